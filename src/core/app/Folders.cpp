@@ -1,0 +1,73 @@
+#include "Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kDataFolderName = QStringLiteral("VyxK Data");
+
+QString home() { return qEnvironmentVariable("VYX_HOME"); }
+
+QString applicationFolder()
+{
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    return dir.isEmpty() ? QString() : QDir(dir).absolutePath();
+}
+
+bool writableFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && info.isWritable();
+}
+
+}  // namespace
+
+namespace Folders {
+
+QString preferences()
+{
+    if (!home().isEmpty())
+        return QDir(home()).absoluteFilePath(QStringLiteral("Preferences"));
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+QString data()
+{
+    if (!home().isEmpty())
+        return QDir(home()).absoluteFilePath(kDataFolderName);
+    // Beside the application when that is writable, as the instrument's users expect;
+    // otherwise in the user's application data folder.
+    const QString app = applicationFolder();
+    if (!app.isEmpty() && writableFolder(app))
+        return QDir(app).absoluteFilePath(kDataFolderName);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absoluteFilePath(kDataFolderName);
+}
+
+QString resources()
+{
+    if (!home().isEmpty()) {
+        const QString inHome = QDir(home()).absoluteFilePath(QStringLiteral("Resources"));
+        if (QFileInfo(inHome).isDir())
+            return inHome;
+    }
+    const QString app = applicationFolder();
+    if (!app.isEmpty()) {
+        const QString beside = QDir(app).absoluteFilePath(QStringLiteral("resources"));
+        if (QFileInfo(beside).isDir())
+            return beside;
+    }
+    return QDir(QStringLiteral(VYX_RESOURCES_DIR)).absolutePath();
+}
+
+bool ensure()
+{
+    bool ok = true;
+    for (const QString &path : {preferences(), data()})
+        ok = QDir().mkpath(path) && ok;
+    return ok;
+}
+
+}  // namespace Folders

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// Where the editor keeps its files. One place resolves them so that no path ever
+// depends on the current working directory.
+//
+// - preferences: settings files, recent-files log, program library
+// - data: the data folder "VyxK Data" that keeps the object store between runs
+// - resources: the bundle data files the project ships (read only)
+//
+// VYX_HOME moves every writable folder under one directory (tests always set it).
+namespace Folders {
+
+QString preferences();
+QString data();
+QString resources();
+
+// Creates the writable folders when they are missing; false when one cannot be made.
+bool ensure();
+
+}  // namespace Folders

@@ -1,0 +1,7 @@
+#include "Notify.h"
+
+Notify &Notify::instance()
+{
+    static Notify hub;
+    return hub;
+}

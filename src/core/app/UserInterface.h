@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// What the core needs of the user when it must stop and ask or tell.
+// The GUI installs its implementation at start-up; tests install a recording fake.
+class UserInterface
+{
+public:
+    virtual ~UserInterface() = default;
+
+    // A modal message with one OK button.
+    virtual void message(const QString &text) = 0;
+    // A yes/no question; true for Yes.
+    virtual bool question(const QString &text) = 0;
+    // A file chosen to open; empty when the user cancels.
+    virtual QString chooseOpenFile(const QString &title, const QStringList &filters) = 0;
+    // A file chosen to save into; empty when the user cancels.
+    virtual QString chooseSaveFile(const QString &title, const QString &suggestedName,
+                                   const QStringList &filters) = 0;
+
+    // The installed implementation; never null (a silent one answers until the GUI installs its own).
+    static UserInterface &current();
+    static void install(UserInterface *ui);
+};
+
+inline UserInterface &UI() { return UserInterface::current(); }

@@ -1,0 +1,12 @@
+#pragma once
+#include "app/UserInterface.h"
+
+// The core's questions and messages as modal Qt dialogs.
+class MessageBoxUserInterface : public UserInterface
+{
+public:
+    void message(const QString &text) override;
+    bool question(const QString &text) override;
+    QString chooseOpenFile(const QString &title, const QStringList &filters) override;
+    QString chooseSaveFile(const QString &title, const QString &suggestedName, const QStringList &filters) override;
+};

@@ -1,0 +1,94 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "HexBytes.h"
+#include "RecordingProgressView.h"
+#include "RecordingUserInterface.h"
+#include "app/Diagnostics.h"
+#include "app/Folders.h"
+#include "app/Notify.h"
+
+TEST(Notify, DeliversEachKindOfChangeToAConnectedReceiver)
+{
+    QString status;
+    int channel = -1, layer = -1;
+    QObject receiver;
+    QObject::connect(&NOTIFY(), &Notify::statusText, &receiver, [&](const QString &t) { status = t; });
+    QObject::connect(&NOTIFY(), &Notify::layerChanged, &receiver, [&](int c, int l) { channel = c, layer = l; });
+
+    emit NOTIFY().statusText(QStringLiteral("Connected"));
+    emit NOTIFY().layerChanged(2, 31);
+
+    EXPECT_EQ(status, QStringLiteral("Connected"));
+    EXPECT_EQ(channel, 2);
+    EXPECT_EQ(layer, 31);
+}
+
+TEST(UserInterface, RecordingFakeRecordsMessagesAndAnswersQuestionsInOrder)
+{
+    RecordingUserInterface fake;
+    fake.answers = {true};
+    UI().message(QStringLiteral("Cannot insert more layers!"));
+    EXPECT_TRUE(UI().question(QStringLiteral("Are you sure you want to exit?")));
+    EXPECT_FALSE(UI().question(QStringLiteral("again?")));  // answers ran dry: No
+    EXPECT_EQ(fake.messages, QStringList{QStringLiteral("Cannot insert more layers!")});
+    EXPECT_EQ(fake.questions.size(), 2);
+}
+
+TEST(UserInterface, WithoutAnInstalledInterfaceMessagesGoToTheLogAndQuestionsGetNo)
+{
+    Diagnostics::clear();
+    UI().message(QStringLiteral("hello"));
+    EXPECT_FALSE(UI().question(QStringLiteral("sure?")));
+    EXPECT_EQ(Diagnostics::lines().size(), 2);
+}
+
+TEST(ProgressView, RecordingFakeKeepsTheLastState)
+{
+    RecordingProgressView view;
+    ProgressView &asView = view;
+    asView.setMaximum(128);
+    asView.setValue(64);
+    asView.setStatusText(QStringLiteral("Receiving"));
+    asView.closeAfter(500);
+    EXPECT_EQ(view.maximum, 128);
+    EXPECT_EQ(view.value, 64);
+    EXPECT_EQ(view.texts, QStringList{QStringLiteral("Receiving")});
+    EXPECT_EQ(view.closedAfter, 500);
+}
+
+TEST(Folders, LiveUnderVyxHomeAndAreCreatedWhenMissing)
+{
+    const QString home = qEnvironmentVariable("VYX_HOME");
+    ASSERT_FALSE(home.isEmpty());
+    const QString prefs = Folders::preferences();
+    const QString data = Folders::data();
+    EXPECT_TRUE(prefs.startsWith(home));
+    EXPECT_TRUE(data.startsWith(home));
+    EXPECT_TRUE(data.endsWith(QStringLiteral("VyxK Data")));
+    QDir(prefs).removeRecursively();
+    QDir(data).removeRecursively();
+
+    ASSERT_TRUE(Folders::ensure());
+    EXPECT_TRUE(QFileInfo(prefs).isDir());
+    EXPECT_TRUE(QFileInfo(data).isDir());
+    EXPECT_TRUE(QFileInfo(Folders::resources()).isDir());
+}
+
+TEST(Folders, DoNotDependOnTheWorkingDirectory)
+{
+    const QString before = Folders::data();
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+    EXPECT_EQ(Folders::data(), before);
+    EXPECT_TRUE(QDir::isAbsolutePath(Folders::preferences()));
+    QDir::setCurrent(cwd);
+}
+
+TEST(HexBytes, RoundTrip)
+{
+    EXPECT_EQ(hex(bytes("F0 7E 7F 06 01 F7")), "F0 7E 7F 06 01 F7");
+    EXPECT_EQ(bytes("").size(), 0);
+}
