@@ -1,0 +1,18 @@
+#pragma once
+
+// How many IDs each object kind has. One table for the whole editor: never write these numbers
+// as literals elsewhere.
+namespace Loader_declar {
+
+inline constexpr int OBJrange_Prg = 2048;
+inline constexpr int OBJrange_Stp = 2048;
+inline constexpr int OBJrange_Fxc = 7000;
+inline constexpr int OBJrange_alg = 2560;
+inline constexpr int OBJrange_Song = 2560;
+inline constexpr int OBJrange_PatShift = 2560;
+inline constexpr int OBJrange_PatVel = 2560;
+inline constexpr int OBJrange_PatInt = 2560;
+inline constexpr int OBJrange_KeyM = 5120;
+inline constexpr int OBJrange_Sample = 5120;
+
+}  // namespace Loader_declar
