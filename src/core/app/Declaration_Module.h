@@ -1,15 +1,22 @@
 #pragma once
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
 #include <array>
 
 class VyxClass;
 class MasterClass;
 class FXChainClass;
+class ChordClass;
 
-// The editor's current selection and the single instances of the model, for the whole run.
+// The editor's current selection, the single instances of the model, a few performance
+// settings and one open flag per window, for the whole run.
 // Objects of other areas are held by pointer so that this module depends on none of them;
-// the model's start-up creates them.
+// the model's start-up creates them. Code that only refreshes or feeds a window tests the
+// window's flag first, so that it never creates the window by touching its accessor.
 namespace Declaration_Module {
 
+// --- current selection
 inline int CUR_CHANNEL = 0;                 // 0-15: the channel whose program edit buffer the editors show
 inline int CUR_LAYER = 0;                   // 0-32
 inline int CUR_Zone = 0;                    // 0-15
@@ -17,10 +24,55 @@ inline std::array<int, 17> CUR_Prg{};       // program ID per channel 0-15; elem
 inline int CUR_SetNo = 0;                   // current setup ID
 inline int MSC_channel = 0;                 // channel byte (1-16) of a newly inserted zone
 inline std::array<bool, 16> Qrn_MODE{};     // per channel: the program is a tonewheel-organ program
+inline qint64 Cur_FXChain = 0;              // FX chain ID being chosen, edited or written
+inline qint64 Cur_FXChannel = 0;            // MIDI channel of the FX context the chain chooser serves
+inline qint64 Cur_LayerPlus = 0;            // FX context code the chain chooser serves
 
+// --- object store and buffers
 inline VyxClass *VyxOBJ = nullptr;          // the object store
 inline MasterClass *VyxMASTER = nullptr;    // the master settings buffer
 inline constexpr int kChainBuffers = 501;
 inline std::array<FXChainClass *, kChainBuffers> VyxChain{};  // FX chain edit buffers by chain context
+
+// --- settings file lines and recent files
+inline constexpr int kSettingsLines = 101;
+inline std::array<QByteArray, kSettingsLines> sss{};  // lines of the settings file as last read
+inline QByteArray CubasePatchFileName;
+inline QByteArray CakePatchFileName;
+inline QList<QByteArray> Vyx_File_Hist;     // recent files, as read from the log
+inline QByteArray NL = "\n";                // line separator of the multi-line texts the editor builds
+
+// --- performance tools and screen
+inline qint64 MIDIVolume = 0;               // note-on velocity of the pianos and the chord player
+inline qint64 Octave = 0;                   // base note of the computer-keyboard piano
+inline ChordClass *Chord = nullptr;         // the chord player of the pianos
+inline std::array<qint64, 51> TransPar{};   // transparency percentage per window number
+inline qint64 ScreenRes = 0;                // available width of the main screen in pixels
+inline qint64 VinfoP_L = 0, VinfoP_T = 0, VinfoP_W = 0, VinfoP_H = 0;
+inline bool FxPimgOK = false;
+
+// --- flags
+inline bool GONOT = false;                  // the MIDI window is setting its own port lists
+inline bool Double_Click_ON = false;        // first click of a possible double click seen
+inline qint64 OKSelect = 0;                 // button last pressed in the message window
+inline bool V_M = false, V_V = false;
+
+// --- window open flags: 1 while the window is open (set by its open event, cleared by its close)
+inline qint64 ALG_Win = 0, ALGBank_Win = 0, CCSliders_Win = 0, DebNRPN_win = 0, Fun_Win = 0;
+inline qint64 FXALFO_Win = 0, FXFUNWin_Win = 0, FXMODWin_Win = 0, FXMore_Win = 0, FXSelect_Win = 0;
+inline qint64 FXSelectPstID_Win = 0, FXWin_Win = 0;
+inline bool QrnWin_win = false;
+inline qint64 KeyMSel_win = 0, KeyZones_Win = 0, LayMix_Win = 0, LAYR_Win = 0, LFAVORG_Win = 0;
+inline qint64 LRARR_Win = 0, LRMake_Win = 0, Master_AFX_win = 0, MasterEQCOMP_Win = 0;
+inline qint64 MasterMid_Win = 0, MasterTab_Win = 0, MixerP_Win = 0, Mod_Win = 0, NoteCatch_Win = 0;
+inline qint64 PatIntEdit_win = 0, PatShiftEdit_win = 0, PatVelEdit_win = 0, PercWin_Win = 0;
+inline qint64 PrgCOMM_Win = 0, ProgProp_Win = 0, Setup_AFX_win = 0, Setup_Win = 0;
+inline qint64 SetupEQCOMP_Win = 0, SetupSel_Win = 0, Slid_Win = 0, SongSelect_Win = 0;
+inline qint64 VeloCatch_Win = 0, VinfoP_Win = 0, WhatPlay_Win = 0, WinCopyFXBox_Win = 0;
+inline qint64 WinCopyLayer_Win = 0, WinCopyZone_Win = 0, WriteAlg_Win = 0;
+
+// Maps the key text a dialog received to a code: 100 Enter or Return, 999 Escape,
+// -1 left or down arrow, 1 right or up arrow, -999 any other key. Only the first byte counts.
+int Select_Key(const QByteArray &key);
 
 }  // namespace Declaration_Module

@@ -8,6 +8,11 @@ namespace MIDI_Module {
 // a reply arrives with the wrong size, and echoed by some senders.
 inline QByteArray SysexSend;
 
+// Indices of the instrument input, instrument output and master-keyboard input ports.
+inline qint64 MIDI_IN_NUMBER = 0;
+inline qint64 MIDI_OUT_NUMBER = 0;
+inline qint64 MIDI_KBD_NUMBER = 0;
+
 // Sends one complete SysEx message. echo permits a copy on the editor's virtual output.
 void Send_sysex(bool echo, const QByteArray &message);
 // Sends one short message: status and its data bytes.

@@ -1,0 +1,143 @@
+#include "MacModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "Declaration_Module.h"
+#include "Diagnostics.h"
+#include "Folders.h"
+#include "StartUP_Module.h"
+
+namespace MacModule {
+
+namespace {
+
+QString withSeparator(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+void pad(QByteArray &s, qint64 n, char filler)
+{
+    if (n < 0)
+        n = 0;
+    if (s.size() < n)
+        s.append(QByteArray(n - s.size(), filler));
+    if (s.size() > n)
+        s.truncate(n);
+}
+
+}  // namespace
+
+QString FolderOfPath(const QString &path, QChar separator)
+{
+    const qsizetype last = path.lastIndexOf(separator);
+    return last < 0 ? QString() : path.left(last + 1);
+}
+
+void GetSystemFolders()
+{
+    // The data folder "VyxK Data" sits in the application folder; Folders knows where that is
+    // (beside the executable when writable, else the user's application data folder, or VYX_HOME).
+    const QString app = FolderOfPath(QDir::cleanPath(Folders::data()), QLatin1Char('/'));
+    const QString pref = withSeparator(QDir::cleanPath(Folders::preferences()));
+    QDir().mkpath(pref);
+    app_App_Path = app;
+    app_pref_path = pref;
+}
+
+void StartMeUp()
+{
+    FileHistory(QStringLiteral("R"));
+    if (LoadAllControlSupport)
+        LoadAllControlSupport();
+    StartUP_Module::LoadKeyMaps();
+}
+
+void FileHistory(const QString &mode)
+{
+    const QString path = app_pref_path + kFileHistoryName;
+    if (mode == QLatin1String("R")) {
+        QFile file(path);
+        const bool open = file.open(QIODevice::ReadOnly);
+        Declaration_Module::Vyx_File_Hist.clear();
+        if (!open)
+            return;
+        while (!file.atEnd()) {
+            QByteArray line = file.readLine();
+            if (line.endsWith('\n'))
+                line.chop(1);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            if (!line.isEmpty())
+                Declaration_Module::Vyx_File_Hist.append(line);
+        }
+    } else if (mode == QLatin1String("W")) {
+        QByteArray text;
+        for (const QByteArray &entry : std::as_const(Declaration_Module::Vyx_File_Hist))
+            text += entry + '\n';
+        if (!Save_File(path, text))
+            Diagnostics::log(QStringLiteral("recent-files log not written: ") + path);
+    }
+}
+
+bool Save_File(const QString &path, const QByteArray &data)
+{
+    if (path.isEmpty())
+        return false;
+    // Write to a temporary file beside the target and rename it over the old one, so a failure
+    // half-way leaves the previous file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Diagnostics::log(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    if (file.write(data) != data.size()) {
+        Diagnostics::log(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        Diagnostics::log(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool Save_File_Folder(const QString &folder, const QString &name, const QByteArray &data)
+{
+    if (folder.isEmpty() || name.isEmpty())
+        return false;
+    const QString folderPath = app_App_Path + folder;
+    if (!QFileInfo(folderPath).isDir() && !QDir().mkpath(folderPath)) {
+        Diagnostics::log(QStringLiteral("cannot create folder ") + folderPath);
+        return false;
+    }
+    const QChar separator = MACX ? QLatin1Char('/') : QLatin1Char('\\');
+    return Save_File(folderPath + separator + name, data);
+}
+
+void NameStrN(QByteArray &s, qint64 n) { pad(s, n, '\0'); }
+
+void NameStr(QByteArray &s, qint64 n) { pad(s, n, ' '); }
+
+QByteArray FixName(const QByteArray &name)
+{
+    QByteArray field = name.left(16);
+    field.append(QByteArray(18 - field.size(), '\0'));
+    return field;
+}
+
+void MidStr(QByteArray &s, qint64 a, qint64 b, const QByteArray &t)
+{
+    if (s.size() < t.size() || s.size() < a || a < 1)
+        return;
+    if (b < 0)
+        b = 0;
+    const QByteArray tail = a - 1 + b < s.size() ? s.mid(a - 1 + b) : QByteArray();
+    s = s.left(a - 1) + t.left(b) + tail;
+}
+
+}  // namespace MacModule

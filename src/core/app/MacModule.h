@@ -1,0 +1,56 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// The editor's folders, its settings file, the recent-files log, the whole-file writers and the
+// fixed-width name helpers that object names pass through.
+namespace MacModule {
+
+// Folder of the application; the data folder "VyxK Data" lives in it. Ends with a separator.
+inline QString app_App_Path;
+// The user's preferences folder: settings files, recent-files log, program library. Ends with a separator.
+inline QString app_pref_path;
+// File name of the settings file in the preferences folder.
+inline QString INI_FILE;
+// True on every platform but Windows: selects the macOS variant of a step that has two.
+inline bool MACX = false;
+// Never changed; windows give themselves a dark background only when it is true.
+inline bool FLICKER = false;
+
+// File name of the recent-files log. The carriage return belongs to the name on disk.
+inline const QString kFileHistoryName = QStringLiteral("vyxfiles.log\r");
+
+// Runs between the recent-files log and the key maps at start-up: the drawn controls' pictures.
+// The GUI installs it; without it the step is skipped.
+inline void (*LoadAllControlSupport)() = nullptr;
+
+// The folder part of a file path: everything up to and including the last separator;
+// empty when the path holds none.
+QString FolderOfPath(const QString &path, QChar separator);
+
+// Finds the application folder and the preferences folder and sets both paths together.
+void GetSystemFolders();
+// The start-up loads: recent-files log, the controls' pictures, the key maps.
+void StartMeUp();
+// "R" reads the recent-files log into Declaration_Module::Vyx_File_Hist, "W" writes it back;
+// any other mode does nothing. Errors are dropped.
+void FileHistory(const QString &mode);
+// "R" reads the settings file into the globals, "W" writes them back; errors are dropped.
+void ReadWriteIni(const QString &mode);
+
+// Writes a whole file: exactly these bytes, replacing whatever was there. False on any failure.
+bool Save_File(const QString &path, const QByteArray &data);
+// Writes a whole file into a folder of the application folder, creating the folder when missing.
+bool Save_File_Folder(const QString &folder, const QString &name, const QByteArray &data);
+
+// The string becomes exactly n bytes: padded with zero bytes, or cut.
+void NameStrN(QByteArray &s, qint64 n);
+// The string becomes exactly n bytes: padded with spaces, or cut.
+void NameStr(QByteArray &s, qint64 n);
+// The 18-byte name field of object-transfer messages: at most 16 name bytes, then zero bytes.
+QByteArray FixName(const QByteArray &name);
+// Replaces the b bytes of s from 1-based position a by the first b bytes of t; does nothing
+// when s is shorter than t or than a.
+void MidStr(QByteArray &s, qint64 a, qint64 b, const QByteArray &t);
+
+}  // namespace MacModule

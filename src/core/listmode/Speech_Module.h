@@ -1,0 +1,19 @@
+#pragma once
+#include <QByteArray>
+
+// Speech output of the spoken list mode.
+namespace Speech_Module {
+
+inline bool SpeachON = false;     // speech output is on
+inline QByteArray Texttospeech;   // the last text spoken
+
+// Speaks a text at once, unless speech is off or it is the text spoken last.
+inline void SpeakNow(const QByteArray &text)
+{
+    const QByteArray trimmed = text.trimmed();
+    if (!SpeachON || trimmed.isEmpty() || trimmed == Texttospeech)
+        return;
+    Texttospeech = trimmed;
+}
+
+}  // namespace Speech_Module
