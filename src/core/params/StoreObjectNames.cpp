@@ -1,0 +1,24 @@
+#include "StoreObjectNames.h"
+
+#include "app/Declaration_Module.h"
+#include "model/VyxClass.h"
+
+std::optional<QByteArray> StoreObjectNames::name(Kind kind, qint64 id) const
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || id < 0)
+        return std::nullopt;
+    const qint64 entries = kind == Kind::FXChain ? VyxClass::kChainEntries : VyxClass::kStoreEntries;
+    if (id >= entries)
+        return std::nullopt;
+    const int i = int(id);
+    switch (kind) {
+    case Kind::FXChain: return store->FXXChain(i).Name();
+    case Kind::Song: return store->Song(i).Name();
+    case Kind::Setup: return store->Setup(i).Name();
+    case Kind::Intonation: return store->Patt_Int(i).Name();
+    case Kind::ShiftPattern: return store->Patt_Shift(i).Name();
+    case Kind::VelocityPattern: return store->Patt_Vel(i).Name();
+    }
+    return std::nullopt;
+}
