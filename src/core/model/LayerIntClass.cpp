@@ -1,0 +1,277 @@
+#include "LayerIntClass.h"
+
+#include "algorithm/Alg_Fun_Module.h"
+#include "app/Diagnostics.h"
+#include "protocol/MIDI_codec_Module.h"
+#include "vpt/ModToVP_module.h"
+
+using LayerMap::Field;
+
+namespace {
+
+constexpr int kLayerIndexes = ModToVP_module::kLayers;
+
+// The modulation rows are shared by every program edit buffer; a row belongs to the layer object
+// that decoded into it last. A layer writes a row back into its image only while it owns the
+// row, so encoding one channel's layer never takes another channel's modulation settings.
+std::array<const LayerIntClass *, kLayerIndexes> rowOwner{};
+
+ModToVP_module::BoxTable &blockTable(int block)
+{
+    static ModToVP_module::BoxTable *const tables[4] = {
+        &ModToVP_module::Mod_A_Box, &ModToVP_module::Mod_B_Box, &ModToVP_module::Mod_C_Box,
+        &ModToVP_module::Mod_D_Box};
+    return *tables[block];
+}
+
+bool validLayerIndex(int n) { return n >= 0 && n < kLayerIndexes; }
+
+qint64 signedByte(uchar b) { return b > 127 ? qint64(b) - 256 : qint64(b); }
+
+qint64 decodeEnableMin(uchar b)
+{
+    if (b >= 64 && b <= 128)
+        return b - 191;
+    if (b >= 129)
+        return b - 192;
+    return b + 64;
+}
+
+qint64 decodeEnableMax(uchar b)
+{
+    if (b >= 129)
+        return b - 129;
+    if (b == 0)
+        return 127;
+    // 128 is the one byte no value in -127 to 127 produces; reading it as -128 writes it back
+    // unchanged instead of storing a stale value from an earlier layer.
+    return qint64(b) - 128;
+}
+
+qint64 decodeMinRate(uchar b) { return b <= 184 ? b : qint64(b) - 189; }
+
+uchar encodeEnableMin(qint64 v)
+{
+    if (v >= -128 && v <= -64)
+        return uchar(v + 191);
+    if (v >= -63 && v <= 63)
+        return uchar(v + 192);
+    if (v >= 64 && v <= 127)
+        return uchar(v - 64);
+    return uchar(v & 0xFF);
+}
+
+uchar encodeEnableMax(qint64 v)
+{
+    if (v >= 0 && v <= 126)
+        return uchar(v + 129);
+    if (v == 127)
+        return 0;
+    if (v >= -127 && v <= -1)
+        return uchar(v + 128);
+    return uchar(v & 0xFF);
+}
+
+}  // namespace
+
+LayerIntClass::LayerIntClass() = default;
+
+LayerIntClass::~LayerIntClass()
+{
+    for (auto &owner : rowOwner)
+        if (owner == this)
+            owner = nullptr;
+}
+
+LayerIntClass::LayerIntClass(const LayerIntClass &other) = default;
+
+LayerIntClass &LayerIntClass::operator=(const LayerIntClass &other)
+{
+    if (this == &other)
+        return *this;
+    // The rows this object owned hold values of the image it is about to drop.
+    for (auto &owner : rowOwner)
+        if (owner == this)
+            owner = nullptr;
+    MLbL = other.MLbL;
+    DAT_L = other.DAT_L;
+    A = other.A;
+    NoIns = other.NoIns;
+    NoOuts = other.NoOuts;
+    AlgType = other.AlgType;
+    AP = other.AP;
+    ConnectIN = other.ConnectIN;
+    LayerTag = other.LayerTag;
+    L_VersionMj = other.L_VersionMj;
+    L_VersionMn = other.L_VersionMn;
+    Layer_Name = other.Layer_Name;
+    return *this;
+}
+
+void LayerIntClass::RenameLayer(const QByteArray &name)
+{
+    if (MLbL.size() < kImageSize) {
+        if (!MLbL.isEmpty())
+            Diagnostics::log(QStringLiteral("layer rename skipped: image of %1 bytes").arg(MLbL.size()));
+        return;
+    }
+    const QByteArray fixed = name.leftJustified(LayerMap::kNameLength, '\0', true);
+    MLbL.replace(LayerMap::kNameFirst, LayerMap::kNameLength, fixed);
+}
+
+void LayerIntClass::SETLayer(int n, const QByteArray &image)
+{
+    if (!validLayerIndex(n)) {
+        Diagnostics::log(QStringLiteral("layer image for layer index %1 refused").arg(n));
+        return;
+    }
+    if (image.isEmpty()) {
+        // An empty slot: the layer holds no image and encodes to nothing.
+        MLbL = QByteArray();
+        if (rowOwner[n] == this)
+            rowOwner[n] = nullptr;
+        return;
+    }
+    if (image.size() < kImageSize) {
+        Diagnostics::log(QStringLiteral("layer image of %1 bytes refused; a layer has %2")
+                             .arg(image.size())
+                             .arg(kImageSize));
+        return;
+    }
+    MLbL = image;   // shared until either side writes
+    ModToVP_module::Set_MODS(n, MLbL);
+    const auto *b = reinterpret_cast<const uchar *>(MLbL.constData());
+    LayerTag = b[0];
+    L_VersionMj = b[14];
+    L_VersionMn = b[15];
+    decodeSlots();
+    decodeModulation(n);
+}
+
+void LayerIntClass::decodeSlots()
+{
+    const auto *img = reinterpret_cast<const uchar *>(MLbL.constData());
+    // "XPose" and "Pitch Coarse" are stored relative to "Timbre Shift", so they come last.
+    for (const bool relative : {false, true}) {
+        for (const LayerMap::Row &r : LayerMap::kRows) {
+            const bool isRelative = r.kind == Field::XPose || r.kind == Field::PitchCoarse;
+            if (isRelative != relative)
+                continue;
+            const uchar b = img[r.byte];
+            qint64 &v = DAT_L[r.slot];
+            switch (r.kind) {
+            case Field::Unsigned: v = b; break;
+            case Field::Signed: v = signedByte(b); break;
+            case Field::Bits: v = (b >> r.shift) & r.mask; break;
+            case Field::Inverted: v = 1 - ((b >> r.shift) & 1); break;
+            case Field::HiVelocity: v = 7 - (b & r.mask); break;
+            case Field::Word: v = qint64(b) * 256 + img[r.pair]; break;
+            case Field::WordAtLow: v = qint64(img[r.pair]) * 256 + b; break;
+            case Field::XPose: v = signedByte(b) + DAT_L[7]; break;
+            case Field::PitchCoarse: v = signedByte(b) - DAT_L[7]; break;
+            case Field::EnableMin: v = decodeEnableMin(b); break;
+            case Field::EnableMax: v = decodeEnableMax(b); break;
+            case Field::MinRate: v = decodeMinRate(b); break;
+            case Field::OutGain: v = signedByte(b); break;
+            }
+        }
+    }
+}
+
+void LayerIntClass::decodeModulation(int n)
+{
+    const auto *img = reinterpret_cast<const uchar *>(MLbL.constData());
+    for (int block = 0; block < 4; ++block) {
+        const int base = LayerMap::kBlockBase[block];
+        auto &row = blockTable(block)[n];
+        for (int c = 0; c < LayerMap::kBlockControls; ++c)
+            row[c] = signedByte(img[base + 1 + c]);
+        row[LayerMap::kBlockLastControl] = signedByte(img[base + 1 + LayerMap::kBlockLastControl]);
+        row[ModToVP_module::kFunctionColumn] = Alg_Fun_Module::AlgFU(img[base]);
+    }
+    rowOwner[n] = this;
+}
+
+QByteArray LayerIntClass::Collect_Layer(int n)
+{
+    if (MLbL.isEmpty())
+        return MLbL;
+    if (MLbL.size() < kImageSize) {
+        Diagnostics::log(QStringLiteral("layer encoding skipped: image of %1 bytes").arg(MLbL.size()));
+        return MLbL;
+    }
+    if (!validLayerIndex(n))
+        Diagnostics::log(QStringLiteral("layer encoded without modulation rows: layer index %1").arg(n));
+    encodeSlots();
+    if (validLayerIndex(n))
+        encodeModulation(n);
+    MLbL[0] = char(LayerTag & 0xFF);
+    return MLbL;
+}
+
+void LayerIntClass::encodeSlots()
+{
+    auto *img = reinterpret_cast<uchar *>(MLbL.data());
+    for (const LayerMap::Row &r : LayerMap::kRows) {
+        const qint64 v = DAT_L[r.slot];
+        uchar &b = img[r.byte];
+        const auto putBits = [&b, &r](qint64 field) {
+            b = uchar((b & ~(r.mask << r.shift)) | ((field & r.mask) << r.shift));
+        };
+        switch (r.kind) {
+        case Field::Unsigned:
+        case Field::Signed: b = uchar(v & 0xFF); break;
+        case Field::Bits: putBits(v); break;
+        case Field::Inverted: putBits(v == 0 ? 1 : 0); break;
+        case Field::HiVelocity: putBits(7 - v); break;
+        case Field::Word:
+            b = uchar((v >> 8) & 0xFF);
+            img[r.pair] = uchar(v & 0xFF);
+            break;
+        case Field::WordAtLow:
+            img[r.pair] = uchar((v >> 8) & 0xFF);
+            b = uchar(v & 0xFF);
+            break;
+        case Field::XPose: b = uchar((v - DAT_L[7]) & 0xFF); break;
+        case Field::PitchCoarse: b = uchar((DAT_L[7] + v) & 0xFF); break;
+        case Field::EnableMin:
+            // Bytes 128 and 129 both read as -63; an unedited value keeps the byte it came from.
+            if (decodeEnableMin(b) != v)
+                b = encodeEnableMin(v);
+            break;
+        case Field::EnableMax: b = encodeEnableMax(v); break;
+        case Field::MinRate: b = uchar((b <= 184 ? v : v + 189) & 0xFF); break;
+        case Field::OutGain:
+            // The byte before the gain carries its sign; an unedited gain keeps both bytes.
+            if (signedByte(b) != v) {
+                b = uchar(v & 0xFF);
+                img[LayerMap::kSignByte] = v < 0 ? 0xFF : 0x00;
+            }
+            break;
+        }
+    }
+}
+
+void LayerIntClass::encodeModulation(int n)
+{
+    if (rowOwner[n] != this)
+        return;
+    auto *img = reinterpret_cast<uchar *>(MLbL.data());
+    for (int block = 0; block < 4; ++block) {
+        const int base = LayerMap::kBlockBase[block];
+        const auto &row = blockTable(block)[n];
+        for (int c = 0; c < LayerMap::kBlockControls; ++c)
+            img[base + 1 + c] = uchar(row[c] & 0xFF);
+        img[base + 1 + LayerMap::kBlockLastControl] = uchar(row[LayerMap::kBlockLastControl] & 0xFF);
+        // Decoding shows the function through its display alias; several stored numbers share
+        // one alias, so the stored number stays unless the function was changed.
+        const qint64 function = row[ModToVP_module::kFunctionColumn];
+        if (Alg_Fun_Module::AlgFU(img[base]) != function)
+            img[base] = uchar(function & 0xFF);
+    }
+}
+
+QByteArray LayerIntClass::PackLayer(int n)
+{
+    return MIDI_codec_Module::Data_Pack(Collect_Layer(n));
+}
