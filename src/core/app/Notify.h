@@ -20,6 +20,26 @@ signals:
     void layerChanged(int channel, int layer);
     // One object of the store changed (received, stored, renamed, deleted).
     void storeObjectChanged(int kind, int id);
+    // The organ block of the program in a channel's edit buffer changed.
+    void organBlockChanged(int channel);
+    // The organ values of an organ program's virtual parameter table were applied.
+    void organVirtualParametersChanged(int channel);
+    // The layer summary strip of the program window should show this layer again (Summary()).
+    void layerSummaryChanged(int channel, int layer);
+    // The setup edit buffer: base block, one zone block, FX block.
+    void setupBaseChanged();
+    void setupZoneChanged(int zone);
+    void setupFXChanged();
+    // EQ or compressor bytes of the setup FX block were edited; the whole FX block is due to be sent.
+    void setupEQChanged();
+    // The master buffer: MIDI block, FX block, editor-state block.
+    void masterMidiChanged();
+    void masterFXChanged();
+    void masterEditStateChanged();
+    // The instrument reported the program, volume, pan and enable of its channels.
+    void channelProgramsChanged();
+    // ... and the current channel's program differs from what the editor had.
+    void currentChannelProgramChanged(int channel, int program);
 
 private:
     Notify() = default;

@@ -1,0 +1,6 @@
+#pragma once
+
+// The edit buffer of one FX chain context.
+class FXChainClass
+{
+};

@@ -1,0 +1,130 @@
+#include "MasterClass.h"
+
+#include "VyxClass.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "files/Loader_declar.h"
+#include "protocol/MIDI_codec_Module.h"
+#include "protocol/NRPN_Module.h"
+
+using MIDI_codec_Module::Data_Pack;
+using MIDI_codec_Module::Data_Unpack;
+
+qint64 MasterClass::ruleR(int o) const
+{
+    if (byteAt(o) != 0 || byteAt(o + 1) != 0)
+        return -1;
+    return byteAt(o + 2) * 256 + byteAt(o + 3);
+}
+
+void MasterClass::SetMM(const QByteArray &text)
+{
+    Master_MIDI = text;
+    DAT_M = Data_Unpack(text);
+    emit NOTIFY().masterMidiChanged();
+}
+
+void MasterClass::SetFX(const QByteArray &text)
+{
+    FXData = text;
+    DAT_F = Data_Unpack(text);
+    emit NOTIFY().masterFXChanged();
+}
+
+void MasterClass::setEDIT(const QByteArray &text)
+{
+    // Only kept: reading the editor state never switches the instrument to another setup.
+    DAT_E = Data_Unpack(text);
+    emit NOTIFY().masterEditStateChanged();
+}
+
+QByteArray MasterClass::PackFX() const { return Data_Pack(DAT_F); }
+
+void MasterClass::UpdMM(int p, qint64 v)
+{
+    static constexpr int kMidi[] = {42, 43, 45, 47, 48, 49, 50, 51, 52, 53, 55, 57, 58, 59, 60, 62};
+    static constexpr int kCommon[] = {2,  3,  4,  5,  6,  8,  10, 12, 14, 16, 18, 19, 20,
+                                      21, 22, 24, 26, 29, 30, 31, 32, 33, 34, 36, 40, 70};
+    if (std::find(std::begin(kMidi), std::end(kMidi), p) != std::end(kMidi))
+        NRPN_Module::Send_NRPN_MstMIDI(p, v);
+    else if (std::find(std::begin(kCommon), std::end(kCommon), p) != std::end(kCommon))
+        NRPN_Module::Send_NRPN_MstComm(p, v);
+}
+
+void MasterClass::UpdFX(int p, qint64 v)
+{
+    const auto in = [p](int lo, int hi) { return p >= lo && p <= hi; };
+    const auto put = [this](int n, qint64 value) { DAT_F[n] = char(value & 0xFF); };
+    const int lo = in(189, 279) ? p - 1 : p;
+    const int hi = (p == 162 || p == 164 || in(34, 96) || in(98, 160)) ? p + 1 : p;
+    if (lo < 0 || hi >= DAT_F.size()) {
+        Diagnostics::log(QStringLiteral("master FX byte %1 outside a block of %2 bytes").arg(p).arg(DAT_F.size()));
+        return;
+    }
+    if (p == 162 || p == 164) {
+        put(p, v / 256);
+        put(p + 1, v - 256 * uchar(DAT_F[p]));
+    } else if (in(34, 96)) {
+        put(p, v < 0 ? 255 : 0);
+        put(p + 1, v < 0 ? 255 : v);
+    } else if (in(98, 160)) {
+        put(p, 0);
+        put(p + 1, v);
+    } else if (in(189, 279)) {
+        put(p - 1, v < 0 ? 255 : 0);
+        put(p, v < 0 ? v + 256 : v);
+        if (in(189, 217))
+            NRPN_Module::Send_NRPN_MstEQ(p, v);
+        else
+            NRPN_Module::Send_NRPN_MstCOMP(p, v);
+        return;
+    } else {
+        put(p, v);
+        if (in(282, 284)) {
+            NRPN_Module::Send_NRPN_MstCERoute(p, v);
+            return;
+        }
+    }
+    struct Row { int at; int pag; };
+    static constexpr Row kSingles[] = {{167, 2}, {169, 3}, {162, 0}, {164, 1}, {171, 4}, {173, 5}, {174, 6}, {175, 7}};
+    struct Pair { int from; int to; int pag; };
+    static constexpr Pair kPairs[] = {{34, 64, 2}, {66, 96, 3}, {98, 128, 4}, {130, 160, 5}};
+    if (in(2, 17))
+        return NRPN_Module::Send_NRPN_MstFX(1, p - 2, 0, v);
+    for (const Row &r : kSingles)
+        if (p == r.at)
+            return NRPN_Module::Send_NRPN_MstFX(0, 0, r.pag, v);
+    for (const Pair &r : kPairs)
+        if (in(r.from, r.to))
+            return NRPN_Module::Send_NRPN_MstFX(1, (p - r.from) / 2, r.pag, v);
+    NRPN_Module::Send_NRPN_MstFX(0, 0, 0, v);
+}
+
+void MasterClass::UnpackVolp()
+{
+    const QByteArray decoded = Data_Unpack(VolpData);
+    // Like the instrument's own decoder: 17 spare zero elements behind the data.
+    V.assign(size_t(decoded.size()) + 17, 0);
+    for (qsizetype k = 0; k < decoded.size(); ++k)
+        V[size_t(k)] = uchar(decoded[k]);
+    const auto at = [this](int k) -> qint64 { return k < int(V.size()) ? V[size_t(k)] : 0; };
+    const auto sign8 = [](qint64 b) { return b > 127 ? b - 256 : b; };
+    const int cur = Declaration_Module::CUR_CHANNEL;
+    const qint64 old = Declaration_Module::CUR_Prg.at(cur);
+    for (int n = 0; n < 16; ++n) {
+        const qint64 program = at(8 * n + 2) * 256 + at(8 * n + 3);
+        if (program <= Loader_declar::OBJrange_Prg)
+            Declaration_Module::CUR_Prg[n] = int(program);
+        else
+            Diagnostics::log(QStringLiteral("channel %1 reports program %2, outside the program range")
+                                 .arg(n + 1)
+                                 .arg(program));
+        MasterEnable[n] = at(8 * n + 4);
+        MasterPan[n] = sign8(at(8 * n + 5));
+        MasterVolume[n] = sign8(at(8 * n + 6));
+    }
+    emit NOTIFY().channelProgramsChanged();
+    if (Declaration_Module::CUR_Prg.at(cur) != old)
+        emit NOTIFY().currentChannelProgramChanged(cur, Declaration_Module::CUR_Prg.at(cur));
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <QByteArray>
+#include <array>
+#include <vector>
+
+// The editor's copy of the instrument's master edit buffer: the master MIDI block, the master FX
+// block and the editor-state block, and the per-channel values of the channel program reply.
+class MasterClass
+{
+public:
+    static constexpr int kChannelValues = 17;   // channels 0-15; index 16 is unused
+    using ChannelArray = std::array<qint64, kChannelValues>;
+
+    QByteArray Master_MIDI;
+    QByteArray DAT_M = QByteArray(100, '\0');
+    QByteArray DAT_F = QByteArray(500, '\0');
+    QByteArray FXData;
+    std::vector<qint64> V = std::vector<qint64>(201, 0);
+    QByteArray DAT_E = QByteArray(200, '\0');
+    QByteArray VolpData;
+    ChannelArray MasterVolume{}, Pan{}, Enable{}, MasterPan{}, MasterEnable{}, MasterAux1FX{}, MasterAux1Out{},
+        MasterAux1pp{}, MasterAux2FX{}, MasterAux2pp{}, MasterAux2Out{}, MasterAux1Lev{}, MasterAux2Lev{};
+
+    void SetMM(const QByteArray &text);
+    void UpdMM(int parameter, qint64 value);
+    void UpdFX(int parameter, qint64 value);
+    QByteArray PackFX() const;
+    void SetFX(const QByteArray &text);
+    void setEDIT(const QByteArray &text);
+    void UnpackVolp();
+
+    qint64 get_Ed_last_setup() const { return byteAt(2) * 256 + byteAt(3); }
+    qint64 get_Ed_last_channel() const { return byteAt(4); }
+    qint64 get_Ed_last_mode_program_setup() const { return byteAt(5); }
+    qint64 get_Ed_last_program_in_bank(qint64) const { return 0; }
+    qint64 get_Ed_user_easy_change_setups() const { return 0; }
+    qint64 get_Ed_ctl_keymap_display_mode() const { return ruleR(466); }
+    qint64 get_Ed_safe_mode() const { return ruleR(478); }
+    qint64 get_Ed_last_program_in_category(qint64, qint64) const { return 0; }
+    qint64 get_Ed_category_buttons_mode() const { return ruleR(474); }
+    qint64 get_Ed_use_controller_subsystems() const { return ruleR(482); }
+    qint64 get_Ed_master_compressor() const { return ruleR(486); }
+    qint64 get_Ed_master_eq() const { return ruleR(490); }
+    qint64 get_Ed_audio_input() const { return ruleR(494); }
+    qint64 get_Ed_user_type() const { return ruleR(498); }
+    qint64 get_Ed_show_rt_controllers() const { return byteAt(502); }
+    qint64 get_Ed_last_qa_bank() const { return ruleR(470); }
+
+private:
+    // Editor-state fields beyond a short block read as 0 rather than past its end.
+    qint64 byteAt(int n) const { return n < DAT_E.size() ? uchar(DAT_E[n]) : 0; }
+    qint64 ruleR(int o) const;
+};

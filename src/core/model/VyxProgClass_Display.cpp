@@ -1,0 +1,163 @@
+// Showing a program edit buffer: the core side of the displays, as Notify signals.
+#include "VyxProgClass.h"
+
+#include "VyxClass.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "files/Loader_declar.h"
+#include "midi/MIDI_Module.h"
+
+namespace {
+
+constexpr int kProgramType = 2;
+constexpr int kSubLayer = 1;
+constexpr int kSubOrgan = 2;
+constexpr int kSubVPT = 5;
+
+// Asks the instrument for one block of a channel's program edit buffer.
+void askEditBuffer(int sub, int channel, int idx)
+{
+    MIDI_Module::Send_sysex(false, EditMessage(kProgramType, 0, channel, sub, idx, 0, "\xF7"));
+}
+
+}  // namespace
+
+void VyxProgClass::Display_Common(int channel)
+{
+    Declaration_Module::Qrn_MODE.at(channel) = Qrnon;
+    emit NOTIFY().programCommonChanged(channel);
+    // An organ program is edited in the organ window, which needs the organ block.
+    if (Qrnon)
+        askEditBuffer(kSubOrgan, channel, 0);
+}
+
+void VyxProgClass::Bring_Program(int channel)
+{
+    if (DAT_C.size() < 10)
+        return;
+    Display_Common(channel);
+    if (Qrnon) {
+        Display_Qrn(channel);
+        Display_Layer(channel, 0);
+        return;
+    }
+    for (int n = 0; n < UsedLayers(); ++n)
+        Display_Layer(channel, n);
+}
+
+void VyxProgClass::Display_Layer(int channel, int layer)
+{
+    LAY_X.at(layer);
+    if (Qrnon) {
+        emit NOTIFY().layerChanged(channel, layer);
+        if (channel == Declaration_Module::CUR_CHANNEL)
+            askEditBuffer(kSubVPT, channel, 0);
+        return;
+    }
+    Set_Summary(channel, layer);
+    emit NOTIFY().layerChanged(channel, layer);
+}
+
+void VyxProgClass::Set_Summary(int channel, int layer)
+{
+    if (channel != Declaration_Module::CUR_CHANNEL || Qrnon)
+        return;
+    LAY_X.at(layer);
+    emit NOTIFY().layerSummaryChanged(channel, layer);
+}
+
+VyxProgClass::LayerSummary VyxProgClass::Summary(int layer) const
+{
+    const LayerIntClass &slot = LAY_X.at(layer);
+    const auto P = [&slot](int n) { return slot.DAT_L.at(size_t(n)); };
+    LayerSummary s;
+    s.name = slot.Layer_Name;
+    s.keyMap1 = P(0);
+    s.keyMap2 = P(6) > 0 ? P(1) : 0;
+    s.gain = QStringLiteral("%1 dB").arg(P(76));
+    s.lowKey = P(106);
+    s.highKey = P(107);
+    s.asr = {P(88), P(89), P(90), P(93), P(94), P(95)};
+    return s;
+}
+
+void VyxProgClass::Display_Qrn(int channel)
+{
+    emit NOTIFY().organBlockChanged(channel);
+    if (channel == Declaration_Module::CUR_CHANNEL)
+        askEditBuffer(kSubLayer, channel, 0);
+}
+
+void VyxProgClass::Display_VPT(int channel)
+{
+    if (!Qrnon)
+        return;
+    emit NOTIFY().organVirtualParametersChanged(channel);
+}
+
+void VyxProgClass::GetProgramProperty(QStringList &list)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    // A chain outside the store or not held ends the listing at that line.
+    const auto chainName = [store](qint64 v, QString *name) {
+        if (!store || v < 0 || v > Loader_declar::OBJrange_Fxc || store->FXXChain(int(v)).isEmpty())
+            return false;
+        *name = QString::fromLatin1(store->FXXChain(int(v)).Name());
+        return true;
+    };
+    struct Line { const char *caption; int index; };
+    static constexpr Line kChains[] = {{"FX Insert: ", 84}, {"Aux 1: ", 96}, {"Aux 2: ", 108}};
+    for (const Line &l : kChains) {
+        const qint64 v = CMN_E[l.index];
+        QString name;
+        if (v == 0)
+            list << QString::fromLatin1(l.caption) + QStringLiteral("NONE");
+        else if (chainName(v, &name))
+            list << QStringLiteral("%1%2 %3").arg(QString::fromLatin1(l.caption)).arg(v).arg(name);
+        else
+            return;
+    }
+    if (Qrnon) {
+        list << QStringLiteral("Layers: Qrn");
+        return;
+    }
+    list << QStringLiteral("Layers: %1").arg(ProgramLayerNo);
+    for (int i = 0; i < UsedLayers(); ++i) {
+        const int k = i + 1;
+        LayerIntClass &slot = LAY_X[i];
+        if (slot.MLbL.isEmpty()) {
+            list << QStringLiteral("Layer %1 NO DATA!").arg(k) << QStringLiteral("\n");
+            continue;
+        }
+        slot.SETLayer(i, QByteArray(slot.MLbL));
+        const auto P = [&slot](int n) { return slot.DAT_L.at(size_t(n)); };
+        switch (P(280)) {
+        case 0:
+            list << QStringLiteral("Layer %1 FX: PROGRAM").arg(k);
+            break;
+        case 1: {
+            const qint64 w = P(277);
+            QString name;
+            if (w == 0)
+                list << QStringLiteral("Layer %1 FX: NONE").arg(k);
+            else if (chainName(w, &name))
+                list << QStringLiteral("Layer %1 FX: %2 %3").arg(k).arg(w).arg(name);
+            else
+                return;
+            break;
+        }
+        case 2:
+            if (P(281) == 0)
+                list << QStringLiteral("Layer %1 FX: NONE").arg(k);
+            else
+                list << QStringLiteral("Layer %1 FX: -> Layer FX %2").arg(k).arg(P(281));
+            break;
+        default:
+            break;
+        }
+        if (P(300) == 0)
+            list << QStringLiteral("Layer %1 ALG: NONE").arg(k);
+        else
+            list << QStringLiteral("Layer %1 ALG: %2").arg(k).arg(P(300));
+    }
+}

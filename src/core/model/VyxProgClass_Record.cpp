@@ -1,0 +1,106 @@
+// The program record text and the send order of a program edit buffer.
+#include "VyxProgClass.h"
+
+#include "files/Vyx_File_Module.h"
+
+namespace {
+
+constexpr int kProgramType = 2;
+constexpr int kSubCommon = 0;
+constexpr int kSubLayer = 1;
+constexpr int kSubOrgan = 2;
+constexpr int kSubInfo = 4;
+constexpr int kSubVPT = 5;
+constexpr int kFiller = -1;
+
+QByteArray digits(int value, int width) { return QByteArray::number(value).rightJustified(width, '0'); }
+
+// What stands in the instrument for a block the program does not use: zeros, packed size.
+const QByteArray kZeroOrgan = QByteArray(106, '\0') + char(0xF7);
+const QByteArray kZeroLayer = QByteArray(364, '\0') + char(0xF7);
+
+}  // namespace
+
+QByteArray VyxProgClass::Format_PRG(int id)
+{
+    QByteArray text = "Prog*Dat*>" + digits(id, 4) + "Prog*Comm>" + PackCommon() + "<Prog*Comm";
+    if (!DAT_K.isEmpty())
+        text += "Qrn**Data>000" + PackQrn() + "<Qrn**Data000";
+    for (int i = 0; i < UsedLayers(); ++i)
+        text += "Layer*Dat>" + digits(i, 3) + PackLayer(i) + "<Layer*Dat" + digits(i, 3);
+    text += "<InfoPages" + Pack_Info() + "InfoPages>";
+    text += "<VirParTab" + Pack_VPS() + "VirParTab>";
+    return text + "<Prog*Dat*" + digits(id, 4);
+}
+
+void VyxProgClass::U_Format_PRG(const QByteArray &record)
+{
+    using namespace Vyx_File_Module;
+    const QByteArray common = GET_DATA_FROM_FILE("Prog*Comm>", "<Prog*Comm", record);
+    if (common.isEmpty())
+        return;
+    Unpack_Common(common);
+    // A record without an organ section is a program without organ data: the previous
+    // program's organ block must not stay behind.
+    const QByteArray organ = GET_DATA_FROM_FILE("Qrn**Data>000", "<Qrn**Data000", record);
+    if (organ.isEmpty())
+        DAT_K.clear();
+    else
+        Unpack_Qrn(organ);
+    PosInString = 0;
+    for (int i = 0; i < UsedLayers(); ++i) {
+        const QByteArray layer = GET_DATA_FROM_FILE_fast("Layer*Dat>" + digits(i, 3), "<Layer*Dat" + digits(i, 3), record);
+        if (!layer.isEmpty())
+            Unpack_Layer(i, layer);
+    }
+    ClearLayersFrom(UsedLayers());
+    Unpack_Info(GET_DATA_FROM_FILE("<InfoPages", "InfoPages>", record));
+    Unpack_VPTB(GET_DATA_FROM_FILE("<VirParTab", "VirParTab>", record));
+}
+
+void VyxProgClass::U_Format_PRG_no(const QByteArray &text, int id)
+{
+    U_Format_PRG(Vyx_File_Module::GET_DATA_FROM_FILE("Prog*Dat*>" + digits(id, 4), "<Prog*Dat*" + digits(id, 4), text));
+}
+
+std::vector<SpoolItem> VyxProgClass::SpoolItems(int id, int channel)
+{
+    std::vector<SpoolItem> items;
+    const bool stored = id != 0;
+    const int where = stored ? kWhereStored : channel;
+    const QString name = QString::fromLatin1(ProgramName());
+    const QString id4 = QString::fromLatin1(digits(id, 4));
+    const auto add = [&](int sub, int idx, int op, const QByteArray &data, const QString &text, int type) {
+        items.push_back({EditMessage(kProgramType, id, where, sub, idx, op, data), text, type});
+    };
+    const auto layerText = [&](int k) {
+        return stored ? QStringLiteral("%1 %2 Layer %3").arg(id4, name).arg(k) : QStringLiteral("%1 Layer %2").arg(name).arg(k);
+    };
+    const QString fillerText = stored ? QString() : QStringLiteral(" *** ");
+
+    if (!DAT_I.isEmpty())
+        add(kSubInfo, 0, 3, Pack_Info(), stored ? id4 + QStringLiteral(" Info Page ") : QStringLiteral(" Info Page "), kSubInfo);
+    if (!stored || !DAT_VPS.isEmpty())
+        add(kSubVPT, 0, 3, Pack_VPS(),
+            stored ? id4 + QStringLiteral(" Virrual Par Table ") : QStringLiteral(" Virtual Parameter Table  "), kSubVPT);
+    if (Qrnon) {
+        add(kSubLayer, 0, 3, PackLayer(0), layerText(1), kSubLayer);
+        add(kSubLayer, 1, 3, kZeroLayer, fillerText, kFiller);
+        add(kSubOrgan, 0, 3, PackQrn(), stored ? id4 + QStringLiteral("  Qrn Seg") : name + QStringLiteral(" Qrn Segment"),
+            kSubOrgan);
+    } else {
+        add(kSubOrgan, 0, 3, kZeroOrgan, fillerText, kFiller);
+        const int n = UsedLayers();
+        for (int i = 0; i < n; ++i) {
+            // A slot that never received its layer goes out as an empty layer, never as a
+            // message without data.
+            const QByteArray layer = PackLayer(i);
+            add(kSubLayer, i, 3, layer.isEmpty() ? kZeroLayer : layer, layerText(i + 1), kSubLayer);
+        }
+        if (n < kMaxLayers)
+            add(kSubLayer, n, 3, kZeroLayer, fillerText, kFiller);
+    }
+    add(kSubCommon, 0, 1, PackCommon(), stored ? QStringLiteral("%1 %2 Common ").arg(id4, name) : QStringLiteral("Common"),
+        kSubCommon);
+    return items;
+}

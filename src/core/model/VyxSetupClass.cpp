@@ -1,0 +1,303 @@
+#include "VyxSetupClass.h"
+
+#include "Program_Banks_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "app/UserInterface.h"
+#include "files/Vyx_File_Module.h"
+#include "midi/MIDI_Module.h"
+#include "protocol/MIDI_codec_Module.h"
+#include "protocol/NRPN_Module.h"
+
+namespace {
+
+constexpr int kSetupType = 11;
+constexpr int kSubBase = 0;
+constexpr int kSubFX = 1;
+constexpr int kSubZone = 2;
+constexpr int kPadTypeStart = 1055;
+
+qint64 padLength(uchar type)
+{
+    static constexpr qint64 kLengths[] = {10, 12, 19, 39, 9};
+    return type < 5 ? kLengths[type] : 0;
+}
+
+qint64 byteAt(const QByteArray &block, qint64 n) { return n >= 0 && n < block.size() ? uchar(block[n]) : 0; }
+
+// Asks the instrument for one zone of its setup edit buffer.
+void askSetupZone(int zone) { MIDI_Module::Send_sysex(false, EditMessage(kSetupType, 0, 0, kSubZone, zone, 0, "\xF7")); }
+
+}  // namespace
+
+QByteArray VyxSetupClass::packed(const QByteArray &block) { return MIDI_codec_Module::Data_Pack(block); }
+
+int VyxSetupClass::zoneCount() const { return int(std::clamp<qint64>(NoOfZones, 0, kMaxZones)); }
+
+QByteArray VyxSetupClass::PackBase()
+{
+    if (DAT_B.size() > 26) {
+        DAT_B[26] = char(NoOfZones & 0xFF);
+        DAT_B[2] = char(CatM & 0xFF);
+    }
+    return NameField(pName, kNameField) + packed(DAT_B);
+}
+
+qint64 VyxSetupClass::x_Len_Zn_Pad(int zone) const
+{
+    const QByteArray &z = DAT_Z.at(zone);
+    qint64 pos = kPadTypeStart;
+    qint64 p = 0;
+    for (int pad = 0; pad < 8; ++pad) {
+        const qint64 len = padLength(uchar(byteAt(z, pos)));
+        p += len;
+        pos += len;
+    }
+    return p;
+}
+
+qint64 VyxSetupClass::ZoneProgram(int zone) const
+{
+    const QByteArray &z = DAT_Z.at(zone);
+    return byteAt(z, 1208) * 256 + byteAt(z, 1209);
+}
+
+std::array<qint64, 5> VyxSetupClass::ZoneSumValues(int zone) const
+{
+    const QByteArray &z = DAT_Z.at(zone);
+    const qint64 q = x_Of_Zone_Program(zone);
+    return {byteAt(z, q), byteAt(z, q + 1), byteAt(z, 18), byteAt(z, 19), byteAt(z, 3)};
+}
+
+void VyxSetupClass::Unpack_Base(const QByteArray &payload)
+{
+    Set_Base(payload.left(kNameField), MIDI_codec_Module::Data_Unpack(payload.mid(kNameField)));
+}
+
+void VyxSetupClass::Set_Base(const QByteArray &name, const QByteArray &block)
+{
+    pName = NameBeforeNul(name);
+    DAT_B = block;
+    if (block.size() < kBaseSize)
+        Diagnostics::log(QStringLiteral("setup base block of %1 bytes").arg(block.size()));
+    CatM = byteAt(block, 2);
+    const qint64 zones = byteAt(block, 26);
+    if (zones > kMaxZones)
+        Diagnostics::log(QStringLiteral("setup base announces %1 zones; taken as %2").arg(zones).arg(kMaxZones));
+    NoOfZones = std::min<qint64>(zones, kMaxZones);
+}
+
+void VyxSetupClass::Unpack_FX(const QByteArray &payload) { DAT_F = MIDI_codec_Module::Data_Unpack(payload); }
+
+void VyxSetupClass::Unpack_Zone(int zone, const QByteArray &payload)
+{
+    DAT_Z.at(zone) = MIDI_codec_Module::Data_Unpack(payload);
+}
+
+QStringList VyxSetupClass::BaseCaptions() const
+{
+    const qint64 cat = CatM;
+    const QString category =
+        cat >= 0 && cat < Program_Banks_Module::kCategoryNames ? Program_Banks_Module::CategorySet[cat] : QString();
+    return {QStringLiteral("%1   %2")
+                .arg(Declaration_Module::CUR_SetNo, 4, 10, QLatin1Char('0'))
+                .arg(QString::fromLatin1(pName)),
+            category, QStringLiteral("Zones: %1").arg(NoOfZones)};
+}
+
+void VyxSetupClass::Display_Base() { emit NOTIFY().setupBaseChanged(); }
+
+void VyxSetupClass::Display_Zone(int zone)
+{
+    DAT_Z.at(zone);
+    emit NOTIFY().setupZoneChanged(zone);
+}
+
+void VyxSetupClass::Display_FX() { emit NOTIFY().setupFXChanged(); }
+
+void VyxSetupClass::Upd_Zone(int zone, int parameter, qint64 value)
+{
+    NRPN_Module::Send_NRPN_Setup_Zone(0, zone, parameter, value);
+}
+
+void VyxSetupClass::UpdBase(int key, qint64 value)
+{
+    struct Row { int from; int to; int seg; int ins; int pagBase; };
+    // Page = key - pagBase within each range.
+    static constexpr Row kRows[] = {
+        {3, 5, 1, 0, 3}, {7, 9, 1, 1, 7}, {11, 13, 1, 2, 11}, {15, 15, 0, 0, 13},
+        {16, 21, 0, 0, 13}, {22, 22, 0, 0, 13}, {24, 24, 0, 0, 14},
+    };
+    if (key == 444 || key == 445) {
+        NRPN_Module::Send_NRPN_Any(0, 5, 0, 5, 0, key == 444 ? 24 : 25, value);
+        return;
+    }
+    for (const Row &r : kRows)
+        if (key >= r.from && key <= r.to)
+            return NRPN_Module::Send_NRPN_SetB(r.seg, r.ins, key - r.pagBase, value);
+    NRPN_Module::Send_NRPN_SetB(0, 0, 0, value);
+}
+
+void VyxSetupClass::UpdFX(int index, qint64 value)
+{
+    const auto fits = [this](int lo, int hi) { return lo >= 0 && hi < DAT_F.size(); };
+    const auto put = [this](int n, qint64 v) { DAT_F[n] = char(v & 0xFF); };
+    const auto in = [index](int lo, int hi) { return index >= lo && index <= hi; };
+    const bool eq = in(189, 279) || in(282, 284);
+    const int lo = in(189, 279) ? index - 1 : index;
+    const int hi = (index == 162 || index == 164 || in(34, 96) || in(98, 160)) ? index + 1 : index;
+    if (!fits(lo, hi)) {
+        Diagnostics::log(QStringLiteral("setup FX byte %1 outside a block of %2 bytes").arg(index).arg(DAT_F.size()));
+        return;
+    }
+    if (index == 162 || index == 164) {
+        put(index, value / 256);
+        put(index + 1, value - 256 * uchar(DAT_F[index]));
+    } else if (in(34, 96)) {
+        put(index, value < 0 ? 255 : 0);
+        put(index + 1, value < 0 ? 255 : value);
+    } else if (in(98, 160)) {
+        put(index, 0);
+        put(index + 1, value);
+    } else if (in(189, 279)) {
+        put(index - 1, value < 0 ? 255 : 0);
+        put(index, value < 0 ? value + 256 : value);
+    } else {
+        put(index, value);
+    }
+    if (eq) {
+        // The EQ and compressor go out as the whole FX block, sent by the EQ window's timer.
+        emit NOTIFY().setupEQChanged();
+        return;
+    }
+    struct Row { int from; int to; int seg; int pag; };
+    static constexpr Row kSingles[] = {{167, 167, 0, 2}, {169, 169, 0, 3}, {162, 162, 0, 0}, {164, 164, 0, 1},
+                                       {171, 171, 0, 4}, {173, 173, 0, 5}, {174, 174, 0, 6}, {175, 175, 0, 7}};
+    static constexpr Row kPairs[] = {{34, 64, 1, 2}, {66, 96, 1, 3}, {98, 128, 1, 4}, {130, 160, 1, 5}};
+    if (in(2, 17))
+        return NRPN_Module::Send_NRPN_SetFX(1, index - 2, 0, value);
+    for (const Row &r : kSingles)
+        if (index == r.from)
+            return NRPN_Module::Send_NRPN_SetFX(r.seg, 0, r.pag, value);
+    for (const Row &r : kPairs)
+        if (in(r.from, r.to))
+            return NRPN_Module::Send_NRPN_SetFX(r.seg, (index - r.from) / 2, r.pag, value);
+    NRPN_Module::Send_NRPN_SetFX(0, 0, 0, value);
+}
+
+std::vector<SpoolItem> VyxSetupClass::SpoolItems(int id)
+{
+    std::vector<SpoolItem> items;
+    const bool stored = id != 0;
+    const int where = stored ? kWhereStored : 0;
+    const QString name = QString::fromLatin1(SetupName());
+    const QString lead = stored ? QStringLiteral("%1 %2").arg(id, 4, 10, QLatin1Char('0')).arg(name) : name;
+    for (int i = 0; i < zoneCount(); ++i) {
+        if (DAT_Z[i].isEmpty())
+            continue;
+        items.push_back({EditMessage(kSetupType, id, where, kSubZone, i, 3, PackZone(i)),
+                         lead + QStringLiteral(" Zone %1").arg(i + 1), 2});
+    }
+    if (stored || !DAT_F.isEmpty())
+        items.push_back({EditMessage(kSetupType, id, where, kSubFX, 0, stored ? 3 : 1, PackFX()),
+                         lead + QStringLiteral(" FX Data"), 1});
+    items.push_back({EditMessage(kSetupType, id, where, kSubBase, 0, 1, PackBase()), lead + QStringLiteral(" Base"), 0});
+    return items;
+}
+
+void VyxSetupClass::Send_Edit_SetupBase()
+{
+    MIDI_Module::Send_sysex(false, EditMessage(kSetupType, 0, 0, kSubBase, 0, 1, PackBase()));
+    Display_Base();
+}
+
+void VyxSetupClass::Send_Edit_SetupZone(int zone, int operation)
+{
+    MIDI_Module::Send_sysex(false, EditMessage(kSetupType, 0, 0, kSubZone, zone, operation, PackZone(zone)));
+    Display_Zone(zone);
+}
+
+void VyxSetupClass::Insert_Zone(const QByteArray &block)
+{
+    if (NoOfZones >= kMaxZones) {
+        UI().message(QStringLiteral("Cannot insert more zones!"));
+        return;
+    }
+    const int n = zoneCount();
+    // A copy: the block may belong to the zone clipboard, whose channel byte must not change.
+    DAT_Z[n] = copy(block);
+    if (DAT_Z[n].size() > 3)
+        DAT_Z[n][3] = char(Declaration_Module::MSC_channel & 0xFF);
+    Send_Edit_SetupZone(n, 1);
+    NoOfZones = n + 1;
+    Send_Edit_SetupBase();
+    Declaration_Module::CUR_Zone = int(NoOfZones - 1);
+    askSetupZone(Declaration_Module::CUR_Zone);
+}
+
+void VyxSetupClass::Delete_Zone(int z)
+{
+    const int last = zoneCount() - 1;
+    if (z > last || z < 0) {
+        UI().message(QStringLiteral("Zone %1 does not exist!").arg(z + 1));
+        return;
+    }
+    if (last == 0) {
+        UI().message(QStringLiteral("Zone %1 cannot be removed!").arg(z + 1));
+        return;
+    }
+    // Every zone that moves down must be held here: an empty block could not be sent, and the
+    // instrument would keep the removed zone in its place.
+    for (int j = z + 1; j <= last; ++j)
+        if (DAT_Z[j].isEmpty()) {
+            UI().message(QStringLiteral("Zone %1 has not been read from the instrument: %2 cannot be removed!")
+                             .arg(j + 1)
+                             .arg(ZoneName(z)));
+            return;
+        }
+    for (int j = z; j < last; ++j) {
+        DAT_Z[j] = copy(DAT_Z[j + 1]);
+        Send_Edit_SetupZone(j, 3);
+    }
+    NoOfZones = NoOfZones - 1;
+    Send_Edit_SetupBase();
+    if (Declaration_Module::CUR_Zone > NoOfZones - 1)
+        Declaration_Module::CUR_Zone = int(NoOfZones - 1);
+    askSetupZone(Declaration_Module::CUR_Zone);
+}
+
+QByteArray VyxSetupClass::Format_STP(int id)
+{
+    const QByteArray id4 = QByteArray::number(id).rightJustified(4, '0');
+    QByteArray text = "Set**Dat*>" + id4 + "Set**BASE>" + PackBase() + "<Set**BASE";
+    if (DAT_F.isEmpty())
+        return {};
+    text += "Set****FX>" + PackFX() + "<Set****FX";
+    for (int i = 0; i < zoneCount(); ++i) {
+        if (DAT_Z[i].isEmpty())
+            return {};
+        const QByteArray i3 = QByteArray::number(i).rightJustified(3, '0');
+        text += "Set**Zone>" + i3 + PackZone(i) + "<Set**Zone" + i3;
+    }
+    return text + "<Set**Dat*" + id4;
+}
+
+void VyxSetupClass::U_Format_STP(const QByteArray &record)
+{
+    using namespace Vyx_File_Module;
+    const QByteArray base = GET_DATA_FROM_FILE("Set**BASE>", "<Set**BASE", record);
+    if (base.isEmpty())
+        return;
+    Unpack_Base(base);
+    PosInString = 0;
+    for (int i = 0; i < zoneCount(); ++i) {
+        const QByteArray i3 = QByteArray::number(i).rightJustified(3, '0');
+        const QByteArray zone = GET_DATA_FROM_FILE_fast("Set**Zone>" + i3, "<Set**Zone" + i3, record);
+        if (!zone.isEmpty())
+            Unpack_Zone(i, zone);
+    }
+    const QByteArray fx = GET_DATA_FROM_FILE("Set****FX>", "<Set****FX", record);
+    if (!fx.isEmpty())
+        Unpack_FX(fx);
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "FXChainClass.h"
+#include "app/Declaration_Module.h"
+#include "MasterClass.h"
+#include "VyxClass.h"
+
+// Builds the instrument model at start-up.
+namespace Vyx_Program_Setup_Module {
+
+// Creates, in this order: the 501 FX chain edit buffers, the object store, one program edit
+// buffer per channel (each channel on program 1), current setup 1, the master buffer, the setup
+// buffer and the category name tables. Running it again replaces every one of them.
+void InitializeVyxClass();
+
+void CategoryPrgMLoad();
+void CategoryPrgSLoad(int row);   // the sub-category loaders 00-15, by row
+
+// Owners of the objects that Declaration_Module reaches by pointer.
+inline std::unique_ptr<VyxClass> StoreOwner;
+inline std::unique_ptr<MasterClass> MasterOwner;
+inline std::array<std::unique_ptr<FXChainClass>, Declaration_Module::kChainBuffers> ChainOwners;
+
+}  // namespace Vyx_Program_Setup_Module
