@@ -4,6 +4,7 @@
 
 #include "Program_Banks_Module.h"
 #include "app/Diagnostics.h"
+#include "app/MacModule.h"
 #include "protocol/MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
@@ -11,8 +12,8 @@ using MIDI_codec_Module::Data_Unpack;
 
 QByteArray NameField(const QByteArray &name, int n)
 {
-    QByteArray field = name.left(n);
-    field.append(QByteArray(n - field.size(), '\0'));
+    QByteArray field = name;
+    MacModule::NameStrN(field, n);
     return field;
 }
 
