@@ -1,26 +1,43 @@
 #include "MIDI_Module.h"
 
-#include "app/Diagnostics.h"
-#include "app/Global_Module.h"
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <limits>
 
-// Minimal sender until the port layer is wired in: nothing leaves, and the log says so.
+#include "MIDI_OSX_Module.h"
+#include "Vyx_MIDI_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Folders.h"
+#include "app/Global_Module.h"
+#include "app/MacModule.h"
+#include "app/Notify.h"
+
 namespace MIDI_Module {
 
-void Send_sysex(bool, const QByteArray &message)
+void Send_sysex(bool echo, const QByteArray &message)
 {
+    MIDI_OSX_Module::MSBMIDIActionOutSYX(echo, message);
     SysexSend = message;
-    Diagnostics::log(QStringLiteral("no output port: SysEx of %1 bytes not sent").arg(message.size()));
 }
 
-void Send_CC(bool, int status, int, int)
+void Send_CC(bool echo, int status, int data1, int data2)
 {
-    Diagnostics::log(QStringLiteral("no output port: short message %1 not sent").arg(status, 2, 16, QLatin1Char('0')));
+    MIDI_OSX_Module::MSBMIDIActionOutCC(echo, status, data1, data2);
+    // The editor follows its own controllers and program changes as it follows the instrument's,
+    // also when nothing could be sent.
+    const QByteArray block = MIDI_Module::ShortBlock(status, data1, data2);
+    if (status >= 0xB0 && status <= 0xBF)
+        Vyx_MIDI_Module::Accept_CC(block);
+    else if (status >= 0xC0 && status <= 0xCF)
+        Vyx_MIDI_Module::Accept_PC(block);
 }
 
 void POLL()
 {
+    emit NOTIFY().midiOffLine();
     Set_OnOffLine(false);
-    Send_sysex(true, QByteArray::fromHex("F07E7F0601F7"));
+    Send_sysex(true, IdentityRequest);
 }
 
 void Set_Silence()
@@ -30,5 +47,108 @@ void Set_Silence()
 }
 
 void Set_OnOffLine(bool connected) { Global_Module::offline = connected; }
+
+int ShortMessageLength(int status)
+{
+    const int s = status & 0xFF;
+    if ((s >= 0x80 && s <= 0xBF) || (s >= 0xE0 && s <= 0xEF) || s == 0xF2)
+        return 3;
+    if ((s >= 0xC0 && s <= 0xDF) || s == 0xF1 || s == 0xF3)
+        return 2;
+    return 1;
+}
+
+// --- The settings file
+
+namespace {
+
+constexpr int kLines = 24;
+constexpr int kReadLines = 51;
+constexpr qint64 kMaxFileBytes = 1 << 20;  // far beyond any real file; a runaway file is not read whole
+
+// The options of lines 7-24, in file order.
+bool *const kOptions[] = {
+    &MI_ClockOn, &MI_Update, &VF_SysexOn, &VF_CCOn, &VF_ClockOn, &VF_NoteOn, &VF_PRGOn, &VFO_CCOn, &VFO_ClockOn,
+    &VFO_NoteOn, &VFO_SysexOn, &MC_CCOn, &MC_PrgOn, &MC_ClockOn, &MC_NoteOn, &MC_SysexOn, &VFO_MIDIINOn, &VF_Update,
+};
+static_assert(std::size(kOptions) == kLines - 6);
+
+QString settingsPath()
+{
+    const QString folder = MacModule::app_pref_path.isEmpty() ? Folders::preferences() + QLatin1Char('/') : MacModule::app_pref_path;
+    return folder + QStringLiteral("hvyxmed.ini");
+}
+
+bool isWord(const QString &line, const char *word) { return line.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+int LeadingNumber(const QString &line)
+{
+    int i = 0;
+    while (i < line.size() && line[i] == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == QLatin1Char('-') || line[i] == QLatin1Char('+')))
+        negative = line[i++] == QLatin1Char('-');
+    qint64 value = 0;
+    for (; i < line.size() && line[i].isDigit() && line[i].unicode() < 128; ++i)
+        value = std::min<qint64>(value * 10 + (line[i].unicode() - '0'), qint64(1) << 31);
+    value = negative ? -value : value;
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void ReadWriteMIDI(const QString &mode)
+{
+    if (mode == QLatin1String("R")) {
+        QFile file(settingsPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QByteArray content = file.read(kMaxFileBytes);
+        if (file.error() != QFileDevice::NoError) {
+            Diagnostics::log(QStringLiteral("hvyxmed.ini could not be read: %1").arg(file.errorString()));
+            return;
+        }
+        if (content.endsWith('\n'))
+            content.chop(1);  // a final line end does not open another line
+        QStringList lines;
+        if (!content.isEmpty())
+            for (QByteArray line : content.split('\n')) {
+                if (lines.size() == kReadLines)
+                    break;
+                if (line.endsWith('\r'))
+                    line.chop(1);
+                lines << QString::fromUtf8(line);
+            }
+        while (lines.size() < kLines)
+            lines << QString();
+
+        MIDI_IN_NUMBER = LeadingNumber(lines[0]);
+        MIDI_OUT_NUMBER = LeadingNumber(lines[1]);
+        MIDI_KBD_NUMBER = LeadingNumber(lines[2]);
+        MIDI_IN_STRING = lines[3];
+        MIDI_KBD_STRING = lines[4];
+        MIDI_OUT_STRING = lines[5];
+        if (isWord(lines[6], "on"))
+            MI_ClockOn = true;
+        MI_Update = !isWord(lines[7], "off");
+        for (int k = 2; k < int(std::size(kOptions)); ++k)
+            *kOptions[k] = isWord(lines[6 + k], "on");
+        return;
+    }
+    if (mode == QLatin1String("W")) {
+        QByteArray out;
+        for (qint64 n : {MIDI_IN_NUMBER, MIDI_OUT_NUMBER, MIDI_KBD_NUMBER})
+            out += QByteArray::number(n) + '\n';
+        for (const QString *name : {&MIDI_IN_STRING, &MIDI_KBD_STRING, &MIDI_OUT_STRING})
+            out += name->toUtf8() + '\n';
+        for (const bool *option : kOptions)
+            out += (*option ? "on" : "off") + QByteArray("\n");
+        Folders::ensure();
+        QSaveFile file(settingsPath());
+        if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
+            Diagnostics::log(QStringLiteral("hvyxmed.ini could not be written: %1").arg(file.errorString()));
+    }
+}
 
 }  // namespace MIDI_Module

@@ -1,26 +1,80 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
+#include <array>
 
-// Every message the editor sends to the instrument leaves through this module.
+// Every message the editor sends to the instrument leaves through this module. It also keeps the
+// port choices and the forwarding options of the MIDI settings file.
 namespace MIDI_Module {
+
+// --- Port-selection state, shared with the MIDI settings window and the settings file.
+inline constexpr int MaxPorts = 64;  // the name tables hold at most this many ports per direction
+inline int MIDIPORT_IN_COUNT = 0;    // sources found by the last listing
+inline int MIDIPORT_OUT_COUNT = 0;   // destinations found by the last listing
+// Port i (from 0) of the last listing has its name at position i + 1; position 0 is not used.
+inline std::array<QString, MaxPorts + 1> MIDIPORT_IN_NAME;
+inline std::array<QString, MaxPorts + 1> MIDIPORT_OUT_NAME;
+inline qint64 MIDI_IN_NUMBER = 0;  // chosen instrument input, row of the source list; negative: none
+inline qint64 MIDI_OUT_NUMBER = 0;  // chosen instrument output, row of the destination list
+inline qint64 MIDI_KBD_NUMBER = 0;  // chosen master-keyboard input, row of the source list
+// The chosen ports' names: what the settings file keeps and the next start looks for.
+inline QString MIDI_IN_STRING;
+inline QString MIDI_OUT_STRING;
+inline QString MIDI_KBD_STRING;
+
+// --- Options of the settings file, in its line order (lines 7-24).
+inline bool MI_ClockOn = false;   // Windows instrument input passes system messages
+inline bool MI_Update = false;    // kept only
+inline bool VF_SysexOn = false;   // virtual input passes SysEx; sent SysEx is echoed to the virtual output
+inline bool VF_CCOn = false;      // virtual input passes controllers
+inline bool VF_ClockOn = false;   // virtual input passes system messages
+inline bool VF_NoteOn = false;    // virtual input passes notes
+inline bool VF_PRGOn = false;     // virtual input passes program changes
+inline bool VFO_CCOn = false;     // sent controllers and program changes are echoed to the virtual output
+inline bool VFO_ClockOn = false;  // sent system messages are echoed to the virtual output
+inline bool VFO_NoteOn = false;   // sent notes are echoed to the virtual output
+inline bool VFO_SysexOn = false;  // kept only
+inline bool MC_CCOn = false;      // kept only
+inline bool MC_PrgOn = false;     // kept only
+inline bool MC_ClockOn = false;   // kept only
+inline bool MC_NoteOn = false;    // kept only
+inline bool MC_SysexOn = false;   // master keyboard passes SysEx
+inline bool VFO_MIDIINOn = false; // kept only
+inline bool VF_Update = false;    // kept only
+
+// The universal identity request, to all devices.
+inline const QByteArray IdentityRequest = QByteArray::fromHex("F07E7F0601F7");
 
 // The last message given to Send_sysex (kept also when nothing could be sent): resent once when
 // a reply arrives with the wrong size, and echoed by some senders.
 inline QByteArray SysexSend;
 
-// Indices of the instrument input, instrument output and master-keyboard input ports.
-inline qint64 MIDI_IN_NUMBER = 0;
-inline qint64 MIDI_OUT_NUMBER = 0;
-inline qint64 MIDI_KBD_NUMBER = 0;
-
 // Sends one complete SysEx message. echo permits a copy on the editor's virtual output.
 void Send_sysex(bool echo, const QByteArray &message);
-// Sends one short message: status and its data bytes.
+// Sends one short message: status and the data bytes its status calls for. Controllers and program
+// changes are also handed to the incoming handlers, so the editor follows its own sends.
 void Send_CC(bool echo, int status, int data1, int data2);
 // Shows the not-connected state, clears the connected flag, sends the identity request.
 void POLL();
 // All notes off on the 16 channels.
 void Set_Silence();
 void Set_OnOffLine(bool connected);
+
+// The three bytes status, data 1, data 2, each as its low 8 bits.
+inline QByteArray ShortBlock(int status, int data1, int data2)
+{
+    QByteArray block(3, '\0');
+    block[0] = char(status);
+    block[1] = char(data1);
+    block[2] = char(data2);
+    return block;
+}
+// Number of bytes of the short message with this status (1 to 3).
+int ShortMessageLength(int status);
+
+// Reads ("R") or writes ("W") the MIDI settings file "hvyxmed.ini" in the preferences folder.
+void ReadWriteMIDI(const QString &mode);
+// The leading decimal number of a settings line, 0 when there is none ("2.9" gives 2).
+int LeadingNumber(const QString &line);
 
 }  // namespace MIDI_Module

@@ -1,13 +1,38 @@
 #pragma once
-#include <QtGlobal>
+#include <QByteArray>
+#include <array>
 
-// Incoming-MIDI state shared with the rest of the editor.
+// Everything the instrument sends arrives here, one delivery at a time, on the GUI thread.
+// SysEx is collected from F0 to F7 across deliveries and each complete message goes to the receive
+// dispatcher (Vyx_MIDI_Declarations_Module::FIFO); short messages go to the views that follow them.
 namespace Vyx_MIDI_Module {
 
-// While above 0 the incoming-MIDI filter passes note messages on to the windows.
+// The longest SysEx message collected; a longer one is dropped whole. The instrument's largest
+// messages are a few kilobytes.
+inline constexpr int MaxSysexBytes = 64 * 1024;
+
+inline QByteArray MIDImex;  // the SysEx bytes collected so far
+inline QByteArray MINM;     // the last complete message handed to the dispatcher
+// Above 0 while a view wants incoming notes: 1 program-common window, 2 setup window, 3 setup mode.
 inline qint64 Accept_Note = 0;
 // Kept in the settings file; nothing else uses them.
 inline qint64 GLOBAL_CHANNEL = 0;
 inline qint64 LocalON = 0;
+inline std::array<int, 17> MIDI_bn{};  // per channel: last bank select (controller 32)
+inline std::array<int, 17> MIDI_Pr{};  // per channel: last program number
+// Per channel and controller: the last value, sent or received. Never reset.
+inline std::array<std::array<int, 128>, 16> CC_DATA{};
+
+// One delivery of the instrument input (or a local echo of a sent message).
+void SysexFilter(const QByteArray &message);
+// Status, controller, value.
+void Accept_CC(const QByteArray &block);
+// Status, program.
+void Accept_PC(const QByteArray &block);
+// Queues a received note for the note displays.
+void Accept_NT(int channel, int key, int velocity);
+
+// Remembers a controller value and moves the controller sliders and organ drawbars that follow it.
+void UpdateCCcontrols(int channel, int controller, int value);
 
 }  // namespace Vyx_MIDI_Module

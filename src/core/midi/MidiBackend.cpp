@@ -1,0 +1,9 @@
+#include "MidiBackend.h"
+
+namespace {
+std::unique_ptr<MidiBackend> installed;
+}
+
+MidiBackend *MidiBackend::current() { return installed.get(); }
+
+void MidiBackend::install(std::unique_ptr<MidiBackend> backend) { installed = std::move(backend); }

@@ -1,0 +1,67 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+// What the editor needs of the computer's MIDI service: lists of the ports of other programs and
+// devices, an output to one destination, an input from one source, and the editor's own virtual
+// source and destination that other programs see. A port is known by its name alone.
+//
+// Two implementations: RtMidiBackend (the real ports) and VirtualMidiBackend (in-process ports for
+// tests and the simulated instrument). The MIDI layer (MIDI_OSX_Module) uses whichever is installed.
+//
+// Threading: a Receiver may be called on any thread (RtMidi calls it on its own). The MIDI layer
+// posts every delivery to the GUI thread before anything else looks at the bytes.
+class MidiBackend
+{
+public:
+    // One delivery of an input: one short message, one whole SysEx message or a piece of one.
+    using Receiver = std::function<void(const QByteArray &delivery)>;
+
+    // An open output. send() hands the bytes over at once, unchanged, as one message;
+    // false when they could not be handed over (the port is gone, the service failed).
+    class Output
+    {
+    public:
+        virtual ~Output() = default;
+        virtual bool send(const QByteArray &bytes) = 0;
+    };
+
+    // An open input: delivers to its Receiver until it is destroyed.
+    class Input
+    {
+    public:
+        virtual ~Input() = default;
+    };
+
+    virtual ~MidiBackend() = default;
+
+    // A short name of the service in use, for the diagnostics log ("JACK", "ALSA", "virtual", "none").
+    virtual QString apiName() const = 0;
+    // False when the service could not be reached at all (no MIDI on this computer); the backend
+    // then lists nothing and opens nothing.
+    virtual bool isAvailable() const = 0;
+
+    // The sources the editor can read from and the destinations it can send to, in the service's
+    // order. The editor's own virtual ports never appear here.
+    virtual QStringList sources() = 0;
+    virtual QStringList destinations() = 0;
+
+    // Null when the port does not exist (any more) or cannot be opened.
+    virtual std::unique_ptr<Output> openOutput(const QString &destination) = 0;
+    virtual std::unique_ptr<Input> openInput(const QString &source, Receiver receiver) = 0;
+
+    // The editor's own ports that other programs see: a source it sends copies to, and a
+    // destination other programs send to. Null when the service cannot make them.
+    virtual std::unique_ptr<Output> openVirtualSource(const QString &name) = 0;
+    virtual std::unique_ptr<Input> openVirtualDestination(const QString &name, Receiver receiver) = 0;
+
+    // The backend the MIDI layer uses. Null until one is installed; the MIDI start-up installs the
+    // real one (RtMidiBackend) when none is installed. Tests install a VirtualMidiBackend before
+    // the start-up. Ports already open keep working after a replacement, but the MIDI layer only
+    // lists and opens ports through the new one.
+    static MidiBackend *current();
+    static void install(std::unique_ptr<MidiBackend> backend);
+};

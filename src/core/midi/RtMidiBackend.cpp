@@ -1,0 +1,283 @@
+#include "RtMidiBackend.h"
+
+#include <rtmidi/RtMidi.h>
+
+#include <atomic>
+#include <vector>
+
+#include "app/Diagnostics.h"
+
+namespace {
+
+// RtMidi reports problems through a callback (or an exception when none is set). Ours logs them and
+// remembers that one happened, so a send can tell whether it went out.
+struct ErrorSink
+{
+    std::atomic<bool> failed{false};
+    std::atomic<bool> noServer{false};
+
+    static void callback(RtMidiError::Type type, const std::string &text, void *user)
+    {
+        auto *self = static_cast<ErrorSink *>(user);
+        if (text.find("JACK server not running") != std::string::npos) {
+            self->noServer = true;
+            return;
+        }
+        if (type != RtMidiError::WARNING && type != RtMidiError::DEBUG_WARNING)
+            self->failed = true;
+        Diagnostics::log(QStringLiteral("MIDI: %1").arg(QString::fromStdString(text)));
+    }
+};
+
+bool isOwnPort(const QString &name)
+{
+    return name.startsWith(RtMidiBackend::ClientName) || name.contains(QLatin1String("Halvorne Vyx Tev Virtual-"));
+}
+
+template <typename Port> QStringList portNames(Port *port)
+{
+    QStringList names;
+    if (!port)
+        return names;
+    try {
+        const unsigned count = port->getPortCount();
+        for (unsigned i = 0; i < count; ++i) {
+            const QString name = QString::fromStdString(port->getPortName(i));
+            if (!name.isEmpty() && !isOwnPort(name))
+                names << name;
+        }
+    } catch (const RtMidiError &e) {
+        Diagnostics::log(QStringLiteral("MIDI listing failed: %1").arg(QString::fromStdString(e.getMessage())));
+    }
+    return names;
+}
+
+// The RtMidi index of a port by name, or -1 when it is not (any more) there.
+template <typename Port> int indexOf(Port &port, const QString &name)
+{
+    const unsigned count = port.getPortCount();
+    for (unsigned i = 0; i < count; ++i)
+        if (QString::fromStdString(port.getPortName(i)) == name)
+            return int(i);
+    return -1;
+}
+
+class RtOutput : public MidiBackend::Output
+{
+public:
+    std::unique_ptr<RtMidiOut> out;
+    ErrorSink errors;
+
+    bool send(const QByteArray &bytes) override
+    {
+        if (bytes.isEmpty())
+            return true;
+        errors.failed = false;
+        try {
+            out->sendMessage(reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()));
+        } catch (const RtMidiError &e) {
+            Diagnostics::log(QStringLiteral("MIDI send failed: %1").arg(QString::fromStdString(e.getMessage())));
+            return false;
+        }
+        return !errors.failed;
+    }
+};
+
+class RtInput : public MidiBackend::Input
+{
+public:
+    std::unique_ptr<RtMidiIn> in;
+    ErrorSink errors;
+    MidiBackend::Receiver receiver;
+
+    static void onMessage(double, std::vector<unsigned char> *message, void *user)
+    {
+        auto *self = static_cast<RtInput *>(user);
+        if (message && !message->empty() && self->receiver)
+            self->receiver(QByteArray(reinterpret_cast<const char *>(message->data()), qsizetype(message->size())));
+    }
+
+    ~RtInput() override
+    {
+        if (in) {
+            try {
+                in->cancelCallback();
+                in->closePort();
+            } catch (...) {
+            }
+        }
+    }
+};
+
+}  // namespace
+
+// The platform's own service, used when no JACK server runs. Named outright: left to choose, RtMidi
+// would settle on the last service it tried when none has ports yet.
+constexpr RtMidi::Api kPlatformApi =
+#if defined(__APPLE__)
+    RtMidi::MACOSX_CORE;
+#elif defined(_WIN32)
+    RtMidi::WINDOWS_MM;
+#else
+    RtMidi::LINUX_ALSA;
+#endif
+
+struct RtMidiBackend::State
+{
+    RtMidi::Api api = kPlatformApi;
+    bool available = false;
+    QString apiText = QStringLiteral("none");
+    // Kept open for the listings.
+    std::unique_ptr<RtMidiIn> probeIn;
+    std::unique_ptr<RtMidiOut> probeOut;
+    ErrorSink errors;
+
+    template <typename Port> std::unique_ptr<Port> make(const QString &client)
+    {
+        try {
+            auto port = std::make_unique<Port>(api, client.toStdString());
+            return port;
+        } catch (const RtMidiError &e) {
+            Diagnostics::log(QStringLiteral("MIDI client failed: %1").arg(QString::fromStdString(e.getMessage())));
+            return nullptr;
+        }
+    }
+};
+
+bool RtMidiBackend::jackServerRunning()
+{
+    std::vector<RtMidi::Api> apis;
+    RtMidi::getCompiledApi(apis);
+    if (std::find(apis.begin(), apis.end(), RtMidi::UNIX_JACK) == apis.end())
+        return false;
+    qputenv("JACK_NO_START_SERVER", "1");
+    try {
+        RtMidiOut probe(RtMidi::UNIX_JACK, (ClientName + QStringLiteral(" probe")).toStdString());
+        ErrorSink sink;
+        probe.setErrorCallback(&ErrorSink::callback, &sink);
+        probe.getPortCount();  // connects to the server now, if there is one
+        return !sink.noServer;
+    } catch (const RtMidiError &) {
+        return false;
+    }
+}
+
+RtMidiBackend::RtMidiBackend() : d(std::make_unique<State>())
+{
+    if (jackServerRunning())
+        d->api = RtMidi::UNIX_JACK;
+    d->probeIn = d->make<RtMidiIn>(ClientName);
+    d->probeOut = d->make<RtMidiOut>(ClientName);
+    if (d->probeIn && d->probeOut) {
+        d->probeIn->setErrorCallback(&ErrorSink::callback, &d->errors);
+        d->probeOut->setErrorCallback(&ErrorSink::callback, &d->errors);
+        d->api = d->probeOut->getCurrentApi();
+        d->apiText = QString::fromStdString(RtMidi::getApiDisplayName(d->api));
+        d->available = true;
+    } else {
+        d->probeIn.reset();
+        d->probeOut.reset();
+        d->apiText = QStringLiteral("none");
+    }
+}
+
+RtMidiBackend::~RtMidiBackend() = default;
+
+QString RtMidiBackend::apiName() const { return d->apiText; }
+
+bool RtMidiBackend::isAvailable() const { return d->available; }
+
+QStringList RtMidiBackend::sources() { return portNames(d->probeIn.get()); }
+
+QStringList RtMidiBackend::destinations() { return portNames(d->probeOut.get()); }
+
+std::unique_ptr<MidiBackend::Output> RtMidiBackend::openOutput(const QString &destination)
+{
+    if (!d->available)
+        return nullptr;
+    auto port = std::make_unique<RtOutput>();
+    port->out = d->make<RtMidiOut>(ClientName);
+    if (!port->out)
+        return nullptr;
+    port->out->setErrorCallback(&ErrorSink::callback, &port->errors);
+    try {
+        const int index = indexOf(*port->out, destination);
+        if (index < 0)
+            return nullptr;
+        port->out->openPort(unsigned(index), "outport");
+    } catch (const RtMidiError &e) {
+        Diagnostics::log(QStringLiteral("MIDI output failed: %1").arg(QString::fromStdString(e.getMessage())));
+        return nullptr;
+    }
+    return port->out->isPortOpen() ? std::move(port) : nullptr;
+}
+
+namespace {
+
+std::unique_ptr<RtInput> prepareInput(std::unique_ptr<RtMidiIn> in, MidiBackend::Receiver receiver)
+{
+    if (!in)
+        return nullptr;
+    auto port = std::make_unique<RtInput>();
+    port->in = std::move(in);
+    port->receiver = std::move(receiver);
+    port->in->setErrorCallback(&ErrorSink::callback, &port->errors);
+    port->in->ignoreTypes(false, false, false);
+    port->in->setCallback(&RtInput::onMessage, port.get());
+    return port;
+}
+
+}  // namespace
+
+std::unique_ptr<MidiBackend::Input> RtMidiBackend::openInput(const QString &source, Receiver receiver)
+{
+    if (!d->available)
+        return nullptr;
+    auto port = prepareInput(d->make<RtMidiIn>(ClientName), std::move(receiver));
+    if (!port)
+        return nullptr;
+    try {
+        const int index = indexOf(*port->in, source);
+        if (index < 0)
+            return nullptr;
+        port->in->openPort(unsigned(index), "inport");
+    } catch (const RtMidiError &e) {
+        Diagnostics::log(QStringLiteral("MIDI input failed: %1").arg(QString::fromStdString(e.getMessage())));
+        return nullptr;
+    }
+    return port->in->isPortOpen() ? std::move(port) : nullptr;
+}
+
+std::unique_ptr<MidiBackend::Output> RtMidiBackend::openVirtualSource(const QString &name)
+{
+    if (!d->available)
+        return nullptr;
+    auto port = std::make_unique<RtOutput>();
+    port->out = d->make<RtMidiOut>(name);
+    if (!port->out)
+        return nullptr;
+    port->out->setErrorCallback(&ErrorSink::callback, &port->errors);
+    try {
+        port->out->openVirtualPort(name.toStdString());
+    } catch (const RtMidiError &e) {
+        Diagnostics::log(QStringLiteral("MIDI virtual source failed: %1").arg(QString::fromStdString(e.getMessage())));
+        return nullptr;
+    }
+    return port;
+}
+
+std::unique_ptr<MidiBackend::Input> RtMidiBackend::openVirtualDestination(const QString &name, Receiver receiver)
+{
+    if (!d->available)
+        return nullptr;
+    auto port = prepareInput(d->make<RtMidiIn>(name), std::move(receiver));
+    if (!port)
+        return nullptr;
+    try {
+        port->in->openVirtualPort(name.toStdString());
+    } catch (const RtMidiError &e) {
+        Diagnostics::log(QStringLiteral("MIDI virtual destination failed: %1").arg(QString::fromStdString(e.getMessage())));
+        return nullptr;
+    }
+    return port;
+}

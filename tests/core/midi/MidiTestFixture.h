@@ -1,0 +1,49 @@
+#pragma once
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include "app/Diagnostics.h"
+#include "app/Global_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/VirtualMidiBackend.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "midi/Vyx_MIDI_Module.h"
+
+// Every MIDI test starts from the module state of a fresh start and an instrument on virtual ports.
+class MidiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetMidiState();
+        vyx = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
+        backend = static_cast<VirtualMidiBackend *>(MidiBackend::current());
+        Diagnostics::clear();
+    }
+
+    static void resetMidiState()
+    {
+        using namespace MIDI_Module;
+        for (bool *option : {&MI_ClockOn, &MI_Update, &VF_SysexOn, &VF_CCOn, &VF_ClockOn, &VF_NoteOn, &VF_PRGOn,
+                             &VFO_CCOn, &VFO_ClockOn, &VFO_NoteOn, &VFO_SysexOn, &MC_CCOn, &MC_PrgOn, &MC_ClockOn,
+                             &MC_NoteOn, &MC_SysexOn, &VFO_MIDIINOn, &VF_Update})
+            *option = false;
+        MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
+        MIDI_IN_STRING.clear();
+        MIDI_OUT_STRING.clear();
+        MIDI_KBD_STRING.clear();
+        SysexSend.clear();
+        Global_Module::offline = false;
+        Vyx_MIDI_Module::MIDImex.clear();
+        Vyx_MIDI_Module::MINM.clear();
+        Vyx_MIDI_Module::MIDI_bn = {};
+        Vyx_MIDI_Module::MIDI_Pr = {};
+        Vyx_MIDI_Module::CC_DATA = {};
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    }
+
+    static void runEvents() { QCoreApplication::processEvents(); }
+
+    VirtualMidiPeer *vyx = nullptr;
+    VirtualMidiBackend *backend = nullptr;
+};

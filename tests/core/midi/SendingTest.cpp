@@ -1,0 +1,155 @@
+#include "HexBytes.h"
+#include "MidiTestFixture.h"
+#include "midi/MIDI_OSX_Module.h"
+
+namespace {
+
+QStringList hexList(const QList<QByteArray> &messages)
+{
+    QStringList out;
+    for (const auto &m : messages)
+        out << QString::fromStdString(hex(m));
+    return out;
+}
+
+}  // namespace
+
+using Sending = MidiTest;
+
+TEST_F(Sending, SysexGoesOutWholeAndIsKeptAsTheLastSent)
+{
+    QByteArray big(500, '\x11');
+    big.front() = char(0xF0);
+    big.back() = char(0xF7);
+    MIDI_Module::Send_sysex(true, bytes("F0 07 0F 00 01 F7"));
+    MIDI_Module::Send_sysex(true, big);
+    const auto sent = vyx->takeReceived();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(hex(sent[0]), "F0 07 0F 00 01 F7");
+    EXPECT_EQ(sent[1], big);  // one message of 500 bytes, not split
+    EXPECT_EQ(MIDI_Module::SysexSend, big);
+}
+
+TEST_F(Sending, PollClearsTheConnectedFlagAndSendsTheIdentityRequest)
+{
+    Global_Module::offline = true;
+    MIDI_Module::POLL();
+    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_EQ(hexList(vyx->takeReceived()), QStringList{"F0 7E 7F 06 01 F7"});
+}
+
+TEST_F(Sending, ShortMessagesCarryTheDataBytesTheirStatusCallsFor)
+{
+    struct Case { int status, d1, d2; const char *wire; };
+    const Case cases[] = {
+        {0x90, 0x3C, 0x40, "90 3C 40"}, {0x80, 0x3C, 0x00, "80 3C 00"}, {0xA0, 0x3C, 0x10, "A0 3C 10"},
+        {0xB0, 0x07, 0x64, "B0 07 64"}, {0xC5, 0x07, 0x00, "C5 07"},    {0xD0, 0x20, 0x00, "D0 20"},
+        {0xE0, 0x00, 0x40, "E0 00 40"}, {0xF1, 0x12, 0x00, "F1 12"},    {0xF2, 0x01, 0x02, "F2 01 02"},
+        {0xF3, 0x05, 0x00, "F3 05"},    {0xF6, 0x00, 0x00, "F6"},        {0xF8, 0x00, 0x00, "F8"},
+        {0xFF, 0x00, 0x00, "FF"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.wire);
+        MIDI_Module::Send_CC(true, c.status, c.d1, c.d2);
+        EXPECT_EQ(hexList(vyx->takeReceived()), QStringList{c.wire});
+    }
+}
+
+TEST_F(Sending, SilenceSendsAllNotesOffOnEveryChannelInOrder)
+{
+    MIDI_Module::Set_Silence();
+    QStringList expected;
+    for (int n = 0; n < 16; ++n)
+        expected << QString::asprintf("B%X 7B 00", n);
+    EXPECT_EQ(hexList(vyx->takeReceived()), expected);
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[15][123], 0);
+}
+
+TEST_F(Sending, ControllersAndProgramChangesAreEchoedIntoTheIncomingHandlers)
+{
+    MIDI_Module::Send_CC(true, 0xBF, 7, 100);
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[15][7], 100);
+    MIDI_Module::Send_CC(true, 0xB2, 32, 5);
+    EXPECT_EQ(Vyx_MIDI_Module::MIDI_bn[2], 5);
+    MIDI_Module::Send_CC(true, 0xC3, 10, 0);
+    EXPECT_EQ(Vyx_MIDI_Module::MIDI_Pr[3], 10);
+    // Notes, pressure and bend are sent and not echoed.
+    MIDI_Module::Send_CC(true, 0xAF, 7, 99);
+    MIDI_Module::Send_CC(true, 0xD0, 7, 99);
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[15][7], 100);
+    EXPECT_EQ(vyx->takeReceived().size(), 5);
+}
+
+TEST_F(Sending, EchoToTheVirtualOutputFollowsTheFlags)
+{
+    using namespace MIDI_Module;
+    struct Case
+    {
+        const char *name;
+        bool echo;
+        int status;
+        bool *flag;  // turned on for the case; null: all off
+        bool echoed;
+    };
+    const Case cases[] = {
+        {"echo false, all flags on", false, 0x90, nullptr, false},
+        {"bend echoed with all flags off", true, 0xE0, nullptr, true},
+        {"pressure echoed always", true, 0xD0, nullptr, true},
+        {"controller without VFO_CCOn", true, 0xB0, nullptr, false},
+        {"controller with VFO_CCOn", true, 0xB0, &VFO_CCOn, true},
+        {"program change with VFO_CCOn", true, 0xC0, &VFO_CCOn, true},
+        {"program change without", true, 0xC0, &VFO_NoteOn, false},
+        {"note with VFO_NoteOn", true, 0x90, &VFO_NoteOn, true},
+        {"clock without VFO_ClockOn", true, 0xF8, &VFO_CCOn, false},
+        {"clock with VFO_ClockOn", true, 0xF8, &VFO_ClockOn, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        VFO_CCOn = VFO_NoteOn = VFO_ClockOn = !c.echo;  // echo false: flags all on, still no copy
+        if (c.flag)
+            *c.flag = true;
+        backend->clearVirtualSourceSent();
+        Send_CC(c.echo, c.status, 1, 2);
+        EXPECT_EQ(backend->virtualSourceSent().size(), c.echoed ? 1 : 0);
+        VFO_CCOn = VFO_NoteOn = VFO_ClockOn = false;
+    }
+}
+
+TEST_F(Sending, SysexEchoFollowsOnlyTheVirtualSysexFlag)
+{
+    MIDI_Module::VFO_SysexOn = true;
+    MIDI_Module::Send_sysex(true, bytes("F0 01 F7"));
+    EXPECT_TRUE(backend->virtualSourceSent().isEmpty());
+    MIDI_Module::VF_SysexOn = true;
+    MIDI_Module::VFO_SysexOn = false;
+    MIDI_Module::Send_sysex(false, bytes("F0 02 F7"));
+    EXPECT_TRUE(backend->virtualSourceSent().isEmpty());
+    MIDI_Module::Send_sysex(true, bytes("F0 03 F7"));
+    EXPECT_EQ(hexList(backend->virtualSourceSent()), QStringList{"F0 03 F7"});
+}
+
+TEST_F(Sending, WithoutAnyPortEverySendIsLoggedAndNothingBreaks)
+{
+    MidiBackend::install(std::make_unique<VirtualMidiBackend>());  // no device at all
+    MIDI_OSX_Module::Open_Ports();
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 0);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
+    Diagnostics::clear();
+
+    MIDI_Module::POLL();
+    MIDI_Module::Send_CC(true, 0xB1, 7, 90);
+    EXPECT_EQ(hex(MIDI_Module::SysexSend), "F0 7E 7F 06 01 F7");
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[1][7], 90);  // still followed
+    const QStringList log = Diagnostics::lines();
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[0].contains("not sent")) << log[0].toStdString();
+    EXPECT_TRUE(log[1].contains("B1 07 5A")) << log[1].toStdString();
+}
+
+TEST_F(Sending, AnUnpluggedOutputFailsWithALogLine)
+{
+    backend->removePeer(QStringLiteral("VyxK"));
+    MIDI_Module::Send_sysex(true, bytes("F0 01 F7"));
+    ASSERT_FALSE(Diagnostics::lines().isEmpty());
+    EXPECT_TRUE(Diagnostics::lines().back().contains("not sent"));
+}
