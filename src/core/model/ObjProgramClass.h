@@ -1,7 +1,144 @@
 #pragma once
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
 #include "ObjImage.h"
 
-// The image of one stored program.
+// The image of one stored program, byte for byte as the instrument keeps it:
+//   0-19 name, 20-24 object stamp, 25-157 common segment (157 doubles as the first organ byte),
+//   157-248 organ segment, 318-byte layers from 249, one end-of-layers byte, then the info pages,
+//   the virtual parameter table, the arpeggiator (34 bytes) and pad (22 bytes) segments.
+// Every offset is computed from the front on each call, so changing the layer count or a segment
+// length moves the later segments at once. No accessor reads or writes past the image's end: a
+// short image reads as zero or empty, and a write that does not fit is refused whole.
 class ObjProgramClass : public ObjImage
 {
+public:
+    // Layout.
+    static constexpr qint64 kCommonOffset = 25;
+    static constexpr qint64 kCommonLength = 133;
+    static constexpr qint64 kQrnOffset = 157;
+    static constexpr qint64 kQrnLength = 92;
+    static constexpr qint64 kLayerBase = 249;
+    static constexpr qint64 kLayerLength = 318;
+    static constexpr qint64 kMaxLayers = 32;
+    static constexpr qint64 kLayerCountByte = 60;
+    static constexpr int kQrnMarker = 0x78;
+    static constexpr int kObjectKind = 138;        // object protocol kind of a program
+    static constexpr int kTemplateProgram = 999;   // the store's program new programs start from
+
+    bool ROM = false;     // set by the loaders that hold factory objects; nothing here reads it
+    QByteArray mDATA;     // a copy of what was last sent as a user object
+
+    // Whole image.
+    bool OK() const { return !DATA.isEmpty(); }
+    static QByteArray Empty() { return {}; }
+    void mCopyFrom(const QByteArray &block) { mDATA = block; }
+    // The image becomes the second block followed by the first (name, then body).
+    void PUT(const QByteArray &first, const QByteArray &second) { DATA = second + first; }
+    qint64 File_Version() const { return 0; }
+
+    // Name and categories.
+    QByteArray Name() const;
+    void ReName(const QByteArray &name);
+    qint64 CatM() const;
+    qint64 CatS() const;
+    void ReCatM(qint64 value);
+    void ReCatS(qint64 value);
+    bool Qrnon() const;
+    qint64 FUN_Layer_Count() const;
+    void Change_Layer_Count(qint64 value);
+
+    // Segments.
+    QByteArray GET_Common() const;
+    QByteArray GET_Qrn() const;
+    static qint64 OF_Layer(qint64 n) { return kLayerBase + kLayerLength * n; }
+    QByteArray GET_Layer(qint64 n) const;
+    qint64 OF_Info() const { return OF_Layer(FUN_Layer_Count()) + 1; }
+    qint64 Len_Info() const;
+    QByteArray GET_Info() const;
+    qint64 OF_VPS() const { return OF_Info() + Len_Info(); }
+    qint64 Len_VPS() const;
+    QByteArray GET_VPS() const;
+    qint64 OF_ARP() const { return OF_VPS() + Len_VPS(); }
+    qint64 Len_ARP() const { return 34; }
+    QByteArray GET_ARP() const;
+    qint64 OF_PAD() const { return OF_ARP() + Len_ARP(); }
+    qint64 Len_PAD() const { return 22; }
+    QByteArray GET_PAD() const;
+
+    // Layers.
+    QByteArray Name_Layer(qint64 n) const;
+    void ReName_Layer(qint64 n, const QByteArray &name);
+    qint64 CatM_Layer(qint64 n) const;
+    qint64 FUN_Alg_Layer_ID(qint64 n) const;
+    qint64 FUN_FX_Layer_ID(qint64 n) const;
+    qint64 FUN_FX_Layer_Type(qint64 n) const;
+    bool FUN_FX_Layer_ON(qint64 n) const { return FUN_FX_Layer_Type(n) == 1; }
+    qint64 FUN_FX_Layer_Route(qint64 n) const;
+
+    // Segments in their exchange forms (packed 7-bit, closing F7) and raw.
+    QByteArray EXPORT_Common() const;
+    void IMPORT_Common(const QByteArray &block);
+    void Stamp_Version();
+    QByteArray EXPORT_Layer(qint64 n) const;
+    void IMPORT_Layer(qint64 n, const QByteArray &block);
+    void Stamp_Version_Layer(qint64) {}
+    QByteArray EXPORT_Qrn() const;
+    void IMPORT_Qrn(const QByteArray &block);
+    void Stamp_Version_Qrn() {}
+    void SET_Common(const QByteArray &name, const QByteArray &block);
+    void SET_Qrn(const QByteArray &block);
+    void SET_Layer(qint64 n, const QByteArray &block);
+    // The image becomes a copy of the template program (store ID 999) named "INITIAL".
+    void NEW_Program();
+
+    // Info pages and virtual parameter table in their transfer form (head 00 00 len-hi len-lo, packed).
+    QByteArray PACK_Info_Data() const;
+    QByteArray PACK_VirTable_Data() const;
+    QByteArray EXPORT_info() const { return OK() ? PACK_Info_Data() : Empty(); }
+    void IMPORT_Info(const QByteArray &block);
+    void IMPORT_VirPar(const QByteArray &block);
+    void SET_Info(const QByteArray &segment);
+    void Stamp_Version_Info();
+
+    // Single parameters by number.
+    qint64 PAR_GET_Common(qint64 parameter) const;
+    void PAR_SET_Common(qint64 parameter, qint64 value);
+    qint64 PAR_GET_Qrn(qint64 parameter) const;
+    void PAR_SET_Qrn(qint64 parameter, qint64 value, bool send);
+    bool GlobalsON() const;
+    void Set_GlobalsON(bool on);
+
+    // Structure edits and references to other objects.
+    void Layer_Insert(qint64 position);
+    void Layer_Delete(qint64 position);
+    void Change_Insert(qint64 id);
+    void Change_AUX1(qint64 id);
+    void Change_AUX2(qint64 id);
+    void Change_LayInsert(qint64 layer, qint64 id);
+    void Change_LayAlg(qint64 layer, qint64 id);
+    QList<qint64> Get_ObjDep_PrgFX() const;
+    QList<qint64> Get_ObjDep_PrgAlg() const;
+    qint64 get_Mod_A_Box(qint64 layer, qint64 item) const;
+    qint64 get_Mod_B_Box(qint64 layer, qint64 item) const;
+    qint64 get_Mod_C_Box(qint64 layer, qint64 item) const;
+    qint64 get_Mod_D_Box(qint64 layer, qint64 item) const;
+
+    // Sending.
+    void Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value);
+
+    // Tagged file records.
+    QByteArray Format_PRG(qint64 id) const;
+    void U_Format_PRG(const QByteArray &record);
+    void U_Format_PRG_Old(const QByteArray &record);
+    QByteArray Format_LIB(qint64 entry) const;
+
+private:
+    qint64 layerByte(qint64 n, qint64 offset) const;
+    bool fitsLayer(qint64 n) const;
+    bool replaceSegment(qint64 offset, qint64 oldLength, const QByteArray &segment, const char *what);
+    qint64 modBox(qint64 layer, qint64 item, qint64 function, qint64 first, qint64 item13) const;
+    static QByteArray blankTemplate();
 };

@@ -13,7 +13,26 @@ struct Address
 };
 Address last;
 
+struct QrnRun { int first; int last; int seg; int firstPage; };
+// Runs of organ parameters with consecutive pages; every other parameter has no address.
+constexpr QrnRun kQrnAddresses[] = {
+    {1, 25, 0, 0},   {28, 28, 0, 25}, {29, 29, 0, 26}, {64, 64, 0, 27}, {30, 35, 0, 28},
+    {36, 36, 0, 34}, {37, 37, 0, 35}, {65, 65, 0, 36}, {38, 38, 1, 0},  {40, 63, 1, 1},
+    {66, 70, 1, 25}, {72, 85, 1, 30}, {87, 87, 1, 44},
+};
+
 }  // namespace
+
+void Set_Qrn_NRPN()
+{
+    QrnSetNRPN = true;
+    for (const QrnRun &r : kQrnAddresses)
+        for (int p = r.first; p <= r.last; ++p) {
+            NR_Qrn_S[p] = r.seg;
+            NR_Qrn_I[p] = 0;
+            NR_Qrn_P[p] = r.firstPage + (p - r.first);
+        }
+}
 
 void Reset() { last = Address{}; }
 
@@ -45,6 +64,8 @@ bool Send_NRPN_Qrn(int channel, int parameter, qint64 value)
 {
     if (parameter < 0 || parameter >= int(NR_Qrn_S.size()))
         return false;
+    if (!QrnSetNRPN)
+        Set_Qrn_NRPN();
     if (NR_Qrn_S[parameter] + NR_Qrn_P[parameter] == 0)
         return false;
     Send_NRPN_Any(channel, 3, 0, NR_Qrn_S[parameter], NR_Qrn_I[parameter], NR_Qrn_P[parameter], value);

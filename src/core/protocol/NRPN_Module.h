@@ -12,6 +12,8 @@ inline std::array<int, 151> NR_Qrn_S{};
 inline std::array<int, 151> NR_Qrn_I{};
 inline std::array<int, 151> NR_Qrn_P{};
 inline bool QrnSetNRPN = false;
+// Fills the organ address table (and sets QrnSetNRPN); the organ senders call it on first use.
+void Set_Qrn_NRPN();
 
 void Send_NRPN(int channel, int dom, int lay, int seg, int ins, int pag, int msb, int lsb);
 void Send_NRPN_Any(int channel, int dom, int lay, int seg, int ins, int pag, qint64 value);

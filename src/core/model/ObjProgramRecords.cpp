@@ -1,0 +1,181 @@
+// Program records of the data files: the whole form (the image between inner tags), the
+// segmented form the edit buffers write (one packed section per segment) and library entries.
+
+#include "ObjProgramClass.h"
+
+#include "ImageBytes.h"
+#include "ProgramSegmentRules.h"
+#include "VyxClass.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "files/Vyx_File_Module.h"
+#include "protocol/MIDI_codec_Module.h"
+
+using Vyx_File_Module::GET_DATA_FROM_FILE;
+using MIDI_codec_Module::Data_Unpack;
+
+namespace {
+
+constexpr qint64 kShortestRecord = 100;
+constexpr qint64 kShortestCommonSection = 100;
+
+QByteArray digits(qint64 value, int width)
+{
+    return QByteArray::number(value).rightJustified(width, '0');
+}
+
+QByteArray layerTag(const char *tag, qint64 k) { return QByteArray(tag) + digits(k, 3); }
+
+QByteArray layerSection(const QByteArray &record, qint64 k)
+{
+    return GET_DATA_FROM_FILE(layerTag("Layer*Dat>", k), layerTag("<Layer*Dat", k), record);
+}
+
+QByteArray organSection(const QByteArray &record)
+{
+    return GET_DATA_FROM_FILE(QByteArrayLiteral("Qrn**Data>000"), QByteArrayLiteral("<Qrn**Data000"), record);
+}
+
+// The segment inside a transfer-form section, when its own counts agree with its length.
+QByteArray sectionSegment(const QByteArray &section, qint64 (*lengthRule)(const QByteArray &, qint64))
+{
+    const QByteArray segment = Data_Unpack(section).mid(4);
+    return segment.size() >= 4 && lengthRule(segment, 0) == segment.size() ? segment : QByteArray();
+}
+
+}  // namespace
+
+QByteArray ObjProgramClass::Format_PRG(qint64 id) const
+{
+    const QByteArray n = digits(id, 4);
+    return "Prog*Dat*>" + n + "Prog_Dat*>" + DATA + "<Prog_Dat*" + "<Prog*Dat*" + n;
+}
+
+QByteArray ObjProgramClass::Format_LIB(qint64 entry) const
+{
+    const QByteArray e = digits(entry, 5);
+    return "<VyxPr_Lib" + e + DATA + "VyxPr_Lib>" + e;
+}
+
+QByteArray ObjProgramClass::blankTemplate()
+{
+    QByteArray image(kLayerBase + kLayerLength, '\0');
+    image.replace(0, 7, "INITIAL");
+    image.replace(20, 10, QByteArray("Vyx\x04\x05Vyx\x03\x03", 10));
+    image[kLayerCountByte] = 1;
+    image.append('\0');                                  // end of layers
+    image.append(QByteArray("\x01\x02\x00\x00", 4));     // info pages: none
+    image.append(QByteArray(4, '\0'));                   // virtual parameter table: empty
+    image.append(QByteArray(34 + 22, '\0'));             // arpeggiator and pads
+    return image;
+}
+
+void ObjProgramClass::U_Format_PRG(const QByteArray &record)
+{
+    if (record.size() < kShortestRecord)
+        return;
+    if (record.contains("Prog_Dat*>")) {
+        const QByteArray image = GET_DATA_FROM_FILE("Prog_Dat*>", "<Prog_Dat*", record);
+        if (image.isEmpty()) {
+            Diagnostics::log(QStringLiteral("program record without its closing tag ignored"));
+            return;
+        }
+        DATA = image;
+        return;
+    }
+    const QByteArray common = GET_DATA_FROM_FILE("Prog*Comm>", "<Prog*Comm", record);
+    if (common.size() < kShortestCommonSection)
+        return;
+
+    if (Data_Unpack(common.mid(20)).size() < kCommonLength) {
+        Diagnostics::log(QStringLiteral("program record refused: its common section is short"));
+        return;
+    }
+
+    // Built aside and taken over only when complete, so a bad record never leaves half a program.
+    ObjProgramClass work;
+    work.NEW_Program();
+    if (work.FUN_Layer_Count() < 1 || work.OF_PAD() + work.Len_PAD() > work.DATA.size())
+        work.DATA = blankTemplate();
+    const qint64 templateLayers = work.FUN_Layer_Count();
+    work.IMPORT_Common(common);
+    const qint64 layers = qMin<qint64>(work.FUN_Layer_Count(), kMaxLayers);
+
+    // Down to the template's layer 0, then one layer per section.
+    work.Change_Layer_Count(templateLayers);
+    while (work.FUN_Layer_Count() > 1)
+        work.Layer_Delete(work.FUN_Layer_Count() - 1);
+
+    const QByteArray organ = organSection(record);
+    if (!organ.isEmpty())
+        work.IMPORT_Qrn(organ);
+    work.IMPORT_Layer(0, layerSection(record, 0));
+    for (qint64 i = 1; i < layers; ++i) {
+        work.Layer_Insert(i);
+        const QByteArray section = layerSection(record, i);
+        if (section.isEmpty())
+            Diagnostics::log(QStringLiteral("program record lacks layer %1; it keeps a copy of layer 1").arg(i + 1));
+        else
+            work.IMPORT_Layer(i, section);
+    }
+    if (layers == 0) {
+        work.DATA.remove(OF_Layer(0), kLayerLength);
+        work.Change_Layer_Count(0);
+    }
+
+    const QByteArray info = GET_DATA_FROM_FILE("<InfoPages", "InfoPages>", record);
+    if (!info.isEmpty())
+        work.IMPORT_Info(info);
+    const QByteArray table = GET_DATA_FROM_FILE("<VirParTab", "VirParTab>", record);
+    if (!table.isEmpty())
+        work.IMPORT_VirPar(table);
+    DATA = work.DATA;
+}
+
+void ObjProgramClass::U_Format_PRG_Old(const QByteArray &record)
+{
+    if (record.size() < kShortestRecord || record.contains("Prog_Dat*>"))
+        return;
+    const QByteArray section = GET_DATA_FROM_FILE("Prog*Comm>", "<Prog*Comm", record);
+    if (section.size() < kShortestCommonSection)
+        return;
+    const QByteArray name = ImageBytes::nameField(section.left(20));
+    const QByteArray common = Data_Unpack(section.mid(20));
+
+    QByteArray organ = Data_Unpack(organSection(record));
+    if (organSection(record).isEmpty()) {
+        organ = Declaration_Module::VyxOBJ
+                    ? ImageBytes::cut(Declaration_Module::VyxOBJ->Program(1).DATA, kQrnOffset, kQrnLength)
+                    : QByteArray();
+        if (organ.size() < kQrnLength)
+            organ = QByteArray(kQrnLength, '\0');
+    }
+    const qint64 layers = qMin<qint64>(ImageBytes::at(common, kLayerCountByte - kCommonOffset), kMaxLayers);
+    if (common.size() < kCommonLength || organ.size() < kQrnLength) {
+        Diagnostics::log(QStringLiteral("program record refused: its common or organ section is short"));
+        return;
+    }
+
+    QByteArray image = name + QByteArray("Vyx\x04\x05", 5) + common.left(kCommonLength - 1) + organ.left(kQrnLength);
+    for (qint64 k = 0; k < layers; ++k) {
+        const QByteArray layer = Data_Unpack(layerSection(record, k));
+        if (layer.size() < kLayerLength) {
+            Diagnostics::log(QStringLiteral("program record refused: layer %1 is missing or short").arg(k + 1));
+            return;
+        }
+        image += layer.left(kLayerLength);
+    }
+    // The record carries no arpeggiator or pad segment; the image is completed so that every
+    // segment after the layers is where its offsets say.
+    image.append('\0');
+    const QByteArray info = sectionSegment(GET_DATA_FROM_FILE("<InfoPages", "InfoPages>", record),
+                                           ProgramSegmentRules::infoLength);
+    image += info.isEmpty() ? QByteArray("\x01\x02\x00\x00", 4) : info;
+    const QByteArray table = sectionSegment(GET_DATA_FROM_FILE("<VirParTab", "VirParTab>", record),
+                                            ProgramSegmentRules::tableLength);
+    image += table.isEmpty() ? QByteArray(4, '\0') : table;
+    image += QByteArray(34 + 22, '\0');
+    DATA = image;
+    if (!info.isEmpty())
+        Stamp_Version_Info();
+}

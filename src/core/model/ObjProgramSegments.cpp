@@ -1,0 +1,210 @@
+// The segments of a program image in the forms the instrument exchanges them: common, organ and
+// layer packed to 7 bits, info pages and virtual parameter table behind a four-byte transfer head.
+
+#include "ObjProgramClass.h"
+
+#include "ImageBytes.h"
+#include "ProgramSegmentRules.h"
+#include "VyxClass.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "files/Write_Module.h"
+#include "protocol/MIDI_codec_Module.h"
+
+using namespace ImageBytes;
+using MIDI_codec_Module::Data_Pack;
+using MIDI_codec_Module::Data_Unpack;
+
+namespace {
+
+void refuse(const QString &what)
+{
+    Diagnostics::log(what);
+    NOTIFY().statusText(what);
+}
+
+}  // namespace
+
+QByteArray ObjProgramClass::EXPORT_Common() const
+{
+    if (!OK())
+        return Empty();
+    return cut(DATA, 0, 20) + Data_Pack(cut(DATA, kCommonOffset, kCommonLength));
+}
+
+void ObjProgramClass::IMPORT_Common(const QByteArray &block)
+{
+    if (!OK())
+        return;
+    const QByteArray common = Data_Unpack(block.mid(20));
+    if (common.size() < kCommonLength || !overwrite(DATA, kCommonOffset, common, kCommonLength)) {
+        refuse(QStringLiteral("program common segment of %1 bytes refused: too short for the program").arg(common.size()));
+        return;
+    }
+    ReName(block.left(20));
+    Stamp_Version();
+}
+
+void ObjProgramClass::Stamp_Version()
+{
+    static const QByteArray stamp("Vyx\x04\x05Vyx\x03\x03", 10);
+    overwrite(DATA, 20, stamp, stamp.size());
+}
+
+QByteArray ObjProgramClass::EXPORT_Layer(qint64 n) const
+{
+    if (!OK() || n < 0)
+        return Empty();
+    return Data_Pack(cut(DATA, OF_Layer(n), kLayerLength));
+}
+
+void ObjProgramClass::IMPORT_Layer(qint64 n, const QByteArray &block)
+{
+    if (OK())
+        SET_Layer(n, Data_Unpack(block));
+}
+
+QByteArray ObjProgramClass::EXPORT_Qrn() const
+{
+    return OK() ? Data_Pack(cut(DATA, kQrnOffset, kQrnLength)) : Empty();
+}
+
+void ObjProgramClass::IMPORT_Qrn(const QByteArray &block)
+{
+    if (OK())
+        SET_Qrn(Data_Unpack(block));
+}
+
+void ObjProgramClass::SET_Common(const QByteArray &name, const QByteArray &block)
+{
+    if (!OK())
+        return;
+    if (!overwrite(DATA, kCommonOffset, block, kCommonLength)) {
+        refuse(QStringLiteral("program common segment of %1 bytes refused: too short for the program").arg(block.size()));
+        return;
+    }
+    ReName(name);
+    Stamp_Version();
+}
+
+void ObjProgramClass::SET_Qrn(const QByteArray &block)
+{
+    if (!OK())
+        return;
+    if (!overwrite(DATA, kQrnOffset, block, kQrnLength)) {
+        refuse(QStringLiteral("organ segment of %1 bytes refused: too short for the program").arg(block.size()));
+        return;
+    }
+    Stamp_Version_Qrn();
+}
+
+void ObjProgramClass::SET_Layer(qint64 n, const QByteArray &block)
+{
+    if (!OK())
+        return;
+    // Only an existing layer is overwritten: past the last layer lie the info pages and the
+    // segments after them, which a layer write would corrupt.
+    if (n < 0 || n >= FUN_Layer_Count() || !overwrite(DATA, OF_Layer(n), block, kLayerLength)) {
+        refuse(QStringLiteral("layer %1 of %2 bytes refused: the program has no such layer or the data is short")
+                   .arg(n + 1)
+                   .arg(block.size()));
+        return;
+    }
+    Stamp_Version_Layer(n);
+}
+
+void ObjProgramClass::NEW_Program()
+{
+    DATA.clear();
+    if (Declaration_Module::VyxOBJ)
+        CopyFrom(Declaration_Module::VyxOBJ->Program(kTemplateProgram).DATA);
+    ReName(QByteArrayLiteral("INITIAL"));
+}
+
+QByteArray ObjProgramClass::PACK_Info_Data() const
+{
+    if (!OK())
+        return Empty();
+    const QByteArray segment = GET_Info();
+    return Data_Pack(Write_Module::IPVP_Header(segment) + segment);
+}
+
+QByteArray ObjProgramClass::PACK_VirTable_Data() const
+{
+    if (!OK())
+        return Empty();
+    const QByteArray segment = GET_VPS();
+    return Data_Pack(Write_Module::IPVP_Header(segment) + segment);
+}
+
+bool ObjProgramClass::replaceSegment(qint64 offset, qint64 oldLength, const QByteArray &segment, const char *what)
+{
+    if (DATA.size() < offset)
+        return false;
+    if (splice(DATA, offset, qMin(oldLength, DATA.size() - offset), segment))
+        return true;
+    refuse(QLatin1String(what));
+    return false;
+}
+
+namespace {
+
+// The segment a transfer form carries, or a null block when its head or its own counts disagree
+// with the length it arrived with: splicing such a block in would shift every later segment.
+QByteArray carriedSegment(const QByteArray &transfer, qint64 (*lengthRule)(const QByteArray &, qint64),
+                          const char *what)
+{
+    const QByteArray plain = Data_Unpack(transfer);
+    const QByteArray segment = plain.mid(4);
+    const qint64 announced = word(plain, 2);
+    if (plain.size() < 8 || announced != segment.size() || lengthRule(segment, 0) != segment.size()) {
+        refuse(QStringLiteral("%1 refused: its counts call for %2 bytes, it holds %3")
+                   .arg(QLatin1String(what))
+                   .arg(plain.size() < 8 ? 0 : lengthRule(segment, 0))
+                   .arg(segment.size()));
+        return {};
+    }
+    return segment;
+}
+
+}  // namespace
+
+void ObjProgramClass::IMPORT_Info(const QByteArray &block)
+{
+    if (DATA.size() < OF_Info())
+        return;
+    const QByteArray segment = carriedSegment(block, ProgramSegmentRules::infoLength, "info pages");
+    if (segment.isNull())
+        return;
+    if (replaceSegment(OF_Info(), Len_Info(), segment, "info pages refused"))
+        Stamp_Version_Info();
+}
+
+void ObjProgramClass::IMPORT_VirPar(const QByteArray &block)
+{
+    if (DATA.size() < OF_VPS())
+        return;
+    const QByteArray segment = carriedSegment(block, ProgramSegmentRules::tableLength, "virtual parameter table");
+    if (!segment.isNull())
+        replaceSegment(OF_VPS(), Len_VPS(), segment, "virtual parameter table refused");
+}
+
+void ObjProgramClass::SET_Info(const QByteArray &segment)
+{
+    if (DATA.size() < OF_Info())
+        return;
+    if (segment.size() < 4 || ProgramSegmentRules::infoLength(segment, 0) != segment.size()) {
+        refuse(QStringLiteral("info pages refused: their counts call for %1 bytes, they hold %2")
+                   .arg(ProgramSegmentRules::infoLength(segment, 0))
+                   .arg(segment.size()));
+        return;
+    }
+    if (replaceSegment(OF_Info(), Len_Info(), segment, "info pages refused"))
+        Stamp_Version_Info();
+}
+
+void ObjProgramClass::Stamp_Version_Info()
+{
+    overwrite(DATA, OF_Info(), QByteArray("\x01\x02", 2), 2);
+}

@@ -1,0 +1,165 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "HexBytes.h"
+#include "ObjProgramTestImages.h"
+#include "app/Declaration_Module.h"
+#include "files/Vyx_File_Module.h"
+#include "model/VyxClass.h"
+#include "protocol/MIDI_codec_Module.h"
+
+using namespace ObjProgramTestImages;
+using MIDI_codec_Module::Data_Pack;
+
+class ObjProgramRecords : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Declaration_Module::VyxOBJ = &store;
+        store.Program(ObjProgramClass::kTemplateProgram).CopyFrom(program(2, "Template"));
+        QByteArray first = program(1, "First");
+        first.replace(157, 92, QByteArray(92, '\x5A'));
+        store.Program(1).CopyFrom(first);
+    }
+    void TearDown() override { Declaration_Module::VyxOBJ = nullptr; }
+    VyxClass store;
+};
+
+TEST_F(ObjProgramRecords, EmptyImageGivesTheBare48ByteRecord)
+{
+    const QByteArray record = ObjProgramClass().Format_PRG(7);
+    EXPECT_EQ(record, QByteArray("Prog*Dat*>0007Prog_Dat*><Prog_Dat*<Prog*Dat*0007"));
+    EXPECT_EQ(ObjProgramClass().Format_PRG(12345).left(15), QByteArray("Prog*Dat*>12345"));
+    ObjProgramClass p = make(program(1));
+    const QByteArray before = p.DATA;
+    p.U_Format_PRG(record);
+    EXPECT_EQ(p.DATA, before);
+}
+
+TEST_F(ObjProgramRecords, WholeRecordReadsBackByteExactWithOrWithoutOuterTags)
+{
+    const ObjProgramClass source = make(program(3, "Whole"));
+    const QByteArray record = source.Format_PRG(1030);
+    EXPECT_EQ(record.size(), 48 + source.DATA.size());
+    EXPECT_TRUE(record.startsWith("Prog*Dat*>1030Prog_Dat*>"));
+    EXPECT_TRUE(record.endsWith("<Prog_Dat*<Prog*Dat*1030"));
+    for (const QByteArray &text : {record, record.mid(14, record.size() - 28)}) {
+        ObjProgramClass p;
+        p.U_Format_PRG(text);
+        EXPECT_EQ(p.DATA, source.DATA);
+    }
+    // The old reader takes only the segmented form.
+    ObjProgramClass old = make("keep");
+    old.U_Format_PRG_Old(record);
+    EXPECT_EQ(old.DATA, QByteArray("keep"));
+}
+
+TEST_F(ObjProgramRecords, SegmentedRecordRebuildsTheProgramOnTheTemplate)
+{
+    ObjProgramClass source = make(program(3, "Segmented", bytes("01 02 00 01 00 00 00 05 00 40 00 02 41 42"),
+                                           bytes("01 02 00 01 01 02 03 04")));
+    const QByteArray record = segmentedRecord(source, 21);
+    for (const QByteArray &text : {record, record.mid(14)}) {
+        ObjProgramClass p;
+        p.U_Format_PRG(text);
+        EXPECT_EQ(p.FUN_Layer_Count(), 3);
+        EXPECT_EQ(p.Name(), QByteArray("Segmented"));
+        for (int n = 0; n < 3; ++n)
+            EXPECT_EQ(p.GET_Layer(n), source.GET_Layer(n)) << n;
+        EXPECT_EQ(p.GET_Common(), source.GET_Common());
+        EXPECT_EQ(p.GET_Qrn(), source.GET_Qrn());
+        EXPECT_EQ(p.GET_Info(), source.GET_Info());
+        EXPECT_EQ(p.GET_VPS(), source.GET_VPS());
+        // The arpeggiator and pads come from the template.
+        EXPECT_EQ(p.GET_PAD(), store.Program(999).GET_PAD());
+        EXPECT_EQ(p.OF_PAD() + 22, p.DATA.size());
+    }
+}
+
+TEST_F(ObjProgramRecords, SegmentedRecordOfOneOrThirtyTwoLayers)
+{
+    for (int layers : {1, 32}) {
+        ObjProgramClass source = make(program(layers, "Many"));
+        ObjProgramClass p;
+        p.U_Format_PRG(segmentedRecord(source, 5));
+        EXPECT_EQ(p.FUN_Layer_Count(), layers);
+        EXPECT_EQ(p.DATA.mid(0, p.OF_Info()).mid(20), source.DATA.mid(0, source.OF_Info()).mid(20));
+    }
+}
+
+TEST_F(ObjProgramRecords, ShortOrCommonlessRecordsChangeNothing)
+{
+    ObjProgramClass p = make(program(1, "Kept"));
+    const QByteArray before = p.DATA;
+    QByteArray record = segmentedRecord(make(program(2)), 3);
+    const qsizetype open = record.indexOf("Prog*Comm>") + 10;
+    const qsizetype close = record.indexOf("<Prog*Comm");
+    p.U_Format_PRG(record.left(open) + QByteArray(99, 'c') + record.mid(close));
+    p.U_Format_PRG(QByteArray(99, 'x'));
+    p.U_Format_PRG_Old(record.left(open) + QByteArray(99, 'c') + record.mid(close));
+    EXPECT_EQ(p.DATA, before);
+}
+
+TEST_F(ObjProgramRecords, OldReaderJoinsTheSectionsAndTakesTheOrganOfProgramOne)
+{
+    const ObjProgramClass source = make(program(2, "Old Form"));
+    ObjProgramClass p;
+    p.U_Format_PRG_Old(segmentedRecord(source, 0, false));
+    EXPECT_EQ(p.Name(), QByteArray("Old Form"));
+    EXPECT_EQ(hex(p.DATA.mid(20, 5)), "56 79 78 04 05");
+    EXPECT_EQ(p.DATA.mid(25, 132), source.DATA.mid(25, 132));
+    EXPECT_EQ(p.GET_Qrn(), QByteArray(92, '\x5A'));
+    EXPECT_EQ(p.FUN_Layer_Count(), 2);
+    EXPECT_EQ(p.GET_Layer(1), source.GET_Layer(1));
+    EXPECT_EQ(p.GET_Info(), source.GET_Info());
+    EXPECT_EQ(p.OF_PAD() + 22, p.DATA.size());
+
+    ObjProgramClass withOrgan;
+    withOrgan.U_Format_PRG_Old(segmentedRecord(source, 0, true));
+    EXPECT_EQ(withOrgan.GET_Qrn(), source.GET_Qrn());
+}
+
+TEST_F(ObjProgramRecords, LibraryEntryHasFiveDigitNumbers)
+{
+    const ObjProgramClass p = make(program(1));
+    const QByteArray entry = p.Format_LIB(12);
+    EXPECT_TRUE(entry.startsWith("<VyxPr_Lib00012"));
+    EXPECT_TRUE(entry.endsWith("VyxPr_Lib>00012"));
+    EXPECT_EQ(entry.mid(15, p.DATA.size()), p.DATA);
+    EXPECT_EQ(Vyx_File_Module::GET_DATA_FROM_FILE("<VyxPr_Lib00012", "VyxPr_Lib>00012", entry), p.DATA);
+}
+
+TEST(VyxFileModule, TagCutterLooksForTheClosingTagFromTheFifteenthByte)
+{
+    using Vyx_File_Module::GET_DATA_FROM_FILE;
+    EXPECT_EQ(GET_DATA_FROM_FILE("<a>", "</a>", "<a>xyz</a>............"), QByteArray());
+    EXPECT_EQ(GET_DATA_FROM_FILE("<a>", "</a>", "<a>0123456789xyz</a>"), QByteArray("0123456789xyz"));
+    EXPECT_EQ(GET_DATA_FROM_FILE("<a>", "</a>", "...............</a><a>"), QByteArray());
+    EXPECT_EQ(GET_DATA_FROM_FILE("<b>", "</a>", "<a>0123456789xyz</a>"), QByteArray());
+
+    Vyx_File_Module::PosInString = 0;
+    const QByteArray text = "..............Z>one<Z..Z>two and more text<Z..";
+    EXPECT_EQ(Vyx_File_Module::GET_DATA_FROM_FILE_fast("Z>", "<Z", text), QByteArray("one"));
+    EXPECT_EQ(Vyx_File_Module::GET_DATA_FROM_FILE_fast("Z>", "<Z", text), QByteArray("two and more text"));
+}
+
+TEST(ObjProgramFactoryBank, HoldsTheTemplatePrograms)
+{
+    QFile file(QStringLiteral(VYX_RESOURCES_DIR "/VyxK_ProgramData.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bank = file.readAll();
+    EXPECT_TRUE(bank.endsWith("0999"));
+    for (int id : {1, 999}) {
+        SCOPED_TRACE(id);
+        const QByteArray n = QByteArray::number(id).rightJustified(4, '0');
+        ObjProgramClass p;
+        p.U_Format_PRG(Vyx_File_Module::GET_DATA_FROM_FILE("Prog*Dat*>" + n, "<Prog*Dat*" + n, bank));
+        ASSERT_TRUE(p.OK());
+        EXPECT_EQ(p.FUN_Layer_Count(), 1);
+        EXPECT_FALSE(p.Qrnon());
+        EXPECT_EQ(hex(p.DATA.mid(20, 10)), "56 79 78 04 05 56 79 78 03 03");
+        EXPECT_EQ(p.OF_PAD() + p.Len_PAD(), p.DATA.size());
+        EXPECT_EQ(p.Format_PRG(id), "Prog*Dat*>" + n + "Prog_Dat*>" + p.DATA + "<Prog_Dat*<Prog*Dat*" + n);
+    }
+}
