@@ -1,10 +1,54 @@
 #pragma once
+#include <QString>
 #include <QtGlobal>
-#include <array>
 
+#include <array>
+#include <memory>
+
+class ColStrClass;
+
+// The layer-parameter catalogue (a name and a raw range per layer-parameter number, filled on
+// first need) and the layer mixer's favourites: saved sets of its five parameter columns.
 namespace GEN_StrLayer_Module {
 
-// The five layer-parameter numbers shown as the layer mixer's columns; kept in the settings file.
-inline std::array<qint64, 5> PARAMLAY{};
+inline constexpr int kLayerParams = 501;   // layer-parameter numbers 0 .. 500
+
+inline std::array<QString, kLayerParams> LR_Label;
+inline std::array<qint64, kLayerParams> LR_Min{};
+inline std::array<qint64, kLayerParams> LR_Max{};
+inline bool LoadKLAYLabels_OK = false;
+
+// Fills the catalogue the first time; later calls change nothing.
+void LoadKLYRLabels();
+
+// The catalogue name of a number; empty for a number without an entry or outside 0 .. 500.
+QString LayerParamName(qint64 number);
+
+// "Alg Alt Input" stores "None" as 127, outside the 0 .. 32 its controls step over: the top
+// step of its range stands for it. Other parameters store their steps unchanged.
+qint64 LayerValueOfStep(qint64 number, qint64 step);
+qint64 LayerStepOfValue(qint64 number, qint64 value);
+
+// --- layer-mixer favourites
+
+inline constexpr int kColumns = 5;
+// The layer-parameter numbers of the layer mixer's five columns.
+inline std::array<qint64, kColumns> PARAMLAY{};
+
+// A favourite entry is the five column numbers in decimal, separated by single blanks.
+QString FavouriteEntry(const std::array<qint64, kColumns> &columns);
+// The five numbers of an entry; nothing when the entry is not five numbers of 0 .. 500.
+bool FavouriteColumns(const QString &entry, std::array<qint64, kColumns> &columns);
+// The display text of an entry: the five catalogue names joined by " | ".
+QString FavouriteText(const QString &entry);
+
+// The favourites file "hvyxlfav.ini" in the preferences folder.
+QString FavouritesPath();
+
+// "R" gives the layer mixer a new list holding the file's favourites (an empty list when
+// there is no file); "W" writes the list to the file whole, replacing it safely; any other
+// mode does nothing. False when the file could not be read or written; the list and the file
+// then stay as they were.
+bool ReadWriteLayF(const QString &mode, std::unique_ptr<ColStrClass> &LFav);
 
 }  // namespace GEN_StrLayer_Module
