@@ -1,6 +1,7 @@
 // Layer slots, the organ block and whole-program copies of the program edit buffer.
 #include "VyxProgClass.h"
 
+#include "LayerMap.h"
 #include "ObjProgramClass.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
@@ -16,13 +17,10 @@ namespace {
 // Byte positions in a layer image that the buffer's per-layer values mirror.
 constexpr int kLayerCatM = 16;
 constexpr int kLayerCatS = 17;
-constexpr int kKeyMap1 = 142;       // high byte; low byte follows
-constexpr int kAlgHigh = 158;       // byte 159 between the two belongs to another parameter
-constexpr int kAlgLow = 160;
 constexpr int kInsertChain = 276;   // high byte; low byte follows
 constexpr int kFXMode = 280;
-constexpr int kNameStart = 290;
-constexpr int kNameLength = 20;
+constexpr int kNameStart = LayerMap::kNameFirst;
+constexpr int kNameLength = LayerMap::kNameLength;
 
 }  // namespace
 
@@ -44,7 +42,8 @@ void VyxProgClass::Set_LayerDataEXP(int layer)
 {
     LayerIntClass &slot = LAY_X.at(layer);
     const QByteArray &img = slot.MLbL;
-    const auto B = [&img](int n) -> qint64 { return n < img.size() ? uchar(img[n]) : 0; };
+    const auto B = [&img](qint64 n) -> qint64 { return n >= 0 && n < img.size() ? uchar(img[n]) : 0; };
+    const auto &LMN = Program_Banks_Module::LMN;
     if (!img.isEmpty() && img.size() < LayerIntClass::kImageSize)
         Diagnostics::log(QStringLiteral("layer %1 image of %2 bytes is short").arg(layer).arg(img.size()));
 
@@ -58,7 +57,7 @@ void VyxProgClass::Set_LayerDataEXP(int layer)
     }
     // A name starting with a blank stands for the name of the layer's first key map.
     if (name.startsWith(' ')) {
-        const qint64 k = B(kKeyMap1) * 256 + B(kKeyMap1 + 1);
+        const qint64 k = B(LMN[0]) * 256 + B(LMN[0] + 1);
         if (Declaration_Module::VyxOBJ && k < VyxClass::kStoreEntries)
             name = Declaration_Module::VyxOBJ->KeyMap(int(k)).Name();
     }
@@ -67,7 +66,8 @@ void VyxProgClass::Set_LayerDataEXP(int layer)
     slot.Layer_Name = name;
     LayFXMode[layer] = B(kFXMode);
     ID_LayInsert[layer] = B(kInsertChain) * 256 + B(kInsertChain + 1);
-    ID_Alg[layer] = B(kAlgHigh) * 256 + B(kAlgLow);
+    // The algorithm ID's two bytes are not neighbours: byte 159 belongs to another parameter.
+    ID_Alg[layer] = B(LMN[299]) * 256 + B(LMN[300]);
 }
 
 void VyxProgClass::ClearLayersFrom(int first)

@@ -1,0 +1,170 @@
+#include "HexBytes.h"
+#include "ModelFixture.h"
+#include "protocol/MIDI_codec_Module.h"
+
+using MIDI_codec_Module::Data_Pack;
+
+class ProgramRecord : public ModelFixture
+{
+protected:
+    static QByteArray common(int layers, int organMark = 0)
+    {
+        QByteArray c = patternBlock(133, 9);
+        c[35] = char(layers);
+        c[132] = char(organMark);
+        return c;
+    }
+    static QByteArray layer(int seed)
+    {
+        QByteArray img = patternBlock(LayerIntClass::kImageSize, seed);
+        img.replace(290, 20, NameField(QByteArray("Layer ") + QByteArray::number(seed), 20));
+        return img;
+    }
+    // A two-layer program with info pages and a parameter table.
+    void fill(VyxProgClass &b)
+    {
+        b.CopyFrom_Common("Two Layers", common(2));
+        b.Set_Layer(0, layer(1));
+        b.Set_Layer(1, layer(2));
+        b.CopyFrom_Info(patternBlock(12, 3));
+        b.CopyFrom_VPS(patternBlock(8, 4));
+    }
+};
+
+// An empty program written under ID 0: every piece of the record in its place.
+TEST_F(ProgramRecord, RecordOfAProgramWithoutLayers)
+{
+    VyxProgClass &b = edit(0);
+    b.CopyFrom_Common("Init", common(0));
+    const QByteArray expected = "Prog*Dat*>0000Prog*Comm>" + NameField("Init", 20) + Data_Pack(common(0)) +
+                                "<Prog*Comm" + "<InfoPages" + bytes("00 00 00 00 00 F7") + "InfoPages>" +
+                                "<VirParTab" + bytes("00 00 00 00 00 F7") + "VirParTab>" + "<Prog*Dat*0000";
+    EXPECT_EQ(b.Format_PRG(0), expected);
+    const QByteArray at1024 = b.Format_PRG(1024);
+    EXPECT_TRUE(at1024.startsWith("Prog*Dat*>1024Prog*Comm>"));
+    EXPECT_TRUE(at1024.endsWith("<Prog*Dat*1024"));
+}
+
+TEST_F(ProgramRecord, SectionsStandInOrder)
+{
+    VyxProgClass &b = edit(0);
+    QByteArray c = common(11);
+    b.CopyFrom_Common("Eleven", c);
+    for (int i = 0; i < 11; ++i)
+        b.Set_Layer(i, layer(i + 1));
+    b.CopyFrom_Qrn(patternBlock(92, 1));
+    const QByteArray rec = b.Format_PRG(0);
+    const qsizetype organ = rec.indexOf("Qrn**Data>000");
+    EXPECT_GT(organ, rec.indexOf("<Prog*Comm"));
+    EXPECT_LT(organ, rec.indexOf("Layer*Dat>000"));
+    EXPECT_EQ(rec.mid(organ + 13, 107), b.PackQrn());
+    const qsizetype l10 = rec.indexOf("Layer*Dat>010");
+    ASSERT_GT(l10, 0);
+    EXPECT_EQ(rec.mid(l10 + 13, 365), b.PackLayer(10));
+    EXPECT_EQ(rec.mid(l10 + 13 + 365, 13), QByteArray("<Layer*Dat010"));
+}
+
+TEST_F(ProgramRecord, WrittenAndReadBackByteExact)
+{
+    VyxProgClass &b = edit(0);
+    fill(b);
+    b.CopyFrom_Qrn(patternBlock(92, 7));
+    const QByteArray rec = b.Format_PRG(0);
+    VyxProgClass &target = edit(1);
+    target.U_Format_PRG(rec);
+    EXPECT_EQ(target.Format_PRG(0), rec);
+    EXPECT_EQ(target.pName, QByteArray("Two Layers"));
+    EXPECT_EQ(target.DAT_C, b.DAT_C);
+    EXPECT_EQ(target.DAT_K, b.DAT_K);
+    EXPECT_EQ(target.LAY_X[1].MLbL, b.LAY_X[1].MLbL);
+    EXPECT_EQ(target.DAT_I, b.DAT_I);
+    EXPECT_EQ(target.DAT_VPS, b.DAT_VPS);
+}
+
+// Reading a record leaves nothing of the previous program behind: no organ block when the record
+// has none, no layers above the new layer count.
+TEST_F(ProgramRecord, ReadingClearsWhatTheRecordDoesNotHold)
+{
+    VyxProgClass &b = edit(0);
+    b.CopyFrom_Common("Old", common(8));
+    for (int i = 0; i < 8; ++i)
+        b.Set_Layer(i, layer(20 + i));
+    b.CopyFrom_Qrn(patternBlock(92, 1));
+
+    VyxProgClass source;
+    fill(source);
+    b.U_Format_PRG(source.Format_PRG(0));
+    EXPECT_TRUE(b.DAT_K.isEmpty());
+    EXPECT_EQ(b.ProgramLayerNo, 2);
+    for (int i = 2; i < 8; ++i)
+        EXPECT_TRUE(b.LAY_X[i].MLbL.isEmpty()) << i;
+    EXPECT_EQ(b.Format_PRG(0), source.Format_PRG(0));
+}
+
+TEST_F(ProgramRecord, LayerSectionsAreFoundInAscendingOrderOnly)
+{
+    const QByteArray L0 = "Layer*Dat>000" + Data_Pack(layer(1)) + "<Layer*Dat000";
+    const QByteArray L1 = "Layer*Dat>001" + Data_Pack(layer(2)) + "<Layer*Dat001";
+    const QByteArray L2 = "Layer*Dat>002" + Data_Pack(layer(3)) + "<Layer*Dat002";
+    const QByteArray head = "Prog*Dat*>0000Prog*Comm>" + NameField("Three", 20) + Data_Pack(common(3)) + "<Prog*Comm";
+
+    VyxProgClass &b = edit(0);
+    const QByteArray old = layer(40);
+    for (int i = 0; i < 3; ++i)
+        b.Set_Layer(i, old);
+    b.U_Format_PRG(head + L0 + L2);
+    EXPECT_EQ(b.LAY_X[0].MLbL, layer(1));
+    EXPECT_EQ(b.LAY_X[1].MLbL, old);
+    EXPECT_EQ(b.LAY_X[2].MLbL, layer(3));
+
+    for (int i = 0; i < 3; ++i)
+        b.Set_Layer(i, old);
+    b.U_Format_PRG(head + L2 + L1 + L0);
+    EXPECT_EQ(b.LAY_X[0].MLbL, layer(1));
+    EXPECT_EQ(b.LAY_X[1].MLbL, old);
+    EXPECT_EQ(b.LAY_X[2].MLbL, old);
+}
+
+TEST_F(ProgramRecord, TextsWithoutACommonSectionChangeNothing)
+{
+    VyxProgClass &b = edit(0);
+    fill(b);
+    const QByteArray before = b.Format_PRG(0);
+    b.U_Format_PRG("no record here");
+    b.U_Format_PRG("Prog_Dat*>0001" + b.Render_Obj() + "<Prog_Dat*0001");
+    b.U_Format_PRG_no(before, 5);
+    EXPECT_EQ(b.Format_PRG(0), before);
+
+    VyxProgClass other;
+    other.U_Format_PRG_no("junk" + b.Format_PRG(12) + "more", 12);
+    EXPECT_EQ(other.Format_PRG(0), before);
+}
+
+TEST_F(ProgramRecord, CopyingAProgramIn)
+{
+    VyxProgClass source;
+    source.CopyFrom_Common("Four", common(4));
+    for (int i = 0; i < 6; ++i)
+        source.Set_Layer(i, layer(i + 1));
+    source.ProgramLayerNo = 6;
+    source.CopyFrom_ARP(patternBlock(34, 1));
+    source.CopyFrom_PAD(patternBlock(22, 2));
+
+    VyxProgClass &b = edit(0);
+    b.CopyFrom_Common("Eight", common(8));
+    for (int i = 0; i < 8; ++i)
+        b.Set_Layer(i, layer(30 + i));
+    b.CopyFrom_Qrn(patternBlock(92, 3));
+    b.CopyFrom_VyxProgClass(source);
+    EXPECT_EQ(b.ProgramLayerNo, 4);
+    EXPECT_EQ(b.LAY_X[3].MLbL, layer(4));
+    for (int i = 4; i < 8; ++i)
+        EXPECT_TRUE(b.LAY_X[i].MLbL.isEmpty()) << i;
+    EXPECT_TRUE(b.DAT_K.isEmpty());
+    EXPECT_EQ(b.DAT_ARP, source.DAT_ARP);
+    EXPECT_EQ(b.DAT_PAD, source.DAT_PAD);
+    b.DAT_C[0] = 'x';
+    b.DAT_ARP[0] = 'x';
+    EXPECT_NE(source.DAT_C[0], 'x');
+    EXPECT_NE(source.DAT_ARP[0], 'x');
+}
