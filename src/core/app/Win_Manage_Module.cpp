@@ -1,11 +1,296 @@
 #include "Win_Manage_Module.h"
 
+#include <QThread>
+
+#include "Declaration_Module.h"
+#include "Diagnostics.h"
+#include "MacModule.h"
+#include "UserInterface.h"
+#include "WindowRequests.h"
+#include "files/Vyx_File_Module.h"
+#include "master/New_MasterModule.h"
+#include "midi/Vyx_MIDI_Module.h"
+#include "objects/CommandModule.h"
+#include "objects/Copy_Module.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/Master_Module.h"
+
 namespace Win_Manage_Module {
 
-KeyDecision Win_Key_Decide(const QByteArray &key, bool commandHeld)
+namespace {
+
+using namespace Declaration_Module;
+
+constexpr qint64 kGeneralMidiParameter = 18;
+constexpr unsigned long kGeneralMidiExitPauseMs = 500;
+
+// Runs a model hook, or says in the log that the part of the model it belongs to is missing.
+template <typename Hook, typename... Args>
+auto call(const Hook &hook, const char *name, Args &&...args)
 {
-    KeyDecision decision;
+    using Result = decltype(hook(std::forward<Args>(args)...));
+    if (!hook) {
+        Diagnostics::log(QStringLiteral("edit step not available: ") + QLatin1String(name));
+        return Result();
+    }
+    return hook(std::forward<Args>(args)...);
+}
+
+// The program id of the current channel; a channel outside 0-15 throws std::out_of_range.
+int &currentProgram() { return CUR_Prg.at(size_t(CUR_CHANNEL < 0 ? CUR_Prg.size() : CUR_CHANNEL)); }
+
+qint64 currentObjectId() { return Vyx_Mode == 1 ? CUR_SetNo : currentProgram(); }
+
+const QByteArray &firstEntry(const QList<QByteArray> &clipboard)
+{
+    static const QByteArray none;
+    return clipboard.isEmpty() ? none : clipboard.front();
+}
+
+QByteArray pasteLabel(const char *prefix, const QByteArray &clipboard)
+{
+    return clipboard.isEmpty() ? QByteArray() : QByteArray(prefix) + clipboard.left(20);
+}
+
+void pasteProgram()
+{
+    const QByteArray &entry = firstEntry(Copy_Module::Copy_Program);
+    if (!entry.isEmpty())
+        call(Model.PasteProgramToChannel, "program paste", entry, qint64(CUR_CHANNEL));
+}
+
+void pasteLayer()
+{
+    if (!Copy_Module::Copy_Layer.isEmpty())
+        call(Model.Paste_Layer_Fun_One, "layer paste", qint64(CUR_CHANNEL), qint64(CUR_LAYER), qint64(1),
+             Vyx_File_Module::U_Format_DATA(Copy_Module::Copy_Layer));
+}
+
+void pasteZone()
+{
+    if (Copy_Module::Copy_Zone.isEmpty())
+        return;
+    const qint64 value = call(Model.STP_PAR, "setup value", qint64(CUR_Zone), qint64(3));
+    call(Model.Paste_Zone_Fun_One, "zone paste", qint64(CUR_Zone), qint64(1), value,
+         Vyx_File_Module::U_Format_DATA(Copy_Module::Copy_Zone));
+}
+
+void copyAlgorithm()
+{
+    const QByteArray text = call(Model.CopyCurrentLayerAlgorithm, "algorithm copy");
+    if (Model.CopyCurrentLayerAlgorithm)
+        Copy_Module::Copy_Alg = text;
+}
+
+void pasteAlgorithm()
+{
+    if (!Copy_Module::Copy_Alg.isEmpty())
+        call(Model.PasteAlgorithm, "algorithm paste", Copy_Module::Copy_Alg);
+}
+
+void routeMain(char letter)
+{
+    if (Vyx_Mode != 0 && Vyx_Mode != 1)
+        return;
+    const qint64 type = Vyx_Mode == 1 ? kTypeSetup : kTypeProgram;
+    switch (letter) {
+    case 'c': Editor_ROM_Functions(type, kRomCopy, currentObjectId()); break;
+    case 'p': Editor_ROM_Functions(type, kRomPaste, currentObjectId()); break;
+    case 'w': Editor_ROM_Functions(type, kRomWrite, currentObjectId()); break;
+    case 'r':
+        if (Vyx_Mode == 1)
+            WINDOWS().RenameSetupHere();
+        else
+            WINDOWS().RenameProgramHere();
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void AskToSaveSetup() {}
+
+void Change_Mode(qint64 mode)
+{
+    if (mode == 1 && New_MasterModule::MST_PAR[kGeneralMidiParameter] == 1) {
+        if (!UI().question(QStringLiteral(
+                "Setup mode not supported by General MIDI. Do you want to exit General MIDI mode?")))
+            return;
+        New_MasterModule::MST_ValueChanged(kGeneralMidiParameter, 0);
+        QThread::msleep(kGeneralMidiExitPauseMs);
+    }
+    Vyx_Mode = mode;
+    Vyx_MIDI_Module::Accept_Note = mode == 1 ? 3 : 0;
+    WINDOWS().LayoutForMode(mode);
+    if (mode == 0 && SetupHasChanged)
+        AskToSaveSetup();
+    FRM_FunctionSet(kContextMain);
+    Master_Module::COM_Mode(Vyx_Mode);
+    if (mode == 0)
+        Master_Module::COM_GetChannel();
+    DumpReq_Module::ASK_MASTER_VOLP();
+}
+
+void FRM_FunctionSet(qint64 code)
+{
+    FRMcur = code;
+    FRM_Copy.clear();
+    FRM_Paste.clear();
+    FRM_Write.clear();
+    FRM_Rename.clear();
+    switch (code) {
+    case kContextMain:
+        if (Vyx_Mode == 1) {
+            FRM_Copy = "Copy Setup ";
+            FRM_Paste = pasteLabel("Paste/Write: ", firstEntry(Copy_Module::Copy_Setup));
+        } else if (Vyx_Mode == 0) {
+            FRM_Copy = "Copy Program ";
+            FRM_Paste = pasteLabel("Paste/Write: ", firstEntry(Copy_Module::Copy_Program));
+        }
+        break;
+    case kContextProgram:
+    case kContextOrgan:
+        FRM_Copy = "Copy Program ";
+        FRM_Paste = pasteLabel("Paste ", firstEntry(Copy_Module::Copy_Program));
+        FRM_Write = "Write Program";
+        break;
+    case kContextLayer:
+        FRM_Copy = "Copy Layer";
+        FRM_Paste = pasteLabel("Paste Layer ", Copy_Module::Copy_Layer);
+        FRM_Write = "Write Program";
+        if (LAYR_Win > 0)
+            FRM_Rename = "Rename Layer";
+        break;
+    case kContextAlgorithm:
+        FRM_Copy = "Copy Alg ";
+        if (!Copy_Module::Copy_Alg.isEmpty())
+            FRM_Paste = "Paste Alg";
+        FRM_Write = "Write Alg";
+        break;
+    case kContextSetup:
+        FRM_Copy = "Copy Zone";
+        FRM_Paste = pasteLabel("Paste Zone ", Copy_Module::Copy_Zone);
+        FRM_Write = "Write Setup";
+        break;
+    default:
+        break;
+    }
+    WINDOWS().EditMenuChanged();
+}
+
+void FRM_Function(const QByteArray &letterText)
+{
+    if (letterText.size() != 1)
+        return;
+    const char letter = letterText.front();
+    switch (FRMcur) {
+    case kContextMain:
+        routeMain(letter);
+        break;
+    case kContextProgram:
+    case kContextOrgan:
+        if (letter == 'c')
+            WINDOWS().M_BAR_PN_ShowRecR(1201, 205, CUR_CHANNEL, 0, 0);
+        else if (letter == 'p')
+            pasteProgram();
+        else if (letter == 'w')
+            Write_Program();
+        break;
+    case kContextLayer:
+        if (letter == 'c')
+            Copy_Module::CALL_Layer_Copy(0, CUR_CHANNEL, CUR_LAYER);
+        else if (letter == 'p')
+            pasteLayer();
+        else if (letter == 'w')
+            Write_Program();
+        else if (letter == 'r' && LAYR_Win > 0)
+            WINDOWS().LAYR_RenameMe();
+        break;
+    case kContextAlgorithm:
+        if (letter == 'c')
+            copyAlgorithm();
+        else if (letter == 'p')
+            pasteAlgorithm();
+        else if (letter == 'w')
+            WINDOWS().WriteAlg_ShowMe(0);
+        break;
+    case kContextSetup:
+        if (letter == 'c')
+            Copy_Module::CALL_Zone_Copy(0, CUR_Zone);
+        else if (letter == 'p')
+            pasteZone();
+        else if (letter == 'w')
+            Editor_ROM_Functions(kTypeSetup, kRomWrite, CUR_SetNo);
+        break;
+    default:
+        break;
+    }
+}
+
+void Write_Program()
+{
+    if (Vyx_Mode != 0 && Vyx_Mode != 1)
+        return;
+    int &id = currentProgram();
+    if (id == 0)
+        id = 1;
+    WINDOWS().WritePRG_ShowMe(id, 2, call(Model.ProgramName, "program name"),
+                              call(Model.ProgramCatM, "program category"));
+}
+
+void Program_Info()
+{
+    if (!CommandModule::Loaded_PN) {
+        call(Model.Select_Program, "program selection", qint64(CUR_CHANNEL), qint64(1), false);
+        CommandModule::Loaded_PN = true;
+    }
+    const qint64 id = currentProgram();
+    if (id == 0)
+        return;
+    if (VinfoP_Win > 0)
+        WINDOWS().VinfoP_Close();
+    WINDOWS().VinfoP_ShowMeObj(id);
+}
+
+void Editor_ROM_Functions(qint64 type, qint64 action, qint64 id)
+{
+    if (id < 1)
+        return;
+    switch (action) {
+    case kRomCopy:
+        if (type == kTypeProgram)
+            WINDOWS().M_BAR_PN_ShowRecR(2008, -1, 0, 0, id);
+        else if (type == kTypeSetup)
+            WINDOWS().M_BAR_PN_ShowRecR(2009, -1, 0, 0, id);
+        break;
+    case kRomPaste: {
+        const QByteArray &entry = type == kTypeProgram ? firstEntry(Copy_Module::Copy_Program)
+                                  : type == kTypeSetup ? firstEntry(Copy_Module::Copy_Setup)
+                                                       : QByteArray();
+        if ((type == kTypeProgram || type == kTypeSetup) && !entry.isEmpty())
+            call(Model.PasteStoredObject, "paste over stored object", type, id, entry);
+        break;
+    }
+    case kRomWrite:
+        // A program is written through the program write dialog; everything else through the
+        // setup one, as from the setup editor.
+        if (type == kTypeProgram)
+            WINDOWS().WritePRG_ShowMe(id, 2, call(Model.ProgramName, "program name"),
+                                      call(Model.ProgramCatM, "program category"));
+        else
+            WINDOWS().WriteSTP_ShowMe(id, 11, call(Model.SetupName, "setup name"), 0);
+        break;
+    default:
+        break;
+    }
+}
+
+KeyAction Win_Key_Decide(const QByteArray &key, bool commandHeld)
+{
     const int code = key.isEmpty() ? 0 : uchar(key.front());
+    if (MacModule::MACX && commandHeld && (code == 'W' || code == 'w'))
+        return KeyAction::CloseWindow;
     switch (code) {
     case 3:
     case 13:
@@ -13,17 +298,12 @@ KeyDecision Win_Key_Decide(const QByteArray &key, bool commandHeld)
     case 29:
     case 30:
     case 31:
-        decision.action = KeyAction::PassToControl;
-        break;
+        return KeyAction::PassToControl;
     case 27:
-        decision.action = KeyAction::CloseWindow;
-        break;
+        return KeyAction::CloseWindow;
     default:
-        decision.action = KeyAction::PlayPiano;
-        break;
+        return KeyAction::PlayPiano;
     }
-    return decision;
-    (void)commandHeld;
 }
 
 void Reset()

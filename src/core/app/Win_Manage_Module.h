@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 // The editor mode, the Edit-menu state and the commands shared by many windows: mode switching,
 // the Edit-menu routing, program write and info, and the bank actions on stored objects.
@@ -33,6 +34,29 @@ inline constexpr qint64 kTypeProgram = 138;
 inline constexpr qint64 kTypeSetup = 155;
 enum RomAction : qint64 { kRomCopy = 1, kRomPaste = 2, kRomWrite = 3 };
 
+// Operations of the editor model that the Edit-menu routing and the bank actions call. The
+// model's parts install them as they come; an empty one skips its step with a line in the log.
+struct ModelCalls
+{
+    std::function<QByteArray()> ProgramName;   // name of the current channel's edit buffer
+    std::function<qint64()> ProgramCatM;       // its main category
+    std::function<QByteArray()> SetupName;     // name of the setup edit buffer
+    // CommandModule.Select_Program: program change, bring the stored program into the channel.
+    std::function<void(qint64 channel, qint64 id, bool organ)> Select_Program;
+    // A program clipboard entry into a channel's edit buffer on the instrument.
+    std::function<void(const QByteArray &entry, qint64 channel)> PasteProgramToChannel;
+    // A program (138) or setup (155) clipboard entry over the stored object of that id.
+    std::function<void(qint64 type, qint64 id, const QByteArray &entry)> PasteStoredObject;
+    std::function<void(qint64 channel, qint64 layer, qint64 mode, const QByteArray &data)> Paste_Layer_Fun_One;
+    std::function<void(qint64 zone, qint64 mode, qint64 value, const QByteArray &block)> Paste_Zone_Fun_One;
+    std::function<qint64(qint64 zone, qint64 value)> STP_PAR;   // current setup value of a zone
+    // The algorithm of the current layer with its modulation tables, as clipboard text.
+    std::function<QByteArray()> CopyCurrentLayerAlgorithm;
+    // The algorithm of a clipboard text into the current layer on the instrument.
+    std::function<void(const QByteArray &clipboard)> PasteAlgorithm;
+};
+inline ModelCalls Model;
+
 // Switches the editor to program (0), setup (1) or song (2) mode and tells the instrument.
 void Change_Mode(qint64 mode);
 // Called on the way into program mode after setup edits; nothing to save.
@@ -50,14 +74,10 @@ void Program_Info();
 // Copy (1), paste (2) or write (3) a stored program (138) or setup (155).
 void Editor_ROM_Functions(qint64 type, qint64 action, qint64 id);
 
-// What a window does with a key it received (the key's first byte decides).
+// What a window does with a key it received; the key's first byte decides. Command+W closes the
+// window on the platforms that have a Command key and is then done with: it plays no note.
 enum class KeyAction { CloseWindow, PassToControl, PlayPiano };
-struct KeyDecision
-{
-    bool closeFirst = false;   // Command+W: close the window before anything else
-    KeyAction action = KeyAction::PlayPiano;
-};
-KeyDecision Win_Key_Decide(const QByteArray &key, bool commandHeld);
+KeyAction Win_Key_Decide(const QByteArray &key, bool commandHeld);
 
 // Puts the module back to its start state (tests, restart).
 void Reset();

@@ -14,4 +14,17 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close, c
 // moves PosInString to its closing tag.
 QByteArray GET_DATA_FROM_FILE_fast(const QByteArray &open, const QByteArray &close, const QByteArray &text);
 
+// The data of a clipboard text: what stands between "D_a_t_a-->" and "<--D_a_t_a"; empty when
+// the text has no such part.
+inline QByteArray U_Format_DATA(const QByteArray &text)
+{
+    static const QByteArray open("D_a_t_a-->"), close("<--D_a_t_a");
+    const qsizetype from = text.indexOf(open);
+    if (from < 0)
+        return {};
+    const qsizetype start = from + open.size();
+    const qsizetype end = text.indexOf(close, start);
+    return end < 0 ? QByteArray() : text.mid(start, end - start);
+}
+
 }  // namespace Vyx_File_Module

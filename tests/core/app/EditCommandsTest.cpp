@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "RecordingWindowRequests.h"
+#include "app/Declaration_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "objects/CommandModule.h"
+#include "objects/Copy_Module.h"
+
+namespace {
+
+using namespace Win_Manage_Module;
+
+const QByteArray kName20 = QByteArray("Warm Pad") + QByteArray(12, '\0');
+
+// Records the model operations the routing calls.
+class EditCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Reset();
+        Declaration_Module::CUR_CHANNEL = 2;
+        Declaration_Module::CUR_LAYER = 4;
+        Declaration_Module::CUR_Zone = 5;
+        Declaration_Module::CUR_SetNo = 77;
+        Declaration_Module::CUR_Prg.fill(0);
+        Declaration_Module::CUR_Prg[2] = 300;
+        Declaration_Module::LAYR_Win = 0;
+        Declaration_Module::VinfoP_Win = 0;
+        CommandModule::Loaded_PN = true;
+        Copy_Module::Copy_Program = {QByteArray()};
+        Copy_Module::Copy_Setup = {QByteArray()};
+        Copy_Module::Copy_Layer.clear();
+        Copy_Module::Copy_Zone.clear();
+        Copy_Module::Copy_Alg.clear();
+        Model = {};
+        Model.ProgramName = [] { return QByteArray("Warm Pad"); };
+        Model.ProgramCatM = [] { return qint64(6); };
+        Model.SetupName = [] { return QByteArray("Split"); };
+        Model.PasteProgramToChannel = [this](const QByteArray &e, qint64 ch) { model << QStringLiteral("PasteProgram %1 %2").arg(QString(e.left(8))).arg(ch); };
+        Model.PasteStoredObject = [this](qint64 t, qint64 id, const QByteArray &) { model << QStringLiteral("PasteStored %1 %2").arg(t).arg(id); };
+        Model.Paste_Layer_Fun_One = [this](qint64 ch, qint64 l, qint64 m, const QByteArray &d) { model << QStringLiteral("PasteLayer %1 %2 %3 %4").arg(ch).arg(l).arg(m).arg(QString(d)); };
+        Model.Paste_Zone_Fun_One = [this](qint64 z, qint64 m, qint64 v, const QByteArray &d) { model << QStringLiteral("PasteZone %1 %2 %3 %4").arg(z).arg(m).arg(v).arg(QString(d)); };
+        Model.STP_PAR = [](qint64 z, qint64 v) { return z * 100 + v; };
+        Model.CopyCurrentLayerAlgorithm = [] { return QByteArray("Alg**Data>0000..."); };
+        Model.PasteAlgorithm = [this](const QByteArray &c) { model << QStringLiteral("PasteAlg %1").arg(QString(c)); };
+        Model.Select_Program = [this](qint64 ch, qint64 id, bool f) { model << QStringLiteral("Select_Program %1 %2 %3").arg(ch).arg(id).arg(f); };
+    }
+    void TearDown() override { Model = {}; }
+
+    QStringList route(qint64 context, qint64 mode, const char *letter)
+    {
+        Vyx_Mode = mode;
+        FRM_FunctionSet(context);
+        windows.calls.clear();
+        model.clear();
+        FRM_Function(letter);
+        return windows.calls + model;
+    }
+
+    RecordingWindowRequests windows;
+    QStringList model;
+};
+
+}  // namespace
+
+TEST_F(EditCommands, LabelsFollowTheContextTheModeAndTheClipboards)
+{
+    struct Case { qint64 context; qint64 mode; QByteArray copy, paste, write, rename; };
+    Copy_Module::Copy_Program = {kName20 + "data"};
+    Copy_Module::Copy_Layer = QByteArray("Layer A") + QByteArray(13, ' ') + "D_a_t_a-->x<--D_a_t_a";
+    const Case cases[] = {
+        {1, 1, "Copy Setup ", "", "", ""},
+        {1, 0, "Copy Program ", "Paste/Write: " + kName20, "", ""},
+        {1, 2, "", "", "", ""},
+        {100, 0, "Copy Program ", "Paste " + kName20, "Write Program", ""},
+        {102, 1, "Copy Program ", "Paste " + kName20, "Write Program", ""},
+        {101, 0, "Copy Layer", "Paste Layer Layer A             ", "Write Program", ""},
+        {103, 0, "Copy Alg ", "", "Write Alg", ""},
+        {200, 1, "Copy Zone", "", "Write Setup", ""},
+        {300, 0, "", "", "", ""},
+        {0, 0, "", "", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "context " << c.context << " mode " << c.mode);
+        Vyx_Mode = c.mode;
+        const int changes = windows.editMenuChanges;
+        FRM_FunctionSet(c.context);
+        EXPECT_EQ(FRMcur, c.context);
+        EXPECT_EQ(FRM_Copy, c.copy);
+        EXPECT_EQ(FRM_Paste, c.paste);
+        EXPECT_EQ(FRM_Write, c.write);
+        EXPECT_EQ(FRM_Rename, c.rename);
+        EXPECT_EQ(windows.editMenuChanges, changes + 1);
+    }
+    Declaration_Module::LAYR_Win = 1;
+    Copy_Module::Copy_Alg = "alg";
+    FRM_FunctionSet(101);
+    EXPECT_EQ(FRM_Rename, "Rename Layer");
+    FRM_FunctionSet(103);
+    EXPECT_EQ(FRM_Paste, "Paste Alg");
+}
+
+TEST_F(EditCommands, LettersRouteByContextAndMode)
+{
+    Copy_Module::Copy_Program = {kName20 + "prog"};
+    Copy_Module::Copy_Setup = {"setup entry"};
+    Copy_Module::Copy_Layer = QByteArray(20, 'L') + "D_a_t_a-->layerdata<--D_a_t_a";
+    Copy_Module::Copy_Zone = QByteArray(20, 'Z') + "D_a_t_a-->zonedata<--D_a_t_a";
+    Copy_Module::Copy_Alg = "algclip";
+    struct Case { qint64 context; qint64 mode; const char *letter; QStringList calls; };
+    const Case cases[] = {
+        {1, 0, "c", {"M_BAR_PN.ShowRecR 2008 -1 0 0 300"}},
+        {1, 0, "p", {"PasteStored 138 300"}},
+        {1, 0, "w", {"WritePRG.ShowMe 300 2 'Warm Pad' 6"}},   // the program dialog, not the setup one
+        {1, 0, "r", {"RenameProgramHere"}},
+        {1, 1, "c", {"M_BAR_PN.ShowRecR 2009 -1 0 0 77"}},
+        {1, 1, "p", {"PasteStored 155 77"}},
+        {1, 1, "w", {"WriteSTP.ShowMe 77 11 'Split' 0"}},
+        {1, 1, "r", {"RenameSetupHere"}},
+        {1, 2, "c", {}},
+        {100, 0, "c", {"M_BAR_PN.ShowRecR 1201 205 2 0 0"}},
+        {102, 0, "p", {"PasteProgram Warm Pad 2"}},
+        {100, 0, "w", {"WritePRG.ShowMe 300 2 'Warm Pad' 6"}},
+        {100, 0, "r", {}},
+        {101, 0, "c", {"M_BAR_PN.ShowRecR 1011 206 2 4 0"}},
+        {101, 0, "p", {"PasteLayer 2 4 1 layerdata"}},
+        {101, 0, "r", {}},   // the layer window is closed
+        {103, 0, "p", {"PasteAlg algclip"}},
+        {103, 0, "w", {"WriteAlg.ShowMe 0"}},
+        {200, 1, "c", {"M_BAR_PN.ShowRecR 1012 2006 0 5 0"}},
+        {200, 1, "p", {"PasteZone 5 1 503 zonedata"}},
+        {200, 1, "w", {"WriteSTP.ShowMe 77 11 'Split' 0"}},
+        {300, 0, "c", {}},
+        {0, 0, "w", {}},
+        {100, 0, "u", {}},
+        {101, 0, "d", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "context " << c.context << " mode " << c.mode << " " << c.letter);
+        EXPECT_EQ(route(c.context, c.mode, c.letter), c.calls);
+    }
+}
+
+TEST_F(EditCommands, AlgorithmCopyFillsTheAlgorithmClipboard)
+{
+    route(103, 0, "c");
+    EXPECT_EQ(Copy_Module::Copy_Alg, "Alg**Data>0000...");
+}
+
+TEST_F(EditCommands, EmptyClipboardsPasteNothing)
+{
+    for (qint64 context : {1, 100, 101, 103, 200}) {
+        SCOPED_TRACE(context);
+        EXPECT_TRUE(route(context, context == 200 ? 1 : 0, "p").isEmpty());
+    }
+}
+
+TEST_F(EditCommands, WriteProgramOnlyInProgramAndSetupModeAndNeverForIdZero)
+{
+    Declaration_Module::CUR_Prg[2] = 0;
+    Vyx_Mode = 2;
+    Write_Program();
+    EXPECT_TRUE(windows.calls.isEmpty());
+    Vyx_Mode = 1;
+    Write_Program();
+    EXPECT_EQ(Declaration_Module::CUR_Prg[2], 1);
+    EXPECT_EQ(windows.calls, QStringList{"WritePRG.ShowMe 1 2 'Warm Pad' 6"});
+}
+
+TEST_F(EditCommands, ProgramInfoSelectsAProgramFirstAndReopensTheWindow)
+{
+    CommandModule::Loaded_PN = false;
+    Declaration_Module::VinfoP_Win = 1;
+    Program_Info();
+    EXPECT_TRUE(CommandModule::Loaded_PN);
+    EXPECT_EQ(model, QStringList{"Select_Program 2 1 0"});
+    EXPECT_EQ(windows.calls, (QStringList{"VinfoP.Close", "VinfoP.ShowMeObj 300"}));
+
+    windows.calls.clear();
+    Declaration_Module::CUR_Prg[2] = 0;
+    Program_Info();
+    EXPECT_TRUE(windows.calls.isEmpty());
+}
+
+TEST_F(EditCommands, BankActionsNeedAPositiveIdAndAKnownAction)
+{
+    Copy_Module::Copy_Program = {"p"};
+    for (qint64 id : {0, -3})
+        for (qint64 action : {1, 2, 3})
+            Editor_ROM_Functions(138, action, id);
+    for (qint64 action : {0, 4})
+        Editor_ROM_Functions(138, action, 5);
+    Editor_ROM_Functions(149, 1, 5);
+    EXPECT_TRUE(windows.calls.isEmpty());
+    EXPECT_TRUE(model.isEmpty());
+    Editor_ROM_Functions(149, 3, 5);
+    EXPECT_EQ(windows.calls, QStringList{"WriteSTP.ShowMe 5 11 'Split' 0"});
+}

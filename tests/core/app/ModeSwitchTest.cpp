@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "HexBytes.h"
+#include "RecordingUserInterface.h"
+#include "RecordingWindowRequests.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/MacModule.h"
+#include "app/Win_Manage_Module.h"
+#include <QRegularExpression>
+#include "master/New_MasterModule.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Vyx_MIDI_Module.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/Master_Module.h"
+#include "protocol/Model_Module.h"
+
+namespace {
+
+const QString kGeneralMidiQuestion =
+    QStringLiteral("Setup mode not supported by General MIDI. Do you want to exit General MIDI mode?");
+
+// The sizes of the SysEx messages sent since the log was cleared, in order.
+QList<int> sentSizes()
+{
+    QList<int> sizes;
+    for (const QString &line : Diagnostics::lines()) {
+        static const QRegularExpression sent(QStringLiteral("SysEx of (\\d+) bytes"));
+        const auto match = sent.match(line);
+        if (match.hasMatch())
+            sizes.append(match.captured(1).toInt());
+    }
+    return sizes;
+}
+
+class ModeSwitch : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Win_Manage_Module::Reset();
+        New_MasterModule::MST_PAR.fill(0);
+        Model_Module::Model_ID = 15;
+        Model_Module::Device_ID = 0;
+        Vyx_MIDI_Module::Accept_Note = 0;
+        MIDI_Module::SysexSend.clear();
+        Diagnostics::clear();
+    }
+    RecordingUserInterface ui;
+    RecordingWindowRequests windows;
+};
+
+}  // namespace
+
+TEST_F(ModeSwitch, ModeCommandsAndRequestsHaveTheInstrumentsBytes)
+{
+    struct Case { void (*send)(); const char *bytes; };
+    const Case cases[] = {
+        {[] { Master_Module::COM_Mode(0); }, "F0 07 0F 00 30 F7"},
+        {[] { Master_Module::COM_Mode(1); }, "F0 07 0F 00 31 F7"},
+        {[] { Master_Module::COM_GetChannel(); }, "F0 07 0F 00 33 F7"},
+        {[] { DumpReq_Module::ASK_MASTER_VOLP(); }, "F0 07 0F 00 04 00 00 00 03 00 00 F7"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        c.send();
+        EXPECT_EQ(hex(MIDI_Module::SysexSend), c.bytes);
+    }
+    MIDI_Module::SysexSend.clear();
+    Master_Module::COM_Mode(2);
+    EXPECT_TRUE(MIDI_Module::SysexSend.isEmpty());
+}
+
+TEST_F(ModeSwitch, EachModeSendsItsMessagesInOrderAndLaysOutTheMainWindow)
+{
+    struct Case { qint64 mode; QList<int> sizes; qint64 acceptNote; };
+    const Case cases[] = {
+        {0, {6, 6, 12}, 0},   // mode command, channel question, master block request
+        {1, {6, 12}, 3},
+        {2, {12}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        Diagnostics::clear();
+        windows.calls.clear();
+        Vyx_MIDI_Module::Accept_Note = 7;
+        Win_Manage_Module::Change_Mode(c.mode);
+        EXPECT_EQ(Win_Manage_Module::Vyx_Mode, c.mode);
+        EXPECT_EQ(Vyx_MIDI_Module::Accept_Note, c.acceptNote);
+        EXPECT_EQ(sentSizes(), c.sizes);
+        EXPECT_EQ(hex(MIDI_Module::SysexSend), "F0 07 0F 00 04 00 00 00 03 00 00 F7");
+        EXPECT_EQ(windows.calls, QStringList{QStringLiteral("LayoutForMode %1").arg(c.mode)});
+        EXPECT_EQ(Win_Manage_Module::FRMcur, 1);
+    }
+    EXPECT_TRUE(ui.questions.isEmpty());
+}
+
+TEST_F(ModeSwitch, SetupModeUnderGeneralMidiNeedsTheUsersYes)
+{
+    New_MasterModule::MST_PAR[18] = 1;
+    Win_Manage_Module::Change_Mode(1);
+    EXPECT_EQ(ui.questions, QStringList{kGeneralMidiQuestion});
+    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 0);
+    EXPECT_TRUE(sentSizes().isEmpty());
+    EXPECT_TRUE(windows.calls.isEmpty());
+
+    ui.answers = {true};
+    Win_Manage_Module::Change_Mode(1);
+    EXPECT_EQ(New_MasterModule::MST_PAR[18], 0);
+    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 1);
+    EXPECT_EQ(sentSizes(), (QList<int>{6, 12}));
+}
+
+TEST_F(ModeSwitch, OnlySetupModeAsksAndOnlyWhenGeneralMidiIsOn)
+{
+    New_MasterModule::MST_PAR[18] = 2;
+    Win_Manage_Module::Change_Mode(1);
+    New_MasterModule::MST_PAR[18] = 1;
+    Win_Manage_Module::Change_Mode(0);
+    Win_Manage_Module::Change_Mode(2);
+    EXPECT_TRUE(ui.questions.isEmpty());
+    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 2);
+}
+
+TEST(WindowKeys, KeysCloseDriveTheControlOrPlayThePiano)
+{
+    using Win_Manage_Module::KeyAction;
+    struct Case { QByteArray key; bool command; bool macx; KeyAction action; };
+    const Case cases[] = {
+        {QByteArray(1, 27), false, true, KeyAction::CloseWindow},
+        {QByteArray(1, 27), true, true, KeyAction::CloseWindow},
+        {QByteArray(1, 3), false, true, KeyAction::PassToControl},
+        {QByteArray(1, 13), false, true, KeyAction::PassToControl},
+        {QByteArray(1, 28), false, true, KeyAction::PassToControl},
+        {QByteArray(1, 31), false, true, KeyAction::PassToControl},
+        {"w", true, true, KeyAction::CloseWindow},    // Command+W closes and plays nothing
+        {"W", true, true, KeyAction::CloseWindow},
+        {"w", true, false, KeyAction::PlayPiano},
+        {"w", false, true, KeyAction::PlayPiano},
+        {"", false, true, KeyAction::PlayPiano},
+        {"z", false, true, KeyAction::PlayPiano},
+    };
+    const bool macx = MacModule::MACX;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << hex(c.key) << " command=" << c.command << " macx=" << c.macx);
+        MacModule::MACX = c.macx;
+        EXPECT_EQ(Win_Manage_Module::Win_Key_Decide(c.key, c.command), c.action);
+    }
+    MacModule::MACX = macx;
+}
