@@ -9,6 +9,7 @@
 #include "WindowRequests.h"
 #include "files/Vyx_File_Module.h"
 #include "master/New_MasterModule.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "objects/CommandModule.h"
 #include "objects/Copy_Module.h"
@@ -108,6 +109,17 @@ void routeMain(char letter)
 }
 
 }  // namespace
+
+ModelCalls DefaultModelCalls()
+{
+    ModelCalls calls;
+    calls.ProgramName = [] { return Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramName(); };
+    calls.ProgramCatM = [] { return Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramCatM; };
+    calls.SetupName = [] {
+        return Program_Banks_Module::VyxSET ? Program_Banks_Module::VyxSET->SetupName() : QByteArray();
+    };
+    return calls;
+}
 
 void AskToSaveSetup() {}
 

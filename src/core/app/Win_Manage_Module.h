@@ -55,7 +55,9 @@ struct ModelCalls
     // The algorithm of a clipboard text into the current layer on the instrument.
     std::function<void(const QByteArray &clipboard)> PasteAlgorithm;
 };
-inline ModelCalls Model;
+// The calls bound to the parts of the model that exist.
+ModelCalls DefaultModelCalls();
+inline ModelCalls Model = DefaultModelCalls();
 
 // Switches the editor to program (0), setup (1) or song (2) mode and tells the instrument.
 void Change_Mode(qint64 mode);

@@ -5,6 +5,8 @@
 #include "app/Win_Manage_Module.h"
 #include "objects/CommandModule.h"
 #include "objects/Copy_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
 
@@ -19,12 +21,14 @@ protected:
     void SetUp() override
     {
         Reset();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        Program_Banks_Module::EditBuffer(2).Rename("Warm Pad");
+        Program_Banks_Module::EditBuffer(2).ProgramCatM = 6;
+        Program_Banks_Module::VyxSET->Rename("Split");
         Declaration_Module::CUR_CHANNEL = 2;
         Declaration_Module::CUR_LAYER = 4;
         Declaration_Module::CUR_Zone = 5;
         Declaration_Module::CUR_SetNo = 77;
-        Declaration_Module::CUR_Prg.fill(0);
-        Declaration_Module::CUR_Prg[2] = 300;
         Declaration_Module::LAYR_Win = 0;
         Declaration_Module::VinfoP_Win = 0;
         CommandModule::Loaded_PN = true;
@@ -33,10 +37,9 @@ protected:
         Copy_Module::Copy_Layer.clear();
         Copy_Module::Copy_Zone.clear();
         Copy_Module::Copy_Alg.clear();
-        Model = {};
-        Model.ProgramName = [] { return QByteArray("Warm Pad"); };
-        Model.ProgramCatM = [] { return qint64(6); };
-        Model.SetupName = [] { return QByteArray("Split"); };
+        Declaration_Module::CUR_Prg.fill(0);
+        Declaration_Module::CUR_Prg[2] = 300;
+        Model = DefaultModelCalls();
         Model.PasteProgramToChannel = [this](const QByteArray &e, qint64 ch) { model << QStringLiteral("PasteProgram %1 %2").arg(QString(e.left(8))).arg(ch); };
         Model.PasteStoredObject = [this](qint64 t, qint64 id, const QByteArray &) { model << QStringLiteral("PasteStored %1 %2").arg(t).arg(id); };
         Model.Paste_Layer_Fun_One = [this](qint64 ch, qint64 l, qint64 m, const QByteArray &d) { model << QStringLiteral("PasteLayer %1 %2 %3 %4").arg(ch).arg(l).arg(m).arg(QString(d)); };
@@ -46,7 +49,7 @@ protected:
         Model.PasteAlgorithm = [this](const QByteArray &c) { model << QStringLiteral("PasteAlg %1").arg(QString(c)); };
         Model.Select_Program = [this](qint64 ch, qint64 id, bool f) { model << QStringLiteral("Select_Program %1 %2 %3").arg(ch).arg(id).arg(f); };
     }
-    void TearDown() override { Model = {}; }
+    void TearDown() override { Model = DefaultModelCalls(); }
 
     QStringList route(qint64 context, qint64 mode, const char *letter)
     {
