@@ -76,7 +76,11 @@ void Open_Ports()
     // New port objects: whatever the earlier ones had collected is dropped with them.
     MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
     MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
+    // The output is opened anew too: a saved port that is not found leaves nothing connected.
     outport.reset();
+    currentDest.clear();
+    currentSource.clear();
+    currentSourceKBD.clear();
     if (!backend->isAvailable()) {
         Diagnostics::log(QStringLiteral("Couldn't create a MIDI Client..."));
         UI().message(QStringLiteral("Couldn't create a MIDI Client..."));

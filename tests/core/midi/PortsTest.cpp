@@ -1,0 +1,195 @@
+#include "HexBytes.h"
+#include "MidiTestFixture.h"
+#include "midi/MIDI_OSX_Module.h"
+
+namespace {
+
+QStringList hexList(const QList<QByteArray> &messages)
+{
+    QStringList out;
+    for (const auto &m : messages)
+        out << QString::fromStdString(hex(m));
+    return out;
+}
+
+}  // namespace
+
+using Ports = MidiTest;
+
+TEST_F(Ports, StartUpFindsTheSavedPortsByNameIgnoringCase)
+{
+    using namespace MIDI_Module;
+    auto &midi = VirtualMidiBackend::install();
+    midi.addPeer("Through", true, false);
+    midi.addPeer("USB Midi:Port 1");
+    midi.addPeer("Keys", true, false);
+    midi.addPeer("Out Only", false, true);
+    MIDI_IN_STRING = "usb midi:port 1";
+    MIDI_KBD_STRING = "USB MIDI:PORT 1";  // the same source for both inputs
+    MIDI_OUT_STRING = "Out Only";
+    MIDI_OSX_Module::Open_Ports();
+
+    EXPECT_EQ(MIDIPORT_IN_COUNT, 3);
+    EXPECT_EQ(MIDIPORT_OUT_COUNT, 2);
+    EXPECT_EQ(MIDIPORT_IN_NAME[1], "Through");
+    EXPECT_EQ(MIDIPORT_OUT_NAME[2], "Out Only");
+    EXPECT_EQ(MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(MIDI_KBD_NUMBER, 1);
+    EXPECT_EQ(MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(MIDI_IN_STRING, "USB Midi:Port 1");  // as listed
+    EXPECT_TRUE(midi.peer("USB Midi:Port 1")->isListenedTo());
+    EXPECT_FALSE(midi.peer("Keys")->isListenedTo());
+    MIDI_Module::Send_CC(true, 0x90, 60, 1);
+    EXPECT_EQ(midi.peer("Out Only")->received().size(), 1);
+}
+
+TEST_F(Ports, ASavedPortThatIsMissingKeepsItsNameForTheNextStart)
+{
+    using namespace MIDI_Module;
+    auto &midi = VirtualMidiBackend::install();
+    midi.addPeer("Other");
+    MIDI_OUT_STRING = "Gone";
+    MIDI_OSX_Module::Open_Ports();
+    EXPECT_EQ(MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(MIDI_OUT_STRING, "Gone");
+    EXPECT_TRUE(MIDI_OSX_Module::currentDest.isEmpty());
+}
+
+TEST_F(Ports, ActivationsCheckTheirNumbers)
+{
+    using namespace MIDI_Module;
+    MIDI_OUT_NUMBER = 5;  // past the one-port list
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_TRUE(MIDI_OSX_Module::currentDest.isEmpty());
+    EXPECT_TRUE(Diagnostics::lines().join('\n').contains("not in the list"));
+    MIDI_OUT_NUMBER = -1;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_EQ(MIDI_OUT_STRING, "");
+    MIDI_OUT_NUMBER = 0;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_EQ(MIDI_OUT_STRING, "VyxK");
+    EXPECT_EQ(MIDI_OSX_Module::currentDest, "VyxK");
+}
+
+TEST_F(Ports, AVanishedPortIsClosed)
+{
+    backend->removePeer("VyxK");
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    EXPECT_TRUE(MIDI_OSX_Module::Close_Vanished_Ports());
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "VyxK");  // found again when it comes back
+    EXPECT_FALSE(MIDI_OSX_Module::outport);
+    EXPECT_FALSE(MIDI_OSX_Module::Close_Vanished_Ports());
+}
+
+TEST_F(Ports, ListingsHoldAtMostSixtyFourPorts)
+{
+    auto &midi = VirtualMidiBackend::install();
+    for (int i = 0; i < 70; ++i)
+        midi.addPeer(QStringLiteral("P%1").arg(i));
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 64);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME[64], "P63");
+    EXPECT_EQ(MIDI_OSX_Module::realSources.size(), 64);
+}
+
+TEST_F(Ports, ShutDownWritesTheSettingsAndClosesEveryPort)
+{
+    MIDI_OSX_Module::KillMIDI_OSX();
+    EXPECT_FALSE(MIDI_OSX_Module::outport);
+    EXPECT_FALSE(vyx->isListenedTo());
+    MIDI_Module::MIDI_OUT_STRING.clear();
+    MIDI_Module::ReadWriteMIDI("R");
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "VyxK");
+}
+
+class Thru : public MidiTest
+{
+protected:
+    void SetUp() override
+    {
+        MidiTest::SetUp();
+        keys = &backend->addPeer("Keys", true, false);
+        MIDI_Module::MIDI_KBD_STRING = "Keys";
+        MIDI_OSX_Module::Open_Ports();
+        vyx->clearReceived();
+    }
+    void play(VirtualMidiPeer *from, const std::vector<const char *> &packets)
+    {
+        QList<QByteArray> list;
+        for (const char *p : packets)
+            list << bytes(p);
+        if (from)
+            MIDI_OSX_Module::MIDIOSXPortKbd->Event_Read(list);
+        else
+            MIDI_OSX_Module::outportVIR->Event_Read(list);
+    }
+    VirtualMidiPeer *keys = nullptr;
+};
+
+TEST_F(Thru, TheMasterKeyboardPassesWhatItMayOnToTheInstrument)
+{
+    struct Case { const char *name; std::vector<const char *> packets; bool sysexOn; QStringList sent; };
+    const Case cases[] = {
+        {"two notes", {"90 3C 64", "80 3C 00"}, false, {"90 3C 64", "80 3C 00"}},
+        {"bend and pressure skipped", {"E0 00 40", "D0 20", "B0 07 64"}, false, {"B0 07 64"}},
+        {"program change", {"C5 07"}, false, {"C5 07"}},
+        {"sysex off stops the list", {"F0 01 F7", "90 3C 40"}, false, {}},
+        {"sysex on, two packets", {"F0 01", "02 F7", "F8"}, true, {"F0 01 02 F7", "F8"}},
+        {"stray data with sysex on", {"01 02 F7"}, true, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MIDI_Module::MC_SysexOn = c.sysexOn;
+        play(keys, c.packets);
+        EXPECT_EQ(hexList(vyx->takeReceived()), c.sent);
+    }
+}
+
+TEST_F(Thru, TheVirtualInputPassesEachKindUnderItsOption)
+{
+    using namespace MIDI_Module;
+    struct Case { const char *name; std::vector<const char *> packets; bool *option; QStringList sent; };
+    const Case cases[] = {
+        {"controller off is skipped", {"B0 07 64", "F0 05 F7"}, &VF_SysexOn, {"F0 05 F7"}},
+        {"note off stops the list", {"90 3C 40", "F0 05 F7"}, &VF_SysexOn, {}},
+        {"note on", {"90 3C 40"}, &VF_NoteOn, {"90 3C 40"}},
+        {"controller on", {"B0 07 64"}, &VF_CCOn, {"B0 07 64"}},
+        {"program on", {"C0 01"}, &VF_PRGOn, {"C0 01"}},
+        {"clock on", {"F8"}, &VF_ClockOn, {"F8"}},
+        {"sysex in two packets", {"F0 01 02", "03 F7"}, &VF_SysexOn, {"F0 01 02 03 F7"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool *o : {&VF_SysexOn, &VF_NoteOn, &VF_CCOn, &VF_PRGOn, &VF_ClockOn})
+            *o = false;
+        *c.option = true;
+        VFO_CCOn = VFO_NoteOn = VFO_ClockOn = true;
+        backend->clearVirtualSourceSent();
+        play(nullptr, c.packets);
+        EXPECT_EQ(hexList(vyx->takeReceived()), c.sent);
+        // Only controllers come back out of the virtual output: the rest is passed on without echo.
+        EXPECT_EQ(backend->virtualSourceSent().size(), QString(c.name) == "controller on" ? 1 : 0);
+    }
+}
+
+TEST_F(Thru, KeyboardSysexDoesNotMixWithTheInstruments)
+{
+    MIDI_Module::MC_SysexOn = true;
+    keys->send(bytes("F0 11"));
+    vyx->send(bytes("F0 22"));
+    keys->send(bytes("12 F7"));
+    vyx->send(bytes("23 F7"));
+    runEvents();
+    EXPECT_EQ(hexList(vyx->takeReceived()), QStringList{"F0 11 12 F7"});
+    EXPECT_EQ(hex(Vyx_MIDI_Module::MINM), "F0 22 23 F7");
+}
+
+TEST_F(Thru, TheVirtualDestinationReceivesFromOtherPrograms)
+{
+    MIDI_Module::VF_NoteOn = true;
+    backend->sendToVirtualDestination(bytes("91 40 40"));
+    runEvents();
+    EXPECT_EQ(hexList(vyx->takeReceived()), QStringList{"91 40 40"});
+}

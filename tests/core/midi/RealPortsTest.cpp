@@ -1,0 +1,112 @@
+#include <QThread>
+#include <QtTest/QTest>
+#include <rtmidi/RtMidi.h>
+
+#include <mutex>
+
+#include "HexBytes.h"
+#include "MidiTestFixture.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/RtMidiBackend.h"
+
+namespace {
+
+// A second program on the JACK server: one port the editor sends to, one it reads from.
+struct JackPeer
+{
+    RtMidiOut out{RtMidi::UNIX_JACK, "Vyx Test Peer"};
+    RtMidiIn in{RtMidi::UNIX_JACK, "Vyx Test Peer"};
+    std::mutex mutex;
+    std::vector<QByteArray> received;
+
+    JackPeer()
+    {
+        out.openVirtualPort("to editor");
+        in.ignoreTypes(false, false, false);
+        in.setCallback(&JackPeer::onMessage, this);
+        in.openVirtualPort("from editor");
+    }
+    static void onMessage(double, std::vector<unsigned char> *m, void *user)
+    {
+        auto *self = static_cast<JackPeer *>(user);
+        std::lock_guard lock(self->mutex);
+        self->received.emplace_back(reinterpret_cast<const char *>(m->data()), qsizetype(m->size()));
+    }
+    std::vector<QByteArray> takeReceived()
+    {
+        std::lock_guard lock(mutex);
+        return std::exchange(received, {});
+    }
+};
+
+QString portNamed(const QStringList &ports, const char *part)
+{
+    for (const QString &p : ports)
+        if (p.contains(QLatin1String("Vyx Test Peer")) && p.contains(QLatin1String(part)))
+            return p;
+    return {};
+}
+
+}  // namespace
+
+class RealPorts : public MidiTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!RtMidiBackend::jackServerRunning())
+            GTEST_SKIP() << "no JACK server is running; the real-port test needs one (scripts/test starts it)";
+        resetMidiState();
+        MidiBackend::install(std::make_unique<RtMidiBackend>());
+    }
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        MIDI_OSX_Module::KillMIDI_OSX();
+        VirtualMidiBackend::install();
+    }
+};
+
+TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
+{
+    ASSERT_EQ(MidiBackend::current()->apiName().toUpper().toStdString(), "JACK");
+    JackPeer peer;
+    MidiBackend *backend = MidiBackend::current();
+    QString destination, source;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        destination = portNamed(backend->destinations(), "from editor");
+        source = portNamed(backend->sources(), "to editor");
+        return !destination.isEmpty() && !source.isEmpty();
+    }));
+    MIDI_Module::MIDI_OUT_STRING = destination;
+    MIDI_Module::MIDI_IN_STRING = source;
+    MIDI_OSX_Module::Open_Ports();
+    ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
+    ASSERT_GE(MIDI_Module::MIDI_IN_NUMBER, 0);
+    // The editor's own virtual ports are on the server, but not in its own lists.
+    for (const QString &p : backend->sources() + backend->destinations())
+        EXPECT_FALSE(p.contains(QLatin1String("Halvorne")) || p.startsWith(RtMidiBackend::ClientName)) << p.toStdString();
+
+    MIDI_Module::POLL();
+    std::vector<QByteArray> got;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (auto &m : peer.takeReceived())
+            got.push_back(m);
+        return !got.empty();
+    }, 5000));
+    EXPECT_EQ(hex(got.front()), "F0 7E 7F 06 01 F7");
+
+    QByteArray big(2000, '\0');
+    big.front() = char(0xF0);
+    for (int i = 1; i < big.size() - 1; ++i)
+        big[i] = char(i % 128);
+    big.back() = char(0xF7);
+    std::vector<unsigned char> wire(big.begin(), big.end());
+    peer.out.sendMessage(&wire);
+    // Nothing reaches the handler from JACK's thread: only the GUI thread's event loop delivers.
+    QThread::msleep(200);
+    EXPECT_TRUE(Vyx_MIDI_Module::MINM.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Vyx_MIDI_Module::MINM.isEmpty(); }, 5000));
+    EXPECT_EQ(Vyx_MIDI_Module::MINM, big);
+}
