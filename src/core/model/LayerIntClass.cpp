@@ -45,6 +45,8 @@ qint64 decodeEnableMax(uchar b)
         return 127;
     // 128 is the one byte no value in -127 to 127 produces; reading it as -128 writes it back
     // unchanged instead of storing a stale value from an earlier layer.
+    if (b == 128)
+        return -128;
     return qint64(b) - 128;
 }
 
