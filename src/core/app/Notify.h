@@ -44,6 +44,10 @@ signals:
     void midiOffLine();
     // A supported instrument answered the identity request; text names it (begins with a blank).
     void midiOnLine(const QString &text);
+    // A new base was loaded into the FX chain edit buffer of a chain context.
+    void fxChainBaseChanged(int context, int boxCount);
+    // Box box of the FX chain edit buffer of a chain context was loaded.
+    void fxChainBoxChanged(int context, int box);
 
 private:
     Notify() = default;

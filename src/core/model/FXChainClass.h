@@ -1,6 +1,80 @@
 #pragma once
+#include <QByteArray>
+#include <array>
 
-// The edit buffer of one FX chain context.
+class ObjFXChainClass;
+
+// The editor's working copy of one FX chain, in the form in which the instrument exchanges it
+// for its chain edit buffer: one base message and one message per box. The message texts are
+// kept as they came, so they can be written and sent back byte for byte; beside them the
+// unpacked blocks and the tables derived from them.
+//
+// The buffers of Declaration_Module::VyxChain are indexed by chain context: 0-31 the chain of
+// layer n, 32 program Aux 1, 33 Aux 2, 34 Insert.
 class FXChainClass
 {
+public:
+    static constexpr int kBoxes = 16;
+    static constexpr int kModEntries = 33;
+
+    FXChainClass() { Constructor(); }
+
+    QByteArray Chain;                           // 20 name bytes, packed base block, F7
+    QByteArray DAT_C;                           // the unpacked base block
+    std::array<QByteArray, kBoxes> ChainBox;    // packed box block and F7; empty until received
+    std::array<QByteArray, kBoxes> DAT_X;       // unpacked box blocks
+    std::array<int, kBoxes> FXID{};             // FX preset id of each box
+    std::array<QByteArray, kBoxes> FXBOXNAME;   // name of that preset
+    std::array<int, kBoxes> FXAlg{};
+    std::array<int, kBoxes> NoOfBoxParam{};
+    std::array<int, kBoxes> POffset{};
+    std::array<QByteArray, kBoxes> AlgCat;
+    std::array<int, kModEntries> ModExists{};   // box of modulation slot n, -1 when empty
+    std::array<int, kModEntries> ModNo{};       // parameter of slot n, -1 when empty
+    std::array<int, kModEntries> ModAdj{};
+    std::array<int, kModEntries> ModSrc{};
+    std::array<int, kModEntries> ModDph{};
+    bool ROM = false;
+
+    // What a chain loaded from a stored image had beyond the edit form: the body bytes before
+    // the base block and the info part behind the boxes. Empty for a chain from the instrument.
+    QByteArray ImageHead;
+    QByteArray ImageInfo;
+    bool FromImage = false;
+
+    void Constructor();
+    // Loads a base text (20 name bytes, packed base block, F7) for a chain context. A base too
+    // short for its own box table is refused and leaves the buffer as it was.
+    bool SetChain(const QByteArray &text, int context);
+    // Loads the text of box n (packed block and F7).
+    bool SetChainBox(const QByteArray &text, int box);
+    // One edit of a base parameter: written into the buffer, then sent as a parameter message.
+    void UpdChain(int offset, int value);
+    QByteArray ChainName() const;
+    int NoOfBoxes() const;
+    QByteArray GET_MODS() const;
+    QByteArray GET_MOD(int slot) const;
+
+    // Tagged record of the buffer (the content of a single-chain file): the base text and the
+    // text of every box below the box count, byte for byte. Empty for a buffer never loaded.
+    QByteArray Format_FXC(int id) const;
+    // Reads such a record into the buffer for the current chain context.
+    void U_Format_FXC(const QByteArray &text);
+
+    // Loads the chain of a stored image into the buffer as if it had been received: the base
+    // and box texts are the packed edit forms of the image.
+    bool LoadImage(ObjFXChainClass &image);
+
+    // The chain context this buffer stands for: its index among the editor's chain buffers,
+    // otherwise the context it was last loaded for, otherwise the current one.
+    int OwnContext() const;
+
+private:
+    bool acceptBase(const QByteArray &text);
+    bool acceptBox(const QByteArray &text, int box);
+    void readBase();
+    void clearBoxes();
+    int boxCount() const;   // the box count, never beyond the 16 boxes the tables have
+
+    int context_ = -1;
 };

@@ -1,7 +1,81 @@
 #pragma once
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "FXChainLayout.h"
 #include "ObjImage.h"
 
-// The image of one stored FX chain.
+class FXChainClass;
+
+// The image of one stored FX chain (object kind 156): 20-byte name, then the body with the
+// base block, the boxes and the info part (layout in FXChainLayout). Besides the image it keeps
+// tables derived from it, recomputed by the operations that need them.
 class ObjFXChainClass : public ObjImage
 {
+public:
+    static constexpr int kKind = 156;
+
+    // Derived from the image by Set_Par_Obj (box layout) and Set_Par_Box / Set_Par_Box_src (FX).
+    struct BoxTables
+    {
+        int Box_Count = 0;
+        std::array<int, 17> Box_Offset{};
+        std::array<int, 17> Box_Len{};
+        std::array<int, 16> Box_IDno{};
+        int OFF_INFO = 0;
+        std::array<int, 16> FXAlg{};
+        std::array<int, 16> NoOfBoxParam{};
+        std::array<QByteArray, 16> AlgCat;
+        std::array<QByteArray, 17> ChainMap_Caption;
+        std::array<std::array<int, FXChainLayout::kMaxBoxParams>, 17> FBX_PAR{};
+    };
+
+    ObjFXChainClass() = default;
+    ObjFXChainClass(const ObjFXChainClass &other);
+    ObjFXChainClass &operator=(const ObjFXChainClass &other);
+    ObjFXChainClass(ObjFXChainClass &&) = default;
+    ObjFXChainClass &operator=(ObjFXChainClass &&) = default;
+
+    QByteArray mDATA;   // null until an image is sent as a user object
+    bool ROM = false;
+
+    void Constructor() { DATA = QByteArray(); }
+    void PUT(const QByteArray &body, const QByteArray &head) { DATA = head + body; }
+    void mCopyFrom(const QByteArray &image) { mDATA = QByteArray(image.constData(), image.size()); }
+    bool OK() const { return !DATA.isEmpty(); }
+    QByteArray Name() const;
+    void ReName(const QByteArray &name);
+
+    // Tagged record: "FX***Data>" id "FX*-*Data>" image "<FX*-*Data" "<FX***Data" id.
+    QByteArray Format_FXC(int id) const;
+    void U_Format_FXC(const QByteArray &record);
+
+    // Structure (see FXChainLayout).
+    int OFS_BASE() const { return FXChainLayout::BaseOffset(DATA); }
+    void Set_Par_Obj();
+    int FUN_Box_Count();
+    QByteArray GET_BASE();
+    QByteArray GET_BOX(int box);
+    QByteArray GET_MODS();
+    QByteArray GET_INFO();
+    QByteArray FXBOXNAME(int box) const;
+
+    // FX tables of one box: algorithm, parameter count, category and parameter values.
+    void Set_Par_Box(int box);
+    // Algorithm and category only.
+    void Set_Par_Box_src(int box);
+
+    // Builds the image of a chain held in an edit buffer: name and base as the buffer holds them
+    // (its edits included), its boxes, and what the buffer kept of the image it was loaded from.
+    // False, and the image unchanged, when the buffer has no base or lacks one of its boxes.
+    bool Convert(const FXChainClass &chain);
+
+    const BoxTables &Tables() const;
+
+private:
+    BoxTables &tables();
+
+    std::unique_ptr<BoxTables> tables_;   // made on first use: the store holds 7001 chains
 };

@@ -1,0 +1,295 @@
+#include "FXChainClass.h"
+
+#include "FXChainLayout.h"
+#include "FXChainParams.h"
+#include "NamedImage.h"
+#include "ObjFXChainClass.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "files/Vyx_File_Module.h"
+#include "fx/FXPresetNamesModule.h"
+#include "fx/FX_Module.h"
+#include "fx/New_FXModule.h"
+#include "protocol/MIDI_codec_Module.h"
+#include "protocol/NRPN_Module.h"
+#include "protocol/ObjectModule.h"
+
+using namespace FXChainLayout;
+
+namespace {
+
+constexpr int kEditBlockDefault = 500;
+constexpr int kMinBase = kEditPresetIds;   // the box count must be inside the block
+
+// A text of the edit protocol holds septets only, apart from its closing F7.
+bool isPackedText(const QByteArray &packed)
+{
+    const qsizetype end = packed.endsWith(char(0xF7)) ? packed.size() - 1 : packed.size();
+    for (qsizetype i = 0; i < end; ++i) {
+        if (uchar(packed[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void FXChainClass::Constructor()
+{
+    Chain.clear();
+    DAT_C = QByteArray(kEditBlockDefault, '\0');
+    for (int n = 0; n < kBoxes; ++n) {
+        ChainBox[n].clear();
+        DAT_X[n] = QByteArray(kEditBlockDefault, '\0');
+        FXBOXNAME[n].clear();
+        AlgCat[n].clear();
+    }
+    FXID.fill(0);
+    FXAlg.fill(0);
+    NoOfBoxParam.fill(0);
+    POffset.fill(0);
+    ModExists.fill(-1);
+    ModNo.fill(0);
+    ModAdj.fill(0);
+    ModSrc.fill(0);
+    ModDph.fill(0);
+    ROM = false;
+    ImageHead.clear();
+    ImageInfo.clear();
+    FromImage = false;
+}
+
+int FXChainClass::OwnContext() const
+{
+    const auto &buffers = Declaration_Module::VyxChain;
+    for (int i = 0; i < int(buffers.size()); ++i) {
+        if (buffers[i] == this)
+            return i;
+    }
+    return context_ >= 0 ? context_ : int(ObjectModule::Cur_Chain);
+}
+
+void FXChainClass::clearBoxes()
+{
+    for (int n = 0; n < kBoxes; ++n) {
+        ChainBox[n].clear();
+        DAT_X[n] = QByteArray(kEditBlockDefault, '\0');
+        FXAlg[n] = NoOfBoxParam[n] = POffset[n] = 0;
+        AlgCat[n].clear();
+    }
+}
+
+bool FXChainClass::acceptBase(const QByteArray &text)
+{
+    if (text.size() <= kNameLength || !isPackedText(text.mid(kNameLength))) {
+        Diagnostics::log(QStringLiteral("FX chain base of %1 bytes is malformed; ignored").arg(text.size()));
+        return false;
+    }
+    const QByteArray block = MIDI_codec_Module::Data_Unpack(text.mid(kNameLength));
+    const int count = Byte(block, kEditBoxCount);
+    if (block.size() < kMinBase || count > kBoxes || block.size() < kEditPresetIds + 2 * count) {
+        Diagnostics::log(QStringLiteral("FX chain base of %1 bytes with %2 boxes is malformed; ignored")
+                             .arg(block.size())
+                             .arg(count));
+        return false;
+    }
+    // The boxes of the chain held so far belong to another chain unless the new base names
+    // the same chain with the same boxes (the base of this chain sent again).
+    const bool sameChain = !Chain.isEmpty() && Chain.left(kNameLength) == text.left(kNameLength) &&
+                           DAT_C.mid(kEditBoxCount, 1 + 2 * kBoxes) == block.mid(kEditBoxCount, 1 + 2 * kBoxes);
+    if (!sameChain)
+        clearBoxes();
+    Chain = text;
+    DAT_C = block;
+    ImageHead.clear();
+    ImageInfo.clear();
+    FromImage = false;
+    readBase();
+    return true;
+}
+
+bool FXChainClass::SetChain(const QByteArray &text, int context)
+{
+    ObjectModule::Cur_Chain = context;
+    if (!acceptBase(text))
+        return false;
+    context_ = context;
+    NOTIFY().fxChainBaseChanged(OwnContext(), NoOfBoxes());
+    return true;
+}
+
+void FXChainClass::readBase()
+{
+    for (int n = 0; n < kModSlots; ++n) {
+        const int p = kModFirst + kModSize * n;
+        const bool inUse = Byte(DAT_C, p) < 128;
+        ModExists[n] = inUse ? Byte(DAT_C, p + 1) : -1;
+        ModNo[n] = inUse ? Word(DAT_C, p + 2) : -1;
+        ModAdj[n] = SignByteValue(Byte(DAT_C, p + 4), Byte(DAT_C, p + 5));
+        ModSrc[n] = SignByteValue(Byte(DAT_C, p + 6), Byte(DAT_C, p + 7));
+        ModDph[n] = SignByteValue(Byte(DAT_C, p + 8), Byte(DAT_C, p + 9));
+    }
+    const int count = boxCount();
+    for (int n = 0; n < count; ++n) {
+        FXID[n] = Word(DAT_C, kEditPresetIds + 2 * n);
+        FXBOXNAME[n] = FXPresetNamesModule::FXPresetName(FXID[n]);
+    }
+}
+
+bool FXChainClass::acceptBox(const QByteArray &text, int box)
+{
+    if (box < 0 || box >= kBoxes) {
+        Diagnostics::log(QStringLiteral("FX chain box %1 does not exist; ignored").arg(box));
+        return false;
+    }
+    const QByteArray block = isPackedText(text) ? MIDI_codec_Module::Data_Unpack(text) : QByteArray();
+    if (block.size() < kEditBoxHeader) {
+        Diagnostics::log(QStringLiteral("FX chain box %1 of %2 bytes is malformed; ignored").arg(box).arg(text.size()));
+        return false;
+    }
+    ChainBox[box] = text;
+    DAT_X[box] = block;
+    FXAlg[box] = Word(block, 2);
+    const AlgFields alg = ReadAlgRecord(FX_Module::GETFXNAME(FXAlg[box]));
+    NoOfBoxParam[box] = alg.params;
+    POffset[box] = alg.wordOffset;
+    AlgCat[box] = alg.category;
+    return true;
+}
+
+bool FXChainClass::SetChainBox(const QByteArray &text, int box)
+{
+    if (!acceptBox(text, box))
+        return false;
+    FX_Module::ChainMapCaption[box] = AlgCat[box].toUpper();
+    std::array<int, kMaxBoxParams> values{};
+    const int n = BoxParams(DAT_X[box], POffset[box], values);
+    std::copy_n(values.begin(), n, New_FXModule::QMS_FXR[box].begin());
+    NOTIFY().fxChainBoxChanged(OwnContext(), box);
+    return true;
+}
+
+QByteArray FXChainClass::ChainName() const
+{
+    if (Chain.size() < kNameLength)
+        return {};
+    const QByteArray part = Chain.left(kNameLength);
+    const qsizetype nul = part.indexOf('\0');
+    return nul < 0 ? part : part.left(nul);
+}
+
+int FXChainClass::NoOfBoxes() const
+{
+    return Byte(DAT_C, kEditBoxCount);
+}
+
+int FXChainClass::boxCount() const
+{
+    return qMin(NoOfBoxes(), int(kBoxes));
+}
+
+QByteArray FXChainClass::GET_MODS() const
+{
+    return DAT_C.mid(kModFirst, kModSlots * kModSize);
+}
+
+QByteArray FXChainClass::GET_MOD(int slot) const
+{
+    if (slot < 0 || slot >= kModSlots)
+        return {};
+    return DAT_C.mid(kModFirst + kModSize * slot, kModSize);
+}
+
+void FXChainClass::UpdChain(int offset, int value)
+{
+    if (offset < 0 || offset >= DAT_C.size()) {
+        Diagnostics::log(QStringLiteral("FX chain parameter %1 lies outside the base block; ignored").arg(offset));
+        return;
+    }
+    const int rel = offset - kModFirst;
+    const bool modField = rel >= 0 && rel < kModSlots * kModSize && rel % 2 == 0;
+    if (modField) {
+        const int slot = rel / kModSize;
+        const int field = (rel % kModSize) / 2;
+        switch (field) {
+        case 0:
+            DAT_C[offset] = char(value == -1 ? 0xFF : 0);
+            DAT_C[offset + 1] = char(value == -1 ? 0xFF : value & 0xFF);
+            ModExists[slot] = value;
+            break;
+        case 1: {
+            const int high = (value / 256) & 0xFF;
+            DAT_C[offset] = char(value == -1 ? 0xFF : high);
+            DAT_C[offset + 1] = char(value == -1 ? 0xFF : (value - 256 * high) & 0xFF);
+            ModNo[slot] = value;
+            break;
+        }
+        default:
+            PutSignByte(DAT_C, offset, value);
+            (field == 2 ? ModAdj : field == 3 ? ModSrc : ModDph)[slot] = value;
+            break;
+        }
+    } else {
+        DAT_C[offset] = char(value & 0xFF);
+    }
+    // The base text follows the block, so that what is saved, copied or sent carries the edit.
+    if (Chain.size() >= kNameLength)
+        Chain = Chain.left(kNameLength) + MIDI_codec_Module::Data_Pack(DAT_C);
+
+    const auto address = FXChainParams::Address(offset);
+    const auto target = FXChainParams::Target(OwnContext());
+    if (address && target) {
+        NRPN_Module::Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, target->DOM, target->LAY, address->SEG,
+                                   address->INS, address->PAG, value);
+    }
+}
+
+bool FXChainClass::LoadImage(ObjFXChainClass &image)
+{
+    const QByteArray base = image.GET_BASE();
+    const Boxes boxes = WalkBoxes(image.DATA);
+    if (base.isEmpty() || boxes.count != boxes.declared) {
+        Diagnostics::log(QStringLiteral("FX chain image without a whole base and boxes; not loaded"));
+        return false;
+    }
+    const QByteArray text = image.DATA.left(kNameLength) + MIDI_codec_Module::Data_Pack(base);
+    if (!acceptBase(text))
+        return false;
+    clearBoxes();
+    for (int n = 0; n < boxes.count; ++n)
+        acceptBox(MIDI_codec_Module::Data_Pack(EditBox(image.DATA, boxes, n)), n);
+    ImageHead = image.DATA.mid(kNameLength, BaseOffset(image.DATA) - kNameLength);
+    ImageInfo = image.DATA.mid(boxes.infoOffset);
+    FromImage = true;
+    return true;
+}
+
+QByteArray FXChainClass::Format_FXC(int id) const
+{
+    if (Chain.isEmpty())
+        return {};
+    const QByteArray d = NamedImage::IdText(id);
+    QByteArray record = "FX***Data>" + d + "FXCh*Data>" + Chain + "<FXCh*Data";
+    for (int n = 0; n < boxCount(); ++n) {
+        if (ChainBox[n].isEmpty())
+            continue;
+        const QByteArray nn = QByteArray::number(n).rightJustified(2, '0');
+        record += "FXBX*Data>" + nn + ChainBox[n] + "<FXBX*Data" + nn;
+    }
+    return record + "<FX***Data" + d;
+}
+
+void FXChainClass::U_Format_FXC(const QByteArray &text)
+{
+    const QByteArray base = Vyx_File_Module::GET_DATA_FROM_FILE("FXCh*Data>", "<FXCh*Data", text);
+    if (base.isEmpty() || !SetChain(base, int(ObjectModule::Cur_Chain)))
+        return;
+    for (int n = 0; n < boxCount(); ++n) {
+        const QByteArray nn = QByteArray::number(n).rightJustified(2, '0');
+        const QByteArray box = Vyx_File_Module::GET_DATA_FROM_FILE("FXBX*Data>" + nn, "<FXBX*Data" + nn, text);
+        // The box block and its tables are derived at once, so the buffer stays whole.
+        if (!box.isEmpty())
+            acceptBox(box, n);
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// What the named object images (every kind but algorithms) share: the 20-byte name part at the
+// start of the image, the tagged record and the text of a send caption.
+namespace NamedImage {
+
+inline constexpr int kNameLength = 20;
+
+// The bytes before the first NUL of bytes 0-19; all 20 when there is none or when byte 0 is
+// the NUL; empty for an image shorter than 20 bytes.
+QByteArray Name(const QByteArray &image);
+// Bytes 0-19 of the image become the name, cut to 20 bytes or padded with NULs. Positions the
+// image does not have yet are added, so the name part is always whole afterwards.
+void ReName(QByteArray &image, const QByteArray &name);
+// The id as the records and captions write it: at least four digits, zero-filled.
+QByteArray IdText(int id);
+// opener + id + bytes + closer + id.
+QByteArray Record(const char *opener, const char *closer, int id, const QByteArray &bytes);
+// The name as it may travel in a SysEx message: bytes of 80h and above become spaces.
+QByteArray SysexName(const QByteArray &name);
+// caption + id + " " + name, for the progress window of a send.
+QString Caption(const char *caption, int id, const QByteArray &name);
+
+}  // namespace NamedImage

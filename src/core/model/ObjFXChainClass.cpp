@@ -1,0 +1,167 @@
+#include "ObjFXChainClass.h"
+
+#include "FXChainClass.h"
+#include "NamedImage.h"
+#include "files/Vyx_File_Module.h"
+#include "fx/FXPresetNamesModule.h"
+#include "fx/FX_Module.h"
+
+using namespace FXChainLayout;
+
+ObjFXChainClass::ObjFXChainClass(const ObjFXChainClass &other)
+    : ObjImage(other), mDATA(other.mDATA), ROM(other.ROM),
+      tables_(other.tables_ ? std::make_unique<BoxTables>(*other.tables_) : nullptr)
+{
+}
+
+ObjFXChainClass &ObjFXChainClass::operator=(const ObjFXChainClass &other)
+{
+    if (this != &other) {
+        ObjImage::operator=(other);
+        mDATA = other.mDATA;
+        ROM = other.ROM;
+        tables_ = other.tables_ ? std::make_unique<BoxTables>(*other.tables_) : nullptr;
+    }
+    return *this;
+}
+
+const ObjFXChainClass::BoxTables &ObjFXChainClass::Tables() const
+{
+    static const BoxTables empty;
+    return tables_ ? *tables_ : empty;
+}
+
+ObjFXChainClass::BoxTables &ObjFXChainClass::tables()
+{
+    if (!tables_)
+        tables_ = std::make_unique<BoxTables>();
+    return *tables_;
+}
+
+QByteArray ObjFXChainClass::Name() const
+{
+    return NamedImage::Name(DATA);
+}
+
+void ObjFXChainClass::ReName(const QByteArray &name)
+{
+    if (OK())
+        NamedImage::ReName(DATA, name);
+}
+
+QByteArray ObjFXChainClass::Format_FXC(int id) const
+{
+    const QByteArray d = NamedImage::IdText(id);
+    return "FX***Data>" + d + "FX*-*Data>" + DATA + "<FX*-*Data" + "<FX***Data" + d;
+}
+
+void ObjFXChainClass::U_Format_FXC(const QByteArray &record)
+{
+    if (record.size() < 100 || !record.contains("FX*-*Data>"))
+        return;
+    DATA = Vyx_File_Module::GET_DATA_FROM_FILE("FX*-*Data>", "<FX*-*Data", record);
+}
+
+void ObjFXChainClass::Set_Par_Obj()
+{
+    if (!OK())
+        return;
+    const Boxes boxes = WalkBoxes(DATA);
+    BoxTables &t = tables();
+    t.Box_Count = boxes.count;
+    for (int n = 0; n < boxes.count; ++n) {
+        t.Box_Offset[n] = boxes.offset[n];
+        t.Box_Len[n] = boxes.length[n];
+        t.Box_IDno[n] = boxes.presetId[n];
+    }
+    t.OFF_INFO = boxes.infoOffset;
+}
+
+int ObjFXChainClass::FUN_Box_Count()
+{
+    Set_Par_Obj();
+    return Tables().Box_Count;
+}
+
+QByteArray ObjFXChainClass::GET_BASE()
+{
+    Set_Par_Obj();
+    return EditBase(DATA);
+}
+
+QByteArray ObjFXChainClass::GET_BOX(int box)
+{
+    Set_Par_Obj();
+    return EditBox(DATA, WalkBoxes(DATA), box);
+}
+
+QByteArray ObjFXChainClass::GET_MODS()
+{
+    return GET_BASE().mid(kModFirst, kModSlots * kModSize);
+}
+
+QByteArray ObjFXChainClass::GET_INFO()
+{
+    Set_Par_Obj();
+    if (OFS_BASE() == 0)
+        return {};
+    return DATA.mid(Tables().OFF_INFO);
+}
+
+QByteArray ObjFXChainClass::FXBOXNAME(int box) const
+{
+    if (box < 0 || box >= kMaxBoxes)
+        return {};
+    return FXPresetNamesModule::FXPresetName(Tables().Box_IDno[box]);
+}
+
+void ObjFXChainClass::Set_Par_Box_src(int box)
+{
+    if (box < 0 || box >= kMaxBoxes)
+        return;
+    const QByteArray block = GET_BOX(box);
+    if (block.isEmpty())
+        return;
+    BoxTables &t = tables();
+    t.FXAlg[box] = Word(block, 2);
+    t.AlgCat[box] = ReadAlgRecord(FX_Module::GETFXNAME(t.FXAlg[box])).category;
+}
+
+void ObjFXChainClass::Set_Par_Box(int box)
+{
+    if (box < 0 || box >= kMaxBoxes)
+        return;
+    const QByteArray block = GET_BOX(box);
+    if (block.isEmpty())
+        return;
+    BoxTables &t = tables();
+    t.FXAlg[box] = Word(block, 2);
+    const AlgFields alg = ReadAlgRecord(FX_Module::GETFXNAME(t.FXAlg[box]));
+    t.NoOfBoxParam[box] = alg.params;
+    t.AlgCat[box] = alg.category;
+    t.ChainMap_Caption[box] = alg.category.toUpper();
+    BoxParams(block, alg.wordOffset, t.FBX_PAR[box]);
+}
+
+bool ObjFXChainClass::Convert(const FXChainClass &chain)
+{
+    const int count = chain.NoOfBoxes();
+    if (chain.Chain.size() < kNameLength || chain.DAT_C.size() < kEditPresetIds + 2 * count ||
+        count > kMaxBoxes)
+        return false;
+    QByteArray image = chain.Chain.left(kNameLength);
+    image += chain.FromImage ? chain.ImageHead : chain.DAT_C.left(2);
+    image += chain.DAT_C.mid(2, kBaseSize);
+    for (int n = 0; n < count; ++n) {
+        const QByteArray &box = chain.DAT_X[n];
+        const qsizetype length = kEditBoxHeader + 2 * qsizetype(Word(box, 4));
+        if (chain.ChainBox[n].isEmpty() || box.size() < length)
+            return false;
+        image += chain.DAT_C.mid(kEditPresetIds + 2 * n, 2);
+        image += box.left(length);
+    }
+    if (chain.FromImage)
+        image += chain.ImageInfo;
+    DATA = image;
+    return true;
+}
