@@ -123,3 +123,16 @@ void VyxProgClass::CopyFrom_VyxProgClass(const VyxProgClass &source)
     CopyFrom_ARP(source.DAT_ARP);
     CopyFrom_PAD(source.DAT_PAD);
 }
+
+void VyxProgClass::CopyFrom_Obj(const ObjProgramClass &program)
+{
+    CopyFrom_Common(program.EXPORT_Common().left(kNameField), program.GET_Common());
+    CopyFrom_Qrn(program.GET_Qrn());
+    for (int n = 0; n < UsedLayers(); ++n)
+        CopyFrom_Layer(n, program.GET_Layer(n));
+    ClearLayersFrom(UsedLayers());
+    CopyFrom_Info(program.GET_Info());
+    CopyFrom_VPS(program.GET_VPS());
+    CopyFrom_ARP(program.GET_ARP());
+    CopyFrom_PAD(program.GET_PAD());
+}

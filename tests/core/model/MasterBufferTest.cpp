@@ -1,0 +1,121 @@
+#include <QSignalSpy>
+
+#include "HexBytes.h"
+#include "ModelFixture.h"
+#include "app/Notify.h"
+#include "model/MasterClass.h"
+#include "protocol/MIDI_codec_Module.h"
+
+using MIDI_codec_Module::Data_Pack;
+
+class MasterBuffer : public ModelFixture
+{
+protected:
+    MasterClass &master() { return *Declaration_Module::VyxMASTER; }
+};
+
+TEST_F(MasterBuffer, FXParameterStoreAndAddress)
+{
+    struct Case { int p; qint64 v; int at; const char *stored; const char *sent; };
+    const Case cases[] = {
+        {50, -1, 50, "FF FF", "0 15 0 1 8 2 -1"},
+        {50, 7, 50, "00 07", "0 15 0 1 8 2 7"},
+        {162, 300, 162, "01 2C", "0 15 0 0 0 0 300"},
+        {191, -3, 190, "FF FD", "0 15 0 3 0 4 -3"},
+        {233, 5, 232, "00 05", "0 15 0 5 0 4 5"},
+        {5, 1, 5, "01", "0 15 0 1 3 0 1"},
+        {20, 9, 20, "09", "0 15 0 0 0 0 9"},
+        {282, 1, 282, "01", "0 15 0 0 0 8 1"},
+        {100, 4, 100, "00 04", "0 15 0 1 1 4 4"},
+    };
+    for (const Case &c : cases) {
+        master().UpdFX(c.p, c.v);
+        const QByteArray want = bytes(c.stored);
+        EXPECT_EQ(hex(master().DAT_F.mid(c.at, want.size())), c.stored) << c.p;
+        EXPECT_EQ(takeParameters(), QStringList{QString::fromLatin1(c.sent)}) << c.p;
+    }
+    // An EQ parameter without an address (even number) is stored and not sent.
+    master().UpdFX(190, 2);
+    EXPECT_TRUE(takeParameters().isEmpty());
+    EXPECT_EQ(master().PackFX(), Data_Pack(master().DAT_F));
+    master().UpdFX(600, 1);
+    EXPECT_EQ(master().DAT_F.size(), 500);
+}
+
+TEST_F(MasterBuffer, MidiAndCommonParameters)
+{
+    master().UpdMM(42, 3);
+    master().UpdMM(62, 4);
+    master().UpdMM(70, 5);
+    master().UpdMM(44, 1);
+    master().UpdMM(1, 1);
+    master().UpdMM(3, 1);
+    EXPECT_EQ(takeParameters(), (QStringList{"0 14 0 1 0 0 3", "0 14 0 1 0 15 4", "0 14 0 0 0 22 5"}));
+}
+
+TEST_F(MasterBuffer, RepliesReplaceTheirBlocks)
+{
+    QSignalSpy fx(&NOTIFY(), &Notify::masterFXChanged);
+    QSignalSpy edit(&NOTIFY(), &Notify::masterEditStateChanged);
+    const QByteArray fxBlock = patternBlock(319, 4);
+    master().SetFX(Data_Pack(fxBlock));
+    EXPECT_EQ(master().DAT_F, fxBlock);
+    EXPECT_EQ(master().FXData, Data_Pack(fxBlock));
+    EXPECT_EQ(fx.count(), 1);
+    master().SetMM(Data_Pack(bytes("01 02 03")));
+    EXPECT_EQ(hex(master().DAT_M), "01 02 03");
+
+    QByteArray state(504, '\0');
+    state.replace(2, 2, bytes("01 02"));
+    state.replace(466, 4, bytes("00 00 01 02"));
+    state.replace(470, 4, bytes("00 01 00 00"));
+    state.replace(474, 4, bytes("FF FF FF FF"));
+    state[502] = 9;
+    const int setupBefore = Declaration_Module::CUR_SetNo;
+    takeSysex();
+    master().setEDIT(Data_Pack(state));
+    EXPECT_EQ(edit.count(), 1);
+    EXPECT_EQ(master().get_Ed_last_setup(), 258);
+    EXPECT_EQ(master().get_Ed_ctl_keymap_display_mode(), 258);
+    EXPECT_EQ(master().get_Ed_last_qa_bank(), -1);
+    EXPECT_EQ(master().get_Ed_category_buttons_mode(), -1);
+    EXPECT_EQ(master().get_Ed_show_rt_controllers(), 9);
+    EXPECT_EQ(master().get_Ed_last_program_in_bank(3), 0);
+    // Reading the editor state never switches the instrument.
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, setupBefore);
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());
+}
+
+TEST_F(MasterBuffer, ChannelProgramReply)
+{
+    QByteArray v(128, '\0');
+    for (int n = 0; n < 16; ++n)
+        v[8 * n + 3] = char(n + 10);
+    v[8 * 3 + 2] = 0x01;
+    v[8 * 3 + 3] = 0x05;
+    v[8 * 3 + 4] = char(0xC8);
+    v[8 * 3 + 5] = char(0x80);
+    v[8 * 3 + 6] = char(0xFF);
+    v[8 * 4 + 5] = 0x7F;
+    v[8 * 5 + 2] = char(0x7F);   // program 32522: outside the program range
+    v[8 * 3 + 0] = v[8 * 3 + 1] = v[8 * 3 + 7] = char(0x55);
+    Declaration_Module::CUR_CHANNEL = 3;
+    QSignalSpy changed(&NOTIFY(), &Notify::currentChannelProgramChanged);
+    master().VolpData = Data_Pack(v);
+    master().UnpackVolp();
+    EXPECT_EQ(Declaration_Module::CUR_Prg[3], 261);
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 10);
+    EXPECT_EQ(Declaration_Module::CUR_Prg[5], 1);
+    EXPECT_EQ(master().MasterEnable[3], 200);
+    EXPECT_EQ(master().MasterPan[3], -128);
+    EXPECT_EQ(master().MasterVolume[3], -1);
+    EXPECT_EQ(master().MasterPan[4], 127);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(1).toInt(), 261);
+
+    // A short reply reads zeros for the channels it does not reach.
+    master().VolpData = Data_Pack(v.left(20));
+    master().UnpackVolp();
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 10);
+    EXPECT_EQ(Declaration_Module::CUR_Prg[15], 0);
+}

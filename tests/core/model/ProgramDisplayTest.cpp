@@ -1,0 +1,153 @@
+#include <QSignalSpy>
+
+#include "HexBytes.h"
+#include "ModelFixture.h"
+#include "app/Notify.h"
+#include "model/VyxClass.h"
+
+class ProgramDisplay : public ModelFixture
+{
+protected:
+    static QByteArray common(int layers, bool organ)
+    {
+        QByteArray c(133, '\0');
+        c[35] = char(layers);
+        c[132] = char(organ ? 0x78 : 0);
+        return c;
+    }
+};
+
+// Organ edits go out on the channel whose buffer changed, not on the channel the editor shows.
+TEST_F(ProgramDisplay, OrganEditsGoOutOnTheBuffersChannel)
+{
+    for (int p : {5, 9, 20, 40, 72}) {
+        NRPN_Module::NR_Qrn_S[p] = 2;
+        NRPN_Module::NR_Qrn_I[p] = 1;
+        NRPN_Module::NR_Qrn_P[p] = p % 16;
+    }
+    NRPN_Module::QrnSetNRPN = true;
+    Declaration_Module::CUR_CHANNEL = 0;
+    VyxProgClass &b = edit(4);
+    b.CopyFrom_Qrn(QByteArray(92, '\0'));
+    b.UpDateQrn(5, 0, true);
+    b.UpDateQrn(9, 2, true);
+    b.UpDateQrn(20, -3, true);
+    b.UpDateQrn(40, 100, false);
+    b.UpDateQrn(72, 127, true);
+    EXPECT_EQ(takeParameters(), (QStringList{"4 3 0 2 1 5 255", "4 3 0 2 1 9 0", "4 3 0 2 1 4 -3", "4 3 0 2 1 8 127"}));
+    NRPN_Module::NR_Qrn_S = {};
+    NRPN_Module::NR_Qrn_I = {};
+    NRPN_Module::NR_Qrn_P = {};
+}
+
+TEST_F(ProgramDisplay, CommonDisplayOfOrganAndNormalPrograms)
+{
+    QSignalSpy common(&NOTIFY(), &Notify::programCommonChanged);
+    VyxProgClass &b = edit(3);
+    b.CopyFrom_Common("Organ", ProgramDisplay::common(1, true));
+    b.Display_Common(3);
+    EXPECT_TRUE(Declaration_Module::Qrn_MODE[3]);
+    ASSERT_EQ(common.count(), 1);
+    EXPECT_EQ(common.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(hex(takeSysex().value(0)), "F0 07 0F 00 02 00 00 03 02 00 00 F7");
+
+    b.CopyFrom_Common("Piano", ProgramDisplay::common(3, false));
+    b.Display_Common(3);
+    EXPECT_FALSE(Declaration_Module::Qrn_MODE[3]);
+    EXPECT_TRUE(takeSysex().isEmpty());
+}
+
+TEST_F(ProgramDisplay, BringProgram)
+{
+    QSignalSpy layers(&NOTIFY(), &Notify::layerChanged);
+    QSignalSpy organ(&NOTIFY(), &Notify::organBlockChanged);
+    VyxProgClass &b = edit(0);
+    b.CopyFrom_Common("Short", QByteArray(9, '\0'));
+    b.Bring_Program(0);
+    EXPECT_EQ(layers.count(), 0);
+
+    b.CopyFrom_Common("Three", common(3, false));
+    b.Bring_Program(0);
+    EXPECT_EQ(layers.count(), 3);
+
+    layers.clear();
+    takeSysex();
+    b.CopyFrom_Common("Organ", common(5, true));
+    b.Bring_Program(0);
+    EXPECT_EQ(layers.count(), 1);
+    EXPECT_EQ(organ.count(), 1);
+    // Organ block request, layer 0 request, parameter table request.
+    const auto sent = takeSysex();
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(hex(sent[0]), "F0 07 0F 00 02 00 00 00 02 00 00 F7");
+    EXPECT_EQ(hex(sent[1]), "F0 07 0F 00 02 00 00 00 01 00 00 F7");
+    EXPECT_EQ(hex(sent[2]), "F0 07 0F 00 02 00 00 00 05 00 00 F7");
+}
+
+TEST_F(ProgramDisplay, OrganDisplayAsksForLayerZeroOnTheCurrentChannelOnly)
+{
+    edit(2).CopyFrom_Qrn(QByteArray(92, '\0'));
+    edit(2).Display_Qrn(2);
+    EXPECT_TRUE(takeSysex().isEmpty());
+    Declaration_Module::CUR_CHANNEL = 2;
+    edit(2).Display_Qrn(2);
+    EXPECT_EQ(hex(takeSysex().value(0)), "F0 07 0F 00 02 00 00 02 01 00 00 F7");
+}
+
+TEST_F(ProgramDisplay, LayerSummary)
+{
+    QSignalSpy strip(&NOTIFY(), &Notify::layerSummaryChanged);
+    VyxProgClass &b = edit(0);
+    b.CopyFrom_Common("P", common(1, false));
+    LayerIntClass &l = b.LAY_X[0];
+    l.Layer_Name = "Strings";
+    l.DAT_L[0] = 12;
+    l.DAT_L[1] = 34;
+    l.DAT_L[6] = 0;
+    l.DAT_L[76] = -6;
+    l.DAT_L[106] = 21;
+    l.DAT_L[107] = 108;
+    for (int i : {88, 89, 90, 93, 94, 95})
+        l.DAT_L[size_t(i)] = i;
+    auto s = b.Summary(0);
+    EXPECT_EQ(s.name, QByteArray("Strings"));
+    EXPECT_EQ(s.keyMap1, 12);
+    EXPECT_EQ(s.keyMap2, 0);
+    EXPECT_EQ(s.gain, QStringLiteral("-6 dB"));
+    EXPECT_EQ(s.lowKey, 21);
+    EXPECT_EQ(s.highKey, 108);
+    EXPECT_EQ(s.asr, (std::array<qint64, 6>{88, 89, 90, 93, 94, 95}));
+    l.DAT_L[6] = 1;
+    EXPECT_EQ(b.Summary(0).keyMap2, 34);
+
+    b.Set_Summary(0, 0);
+    b.Set_Summary(1, 0);
+    edit(0).Qrnon = true;
+    b.Set_Summary(0, 0);
+    EXPECT_EQ(strip.count(), 1);
+}
+
+TEST_F(ProgramDisplay, PropertyListing)
+{
+    Declaration_Module::VyxOBJ->FXXChain(12).CopyFrom(NameField("Big Hall", 20) + "data");
+    VyxProgClass &b = edit(0);
+    b.CopyFrom_Common("P", common(2, false));
+    b.CMN_E[84] = 12;
+    QStringList lines;
+    b.GetProgramProperty(lines);
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines.mid(0, 4), (QStringList{"FX Insert: 12 Big Hall", "Aux 1: NONE", "Aux 2: NONE", "Layers: 2"}));
+    EXPECT_EQ(lines.mid(4), (QStringList{"Layer 1 NO DATA!", "\n", "Layer 2 NO DATA!", "\n"}));
+
+    b.Qrnon = true;
+    lines.clear();
+    b.GetProgramProperty(lines);
+    EXPECT_EQ(lines.last(), QStringLiteral("Layers: Qrn"));
+    EXPECT_EQ(lines.size(), 4);
+
+    // A chain the store does not hold ends the listing there.
+    b.CMN_E[96] = 13;
+    lines.clear();
+    b.GetProgramProperty(lines);
+    EXPECT_EQ(lines, QStringList{"FX Insert: 12 Big Hall"});
+}
