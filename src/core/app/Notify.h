@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The one hub through which the core tells the screen that something changed.
 // Windows connect to the signals they show; the core never asks whether a window is open.
@@ -48,6 +50,20 @@ signals:
     void fxChainBaseChanged(int context, int boxCount);
     // Box box of the FX chain edit buffer of a chain context was loaded.
     void fxChainBoxChanged(int context, int box);
+    // A block of an edit buffer arrived from the instrument or was echoed by the send queue, still
+    // 7-bit packed: type 2 program, 4 master, 5 algorithm, 11 setup, 13 FX chain; where is the
+    // channel; data is the message from byte 11 on, F7 included.
+    void editBlockReceived(int type, int where, int sub, int index, const QByteArray &data);
+    // A layer summary (unpacked records of 52 bytes, count of them) of a channel's program, or of
+    // a stored program (channel -1); read the records with LayerSummaryRecord.
+    void layerSummaryReceived(int channel, int count, const QByteArray &payload);
+    // A zone summary (unpacked records of 5 bytes, count of them) of the setup edit buffer or a
+    // stored setup; read the records with ZoneSummaryRecord.
+    void setupSummaryReceived(bool editBuffer, int count, const QByteArray &payload);
+    // A stored program arrived outside a sequence: the program browser redraws its grid; when it is
+    // the current program of the current channel (channel >= 0) the display panel and the channel
+    // button show it, with layersLine ("Layers: 3" or "-Qrn-") as the panel's last line.
+    void storedProgramShown(int id, int channel, const QString &layersLine, bool organ);
 
 private:
     Notify() = default;

@@ -1,8 +1,319 @@
 #include "FIFOClass.h"
 
+#include "DumpReq_Module.h"
+#include "Error_Handlers.h"
+#include "IOClass.h"
+#include "ObjectModule.h"
+#include "Opcode_Module.h"
+#include "SpoolClass.h"
+#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/Global_Module.h"
+#include "app/Notify.h"
+#include "app/ProgressView.h"
+#include "app/UserInterface.h"
+#include "files/Write_Module.h"
+#include "midi/MIDI_Module.h"
+
+namespace {
+
+constexpr int kStored = 0x20;
+constexpr int kDataOp = 0x01;
+constexpr int kEmptyDataSize = 12;      // header, op and F7: a data message without data
+constexpr int kHeaderSize = 11;
+constexpr int kAlgorithmSize = 40;
+constexpr int kSequenceMaximum = 2561;  // progress maximum of the walks over stored objects
+
+// The request that a wrong-size reply has already been asked for once more.
+QByteArray askedAgain;
+
+int byteAt(const QByteArray &m, int i) { return uchar(m.at(i)); }
+
+void dropped(const QString &what, const QByteArray &msg)
+{
+    Diagnostics::log(QStringLiteral("dropped %1 (%2 bytes)").arg(what).arg(msg.size()));
+}
+
+enum class Verdict { Accepted, Refused, AcceptedThenRefused };
+
+struct IdentityModel
+{
+    int code;
+    const char *prefix;
+    Verdict verdict;
+    const char *refusal;
+};
+
+// In the order the model code is tested. Model 18h has two names; see DeviceInq.
+constexpr IdentityModel kModels[] = {
+    {0x13, " Halvorne Sorvel OS Software version: ", Verdict::Accepted, nullptr},
+    {0x17, " Halvorne Sorvel SE OS Software version: ", Verdict::Accepted, nullptr},
+    {0x0F, " Halvorne VyxK OS Software version: ", Verdict::Accepted, nullptr},
+    {0x0A, " Halvorne VyxLE OS Software version: ", Verdict::Refused,
+     "This vesion will not work correctly with the VyxLE."},
+    {0x0B, " Halvorne Ilbo OS Software version: ", Verdict::AcceptedThenRefused,
+     "This vesion will not work correctly with the Ilbo."},
+    {0x10, " Halvorne Quen OS Software version: ", Verdict::Refused,
+     "This vesion will not work correctly with the Quen."},
+    {0x40, " Halvorne Vyx OS Software version: ", Verdict::Accepted, nullptr},
+    {0x18, " Halvorne Nqa OS Software version: ", Verdict::Accepted, nullptr},
+};
+constexpr const char *kVyxAPrefix = " Halvorne VyxA OS Software version: ";
+
+}  // namespace
 
 void FIFOClass::Receive(const QByteArray &msg)
 {
-    Diagnostics::log(QStringLiteral("received %1 bytes, no handler yet").arg(msg.size()));
+    if (msg.size() < 4 || byteAt(msg, 0) != 0xF0 || byteAt(msg, msg.size() - 1) != 0xF7) {
+        dropped(QStringLiteral("malformed SysEx message"), msg);
+        return;
+    }
+    if (byteAt(msg, 3) == 0x06 && byteAt(msg, 1) == 0x7E) {
+        DeviceInq(msg);
+        return;
+    }
+    if (msg.size() < 5) {
+        dropped(QStringLiteral("short SysEx message"), msg);
+        return;
+    }
+    if (byteAt(msg, 4) == 0x5A || byteAt(msg, 4) == 0x5B) {
+        if (ObjectModule::I_O_I)
+            ObjectModule::I_O_I->Receive(msg);
+        else
+            dropped(QStringLiteral("object-protocol message with no transfer object"), msg);
+        return;
+    }
+    if (msg.size() < kEmptyDataSize) {
+        dropped(QStringLiteral("edit-protocol message shorter than its header"), msg);
+        return;
+    }
+    const int type = byteAt(msg, 4);
+    const int id = byteAt(msg, 5) * 128 + byteAt(msg, 6);
+    const int where = byteAt(msg, 7);
+    const int sub = byteAt(msg, 8);
+    const int idx = byteAt(msg, 9);
+    const int op = byteAt(msg, 10);
+    if (op != kDataOp) {
+        VyxERRORMESS(msg);
+        return;
+    }
+    if (msg.size() == kEmptyDataSize)
+        return;
+    // A data reply ends a waiting follow-up step, except the ones that span several replies.
+    if (Opcode_Module::ACK_OPCODE < 2000)
+        Opcode_Module::ACK_OPCODE = 0;
+    if (where == kStored) {
+        if (FON)
+            ReceiveROM(msg, id, type, sub, idx, op);
+        else
+            ReceiveROMCur(msg, id, type, sub, idx, op);
+        return;
+    }
+    const QByteArray data = msg.mid(kHeaderSize);
+    switch (type) {
+    case 2:
+        ReceiveBUFR_Program(msg, where, type, sub, idx, op);
+        break;
+    case 5:
+        if (msg.size() != kAlgorithmSize)
+            SendAgain(id, type, sub, idx, op, msg.size(), kAlgorithmSize);
+        else
+            Receive_Edit_Alg(where, idx, data);
+        break;
+    case 4:
+        ReceiveBUFR_Master(msg, sub);
+        break;
+    case 11:
+        ReceiveBUFR_Setup(msg, where, type, sub, idx, op);
+        break;
+    case 13:
+        if (sub == 0)
+            Receive_Edit_FX_Chain(data, idx);
+        else if (sub >= 16 && sub <= 32)
+            Receive_Edit_FX_ChainBox(data, sub - 16);
+        break;
+    default:  // 3 system, 12 FX preset and the rest carry nothing for an edit buffer
+        break;
+    }
+}
+
+void FIFOClass::StartRec(qint64 recType, qint64 second, qint64 third, ProgressView *window)
+{
+    using namespace DumpReq_Module;
+    RecType = recType;
+    STAT = window;
+    TIMR_ON = true;
+    FON = true;
+    auto maximum = [this] {
+        if (STAT)
+            STAT->setMaximum(kSequenceMaximum);
+    };
+    const int storedId = int(second * 128 + third);
+    switch (recType) {
+    case 205:
+        ChanX = third;
+        ASK_PROGRAM_COMM(0, int(ChanX));
+        break;
+    case 206:
+        ChanX = second;
+        LrNo = third;
+        if (STAT)
+            STAT->setStatusText(QStringLiteral("Requesting Layer %1...").arg(LrNo + 1));
+        ASK_PROGRAM_LAYER(0, int(ChanX), int(LrNo));
+        break;
+    case 10:
+        ASK_SETUP_BASE(0);
+        break;
+    case 2006:
+        ChanX = second;
+        ZoneNo = third;
+        if (STAT)
+            STAT->setStatusText(QStringLiteral("Requesting Zone %1...").arg(ZoneNo + 1));
+        ASK_SETUP_ZONE(0, int(ZoneNo));
+        break;
+    case 8:
+        maximum();
+        ASK_SETUP_BASE(1);
+        break;
+    case 9:
+        ASK_SETUP_BASE(storedId);
+        break;
+    case 200:
+        maximum();
+        ASK_ALG(1, 0, 0);
+        break;
+    case 201:
+        ASK_ALG(1, 0, 0);
+        break;
+    case 13:
+        maximum();
+        ASK_FX_CHAIN(1, 0, 0);
+        break;
+    case 300:
+        maximum();
+        ASK_FX_PRESET(1, 0, 0);
+        break;
+    case 501:
+        ASK_FX_CHAIN(storedId, 0, 0);
+        break;
+    case 502:
+        ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
+        break;
+    case 505:
+        ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, int(third), ObjectModule::Cur_Chain);
+        break;
+    default:
+        break;
+    }
+}
+
+void FIFOClass::RequestOne(qint64 recType, qint64 id)
+{
+    RecType = recType;
+    FON = true;
+    if (recType == 8)
+        DumpReq_Module::ASK_SETUP_BASE(int(id));
+    else if (recType == 201)
+        DumpReq_Module::ASK_ALG(int(id), 0, 0);
+}
+
+void FIFOClass::StartRecNil(const QString &tag, qint64 recType, qint64 channel, qint64 layer)
+{
+    RecType = recType;
+    Typex = tag;
+    FON = true;
+    if (recType == 206)
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, int(channel), int(layer));
+}
+
+void FIFOClass::closeWindow()
+{
+    if (TIMR_ON && STAT)
+        STAT->closeAfter(kCloseDelay_ms);
+}
+
+void FIFOClass::CloseMe(qint64, qint64, qint64)
+{
+    closeWindow();
+    RecType = 0;
+    Typex.clear();
+    FON = true;
+}
+
+void FIFOClass::TerminateREC(qint64 objectType)
+{
+    if (objectType == 2 || objectType == 5 || objectType == 11 || objectType == 13)
+        closeWindow();
+}
+
+void FIFOClass::SendAgain(qint64, qint64, qint64, qint64, qint64, qint64 received, qint64 expected)
+{
+    UI().message(QStringLiteral("Expected size : %1 Received: %2").arg(expected).arg(received));
+    // Asked for once more, not again and again: a second wrong reply to the same request is only
+    // reported.
+    const QByteArray last = MIDI_Module::SysexSend;
+    if (last.isEmpty() || last == askedAgain)
+        return;
+    askedAgain = last;
+    MIDI_Module::Send_sysex(true, last);
+}
+
+void FIFOClass::DeviceInq(const QByteArray &block)
+{
+    if (block.size() < 14) {
+        dropped(QStringLiteral("identity reply too short for a model and version"), block);
+        return;
+    }
+    const int model = byteAt(block, 9);
+    const IdentityModel *found = nullptr;
+    for (const auto &m : kModels)
+        if (m.code == model)
+            found = &m;
+    if (!found) {
+        emit NOTIFY().onLineText(QStringLiteral("Connected - Device Unknown"));
+        return;
+    }
+    QByteArray version = block.mid(10, 4);
+    if (byteAt(block, 13) == 0)
+        version = block.mid(10, 2) + '0' + block.mid(12, 1);
+    const char *prefix = model == 0x18 && byteAt(block, 13) == 0 ? kVyxAPrefix : found->prefix;
+    const QString text = QString::fromLatin1(prefix) + QString::fromLatin1(version);
+    if (found->verdict == Verdict::Accepted) {
+        if (!Global_Module::offline)
+            MIDI_Module::Set_OnOffLine(true);
+        emit NOTIFY().onLineText(text);
+        return;
+    }
+    // A refused model is told to the user and the editor stays open, not connected.
+    MIDI_Module::Set_OnOffLine(false);
+    UI().message(QString::fromLatin1(found->refusal));
+}
+
+void FIFOClass::VyxERRORMESS(const QByteArray &msg)
+{
+    if (msg.size() < kEmptyDataSize) {
+        dropped(QStringLiteral("acknowledgement shorter than its header"), msg);
+        return;
+    }
+    const int type = byteAt(msg, 4);
+    const int id = byteAt(msg, 5) * 128 + byteAt(msg, 6);
+    const int where = byteAt(msg, 7);
+    const int sub = byteAt(msg, 8);
+    const int idx = byteAt(msg, 9);
+    const int code = byteAt(msg, 10);
+    if (code != 0) {
+        if (Write_Module::SendSpoolON && Write_Module::SendSpool)
+            Write_Module::SendSpool->VyxERRORMESS(msg);
+        return;
+    }
+    if (Opcode_Module::ACK_OPCODE > 0) {
+        Opcode_Module::ACK_ACTION(id, type, where, sub, idx, 0);
+        return;
+    }
+    if (Write_Module::SendSpoolON && Write_Module::SendSpool)
+        Write_Module::SendSpool->Send();
+    // What follows may replace this dispatcher (an FX box step opens its window afresh), so
+    // nothing below touches this object.
+    Error_Handlers::Receive_ACK(msg);
+    Error_Handlers::Handle_FX_Step(msg);
 }

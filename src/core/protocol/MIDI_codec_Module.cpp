@@ -2,24 +2,49 @@
 
 namespace MIDI_codec_Module {
 
+namespace {
+
+// One group of up to seven bytes b0..b6 (missing ones are 0) to its septets s0..s7.
+template <typename Byte>
+inline void packGroup(const Byte *b, char *s)
+{
+    s[0] = char(b[0] % 128);
+    s[1] = char(b[0] / 128 + (b[1] % 64) * 2);
+    s[2] = char(b[1] / 64 + (b[2] % 32) * 4);
+    s[3] = char(b[2] / 32 + (b[3] % 16) * 8);
+    s[4] = char(b[3] / 16 + (b[4] % 8) * 16);
+    s[5] = char(b[4] / 8 + (b[5] % 4) * 32);
+    s[6] = char(b[5] / 4 + (b[6] % 2) * 64);
+    s[7] = char(b[6] / 2);
+}
+
+// Byte k of a group from septets k and k + 1, taken whole (not masked to 7 bits).
+inline unsigned unpackByte(const unsigned *s, int k)
+{
+    return s[k] / (1u << k) + (s[k + 1] % (2u << k)) * (1u << (7 - k));
+}
+
+}  // namespace
+
 QByteArray Data_Pack_NoF7(const QByteArray &block)
 {
     const qsizetype n = block.size();
-    QByteArray out;
-    out.reserve(n + n / 7 + 2);
-    unsigned acc = 0;  // bits waiting to leave, lowest first
-    int bits = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        acc |= unsigned(uchar(block[i])) << bits;
-        bits += 8;
-        while (bits >= 7) {
-            out.append(char(acc & 0x7F));
-            acc >>= 7;
-            bits -= 7;
-        }
+    const qsizetype full = n / 7;
+    const qsizetype r = n % 7;
+    QByteArray out(full * 8 + (r > 0 ? r + 1 : 0), Qt::Uninitialized);
+    const auto *in = reinterpret_cast<const uchar *>(block.constData());
+    char *o = out.data();
+    for (qsizetype g = 0; g < full; ++g)
+        packGroup(in + g * 7, o + g * 8);
+    if (r > 0) {
+        uchar last[7] = {};
+        for (qsizetype k = 0; k < r; ++k)
+            last[k] = in[full * 7 + k];
+        char septets[8];
+        packGroup(last, septets);
+        for (qsizetype k = 0; k <= r; ++k)
+            o[full * 8 + k] = septets[k];
     }
-    if (bits > 0)
-        out.append(char(acc & 0x7F));
     return out;
 }
 
@@ -32,23 +57,65 @@ QByteArray Data_Pack(const QByteArray &block)
 
 QByteArray Data_Unpack(const QByteArray &block)
 {
-    qsizetype n = block.size();
-    if (n > 0 && uchar(block[n - 1]) == 0xF7)
-        --n;
-    QByteArray out;
-    out.reserve(n * 7 / 8 + 1);
-    unsigned acc = 0;
-    int bits = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        acc |= unsigned(uchar(block[i]) & 0x7F) << bits;
-        bits += 7;
-        if (bits >= 8) {
-            out.append(char(acc & 0xFF));
-            acc >>= 8;
-            bits -= 8;
-        }
+    qsizetype m = block.size();
+    if (m > 0 && uchar(block[m - 1]) == 0xF7)
+        --m;
+    const qsizetype full = m / 8;
+    const qsizetype q = m % 8;
+    QByteArray out(full * 7 + (q >= 2 ? q - 1 : 0), Qt::Uninitialized);
+    const auto *in = reinterpret_cast<const uchar *>(block.constData());
+    char *o = out.data();
+    unsigned s[8];
+    for (qsizetype g = 0; g < full; ++g) {
+        for (int k = 0; k < 8; ++k)
+            s[k] = in[g * 8 + k];
+        for (int k = 0; k < 7; ++k)
+            o[g * 7 + k] = char(unpackByte(s, k) & 0xFF);
+    }
+    if (q >= 2) {
+        for (int k = 0; k < 8; ++k)
+            s[k] = k < q ? in[full * 8 + k] : 0;
+        for (int k = 0; k < q - 1; ++k)
+            o[full * 7 + k] = char(unpackByte(s, k) & 0xFF);
     }
     return out;
+}
+
+QByteArray Data_EnCode(const QList<qint64> &items, qint64 count)
+{
+    const qsizetype n = items.size();
+    const qsizetype groups = n <= 8 ? 0 : (n - 9) / 7 + 1;
+    QByteArray text(groups * 8, Qt::Uninitialized);
+    for (qsizetype g = 0; g < groups; ++g) {
+        // Items outside 0-255 are taken by their low eight bits.
+        uchar b[7];
+        for (int k = 0; k < 7; ++k)
+            b[k] = uchar(items[g * 7 + k] & 0xFF);
+        packGroup(b, text.data() + g * 8);
+    }
+    if (count < text.size())
+        text.truncate(count < 0 ? 0 : count);
+    text.append(char(0xF7));
+    return text;
+}
+
+QList<qint64> Data_DeCode(const QByteArray &text, qint64 start)
+{
+    const qsizetype from = start < 1 ? 0 : qsizetype(start - 1);
+    const qsizetype n = from < text.size() ? text.size() - from : 0;
+    QList<qint64> items(n + 17, 0);
+    // Groups start at offsets 0, 8, ... up to n + 8; the extended text is the n characters and
+    // eight zeros, and anything read past it counts as 0.
+    unsigned s[8];
+    for (qsizetype o = 0, g = 0; o <= n + 8; o += 8, ++g) {
+        for (int k = 0; k < 8; ++k) {
+            const qsizetype at = o + k;
+            s[k] = at < n ? uchar(text[from + at]) : 0;
+        }
+        for (int k = 0; k < 7; ++k)
+            items[g * 7 + k] = qint64(unpackByte(s, k));
+    }
+    return items;
 }
 
 }  // namespace MIDI_codec_Module

@@ -1,0 +1,43 @@
+#include "FXBoxObjClass.h"
+
+#include "app/Declaration_Module.h"
+#include "midi/MIDI_Module.h"
+#include "protocol/MIDI_codec_Module.h"
+#include "protocol/Model_Module.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/Sent_Module.h"
+
+namespace {
+constexpr int kFXChain = 13;
+constexpr int kDataOp = 1;
+constexpr int kKeptHeader = 12;
+}  // namespace
+
+QByteArray FXBoxObjClass::sendBox(qint64 box, const QByteArray &unpacked)
+{
+    Sent_Module::Send_Edit_FXChainBox(ObjectModule::Cur_Chain, int(box), MIDI_codec_Module::Data_Pack(unpacked),
+                                      kDataOp, false);
+    return MIDI_Module::SysexSend.left(kKeptHeader);
+}
+
+QByteArray FXBoxObjClass::sendBase()
+{
+    MIDI_Module::Send_sysex(true, Model_Module::Dump_Print(0, kFXChain, Declaration_Module::CUR_CHANNEL, 0,
+                                                           ObjectModule::Cur_Chain, Base, kDataOp));
+    return MIDI_Module::SysexSend.left(kKeptHeader);
+}
+
+void FXBoxObjClass::Paste_Send_Box() { Err_Mess_A = sendBox(ToBX_A, DATAX[0]); }
+void FXBoxObjClass::Paste_Send_Base() { Err_Mess_Base = sendBase(); }
+
+void FXBoxObjClass::Exchange(qint64 a, qint64 b)
+{
+    ToBX_A = a;
+    ToBX_B = b;
+    Exchange_Send_Box_A();
+}
+
+// Each place takes the other box's copy.
+void FXBoxObjClass::Exchange_Send_Box_A() { Err_Mess_A = sendBox(ToBX_A, DATAX[1]); }
+void FXBoxObjClass::Exchange_Send_Box_B() { Err_Mess_B = sendBox(ToBX_B, DATAX[0]); }
+void FXBoxObjClass::Exchange_Send_Base() { Err_Mess_Base = sendBase(); }

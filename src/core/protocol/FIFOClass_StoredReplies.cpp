@@ -1,0 +1,269 @@
+// Replies about objects stored in the instrument (where byte 20h): routing inside and outside a
+// request sequence, the walks over stored algorithms, FX chains and FX presets, the summaries of
+// stored programs and setups, and the stored program shown in the main window.
+#include "DumpReq_Module.h"
+#include "FIFOClass.h"
+#include "MIDI_codec_Module.h"
+#include "SummaryRecords.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "app/ProgressView.h"
+#include "files/Loader_declar.h"
+#include "model/VyxClass.h"
+
+namespace {
+
+constexpr int kHeaderSize = 11;
+constexpr int kEmptyDataSize = 12;
+constexpr int kAlgorithmSize = 40;
+constexpr int kStoredChainSize = 300;
+constexpr int kStoredPresetSize = 120;
+constexpr int kAlgorithmKind = 149;
+constexpr int kMaxSummaryLayers = 32;
+constexpr int kMaxShownZones = 16;
+
+bool storedIdInRange(qint64 id, int range, const char *kind)
+{
+    if (id >= 1 && id <= range && Declaration_Module::VyxOBJ)
+        return true;
+    Diagnostics::log(QStringLiteral("dropped stored %1 reply for ID %2").arg(QLatin1String(kind)).arg(id));
+    return false;
+}
+
+// The number of boxes of the editor's own copy of a stored FX chain.
+int storedChainBoxCount(qint64 id)
+{
+    if (!storedIdInRange(id, Loader_declar::OBJrange_Fxc, "FX chain"))
+        return 0;
+    const QByteArray &image = Declaration_Module::VyxOBJ->FXXChain(int(id)).DATA;
+    Q_UNUSED(image);
+    // Read from the chain's base once the chain image knows where its base lies.
+    return 0;
+}
+
+QString chainListText(qint64 id)
+{
+    QString name;
+    if (Declaration_Module::VyxOBJ && id >= 0 && id <= Loader_declar::OBJrange_Fxc)
+        name = QString::fromLatin1(Declaration_Module::VyxOBJ->FXXChain(int(id)).Name());
+    return QStringLiteral("No.  %1   %2").arg(id).arg(name);
+}
+
+}  // namespace
+
+void FIFOClass::ReceiveROMCur(const QByteArray &msg, qint64 id, qint64 type, qint64 sub, qint64, qint64)
+{
+    if (msg.size() <= kEmptyDataSize)
+        return;
+    const QByteArray data = msg.mid(kHeaderSize);
+    switch (type) {
+    case 2:
+        if (sub == 0)
+            Receive_ROM_Prog_Comm_Cur(id, data);
+        else if (sub == 3)
+            Receive_Rom_LayerSumary(id, data);
+        break;
+    case 11:
+        if (sub == 3)
+            Receive_ROM_SetupSumary(id, data);
+        break;
+    case 13:
+        ZoneNo = sub - 16;
+        if (sub == 0) {
+            Receive_ROM_FX_Chain_Cur(id, data);
+            DumpReq_Module::ASK_FX_CHAINBOX(int(id), 0, 0, 0);
+        } else if (sub >= 16 && sub <= 32) {
+            Receive_ROM_FX_ChainBox_Cur(id, ZoneNo, data);
+            if (ZoneNo < storedChainBoxCount(id) - 1)
+                DumpReq_Module::ASK_FX_CHAINBOX(int(id), 0, int(ZoneNo) + 1, 0);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void FIFOClass::ReceiveROM(const QByteArray &msg, qint64 id, qint64 type, qint64 sub, qint64 idx, qint64 op)
+{
+    switch (type) {
+    case 5:
+        ReceiveROM_Alg(msg, id, type, sub, idx, op);
+        break;
+    case 12:
+        ReceiveROM_FXBox(msg, id, type, sub, idx, op);
+        break;
+    case 13:
+        if (sub == 0)
+            ReceiveROM_FXChain(msg, id, type, sub, idx, op);
+        else if (sub >= 16 && sub <= 32)
+            ReceiveROM_FXChainBox(msg, id, type, sub, idx, op);
+        break;
+    default:  // while a sequence runs, stored programs and setups are not shown
+        break;
+    }
+}
+
+void FIFOClass::ReceiveROM_ProgInfo(const QByteArray &, qint64 id, qint64, qint64, qint64, qint64)
+{
+    if (RecType == 3 || RecType == 5) {
+        LrNo = 0;
+        DumpReq_Module::ASK_PROGRAM_Qrn(int(id), 0);
+    }
+}
+
+void FIFOClass::ReceiveROM_Alg(const QByteArray &msg, qint64 id, qint64 type, qint64 sub, qint64 idx, qint64 op)
+{
+    if (msg.size() != kAlgorithmSize) {
+        SendAgain(id, type, sub, idx, op, msg.size(), kAlgorithmSize);
+        return;
+    }
+    if (!storedIdInRange(id, Loader_declar::OBJrange_alg, "algorithm"))
+        return;
+    const QByteArray data = msg.mid(kHeaderSize);
+    if (RecType == 200) {
+        if (STAT)
+            STAT->setValue(int(id));
+        const QString name = Receive_ROM_Alg(id, data, false);
+        if (STAT)
+            STAT->setStatusText(QStringLiteral("Received: ") + name);
+        DumpReq_Module::ASK_ALG(int(id) + 1, 0, 0);
+    } else if (RecType == 201) {
+        Receive_ROM_Alg(id, data, true);
+        FON = false;
+        closeWindow();
+    }
+}
+
+QString FIFOClass::Receive_ROM_Alg(qint64 id, const QByteArray &data, bool show)
+{
+    if (!storedIdInRange(id, Loader_declar::OBJrange_alg, "algorithm"))
+        return {};
+    Declaration_Module::VyxOBJ->Alg(int(id)).CopyFrom(MIDI_codec_Module::Data_Unpack(data));
+    emit NOTIFY().storeObjectChanged(kAlgorithmKind, int(id));
+    if (!show)
+        return QStringLiteral("Algorithm %1").arg(id);
+    Receive_Edit_Alg(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, data);
+    return {};
+}
+
+void FIFOClass::ReceiveROM_FXChain(const QByteArray &msg, qint64 id, qint64 type, qint64 sub, qint64 idx,
+                                   qint64 op)
+{
+    if (msg.size() != kStoredChainSize) {
+        SendAgain(id, type, sub, idx, op, msg.size(), kStoredChainSize);
+        return;
+    }
+    if (!storedIdInRange(id, Loader_declar::OBJrange_Fxc, "FX chain"))
+        return;
+    if (STAT)
+        STAT->setValue(int(id));
+    const QByteArray data = msg.mid(kHeaderSize);
+    if (RecType == 13) {
+        const QString text = Receive_ROM_FX_Chain(id, data, false);
+        if (STAT)
+            STAT->setStatusText(QStringLiteral("Received: ") + text);
+        DumpReq_Module::ASK_FX_CHAINBOX(int(id), 0, 0, 0);
+    } else if (RecType == 501) {
+        Receive_ROM_FX_Chain(id, data, true);
+        if (STAT)
+            STAT->setValue(int(id));
+        DumpReq_Module::ASK_FX_CHAINBOX(int(id), 0, 0, 0);
+    }
+}
+
+void FIFOClass::ReceiveROM_FXChainBox(const QByteArray &msg, qint64 id, qint64, qint64 sub, qint64, qint64)
+{
+    if (!storedIdInRange(id, Loader_declar::OBJrange_Fxc, "FX chain"))
+        return;
+    if (STAT)
+        STAT->setValue(int(id));
+    ZoneNo = sub - 16;
+    const QString text = Receive_ROM_FX_ChainBox(id, ZoneNo, msg.mid(kHeaderSize), false);
+    if (STAT)
+        STAT->setStatusText(QStringLiteral("Received: ") + text);
+    const int boxes = storedChainBoxCount(id);
+    if (RecType == 13) {
+        if (ZoneNo < boxes - 1)
+            DumpReq_Module::ASK_FX_CHAINBOX(int(id), 0, int(ZoneNo) + 1, 0);
+        else
+            DumpReq_Module::ASK_FX_CHAIN(int(id) + 1, 0, 0);
+    } else if (RecType == 501) {
+        if (ZoneNo < boxes - 1)
+            DumpReq_Module::ASK_FX_CHAINBOX(int(id), 0, int(ZoneNo) + 1, 0);
+        else
+            closeWindow();
+    }
+}
+
+void FIFOClass::ReceiveROM_FXBox(const QByteArray &msg, qint64 id, qint64 type, qint64 sub, qint64 idx, qint64 op)
+{
+    if (msg.size() != kStoredPresetSize) {
+        SendAgain(id, type, sub, idx, op, msg.size(), kStoredPresetSize);
+        return;
+    }
+    if (STAT)
+        STAT->setValue(int(id));
+    if (sub != 2)
+        return;
+    const QString text = Receive_ROM_FX_Box(id, msg.mid(kHeaderSize), false);
+    if (STAT)
+        STAT->setStatusText(QStringLiteral("Received: ") + text);
+    DumpReq_Module::ASK_FX_PRESET(int(id) + 1, 0, 0);
+}
+
+QString FIFOClass::Receive_ROM_FX_Chain(qint64 id, const QByteArray &, bool)
+{
+    return chainListText(id);
+}
+
+QString FIFOClass::Receive_ROM_FX_ChainBox(qint64 id, qint64 box, const QByteArray &, bool)
+{
+    return chainListText(id) + QStringLiteral(" Box %1").arg(box + 1);
+}
+
+QString FIFOClass::Receive_ROM_FX_Box(qint64, const QByteArray &, bool) { return {}; }
+void FIFOClass::Receive_ROM_FX_Chain_Cur(qint64, const QByteArray &) {}
+void FIFOClass::Receive_ROM_FX_ChainBox_Cur(qint64, qint64, const QByteArray &) {}
+
+void FIFOClass::Receive_Rom_LayerSumary(qint64, const QByteArray &data)
+{
+    if (data.isEmpty())
+        return;
+    const int count = uchar(data[0]);
+    const QByteArray payload = MIDI_codec_Module::Data_Unpack(data.mid(1));
+    if (count > kMaxSummaryLayers || payload.size() < qsizetype(count) * LayerSummaryRecord::kSize) {
+        Diagnostics::log(QStringLiteral("dropped stored layer summary of %1 layers in %2 bytes").arg(count).arg(payload.size()));
+        return;
+    }
+    emit NOTIFY().layerSummaryReceived(-1, count, payload);
+}
+
+void FIFOClass::Receive_ROM_SetupSumary(qint64, const QByteArray &data)
+{
+    if (data.isEmpty())
+        return;
+    const int shown = qBound(1, int(uchar(data[0])), kMaxShownZones);
+    const QByteArray payload = MIDI_codec_Module::Data_Unpack(data.mid(1));
+    if (payload.size() < qsizetype(shown) * ZoneSummaryRecord::kSize) {
+        Diagnostics::log(QStringLiteral("dropped stored setup summary of %1 zones in %2 bytes").arg(shown).arg(payload.size()));
+        return;
+    }
+    emit NOTIFY().setupSummaryReceived(false, shown, payload);
+}
+
+void FIFOClass::Receive_ROM_Prog_Comm_Cur(qint64 id, const QByteArray &)
+{
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    if (!Declaration_Module::VyxOBJ || id < 1 || id > Loader_declar::OBJrange_Prg
+        || id != Declaration_Module::CUR_Prg[channel]) {
+        emit NOTIFY().storedProgramShown(int(id), -1, QString(), false);
+        return;
+    }
+    // What is shown is the editor's own copy of the program, not the reply.
+    const QByteArray &image = Declaration_Module::VyxOBJ->Program(int(id)).DATA;
+    const bool organ = image.size() > 157 && uchar(image[157]) == 0x78;
+    const int layers = image.size() > 60 ? uchar(image[60]) : 0;
+    const QString line = organ ? QStringLiteral("-Qrn-") : QStringLiteral("Layers: %1").arg(layers);
+    emit NOTIFY().storedProgramShown(int(id), channel, line, organ);
+}

@@ -1,0 +1,16 @@
+#include "Model_Module.h"
+
+namespace Model_Module {
+
+QByteArray Dump_Print(qint64 id, qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &data,
+                      qint64 op)
+{
+    QByteArray msg;
+    msg.reserve(11 + data.size());
+    for (qint64 b : {qint64(0xF0), qint64(0x07), Model_ID, Device_ID, type, id / 128, id % 128, where, sub, idx, op})
+        msg.append(char(b & 0xFF));
+    msg.append(data);
+    return msg;
+}
+
+}  // namespace Model_Module

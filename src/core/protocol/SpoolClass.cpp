@@ -1,0 +1,296 @@
+#include "SpoolClass.h"
+
+#include <QEventLoop>
+
+#include "FIFOClass.h"
+#include "SpoolView.h"
+#include "app/Diagnostics.h"
+#include "app/UserInterface.h"
+#include "files/Write_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+
+namespace {
+
+constexpr int kObjectProtocol = 0x5A;
+constexpr int kStored = 0x20;
+constexpr int kHeaderSize = 11;  // F0 up to the operation byte; the data follows
+
+int byteAt(const QByteArray &m, int i) { return uchar(m.at(i)); }
+
+struct SummaryLine { qint64 kind; const char *label; };
+// The labels are the system's own, blanks included.
+constexpr SummaryLine kSummaryLines[] = {
+    {155, "Multi: "},
+    {138, "Programs "},
+    {156, "FXChains    "},
+    {112, "Songs: "},
+    {163, "Shift Patterns   "},
+    {164, "Velocity Patterns:    "},
+    {103, "Intonation  Tables  "},
+    {133, "Keymaps:    "},
+    {158, "Samples :"},
+    {149, "Algs:    "},
+};
+
+}  // namespace
+
+SpoolClass::SpoolClass()
+{
+    replyTimer_.setSingleShot(true);
+    replyTimer_.callOnTimeout([this] { TimedOut(); });
+}
+
+SpoolClass::~SpoolClass()
+{
+    if (loop_)
+        loop_->quit();
+}
+
+QString SpoolClass::noReplyText()
+{
+    return QStringLiteral("The instrument did not answer. Sending stopped.");
+}
+
+void SpoolClass::Add(const QByteArray &message, const QString &description, qint64 tag)
+{
+    Item.resize(Count + 1);
+    ItemDesc.resize(Count + 1);
+    itemType.resize(Count + 1);
+    Item[Count] = message;
+    ItemDesc[Count] = description;
+    itemType[Count] = tag;
+    ++Count;
+}
+
+void SpoolClass::Clear()
+{
+    Count = 0;
+    Pointer = 0;
+}
+
+void SpoolClass::setStatus(const QString &text)
+{
+    if (WindX)
+        WindX->setStatusText(text);
+}
+
+void SpoolClass::SendItem(qint64 index)
+{
+    MIDI_Module::Send_sysex(true, Item.at(index));
+    if (ReplyTimeout_ms > 0)
+        replyTimer_.start(ReplyTimeout_ms);
+}
+
+void SpoolClass::Start(qint64 mode)
+{
+    if (Count == 0)
+        return;
+    switch (mode) {
+    case 0: StartLarge(); break;
+    case 1: StartSmall(); break;
+    case 2: StartMixed(); break;
+    default: break;
+    }
+}
+
+void SpoolClass::StartLarge() { StartInTransferWindow(false); }
+void SpoolClass::StartMixed() { StartInTransferWindow(true); }
+
+void SpoolClass::StartInTransferWindow(bool hideRange)
+{
+    Write_Module::SendSpoolON = true;
+    Pointer = 0;
+    Update(0);
+    SendItem(0);
+    WindX = SpoolViews::M_TRN;
+    bound_ = true;
+    setStatus(ItemDesc.value(0));
+    if (WindX) {
+        WindX->setMaximum(int(Count));
+        WindX->setValue(0);
+    }
+    Pointer = 1;
+    MakeList();
+    if (WindX) {
+        WindX->hideWindow();
+        WindX->showModal(hideRange);
+    }
+    RunModal();
+}
+
+void SpoolClass::StartSmall()
+{
+    Write_Module::SendSpoolON = true;
+    Pointer = 0;
+    Update(0);
+    SendItem(0);
+    Pointer = 1;
+    WindX = SpoolViews::M_BAR_PN;
+    bound_ = true;
+    // The small window names the message after the one in flight; a queue of one message has
+    // none, so it names that one.
+    setStatus(ItemDesc.value(Count > 1 ? 1 : 0));
+    if (WindX) {
+        WindX->setMaximum(int(Count));
+        WindX->setValue(0);
+        WindX->showModal(false);
+    }
+    RunModal();
+}
+
+void SpoolClass::RunModal()
+{
+    // Keeps this queue alive while it waits, even when a sender replaces the global one.
+    const std::shared_ptr<SpoolClass> keep = weak_from_this().lock();
+    if (Write_Module::SendSpoolON && Count > 0) {
+        QEventLoop loop;
+        loop_ = &loop;
+        loop.exec();
+        loop_ = nullptr;
+    }
+    replyTimer_.stop();
+    Write_Module::SendSpoolON = false;
+    Clear();
+}
+
+void SpoolClass::WindowClosed()
+{
+    replyTimer_.stop();
+    if (loop_)
+        loop_->quit();
+}
+
+void SpoolClass::Send()
+{
+    replyTimer_.stop();
+    if (Pointer >= Count) {
+        Finish();
+        return;
+    }
+    if (!bound_) {
+        Write_Module::SendSpoolON = false;
+        Clear();
+        return;
+    }
+    Update(Pointer);
+    if (Paused)
+        return;
+    SendItem(Pointer);
+    ++Pointer;
+    // The queue ends only with the acknowledgement of its last message, so an error reply to that
+    // message still reaches the status line instead of being hidden by a closed window.
+    setStatus(ItemDesc.value(Pointer - 1));
+    if (WindX)
+        WindX->setValue(int(Pointer - 1));
+}
+
+void SpoolClass::Finish()
+{
+    replyTimer_.stop();
+    Write_Module::SendSpoolON = false;
+    Clear();
+    if (WindX)
+        WindX->closeAfter(0);
+    if (loop_)
+        loop_->quit();
+}
+
+void SpoolClass::Contin()
+{
+    Pause = false;
+    Paused = false;
+    Send();
+}
+
+void SpoolClass::VyxERRORMESS(const QByteArray &reply)
+{
+    if (reply.size() < 12) {
+        Diagnostics::log(QStringLiteral("dropped error reply of %1 bytes").arg(reply.size()));
+        return;
+    }
+    // The queue halts here: nothing is in flight any more, so the silence timer stops too.
+    replyTimer_.stop();
+    const QString line = QStringLiteral("Error  ID#%1 D: %2 M: %3 S: %4 I: %5 F: %6")
+                             .arg(byteAt(reply, 6) + byteAt(reply, 5) * 128)
+                             .arg(byteAt(reply, 4))
+                             .arg(byteAt(reply, 7))
+                             .arg(byteAt(reply, 8))
+                             .arg(byteAt(reply, 9))
+                             .arg(byteAt(reply, 10));
+    if (bound_)
+        setStatus(line);
+}
+
+void SpoolClass::TimedOut()
+{
+    if (!Write_Module::SendSpoolON)
+        return;
+    const QString text = noReplyText();
+    setStatus(text);
+    Diagnostics::log(QStringLiteral("send queue: no reply to message %1 of %2").arg(Pointer).arg(Count));
+    UI().message(text);
+    Finish();
+}
+
+void SpoolClass::Update(qint64 index)
+{
+    const QByteArray &m = Item.at(index);
+    if (m.size() > 4 && byteAt(m, 4) == kObjectProtocol) {
+        UpdateOBJ(index);
+        return;
+    }
+    FIFOClass *fifo = Vyx_MIDI_Declarations_Module::FIFO.get();
+    if (fifo && m.size() > kHeaderSize) {
+        const int type = byteAt(m, 4);
+        const int id = byteAt(m, 5) * 128 + byteAt(m, 6);
+        const int where = byteAt(m, 7);
+        const int sub = byteAt(m, 8);
+        const int idx = byteAt(m, 9);
+        const QByteArray data = m.mid(kHeaderSize);
+        if (where != kStored) {
+            if (type == 2 && sub == 0)
+                fifo->Receive_Edit_Prog_Comm(where, data);
+            else if (type == 2 && sub == 1)
+                fifo->Receive_Edit_Layer(where, idx, data);
+            else if (type == 2 && sub == 2)
+                fifo->Receive_Edit_Qrn(where, data);
+            else if (type == 11 && sub == 0)
+                fifo->Receive_Edit_Setup_Base(data);
+            else if (type == 11 && sub == 1)
+                fifo->Receive_Edit_Setup_FX(data);
+            else if (type == 11 && sub == 2)
+                fifo->Receive_Edit_Setup_Zone(idx, data);
+            else if (type == 13 && sub == 0)
+                fifo->Receive_Edit_FX_Chain(data, idx);
+            else if (type == 13 && sub >= 16)
+                fifo->Receive_Edit_FX_ChainBox(data, sub - 16);
+        } else if (type == 13) {
+            if (sub == 0)
+                fifo->Receive_ROM_FX_Chain(id, data, true);
+            else if (sub >= 16)
+                fifo->Receive_ROM_FX_ChainBox(id, sub - 16, data, true);
+        }
+    }
+    Paused = Pause;
+}
+
+void SpoolClass::UpdateOBJ(qint64)
+{
+    Paused = Pause;
+}
+
+void SpoolClass::MakeList()
+{
+    List.clear();
+    if (Count == 0 || Item.value(0).size() <= 4 || byteAt(Item[0], 4) != kObjectProtocol)
+        return;
+    for (const auto &line : kSummaryLines) {
+        qint64 objects = 0;
+        for (qint64 i = 0; i < Count; ++i)
+            if (itemType.value(i) == line.kind)
+                ++objects;
+        if (objects >= 2)
+            List += QString::fromLatin1(line.label) + QString::number(objects) + QLatin1Char('\n');
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+class QEventLoop;
+class SpoolView;
+
+// The send queue: complete SysEx messages sent one at a time, each released by the instrument's
+// acknowledgement of the one before, in a modal progress window. Before a message goes out it is
+// echoed into the receive dispatcher's edit handlers, so the edit buffers show what was sent.
+// A sender makes a new queue in Write_Module::SendSpool, calls Add per message and then Start.
+class SpoolClass : public std::enable_shared_from_this<SpoolClass>
+{
+public:
+    SpoolClass();
+    ~SpoolClass();
+
+    QList<QByteArray> Item;     // the queued messages, F0 ... F7
+    qint64 Count = 0;
+    QList<QString> ItemDesc;    // one status-line description per message
+    qint64 Pointer = 0;         // next message to send; while one is in flight, its index + 1
+    bool Pause = false;         // pause request (the transfer window's Stop button)
+    bool Paused = false;        // latched from Pause by the echo of every message
+    QList<qint64> itemType;     // kind code of an object's first message, -1 or a sender's code
+    SpoolView *WindX = nullptr; // the window the queue runs in (status line and progress bar)
+    QString List;               // summary of a large queue by object kind (composed, not shown)
+
+    // How long the queue waits for the reply to a message before it gives up; 0 waits forever.
+    static inline int ReplyTimeout_ms = 10000;
+
+    void Add(const QByteArray &message, const QString &description, qint64 tag);
+    void Send();
+    void Finish();
+    void Contin();
+    void VyxERRORMESS(const QByteArray &reply);
+    // Mode 0 large (transfer window), 1 small (small progress window), 2 mixed (transfer window
+    // without its range fields). Returns when the queue has ended.
+    void Start(qint64 mode);
+
+    // The user closed the window: the modal wait ends.
+    void WindowClosed();
+    // True while the queue waits in Start.
+    bool isRunning() const { return loop_ != nullptr; }
+
+    // The text shown when the instrument stays silent.
+    static QString noReplyText();
+
+private:
+    void Clear();
+    void Update(qint64 index);
+    void UpdateOBJ(qint64 index);
+    void StartLarge();
+    void StartSmall();
+    void StartMixed();
+    void StartInTransferWindow(bool hideRange);
+    void MakeList();
+    void RunModal();
+    void SendItem(qint64 index);
+    void setStatus(const QString &text);
+    void TimedOut();
+
+    bool bound_ = false;
+    QEventLoop *loop_ = nullptr;
+    QTimer replyTimer_;
+};

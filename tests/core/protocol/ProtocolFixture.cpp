@@ -1,0 +1,70 @@
+#include "ProtocolFixture.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Global_Module.h"
+#include "files/Write_Module.h"
+#include "fx/FX_menu_Module.h"
+#include "fx/New_FXModule.h"
+#include "fx/RecFX_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "mixer/Mix_Module.h"
+#include "protocol/Model_Module.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/Opcode_Module.h"
+#include "protocol/SpoolClass.h"
+#include "protocol/SpoolView.h"
+
+void ProtocolFixture::SetUp()
+{
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    ObjectModule::I_O_I = std::make_unique<IOClass>();
+    ObjectModule::Cur_Chain = 0;
+    Write_Module::SendSpool.reset();
+    Write_Module::SendSpoolON = false;
+    Opcode_Module::ACK_OPCODE = 0;
+    New_FXModule::RecFX_ON = false;
+    RecFX_Module::FlagX = 0;
+    RecFX_Module::Exchange_A = 0;
+    RecFX_Module::Exchange_B = 0;
+    FX_menu_Module::Copy_FXBox = std::make_shared<FXBoxObjClass>();
+    FX_menu_Module::Exchange_FXBox = std::make_shared<FXBoxObjClass>();
+    Mix_Module::Mix_Rec_ON = false;
+    MIDI_Module::SysexSend.clear();
+    Global_Module::offline = false;
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_LAYER = 0;
+    Declaration_Module::MSC_channel = 0;
+    Model_Module::Device_ID = 0;
+    SpoolViews::M_TRN = nullptr;
+    SpoolViews::M_BAR_PN = nullptr;
+    SpoolClass::ReplyTimeout_ms = 10000;
+    Diagnostics::clear();
+}
+
+void ProtocolFixture::TearDown()
+{
+    Write_Module::SendSpool.reset();
+    Write_Module::SendSpoolON = false;
+    SpoolViews::M_TRN = nullptr;
+    SpoolViews::M_BAR_PN = nullptr;
+}
+
+QByteArray editMessageWith(int type, int id, int where, int sub, int idx, int op, const QByteArray &data)
+{
+    QByteArray m;
+    for (int b : {0xF0, 0x07, 0x0F, 0x00, type, id / 128, id % 128, where, sub, idx, op})
+        m.append(char(b));
+    m.append(data);
+    m.append(char(0xF7));
+    return m;
+}
+
+QByteArray editMessage(int type, int id, int where, int sub, int idx, int op, int dataSize)
+{
+    QByteArray data;
+    for (int i = 0; i < dataSize; ++i)
+        data.append(char((i + 1) & 0x7F));
+    return editMessageWith(type, id, where, sub, idx, op, data);
+}
