@@ -270,7 +270,7 @@ void FIFOClass::DeviceInq(const QByteArray &block)
         if (m.code == model)
             found = &m;
     if (!found) {
-        emit NOTIFY().onLineText(QStringLiteral("Connected - Device Unknown"));
+        emit NOTIFY().midiOnLine(QStringLiteral("Connected - Device Unknown"));
         return;
     }
     QByteArray version = block.mid(10, 4);
@@ -281,7 +281,7 @@ void FIFOClass::DeviceInq(const QByteArray &block)
     if (found->verdict == Verdict::Accepted) {
         if (!Global_Module::offline)
             MIDI_Module::Set_OnOffLine(true);
-        emit NOTIFY().onLineText(text);
+        emit NOTIFY().midiOnLine(text);
         return;
     }
     // A refused model is told to the user and the editor stays open, not connected.
