@@ -1,0 +1,226 @@
+#include "LFAVORG.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+#include "app/Declaration_Module.h"
+#include "params/GEN_StrLayer_Module.h"
+#include "program/LayMix.h"
+
+namespace {
+
+QPointer<LFAVORGWindow> instance;
+
+struct ButtonForm
+{
+    LFAVORGWindow::Button index;
+    const char *caption;
+    int top;
+};
+// In the order of the keyboard focus after the list: OK, Up, Down, Remove, then Cancel last.
+constexpr ButtonForm kButtons[] = {
+    {LFAVORGWindow::kOK, "OK", 337},
+    {LFAVORGWindow::kUp, "Up", 81},
+    {LFAVORGWindow::kDown, "Down", 111},
+    {LFAVORGWindow::kRemove, "Remove", 154},
+    {LFAVORGWindow::kCancel, "Cancel", 307},
+};
+
+constexpr int kButtonWidth = 80;
+constexpr int kButtonHeight = 20;
+
+}  // namespace
+
+LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Organize Favorites"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setMinimumSize(250, 250);
+    setMaximumSize(32000, 32000);
+
+    QFont small = font();
+    small.setPointSize(11);
+    QFont normal = font();
+    normal.setPointSize(12);
+
+    list_ = new QListWidget(this);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list_->setFont(small);
+    list_->setGeometry(6, 7, 365, 363);
+    connect(list_, &QListWidget::currentRowChanged, this, [this] { ListF_Change(); });
+
+    QWidget *previous = list_;
+    for (const ButtonForm &form : kButtons) {
+        auto *button = new QPushButton(QString::fromLatin1(form.caption), this);
+        button->setFont(normal);
+        button->setAutoDefault(false);
+        button->setGeometry(383, form.top, kButtonWidth, kButtonHeight);
+        buttons_[std::size_t(form.index)] = button;
+        const int index = form.index;
+        connect(button, &QPushButton::clicked, this, [this, index] { PushB_Action(index); });
+        if (form.index == kCancel) {
+            browse_ = new QCheckBox(QStringLiteral("Browse"), this);
+            browse_->setFont(normal);
+            browse_->setChecked(true);
+            browse_->setGeometry(383, 14, 100, 20);
+            setTabOrder(previous, browse_);
+            previous = browse_;
+        }
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    buttons_[kOK]->setDefault(true);
+    resize(473, 377);
+    Declaration_Module::LFAVORG_Win = 1;
+}
+
+LFAVORGWindow::~LFAVORGWindow()
+{
+    if (instance == this || instance.isNull())
+        Declaration_Module::LFAVORG_Win = 0;
+}
+
+void LFAVORGWindow::ShowMe(const QString &type, const ColStrClass &list)
+{
+    FAVOR = std::make_unique<ColStrClass>();
+    Typex = type;
+    for (qint64 i = 0; i < list.Count; ++i)
+        FAVOR->A[std::size_t(i)] = list.A[std::size_t(i)];
+    FAVOR->Count = list.Count;
+    // A shown-again organizer starts over: its rows mirror the new copy, one for one.
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    for (qint64 i = 0; i < FAVOR->Count; ++i)
+        list_->addItem(GEN_StrLayer_Module::FavouriteText(FAVOR->A[std::size_t(i)]));
+    show();
+    raise();
+    activateWindow();
+}
+
+void LFAVORGWindow::setRowText(int row)
+{
+    list_->item(row)->setText(GEN_StrLayer_Module::FavouriteText(FAVOR->A[std::size_t(row)]));
+}
+
+void LFAVORGWindow::ListF_Change()
+{
+    const int row = list_->currentRow();
+    if (row < 0 || !browse_->isChecked() || !FAVOR || row >= FAVOR->Count)
+        return;
+    LayMix().ApplyARR(FAVOR->A[std::size_t(row)]);
+}
+
+void LFAVORGWindow::PushB_Action(int index)
+{
+    const int sel = list_->currentItem() && list_->currentItem()->isSelected() ? list_->currentRow() : -1;
+    const int rows = list_->count();
+    switch (index) {
+    case kUp:
+        if (sel < 0 || rows < 2 || sel == 0)
+            return;
+        FAVOR->Up(sel);
+        setRowText(sel);
+        setRowText(sel - 1);
+        list_->setCurrentRow(sel - 1);
+        return;
+    case kDown:
+        if (sel < 0 || rows < 2 || sel == rows - 1)
+            return;
+        FAVOR->Down(sel);
+        setRowText(sel);
+        setRowText(sel + 1);
+        list_->setCurrentRow(sel + 1);
+        return;
+    case kRemove:
+        if (sel < 0)
+            return;
+        FAVOR->RemoveItem(sel);
+        {
+            const QSignalBlocker quiet(list_);
+            delete list_->takeItem(sel);
+            list_->setCurrentRow(-1);
+        }
+        if (sel < list_->count())
+            list_->setCurrentRow(sel);
+        return;
+    case kOK: {
+        auto copy = std::make_unique<ColStrClass>();
+        for (qint64 i = 0; i < FAVOR->Count; ++i)
+            copy->A[std::size_t(i)] = FAVOR->A[std::size_t(i)];
+        copy->Count = FAVOR->Count;
+        LayMix().LFav = std::move(copy);
+        close();
+        return;
+    }
+    case kCancel:
+        close();
+        return;
+    default:
+        return;
+    }
+}
+
+void LFAVORGWindow::Layout(int width, int height)
+{
+    browse_->move(width - 90, browse_->y());
+    for (QPushButton *button : buttons_)
+        button->move(width - 90, button->y());
+    list_->resize(width - 108, height - 15);
+    buttons_[kOK]->move(buttons_[kOK]->x(), height - 40);
+    buttons_[kCancel]->move(buttons_[kCancel]->x(), height - 70);
+}
+
+void LFAVORGWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    Layout(width(), height());
+}
+
+void LFAVORGWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Declaration_Module::LFAVORG_Win = 1;
+}
+
+void LFAVORGWindow::closeEvent(QCloseEvent *event)
+{
+    QDialog::closeEvent(event);
+    // Closing discards the window with its copy; the next "Organize" makes a new one.
+    Declaration_Module::LFAVORG_Win = 0;
+    if (instance == this)
+        instance.clear();
+}
+
+void LFAVORGWindow::keyPressEvent(QKeyEvent *event)
+{
+    // The organizer keeps its keys: Escape and Command+W close it as "Cancel" does, Enter and
+    // Return press "OK"; the list moves its own selection with the arrows. Nothing reaches the
+    // piano or another window's controls from here.
+    const bool closeKey = event->key() == Qt::Key_Escape ||
+                          (event->key() == Qt::Key_W && event->modifiers().testFlag(Qt::ControlModifier));
+    if (closeKey) {
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        PushB_Action(kOK);
+        return;
+    }
+    event->accept();
+}
+
+LFAVORGWindow &LFAVORG()
+{
+    if (!instance)
+        instance = new LFAVORGWindow();
+    return *instance;
+}
+
+bool LFAVORGExists() { return !instance.isNull(); }
