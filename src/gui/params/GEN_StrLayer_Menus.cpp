@@ -51,6 +51,9 @@ constexpr ParamGroup kGroups[] = {
     {"LAYER FX", {280, 281, 277, 278, 282, 290, 292, 279, 283, 291, 293}, 11, false},
 };
 
+// Data of the layer edit pop-up's entries.
+enum LayerCommand { kNoCommand = 0, kCopyLayer = 1, kPasteLayer = 2, kInitializeLayer = 3, kPasteLayerFrom = 4 };
+
 const QString kGlobalNotice = QStringLiteral("Program GLB");
 
 QAction *addItem(QMenu &menu, const QString &text, int data)
@@ -121,10 +124,9 @@ void BuildLayerMenu(QMenu &menu, int channel)
 
 void BuildLayerCommandMenu(QMenu &menu, int layer)
 {
-    using namespace Layer_Menu_Module;
     addItem(menu, QStringLiteral("Copy ") + layerText(layer), kCopyLayer);
     if (Copy_Module::Copy_Layer.isEmpty()) {
-        addItem(menu, QString(), 0);
+        addItem(menu, QString(), kNoCommand);
     } else {
         // The clipboard's 20-byte name field; its NUL padding shows as blanks.
         QString name = QString::fromLatin1(Copy_Module::Copy_Layer.left(20));
@@ -151,8 +153,14 @@ void PopUpEdit(qint64 channel, qint64 layer, qint64 x, qint64 y)
 {
     QMenu menu;
     BuildLayerCommandMenu(menu, int(layer));
-    const int command = chosen(menu, x, y, 0);
-    if (command != 0)
+    const int command = chosen(menu, x, y, kNoCommand);
+    if (command == kNoCommand)
+        return;
+    // "Initialize" runs the one-layer menu's initialise, which overwrites the layer with the
+    // initial layer; the edit pop-up's own handler has no such command.
+    if (command == kInitializeLayer)
+        Layer_Menu_Module::HandlerPopUpOne(int(channel), int(layer), Layer_Menu_Module::kInitialiseLayer);
+    else
         Layer_Menu_Module::HandlerPopUpEdit(int(channel), int(layer), command);
 }
 
