@@ -1,10 +1,10 @@
 #include "EditMessage.h"
 
+#include "protocol/Model_Module.h"
+
 namespace {
 
 constexpr char kMaker = 0x07;
-constexpr char kModel = 0x0F;
-constexpr char kDevice = 0x00;
 
 }  // namespace
 
@@ -12,7 +12,7 @@ QByteArray EditMessage(int type, int id, int where, int sub, int idx, int op, co
 {
     QByteArray msg;
     msg.reserve(11 + data.size());
-    msg.append(char(0xF0)).append(kMaker).append(kModel).append(kDevice);
+    msg.append(char(0xF0)).append(kMaker).append(char(Model_Module::Model_ID)).append(char(Model_Module::Device_ID));
     msg.append(char(type)).append(char((id / 128) & 0x7F)).append(char(id % 128));
     msg.append(char(where)).append(char(sub)).append(char(idx)).append(char(op));
     msg.append(data);

@@ -5,6 +5,7 @@
 #include "Program_Banks_Module.h"
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
+#include "files/Write_Module.h"
 #include "protocol/MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
@@ -21,14 +22,6 @@ QByteArray NameBeforeNul(const QByteArray &field)
 {
     const qsizetype nul = field.indexOf('\0');
     return nul < 0 ? field : field.left(nul);
-}
-
-QByteArray SegmentHeader(qsizetype size)
-{
-    QByteArray head(4, '\0');
-    head[2] = char((size >> 8) & 0xFF);
-    head[3] = char(size & 0xFF);
-    return head;
 }
 
 QByteArray VyxProgClass::ProgramName() const { return NameBeforeNul(pName); }
@@ -185,7 +178,7 @@ void VyxProgClass::Unpack_Info(const QByteArray &data)
     DAT_I = segment.size() >= 4 ? segment.mid(4) : QByteArray();
 }
 
-QByteArray VyxProgClass::Pack_Info() const { return Data_Pack(SegmentHeader(DAT_I.size()) + DAT_I); }
+QByteArray VyxProgClass::Pack_Info() const { return Data_Pack(Write_Module::IPVP_Header(DAT_I) + DAT_I); }
 
 void VyxProgClass::Unpack_VPTB(const QByteArray &data)
 {
@@ -193,7 +186,7 @@ void VyxProgClass::Unpack_VPTB(const QByteArray &data)
     DAT_VPS = segment.size() > 4 ? segment.mid(4) : QByteArray();
 }
 
-QByteArray VyxProgClass::Pack_VPS() const { return Data_Pack(SegmentHeader(DAT_VPS.size()) + DAT_VPS); }
+QByteArray VyxProgClass::Pack_VPS() const { return Data_Pack(Write_Module::IPVP_Header(DAT_VPS) + DAT_VPS); }
 
 namespace {
 

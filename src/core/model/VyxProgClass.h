@@ -147,5 +147,3 @@ private:
 QByteArray NameField(const QByteArray &name, int n);
 // The name bytes before the first NUL (all of them when there is none).
 QByteArray NameBeforeNul(const QByteArray &field);
-// The segment head of info pages and virtual parameter tables: 00 00, then the size high byte first.
-QByteArray SegmentHeader(qsizetype size);

@@ -1,5 +1,6 @@
 #include "HexBytes.h"
 #include "ModelFixture.h"
+#include "model/MasterClass.h"
 #include "model/VyxClass.h"
 #include "protocol/MIDI_codec_Module.h"
 
@@ -200,4 +201,57 @@ TEST_F(ProgramBlocks, RenderedImageLayout)
     EXPECT_EQ(image.mid(886, 10), patternBlock(10, 5));
     b.Rename("ABCDEFGHIJKLMNOPQRSTUVWXY");
     EXPECT_EQ(b.Render_Obj().left(20), QByteArray("ABCDEFGHIJKLMNOPQRST"));
+}
+
+// Every block the buffers carry comes back from its packed form unchanged, for every value each
+// byte can hold.
+TEST_F(ProgramBlocks, BlocksSurviveTheirPackedForm)
+{
+    for (int v = 0; v < 256; ++v) {
+        const auto block = [v](int size) {
+            QByteArray b(size, '\0');
+            for (int i = 0; i < size; ++i)
+                b[i] = char((i * 7 + v) & 0xFF);
+            return b;
+        };
+        VyxProgClass p;
+        p.CopyFrom_Qrn(block(92));
+        p.CopyFrom_Info(block(300));
+        p.CopyFrom_VPS(block(4 + 4 * 9));
+        VyxProgClass q;
+        q.Unpack_Qrn(p.PackQrn());
+        q.Unpack_Info(p.Pack_Info());
+        q.Unpack_VPTB(p.Pack_VPS());
+        ASSERT_EQ(q.DAT_K, p.DAT_K) << v;
+        ASSERT_EQ(q.DAT_I, p.DAT_I) << v;
+        ASSERT_EQ(q.DAT_VPS, p.DAT_VPS) << v;
+        p.CopyFrom_ARP(block(34));
+        p.CopyFrom_PAD(block(22));
+        q.CopyFrom_VyxProgClass(p);
+        ASSERT_EQ(q.DAT_ARP, p.DAT_ARP) << v;
+        ASSERT_EQ(q.DAT_PAD, p.DAT_PAD) << v;
+
+        VyxSetupClass s;
+        s.Set_Base(NameField("S", 20), block(27));
+        s.NoOfZones = uchar(s.DAT_B[26]);
+        s.CatM = uchar(s.DAT_B[2]);
+        s.Copy_FX(block(319));
+        s.Set_Zone(0, block(1216));
+        VyxSetupClass t;
+        t.Unpack_Base(s.PackBase());
+        t.Unpack_FX(s.PackFX());
+        t.Unpack_Zone(0, s.PackZone(0));
+        ASSERT_EQ(t.DAT_B, block(27)) << v;
+        ASSERT_EQ(t.DAT_F, s.DAT_F) << v;
+        ASSERT_EQ(t.DAT_Z[0], s.DAT_Z[0]) << v;
+
+        MasterClass m;
+        m.SetFX(MIDI_codec_Module::Data_Pack(block(500)));
+        m.SetMM(MIDI_codec_Module::Data_Pack(block(100)));
+        m.setEDIT(MIDI_codec_Module::Data_Pack(block(504)));
+        ASSERT_EQ(m.DAT_F, block(500)) << v;
+        ASSERT_EQ(m.DAT_M, block(100)) << v;
+        ASSERT_EQ(m.DAT_E, block(504)) << v;
+        ASSERT_EQ(m.PackFX(), MIDI_codec_Module::Data_Pack(block(500))) << v;
+    }
 }
