@@ -1,5 +1,6 @@
 #include "MasterClass.h"
 
+#include "FXParameterBlock.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -54,51 +55,20 @@ void MasterClass::UpdMM(int p, qint64 v)
 
 void MasterClass::UpdFX(int p, qint64 v)
 {
-    const auto in = [p](int lo, int hi) { return p >= lo && p <= hi; };
-    const auto put = [this](int n, qint64 value) { DAT_F[n] = char(value & 0xFF); };
-    const int lo = in(189, 279) ? p - 1 : p;
-    const int hi = (p == 162 || p == 164 || in(34, 96) || in(98, 160)) ? p + 1 : p;
-    if (lo < 0 || hi >= DAT_F.size()) {
+    if (!FXParameterBlock::Store(DAT_F, p, v)) {
         Diagnostics::log(QStringLiteral("master FX byte %1 outside a block of %2 bytes").arg(p).arg(DAT_F.size()));
         return;
     }
-    if (p == 162 || p == 164) {
-        put(p, v / 256);
-        put(p + 1, v - 256 * uchar(DAT_F[p]));
-    } else if (in(34, 96)) {
-        put(p, v < 0 ? 255 : 0);
-        put(p + 1, v < 0 ? 255 : v);
-    } else if (in(98, 160)) {
-        put(p, 0);
-        put(p + 1, v);
-    } else if (in(189, 279)) {
-        put(p - 1, v < 0 ? 255 : 0);
-        put(p, v < 0 ? v + 256 : v);
-        if (in(189, 217))
-            NRPN_Module::Send_NRPN_MstEQ(p, v);
-        else
-            NRPN_Module::Send_NRPN_MstCOMP(p, v);
-        return;
+    if (p >= 189 && p <= 217) {
+        NRPN_Module::Send_NRPN_MstEQ(p, v);
+    } else if (p >= 218 && p <= 279) {
+        NRPN_Module::Send_NRPN_MstCOMP(p, v);
+    } else if (p >= 282 && p <= 284) {
+        NRPN_Module::Send_NRPN_MstCERoute(p, v);
     } else {
-        put(p, v);
-        if (in(282, 284)) {
-            NRPN_Module::Send_NRPN_MstCERoute(p, v);
-            return;
-        }
+        const FXParameterBlock::Address a = FXParameterBlock::AddressOf(p);
+        NRPN_Module::Send_NRPN_MstFX(a.seg, a.ins, a.pag, v);
     }
-    struct Row { int at; int pag; };
-    static constexpr Row kSingles[] = {{167, 2}, {169, 3}, {162, 0}, {164, 1}, {171, 4}, {173, 5}, {174, 6}, {175, 7}};
-    struct Pair { int from; int to; int pag; };
-    static constexpr Pair kPairs[] = {{34, 64, 2}, {66, 96, 3}, {98, 128, 4}, {130, 160, 5}};
-    if (in(2, 17))
-        return NRPN_Module::Send_NRPN_MstFX(1, p - 2, 0, v);
-    for (const Row &r : kSingles)
-        if (p == r.at)
-            return NRPN_Module::Send_NRPN_MstFX(0, 0, r.pag, v);
-    for (const Pair &r : kPairs)
-        if (in(r.from, r.to))
-            return NRPN_Module::Send_NRPN_MstFX(1, (p - r.from) / 2, r.pag, v);
-    NRPN_Module::Send_NRPN_MstFX(0, 0, 0, v);
 }
 
 void MasterClass::UnpackVolp()

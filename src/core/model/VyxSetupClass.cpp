@@ -1,5 +1,6 @@
 #include "VyxSetupClass.h"
 
+#include "FXParameterBlock.h"
 #include "Program_Banks_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -141,49 +142,17 @@ void VyxSetupClass::UpdBase(int key, qint64 value)
 
 void VyxSetupClass::UpdFX(int index, qint64 value)
 {
-    const auto fits = [this](int lo, int hi) { return lo >= 0 && hi < DAT_F.size(); };
-    const auto put = [this](int n, qint64 v) { DAT_F[n] = char(v & 0xFF); };
-    const auto in = [index](int lo, int hi) { return index >= lo && index <= hi; };
-    const bool eq = in(189, 279) || in(282, 284);
-    const int lo = in(189, 279) ? index - 1 : index;
-    const int hi = (index == 162 || index == 164 || in(34, 96) || in(98, 160)) ? index + 1 : index;
-    if (!fits(lo, hi)) {
+    if (!FXParameterBlock::Store(DAT_F, index, value)) {
         Diagnostics::log(QStringLiteral("setup FX byte %1 outside a block of %2 bytes").arg(index).arg(DAT_F.size()));
         return;
     }
-    if (index == 162 || index == 164) {
-        put(index, value / 256);
-        put(index + 1, value - 256 * uchar(DAT_F[index]));
-    } else if (in(34, 96)) {
-        put(index, value < 0 ? 255 : 0);
-        put(index + 1, value < 0 ? 255 : value);
-    } else if (in(98, 160)) {
-        put(index, 0);
-        put(index + 1, value);
-    } else if (in(189, 279)) {
-        put(index - 1, value < 0 ? 255 : 0);
-        put(index, value < 0 ? value + 256 : value);
-    } else {
-        put(index, value);
-    }
-    if (eq) {
+    if ((index >= 189 && index <= 279) || (index >= 282 && index <= 284)) {
         // The EQ and compressor go out as the whole FX block, sent by the EQ window's timer.
         emit NOTIFY().setupEQChanged();
         return;
     }
-    struct Row { int from; int to; int seg; int pag; };
-    static constexpr Row kSingles[] = {{167, 167, 0, 2}, {169, 169, 0, 3}, {162, 162, 0, 0}, {164, 164, 0, 1},
-                                       {171, 171, 0, 4}, {173, 173, 0, 5}, {174, 174, 0, 6}, {175, 175, 0, 7}};
-    static constexpr Row kPairs[] = {{34, 64, 1, 2}, {66, 96, 1, 3}, {98, 128, 1, 4}, {130, 160, 1, 5}};
-    if (in(2, 17))
-        return NRPN_Module::Send_NRPN_SetFX(1, index - 2, 0, value);
-    for (const Row &r : kSingles)
-        if (index == r.from)
-            return NRPN_Module::Send_NRPN_SetFX(r.seg, 0, r.pag, value);
-    for (const Row &r : kPairs)
-        if (in(r.from, r.to))
-            return NRPN_Module::Send_NRPN_SetFX(r.seg, (index - r.from) / 2, r.pag, value);
-    NRPN_Module::Send_NRPN_SetFX(0, 0, 0, value);
+    const FXParameterBlock::Address a = FXParameterBlock::AddressOf(index);
+    NRPN_Module::Send_NRPN_SetFX(a.seg, a.ins, a.pag, value);
 }
 
 std::vector<SpoolItem> VyxSetupClass::SpoolItems(int id)

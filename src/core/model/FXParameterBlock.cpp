@@ -1,0 +1,54 @@
+#include "FXParameterBlock.h"
+
+namespace FXParameterBlock {
+
+namespace {
+
+bool in(int p, int lo, int hi) { return p >= lo && p <= hi; }
+
+}  // namespace
+
+bool Store(QByteArray &block, int p, qint64 v)
+{
+    const int lo = in(p, 189, 279) ? p - 1 : p;
+    const int hi = (p == 162 || p == 164 || in(p, 34, 96) || in(p, 98, 160)) ? p + 1 : p;
+    if (lo < 0 || hi >= block.size())
+        return false;
+    const auto put = [&block](int n, qint64 value) { block[n] = char(value & 0xFF); };
+    if (p == 162 || p == 164) {
+        put(p, v / 256);
+        put(p + 1, v - 256 * uchar(block[p]));
+    } else if (in(p, 34, 96)) {
+        put(p, v < 0 ? 255 : 0);
+        put(p + 1, v < 0 ? 255 : v);
+    } else if (in(p, 98, 160)) {
+        put(p, 0);
+        put(p + 1, v);
+    } else if (in(p, 189, 279)) {
+        put(p - 1, v < 0 ? 255 : 0);
+        put(p, v < 0 ? v + 256 : v);
+    } else {
+        put(p, v);
+    }
+    return true;
+}
+
+Address AddressOf(int p)
+{
+    struct Single { int at; int pag; };
+    static constexpr Single kSingles[] = {{167, 2}, {169, 3}, {162, 0}, {164, 1},
+                                          {171, 4}, {173, 5}, {174, 6}, {175, 7}};
+    struct Pairs { int from; int to; int pag; };
+    static constexpr Pairs kPairs[] = {{34, 64, 2}, {66, 96, 3}, {98, 128, 4}, {130, 160, 5}};
+    if (in(p, 2, 17))
+        return {1, p - 2, 0};
+    for (const Single &r : kSingles)
+        if (p == r.at)
+            return {0, 0, r.pag};
+    for (const Pairs &r : kPairs)
+        if (in(p, r.from, r.to))
+            return {1, (p - r.from) / 2, r.pag};
+    return {0, 0, 0};
+}
+
+}  // namespace FXParameterBlock
