@@ -5,6 +5,8 @@
 
 #include "ObjImage.h"
 
+class VyxProgClass;
+
 // The image of one stored program, byte for byte as the instrument keeps it:
 //   0-19 name, 20-24 object stamp, 25-157 common segment (157 doubles as the first organ byte),
 //   157-248 organ segment, 318-byte layers from 249, one end-of-layers byte, then the info pages,
@@ -128,6 +130,14 @@ public:
 
     // Sending.
     void Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value);
+
+    // Loading into a channel's program edit buffer. The buffer then holds this program and
+    // nothing of the one before: info pages, virtual parameter table, arpeggiator and pad blocks
+    // and every layer slot past the last layer are replaced or emptied. Bring_Program_Obj returns
+    // the last layer index loaded (-1 for none), which the program window's layer strip shows.
+    int Bring_Program_Obj(int channel, qint64 id) const;
+    void Mod_Program_Obj(int channel, qint64 id) const { Bring_Program_Obj(channel, id); }
+    void Convert(const VyxProgClass &) const {}
 
     // Tagged file records.
     QByteArray Format_PRG(qint64 id) const;

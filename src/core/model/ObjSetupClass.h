@@ -1,7 +1,125 @@
 #pragma once
+#include <QByteArray>
+#include <QList>
+#include <array>
+
 #include "ObjImage.h"
 
-// The image of one stored setup.
+class VyxSetupClass;
+
+// The image of one stored setup, byte for byte as the instrument keeps it:
+//   0-19 name, 20-22 "Vyx", 23-49 base segment (category at 25, zone count at 49),
+//   50-368 FX segment, then the zones, each 1136 + P + 4n bytes (P the length of its drum-pad
+//   block, set by the pad types; n its extension count, the zone's last tail byte).
+// Zone offsets are found by walking the zones from the front on every call. No accessor reads or
+// writes past the image's end: a short image reads as zero or empty, and a write that does not
+// fit is refused whole.
 class ObjSetupClass : public ObjImage
 {
+public:
+    static constexpr qint64 kBaseOffset = 23;
+    static constexpr qint64 kBaseLength = 27;
+    static constexpr qint64 kFXOffset = 50;
+    static constexpr qint64 kFXLength = 319;
+    static constexpr qint64 kZoneArea = 369;
+    static constexpr qint64 kZoneCountByte = 49;
+    static constexpr qint64 kCategoryByte = 25;
+    static constexpr qint64 kPadBlock = 1050;        // zone offset of the pad block
+    static constexpr qint64 kZoneFixedLength = 1136; // a zone without pads and extensions
+    static constexpr qint64 kMaxZones = 16;
+    static constexpr int kObjectKind = 155;          // object protocol kind of a setup
+
+    bool ROM = false;     // set by the loaders that hold factory objects; nothing here reads it
+    QByteArray mDATA;     // a copy of what was last sent as a user object
+
+    // Whole image.
+    bool OK() const { return !DATA.isEmpty(); }
+    static QByteArray Empty() { return {}; }
+    void mCopyFrom(const QByteArray &block) { mDATA = block; }
+    // The image becomes the second block followed by the first (name, then body).
+    void PUT(const QByteArray &first, const QByteArray &second) { DATA = second + first; }
+    QByteArray Name() const;
+    void ReName(const QByteArray &name);
+
+    // Fields.
+    qint64 CatM() const;
+    qint64 FUN_Zone_Count() const;
+    void Change_Zone_Count(qint64 count);
+    // Kept for callers of the old name; writes the zone count like Change_Zone_Count.
+    void z_Change_Zone_Count(qint64 count) { Change_Zone_Count(count); }
+
+    // Zones.
+    qint64 OF_Zone(qint64 zone) const;
+    qint64 Len_Zn_Pad(qint64 zone, qint64 padBlockOffset) const;
+    qint64 Len_Zone(qint64 zone) const { return OF_Zone(zone + 1) - OF_Zone(zone); }
+    qint64 OF_Pad(qint64 zone) const { return OF_Zone(zone) + kPadBlock; }
+    qint64 Of_Zone_Program(qint64 zone) const;
+    qint64 FUN_Zone_Program(qint64 zone) const;
+    void Change_Zone_Prg(qint64 zone, qint64 program);
+    qint64 FUN_Zone_Status(qint64 zone) const;
+    qint64 FUN_Zone_Channel(qint64 zone) const;
+    void z_Change_Zone_Channel(qint64 zone, qint64 channel);
+    // The programs the zones play, one per zone (at most 16), duplicates and zeros included.
+    QList<qint64> Get_ObjDep_Setup() const;
+    // The length a zone block claims for itself from its pad types and extension count.
+    static qint64 ZoneLengthAt(const QByteArray &bytes, qint64 start);
+
+    // Segments.
+    QByteArray GET_BASE() const;
+    QByteArray GET_FXData() const;
+    QByteArray GET_ZONE(qint64 zone) const;
+    QByteArray PACK_Base() const { return OK() ? EXPORT_Base() : Empty(); }
+    QByteArray EXPORT_Base() const;
+    QByteArray PACK_FX() const { return OK() ? EXPORT_FXData() : Empty(); }
+    QByteArray EXPORT_FXData() const;
+    QByteArray PACK_Zone(qint64 zone) const { return OK() ? EXPORT_Zone(zone) : Empty(); }
+    QByteArray EXPORT_Zone(qint64 zone) const;
+    void UNPACK_Base(const QByteArray &block);
+    void IMPORT_Base(const QByteArray &block);
+    void UNPACK_FX(const QByteArray &block);
+    void IMPORT_FXData(const QByteArray &block);
+    void UNPACK_Zone(qint64 zone, const QByteArray &block);
+    void IMPORT_Zone(qint64 zone, const QByteArray &block);
+    void Stamp_Version();
+    void Stamp_Version_FXData();
+    void Stamp_Version_Zone(qint64 zone);
+    // Stamps and names the image "INITIAL"; an image too short for a setup first becomes a
+    // blank setup without zones.
+    void New_Setup();
+
+    // Tagged file records.
+    QByteArray Format_STP(qint64 id) const;
+    void U_Format_STP(const QByteArray &record);
+
+    // Parameters and zone edits. They change the image only: a stored setup is not the setup the
+    // instrument is playing, so no live parameter message goes out; send the image to store it.
+    void PAR_SET_BASE(qint64 parameter, qint64 value);
+    qint64 PAR_GET_BASE(qint64 parameter) const;
+    void PAR_SET_FX(qint64 parameter, qint64 value);
+    void PAR_GET_FX(qint64, qint64) const {}
+    void PAR_SET_Zone(qint64, qint64, qint64) {}
+    qint64 PAR_GET_Zone(qint64, qint64) const { return 0; }
+    void Zone_Insert(qint64 zone);
+    void Zone_Delete(qint64 zone);
+
+    // Summaries and loading into the setup edit buffer.
+    std::array<qint64, 5> ZoneSumValues(qint64 zone) const;
+    void Bring_Setup_Obj(qint64 id) const;
+    void Convert(const VyxSetupClass &) const {}
+    // What the setup bank browser shows of a setup: name, the last zone shown (-1 for none), and
+    // per zone its summary values and the name of the program it plays.
+    struct Summary
+    {
+        QByteArray name;
+        int last = -1;
+        std::array<std::array<qint64, 5>, kMaxZones> zones{};
+        std::array<QByteArray, kMaxZones> programNames;
+    };
+    Summary SetV_SetupSum() const;
+
+    // A blank setup: name "INITIAL", stamped base and FX segments, no zones.
+    static QByteArray BlankSetup();
+
+private:
+    bool writeZone(qint64 zone, const QByteArray &plain);
 };

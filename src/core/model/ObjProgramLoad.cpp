@@ -1,0 +1,48 @@
+// Loading a stored program into a channel's program edit buffer, straight from the editor's store.
+
+#include "ObjProgramClass.h"
+
+#include <stdexcept>
+
+#include "Program_Banks_Module.h"
+#include "app/Diagnostics.h"
+
+int ObjProgramClass::Bring_Program_Obj(int channel, qint64) const
+{
+    if (!OK())
+        return -1;
+    VyxProgClass *buffer = nullptr;
+    try {
+        buffer = &Program_Banks_Module::EditBuffer(channel);
+    } catch (const std::out_of_range &) {
+        Diagnostics::log(QStringLiteral("no program edit buffer for channel %1").arg(channel + 1));
+        return -1;
+    }
+    buffer->CopyFrom_Common(Name(), GET_Common());
+    // Whatever the previous program left in the buffer goes: the blocks after the layers come
+    // from this image, and so does the organ block.
+    buffer->CopyFrom_Qrn(GET_Qrn());
+    buffer->CopyFrom_Info(GET_Info());
+    buffer->CopyFrom_VPS(GET_VPS());
+    buffer->CopyFrom_ARP(GET_ARP());
+    buffer->CopyFrom_PAD(GET_PAD());
+    buffer->Display_Common(channel);
+
+    int last = -1;
+    if (Qrnon()) {
+        buffer->Display_Qrn(channel);
+        buffer->Set_Layer(0, GET_Layer(0));
+        buffer->Display_Layer(channel, 0);
+        last = 0;
+    } else {
+        last = int(qMin<qint64>(FUN_Layer_Count(), kMaxLayers)) - 1;
+        for (int n = 0; n <= last; ++n) {
+            buffer->Set_Layer(n, GET_Layer(n));
+            buffer->Display_Layer(channel, n);
+        }
+    }
+    for (int n = last + 1; n < VyxProgClass::kLayerSlots; ++n)
+        if (!buffer->LAY_X[n].MLbL.isEmpty())
+            buffer->Set_Layer(n, QByteArray());
+    return last;
+}

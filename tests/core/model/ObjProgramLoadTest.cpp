@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "ObjProgramTestImages.h"
+#include "app/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+
+using namespace ObjProgramTestImages;
+
+class ObjProgramLoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Declaration_Module::VyxOBJ = &store;
+        Program_Banks_Module::VyxEDIT[3] = std::make_unique<VyxProgClass>();
+    }
+    void TearDown() override
+    {
+        Program_Banks_Module::VyxEDIT[3].reset();
+        Declaration_Module::VyxOBJ = nullptr;
+    }
+    VyxProgClass &buffer() { return *Program_Banks_Module::VyxEDIT[3]; }
+    VyxClass store;
+};
+
+TEST_F(ObjProgramLoad, LoadingReplacesEverythingThePreviousProgramLeft)
+{
+    const ObjProgramClass eight = make(program(8, "Eight", QByteArray("\x01\x02\x00\x01\x00\x00\x00\x05\x00\x40\x00\x01Z", 13),
+                                               QByteArray("\x01\x02\x00\x01\x01\x02\x03\x04", 8)));
+    EXPECT_EQ(eight.Bring_Program_Obj(3, 1), 7);
+    EXPECT_FALSE(buffer().LAY_X[7].MLbL.isEmpty());
+
+    ObjProgramClass three = make(program(3, "Three"));
+    three.DATA.replace(three.OF_ARP(), 34, QByteArray(34, '\x21'));
+    EXPECT_EQ(three.Bring_Program_Obj(3, 999), 2);
+    EXPECT_EQ(buffer().pName, QByteArray("Three"));
+    EXPECT_EQ(buffer().DAT_C, three.GET_Common());
+    EXPECT_EQ(buffer().ProgramLayerNo, 3);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(buffer().LAY_X[n].MLbL, three.GET_Layer(n)) << n;
+    for (int n = 3; n < 8; ++n)
+        EXPECT_TRUE(buffer().LAY_X[n].MLbL.isEmpty()) << n;
+    EXPECT_EQ(buffer().DAT_I, three.GET_Info());
+    EXPECT_EQ(buffer().DAT_VPS, three.GET_VPS());
+    EXPECT_EQ(buffer().DAT_ARP, QByteArray(34, '\x21'));
+    EXPECT_EQ(buffer().DAT_PAD, three.GET_PAD());
+    EXPECT_EQ(buffer().DAT_K, three.GET_Qrn());
+}
+
+TEST_F(ObjProgramLoad, OrganProgramLoadsCommonOrganAndLayerZero)
+{
+    ObjProgramClass organ = make(program(2, "Organ"));
+    organ.DATA[157] = 0x78;
+    EXPECT_EQ(organ.Bring_Program_Obj(3, 5), 0);
+    EXPECT_TRUE(buffer().Qrnon);
+    EXPECT_EQ(buffer().DAT_K, organ.GET_Qrn());
+    EXPECT_EQ(buffer().LAY_X[0].MLbL, organ.GET_Layer(0));
+    EXPECT_TRUE(buffer().LAY_X[1].MLbL.isEmpty());
+}
+
+TEST_F(ObjProgramLoad, EmptyImageOrMissingBufferChangesNothing)
+{
+    make(program(2, "Before")).Bring_Program_Obj(3, 1);
+    EXPECT_EQ(ObjProgramClass().Bring_Program_Obj(3, 1), -1);
+    EXPECT_EQ(buffer().pName, QByteArray("Before"));
+    EXPECT_EQ(make(program(2)).Bring_Program_Obj(9, 1), -1);
+    EXPECT_EQ(make(program(0)).Bring_Program_Obj(3, 1), -1);
+    EXPECT_TRUE(buffer().LAY_X[0].MLbL.isEmpty());
+}
