@@ -51,10 +51,10 @@ TEST(ValueTextScales, Portamento)
         VT(PEPPORTO, 0, "1.0 Key/s"),      VT(PEPPORTO, 20, "5.0 Key/s"),     VT(PEPPORTO, 21, "5.3 Key/s"),
         VT(PEPPORTO, 22, "5.6 Key/s"),     VT(PEPPORTO, 23, "6.0 Key/s"),     VT(PEPPORTO, 31, "10.0 Key/s"),
         VT(PEPPORTO, 32, "11.0 Key/s"),    VT(PEPPORTO, 47, "26.0 Key/s"),    VT(PEPPORTO, 48, "28.0 Key/s"),
-        VT(PEPPORTO, 59, "50.0 Key/s"),    VT(PEPPORTO, 60, "53.0 Key/s"),    VT(PEPPORTO, 62, "60.0 Key/s"),
+        VT(PEPPORTO, 59, "50.0 Key/s"),    VT(PEPPORTO, 60, "53.0 Key/s"),    VT(PEPPORTO, 61, "56.0 Key/s"),    VT(PEPPORTO, 62, "60.0 Key/s"),
         VT(PEPPORTO, 70, "100.0 Key/s"),   VT(PEPPORTO, 71, "110.0 Key/s"),   VT(PEPPORTO, 86, "260.0 Key/s"),
         VT(PEPPORTO, 87, "280.0 Key/s"),   VT(PEPPORTO, 98, "500.0 Key/s"),   VT(PEPPORTO, 99, "530.0 Key/s"),
-        VT(PEPPORTO, 101, "600.0 Key/s"),  VT(PEPPORTO, 109, "1000.0 Key/s"), VT(PEPPORTO, 110, "1100.0 Key/s"),
+        VT(PEPPORTO, 100, "560.0 Key/s"),  VT(PEPPORTO, 101, "600.0 Key/s"),  VT(PEPPORTO, 109, "1000.0 Key/s"), VT(PEPPORTO, 110, "1100.0 Key/s"),
         VT(PEPPORTO, 125, "2600.0 Key/s"), VT(PEPPORTO, 126, "2800.0 Key/s"), VT(PEPPORTO, 127, "3000.0 Key/s"),
         VT(PEPPORTO, -1, ""),              VT(PEPPORTO, 128, ""),
     });
