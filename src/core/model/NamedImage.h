@@ -23,4 +23,11 @@ QByteArray SysexName(const QByteArray &name);
 // caption + id + " " + name, for the progress window of a send.
 QString Caption(const char *caption, int id, const QByteArray &name);
 
+// The send path every object image shares: a new send spool, the write of one object queued on
+// it through the object-transfer protocol (the name made safe for SysEx), and its start with the
+// small progress window.
+void NewSpool();
+void SpoolWrite(const QByteArray &body, const QByteArray &name, int kind, int id, const QString &caption);
+void StartSpool();
+
 }  // namespace NamedImage

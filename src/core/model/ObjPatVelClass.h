@@ -1,7 +1,24 @@
 #pragma once
-#include "ObjImage.h"
+#include <QByteArray>
+
+#include "NamedObjImage.h"
+
+struct PatVelKind
+{
+    static constexpr int kKind = 164;
+    static constexpr const char *kOpener = "PatV*Dat*>";
+    static constexpr const char *kCloser = "<PatV*Dat*";
+    static constexpr const char *kCaption = "Velocity Pattern: ";
+    static constexpr bool kNameMakesImage = false;
+    static bool Sendable(const QByteArray &image) { return !image.isEmpty(); }
+    static ObjImage *Entry(int id);
+};
 
 // The image of one stored velocity pattern.
-class ObjPatVelClass : public ObjImage
+class ObjPatVelClass : public NamedObjImage<PatVelKind>
 {
+public:
+    // The pattern body for the pattern editors: the bytes from 20 on of an image longer than 22
+    // bytes, the image itself otherwise.
+    QByteArray Get_Data() const { return DATA.size() > 22 ? DATA.mid(NamedImage::kNameLength) : DATA; }
 };

@@ -1,0 +1,75 @@
+#include "ObjAlgClass.h"
+
+#include "NamedImage.h"
+#include "VyxClass.h"
+#include "app/Declaration_Module.h"
+#include "protocol/MIDI_codec_Module.h"
+
+namespace {
+
+ObjAlgClass *storeEntry(int id)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    return store && id >= 0 && id < VyxClass::kStoreEntries ? &store->Alg(id) : nullptr;
+}
+
+}  // namespace
+
+void ObjAlgClass::CopyFrom(const QByteArray &block)
+{
+    if (block.size() == kImageSize)
+        DATA = QByteArray(block.constData(), block.size());
+    else
+        Import_Old(block);
+}
+
+void ObjAlgClass::mCopyFrom(const QByteArray &block)
+{
+    if (block.size() == kImageSize)
+        mDATA = QByteArray(block.constData(), block.size());
+}
+
+void ObjAlgClass::Import_Old(const QByteArray &packed)
+{
+    DATA = MIDI_codec_Module::Data_Unpack(packed);
+}
+
+QByteArray ObjAlgClass::Format_Alg(int id) const
+{
+    return NamedImage::Record("Alg**Data>", "<Alg**Data", id, DATA);
+}
+
+int ObjAlgClass::AlgTypeNo() const
+{
+    if (!OK())
+        return 0;
+    const auto bit = [this](int i) { return i < DATA.size() ? uchar(DATA[i]) / 2 : 0; };
+    return bit(1) + 2 * bit(2) + 4 * bit(3);
+}
+
+void ObjAlgClass::Spool_Object(int id, bool onlyIfChanged)
+{
+    ObjAlgClass *entry = storeEntry(id);
+    if (!OK() || !entry || (onlyIfChanged && entry->DATA == DATA))
+        return;
+    NamedImage::SpoolWrite(DATA, QByteArray(), kKind, id, QStringLiteral("Alg ") + QString::fromLatin1(NamedImage::IdText(id)));
+    entry->CopyFrom(DATA);
+}
+
+void ObjAlgClass::Spool_Object_USER(int id)
+{
+    ObjAlgClass *entry = storeEntry(id);
+    if (!OK() || !entry)
+        return;
+    NamedImage::SpoolWrite(DATA, QByteArray(), kKind, id, QStringLiteral("Alg ") + QString::fromLatin1(NamedImage::IdText(id)));
+    entry->mCopyFrom(DATA);
+}
+
+void ObjAlgClass::SendMe(int id)
+{
+    if (!OK())
+        return;
+    NamedImage::NewSpool();
+    Spool_Object(id, false);
+    NamedImage::StartSpool();
+}

@@ -1,0 +1,10 @@
+#include "ObjPatShiftClass.h"
+
+#include "VyxClass.h"
+#include "app/Declaration_Module.h"
+
+ObjImage *PatShiftKind::Entry(int id)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    return store && id >= 0 && id < VyxClass::kStoreEntries ? &store->Patt_Shift(id) : nullptr;
+}

@@ -1,0 +1,10 @@
+#include "ObjSampleClass.h"
+
+#include "VyxClass.h"
+#include "app/Declaration_Module.h"
+
+ObjImage *SampleKind::Entry(int id)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    return store && id >= 0 && id < VyxClass::kStoreEntries ? &store->Sample(id) : nullptr;
+}
