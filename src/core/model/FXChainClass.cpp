@@ -11,15 +11,24 @@
 #include "fx/FXPresetNamesModule.h"
 #include "fx/FX_Module.h"
 #include "fx/New_FXModule.h"
+#include "files/Write_Module.h"
 #include "protocol/MIDI_codec_Module.h"
+#include "protocol/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
+#include "protocol/SpoolClass.h"
 
 using namespace FXChainLayout;
 
 namespace {
 
 constexpr int kEditBlockDefault = 500;
+constexpr int kFXChainType = 13;     // the FX chain in the edit protocol
+constexpr int kStoredObject = 0x20;  // "where" of a stored object
+constexpr int kBaseOp = 1;
+constexpr int kBoxOp = 3;
+constexpr int kBoxCaptionCode = 12;
+constexpr int kBaseCaptionCode = 13;
 constexpr int kMinBase = kEditPresetIds;   // the box count must be inside the block
 
 // A text of the edit protocol holds septets only, apart from its closing F7.
@@ -292,4 +301,51 @@ void FXChainClass::U_Format_FXC(const QByteArray &text)
         if (!box.isEmpty())
             acceptBox(box, n);
     }
+}
+
+void FXChainClass::Spool(int id, int context)
+{
+    const bool editBuffer = id == 0;
+    if (Chain.size() <= kNameLength || (editBuffer && (context < 0 || context > 127))) {
+        Diagnostics::log(QStringLiteral("FX chain not sent: no base loaded, or no chain context %1").arg(context));
+        return;
+    }
+    if (!Write_Module::SendSpool)
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    SpoolClass &spool = *Write_Module::SendSpool;
+    const int where = editBuffer ? Declaration_Module::CUR_CHANNEL : kStoredObject;
+    const int idx = editBuffer ? context : 0;
+    const QString prefix = QString::fromLatin1(NamedImage::IdText(id) + ' ' + ChainName());
+    // Name bytes of 80h and above would break the message; every message ends with its F7.
+    QByteArray base = NamedImage::SysexName(Chain.left(kNameLength)) + Chain.mid(kNameLength);
+    if (!base.endsWith(char(0xF7)))
+        base.append(char(0xF7));
+    const auto addBase = [&] {
+        spool.Add(Model_Module::Dump_Print(id, kFXChainType, where, 0, idx, base, kBaseOp),
+                  prefix + QStringLiteral(" FX Base"), kBaseCaptionCode);
+    };
+    if (editBuffer) {
+        ObjectModule::Cur_Chain = context;
+        addBase();
+    }
+    for (int n = 0; n < boxCount(); ++n) {
+        if (ChainBox[n].isEmpty())
+            continue;
+        QByteArray box = ChainBox[n];
+        if (!box.endsWith(char(0xF7)))
+            box.append(char(0xF7));
+        spool.Add(Model_Module::Dump_Print(id, kFXChainType, where, 16 + n, idx, box, kBoxOp),
+                  prefix + QStringLiteral(" FX Box %1").arg(n + 1), kBoxCaptionCode);
+    }
+    if (!editBuffer)
+        addBase();
+}
+
+void FXChainClass::Send_FX(int id, int context, bool newSpool)
+{
+    if (newSpool)
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    Spool(id, context);
+    if (Write_Module::SendSpool)
+        Write_Module::SendSpool->Start(1);
 }

@@ -61,6 +61,14 @@ public:
     // Reads such a record into the buffer for the current chain context.
     void U_Format_FXC(const QByteArray &text);
 
+    // Queues the chain's messages on Write_Module::SendSpool. id above 0: the stored chain id
+    // (boxes first, then the base); id 0: the chain edit buffer of context on the current
+    // channel (the base first, then the boxes), never a stored chain. The texts go out as the
+    // buffer holds them.
+    void Spool(int id, int context);
+    // Spools the chain (on a new spool when asked) and starts sending with the small progress window.
+    void Send_FX(int id, int context, bool newSpool);
+
     // Loads the chain of a stored image into the buffer as if it had been received: the base
     // and box texts are the packed edit forms of the image.
     bool LoadImage(ObjFXChainClass &image);

@@ -1,5 +1,11 @@
 #include "NamedImage.h"
 
+#include <memory>
+
+#include "files/Write_Module.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/SpoolClass.h"
+
 namespace NamedImage {
 
 QByteArray Name(const QByteArray &image)
@@ -44,6 +50,24 @@ QString Caption(const char *caption, int id, const QByteArray &name)
 {
     return QString::fromLatin1(caption) + QString::fromLatin1(IdText(id)) + QLatin1Char(' ') +
            QString::fromLatin1(name);
+}
+
+void NewSpool()
+{
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+}
+
+void SpoolWrite(const QByteArray &body, const QByteArray &name, int kind, int id, const QString &caption)
+{
+    if (!ObjectModule::I_O_I)
+        ObjectModule::I_O_I = std::make_unique<IOClass>();
+    ObjectModule::I_O_I->SPOOL_OBJECT(body, name, kind, id, caption);
+}
+
+void StartSpool()
+{
+    if (Write_Module::SendSpool)
+        Write_Module::SendSpool->Start(1);
 }
 
 }  // namespace NamedImage

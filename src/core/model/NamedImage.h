@@ -24,8 +24,7 @@ QByteArray SysexName(const QByteArray &name);
 QString Caption(const char *caption, int id, const QByteArray &name);
 
 // The send path every object image shares: a new send spool, the write of one object queued on
-// it through the object-transfer protocol (the name made safe for SysEx), and its start with the
-// small progress window.
+// it through the object-transfer protocol, and its start with the small progress window.
 void NewSpool();
 void SpoolWrite(const QByteArray &body, const QByteArray &name, int kind, int id, const QString &caption);
 void StartSpool();

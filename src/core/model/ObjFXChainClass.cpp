@@ -2,11 +2,23 @@
 
 #include "FXChainClass.h"
 #include "NamedImage.h"
+#include "VyxClass.h"
+#include "app/Declaration_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "fx/FXPresetNamesModule.h"
 #include "fx/FX_Module.h"
 
 using namespace FXChainLayout;
+
+namespace {
+
+ObjFXChainClass *storeEntry(int id)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    return store && id >= 0 && id < VyxClass::kChainEntries ? &store->FXXChain(id) : nullptr;
+}
+
+}  // namespace
 
 ObjFXChainClass::ObjFXChainClass(const ObjFXChainClass &other)
     : ObjImage(other), mDATA(other.mDATA), ROM(other.ROM),
@@ -164,4 +176,45 @@ bool ObjFXChainClass::Convert(const FXChainClass &chain)
         image += chain.ImageInfo;
     DATA = image;
     return true;
+}
+
+void ObjFXChainClass::queueWrite(int id) const
+{
+    const QByteArray name = Name();
+    NamedImage::SpoolWrite(DATA.mid(kNameLength), name, kKind, id, NamedImage::Caption("FX Chain: ", id, name));
+}
+
+void ObjFXChainClass::Spool_Object(int id, bool onlyIfChanged)
+{
+    ObjFXChainClass *entry = storeEntry(id);
+    if (!OK() || !entry || (onlyIfChanged && entry->DATA == DATA))
+        return;
+    queueWrite(id);
+    entry->CopyFrom(DATA);
+}
+
+void ObjFXChainClass::Spool_Object_USER(int id)
+{
+    ObjFXChainClass *entry = storeEntry(id);
+    if (!OK() || !entry)
+        return;
+    queueWrite(id);
+    entry->mCopyFrom(DATA);
+}
+
+void ObjFXChainClass::SendMe(int id)
+{
+    if (!OK())
+        return;
+    NamedImage::NewSpool();
+    Spool_Object(id, false);
+    NamedImage::StartSpool();
+}
+
+void ObjFXChainClass::Send_ROM(int id, bool newSpool)
+{
+    if (newSpool)
+        NamedImage::NewSpool();
+    Spool_Object(id, false);
+    NamedImage::StartSpool();
 }

@@ -72,10 +72,18 @@ public:
     // False, and the image unchanged, when the buffer has no base or lacks one of its boxes.
     bool Convert(const FXChainClass &chain);
 
+    // Sending through the object-transfer protocol (see NamedObjImage for the common rules).
+    void Spool_Object(int id, bool onlyIfChanged);
+    // The same write, always; the store's chain at id records it in its mDATA.
+    void Spool_Object_USER(int id);
+    void SendMe(int id);
+    void Send_ROM(int id, bool newSpool);
+
     const BoxTables &Tables() const;
 
 private:
     BoxTables &tables();
+    void queueWrite(int id) const;
 
     std::unique_ptr<BoxTables> tables_;   // made on first use: the store holds 7001 chains
 };

@@ -41,6 +41,7 @@ protected:
     }
 
     VyxClass &store() { return *store_; }
+    VirtualMidiPeer &instrument() { return *vyx_; }
 
     // The parameter messages the instrument got since the last call, each as
     // channel, DOM, LAY, SEG, INS, PAG, MSB, LSB (address controllers left out repeat the last).
