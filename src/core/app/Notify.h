@@ -50,10 +50,9 @@ signals:
     void fxChainBaseChanged(int context, int boxCount);
     // Box box of the FX chain edit buffer of a chain context was loaded.
     void fxChainBoxChanged(int context, int box);
-    // A block of an edit buffer arrived from the instrument or was echoed by the send queue, still
-    // 7-bit packed: type 2 program, 4 master, 5 algorithm, 11 setup, 13 FX chain; where is the
-    // channel; data is the message from byte 11 on, F7 included.
-    void editBlockReceived(int type, int where, int sub, int index, const QByteArray &data);
+    // The algorithm of a layer of a channel's edit buffer arrived or was echoed; the diagram object
+    // (Alg_Fun_Module::AlgCnt) holds it.
+    void algorithmChanged(int channel, int layer);
     // A layer summary (unpacked records of 52 bytes, count of them) of a channel's program, or of
     // a stored program (channel -1); read the records with LayerSummaryRecord.
     void layerSummaryReceived(int channel, int count, const QByteArray &payload);

@@ -1,38 +1,39 @@
 // Replies that carry the contents of an edit buffer: routing by sub-block with size checks, the
 // next request of a running sequence, and the block handlers.
 #include <array>
+#include <exception>
+#include <functional>
+#include <memory>
 
 #include "DumpReq_Module.h"
 #include "FIFOClass.h"
 #include "MIDI_codec_Module.h"
 #include "SummaryRecords.h"
+#include "algorithm/AlgControl.h"
+#include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/ProgressView.h"
 #include "mixer/Mix_Module.h"
+#include "model/MasterClass.h"
+#include "model/Program_Banks_Module.h"
 
 namespace {
 
 constexpr int kHeaderSize = 11;
-constexpr int kNameSize = 20;
 constexpr int kChannels = 16;
 constexpr int kLayers = 33;          // layer slots 0-32
 constexpr int kZones = 17;           // zone blocks 0-16
 constexpr int kMaxSummaryLayers = 32;
 constexpr int kMaxSummaryZones = 17;
 
-enum Type { Program = 2, Master = 4, Algorithm = 5, Setup = 11 };
-
 struct ExpectedSize { int sub; int size; };
 constexpr ExpectedSize kProgramSizes[] = {{0, 184}, {1, 376}, {2, 118}};
 constexpr ExpectedSize kSetupSizes[] = {{0, 63}, {1, 377}};
 
-// Stand-ins for the two values of the edit buffers that the sequences read, taken from the
-// blocks as they pass: the layer count of each channel's program (common block byte 35) and the
-// setup's highest zone index (base block byte 26).
-std::array<qint64, kChannels> ProgramLayerNo{};
-qint64 NoOfZones = 0;
+// The one algorithm diagram object; every algorithm that arrives replaces it.
+std::unique_ptr<AlgControl> algorithmShown;
 
 int expectedSize(const ExpectedSize *table, int rows, int sub)
 {
@@ -50,15 +51,47 @@ bool inRange(qint64 value, qint64 end, const char *what)
     return false;
 }
 
-// The unpacked block after the name field of a common or setup base payload.
-QByteArray unpackedAfterName(const QByteArray &data)
+// Runs one step on the model; a block the model cannot take (or a model not built yet) ends the
+// handling of this message with a diagnostics line, and the editor goes on.
+bool guarded(const char *what, const std::function<void()> &step)
 {
-    return MIDI_codec_Module::Data_Unpack(data.mid(kNameSize));
+    try {
+        step();
+        return true;
+    } catch (const std::exception &e) {
+        Diagnostics::log(QStringLiteral("%1 not taken: %2").arg(QLatin1String(what), QLatin1String(e.what())));
+        return false;
+    }
 }
 
-void editBlock(int type, qint64 where, int sub, qint64 index, const QByteArray &data)
+VyxProgClass &buffer(qint64 channel) { return Program_Banks_Module::EditBuffer(int(channel)); }
+
+VyxSetupClass &setupBuffer()
 {
-    emit NOTIFY().editBlockReceived(type, int(where), sub, int(index), data);
+    if (!Program_Banks_Module::VyxSET)
+        throw std::out_of_range("no setup edit buffer");
+    return *Program_Banks_Module::VyxSET;
+}
+
+MasterClass &master()
+{
+    if (!Declaration_Module::VyxMASTER)
+        throw std::out_of_range("no master buffer");
+    return *Declaration_Module::VyxMASTER;
+}
+
+qint64 layerCount(int channel)
+{
+    qint64 n = 0;
+    guarded("layer count", [&] { n = buffer(channel).ProgramLayerNo; });
+    return n;
+}
+
+qint64 zoneCount()
+{
+    qint64 n = 0;
+    guarded("zone count", [&] { n = setupBuffer().NoOfZones; });
+    return n;
 }
 
 }  // namespace
@@ -80,7 +113,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray &block, qint64 channel, qin
         Receive_Edit_Prog_Comm(channel, data);
         if (RecType == 205) {
             if (STAT)
-                STAT->setMaximum(int(ProgramLayerNo[current]));
+                STAT->setMaximum(int(layerCount(current)));
             DumpReq_Module::ASK_PROGRAM_INFO(0, current);
         }
         Mix_Module::Request_Mixer(int(channel) + 1);
@@ -89,7 +122,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray &block, qint64 channel, qin
         Receive_Edit_Prog_INFO(channel, data);
         if (RecType == 205) {
             if (STAT)
-                STAT->setMaximum(int(ProgramLayerNo[current]));
+                STAT->setMaximum(int(layerCount(current)));
             DumpReq_Module::ASK_PROGRAM_LAYER(0, current, 0);
         }
         break;
@@ -101,7 +134,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray &block, qint64 channel, qin
             return;
         Receive_Edit_Layer(channel, idx, data);
         if (RecType == 205) {
-            if (idx < ProgramLayerNo[current] - 1) {
+            if (idx < layerCount(current) - 1) {
                 if (STAT)
                     STAT->setValue(int(idx));
                 DumpReq_Module::ASK_PROGRAM_LAYER(0, current, int(idx) + 1);
@@ -136,7 +169,7 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray &block, qint64, qint64 type, 
         Receive_Edit_Setup_Base(data);
         if (RecType == 10) {
             if (STAT) {
-                STAT->setMaximum(int(NoOfZones) + 2);
+                STAT->setMaximum(int(zoneCount()) + 1);
                 STAT->setValue(1);
             }
             DumpReq_Module::ASK_SETUP_FX(0);
@@ -157,7 +190,8 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray &block, qint64, qint64 type, 
         if (RecType == 10) {
             if (STAT)
                 STAT->setValue(int(idx) + 2);
-            if (idx < NoOfZones)
+            // The buffer holds the number of zones: the last one is zone count - 1.
+            if (idx < zoneCount() - 1)
                 DumpReq_Module::ASK_SETUP_ZONE(0, int(idx) + 1);
             else
                 closeWindow();
@@ -190,63 +224,123 @@ void FIFOClass::Receive_Edit_Alg(qint64 where, qint64 idx, const QByteArray &dat
 {
     if (!inRange(where, kChannels, "channel") || !inRange(idx, kLayers, "layer"))
         return;
-    editBlock(Algorithm, where, 1, idx, data);
+    const int channel = int(where);
+    const int layer = int(idx);
+    const bool taken = guarded("algorithm", [&] {
+        VyxProgClass &b = buffer(channel);
+        b.SetAlgData(layer, data);
+        algorithmShown = std::make_unique<AlgControl>();
+        Alg_Fun_Module::AlgCnt = algorithmShown.get();
+        LayerIntClass &l = b.LAY_X.at(layer);
+        l.UnPackAlg(MIDI_codec_Module::Data_Unpack(data));
+        AlgControl &shown = *algorithmShown;
+        for (int i = 0; i < 4; ++i) {
+            shown.NoIns[i] = l.NoIns[i];
+            shown.NoOuts[i] = l.NoOuts[i];
+            shown.ConnectIN[i] = l.ConnectIN[i];
+        }
+        shown.NoIns[4] = l.NoIns[4];
+        shown.ConnectIN[4] = l.ConnectIN[4];
+        shown.AlgTypeNo = l.AlgType;
+    });
+    if (taken)
+        emit NOTIFY().algorithmChanged(channel, layer);
 }
 
 void FIFOClass::Receive_Edit_Prog_Comm(qint64 channel, const QByteArray &data)
 {
     if (!inRange(channel, kChannels, "channel"))
         return;
-    const QByteArray common = unpackedAfterName(data);
-    if (common.size() > 35)
-        ProgramLayerNo[channel] = uchar(common[35]);
-    editBlock(Program, channel, 0, 0, data);
+    guarded("program common", [&] {
+        buffer(channel).Unpack_Common(data);
+        buffer(channel).Display_Common(int(channel));
+    });
 }
 
 void FIFOClass::Receive_Edit_Layer(qint64 channel, qint64 layer, const QByteArray &data)
 {
-    if (inRange(channel, kChannels, "channel") && inRange(layer, kLayers, "layer"))
-        editBlock(Program, channel, 1, layer, data);
+    if (!inRange(channel, kChannels, "channel") || !inRange(layer, kLayers, "layer"))
+        return;
+    guarded("layer", [&] {
+        buffer(channel).Unpack_Layer(int(layer), data);
+        buffer(channel).Display_Layer(int(channel), int(layer));
+    });
 }
 
 void FIFOClass::Receive_Edit_Qrn(qint64 channel, const QByteArray &data)
 {
-    if (inRange(channel, kChannels, "channel"))
-        editBlock(Program, channel, 2, 0, data);
+    if (!inRange(channel, kChannels, "channel"))
+        return;
+    guarded("organ block", [&] {
+        buffer(channel).Unpack_Qrn(data);
+        buffer(channel).Display_Qrn(int(channel));
+    });
 }
 
 void FIFOClass::Receive_Edit_Prog_INFO(qint64 channel, const QByteArray &data)
 {
     if (inRange(channel, kChannels, "channel"))
-        editBlock(Program, channel, 4, 0, data);
+        guarded("info pages", [&] { buffer(channel).Unpack_Info(data); });
 }
 
 void FIFOClass::Receive_Edit_Prog_VPT(qint64 channel, const QByteArray &data)
 {
-    if (inRange(channel, kChannels, "channel"))
-        editBlock(Program, channel, 5, 0, data);
+    if (!inRange(channel, kChannels, "channel"))
+        return;
+    guarded("virtual parameter table", [&] {
+        buffer(channel).Unpack_VPTB(data);
+        buffer(channel).Display_VPT(int(channel));
+    });
 }
 
 void FIFOClass::Receive_Edit_Setup_Base(const QByteArray &data)
 {
-    const QByteArray base = unpackedAfterName(data);
-    if (base.size() > 26)
-        NoOfZones = uchar(base[26]);
-    editBlock(Setup, 0, 0, 0, data);
+    guarded("setup base", [&] {
+        setupBuffer().Unpack_Base(data);
+        setupBuffer().Display_Base();
+    });
 }
 
-void FIFOClass::Receive_Edit_Setup_FX(const QByteArray &data) { editBlock(Setup, 0, 1, 0, data); }
+void FIFOClass::Receive_Edit_Setup_FX(const QByteArray &data)
+{
+    guarded("setup FX", [&] {
+        setupBuffer().Unpack_FX(data);
+        setupBuffer().Display_FX();
+    });
+}
 
 void FIFOClass::Receive_Edit_Setup_Zone(qint64 zone, const QByteArray &data)
 {
-    if (inRange(zone, kZones, "zone"))
-        editBlock(Setup, 0, 2, zone, data);
+    if (!inRange(zone, kZones, "zone"))
+        return;
+    guarded("setup zone", [&] {
+        setupBuffer().Unpack_Zone(int(zone), data);
+        setupBuffer().Display_Zone(int(zone));
+    });
 }
 
-void FIFOClass::Receive_Edit_Master_MIDI(const QByteArray &data) { editBlock(Master, 0, 0, 0, data); }
-void FIFOClass::Receive_Edit_Master_FX(const QByteArray &data) { editBlock(Master, 0, 1, 0, data); }
-void FIFOClass::Receive_Edit_Master_EDIT(const QByteArray &data) { editBlock(Master, 0, 2, 0, data); }
-void FIFOClass::Receive_Edit_Master_VOLP(const QByteArray &data) { editBlock(Master, 0, 3, 0, data); }
+void FIFOClass::Receive_Edit_Master_MIDI(const QByteArray &data)
+{
+    guarded("master MIDI block", [&] { master().SetMM(data); });
+}
+
+void FIFOClass::Receive_Edit_Master_FX(const QByteArray &data)
+{
+    guarded("master FX block", [&] { master().SetFX(data); });
+}
+
+void FIFOClass::Receive_Edit_Master_EDIT(const QByteArray &data)
+{
+    guarded("editor-state block", [&] { master().setEDIT(data); });
+}
+
+void FIFOClass::Receive_Edit_Master_VOLP(const QByteArray &data)
+{
+    guarded("volume and program block", [&] {
+        master().VolpData = data;
+        master().UnpackVolp();
+    });
+}
 
 void FIFOClass::Receive_Edit_LayerSumary(qint64 channel, const QByteArray &data)
 {
@@ -258,7 +352,7 @@ void FIFOClass::Receive_Edit_LayerSumary(qint64 channel, const QByteArray &data)
         Diagnostics::log(QStringLiteral("dropped layer summary of %1 layers in %2 bytes").arg(count).arg(payload.size()));
         return;
     }
-    ProgramLayerNo[channel] = count;
+    guarded("layer summary", [&] { buffer(channel).ProgramLayerNo = count; });
     emit NOTIFY().layerSummaryReceived(int(channel), count, payload);
 }
 

@@ -36,10 +36,7 @@ int storedChainBoxCount(qint64 id)
 {
     if (!storedIdInRange(id, Loader_declar::OBJrange_Fxc, "FX chain"))
         return 0;
-    const QByteArray &image = Declaration_Module::VyxOBJ->FXXChain(int(id)).DATA;
-    Q_UNUSED(image);
-    // Read from the chain's base once the chain image knows where its base lies.
-    return 0;
+    return Declaration_Module::VyxOBJ->FXXChain(int(id)).FUN_Box_Count();
 }
 
 QString chainListText(qint64 id)
@@ -261,9 +258,9 @@ void FIFOClass::Receive_ROM_Prog_Comm_Cur(qint64 id, const QByteArray &)
         return;
     }
     // What is shown is the editor's own copy of the program, not the reply.
-    const QByteArray &image = Declaration_Module::VyxOBJ->Program(int(id)).DATA;
-    const bool organ = image.size() > 157 && uchar(image[157]) == 0x78;
-    const int layers = image.size() > 60 ? uchar(image[60]) : 0;
+    const ObjProgramClass &program = Declaration_Module::VyxOBJ->Program(int(id));
+    const bool organ = program.Qrnon();
+    const qint64 layers = program.FUN_Layer_Count();
     const QString line = organ ? QStringLiteral("-Qrn-") : QStringLiteral("Layers: %1").arg(layers);
     emit NOTIFY().storedProgramShown(int(id), channel, line, organ);
 }

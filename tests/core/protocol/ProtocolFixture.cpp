@@ -10,6 +10,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "mixer/Mix_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Opcode_Module.h"
@@ -18,6 +19,7 @@
 
 void ProtocolFixture::SetUp()
 {
+    Vyx_Program_Setup_Module::InitializeVyxClass();
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
     ObjectModule::I_O_I = std::make_unique<IOClass>();
     ObjectModule::Cur_Chain = 0;

@@ -1,0 +1,104 @@
+#include "SimInstrument.h"
+
+#include <QTimer>
+
+#include "midi/VirtualMidiBackend.h"
+
+namespace {
+
+constexpr int kHeaderSize = 11;
+constexpr int kRequestSize = 12;
+
+bool isIdentityRequest(const QByteArray &m)
+{
+    return m.size() == 6 && uchar(m[1]) == 0x7E && uchar(m[3]) == 0x06 && uchar(m[4]) == 0x01;
+}
+
+bool isEditMessage(const QByteArray &m)
+{
+    return m.size() >= kRequestSize && uchar(m[0]) == 0xF0 && uchar(m[1]) == 0x07;
+}
+
+}  // namespace
+
+SimInstrument::SimInstrument(VirtualMidiPeer &peer) : peer_(peer)
+{
+    peer_.setResponder([this](const QByteArray &m) { onMessage(m); });
+}
+
+SimInstrument::~SimInstrument() { peer_.setResponder({}); }
+
+void SimInstrument::addHandler(Handler handler) { handlers_.prepend(std::move(handler)); }
+
+void SimInstrument::reply(const QByteArray &message)
+{
+    if (faults.delay_ms <= 0) {
+        peer_.send(message);
+        return;
+    }
+    VirtualMidiPeer *peer = &peer_;
+    QTimer::singleShot(faults.delay_ms, [peer, message] { peer->send(message); });
+}
+
+QByteArray SimInstrument::dataReply(const QByteArray &request, const QByteArray &data) const
+{
+    QByteArray m = request.left(kHeaderSize);
+    m[3] = char(device);
+    m[10] = 0x01;
+    QByteArray payload = data;
+    if (faults.sizeDelta > 0)
+        payload.append(QByteArray(faults.sizeDelta, 0x00));
+    else if (faults.sizeDelta < 0)
+        payload.chop(qMin<qsizetype>(-faults.sizeDelta, payload.size()));
+    m.append(payload);
+    m.append(char(0xF7));
+    return m;
+}
+
+QByteArray SimInstrument::ackReply(const QByteArray &message, int code) const
+{
+    QByteArray m = message.left(kHeaderSize);
+    m[3] = char(device);
+    m[10] = char(code);
+    m.append(char(0xF7));
+    return m;
+}
+
+void SimInstrument::onMessage(const QByteArray &message)
+{
+    received.append(message);
+    const bool write = isEditMessage(message) && message.size() > kRequestSize && uchar(message[10]) != 0x00;
+    if (write)
+        writes.append(message);
+    if (faults.silent)
+        return;
+    for (const auto &handler : handlers_)
+        if (handler(message, *this))
+            return;
+    builtIn(message);
+}
+
+bool SimInstrument::builtIn(const QByteArray &message)
+{
+    if (isIdentityRequest(message)) {
+        QByteArray m = QByteArray::fromHex("F07E000602070000000000000000F7");
+        m[2] = char(device);
+        m[9] = char(model);
+        const QByteArray v = version.leftJustified(4, '\0', true);
+        for (int i = 0; i < 4; ++i)
+            m[10 + i] = v[i];
+        reply(m);
+        return true;
+    }
+    if (!isEditMessage(message) || uchar(message[4]) == 0x5A || uchar(message[4]) == 0x5B)
+        return false;
+    if (message.size() > kRequestSize && uchar(message[10]) != 0x00) {
+        const int index = int(writes.size()) - 1;
+        const bool refuse = faults.nackCode != 0 && (faults.nackWrite < 0 || faults.nackWrite == index);
+        reply(ackReply(message, refuse ? faults.nackCode : 0));
+        return true;
+    }
+    // A request for something it does not hold: a data reply without data.
+    reply(dataReply(message, {}).left(kHeaderSize) + char(0xF7));
+    return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <functional>
+
+class VirtualMidiPeer;
+
+// A simulated Vyx instrument on a VirtualMidiPeer: it answers the identity request and
+// acknowledges (or refuses) the edit-protocol messages the editor writes, as the instrument does.
+// Replies reach the editor the way real ones do: posted to its input, seen once the event loop runs.
+//
+// Extending it (in files of your own beside this one): add a handler with addHandler(). Handlers
+// are asked newest first; the first that returns true has answered the message. A handler answers
+// through reply(), which applies the fault injection below. Messages no handler takes get the
+// built-in answers: identity reply, acknowledgement of writes, an empty data reply to requests.
+class SimInstrument
+{
+public:
+    using Handler = std::function<bool(const QByteArray &message, SimInstrument &sim)>;
+
+    explicit SimInstrument(VirtualMidiPeer &peer);
+    ~SimInstrument();
+
+    // What the instrument is.
+    int model = 0x0F;                    // byte 9 of the identity reply
+    QByteArray version = "1.02";         // four characters; a three-character version ends in 00
+    int device = 0;                      // device ID it answers with
+
+    // Fault injection.
+    struct Faults
+    {
+        bool silent = false;             // answers nothing at all
+        int nackCode = 0;                // error code for refused writes (0: every write is acknowledged)
+        int nackWrite = -1;              // refuse only the write with this index (counted from 0); -1: all
+        int sizeDelta = 0;               // data replies grow (positive) or lose (negative) this many data bytes
+        int delay_ms = 0;                // replies leave this much later (a slow instrument)
+    } faults;
+
+    void addHandler(Handler handler);
+    // Sends one reply to the editor, applying the delay (silence is applied before handlers run).
+    void reply(const QByteArray &message);
+    // A data reply (op 01) of the edit protocol answering the header of `request`, with payload
+    // `data` (F7 appended), resized by faults.sizeDelta.
+    QByteArray dataReply(const QByteArray &request, const QByteArray &data) const;
+    // The acknowledgement (code 0) or error reply (code) of a message: its header with the code.
+    QByteArray ackReply(const QByteArray &message, int code) const;
+
+    // Every edit-protocol write received (op not 00, with data), oldest first.
+    QList<QByteArray> writes;
+    // Every message received, oldest first.
+    QList<QByteArray> received;
+
+private:
+    void onMessage(const QByteArray &message);
+    bool builtIn(const QByteArray &message);
+
+    VirtualMidiPeer &peer_;
+    QList<Handler> handlers_;
+};
