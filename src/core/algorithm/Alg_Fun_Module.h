@@ -1,15 +1,11 @@
 #pragma once
-#include <QtGlobal>
+#include <memory>
 
-class AlgControl;
+#include "AlgControl.h"
 
 namespace Alg_Fun_Module {
 
-// The function number a DSP block shows for a stored function number: several numbers share
-// one display function.
-qint64 AlgFU(qint64 function);
-
-// The editor's one algorithm diagram; replaced each time algorithm data for a layer arrives.
-inline AlgControl *AlgCnt = nullptr;
+// The one algorithm drawing and structure object, made at start-up.
+inline std::unique_ptr<AlgControl> AlgCnt;
 
 }  // namespace Alg_Fun_Module

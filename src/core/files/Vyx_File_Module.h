@@ -14,6 +14,11 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close, c
 // moves PosInString to its closing tag.
 QByteArray GET_DATA_FROM_FILE_fast(const QByteArray &open, const QByteArray &close, const QByteArray &text);
 
+// Loads the object store from the data folder "VyxK Data" at start-up.
+void PreLoad_Vyx();
+// Writes the object store into the data folder "VyxK Data" at shut-down.
+void PreSave_App();
+
 // The data of a clipboard text: what stands between "D_a_t_a-->" and "<--D_a_t_a"; empty when
 // the text has no such part.
 inline QByteArray U_Format_DATA(const QByteArray &text)

@@ -18,6 +18,8 @@ inline qint64 Accept_Note = 0;
 // Kept in the settings file; nothing else uses them.
 inline qint64 GLOBAL_CHANNEL = 0;
 inline qint64 LocalON = 0;
+// Recently received notes for the note monitor, made at start-up.
+inline std::unique_ptr<ColClass> PRMC;
 inline std::array<int, 17> MIDI_bn{};  // per channel: last bank select (controller 32)
 inline std::array<int, 17> MIDI_Pr{};  // per channel: last program number
 // Per channel and controller: the last value, sent or received. Never reset.

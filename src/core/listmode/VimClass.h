@@ -1,0 +1,6 @@
+#pragma once
+
+// The spoken list-mode controller.
+class VimClass
+{
+};

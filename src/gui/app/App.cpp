@@ -1,0 +1,222 @@
+#include "App.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <stdexcept>
+
+#include "AppWindowRequests.h"
+#include "Intr.h"
+#include "MenuBars.h"
+#include "algorithm/Alg_Fun_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Grand_Module.h"
+#include "app/MacModule.h"
+#include "app/Velk_64_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "files/Vyx_File_Module.h"
+#include "librarian/Lib_Prg_Module.h"
+#include "listmode/Speech_Module.h"
+#include "listmode/VIMS_Module.h"
+#include "mainwindow/HMAIN.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "midi/Vyx_MIDI_Module.h"
+#include "model/LayerMap.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "performance/ChordClass.h"
+#include "protocol/Model_Module.h"
+#include "protocol/ObjectModule.h"
+
+namespace {
+
+std::unique_ptr<ChordClass> chord;
+App *theApp = nullptr;
+
+QString describe(std::exception_ptr error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown exception");
+    }
+    return QStringLiteral("no exception");
+}
+
+}  // namespace
+
+
+App::App()
+{
+    theApp = this;
+    // The main window's close ends the editor itself; a restart closes it without ending anything.
+    QApplication::setQuitOnLastWindowClosed(false);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
+}
+
+App::~App()
+{
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+App *App::instance() { return theApp; }
+
+QString App::LongVersion() { return QStringLiteral("0.1.0 (17 December 2026)"); }
+
+bool App::Event_UnhandledException(std::exception_ptr error, const QString &where)
+{
+    // Every escaped exception is logged and declared handled, so the editor keeps running.
+    Diagnostics::log(QStringLiteral("unhandled exception in %1: %2").arg(where, describe(error)));
+    return true;
+}
+
+void App::Unhandled(std::exception_ptr error, const QString &where)
+{
+    if (theApp)
+        theApp->Event_UnhandledException(error, where);
+    else
+        Diagnostics::log(QStringLiteral("unhandled exception in %1: %2").arg(where, describe(error)));
+}
+
+void App::Event_Open() { Open_Editor(); }
+
+void App::Event_Close() { Close_Editor(); }
+
+QAction *App::MenuItem(const QString &name) const { return MenuBars::Find(menuBar_, name); }
+
+void App::AddMenuHandler(const QString &itemName, std::function<bool()> handler)
+{
+    handlers_.insert(itemName.toLower(), std::move(handler));
+}
+
+bool App::HasMenuHandler(const QString &itemName) const { return handlers_.contains(itemName.toLower()); }
+
+bool App::MenuCommand(const QString &itemName)
+{
+    try {
+        if (auto *window = dynamic_cast<MenuHandlerWindow *>(QApplication::activeWindow()); window && window->MenuHandler(itemName))
+            return true;
+        const auto handler = handlers_.constFind(itemName.toLower());
+        if (handler == handlers_.constEnd())
+            return false;
+        return (*handler)();
+    } catch (...) {
+        Unhandled(std::current_exception(), QStringLiteral("menu command ") + itemName);
+        return false;
+    }
+}
+
+void App::FRM_FunctionSet(qint64 code) { Win_Manage_Module::FRM_FunctionSet(code); }
+
+namespace {
+
+QAction &item(const QString &name)
+{
+    QAction *found = App::instance()->MenuItem(name);
+    if (!found)
+        throw std::runtime_error("menu item not found: " + name.toStdString());
+    return *found;
+}
+
+void setChecked(const QString &name, bool checked)
+{
+    QAction &action = item(name);
+    action.setCheckable(true);
+    action.setChecked(checked);
+}
+
+void hide(std::initializer_list<const char *> names)
+{
+    for (const char *name : names)
+        item(QLatin1String(name)).setVisible(false);
+}
+
+}  // namespace
+
+void App::Open_Editor()
+{
+    WindowRequests::install(&AppWindowRequests::instance());
+    Win_Manage_Module::Pref_Control[0] = 1;
+    Declaration_Module::MIDIVolume = 100;
+    Declaration_Module::Octave = 60;
+    // The skin pictures are drawn by the controls themselves; they need no masks prepared here.
+    SetMenuBar(MenuBarAppVyx());
+    hide({"VyxforVIM", "VimSep", "DebugTemplateKit", "TemplateSep"});
+    ObjectModule::Chunk_Size_IN = 2048;
+    ObjectModule::Chunk_Size_OUT = 1024;
+    MacModule::GetSystemFolders();
+    Model_Module::Model_ID = 15;
+    MacModule::INI_FILE = QStringLiteral("hvyxkmc.ini");
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    setChecked(QStringLiteral("ModelVELK64Installed"), Velk_64_Module::VELK64);
+    setChecked(QStringLiteral("OptionsGrandEXPInstalled"), Grand_Module::GRANDEXP);
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    Model_Module::OFF_LINE = true;
+    VIMS_Module::VIMC = std::make_unique<VimClass>();
+#ifdef Q_OS_WIN
+    MacModule::MACX = false;
+#else
+    MacModule::MACX = true;
+#endif
+    Vyx_MIDI_Module::PRMC = std::make_unique<ColClass>();
+#ifdef Q_OS_WIN
+    Declaration_Module::NL = "\r\n";
+#else
+    Declaration_Module::NL = "\n";
+#endif
+    if (MacModule::MACX)
+        hide({"FileExit"});
+    chord = std::make_unique<ChordClass>();
+    Declaration_Module::Chord = chord.get();
+    Declaration_Module::ScreenRes =
+        QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry().width() : 0;
+    item(QStringLiteral("HelpVersion")).setText(QStringLiteral("Version ") + LongVersion());
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
+    Program_Banks_Module::SetLayerMap();
+    MacModule::StartMeUp();
+    hide({"Separator1", "EditUndo", "EditRedo"});
+    setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
+    if (OpenMidi)
+        OpenMidi();
+}
+
+void App::runCloseStep(const char *name, const std::function<void()> &step)
+{
+    // Each step of shut-down runs whatever happened to the one before: a failure to close the
+    // ports must not cost the user the settings or the data folder.
+    try {
+        if (step)
+            step();
+    } catch (...) {
+        Unhandled(std::current_exception(), QStringLiteral("shut-down step ") + QLatin1String(name));
+    }
+}
+
+void App::Close_Editor()
+{
+    runCloseStep("close MIDI", CloseMidi);
+    runCloseStep("write settings", [] { MacModule::ReadWriteIni(QStringLiteral("W")); });
+    runCloseStep("write data folder", [] { Vyx_File_Module::PreSave_App(); });
+    runCloseStep("write program library", [] {
+        if (Lib_Prg_Module::LIB_PRG_On)
+            MacModule::Save_File(MacModule::app_pref_path + QStringLiteral("hvy.vprl"),
+                                 Lib_Prg_Module::F_Collect_Library_Program());
+    });
+}
+
+void App::RestartApp()
+{
+    cancelquit = true;
+    HMAIN().close();
+    cancelquit = false;
+    Close_Editor();
+    Win_Manage_Module::Vyx_Mode = 0;
+    Open_Editor();
+    Intr().show();
+}

@@ -1,0 +1,82 @@
+#include "AppWindowRequests.h"
+
+#include <QAction>
+
+#include "App.h"
+#include "StandInWindow.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Win_Manage_Module.h"
+#include "mainwindow/HMAIN.h"
+
+namespace {
+
+void notBuilt(const QString &what) { Diagnostics::log(QStringLiteral("not available yet: ") + what); }
+
+void enable(const char *name, const QByteArray &label)
+{
+    if (QAction *action = App::instance() ? App::instance()->MenuItem(QLatin1String(name)) : nullptr)
+        action->setEnabled(!label.isEmpty());
+}
+
+}  // namespace
+
+AppWindowRequests &AppWindowRequests::instance()
+{
+    static AppWindowRequests windows;
+    return windows;
+}
+
+void AppWindowRequests::LayoutForMode(qint64 mode) { HMAIN().LayoutForMode(mode); }
+
+void AppWindowRequests::EditMenuChanged()
+{
+    enable("EditCopy", Win_Manage_Module::FRM_Copy);
+    enable("EditPaste", Win_Manage_Module::FRM_Paste);
+    enable("EditWrite", Win_Manage_Module::FRM_Write);
+    enable("EditRename", Win_Manage_Module::FRM_Rename);
+}
+
+void AppWindowRequests::M_BAR_PN_ShowRecR(qint64 code, qint64, qint64, qint64, qint64)
+{
+    notBuilt(QStringLiteral("transfer sequence %1").arg(code));
+}
+
+void AppWindowRequests::WritePRG_ShowMe(qint64 id, qint64 mode, const QByteArray &, qint64)
+{
+    auto &dialog = StandInWindow::Named(QStringLiteral("WritePRG"));
+    dialog.setProperty("ProgramID", id);
+    dialog.setProperty("Mode", mode);
+    Win_Manage_Module::Write_Prog_ON = mode == 2 || mode == 987 || mode == 988;
+    dialog.ShowModal();
+    Win_Manage_Module::Write_Prog_ON = false;
+    Win_Manage_Module::Write_Set_ON = false;
+}
+
+void AppWindowRequests::WriteSTP_ShowMe(qint64 id, qint64 mode, const QByteArray &, qint64)
+{
+    auto &dialog = StandInWindow::Named(QStringLiteral("WriteSTP"));
+    dialog.setProperty("SetupID", id);
+    dialog.setProperty("Mode", mode);
+    Win_Manage_Module::Write_Set_ON = true;
+    dialog.ShowModal();
+    Win_Manage_Module::Write_Prog_ON = false;
+    Win_Manage_Module::Write_Set_ON = false;
+}
+
+void AppWindowRequests::WriteAlg_ShowMe(qint64) { notBuilt(QStringLiteral("write algorithm dialog")); }
+void AppWindowRequests::RenameProgramHere() { notBuilt(QStringLiteral("program rename")); }
+void AppWindowRequests::RenameSetupHere() { notBuilt(QStringLiteral("setup rename")); }
+void AppWindowRequests::LAYR_RenameMe() { notBuilt(QStringLiteral("layer rename")); }
+
+void AppWindowRequests::VinfoP_Close()
+{
+    StandInWindow::Named(QStringLiteral("VinfoP"), &Declaration_Module::VinfoP_Win).close();
+}
+
+void AppWindowRequests::VinfoP_ShowMeObj(qint64 id)
+{
+    auto &window = StandInWindow::Named(QStringLiteral("VinfoP"), &Declaration_Module::VinfoP_Win);
+    window.setProperty("ProgramID", id);
+    window.show();
+}

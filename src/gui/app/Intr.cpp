@@ -1,0 +1,99 @@
+#include "Intr.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#include "App.h"
+#include "app/Diagnostics.h"
+#include "mainwindow/HMAIN.h"
+#include "files/Vyx_File_Module.h"
+
+IntrWindow &Intr()
+{
+    static QPointer<IntrWindow> window;
+    if (!window)
+        window = new IntrWindow;
+    return *window;
+}
+
+const QPixmap &IntrWindow::Splash_new()
+{
+    static const QPixmap picture = [] {
+        QPixmap pixmap(500, 377);
+        pixmap.fill(QColor(0x13, 0x13, 0x16));
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient glow(0, 0, 0, 377);
+        glow.setColorAt(0, QColor(0x2a, 0x2d, 0x36));
+        glow.setColorAt(1, QColor(0x0b, 0x0b, 0x0d));
+        painter.fillRect(pixmap.rect(), glow);
+        painter.setPen(QColor(0xd3, 0xa4, 0x12));
+        QFont title;
+        title.setPointSize(48);
+        title.setBold(true);
+        painter.setFont(title);
+        painter.drawText(pixmap.rect().adjusted(0, -30, 0, -30), Qt::AlignCenter, QStringLiteral("VyxK"));
+        QFont subtitle;
+        subtitle.setPointSize(14);
+        painter.setFont(subtitle);
+        painter.setPen(QColor(0x60, 0x98, 0xd7));
+        painter.drawText(pixmap.rect().adjusted(0, 70, 0, 70), Qt::AlignCenter, QStringLiteral("Editor"));
+        return pixmap;
+    }();
+    return picture;
+}
+
+IntrWindow::IntrWindow()
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::SplashScreen), verLab_(new QLabel(QStringLiteral("Ver"), this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString());
+    setFixedSize(500, 377);
+    QFont font = verLab_->font();
+    font.setPointSize(12);
+    font.setItalic(true);
+    verLab_->setFont(font);
+    verLab_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    verLab_->setGeometry(10, 0, 204, 16);
+    timer3_.setInterval(180);
+    connect(&timer3_, &QTimer::timeout, this, &IntrWindow::Timer3_Action);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void IntrWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (opened_)
+        return;
+    opened_ = true;
+    setFixedSize(Splash_new().size());
+    verLab_->setText(QStringLiteral("Version ") + App::LongVersion());
+    timer3_.start();
+}
+
+void IntrWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, Splash_new());
+}
+
+void IntrWindow::Timer3_Action()
+{
+    ++g3;
+    // A failing tick ends that tick only: the timer runs on, and the main window still opens.
+    try {
+        if (g3 == 1) {
+            Vyx_File_Module::PreLoad_Vyx();
+        } else if (g3 == 7) {
+            HMAIN().showMe();
+            timer3_.stop();
+            close();
+        }
+    } catch (...) {
+        App::Unhandled(std::current_exception(), QStringLiteral("splash tick %1").arg(g3));
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+// The splash window: shows the picture and the version, loads the data folder on its first
+// timer tick and opens the main window on its seventh, then closes itself.
+class IntrWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    IntrWindow();
+
+    QLabel *VerLab() const { return verLab_; }
+    QTimer *Timer3() { return &timer3_; }
+    qint64 g3 = 0;   // ticks so far
+
+    // The splash picture, drawn once and kept for the run.
+    static const QPixmap &Splash_new();
+
+    void Timer3_Action();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QLabel *verLab_;
+    QTimer timer3_;
+    bool opened_ = false;
+};
+
+// The splash window; a new one once the previous one has closed.
+IntrWindow &Intr();

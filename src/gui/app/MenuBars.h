@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+#include "MenuTables.h"
+
+class QAction;
+class QMenuBar;
+
+// The editor menu bar (eight menus) and the developer menu bar (ten menus, with Model and Debug).
+// Each is built once, on first request, and kept for the whole run.
+QMenuBar *MenuBarAppVyx();
+QMenuBar *MenuBarAppDeb();
+
+namespace MenuBars {
+
+// Builds a bar from its table; items carry their names (objectName), their kind and their
+// shortcut text, and run the command of their name when chosen.
+void Build(QMenuBar *bar, std::span<const MenuTables::Builder> builders);
+// The item of that name anywhere in the bar (menus and submenus are their menu actions); null when none.
+QAction *Find(const QMenuBar *bar, const QString &name);
+// The toolkit's key sequence text for a shortcut written as "Cmd+Option+V".
+QString KeySequenceText(const QString &shortcut);
+
+}  // namespace MenuBars
