@@ -1,26 +1,30 @@
-#include <QApplication>
-#include <QMainWindow>
-
-#include "app/Folders.h"
+#include "app/App.h"
+#include "app/FileTypes_VYK.h"
+#include "app/Intr.h"
+#include "app/MenuBars.h"
+#include "app/MenuCommands.h"
 #include "app/MessageBoxUserInterface.h"
 #include "app/UserInterface.h"
+#include "app/VyxApplication.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("VyxK Editor"));
-    QApplication::setOrganizationName(QStringLiteral("Vyx"));
+    // The file types exist before the application object.
+    FileTypes_VYK::_Initialize();
 
+    VyxApplication application(argc, argv);
     MessageBoxUserInterface ui;
     UserInterface::install(&ui);
-    Folders::ensure();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral(" VyxK Editor"));
-    window.resize(1024, 640);
-    window.show();
+    App app;
+    app.SetMenuBar(MenuBarAppDeb());
+    _ApplicationAddMenuHandlers();
 
-    const int rc = QApplication::exec();
+    // Start-up finishes before the splash window's first tick loads the data folder.
+    app.Event_Open();
+    Intr().show();
+
+    const int rc = VyxApplication::exec();
     UserInterface::install(nullptr);
     return rc;
 }

@@ -14,6 +14,8 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close, c
 // moves PosInString to its closing tag.
 QByteArray GET_DATA_FROM_FILE_fast(const QByteArray &open, const QByteArray &close, const QByteArray &text);
 
+// Writes the whole-instrument file, through the save dialog when asked or when the name is empty.
+bool Save_All_As(bool showDialog, const QByteArray &fileName);
 // Loads the object store from the data folder "VyxK Data" at start-up.
 void PreLoad_Vyx();
 // Writes the object store into the data folder "VyxK Data" at shut-down.

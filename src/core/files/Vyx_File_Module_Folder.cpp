@@ -4,6 +4,12 @@
 
 namespace Vyx_File_Module {
 
+bool Save_All_As(bool, const QByteArray &)
+{
+    Diagnostics::log(QStringLiteral("whole-instrument file: no data-file writer yet, nothing saved"));
+    return false;
+}
+
 void PreLoad_Vyx()
 {
     Diagnostics::log(QStringLiteral("data folder: no data-file reader yet, nothing loaded"));

@@ -1,6 +1,9 @@
 #pragma once
 #include <QByteArray>
 #include <array>
+#include <memory>
+
+#include "performance/ColClass.h"
 
 // Everything the instrument sends arrives here, one delivery at a time, on the GUI thread.
 // SysEx is collected from F0 to F7 across deliveries and each complete message goes to the receive

@@ -9,6 +9,7 @@
 #include "AppWindowRequests.h"
 #include "Intr.h"
 #include "MenuBars.h"
+#include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -21,6 +22,7 @@
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/HMAIN.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/LayerMap.h"
@@ -32,6 +34,7 @@
 namespace {
 
 std::unique_ptr<ChordClass> chord;
+std::unique_ptr<AlgControl> algorithmDiagram;
 App *theApp = nullptr;
 
 QString describe(std::exception_ptr error)
@@ -56,6 +59,9 @@ App::App()
     // The main window's close ends the editor itself; a restart closes it without ending anything.
     QApplication::setQuitOnLastWindowClosed(false);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
+    OpenMidi = MIDI_OSX_Module::Initialize_MIDI_OSX;
+    // The port layer is the same on every platform, so one stop routine serves them all.
+    CloseMidi = MIDI_OSX_Module::KillMIDI_OSX;
 }
 
 App::~App()
@@ -177,7 +183,8 @@ void App::Open_Editor()
         QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry().width() : 0;
     item(QStringLiteral("HelpVersion")).setText(QStringLiteral("Version ") + LongVersion());
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
+    algorithmDiagram = std::make_unique<AlgControl>();
+    Alg_Fun_Module::AlgCnt = algorithmDiagram.get();
     Program_Banks_Module::SetLayerMap();
     MacModule::StartMeUp();
     hide({"Separator1", "EditUndo", "EditRedo"});

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMenuBar>
 #include <QObject>
 #include <QHash>
 #include <QPointer>

@@ -70,7 +70,10 @@ void addEntry(QMenuBar *bar, const char *topName, const Entry &entry)
         else
             action->setMenuRole(QAction::NoRole);
         const QString name = action->objectName();
-        QObject::connect(action, &QAction::triggered, action, [name] { App::instance()->MenuCommand(name); });
+        QObject::connect(action, &QAction::triggered, action, [name] {
+            if (App::instance())
+                App::instance()->MenuCommand(name);
+        });
     }
     parent->addAction(action);
 }

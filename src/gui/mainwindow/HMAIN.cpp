@@ -1,5 +1,6 @@
 #include "HMAIN.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -99,7 +100,7 @@ void HMAINWindow::closeEvent(QCloseEvent *event)
     }
     event->accept();
     if (App::instance())
-        QMetaObject::invokeMethod(App::instance(), [] { App::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(App::instance(), [] { QApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void HMAINWindow::changeEvent(QEvent *event)

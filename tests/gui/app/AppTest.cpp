@@ -1,0 +1,392 @@
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMenuBar>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "RecordingUserInterface.h"
+#include "RecordingWindowRequests.h"
+#include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Grand_Module.h"
+#include "app/Intr.h"
+#include "app/MacModule.h"
+#include "app/MenuBars.h"
+#include "app/MenuCommands.h"
+#include "app/StandInWindow.h"
+#include "app/Velk_64_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "diagnostics/Debug_Module.h"
+#include "librarian/Lib_Prg_Module.h"
+#include "listmode/Speech_Module.h"
+#include "mainwindow/HMAIN.h"
+#include "protocol/Model_Module.h"
+#include "protocol/ObjectModule.h"
+
+namespace {
+
+// Catches the web addresses the help commands ask the system to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+bool logged(const QString &line) { return Diagnostics::lines().contains(line); }
+
+// Closes whatever modal dialog a command opens, as soon as the dialog runs.
+void closeModalDialogsSoon()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isModal() && w->isVisible())
+                w->close();
+    });
+}
+
+QList<QByteArray> settingsLines()
+{
+    QFile f(MacModule::app_pref_path + "hvyxkmc.ini");
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = f.readAll().split('\n');
+    lines.removeLast();
+    return lines;
+}
+
+class AppFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app.OpenMidi = nullptr;
+        app.CloseMidi = nullptr;
+        app.SetMenuBar(MenuBarAppDeb());
+        _ApplicationAddMenuHandlers();
+        Diagnostics::clear();
+        Win_Manage_Module::Reset();
+        Velk_64_Module::VELK64 = false;
+        Grand_Module::GRANDEXP = false;
+        Speech_Module::SpeachON = false;
+    }
+    void TearDown() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->hide();
+    }
+    void openEditor()
+    {
+        MacModule::GetSystemFolders();
+        QFile::remove(MacModule::app_pref_path + "hvyxkmc.ini");
+        ui.answers = {false, false};
+        app.Open_Editor();
+        ui.questions.clear();
+    }
+    RecordingUserInterface ui;
+    App app;
+};
+
+}  // namespace
+
+TEST_F(AppFixture, StartUpSetsItsGlobalsAndPreparesTheEditorMenuBar)
+{
+    Declaration_Module::Octave = 12;
+    Model_Module::Model_ID = 3;
+    Model_Module::OFF_LINE = false;
+    openEditor();
+    EXPECT_EQ(app.MenuBar(), MenuBarAppVyx());
+    EXPECT_EQ(Win_Manage_Module::Pref_Control[0], 1);
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
+    EXPECT_EQ(Declaration_Module::Octave, 60);
+    EXPECT_EQ(ObjectModule::Chunk_Size_IN, 2048);
+    EXPECT_EQ(ObjectModule::Chunk_Size_OUT, 1024);
+    EXPECT_EQ(Model_Module::Model_ID, 15);
+    EXPECT_TRUE(Model_Module::OFF_LINE);
+    EXPECT_TRUE(MacModule::MACX);
+    EXPECT_EQ(MacModule::INI_FILE, "hvyxkmc.ini");
+    EXPECT_NE(Declaration_Module::VyxOBJ, nullptr);
+    EXPECT_EQ(Declaration_Module::CUR_Prg[15], 1);
+    for (const char *name : {"VyxforVIM", "VimSep", "DebugTemplateKit", "TemplateSep", "FileExit", "Separator1",
+                             "EditUndo", "EditRedo"})
+        EXPECT_FALSE(app.MenuItem(name)->isVisible()) << name;
+    EXPECT_TRUE(app.MenuItem("EditCopy")->isVisible());
+    EXPECT_FALSE(app.MenuItem("ModelVELK64Installed")->isChecked());
+    EXPECT_EQ(app.MenuItem("HelpVersion")->text(), "Version " + App::LongVersion());
+    // The developer bar keeps its items as built.
+    EXPECT_TRUE(MenuBars::Find(MenuBarAppDeb(), "VyxforVIM")->isVisible());
+    EXPECT_EQ(MenuBars::Find(MenuBarAppDeb(), "HelpVersion")->text(), "Version");
+}
+
+TEST_F(AppFixture, StartUpShowsTheSettingsInTheCheckMarks)
+{
+    MacModule::GetSystemFolders();
+    MacModule::INI_FILE = "hvyxkmc.ini";
+    Velk_64_Module::VELK64 = true;
+    Grand_Module::GRANDEXP = false;
+    Speech_Module::SpeachON = true;
+    MacModule::ReadWriteIni("W");
+    Velk_64_Module::VELK64 = false;
+    app.Open_Editor();
+    EXPECT_TRUE(ui.questions.isEmpty());
+    EXPECT_TRUE(app.MenuItem("ModelVELK64Installed")->isChecked());
+    EXPECT_FALSE(app.MenuItem("OptionsGrandEXPInstalled")->isChecked());
+    EXPECT_TRUE(app.MenuItem("OptionsSpeachEnable")->isChecked());
+}
+
+TEST_F(AppFixture, ShutDownWritesSettingsAndDataEvenWhenClosingThePortsFails)
+{
+    openEditor();
+    QFile::remove(MacModule::app_pref_path + "hvyxkmc.ini");
+    QFile::remove(MacModule::app_pref_path + "hvy.vprl");
+    app.CloseMidi = [] { throw std::runtime_error("port vanished"); };
+    Lib_Prg_Module::LIB_PRG_On = false;
+    app.Close_Editor();
+    EXPECT_EQ(settingsLines().size(), 57);
+    EXPECT_TRUE(logged("unhandled exception in shut-down step close MIDI: port vanished"));
+    EXPECT_TRUE(logged("data folder: no data-file writer yet, nothing saved"));
+    EXPECT_FALSE(QFile::exists(MacModule::app_pref_path + "hvy.vprl"));
+
+    Lib_Prg_Module::LIB_PRG_On = true;
+    app.Close_Editor();
+    EXPECT_TRUE(QFile::exists(MacModule::app_pref_path + "hvy.vprl"));
+    Lib_Prg_Module::LIB_PRG_On = false;
+}
+
+TEST_F(AppFixture, BoardSwitchRestartsWithoutTheExitQuestionAndKeepsTheNewFlag)
+{
+    openEditor();
+    HMAIN().showMe();
+    Win_Manage_Module::Vyx_Mode = 1;
+    EXPECT_TRUE(app.MenuCommand("ModelVELK64Installed"));
+    EXPECT_TRUE(ui.questions.isEmpty());   // neither the exit question nor a board question
+    EXPECT_TRUE(Velk_64_Module::VELK64);
+    EXPECT_EQ(settingsLines().value(55), "2");
+    EXPECT_TRUE(app.MenuItem("ModelVELK64Installed")->isChecked());
+    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 0);
+    EXPECT_FALSE(HMAIN().isVisible());
+    EXPECT_TRUE(Intr().isVisible());
+    EXPECT_EQ(Intr().g3, 0);
+
+    EXPECT_TRUE(app.MenuCommand("ModelVELK64Installed"));
+    EXPECT_FALSE(Velk_64_Module::VELK64);
+    EXPECT_EQ(settingsLines().value(55), "1");
+    EXPECT_TRUE(app.MenuCommand("OptionsGrandEXPInstalled"));
+    EXPECT_EQ(settingsLines().value(56), "2");
+    EXPECT_TRUE(app.MenuItem("OptionsGrandEXPInstalled")->isChecked());
+    Intr().close();
+}
+
+TEST_F(AppFixture, SplashLoadsOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
+{
+    openEditor();
+    HMAIN().hide();
+    IntrWindow &splash = Intr();
+    splash.show();
+    EXPECT_EQ(splash.size(), IntrWindow::Splash_new().size());
+    EXPECT_EQ(splash.VerLab()->text(), "Version " + App::LongVersion());
+    EXPECT_TRUE(splash.Timer3()->isActive());
+    EXPECT_EQ(splash.Timer3()->interval(), 180);
+    splash.Timer3()->stop();   // the test drives the ticks
+    splash.Timer3_Action();
+    EXPECT_TRUE(logged("data folder: no data-file reader yet, nothing loaded"));
+    for (int tick = 2; tick <= 6; ++tick)
+        splash.Timer3_Action();
+    EXPECT_FALSE(HMAIN().isVisible());
+    QPointer<IntrWindow> alive(&splash);
+    splash.Timer3_Action();
+    EXPECT_TRUE(HMAIN().isVisible());
+    EXPECT_EQ(HMAIN().menuBar(), MenuBarAppVyx());
+    EXPECT_EQ(HMAIN().windowTitle(), " VyxK Editor");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(AppFixture, EveryCommandReachesItsHandler)
+{
+    openEditor();
+    RecordingWindowRequests windows;
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    struct Case { const char *item; const char *logLine; };
+    const Case cases[] = {
+        {"MIDIMIDISetup", "window shown: MIDI_IO"},
+        {"OptionsVPiano", "window shown: VPiano"},
+        {"DebugDebugWindow", "window shown: Debug"},
+        {"DebugSysExORama", "window shown: SOR"},
+        {"DebugNRPNORama", "window shown: NRPNORAMA"},
+        {"DebugNRPNSliders", "window shown: NRPNSliders"},
+        {"ModeMASTER", "window shown: MasterTab"},
+        {"PROGRAMEDITCommon", "window shown: PrgCOMM"},
+        {"PROGRAMEDITLayer", "window shown: LAYR"},
+        {"OptionsCCSliders", "window shown: CCSliders"},
+        {"HelpVersion", "window shown: PrefWin"},
+        {"SETUPEDITMixer", "window shown: MixerP"},
+        {"DebugSysExComORama", "window shown: SORC"},
+        {"FileSaveVyxas", "whole-instrument file: no data-file writer yet, nothing saved"},
+        {"FileLoadVyx", "window shown: Vyx_Loader"},
+        {"ModeMIDISETTINGS", "window shown: MasterMid"},
+        {"EffectsEffectSettings", "window shown: Master_AFX"},
+        {"EffectsEQCompressor", "window shown: MasterEQCOMP"},
+        {"SETUPEDITZones", "window shown: SetupWin"},
+        {"HelpAbout", "window shown: AboutWin"},
+        {"VyxforVIM", "window shown: VIMS"},
+        {"DebugTemplateKit", "window shown: TKit"},
+        {"DebugHPNIOTest", "window shown: TestHPN"},
+        {"DebugObjectIO", "window shown: DebugIO"},
+        {"DebugNRPNMonitor", "window shown: DebNRPN"},
+        {"DebugDebugMaster", "window shown: DebMst"},
+        {"DebugDebugFX", "window shown: DebFX"},
+        {"ReceiveProgramBank", "window shown modally: M_REC"},
+        {"TransmitDataKeyMaps", "window shown modally: M_TRN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->hide();
+        Diagnostics::clear();
+        closeModalDialogsSoon();
+        EXPECT_TRUE(app.MenuCommand(c.item));
+        EXPECT_TRUE(logged(c.logLine)) << Diagnostics::lines().join(" | ").toStdString();
+    }
+
+    struct Transfer { const char *item; const char *dialog; const char *property; int type; };
+    const Transfer transfers[] = {
+        {"ReceiveProgramBank", "M_REC", "RecType", 3}, {"ReceiveSetupBank", "M_REC", "RecType", 8},
+        {"ReceiveDataFXData", "M_REC", "RecType", 13}, {"ReceiveDataAlgorithms", "M_REC", "RecType", 200},
+        {"ReceiveDataSongs", "M_REC", "RecType", 405}, {"ReceiveDataPatternsShift", "M_REC", "RecType", 455},
+        {"ReceiveDataPatternsVelocity", "M_REC", "RecType", 465},
+        {"ReceiveDataPatternIntonation", "M_REC", "RecType", 475}, {"ReceiveDataKeyMaps", "M_REC", "RecType", 480},
+        {"ReceiveDataSamples", "M_REC", "RecType", 481}, {"ReceiveDataFXPresets", "M_REC", "RecType", 1313},
+        {"TransmitDataProgramBanks", "M_TRN", "TrnType", 3}, {"TransmitDataSetups", "M_TRN", "TrnType", 8},
+        {"TransmitDataFXChains", "M_TRN", "TrnType", 13}, {"TransmitDataAlgorithms", "M_TRN", "TrnType", 200},
+        {"TransmitDataSongs", "M_TRN", "TrnType", 405}, {"TransmitDataShiftPatterns", "M_TRN", "TrnType", 455},
+        {"TransmitDataVelocityPatterns", "M_TRN", "TrnType", 465},
+        {"TransmitDataIntonationTable", "M_TRN", "TrnType", 475}, {"TransmitDataKeyMaps", "M_TRN", "TrnType", 480},
+        {"TransmitDataSamples", "M_TRN", "TrnType", 481},
+    };
+    for (const auto &t : transfers) {
+        SCOPED_TRACE(t.item);
+        closeModalDialogsSoon();
+        EXPECT_TRUE(app.MenuCommand(t.item));
+        EXPECT_EQ(StandInWindow::Named(t.dialog).property(t.property).toInt(), t.type);
+    }
+
+    struct Mode { const char *item; qint64 mode; };
+    for (const Mode &m : {Mode{"ModeSETUP", 1}, Mode{"ModeSONG", 2}, Mode{"ModePROGRAM", 0}}) {
+        EXPECT_TRUE(app.MenuCommand(m.item));
+        EXPECT_EQ(Win_Manage_Module::Vyx_Mode, m.mode) << m.item;
+    }
+
+    struct Edit { const char *item; const char *call; };
+    const Edit edits[] = {
+        {"EditCopy", "M_BAR_PN.ShowRecR 2008 -1 0 0 1"}, {"EditRename", "RenameProgramHere"},
+        {"EditWrite", "WritePRG.ShowMe 1 2 '' 0"},
+    };
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_Prg[0] = 1;
+    for (const Edit &e : edits) {
+        app.FRM_FunctionSet(1);
+        windows.calls.clear();
+        EXPECT_TRUE(app.MenuCommand(e.item));
+        EXPECT_EQ(windows.calls, QStringList{e.call}) << e.item;
+    }
+    for (const char *item : {"EditPaste", "EditUndo", "EditRedo"}) {
+        windows.calls.clear();
+        EXPECT_TRUE(app.MenuCommand(item));
+        EXPECT_TRUE(windows.calls.isEmpty()) << item;
+    }
+
+    EXPECT_TRUE(app.MenuCommand("DebugNRPNStaturONOFF"));
+    EXPECT_TRUE(Debug_Module::DEBUGNRPN_WIN);
+    EXPECT_TRUE(app.MenuCommand("DebugNRPNStaturONOFF"));
+    EXPECT_FALSE(Debug_Module::DEBUGNRPN_WIN);
+
+    EXPECT_TRUE(app.MenuCommand("HelpHelpOnLine"));
+    EXPECT_TRUE(app.MenuCommand("HelpUsersGuide"));
+    EXPECT_EQ(catcher.urls, (QList<QUrl>{QUrl(MenuCommands::kHelpOnLineUrl), QUrl(MenuCommands::kUsersGuideUrl)}));
+    QDesktopServices::unsetUrlHandler("https");
+}
+
+TEST_F(AppFixture, SpeechSwitchTogglesTheFlagAndTheCheckMark)
+{
+    openEditor();
+    EXPECT_TRUE(app.MenuCommand("OptionsSpeachEnable"));
+    EXPECT_TRUE(Speech_Module::SpeachON);
+    EXPECT_TRUE(app.MenuItem("OptionsSpeachEnable")->isChecked());
+    EXPECT_EQ(Speech_Module::Texttospeech, "Speach enabled");
+    EXPECT_TRUE(app.MenuCommand("OptionsSpeachEnable"));
+    EXPECT_FALSE(Speech_Module::SpeachON);
+    EXPECT_FALSE(app.MenuItem("OptionsSpeachEnable")->isChecked());
+}
+
+TEST_F(AppFixture, ChoosingAnItemRunsTheCommandOfItsNameWhateverTheCase)
+{
+    openEditor();
+    Diagnostics::clear();
+    MenuBars::Find(MenuBarAppVyx(), "MIDIMidiSetup")->trigger();
+    EXPECT_TRUE(logged("window shown: MIDI_IO"));
+    EXPECT_TRUE(app.HasMenuHandler("MIDIMidiSetup"));
+    EXPECT_FALSE(app.MenuCommand("ModelVyxX"));   // the developer Model menu does nothing
+}
+
+TEST_F(AppFixture, ExitQuitsOnlyAfterTheMainWindowsQuestion)
+{
+    EXPECT_FALSE(app.MenuCommand("FileExit"));
+}
+
+TEST_F(AppFixture, EditMenuItemsFollowTheContextLabels)
+{
+    openEditor();
+    Win_Manage_Module::Vyx_Mode = 2;
+    app.FRM_FunctionSet(1);
+    for (const char *name : {"EditCopy", "EditPaste", "EditWrite", "EditRename"})
+        EXPECT_FALSE(app.MenuItem(name)->isEnabled()) << name;
+    Win_Manage_Module::Vyx_Mode = 0;
+    app.FRM_FunctionSet(100);
+    EXPECT_TRUE(app.MenuItem("EditCopy")->isEnabled());
+    EXPECT_TRUE(app.MenuItem("EditWrite")->isEnabled());
+    EXPECT_FALSE(app.MenuItem("EditRename")->isEnabled());
+}
+
+TEST_F(AppFixture, ModeSwitchLaysOutTheBankBrowsers)
+{
+    openEditor();
+    HMAINWindow &main = HMAIN();
+    main.resize(1000, 600);
+    main.showMe();
+    Win_Manage_Module::Change_Mode(1);
+    EXPECT_FALSE(main.BANKSPRG->isVisible());
+    EXPECT_FALSE(main.SETCH->isVisible());
+    EXPECT_EQ(main.SetupBank->x(), 0);
+    EXPECT_EQ(main.SetupBank->width(), main.width());
+    Win_Manage_Module::Change_Mode(0);
+    EXPECT_TRUE(main.BANKSPRG->isVisible());
+    EXPECT_EQ(main.BANKSPRG->x(), 0);
+    EXPECT_EQ(main.SetupBank->x(), -main.SetupBank->width());
+}
+
+TEST_F(AppFixture, ExceptionsInCommandsAreLoggedAndTheEditorGoesOn)
+{
+    int calls = 0;
+    app.AddMenuHandler("TestThrows", [&calls]() -> bool {
+        ++calls;
+        throw std::out_of_range("channel 17");
+    });
+    EXPECT_FALSE(app.MenuCommand("TestThrows"));
+    EXPECT_FALSE(app.MenuCommand("testthrows"));
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(logged("unhandled exception in menu command TestThrows: channel 17"));
+    App::Unhandled(std::make_exception_ptr(std::runtime_error("boom")), "event 2 of QWidget");
+    EXPECT_TRUE(logged("unhandled exception in event 2 of QWidget: boom"));
+}
+
+#include "AppTest.moc"
