@@ -1,0 +1,240 @@
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "HexBytes.h"
+#include "ProtocolFixture.h"
+#include "RecordingSpoolView.h"
+#include "app/Global_Module.h"
+#include "app/Notify.h"
+#include "files/Write_Module.h"
+#include "fx/FX_menu_Module.h"
+#include "fx/New_FXModule.h"
+#include "fx/RecFX_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/VirtualMidiBackend.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "protocol/Error_Handlers.h"
+#include "protocol/FIFOClass.h"
+#include "protocol/Opcode_Module.h"
+#include "protocol/SpoolClass.h"
+#include "sim/SimInstrument.h"
+
+namespace {
+
+class FIFOClassReplies : public ProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProtocolFixture::SetUp();
+        peer = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
+        peer->clearReceived();
+    }
+    FIFOClass &fifo() { return *Vyx_MIDI_Declarations_Module::FIFO; }
+    QList<QByteArray> sent() { return peer->takeReceived(); }
+
+    VirtualMidiPeer *peer = nullptr;
+};
+
+QByteArray identity(int model, const char *version)
+{
+    return bytes("F0 7E 00 06 02 07 00 00 00") + char(model) + bytes(version) + char(0xF7);
+}
+
+}  // namespace
+
+TEST_F(FIFOClassReplies, IdentityReplyConnectsAcceptedModelsAndNamesThem)
+{
+    struct Case { int model; const char *version; const char *text; };
+    const Case cases[] = {
+        {0x0F, "31 2E 30 32", " Halvorne VyxK OS Software version: 1.02"},
+        {0x0F, "31 2E 31 00", " Halvorne VyxK OS Software version: 1.01"},
+        {0x13, "32 2E 30 30", " Halvorne Sorvel OS Software version: 2.00"},
+        {0x17, "32 2E 30 30", " Halvorne Sorvel SE OS Software version: 2.00"},
+        {0x40, "31 2E 30 30", " Halvorne Vyx OS Software version: 1.00"},
+        {0x18, "31 2E 35 00", " Halvorne VyxA OS Software version: 1.05"},
+        {0x18, "31 2E 35 30", " Halvorne Nqa OS Software version: 1.50"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Global_Module::offline = false;
+        QSignalSpy onLine(&NOTIFY(), &Notify::midiOnLine);
+        fifo().Receive(identity(c.model, c.version));
+        EXPECT_TRUE(Global_Module::offline);
+        ASSERT_EQ(onLine.size(), 1);
+        EXPECT_EQ(onLine[0][0].toString(), QString::fromLatin1(c.text));
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(FIFOClassReplies, AnUnknownModelIsShownWithoutChangingTheConnection)
+{
+    for (bool connected : {false, true}) {
+        Global_Module::offline = connected;
+        QSignalSpy onLine(&NOTIFY(), &Notify::midiOnLine);
+        fifo().Receive(identity(0x07, "31 2E 30 30"));
+        EXPECT_EQ(Global_Module::offline, connected);
+        ASSERT_EQ(onLine.size(), 1);
+        EXPECT_EQ(onLine[0][0].toString(), QStringLiteral("Connected - Device Unknown"));
+    }
+}
+
+TEST_F(FIFOClassReplies, ARefusedSiblingIsReportedAndTheEditorStaysOpenOffLine)
+{
+    struct Case { int model; const char *message; };
+    const Case cases[] = {
+        {0x0A, "This vesion will not work correctly with the VyxLE."},
+        {0x0B, "This vesion will not work correctly with the Ilbo."},
+        {0x10, "This vesion will not work correctly with the Quen."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        ui.messages.clear();
+        Global_Module::offline = true;
+        QSignalSpy onLine(&NOTIFY(), &Notify::midiOnLine);
+        fifo().Receive(identity(c.model, "31 2E 30 30"));
+        EXPECT_EQ(ui.messages, QStringList({c.message}));
+        EXPECT_FALSE(Global_Module::offline);
+        EXPECT_TRUE(onLine.isEmpty());
+    }
+}
+
+TEST_F(FIFOClassReplies, TheIdentityRequestFindsTheSimulatedInstrument)
+{
+    SimInstrument sim(*peer);
+    QSignalSpy onLine(&NOTIFY(), &Notify::midiOnLine);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(onLine.wait(5000));
+    EXPECT_EQ(onLine[0][0].toString(), QStringLiteral(" Halvorne VyxK OS Software version: 1.02"));
+    EXPECT_TRUE(Global_Module::offline);
+}
+
+TEST_F(FIFOClassReplies, AnAcknowledgementGoesToAPendingStepOnly)
+{
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    Write_Module::SendSpool->Add(bytes("F0 07 0F 00 02 00 00 00 04 00 01 00 F7"), "A", 0);
+    Write_Module::SendSpool->Add(bytes("F0 07 0F 00 02 00 00 00 04 01 01 00 F7"), "B", 0);
+    Write_Module::SendSpool->Pointer = 1;
+    Write_Module::SendSpoolON = true;
+    Opcode_Module::ACK_OPCODE = 1301;
+    fifo().Receive(bytes("F0 07 0F 00 02 00 05 00 00 00 00 F7"));
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);   // the step ran and cleared itself
+    EXPECT_EQ(Write_Module::SendSpool->Pointer, 1);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(FIFOClassReplies, ErrorRepliesReachARunningQueueAndAreDroppedOtherwise)
+{
+    QStringList log;
+    RecordingSpoolView view(log);
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    Write_Module::SendSpool->WindX = &view;
+    fifo().Receive(bytes("F0 07 0F 00 02 00 05 00 00 00 03 F7"));
+    EXPECT_TRUE(view.texts.isEmpty());
+    // A bound queue that runs shows it.
+    Write_Module::SendSpool->Add(bytes("F0 07 0F 00 02 00 00 00 04 00 01 00 F7"), "A", 0);
+    SpoolViews::M_BAR_PN = &view;
+    view.onStatus = [](const QString &text) {
+        if (text.startsWith("Error"))
+            Write_Module::SendSpool->Finish();
+    };
+    QTimer::singleShot(0, [this] { fifo().Receive(bytes("F0 07 0F 00 02 00 05 00 00 00 03 F7")); });
+    Write_Module::SendSpool->Start(1);
+    EXPECT_TRUE(view.texts.contains("Error  ID#5 D: 2 M: 0 S: 0 I: 0 F: 3"));
+}
+
+TEST_F(FIFOClassReplies, SendAgainReportsTheSizesAndAsksOnceMore)
+{
+    MIDI_Module::Send_sysex(true, bytes("F0 07 0F 00 02 00 00 00 01 02 00 F7"));
+    sent();
+    const QByteArray shortLayer = editMessage(2, 0, 0, 1, 2, 0x01, 363);
+    fifo().Receive(shortLayer);
+    EXPECT_EQ(ui.messages, QStringList({"Expected size : 376 Received: 375"}));
+    EXPECT_EQ(sent(), QList<QByteArray>({bytes("F0 07 0F 00 02 00 00 00 01 02 00 F7")}));
+    // The same wrong reply again is reported but not asked for a third time.
+    fifo().Receive(shortLayer);
+    EXPECT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(FIFOClassReplies, CompareERRMatchesTypeBankNumberSubAndIndexOnly)
+{
+    const QByteArray kept = bytes("F0 07 0F 00 0D 00 00 03 12 05 01");
+    struct Case { const char *reply; bool match; };
+    const Case cases[] = {
+        {"F0 07 0F 00 0D 00 00 03 12 05 00 F7", true},
+        {"F0 07 0F 00 0D 00 00 07 12 05 00 F7", true},    // location differs
+        {"F0 07 0F 00 0D 00 00 03 13 05 00 F7", false},   // sub-block
+        {"F0 07 0F 00 0D 00 00 03 12 06 00 F7", false},   // index
+        {"F0 07 0F 00 0D 00 01 03 12 05 00 F7", false},   // number
+        {"F0 07 0F 00 0C 00 00 03 12 05 00 F7", false},   // type
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reply);
+        EXPECT_EQ(Error_Handlers::CompareERR(bytes(c.reply), kept), c.match);
+    }
+    EXPECT_FALSE(Error_Handlers::CompareERR(bytes("F0 07 0F 00 0D 00 00 03 12 05 00 F7"), QByteArray()));
+}
+
+TEST_F(FIFOClassReplies, ABoxPasteSendsTheBaseAfterTheBoxAndRereadsTheChainAfterTheBase)
+{
+    auto &copy = *FX_menu_Module::Copy_FXBox;
+    copy.DATAX[0] = QByteArray(20, 0x11);
+    copy.ToBX_A = 2;
+    copy.Base = QByteArray(20, 'N') + bytes("01 02 F7");
+    New_FXModule::RecFX_ON = true;
+    RecFX_Module::FlagX = 114;
+    copy.Paste_Send_Box();
+    const QByteArray box = sent().value(0);
+    ASSERT_EQ(hex(box.left(11)), "F0 07 0F 00 0D 00 00 00 12 00 01");
+
+    // Some other acknowledgement changes nothing.
+    fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 13 00 00 F7"));
+    EXPECT_EQ(RecFX_Module::FlagX, 114);
+    EXPECT_TRUE(sent().isEmpty());
+
+    fifo().Receive(bytes("F0 07 0F 00 0D 00 00 05 12 00 00 F7"));
+    EXPECT_EQ(RecFX_Module::FlagX, 116);
+    const QByteArray base = sent().value(0);
+    EXPECT_EQ(hex(base.left(11)), "F0 07 0F 00 0D 00 00 00 00 00 01");
+
+    fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 00 00 00 F7"));
+    EXPECT_EQ(RecFX_Module::FlagX, 0);
+    EXPECT_EQ(sent(), QList<QByteArray>({bytes("F0 07 0F 00 0D 00 00 00 00 00 00 F7")}));  // the chain again
+}
+
+TEST_F(FIFOClassReplies, AnExchangeSendsBoxABoxBAndTheBaseThenRereadsBothBoxes)
+{
+    RecFX_Module::ShowMe(111, 2, 3);
+    sent();
+    auto exchange = FX_menu_Module::Exchange_FXBox;
+    EXPECT_TRUE(exchange->Err_Mess_B.isEmpty());
+    exchange->DATAX = {QByteArray(7, 0x22), QByteArray(7, 0x33)};
+    exchange->Exchange(2, 3);
+    ASSERT_EQ(hex(sent().value(0).left(11)), "F0 07 0F 00 0D 00 00 00 12 00 01");
+    // Before box A is acknowledged, an acknowledgement matching nothing kept does nothing.
+    fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 13 00 00 F7"));
+    EXPECT_TRUE(sent().isEmpty());
+    fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 12 00 00 F7"));
+    ASSERT_EQ(hex(sent().value(0).left(11)), "F0 07 0F 00 0D 00 00 00 13 00 01");
+    fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 13 00 00 F7"));
+    ASSERT_EQ(hex(sent().value(0).left(11)), "F0 07 0F 00 0D 00 00 00 00 00 01");
+    EXPECT_EQ(RecFX_Module::FlagX, 111);
+    fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 00 00 00 F7"));
+    EXPECT_EQ(RecFX_Module::FlagX, 113);
+    EXPECT_EQ(RecFX_Module::Exchange_A, 2);
+    EXPECT_EQ(RecFX_Module::Exchange_B, 3);
+}
+
+TEST_F(FIFOClassReplies, OnlyTheStepOfTheRunningOperationHandlesAnAcknowledgement)
+{
+    auto &copy = *FX_menu_Module::Copy_FXBox;
+    copy.Err_Mess_A = bytes("F0 07 0F 00 0D 00 00 00 12 00 01 00");
+    copy.Err_Mess_Base = bytes("F0 07 0F 00 0D 00 00 00 12 00 01 00");
+    New_FXModule::RecFX_ON = true;
+    RecFX_Module::FlagX = 116;
+    fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 12 00 00 F7"));
+    // The paste's last step ran (the chain is asked for again), not its base step.
+    EXPECT_EQ(sent(), QList<QByteArray>({bytes("F0 07 0F 00 0D 00 00 00 00 00 00 F7")}));
+    EXPECT_EQ(RecFX_Module::FlagX, 0);
+}

@@ -1,0 +1,317 @@
+#include <QSignalSpy>
+
+#include "HexBytes.h"
+#include "ProtocolFixture.h"
+#include "RecordingProgressView.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "midi/VirtualMidiBackend.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "mixer/Mix_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "algorithm/Alg_Fun_Module.h"
+#include "algorithm/AlgControl.h"
+#include "protocol/FIFOClass.h"
+#include "protocol/MIDI_codec_Module.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/SummaryRecords.h"
+
+namespace {
+
+class FIFOClassSequence : public ProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProtocolFixture::SetUp();
+        peer = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
+        peer->clearReceived();
+    }
+    FIFOClass &fifo() { return *Vyx_MIDI_Declarations_Module::FIFO; }
+    QStringList sent()
+    {
+        QStringList out;
+        for (const QByteArray &m : peer->takeReceived())
+            out << QString::fromStdString(hex(m));
+        return out;
+    }
+
+    VirtualMidiPeer *peer = nullptr;
+    RecordingProgressView view;
+};
+
+// A program common reply of 184 bytes for a channel, naming a program of `layers` layers.
+QByteArray commonReply(int channel, int layers)
+{
+    QByteArray common(133, 0);
+    common[35] = char(layers);
+    return editMessageWith(2, 0, channel, 0, 0, 1, QByteArray("Grand").leftJustified(20, '\0') + MIDI_codec_Module::Data_Pack(common).chopped(1));
+}
+
+QByteArray layerReply(int channel, int layer)
+{
+    return editMessageWith(2, 0, channel, 1, layer, 1, MIDI_codec_Module::Data_Pack(QByteArray(318, 0)).chopped(1));
+}
+
+}  // namespace
+
+TEST_F(FIFOClassSequence, StartRecSendsTheFirstRequestOfEachRecordType)
+{
+    Declaration_Module::CUR_CHANNEL = 4;
+    ObjectModule::Cur_Chain = 33;
+    struct Case { qint64 type, second, third; const char *request; int maximum; const char *status; };
+    const Case cases[] = {
+        {205, 0, 2, "F0 07 0F 00 02 00 00 02 00 00 00 F7", -1, nullptr},
+        {206, 3, 2, "F0 07 0F 00 02 00 00 03 01 02 00 F7", -1, "Requesting Layer 3..."},
+        {10, 0, 0, "F0 07 0F 00 0B 00 00 00 00 00 00 F7", -1, nullptr},
+        {2006, 0, 0, "F0 07 0F 00 0B 00 00 00 02 00 00 F7", -1, "Requesting Zone 1..."},
+        {8, 0, 0, "F0 07 0F 00 0B 00 01 20 00 00 00 F7", 2561, nullptr},
+        {9, 8, 5, "F0 07 0F 00 0B 08 05 20 00 00 00 F7", -1, nullptr},
+        {200, 0, 0, "F0 07 0F 00 05 00 01 20 00 00 00 F7", 2561, nullptr},
+        {201, 0, 0, "F0 07 0F 00 05 00 01 20 00 00 00 F7", -1, nullptr},
+        {13, 0, 0, "F0 07 0F 00 0D 00 01 20 00 00 00 F7", 2561, nullptr},
+        {300, 0, 0, "F0 07 0F 00 0C 00 01 20 02 00 00 F7", 2561, nullptr},
+        {501, 0, 12, "F0 07 0F 00 0D 00 0C 20 00 00 00 F7", -1, nullptr},
+        {502, 0, 0, "F0 07 0F 00 0D 00 00 04 00 21 00 F7", -1, nullptr},
+        {505, 0, 3, "F0 07 0F 00 0D 00 00 04 13 21 00 F7", -1, nullptr},
+        {7, 0, 0, nullptr, -1, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        RecordingProgressView v;
+        FIFOClass f;
+        f.StartRec(c.type, c.second, c.third, &v);
+        EXPECT_EQ(sent(), c.request ? QStringList({c.request}) : QStringList());
+        EXPECT_EQ(v.maximum, c.maximum);
+        EXPECT_EQ(v.texts, c.status ? QStringList({c.status}) : QStringList());
+        EXPECT_TRUE(f.TIMR_ON);
+        EXPECT_TRUE(f.FON);
+        EXPECT_EQ(f.RecType, c.type);
+    }
+}
+
+TEST_F(FIFOClassSequence, WindowlessRequestsLeaveTheWindowAlone)
+{
+    fifo().RequestOne(201, 37);
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 05 00 25 20 00 00 00 F7"}));
+    EXPECT_FALSE(fifo().TIMR_ON);
+    EXPECT_TRUE(fifo().FON);
+    fifo().StartRecNil("layer", 206, 1, 5);
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 02 00 00 01 01 05 00 F7"}));
+    fifo().CloseMe();
+    EXPECT_EQ(fifo().RecType, 0);
+    EXPECT_TRUE(fifo().Typex.isEmpty());
+    EXPECT_EQ(view.closedAfter, -1);
+}
+
+TEST_F(FIFOClassSequence, ReadsAProgramEditBufferCommonInfoThenEveryLayer)
+{
+    Declaration_Module::CUR_CHANNEL = 2;
+    Mix_Module::Mix_Rec_ON = true;
+    fifo().StartRec(205, 0, 2, &view);
+    sent();
+    fifo().Receive(commonReply(2, 3));
+    EXPECT_EQ(view.maximum, 3);
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 02 00 00 02 04 00 00 F7",      // info pages
+                                   "F0 07 0F 00 02 00 00 03 00 00 00 F7"}));   // the mixer's next channel
+    EXPECT_EQ(Program_Banks_Module::EditBuffer(2).pName, QByteArray("Grand"));
+    fifo().Receive(editMessageWith(2, 0, 2, 4, 0, 1, MIDI_codec_Module::Data_Pack(bytes("00 00 00 00")).chopped(1)));
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 02 00 00 02 01 00 00 F7"}));
+    fifo().Receive(layerReply(2, 0));
+    EXPECT_EQ(view.value, 0);
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 02 00 00 02 01 01 00 F7"}));
+    fifo().Receive(layerReply(2, 1));
+    EXPECT_EQ(view.value, 1);
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 02 00 00 02 01 02 00 F7"}));
+    EXPECT_EQ(view.closedAfter, -1);
+    fifo().Receive(layerReply(2, 2));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(view.closedAfter, FIFOClass::kCloseDelay_ms);
+}
+
+TEST_F(FIFOClassSequence, AWrongSizeReplyIsReportedAndNothingMoves)
+{
+    fifo().StartRec(205, 0, 0, &view);
+    fifo().Receive(commonReply(0, 2));
+    sent();
+    const QByteArray shortLayer = layerReply(0, 0).remove(20, 1);
+    fifo().Receive(shortLayer);
+    EXPECT_EQ(ui.messages, QStringList({"Expected size : 376 Received: 375"}));
+    EXPECT_EQ(view.value, -1);
+    // Only the last request goes out once more.
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 02 00 00 00 04 00 00 F7"}));
+}
+
+TEST_F(FIFOClassSequence, ReadsTheSetupEditBufferBaseFXThenItsZones)
+{
+    QByteArray base(27, 0);
+    base[26] = 2;  // two zones
+    fifo().StartRec(10, 0, 0, &view);
+    sent();
+    fifo().Receive(editMessageWith(11, 0, 0, 0, 0, 1, QByteArray(20, 'S') + MIDI_codec_Module::Data_Pack(base).chopped(1)));
+    EXPECT_EQ(view.maximum, 3);
+    EXPECT_EQ(view.value, 1);
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0B 00 00 00 01 00 00 F7"}));
+    fifo().Receive(editMessage(11, 0, 0, 1, 0, 1, 365));
+    EXPECT_EQ(view.value, 2);
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0B 00 00 00 02 00 00 F7"}));
+    fifo().Receive(editMessage(11, 0, 0, 2, 0, 1, 40));
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0B 00 00 00 02 01 00 F7"}));
+    fifo().Receive(editMessage(11, 0, 0, 2, 1, 1, 3));  // zones are taken at any size
+    EXPECT_EQ(view.value, 3);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(view.closedAfter, FIFOClass::kCloseDelay_ms);
+}
+
+TEST_F(FIFOClassSequence, MasterRepliesAreKeptForTheMasterWindows)
+{
+    QSignalSpy editState(&NOTIFY(), &Notify::masterEditStateChanged);
+    const QByteArray reply = editMessage(4, 0, 0, 2, 0, 1, 8);
+    fifo().Receive(reply);
+    EXPECT_EQ(fifo().Bouncer, reply);
+    EXPECT_EQ(editState.size(), 1);
+    const QByteArray other = editMessage(4, 0, 0, 4, 0, 1, 8);
+    fifo().Receive(other);
+    EXPECT_EQ(fifo().Bouncer, other);
+}
+
+TEST_F(FIFOClassSequence, WalksStoredAlgorithmsIntoTheStore)
+{
+    const QByteArray record = bytes("00 02 00 02 00 01 02 03 04 05 06 07 08 09 00 01 01 00 00 01 01 01 01 01");
+    const QByteArray data = MIDI_codec_Module::Data_Pack(record).chopped(1);
+    fifo().StartRec(200, 0, 0, &view);
+    sent();
+    fifo().Receive(editMessageWith(5, 1, 0x20, 0, 0, 1, data));
+    EXPECT_EQ(view.value, 1);
+    EXPECT_EQ(view.texts.last(), QStringLiteral("Received: Algorithm 1"));
+    EXPECT_EQ(Declaration_Module::VyxOBJ->Alg(1).DATA, record);
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 05 00 02 20 00 00 00 F7"}));
+    // A 39-byte reply stops the walk.
+    fifo().Receive(editMessageWith(5, 2, 0x20, 0, 0, 1, data.chopped(1)));
+    EXPECT_EQ(ui.messages, QStringList({"Expected size : 40 Received: 39"}));
+    EXPECT_EQ(view.value, 1);
+}
+
+TEST_F(FIFOClassSequence, OneStoredAlgorithmAlsoLoadsTheCurrentLayer)
+{
+    Declaration_Module::CUR_CHANNEL = 2;
+    Declaration_Module::CUR_LAYER = 5;
+    // Blocks 1-2 and 3-4 joined (structure 5).
+    const QByteArray record = bytes("00 02 00 02 00 01 02 03 04 05 06 07 08 09 00 01 01 00 00 01 01 00 01 01");
+    QSignalSpy algorithm(&NOTIFY(), &Notify::algorithmChanged);
+    fifo().StartRec(201, 0, 0, &view);
+    sent();
+    fifo().Receive(editMessageWith(5, 300, 0x20, 0, 0, 1, MIDI_codec_Module::Data_Pack(record).chopped(1)));
+    EXPECT_EQ(Declaration_Module::VyxOBJ->Alg(300).DATA, record);
+    EXPECT_FALSE(fifo().FON);
+    EXPECT_EQ(view.closedAfter, FIFOClass::kCloseDelay_ms);
+    ASSERT_EQ(algorithm.size(), 1);
+    EXPECT_EQ(algorithm[0][0].toInt(), 2);
+    EXPECT_EQ(algorithm[0][1].toInt(), 5);
+    ASSERT_NE(Alg_Fun_Module::AlgCnt, nullptr);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 5);
+    EXPECT_EQ(Program_Banks_Module::EditBuffer(2).LAY_X[5].AlgType, 5);
+}
+
+TEST_F(FIFOClassSequence, WalksStoredFXChainsAndPresets)
+{
+    Declaration_Module::VyxOBJ->FXXChain(12).DATA = QByteArray("Hall").leftJustified(20, '\0');
+    fifo().StartRec(13, 0, 0, &view);
+    sent();
+    fifo().Receive(editMessage(13, 12, 0x20, 0, 0, 1, 288));
+    EXPECT_EQ(view.value, 12);
+    EXPECT_EQ(view.texts.last(), QStringLiteral("Received: No.  12   Hall"));
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0D 00 0C 20 10 00 00 F7"}));
+    // The store's copy has no boxes: after box 0 the walk goes on with chain 13.
+    fifo().Receive(editMessage(13, 12, 0x20, 16, 0, 1, 40));
+    EXPECT_EQ(view.texts.last(), QStringLiteral("Received: No.  12   Hall Box 1"));
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0D 00 0D 20 00 00 00 F7"}));
+    fifo().Receive(editMessage(13, 13, 0x20, 0, 0, 1, 287));
+    EXPECT_EQ(ui.messages, QStringList({"Expected size : 300 Received: 299"}));
+
+    RecordingProgressView presets;
+    FIFOClass walk;
+    walk.StartRec(300, 0, 0, &presets);
+    sent();
+    walk.Receive(editMessage(12, 7, 0x20, 2, 0, 1, 108));
+    EXPECT_EQ(presets.texts.last(), QStringLiteral("Received: "));
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0C 00 08 20 02 00 00 F7"}));
+    walk.Receive(editMessage(12, 8, 0x20, 1, 0, 1, 108));
+    EXPECT_EQ(presets.value, 8);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(FIFOClassSequence, OutsideASequenceAStoredChainAsksForItsFirstBox)
+{
+    fifo().Receive(editMessage(13, 12, 0x20, 0, 0, 1, 288));
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0D 00 0C 20 10 00 00 F7"}));
+    fifo().Receive(editMessage(13, 12, 0x20, 15, 0, 1, 8));
+    EXPECT_EQ(fifo().ZoneNo, -1);
+    fifo().Receive(editMessage(13, 12, 0x20, 33, 0, 1, 8));
+    EXPECT_EQ(fifo().ZoneNo, 17);
+    EXPECT_TRUE(sent().isEmpty());
+    // During a sequence a stored program common changes nothing.
+    fifo().FON = true;
+    QSignalSpy shown(&NOTIFY(), &Notify::storedProgramShown);
+    fifo().Receive(editMessage(2, 1, 0x20, 0, 0, 1, 172));
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(FIFOClassSequence, AStoredProgramCommonShowsTheStoresCopyOfTheCurrentProgram)
+{
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_Prg[0] = 1;
+    QSignalSpy shown(&NOTIFY(), &Notify::storedProgramShown);
+    fifo().Receive(editMessage(2, 2, 0x20, 0, 0, 1, 172));  // not the current program: grid only
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0][1].toInt(), -1);
+}
+
+TEST_F(FIFOClassSequence, SummariesReachTheStripsAndTheNextZonesChannel)
+{
+    QSignalSpy layers(&NOTIFY(), &Notify::layerSummaryReceived);
+    QByteArray records(2 * LayerSummaryRecord::kSize, 0);
+    records[40] = char(0xFA);          // level -6 dB
+    records[43] = 0x20;                // stereo
+    records[44] = 0x01;
+    records[45] = 0x02;                // key map 258
+    records[22] = 0x60;
+    records[23] = 0x24;                // keys 36 to 96
+    fifo().Receive(editMessageWith(2, 0, 3, 3, 0, 1, QByteArray(1, 2) + MIDI_codec_Module::Data_Pack(records).chopped(1)));
+    ASSERT_EQ(layers.size(), 1);
+    EXPECT_EQ(layers[0][0].toInt(), 3);
+    EXPECT_EQ(layers[0][1].toInt(), 2);
+    EXPECT_EQ(Program_Banks_Module::EditBuffer(3).ProgramLayerNo, 2);
+    const auto first = LayerSummaryRecord::read(layers[0][2].toByteArray(), 0);
+    EXPECT_EQ(first.gainText(), QStringLiteral("-6 dB"));
+    EXPECT_TRUE(first.stereo);
+    EXPECT_EQ(first.keyMap1, 258);
+    EXPECT_EQ(first.keyLow, 36);
+    EXPECT_EQ(first.keyHigh, 96);
+
+    // Three zones on channels 1, 2 and 4: the next zone takes channel 3.
+    QSignalSpy zones(&NOTIFY(), &Notify::setupSummaryReceived);
+    fifo().Receive(editMessageWith(11, 0, 0, 3, 0, 1, QByteArray(1, 3) + MIDI_codec_Module::Data_Pack(
+        bytes("01 05 24 60 01  00 01 00 7F 02  00 02 00 7F 04")).chopped(1)));
+    ASSERT_EQ(zones.size(), 1);
+    EXPECT_EQ(Declaration_Module::MSC_channel, 3);
+    const auto zone = ZoneSummaryRecord::read(zones[0][2].toByteArray(), 0);
+    EXPECT_EQ(zone.programId, 261);
+    EXPECT_EQ(zone.channel, 1);
+
+    // A stored setup announcing 20 zones shows 16 and leaves the next zone's channel alone.
+    fifo().Receive(editMessageWith(11, 3, 0x20, 3, 0, 1, QByteArray(1, 20) + MIDI_codec_Module::Data_Pack(QByteArray(100, 1)).chopped(1)));
+    ASSERT_EQ(zones.size(), 2);
+    EXPECT_EQ(zones[1][1].toInt(), 16);
+    EXPECT_EQ(Declaration_Module::MSC_channel, 3);
+}
+
+TEST_F(FIFOClassSequence, SummariesAnnouncingMoreThanTheyHoldAreDropped)
+{
+    QSignalSpy layers(&NOTIFY(), &Notify::layerSummaryReceived);
+    fifo().Receive(editMessageWith(2, 0, 0, 3, 0, 1, QByteArray(1, 33) + MIDI_codec_Module::Data_Pack(QByteArray(52 * 33, 0)).chopped(1)));
+    fifo().Receive(editMessageWith(2, 0, 0, 3, 0, 1, QByteArray(1, 3) + MIDI_codec_Module::Data_Pack(QByteArray(52 * 2, 0)).chopped(1)));
+    EXPECT_TRUE(layers.isEmpty());
+    EXPECT_EQ(Program_Banks_Module::EditBuffer(0).ProgramLayerNo, 0);
+}
