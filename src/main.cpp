@@ -1,5 +1,7 @@
 #include "app/App.h"
 #include "app/FileTypes_VYK.h"
+#include "files/FileTypesObj.h"
+#include "templatekit/KitFileTypes.h"
 #include "app/Intr.h"
 #include "app/MenuBars.h"
 #include "app/MenuCommands.h"
@@ -10,6 +12,8 @@
 int main(int argc, char *argv[])
 {
     // The file types exist before the application object.
+    FileTypesObj::_Initialize();
+    KitFileTypes::_Initialize();
     FileTypes_VYK::_Initialize();
 
     VyxApplication application(argc, argv);

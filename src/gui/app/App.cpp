@@ -162,6 +162,7 @@ void App::Open_Editor()
     setChecked(QStringLiteral("ModelVELK64Installed"), Velk_64_Module::VELK64);
     setChecked(QStringLiteral("OptionsGrandEXPInstalled"), Grand_Module::GRANDEXP);
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    ObjectModule::I_O_I = std::make_unique<IOClass>();
     Model_Module::OFF_LINE = true;
     VIMS_Module::VIMC = std::make_unique<VimClass>();
 #ifdef Q_OS_WIN

@@ -7,9 +7,10 @@
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
 #include "app/Win_Manage_Module.h"
-#include <QRegularExpression>
 #include "master/New_MasterModule.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiBackend.h"
+#include "midi/VirtualMidiBackend.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
@@ -20,17 +21,13 @@ namespace {
 const QString kGeneralMidiQuestion =
     QStringLiteral("Setup mode not supported by General MIDI. Do you want to exit General MIDI mode?");
 
-// The sizes of the SysEx messages sent since the log was cleared, in order.
-QList<int> sentSizes()
+// The messages the instrument received since the last call, as hex.
+std::vector<std::string> sentTo(VirtualMidiPeer &peer)
 {
-    QList<int> sizes;
-    for (const QString &line : Diagnostics::lines()) {
-        static const QRegularExpression sent(QStringLiteral("SysEx of (\\d+) bytes"));
-        const auto match = sent.match(line);
-        if (match.hasMatch())
-            sizes.append(match.captured(1).toInt());
-    }
-    return sizes;
+    std::vector<std::string> sent;
+    for (const QByteArray &message : peer.takeReceived())
+        sent.push_back(hex(message));
+    return sent;
 }
 
 class ModeSwitch : public ::testing::Test
@@ -46,6 +43,7 @@ protected:
         MIDI_Module::SysexSend.clear();
         Diagnostics::clear();
     }
+    VirtualMidiPeer &vyx = VirtualMidiBackend::installWithInstrument();
     RecordingUserInterface ui;
     RecordingWindowRequests windows;
 };
@@ -73,22 +71,21 @@ TEST_F(ModeSwitch, ModeCommandsAndRequestsHaveTheInstrumentsBytes)
 
 TEST_F(ModeSwitch, EachModeSendsItsMessagesInOrderAndLaysOutTheMainWindow)
 {
-    struct Case { qint64 mode; QList<int> sizes; qint64 acceptNote; };
+    const std::string volp = "F0 07 0F 00 04 00 00 00 03 00 00 F7";
+    struct Case { qint64 mode; std::vector<std::string> sent; qint64 acceptNote; };
     const Case cases[] = {
-        {0, {6, 6, 12}, 0},   // mode command, channel question, master block request
-        {1, {6, 12}, 3},
-        {2, {12}, 0},
+        {0, {"F0 07 0F 00 30 F7", "F0 07 0F 00 33 F7", volp}, 0},
+        {1, {"F0 07 0F 00 31 F7", volp}, 3},
+        {2, {volp}, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.mode);
-        Diagnostics::clear();
         windows.calls.clear();
         Vyx_MIDI_Module::Accept_Note = 7;
         Win_Manage_Module::Change_Mode(c.mode);
         EXPECT_EQ(Win_Manage_Module::Vyx_Mode, c.mode);
         EXPECT_EQ(Vyx_MIDI_Module::Accept_Note, c.acceptNote);
-        EXPECT_EQ(sentSizes(), c.sizes);
-        EXPECT_EQ(hex(MIDI_Module::SysexSend), "F0 07 0F 00 04 00 00 00 03 00 00 F7");
+        EXPECT_EQ(sentTo(vyx), c.sent);
         EXPECT_EQ(windows.calls, QStringList{QStringLiteral("LayoutForMode %1").arg(c.mode)});
         EXPECT_EQ(Win_Manage_Module::FRMcur, 1);
     }
@@ -101,14 +98,14 @@ TEST_F(ModeSwitch, SetupModeUnderGeneralMidiNeedsTheUsersYes)
     Win_Manage_Module::Change_Mode(1);
     EXPECT_EQ(ui.questions, QStringList{kGeneralMidiQuestion});
     EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 0);
-    EXPECT_TRUE(sentSizes().isEmpty());
+    EXPECT_TRUE(sentTo(vyx).empty());
     EXPECT_TRUE(windows.calls.isEmpty());
 
     ui.answers = {true};
     Win_Manage_Module::Change_Mode(1);
     EXPECT_EQ(New_MasterModule::MST_PAR[18], 0);
     EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 1);
-    EXPECT_EQ(sentSizes(), (QList<int>{6, 12}));
+    EXPECT_EQ(sentTo(vyx), (std::vector<std::string>{"F0 07 0F 00 31 F7", "F0 07 0F 00 04 00 00 00 03 00 00 F7"}));
 }
 
 TEST_F(ModeSwitch, OnlySetupModeAsksAndOnlyWhenGeneralMidiIsOn)

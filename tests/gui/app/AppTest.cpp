@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -124,6 +125,24 @@ TEST_F(AppFixture, StartUpSetsItsGlobalsAndPreparesTheEditorMenuBar)
     // The developer bar keeps its items as built.
     EXPECT_TRUE(MenuBars::Find(MenuBarAppDeb(), "VyxforVIM")->isVisible());
     EXPECT_EQ(MenuBars::Find(MenuBarAppDeb(), "HelpVersion")->text(), "Version");
+}
+
+// The whole start-up as the program runs it: the developer bar and the commands at creation, the
+// editor opened, the splash window shown, and the main window with the editor bar after its ticks.
+TEST_F(AppFixture, StartUpShowsTheSplashThenTheMainWindowWithTheEditorMenuBar)
+{
+    HMAIN().hide();
+    EXPECT_EQ(app.MenuBar(), MenuBarAppDeb());
+    openEditor();
+    QPointer<IntrWindow> splash(&Intr());
+    splash->show();
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_FALSE(HMAIN().isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return HMAIN().isVisible(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 5000));
+    EXPECT_EQ(HMAIN().menuBar(), MenuBarAppVyx());
+    EXPECT_EQ(app.MenuBar(), MenuBarAppVyx());
+    EXPECT_TRUE(logged("data folder: no data-file reader yet, nothing loaded"));
 }
 
 TEST_F(AppFixture, StartUpShowsTheSettingsInTheCheckMarks)
