@@ -3,6 +3,7 @@
 #include "MIDI_Module.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Diagnostics.h"
+#include "protocol/NRPN_Module.h"
 
 namespace {
 
@@ -36,10 +37,13 @@ void MIDIInThruClass::Event_Read(const QList<QByteArray> &packets)
             return;
         if (action == Action::Skip)
             continue;
-        if (kind == Kind::Sysex)
+        if (kind == Kind::Sysex) {
             SysFilt(packet);
-        else
-            MIDI_Module::Send_CC(action == Action::PassEcho, b, byteAt(packet, 1), byteAt(packet, 2));
+            continue;
+        }
+        if (kind == Kind::Control)
+            NRPN_Module::Thru_Controller(byteAt(packet, 1));
+        MIDI_Module::Send_CC(action == Action::PassEcho, b, byteAt(packet, 1), byteAt(packet, 2));
     }
 }
 

@@ -1,43 +1,64 @@
 #include "DumpReq_Module.h"
 
 #include "Model_Module.h"
+#include "app/WindowRequests.h"
 #include "midi/MIDI_Module.h"
 
 namespace DumpReq_Module {
 
 namespace {
 
-enum Type { Program = 2, Master = 4, Algorithm = 5, Setup = 11, FXPreset = 12, FXChain = 13 };
+enum Domain { Program = 2, Master = 4, Algorithm = 5, Setup = 11, FXPreset = 12, FXChain = 13 };
+enum Operation { Request = 0x00, Store = 0x11 };
 
-// A stored object when the ID is not 0, otherwise the edit buffer of the channel.
-void ask(int id, int type, int channel, int sub, int idx)
+// The read-back actions of the transfer-progress window.
+enum ReadBack { ReadAlg = 500, ReadFXChain = 501, ReadProgram = 506, ReadSetup = 508 };
+
+QByteArray message(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance, qint64 op)
 {
-    if (id != 0)
-        Dump_Request(id, type, kStored, sub, idx);
-    else
-        Dump_Request(0, type, channel, sub, idx);
+    QByteArray m;
+    for (qint64 b : {qint64(0xF0), qint64(0x07), Model_Module::Model_ID, Model_Module::Device_ID, domain,
+                     GET_BANK_N(id), GET_PROG_N(id), where, segment, instance, op, qint64(0xF7)})
+        m.append(char(b));
+    return m;
+}
+
+// A stored object for an ID other than 0, otherwise the edit buffer at where.
+void ask(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance)
+{
+    Dump_Request(id, domain, id != 0 ? kStored : where, segment, instance);
+}
+
+void readBack(int action, qint64 id)
+{
+    if (id < 1)
+        return;
+    WINDOWS().M_BAR_PN_ShowRecR(action, -1, 0, 0, id);
 }
 
 }  // namespace
 
-void Dump_Request(int id, int type, int where, int sub, int idx)
+qint64 GET_BANK_N(qint64 id) { return id / 128; }
+qint64 GET_PROG_N(qint64 id) { return id - 128 * GET_BANK_N(id); }
+
+QByteArray Request_Message(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance)
 {
-    MIDI_Module::Send_sysex(true, Model_Module::Dump_Print(id, type, where, sub, idx, QByteArray(1, char(0xF7)), 0));
+    return message(id, domain, where, segment, instance, Request);
 }
 
-void ASK_PROGRAM_COMM(int id, int channel) { ask(id, Program, channel, 0, 0); }
-void ASK_PROGRAM_LAYER(int id, int channel, int layer) { ask(id, Program, channel, 1, layer); }
-void ASK_PROGRAM_Qrn(int id, int channel) { ask(id, Program, channel, 2, 0); }
-void ASK_SUMMARY_PROGRAM(int id, int channel) { ask(id, Program, channel, 3, 0); }
-void ASK_PROGRAM_INFO(int id, int channel) { ask(id, Program, channel, 4, 0); }
-void ASK_PROGRAM_VPT(int id, int channel) { ask(id, Program, channel, 5, 0); }
-void ASK_SETUP_BASE(int id) { ask(id, Setup, 0, 0, 0); }
-void ASK_SETUP_FX(int id) { ask(id, Setup, 0, 1, 0); }
-void ASK_SETUP_ZONE(int id, int zone) { ask(id, Setup, 0, 2, zone); }
-void ASK_MASTER_MIDI() { Dump_Request(0, Master, 0, 0, 0); }
-void ASK_MASTER_VOLP() { Dump_Request(0, Master, 0, 3, 0); }
+void Dump_Request(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance)
+{
+    MIDI_Module::Send_sysex(true, Request_Message(id, domain, where, segment, instance));
+}
 
-void ASK_ALG(int id, int channel, int layer)
+void ASK_PROGRAM_COMM(qint64 id, qint64 channel) { ask(id, Program, channel, 0, 0); }
+void ASK_PROGRAM_LAYER(qint64 id, qint64 channel, qint64 layer) { ask(id, Program, channel, 1, layer); }
+void ASK_PROGRAM_Qrn(qint64 id, qint64 channel) { ask(id, Program, channel, 2, 0); }
+void ASK_SUMMARY_PROGRAM(qint64 id, qint64 channel) { ask(id, Program, channel, 3, 0); }
+void ASK_PROGRAM_INFO(qint64 id, qint64 channel) { ask(id, Program, channel, 4, 0); }
+void ASK_PROGRAM_VPT(qint64 id, qint64 channel) { ask(id, Program, channel, 5, 0); }
+
+void ASK_ALG(qint64 id, qint64 channel, qint64 layer)
 {
     if (id != 0)
         Dump_Request(id, Algorithm, kStored, 0, 0);
@@ -45,26 +66,33 @@ void ASK_ALG(int id, int channel, int layer)
         Dump_Request(0, Algorithm, channel, 1, layer);
 }
 
-void ASK_FX_CHAIN(int id, int channel, int context)
+void ASK_FX_CHAIN(qint64 id, qint64 channel, qint64 chain) { ask(id, FXChain, channel, 0, id != 0 ? 0 : chain); }
+
+void ASK_FX_CHAINBOX(qint64 id, qint64 channel, qint64 box, qint64 chain)
 {
-    if (id != 0)
-        Dump_Request(id, FXChain, kStored, 0, 0);
-    else
-        Dump_Request(0, FXChain, channel, 0, context);
+    ask(id, FXChain, channel, 16 + box, id != 0 ? 0 : chain);
 }
 
-void ASK_FX_CHAINBOX(int id, int channel, int box, int context)
-{
-    if (id != 0)
-        Dump_Request(id, FXChain, kStored, 0x10 + box, 0);
-    else
-        Dump_Request(0, FXChain, channel, 0x10 + box, context);
-}
-
-void ASK_FX_PRESET(int id, int, int)
+void ASK_FX_PRESET(qint64 id, qint64, qint64)
 {
     if (id != 0)
         Dump_Request(id, FXPreset, kStored, 2, 0);
 }
+
+void ASK_SETUP_BASE(qint64 id) { ask(id, Setup, 0, 0, 0); }
+void ASK_SETUP_FX(qint64 id) { ask(id, Setup, 0, 1, 0); }
+void ASK_SETUP_ZONE(qint64 id, qint64 zone) { ask(id, Setup, 0, 2, zone); }
+void ASK_SUMMARY_SETUP(qint64 id) { ask(id, Setup, 0, 3, 0); }
+
+void ASK_MASTER_MIDI() { Dump_Request(0, Master, 0, 0, 0); }
+void ASK_MASTER_FX() { Dump_Request(0, Master, 0, 1, 0); }
+void ASK_MASTER_VOLP() { Dump_Request(0, Master, 0, 3, 0); }
+
+void ASK_ROM_PROGRAM(qint64 id) { readBack(ReadProgram, id); }
+void ASK_ROM_SETUP(qint64 id) { readBack(ReadSetup, id); }
+void ASK_ROM_FXCHAIN(qint64 id) { readBack(ReadFXChain, id); }
+void ASK_ROM_ALG(qint64 id) { readBack(ReadAlg, id); }
+
+void WRITE_MASTER() { MIDI_Module::Send_sysex(true, message(0, Master, 0, 0, 0, Store)); }
 
 }  // namespace DumpReq_Module

@@ -1,30 +1,56 @@
 #pragma once
+#include <QByteArray>
+#include <QtGlobal>
 
 // Dump requests of the edit protocol: each asks the instrument for one block of an edit buffer
-// (ID 0, where = the channel) or of a stored object (where = 20h). Every request is the 12-byte
-// message F0 07 model device type bank number where sub idx 00 F7; the reply reaches the receive
-// dispatcher.
+// (ID 0; where = the channel, or 0 for the setup and master buffers) or of a stored object
+// (where = 20h). Every request is the 12-byte message F0 07 model device domain bank number where
+// segment instance 00 F7, sent at once, outside the send queue; the reply reaches the receive
+// dispatcher. Nothing here waits for it.
 namespace DumpReq_Module {
 
 inline constexpr int kStored = 0x20;
 
-void Dump_Request(int id, int type, int where, int sub, int idx);
+// Bank and number of an object ID: ID div 128 and ID mod 128.
+qint64 GET_BANK_N(qint64 id);
+qint64 GET_PROG_N(qint64 id);
 
-void ASK_PROGRAM_COMM(int id, int channel);
-void ASK_PROGRAM_LAYER(int id, int channel, int layer);
-void ASK_PROGRAM_Qrn(int id, int channel);
-void ASK_PROGRAM_INFO(int id, int channel);
-void ASK_PROGRAM_VPT(int id, int channel);
-void ASK_SUMMARY_PROGRAM(int id, int channel);
-void ASK_SETUP_BASE(int id);
-void ASK_SETUP_FX(int id);
-void ASK_SETUP_ZONE(int id, int zone);
-void ASK_ALG(int id, int channel, int layer);
-void ASK_FX_CHAIN(int id, int channel, int context);
-void ASK_FX_CHAINBOX(int id, int channel, int box, int context);
-void ASK_FX_PRESET(int id, int, int);
+// The 12-byte request, built; and built and sent.
+QByteArray Request_Message(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance);
+void Dump_Request(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance);
+
+// Program edit buffer of a channel (id 0) or stored program id.
+void ASK_PROGRAM_COMM(qint64 id, qint64 channel);
+void ASK_PROGRAM_LAYER(qint64 id, qint64 channel, qint64 layer);
+void ASK_PROGRAM_Qrn(qint64 id, qint64 channel);
+void ASK_SUMMARY_PROGRAM(qint64 id, qint64 channel);
+void ASK_PROGRAM_INFO(qint64 id, qint64 channel);
+void ASK_PROGRAM_VPT(qint64 id, qint64 channel);
+// The algorithm of a layer of a channel's edit buffer (id 0), or stored algorithm id.
+void ASK_ALG(qint64 id, qint64 channel, qint64 layer);
+// An FX chain edit buffer of a channel by chain context (id 0), or stored chain id.
+void ASK_FX_CHAIN(qint64 id, qint64 channel, qint64 chain);
+void ASK_FX_CHAINBOX(qint64 id, qint64 channel, qint64 box, qint64 chain);
+// A stored FX preset; nothing for id 0.
+void ASK_FX_PRESET(qint64 id, qint64 = 0, qint64 = 0);
+// Setup edit buffer (id 0) or stored setup id.
+void ASK_SETUP_BASE(qint64 id);
+void ASK_SETUP_FX(qint64 id);
+void ASK_SETUP_ZONE(qint64 id, qint64 zone);
+void ASK_SUMMARY_SETUP(qint64 id);
+// Master blocks.
 void ASK_MASTER_MIDI();
+void ASK_MASTER_FX();
 // The master volume/program block: the current program of every channel.
 void ASK_MASTER_VOLP();
+
+// Reads one stored object back through the transfer-progress window; an ID below 1 does nothing.
+void ASK_ROM_PROGRAM(qint64 id);
+void ASK_ROM_SETUP(qint64 id);
+void ASK_ROM_FXCHAIN(qint64 id);
+void ASK_ROM_ALG(qint64 id);
+
+// Stores the master settings on the instrument.
+void WRITE_MASTER();
 
 }  // namespace DumpReq_Module

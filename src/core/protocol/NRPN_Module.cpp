@@ -1,102 +1,182 @@
+// The parameter message sender, the organ address table and the setup and master senders.
+
 #include "NRPN_Module.h"
 
+#include <algorithm>
+
+#include "NRPN_Addresses.h"
 #include "app/Diagnostics.h"
 #include "midi/MIDI_Module.h"
+#include "setup/New_SetupModule.h"
 
 namespace NRPN_Module {
 
 namespace {
 
-struct Address
-{
-    int channel = -1, dom = -1, lay = -1, seg = -1, ins = -1;
-};
-Address last;
+qint64 dataByte(qint64 v) { return std::clamp<qint64>(v, 0, 127); }
 
-struct QrnRun { int first; int last; int seg; int firstPage; };
-// Runs of organ parameters with consecutive pages; every other parameter has no address.
-constexpr QrnRun kQrnAddresses[] = {
-    {1, 25, 0, 0},   {28, 28, 0, 25}, {29, 29, 0, 26}, {64, 64, 0, 27}, {30, 35, 0, 28},
-    {36, 36, 0, 34}, {37, 37, 0, 35}, {65, 65, 0, 36}, {38, 38, 1, 0},  {40, 63, 1, 1},
-    {66, 70, 1, 25}, {72, 85, 1, 30}, {87, 87, 1, 44},
-};
+void controller(int status, int number, qint64 value)
+{
+    // Parameter messages are always offered to the virtual output as well.
+    MIDI_Module::Send_CC(true, status, number, int(value));
+}
+
+template <typename Table>
+void fill(const Table &runs, auto &segs, auto &inss, auto &pags, bool *marks)
+{
+    for (const NRPN_Addresses::Run &r : runs)
+        for (int p = r.first; p <= r.last; ++p) {
+            segs[p] = r.seg;
+            inss[p] = r.ins + r.insStep * (p - r.first);
+            pags[p] = r.pag + r.pagStep * (p - r.first);
+            if (marks)
+                marks[p] = true;
+        }
+}
+
+const NRPN_Addresses::Page *findPage(const auto &table, qint64 parameter)
+{
+    for (const NRPN_Addresses::Page &row : table)
+        if (row.parameter == parameter)
+            return &row;
+    return nullptr;
+}
 
 }  // namespace
+
+ValuePair Split(qint64 value)
+{
+    // A value beyond the 14-bit range would otherwise put a status byte into the data bytes.
+    const qint64 v = std::clamp<qint64>(value, -8192, 8191) + 8192;
+    return {v / 128, v % 128};
+}
+
+void Reset()
+{
+    NRPN_0 = NRPN_1 = NRPN_2 = NRPN_3 = NRPN_4 = NRPN_5 = 0;
+}
+
+void Send_NRPN(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 msb, qint64 lsb)
+{
+    if (channel < 0 || channel > 15) {
+        Diagnostics::log(QStringLiteral("parameter message for channel %1 not sent").arg(channel));
+        return;
+    }
+    dom = dataByte(dom);
+    lay = dataByte(lay);
+    seg = dataByte(seg);
+    ins = dataByte(ins);
+    pag = dataByte(pag);
+    const int status = 0xB0 + int(channel);
+    if (dom != NRPN_1 || channel != NRPN_0) {
+        controller(status, 110, dom);
+        controller(status, 111, lay);
+        controller(status, 112, seg);
+        controller(status, 113, ins);
+    } else if (lay != NRPN_2) {
+        controller(status, 111, lay);
+        controller(status, 112, seg);
+        controller(status, 113, ins);
+    } else {
+        if (seg != NRPN_3)
+            controller(status, 112, seg);
+        if (ins != NRPN_4)
+            controller(status, 113, ins);
+    }
+    controller(status, 114, pag);
+    controller(status, 118, dataByte(msb));
+    controller(status, 119, dataByte(lsb));
+    NRPN_0 = channel;
+    NRPN_1 = dom;
+    NRPN_2 = lay;
+    NRPN_3 = seg;
+    NRPN_4 = ins;
+    NRPN_5 = pag;
+}
+
+void Send_NRPN_Any(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    const ValuePair v = Split(value);
+    Send_NRPN(channel, dom, lay, seg, ins, pag, v.msb, v.lsb);
+}
+
+void Thru_Controller(int controller)
+{
+    if (controller >= 110 && controller <= 113)
+        NRPN_1 = 0;
+}
+
+// --- Address tables
+
+void Set_Layer_NRPN()
+{
+    LayerSetNRPN = true;
+    fill(NRPN_Addresses::kLayer, NR_LAY_S, NR_LAY_I, NR_LAY_P, nullptr);
+}
 
 void Set_Qrn_NRPN()
 {
     QrnSetNRPN = true;
-    for (const QrnRun &r : kQrnAddresses)
-        for (int p = r.first; p <= r.last; ++p) {
-            NR_Qrn_S[p] = r.seg;
-            NR_Qrn_I[p] = 0;
-            NR_Qrn_P[p] = r.firstPage + (p - r.first);
+    fill(NRPN_Addresses::kQrn, NR_Qrn_S, NR_Qrn_I, NR_Qrn_P, NR_Qrn_On.data());
+}
+
+std::array<qint64, 3> Get_Prog_NRPN(qint64 parameter)
+{
+    for (const NRPN_Addresses::Run &r : NRPN_Addresses::kProgramCommon)
+        if (parameter >= r.first && parameter <= r.last) {
+            const qint64 k = parameter - r.first;
+            return {r.seg, r.ins + r.insStep * k, r.pag + r.pagStep * k};
         }
+    return {0, 0, 0};
 }
 
-void Reset() { last = Address{}; }
-
-void Send_NRPN(int channel, int dom, int lay, int seg, int ins, int pag, int msb, int lsb)
+bool Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value)
 {
-    const int status = 0xB0 + (channel & 0x0F);
-    const bool full = dom != last.dom || channel != last.channel;
-    if (full)
-        MIDI_Module::Send_CC(false, status, 110, dom);
-    if (full || lay != last.lay)
-        MIDI_Module::Send_CC(false, status, 111, lay);
-    if (full || seg != last.seg)
-        MIDI_Module::Send_CC(false, status, 112, seg);
-    if (full || ins != last.ins)
-        MIDI_Module::Send_CC(false, status, 113, ins);
-    MIDI_Module::Send_CC(false, status, 114, pag);
-    MIDI_Module::Send_CC(false, status, 118, msb);
-    MIDI_Module::Send_CC(false, status, 119, lsb);
-    last = Address{channel, dom, lay, seg, ins};
-}
-
-void Send_NRPN_Any(int channel, int dom, int lay, int seg, int ins, int pag, qint64 value)
-{
-    const qint64 v = value + 8192;
-    Send_NRPN(channel, dom, lay, seg, ins, pag, int((v / 128) & 0x7F), int(v % 128 & 0x7F));
-}
-
-bool Send_NRPN_Qrn(int channel, int parameter, qint64 value)
-{
-    if (parameter < 0 || parameter >= int(NR_Qrn_S.size()))
-        return false;
     if (!QrnSetNRPN)
         Set_Qrn_NRPN();
-    if (NR_Qrn_S[parameter] + NR_Qrn_P[parameter] == 0)
+    if (parameter < 0 || parameter >= kQrnAddresses) {
+        Diagnostics::log(QStringLiteral("organ parameter %1 has no address").arg(parameter));
         return false;
-    Send_NRPN_Any(channel, 3, 0, NR_Qrn_S[parameter], NR_Qrn_I[parameter], NR_Qrn_P[parameter], value);
+    }
+    const auto p = size_t(parameter);
+    if (!NR_Qrn_On[p] && NR_Qrn_S[p] + NR_Qrn_P[p] == 0)
+        return false;
+    Send_NRPN_Any(channel, 3, 0, NR_Qrn_S[p], NR_Qrn_I[p], NR_Qrn_P[p], value);
     return true;
 }
 
-void Send_NRPN_SetB(int seg, int ins, int pag, qint64 value) { Send_NRPN_Any(0, 4, 0, seg, ins, pag, value); }
-void Send_NRPN_SetFX(int seg, int ins, int pag, qint64 value) { Send_NRPN_Any(0, 6, 0, seg, ins, pag, value); }
-void Send_NRPN_MstFX(int seg, int ins, int pag, qint64 value) { Send_NRPN_Any(0, 15, 0, seg, ins, pag, value); }
+// --- Setup and master
 
-void Send_NRPN_MstMIDI(int parameter, qint64 value)
+void Send_NRPN_SetB(qint64 seg, qint64 ins, qint64 pag, qint64 value) { Send_NRPN_Any(0, 4, 0, seg, ins, pag, value); }
+
+void Send_NRPN_SetFX(qint64 seg, qint64 ins, qint64 pag, qint64 value) { Send_NRPN_Any(0, 6, 0, seg, ins, pag, value); }
+
+void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 value)
 {
-    static constexpr int kParams[] = {42, 43, 45, 47, 48, 49, 50, 51, 52, 53, 55, 57, 58, 59, 60, 62};
-    for (int page = 0; page < 16; ++page)
-        if (kParams[page] == parameter)
-            return Send_NRPN_Any(0, 14, 0, 1, 0, page, value);
+    // The riff tempo comes in hundredths; its other settings are small codes and pass unchanged.
+    if (parameter == 276 && value > 1000)
+        value /= 100;
+    if (parameter < 0 || parameter >= New_SetupModule::kParameters || !New_SetupModule::STPPAR[size_t(parameter)].defined) {
+        Diagnostics::log(QStringLiteral("setup parameter %1 has no control: not sent").arg(parameter));
+        return;
+    }
+    const New_SetupModule::QmSVirPRGCont &c = New_SetupModule::STPPAR[size_t(parameter)];
+    Send_NRPN_Any(channel, 5, zone, c.NRPN_s, c.NRPN_i, c.NRPN_p, value);
 }
 
-void Send_NRPN_MstComm(int parameter, qint64 value)
+void Send_NRPN_MstComm(qint64 parameter, qint64 value)
 {
-    struct Row { int parameter; int page; };
-    static constexpr Row kPages[] = {{2, 0},   {4, 1},   {6, 2},   {8, 3},   {10, 4},  {12, 5},
-                                     {14, 6},  {16, 7},  {18, 8},  {20, 9},  {21, 10}, {22, 11},
-                                     {24, 12}, {26, 13}, {29, 15}, {30, 16}, {32, 17}, {33, 18},
-                                     {34, 19}, {36, 20}, {40, 21}, {70, 22}};
-    for (const Row &r : kPages)
-        if (r.parameter == parameter)
-            return Send_NRPN_Any(0, 14, 0, 0, 0, r.page, value);
+    if (const NRPN_Addresses::Page *row = findPage(NRPN_Addresses::kMasterCommon, parameter))
+        Send_NRPN_Any(0, 14, 0, 0, 0, row->pag, value);
 }
 
-bool Send_NRPN_MstEQ(int parameter, qint64 value)
+void Send_NRPN_MstMIDI(qint64 parameter, qint64 value)
+{
+    if (const NRPN_Addresses::Page *row = findPage(NRPN_Addresses::kMasterMIDI, parameter))
+        Send_NRPN_Any(0, 14, 0, 1, 0, row->pag, value);
+}
+
+bool Send_NRPN_MstEQ(qint64 parameter, qint64 value)
 {
     if (parameter < 189 || parameter > 217 || parameter % 2 == 0)
         return false;
@@ -104,27 +184,23 @@ bool Send_NRPN_MstEQ(int parameter, qint64 value)
     return true;
 }
 
-bool Send_NRPN_MstCOMP(int parameter, qint64 value)
+bool Send_NRPN_MstCOMP(qint64 parameter, qint64 value)
 {
+    // The compressor controls are 231-279; below them the page rule would run into pages of the
+    // compressor's neighbours and, further down, into negative pages.
+    if (parameter < 231 || parameter > 279)
+        return false;
     Send_NRPN_Any(0, 15, 0, 5, 0, (parameter - 231) / 2 + 3, value);
     return true;
 }
 
-bool Send_NRPN_MstCERoute(int parameter, qint64 value)
+bool Send_NRPN_MstCERoute(qint64 parameter, qint64 value)
 {
-    Send_NRPN_Any(0, 15, 0, 0, 0, parameter == 282 ? 8 : parameter == 283 ? 9 : 0, value);
+    const NRPN_Addresses::Page *row = findPage(NRPN_Addresses::kMasterRouting, parameter);
+    Send_NRPN_Any(0, 15, 0, 0, 0, row ? row->pag : 0, value);
     return true;
 }
 
-void Send_NRPN_Setup_Zone(int channel, int zone, int parameter, qint64 value)
-{
-    Q_UNUSED(channel);
-    if (parameter == 276 && value > 1000)
-        value /= 100;
-    Diagnostics::log(QStringLiteral("setup zone %1 parameter %2 = %3 not sent: no address table yet")
-                         .arg(zone)
-                         .arg(parameter)
-                         .arg(value));
-}
+void Send_NRPN_MstFX(qint64 seg, qint64 ins, qint64 pag, qint64 value) { Send_NRPN_Any(0, 15, 0, seg, ins, pag, value); }
 
 }  // namespace NRPN_Module

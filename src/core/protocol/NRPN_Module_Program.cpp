@@ -1,0 +1,317 @@
+// Layer and program-common parameter messages: the value the instrument expects at each address,
+// combined from the edit buffer where several page parameters share one address.
+
+#include <optional>
+
+#include "NRPN_Module.h"
+#include "app/Diagnostics.h"
+#include "model/LayerMap.h"
+#include "model/Program_Banks_Module.h"
+
+namespace NRPN_Module {
+
+namespace {
+
+// Read access to what a sender combines its value from. Every read is checked; the first one that
+// fails makes the whole send fail, with one line in the diagnostics log and nothing sent.
+class Source
+{
+public:
+    Source(qint64 channel, qint64 layer, qint64 parameter, const char *what)
+        : channel_(channel), layer_(layer), parameter_(parameter), what_(what)
+    {
+    }
+
+    bool failed() const { return failed_; }
+
+    // Stored value of layer parameter n.
+    qint64 D(int n)
+    {
+        const LayerIntClass *l = layerObject();
+        if (!l || n < 0 || n >= int(l->DAT_L.size()))
+            return fail("no stored value");
+        return l->DAT_L[size_t(n)];
+    }
+    // Byte o of the layer image.
+    qint64 LB(qint64 o)
+    {
+        const LayerIntClass *l = layerObject();
+        if (!l || o < 0 || o >= l->MLbL.size())
+            return fail("the layer image has not arrived");
+        return uchar(l->MLbL[o]);
+    }
+    // Stored value of program-common parameter n.
+    qint64 C(int n)
+    {
+        const VyxProgClass *b = buffer();
+        if (!b || n < 0 || n >= int(b->CMN_E.size()))
+            return fail("no stored value");
+        return b->CMN_E[size_t(n)];
+    }
+    // Byte o of the program common block.
+    qint64 CB(int o)
+    {
+        const VyxProgClass *b = buffer();
+        if (!b || o >= b->DAT_C.size())
+            return fail("the common block has not arrived");
+        return uchar(b->DAT_C[o]);
+    }
+    // A stored flag, inverted.
+    qint64 inv(qint64 flag)
+    {
+        if (flag != 0 && flag != 1)
+            return fail("a flag outside 0-1");
+        return 1 - flag;
+    }
+
+private:
+    const VyxProgClass *buffer()
+    {
+        if (channel_ < 0 || channel_ > 15 || !Program_Banks_Module::VyxEDIT[size_t(channel_)]) {
+            fail("no edit buffer");
+            return nullptr;
+        }
+        return Program_Banks_Module::VyxEDIT[size_t(channel_)].get();
+    }
+    const LayerIntClass *layerObject()
+    {
+        const VyxProgClass *b = buffer();
+        if (!b)
+            return nullptr;
+        if (layer_ < 0 || layer_ >= VyxProgClass::kLayerSlots) {
+            fail("no such layer");
+            return nullptr;
+        }
+        return &b->LAY_X[size_t(layer_)];
+    }
+    qint64 fail(const char *why)
+    {
+        if (!failed_)
+            Diagnostics::log(QStringLiteral("%1 parameter %2 of channel %3 layer %4 not sent: %5")
+                                 .arg(QLatin1String(what_))
+                                 .arg(parameter_)
+                                 .arg(channel_)
+                                 .arg(layer_)
+                                 .arg(QLatin1String(why)));
+        failed_ = true;
+        return 0;
+    }
+
+    qint64 channel_, layer_, parameter_;
+    const char *what_;
+    bool failed_ = false;
+};
+
+qint64 LMN(int slot) { return Program_Banks_Module::LMN[size_t(slot)]; }
+
+// Keeps the bits above a group's own bits: bits 6 and 7 of a byte.
+qint64 high2(qint64 byte) { return (byte / 64) * 64; }
+
+bool isSourceParameter(qint64 p)
+{
+    static constexpr int kSources[] = {136, 137, 138, 139, 168, 170, 173, 190, 192, 195,
+                                       234, 236, 239, 256, 258, 261};
+    for (int s : kSources)
+        if (s == p)
+            return true;
+    return false;
+}
+
+struct Message
+{
+    qint64 address;
+    qint64 value;
+};
+
+// The address parameter and the value of a layer parameter; organ selects the organ-mode rules.
+std::optional<Message> layerMessage(Source &s, qint64 p, qint64 value, bool organ)
+{
+    Message m{p, value};
+    switch (p) {
+    case 10:
+    case 11:
+        m = {10, high2(s.LB(LMN(10))) + 8 * s.D(11) + 7 - s.D(10)};
+        break;
+    case 2:
+        m.value = s.D(2);
+        break;
+    case 218:
+        m.value = organ ? s.D(218) + s.D(7) : s.D(218);
+        break;
+    case 19:
+        if (organ) {
+            const qint64 x = s.D(19);
+            if (x >= -128 && x <= -64)
+                m.value = value + 191;
+            else if (x >= -63 && x <= 63)
+                m.value = value + 192;
+            else if (x >= 64 && x <= 127)
+                m.value = value - 64;
+        }
+        break;
+    case 20:
+        if (organ) {
+            const qint64 x = s.D(20);
+            if (x >= 0 && x <= 126)
+                m.value = value + 129;
+            else if (x == 127)
+                m.value = 0;
+            else if (x >= -127 && x <= -1)
+                m.value = value + 128;
+        }
+        break;
+    case 6:
+    case 12:
+    case 13:
+    case 18:
+    case 21:
+    case 85:
+        // The kept bits come from byte 12 of the image, whatever the map says of these flags.
+        m = {6, high2(s.LB(12)) + s.D(12) + 4 * s.D(18) + 8 * s.D(21) + 16 * s.D(85) + 32 * s.D(6) + 128 * s.D(13)};
+        break;
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+        m = {22, high2(s.LB(LMN(22))) + s.D(25) + 2 * s.inv(s.D(22)) + 4 * s.inv(s.D(23)) + 8 * s.inv(s.D(24)) +
+                     16 * s.D(26) + 32 * s.D(27)};
+        break;
+    case 8: {
+        const qint64 b = s.LB(LMN(8));
+        m.value = (b / 8) * 8 + b % 2 + 2 * s.D(8);
+        break;
+    }
+    case 320:
+        m.value = 32 * s.D(320);
+        break;
+    case 42:
+    case 43:
+        m.value = high2(s.LB(LMN(42))) + s.D(42) + 8 * s.D(43);
+        break;
+    case 58:
+    case 59:
+        m.value = high2(s.LB(LMN(58))) + s.D(58) + 8 * s.D(59);
+        break;
+    case 74:
+    case 75:
+        m.value = high2(s.LB(LMN(74))) + s.D(74) + 8 * s.D(75);
+        break;
+    case 278:
+    case 292:
+        m = {278, s.D(278) + 128 * s.D(292)};
+        break;
+    case 279:
+    case 293:
+        m = {279, s.D(279) + 128 * s.D(293)};
+        break;
+    case 275:
+    case 290:
+    case 291:
+        m = {275, s.D(275) + 2 * s.D(290) + 4 * s.D(291)};
+        break;
+    case 5:
+        m.value = value == 1 ? 32 : value;
+        break;
+    default:
+        // Control sources above 127 travel as negative numbers, except on organ-mode layers.
+        if (!organ && isSourceParameter(p) && value > 127)
+            m.value = value - 256;
+        break;
+    }
+    if (s.failed())
+        return std::nullopt;
+    return m;
+}
+
+bool sendLayer(qint64 channel, qint64 layer, qint64 parameter, qint64 value, bool organ)
+{
+    if (!LayerSetNRPN)
+        Set_Layer_NRPN();
+    if (parameter < 0 || parameter >= kLayerAddresses) {
+        Diagnostics::log(QStringLiteral("layer parameter %1 has no address").arg(parameter));
+        return false;
+    }
+    Source s(channel, layer, parameter, "layer");
+    const std::optional<Message> m = layerMessage(s, parameter, value, organ);
+    if (!m)
+        return false;
+    const auto a = size_t(m->address);
+    if (NR_LAY_S[a] + NR_LAY_P[a] == 0)
+        return false;
+    const ValuePair v = Split(m->value);
+    Send_NRPN(channel, 2, layer, NR_LAY_S[a], NR_LAY_I[a], NR_LAY_P[a], v.msb, v.lsb);
+    return true;
+}
+
+}  // namespace
+
+bool Send_NRPN_Layer(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
+{
+    return sendLayer(channel, layer, parameter, value, false);
+}
+
+bool Send_NRPN_LayerSTQrn(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
+{
+    return sendLayer(channel, layer, parameter, value, true);
+}
+
+bool Send_NRPN_Prg(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
+{
+    Source s(channel, 0, parameter, "program-common");
+    Message m{parameter, value};
+    switch (parameter) {
+    case 53:
+        m.value = -value;
+        break;
+    case 86:
+    case 186:
+        m = {86, s.C(86) + 128 * s.C(186)};
+        break;
+    case 87:
+    case 187:
+        m = {87, s.C(87) + 128 * s.C(187)};
+        break;
+    case 83:
+    case 176:
+    case 177:
+        m = {83, s.C(83) + 2 * s.C(176) + 4 * s.C(177)};
+        break;
+    case 95:
+    case 107:
+        // The parameter fills bit 0; the other bits of its common byte travel unchanged.
+        m.value = s.C(int(parameter)) + (s.CB(int(parameter)) / 2) * 2;
+        break;
+    case 100:
+        m = {36, s.C(100)};
+        break;
+    case 102:
+        m = {1102, s.C(102)};
+        break;
+    case 103:
+        m = {1103, s.inv(s.C(103))};
+        break;
+    case 104:
+        m = {1104, s.C(104)};
+        break;
+    case 105:
+        m = {1105, s.inv(s.C(105))};
+        break;
+    case 199:
+        m = {1199, s.C(199)};
+        break;
+    default:
+        break;
+    }
+    if (s.failed())
+        return false;
+    const std::array<qint64, 3> a = Get_Prog_NRPN(m.address);
+    if (a[0] + a[2] == 0)
+        return false;
+    const ValuePair v = Split(m.value);
+    Send_NRPN(channel, 1, layer, a[0], a[1], a[2], v.msb, v.lsb);
+    return true;
+}
+
+}  // namespace NRPN_Module

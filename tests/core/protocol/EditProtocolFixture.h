@@ -1,0 +1,106 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "RecordingUserInterface.h"
+#include "RecordingWindowRequests.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "midi/MIDI_Module.h"
+#include "midi/VirtualMidiBackend.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "protocol/Model_Module.h"
+#include "protocol/NRPN_Module.h"
+
+// A fresh model and a fresh parameter sender for every test, talking to an in-process instrument
+// port whose traffic the test reads back.
+class EditProtocolFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        Model_Module::Model_ID = 15;
+        Model_Module::Device_ID = 0;
+        NRPN_Module::Reset();
+        NRPN_Module::LayerSetNRPN = false;
+        NRPN_Module::NR_LAY_S = {};
+        NRPN_Module::NR_LAY_I = {};
+        NRPN_Module::NR_LAY_P = {};
+        NRPN_Module::QrnSetNRPN = false;
+        NRPN_Module::NR_Qrn_S = {};
+        NRPN_Module::NR_Qrn_I = {};
+        NRPN_Module::NR_Qrn_P = {};
+        NRPN_Module::NR_Qrn_On = {};
+        MIDI_Module::SysexSend.clear();
+        Diagnostics::clear();
+        vyx = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
+    }
+
+    // The controllers of each message sent since the last call, one text per message: the status
+    // byte in hex, then the controller numbers in the order they went out ("B0 114 118 119").
+    QStringList takeControllerRuns()
+    {
+        QStringList runs;
+        QString run;
+        for (const QByteArray &m : vyx->takeReceived()) {
+            if (m.size() != 3 || (uchar(m[0]) & 0xF0) != 0xB0)
+                continue;
+            if (run.isEmpty())
+                run = QString::number(uchar(m[0]), 16).toUpper();
+            run += QStringLiteral(" %1").arg(uchar(m[1]));
+            if (uchar(m[1]) == 119) {
+                runs << run;
+                run.clear();
+            }
+        }
+        return runs;
+    }
+
+    // The parameter messages sent since the last call, one text per message:
+    // "ch dom lay seg ins pag value", the value as the signed number the pair carries.
+    QStringList takeParameters()
+    {
+        QStringList out;
+        for (const QByteArray &m : vyx->takeReceived()) {
+            if (m.size() != 3 || (uchar(m[0]) & 0xF0) != 0xB0)
+                continue;
+            const int cc = uchar(m[1]), v = uchar(m[2]);
+            if (cc >= 110 && cc <= 114)
+                address_[cc - 110] = v;
+            else if (cc == 118)
+                msb_ = v;
+            else if (cc == 119)
+                out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                           .arg(uchar(m[0]) & 0x0F)
+                           .arg(address_[0]).arg(address_[1]).arg(address_[2]).arg(address_[3]).arg(address_[4])
+                           .arg(msb_ * 128 + v - 8192);
+        }
+        return out;
+    }
+
+    // The SysEx messages sent since the last call.
+    QList<QByteArray> takeSysex()
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &m : vyx->takeReceived())
+            if (!m.isEmpty() && uchar(m[0]) == 0xF0)
+                out << m;
+        return out;
+    }
+
+    VyxProgClass &edit(int ch) { return *Program_Banks_Module::VyxEDIT[ch]; }
+    LayerIntClass &layer(int ch, int l) { return edit(ch).LAY_X[l]; }
+
+    VirtualMidiPeer *vyx = nullptr;
+    RecordingUserInterface ui;
+    RecordingWindowRequests windows;
+
+private:
+    int address_[5] = {0, 0, 0, 0, 0};
+    int msb_ = 0;
+};

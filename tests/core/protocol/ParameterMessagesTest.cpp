@@ -1,0 +1,314 @@
+#include <functional>
+#include <map>
+#include <set>
+
+#include "EditProtocolFixture.h"
+#include "HexBytes.h"
+#include "midi/MIDIInThruClass.h"
+#include "protocol/NRPN_Addresses.h"
+#include "setup/New_SetupModule.h"
+
+namespace {
+
+using NRPN_Module::Send_NRPN_Any;
+
+class ParameterMessages : public EditProtocolFixture
+{
+};
+
+}  // namespace
+
+// Which address controllers go out depends on the address of the message before.
+TEST_F(ParameterMessages, SenderLeavesOutTheAddressPartsTheInstrumentHolds)
+{
+    struct Case { const char *what; std::function<void()> send; const char *controllers; };
+    const Case cases[] = {
+        {"first message after start", [] { Send_NRPN_Any(0, 2, 0, 10, 0, 1, 5); }, "B0 110 111 112 113 114 118 119"},
+        {"same parameter again", [] { Send_NRPN_Any(0, 2, 0, 10, 0, 1, 6); }, "B0 114 118 119"},
+        {"only the page differs", [] { Send_NRPN_Any(0, 2, 0, 10, 0, 3, 6); }, "B0 114 118 119"},
+        {"new segment", [] { Send_NRPN_Any(0, 2, 0, 9, 0, 3, 6); }, "B0 112 114 118 119"},
+        {"new instance", [] { Send_NRPN_Any(0, 2, 0, 9, 1, 3, 6); }, "B0 113 114 118 119"},
+        {"new segment and instance", [] { Send_NRPN_Any(0, 2, 0, 11, 2, 3, 6); }, "B0 112 113 114 118 119"},
+        {"new layer, same segment and instance", [] { Send_NRPN_Any(0, 2, 4, 11, 2, 3, 6); },
+         "B0 111 112 113 114 118 119"},
+        {"same address on another channel", [] { Send_NRPN_Any(5, 2, 4, 11, 2, 3, 6); }, "B5 110 111 112 113 114 118 119"},
+        {"another domain", [] { Send_NRPN_Any(5, 1, 4, 11, 2, 3, 6); }, "B5 110 111 112 113 114 118 119"},
+        {"cache forgotten from outside", [] { NRPN_Module::NRPN_1 = 0; Send_NRPN_Any(5, 1, 4, 11, 2, 3, 6); },
+         "B5 110 111 112 113 114 118 119"},
+        {"setup parameter after it", [] { NRPN_Module::Send_NRPN_SetB(2, 0, 7, 0); }, "B0 110 111 112 113 114 118 119"},
+        {"master parameters in one segment", [] { NRPN_Module::Send_NRPN_MstComm(2, 1); },
+         "B0 110 111 112 113 114 118 119"},
+        {"the next master parameter", [] { NRPN_Module::Send_NRPN_MstComm(4, 1); }, "B0 114 118 119"},
+        {"algorithm step after a message of another domain", [] { Send_NRPN_Any(0, 11, 5, 0, 3, 1, 1); },
+         "B0 110 111 112 113 114 118 119"},
+        {"a second step of the same block", [] { Send_NRPN_Any(0, 11, 5, 0, 3, 1, -1); }, "B0 114 118 119"},
+        {"a step of another block", [] { Send_NRPN_Any(0, 11, 5, 0, 4, 1, 1); }, "B0 113 114 118 119"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.send();
+        EXPECT_EQ(takeControllerRuns(), QStringList{QString::fromLatin1(c.controllers)});
+    }
+}
+
+// The algorithm-edit example: a step message after a message of another domain, byte by byte.
+TEST_F(ParameterMessages, FullAddressMessageBytes)
+{
+    Send_NRPN_Any(1, 2, 0, 0, 0, 0, 0);
+    vyx->clearReceived();
+    Send_NRPN_Any(0, 11, 5, 0, 3, 1, 1);
+    QByteArray all;
+    for (const QByteArray &m : vyx->takeReceived())
+        all += m;
+    EXPECT_EQ(hex(all), "B0 6E 0B B0 6F 05 B0 70 00 B0 71 03 B0 72 01 B0 76 40 B0 77 01");
+}
+
+TEST_F(ParameterMessages, ValuePairsAndTheirLimits)
+{
+    struct Case { qint64 value; const char *pair; };
+    const Case cases[] = {
+        {0, "B0 76 40 B0 77 00"},      {-8192, "B0 76 00 B0 77 00"}, {8191, "B0 76 7F B0 77 7F"},
+        {-1, "B0 76 3F B0 77 7F"},     {1, "B0 76 40 B0 77 01"},     {12000, "B0 76 7F B0 77 7F"},
+        {-20000, "B0 76 00 B0 77 00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        Send_NRPN_Any(0, 2, 0, 1, 0, 5, c.value);
+        QByteArray tail;
+        for (const QByteArray &m : vyx->takeReceived())
+            tail += m;
+        EXPECT_EQ(hex(tail.right(6)), c.pair);
+    }
+    // Bytes that arrive out of range stay data bytes; a channel beyond 15 sends nothing at all.
+    NRPN_Module::Send_NRPN(0, 2, 200, 1, 0, 5, 130, -3);
+    QByteArray all;
+    for (const QByteArray &m : vyx->takeReceived())
+        all += m;
+    EXPECT_EQ(hex(all), "B0 6F 7F B0 70 01 B0 71 00 B0 72 05 B0 76 7F B0 77 00");
+    NRPN_Module::Send_NRPN(16, 2, 0, 1, 0, 5, 64, 0);
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());
+}
+
+// Address controllers passed on from a thru input change what the instrument holds.
+TEST_F(ParameterMessages, ThruAddressControllersForceTheFullAddress)
+{
+    struct Thru : MIDIInThruClass
+    {
+        Action Rule(Kind) const override { return Action::PassNoEcho; }
+        bool SysexEcho() const override { return false; }
+    } thru;
+    Send_NRPN_Any(0, 2, 0, 10, 0, 1, 5);
+    vyx->clearReceived();
+    thru.Event_Read({bytes("B0 07 64")});
+    EXPECT_EQ(hex(vyx->takeReceived().value(0)), "B0 07 64");
+    Send_NRPN_Any(0, 2, 0, 10, 0, 1, 5);
+    EXPECT_EQ(takeControllerRuns(), QStringList{"B0 114 118 119"});
+    thru.Event_Read({bytes("B0 70 03")});
+    EXPECT_EQ(hex(vyx->takeReceived().value(0)), "B0 70 03");
+    Send_NRPN_Any(0, 2, 0, 10, 0, 1, 5);
+    EXPECT_EQ(takeControllerRuns(), QStringList{"B0 110 111 112 113 114 118 119"});
+}
+
+// The worked cases of every domain sender, as the instrument receives them.
+TEST_F(ParameterMessages, DomainSendersWorkedCases)
+{
+    New_SetupModule::STPPAR[40] = {true, 2, 1, 7};
+    New_SetupModule::STPPAR[276] = {true, 6, 0, 3};
+    LayerIntClass &l = layer(0, 0);
+    l.MLbL = QByteArray(LayerIntClass::kImageSize, '\0');
+    VyxProgClass &b = edit(0);
+    b.DAT_C = QByteArray(VyxProgClass::kCommonSize, '\0');
+    using namespace NRPN_Module;
+    struct Case { const char *what; std::function<bool()> send; bool sent; const char *message; };
+    const Case cases[] = {
+        // program common
+        {"53 negated", [] { return Send_NRPN_Prg(0, 0, 53, 12); }, true, "0 1 0 1 0 19 -12"},
+        {"186 with its send", [&] { b.CMN_E[86] = 100; b.CMN_E[186] = 1; return Send_NRPN_Prg(0, 0, 186, 1); }, true,
+         "0 1 0 5 0 2 228"},
+        {"86 the same group", [] { return Send_NRPN_Prg(0, 0, 86, 100); }, true, "0 1 0 5 0 2 228"},
+        {"177 inside 83", [&] { b.CMN_E[83] = 1; b.CMN_E[176] = 0; b.CMN_E[177] = 1; return Send_NRPN_Prg(0, 0, 177, 1); },
+         true, "0 1 0 5 0 0 5"},
+        {"95 keeps the byte's upper bits", [&] { b.CMN_E[95] = 1; b.DAT_C[95] = 10; return Send_NRPN_Prg(0, 0, 95, 1); },
+         true, "0 1 0 5 1 0 11"},
+        {"95 with bit 0 already set", [&] { b.DAT_C[95] = 11; return Send_NRPN_Prg(0, 0, 95, 1); }, true, "0 1 0 5 1 0 11"},
+        {"95 cleared", [&] { b.CMN_E[95] = 0; b.DAT_C[95] = 10; return Send_NRPN_Prg(0, 0, 95, 0); }, true,
+         "0 1 0 5 1 0 10"},
+        {"103 inverted", [&] { b.CMN_E[103] = 1; return Send_NRPN_Prg(0, 0, 103, 1); }, true, "0 1 0 1 0 27 0"},
+        {"103 inverted back", [&] { b.CMN_E[103] = 0; return Send_NRPN_Prg(0, 0, 103, 0); }, true, "0 1 0 1 0 27 1"},
+        {"100 at the address of 36", [&] { b.CMN_E[100] = 1; return Send_NRPN_Prg(0, 0, 100, 1); }, true,
+         "0 1 0 1 0 2 1"},
+        {"102 from the stored value", [&] { b.CMN_E[102] = 1; return Send_NRPN_Prg(0, 0, 102, 0); }, true,
+         "0 1 0 1 0 24 1"},
+        {"84 at its widest", [] { return Send_NRPN_Prg(0, 0, 84, 5120); }, true, "0 1 0 5 0 1 5120"},
+        {"10 has no address", [] { return Send_NRPN_Prg(0, 0, 10, 3); }, false, ""},
+        {"200 has no address", [] { return Send_NRPN_Prg(0, 0, 200, 3); }, false, ""},
+        // layers
+        {"11 inside the velocity pair", [&] { l.DAT_L[10] = 2; l.DAT_L[11] = 3; l.MLbL[4] = char(197);
+                                             return Send_NRPN_Layer(0, 0, 11, 3); }, true, "0 2 0 1 0 5 221"},
+        {"2 from the stored value", [&] { l.DAT_L[2] = 0; return Send_NRPN_Layer(0, 0, 2, 9); }, true, "0 2 0 10 0 1 0"},
+        {"12 at the address of 6", [&] { l.DAT_L[6] = 1; l.DAT_L[12] = 1; l.DAT_L[13] = 1; l.DAT_L[18] = 0;
+                                        l.DAT_L[21] = 1; l.DAT_L[85] = 0; l.MLbL[12] = char(197);
+                                        return Send_NRPN_Layer(0, 0, 12, 1); }, true, "0 2 0 1 0 8 361"},
+        {"23 inside the pedal flags", [&] { for (int p = 22; p <= 27; ++p) l.DAT_L[p] = p % 2; l.MLbL[6] = char(0x40);
+                                           return Send_NRPN_Layer(0, 0, 23, 1); }, true,
+         // 64 + D25 1 + 2 inv(D22 0) + 4 inv(D23 1) + 8 inv(D24 0) + 16 D26 0 + 32 D27 1
+         "0 2 0 1 0 7 107"},
+        {"137 source above 127", [] { return Send_NRPN_Layer(0, 0, 137, 200); }, true, "0 2 0 6 0 8 -56"},
+        {"137 on an organ-mode layer", [] { return Send_NRPN_LayerSTQrn(0, 0, 137, 200); }, true, "0 2 0 6 0 8 200"},
+        {"5 value 1", [] { return Send_NRPN_Layer(0, 0, 5, 1); }, true, "0 2 0 10 0 9 32"},
+        {"5 value 0", [] { return Send_NRPN_Layer(0, 0, 5, 0); }, true, "0 2 0 10 0 9 0"},
+        {"8 keeps bits 3-7 and 0", [&] { l.DAT_L[8] = 3; l.MLbL[159] = char(169); return Send_NRPN_Layer(0, 0, 8, 3); },
+         true, "0 2 0 10 0 25 175"},
+        {"81 has no address", [] { return Send_NRPN_Layer(0, 0, 81, 1); }, false, ""},
+        {"133 would land on AMP Env Mode", [] { return Send_NRPN_Layer(0, 0, 133, 10); }, false, ""},
+        {"organ 20 at 127", [&] { l.DAT_L[20] = 127; return Send_NRPN_LayerSTQrn(0, 0, 20, 127); }, true, "0 2 0 1 0 10 0"},
+        {"organ 20 at -1", [&] { l.DAT_L[20] = -1; return Send_NRPN_LayerSTQrn(0, 0, 20, -1); }, true, "0 2 0 1 0 10 127"},
+        {"organ 20 at 0", [&] { l.DAT_L[20] = 0; return Send_NRPN_LayerSTQrn(0, 0, 20, 0); }, true, "0 2 0 1 0 10 129"},
+        {"organ 19 at -64", [&] { l.DAT_L[19] = -64; return Send_NRPN_LayerSTQrn(0, 0, 19, -64); }, true, "0 2 0 1 0 0 127"},
+        {"organ 19 at 10", [&] { l.DAT_L[19] = 10; return Send_NRPN_LayerSTQrn(0, 0, 19, 10); }, true, "0 2 0 1 0 0 202"},
+        {"19 on a normal layer", [] { return Send_NRPN_Layer(0, 0, 19, 10); }, true, "0 2 0 1 0 0 10"},
+        {"organ 218 plus timbre shift", [&] { l.DAT_L[218] = 2; l.DAT_L[7] = -1; return Send_NRPN_LayerSTQrn(0, 0, 218, 2); },
+         true, "0 2 0 10 0 15 1"},
+        {"a layer of another channel", [&] { return Send_NRPN_Layer(3, 7, 76, 99); }, true, "3 2 7 11 0 1 99"},
+        // organ block
+        {"organ 2", [] { return Send_NRPN_Qrn(0, 2, 0); }, true, "0 3 0 0 0 1 0"},
+        {"organ 38 at page 0", [] { return Send_NRPN_Qrn(0, 38, -1); }, true, "0 3 0 1 0 0 -1"},
+        {"organ 64", [] { return Send_NRPN_Qrn(0, 64, 255); }, true, "0 3 0 0 0 27 255"},
+        {"organ 1 at segment 0, page 0", [] { return Send_NRPN_Qrn(0, 1, 4); }, true, "0 3 0 0 0 0 4"},
+        {"organ 26 has no address", [] { return Send_NRPN_Qrn(0, 26, 4); }, false, ""},
+        {"organ 151 is outside the table", [] { return Send_NRPN_Qrn(0, 151, 4); }, false, ""},
+        // setup
+        {"setup base", [] { Send_NRPN_SetB(2, 0, 7, 0); return true; }, true, "0 4 0 2 0 7 0"},
+        {"setup effects", [] { Send_NRPN_SetFX(1, 3, 0, -5); return true; }, true, "0 6 0 1 3 0 -5"},
+        {"zone parameter from the setup table", [] { Send_NRPN_Setup_Zone(0, 3, 40, 9); return true; }, true,
+         "0 5 3 2 1 7 9"},
+        {"zone parameter without a control", [] { Send_NRPN_Setup_Zone(0, 3, 41, 9); return false; }, false, ""},
+        {"riff tempo in hundredths", [] { Send_NRPN_Setup_Zone(0, 0, 276, 12000); return true; }, true, "0 5 0 6 0 3 120"},
+        {"riff tempo 1000", [] { Send_NRPN_Setup_Zone(0, 0, 276, 1000); return true; }, true, "0 5 0 6 0 3 1000"},
+        {"riff tempo 1001", [] { Send_NRPN_Setup_Zone(0, 0, 276, 1001); return true; }, true, "0 5 0 6 0 3 10"},
+        {"riff setting -2", [] { Send_NRPN_Setup_Zone(0, 0, 276, -2); return true; }, true, "0 5 0 6 0 3 -2"},
+        // master
+        {"master common 26", [] { Send_NRPN_MstComm(26, 1); return true; }, true, "0 14 0 0 0 13 1"},
+        {"master common 29", [] { Send_NRPN_MstComm(29, 1); return true; }, true, "0 14 0 0 0 15 1"},
+        {"master common 28 is not a control", [] { Send_NRPN_MstComm(28, 1); return false; }, false, ""},
+        {"master MIDI 62", [] { Send_NRPN_MstMIDI(62, 3); return true; }, true, "0 14 0 1 0 15 3"},
+        {"master MIDI 44 is not a control", [] { Send_NRPN_MstMIDI(44, 3); return false; }, false, ""},
+        {"master EQ 217", [] { return Send_NRPN_MstEQ(217, -3); }, true, "0 15 0 3 0 17 -3"},
+        {"master EQ 190 is not a control", [] { return Send_NRPN_MstEQ(190, -3); }, false, ""},
+        {"master compressor 232", [] { return Send_NRPN_MstCOMP(232, 1); }, true, "0 15 0 5 0 3 1"},
+        {"master compressor 279", [] { return Send_NRPN_MstCOMP(279, 1); }, true, "0 15 0 5 0 27 1"},
+        {"master compressor 200 is not a control", [] { return Send_NRPN_MstCOMP(200, 1); }, false, ""},
+        {"master routing 282", [] { return Send_NRPN_MstCERoute(282, 1); }, true, "0 15 0 0 0 8 1"},
+        {"master routing 284", [] { return Send_NRPN_MstCERoute(284, 1); }, true, "0 15 0 0 0 0 1"},
+        {"master effects", [] { Send_NRPN_MstFX(1, 2, 0, 40); return true; }, true, "0 15 0 1 2 0 40"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.send(), c.sent);
+        const QStringList sent = takeParameters();
+        EXPECT_EQ(sent, c.sent ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
+    }
+    New_SetupModule::STPPAR = {};
+}
+
+// A grouped parameter needs what it combines: without it nothing is sent and the reason is logged.
+TEST_F(ParameterMessages, GroupsWithoutTheirStoredBytesSendNothing)
+{
+    struct Case { const char *what; std::function<bool()> send; };
+    const Case cases[] = {
+        {"layer image not yet arrived", [] { return NRPN_Module::Send_NRPN_Layer(0, 0, 12, 1); }},
+        {"common block not yet arrived", [] { return NRPN_Module::Send_NRPN_Prg(0, 0, 95, 1); }},
+        {"no such channel", [] { return NRPN_Module::Send_NRPN_Prg(16, 0, 86, 1); }},
+        {"no such layer", [] { return NRPN_Module::Send_NRPN_Layer(0, 33, 2, 1); }},
+        {"a pedal flag outside 0-1", [this] { layer(0, 0).MLbL = QByteArray(318, '\0'); layer(0, 0).DAT_L[22] = 2;
+                                              return NRPN_Module::Send_NRPN_Layer(0, 0, 22, 2); }},
+        {"a layer parameter beyond the table", [] { return NRPN_Module::Send_NRPN_Layer(0, 0, 513, 1); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Diagnostics::clear();
+        EXPECT_FALSE(c.send());
+        EXPECT_TRUE(takeParameters().isEmpty());
+        EXPECT_FALSE(Diagnostics::lines().isEmpty());
+    }
+}
+
+TEST_F(ParameterMessages, LayerAddressTable)
+{
+    EXPECT_EQ(NRPN_Module::NR_LAY_P[300], 0);
+    NRPN_Module::Send_NRPN_Layer(0, 0, 76, 1);  // the first layer send builds the table
+    EXPECT_TRUE(NRPN_Module::LayerSetNRPN);
+    struct Case { int p; int seg; int ins; int pag; };
+    const Case cases[] = {
+        {300, 10, 0, 26}, {12, 0, 0, 0},   {19, 1, 0, 0},   {10, 1, 0, 5},   {11, 1, 0, 5},  {127, 7, 0, 0},
+        {131, 7, 0, 1},   {135, 7, 0, 2},  {139, 7, 0, 3},  {143, 7, 0, 4},  {124, 6, 0, 1}, {126, 6, 0, 10},
+        {142, 6, 0, 13},  {164, 11, 1, 1}, {175, 0, 0, 0},  {177, 11, 1, 12}, {512, 0, 0, 0}, {34, 9, 0, 14},
+        {40, 9, 0, 11},   {50, 9, 1, 14},  {57, 9, 1, 13},  {73, 9, 2, 13},  {115, 4, 3, 1}, {123, 4, 3, 0},
+        {217, 11, 0, 10}, {227, 10, 0, 24}, {265, 11, 4, 12}, {283, 12, 0, 7}, {394, 11, 4, 0}, {100, 5, 0, 3},
+        {133, 0, 0, 0},   {134, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.p);
+        EXPECT_EQ(NRPN_Module::NR_LAY_S[c.p], c.seg);
+        EXPECT_EQ(NRPN_Module::NR_LAY_I[c.p], c.ins);
+        EXPECT_EQ(NRPN_Module::NR_LAY_P[c.p], c.pag);
+    }
+    const auto before = NRPN_Module::NR_LAY_P;
+    NRPN_Module::Set_Layer_NRPN();
+    EXPECT_EQ(NRPN_Module::NR_LAY_P, before);
+}
+
+TEST_F(ParameterMessages, OrganAndProgramCommonAddresses)
+{
+    NRPN_Module::Send_NRPN_Qrn(0, 2, 0);
+    struct Organ { int p; int seg; int pag; };
+    for (const Organ &c : {Organ{1, 0, 0}, {25, 0, 24}, {29, 0, 26}, {64, 0, 27}, {35, 0, 33}, {65, 0, 36},
+                           {38, 1, 0}, {63, 1, 24}, {70, 1, 29}, {85, 1, 43}, {87, 1, 44}, {26, 0, 0}}) {
+        SCOPED_TRACE(c.p);
+        EXPECT_EQ(NRPN_Module::NR_Qrn_S[c.p], c.seg);
+        EXPECT_EQ(NRPN_Module::NR_Qrn_I[c.p], 0);
+        EXPECT_EQ(NRPN_Module::NR_Qrn_P[c.p], c.pag);
+    }
+    struct Common { qint64 p; std::array<qint64, 3> address; };
+    const Common cases[] = {
+        {5, {0, 0, 0}},     {6, {0, 0, 1}},     {7, {0, 0, 0}},     {8, {0, 0, 2}},     {53, {1, 0, 19}},
+        {54, {0, 0, 0}},    {55, {1, 0, 20}},   {56, {1, 0, 0}},    {57, {1, 0, 21}},   {84, {5, 0, 1}},
+        {85, {5, 0, 1}},    {96, {5, 1, 1}},    {97, {5, 1, 1}},    {108, {5, 2, 1}},   {109, {5, 2, 1}},
+        {100, {5, 1, 4}},   {115, {5, 2, 7}},   {116, {0, 0, 0}},   {1102, {1, 0, 24}}, {1104, {1, 0, 25}},
+        {1105, {1, 0, 26}}, {1103, {1, 0, 27}}, {1199, {1, 0, 28}}, {1101, {0, 0, 0}},  {1106, {0, 0, 0}},
+        {1198, {0, 0, 0}},  {69, {0, 0, 0}},    {79, {3, 1, 2}},    {-4, {0, 0, 0}},    {91, {5, 0, 7}},
+    };
+    for (const Common &c : cases) {
+        SCOPED_TRACE(c.p);
+        EXPECT_EQ(NRPN_Module::Get_Prog_NRPN(c.p), c.address);
+    }
+}
+
+// Within a domain no two parameters share an address, but for the pairs the instrument defines so.
+TEST_F(ParameterMessages, NoTwoParametersOfADomainShareAnAddress)
+{
+    const auto check = [](const auto &runs, const auto &allowed, const char *domain) {
+        std::map<std::array<int, 3>, int> seen;
+        for (const NRPN_Addresses::Run &r : runs)
+            for (int p = r.first; p <= r.last; ++p) {
+                const std::array<int, 3> address{r.seg, r.ins + r.insStep * (p - r.first), r.pag + r.pagStep * (p - r.first)};
+                const auto [it, fresh] = seen.emplace(address, p);
+                if (fresh)
+                    continue;
+                bool shared = false;
+                for (const auto &pair : allowed)
+                    shared = shared || (pair[0] == it->second && pair[1] == p);
+                EXPECT_TRUE(shared) << domain << ": " << p << " shares the address of " << it->second;
+            }
+    };
+    check(NRPN_Addresses::kLayer, NRPN_Addresses::kLayerSharedAddresses, "layer");
+    check(NRPN_Addresses::kQrn, std::array<std::array<int, 2>, 0>{}, "organ");
+    check(NRPN_Addresses::kProgramCommon, NRPN_Addresses::kProgramSharedAddresses, "program common");
+    const auto pagesOnce = [](const auto &table, const char *domain) {
+        std::set<int> pages;
+        for (const NRPN_Addresses::Page &row : table)
+            EXPECT_TRUE(pages.insert(row.pag).second) << domain << " page " << row.pag;
+    };
+    pagesOnce(NRPN_Addresses::kMasterCommon, "master common");
+    pagesOnce(NRPN_Addresses::kMasterMIDI, "master MIDI");
+}
