@@ -1,11 +1,29 @@
 #pragma once
+#include <QByteArray>
 #include <array>
+#include <functional>
 
 // Values of the FX parameter pages.
 namespace New_FXModule {
 
 // Cached value of every rack parameter by box (0-16) and parameter index (0-70).
 inline std::array<std::array<int, 71>, 17> QMS_FXR{};
+
+// The FX modulation page: its 100 values in five groups of 20 (slot j's box at j, parameter at
+// j + 20, adjust j + 40, source j + 60, depth j + 80), and per slot the box it targets (-1 for an
+// empty slot) and that box's FX algorithm (0 for none).
+inline std::array<int, 100> QMS_FXM{};
+inline std::array<int, 15> MOD_BoxNum{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+inline std::array<int, 15> MOD_BoxFXID{};
+// The text control k of the modulation page shows for its value; the page installs its own.
+// Without one the value is shown as a number.
+inline std::function<QByteArray(int k)> QMSFXM_ValueText;
+inline QByteArray ModValueText(int k)
+{
+    if (QMSFXM_ValueText)
+        return QMSFXM_ValueText(k);
+    return k >= 0 && k < int(QMS_FXM.size()) ? QByteArray::number(QMS_FXM[k]) : QByteArray();
+}
 
 // True while an FX box operation of the box transfer window runs.
 inline bool RecFX_ON = false;

@@ -7,6 +7,7 @@
 #include "files/Vyx_File_Module.h"
 #include "fx/FXPresetNamesModule.h"
 #include "fx/FX_Module.h"
+#include "fx/New_FXModule.h"
 
 using namespace FXChainLayout;
 
@@ -217,4 +218,26 @@ void ObjFXChainClass::Send_ROM(int id, bool newSpool)
         NamedImage::NewSpool();
     Spool_Object(id, false);
     NamedImage::StartSpool();
+}
+
+QByteArray ObjFXChainClass::FX_MODX()
+{
+    const QByteArray base = GET_BASE();
+    QByteArray text;
+    if (base.isEmpty())
+        return text;
+    using New_FXModule::ModValueText;
+    for (int j = 0; j < kModSlots; ++j) {
+        const int p = kModFirst + kModSize * j;
+        if (Byte(base, p) >= 128) {
+            New_FXModule::MOD_BoxFXID[j] = 0;
+            continue;
+        }
+        text += Declaration_Module::NL + "B o x  " + ModValueText(j);
+        if (New_FXModule::MOD_BoxNum[j] != -1) {
+            text += ' ' + ModValueText(j + 20) + ' ' + ModValueText(j + 40) + ' ' + ModValueText(j + 80) + ' ' +
+                    ModValueText(j + 60);
+        }
+    }
+    return text;
 }

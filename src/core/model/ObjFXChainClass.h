@@ -67,6 +67,11 @@ public:
     // Algorithm and category only.
     void Set_Par_Box_src(int box);
 
+    // The chain's modulations as the modulation page shows them: for every slot in use a line
+    // begun by the end-of-line, "B o x  " and the box, and, when the page has a box for that slot,
+    // parameter, adjust, depth and source. Empty slots clear the page's FX algorithm of the slot.
+    QByteArray FX_MODX();
+
     // Builds the image of a chain held in an edit buffer: name and base as the buffer holds them
     // (its edits included), its boxes, and what the buffer kept of the image it was loaded from.
     // False, and the image unchanged, when the buffer has no base or lacks one of its boxes.

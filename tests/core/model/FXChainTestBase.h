@@ -32,6 +32,9 @@ protected:
         NRPN_Module::Reset();
         address_ = {};
         New_FXModule::QMS_FXR = {};
+        New_FXModule::QMS_FXM = {};
+        New_FXModule::MOD_BoxNum.fill(-1);
+        New_FXModule::MOD_BoxFXID = {};
         FX_Module::ChainMapCaption = {};
     }
     void TearDown() override
