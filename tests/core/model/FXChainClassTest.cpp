@@ -1,6 +1,7 @@
 #include "FXChainFixtures.h"
 #include "FXChainTestBase.h"
 #include "HexBytes.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/FXChainLayout.h"
 #include "model/ObjFXChainClass.h"
 
@@ -205,4 +206,21 @@ TEST_F(FXChainClassTest, EditsReachTheImageTheRecordAndTheNextLoad)
     reloaded.U_Format_FXC(chain.Format_FXC(0));
     EXPECT_EQ(reloaded.DAT_C, chain.DAT_C);
     EXPECT_EQ(reloaded.ModAdj[1], -20);
+}
+
+TEST_F(FXChainClassTest, InstrumentRepliesFillTheBufferOfTheCurrentContext)
+{
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    FXChainClass buffer;
+    Declaration_Module::VyxChain[4] = &buffer;
+    ObjectModule::Cur_Chain = 4;
+    const QByteArray base = baseText("Big Hall", editBase({1}));
+    const QByteArray box = boxText(Box{1, 300, {7}});
+    const QByteArray head = bytes("F0 07 0F 00 0D 00 00 00");
+    Vyx_MIDI_Declarations_Module::FIFO->Receive(head + bytes("00 04 01") + base);
+    Vyx_MIDI_Declarations_Module::FIFO->Receive(head + bytes("10 04 01") + box);
+    EXPECT_EQ(buffer.Chain, base);
+    EXPECT_EQ(buffer.ChainName(), "Big Hall");
+    EXPECT_EQ(buffer.ChainBox[0], box);
+    EXPECT_EQ(buffer.FXAlg[0], 300);
 }
