@@ -63,6 +63,26 @@ signals:
     // the current program of the current channel (channel >= 0) the display panel and the channel
     // button show it, with layersLine ("Layers: 3" or "-Qrn-") as the panel's last line.
     void storedProgramShown(int id, int channel, const QString &layersLine, bool organ);
+    // A program change made a program current on a channel.
+    void programSelected(int channel, int programId);
+    // Incoming notes for the windows that follow them (each sent only while that window is open):
+    // the key-range and velocity-range learn windows, the virtual piano (its keys and its
+    // modulation (wheel 0) and pitch (wheel 1) sliders), the shift-pattern editor.
+    void noteCatchKey(int key);
+    void veloCatchValue(int velocity);
+    void virtualPianoKey(int key, bool down);
+    void virtualPianoWheel(int wheel, int value);
+    void shiftPatternKey(int key);
+    // A controller to follow in the controller sliders window (sent while it is open; the window
+    // follows only its own channel).
+    void controllerSlidersFollow(int channel, int controller, int value);
+    // An organ drawbar value of the current channel changed: the organ window refreshes it.
+    void organDrawbarChanged(int parameter);
+    // Received notes for the note indicators: view 1 program common, 2 setup zone page,
+    // 3 setup bank zone summaries; and the note monitor. A reset clears a view's indicators.
+    void noteIndicatorMark(int view, int channel, int note);
+    void noteIndicatorReset(int view);
+    void noteMonitorMark(int channel, int note);
 
 private:
     Notify() = default;

@@ -6,6 +6,7 @@ namespace Speech_Module {
 
 inline bool SpeachON = false;     // speech output is on
 inline QByteArray Texttospeech;   // the last text spoken
+inline QByteArray SpeakText;      // the last text handed over for speaking, waiting for the speech timer
 
 // Speaks a text at once, unless speech is off or it is the text spoken last.
 inline void SpeakNow(const QByteArray &text)

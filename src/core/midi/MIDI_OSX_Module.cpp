@@ -2,7 +2,9 @@
 
 #include "MIDI_Module.h"
 #include "RtMidiBackend.h"
+#include "MIDI_Timers.h"
 #include "app/Diagnostics.h"
+#include "app/Notify.h"
 #include "app/UserInterface.h"
 
 namespace MIDI_OSX_Module {
@@ -101,6 +103,7 @@ void Open_Ports()
         MIDI_IN_OSX_ACTIVATE();
     if (MIDI_KBD_NUMBER >= 0)
         MIDI_KBD_OSX_ACTIVATE();
+    MIDI_Timers::PortWatch().setMode(MidiTimer::Multiple);
 }
 
 void GetDeviceNamesOSX()
@@ -189,29 +192,36 @@ void MIDI_KBD_OSX_DEACTIVATE()
 
 bool Close_Vanished_Ports()
 {
+    MidiBackend *backend = MidiBackend::current();
+    if (!backend)
+        return false;
+    // Asked of the service directly: the listing tables stay as the window last showed them.
+    const QStringList destinations = backend->destinations();
+    const QStringList sources = backend->sources();
     bool closed = false;
-    if (!currentDest.isEmpty() && !realDestinations.contains(currentDest)) {
-        Diagnostics::log(QStringLiteral("MIDI output \"%1\" has gone; closed").arg(currentDest));
-        MIDI_OUT_OSX_DEACTIVATE();
-        currentDest.clear();
-        MIDI_Module::MIDI_OUT_NUMBER = -1;
+    const auto check = [&](QString &current, const QStringList &present, qint64 &number, void (*deactivate)(),
+                           const char *what) {
+        if (current.isEmpty() || present.contains(current))
+            return;
+        Diagnostics::log(QStringLiteral("MIDI %1 \"%2\" has gone; closed").arg(QLatin1String(what), current));
+        deactivate();
+        current.clear();
+        number = -1;
         closed = true;
-    }
-    if (!currentSource.isEmpty() && !realSources.contains(currentSource)) {
-        Diagnostics::log(QStringLiteral("MIDI input \"%1\" has gone; closed").arg(currentSource));
-        MIDI_IN_OSX_DEACTIVATE();
-        currentSource.clear();
-        MIDI_Module::MIDI_IN_NUMBER = -1;
-        closed = true;
-    }
-    if (!currentSourceKBD.isEmpty() && !realSources.contains(currentSourceKBD)) {
-        Diagnostics::log(QStringLiteral("MIDI keyboard input \"%1\" has gone; closed").arg(currentSourceKBD));
-        MIDI_KBD_OSX_DEACTIVATE();
-        currentSourceKBD.clear();
-        MIDI_Module::MIDI_KBD_NUMBER = -1;
-        closed = true;
-    }
+    };
+    check(currentDest, destinations, MIDI_Module::MIDI_OUT_NUMBER, &MIDI_OUT_OSX_DEACTIVATE, "output");
+    check(currentSource, sources, MIDI_Module::MIDI_IN_NUMBER, &MIDI_IN_OSX_DEACTIVATE, "input");
+    check(currentSourceKBD, sources, MIDI_Module::MIDI_KBD_NUMBER, &MIDI_KBD_OSX_DEACTIVATE, "keyboard input");
     return closed;
+}
+
+void Watch_Ports()
+{
+    if (!Close_Vanished_Ports())
+        return;
+    // The instrument can no longer answer over the port that went away.
+    MIDI_Module::Set_OnOffLine(false);
+    emit NOTIFY().midiOffLine();
 }
 
 void KillMIDI_OSX()
@@ -233,6 +243,7 @@ void KillMIDI_OSX()
     step("keyboard", [] { MIDI_KBD_OSX_DEACTIVATE(); });
     step("virtual output", [] { MIDI_VOUT_OSX_DEACTIVATE(); });
     step("virtual input", [] { outportVIR.reset(); });
+    step("port watch", [] { MIDI_Timers::PortWatch().setMode(MidiTimer::Off); });
 }
 
 void MSBMIDIActionOutSYX(bool echo, const QByteArray &message)

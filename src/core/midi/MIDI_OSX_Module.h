@@ -51,6 +51,8 @@ void MIDI_KBD_OSX_DEACTIVATE();
 // Closes the ports of chosen endpoints that the last listing no longer holds (a device unplugged).
 // True when one was closed.
 bool Close_Vanished_Ports();
+// Close_Vanished_Ports(), and when a port went away the editor counts as not connected again.
+void Watch_Ports();
 
 // Shut-down: writes the settings file, closes every port.
 void KillMIDI_OSX();

@@ -1,7 +1,15 @@
 #include "Vyx_MIDI_Module.h"
 
+#include "MIDI_Timers.h"
 #include "Vyx_MIDI_Declarations_Module.h"
+#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "app/Win_Manage_Module.h"
+#include "master/New_MasterModule.h"
+#include "model/Select_Prg_Program.h"
+#include "performance/Key_Piano_Module.h"
+#include "program/New_ProgramModule.h"
 
 namespace Vyx_MIDI_Module {
 
@@ -9,23 +17,23 @@ namespace {
 
 uchar byteAt(const QByteArray &message, int i) { return i < message.size() ? uchar(message[i]) : 0; }
 
-// Appends or restarts the collection; hands a complete message to the dispatcher.
+void dropTooLong()
+{
+    Diagnostics::log(QStringLiteral("SysEx longer than %1 bytes dropped").arg(MaxSysexBytes));
+    MIDImex.clear();
+}
+
+// Restarts or extends the collection; hands a complete message to the dispatcher.
 void collectSysex(const QByteArray &delivery, bool start)
 {
     if (start) {
+        if (delivery.size() > MaxSysexBytes)
+            return dropTooLong();
         MIDImex = delivery;
     } else {
-        if (MIDImex.size() + delivery.size() > MaxSysexBytes) {
-            Diagnostics::log(QStringLiteral("SysEx longer than %1 bytes dropped").arg(MaxSysexBytes));
-            MIDImex.clear();
-            return;
-        }
+        if (MIDImex.size() + delivery.size() > MaxSysexBytes)
+            return dropTooLong();
         MIDImex += delivery;
-    }
-    if (MIDImex.size() > MaxSysexBytes) {
-        Diagnostics::log(QStringLiteral("SysEx longer than %1 bytes dropped").arg(MaxSysexBytes));
-        MIDImex.clear();
-        return;
     }
     if (uchar(MIDImex.back()) != 0xF7)
         return;
@@ -41,6 +49,26 @@ void collectSysex(const QByteArray &delivery, bool start)
     Vyx_MIDI_Declarations_Module::FIFO->Receive(message);
 }
 
+bool pianoListensTo(int channel)
+{
+    return Key_Piano_Module::VPiano_Win > 0 && channel == Key_Piano_Module::MIDI_CH;
+}
+
+void noteOn(int n, int key, int velocity)
+{
+    using namespace Declaration_Module;
+    if (NoteCatch_Win == 1)
+        emit NOTIFY().noteCatchKey(key);
+    if (VeloCatch_Win == 1)
+        emit NOTIFY().veloCatchValue(velocity);
+    if (Accept_Note > 0 || WhatPlay_Win > 0)
+        Accept_NT(n, key, velocity);
+    if (pianoListensTo(n))
+        emit NOTIFY().virtualPianoKey(key, true);
+    if (PatShiftEdit_win == 1)
+        emit NOTIFY().shiftPatternKey(key);
+}
+
 }  // namespace
 
 void SysexFilter(const QByteArray &message)
@@ -48,26 +76,37 @@ void SysexFilter(const QByteArray &message)
     if (message.isEmpty())
         return;
     const uchar s = byteAt(message, 0);
-    if (s == 0xF0) {
-        collectSysex(message, true);
-        return;
-    }
-    if (s < 0x80 || s == 0xF7) {
-        collectSysex(message, false);
-        return;
-    }
+    if (s == 0xF0)
+        return collectSysex(message, true);
+    if (s < 0x80 || s == 0xF7)
+        return collectSysex(message, false);
+
     const int n = s & 0x0F;
+    const int key = byteAt(message, 1);
+    const int value = byteAt(message, 2);
     switch (s & 0xF0) {
+    case 0x80:
+        if (pianoListensTo(n))
+            emit NOTIFY().virtualPianoKey(key, false);
+        break;
+    case 0x90:
+        noteOn(n, key, value);
+        break;
     case 0xB0:
         Accept_CC(message.left(3));
+        if (message.size() >= 3 && key == 1 && pianoListensTo(n))
+            emit NOTIFY().virtualPianoWheel(0, value);
         break;
     case 0xC0:
         Accept_PC(message.left(2));
         break;
-    default:
+    case 0xE0:
+        if (pianoListensTo(n))
+            emit NOTIFY().virtualPianoWheel(1, value);
+        break;
+    default:  // pressure, system common and real time
         break;
     }
-    (void)n;
 }
 
 void Accept_CC(const QByteArray &block)
@@ -91,17 +130,58 @@ void Accept_PC(const QByteArray &block)
         Diagnostics::log(QStringLiteral("program change of %1 bytes dropped").arg(block.size()));
         return;
     }
+    if (New_MasterModule::MST_PAR[18] == 1)  // General MIDI: program changes are the instrument's own
+        return;
     const int n = byteAt(block, 0) % 16;
     MIDI_Pr[n] = byteAt(block, 1);
+    if (n == Declaration_Module::CUR_CHANNEL && Win_Manage_Module::Vyx_Mode == 0)
+        Vyx_Program_Setup_Module::Select_Prg_Program(n, qint64(MIDI_bn[n]) * 128 + MIDI_Pr[n]);
 }
 
-void Accept_NT(int, int, int) {}
+void Accept_NT(int channel, int key, int velocity)
+{
+    if (!PRMC)
+        PRMC = std::make_unique<ColClass>();
+    if (!PRMC->Add(channel, key, velocity))
+        Diagnostics::log(QStringLiteral("received-note queue full: note %1 not shown").arg(key));
+    MIDI_Timers::TimerNTO().setMode(MidiTimer::Single);
+}
 
 void UpdateCCcontrols(int channel, int controller, int value)
 {
     if (channel < 0 || channel > 15 || controller < 0 || controller > 127)
         return;
     CC_DATA[channel][controller] = value;
+    if (Declaration_Module::CCSliders_Win > 0)
+        UpdateSliders(channel, controller, value);
+    if (Declaration_Module::QrnWin_win && channel == Declaration_Module::CUR_CHANNEL)
+        UpdateQrnwin(controller, value);
+}
+
+void UpdateSliders(int channel, int controller, int value)
+{
+    // The sliders window keeps its own channel and defers its redraw; it takes every controller.
+    emit NOTIFY().controllerSlidersFollow(channel, controller, value);
+}
+
+void UpdateQrnwin(int controller, int value)
+{
+    for (const Drawbar &d : kDrawbars)
+        if (d.controller == controller)
+            return UpdateQrnDrawBar(d.parameter, value);
+}
+
+void UpdateQrnDrawBar(int parameter, int value)
+{
+    const int ch = Declaration_Module::CUR_CHANNEL;
+    if (ch < 0 || ch > 15 || parameter < 0 || parameter >= New_ProgramModule::kOrganParameters)
+        return;
+    auto &organ = New_ProgramModule::PRG_Qrn[ch];
+    if (organ[8] == 1)
+        organ[parameter] = New_ProgramModule::Drawbar_8_Value_Get(value);
+    else if (organ[8] == 0)
+        organ[parameter] = value;
+    emit NOTIFY().organDrawbarChanged(parameter);
 }
 
 }  // namespace Vyx_MIDI_Module

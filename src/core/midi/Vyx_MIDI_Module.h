@@ -21,7 +21,7 @@ inline qint64 Accept_Note = 0;
 // Kept in the settings file; nothing else uses them.
 inline qint64 GLOBAL_CHANNEL = 0;
 inline qint64 LocalON = 0;
-// Recently received notes for the note monitor, made at start-up.
+// Received notes waiting for the note displays; made at start-up.
 inline std::unique_ptr<ColClass> PRMC;
 inline std::array<int, 17> MIDI_bn{};  // per channel: last bank select (controller 32)
 inline std::array<int, 17> MIDI_Pr{};  // per channel: last program number
@@ -39,5 +39,19 @@ void Accept_NT(int channel, int key, int velocity);
 
 // Remembers a controller value and moves the controller sliders and organ drawbars that follow it.
 void UpdateCCcontrols(int channel, int controller, int value);
+void UpdateSliders(int channel, int controller, int value);
+void UpdateQrnwin(int controller, int value);
+void UpdateQrnDrawBar(int parameter, int value);
+
+// The nine drawbar controllers, by slider of the controller sliders window, and the organ
+// parameter each moves.
+struct Drawbar
+{
+    int controller;
+    int parameter;
+};
+inline constexpr Drawbar kDrawbars[] = {
+    {12, 72}, {13, 73}, {22, 74}, {23, 75}, {24, 76}, {25, 77}, {26, 78}, {27, 79}, {28, 80},
+};
 
 }  // namespace Vyx_MIDI_Module

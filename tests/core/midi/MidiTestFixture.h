@@ -8,6 +8,12 @@
 #include "midi/VirtualMidiBackend.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
+#include "midi/MIDI_Timers.h"
+#include "app/Declaration_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "master/New_MasterModule.h"
+#include "performance/Key_Piano_Module.h"
+#include "program/New_ProgramModule.h"
 
 // Every MIDI test starts from the module state of a fresh start and an instrument on virtual ports.
 class MidiTest : public ::testing::Test
@@ -39,7 +45,20 @@ protected:
         Vyx_MIDI_Module::MIDI_bn = {};
         Vyx_MIDI_Module::MIDI_Pr = {};
         Vyx_MIDI_Module::CC_DATA = {};
+        Vyx_MIDI_Module::PRMC = std::make_unique<ColClass>();
+        Vyx_MIDI_Module::Accept_Note = 0;
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        MIDI_Timers::Reset();
+        using namespace Declaration_Module;
+        NoteCatch_Win = VeloCatch_Win = WhatPlay_Win = PatShiftEdit_win = CCSliders_Win = 0;
+        QrnWin_win = false;
+        CUR_CHANNEL = 0;
+        CUR_Prg = {};
+        Win_Manage_Module::Vyx_Mode = 0;
+        Key_Piano_Module::VPiano_Win = 0;
+        Key_Piano_Module::MIDI_CH = 0;
+        New_MasterModule::MST_PAR[18] = 0;
+        New_ProgramModule::PRG_Qrn = {};
     }
 
     static void runEvents() { QCoreApplication::processEvents(); }
