@@ -5,6 +5,7 @@
 #include "app/Diagnostics.h"
 #include "app/Global_Module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
@@ -25,6 +26,20 @@ protected:
         vyx = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
         backend = static_cast<VirtualMidiBackend *>(MidiBackend::current());
         Diagnostics::clear();
+    }
+
+    // Leaves the editor without ports, as a test process starts: later tests see sends fail.
+    void TearDown() override
+    {
+        MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+        MIDI_OSX_Module::MIDI_IN_OSX_DEACTIVATE();
+        MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
+        MIDI_OSX_Module::MIDI_VOUT_OSX_DEACTIVATE();
+        MIDI_OSX_Module::outportVIR.reset();
+        MIDI_OSX_Module::currentDest.clear();
+        MIDI_Timers::Reset();
+        MidiBackend::install(std::make_unique<VirtualMidiBackend>());
+        QCoreApplication::processEvents();
     }
 
     static void resetMidiState()

@@ -64,7 +64,7 @@ protected:
         if (IsSkipped())
             return;
         MIDI_OSX_Module::KillMIDI_OSX();
-        VirtualMidiBackend::install();
+        MidiTest::TearDown();
     }
 };
 
