@@ -11,11 +11,14 @@
 
 namespace {
 
+// Test processes may share the JACK server: each peer's name is its own.
+const std::string kPeerName = "Vyx Test Peer " + std::to_string(QCoreApplication::applicationPid());
+
 // A second program on the JACK server: one port the editor sends to, one it reads from.
 struct JackPeer
 {
-    RtMidiOut out{RtMidi::UNIX_JACK, "Vyx Test Peer"};
-    RtMidiIn in{RtMidi::UNIX_JACK, "Vyx Test Peer"};
+    RtMidiOut out{RtMidi::UNIX_JACK, kPeerName};
+    RtMidiIn in{RtMidi::UNIX_JACK, kPeerName};
     std::mutex mutex;
     std::vector<QByteArray> received;
 
@@ -39,10 +42,32 @@ struct JackPeer
     }
 };
 
+// True when the JACK server carries a message between two ports of the peer at all. A shared server
+// that is overloaded or stuck (its clients timed out) carries nothing; the test then says so
+// instead of blaming the editor.
+bool jackCarriesMessages(JackPeer &peer)
+{
+    RtMidiIn loop(RtMidi::UNIX_JACK, kPeerName + " loop");
+    loop.ignoreTypes(false, false, false);
+    for (unsigned i = 0; i < loop.getPortCount(); ++i)
+        if (loop.getPortName(i) == kPeerName + ":to editor")
+            loop.openPort(i);
+    if (!loop.isPortOpen())
+        return false;
+    std::vector<unsigned char> clock{0xF8}, got;
+    return QTest::qWaitFor(
+        [&] {
+            peer.out.sendMessage(&clock);
+            loop.getMessage(&got);
+            return !got.empty();
+        },
+        5000);
+}
+
 QString portNamed(const QStringList &ports, const char *part)
 {
     for (const QString &p : ports)
-        if (p.contains(QLatin1String("Vyx Test Peer")) && p.contains(QLatin1String(part)))
+        if (p.startsWith(QString::fromStdString(kPeerName) + QLatin1Char(':')) && p.contains(QLatin1String(part)))
             return p;
     return {};
 }
@@ -72,6 +97,8 @@ TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
 {
     ASSERT_EQ(MidiBackend::current()->apiName().toUpper().toStdString(), "JACK");
     JackPeer peer;
+    if (!jackCarriesMessages(peer))
+        GTEST_SKIP() << "the JACK server carries no messages (overloaded or stuck); real-port test not run";
     MidiBackend *backend = MidiBackend::current();
     QString destination, source;
     ASSERT_TRUE(QTest::qWaitFor([&] {
