@@ -11,7 +11,8 @@
 
 namespace {
 
-// Test processes may share the JACK server: each peer's name is its own.
+// Test processes may share the JACK server: each peer's name is its own. (JACK may add a suffix
+// to the second client of the same name, so names are matched by their start.)
 const std::string kPeerName = "Vyx Test Peer " + std::to_string(QCoreApplication::applicationPid());
 
 // A second program on the JACK server: one port the editor sends to, one it reads from.
@@ -47,10 +48,10 @@ struct JackPeer
 // instead of blaming the editor.
 bool jackCarriesMessages(JackPeer &peer)
 {
-    RtMidiIn loop(RtMidi::UNIX_JACK, kPeerName + " loop");
+    RtMidiIn loop(RtMidi::UNIX_JACK, "Vyx Loop " + std::to_string(QCoreApplication::applicationPid()));
     loop.ignoreTypes(false, false, false);
     for (unsigned i = 0; i < loop.getPortCount(); ++i)
-        if (loop.getPortName(i) == kPeerName + ":to editor")
+        if (const std::string name = loop.getPortName(i); name.rfind(kPeerName, 0) == 0 && name.ends_with(":to editor"))
             loop.openPort(i);
     if (!loop.isPortOpen())
         return false;
@@ -67,7 +68,7 @@ bool jackCarriesMessages(JackPeer &peer)
 QString portNamed(const QStringList &ports, const char *part)
 {
     for (const QString &p : ports)
-        if (p.startsWith(QString::fromStdString(kPeerName) + QLatin1Char(':')) && p.contains(QLatin1String(part)))
+        if (p.startsWith(QString::fromStdString(kPeerName)) && p.endsWith(QLatin1String(part)))
             return p;
     return {};
 }
@@ -105,7 +106,8 @@ TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
         destination = portNamed(backend->destinations(), "from editor");
         source = portNamed(backend->sources(), "to editor");
         return !destination.isEmpty() && !source.isEmpty();
-    }));
+    })) << "sources: " << backend->sources().join(", ").toStdString()
+        << "; destinations: " << backend->destinations().join(", ").toStdString();
     MIDI_Module::MIDI_OUT_STRING = destination;
     MIDI_Module::MIDI_IN_STRING = source;
     MIDI_OSX_Module::Open_Ports();
