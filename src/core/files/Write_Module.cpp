@@ -1,5 +1,7 @@
 #include "Write_Module.h"
 
+#include "protocol/Model_Module.h"
+
 namespace Write_Module {
 
 QByteArray IPVP_Header(const QByteArray &block)
@@ -9,6 +11,34 @@ QByteArray IPVP_Header(const QByteArray &block)
     head[2] = char((n / 256) & 0xFF);
     head[3] = char(n % 256);
     return head;
+}
+
+namespace {
+
+constexpr qint64 kProgram = 2;
+constexpr qint64 kSubLayer = 1;
+constexpr qint64 kSubOrgan = 2;
+constexpr qint64 kStored = 0x20;
+
+QByteArray zeros(int n) { return QByteArray(n, '\0') + char(0xF7); }
+
+}  // namespace
+
+QByteArray Print_ZeroLayer(qint64 id, qint64 layer)
+{
+    return Model_Module::Dump_Print(id, kProgram, kStored, kSubLayer, layer, zeros(364), 3);
+}
+
+QByteArray Print_ZeroQrn(qint64 id) { return Model_Module::Dump_Print(id, kProgram, kStored, kSubOrgan, 0, zeros(106), 3); }
+
+QByteArray Print_Edit_ZeroLayer(qint64 channel, qint64 layer, qint64 op)
+{
+    return Model_Module::Dump_Print(0, kProgram, channel, kSubLayer, layer, zeros(364), op);
+}
+
+QByteArray Print_Edit_ZeroQrn(qint64 channel, qint64 op)
+{
+    return Model_Module::Dump_Print(0, kProgram, channel, kSubOrgan, 0, zeros(106), op);
 }
 
 }  // namespace Write_Module

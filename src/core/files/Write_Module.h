@@ -11,6 +11,13 @@ namespace Write_Module {
 // block's length as 16 bits, high byte first.
 QByteArray IPVP_Header(const QByteArray &block);
 
+// Fillers that stand for an absent layer or organ segment when a program is sent segment by
+// segment: a layer of 364 zero bytes, an organ segment of 106 (then F7), type 2, operation 3.
+QByteArray Print_ZeroLayer(qint64 id, qint64 layer);
+QByteArray Print_ZeroQrn(qint64 id);
+QByteArray Print_Edit_ZeroLayer(qint64 channel, qint64 layer, qint64 op);
+QByteArray Print_Edit_ZeroQrn(qint64 channel, qint64 op);
+
 // The current send queue; a sender replaces it by a new one, fills it and starts it.
 inline std::shared_ptr<SpoolClass> SendSpool;
 // True while a queue runs: acknowledgements release its next message only while it is set.

@@ -128,8 +128,20 @@ public:
     qint64 get_Mod_C_Box(qint64 layer, qint64 item) const;
     qint64 get_Mod_D_Box(qint64 layer, qint64 item) const;
 
-    // Sending.
+    // Sending. As a stored object over the object protocol: the store's program at the ID takes
+    // the image once the instrument has acknowledged the write. Segment by segment over the edit
+    // protocol: into a channel's edit buffer (ID 0, where = channel) or a stored program.
+    void Send_ROM(qint64 id, bool newQueue);
+    void Spool_PRG(qint64 id, qint64 where) const;
+    void Send_Edit_ProgCom(qint64 where, qint64 op, bool echo) const;
     void Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value);
+    void Write_ProgCom(qint64 id, bool) const;
+    void Send_Edit_Prog_Info(qint64 where, qint64 op, const QByteArray &block);
+    void Write_Prog_Info(qint64 id, const QByteArray &block);
+    QByteArray Write_Qrn(qint64 id, bool) const;
+    void Spool_Object(qint64 id, bool repaint, bool changedOnly) const;
+    void Send_EDIT(qint64 where) const;
+    void Spool_Object_USER(qint64 id) const;
 
     // Loading into a channel's program edit buffer. The buffer then holds this program and
     // nothing of the one before: info pages, virtual parameter table, arpeggiator and pad blocks

@@ -2,7 +2,183 @@
 
 #include "ObjProgramClass.h"
 
+#include <memory>
+
+#include "ObjectSend.h"
+#include "VyxClass.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/UserInterface.h"
+#include "files/Write_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "protocol/Model_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "protocol/SpoolClass.h"
+
+namespace {
+
+constexpr qint64 kProgram = 2;
+constexpr qint64 kStored = 0x20;
+enum Sub : qint64 { kCommon = 0, kLayer = 1, kOrgan = 2, kInfo = 4, kTable = 5 };
+
+const QString kNoIdText = QStringLiteral("Cannot save object with ID# 0!");
+
+void sendNow(qint64 id, qint64 where, qint64 sub, qint64 op, const QByteArray &payload)
+{
+    MIDI_Module::Send_sysex(false, Model_Module::Dump_Print(id, kProgram, where, sub, 0, payload, op));
+}
+
+bool validStoreId(qint64 id) { return id >= 0 && id < VyxClass::kStoreEntries; }
+
+}  // namespace
+
+void ObjProgramClass::Spool_Object(qint64 id, bool repaint, bool changedOnly) const
+{
+    if (!OK() || !validStoreId(id))
+        return;
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    const bool changed = !changedOnly || !store || store->Program(int(id)).DATA != DATA;
+    if (changed) {
+        const QString caption = QStringLiteral("Program: ") + ObjectSend::Id4(id) + QLatin1Char(' ')
+                              + QString::fromLatin1(Name());
+        ObjectSend::Queue(DATA, Name(), kObjectKind, id, caption, [id, image = DATA] {
+            if (Declaration_Module::VyxOBJ) {
+                Declaration_Module::VyxOBJ->Program(int(id)).CopyFrom(image);
+                emit NOTIFY().storeObjectChanged(kObjectKind, int(id));
+            }
+        });
+    }
+    if (repaint)
+        emit NOTIFY().storeObjectChanged(kObjectKind, int(id));
+}
+
+void ObjProgramClass::Spool_Object_USER(qint64 id) const
+{
+    if (!OK() || !validStoreId(id))
+        return;
+    const QString caption = QStringLiteral("Program: ") + ObjectSend::Id4(id) + QLatin1Char(' ')
+                          + QString::fromLatin1(Name());
+    ObjectSend::Queue(DATA, Name(), kObjectKind, id, caption, [id, image = DATA] {
+        if (Declaration_Module::VyxOBJ)
+            Declaration_Module::VyxOBJ->Program(int(id)).mCopyFrom(image);
+    });
+}
+
+void ObjProgramClass::Send_ROM(qint64 id, bool newQueue)
+{
+    if (newQueue || !Write_Module::SendSpool)
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    const std::shared_ptr<SpoolClass> spool = Write_Module::SendSpool;
+    Spool_Object(id, false, false);
+    emit NOTIFY().storeObjectChanged(kObjectKind, int(id));
+    spool->Start(1);
+}
+
+void ObjProgramClass::Send_EDIT(qint64 where) const
+{
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    const std::shared_ptr<SpoolClass> spool = Write_Module::SendSpool;
+    Spool_PRG(0, where);
+    spool->Start(1);
+}
+
+void ObjProgramClass::Spool_PRG(qint64 id, qint64 where) const
+{
+    SpoolClass *spool = Write_Module::SendSpool.get();
+    // An empty image has no common segment to close the send with: nothing goes out.
+    if (!spool || !OK())
+        return;
+    const bool stored = id >= 1;
+    const qint64 target = stored ? kStored : where;
+    const QString name = QString::fromLatin1(Name());
+    const QString id4 = stored ? ObjectSend::Id4(id) : QString();
+    const QString named = stored ? id4 + QLatin1Char(' ') + name : name;
+    const QString filler = stored ? QString() : QStringLiteral(" *** ");
+    const auto add = [&](qint64 sub, qint64 idx, qint64 op, const QByteArray &payload, const QString &label,
+                         qint64 code) {
+        if (!payload.isEmpty())
+            spool->Add(Model_Module::Dump_Print(stored ? id : 0, kProgram, target, sub, idx, payload, op), label, code);
+    };
+    const auto layerFiller = [&](qint64 layer) {
+        spool->Add(stored ? Write_Module::Print_ZeroLayer(id, layer) : Write_Module::Print_Edit_ZeroLayer(where, layer, 3),
+                   filler, -1);
+    };
+
+    if (Qrnon()) {
+        const QByteArray layer0 = EXPORT_Layer(0);
+        add(kLayer, 0, 3, layer0, named + QStringLiteral(" Layer 1"), 1);
+        if (!layer0.isEmpty())
+            layerFiller(1);
+        add(kOrgan, 0, 3, EXPORT_Qrn(),
+            stored ? id4 + QStringLiteral("  Qrn Seg") : name + QStringLiteral(" Qrn Segment"), 2);
+    } else {
+        spool->Add(stored ? Write_Module::Print_ZeroQrn(id) : Write_Module::Print_Edit_ZeroQrn(where, 3), filler, -1);
+        const qint64 count = qMin<qint64>(FUN_Layer_Count(), kMaxLayers);
+        for (qint64 n = 0; n < count; ++n)
+            add(kLayer, n, 3, EXPORT_Layer(n), named + QStringLiteral(" Layer %1").arg(n + 1), 1);
+        if (count < kMaxLayers)
+            layerFiller(count);
+    }
+    add(kInfo, 0, 3, PACK_Info_Data(), stored ? id4 + QStringLiteral(" Info Page ") : QStringLiteral(" Info Page "), 4);
+    add(kTable, 0, 3, PACK_VirTable_Data(),
+        stored ? id4 + QStringLiteral(" Virtual Param Table ") : QStringLiteral(" Virtual Param Table "), 5);
+    spool->Add(Model_Module::Dump_Print(stored ? id : 0, kProgram, target, kCommon, 0, EXPORT_Common(), 1),
+               stored ? named + QStringLiteral(" Common ") : QStringLiteral("Common"), 0);
+}
+
+void ObjProgramClass::Send_Edit_ProgCom(qint64 where, qint64 op, bool echo) const
+{
+    if (!OK())
+        return;
+    const QByteArray payload = EXPORT_Common();
+    sendNow(0, where, kCommon, op, payload);
+    if (echo && Vyx_MIDI_Declarations_Module::FIFO)
+        Vyx_MIDI_Declarations_Module::FIFO->Receive_Edit_Prog_Comm(where, payload);
+}
+
+void ObjProgramClass::Write_ProgCom(qint64 id, bool) const
+{
+    if (id < 1) {
+        UI().message(kNoIdText);
+        return;
+    }
+    if (OK())
+        sendNow(id, kStored, kCommon, 1, EXPORT_Common());
+}
+
+void ObjProgramClass::Send_Edit_Prog_Info(qint64 where, qint64 op, const QByteArray &block)
+{
+    IMPORT_Info(block);
+    sendNow(0, where, kInfo, op, block);
+}
+
+void ObjProgramClass::Write_Prog_Info(qint64 id, const QByteArray &block)
+{
+    if (id < 1) {
+        UI().message(kNoIdText);
+        return;
+    }
+    IMPORT_Info(block);
+    if (Declaration_Module::VyxOBJ && validStoreId(id))
+        Declaration_Module::VyxOBJ->Program(int(id)).SET_Info(GET_Info());
+    sendNow(id, kStored, kInfo, 3, block);
+}
+
+QByteArray ObjProgramClass::Write_Qrn(qint64 id, bool) const
+{
+    if (id < 1) {
+        UI().message(kNoIdText);
+        return {};
+    }
+    if (!OK())
+        return {};
+    const QByteArray payload = EXPORT_Qrn();
+    sendNow(id, kStored, kOrgan, 3, payload);
+    if (Declaration_Module::VyxOBJ && validStoreId(id))
+        Declaration_Module::VyxOBJ->Program(int(id)).IMPORT_Qrn(payload);
+    return {};
+}
 
 void ObjProgramClass::Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value)
 {

@@ -102,6 +102,14 @@ public:
     void Zone_Insert(qint64 zone);
     void Zone_Delete(qint64 zone);
 
+    // Sending as a stored object over the object protocol; the store's setup at the ID takes the
+    // image once the instrument has acknowledged the write.
+    void Spool_Object(qint64 id, bool changedOnly) const;
+    void Spool_Object_USER(qint64 id) const;
+    void Send_ROM(qint64 id, bool newSpool) const;
+    // Sends the FX segment to stored setup id at once, over the edit protocol.
+    void Write_SetupFX(qint64 id) const;
+
     // Summaries and loading into the setup edit buffer.
     std::array<qint64, 5> ZoneSumValues(qint64 zone) const;
     void Bring_Setup_Obj(qint64 id) const;

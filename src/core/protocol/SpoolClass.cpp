@@ -1,6 +1,7 @@
 #include "SpoolClass.h"
 
 #include <QEventLoop>
+#include <vector>
 
 #include "FIFOClass.h"
 #include "SpoolView.h"
@@ -67,6 +68,29 @@ void SpoolClass::Clear()
 {
     Count = 0;
     Pointer = 0;
+    onAcknowledged_.clear();
+    acknowledged_ = 0;
+}
+
+void SpoolClass::WhenAcknowledged(qint64 index, std::function<void()> action)
+{
+    onAcknowledged_[index] = std::move(action);
+}
+
+void SpoolClass::RunAcknowledged(qint64 upTo)
+{
+    // The actions are taken out first: one of them may queue or start another send.
+    std::vector<std::function<void()>> due;
+    for (auto it = onAcknowledged_.begin(); it != onAcknowledged_.end() && it->first < upTo;)
+        if (it->first >= acknowledged_) {
+            due.push_back(std::move(it->second));
+            it = onAcknowledged_.erase(it);
+        } else {
+            ++it;
+        }
+    acknowledged_ = qMax(acknowledged_, upTo);
+    for (const auto &action : due)
+        action();
 }
 
 void SpoolClass::setStatus(const QString &text)
@@ -164,6 +188,8 @@ void SpoolClass::WindowClosed()
 void SpoolClass::Send()
 {
     replyTimer_.stop();
+    // Send runs when the instrument acknowledged the message in flight.
+    RunAcknowledged(Pointer);
     if (Pointer >= Count) {
         Finish();
         return;

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
+#include <map>
 #include <memory>
 
 class QEventLoop;
@@ -41,6 +43,12 @@ public:
     // without its range fields). Returns when the queue has ended.
     void Start(qint64 mode);
 
+    // Runs action once the instrument has acknowledged the queued message of that index (0 = the
+    // first added). A queue that stops early (refused, cancelled, silent) never runs the actions
+    // of the messages it did not get through, so a sender can keep its own records in step with
+    // what the instrument really took.
+    void WhenAcknowledged(qint64 index, std::function<void()> action);
+
     // The user closed the window: the modal wait ends.
     void WindowClosed();
     // True while the queue waits in Start.
@@ -63,6 +71,10 @@ private:
     void setStatus(const QString &text);
     void TimedOut();
 
+    void RunAcknowledged(qint64 upTo);
+
+    std::map<qint64, std::function<void()>> onAcknowledged_;
+    qint64 acknowledged_ = 0;   // messages below this index have been acknowledged
     bool bound_ = false;
     QEventLoop *loop_ = nullptr;
     QTimer replyTimer_;
