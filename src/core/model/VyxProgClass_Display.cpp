@@ -5,22 +5,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "files/Loader_declar.h"
-#include "midi/MIDI_Module.h"
-
-namespace {
-
-constexpr int kProgramType = 2;
-constexpr int kSubLayer = 1;
-constexpr int kSubOrgan = 2;
-constexpr int kSubVPT = 5;
-
-// Asks the instrument for one block of a channel's program edit buffer.
-void askEditBuffer(int sub, int channel, int idx)
-{
-    MIDI_Module::Send_sysex(false, EditMessage(kProgramType, 0, channel, sub, idx, 0, "\xF7"));
-}
-
-}  // namespace
+#include "protocol/DumpReq_Module.h"
 
 void VyxProgClass::Display_Common(int channel)
 {
@@ -28,7 +13,7 @@ void VyxProgClass::Display_Common(int channel)
     emit NOTIFY().programCommonChanged(channel);
     // An organ program is edited in the organ window, which needs the organ block.
     if (Qrnon)
-        askEditBuffer(kSubOrgan, channel, 0);
+        DumpReq_Module::ASK_PROGRAM_Qrn(0, channel);
 }
 
 void VyxProgClass::Bring_Program(int channel)
@@ -51,7 +36,7 @@ void VyxProgClass::Display_Layer(int channel, int layer)
     if (Qrnon) {
         emit NOTIFY().layerChanged(channel, layer);
         if (channel == Declaration_Module::CUR_CHANNEL)
-            askEditBuffer(kSubVPT, channel, 0);
+            DumpReq_Module::ASK_PROGRAM_VPT(0, channel);
         return;
     }
     Set_Summary(channel, layer);
@@ -85,7 +70,7 @@ void VyxProgClass::Display_Qrn(int channel)
 {
     emit NOTIFY().organBlockChanged(channel);
     if (channel == Declaration_Module::CUR_CHANNEL)
-        askEditBuffer(kSubLayer, channel, 0);
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, 0);
 }
 
 void VyxProgClass::Display_VPT(int channel)

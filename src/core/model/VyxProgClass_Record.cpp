@@ -1,7 +1,11 @@
 // The program record text and the send order of a program edit buffer.
 #include "VyxProgClass.h"
 
+#include "app/Diagnostics.h"
 #include "files/Vyx_File_Module.h"
+#include "files/Write_Module.h"
+#include "protocol/Model_Module.h"
+#include "protocol/SpoolClass.h"
 
 namespace {
 
@@ -71,7 +75,7 @@ std::vector<SpoolItem> VyxProgClass::SpoolItems(int id, int channel)
     const QString name = QString::fromLatin1(ProgramName());
     const QString id4 = QString::fromLatin1(digits(id, 4));
     const auto add = [&](int sub, int idx, int op, const QByteArray &data, const QString &text, int type) {
-        items.push_back({EditMessage(kProgramType, id, where, sub, idx, op, data), text, type});
+        items.push_back({Model_Module::Dump_Print(id, kProgramType, where, sub, idx, data, op), text, type});
     };
     const auto layerText = [&](int k) {
         return stored ? QStringLiteral("%1 %2 Layer %3").arg(id4, name).arg(k) : QStringLiteral("%1 Layer %2").arg(name).arg(k);
@@ -103,4 +107,23 @@ std::vector<SpoolItem> VyxProgClass::SpoolItems(int id, int channel)
     add(kSubCommon, 0, 1, PackCommon(), stored ? QStringLiteral("%1 %2 Common ").arg(id4, name) : QStringLiteral("Common"),
         kSubCommon);
     return items;
+}
+
+void VyxProgClass::Spool(int id, int channel)
+{
+    if (!Write_Module::SendSpool) {
+        Diagnostics::log(QStringLiteral("program not queued: no send queue"));
+        return;
+    }
+    for (const SpoolItem &item : SpoolItems(id, channel))
+        Write_Module::SendSpool->Add(item.message, item.description, item.type);
+}
+
+void VyxProgClass::Send(int channel, int id, bool newQueue)
+{
+    if (newQueue)
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    Spool(id, channel);
+    if (Write_Module::SendSpool)
+        Write_Module::SendSpool->Start(1);
 }

@@ -7,9 +7,13 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "files/Vyx_File_Module.h"
+#include "files/Write_Module.h"
 #include "midi/MIDI_Module.h"
+#include "protocol/DumpReq_Module.h"
 #include "protocol/MIDI_codec_Module.h"
+#include "protocol/Model_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "protocol/SpoolClass.h"
 
 namespace {
 
@@ -27,8 +31,6 @@ qint64 padLength(uchar type)
 
 qint64 byteAt(const QByteArray &block, qint64 n) { return n >= 0 && n < block.size() ? uchar(block[n]) : 0; }
 
-// Asks the instrument for one zone of its setup edit buffer.
-void askSetupZone(int zone) { MIDI_Module::Send_sysex(false, EditMessage(kSetupType, 0, 0, kSubZone, zone, 0, "\xF7")); }
 
 }  // namespace
 
@@ -165,25 +167,44 @@ std::vector<SpoolItem> VyxSetupClass::SpoolItems(int id)
     for (int i = 0; i < zoneCount(); ++i) {
         if (DAT_Z[i].isEmpty())
             continue;
-        items.push_back({EditMessage(kSetupType, id, where, kSubZone, i, 3, PackZone(i)),
+        items.push_back({Model_Module::Dump_Print(id, kSetupType, where, kSubZone, i, PackZone(i), 3),
                          lead + QStringLiteral(" Zone %1").arg(i + 1), 2});
     }
     if (stored || !DAT_F.isEmpty())
-        items.push_back({EditMessage(kSetupType, id, where, kSubFX, 0, stored ? 3 : 1, PackFX()),
+        items.push_back({Model_Module::Dump_Print(id, kSetupType, where, kSubFX, 0, PackFX(), stored ? 3 : 1),
                          lead + QStringLiteral(" FX Data"), 1});
-    items.push_back({EditMessage(kSetupType, id, where, kSubBase, 0, 1, PackBase()), lead + QStringLiteral(" Base"), 0});
+    items.push_back({Model_Module::Dump_Print(id, kSetupType, where, kSubBase, 0, PackBase(), 1), lead + QStringLiteral(" Base"), 0});
     return items;
+}
+
+void VyxSetupClass::Spool(int id)
+{
+    if (!Write_Module::SendSpool) {
+        Diagnostics::log(QStringLiteral("setup not queued: no send queue"));
+        return;
+    }
+    for (const SpoolItem &item : SpoolItems(id))
+        Write_Module::SendSpool->Add(item.message, item.description, item.type);
+}
+
+void VyxSetupClass::Send(int id, bool newSpool)
+{
+    if (newSpool)
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    Spool(id);
+    if (Write_Module::SendSpool)
+        Write_Module::SendSpool->Start(1);
 }
 
 void VyxSetupClass::Send_Edit_SetupBase()
 {
-    MIDI_Module::Send_sysex(false, EditMessage(kSetupType, 0, 0, kSubBase, 0, 1, PackBase()));
+    MIDI_Module::Send_sysex(false, Model_Module::Dump_Print(0, kSetupType, 0, kSubBase, 0, PackBase(), 1));
     Display_Base();
 }
 
 void VyxSetupClass::Send_Edit_SetupZone(int zone, int operation)
 {
-    MIDI_Module::Send_sysex(false, EditMessage(kSetupType, 0, 0, kSubZone, zone, operation, PackZone(zone)));
+    MIDI_Module::Send_sysex(false, Model_Module::Dump_Print(0, kSetupType, 0, kSubZone, zone, PackZone(zone), operation));
     Display_Zone(zone);
 }
 
@@ -202,7 +223,7 @@ void VyxSetupClass::Insert_Zone(const QByteArray &block)
     NoOfZones = n + 1;
     Send_Edit_SetupBase();
     Declaration_Module::CUR_Zone = int(NoOfZones - 1);
-    askSetupZone(Declaration_Module::CUR_Zone);
+    DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
 }
 
 void VyxSetupClass::Delete_Zone(int z)
@@ -233,7 +254,7 @@ void VyxSetupClass::Delete_Zone(int z)
     Send_Edit_SetupBase();
     if (Declaration_Module::CUR_Zone > NoOfZones - 1)
         Declaration_Module::CUR_Zone = int(NoOfZones - 1);
-    askSetupZone(Declaration_Module::CUR_Zone);
+    DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
 }
 
 QByteArray VyxSetupClass::Format_STP(int id)
