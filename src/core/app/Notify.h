@@ -22,8 +22,6 @@ signals:
     void layerChanged(int channel, int layer);
     // One object of the store changed (received, stored, renamed, deleted).
     void storeObjectChanged(int kind, int id);
-    // The info pages or the virtual parameter table of a channel's program changed.
-    void programInfoChanged(int channel);
     // The organ block of the program in a channel's edit buffer changed.
     void organBlockChanged(int channel);
     // The organ values of an organ program's virtual parameter table were applied.

@@ -13,6 +13,7 @@
 #include "protocol/Opcode_Module.h"
 #include "protocol/SpoolClass.h"
 #include "sim/SimEditBuffers.h"
+#include "sim/SimInstrument.h"
 
 using MIDI_codec_Module::Data_Pack;
 
@@ -28,7 +29,8 @@ protected:
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         Opcode_Module::ACK_OPCODE = 0;
-        sim = std::make_unique<SimEditBuffers>(*vyx);
+        instrument = std::make_unique<SimInstrument>(*vyx);
+        sim = std::make_unique<SimEditBuffers>(*instrument);
     }
     void TearDown() override { Write_Module::SendSpool.reset(); }
 
@@ -50,6 +52,7 @@ protected:
         p.CopyFrom_VPS(patternBlock(8, 4));
     }
 
+    std::unique_ptr<SimInstrument> instrument;
     std::unique_ptr<SimEditBuffers> sim;
 };
 
@@ -80,9 +83,9 @@ TEST_F(EditBufferTraffic, TwoLayerProgramToAChannelsEditBuffer)
                                   "Duo Layer 2|1", " *** |-1", "Common|0"}));
 
     source.Send(3, 0, true);
-    ASSERT_EQ(sim->writes.size(), expected.size());
+    ASSERT_EQ(instrument->writes.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(hex(sim->writes[i]), hex(expected[i])) << i;
+        EXPECT_EQ(hex(instrument->writes[i]), hex(expected[i])) << i;
     // The queue fed what it sent to the editor's own buffer of channel 3.
     EXPECT_EQ(edit(3).pName, QByteArray("Duo"));
     EXPECT_EQ(edit(3).DAT_C, source.DAT_C);
@@ -97,9 +100,9 @@ TEST_F(EditBufferTraffic, ProgramToAStoredID)
     fillTwoLayers(source);
     source.CopyFrom_VPS({});
     source.Send(0, 1024, true);
-    ASSERT_EQ(sim->writes.size(), 6);   // no table message for an empty table
-    EXPECT_EQ(hex(sim->writes.last().left(11)), "F0 07 0F 00 02 08 00 20 00 00 01");
-    EXPECT_EQ(sim->writes.last().mid(11), source.PackCommon());
+    ASSERT_EQ(instrument->writes.size(), 6);   // no table message for an empty table
+    EXPECT_EQ(hex(instrument->writes.last().left(11)), "F0 07 0F 00 02 08 00 20 00 00 01");
+    EXPECT_EQ(instrument->writes.last().mid(11), source.PackCommon());
     EXPECT_EQ(sim->storedPrograms[1024].value({1, 1}), source.PackLayer(1));
     EXPECT_TRUE(edit(0).DAT_C.isEmpty());   // stored writes are not echoed into a channel
 }
@@ -178,10 +181,10 @@ TEST_F(EditBufferTraffic, SetupSentAndReadBack)
     s.Set_Zone(0, patternBlock(1216, 3));
     s.Set_Zone(1, patternBlock(1216, 4));
     s.Send(0, true);
-    ASSERT_EQ(sim->writes.size(), 4);
-    EXPECT_EQ(hex(sim->writes[0].left(11)), "F0 07 0F 00 0B 00 00 00 02 00 03");
-    EXPECT_EQ(hex(sim->writes[2].left(11)), "F0 07 0F 00 0B 00 00 00 01 00 01");
-    EXPECT_EQ(hex(sim->writes[3].left(11)), "F0 07 0F 00 0B 00 00 00 00 00 01");
+    ASSERT_EQ(instrument->writes.size(), 4);
+    EXPECT_EQ(hex(instrument->writes[0].left(11)), "F0 07 0F 00 0B 00 00 00 02 00 03");
+    EXPECT_EQ(hex(instrument->writes[2].left(11)), "F0 07 0F 00 0B 00 00 00 01 00 01");
+    EXPECT_EQ(hex(instrument->writes[3].left(11)), "F0 07 0F 00 0B 00 00 00 00 00 01");
 
     // A fresh model reads it back from the instrument.
     Vyx_Program_Setup_Module::InitializeVyxClass();

@@ -1,6 +1,6 @@
 #include "SimEditBuffers.h"
 
-#include "midi/VirtualMidiBackend.h"
+#include "SimInstrument.h"
 
 namespace {
 
@@ -11,9 +11,9 @@ int byteAt(const QByteArray &m, int i) { return uchar(m.at(i)); }
 
 }  // namespace
 
-SimEditBuffers::SimEditBuffers(VirtualMidiPeer &device) : device_(device)
+SimEditBuffers::SimEditBuffers(SimInstrument &sim)
 {
-    device_.setResponder([this](const QByteArray &message) { answer(message); });
+    sim.addHandler([this](const QByteArray &message, SimInstrument &s) { return take(message, s); });
 }
 
 SimEditBuffers::Blocks *SimEditBuffers::blocksFor(int type, int id, int where)
@@ -33,35 +33,22 @@ SimEditBuffers::Blocks *SimEditBuffers::blocksFor(int type, int id, int where)
     }
 }
 
-void SimEditBuffers::answer(const QByteArray &m)
+bool SimEditBuffers::take(const QByteArray &m, SimInstrument &sim)
 {
     if (m.size() < kHeader + 1 || byteAt(m, 0) != 0xF0 || byteAt(m, 1) != 0x07)
-        return;
-    const int type = byteAt(m, 4);
-    const int id = byteAt(m, 5) * 128 + byteAt(m, 6);
-    const int where = byteAt(m, 7);
-    const int sub = byteAt(m, 8);
-    const int idx = byteAt(m, 9);
-    const int op = byteAt(m, 10);
-    Blocks *blocks = blocksFor(type, id, where);
+        return false;
+    Blocks *blocks = blocksFor(byteAt(m, 4), byteAt(m, 5) * 128 + byteAt(m, 6), byteAt(m, 7));
     if (!blocks)
-        return;
-    const QByteArray header = m.left(kHeader);
-    if (op == 0 && m.size() == kHeader + 1) {
-        // A request: the block as the instrument holds it, with the data op.
-        const auto found = blocks->constFind({sub, idx});
-        if (found != blocks->constEnd()) {
-            QByteArray reply = header;
-            reply[10] = 0x01;
-            device_.send(reply + *found);
-        }
-        return;
+        return false;
+    const QPair<int, int> key{byteAt(m, 8), byteAt(m, 9)};
+    if (byteAt(m, 10) == 0 && m.size() == kHeader + 1) {
+        const auto found = blocks->constFind(key);
+        if (found == blocks->constEnd())
+            return false;
+        sim.reply(sim.dataReply(m, found->chopped(1)));
+        return true;
     }
-    writes << m;
-    blocks->insert({sub, idx}, m.mid(kHeader));
-    if (acknowledge) {
-        QByteArray ack = header;
-        ack[10] = 0x00;
-        device_.send(ack + char(0xF7));
-    }
+    // A write: kept, then acknowledged by the instrument's usual answer.
+    blocks->insert(key, m.mid(kHeader));
+    return false;
 }

@@ -1,20 +1,20 @@
 #pragma once
 #include <QByteArray>
-#include <QList>
 #include <QMap>
+#include <QPair>
 #include <array>
 
-class VirtualMidiPeer;
+class SimInstrument;
 
 // The edit buffers of the simulated instrument: the program edit buffer of each channel, the
 // setup edit buffer, the master buffer and the stored programs and setups written over the edit
-// protocol. Every block write is kept and acknowledged; every request for a block it holds is
-// answered with that block as the instrument sends it.
+// protocol. Every block write is kept (the instrument acknowledges it as usual); every request for
+// a block it holds is answered with that block as the instrument sends it.
 class SimEditBuffers
 {
 public:
-    // Answers the editor's messages to this device from now on.
-    explicit SimEditBuffers(VirtualMidiPeer &device);
+    // Plugs the edit buffers into the instrument's message handling.
+    explicit SimEditBuffers(SimInstrument &sim);
 
     // Blocks by (sub-block, index), each kept as its payload: the message from byte 11, F7 included.
     using Blocks = QMap<QPair<int, int>, QByteArray>;
@@ -24,15 +24,7 @@ public:
     QMap<int, Blocks> storedPrograms;        // by ID
     QMap<int, Blocks> storedSetups;          // by ID
 
-    // Every block write the editor sent, in order.
-    QList<QByteArray> writes;
-    // When false, writes are kept but not acknowledged (a silent instrument).
-    bool acknowledge = true;
-
-    // Handles one message from the editor; called by the device's responder.
-    void answer(const QByteArray &message);
-
 private:
+    bool take(const QByteArray &message, SimInstrument &sim);
     Blocks *blocksFor(int type, int id, int where);
-    VirtualMidiPeer &device_;
 };
