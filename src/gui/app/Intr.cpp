@@ -1,5 +1,6 @@
 #include "Intr.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -14,7 +15,7 @@
 IntrWindow &Intr()
 {
     static QPointer<IntrWindow> window;
-    if (!window)
+    if (!window || window->Closed())
         window = new IntrWindow;
     return *window;
 }
@@ -73,6 +74,14 @@ void IntrWindow::showEvent(QShowEvent *event)
     setFixedSize(Splash_new().size());
     verLab_->setText(QStringLiteral("Version ") + App::LongVersion());
     timer3_.start();
+}
+
+void IntrWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    closed_ = event->isAccepted();
+    if (closed_)
+        timer3_.stop();
 }
 
 void IntrWindow::paintEvent(QPaintEvent *)

@@ -20,15 +20,19 @@ public:
     static const QPixmap &Splash_new();
 
     void Timer3_Action();
+    // Closed and about to be deleted: the accessor then makes a new one.
+    bool Closed() const { return closed_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QLabel *verLab_;
     QTimer timer3_;
     bool opened_ = false;
+    bool closed_ = false;
 };
 
 // The splash window; a new one once the previous one has closed.

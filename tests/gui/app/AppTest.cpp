@@ -18,6 +18,7 @@
 #include "app/MacModule.h"
 #include "app/MenuBars.h"
 #include "app/MenuCommands.h"
+#include "app/MenuItems.h"
 #include "app/StandInWindow.h"
 #include "app/Velk_64_Module.h"
 #include "app/Win_Manage_Module.h"
@@ -360,6 +361,32 @@ TEST_F(AppFixture, ChoosingAnItemRunsTheCommandOfItsNameWhateverTheCase)
 TEST_F(AppFixture, ExitQuitsOnlyAfterTheMainWindowsQuestion)
 {
     EXPECT_FALSE(app.MenuCommand("FileExit"));
+    openEditor();
+    HMAIN().showMe();
+    ui.answers = {false};
+    HMAIN().close();
+    EXPECT_EQ(ui.questions, QStringList{"Are you sure you want to exit?"});
+    EXPECT_TRUE(HMAIN().isVisible());
+    ui.answers = {true};
+    HMAIN().close();
+    EXPECT_FALSE(HMAIN().isVisible());
+}
+
+TEST_F(AppFixture, TheMainWindowTakesFullScreenFirstAndItemsAreFoundInTheInstalledBar)
+{
+    openEditor();
+    HMAIN().showMe();
+    QApplication::setActiveWindow(&HMAIN());
+    const bool before = HMAIN().isFullScreen();
+    EXPECT_TRUE(app.MenuCommand("ViewFullScreen"));
+    EXPECT_NE(HMAIN().isFullScreen(), before);
+    EXPECT_FALSE(app.HasMenuHandler("ViewFullScreen"));
+
+    EXPECT_EQ(EditCopy(), MenuBars::Find(MenuBarAppVyx(), "EditCopy"));
+    app.SetMenuBar(MenuBarAppDeb());
+    EXPECT_EQ(EditCopy(), MenuBars::Find(MenuBarAppDeb(), "EditCopy"));
+    EXPECT_EQ(HelpVersion()->text(), "Version");
+    app.SetMenuBar(MenuBarAppVyx());
 }
 
 TEST_F(AppFixture, EditMenuItemsFollowTheContextLabels)
