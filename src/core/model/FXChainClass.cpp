@@ -254,6 +254,23 @@ void FXChainClass::UpdChain(int offset, int value)
     }
 }
 
+bool FXChainClass::UpdBox(int box, int param, int value)
+{
+    if (box < 0 || box >= kBoxes || param < 0 || ChainBox[box].isEmpty())
+        return false;
+    QByteArray &block = DAT_X[box];
+    const qsizetype words = Word(block, 4);
+    const qsizetype word = POffset[box] + qsizetype(param);
+    const qsizetype at = kEditBoxHeader + 2 * word;
+    if (word >= words || at + 1 >= block.size())
+        return false;
+    const int raw = value < 0 ? value + 65536 : value;
+    block[at] = char((raw >> 8) & 0xFF);
+    block[at + 1] = char(raw & 0xFF);
+    ChainBox[box] = MIDI_codec_Module::Data_Pack(block);
+    return true;
+}
+
 bool FXChainClass::LoadImage(ObjFXChainClass &image)
 {
     const QByteArray base = image.GET_BASE();

@@ -50,6 +50,10 @@ public:
     bool SetChainBox(const QByteArray &text, int box);
     // One edit of a base parameter: written into the buffer, then sent as a parameter message.
     void UpdChain(int offset, int value);
+    // Keeps an edit of parameter param of box n (sent by the FX parameter controls) in the box
+    // block and its text, so that what is saved, copied or sent again carries it. False when the
+    // box has no such parameter word.
+    bool UpdBox(int box, int param, int value);
     QByteArray ChainName() const;
     int NoOfBoxes() const;
     QByteArray GET_MODS() const;

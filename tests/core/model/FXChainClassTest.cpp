@@ -224,3 +224,23 @@ TEST_F(FXChainClassTest, InstrumentRepliesFillTheBufferOfTheCurrentContext)
     EXPECT_EQ(buffer.ChainBox[0], box);
     EXPECT_EQ(buffer.FXAlg[0], 300);
 }
+
+TEST_F(FXChainClassTest, BoxEditsReachTheRecordAndTheImage)
+{
+    ObjFXChainClass stored;
+    stored.CopyFrom(image("Big Hall", {Box{1, 300, {9, 9, 9, 10, 11}}}, "INFO"));
+    FXChainClass chain;
+    ASSERT_TRUE(chain.LoadImage(stored));
+    // Word offset 3 of algorithm 300: parameter 1 is the fifth word.
+    EXPECT_TRUE(chain.UpdBox(0, 1, -2));
+    EXPECT_FALSE(chain.UpdBox(0, 2, 5));    // beyond the box's words
+    EXPECT_FALSE(chain.UpdBox(1, 0, 5));    // no such box
+    ObjFXChainClass back;
+    ASSERT_TRUE(back.Convert(chain));
+    QByteArray expected = stored.DATA;
+    expected.replace(222 + 8 + 8, 2, bytes("FF FE"));
+    EXPECT_EQ(hex(back.DATA), hex(expected));
+    FXChainClass reloaded;
+    reloaded.U_Format_FXC(chain.Format_FXC(0));
+    EXPECT_EQ(reloaded.DAT_X[0], chain.DAT_X[0]);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
+#include "files/Vyx_File_Module.h"
 #include "model/ObjAlgClass.h"
 #include "model/ObjFXPresetClass.h"
 #include "model/ObjKeyMapClass.h"
@@ -98,6 +99,10 @@ TEST(SmallImages, RecordsAndParts)
         EXPECT_EQ(record.mid(14, 25), image.DATA);
         EXPECT_EQ(record.left(14), QByteArray(opener) + "0012");
         EXPECT_EQ(record.right(14), QByteArray(closer) + "0012");
+        // The data-file loaders cut the image out by the tags and the id, byte for byte.
+        decltype(image) back;
+        back.CopyFrom(Vyx_File_Module::GET_DATA_FROM_FILE(QByteArray(opener) + "0012", QByteArray(closer) + "0012", record));
+        EXPECT_EQ(back.DATA, image.DATA);
         image.PUT(QByteArray(), named("Only", ""));
         EXPECT_EQ(image.DATA.size(), 20);
         image.PUT(bytes("01 02"), named("Pat", ""));
@@ -185,6 +190,9 @@ TEST(AlgorithmImage, ImageAndPackedForm)
     const QByteArray record = alg.Format_Alg(7);
     ASSERT_EQ(record.size(), 52);
     EXPECT_EQ(record, "Alg**Data>0007" + image + "<Alg**Data0007");
+    ObjAlgClass back;
+    back.CopyFrom(Vyx_File_Module::GET_DATA_FROM_FILE("Alg**Data>0007", "<Alg**Data0007", record));
+    EXPECT_EQ(back.DATA, image);
     EXPECT_EQ(ObjAlgClass().Format_Alg(7).size(), 28);
 }
 
