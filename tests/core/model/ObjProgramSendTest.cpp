@@ -5,6 +5,8 @@
 #include "ObjProgramTestImages.h"
 #include "ObjSetupTestImages.h"
 #include "RecordingUserInterface.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimObjectWrites.h"
 #include "app/Declaration_Module.h"
 #include "files/Write_Module.h"
 #include "midi/VirtualMidiBackend.h"
@@ -18,52 +20,51 @@ namespace {
 
 int b(const QByteArray &m, int i) { return uchar(m[i]); }
 
-// The instrument's side of a send: every object-protocol message is acknowledged with a DACK,
-// every edit-protocol message with an ACK, except the one the test wants refused; a refusal is
-// answered with a NACK, and the user then closes the progress window.
+// Sends go to the simulated instrument on virtual ports: it acknowledges edit-protocol writes and
+// stores object writes; a refused message is answered with a NACK, and the user then closes the
+// progress window, as with the real instrument.
 class ProgramSetupSend : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         vyx = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
+        sim = std::make_unique<SimInstrument>(*vyx);
+        objects = std::make_unique<SimObjectWrites>(*sim);
+        // After a NACK nothing more comes: the user closes the progress window.
+        sim->addHandler([this](const QByteArray &m, SimInstrument &) {
+            if (m.size() > 5 && uchar(m[4]) == 0x5A && uchar(m[5]) == objects->refuseCommand)
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [] {
+                        if (Write_Module::SendSpool)
+                            Write_Module::SendSpool->WindowClosed();
+                    },
+                    Qt::QueuedConnection);
+            return false;
+        });
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         ObjectModule::I_O_I = std::make_unique<IOClass>();
         ObjectModule::Chunk_Size_OUT = 1024;
         Declaration_Module::VyxOBJ = &store;
         Write_Module::SendSpool.reset();
-        vyx->setResponder([this](const QByteArray &m) { answer(m); });
     }
     void TearDown() override
     {
-        vyx->setResponder(nullptr);
+        objects.reset();
+        sim.reset();
         Write_Module::SendSpool.reset();
         ObjectModule::I_O_I.reset();
         Declaration_Module::VyxOBJ = nullptr;
     }
 
-    void answer(const QByteArray &m)
-    {
-        sent.append(m);
-        if (m.size() < 11)
-            return;
-        if (b(m, 4) == 0x5A) {
-            if (b(m, 5) == refuseCommand) {
-                vyx->send(m.left(5) + char(0x03) + m.mid(6, 5) + char(0x03) + char(0xF7));
-                QMetaObject::invokeMethod(qApp, [] { if (Write_Module::SendSpool) Write_Module::SendSpool->WindowClosed(); },
-                                          Qt::QueuedConnection);
-                return;
-            }
-            vyx->send(m.left(5) + char(0x02) + m.mid(6, 5) + QByteArray(6, '\0') + char(0xF7));
-            return;
-        }
-        vyx->send(m.left(10) + char(0x00) + char(0xF7));
-    }
+    void refuse(int command) { objects->refuseCommand = command; }
+    const QList<QByteArray> &sent() const { return sim->received; }
 
     VirtualMidiPeer *vyx = nullptr;
+    std::unique_ptr<SimInstrument> sim;
+    std::unique_ptr<SimObjectWrites> objects;
     VyxClass store;
-    QList<QByteArray> sent;
-    int refuseCommand = -1;
     RecordingUserInterface ui;
 };
 
@@ -73,24 +74,25 @@ TEST_F(ProgramSetupSend, ProgramGoesOutAsAnObjectAndTheStoreFollowsOnlyTheAcknow
 {
     ObjProgramClass p = ObjProgramTestImages::make(ObjProgramTestImages::program(3, "Sent"));
     p.Send_ROM(300, true);
-    ASSERT_EQ(sent.size(), 4);   // prepare, two chunks (1 KiB and the rest), save
-    EXPECT_EQ(hex(sent[0].left(11)), "F0 07 0F 00 5A 06 00 0A 01 2C 02");
+    ASSERT_EQ(sent().size(), 4);   // prepare, two chunks (1 KiB and the rest), save
+    EXPECT_EQ(hex(sent()[0].left(11)), "F0 07 0F 00 5A 06 00 0A 01 2C 02");
     const qint64 body = p.DATA.size() - 20;
-    EXPECT_EQ(b(sent[0], 11) + 128 * b(sent[0], 12) + 16384 * b(sent[0], 13), body);
-    EXPECT_EQ(sent[0].mid(14, 18), QByteArray("Sent").leftJustified(18, '\0'));
-    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(sent[1].mid(17, sent[1].size() - 20))
-                  + MIDI_codec_Module::Data_Unpack(sent[2].mid(17, sent[2].size() - 20)),
+    EXPECT_EQ(b(sent()[0], 11) + 128 * b(sent()[0], 12) + 16384 * b(sent()[0], 13), body);
+    EXPECT_EQ(sent()[0].mid(14, 18), QByteArray("Sent").leftJustified(18, '\0'));
+    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(sent()[1].mid(17, sent()[1].size() - 20))
+                  + MIDI_codec_Module::Data_Unpack(sent()[2].mid(17, sent()[2].size() - 20)),
               p.DATA.mid(20));
-    EXPECT_EQ(hex(sent[3]), "F0 07 0F 00 5A 21 00 0A 01 2C 02 F7");
+    EXPECT_EQ(hex(sent()[3]), "F0 07 0F 00 5A 21 00 0A 01 2C 02 F7");
     EXPECT_EQ(store.Program(300).DATA, p.DATA);
+    EXPECT_EQ(objects->saved.value({138, 300}).body, p.DATA.mid(20));
     EXPECT_FALSE(Write_Module::SendSpoolON);
 
     // Refused at the save: the store keeps what it had.
-    sent.clear();
-    refuseCommand = 0x21;
+    sim->received.clear();
+    refuse(0x21);
     ObjProgramClass other = ObjProgramTestImages::make(ObjProgramTestImages::program(1, "Refused"));
     other.Send_ROM(300, true);
-    EXPECT_EQ(sent.size(), 3);
+    EXPECT_EQ(sent().size(), 3);
     EXPECT_EQ(store.Program(300).DATA, p.DATA);
 }
 
@@ -122,20 +124,20 @@ TEST_F(ProgramSetupSend, ProgramSegmentsGoToAChannelsEditBufferInTheirOrder)
     ObjProgramClass p = ObjProgramTestImages::make(ObjProgramTestImages::program(3, "Edit"));
     p.Send_EDIT(5);
     // organ filler, layers 0-2, layer filler 3, info pages, table, common
-    ASSERT_EQ(sent.size(), 8);
+    ASSERT_EQ(sent().size(), 8);
     const int subs[] = {2, 1, 1, 1, 1, 4, 5, 0};
     const int idxs[] = {0, 0, 1, 2, 3, 0, 0, 0};
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(hex(sent[i].left(8)), "F0 07 0F 00 02 00 00 05");
-        EXPECT_EQ(b(sent[i], 8), subs[i]);
-        EXPECT_EQ(b(sent[i], 9), idxs[i]);
-        EXPECT_EQ(b(sent[i], 10), i == 7 ? 1 : 3);
+        EXPECT_EQ(hex(sent()[i].left(8)), "F0 07 0F 00 02 00 00 05");
+        EXPECT_EQ(b(sent()[i], 8), subs[i]);
+        EXPECT_EQ(b(sent()[i], 9), idxs[i]);
+        EXPECT_EQ(b(sent()[i], 10), i == 7 ? 1 : 3);
     }
-    EXPECT_EQ(sent[0].mid(11), QByteArray(106, '\0') + char(0xF7));
-    EXPECT_EQ(sent[1].mid(11), p.EXPORT_Layer(0));
-    EXPECT_EQ(sent[4].mid(11), QByteArray(364, '\0') + char(0xF7));
-    EXPECT_EQ(sent[7].mid(11), p.EXPORT_Common());
+    EXPECT_EQ(sent()[0].mid(11), QByteArray(106, '\0') + char(0xF7));
+    EXPECT_EQ(sent()[1].mid(11), p.EXPORT_Layer(0));
+    EXPECT_EQ(sent()[4].mid(11), QByteArray(364, '\0') + char(0xF7));
+    EXPECT_EQ(sent()[7].mid(11), p.EXPORT_Common());
 }
 
 TEST_F(ProgramSetupSend, StoredFormLabelsAndOrganPrograms)
@@ -169,12 +171,12 @@ TEST_F(ProgramSetupSend, SingleSegmentWritesNeedAStoredId)
     p.Write_ProgCom(0, false);
     p.Write_Prog_Info(0, p.PACK_Info_Data());
     EXPECT_EQ(ui.messages, QStringList(3, QStringLiteral("Cannot save object with ID# 0!")));
-    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
     store.Program(4).CopyFrom(ObjProgramTestImages::program(1));
     p.DATA[160] = 0x55;
     EXPECT_TRUE(p.Write_Qrn(4, false).isEmpty());
-    ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(hex(sent[0].left(11)), "F0 07 0F 00 02 00 04 20 02 00 03");
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_EQ(hex(sent()[0].left(11)), "F0 07 0F 00 02 00 04 20 02 00 03");
     EXPECT_EQ(store.Program(4).GET_Qrn(), p.GET_Qrn());
 }
 
@@ -183,9 +185,10 @@ TEST_F(ProgramSetupSend, SetupGoesOutAsAnObjectAndTheStoreFollowsTheAcknowledged
     using namespace ObjSetupTestImages;
     ObjSetupClass s = ObjSetupTestImages::make(setup({zone({}), zone({{3}, 1, 5})}, "Live"));
     s.Send_ROM(1030, true);
-    ASSERT_EQ(sent.size(), 5);
-    EXPECT_EQ(hex(sent[0].left(11)), "F0 07 0F 00 5A 06 00 1B 01 06 08");
+    ASSERT_EQ(sent().size(), 5);
+    EXPECT_EQ(hex(sent()[0].left(11)), "F0 07 0F 00 5A 06 00 1B 01 06 08");
     EXPECT_EQ(store.Setup(1030).DATA, s.DATA);
+    EXPECT_EQ(objects->saved.value({155, 1030}).body, s.DATA.mid(20));
 
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
     s.Spool_Object(1030, true);
@@ -193,8 +196,8 @@ TEST_F(ProgramSetupSend, SetupGoesOutAsAnObjectAndTheStoreFollowsTheAcknowledged
     s.Spool_Object_USER(12);
     EXPECT_EQ(Write_Module::SendSpool->ItemDesc.last(), QStringLiteral("Multi: 0012 Live"));
 
-    sent.clear();
-    refuseCommand = 0x01;
+    sim->received.clear();
+    refuse(0x01);
     ObjSetupClass other = ObjSetupTestImages::make(setup({zone({})}, "Refused"));
     other.Send_ROM(1030, true);
     EXPECT_EQ(store.Setup(1030).DATA, s.DATA);
@@ -202,10 +205,10 @@ TEST_F(ProgramSetupSend, SetupGoesOutAsAnObjectAndTheStoreFollowsTheAcknowledged
 
     s.Write_SetupFX(0);
     EXPECT_EQ(ui.messages.last(), QStringLiteral("Cannot save object with ID# 0!"));
-    sent.clear();
-    refuseCommand = -1;
+    sim->received.clear();
+    refuse(-1);
     s.Write_SetupFX(1);
-    ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(hex(sent[0].left(11)), "F0 07 0F 00 0B 00 01 20 01 00 03");
-    EXPECT_EQ(sent[0].mid(11), s.EXPORT_FXData());
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_EQ(hex(sent()[0].left(11)), "F0 07 0F 00 0B 00 01 20 01 00 03");
+    EXPECT_EQ(sent()[0].mid(11), s.EXPORT_FXData());
 }

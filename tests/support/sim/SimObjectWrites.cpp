@@ -1,0 +1,51 @@
+#include "SimObjectWrites.h"
+
+#include "SimInstrument.h"
+#include "protocol/MIDI_codec_Module.h"
+
+namespace {
+
+qint64 septets(const QByteArray &m, int at, int count)
+{
+    qint64 v = 0;
+    for (int i = count - 1; i >= 0; --i)
+        v = v * 128 + uchar(m[at + i]);
+    return v;
+}
+
+}  // namespace
+
+SimObjectWrites::SimObjectWrites(SimInstrument &sim)
+{
+    sim.addHandler([this](const QByteArray &m, SimInstrument &s) { return onMessage(m, s); });
+}
+
+bool SimObjectWrites::onMessage(const QByteArray &m, SimInstrument &sim)
+{
+    if (m.size() < 12 || uchar(m[4]) != 0x5A)
+        return false;
+    const int command = uchar(m[5]);
+    QByteArray answer = m.left(11);
+    answer[5] = 0x02;
+    bool ok = command != refuseCommand;
+    if (command == 0x06 && m.size() >= 33) {
+        pending_ = Object{m.mid(14, 18), QByteArray()};
+    } else if (command == 0x01 && m.size() >= 20) {
+        const QByteArray packed = m.mid(17, m.size() - 20);
+        qint64 sum = 0;
+        for (char c : packed)
+            sum += uchar(c);
+        ok = ok && septets(m, m.size() - 3, 2) == sum % 16384;
+        pending_.body += MIDI_codec_Module::Data_Unpack(packed);
+    } else if (command == 0x21 && ok) {
+        saved[{int(septets(m, 7, 2)), int(septets(m, 9, 2))}] = pending_;
+    }
+    if (!ok) {
+        answer[5] = 0x03;
+        answer.append(char(0x02));
+    } else {
+        answer.append(QByteArray(6, '\0'));
+    }
+    sim.reply(answer + char(0xF7));
+    return true;
+}
