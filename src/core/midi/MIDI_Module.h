@@ -42,6 +42,9 @@ inline bool MC_SysexOn = false;   // master keyboard passes SysEx
 inline bool VFO_MIDIINOn = false; // kept only
 inline bool VF_Update = false;    // kept only
 
+// The master-keyboard port is switched on (the MIDI settings window's switch).
+inline bool MC_Enabled = false;
+
 // The universal identity request, to all devices.
 inline const QByteArray IdentityRequest = QByteArray::fromHex("F07E7F0601F7");
 

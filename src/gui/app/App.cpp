@@ -22,6 +22,7 @@
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/HMAIN.h"
+#include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
@@ -147,6 +148,7 @@ void hide(std::initializer_list<const char *> names)
 void App::Open_Editor()
 {
     WindowRequests::install(&AppWindowRequests::instance());
+    MIDI_IOWindow::Install();
     Win_Manage_Module::Pref_Control[0] = 1;
     Declaration_Module::MIDIVolume = 100;
     Declaration_Module::Octave = 60;

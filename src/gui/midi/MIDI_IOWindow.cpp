@@ -1,0 +1,450 @@
+#include "MIDI_IOWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTreeWidget>
+
+#include "MChannelClass.h"
+#include "MSButton.h"
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/Notify.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_Timers.h"
+#include "midi/MidiBackend.h"
+#include "msCheckClass.h"
+#include "performance/Key_Piano_Module.h"
+#include "protocol/ObjectModule.h"
+
+namespace {
+
+QPointer<MIDI_IOWindow> theWindow;
+
+const QString kNotConnected = QStringLiteral("Not Connected");
+const char *const kChunkSizes[] = {"128", "256", "512", "1024", "2048"};
+
+QLabel *label(QWidget *parent, const QString &text, QRect geometry, int points = 12, bool centred = false)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    QFont f = l->font();
+    f.setPixelSize(points);  // the form's sizes are in the window's own units
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+    if (centred)
+        l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QTreeWidget *portList(QWidget *parent, QRect geometry)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setGeometry(geometry);
+    list->setColumnCount(2);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setColumnWidth(0, 20);
+    list->setColumnWidth(1, 300);
+    list->header()->setSectionResizeMode(QHeaderView::Fixed);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformRowHeights(true);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setDragEnabled(false);
+    // Pale blue names on black; the chosen port in black on the selection highlight.
+    list->setStyleSheet(QStringLiteral("QTreeWidget { background: #000000; color: #CDE2FC; }"
+                                       "QTreeWidget::item { height: 20px; }"
+                                       "QTreeWidget::item:selected { color: #000000; background: #B5D5FF; }"));
+    return list;
+}
+
+MSButton *viewButton(QWidget *parent, const QString &caption, QRect geometry, qint64 commandFlag)
+{
+    auto *b = new MSButton(parent);
+    b->setGeometry(geometry);
+    b->Style = 16;
+    b->FontSize = 12;
+    b->ForeColor = Qt::black;
+    b->Down = false;
+    b->CommandFlag = commandFlag;
+    b->topOffset = 0;
+    b->SetCaption(caption);
+    return b;
+}
+
+int selectedRow(const QTreeWidget *list)
+{
+    const auto items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->indexOfTopLevelItem(items.front());
+}
+
+void selectRow(QTreeWidget *list, qint64 row)
+{
+    if (row < 0 || row >= list->topLevelItemCount()) {
+        list->clearSelection();
+        return;
+    }
+    list->clearSelection();
+    list->topLevelItem(int(row))->setSelected(true);
+    list->setCurrentItem(list->topLevelItem(int(row)));
+}
+
+void fill(QTreeWidget *list, qint64 count, const std::array<QString, MIDI_Module::MaxPorts + 1> &names)
+{
+    for (qint64 k = 1; k <= count && k <= MIDI_Module::MaxPorts; ++k)
+        list->addTopLevelItem(new QTreeWidgetItem({QString::number(k), names[k]}));
+}
+
+// Selects a stored row, or row 0 (and the number becomes 0) when it is past the list.
+void selectStored(QTreeWidget *list, qint64 &number)
+{
+    const int rows = list->topLevelItemCount();
+    if (rows > 0 && number < rows) {
+        selectRow(list, number);
+    } else {
+        if (rows > 0)
+            selectRow(list, 0);
+        number = 0;
+    }
+}
+
+}  // namespace
+
+MIDI_IOWindow *MIDI_IO()
+{
+    if (!theWindow)
+        theWindow = new MIDI_IOWindow;
+    return theWindow;
+}
+
+void MIDI_IOWindow::Install()
+{
+    static QObject context;
+    static bool installed = false;
+    if (std::exchange(installed, true))
+        return;  // a restart installs again: once is enough
+    QObject::connect(&NOTIFY(), &Notify::midiOffLine, &context, [] { MIDI_IO()->SetOffLine(); });
+    QObject::connect(&NOTIFY(), &Notify::midiOnLine, &context, [](const QString &text) { MIDI_IO()->SetOnLine(text); });
+}
+
+MIDI_IOWindow::MIDI_IOWindow(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("MIDI Setup"));
+    setFixedSize(619, 297);
+    setModal(false);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    if (MacModule::MACX)
+        setAttribute(Qt::WA_DeleteOnClose);
+
+    Welcl_ = new QPushButton(QStringLiteral("Done"), this);
+    Welcl_->setGeometry(523, 267, 69, 20);
+    Welcl_->setDefault(true);
+    connect(Welcl_, &QPushButton::clicked, this, &MIDI_IOWindow::Welcl_Action);
+
+    SliderVol_ = new QSlider(Qt::Horizontal, this);
+    SliderVol_->setGeometry(32, 254, 117, 16);
+    SliderVol_->setRange(0, 127);
+    SliderVol_->setSingleStep(1);
+    SliderVol_->setPageStep(20);
+    SliderVol_->setTracking(true);
+    SliderVol_->setTickPosition(QSlider::NoTicks);
+    connect(SliderVol_, &QSlider::valueChanged, this, &MIDI_IOWindow::SliderVol_ValueChanged);
+    Captions6_ = label(this, QStringLiteral("Note Play Velocity:"), {32, 230, 120, 18}, 11);
+    LabVol_ = label(this, QStringLiteral("-"), {157, 252, 32, 18}, 12, true);
+    TimerConn().setMode(MidiTimer::Multiple);
+    connect(&TimerConn(), &MidiTimer::Action, this, &MIDI_IOWindow::TimerConn_Action);
+
+    cbk_ = portList(this, {252, 380, 117, 39});
+    cbi_ = portList(this, {35, 380, 97, 39});
+    Cbo_ = portList(this, {144, 380, 86, 39});
+    connect(cbk_, &QTreeWidget::itemSelectionChanged, this, &MIDI_IOWindow::cbk_Change);
+    connect(cbi_, &QTreeWidget::itemSelectionChanged, this, &MIDI_IOWindow::cbi_Change);
+    connect(Cbo_, &QTreeWidget::itemSelectionChanged, this, &MIDI_IOWindow::Cbo_Change);
+
+    MChannel_ = new MChannelClass(this);
+    MChannel_->setGeometry(160, 348, 100, 16);
+    connect(MChannel_, &MChannelClass::Changed, this, &MIDI_IOWindow::MChannel_Changed);
+    mSChanCap_ = label(this, QStringLiteral("MIDI Global Channel:"), {26, 348, 122, 20});
+
+    MSButton1_ = viewButton(this, QStringLiteral("MIDI PORT CONNECTIONS"), {10, 31, 198, 16}, 0);
+    MSButton2_ = viewButton(this, QStringLiteral("MIDI IN CONTROLLER"), {211, 31, 198, 16}, 1);
+    MSButton3_ = viewButton(this, QStringLiteral("SYSEX BUFFER SIZE"), {412, 31, 198, 16}, 1);
+    connect(MSButton1_, &MSButton::Changed, this, [this] { SetViews(0); });
+    connect(MSButton2_, &MSButton::Changed, this, [this] { SetViews(1); });
+    connect(MSButton3_, &MSButton::Changed, this, [this] { SetViews(2); });
+
+    ChunkIN_ = new QComboBox(this);
+    ChunkIN_->setGeometry(143, 117, 93, 20);
+    ChunkOUT_ = new QComboBox(this);
+    ChunkOUT_->setGeometry(143, 159, 93, 20);
+    BUFF_Cap_in_ = label(this, QStringLiteral("MIDI IN port:"), {15, 121, 100, 14}, 11);
+    BUFF_Cap_out_ = label(this, QStringLiteral("MIDI OUT port:"), {15, 166, 100, 14}, 11);
+    MSButBuff_ = viewButton(this, QStringLiteral("DEFAULT VALUES"), {85, 320, 155, 16}, 1);
+    connect(MSButBuff_, &MSButton::Changed, this, &MIDI_IOWindow::MSButBuff_Changed);
+
+    ChKbd_LB_ = label(this, QStringLiteral("Activate MIDI Controller port"), {422, 99, 213, 20});
+    ChKbd_ = new msCheckClass(this);
+    ChKbd_->setGeometry(388, 102, 22, 16);
+    connect(ChKbd_, &msCheckClass::Clicked, this, &MIDI_IOWindow::ChKbd_Clicked);
+
+    StatC_ = label(this, QStringLiteral("-"), {35, 3, 518, 16}, 12, true);
+    StatC_->setStyleSheet(QStringLiteral("color: #000080; background: transparent; font-weight: bold;"));
+    cbi_LB_ = label(this, QStringLiteral("MIDI IN PORT"), {47, 57, 170, 20}, 12, true);
+    cbo_LB_ = label(this, QStringLiteral("MIDI OUT PORT"), {194, 57, 170, 20}, 12, true);
+    cbk_LB_ = label(this, QStringLiteral("MIDI IN (Midi Controller) "), {371, 57, 170, 20}, 12, true);
+
+    // The controls' open events, then the window's.
+    for (QComboBox *combo : {ChunkIN_, ChunkOUT_})
+        for (const char *size : kChunkSizes)
+            combo->addItem(QLatin1String(size));
+    ChunkIN_->setCurrentIndex(-1);
+    ChunkOUT_->setCurrentIndex(-1);
+    connect(ChunkIN_, &QComboBox::currentIndexChanged, this, &MIDI_IOWindow::ChunkIN_Change);
+    connect(ChunkOUT_, &QComboBox::currentIndexChanged, this, &MIDI_IOWindow::ChunkOUT_Change);
+    if (MacModule::MACX)
+        StatC_->setText(
+            QStringLiteral("Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup"));
+    M_Open();
+    SetViews(0);
+}
+
+MIDI_IOWindow::~MIDI_IOWindow() = default;
+
+MidiTimer &MIDI_IOWindow::WinMIDITimer() { return MIDI_Timers::WinMIDITimer(); }
+MidiTimer &MIDI_IOWindow::TimerNote() { return MIDI_Timers::TimerNote(); }
+MidiTimer &MIDI_IOWindow::TimerNT() { return MIDI_Timers::TimerNT(); }
+MidiTimer &MIDI_IOWindow::TimerNTO() { return MIDI_Timers::TimerNTO(); }
+MidiTimer &MIDI_IOWindow::SpeakTmr() { return MIDI_Timers::SpeakTmr(); }
+MidiTimer &MIDI_IOWindow::SearchForIF() { return MIDI_Timers::SearchForIF(); }
+MidiTimer &MIDI_IOWindow::TimerConn() { return MIDI_Timers::TimerConn(); }
+
+// --- device lists and views
+
+void MIDI_IOWindow::DisplayDevices()
+{
+    using namespace MIDI_Module;
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    MIDI_OSX_Module::Close_Vanished_Ports();
+    for (QTreeWidget *list : {cbk_, cbi_, Cbo_})
+        list->clear();
+    fill(cbk_, MIDIPORT_IN_COUNT, MIDIPORT_IN_NAME);
+    fill(cbi_, MIDIPORT_IN_COUNT, MIDIPORT_IN_NAME);
+    fill(Cbo_, MIDIPORT_OUT_COUNT, MIDIPORT_OUT_NAME);
+
+    Declaration_Module::GONOT = true;
+    selectStored(cbi_, MIDI_IN_NUMBER);
+    const int kbdRows = cbk_->topLevelItemCount();
+    selectRow(cbk_, kbdRows > 0 && MIDI_KBD_NUMBER < kbdRows ? MIDI_KBD_NUMBER : -1);
+    ChKbd_->SetValue(MIDI_KBD_NUMBER >= 0 && MIDI_KBD_NUMBER < kbdRows);
+    MC_Enabled = ChKbd_->mValue;
+    selectStored(Cbo_, MIDI_OUT_NUMBER);
+    Declaration_Module::GONOT = false;
+    POLL();
+}
+
+bool MIDI_IOWindow::DeviceList_Changed()
+{
+    MidiBackend *backend = MidiBackend::current();
+    if (!backend)
+        return false;
+    const qint64 outs = std::min<qint64>(backend->destinations().size(), MIDI_Module::MaxPorts);
+    const qint64 ins = std::min<qint64>(backend->sources().size(), MIDI_Module::MaxPorts);
+    return outs != MIDI_Module::MIDIPORT_OUT_COUNT || ins != MIDI_Module::MIDIPORT_IN_COUNT;
+}
+
+void MIDI_IOWindow::SetMIDIControlPort(qint64 row)
+{
+    if (MIDI_Module::MC_Enabled && row >= 0) {
+        MIDI_Module::MIDI_KBD_NUMBER = row;
+        MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    } else {
+        MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
+        MIDI_OSX_Module::currentSourceKBD.clear();
+        MIDI_Module::MIDI_KBD_STRING.clear();
+    }
+}
+
+void MIDI_IOWindow::M_Activate()
+{
+    Declaration_Module::GONOT = true;
+    SliderVol_->setValue(int(std::clamp<qint64>(Declaration_Module::MIDIVolume, 0, 127)));
+    LabVol_->setText(QString::number(Declaration_Module::MIDIVolume));
+    MChannel_->SetChannel(Key_Piano_Module::MIDI_CH);
+    Declaration_Module::GONOT = false;
+    for (int i = 0; i < 5; ++i) {
+        if (ChunkIN_->itemText(i) == QString::number(ObjectModule::Chunk_Size_IN))
+            ChunkIN_->setCurrentIndex(i);
+        if (ChunkOUT_->itemText(i) == QString::number(ObjectModule::Chunk_Size_OUT))
+            ChunkOUT_->setCurrentIndex(i);
+    }
+    DisplayDevices();
+}
+
+void MIDI_IOWindow::SetViews(qint64 view)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{BUFF_Cap_in_, BUFF_Cap_out_, ChunkIN_, ChunkOUT_, MSButBuff_, cbi_,
+                                                       Cbo_, cbi_LB_, cbo_LB_, cbk_, cbk_LB_, ChKbd_, ChKbd_LB_})
+        w->hide();
+    for (MSButton *b : {MSButton1_, MSButton2_, MSButton3_})
+        b->move(b->x(), 24);
+    StatC_->setGeometry(StatC_->x(), 3, StatC_->width(), 18);
+    mSChanCap_->move(27, 200);
+    MChannel_->move(152, 200);
+    for (QWidget *w : std::initializer_list<QWidget *>{cbi_, Cbo_, cbk_})
+        w->resize(270, 100);
+    for (QWidget *w : std::initializer_list<QWidget *>{cbi_LB_, cbo_LB_, cbk_LB_})
+        w->resize(270, 20);
+
+    struct Place { QWidget *control; int left, top; };
+    std::initializer_list<Place> places;
+    const std::initializer_list<Place> view0 = {{cbi_LB_, 20, 44}, {cbo_LB_, 302, 44}, {cbi_, 20, 70}, {Cbo_, 302, 70}};
+    const std::initializer_list<Place> view1 = {{cbk_, 20, 70}, {cbk_LB_, 20, 44}, {ChKbd_, 350, 90}, {ChKbd_LB_, 380, 90}};
+    const std::initializer_list<Place> view2 = {{BUFF_Cap_in_, 32, 84}, {BUFF_Cap_out_, 32, 129}, {ChunkIN_, 160, 80},
+                                                {ChunkOUT_, 160, 125}, {MSButBuff_, 64, 170}};
+    if (view == 0)
+        places = view0;
+    else if (view == 1)
+        places = view1;
+    else if (view == 2)
+        places = view2;
+    for (const Place &p : places) {
+        p.control->move(p.left, p.top);
+        p.control->show();
+    }
+}
+
+// --- connection status
+
+void MIDI_IOWindow::SetOffLine()
+{
+    StatC_->setVisible(true);
+    StatC_->setText(kNotConnected);
+    StatC_->setStyleSheet(QStringLiteral("color: #FF5959; background: transparent; font-weight: bold;"));
+    TimerConn().setMode(MidiTimer::Multiple);
+}
+
+void MIDI_IOWindow::SetOnLine(const QString &text)
+{
+    StatC_->setVisible(true);
+    StatC_->setText(text);
+    StatC_->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent; font-weight: normal;"));
+    TimerConn().setMode(MidiTimer::Off);
+}
+
+void MIDI_IOWindow::TimerConn_Action()
+{
+    if (StatC_->text().startsWith(QLatin1Char('N'))) {
+        StatC_->setVisible(!StatC_->isVisible());
+        if (DeviceList_Changed())
+            DisplayDevices();
+        return;
+    }
+    StatC_->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent; font-weight: normal;"));
+    StatC_->setVisible(true);
+    TimerConn().setMode(MidiTimer::Off);
+}
+
+// --- handlers
+
+void MIDI_IOWindow::Welcl_Action() { close(); }
+
+void MIDI_IOWindow::SliderVol_ValueChanged()
+{
+    Declaration_Module::MIDIVolume = SliderVol_->value();
+    LabVol_->setText(QString::number(SliderVol_->value()));
+}
+
+void MIDI_IOWindow::cbi_Change()
+{
+    const int row = selectedRow(cbi_);
+    if (Declaration_Module::GONOT || row < 0)
+        return;
+    MIDI_Module::MIDI_IN_NUMBER = row;
+    if (selectedRow(cbk_) == row && ChKbd_->mValue)
+        ChKbd_->SetValue(false);
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    MIDI_Module::POLL();
+}
+
+void MIDI_IOWindow::Cbo_Change()
+{
+    const int row = selectedRow(Cbo_);
+    if (Declaration_Module::GONOT || row < 0)
+        return;
+    MIDI_Module::MIDI_OUT_NUMBER = row;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MIDI_Module::POLL();
+}
+
+void MIDI_IOWindow::cbk_Change()
+{
+    const int row = selectedRow(cbk_);
+    if (Declaration_Module::GONOT || row < 0)
+        return;
+    if (row == selectedRow(cbi_))  // one port cannot be both
+        return;
+    SetMIDIControlPort(row);
+}
+
+void MIDI_IOWindow::MChannel_Changed(qint64 channel) { Key_Piano_Module::MIDI_CH = channel; }
+
+void MIDI_IOWindow::ChKbd_Clicked()
+{
+    MIDI_Module::MC_Enabled = ChKbd_->mValue;
+    SetMIDIControlPort(selectedRow(cbk_));
+}
+
+void MIDI_IOWindow::ChunkIN_Change()
+{
+    if (ChunkIN_->currentIndex() >= 0)
+        ObjectModule::Chunk_Size_IN = ChunkIN_->currentText().toLongLong();
+}
+
+void MIDI_IOWindow::ChunkOUT_Change()
+{
+    if (ChunkOUT_->currentIndex() >= 0)
+        ObjectModule::Chunk_Size_OUT = ChunkOUT_->currentText().toLongLong();
+}
+
+void MIDI_IOWindow::MSButBuff_Changed()
+{
+    ChunkIN_->setCurrentIndex(3);
+    ChunkOUT_->setCurrentIndex(3);
+    // Selecting the row already selected raises no change: apply it all the same.
+    ChunkIN_Change();
+    ChunkOUT_Change();
+}
+
+// --- window events
+
+bool MIDI_IOWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        M_Activate();
+    return QDialog::event(event);
+}
+
+void MIDI_IOWindow::closeEvent(QCloseEvent *event)
+{
+    // Off macOS the window only hides, keeping its state; on macOS it goes and is made anew.
+    if (!MacModule::MACX && !QApplication::closingDown()) {
+        hide();
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void MIDI_IOWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor(0x41, 0x41, 0x41));
+}

@@ -1,0 +1,275 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "HexBytes.h"
+#include "app/Declaration_Module.h"
+#include "app/Global_Module.h"
+#include "app/MacModule.h"
+#include "app/Notify.h"
+#include "midi/MChannelClass.h"
+#include "midi/MIDI_IOWindow.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_Timers.h"
+#include "midi/MSButton.h"
+#include "midi/VirtualMidiBackend.h"
+#include "midi/msCheckClass.h"
+#include "performance/Key_Piano_Module.h"
+#include "protocol/ObjectModule.h"
+
+namespace {
+
+QStringList rows(const QTreeWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(0) + QLatin1Char(' ') + list->topLevelItem(i)->text(1);
+    return out;
+}
+
+int selected(const QTreeWidget *list)
+{
+    const auto items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->indexOfTopLevelItem(items.front());
+}
+
+void clickRow(QTreeWidget *list, int row)
+{
+    const QRect r = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+}  // namespace
+
+class MidiSetupWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MacModule::MACX = true;
+        MIDI_Timers::Reset();
+        auto &midi = VirtualMidiBackend::install();
+        backend = &midi;
+        vyx = &midi.addPeer("VyxK");
+        keys = &midi.addPeer("Keys", true, false);
+        using namespace MIDI_Module;
+        MIDI_IN_STRING = MIDI_OUT_STRING = "VyxK";
+        MIDI_KBD_STRING.clear();
+        MC_Enabled = false;
+        MIDI_OSX_Module::Open_Ports();
+        MIDI_IOWindow::Install();
+        vyx->clearReceived();
+    }
+    void TearDown() override
+    {
+        delete MIDI_IO();
+        MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+        MIDI_OSX_Module::MIDI_IN_OSX_DEACTIVATE();
+        MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
+        MIDI_Timers::Reset();
+        MidiBackend::install(std::make_unique<VirtualMidiBackend>());
+    }
+
+    VirtualMidiBackend *backend = nullptr;
+    VirtualMidiPeer *vyx = nullptr;
+    VirtualMidiPeer *keys = nullptr;
+};
+
+TEST_F(MidiSetupWindow, IsMadeHiddenOnceWithItsTimers)
+{
+    MIDI_IOWindow *w = MIDI_IO();
+    EXPECT_EQ(MIDI_IO(), w);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "MIDI Setup");
+    EXPECT_EQ(w->size(), QSize(619, 297));
+    struct Timer { MidiTimer &timer; int period, mode; };
+    const Timer timers[] = {{w->WinMIDITimer(), 100, 0}, {w->TimerNote(), 10, 0}, {w->TimerNT(), 1000, 0},
+                            {w->TimerNTO(), 10, 0},      {w->SpeakTmr(), 10, 0},  {w->SearchForIF(), 1000, 0},
+                            {w->TimerConn(), 500, 2}};
+    for (const auto &t : timers) {
+        EXPECT_EQ(t.timer.period(), t.period);
+        EXPECT_EQ(t.timer.mode(), t.mode);
+    }
+    EXPECT_EQ(w->cbk_LB()->text(), "MIDI IN (Midi Controller) ");
+    EXPECT_TRUE(w->StatC()->text().startsWith("Important:"));
+}
+
+TEST_F(MidiSetupWindow, ActivationFillsTheListsFromTheBackendAndAsksForTheInstrument)
+{
+    MIDI_IOWindow *w = MIDI_IO();
+    w->show();
+    w->M_Activate();
+    EXPECT_EQ(rows(w->cbi()), (QStringList{"1 VyxK", "2 Keys"}));
+    EXPECT_EQ(rows(w->cbk()), rows(w->cbi()));
+    EXPECT_EQ(rows(w->Cbo()), QStringList{"1 VyxK"});
+    EXPECT_EQ(selected(w->cbi()), 0);
+    EXPECT_EQ(selected(w->Cbo()), 0);
+    EXPECT_EQ(selected(w->cbk()), -1);  // no keyboard chosen
+    EXPECT_FALSE(w->ChKbd()->mValue);
+    EXPECT_EQ(w->StatC()->text(), "Not Connected");
+    EXPECT_EQ(vyx->takeReceived(), QList<QByteArray>{bytes("F0 7E 7F 06 01 F7")});
+    QDir().mkpath(VYX_SCREENSHOT_DIR);
+    w->grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/midi-setup.png"));
+}
+
+TEST_F(MidiSetupWindow, ChoosingAnOutputReconnectsAndSendsTheIdentityRequest)
+{
+    VirtualMidiPeer &other = backend->addPeer("Other");
+    MIDI_IOWindow *w = MIDI_IO();
+    w->show();
+    w->M_Activate();
+    vyx->clearReceived();
+    ASSERT_EQ(rows(w->Cbo()), (QStringList{"1 VyxK", "2 Other"}));
+    clickRow(w->Cbo(), 1);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Other");
+    EXPECT_EQ(other.takeReceived(), QList<QByteArray>{bytes("F0 7E 7F 06 01 F7")});
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());
+
+    clickRow(w->cbi(), 2);  // "Other" as the instrument input
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Other");
+    EXPECT_TRUE(other.isListenedTo());
+    EXPECT_FALSE(vyx->isListenedTo());
+}
+
+TEST_F(MidiSetupWindow, TheMasterKeyboardSwitchAndList)
+{
+    MIDI_IOWindow *w = MIDI_IO();
+    w->show();
+    w->M_Activate();
+    w->SetViews(1);
+    EXPECT_TRUE(w->cbk()->isVisible());
+    EXPECT_FALSE(w->cbi()->isVisible());
+    EXPECT_EQ(w->ChKbd()->pos(), QPoint(350, 90));
+
+    QTest::mouseClick(w->ChKbd(), Qt::LeftButton);  // switch on, no row yet: stays closed
+    EXPECT_TRUE(MIDI_Module::MC_Enabled);
+    EXPECT_FALSE(keys->isListenedTo());
+    clickRow(w->cbk(), 1);
+    EXPECT_TRUE(keys->isListenedTo());
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "Keys");
+
+    clickRow(w->cbk(), 0);  // the instrument's own input: nothing changes
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 1);
+    EXPECT_TRUE(keys->isListenedTo());
+
+    QTest::mouseClick(w->ChKbd(), Qt::LeftButton);  // off: closed, name forgotten, number kept
+    EXPECT_FALSE(keys->isListenedTo());
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "");
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 1);
+}
+
+TEST_F(MidiSetupWindow, StoredRowsPastTheListsFallBack)
+{
+    using namespace MIDI_Module;
+    MIDI_IOWindow *w = MIDI_IO();
+    MIDI_IN_NUMBER = 3;
+    MIDI_KBD_NUMBER = 4;
+    MIDI_OUT_NUMBER = -1;
+    w->DisplayDevices();
+    EXPECT_EQ(selected(w->cbi()), 0);
+    EXPECT_EQ(MIDI_IN_NUMBER, 0);
+    EXPECT_FALSE(w->ChKbd()->mValue);
+    EXPECT_EQ(MIDI_KBD_NUMBER, 4);
+    EXPECT_EQ(selected(w->Cbo()), -1);
+    EXPECT_EQ(MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(MIDI_OSX_Module::currentDest, "VyxK");  // display only: no port switched
+}
+
+TEST_F(MidiSetupWindow, StatusLineBlinksUntilTheInstrumentAnswers)
+{
+    MIDI_IOWindow *w = MIDI_IO();
+    w->show();
+    MIDI_Module::POLL();
+    EXPECT_EQ(w->StatC()->text(), "Not Connected");
+    EXPECT_EQ(w->TimerConn().mode(), MidiTimer::Multiple);
+    w->TimerConn().fire();
+    EXPECT_FALSE(w->StatC()->isVisible());
+    w->TimerConn().fire();
+    EXPECT_TRUE(w->StatC()->isVisible());
+
+    // A device plugged in while not connected: the lists follow and the instrument is asked again.
+    backend->addPeer("New");
+    vyx->clearReceived();
+    w->TimerConn().fire();
+    EXPECT_EQ(w->Cbo()->topLevelItemCount(), 2);
+    EXPECT_EQ(vyx->takeReceived().size(), 1);
+
+    w->TimerConn().fire();  // hidden phase
+    emit NOTIFY().midiOnLine(" Halvorne VyxK OS 1.0");
+    EXPECT_TRUE(w->StatC()->isVisible());
+    EXPECT_EQ(w->StatC()->text(), " Halvorne VyxK OS 1.0");
+    EXPECT_EQ(w->TimerConn().mode(), MidiTimer::Off);
+}
+
+TEST_F(MidiSetupWindow, AnUnpluggedInstrumentShowsNotConnectedAgain)
+{
+    MIDI_IOWindow *w = MIDI_IO();
+    emit NOTIFY().midiOnLine(" VyxK");
+    Global_Module::offline = true;
+    backend->removePeer("VyxK");
+    MIDI_Timers::PortWatch().fire();
+    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_EQ(w->StatC()->text(), "Not Connected");
+    EXPECT_EQ(w->TimerConn().mode(), MidiTimer::Multiple);
+    EXPECT_FALSE(MIDI_OSX_Module::outport);
+}
+
+TEST_F(MidiSetupWindow, VelocityChannelAndChunkSizes)
+{
+    MIDI_IOWindow *w = MIDI_IO();
+    ObjectModule::Chunk_Size_IN = 2048;
+    ObjectModule::Chunk_Size_OUT = 300;  // not offered: selection left as it was
+    Declaration_Module::MIDIVolume = 100;
+    Key_Piano_Module::MIDI_CH = 4;
+    w->M_Activate();
+    EXPECT_EQ(w->ChunkIN()->currentIndex(), 4);
+    EXPECT_EQ(w->ChunkOUT()->currentIndex(), -1);
+    EXPECT_EQ(w->LabVol()->text(), "100");
+    EXPECT_EQ(w->MChannel()->Cap, "Channel 5");
+
+    w->SliderVol()->setValue(64);
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 64);
+    EXPECT_EQ(w->LabVol()->text(), "64");
+    w->MChannel()->ApplyChoice(115);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_EQ(w->MChannel()->Cap, "Channel 16");
+    w->MChannel()->ApplyChoice(0);  // menu dismissed
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+
+    w->MSButBuff()->Clicked();
+    EXPECT_EQ(ObjectModule::Chunk_Size_IN, 1024);
+    EXPECT_EQ(ObjectModule::Chunk_Size_OUT, 1024);
+    EXPECT_EQ(w->ChunkOUT()->currentText(), "1024");
+}
+
+TEST(MidiSetupWidgets, AButtonClicksOnReleaseOverIt)
+{
+    MSButton b;
+    b.resize(100, 16);
+    b.show();
+    QSignalSpy changed(&b, &MSButton::Changed);
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(0, 8));  // the left edge column is outside
+    EXPECT_EQ(changed.count(), 0);
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(50, 0));  // the top row is inside
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(b.Down);
+}
+
+TEST(MidiSetupWidgets, TheSwitchRaisesClickedOnlyWhenClicked)
+{
+    msCheckClass c;
+    c.show();
+    QSignalSpy clicked(&c, &msCheckClass::Clicked);
+    c.SetValue(true);
+    EXPECT_EQ(clicked.count(), 0);
+    QTest::mouseClick(&c, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_FALSE(c.mValue);
+}
