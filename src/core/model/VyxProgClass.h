@@ -106,6 +106,11 @@ public:
 
     // Display
     void Display_Common(int channel);
+    // The five lines of the program windows' display: name, main and sub category, then
+    // "Layers:" and the count when the program-common window shows a normal program.
+    QStringList CommonCaptions(bool programWindow) const;
+    // The three lines of the layer editor's display: number and name, layer category, empty.
+    QStringList LayerCaptions(int layer) const;
     void Bring_Program(int channel);
     void Display_Layer(int channel, int layer);
     void Set_Summary(int channel, int layer);

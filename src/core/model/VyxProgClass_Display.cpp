@@ -1,6 +1,7 @@
 // Showing a program edit buffer: the core side of the displays, as Notify signals.
 #include "VyxProgClass.h"
 
+#include "Program_Banks_Module.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
@@ -14,6 +15,30 @@ void VyxProgClass::Display_Common(int channel)
     // An organ program is edited in the organ window, which needs the organ block.
     if (Qrnon)
         DumpReq_Module::ASK_PROGRAM_Qrn(0, channel);
+}
+
+namespace {
+
+// A category name, empty for numbers the tables do not cover.
+QString categoryName(const Program_Banks_Module::CategoryNames &names, qint64 n)
+{
+    return n >= 0 && n < qint64(names.size()) ? names[size_t(n)] : QString();
+}
+
+}  // namespace
+
+QStringList VyxProgClass::CommonCaptions(bool programWindow) const
+{
+    const bool rowExists = ProgramCatM >= 0 && ProgramCatM < Program_Banks_Module::kCategoryRows;
+    return {QString::fromLatin1(pName), categoryName(Program_Banks_Module::CategoryPrg_M, ProgramCatM),
+            rowExists ? categoryName(Program_Banks_Module::CategoryPrg_S[size_t(ProgramCatM)], ProgramCatS) : QString(),
+            programWindow && !Qrnon ? QStringLiteral("Layers:%1").arg(ProgramLayerNo) : QString(), QString()};
+}
+
+QStringList VyxProgClass::LayerCaptions(int layer) const
+{
+    return {QStringLiteral("%1   %2").arg(layer + 1, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(LAY_X.at(layer).Layer_Name)),
+            categoryName(Program_Banks_Module::CategoryPrg_L, LayerCatM.at(layer)), QString()};
 }
 
 void VyxProgClass::Bring_Program(int channel)

@@ -42,14 +42,24 @@ TEST_F(ModelStartup, CategoryTables)
 
 TEST_F(ModelStartup, RestartReplacesEveryObject)
 {
-    const VyxProgClass *oldBuffer = VyxEDIT[3].get();
     edit(3).Rename("old");
     Declaration_Module::CUR_Prg[3] = 77;
     Vyx_Program_Setup_Module::InitializeVyxClass();
     EXPECT_NE(VyxEDIT[3].get(), nullptr);
     EXPECT_TRUE(edit(3).pName.isEmpty());
     EXPECT_EQ(Declaration_Module::CUR_Prg[3], 1);
-    (void)oldBuffer;
+}
+
+TEST_F(ModelStartup, AnotherStoreLeavesTheEditorsStoreAlone)
+{
+    VyxClass *editorStore = Declaration_Module::VyxOBJ;
+    editorStore->Program(5).CopyFrom("kept");
+    VyxClass factory;
+    factory.Program(5).CopyFrom("other");
+    EXPECT_EQ(Declaration_Module::VyxOBJ, editorStore);
+    EXPECT_EQ(editorStore->Program(5).DATA, QByteArray("kept"));
+    EXPECT_TRUE(factory.FXpreset(5120).isEmpty());
+    EXPECT_THROW(factory.KeyMap(5121), std::out_of_range);
 }
 
 TEST_F(ModelStartup, NewProgramBufferIsEmpty)

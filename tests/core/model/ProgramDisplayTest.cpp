@@ -151,3 +151,28 @@ TEST_F(ProgramDisplay, PropertyListing)
     b.GetProgramProperty(lines);
     EXPECT_EQ(lines, QStringList{"FX Insert: 12 Big Hall"});
 }
+
+TEST_F(ProgramDisplay, DisplayLines)
+{
+    VyxProgClass &b = edit(0);
+    QByteArray c = common(3, false);
+    c[5] = 2;
+    c[6] = 1;
+    b.CopyFrom_Common("Rhodes", c);
+    EXPECT_EQ(b.CommonCaptions(true), (QStringList{"Rhodes", "E. Piano", "Clavier", "Layers:3", ""}));
+    EXPECT_EQ(b.CommonCaptions(false)[3], QString());
+    c[5] = char(200);
+    b.CopyFrom_Common("Odd", c);
+    EXPECT_EQ(b.CommonCaptions(true).mid(1, 2), (QStringList{"", ""}));
+
+    QByteArray img(318, '\0');
+    img.replace(290, 5, QByteArray("Tines"));
+    img[16] = 4;
+    b.Set_Layer(8, img);
+    EXPECT_EQ(b.LayerCaptions(8), (QStringList{"09   Tines", "Layer Category 5", ""}));
+
+    setup().Set_Base(NameField("Live", 20), QByteArray(27, '\0'));
+    setup().NoOfZones = 3;
+    Declaration_Module::CUR_SetNo = 17;
+    EXPECT_EQ(setup().BaseCaptions(), (QStringList{"0017   Live", "", "Zones: 3"}));
+}
