@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include "TestHome.h"
+#include "app/VyxApplication.h"
+
+// End-to-end tests run under the editor's own application object, so every event passes through
+// the same notify as in the program.
+int main(int argc, char **argv)
+{
+    TestHome home;
+    VyxApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
