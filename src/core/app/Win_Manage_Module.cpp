@@ -10,6 +10,7 @@
 #include "files/Vyx_File_Module.h"
 #include "master/New_MasterModule.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "objects/CommandModule.h"
 #include "objects/Copy_Module.h"
@@ -117,6 +118,21 @@ ModelCalls DefaultModelCalls()
     calls.ProgramCatM = [] { return Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramCatM; };
     calls.SetupName = [] {
         return Program_Banks_Module::VyxSET ? Program_Banks_Module::VyxSET->SetupName() : QByteArray();
+    };
+    // The pasted object goes to the instrument from a copy of the stored image; the store takes it
+    // once the instrument has acknowledged the write, as every object write does.
+    calls.PasteStoredObject = [](qint64 type, qint64 id, const QByteArray &entry) {
+        if (!VyxOBJ)
+            return;
+        if (type == kTypeProgram) {
+            ObjProgramClass image = VyxOBJ->Program(int(id));
+            image.U_Format_PRG(entry);
+            image.Send_ROM(id, true);
+        } else if (type == kTypeSetup) {
+            ObjSetupClass image = VyxOBJ->Setup(int(id));
+            image.U_Format_STP(entry);
+            image.Send_ROM(id, true);
+        }
     };
     return calls;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingWindowRequests.h"
+#include "model/VyxClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Win_Manage_Module.h"
 #include "objects/CommandModule.h"
@@ -199,4 +200,12 @@ TEST_F(EditCommands, BankActionsNeedAPositiveIdAndAKnownAction)
     EXPECT_TRUE(model.isEmpty());
     Editor_ROM_Functions(149, 3, 5);
     EXPECT_EQ(windows.calls, QStringList{"WriteSTP.ShowMe 5 11 'Split' 0"});
+}
+
+TEST_F(EditCommands, TheModelsExistingPartsAreBoundByDefault)
+{
+    const ModelCalls calls = DefaultModelCalls();
+    EXPECT_TRUE(calls.ProgramName && calls.ProgramCatM && calls.SetupName && calls.PasteStoredObject);
+    EXPECT_EQ(calls.ProgramName(), "Warm Pad");
+    EXPECT_EQ(calls.SetupName(), "Split");
 }
