@@ -64,11 +64,6 @@ Boxes WalkBoxes(const QByteArray &image)
         position += length;
         boxes.count = n + 1;
     }
-    if (boxes.count != boxes.declared) {
-        Diagnostics::log(QStringLiteral("FX chain image declares %1 boxes, %2 of them readable")
-                             .arg(boxes.declared)
-                             .arg(boxes.count));
-    }
     boxes.infoOffset = int(qMin<qsizetype>(position, image.size()));
     return boxes;
 }

@@ -44,7 +44,8 @@ void PutSignByte(QByteArray &block, qsizetype pos, int v);
 int BaseOffset(const QByteArray &image);
 
 // The boxes of a stored image. count is what the image really holds: the count of the base,
-// limited to the 16 boxes the tables have and to the boxes that lie wholly inside the image.
+// limited to the 16 boxes the tables have and to the boxes that lie wholly inside the image;
+// declared is the count as stored, so a reader can tell a malformed image.
 struct Boxes
 {
     int count = 0;

@@ -4,6 +4,7 @@
 #include "NamedImage.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
 #include "files/Vyx_File_Module.h"
 #include "fx/FXPresetNamesModule.h"
 #include "fx/FX_Module.h"
@@ -80,6 +81,11 @@ void ObjFXChainClass::Set_Par_Obj()
     if (!OK())
         return;
     const Boxes boxes = WalkBoxes(DATA);
+    if (boxes.count != boxes.declared) {
+        Diagnostics::log(QStringLiteral("FX chain image declares %1 boxes, %2 of them readable")
+                             .arg(boxes.declared)
+                             .arg(boxes.count));
+    }
     BoxTables &t = tables();
     t.Box_Count = boxes.count;
     for (int n = 0; n < boxes.count; ++n) {
