@@ -83,6 +83,9 @@ signals:
     void noteIndicatorMark(int view, int channel, int note);
     void noteIndicatorReset(int view);
     void noteMonitorMark(int channel, int note);
+    // The object receive stored a program, setup or FX chain: its whole image, for the developer
+    // window of the object protocol.
+    void objectImageReceived(const QByteArray &image);
 
 private:
     Notify() = default;

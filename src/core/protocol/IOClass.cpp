@@ -1,104 +1,255 @@
 #include "IOClass.h"
 
+#include "ClockWin.h"
 #include "MIDI_codec_Module.h"
-#include "Model_Module.h"
+#include "ObjectKinds.h"
+#include "ObjectMessages.h"
 #include "ObjectModule.h"
-#include "SpoolClass.h"
+#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
-#include "files/Write_Module.h"
-#include "model/NamedImage.h"
+#include "app/ProgressView.h"
+#include "app/UserInterface.h"
+#include "files/Loader_declar.h"
+#include "midi/MIDI_Module.h"
+
+using namespace ObjectMessages;
 
 namespace {
 
-constexpr int kObjectProtocol = 0x5A;
-constexpr int kAlgorithmKind = 149;
-constexpr qint64 kDefaultChunk = 1024;
+// The names table covers the highest ID of every kind.
+constexpr int kNameEntries = Loader_declar::OBJrange_Fxc + 1;
 
-void appendSeptets(QByteArray &m, qint64 v, int count)
+// The name's own bytes travel in the message; one of 80h or above would end it early, so such
+// bytes go out as spaces.
+QByteArray nameField(const QByteArray &name)
 {
-    for (int i = 0; i < count; ++i, v >>= 7)
-        m.append(char(v & 0x7F));
-}
-
-QByteArray head(int command, qint64 type, qint64 id)
-{
-    QByteArray m = QByteArray::fromHex("F007");
-    m.append(char(Model_Module::Model_ID & 0x7F));
-    m.append(char(Model_Module::Device_ID & 0x7F));
-    m.append(char(kObjectProtocol));
-    m.append(char(command));
-    m.append('\0');
-    appendSeptets(m, type, 2);
-    appendSeptets(m, id, 2);
-    return m;
+    QByteArray field = MacModule::FixName(name);
+    for (char &c : field)
+        if (uchar(c) >= 0x80)
+            c = ' ';
+    return field;
 }
 
 }  // namespace
 
-void IOClass::Receive(const QByteArray &block)
-{
-    // The DACK (command 02h) releases the next message of a running send queue.
-    if (block.size() >= 6 && uchar(block[5]) == 0x02) {
-        Resp_Dack(block);
-        return;
-    }
-    Diagnostics::log(QStringLiteral("object-protocol message of %1 bytes not handled").arg(block.size()));
-}
+IOClass::IOClass() : oName(kNameEntries) {}
 
-void IOClass::Resp_Dack(const QByteArray &)
-{
-    if (Write_Module::SendSpoolON && Write_Module::SendSpool)
-        Write_Module::SendSpool->Send();
-}
+IOClass::~IOClass() = default;
+
+QString IOClass::noReplyText() { return QStringLiteral("The instrument did not answer. Receiving stopped."); }
+
+// --- Builders
 
 QByteArray IOClass::PPREPARE_OBJECT(qint64 type, qint64 id, qint64 size, const QByteArray &name) const
 {
-    QByteArray m = head(0x06, type, id);
+    QByteArray m = Head(kPrepare, type, id);
     appendSeptets(m, size, 3);
-    // The name's own bytes travel in the message: none may be a status byte.
-    m += MacModule::FixName(type == kAlgorithmKind ? QByteArrayLiteral("Alg") : NamedImage::SysexName(name));
+    // An algorithm has no name part: it is always prepared as "Alg".
+    m += nameField(type == ObjectKinds::kAlgorithm ? QByteArrayLiteral("Alg") : name);
     m.append(char(0xF7));
     return m;
 }
+
+qint64 IOClass::MakeCheckSum(const QByteArray &block) { return CheckSum(block); }
 
 QByteArray IOClass::Format_Object(const QByteArray &chunk, qint64 offset, qint64 type, qint64 id) const
 {
     const QByteArray packed = MIDI_codec_Module::Data_Pack_NoF7(chunk);
-    qint64 sum = 0;
-    for (const char c : packed)
-        sum += uchar(c);
-    sum %= 16384;
-    QByteArray m = head(0x01, type, id);
+    QByteArray m = Head(kWrite, type, id);
     appendSeptets(m, offset, 3);
     appendSeptets(m, chunk.size(), 3);
     m += packed;
-    appendSeptets(m, sum, 2);
+    appendSeptets(m, MakeCheckSum(packed), 2);
     m.append(char(0xF7));
     return m;
 }
 
-QByteArray IOClass::SAVE_OBJECT(qint64 type, qint64 id) const
+QByteArray IOClass::SAVE_OBJECT(qint64 type, qint64 id) const { return Head(kSave, type, id) + char(0xF7); }
+
+QByteArray IOClass::SAVE_OBJECT_AS(qint64 type, qint64 id, const QByteArray &name) const
 {
-    QByteArray m = head(0x21, type, id);
-    m.append(char(0xF7));
-    return m;
+    return Head(kSaveAs, type, id) + nameField(name) + char(0xF7);
 }
 
-void IOClass::SPOOL_OBJECT(const QByteArray &data, const QByteArray &name, qint64 type, qint64 id,
-                           const QString &caption)
+QByteArray IOClass::DELETE_OBJECT(qint64 type, qint64 id)
 {
-    if (!Write_Module::SendSpool)
-        Write_Module::SendSpool = std::make_shared<SpoolClass>();
-    SpoolClass &spool = *Write_Module::SendSpool;
-    const qint64 chunk = ObjectModule::Chunk_Size_OUT > 0 ? ObjectModule::Chunk_Size_OUT : kDefaultChunk;
-    const qint64 n = data.size();
-    spool.Add(PPREPARE_OBJECT(type, id, n, name), QString(), type);
-    qint64 offset = 0;
-    do {
-        const qint64 size = qMin(chunk, n - offset);
-        spool.Add(Format_Object(data.mid(offset, size), offset, type, id), caption, -1);
-        offset += size;
-    } while (offset < n);
-    spool.Add(SAVE_OBJECT(type, id), caption, -1);
+    Action_Type = kActionDelete;
+    deletedType_ = type;
+    deletedId_ = id;
+    return Head(kDelete, type, id) + char(0xF7);
+}
+
+QString IOClass::Open_Object_Test(qint64 type, qint64 id)
+{
+    const QByteArray m = Head(kOpen, type, id) + char(0xF7);
+    MIDI_Module::Send_sysex(true, m);
+    QString text;
+    for (const char c : m)
+        text += QStringLiteral("%1  ").arg(uchar(c), 2, 16, QLatin1Char('0')).toUpper();
+    return text;
+}
+
+QString IOClass::Open_Object(qint64 type, qint64 id)
+{
+    if (!Receive_ON)
+        return {};
+    if (id > Range_Hi) {
+        STOP_RECEIVE();
+        RepeatReqestCancel();
+        return QStringLiteral("Done");
+    }
+    mOb_Type = Ob_Type;
+    mOb_ID = Ob_ID;
+    MIDI_Module::Send_sysex(true, Head(kOpen, type, id) + char(0xF7));
+    return {};
+}
+
+QString IOClass::Get_Opened_Obj(qint64 offset, qint64 size)
+{
+    Ob_Offs = offset;
+    readOffset_ = offset;
+    readSize_ = size;
+    QByteArray m = Head(kRead, Ob_Type, Ob_ID);
+    appendSeptets(m, offset, 3);
+    appendSeptets(m, size, 3);
+    m.append(char(0xF7));
+    MIDI_Module::Send_sysex(true, m);
+    return {};
+}
+
+// --- Retry
+
+void IOClass::RepeatReqest()
+{
+    RepeatReq = true;
+    ClockWin().TimerRR().start();
+}
+
+void IOClass::RepeatReqestCancel()
+{
+    if (!RepeatReq)
+        return;
+    RepeatReq = false;
+    ClockWin().TimerRR().stop();
+}
+
+// --- Controls
+
+void IOClass::PREPARE_CONTROLS(ProgressView *view, int closeDelay_ms)
+{
+    view_ = view;
+    closeDelay_ = closeDelay_ms;
+    Controls_ON = view != nullptr;
+}
+
+void IOClass::DetachControls(ProgressView *view)
+{
+    if (view_ != view)
+        return;
+    view_ = nullptr;
+    Controls_ON = false;
+}
+
+void IOClass::setStatus(const QString &text)
+{
+    status_ = text;
+    if (Controls_ON && view_)
+        view_->setStatusText(text);
+}
+
+void IOClass::setProgress(qint64 id)
+{
+    if (Controls_ON && view_)
+        view_->setValue(int(id - Range_Lo));
+}
+
+QString IOClass::receivingText(qint64 id) const
+{
+    const QByteArray name = id >= 0 && id < oName.size() ? oName.at(id) : QByteArray();
+    return QStringLiteral("Receiving... ") + QString::number(id).rightJustified(4, QLatin1Char('0'))
+           + QStringLiteral("  ") + QString::fromLatin1(name);
+}
+
+// --- The walk
+
+void IOClass::startReceive(qint64 action, qint64 type, qint64 first, qint64 last, qint64 offset, qint64 length)
+{
+    // A range reaching past the kind's IDs is cut to them: no reply may index outside the store.
+    const qint64 highest = ObjectKinds::HighestId(type);
+    if (!ObjectKinds::Known(type) || first < 0 || first > highest) {
+        Diagnostics::log(QStringLiteral("object receive refused: kind %1, IDs %2 to %3").arg(type).arg(first).arg(last));
+        Receive_ON = true;  // so that the stop below fires the starter's completion timer
+        Range_Lo = Range_Hi = first;
+        STOP_RECEIVE();
+        MES = QStringLiteral("Done");
+        return;
+    }
+    Receive_ON = true;
+    Ob_ID = first;
+    Ob_Type = type;
+    Ob_Offs = offset;
+    RQ_Len = length;
+    Range_Lo = first;
+    Range_Hi = qMin(last, highest);
+    Expected_Size = 0;
+    refusals_.clear();
+    if (Controls_ON && view_)
+        view_->setMaximum(int(Range_Hi - Range_Lo));
+    Action_Type = action;
+    // The first request is guarded like every other: a silent instrument is asked again.
+    RepeatReqest();
+    MES = Open_Object(Ob_Type, Ob_ID);
+}
+
+void IOClass::REQUEST_ROM_BANK(qint64 type, qint64 first, qint64 last, qint64 offset, qint64 length)
+{
+    startReceive(kActionBank, type, first, last, offset, length);
+}
+
+void IOClass::REQUEST_ROM_ONE(qint64 type, qint64 first, qint64 last, qint64 offset, qint64 length)
+{
+    startReceive(kActionOne, type, first, last, offset, length);
+}
+
+void IOClass::STOP_RECEIVE()
+{
+    RepeatReqestCancel();
+    Receive_ON = false;
+    ClockWin().TimerRR().stop();
+    Expected_Size = 0;
+    if (!refusals_.isEmpty()) {
+        const QStringList lines = refusals_;
+        refusals_.clear();
+        UI().message(lines.join(QLatin1Char('\n')));
+    }
+    if (Controls_ON) {
+        Controls_ON = false;
+        if (view_)
+            view_->closeAfter(closeDelay_);
+    }
+}
+
+void IOClass::nextObject()
+{
+    ++Ob_ID;
+    RepeatReqest();
+    MES = Open_Object(Ob_Type, Ob_ID);
+}
+
+void IOClass::finishObject()
+{
+    Expected_Size = 0;
+    if (Action_Type == kActionBank)
+        nextObject();
+    else if (Action_Type == kActionOne)
+        STOP_RECEIVE();
+}
+
+bool IOClass::awaited(qint64 type, qint64 id) const { return Receive_ON && type == Ob_Type && id == Ob_ID; }
+
+void IOClass::Clean_Object(qint64 type, qint64 id)
+{
+    if (Declaration_Module::VyxOBJ && !ObjectKinds::Clean(*Declaration_Module::VyxOBJ, type, id))
+        Diagnostics::log(QStringLiteral("no store slot to empty: kind %1, ID %2").arg(type).arg(id));
 }

@@ -1,5 +1,7 @@
 #include "Model_Module.h"
 
+#include "midi/MIDI_Module.h"
+
 namespace Model_Module {
 
 QByteArray Dump_Print(qint64 id, qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &data,
@@ -11,6 +13,11 @@ QByteArray Dump_Print(qint64 id, qint64 type, qint64 where, qint64 sub, qint64 i
         msg.append(char(b & 0xFF));
     msg.append(data);
     return msg;
+}
+
+void Dump_Send(qint64 id, qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &data, qint64 op)
+{
+    MIDI_Module::Send_sysex(true, Dump_Print(id, type, where, sub, idx, data, op));
 }
 
 }  // namespace Model_Module

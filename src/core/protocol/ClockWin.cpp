@@ -1,0 +1,129 @@
+#include "ClockWin.h"
+
+#include <memory>
+
+#include "DumpReq_Module.h"
+#include "IOClass.h"
+#include "ObjectModule.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/UserInterface.h"
+
+namespace {
+
+std::unique_ptr<ClockWinClass> &instance()
+{
+    static std::unique_ptr<ClockWinClass> clock;
+    return clock;
+}
+
+}  // namespace
+
+ClockWinClass &ClockWin()
+{
+    auto &clock = instance();
+    if (!clock)
+        clock = std::make_unique<ClockWinClass>();
+    return *clock;
+}
+
+void ClockWinClass::reset() { instance().reset(); }
+
+ClockWinClass::ClockWinClass()
+{
+    arm(prgCommSnd_, 300, &ClockWinClass::PrgCOMM_snd_Action);
+    arm(aAlg_, 100, &ClockWinClass::A_ALG_Action);
+    arm(aCpl_, 100, &ClockWinClass::A_CPL_Action);
+    arm(aCsz_, 100, &ClockWinClass::A_CSZ_Action);
+    arm(cancelDoubleClick_, 500, &ClockWinClass::TW_Cancel_DnlCick_Action);
+    arm(timerRR_, 1000, &ClockWinClass::TimerRR_Action);
+}
+
+void ClockWinClass::arm(QTimer &timer, int period_ms, void (ClockWinClass::*action)())
+{
+    timer.setSingleShot(true);
+    timer.setInterval(period_ms);
+    connect(&timer, &QTimer::timeout, this, action);
+}
+
+// --- Deferred sends and asks: each reads the selection when it runs.
+
+void ClockWinClass::PrgCOMM_snd_Action()
+{
+    if (ClockWinHooks::SendProgramCommon)
+        ClockWinHooks::SendProgramCommon(Declaration_Module::CUR_CHANNEL);
+    else
+        Diagnostics::log(QStringLiteral("deferred program common send of channel %1 has no sender")
+                             .arg(Declaration_Module::CUR_CHANNEL));
+}
+
+void ClockWinClass::A_ALG_Action()
+{
+    DumpReq_Module::ASK_ALG(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+}
+
+void ClockWinClass::A_CPL_Action()
+{
+    DumpReq_Module::ASK_PROGRAM_LAYER(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    DumpReq_Module::ASK_ALG(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    A_CPL_ON = false;
+}
+
+void ClockWinClass::A_CSZ_Action()
+{
+    DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
+    A_CSZ_ON = false;
+}
+
+void ClockWinClass::TW_Cancel_DnlCick_Action() { Declaration_Module::Double_Click_ON = false; }
+
+void ClockWinClass::AskLayer()
+{
+    if (A_CPL_ON) {
+        aCpl_.start();
+        return;
+    }
+    A_CPL_ON = true;
+    DumpReq_Module::ASK_PROGRAM_LAYER(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    DumpReq_Module::ASK_ALG(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+}
+
+void ClockWinClass::AskZone()
+{
+    if (A_CSZ_ON) {
+        aCsz_.start();
+        return;
+    }
+    A_CSZ_ON = true;
+    DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
+}
+
+// --- Retry of an unanswered object request
+
+void ClockWinClass::TimerRR_Action()
+{
+    IOClass *io = ObjectModule::I_O_I.get();
+    if (!io || !io->RepeatReq)
+        return;
+    if (io->mOb_Type == nOb_Type && io->mOb_ID == nOb_ID) {
+        const bool again = UI().question(QStringLiteral("Request object ID# %1 again?").arg(io->mOb_ID));
+        io = ObjectModule::I_O_I.get();  // the question ran the event loop
+        if (!io)
+            return;
+        if (!again) {
+            // The walk ends here, visibly, rather than waiting for a reply that does not come.
+            if (io->Receive_ON) {
+                io->STOP_RECEIVE();
+                io->MES = QStringLiteral("Stopped");
+                UI().message(IOClass::noReplyText());
+            }
+            return;
+        }
+    }
+    nOb_Type = io->mOb_Type;
+    nOb_ID = io->mOb_ID;
+    // The object starts over from its open request; a late piece of the earlier read is not awaited.
+    io->Expected_Size = 0;
+    io->RepeatReqest();
+    io->MES = io->Open_Object(io->mOb_Type, io->mOb_ID);
+}
