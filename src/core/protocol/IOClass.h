@@ -97,7 +97,6 @@ private:
     void storeObject(const QByteArray &object);
     void askChunk(qint64 offset, qint64 size);
     void badPiece(const QString &report);
-    void commitSaved(const QByteArray &save);
     void setStatus(const QString &text);
     void setProgress(qint64 id);
     bool awaited(qint64 type, qint64 id) const;
@@ -112,6 +111,4 @@ private:
     qint64 deletedType_ = -1;    // the object a delete was sent for
     qint64 deletedId_ = -1;
     QStringList refusals_;       // refusals of the walk other than "no such object"
-    struct Pending { qint64 type; qint64 id; QByteArray image; };
-    QList<Pending> pending_;     // objects queued for sending, stored once their save is acknowledged
 };

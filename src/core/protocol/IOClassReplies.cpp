@@ -145,7 +145,6 @@ void IOClass::Resp_Nack(const QByteArray &reply)
         if (sent.size() > kIdAt + 1)
             text += QStringLiteral(" ID# ") + fourDigits(readSeptets(sent, kIdAt, 2));
         text += code >= 0 ? QStringLiteral(": %1 (%2).").arg(NackName(code)).arg(code) : QStringLiteral(".");
-        pending_.clear();
         Diagnostics::log(text);
         spool->Finish();
         UI().message(text + QStringLiteral(" Sending stopped."));
@@ -277,35 +276,11 @@ void IOClass::SPOOL_OBJECT(const QByteArray &data, const QByteArray &name, qint6
         offset += size;
     } while (offset < n);
     spool.Add(SAVE_OBJECT(type, id), caption, -1);
-    const QByteArray image = ObjectKinds::Unnamed(type) ? data : name.left(20).leftJustified(20, '\0') + data;
-    pending_.append({type, id, image});
 }
 
 void IOClass::Resp_Dack(const QByteArray &)
 {
     if (!Write_Module::SendSpoolON || !Write_Module::SendSpool)
         return;
-    const std::shared_ptr<SpoolClass> spool = Write_Module::SendSpool;
-    const QByteArray sent = spool->Item.value(spool->Pointer - 1);
-    if (sent.size() > kIdAt + 1 && uchar(sent.at(4)) == kProtocol && uchar(sent.at(kCommandAt)) == kSave)
-        commitSaved(sent);
-    spool->Send();
-}
-
-void IOClass::commitSaved(const QByteArray &save)
-{
-    const qint64 type = readSeptets(save, kTypeAt, 2);
-    const qint64 id = readSeptets(save, kIdAt, 2);
-    for (int i = 0; i < pending_.size(); ++i) {
-        if (pending_[i].type != type || pending_[i].id != id)
-            continue;
-        // The instrument has the object now: only then does the store take it.
-        const QByteArray image = pending_.takeAt(i).image;
-        ObjImage *slot = Declaration_Module::VyxOBJ ? ObjectKinds::Slot(*Declaration_Module::VyxOBJ, type, id) : nullptr;
-        if (slot) {
-            slot->CopyFrom(image);
-            emit NOTIFY().storeObjectChanged(int(type), int(id));
-        }
-        return;
-    }
+    Write_Module::SendSpool->Send();
 }
