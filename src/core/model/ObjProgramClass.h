@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 #include "ObjImage.h"
 
@@ -150,6 +151,18 @@ public:
     int Bring_Program_Obj(int channel, qint64 id) const;
     void Mod_Program_Obj(int channel, qint64 id) const { Bring_Program_Obj(channel, id); }
     void Convert(const VyxProgClass &) const {}
+
+    // What the program properties window shows of a stored program (id 0 or below: a program
+    // without a store ID); nothing for an empty image.
+    struct PropertySummary
+    {
+        qint64 lastChecked = 0;
+        QString nameCap;
+        QStringList captions;   // five display lines: position and name, sub and main category
+        QString setups;         // one line per setup zone that plays the program
+        QString summary;        // FX chains, layers and algorithms
+    };
+    std::optional<PropertySummary> DisplayProgramProperty(qint64 id) const;
 
     // Tagged file records.
     QByteArray Format_PRG(qint64 id) const;

@@ -1,5 +1,7 @@
 #include "Vyx_Program_Setup_Module.h"
 
+#include <iterator>
+
 #include "Program_Banks_Module.h"
 
 namespace Vyx_Program_Setup_Module {
@@ -84,6 +86,21 @@ void InitializeVyxClass()
         CategoryPrgSLoad(row);
     for (int k = 0; k < 128; ++k)
         Program_Banks_Module::CategoryPrg_L[k] = QStringLiteral("Layer Category %1").arg(k + 1);
+}
+
+QString BANKNOPROGNO(qint64 id)
+{
+    // Short bank names by display bank; unnamed banks are empty.
+    static const char *const kShortNames[] = {"BS1", "BS2", "CKS", "ORH", "STR", "EX1", "EX2", "Qrn", "U-A",
+                                              "U-B", "U-C", "U-D", "U-E", "U-F", "U-G", "U-H", "U-I", "U-J",
+                                              "U-K", "U-L", "U-M", "",    "",    "",    "",    "VL1", "VL2",
+                                              "VL3", "VL4", "",    "",    "",    "GM"};
+    // Up to 2560 a bank holds 128k + 1 to 128k + 128 (bank 0 also holds 0); above, id div 128.
+    const qint64 bank = (id >= 0 && id <= 128) ? 0 : (id > 128 && id <= 2560) ? (id - 1) / 128 : id / 128;
+    const QString name = bank >= 0 && bank < qint64(std::size(kShortNames)) ? QString::fromLatin1(kShortNames[bank])
+                                                                            : QString();
+    return name + QStringLiteral(": ") + QStringLiteral("%1").arg(id - 128 * bank, 3, 10, QLatin1Char('0'))
+         + QStringLiteral("   ");
 }
 
 }  // namespace Vyx_Program_Setup_Module

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <array>
 #include <memory>
 
@@ -14,6 +15,10 @@ namespace Vyx_Program_Setup_Module {
 // buffer per channel (each channel on program 1), current setup 1, the master buffer, the setup
 // buffer and the category name tables. Running it again replaces every one of them.
 void InitializeVyxClass();
+
+// A program's bank and number as the editor labels it: short bank name, ": ", the number in the
+// bank as three digits, three blanks ("BS2: 001   " for ID 129).
+QString BANKNOPROGNO(qint64 id);
 
 void CategoryPrgMLoad();
 void CategoryPrgSLoad(int row);   // the sub-category loaders 00-15, by row
