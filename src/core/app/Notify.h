@@ -63,6 +63,9 @@ signals:
     // the current program of the current channel (channel >= 0) the display panel and the channel
     // button show it, with layersLine ("Layers: 3" or "-Qrn-") as the panel's last line.
     void storedProgramShown(int id, int channel, const QString &layersLine, bool organ);
+    // The virtual parameter table window's program got new info pages (infoPages true) or a new
+    // virtual parameter table: the unpacked block to show.
+    void virtualParameterBlockShown(bool infoPages, const QByteArray &block);
     // A program change made a program current on a channel.
     void programSelected(int channel, int programId);
     // Incoming notes for the windows that follow them (each sent only while that window is open):

@@ -14,6 +14,7 @@
 #include "app/UserInterface.h"
 #include "files/Write_Module.h"
 #include "midi/MIDI_Module.h"
+#include "objects/CommandModule.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr int kDataOp = 0x01;
 constexpr int kEmptyDataSize = 12;      // header, op and F7: a data message without data
 constexpr int kHeaderSize = 11;
 constexpr int kAlgorithmSize = 40;
+constexpr int kGetChannel = 0x33;
 constexpr int kSequenceMaximum = 2561;  // progress maximum of the walks over stored objects
 
 // The request that a wrong-size reply has already been asked for once more.
@@ -312,6 +314,10 @@ void FIFOClass::VyxERRORMESS(const QByteArray &msg)
     }
     if (Write_Module::SendSpoolON && Write_Module::SendSpool)
         Write_Module::SendSpool->Send();
+    // The answer to the get-channel command names the instrument's current channel in its
+    // location byte; the editor follows it.
+    if (type == kGetChannel && where != Declaration_Module::CUR_CHANNEL && where < 16)
+        CommandModule::Select_ProgramChannel(where);
     // What follows may replace this dispatcher (an FX box step opens its window afresh), so
     // nothing below touches this object.
     Error_Handlers::Receive_ACK(msg);

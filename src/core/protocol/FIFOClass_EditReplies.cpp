@@ -18,6 +18,7 @@
 #include "mixer/Mix_Module.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
+#include "vpt/VinfoP_Module.h"
 
 namespace {
 
@@ -116,10 +117,20 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray &block, qint64 channel, qin
                 STAT->setMaximum(int(layerCount(current)));
             DumpReq_Module::ASK_PROGRAM_INFO(0, current);
         }
+        if (Declaration_Module::VinfoP_Win == 1) {
+            VinfoP_Module::PRGp = std::make_unique<VyxProgClass>();
+            VinfoP_Module::PRGp->Unpack_Common(data);
+            DumpReq_Module::ASK_PROGRAM_INFO(0, int(channel));
+        }
         Mix_Module::Request_Mixer(int(channel) + 1);
         break;
     case 4:
         Receive_Edit_Prog_INFO(channel, data);
+        if (Declaration_Module::VinfoP_Win == 1 && VinfoP_Module::PRGp) {
+            guarded("info pages", [&] { VinfoP_Module::PRGp->DAT_I = buffer(channel).DAT_I; });
+            emit NOTIFY().virtualParameterBlockShown(true, VinfoP_Module::PRGp->DAT_I);
+            DumpReq_Module::ASK_PROGRAM_VPT(0, int(channel));
+        }
         if (RecType == 205) {
             if (STAT)
                 STAT->setMaximum(int(layerCount(current)));
@@ -128,6 +139,10 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray &block, qint64 channel, qin
         break;
     case 5:
         Receive_Edit_Prog_VPT(channel, data);
+        if (Declaration_Module::VinfoP_Win == 1 && VinfoP_Module::PRGp) {
+            guarded("virtual parameter table", [&] { VinfoP_Module::PRGp->DAT_VPS = buffer(channel).DAT_VPS; });
+            emit NOTIFY().virtualParameterBlockShown(false, VinfoP_Module::PRGp->DAT_VPS);
+        }
         break;
     case 1:
         if (!inRange(idx, kLayers, "layer"))

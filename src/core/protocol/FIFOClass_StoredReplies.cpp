@@ -11,6 +11,7 @@
 #include "app/ProgressView.h"
 #include "files/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "vpt/VinfoP_Module.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr int kAlgorithmSize = 40;
 constexpr int kStoredChainSize = 300;
 constexpr int kStoredPresetSize = 120;
 constexpr int kAlgorithmKind = 149;
+constexpr int kFXChainKind = 156;
 constexpr int kMaxSummaryLayers = 32;
 constexpr int kMaxShownZones = 16;
 
@@ -56,10 +58,23 @@ void FIFOClass::ReceiveROMCur(const QByteArray &msg, qint64 id, qint64 type, qin
     const QByteArray data = msg.mid(kHeaderSize);
     switch (type) {
     case 2:
-        if (sub == 0)
+        if (sub == 0) {
             Receive_ROM_Prog_Comm_Cur(id, data);
-        else if (sub == 3)
+            if (Declaration_Module::VinfoP_Win == 1) {
+                VinfoP_Module::PRGp = std::make_unique<VyxProgClass>();
+                VinfoP_Module::PRGp->Unpack_Common(data);
+                DumpReq_Module::ASK_PROGRAM_INFO(int(id), 0);
+            }
+        } else if (sub == 3) {
             Receive_Rom_LayerSumary(id, data);
+        } else if (sub == 4 && Declaration_Module::VinfoP_Win == 1 && VinfoP_Module::PRGp) {
+            VinfoP_Module::PRGp->Unpack_Info(data);
+            emit NOTIFY().virtualParameterBlockShown(true, VinfoP_Module::PRGp->DAT_I);
+            DumpReq_Module::ASK_PROGRAM_VPT(int(id), 0);
+        } else if (sub == 5 && Declaration_Module::VinfoP_Win == 1 && VinfoP_Module::PRGp) {
+            VinfoP_Module::PRGp->Unpack_VPTB(data);
+            emit NOTIFY().virtualParameterBlockShown(false, VinfoP_Module::PRGp->DAT_VPS);
+        }
         break;
     case 11:
         if (sub == 3)
@@ -136,7 +151,7 @@ QString FIFOClass::Receive_ROM_Alg(qint64 id, const QByteArray &data, bool show)
 {
     if (!storedIdInRange(id, Loader_declar::OBJrange_alg, "algorithm"))
         return {};
-    Declaration_Module::VyxOBJ->Alg(int(id)).CopyFrom(MIDI_codec_Module::Data_Unpack(data));
+    Declaration_Module::VyxOBJ->Alg(int(id)).Import_Old(data);
     emit NOTIFY().storeObjectChanged(kAlgorithmKind, int(id));
     if (!show)
         return QStringLiteral("Algorithm %1").arg(id);
@@ -209,8 +224,11 @@ void FIFOClass::ReceiveROM_FXBox(const QByteArray &msg, qint64 id, qint64 type, 
     DumpReq_Module::ASK_FX_PRESET(int(id) + 1, 0, 0);
 }
 
-QString FIFOClass::Receive_ROM_FX_Chain(qint64 id, const QByteArray &, bool)
+QString FIFOClass::Receive_ROM_FX_Chain(qint64 id, const QByteArray &, bool refresh)
 {
+    // The FX chain selector lists the stored chains; it repaints on this.
+    if (refresh && Declaration_Module::FXSelect_Win == 1)
+        emit NOTIFY().storeObjectChanged(kFXChainKind, int(id));
     return chainListText(id);
 }
 

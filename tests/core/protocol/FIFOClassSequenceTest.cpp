@@ -315,3 +315,32 @@ TEST_F(FIFOClassSequence, SummariesAnnouncingMoreThanTheyHoldAreDropped)
     EXPECT_TRUE(layers.isEmpty());
     EXPECT_EQ(Program_Banks_Module::EditBuffer(0).ProgramLayerNo, 0);
 }
+
+TEST_F(FIFOClassSequence, TheOpenVirtualParameterWindowChainsInfoAndTableOfAStoredProgram)
+{
+    QSignalSpy shown(&NOTIFY(), &Notify::virtualParameterBlockShown);
+    // Closed: the chain stops after the common block.
+    fifo().Receive(editMessage(2, 9, 0x20, 0, 0, 1, 172));
+    EXPECT_TRUE(sent().isEmpty());
+    Declaration_Module::VinfoP_Win = 1;
+    fifo().Receive(editMessage(2, 9, 0x20, 0, 0, 1, 172));
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 02 00 09 20 04 00 00 F7"}));
+    fifo().Receive(editMessageWith(2, 9, 0x20, 4, 0, 1, MIDI_codec_Module::Data_Pack(bytes("00 00 00 02 0A 0B")).chopped(1)));
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 02 00 09 20 05 00 00 F7"}));
+    fifo().Receive(editMessageWith(2, 9, 0x20, 5, 0, 1, MIDI_codec_Module::Data_Pack(bytes("00 00 00 04 01 02 03 04")).chopped(1)));
+    EXPECT_TRUE(sent().isEmpty());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0][0].toBool());
+    EXPECT_FALSE(shown[1][0].toBool());
+    Declaration_Module::VinfoP_Win = 0;
+}
+
+TEST_F(FIFOClassSequence, TheGetChannelAnswerMakesTheInstrumentsChannelCurrent)
+{
+    Declaration_Module::CUR_CHANNEL = 0;
+    fifo().Receive(bytes("F0 07 0F 00 33 00 00 05 00 00 00 F7"));
+    EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 5);
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 02 00 00 05 00 00 00 F7"}));
+    fifo().Receive(bytes("F0 07 0F 00 33 00 00 05 00 00 00 F7"));  // already current
+    EXPECT_TRUE(sent().isEmpty());
+}
