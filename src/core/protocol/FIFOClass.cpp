@@ -1,6 +1,7 @@
 #include "FIFOClass.h"
 
 #include "DumpReq_Module.h"
+#include "EditHeader.h"
 #include "Error_Handlers.h"
 #include "IOClass.h"
 #include "ObjectModule.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kStored = 0x20;
 constexpr int kDataOp = 0x01;
 constexpr int kEmptyDataSize = 12;      // header, op and F7: a data message without data
-constexpr int kHeaderSize = 11;
+constexpr int kHeaderSize = EditHeader::kSize;
 constexpr int kAlgorithmSize = 40;
 constexpr int kGetChannel = 0x33;
 constexpr int kSequenceMaximum = 2561;  // progress maximum of the walks over stored objects
@@ -89,12 +90,7 @@ void FIFOClass::Receive(const QByteArray &msg)
         dropped(QStringLiteral("edit-protocol message shorter than its header"), msg);
         return;
     }
-    const int type = byteAt(msg, 4);
-    const int id = byteAt(msg, 5) * 128 + byteAt(msg, 6);
-    const int where = byteAt(msg, 7);
-    const int sub = byteAt(msg, 8);
-    const int idx = byteAt(msg, 9);
-    const int op = byteAt(msg, 10);
+    const auto [type, id, where, sub, idx, op] = EditHeader::read(msg);
     if (op != kDataOp) {
         VyxERRORMESS(msg);
         return;
@@ -297,12 +293,7 @@ void FIFOClass::VyxERRORMESS(const QByteArray &msg)
         dropped(QStringLiteral("acknowledgement shorter than its header"), msg);
         return;
     }
-    const int type = byteAt(msg, 4);
-    const int id = byteAt(msg, 5) * 128 + byteAt(msg, 6);
-    const int where = byteAt(msg, 7);
-    const int sub = byteAt(msg, 8);
-    const int idx = byteAt(msg, 9);
-    const int code = byteAt(msg, 10);
+    const auto [type, id, where, sub, idx, code] = EditHeader::read(msg);
     if (code != 0) {
         if (Write_Module::SendSpoolON && Write_Module::SendSpool)
             Write_Module::SendSpool->VyxERRORMESS(msg);

@@ -26,7 +26,6 @@ constexpr int kHeaderSize = 11;
 constexpr int kChannels = 16;
 constexpr int kLayers = 33;          // layer slots 0-32
 constexpr int kZones = 17;           // zone blocks 0-16
-constexpr int kMaxSummaryLayers = 32;
 constexpr int kMaxSummaryZones = 17;
 
 struct ExpectedSize { int sub; int size; };
@@ -359,14 +358,10 @@ void FIFOClass::Receive_Edit_Master_VOLP(const QByteArray &data)
 
 void FIFOClass::Receive_Edit_LayerSumary(qint64 channel, const QByteArray &data)
 {
-    if (!inRange(channel, kChannels, "channel") || data.isEmpty())
+    int count = 0;
+    QByteArray payload;
+    if (!inRange(channel, kChannels, "channel") || !LayerSummaryRecord::unpackReply(data, count, payload))
         return;
-    const int count = uchar(data[0]);
-    const QByteArray payload = MIDI_codec_Module::Data_Unpack(data.mid(1));
-    if (count > kMaxSummaryLayers || payload.size() < qsizetype(count) * LayerSummaryRecord::kSize) {
-        Diagnostics::log(QStringLiteral("dropped layer summary of %1 layers in %2 bytes").arg(count).arg(payload.size()));
-        return;
-    }
     guarded("layer summary", [&] { buffer(channel).ProgramLayerNo = count; });
     emit NOTIFY().layerSummaryReceived(int(channel), count, payload);
 }

@@ -22,7 +22,6 @@ constexpr int kStoredChainSize = 300;
 constexpr int kStoredPresetSize = 120;
 constexpr int kAlgorithmKind = 149;
 constexpr int kFXChainKind = 156;
-constexpr int kMaxSummaryLayers = 32;
 constexpr int kMaxShownZones = 16;
 
 bool storedIdInRange(qint64 id, int range, const char *kind)
@@ -243,15 +242,10 @@ void FIFOClass::Receive_ROM_FX_ChainBox_Cur(qint64, qint64, const QByteArray &) 
 
 void FIFOClass::Receive_Rom_LayerSumary(qint64, const QByteArray &data)
 {
-    if (data.isEmpty())
-        return;
-    const int count = uchar(data[0]);
-    const QByteArray payload = MIDI_codec_Module::Data_Unpack(data.mid(1));
-    if (count > kMaxSummaryLayers || payload.size() < qsizetype(count) * LayerSummaryRecord::kSize) {
-        Diagnostics::log(QStringLiteral("dropped stored layer summary of %1 layers in %2 bytes").arg(count).arg(payload.size()));
-        return;
-    }
-    emit NOTIFY().layerSummaryReceived(-1, count, payload);
+    int count = 0;
+    QByteArray payload;
+    if (LayerSummaryRecord::unpackReply(data, count, payload))
+        emit NOTIFY().layerSummaryReceived(-1, count, payload);
 }
 
 void FIFOClass::Receive_ROM_SetupSumary(qint64, const QByteArray &data)

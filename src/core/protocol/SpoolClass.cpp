@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <vector>
 
+#include "EditHeader.h"
 #include "FIFOClass.h"
 #include "SpoolView.h"
 #include "app/Diagnostics.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kObjectProtocol = 0x5A;
 constexpr int kStored = 0x20;
-constexpr int kHeaderSize = 11;  // F0 up to the operation byte; the data follows
+constexpr int kHeaderSize = EditHeader::kSize;
 
 int byteAt(const QByteArray &m, int i) { return uchar(m.at(i)); }
 
@@ -268,11 +269,8 @@ void SpoolClass::Update(qint64 index)
     }
     FIFOClass *fifo = Vyx_MIDI_Declarations_Module::FIFO.get();
     if (fifo && m.size() > kHeaderSize) {
-        const int type = byteAt(m, 4);
-        const int id = byteAt(m, 5) * 128 + byteAt(m, 6);
-        const int where = byteAt(m, 7);
-        const int sub = byteAt(m, 8);
-        const int idx = byteAt(m, 9);
+        const auto [type, id, where, sub, idx, op] = EditHeader::read(m);
+        Q_UNUSED(op);
         const QByteArray data = m.mid(kHeaderSize);
         if (where != kStored) {
             if (type == 2 && sub == 0)

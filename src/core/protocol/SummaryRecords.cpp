@@ -1,5 +1,8 @@
 #include "SummaryRecords.h"
 
+#include "MIDI_codec_Module.h"
+#include "app/Diagnostics.h"
+
 namespace {
 int at(const QByteArray &p, qsizetype i) { return uchar(p.at(i)); }
 }  // namespace
@@ -24,6 +27,18 @@ LayerSummaryRecord LayerSummaryRecord::read(const QByteArray &payload, int r)
     rec.keyMap2 = at(payload, b + 46) * 256 + at(payload, b + 47);
     rec.fxMode = at(payload, b + 48);
     return rec;
+}
+
+bool LayerSummaryRecord::unpackReply(const QByteArray &data, int &count, QByteArray &payload)
+{
+    if (data.isEmpty())
+        return false;
+    count = uchar(data[0]);
+    payload = MIDI_codec_Module::Data_Unpack(data.mid(1));
+    if (count <= kMaxLayers && payload.size() >= qsizetype(count) * kSize)
+        return true;
+    Diagnostics::log(QStringLiteral("dropped layer summary of %1 layers in %2 bytes").arg(count).arg(payload.size()));
+    return false;
 }
 
 ZoneSummaryRecord ZoneSummaryRecord::read(const QByteArray &payload, int z)

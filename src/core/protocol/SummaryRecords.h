@@ -19,8 +19,13 @@ struct LayerSummaryRecord
     int keyMap2 = 0;
     int fxMode = 0;
 
+    static constexpr int kMaxLayers = 32;
+
     // Record r of an unpacked payload; the payload must hold it whole.
     static LayerSummaryRecord read(const QByteArray &payload, int r);
+    // Takes a summary reply's data (count byte, packed records, F7) apart: false, with a
+    // diagnostics line, when it announces more layers than a program has or than it holds.
+    static bool unpackReply(const QByteArray &data, int &count, QByteArray &payload);
     // The level as the layer strip shows it: "-6 dB".
     QString gainText() const { return QString::number(level) + QStringLiteral(" dB"); }
 };

@@ -21,20 +21,7 @@
 
 namespace {
 
-class FIFOClassReplies : public ProtocolFixture
-{
-protected:
-    void SetUp() override
-    {
-        ProtocolFixture::SetUp();
-        peer = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
-        peer->clearReceived();
-    }
-    FIFOClass &fifo() { return *Vyx_MIDI_Declarations_Module::FIFO; }
-    QList<QByteArray> sent() { return peer->takeReceived(); }
-
-    VirtualMidiPeer *peer = nullptr;
-};
+using FIFOClassReplies = WiredProtocolFixture;
 
 QByteArray identity(int model, const char *version)
 {
@@ -150,7 +137,7 @@ TEST_F(FIFOClassReplies, SendAgainReportsTheSizesAndAsksOnceMore)
     const QByteArray shortLayer = editMessage(2, 0, 0, 1, 2, 0x01, 363);
     fifo().Receive(shortLayer);
     EXPECT_EQ(ui.messages, QStringList({"Expected size : 376 Received: 375"}));
-    EXPECT_EQ(sent(), QList<QByteArray>({bytes("F0 07 0F 00 02 00 00 00 01 02 00 F7")}));
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 02 00 00 00 01 02 00 F7"}));
     // The same wrong reply again is reported but not asked for a third time.
     fifo().Receive(shortLayer);
     EXPECT_EQ(ui.messages.size(), 2);
@@ -185,8 +172,7 @@ TEST_F(FIFOClassReplies, ABoxPasteSendsTheBaseAfterTheBoxAndRereadsTheChainAfter
     New_FXModule::RecFX_ON = true;
     RecFX_Module::FlagX = 114;
     copy.Paste_Send_Box();
-    const QByteArray box = sent().value(0);
-    ASSERT_EQ(hex(box.left(11)), "F0 07 0F 00 0D 00 00 00 12 00 01");
+    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 12 00 01");
 
     // Some other acknowledgement changes nothing.
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 13 00 00 F7"));
@@ -195,12 +181,11 @@ TEST_F(FIFOClassReplies, ABoxPasteSendsTheBaseAfterTheBoxAndRereadsTheChainAfter
 
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 05 12 00 00 F7"));
     EXPECT_EQ(RecFX_Module::FlagX, 116);
-    const QByteArray base = sent().value(0);
-    EXPECT_EQ(hex(base.left(11)), "F0 07 0F 00 0D 00 00 00 00 00 01");
+    EXPECT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 00 00 01");
 
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 00 00 00 F7"));
     EXPECT_EQ(RecFX_Module::FlagX, 0);
-    EXPECT_EQ(sent(), QList<QByteArray>({bytes("F0 07 0F 00 0D 00 00 00 00 00 00 F7")}));  // the chain again
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0D 00 00 00 00 00 00 F7"}));  // the chain again
 }
 
 TEST_F(FIFOClassReplies, AnExchangeSendsBoxABoxBAndTheBaseThenRereadsBothBoxes)
@@ -211,14 +196,14 @@ TEST_F(FIFOClassReplies, AnExchangeSendsBoxABoxBAndTheBaseThenRereadsBothBoxes)
     EXPECT_TRUE(exchange->Err_Mess_B.isEmpty());
     exchange->DATAX = {QByteArray(7, 0x22), QByteArray(7, 0x33)};
     exchange->Exchange(2, 3);
-    ASSERT_EQ(hex(sent().value(0).left(11)), "F0 07 0F 00 0D 00 00 00 12 00 01");
+    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 12 00 01");
     // Before box A is acknowledged, an acknowledgement matching nothing kept does nothing.
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 13 00 00 F7"));
     EXPECT_TRUE(sent().isEmpty());
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 12 00 00 F7"));
-    ASSERT_EQ(hex(sent().value(0).left(11)), "F0 07 0F 00 0D 00 00 00 13 00 01");
+    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 13 00 01");
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 13 00 00 F7"));
-    ASSERT_EQ(hex(sent().value(0).left(11)), "F0 07 0F 00 0D 00 00 00 00 00 01");
+    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 00 00 01");
     EXPECT_EQ(RecFX_Module::FlagX, 111);
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 00 00 00 F7"));
     EXPECT_EQ(RecFX_Module::FlagX, 113);
@@ -235,6 +220,6 @@ TEST_F(FIFOClassReplies, OnlyTheStepOfTheRunningOperationHandlesAnAcknowledgemen
     RecFX_Module::FlagX = 116;
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 12 00 00 F7"));
     // The paste's last step ran (the chain is asked for again), not its base step.
-    EXPECT_EQ(sent(), QList<QByteArray>({bytes("F0 07 0F 00 0D 00 00 00 00 00 00 F7")}));
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0D 00 00 00 00 00 00 F7"}));
     EXPECT_EQ(RecFX_Module::FlagX, 0);
 }

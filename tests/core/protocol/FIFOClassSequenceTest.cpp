@@ -19,25 +19,9 @@
 
 namespace {
 
-class FIFOClassSequence : public ProtocolFixture
+class FIFOClassSequence : public WiredProtocolFixture
 {
 protected:
-    void SetUp() override
-    {
-        ProtocolFixture::SetUp();
-        peer = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
-        peer->clearReceived();
-    }
-    FIFOClass &fifo() { return *Vyx_MIDI_Declarations_Module::FIFO; }
-    QStringList sent()
-    {
-        QStringList out;
-        for (const QByteArray &m : peer->takeReceived())
-            out << QString::fromStdString(hex(m));
-        return out;
-    }
-
-    VirtualMidiPeer *peer = nullptr;
     RecordingProgressView view;
 };
 

@@ -7,10 +7,13 @@
 #include "fx/FX_menu_Module.h"
 #include "fx/New_FXModule.h"
 #include "fx/RecFX_Module.h"
+#include "HexBytes.h"
 #include "midi/MIDI_Module.h"
+#include "midi/VirtualMidiBackend.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "mixer/Mix_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "protocol/FIFOClass.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Opcode_Module.h"
@@ -69,4 +72,21 @@ QByteArray editMessage(int type, int id, int where, int sub, int idx, int op, in
     for (int i = 0; i < dataSize; ++i)
         data.append(char((i + 1) & 0x7F));
     return editMessageWith(type, id, where, sub, idx, op, data);
+}
+
+void WiredProtocolFixture::SetUp()
+{
+    ProtocolFixture::SetUp();
+    peer = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
+    peer->clearReceived();
+}
+
+FIFOClass &WiredProtocolFixture::fifo() { return *Vyx_MIDI_Declarations_Module::FIFO; }
+
+QStringList WiredProtocolFixture::sent()
+{
+    QStringList out;
+    for (const QByteArray &m : peer->takeReceived())
+        out << QString::fromStdString(hex(m));
+    return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include "RecordingUserInterface.h"
@@ -13,6 +14,23 @@ protected:
     void TearDown() override;
 
     RecordingUserInterface ui;
+};
+
+class FIFOClass;
+class VirtualMidiPeer;
+
+// The same, with the editor's instrument ports open on an in-process device: what the editor
+// sends is taken from there.
+class WiredProtocolFixture : public ProtocolFixture
+{
+protected:
+    void SetUp() override;
+
+    FIFOClass &fifo();
+    // The messages sent since the last call, oldest first, as hex.
+    QStringList sent();
+
+    VirtualMidiPeer *peer = nullptr;
 };
 
 // An edit-protocol message: F0 07 0F 00 type bank number where sub idx op, `dataSize` data bytes
