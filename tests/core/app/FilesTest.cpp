@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,4 +91,29 @@ TEST_F(Files, RecentFilesLogSkipsEmptyLinesAndNeedsItsExactName)
 
     MacModule::FileHistory("W");
     EXPECT_EQ(readAll(log), QByteArray("first.hvy\nthird.hvy\n"));
+}
+
+// Without VYX_HOME the data folder sits beside the program when that folder is writable, and the
+// preferences come from the user's configuration folder; neither depends on the working folder.
+TEST(SystemFolders, WithoutVyxHomeFollowTheProgramAndTheUsersFolders)
+{
+    const QByteArray home = qgetenv("VYX_HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const QString fakeConfig = QString::fromUtf8(home) + "/xdg-config";
+    qunsetenv("VYX_HOME");
+    qputenv("XDG_CONFIG_HOME", fakeConfig.toUtf8());
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+
+    MacModule::GetSystemFolders();
+    EXPECT_EQ(MacModule::app_App_Path, QDir(QCoreApplication::applicationDirPath()).absolutePath() + '/');
+    EXPECT_TRUE(MacModule::app_pref_path.startsWith(fakeConfig + '/')) << MacModule::app_pref_path.toStdString();
+
+    QDir::setCurrent(cwd);
+    qputenv("VYX_HOME", home);
+    if (config.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
+    MacModule::GetSystemFolders();
 }
