@@ -79,14 +79,12 @@ int FXChainClass::OwnContext() const
     return context_ >= 0 ? context_ : int(ObjectModule::Cur_Chain);
 }
 
-void FXChainClass::clearBoxes()
+void FXChainClass::clearBox(int box)
 {
-    for (int n = 0; n < kBoxes; ++n) {
-        ChainBox[n].clear();
-        DAT_X[n] = QByteArray(kEditBlockDefault, '\0');
-        FXAlg[n] = NoOfBoxParam[n] = POffset[n] = 0;
-        AlgCat[n].clear();
-    }
+    ChainBox[box].clear();
+    DAT_X[box] = QByteArray(kEditBlockDefault, '\0');
+    FXAlg[box] = NoOfBoxParam[box] = POffset[box] = 0;
+    AlgCat[box].clear();
 }
 
 bool FXChainClass::acceptBase(const QByteArray &text)
@@ -103,12 +101,15 @@ bool FXChainClass::acceptBase(const QByteArray &text)
                              .arg(count));
         return false;
     }
-    // The boxes of the chain held so far belong to another chain unless the new base names
-    // the same chain with the same boxes (the base of this chain sent again).
-    const bool sameChain = !Chain.isEmpty() && Chain.left(kNameLength) == text.left(kNameLength) &&
-                           DAT_C.mid(kEditBoxCount, 1 + 2 * kBoxes) == block.mid(kEditBoxCount, 1 + 2 * kBoxes);
-    if (!sameChain)
-        clearBoxes();
+    // The boxes held so far belong to the chain of the previous base. A base of another chain
+    // (another name) drops them all; the same chain's base, sent again or with a box added or
+    // removed, drops the boxes it no longer has or that now hold another preset.
+    const bool sameName = !Chain.isEmpty() && Chain.left(kNameLength) == text.left(kNameLength);
+    for (int n = 0; n < kBoxes; ++n) {
+        const int at = kEditPresetIds + 2 * n;
+        if (!sameName || n >= count || Word(DAT_C, at) != Word(block, at))
+            clearBox(n);
+    }
     Chain = text;
     DAT_C = block;
     ImageHead.clear();
@@ -282,7 +283,8 @@ bool FXChainClass::LoadImage(ObjFXChainClass &image)
     const QByteArray text = image.DATA.left(kNameLength) + MIDI_codec_Module::Data_Pack(base);
     if (!acceptBase(text))
         return false;
-    clearBoxes();
+    for (int n = 0; n < kBoxes; ++n)
+        clearBox(n);
     for (int n = 0; n < boxes.count; ++n)
         acceptBox(MIDI_codec_Module::Data_Pack(EditBox(image.DATA, boxes, n)), n);
     ImageHead = image.DATA.mid(kNameLength, BaseOffset(image.DATA) - kNameLength);

@@ -43,8 +43,9 @@ public:
     bool FromImage = false;
 
     void Constructor();
-    // Loads a base text (20 name bytes, packed base block, F7) for a chain context. A base too
-    // short for its own box table is refused and leaves the buffer as it was.
+    // Loads a base text (20 name bytes, packed base block, F7) for a chain context. The boxes of
+    // another chain are dropped (see acceptBase). A base too short for its own box table, or with
+    // more than 16 boxes, is refused and leaves the buffer as it was.
     bool SetChain(const QByteArray &text, int context);
     // Loads the text of box n (packed block and F7).
     bool SetChainBox(const QByteArray &text, int box);
@@ -85,7 +86,7 @@ private:
     bool acceptBase(const QByteArray &text);
     bool acceptBox(const QByteArray &text, int box);
     void readBase();
-    void clearBoxes();
+    void clearBox(int box);
     int boxCount() const;   // the box count, never beyond the 16 boxes the tables have
 
     int context_ = -1;

@@ -142,7 +142,17 @@ TEST_F(FXChainClassTest, NewBaseClearsTheBoxesOfThePreviousChain)
     ASSERT_TRUE(c.SetChain(base, 0));
     EXPECT_FALSE(c.ChainBox[1].isEmpty());
 
-    ASSERT_TRUE(c.SetChain(baseText("Small Room", editBase({4, 5})), 0));
+    // The same chain with box 1 holding another preset and a third box: box 0 stays.
+    ASSERT_TRUE(c.SetChain(baseText("Big Hall", editBase({1, 9, 3})), 0));
+    EXPECT_FALSE(c.ChainBox[0].isEmpty());
+    EXPECT_TRUE(c.ChainBox[1].isEmpty());
+    // Fewer boxes: the ones beyond the count go.
+    ASSERT_TRUE(c.SetChain(baseText("Big Hall", editBase(QList<int>{})), 0));
+    EXPECT_TRUE(c.ChainBox[0].isEmpty());
+
+    ASSERT_TRUE(c.SetChain(base, 0));
+    ASSERT_TRUE(c.SetChainBox(boxText(Box{1, 300, {1}}), 0));
+    ASSERT_TRUE(c.SetChain(baseText("Small Room", editBase({1, 2})), 0));
     for (int n = 0; n < 16; ++n) {
         EXPECT_TRUE(c.ChainBox[n].isEmpty());
         EXPECT_EQ(c.FXAlg[n], 0);
