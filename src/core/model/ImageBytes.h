@@ -1,11 +1,15 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 // Bounds-checked byte access for object images. Images come from files and from the instrument,
 // so no accessor may trust their length: a read past the end gives 0 (or the bytes that exist),
 // and a write that would reach past the end is refused as a whole so no field is left half written.
 namespace ImageBytes {
+
+// Tells that data was refused: the diagnostics log and the status line get the text.
+void refused(const QString &what);
 
 inline bool holds(const QByteArray &b, qint64 i) { return i >= 0 && i < b.size(); }
 

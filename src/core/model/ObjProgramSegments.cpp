@@ -7,24 +7,12 @@
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
-#include "app/Diagnostics.h"
-#include "app/Notify.h"
 #include "files/Write_Module.h"
 #include "protocol/MIDI_codec_Module.h"
 
 using namespace ImageBytes;
 using MIDI_codec_Module::Data_Pack;
 using MIDI_codec_Module::Data_Unpack;
-
-namespace {
-
-void refuse(const QString &what)
-{
-    Diagnostics::log(what);
-    NOTIFY().statusText(what);
-}
-
-}  // namespace
 
 QByteArray ObjProgramClass::EXPORT_Common() const
 {
@@ -39,7 +27,7 @@ void ObjProgramClass::IMPORT_Common(const QByteArray &block)
         return;
     const QByteArray common = Data_Unpack(block.mid(20));
     if (common.size() < kCommonLength || !overwrite(DATA, kCommonOffset, common, kCommonLength)) {
-        refuse(QStringLiteral("program common segment of %1 bytes refused: too short for the program").arg(common.size()));
+        refused(QStringLiteral("program common segment of %1 bytes refused: too short for the program").arg(common.size()));
         return;
     }
     ReName(block.left(20));
@@ -81,7 +69,7 @@ void ObjProgramClass::SET_Common(const QByteArray &name, const QByteArray &block
     if (!OK())
         return;
     if (!overwrite(DATA, kCommonOffset, block, kCommonLength)) {
-        refuse(QStringLiteral("program common segment of %1 bytes refused: too short for the program").arg(block.size()));
+        refused(QStringLiteral("program common segment of %1 bytes refused: too short for the program").arg(block.size()));
         return;
     }
     ReName(name);
@@ -93,7 +81,7 @@ void ObjProgramClass::SET_Qrn(const QByteArray &block)
     if (!OK())
         return;
     if (!overwrite(DATA, kQrnOffset, block, kQrnLength)) {
-        refuse(QStringLiteral("organ segment of %1 bytes refused: too short for the program").arg(block.size()));
+        refused(QStringLiteral("organ segment of %1 bytes refused: too short for the program").arg(block.size()));
         return;
     }
     Stamp_Version_Qrn();
@@ -106,7 +94,7 @@ void ObjProgramClass::SET_Layer(qint64 n, const QByteArray &block)
     // Only an existing layer is overwritten: past the last layer lie the info pages and the
     // segments after them, which a layer write would corrupt.
     if (n < 0 || n >= FUN_Layer_Count() || !overwrite(DATA, OF_Layer(n), block, kLayerLength)) {
-        refuse(QStringLiteral("layer %1 of %2 bytes refused: the program has no such layer or the data is short")
+        refused(QStringLiteral("layer %1 of %2 bytes refused: the program has no such layer or the data is short")
                    .arg(n + 1)
                    .arg(block.size()));
         return;
@@ -144,7 +132,7 @@ bool ObjProgramClass::replaceSegment(qint64 offset, qint64 oldLength, const QByt
         return false;
     if (splice(DATA, offset, qMin(oldLength, DATA.size() - offset), segment))
         return true;
-    refuse(QLatin1String(what));
+    refused(QLatin1String(what));
     return false;
 }
 
@@ -159,7 +147,7 @@ QByteArray carriedSegment(const QByteArray &transfer, qint64 (*lengthRule)(const
     const QByteArray segment = plain.mid(4);
     const qint64 announced = word(plain, 2);
     if (plain.size() < 8 || announced != segment.size() || lengthRule(segment, 0) != segment.size()) {
-        refuse(QStringLiteral("%1 refused: its counts call for %2 bytes, it holds %3")
+        refused(QStringLiteral("%1 refused: its counts call for %2 bytes, it holds %3")
                    .arg(QLatin1String(what))
                    .arg(plain.size() < 8 ? 0 : lengthRule(segment, 0))
                    .arg(segment.size()));
@@ -195,7 +183,7 @@ void ObjProgramClass::SET_Info(const QByteArray &segment)
     if (DATA.size() < OF_Info())
         return;
     if (segment.size() < 4 || ProgramSegmentRules::infoLength(segment, 0) != segment.size()) {
-        refuse(QStringLiteral("info pages refused: their counts call for %1 bytes, they hold %2")
+        refused(QStringLiteral("info pages refused: their counts call for %1 bytes, they hold %2")
                    .arg(ProgramSegmentRules::infoLength(segment, 0))
                    .arg(segment.size()));
         return;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "NamedImage.h"
 #include "ObjectSend.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
@@ -40,8 +41,7 @@ void ObjProgramClass::Spool_Object(qint64 id, bool repaint, bool changedOnly) co
     VyxClass *store = Declaration_Module::VyxOBJ;
     const bool changed = !changedOnly || !store || store->Program(int(id)).DATA != DATA;
     if (changed) {
-        const QString caption = QStringLiteral("Program: ") + ObjectSend::Id4(id) + QLatin1Char(' ')
-                              + QString::fromLatin1(Name());
+        const QString caption = NamedImage::Caption("Program: ", int(id), Name());
         ObjectSend::Queue(DATA, Name(), kObjectKind, id, caption, [id, image = DATA] {
             if (Declaration_Module::VyxOBJ) {
                 Declaration_Module::VyxOBJ->Program(int(id)).CopyFrom(image);
@@ -57,8 +57,7 @@ void ObjProgramClass::Spool_Object_USER(qint64 id) const
 {
     if (!OK() || !validStoreId(id))
         return;
-    const QString caption = QStringLiteral("Program: ") + ObjectSend::Id4(id) + QLatin1Char(' ')
-                          + QString::fromLatin1(Name());
+    const QString caption = NamedImage::Caption("Program: ", int(id), Name());
     ObjectSend::Queue(DATA, Name(), kObjectKind, id, caption, [id, image = DATA] {
         if (Declaration_Module::VyxOBJ)
             Declaration_Module::VyxOBJ->Program(int(id)).mCopyFrom(image);

@@ -4,23 +4,11 @@
 #include "ObjSetupClass.h"
 
 #include "ImageBytes.h"
-#include "app/Diagnostics.h"
-#include "app/Notify.h"
 #include "protocol/MIDI_codec_Module.h"
 
 using namespace ImageBytes;
 using MIDI_codec_Module::Data_Pack;
 using MIDI_codec_Module::Data_Unpack;
-
-namespace {
-
-void refuse(const QString &what)
-{
-    Diagnostics::log(what);
-    NOTIFY().statusText(what);
-}
-
-}  // namespace
 
 QByteArray ObjSetupClass::GET_BASE() const { return OK() ? cut(DATA, kBaseOffset, kBaseLength) : Empty(); }
 QByteArray ObjSetupClass::GET_FXData() const { return OK() ? cut(DATA, kFXOffset, kFXLength) : Empty(); }
@@ -52,7 +40,7 @@ void ObjSetupClass::UNPACK_Base(const QByteArray &block)
         return;
     const QByteArray base = Data_Unpack(block.mid(20));
     if (!overwrite(DATA, kBaseOffset, base, kBaseLength)) {
-        refuse(QStringLiteral("setup base of %1 bytes refused").arg(base.size()));
+        refused(QStringLiteral("setup base of %1 bytes refused").arg(base.size()));
         return;
     }
     ReName(block.left(20));
@@ -72,7 +60,7 @@ void ObjSetupClass::UNPACK_FX(const QByteArray &block)
         return;
     const QByteArray fx = Data_Unpack(block);
     if (!overwrite(DATA, kFXOffset, fx, kFXLength)) {
-        refuse(QStringLiteral("setup FX segment of %1 bytes refused").arg(fx.size()));
+        refused(QStringLiteral("setup FX segment of %1 bytes refused").arg(fx.size()));
         return;
     }
     Stamp_Version_FXData();
@@ -91,7 +79,7 @@ bool ObjSetupClass::writeZone(qint64 zone, const QByteArray &plain)
     const qint64 oldLength = ZoneLengthAt(DATA, start);
     const qint64 newLength = ZoneLengthAt(plain, 0);
     if (zone < 0 || start >= DATA.size() || start + oldLength > DATA.size() || plain.size() < newLength) {
-        refuse(QStringLiteral("zone %1 of %2 bytes refused: the setup has no such zone or the data is short")
+        refused(QStringLiteral("zone %1 of %2 bytes refused: the setup has no such zone or the data is short")
                    .arg(zone + 1)
                    .arg(plain.size()));
         return false;

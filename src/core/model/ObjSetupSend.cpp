@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "NamedImage.h"
 #include "ObjectSend.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
@@ -27,8 +28,7 @@ void ObjSetupClass::Spool_Object(qint64 id, bool changedOnly) const
     VyxClass *store = Declaration_Module::VyxOBJ;
     const bool changed = !changedOnly || !store || store->Setup(int(id)).DATA != DATA;
     if (changed) {
-        const QString caption = QStringLiteral("Setup: ") + ObjectSend::Id4(id) + QLatin1Char(' ')
-                              + QString::fromLatin1(Name());
+        const QString caption = NamedImage::Caption("Setup: ", int(id), Name());
         ObjectSend::Queue(DATA, Name(), kObjectKind, id, caption, [id, image = DATA] {
             if (Declaration_Module::VyxOBJ) {
                 Declaration_Module::VyxOBJ->Setup(int(id)).CopyFrom(image);
@@ -43,8 +43,7 @@ void ObjSetupClass::Spool_Object_USER(qint64 id) const
 {
     if (!OK() || !validStoreId(id))
         return;
-    const QString caption = QStringLiteral("Multi: ") + ObjectSend::Id4(id) + QLatin1Char(' ')
-                          + QString::fromLatin1(Name());
+    const QString caption = NamedImage::Caption("Multi: ", int(id), Name());
     ObjectSend::Queue(DATA, Name(), kObjectKind, id, caption, [id, image = DATA] {
         if (Declaration_Module::VyxOBJ)
             Declaration_Module::VyxOBJ->Setup(int(id)).mCopyFrom(image);
