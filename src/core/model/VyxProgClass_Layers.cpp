@@ -113,6 +113,9 @@ void VyxProgClass::CopyFrom_VyxProgClass(const VyxProgClass &source)
     if (&source == this)
         return;
     CopyFrom_Common(source.pName, source.DAT_C);
+    // Without a whole common block there is no layer count to copy by: stop as the expansion did.
+    if (DAT_C.size() < kCommonSize)
+        return;
     CopyFrom_Qrn(source.DAT_K);
     for (int n = 0; n < UsedLayers(); ++n)
         CopyFrom_Layer(n, source.LAY_X[n].MLbL);
@@ -127,6 +130,8 @@ void VyxProgClass::CopyFrom_VyxProgClass(const VyxProgClass &source)
 void VyxProgClass::CopyFrom_Obj(const ObjProgramClass &program)
 {
     CopyFrom_Common(program.EXPORT_Common().left(kNameField), program.GET_Common());
+    if (DAT_C.size() < kCommonSize)
+        return;
     CopyFrom_Qrn(program.GET_Qrn());
     for (int n = 0; n < UsedLayers(); ++n)
         CopyFrom_Layer(n, program.GET_Layer(n));

@@ -44,6 +44,8 @@ void VyxProgClass::U_Format_PRG(const QByteArray &record)
     if (common.isEmpty())
         return;
     Unpack_Common(common);
+    if (DAT_C.size() < kCommonSize)
+        return;
     // A record without an organ section is a program without organ data: the previous
     // program's organ block must not stay behind.
     const QByteArray organ = GET_DATA_FROM_FILE("Qrn**Data>000", "<Qrn**Data000", record);

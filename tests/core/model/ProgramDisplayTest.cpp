@@ -176,3 +176,26 @@ TEST_F(ProgramDisplay, DisplayLines)
     Declaration_Module::CUR_SetNo = 17;
     EXPECT_EQ(setup().BaseCaptions(), (QStringList{"0017   Live", "", "Zones: 3"}));
 }
+
+TEST_F(ProgramDisplay, PropertyListingOfLayers)
+{
+    Declaration_Module::VyxOBJ->FXXChain(7).CopyFrom(NameField("Plate", 20));
+    VyxProgClass &b = edit(0);
+    b.CopyFrom_Common("P", common(5, false));
+    struct Layer { qint64 mode, chain, from, alg; };
+    const Layer layers[] = {{0, 0, 0, 101}, {1, 7, 0, 0}, {2, 0, 3, 5}, {2, 0, 0, 6}, {3, 0, 0, 7}};
+    for (int i = 0; i < 5; ++i) {
+        b.Set_Layer(i, QByteArray(318, '\0'));
+        LayerIntClass &l = b.LAY_X[i];
+        l.DAT_L[280] = layers[i].mode;
+        l.DAT_L[277] = layers[i].chain;
+        l.DAT_L[281] = layers[i].from;
+        l.DAT_L[300] = layers[i].alg;
+        b.Set_Layer(i, l.Collect_Layer(i));
+    }
+    QStringList lines;
+    b.GetProgramProperty(lines);
+    EXPECT_EQ(lines.mid(3), (QStringList{"Layers: 5", "Layer 1 FX: PROGRAM", "Layer 1 ALG: 101", "Layer 2 FX: 7 Plate",
+                                         "Layer 2 ALG: NONE", "Layer 3 FX: -> Layer FX 3", "Layer 3 ALG: 5",
+                                         "Layer 4 FX: NONE", "Layer 4 ALG: 6", "Layer 5 ALG: 7"}));
+}

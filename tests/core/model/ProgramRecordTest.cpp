@@ -1,5 +1,6 @@
 #include "HexBytes.h"
 #include "ModelFixture.h"
+#include "model/ObjProgramClass.h"
 #include "protocol/MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
@@ -167,4 +168,49 @@ TEST_F(ProgramRecord, CopyingAProgramIn)
     b.DAT_ARP[0] = 'x';
     EXPECT_NE(source.DAT_C[0], 'x');
     EXPECT_NE(source.DAT_ARP[0], 'x');
+}
+
+// A stored program that is not there, or a record whose common block is cut short, gives no
+// layer count: the copy and the reading stop after the name and the common block.
+TEST_F(ProgramRecord, ShortCommonBlocksStopCopyAndReading)
+{
+    VyxProgClass &b = edit(0);
+    fill(b);
+    const QByteArray layer0 = b.LAY_X[0].MLbL;
+    b.CopyFrom_Obj(ObjProgramClass());
+    EXPECT_TRUE(b.pName.isEmpty());
+    EXPECT_TRUE(b.DAT_C.isEmpty());
+    EXPECT_EQ(b.LAY_X[0].MLbL, layer0);
+    EXPECT_EQ(b.DAT_I, patternBlock(12, 3));
+
+    fill(b);
+    b.U_Format_PRG("Prog*Dat*>0000Prog*Comm>" + NameField("Cut", 20) + Data_Pack(QByteArray(40, '\x01')) +
+                   "<Prog*Comm<InfoPages" + Data_Pack(QByteArray(4, '\0')) + "InfoPages><Prog*Dat*0000");
+    EXPECT_EQ(b.pName, QByteArray("Cut"));
+    EXPECT_EQ(b.LAY_X[1].MLbL, layer(2));
+    EXPECT_EQ(b.DAT_I, patternBlock(12, 3));
+}
+
+TEST_F(ProgramRecord, CopyingAStoredProgramIn)
+{
+    VyxProgClass source;
+    fill(source);
+    source.CopyFrom_Qrn(patternBlock(92, 6));
+    source.CopyFrom_ARP(patternBlock(34, 1));
+    source.CopyFrom_PAD(patternBlock(22, 2));
+    // Blocks laid out as a stored image measures them: no info pages, a table of one entry.
+    source.CopyFrom_Info(bytes("00 01 00 00"));
+    source.CopyFrom_VPS(bytes("00 01 00 01 0A 0B 0C 0D"));
+    ObjProgramClass stored;
+    stored.CopyFrom(source.Render_Obj());
+    VyxProgClass &b = edit(2);
+    b.CopyFrom_Obj(stored);
+    EXPECT_EQ(b.pName, QByteArray("Two Layers"));
+    EXPECT_EQ(b.DAT_C, source.DAT_C);
+    EXPECT_EQ(b.DAT_K.mid(1), source.DAT_K.mid(1));
+    EXPECT_EQ(b.LAY_X[1].MLbL, source.LAY_X[1].MLbL);
+    EXPECT_EQ(b.DAT_I, source.DAT_I);
+    EXPECT_EQ(b.DAT_VPS, source.DAT_VPS);
+    EXPECT_EQ(b.DAT_ARP, source.DAT_ARP);
+    EXPECT_EQ(b.DAT_PAD, source.DAT_PAD);
 }
