@@ -215,6 +215,7 @@ TEST_F(ProgramBlocks, BlocksSurviveTheirPackedForm)
             return b;
         };
         VyxProgClass p;
+        p.CopyFrom_Common("Blocks", QByteArray(133, '\0'));
         p.CopyFrom_Qrn(block(92));
         p.CopyFrom_Info(block(300));
         p.CopyFrom_VPS(block(4 + 4 * 9));
