@@ -54,7 +54,14 @@ void IOClass::Receive(const QByteArray &block)
         Diagnostics::log(QStringLiteral("dropped malformed object-protocol message of %1 bytes").arg(block.size()));
         return;
     }
-    switch (uchar(block.at(kCommandAt))) {
+    const int command = uchar(block.at(kCommandAt));
+    // A reply too short for its fields is dropped before it can cancel the retry: the walk must
+    // not be left waiting on a message it cannot use.
+    if ((command == kData && block.size() < kDataMinimum) || (command == kInfo && block.size() < kInfoMinimum)) {
+        Diagnostics::log(QStringLiteral("dropped object-protocol reply %1 of %2 bytes").arg(command).arg(block.size()));
+        return;
+    }
+    switch (command) {
     case kData:
         RepeatReqestCancel();
         Receive_Load(block);
