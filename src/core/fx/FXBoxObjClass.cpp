@@ -9,21 +9,22 @@
 
 namespace {
 constexpr int kFXChain = 13;
-constexpr int kDataOp = 1;
+constexpr int kBaseOp = 1;   // the operations the chain buffer's own sender uses
+constexpr int kBoxOp = 3;
 constexpr int kKeptHeader = 12;
 }  // namespace
 
 QByteArray FXBoxObjClass::sendBox(qint64 box, const QByteArray &unpacked)
 {
     Sent_Module::Send_Edit_FXChainBox(ObjectModule::Cur_Chain, int(box), MIDI_codec_Module::Data_Pack(unpacked),
-                                      kDataOp, false);
+                                      kBoxOp, false);
     return MIDI_Module::SysexSend.left(kKeptHeader);
 }
 
 QByteArray FXBoxObjClass::sendBase()
 {
     MIDI_Module::Send_sysex(true, Model_Module::Dump_Print(0, kFXChain, Declaration_Module::CUR_CHANNEL, 0,
-                                                           ObjectModule::Cur_Chain, Base, kDataOp));
+                                                           ObjectModule::Cur_Chain, Base, kBaseOp));
     return MIDI_Module::SysexSend.left(kKeptHeader);
 }
 

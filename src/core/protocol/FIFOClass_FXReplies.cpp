@@ -51,7 +51,9 @@ void FIFOClass::Receive_Edit_FX_Chain(const QByteArray &data, qint64 context)
         Diagnostics::log(QStringLiteral("dropped FX chain base of %1 bytes").arg(data.size()));
         return;
     }
-    if (!New_FXModule::RecFX_ON)
+    // The FX modulation window, when open, takes the base (through the buffer's change signal) and
+    // nothing else happens: no status and no step of a box operation.
+    if (Declaration_Module::FXMODWin_Win == 1 || !New_FXModule::RecFX_ON)
         return;
     RecFX_Module::SetStatus(QStringLiteral("Base: ") + QString::fromLatin1(named->ChainName()));
     const qint64 step = RecFX_Module::FlagX;

@@ -172,7 +172,7 @@ TEST_F(FIFOClassReplies, ABoxPasteSendsTheBaseAfterTheBoxAndRereadsTheChainAfter
     New_FXModule::RecFX_ON = true;
     RecFX_Module::FlagX = 114;
     copy.Paste_Send_Box();
-    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 12 00 01");
+    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 12 00 03");
 
     // Some other acknowledgement changes nothing.
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 13 00 00 F7"));
@@ -196,12 +196,12 @@ TEST_F(FIFOClassReplies, AnExchangeSendsBoxABoxBAndTheBaseThenRereadsBothBoxes)
     EXPECT_TRUE(exchange->Err_Mess_B.isEmpty());
     exchange->DATAX = {QByteArray(7, 0x22), QByteArray(7, 0x33)};
     exchange->Exchange(2, 3);
-    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 12 00 01");
+    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 12 00 03");
     // Before box A is acknowledged, an acknowledgement matching nothing kept does nothing.
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 13 00 00 F7"));
     EXPECT_TRUE(sent().isEmpty());
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 12 00 00 F7"));
-    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 13 00 01");
+    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 13 00 03");
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 13 00 00 F7"));
     ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 00 00 01");
     EXPECT_EQ(RecFX_Module::FlagX, 111);

@@ -33,6 +33,10 @@ void ProtocolFixture::SetUp()
     RecFX_Module::FlagX = 0;
     RecFX_Module::Exchange_A = 0;
     RecFX_Module::Exchange_B = 0;
+    RecFX_Module::Stat.clear();
+    Declaration_Module::FXMODWin_Win = 0;
+    Declaration_Module::FXSelect_Win = 0;
+    Declaration_Module::VinfoP_Win = 0;
     FX_menu_Module::Copy_FXBox = std::make_shared<FXBoxObjClass>();
     FX_menu_Module::Exchange_FXBox = std::make_shared<FXBoxObjClass>();
     Mix_Module::Mix_Rec_ON = false;
