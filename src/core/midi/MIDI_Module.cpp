@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "MIDI_OSX_Module.h"
+#include "MIDI_PC_Module.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Folders.h"
@@ -17,13 +18,23 @@ namespace MIDI_Module {
 
 void Send_sysex(bool echo, const QByteArray &message)
 {
-    MIDI_OSX_Module::MSBMIDIActionOutSYX(echo, message);
+    if (MacModule::MACX)
+        MIDI_OSX_Module::MSBMIDIActionOutSYX(echo, message);
+    else if (!MIDI_PC_Module::MIDI_PC_OUTPUT_OUT || !MIDI_PC_Module::MIDI_PC_OUTPUT_OUT->send(message))
+        Diagnostics::log(QStringLiteral("no MIDI output device: SysEx of %1 bytes not sent").arg(message.size()));
     SysexSend = message;
 }
 
 void Send_CC(bool echo, int status, int data1, int data2)
 {
-    MIDI_OSX_Module::MSBMIDIActionOutCC(echo, status, data1, data2);
+    if (MacModule::MACX) {
+        MIDI_OSX_Module::MSBMIDIActionOutCC(echo, status, data1, data2);
+    } else {
+        const QByteArray message = ShortBlock(status, data1, data2).left(ShortMessageLength(status));
+        if (!MIDI_PC_Module::MIDI_PC_OUTPUT_OUT || !MIDI_PC_Module::MIDI_PC_OUTPUT_OUT->send(message))
+            Diagnostics::log(QStringLiteral("no MIDI output device: short message %1 not sent")
+                                 .arg(QString::fromLatin1(message.toHex(' ').toUpper())));
+    }
     // The editor follows its own controllers and program changes as it follows the instrument's,
     // also when nothing could be sent.
     const QByteArray block = MIDI_Module::ShortBlock(status, data1, data2);

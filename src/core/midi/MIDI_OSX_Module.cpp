@@ -1,6 +1,7 @@
 #include "MIDI_OSX_Module.h"
 
 #include "MIDI_Module.h"
+#include "MIDI_PC_Module.h"
 #include "RtMidiBackend.h"
 #include "MIDI_Timers.h"
 #include "app/Diagnostics.h"
@@ -244,6 +245,12 @@ void KillMIDI_OSX()
     step("virtual output", [] { MIDI_VOUT_OSX_DEACTIVATE(); });
     step("virtual input", [] { outportVIR.reset(); });
     step("port watch", [] { MIDI_Timers::PortWatch().setMode(MidiTimer::Off); });
+    // The Windows layer's devices, when a build used them (their settings were written above).
+    step("Windows devices", [] {
+        MIDI_PC_Module::MIDI_IN_PC_DEACTIVATE();
+        MIDI_PC_Module::MIDI_OUT_PC_DEACTIVATE();
+        MIDI_PC_Module::MIDI_KBD_PC_DEACTIVATE();
+    });
 }
 
 void MSBMIDIActionOutSYX(bool echo, const QByteArray &message)

@@ -5,6 +5,8 @@
 
 #include "MIDI_Module.h"
 #include "MIDI_OSX_Module.h"
+#include "MIDI_PC_Module.h"
+#include "app/MacModule.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
@@ -112,13 +114,13 @@ void SearchForIF_Action()
     for (int k = 1; k <= MIDIPORT_IN_COUNT && k <= MaxPorts; ++k) {
         if (MIDIPORT_IN_NAME[k].toLower() == USBIF_NAME) {
             MIDI_IN_NUMBER = k - 1;
-            MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+            MacModule::MACX ? MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE() : MIDI_PC_Module::MIDI_IN_PC_ACTIVATE();
         }
     }
     for (int k = 1; k <= MIDIPORT_OUT_COUNT && k <= MaxPorts; ++k) {
         if (MIDIPORT_OUT_NAME[k].toLower() == USBIF_NAME) {
             MIDI_OUT_NUMBER = k - 1;
-            MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+            MacModule::MACX ? MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE() : MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
             POLL();
             return;
         }

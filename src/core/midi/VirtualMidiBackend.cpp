@@ -5,6 +5,7 @@
 
 #include "MIDI_Module.h"
 #include "MIDI_OSX_Module.h"
+#include "app/MacModule.h"
 
 // The shared state of one backend's ports. Ports and peers hold it by pointer, so a port that
 // outlives its backend (or a peer that was unplugged) fails quietly instead of dangling.
@@ -191,6 +192,7 @@ VirtualMidiBackend &VirtualMidiBackend::install()
 VirtualMidiPeer &VirtualMidiBackend::installWithInstrument(const QString &name)
 {
     VirtualMidiPeer &peer = install().addPeer(name);
+    MacModule::MACX = true;  // as the editor's start-up sets it before the MIDI start-up
     MIDI_Module::MIDI_OUT_STRING = name;
     MIDI_Module::MIDI_IN_STRING = name;
     MIDI_Module::MIDI_KBD_STRING.clear();

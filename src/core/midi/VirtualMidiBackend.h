@@ -58,7 +58,7 @@ private:
 //
 // installWithInstrument() installs a fresh backend (dropping every earlier peer), adds the device and
 // opens the editor's instrument output and input on it, as the MIDI start-up does with saved port
-// names, without touching the settings file. For other set-ups, install() a bare backend, add peers,
+// names, without touching the settings file (it also sets MacModule::MACX, as the start-up does). For other set-ups, install() a bare backend, add peers,
 // set the port names in MIDI_Module and run MIDI_OSX_Module::Open_Ports() or the full start-up.
 //
 // The editor's own virtual ports are reachable too: virtualSourceSent() holds what the editor echoed

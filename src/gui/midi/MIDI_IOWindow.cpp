@@ -18,6 +18,7 @@
 #include "app/Notify.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiBackend.h"
 #include "msCheckClass.h"
@@ -232,8 +233,12 @@ MidiTimer &MIDI_IOWindow::TimerConn() { return MIDI_Timers::TimerConn(); }
 void MIDI_IOWindow::DisplayDevices()
 {
     using namespace MIDI_Module;
-    MIDI_OSX_Module::GetDeviceNamesOSX();
-    MIDI_OSX_Module::Close_Vanished_Ports();
+    if (MacModule::MACX) {
+        MIDI_OSX_Module::GetDeviceNamesOSX();
+        MIDI_OSX_Module::Close_Vanished_Ports();
+    } else {
+        MIDI_PC_Module::GetDeviceNamesPC();
+    }
     for (QTreeWidget *list : {cbk_, cbi_, Cbo_})
         list->clear();
     fill(cbk_, MIDIPORT_IN_COUNT, MIDIPORT_IN_NAME);
@@ -265,10 +270,13 @@ void MIDI_IOWindow::SetMIDIControlPort(qint64 row)
 {
     if (MIDI_Module::MC_Enabled && row >= 0) {
         MIDI_Module::MIDI_KBD_NUMBER = row;
-        MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
-    } else {
+        MacModule::MACX ? MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE() : MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE();
+    } else if (MacModule::MACX) {
         MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
         MIDI_OSX_Module::currentSourceKBD.clear();
+        MIDI_Module::MIDI_KBD_STRING.clear();
+    } else {
+        MIDI_PC_Module::MIDI_KBD_PC_DEACTIVATE();
         MIDI_Module::MIDI_KBD_STRING.clear();
     }
 }
@@ -371,7 +379,7 @@ void MIDI_IOWindow::cbi_Change()
     MIDI_Module::MIDI_IN_NUMBER = row;
     if (selectedRow(cbk_) == row && ChKbd_->mValue)
         ChKbd_->SetValue(false);
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    MacModule::MACX ? MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE() : MIDI_PC_Module::MIDI_IN_PC_ACTIVATE();
     MIDI_Module::POLL();
 }
 
@@ -381,7 +389,7 @@ void MIDI_IOWindow::Cbo_Change()
     if (Declaration_Module::GONOT || row < 0)
         return;
     MIDI_Module::MIDI_OUT_NUMBER = row;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MacModule::MACX ? MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE() : MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
     MIDI_Module::POLL();
 }
 

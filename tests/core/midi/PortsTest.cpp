@@ -1,6 +1,7 @@
 #include "HexBytes.h"
 #include "MidiTestFixture.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/RtMidiBackend.h"
 
 namespace {
 
@@ -15,6 +16,54 @@ QStringList hexList(const QList<QByteArray> &messages)
 }  // namespace
 
 using Ports = MidiTest;
+
+namespace {
+
+// A computer without any MIDI service (a headless box: no JACK, no ALSA sequencer).
+class NoMidiService : public MidiBackend
+{
+public:
+    QString apiName() const override { return "none"; }
+    bool isAvailable() const override { return false; }
+    QStringList sources() override { return {}; }
+    QStringList destinations() override { return {}; }
+    std::unique_ptr<Output> openOutput(const QString &) override { return nullptr; }
+    std::unique_ptr<Input> openInput(const QString &, Receiver) override { return nullptr; }
+    std::unique_ptr<Output> openVirtualSource(const QString &) override { return nullptr; }
+    std::unique_ptr<Input> openVirtualDestination(const QString &, Receiver) override { return nullptr; }
+};
+
+}  // namespace
+
+TEST_F(Ports, WithoutAnyMidiServiceTheEditorRunsOffLine)
+{
+    MidiBackend::install(std::make_unique<NoMidiService>());
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    EXPECT_TRUE(Diagnostics::lines().join('\n').contains("Couldn't create a MIDI Client..."));
+    Diagnostics::clear();
+    MIDI_Module::POLL();
+    MIDI_Module::Set_Silence();
+    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_EQ(Diagnostics::lines().size(), 17);  // every send is reported
+    MIDI_OSX_Module::Watch_Ports();
+    MIDI_OSX_Module::KillMIDI_OSX();
+}
+
+TEST_F(Ports, TheRealBackendNeverFailsToBeMade)
+{
+    // Whatever this computer has (no MIDI at all, ALSA, a JACK server), making the backend works
+    // and the editor's own ports never show in its lists.
+    RtMidiBackend real;
+    if (!real.isAvailable()) {
+        EXPECT_TRUE(real.sources().isEmpty());
+        EXPECT_FALSE(real.openOutput("anything"));
+        EXPECT_FALSE(real.openVirtualSource(MIDI_OSX_Module::VirtualOutputName));
+        return;
+    }
+    auto own = real.openVirtualSource(MIDI_OSX_Module::VirtualOutputName);
+    for (const QString &p : real.sources())
+        EXPECT_FALSE(p.contains("Halvorne")) << p.toStdString();
+}
 
 TEST_F(Ports, StartUpFindsTheSavedPortsByNameIgnoringCase)
 {
