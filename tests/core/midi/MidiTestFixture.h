@@ -4,6 +4,7 @@
 
 #include "app/Diagnostics.h"
 #include "app/Global_Module.h"
+#include "app/MacModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiBackend.h"
@@ -55,6 +56,7 @@ protected:
         MIDI_KBD_STRING.clear();
         SysexSend.clear();
         Global_Module::offline = false;
+        MacModule::MACX = true;  // as the start-up sets it everywhere but on Windows
         Vyx_MIDI_Module::MIDImex.clear();
         Vyx_MIDI_Module::MINM.clear();
         Vyx_MIDI_Module::MIDI_bn = {};
