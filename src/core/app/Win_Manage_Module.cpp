@@ -1,6 +1,7 @@
 #include "Win_Manage_Module.h"
 
 #include <QThread>
+#include <stdexcept>
 
 #include "Declaration_Module.h"
 #include "Diagnostics.h"
@@ -38,8 +39,14 @@ auto call(const Hook &hook, const char *name, Args &&...args)
     return hook(std::forward<Args>(args)...);
 }
 
-// The program id of the current channel; a channel outside 0-15 throws std::out_of_range.
-int &currentProgram() { return CUR_Prg.at(size_t(CUR_CHANNEL < 0 ? CUR_Prg.size() : CUR_CHANNEL)); }
+// The program id of the current channel; a channel outside 0-15 throws std::out_of_range, which
+// ends the command that asked without touching anything.
+int &currentProgram()
+{
+    if (CUR_CHANNEL < 0 || CUR_CHANNEL > 15)
+        throw std::out_of_range("current channel outside 0-15");
+    return CUR_Prg[size_t(CUR_CHANNEL)];
+}
 
 qint64 currentObjectId() { return Vyx_Mode == 1 ? CUR_SetNo : currentProgram(); }
 

@@ -209,3 +209,11 @@ TEST_F(EditCommands, TheModelsExistingPartsAreBoundByDefault)
     EXPECT_EQ(calls.ProgramName(), "Warm Pad");
     EXPECT_EQ(calls.SetupName(), "Split");
 }
+
+TEST_F(EditCommands, AChannelOutsideTheSixteenEndsTheCommandUntouched)
+{
+    Declaration_Module::CUR_CHANNEL = 16;
+    EXPECT_THROW(Write_Program(), std::out_of_range);
+    EXPECT_TRUE(windows.calls.isEmpty());
+    EXPECT_EQ(Declaration_Module::CUR_Prg[16], 0);
+}
