@@ -77,15 +77,27 @@ TEST_F(ObjProgramRecords, SegmentedRecordRebuildsTheProgramOnTheTemplate)
     }
 }
 
-TEST_F(ObjProgramRecords, SegmentedRecordOfOneOrThirtyTwoLayers)
+TEST_F(ObjProgramRecords, SegmentedRecordOfNoneOneOrThirtyTwoLayers)
 {
-    for (int layers : {1, 32}) {
+    for (int layers : {0, 1, 32}) {
         ObjProgramClass source = make(program(layers, "Many"));
         ObjProgramClass p;
         p.U_Format_PRG(segmentedRecord(source, 5));
         EXPECT_EQ(p.FUN_Layer_Count(), layers);
         EXPECT_EQ(p.DATA.mid(0, p.OF_Info()).mid(20), source.DATA.mid(0, source.OF_Info()).mid(20));
     }
+}
+
+TEST_F(ObjProgramRecords, WithoutATemplateProgramTheReaderStartsFromABlankOne)
+{
+    store.Program(ObjProgramClass::kTemplateProgram).DATA.clear();
+    const ObjProgramClass source = make(program(2, "No Template"));
+    ObjProgramClass p;
+    p.U_Format_PRG(segmentedRecord(source, 9));
+    EXPECT_EQ(p.FUN_Layer_Count(), 2);
+    EXPECT_EQ(p.GET_Layer(1), source.GET_Layer(1));
+    EXPECT_EQ(p.GET_Info(), source.GET_Info());
+    EXPECT_EQ(p.OF_PAD() + 22, p.DATA.size());
 }
 
 TEST_F(ObjProgramRecords, ShortOrCommonlessRecordsChangeNothing)
