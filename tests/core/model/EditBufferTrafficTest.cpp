@@ -219,3 +219,44 @@ TEST_F(EditBufferTraffic, MasterRepliesFillTheMasterBuffer)
     EXPECT_EQ(Declaration_Module::VyxMASTER->DAT_M, patternBlock(100, 1));
     EXPECT_EQ(Declaration_Module::CUR_Prg[2], 42);
 }
+
+TEST_F(EditBufferTraffic, SetupToAStoredID)
+{
+    VyxSetupClass &s = setup();
+    QByteArray base = patternBlock(27, 1);
+    base[26] = 1;
+    s.Set_Base(NameField("Gig", 20), base);
+    s.Set_Zone(0, patternBlock(1216, 3));
+    s.Copy_FX(patternBlock(319, 5));
+    s.Send(1500, true);
+    ASSERT_EQ(instrument->writes.size(), 3);   // zone, FX, base
+    EXPECT_EQ(hex(instrument->writes[1].left(11)), "F0 07 0F 00 0B 0B 5C 20 01 00 03");
+    EXPECT_EQ(sim->storedSetups[1500].value({2, 0}), s.PackZone(0));
+    EXPECT_EQ(sim->storedSetups[1500].value({0, 0}), s.PackBase());
+    EXPECT_TRUE(sim->setup.isEmpty());
+}
+
+// After inserting and removing zones the instrument's setup edit buffer holds what the editor
+// holds: the same zone count and the same zones.
+TEST_F(EditBufferTraffic, ZoneEditsKeepTheInstrumentInStep)
+{
+    VyxSetupClass &s = setup();
+    QByteArray base = patternBlock(27, 1);
+    base[26] = 3;
+    s.Set_Base(NameField("Gig", 20), base);
+    s.Copy_FX(patternBlock(319, 2));
+    for (int z = 0; z < 3; ++z)
+        s.Set_Zone(z, patternBlock(1216, 10 + z));
+    s.Send(0, true);
+    s.Insert_Zone(patternBlock(1216, 20));
+    s.Delete_Zone(1);
+    QCoreApplication::processEvents();
+
+    const QByteArray instrumentBase = MIDI_codec_Module::Data_Unpack(sim->setup.value({0, 0}).mid(20));
+    ASSERT_GT(instrumentBase.size(), 26);
+    EXPECT_EQ(uchar(instrumentBase[26]), s.NoOfZones);
+    EXPECT_EQ(s.NoOfZones, 3);
+    for (int z = 0; z < s.NoOfZones; ++z)
+        EXPECT_EQ(MIDI_codec_Module::Data_Unpack(sim->setup.value({2, z})), s.DAT_Z[z]) << z;
+    EXPECT_EQ(s.DAT_Z[1], patternBlock(1216, 12));
+}
