@@ -18,10 +18,18 @@ inline void packGroup(const Byte *b, char *s)
     s[7] = char(b[6] / 2);
 }
 
-// Byte k of a group from septets k and k + 1, taken whole (not masked to 7 bits).
-inline unsigned unpackByte(const unsigned *s, int k)
+// The bytes b0..b6 of a group from its septets s0..s7, taken whole (not masked to 7 bits): byte k
+// is sk div 2^k + (s(k+1) mod 2^(k+1)) x 2^(7-k).
+template <typename Septet, typename Out>
+inline void unpackGroup(const Septet *s, Out *b)
 {
-    return s[k] / (1u << k) + (s[k + 1] % (2u << k)) * (1u << (7 - k));
+    b[0] = Out(s[0] + (s[1] % 2) * 128);
+    b[1] = Out(s[1] / 2 + (s[2] % 4) * 64);
+    b[2] = Out(s[2] / 4 + (s[3] % 8) * 32);
+    b[3] = Out(s[3] / 8 + (s[4] % 16) * 16);
+    b[4] = Out(s[4] / 16 + (s[5] % 32) * 8);
+    b[5] = Out(s[5] / 32 + (s[6] % 64) * 4);
+    b[6] = Out(s[6] / 64 + s[7] * 2);
 }
 
 }  // namespace
@@ -65,18 +73,17 @@ QByteArray Data_Unpack(const QByteArray &block)
     QByteArray out(full * 7 + (q >= 2 ? q - 1 : 0), Qt::Uninitialized);
     const auto *in = reinterpret_cast<const uchar *>(block.constData());
     char *o = out.data();
-    unsigned s[8];
-    for (qsizetype g = 0; g < full; ++g) {
-        for (int k = 0; k < 8; ++k)
-            s[k] = in[g * 8 + k];
-        for (int k = 0; k < 7; ++k)
-            o[g * 7 + k] = char(unpackByte(s, k) & 0xFF);
-    }
+    // Sums above FFh (only from payload bytes of 80h or more) keep their low eight bits.
+    for (qsizetype g = 0; g < full; ++g)
+        unpackGroup(in + g * 8, reinterpret_cast<uchar *>(o) + g * 7);
     if (q >= 2) {
-        for (int k = 0; k < 8; ++k)
-            s[k] = k < q ? in[full * 8 + k] : 0;
-        for (int k = 0; k < q - 1; ++k)
-            o[full * 7 + k] = char(unpackByte(s, k) & 0xFF);
+        uchar s[8] = {};
+        for (qsizetype k = 0; k < q; ++k)
+            s[k] = in[full * 8 + k];
+        uchar b[7];
+        unpackGroup(s, b);
+        for (qsizetype k = 0; k < q - 1; ++k)
+            o[full * 7 + k] = char(b[k]);
     }
     return out;
 }
@@ -112,8 +119,7 @@ QList<qint64> Data_DeCode(const QByteArray &text, qint64 start)
             const qsizetype at = o + k;
             s[k] = at < n ? uchar(text[from + at]) : 0;
         }
-        for (int k = 0; k < 7; ++k)
-            items[g * 7 + k] = qint64(unpackByte(s, k));
+        unpackGroup(s, items.data() + g * 7);
     }
     return items;
 }

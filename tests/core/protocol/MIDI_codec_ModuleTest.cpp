@@ -57,6 +57,7 @@ TEST(MIDI_codec_Module, UnpacksLikeTheInstrument)
         {"F7", ""},
         {"", ""},
         {"01 02 03 F7 F7", "01 C1 E0"},  // only one trailing F7 is removed
+        {"F7 7F", "77"},                 // a sum above FFh keeps its low eight bits
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.in);
