@@ -17,4 +17,8 @@ inline void SpeakNow(const QByteArray &text)
     Texttospeech = trimmed;
 }
 
+// Queues a text for speaking: it waits in SpeakText and, when speech is on, the speech timer
+// speaks it at its next tick.
+void Talk(const QByteArray &text);
+
 }  // namespace Speech_Module

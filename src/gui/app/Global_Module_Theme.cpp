@@ -1,0 +1,76 @@
+#include "Global_Module_Theme.h"
+
+#include <QPainter>
+
+#include "controls/New_ProgramModule.h"
+#include "controls/QtColours.h"
+#include "controls/SkinPictures.h"
+
+namespace Global_Module {
+
+QColor GetColor_EDIT() { return HexColour(ThemeColours::kEdit); }
+QColor GetGrpCaptionColor() { return HexColour(ThemeColours::kGroupCaption); }
+QColor GetColor_Envelope_Back() { return HexColour(ThemeColours::kEnvelopeBack); }
+QColor GetColor_Envelope_Grid() { return HexColour(ThemeColours::kEnvelopeGrid); }
+QColor GetColor_Envelope_Fill() { return HexColour(ThemeColours::kEnvelopeFill); }
+QColor GetColor_Envelope_Draw() { return HexColour(ThemeColours::kEnvelopeDraw); }
+QColor GetColor_Envelope_Fill_Alt() { return HexColour(ThemeColours::kEnvelopeFillAlt); }
+QColor GetColor_Envelope_Draw_Alt() { return HexColour(ThemeColours::kEnvelopeDrawAlt); }
+QColor GetColor_Envelope_Grid_Alt() { return HexColour(ThemeColours::kEnvelopeGridAlt); }
+
+void PaintBackground_MAIN(QPainter &g, int width, int height) { PaintBackground_EDIT(g, 0, 0, width, height); }
+
+void PaintBackground_EDIT(QPainter &g, int left, int top, int width, int height)
+{
+    g.fillRect(left, top, width, height, HexColour(0x141618));
+}
+
+void SetGlass_1(QPainter &g, int left, int top, int width, int height, int grey)
+{
+    if (width < 1 || height < 1)
+        return;
+    const QImage mask = SkinPictures::Get(QStringLiteral("Glass_1_Mask"))
+                            .copy(0, 0, 607, 260)
+                            .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
+    const int level = qBound(0, grey, 255);
+    QImage sheen(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        QRgb *out = reinterpret_cast<QRgb *>(sheen.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = qRgba(level, level, level, 255 - qGray(in[x]));   // white mask: untouched
+    }
+    g.drawImage(left, top, sheen);
+}
+
+QImage MakeDimmer(int width, int height, int grey)
+{
+    QImage p(qMax(1, width), qMax(1, height), QImage::Format_ARGB32);
+    const QColor back = HexColour(0x141618);
+    p.fill(QColor(back.red(), back.green(), back.blue(), 255 - qBound(0, grey, 255)));
+    return p;
+}
+
+void SetParamGlass(const QImage &glass, QmSVirPRGCont &control)
+{
+    {
+        QPainter p(&control.ImageQ);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, glass, int(control.Left), int(control.Top), int(control.width), int(control.Height));
+    }
+    control.SetCaption(control.caption);
+}
+
+GridColours SetGridColors_VYK(qint64 scheme)
+{
+    GridColours out;
+    const ThemeColours::GridScheme hex = ThemeColours::GridColours(scheme);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = HexColour(hex[i]);
+    return out;
+}
+
+GridColours SetGridColors(qint64 scheme) { return SetGridColors_VYK(scheme); }
+
+}  // namespace Global_Module

@@ -1,0 +1,187 @@
+#include "Button_Class.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/ButtonSchemes.h"
+#include "controls/QtColours.h"
+#include "controls/ShadedFace.h"
+#include "controls/SkinPictures.h"
+#include "listmode/Speech_Module.h"
+
+bool IsClickKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+namespace {
+
+qreal captionWidth(const QString &text, qint64 size, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(size > 0 ? qreal(size) : 1);
+    f.setBold(bold);
+    return QFontMetricsF(f).horizontalAdvance(text);
+}
+
+}  // namespace
+
+Button_Class::Button_Class(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void Button_Class::SetValue(bool value)
+{
+    mValue = value;
+    reDraw(false);
+}
+
+void Button_Class::InFocus() { Speech_Module::Talk(Caption.toUtf8()); }
+
+void Button_Class::reDraw(bool) { update(); }
+
+void Button_Class::Set_But_RGB() { Set_But_RGB_VYK(); }
+
+void Button_Class::Set_But_RGB_Common() { Set_But_RGB_VYK(); }
+
+void Button_Class::Set_But_RGB_VYK()
+{
+    const ButtonSchemes::Scheme s = ButtonSchemes::ForStyle(Style);
+    RC = s.rc;
+    GC = s.gc;
+    BC = s.bc;
+    TextColor = HexColour(s.text);
+    TextColor_alt = TextColor;
+    if (s.closeButton) {
+        Caption = QStringLiteral("Close");
+        resize(52, height());
+    }
+}
+
+void Button_Class::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (opened_)
+        return;
+    opened_ = true;
+    Set_But_RGB();
+    emit OpenMe();
+}
+
+void Button_Class::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    if (mValue || mDown)
+        PicDn(g);
+    else
+        PicUP(g);
+}
+
+void Button_Class::PicDn(QPainter &g)
+{
+    if (Style < 100)
+        Draw_Normal_Dn(g);
+    else
+        Draw_Gallin_Dn(g);
+}
+
+void Button_Class::PicUP(QPainter &g)
+{
+    if (Style < 100)
+        Draw_Normal_Up(g);
+    else
+        Draw_Gallin_Up(g);
+}
+
+void Button_Class::Draw_Normal_Up(QPainter &g)
+{
+    // A picture button without its picture is not painted.
+    if (HasPicture && Image.isNull())
+        return;
+    const int W = width(), H = height();
+    QImage face = ShadedFace::NewPicture(W, H);
+    QPainter p(&face);
+    ShadedFace::Raised(p, W, H, {RC, GC, BC}, HasPicture ? H : 20);
+    if (HasPicture) {
+        p.drawImage(QPointF((W - Image.width()) / 2.0, (H - Image.height()) / 2.0), Image);
+    } else {
+        const int left = NotCentered ? 6 : int((W - captionWidth(Caption, FontSize, Bold)) / 2);
+        ShadedFace::Caption(p, left, int(FontSize + 2), Caption, TextColor, qreal(FontSize), Bold);
+    }
+    p.end();
+    g.drawImage(0, 0, face);
+}
+
+void Button_Class::Draw_Normal_Dn(QPainter &g)
+{
+    if (HasPicture && Image.isNull())
+        return;
+    const int W = width(), H = height();
+    QImage face = ShadedFace::NewPicture(W, H);
+    QPainter p(&face);
+    ShadedFace::Pressed(p, W, H, {RC, GC, BC});
+    if (HasPicture) {
+        p.drawImage(QPointF((W - Image.width()) / 2.0 + 1, (H - Image.height()) / 2.0 + 1), Image);
+    } else {
+        const int left = NotCentered ? 6 : int((W - captionWidth(Caption, FontSize, Bold)) / 2);
+        ShadedFace::Caption(p, left + 1, int(FontSize + 3), Caption, TextColor, qreal(FontSize), Bold);
+    }
+    p.end();
+    g.drawImage(0, 0, face);
+}
+
+void Button_Class::gallin(QPainter &g, bool down)
+{
+    const int W = width();
+    QImage face = ShadedFace::NewPicture(W, height());
+    QPainter p(&face);
+    const QString set = Style == 100 ? QStringLiteral("gln_but_") : Style == 101 ? QStringLiteral("gln_b_but_") : QString();
+    if (!set.isEmpty()) {
+        const QString dn = down ? QStringLiteral("_dn") : QString();
+        p.drawImage(0, 0, SkinPictures::Get(set + QStringLiteral("L") + dn));
+        p.drawImage(20, 0, SkinPictures::Get(set + QStringLiteral("C") + dn));
+        p.drawImage(W - 20, 0, SkinPictures::Get(set + QStringLiteral("R") + dn));
+    }
+    const int left = int((W - captionWidth(Caption, FontSize, false)) / 2);
+    ShadedFace::Caption(p, left, int(FontSize + (down ? 5 : 4)), Caption, TextColor, qreal(FontSize), false);
+    p.end();
+    g.drawImage(0, 0, face);
+}
+
+void Button_Class::Draw_Gallin_Up(QPainter &g) { gallin(g, false); }
+
+void Button_Class::Draw_Gallin_Dn(QPainter &g) { gallin(g, true); }
+
+void Button_Class::mousePressEvent(QMouseEvent *event)
+{
+    mDown = true;
+    repaint();
+    event->accept();
+}
+
+void Button_Class::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    CurX = at.x();
+    CurY = at.y();
+    mDown = false;
+    repaint();
+    if (InsideWithEdges(CurX, CurY, width(), height()))
+        emit Click();
+}
+
+void Button_Class::keyPressEvent(QKeyEvent *event)
+{
+    if (IsClickKey(event))
+        emit Click();
+    event->ignore();   // the key goes on to the window as well
+}
+
+void Button_Class::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    InFocus();
+}

@@ -1,0 +1,324 @@
+#include "SkinPictures.h"
+
+#include <QHash>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include "app/Folders.h"
+#include "controls/KeyStrip.h"
+
+namespace SkinPictures {
+
+namespace {
+
+QImage blank(int w, int h, QColor fill = Qt::transparent)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(fill);
+    return img;
+}
+
+// --- panel pieces: brushed dark steel with a lighter rim
+const QColor kPanel(0x26, 0x29, 0x2E);
+
+QImage panelMiddle(int size)
+{
+    QImage img = blank(size, size, kPanel);
+    QPainter p(&img);
+    for (int y = 0; y < size; ++y) {
+        // fine horizontal brushing, repeating every tile so the seams do not show
+        const int shade = ((y * 7) % 5) - 2;
+        p.setPen(QColor(0x26 + shade, 0x29 + shade, 0x2E + shade));
+        p.drawLine(0, y, size - 1, y);
+    }
+    return img;
+}
+
+QImage panelEdge(int w, int h, Qt::Edge edge)
+{
+    QImage img = blank(w, h, kPanel);
+    QPainter p(&img);
+    const int depth = (edge == Qt::TopEdge || edge == Qt::BottomEdge) ? h : w;
+    for (int i = 0; i < depth; ++i) {
+        // light rim on the outside fading into the panel
+        const int lift = qMax(0, 40 - i * 9);
+        const QColor c(0x26 + lift, 0x29 + lift, 0x2E + lift);
+        p.setPen(i == 0 ? QColor(0x0C, 0x0C, 0x0E) : c);
+        switch (edge) {
+        case Qt::TopEdge: p.drawLine(0, i, w - 1, i); break;
+        case Qt::LeftEdge: p.drawLine(i, 0, i, h - 1); break;
+        case Qt::BottomEdge: p.drawLine(0, h - 1 - i, w - 1, h - 1 - i); break;
+        case Qt::RightEdge: p.drawLine(w - 1 - i, 0, w - 1 - i, h - 1); break;
+        }
+    }
+    return img;
+}
+
+QImage panelCorner(bool right, bool bottom)
+{
+    QImage img = blank(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // a rounded quarter of the frame: the outside corner is cut round, the rim follows it
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(right ? -32 : 0, bottom ? -32 : 0, 64, 64), 9, 9);
+    p.fillPath(shape, kPanel);
+    p.setPen(QPen(QColor(0x4E, 0x52, 0x58), 1.5));
+    p.drawPath(shape);
+    p.setPen(QPen(QColor(0x0C, 0x0C, 0x0E), 1));
+    QPainterPath outer;
+    outer.addRoundedRect(QRectF(right ? -32.5 : 0.5, bottom ? -32.5 : 0.5, 64, 64), 9, 9);
+    p.drawPath(outer);
+    return img;
+}
+
+// --- skinned push button pieces
+QImage buttonPiece(int w, bool down, bool bold, int part)   // part 0 left, 1 middle, 2 right
+{
+    QImage img = blank(w, 20);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient face(0, 0, 0, 20);
+    const int base = bold ? 0x3A : 0x30;
+    face.setColorAt(0, down ? QColor(base - 12, base - 12, base - 8) : QColor(base + 40, base + 40, base + 44));
+    face.setColorAt(0.5, down ? QColor(base - 6, base - 6, base - 2) : QColor(base + 6, base + 6, base + 10));
+    face.setColorAt(1, down ? QColor(base + 6, base + 6, base + 10) : QColor(base - 14, base - 14, base - 10));
+    QRectF r(part == 0 ? 0.5 : -20, 0.5, part == 1 ? w + 40 : w + 19.5, 19);
+    if (part == 2)
+        r = QRectF(-20, 0.5, w + 19.5, 19);
+    p.setPen(QPen(QColor(0x0E, 0x0E, 0x10), 1));
+    p.setBrush(face);
+    p.drawRoundedRect(r, 5, 5);
+    return img;
+}
+
+// --- LEDs: a round lamp in a dark bezel; 0 off, 1 lit, 2 held
+QImage led(QColor colour, int state)
+{
+    QImage img = blank(14, 10);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF lamp(2.5, 0.5, 9, 9);
+    p.setPen(QPen(QColor(0x08, 0x08, 0x08), 1));
+    QColor core = colour;
+    if (state == 0)
+        core = colour.darker(420);
+    else if (state == 2)
+        core = colour.darker(180);
+    QRadialGradient g(lamp.center() - QPointF(1.2, 1.5), 5.5);
+    g.setColorAt(0, state == 1 ? core.lighter(170) : core.lighter(130));
+    g.setColorAt(0.6, core);
+    g.setColorAt(1, core.darker(200));
+    p.setBrush(g);
+    p.drawEllipse(lamp);
+    return img;
+}
+
+// --- small keyboard of keys 0..127, 25 pixels to the octave
+QImage keyboard(bool bright)
+{
+    QImage img = blank(269, 18, bright ? QColor(0xE8, 0xE4, 0xD8) : QColor(0x4A, 0x49, 0x45));
+    QPainter p(&img);
+    const QColor gap = bright ? QColor(0x80, 0x7C, 0x70) : QColor(0x20, 0x20, 0x1E);
+    const QColor black = bright ? QColor(0x18, 0x18, 0x1A) : QColor(0x0C, 0x0C, 0x0D);
+    static const int kWhite[] = {0, 2, 4, 5, 7, 9, 11};
+    static const int kBlack[] = {1, 3, 6, 8, 10};
+    p.setPen(gap);
+    for (int oct = 0; oct <= 11; ++oct)
+        for (int n : kWhite)
+            if (oct * 12 + n <= 128)
+                p.drawLine(int(KeyStrip::NoteX(oct * 12 + n)), 0, int(KeyStrip::NoteX(oct * 12 + n)), 17);
+    for (int oct = 0; oct <= 10; ++oct)
+        for (int n : kBlack)
+            if (oct * 12 + n <= 127)
+                p.fillRect(int(KeyStrip::NoteX(oct * 12 + n)), 0, 2, 11, black);
+    p.fillRect(0, 17, 269, 1, gap);
+    return img;
+}
+
+QImage lcd()
+{
+    QImage img = blank(160, 38);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, 38);
+    g.setColorAt(0, QColor(0xB9, 0xD0, 0xC8));
+    g.setColorAt(1, QColor(0x8A, 0xA8, 0x9E));
+    p.fillRect(img.rect(), g);
+    return img;
+}
+
+QImage glassMask()
+{
+    // White leaves what lies under the sheen untouched; the sheen lies over the upper part,
+    // strongest at the top and fading out towards the middle.
+    QImage img(607, 260, QImage::Format_ARGB32);
+    for (int y = 0; y < 260; ++y) {
+        const int grey = y < 110 ? 150 + (105 * y) / 110 : 255;
+        for (int x = 0; x < 607; ++x)
+            img.setPixel(x, y, qRgb(grey, grey, grey));
+    }
+    return img;
+}
+
+QImage stripTile()
+{
+    QImage img = blank(40, 34);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, 34);
+    g.setColorAt(0, QColor(0x24, 0x26, 0x34));
+    g.setColorAt(0.5, QColor(0x16, 0x17, 0x24));
+    g.setColorAt(1, QColor(0x0E, 0x0E, 0x1A));
+    p.fillRect(img.rect(), g);
+    p.setPen(QColor(0x36, 0x38, 0x48));
+    p.drawLine(0, 0, 39, 0);
+    p.setPen(QColor(0x06, 0x06, 0x0C));
+    p.drawLine(0, 33, 39, 33);
+    return img;
+}
+
+QImage valueBack()
+{
+    QImage img = blank(40, 14);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, 14);
+    g.setColorAt(0, QColor(0x08, 0x09, 0x0A));
+    g.setColorAt(1, QColor(0x1E, 0x20, 0x22));
+    p.fillRect(img.rect(), g);
+    return img;
+}
+
+QImage sliderThumb()
+{
+    QImage img = blank(12, 10);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 12, 0);
+    g.setColorAt(0, QColor(0xD8, 0xD4, 0xCC));
+    g.setColorAt(1, QColor(0x80, 0x7C, 0x74));
+    p.setPen(QColor(0x10, 0x10, 0x10));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 11, 9), 2, 2);
+    p.setPen(QColor(0x30, 0x30, 0x30));
+    p.drawLine(6, 2, 6, 7);
+    return img;
+}
+
+QImage smallArrow()
+{
+    QImage img = blank(9, 8);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xBB, 0xF3, 0xFD));
+    p.drawPolygon(QPolygonF({QPointF(0.5, 1.5), QPointF(8.5, 1.5), QPointF(4.5, 6.5)}));
+    return img;
+}
+
+QImage bannerEnd(bool right)
+{
+    QImage img = blank(22, 56);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xC9, 0x91, 0x0E, 150));
+    p.drawRoundedRect(QRectF(right ? 8 : 10, 14, 4, 28), 2, 2);
+    return img;
+}
+
+using Maker = QImage (*)();
+struct Drawn
+{
+    const char *name;
+    Maker make;
+};
+
+const Drawn kDrawn[] = {
+    {"MVPanelM", [] { return panelMiddle(50); }},
+    {"MVPanelM_100", [] { return panelMiddle(100); }},
+    {"MVPanelT", [] { return panelEdge(50, 7, Qt::TopEdge); }},
+    {"MVPanelB", [] { return panelEdge(50, 7, Qt::BottomEdge); }},
+    {"MVPanelL", [] { return panelEdge(7, 50, Qt::LeftEdge); }},
+    {"MVPanelR", [] { return panelEdge(7, 50, Qt::RightEdge); }},
+    {"MVPanelTL", [] { return panelCorner(false, false); }},
+    {"MVPanelTR", [] { return panelCorner(true, false); }},
+    {"MVPanelBL", [] { return panelCorner(false, true); }},
+    {"MVPanelBR", [] { return panelCorner(true, true); }},
+    {"MVPanel_PCL", [] { return bannerEnd(false); }},
+    {"MVPanel_PCR", [] { return bannerEnd(true); }},
+    {"gln_but_L", [] { return buttonPiece(20, false, false, 0); }},
+    {"gln_but_C", [] { return buttonPiece(200, false, false, 1); }},
+    {"gln_but_R", [] { return buttonPiece(20, false, false, 2); }},
+    {"gln_but_L_dn", [] { return buttonPiece(20, true, false, 0); }},
+    {"gln_but_C_dn", [] { return buttonPiece(200, true, false, 1); }},
+    {"gln_but_R_dn", [] { return buttonPiece(20, true, false, 2); }},
+    {"gln_b_but_L", [] { return buttonPiece(20, false, true, 0); }},
+    {"gln_b_but_C", [] { return buttonPiece(200, false, true, 1); }},
+    {"gln_b_but_R", [] { return buttonPiece(20, false, true, 2); }},
+    {"gln_b_but_L_dn", [] { return buttonPiece(20, true, true, 0); }},
+    {"gln_b_but_C_dn", [] { return buttonPiece(200, true, true, 1); }},
+    {"gln_b_but_R_dn", [] { return buttonPiece(20, true, true, 2); }},
+    {"iLedR0", [] { return led(QColor(0xFF, 0x30, 0x20), 0); }},
+    {"iLedR1", [] { return led(QColor(0xFF, 0x30, 0x20), 1); }},
+    {"IledR2", [] { return led(QColor(0xFF, 0x30, 0x20), 2); }},
+    {"IledY0", [] { return led(QColor(0xFF, 0xC8, 0x10), 0); }},
+    {"IledY1", [] { return led(QColor(0xFF, 0xC8, 0x10), 1); }},
+    {"IledY2", [] { return led(QColor(0xFF, 0xC8, 0x10), 2); }},
+    {"iLedG0", [] { return led(QColor(0x30, 0xF0, 0x40), 0); }},
+    {"iLedG1", [] { return led(QColor(0x30, 0xF0, 0x40), 1); }},
+    {"iLedG2", [] { return led(QColor(0x30, 0xF0, 0x40), 2); }},
+    {"iLedP0", [] { return led(QColor(0xFF, 0x60, 0xC0), 0); }},
+    {"iLedP1", [] { return led(QColor(0xFF, 0x60, 0xC0), 1); }},
+    {"iLedP2", [] { return led(QColor(0xFF, 0x60, 0xC0), 2); }},
+    {"iLedRm0", [] { return led(QColor(0xFF, 0x24, 0x24), 0); }},
+    {"iLedRm1", [] { return led(QColor(0xFF, 0x24, 0x24), 1); }},
+    {"iLedRm2", [] { return led(QColor(0xFF, 0x24, 0x24), 2); }},
+    {"iLedYm0", [] { return led(QColor(0xFF, 0xD8, 0x20), 0); }},
+    {"iLedYm1", [] { return led(QColor(0xFF, 0xD8, 0x20), 1); }},
+    {"iLedYm2", [] { return led(QColor(0xFF, 0xD8, 0x20), 2); }},
+    {"Backgrd1", valueBack},
+    {"slidTinyH", sliderThumb},
+    {"SmallArr", smallArrow},
+    {"LCD_pic", lcd},
+    {"uOct127", [] { return keyboard(true); }},
+    {"uOct127drk", [] { return keyboard(false); }},
+    {"LaySumImg_C", stripTile},
+    {"Glass_1_Mask", glassMask},
+};
+
+QHash<QString, QImage> &cache()
+{
+    static QHash<QString, QImage> pictures;
+    return pictures;
+}
+
+QImage load(const QString &name)
+{
+    QImage fromFile(Folders::resources() + QStringLiteral("/skins/") + FileName(name));
+    if (!fromFile.isNull())
+        return fromFile.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const Drawn &d : kDrawn)
+        if (name == QLatin1String(d.name))
+            return d.make();
+    return blank(16, 16, QColor(0x40, 0x40, 0x40));
+}
+
+}  // namespace
+
+QString FileName(const QString &name)
+{
+    return name == QLatin1String("LCD_pic") ? QStringLiteral("LCD_pic.jpg") : name + QStringLiteral(".bmp");
+}
+
+const QImage &Get(const QString &name)
+{
+    auto it = cache().find(name);
+    if (it == cache().end())
+        it = cache().insert(name, load(name));
+    return *it;
+}
+
+void Reset() { cache().clear(); }
+
+}  // namespace SkinPictures

@@ -1,0 +1,29 @@
+#pragma once
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+// Helpers of the drawn-control tests: reading pixels of what a control paints, and saving a
+// picture of it for a person to look at.
+namespace ControlTestSupport {
+
+// What the control paints, over the editor background.
+inline QImage Rendered(QWidget &w)
+{
+    QImage img(w.size(), QImage::Format_ARGB32);
+    img.fill(QColor(0x14, 0x16, 0x18));
+    QPainter p(&img);
+    w.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
+}
+
+inline quint32 Pixel(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+
+inline void SaveScreenshot(QWidget &w, const QString &name)
+{
+    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+    w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+}
+
+}  // namespace ControlTestSupport
