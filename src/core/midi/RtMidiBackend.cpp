@@ -191,28 +191,17 @@ QStringList RtMidiBackend::sources() { return portNames(d->probeIn.get()); }
 
 QStringList RtMidiBackend::destinations() { return portNames(d->probeOut.get()); }
 
-std::unique_ptr<MidiBackend::Output> RtMidiBackend::openOutput(const QString &destination)
+namespace {
+
+std::unique_ptr<RtOutput> prepareOutput(std::unique_ptr<RtMidiOut> out)
 {
-    if (!d->available)
+    if (!out)
         return nullptr;
     auto port = std::make_unique<RtOutput>();
-    port->out = d->make<RtMidiOut>(ClientName);
-    if (!port->out)
-        return nullptr;
+    port->out = std::move(out);
     port->out->setErrorCallback(&ErrorSink::callback, &port->errors);
-    try {
-        const int index = indexOf(*port->out, destination);
-        if (index < 0)
-            return nullptr;
-        port->out->openPort(unsigned(index), "outport");
-    } catch (const RtMidiError &e) {
-        Diagnostics::log(QStringLiteral("MIDI output failed: %1").arg(QString::fromStdString(e.getMessage())));
-        return nullptr;
-    }
-    return port->out->isPortOpen() ? std::move(port) : nullptr;
+    return port;
 }
-
-namespace {
 
 std::unique_ptr<RtInput> prepareInput(std::unique_ptr<RtMidiIn> in, MidiBackend::Receiver receiver)
 {
@@ -227,57 +216,56 @@ std::unique_ptr<RtInput> prepareInput(std::unique_ptr<RtMidiIn> in, MidiBackend:
     return port;
 }
 
+// Opens a port of an RtMidi object: the named port of another program, or (with an empty
+// name to find) a virtual port. False, with a log line, when it cannot be opened.
+template <typename Port> bool openPort(Port &port, const QString &find, const char *portName, const char *what)
+{
+    try {
+        if (find.isEmpty()) {
+            port.openVirtualPort(portName);
+        } else {
+            const int index = indexOf(port, find);
+            if (index < 0)
+                return false;
+            port.openPort(unsigned(index), portName);
+        }
+    } catch (const RtMidiError &e) {
+        Diagnostics::log(QStringLiteral("MIDI %1 failed: %2").arg(QLatin1String(what), QString::fromStdString(e.getMessage())));
+        return false;
+    }
+    return find.isEmpty() || port.isPortOpen();
+}
+
 }  // namespace
+
+std::unique_ptr<MidiBackend::Output> RtMidiBackend::openOutput(const QString &destination)
+{
+    auto port = d->available ? prepareOutput(d->make<RtMidiOut>(ClientName)) : nullptr;
+    if (!port || destination.isEmpty() || !openPort(*port->out, destination, "outport", "output"))
+        return nullptr;
+    return port;
+}
 
 std::unique_ptr<MidiBackend::Input> RtMidiBackend::openInput(const QString &source, Receiver receiver)
 {
-    if (!d->available)
+    auto port = d->available ? prepareInput(d->make<RtMidiIn>(ClientName), std::move(receiver)) : nullptr;
+    if (!port || source.isEmpty() || !openPort(*port->in, source, "inport", "input"))
         return nullptr;
-    auto port = prepareInput(d->make<RtMidiIn>(ClientName), std::move(receiver));
-    if (!port)
-        return nullptr;
-    try {
-        const int index = indexOf(*port->in, source);
-        if (index < 0)
-            return nullptr;
-        port->in->openPort(unsigned(index), "inport");
-    } catch (const RtMidiError &e) {
-        Diagnostics::log(QStringLiteral("MIDI input failed: %1").arg(QString::fromStdString(e.getMessage())));
-        return nullptr;
-    }
-    return port->in->isPortOpen() ? std::move(port) : nullptr;
+    return port;
 }
 
 std::unique_ptr<MidiBackend::Output> RtMidiBackend::openVirtualSource(const QString &name)
 {
-    if (!d->available)
+    auto port = d->available ? prepareOutput(d->make<RtMidiOut>(name)) : nullptr;
+    if (!port || !openPort(*port->out, QString(), name.toStdString().c_str(), "virtual source"))
         return nullptr;
-    auto port = std::make_unique<RtOutput>();
-    port->out = d->make<RtMidiOut>(name);
-    if (!port->out)
-        return nullptr;
-    port->out->setErrorCallback(&ErrorSink::callback, &port->errors);
-    try {
-        port->out->openVirtualPort(name.toStdString());
-    } catch (const RtMidiError &e) {
-        Diagnostics::log(QStringLiteral("MIDI virtual source failed: %1").arg(QString::fromStdString(e.getMessage())));
-        return nullptr;
-    }
     return port;
 }
 
 std::unique_ptr<MidiBackend::Input> RtMidiBackend::openVirtualDestination(const QString &name, Receiver receiver)
 {
-    if (!d->available)
+    auto port = d->available ? prepareInput(d->make<RtMidiIn>(name), std::move(receiver)) : nullptr;
+    if (!port || !openPort(*port->in, QString(), name.toStdString().c_str(), "virtual destination"))
         return nullptr;
-    auto port = prepareInput(d->make<RtMidiIn>(name), std::move(receiver));
-    if (!port)
-        return nullptr;
-    try {
-        port->in->openVirtualPort(name.toStdString());
-    } catch (const RtMidiError &e) {
-        Diagnostics::log(QStringLiteral("MIDI virtual destination failed: %1").arg(QString::fromStdString(e.getMessage())));
-        return nullptr;
-    }
     return port;
 }

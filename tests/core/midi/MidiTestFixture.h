@@ -2,6 +2,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "HexBytes.h"
+
 #include "app/Diagnostics.h"
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
@@ -16,6 +18,15 @@
 #include "master/New_MasterModule.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/New_ProgramModule.h"
+
+// Messages as the hex the instrument speaks, one entry per message.
+inline QStringList hexList(const QList<QByteArray> &messages)
+{
+    QStringList out;
+    for (const auto &m : messages)
+        out << QString::fromStdString(hex(m));
+    return out;
+}
 
 // Every MIDI test starts from the module state of a fresh start and an instrument on virtual ports.
 class MidiTest : public ::testing::Test

@@ -3,18 +3,6 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/RtMidiBackend.h"
 
-namespace {
-
-QStringList hexList(const QList<QByteArray> &messages)
-{
-    QStringList out;
-    for (const auto &m : messages)
-        out << QString::fromStdString(hex(m));
-    return out;
-}
-
-}  // namespace
-
 using Ports = MidiTest;
 
 namespace {

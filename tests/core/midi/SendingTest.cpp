@@ -2,18 +2,6 @@
 #include "MidiTestFixture.h"
 #include "midi/MIDI_OSX_Module.h"
 
-namespace {
-
-QStringList hexList(const QList<QByteArray> &messages)
-{
-    QStringList out;
-    for (const auto &m : messages)
-        out << QString::fromStdString(hex(m));
-    return out;
-}
-
-}  // namespace
-
 using Sending = MidiTest;
 
 TEST_F(Sending, SysexGoesOutWholeAndIsKeptAsTheLastSent)
