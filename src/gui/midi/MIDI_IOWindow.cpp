@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "MChannelClass.h"
+#include "app/Win_Key_Down.h"
 #include "MSButton.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
@@ -439,6 +441,16 @@ bool MIDI_IOWindow::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate)
         M_Activate();
     return QDialog::event(event);
+}
+
+void MIDI_IOWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Return and Enter press "Done"; every other key is handled as in the editor's other windows.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->text().isEmpty()) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event->text().toLatin1());
 }
 
 void MIDI_IOWindow::closeEvent(QCloseEvent *event)

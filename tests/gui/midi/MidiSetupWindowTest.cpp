@@ -249,6 +249,17 @@ TEST_F(MidiSetupWindow, VelocityChannelAndChunkSizes)
     EXPECT_EQ(w->ChunkOUT()->currentText(), "1024");
 }
 
+TEST_F(MidiSetupWindow, ReturnPressesDoneAndTheWindowStaysReachable)
+{
+    MacModule::MACX = false;  // closing only hides the window
+    MIDI_IOWindow *w = MIDI_IO();
+    w->show();
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(MIDI_IO(), w);
+    MacModule::MACX = true;
+}
+
 TEST(MidiSetupWidgets, AButtonClicksOnReleaseOverIt)
 {
     MSButton b;
