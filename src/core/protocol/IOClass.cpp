@@ -143,12 +143,14 @@ void IOClass::PREPARE_CONTROLS(ProgressView *view, int closeDelay_ms)
     Controls_ON = view != nullptr;
 }
 
-void IOClass::DetachControls(ProgressView *view)
+bool IOClass::DetachControls(ProgressView *view)
 {
-    if (view_ != view)
-        return;
+    if (view_ != view || !view)
+        return false;
+    const bool attached = Controls_ON;
     view_ = nullptr;
     Controls_ON = false;
+    return attached;
 }
 
 void IOClass::setStatus(const QString &text)

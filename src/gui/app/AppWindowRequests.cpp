@@ -8,6 +8,7 @@
 #include "app/Diagnostics.h"
 #include "app/Win_Manage_Module.h"
 #include "mainwindow/HMAIN.h"
+#include "protocol/M_BAR_PN.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ void AppWindowRequests::EditMenuChanged()
     enable("EditRename", Win_Manage_Module::FRM_Rename);
 }
 
-void AppWindowRequests::M_BAR_PN_ShowRecR(qint64 code, qint64, qint64, qint64, qint64)
+void AppWindowRequests::M_BAR_PN_ShowRecR(qint64 code, qint64 a, qint64 b, qint64 c, qint64 d)
 {
-    notBuilt(QStringLiteral("transfer sequence %1").arg(code));
+    M_BAR_PN().ShowRecR(code, a, b, c, d);
 }
 
 void AppWindowRequests::WritePRG_ShowMe(qint64 id, qint64 mode, const QByteArray &, qint64)

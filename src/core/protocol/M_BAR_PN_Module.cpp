@@ -1,0 +1,155 @@
+#include "M_BAR_PN_Module.h"
+
+#include "FIFOClass.h"
+#include "IOClass.h"
+#include "ObjectKinds.h"
+#include "ObjectModule.h"
+#include "app/Diagnostics.h"
+#include "app/ProgressView.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxProgClass.h"
+#include "model/VyxSetupClass.h"
+#include "objects/Copy_Module.h"
+
+namespace M_BAR_PN_Module {
+
+namespace {
+
+enum class Arg { Zero, Chan, Layer };
+enum class Road { Dispatcher, Object };
+
+struct Row
+{
+    qint64 codes[4];
+    const char *caption;  // null: the status line is left as it is
+    Road road;
+    int kind;             // object protocol: the kind read
+    Arg i, j;             // dispatcher: the two values handed to StartRec
+};
+
+// In the window's order: the first row that holds the code is taken.
+constexpr Row kRows[] = {
+    {{340, -1, -1, -1}, "Removing Layer...", Road::Dispatcher, 0, Arg::Zero, Arg::Chan},
+    {{341, -1, -1, -1}, "Removing Zone...", Road::Dispatcher, 0, Arg::Zero, Arg::Zero},
+    {{342, -1, -1, -1}, "Removing FX Box...", Road::Dispatcher, 0, Arg::Chan, Arg::Layer},
+    {{1011, -1, -1, -1}, "Copying Layer...", Road::Dispatcher, 0, Arg::Chan, Arg::Layer},
+    {{4011, -1, -1, -1}, "Duplicating Layer...", Road::Dispatcher, 0, Arg::Chan, Arg::Layer},
+    {{1012, -1, -1, -1}, "Copying Zone...", Road::Dispatcher, 0, Arg::Chan, Arg::Layer},
+    {{1013, -1, -1, -1}, "Copying FX Box...", Road::Dispatcher, 0, Arg::Chan, Arg::Layer},
+    {{1201, -1, -1, -1}, "Copying Program..", Road::Dispatcher, 0, Arg::Zero, Arg::Chan},
+    {{1202, -1, -1, -1}, "Copying Setup...", Road::Dispatcher, 0, Arg::Zero, Arg::Zero},
+    {{1200, -1, -1, -1}, "Copying FX Chain...", Road::Dispatcher, 0, Arg::Chan, Arg::Layer},
+    {{4010, -1, -1, -1}, "Receiving Setup...", Road::Dispatcher, 0, Arg::Zero, Arg::Zero},
+    {{4020, -1, -1, -1}, "Receiving Program...", Road::Dispatcher, 0, Arg::Zero, Arg::Chan},
+    {{4040, -1, -1, -1}, "Receiving FX Chain...", Road::Dispatcher, 0, Arg::Chan, Arg::Layer},
+    {{506, 2008, 3002, 403}, "Receiving Program...", Road::Object, ObjectKinds::kProgram, Arg::Zero, Arg::Zero},
+    {{508, 2009, 3003, 402}, "Receiving Setup...", Road::Object, ObjectKinds::kSetup, Arg::Zero, Arg::Zero},
+    {{501, 207, 3001, 404}, "Receiving FX Chain...", Road::Object, ObjectKinds::kFXChain, Arg::Zero, Arg::Zero},
+    {{509, -1, -1, -1}, "Receiving FX Song...", Road::Object, ObjectKinds::kSong, Arg::Zero, Arg::Zero},
+    {{503, -1, -1, -1}, nullptr, Road::Object, ObjectKinds::kIntonation, Arg::Zero, Arg::Zero},
+    {{505, -1, -1, -1}, nullptr, Road::Object, ObjectKinds::kVelocityPattern, Arg::Zero, Arg::Zero},
+    {{504, -1, -1, -1}, nullptr, Road::Object, ObjectKinds::kShiftPattern, Arg::Zero, Arg::Zero},
+    {{507, -1, -1, -1}, "Receiving Sample...", Road::Object, ObjectKinds::kSample, Arg::Zero, Arg::Zero},
+    {{502, -1, -1, -1}, "Receiving Keymap...", Road::Object, ObjectKinds::kKeyMap, Arg::Zero, Arg::Zero},
+    {{500, -1, -1, -1}, nullptr, Road::Object, ObjectKinds::kAlgorithm, Arg::Zero, Arg::Zero},
+};
+
+const Row *find(qint64 code)
+{
+    for (const auto &row : kRows)
+        for (qint64 c : row.codes)
+            if (c == code)
+                return &row;
+    return nullptr;
+}
+
+qint64 value(Arg a, const Request &r)
+{
+    switch (a) {
+    case Arg::Chan: return r.ChanX;
+    case Arg::Layer: return r.LayerX;
+    default: return 0;
+    }
+}
+
+VyxProgClass *editBuffer(qint64 channel)
+{
+    if (channel < 0 || channel >= qint64(Program_Banks_Module::VyxEDIT.size()) - 1)
+        return nullptr;
+    return Program_Banks_Module::VyxEDIT[channel].get();
+}
+
+}  // namespace
+
+bool IsObjectRead(qint64 functionX)
+{
+    const Row *row = find(functionX);
+    return row && row->road == Road::Object;
+}
+
+bool Start(const Request &request, ProgressView *view)
+{
+    // Whatever the code, a sequence the dispatcher was running is dropped.
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    const Row *row = find(request.FunctionX);
+    if (!row)
+        return false;
+    if (row->caption && view)
+        view->setStatusText(QString::fromLatin1(row->caption));
+    if (row->road == Road::Dispatcher) {
+        Vyx_MIDI_Declarations_Module::FIFO->StartRec(request.RecType, value(row->i, request),
+                                                     value(row->j, request), view);
+        return true;
+    }
+    if (!ObjectModule::I_O_I)
+        ObjectModule::I_O_I = std::make_unique<IOClass>();
+    ObjectModule::I_O_I->PREPARE_CONTROLS(view);
+    ObjectModule::I_O_I->REQUEST_ROM_ONE(row->kind, request.PrNo, request.PrNo, 0, 0);
+    return true;
+}
+
+QByteArray ClipText(const QByteArray &name, const QByteArray &data)
+{
+    QByteArray text = name.left(20).leftJustified(20, '\0');
+    if (data.size() > 20)
+        text += QByteArrayLiteral("D_a_t_a-->") + data + QByteArrayLiteral("<--D_a_t_a");
+    return text;
+}
+
+void Actions(const Request &r)
+{
+    FIFOClass *fifo = Vyx_MIDI_Declarations_Module::FIFO.get();
+    if (fifo) {
+        fifo->RecType = 0;
+        fifo->TIMR_ON = false;
+        fifo->FON = false;
+    }
+    switch (r.FunctionX) {
+    case 1011:
+        if (VyxProgClass *program = editBuffer(r.ChanX); program && r.LayerX >= 0 && r.LayerX < qint64(program->LAY_X.size())) {
+            const LayerIntClass &layer = program->LAY_X[r.LayerX];
+            Copy_Module::Copy_Layer = ClipText(layer.Layer_Name, layer.MLbL);
+        }
+        break;
+    case 1012:
+        if (Program_Banks_Module::VyxSET && r.LayerX >= 0 && r.LayerX < qint64(Program_Banks_Module::VyxSET->DAT_Z.size()))
+            Copy_Module::Copy_Zone = ClipText(VyxSetupClass::ZoneName(int(r.LayerX)).toLatin1(),
+                                              Program_Banks_Module::VyxSET->DAT_Z[r.LayerX]);
+        break;
+    case 341:
+        if (Program_Banks_Module::VyxSET)
+            Program_Banks_Module::VyxSET->Delete_Zone(int(r.LayerX));
+        break;
+    case 340: case 4011: case 1013: case 1201: case 1202: case 1200: case 2008: case 2009: case 207: case 403:
+        // Their clipboards, the layer removal and the program library are not built yet.
+        Diagnostics::log(QStringLiteral("progress window action %1 not built").arg(r.FunctionX));
+        break;
+    default:
+        break;  // the request itself was the whole job
+    }
+    if (fifo)
+        fifo->RecType = 0;
+}
+
+}  // namespace M_BAR_PN_Module

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+class ProgressView;
+
+// The core of the transfer progress window: which request each action code starts, and the
+// deferred action that runs once the requested data is in. The window (src/gui) shows the status
+// line and stays modal; its close timer calls Actions.
+namespace M_BAR_PN_Module {
+
+// What the window asked for; read by Actions.
+struct Request
+{
+    qint64 FunctionX = 0;
+    qint64 RecType = 0;
+    qint64 ChanX = 0;
+    qint64 LayerX = 0;
+    qint64 PrNo = 0;
+};
+
+// Starts the request of an action code on a fresh receive dispatcher, or as a single-object read
+// of the object protocol, with the view as status line, progress bar and close timer. Sets the
+// view's status to the code's caption; returns true when the code started a request.
+bool Start(const Request &request, ProgressView *view);
+// True when the code reads one object through the object protocol.
+bool IsObjectRead(qint64 functionX);
+// The deferred step: clears the dispatcher's pending record and runs the code's action.
+void Actions(const Request &request);
+
+// The clipboard text of a layer or zone: the name cut or NUL-padded to 20 bytes, then the data
+// between "D_a_t_a-->" and "<--D_a_t_a" (nothing follows the name for data of 20 bytes or less).
+QByteArray ClipText(const QByteArray &name, const QByteArray &data);
+
+}  // namespace M_BAR_PN_Module

@@ -1,0 +1,119 @@
+#include "M_BAR_PN.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "protocol/FIFOClass.h"
+#include "protocol/IOClass.h"
+#include "protocol/ObjectModule.h"
+
+namespace {
+
+QPointer<M_BAR_PNWindow> &instance()
+{
+    static QPointer<M_BAR_PNWindow> window;
+    return window;
+}
+
+}  // namespace
+
+M_BAR_PNWindow &M_BAR_PN()
+{
+    auto &window = instance();
+    if (!window)
+        window = new M_BAR_PNWindow;
+    return *window;
+}
+
+M_BAR_PNWindow::M_BAR_PNWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("M_BAR_PN"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(300, 36);
+    stat_ = new QLabel(QStringLiteral("-"), this);
+    stat_->setObjectName(QStringLiteral("Stat"));
+    stat_->setGeometry(6, 3, 292, 20);
+    QFont font = stat_->font();
+    font.setPointSize(11);
+    stat_->setFont(font);
+    stat_->installEventFilter(this);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("PBar"));
+    bar_->setGeometry(3, 23, 292, 10);
+    bar_->setRange(0, 100);
+    bar_->setValue(0);
+    bar_->setTextVisible(false);
+    timerClose_.setSingleShot(true);
+    timerClose_.setInterval(20);
+    connect(&timerClose_, &QTimer::timeout, this, &M_BAR_PNWindow::Actions);
+}
+
+M_BAR_PNWindow::~M_BAR_PNWindow() { release(); }
+
+void M_BAR_PNWindow::ShowRecR(qint64 functionX, qint64 recType, qint64 chanX, qint64 layerX, qint64 prNo)
+{
+    request_ = {functionX, recType, chanX, layerX, prNo};
+    released_ = false;
+    bar_->hide();
+    M_BAR_PN_Module::Start(request_, this);
+    if (stat_->text() == QStringLiteral("-"))
+        stat_->setText(QStringLiteral("Receiving..."));
+    setFocus();
+    exec();
+}
+
+void M_BAR_PNWindow::setStatusText(const QString &text) { stat_->setText(text); }
+void M_BAR_PNWindow::setMaximum(int maximum) { bar_->setMaximum(maximum); }
+void M_BAR_PNWindow::setValue(int value) { bar_->setValue(value); }
+// The window's own close timer runs the action, whatever delay the request names.
+void M_BAR_PNWindow::closeAfter(int) { timerClose_.start(); }
+
+void M_BAR_PNWindow::Actions()
+{
+    release();
+    M_BAR_PN_Module::Actions(request_);
+    accept();
+}
+
+void M_BAR_PNWindow::release()
+{
+    if (released_)
+        return;
+    released_ = true;
+    timerClose_.stop();
+    // The requests hold this window as their progress view: they let go of it before it goes, so a
+    // late completion finds no window. A read the user walked away from is stopped.
+    if (IOClass *io = ObjectModule::I_O_I.get()) {
+        if (io->DetachControls(this) && io->Receive_ON && M_BAR_PN_Module::IsObjectRead(request_.FunctionX))
+            io->STOP_RECEIVE();
+    }
+    if (FIFOClass *fifo = Vyx_MIDI_Declarations_Module::FIFO.get(); fifo && fifo->STAT == this) {
+        fifo->STAT = nullptr;
+        fifo->TIMR_ON = false;
+    }
+}
+
+void M_BAR_PNWindow::done(int result)
+{
+    release();
+    QDialog::done(result);
+}
+
+void M_BAR_PNWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    event->ignore();
+}
+
+bool M_BAR_PNWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == stat_ && event->type() == QEvent::MouseButtonPress)
+        reject();
+    return QDialog::eventFilter(watched, event);
+}

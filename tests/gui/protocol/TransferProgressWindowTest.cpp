@@ -1,0 +1,130 @@
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "RecordingUserInterface.h"
+#include "app/Declaration_Module.h"
+#include "midi/VirtualMidiBackend.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "protocol/ClockWin.h"
+#include "protocol/IOClass.h"
+#include "protocol/M_BAR_PN.h"
+#include "protocol/ObjectModule.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimObjectReads.h"
+
+namespace {
+
+class TransferProgressWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        ObjectModule::I_O_I = std::make_unique<IOClass>();
+        ObjectModule::Chunk_Size_IN = 2048;
+        ClockWinClass::reset();
+        sim = std::make_unique<SimInstrument>(VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
+        reads = std::make_unique<SimObjectReads>(*sim);
+        QByteArray body(5000, '\0');
+        for (int i = 0; i < body.size(); ++i)
+            body[i] = char(i % 251);
+        reads->objects[{138, 1500}] = {"Grand Piano", body};
+    }
+    void TearDown() override
+    {
+        reads.reset();
+        sim.reset();
+        ObjectModule::I_O_I.reset();
+        ClockWinClass::reset();
+    }
+
+    // Runs step every millisecond while the window is shown, until step returns true.
+    static void whileShown(const std::function<bool(M_BAR_PNWindow &)> &step)
+    {
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, step] {
+            M_BAR_PNWindow &w = M_BAR_PN();
+            if (w.isVisible() && step(w)) {
+                poll->stop();
+                poll->deleteLater();
+            }
+        });
+        poll->start(1);
+    }
+
+    RecordingUserInterface ui;
+    std::unique_ptr<SimInstrument> sim;
+    std::unique_ptr<SimObjectReads> reads;
+};
+
+}  // namespace
+
+TEST_F(TransferProgressWindow, ShowsTheTransferAndClosesWhenTheObjectIsIn)
+{
+    sim->faults.delay_ms = 5;   // slow enough to watch
+    QStringList seen;
+    QPointer<M_BAR_PNWindow> window = &M_BAR_PN();
+    whileShown([&](M_BAR_PNWindow &w) {
+        if (seen.isEmpty() || seen.last() != w.Stat()->text())
+            seen.append(w.Stat()->text());
+        if (seen.size() == 2) {
+            QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+            w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/transfer_progress.png"));
+        }
+        return false;
+    });
+    M_BAR_PN().ShowRecR(506, -1, 0, 0, 1500);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(seen.contains("Receiving... 1500  Grand Piano         ")) << seen.join('|').toStdString();
+    EXPECT_EQ(Declaration_Module::VyxOBJ->Program(1500).DATA.mid(20), reads->objects.value({138, 1500}).body);
+    EXPECT_FALSE(ObjectModule::I_O_I->Receive_ON);
+    EXPECT_TRUE(window.isNull());   // a closed window is gone
+}
+
+TEST_F(TransferProgressWindow, EscapeStopsTheTransfer)
+{
+    reads->silentReads = 1;   // the instrument announces the object, then goes quiet
+    QStringList keysTried;
+    whileShown([&](M_BAR_PNWindow &w) {
+        if (!w.Stat()->text().startsWith("Receiving... 1500"))
+            return false;
+        QTest::keyClick(&w, Qt::Key_A);   // any other key leaves it open
+        keysTried.append(w.isVisible() ? "open" : "closed");
+        QTest::keyClick(&w, Qt::Key_Escape);
+        return true;
+    });
+    M_BAR_PN().ShowRecR(506, -1, 0, 0, 1500);
+
+    EXPECT_EQ(keysTried, QStringList{"open"});
+    IOClass &io = *ObjectModule::I_O_I;
+    EXPECT_FALSE(io.Receive_ON);
+    EXPECT_FALSE(io.Controls_ON);
+    EXPECT_FALSE(ClockWin().TimerRR().isActive());
+    EXPECT_TRUE(Declaration_Module::VyxOBJ->Program(1500).DATA.isEmpty());
+    // A reply that still arrives is not taken.
+    QTest::qWait(20);
+    EXPECT_EQ(reads->reads.size(), 1);
+}
+
+TEST_F(TransferProgressWindow, AClickOnTheStatusLineClosesIt)
+{
+    reads->silentOpens = 1;
+    whileShown([&](M_BAR_PNWindow &w) {
+        EXPECT_EQ(w.Stat()->text(), "Receiving...");   // a code without a caption of its own
+        EXPECT_FALSE(w.PBar()->isVisible());
+        QTest::mouseClick(w.Stat(), Qt::LeftButton);
+        return true;
+    });
+    M_BAR_PN().ShowRecR(500, -1, 0, 0, 17);
+    EXPECT_FALSE(ObjectModule::I_O_I->Receive_ON);
+    EXPECT_EQ(reads->opens, (QList<QPair<int, int>>{{149, 17}}));
+}
