@@ -24,6 +24,7 @@
 #include "mainwindow/HMAIN.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/LayerMap.h"
@@ -61,8 +62,12 @@ App::App()
     QApplication::setQuitOnLastWindowClosed(false);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
     OpenMidi = MIDI_OSX_Module::Initialize_MIDI_OSX;
-    // The port layer is the same on every platform, so one stop routine serves them all.
-    CloseMidi = MIDI_OSX_Module::KillMIDI_OSX;
+    CloseMidi = [] {
+        if (MacModule::MACX)
+            MIDI_OSX_Module::KillMIDI_OSX();
+        else
+            MIDI_PC_Module::KillMIDI_PC();
+    };
 }
 
 App::~App()

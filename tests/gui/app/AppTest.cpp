@@ -26,6 +26,7 @@
 #include "librarian/Lib_Prg_Module.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/HMAIN.h"
+#include "midi/MIDI_IOWindow.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 
@@ -238,7 +239,6 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     struct Case { const char *item; const char *logLine; };
     const Case cases[] = {
-        {"MIDIMIDISetup", "window shown: MIDI_IO"},
         {"OptionsVPiano", "window shown: VPiano"},
         {"DebugDebugWindow", "window shown: Debug"},
         {"DebugSysExORama", "window shown: SOR"},
@@ -268,6 +268,8 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
         {"ReceiveProgramBank", "window shown modally: M_REC"},
         {"TransmitDataKeyMaps", "window shown modally: M_TRN"},
     };
+    EXPECT_TRUE(app.MenuCommand("MIDIMIDISetup"));
+    EXPECT_TRUE(MIDI_IO()->isVisible());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -352,8 +354,9 @@ TEST_F(AppFixture, ChoosingAnItemRunsTheCommandOfItsNameWhateverTheCase)
 {
     openEditor();
     Diagnostics::clear();
+    MIDI_IO()->hide();
     MenuBars::Find(MenuBarAppVyx(), "MIDIMidiSetup")->trigger();
-    EXPECT_TRUE(logged("window shown: MIDI_IO"));
+    EXPECT_TRUE(MIDI_IO()->isVisible());
     EXPECT_TRUE(app.HasMenuHandler("MIDIMidiSetup"));
     EXPECT_FALSE(app.MenuCommand("ModelVyxX"));   // the developer Model menu does nothing
 }
