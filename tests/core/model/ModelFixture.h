@@ -3,6 +3,7 @@
 
 #include "app/Declaration_Module.h"
 #include "RecordingUserInterface.h"
+#include "SentMessages.h"
 #include "app/Diagnostics.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Program_Banks_Module.h"
@@ -20,46 +21,20 @@ protected:
         Declaration_Module::CUR_Zone = 0;
         Declaration_Module::MSC_channel = 0;
         NRPN_Module::Reset();
+        NRPN_Module::QrnSetNRPN = false;
+        NRPN_Module::NR_Qrn_S = {};
+        NRPN_Module::NR_Qrn_I = {};
+        NRPN_Module::NR_Qrn_P = {};
         Diagnostics::clear();
         vyx = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
     }
 
-    // The parameter messages the editor sent, one text per message:
-    // "ch dom lay seg ins pag value" with the channel counted from 0 and the value as sent.
-    QStringList takeParameters()
-    {
-        QStringList out;
-        // The sender leaves out address parts that did not change: keep them across calls.
-        int *addr = address_;
-        int &msb = msb_;
-        for (const QByteArray &m : vyx->takeReceived()) {
-            if (m.size() != 3 || (uchar(m[0]) & 0xF0) != 0xB0)
-                continue;
-            const int cc = uchar(m[1]), v = uchar(m[2]);
-            if (cc >= 110 && cc <= 114)
-                addr[cc - 110] = v;
-            else if (cc == 118)
-                msb = v;
-            else if (cc == 119)
-                out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                           .arg(uchar(m[0]) & 0x0F)
-                           .arg(addr[0]).arg(addr[1]).arg(addr[2]).arg(addr[3]).arg(addr[4])
-                           .arg(msb * 128 + v - 8192);
-        }
-        return out;
-    }
-    QList<QByteArray> takeSysex()
-    {
-        QList<QByteArray> out;
-        for (const QByteArray &m : vyx->takeReceived())
-            if (!m.isEmpty() && uchar(m[0]) == 0xF0)
-                out << m;
-        return out;
-    }
+    // The parameter messages and the SysEx messages the editor sent since the last call.
+    QStringList takeParameters() { return parameters_.take(*vyx); }
+    QList<QByteArray> takeSysex() { return ::takeSysex(*vyx); }
 
     VirtualMidiPeer *vyx = nullptr;
-    int address_[5] = {0, 0, 0, 0, 0};
-    int msb_ = 0;
+    ParameterReader parameters_;
     RecordingUserInterface ui;
     VyxProgClass &edit(int ch) { return *Program_Banks_Module::VyxEDIT[ch]; }
     VyxSetupClass &setup() { return *Program_Banks_Module::VyxSET; }

@@ -5,6 +5,7 @@
 
 #include "RecordingUserInterface.h"
 #include "RecordingWindowRequests.h"
+#include "SentMessages.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "midi/MIDI_Module.h"
@@ -61,37 +62,9 @@ protected:
         return runs;
     }
 
-    // The parameter messages sent since the last call, one text per message:
-    // "ch dom lay seg ins pag value", the value as the signed number the pair carries.
-    QStringList takeParameters()
-    {
-        QStringList out;
-        for (const QByteArray &m : vyx->takeReceived()) {
-            if (m.size() != 3 || (uchar(m[0]) & 0xF0) != 0xB0)
-                continue;
-            const int cc = uchar(m[1]), v = uchar(m[2]);
-            if (cc >= 110 && cc <= 114)
-                address_[cc - 110] = v;
-            else if (cc == 118)
-                msb_ = v;
-            else if (cc == 119)
-                out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                           .arg(uchar(m[0]) & 0x0F)
-                           .arg(address_[0]).arg(address_[1]).arg(address_[2]).arg(address_[3]).arg(address_[4])
-                           .arg(msb_ * 128 + v - 8192);
-        }
-        return out;
-    }
-
-    // The SysEx messages sent since the last call.
-    QList<QByteArray> takeSysex()
-    {
-        QList<QByteArray> out;
-        for (const QByteArray &m : vyx->takeReceived())
-            if (!m.isEmpty() && uchar(m[0]) == 0xF0)
-                out << m;
-        return out;
-    }
+    // The parameter messages and the SysEx messages sent since the last call.
+    QStringList takeParameters() { return parameters_.take(*vyx); }
+    QList<QByteArray> takeSysex() { return ::takeSysex(*vyx); }
 
     VyxProgClass &edit(int ch) { return *Program_Banks_Module::VyxEDIT[ch]; }
     LayerIntClass &layer(int ch, int l) { return edit(ch).LAY_X[l]; }
@@ -101,6 +74,5 @@ protected:
     RecordingWindowRequests windows;
 
 private:
-    int address_[5] = {0, 0, 0, 0, 0};
-    int msb_ = 0;
+    ParameterReader parameters_;
 };
