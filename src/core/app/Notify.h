@@ -60,9 +60,10 @@ signals:
     // stored setup; read the records with ZoneSummaryRecord.
     void setupSummaryReceived(bool editBuffer, int count, const QByteArray &payload);
     // A stored program arrived outside a sequence: the program browser redraws its grid; when it is
-    // the current program of the current channel (channel >= 0) the display panel and the channel
-    // button show it, with layersLine ("Layers: 3" or "-Qrn-") as the panel's last line.
-    void storedProgramShown(int id, int channel, const QString &layersLine, bool organ);
+    // the current program of the current channel (channel >= 0) its display panel shows nameCap and
+    // the four lines, and the channel's button takes channelCaption.
+    void storedProgramShown(int id, int channel, const QString &nameCap, const QStringList &lines,
+                            const QString &channelCaption);
     // The virtual parameter table window's program got new info pages (infoPages true) or a new
     // virtual parameter table: the unpacked block to show.
     void virtualParameterBlockShown(bool infoPages, const QByteArray &block);

@@ -10,7 +10,9 @@
 #include "app/Notify.h"
 #include "app/ProgressView.h"
 #include "files/Loader_declar.h"
+#include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "vpt/VinfoP_Module.h"
 
 namespace {
@@ -264,15 +266,31 @@ void FIFOClass::Receive_ROM_SetupSumary(qint64, const QByteArray &data)
 void FIFOClass::Receive_ROM_Prog_Comm_Cur(qint64 id, const QByteArray &)
 {
     const int channel = Declaration_Module::CUR_CHANNEL;
-    if (!Declaration_Module::VyxOBJ || id < 1 || id > Loader_declar::OBJrange_Prg
+    auto gridOnly = [id] { emit NOTIFY().storedProgramShown(int(id), -1, {}, {}, {}); };
+    if (!Declaration_Module::VyxOBJ || id < 1 || id > Loader_declar::OBJrange_Prg || channel < 0 || channel > 15
         || id != Declaration_Module::CUR_Prg[channel]) {
-        emit NOTIFY().storedProgramShown(int(id), -1, QString(), false);
+        gridOnly();
         return;
     }
     // What is shown is the editor's own copy of the program, not the reply.
     const ObjProgramClass &program = Declaration_Module::VyxOBJ->Program(int(id));
-    const bool organ = program.Qrnon();
-    const qint64 layers = program.FUN_Layer_Count();
-    const QString line = organ ? QStringLiteral("-Qrn-") : QStringLiteral("Layers: %1").arg(layers);
-    emit NOTIFY().storedProgramShown(int(id), channel, line, organ);
+    const qint64 main = program.CatM();
+    const qint64 sub = program.CatS();
+    if (main < 0 || main >= Program_Banks_Module::kCategoryRows || sub < 0 || sub >= Program_Banks_Module::kCategoryNames) {
+        Diagnostics::log(QStringLiteral("stored program %1 has no category %2/%3").arg(id).arg(main).arg(sub));
+        gridOnly();
+        return;
+    }
+    const QString name = QString::fromLatin1(program.Name());
+    QStringList lines{Vyx_Program_Setup_Module::BANKNOPROGNO(id) + name, Program_Banks_Module::CategoryPrg_M[main],
+                      Program_Banks_Module::CategoryPrg_S[main][sub]};
+    QString channelText = lines[0];
+    if (program.Qrnon()) {
+        lines << QStringLiteral("-Qrn-");
+        channelText += QStringLiteral("     -Qrn-");
+    } else {
+        lines << QStringLiteral("Layers: %1").arg(program.FUN_Layer_Count());
+    }
+    const QString caption = QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + channelText;
+    emit NOTIFY().storedProgramShown(int(id), channel, name, lines, caption);
 }

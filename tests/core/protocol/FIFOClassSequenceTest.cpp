@@ -244,10 +244,37 @@ TEST_F(FIFOClassSequence, OutsideASequenceAStoredChainAsksForItsFirstBox)
 
 TEST_F(FIFOClassSequence, AStoredProgramCommonShowsTheStoresCopyOfTheCurrentProgram)
 {
-    Declaration_Module::CUR_CHANNEL = 0;
-    Declaration_Module::CUR_Prg[0] = 1;
+    QByteArray image(400, 0);
+    image.replace(0, 5, "Grand");
+    image[30] = 1;   // Piano
+    image[60] = 3;   // layers
+    Declaration_Module::VyxOBJ->Program(129).DATA = image;
+    image.replace(0, 5, "Tonew");
+    image[157] = 0x78;
+    Declaration_Module::VyxOBJ->Program(897).DATA = image;
+    struct Case { int channel; int id; const char *line0; const char *line3; const char *caption; };
+    const Case cases[] = {
+        {0, 129, "BS2: 001   Grand", "Layers: 3", "01:  BS2: 001   Grand"},
+        {15, 897, "Qrn: 001   Tonew", "-Qrn-", "16:  Qrn: 001   Tonew     -Qrn-"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        Declaration_Module::CUR_CHANNEL = c.channel;
+        Declaration_Module::CUR_Prg[c.channel] = c.id;
+        QSignalSpy shown(&NOTIFY(), &Notify::storedProgramShown);
+        fifo().Receive(editMessage(2, c.id, 0x20, 0, 0, 1, 172));
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0][1].toInt(), c.channel);
+        const QStringList lines = shown[0][3].toStringList();
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines[0], QString::fromLatin1(c.line0));
+        EXPECT_EQ(lines[1], QStringLiteral("Piano"));
+        EXPECT_EQ(lines[3], QString::fromLatin1(c.line3));
+        EXPECT_EQ(shown[0][4].toString(), QString::fromLatin1(c.caption));
+    }
+    // Another program than the channel's current one only redraws the grid.
     QSignalSpy shown(&NOTIFY(), &Notify::storedProgramShown);
-    fifo().Receive(editMessage(2, 2, 0x20, 0, 0, 1, 172));  // not the current program: grid only
+    fifo().Receive(editMessage(2, 2, 0x20, 0, 0, 1, 172));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0][1].toInt(), -1);
 }
