@@ -255,10 +255,13 @@ void KillMIDI_OSX()
 
 void MSBMIDIActionOutSYX(bool echo, const QByteArray &message)
 {
-    if (!outport)
+    if (!outport) {
         Diagnostics::log(QStringLiteral("no MIDI output: SysEx of %1 bytes not sent (%2)").arg(message.size()).arg(hexOf(message)));
-    else if (!outport->send(message))
+    } else if (!outport->send(message)) {
+        // A send that failed is not echoed either.
         Diagnostics::log(QStringLiteral("MIDI output failed: SysEx of %1 bytes not sent").arg(message.size()));
+        return;
+    }
     if (echo && MIDI_Module::VF_SysexOn && CSourceVI)
         CSourceVI->send(message);
 }
@@ -267,10 +270,12 @@ void MSBMIDIActionOutCC(bool echo, int status, int data1, int data2)
 {
     const QByteArray all = MIDI_Module::ShortBlock(status, data1, data2);
     const QByteArray message = all.left(MIDI_Module::ShortMessageLength(status));
-    if (!outport)
+    if (!outport) {
         Diagnostics::log(QStringLiteral("no MIDI output: short message %1 not sent").arg(hexOf(message)));
-    else if (!outport->send(message))
+    } else if (!outport->send(message)) {
         Diagnostics::log(QStringLiteral("MIDI output failed: short message %1 not sent").arg(hexOf(message)));
+        return;
+    }
     if (!echo || !CSourceVI)
         return;
     const int s = status & 0xFF;

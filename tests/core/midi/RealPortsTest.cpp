@@ -2,6 +2,7 @@
 #include <QtTest/QTest>
 #include <rtmidi/RtMidi.h>
 
+#include <atomic>
 #include <mutex>
 
 #include "HexBytes.h"
@@ -65,6 +66,19 @@ bool jackCarriesMessages(JackPeer &peer)
         5000);
 }
 
+// The instrument input, noting the thread it is handed each delivery on.
+class WatchedInput : public MIDIInPortInClass
+{
+public:
+    std::atomic<int> offGuiThread{0};
+    void Event_Read(const QList<QByteArray> &packets) override
+    {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            ++offGuiThread;
+        MIDIInPortInClass::Event_Read(packets);
+    }
+};
+
 QString portNamed(const QStringList &ports, const char *part)
 {
     for (const QString &p : ports)
@@ -113,6 +127,10 @@ TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
     MIDI_OSX_Module::Open_Ports();
     ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
     ASSERT_GE(MIDI_Module::MIDI_IN_NUMBER, 0);
+    auto watched = std::make_unique<WatchedInput>();
+    WatchedInput *input = watched.get();
+    MIDI_OSX_Module::MIDIOSXPortIN = std::move(watched);
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
     // The editor's own virtual ports are on the server, but not in its own lists.
     for (const QString &p : backend->sources() + backend->destinations())
         EXPECT_FALSE(p.contains(QLatin1String("Halvorne")) || p.startsWith(RtMidiBackend::ClientName)) << p.toStdString();
@@ -138,4 +156,5 @@ TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
     EXPECT_TRUE(Vyx_MIDI_Module::MINM.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([] { return !Vyx_MIDI_Module::MINM.isEmpty(); }, 5000));
     EXPECT_EQ(Vyx_MIDI_Module::MINM, big);
+    EXPECT_EQ(input->offGuiThread, 0);
 }
