@@ -1,0 +1,86 @@
+// Receiving a bank of 128 programs from the simulated instrument over in-process MIDI ports, with
+// no pacing: the editor's CPU time per byte on the wire, beside the 320 us a byte takes on DIN MIDI
+// (10 bits at 31250 baud). The simulated instrument runs in the same thread, so its share of the
+// work is counted too: the figure is an upper bound for the editor.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "sim/SimInstrument.h"
+#include "sim/SimObjectReads.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "midi/VirtualMidiBackend.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/VyxClass.h"
+#include "protocol/ClockWin.h"
+#include "protocol/IOClass.h"
+#include "protocol/ObjectModule.h"
+
+namespace {
+
+constexpr int kPrograms = 128;
+constexpr int kFirstId = 1024;
+constexpr int kProgramBytes = 6000;   // a program of a few layers; read in three chunks of 2048
+constexpr double kDinMicrosecondsPerByte = 320;
+
+void BM_ReceiveBankOf128Programs(benchmark::State &state)
+{
+    VirtualMidiPeer &peer = VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
+    SimInstrument sim(peer);
+    SimObjectReads reads(sim);
+    for (int i = 0; i < kPrograms; ++i) {
+        QByteArray body(kProgramBytes, '\0');
+        for (int b = 0; b < body.size(); ++b)
+            body[b] = char((b * 31 + i) & 0xFF);
+        reads.objects[{138, kFirstId + i}] = {QByteArray("Program ") + QByteArray::number(i), body};
+    }
+    VyxClass store;
+    Declaration_Module::VyxOBJ = &store;
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    ObjectModule::Chunk_Size_IN = 2048;
+
+    qint64 wireBytes = 0;
+    for (auto _ : state) {
+        sim.received.clear();
+        ObjectModule::I_O_I = std::make_unique<IOClass>();
+        IOClass &io = *ObjectModule::I_O_I;
+        qint64 requestBytes = 0;
+        io.REQUEST_ROM_BANK(138, kFirstId, kFirstId + kPrograms - 1, 0, 0);
+        while (io.Receive_ON)
+            QCoreApplication::processEvents();
+        for (const QByteArray &m : sim.received)
+            requestBytes += m.size();
+        // Requests the editor sent, and the replies: an info reply of 36 bytes per program and a
+        // data reply per read (20 bytes around the packed piece).
+        qint64 replies = 0;
+        for (const auto &r : reads.reads)
+            replies += 20 + 8 * (r.second / 7) + (r.second % 7 ? r.second % 7 + 1 : 0);
+        replies += 36 * kPrograms;
+        reads.reads.clear();
+        wireBytes = requestBytes + replies;
+    }
+    if (store.Program(kFirstId + kPrograms - 1).DATA.size() != 20 + kProgramBytes)
+        state.SkipWithError("the bank did not arrive whole");
+    state.counters["wire_bytes_per_bank"] = double(wireBytes);
+    // Seconds per wire byte (shown with SI prefixes: n, u).
+    state.counters["cpu_s_per_byte"] = benchmark::Counter(
+        double(wireBytes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["din_wire_s_per_byte"] = kDinMicrosecondsPerByte / 1e6;
+    ObjectModule::I_O_I.reset();
+    Declaration_Module::VyxOBJ = nullptr;
+}
+BENCHMARK(BM_ReceiveBankOf128Programs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ClockWinClass::reset();
+    return 0;
+}
