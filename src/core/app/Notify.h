@@ -91,6 +91,10 @@ signals:
     // window of the object protocol.
     void objectImageReceived(const QByteArray &image);
 
+    // The program-change command made id the current program of the current channel: the program
+    // browser, the channel button and the mixer show it.
+    void programSelected(int channel, int id);
+
 private:
     Notify() = default;
 };

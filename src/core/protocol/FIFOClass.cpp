@@ -6,6 +6,7 @@
 #include "IOClass.h"
 #include "ObjectModule.h"
 #include "Opcode_Module.h"
+#include "Sent_Module.h"
 #include "SpoolClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -294,16 +295,25 @@ void FIFOClass::VyxERRORMESS(const QByteArray &msg)
         return;
     }
     const auto [type, id, where, sub, idx, code] = EditHeader::read(msg);
+    // A reply to a message sent at once, outside the send queue, is that message's alone: it never
+    // moves the queue on, nor shows as the queue's error.
     if (code != 0) {
+        Opcode_Module::ACK_NACK(msg);
+        if (Sent_Module::Take_Reply(msg)) {
+            Diagnostics::log(QStringLiteral("instrument refused a message with code %1").arg(code));
+            return;
+        }
         if (Write_Module::SendSpoolON && Write_Module::SendSpool)
             Write_Module::SendSpool->VyxERRORMESS(msg);
         return;
     }
-    if (Opcode_Module::ACK_OPCODE > 0) {
+    if (Opcode_Module::Awaits(msg)) {
+        Sent_Module::Take_Reply(msg);
         Opcode_Module::ACK_ACTION(id, type, where, sub, idx, 0);
         return;
     }
-    if (Write_Module::SendSpoolON && Write_Module::SendSpool)
+    const bool direct = Sent_Module::Take_Reply(msg);
+    if (!direct && Write_Module::SendSpoolON && Write_Module::SendSpool)
         Write_Module::SendSpool->Send();
     // The answer to the get-channel command names the instrument's current channel in its
     // location byte; the editor follows it.

@@ -1,31 +1,153 @@
 #include "Master_Module.h"
 
-#include <QByteArray>
-
+#include "DumpReq_Module.h"
 #include "Model_Module.h"
+#include "NRPN_Module.h"
+#include "Opcode_Module.h"
+#include "Sent_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
 #include "midi/MIDI_Module.h"
+#include "model/ObjSetupClass.h"
+#include "model/VyxClass.h"
 
 namespace Master_Module {
 
 namespace {
 
-void sendCommand(int command)
+enum Commands {
+    kChangeSetup = 0x11, kBoxEnter = 0x12, kBoxLeave = 0x13, kChangeProgram = 0x20, kBoxInsert = 0x23,
+    kBoxDelete = 0x24, kBoxBypass = 0x25, kBoxUnbypass = 0x26, kProgramMode = 0x30, kSetupMode = 0x31,
+    kGetChannel = 0x33, kChangeChannel = 0x40, kBoxChange = 0x48,
+};
+constexpr int kLastBox = 15;
+
+// Algorithm-edit functions (the page of a domain 11 message).
+enum AlgFunction { kInputs = 1, kOutputs = 3, kOutMode = 4, kConnection = 5, kEnter = 6, kSave = 7, kLeave = 8 };
+constexpr int kAlgDomain = 11;
+
+// Sends a command and keeps it as awaiting its reply; returns the message (empty when not sent).
+QByteArray send(int command, std::initializer_list<qint64> arguments)
 {
-    const char message[] = {char(0xF0), 0x07, char(Model_Module::Model_ID), char(Model_Module::Device_ID),
-                            char(command), char(0xF7)};
-    MIDI_Module::Send_sysex(true, QByteArray(message, sizeof message));
+    const QByteArray m = Command(command, arguments);
+    if (m.isEmpty())
+        return m;
+    MIDI_Module::Send_sysex(true, m);
+    Sent_Module::Awaiting_Reply(m);
+    return m;
+}
+
+qint64 channel() { return Declaration_Module::CUR_CHANNEL; }
+
+void algorithmStep(qint64 ch, qint64 layer, qint64 ins, qint64 function, qint64 value)
+{
+    NRPN_Module::Send_NRPN_Any(ch, kAlgDomain, layer, 0, ins, function, value);
 }
 
 }  // namespace
 
+QByteArray Command(int command, std::initializer_list<qint64> arguments)
+{
+    QByteArray m;
+    for (qint64 b : {qint64(0xF0), qint64(0x07), Model_Module::Model_ID, Model_Module::Device_ID, qint64(command)})
+        m.append(char(b));
+    for (qint64 a : arguments) {
+        if (a < 0 || a > 127) {
+            Diagnostics::log(QStringLiteral("command %1 not sent: argument %2 is not a data byte")
+                                 .arg(command, 2, 16, QLatin1Char('0'))
+                                 .arg(a));
+            return {};
+        }
+        m.append(char(a));
+    }
+    m.append(char(0xF7));
+    return m;
+}
+
 void COM_Mode(qint64 mode)
 {
     if (mode == 0)
-        sendCommand(0x30);
+        send(kProgramMode, {});
     else if (mode == 1)
-        sendCommand(0x31);
+        send(kSetupMode, {});
 }
 
-void COM_GetChannel() { sendCommand(0x33); }
+void COM_ChangeProgram(qint64 ch, qint64 id)
+{
+    if (ch < 0 || ch > 15) {
+        Diagnostics::log(QStringLiteral("program change for channel %1 not sent").arg(ch));
+        return;
+    }
+    Declaration_Module::CUR_Prg[size_t(ch)] = int(id);
+    send(kChangeProgram, {ch, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
+    if (ch == Declaration_Module::CUR_CHANNEL)
+        emit NOTIFY().programSelected(int(ch), int(id));
+}
+
+void COM_ChangeSetup(qint64 id)
+{
+    Declaration_Module::CUR_SetNo = int(id);
+    send(kChangeSetup, {DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
+    if (!Model_Module::OFF_LINE || !Declaration_Module::VyxOBJ)
+        return;
+    if (id < 0 || id >= VyxClass::kStoreEntries) {
+        Diagnostics::log(QStringLiteral("setup %1 is outside the store").arg(id));
+        return;
+    }
+    Declaration_Module::VyxOBJ->Setup(int(id)).Bring_Setup_Obj(id);
+}
+
+void COM_ChangeChannel(qint64 ch) { send(kChangeChannel, {ch}); }
+void COM_GetChannel() { send(kGetChannel, {}); }
+
+void COM_FXBOXenter(qint64 chain) { send(kBoxEnter, {channel(), chain}); }
+void COM_FXBOXleave(qint64 chain) { send(kBoxLeave, {channel(), chain}); }
+
+void COM_FXBOXInsert(qint64 chain, qint64 position)
+{
+    if (position > kLastBox)
+        return;
+    const QByteArray m = Command(kBoxInsert, {channel(), chain, position});
+    if (m.isEmpty())
+        return;
+    Opcode_Module::ACK_LayerPlus = chain;
+    Opcode_Module::ACK_BoxPos = position;
+    Opcode_Module::Arm(1301, m);
+    MIDI_Module::Send_sysex(true, m);
+}
+
+void COM_FXBOXdelete(qint64 chain, qint64 position) { send(kBoxDelete, {channel(), chain, position}); }
+void COM_FXBOXbypass(qint64 chain, qint64 position) { send(kBoxBypass, {channel(), chain, position}); }
+void COM_FXBOXunbypass(qint64 chain, qint64 position) { send(kBoxUnbypass, {channel(), chain, position}); }
+
+void COM_FXBOXChange(qint64 chain, qint64 position, qint64 presetId)
+{
+    const qint64 high = presetId / 128;
+    send(kBoxChange, {channel(), chain, position, high, presetId - high * 128});
+}
+
+void COM_ALGEnter(qint64 ch, qint64 layer) { algorithmStep(ch, layer, 0, kEnter, 0); }
+void COM_ALGLeave(qint64 ch, qint64 layer) { algorithmStep(ch, layer, 0, kLeave, 0); }
+void COM_ALGSave(qint64 ch, qint64 layer, qint64 algorithmId) { algorithmStep(ch, layer, 0, kSave, algorithmId); }
+
+void AL_Input_no(qint64 ch, qint64 layer, qint64 block, qint64 direction)
+{
+    if (direction == 0 || direction == 1)
+        algorithmStep(ch, layer, block + 1, kInputs, direction == 1 ? 1 : -1);
+}
+
+void AL_Output_no(qint64 ch, qint64 layer, qint64 block, qint64 direction)
+{
+    if (direction == 0 || direction == 1)
+        algorithmStep(ch, layer, block + 1, kOutputs, direction == 1 ? 1 : -1);
+}
+
+void AL_Connect_no(qint64 ch, qint64 layer, qint64 connection, qint64 step)
+{
+    algorithmStep(ch, layer, connection + 1, kConnection, step);
+}
+
+void AL_Out_Mode(qint64 ch, qint64 layer, qint64 mode) { algorithmStep(ch, layer, 0, kOutMode, mode); }
 
 }  // namespace Master_Module

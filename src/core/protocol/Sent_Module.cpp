@@ -1,26 +1,266 @@
 #include "Sent_Module.h"
 
+#include <QList>
+#include <QTimer>
+#include <set>
+
 #include "FIFOClass.h"
 #include "Model_Module.h"
 #include "ObjectModule.h"
+#include "Opcode_Module.h"
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
 #include "midi/MIDI_Module.h"
-#include "model/FXChainClass.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/FXChainClass.h"
+#include "model/MasterClass.h"
+#include "model/Program_Banks_Module.h"
 
 namespace Sent_Module {
 
-void Send_Edit_FXChainBox(int context, int box, const QByteArray &data, int op, bool echo)
+namespace {
+
+enum Type { Program = 2, Master = 4, Algorithm = 5, Setup = 11, FXChain = 13 };
+constexpr int kBoxSegment = 16;
+constexpr int kAwaitedLimit = 64;  // an instrument that never answers must not grow the list for ever
+
+QList<QByteArray> awaited;
+std::set<qint64> deferredChannels;
+
+QTimer &deferredTimer()
 {
-    if (data.isEmpty())
+    static QTimer *timer = [] {
+        auto *t = new QTimer;
+        t->setSingleShot(true);
+        t->setInterval(kDeferredCommon_ms);
+        QObject::connect(t, &QTimer::timeout, [] { Send_Deferred_ProgCom(); });
+        return t;
+    }();
+    return *timer;
+}
+
+void send(qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &payload, qint64 op)
+{
+    const QByteArray message = Model_Module::Dump_Print(0, type, where, sub, idx, payload, op);
+    MIDI_Module::Send_sysex(true, message);
+    Awaiting_Reply(message);
+}
+
+FIFOClass *fifo() { return Vyx_MIDI_Declarations_Module::FIFO.get(); }
+
+VyxProgClass *programBuffer(qint64 channel, const char *what)
+{
+    if (channel < 0 || channel > 15 || !Program_Banks_Module::VyxEDIT[size_t(channel)]) {
+        Diagnostics::log(QStringLiteral("%1 for channel %2 not sent: no edit buffer").arg(QLatin1String(what)).arg(channel));
+        return nullptr;
+    }
+    return Program_Banks_Module::VyxEDIT[size_t(channel)].get();
+}
+
+bool layerInRange(qint64 layer, const char *what)
+{
+    if (layer >= 0 && layer < VyxProgClass::kLayerSlots)
+        return true;
+    Diagnostics::log(QStringLiteral("%1 of layer %2 not sent: no such layer").arg(QLatin1String(what)).arg(layer));
+    return false;
+}
+
+FXChainClass *chainBuffer(qint64 chain)
+{
+    if (chain < 0 || chain >= Declaration_Module::kChainBuffers || !Declaration_Module::VyxChain[size_t(chain)]) {
+        Diagnostics::log(QStringLiteral("FX chain context %1 has no edit buffer: not sent").arg(chain));
+        return nullptr;
+    }
+    return Declaration_Module::VyxChain[size_t(chain)];
+}
+
+bool boxInRange(qint64 box)
+{
+    if (box >= 0 && box < FXChainClass::kBoxes)
+        return true;
+    Diagnostics::log(QStringLiteral("FX box %1 not sent: no such box").arg(box));
+    return false;
+}
+
+}  // namespace
+
+void Send_Edit_Alg(qint64 channel, qint64 layer, const QByteArray &payload, qint64 op, bool echo)
+{
+    VyxProgClass *b = programBuffer(channel, "algorithm");
+    if (!b || !layerInRange(layer, "algorithm"))
         return;
-    ObjectModule::Cur_Chain = context;
-    if (context >= 0 && context < Declaration_Module::kChainBuffers && Declaration_Module::VyxChain[context])
-        Declaration_Module::VyxChain[context]->SetChainBox(data, box);
-    MIDI_Module::Send_sysex(true, Model_Module::Dump_Print(0, 13, Declaration_Module::CUR_CHANNEL, 0x10 + box,
-                                                           context, data, op));
-    if (echo && Vyx_MIDI_Declarations_Module::FIFO)
-        Vyx_MIDI_Declarations_Module::FIFO->Receive_Edit_FX_ChainBox(data, box);
+    const QByteArray data = payload.isEmpty() ? b->LAY_X[size_t(layer)].MakeAlg() : payload;
+    b->SetAlgData(int(layer), data);
+    send(Algorithm, channel, 1, layer, b->Alg_Data[size_t(layer)], op);
+    if (echo && fifo())
+        fifo()->Receive_Edit_Alg(channel, layer, data);
+}
+
+void Send_Edit_Layer(qint64 channel, qint64 layer, const QByteArray &bytes, qint64 op)
+{
+    VyxProgClass *b = programBuffer(channel, "layer");
+    if (!b || !layerInRange(layer, "layer"))
+        return;
+    const int n = int(layer);
+    const QByteArray image = bytes.isEmpty() ? b->LAY_X[size_t(n)].Collect_Layer(n) : bytes;
+    b->Set_Layer(n, image);
+    b->Set_Summary(int(channel), n);
+    const QByteArray payload = b->PackLayer(n);
+    if (payload.isEmpty()) {
+        // A message without its data and closing F7 would not be a message at all.
+        Diagnostics::log(QStringLiteral("layer %1 of channel %2 has no data: not sent").arg(n).arg(channel));
+        return;
+    }
+    send(Program, channel, 1, layer, payload, op);
+    // The echo goes straight to the dispatcher, as a reply would, without passing the input's
+    // SysEx collector: a message arriving from the instrument meanwhile stays whole.
+    if (fifo())
+        fifo()->Receive(MIDI_Module::SysexSend);
+}
+
+void Send_Edit_ProgCom(qint64 channel, const QByteArray &payload, qint64 op, bool echo)
+{
+    VyxProgClass *b = programBuffer(channel, "program common");
+    if (!b)
+        return;
+    QByteArray data = payload;
+    if (data.isEmpty()) {
+        b->CollectCommon();
+        data = b->PackCommon();
+    }
+    send(Program, channel, 0, 0, data, op);
+    if (echo && fifo())
+        fifo()->Receive_Edit_Prog_Comm(channel, data);
+}
+
+void Send_Edit_Prog_Info(qint64 channel, const QByteArray &block, qint64 op, bool)
+{
+    if (!block.isEmpty())
+        send(Program, channel, 4, 0, block, op);
+}
+
+void Send_Edit_Prog_VPS(qint64 channel, const QByteArray &block, qint64 op, bool)
+{
+    if (!block.isEmpty())
+        send(Program, channel, 5, 0, block, op);
+}
+
+void Send_Edit_SetupFX(const QByteArray &payload, qint64 op, bool echo)
+{
+    QByteArray data = payload;
+    if (data.isEmpty()) {
+        if (!Program_Banks_Module::VyxSET) {
+            Diagnostics::log(QStringLiteral("setup FX not sent: no setup edit buffer"));
+            return;
+        }
+        data = Program_Banks_Module::VyxSET->PackFX();
+    }
+    send(Setup, 0, 1, 0, data, op);
+    if (echo && fifo())
+        fifo()->Receive_Edit_Setup_FX(data);
+}
+
+void Send_Edit_MasterFX(const QByteArray &payload, qint64 op, bool echo)
+{
+    QByteArray data = payload;
+    if (data.isEmpty()) {
+        if (!Declaration_Module::VyxMASTER) {
+            Diagnostics::log(QStringLiteral("master FX not sent: no master buffer"));
+            return;
+        }
+        data = Declaration_Module::VyxMASTER->PackFX();
+    }
+    send(Master, 0, 1, 0, data, op);
+    if (echo && fifo())
+        fifo()->Receive_Edit_Master_FX(data);
+}
+
+void Send_Edit_FXBase(qint64 chain, const QByteArray &payload, qint64 op, bool echo)
+{
+    if (payload.isEmpty())
+        return;
+    FXChainClass *c = chainBuffer(chain);
+    if (!c)
+        return;
+    ObjectModule::Cur_Chain = chain;
+    c->SetChain(payload, int(chain));
+    send(FXChain, 0, 0, chain, c->Chain, op);
+    if (echo && fifo())
+        fifo()->Receive_Edit_FX_Chain(payload, chain);
+}
+
+void Send_Edit_FXChainBox(qint64 chain, qint64 box, const QByteArray &payload, qint64 op, bool echo)
+{
+    if (payload.isEmpty() || !boxInRange(box))
+        return;
+    FXChainClass *c = chainBuffer(chain);
+    if (!c)
+        return;
+    ObjectModule::Cur_Chain = chain;
+    c->SetChainBox(payload, int(box));
+    send(FXChain, 0, kBoxSegment + box, chain, c->ChainBox[size_t(box)], op);
+    if (echo && fifo())
+        fifo()->Receive_Edit_FX_ChainBox(payload, box);
+}
+
+void Send_Edit_FXBase_JS(qint64, const QByteArray &payload, qint64 op)
+{
+    if (!payload.isEmpty())
+        send(FXChain, 0, 0, ObjectModule::Cur_Chain, payload, op);
+}
+
+void Send_Edit_FXChainBox_JS(qint64 chain, qint64 box, const QByteArray &payload, qint64 op)
+{
+    if (payload.isEmpty() || !boxInRange(box))
+        return;
+    ObjectModule::Cur_Chain = chain;
+    send(FXChain, 0, kBoxSegment + box, chain, payload, op);
+}
+
+// --- Deferred program common
+
+void Send_Edit_ProgCom_Later(qint64 channel)
+{
+    deferredChannels.insert(channel);
+    deferredTimer().start();
+}
+
+void Send_Deferred_ProgCom()
+{
+    deferredTimer().stop();
+    const std::set<qint64> channels = std::exchange(deferredChannels, {});
+    for (qint64 channel : channels)
+        Send_Edit_ProgCom(channel, {}, 1, false);
+}
+
+bool Deferred_ProgCom_Pending() { return !deferredChannels.empty(); }
+
+// --- Replies to direct sends
+
+void Awaiting_Reply(const QByteArray &message)
+{
+    if (awaited.size() >= kAwaitedLimit)
+        awaited.removeFirst();
+    awaited.append(message);
+}
+
+bool Take_Reply(const QByteArray &reply)
+{
+    for (qsizetype i = 0; i < awaited.size(); ++i)
+        // Edit buffers of different channels differ only in the location byte.
+        if (Opcode_Module::Answers(reply, awaited[i]) &&
+            (awaited[i].size() < 12 || (reply.size() > 7 && reply[7] == awaited[i][7]))) {
+            awaited.removeAt(i);
+            return true;
+        }
+    return false;
+}
+
+void Forget_Replies()
+{
+    awaited.clear();
+    deferredChannels.clear();
+    deferredTimer().stop();
 }
 
 }  // namespace Sent_Module

@@ -3,6 +3,9 @@
 #include "EditProtocolFixture.h"
 #include "HexBytes.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/Master_Module.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/Sent_Module.h"
 
 namespace {
 
@@ -11,6 +14,8 @@ class EditProtocolMessages : public EditProtocolFixture
 };
 
 using namespace DumpReq_Module;
+using namespace Master_Module;
+using namespace Sent_Module;
 
 }  // namespace
 
@@ -44,7 +49,42 @@ TEST_F(EditProtocolMessages, BytesOnTheWire)
         {"master FX", [] { ASK_MASTER_FX(); }, "F0 07 0F 00 04 00 00 00 01 00 00 F7"},
         {"master volume and programs", [] { ASK_MASTER_VOLP(); }, "F0 07 0F 00 04 00 00 00 03 00 00 F7"},
         {"master store", [] { WRITE_MASTER(); }, "F0 07 0F 00 04 00 00 00 00 00 11 F7"},
+        // commands
+        {"setup mode", [] { COM_Mode(1); }, "F0 07 0F 00 31 F7"},
+        {"program mode", [] { COM_Mode(0); }, "F0 07 0F 00 30 F7"},
+        {"program change", [] { COM_ChangeProgram(3, 1024); }, "F0 07 0F 00 20 03 08 00 F7"},
+        {"setup change", [] { COM_ChangeSetup(2047); }, "F0 07 0F 00 11 0F 7F F7"},
+        {"channel change", [] { COM_ChangeChannel(5); }, "F0 07 0F 00 40 05 F7"},
+        {"current channel question", [] { COM_GetChannel(); }, "F0 07 0F 00 33 F7"},
+        {"FX chain editing begins", [] { COM_FXBOXenter(32); }, "F0 07 0F 00 12 02 20 F7"},
+        {"FX chain editing ends", [] { COM_FXBOXleave(32); }, "F0 07 0F 00 13 02 20 F7"},
+        {"FX box insert", [] { COM_FXBOXInsert(34, 15); }, "F0 07 0F 00 23 02 22 0F F7"},
+        {"FX box remove", [] { COM_FXBOXdelete(0, 3); }, "F0 07 0F 00 24 02 00 03 F7"},
+        {"FX box bypass", [] { COM_FXBOXbypass(1, 4); }, "F0 07 0F 00 25 02 01 04 F7"},
+        {"FX box on again", [] { COM_FXBOXunbypass(1, 4); }, "F0 07 0F 00 26 02 01 04 F7"},
+        {"FX preset into a box", [] { COM_FXBOXChange(0, 2, 300); }, "F0 07 0F 00 48 02 00 02 02 2C F7"},
+        // deletes
+        {"program delete", [] { COM_Delete(2, 1030); }, "F0 07 0F 00 02 08 06 20 00 00 12 F7"},
+        {"algorithm delete", [] { COM_Delete(5, 12); }, "F0 07 0F 00 05 00 0C 20 00 00 12 F7"},
+        {"delete of an unlisted code", [] { COM_Delete(40, 3); }, "F0 07 0F 00 28 00 03 20 00 00 12 F7"},
+        {"setup delete by the object protocol", [this] { ui.answers = {true}; COM_Delete_OBJ(155, 1030); },
+         "F0 07 0F 00 5A 07 00 1B 01 06 08 F7"},
+        // edit-buffer sends
+        {"info pages", [] { Send_Edit_Prog_Info(3, bytes("01 02 F7"), 3); }, "F0 07 0F 00 02 00 00 03 04 00 03 01 02 F7"},
+        {"virtual parameter table", [] { Send_Edit_Prog_VPS(3, bytes("05 F7"), 3); },
+         "F0 07 0F 00 02 00 00 03 05 00 03 05 F7"},
+        {"program common as given", [] { Send_Edit_ProgCom(2, bytes("41 42 F7"), 1, false); },
+         "F0 07 0F 00 02 00 00 02 00 00 01 41 42 F7"},
+        {"setup FX as given", [] { Send_Edit_SetupFX(bytes("11 22 F7"), 1, false); },
+         "F0 07 0F 00 0B 00 00 00 01 00 01 11 22 F7"},
+        {"master FX as given", [] { Send_Edit_MasterFX(bytes("11 22 F7"), 1, false); },
+         "F0 07 0F 00 04 00 00 00 01 00 01 11 22 F7"},
+        {"FX base to the current chain", [] { ObjectModule::Cur_Chain = 33; Send_Edit_FXBase_JS(5, bytes("33 F7"), 5); },
+         "F0 07 0F 00 0D 00 00 00 00 21 05 33 F7"},
+        {"FX box of a chain", [] { Send_Edit_FXChainBox_JS(3, 2, bytes("44 F7"), 1); },
+         "F0 07 0F 00 0D 00 00 00 12 03 01 44 F7"},
     };
+    Declaration_Module::CUR_CHANNEL = 2;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         c.send();

@@ -1,0 +1,11 @@
+#pragma once
+#include <QtGlobal>
+
+// Setup editing helpers that the protocol's follow-up steps call.
+namespace Setup_Module {
+
+// Puts channel (1-16) as the MIDI channel of a zone of the setup edit buffer, as a change of the
+// zone's channel control; a channel outside the control's range is ignored.
+void Set_Zone_Channel(qint64 zone, qint64 channel);
+
+}  // namespace Setup_Module
