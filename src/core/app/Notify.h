@@ -90,10 +90,11 @@ signals:
     // The object receive stored a program, setup or FX chain: its whole image, for the developer
     // window of the object protocol.
     void objectImageReceived(const QByteArray &image);
-
-    // The program-change command made id the current program of the current channel: the program
-    // browser, the channel button and the mixer show it.
-    void programSelected(int channel, int id);
+    // The zone summary strips of the setup bank view changed (Off_Line_Module::ZoneSum).
+    void setupZoneStripsChanged();
+    // The zones of the setup shown, for the spoken list mode: the setup's name, one program name
+    // per strip (16) and the last zone shown (-1: none).
+    void setupZonesListed(const QString &setupName, const QStringList &programNames, int last);
 
 private:
     Notify() = default;

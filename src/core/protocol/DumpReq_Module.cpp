@@ -1,6 +1,9 @@
 #include "DumpReq_Module.h"
 
 #include "Model_Module.h"
+#include "Off_Line_Module.h"
+#include "app/Declaration_Module.h"
+#include "model/VyxClass.h"
 #include "app/WindowRequests.h"
 #include "midi/MIDI_Module.h"
 
@@ -82,7 +85,16 @@ void ASK_FX_PRESET(qint64 id, qint64, qint64)
 void ASK_SETUP_BASE(qint64 id) { ask(id, Setup, 0, 0, 0); }
 void ASK_SETUP_FX(qint64 id) { ask(id, Setup, 0, 1, 0); }
 void ASK_SETUP_ZONE(qint64 id, qint64 zone) { ask(id, Setup, 0, 2, zone); }
-void ASK_SUMMARY_SETUP(qint64 id) { ask(id, Setup, 0, 3, 0); }
+void ASK_SUMMARY_SETUP(qint64 id)
+{
+    // Off line, a stored setup's zones show at once from the editor's own store; the instrument's
+    // answer fills the same strips again when it comes.
+    if (id != 0 && Model_Module::OFF_LINE && Declaration_Module::VyxOBJ && id > 0 && id < VyxClass::kStoreEntries) {
+        const ObjSetupClass::Summary s = Declaration_Module::VyxOBJ->Setup(int(id)).SetV_SetupSum();
+        Off_Line_Module::Show_Zones(s.name, s.last + 1, [&s](int zone) { return s.zones[size_t(zone)]; });
+    }
+    ask(id, Setup, 0, 3, 0);
+}
 
 void ASK_MASTER_MIDI() { Dump_Request(0, Master, 0, 0, 0); }
 void ASK_MASTER_FX() { Dump_Request(0, Master, 0, 1, 0); }

@@ -7,9 +7,9 @@
 #include "Sent_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/Notify.h"
 #include "midi/MIDI_Module.h"
 #include "model/ObjSetupClass.h"
+#include "model/Select_Prg_Program.h"
 #include "model/VyxClass.h"
 
 namespace Master_Module {
@@ -82,7 +82,7 @@ void COM_ChangeProgram(qint64 ch, qint64 id)
     Declaration_Module::CUR_Prg[size_t(ch)] = int(id);
     send(kChangeProgram, {ch, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
     if (ch == Declaration_Module::CUR_CHANNEL)
-        emit NOTIFY().programSelected(int(ch), int(id));
+        Vyx_Program_Setup_Module::Select_Prg_Program(ch, id);
 }
 
 void COM_ChangeSetup(qint64 id)

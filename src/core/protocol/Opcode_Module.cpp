@@ -71,7 +71,8 @@ void ACK_ACTION(qint64 id, qint64 type, qint64, qint64 sub, qint64, qint64)
 
 void ACK_NACK(const QByteArray &reply)
 {
-    if (!Awaits(reply))
+    // A step armed without its message cannot tell whose refusal this is: it keeps waiting.
+    if (ACK_OPCODE <= 0 || ACK_Message.isEmpty() || !Answers(reply, ACK_Message))
         return;
     const qint64 c = ACK_OPCODE;
     ACK_OPCODE = 0;

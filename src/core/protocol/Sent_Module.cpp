@@ -39,11 +39,16 @@ QTimer &deferredTimer()
     return *timer;
 }
 
-void send(qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &payload, qint64 op)
+QByteArray sendOnly(qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &payload, qint64 op)
 {
     const QByteArray message = Model_Module::Dump_Print(0, type, where, sub, idx, payload, op);
     MIDI_Module::Send_sysex(true, message);
-    Awaiting_Reply(message);
+    return message;
+}
+
+void send(qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &payload, qint64 op)
+{
+    Awaiting_Reply(sendOnly(type, where, sub, idx, payload, op));
 }
 
 FIFOClass *fifo() { return Vyx_MIDI_Declarations_Module::FIFO.get(); }
@@ -111,11 +116,13 @@ void Send_Edit_Layer(qint64 channel, qint64 layer, const QByteArray &bytes, qint
         Diagnostics::log(QStringLiteral("layer %1 of channel %2 has no data: not sent").arg(n).arg(channel));
         return;
     }
-    send(Program, channel, 1, layer, payload, op);
+    const QByteArray message = sendOnly(Program, channel, 1, layer, payload, op);
     // The echo goes straight to the dispatcher, as a reply would, without passing the input's
     // SysEx collector: a message arriving from the instrument meanwhile stays whole.
     if (fifo())
         fifo()->Receive(MIDI_Module::SysexSend);
+    // Only now: the echo itself is no reply of the instrument's.
+    Awaiting_Reply(message);
 }
 
 void Send_Edit_ProgCom(qint64 channel, const QByteArray &payload, qint64 op, bool echo)

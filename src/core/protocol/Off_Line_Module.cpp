@@ -1,0 +1,103 @@
+#include "Off_Line_Module.h"
+
+#include "DumpReq_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "model/VyxClass.h"
+#include "model/VyxSetupClass.h"
+#include "app/Declaration_Module.h"
+
+namespace Off_Line_Module {
+
+namespace {
+
+using RC = RequestClass;
+
+// Classes told apart by segment within a domain; a domain with one class lists segment -1.
+struct Row
+{
+    int domain;
+    int firstSegment;
+    int lastSegment;
+    RequestClass what;
+};
+constexpr Row kClasses[] = {
+    {2, 0, 0, RC::ProgramCommon},  {2, 1, 1, RC::ProgramLayer},  {2, 2, 2, RC::ProgramOrgan},
+    {2, 3, 3, RC::ProgramSummary}, {2, 4, 4, RC::ProgramInfo},   {11, 0, 0, RC::SetupBase},
+    {11, 1, 1, RC::SetupFX},       {11, 2, 2, RC::SetupZone},    {11, 3, 3, RC::SetupSummary},
+    {5, -1, -1, RC::Algorithm},    {3, -1, -1, RC::System},      {4, 0, 0, RC::MasterMIDI},
+    {4, 1, 1, RC::MasterFX},       {13, 0, 0, RC::FXChainBase},  {13, 16, 32, RC::FXChainBox},
+    {12, -1, -1, RC::FXPreset},
+};
+
+constexpr qint64 kLastProgramId = 5120;
+
+}  // namespace
+
+SortedRequest Sort_Request(const QByteArray &message)
+{
+    SortedRequest r;
+    if (message.size() < 11) {
+        Diagnostics::log(QStringLiteral("off-line request of %1 bytes not sorted").arg(message.size()));
+        return r;
+    }
+    const auto at = [&message](int i) { return int(uchar(message[i])); };
+    const int domain = at(4), segment = at(8);
+    r.id = at(5) * 128 + at(6);
+    r.stored = at(7) == DumpReq_Module::kStored;
+    for (const Row &row : kClasses)
+        if (row.domain == domain && (row.firstSegment < 0 || (segment >= row.firstSegment && segment <= row.lastSegment)))
+            r.what = row.what;
+    return r;
+}
+
+void Get_OFFLINE(bool, const QByteArray &message)
+{
+    // Every class is answered by the instrument itself: the request that follows always goes out.
+    LastRequest = message;
+    Sort_Request(message);
+}
+
+void ZoneStrip::SetZone(const std::array<qint64, 5> &values)
+{
+    Channel = values[4] - 1;
+    Shown = false;
+    const qint64 id = values[0] * 256 + values[1];
+    if (id > kLastProgramId)
+        return;
+    ProgramID = id;
+    LowKey = values[2];
+    HighKey = values[3];
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    mProgName = store && id < VyxClass::kStoreEntries ? store->Program(int(id)).Name() : QByteArray();
+    Shown = true;
+}
+
+void Show_Zones(const QByteArray &setupName, qint64 zoneCount,
+                const std::function<std::array<qint64, 5>(int zone)> &values)
+{
+    QStringList names;
+    for (int i = 0; i < kStrips; ++i)
+        names << QString();
+    const int last = int(qMin<qint64>(zoneCount - 1, kStrips - 1));
+    for (int i = 0; i <= last; ++i) {
+        ZoneSum[i].SetZone(values(i));
+        ZoneSum[i].Visible = true;
+        names[i] = QString::fromLatin1(ZoneSum[i].mProgName);
+    }
+    for (int j = qMax(last + 1, 0); j < kStrips; ++j)
+        ZoneSum[j].Visible = false;
+    emit NOTIFY().setupZoneStripsChanged();
+    emit NOTIFY().setupZonesListed(QString::fromLatin1(setupName), names, last);
+}
+
+void SetV_SetupSum(const VyxSetupClass &setup)
+{
+    // Zones beyond the buffer's blocks show as empty zones rather than reading past them.
+    const qint64 blocks = qint64(setup.DAT_Z.size());
+    Show_Zones(setup.SetupName(), setup.NoOfZones, [&setup, blocks](int zone) {
+        return zone < blocks ? setup.ZoneSumValues(zone) : std::array<qint64, 5>{};
+    });
+}
+
+}  // namespace Off_Line_Module

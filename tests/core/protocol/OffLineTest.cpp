@@ -1,0 +1,136 @@
+#include <QSignalSpy>
+
+#include "EditProtocolFixture.h"
+#include "HexBytes.h"
+#include "app/Notify.h"
+#include "model/VyxClass.h"
+#include "protocol/DataReq_Module.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/Off_Line_Module.h"
+
+namespace {
+
+class OffLine : public EditProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditProtocolFixture::SetUp();
+        Off_Line_Module::ZoneSum = {};
+        Off_Line_Module::LastRequest.clear();
+    }
+};
+
+using RC = Off_Line_Module::RequestClass;
+
+std::array<qint64, 5> zone(qint64 program, qint64 low, qint64 high, qint64 channel)
+{
+    return {program / 256, program % 256, low, high, channel};
+}
+
+}  // namespace
+
+TEST_F(OffLine, ResponderSortsRequestsAndAnswersNone)
+{
+    struct Case { const char *request; RC what; bool stored; qint64 id; };
+    const Case cases[] = {
+        {"F0 07 0F 00 02 00 00 04 00 00 00 F7", RC::ProgramCommon, false, 0},
+        {"F0 07 0F 00 02 0B 5C 20 00 00 00 F7", RC::ProgramCommon, true, 1500},
+        {"F0 07 0F 00 02 00 00 04 01 05 00 F7", RC::ProgramLayer, false, 0},
+        {"F0 07 0F 00 02 00 00 04 04 00 00 F7", RC::ProgramInfo, false, 0},
+        {"F0 07 0F 00 02 00 00 04 05 00 00 F7", RC::None, false, 0},
+        {"F0 07 0F 00 0B 00 00 00 03 00 00 F7", RC::SetupSummary, false, 0},
+        {"F0 07 0F 00 05 00 07 20 00 00 00 F7", RC::Algorithm, true, 7},
+        {"F0 07 0F 00 03 00 00 00 09 00 00 F7", RC::System, false, 0},
+        {"F0 07 0F 00 04 00 00 00 01 00 00 F7", RC::MasterFX, false, 0},
+        {"F0 07 0F 00 04 00 00 00 03 00 00 F7", RC::None, false, 0},
+        {"F0 07 0F 00 0D 00 00 01 10 21 00 F7", RC::FXChainBox, false, 0},
+        {"F0 07 0F 00 0D 00 00 01 20 21 00 F7", RC::FXChainBox, false, 0},
+        {"F0 07 0F 00 0D 00 00 01 21 21 00 F7", RC::None, false, 0},
+        {"F0 07 0F 00 0C 01 02 20 02 00 00 F7", RC::FXPreset, true, 130},
+        {"F0 07 0F 00 09 00 00 00 00 00 00 F7", RC::None, false, 0},
+        {"F0 07 0F 00 02 F7", RC::None, false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.request);
+        const Off_Line_Module::SortedRequest r = Off_Line_Module::Sort_Request(bytes(c.request));
+        EXPECT_EQ(r.what, c.what);
+        EXPECT_EQ(r.stored, c.stored);
+        EXPECT_EQ(r.id, c.id);
+    }
+}
+
+TEST_F(OffLine, ProgramCommonRequestGoesToTheResponderOnly)
+{
+    DataReq_Module::GDT_PROGRAM_COMM(0, 4);
+    EXPECT_EQ(hex(Off_Line_Module::LastRequest), "F0 07 0F 00 02 00 00 04 00 00 00 F7");
+    DataReq_Module::GDT_PROGRAM_COMM(1500, 4);
+    EXPECT_EQ(hex(Off_Line_Module::LastRequest), "F0 07 0F 00 02 0B 5C 20 00 00 00 F7");
+    EXPECT_TRUE(takeSysex().isEmpty());
+    // The real request carries the same bytes.
+    DumpReq_Module::ASK_PROGRAM_COMM(0, 4);
+    EXPECT_EQ(hex(takeSysex().value(0)), "F0 07 0F 00 02 00 00 04 00 00 00 F7");
+}
+
+TEST_F(OffLine, ZoneStripsFollowTheSetupsZones)
+{
+    Declaration_Module::VyxOBJ->Program(1030).DATA = QByteArray("Grand Piano").leftJustified(200, '\0');
+    Declaration_Module::VyxOBJ->Program(7).DATA = QByteArray("Strings").leftJustified(200, '\0');
+    QSignalSpy listed(&NOTIFY(), &Notify::setupZonesListed);
+    const auto show = [](qint64 count, std::array<qint64, 5> values) {
+        Off_Line_Module::Show_Zones("Stack", count, [values](int) { return values; });
+    };
+    struct Case { const char *what; qint64 count; int last; int visible; };
+    const Case cases[] = {{"no zones", 0, -1, 0}, {"one zone", 1, 0, 1}, {"sixteen", 16, 15, 16}, {"twenty", 20, 15, 16},
+                          {"fewer again", 3, 2, 3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        listed.clear();
+        show(c.count, zone(1030, 36, 60, 2));
+        int visible = 0;
+        for (const auto &s : Off_Line_Module::ZoneSum)
+            visible += s.Visible;
+        EXPECT_EQ(visible, c.visible);
+        ASSERT_EQ(listed.count(), 1);
+        EXPECT_EQ(listed.at(0).at(2).toInt(), c.last);
+        const QStringList names = listed.at(0).at(1).toStringList();
+        ASSERT_EQ(names.size(), 16);
+        EXPECT_EQ(names[0], c.count ? "Grand Piano" : "");
+        EXPECT_EQ(names[15], c.count >= 16 ? "Grand Piano" : "");
+    }
+    const Off_Line_Module::ZoneStrip &s = Off_Line_Module::ZoneSum[0];
+    EXPECT_TRUE(s.Shown);
+    EXPECT_EQ(s.Channel, 1);
+    EXPECT_EQ(s.LowKey, 36);
+    EXPECT_EQ(s.HighKey, 60);
+    // A program beyond the store clears the strip and keeps the name it held.
+    show(1, zone(5121, 0, 127, 1));
+    EXPECT_FALSE(Off_Line_Module::ZoneSum[0].Shown);
+    EXPECT_EQ(Off_Line_Module::ZoneSum[0].mProgName, "Grand Piano");
+    show(1, zone(7, 0, 127, 1));
+    EXPECT_EQ(Off_Line_Module::ZoneSum[0].mProgName, "Strings");
+}
+
+TEST_F(OffLine, SetupBufferWithoutZones)
+{
+    QSignalSpy listed(&NOTIFY(), &Notify::setupZonesListed);
+    Program_Banks_Module::VyxSET->NoOfZones = 0;
+    Off_Line_Module::SetV_SetupSum(*Program_Banks_Module::VyxSET);
+    ASSERT_EQ(listed.count(), 1);
+    EXPECT_EQ(listed.at(0).at(2).toInt(), -1);
+    for (const auto &s : Off_Line_Module::ZoneSum)
+        EXPECT_FALSE(s.Visible);
+}
+
+TEST_F(OffLine, StoredSetupSummaryShowsTheStoredZonesBeforeAsking)
+{
+    Model_Module::OFF_LINE = true;
+    Declaration_Module::VyxOBJ->Setup(9).DATA = ObjSetupClass::BlankSetup();
+    QSignalSpy strips(&NOTIFY(), &Notify::setupZoneStripsChanged);
+    DumpReq_Module::ASK_SUMMARY_SETUP(9);
+    EXPECT_EQ(strips.count(), 1);
+    EXPECT_EQ(hex(takeSysex().value(0)), "F0 07 0F 00 0B 00 09 20 03 00 00 F7");
+    DumpReq_Module::ASK_SUMMARY_SETUP(0);
+    EXPECT_EQ(strips.count(), 1);
+    Model_Module::OFF_LINE = false;
+}

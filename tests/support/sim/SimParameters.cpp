@@ -1,0 +1,103 @@
+#include "SimParameters.h"
+
+#include "SimInstrument.h"
+#include "model/LayerIntClass.h"
+#include "protocol/MIDI_codec_Module.h"
+#include "protocol/NRPN_Module.h"
+
+namespace {
+
+constexpr int kProgramDomain = 2;     // SysEx domain of program edit buffers
+constexpr int kCommonParameters = 1;  // parameter-message domains
+constexpr int kLayerParameters = 2;
+
+// The layer parameter at an address: the first (lead) number the address table gives it.
+int layerParameter(int seg, int ins, int pag)
+{
+    if (!NRPN_Module::LayerSetNRPN)
+        NRPN_Module::Set_Layer_NRPN();
+    for (int p = 0; p < NRPN_Module::kLayerAddresses; ++p)
+        if (NRPN_Module::NR_LAY_S[p] == seg && NRPN_Module::NR_LAY_I[p] == ins && NRPN_Module::NR_LAY_P[p] == pag &&
+            seg + pag != 0)
+            return p;
+    return -1;
+}
+
+// The common byte at an address: the parameter whose number is its byte, for bytes of their own.
+int commonByte(int seg, int ins, int pag)
+{
+    for (int n = 0; n < 133; ++n)
+        if (NRPN_Module::Get_Prog_NRPN(n) == std::array<qint64, 3>{seg, ins, pag} && seg + pag != 0)
+            return n;
+    return -1;
+}
+
+}  // namespace
+
+SimParameters::SimParameters(SimInstrument &sim)
+{
+    sim.addHandler([this](const QByteArray &m, SimInstrument &s) { return onMessage(m, s); });
+}
+
+qint64 SimParameters::layerValue(int channel, int layer, int parameter) const
+{
+    LayerIntClass l;
+    l.SETLayer(layer, layers[size_t(channel)][size_t(layer)]);
+    return l.DAT_L[size_t(parameter)];
+}
+
+bool SimParameters::onMessage(const QByteArray &m, SimInstrument &sim)
+{
+    if (m.size() == 3 && (uchar(m[0]) & 0xF0) == 0xB0) {
+        Address &a = address_[uchar(m[0]) & 0x0F];
+        const int cc = uchar(m[1]), v = uchar(m[2]);
+        switch (cc) {
+        case 110: a.dom = v; break;
+        case 111: a.lay = v; break;
+        case 112: a.seg = v; break;
+        case 113: a.ins = v; break;
+        case 114: a.pag = v; break;
+        case 118: a.msb = v; break;
+        case 119: apply(uchar(m[0]) & 0x0F, a, a.msb * 128 + v - 8192); break;
+        default: break;
+        }
+        return true;
+    }
+    // Requests (12 bytes, op 0) for the common block and the layers of a channel's edit buffer.
+    if (m.size() != 12 || uchar(m[1]) != 0x07 || uchar(m[4]) != kProgramDomain || uchar(m[10]) != 0 || uchar(m[7]) >= kChannels)
+        return false;
+    const int ch = uchar(m[7]), sub = uchar(m[8]), idx = uchar(m[9]);
+    QByteArray payload;
+    if (sub == 0 && !common[ch].isEmpty())
+        payload = names[ch].leftJustified(20, '\0', true) + MIDI_codec_Module::Data_Pack(common[ch]);
+    else if (sub == 1 && idx < kLayers && !layers[ch][idx].isEmpty())
+        payload = MIDI_codec_Module::Data_Pack(layers[ch][idx]);
+    else
+        return false;
+    payload.chop(1);  // dataReply closes the message itself
+    sim.reply(sim.dataReply(m, payload));
+    return true;
+}
+
+void SimParameters::apply(int channel, const Address &a, int value)
+{
+    if (a.dom == kLayerParameters && a.lay < kLayers && !layers[channel][a.lay].isEmpty()) {
+        const int p = layerParameter(a.seg, a.ins, a.pag);
+        if (p >= 0) {
+            LayerIntClass l;
+            l.SETLayer(a.lay, layers[channel][a.lay]);
+            l.DAT_L[size_t(p)] = value;
+            layers[channel][a.lay] = l.Collect_Layer(a.lay);
+            ++applied;
+            return;
+        }
+    } else if (a.dom == kCommonParameters && !common[channel].isEmpty()) {
+        const int n = commonByte(a.seg, a.ins, a.pag);
+        if (n >= 0 && n < common[channel].size()) {
+            common[channel][n] = char(value);
+            ++applied;
+            return;
+        }
+    }
+    ++unknown;
+}

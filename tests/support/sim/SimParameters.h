@@ -1,0 +1,37 @@
+#pragma once
+#include <QByteArray>
+#include <array>
+
+class SimInstrument;
+
+// The program edit buffers of a simulated instrument as far as parameter messages reach them:
+// per channel the common block and the layer images (unpacked). It follows the controllers
+// 110-114, 118 and 119 as the instrument does, applies each complete parameter message of the
+// program-common and layer domains to these buffers, and answers requests for the common block
+// and the layers from them.
+class SimParameters
+{
+public:
+    explicit SimParameters(SimInstrument &sim);
+
+    static constexpr int kChannels = 16;
+    static constexpr int kLayers = 33;
+    std::array<QByteArray, kChannels> common;                         // 133 bytes each once set
+    std::array<QByteArray, kChannels> names;                          // 20 bytes each
+    std::array<std::array<QByteArray, kLayers>, kChannels> layers;   // 318 bytes each once set
+
+    // The value of a layer parameter as the buffer holds it (decoded from the image).
+    qint64 layerValue(int channel, int layer, int parameter) const;
+    // Parameter messages applied so far, and those whose address the buffers do not know.
+    int applied = 0;
+    int unknown = 0;
+
+private:
+    struct Address
+    {
+        int dom = 0, lay = 0, seg = 0, ins = 0, pag = 0, msb = 0;
+    };
+    bool onMessage(const QByteArray &m, SimInstrument &sim);
+    void apply(int channel, const Address &a, int value);
+    std::array<Address, kChannels> address_;
+};
