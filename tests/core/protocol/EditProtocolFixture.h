@@ -14,6 +14,8 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/Model_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "protocol/Opcode_Module.h"
+#include "protocol/Sent_Module.h"
 
 // A fresh model and a fresh parameter sender for every test, talking to an in-process instrument
 // port whose traffic the test reads back.
@@ -38,8 +40,19 @@ protected:
         NRPN_Module::NR_Qrn_P = {};
         NRPN_Module::NR_Qrn_On = {};
         MIDI_Module::SysexSend.clear();
+        Opcode_Module::Arm(0, {});
+        Sent_Module::Forget_Replies();
         Diagnostics::clear();
         vyx = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
+    }
+
+    void TearDown() override
+    {
+        Declaration_Module::CUR_CHANNEL = 0;
+        Opcode_Module::Arm(0, {});
+        Opcode_Module::ACK_LayerPlus = 0;
+        Opcode_Module::ACK_BoxPos = 0;
+        Sent_Module::Forget_Replies();
     }
 
     // The controllers of each message sent since the last call, one text per message: the status

@@ -108,7 +108,7 @@ TEST_F(FIFOClassReplies, AnAcknowledgementGoesToAPendingStepOnly)
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);   // the step ran and cleared itself
     EXPECT_EQ(Write_Module::SendSpool->Pointer, 1);
     // The step's own request goes out (the chain of context 0 on the current channel), nothing of the queue.
-    EXPECT_EQ(sent(), QList<QByteArray>{bytes("F0 07 0F 00 0D 00 00 00 00 00 00 F7")});
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0D 00 00 00 00 00 00 F7"}));
 }
 
 TEST_F(FIFOClassReplies, ErrorRepliesReachARunningQueueAndAreDroppedOtherwise)

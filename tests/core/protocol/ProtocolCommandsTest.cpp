@@ -34,7 +34,11 @@ protected:
         Write_Module::SendSpoolON = false;
         Write_Module::SendSpool.reset();
     }
-    void TearDown() override { New_SetupModule::STPPAR = {}; }
+    void TearDown() override
+    {
+        New_SetupModule::STPPAR = {};
+        EditProtocolFixture::TearDown();
+    }
 
     // Lets the simulated instrument's replies reach the dispatcher.
     static void deliver()

@@ -17,6 +17,7 @@
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Opcode_Module.h"
+#include "protocol/Sent_Module.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/SpoolView.h"
 
@@ -29,6 +30,10 @@ void ProtocolFixture::SetUp()
     Write_Module::SendSpool.reset();
     Write_Module::SendSpoolON = false;
     Opcode_Module::ACK_OPCODE = 0;
+    Opcode_Module::ACK_Message.clear();
+    Opcode_Module::ACK_LayerPlus = 0;
+    Opcode_Module::ACK_BoxPos = 0;
+    Sent_Module::Forget_Replies();
     New_FXModule::RecFX_ON = false;
     RecFX_Module::FlagX = 0;
     RecFX_Module::Exchange_A = 0;
