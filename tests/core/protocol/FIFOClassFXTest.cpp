@@ -85,7 +85,8 @@ TEST_F(FIFOClassFX, TheBaseStepOfABoxOperation)
     FX_menu_Module::Copy_FXBox->ToBX_A = 1;
     fifo().Receive_Edit_FX_Chain(baseData("Hall", 4), 33);
     EXPECT_EQ(RecFX_Module::FlagX, 114);
-    EXPECT_EQ(sent().value(0).left(32), QStringLiteral("F0 07 0F 00 0D 00 00 02 11 21 03"));
+    // Edit-buffer sends of FX chains carry location 0; the chain context names the buffer.
+    EXPECT_EQ(sent().value(0).left(32), QStringLiteral("F0 07 0F 00 0D 00 00 00 11 21 03"));
 }
 
 TEST_F(FIFOClassFX, TheModulationWindowTakesTheBaseAndNothingMoves)
