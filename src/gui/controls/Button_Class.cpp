@@ -6,15 +6,11 @@
 #include <QPainter>
 
 #include "controls/ButtonSchemes.h"
+#include "controls/ControlInput.h"
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
 #include "controls/SkinPictures.h"
 #include "listmode/Speech_Module.h"
-
-bool IsClickKey(const QKeyEvent *event)
-{
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
 
 namespace {
 
@@ -169,13 +165,13 @@ void Button_Class::mouseReleaseEvent(QMouseEvent *event)
     CurY = at.y();
     mDown = false;
     repaint();
-    if (InsideWithEdges(CurX, CurY, width(), height()))
+    if (ControlInput::InsideWithEdges(CurX, CurY, width(), height()))
         emit Click();
 }
 
 void Button_Class::keyPressEvent(QKeyEvent *event)
 {
-    if (IsClickKey(event))
+    if (ControlInput::IsClickKey(event))
         emit Click();
     event->ignore();   // the key goes on to the window as well
 }

@@ -71,8 +71,3 @@ private:
     void gallin(QPainter &g, bool down);
     bool opened_ = false;
 };
-
-// Return (13) or Enter (3): the keys that click a drawn button.
-bool IsClickKey(const QKeyEvent *event);
-// A release point inside a control, edges included.
-inline bool InsideWithEdges(qint64 x, qint64 y, qint64 w, qint64 h) { return x >= 0 && x <= w && y >= 0 && y <= h; }

@@ -1,0 +1,171 @@
+#include "EnvASRClass.h"
+
+#include <QFont>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+
+#include "app/Global_Module_Theme.h"
+#include "controls/EnvelopeMath.h"
+#include "controls/ShadedFace.h"
+#include "params/Vyx_Labels_Module.h"
+
+EnvASRClass::EnvASRClass(QWidget *parent) : QWidget(parent) {}
+
+void EnvASRClass::updateScales()
+{
+    ScaleY = EnvelopeMath::ScaleY(EHeight, MaxY, MinY);
+    ScaleX = EnvelopeMath::AsrScaleX(EWidth, MaxX);
+}
+
+void EnvASRClass::Initialize(qint64 left, qint64 top, qint64 width, qint64 height)
+{
+    Eleft = left;
+    ETop = top;
+    EWidth = width;
+    EHeight = height;
+    NumberOfLines = 3;
+    EnvColor_B = Global_Module::GetColor_Envelope_Back();
+    EnvColor_D = Global_Module::GetColor_Envelope_Draw();
+    EnvColor_DA = Global_Module::GetColor_Envelope_Draw_Alt();
+    EnvColor_F = Global_Module::GetColor_Envelope_Fill();
+    EnvColor_FA = Global_Module::GetColor_Envelope_Fill_Alt();
+    EnvColor_G = Global_Module::GetColor_Envelope_Grid();
+    EnvColor_GA = Global_Module::GetColor_Envelope_Grid_Alt();
+    Box[1] = Box[2] = Box[3] = true;
+    updateScales();
+    SLF = ShadedFace::NewPicture(int(EWidth), int(EHeight));
+    SetValueX(1, ValueX[1]);
+    SetValueY(0, 0);
+    SetValueY(1, 0);
+    SetValueY(2, 100);
+    const qint64 H = EHeight, W = EWidth;
+    XY = {0, 0, H + 3, 0, H - 10, XX[1], H - 10, XX[2], 2, XX[3], H - 10, W, H - 10, W, H + 3};
+}
+
+void EnvASRClass::SetValueX(qint64 index, qint64 value)
+{
+    if (index <= 0 || index >= qint64(ValueX.size()))
+        return;
+    ValueX[index] = value;
+    updateScales();
+    EnvelopeMath::RunningX(ValueX, XX, 3, ScaleX);
+    XY[5] = XX[1];
+    XY[7] = XX[2];
+    XY[9] = XX[3];
+}
+
+void EnvASRClass::SetValueY(qint64 index, qint64 value)
+{
+    if (value < 0 || value > MaxY || index < 0 || index >= qint64(ValueY.size()))
+        return;
+    ValueY[index] = value;
+    updateScales();
+    for (int i = 0; i <= 10; ++i)
+        YY[i] = EnvelopeMath::LevelY(EHeight, ValueY[i], ScaleY);
+}
+
+void EnvASRClass::Paint_Me(bool refresh)
+{
+    if (SLF.isNull())
+        return;
+    using ShadedFace::Line;
+    const int W = int(EWidth), H = int(EHeight);
+    QPainter g(&SLF);
+    g.fillRect(0, 0, W, H, EnvColor_B);
+    QPolygon shape;
+    for (int i = 1; i <= 13; i += 2)
+        shape << QPoint(int(XY[i]), int(XY[i + 1]));
+    const QColor fill = AltCol ? EnvColor_FA : EnvColor_F;
+    const QColor line = AltCol ? EnvColor_DA : EnvColor_D;
+    g.setPen(Qt::NoPen);
+    g.setBrush(fill);
+    g.drawPolygon(shape);
+    g.setBrush(Qt::NoBrush);
+    Line(g, int(XX[1]), 0, int(XX[1]), H - 10, fill);
+    Line(g, int(XX[3]), 0, int(XX[3]), H - 10, fill);
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.setPen(QPen(line, 1.2));
+    g.drawPolygon(shape);
+    g.setRenderHint(QPainter::Antialiasing, false);
+    Line(g, int(XX[2]), 2, int(XX[2]), H, line);
+    Line(g, int(XX[1]), H - 10, int(XX[1]), H, EnvColor_B);
+    Line(g, int(XX[3]), H - 10, int(XX[3]), H, EnvColor_B);
+    if (Down) {
+        QFont f = g.font();
+        f.setPointSize(9);
+        g.setFont(f);
+        g.setPen(Qt::white);
+        const qint64 y = YY[DownIndex] < 15 ? 15 : YY[DownIndex];
+        g.drawText(QPoint(int(XX[DownIndex] + 5), int(y)), Vyx_Labels_Module::PEPASR(ValueX[DownIndex]));
+    }
+    Global_Module::SetGlass_1(g, 0, 0, W, H, 46);
+    g.end();
+    if (refresh)
+        reDraw(false);
+}
+
+void EnvASRClass::reDraw(bool) { update(); }
+
+void EnvASRClass::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (opened_)
+        return;
+    opened_ = true;
+    Initialize(5, 5, width() - 9, height() - 9);
+    Paint_Me(false);
+}
+
+void EnvASRClass::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    ShadedFace::SunkenFrame(g, width(), height());
+    if (!SLF.isNull())
+        g.drawImage(int(Eleft), int(ETop), SLF);
+}
+
+void EnvASRClass::mousePressEvent(QMouseEvent *event)
+{
+    const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
+    DragOn = false;
+    for (qint64 i = 0; i <= NumberOfLines + 1 && i < qint64(Box.size()); ++i) {
+        if (Box[i] && XX[i] + Eleft - 6 < x && x < XX[i] + Eleft + 6) {
+            DownIndex = i;
+            Down = true;
+            CurrentY = y;
+            CurrentX = x;
+            DragOn = true;
+            DValX = ValueX[i];
+            DvalY = ValueY[i];
+            event->accept();
+            return;
+        }
+    }
+    event->ignore();
+}
+
+void EnvASRClass::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!DragOn)
+        return;
+    const qint64 x = qint64(event->position().x());
+    if (x == xxx) {
+        Paint_Me(true);
+        return;
+    }
+    xxx = x;
+    const qint64 v = EnvelopeMath::DragValue(DValX, x - CurrentX, MaxX);
+    if (v == ValueX[DownIndex])
+        return;
+    SetValueX(DownIndex, v);
+    emit ValueChangedX(DownIndex, ValueX[DownIndex]);
+    Paint_Me(true);
+}
+
+void EnvASRClass::mouseReleaseEvent(QMouseEvent *)
+{
+    DragOn = false;
+    Down = false;
+    Paint_Me(true);
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <QImage>
+
+// Painters of the skinned panel frames: the middle and edges laid as tiles, the corners last,
+// nothing stretched. Each fills a host's backdrop picture at the picture's own size.
+namespace Graphics_Module {
+
+void PunchSkin_PB(QImage &target);
+// The same full frame; the glass amount and style change nothing.
+void PunchGroupSkin(QImage &target, qint64 glass, qint64 style);
+void PunchSkinPBL(QImage &target);
+void PunchSkinPBR(QImage &target);
+void PunchFxcSkin(QImage &target);
+
+}  // namespace Graphics_Module

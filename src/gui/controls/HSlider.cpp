@@ -1,0 +1,110 @@
+#include "HSlider.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "app/Win_Manage_Module.h"
+#include "controls/ControlInput.h"
+#include "controls/EnvelopeMath.h"
+#include "controls/QtColours.h"
+#include "controls/ShadedFace.h"
+#include "controls/SkinPictures.h"
+
+void HSlider::setValue(qint64 v)
+{
+    if (v < mMin)
+        v = mMin;
+    if (v > mMax)
+        v = mMax;
+    mValue = v;
+    reDraw(false);
+}
+
+float HSlider::Range() const { return EnvelopeMath::Scale(double(mMax - mMin), double(width() - 14)); }
+
+void HSlider::Increment(qint64 step)
+{
+    const qint64 n = Value() + step;
+    if (n < Min() || n > Max() || n == mValue)
+        return;
+    setValue(n);
+    emit Change(Value());
+}
+
+qint64 HSlider::GetValueS(qint64 x) const
+{
+    return Min() + qint64(std::floor(double(x - 6) * double(Range())));
+}
+
+double HSlider::ThumbX() const
+{
+    const float range = Range();
+    return range == 0.0f ? 1.0 : double(mValue - Min()) / double(range) + 1.0;
+}
+
+void HSlider::reDraw(bool) { update(); }
+
+void HSlider::PaintSlidH(QPainter &g)
+{
+    using ShadedFace::Line;
+    const int W = width(), H = height();
+    QImage pic = ShadedFace::NewPicture(W, H);
+    QPainter p(&pic);
+    p.fillRect(0, 0, W, H, HexColour(0x241F1C));
+    const QColor dark = HexColour(0x463E40), light = HexColour(0x76676B);
+    Line(p, 1, 0, W - 2, 0, dark);
+    Line(p, 0, 1, 0, H - 2, dark);
+    Line(p, 8, H / 2, W - 10, H / 2, dark);
+    Line(p, 1, H - 1, W - 2, H - 1, light);
+    Line(p, W - 1, 1, W - 1, H - 2, light);
+    p.drawImage(QPointF(ThumbX(), 1), SkinPictures::Get(QStringLiteral("slidTinyH")));
+    p.end();
+    g.drawImage(0, 0, pic);
+}
+
+void HSlider::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    PaintSlidH(g);
+}
+
+void HSlider::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        const float range = Range();
+        const qint64 pos = range == 0.0f ? 1 : qint64(double(mValue - Min()) / double(range)) + 1;
+        Increment(pos + 6 > qint64(event->position().x()) ? -1 : 1);
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void HSlider::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    qint64 v = GetValueS(qint64(event->position().x()));
+    if (v > mMax)
+        v = mMax;
+    if (v < mMin)
+        v = mMin;
+    if (v == nValue)
+        return;
+    nValue = v;
+    emit Change(v);
+    setValue(v);
+}
+
+void HSlider::wheelEvent(QWheelEvent *event)
+{
+    const qint64 s = Win_Manage_Module::Pref_Control[0];
+    const int dy = ControlInput::WheelDown(event);
+    if (dy < 0)
+        Increment(-s);
+    else if (dy > 0)
+        Increment(s);
+    event->ignore();
+}

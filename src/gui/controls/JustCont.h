@@ -1,0 +1,91 @@
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+
+// The number selector: a sunken value field reading "Layer n" or "Zone n" with a small arrow.
+// A click on the field pops up the current program's layers or the current setup's zones, the
+// wheel steps the value; either is reported through ValueChanged, and the host sets the range
+// and value back once it has switched. The class also lays out five further kinds (LED, slider,
+// knob, vertical slider, value label) but paints only the value field kind (0).
+class JustCont : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit JustCont(QWidget *parent = nullptr) : QWidget(parent) {}
+
+    qint64 mValue = 0;
+    qint64 Min = 0, Max = 0;
+    QString Caption;
+    float Range = 0;
+    QString ValueLabel;
+    qint64 Param = 0;
+    qint64 CntType = 0;
+    qint64 ValueLabIndex = 0;
+    qint64 SliderZone = 0;
+    qint64 Offset = 0;
+    qint64 KnobIndex = 0;
+    qint64 KnLeft = 0;
+    qint64 CapLeft = 0;
+    QImage LabP;
+    qint64 Align = 0;
+    qint64 KnTop = 0;
+    qint64 BackValue = 0;
+    qint64 SliderSize = 0;
+    bool HasBevel = false;
+    qint64 nValue = 0;
+    qint64 ValueLabWidth = 0;
+    qint64 ParamType = 0;
+    QColor LayParCaptionColor, LayParCntColor, LayParLabColor;
+    qint64 LayParCntFontSize = 0;
+    qint64 DownB = 0;
+    qint64 sValue = 0;
+    qint64 Cur_X = 0, Cur_Y = 0;
+    bool HasCaption = false;
+    qint64 CommandType = 0;   // 0 a plain number, 1 a layer, 2 a zone
+    qint64 KnobType = 0;
+    QColor SliderColor = QColor(0x14, 0x14, 0x16);
+    // Index in a control array; −1 for a control placed on its own.
+    qint64 ControlIndex = -1;
+    // Asked before the list pops up; true keeps the built-in list closed.
+    std::function<bool()> ShowMenu;
+
+    qint64 Value() const { return mValue; }
+    void setValue(qint64 v);
+    qint64 ValueQ() const { return mValue; }
+    void setValueQ(qint64 v);
+
+    void SetMinMax(qint64 min, qint64 max);
+    void SetValue(qint64 value);
+    void Increment(qint64 step);
+    void PutValue(qint64 value);
+    void SetCaption(QPainter &g, const QString &text);
+    void ValueLab(QPainter &g, const QString &text);
+    void DrawBevel(qint64 width, qint64 height);
+    qint64 GetValueV(qint64 y) const;
+    void Init();
+    void SetMenus(qint64 dx, qint64 dy);
+    void MakeBevel() {}
+    void reDraw(bool erase);
+
+signals:
+    void ValueChanged(qint64 value);
+    void Right_Click();
+    void Mouse_UP(qint64 value);
+    void Pop_Cnt();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void Repaint(QPainter &g);
+    QString valueText(qint64 value) const;
+    QPoint pressGlobal_;
+    bool opened_ = false;
+};

@@ -1,0 +1,81 @@
+#include "LayButtonClass.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/ControlInput.h"
+#include "controls/ControlTexts.h"
+#include "controls/ShadedFace.h"
+#include "listmode/Speech_Module.h"
+
+void LayButtonClass::setCaption(const QString &text)
+{
+    mCaption = text;
+    CapLeft = NotCentered ? 6 : ControlTexts::EstimatedLeft(width(), text, 5.5);
+    reDraw(false);
+}
+
+void LayButtonClass::SetValue(bool selected)
+{
+    mValue = selected;
+    reDraw(false);
+}
+
+void LayButtonClass::InFocus() { Speech_Module::Talk((iTalk + QLatin1Char(' ') + mCaption).toUtf8()); }
+
+void LayButtonClass::reDraw(bool) { update(); }
+
+void LayButtonClass::PicUp(QPainter &g)
+{
+    ShadedFace::Raised(g, width(), height(), {RC, GC, BC});
+    ShadedFace::Caption(g, 4, int(FontSize + FondOffset), mCaption, TextColor, qreal(FontSize), false);
+}
+
+void LayButtonClass::PicDn(QPainter &g)
+{
+    ShadedFace::Pressed(g, width(), height(), {RC, GC, BC});
+    ShadedFace::Caption(g, 5, int(FontSize + FondOffset + 1), mCaption, TextColor, qreal(FontSize), false);
+}
+
+void LayButtonClass::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    if (mValue || mDown)
+        PicDn(g);
+    else
+        PicUp(g);
+}
+
+void LayButtonClass::mousePressEvent(QMouseEvent *event)
+{
+    mDown = true;
+    repaint();
+    event->accept();
+}
+
+void LayButtonClass::mouseReleaseEvent(QMouseEvent *event)
+{
+    mDown = false;
+    repaint();
+    if (ControlInput::InsideWithEdges(qint64(event->position().x()), qint64(event->position().y()), width(), height()))
+        emit Click();
+}
+
+void LayButtonClass::keyPressEvent(QKeyEvent *event)
+{
+    if (ControlInput::IsClickKey(event))
+        emit Click();
+    event->ignore();
+}
+
+void LayButtonClass::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    InFocus();
+}
+
+void LayButtonClass::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    reDraw(false);
+}
