@@ -40,8 +40,6 @@ signals:
     void masterEditStateChanged();
     // The instrument reported the program, volume, pan and enable of its channels.
     void channelProgramsChanged();
-    // ... and the current channel's program differs from what the editor had.
-    void currentChannelProgramChanged(int channel, int program);
     // An identity request is going out: the MIDI status shows "Not Connected" until an answer.
     void midiOffLine();
     // A supported instrument answered the identity request; text names it (begins with a blank).

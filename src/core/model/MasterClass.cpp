@@ -1,10 +1,13 @@
 #include "MasterClass.h"
 
 #include "FXParameterBlock.h"
+#include "Select_Prg_Program.h"
 #include "VyxClass.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/Win_Manage_Module.h"
 #include "files/Loader_declar.h"
 #include "protocol/MIDI_codec_Module.h"
 #include "protocol/NRPN_Module.h"
@@ -95,6 +98,18 @@ void MasterClass::UnpackVolp()
         MasterVolume[n] = sign8(at(8 * n + 6));
     }
     emit NOTIFY().channelProgramsChanged();
-    if (Declaration_Module::CUR_Prg.at(cur) != old)
-        emit NOTIFY().currentChannelProgramChanged(cur, Declaration_Module::CUR_Prg.at(cur));
+    // In program mode the editor follows a program change made on the instrument.
+    if (Win_Manage_Module::Vyx_Mode == 0 && Declaration_Module::CUR_Prg.at(cur) != old)
+        Vyx_Program_Setup_Module::Select_Prg_Program(cur, Declaration_Module::CUR_Prg.at(cur));
+}
+
+QString MasterClass::ChannelCaption(int n)
+{
+    const int program = Declaration_Module::CUR_Prg.at(n);
+    QByteArray name;
+    if (Declaration_Module::VyxOBJ && program >= 0 && program < VyxClass::kStoreEntries)
+        name = Declaration_Module::VyxOBJ->Program(program).Name();
+    return QStringLiteral("%1:  %2%3")
+        .arg(n + 1, 2, 10, QLatin1Char('0'))
+        .arg(Vyx_Program_Setup_Module::BANKNOPROGNO(program), QString::fromLatin1(name));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     void SetFX(const QByteArray &text);
     void setEDIT(const QByteArray &text);
     void UnpackVolp();
+    // The caption of channel n's button: its number, the bank and number of its program and the
+    // stored program's name.
+    static QString ChannelCaption(int n);
 
     qint64 get_Ed_last_setup() const { return byteAt(2) * 256 + byteAt(3); }
     qint64 get_Ed_last_channel() const { return byteAt(4); }
