@@ -20,6 +20,9 @@ constexpr int kHeaderSize = EditHeader::kSize;
 
 int byteAt(const QByteArray &m, int i) { return uchar(m.at(i)); }
 
+// The queues waiting in their windows, the innermost last.
+QList<SpoolClass *> waiting;
+
 struct SummaryLine { qint64 kind; const char *label; };
 // The labels are the system's own, blanks included.
 constexpr SummaryLine kSummaryLines[] = {
@@ -45,6 +48,7 @@ SpoolClass::SpoolClass()
 
 SpoolClass::~SpoolClass()
 {
+    waiting.removeOne(this);
     if (loop_)
         loop_->quit();
 }
@@ -171,7 +175,9 @@ void SpoolClass::RunModal()
     if (Write_Module::SendSpoolON && Count > 0) {
         QEventLoop loop;
         loop_ = &loop;
+        waiting.append(this);
         loop.exec();
+        waiting.removeOne(this);
         loop_ = nullptr;
     }
     replyTimer_.stop();
@@ -184,6 +190,13 @@ void SpoolClass::WindowClosed()
     replyTimer_.stop();
     if (loop_)
         loop_->quit();
+}
+
+void SpoolClass::ViewClosed(SpoolView *view)
+{
+    for (SpoolClass *spool : QList<SpoolClass *>(waiting))
+        if (spool->WindX == view)
+            spool->WindowClosed();
 }
 
 void SpoolClass::Send()
@@ -251,8 +264,11 @@ void SpoolClass::VyxERRORMESS(const QByteArray &reply)
 
 void SpoolClass::TimedOut()
 {
-    if (!Write_Module::SendSpoolON)
+    // A queue that a newer one replaced has nothing in flight of its own: it only stops waiting.
+    if (!Write_Module::SendSpoolON || Write_Module::SendSpool.get() != this) {
+        WindowClosed();
         return;
+    }
     const QString text = noReplyText();
     setStatus(text);
     Diagnostics::log(QStringLiteral("send queue: no reply to message %1 of %2").arg(Pointer).arg(Count));

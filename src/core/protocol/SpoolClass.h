@@ -51,6 +51,8 @@ public:
 
     // The user closed the window: the modal wait ends.
     void WindowClosed();
+    // A window closed: every queue waiting in it stops waiting (also one a newer queue replaced).
+    static void ViewClosed(SpoolView *view);
     // True while the queue waits in Start.
     bool isRunning() const { return loop_ != nullptr; }
 

@@ -117,8 +117,7 @@ void SpoolWindow::done(int result)
 {
     QDialog::done(result);
     // However it closed, the queue that waits on this window stops waiting.
-    if (Write_Module::SendSpool && Write_Module::SendSpool->WindX == this)
-        Write_Module::SendSpool->WindowClosed();
+    SpoolClass::ViewClosed(this);
 }
 
 namespace SpoolWindows {

@@ -2,6 +2,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "protocol/SpoolClass.h"
 #include "protocol/SpoolView.h"
 
 // Records what a send queue shows, as lines of one shared event log, so a test can check the
@@ -20,7 +21,12 @@ public:
     }
     void setMaximum(int m) override { maximum = m; }
     void setValue(int v) override { log_.append(QStringLiteral("value %1").arg(v)); }
-    void closeAfter(int) override { log_.append(QStringLiteral("close")); }
+    // Closes at once, as the window does when its timer fires.
+    void closeAfter(int) override
+    {
+        log_.append(QStringLiteral("close"));
+        SpoolClass::ViewClosed(this);
+    }
     void showModal(bool hideRange) override { log_.append(hideRange ? "show without range" : "show"); }
     void hideWindow() override { log_.append(QStringLiteral("hide")); }
 

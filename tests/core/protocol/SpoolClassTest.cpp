@@ -217,3 +217,22 @@ TEST_F(SpoolClassTest, SummarisesObjectKindsWithAtLeastTwoObjects)
     spool.Start(0);
     EXPECT_EQ(spool.List, QStringLiteral("Programs 2\nAlgs:    3\n"));
 }
+
+TEST_F(SpoolClassTest, AQueueReplacedByANewerOneStopsWaitingWhenTheWindowCloses)
+{
+    queue(2);
+    const std::shared_ptr<SpoolClass> first = Write_Module::SendSpool;
+    bool started = false;
+    sim->addHandler([this, &started](const QByteArray &, SimInstrument &) {
+        if (!started) {
+            started = true;
+            // A sender replaces the running queue and starts its own in the same window.
+            QTimer::singleShot(0, [this] { queue(1).Start(1); });
+        }
+        return false;
+    });
+    first->Start(1);
+    EXPECT_FALSE(first->isRunning());
+    EXPECT_NE(Write_Module::SendSpool, first);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+}
