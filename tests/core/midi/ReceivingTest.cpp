@@ -86,3 +86,14 @@ TEST_F(Receiving, DeliveriesPendingWhenThePortsAreReopenedAreDropped)
     runEvents();
     EXPECT_EQ(hex(Vyx_MIDI_Module::MINM), "F0 02 F7");
 }
+
+TEST_F(Receiving, ResetsGiveFreshDispatcherAndTransferObjects)
+{
+    Vyx_MIDI_Declarations_Module::Reset_IOI();
+    ObjectModule::I_O_I->Ob_ID = 77;
+    const FIFOClass *before = Vyx_MIDI_Declarations_Module::FIFO.get();
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    Vyx_MIDI_Declarations_Module::Reset_IOI();
+    EXPECT_NE(Vyx_MIDI_Declarations_Module::FIFO.get(), before);
+    EXPECT_EQ(ObjectModule::I_O_I->Ob_ID, 0);
+}
