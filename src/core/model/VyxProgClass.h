@@ -111,6 +111,10 @@ public:
     QStringList CommonCaptions(bool programWindow) const;
     // The three lines of the layer editor's display: number and name, layer category, empty.
     QStringList LayerCaptions(int layer) const;
+    // The channel's header (bank and number of its program, then the name) and the caption of its
+    // button in the channel bar.
+    QString ChannelHeader(int channel) const;
+    QString ChannelButtonCaption(int channel) const;
     void Bring_Program(int channel);
     void Display_Layer(int channel, int layer);
     void Set_Summary(int channel, int layer);

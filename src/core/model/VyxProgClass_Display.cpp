@@ -3,6 +3,7 @@
 
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "files/Loader_declar.h"
@@ -39,6 +40,16 @@ QStringList VyxProgClass::LayerCaptions(int layer) const
 {
     return {QStringLiteral("%1   %2").arg(layer + 1, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(LAY_X.at(layer).Layer_Name)),
             categoryName(Program_Banks_Module::CategoryPrg_L, LayerCatM.at(layer)), QString()};
+}
+
+QString VyxProgClass::ChannelHeader(int channel) const
+{
+    return Vyx_Program_Setup_Module::BANKNOPROGNO(Declaration_Module::CUR_Prg.at(channel)) + QString::fromLatin1(pName);
+}
+
+QString VyxProgClass::ChannelButtonCaption(int channel) const
+{
+    return QStringLiteral("%1:  %2").arg(channel + 1, 2, 10, QLatin1Char('0')).arg(ChannelHeader(channel));
 }
 
 void VyxProgClass::Bring_Program(int channel)

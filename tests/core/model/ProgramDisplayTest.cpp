@@ -161,6 +161,8 @@ TEST_F(ProgramDisplay, DisplayLines)
     b.CopyFrom_Common("Rhodes", c);
     EXPECT_EQ(b.CommonCaptions(true), (QStringList{"Rhodes", "E. Piano", "Clavier", "Layers:3", ""}));
     EXPECT_EQ(b.CommonCaptions(false)[3], QString());
+    Declaration_Module::CUR_Prg[0] = 129;
+    EXPECT_EQ(b.ChannelButtonCaption(0), QStringLiteral("01:  BS2: 001   Rhodes"));
     c[5] = char(200);
     b.CopyFrom_Common("Odd", c);
     EXPECT_EQ(b.CommonCaptions(true).mid(1, 2), (QStringList{"", ""}));
