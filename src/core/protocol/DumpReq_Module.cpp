@@ -1,6 +1,9 @@
 #include "DumpReq_Module.h"
 
+#include "IOClass.h"
 #include "Model_Module.h"
+#include "ObjectModule.h"
+#include "app/ProgressView.h"
 #include "Off_Line_Module.h"
 #include "app/Declaration_Module.h"
 #include "model/VyxClass.h"
@@ -13,6 +16,7 @@ namespace {
 
 enum Domain { Program = 2, Master = 4, Algorithm = 5, Setup = 11, FXPreset = 12, FXChain = 13 };
 enum Operation { Request = 0x00, Store = 0x11 };
+constexpr qint64 kFXChainKind = 156;
 
 // The read-back actions of the transfer-progress window.
 enum ReadBack { ReadAlg = 500, ReadFXChain = 501, ReadProgram = 506, ReadSetup = 508 };
@@ -104,6 +108,18 @@ void ASK_ROM_PROGRAM(qint64 id) { readBack(ReadProgram, id); }
 void ASK_ROM_SETUP(qint64 id) { readBack(ReadSetup, id); }
 void ASK_ROM_FXCHAIN(qint64 id) { readBack(ReadFXChain, id); }
 void ASK_ROM_ALG(qint64 id) { readBack(ReadAlg, id); }
+
+void ASK_ROM_FXCHAIN_WRITE(qint64 id, ProgressView *dialog)
+{
+    if (id < 1)
+        return;
+    if (dialog)
+        dialog->setStatusText(QStringLiteral("Receiving FX Chain..."));
+    if (!ObjectModule::I_O_I)
+        ObjectModule::I_O_I = std::make_unique<IOClass>();
+    ObjectModule::I_O_I->PREPARE_CONTROLS(dialog);
+    ObjectModule::I_O_I->REQUEST_ROM_ONE(kFXChainKind, id, id, 0, 0);
+}
 
 void WRITE_MASTER() { MIDI_Module::Send_sysex(true, message(0, Master, 0, 0, 0, Store)); }
 

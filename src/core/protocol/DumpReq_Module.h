@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+class ProgressView;
+
 // Dump requests of the edit protocol: each asks the instrument for one block of an edit buffer
 // (ID 0; where = the channel, or 0 for the setup and master buffers) or of a stored object
 // (where = 20h). Every request is the 12-byte message F0 07 model device domain bank number where
@@ -49,6 +51,10 @@ void ASK_ROM_PROGRAM(qint64 id);
 void ASK_ROM_SETUP(qint64 id);
 void ASK_ROM_FXCHAIN(qint64 id);
 void ASK_ROM_ALG(qint64 id);
+
+// Reads a just-written FX chain back through the FX chain write dialog's own status line, progress
+// bar and close timer; returns at once, the dialog ends with the transfer.
+void ASK_ROM_FXCHAIN_WRITE(qint64 id, ProgressView *dialog);
 
 // Stores the master settings on the instrument.
 void WRITE_MASTER();

@@ -53,6 +53,20 @@ void send(qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &p
 
 FIFOClass *fifo() { return Vyx_MIDI_Declarations_Module::FIFO.get(); }
 
+// The setup and master FX blocks: the payload given, or the buffer's own packing when none is.
+void sendFXBlock(qint64 type, const QByteArray &payload, const QByteArray &packed, const char *what, qint64 op,
+                 bool echo, void (FIFOClass::*handler)(const QByteArray &))
+{
+    const QByteArray data = payload.isEmpty() ? packed : payload;
+    if (data.isEmpty()) {
+        Diagnostics::log(QStringLiteral("%1 FX not sent: no buffer to pack it from").arg(QLatin1String(what)));
+        return;
+    }
+    send(type, 0, 1, 0, data, op);
+    if (echo && fifo())
+        (fifo()->*handler)(data);
+}
+
 VyxProgClass *programBuffer(qint64 channel, const char *what)
 {
     if (channel < 0 || channel > 15 || !Program_Banks_Module::VyxEDIT[size_t(channel)]) {
@@ -154,32 +168,16 @@ void Send_Edit_Prog_VPS(qint64 channel, const QByteArray &block, qint64 op, bool
 
 void Send_Edit_SetupFX(const QByteArray &payload, qint64 op, bool echo)
 {
-    QByteArray data = payload;
-    if (data.isEmpty()) {
-        if (!Program_Banks_Module::VyxSET) {
-            Diagnostics::log(QStringLiteral("setup FX not sent: no setup edit buffer"));
-            return;
-        }
-        data = Program_Banks_Module::VyxSET->PackFX();
-    }
-    send(Setup, 0, 1, 0, data, op);
-    if (echo && fifo())
-        fifo()->Receive_Edit_Setup_FX(data);
+    VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
+    sendFXBlock(Setup, payload, setup ? setup->PackFX() : QByteArray(), "setup", op, echo,
+                &FIFOClass::Receive_Edit_Setup_FX);
 }
 
 void Send_Edit_MasterFX(const QByteArray &payload, qint64 op, bool echo)
 {
-    QByteArray data = payload;
-    if (data.isEmpty()) {
-        if (!Declaration_Module::VyxMASTER) {
-            Diagnostics::log(QStringLiteral("master FX not sent: no master buffer"));
-            return;
-        }
-        data = Declaration_Module::VyxMASTER->PackFX();
-    }
-    send(Master, 0, 1, 0, data, op);
-    if (echo && fifo())
-        fifo()->Receive_Edit_Master_FX(data);
+    MasterClass *master = Declaration_Module::VyxMASTER;
+    sendFXBlock(Master, payload, master ? master->PackFX() : QByteArray(), "master", op, echo,
+                &FIFOClass::Receive_Edit_Master_FX);
 }
 
 void Send_Edit_FXBase(qint64 chain, const QByteArray &payload, qint64 op, bool echo)

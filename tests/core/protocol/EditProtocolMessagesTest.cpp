@@ -2,6 +2,7 @@
 
 #include "EditProtocolFixture.h"
 #include "HexBytes.h"
+#include "RecordingProgressView.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/ObjectModule.h"
@@ -119,4 +120,16 @@ TEST_F(EditProtocolMessages, ReadBacksRunInTheProgressWindow)
     EXPECT_EQ(windows.calls, (QStringList{"M_BAR_PN.ShowRecR 506 -1 0 0 1", "M_BAR_PN.ShowRecR 508 -1 0 0 1030",
                                           "M_BAR_PN.ShowRecR 501 -1 0 0 7000", "M_BAR_PN.ShowRecR 500 -1 0 0 12"}));
     EXPECT_TRUE(takeSysex().isEmpty());
+}
+
+TEST_F(EditProtocolMessages, WrittenFXChainIsReadBackInTheWriteDialog)
+{
+    RecordingProgressView dialog;
+    ASK_ROM_FXCHAIN_WRITE(0, &dialog);
+    EXPECT_TRUE(takeSysex().isEmpty());
+    ASK_ROM_FXCHAIN_WRITE(300, &dialog);
+    EXPECT_EQ(dialog.texts.value(0), "Receiving FX Chain...");
+    const QList<QByteArray> sent = takeSysex();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(hex(sent[0]), "F0 07 0F 00 5A 20 00 1C 01 2C 02 F7");  // open FX chain 300
 }

@@ -5,6 +5,7 @@
 #include "EditProtocolFixture.h"
 #include "HexBytes.h"
 #include "midi/MIDIInThruClass.h"
+#include "protocol/Master_Module.h"
 #include "protocol/NRPN_Addresses.h"
 #include "setup/New_SetupModule.h"
 
@@ -56,7 +57,7 @@ TEST_F(ParameterMessages, FullAddressMessageBytes)
 {
     Send_NRPN_Any(1, 2, 0, 0, 0, 0, 0);
     vyx->clearReceived();
-    Send_NRPN_Any(0, 11, 5, 0, 3, 1, 1);
+    Master_Module::AL_Input_no(0, 5, 2, 1);
     QByteArray all;
     for (const QByteArray &m : vyx->takeReceived())
         all += m;
@@ -311,4 +312,33 @@ TEST_F(ParameterMessages, NoTwoParametersOfADomainShareAnAddress)
     };
     pagesOnce(NRPN_Addresses::kMasterCommon, "master common");
     pagesOnce(NRPN_Addresses::kMasterMIDI, "master MIDI");
+}
+
+TEST_F(ParameterMessages, AlgorithmEditSteps)
+{
+    using namespace Master_Module;
+    struct Case { const char *what; std::function<void()> send; const char *message; };
+    const Case cases[] = {
+        {"editing begins", [] { COM_ALGEnter(0, 5); }, "0 11 5 0 0 6 0"},
+        {"one input fewer", [] { AL_Input_no(0, 5, 2, 0); }, "0 11 5 0 3 1 -1"},
+        {"an input button with a third state", [] { AL_Input_no(0, 5, 2, 2); }, ""},
+        {"one output more", [] { AL_Output_no(0, 5, 1, 1); }, "0 11 5 0 2 3 1"},
+        {"an output button with a third state", [] { AL_Output_no(0, 5, 1, 3); }, ""},
+        {"last connection one step down", [] { AL_Connect_no(0, 5, 9, -1); }, "0 11 5 0 10 5 -1"},
+        {"output mode", [] { AL_Out_Mode(0, 5, 1); }, "0 11 5 0 0 4 1"},
+        {"store as 2560", [] { COM_ALGSave(0, 5, 2560); }, "0 11 5 0 0 7 2560"},
+        {"store as 1", [] { COM_ALGSave(0, 5, 1); }, "0 11 5 0 0 7 1"},
+        {"editing ends", [] { COM_ALGLeave(0, 5); }, "0 11 5 0 0 8 0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.send();
+        const QStringList sent = takeParameters();
+        EXPECT_EQ(sent, *c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
+    }
+    // 2560 travels as 118 = 84, 119 = 0.
+    COM_ALGSave(0, 5, 2560);
+    const QList<QByteArray> pair = vyx->takeReceived();
+    ASSERT_GE(pair.size(), 2);
+    EXPECT_EQ(hex(pair[pair.size() - 2] + pair.last()), "B0 76 54 B0 77 00");
 }
