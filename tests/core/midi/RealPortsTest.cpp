@@ -111,7 +111,8 @@ protected:
 TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
 {
     ASSERT_EQ(MidiBackend::current()->apiName().toUpper().toStdString(), "JACK");
-    JackPeer peer;
+    auto owner = std::make_unique<JackPeer>();
+    JackPeer &peer = *owner;
     if (!jackCarriesMessages(peer))
         GTEST_SKIP() << "the JACK server carries no messages (overloaded or stuck); real-port test not run";
     MidiBackend *backend = MidiBackend::current();
@@ -157,4 +158,17 @@ TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
     ASSERT_TRUE(QTest::qWaitFor([] { return !Vyx_MIDI_Module::MINM.isEmpty(); }, 5000));
     EXPECT_EQ(Vyx_MIDI_Module::MINM, big);
     EXPECT_EQ(input->offGuiThread, 0);
+
+    // The other program goes away: its ports are closed cleanly and the editor is off line again.
+    Global_Module::offline = true;
+    owner.reset();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            MIDI_OSX_Module::Watch_Ports();
+            return !MIDI_OSX_Module::outport && MIDI_OSX_Module::currentSource.isEmpty();
+        },
+        5000));
+    EXPECT_FALSE(Global_Module::offline);
+    MIDI_Module::Send_sysex(true, MIDI_Module::IdentityRequest);  // reported, not a crash
+    EXPECT_TRUE(Diagnostics::lines().join('\n').contains("no MIDI output"));
 }
