@@ -6,6 +6,7 @@
 #include "EditHeader.h"
 #include "FIFOClass.h"
 #include "SpoolView.h"
+#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
 #include "files/Write_Module.h"
@@ -331,6 +332,6 @@ void SpoolClass::MakeList()
             if (itemType.value(i) == line.kind)
                 ++objects;
         if (objects >= 2)
-            List += QString::fromLatin1(line.label) + QString::number(objects) + QLatin1Char('\n');
+            List += QString::fromLatin1(line.label) + QString::number(objects) + Declaration_Module::NL;
     }
 }

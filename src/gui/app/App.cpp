@@ -32,6 +32,7 @@
 #include "performance/ChordClass.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
+#include "protocol/SpoolWindow.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ void App::Open_Editor()
 {
     WindowRequests::install(&AppWindowRequests::instance());
     MIDI_IOWindow::Install();
+    SpoolWindows::Install();
     Win_Manage_Module::Pref_Control[0] = 1;
     Declaration_Module::MIDIVolume = 100;
     Declaration_Module::Octave = 60;
