@@ -19,6 +19,7 @@
 #include "app/Win_Manage_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "controls/Visual_Par_Module.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/HMAIN.h"
@@ -196,6 +197,7 @@ void App::Open_Editor()
     algorithmDiagram = std::make_unique<AlgControl>();
     Alg_Fun_Module::AlgCnt = algorithmDiagram.get();
     Program_Banks_Module::SetLayerMap();
+    MacModule::LoadAllControlSupport = &Visual_Par_Module::LoadAllControlSupport;
     MacModule::StartMeUp();
     hide({"Separator1", "EditUndo", "EditRedo"});
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);

@@ -126,10 +126,7 @@ QImage ButtonLayerClass::SetGain() const
     {
         QPainter g(&pic);
         g.drawImage(0, 0, LabP[0]);
-        QFont f = g.font();
-        f.setPointSize(11);
-        f.setBold(false);
-        g.setFont(f);
+        g.setFont(ShadedFace::DefaultFont(11));
         g.setPen(HexColour(0xCFCFCF));
         g.drawText(QPoint(8, 11), CapGain);
     }
@@ -144,9 +141,7 @@ QImage ButtonLayerClass::SetPan() const
     {
         QPainter g(&pic);
         g.drawImage(0, 0, LabP[1]);
-        QFont f = g.font();
-        f.setPointSize(11);
-        g.setFont(f);
+        g.setFont(ShadedFace::DefaultFont(11));
         g.setPen(HexColour(0xCFCFCF));
         g.drawText(QPoint(9, 11), CapPan);
     }
@@ -187,8 +182,7 @@ void ButtonLayerClass::ensureBuffer()
 
 void ButtonLayerClass::drawArea(const QImage &area, int x, int y)
 {
-    if (BUFF.isNull())
-        BUFF = ShadedFace::NewPicture(10, 10);
+    ensureBuffer();
     QPainter g(&BUFF);
     g.drawImage(x, y, area);
     g.end();
@@ -373,7 +367,8 @@ void ButtonLayerClass::mousePressEvent(QMouseEvent *event)
 
 void ButtonLayerClass::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!MDown)
+    // Only the release of a press this strip took on its body counts.
+    if (!held_)
         return;
     const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
     const qint64 W = width(), H = height();

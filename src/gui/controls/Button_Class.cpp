@@ -16,10 +16,7 @@ namespace {
 
 qreal captionWidth(const QString &text, qint64 size, bool bold)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(size > 0 ? qreal(size) : 1);
-    f.setBold(bold);
-    return QFontMetricsF(f).horizontalAdvance(text);
+    return QFontMetricsF(ShadedFace::ArialFont(qreal(size), bold)).horizontalAdvance(text);
 }
 
 }  // namespace

@@ -92,9 +92,7 @@ void EnvASRClass::Paint_Me(bool refresh)
     Line(g, int(XX[1]), H - 10, int(XX[1]), H, EnvColor_B);
     Line(g, int(XX[3]), H - 10, int(XX[3]), H, EnvColor_B);
     if (Down) {
-        QFont f = g.font();
-        f.setPointSize(9);
-        g.setFont(f);
+        g.setFont(ShadedFace::DefaultFont(9));
         g.setPen(Qt::white);
         const qint64 y = YY[DownIndex] < 15 ? 15 : YY[DownIndex];
         g.drawText(QPoint(int(XX[DownIndex] + 5), int(y)), Vyx_Labels_Module::PEPASR(ValueX[DownIndex]));

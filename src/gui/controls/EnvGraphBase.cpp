@@ -125,9 +125,7 @@ void EnvGraphBase::Paint_Me(bool redraw)
             g.drawEllipse(QRectF(XX[i] - 2, YY[i] - 2, 4, 4));
     g.setRenderHint(QPainter::Antialiasing, false);
     if (Down) {
-        QFont f = g.font();
-        f.setPointSize(9);
-        g.setFont(f);
+        g.setFont(ShadedFace::DefaultFont(9));
         g.setPen(Qt::white);
         g.drawText(QPoint(int(XX[DownIndex] + 5), int(qMax<qint64>(YY[DownIndex], 15))), HeldLabel());
     }

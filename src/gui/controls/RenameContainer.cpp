@@ -55,16 +55,12 @@ RenameContainer::RenameContainer(QWidget *parent) : QWidget(parent)
 
     StaticText1 = new QLabel(QStringLiteral("Rename"), BarCan4);
     StaticText1->setGeometry(19, 6, 183, 18);
-    QFont labelFont(QStringLiteral("Arial"));
-    labelFont.setPointSize(11);
-    StaticText1->setFont(labelFont);
+    StaticText1->setFont(ShadedFace::ArialFont(11, false));
     StaticText1->setStyleSheet(QStringLiteral("color:#D1D1D1; background:transparent"));
 
     EditF = new QLineEdit(BarCan4);
     EditF->setGeometry(20, 27, 247, 22);
-    QFont editFont(QStringLiteral("Arial"));
-    editFont.setPointSize(14);
-    EditF->setFont(editFont);
+    EditF->setFont(ShadedFace::ArialFont(14, false));
     EditF->setStyleSheet(QStringLiteral("color:#000000; background:#FFFFFF"));
     EditF->hide();
     EditF->installEventFilter(this);

@@ -64,15 +64,29 @@ void SunkenFrame(QPainter &g, int w, int h)
         Line(g, s.x1, s.y1, s.x2, s.y2, HexColour(s.colour));
 }
 
+QFont ArialFont(qreal size, bool bold)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("DejaVu Sans Condensed")});
+    f.setPixelSize(qMax(1, qRound(size)));
+    f.setBold(bold);
+    return f;
+}
+
+QFont DefaultFont(qreal size)
+{
+    QFont f;
+    f.setPixelSize(qMax(1, qRound(size)));
+    return f;
+}
+
 void Caption(QPainter &g, int x, int y, const QString &text, const QColor &c, qreal size, bool bold)
 {
     if (text.isEmpty())
         return;
     g.save();
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(size > 0 ? size : 1);
-    f.setBold(bold);
-    g.setFont(f);
+    g.setFont(ArialFont(size, bold));
     g.setPen(c);
     g.drawText(QPoint(x, y), text);
     g.restore();

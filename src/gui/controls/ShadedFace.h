@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QFont>
 #include <QImage>
 
 class QPainter;
@@ -24,6 +25,12 @@ void SunkenFrame(QPainter &g, int w, int h);
 
 // A line including both end points, pixel exact.
 void Line(QPainter &g, int x1, int y1, int x2, int y2, const QColor &c);
+
+// The controls' caption font: "Arial" (or the nearest narrow sans serif the system has) at size
+// points, a point being a pixel as the controls' layouts count them.
+QFont ArialFont(qreal size, bool bold);
+// The default font of the drawing surfaces at size points.
+QFont DefaultFont(qreal size);
 
 // Draws text with the left end of its baseline at (x, y), in "Arial" at size points.
 void Caption(QPainter &g, int x, int y, const QString &text, const QColor &c, qreal size, bool bold);

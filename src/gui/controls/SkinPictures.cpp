@@ -1,6 +1,7 @@
 #include "SkinPictures.h"
 
 #include <QHash>
+#include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -58,19 +59,20 @@ QImage panelEdge(int w, int h, Qt::Edge edge)
 
 QImage panelCorner(bool right, bool bottom)
 {
-    QImage img = blank(32, 32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    // a rounded quarter of the frame: the outside corner is cut round, the rim follows it
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(right ? -32 : 0, bottom ? -32 : 0, 64, 64), 9, 9);
-    p.fillPath(shape, kPanel);
-    p.setPen(QPen(QColor(0x4E, 0x52, 0x58), 1.5));
-    p.drawPath(shape);
-    p.setPen(QPen(QColor(0x0C, 0x0C, 0x0E), 1));
-    QPainterPath outer;
-    outer.addRoundedRect(QRectF(right ? -32.5 : 0.5, bottom ? -32.5 : 0.5, 64, 64), 9, 9);
-    p.drawPath(outer);
+    // The two edges that meet here, laid over the middle, with the outside corner rounded off.
+    QImage img = panelMiddle(32);
+    {
+        QPainter p(&img);
+        p.drawImage(0, bottom ? 25 : 0, panelEdge(32, 7, bottom ? Qt::BottomEdge : Qt::TopEdge));
+        p.drawImage(right ? 25 : 0, 0, panelEdge(7, 32, right ? Qt::RightEdge : Qt::LeftEdge));
+    }
+    const QPointF centre(right ? 31 - 6 : 6, bottom ? 31 - 6 : 6);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const bool outside = (right ? x > centre.x() : x < centre.x()) && (bottom ? y > centre.y() : y < centre.y());
+            if (outside && QLineF(centre, QPointF(x, y)).length() > 6.0)
+                img.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
     return img;
 }
 
