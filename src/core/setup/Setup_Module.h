@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QtGlobal>
 
 // Setup editing helpers that the protocol's follow-up steps call.
@@ -7,5 +8,9 @@ namespace Setup_Module {
 // Puts channel (1-16) as the MIDI channel of a zone of the setup edit buffer, as a change of the
 // zone's channel control; a channel outside the control's range is ignored.
 void Set_Zone_Channel(qint64 zone, qint64 channel);
+
+// The text of a setup or master value of the given kind; a value the kind does not name gives
+// empty text, a kind this function does not know gives the value in decimal.
+QString Let_Setup_Label(qint64 kind, qint64 value);
 
 }  // namespace Setup_Module

@@ -1,0 +1,63 @@
+#include "ValueTexts.h"
+
+#include "params/Vyx_Labels_Module.h"
+#include "setup/Setup_Module.h"
+
+QString ValueTexts::layerText(qint64 chan, qint64 lay, qint64 param, qint64 v) const
+{
+    return layer ? layer(chan, lay, param, v) : QString::number(v);
+}
+
+QString ValueTexts::dspText(qint64 block, qint64 control, qint64 v) const
+{
+    return dsp ? dsp(block, control, v) : QString::number(v);
+}
+
+QString ValueTexts::setupText(qint64 kind, qint64 v) const
+{
+    return setup ? setup(kind, v) : QString::number(v);
+}
+
+QString ValueTexts::midiText(qint64 kind, qint64 v) const
+{
+    return midi ? midi(kind, v) : QString::number(v);
+}
+
+QString ValueTexts::fxValueText(qint64 display, qint64 unit, qint64 v) const
+{
+    return fxValue ? fxValue(display, unit, v) : QString::number(v);
+}
+
+QString ValueTexts::fxModText(qint64 alg, qint64 kind, qint64 display, qint64 unit, qint64 v) const
+{
+    return fxMod ? fxMod(alg, kind, display, unit, v) : QString::number(v);
+}
+
+QString ValueTexts::fxComText(qint64 kind, qint64 v) const
+{
+    return fxCom ? fxCom(kind, v) : QString::number(v);
+}
+
+QString ValueTexts::prgCommonText(qint64 chan, qint64 param, qint64 v) const
+{
+    return prgCommon ? prgCommon(chan, param, v) : QString::number(v);
+}
+
+QString ValueTexts::organText(qint64 chan, qint64 kind, qint64 v) const
+{
+    return organ ? organ(chan, kind, v) : QString::number(v);
+}
+
+ValueTexts ValueTexts::editor()
+{
+    ValueTexts texts;
+    texts.setup = &Setup_Module::Let_Setup_Label;
+    texts.midi = [](qint64 kind, qint64 v) {
+        if (kind == 1200)
+            return Vyx_Labels_Module::PEPSETUPNAMEclean(v);
+        if (kind == 1220)
+            return Vyx_Labels_Module::PEPSONGNAMEclean(v);
+        return QString::number(v);
+    };
+    return texts;
+}
