@@ -93,6 +93,9 @@ signals:
     // The zones of the setup shown, for the spoken list mode: the setup's name, one program name
     // per strip (16) and the last zone shown (-1: none).
     void setupZonesListed(const QString &setupName, const QStringList &programNames, int last);
+    // The layer mixer puts this layer parameter into a column's selector again, refilling that
+    // column from the program just read.
+    void layerMixerColumnChosen(int column, int parameter);
 
 private:
     Notify() = default;

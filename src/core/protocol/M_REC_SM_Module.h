@@ -1,0 +1,31 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class ProgressView;
+
+// The core of the deferred action window: it has the instrument send data again (a read sequence
+// of the receive dispatcher) and then runs one named action on the fresh data.
+namespace M_REC_SM_Module {
+
+struct Request
+{
+    QString FunctionX;   // "AddLib", "LMix", "saveas" or "LoadToPrgLoader"
+    qint64 RecType = 0;  // 205 a channel's whole program, 502 the FX chain being edited
+    qint64 ChanX = 0;
+    qint64 LayerX = 0;
+    qint64 PrNo = 0;
+};
+
+// Replaces the dispatcher by a fresh one and starts the read with the view as status line,
+// progress bar and close timer.
+void Start(const Request &request, ProgressView *view);
+// The dispatcher's pending record is cleared (no further part asked, no timer armed).
+void Cancel();
+// The timer's step: clears the pending record and runs the action.
+void Actions(const Request &request);
+// The layer mixer columns whose parameter the "LMix" action puts in again.
+QList<int> LMixColumns();
+
+}  // namespace M_REC_SM_Module

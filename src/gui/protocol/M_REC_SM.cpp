@@ -1,0 +1,126 @@
+#include "M_REC_SM.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "protocol/FIFOClass.h"
+
+namespace {
+
+QPointer<M_REC_SMWindow> &instance()
+{
+    static QPointer<M_REC_SMWindow> window;
+    return window;
+}
+
+}  // namespace
+
+M_REC_SMWindow &M_REC_SM()
+{
+    auto &window = instance();
+    if (!window)
+        window = new M_REC_SMWindow;
+    return *window;
+}
+
+M_REC_SMWindow::M_REC_SMWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("M_REC_SM"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(397, 30);
+    // The default button lies outside the window: never seen, it only answers Return.
+    startCom_ = new QPushButton(QStringLiteral("X"), this);
+    startCom_->setObjectName(QStringLiteral("StartCom"));
+    startCom_->setGeometry(558, -4, 48, 22);
+    startCom_->setDefault(true);
+    connect(startCom_, &QPushButton::clicked, this, &M_REC_SMWindow::CloseMe);
+    stat_ = new QLabel(QStringLiteral("-"), this);
+    stat_->setObjectName(QStringLiteral("Stat"));
+    stat_->setGeometry(8, 0, 292, 13);
+    QFont font = stat_->font();
+    font.setPointSize(11);
+    stat_->setFont(font);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("PBar"));
+    bar_->setGeometry(8, 14, 292, 10);
+    bar_->setRange(0, 100);
+    bar_->setValue(0);
+    bar_->setTextVisible(false);
+    timerClose_.setSingleShot(true);
+    timerClose_.setInterval(200);
+    connect(&timerClose_, &QTimer::timeout, this, &M_REC_SMWindow::Actions);
+}
+
+M_REC_SMWindow::~M_REC_SMWindow() { release(); }
+
+void M_REC_SMWindow::store(const QString &code, qint64 recType, qint64 channel, qint64 layer, qint64 number)
+{
+    request_ = {code, recType, channel, layer, number};
+}
+
+void M_REC_SMWindow::ShowMe(const QString &code, qint64 recType, qint64 channel, qint64 layer, qint64 number,
+                            qint64, qint64)
+{
+    store(code, recType, channel, layer, number);
+    show();
+    M_REC_SM_Module::Start(request_, this);
+}
+
+void M_REC_SMWindow::ShowMeModal(const QString &code, qint64 recType, qint64 channel, qint64 layer,
+                                 qint64 number, qint64, qint64)
+{
+    store(code, recType, channel, layer, number);
+    M_REC_SM_Module::Start(request_, this);
+    exec();
+}
+
+void M_REC_SMWindow::setStatusText(const QString &text) { stat_->setText(text); }
+void M_REC_SMWindow::setMaximum(int maximum) { bar_->setMaximum(maximum); }
+void M_REC_SMWindow::setValue(int value) { bar_->setValue(value); }
+// The window's own timer decides the delay.
+void M_REC_SMWindow::closeAfter(int) { timerClose_.start(); }
+
+void M_REC_SMWindow::Actions()
+{
+    hide();
+    release();
+    M_REC_SM_Module::Actions(request_);
+    done(Accepted);
+}
+
+void M_REC_SMWindow::CloseMe()
+{
+    M_REC_SM_Module::Cancel();
+    done(Rejected);
+}
+
+void M_REC_SMWindow::release()
+{
+    timerClose_.stop();
+    // The dispatcher lets go of the window before it goes, so that a late reply finds none.
+    if (FIFOClass *fifo = Vyx_MIDI_Declarations_Module::FIFO.get(); fifo && fifo->STAT == this) {
+        fifo->STAT = nullptr;
+        fifo->TIMR_ON = false;
+    }
+}
+
+void M_REC_SMWindow::done(int result)
+{
+    release();
+    QDialog::done(result);
+    close();
+}
+
+void M_REC_SMWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        CloseMe();
+        return;
+    }
+    // Return and Enter press the default button; every other key is left to others.
+    QDialog::keyPressEvent(event);
+}
