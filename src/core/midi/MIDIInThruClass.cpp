@@ -52,15 +52,17 @@ void MIDIInThruClass::SysFilt(const QByteArray &message)
     if (message.isEmpty())
         return;
     const uchar b = uchar(message.front());
-    if (b == 0xF0) {
-        VMIDIMes = message;
-    } else if (b < 0x80 || b == 0xF7) {
-        if (VMIDIMes.size() + message.size() > Vyx_MIDI_Module::MaxSysexBytes) {
+    if (b == 0xF0 || b < 0x80 || b == 0xF7) {
+        const qsizetype total = (b == 0xF0 ? 0 : VMIDIMes.size()) + message.size();
+        if (total > Vyx_MIDI_Module::MaxSysexBytes) {
             Diagnostics::log(QStringLiteral("thru: SysEx longer than %1 bytes dropped").arg(Vyx_MIDI_Module::MaxSysexBytes));
             VMIDIMes.clear();
             return;
         }
-        VMIDIMes += message;
+        if (b == 0xF0)
+            VMIDIMes = message;
+        else
+            VMIDIMes += message;
     } else {
         return;
     }

@@ -230,3 +230,17 @@ TEST_F(Thru, TheVirtualDestinationReceivesFromOtherPrograms)
     runEvents();
     EXPECT_EQ(hexList(vyx->takeReceived()), QStringList{"91 40 40"});
 }
+
+TEST_F(Thru, OverlongSysexFromTheKeyboardIsDroppedWithALogLine)
+{
+    MIDI_Module::MC_SysexOn = true;
+    QByteArray big(Vyx_MIDI_Module::MaxSysexBytes, '\x01');
+    big.front() = char(0xF0);
+    play(keys, {"F0 01"});
+    MIDI_OSX_Module::MIDIOSXPortKbd->Event_Read({big.mid(1)});
+    play(keys, {"F7"});
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());
+    EXPECT_TRUE(Diagnostics::lines().join('\n').contains("longer than"));
+    play(keys, {"F0 02 F7"});
+    EXPECT_EQ(hexList(vyx->takeReceived()), QStringList{"F0 02 F7"});
+}
