@@ -5,6 +5,7 @@
 #include "ObjectModule.h"
 #include "app/ProgressView.h"
 #include "Off_Line_Module.h"
+#include "Sent_Module.h"
 #include "app/Declaration_Module.h"
 #include "model/VyxClass.h"
 #include "app/WindowRequests.h"
@@ -121,6 +122,11 @@ void ASK_ROM_FXCHAIN_WRITE(qint64 id, ProgressView *dialog)
     ObjectModule::I_O_I->REQUEST_ROM_ONE(kFXChainKind, id, id, 0, 0);
 }
 
-void WRITE_MASTER() { MIDI_Module::Send_sysex(true, message(0, Master, 0, 0, 0, Store)); }
+void WRITE_MASTER()
+{
+    const QByteArray m = message(0, Master, 0, 0, 0, Store);
+    MIDI_Module::Send_sysex(true, m);
+    Sent_Module::Awaiting_Reply(m);
+}
 
 }  // namespace DumpReq_Module

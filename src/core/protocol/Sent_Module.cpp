@@ -261,6 +261,8 @@ bool Take_Reply(const QByteArray &reply)
     return false;
 }
 
+qsizetype Awaited_Replies() { return awaited.size(); }
+
 void Forget_Replies()
 {
     awaited.clear();

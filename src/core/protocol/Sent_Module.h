@@ -40,6 +40,7 @@ bool Deferred_ProgCom_Pending();
 // releases a message of a running send queue.
 void Awaiting_Reply(const QByteArray &message);
 bool Take_Reply(const QByteArray &reply);
+qsizetype Awaited_Replies();
 void Forget_Replies();
 
 }  // namespace Sent_Module

@@ -251,3 +251,20 @@ TEST_F(ProtocolCommands, DeleteByTheObjectProtocolAsksFirst)
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
     EXPECT_EQ(ObjectModule::I_O_I->Action_Type, 783);
 }
+
+// The instrument acknowledges commands, stores and deletes; each reply is taken by its own message.
+TEST_F(ProtocolCommands, TheInstrumentAnswersEveryCommandStoreAndDelete)
+{
+    SimInstrument sim(*vyx);
+    AnswerCommands(sim);
+    Master_Module::COM_Mode(0);
+    Master_Module::COM_ChangeProgram(3, 1024);
+    Master_Module::COM_FXBOXenter(32);
+    DumpReq_Module::WRITE_MASTER();
+    Master_Module::COM_Delete(5, 12);
+    EXPECT_EQ(Sent_Module::Awaited_Replies(), 5);
+    deliver();
+    EXPECT_EQ(Sent_Module::Awaited_Replies(), 0);
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);  // the algorithm delete's step ran, doing nothing
+    EXPECT_TRUE(windows.calls.isEmpty());
+}

@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr int kStoreOperation = 0x11;
 constexpr int kDeleteOperation = 0x12;
 constexpr int kFirstCommand = 0x11;  // command bytes lie above the edit protocol's domains
 
@@ -15,7 +16,11 @@ bool isCommand(const QByteArray &m)
            uchar(m[4]) != 0x5A && uchar(m[4]) != 0x5B;
 }
 
-bool isDelete(const QByteArray &m) { return m.size() == 12 && uchar(m[1]) == 0x07 && uchar(m[10]) == kDeleteOperation; }
+// The edit-protocol delete and the master store: 12 bytes without data, acknowledged like a write.
+bool isDeleteOrStore(const QByteArray &m)
+{
+    return m.size() == 12 && uchar(m[1]) == 0x07 && (uchar(m[10]) == kDeleteOperation || uchar(m[10]) == kStoreOperation);
+}
 
 }  // namespace
 
@@ -23,7 +28,7 @@ void AnswerCommands(SimInstrument &sim)
 {
     sim.addHandler([](const QByteArray &m, SimInstrument &s) {
         const int code = s.faults.nackCode;
-        if (isDelete(m)) {
+        if (isDeleteOrStore(m)) {
             s.reply(s.ackReply(m, code));
             return true;
         }
