@@ -51,6 +51,8 @@ signals:
     // The algorithm of a layer of a channel's edit buffer arrived or was echoed; the diagram object
     // (Alg_Fun_Module::AlgCnt) holds it.
     void algorithmChanged(int channel, int layer);
+    // The open algorithm write dialog shows this algorithm (packed, as it would be sent).
+    void writeAlgorithmShown(const QByteArray &algorithm);
     // A layer summary (unpacked records of 52 bytes, count of them) of a channel's program, or of
     // a stored program (channel -1); read the records with LayerSummaryRecord.
     void layerSummaryReceived(int channel, int count, const QByteArray &payload);

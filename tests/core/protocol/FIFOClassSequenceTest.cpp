@@ -355,3 +355,21 @@ TEST_F(FIFOClassSequence, TheGetChannelAnswerMakesTheInstrumentsChannelCurrent)
     fifo().Receive(bytes("F0 07 0F 00 33 00 00 05 00 00 00 F7"));  // already current
     EXPECT_TRUE(sent().isEmpty());
 }
+
+TEST_F(FIFOClassSequence, TheOpenAlgorithmWriteDialogGetsTheReceivedAlgorithm)
+{
+    const QByteArray record = bytes("00 02 00 02 00 01 02 03 04 05 06 07 08 09 00 01 01 00 00 01 01 00 01 01");
+    QSignalSpy dialog(&NOTIFY(), &Notify::writeAlgorithmShown);
+    fifo().Receive(editMessageWith(5, 0, 1, 1, 3, 1, MIDI_codec_Module::Data_Pack(record).chopped(1)));
+    EXPECT_TRUE(dialog.isEmpty());
+    Declaration_Module::WriteAlg_Win = 1;
+    fifo().Receive(editMessageWith(5, 0, 1, 1, 3, 1, MIDI_codec_Module::Data_Pack(record).chopped(1)));
+    Declaration_Module::WriteAlg_Win = 0;
+    ASSERT_EQ(dialog.size(), 1);
+    // Packed again from what was decoded: the same structure in its join bytes.
+    const QByteArray sentBack = MIDI_codec_Module::Data_Unpack(dialog[0][0].toByteArray());
+    ASSERT_GE(sentBack.size(), 4);
+    EXPECT_EQ(uchar(sentBack[1]) & 2, 2);
+    EXPECT_EQ(uchar(sentBack[3]) & 2, 2);
+    EXPECT_EQ(Program_Banks_Module::EditBuffer(1).Alg_Data[3].size(), 29);
+}

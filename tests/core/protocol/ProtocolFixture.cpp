@@ -42,6 +42,7 @@ void ProtocolFixture::SetUp()
     Declaration_Module::FXMODWin_Win = 0;
     Declaration_Module::FXSelect_Win = 0;
     Declaration_Module::VinfoP_Win = 0;
+    Declaration_Module::WriteAlg_Win = 0;
     FX_menu_Module::Copy_FXBox = std::make_shared<FXBoxObjClass>();
     FX_menu_Module::Exchange_FXBox = std::make_shared<FXBoxObjClass>();
     Mix_Module::Mix_Rec_ON = false;
