@@ -32,7 +32,7 @@ namespace {
 
 using namespace Declaration_Module;
 
-bool show(StandInWindow &window)
+bool show(QWidget &window)
 {
     window.show();
     window.raise();

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/StandInWindow.h"
+#include "DebugIO.h"
 
 // The developer window of the object-transfer protocol.
-inline StandInWindow &DebugIO() { return StandInWindow::Named(QStringLiteral("DebugIO")); }
+inline DebugIOWindow &DebugIO() { return DebugIO_Window(); }

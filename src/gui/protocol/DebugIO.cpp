@@ -1,0 +1,229 @@
+#include "DebugIO.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "protocol/IOClass.h"
+#include "protocol/ObjectModule.h"
+
+namespace {
+
+constexpr int kHexBytes = 101;   // the hex line covers offsets start to start + 100
+constexpr int kCharBytes = 100;
+
+QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int pointSize = 0)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(x, y, w, 18);
+    if (pointSize > 0) {
+        QFont f = l->font();
+        f.setPointSize(pointSize);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &text, int x, int y, int w, int h)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QScrollBar *horizontal(QWidget *parent, int x, int y)
+{
+    auto *s = new QScrollBar(Qt::Horizontal, parent);
+    s->setGeometry(x, y, 708, 20);
+    s->setRange(0, 10000);
+    s->setSingleStep(1);
+    s->setPageStep(20);
+    return s;
+}
+
+}  // namespace
+
+DebugIOWindow &DebugIO_Window()
+{
+    static DebugIOWindow *window = new DebugIOWindow;
+    return *window;
+}
+
+DebugIOWindow::DebugIOWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("DebugIO"));
+    setWindowTitle(QStringLiteral("Object IO"));
+    setFixedSize(800, 464);
+
+    ScrollBar1 = new QScrollBar(Qt::Vertical, this);
+    ScrollBar1->setGeometry(10, 10, 16, 60);
+    ScrollBar1->setRange(10, 200);
+    ScrollBar1->setValue(100);
+    ScrollBar1->setPageStep(20);
+    BevelButton1 = button(this, QStringLiteral("Open Obj"), 40, 10, 95, 19);
+    label(this, QStringLiteral("Type"), 150, 0, 80);
+    EType = new QComboBox(this);
+    EType->setEditable(true);
+    EType->setGeometry(150, 16, 80, 22);
+    label(this, QStringLiteral("Idno"), 240, 0, 68);
+    EId = new QLineEdit(QStringLiteral("1"), this);
+    EId->setGeometry(240, 16, 68, 22);
+    BevelButton2 = button(this, QStringLiteral("Dump Obj"), 400, 10, 95, 19);
+    Stat = label(this, QStringLiteral("-"), 40, 44, 321, 11);
+    Stat1 = label(this, QStringLiteral("-"), 400, 44, 389, 11);
+
+    TextO = new QLineEdit(this);
+    TextO->setGeometry(16, 90, 768, 22);
+    TextO1 = new QLineEdit(this);
+    TextO1->setGeometry(16, 114, 768, 22);
+    ScrollBO = horizontal(this, 16, 140);
+    OfsLabO = label(this, QStringLiteral("0"), 730, 141, 48);
+    TextP = new QLineEdit(this);
+    TextP->setGeometry(16, 180, 768, 22);
+    TextP1 = new QLineEdit(this);
+    TextP1->setGeometry(16, 204, 768, 22);
+    ScrollP = horizontal(this, 16, 230);
+    OfsLabP = label(this, QStringLiteral("0"), 730, 231, 48);
+
+    PushButton1 = button(this, QStringLiteral("Up"), 16, 270, 80, 22);
+    OKLab = label(this, QStringLiteral("-"), 104, 272, 100);
+    PushButton2 = button(this, QStringLiteral("Find"), 210, 270, 80, 22);
+    PushButton3 = button(this, QStringLiteral("Find"), 300, 270, 80, 22);
+    BevelButton3 = button(this, QStringLiteral("Compare"), 390, 270, 60, 22);
+    BevelButton4 = button(this, QStringLiteral("Untitled"), 16, 420, 60, 22);
+    for (int i = 0; i < 4; ++i)
+        Cap[i] = label(this, QStringLiteral("-"), 90 + 110 * i, 422, 100, 14);
+
+    connect(BevelButton1, &QPushButton::clicked, this, &DebugIOWindow::BevelButton1_Action);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &DebugIOWindow::ScrollBar1_ValueChanged);
+    connect(BevelButton2, &QPushButton::clicked, this, &DebugIOWindow::BevelButton2_Action);
+    connect(ScrollBO, &QScrollBar::valueChanged, this, &DebugIOWindow::ScrollBO_ValueChanged);
+    connect(ScrollP, &QScrollBar::valueChanged, this, &DebugIOWindow::ScrollP_ValueChanged);
+    connect(PushButton1, &QPushButton::clicked, this, &DebugIOWindow::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &DebugIOWindow::PushButton2_Action);
+    connect(PushButton3, &QPushButton::clicked, this, &DebugIOWindow::PushButton3_Action);
+}
+
+qint64 DebugIOWindow::leadingNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    int end = 0;
+    if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+')))
+        ++end;
+    while (end < t.size() && t[end].isDigit() && end < 12)
+        ++end;
+    return t.left(end).toLongLong();
+}
+
+QString DebugIOWindow::hexLine(const QByteArray &block, qint64 start)
+{
+    QString line;
+    for (qint64 i = qMax<qint64>(start, 0); i <= start + kHexBytes - 1 && i < block.size(); ++i)
+        line += QStringLiteral("%1  ").arg(uchar(block.at(i)), 2, 16, QLatin1Char('0')).toUpper();
+    return line;
+}
+
+bool DebugIOWindow::readRequest(qint64 &kind, qint64 &id) const
+{
+    kind = leadingNumber(EType->currentText());
+    id = leadingNumber(EId->text());
+    return kind != 0 && id != 0;
+}
+
+void DebugIOWindow::BevelButton1_Action()
+{
+    qint64 kind = 0, id = 0;
+    if (!readRequest(kind, id))
+        return;
+    emit NOTIFY().statusText(QString());
+    if (!ObjectModule::I_O_I)
+        ObjectModule::I_O_I = std::make_unique<IOClass>();
+    Stat->setText(ObjectModule::I_O_I->Open_Object_Test(kind, id));
+}
+
+void DebugIOWindow::ScrollBar1_ValueChanged()
+{
+    EType->setEditText(QString::number(ScrollBar1->value()));
+    BevelButton1_Action();
+}
+
+void DebugIOWindow::BevelButton2_Action()
+{
+    qint64 kind = 0, id = 0;
+    if (readRequest(kind, id))
+        emit NOTIFY().statusText(QString());
+}
+
+void DebugIOWindow::SetOB(const QByteArray &block, qint64 start)
+{
+    TESTOB = block;
+    TextO->setText(hexLine(block, start));
+    TextO1->setText(QString::fromLatin1(block.mid(start, kCharBytes)));
+    OfsLabO->setText(QString::number(start));
+}
+
+void DebugIOWindow::SetPC(const QByteArray &block, qint64 start)
+{
+    TESTOP = block;
+    TextP->setText(hexLine(block, start));
+    TextP1->setText(QString::fromLatin1(block.mid(start, kCharBytes)));
+    OfsLabP->setText(QString::number(start));
+}
+
+void DebugIOWindow::ScrollBO_ValueChanged()
+{
+    SetOB(TESTOB, ScrollBO->value());
+    OKLab->setText(TextO->text().left(80) == TextP->text().left(80) ? QStringLiteral("OK") : QString());
+}
+
+void DebugIOWindow::ScrollP_ValueChanged()
+{
+    SetPC(TESTOP, ScrollP->value());
+    OKLab->setText(TextO->text() == TextP->text() ? QStringLiteral("OK") : QString());
+}
+
+void DebugIOWindow::PushButton1_Action()
+{
+    ScrollBO->setValue(ScrollBO->value() + 20);
+    ScrollP->setValue(ScrollP->value() + 20);
+}
+
+void DebugIOWindow::find(const QByteArray &pattern)
+{
+    const qint64 p = TESTOB.indexOf(pattern) + 1;   // 1-based; 0 when absent
+    if (p != 0)
+        ScrollBO->setValue(int(p - 1));
+    OKLab->setText(QStringLiteral("Found ") + QString::number(p - 1));
+}
+
+void DebugIOWindow::PushButton2_Action() { find(TESTOP.left(50)); }
+void DebugIOWindow::PushButton3_Action() { find(TESTOP.mid(9, 15)); }
+
+void DebugIOWindow::showEvent(QShowEvent *event)
+{
+    // While the window is open the object receive feeds the object view.
+    Diagnostics::log(QStringLiteral("window shown: DebugIO"));
+    if (!feed_)
+        feed_ = connect(&NOTIFY(), &Notify::objectImageReceived, this,
+                        [this](const QByteArray &image) { SetOB(image, 0); });
+    QWidget::showEvent(event);
+}
+
+void DebugIOWindow::hideEvent(QHideEvent *event)
+{
+    disconnect(feed_);
+    feed_ = {};
+    QWidget::hideEvent(event);
+}
+
+void DebugIOWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        EType->setEditText(QStringLiteral("138"));
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,101 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "HexBytes.h"
+#include "app/Notify.h"
+#include "midi/VirtualMidiBackend.h"
+#include "protocol/DebugIO.h"
+#include "protocol/IOClass.h"
+#include "protocol/ObjectModule.h"
+
+namespace {
+
+class ObjectIOWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vyx = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
+        ObjectModule::I_O_I = std::make_unique<IOClass>();
+        w.EType->setEditText(QStringLiteral("138"));
+        w.EId->setText(QStringLiteral("1"));
+    }
+    VirtualMidiPeer *vyx = nullptr;
+    DebugIOWindow w;
+};
+
+QByteArray counting(int n)
+{
+    QByteArray b(n, '\0');
+    for (int i = 0; i < n; ++i)
+        b[i] = char(i);
+    return b;
+}
+
+}  // namespace
+
+TEST_F(ObjectIOWindow, OpenTestSendsTheRequestAndShowsItsBytes)
+{
+    QTest::mouseClick(w.BevelButton1, Qt::LeftButton);
+    EXPECT_EQ(w.Stat->text(), "F0  07  0F  00  5A  20  00  0A  01  01  00  F7  ");
+    EXPECT_EQ(vyx->takeReceived(), QList<QByteArray>{bytes("F0 07 0F 00 5A 20 00 0A 01 01 00 F7")});
+
+    // A kind or ID of 0 (or no number) sends nothing.
+    w.EId->setText(QStringLiteral("abc"));
+    QTest::mouseClick(w.BevelButton1, Qt::LeftButton);
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());
+
+    // The scroll bar writes the kind and sends at once.
+    w.EId->setText(QStringLiteral("7 programs"));
+    w.ScrollBar1->setValue(101);
+    EXPECT_EQ(w.EType->currentText(), "101");
+    EXPECT_EQ(vyx->takeReceived(), QList<QByteArray>{bytes("F0 07 0F 00 5A 20 00 65 00 07 00 F7")});
+}
+
+TEST_F(ObjectIOWindow, ShowsReceivedImagesByteByByteWhileOpen)
+{
+    w.show();
+    emit NOTIFY().objectImageReceived(counting(300));
+    EXPECT_EQ(w.TESTOB.size(), 300);
+    EXPECT_TRUE(w.TextO->text().startsWith("00  01  02  "));
+    EXPECT_EQ(w.TextO->text().size(), 101 * 4);   // 101 bytes, not 100
+    EXPECT_EQ(w.OfsLabO->text(), "0");
+
+    w.ScrollBO->setValue(250);
+    EXPECT_EQ(w.TextO->text().size(), 50 * 4);
+    EXPECT_EQ(w.OfsLabO->text(), "250");
+
+    w.hide();
+    emit NOTIFY().objectImageReceived(counting(10));
+    EXPECT_EQ(w.TESTOB.size(), 300);   // closed: not fed
+}
+
+TEST_F(ObjectIOWindow, SearchFindsTheSecondBlockInTheFirst)
+{
+    w.SetOB(counting(200), 0);
+    w.SetPC(counting(200).mid(40), 0);
+    QTest::mouseClick(w.PushButton2, Qt::LeftButton);
+    EXPECT_EQ(w.OKLab->text(), "Found 40");
+    EXPECT_EQ(w.ScrollBO->value(), 40);
+    QTest::mouseClick(w.PushButton3, Qt::LeftButton);   // 15 bytes from offset 9 of the second block
+    EXPECT_EQ(w.OKLab->text(), "Found 49");
+
+    w.SetPC(bytes("FF FF FF"), 0);
+    QTest::mouseClick(w.PushButton2, Qt::LeftButton);
+    EXPECT_EQ(w.OKLab->text(), "Found -1");
+}
+
+TEST_F(ObjectIOWindow, UpMovesBothViewsAndCompares)
+{
+    w.SetOB(counting(200), 0);
+    w.SetPC(counting(200), 0);
+    QTest::mouseClick(w.PushButton1, Qt::LeftButton);
+    EXPECT_EQ(w.OfsLabO->text(), "20");
+    EXPECT_EQ(w.OfsLabP->text(), "20");
+    EXPECT_EQ(w.OKLab->text(), "OK");
+}
