@@ -27,6 +27,22 @@ const QImage &led(const Visual_Par_Module::LedSet &set, qint64 state)
     return state >= 0 && state < qint64(set.size()) ? set[std::size_t(state)] : none;
 }
 
+// A value read-out: the bevel, the text in CFCFCF at size 11, the four corners see-through.
+QImage valueField(int width, const QImage &bevel, const QString &text, int textLeft)
+{
+    QImage pic = ShadedFace::NewPicture(width, 14);
+    {
+        QPainter g(&pic);
+        g.drawImage(0, 0, bevel);
+        g.setFont(ShadedFace::DefaultFont(11));
+        g.setPen(HexColour(0xCFCFCF));
+        g.drawText(QPoint(textLeft, 11), text);
+    }
+    for (const QPoint &c : {QPoint(0, 0), QPoint(width - 1, 0), QPoint(0, 13), QPoint(width - 1, 13)})
+        ShadedFace::Transparent(pic, c.x(), c.y());
+    return pic;
+}
+
 QPolygon polygonOf(const std::array<qint64, 15> &ax)
 {
     QPolygon p;
@@ -120,35 +136,9 @@ void ButtonLayerClass::DrawBevel(qint64 index, qint64 width, qint64 height)
         LabP[std::size_t(index)] = Visual_Par_Module::DrawBevelOpenCorner(int(width), int(height));
 }
 
-QImage ButtonLayerClass::SetGain() const
-{
-    QImage pic = ShadedFace::NewPicture(50, 14);
-    {
-        QPainter g(&pic);
-        g.drawImage(0, 0, LabP[0]);
-        g.setFont(ShadedFace::DefaultFont(11));
-        g.setPen(HexColour(0xCFCFCF));
-        g.drawText(QPoint(8, 11), CapGain);
-    }
-    for (const QPoint &c : {QPoint(0, 0), QPoint(49, 0), QPoint(0, 13), QPoint(49, 13)})
-        ShadedFace::Transparent(pic, c.x(), c.y());
-    return pic;
-}
+QImage ButtonLayerClass::SetGain() const { return valueField(50, LabP[0], CapGain, 8); }
 
-QImage ButtonLayerClass::SetPan() const
-{
-    QImage pic = ShadedFace::NewPicture(40, 14);
-    {
-        QPainter g(&pic);
-        g.drawImage(0, 0, LabP[1]);
-        g.setFont(ShadedFace::DefaultFont(11));
-        g.setPen(HexColour(0xCFCFCF));
-        g.drawText(QPoint(9, 11), CapPan);
-    }
-    for (const QPoint &c : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 13), QPoint(39, 13)})
-        ShadedFace::Transparent(pic, c.x(), c.y());
-    return pic;
-}
+QImage ButtonLayerClass::SetPan() const { return valueField(40, LabP[1], CapPan, 9); }
 
 QImage ButtonLayerClass::MakeLayer() const
 {

@@ -2,6 +2,8 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
+#include "app/Win_Manage_Module.h"
+
 // Input rules the drawn controls share.
 namespace ControlInput {
 
@@ -14,7 +16,13 @@ inline bool IsClickKey(const QKeyEvent *event)
 // A release point inside a control, edges included.
 inline bool InsideWithEdges(qint64 x, qint64 y, qint64 w, qint64 h) { return x >= 0 && x <= w && y >= 0 && y <= h; }
 
-// The wheel's vertical delta with the sign the controls step by: positive when scrolling down.
-inline int WheelDown(const QWheelEvent *event) { return -event->angleDelta().y(); }
+// The step a wheel event gives a control: the user's wheel setting (1 when scrolling down
+// increases values, −1 when scrolling up does) with the direction of the turn; 0 for none.
+inline qint64 WheelStep(const QWheelEvent *event)
+{
+    const int down = -event->angleDelta().y();
+    const qint64 s = Win_Manage_Module::Pref_Control[0];
+    return down > 0 ? s : down < 0 ? -s : 0;
+}
 
 }  // namespace ControlInput

@@ -1,6 +1,5 @@
 #include "EnvASRClass.h"
 
-#include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -10,8 +9,6 @@
 #include "controls/ShadedFace.h"
 #include "params/Vyx_Labels_Module.h"
 
-EnvASRClass::EnvASRClass(QWidget *parent) : QWidget(parent) {}
-
 void EnvASRClass::updateScales()
 {
     ScaleY = EnvelopeMath::ScaleY(EHeight, MaxY, MinY);
@@ -20,21 +17,9 @@ void EnvASRClass::updateScales()
 
 void EnvASRClass::Initialize(qint64 left, qint64 top, qint64 width, qint64 height)
 {
-    Eleft = left;
-    ETop = top;
-    EWidth = width;
-    EHeight = height;
+    setUp(left, top, width, height, 3);
     NumberOfLines = 3;
-    EnvColor_B = Global_Module::GetColor_Envelope_Back();
-    EnvColor_D = Global_Module::GetColor_Envelope_Draw();
-    EnvColor_DA = Global_Module::GetColor_Envelope_Draw_Alt();
-    EnvColor_F = Global_Module::GetColor_Envelope_Fill();
-    EnvColor_FA = Global_Module::GetColor_Envelope_Fill_Alt();
-    EnvColor_G = Global_Module::GetColor_Envelope_Grid();
-    EnvColor_GA = Global_Module::GetColor_Envelope_Grid_Alt();
-    Box[1] = Box[2] = Box[3] = true;
     updateScales();
-    SLF = ShadedFace::NewPicture(int(EWidth), int(EHeight));
     SetValueX(1, ValueX[1]);
     SetValueY(0, 0);
     SetValueY(1, 0);
@@ -91,56 +76,7 @@ void EnvASRClass::Paint_Me(bool refresh)
     Line(g, int(XX[2]), 2, int(XX[2]), H, line);
     Line(g, int(XX[1]), H - 10, int(XX[1]), H, EnvColor_B);
     Line(g, int(XX[3]), H - 10, int(XX[3]), H, EnvColor_B);
-    if (Down) {
-        g.setFont(ShadedFace::DefaultFont(9));
-        g.setPen(Qt::white);
-        const qint64 y = YY[DownIndex] < 15 ? 15 : YY[DownIndex];
-        g.drawText(QPoint(int(XX[DownIndex] + 5), int(y)), Vyx_Labels_Module::PEPASR(ValueX[DownIndex]));
-    }
-    Global_Module::SetGlass_1(g, 0, 0, W, H, 46);
-    g.end();
-    if (refresh)
-        reDraw(false);
-}
-
-void EnvASRClass::reDraw(bool) { update(); }
-
-void EnvASRClass::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (opened_)
-        return;
-    opened_ = true;
-    Initialize(5, 5, width() - 9, height() - 9);
-    Paint_Me(false);
-}
-
-void EnvASRClass::paintEvent(QPaintEvent *)
-{
-    QPainter g(this);
-    ShadedFace::SunkenFrame(g, width(), height());
-    if (!SLF.isNull())
-        g.drawImage(int(Eleft), int(ETop), SLF);
-}
-
-void EnvASRClass::mousePressEvent(QMouseEvent *event)
-{
-    const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
-    DragOn = false;
-    for (qint64 i = 0; i <= NumberOfLines + 1 && i < qint64(Box.size()); ++i) {
-        if (Box[i] && XX[i] + Eleft - 6 < x && x < XX[i] + Eleft + 6) {
-            DownIndex = i;
-            Down = true;
-            CurrentY = y;
-            CurrentX = x;
-            DragOn = true;
-            DValX = ValueX[i];
-            DvalY = ValueY[i];
-            event->accept();
-            return;
-        }
-    }
-    event->ignore();
+    finishPicture(g, Down ? Vyx_Labels_Module::PEPASR(ValueX[DownIndex]) : QString(), refresh);
 }
 
 void EnvASRClass::mouseMoveEvent(QMouseEvent *event)
@@ -158,12 +94,5 @@ void EnvASRClass::mouseMoveEvent(QMouseEvent *event)
         return;
     SetValueX(DownIndex, v);
     emit ValueChangedX(DownIndex, ValueX[DownIndex]);
-    Paint_Me(true);
-}
-
-void EnvASRClass::mouseReleaseEvent(QMouseEvent *)
-{
-    DragOn = false;
-    Down = false;
     Paint_Me(true);
 }

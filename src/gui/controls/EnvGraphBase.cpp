@@ -1,6 +1,5 @@
 #include "EnvGraphBase.h"
 
-#include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -10,7 +9,7 @@
 #include "controls/ShadedFace.h"
 #include "params/Vyx_Labels_Module.h"
 
-EnvGraphBase::EnvGraphBase(Variant variant, QWidget *parent) : QWidget(parent), variant_(variant) {}
+EnvGraphBase::EnvGraphBase(Variant variant, QWidget *parent) : EnvelopeGraph(parent), variant_(variant) {}
 
 void EnvGraphBase::updateScales()
 {
@@ -36,22 +35,9 @@ void EnvGraphBase::placeY()
 
 void EnvGraphBase::Initialize(qint64 left, qint64 top, qint64 width, qint64 height)
 {
-    Eleft = left;
-    ETop = top;
-    EWidth = width;
-    EHeight = height;
+    setUp(left, top, width, height, 7);
     NumberOfLines = 6;
-    EnvColor_B = Global_Module::GetColor_Envelope_Back();
-    EnvColor_D = Global_Module::GetColor_Envelope_Draw();
-    EnvColor_DA = Global_Module::GetColor_Envelope_Draw_Alt();
-    EnvColor_F = Global_Module::GetColor_Envelope_Fill();
-    EnvColor_FA = Global_Module::GetColor_Envelope_Fill_Alt();
-    EnvColor_G = Global_Module::GetColor_Envelope_Grid();
-    EnvColor_GA = Global_Module::GetColor_Envelope_Grid_Alt();
-    for (int i = 1; i <= 7; ++i)
-        Box[i] = true;
     updateScales();
-    SLF = ShadedFace::NewPicture(int(EWidth), int(EHeight));
     SetValueY(0, variant_.startLevel);
     XY[1] = -1;
     XY[2] = EHeight + 2;
@@ -124,55 +110,7 @@ void EnvGraphBase::Paint_Me(bool redraw)
         if (Box[i])
             g.drawEllipse(QRectF(XX[i] - 2, YY[i] - 2, 4, 4));
     g.setRenderHint(QPainter::Antialiasing, false);
-    if (Down) {
-        g.setFont(ShadedFace::DefaultFont(9));
-        g.setPen(Qt::white);
-        g.drawText(QPoint(int(XX[DownIndex] + 5), int(qMax<qint64>(YY[DownIndex], 15))), HeldLabel());
-    }
-    Global_Module::SetGlass_1(g, 0, 0, W, H, 46);
-    g.end();
-    if (redraw)
-        reDraw(false);
-}
-
-void EnvGraphBase::reDraw(bool) { update(); }
-
-void EnvGraphBase::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (opened_)
-        return;
-    opened_ = true;
-    Initialize(5, 5, width() - 9, height() - 9);
-    Paint_Me(false);
-}
-
-void EnvGraphBase::paintEvent(QPaintEvent *)
-{
-    QPainter g(this);
-    ShadedFace::SunkenFrame(g, width(), height());
-    if (!SLF.isNull())
-        g.drawImage(int(Eleft), int(ETop), SLF);
-}
-
-void EnvGraphBase::mousePressEvent(QMouseEvent *event)
-{
-    const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
-    DragOn = false;
-    for (qint64 i = 0; i <= NumberOfLines + 1 && i < qint64(Box.size()); ++i) {
-        if (Box[i] && XX[i] + Eleft - 6 < x && x < XX[i] + Eleft + 6 && YY[i] + ETop - 6 < y && y < YY[i] + ETop + 6) {
-            DownIndex = i;
-            Down = true;
-            CurrentY = y;
-            CurrentX = x;
-            DragOn = true;
-            DValX = ValueX[i];
-            DvalY = ValueY[i];
-            event->accept();
-            return;
-        }
-    }
-    event->ignore();
+    finishPicture(g, Down ? HeldLabel() : QString(), redraw);
 }
 
 void EnvGraphBase::mouseMoveEvent(QMouseEvent *event)
@@ -201,12 +139,5 @@ void EnvGraphBase::mouseMoveEvent(QMouseEvent *event)
         return;
     SetValueY(j, l);
     emit ValueChangedY(j, ValueY[j]);
-    Paint_Me(true);
-}
-
-void EnvGraphBase::mouseReleaseEvent(QMouseEvent *)
-{
-    DragOn = false;
-    Down = false;
     Paint_Me(true);
 }

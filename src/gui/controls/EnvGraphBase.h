@@ -1,48 +1,24 @@
 #pragma once
-#include <QColor>
-#include <QImage>
-#include <QWidget>
 #include <array>
+
+#include "controls/EnvelopeGraph.h"
 
 // A seven-segment envelope drawn as a filled curve over a grid, whose break points the user
 // drags: right raises a point's time, up raises its level, one step per pixel of pointer travel.
-// The graph keeps a back-buffer picture (SLF) that Paint_Me draws; a paint only draws the bevel
-// and that picture. The amplitude graph and the general graph differ only in their variant.
-class EnvGraphBase : public QWidget
+// The amplitude graph and the general graph differ only in their variant.
+class EnvGraphBase : public EnvelopeGraph
 {
     Q_OBJECT
 public:
-    std::array<bool, 11> Box{};
-    qint64 CurrentX = 0, CurrentY = 0;
-    bool Down = false;
-    qint64 DownIndex = 0;
-    bool DragOn = false;
-    qint64 DValX = 0, DvalY = 0;
-    qint64 EHeight = 0, Eleft = 0, ETop = 0, EWidth = 0;
-    qint64 MaxX = 0, MaxY = 0, MinY = 0;
-    qint64 NumberOfLines = 0;
-    float ScaleY = 0;
-    std::array<bool, 13> SkipY{};
-    QImage SLF;
-    qint64 TypeX = 0;
-    std::array<qint64, 13> ValueX{}, ValueY{}, XX{}, YY{};
-    qint64 xxx = 0, yyy = 0, mMinY = 0;
-    float ScaleX = 0;
     std::array<qint64, 23> XY{};
-    QColor EnvColor_F, EnvColor_D, EnvColor_B, EnvColor_G, EnvColor_DA, EnvColor_FA, EnvColor_GA;
 
-    void Initialize(qint64 left, qint64 top, qint64 width, qint64 height);
+    void Initialize(qint64 left, qint64 top, qint64 width, qint64 height) override;
     void SetValueX(qint64 index, qint64 value);
     void SetValueY(qint64 index, qint64 value);
-    void Paint_Me(bool redraw);
-    void reDraw(bool erase);
+    void Paint_Me(bool redraw) override;
 
     // The text of the held point: time, " , ", level.
     QString HeldLabel() const;
-
-signals:
-    void ValueChangedX(qint64 index, qint64 value);
-    void ValueChangedY(qint64 index, qint64 value);
 
 protected:
     struct Variant
@@ -53,11 +29,8 @@ protected:
     EnvGraphBase(Variant variant, QWidget *parent);
     virtual QColor fillColour() const { return EnvColor_F; }
 
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
+    bool grabsByHeight() const override { return true; }
     void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // The scales follow the picture's size and the host's limits whenever they are used.
@@ -65,7 +38,6 @@ private:
     void placeX();
     void placeY();
     Variant variant_;
-    bool opened_ = false;
 };
 
 // The amplitude envelope: levels 0 to 100 per cent, starting at the bottom.

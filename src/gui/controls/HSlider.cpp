@@ -5,7 +5,6 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "app/Win_Manage_Module.h"
 #include "controls/ControlInput.h"
 #include "controls/EnvelopeMath.h"
 #include "controls/QtColours.h"
@@ -100,11 +99,7 @@ void HSlider::mouseMoveEvent(QMouseEvent *event)
 
 void HSlider::wheelEvent(QWheelEvent *event)
 {
-    const qint64 s = Win_Manage_Module::Pref_Control[0];
-    const int dy = ControlInput::WheelDown(event);
-    if (dy < 0)
-        Increment(-s);
-    else if (dy > 0)
-        Increment(s);
+    if (const qint64 step = ControlInput::WheelStep(event))
+        Increment(step);
     event->ignore();
 }

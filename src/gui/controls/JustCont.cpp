@@ -9,7 +9,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/ControlInput.h"
 #include "controls/ControlTexts.h"
 #include "controls/EnvelopeMath.h"
@@ -291,11 +290,7 @@ void JustCont::mouseReleaseEvent(QMouseEvent *event)
 void JustCont::wheelEvent(QWheelEvent *event)
 {
     // The selector answers the wheel whether or not it belongs to a control array.
-    const qint64 s = Win_Manage_Module::Pref_Control[0];
-    const int dy = ControlInput::WheelDown(event);
-    if (dy < 0)
-        Increment(-s);
-    else if (dy > 0)
-        Increment(s);
+    if (const qint64 step = ControlInput::WheelStep(event))
+        Increment(step);
     event->ignore();
 }

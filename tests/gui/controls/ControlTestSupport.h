@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "controls/LayButtonClass.h"
+
 // Helpers of the drawn-control tests: reading pixels of what a control paints, and saving a
 // picture of it for a person to look at.
 namespace ControlTestSupport {
@@ -24,6 +26,22 @@ inline void SaveScreenshot(QWidget &w, const QString &name)
 {
     QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
     w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+}
+
+// A layer or zone button as the copy windows place them.
+inline LayButtonClass *PlaceLayerButton(QWidget *host, const QRect &at, const QString &caption)
+{
+    auto *b = new LayButtonClass(host);
+    b->setGeometry(at);
+    b->RC = 11;
+    b->GC = 24;
+    b->BC = 38;
+    b->TextColor = Qt::white;
+    b->NotCentered = true;
+    b->FontSize = 11;
+    b->FondOffset = 3;
+    b->setCaption(caption);
+    return b;
 }
 
 }  // namespace ControlTestSupport

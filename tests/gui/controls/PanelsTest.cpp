@@ -203,15 +203,15 @@ TEST(Screenshots, ControlKindsAndAComposedPanel)
     gen->MaxX = 255;
     gen->MaxY = 200;
     gen->setGeometry(476, 40, 446, 100);
-    auto *asr = new EnvASRClass(&panel);
-    asr->MaxX = 249;
-    asr->MaxY = 100;
-    asr->setGeometry(20, 150, 205, 48);
-    auto *asr2 = new EnvASRClass(&panel);
-    asr2->MaxX = 249;
-    asr2->MaxY = 100;
-    asr2->AltCol = true;
-    asr2->setGeometry(235, 150, 205, 48);
+    EnvASRClass *asrs[2];
+    for (int i = 0; i < 2; ++i) {
+        asrs[i] = new EnvASRClass(&panel);
+        asrs[i]->MaxX = 249;
+        asrs[i]->MaxY = 100;
+        asrs[i]->AltCol = i == 1;
+        asrs[i]->setGeometry(20 + 215 * i, 150, 205, 48);
+    }
+    EnvASRClass *asr = asrs[0], *asr2 = asrs[1];
     auto *slider = new HSlider(&panel);
     slider->setGeometry(470, 160, 130, 12);
     slider->setMax(251);

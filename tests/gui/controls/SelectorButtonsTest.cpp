@@ -101,17 +101,8 @@ TEST_F(ChannelBar, ClicksKeysAndSpeech)
 TEST(LayButtonClass, SelectedStaysPressedAndClicksReachTheHost)
 {
     QWidget host;
-    auto *b = new LayButtonClass(&host);
-    b->setGeometry(0, 0, 160, 20);
-    b->RC = 11;
-    b->GC = 24;
-    b->BC = 38;
-    b->TextColor = Qt::white;
-    b->NotCentered = true;
-    b->FontSize = 11;
-    b->FondOffset = 3;
+    LayButtonClass *b = PlaceLayerButton(&host, QRect(0, 0, 160, 20), QStringLiteral("Zone 3: Piano"));
     b->iTalk = QStringLiteral("Zone");
-    b->setCaption(QStringLiteral("Zone 3: Piano"));
     host.show();
     QSignalSpy clicks(b, &LayButtonClass::Click);
     EXPECT_EQ(Pixel(Rendered(*b), 80, 0), 0x6B7886u);   // raised: top highlight

@@ -50,17 +50,8 @@ TEST(Screenshots, SelectorsStripsAndLabels)
 
     std::unique_ptr<QWidget> list(darkHost(180, 80));
     for (int i = 0; i < 3; ++i) {
-        auto *b = new LayButtonClass(list.get());
-        b->setGeometry(10, 5 + 22 * i, 160, 20);
-        b->RC = 11;
-        b->GC = 24;
-        b->BC = 38;
-        b->TextColor = Qt::white;
-        b->NotCentered = true;
-        b->FontSize = 11;
-        b->FondOffset = 3;
-        b->setCaption(QStringLiteral("Layer %1").arg(i + 1));
-        b->SetValue(i == 1);
+        PlaceLayerButton(list.get(), QRect(10, 5 + 22 * i, 160, 20), QStringLiteral("Layer %1").arg(i + 1))
+            ->SetValue(i == 1);
     }
     list->show();
     SaveScreenshot(*list, QStringLiteral("layer_zone_buttons"));
