@@ -17,4 +17,12 @@ inline std::array<QByteArray, 16> ChainMapCaption;
 // The whole name table, read once from the resources folder; empty when the file is missing.
 const QByteArray &FXAlgNameCDat();
 
+// The 45-byte parameter record of parameter index (from 0) of an FX algorithm, from the section
+// "<FXPnnn" ... ">FXPnnn" of "FXAlgParDat.dat"; shorter or empty past the end of the section,
+// empty when the table has no section for the id.
+QByteArray GETFXPAR(int id, int index);
+
+// The whole parameter table, read once from the resources folder; empty when the file is missing.
+const QByteArray &FXAlgParDat();
+
 }  // namespace FX_Module

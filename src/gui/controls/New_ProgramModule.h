@@ -1,32 +1,21 @@
 #pragma once
-#include <QByteArray>
-#include <QImage>
-#include <QString>
-#include <QtGlobal>
+#include <array>
+#include <memory>
 
-// The drawn parameter control, as far as the shared key handling uses it.
-class QmSVirPRGCont
-{
-public:
-    virtual ~QmSVirPRGCont() = default;
-    // Steps the value on the arrows, opens the value menu on Enter and Return; always true.
-    virtual bool EH_KeyDown(qint64 first, qint64 second, const QByteArray &key) = 0;
-
-    // The control's own image and rectangle in its host, and its caption: what the page skin is
-    // laid under (the theme's parameter glass).
-    QImage ImageQ;
-    qint64 Left = 0, Top = 0, width = 0, Height = 0;
-    QString caption;
-    bool HasCaption = false;
-    // Stores the caption and, when the control shows one, draws it into ImageQ.
-    virtual void SetCaption(const QString &text) { caption = text; }
-};
+#include "params/QmSVirPRGCont.h"
 
 namespace New_ProgramModule {
 
-// The control the mouse pointer last moved onto; none before the first page is shown.
-inline QmSVirPRGCont *STSACT = nullptr;
+// The control the mouse pointer last moved onto (the keyboard's target); none before the first
+// page is shown.
+inline QmSVirPRGCont *QMSACT = nullptr;
+// The same control under the name the shared key handling uses.
+inline QmSVirPRGCont *&STSACT = QMSACT;
 // The pointer rests on that control.
 inline bool ACT_READY = false;
+
+// The program-common page's controls by parameter number (0-300); numbers the page does not use
+// hold none. The program-common page definition fills it.
+inline std::array<std::unique_ptr<QmSVirPRGCont>, 301> QMSCOM;
 
 }  // namespace New_ProgramModule

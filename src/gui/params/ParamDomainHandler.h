@@ -1,0 +1,70 @@
+#pragma once
+#include <QByteArray>
+#include <QtGlobal>
+#include <optional>
+
+class QmSVirPRGCont;
+
+// What a drawn parameter control needs of the page that owns its domain (701 program common,
+// 703 FX pages, 705 FX rack, 707 organ, 709 layer, 711 master, 713 setup, 799 virtual parameters).
+// The page definitions register one handler per domain code; the control never stores or sends a
+// value itself. "first" and "second" are the two context numbers as the control hands them on:
+//   709: channel, layer          701, 707, 799: channel, (unused)       711: (unused), (unused)
+//   713: (unused), zone          703, 705: FX chain being edited, box   (menus of 703 pass 0, 0)
+class ParamDomainHandler
+{
+public:
+    virtual ~ParamDomainHandler() = default;
+
+    // A new value of a parameter: store it, send it, refresh the pages that show it.
+    virtual void ValueChanged(QmSVirPRGCont &control, qint64 first, qint64 second, qint64 parameter,
+                              qint64 value) = 0;
+    // A new value of control number `controlNo` (0-13) of algorithm block `block` of a layer.
+    virtual void ValueChangedBlock(qint64 channel, qint64 layer, qint64 block, qint64 controlNo, qint64 value)
+    {
+        Q_UNUSED(channel) Q_UNUSED(layer) Q_UNUSED(block) Q_UNUSED(controlNo) Q_UNUSED(value)
+    }
+    // The value menu of a parameter at the pointer's screen position plus (dx, dy).
+    virtual void ShowMenu(QmSVirPRGCont &control, qint64 first, qint64 second, qint64 parameter, qint64 value,
+                          qint64 dx, qint64 dy)
+    {
+        Q_UNUSED(control) Q_UNUSED(first) Q_UNUSED(second) Q_UNUSED(parameter) Q_UNUSED(value)
+        Q_UNUSED(dx) Q_UNUSED(dy)
+    }
+    // The end of a drag of a value label.
+    virtual void MouseUp(QmSVirPRGCont &control, qint64 first, qint64 second, qint64 parameter, qint64 value)
+    {
+        Q_UNUSED(control) Q_UNUSED(first) Q_UNUSED(second) Q_UNUSED(parameter) Q_UNUSED(value)
+    }
+    // A contextual click on the control.
+    virtual void RightClick(QmSVirPRGCont &control, qint64 first, qint64 second, qint64 parameter)
+    {
+        Q_UNUSED(control) Q_UNUSED(first) Q_UNUSED(second) Q_UNUSED(parameter)
+    }
+    // The control's current value from the page's value table, after bringing ranges that follow
+    // other parameters up to date (through the control's SetMinMax); nothing when the page keeps
+    // no value for it.
+    virtual std::optional<qint64> FetchValue(QmSVirPRGCont &control, qint64 first, qint64 second)
+    {
+        Q_UNUSED(control) Q_UNUSED(first) Q_UNUSED(second)
+        return std::nullopt;
+    }
+    // The text of a value in the domain's vocabulary, chosen by the control's Domain, Group,
+    // Param and MixP; the empty text for a value the vocabulary does not name.
+    virtual QByteArray Label(const QmSVirPRGCont &control, qint64 first, qint64 second, qint64 value)
+    {
+        Q_UNUSED(control) Q_UNUSED(first) Q_UNUSED(second)
+        return QByteArray::number(value);
+    }
+};
+
+// The handlers registered by domain code.
+namespace ParamDomains {
+
+// Registers (or with nullptr removes) the handler of a domain; the caller keeps it alive.
+void Register(qint64 domain, ParamDomainHandler *handler);
+ParamDomainHandler *Find(qint64 domain);
+// Forgets every handler (tests).
+void Clear();
+
+}  // namespace ParamDomains

@@ -1,0 +1,220 @@
+// Definition calls, per-domain layout, range and caption of the drawn parameter control.
+#include "QmSVirPRGCont.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "ParamArtwork.h"
+#include "app/MacModule.h"
+#include "params/ParamControlMaths.h"
+
+namespace M = ParamControlMaths;
+
+namespace {
+constexpr quint32 kEditColour = 0x141618;
+}
+
+void QmSVirPRGCont::InitBounds(qint64 left, qint64 top, qint64 w, qint64 h, bool visible, qint64 backStyle)
+{
+    Left = left;
+    Top = top;
+    width = w;
+    Height = h;
+    Visible = visible;
+    ImageQ = QImage(int(qMax<qint64>(w, 0)), int(qMax<qint64>(h, 0)), QImage::Format_ARGB32_Premultiplied);
+    if (ImageQ.isNull())
+        return;
+    ImageQ.fill(Qt::transparent);
+    bold_ = false;
+    QPainter p(&ImageQ);
+    if (backStyle == 0 || backStyle == 2) {
+        const qint64 step = backStyle == 0 ? 50 : 100;
+        const QImage &tile = ParamArtwork::Picture(backStyle == 0 ? QStringLiteral("MVPanelM")
+                                                                  : QStringLiteral("MVPanelM_100"));
+        for (qint64 x = 0; x <= width; x += step)
+            for (qint64 y = 0; y <= Height; y += step)
+                p.drawImage(int(x), int(y), tile);
+    } else if (backStyle == 1) {
+        p.fillRect(ImageQ.rect(), QColor::fromRgb(kEditColour));
+    }
+}
+
+void QmSVirPRGCont::InitParams(qint64 parameter, const QByteArray &text, qint64 domainType, qint64 min, qint64 max,
+                               qint64 domain, qint64, qint64, qint64 param, qint64 group, qint64)
+{
+    xIndex = parameter;
+    caption = text;
+    DomainType = domainType;
+    Min = min;
+    Max = max;
+    Domain = domain;
+    Param = param;
+    Group = group;
+    nValue = -999;
+}
+
+void QmSVirPRGCont::SetCont(qint64 parameter, const QByteArray &text, qint64 min, qint64 max, qint64 domainType,
+                            qint64 group, qint64 nrpnS, qint64 nrpnI, qint64 nrpnP, qint64 param)
+{
+    xIndex = parameter;
+    caption = text;
+    Min = min;
+    Max = max;
+    DomainType = domainType;
+    Group = group;
+    NRPN_s = nrpnS;
+    NRPN_i = nrpnI;
+    NRPN_p = nrpnP;
+    Param = param;
+    nValue = -999;
+}
+
+void QmSVirPRGCont::InitApear(qint64 type, qint64 labelWidth, qint64 align, bool bevel, bool hasCaption,
+                              qint64 sliderSize)
+{
+    CntType = type;
+    ValueLabWidth = labelWidth;
+    Align = align;
+    HasBevel = bevel;
+    HasCaption = hasCaption;
+    SliderSize = sliderSize;
+    switch (DomainType) {
+    case 701:
+    case 799:
+    case 713:
+    case 711:
+        InitLayout(true);
+        break;
+    case 703:
+    case 707:
+    case 709:
+        InitLayout(false);
+        break;
+    default:
+        break;
+    }
+    SetCaption(caption);
+}
+
+// One layout for every domain; only the arrow of a value field differs.
+void QmSVirPRGCont::InitLayout(bool withArrow)
+{
+    LayParCntColor = 0xE8E8E8;
+    LayParLabColor = 0xBBF3FD;
+    LayParCaptionColor = 0xCBCBCB;
+    LayParCntFontSize = MacModule::MACX ? 10 : 11;
+    if (ImageQ.isNull())
+        return;
+
+    const M::LayoutResult r = M::Layout({CntType, Align, width, M::TextBytes(caption), ValueLabWidth, SliderSize,
+                                         KnLeft, KnTop, CapLeft},
+                                        HasBevel);
+    KnLeft = r.knLeft;
+    KnTop = r.knTop;
+    CapLeft = r.capLeft;
+    if (r.setsRange)
+        SetMinMax(Min, Max);
+
+    switch (CntType) {
+    case M::kValueField:
+        DrawBevel(ValueLabWidth, 18);
+        if (withArrow && !LabP.isNull()) {
+            QPainter p(&LabP);
+            p.drawImage(LabP.width() - 14, 5, ParamArtwork::Picture(QStringLiteral("SmallArr")));
+        }
+        break;
+    case M::kSliderH:
+        if (HasBevel) {
+            DrawBevel(ValueLabWidth, 14);
+        } else {
+            LabP = QImage(int(qMax<qint64>(ValueLabWidth, 1)), 14, QImage::Format_ARGB32_Premultiplied);
+            LabP.fill(Qt::transparent);
+            QPainter p(&LabP);
+            p.drawImage(0, 0, ParamArtwork::ValueBackground(BackValue));
+        }
+        break;
+    case M::kDragLabel:
+        if (HasBevel) {
+            DrawBevel(ValueLabWidth, 14);
+        } else {
+            LabP = QImage(int(qMax<qint64>(ValueLabWidth, 1)), 14, QImage::Format_ARGB32_Premultiplied);
+            LabP.fill(Qt::black);
+        }
+        break;
+    default:
+        if (r.labelHeight == 14)
+            DrawBevel(ValueLabWidth, 14);
+        break;
+    }
+}
+
+void QmSVirPRGCont::SetMinMax(qint64 min, qint64 max)
+{
+    const M::RangeGeometry g = M::SetMinMax({CntType, min, max, width, Height, KnTop, SliderSize, ValueLabWidth});
+    Min = g.min;
+    Max = g.max;
+    Offset = g.offset;
+    if (g.rangeSet)
+        Range = g.range;
+    if (g.zoneSet)
+        SliderZone = g.sliderZone;
+}
+
+void QmSVirPRGCont::SetCaption(const QByteArray &text)
+{
+    caption = text;
+    if (!HasCaption || ImageQ.isNull())
+        return;
+    double x = 0, y = 0;
+    switch (CntType) {
+    case M::kValueField:
+    case M::kLed:
+    case M::kDragLabel:
+    case M::kFXModulated:
+        if (Align == 0)
+            x = double(CapLeft), y = 8;
+        else if (Align == 1)
+            x = 0, y = 13;
+        else
+            return;
+        break;
+    case M::kSliderH:
+        if (Align == 0)
+            x = double(CapLeft + 5), y = 8;
+        else if (Align == 1)
+            x = 0, y = 13;
+        else
+            return;
+        break;
+    case M::kKnob:
+    case M::kSliderV:
+    case M::kDrawbar:
+        x = double(CapLeft), y = 8;
+        break;
+    default:
+        return;
+    }
+    DrawText(x, y, caption, 11, LayParCaptionColor);
+}
+
+void QmSVirPRGCont::DrawText(double x, double y, const QByteArray &text, qint64 size, quint32 colour)
+{
+    if (ImageQ.isNull() || text.isEmpty())
+        return;
+    QPainter p(&ImageQ);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(int(qMax<qint64>(size, 1)));
+    font.setBold(bold_);
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(colour));
+    p.drawText(QPointF(x, y), QString::fromUtf8(text));
+}
+
+double QmSVirPRGCont::TextWidth(const QByteArray &text, qint64 size) const
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(int(qMax<qint64>(size, 1)));
+    font.setBold(bold_);
+    return QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(text));
+}

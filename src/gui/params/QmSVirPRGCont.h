@@ -1,0 +1,149 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QtGlobal>
+
+// The drawn parameter control: one instrument parameter on one editor page, shown as a value
+// field, LED, slider, knob, draggable value label, organ drawbar, routing button or FX modulation
+// badge. It paints itself into its own picture (ImageQ); a host shows that picture at (Left, Top)
+// and forwards pointer, wheel and key events with two context numbers that reach the page handler
+// of the control's domain unchanged (see ParamDomainHandler). The control never sends a value.
+class QmSVirPRGCont
+{
+public:
+    QmSVirPRGCont() = default;
+    virtual ~QmSVirPRGCont() = default;
+    QmSVirPRGCont(const QmSVirPRGCont &) = delete;
+    QmSVirPRGCont &operator=(const QmSVirPRGCont &) = delete;
+
+    // --- public operations, in their declared order
+    void SetMinMax(qint64 min, qint64 max);
+    void PutValue(qint64 c1, qint64 c2, qint64 value);
+    void SetCaption(const QByteArray &text);
+    bool EH_MouseDown(qint64 c1, qint64 c2, qint64 x, qint64 y, bool contextual = false);
+    void EH_MouseUp(qint64 c1, qint64 c2, qint64 x, qint64 y);
+    void EH_MouseDrag(qint64 c1, qint64 c2, qint64 x, qint64 y);
+    void EH_GotFocus(qint64 c1, qint64 c2);
+    bool EH_MouseWheel(qint64 c1, qint64 c2, qint64 x, qint64 y, qint64 delta);
+    void EH_LostFocus(qint64 c1, qint64 c2);
+    void InitBounds(qint64 left, qint64 top, qint64 width, qint64 height, bool visible, qint64 backStyle);
+    void InitParams(qint64 parameter, const QByteArray &caption, qint64 domainType, qint64 min, qint64 max,
+                    qint64 domain, qint64 ignored, qint64 parameterType, qint64 param, qint64 group, qint64 hpn);
+    void InitApear(qint64 type, qint64 labelWidth, qint64 align, bool bevel, bool hasCaption, qint64 sliderSize);
+    void CEXE_Show_Menu(qint64 c1, qint64 c2, qint64 parameter, qint64 value, qint64 dx, qint64 dy);
+    virtual bool EH_KeyDown(qint64 c1, qint64 c2, const QByteArray &key);
+    void PROPERT() {}
+    const QImage &ImageX(qint64 c1, qint64 c2);
+    void EH_MouseMove(qint64 c1, qint64 c2, qint64 x, qint64 y);
+    void Show_Menu(qint64 c1, qint64 c2, qint64 x, qint64 y);
+    void SetFXMOD(bool modulated);
+    void SetParamFXC(qint64 fxId, qint64 index);
+    void InitializeFX(qint64 fxId, qint64 index);
+    void SetValueFXR();
+    void InitFXR(qint64 box, qint64 slot, qint64 width, qint64 height);
+    void MFX_SetParam(qint64 fxId, qint64 index);
+    void MFX_SetParamD(qint64 fxId, qint64 index);
+    void CEXE_VIM(qint64 c1, qint64 c2);
+    void SetCont(qint64 parameter, const QByteArray &caption, qint64 min, qint64 max, qint64 domainType,
+                 qint64 group, qint64 nrpnS, qint64 nrpnI, qint64 nrpnP, qint64 param);
+    QByteArray ValueText(qint64 c1, qint64 c2);
+    void PaintDrawBar();
+    QImage AddShadow(qint64 w, qint64 h, qint64 startLevel, qint64 steps, qint64 step) const;
+
+    // --- properties, in their declared order
+    qint64 mValue = 0;
+    qint64 Min = 0;
+    qint64 Max = 0;
+    float Range = 0;
+    QByteArray ValueLabel;
+    qint64 Param = 0;
+    qint64 CntType = 0;
+    qint64 SliderZone = 0;
+    qint64 Offset = 0;
+    qint64 KnobIndex = 0;
+    qint64 KnLeft = 0;
+    qint64 CapLeft = 0;
+    QImage LabP;
+    qint64 Align = 0;
+    qint64 KnTop = 0;
+    qint64 BackValue = 0;
+    qint64 SliderSize = 0;
+    bool HasBevel = false;
+    qint64 nValue = 0;
+    qint64 ValueLabWidth = 0;
+    qint64 MixP = 0;
+    qint64 Domain = 0;
+    quint32 LayParCaptionColor = 0;
+    quint32 LayParCntColor = 0;
+    qint64 LayParCntFontSize = 0;
+    quint32 LayParLabColor = 0;
+    qint64 DownB = 0;
+    qint64 Cur_X = 0, Cur_Y = 0;
+    QByteArray caption;
+    bool HasCaption = false;
+    qint64 xIndex = 0;
+    QImage ImageQ;
+    qint64 width = 0, Height = 0;
+    qint64 Left = 0, Top = 0;
+    QByteArray HelpTag;
+    bool Visible = false;
+    qint64 Group = 0;
+    qint64 DomainType = 0;
+    bool FXMoD = false;
+    qint64 FXnoIndex = 0;
+    qint64 mcntTypex = 0;
+    qint64 FXPmIndex = 0;
+    qint64 Unit_type = 0;
+    qint64 Display_Type = 0;
+    qint64 BoxNo = 0;
+    qint64 NRPN_s = 0, NRPN_i = 0, NRPN_p = 0;
+    qint64 KnobType = 0;
+    bool DragON = false;
+
+    // Redraws the whole control from its current state (also after the focus frame).
+    void Repaint();
+
+private:
+    // layout
+    void InitLayout(bool withArrow);
+    // value setting and dispatch
+    void SetValue(qint64 c1, qint64 c2, qint64 value);
+    void CEXE_ValueChanged(qint64 c1, qint64 c2, qint64 parameter, qint64 value);
+    bool BeginShow();
+    bool PaintByType(bool drawbar);
+    void SetValueLAY(qint64 c1, qint64 c2);
+    void SetValueCOM(qint64 c1);
+    void SetValueQrn(qint64 c1);
+    void SetValueMST();
+    void SetValueSTP();
+    void SetValueVIR();
+    void MonoPortamentoRule();
+    QByteArray DomainLabel(qint64 c1, qint64 c2, qint64 value) const;
+    QByteArray FindLabel(qint64 value) const;
+    void FindNext(qint64 c1, qint64 c2, qint64 step);
+    // input
+    void Increment(qint64 c1, qint64 c2, qint64 step);
+    void InFocus();
+    void Outfocus();
+    // menus
+    void CEXE_PopCnt(qint64 c1, qint64 c2);
+    void CEXE_MouseUp(qint64 c1, qint64 c2, qint64 parameter, qint64 value);
+    void CEXE_RightClick(qint64 c1, qint64 c2, qint64 parameter);
+    // painting
+    void PaintLed();
+    void PaintKnob();
+    void DrawBevel(qint64 w, qint64 h);
+    void PaintSlidV();
+    void PaintSlidH();
+    void PicDn();
+    void PicUp();
+    // value labels
+    void ValueLab(const QByteArray &text);
+    void ValueLabForm(bool layerForm, bool drawbarText);
+    void ValueLabFXR();
+    void SetValueFXF();
+    // text drawing on ImageQ, keeping the bold setting as a drawing context does
+    void DrawText(double x, double y, const QByteArray &text, qint64 size, quint32 colour);
+    double TextWidth(const QByteArray &text, qint64 size) const;
+    bool bold_ = false;
+};

@@ -1,0 +1,87 @@
+// Value pop-ups, domain menus, drag ends and right clicks of the drawn parameter control.
+#include "QmSVirPRGCont.h"
+
+#include <QCursor>
+
+#include "ParamDomainHandler.h"
+#include "controls/Cnt_POP.h"
+#include "fx/FXSelect.h"
+#include "mainwindow/ProgSelect.h"
+#include "params/ParamControlMaths.h"
+#include "protocol/ObjectModule.h"
+
+namespace M = ParamControlMaths;
+
+void QmSVirPRGCont::CEXE_PopCnt(qint64 c1, qint64 c2)
+{
+    const qint64 w = M::PopupWidth(CntType, ValueLabWidth);
+    if (w == 0 || !Cnt_POP::Show_Me)
+        return;
+    const QPoint at = QCursor::pos();
+    Cnt_POP::Show_Me(*this, c1, c2, mValue, at.x(), at.y(), w);
+}
+
+void QmSVirPRGCont::CEXE_Show_Menu(qint64 c1, qint64 c2, qint64 parameter, qint64 value, qint64 dx, qint64 dy)
+{
+    if (DomainType == 709 && Group == 363 && parameter == 277) {
+        if (FXSelect::ShowMe)
+            FXSelect::ShowMe(504, c1, c2, value);
+        return;
+    }
+    if (DomainType == 713 && Group == 43 && parameter == 93) {
+        if (ProgSelect::ShowMe)
+            ProgSelect::ShowMe("Szone", c2, value);
+        return;
+    }
+    ParamDomainHandler *handler = ParamDomains::Find(DomainType);
+    if (!handler)
+        return;
+    switch (DomainType) {
+    case 703: handler->ShowMenu(*this, 0, 0, parameter, value, dx, dy); break;
+    case 705: handler->ShowMenu(*this, ObjectModule::Cur_Chain, BoxNo, parameter, value, dx, dy); break;
+    case 709: handler->ShowMenu(*this, c1, c2, parameter, value, dx, dy); break;
+    case 701:
+    case 707: handler->ShowMenu(*this, c1, 0, parameter, value, dx, dy); break;
+    case 711: handler->ShowMenu(*this, 0, 0, parameter, value, dx, dy); break;
+    case 713: handler->ShowMenu(*this, 0, c2, parameter, value, dx, dy); break;
+    default: break;
+    }
+}
+
+void QmSVirPRGCont::Show_Menu(qint64 c1, qint64 c2, qint64 x, qint64 y)
+{
+    CEXE_Show_Menu(c1, c2, xIndex, mValue, width - LabP.width() - x, LabP.height() - y);
+}
+
+void QmSVirPRGCont::CEXE_MouseUp(qint64 c1, qint64 c2, qint64 parameter, qint64 value)
+{
+    ParamDomainHandler *handler = ParamDomains::Find(DomainType);
+    if (!handler)
+        return;
+    switch (DomainType) {
+    case 709:
+    case 703: handler->MouseUp(*this, c1, c2, parameter, value); break;
+    case 701:
+    case 707: handler->MouseUp(*this, c1, 0, parameter, value); break;
+    case 711: handler->MouseUp(*this, 0, 0, parameter, value); break;
+    case 713: handler->MouseUp(*this, 0, c2, parameter, value); break;
+    default: break;
+    }
+}
+
+void QmSVirPRGCont::CEXE_RightClick(qint64 c1, qint64 c2, qint64 parameter)
+{
+    PROPERT();
+    ParamDomainHandler *handler = ParamDomains::Find(DomainType);
+    if (!handler)
+        return;
+    switch (DomainType) {
+    case 709:
+    case 703: handler->RightClick(*this, c1, c2, parameter); break;
+    case 701:
+    case 707: handler->RightClick(*this, c1, 0, parameter); break;
+    case 711: handler->RightClick(*this, 0, 0, parameter); break;
+    case 713: handler->RightClick(*this, 0, c2, parameter); break;
+    default: break;
+    }
+}

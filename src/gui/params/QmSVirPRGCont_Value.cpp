@@ -1,0 +1,266 @@
+// Value setting, change reporting, the control picture and the value text.
+#include "QmSVirPRGCont.h"
+
+#include "ParamDomainHandler.h"
+#include "app/Declaration_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/New_ProgramModule.h"
+#include "listmode/VIMValueChoosers.h"
+#include "params/ParamControlMaths.h"
+#include "protocol/ObjectModule.h"
+
+namespace M = ParamControlMaths;
+
+void QmSVirPRGCont::PutValue(qint64 c1, qint64 c2, qint64 value)
+{
+    if (value < Min || value > Max)
+        return;
+    mValue = value;
+    CEXE_ValueChanged(c1, c2, xIndex, value);
+}
+
+void QmSVirPRGCont::CEXE_ValueChanged(qint64 c1, qint64 c2, qint64 parameter, qint64 value)
+{
+    ParamDomainHandler *handler = ParamDomains::Find(DomainType);
+    if (!handler)
+        return;
+    switch (DomainType) {
+    case 709:
+        if (Group == 379)
+            handler->ValueChangedBlock(c1, c2, MixP, parameter - (100 * MixP + 400), value);
+        else
+            handler->ValueChanged(*this, c1, c2, parameter, value);
+        break;
+    case 701:
+    case 707:
+    case 799:
+        handler->ValueChanged(*this, c1, 0, parameter, value);
+        break;
+    case 711:
+        handler->ValueChanged(*this, 0, 0, parameter, value);
+        break;
+    case 713:
+        handler->ValueChanged(*this, 0, c2, parameter, value);
+        break;
+    case 705:
+    case 703:
+        handler->ValueChanged(*this, ObjectModule::Cur_Chain, BoxNo, parameter, value);
+        break;
+    default:
+        break;
+    }
+}
+
+void QmSVirPRGCont::SetValue(qint64 c1, qint64 c2, qint64 value)
+{
+    // A value outside the range is shown at the nearest end, never as a picture past it.
+    mValue = M::Clamp(value, Min, Max);
+    switch (DomainType) {
+    case 703: SetValueFXF(); break;
+    case 705: SetValueFXR(); break;
+    case 709: SetValueLAY(c1, c2); break;
+    case 701: SetValueCOM(c1); break;
+    case 707: SetValueQrn(c1); break;
+    case 711: SetValueMST(); break;
+    case 713: SetValueSTP(); break;
+    case 799: SetValueVIR(); break;
+    default: break;
+    }
+}
+
+// Shared first steps of the value setters: nothing to show for a value below the range or for
+// the value already shown.
+bool QmSVirPRGCont::BeginShow()
+{
+    if (mValue < Min || nValue == mValue)
+        return false;
+    nValue = mValue;
+    return true;
+}
+
+// Paints the graphic of the control type; true when the control is a routing button, which shows
+// its value as a face and has no value text.
+bool QmSVirPRGCont::PaintByType(bool drawbar)
+{
+    switch (CntType) {
+    case M::kLed:
+        PaintLed();
+        ValueLabel = mValue > 0 ? "ON" : "OFF";
+        break;
+    case M::kKnob: PaintKnob(); break;
+    case M::kSliderH: PaintSlidH(); break;
+    case M::kSliderV: PaintSlidV(); break;
+    case M::kDrawbar:
+        if (drawbar)
+            PaintDrawBar();
+        break;
+    case M::kRouting:
+        if (DomainType != 707) {
+            PicUp();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+QByteArray QmSVirPRGCont::DomainLabel(qint64 c1, qint64 c2, qint64 value) const
+{
+    ParamDomainHandler *handler = ParamDomains::Find(DomainType);
+    return handler ? handler->Label(*this, c1, c2, value) : QByteArray::number(value);
+}
+
+void QmSVirPRGCont::SetValueLAY(qint64 c1, qint64 c2)
+{
+    if (!BeginShow() || PaintByType(false))
+        return;
+    if (Domain == 0 || Domain == 5)
+        ValueLab(DomainLabel(c1, c2, mValue));
+    else if (Domain == -1)
+        ValueLab(QByteArray::number(mValue));
+}
+
+void QmSVirPRGCont::SetValueCOM(qint64 c1)
+{
+    if (!BeginShow() || PaintByType(true))
+        return;
+    if (Domain == -1) {
+        ValueLab(QByteArray::number(mValue));
+    } else if (Domain == 99) {
+        ValueLab(mValue < 0 ? QByteArray("NONE") : QByteArray::number(mValue));
+    } else {
+        ValueLab(DomainLabel(c1, 0, mValue));
+        MonoPortamentoRule();
+    }
+}
+
+// Portamento rate and attack show only while Monophonic and Portamento are both on; Legato Play,
+// Portamento and Mono Sample XFade only while Monophonic is on.
+void QmSVirPRGCont::MonoPortamentoRule()
+{
+    const auto show = [](int parameter, bool visible) {
+        if (auto &c = New_ProgramModule::QMSCOM[size_t(parameter)])
+            c->Visible = visible;
+    };
+    const auto valueOf = [](int parameter) -> qint64 {
+        const auto &c = New_ProgramModule::QMSCOM[size_t(parameter)];
+        return c ? c->mValue : 0;
+    };
+    if (xIndex == 102 && mValue == 0) {
+        for (int p : {103, 104, 105, 199, 38})
+            show(p, false);
+    } else if (xIndex == 102 && mValue == 1) {
+        for (int p : {103, 104, 199})
+            show(p, true);
+        const bool portamento = valueOf(104) == 1;
+        show(105, portamento);
+        show(38, portamento);
+    } else if (xIndex == 104 && mValue == 0) {
+        show(105, false);
+        show(38, false);
+    } else if (xIndex == 104 && mValue == 1) {
+        const bool mono = valueOf(102) == 1;
+        show(105, mono);
+        show(38, mono);
+    }
+}
+
+void QmSVirPRGCont::SetValueQrn(qint64 c1)
+{
+    if (!BeginShow())
+        return;
+    PaintByType(true);
+    if (Domain == -1)
+        ValueLab(QByteArray::number(mValue));
+    else if (Domain == 99 || Param == 25)
+        ValueLab(QByteArray::number(Max - mValue));
+    else
+        ValueLab(DomainLabel(c1, 0, mValue));
+}
+
+void QmSVirPRGCont::SetValueMST()
+{
+    if (!BeginShow() || PaintByType(false))
+        return;
+    switch (Group) {
+    case 30: case 31: case 1: case 3: case 5: case 7: case 23: case 27:
+        ValueLab(DomainLabel(0, 0, mValue));
+        break;
+    case -1:
+        ValueLab(QByteArray::number(mValue));
+        break;
+    default:
+        break;
+    }
+}
+
+void QmSVirPRGCont::SetValueSTP()
+{
+    if (!BeginShow() || PaintByType(false))
+        return;
+    ValueLab(Group == -1 ? QByteArray::number(mValue) : DomainLabel(0, 0, mValue));
+}
+
+void QmSVirPRGCont::SetValueVIR()
+{
+    if (mValue >= Min && mValue != nValue)
+        nValue = mValue;
+}
+
+const QImage &QmSVirPRGCont::ImageX(qint64 c1, qint64 c2)
+{
+    ValueText(c1, c2);
+    Repaint();
+    return ImageQ;
+}
+
+QByteArray QmSVirPRGCont::ValueText(qint64 c1, qint64 c2)
+{
+    if (DomainType == 705)
+        c1 = c2 = 0;
+    if (ParamDomainHandler *handler = ParamDomains::Find(DomainType))
+        if (const std::optional<qint64> v = handler->FetchValue(*this, c1, c2))
+            SetValue(c1, c2, *v);
+    return ValueLabel;
+}
+
+QByteArray QmSVirPRGCont::FindLabel(qint64 value) const
+{
+    const auto from = [&](qint64 domain, qint64 c1, qint64 c2) {
+        ParamDomainHandler *handler = ParamDomains::Find(domain);
+        return handler ? handler->Label(*this, c1, c2, value) : QByteArray::number(value);
+    };
+    switch (Domain) {
+    case 0:
+    case 5:
+        return from(709, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    case 1:
+        return from(701, Declaration_Module::CUR_CHANNEL, 0);
+    case -1:
+        return QByteArray::number(value);
+    default:
+        return {};
+    }
+}
+
+// Steps on from the current value to the next value the vocabulary names, within the range, and
+// reports it; without one in that direction the control keeps its value and reports nothing.
+void QmSVirPRGCont::FindNext(qint64 c1, qint64 c2, qint64 step)
+{
+    const std::optional<qint64> next =
+        M::FindNextNamed(mValue, step, Min, Max, [this](qint64 n) { return !FindLabel(n).isEmpty(); });
+    if (!next)
+        return;
+    mValue = *next;
+    CEXE_ValueChanged(c1, c2, xIndex, *next);
+}
+
+void QmSVirPRGCont::CEXE_VIM(qint64 c1, qint64 c2)
+{
+    const VIMValueShowMe &chooser =
+        Win_Manage_Module::Pref_Control[3] != 0 ? VIMValueCombo::Show_Me : VIMValueList::Show_Me;
+    if (chooser)
+        chooser(*this, c1, c2, mValue, 0, 0, 0);
+}

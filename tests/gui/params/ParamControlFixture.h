@@ -1,0 +1,101 @@
+#pragma once
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <functional>
+#include <map>
+
+#include "app/Win_Manage_Module.h"
+#include "controls/Cnt_POP.h"
+#include "controls/New_ProgramModule.h"
+#include "fx/FXSelect.h"
+#include "listmode/Speech_Module.h"
+#include "mainwindow/ProgSelect.h"
+#include "params/ParamDomainHandler.h"
+#include "params/QmSVirPRGCont.h"
+#include "protocol/ObjectModule.h"
+
+// A page handler that records what the controls report and serves values from its own table.
+class RecordingDomain : public ParamDomainHandler
+{
+public:
+    void ValueChanged(QmSVirPRGCont &, qint64 first, qint64 second, qint64 parameter, qint64 value) override
+    {
+        calls << QStringLiteral("changed %1 %2 %3 %4").arg(first).arg(second).arg(parameter).arg(value);
+        values[parameter] = value;
+    }
+    void ValueChangedBlock(qint64 channel, qint64 layer, qint64 block, qint64 controlNo, qint64 value) override
+    {
+        calls << QStringLiteral("block %1 %2 %3 %4 %5").arg(channel).arg(layer).arg(block).arg(controlNo).arg(value);
+    }
+    void ShowMenu(QmSVirPRGCont &, qint64 first, qint64 second, qint64 parameter, qint64 value, qint64 dx,
+                  qint64 dy) override
+    {
+        calls << QStringLiteral("menu %1 %2 %3 %4 %5 %6").arg(first).arg(second).arg(parameter).arg(value).arg(dx).arg(dy);
+    }
+    void MouseUp(QmSVirPRGCont &, qint64 first, qint64 second, qint64 parameter, qint64 value) override
+    {
+        calls << QStringLiteral("up %1 %2 %3 %4").arg(first).arg(second).arg(parameter).arg(value);
+    }
+    void RightClick(QmSVirPRGCont &, qint64 first, qint64 second, qint64 parameter) override
+    {
+        calls << QStringLiteral("right %1 %2 %3").arg(first).arg(second).arg(parameter);
+    }
+    std::optional<qint64> FetchValue(QmSVirPRGCont &control, qint64, qint64) override
+    {
+        const auto it = values.find(control.xIndex);
+        return it == values.end() ? std::nullopt : std::optional<qint64>(it->second);
+    }
+    QByteArray Label(const QmSVirPRGCont &, qint64, qint64, qint64 value) override
+    {
+        ++labels;
+        return label ? label(value) : QByteArray::number(value) + " u";
+    }
+
+    QStringList calls;
+    std::map<qint64, qint64> values;
+    int labels = 0;
+    std::function<QByteArray(qint64)> label;
+};
+
+class ParamControlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (qint64 d : {701, 703, 705, 707, 709, 711, 713, 799})
+            ParamDomains::Register(d, &domains[d]);
+        Win_Manage_Module::Pref_Control = {};
+        Win_Manage_Module::Pref_Control[0] = 1;
+        New_ProgramModule::ACT_READY = false;
+        New_ProgramModule::QMSACT = nullptr;
+        Speech_Module::SpeachON = false;
+        Speech_Module::SpeakText.clear();
+        Speech_Module::Texttospeech.clear();
+        ObjectModule::Cur_Chain = 0;
+        Cnt_POP::Show_Me = nullptr;
+        FXSelect::ShowMe = nullptr;
+        ProgSelect::ShowMe = nullptr;
+    }
+    void TearDown() override
+    {
+        ParamDomains::Clear();
+        New_ProgramModule::QMSACT = nullptr;
+        New_ProgramModule::ACT_READY = false;
+        Speech_Module::SpeachON = false;
+        Cnt_POP::Show_Me = nullptr;
+        FXSelect::ShowMe = nullptr;
+        ProgSelect::ShowMe = nullptr;
+    }
+
+    // A control defined the way the page tables define theirs.
+    static void Define(QmSVirPRGCont &c, qint64 domain, qint64 parameter, qint64 type, qint64 min, qint64 max,
+                       qint64 w = 60, qint64 h = 80, qint64 labelWidth = 40, qint64 align = 0, bool bevel = true,
+                       qint64 sliderSize = 0, const QByteArray &caption = "Cutoff")
+    {
+        c.InitBounds(0, 0, w, h, true, 1);
+        c.InitParams(parameter, caption, domain, min, max, 0, 5555, 0, 0, 0, 1111);
+        c.InitApear(type, labelWidth, align, bevel, true, sliderSize);
+    }
+
+    std::map<qint64, RecordingDomain> domains;
+};

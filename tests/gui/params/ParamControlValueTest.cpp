@@ -1,0 +1,276 @@
+#include "ParamControlFixture.h"
+
+#include "controls/New_ProgramModule.h"
+#include "params/ParamControlMaths.h"
+#include "params/RoutingButtons.h"
+
+namespace M = ParamControlMaths;
+
+TEST_F(ParamControlTest, DefinitionLaysOutByDomainAndType)
+{
+    QmSVirPRGCont knob;
+    Define(knob, 709, 20, M::kKnob, -64, 64, 60, 80, 40, 0, true, 0, "Detune");
+    EXPECT_EQ(knob.ImageQ.size(), QSize(60, 80));
+    EXPECT_EQ(knob.nValue, -999);
+    EXPECT_EQ(knob.KnLeft, 5);
+    EXPECT_EQ(knob.CapLeft, 15);
+    EXPECT_EQ(knob.Range, 128.0f);
+    EXPECT_EQ(knob.LabP.size(), QSize(40, 14));
+    EXPECT_EQ(knob.LayParCntColor, 0xE8E8E8u);
+
+    QmSVirPRGCont field;   // a value field gets its 18-pixel box even without bevel
+    Define(field, 701, 5, M::kValueField, 0, 10, 84, 32, 60, 0, false, 0, "Pitch B");
+    EXPECT_EQ(field.LabP.size(), QSize(60, 18));
+    EXPECT_EQ(field.CapLeft, 22);
+
+    QmSVirPRGCont led;
+    Define(led, 711, 5, M::kLed, 5, 20);
+    EXPECT_EQ(led.Min, 0);
+    EXPECT_EQ(led.Max, 1);
+
+    QmSVirPRGCont slider;
+    Define(slider, 713, 5, M::kSliderV, 0, 127, 40, 180);
+    EXPECT_EQ(slider.KnTop, 14);
+    EXPECT_EQ(slider.SliderZone, 150);
+    EXPECT_EQ(slider.Range, float(127.0 / 107.0));
+
+    QmSVirPRGCont rack;   // domain 705 has no layout
+    Define(rack, 705, 5, M::kKnob, 0, 10);
+    EXPECT_EQ(rack.KnLeft, 0);
+    EXPECT_EQ(rack.LayParCntColor, 0u);
+
+    knob.mValue = 3;
+    knob.nValue = 3;
+    knob.InitParams(20, "Detune", 709, -64, 64, 0, 5555, 0, 0, 0, 1111);
+    EXPECT_EQ(knob.nValue, -999);   // a redefinition shows the next value whatever it is
+}
+
+TEST_F(ParamControlTest, ImageXAppliesTheStoredValueAndDrawsOnlyChanges)
+{
+    RecordingDomain &layer = domains[709];
+    QmSVirPRGCont knob;
+    Define(knob, 709, 20, M::kKnob, 0, 127);
+    layer.values[20] = 64;
+    knob.ImageX(2, 3);
+    EXPECT_EQ(knob.mValue, 64);
+    EXPECT_EQ(knob.KnobIndex, 32);
+    EXPECT_EQ(knob.ValueLabel, "64 u");
+    EXPECT_EQ(layer.labels, 1);
+    knob.ImageX(2, 3);
+    EXPECT_EQ(knob.ValueText(2, 3), "64 u");
+    EXPECT_EQ(layer.labels, 1);   // the same value is not worded again
+    knob.nValue = -999;
+    knob.ImageX(2, 3);
+    EXPECT_EQ(layer.labels, 2);
+
+    // values outside the range are shown at its ends
+    layer.values[20] = 300;
+    knob.ImageX(2, 3);
+    EXPECT_EQ(knob.mValue, 127);
+    EXPECT_EQ(knob.ValueLabel, "127 u");
+    layer.values[20] = -999;
+    knob.ImageX(2, 3);
+    EXPECT_EQ(knob.mValue, 0);
+    EXPECT_EQ(knob.KnobIndex, 0);
+    EXPECT_TRUE(layer.calls.isEmpty());   // showing a value reports nothing
+}
+
+TEST_F(ParamControlTest, ValueTextFormsByDomain)
+{
+    struct Case { const char *name; qint64 domain, type, domainVariant, group, param, min, max, value; const char *text; };
+    const Case cases[] = {
+        {"layer vocabulary", 709, M::kKnob, 0, 0, 0, 0, 127, 5, "5 u"},
+        {"layer plain number", 709, M::kKnob, -1, 0, 0, 0, 127, 5, "5"},
+        {"layer LED without vocabulary", 709, M::kLed, 7, 0, 0, 0, 1, 1, "ON"},
+        {"common NONE", 701, M::kValueField, 99, 0, 0, -1, 127, -1, "NONE"},
+        {"common NONE form with a number", 701, M::kValueField, 99, 0, 0, -1, 127, 7, "7"},
+        {"organ inverted", 707, M::kSliderV, 99, 0, 0, 0, 8, 3, "5"},
+        {"organ kind 25 inverted", 707, M::kSliderV, 0, 0, 25, 0, 8, 2, "6"},
+        {"master MIDI group", 711, M::kValueField, 0, 30, 200, 0, 10, 4, "4 u"},
+        {"master group without text", 711, M::kLed, 0, 9, 0, 0, 1, 0, "OFF"},
+        {"setup plain group", 713, M::kValueField, 0, -1, 0, 0, 10, 4, "4"},
+        {"setup vocabulary", 713, M::kValueField, 0, 43, 7, 0, 10, 4, "4 u"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QmSVirPRGCont control;
+        control.InitBounds(0, 0, 60, 80, true, 1);
+        control.InitParams(40, "P", c.domain, c.min, c.max, c.domainVariant, 5555, 0, c.param, c.group, 1111);
+        control.InitApear(c.type, 40, 0, true, true, 120);
+        domains[c.domain].values[40] = c.value;
+        EXPECT_EQ(control.ValueText(0, 0), c.text);
+    }
+}
+
+TEST_F(ParamControlTest, MonophonicAndPortamentoShowTheirDependants)
+{
+    for (int p : {38, 102, 103, 104, 105, 199}) {
+        New_ProgramModule::QMSCOM[size_t(p)] = std::make_unique<QmSVirPRGCont>();
+        Define(*New_ProgramModule::QMSCOM[size_t(p)], 701, p, M::kLed, 0, 1);
+    }
+    auto &mono = *New_ProgramModule::QMSCOM[102];
+    auto &porta = *New_ProgramModule::QMSCOM[104];
+    const auto visible = [](int p) { return New_ProgramModule::QMSCOM[size_t(p)]->Visible; };
+    RecordingDomain &common = domains[701];
+    common.values[102] = 0;
+    mono.ValueText(0, 0);
+    for (int p : {103, 104, 105, 199, 38})
+        EXPECT_FALSE(visible(p)) << p;
+    common.values[104] = 1;
+    porta.ValueText(0, 0);
+    EXPECT_FALSE(visible(105));   // portamento alone is not enough
+    common.values[102] = 1;
+    mono.ValueText(0, 0);
+    for (int p : {103, 104, 105, 199, 38})
+        EXPECT_TRUE(visible(p)) << p;
+    for (auto &c : New_ProgramModule::QMSCOM)
+        c.reset();
+}
+
+TEST_F(ParamControlTest, ChangesReachTheHandlerOfTheirDomain)
+{
+    ObjectModule::Cur_Chain = 33;
+    struct Case { const char *name; qint64 domain, group, parameter; const char *call; };
+    const Case cases[] = {
+        {"layer", 709, 0, 40, "changed 2 3 40 9"},
+        {"algorithm block", 709, 379, 603, "block 2 3 2 3 9"},
+        {"program common", 701, 0, 40, "changed 2 0 40 9"},
+        {"organ", 707, 0, 40, "changed 2 0 40 9"},
+        {"master", 711, 0, 40, "changed 0 0 40 9"},
+        {"setup", 713, 43, 40, "changed 0 3 40 9"},
+        {"FX page", 703, 7, 4, "changed 33 6 4 9"},
+        {"FX rack", 705, 1, 4, "changed 33 6 4 9"},
+        {"virtual parameter", 799, 125, 240, "changed 2 0 240 9"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDomain &d = domains[c.domain];
+        d.calls.clear();
+        QmSVirPRGCont control;
+        control.InitBounds(0, 0, 60, 80, true, 1);
+        control.InitParams(c.parameter, "P", c.domain, 0, 10, 0, 5555, 0, 0, c.group, 1111);
+        control.MixP = 2;
+        control.BoxNo = 6;
+        control.PutValue(2, 3, 11);   // above Max: dropped
+        control.PutValue(2, 3, -1);
+        control.PutValue(2, 3, 9);
+        control.PutValue(2, 3, 9);    // reported again
+        EXPECT_EQ(d.calls, (QStringList{c.call, c.call}));
+        EXPECT_EQ(control.mValue, 9);
+    }
+}
+
+TEST_F(ParamControlTest, RoutingButtonsShowFacesAndNameTheirSend)
+{
+    QmSVirPRGCont button;
+    button.InitBounds(297, 98, 34, 11, true, 0);
+    button.InitParams(275, "Out Main/Sub", 709, 0, 1, 0, 5555, 0, 0, 363, 1111);
+    button.InitApear(M::kRouting, 0, 0, false, false, 0);
+    domains[709].values[275] = 1;
+    button.ValueText(0, 0);
+    EXPECT_EQ(button.ValueLabel, "Sub");
+    domains[709].values[275] = 0;
+    button.ValueText(0, 0);
+    EXPECT_EQ(button.ValueLabel, "Main");
+
+    QmSVirPRGCont post;
+    post.InitBounds(450, 43, 34, 11, true, 0);
+    post.InitParams(186, "Aux 1 Outpu Pre/Post", 701, 0, 1, 0, 5555, 0, 0, 122, 1111);
+    post.InitApear(M::kRouting, 0, 0, false, true, 0);
+    domains[701].values[186] = 0;
+    EXPECT_EQ(post.ValueText(0, 0), "Post");
+
+    QmSVirPRGCont master;   // no faces outside the program pages
+    master.InitBounds(0, 0, 34, 11, true, 0);
+    master.InitParams(5, "X", 711, 0, 1, 0, 5555, 0, 0, 1, 1111);
+    master.InitApear(M::kRouting, 0, 0, false, true, 0);
+    domains[711].values[5] = 1;
+    EXPECT_EQ(master.ValueText(0, 0), "");
+
+    for (const auto &b : RoutingButtons::kButtons) {
+        if (b.domain == 709 && b.parameter == 293) {
+            EXPECT_STREQ(b.caption, "Aux 2 Pre / Post");
+        }
+    }
+}
+
+TEST_F(ParamControlTest, SteppingSkipsUnnamedValuesWithinTheRange)
+{
+    RecordingDomain &layer = domains[709];
+    layer.label = [](qint64 v) { return v <= 127 || v == 131 ? QByteArray::number(v) : QByteArray(); };
+    QmSVirPRGCont source;
+    source.InitBounds(0, 0, 60, 40, true, 1);
+    source.InitParams(9, "Src", 709, 0, 140, 0, 5555, 0, 0, 0, 1111);
+    source.InitApear(M::kValueField, 50, 0, false, true, 0);
+    source.mValue = 127;
+    New_ProgramModule::ACT_READY = true;
+    source.EH_KeyDown(0, 1, QByteArray(1, 29));
+    EXPECT_EQ(layer.calls, QStringList{"changed 0 1 9 131"});
+    EXPECT_EQ(source.mValue, 131);
+    layer.calls.clear();
+    source.EH_KeyDown(0, 1, QByteArray(1, 29));   // nothing named up to Max
+    EXPECT_TRUE(layer.calls.isEmpty());
+
+    QmSVirPRGCont organ;   // organ sources land past their gaps
+    organ.InitBounds(0, 0, 60, 40, true, 1);
+    organ.InitParams(9, "Src", 707, 0, 300, 0, 5555, 0, 0, 0, 1111);
+    organ.InitApear(M::kValueField, 50, 0, false, true, 0);
+    organ.mValue = 37;
+    organ.EH_KeyDown(4, 0, QByteArray(1, 30));
+    organ.mValue = 43;
+    organ.EH_KeyDown(4, 0, QByteArray(1, 28));
+    EXPECT_EQ(domains[707].calls, (QStringList{"changed 4 0 9 43", "changed 4 0 9 43"}));
+
+    QmSVirPRGCont algorithm;   // the layer's algorithm is kept but not reported by a step
+    algorithm.InitBounds(0, 0, 60, 40, true, 1);
+    algorithm.InitParams(300, "Alg", 709, 0, 30, 0, 5555, 0, 0, 0, 1111);
+    algorithm.InitApear(M::kValueField, 50, 0, false, true, 0);
+    layer.calls.clear();
+    algorithm.EH_MouseWheel(0, 0, 0, 0, 120);
+    EXPECT_EQ(algorithm.mValue, 1);
+    EXPECT_TRUE(layer.calls.isEmpty());
+}
+
+TEST_F(ParamControlTest, MenusAndChoosersByDomain)
+{
+    QmSVirPRGCont field;
+    Define(field, 709, 40, M::kValueField, 0, 10, 84, 32, 60, 0, false);
+    field.mValue = 4;
+    EXPECT_FALSE(field.EH_MouseDown(2, 3, 10, 20));
+    EXPECT_FALSE(field.EH_MouseDown(2, 3, 10, 5));   // on the caption row
+    EXPECT_EQ(domains[709].calls, QStringList{"menu 2 3 40 4 -10 12"});
+
+    QStringList opened;
+    FXSelect::ShowMe = [&](qint64 context, qint64 ch, qint64 layer, qint64 chain) {
+        opened << QStringLiteral("fx %1 %2 %3 %4").arg(context).arg(ch).arg(layer).arg(chain);
+    };
+    ProgSelect::ShowMe = [&](const QByteArray &mode, qint64 n, qint64 v) {
+        opened << QStringLiteral("prog %1 %2 %3").arg(QString::fromLatin1(mode)).arg(n).arg(v);
+    };
+    QmSVirPRGCont chain;
+    chain.InitParams(277, "Chain", 709, 0, 100, 0, 5555, 0, 0, 363, 1111);
+    chain.CEXE_Show_Menu(2, 3, 277, 12, 0, 0);
+    QmSVirPRGCont program;
+    program.SetCont(93, "Program", 0, 2000, 713, 43, 1, 2, 3, 5);
+    program.CEXE_Show_Menu(0, 7, 93, 1500, 0, 0);
+    EXPECT_EQ(opened, (QStringList{"fx 504 2 3 12", "prog Szone 7 1500"}));
+
+    QStringList popups;
+    Cnt_POP::Show_Me = [&](QmSVirPRGCont &c, qint64 c1, qint64 c2, qint64 v, qint64, qint64, qint64 w) {
+        popups << QStringLiteral("%1 %2 %3 %4 %5").arg(c.xIndex).arg(c1).arg(c2).arg(v).arg(w);
+    };
+    New_ProgramModule::ACT_READY = true;
+    QmSVirPRGCont knob;
+    Define(knob, 709, 41, M::kKnob, 0, 127, 60, 80, 30);
+    knob.EH_KeyDown(1, 2, QByteArray(1, 13));
+    QmSVirPRGCont led;
+    Define(led, 709, 42, M::kLed, 0, 1);
+    led.EH_KeyDown(1, 2, QByteArray(1, 3));   // an LED has no pop-up
+    New_ProgramModule::ACT_READY = false;
+    knob.EH_KeyDown(1, 2, QByteArray(1, 13));   // no active control: nothing
+    EXPECT_EQ(popups, QStringList{"41 1 2 0 70"});
+
+    domains[709].calls.clear();
+    EXPECT_FALSE(knob.EH_MouseDown(1, 2, 20, 30, true));
+    EXPECT_EQ(domains[709].calls, QStringList{"right 1 2 41"});
+}
