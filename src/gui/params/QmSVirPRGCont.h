@@ -19,7 +19,7 @@ public:
     // --- public operations, in their declared order
     void SetMinMax(qint64 min, qint64 max);
     void PutValue(qint64 c1, qint64 c2, qint64 value);
-    void SetCaption(const QByteArray &text);
+    virtual void SetCaption(const QByteArray &text);
     bool EH_MouseDown(qint64 c1, qint64 c2, qint64 x, qint64 y, bool contextual = false);
     void EH_MouseUp(qint64 c1, qint64 c2, qint64 x, qint64 y);
     void EH_MouseDrag(qint64 c1, qint64 c2, qint64 x, qint64 y);

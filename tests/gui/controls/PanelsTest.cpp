@@ -30,7 +30,7 @@ class CaptionedControl : public QmSVirPRGCont
 {
 public:
     bool EH_KeyDown(qint64, qint64, const QByteArray &) override { return true; }
-    void SetCaption(const QString &text) override
+    void SetCaption(const QByteArray &text) override
     {
         caption = text;
         ++captionsDrawn;
@@ -79,7 +79,7 @@ TEST(Theme, ColoursOverlaysAndParameterBackdrop)
     control.Top = 25;
     control.width = 60;
     control.Height = 20;
-    control.caption = QStringLiteral("Cutoff");
+    control.caption = "Cutoff";
     Global_Module::SetParamGlass(glass, control);
     EXPECT_EQ(Pixel(control.ImageQ, 0, 0), 0x010203u);
     EXPECT_EQ(Pixel(control.ImageQ, 59, 19), 0x040506u);
