@@ -1,0 +1,41 @@
+#include "PBarClass.h"
+
+#include <QPainter>
+
+PBarClass::PBarClass(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void PBarClass::SetValue(qint64 value)
+{
+    if (!isVisible() || value == VAlue)
+        return;
+    VAlue = value;
+    reDraw(false);
+}
+
+void PBarClass::Reset()
+{
+    reDraw(false);
+}
+
+void PBarClass::reDraw(bool)
+{
+    update();
+}
+
+QRect PBarClass::markRect() const
+{
+    const qint64 x = qBound<qint64>(-2, VAlue * Multip, qint64(width()) + 2);
+    return QRect(int(x), 0, 2, 6);
+}
+
+void PBarClass::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect mark = markRect();
+    p.fillRect(mark, Forecolor);
+    p.fillRect(mark.adjusted(0, 1, 0, -1), BAckColor);
+}

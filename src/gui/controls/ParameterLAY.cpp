@@ -1,0 +1,242 @@
+#include "ParameterLAY.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <QPointer>
+
+#include "app/Win_Manage_Module.h"
+#include "controls/ValuePopup.h"
+#include "params/GEN_StrLayer_Module.h"
+#include "params/ValueListBuilders.h"
+
+namespace {
+
+constexpr qint64 kLastLayerParameter = 500;
+constexpr qint64 kWrapParameter = 2;
+// The layer parameters whose values skip the gaps of their scale.
+constexpr qint64 kGappedParameters[] = {9, 14, 17, 83, 86, 91, 98, 104};
+
+qint64 closeGap(qint64 v)
+{
+    if (v >= 38 && v <= 42)
+        return 43;
+    if (v == 128)
+        return 129;
+    if (v >= 133 && v <= 251)
+        return 252;
+    if (v >= 256 && v <= 1000)
+        return 0;
+    return v;
+}
+
+}  // namespace
+
+ParameterLAY::ParameterLAY(QWidget *parent) : CanvasParameter(parent) {}
+
+void ParameterLAY::Init()
+{
+    initCommon();
+    const qint64 w = width();
+    switch (CntType) {
+    case kText: {
+        makeTextLabel();
+        break;
+    }
+    case kLed: {
+        SetMinMax(Min, Max);
+        placeLed();
+        break;
+    }
+    case kKnob:
+        SetMinMax(Min, Max);
+        if (HasBevel)
+            LabP = DrawBevel(ValueLabWidth, 14);
+        KnLeft = (w - kKnobSize) / 2;
+        break;
+    case kValueBox:
+        makeBoxLabel();
+        if (Align == 0) {
+            KnLeft = (w - ValueLabWidth) / 2;
+            KnTop = 13;
+        } else if (Align == 1) {
+            KnLeft = w - ValueLabWidth;
+            KnTop = 0;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ParameterLAY::PutValue(qint64 v)
+{
+    if (v < Min || v > Max)
+        return;
+    mValue = v;
+    emit ValueChanged(v);
+}
+
+void ParameterLAY::Increment(qint64 step)
+{
+    const qint64 v = mValue + step;
+    if (v < Min || v > Max || v == mValue)
+        return;
+    mValue = v;
+    if (Domain == 0) {
+        if (ParamType == 300)
+            return;
+        if (std::find(std::begin(kGappedParameters), std::end(kGappedParameters), ParamType)
+            != std::end(kGappedParameters))
+            mValue = closeGap(mValue);
+    }
+    emit ValueChanged(mValue);
+}
+
+void ParameterLAY::Increase(qint64 direction)
+{
+    if (direction == 0)
+        return;
+    if (Domain == 99) {
+        searchParameter(direction > 0 ? 1 : -1);
+        return;
+    }
+    if (ParamType == -1)
+        return;
+    const qint64 pref = Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1;
+    Increment(direction < 0 ? -pref : pref);
+}
+
+void ParameterLAY::setValueQ(qint64 v)
+{
+    mValue = v;
+    SetValue(v);
+    emit ValueChanged(mValue);
+}
+
+void ParameterLAY::wheel(qint64 step)
+{
+    if (Domain == 99)
+        searchParameter(step);
+    else if (Domain == 0)
+        searchValue(step);
+    else if (ParamType != -1)
+        Increment(step);
+}
+
+void ParameterLAY::searchParameter(qint64 step)
+{
+    qint64 c = mValue + step;
+    if (c < 0 || c > kLastLayerParameter)
+        return;
+    // Every number is visited at most twice before the search gives up: a direction without any
+    // named parameter leaves the value as it is.
+    for (qint64 tries = 0; tries <= 2 * (kLastLayerParameter + 1); ++tries) {
+        if (!GEN_StrLayer_Module::LR_Label[size_t(c)].isEmpty()) {
+            PutValue(c);
+            return;
+        }
+        c += step;
+        if (c < 0)
+            return;
+        if (c > kLastLayerParameter)
+            c = kWrapParameter;
+    }
+}
+
+void ParameterLAY::searchValue(qint64 step)
+{
+    qint64 c = mValue + step;
+    if (c < Min || c > Max)
+        return;
+    const qint64 span = qMin<qint64>(Max - Min + 1, 1 << 20);
+    for (qint64 tries = 0; tries <= 2 * span; ++tries) {
+        const QString text = layerLabelX ? layerLabelX(Index, ParamType, c) : QString::number(c);
+        if (!text.isEmpty()) {
+            PutValue(c);
+            return;
+        }
+        c += step;
+        if (c < Min)
+            return;
+        if (c > Max)
+            c = Min;
+    }
+}
+
+void ParameterLAY::textValueClicked()
+{
+    emit ShowMenu();
+    SetMenus();
+}
+
+void ParameterLAY::PopCnt(qint64 left, qint64 top, QWidget *window)
+{
+    if (CntType == kLed)
+        return;
+    ValueListBuilders::Owner owner;
+    owner.Min = Min;
+    owner.Max = Max;
+    owner.mValue = mValue;
+    owner.ValueLabel = ValueLabel;
+    owner.Domain = Domain;
+    owner.MixP = MixP;
+    owner.DB_ON = DB_ON;
+    ValueList list;
+    const bool built = ValueListBuilders::MakeLMX(list, owner, ParamType, ValueListBuilders::Context::editor());
+    const QRect place = ValuePopup::canvasControlPlace(CntType, ValueLabWidth, left, top, x(), y());
+    QPointer<ParameterLAY> self(this);
+    ValuePopup::CntCnt().open(built, list, [self](qint64 v) { if (self) self->PutValue(v); }, place, window);
+}
+
+void ParameterLAY::SetCaption(QPainter &g, const QString &text)
+{
+    caption = text;
+    if (!HasCaption || (CntType != kText && CntType != kLed))
+        return;
+    if (Align == 0)
+        drawValueText(g, CapLeft, 8, text, LayParCaptionColor, 11);
+    else if (Align == 1)
+        drawValueText(g, 0, 13, text, LayParCaptionColor, 11);
+}
+
+void ParameterLAY::ValueLab(QPainter &g, const QString &text)
+{
+    ValueLabel = text;
+    const qint64 w = width();
+    switch (CntType) {
+    case kText:
+        if (Align == 0) {
+            const qint64 x = qint64(double(w - LabP.width()) / 2.0);
+            g.drawImage(int(x), 14, LabP);
+            drawValueText(g, x + 5, 27, text, LayParLabColor, 11);
+        } else if (Align == 1) {
+            g.drawImage(int(w - LabP.width()), 0, LabP);
+            drawValueText(g, w - LabP.width() + 5, 13, text, LayParLabColor, 11);
+        } else if (Align == 2) {
+            const qint64 x = (w - LabP.width()) / 2;
+            g.drawImage(int(x), 0, LabP);
+            drawValueText(g, x + 5, 13, text, QColor(0xFF, 0xFF, 0x00), 11, true);
+        }
+        break;
+    case kKnob:
+        knobLabel(g, text);
+        break;
+    case kValueBox:
+        boxLabel(g, text);
+        break;
+    default:
+        break;
+    }
+}
+
+void ParameterLAY::focusOutEvent(QFocusEvent *event)
+{
+    CanvasParameter::focusOutEvent(event);
+    reDraw(false);
+}
+
+void ParameterLAY::paintEvent(QPaintEvent *event)
+{
+    if (isVisible())
+        CanvasParameter::paintEvent(event);
+}

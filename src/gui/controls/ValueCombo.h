@@ -1,0 +1,50 @@
+#pragma once
+#include <QComboBox>
+#include <functional>
+
+#include "params/ValueList.h"
+
+// The editable combo box of the value pickers: it shows the rows of one value list, narrows them
+// to the rows that begin with the typed text, and hands a value to its owner only when the user
+// picks a row or presses Return. A picked row gives its own value, also where two rows share a
+// text; typed text gives the first row it begins (letter case ignored, ".5" read as "0.5").
+class ValueCombo : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit ValueCombo(QWidget *parent = nullptr);
+
+    // Shows the list with an empty text; `putValue` is the owner's own setter.
+    void setList(const ValueList &list, std::function<void(qint64)> putValue);
+    const ValueList &list() const { return list_; }
+
+    // The row the current text names: the picked row while the text is still its text, else the
+    // first row beginning with the trimmed text; -1 for none.
+    qint64 rowForText() const;
+    // Applies the value of rowForText(); false when the text names no row.
+    bool ChangeValue();
+    // Rows the typed text leaves visible in the drop-down list.
+    std::vector<qint64> visibleRows() const;
+
+signals:
+    // A value went to the owner.
+    void applied(qint64 value);
+    // Return, Enter or Escape: the picker is done.
+    void finished();
+
+protected:
+    // Return, Enter and Escape are taken before the line's own handling, which would otherwise
+    // choose a row of the same text by itself.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void narrow(const QString &typed);
+    void pick(int row);
+    bool finishingKey(QKeyEvent *event);
+
+    ValueList list_;
+    std::function<void(qint64)> putValue_;
+    int picked_ = -1;
+};

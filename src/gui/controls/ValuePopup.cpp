@@ -1,0 +1,116 @@
+#include "ValuePopup.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+ValuePopup::ValuePopup(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("Value"));
+    resize(292, 20);
+    setMinimumSize(10, 18);
+    combo_ = new ValueCombo(this);
+    combo_->setGeometry(0, 0, 80, 20);
+    timer_.setInterval(kReturnDelayMs);
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (opener_) {
+            opener_->show();
+            opener_->raise();
+            opener_->activateWindow();
+        }
+    });
+    connect(combo_, &ValueCombo::finished, this, &ValuePopup::done);
+}
+
+ValuePopup &ValuePopup::CntCnt()
+{
+    static ValuePopup *popup = new ValuePopup;
+    return *popup;
+}
+
+ValuePopup &ValuePopup::Cnt_POP()
+{
+    static ValuePopup *popup = new ValuePopup;
+    return *popup;
+}
+
+bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint64)> putValue, const QRect &place,
+                      QWidget *opener)
+{
+    if (!built)
+        return false;
+    opener_ = opener;
+    timer_.stop();
+    combo_->setList(list, std::move(putValue));
+    setGeometry(place);
+    combo_->setGeometry(0, 0, place.width(), qMax(place.height(), 20));
+    show();
+    raise();
+    activateWindow();
+    combo_->setFocus();
+    combo_->lineEdit()->clear();
+    return true;
+}
+
+bool ValuePopup::Show_Me(qint64 domainType, const ValueListBuilders::Owner &owner, qint64 chan, qint64 cntType,
+                         qint64 valueLabWidth, const QPoint &pointer, std::function<void(qint64)> putValue,
+                         QWidget *opener)
+{
+    if (cntType == 1)
+        return false;
+    ValueList list;
+    ValueListBuilders::openFrom(list, owner);
+    const bool built = ValueListBuilders::forDomain(list, domainType, owner, chan, ValueListBuilders::Context::editor());
+    return open(built, list, std::move(putValue), QRect(pointer, QSize(drawnControlWidth(cntType, valueLabWidth), 20)),
+                opener);
+}
+
+int ValuePopup::drawnControlWidth(qint64 cntType, qint64 valueLabWidth)
+{
+    qint64 w = 0;
+    if (cntType == 1)
+        return 0;
+    if (cntType == 0)
+        w = valueLabWidth + 10;
+    else if (cntType == 2 || cntType == 3 || cntType == 4 || cntType == 5 || cntType == 77)
+        w = valueLabWidth + 40;
+    return int(w <= 49 ? 100 : w);
+}
+
+QRect ValuePopup::canvasControlPlace(qint64 cntType, qint64 valueLabWidth, qint64 hostLeft, qint64 hostTop,
+                                     qint64 left, qint64 top)
+{
+    if (cntType == 1)
+        return {};
+    const qint64 w = (cntType >= 0 && cntType <= 5) ? valueLabWidth + 40 : 0;
+    return QRect(int(hostLeft + left + w - valueLabWidth), int(hostTop + top), int(w), 20);
+}
+
+void ValuePopup::done()
+{
+    hide();
+}
+
+void ValuePopup::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) {
+        hide();
+        timer_.start();
+    }
+}
+
+void ValuePopup::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        done();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        combo_->ChangeValue();
+        done();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

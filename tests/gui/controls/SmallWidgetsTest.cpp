@@ -1,0 +1,298 @@
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "ControlTestSupport.h"
+#include "controls/FxbButtonClass.h"
+#include "controls/LCDClass.h"
+#include "controls/LscrollClass.h"
+#include "controls/MixCatClass.h"
+#include "controls/PBarClass.h"
+
+using namespace ControlTestSupport;
+
+namespace {
+
+// The usual layout of an editor window's LCD: a name line and three information lines.
+void addUsualLabels(LCDClass &lcd)
+{
+    lcd.Add_Label(0, 0, 280, 20, false, 14, true, QColor(0, 0, 0));
+    lcd.Add_Label(3, 21, 87, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
+    lcd.Add_Label(93, 21, 107, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
+    lcd.Add_Label(206, 21, 81, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
+}
+
+}  // namespace
+
+TEST(LCDClass, ClicksHitLabelsInsideTheirBordersFirstAddedFirst)
+{
+    LCDClass lcd;
+    lcd.resize(293, 38);
+    addUsualLabels(lcd);
+    lcd.Add_Label(0, 0, 0, 30, false, 9, false, Qt::black);   // zero width: never hit
+    struct Case { int x, y; qint64 label; };
+    const Case cases[] = {
+        {5, 5, 0}, {1, 1, 0}, {0, 5, -1}, {5, 0, -1}, {280, 5, -1}, {279, 19, 0}, {5, 20, -1},
+        {50, 25, 1}, {93, 25, -1}, {94, 25, 2}, {250, 30, 3}, {250, 36, -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(lcd.labelAt(c.x, c.y), c.label) << c.x << "," << c.y;
+
+    QSignalSpy clicks(&lcd, &LCDClass::Click);
+    lcd.show();
+    QTest::mouseClick(&lcd, Qt::LeftButton, {}, QPoint(100, 28));
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].toLongLong(), 2);
+    QTest::mouseClick(&lcd, Qt::LeftButton, {}, QPoint(0, 5));
+    EXPECT_EQ(clicks.size(), 1);
+}
+
+TEST(LCDClass, SixLabelsAtMostAndTextsStayWithinThem)
+{
+    LCDClass lcd;
+    for (int i = 0; i < 7; ++i)
+        lcd.Add_Label(i, 0, 10, 10, false, 10, false, Qt::black);
+    EXPECT_EQ(lcd.Count, 6);
+    lcd.SetCaptions({"a", "b", "c", "d", "e", "f", "g"});
+    EXPECT_EQ(lcd.Caption[5], "f");
+    lcd.SetCaption(9, "x");
+    lcd.SetCaption(-1, "Name");
+    EXPECT_EQ(lcd.nameCap, "Name");
+    EXPECT_EQ(lcd.Caption[0], "a");
+}
+
+TEST(LCDClass, DrawsBackgroundTextsAndEdgeLines)
+{
+    LCDClass lcd;
+    lcd.resize(293, 38);
+    addUsualLabels(lcd);
+    lcd.SetCaptions({"101 Grand Piano", "Program", "ID 101", "3 layers"});
+    const QImage img = Rendered(lcd);
+    EXPECT_EQ(Pixel(img, 292, 10), 0xD3D3D3u);
+    EXPECT_EQ(Pixel(img, 100, 37), 0xD3D3D3u);
+    // The name line is drawn in black from x 4 on, above its baseline at 15.
+    bool black = false;
+    for (int x = 4; x < 40 && !black; ++x)
+        for (int y = 3; y <= 15 && !black; ++y)
+            black = Pixel(img, x, y) == 0x000000u;
+    EXPECT_TRUE(black);
+    SaveScreenshot(lcd, QStringLiteral("lcd_display"));
+}
+
+TEST(PBarClass, MarkAtValueTimesStepAndHiddenBarKeepsItsValue)
+{
+    QWidget host;
+    host.resize(320, 20);
+    auto *bar = new PBarClass(&host);
+    bar->setGeometry(0, 0, 293, 6);
+    bar->Multip = 3;
+    bar->Forecolor = QColor(0xE2, 0xB3, 0x10);
+    bar->BAckColor = QColor(0xB7, 0x91, 0x0D);
+
+    bar->SetValue(15);   // hidden: kept out
+    EXPECT_EQ(bar->VAlue, 0);
+    host.show();
+    bar->SetValue(15);
+    EXPECT_EQ(bar->VAlue, 15);
+    EXPECT_EQ(bar->markRect(), QRect(45, 0, 2, 6));
+    bar->hide();
+    bar->SetValue(40);
+    EXPECT_EQ(bar->VAlue, 15);
+    bar->show();
+    bar->Reset();
+
+    const QImage img = Rendered(*bar);
+    EXPECT_EQ(Pixel(img, 45, 0), 0xE2B310u);
+    EXPECT_EQ(Pixel(img, 46, 5), 0xE2B310u);
+    EXPECT_EQ(Pixel(img, 45, 1), 0xB7910Du);
+    EXPECT_EQ(Pixel(img, 46, 4), 0xB7910Du);
+    EXPECT_NE(Pixel(img, 44, 3), 0xB7910Du);
+    EXPECT_NE(Pixel(img, 47, 3), 0xB7910Du);
+
+    bar->SetValue(0);
+    EXPECT_EQ(bar->markRect(), QRect(0, 0, 2, 6));
+    bar->SetValue(60);
+    // The bar is transparent and six pixels high: shown over the editor background, enlarged.
+    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+    Rendered(*bar).scaled(293 * 3, 6 * 3).save(QStringLiteral(VYX_SCREENSHOT_DIR "/progress_bar.png"));
+}
+
+TEST(MixCatClass, CategoryCentredOnTheStrip)
+{
+    MixCatClass strip;
+    strip.resize(58, 17);
+    strip.SetCatCap(QStringLiteral("Piano"));
+    const QImage img = Rendered(strip);
+    int first = -1, last = -1;
+    for (int x = 0; x < 58; ++x)
+        for (int y = 2; y < 12; ++y)
+            if (Pixel(img, x, y) == 0xEAEAEAu) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+    ASSERT_GE(first, 0);
+    EXPECT_LE(std::abs((first + last) - 57), 6);   // ink within a few pixels of the advance
+}
+
+TEST(LscrollClass, PositionsClampAndChangesAreReported)
+{
+    LscrollClass bar;
+    bar.resize(16, 518);
+    QSignalSpy changed(&bar, &LscrollClass::Changed);
+    bar.SetPosition(0, true);
+    bar.SetPosition(-5, true);
+    EXPECT_EQ(changed.size(), 0);
+    bar.SetPosition(110, true);
+    EXPECT_EQ(bar.Value, 100);
+    EXPECT_EQ(changed.size(), 1);
+    bar.Increase(10);
+    EXPECT_EQ(changed.size(), 1);
+    bar.SetPosition(95, true);
+    bar.Increase(bar.LargeChange);
+    EXPECT_EQ(bar.Value, 100);
+}
+
+TEST(LscrollClass, VerticalGeometryOfTheFXChainBar)
+{
+    QWidget host;
+    host.resize(40, 530);
+    auto *bar = new LscrollClass(&host);
+    bar->setGeometry(0, 0, 16, 518);
+    bar->Max = 13;
+    bar->LargeChange = 10;
+    host.show();
+    bar->SetPosition(5, true);
+    EXPECT_EQ(bar->CalculateTop(), 186);
+
+    QSignalSpy changed(bar, &LscrollClass::Changed);
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(8, 200));   // on the thumb: a drag starts
+    EXPECT_EQ(changed.size(), 0);
+    QTest::mouseMove(bar, QPoint(8, 280));
+    EXPECT_EQ(bar->Value, 7);   // (280 - 37) / 34.15, truncated
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(8, 280));
+
+    struct Case { int y; qint64 from; qint64 to; };
+    const Case cases[] = {
+        {5, 12, 2},      // top arrow: a large step back
+        {515, 1, 11},    // bottom arrow: a large step on
+        {30, 5, 0},      // track before the thumb
+        {400, 5, 13},    // track after the thumb, clamped
+    };
+    for (const Case &c : cases) {
+        bar->SetPosition(c.from, true);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(8, c.y));
+        EXPECT_EQ(bar->Value, c.to) << c.y;
+    }
+
+    bar->SetPosition(13, true);
+    const QImage img = Rendered(*bar);
+    EXPECT_EQ(Pixel(img, 8, 30), 0x535353u);                          // track
+    EXPECT_NE(Pixel(img, 8, 16 + 444 + 20), 0x535353u);               // thumb at the end
+    SaveScreenshot(*bar, QStringLiteral("scroll_bar_vertical"));
+}
+
+TEST(LscrollClass, WheelStepsByOneAndNoRangeDividesByZero)
+{
+    LscrollClass bar;
+    bar.resize(16, 200);
+    bar.Max = 3;
+    bar.show();
+    QWheelEvent down(QPointF(8, 100), QPointF(8, 100), QPoint(), QPoint(0, -360), Qt::NoButton, {}, Qt::NoScrollPhase,
+                     false);
+    QApplication::sendEvent(&bar, &down);
+    EXPECT_EQ(bar.Value, 1);
+    QWheelEvent up(QPointF(8, 100), QPointF(8, 100), QPoint(), QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase,
+                   false);
+    QApplication::sendEvent(&bar, &up);
+    QApplication::sendEvent(&bar, &up);
+    EXPECT_EQ(bar.Value, 0);
+
+    bar.Max = 0;
+    EXPECT_EQ(bar.CalculateTop(), 16);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(8, 30));
+    QTest::mouseMove(&bar, QPoint(8, 150));
+    EXPECT_EQ(bar.Value, 0);
+    Rendered(bar);
+}
+
+TEST(LscrollClass, ListBoxModeStopsAtTheLastFullPage)
+{
+    QWidget host;
+    host.resize(300, 300);
+    auto *list = new QListWidget(&host);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    for (int i = 0; i < 40; ++i)
+        list->addItem(QString::number(i));
+    const int rowHeight = list->sizeHintForRow(0);
+    list->setGeometry(0, 0, 200, rowHeight * 12);
+    auto *bar = new LscrollClass(&host);
+    bar->setGeometry(200, 0, 16, 100);
+    bar->LSB = list;
+    host.show();
+    bar->SetMax(false);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->Max, 28);
+    EXPECT_EQ(bar->height(), list->height());
+    bar->SetPosition(100, true);
+    EXPECT_EQ(bar->Value, 28);
+
+    while (list->count() > 10)
+        delete list->takeItem(list->count() - 1);
+    bar->SetMax(false);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST(LscrollClass, HorizontalBarDrawsTheOwnersCaption)
+{
+    LscrollClass bar;
+    bar.Orient = 1;
+    bar.resize(300, 16);
+    bar.Max = 10;
+    bar.GetCaption = [] { return QStringLiteral("5"); };
+    bar.SetPosition(5, true);
+    const QImage track = bar.Scroll_Hor();
+    EXPECT_EQ(track.size(), QSize(268, 16));
+    bool white = false;
+    for (int x = 0; x < track.width(); ++x)
+        for (int y = 0; y < 16; ++y)
+            white = white || (track.pixel(x, y) & 0xFFFFFF) == 0xFFFFFFu;
+    EXPECT_TRUE(white);
+    bar.show();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(3, 8));    // left arrow: one step
+    EXPECT_EQ(bar.Value, 4);
+    SaveScreenshot(bar, QStringLiteral("scroll_bar_horizontal"));
+}
+
+TEST(FxbButtonClass, ReleaseAndReturnClickAndTheLookFollowsBothFlags)
+{
+    QWidget host;
+    host.resize(300, 60);
+    auto *button = new FxbButtonClass(&host);
+    button->setGeometry(10, 10, 185, 20);
+    button->setFocusPolicy(Qt::StrongFocus);
+    host.show();
+    QSignalSpy clicks(button, &FxbButtonClass::Click);
+
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_TRUE(button->mDown);
+    const QImage down = Rendered(*button);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(250, 40));   // dragged away: still a click
+    EXPECT_FALSE(button->mDown);
+    EXPECT_EQ(clicks.size(), 1);
+    const QImage up = Rendered(*button);
+    EXPECT_NE(down, up);
+    button->SetValue(true);
+    EXPECT_EQ(Rendered(*button), down);
+
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(clicks.size(), 2);
+    EXPECT_TRUE(button->mValue);
+
+    button->setCaption(QString(40, QLatin1Char('x')));
+    EXPECT_EQ(button->CapLeft, -17);
+    button->NotCentered = true;
+    button->setCaption(QStringLiteral("Reverb"));
+    EXPECT_EQ(button->CapLeft, 6);
+}

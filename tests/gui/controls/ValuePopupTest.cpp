@@ -1,0 +1,157 @@
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "controls/ValueCombo.h"
+#include "controls/ValuePopup.h"
+
+namespace {
+
+ValueList rows(std::initializer_list<std::pair<const char *, qint64>> entries)
+{
+    ValueList list;
+    for (const auto &[text, value] : entries)
+        list.add(QString::fromLatin1(text), value);
+    return list;
+}
+
+// An owner that records what it was given.
+struct Owner
+{
+    std::vector<qint64> put;
+    std::function<void(qint64)> setter() { return [this](qint64 v) { put.push_back(v); }; }
+};
+
+struct OpenPopup
+{
+    QWidget opener;
+    ValuePopup popup;
+    Owner owner;
+    explicit OpenPopup(const ValueList &list)
+    {
+        opener.resize(200, 100);
+        opener.show();
+        EXPECT_TRUE(popup.open(true, list, owner.setter(), QRect(250, 130, 100, 20), &opener));
+    }
+    ValueCombo &combo() { return *popup.Combo(); }
+};
+
+}  // namespace
+
+TEST(ValuePopup, TypingNarrowsAndSendsNothingUntilReturn)
+{
+    OpenPopup p(rows({{"1", 1}, {"10", 10}, {"11", 11}, {"NONE", 127}}));
+    EXPECT_TRUE(p.popup.isVisible());
+    EXPECT_EQ(p.popup.geometry(), QRect(250, 130, 100, 20));
+    EXPECT_EQ(p.combo().width(), 100);
+    EXPECT_TRUE(p.combo().currentText().isEmpty());
+
+    QTest::keyClicks(p.combo().lineEdit(), QStringLiteral("1"));
+    EXPECT_EQ(p.combo().visibleRows(), (std::vector<qint64>{0, 1, 2}));
+    QTest::keyClicks(p.combo().lineEdit(), QStringLiteral("0"));
+    EXPECT_EQ(p.combo().visibleRows(), (std::vector<qint64>{1}));
+    EXPECT_TRUE(p.owner.put.empty());
+
+    QTest::keyClick(p.combo().lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(p.owner.put, (std::vector<qint64>{10}));
+    EXPECT_FALSE(p.popup.isVisible());
+}
+
+TEST(ValuePopup, EscapeLeavesTheValueAsItWas)
+{
+    OpenPopup p(rows({{"1", 1}, {"10", 10}}));
+    QTest::keyClicks(p.combo().lineEdit(), QStringLiteral("10"));
+    QTest::keyClick(p.combo().lineEdit(), Qt::Key_Escape);
+    EXPECT_TRUE(p.owner.put.empty());
+    EXPECT_FALSE(p.popup.isVisible());
+}
+
+TEST(ValuePopup, TypedTextMatchesTrimmedCaselessAndFractions)
+{
+    struct Case { const char *typed; qint64 value; };
+    const Case cases[] = {{"  none ", 127}, {".5", 5}, {"1", 1}, {"x", -1}, {"", -1}};
+    for (const Case &c : cases) {
+        OpenPopup p(rows({{"0.25 s", 2}, {"0.5 s", 5}, {"1", 1}, {"NONE", 127}}));
+        QTest::keyClicks(p.combo().lineEdit(), QString::fromLatin1(c.typed));
+        QTest::keyClick(p.combo().lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(p.owner.put, c.value < 0 ? std::vector<qint64>{} : std::vector<qint64>{c.value}) << c.typed;
+        EXPECT_FALSE(p.popup.isVisible());
+    }
+}
+
+TEST(ValuePopup, APickedRowAppliesItsOwnValue)
+{
+    // Two rows share a text; a third begins with the first's text.
+    OpenPopup p(rows({{"Piano", 5}, {"Pia", 3}, {"Piano", 9}}));
+    QSignalSpy applied(&p.combo(), &ValueCombo::applied);
+    emit p.combo().activated(2);
+    EXPECT_EQ(p.owner.put, (std::vector<qint64>{9}));
+    EXPECT_EQ(applied.size(), 1);
+    EXPECT_FALSE(p.popup.isVisible());
+
+    OpenPopup q(rows({{"Piano", 5}, {"Pia", 3}}));
+    emit q.combo().activated(1);
+    EXPECT_EQ(q.owner.put, (std::vector<qint64>{3}));
+}
+
+TEST(ValuePopup, NoListShowsNothingAndLeavesTheWindowInPlace)
+{
+    ValuePopup popup;
+    popup.move(40, 40);
+    Owner owner;
+    EXPECT_FALSE(popup.open(false, ValueList(), owner.setter(), QRect(300, 300, 100, 20), nullptr));
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_EQ(popup.pos(), QPoint(40, 40));
+}
+
+TEST(ValuePopup, LosingTheFocusHidesAndBringsTheOpenerBack)
+{
+    OpenPopup p(rows({{"1", 1}}));
+    p.opener.hide();
+    QWidget third;
+    third.resize(50, 50);
+    third.show();
+    third.activateWindow();
+    for (int i = 0; i < 250 && p.popup.isVisible(); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(p.popup.isVisible());
+    EXPECT_TRUE(p.popup.Timer1()->isSingleShot());
+    EXPECT_EQ(p.popup.Timer1()->interval(), 100);
+    for (int i = 0; i < 250 && !p.opener.isVisible(); ++i)
+        QTest::qWait(20);
+    EXPECT_TRUE(p.opener.isVisible());
+    EXPECT_TRUE(p.owner.put.empty());
+}
+
+TEST(ValuePopup, WidthsAndPlacesOfTheOpeners)
+{
+    EXPECT_EQ(ValuePopup::drawnControlWidth(0, 30), 100);
+    EXPECT_EQ(ValuePopup::drawnControlWidth(3, 20), 60);
+    EXPECT_EQ(ValuePopup::drawnControlWidth(77, 100), 140);
+    EXPECT_EQ(ValuePopup::drawnControlWidth(9, 100), 100);
+    EXPECT_EQ(ValuePopup::drawnControlWidth(1, 100), 0);
+    EXPECT_EQ(ValuePopup::canvasControlPlace(3, 60, 200, 100, 10, 30), QRect(250, 130, 100, 20));
+    EXPECT_TRUE(ValuePopup::canvasControlPlace(1, 60, 200, 100, 10, 30).isEmpty());
+}
+
+TEST(ValuePopup, DrawnControlsOpenTheListOfTheirDomainAtThePointer)
+{
+    ValueListBuilders::Owner owner;
+    owner.Min = 0;
+    owner.Max = 8;
+    owner.Param = 25;   // organ drawbars: texts run backwards
+    std::vector<qint64> put;
+    ValuePopup &popup = ValuePopup::Cnt_POP();
+    ASSERT_TRUE(popup.Show_Me(707, owner, 0, 3, 20, QPoint(300, 200), [&](qint64 v) { put.push_back(v); }, nullptr));
+    EXPECT_EQ(popup.geometry(), QRect(300, 200, 60, 20));
+    EXPECT_EQ(popup.Combo()->itemText(0), "8");
+    QTest::keyClicks(popup.Combo()->lineEdit(), QStringLiteral("8"));
+    QTest::keyClick(popup.Combo()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(put, (std::vector<qint64>{0}));
+
+    EXPECT_FALSE(popup.Show_Me(799, owner, 0, 3, 20, QPoint(0, 0), nullptr, nullptr));
+    EXPECT_FALSE(popup.Show_Me(707, owner, 0, 1, 20, QPoint(0, 0), nullptr, nullptr));
+    EXPECT_FALSE(popup.isVisible());
+}
