@@ -12,6 +12,7 @@
 #include "app/Global_Module.h"
 #include "app/Notify.h"
 #include "listmode/Speech_Module.h"
+#include "protocol/DumpReq_Module.h"
 
 namespace MIDI_Timers {
 
@@ -122,6 +123,7 @@ void SearchForIF_Action()
             MIDI_OUT_NUMBER = k - 1;
             MacModule::MACX ? MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE() : MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
             POLL();
+            DumpReq_Module::ASK_MASTER_MIDI();
             return;
         }
     }

@@ -8,6 +8,10 @@
 
 #include "app/MenuBars.h"
 #include "app/UserInterface.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_Timers.h"
+#include "midi/MidiTimer.h"
+#include "protocol/DumpReq_Module.h"
 
 namespace {
 
@@ -51,6 +55,22 @@ void HMAINWindow::Layout()
     SETCH = panel(face, tr("Channels"), QRect(0, 40, 1024, 40));
     BANKSPRG = panel(face, tr("Program banks"), QRect(0, 90, 1024, 500));
     SetupBank = panel(face, tr("Setup banks"), QRect(-1024, 90, 1024, 500));
+}
+
+void HMAINWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (opened_)
+        return;
+    opened_ = true;
+    Event_Open();
+}
+
+void HMAINWindow::Event_Open()
+{
+    MIDI_Module::POLL();
+    MIDI_Timers::SearchForIF().setMode(MidiTimer::Single);
+    DumpReq_Module::ASK_MASTER_MIDI();
 }
 
 void HMAINWindow::showMe()

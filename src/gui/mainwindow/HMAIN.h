@@ -15,6 +15,9 @@ public:
     // Lays the bank browsers out for the editor mode: 1 setup, 0 program; other modes keep the layout.
     void LayoutForMode(qint64 mode);
     bool MenuHandler(const QString &itemName) override;
+    // The window's open step, run when it is first shown: asks who is connected, arms the one
+    // search for the instrument's port and asks for the instrument's master MIDI settings.
+    void Event_Open();
 
     QWidget *SETCH = nullptr;       // the 16-channel bar
     QWidget *BANKSPRG = nullptr;    // the program bank browser
@@ -23,9 +26,11 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Layout();
+    bool opened_ = false;
 };
 
 // The single main window, created on first use.

@@ -1,0 +1,107 @@
+#include "EditorSession.h"
+
+#include <QFile>
+
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Global_Module.h"
+#include "app/MacModule.h"
+#include "mainwindow/HMAIN.h"
+#include "midi/MIDI_IOWindow.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_Timers.h"
+#include "midi/MidiTimer.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "protocol/Master_Module.h"
+#include "protocol/Sent_Module.h"
+#include "sim/SimCommands.h"
+
+void EditorSession::SetUp()
+{
+    Diagnostics::clear();
+    Global_Module::offline = false;
+    backend = &VirtualMidiBackend::install();
+    peer = &backend->addPeer(kInstrument);
+    sim = std::make_unique<SimInstrument>(*peer);
+    AnswerCommands(*sim);
+    parameters = std::make_unique<SimParameters>(*sim);
+    editBuffers = std::make_unique<SimEditBuffers>(*sim);
+    programs = std::make_unique<SimProgramStore>(*sim, *parameters);
+    objectWrites = std::make_unique<SimObjectWrites>(*sim);
+    objectReads = std::make_unique<SimObjectReads>(*sim, objectWrites.get());
+
+    // The ports the user chose last time, as the MIDI settings file keeps them.
+    MacModule::GetSystemFolders();
+    MIDI_Module::MIDI_IN_STRING = kInstrument;
+    MIDI_Module::MIDI_OUT_STRING = kInstrument;
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("W"));
+    MIDI_Module::MIDI_IN_STRING.clear();
+    MIDI_Module::MIDI_OUT_STRING.clear();
+    QFile::remove(MacModule::app_pref_path + QStringLiteral("hvyxkmc.ini"));
+
+    app = std::make_unique<App>();
+    app->Open_Editor();
+    ui.questions.clear();
+}
+
+void EditorSession::TearDown()
+{
+    Sent_Module::Forget_Replies();
+    app->Close_Editor();
+    app.reset();
+    objectReads.reset();
+    objectWrites.reset();
+    programs.reset();
+    editBuffers.reset();
+    parameters.reset();
+    sim.reset();
+    delete &HMAIN();
+    delete MIDI_IO();
+    MIDI_Timers::SearchForIF().setMode(MidiTimer::Off);
+}
+
+bool EditorSession::pumpUntil(const std::function<bool()> &done, int limit_ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limit_ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void EditorSession::settle()
+{
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+}
+
+bool EditorSession::goOnLine()
+{
+    HMAIN().showMe();
+    return pumpUntil([] { return Global_Module::offline; });
+}
+
+bool EditorSession::selectProgram(int channel, int id)
+{
+    Declaration_Module::CUR_CHANNEL = channel;
+    Master_Module::COM_ChangeProgram(channel, id);
+    if (!pumpUntil([&] { return !programs->changes.isEmpty(); }))
+        return false;
+    settle();
+    view = RecordingProgressView();
+    Vyx_MIDI_Declarations_Module::FIFO->StartRec(205, 0, channel, &view);
+    return pumpUntil([this] { return view.closedAfter >= 0; });
+}
+
+int EditorSession::requestsFor(int channel, int sub) const
+{
+    int n = 0;
+    for (const QByteArray &m : sim->received)
+        n += m.size() == 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == 2 && uchar(m[7]) == channel && uchar(m[8]) == sub &&
+             uchar(m[10]) == 0;
+    return n;
+}

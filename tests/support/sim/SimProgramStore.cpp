@@ -1,0 +1,86 @@
+#include "SimProgramStore.h"
+
+#include "SimInstrument.h"
+#include "SimParameters.h"
+#include "model/LayerIntClass.h"
+#include "protocol/MIDI_codec_Module.h"
+
+namespace {
+
+constexpr int kChangeProgram = 0x20;
+constexpr int kProgramDomain = 2;
+constexpr int kInfoBlock = 4;
+constexpr int kCommonSize = 133;
+constexpr int kLayerCountAt = 35;
+
+bool isChangeProgram(const QByteArray &m)
+{
+    return m.size() == 9 && uchar(m[1]) == 0x07 && uchar(m[4]) == kChangeProgram && uchar(m[5]) < 16;
+}
+
+}  // namespace
+
+SimProgramStore::SimProgramStore(SimInstrument &sim, SimParameters &buffers) : buffers_(buffers)
+{
+    sim.addHandler([this](const QByteArray &m, SimInstrument &s) { return onMessage(m, s); });
+}
+
+SimProgramStore::Program SimProgramStore::factoryProgram(int id, int layerCount)
+{
+    Program p;
+    p.name = QByteArray("Factory ") + QByteArray::number(id);
+    p.common = QByteArray(kCommonSize, '\0');
+    for (int i = 0; i < kCommonSize; ++i)
+        p.common[i] = char((i * 7 + id) % 100);
+    p.common[kLayerCountAt] = char(layerCount);
+    for (int l = 0; l < layerCount; ++l) {
+        LayerIntClass layer;
+        layer.SETLayer(l, QByteArray(LayerIntClass::kImageSize, '\0'));
+        layer.DAT_L[76] = -(id + l) % 24;       // level
+        layer.DAT_L[106] = 12 + l;               // low key
+        layer.DAT_L[107] = 96 + (id % 20);       // high key
+        layer.RenameLayer(QByteArray("Layer ") + QByteArray::number(l + 1) + " of " + QByteArray::number(id));
+        p.layers.append(layer.Collect_Layer(l));
+    }
+    p.info = QByteArray(4, '\0') + QByteArray("info ") + QByteArray::number(id);
+    p.info[3] = char(p.info.size() - 4);
+    return p;
+}
+
+void SimProgramStore::load(int channel, int id)
+{
+    changes.append({channel, id});
+    const auto found = programs.constFind(id);
+    if (found == programs.cend())
+        return;  // the instrument keeps what the channel had
+    buffers_.names[size_t(channel)] = found->name;
+    buffers_.common[size_t(channel)] = found->common;
+    for (int l = 0; l < SimParameters::kLayers; ++l)
+        buffers_.layers[size_t(channel)][size_t(l)] = l < found->layers.size() ? found->layers[l] : QByteArray();
+    info[size_t(channel)] = found->info;
+}
+
+bool SimProgramStore::onMessage(const QByteArray &m, SimInstrument &sim)
+{
+    if (isChangeProgram(m)) {
+        load(uchar(m[5]), uchar(m[6]) * 128 + uchar(m[7]));
+        return false;  // acknowledged by the command answers
+    }
+    // Bank select (controller 32) and program change on a channel, as a keyboard sends them.
+    if (m.size() == 3 && (uchar(m[0]) & 0xF0) == 0xB0 && uchar(m[1]) == 32) {
+        bank_[uchar(m[0]) & 0x0F] = uchar(m[2]);
+        return false;
+    }
+    if (m.size() == 2 && (uchar(m[0]) & 0xF0) == 0xC0) {
+        const int ch = uchar(m[0]) & 0x0F;
+        load(ch, bank_[size_t(ch)] * 128 + uchar(m[1]));
+        return true;
+    }
+    // The info block of a channel's edit buffer.
+    if (m.size() == 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == kProgramDomain && uchar(m[7]) < 16 &&
+        uchar(m[8]) == kInfoBlock && uchar(m[10]) == 0 && !info[uchar(m[7])].isEmpty()) {
+        sim.reply(sim.dataReply(m, MIDI_codec_Module::Data_Pack(info[uchar(m[7])]).chopped(1)));
+        return true;
+    }
+    return false;
+}
