@@ -27,8 +27,6 @@
 #include "listmode/Speech_Module.h"
 #include "mainwindow/HMAIN.h"
 #include "midi/MIDI_IOWindow.h"
-#include "midi/MIDI_Timers.h"
-#include "midi/MidiTimer.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 
@@ -87,10 +85,6 @@ protected:
     {
         for (QWidget *w : QApplication::topLevelWidgets())
             w->hide();
-        // The main window's open step asks for the instrument: the port search it arms and the
-        // MIDI window that shows "Not Connected" (and polls again) do not outlive the test.
-        MIDI_Timers::SearchForIF().setMode(MidiTimer::Off);
-        delete MIDI_IO();
     }
     void openEditor()
     {
