@@ -4,6 +4,7 @@
 #include "HexBytes.h"
 #include "app/Notify.h"
 #include "model/VyxClass.h"
+#include "objects/CommandModule.h"
 #include "protocol/DataReq_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Off_Line_Module.h"
@@ -132,5 +133,14 @@ TEST_F(OffLine, StoredSetupSummaryShowsTheStoredZonesBeforeAsking)
     EXPECT_EQ(hex(takeSysex().value(0)), "F0 07 0F 00 0B 00 09 20 03 00 00 F7");
     DumpReq_Module::ASK_SUMMARY_SETUP(0);
     EXPECT_EQ(strips.count(), 1);
+    Model_Module::OFF_LINE = false;
+}
+
+TEST_F(OffLine, ChannelSelectionPassesTheResponderBeforeAskingTheInstrument)
+{
+    Model_Module::OFF_LINE = true;
+    CommandModule::Select_ProgramChannel(4);
+    EXPECT_EQ(hex(Off_Line_Module::LastRequest), "F0 07 0F 00 02 00 00 04 00 00 00 F7");
+    EXPECT_EQ(hex(takeSysex().value(0)), "F0 07 0F 00 02 00 00 04 00 00 00 F7");
     Model_Module::OFF_LINE = false;
 }
