@@ -57,11 +57,14 @@ void NewSpool()
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
 }
 
-void SpoolWrite(const QByteArray &body, const QByteArray &name, int kind, int id, const QString &caption)
+void SpoolWrite(const QByteArray &body, const QByteArray &name, int kind, int id, const QString &caption,
+                std::function<void()> stored)
 {
     if (!ObjectModule::I_O_I)
         ObjectModule::I_O_I = std::make_unique<IOClass>();
     ObjectModule::I_O_I->SPOOL_OBJECT(body, name, kind, id, caption);
+    if (stored && Write_Module::SendSpool)
+        Write_Module::SendSpool->WhenAcknowledged(Write_Module::SendSpool->Count - 1, std::move(stored));
 }
 
 void StartSpool()

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // What the named object images (every kind but algorithms) share: the 20-byte name part at the
 // start of the image, the tagged record and the text of a send caption.
@@ -26,7 +27,10 @@ QString Caption(const char *caption, int id, const QByteArray &name);
 // The send path every object image shares: a new send spool, the write of one object queued on
 // it through the object-transfer protocol, and its start with the small progress window.
 void NewSpool();
-void SpoolWrite(const QByteArray &body, const QByteArray &name, int kind, int id, const QString &caption);
+// stored runs once the instrument has acknowledged the object's save: only then does the
+// editor's store take what was sent.
+void SpoolWrite(const QByteArray &body, const QByteArray &name, int kind, int id, const QString &caption,
+                std::function<void()> stored = {});
 void StartSpool();
 
 }  // namespace NamedImage

@@ -44,8 +44,10 @@ public:
             return;
         const QByteArray name = Name();
         NamedImage::SpoolWrite(DATA.mid(NamedImage::kNameLength), name, Kind::kKind, id,
-                               NamedImage::Caption(Kind::kCaption, id, name));
-        entry->CopyFrom(DATA);
+                               NamedImage::Caption(Kind::kCaption, id, name), [id, image = DATA] {
+                                   if (ObjImage *stored = Kind::Entry(id))
+                                       stored->CopyFrom(image);
+                               });
     }
     // Sends this one object to a stored ID on a spool of its own, with the small progress window.
     void SendMe(int id)

@@ -52,8 +52,11 @@ void ObjAlgClass::Spool_Object(int id, bool onlyIfChanged)
     ObjAlgClass *entry = storeEntry(id);
     if (!OK() || !entry || (onlyIfChanged && entry->DATA == DATA))
         return;
-    NamedImage::SpoolWrite(DATA, QByteArray(), kKind, id, QStringLiteral("Alg ") + QString::fromLatin1(NamedImage::IdText(id)));
-    entry->CopyFrom(DATA);
+    NamedImage::SpoolWrite(DATA, QByteArray(), kKind, id, QStringLiteral("Alg ") + QString::fromLatin1(NamedImage::IdText(id)),
+                           [id, image = DATA] {
+                               if (ObjAlgClass *stored = storeEntry(id))
+                                   stored->CopyFrom(image);
+                           });
 }
 
 void ObjAlgClass::Spool_Object_USER(int id)
@@ -61,8 +64,11 @@ void ObjAlgClass::Spool_Object_USER(int id)
     ObjAlgClass *entry = storeEntry(id);
     if (!OK() || !entry)
         return;
-    NamedImage::SpoolWrite(DATA, QByteArray(), kKind, id, QStringLiteral("Alg ") + QString::fromLatin1(NamedImage::IdText(id)));
-    entry->mCopyFrom(DATA);
+    NamedImage::SpoolWrite(DATA, QByteArray(), kKind, id, QStringLiteral("Alg ") + QString::fromLatin1(NamedImage::IdText(id)),
+                           [id, image = DATA] {
+                               if (ObjAlgClass *stored = storeEntry(id))
+                                   stored->mCopyFrom(image);
+                           });
 }
 
 void ObjAlgClass::SendMe(int id)

@@ -185,10 +185,17 @@ bool ObjFXChainClass::Convert(const FXChainClass &chain)
     return true;
 }
 
-void ObjFXChainClass::queueWrite(int id) const
+void ObjFXChainClass::queueWrite(int id, bool user) const
 {
     const QByteArray name = Name();
-    NamedImage::SpoolWrite(DATA.mid(kNameLength), name, kKind, id, NamedImage::Caption("FX Chain: ", id, name));
+    NamedImage::SpoolWrite(DATA.mid(kNameLength), name, kKind, id, NamedImage::Caption("FX Chain: ", id, name),
+                           [id, user, image = DATA] {
+                               ObjFXChainClass *stored = storeEntry(id);
+                               if (stored && user)
+                                   stored->mCopyFrom(image);
+                               else if (stored)
+                                   stored->CopyFrom(image);
+                           });
 }
 
 void ObjFXChainClass::Spool_Object(int id, bool onlyIfChanged)
@@ -196,8 +203,7 @@ void ObjFXChainClass::Spool_Object(int id, bool onlyIfChanged)
     ObjFXChainClass *entry = storeEntry(id);
     if (!OK() || !entry || (onlyIfChanged && entry->DATA == DATA))
         return;
-    queueWrite(id);
-    entry->CopyFrom(DATA);
+    queueWrite(id, false);
 }
 
 void ObjFXChainClass::Spool_Object_USER(int id)
@@ -205,8 +211,7 @@ void ObjFXChainClass::Spool_Object_USER(int id)
     ObjFXChainClass *entry = storeEntry(id);
     if (!OK() || !entry)
         return;
-    queueWrite(id);
-    entry->mCopyFrom(DATA);
+    queueWrite(id, true);
 }
 
 void ObjFXChainClass::SendMe(int id)

@@ -88,7 +88,7 @@ public:
 
 private:
     BoxTables &tables();
-    void queueWrite(int id) const;
+    void queueWrite(int id, bool user) const;
 
     std::unique_ptr<BoxTables> tables_;   // made on first use: the store holds 7001 chains
 };

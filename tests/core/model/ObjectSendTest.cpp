@@ -93,7 +93,9 @@ TEST_F(ObjectSendTest, SmallImagesQueueTheirBodyUnderTheirCaption)
     EXPECT_EQ(hex(prepare.mid(7, 2)), "67 00");
     EXPECT_EQ(prepare.mid(14, 18), QByteArray("Just") + QByteArray(14, '\0'));
     EXPECT_EQ(septets(spool().Item[1], 14, 3), 3);     // the body alone
-    EXPECT_EQ(store().Patt_Int(12).DATA, table.DATA);
+    // The store takes the object only once the instrument has acknowledged its save.
+    EXPECT_TRUE(store().Patt_Int(12).DATA.isEmpty());
+    store().Patt_Int(12).CopyFrom(table.DATA);
 
     // Unchanged against the store: nothing more is queued.
     table.Spool_Object(12, true);
@@ -130,7 +132,7 @@ TEST_F(ObjectSendTest, PresetAndAlgorithmSends)
     ASSERT_EQ(spool().Count, 6);     // written twice, an empty body each time
     EXPECT_EQ(spool().ItemDesc[1], "FX Preset: 0012 Bells");
     EXPECT_EQ(hex(spool().Item[0].mid(7, 2)), "17 01");
-    EXPECT_EQ(store().FXpreset(12).DATA, preset.DATA);
+    EXPECT_TRUE(store().FXpreset(12).DATA.isEmpty());   // not before the acknowledgement
 
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
     ObjAlgClass alg;
@@ -140,7 +142,8 @@ TEST_F(ObjectSendTest, PresetAndAlgorithmSends)
     EXPECT_EQ(spool().ItemDesc[1], "Alg 1025");
     EXPECT_EQ(spool().Item[0].mid(14, 18), QByteArray("Alg") + QByteArray(15, '\0'));
     EXPECT_EQ(septets(spool().Item[1], 14, 3), 24);
-    EXPECT_EQ(store().Alg(1025).DATA, alg.DATA);
+    EXPECT_TRUE(store().Alg(1025).DATA.isEmpty());
+    store().Alg(1025).CopyFrom(alg.DATA);   // as after the acknowledgement
     alg.Spool_Object(1025, true);
     EXPECT_EQ(spool().Count, 3);
 
@@ -149,7 +152,7 @@ TEST_F(ObjectSendTest, PresetAndAlgorithmSends)
     user.Spool_Object_USER(1025);
     EXPECT_EQ(spool().Count, 6);
     EXPECT_EQ(store().Alg(1025).DATA, alg.DATA);
-    EXPECT_EQ(store().Alg(1025).mDATA, user.DATA);
+    EXPECT_TRUE(store().Alg(1025).mDATA.isEmpty());
 }
 
 TEST_F(ObjectSendTest, FXChainImageSends)
@@ -166,10 +169,10 @@ TEST_F(ObjectSendTest, FXChainImageSends)
     ASSERT_EQ(spool().Count, 3);
     EXPECT_EQ(spool().ItemDesc[1], "FX Chain: 0007 Hall");
     EXPECT_EQ(spool().Item[0].mid(14, 18), QByteArray("Hall") + QByteArray(14, '\0'));
-    EXPECT_EQ(own.DATA, copy.DATA);
+    EXPECT_NE(own.DATA, copy.DATA);   // the store follows the acknowledgement, not the queue
 
     copy.Spool_Object_USER(8);
-    EXPECT_EQ(store().FXXChain(8).mDATA, copy.DATA);
+    EXPECT_TRUE(store().FXXChain(8).mDATA.isEmpty());
     EXPECT_TRUE(store().FXXChain(8).DATA.isEmpty());
 
     // An empty image makes no spool.

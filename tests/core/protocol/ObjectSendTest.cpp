@@ -3,6 +3,7 @@
 #include "HexBytes.h"
 #include "ObjectTransferFixture.h"
 #include "model/ObjImage.h"
+#include "model/ObjSongClass.h"
 #include "protocol/MIDI_codec_Module.h"
 #include "protocol/ObjectKinds.h"
 #include "protocol/ObjectMessages.h"
@@ -105,4 +106,19 @@ TEST_F(ObjectSend, EveryKindMakesTheRoundTrip)
         EXPECT_EQ(slot->DATA, expectedName + data);
     }
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(ObjectSend, TheStoreTakesASentObjectOnlyWhenItsSaveIsAcknowledged)
+{
+    ObjSongClass song;
+    song.CopyFrom(QByteArray("Groove").leftJustified(20, '\0') + body(500));
+
+    writes->refuseCommand = kSave;
+    song.SendMe(9);
+    EXPECT_TRUE(store->Song(9).DATA.isEmpty());
+    EXPECT_EQ(ui.messages.size(), 1);
+
+    writes->refuseCommand = -1;
+    song.SendMe(9);
+    EXPECT_EQ(store->Song(9).DATA, song.DATA);
 }
