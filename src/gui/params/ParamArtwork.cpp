@@ -7,6 +7,9 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "controls/SkinPictures.h"
+#include "controls/Visual_Par_Module.h"
+
 namespace ParamArtwork {
 
 namespace {
@@ -17,20 +20,6 @@ QImage Blank(int w, int h, QColor fill = Qt::transparent)
 {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(fill);
-    return img;
-}
-
-QImage Panel(int size)
-{
-    QImage img = Blank(size, size);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 0, size);
-    g.setColorAt(0, QColor(0x2B, 0x2D, 0x31));
-    g.setColorAt(1, QColor(0x24, 0x26, 0x2A));
-    p.fillRect(img.rect(), g);
-    p.setPen(QColor(0x30, 0x32, 0x37));
-    for (int y = 3; y < size; y += 4)
-        p.drawLine(0, y, size - 1, y);
     return img;
 }
 
@@ -180,17 +169,6 @@ QImage Face(const QString &text, bool down)
     return img;
 }
 
-QImage SmallArrow()
-{
-    QImage img = Blank(9, 7);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xBB, 0xF3, 0xFD));
-    p.drawPolygon(QPolygonF({QPointF(0.5, 1), QPointF(8.5, 1), QPointF(4.5, 6)}));
-    return img;
-}
-
 QImage ModBadge()
 {
     QImage img = Blank(50, 22);
@@ -207,23 +185,8 @@ QImage ModBadge()
     return img;
 }
 
-QImage ValueStrip()
-{
-    QImage img = Blank(40, 14);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 0, 14);
-    g.setColorAt(0, QColor(0x0E, 0x0F, 0x11));
-    g.setColorAt(1, QColor(0x1C, 0x1E, 0x22));
-    p.fillRect(img.rect(), g);
-    return img;
-}
-
 QImage Make(const QString &name)
 {
-    if (name == QLatin1String("MVPanelM"))
-        return Panel(50);
-    if (name == QLatin1String("MVPanelM_100"))
-        return Panel(100);
     if (name == QLatin1String("Knob_Halvorne_Filmstrip"))
         return KnobFilm(QColor(0xFF, 0xA7, 0x4F), false);
     if (name == QLatin1String("Knob_H_film"))
@@ -252,12 +215,8 @@ QImage Make(const QString &name)
         return Drawbar(QColor(0x1A, 0x1A, 0x1A), QColor(0xF0, 0xF0, 0xF0));
     if (name.startsWith(QLatin1String("Com")) && (name.endsWith(QLatin1String("up")) || name.endsWith(QLatin1String("dn"))))
         return Face(name.mid(3, name.size() - 5), name.endsWith(QLatin1String("dn")));
-    if (name == QLatin1String("SmallArr"))
-        return SmallArrow();
     if (name == QLatin1String("FXModup"))
         return ModBadge();
-    if (name == QLatin1String("Backgrd1"))
-        return ValueStrip();
     return Blank(8, 8, QColor(0x80, 0x80, 0x80));
 }
 
@@ -265,6 +224,10 @@ QImage Make(const QString &name)
 
 const QImage &Picture(const QString &name)
 {
+    // the panel tiles, the value-box arrow and the value background are the shared skin's
+    if (name.startsWith(QLatin1String("MVPanelM")) || name == QLatin1String("SmallArr")
+        || name == QLatin1String("Backgrd1"))
+        return SkinPictures::Get(name);
     static QHash<QString, QImage> made;
     auto it = made.find(name);
     if (it == made.end())
@@ -275,14 +238,9 @@ const QImage &Picture(const QString &name)
 const QImage &ValueBackground(qint64 index)
 {
     static const QImage empty;
-    static const QImage strip0 = [] {
-        QImage img = Blank(60, 14);
-        QPainter p(&img);
-        p.drawImage(0, 0, Picture(QStringLiteral("Backgrd1")));
-        p.drawImage(40, 0, Picture(QStringLiteral("Backgrd1")));
-        return img;
-    }();
-    return index == 0 ? strip0 : empty;
+    return index >= 0 && index < qint64(Visual_Par_Module::ContrLabSurf.size())
+               ? Visual_Par_Module::ContrLabSurf[size_t(index)]
+               : empty;
 }
 
 }  // namespace ParamArtwork

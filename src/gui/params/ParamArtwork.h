@@ -6,15 +6,16 @@
 // drawbars, routing-button faces, the value-box arrow, the modulation badge and the value
 // background. The editor draws its own, with the sizes and layout the control's painters expect
 // (a knob film holds 65 frames of 50 x 50 at a pitch of 51; slider strips are 19 pixels across
-// with the track 5 wide at 7; routing faces are 34 x 11). Each is made once on first use.
+// with the track 5 wide at 7; routing faces are 34 x 11). Each is made once on first use; the
+// panel tiles, the arrow and the value background come from the shared skin pictures.
 namespace ParamArtwork {
 
 // A picture by its bundle name ("Knob_H_film", "iLedR_1", "ComSubup", ...); a name it does not
 // know gives a small grey picture, so drawing never fails on a missing one.
 const QImage &Picture(const QString &name);
 
-// The value-label background strip number index (60 x 14); only strip 0 holds a picture, the
-// others are empty pictures.
+// The value-label background strip number index of the shared control artwork (60 x 14, built at
+// start-up); an empty picture for any other index.
 const QImage &ValueBackground(qint64 index);
 
 }  // namespace ParamArtwork

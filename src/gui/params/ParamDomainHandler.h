@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <optional>
+#include <utility>
 
 class QmSVirPRGCont;
 
@@ -66,5 +67,10 @@ void Register(qint64 domain, ParamDomainHandler *handler);
 ParamDomainHandler *Find(qint64 domain);
 // Forgets every handler (tests).
 void Clear();
+
+// The two numbers a page's hooks get from the host's contexts: channel and layer on the layer and
+// FX pages, the channel on the program-common and organ pages, the zone on the setup pages,
+// nothing on the master pages. Nothing for a domain without page hooks (705, 799, others).
+std::optional<std::pair<qint64, qint64>> PageContexts(qint64 domain, qint64 c1, qint64 c2);
 
 }  // namespace ParamDomains

@@ -5,14 +5,11 @@
 #include <QPainter>
 
 #include "ParamArtwork.h"
+#include "app/Global_Module_Theme.h"
 #include "app/MacModule.h"
 #include "params/ParamControlMaths.h"
 
 namespace M = ParamControlMaths;
-
-namespace {
-constexpr quint32 kEditColour = 0x141618;
-}
 
 void QmSVirPRGCont::InitBounds(qint64 left, qint64 top, qint64 w, qint64 h, bool visible, qint64 backStyle)
 {
@@ -35,7 +32,7 @@ void QmSVirPRGCont::InitBounds(qint64 left, qint64 top, qint64 w, qint64 h, bool
             for (qint64 y = 0; y <= Height; y += step)
                 p.drawImage(int(x), int(y), tile);
     } else if (backStyle == 1) {
-        p.fillRect(ImageQ.rect(), QColor::fromRgb(kEditColour));
+        p.fillRect(ImageQ.rect(), Global_Module::GetColor_EDIT());
     }
 }
 

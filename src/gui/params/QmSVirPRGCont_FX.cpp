@@ -176,17 +176,8 @@ void QmSVirPRGCont::SetValueFXF()
 {
     if (!BeginShow())
         return;
-    switch (CntType) {
-    case M::kLed:
-        PaintLed();
-        ValueLabel = mValue > 0 ? "ON" : "OFF";
-        break;
-    case M::kKnob: PaintKnob(); break;
-    case M::kSliderH: PaintSlidH(); break;
-    case M::kSliderV: PaintSlidV(); break;
-    case M::kRouting: PicUp(); return;
-    default: break;
-    }
+    if (PaintByType(false))
+        return;
     if (Group == 7 || Group == 3 || Group == 5)
         ValueLab(DomainLabel(0, 0, mValue));
 }

@@ -36,16 +36,13 @@ void QmSVirPRGCont::CEXE_Show_Menu(qint64 c1, qint64 c2, qint64 parameter, qint6
     ParamDomainHandler *handler = ParamDomains::Find(DomainType);
     if (!handler)
         return;
-    switch (DomainType) {
-    case 703: handler->ShowMenu(*this, 0, 0, parameter, value, dx, dy); break;
-    case 705: handler->ShowMenu(*this, ObjectModule::Cur_Chain, BoxNo, parameter, value, dx, dy); break;
-    case 709: handler->ShowMenu(*this, c1, c2, parameter, value, dx, dy); break;
-    case 701:
-    case 707: handler->ShowMenu(*this, c1, 0, parameter, value, dx, dy); break;
-    case 711: handler->ShowMenu(*this, 0, 0, parameter, value, dx, dy); break;
-    case 713: handler->ShowMenu(*this, 0, c2, parameter, value, dx, dy); break;
-    default: break;
+    if (DomainType == 705) {
+        handler->ShowMenu(*this, ObjectModule::Cur_Chain, BoxNo, parameter, value, dx, dy);
+        return;
     }
+    const auto ctx = ParamDomains::PageContexts(DomainType, DomainType == 703 ? 0 : c1, DomainType == 703 ? 0 : c2);
+    if (ctx)
+        handler->ShowMenu(*this, ctx->first, ctx->second, parameter, value, dx, dy);
 }
 
 void QmSVirPRGCont::Show_Menu(qint64 c1, qint64 c2, qint64 x, qint64 y)
@@ -56,32 +53,14 @@ void QmSVirPRGCont::Show_Menu(qint64 c1, qint64 c2, qint64 x, qint64 y)
 void QmSVirPRGCont::CEXE_MouseUp(qint64 c1, qint64 c2, qint64 parameter, qint64 value)
 {
     ParamDomainHandler *handler = ParamDomains::Find(DomainType);
-    if (!handler)
-        return;
-    switch (DomainType) {
-    case 709:
-    case 703: handler->MouseUp(*this, c1, c2, parameter, value); break;
-    case 701:
-    case 707: handler->MouseUp(*this, c1, 0, parameter, value); break;
-    case 711: handler->MouseUp(*this, 0, 0, parameter, value); break;
-    case 713: handler->MouseUp(*this, 0, c2, parameter, value); break;
-    default: break;
-    }
+    if (const auto ctx = ParamDomains::PageContexts(DomainType, c1, c2); handler && ctx)
+        handler->MouseUp(*this, ctx->first, ctx->second, parameter, value);
 }
 
 void QmSVirPRGCont::CEXE_RightClick(qint64 c1, qint64 c2, qint64 parameter)
 {
     PROPERT();
     ParamDomainHandler *handler = ParamDomains::Find(DomainType);
-    if (!handler)
-        return;
-    switch (DomainType) {
-    case 709:
-    case 703: handler->RightClick(*this, c1, c2, parameter); break;
-    case 701:
-    case 707: handler->RightClick(*this, c1, 0, parameter); break;
-    case 711: handler->RightClick(*this, 0, 0, parameter); break;
-    case 713: handler->RightClick(*this, 0, c2, parameter); break;
-    default: break;
-    }
+    if (const auto ctx = ParamDomains::PageContexts(DomainType, c1, c2); handler && ctx)
+        handler->RightClick(*this, ctx->first, ctx->second, parameter);
 }

@@ -24,30 +24,14 @@ void QmSVirPRGCont::CEXE_ValueChanged(qint64 c1, qint64 c2, qint64 parameter, qi
     ParamDomainHandler *handler = ParamDomains::Find(DomainType);
     if (!handler)
         return;
-    switch (DomainType) {
-    case 709:
-        if (Group == 379)
-            handler->ValueChangedBlock(c1, c2, MixP, parameter - (100 * MixP + 400), value);
-        else
-            handler->ValueChanged(*this, c1, c2, parameter, value);
-        break;
-    case 701:
-    case 707:
-    case 799:
-        handler->ValueChanged(*this, c1, 0, parameter, value);
-        break;
-    case 711:
-        handler->ValueChanged(*this, 0, 0, parameter, value);
-        break;
-    case 713:
-        handler->ValueChanged(*this, 0, c2, parameter, value);
-        break;
-    case 705:
-    case 703:
+    if (DomainType == 709 && Group == 379) {
+        handler->ValueChangedBlock(c1, c2, MixP, parameter - (100 * MixP + 400), value);
+    } else if (DomainType == 703 || DomainType == 705) {
         handler->ValueChanged(*this, ObjectModule::Cur_Chain, BoxNo, parameter, value);
-        break;
-    default:
-        break;
+    } else if (DomainType == 799) {
+        handler->ValueChanged(*this, c1, 0, parameter, value);   // the channel's virtual-parameter table
+    } else if (const auto ctx = ParamDomains::PageContexts(DomainType, c1, c2)) {
+        handler->ValueChanged(*this, ctx->first, ctx->second, parameter, value);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/Win_Manage_Module.h"
 #include "controls/Cnt_POP.h"
 #include "controls/New_ProgramModule.h"
+#include "controls/Visual_Par_Module.h"
 #include "fx/FXSelect.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/ProgSelect.h"
@@ -62,6 +63,7 @@ class ParamControlTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        Visual_Par_Module::LoadAllControlSupport();   // the value backgrounds, as at start-up
         for (qint64 d : {701, 703, 705, 707, 709, 711, 713, 799})
             ParamDomains::Register(d, &domains[d]);
         Win_Manage_Module::Pref_Control = {};
