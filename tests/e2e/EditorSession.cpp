@@ -26,7 +26,7 @@ void EditorSession::SetUp()
     AnswerCommands(*sim);
     parameters = std::make_unique<SimParameters>(*sim);
     editBuffers = std::make_unique<SimEditBuffers>(*sim);
-    programs = std::make_unique<SimProgramStore>(*sim, *parameters);
+    programs = std::make_unique<SimProgramStore>(*sim, *parameters, editBuffers.get());
     objectWrites = std::make_unique<SimObjectWrites>(*sim);
     objectReads = std::make_unique<SimObjectReads>(*sim, objectWrites.get());
 

@@ -1,5 +1,6 @@
 #include "SimProgramStore.h"
 
+#include "SimEditBuffers.h"
 #include "SimInstrument.h"
 #include "SimParameters.h"
 #include "model/LayerIntClass.h"
@@ -20,7 +21,8 @@ bool isChangeProgram(const QByteArray &m)
 
 }  // namespace
 
-SimProgramStore::SimProgramStore(SimInstrument &sim, SimParameters &buffers) : buffers_(buffers)
+SimProgramStore::SimProgramStore(SimInstrument &sim, SimParameters &buffers, const SimEditBuffers *written)
+    : buffers_(buffers), written_(written)
 {
     sim.addHandler([this](const QByteArray &m, SimInstrument &s) { return onMessage(m, s); });
 }
@@ -47,11 +49,36 @@ SimProgramStore::Program SimProgramStore::factoryProgram(int id, int layerCount)
     return p;
 }
 
+std::optional<SimProgramStore::Program> SimProgramStore::stored(int id) const
+{
+    using MIDI_codec_Module::Data_Unpack;
+    if (written_ && written_->storedPrograms.contains(id)) {
+        const SimEditBuffers::Blocks &blocks = written_->storedPrograms[id];
+        const QByteArray common = blocks.value({0, 0});
+        if (common.size() > 20) {
+            Program p;
+            p.name = common.left(20);
+            p.name.truncate(p.name.indexOf('\0') < 0 ? p.name.size() : p.name.indexOf('\0'));
+            p.common = Data_Unpack(common.mid(20));
+            const int layers = p.common.size() > kLayerCountAt ? uchar(p.common[kLayerCountAt]) : 0;
+            for (int l = 0; l < layers; ++l)
+                p.layers.append(Data_Unpack(blocks.value({1, l})));
+            if (blocks.contains({4, 0}))
+                p.info = Data_Unpack(blocks.value({4, 0}));
+            return p;
+        }
+    }
+    const auto found = programs.constFind(id);
+    if (found == programs.cend())
+        return std::nullopt;
+    return *found;
+}
+
 void SimProgramStore::load(int channel, int id)
 {
     changes.append({channel, id});
-    const auto found = programs.constFind(id);
-    if (found == programs.cend())
+    const std::optional<Program> found = stored(id);
+    if (!found)
         return;  // the instrument keeps what the channel had
     buffers_.names[size_t(channel)] = found->name;
     buffers_.common[size_t(channel)] = found->common;

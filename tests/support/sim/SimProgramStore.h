@@ -3,19 +3,22 @@
 #include <QList>
 #include <QMap>
 #include <array>
+#include <optional>
 
 class SimInstrument;
+class SimEditBuffers;
 class SimParameters;
 
 // The simulated instrument's own stored programs and what its program change does with them: a
 // program change command (or a bank select and program change on a channel) copies the stored
 // program into that channel's edit buffer (the common block and layers SimParameters answers
 // from), and the channel's info block is answered from here. Programs come from a small factory
-// set made by factoryProgram(), so every test sees the same instrument.
+// set made by factoryProgram(), so every test sees the same instrument, and from the programs
+// written to stored IDs over the edit protocol (kept by SimEditBuffers), which take precedence.
 class SimProgramStore
 {
 public:
-    SimProgramStore(SimInstrument &sim, SimParameters &buffers);
+    SimProgramStore(SimInstrument &sim, SimParameters &buffers, const SimEditBuffers *written = nullptr);
 
     struct Program
     {
@@ -30,6 +33,8 @@ public:
     // A program of `layerCount` layers whose bytes follow from its ID: distinct per program and
     // per layer, valid images as the layer codec writes them.
     static Program factoryProgram(int id, int layerCount);
+    // The program stored at an ID: the one last written there, else the factory set's; null if none.
+    std::optional<Program> stored(int id) const;
 
     // Program changes taken, as (channel, ID).
     QList<QPair<int, int>> changes;
@@ -39,5 +44,6 @@ private:
     void load(int channel, int id);
 
     SimParameters &buffers_;
+    const SimEditBuffers *written_;
     std::array<int, 16> bank_{};
 };
