@@ -19,6 +19,7 @@
 #include "app/Win_Manage_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
@@ -157,6 +158,7 @@ void App::Open_Editor()
     WindowRequests::install(&AppWindowRequests::instance());
     MIDI_IOWindow::Install();
     SpoolWindows::Install();
+    ValuePopup::Install();
     Win_Manage_Module::Pref_Control[0] = 1;
     Declaration_Module::MIDIVolume = 100;
     Declaration_Module::Octave = 60;

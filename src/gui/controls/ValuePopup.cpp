@@ -1,8 +1,12 @@
 #include "ValuePopup.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include "controls/Cnt_POP.h"
+#include "params/QmSVirPRGCont.h"
 
 ValuePopup::ValuePopup(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
@@ -33,6 +37,32 @@ ValuePopup &ValuePopup::Cnt_POP()
 {
     static ValuePopup *popup = new ValuePopup;
     return *popup;
+}
+
+void ValuePopup::Install()
+{
+    ::Cnt_POP::Show_Me = [](QmSVirPRGCont &control, qint64 c1, qint64 c2, qint64 value, qint64 screenX,
+                            qint64 screenY, qint64 width) {
+        ValueListBuilders::Owner owner;
+        owner.Min = control.Min;
+        owner.Max = control.Max;
+        owner.mValue = value;
+        owner.ValueLabel = QString::fromLatin1(control.ValueLabel);
+        owner.Domain = control.Domain;
+        owner.MixP = control.MixP;
+        owner.Param = control.Param;
+        owner.Group = control.Group;
+        owner.xIndex = control.xIndex;
+        owner.Display_Type = control.Display_Type;
+        owner.Unit_type = control.Unit_type;
+        ValueList list;
+        ValueListBuilders::openFrom(list, owner);
+        const bool built = ValueListBuilders::forDomain(list, control.DomainType, owner, c1,
+                                                        ValueListBuilders::Context::editor());
+        QmSVirPRGCont *target = &control;
+        Cnt_POP().open(built, list, [target, c1, c2](qint64 v) { target->PutValue(c1, c2, v); },
+                       QRect(int(screenX), int(screenY), int(width), 20), QApplication::activeWindow());
+    };
 }
 
 bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint64)> putValue, const QRect &place,

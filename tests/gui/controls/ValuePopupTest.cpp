@@ -4,8 +4,10 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "controls/Cnt_POP.h"
 #include "controls/ValueCombo.h"
 #include "controls/ValuePopup.h"
+#include "params/QmSVirPRGCont.h"
 
 namespace {
 
@@ -154,4 +156,23 @@ TEST(ValuePopup, DrawnControlsOpenTheListOfTheirDomainAtThePointer)
     EXPECT_FALSE(popup.Show_Me(799, owner, 0, 3, 20, QPoint(0, 0), nullptr, nullptr));
     EXPECT_FALSE(popup.Show_Me(707, owner, 0, 1, 20, QPoint(0, 0), nullptr, nullptr));
     EXPECT_FALSE(popup.isVisible());
+}
+
+TEST(ValuePopup, InstalledForTheDrawnControlsOfTheEditorPages)
+{
+    const auto saved = Cnt_POP::Show_Me;
+    ValuePopup::Install();
+    ASSERT_TRUE(bool(Cnt_POP::Show_Me));
+    QmSVirPRGCont drawbar;
+    drawbar.InitParams(72, "16'", 707, 0, 8, 0, 5555, 0, 25, 0, 1111);
+    drawbar.mValue = 3;
+    Cnt_POP::Show_Me(drawbar, 0, 0, drawbar.mValue, 120, 80, 60);
+    ValuePopup &popup = ValuePopup::Cnt_POP();
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.geometry(), QRect(120, 80, 60, 20));
+    ASSERT_EQ(popup.Combo()->count(), 9);
+    emit popup.Combo()->activated(0);   // the row "8" stands for the value 0
+    EXPECT_EQ(drawbar.mValue, 0);
+    EXPECT_EQ(popup.Combo()->list().OldValue, 3);
+    Cnt_POP::Show_Me = saved;
 }
