@@ -5,7 +5,7 @@
 #include <map>
 
 #include "app/Win_Manage_Module.h"
-#include "controls/Cnt_POP.h"
+#include "controls/ValuePopup.h"
 #include "controls/New_ProgramModule.h"
 #include "controls/Visual_Par_Module.h"
 #include "fx/FXSelect.h"
@@ -74,7 +74,7 @@ protected:
         Speech_Module::SpeakText.clear();
         Speech_Module::Texttospeech.clear();
         ObjectModule::Cur_Chain = 0;
-        Cnt_POP::Show_Me = nullptr;
+        ValuePopup::Cnt_POP().hide();
         FXSelect::ShowMe = nullptr;
         ProgSelect::ShowMe = nullptr;
     }
@@ -84,7 +84,7 @@ protected:
         New_ProgramModule::QMSACT = nullptr;
         New_ProgramModule::ACT_READY = false;
         Speech_Module::SpeachON = false;
-        Cnt_POP::Show_Me = nullptr;
+        ValuePopup::Cnt_POP().hide();
         FXSelect::ShowMe = nullptr;
         ProgSelect::ShowMe = nullptr;
     }

@@ -102,12 +102,19 @@ TEST_F(ParamControlTest, SlidersDrawbarLedLabelAndRoutingButtonTakeThePointer)
 
     master.calls.clear();
     QmSVirPRGCont hslider;   // 200 wide, strip of 120 from x 80
-    Define(hslider, 711, 2, M::kSliderH, 0, 77, 200, 40, 40, 0, true, 120);
+    Define(hslider, 709, 2, M::kSliderH, 0, 77, 200, 40, 40, 0, true, 120);
     QmsVirCan hc;
     hc.Initialize(&hslider, 0, 0);
     hc.show();
     Drag(hc, QPoint(100, 25), QPoint(80 + 74, 25));
-    EXPECT_EQ(master.calls, QStringList{"changed 0 0 2 53"});
+    EXPECT_EQ(domains[709].calls, QStringList{"changed 0 0 2 53"});
+    domains[709].calls.clear();
+    ValuePopup &popup = ValuePopup::Cnt_POP();   // a click on the value label opens the pop-up
+    EXPECT_FALSE(popup.isVisible());
+    QTest::mouseClick(&hc, Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.width(), 80);
+    popup.hide();
 
     master.calls.clear();
     QmSVirPRGCont led;   // 60 wide, align 0: the LED at (30, 15)
@@ -128,6 +135,11 @@ TEST_F(ParamControlTest, SlidersDrawbarLedLabelAndRoutingButtonTakeThePointer)
     dc.show();
     Drag(dc, QPoint(20, 20), QPoint(27, 20));
     EXPECT_EQ(layer.calls, (QStringList{"changed 4 5 33 17", "up 4 5 33 17"}));
+    EXPECT_FALSE(popup.isVisible());   // after a drag the release is no click
+    QTest::mouseClick(&dc, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.width(), 100);
+    popup.hide();
 
     layer.calls.clear();
     QmSVirPRGCont button;

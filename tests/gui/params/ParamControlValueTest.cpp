@@ -4,6 +4,7 @@
 #include "params/ParamControlMaths.h"
 #include "params/RoutingButtons.h"
 #include "setup/New_SetupModule.h"
+#include "listmode/VIMValueChoosers.h"
 
 namespace M = ParamControlMaths;
 
@@ -91,6 +92,9 @@ TEST_F(ParamControlTest, ValueTextFormsByDomain)
         {"master group without text", 711, M::kLed, 0, 9, 0, 0, 1, 0, "OFF"},
         {"setup plain group", 713, M::kValueField, 0, -1, 0, 0, 10, 4, "4"},
         {"setup vocabulary", 713, M::kValueField, 0, 43, 7, 0, 10, 4, "4 u"},
+        {"FX modulation page", 703, M::kDragLabel, 0, 7, 503, 0, 10, 4, "4 u"},
+        {"FX page LED of another group", 703, M::kLed, 0, 9, 0, 0, 1, 1, "ON"},
+        {"virtual parameter", 799, M::kSliderH, 1, 125, 0, -1, 127, 4, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,22 +264,44 @@ TEST_F(ParamControlTest, MenusAndChoosersByDomain)
     New_SetupModule::STPPAR[93] = {};
     EXPECT_EQ(opened, (QStringList{"fx 504 2 3 12", "prog Szone 7 1500"}));
 
-    QStringList popups;
-    Cnt_POP::Show_Me = [&](QmSVirPRGCont &c, qint64 c1, qint64 c2, qint64 v, qint64, qint64, qint64 w) {
-        popups << QStringLiteral("%1 %2 %3 %4 %5").arg(c.xIndex).arg(c1).arg(c2).arg(v).arg(w);
-    };
+    ValuePopup &popup = ValuePopup::Cnt_POP();
     New_ProgramModule::ACT_READY = true;
-    QmSVirPRGCont knob;
-    Define(knob, 709, 41, M::kKnob, 0, 127, 60, 80, 30);
-    knob.EH_KeyDown(1, 2, QByteArray(1, 13));
     QmSVirPRGCont led;
     Define(led, 709, 42, M::kLed, 0, 1);
     led.EH_KeyDown(1, 2, QByteArray(1, 3));   // an LED has no pop-up
+    EXPECT_FALSE(popup.isVisible());
+    QmSVirPRGCont knob;
+    Define(knob, 709, 41, M::kKnob, 0, 127, 60, 80, 30);
     New_ProgramModule::ACT_READY = false;
     knob.EH_KeyDown(1, 2, QByteArray(1, 13));   // no active control: nothing
-    EXPECT_EQ(popups, QStringList{"41 1 2 0 70"});
+    EXPECT_FALSE(popup.isVisible());
+    New_ProgramModule::ACT_READY = true;
+    knob.EH_KeyDown(1, 2, QByteArray(1, 13));
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.width(), 70);
+    popup.hide();
 
     domains[709].calls.clear();
     EXPECT_FALSE(knob.EH_MouseDown(1, 2, 20, 30, true));
     EXPECT_EQ(domains[709].calls, QStringList{"right 1 2 41"});
+}
+
+TEST_F(ParamControlTest, ListModeOpensTheChosenValueChooser)
+{
+    QStringList shown;
+    VIMValueList::Show_Me = [&](QmSVirPRGCont &c, qint64 c1, qint64 c2, qint64 v, qint64, qint64, qint64) {
+        shown << QStringLiteral("list %1 %2 %3 %4").arg(c.xIndex).arg(c1).arg(c2).arg(v);
+    };
+    VIMValueCombo::Show_Me = [&](QmSVirPRGCont &c, qint64 c1, qint64 c2, qint64 v, qint64, qint64, qint64) {
+        shown << QStringLiteral("combo %1 %2 %3 %4").arg(c.xIndex).arg(c1).arg(c2).arg(v);
+    };
+    QmSVirPRGCont control;
+    control.InitParams(12, "P", 709, 0, 10, 0, 5555, 0, 0, 0, 1111);
+    control.mValue = 6;
+    control.CEXE_VIM(1, 2);
+    Win_Manage_Module::Pref_Control[3] = 2;
+    control.CEXE_VIM(1, 2);
+    EXPECT_EQ(shown, (QStringList{"list 12 1 2 6", "combo 12 1 2 6"}));
+    VIMValueList::Show_Me = nullptr;
+    VIMValueCombo::Show_Me = nullptr;
 }
