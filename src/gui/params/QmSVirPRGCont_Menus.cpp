@@ -1,32 +1,24 @@
 // Value pop-ups, domain menus, drag ends and right clicks of the drawn parameter control.
 #include "QmSVirPRGCont.h"
 
-#include <QApplication>
 #include <QCursor>
 
 #include "ParamDomainHandler.h"
-#include "controls/ValuePopup.h"
+#include "controls/Cnt_POP.h"
 #include "fx/FXSelect.h"
 #include "mainwindow/ProgSelect.h"
+#include "params/ParamControlMaths.h"
 #include "protocol/ObjectModule.h"
+
+namespace M = ParamControlMaths;
 
 void QmSVirPRGCont::CEXE_PopCnt(qint64 c1, qint64 c2)
 {
-    ValueListBuilders::Owner owner;
-    owner.Min = Min;
-    owner.Max = Max;
-    owner.mValue = mValue;
-    owner.ValueLabel = QString::fromUtf8(ValueLabel);
-    owner.Domain = Domain;
-    owner.MixP = MixP;
-    owner.Param = Param;
-    owner.Group = Group;
-    owner.xIndex = xIndex;
-    owner.Display_Type = Display_Type;
-    owner.Unit_type = Unit_type;
-    // The chosen value comes back as if set from outside, with the same contexts.
-    ValuePopup::Cnt_POP().Show_Me(DomainType, owner, c1, CntType, ValueLabWidth, QCursor::pos(),
-                                  [this, c1, c2](qint64 v) { PutValue(c1, c2, v); }, QApplication::activeWindow());
+    const qint64 w = M::PopupWidth(CntType, ValueLabWidth);
+    if (w == 0 || !Cnt_POP::Show_Me)
+        return;
+    const QPoint at = QCursor::pos();
+    Cnt_POP::Show_Me(*this, c1, c2, mValue, at.x(), at.y(), w);
 }
 
 void QmSVirPRGCont::CEXE_Show_Menu(qint64 c1, qint64 c2, qint64 parameter, qint64 value, qint64 dx, qint64 dy)

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/Win_Manage_Module.h"
+#include "controls/Cnt_POP.h"
 #include "controls/ValuePopup.h"
 #include "controls/New_ProgramModule.h"
 #include "controls/Visual_Par_Module.h"
@@ -74,6 +75,7 @@ protected:
         Speech_Module::SpeakText.clear();
         Speech_Module::Texttospeech.clear();
         ObjectModule::Cur_Chain = 0;
+        ValuePopup::Install();   // as at start-up
         ValuePopup::Cnt_POP().hide();
         FXSelect::ShowMe = nullptr;
         ProgSelect::ShowMe = nullptr;
