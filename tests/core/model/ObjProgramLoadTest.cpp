@@ -13,6 +13,8 @@ protected:
     void SetUp() override
     {
         Declaration_Module::VyxOBJ = &store;
+        for (auto &edit : Program_Banks_Module::VyxEDIT)
+            edit.reset();   // only channel 3 has a buffer, whatever ran before
         Program_Banks_Module::VyxEDIT[3] = std::make_unique<VyxProgClass>();
     }
     void TearDown() override

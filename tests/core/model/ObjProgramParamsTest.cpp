@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "SentMessages.h"
+#include "midi/VirtualMidiBackend.h"
+
 #include "HexBytes.h"
 #include "ObjProgramTestImages.h"
 #include "app/Diagnostics.h"
@@ -85,13 +88,15 @@ TEST(ObjProgramParams, OrganParametersStoreAndSend)
         p.PAR_SET_Qrn(c.parameter, c.value, false);
         EXPECT_EQ(p.PAR_GET_Qrn(c.parameter), c.stored) << c.parameter;
     }
+    VirtualMidiPeer &device = VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
+    ParameterReader sent;
     ObjProgramClass p = make(program(1));
     const QByteArray before = p.DATA;
-    Diagnostics::clear();
     p.PAR_SET_Qrn(3, 10, true);   // not stored, but sent: SEG 0, PAG 2
     EXPECT_EQ(p.DATA, before);
-    EXPECT_EQ(Diagnostics::lines().size(), 7);
-    Diagnostics::clear();
+    const QStringList messages = sent.take(device);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" 0 2 10"))) << messages[0].toStdString();
     p.PAR_SET_Qrn(26, 10, true);  // no address: nothing sent
-    EXPECT_TRUE(Diagnostics::lines().isEmpty());
+    EXPECT_TRUE(sent.take(device).isEmpty());
 }
