@@ -1,5 +1,7 @@
 #include "ClockWin.h"
 
+#include "Sent_Module.h"
+
 #include <memory>
 
 #include "DumpReq_Module.h"
@@ -53,8 +55,7 @@ void ClockWinClass::PrgCOMM_snd_Action()
     if (ClockWinHooks::SendProgramCommon)
         ClockWinHooks::SendProgramCommon(Declaration_Module::CUR_CHANNEL);
     else
-        Diagnostics::log(QStringLiteral("deferred program common send of channel %1 has no sender")
-                             .arg(Declaration_Module::CUR_CHANNEL));
+        Sent_Module::Send_Edit_ProgCom(Declaration_Module::CUR_CHANNEL, {}, 1, false);
 }
 
 void ClockWinClass::A_ALG_Action()

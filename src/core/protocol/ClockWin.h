@@ -53,7 +53,7 @@ private:
 ClockWinClass &ClockWin();
 
 namespace ClockWinHooks {
-// Sends the program common block of a channel, collected from its edit buffer (installed by the
-// edit protocol; until then the deferred send is logged only).
+// Replaces the deferred program common send (tests); unset, the channel's edit buffer is collected
+// and sent as the whole common block.
 inline void (*SendProgramCommon)(int channel) = nullptr;
 }  // namespace ClockWinHooks

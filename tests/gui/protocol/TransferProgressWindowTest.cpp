@@ -40,6 +40,7 @@ protected:
     }
     void TearDown() override
     {
+        poll.reset();   // its step holds references into the finished test
         reads.reset();
         sim.reset();
         ObjectModule::I_O_I.reset();
@@ -47,15 +48,14 @@ protected:
     }
 
     // Runs step every millisecond while the window is shown, until step returns true.
-    static void whileShown(const std::function<bool(M_BAR_PNWindow &)> &step)
+    void whileShown(const std::function<bool(M_BAR_PNWindow &)> &step)
     {
-        auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, step] {
+        poll = std::make_unique<QTimer>();
+        QTimer *timer = poll.get();
+        QObject::connect(timer, &QTimer::timeout, [timer, step] {
             M_BAR_PNWindow &w = M_BAR_PN();
-            if (w.isVisible() && step(w)) {
-                poll->stop();
-                poll->deleteLater();
-            }
+            if (w.isVisible() && step(w))
+                timer->stop();
         });
         poll->start(1);
     }
@@ -63,6 +63,7 @@ protected:
     RecordingUserInterface ui;
     std::unique_ptr<SimInstrument> sim;
     std::unique_ptr<SimObjectReads> reads;
+    std::unique_ptr<QTimer> poll;
 };
 
 }  // namespace
