@@ -62,8 +62,9 @@ TEST_F(EditorSession, BanksOfEveryKindArriveIdenticalAndGoBackUnchanged)
         ASSERT_TRUE(slot);
         const int nameSize = ObjectKinds::Unnamed(o.key().first) ? 0 : 20;
         EXPECT_EQ(slot->DATA.mid(nameSize), o->body) << o.key().first << " " << o.key().second;
-        if (nameSize)
+        if (nameSize) {
             EXPECT_EQ(slot->DATA.left(nameSize).trimmed(), o->name) << o.key().first << " " << o.key().second;
+        }
     }
 
     // Back to the instrument, all in one send queue.

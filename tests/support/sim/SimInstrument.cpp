@@ -32,6 +32,7 @@ void SimInstrument::addHandler(Handler handler) { handlers_.prepend(std::move(ha
 
 void SimInstrument::reply(const QByteArray &message)
 {
+    bytesSent += message.size();
     if (faults.delay_ms <= 0) {
         peer_.send(message);
         return;

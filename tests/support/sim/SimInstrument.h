@@ -49,6 +49,8 @@ public:
     QList<QByteArray> writes;
     // Every message received, oldest first.
     QList<QByteArray> received;
+    // Bytes of every reply sent so far (what the instrument puts on the wire).
+    qint64 bytesSent = 0;
 
 private:
     void onMessage(const QByteArray &message);
