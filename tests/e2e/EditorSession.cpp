@@ -20,8 +20,9 @@ void EditorSession::SetUp()
 {
     Diagnostics::clear();
     Global_Module::offline = false;
-    backend = &VirtualMidiBackend::install();
-    peer = &backend->addPeer(kInstrument);
+    const auto [input, output] = plugInInstrument();
+    if (IsSkipped())
+        return;
     sim = std::make_unique<SimInstrument>(*peer);
     AnswerCommands(*sim);
     parameters = std::make_unique<SimParameters>(*sim);
@@ -32,8 +33,8 @@ void EditorSession::SetUp()
 
     // The ports the user chose last time, as the MIDI settings file keeps them.
     MacModule::GetSystemFolders();
-    MIDI_Module::MIDI_IN_STRING = kInstrument;
-    MIDI_Module::MIDI_OUT_STRING = kInstrument;
+    MIDI_Module::MIDI_IN_STRING = input;
+    MIDI_Module::MIDI_OUT_STRING = output;
     MIDI_Module::MIDI_KBD_STRING.clear();
     MIDI_Module::ReadWriteMIDI(QStringLiteral("W"));
     MIDI_Module::MIDI_IN_STRING.clear();
@@ -45,8 +46,17 @@ void EditorSession::SetUp()
     ui.questions.clear();
 }
 
+QPair<QString, QString> EditorSession::plugInInstrument()
+{
+    backend = &VirtualMidiBackend::install();
+    peer = &backend->addPeer(kInstrument);
+    return {kInstrument, kInstrument};
+}
+
 void EditorSession::TearDown()
 {
+    if (!app)
+        return;
     Sent_Module::Forget_Replies();
     app->Close_Editor();
     app.reset();

@@ -27,6 +27,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Plugs the instrument in and installs the MIDI service the editor will use; returns the
+    // names of the editor's instrument input and output (empty when the test is skipped).
+    virtual QPair<QString, QString> plugInInstrument();
 
     // Runs the event loop until the condition holds (replies arrive by posted calls).
     static bool pumpUntil(const std::function<bool()> &done, int limit_ms = 20000);
