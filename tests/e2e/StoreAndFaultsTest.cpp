@@ -1,8 +1,13 @@
+#include <functional>
+
 #include "EditorSession.h"
 #include "app/Declaration_Module.h"
 #include "files/Write_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "protocol/IOClass.h"
+#include "protocol/ObjectModule.h"
 #include "protocol/Master_Module.h"
 
 namespace {
@@ -86,4 +91,51 @@ TEST_F(EditorSession, AReplyOfTheWrongSizeIsReportedAskedOnceMoreAndChangesNothi
     EXPECT_EQ(buffer.pName, "Factory 1025");
     EXPECT_EQ(buffer.DAT_C, programs->programs[1025].common);
     EXPECT_EQ(layerImages(buffer), programs->programs[1025].layers);
+}
+
+// A program read over the object protocol that fails ends with a clear message; the store keeps
+// what it had, and the editor goes on to read the same program whole once the instrument is sound.
+TEST_F(EditorSession, AFailedObjectReadKeepsTheStoreAndTheEditorGoesOn)
+{
+    struct Case
+    {
+        const char *fault;
+        std::function<void(SimObjectReads &)> arm;
+        QString message;
+    };
+    const Case cases[] = {
+        {"checksum twice bad", [](SimObjectReads &r) { r.badChecksums = 2; },
+         "Bad checksum in object ID# 1500 at offset 0"},
+        {"piece twice short", [](SimObjectReads &r) { r.shortPieces = 2; }, "Grand               exp Len 400 rec size: 399"},
+        {"open refused", [](SimObjectReads &r) { r.refuse[{138, 1500}] = 7; },
+         "Object ID# 1500 refused: Nack_size_or_offset_bad (7)"},
+    };
+    ASSERT_TRUE(goOnLine());
+    QByteArray body(400, '\0');
+    for (int i = 0; i < body.size(); ++i)
+        body[i] = char(i % 200);
+    objectReads->objects[{138, 1500}] = {"Grand", body};
+    VyxClass &store = *Declaration_Module::VyxOBJ;
+    const QByteArray before = QByteArray(20, ' ') + QByteArray(400, '\x11');
+    IOClass &io = *ObjectModule::I_O_I;
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        store.Program(1500).CopyFrom(before);
+        ui.messages.clear();
+        c.arm(*objectReads);
+        io.PREPARE_CONTROLS(&view);
+        io.REQUEST_ROM_ONE(138, 1500, 1500, 0, 0);
+        ASSERT_TRUE(pumpUntil([&] { return !io.Receive_ON; }));
+        EXPECT_EQ(ui.messages, QStringList{c.message});
+        EXPECT_EQ(store.Program(1500).DATA, before);
+        objectReads->refuse.clear();
+    }
+
+    ui.messages.clear();
+    io.PREPARE_CONTROLS(&view);
+    io.REQUEST_ROM_ONE(138, 1500, 1500, 0, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !io.Receive_ON; }));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    EXPECT_EQ(store.Program(1500).DATA.mid(20), body);
 }
