@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "WireRate.h"
+
 #include "app/Declaration_Module.h"
 #include "files/Write_Module.h"
 #include "midi/VirtualMidiBackend.h"
@@ -24,7 +26,6 @@
 
 namespace {
 
-constexpr double kDinMicrosecondsPerByte = 320;
 constexpr int kProgramBytes = 6000;   // a program of a few layers
 constexpr int kOtherBytes = 1500;
 
@@ -93,13 +94,7 @@ void BM_ReceiveAndSendBackEveryKind(benchmark::State &state)
     }
     if (!whole)
         state.SkipWithError("the objects did not go round whole");
-    state.counters["wire_bytes_per_round"] = double(wireBytes);
-    state.counters["wire_bytes_per_s"] =
-        benchmark::Counter(double(wireBytes), benchmark::Counter::kIsIterationInvariantRate);
-    // Seconds per wire byte (shown with SI prefixes: n, u).
-    state.counters["cpu_s_per_byte"] = benchmark::Counter(
-        double(wireBytes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["din_wire_s_per_byte"] = kDinMicrosecondsPerByte / 1e6;
+    WireRate::report(state, wireBytes, "wire_bytes_per_round");
     Write_Module::SendSpool.reset();
     ObjectModule::I_O_I.reset();
     Declaration_Module::VyxOBJ = nullptr;

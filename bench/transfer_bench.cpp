@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "WireRate.h"
+
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"
 #include "app/Declaration_Module.h"
@@ -23,7 +25,6 @@ namespace {
 constexpr int kPrograms = 128;
 constexpr int kFirstId = 1024;
 constexpr int kProgramBytes = 6000;   // a program of a few layers; read in three chunks of 2048
-constexpr double kDinMicrosecondsPerByte = 320;
 
 void BM_ReceiveBankOf128Programs(benchmark::State &state)
 {
@@ -63,11 +64,7 @@ void BM_ReceiveBankOf128Programs(benchmark::State &state)
     }
     if (store.Program(kFirstId + kPrograms - 1).DATA.size() != 20 + kProgramBytes)
         state.SkipWithError("the bank did not arrive whole");
-    state.counters["wire_bytes_per_bank"] = double(wireBytes);
-    // Seconds per wire byte (shown with SI prefixes: n, u).
-    state.counters["cpu_s_per_byte"] = benchmark::Counter(
-        double(wireBytes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["din_wire_s_per_byte"] = kDinMicrosecondsPerByte / 1e6;
+    WireRate::report(state, wireBytes, "wire_bytes_per_bank");
     ObjectModule::I_O_I.reset();
     Declaration_Module::VyxOBJ = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module.h"
@@ -73,21 +74,10 @@ void EditorSession::TearDown()
 
 bool EditorSession::pumpUntil(const std::function<bool()> &done, int limit_ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limit_ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return PumpEvents::until(done, limit_ms);
 }
 
-void EditorSession::settle()
-{
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-}
+void EditorSession::settle() { PumpEvents::settle(); }
 
 bool EditorSession::goOnLine()
 {

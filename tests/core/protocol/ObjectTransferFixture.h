@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "PumpEvents.h"
 #include "RecordingProgressView.h"
 #include "RecordingUserInterface.h"
 #include "RecordingWindowRequests.h"
@@ -61,23 +62,12 @@ protected:
     // Runs the event loop until the condition holds (replies arrive by posted calls).
     static bool pumpUntil(const std::function<bool()> &done, int limit_ms = 20000)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > limit_ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return true;
+        return PumpEvents::until(done, limit_ms);
     }
     // Until the walk has ended.
     bool receiveEnds() { return pumpUntil([this] { return !io().Receive_ON; }); }
     // Lets every reply in flight arrive.
-    static void settle()
-    {
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents();
-    }
+    static void settle() { PumpEvents::settle(); }
 
     // A single-object or bank receive with the view attached.
     void receiveOne(int kind, int id)
