@@ -139,3 +139,38 @@ TEST_F(EditorSession, AFailedObjectReadKeepsTheStoreAndTheEditorGoesOn)
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
     EXPECT_EQ(store.Program(1500).DATA.mid(20), body);
 }
+
+// The instrument falls silent in the middle of a bank: the editor asks again, then asks the user,
+// and on No ends the walk with its message. What arrived before stays; the program whose read went
+// unanswered keeps what the store had.
+TEST_F(EditorSession, AnInstrumentFallingSilentMidBankEndsTheWalkAndKeepsTheStore)
+{
+    ASSERT_TRUE(goOnLine());
+    for (int id = 1024; id < 1028; ++id) {
+        QByteArray body(300, '\0');
+        for (int i = 0; i < body.size(); ++i)
+            body[i] = char((i + id) % 128);
+        objectReads->objects[{138, id}] = {"Bank " + QByteArray::number(id), body};
+    }
+    VyxClass &store = *Declaration_Module::VyxOBJ;
+    const QByteArray before = QByteArray(20, ' ') + QByteArray(300, '\x22');
+    store.Program(1026).CopyFrom(before);
+    // Silent from the third read on.
+    sim->addHandler([this](const QByteArray &, SimInstrument &s) {
+        if (objectReads->reads.size() >= 2)
+            s.faults.silent = true;
+        return false;
+    });
+
+    IOClass &io = *ObjectModule::I_O_I;
+    io.PREPARE_CONTROLS(&view);
+    io.REQUEST_ROM_BANK(138, 1024, 1027, 0, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !io.Receive_ON; }, 60000));
+
+    EXPECT_EQ(ui.questions.size(), 1);
+    EXPECT_EQ(ui.messages, QStringList{IOClass::noReplyText()});
+    EXPECT_EQ(store.Program(1024).DATA.mid(20), objectReads->objects.value({138, 1024}).body);
+    EXPECT_EQ(store.Program(1025).DATA.mid(20), objectReads->objects.value({138, 1025}).body);
+    EXPECT_EQ(store.Program(1026).DATA, before);
+    EXPECT_TRUE(store.Program(1027).DATA.isEmpty());
+}
