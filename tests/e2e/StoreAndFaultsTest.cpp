@@ -174,3 +174,17 @@ TEST_F(EditorSession, AnInstrumentFallingSilentMidBankEndsTheWalkAndKeepsTheStor
     EXPECT_EQ(store.Program(1026).DATA, before);
     EXPECT_TRUE(store.Program(1027).DATA.isEmpty());
 }
+
+// A slow instrument (every reply a quarter second late) is waited for: the program still arrives
+// whole, with no message.
+TEST_F(EditorSession, ASlowInstrumentIsWaitedFor)
+{
+    programs->programs[1024] = SimProgramStore::factoryProgram(1024, 2);
+    ASSERT_TRUE(goOnLine());
+    sim->faults.delay_ms = 250;
+    ASSERT_TRUE(selectProgram(1, 1024));
+    VyxProgClass &buffer = Program_Banks_Module::EditBuffer(1);
+    EXPECT_EQ(buffer.DAT_C, programs->programs[1024].common);
+    EXPECT_EQ(layerImages(buffer), programs->programs[1024].layers);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
