@@ -1,5 +1,7 @@
 #include "ValuePopup.h"
 
+#include "app/Diagnostics.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -60,7 +62,14 @@ void ValuePopup::Install()
         const bool built = ValueListBuilders::forDomain(list, control.DomainType, owner, c1,
                                                         ValueListBuilders::Context::editor());
         QmSVirPRGCont *target = &control;
-        Cnt_POP().open(built, list, [target, c1, c2](qint64 v) { target->PutValue(c1, c2, v); },
+        std::weak_ptr<const int> alive = control.Alive();
+        Cnt_POP().open(built, list,
+                       [target, alive, c1, c2](qint64 v) {
+                           if (alive.expired())
+                               Diagnostics::log(QStringLiteral("value picked for a control that is gone"));
+                           else
+                               target->PutValue(c1, c2, v);
+                       },
                        QRect(int(screenX), int(screenY), int(width), 20), QApplication::activeWindow());
     };
 }

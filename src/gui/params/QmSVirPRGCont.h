@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QtGlobal>
+#include <memory>
 
 // The drawn parameter control: one instrument parameter on one editor page, shown as a value
 // field, LED, slider, knob, draggable value label, organ drawbar, routing button or FX modulation
@@ -102,6 +103,9 @@ public:
 
     // Redraws the whole control from its current state (also after the focus frame).
     void Repaint();
+    // Expires when the control is destroyed: a picker that outlives the page it was opened from
+    // checks it before it hands a value back.
+    std::weak_ptr<const int> Alive() const { return alive_; }
 
 private:
     // layout
@@ -146,4 +150,5 @@ private:
     void DrawText(double x, double y, const QByteArray &text, qint64 size, quint32 colour);
     double TextWidth(const QByteArray &text, qint64 size) const;
     bool bold_ = false;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };

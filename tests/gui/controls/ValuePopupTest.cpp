@@ -176,3 +176,18 @@ TEST(ValuePopup, InstalledForTheDrawnControlsOfTheEditorPages)
     EXPECT_EQ(popup.Combo()->list().OldValue, 3);
     Cnt_POP::Show_Me = saved;
 }
+
+TEST(ValuePopup, APickForAControlThatIsGoneIsDropped)
+{
+    const auto saved = Cnt_POP::Show_Me;
+    ValuePopup::Install();
+    auto drawbar = std::make_unique<QmSVirPRGCont>();
+    drawbar->InitParams(72, "16'", 707, 0, 8, 0, 5555, 0, 25, 0, 1111);
+    Cnt_POP::Show_Me(*drawbar, 0, 0, drawbar->mValue, 120, 80, 60);
+    ValuePopup &popup = ValuePopup::Cnt_POP();
+    ASSERT_TRUE(popup.isVisible());
+    drawbar.reset();   // its page closed while the picker was open
+    emit popup.Combo()->activated(0);   // must not reach the destroyed control (ASan would say so)
+    popup.hide();
+    Cnt_POP::Show_Me = saved;
+}
