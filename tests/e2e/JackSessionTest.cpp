@@ -2,6 +2,7 @@
 #include <QTest>
 #include <rtmidi/RtMidi.h>
 
+#include "JackTestLock.h"
 #include "EditorSession.h"
 #include "midi/MIDI_Module.h"
 #include "midi/RtMidiBackend.h"
@@ -59,6 +60,7 @@ protected:
             [] { GTEST_SKIP() << "no JACK server is running; the real-port session needs one (scripts/test starts it)"; }();
             return {};
         }
+        jackLock = std::make_unique<JackTestLock>();
         bridge = std::make_unique<VirtualMidiBackend>();
         peer = &bridge->addPeer(QStringLiteral("sim"));
         instrument = std::make_unique<JackInstrument>(*bridge, QStringLiteral("sim"));
@@ -82,6 +84,7 @@ protected:
     }
     std::unique_ptr<VirtualMidiBackend> bridge;
     std::unique_ptr<JackInstrument> instrument;
+    std::unique_ptr<JackTestLock> jackLock;
 };
 
 }  // namespace

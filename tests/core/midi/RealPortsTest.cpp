@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "HexBytes.h"
+#include "JackTestLock.h"
 #include "MidiTestFixture.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/RtMidiBackend.h"
@@ -96,6 +97,7 @@ protected:
     {
         if (!RtMidiBackend::jackServerRunning())
             GTEST_SKIP() << "no JACK server is running; the real-port test needs one (scripts/test starts it)";
+        jackLock = std::make_unique<JackTestLock>();
         resetMidiState();
         MidiBackend::install(std::make_unique<RtMidiBackend>());
     }
@@ -106,6 +108,7 @@ protected:
         MIDI_OSX_Module::KillMIDI_OSX();
         MidiTest::TearDown();
     }
+    std::unique_ptr<JackTestLock> jackLock;
 };
 
 TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
