@@ -107,11 +107,14 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray &block, qint64 channel, qin
     if (!inRange(channel, kChannels, "channel"))
         return;
     const QByteArray data = block.mid(kHeaderSize);
-    const int current = Declaration_Module::CUR_CHANNEL;
+    // A read of a channel's program goes on with that channel, whichever channel the user has
+    // selected meanwhile; a reply for another channel fills its own buffer but moves no step.
+    const int current = int(ChanX);
+    const bool inSequence = RecType == 205 && channel == ChanX;
     switch (sub) {
     case 0:
         Receive_Edit_Prog_Comm(channel, data);
-        if (RecType == 205) {
+        if (inSequence) {
             if (STAT)
                 STAT->setMaximum(int(layerCount(current)));
             DumpReq_Module::ASK_PROGRAM_INFO(0, current);
@@ -130,7 +133,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray &block, qint64 channel, qin
             emit NOTIFY().virtualParameterBlockShown(true, VinfoP_Module::PRGp->DAT_I);
             DumpReq_Module::ASK_PROGRAM_VPT(0, int(channel));
         }
-        if (RecType == 205) {
+        if (inSequence) {
             if (STAT)
                 STAT->setMaximum(int(layerCount(current)));
             DumpReq_Module::ASK_PROGRAM_LAYER(0, current, 0);
@@ -147,7 +150,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray &block, qint64 channel, qin
         if (!inRange(idx, kLayers, "layer"))
             return;
         Receive_Edit_Layer(channel, idx, data);
-        if (RecType == 205) {
+        if (inSequence) {
             if (idx < layerCount(current) - 1) {
                 if (STAT)
                     STAT->setValue(int(idx));

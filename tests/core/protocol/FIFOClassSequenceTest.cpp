@@ -91,7 +91,7 @@ TEST_F(FIFOClassSequence, WindowlessRequestsLeaveTheWindowAlone)
 
 TEST_F(FIFOClassSequence, ReadsAProgramEditBufferCommonInfoThenEveryLayer)
 {
-    Declaration_Module::CUR_CHANNEL = 2;
+    Declaration_Module::CUR_CHANNEL = 5;   // the read is of channel 2 whatever channel is current
     Mix_Module::Mix_Rec_ON = true;
     fifo().StartRec(205, 0, 2, &view);
     sent();
