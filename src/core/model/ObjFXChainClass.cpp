@@ -134,30 +134,34 @@ QByteArray ObjFXChainClass::FXBOXNAME(int box) const
     return FXPresetNamesModule::FXPresetName(Tables().Box_IDno[box]);
 }
 
-void ObjFXChainClass::Set_Par_Box_src(int box)
+QByteArray ObjFXChainClass::boxAlgorithm(int box, AlgFields &alg)
 {
     if (box < 0 || box >= kMaxBoxes)
-        return;
+        return {};
     const QByteArray block = GET_BOX(box);
     if (block.isEmpty())
-        return;
+        return {};
     BoxTables &t = tables();
     t.FXAlg[box] = Word(block, 2);
-    t.AlgCat[box] = ReadAlgRecord(FX_Module::GETFXNAME(t.FXAlg[box])).category;
+    alg = ReadAlgRecord(FX_Module::GETFXNAME(t.FXAlg[box]));
+    t.AlgCat[box] = alg.category;
+    return block;
+}
+
+void ObjFXChainClass::Set_Par_Box_src(int box)
+{
+    AlgFields alg;
+    boxAlgorithm(box, alg);
 }
 
 void ObjFXChainClass::Set_Par_Box(int box)
 {
-    if (box < 0 || box >= kMaxBoxes)
-        return;
-    const QByteArray block = GET_BOX(box);
+    AlgFields alg;
+    const QByteArray block = boxAlgorithm(box, alg);
     if (block.isEmpty())
         return;
     BoxTables &t = tables();
-    t.FXAlg[box] = Word(block, 2);
-    const AlgFields alg = ReadAlgRecord(FX_Module::GETFXNAME(t.FXAlg[box]));
     t.NoOfBoxParam[box] = alg.params;
-    t.AlgCat[box] = alg.category;
     t.ChainMap_Caption[box] = alg.category.toUpper();
     BoxParams(block, alg.wordOffset, t.FBX_PAR[box]);
 }

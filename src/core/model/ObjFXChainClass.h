@@ -88,6 +88,9 @@ public:
 
 private:
     BoxTables &tables();
+    // Reads the box's algorithm and category into the tables; the box's block, empty (and the
+    // tables untouched) when the chain has no such box.
+    QByteArray boxAlgorithm(int box, FXChainLayout::AlgFields &alg);
     void queueWrite(int id, bool user) const;
 
     std::unique_ptr<BoxTables> tables_;   // made on first use: the store holds 7001 chains
