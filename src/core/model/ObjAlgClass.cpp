@@ -47,16 +47,24 @@ int ObjAlgClass::AlgTypeNo() const
     return bit(1) + 2 * bit(2) + 4 * bit(3);
 }
 
+void ObjAlgClass::queueWrite(int id, bool user) const
+{
+    NamedImage::SpoolWrite(DATA, QByteArray(), kKind, id, QStringLiteral("Alg ") + QString::fromLatin1(NamedImage::IdText(id)),
+                           [id, user, image = DATA] {
+                               ObjAlgClass *stored = storeEntry(id);
+                               if (stored && user)
+                                   stored->mCopyFrom(image);
+                               else if (stored)
+                                   stored->CopyFrom(image);
+                           });
+}
+
 void ObjAlgClass::Spool_Object(int id, bool onlyIfChanged)
 {
     ObjAlgClass *entry = storeEntry(id);
     if (!OK() || !entry || (onlyIfChanged && entry->DATA == DATA))
         return;
-    NamedImage::SpoolWrite(DATA, QByteArray(), kKind, id, QStringLiteral("Alg ") + QString::fromLatin1(NamedImage::IdText(id)),
-                           [id, image = DATA] {
-                               if (ObjAlgClass *stored = storeEntry(id))
-                                   stored->CopyFrom(image);
-                           });
+    queueWrite(id, false);
 }
 
 void ObjAlgClass::Spool_Object_USER(int id)
@@ -64,11 +72,7 @@ void ObjAlgClass::Spool_Object_USER(int id)
     ObjAlgClass *entry = storeEntry(id);
     if (!OK() || !entry)
         return;
-    NamedImage::SpoolWrite(DATA, QByteArray(), kKind, id, QStringLiteral("Alg ") + QString::fromLatin1(NamedImage::IdText(id)),
-                           [id, image = DATA] {
-                               if (ObjAlgClass *stored = storeEntry(id))
-                                   stored->mCopyFrom(image);
-                           });
+    queueWrite(id, true);
 }
 
 void ObjAlgClass::SendMe(int id)

@@ -37,4 +37,9 @@ public:
     void Spool_Object(int id, bool onlyIfChanged);
     void Spool_Object_USER(int id);
     void SendMe(int id);
+
+private:
+    // Queues the image's write; once the instrument has it, the store's entry takes it as its
+    // image, or as its mDATA for a user write.
+    void queueWrite(int id, bool user) const;
 };
