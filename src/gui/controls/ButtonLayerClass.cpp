@@ -51,6 +51,17 @@ QPolygon polygonOf(const std::array<qint64, 15> &ax)
     return p;
 }
 
+// A filled polygon with its outline drawn over the fill.
+void drawOutlined(QPainter &p, const QPolygon &polygon, const QColor &fill, const QColor &edge)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPolygon(polygon);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(edge);
+    p.drawPolygon(polygon);
+}
+
 }  // namespace
 
 ButtonLayerClass::ButtonLayerClass(QWidget *parent) : QWidget(parent) { setMouseTracking(true); }
@@ -108,19 +119,8 @@ QImage ButtonLayerClass::SetASR() const
     {
         QPainter s(&sketch);
         s.fillRect(0, 0, 70, 17, fill);
-        const QPolygon a2 = polygonOf(AX2), a1 = polygonOf(AX1);
-        s.setPen(Qt::NoPen);
-        s.setBrush(HexColour(0x009300));
-        s.drawPolygon(a2);
-        s.setBrush(Qt::NoBrush);
-        s.setPen(HexColour(0x00FF40));
-        s.drawPolygon(a2);
-        s.setPen(Qt::NoPen);
-        s.setBrush(HexColour(0x009797));
-        s.drawPolygon(a1);
-        s.setBrush(Qt::NoBrush);
-        s.setPen(HexColour(0x00FFFF));
-        s.drawPolygon(a1);
+        drawOutlined(s, polygonOf(AX2), HexColour(0x009300), HexColour(0x00FF40));
+        drawOutlined(s, polygonOf(AX1), HexColour(0x009797), HexColour(0x00FFFF));
     }
     QImage framed = ShadedFace::NewPicture(76, 23);
     QPainter g(&framed);
