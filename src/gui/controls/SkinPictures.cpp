@@ -21,6 +21,17 @@ QImage blank(int w, int h, QColor fill = Qt::transparent)
     return img;
 }
 
+// An image filled from top to bottom with a gradient through the stops.
+QImage shadedDown(int w, int h, const QGradientStops &stops)
+{
+    QImage img = blank(w, h);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, h);
+    g.setStops(stops);
+    p.fillRect(img.rect(), g);
+    return img;
+}
+
 // --- panel pieces: brushed dark steel with a lighter rim
 const QColor kPanel(0x26, 0x29, 0x2E);
 
@@ -140,16 +151,7 @@ QImage keyboard(bool bright)
     return img;
 }
 
-QImage lcd()
-{
-    QImage img = blank(160, 38);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 0, 38);
-    g.setColorAt(0, QColor(0xB9, 0xD0, 0xC8));
-    g.setColorAt(1, QColor(0x8A, 0xA8, 0x9E));
-    p.fillRect(img.rect(), g);
-    return img;
-}
+QImage lcd() { return shadedDown(160, 38, {{0, QColor(0xB9, 0xD0, 0xC8)}, {1, QColor(0x8A, 0xA8, 0x9E)}}); }
 
 QImage glassMask()
 {
@@ -166,13 +168,9 @@ QImage glassMask()
 
 QImage stripTile()
 {
-    QImage img = blank(40, 34);
+    QImage img = shadedDown(
+        40, 34, {{0, QColor(0x24, 0x26, 0x34)}, {0.5, QColor(0x16, 0x17, 0x24)}, {1, QColor(0x0E, 0x0E, 0x1A)}});
     QPainter p(&img);
-    QLinearGradient g(0, 0, 0, 34);
-    g.setColorAt(0, QColor(0x24, 0x26, 0x34));
-    g.setColorAt(0.5, QColor(0x16, 0x17, 0x24));
-    g.setColorAt(1, QColor(0x0E, 0x0E, 0x1A));
-    p.fillRect(img.rect(), g);
     p.setPen(QColor(0x36, 0x38, 0x48));
     p.drawLine(0, 0, 39, 0);
     p.setPen(QColor(0x06, 0x06, 0x0C));
@@ -180,16 +178,7 @@ QImage stripTile()
     return img;
 }
 
-QImage valueBack()
-{
-    QImage img = blank(40, 14);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 0, 14);
-    g.setColorAt(0, QColor(0x08, 0x09, 0x0A));
-    g.setColorAt(1, QColor(0x1E, 0x20, 0x22));
-    p.fillRect(img.rect(), g);
-    return img;
-}
+QImage valueBack() { return shadedDown(40, 14, {{0, QColor(0x08, 0x09, 0x0A)}, {1, QColor(0x1E, 0x20, 0x22)}}); }
 
 QImage sliderThumb()
 {
