@@ -89,7 +89,11 @@ void Button_Class::PicUP(QPainter &g)
         Draw_Gallin_Up(g);
 }
 
-void Button_Class::Draw_Normal_Up(QPainter &g)
+void Button_Class::Draw_Normal_Up(QPainter &g) { normal(g, false); }
+
+void Button_Class::Draw_Normal_Dn(QPainter &g) { normal(g, true); }
+
+void Button_Class::normal(QPainter &g, bool down)
 {
     // A picture button without its picture is not painted.
     if (HasPicture && Image.isNull())
@@ -97,30 +101,17 @@ void Button_Class::Draw_Normal_Up(QPainter &g)
     const int W = width(), H = height();
     QImage face = ShadedFace::NewPicture(W, H);
     QPainter p(&face);
-    ShadedFace::Raised(p, W, H, {RC, GC, BC}, HasPicture ? H : 20);
+    if (down)
+        ShadedFace::Pressed(p, W, H, {RC, GC, BC});
+    else
+        ShadedFace::Raised(p, W, H, {RC, GC, BC}, HasPicture ? H : 20);
+    // Pressed, the picture or caption sits one pixel lower and to the right.
+    const int shift = down ? 1 : 0;
     if (HasPicture) {
-        p.drawImage(QPointF((W - Image.width()) / 2.0, (H - Image.height()) / 2.0), Image);
+        p.drawImage(QPointF((W - Image.width()) / 2.0 + shift, (H - Image.height()) / 2.0 + shift), Image);
     } else {
         const int left = NotCentered ? 6 : int((W - captionWidth(Caption, FontSize, Bold)) / 2);
-        ShadedFace::Caption(p, left, int(FontSize + 2), Caption, TextColor, qreal(FontSize), Bold);
-    }
-    p.end();
-    g.drawImage(0, 0, face);
-}
-
-void Button_Class::Draw_Normal_Dn(QPainter &g)
-{
-    if (HasPicture && Image.isNull())
-        return;
-    const int W = width(), H = height();
-    QImage face = ShadedFace::NewPicture(W, H);
-    QPainter p(&face);
-    ShadedFace::Pressed(p, W, H, {RC, GC, BC});
-    if (HasPicture) {
-        p.drawImage(QPointF((W - Image.width()) / 2.0 + 1, (H - Image.height()) / 2.0 + 1), Image);
-    } else {
-        const int left = NotCentered ? 6 : int((W - captionWidth(Caption, FontSize, Bold)) / 2);
-        ShadedFace::Caption(p, left + 1, int(FontSize + 3), Caption, TextColor, qreal(FontSize), Bold);
+        ShadedFace::Caption(p, left + shift, int(FontSize + 2 + shift), Caption, TextColor, qreal(FontSize), Bold);
     }
     p.end();
     g.drawImage(0, 0, face);

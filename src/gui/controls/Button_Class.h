@@ -68,6 +68,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    void normal(QPainter &g, bool down);
     void gallin(QPainter &g, bool down);
     bool opened_ = false;
 };
