@@ -8,6 +8,7 @@
 #include "app/MessageBoxUserInterface.h"
 #include "app/UserInterface.h"
 #include "app/VyxApplication.h"
+#include "listmode/TextToSpeechSpeaker.h"
 
 int main(int argc, char *argv[])
 {
@@ -19,6 +20,8 @@ int main(int argc, char *argv[])
     VyxApplication application(argc, argv);
     MessageBoxUserInterface ui;
     UserInterface::install(&ui);
+    TextToSpeechSpeaker speaker;
+    Speaker::install(&speaker);
 
     App app;
     app.SetMenuBar(MenuBarAppDeb());
@@ -29,6 +32,7 @@ int main(int argc, char *argv[])
     Intr().show();
 
     const int rc = VyxApplication::exec();
+    Speaker::install(nullptr);
     UserInterface::install(nullptr);
     return rc;
 }

@@ -1,8 +1,19 @@
 #include "Speech_Module.h"
 
+#include "Speaker.h"
 #include "midi/MIDI_Timers.h"
 
 namespace Speech_Module {
+
+void SpeakNow(const QByteArray &text)
+{
+    const QByteArray trimmed = text.trimmed();
+    if (!SpeachON || trimmed.isEmpty() || trimmed == Texttospeech)
+        return;
+    Texttospeech = trimmed;
+    if (Speaker *speaker = Speaker::current())
+        speaker->speak(QString::fromLatin1(trimmed));
+}
 
 void Talk(const QByteArray &text)
 {

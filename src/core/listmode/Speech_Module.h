@@ -9,13 +9,7 @@ inline QByteArray Texttospeech;   // the last text spoken
 inline QByteArray SpeakText;      // the last text handed over for speaking, waiting for the speech timer
 
 // Speaks a text at once, unless speech is off or it is the text spoken last.
-inline void SpeakNow(const QByteArray &text)
-{
-    const QByteArray trimmed = text.trimmed();
-    if (!SpeachON || trimmed.isEmpty() || trimmed == Texttospeech)
-        return;
-    Texttospeech = trimmed;
-}
+void SpeakNow(const QByteArray &text);
 
 // Queues a text for speaking: it waits in SpeakText and, when speech is on, the speech timer
 // speaks it at its next tick.

@@ -1,0 +1,55 @@
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "listmode/Speaker.h"
+#include "listmode/Speech_Module.h"
+
+namespace {
+
+class RecordingSpeaker : public Speaker
+{
+public:
+    void speak(const QString &text) override { said.append(text); }
+    QStringList said;
+};
+
+class SpeechQueue : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Speaker::install(&speaker);
+        Speech_Module::SpeachON = true;
+        Speech_Module::Texttospeech.clear();
+    }
+    void TearDown() override
+    {
+        Speaker::install(nullptr);
+        Speech_Module::SpeachON = false;
+    }
+    RecordingSpeaker speaker;
+};
+
+}  // namespace
+
+TEST_F(SpeechQueue, TheQueuedTextIsSpokenOnceByTheTimer)
+{
+    Speech_Module::Talk("Filter Cutoff 1200 Hz");
+    EXPECT_TRUE(speaker.said.isEmpty());   // not at once: the speech timer speaks it
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !speaker.said.isEmpty(); }, 2000));
+    EXPECT_EQ(speaker.said, QStringList{"Filter Cutoff 1200 Hz"});
+
+    Speech_Module::Talk("Filter Cutoff 1200 Hz  ");   // the same text again is not repeated
+    QTest::qWait(50);
+    EXPECT_EQ(speaker.said.size(), 1);
+}
+
+TEST_F(SpeechQueue, NothingIsSpokenWhileSpeechIsOff)
+{
+    Speech_Module::SpeachON = false;
+    Speech_Module::Talk("Layer 1");
+    Speech_Module::SpeakNow("Layer 1");
+    QTest::qWait(50);
+    EXPECT_TRUE(speaker.said.isEmpty());
+    EXPECT_EQ(Speech_Module::SpeakText, QByteArray("Layer 1"));   // queued all the same
+}
