@@ -56,11 +56,11 @@ class JackSession : public EditorSession
 protected:
     QPair<QString, QString> plugInInstrument() override
     {
+        jackLock = std::make_unique<JackTestLock>();   // first: the server is looked at in our turn
         if (!RtMidiBackend::jackServerRunning()) {
             [] { GTEST_SKIP() << "no JACK server is running; the real-port session needs one (scripts/test starts it)"; }();
             return {};
         }
-        jackLock = std::make_unique<JackTestLock>();
         bridge = std::make_unique<VirtualMidiBackend>();
         peer = &bridge->addPeer(QStringLiteral("sim"));
         instrument = std::make_unique<JackInstrument>(*bridge, QStringLiteral("sim"));

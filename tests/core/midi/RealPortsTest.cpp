@@ -95,9 +95,9 @@ class RealPorts : public MidiTest
 protected:
     void SetUp() override
     {
+        jackLock = std::make_unique<JackTestLock>();   // first: the server is looked at in our turn
         if (!RtMidiBackend::jackServerRunning())
             GTEST_SKIP() << "no JACK server is running; the real-port test needs one (scripts/test starts it)";
-        jackLock = std::make_unique<JackTestLock>();
         resetMidiState();
         MidiBackend::install(std::make_unique<RtMidiBackend>());
     }
