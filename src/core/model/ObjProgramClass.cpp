@@ -12,9 +12,6 @@ namespace {
 // Layer field offsets.
 constexpr qint64 kLayerCategory = 16;
 constexpr qint64 kLayerKeyMap = 142;
-constexpr qint64 kLayerAlgHigh = 158;
-constexpr qint64 kLayerAlgLow = 160;
-constexpr qint64 kLayerFXChain = 276;
 constexpr qint64 kLayerFXMode = 280;
 constexpr qint64 kLayerFXRoute = 281;
 constexpr qint64 kLayerName = 290;

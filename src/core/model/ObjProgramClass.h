@@ -27,6 +27,10 @@ public:
     static constexpr qint64 kLayerLength = 318;
     static constexpr qint64 kMaxLayers = 32;
     static constexpr qint64 kLayerCountByte = 60;
+    // Offsets within a layer: its algorithm (high and low byte) and its insert FX chain (word).
+    static constexpr qint64 kLayerAlgHigh = 158;
+    static constexpr qint64 kLayerAlgLow = 160;
+    static constexpr qint64 kLayerFXChain = 276;
     static constexpr int kQrnMarker = 0x78;
     static constexpr int kObjectKind = 138;        // object protocol kind of a program
     static constexpr int kTemplateProgram = 999;   // the store's program new programs start from

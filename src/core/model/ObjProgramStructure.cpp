@@ -14,9 +14,6 @@ namespace {
 constexpr qint64 kInsertChain = 109;
 constexpr qint64 kAux1Chain = 121;
 constexpr qint64 kAux2Chain = 133;
-constexpr qint64 kLayerFXChain = 276;
-constexpr qint64 kLayerAlgHigh = 158;
-constexpr qint64 kLayerAlgLow = 160;
 constexpr qint64 kUserAlgorithmsAbove = 1024;   // algorithms up to here are the instrument's own
 
 }  // namespace
