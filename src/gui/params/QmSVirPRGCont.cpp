@@ -12,6 +12,18 @@
 
 namespace M = ParamControlMaths;
 
+namespace {
+
+// A value label's picture without a bevel: 14 pixels high, at least one wide, all one colour.
+QImage valueStrip(qint64 width, Qt::GlobalColor fill)
+{
+    QImage strip(int(qMax<qint64>(width, 1)), 14, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(fill);
+    return strip;
+}
+
+}  // namespace
+
 void QmSVirPRGCont::InitBounds(qint64 left, qint64 top, qint64 w, qint64 h, bool visible, qint64 backStyle)
 {
     Left = left;
@@ -128,8 +140,7 @@ void QmSVirPRGCont::InitLayout(bool withArrow)
         if (HasBevel) {
             DrawBevel(ValueLabWidth, 14);
         } else {
-            LabP = QImage(int(qMax<qint64>(ValueLabWidth, 1)), 14, QImage::Format_ARGB32_Premultiplied);
-            LabP.fill(Qt::transparent);
+            LabP = valueStrip(ValueLabWidth, Qt::transparent);
             QPainter p(&LabP);
             p.drawImage(0, 0, ParamArtwork::ValueBackground(BackValue));
         }
@@ -138,8 +149,7 @@ void QmSVirPRGCont::InitLayout(bool withArrow)
         if (HasBevel) {
             DrawBevel(ValueLabWidth, 14);
         } else {
-            LabP = QImage(int(qMax<qint64>(ValueLabWidth, 1)), 14, QImage::Format_ARGB32_Premultiplied);
-            LabP.fill(Qt::black);
+            LabP = valueStrip(ValueLabWidth, Qt::black);
         }
         break;
     default:
