@@ -141,6 +141,8 @@ private:
     void PaintSlidH();
     void PicDn();
     void PicUp();
+    // Draws the routing button's face in a state ("dn" or "up"); the face, null when there is none.
+    const char *drawFace(const char *state);
     // value labels
     void ValueLab(const QByteArray &text);
     void ValueLabForm(bool layerForm, bool drawbarText);

@@ -162,25 +162,23 @@ void QmSVirPRGCont::DrawBevel(qint64 w, qint64 h)
         LabP.setPixel(c, qRgba(0, 0, 0, 0));
 }
 
-void QmSVirPRGCont::PicDn()
+const char *QmSVirPRGCont::drawFace(const char *state)
 {
     const char *face = RoutingButtons::Face(DomainType, xIndex, mValue);
     if (!face || ImageQ.isNull())
-        return;
+        return nullptr;
     QPainter p(&ImageQ);
-    p.drawImage(0, 0, ParamArtwork::Picture(QStringLiteral("Com%1dn").arg(QLatin1String(face))));
+    const QString name = QStringLiteral("Com%1%2").arg(QLatin1String(face), QLatin1String(state));
+    p.drawImage(0, 0, ParamArtwork::Picture(name));
+    return face;
 }
+
+void QmSVirPRGCont::PicDn() { drawFace("dn"); }
 
 void QmSVirPRGCont::PicUp()
 {
-    const char *face = RoutingButtons::Face(DomainType, xIndex, mValue);
-    if (!face || ImageQ.isNull())
-        return;
-    {
-        QPainter p(&ImageQ);
-        p.drawImage(0, 0, ParamArtwork::Picture(QStringLiteral("Com%1up").arg(QLatin1String(face))));
-    }
-    ValueLabel = face;
+    if (const char *face = drawFace("up"))
+        ValueLabel = face;
 }
 
 void QmSVirPRGCont::ValueLab(const QByteArray &text)
