@@ -49,14 +49,14 @@ int ObjAlgClass::AlgTypeNo() const
 
 void ObjAlgClass::queueWrite(int id, bool user) const
 {
-    NamedImage::SpoolWrite(DATA, QByteArray(), kKind, id, QStringLiteral("Alg ") + QString::fromLatin1(NamedImage::IdText(id)),
-                           [id, user, image = DATA] {
-                               ObjAlgClass *stored = storeEntry(id);
-                               if (stored && user)
-                                   stored->mCopyFrom(image);
-                               else if (stored)
-                                   stored->CopyFrom(image);
-                           });
+    const QString caption = QStringLiteral("Alg ") + QString::fromLatin1(NamedImage::IdText(id));
+    NamedImage::SpoolWrite(DATA, QByteArray(), kKind, id, caption, [id, user, image = DATA] {
+        ObjAlgClass *stored = storeEntry(id);
+        if (stored && user)
+            stored->mCopyFrom(image);
+        else if (stored)
+            stored->CopyFrom(image);
+    });
 }
 
 void ObjAlgClass::Spool_Object(int id, bool onlyIfChanged)

@@ -111,7 +111,8 @@ void Button_Class::normal(QPainter &g, bool down)
         p.drawImage(QPointF((W - Image.width()) / 2.0 + shift, (H - Image.height()) / 2.0 + shift), Image);
     } else {
         const int left = NotCentered ? 6 : int((W - captionWidth(Caption, FontSize, Bold)) / 2);
-        ShadedFace::Caption(p, left + shift, int(FontSize + 2 + shift), Caption, TextColor, qreal(FontSize), Bold);
+        ShadedFace::Caption(p, left + shift, int(FontSize + 2 + shift), Caption, TextColor, qreal(FontSize),
+                            Bold);
     }
     p.end();
     g.drawImage(0, 0, face);

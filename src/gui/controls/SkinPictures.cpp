@@ -168,8 +168,10 @@ QImage glassMask()
 
 QImage stripTile()
 {
-    QImage img = shadedDown(
-        40, 34, {{0, QColor(0x24, 0x26, 0x34)}, {0.5, QColor(0x16, 0x17, 0x24)}, {1, QColor(0x0E, 0x0E, 0x1A)}});
+    QImage img = shadedDown(40, 34,
+                            {{0, QColor(0x24, 0x26, 0x34)},
+                             {0.5, QColor(0x16, 0x17, 0x24)},
+                             {1, QColor(0x0E, 0x0E, 0x1A)}});
     QPainter p(&img);
     p.setPen(QColor(0x36, 0x38, 0x48));
     p.drawLine(0, 0, 39, 0);
@@ -178,7 +180,10 @@ QImage stripTile()
     return img;
 }
 
-QImage valueBack() { return shadedDown(40, 14, {{0, QColor(0x08, 0x09, 0x0A)}, {1, QColor(0x1E, 0x20, 0x22)}}); }
+QImage valueBack()
+{
+    return shadedDown(40, 14, {{0, QColor(0x08, 0x09, 0x0A)}, {1, QColor(0x1E, 0x20, 0x22)}});
+}
 
 QImage sliderThumb()
 {
