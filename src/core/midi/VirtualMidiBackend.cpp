@@ -34,6 +34,17 @@ public:
         return {};
     }
 
+    // The names of the peers with a source, or with source false, with a destination.
+    QStringList names(bool source)
+    {
+        std::lock_guard lock(mutex);
+        QStringList result;
+        for (const auto &p : peers)
+            if (source ? p->hasSource_ : p->hasDestination_)
+                result << p->name_;
+        return result;
+    }
+
     void deliver(const VirtualMidiPeer *from, const QByteArray &bytes)
     {
         std::lock_guard lock(mutex);
@@ -239,25 +250,9 @@ void VirtualMidiBackend::sendToVirtualDestination(const QByteArray &delivery) { 
 
 QString VirtualMidiBackend::apiName() const { return QStringLiteral("virtual"); }
 
-QStringList VirtualMidiBackend::sources()
-{
-    std::lock_guard lock(hub_->mutex);
-    QStringList names;
-    for (const auto &p : hub_->peers)
-        if (p->hasSource_)
-            names << p->name_;
-    return names;
-}
+QStringList VirtualMidiBackend::sources() { return hub_->names(true); }
 
-QStringList VirtualMidiBackend::destinations()
-{
-    std::lock_guard lock(hub_->mutex);
-    QStringList names;
-    for (const auto &p : hub_->peers)
-        if (p->hasDestination_)
-            names << p->name_;
-    return names;
-}
+QStringList VirtualMidiBackend::destinations() { return hub_->names(false); }
 
 std::unique_ptr<MidiBackend::Output> VirtualMidiBackend::openOutput(const QString &destination)
 {
