@@ -1,12 +1,11 @@
 #include "ClockWin.h"
 
-#include "Sent_Module.h"
-
 #include <memory>
 
 #include "DumpReq_Module.h"
 #include "IOClass.h"
 #include "ObjectModule.h"
+#include "Sent_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
@@ -33,7 +32,7 @@ void ClockWinClass::reset() { instance().reset(); }
 
 ClockWinClass::ClockWinClass()
 {
-    arm(prgCommSnd_, 300, &ClockWinClass::PrgCOMM_snd_Action);
+    arm(prgCommSnd_, Sent_Module::kDeferredCommon_ms, &ClockWinClass::PrgCOMM_snd_Action);
     arm(aAlg_, 100, &ClockWinClass::A_ALG_Action);
     arm(aCpl_, 100, &ClockWinClass::A_CPL_Action);
     arm(aCsz_, 100, &ClockWinClass::A_CSZ_Action);
@@ -55,7 +54,7 @@ void ClockWinClass::PrgCOMM_snd_Action()
     if (ClockWinHooks::SendProgramCommon)
         ClockWinHooks::SendProgramCommon(Declaration_Module::CUR_CHANNEL);
     else
-        Sent_Module::Send_Edit_ProgCom(Declaration_Module::CUR_CHANNEL, {}, 1, false);
+        Sent_Module::Send_Deferred_ProgCom();
 }
 
 void ClockWinClass::A_ALG_Action()

@@ -53,7 +53,7 @@ private:
 ClockWinClass &ClockWin();
 
 namespace ClockWinHooks {
-// Replaces the deferred program common send (tests); unset, the channel's edit buffer is collected
-// and sent as the whole common block.
+// Replaces the deferred program common send (tests); unset, the timer sends the common blocks of
+// the channels queued by Sent_Module::Send_Edit_ProgCom_Later, which is how edits arm it.
 inline void (*SendProgramCommon)(int channel) = nullptr;
 }  // namespace ClockWinHooks

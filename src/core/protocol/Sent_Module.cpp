@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <set>
 
+#include "ClockWin.h"
 #include "FIFOClass.h"
 #include "Model_Module.h"
 #include "ObjectModule.h"
@@ -26,18 +27,6 @@ constexpr int kAwaitedLimit = 64;  // an instrument that never answers must not 
 
 QList<QByteArray> awaited;
 std::set<qint64> deferredChannels;
-
-QTimer &deferredTimer()
-{
-    static QTimer *timer = [] {
-        auto *t = new QTimer;
-        t->setSingleShot(true);
-        t->setInterval(kDeferredCommon_ms);
-        QObject::connect(t, &QTimer::timeout, [] { Send_Deferred_ProgCom(); });
-        return t;
-    }();
-    return *timer;
-}
 
 QByteArray sendOnly(qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &payload, qint64 op)
 {
@@ -227,12 +216,13 @@ void Send_Edit_FXChainBox_JS(qint64 chain, qint64 box, const QByteArray &payload
 void Send_Edit_ProgCom_Later(qint64 channel)
 {
     deferredChannels.insert(channel);
-    deferredTimer().start();
+    // The hidden timer window's program-common timer sends them; a burst of edits restarts it.
+    ClockWin().PrgCOMM_snd().start();
 }
 
 void Send_Deferred_ProgCom()
 {
-    deferredTimer().stop();
+    ClockWin().PrgCOMM_snd().stop();
     const std::set<qint64> channels = std::exchange(deferredChannels, {});
     for (qint64 channel : channels)
         Send_Edit_ProgCom(channel, {}, 1, false);
@@ -267,7 +257,7 @@ void Forget_Replies()
 {
     awaited.clear();
     deferredChannels.clear();
-    deferredTimer().stop();
+    ClockWin().PrgCOMM_snd().stop();
 }
 
 }  // namespace Sent_Module
