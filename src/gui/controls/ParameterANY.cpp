@@ -56,10 +56,9 @@ void ParameterANY::Init()
         CapLeft = (w - 5 * len) / 2;
         break;
     case kSliderV:
-        SetMinMax(Min, Max, false);
         KnTop = 14;
         KnLeft = (w - 19) / 2;
-        SetMinMax(Min, Max, false);
+        SetMinMax(Min, Max, false);   // after KnTop: the track length depends on it
         CapLeft = (w - 5 * len) / 2;
         if (HasBevel)
             LabP = DrawBevel(ValueLabWidth, 14);
