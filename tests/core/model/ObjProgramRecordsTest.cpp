@@ -1,3 +1,4 @@
+#include "app/Folders.h"
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ TEST(VyxFileModule, TagCutterLooksForTheClosingTagFromTheFifteenthByte)
 
 TEST(ObjProgramFactoryBank, HoldsTheTemplatePrograms)
 {
-    QFile file(QStringLiteral(VYX_RESOURCES_DIR "/VyxK_ProgramData.dat"));
+    QFile file(Folders::resources() + QStringLiteral("/VyxK_ProgramData.dat"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bank = file.readAll();
     EXPECT_TRUE(bank.endsWith("0999"));
