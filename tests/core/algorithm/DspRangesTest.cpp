@@ -1,32 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QMap>
-
+#include "RecordingDspPage.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
-#include "algorithm/DspControlPage.h"
 
 using namespace Alg_Fun_Module;
-
-namespace {
-
-// The layer page's DSP controls as far as the catalogue reaches them.
-class RecordingPage : public DspControlPage
-{
-public:
-    void SetMinMax(qint64 parameter, qint64 minimum, qint64 maximum) override
-    {
-        ranges[parameter] = { minimum, maximum };
-    }
-    void SetValue(qint64 channel, qint64 layer, qint64 parameter, qint64 value) override
-    {
-        values << QStringLiteral("%1 %2 %3=%4").arg(channel).arg(layer).arg(parameter).arg(value);
-    }
-    QMap<qint64, QPair<qint64, qint64>> ranges;
-    QStringList values;
-};
-
-}  // namespace
 
 // The range and use of a control under a unit code, by block: codes of the four-stage functions
 // count only in the blocks those functions give them.
@@ -111,7 +89,7 @@ TEST(DspControlRanges, ReachTheLayerPageWhenTheBlocksAreConfigured)
     AlgControl diagram;
     diagram.AlgTypeNo = 7;
     AlgCnt = &diagram;
-    RecordingPage page;
+    RecordingDspPage page;
     LayerPage = &page;
 
     diagram.ALGTYPECONFIG(111, 0, 0, 0);  // SYNC SQUARE (master) >>
