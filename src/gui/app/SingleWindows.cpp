@@ -41,9 +41,11 @@ void Reset()
     const auto pendingUndos = std::exchange(undos(), {});
     for (auto it = pendingUndos.crbegin(); it != pendingUndos.crend(); ++it)
         (*it)();
+    // Last made first: a window lets go of what it took from an earlier one (the main window its
+    // menu bar). One deleted with another (its child) is null by the time its turn comes.
     const auto alive = std::exchange(windows(), {});
-    for (const QPointer<QWidget> &window : alive)
-        delete window.data();  // a window deleted with an earlier one (its child) is null by now
+    for (auto it = alive.crbegin(); it != alive.crend(); ++it)
+        delete it->data();
 }
 
 }  // namespace SingleWindows

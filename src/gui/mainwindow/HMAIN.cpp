@@ -45,8 +45,9 @@ HMAINWindow::HMAINWindow()
 HMAINWindow::~HMAINWindow()
 {
     // The editor menu bar outlives the window: it is the application's for the whole run.
-    if (menuBar() == MenuBarAppVyx())
-        MenuBarAppVyx()->setParent(nullptr);
+    // menuWidget(), unlike menuBar(), makes no empty bar when the window has none.
+    if (QWidget *bar = menuWidget(); bar && bar == MenuBarAppVyx())
+        bar->setParent(nullptr);
 }
 
 void HMAINWindow::Layout()
