@@ -56,8 +56,9 @@ TEST(EditorMenuBar, DashRowsBecomeSeparatorsWithoutText)
             const bool dashRow = item->property("MenuKind").toInt() == int(Kind::Separator);
             EXPECT_EQ(item->isSeparator(), dashRow);
             EXPECT_NE(item->text(), "-");
-            if (dashRow)
+            if (dashRow) {
                 EXPECT_TRUE(item->text().isEmpty());
+            }
         }
 }
 
