@@ -278,6 +278,13 @@ TEST_F(DspCatalogue, LookupsWriteNothingConfiguringFillsEveryRow)
     // A second id configures its block exactly as the first.
     diagram.ALGTYPECONFIG(22, 36, 5, 0);
     EXPECT_EQ(rowsNow(0, 4), configured);
+
+    // A structure the diagram does not know leaves no block with a function.
+    diagram.AlgTypeNo = 9;
+    diagram.ALGTYPECONFIG(15, 15, 15, 15);
+    EXPECT_EQ(diagram.Caption, (std::array<QString, 4> {}));
+    EXPECT_EQ(rowsNow(0, 4), ",,,,, / ,,,,, / ,,,,, / ,,,,,");
+    EXPECT_FALSE(DSPCntOn[0][0]);
 }
 
 TEST(DspFunctionIds, SecondIdsAndUnknownIdsAreNormalised)
