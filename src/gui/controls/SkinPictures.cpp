@@ -212,6 +212,24 @@ QImage smallArrow()
     return img;
 }
 
+// The grid list's scroll thumb: narrower than the strip's 16-pixel track.
+QImage scrollThumb()
+{
+    QImage img = blank(16, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 16, 0);
+    g.setColorAt(0, QColor(0x8C, 0x90, 0x9C));
+    g.setColorAt(1, QColor(0x4A, 0x4E, 0x5A));
+    p.setPen(QColor(0x20, 0x22, 0x28));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(1.5, 0.5, 13, 31), 4, 4);
+    p.setPen(QColor(0x2A, 0x2C, 0x34));
+    for (int y : {13, 16, 19})
+        p.drawLine(5, y, 11, y);
+    return img;
+}
+
 QImage bannerEnd(bool right)
 {
     QImage img = blank(22, 56);
@@ -276,6 +294,7 @@ const Drawn kDrawn[] = {
     {"Backgrd1", valueBack},
     {"slidTinyH", sliderThumb},
     {"SmallArr", smallArrow},
+    {"SuvTmb", scrollThumb},
     {"LCD_pic", lcd},
     {"uOct127", [] { return keyboard(true); }},
     {"uOct127drk", [] { return keyboard(false); }},
