@@ -15,7 +15,7 @@ protected:
         StoreProgram(7, "Accordion", 1);
         StoreProgram(9, "Bells", 18);
         StoreProgram(951, "Kit", 15);
-        StoreProgram(2561, "Late", 1);   // beyond the category search
+        StoreProgram(2561, "Late", 1);  // beyond the category search
         StoreProgram(4100, "GM Piano", 1);
         grid.ChangeMode(0, {}, 2560, QStringLiteral("old"));
         grid.setRow(3);
@@ -29,11 +29,20 @@ protected:
 
 TEST_F(GridFill, Banks)
 {
-    struct Case { qint64 bank; qint64 count, first, last; const char *heading; };
+    struct Case
+    {
+        qint64 bank;
+        qint64 count, first, last;
+        const char *heading;
+    };
     const Case cases[] = {
-        {0, 128, 1, 128, "Base 1"},   {19, 128, 2433, 2560, "User L"}, {25, 391, 3200, 3590, "VELK 64"},
-        {28, 40, 3700, 3739, "OSTREL D GRAND"}, {32, 128, 4096, 4223, "GM Bank"}, {33, 8, 951, 958, "GM Drum Kits"},
-        {21, 128, 2689, 2816, ""},
+        { 0, 128, 1, 128, "Base 1" },
+        { 19, 128, 2433, 2560, "User L" },
+        { 25, 391, 3200, 3590, "VELK 64" },
+        { 28, 40, 3700, 3739, "OSTREL D GRAND" },
+        { 32, 128, 4096, 4223, "GM Bank" },
+        { 33, 8, 951, 958, "GM Drum Kits" },
+        { 21, 128, 2689, 2816, "" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bank);
@@ -51,14 +60,14 @@ TEST_F(GridFill, Banks)
 TEST_F(GridFill, CategoriesSearchTheStandardBanksOnly)
 {
     CommandModule::FillList_Category(1, grid);
-    EXPECT_EQ(rows(), (QList<qint64>{5, 7}));
+    EXPECT_EQ(rows(), (QList<qint64> { 5, 7 }));
     EXPECT_EQ(grid.Heading, QStringLiteral("Piano"));
     CommandModule::FillList_Category(15, grid);
-    EXPECT_EQ(rows(), QList<qint64>{951});
+    EXPECT_EQ(rows(), QList<qint64> { 951 });
     CommandModule::FillList_Category(3, grid);
     EXPECT_EQ(grid.Rows, 0);
     EXPECT_EQ(grid.Heading, QStringLiteral("Clavier"));
-    CommandModule::FillList_Category(400, grid);   // no such category: no rows, no name
+    CommandModule::FillList_Category(400, grid);  // no such category: no rows, no name
     EXPECT_EQ(grid.Rows, 0);
     EXPECT_EQ(grid.Heading, QString());
 }
@@ -70,7 +79,7 @@ TEST_F(GridFill, SelectedRowsReadTheirLeadingNumber)
     list.AddRow(QStringLiteral("300"), QStringLiteral("c"));
     list.AddRow(QStringLiteral("300"), QStringLiteral("d"));
     CommandModule::FillList_Selected(grid, list);
-    EXPECT_EQ(rows(), (QList<qint64>{12, 0, 300, 300}));
+    EXPECT_EQ(rows(), (QList<qint64> { 12, 0, 300, 300 }));
     EXPECT_EQ(grid.Heading, QString());
     CommandModule::FillList_Selected(grid, SortList());
     EXPECT_EQ(grid.Rows, 0);
@@ -79,10 +88,10 @@ TEST_F(GridFill, SelectedRowsReadTheirLeadingNumber)
 TEST_F(GridFill, ObjectsOfAKindInIdOrNameOrder)
 {
     CommandModule::FillList_Object(138, grid, list, QStringLiteral("Found:"), false);
-    EXPECT_EQ(rows(), (QList<qint64>{5, 7, 9, 951, 2561, 4100}));
+    EXPECT_EQ(rows(), (QList<qint64> { 5, 7, 9, 951, 2561, 4100 }));
     EXPECT_EQ(grid.Heading, QStringLiteral("Found:"));
     CommandModule::FillList_Object(138, grid, list, QStringLiteral("Sorted A...Z:"), true);
-    EXPECT_EQ(rows(), (QList<qint64>{7, 9, 4100, 951, 2561, 5}));
+    EXPECT_EQ(rows(), (QList<qint64> { 7, 9, 4100, 951, 2561, 5 }));
     ASSERT_EQ(list.ListCount(), 6);
     EXPECT_EQ(list.Cell(0, 1), QStringLiteral("Accordion"));
     EXPECT_EQ(list.Cell(5, 0), QStringLiteral("5"));
@@ -90,7 +99,7 @@ TEST_F(GridFill, ObjectsOfAKindInIdOrNameOrder)
     Declaration_Module::VyxOBJ->Patt_Vel(2561).CopyFrom(QByteArray(30, 'v'));
     Declaration_Module::VyxOBJ->Patt_Vel(12).CopyFrom(QByteArray(30, 'v'));
     CommandModule::FillList_Object(164, grid, list, QString(), false);
-    EXPECT_EQ(rows(), QList<qint64>{12});
+    EXPECT_EQ(rows(), QList<qint64> { 12 });
 
     // Algorithms have no row: the list empties and the grid shows nothing.
     CommandModule::FillList_Object(149, grid, list, QStringLiteral("Algs"), true);
