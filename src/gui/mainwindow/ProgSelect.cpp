@@ -9,6 +9,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "app/Notify.h"
 #include "app/StandInWindow.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
@@ -127,6 +128,9 @@ ProgSelectWindow::ProgSelectWindow()
             SelectPRG(value);
     });
     connect(PRGSGrid, &QmsGridControl::Double_Click, this, &QWidget::close);
+    // The names and categories follow the store; a batch of changes repaints once.
+    connect(&NOTIFY(), &Notify::storeObjectChanged, PRGSGrid, [this] { PRGSGrid->PaintMe(); });
+    connect(&NOTIFY(), &Notify::storeObjectsChanged, PRGSGrid, [this] { PRGSGrid->PaintMe(); });
 
     auto *view = new PaintedFrame(this);
     view->setGeometry(327, 21, 375, 56);
