@@ -17,7 +17,7 @@
 #include "protocol/ClockWin.h"
 #include "protocol/Model_Module.h"
 #include "setup/Setup_Module.h"
-#include "sim/SimInstrument.h"
+#include "sim/SimReceived.h"
 
 namespace {
 
@@ -52,15 +52,7 @@ protected:
         Setup_Module::STP_PAR = {};
     }
 
-    std::string received()
-    {
-        PumpEvents::settle();
-        QStringList out;
-        for (const QByteArray &m : sim->received)
-            out << QString::fromStdString(hex(m));
-        sim->received.clear();
-        return out.join(QStringLiteral(" | ")).toStdString();
-    }
+    std::string received() { return TakeReceived(*sim); }
     // Clicks the row that shows the ID (the grid scrolled so that it is visible).
     void clickId(qint64 id)
     {

@@ -17,7 +17,7 @@
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "setup/Setup_Module.h"
-#include "sim/SimInstrument.h"
+#include "sim/SimReceived.h"
 
 namespace {
 
@@ -47,15 +47,7 @@ protected:
         Setup_Module::STP_PAR = {};
     }
 
-    std::string received()
-    {
-        PumpEvents::settle();
-        QStringList out;
-        for (const QByteArray &m : sim->received)
-            out << QString::fromStdString(hex(m));
-        sim->received.clear();
-        return out.join(QStringLiteral(" | ")).toStdString();
-    }
+    std::string received() { return TakeReceived(*sim); }
 
     std::unique_ptr<SimInstrument> sim;
     RecordingUserInterface ui;
