@@ -10,6 +10,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
+#include "app/SingleWindows.h"
 #include "app/StandInWindow.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
@@ -80,8 +81,10 @@ Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, q
 ProgSelectWindow &ProgSelect()
 {
     static QPointer<ProgSelectWindow> window;
-    if (!window)
+    if (!window) {
         window = new ProgSelectWindow;
+        SingleWindows::Add(window);
+    }
     return *window;
 }
 
