@@ -27,8 +27,7 @@ QString category(qint64 id)
     VyxClass *store = Declaration_Module::VyxOBJ;
     if (!store || id < 0 || id >= VyxClass::kStoreEntries)
         return {};
-    const qint64 cat = store->Program(int(id)).CatM();
-    return cat >= 0 && cat < Program_Banks_Module::kCategoryNames ? Program_Banks_Module::CategoryPrg_M[size_t(cat)] : QString();
+    return Program_Banks_Module::CategoryMainName(store->Program(int(id)).CatM());
 }
 
 }  // namespace
