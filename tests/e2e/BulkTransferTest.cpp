@@ -3,8 +3,8 @@
 
 #include "EditorSession.h"
 #include "app/Declaration_Module.h"
-#include "app/Global_Module.h"
 #include "app/Folders.h"
+#include "app/Global_Module.h"
 #include "app/MacModule.h"
 #include "files/Vyx_File_Module.h"
 #include "files/Write_Module.h"
@@ -98,10 +98,13 @@ TEST_F(EditorSession, ShutDownKeepsThePortsAndTheNextStartUpFindsTheInstrumentAg
     QDir(Folders::data()).removeRecursively();
     Vyx_File_Module::PreLoad_Vyx();
     ASSERT_TRUE(goOnLine());
-    objectReads->objects[{ObjectKinds::kProgram, 1030}] = {"Kept Pad", body(ObjectKinds::kProgram, 1030, 320)};
-    objectReads->objects[{ObjectKinds::kKeyMap, 4000}] = {"Kept Map", body(ObjectKinds::kKeyMap, 4000, 200)};
+    objectReads->objects[{ ObjectKinds::kProgram, 1030 }]
+        = { "Kept Pad", body(ObjectKinds::kProgram, 1030, 320) };
+    objectReads->objects[{ ObjectKinds::kKeyMap, 4000 }]
+        = { "Kept Map", body(ObjectKinds::kKeyMap, 4000, 200) };
     IOClass &io = *ObjectModule::I_O_I;
-    for (const auto &[kind, id] : {std::pair{ObjectKinds::kProgram, 1030}, std::pair{ObjectKinds::kKeyMap, 4000}}) {
+    for (const auto &[kind, id] :
+        { std::pair { ObjectKinds::kProgram, 1030 }, std::pair { ObjectKinds::kKeyMap, 4000 } }) {
         io.PREPARE_CONTROLS(&view);
         io.REQUEST_ROM_BANK(kind, id, id, 0, 0);
         ASSERT_TRUE(pumpUntil([&] { return !io.Receive_ON; }));
@@ -112,7 +115,8 @@ TEST_F(EditorSession, ShutDownKeepsThePortsAndTheNextStartUpFindsTheInstrumentAg
     const QByteArray keyMaps = Vyx_File_Module::S_Format_Vyx_KeyMap_Bank();
     ASSERT_TRUE(Declaration_Module::VyxOBJ->Program(1030).OK());
     app->Close_Editor();
-    for (const char *name : {"Program Data.dat", "Setup Data.dat", "FX Chain Data.dat", "Alg Data.dat", "KeyMap Data.dat"})
+    for (const char *name :
+        { "Program Data.dat", "Setup Data.dat", "FX Chain Data.dat", "Alg Data.dat", "KeyMap Data.dat" })
         EXPECT_TRUE(QFile::exists(Vyx_File_Module::DataFilePath(QLatin1String(name)))) << name;
     QFile file(MacModule::app_pref_path + QStringLiteral("hvyxmed.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -17,11 +17,16 @@ QByteArray Image(int size, int seed)
 QByteArray Payload(int kind, int id, int size)
 {
     switch (kind) {
-    case ObjectKinds::kAlgorithm: return Image(24, id);
-    case ObjectKinds::kProgram: return "Prog_Dat*>" + Image(size, id) + "<Prog_Dat*";
-    case ObjectKinds::kSetup: return "Set*-Dat*>" + Image(size, id) + "<Set*-Dat*";
-    case ObjectKinds::kFXChain: return "FX*-*Data>" + Image(size, id) + "<FX*-*Data";
-    default: return Image(size, id + kind);
+    case ObjectKinds::kAlgorithm:
+        return Image(24, id);
+    case ObjectKinds::kProgram:
+        return "Prog_Dat*>" + Image(size, id) + "<Prog_Dat*";
+    case ObjectKinds::kSetup:
+        return "Set*-Dat*>" + Image(size, id) + "<Set*-Dat*";
+    case ObjectKinds::kFXChain:
+        return "FX*-*Data>" + Image(size, id) + "<FX*-*Data";
+    default:
+        return Image(size, id + kind);
     }
 }
 

@@ -10,12 +10,12 @@ namespace FileKinds {
 
 struct Row
 {
-    int code;                 // object kind code
-    const char *record;       // record tag name: opener name + ">", closer "<" + name
-    const char *bank;         // bank tag name, likewise
-    int lastId;               // files keep IDs 1 to lastId
-    const char *dataFile;     // the kind's file in the data folder
-    const char *plural;       // "programs", for messages
+    int code;  // object kind code
+    const char *record;  // record tag name: opener name + ">", closer "<" + name
+    const char *bank;  // bank tag name, likewise
+    int lastId;  // files keep IDs 1 to lastId
+    const char *dataFile;  // the kind's file in the data folder
+    const char *plural;  // "programs", for messages
 };
 
 // Every kind, in the order of the whole-instrument file; FX presets last.

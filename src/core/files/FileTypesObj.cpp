@@ -26,11 +26,29 @@ void _Initialize()
     }
 }
 
-FileType *KeyMapBankData() { return types[0].get(); }
-FileType *SongBankData() { return types[1].get(); }
-FileType *ShiftPatternBankData() { return types[2].get(); }
-FileType *VelocityPatternBankData() { return types[3].get(); }
-FileType *IntonationBankData() { return types[4].get(); }
-FileType *SampleBankData() { return types[5].get(); }
+FileType *KeyMapBankData()
+{
+    return types[0].get();
+}
+FileType *SongBankData()
+{
+    return types[1].get();
+}
+FileType *ShiftPatternBankData()
+{
+    return types[2].get();
+}
+FileType *VelocityPatternBankData()
+{
+    return types[3].get();
+}
+FileType *IntonationBankData()
+{
+    return types[4].get();
+}
+FileType *SampleBankData()
+{
+    return types[5].get();
+}
 
 }  // namespace FileTypesObj

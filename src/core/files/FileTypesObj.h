@@ -12,9 +12,12 @@ struct Entry
 };
 
 inline constexpr Entry kTypes[] = {
-    {"Key Map Bank Data", ".hmap"},       {"Song Bank Data", ".hsng"},
-    {"Shift Pattern Bank Data", ".hspb"}, {"Velocity Pattern Bank Data", ".hvsb"},
-    {"Intonation Bank Data", ".hint"},    {"Sample Bank Data", ".hsmp"},
+    { "Key Map Bank Data", ".hmap" },
+    { "Song Bank Data", ".hsng" },
+    { "Shift Pattern Bank Data", ".hspb" },
+    { "Velocity Pattern Bank Data", ".hvsb" },
+    { "Intonation Bank Data", ".hint" },
+    { "Sample Bank Data", ".hsmp" },
 };
 
 // Builds and registers the six types in the order of the table.

@@ -12,7 +12,8 @@ int LoadTo_All(VyxClass &store, int kind, const QList<SectionReader::Record> &re
     if (!row)
         return 0;
     // The store's own bounds, whatever range the caller names.
-    const int highest = kind == ObjectKinds::kFXChain ? VyxClass::kChainEntries - 1 : VyxClass::kStoreEntries - 1;
+    const int highest
+        = kind == ObjectKinds::kFXChain ? VyxClass::kChainEntries - 1 : VyxClass::kStoreEntries - 1;
     int taken = 0;
     for (const SectionReader::Record &r : records) {
         if (r.id < from || r.id > to || r.id < 1 || r.id > highest)

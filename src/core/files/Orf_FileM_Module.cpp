@@ -14,29 +14,29 @@ namespace Orf_FileM_Module {
 namespace {
 
 constexpr DialogKind kKinds[] = {
-    {1, "VyxK Algorithm Bank", ".vab", ".vab"},
-    {2, "VyxK Algorithm", ".vag", ".vag"},
-    {3, "VyxK FX Chain Bank", ".vxb", ".vxb"},
-    {4, "VyxK FX Preset Bank ", ".vxf", ".vxf"},
-    {5, "VyxK FX Chain", ".vfx", ".vfx"},
-    {6, "VyxK Qrn Program", ".qrn", ".qrn"},
-    {7, "VyxK All Data", ".hvy", ".hvy"},
-    {8, "VyxK Mixer Library", ".vmix", ".vmix"},
-    {9, "VyxK Program Arrangement", ".vprg", ".vprg"},
-    {10, "VyxK Program Bank", ".vpb", ".vpb"},
-    {11, "VyxK Program Layer", ".vly", ".vly"},
-    {12, "VyxK Program Library", ".vprl", ".vprl"},
-    {13, "VyxK Program", ".vpr", ".vpr"},
-    {14, "VyxK Setup Arrangement", ".vstp", ".vstp"},
-    {15, "VyxK Setup Bank", ".vsb", ".vsb"},
-    {16, "VyxK Setup", ".vss", ".vss"},
-    {17, "Key Map Bank Data", ".hmap", ".hmap"},
-    {18, "Intonation Bank Data", ".hint", ".hint"},
-    {19, "Shift Pattern Bank Data", ".hspb", ".hspb"},
+    { 1, "VyxK Algorithm Bank", ".vab", ".vab" },
+    { 2, "VyxK Algorithm", ".vag", ".vag" },
+    { 3, "VyxK FX Chain Bank", ".vxb", ".vxb" },
+    { 4, "VyxK FX Preset Bank ", ".vxf", ".vxf" },
+    { 5, "VyxK FX Chain", ".vfx", ".vfx" },
+    { 6, "VyxK Qrn Program", ".qrn", ".qrn" },
+    { 7, "VyxK All Data", ".hvy", ".hvy" },
+    { 8, "VyxK Mixer Library", ".vmix", ".vmix" },
+    { 9, "VyxK Program Arrangement", ".vprg", ".vprg" },
+    { 10, "VyxK Program Bank", ".vpb", ".vpb" },
+    { 11, "VyxK Program Layer", ".vly", ".vly" },
+    { 12, "VyxK Program Library", ".vprl", ".vprl" },
+    { 13, "VyxK Program", ".vpr", ".vpr" },
+    { 14, "VyxK Setup Arrangement", ".vstp", ".vstp" },
+    { 15, "VyxK Setup Bank", ".vsb", ".vsb" },
+    { 16, "VyxK Setup", ".vss", ".vss" },
+    { 17, "Key Map Bank Data", ".hmap", ".hmap" },
+    { 18, "Intonation Bank Data", ".hint", ".hint" },
+    { 19, "Shift Pattern Bank Data", ".hspb", ".hspb" },
     // Velocity pattern banks are saved as ".hvpb" although their type says ".hvsb"; both open.
-    {20, "Velocity Pattern Bank Data", ".hvsb", ".hvpb"},
-    {21, "Song Bank Data", ".hsng", ".hsng"},
-    {22, "Sample Bank Data", ".hsmp", ".hsmp"},
+    { 20, "Velocity Pattern Bank Data", ".hvsb", ".hvpb" },
+    { 21, "Song Bank Data", ".hsng", ".hsng" },
+    { 22, "Sample Bank Data", ".hsmp", ".hsmp" },
 };
 
 // Larger than any data file the editor writes; a bigger file is not one of ours.
@@ -67,7 +67,8 @@ QString Title(int kind, int mode)
     if (!k)
         return {};
     const QString name = QLatin1String(k->name);
-    return mode == 2 ? QStringLiteral("Save ") + name + QStringLiteral(" As...") : QStringLiteral("Load ") + name;
+    return mode == 2 ? QStringLiteral("Save ") + name + QStringLiteral(" As...")
+                     : QStringLiteral("Load ") + name;
 }
 
 QStringList Filters(int kind)
@@ -78,7 +79,7 @@ QStringList Filters(int kind)
     QString patterns = QStringLiteral("*") + QLatin1String(k->extension);
     if (qstrcmp(k->extension, k->defaultExt) != 0)
         patterns += QStringLiteral(" *") + QLatin1String(k->defaultExt);
-    return {QLatin1String(k->name).trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')')};
+    return { QLatin1String(k->name).trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')') };
 }
 
 QString SavedPath(int kind, const QString &chosen)
@@ -100,8 +101,8 @@ bool CheckExtensions(const QString &text)
 QString GetRidOdWildCh(const QString &name)
 {
     QString s = name;
-    for (QChar c : {QChar('/'), QChar('\\'), QChar(','), QChar('.'), QChar(';'), QChar(':'), QChar('\''), QChar('\''),
-                    QChar('?'), QChar('*')}) {
+    for (QChar c : { QChar('/'), QChar('\\'), QChar(','), QChar('.'), QChar(';'), QChar(':'), QChar('\''),
+             QChar('\''), QChar('?'), QChar('*') }) {
         const qsizetype at = s.indexOf(c);
         if (at >= 0)
             s[at] = QLatin1Char(' ');
@@ -186,7 +187,10 @@ void Refuse(const QString &name, const QString &why)
     UI().message(QStringLiteral("The file \"%1\" was not loaded: %2.").arg(name, why));
 }
 
-bool SetFileDial(int kind, int mode, const QString &name) { return SetFileDial_VYK(kind, mode, name); }
+bool SetFileDial(int kind, int mode, const QString &name)
+{
+    return SetFileDial_VYK(kind, mode, name);
+}
 
 bool SetFileDial_VYK(int kind, int mode, const QString &name)
 {

@@ -18,9 +18,9 @@ inline QString DefExt;
 struct DialogKind
 {
     int kind;
-    const char *name;         // the file type's display name
-    const char *extension;    // the file type's extension
-    const char *defaultExt;   // added to saved names
+    const char *name;  // the file type's display name
+    const char *extension;  // the file type's extension
+    const char *defaultExt;  // added to saved names
 };
 // The dialog kind's row; null outside 1-22.
 const DialogKind *Kind(int kind);

@@ -34,15 +34,15 @@ struct Factory
 };
 
 const Factory kFactories[] = {
-    {ObjectKinds::kProgram, VyxK_ProgramData, "VyxK_ProgramData.dat"},
-    {ObjectKinds::kSetup, VyxK_SetupData, "VyxK_SetupData.dat"},
-    {ObjectKinds::kFXChain, VyxK_FXChainData, "VyxK_FXChainData.dat"},
-    {ObjectKinds::kAlgorithm, VyxK_AlgData, "VyxK_AlgData.dat"},
-    {ObjectKinds::kSong, VyxK_SongData, "VyxK_SongData.dat"},
-    {ObjectKinds::kKeyMap, VyxK_KeyMapData, "VyxK_KeyMapData.dat"},
-    {ObjectKinds::kVelocityPattern, VyxK_PatVelData, "VyxK_PatVelData.dat"},
-    {ObjectKinds::kShiftPattern, VyxK_PatShiftData, "VyxK_PatShiftData.dat"},
-    {ObjectKinds::kIntonation, VyxK_PatIntData, "VyxK_PatIntData.dat"},
+    { ObjectKinds::kProgram, VyxK_ProgramData, "VyxK_ProgramData.dat" },
+    { ObjectKinds::kSetup, VyxK_SetupData, "VyxK_SetupData.dat" },
+    { ObjectKinds::kFXChain, VyxK_FXChainData, "VyxK_FXChainData.dat" },
+    { ObjectKinds::kAlgorithm, VyxK_AlgData, "VyxK_AlgData.dat" },
+    { ObjectKinds::kSong, VyxK_SongData, "VyxK_SongData.dat" },
+    { ObjectKinds::kKeyMap, VyxK_KeyMapData, "VyxK_KeyMapData.dat" },
+    { ObjectKinds::kVelocityPattern, VyxK_PatVelData, "VyxK_PatVelData.dat" },
+    { ObjectKinds::kShiftPattern, VyxK_PatShiftData, "VyxK_PatShiftData.dat" },
+    { ObjectKinds::kIntonation, VyxK_PatIntData, "VyxK_PatIntData.dat" },
 };
 
 // The number the last four bytes begin with: the ID of a factory file's last record.
@@ -63,16 +63,16 @@ struct Extra
     bool (*runs)();
     int kind;
     const char *marker;
-    qsizetype searchFrom;   // 0-based
+    qsizetype searchFrom;  // 0-based
     int from, to;
 };
 
 const Extra kExtras[] = {
-    {[] { return true; }, ObjectKinds::kProgram, "4095", 999, 4096, 4223},
-    {[] { return Grand_Module::GRANDEXP; }, ObjectKinds::kProgram, "3699", 999, 3700, 3739},
-    {[] { return Velk_64_Module::VELK64; }, ObjectKinds::kProgram, "3199", 999, 3200, 3590},
-    {[] { return Velk_64_Module::VELK64; }, ObjectKinds::kAlgorithm, "3199", 99, 3200, 3590},
-    {[] { return Velk_64_Module::VELK64; }, ObjectKinds::kSetup, "3199", 99, 3200, 3249},
+    { [] { return true; }, ObjectKinds::kProgram, "4095", 999, 4096, 4223 },
+    { [] { return Grand_Module::GRANDEXP; }, ObjectKinds::kProgram, "3699", 999, 3700, 3739 },
+    { [] { return Velk_64_Module::VELK64; }, ObjectKinds::kProgram, "3199", 999, 3200, 3590 },
+    { [] { return Velk_64_Module::VELK64; }, ObjectKinds::kAlgorithm, "3199", 99, 3200, 3590 },
+    { [] { return Velk_64_Module::VELK64; }, ObjectKinds::kSetup, "3199", 99, 3200, 3249 },
 };
 
 const Factory *factoryOf(int kind)
@@ -96,24 +96,64 @@ const QByteArray &Resource(const QString &fileName)
         .first->second;
 }
 
-void ForgetResources() { kept().clear(); }
+void ForgetResources()
+{
+    kept().clear();
+}
 
-const QByteArray &VyxK_ProgramData() { return Resource(QStringLiteral("VyxK_ProgramData.dat")); }
-const QByteArray &VyxK_SetupData() { return Resource(QStringLiteral("VyxK_SetupData.dat")); }
-const QByteArray &VyxK_AlgData() { return Resource(QStringLiteral("VyxK_AlgData.dat")); }
-const QByteArray &VyxK_FXChainData() { return Resource(QStringLiteral("VyxK_FXChainData.dat")); }
-const QByteArray &VyxK_SongData() { return Resource(QStringLiteral("VyxK_SongData.dat")); }
-const QByteArray &VyxK_KeyMapData() { return Resource(QStringLiteral("VyxK_KeyMapData.dat")); }
-const QByteArray &VyxK_PatVelData() { return Resource(QStringLiteral("VyxK_PatVelData.dat")); }
-const QByteArray &VyxK_PatShiftData() { return Resource(QStringLiteral("VyxK_PatShiftData.dat")); }
-const QByteArray &VyxK_PatIntData() { return Resource(QStringLiteral("VyxK_PatIntData.dat")); }
-const QByteArray &FXPresetData() { return Resource(QStringLiteral("FXPresetData.dat")); }
-const QByteArray &InitialProgram() { return Resource(QStringLiteral("Initial Program.vpr")); }
-const QByteArray &InitialQrn() { return Resource(QStringLiteral("Initial Qrn.qrn")); }
+const QByteArray &VyxK_ProgramData()
+{
+    return Resource(QStringLiteral("VyxK_ProgramData.dat"));
+}
+const QByteArray &VyxK_SetupData()
+{
+    return Resource(QStringLiteral("VyxK_SetupData.dat"));
+}
+const QByteArray &VyxK_AlgData()
+{
+    return Resource(QStringLiteral("VyxK_AlgData.dat"));
+}
+const QByteArray &VyxK_FXChainData()
+{
+    return Resource(QStringLiteral("VyxK_FXChainData.dat"));
+}
+const QByteArray &VyxK_SongData()
+{
+    return Resource(QStringLiteral("VyxK_SongData.dat"));
+}
+const QByteArray &VyxK_KeyMapData()
+{
+    return Resource(QStringLiteral("VyxK_KeyMapData.dat"));
+}
+const QByteArray &VyxK_PatVelData()
+{
+    return Resource(QStringLiteral("VyxK_PatVelData.dat"));
+}
+const QByteArray &VyxK_PatShiftData()
+{
+    return Resource(QStringLiteral("VyxK_PatShiftData.dat"));
+}
+const QByteArray &VyxK_PatIntData()
+{
+    return Resource(QStringLiteral("VyxK_PatIntData.dat"));
+}
+const QByteArray &FXPresetData()
+{
+    return Resource(QStringLiteral("FXPresetData.dat"));
+}
+const QByteArray &InitialProgram()
+{
+    return Resource(QStringLiteral("Initial Program.vpr"));
+}
+const QByteArray &InitialQrn()
+{
+    return Resource(QStringLiteral("Initial Qrn.qrn"));
+}
 
 const QByteArray &algtemp(char variant, int n)
 {
-    return Resource(QStringLiteral("algtemp%1%2.vag").arg(QLatin1Char(variant == 'S' ? 'S' : 'N')).arg(qBound(0, n, 7)));
+    return Resource(
+        QStringLiteral("algtemp%1%2.vag").arg(QLatin1Char(variant == 'S' ? 'S' : 'N')).arg(qBound(0, n, 7)));
 }
 
 bool Load_Factory(VyxClass &store, int kind)
@@ -138,25 +178,56 @@ bool Load_Factory_FXPresets(VyxClass &store)
     const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kFXPreset);
     const SectionReader::Result read = SectionReader::ReadFile(FXPresetData(), row);
     if (!read.ok) {
-        Diagnostics::log(QStringLiteral("factory file FXPresetData.dat is damaged (%1); no factory FX presets loaded")
-                             .arg(read.error));
+        Diagnostics::log(
+            QStringLiteral("factory file FXPresetData.dat is damaged (%1); no factory FX presets loaded")
+                .arg(read.error));
         return false;
     }
     Load_Obj_from_File_Module::LoadTo_All(store, ObjectKinds::kFXPreset, read.records, 1, row.lastId);
     return true;
 }
 
-void Load_Factory_Presets_Programs(VyxClass &store) { Load_Factory(store, ObjectKinds::kProgram); }
-void Load_Factory_Presets_Setups(VyxClass &store) { Load_Factory(store, ObjectKinds::kSetup); }
-void Load_Factory_Presets_FXChains(VyxClass &store) { Load_Factory(store, ObjectKinds::kFXChain); }
-void Load_Factory_Presets_Algs(VyxClass &store) { Load_Factory(store, ObjectKinds::kAlgorithm); }
-void Load_Factory_Presets_Songs(VyxClass &store) { Load_Factory(store, ObjectKinds::kSong); }
-void Load_Factory_Presets_KeyMaps(VyxClass &store) { Load_Factory(store, ObjectKinds::kKeyMap); }
-void Load_Factory_Presets_PatVel(VyxClass &store) { Load_Factory(store, ObjectKinds::kVelocityPattern); }
-void Load_Factory_Presets_PatShift(VyxClass &store) { Load_Factory(store, ObjectKinds::kShiftPattern); }
-void Load_Factory_Presets_PatInt(VyxClass &store) { Load_Factory(store, ObjectKinds::kIntonation); }
+void Load_Factory_Presets_Programs(VyxClass &store)
+{
+    Load_Factory(store, ObjectKinds::kProgram);
+}
+void Load_Factory_Presets_Setups(VyxClass &store)
+{
+    Load_Factory(store, ObjectKinds::kSetup);
+}
+void Load_Factory_Presets_FXChains(VyxClass &store)
+{
+    Load_Factory(store, ObjectKinds::kFXChain);
+}
+void Load_Factory_Presets_Algs(VyxClass &store)
+{
+    Load_Factory(store, ObjectKinds::kAlgorithm);
+}
+void Load_Factory_Presets_Songs(VyxClass &store)
+{
+    Load_Factory(store, ObjectKinds::kSong);
+}
+void Load_Factory_Presets_KeyMaps(VyxClass &store)
+{
+    Load_Factory(store, ObjectKinds::kKeyMap);
+}
+void Load_Factory_Presets_PatVel(VyxClass &store)
+{
+    Load_Factory(store, ObjectKinds::kVelocityPattern);
+}
+void Load_Factory_Presets_PatShift(VyxClass &store)
+{
+    Load_Factory(store, ObjectKinds::kShiftPattern);
+}
+void Load_Factory_Presets_PatInt(VyxClass &store)
+{
+    Load_Factory(store, ObjectKinds::kIntonation);
+}
 
-void Load_Extras() { Load_Extra_VYK(); }
+void Load_Extras()
+{
+    Load_Extra_VYK();
+}
 
 void Load_Extra_VYK()
 {
@@ -172,13 +243,19 @@ void Load_Extra_VYK()
         const qsizetype marker = text.indexOf(extra.marker, extra.searchFrom);
         const qsizetype start = marker < 0 ? -1 : text.indexOf(FileKinds::RecordOpener(row), marker);
         if (start < 0) {
-            Diagnostics::log(QStringLiteral("factory %1 %2-%3 not found").arg(QLatin1String(row.plural)).arg(extra.from).arg(extra.to));
+            Diagnostics::log(QStringLiteral("factory %1 %2-%3 not found")
+                                 .arg(QLatin1String(row.plural))
+                                 .arg(extra.from)
+                                 .arg(extra.to));
             continue;
         }
         const SectionReader::Result read = SectionReader::ReadRecords(text, row, start);
         if (!read.ok) {
             Diagnostics::log(QStringLiteral("factory %1 %2-%3 not loaded: %4")
-                                 .arg(QLatin1String(row.plural)).arg(extra.from).arg(extra.to).arg(read.error));
+                                 .arg(QLatin1String(row.plural))
+                                 .arg(extra.from)
+                                 .arg(extra.to)
+                                 .arg(read.error));
             continue;
         }
         Load_Obj_from_File_Module::LoadTo_All(*store, extra.kind, read.records, extra.from, extra.to);

@@ -68,7 +68,7 @@ bool records(const QByteArray &text, const FileKinds::Row &row, qsizetype &pos, 
             out.error = QStringLiteral("record %1 is not closed").arg(id);
             return false;
         }
-        out.records.append({id, text.mid(start, end - start)});
+        out.records.append({ id, text.mid(start, end - start) });
         last = id;
         pos = end + kTag + kIdDigits;
     }

@@ -18,15 +18,16 @@ struct Record
 struct Result
 {
     bool ok = false;
-    QString error;            // what is wrong, in words for the user's message
-    QList<Record> records;    // in ascending ID order
-    int bankNumber = -1;      // the number of a program bank file
-    qsizetype end = 0;        // position just after what was read
+    QString error;  // what is wrong, in words for the user's message
+    QList<Record> records;  // in ascending ID order
+    int bankNumber = -1;  // the number of a program bank file
+    qsizetype end = 0;  // position just after what was read
 };
 
 // One bank section of the kind starting at from: the bank opener (with the three-digit bank
 // number when asked), records in strictly ascending ID order, the bank closer (and the same number).
-Result ReadSection(const QByteArray &text, const FileKinds::Row &row, qsizetype from, bool withBankNumber = false);
+Result ReadSection(
+    const QByteArray &text, const FileKinds::Row &row, qsizetype from, bool withBankNumber = false);
 // A whole file of one section and nothing else.
 Result ReadFile(const QByteArray &text, const FileKinds::Row &row, bool withBankNumber = false);
 // Records of the kind back to back from from to the end of the text, without section tags (the

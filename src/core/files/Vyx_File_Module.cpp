@@ -39,8 +39,8 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close, c
     return section(open, close, text, 0, 14, nullptr);
 }
 
-QByteArray GET_DATA_FROM_FILE_fast(const QByteArray &open, const QByteArray &close, const QByteArray &text,
-                                   qsizetype &pos)
+QByteArray GET_DATA_FROM_FILE_fast(
+    const QByteArray &open, const QByteArray &close, const QByteArray &text, qsizetype &pos)
 {
     qsizetype end = -1;
     QByteArray found = section(open, close, text, pos, qMax<qsizetype>(pos, 0) + 15, &end);
@@ -67,6 +67,9 @@ QByteArray Format_DATA(const QByteArray &data)
     return data.size() > 20 ? "D_a_t_a-->" + data + "<--D_a_t_a" : QByteArray();
 }
 
-QByteArray U_Format_DATA(const QByteArray &text) { return GET_DATA_FROM_FILE("D_a_t_a-->", "<--D_a_t_a", text); }
+QByteArray U_Format_DATA(const QByteArray &text)
+{
+    return GET_DATA_FROM_FILE("D_a_t_a-->", "<--D_a_t_a", text);
+}
 
 }  // namespace Vyx_File_Module

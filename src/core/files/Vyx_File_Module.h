@@ -22,8 +22,8 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close, c
 // The same cut searched from pos (the closing tag from pos + 15); a cut found moves pos to its
 // closing tag, so one pass over records in ascending order reads the text once. Each pass keeps
 // its own position.
-QByteArray GET_DATA_FROM_FILE_fast(const QByteArray &open, const QByteArray &close, const QByteArray &text,
-                                   qsizetype &pos);
+QByteArray GET_DATA_FROM_FILE_fast(
+    const QByteArray &open, const QByteArray &close, const QByteArray &text, qsizetype &pos);
 // The number in the four bytes after the first tag; 0 when the tag is absent.
 int Get_ID_Nu_File(const QByteArray &text, const QByteArray &tag);
 // The number in the three bytes after the first "Prog*Bank>"; -1 when there is none.
@@ -90,10 +90,10 @@ using ModArray = std::array<qint64, 15>;
 struct AlgText
 {
     QByteArray alg;
-    ModArray a{}, b{}, c{}, d{};
+    ModArray a {}, b {}, c {}, d {};
 };
-QByteArray S_Format_vYx_AlgFun(const QByteArray &alg, const ModArray &a, const ModArray &b, const ModArray &c,
-                               const ModArray &d);
+QByteArray S_Format_vYx_AlgFun(
+    const QByteArray &alg, const ModArray &a, const ModArray &b, const ModArray &c, const ModArray &d);
 void U_Format_Vyx_AlgFun(const QByteArray &text, AlgText &out);
 void U_Format_Vyx_Alg(const QByteArray &text, QByteArray &alg);
 QByteArray U_Format_Vyx_Alg_One(const QByteArray &text, int id);

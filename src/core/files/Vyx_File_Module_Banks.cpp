@@ -25,13 +25,13 @@ using namespace ObjectKinds;
 constexpr int kProgramBankDialog = 10;
 constexpr int kGeneralMidiBank = 32;
 constexpr int kBankSize = 128;
-constexpr int kLastBank = (VyxClass::kStoreEntries - 1) / kBankSize - 1;   // 39
+constexpr int kLastBank = (VyxClass::kStoreEntries - 1) / kBankSize - 1;  // 39
 
 // The long names of the program banks, as the bank menus show them.
 QString bankName(int bank)
 {
-    static const char *const kNames[] = {"Base 1", "Base 2", "Classic Keys", "Orchestra", "Strings",
-                                         "Exp 1",  "Exp 2",  "Qrn Bank"};
+    static const char *const kNames[]
+        = { "Base 1", "Base 2", "Classic Keys", "Orchestra", "Strings", "Exp 1", "Exp 2", "Qrn Bank" };
     if (bank >= 0 && bank < 8)
         return QLatin1String(kNames[bank]);
     if (bank >= 8 && bank <= 20)
@@ -46,16 +46,18 @@ QString bankName(int bank)
 }
 
 // Program ID of position j (1-128) of a bank: the General MIDI bank holds 4096-4223.
-int programId(int bank, int j) { return bank == kGeneralMidiBank ? j + 4095 : bank * kBankSize + j; }
+int programId(int bank, int j)
+{
+    return bank == kGeneralMidiBank ? j + 4095 : bank * kBankSize + j;
+}
 
 struct BankKind
 {
     int dialogKind;
     int kind;
 };
-constexpr BankKind kBankKinds[] = {{1, kAlgorithm}, {3, kFXChain},         {15, kSetup},           {17, kKeyMap},
-                                   {18, kIntonation}, {19, kShiftPattern}, {20, kVelocityPattern}, {21, kSong},
-                                   {22, kSample}};
+constexpr BankKind kBankKinds[] = { { 1, kAlgorithm }, { 3, kFXChain }, { 15, kSetup }, { 17, kKeyMap },
+    { 18, kIntonation }, { 19, kShiftPattern }, { 20, kVelocityPattern }, { 21, kSong }, { 22, kSample } };
 
 const FileKinds::Row *bankRow(int dialogKind)
 {
@@ -73,11 +75,11 @@ QList<SectionReader::Record> bankPrograms(const SectionReader::Result &read)
     for (const SectionReader::Record &r : read.records)
         for (int j = 1; j <= kBankSize; ++j)
             if (r.id == programId(read.bankNumber, j))
-                byPosition.append({j, r.payload});
+                byPosition.append({ j, r.payload });
     if (byPosition.isEmpty())
         for (const SectionReader::Record &r : read.records)
             if (r.id >= 1 && r.id <= kBankSize)
-                byPosition.append({r.id, r.payload});
+                byPosition.append({ r.id, r.payload });
     return byPosition;
 }
 
@@ -102,7 +104,7 @@ bool readProgramBank(const QByteArray &text, const QString &fileName, QList<Sect
 
 // Reads a bank file of a kind strictly into records; refuses it with a message otherwise.
 bool readBank(const FileKinds::Row &row, const QByteArray &text, const QString &fileName,
-              QList<SectionReader::Record> &records)
+    QList<SectionReader::Record> &records)
 {
     const SectionReader::Result read = SectionReader::ReadFile(text, row);
     if (!read.ok) {
@@ -120,7 +122,8 @@ bool Save_Bank_Program(int bank, bool showDialog, const QString &path)
     // The General MIDI bank does not follow the bank numbering of the files.
     if (bank == kGeneralMidiBank || bank < 0 || bank > kLastBank)
         return false;
-    return Orf_FileM_Module::WriteChosen(kProgramBankDialog, showDialog, path, S_Format_Vyx_Program_Bank(bank));
+    return Orf_FileM_Module::WriteChosen(
+        kProgramBankDialog, showDialog, path, S_Format_Vyx_Program_Bank(bank));
 }
 
 bool LoadTo_Bank_Program(int bank, bool showDialog, const QString &path, bool offerTransmit)
@@ -145,8 +148,9 @@ bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransm
     emit NOTIFY().storeKindReloaded(kProgram);
     if (offerTransmit) {
         const QString name = bankName(bank);
-        if (UI().question(QStringLiteral("Transmit Program Data to ") + name + QString::fromLatin1(Declaration_Module::NL)
-                          + QStringLiteral("This will replace existing programs in ") + name + QLatin1Char('.')))
+        if (UI().question(QStringLiteral("Transmit Program Data to ") + name
+                + QString::fromLatin1(Declaration_Module::NL)
+                + QStringLiteral("This will replace existing programs in ") + name + QLatin1Char('.')))
             WINDOWS().M_TRN_ShowMe(1, bank);
     }
     return true;
@@ -177,7 +181,7 @@ bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit)
     emit NOTIFY().storeKindReloaded(kSetup);
     if (offerTransmit
         && UI().question(QStringLiteral("Transmit Multi Data?") + QString::fromLatin1(Declaration_Module::NL)
-                         + QStringLiteral("This may replace existing Multis.")))
+            + QStringLiteral("This may replace existing Multis.")))
         WINDOWS().M_TRN_ShowMe(8, 0);
     return true;
 }
@@ -196,8 +200,9 @@ bool LoadTo_Bank_Alg_File(bool showDialog, const QString &path)
     Load_Obj_from_File_Module::LoadTo_All(*store, kAlgorithm, records, 1, row.lastId);
     emit NOTIFY().storeKindReloaded(kAlgorithm);
     if (Declaration_Module::ALGBank_Win > 0
-        && UI().question(QStringLiteral("Transmit Alg User Data?") + QString::fromLatin1(Declaration_Module::NL)
-                         + QStringLiteral("This may replace existing User Algs.")))
+        && UI().question(QStringLiteral("Transmit Alg User Data?")
+            + QString::fromLatin1(Declaration_Module::NL)
+            + QStringLiteral("This may replace existing User Algs.")))
         WINDOWS().M_TRN_ShowMe(200, 0);
     return true;
 }
@@ -230,7 +235,8 @@ bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &file
         if (!image.isEmpty())
             programs.append(image);
     }
-    const bool sort = UI().question(QStringLiteral("Sort bank programs into corresponding library categories?"));
+    const bool sort
+        = UI().question(QStringLiteral("Sort bank programs into corresponding library categories?"));
     const int shown = qBound(0, Lib_Prg_Module::Cur_LPrgCat, Lib_Prg_Module::kShownRows - 1);
     int refused = 0;
     for (const ObjProgramClass &p : programs) {
@@ -241,7 +247,8 @@ bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &file
             ++refused;
     }
     if (refused)
-        UI().message(QStringLiteral("%1 programs were not imported: their library category is full.").arg(refused));
+        UI().message(
+            QStringLiteral("%1 programs were not imported: their library category is full.").arg(refused));
     return true;
 }
 

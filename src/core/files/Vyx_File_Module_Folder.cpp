@@ -1,9 +1,9 @@
 // The data folder "VyxK Data" that keeps the store between runs, and the whole-instrument file.
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "FileKinds.h"
 #include "Load_Obj_from_File_Module.h"
@@ -30,22 +30,24 @@ using namespace ObjectKinds;
 const VyxClass *loadedStore = nullptr;
 
 // The kinds the start-up load reads, in its order; samples have no factory file.
-constexpr int kLoadOrder[] = {kProgram,   kSetup,           kFXChain,         kSong,       kKeyMap, kAlgorithm,
-                              kVelocityPattern, kShiftPattern, kIntonation, kFXPreset, kSample};
+constexpr int kLoadOrder[] = { kProgram, kSetup, kFXChain, kSong, kKeyMap, kAlgorithm, kVelocityPattern,
+    kShiftPattern, kIntonation, kFXPreset, kSample };
 // Written at shut-down; the other kinds are written after a receive.
-constexpr int kShutDownKinds[] = {kProgram, kAlgorithm, kFXChain, kSetup};
+constexpr int kShutDownKinds[] = { kProgram, kAlgorithm, kFXChain, kSetup };
 // The sections of the whole-instrument file, in order.
-constexpr int kWholeInstrument[] = {kProgram,         kSetup,      kFXChain, kAlgorithm, kSong, kShiftPattern,
-                                    kVelocityPattern, kIntonation, kKeyMap,  kSample};
-constexpr int kReceivedKinds[] = {kIntonation, kSong, kKeyMap, kFXPreset, kSample, kShiftPattern, kVelocityPattern};
+constexpr int kWholeInstrument[] = { kProgram, kSetup, kFXChain, kAlgorithm, kSong, kShiftPattern,
+    kVelocityPattern, kIntonation, kKeyMap, kSample };
+constexpr int kReceivedKinds[]
+    = { kIntonation, kSong, kKeyMap, kFXPreset, kSample, kShiftPattern, kVelocityPattern };
 
 bool writeDataFile(const FileKinds::Row &row, const QByteArray &text)
 {
     const QString path = DataFilePath(QLatin1String(row.dataFile));
     if (QDir().mkpath(QFileInfo(path).absolutePath()) && MacModule::Save_File(path, text))
         return true;
-    UI().message(QStringLiteral("The data file \"%1\" could not be written; the %2 of this session are not kept.")
-                     .arg(QLatin1String(row.dataFile), QLatin1String(row.plural)));
+    UI().message(
+        QStringLiteral("The data file \"%1\" could not be written; the %2 of this session are not kept.")
+            .arg(QLatin1String(row.dataFile), QLatin1String(row.plural)));
     return false;
 }
 
@@ -77,23 +79,35 @@ void loadKind(VyxClass &store, const FileKinds::Row &row)
             return;
         }
         const QString aside = keepAside(path);
-        const QString fallback = row.code == kSample ? QStringLiteral("The %1 stay empty").arg(QLatin1String(row.plural))
-                                                     : QStringLiteral("The factory %1 are used").arg(QLatin1String(row.plural));
-        UI().message(QStringLiteral("The data file \"%1\" is damaged (%2) and was not loaded. %3; %4")
-                         .arg(QLatin1String(row.dataFile), read.error, fallback,
-                              aside.isEmpty() ? QStringLiteral("the file could not be moved aside.")
-                                              : QStringLiteral("the file was kept as \"%1\".").arg(QFileInfo(aside).fileName())));
+        const QString fallback = row.code == kSample
+            ? QStringLiteral("The %1 stay empty").arg(QLatin1String(row.plural))
+            : QStringLiteral("The factory %1 are used").arg(QLatin1String(row.plural));
+        UI().message(
+            QStringLiteral("The data file \"%1\" is damaged (%2) and was not loaded. %3; %4")
+                .arg(QLatin1String(row.dataFile), read.error, fallback,
+                    aside.isEmpty()
+                        ? QStringLiteral("the file could not be moved aside.")
+                        : QStringLiteral("the file was kept as \"%1\".").arg(QFileInfo(aside).fileName())));
     }
     loadFactory(store, row.code);
 }
 
 }  // namespace
 
-QString Get_Active_folder() { return QStringLiteral("VyxK Data"); }
+QString Get_Active_folder()
+{
+    return QStringLiteral("VyxK Data");
+}
 
-QString Get_FIle_Separator() { return QStringLiteral("/"); }
+QString Get_FIle_Separator()
+{
+    return QStringLiteral("/");
+}
 
-QString DataFilePath(const QString &fileName) { return Folders::data() + Get_FIle_Separator() + fileName; }
+QString DataFilePath(const QString &fileName)
+{
+    return Folders::data() + Get_FIle_Separator() + fileName;
+}
 
 QByteArray Save_ALL_Vyx(const QString &mode)
 {

@@ -40,7 +40,8 @@ QByteArray S_Format_Section(VyxClass &store, int kind)
         return {};
     // Only algorithms leave out what the store does not hold.
     const bool onlyPresent = kind == ObjectKinds::kAlgorithm;
-    return FileKinds::BankOpener(*row) + records(store, *row, 1, row->lastId, onlyPresent) + FileKinds::BankCloser(*row);
+    return FileKinds::BankOpener(*row) + records(store, *row, 1, row->lastId, onlyPresent)
+        + FileKinds::BankCloser(*row);
 }
 
 QByteArray S_Format_Vyx_Program_Bank(int bank)
@@ -50,19 +51,53 @@ QByteArray S_Format_Vyx_Program_Bank(int bank)
     if (!store || bank < 0 || (bank + 1) * kBank > VyxClass::kStoreEntries - 1)
         return {};
     const QByteArray n = FileKinds::Digits(bank, 3);
-    return "Prog*Bank>" + n + records(*store, row, bank * kBank + 1, bank * kBank + kBank, false) + "<Prog*Bank" + n;
+    return "Prog*Bank>" + n + records(*store, row, bank * kBank + 1, bank * kBank + kBank, false)
+        + "<Prog*Bank" + n;
 }
 
-QByteArray S_Format_Vyx_Program_All() { return ofStore(ObjectKinds::kProgram); }
-QByteArray S_Format_Vyx_Setup_Bank() { return ofStore(ObjectKinds::kSetup); }
-QByteArray S_Format_Vyx_FX_Chain_Bank() { return ofStore(ObjectKinds::kFXChain); }
-QByteArray S_Format_Vyx_Alg_Bank() { return ofStore(ObjectKinds::kAlgorithm); }
-QByteArray S_Format_Vyx_Song_Bank() { return ofStore(ObjectKinds::kSong); }
-QByteArray S_Format_Vyx_PatShift_Bank() { return ofStore(ObjectKinds::kShiftPattern); }
-QByteArray S_Format_Vyx_PatVel_Bank() { return ofStore(ObjectKinds::kVelocityPattern); }
-QByteArray S_Format_Vyx_PatInt_Bank() { return ofStore(ObjectKinds::kIntonation); }
-QByteArray S_Format_Vyx_KeyMap_Bank() { return ofStore(ObjectKinds::kKeyMap); }
-QByteArray S_Format_Vyx_Sample_Bank() { return ofStore(ObjectKinds::kSample); }
-QByteArray S_Format_Vyx_FXPreset_Bank() { return ofStore(ObjectKinds::kFXPreset); }
+QByteArray S_Format_Vyx_Program_All()
+{
+    return ofStore(ObjectKinds::kProgram);
+}
+QByteArray S_Format_Vyx_Setup_Bank()
+{
+    return ofStore(ObjectKinds::kSetup);
+}
+QByteArray S_Format_Vyx_FX_Chain_Bank()
+{
+    return ofStore(ObjectKinds::kFXChain);
+}
+QByteArray S_Format_Vyx_Alg_Bank()
+{
+    return ofStore(ObjectKinds::kAlgorithm);
+}
+QByteArray S_Format_Vyx_Song_Bank()
+{
+    return ofStore(ObjectKinds::kSong);
+}
+QByteArray S_Format_Vyx_PatShift_Bank()
+{
+    return ofStore(ObjectKinds::kShiftPattern);
+}
+QByteArray S_Format_Vyx_PatVel_Bank()
+{
+    return ofStore(ObjectKinds::kVelocityPattern);
+}
+QByteArray S_Format_Vyx_PatInt_Bank()
+{
+    return ofStore(ObjectKinds::kIntonation);
+}
+QByteArray S_Format_Vyx_KeyMap_Bank()
+{
+    return ofStore(ObjectKinds::kKeyMap);
+}
+QByteArray S_Format_Vyx_Sample_Bank()
+{
+    return ofStore(ObjectKinds::kSample);
+}
+QByteArray S_Format_Vyx_FXPreset_Bank()
+{
+    return ofStore(ObjectKinds::kFXPreset);
+}
 
 }  // namespace Vyx_File_Module

@@ -29,25 +29,31 @@ constexpr int kSetupDialog = 16;
 constexpr int kLayerImage = 318;
 constexpr int kShortestPackedLayer = 100;
 
-QByteArray digits(int value, int width) { return QByteArray::number(value).rightJustified(width, '0'); }
+QByteArray digits(int value, int width)
+{
+    return QByteArray::number(value).rightJustified(width, '0');
+}
 
-bool validLayer(int layer) { return layer >= 0 && layer < VyxProgClass::kLayerSlots; }
+bool validLayer(int layer)
+{
+    return layer >= 0 && layer < VyxProgClass::kLayerSlots;
+}
 
 std::array<ModToVP_module::BoxTable *, 4> boxTables()
 {
     using namespace ModToVP_module;
-    return {&Mod_A_Box, &Mod_B_Box, &Mod_C_Box, &Mod_D_Box};
+    return { &Mod_A_Box, &Mod_B_Box, &Mod_C_Box, &Mod_D_Box };
 }
 
 }  // namespace
 
 // --- algorithm texts
 
-QByteArray S_Format_vYx_AlgFun(const QByteArray &alg, const ModArray &a, const ModArray &b, const ModArray &c,
-                               const ModArray &d)
+QByteArray S_Format_vYx_AlgFun(
+    const QByteArray &alg, const ModArray &a, const ModArray &b, const ModArray &c, const ModArray &d)
 {
     QByteArray mods;
-    for (const ModArray *box : {&a, &b, &c, &d})
+    for (const ModArray *box : { &a, &b, &c, &d })
         for (qint64 v : *box)
             mods.append(char(uchar(v & 0xFF)));
     return "Alg**Data>0000" + alg + "<Alg**Data0000" + "AlgFnData>" + mods + "<AlgFnData";
@@ -57,7 +63,7 @@ void U_Format_Vyx_AlgFun(const QByteArray &text, AlgText &out)
 {
     out.alg = GET_DATA_FROM_FILE("Alg**Data>", "<Alg**Data", text).mid(4);
     const QByteArray mods = GET_DATA_FROM_FILE("AlgFnData>", "<AlgFnData", text);
-    ModArray *boxes[] = {&out.a, &out.b, &out.c, &out.d};
+    ModArray *boxes[] = { &out.a, &out.b, &out.c, &out.d };
     for (int k = 0; k < 4; ++k)
         for (int j = 0; j < 15; ++j) {
             const qsizetype at = qsizetype(k) * 15 + j;
@@ -102,7 +108,7 @@ void Apply_AlgText(int channel, int layer, const AlgText &text)
 {
     if (!validLayer(layer))
         return;
-    const ModArray *boxes[] = {&text.a, &text.b, &text.c, &text.d};
+    const ModArray *boxes[] = { &text.a, &text.b, &text.c, &text.d };
     const auto tables = boxTables();
     for (int k = 0; k < 4; ++k)
         for (int j = 0; j < 15; ++j)
@@ -132,8 +138,8 @@ bool LoadTo_Single_Alg_Edit(int channel, int layer, bool showDialog, const QStri
 
 bool Save_Single_Program(VyxProgClass &buffer, bool showDialog, const QString &path)
 {
-    return Orf_FileM_Module::WriteChosen(buffer.Qrnon ? kQrnDialog : kProgramDialog, showDialog, path,
-                                         buffer.Format_PRG(0));
+    return Orf_FileM_Module::WriteChosen(
+        buffer.Qrnon ? kQrnDialog : kProgramDialog, showDialog, path, buffer.Format_PRG(0));
 }
 
 bool Save_Single_Program_ROM(int id, bool showDialog, const QString &path)
@@ -142,7 +148,8 @@ bool Save_Single_Program_ROM(int id, bool showDialog, const QString &path)
     if (!store || id < 0 || id >= VyxClass::kStoreEntries)
         return false;
     const ObjProgramClass &p = store->Program(id);
-    return Orf_FileM_Module::WriteChosen(p.Qrnon() ? kQrnDialog : kProgramDialog, showDialog, path, p.Format_PRG(id));
+    return Orf_FileM_Module::WriteChosen(
+        p.Qrnon() ? kQrnDialog : kProgramDialog, showDialog, path, p.Format_PRG(id));
 }
 
 bool Save_Single_Setup_ROM(int id, bool showDialog, const QString &path)
@@ -183,7 +190,7 @@ bool LoadTo_Single_Layer_Edit(int channel, int layer, bool showDialog, const QSt
         return false;
     // One layer record and nothing else: its tags, the same three digits after both.
     const bool framed = text.startsWith("Layer*Dat>") && text.size() >= 26
-                        && text.right(13) == "<Layer*Dat" + text.mid(10, 3);
+        && text.right(13) == "<Layer*Dat" + text.mid(10, 3);
     const QByteArray packed = framed ? text.mid(13, text.size() - 26) : QByteArray();
     if (!framed || packed.size() < kShortestPackedLayer) {
         Orf_FileM_Module::Refuse(name, QStringLiteral("it is not a layer file"));
@@ -191,7 +198,8 @@ bool LoadTo_Single_Layer_Edit(int channel, int layer, bool showDialog, const QSt
     }
     const QByteArray image = MIDI_codec_Module::Data_Unpack(packed);
     if (image.size() != kLayerImage) {
-        Orf_FileM_Module::Refuse(name, QStringLiteral("its layer is %1 bytes instead of %2").arg(image.size()).arg(kLayerImage));
+        Orf_FileM_Module::Refuse(
+            name, QStringLiteral("its layer is %1 bytes instead of %2").arg(image.size()).arg(kLayerImage));
         return false;
     }
     Sent_Module::Send_Edit_Layer(channel, layer, image, 1);
@@ -216,7 +224,7 @@ bool LoadTo_Single_FXChain_Edit(int context, bool showDialog, const QString &pat
         return false;
     // One FX chain record and nothing else.
     const bool framed = text.startsWith("FX***Data>") && text.size() >= 28
-                        && text.right(14) == "<FX***Data" + text.mid(10, 4);
+        && text.right(14) == "<FX***Data" + text.mid(10, 4);
     if (!framed) {
         Orf_FileM_Module::Refuse(name, QStringLiteral("it is not an FX chain file"));
         return false;
@@ -225,9 +233,10 @@ bool LoadTo_Single_FXChain_Edit(int context, bool showDialog, const QString &pat
     chain.U_Format_FXC(text);
     const QByteArray problem = Check_Obj_Module::Check_FXChain(&chain);
     if (!problem.isEmpty()) {
-        Orf_FileM_Module::Refuse(name, chain.Chain.isEmpty() ? QStringLiteral("its chain base is missing or damaged")
-                                                             : QString::fromLatin1(problem).section(QLatin1String(" - "), 0, 0)
-                                                                   + QStringLiteral(" is missing"));
+        Orf_FileM_Module::Refuse(name,
+            chain.Chain.isEmpty() ? QStringLiteral("its chain base is missing or damaged")
+                                  : QString::fromLatin1(problem).section(QLatin1String(" - "), 0, 0)
+                    + QStringLiteral(" is missing"));
         return false;
     }
     chain.Send_FX(0, context, true);
@@ -256,12 +265,13 @@ void Save_Received(qint64 recType, qint64 channel, qint64 id)
     case 502: {
         const qint64 context = ObjectModule::Cur_Chain;
         FXChainClass *chain = context >= 0 && context < Declaration_Module::kChainBuffers
-                                  ? Declaration_Module::VyxChain[size_t(context)]
-                                  : nullptr;
+            ? Declaration_Module::VyxChain[size_t(context)]
+            : nullptr;
         Save_Single_FXChain(chain, true, chain ? name(chain->ChainName()) : QString());
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

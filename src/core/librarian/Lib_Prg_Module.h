@@ -22,11 +22,11 @@ namespace Lib_Prg_Module {
 
 inline constexpr int kRows = 26;
 inline constexpr int kShownRows = 21;
-inline constexpr int kRowEntries = 32001;   // positions 0-32000
+inline constexpr int kRowEntries = 32001;  // positions 0-32000
 
 inline std::array<std::vector<ObjProgramClass>, kRows> LIB_PRG;
 // The number of entries of each row.
-inline std::array<int, kRows> LIB_PRG_SIZE{};
+inline std::array<int, kRows> LIB_PRG_SIZE {};
 // The category row the librarian shows (0-20).
 inline int Cur_LPrgCat = 0;
 

@@ -51,7 +51,8 @@ void Actions(const Request &request)
     } else if (request.FunctionX == QLatin1String("saveas")) {
         if (SaveAs)
             SaveAs(request.RecType, request.ChanX, request.PrNo);
-    } else if (request.FunctionX == QLatin1String("AddLib") || request.FunctionX == QLatin1String("LoadToPrgLoader")) {
+    } else if (request.FunctionX == QLatin1String("AddLib")
+        || request.FunctionX == QLatin1String("LoadToPrgLoader")) {
         // The program library and the arrangement window are not built yet.
         Diagnostics::log(QStringLiteral("deferred action %1 not built").arg(request.FunctionX));
     }

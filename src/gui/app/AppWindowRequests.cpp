@@ -83,4 +83,7 @@ void AppWindowRequests::VinfoP_ShowMeObj(qint64 id)
     window.show();
 }
 
-void AppWindowRequests::M_TRN_ShowMe(qint64 kind, qint64 bank) { ::M_TRN_ShowMe(kind, bank); }
+void AppWindowRequests::M_TRN_ShowMe(qint64 kind, qint64 bank)
+{
+    ::M_TRN_ShowMe(kind, bank);
+}

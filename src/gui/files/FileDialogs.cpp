@@ -17,7 +17,8 @@ QString &lastFolder()
     return folder;
 }
 
-QString run(QFileDialog::AcceptMode mode, const QString &title, const QString &suggestedName, const QStringList &filters)
+QString run(QFileDialog::AcceptMode mode, const QString &title, const QString &suggestedName,
+    const QStringList &filters)
 {
     QFileDialog dialog(QApplication::activeWindow(), title);
     dialog.setObjectName(QStringLiteral("FileDialog"));

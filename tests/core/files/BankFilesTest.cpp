@@ -46,14 +46,15 @@ TEST_F(BankFiles, ABankSavedFromBankFiveFillsBankEight)
     EXPECT_FALSE(Save_Bank_Program(32, false, temp("gm.vpb")));
     EXPECT_FALSE(QFile::exists(temp("gm.vpb")));
 
-    ui.answers = {true};
+    ui.answers = { true };
     ASSERT_TRUE(LoadTo_Bank_Program(8, false, path, true));
     for (int j = 1; j <= 128; ++j)
         EXPECT_EQ(store().Program(1024 + j).DATA, program(640 + j, j % 21)) << j;
     EXPECT_FALSE(store().Program(1024).OK());
     EXPECT_FALSE(store().Program(1153).OK());
-    EXPECT_EQ(ui.questions, QStringList{"Transmit Program Data to User A\nThis will replace existing programs in User A."});
-    EXPECT_EQ(windows.calls, QStringList{"M_TRN.ShowMe 1 8"});
+    EXPECT_EQ(ui.questions,
+        QStringList { "Transmit Program Data to User A\nThis will replace existing programs in User A." });
+    EXPECT_EQ(windows.calls, QStringList { "M_TRN.ShowMe 1 8" });
 
     // Into the General MIDI bank: IDs 4096-4223.
     ASSERT_TRUE(LoadTo_Bank_Program(32, false, path, false));
@@ -64,8 +65,9 @@ TEST_F(BankFiles, ABankSavedFromBankFiveFillsBankEight)
 TEST_F(BankFiles, RecordsNumberedFromOneAreReadWhenNoneMatchTheBank)
 {
     QByteArray text = "Prog*Bank>012";
-    for (int id : {1, 2, 128})
-        text += store().Program(0).Format_PRG(id).replace("Prog_Dat*><Prog_Dat*", "Prog_Dat*>" + program(id, 3) + "<Prog_Dat*");
+    for (int id : { 1, 2, 128 })
+        text += store().Program(0).Format_PRG(id).replace(
+            "Prog_Dat*><Prog_Dat*", "Prog_Dat*>" + program(id, 3) + "<Prog_Dat*");
     text += "<Prog*Bank012";
     ASSERT_TRUE(LoadTo_Bank_Program_Data(text, 9, false, "b.vpb"));
     EXPECT_EQ(store().Program(9 * 128 + 1).DATA, program(1, 3));
@@ -86,13 +88,13 @@ TEST_F(BankFiles, ADamagedOrForeignBankFileIsRefusedWholeAndChangesNothing)
         QByteArray text;
     };
     const Case cases[] = {
-        {"cut mid-record", good.left(second + 200)},
-        {"closer missing", good.left(second - 14) + good.mid(second)},
-        {"closer of another ID", QByteArray(good).replace("<Prog*Dat*0002", "<Prog*Dat*0003")},
-        {"section end missing", good.left(good.size() - 13)},
-        {"other bank number at the end", good.left(good.size() - 3) + "004"},
-        {"wrong kind", QByteArray(S_Format_Vyx_Setup_Bank())},
-        {"no program", "Prog*Bank>000<Prog*Bank000"},
+        { "cut mid-record", good.left(second + 200) },
+        { "closer missing", good.left(second - 14) + good.mid(second) },
+        { "closer of another ID", QByteArray(good).replace("<Prog*Dat*0002", "<Prog*Dat*0003") },
+        { "section end missing", good.left(good.size() - 13) },
+        { "other bank number at the end", good.left(good.size() - 3) + "004" },
+        { "wrong kind", QByteArray(S_Format_Vyx_Setup_Bank()) },
+        { "no program", "Prog*Bank>000<Prog*Bank000" },
     };
     const QByteArray before = S_Format_Vyx_Program_All();
     for (const Case &c : cases) {
@@ -101,7 +103,8 @@ TEST_F(BankFiles, ADamagedOrForeignBankFileIsRefusedWholeAndChangesNothing)
         write(temp("bad.vpb"), c.text);
         EXPECT_FALSE(LoadTo_Bank_Program(8, false, temp("bad.vpb"), true));
         ASSERT_EQ(ui.messages.size(), 1);
-        EXPECT_TRUE(ui.messages[0].startsWith("The file \"bad.vpb\" was not loaded: ")) << ui.messages[0].toStdString();
+        EXPECT_TRUE(ui.messages[0].startsWith("The file \"bad.vpb\" was not loaded: "))
+            << ui.messages[0].toStdString();
         EXPECT_TRUE(ui.questions.isEmpty());
         EXPECT_EQ(S_Format_Vyx_Program_All(), before);
     }
@@ -117,15 +120,16 @@ TEST_F(BankFiles, BankFilesOfTheOtherKindsGoBackAndForth)
     {
         int dialogKind, kind, id;
     };
-    const Case cases[] = {{1, ObjectKinds::kAlgorithm, 2560},  {3, ObjectKinds::kFXChain, 7000},
-                          {17, ObjectKinds::kKeyMap, 5120},    {18, ObjectKinds::kIntonation, 2560},
-                          {19, ObjectKinds::kShiftPattern, 9}, {20, ObjectKinds::kVelocityPattern, 10},
-                          {21, ObjectKinds::kSong, 11}};
+    const Case cases[] = { { 1, ObjectKinds::kAlgorithm, 2560 }, { 3, ObjectKinds::kFXChain, 7000 },
+        { 17, ObjectKinds::kKeyMap, 5120 }, { 18, ObjectKinds::kIntonation, 2560 },
+        { 19, ObjectKinds::kShiftPattern, 9 }, { 20, ObjectKinds::kVelocityPattern, 10 },
+        { 21, ObjectKinds::kSong, 11 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.dialogKind);
         const FileKinds::Row &row = *FileKinds::Find(c.kind);
-        const QByteArray payload = c.kind == ObjectKinds::kFXChain ? "FX*-*Data>" + image(200, c.id) + "<FX*-*Data"
-                                                                    : image(c.kind == ObjectKinds::kAlgorithm ? 24 : 80, c.id);
+        const QByteArray payload = c.kind == ObjectKinds::kFXChain
+            ? "FX*-*Data>" + image(200, c.id) + "<FX*-*Data"
+            : image(c.kind == ObjectKinds::kAlgorithm ? 24 : 80, c.id);
         FileKinds::Take(store(), row, c.id, payload);
         const QString path = temp("bank.x");
         ASSERT_TRUE(Save_Bank_Obj(c.dialogKind, false, path));
@@ -140,11 +144,11 @@ TEST_F(BankFiles, BankFilesOfTheOtherKindsGoBackAndForth)
     store().Setup(7).CopyFrom(image(300, 7));
     ASSERT_TRUE(Save_Bank_Obj(15, false, temp("setups.vsb")));
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    ui.answers = {true};
+    ui.answers = { true };
     ASSERT_TRUE(LoadTo_Bank_Setup(false, temp("setups.vsb"), true));
     EXPECT_EQ(store().Setup(7).DATA, image(300, 7));
-    EXPECT_EQ(ui.questions, QStringList{"Transmit Multi Data?\nThis may replace existing Multis."});
-    EXPECT_EQ(windows.calls, QStringList{"M_TRN.ShowMe 8 0"});
+    EXPECT_EQ(ui.questions, QStringList { "Transmit Multi Data?\nThis may replace existing Multis." });
+    EXPECT_EQ(windows.calls, QStringList { "M_TRN.ShowMe 8 0" });
 }
 
 TEST_F(BankFiles, ImportIntoTheLibrarySortsByCategoryOrIntoTheShownOne)
@@ -153,7 +157,7 @@ TEST_F(BankFiles, ImportIntoTheLibrarySortsByCategoryOrIntoTheShownOne)
         store().Program(3 * 128 + j).CopyFrom(program(j, j == 5 ? 77 : j));
     const QByteArray bank = S_Format_Vyx_Program_Bank(3);
 
-    ui.answers = {true};
+    ui.answers = { true };
     ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib(bank, "lib.vpb"));
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[1], 1);
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[4], 1);
@@ -162,7 +166,7 @@ TEST_F(BankFiles, ImportIntoTheLibrarySortsByCategoryOrIntoTheShownOne)
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG[0][0].CatM(), 0);
 
     Lib_Prg_Module::Cur_LPrgCat = 7;
-    ui.answers = {false};
+    ui.answers = { false };
     ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib(bank, "lib.vpb"));
     ASSERT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[7], 5);
     for (const ObjProgramClass &p : Lib_Prg_Module::LIB_PRG[7])

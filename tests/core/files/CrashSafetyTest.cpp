@@ -24,12 +24,13 @@ TEST_F(CrashSafety, AKilledSaveLeavesEveryFileWholeOldOrNew)
 {
     VyxClass a, b;
     StoreFill::Fill(a);
-    StoreFill::Fill(b, {1, 2, 3});
-    const int kinds[] = {ObjectKinds::kProgram, ObjectKinds::kAlgorithm, ObjectKinds::kFXChain,
-                         ObjectKinds::kSetup,   ObjectKinds::kKeyMap,    ObjectKinds::kSample};
+    StoreFill::Fill(b, { 1, 2, 3 });
+    const int kinds[] = { ObjectKinds::kProgram, ObjectKinds::kAlgorithm, ObjectKinds::kFXChain,
+        ObjectKinds::kSetup, ObjectKinds::kKeyMap, ObjectKinds::kSample };
     QMap<QString, QPair<QByteArray, QByteArray>> versions;
     for (int kind : kinds)
-        versions[dataFile(FileKinds::Find(kind)->dataFile)] = {S_Format_Section(a, kind), S_Format_Section(b, kind)};
+        versions[dataFile(FileKinds::Find(kind)->dataFile)]
+            = { S_Format_Section(a, kind), S_Format_Section(b, kind) };
     for (auto v = versions.cbegin(); v != versions.cend(); ++v)
         write(v.key(), v->first);
 

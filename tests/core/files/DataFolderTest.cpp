@@ -29,13 +29,13 @@ TEST_F(DataFolder, AFirstRunLoadsTheFactoryFilesAndTheExtraRangesByMarker)
     struct Case
     {
         bool grand, velk;
-        QList<int> programs, setups, algorithms;   // IDs expected present in the extra ranges
-        QList<int> absent;                          // programs expected absent
+        QList<int> programs, setups, algorithms;  // IDs expected present in the extra ranges
+        QList<int> absent;  // programs expected absent
     };
     const Case cases[] = {
-        {false, false, {4096, 4097, 4223}, {}, {}, {}},
-        {true, false, {3700, 3739, 4096}, {}, {}, {}},
-        {false, true, {3200, 3201, 3590, 4223}, {3200, 3249}, {3200, 3590}, {}},
+        { false, false, { 4096, 4097, 4223 }, {}, {}, {} },
+        { true, false, { 3700, 3739, 4096 }, {}, {}, {} },
+        { false, true, { 3200, 3201, 3590, 4223 }, { 3200, 3249 }, { 3200, 3590 }, {} },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("grand %1 velk %2").arg(c.grand).arg(c.velk).toStdString());
@@ -81,7 +81,8 @@ TEST_F(DataFolder, ShutDownWritesTheFolderAndTheNextStartUpReadsTheSameStore)
     store().Alg(2).Constructor();
     store().Alg(3).Constructor();
     PreSave_App();
-    EXPECT_EQ(folder(), (QStringList{"Alg Data.dat", "FX Chain Data.dat", "Program Data.dat", "Setup Data.dat"}));
+    EXPECT_EQ(folder(),
+        (QStringList { "Alg Data.dat", "FX Chain Data.dat", "Program Data.dat", "Setup Data.dat" }));
     EXPECT_EQ(read(dataFile("Alg Data.dat")), "Alg**Bank><Alg**Bank");
 
     // The small kinds are written after a receive.
@@ -92,7 +93,8 @@ TEST_F(DataFolder, ShutDownWritesTheFolderAndTheNextStartUpReadsTheSameStore)
     FILE_OBJ_SAVE(ObjectKinds::kSample);
     EXPECT_FALSE(QFile::exists(dataFile("Sample Data.dat")));
 
-    const QByteArray before[] = {S_Format_Vyx_Program_All(), S_Format_Vyx_Setup_Bank(), S_Format_Vyx_FX_Chain_Bank()};
+    const QByteArray before[]
+        = { S_Format_Vyx_Program_All(), S_Format_Vyx_Setup_Bank(), S_Format_Vyx_FX_Chain_Bank() };
     startAgain();
     EXPECT_EQ(S_Format_Vyx_Program_All(), before[0]);
     EXPECT_EQ(S_Format_Vyx_Setup_Bank(), before[1]);
@@ -104,7 +106,7 @@ TEST_F(DataFolder, ShutDownWritesTheFolderAndTheNextStartUpReadsTheSameStore)
     store().Sample(5120).CopyFrom(image(90, 4));
     store().KeyMap(5120).CopyFrom(image(60, 5));
     store().FXpreset(7).CopyFrom(image(70, 6));
-    for (int kind : {ObjectKinds::kSample, ObjectKinds::kKeyMap, ObjectKinds::kFXPreset})
+    for (int kind : { ObjectKinds::kSample, ObjectKinds::kKeyMap, ObjectKinds::kFXPreset })
         FILE_OBJ_SAVE(kind);
     const QByteArray presetsNow = S_Format_Vyx_FXPreset_Bank();
     EXPECT_LT(read(dataFile("FX Preset Data.dat")).size(), 100000);
@@ -127,13 +129,13 @@ TEST_F(DataFolder, ADamagedFileIsRefusedKeptAsideAndItsKindComesFromTheFactory)
         QByteArray text;
     };
     const Case cases[] = {
-        {"cut mid-record", "Song*Bank>" + rec1 + rec2.left(30)},
-        {"closer missing", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 14) + "<Song*Bank"},
-        {"closer of another ID", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 4) + "0003<Song*Bank"},
-        {"section end missing", "Song*Bank>" + rec1 + rec2},
-        {"wrong kind", "KeyM*Bank>KeyM*Dat*>0001" + image(40, 1) + "<KeyM*Dat*0001<KeyM*Bank"},
-        {"records out of order", "Song*Bank>" + rec2 + rec1 + "<Song*Bank"},
-        {"bytes after the section", "Song*Bank>" + rec1 + "<Song*Bank" + "junk"},
+        { "cut mid-record", "Song*Bank>" + rec1 + rec2.left(30) },
+        { "closer missing", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 14) + "<Song*Bank" },
+        { "closer of another ID", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 4) + "0003<Song*Bank" },
+        { "section end missing", "Song*Bank>" + rec1 + rec2 },
+        { "wrong kind", "KeyM*Bank>KeyM*Dat*>0001" + image(40, 1) + "<KeyM*Dat*0001<KeyM*Bank" },
+        { "records out of order", "Song*Bank>" + rec2 + rec1 + "<Song*Bank" },
+        { "bytes after the section", "Song*Bank>" + rec1 + "<Song*Bank" + "junk" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,7 +166,8 @@ TEST_F(DataFolder, ADamagedFileIsRefusedKeptAsideAndItsKindComesFromTheFactory)
 
 TEST_F(DataFolder, ThePresetsFileIsUsedWhateverItsSize)
 {
-    write(dataFile("FX Preset Data.dat"), "FXpr*Bank>FXps*Dat*>0009" + image(30, 9) + "<FXps*Dat*0009<FXpr*Bank");
+    write(dataFile("FX Preset Data.dat"),
+        "FXpr*Bank>FXps*Dat*>0009" + image(30, 9) + "<FXps*Dat*0009<FXpr*Bank");
     PreLoad_Vyx();
     EXPECT_EQ(store().FXpreset(9).DATA, image(30, 9));
     EXPECT_FALSE(store().FXpreset(1).OK());

@@ -18,11 +18,15 @@ TEST_F(FileDialogs, SavedNamesGetTheDefaultExtensionOnce)
         const char *chosen, *written;
     };
     const Case cases[] = {
-        {10, "/t/Bank", "/t/Bank.vpb"},        {10, "/t/Bank.vpb", "/t/Bank.vpb"},
-        {10, "/t/Bank.vss", "/t/Bank.vss"},    {12, "/t/Lib.vpb", "/t/Lib.vpb"},
-        {17, "/t/Maps.hmap", "/t/Maps.hmap"},  {17, "/t/Maps", "/t/Maps.hmap"},
-        {20, "/t/Vel", "/t/Vel.hvpb"},         {20, "/t/Vel.hvsb", "/t/Vel.hvsb"},
-        {7, "/t/All.HVY", "/t/All.HVY"},
+        { 10, "/t/Bank", "/t/Bank.vpb" },
+        { 10, "/t/Bank.vpb", "/t/Bank.vpb" },
+        { 10, "/t/Bank.vss", "/t/Bank.vss" },
+        { 12, "/t/Lib.vpb", "/t/Lib.vpb" },
+        { 17, "/t/Maps.hmap", "/t/Maps.hmap" },
+        { 17, "/t/Maps", "/t/Maps.hmap" },
+        { 20, "/t/Vel", "/t/Vel.hvpb" },
+        { 20, "/t/Vel.hvsb", "/t/Vel.hvsb" },
+        { 7, "/t/All.HVY", "/t/All.HVY" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -36,7 +40,8 @@ TEST_F(FileDialogs, SuggestedNamesLoseOneOfEachWildcard)
     {
         const char *in, *out;
     };
-    const Case cases[] = {{"Pad/Str;2.5", "Pad Str 2 5"}, {"a.b.c", "a b.c"}, {"a'b'c'd", "a b c'd"}, {"", ""}};
+    const Case cases[]
+        = { { "Pad/Str;2.5", "Pad Str 2 5" }, { "a.b.c", "a b.c" }, { "a'b'c'd", "a b c'd" }, { "", "" } };
     for (const Case &c : cases)
         EXPECT_EQ(GetRidOdWildCh(c.in), QString::fromLatin1(c.out)) << c.in;
 }
@@ -45,8 +50,8 @@ TEST_F(FileDialogs, TitlesFiltersAndTheDialogRoad)
 {
     EXPECT_EQ(Title(4, 2), "Save VyxK FX Preset Bank  As...");
     EXPECT_EQ(Title(10, 1), "Load VyxK Program Bank");
-    EXPECT_EQ(Filters(20), QStringList{"Velocity Pattern Bank Data (*.hvsb *.hvpb)"});
-    EXPECT_EQ(Filters(13), QStringList{"VyxK Program (*.vpr)"});
+    EXPECT_EQ(Filters(20), QStringList { "Velocity Pattern Bank Data (*.hvsb *.hvpb)" });
+    EXPECT_EQ(Filters(13), QStringList { "VyxK Program (*.vpr)" });
     EXPECT_FALSE(SetFileDial(23, 1, ""));
     EXPECT_FALSE(SetFileDial(10, 3, ""));
     EXPECT_TRUE(ui.fileTitles.isEmpty());

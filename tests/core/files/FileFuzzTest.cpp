@@ -5,9 +5,9 @@
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/SectionReader.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "model/FXChainClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
-#include "model/FXChainClass.h"
 #include "model/VyxSetupClass.h"
 #include "protocol/ObjectKinds.h"
 
@@ -30,25 +30,37 @@ protected:
 
     QByteArray mutate(QByteArray text)
     {
-        static const QByteArray fragments[] = {"Prog*Dat*>", "<Prog*Dat*", "Prog_Dat*>", "<Prog_Dat*", "Layer*Dat>",
-                                               "<Layer*Dat", "Prog*Comm>", "<Prog*Comm", "Set**Zone>", "FXCh*Data>",
-                                               "FXBX*Data>", "<AlgFnData", "0000", "9999", "0001", "\xF7"};
+        static const QByteArray fragments[] = { "Prog*Dat*>", "<Prog*Dat*", "Prog_Dat*>", "<Prog_Dat*",
+            "Layer*Dat>", "<Layer*Dat", "Prog*Comm>", "<Prog*Comm", "Set**Zone>", "FXCh*Data>", "FXBX*Data>",
+            "<AlgFnData", "0000", "9999", "0001", "\xF7" };
         const int steps = 1 + int(random.bounded(4));
         for (int s = 0; s < steps && !text.isEmpty(); ++s) {
             const qsizetype at = random.bounded(int(text.size()));
             switch (random.bounded(6)) {
-            case 0: text[at] = char(random.bounded(256)); break;
-            case 1: text.truncate(at); break;
-            case 2: text.remove(at, random.bounded(64)); break;
-            case 3: text.insert(at, fragments[random.bounded(int(std::size(fragments)))]); break;
-            case 4: text.insert(at, text.mid(random.bounded(int(text.size())), random.bounded(200))); break;
-            default: text[at] = char(text.at(at) ^ (1 << random.bounded(8))); break;
+            case 0:
+                text[at] = char(random.bounded(256));
+                break;
+            case 1:
+                text.truncate(at);
+                break;
+            case 2:
+                text.remove(at, random.bounded(64));
+                break;
+            case 3:
+                text.insert(at, fragments[random.bounded(int(std::size(fragments)))]);
+                break;
+            case 4:
+                text.insert(at, text.mid(random.bounded(int(text.size())), random.bounded(200)));
+                break;
+            default:
+                text[at] = char(text.at(at) ^ (1 << random.bounded(8)));
+                break;
             }
         }
         return text;
     }
 
-    QRandomGenerator random{20261217};
+    QRandomGenerator random { 20261217 };
 };
 
 }  // namespace
@@ -61,20 +73,22 @@ TEST_F(FileFuzz, MutatedFilesNeverHurtAReader)
     for (int i = 0; i < layer.size(); ++i)
         layer[i] = char(i & 0x7F);
     buffer.Set_Layer(0, layer);
-    StoreFill::Fill(store(), {1, 2, 3, 129, 130});
-    FileKinds::Take(store(), *FileKinds::Find(ObjectKinds::kProgram), 2, buffer.Format_PRG(2).mid(14).chopped(14));
+    StoreFill::Fill(store(), { 1, 2, 3, 129, 130 });
+    FileKinds::Take(
+        store(), *FileKinds::Find(ObjectKinds::kProgram), 2, buffer.Format_PRG(2).mid(14).chopped(14));
     const QByteArray setupRecord = Program_Banks_Module::VyxSET->Format_STP(2);
     if (setupRecord.size() > 28)
         FileKinds::Take(store(), *FileKinds::Find(ObjectKinds::kSetup), 2, setupRecord.mid(14).chopped(14));
     QList<QPair<int, QByteArray>> sections;
     for (const FileKinds::Row &row : FileKinds::kRows) {
         QByteArray s = FileKinds::BankOpener(row);
-        for (int id : {1, 2, 3, 129, 130})
+        for (int id : { 1, 2, 3, 129, 130 })
             s += FileKinds::Record(store(), row, id);
-        sections.append({row.code, s + FileKinds::BankCloser(row)});
+        sections.append({ row.code, s + FileKinds::BankCloser(row) });
     }
-    QByteArray bank = "Prog*Bank>001" + FileKinds::Record(store(), *FileKinds::Find(ObjectKinds::kProgram), 129) +
-                      buffer.Format_PRG(130) + "<Prog*Bank001";
+    QByteArray bank = "Prog*Bank>001"
+        + FileKinds::Record(store(), *FileKinds::Find(ObjectKinds::kProgram), 129) + buffer.Format_PRG(130)
+        + "<Prog*Bank001";
     const QByteArray layerFile = S_Format_Vyx_Layer(buffer, 0);
     QByteArray alg(28, '\x05');
     alg.append(char(0xF7));
@@ -109,7 +123,8 @@ TEST_F(FileFuzz, MutatedFilesNeverHurtAReader)
         VyxProgClass edit;
         edit.U_Format_PRG(mutate(buffer.Format_PRG(0)));
         FXChainClass chain;
-        chain.U_Format_FXC(mutate("FX***Data>0000FXCh*Data>" + QByteArray(60, '\x01') + "<FXCh*Data<FX***Data0000"));
+        chain.U_Format_FXC(
+            mutate("FX***Data>0000FXCh*Data>" + QByteArray(60, '\x01') + "<FXCh*Data<FX***Data0000"));
     }
 
     // The start-up load with a damaged or intact file of every kind: refused whole or taken whole.

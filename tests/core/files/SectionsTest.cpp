@@ -37,7 +37,7 @@ TEST_F(Sections, RecordsAndSectionsHaveTheirFixedForm)
 
 TEST_F(Sections, EveryKindReadsBackByteIdentical)
 {
-    StoreFill::Fill(store(), {1, 2, 77, -1});
+    StoreFill::Fill(store(), { 1, 2, 77, -1 });
     for (const FileKinds::Row &row : FileKinds::kRows) {
         SCOPED_TRACE(row.plural);
         const QByteArray section = S_Format_Section(store(), row.code);
@@ -52,12 +52,13 @@ TEST_F(Sections, EveryKindReadsBackByteIdentical)
 
 TEST_F(Sections, TheWholeInstrumentFileIsTenSectionsInOrder)
 {
-    StoreFill::Fill(store(), {1, 2, 77, -1});
+    StoreFill::Fill(store(), { 1, 2, 77, -1 });
     const QByteArray all = Save_ALL_Vyx(QStringLiteral("SSS"));
     qsizetype pos = 0;
-    for (int kind : {ObjectKinds::kProgram, ObjectKinds::kSetup, ObjectKinds::kFXChain, ObjectKinds::kAlgorithm,
-                     ObjectKinds::kSong, ObjectKinds::kShiftPattern, ObjectKinds::kVelocityPattern,
-                     ObjectKinds::kIntonation, ObjectKinds::kKeyMap, ObjectKinds::kSample}) {
+    for (int kind :
+        { ObjectKinds::kProgram, ObjectKinds::kSetup, ObjectKinds::kFXChain, ObjectKinds::kAlgorithm,
+            ObjectKinds::kSong, ObjectKinds::kShiftPattern, ObjectKinds::kVelocityPattern,
+            ObjectKinds::kIntonation, ObjectKinds::kKeyMap, ObjectKinds::kSample }) {
         const FileKinds::Row &row = *FileKinds::Find(kind);
         SCOPED_TRACE(row.plural);
         const SectionReader::Result read = SectionReader::ReadSection(all, row, pos);

@@ -44,7 +44,7 @@ TEST_F(SingleFiles, TheAlgorithmTextIs137BytesAndReadsBack)
 {
     QByteArray alg(28, '\x11');
     alg.append(char(0xF7));
-    ModArray a{}, b{}, c{}, d{};
+    ModArray a {}, b {}, c {}, d {};
     a[0] = -1;
     b[14] = 127;
     c[3] = -128;
@@ -75,7 +75,7 @@ TEST_F(SingleFiles, TheAlgorithmTextIs137BytesAndReadsBack)
 TEST_F(SingleFiles, ALoadedAlgorithmSetsTheModSettingsThenSendsAlgorithmAndLayer)
 {
     edit(0).Set_Layer(0, layerImage(1));
-    ModArray a{}, none{};
+    ModArray a {}, none {};
     a[2] = 9;
     QByteArray alg(28, '\x01');
     alg.append(char(0xF7));
@@ -85,8 +85,8 @@ TEST_F(SingleFiles, ALoadedAlgorithmSetsTheModSettingsThenSendsAlgorithmAndLayer
     EXPECT_EQ(ModToVP_module::Mod_A_Box[0][2], 9);
     const QList<QByteArray> sent = takeSysex();
     ASSERT_GE(sent.size(), 2);
-    EXPECT_EQ(uchar(sent[0].at(4)), 5);   // algorithm edit message first
-    EXPECT_EQ(uchar(sent[1].at(4)), 2);   // then the layer
+    EXPECT_EQ(uchar(sent[0].at(4)), 5);  // algorithm edit message first
+    EXPECT_EQ(uchar(sent[1].at(4)), 2);  // then the layer
 
     ASSERT_TRUE(MacModule::Save_File(temp("bad.vag"), "Alg**Data>0000short<Alg**Data0000"));
     EXPECT_FALSE(LoadTo_Single_Alg_Edit(0, 0, false, temp("bad.vag")));
@@ -119,10 +119,10 @@ TEST_F(SingleFiles, ALayerFileIs391BytesAndOnlyAWholeLayerIsSent)
     };
     const QByteArray shortLayer = MIDI_codec_Module::Data_Pack(layerImage(1).left(317));
     const Case cases[] = {
-        {"layer of 317 bytes", "Layer*Dat>000" + shortLayer + "<Layer*Dat000"},
-        {"packed layer under 100 bytes", "Layer*Dat>000" + QByteArray(99, '\x01') + "<Layer*Dat000"},
-        {"closer missing", record.left(378)},
-        {"another kind", "Alg**Data>0000" + QByteArray(29, '\x01') + "<Alg**Data0000"},
+        { "layer of 317 bytes", "Layer*Dat>000" + shortLayer + "<Layer*Dat000" },
+        { "packed layer under 100 bytes", "Layer*Dat>000" + QByteArray(99, '\x01') + "<Layer*Dat000" },
+        { "closer missing", record.left(378) },
+        { "another kind", "Alg**Data>0000" + QByteArray(29, '\x01') + "<Alg**Data0000" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,12 +141,14 @@ TEST_F(SingleFiles, FXChainFilesAreCheckedBeforeTheyAreSavedOrSent)
     EXPECT_EQ(Check_Obj_Module::Check_FXChain(nullptr), "FXChain data missing - Receive object again.");
     FXChainClass chain;
     EXPECT_FALSE(Save_Single_FXChain(&chain, false, temp("c.vfx")));
-    EXPECT_EQ(ui.messages, QStringList{"FXChain data missing - Receive object again."});
+    EXPECT_EQ(ui.messages, QStringList { "FXChain data missing - Receive object again." });
 
     QByteArray base(500, '\0');
     base.replace(2, 200, storedBase(3));
     ASSERT_TRUE(chain.SetChain(baseText("Hall", base), 0));
-    const auto box = [](int n) { return MIDI_codec_Module::Data_Pack(storedBox(Box{n, 2, {n, n}}).mid(2)); };
+    const auto box = [](int n) {
+        return MIDI_codec_Module::Data_Pack(storedBox(Box { n, 2, { n, n } }).mid(2));
+    };
     ASSERT_TRUE(chain.SetChainBox(box(0), 0));
     ASSERT_TRUE(chain.SetChainBox(box(2), 2));
     EXPECT_EQ(Check_Obj_Module::Check_FXChain(&chain), "FXChain Box No. 2 - Receive object again.");

@@ -13,14 +13,14 @@ TEST(TaggedRecords, CutterFindsTheContentBetweenOpenerAndCloser)
         QByteArray text, out;
     };
     const Case cases[] = {
-        {"Song*Dat*>0001", "<Song*Dat*0001", song, "payload bytes"},
-        {"Song*Dat*>", "<Song*Dat*", song, "0001payload bytes"},
-        {"Song*Dat*>0002", "<Song*Dat*0002", song, ""},
-        {"Song*Dat*>0001", "<Song*Dat*0001", "Song*Dat*>0001<Song*Dat*0001", ""},
+        { "Song*Dat*>0001", "<Song*Dat*0001", song, "payload bytes" },
+        { "Song*Dat*>", "<Song*Dat*", song, "0001payload bytes" },
+        { "Song*Dat*>0002", "<Song*Dat*0002", song, "" },
+        { "Song*Dat*>0001", "<Song*Dat*0001", "Song*Dat*>0001<Song*Dat*0001", "" },
         // The closer before the opener: nothing, although another closer follows.
-        {"A>", "<A", "..............<A A>xx<A", ""},
+        { "A>", "<A", "..............<A A>xx<A", "" },
         // A short block at the start: its closer before byte 15 is not seen.
-        {"A>", "<A", "A>x<A..........<A", "x<A.........."},
+        { "A>", "<A", "A>x<A..........<A", "x<A.........." },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.toStdString());

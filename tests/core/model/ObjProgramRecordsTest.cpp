@@ -154,7 +154,8 @@ TEST(VyxFileModule, TagCutterLooksForTheClosingTagFromTheFifteenthByte)
     qsizetype pos = 0;
     const QByteArray text = "..............Z>one<Z..Z>two and more text<Z..";
     EXPECT_EQ(Vyx_File_Module::GET_DATA_FROM_FILE_fast("Z>", "<Z", text, pos), QByteArray("one"));
-    EXPECT_EQ(Vyx_File_Module::GET_DATA_FROM_FILE_fast("Z>", "<Z", text, pos), QByteArray("two and more text"));
+    EXPECT_EQ(
+        Vyx_File_Module::GET_DATA_FROM_FILE_fast("Z>", "<Z", text, pos), QByteArray("two and more text"));
 }
 
 TEST(ObjProgramFactoryBank, HoldsTheTemplatePrograms)

@@ -29,8 +29,8 @@
 #include "librarian/Lib_Prg_Module.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/HMAIN.h"
-#include "model/VyxClass.h"
 #include "midi/MIDI_IOWindow.h"
+#include "model/VyxClass.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 
@@ -246,33 +246,33 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     struct Case { const char *item; const char *logLine; };
     const Case cases[] = {
-        {"OptionsVPiano", "window shown: VPiano"},
-        {"DebugDebugWindow", "window shown: Debug"},
-        {"DebugSysExORama", "window shown: SOR"},
-        {"DebugNRPNORama", "window shown: NRPNORAMA"},
-        {"DebugNRPNSliders", "window shown: NRPNSliders"},
-        {"ModeMASTER", "window shown: MasterTab"},
-        {"PROGRAMEDITCommon", "window shown: PrgCOMM"},
-        {"PROGRAMEDITLayer", "window shown: LAYR"},
-        {"OptionsCCSliders", "window shown: CCSliders"},
-        {"HelpVersion", "window shown: PrefWin"},
-        {"SETUPEDITMixer", "window shown: MixerP"},
-        {"DebugSysExComORama", "window shown: SORC"},
-        {"FileLoadVyx", "window shown: Vyx_Loader"},
-        {"ModeMIDISETTINGS", "window shown: MasterMid"},
-        {"EffectsEffectSettings", "window shown: Master_AFX"},
-        {"EffectsEQCompressor", "window shown: MasterEQCOMP"},
-        {"SETUPEDITZones", "window shown: SetupWin"},
-        {"HelpAbout", "window shown: AboutWin"},
-        {"VyxforVIM", "window shown: VIMS"},
-        {"DebugTemplateKit", "window shown: TKit"},
-        {"DebugHPNIOTest", "window shown: TestHPN"},
-        {"DebugObjectIO", "window shown: DebugIO"},
-        {"DebugNRPNMonitor", "window shown: DebNRPN"},
-        {"DebugDebugMaster", "window shown: DebMst"},
-        {"DebugDebugFX", "window shown: DebFX"},
-        {"ReceiveProgramBank", "window shown modally: M_REC"},
-        {"TransmitDataKeyMaps", "window shown modally: M_TRN"},
+        { "OptionsVPiano", "window shown: VPiano" },
+        { "DebugDebugWindow", "window shown: Debug" },
+        { "DebugSysExORama", "window shown: SOR" },
+        { "DebugNRPNORama", "window shown: NRPNORAMA" },
+        { "DebugNRPNSliders", "window shown: NRPNSliders" },
+        { "ModeMASTER", "window shown: MasterTab" },
+        { "PROGRAMEDITCommon", "window shown: PrgCOMM" },
+        { "PROGRAMEDITLayer", "window shown: LAYR" },
+        { "OptionsCCSliders", "window shown: CCSliders" },
+        { "HelpVersion", "window shown: PrefWin" },
+        { "SETUPEDITMixer", "window shown: MixerP" },
+        { "DebugSysExComORama", "window shown: SORC" },
+        { "FileLoadVyx", "window shown: Vyx_Loader" },
+        { "ModeMIDISETTINGS", "window shown: MasterMid" },
+        { "EffectsEffectSettings", "window shown: Master_AFX" },
+        { "EffectsEQCompressor", "window shown: MasterEQCOMP" },
+        { "SETUPEDITZones", "window shown: SetupWin" },
+        { "HelpAbout", "window shown: AboutWin" },
+        { "VyxforVIM", "window shown: VIMS" },
+        { "DebugTemplateKit", "window shown: TKit" },
+        { "DebugHPNIOTest", "window shown: TestHPN" },
+        { "DebugObjectIO", "window shown: DebugIO" },
+        { "DebugNRPNMonitor", "window shown: DebNRPN" },
+        { "DebugDebugMaster", "window shown: DebMst" },
+        { "DebugDebugFX", "window shown: DebFX" },
+        { "ReceiveProgramBank", "window shown modally: M_REC" },
+        { "TransmitDataKeyMaps", "window shown modally: M_TRN" },
     };
     EXPECT_TRUE(app.MenuCommand("MIDIMIDISetup"));
     EXPECT_TRUE(MIDI_IO()->isVisible());

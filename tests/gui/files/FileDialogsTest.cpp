@@ -59,7 +59,7 @@ TEST_F(FileDialogsFixture, AProgramBankIsSavedAndOpenedThroughTheDialogs)
     answerDialog(path);
     ASSERT_TRUE(Vyx_File_Module::Save_Bank_Program(2, true, "Classic Keys"));
     EXPECT_EQ(title, "Save VyxK Program Bank As...");
-    EXPECT_EQ(filters, QStringList{"VyxK Program Bank (*.vpb)"});
+    EXPECT_EQ(filters, QStringList { "VyxK Program Bank (*.vpb)" });
     EXPECT_TRUE(QFile::exists(path + ".vpb"));
 
     answerDialog(path + ".vpb");
