@@ -12,18 +12,8 @@ std::array<std::unique_ptr<FileType>, std::size(kTypes)> types;
 
 void _Initialize()
 {
-    for (size_t row = 0; row < std::size(kTypes); ++row) {
-        auto type = std::make_unique<FileType>();
-        type->SetName(QString::fromLatin1(kTypes[row].name));
-        type->SetExtensions(QString::fromLatin1(kTypes[row].extension));
-        type->SetMacType(QString());
-        type->SetMacCreator(QString());
-        type->SetMimeType(QString());
-        type->SetConformsTo(QString());
-        type->SetImported(true);
-        type->FilterText();
-        types[row] = std::move(type);
-    }
+    for (size_t row = 0; row < std::size(kTypes); ++row)
+        types[row] = FileType::Imported(kTypes[row].name, kTypes[row].extension);
 }
 
 FileType *KeyMapBankData()

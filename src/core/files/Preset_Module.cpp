@@ -75,6 +75,18 @@ const Extra kExtras[] = {
     { [] { return Velk_64_Module::VELK64; }, ObjectKinds::kSetup, "3199", 99, 3200, 3249 },
 };
 
+// Hands the records of a factory text read strictly to the store; a damaged text is left out
+// whole, with a line in the log.
+bool take(VyxClass &store, int kind, const SectionReader::Result &read, int from, int to, const QString &what)
+{
+    if (!read.ok) {
+        Diagnostics::log(QStringLiteral("%1 not loaded: %2").arg(what, read.error));
+        return false;
+    }
+    Load_Obj_from_File_Module::LoadTo_All(store, kind, read.records, from, to);
+    return true;
+}
+
 const Factory *factoryOf(int kind)
 {
     for (const Factory &f : kFactories)
@@ -163,28 +175,15 @@ bool Load_Factory(VyxClass &store, int kind)
     if (!factory || !row)
         return false;
     const QByteArray &text = factory->text();
-    const SectionReader::Result read = SectionReader::ReadRecords(text, *row);
-    if (!read.ok) {
-        Diagnostics::log(QStringLiteral("factory file %1 is damaged (%2); no factory %3 loaded")
-                             .arg(QLatin1String(factory->fileName), read.error, QLatin1String(row->plural)));
-        return false;
-    }
-    Load_Obj_from_File_Module::LoadTo_All(store, kind, read.records, 1, lastId(text));
-    return true;
+    return take(store, kind, SectionReader::ReadRecords(text, *row), 1, lastId(text),
+                QStringLiteral("factory file ") + QLatin1String(factory->fileName));
 }
 
 bool Load_Factory_FXPresets(VyxClass &store)
 {
     const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kFXPreset);
-    const SectionReader::Result read = SectionReader::ReadFile(FXPresetData(), row);
-    if (!read.ok) {
-        Diagnostics::log(
-            QStringLiteral("factory file FXPresetData.dat is damaged (%1); no factory FX presets loaded")
-                .arg(read.error));
-        return false;
-    }
-    Load_Obj_from_File_Module::LoadTo_All(store, ObjectKinds::kFXPreset, read.records, 1, row.lastId);
-    return true;
+    return take(store, ObjectKinds::kFXPreset, SectionReader::ReadFile(FXPresetData(), row), 1, row.lastId,
+                QStringLiteral("factory file FXPresetData.dat"));
 }
 
 void Load_Factory_Presets_Programs(VyxClass &store)
@@ -242,24 +241,14 @@ void Load_Extra_VYK()
         // The marker is the ID of the record before the range; the range's records follow it.
         const qsizetype marker = text.indexOf(extra.marker, extra.searchFrom);
         const qsizetype start = marker < 0 ? -1 : text.indexOf(FileKinds::RecordOpener(row), marker);
+        const QString what =
+            QStringLiteral("factory %1 %2-%3").arg(QLatin1String(row.plural)).arg(extra.from).arg(extra.to);
         if (start < 0) {
-            Diagnostics::log(QStringLiteral("factory %1 %2-%3 not found")
-                                 .arg(QLatin1String(row.plural))
-                                 .arg(extra.from)
-                                 .arg(extra.to));
+            Diagnostics::log(what + QStringLiteral(" not found"));
             continue;
         }
-        const SectionReader::Result read = SectionReader::ReadRecords(text, row, start);
-        if (!read.ok) {
-            Diagnostics::log(QStringLiteral("factory %1 %2-%3 not loaded: %4")
-                                 .arg(QLatin1String(row.plural))
-                                 .arg(extra.from)
-                                 .arg(extra.to)
-                                 .arg(read.error));
-            continue;
-        }
-        Load_Obj_from_File_Module::LoadTo_All(*store, extra.kind, read.records, extra.from, extra.to);
-        emit NOTIFY().storeKindReloaded(extra.kind);
+        if (take(*store, extra.kind, SectionReader::ReadRecords(text, row, start), extra.from, extra.to, what))
+            emit NOTIFY().storeKindReloaded(extra.kind);
     }
 }
 

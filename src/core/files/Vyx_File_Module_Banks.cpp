@@ -102,16 +102,21 @@ bool readProgramBank(const QByteArray &text, const QString &fileName, QList<Sect
     return true;
 }
 
-// Reads a bank file of a kind strictly into records; refuses it with a message otherwise.
-bool readBank(const FileKinds::Row &row, const QByteArray &text, const QString &fileName,
-    QList<SectionReader::Record> &records)
+// Reads a bank file of the dialog kind strictly into the store; false when the dialog was
+// cancelled, there was nothing to read, or the file was refused with a message.
+bool loadBank(int dialogKind, VyxClass &store, bool showDialog, const QString &path)
 {
-    const SectionReader::Result read = SectionReader::ReadFile(text, row);
+    const FileKinds::Row *row = bankRow(dialogKind);
+    QByteArray text;
+    QString name;
+    if (!row || !Orf_FileM_Module::ReadChosen(dialogKind, showDialog, path, text, name))
+        return false;
+    const SectionReader::Result read = SectionReader::ReadFile(text, *row);
     if (!read.ok) {
-        Orf_FileM_Module::Refuse(fileName, read.error);
+        Orf_FileM_Module::Refuse(name, read.error);
         return false;
     }
-    records = read.records;
+    Load_Obj_from_File_Module::LoadTo_All(store, row->code, read.records, 1, row->lastId);
     return true;
 }
 
@@ -169,15 +174,8 @@ bool Save_Bank_Obj(int dialogKind, bool showDialog, const QString &path)
 bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit)
 {
     VyxClass *store = Declaration_Module::VyxOBJ;
-    QByteArray text;
-    QString name;
-    if (!store || !Orf_FileM_Module::ReadChosen(15, showDialog, path, text, name))
+    if (!store || !loadBank(15, *store, showDialog, path))
         return false;
-    const FileKinds::Row &row = *FileKinds::Find(kSetup);
-    QList<SectionReader::Record> records;
-    if (!readBank(row, text, name, records))
-        return false;
-    Load_Obj_from_File_Module::LoadTo_All(*store, kSetup, records, 1, row.lastId);
     emit NOTIFY().storeKindReloaded(kSetup);
     if (offerTransmit
         && UI().question(QStringLiteral("Transmit Multi Data?") + QString::fromLatin1(Declaration_Module::NL)
@@ -189,15 +187,8 @@ bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit)
 bool LoadTo_Bank_Alg_File(bool showDialog, const QString &path)
 {
     VyxClass *store = Declaration_Module::VyxOBJ;
-    QByteArray text;
-    QString name;
-    if (!store || !Orf_FileM_Module::ReadChosen(1, showDialog, path, text, name))
+    if (!store || !loadBank(1, *store, showDialog, path))
         return false;
-    const FileKinds::Row &row = *FileKinds::Find(kAlgorithm);
-    QList<SectionReader::Record> records;
-    if (!readBank(row, text, name, records))
-        return false;
-    Load_Obj_from_File_Module::LoadTo_All(*store, kAlgorithm, records, 1, row.lastId);
     emit NOTIFY().storeKindReloaded(kAlgorithm);
     if (Declaration_Module::ALGBank_Win > 0
         && UI().question(QStringLiteral("Transmit Alg User Data?")
@@ -210,17 +201,7 @@ bool LoadTo_Bank_Alg_File(bool showDialog, const QString &path)
 bool LoadTo_Bank_Obj(int dialogKind, VyxClass &store, bool showDialog, const QString &path)
 {
     const FileKinds::Row *row = bankRow(dialogKind);
-    if (!row || row->code == kSetup)
-        return false;
-    QByteArray text;
-    QString name;
-    if (!Orf_FileM_Module::ReadChosen(dialogKind, showDialog, path, text, name))
-        return false;
-    QList<SectionReader::Record> records;
-    if (!readBank(*row, text, name, records))
-        return false;
-    Load_Obj_from_File_Module::LoadTo_All(store, row->code, records, 1, row->lastId);
-    return true;
+    return row && row->code != kSetup && loadBank(dialogKind, store, showDialog, path);
 }
 
 bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &fileName)

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "Check_Obj_Module.h"
+#include "FileKinds.h"
 #include "Orf_FileM_Module.h"
 #include "Vyx_File_Module.h"
 #include "app/Declaration_Module.h"
@@ -28,11 +29,6 @@ constexpr int kProgramDialog = 13;
 constexpr int kSetupDialog = 16;
 constexpr int kLayerImage = 318;
 constexpr int kShortestPackedLayer = 100;
-
-QByteArray digits(int value, int width)
-{
-    return QByteArray::number(value).rightJustified(width, '0');
-}
 
 bool validLayer(int layer)
 {
@@ -83,7 +79,7 @@ void U_Format_Vyx_Alg(const QByteArray &text, QByteArray &alg)
 
 QByteArray U_Format_Vyx_Alg_One(const QByteArray &text, int id)
 {
-    return GET_DATA_FROM_FILE("Alg**Data>" + digits(id, 4), "<Alg**Data" + digits(id, 4), text);
+    return GET_DATA_FROM_FILE("Alg**Data>" + FileKinds::Digits(id, 4), "<Alg**Data" + FileKinds::Digits(id, 4), text);
 }
 
 QByteArray Layer_AlgText(int channel, int layer)
@@ -164,7 +160,7 @@ QByteArray S_Format_Vyx_Layer(VyxProgClass &buffer, int layer)
 {
     if (!validLayer(layer))
         return {};
-    const QByteArray d = digits(layer, 3);
+    const QByteArray d = FileKinds::Digits(layer, 3);
     return "Layer*Dat>" + d + buffer.PackLayer(layer) + "<Layer*Dat" + d;
 }
 
@@ -172,7 +168,7 @@ QByteArray U_Format_Vyx_Layer(const QByteArray &text, int layer)
 {
     if (layer < 0)
         return GET_DATA_FROM_FILE("Layer*Dat>", "<Layer*Dat", text).mid(3);
-    return GET_DATA_FROM_FILE("Layer*Dat>" + digits(layer, 3), "<Layer*Dat", text);
+    return GET_DATA_FROM_FILE("Layer*Dat>" + FileKinds::Digits(layer, 3), "<Layer*Dat", text);
 }
 
 bool Save_Single_Layer(VyxProgClass &buffer, int layer, bool showDialog, const QString &path)
