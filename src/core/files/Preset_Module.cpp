@@ -176,51 +176,14 @@ bool Load_Factory(VyxClass &store, int kind)
         return false;
     const QByteArray &text = factory->text();
     return take(store, kind, SectionReader::ReadRecords(text, *row), 1, lastId(text),
-                QStringLiteral("factory file ") + QLatin1String(factory->fileName));
+        QStringLiteral("factory file ") + QLatin1String(factory->fileName));
 }
 
 bool Load_Factory_FXPresets(VyxClass &store)
 {
     const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kFXPreset);
     return take(store, ObjectKinds::kFXPreset, SectionReader::ReadFile(FXPresetData(), row), 1, row.lastId,
-                QStringLiteral("factory file FXPresetData.dat"));
-}
-
-void Load_Factory_Presets_Programs(VyxClass &store)
-{
-    Load_Factory(store, ObjectKinds::kProgram);
-}
-void Load_Factory_Presets_Setups(VyxClass &store)
-{
-    Load_Factory(store, ObjectKinds::kSetup);
-}
-void Load_Factory_Presets_FXChains(VyxClass &store)
-{
-    Load_Factory(store, ObjectKinds::kFXChain);
-}
-void Load_Factory_Presets_Algs(VyxClass &store)
-{
-    Load_Factory(store, ObjectKinds::kAlgorithm);
-}
-void Load_Factory_Presets_Songs(VyxClass &store)
-{
-    Load_Factory(store, ObjectKinds::kSong);
-}
-void Load_Factory_Presets_KeyMaps(VyxClass &store)
-{
-    Load_Factory(store, ObjectKinds::kKeyMap);
-}
-void Load_Factory_Presets_PatVel(VyxClass &store)
-{
-    Load_Factory(store, ObjectKinds::kVelocityPattern);
-}
-void Load_Factory_Presets_PatShift(VyxClass &store)
-{
-    Load_Factory(store, ObjectKinds::kShiftPattern);
-}
-void Load_Factory_Presets_PatInt(VyxClass &store)
-{
-    Load_Factory(store, ObjectKinds::kIntonation);
+        QStringLiteral("factory file FXPresetData.dat"));
 }
 
 void Load_Extras()
@@ -241,13 +204,14 @@ void Load_Extra_VYK()
         // The marker is the ID of the record before the range; the range's records follow it.
         const qsizetype marker = text.indexOf(extra.marker, extra.searchFrom);
         const qsizetype start = marker < 0 ? -1 : text.indexOf(FileKinds::RecordOpener(row), marker);
-        const QString what =
-            QStringLiteral("factory %1 %2-%3").arg(QLatin1String(row.plural)).arg(extra.from).arg(extra.to);
+        const QString what
+            = QStringLiteral("factory %1 %2-%3").arg(QLatin1String(row.plural)).arg(extra.from).arg(extra.to);
         if (start < 0) {
             Diagnostics::log(what + QStringLiteral(" not found"));
             continue;
         }
-        if (take(*store, extra.kind, SectionReader::ReadRecords(text, row, start), extra.from, extra.to, what))
+        if (take(
+                *store, extra.kind, SectionReader::ReadRecords(text, row, start), extra.from, extra.to, what))
             emit NOTIFY().storeKindReloaded(extra.kind);
     }
 }

@@ -28,21 +28,12 @@ const QByteArray &InitialQrn();
 // Algorithm template of block structure n (0-7), variant N or S.
 const QByteArray &algtemp(char variant, int n);
 
-// Fills the store's images of one kind code with the kind's factory objects (IDs 1 to the ID of
+// Fills the store's images of one kind code (programs, setups, FX chains, algorithms, songs, key
+// maps and the three pattern kinds) with the kind's factory objects (IDs 1 to the ID of
 // the file's last record). False when the kind has no factory file or the file is damaged.
 bool Load_Factory(VyxClass &store, int kind);
 // The factory FX presets: the FX preset section of the bundle file.
 bool Load_Factory_FXPresets(VyxClass &store);
-
-void Load_Factory_Presets_Programs(VyxClass &store);
-void Load_Factory_Presets_Setups(VyxClass &store);
-void Load_Factory_Presets_FXChains(VyxClass &store);
-void Load_Factory_Presets_Algs(VyxClass &store);
-void Load_Factory_Presets_Songs(VyxClass &store);
-void Load_Factory_Presets_KeyMaps(VyxClass &store);
-void Load_Factory_Presets_PatVel(VyxClass &store);
-void Load_Factory_Presets_PatShift(VyxClass &store);
-void Load_Factory_Presets_PatInt(VyxClass &store);
 
 // The factory objects outside the data-folder ranges, into Declaration_Module::VyxOBJ: programs
 // 4096-4223 always; the expansion boards' programs, algorithms and setups when installed.

@@ -79,7 +79,8 @@ void U_Format_Vyx_Alg(const QByteArray &text, QByteArray &alg)
 
 QByteArray U_Format_Vyx_Alg_One(const QByteArray &text, int id)
 {
-    return GET_DATA_FROM_FILE("Alg**Data>" + FileKinds::Digits(id, 4), "<Alg**Data" + FileKinds::Digits(id, 4), text);
+    return GET_DATA_FROM_FILE(
+        "Alg**Data>" + FileKinds::Digits(id, 4), "<Alg**Data" + FileKinds::Digits(id, 4), text);
 }
 
 QByteArray Layer_AlgText(int channel, int layer)

@@ -1,14 +1,19 @@
 #include <QDir>
+#include <QTimer>
 
 #include "HexBytes.h"
 #include "app/MacModule.h"
+#include "app/Win_Manage_Module.h"
 #include "core/model/FXChainFixtures.h"
 #include "core/model/ModelFixture.h"
 #include "files/Check_Obj_Module.h"
 #include "files/Vyx_File_Module.h"
+#include "files/Write_Module.h"
 #include "model/FXChainClass.h"
 #include "model/VyxClass.h"
 #include "protocol/MIDI_codec_Module.h"
+#include "protocol/M_REC_SM_Module.h"
+#include "protocol/SpoolClass.h"
 #include "vpt/ModToVP_module.h"
 
 using namespace Vyx_File_Module;
@@ -158,7 +163,15 @@ TEST_F(SingleFiles, FXChainFilesAreCheckedBeforeTheyAreSavedOrSent)
     EXPECT_EQ(read(temp("c.vfx")), chain.Format_FXC(0));
 
     takeSysex();
+    // The send waits for acknowledgements no one gives here: the first message is enough.
+    QTimer::singleShot(0, [] {
+        if (Write_Module::SendSpool)
+            Write_Module::SendSpool->WindowClosed();
+    });
     ASSERT_TRUE(LoadTo_Single_FXChain_Edit(0, false, temp("c.vfx")));
+    const QList<QByteArray> sent = takeSysex();
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(uchar(sent[0].at(4)), 13);
     ui.messages.clear();
     const QByteArray noBase = "FX***Data>0000FXBX*Data>00" + box(0) + "<FXBX*Data00<FX***Data0000";
     ASSERT_TRUE(MacModule::Save_File(temp("nobase.vfx"), noBase));
@@ -179,4 +192,26 @@ TEST_F(SingleFiles, StoredProgramsAndSetupsAreSavedAsOneRecord)
     EXPECT_TRUE(read(temp("s.vss")).startsWith("Set**Dat*>0005Set*-Dat*>SSS"));
     ASSERT_TRUE(Save_Single_Program(edit(0), false, temp("e.vpr")));
     EXPECT_TRUE(read(temp("e.vpr")).startsWith("Prog*Dat*>0000"));
+}
+
+TEST_F(SingleFiles, TheDeferredSaveAndTheAlgorithmClipboardEndInTheFiles)
+{
+    M_REC_SM_Module::SaveAs = &Vyx_File_Module::Save_Received;
+    ui.fileAnswer = temp("again");
+    M_REC_SM_Module::Actions({ QStringLiteral("saveas"), 5, 0, 0, 300 });
+    EXPECT_EQ(ui.fileTitles, QStringList { "Save VyxK Program As..." });
+    EXPECT_TRUE(read(temp("again.vpr")).startsWith("Prog*Dat*>0300"));
+    EXPECT_FALSE(Diagnostics::lines().join(" ").contains("saveas"));
+    M_REC_SM_Module::SaveAs = nullptr;
+
+    edit(0).Set_Layer(0, layerImage(2));
+    Declaration_Module::CUR_LAYER = 0;
+    const Win_Manage_Module::ModelCalls calls = Win_Manage_Module::DefaultModelCalls();
+    const QByteArray copied = calls.CopyCurrentLayerAlgorithm();
+    EXPECT_EQ(copied.size(), 137);
+    takeSysex();
+    calls.PasteAlgorithm(copied);
+    const QList<QByteArray> sent = takeSysex();
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(uchar(sent[0].at(4)), 5);
 }
