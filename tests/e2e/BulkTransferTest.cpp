@@ -1,9 +1,12 @@
+#include <QDir>
 #include <QFile>
 
 #include "EditorSession.h"
 #include "app/Declaration_Module.h"
+#include "app/Folders.h"
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
+#include "files/Vyx_File_Module.h"
 #include "files/Write_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/VyxClass.h"
@@ -88,12 +91,33 @@ TEST_F(EditorSession, BanksOfEveryKindArriveIdenticalAndGoBackUnchanged)
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
-// Shut-down keeps the MIDI settings, and the next start-up opens the same instrument ports from
-// them and finds the instrument again.
+// Shut-down keeps the MIDI settings and the object store: the next start-up opens the same
+// instrument ports from them, finds the instrument again and reads the same store from the data folder.
 TEST_F(EditorSession, ShutDownKeepsThePortsAndTheNextStartUpFindsTheInstrumentAgain)
 {
+    QDir(Folders::data()).removeRecursively();
+    Vyx_File_Module::PreLoad_Vyx();
     ASSERT_TRUE(goOnLine());
+    objectReads->objects[{ ObjectKinds::kProgram, 1030 }]
+        = { "Kept Pad", body(ObjectKinds::kProgram, 1030, 320) };
+    objectReads->objects[{ ObjectKinds::kKeyMap, 4000 }]
+        = { "Kept Map", body(ObjectKinds::kKeyMap, 4000, 200) };
+    IOClass &io = *ObjectModule::I_O_I;
+    for (const auto &[kind, id] :
+        { std::pair { ObjectKinds::kProgram, 1030 }, std::pair { ObjectKinds::kKeyMap, 4000 } }) {
+        io.PREPARE_CONTROLS(&view);
+        io.REQUEST_ROM_BANK(kind, id, id, 0, 0);
+        ASSERT_TRUE(pumpUntil([&] { return !io.Receive_ON; }));
+    }
+    // A receive of a small kind writes that kind's data file at once.
+    Vyx_File_Module::FILE_OBJ_SAVE(ObjectKinds::kKeyMap);
+    const QByteArray programs = Vyx_File_Module::S_Format_Vyx_Program_All();
+    const QByteArray keyMaps = Vyx_File_Module::S_Format_Vyx_KeyMap_Bank();
+    ASSERT_TRUE(Declaration_Module::VyxOBJ->Program(1030).OK());
     app->Close_Editor();
+    for (const char *name :
+        { "Program Data.dat", "Setup Data.dat", "FX Chain Data.dat", "Alg Data.dat", "KeyMap Data.dat" })
+        EXPECT_TRUE(QFile::exists(Vyx_File_Module::DataFilePath(QLatin1String(name)))) << name;
     QFile file(MacModule::app_pref_path + QStringLiteral("hvyxmed.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
@@ -111,8 +135,17 @@ TEST_F(EditorSession, ShutDownKeepsThePortsAndTheNextStartUpFindsTheInstrumentAg
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, kInstrument);
     MIDI_Module::POLL();
     ASSERT_TRUE(pumpUntil([] { return Global_Module::offline; }));
+    // The splash window's first tick: the store of the last run, from the data folder.
+    EXPECT_FALSE(Declaration_Module::VyxOBJ->Program(1030).OK());
+    Vyx_File_Module::PreLoad_Vyx();
+    EXPECT_EQ(Vyx_File_Module::S_Format_Vyx_Program_All(), programs);
+    EXPECT_EQ(Vyx_File_Module::S_Format_Vyx_KeyMap_Bank(), keyMaps);
+    EXPECT_EQ(Declaration_Module::VyxOBJ->Program(1030).Name().trimmed(), "Kept Pad");
+    EXPECT_TRUE(Declaration_Module::VyxOBJ->Program(4096).OK());
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 
     app->Close_Editor();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), written);
+    QDir(Folders::data()).removeRecursively();
 }

@@ -30,6 +30,10 @@ public:
     void LAYR_RenameMe() override { add(QStringLiteral("LAYR.RenameMe")); }
     void VinfoP_Close() override { add(QStringLiteral("VinfoP.Close")); }
     void VinfoP_ShowMeObj(qint64 id) override { add(QStringLiteral("VinfoP.ShowMeObj %1").arg(id)); }
+    void M_TRN_ShowMe(qint64 kind, qint64 bank) override
+    {
+        add(QStringLiteral("M_TRN.ShowMe %1 %2").arg(kind).arg(bank));
+    }
 
     QStringList calls;
     int editMenuChanges = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 // One kind of file the editor opens and saves: its name (title and filter of the file dialogs)
 // and its one extension. Used as a filter it is registered with the platform's file types, once:
@@ -35,6 +36,17 @@ public:
     }
     bool Registered() const { return registered_; }
     int Registrations() const { return registrations_; }
+
+    // A type of documents the editor opens (imported), with no platform codes, registered once.
+    static std::unique_ptr<FileType> Imported(const char *name, const char *extension)
+    {
+        auto type = std::make_unique<FileType>();
+        type->SetName(QString::fromLatin1(name));
+        type->SetExtensions(QString::fromLatin1(extension));
+        type->SetImported(true);
+        type->FilterText();
+        return type;
+    }
 
 private:
     void changed(QString &field, const QString &value)

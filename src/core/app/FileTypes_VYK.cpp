@@ -10,18 +10,8 @@ std::array<std::unique_ptr<FileType>, kTypeCount> types;
 
 void _Initialize()
 {
-    for (int row = 0; row < kTypeCount; ++row) {
-        auto type = std::make_unique<FileType>();
-        type->SetName(QString::fromLatin1(kTypes[row].name));
-        type->SetExtensions(QString::fromLatin1(kTypes[row].extension));
-        type->SetMacType(QString());
-        type->SetMacCreator(QString());
-        type->SetMimeType(QString());
-        type->SetImported(true);
-        type->SetConformsTo(QString());
-        types[row] = std::move(type);
-        Type(row)->FilterText();
-    }
+    for (int row = 0; row < kTypeCount; ++row)
+        types[row] = FileType::Imported(kTypes[row].name, kTypes[row].extension);
 }
 
 FileType *Type(int row) { return row >= 0 && row < kTypeCount ? types[row].get() : nullptr; }

@@ -22,6 +22,9 @@ signals:
     void layerChanged(int channel, int layer);
     // One object of the store changed (received, stored, renamed, deleted).
     void storeObjectChanged(int kind, int id);
+    // Many objects of one kind of the store changed at once (the data-folder load, a bank file):
+    // lists re-read the whole kind once.
+    void storeKindReloaded(int kind);
     // The organ block of the program in a channel's edit buffer changed.
     void organBlockChanged(int channel);
     // The organ values of an organ program's virtual parameter table were applied.

@@ -10,13 +10,14 @@
 #include "WindowRequests.h"
 #include "files/Vyx_File_Module.h"
 #include "master/New_MasterModule.h"
+#include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
-#include "midi/Vyx_MIDI_Module.h"
 #include "objects/CommandModule.h"
 #include "objects/Copy_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
+#include "protocol/Sent_Module.h"
 
 namespace Win_Manage_Module {
 
@@ -141,6 +142,14 @@ ModelCalls DefaultModelCalls()
             image.U_Format_STP(entry);
             image.Send_ROM(id, true);
         }
+    };
+    // The algorithm clipboard holds the layer's algorithm text; a paste sends its algorithm to the
+    // current layer, as the algorithm menu's paste does.
+    calls.CopyCurrentLayerAlgorithm = [] { return Vyx_File_Module::Layer_AlgText(CUR_CHANNEL, CUR_LAYER); };
+    calls.PasteAlgorithm = [](const QByteArray &clipboard) {
+        QByteArray alg;
+        Vyx_File_Module::U_Format_Vyx_Alg(clipboard, alg);
+        Sent_Module::Send_Edit_Alg(CUR_CHANNEL, CUR_LAYER, alg, 1, true);
     };
     return calls;
 }

@@ -28,6 +28,11 @@ WindowRequests *installed = &none;
 
 }  // namespace
 
+void WindowRequests::M_TRN_ShowMe(qint64, qint64)
+{
+    Diagnostics::log(QStringLiteral("no window for: transmit range"));
+}
+
 WindowRequests &WindowRequests::current() { return *installed; }
 
 void WindowRequests::install(WindowRequests *windows) { installed = windows ? windows : &none; }

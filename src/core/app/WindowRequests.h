@@ -25,6 +25,9 @@ public:
     virtual void LAYR_RenameMe() = 0;
     virtual void VinfoP_Close() = 0;
     virtual void VinfoP_ShowMeObj(qint64 id) = 0;
+    // The transmit-range dialog for a kind code (1 programs, 8 setups, 200 algorithms), offered
+    // after a bank file was loaded.
+    virtual void M_TRN_ShowMe(qint64 kind, qint64 bank);
 
     // The installed implementation; never null.
     static WindowRequests &current();

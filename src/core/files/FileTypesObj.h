@@ -1,38 +1,33 @@
 #pragma once
-#include <array>
-#include <iterator>
-#include <memory>
-
 #include "app/FileType.h"
 
-// The file types of the bank data of key maps, songs, patterns, intonation tables and samples.
+// The file types of the bank data of key maps, songs, patterns, intonation tables and samples:
+// documents the editor opens, created at start-up before the editor's own types.
 namespace FileTypesObj {
 
-inline constexpr const char *kTypes[][2] = {
-    {"Key Map Bank Data", ".hmap"},       {"Song Bank Data", ".hsng"},
-    {"Shift Pattern Bank Data", ".hspb"}, {"Velocity Pattern Bank Data", ".hvsb"},
-    {"Intonation Bank Data", ".hint"},    {"Sample Bank Data", ".hsmp"},
-};
-inline std::array<std::unique_ptr<FileType>, std::size(kTypes)> types;
-
-// Builds the six types in order and registers each.
-inline void _Initialize()
+struct Entry
 {
-    for (size_t row = 0; row < std::size(kTypes); ++row) {
-        auto type = std::make_unique<FileType>();
-        type->SetName(QString::fromLatin1(kTypes[row][0]));
-        type->SetExtensions(QString::fromLatin1(kTypes[row][1]));
-        type->SetImported(true);
-        type->FilterText();
-        types[row] = std::move(type);
-    }
-}
+    const char *name;
+    const char *extension;
+};
 
-inline FileType *KeyMapBankData() { return types[0].get(); }
-inline FileType *SongBankData() { return types[1].get(); }
-inline FileType *ShiftPatternBankData() { return types[2].get(); }
-inline FileType *VelocityPatternBankData() { return types[3].get(); }
-inline FileType *IntonationBankData() { return types[4].get(); }
-inline FileType *SampleBankData() { return types[5].get(); }
+inline constexpr Entry kTypes[] = {
+    { "Key Map Bank Data", ".hmap" },
+    { "Song Bank Data", ".hsng" },
+    { "Shift Pattern Bank Data", ".hspb" },
+    { "Velocity Pattern Bank Data", ".hvsb" },
+    { "Intonation Bank Data", ".hint" },
+    { "Sample Bank Data", ".hsmp" },
+};
+
+// Builds and registers the six types in the order of the table.
+void _Initialize();
+
+FileType *KeyMapBankData();
+FileType *SongBankData();
+FileType *ShiftPatternBankData();
+FileType *VelocityPatternBankData();
+FileType *IntonationBankData();
+FileType *SampleBankData();
 
 }  // namespace FileTypesObj

@@ -16,3 +16,20 @@ inline constexpr int OBJrange_KeyM = 5120;
 inline constexpr int OBJrange_Sample = 5120;
 
 }  // namespace Loader_declar
+
+// The IDs the data files, bank files and the whole-instrument file keep of each kind.
+namespace Loader_declar {
+
+inline constexpr int FILErange_Prg = 2560;
+inline constexpr int FILErange_Stp = 2560;
+inline constexpr int FILErange_Fxc = OBJrange_Fxc;
+inline constexpr int FILErange_alg = 2560;
+inline constexpr int FILErange_Song = 2560;
+inline constexpr int FILErange_PatShift = 2560;
+inline constexpr int FILErange_PatVel = 2560;
+inline constexpr int FILErange_PatInt = 2560;
+inline constexpr int FILErange_KeyM = 5120;
+inline constexpr int FILErange_Sample = 5120;
+inline constexpr int FILErange_FXPreset = 2560;
+
+}  // namespace Loader_declar

@@ -7,7 +7,7 @@ namespace {
 QByteArray section(const QByteArray &open, const QByteArray &close, const QByteArray &text, qsizetype from,
                    qsizetype closeFrom, qsizetype *closeAt)
 {
-    const qsizetype start = text.indexOf(open, from);
+    const qsizetype start = text.indexOf(open, qMax<qsizetype>(from, 0));
     if (start < 0)
         return {};
     const qsizetype end = text.indexOf(close, closeFrom);
@@ -19,6 +19,19 @@ QByteArray section(const QByteArray &open, const QByteArray &close, const QByteA
     return text.mid(body, end - body);
 }
 
+// The number the digits at from begin with, reading at most width bytes; 0 when there are none.
+int leadingNumber(const QByteArray &text, qsizetype from, int width)
+{
+    int value = 0;
+    for (qsizetype i = from; i < text.size() && i < from + width; ++i) {
+        const char c = text.at(i);
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 }  // namespace
 
 QByteArray GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close, const QByteArray &text)
@@ -26,13 +39,37 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close, c
     return section(open, close, text, 0, 14, nullptr);
 }
 
-QByteArray GET_DATA_FROM_FILE_fast(const QByteArray &open, const QByteArray &close, const QByteArray &text)
+QByteArray GET_DATA_FROM_FILE_fast(
+    const QByteArray &open, const QByteArray &close, const QByteArray &text, qsizetype &pos)
 {
     qsizetype end = -1;
-    QByteArray found = section(open, close, text, PosInString, PosInString + 15, &end);
+    QByteArray found = section(open, close, text, pos, qMax<qsizetype>(pos, 0) + 15, &end);
     if (end >= 0)
-        PosInString = end;
+        pos = end;
     return found;
+}
+
+int Get_ID_Nu_File(const QByteArray &text, const QByteArray &tag)
+{
+    const qsizetype at = text.indexOf(tag);
+    return at < 0 ? 0 : leadingNumber(text, at + tag.size(), 4);
+}
+
+int Get_File_Bank_No(const QByteArray &text)
+{
+    static const QByteArray tag("Prog*Bank>");
+    const qsizetype at = text.indexOf(tag);
+    return at < 0 ? -1 : leadingNumber(text, at + tag.size(), 3);
+}
+
+QByteArray Format_DATA(const QByteArray &data)
+{
+    return data.size() > 20 ? "D_a_t_a-->" + data + "<--D_a_t_a" : QByteArray();
+}
+
+QByteArray U_Format_DATA(const QByteArray &text)
+{
+    return GET_DATA_FROM_FILE("D_a_t_a-->", "<--D_a_t_a", text);
 }
 
 }  // namespace Vyx_File_Module

@@ -1,37 +1,123 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
+#include <array>
 
-// Cutting tagged sections out of data-file records.
+class VyxClass;
+class VyxProgClass;
+class FXChainClass;
+
+// The editor's data files: tagged records and bank sections, the data folder "VyxK Data" that
+// keeps the object store between runs, the whole-instrument file, bank files and single-object
+// files. Every file operation reads its whole file first and checks every record before the
+// store takes any of it: a damaged or foreign file is refused as a whole with a message naming it.
 namespace Vyx_File_Module {
 
-// Search position of GET_DATA_FROM_FILE_fast, shared by the record readers.
-inline qsizetype PosInString = 0;
+// --- tagged records
 
-// The bytes between the opening tag (searched from the start) and the closing tag (searched from
-// byte 14); empty when either is missing or the closing tag comes first.
+// The bytes between the first opening tag and the first closing tag found from byte 15 on (the
+// closing tag of a record that starts the text); empty when either is missing or the closing tag
+// comes first.
 QByteArray GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close, const QByteArray &text);
-// The same, searching from PosInString (the closing tag 15 bytes further on); a section found
-// moves PosInString to its closing tag.
-QByteArray GET_DATA_FROM_FILE_fast(const QByteArray &open, const QByteArray &close, const QByteArray &text);
+// The same cut searched from pos (the closing tag from pos + 15); a cut found moves pos to its
+// closing tag, so one pass over records in ascending order reads the text once. Each pass keeps
+// its own position.
+QByteArray GET_DATA_FROM_FILE_fast(
+    const QByteArray &open, const QByteArray &close, const QByteArray &text, qsizetype &pos);
+// The number in the four bytes after the first tag; 0 when the tag is absent.
+int Get_ID_Nu_File(const QByteArray &text, const QByteArray &tag);
+// The number in the three bytes after the first "Prog*Bank>"; -1 when there is none.
+int Get_File_Bank_No(const QByteArray &text);
+// "D_a_t_a-->" data "<--D_a_t_a" for data longer than 20 bytes, else empty.
+QByteArray Format_DATA(const QByteArray &data);
+// The data between "D_a_t_a-->" and "<--D_a_t_a"; empty when the text has no such part.
+QByteArray U_Format_DATA(const QByteArray &text);
 
-// Writes the whole-instrument file, through the save dialog when asked or when the name is empty.
-bool Save_All_As(bool showDialog, const QByteArray &fileName);
-// Loads the object store from the data folder "VyxK Data" at start-up.
-void PreLoad_Vyx();
-// Writes the object store into the data folder "VyxK Data" at shut-down.
+// --- bank sections of the store (Declaration_Module::VyxOBJ)
+
+QByteArray S_Format_Vyx_Program_Bank(int bank);
+QByteArray S_Format_Vyx_Program_All();
+QByteArray S_Format_Vyx_Setup_Bank();
+QByteArray S_Format_Vyx_FX_Chain_Bank();
+QByteArray S_Format_Vyx_Alg_Bank();
+QByteArray S_Format_Vyx_Song_Bank();
+QByteArray S_Format_Vyx_PatShift_Bank();
+QByteArray S_Format_Vyx_PatVel_Bank();
+QByteArray S_Format_Vyx_PatInt_Bank();
+QByteArray S_Format_Vyx_KeyMap_Bank();
+QByteArray S_Format_Vyx_Sample_Bank();
+QByteArray S_Format_Vyx_FXPreset_Bank();
+// The section of any kind code of a store.
+QByteArray S_Format_Section(VyxClass &store, int kind);
+
+// --- the data folder and the whole-instrument file
+
+QString Get_Active_folder();
+QString Get_FIle_Separator();
+// The path of a file in the data folder.
+QString DataFilePath(const QString &fileName);
+// Empty mode: writes the four shut-down files and returns empty; any other mode: writes nothing
+// and returns the whole-instrument text.
+QByteArray Save_ALL_Vyx(const QString &mode);
+// Shut-down: writes the data folder's shut-down files, only when this run's store was loaded
+// from it (an editor closed before its start-up load must not write an empty store over it).
 void PreSave_App();
+// The whole-instrument file, through the save dialog (kind 7) when asked or when the path is empty.
+bool Save_All_As(bool showDialog, const QString &path);
+// Writes the data file of one kind code (103, 112, 133, 151, 158, 163, 164) after a receive.
+void FILE_OBJ_SAVE(int kind);
+// Start-up: the data folder, the factory files for what is missing, then the extra factory ranges.
+void PreLoad_Vyx();
+void Load_ALL_Vyx();
 
-// The data of a clipboard text: what stands between "D_a_t_a-->" and "<--D_a_t_a"; empty when
-// the text has no such part.
-inline QByteArray U_Format_DATA(const QByteArray &text)
+// --- bank files
+
+bool Save_Bank_Program(int bank, bool showDialog, const QString &path);
+bool LoadTo_Bank_Program(int bank, bool showDialog, const QString &path, bool offerTransmit);
+// The program bank text into the store's bank; fileName names the file in messages.
+bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransmit, const QString &fileName);
+bool Save_Bank_Obj(int dialogKind, bool showDialog, const QString &path);
+bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit);
+bool LoadTo_Bank_Alg_File(bool showDialog, const QString &path);
+bool LoadTo_Bank_Obj(int dialogKind, VyxClass &store, bool showDialog, const QString &path);
+// The program bank file's programs into the program library (the librarian's import command).
+bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &fileName);
+bool Import_Bank_To_Lib();
+
+// --- algorithm texts and files
+
+using ModArray = std::array<qint64, 15>;
+struct AlgText
 {
-    static const QByteArray open("D_a_t_a-->"), close("<--D_a_t_a");
-    const qsizetype from = text.indexOf(open);
-    if (from < 0)
-        return {};
-    const qsizetype start = from + open.size();
-    const qsizetype end = text.indexOf(close, start);
-    return end < 0 ? QByteArray() : text.mid(start, end - start);
-}
+    QByteArray alg;
+    ModArray a {}, b {}, c {}, d {};
+};
+QByteArray S_Format_vYx_AlgFun(
+    const QByteArray &alg, const ModArray &a, const ModArray &b, const ModArray &c, const ModArray &d);
+void U_Format_Vyx_AlgFun(const QByteArray &text, AlgText &out);
+void U_Format_Vyx_Alg(const QByteArray &text, QByteArray &alg);
+QByteArray U_Format_Vyx_Alg_One(const QByteArray &text, int id);
+// The algorithm text of a layer of a channel's edit buffer: its packed algorithm and MOD settings.
+QByteArray Layer_AlgText(int channel, int layer);
+bool Save_Single_Alg(const QByteArray &text, bool showDialog, const QString &path);
+// Sets the layer's MOD settings from the text, then sends the algorithm and the layer.
+void Apply_AlgText(int channel, int layer, const AlgText &text);
+bool LoadTo_Single_Alg_Edit(int channel, int layer, bool showDialog, const QString &path);
+
+// --- single programs, setups, layers and FX chains
+
+bool Save_Single_Program(VyxProgClass &buffer, bool showDialog, const QString &path);
+bool Save_Single_Program_ROM(int id, bool showDialog, const QString &path);
+bool Save_Single_Setup_ROM(int id, bool showDialog, const QString &path);
+bool Save_Single_Layer(VyxProgClass &buffer, int layer, bool showDialog, const QString &path);
+QByteArray S_Format_Vyx_Layer(VyxProgClass &buffer, int layer);
+QByteArray U_Format_Vyx_Layer(const QByteArray &text, int layer);
+bool LoadTo_Single_Layer_Edit(int channel, int layer, bool showDialog, const QString &path);
+bool Save_Single_FXChain(FXChainClass *chain, bool showDialog, const QString &path);
+bool LoadTo_Single_FXChain_Edit(int context, bool showDialog, const QString &path);
+// Saves an object just received again from the instrument through the save dialog: record type 5
+// the stored program id, 205 the program of a channel, 9 the stored setup id, 502 the FX chain
+// being edited.
+void Save_Received(qint64 recType, qint64 channel, qint64 id);
 
 }  // namespace Vyx_File_Module

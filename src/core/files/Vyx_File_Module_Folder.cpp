@@ -1,25 +1,180 @@
-#include "Vyx_File_Module.h"
+// The data folder "VyxK Data" that keeps the store between runs, and the whole-instrument file.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "FileKinds.h"
+#include "Load_Obj_from_File_Module.h"
+#include "Orf_FileM_Module.h"
+#include "Preset_Module.h"
+#include "SectionReader.h"
+#include "Vyx_File_Module.h"
+#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/Folders.h"
+#include "app/MacModule.h"
+#include "app/Notify.h"
+#include "app/UserInterface.h"
+#include "model/VyxClass.h"
+#include "protocol/ObjectKinds.h"
 
 namespace Vyx_File_Module {
 
-bool Save_All_As(bool, const QByteArray &)
+namespace {
+
+using namespace ObjectKinds;
+
+// The store this run loaded from the data folder; only that store is written back.
+const VyxClass *loadedStore = nullptr;
+
+// The kinds the start-up load reads, in its order; samples have no factory file.
+constexpr int kLoadOrder[] = { kProgram, kSetup, kFXChain, kSong, kKeyMap, kAlgorithm, kVelocityPattern,
+    kShiftPattern, kIntonation, kFXPreset, kSample };
+// Written at shut-down; the other kinds are written after a receive.
+constexpr int kShutDownKinds[] = { kProgram, kAlgorithm, kFXChain, kSetup };
+// The sections of the whole-instrument file, in order.
+constexpr int kWholeInstrument[] = { kProgram, kSetup, kFXChain, kAlgorithm, kSong, kShiftPattern,
+    kVelocityPattern, kIntonation, kKeyMap, kSample };
+constexpr int kReceivedKinds[]
+    = { kIntonation, kSong, kKeyMap, kFXPreset, kSample, kShiftPattern, kVelocityPattern };
+
+bool writeDataFile(const FileKinds::Row &row, const QByteArray &text)
 {
-    Diagnostics::log(QStringLiteral("whole-instrument file: no data-file writer yet, nothing saved"));
+    const QString path = DataFilePath(QLatin1String(row.dataFile));
+    if (QDir().mkpath(QFileInfo(path).absolutePath()) && MacModule::Save_File(path, text))
+        return true;
+    UI().message(
+        QStringLiteral("The data file \"%1\" could not be written; the %2 of this session are not kept.")
+            .arg(QLatin1String(row.dataFile), QLatin1String(row.plural)));
     return false;
 }
 
-void PreLoad_Vyx()
+// Moves a damaged file out of the way under a name of its own, so that neither the next shut-down
+// nor the next damaged file overwrites what the user may still want to recover.
+QString keepAside(const QString &path)
 {
-    Diagnostics::log(QStringLiteral("data folder: no data-file reader yet, nothing loaded"));
+    QString aside = path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".damaged-%1").arg(n);
+    return QFile::rename(path, aside) ? aside : QString();
+}
+
+bool loadFactory(VyxClass &store, int kind)
+{
+    if (kind == kFXPreset)
+        return Preset_Module::Load_Factory_FXPresets(store);
+    return kind != kSample && Preset_Module::Load_Factory(store, kind);
+}
+
+void loadKind(VyxClass &store, const FileKinds::Row &row)
+{
+    const QString path = DataFilePath(QLatin1String(row.dataFile));
+    const QByteArray text = Orf_FileM_Module::Load_File(path);
+    if (!text.isEmpty()) {
+        const SectionReader::Result read = SectionReader::ReadFile(text, row);
+        if (read.ok) {
+            Load_Obj_from_File_Module::LoadTo_All(store, row.code, read.records, 1, row.lastId);
+            return;
+        }
+        const QString aside = keepAside(path);
+        const QString fallback = row.code == kSample
+            ? QStringLiteral("The %1 stay empty").arg(QLatin1String(row.plural))
+            : QStringLiteral("The factory %1 are used").arg(QLatin1String(row.plural));
+        UI().message(
+            QStringLiteral("The data file \"%1\" is damaged (%2) and was not loaded. %3; %4")
+                .arg(QLatin1String(row.dataFile), read.error, fallback,
+                    aside.isEmpty()
+                        ? QStringLiteral("the file could not be moved aside.")
+                        : QStringLiteral("the file was kept as \"%1\".").arg(QFileInfo(aside).fileName())));
+    }
+    loadFactory(store, row.code);
+}
+
+}  // namespace
+
+QString Get_Active_folder()
+{
+    return QStringLiteral("VyxK Data");
+}
+
+QString Get_FIle_Separator()
+{
+    return QStringLiteral("/");
+}
+
+QString DataFilePath(const QString &fileName)
+{
+    return Folders::data() + Get_FIle_Separator() + fileName;
+}
+
+QByteArray Save_ALL_Vyx(const QString &mode)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store)
+        return {};
+    if (mode.isEmpty()) {
+        for (int kind : kShutDownKinds) {
+            const FileKinds::Row &row = *FileKinds::Find(kind);
+            writeDataFile(row, S_Format_Section(*store, kind));
+        }
+        return {};
+    }
+    QByteArray text;
+    for (int kind : kWholeInstrument)
+        text += S_Format_Section(*store, kind);
+    return text;
 }
 
 void PreSave_App()
 {
-    // The data files' record formats come with the data-file readers and writers; until then
-    // there is nothing of the store that could be written in a form the loader reads back.
-    Diagnostics::log(QStringLiteral("data folder: no data-file writer yet, nothing saved"));
+    if (loadedStore && loadedStore == Declaration_Module::VyxOBJ)
+        Save_ALL_Vyx(QString());
+    else
+        Diagnostics::log(QStringLiteral("data folder not written: this store was not loaded from it"));
+    loadedStore = nullptr;
+}
+
+bool Save_All_As(bool showDialog, const QString &path)
+{
+    const QByteArray text = Save_ALL_Vyx(QStringLiteral("SSS"));
+    if (text.isEmpty())
+        return false;
+    if (showDialog || path.isEmpty())
+        return Orf_FileM_Module::Save(7, path.isEmpty() ? QStringLiteral("Untitled") : path, text);
+    return MacModule::Save_File(path, text);
+}
+
+void FILE_OBJ_SAVE(int kind)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || !std::count(std::begin(kReceivedKinds), std::end(kReceivedKinds), kind))
+        return;
+    if (loadedStore != store) {
+        Diagnostics::log(QStringLiteral("data folder not written: this store was not loaded from it"));
+        return;
+    }
+    writeDataFile(*FileKinds::Find(kind), S_Format_Section(*store, kind));
+}
+
+void Load_ALL_Vyx()
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store)
+        return;
+    for (int kind : kLoadOrder)
+        loadKind(*store, *FileKinds::Find(kind));
+    loadedStore = store;
+}
+
+void PreLoad_Vyx()
+{
+    Load_ALL_Vyx();
+    Preset_Module::Load_Extras();
+    // One notice per kind for the whole load: the lists re-read their kind once.
+    for (int kind : kLoadOrder)
+        emit NOTIFY().storeKindReloaded(kind);
 }
 
 }  // namespace Vyx_File_Module

@@ -11,3 +11,37 @@ inline bool LIB_PRG_On = false;
 inline QByteArray F_Collect_Library_Program() { return {}; }
 
 }  // namespace Lib_Prg_Module
+
+#include <array>
+#include <vector>
+
+#include "model/ObjProgramClass.h"
+
+// The library's programs: one row of images per category (rows 0-25; the librarian shows 0-20).
+namespace Lib_Prg_Module {
+
+inline constexpr int kRows = 26;
+inline constexpr int kShownRows = 21;
+inline constexpr int kRowEntries = 32001;  // positions 0-32000
+
+inline std::array<std::vector<ObjProgramClass>, kRows> LIB_PRG;
+// The number of entries of each row.
+inline std::array<int, kRows> LIB_PRG_SIZE {};
+// The category row the librarian shows (0-20).
+inline int Cur_LPrgCat = 0;
+
+// Appends a copy of the image to a row, as an entry of its own with that category; false when the
+// row is outside the shown rows or full.
+inline bool Append(int row, const ObjProgramClass &image)
+{
+    if (row < 0 || row >= kShownRows || LIB_PRG_SIZE[size_t(row)] >= kRowEntries)
+        return false;
+    ObjProgramClass entry;
+    entry.CopyFrom(image.DATA);
+    entry.ReCatM(row);
+    LIB_PRG[size_t(row)].push_back(entry);
+    LIB_PRG_SIZE[size_t(row)] = int(LIB_PRG[size_t(row)].size());
+    return true;
+}
+
+}  // namespace Lib_Prg_Module

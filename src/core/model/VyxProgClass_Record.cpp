@@ -53,9 +53,10 @@ void VyxProgClass::U_Format_PRG(const QByteArray &record)
         DAT_K.clear();
     else
         Unpack_Qrn(organ);
-    PosInString = 0;
+    qsizetype pos = 0;
     for (int i = 0; i < UsedLayers(); ++i) {
-        const QByteArray layer = GET_DATA_FROM_FILE_fast("Layer*Dat>" + digits(i, 3), "<Layer*Dat" + digits(i, 3), record);
+        const QByteArray layer
+            = GET_DATA_FROM_FILE_fast("Layer*Dat>" + digits(i, 3), "<Layer*Dat" + digits(i, 3), record, pos);
         if (!layer.isEmpty())
             Unpack_Layer(i, layer);
     }

@@ -280,10 +280,10 @@ void VyxSetupClass::U_Format_STP(const QByteArray &record)
     if (base.isEmpty())
         return;
     Unpack_Base(base);
-    PosInString = 0;
+    qsizetype pos = 0;
     for (int i = 0; i < zoneCount(); ++i) {
         const QByteArray i3 = QByteArray::number(i).rightJustified(3, '0');
-        const QByteArray zone = GET_DATA_FROM_FILE_fast("Set**Zone>" + i3, "<Set**Zone" + i3, record);
+        const QByteArray zone = GET_DATA_FROM_FILE_fast("Set**Zone>" + i3, "<Set**Zone" + i3, record, pos);
         if (!zone.isEmpty())
             Unpack_Zone(i, zone);
     }

@@ -48,9 +48,12 @@ void Actions(const Request &request)
         if (Declaration_Module::LayMix_Win > 0)
             for (int column : LMixColumns())
                 emit NOTIFY().layerMixerColumnChosen(column, int(GEN_StrLayer_Module::PARAMLAY[column]));
-    } else if (request.FunctionX == QLatin1String("AddLib") || request.FunctionX == QLatin1String("saveas")
-               || request.FunctionX == QLatin1String("LoadToPrgLoader")) {
-        // The program library, the single-chain file and the arrangement window are not built yet.
+    } else if (request.FunctionX == QLatin1String("saveas")) {
+        if (SaveAs)
+            SaveAs(request.RecType, request.ChanX, request.PrNo);
+    } else if (request.FunctionX == QLatin1String("AddLib")
+        || request.FunctionX == QLatin1String("LoadToPrgLoader")) {
+        // The program library and the arrangement window are not built yet.
         Diagnostics::log(QStringLiteral("deferred action %1 not built").arg(request.FunctionX));
     }
 }

@@ -18,6 +18,11 @@ struct Request
     qint64 PrNo = 0;
 };
 
+// The "saveas" action: saves the object just received again (record type 5 a stored program,
+// 205 a channel's program, 9 a stored setup, 502 the FX chain being edited) through the file
+// dialogs; installed by the data files.
+inline void (*SaveAs)(qint64 recType, qint64 channel, qint64 id) = nullptr;
+
 // Replaces the dispatcher by a fresh one and starts the read with the view as status line,
 // progress bar and close timer.
 void Start(const Request &request, ProgressView *view);

@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Win_Manage_Module.h"
+#include "dialogs/TransferDialogs.h"
 #include "mainwindow/HMAIN.h"
 #include "protocol/M_BAR_PN.h"
 
@@ -80,4 +81,9 @@ void AppWindowRequests::VinfoP_ShowMeObj(qint64 id)
     auto &window = StandInWindow::Named(QStringLiteral("VinfoP"), &Declaration_Module::VinfoP_Win);
     window.setProperty("ProgramID", id);
     window.show();
+}
+
+void AppWindowRequests::M_TRN_ShowMe(qint64 kind, qint64 bank)
+{
+    ::M_TRN_ShowMe(kind, bank);
 }

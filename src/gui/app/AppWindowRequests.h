@@ -18,4 +18,5 @@ public:
     void LAYR_RenameMe() override;
     void VinfoP_Close() override;
     void VinfoP_ShowMeObj(qint64 id) override;
+    void M_TRN_ShowMe(qint64 kind, qint64 bank) override;
 };

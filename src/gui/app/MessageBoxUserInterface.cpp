@@ -1,8 +1,9 @@
 #include "MessageBoxUserInterface.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
+
+#include "files/FileDialogs.h"
 
 void MessageBoxUserInterface::message(const QString &text)
 {
@@ -17,12 +18,11 @@ bool MessageBoxUserInterface::question(const QString &text)
 
 QString MessageBoxUserInterface::chooseOpenFile(const QString &title, const QStringList &filters)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filters.join(QStringLiteral(";;")));
+    return FileDialogs::ChooseOpen(title, filters);
 }
 
 QString MessageBoxUserInterface::chooseSaveFile(const QString &title, const QString &suggestedName,
                                                 const QStringList &filters)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedName,
-                                        filters.join(QStringLiteral(";;")));
+    return FileDialogs::ChooseSave(title, suggestedName, filters);
 }

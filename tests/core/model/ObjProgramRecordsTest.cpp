@@ -151,10 +151,11 @@ TEST(VyxFileModule, TagCutterLooksForTheClosingTagFromTheFifteenthByte)
     EXPECT_EQ(GET_DATA_FROM_FILE("<a>", "</a>", "...............</a><a>"), QByteArray());
     EXPECT_EQ(GET_DATA_FROM_FILE("<b>", "</a>", "<a>0123456789xyz</a>"), QByteArray());
 
-    Vyx_File_Module::PosInString = 0;
+    qsizetype pos = 0;
     const QByteArray text = "..............Z>one<Z..Z>two and more text<Z..";
-    EXPECT_EQ(Vyx_File_Module::GET_DATA_FROM_FILE_fast("Z>", "<Z", text), QByteArray("one"));
-    EXPECT_EQ(Vyx_File_Module::GET_DATA_FROM_FILE_fast("Z>", "<Z", text), QByteArray("two and more text"));
+    EXPECT_EQ(Vyx_File_Module::GET_DATA_FROM_FILE_fast("Z>", "<Z", text, pos), QByteArray("one"));
+    EXPECT_EQ(
+        Vyx_File_Module::GET_DATA_FROM_FILE_fast("Z>", "<Z", text, pos), QByteArray("two and more text"));
 }
 
 TEST(ObjProgramFactoryBank, HoldsTheTemplatePrograms)
@@ -162,7 +163,7 @@ TEST(ObjProgramFactoryBank, HoldsTheTemplatePrograms)
     QFile file(Folders::resources() + QStringLiteral("/VyxK_ProgramData.dat"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bank = file.readAll();
-    EXPECT_TRUE(bank.endsWith("0999"));
+    EXPECT_TRUE(bank.endsWith("4223"));
     for (int id : {1, 999}) {
         SCOPED_TRACE(id);
         const QByteArray n = QByteArray::number(id).rightJustified(4, '0');

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "app/App.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/Folders.h"
 #include "app/Grand_Module.h"
 #include "app/Intr.h"
 #include "app/MacModule.h"
@@ -23,10 +25,12 @@
 #include "app/Velk_64_Module.h"
 #include "app/Win_Manage_Module.h"
 #include "diagnostics/Debug_Module.h"
+#include "files/Vyx_File_Module.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/HMAIN.h"
 #include "midi/MIDI_IOWindow.h"
+#include "model/VyxClass.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 
@@ -147,7 +151,7 @@ TEST_F(AppFixture, StartUpShowsTheSplashThenTheMainWindowWithTheEditorMenuBar)
     EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 5000));
     EXPECT_EQ(HMAIN().menuBar(), MenuBarAppVyx());
     EXPECT_EQ(app.MenuBar(), MenuBarAppVyx());
-    EXPECT_TRUE(logged("data folder: no data-file reader yet, nothing loaded"));
+    EXPECT_TRUE(Declaration_Module::VyxOBJ->Program(4096).OK());
 }
 
 TEST_F(AppFixture, StartUpShowsTheSettingsInTheCheckMarks)
@@ -173,10 +177,13 @@ TEST_F(AppFixture, ShutDownWritesSettingsAndDataEvenWhenClosingThePortsFails)
     QFile::remove(MacModule::app_pref_path + "hvy.vprl");
     app.CloseMidi = [] { throw std::runtime_error("port vanished"); };
     Lib_Prg_Module::LIB_PRG_On = false;
+    QDir(Folders::data()).removeRecursively();
+    Vyx_File_Module::PreLoad_Vyx();
     app.Close_Editor();
     EXPECT_EQ(settingsLines().size(), 57);
     EXPECT_TRUE(logged("unhandled exception in shut-down step close MIDI: port vanished"));
-    EXPECT_TRUE(logged("data folder: no data-file writer yet, nothing saved"));
+    EXPECT_TRUE(QFile::exists(Vyx_File_Module::DataFilePath("Program Data.dat")));
+    QDir(Folders::data()).removeRecursively();
     EXPECT_FALSE(QFile::exists(MacModule::app_pref_path + "hvy.vprl"));
 
     Lib_Prg_Module::LIB_PRG_On = true;
@@ -221,7 +228,7 @@ TEST_F(AppFixture, SplashLoadsOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
     EXPECT_EQ(splash.Timer3()->interval(), 180);
     splash.Timer3()->stop();   // the test drives the ticks
     splash.Timer3_Action();
-    EXPECT_TRUE(logged("data folder: no data-file reader yet, nothing loaded"));
+    EXPECT_TRUE(Declaration_Module::VyxOBJ->Program(4096).OK());
     for (int tick = 2; tick <= 6; ++tick)
         splash.Timer3_Action();
     EXPECT_FALSE(HMAIN().isVisible());
@@ -242,34 +249,33 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     struct Case { const char *item; const char *logLine; };
     const Case cases[] = {
-        {"OptionsVPiano", "window shown: VPiano"},
-        {"DebugDebugWindow", "window shown: Debug"},
-        {"DebugSysExORama", "window shown: SOR"},
-        {"DebugNRPNORama", "window shown: NRPNORAMA"},
-        {"DebugNRPNSliders", "window shown: NRPNSliders"},
-        {"ModeMASTER", "window shown: MasterTab"},
-        {"PROGRAMEDITCommon", "window shown: PrgCOMM"},
-        {"PROGRAMEDITLayer", "window shown: LAYR"},
-        {"OptionsCCSliders", "window shown: CCSliders"},
-        {"HelpVersion", "window shown: PrefWin"},
-        {"SETUPEDITMixer", "window shown: MixerP"},
-        {"DebugSysExComORama", "window shown: SORC"},
-        {"FileSaveVyxas", "whole-instrument file: no data-file writer yet, nothing saved"},
-        {"FileLoadVyx", "window shown: Vyx_Loader"},
-        {"ModeMIDISETTINGS", "window shown: MasterMid"},
-        {"EffectsEffectSettings", "window shown: Master_AFX"},
-        {"EffectsEQCompressor", "window shown: MasterEQCOMP"},
-        {"SETUPEDITZones", "window shown: SetupWin"},
-        {"HelpAbout", "window shown: AboutWin"},
-        {"VyxforVIM", "window shown: VIMS"},
-        {"DebugTemplateKit", "window shown: TKit"},
-        {"DebugHPNIOTest", "window shown: TestHPN"},
-        {"DebugObjectIO", "window shown: DebugIO"},
-        {"DebugNRPNMonitor", "window shown: DebNRPN"},
-        {"DebugDebugMaster", "window shown: DebMst"},
-        {"DebugDebugFX", "window shown: DebFX"},
-        {"ReceiveProgramBank", "window shown modally: M_REC"},
-        {"TransmitDataKeyMaps", "window shown modally: M_TRN"},
+        { "OptionsVPiano", "window shown: VPiano" },
+        { "DebugDebugWindow", "window shown: Debug" },
+        { "DebugSysExORama", "window shown: SOR" },
+        { "DebugNRPNORama", "window shown: NRPNORAMA" },
+        { "DebugNRPNSliders", "window shown: NRPNSliders" },
+        { "ModeMASTER", "window shown: MasterTab" },
+        { "PROGRAMEDITCommon", "window shown: PrgCOMM" },
+        { "PROGRAMEDITLayer", "window shown: LAYR" },
+        { "OptionsCCSliders", "window shown: CCSliders" },
+        { "HelpVersion", "window shown: PrefWin" },
+        { "SETUPEDITMixer", "window shown: MixerP" },
+        { "DebugSysExComORama", "window shown: SORC" },
+        { "FileLoadVyx", "window shown: Vyx_Loader" },
+        { "ModeMIDISETTINGS", "window shown: MasterMid" },
+        { "EffectsEffectSettings", "window shown: Master_AFX" },
+        { "EffectsEQCompressor", "window shown: MasterEQCOMP" },
+        { "SETUPEDITZones", "window shown: SetupWin" },
+        { "HelpAbout", "window shown: AboutWin" },
+        { "VyxforVIM", "window shown: VIMS" },
+        { "DebugTemplateKit", "window shown: TKit" },
+        { "DebugHPNIOTest", "window shown: TestHPN" },
+        { "DebugObjectIO", "window shown: DebugIO" },
+        { "DebugNRPNMonitor", "window shown: DebNRPN" },
+        { "DebugDebugMaster", "window shown: DebMst" },
+        { "DebugDebugFX", "window shown: DebFX" },
+        { "ReceiveProgramBank", "window shown modally: M_REC" },
+        { "TransmitDataKeyMaps", "window shown modally: M_TRN" },
     };
     EXPECT_TRUE(app.MenuCommand("MIDIMIDISetup"));
     EXPECT_TRUE(MIDI_IO()->isVisible());
@@ -334,6 +340,13 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     EXPECT_TRUE(Debug_Module::DEBUGNRPN_WIN);
     EXPECT_TRUE(app.MenuCommand("DebugNRPNStaturONOFF"));
     EXPECT_FALSE(Debug_Module::DEBUGNRPN_WIN);
+
+    // The File menu's save reaches the save dialog of the whole-instrument file.
+    ui.fileAnswer = MacModule::app_pref_path + "All";
+    EXPECT_TRUE(app.MenuCommand("FileSaveVyxas"));
+    EXPECT_EQ(ui.fileTitles.last(), "Save VyxK All Data As...");
+    EXPECT_TRUE(QFile::exists(MacModule::app_pref_path + "All.hvy"));
+    ui.fileAnswer.clear();
 
     EXPECT_TRUE(app.MenuCommand("HelpHelpOnLine"));
     EXPECT_TRUE(app.MenuCommand("HelpUsersGuide"));

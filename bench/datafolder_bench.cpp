@@ -1,0 +1,69 @@
+// The data folder of a full store (every kind, every ID the files keep): the start-up load and the
+// shut-down save (with the small kinds' files as a receive writes them), in milliseconds each.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "StoreFill.h"
+#include "TestHome.h"
+#include "app/Declaration_Module.h"
+#include "app/Folders.h"
+#include "app/MacModule.h"
+#include "files/FileKinds.h"
+#include "files/Vyx_File_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+
+namespace {
+
+// Writes every kind's data file from a full store.
+void writeFullFolder()
+{
+    MacModule::GetSystemFolders();
+    QDir(Folders::data()).removeRecursively();
+    QDir().mkpath(Folders::data());
+    VyxClass full;
+    StoreFill::Fill(full);
+    for (const FileKinds::Row &row : FileKinds::kRows)
+        MacModule::Save_File(Vyx_File_Module::DataFilePath(QLatin1String(row.dataFile)),
+            Vyx_File_Module::S_Format_Section(full, row.code));
+}
+
+void BM_StartUpLoad(benchmark::State &state)
+{
+    writeFullFolder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Vyx_File_Module::PreSave_App();  // forget the last load: nothing is written
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        state.ResumeTiming();
+        Vyx_File_Module::PreLoad_Vyx();
+    }
+}
+BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond);
+
+void BM_ShutDownSave(benchmark::State &state)
+{
+    writeFullFolder();
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    Vyx_File_Module::PreLoad_Vyx();
+    for (auto _ : state) {
+        Vyx_File_Module::Save_ALL_Vyx(QString());
+        for (int kind : { 103, 112, 133, 151, 158, 163, 164 })
+            Vyx_File_Module::FILE_OBJ_SAVE(kind);
+    }
+}
+BENCHMARK(BM_ShutDownSave)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    TestHome home;
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+class VyxClass;
+
+// The object kinds as the data files keep them: the tags of their records and bank sections, the
+// IDs a file keeps, the data-folder file, and how a record is written from and handed to a store.
+namespace FileKinds {
+
+struct Row
+{
+    int code;  // object kind code
+    const char *record;  // record tag name: opener name + ">", closer "<" + name
+    const char *bank;  // bank tag name, likewise
+    int lastId;  // files keep IDs 1 to lastId
+    const char *dataFile;  // the kind's file in the data folder
+    const char *plural;  // "programs", for messages
+};
+
+// Every kind, in the order of the whole-instrument file; FX presets last.
+extern const Row kRows[11];
+
+// The row of a kind code; null for a code without one.
+const Row *Find(int code);
+
+QByteArray RecordOpener(const Row &row);
+QByteArray RecordCloser(const Row &row);
+QByteArray BankOpener(const Row &row);
+QByteArray BankCloser(const Row &row);
+// The ID as records write it: four digits with leading zeros.
+QByteArray Digits(int value, int width = 4);
+
+// The record of one object of the store, as its image writes it.
+QByteArray Record(VyxClass &store, const Row &row, int id);
+// True when the store holds an object of that ID (the image is not empty).
+bool Present(VyxClass &store, const Row &row, int id);
+// Hands a record's payload to the store's image of that ID, as that kind's image reads it.
+void Take(VyxClass &store, const Row &row, int id, const QByteArray &payload);
+
+}  // namespace FileKinds

@@ -1,0 +1,27 @@
+#include "Load_Obj_from_File_Module.h"
+
+#include "FileKinds.h"
+#include "model/VyxClass.h"
+#include "protocol/ObjectKinds.h"
+
+namespace Load_Obj_from_File_Module {
+
+int LoadTo_All(VyxClass &store, int kind, const QList<SectionReader::Record> &records, int from, int to)
+{
+    const FileKinds::Row *row = FileKinds::Find(kind);
+    if (!row)
+        return 0;
+    // The store's own bounds, whatever range the caller names.
+    const int highest
+        = kind == ObjectKinds::kFXChain ? VyxClass::kChainEntries - 1 : VyxClass::kStoreEntries - 1;
+    int taken = 0;
+    for (const SectionReader::Record &r : records) {
+        if (r.id < from || r.id > to || r.id < 1 || r.id > highest)
+            continue;
+        FileKinds::Take(store, *row, r.id, r.payload);
+        ++taken;
+    }
+    return taken;
+}
+
+}  // namespace Load_Obj_from_File_Module

@@ -1,0 +1,212 @@
+#include "Orf_FileM_Module.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "FileTypesObj.h"
+#include "app/Diagnostics.h"
+#include "app/FileTypes_VYK.h"
+#include "app/MacModule.h"
+#include "app/UserInterface.h"
+
+namespace Orf_FileM_Module {
+
+namespace {
+
+constexpr DialogKind kKinds[] = {
+    { 1, "VyxK Algorithm Bank", ".vab", ".vab" },
+    { 2, "VyxK Algorithm", ".vag", ".vag" },
+    { 3, "VyxK FX Chain Bank", ".vxb", ".vxb" },
+    { 4, "VyxK FX Preset Bank ", ".vxf", ".vxf" },
+    { 5, "VyxK FX Chain", ".vfx", ".vfx" },
+    { 6, "VyxK Qrn Program", ".qrn", ".qrn" },
+    { 7, "VyxK All Data", ".hvy", ".hvy" },
+    { 8, "VyxK Mixer Library", ".vmix", ".vmix" },
+    { 9, "VyxK Program Arrangement", ".vprg", ".vprg" },
+    { 10, "VyxK Program Bank", ".vpb", ".vpb" },
+    { 11, "VyxK Program Layer", ".vly", ".vly" },
+    { 12, "VyxK Program Library", ".vprl", ".vprl" },
+    { 13, "VyxK Program", ".vpr", ".vpr" },
+    { 14, "VyxK Setup Arrangement", ".vstp", ".vstp" },
+    { 15, "VyxK Setup Bank", ".vsb", ".vsb" },
+    { 16, "VyxK Setup", ".vss", ".vss" },
+    { 17, "Key Map Bank Data", ".hmap", ".hmap" },
+    { 18, "Intonation Bank Data", ".hint", ".hint" },
+    { 19, "Shift Pattern Bank Data", ".hspb", ".hspb" },
+    // Velocity pattern banks are saved as ".hvpb" although their type says ".hvsb"; both open.
+    { 20, "Velocity Pattern Bank Data", ".hvsb", ".hvpb" },
+    { 21, "Song Bank Data", ".hsng", ".hsng" },
+    { 22, "Sample Bank Data", ".hsmp", ".hsmp" },
+};
+
+// Larger than any data file the editor writes; a bigger file is not one of ours.
+constexpr qint64 kLargestFile = qint64(1) << 30;
+
+bool endsWithKnownExtension(const QString &name)
+{
+    for (const DialogKind &k : kKinds)
+        if (name.endsWith(QLatin1String(k.extension), Qt::CaseInsensitive)
+            || name.endsWith(QLatin1String(k.defaultExt), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+const DialogKind *Kind(int kind)
+{
+    for (const DialogKind &k : kKinds)
+        if (k.kind == kind)
+            return &k;
+    return nullptr;
+}
+
+QString Title(int kind, int mode)
+{
+    const DialogKind *k = Kind(kind);
+    if (!k)
+        return {};
+    const QString name = QLatin1String(k->name);
+    return mode == 2 ? QStringLiteral("Save ") + name + QStringLiteral(" As...")
+                     : QStringLiteral("Load ") + name;
+}
+
+QStringList Filters(int kind)
+{
+    const DialogKind *k = Kind(kind);
+    if (!k)
+        return {};
+    QString patterns = QStringLiteral("*") + QLatin1String(k->extension);
+    if (qstrcmp(k->extension, k->defaultExt) != 0)
+        patterns += QStringLiteral(" *") + QLatin1String(k->defaultExt);
+    return { QLatin1String(k->name).trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')') };
+}
+
+QString SavedPath(int kind, const QString &chosen)
+{
+    const DialogKind *k = Kind(kind);
+    if (!k || chosen.isEmpty() || endsWithKnownExtension(chosen))
+        return chosen;
+    return chosen + QLatin1String(k->defaultExt);
+}
+
+bool CheckExtensions(const QString &text)
+{
+    for (const FileTypes_VYK::Entry &e : FileTypes_VYK::kTypes)
+        if (text == QLatin1String(e.extension))
+            return true;
+    return false;
+}
+
+QString GetRidOdWildCh(const QString &name)
+{
+    QString s = name;
+    for (QChar c : { QChar('/'), QChar('\\'), QChar(','), QChar('.'), QChar(';'), QChar(':'), QChar('\''),
+             QChar('\''), QChar('?'), QChar('*') }) {
+        const qsizetype at = s.indexOf(c);
+        if (at >= 0)
+            s[at] = QLatin1Char(' ');
+    }
+    return s;
+}
+
+QByteArray Load_File(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    if (file.size() > kLargestFile) {
+        Diagnostics::log(QStringLiteral("file too large to be a data file: ") + path);
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Diagnostics::log(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return {};
+    }
+    return bytes;
+}
+
+bool Open(int kind, QByteArray &text, QString &path)
+{
+    text.clear();
+    path.clear();
+    if (!Kind(kind))
+        return false;
+    path = UI().chooseOpenFile(Title(kind, 1), Filters(kind));
+    if (path.isEmpty())
+        return false;
+    text = Load_File(path);
+    return true;
+}
+
+bool Save(int kind, const QString &suggested, const QByteArray &text)
+{
+    if (!Kind(kind))
+        return false;
+    const QString chosen = UI().chooseSaveFile(Title(kind, 2), GetRidOdWildCh(suggested), Filters(kind));
+    if (chosen.isEmpty())
+        return false;
+    const QString path = SavedPath(kind, chosen);
+    FILEMANFileName = path;
+    if (MacModule::Save_File(path, text))
+        return true;
+    UI().message(QStringLiteral("The file \"%1\" could not be written.").arg(QFileInfo(path).fileName()));
+    return false;
+}
+
+bool ReadChosen(int kind, bool showDialog, const QString &path, QByteArray &text, QString &name)
+{
+    QString chosen = path;
+    if (showDialog || path.isEmpty()) {
+        if (!Open(kind, text, chosen))
+            return false;
+    } else {
+        text = Load_File(path);
+    }
+    name = QFileInfo(chosen).fileName();
+    if (text.isEmpty())
+        Diagnostics::log(QStringLiteral("nothing to read in ") + chosen);
+    return !text.isEmpty();
+}
+
+bool WriteChosen(int kind, bool showDialog, const QString &path, const QByteArray &text)
+{
+    if (showDialog || path.isEmpty())
+        return Save(kind, path, text);
+    if (MacModule::Save_File(path, text))
+        return true;
+    UI().message(QStringLiteral("The file \"%1\" could not be written.").arg(QFileInfo(path).fileName()));
+    return false;
+}
+
+void Refuse(const QString &name, const QString &why)
+{
+    UI().message(QStringLiteral("The file \"%1\" was not loaded: %2.").arg(name, why));
+}
+
+bool SetFileDial(int kind, int mode, const QString &name)
+{
+    return SetFileDial_VYK(kind, mode, name);
+}
+
+bool SetFileDial_VYK(int kind, int mode, const QString &name)
+{
+    const DialogKind *k = Kind(kind);
+    if (!k || (mode != 1 && mode != 2))
+        return false;
+    DefExt = QLatin1String(k->defaultExt);
+    FILEMANFileName = name;
+    FILEMANDialogTitle = Title(kind, mode);
+    if (mode == 2)
+        return Save(kind, name, FILEMANData);
+    QString path;
+    const bool chosen = Open(kind, FILEMANData, path);
+    if (chosen)
+        FILEMANFileName = path;
+    return chosen;
+}
+
+}  // namespace Orf_FileM_Module

@@ -1,0 +1,130 @@
+#include "SectionReader.h"
+
+#include "model/VyxClass.h"
+
+namespace SectionReader {
+
+namespace {
+
+constexpr int kTag = 10;
+constexpr int kIdDigits = 4;
+
+// The number in width digit bytes at from; -1 when one of them is not a digit or the text ends.
+int number(const QByteArray &text, qsizetype from, int width)
+{
+    if (from < 0 || from + width > text.size())
+        return -1;
+    int value = 0;
+    for (int i = 0; i < width; ++i) {
+        const char c = text.at(from + i);
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool at(const QByteArray &text, qsizetype pos, const QByteArray &tag)
+{
+    return pos >= 0 && pos + tag.size() <= text.size() && text.mid(pos, tag.size()) == tag;
+}
+
+Result fail(const QString &why)
+{
+    Result r;
+    r.error = why;
+    return r;
+}
+
+// Reads records from pos while the kind's record opener stands there; pos ends after the last one.
+bool records(const QByteArray &text, const FileKinds::Row &row, qsizetype &pos, Result &out)
+{
+    const QByteArray opener = FileKinds::RecordOpener(row);
+    const QByteArray closer = FileKinds::RecordCloser(row);
+    int last = -1;
+    while (at(text, pos, opener)) {
+        const int id = number(text, pos + kTag, kIdDigits);
+        if (id < 0) {
+            out.error = QStringLiteral("a record at byte %1 has no ID").arg(pos + 1);
+            return false;
+        }
+        if (id >= VyxClass::kChainEntries) {
+            out.error = QStringLiteral("record %1 has an ID no object can have").arg(id);
+            return false;
+        }
+        if (id <= last) {
+            out.error = QStringLiteral("record %1 stands after record %2").arg(id).arg(last);
+            return false;
+        }
+        const qsizetype start = pos + kTag + kIdDigits;
+        const qsizetype end = text.indexOf(closer + FileKinds::Digits(id), start);
+        if (end < 0) {
+            out.error = QStringLiteral("record %1 is cut off or not closed").arg(id);
+            return false;
+        }
+        // A record that swallowed the opener of the next one lost its own end.
+        const qsizetype next = text.indexOf(opener, start);
+        if (next >= 0 && next < end && number(text, next + kTag, kIdDigits) > id) {
+            out.error = QStringLiteral("record %1 is not closed").arg(id);
+            return false;
+        }
+        out.records.append({ id, text.mid(start, end - start) });
+        last = id;
+        pos = end + kTag + kIdDigits;
+    }
+    return true;
+}
+
+}  // namespace
+
+Result ReadSection(const QByteArray &text, const FileKinds::Row &row, qsizetype from, bool withBankNumber)
+{
+    const QByteArray opener = FileKinds::BankOpener(row);
+    if (!at(text, from, opener))
+        return fail(QStringLiteral("it holds no section of %1").arg(QLatin1String(row.plural)));
+    qsizetype pos = from + kTag;
+    Result r;
+    if (withBankNumber) {
+        r.bankNumber = number(text, pos, 3);
+        if (r.bankNumber < 0)
+            return fail(QStringLiteral("its bank number is missing"));
+        pos += 3;
+    }
+    if (!records(text, row, pos, r))
+        return fail(r.error);
+    if (!at(text, pos, FileKinds::BankCloser(row)))
+        return fail(pos >= text.size() ? QStringLiteral("it ends before the end of its section")
+                                       : QStringLiteral("it holds unknown bytes at byte %1").arg(pos + 1));
+    pos += kTag;
+    if (withBankNumber) {
+        if (number(text, pos, 3) != r.bankNumber)
+            return fail(QStringLiteral("its section ends with another bank number"));
+        pos += 3;
+    }
+    r.ok = true;
+    r.end = pos;
+    return r;
+}
+
+Result ReadFile(const QByteArray &text, const FileKinds::Row &row, bool withBankNumber)
+{
+    Result r = ReadSection(text, row, 0, withBankNumber);
+    if (r.ok && r.end != text.size())
+        return fail(QStringLiteral("it holds unknown bytes after its section"));
+    return r;
+}
+
+Result ReadRecords(const QByteArray &text, const FileKinds::Row &row, qsizetype from)
+{
+    Result r;
+    qsizetype pos = from;
+    if (!records(text, row, pos, r))
+        return fail(r.error);
+    if (pos != text.size())
+        return fail(QStringLiteral("it holds unknown bytes at byte %1").arg(pos + 1));
+    r.ok = true;
+    r.end = pos;
+    return r;
+}
+
+}  // namespace SectionReader

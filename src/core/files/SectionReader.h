@@ -1,0 +1,37 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "FileKinds.h"
+
+// Reads the tagged records of the data files strictly: a file is taken only when every record in
+// it is whole, so a damaged file is refused as a whole instead of being half imported.
+namespace SectionReader {
+
+struct Record
+{
+    int id;
+    QByteArray payload;
+};
+
+struct Result
+{
+    bool ok = false;
+    QString error;  // what is wrong, in words for the user's message
+    QList<Record> records;  // in ascending ID order
+    int bankNumber = -1;  // the number of a program bank file
+    qsizetype end = 0;  // position just after what was read
+};
+
+// One bank section of the kind starting at from: the bank opener (with the three-digit bank
+// number when asked), records in strictly ascending ID order, the bank closer (and the same number).
+Result ReadSection(
+    const QByteArray &text, const FileKinds::Row &row, qsizetype from, bool withBankNumber = false);
+// A whole file of one section and nothing else.
+Result ReadFile(const QByteArray &text, const FileKinds::Row &row, bool withBankNumber = false);
+// Records of the kind back to back from from to the end of the text, without section tags (the
+// factory files of the bundle).
+Result ReadRecords(const QByteArray &text, const FileKinds::Row &row, qsizetype from = 0);
+
+}  // namespace SectionReader

@@ -1,0 +1,248 @@
+// Bank files: one program bank, or the whole section of another kind; and the import of a program
+// bank into the program library.
+
+#include <QFileInfo>
+
+#include "FileKinds.h"
+#include "Load_Obj_from_File_Module.h"
+#include "Orf_FileM_Module.h"
+#include "SectionReader.h"
+#include "Vyx_File_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/UserInterface.h"
+#include "app/WindowRequests.h"
+#include "librarian/Lib_Prg_Module.h"
+#include "model/VyxClass.h"
+#include "protocol/ObjectKinds.h"
+
+namespace Vyx_File_Module {
+
+namespace {
+
+using namespace ObjectKinds;
+
+constexpr int kProgramBankDialog = 10;
+constexpr int kGeneralMidiBank = 32;
+constexpr int kBankSize = 128;
+constexpr int kLastBank = (VyxClass::kStoreEntries - 1) / kBankSize - 1;  // 39
+
+// The long names of the program banks, as the bank menus show them.
+QString bankName(int bank)
+{
+    static const char *const kNames[]
+        = { "Base 1", "Base 2", "Classic Keys", "Orchestra", "Strings", "Exp 1", "Exp 2", "Qrn Bank" };
+    if (bank >= 0 && bank < 8)
+        return QLatin1String(kNames[bank]);
+    if (bank >= 8 && bank <= 20)
+        return QStringLiteral("User ") + QChar('A' + bank - 8);
+    if (bank >= 25 && bank <= 27)
+        return QStringLiteral("VELK 64");
+    if (bank == 28 || bank == 29)
+        return QStringLiteral("Grand P");
+    if (bank == kGeneralMidiBank)
+        return QStringLiteral("GM Bank");
+    return {};
+}
+
+// Program ID of position j (1-128) of a bank: the General MIDI bank holds 4096-4223.
+int programId(int bank, int j)
+{
+    return bank == kGeneralMidiBank ? j + 4095 : bank * kBankSize + j;
+}
+
+struct BankKind
+{
+    int dialogKind;
+    int kind;
+};
+constexpr BankKind kBankKinds[] = { { 1, kAlgorithm }, { 3, kFXChain }, { 15, kSetup }, { 17, kKeyMap },
+    { 18, kIntonation }, { 19, kShiftPattern }, { 20, kVelocityPattern }, { 21, kSong }, { 22, kSample } };
+
+const FileKinds::Row *bankRow(int dialogKind)
+{
+    for (const BankKind &b : kBankKinds)
+        if (b.dialogKind == dialogKind)
+            return FileKinds::Find(b.kind);
+    return nullptr;
+}
+
+// The programs of a program bank file by position 1-128: the records numbered for the bank the
+// file names, or, when it holds none of those, records 1-128. Empty positions are absent.
+QList<SectionReader::Record> bankPrograms(const SectionReader::Result &read)
+{
+    QList<SectionReader::Record> byPosition;
+    for (const SectionReader::Record &r : read.records)
+        for (int j = 1; j <= kBankSize; ++j)
+            if (r.id == programId(read.bankNumber, j))
+                byPosition.append({ j, r.payload });
+    if (byPosition.isEmpty())
+        for (const SectionReader::Record &r : read.records)
+            if (r.id >= 1 && r.id <= kBankSize)
+                byPosition.append({ r.id, r.payload });
+    return byPosition;
+}
+
+// Reads a program bank file strictly; refuses it with a message when it is damaged or holds no
+// program.
+bool readProgramBank(const QByteArray &text, const QString &fileName, QList<SectionReader::Record> &programs)
+{
+    if (text.isEmpty())
+        return false;
+    const SectionReader::Result read = SectionReader::ReadFile(text, *FileKinds::Find(kProgram), true);
+    if (!read.ok) {
+        Orf_FileM_Module::Refuse(fileName, read.error);
+        return false;
+    }
+    programs = bankPrograms(read);
+    if (programs.isEmpty()) {
+        Orf_FileM_Module::Refuse(fileName, QStringLiteral("it holds no program of its bank"));
+        return false;
+    }
+    return true;
+}
+
+// Reads a bank file of the dialog kind strictly into the store; false when the dialog was
+// cancelled, there was nothing to read, or the file was refused with a message.
+bool loadBank(int dialogKind, VyxClass &store, bool showDialog, const QString &path)
+{
+    const FileKinds::Row *row = bankRow(dialogKind);
+    QByteArray text;
+    QString name;
+    if (!row || !Orf_FileM_Module::ReadChosen(dialogKind, showDialog, path, text, name))
+        return false;
+    const SectionReader::Result read = SectionReader::ReadFile(text, *row);
+    if (!read.ok) {
+        Orf_FileM_Module::Refuse(name, read.error);
+        return false;
+    }
+    Load_Obj_from_File_Module::LoadTo_All(store, row->code, read.records, 1, row->lastId);
+    return true;
+}
+
+}  // namespace
+
+bool Save_Bank_Program(int bank, bool showDialog, const QString &path)
+{
+    // The General MIDI bank does not follow the bank numbering of the files.
+    if (bank == kGeneralMidiBank || bank < 0 || bank > kLastBank)
+        return false;
+    return Orf_FileM_Module::WriteChosen(
+        kProgramBankDialog, showDialog, path, S_Format_Vyx_Program_Bank(bank));
+}
+
+bool LoadTo_Bank_Program(int bank, bool showDialog, const QString &path, bool offerTransmit)
+{
+    QByteArray text;
+    QString name;
+    if (!Orf_FileM_Module::ReadChosen(kProgramBankDialog, showDialog, path, text, name))
+        return false;
+    return LoadTo_Bank_Program_Data(text, bank, offerTransmit, name);
+}
+
+bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransmit, const QString &fileName)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || bank < 0 || (bank > kLastBank && bank != kGeneralMidiBank))
+        return false;
+    QList<SectionReader::Record> programs;
+    if (!readProgramBank(text, fileName, programs))
+        return false;
+    for (const SectionReader::Record &p : programs)
+        FileKinds::Take(*store, *FileKinds::Find(kProgram), programId(bank, p.id), p.payload);
+    emit NOTIFY().storeKindReloaded(kProgram);
+    if (offerTransmit) {
+        const QString name = bankName(bank);
+        if (UI().question(QStringLiteral("Transmit Program Data to ") + name
+                + QString::fromLatin1(Declaration_Module::NL)
+                + QStringLiteral("This will replace existing programs in ") + name + QLatin1Char('.')))
+            WINDOWS().M_TRN_ShowMe(1, bank);
+    }
+    return true;
+}
+
+bool Save_Bank_Obj(int dialogKind, bool showDialog, const QString &path)
+{
+    const FileKinds::Row *row = bankRow(dialogKind);
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    // Sample bank files are read, never written.
+    if (!row || !store || row->code == kSample)
+        return false;
+    return Orf_FileM_Module::WriteChosen(dialogKind, showDialog, path, S_Format_Section(*store, row->code));
+}
+
+bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || !loadBank(15, *store, showDialog, path))
+        return false;
+    emit NOTIFY().storeKindReloaded(kSetup);
+    if (offerTransmit
+        && UI().question(QStringLiteral("Transmit Multi Data?") + QString::fromLatin1(Declaration_Module::NL)
+            + QStringLiteral("This may replace existing Multis.")))
+        WINDOWS().M_TRN_ShowMe(8, 0);
+    return true;
+}
+
+bool LoadTo_Bank_Alg_File(bool showDialog, const QString &path)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || !loadBank(1, *store, showDialog, path))
+        return false;
+    emit NOTIFY().storeKindReloaded(kAlgorithm);
+    if (Declaration_Module::ALGBank_Win > 0
+        && UI().question(QStringLiteral("Transmit Alg User Data?")
+            + QString::fromLatin1(Declaration_Module::NL)
+            + QStringLiteral("This may replace existing User Algs.")))
+        WINDOWS().M_TRN_ShowMe(200, 0);
+    return true;
+}
+
+bool LoadTo_Bank_Obj(int dialogKind, VyxClass &store, bool showDialog, const QString &path)
+{
+    const FileKinds::Row *row = bankRow(dialogKind);
+    return row && row->code != kSetup && loadBank(dialogKind, store, showDialog, path);
+}
+
+bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &fileName)
+{
+    QList<SectionReader::Record> records;
+    if (!readProgramBank(text, fileName, records))
+        return false;
+    QList<ObjProgramClass> programs;
+    for (const SectionReader::Record &r : records) {
+        ObjProgramClass image;
+        image.U_Format_PRG(r.payload);
+        if (!image.isEmpty())
+            programs.append(image);
+    }
+    const bool sort
+        = UI().question(QStringLiteral("Sort bank programs into corresponding library categories?"));
+    const int shown = qBound(0, Lib_Prg_Module::Cur_LPrgCat, Lib_Prg_Module::kShownRows - 1);
+    int refused = 0;
+    for (const ObjProgramClass &p : programs) {
+        // A category byte the librarian has no row for goes to the first row.
+        const int category = int(p.CatM());
+        const int row = !sort ? shown : category >= 0 && category < Lib_Prg_Module::kShownRows ? category : 0;
+        if (!Lib_Prg_Module::Append(row, p))
+            ++refused;
+    }
+    if (refused)
+        UI().message(
+            QStringLiteral("%1 programs were not imported: their library category is full.").arg(refused));
+    return true;
+}
+
+bool Import_Bank_To_Lib()
+{
+    QByteArray text;
+    QString name;
+    if (!Orf_FileM_Module::ReadChosen(kProgramBankDialog, true, QString(), text, name))
+        return false;
+    if (!LoadTo_Bank_Program_Data_To_Lib(text, name))
+        return false;
+    Lib_Prg_Module::LIB_PRG_On = true;
+    return true;
+}
+
+}  // namespace Vyx_File_Module

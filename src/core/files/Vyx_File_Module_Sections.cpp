@@ -1,0 +1,103 @@
+// The bank sections of the store: one kind's records in ascending ID order between its bank tags.
+
+#include "FileKinds.h"
+#include "Vyx_File_Module.h"
+#include "app/Declaration_Module.h"
+#include "model/VyxClass.h"
+#include "protocol/ObjectKinds.h"
+
+namespace Vyx_File_Module {
+
+namespace {
+
+constexpr int kBank = 128;
+
+// Records of ids from..to, gathered a bank of 128 at a time so the long text grows in few steps.
+QByteArray records(VyxClass &store, const FileKinds::Row &row, int from, int to, bool onlyPresent)
+{
+    QByteArray body;
+    for (int first = from; first <= to; first += kBank) {
+        QByteArray bank;
+        for (int id = first; id <= qMin(to, first + kBank - 1); ++id)
+            if (!onlyPresent || FileKinds::Present(store, row, id))
+                bank += FileKinds::Record(store, row, id);
+        body += bank;
+    }
+    return body;
+}
+
+QByteArray ofStore(int kind)
+{
+    return Declaration_Module::VyxOBJ ? S_Format_Section(*Declaration_Module::VyxOBJ, kind) : QByteArray();
+}
+
+}  // namespace
+
+QByteArray S_Format_Section(VyxClass &store, int kind)
+{
+    const FileKinds::Row *row = FileKinds::Find(kind);
+    if (!row)
+        return {};
+    // Only algorithms leave out what the store does not hold.
+    const bool onlyPresent = kind == ObjectKinds::kAlgorithm;
+    return FileKinds::BankOpener(*row) + records(store, *row, 1, row->lastId, onlyPresent)
+        + FileKinds::BankCloser(*row);
+}
+
+QByteArray S_Format_Vyx_Program_Bank(int bank)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kProgram);
+    if (!store || bank < 0 || (bank + 1) * kBank > VyxClass::kStoreEntries - 1)
+        return {};
+    const QByteArray n = FileKinds::Digits(bank, 3);
+    return "Prog*Bank>" + n + records(*store, row, bank * kBank + 1, bank * kBank + kBank, false)
+        + "<Prog*Bank" + n;
+}
+
+QByteArray S_Format_Vyx_Program_All()
+{
+    return ofStore(ObjectKinds::kProgram);
+}
+QByteArray S_Format_Vyx_Setup_Bank()
+{
+    return ofStore(ObjectKinds::kSetup);
+}
+QByteArray S_Format_Vyx_FX_Chain_Bank()
+{
+    return ofStore(ObjectKinds::kFXChain);
+}
+QByteArray S_Format_Vyx_Alg_Bank()
+{
+    return ofStore(ObjectKinds::kAlgorithm);
+}
+QByteArray S_Format_Vyx_Song_Bank()
+{
+    return ofStore(ObjectKinds::kSong);
+}
+QByteArray S_Format_Vyx_PatShift_Bank()
+{
+    return ofStore(ObjectKinds::kShiftPattern);
+}
+QByteArray S_Format_Vyx_PatVel_Bank()
+{
+    return ofStore(ObjectKinds::kVelocityPattern);
+}
+QByteArray S_Format_Vyx_PatInt_Bank()
+{
+    return ofStore(ObjectKinds::kIntonation);
+}
+QByteArray S_Format_Vyx_KeyMap_Bank()
+{
+    return ofStore(ObjectKinds::kKeyMap);
+}
+QByteArray S_Format_Vyx_Sample_Bank()
+{
+    return ofStore(ObjectKinds::kSample);
+}
+QByteArray S_Format_Vyx_FXPreset_Bank()
+{
+    return ofStore(ObjectKinds::kFXPreset);
+}
+
+}  // namespace Vyx_File_Module

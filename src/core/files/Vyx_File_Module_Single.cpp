@@ -1,0 +1,275 @@
+// Single-object files: programs, setups, layers, FX chains and algorithms.
+
+#include <QFileInfo>
+
+#include "Check_Obj_Module.h"
+#include "FileKinds.h"
+#include "Orf_FileM_Module.h"
+#include "Vyx_File_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/UserInterface.h"
+#include "model/FXChainClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "model/VyxProgClass.h"
+#include "protocol/MIDI_codec_Module.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/Sent_Module.h"
+#include "vpt/ModToVP_module.h"
+
+namespace Vyx_File_Module {
+
+namespace {
+
+constexpr int kAlgDialog = 2;
+constexpr int kFXChainDialog = 5;
+constexpr int kQrnDialog = 6;
+constexpr int kLayerDialog = 11;
+constexpr int kProgramDialog = 13;
+constexpr int kSetupDialog = 16;
+constexpr int kLayerImage = 318;
+constexpr int kShortestPackedLayer = 100;
+
+bool validLayer(int layer)
+{
+    return layer >= 0 && layer < VyxProgClass::kLayerSlots;
+}
+
+std::array<ModToVP_module::BoxTable *, 4> boxTables()
+{
+    using namespace ModToVP_module;
+    return { &Mod_A_Box, &Mod_B_Box, &Mod_C_Box, &Mod_D_Box };
+}
+
+}  // namespace
+
+// --- algorithm texts
+
+QByteArray S_Format_vYx_AlgFun(
+    const QByteArray &alg, const ModArray &a, const ModArray &b, const ModArray &c, const ModArray &d)
+{
+    QByteArray mods;
+    for (const ModArray *box : { &a, &b, &c, &d })
+        for (qint64 v : *box)
+            mods.append(char(uchar(v & 0xFF)));
+    return "Alg**Data>0000" + alg + "<Alg**Data0000" + "AlgFnData>" + mods + "<AlgFnData";
+}
+
+void U_Format_Vyx_AlgFun(const QByteArray &text, AlgText &out)
+{
+    out.alg = GET_DATA_FROM_FILE("Alg**Data>", "<Alg**Data", text).mid(4);
+    const QByteArray mods = GET_DATA_FROM_FILE("AlgFnData>", "<AlgFnData", text);
+    ModArray *boxes[] = { &out.a, &out.b, &out.c, &out.d };
+    for (int k = 0; k < 4; ++k)
+        for (int j = 0; j < 15; ++j) {
+            const qsizetype at = qsizetype(k) * 15 + j;
+            // A setting beyond a short section reads as 0.
+            (*boxes[k])[size_t(j)] = at < mods.size() ? uchar(mods.at(at)) : 0;
+        }
+}
+
+void U_Format_Vyx_Alg(const QByteArray &text, QByteArray &alg)
+{
+    const QByteArray content = GET_DATA_FROM_FILE("Alg**Data>", "<Alg**Data", text);
+    if (content.size() == 33)
+        alg = content.mid(4);
+    else if (content.size() == 24)
+        alg = content;
+}
+
+QByteArray U_Format_Vyx_Alg_One(const QByteArray &text, int id)
+{
+    return GET_DATA_FROM_FILE(
+        "Alg**Data>" + FileKinds::Digits(id, 4), "<Alg**Data" + FileKinds::Digits(id, 4), text);
+}
+
+QByteArray Layer_AlgText(int channel, int layer)
+{
+    if (!validLayer(layer))
+        return {};
+    const QByteArray alg = Program_Banks_Module::EditBuffer(channel).LAY_X[size_t(layer)].MakeAlg();
+    ModArray m[4];
+    const auto tables = boxTables();
+    for (int k = 0; k < 4; ++k)
+        for (int j = 0; j < 15; ++j)
+            m[k][size_t(j)] = (*tables[size_t(k)])[size_t(layer)][size_t(j)];
+    return S_Format_vYx_AlgFun(alg, m[0], m[1], m[2], m[3]);
+}
+
+bool Save_Single_Alg(const QByteArray &text, bool showDialog, const QString &path)
+{
+    return !text.isEmpty() && Orf_FileM_Module::WriteChosen(kAlgDialog, showDialog, path, text);
+}
+
+void Apply_AlgText(int channel, int layer, const AlgText &text)
+{
+    if (!validLayer(layer))
+        return;
+    const ModArray *boxes[] = { &text.a, &text.b, &text.c, &text.d };
+    const auto tables = boxTables();
+    for (int k = 0; k < 4; ++k)
+        for (int j = 0; j < 15; ++j)
+            (*tables[size_t(k)])[size_t(layer)][size_t(j)] = (*boxes[k])[size_t(j)];
+    Sent_Module::Send_Edit_Alg(channel, layer, text.alg, 1, true);
+    Sent_Module::Send_Edit_Layer(channel, layer, QByteArray(), 5);
+}
+
+bool LoadTo_Single_Alg_Edit(int channel, int layer, bool showDialog, const QString &path)
+{
+    QByteArray text;
+    QString name;
+    if (!validLayer(layer) || !Orf_FileM_Module::ReadChosen(kAlgDialog, showDialog, path, text, name))
+        return false;
+    AlgText alg;
+    U_Format_Vyx_AlgFun(text, alg);
+    // Only a whole algorithm text is sent: the packed algorithm (29 bytes) or an image (24).
+    if ((alg.alg.size() != 29 && alg.alg.size() != 24) || !text.contains("<AlgFnData")) {
+        Orf_FileM_Module::Refuse(name, QStringLiteral("it holds no whole algorithm with its MOD settings"));
+        return false;
+    }
+    Apply_AlgText(channel, layer, alg);
+    return true;
+}
+
+// --- programs, setups, layers, FX chains
+
+bool Save_Single_Program(VyxProgClass &buffer, bool showDialog, const QString &path)
+{
+    return Orf_FileM_Module::WriteChosen(
+        buffer.Qrnon ? kQrnDialog : kProgramDialog, showDialog, path, buffer.Format_PRG(0));
+}
+
+bool Save_Single_Program_ROM(int id, bool showDialog, const QString &path)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || id < 0 || id >= VyxClass::kStoreEntries)
+        return false;
+    const ObjProgramClass &p = store->Program(id);
+    return Orf_FileM_Module::WriteChosen(
+        p.Qrnon() ? kQrnDialog : kProgramDialog, showDialog, path, p.Format_PRG(id));
+}
+
+bool Save_Single_Setup_ROM(int id, bool showDialog, const QString &path)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || id < 0 || id >= VyxClass::kStoreEntries || !store->Setup(id).OK())
+        return false;
+    return Orf_FileM_Module::WriteChosen(kSetupDialog, showDialog, path, store->Setup(id).Format_STP(id));
+}
+
+QByteArray S_Format_Vyx_Layer(VyxProgClass &buffer, int layer)
+{
+    if (!validLayer(layer))
+        return {};
+    const QByteArray d = FileKinds::Digits(layer, 3);
+    return "Layer*Dat>" + d + buffer.PackLayer(layer) + "<Layer*Dat" + d;
+}
+
+QByteArray U_Format_Vyx_Layer(const QByteArray &text, int layer)
+{
+    if (layer < 0)
+        return GET_DATA_FROM_FILE("Layer*Dat>", "<Layer*Dat", text).mid(3);
+    return GET_DATA_FROM_FILE("Layer*Dat>" + FileKinds::Digits(layer, 3), "<Layer*Dat", text);
+}
+
+bool Save_Single_Layer(VyxProgClass &buffer, int layer, bool showDialog, const QString &path)
+{
+    const QByteArray text = S_Format_Vyx_Layer(buffer, layer);
+    return !text.isEmpty() && Orf_FileM_Module::WriteChosen(kLayerDialog, showDialog, path, text);
+}
+
+bool LoadTo_Single_Layer_Edit(int channel, int layer, bool showDialog, const QString &path)
+{
+    QByteArray text;
+    QString name;
+    if (channel < 0 || channel > 15 || !validLayer(layer)
+        || !Orf_FileM_Module::ReadChosen(kLayerDialog, showDialog, path, text, name))
+        return false;
+    // One layer record and nothing else: its tags, the same three digits after both.
+    const bool framed = text.startsWith("Layer*Dat>") && text.size() >= 26
+        && text.right(13) == "<Layer*Dat" + text.mid(10, 3);
+    const QByteArray packed = framed ? text.mid(13, text.size() - 26) : QByteArray();
+    if (!framed || packed.size() < kShortestPackedLayer) {
+        Orf_FileM_Module::Refuse(name, QStringLiteral("it is not a layer file"));
+        return false;
+    }
+    const QByteArray image = MIDI_codec_Module::Data_Unpack(packed);
+    if (image.size() != kLayerImage) {
+        Orf_FileM_Module::Refuse(
+            name, QStringLiteral("its layer is %1 bytes instead of %2").arg(image.size()).arg(kLayerImage));
+        return false;
+    }
+    Sent_Module::Send_Edit_Layer(channel, layer, image, 1);
+    return true;
+}
+
+bool Save_Single_FXChain(FXChainClass *chain, bool showDialog, const QString &path)
+{
+    const QByteArray problem = Check_Obj_Module::Check_FXChain(chain);
+    if (!problem.isEmpty()) {
+        UI().message(QString::fromLatin1(problem));
+        return false;
+    }
+    return Orf_FileM_Module::WriteChosen(kFXChainDialog, showDialog, path, chain->Format_FXC(0));
+}
+
+bool LoadTo_Single_FXChain_Edit(int context, bool showDialog, const QString &path)
+{
+    QByteArray text;
+    QString name;
+    if (!Orf_FileM_Module::ReadChosen(kFXChainDialog, showDialog, path, text, name))
+        return false;
+    // One FX chain record and nothing else.
+    const bool framed = text.startsWith("FX***Data>") && text.size() >= 28
+        && text.right(14) == "<FX***Data" + text.mid(10, 4);
+    if (!framed) {
+        Orf_FileM_Module::Refuse(name, QStringLiteral("it is not an FX chain file"));
+        return false;
+    }
+    FXChainClass chain;
+    chain.U_Format_FXC(text);
+    const QByteArray problem = Check_Obj_Module::Check_FXChain(&chain);
+    if (!problem.isEmpty()) {
+        Orf_FileM_Module::Refuse(name,
+            chain.Chain.isEmpty() ? QStringLiteral("its chain base is missing or damaged")
+                                  : QString::fromLatin1(problem).section(QLatin1String(" - "), 0, 0)
+                    + QStringLiteral(" is missing"));
+        return false;
+    }
+    chain.Send_FX(0, context, true);
+    return true;
+}
+
+void Save_Received(qint64 recType, qint64 channel, qint64 id)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    const auto name = [](const QByteArray &bytes) { return QString::fromLatin1(bytes).trimmed(); };
+    switch (recType) {
+    case 5:
+        if (store && id >= 0 && id < VyxClass::kStoreEntries)
+            Save_Single_Program_ROM(int(id), true, name(store->Program(int(id)).Name()));
+        break;
+    case 205:
+        if (channel >= 0 && channel <= 15) {
+            VyxProgClass &buffer = Program_Banks_Module::EditBuffer(int(channel));
+            Save_Single_Program(buffer, true, name(buffer.ProgramName()));
+        }
+        break;
+    case 9:
+        if (store && id >= 0 && id < VyxClass::kStoreEntries)
+            Save_Single_Setup_ROM(int(id), true, name(store->Setup(int(id)).Name()));
+        break;
+    case 502: {
+        const qint64 context = ObjectModule::Cur_Chain;
+        FXChainClass *chain = context >= 0 && context < Declaration_Module::kChainBuffers
+            ? Declaration_Module::VyxChain[size_t(context)]
+            : nullptr;
+        Save_Single_FXChain(chain, true, chain ? name(chain->ChainName()) : QString());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace Vyx_File_Module

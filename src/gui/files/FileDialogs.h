@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The open and save dialogs of the data files, titled and filtered by the file dialog manager of
+// the core. The editor's own dialogs (not the platform's) so they look alike everywhere; the save
+// dialog adds no extension of its own: the core decides on it.
+namespace FileDialogs {
+
+// The file chosen to open; empty on cancel.
+QString ChooseOpen(const QString &title, const QStringList &filters);
+// The file chosen to save into, starting from the suggested name; empty on cancel.
+QString ChooseSave(const QString &title, const QString &suggestedName, const QStringList &filters);
+
+}  // namespace FileDialogs

@@ -1,0 +1,176 @@
+#include "FilesFixture.h"
+#include "files/FileKinds.h"
+#include "librarian/Lib_Prg_Module.h"
+#include "protocol/ObjectKinds.h"
+
+using namespace Vyx_File_Module;
+
+namespace {
+
+class BankFiles : public FilesFixture
+{
+protected:
+    void SetUp() override
+    {
+        FilesFixture::SetUp();
+        for (auto &row : Lib_Prg_Module::LIB_PRG)
+            row.clear();
+        Lib_Prg_Module::LIB_PRG_SIZE = {};
+        Lib_Prg_Module::Cur_LPrgCat = 0;
+        Lib_Prg_Module::LIB_PRG_On = false;
+    }
+    void TearDown() override
+    {
+        Lib_Prg_Module::LIB_PRG_On = false;
+        FilesFixture::TearDown();
+    }
+    // A program image with its name and main category.
+    static QByteArray program(int id, int category)
+    {
+        QByteArray p = image(300, id);
+        p.replace(0, 20, QByteArray("Prog ").append(QByteArray::number(id)).leftJustified(20, '\0'));
+        p[30] = char(category);
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(BankFiles, ABankSavedFromBankFiveFillsBankEight)
+{
+    for (int j = 1; j <= 128; ++j)
+        store().Program(5 * 128 + j).CopyFrom(program(5 * 128 + j, j % 21));
+    const QString path = temp("bank5.vpb");
+    ASSERT_TRUE(Save_Bank_Program(5, false, path));
+    EXPECT_TRUE(read(path).startsWith("Prog*Bank>005Prog*Dat*>0641"));
+    EXPECT_FALSE(Save_Bank_Program(32, false, temp("gm.vpb")));
+    EXPECT_FALSE(QFile::exists(temp("gm.vpb")));
+
+    ui.answers = { true };
+    ASSERT_TRUE(LoadTo_Bank_Program(8, false, path, true));
+    for (int j = 1; j <= 128; ++j)
+        EXPECT_EQ(store().Program(1024 + j).DATA, program(640 + j, j % 21)) << j;
+    EXPECT_FALSE(store().Program(1024).OK());
+    EXPECT_FALSE(store().Program(1153).OK());
+    EXPECT_EQ(ui.questions,
+        QStringList { "Transmit Program Data to User A\nThis will replace existing programs in User A." });
+    EXPECT_EQ(windows.calls, QStringList { "M_TRN.ShowMe 1 8" });
+
+    // Into the General MIDI bank: IDs 4096-4223.
+    ASSERT_TRUE(LoadTo_Bank_Program(32, false, path, false));
+    EXPECT_EQ(store().Program(4096).DATA, program(641, 1));
+    EXPECT_EQ(store().Program(4223).DATA, program(768, 128 % 21));
+}
+
+TEST_F(BankFiles, RecordsNumberedFromOneAreReadWhenNoneMatchTheBank)
+{
+    QByteArray text = "Prog*Bank>012";
+    for (int id : { 1, 2, 128 })
+        text += store().Program(0).Format_PRG(id).replace(
+            "Prog_Dat*><Prog_Dat*", "Prog_Dat*>" + program(id, 3) + "<Prog_Dat*");
+    text += "<Prog*Bank012";
+    ASSERT_TRUE(LoadTo_Bank_Program_Data(text, 9, false, "b.vpb"));
+    EXPECT_EQ(store().Program(9 * 128 + 1).DATA, program(1, 3));
+    EXPECT_EQ(store().Program(9 * 128 + 128).DATA, program(128, 3));
+    EXPECT_FALSE(store().Program(9 * 128 + 3).OK());
+}
+
+TEST_F(BankFiles, ADamagedOrForeignBankFileIsRefusedWholeAndChangesNothing)
+{
+    store().Program(1025).CopyFrom(program(1, 1));
+    for (int j = 1; j <= 3; ++j)
+        store().Program(j).CopyFrom(program(j, 2));
+    const QByteArray good = S_Format_Vyx_Program_Bank(0);
+    const qsizetype second = good.indexOf("Prog*Dat*>0002");
+    struct Case
+    {
+        const char *what;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        { "cut mid-record", good.left(second + 200) },
+        { "closer missing", good.left(second - 14) + good.mid(second) },
+        { "closer of another ID", QByteArray(good).replace("<Prog*Dat*0002", "<Prog*Dat*0003") },
+        { "section end missing", good.left(good.size() - 13) },
+        { "other bank number at the end", good.left(good.size() - 3) + "004" },
+        { "wrong kind", QByteArray(S_Format_Vyx_Setup_Bank()) },
+        { "no program", "Prog*Bank>000<Prog*Bank000" },
+    };
+    const QByteArray before = S_Format_Vyx_Program_All();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        write(temp("bad.vpb"), c.text);
+        EXPECT_FALSE(LoadTo_Bank_Program(8, false, temp("bad.vpb"), true));
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].startsWith("The file \"bad.vpb\" was not loaded: "))
+            << ui.messages[0].toStdString();
+        EXPECT_TRUE(ui.questions.isEmpty());
+        EXPECT_EQ(S_Format_Vyx_Program_All(), before);
+    }
+    // An empty or missing file: nothing, and nothing to say.
+    ui.messages.clear();
+    EXPECT_FALSE(LoadTo_Bank_Program(8, false, temp("missing.vpb"), true));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(BankFiles, BankFilesOfTheOtherKindsGoBackAndForth)
+{
+    struct Case
+    {
+        int dialogKind, kind, id;
+    };
+    const Case cases[] = { { 1, ObjectKinds::kAlgorithm, 2560 }, { 3, ObjectKinds::kFXChain, 7000 },
+        { 17, ObjectKinds::kKeyMap, 5120 }, { 18, ObjectKinds::kIntonation, 2560 },
+        { 19, ObjectKinds::kShiftPattern, 9 }, { 20, ObjectKinds::kVelocityPattern, 10 },
+        { 21, ObjectKinds::kSong, 11 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dialogKind);
+        const FileKinds::Row &row = *FileKinds::Find(c.kind);
+        const QByteArray payload = c.kind == ObjectKinds::kFXChain
+            ? "FX*-*Data>" + image(200, c.id) + "<FX*-*Data"
+            : image(c.kind == ObjectKinds::kAlgorithm ? 24 : 80, c.id);
+        FileKinds::Take(store(), row, c.id, payload);
+        const QString path = temp("bank.x");
+        ASSERT_TRUE(Save_Bank_Obj(c.dialogKind, false, path));
+        VyxClass panel;
+        ASSERT_TRUE(LoadTo_Bank_Obj(c.dialogKind, panel, false, path));
+        EXPECT_EQ(FileKinds::Record(panel, row, c.id), FileKinds::Record(store(), row, c.id));
+        // A file of another kind is refused by the panel.
+        VyxClass other;
+        EXPECT_FALSE(LoadTo_Bank_Obj(c.dialogKind == 21 ? 17 : 21, other, false, path));
+    }
+
+    store().Setup(7).CopyFrom(image(300, 7));
+    ASSERT_TRUE(Save_Bank_Obj(15, false, temp("setups.vsb")));
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    ui.answers = { true };
+    ASSERT_TRUE(LoadTo_Bank_Setup(false, temp("setups.vsb"), true));
+    EXPECT_EQ(store().Setup(7).DATA, image(300, 7));
+    EXPECT_EQ(ui.questions, QStringList { "Transmit Multi Data?\nThis may replace existing Multis." });
+    EXPECT_EQ(windows.calls, QStringList { "M_TRN.ShowMe 8 0" });
+}
+
+TEST_F(BankFiles, ImportIntoTheLibrarySortsByCategoryOrIntoTheShownOne)
+{
+    for (int j = 1; j <= 5; ++j)
+        store().Program(3 * 128 + j).CopyFrom(program(j, j == 5 ? 77 : j));
+    const QByteArray bank = S_Format_Vyx_Program_Bank(3);
+
+    ui.answers = { true };
+    ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib(bank, "lib.vpb"));
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[1], 1);
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[4], 1);
+    // A category byte without a library row lands in the first row.
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[0], 1);
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG[0][0].CatM(), 0);
+
+    Lib_Prg_Module::Cur_LPrgCat = 7;
+    ui.answers = { false };
+    ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib(bank, "lib.vpb"));
+    ASSERT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[7], 5);
+    for (const ObjProgramClass &p : Lib_Prg_Module::LIB_PRG[7])
+        EXPECT_EQ(p.CatM(), 7);
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG[7][4].Name(), "Prog 5");
+    EXPECT_FALSE(store().Program(1).OK());
+}

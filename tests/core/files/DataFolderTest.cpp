@@ -1,0 +1,174 @@
+#include <QDirIterator>
+
+#include "FilesFixture.h"
+#include "files/FileKinds.h"
+#include "files/Orf_FileM_Module.h"
+#include "protocol/ObjectKinds.h"
+
+using namespace Vyx_File_Module;
+
+namespace {
+
+class DataFolder : public FilesFixture
+{
+protected:
+    // A restart: a new, empty store and the start-up load.
+    void startAgain()
+    {
+        PreSave_App();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        PreLoad_Vyx();
+    }
+    static QStringList folder() { return QDir(Folders::data()).entryList(QDir::Files, QDir::Name); }
+};
+
+}  // namespace
+
+TEST_F(DataFolder, AFirstRunLoadsTheFactoryFilesAndTheExtraRangesByMarker)
+{
+    struct Case
+    {
+        bool grand, velk;
+        QList<int> programs, setups, algorithms;  // IDs expected present in the extra ranges
+        QList<int> absent;  // programs expected absent
+    };
+    const Case cases[] = {
+        { false, false, { 4096, 4097, 4223 }, {}, {}, {} },
+        { true, false, { 3700, 3739, 4096 }, {}, {}, {} },
+        { false, true, { 3200, 3201, 3590, 4223 }, { 3200, 3249 }, { 3200, 3590 }, {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("grand %1 velk %2").arg(c.grand).arg(c.velk).toStdString());
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        Grand_Module::GRANDEXP = c.grand;
+        Velk_64_Module::VELK64 = c.velk;
+        // Only the extras: the factory loaders would fill every ID of the bundle file.
+        Preset_Module::Load_Extras();
+        for (int id : c.programs)
+            EXPECT_TRUE(store().Program(id).OK()) << id;
+        for (int id : c.setups)
+            EXPECT_TRUE(store().Setup(id).OK()) << id;
+        for (int id : c.algorithms)
+            EXPECT_TRUE(store().Alg(id).OK()) << id;
+        EXPECT_EQ(store().Program(3700).OK(), c.grand);
+        EXPECT_EQ(store().Program(3200).OK(), c.velk);
+        EXPECT_EQ(store().Setup(3200).OK(), c.velk);
+        // The marker's own record is not part of a range.
+        EXPECT_FALSE(store().Program(4095).OK());
+        EXPECT_FALSE(store().Program(3199).OK());
+    }
+
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    PreLoad_Vyx();
+    EXPECT_EQ(store().Program(4096).Name(), "GM Piano");
+    EXPECT_EQ(store().Program(2).Name(), "Bright Keys");
+    EXPECT_TRUE(store().Setup(1).OK() && store().FXXChain(1).OK() && store().Alg(1).OK());
+    EXPECT_EQ(store().Song(1).Name().trimmed(), "Demo Song");
+    EXPECT_EQ(store().KeyMap(3).Name().trimmed(), "Grand Map");
+    EXPECT_TRUE(store().Patt_Vel(1).OK() && store().Patt_Shift(2).OK() && store().Patt_Int(3).OK());
+    EXPECT_EQ(store().FXpreset(2).Name().trimmed(), "Plate");
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    EXPECT_TRUE(folder().isEmpty());
+}
+
+TEST_F(DataFolder, ShutDownWritesTheFolderAndTheNextStartUpReadsTheSameStore)
+{
+    PreLoad_Vyx();
+    store().Program(2000).CopyFrom(image(400, 1));
+    store().Setup(2560).CopyFrom(image(300, 2));
+    store().FXXChain(7000).CopyFrom(image(200, 3));
+    store().Alg(1).Constructor();
+    store().Alg(2).Constructor();
+    store().Alg(3).Constructor();
+    PreSave_App();
+    EXPECT_EQ(folder(),
+        (QStringList { "Alg Data.dat", "FX Chain Data.dat", "Program Data.dat", "Setup Data.dat" }));
+    EXPECT_EQ(read(dataFile("Alg Data.dat")), "Alg**Bank><Alg**Bank");
+
+    // The small kinds are written after a receive.
+    store().Sample(5120).CopyFrom(image(90, 4));
+    store().KeyMap(5120).CopyFrom(image(60, 5));
+    store().FXpreset(7).CopyFrom(image(70, 6));
+    // Not loaded from the folder: nothing is written.
+    FILE_OBJ_SAVE(ObjectKinds::kSample);
+    EXPECT_FALSE(QFile::exists(dataFile("Sample Data.dat")));
+
+    const QByteArray before[]
+        = { S_Format_Vyx_Program_All(), S_Format_Vyx_Setup_Bank(), S_Format_Vyx_FX_Chain_Bank() };
+    startAgain();
+    EXPECT_EQ(S_Format_Vyx_Program_All(), before[0]);
+    EXPECT_EQ(S_Format_Vyx_Setup_Bank(), before[1]);
+    EXPECT_EQ(S_Format_Vyx_FX_Chain_Bank(), before[2]);
+    // Deleted algorithms stay deleted.
+    EXPECT_FALSE(store().Alg(1).OK());
+
+    // Samples, key maps and FX presets written after a receive come back too.
+    store().Sample(5120).CopyFrom(image(90, 4));
+    store().KeyMap(5120).CopyFrom(image(60, 5));
+    store().FXpreset(7).CopyFrom(image(70, 6));
+    for (int kind : { ObjectKinds::kSample, ObjectKinds::kKeyMap, ObjectKinds::kFXPreset })
+        FILE_OBJ_SAVE(kind);
+    const QByteArray presetsNow = S_Format_Vyx_FXPreset_Bank();
+    EXPECT_LT(read(dataFile("FX Preset Data.dat")).size(), 100000);
+    startAgain();
+    EXPECT_EQ(store().Sample(5120).DATA, image(90, 4));
+    EXPECT_EQ(store().KeyMap(5120).DATA, image(60, 5));
+    // The presets file is used although it is far under 100000 bytes.
+    EXPECT_EQ(S_Format_Vyx_FXPreset_Bank(), presetsNow);
+    EXPECT_EQ(store().FXpreset(7).DATA, image(70, 6));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+TEST_F(DataFolder, ADamagedFileIsRefusedKeptAsideAndItsKindComesFromTheFactory)
+{
+    const QByteArray rec1 = "Song*Dat*>0001" + image(40, 1) + "<Song*Dat*0001";
+    const QByteArray rec2 = "Song*Dat*>0002" + image(40, 2) + "<Song*Dat*0002";
+    struct Case
+    {
+        const char *what;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        { "cut mid-record", "Song*Bank>" + rec1 + rec2.left(30) },
+        { "closer missing", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 14) + "<Song*Bank" },
+        { "closer of another ID", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 4) + "0003<Song*Bank" },
+        { "section end missing", "Song*Bank>" + rec1 + rec2 },
+        { "wrong kind", "KeyM*Bank>KeyM*Dat*>0001" + image(40, 1) + "<KeyM*Dat*0001<KeyM*Bank" },
+        { "records out of order", "Song*Bank>" + rec2 + rec1 + "<Song*Bank" },
+        { "bytes after the section", "Song*Bank>" + rec1 + "<Song*Bank" + "junk" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(Folders::data()).removeRecursively();
+        write(dataFile("Song Data.dat"), c.text);
+        ui.messages.clear();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        PreLoad_Vyx();
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].contains("\"Song Data.dat\" is damaged")) << ui.messages[0].toStdString();
+        EXPECT_TRUE(ui.messages[0].contains("Song Data.dat.damaged"));
+        // Nothing of the damaged file, the factory songs instead.
+        EXPECT_EQ(store().Song(1).Name().trimmed(), "Demo Song");
+        EXPECT_FALSE(store().Song(2).DATA == image(40, 2));
+        EXPECT_EQ(read(dataFile("Song Data.dat.damaged")), c.text);
+        EXPECT_FALSE(QFile::exists(dataFile("Song Data.dat")));
+    }
+    // A second damaged file does not replace the first one kept aside.
+    write(dataFile("Song Data.dat"), "Song*Bank>");
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    PreLoad_Vyx();
+    EXPECT_EQ(read(dataFile("Song Data.dat.damaged-2")), "Song*Bank>");
+    // The shut-down writes its four files and leaves the kept files alone.
+    FILE_OBJ_SAVE(ObjectKinds::kSong);
+    EXPECT_TRUE(read(dataFile("Song Data.dat")).startsWith("Song*Bank>Song*Dat*>0001"));
+    EXPECT_FALSE(read(dataFile("Song Data.dat.damaged")).isEmpty());
+}
+
+TEST_F(DataFolder, ThePresetsFileIsUsedWhateverItsSize)
+{
+    write(dataFile("FX Preset Data.dat"),
+        "FXpr*Bank>FXps*Dat*>0009" + image(30, 9) + "<FXps*Dat*0009<FXpr*Bank");
+    PreLoad_Vyx();
+    EXPECT_EQ(store().FXpreset(9).DATA, image(30, 9));
+    EXPECT_FALSE(store().FXpreset(1).OK());
+}

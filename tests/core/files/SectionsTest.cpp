@@ -1,0 +1,71 @@
+#include "FilesFixture.h"
+#include "HexBytes.h"
+#include "files/FileKinds.h"
+#include "files/Load_Obj_from_File_Module.h"
+#include "files/SectionReader.h"
+#include "protocol/ObjectKinds.h"
+
+using namespace Vyx_File_Module;
+
+namespace {
+
+class Sections : public FilesFixture
+{
+};
+
+}  // namespace
+
+TEST_F(Sections, RecordsAndSectionsHaveTheirFixedForm)
+{
+    store().Song(1).CopyFrom("Ballad");
+    EXPECT_EQ(store().Song(1).Format_ME(1), "Song*Dat*>0001Ballad<Song*Dat*0001");
+    EXPECT_EQ(S_Format_Vyx_Alg_Bank(), "Alg**Bank><Alg**Bank");
+
+    const QByteArray bank3 = S_Format_Vyx_Program_Bank(3);
+    EXPECT_TRUE(bank3.startsWith("Prog*Bank>003Prog*Dat*>0385Prog_Dat*><Prog_Dat*<Prog*Dat*0385"));
+    EXPECT_TRUE(bank3.endsWith("Prog*Dat*>0512Prog_Dat*><Prog_Dat*<Prog*Dat*0512<Prog*Bank003"));
+    EXPECT_EQ(bank3.size(), 13 + 128 * 48 + 13);
+
+    const QByteArray songs = S_Format_Vyx_Song_Bank();
+    EXPECT_EQ(songs.count("Song*Dat*>"), 2560);
+    EXPECT_FALSE(songs.contains("Song*Dat*>0000"));
+    EXPECT_EQ(S_Format_Vyx_KeyMap_Bank().count("KeyM*Dat*>"), 5120);
+    EXPECT_EQ(S_Format_Vyx_FX_Chain_Bank().count("FX***Data>"), 7000);
+    const QByteArray presets = S_Format_Vyx_FXPreset_Bank();
+    EXPECT_TRUE(presets.startsWith("FXpr*Bank>FXps*Dat*>0001"));
+}
+
+TEST_F(Sections, EveryKindReadsBackByteIdentical)
+{
+    StoreFill::Fill(store(), { 1, 2, 77, -1 });
+    for (const FileKinds::Row &row : FileKinds::kRows) {
+        SCOPED_TRACE(row.plural);
+        const QByteArray section = S_Format_Section(store(), row.code);
+        const SectionReader::Result read = SectionReader::ReadFile(section, row);
+        ASSERT_TRUE(read.ok) << read.error.toStdString();
+        VyxClass back;
+        Load_Obj_from_File_Module::LoadTo_All(back, row.code, read.records, 1, row.lastId);
+        EXPECT_EQ(S_Format_Section(back, row.code), section);
+        EXPECT_EQ(FileKinds::Record(back, row, row.lastId), FileKinds::Record(store(), row, row.lastId));
+    }
+}
+
+TEST_F(Sections, TheWholeInstrumentFileIsTenSectionsInOrder)
+{
+    StoreFill::Fill(store(), { 1, 2, 77, -1 });
+    const QByteArray all = Save_ALL_Vyx(QStringLiteral("SSS"));
+    qsizetype pos = 0;
+    for (int kind :
+        { ObjectKinds::kProgram, ObjectKinds::kSetup, ObjectKinds::kFXChain, ObjectKinds::kAlgorithm,
+            ObjectKinds::kSong, ObjectKinds::kShiftPattern, ObjectKinds::kVelocityPattern,
+            ObjectKinds::kIntonation, ObjectKinds::kKeyMap, ObjectKinds::kSample }) {
+        const FileKinds::Row &row = *FileKinds::Find(kind);
+        SCOPED_TRACE(row.plural);
+        const SectionReader::Result read = SectionReader::ReadSection(all, row, pos);
+        ASSERT_TRUE(read.ok) << read.error.toStdString();
+        EXPECT_EQ(all.mid(pos, read.end - pos), S_Format_Section(store(), kind));
+        pos = read.end;
+    }
+    EXPECT_EQ(pos, all.size());
+    EXPECT_FALSE(all.contains("FXpr*Bank>"));
+}

@@ -1,0 +1,217 @@
+#include <QDir>
+#include <QTimer>
+
+#include "HexBytes.h"
+#include "app/MacModule.h"
+#include "app/Win_Manage_Module.h"
+#include "core/model/FXChainFixtures.h"
+#include "core/model/ModelFixture.h"
+#include "files/Check_Obj_Module.h"
+#include "files/Vyx_File_Module.h"
+#include "files/Write_Module.h"
+#include "model/FXChainClass.h"
+#include "model/VyxClass.h"
+#include "protocol/MIDI_codec_Module.h"
+#include "protocol/M_REC_SM_Module.h"
+#include "protocol/SpoolClass.h"
+#include "vpt/ModToVP_module.h"
+
+using namespace Vyx_File_Module;
+
+namespace {
+
+class SingleFiles : public ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        MacModule::GetSystemFolders();
+    }
+    static QString temp(const char *name) { return MacModule::app_pref_path + QLatin1String(name); }
+    static QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QByteArray layerImage(int seed)
+    {
+        QByteArray b(318, '\0');
+        for (int i = 0; i < b.size(); ++i)
+            b[i] = char((i * 13 + seed) & 0x7F);
+        return b;
+    }
+};
+
+}  // namespace
+
+TEST_F(SingleFiles, TheAlgorithmTextIs137BytesAndReadsBack)
+{
+    QByteArray alg(28, '\x11');
+    alg.append(char(0xF7));
+    ModArray a {}, b {}, c {}, d {};
+    a[0] = -1;
+    b[14] = 127;
+    c[3] = -128;
+    d[7] = 5;
+    const QByteArray text = S_Format_vYx_AlgFun(alg, a, b, c, d);
+    ASSERT_EQ(text.size(), 137);
+    EXPECT_TRUE(text.startsWith("Alg**Data>0000" + alg + "<Alg**Data0000AlgFnData>"));
+    EXPECT_TRUE(text.endsWith("<AlgFnData"));
+    EXPECT_EQ(uchar(text.at(67)), 255);
+
+    AlgText back;
+    U_Format_Vyx_AlgFun(text, back);
+    EXPECT_EQ(back.alg, alg);
+    EXPECT_EQ(back.a[0], 255);
+    EXPECT_EQ(back.b[14], 127);
+    EXPECT_EQ(back.c[3], 128);
+    EXPECT_EQ(back.d[7], 5);
+
+    QByteArray only;
+    U_Format_Vyx_Alg(text, only);
+    EXPECT_EQ(only, alg);
+    QByteArray kept("kept");
+    U_Format_Vyx_Alg("Alg**Data>0007" + QByteArray(24, 'x') + "<Alg**Data0007", kept);
+    EXPECT_EQ(kept, "kept");
+    EXPECT_EQ(U_Format_Vyx_Alg_One("Alg**Data>2560abc<Alg**Data2560", 2560), "abc");
+}
+
+TEST_F(SingleFiles, ALoadedAlgorithmSetsTheModSettingsThenSendsAlgorithmAndLayer)
+{
+    edit(0).Set_Layer(0, layerImage(1));
+    ModArray a {}, none {};
+    a[2] = 9;
+    QByteArray alg(28, '\x01');
+    alg.append(char(0xF7));
+    ASSERT_TRUE(MacModule::Save_File(temp("one.vag"), S_Format_vYx_AlgFun(alg, a, none, none, none)));
+    takeSysex();
+    ASSERT_TRUE(LoadTo_Single_Alg_Edit(0, 0, false, temp("one.vag")));
+    EXPECT_EQ(ModToVP_module::Mod_A_Box[0][2], 9);
+    const QList<QByteArray> sent = takeSysex();
+    ASSERT_GE(sent.size(), 2);
+    EXPECT_EQ(uchar(sent[0].at(4)), 5);  // algorithm edit message first
+    EXPECT_EQ(uchar(sent[1].at(4)), 2);  // then the layer
+
+    ASSERT_TRUE(MacModule::Save_File(temp("bad.vag"), "Alg**Data>0000short<Alg**Data0000"));
+    EXPECT_FALSE(LoadTo_Single_Alg_Edit(0, 0, false, temp("bad.vag")));
+    EXPECT_TRUE(takeSysex().isEmpty());
+    EXPECT_EQ(ui.messages.size(), 1);
+}
+
+TEST_F(SingleFiles, ALayerFileIs391BytesAndOnlyAWholeLayerIsSent)
+{
+    edit(0).Set_Layer(4, layerImage(4));
+    const QByteArray record = S_Format_Vyx_Layer(edit(0), 4);
+    ASSERT_EQ(record.size(), 391);
+    EXPECT_TRUE(record.startsWith("Layer*Dat>004"));
+    EXPECT_TRUE(record.endsWith("<Layer*Dat004"));
+    EXPECT_EQ(uchar(record.at(377)), 0xF7);
+    EXPECT_EQ(U_Format_Vyx_Layer(record, -1).size(), 365);
+    EXPECT_EQ(U_Format_Vyx_Layer(record, 4).size(), 365);
+    EXPECT_EQ(U_Format_Vyx_Layer(record, 3), QByteArray());
+
+    ASSERT_TRUE(Save_Single_Layer(edit(0), 4, false, temp("l.vly")));
+    takeSysex();
+    ASSERT_TRUE(LoadTo_Single_Layer_Edit(1, 0, false, temp("l.vly")));
+    EXPECT_FALSE(takeSysex().isEmpty());
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    struct Case
+    {
+        const char *what;
+        QByteArray text;
+    };
+    const QByteArray shortLayer = MIDI_codec_Module::Data_Pack(layerImage(1).left(317));
+    const Case cases[] = {
+        { "layer of 317 bytes", "Layer*Dat>000" + shortLayer + "<Layer*Dat000" },
+        { "packed layer under 100 bytes", "Layer*Dat>000" + QByteArray(99, '\x01') + "<Layer*Dat000" },
+        { "closer missing", record.left(378) },
+        { "another kind", "Alg**Data>0000" + QByteArray(29, '\x01') + "<Alg**Data0000" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        ASSERT_TRUE(MacModule::Save_File(temp("bad.vly"), c.text));
+        EXPECT_FALSE(LoadTo_Single_Layer_Edit(1, 0, false, temp("bad.vly")));
+        EXPECT_TRUE(takeSysex().isEmpty());
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].startsWith("The file \"bad.vly\" was not loaded"));
+    }
+}
+
+TEST_F(SingleFiles, FXChainFilesAreCheckedBeforeTheyAreSavedOrSent)
+{
+    using namespace FXChainFixtures;
+    EXPECT_EQ(Check_Obj_Module::Check_FXChain(nullptr), "FXChain data missing - Receive object again.");
+    FXChainClass chain;
+    EXPECT_FALSE(Save_Single_FXChain(&chain, false, temp("c.vfx")));
+    EXPECT_EQ(ui.messages, QStringList { "FXChain data missing - Receive object again." });
+
+    QByteArray base(500, '\0');
+    base.replace(2, 200, storedBase(3));
+    ASSERT_TRUE(chain.SetChain(baseText("Hall", base), 0));
+    const auto box = [](int n) {
+        return MIDI_codec_Module::Data_Pack(storedBox(Box { n, 2, { n, n } }).mid(2));
+    };
+    ASSERT_TRUE(chain.SetChainBox(box(0), 0));
+    ASSERT_TRUE(chain.SetChainBox(box(2), 2));
+    EXPECT_EQ(Check_Obj_Module::Check_FXChain(&chain), "FXChain Box No. 2 - Receive object again.");
+    ASSERT_TRUE(chain.SetChainBox(box(1), 1));
+    EXPECT_EQ(Check_Obj_Module::Check_FXChain(&chain), QByteArray());
+    ASSERT_TRUE(Save_Single_FXChain(&chain, false, temp("c.vfx")));
+    EXPECT_EQ(read(temp("c.vfx")), chain.Format_FXC(0));
+
+    takeSysex();
+    // The send waits for acknowledgements no one gives here: the first message is enough.
+    QTimer::singleShot(0, [] {
+        if (Write_Module::SendSpool)
+            Write_Module::SendSpool->WindowClosed();
+    });
+    ASSERT_TRUE(LoadTo_Single_FXChain_Edit(0, false, temp("c.vfx")));
+    const QList<QByteArray> sent = takeSysex();
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(uchar(sent[0].at(4)), 13);
+    ui.messages.clear();
+    const QByteArray noBase = "FX***Data>0000FXBX*Data>00" + box(0) + "<FXBX*Data00<FX***Data0000";
+    ASSERT_TRUE(MacModule::Save_File(temp("nobase.vfx"), noBase));
+    EXPECT_FALSE(LoadTo_Single_FXChain_Edit(0, false, temp("nobase.vfx")));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains("base"));
+}
+
+TEST_F(SingleFiles, StoredProgramsAndSetupsAreSavedAsOneRecord)
+{
+    VyxClass &store = *Declaration_Module::VyxOBJ;
+    ASSERT_TRUE(Save_Single_Program_ROM(300, false, temp("p.vpr")));
+    EXPECT_EQ(read(temp("p.vpr")), "Prog*Dat*>0300Prog_Dat*><Prog_Dat*<Prog*Dat*0300");
+    EXPECT_FALSE(Save_Single_Setup_ROM(5, false, temp("s.vss")));
+    EXPECT_FALSE(QFile::exists(temp("s.vss")));
+    store.Setup(5).CopyFrom(QByteArray(200, 'S'));
+    ASSERT_TRUE(Save_Single_Setup_ROM(5, false, temp("s.vss")));
+    EXPECT_TRUE(read(temp("s.vss")).startsWith("Set**Dat*>0005Set*-Dat*>SSS"));
+    ASSERT_TRUE(Save_Single_Program(edit(0), false, temp("e.vpr")));
+    EXPECT_TRUE(read(temp("e.vpr")).startsWith("Prog*Dat*>0000"));
+}
+
+TEST_F(SingleFiles, TheDeferredSaveAndTheAlgorithmClipboardEndInTheFiles)
+{
+    M_REC_SM_Module::SaveAs = &Vyx_File_Module::Save_Received;
+    ui.fileAnswer = temp("again");
+    M_REC_SM_Module::Actions({ QStringLiteral("saveas"), 5, 0, 0, 300 });
+    EXPECT_EQ(ui.fileTitles, QStringList { "Save VyxK Program As..." });
+    EXPECT_TRUE(read(temp("again.vpr")).startsWith("Prog*Dat*>0300"));
+    EXPECT_FALSE(Diagnostics::lines().join(" ").contains("saveas"));
+    M_REC_SM_Module::SaveAs = nullptr;
+
+    edit(0).Set_Layer(0, layerImage(2));
+    Declaration_Module::CUR_LAYER = 0;
+    const Win_Manage_Module::ModelCalls calls = Win_Manage_Module::DefaultModelCalls();
+    const QByteArray copied = calls.CopyCurrentLayerAlgorithm();
+    EXPECT_EQ(copied.size(), 137);
+    takeSysex();
+    calls.PasteAlgorithm(copied);
+    const QList<QByteArray> sent = takeSysex();
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(uchar(sent[0].at(4)), 5);
+}

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "files/Vyx_File_Module.h"
+
+using namespace Vyx_File_Module;
+
+TEST(TaggedRecords, CutterFindsTheContentBetweenOpenerAndCloser)
+{
+    const QByteArray song = "Song*Dat*>0001" + QByteArray("payload bytes") + "<Song*Dat*0001";
+    struct Case
+    {
+        const char *open, *close;
+        QByteArray text, out;
+    };
+    const Case cases[] = {
+        { "Song*Dat*>0001", "<Song*Dat*0001", song, "payload bytes" },
+        { "Song*Dat*>", "<Song*Dat*", song, "0001payload bytes" },
+        { "Song*Dat*>0002", "<Song*Dat*0002", song, "" },
+        { "Song*Dat*>0001", "<Song*Dat*0001", "Song*Dat*>0001<Song*Dat*0001", "" },
+        // The closer before the opener: nothing, although another closer follows.
+        { "A>", "<A", "..............<A A>xx<A", "" },
+        // A short block at the start: its closer before byte 15 is not seen.
+        { "A>", "<A", "A>x<A..........<A", "x<A.........." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(GET_DATA_FROM_FILE(c.open, c.close, c.text), c.out);
+    }
+}
+
+TEST(TaggedRecords, ResumableCutterKeepsItsPositionOnAMiss)
+{
+    const QByteArray text = "Song*Dat*>0001aaaa<Song*Dat*0001Song*Dat*>0003cccc<Song*Dat*0003";
+    qsizetype pos = 0;
+    EXPECT_EQ(GET_DATA_FROM_FILE_fast("Song*Dat*>0001", "<Song*Dat*0001", text, pos), "aaaa");
+    EXPECT_EQ(pos, 18);
+    EXPECT_EQ(GET_DATA_FROM_FILE_fast("Song*Dat*>0002", "<Song*Dat*0002", text, pos), "");
+    EXPECT_EQ(pos, 18);
+    EXPECT_EQ(GET_DATA_FROM_FILE_fast("Song*Dat*>0003", "<Song*Dat*0003", text, pos), "cccc");
+    EXPECT_EQ(pos, 50);
+}
+
+TEST(TaggedRecords, IdAndBankNumberReaders)
+{
+    EXPECT_EQ(Get_ID_Nu_File("xxProg*Dat*>0300abc", "Prog*Dat*>"), 300);
+    EXPECT_EQ(Get_ID_Nu_File("Prog*Dat*>0000", "Prog*Dat*>"), 0);
+    EXPECT_EQ(Get_ID_Nu_File("nothing", "Prog*Dat*>"), 0);
+    EXPECT_EQ(Get_ID_Nu_File("Set**Dat*>12x4", "Set**Dat*>"), 12);
+    EXPECT_EQ(Get_File_Bank_No("no bank"), -1);
+    EXPECT_EQ(Get_File_Bank_No("Prog*Bank>005Prog*Dat*>0641"), 5);
+    EXPECT_EQ(Get_File_Bank_No("Prog*Bank>Prog*Dat*>0001"), 0);
+}
+
+TEST(TaggedRecords, ClipboardWrapper)
+{
+    EXPECT_EQ(Format_DATA(QByteArray(20, 'x')), QByteArray());
+    const QByteArray data(21, 'y');
+    EXPECT_EQ(Format_DATA(data).size(), 41);
+    EXPECT_EQ(U_Format_DATA(QByteArray(20, 'n') + Format_DATA(data)), data);
+    EXPECT_EQ(U_Format_DATA("no wrapper in this text"), QByteArray());
+}

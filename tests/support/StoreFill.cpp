@@ -1,0 +1,48 @@
+#include "StoreFill.h"
+
+#include "files/FileKinds.h"
+#include "model/VyxClass.h"
+#include "protocol/ObjectKinds.h"
+
+namespace StoreFill {
+
+QByteArray Image(int size, int seed)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 31 + seed * 7 + 3) & 0xFF);
+    return b;
+}
+
+QByteArray Payload(int kind, int id, int size)
+{
+    switch (kind) {
+    case ObjectKinds::kAlgorithm:
+        return Image(24, id);
+    case ObjectKinds::kProgram:
+        return "Prog_Dat*>" + Image(size, id) + "<Prog_Dat*";
+    case ObjectKinds::kSetup:
+        return "Set*-Dat*>" + Image(size, id) + "<Set*-Dat*";
+    case ObjectKinds::kFXChain:
+        return "FX*-*Data>" + Image(size, id) + "<FX*-*Data";
+    default:
+        return Image(size, id + kind);
+    }
+}
+
+void Fill(VyxClass &store, std::initializer_list<int> ids)
+{
+    for (const FileKinds::Row &row : FileKinds::kRows) {
+        const auto one = [&](int id) {
+            if (id >= 1 && id <= row.lastId)
+                FileKinds::Take(store, row, id, Payload(row.code, id, 100 + id % 200));
+        };
+        if (ids.size() == 0)
+            for (int id = 1; id <= row.lastId; ++id)
+                one(id);
+        for (int id : ids)
+            one(id == -1 ? row.lastId : id);
+    }
+}
+
+}  // namespace StoreFill
