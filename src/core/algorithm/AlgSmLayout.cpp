@@ -5,13 +5,13 @@
 namespace {
 
 constexpr int kStructures = 8;
-constexpr int kImageSize = 24;          // what structures 0-7 read
-constexpr int kUnknownImageSize = 15;   // any other structure reads no output count
-constexpr int kJoinBytes = 4;           // bytes 1-3 give the structure
-constexpr int kFirstLegA = 5;           // node n: leg A byte 5 + 2n, leg B byte 6 + 2n
-constexpr int kFirstOutputCount = 20;   // stage s: byte 20 + s
+constexpr int kImageSize = 24;  // what structures 0-7 read
+constexpr int kUnknownImageSize = 15;  // any other structure reads no output count
+constexpr int kJoinBytes = 4;  // bytes 1-3 give the structure
+constexpr int kFirstLegA = 5;  // node n: leg A byte 5 + 2n, leg B byte 6 + 2n
+constexpr int kFirstOutputCount = 20;  // stage s: byte 20 + s
 constexpr qint64 kUpperLineStored = 10;
-constexpr qint64 kNoSource = -1;        // a stored code that names no output of the structure
+constexpr qint64 kNoSource = -1;  // a stored code that names no output of the structure
 
 // Stage k begins a block: stage 0 always; in structures 0-7 stage k is joined to the stage before
 // while bit k - 1 of the structure is set.
@@ -26,32 +26,41 @@ bool beginsBlock(qint64 structure, int k)
 
 using Piece = AlgSmLayout::Piece;
 
-constexpr Piece none() { return {}; }
-constexpr Piece straight(AlgSmLayout::Leg leg, int stage) { return {true, leg, false, stage}; }
-constexpr Piece bridge(AlgSmLayout::Leg leg, int stage) { return {true, leg, true, stage}; }
+constexpr Piece none()
+{
+    return {};
+}
+constexpr Piece straight(AlgSmLayout::Leg leg, int stage)
+{
+    return { true, leg, false, stage };
+}
+constexpr Piece bridge(AlgSmLayout::Leg leg, int stage)
+{
+    return { true, leg, true, stage };
+}
 
 // Node 2, source codes 4 and 5: by NoOuts(0), NoOuts(1), NoOuts(2) (each 0 or not, row = 4 a +
 // 2 b + c) the piece for the single input, leg A and leg B; all from source stage 1.
 constexpr AlgSmLayout::Leg O = AlgSmLayout::OUT, A = AlgSmLayout::OUTA, B = AlgSmLayout::OUTB;
 constexpr Piece kNode2Code4[8][3] = {
-    {straight(O, 1), straight(O, 1), straight(O, 1)},
-    {straight(A, 1), straight(A, 1), straight(O, 1)},
-    {straight(B, 1), straight(B, 1), straight(B, 1)},
-    {bridge(B, 1), straight(B, 1), straight(B, 1)},
-    {straight(O, 1), straight(O, 1), straight(O, 1)},
-    {bridge(O, 1), bridge(O, 1), straight(O, 1)},
-    {straight(A, 1), straight(A, 1), straight(A, 1)},
-    {bridge(A, 1), straight(A, 1), straight(A, 1)},
+    { straight(O, 1), straight(O, 1), straight(O, 1) },
+    { straight(A, 1), straight(A, 1), straight(O, 1) },
+    { straight(B, 1), straight(B, 1), straight(B, 1) },
+    { bridge(B, 1), straight(B, 1), straight(B, 1) },
+    { straight(O, 1), straight(O, 1), straight(O, 1) },
+    { bridge(O, 1), bridge(O, 1), straight(O, 1) },
+    { straight(A, 1), straight(A, 1), straight(A, 1) },
+    { bridge(A, 1), straight(A, 1), straight(A, 1) },
 };
 constexpr Piece kNode2Code5[8][3] = {
-    {none(), straight(B, 1), none()},
-    {straight(B, 1), straight(B, 1), none()},
-    {straight(O, 1), straight(O, 1), straight(O, 1)},
-    {straight(A, 1), straight(O, 1), straight(O, 1)},
-    {straight(O, 1), straight(O, 1), straight(O, 1)},
-    {straight(A, 1), straight(O, 1), straight(O, 1)},
-    {straight(B, 1), straight(B, 1), straight(B, 1)},
-    {bridge(B, 1), straight(B, 1), straight(B, 1)},
+    { none(), straight(B, 1), none() },
+    { straight(B, 1), straight(B, 1), none() },
+    { straight(O, 1), straight(O, 1), straight(O, 1) },
+    { straight(A, 1), straight(O, 1), straight(O, 1) },
+    { straight(O, 1), straight(O, 1), straight(O, 1) },
+    { straight(A, 1), straight(O, 1), straight(O, 1) },
+    { straight(B, 1), straight(B, 1), straight(B, 1) },
+    { bridge(B, 1), straight(B, 1), straight(B, 1) },
 };
 
 struct LegRef
@@ -62,14 +71,13 @@ struct LegRef
 
 // The output legs of a list of blocks from left to right: one for a single output, A and B for
 // two. Returns the number of legs.
-template <size_t N>
-int listLegs(std::array<LegRef, N> &legs, int count, int stage, bool dual)
+template <size_t N> int listLegs(std::array<LegRef, N> &legs, int count, int stage, bool dual)
 {
     if (dual) {
-        legs[size_t(count++)] = {stage, AlgSmLayout::OUTA};
-        legs[size_t(count++)] = {stage, AlgSmLayout::OUTB};
+        legs[size_t(count++)] = { stage, AlgSmLayout::OUTA };
+        legs[size_t(count++)] = { stage, AlgSmLayout::OUTB };
     } else {
-        legs[size_t(count++)] = {stage, AlgSmLayout::OUT};
+        legs[size_t(count++)] = { stage, AlgSmLayout::OUT };
     }
     return count;
 }
@@ -91,9 +99,8 @@ bool AlgSmLayout::SetMe(const QByteArray &image)
     if (image.isEmpty())
         return false;
     const auto byte = [&image](int i) { return qint64(uchar(image[i])); };
-    const qint64 structure = image.size() < kJoinBytes
-                                 ? -1
-                                 : byte(1) / 2 + 2 * (byte(2) / 2) + 4 * (byte(3) / 2);
+    const qint64 structure
+        = image.size() < kJoinBytes ? -1 : byte(1) / 2 + 2 * (byte(2) / 2) + 4 * (byte(3) / 2);
     const int needed = structure >= 0 && structure < kStructures ? kImageSize : kUnknownImageSize;
     if (image.size() < needed) {
         Diagnostics::log(QStringLiteral("algorithm image of %1 bytes refused: its structure needs %2")
@@ -122,7 +129,7 @@ bool AlgSmLayout::SetMe(const QByteArray &image)
         return true;
     // The instrument stores a block's outputs under the codes of its last stage (2 + 2j, 3 + 2j);
     // the picture numbers the outputs that exist from 2 up, the last block always taking two.
-    std::array<qint64, 10> numbering{};
+    std::array<qint64, 10> numbering {};
     numbering.fill(kNoSource);
     qint64 next = 2;
     for (int k = 0; k < 4; ++k) {
@@ -187,9 +194,15 @@ std::optional<std::vector<AlgSmRect>> AlgSmLayout::Picture(const QByteArray &ima
     return layout.SetAlg();
 }
 
-void AlgSmLayout::pipeH(int x, int y, int w) { Drawn.push_back({x, y, w, 1, false}); }
+void AlgSmLayout::pipeH(int x, int y, int w)
+{
+    Drawn.push_back({ x, y, w, 1, false });
+}
 
-void AlgSmLayout::pipeV(int x, int y, int h) { Drawn.push_back({x, y, 3, h, false}); }
+void AlgSmLayout::pipeV(int x, int y, int h)
+{
+    Drawn.push_back({ x, y, 3, h, false });
+}
 
 void AlgSmLayout::SetInputs(int k)
 {
@@ -267,7 +280,7 @@ void AlgSmLayout::ConnectIN0()
 
 void AlgSmLayout::MakeBox(int s, int e)
 {
-    Drawn.push_back({LineLeft[3] + Spacer * s, 9, (LineLeft[4] - LineLeft[3]) + Spacer * e, 7, true});
+    Drawn.push_back({ LineLeft[3] + Spacer * s, 9, (LineLeft[4] - LineLeft[3]) + Spacer * e, 7, true });
 }
 
 void AlgSmLayout::upperLine(int node, InLeg leg)
@@ -319,10 +332,18 @@ void AlgSmLayout::ConnectNode(int node, InLeg leg)
         return;
     }
     switch (node) {
-    case 1: DrawPiece(node1Piece(code), leg, node); break;
-    case 2: DrawPiece(node2Piece(code, leg), leg, node); break;
-    case 3: DrawPiece(node3Piece(code), leg, node); break;
-    default: DrawPiece(node4Piece(code), leg, node); break;
+    case 1:
+        DrawPiece(node1Piece(code), leg, node);
+        break;
+    case 2:
+        DrawPiece(node2Piece(code, leg), leg, node);
+        break;
+    case 3:
+        DrawPiece(node3Piece(code), leg, node);
+        break;
+    default:
+        DrawPiece(node4Piece(code), leg, node);
+        break;
     }
 }
 
@@ -345,9 +366,12 @@ AlgSmLayout::Piece AlgSmLayout::node2Piece(qint64 code, InLeg leg) const
     // 1 and 5 stages 0 and 1 are one block ending just before the node.
     const bool apart = AlgTypeNo == 0 || AlgTypeNo == 4;
     const bool joined = AlgTypeNo == 1 || AlgTypeNo == 5;
-    const auto fromStage0 = [&](Leg leg0) { return apart ? bridge(leg0, 0) : joined ? straight(leg0, 0) : none(); };
+    const auto fromStage0 = [&](Leg leg0) {
+        return apart ? bridge(leg0, 0) : joined ? straight(leg0, 0) : none();
+    };
     switch (code) {
-    case 2: return fromStage0(dual0 ? OUTA : OUT);
+    case 2:
+        return fromStage0(dual0 ? OUTA : OUT);
     case 3:
         if (!dual0)
             return straight(dual1 ? OUTA : OUT, 1);
@@ -357,7 +381,8 @@ AlgSmLayout::Piece AlgSmLayout::node2Piece(qint64 code, InLeg leg) const
         const int row = (dual0 ? 4 : 0) + (dual1 ? 2 : 0) + (dual2 ? 1 : 0);
         return (code == 4 ? kNode2Code4 : kNode2Code5)[row][leg];
     }
-    default: return none();
+    default:
+        return none();
     }
 }
 
@@ -367,7 +392,7 @@ AlgSmLayout::Piece AlgSmLayout::node3Piece(qint64 code) const
     if (code < 2 || code > 9)
         return none();
     // The blocks in front of stage 3 and the one of them that ends at stage 2.
-    std::array<LegRef, 6> legs{};
+    std::array<LegRef, 6> legs {};
     int count = 0;
     int last = 0;
     for (int k = 0; k < 3; ++k) {
@@ -395,7 +420,7 @@ int AlgSmLayout::ConnectIN4Z(qint64 source) const
 {
     if (!knownStructure() || source < 2)
         return 0;
-    std::array<int, 8> taps{};
+    std::array<int, 8> taps {};
     int count = 0;
     for (int k = 0; k < 4; ++k) {
         if (!beginsBlock(AlgTypeNo, k))
@@ -430,16 +455,35 @@ void AlgSmLayout::DrawPiece(const Piece &piece, InLeg in, int node)
         return;
     const int n = piece.stage;
     switch (piece.out * 3 + in) {
-    case OUT * 3 + IN: piece.bridge ? Con_OUT_IN_Bridge(n, node) : Con_OUT_IN_Str(n); break;
-    case OUT * 3 + INA: piece.bridge ? Con_OUT_INA_Bridge(n, node) : Con_OUT_INA_Str(n); break;
-    case OUT * 3 + INB: piece.bridge ? Con_OUT_INB_Bridge(n, node) : Con_OUT_INB_Str(n); break;
-    case OUTA * 3 + IN: piece.bridge ? Con_OUTA_IN_Bridge(n, node) : Con_OUTA_IN_Str(n); break;
-    case OUTA * 3 + INA: piece.bridge ? Con_OUTA_INA_Bridge(n, node) : Con_OUTA_INA_Str(n); break;
-    case OUTA * 3 + INB: piece.bridge ? Con_OUTA_INB_Bridge(n, node) : Con_OUTA_INB_Str(n); break;
-    case OUTB * 3 + IN: piece.bridge ? Con_OUTB_IN_Bridge(n, node) : Con_OUTB_IN_Str(n); break;
-    case OUTB * 3 + INA: piece.bridge ? Con_OUTB_INA_Bridge(n, node) : Con_OUTB_INA_Str(n); break;
-    case OUTB * 3 + INB: piece.bridge ? Con_OUTB_INB_Bridge(n, node) : Con_OUTB_INB_Str(n); break;
-    default: break;
+    case OUT * 3 + IN:
+        piece.bridge ? Con_OUT_IN_Bridge(n, node) : Con_OUT_IN_Str(n);
+        break;
+    case OUT * 3 + INA:
+        piece.bridge ? Con_OUT_INA_Bridge(n, node) : Con_OUT_INA_Str(n);
+        break;
+    case OUT * 3 + INB:
+        piece.bridge ? Con_OUT_INB_Bridge(n, node) : Con_OUT_INB_Str(n);
+        break;
+    case OUTA * 3 + IN:
+        piece.bridge ? Con_OUTA_IN_Bridge(n, node) : Con_OUTA_IN_Str(n);
+        break;
+    case OUTA * 3 + INA:
+        piece.bridge ? Con_OUTA_INA_Bridge(n, node) : Con_OUTA_INA_Str(n);
+        break;
+    case OUTA * 3 + INB:
+        piece.bridge ? Con_OUTA_INB_Bridge(n, node) : Con_OUTA_INB_Str(n);
+        break;
+    case OUTB * 3 + IN:
+        piece.bridge ? Con_OUTB_IN_Bridge(n, node) : Con_OUTB_IN_Str(n);
+        break;
+    case OUTB * 3 + INA:
+        piece.bridge ? Con_OUTB_INA_Bridge(n, node) : Con_OUTB_INA_Str(n);
+        break;
+    case OUTB * 3 + INB:
+        piece.bridge ? Con_OUTB_INB_Bridge(n, node) : Con_OUTB_INB_Str(n);
+        break;
+    default:
+        break;
     }
 }
 
@@ -528,10 +572,13 @@ void AlgSmLayout::Con_OUTB_INA_Str(int n)
 
 namespace {
 
-constexpr int kUpperTrack[3] = {AlgSmLayout::LineTop[1], AlgSmLayout::LineTop[7], AlgSmLayout::LineTop[8]};
-constexpr int kLowerTrack[3] = {AlgSmLayout::LineTop[5], AlgSmLayout::LineTop[9], AlgSmLayout::LineTop[10]};
+constexpr int kUpperTrack[3] = { AlgSmLayout::LineTop[1], AlgSmLayout::LineTop[7], AlgSmLayout::LineTop[8] };
+constexpr int kLowerTrack[3] = { AlgSmLayout::LineTop[5], AlgSmLayout::LineTop[9], AlgSmLayout::LineTop[10] };
 
-bool bridgeable(int n, int m) { return n >= 0 && n < 3 && m > n && m <= 4; }
+bool bridgeable(int n, int m)
+{
+    return n >= 0 && n < 3 && m > n && m <= 4;
+}
 
 }  // namespace
 

@@ -31,28 +31,28 @@ public:
 
     // The grid rows: 0 upper input line, 1/7/8 upper bridge tracks of source stages 0/1/2,
     // 2 leg A, 3 single leg, 4 leg B, 5/9/10 lower bridge tracks, 6 lower input line.
-    static constexpr std::array<int, 11> LineTop{7, 5, 10, 12, 14, 19, 17, 3, 1, 21, 23};
+    static constexpr std::array<int, 11> LineTop { 7, 5, 10, 12, 14, 19, 17, 3, 1, 21, 23 };
     // The grid columns: left edge, stub end, node 0 and stub length, box of stage 0, output
     // point of stage 0, the B step, the run end, box of stage 1.
-    static constexpr std::array<int, 11> LineLeft{0, 3, 10, 13, 30, 32, 33, 36, 38, 0, 0};
-    static constexpr int Spacer = LineLeft[8] - LineLeft[3];   // one stage to the next
-    static constexpr int LineWidth = 1;                         // lets a vertical reach the row it meets
-    static constexpr std::array<int, 5> PointINLeft{10, 35, 60, 85, 110};   // node n's column
+    static constexpr std::array<int, 11> LineLeft { 0, 3, 10, 13, 30, 32, 33, 36, 38, 0, 0 };
+    static constexpr int Spacer = LineLeft[8] - LineLeft[3];  // one stage to the next
+    static constexpr int LineWidth = 1;  // lets a vertical reach the row it meets
+    static constexpr std::array<int, 5> PointINLeft { 10, 35, 60, 85, 110 };  // node n's column
 
     enum Leg { OUT = 0, OUTA = 1, OUTB = 2 };
     enum InLeg { IN = 0, INA = 1, INB = 2 };
 
     // Decoded from the image.
-    qint64 AlgTypeNo = 0;                               // structure: 0-7 for join bytes 0-3
-    std::array<qint64, 5> NoIns{};                      // node n: 0 single input, 1 dual
-    std::array<qint64, 4> NoOuts{};                     // block beginning at stage s: 0 one output, 1 two
-    std::array<std::array<qint64, 2>, 5> ConnectIN{};   // node n legs A, B: source codes
+    qint64 AlgTypeNo = 0;  // structure: 0-7 for join bytes 0-3
+    std::array<qint64, 5> NoIns {};  // node n: 0 single input, 1 dual
+    std::array<qint64, 4> NoOuts {};  // block beginning at stage s: 0 one output, 1 two
+    std::array<std::array<qint64, 2>, 5> ConnectIN {};  // node n legs A, B: source codes
 
     // Worked out afresh by every SetAlg.
-    std::array<bool, 5> BOXE{};                         // stage n begins a block
-    std::array<std::array<int, 2>, 5> PointINTop{};     // rows of node n's legs
-    std::array<int, 4> PointOutLeft{};                  // output column of the block beginning at s
-    std::array<std::array<int, 2>, 4> PointOutTop{};    // rows of that block's output legs
+    std::array<bool, 5> BOXE {};  // stage n begins a block
+    std::array<std::array<int, 2>, 5> PointINTop {};  // rows of node n's legs
+    std::array<int, 4> PointOutLeft {};  // output column of the block beginning at s
+    std::array<std::array<int, 2>, 4> PointOutTop {};  // rows of that block's output legs
     std::vector<AlgSmRect> Drawn;
 
     // Decodes an image. An empty image, or one shorter than its structure needs (24 bytes for

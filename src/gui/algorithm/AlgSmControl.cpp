@@ -11,7 +11,8 @@ const QColor kBoxFrame(0, 0, 0);
 
 }  // namespace
 
-AlgSmControl::AlgSmControl() : GG(width - 10, height - 8, QImage::Format_ARGB32)
+AlgSmControl::AlgSmControl()
+    : GG(width - 10, height - 8, QImage::Format_ARGB32)
 {
     GG.fill(kBackground);
 }

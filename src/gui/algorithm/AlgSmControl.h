@@ -12,9 +12,9 @@ class AlgSmControl
 public:
     AlgSmControl();
 
-    int width = 120;    // the clearing rectangle, larger than the picture
+    int width = 120;  // the clearing rectangle, larger than the picture
     int height = 30;
-    QImage GG;          // (width - 10) x (height - 8)
+    QImage GG;  // (width - 10) x (height - 8)
 
     // Decodes the image and draws it. An empty image changes nothing (the lists skip empty
     // rows); an image too short for its structure leaves the blank background, so a reused
