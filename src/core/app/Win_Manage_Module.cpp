@@ -8,6 +8,7 @@
 #include "MacModule.h"
 #include "UserInterface.h"
 #include "WindowRequests.h"
+#include "algorithm/Alg_Menu_Actions.h"
 #include "files/Vyx_File_Module.h"
 #include "master/New_MasterModule.h"
 #include "model/Program_Banks_Module.h"
@@ -140,6 +141,11 @@ ModelCalls DefaultModelCalls()
             image.U_Format_STP(entry);
             image.Send_ROM(id, true);
         }
+    };
+    // The algorithm menus' copy and paste, for the current layer.
+    calls.CopyCurrentLayerAlgorithm = [] { return Alg_Menu_Module::CopyText(CUR_CHANNEL, CUR_LAYER); };
+    calls.PasteAlgorithm = [](const QByteArray &clipboard) {
+        Alg_Menu_Module::PasteAlgorithm(CUR_CHANNEL, CUR_LAYER, clipboard, false);
     };
     return calls;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
+#include <array>
 
 // Cutting tagged sections out of data-file records.
 namespace Vyx_File_Module {
@@ -33,5 +35,24 @@ inline QByteArray U_Format_DATA(const QByteArray &text)
     const qsizetype end = text.indexOf(close, start);
     return end < 0 ? QByteArray() : text.mid(start, end - start);
 }
+
+// --- bank files
+
+bool Save_Bank_Obj(int dialogKind, bool showDialog, const QString &path);
+bool LoadTo_Bank_Alg_File(bool showDialog, const QString &path);
+
+// --- algorithm texts: "Alg**Data>0000" algorithm "<Alg**Data0000" "AlgFnData>" 60 MOD bytes
+// "<AlgFnData", the content of the algorithm clipboard and of single algorithm files
+
+using ModArray = std::array<qint64, 15>;
+struct AlgText
+{
+    QByteArray alg;
+    ModArray a{}, b{}, c{}, d{};
+};
+QByteArray S_Format_vYx_AlgFun(const QByteArray &alg, const ModArray &a, const ModArray &b, const ModArray &c,
+                               const ModArray &d);
+void U_Format_Vyx_AlgFun(const QByteArray &text, AlgText &out);
+void U_Format_Vyx_Alg(const QByteArray &text, QByteArray &alg);
 
 }  // namespace Vyx_File_Module
