@@ -451,39 +451,32 @@ AlgSmLayout::Piece AlgSmLayout::node4Piece(qint64 code) const
 
 void AlgSmLayout::DrawPiece(const Piece &piece, InLeg in, int node)
 {
+    using Straight = void (AlgSmLayout::*)(int);
+    using Bridge = void (AlgSmLayout::*)(int, int);
+    // By output leg (OUT, OUTA, OUTB), then input leg (IN, INA, INB).
+    static const std::array<std::array<Straight, 3>, 3> straightPieces { {
+        { &AlgSmLayout::Con_OUT_IN_Str, &AlgSmLayout::Con_OUT_INA_Str, &AlgSmLayout::Con_OUT_INB_Str },
+        { &AlgSmLayout::Con_OUTA_IN_Str, &AlgSmLayout::Con_OUTA_INA_Str, &AlgSmLayout::Con_OUTA_INB_Str },
+        { &AlgSmLayout::Con_OUTB_IN_Str, &AlgSmLayout::Con_OUTB_INA_Str, &AlgSmLayout::Con_OUTB_INB_Str },
+    } };
+    static const std::array<std::array<Bridge, 3>, 3> bridgePieces { {
+        { &AlgSmLayout::Con_OUT_IN_Bridge, &AlgSmLayout::Con_OUT_INA_Bridge,
+            &AlgSmLayout::Con_OUT_INB_Bridge },
+        { &AlgSmLayout::Con_OUTA_IN_Bridge, &AlgSmLayout::Con_OUTA_INA_Bridge,
+            &AlgSmLayout::Con_OUTA_INB_Bridge },
+        { &AlgSmLayout::Con_OUTB_IN_Bridge, &AlgSmLayout::Con_OUTB_INA_Bridge,
+            &AlgSmLayout::Con_OUTB_INB_Bridge },
+    } };
     if (!piece.present)
         return;
-    const int n = piece.stage;
-    switch (piece.out * 3 + in) {
-    case OUT * 3 + IN:
-        piece.bridge ? Con_OUT_IN_Bridge(n, node) : Con_OUT_IN_Str(n);
-        break;
-    case OUT * 3 + INA:
-        piece.bridge ? Con_OUT_INA_Bridge(n, node) : Con_OUT_INA_Str(n);
-        break;
-    case OUT * 3 + INB:
-        piece.bridge ? Con_OUT_INB_Bridge(n, node) : Con_OUT_INB_Str(n);
-        break;
-    case OUTA * 3 + IN:
-        piece.bridge ? Con_OUTA_IN_Bridge(n, node) : Con_OUTA_IN_Str(n);
-        break;
-    case OUTA * 3 + INA:
-        piece.bridge ? Con_OUTA_INA_Bridge(n, node) : Con_OUTA_INA_Str(n);
-        break;
-    case OUTA * 3 + INB:
-        piece.bridge ? Con_OUTA_INB_Bridge(n, node) : Con_OUTA_INB_Str(n);
-        break;
-    case OUTB * 3 + IN:
-        piece.bridge ? Con_OUTB_IN_Bridge(n, node) : Con_OUTB_IN_Str(n);
-        break;
-    case OUTB * 3 + INA:
-        piece.bridge ? Con_OUTB_INA_Bridge(n, node) : Con_OUTB_INA_Str(n);
-        break;
-    case OUTB * 3 + INB:
-        piece.bridge ? Con_OUTB_INB_Bridge(n, node) : Con_OUTB_INB_Str(n);
-        break;
-    default:
-        break;
+    const size_t out = size_t(piece.out);
+    const size_t leg = size_t(in);
+    if (piece.bridge) {
+        const Bridge draw = bridgePieces.at(out).at(leg);
+        (this->*draw)(piece.stage, node);
+    } else {
+        const Straight draw = straightPieces.at(out).at(leg);
+        (this->*draw)(piece.stage);
     }
 }
 
@@ -575,18 +568,22 @@ namespace {
 constexpr int kUpperTrack[3] = { AlgSmLayout::LineTop[1], AlgSmLayout::LineTop[7], AlgSmLayout::LineTop[8] };
 constexpr int kLowerTrack[3] = { AlgSmLayout::LineTop[5], AlgSmLayout::LineTop[9], AlgSmLayout::LineTop[10] };
 
-bool bridgeable(int n, int m)
-{
-    return n >= 0 && n < 3 && m > n && m <= 4;
-}
-
 }  // namespace
+
+std::optional<AlgSmLayout::BridgeEnds> AlgSmLayout::bridgeEnds(int n, int m, bool upper) const
+{
+    if (!pointSet(n) || n > 2 || m <= n || m > 4)
+        return std::nullopt;
+    return BridgeEnds { upper ? kUpperTrack[n] : kLowerTrack[n], PointOutLeft[size_t(n)],
+        PointINLeft[size_t(m)] };
+}
 
 void AlgSmLayout::Con_OUT_IN_Bridge(int n, int m)
 {
-    if (!pointSet(n) || !bridgeable(n, m))
+    const auto ends = bridgeEnds(n, m, true);
+    if (!ends)
         return;
-    const int t = kUpperTrack[n], p = PointOutLeft[size_t(n)], node = PointINLeft[size_t(m)];
+    const auto [t, p, node] = *ends;
     pipeH(p, t, node - p);
     pipeV(node, t, LineTop[3] - t);
     pipeV(p, t, LineTop[3] - t + LineWidth);
@@ -594,9 +591,10 @@ void AlgSmLayout::Con_OUT_IN_Bridge(int n, int m)
 
 void AlgSmLayout::Con_OUTA_INA_Bridge(int n, int m)
 {
-    if (!pointSet(n) || !bridgeable(n, m))
+    const auto ends = bridgeEnds(n, m, true);
+    if (!ends)
         return;
-    const int t = kUpperTrack[n], p = PointOutLeft[size_t(n)], node = PointINLeft[size_t(m)];
+    const auto [t, p, node] = *ends;
     pipeV(p, t, LineTop[2] - t + LineWidth);
     pipeH(p, t, node - p);
     pipeV(node, t, LineTop[2] - t);
@@ -604,9 +602,10 @@ void AlgSmLayout::Con_OUTA_INA_Bridge(int n, int m)
 
 void AlgSmLayout::Con_OUTA_IN_Bridge(int n, int m)
 {
-    if (!pointSet(n) || !bridgeable(n, m))
+    const auto ends = bridgeEnds(n, m, true);
+    if (!ends)
         return;
-    const int t = kUpperTrack[n], p = PointOutLeft[size_t(n)], node = PointINLeft[size_t(m)];
+    const auto [t, p, node] = *ends;
     pipeH(p, t, node - p);
     pipeV(node, t, LineTop[3] - t);
     pipeV(p, t, LineTop[2] - t + LineWidth);
@@ -614,9 +613,10 @@ void AlgSmLayout::Con_OUTA_IN_Bridge(int n, int m)
 
 void AlgSmLayout::Con_OUT_INA_Bridge(int n, int m)
 {
-    if (!pointSet(n) || !bridgeable(n, m))
+    const auto ends = bridgeEnds(n, m, true);
+    if (!ends)
         return;
-    const int t = kUpperTrack[n], p = PointOutLeft[size_t(n)], node = PointINLeft[size_t(m)];
+    const auto [t, p, node] = *ends;
     pipeH(p, t, node - p);
     pipeV(node, t, LineTop[2] - t);
     pipeV(p, t, LineTop[3] - t + LineWidth);
@@ -624,9 +624,10 @@ void AlgSmLayout::Con_OUT_INA_Bridge(int n, int m)
 
 void AlgSmLayout::Con_OUTA_INB_Bridge(int n, int m)
 {
-    if (!pointSet(n) || !bridgeable(n, m))
+    const auto ends = bridgeEnds(n, m, true);
+    if (!ends)
         return;
-    const int t = kUpperTrack[n], p = PointOutLeft[size_t(n)], node = PointINLeft[size_t(m)];
+    const auto [t, p, node] = *ends;
     const int step = LineLeft[6] + (m - 1) * Spacer;
     pipeV(p, t, LineTop[2] - t + LineWidth);
     pipeH(p, t, node - p - (LineLeft[6] - LineLeft[5]));
@@ -636,9 +637,10 @@ void AlgSmLayout::Con_OUTA_INB_Bridge(int n, int m)
 
 void AlgSmLayout::Con_OUTB_INA_Bridge(int n, int m)
 {
-    if (!pointSet(n) || !bridgeable(n, m))
+    const auto ends = bridgeEnds(n, m, false);
+    if (!ends)
         return;
-    const int t = kLowerTrack[n], p = PointOutLeft[size_t(n)], node = PointINLeft[size_t(m)];
+    const auto [t, p, node] = *ends;
     pipeV(p, LineTop[4], t - LineTop[4]);
     pipeH(p, t, node - p);
     pipeV(node, LineTop[2], t - LineTop[2] + LineWidth);
@@ -646,9 +648,10 @@ void AlgSmLayout::Con_OUTB_INA_Bridge(int n, int m)
 
 void AlgSmLayout::Con_OUTB_INB_Bridge(int n, int m)
 {
-    if (!pointSet(n) || !bridgeable(n, m))
+    const auto ends = bridgeEnds(n, m, false);
+    if (!ends)
         return;
-    const int t = kLowerTrack[n], p = PointOutLeft[size_t(n)], node = PointINLeft[size_t(m)];
+    const auto [t, p, node] = *ends;
     pipeV(p, LineTop[4], t - LineTop[4]);
     pipeH(p, t, node - p);
     pipeV(node, LineTop[4], t - LineTop[4] + LineWidth);
@@ -656,9 +659,10 @@ void AlgSmLayout::Con_OUTB_INB_Bridge(int n, int m)
 
 void AlgSmLayout::Con_OUTB_IN_Bridge(int n, int m)
 {
-    if (!pointSet(n) || !bridgeable(n, m))
+    const auto ends = bridgeEnds(n, m, false);
+    if (!ends)
         return;
-    const int t = kLowerTrack[n], p = PointOutLeft[size_t(n)], node = PointINLeft[size_t(m)];
+    const auto [t, p, node] = *ends;
     pipeH(p, t, node - p);
     pipeV(node, LineTop[3], t - LineTop[3] + LineWidth);
     pipeV(p, LineTop[4], t - LineTop[4]);
@@ -666,9 +670,10 @@ void AlgSmLayout::Con_OUTB_IN_Bridge(int n, int m)
 
 void AlgSmLayout::Con_OUT_INB_Bridge(int n, int m)
 {
-    if (!pointSet(n) || !bridgeable(n, m))
+    const auto ends = bridgeEnds(n, m, false);
+    if (!ends)
         return;
-    const int t = kLowerTrack[n], p = PointOutLeft[size_t(n)], node = PointINLeft[size_t(m)];
+    const auto [t, p, node] = *ends;
     pipeH(p, t, node - p);
     pipeV(p, LineTop[3], t - LineTop[3] + LineWidth);
     pipeV(node, LineTop[4], t - LineTop[4] + LineWidth);

@@ -110,6 +110,15 @@ private:
     bool knownStructure() const { return AlgTypeNo >= 0 && AlgTypeNo < 8; }
     int lastStageOf(int k) const;
     bool pointSet(int n) const { return n >= 0 && n < 4 && BOXE[size_t(n)]; }
+    // A bridge's track row, output point and node column; none when its source stage begins no
+    // block in this drawing.
+    struct BridgeEnds
+    {
+        int t;
+        int p;
+        int node;
+    };
+    std::optional<BridgeEnds> bridgeEnds(int n, int m, bool upper) const;
     void pipeH(int x, int y, int w);
     void pipeV(int x, int y, int h);
     void upperLine(int node, InLeg leg);
