@@ -48,8 +48,8 @@ signals:
     void fxChainBaseChanged(int context, int boxCount);
     // Box box of the FX chain edit buffer of a chain context was loaded.
     void fxChainBoxChanged(int context, int box);
-    // The algorithm of a layer of a channel's edit buffer arrived or was echoed; the diagram object
-    // (Alg_Fun_Module::AlgCnt) holds it.
+    // The algorithm of a layer of a channel's edit buffer arrived or was echoed, or its blocks took
+    // new functions; the diagram object (Alg_Fun_Module::AlgCnt) holds it.
     void algorithmChanged(int channel, int layer);
     // The open algorithm write dialog shows this algorithm (packed, as it would be sent).
     void writeAlgorithmShown(const QByteArray &algorithm);
@@ -69,6 +69,16 @@ signals:
     void virtualParameterBlockShown(bool infoPages, const QByteArray &block);
     // A program change made a program current on a channel.
     void programSelected(int channel, int programId);
+    // The channel's current program is shown: the program browser's display takes nameCap and the
+    // lines, the channel's button buttonCaption, the browser's grid marks id (without scrolling), an
+    // open mixer its strip and an open program property window the program.
+    void channelProgramShown(int channel, int id, const QString &nameCap, const QStringList &lines,
+                             const QString &buttonCaption);
+    // Another channel became current: its button is drawn selected, the old one's not, and the
+    // program browser's grid takes the heading.
+    void channelSelected(int oldChannel, int channel, const QString &heading);
+    // Many objects of one kind changed at once (a bank emptied or loaded): one signal for the batch.
+    void storeObjectsChanged(int kind, int firstId, int lastId);
     // Incoming notes for the windows that follow them (each sent only while that window is open):
     // the key-range and velocity-range learn windows, the virtual piano (its keys and its
     // modulation (wheel 0) and pitch (wheel 1) sliders), the shift-pattern editor.

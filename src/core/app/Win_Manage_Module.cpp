@@ -124,6 +124,7 @@ ModelCalls DefaultModelCalls()
     ModelCalls calls;
     calls.ProgramName = [] { return Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramName(); };
     calls.ProgramCatM = [] { return Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramCatM; };
+    calls.Select_Program = CommandModule::Select_Program;
     calls.SetupName = [] {
         return Program_Banks_Module::VyxSET ? Program_Banks_Module::VyxSET->SetupName() : QByteArray();
     };

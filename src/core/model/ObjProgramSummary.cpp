@@ -28,11 +28,6 @@ QString joined(const QStringList &rows)
     return text;
 }
 
-QString categoryName(const Program_Banks_Module::CategoryNames &names, qint64 index)
-{
-    return index >= 0 && index < qint64(names.size()) ? names[index] : QString();
-}
-
 }  // namespace
 
 std::optional<ObjProgramClass::PropertySummary> ObjProgramClass::DisplayProgramProperty(qint64 id) const
@@ -51,9 +46,8 @@ std::optional<ObjProgramClass::PropertySummary> ObjProgramClass::DisplayProgramP
     p.captions = QStringList(5, QString());
     p.captions[0] = id > 0 ? Vyx_Program_Setup_Module::BANKNOPROGNO(id) + name : name;
     const qint64 main = CatM();
-    if (main >= 0 && main < qint64(Program_Banks_Module::CategoryPrg_S.size()))
-        p.captions[1] = categoryName(Program_Banks_Module::CategoryPrg_S[main], CatS());
-    p.captions[2] = categoryName(Program_Banks_Module::CategoryPrg_M, main);
+    p.captions[1] = Program_Banks_Module::CategorySubName(main, CatS());
+    p.captions[2] = Program_Banks_Module::CategoryMainName(main);
     p.nameCap = name;
 
     QStringList lines;

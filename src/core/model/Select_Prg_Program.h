@@ -1,9 +1,25 @@
 #pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace Vyx_Program_Setup_Module {
 
-// Makes a program current on a channel (a program change the instrument reported). Sends nothing.
-void Select_Prg_Program(qint64 channel, qint64 programId);
+// How a program shows as a channel's current program.
+struct ProgramTexts
+{
+    QString nameCap;  // the program's name
+    QStringList lines;  // the browser's display: label + name, main and sub category, layers or "-Qrn-"
+    QString caption;  // label + name, "     -Qrn-" behind it for an organ program
+    QString buttonCaption;  // "01:  " + caption for channel 0
+    QByteArray spoken;  // the ID followed by the name
+};
+ProgramTexts ShowProgramTexts(qint64 channel, qint64 id);
+
+// Makes id the current program of a channel and shows it everywhere: the channel's button, the
+// program browser's display and grid row, the mixer strip, the property window (through Notify),
+// the spoken list mode's channel name and speech. Sends nothing.
+void Select_Prg_Program(qint64 channel, qint64 id);
 
 }  // namespace Vyx_Program_Setup_Module

@@ -30,9 +30,8 @@ QString categoryName(const Program_Banks_Module::CategoryNames &names, qint64 n)
 
 QStringList VyxProgClass::CommonCaptions(bool programWindow) const
 {
-    const bool rowExists = ProgramCatM >= 0 && ProgramCatM < Program_Banks_Module::kCategoryRows;
-    return {QString::fromLatin1(pName), categoryName(Program_Banks_Module::CategoryPrg_M, ProgramCatM),
-            rowExists ? categoryName(Program_Banks_Module::CategoryPrg_S[size_t(ProgramCatM)], ProgramCatS) : QString(),
+    return {QString::fromLatin1(pName), Program_Banks_Module::CategoryMainName(ProgramCatM),
+            Program_Banks_Module::CategorySubName(ProgramCatM, ProgramCatS),
             programWindow && !Qrnon ? QStringLiteral("Layers:%1").arg(ProgramLayerNo) : QString(), QString()};
 }
 

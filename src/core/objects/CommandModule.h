@@ -1,13 +1,36 @@
 #pragma once
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
-// Selection of programs into channels.
+class GridModel;
+class SortList;
+
+// Making channels, programs and setups current, and filling the grid lists with object IDs.
 namespace CommandModule {
 
 // A program has been taken into a channel since start-up.
 inline bool Loaded_PN = false;
 
 // Makes a channel 0-15 current and asks the instrument for its program common.
-void Select_ProgramChannel(int channel);
+void Select_ProgramChannel(qint64 channel);
+// Program change on the channel, the stored program into the current channel's edit buffer, then
+// the organ block (askOrgan) or the stored program's summary is asked.
+void Select_Program(qint64 channel, qint64 id, bool askOrgan);
+// Setup change, the stored setup into the setup edit buffer, then its base block and summary.
+void Select_Setup(qint64 id);
+// Asks the common block and the summary of the current channel's edit buffer (the argument is
+// not used).
+void Request_PRG_COM(qint64 channel);
+
+// The programs of a bank button (Program_Banks_Module::BrowserBank) under its heading.
+void FillList_Bank(qint64 bank, GridModel &grid);
+// The stored programs 1-2560 of a main category under the category's name.
+void FillList_Category(qint64 category, GridModel &grid);
+// The IDs of the list's column 0, in its order, under an empty heading.
+void FillList_Selected(GridModel &grid, const SortList &list);
+// Every stored object of a kind (103 112 133 138 151 155 156 158 163 164) into the list, by name
+// when sorted, and the grid in the list's order under the heading; other kinds give no rows.
+void FillList_Object(qint64 kind, GridModel &grid, SortList &list, const QString &heading, bool sorted);
 
 }  // namespace CommandModule

@@ -7,8 +7,8 @@
 namespace Copy_Module {
 
 // Copied programs and setups, entry 0 first; entry 0 is empty while nothing is copied.
-inline QList<QByteArray> Copy_Program{QByteArray()};
-inline QList<QByteArray> Copy_Setup{QByteArray()};
+inline QList<QByteArray> Copy_Program { QByteArray() };
+inline QList<QByteArray> Copy_Setup { QByteArray() };
 // A 20-byte name followed by the data between "D_a_t_a-->" and "<--D_a_t_a"; empty when nothing is copied.
 inline QByteArray Copy_Layer;
 inline QByteArray Copy_Zone;

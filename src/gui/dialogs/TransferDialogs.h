@@ -17,3 +17,10 @@ inline void M_TRN_ShowMe(qint64 type, qint64)
     M_TRN().setProperty("TrnType", type);
     M_TRN().ShowModal();
 }
+// The transmit dialog proposing a range of IDs (a bank) in place of its preset range.
+inline void M_TRN_ShowRange(qint64 type, qint64 first, qint64 last)
+{
+    M_TRN().setProperty("RangeFirst", first);
+    M_TRN().setProperty("RangeLast", last);
+    M_TRN_ShowMe(type, 0);
+}

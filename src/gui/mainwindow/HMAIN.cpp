@@ -129,7 +129,12 @@ void HMAINWindow::closeEvent(QCloseEvent *event)
 
 void HMAINWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && App::instance())
-        App::instance()->FRM_FunctionSet(1);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // Coming back from a pop-up menu or a modal window over it, the window only forgets that.
+        if (NoDump)
+            NoDump = false;
+        else if (App::instance())
+            App::instance()->FRM_FunctionSet(1);
+    }
     QMainWindow::changeEvent(event);
 }

@@ -22,6 +22,8 @@ public:
     QWidget *SETCH = nullptr;       // the 16-channel bar
     QWidget *BANKSPRG = nullptr;    // the program bank browser
     QWidget *SetupBank = nullptr;   // the setup bank browser
+    // A pop-up menu or modal window over the main window: its next activation only clears this.
+    bool NoDump = false;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

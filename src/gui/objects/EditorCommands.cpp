@@ -1,23 +1,175 @@
 #include "EditorCommands.h"
 
-#include "app/StandInWindow.h"
 #include "app/Declaration_Module.h"
+#include "app/StandInWindow.h"
+#include "app/UserInterface.h"
+#include "app/Win_Manage_Module.h"
+#include "master/New_MasterModule.h"
+#include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
+#include "protocol/ClockWin.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/Master_Module.h"
+#include "protocol/NRPN_Module.h"
+#include "protocol/ObjectModule.h"
+#include "setup/Setup_Module.h"
 
 namespace CommandModule {
 
-void Edit_Program(qint64, bool)
+namespace {
+
+using namespace Declaration_Module;
+
+constexpr qint64 kGeneralMidiParameter = 18;
+
+StandInWindow &window(const char *name, qint64 *flag = nullptr)
 {
+    return StandInWindow::Named(QLatin1String(name), flag);
+}
+
+void showWindow(QWidget &w)
+{
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+}  // namespace
+
+void Edit_Program(qint64 channel, bool openWindow)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    if (channel != CUR_CHANNEL)
+        Select_ProgramChannel(channel);
     Loaded_PN = true;
-    StandInWindow::Named(QStringLiteral("PrgCOMM"), &Declaration_Module::PrgCOMM_Win).show();
+    if (New_MasterModule::MST_PAR[kGeneralMidiParameter] == 1) {
+        UI().message(QStringLiteral("Editing of programs General MIDI mode is not supported."));
+        return;
+    }
+    VyxProgClass &buffer = Program_Banks_Module::EditBuffer(int(channel));
+    const bool organ = Qrn_MODE[size_t(CUR_CHANNEL)];
+    if (openWindow) {
+        if (organ) {
+            CUR_LAYER = 0;
+            showWindow(window("QrnWin"));
+        } else {
+            showWindow(window("PrgCOMM", &PrgCOMM_Win));
+        }
+        buffer.Bring_Program(int(channel));
+        return;
+    }
+    if (organ)
+        CUR_LAYER = 0;
+    buffer.Bring_Program(int(channel));
+    Win_Manage_Module::FRM_FunctionSet(
+        organ ? Win_Manage_Module::kContextOrgan : Win_Manage_Module::kContextProgram);
+    if (organ)
+        DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
+    else
+        Request_PRG_COM(channel);
+    NRPN_Module::NRPN_1 = 0;
 }
 
-void Edit_Layer(qint64, qint64 layer, bool)
+void Edit_Layer(qint64 channel, qint64 layer, bool openWindow)
 {
-    Declaration_Module::CUR_LAYER = int(layer);
-    StandInWindow::Named(QStringLiteral("LAYR"), &Declaration_Module::LAYR_Win).show();
+    if (Qrn_MODE[size_t(CUR_CHANNEL)]) {
+        if (LAYR_Win == 1)
+            window("LAYR", &LAYR_Win).hide();
+        return;
+    }
+    if (ALG_Win == 1 || channel < 0 || channel > 15)
+        return;
+    if (channel != CUR_CHANNEL)
+        Select_ProgramChannel(channel);
+    CUR_LAYER = int(layer);
+    if (openWindow) {
+        showWindow(window("LAYR", &LAYR_Win));
+        return;
+    }
+    if (LAYR_Win >= 1) {
+        StandInWindow &w = window("LAYR", &LAYR_Win);
+        w.setWindowTitle(QStringLiteral("Layer %1").arg(CUR_LAYER + 1));
+        w.setFocus();
+        // A buffer without layers has no range to offer: the selector keeps the one it had.
+        const qint64 last = Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramLayerNo - 1;
+        if (last >= 0) {
+            w.setProperty("SwLayerMin", 0);
+            w.setProperty("SwLayerMax", last);
+        }
+        w.setProperty("SwLayerValue", CUR_LAYER);
+    }
+    NRPN_Module::NRPN_1 = 0;
+    Win_Manage_Module::FRM_FunctionSet(Win_Manage_Module::kContextLayer);
+    ClockWin().AskLayer();
 }
 
-void Edit_Setup(bool) { StandInWindow::Named(QStringLiteral("SetupWin"), &Declaration_Module::Setup_Win).show(); }
+void Edit_Zone(qint64 zone)
+{
+    if (zone != CUR_Zone && Program_Banks_Module::VyxSET && CUR_Zone >= 0
+        && CUR_Zone < int(Program_Banks_Module::VyxSET->DAT_Z.size())) {
+        const QByteArray &current = Program_Banks_Module::VyxSET->DAT_Z.at(size_t(CUR_Zone));
+        if (current.size() > 2) {
+            // Moving on from a soloed zone keeps the solo on the zone moved to.
+            const int status = uchar(current.at(2));
+            if (status == 1)
+                Setup_Module::STP_ValueChanged(zone, Setup_Module::kZoneStatus, 5);
+            else if (status == 6)
+                Setup_Module::STP_ValueChanged(zone, Setup_Module::kZoneStatus, 6);
+        }
+    }
+    CUR_Zone = int(zone);
+    if (Setup_Win == 1)
+        window("SetupWin", &Setup_Win).setProperty("Zone", zone);
+    ClockWin().AskZone();
+}
+
+void Edit_Setup(bool openWindow)
+{
+    if (openWindow) {
+        showWindow(window("SetupWin", &Setup_Win));
+        return;
+    }
+    NRPN_Module::NRPN_1 = 0;
+    DumpReq_Module::ASK_SETUP_BASE(0);
+    DumpReq_Module::ASK_SETUP_ZONE(0, CUR_Zone);
+    Win_Manage_Module::FRM_FunctionSet(Win_Manage_Module::kContextSetup);
+}
+
+void Edit_FXChain(qint64 context, qint64 layer, bool openWindow)
+{
+    switch (context) {
+    case 504:
+        ObjectModule::Cur_Chain = layer;
+        break;
+    case 501:
+        ObjectModule::Cur_Chain = 32;
+        break;
+    case 502:
+        ObjectModule::Cur_Chain = 33;
+        break;
+    case 503:
+        ObjectModule::Cur_Chain = 34;
+        break;
+    default:
+        break;
+    }
+    StandInWindow &selector = window("FXSelect", &FXSelect_Win);
+    // Hiding the selector clears its flag; it is the selector that was open that comes back.
+    const bool selectorOpen = FXSelect_Win > 0;
+    if (openWindow) {
+        if (selectorOpen)
+            selector.hide();
+        Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
+        StandInWindow &editor = window("FXWin", &FXWin_Win);
+        editor.setProperty("C_Layer", layer);
+        editor.ShowModal();
+    } else {
+        Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
+        DumpReq_Module::ASK_FX_CHAIN(0, CUR_CHANNEL, ObjectModule::Cur_Chain);
+    }
+    if (selectorOpen)
+        selector.ShowModal();
+}
 
 }  // namespace CommandModule

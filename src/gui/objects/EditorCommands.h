@@ -1,11 +1,16 @@
 #pragma once
 #include <QtGlobal>
 
-// Opening the program, layer and setup editors.
+// Opening the program, layer, zone, setup and FX chain editors. With openWindow the editor window
+// is shown and asks the instrument itself when it comes to the front; without (spoken list mode,
+// the layer window's own selector) the displays are filled from the editor's data and the
+// requests go out here.
 namespace CommandModule {
 
-void Edit_Program(qint64 channel, bool show);
-void Edit_Layer(qint64 channel, qint64 layer, bool show);
-void Edit_Setup(bool show);
+void Edit_Program(qint64 channel, bool openWindow);
+void Edit_Layer(qint64 channel, qint64 layer, bool openWindow);
+void Edit_Zone(qint64 zone);
+void Edit_Setup(bool openWindow);
+void Edit_FXChain(qint64 context, qint64 layer, bool openWindow);
 
 }  // namespace CommandModule

@@ -29,8 +29,7 @@ void QmSVirPRGCont::CEXE_Show_Menu(qint64 c1, qint64 c2, qint64 parameter, qint6
         return;
     }
     if (DomainType == 713 && Group == 43 && parameter == 93) {
-        if (ProgSelect::ShowMe)
-            ProgSelect::ShowMe("Szone", c2, value);
+        ProgSelect().ShowMe("Szone", c2, value);
         return;
     }
     ParamDomainHandler *handler = ParamDomains::Find(DomainType);

@@ -351,7 +351,8 @@ TEST_F(FIFOClassSequence, TheGetChannelAnswerMakesTheInstrumentsChannelCurrent)
     Declaration_Module::CUR_CHANNEL = 0;
     fifo().Receive(bytes("F0 07 0F 00 33 00 00 05 00 00 00 F7"));
     EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 5);
-    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 02 00 00 05 00 00 00 F7"}));
+    // In program mode the channel selection tells the instrument the channel, then asks its program.
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 40 05 F7", "F0 07 0F 00 02 00 00 05 00 00 00 F7"}));
     fifo().Receive(bytes("F0 07 0F 00 33 00 00 05 00 00 00 F7"));  // already current
     EXPECT_TRUE(sent().isEmpty());
 }

@@ -141,6 +141,9 @@ TEST_F(OffLine, ChannelSelectionPassesTheResponderBeforeAskingTheInstrument)
     Model_Module::OFF_LINE = true;
     CommandModule::Select_ProgramChannel(4);
     EXPECT_EQ(hex(Off_Line_Module::LastRequest), "F0 07 0F 00 02 00 00 04 00 00 00 F7");
-    EXPECT_EQ(hex(takeSysex().value(0)), "F0 07 0F 00 02 00 00 04 00 00 00 F7");
+    // In program mode the instrument is told the channel first.
+    const QList<QByteArray> sent = takeSysex();
+    EXPECT_EQ(hex(sent.value(0)), "F0 07 0F 00 40 04 F7");
+    EXPECT_EQ(hex(sent.value(1)), "F0 07 0F 00 02 00 00 04 00 00 00 F7");
     Model_Module::OFF_LINE = false;
 }

@@ -78,7 +78,6 @@ protected:
         ValuePopup::Install();   // as at start-up
         ValuePopup::Cnt_POP().hide();
         FXSelect::ShowMe = nullptr;
-        ProgSelect::ShowMe = nullptr;
     }
     void TearDown() override
     {
@@ -88,7 +87,6 @@ protected:
         Speech_Module::SpeachON = false;
         ValuePopup::Cnt_POP().hide();
         FXSelect::ShowMe = nullptr;
-        ProgSelect::ShowMe = nullptr;
     }
 
     // A control defined the way the page tables define theirs.

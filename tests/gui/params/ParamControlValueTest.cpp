@@ -249,9 +249,6 @@ TEST_F(ParamControlTest, MenusAndChoosersByDomain)
     FXSelect::ShowMe = [&](qint64 context, qint64 ch, qint64 layer, qint64 chain) {
         opened << QStringLiteral("fx %1 %2 %3 %4").arg(context).arg(ch).arg(layer).arg(chain);
     };
-    ProgSelect::ShowMe = [&](const QByteArray &mode, qint64 n, qint64 v) {
-        opened << QStringLiteral("prog %1 %2 %3").arg(QString::fromLatin1(mode)).arg(n).arg(v);
-    };
     QmSVirPRGCont chain;
     chain.InitParams(277, "Chain", 709, 0, 100, 0, 5555, 0, 0, 363, 1111);
     chain.CEXE_Show_Menu(2, 3, 277, 12, 0, 0);
@@ -262,7 +259,13 @@ TEST_F(ParamControlTest, MenusAndChoosersByDomain)
     EXPECT_TRUE(address.defined);
     EXPECT_EQ(address.NRPN_s * 100 + address.NRPN_i * 10 + address.NRPN_p, 123);
     New_SetupModule::STPPAR[93] = {};
-    EXPECT_EQ(opened, (QStringList{"fx 504 2 3 12", "prog Szone 7 1500"}));
+    EXPECT_EQ(opened, QStringList{"fx 504 2 3 12"});
+    // The zone program control opens the program select window for its zone.
+    EXPECT_TRUE(ProgSelect().isVisible());
+    EXPECT_EQ(ProgSelect().TypeX, QByteArray("Szone"));
+    EXPECT_EQ(ProgSelect().MyChan, 7);
+    EXPECT_EQ(ProgSelect().mPN, 1500);
+    ProgSelect().close();
 
     ValuePopup &popup = ValuePopup::Cnt_POP();
     New_ProgramModule::ACT_READY = true;

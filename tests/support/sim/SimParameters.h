@@ -7,8 +7,8 @@ class SimInstrument;
 // The program edit buffers of a simulated instrument as far as parameter messages reach them:
 // per channel the common block and the layer images (unpacked). It follows the controllers
 // 110-114, 118 and 119 as the instrument does, applies each complete parameter message of the
-// program-common and layer domains to these buffers, and answers requests for the common block
-// and the layers from them.
+// program-common and layer domains to these buffers, and answers requests for the common block,
+// the layers and the layers' algorithms from them.
 class SimParameters
 {
 public:
@@ -19,6 +19,7 @@ public:
     std::array<QByteArray, kChannels> common;                         // 133 bytes each once set
     std::array<QByteArray, kChannels> names;                          // 20 bytes each
     std::array<std::array<QByteArray, kLayers>, kChannels> layers;   // 318 bytes each once set
+    std::array<std::array<QByteArray, kLayers>, kChannels> algorithms;   // 24 bytes each once set
 
     // The value of a layer parameter as the buffer holds it (decoded from the image).
     qint64 layerValue(int channel, int layer, int parameter) const;

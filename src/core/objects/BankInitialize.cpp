@@ -1,0 +1,39 @@
+#include "BankInitialize.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+
+namespace Menu_Module {
+
+namespace {
+constexpr int kProgramKind = 138;
+constexpr int kSetupKind = 155;
+constexpr qint64 kLastBrowsedSetup = 2560;
+}  // namespace
+
+void InitializeProgramBank(qint64 bank)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store)
+        return;
+    const Program_Banks_Module::IdRange ids = Program_Banks_Module::BrowserBank(bank);
+    if (ids.first < 1 || ids.last >= VyxClass::kStoreEntries)
+        return;
+    for (qint64 id = ids.first; id <= ids.last; ++id)
+        store->Program(int(id)) = ObjProgramClass();
+    emit NOTIFY().storeObjectsChanged(kProgramKind, int(ids.first), int(ids.last));
+}
+
+void InitializeSetupBank()
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store)
+        return;
+    for (qint64 id = 1; id <= kLastBrowsedSetup; ++id)
+        store->Setup(int(id)) = ObjSetupClass();
+    emit NOTIFY().storeObjectsChanged(kSetupKind, 1, int(kLastBrowsedSetup));
+}
+
+}  // namespace Menu_Module

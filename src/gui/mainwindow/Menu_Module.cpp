@@ -1,0 +1,281 @@
+#include "Menu_Module.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+#include "HMAIN.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/StandInWindow.h"
+#include "app/Win_Manage_Module.h"
+#include "app/WindowRequests.h"
+#include "dialogs/TransferDialogs.h"
+#include "files/BankFiles.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "objects/BankInitialize.h"
+#include "params/PopupMenu.h"
+#include "protocol/Master_Module.h"
+
+namespace Menu_Module {
+
+namespace {
+
+using namespace Declaration_Module;
+
+constexpr qint64 kProgramKind = Win_Manage_Module::kTypeProgram;
+constexpr qint64 kSetupKind = Win_Manage_Module::kTypeSetup;
+constexpr qint64 kSetupBankDialog = 15;
+
+void notAvailable(const char *what)
+{
+    Diagnostics::log(QStringLiteral("not available yet: ") + QLatin1String(what));
+}
+
+template <typename Hook, typename... Args> void callFiles(const Hook &hook, const char *what, Args &&...args)
+{
+    if (hook)
+        hook(std::forward<Args>(args)...);
+    else
+        notAvailable(what);
+}
+
+// The arrangement windows as far as the menus open them.
+StandInWindow &programLoader()
+{
+    return StandInWindow::Named(QStringLiteral("ProgramLoader"));
+}
+StandInWindow &setupLoader()
+{
+    return StandInWindow::Named(QStringLiteral("SetupLoader"));
+}
+
+void openLoader(StandInWindow &w, const char *action, qint64 id, qint64 channel)
+{
+    w.setProperty("Action", QString::fromLatin1(action));
+    w.setProperty("mPrgID", id);
+    w.setProperty("mCHAN", channel);
+    w.show();
+    w.raise();
+}
+
+// A rename from a context menu renames the menu's own object: through the browser's rename at an
+// ID when it offers one, else through its rename of the current object when that is the one.
+void renameAt(const std::function<void(qint64)> &at, qint64 id, qint64 current,
+    void (WindowRequests::*here)(), const char *what)
+{
+    if (at)
+        at(id);
+    else if (id == current)
+        (WINDOWS().*here)();
+    else
+        notAvailable(what);
+}
+
+QString storedSetupName(qint64 id)
+{
+    if (!VyxOBJ || id < 0 || id >= VyxClass::kStoreEntries)
+        return {};
+    return QString::fromLatin1(VyxOBJ->Setup(int(id)).Name());
+}
+
+QString storedProgramName(qint64 id)
+{
+    if (!VyxOBJ || id < 0 || id >= VyxClass::kStoreEntries)
+        return {};
+    return QString::fromLatin1(VyxOBJ->Program(int(id)).Name());
+}
+
+}  // namespace
+
+qint64 PopEntries(const MenuEntries &entries, qint64 x, qint64 y)
+{
+    QMenu menu;
+    for (const MenuEntry &e : entries) {
+        if (e.isSeparator()) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction *item = menu.addAction(e.text);
+        item->setData(e.code);
+        item->setEnabled(e.enabled);
+    }
+    QAction *chosen = PopupMenu::exec(menu, QPoint(int(x), int(y)));
+    return chosen && chosen->isEnabled() ? chosen->data().toLongLong() : 0;
+}
+
+void PopUpPrgFile(qint64 bank, qint64 x, qint64 y)
+{
+    if (const qint64 code = PopEntries(PrgFileEntries(bank), x, y))
+        HandlerPopUpBank(bank, code);
+}
+
+void PopUpPrgMIDI(qint64 bank, qint64 x, qint64 y)
+{
+    if (const qint64 code = PopEntries(PrgMIDIEntries(bank), x, y))
+        HandlerPopUpBank(bank, code);
+}
+
+void HandlerPopUpBank(qint64 bank, qint64 code)
+{
+    switch (code) {
+    case kReceiveBank:
+        M_REC_ShowMe(1, bank, 0);
+        break;
+    case kSendBank: {
+        // The bank the menu names is the range proposed, not the user programs as a whole.
+        const Program_Banks_Module::IdRange ids = Program_Banks_Module::FileBank(bank);
+        M_TRN_ShowRange(1, ids.first, ids.last);
+        break;
+    }
+    case kLoadBank:
+        callFiles(BankFiles::LoadTo_Bank_Program, "program bank files", bank, true, QByteArray(), true);
+        break;
+    case kSaveBank:
+        if (bank != Program_Banks_Module::kGeneralMidiBank)
+            callFiles(BankFiles::Save_Bank_Program, "program bank files", bank, true,
+                Program_Banks_Module::BankNameLG(bank).toLatin1());
+        break;
+    case kInitializeBank:
+        InitializeProgramBank(bank);
+        break;
+    case kObjectLoader:
+        openLoader(
+            programLoader(), "ShowMeX", std::max<qint64>(CUR_Prg[size_t(CUR_CHANNEL)], 1), CUR_CHANNEL);
+        break;
+    default:
+        break;
+    }
+}
+
+void PopUpSetupFile(qint64 x, qint64 y)
+{
+    const qint64 setup = CUR_SetNo;
+    const qint64 code = PopEntries(SetupFileEntries(), x, y);
+    if (code == kLoadArrangement || code == kSaveArrangement)
+        HandlerPopUpSetupInBank(code, setup, storedSetupName(setup));
+    else if (code == kLoadSetups || code == kSaveSetups || code == kInitializeSetups)
+        HandlerPopUpSetupBank(code);
+}
+
+void PopUpSetupMIDI(qint64 x, qint64 y)
+{
+    if (const qint64 code = PopEntries(SetupMIDIEntries(), x, y))
+        HandlerPopUpSetupBank(code);
+}
+
+void HandlerPopUpSetupBank(qint64 code)
+{
+    switch (code) {
+    case kReceiveSetups:
+        M_REC_ShowMe(8, 0, 0);
+        break;
+    case kSendSetups:
+        M_TRN_ShowMe(8, 0);
+        break;
+    case kLoadSetups:
+        callFiles(BankFiles::LoadTo_Bank_Setup, "setup bank files", true, QByteArray(), true);
+        break;
+    case kSaveSetups:
+        callFiles(BankFiles::Save_Bank_Obj, "setup bank files", kSetupBankDialog, true, QByteArray());
+        break;
+    case kInitializeSetups:
+        InitializeSetupBank();
+        break;
+    default:
+        break;
+    }
+}
+
+void PopNAMM(QWidget &window, qint64 x, qint64 y)
+{
+    if (PopEntries({ { QStringLiteral("Full Screen ON/OFF"), 1 } }, x, y) == 1)
+        window.setWindowState(window.windowState() ^ Qt::WindowFullScreen);
+}
+
+void PopUpPrgInBank(qint64 id, qint64 x, qint64 y)
+{
+    const MenuEntries entries = PrgInBankEntries(id);
+    HMAIN().NoDump = true;
+    if (const qint64 code = PopEntries(entries, x, y))
+        HandlerPopUpInBank(code, id, storedProgramName(id));
+}
+
+void HandlerPopUpInBank(qint64 code, qint64 id, const QString &)
+{
+    switch (code) {
+    case kCopy:
+        Win_Manage_Module::Editor_ROM_Functions(kProgramKind, Win_Manage_Module::kRomCopy, id);
+        break;
+    case kPaste:
+        Win_Manage_Module::Editor_ROM_Functions(kProgramKind, Win_Manage_Module::kRomPaste, id);
+        break;
+    case kSaveArrangement:
+        openLoader(programLoader(), "SaveProgram", id, CUR_CHANNEL);
+        break;
+    case kLoadArrangement:
+        openLoader(programLoader(), "LoadProgram", id, CUR_CHANNEL);
+        break;
+    case kDelete:
+        Master_Module::COM_Delete(2, id);
+        break;
+    case kRename:
+        renameAt(RenameProgramAt, id, CUR_Prg[size_t(CUR_CHANNEL)], &WindowRequests::RenameProgramHere,
+            "rename of a program that is not current");
+        break;
+    case kInfoPage:
+        if (VinfoP_Win > 0)
+            WINDOWS().VinfoP_Close();
+        WINDOWS().VinfoP_ShowMeObj(id);
+        break;
+    case kAddToLibrary:
+        WINDOWS().M_BAR_PN_ShowRecR(403, -1, 0, 0, id);
+        break;
+    case kProperties: {
+        StandInWindow &w = StandInWindow::Named(QStringLiteral("ProgProp"), &ProgProp_Win);
+        w.setProperty("ProgramID", id);
+        w.ShowModal();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void PopUpSetupInBank(qint64 id, qint64 x, qint64 y)
+{
+    const MenuEntries entries = SetupInBankEntries(id);
+    HMAIN().NoDump = true;
+    if (const qint64 code = PopEntries(entries, x, y))
+        HandlerPopUpSetupInBank(code, id, storedSetupName(id));
+}
+
+void HandlerPopUpSetupInBank(qint64 code, qint64 id, const QString &)
+{
+    switch (code) {
+    case kCopy:
+        Win_Manage_Module::Editor_ROM_Functions(kSetupKind, Win_Manage_Module::kRomCopy, id);
+        break;
+    case kPaste:
+        Win_Manage_Module::Editor_ROM_Functions(kSetupKind, Win_Manage_Module::kRomPaste, id);
+        break;
+    case kSaveArrangement:
+        openLoader(setupLoader(), "SaveSetup", id, 0);
+        break;
+    case kLoadArrangement:
+        openLoader(setupLoader(), "LoadSetup", id, 0);
+        break;
+    case kDelete:
+        Master_Module::COM_Delete_OBJ(kSetupKind, id);
+        break;
+    case kRename:
+        renameAt(RenameSetupAt, id, CUR_SetNo, &WindowRequests::RenameSetupHere,
+            "rename of a setup that is not current");
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace Menu_Module

@@ -1,0 +1,321 @@
+#include "ProgSelect.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "app/StandInWindow.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/QmsGridControl.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "objects/CommandModule.h"
+#include "performance/Key_Piano_Module.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/Master_Module.h"
+#include "protocol/NRPN_Module.h"
+#include "setup/Setup_Module.h"
+
+namespace {
+
+constexpr int kPrograms = 2560;
+constexpr int kDesignWidth = 718;
+
+const ObjProgramClass *stored(qint64 id)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || id < 0 || id >= VyxClass::kStoreEntries)
+        return nullptr;
+    return &store->Program(int(id));
+}
+
+QString nameOf(qint64 id)
+{
+    const ObjProgramClass *p = stored(id);
+    return p ? QString::fromLatin1(p->Name()) : QString();
+}
+
+bool isStored(qint64 id)
+{
+    const ObjProgramClass *p = stored(id);
+    return p && p->OK();
+}
+
+// A canvas that paints through a function of its window.
+class PaintedFrame : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter &, QWidget &)> paint;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        if (paint)
+            paint(g, *this);
+    }
+};
+
+Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, qint64 style, qint64 fontSize)
+{
+    auto *b = new Button_Class(parent);
+    b->Caption = caption;
+    b->Style = style;
+    b->FontSize = fontSize;
+    b->TextColor = QColor(230, 230, 230);
+    b->setGeometry(at);
+    return b;
+}
+
+}  // namespace
+
+ProgSelectWindow &ProgSelect()
+{
+    static QPointer<ProgSelectWindow> window;
+    if (!window) {
+        window = new ProgSelectWindow;
+        SingleWindows::Add(window);
+    }
+    return *window;
+}
+
+ProgSelectWindow::ProgSelectWindow()
+    : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+{
+    setObjectName(QStringLiteral("ProgSelect"));
+    setWindowTitle(QStringLiteral("Program Select"));
+    resize(kDesignWidth, 430);
+    setMinimumSize(320, 64);
+    setMaximumSize(kDesignWidth, 32000);
+    setFocusPolicy(Qt::StrongFocus);
+
+    Stat = new QLabel(QStringLiteral("-"), this);
+    Stat->setGeometry(13, 6, 389, 20);
+    Stat->setStyleSheet(QStringLiteral("color: rgb(0, 255, 255); font-size: 12pt;"));
+
+    PRGSGrid = new QmsGridControl(this);
+    PRGSGrid->setGeometry(3, 27, 310, 390);
+    PRGSGrid->RowHeight = 20;
+    PRGSGrid->HeadHeight = 24;
+    PRGSGrid->TextSize = 12;
+    PRGSGrid->DisplayType = 2;
+    PRGSGrid->ColorHeadFore = QColor(226, 226, 226);
+    PRGSGrid->ChangeMode(0, {}, kPrograms, QString());
+    PRGSGrid->Initialize(40, 160, 100, 3);
+    PRGSGrid->SetCustomColors(1, false);
+    PRGSGrid->GetCaption = [](qint64 id, qint64 column) -> QString {
+        switch (column) {
+        case 0:
+            return QString::number(id);
+        case 1:
+            return nameOf(id);
+        case 2: {
+            const ObjProgramClass *p = stored(id);
+            return Program_Banks_Module::CategoryMainName(p ? p->CatM() : 0);
+        }
+        default:
+            return {};
+        }
+    };
+    connect(PRGSGrid, &QmsGridControl::ValueChanged, this, [this](qint64 value, qint64) {
+        if (value >= 1)
+            SelectPRG(value);
+    });
+    connect(PRGSGrid, &QmsGridControl::Double_Click, this, &QWidget::close);
+    // The names and categories follow the store; a batch of changes repaints once.
+    connect(&NOTIFY(), &Notify::storeObjectChanged, PRGSGrid, [this] { PRGSGrid->PaintMe(); });
+    connect(&NOTIFY(), &Notify::storeObjectsChanged, PRGSGrid, [this] { PRGSGrid->PaintMe(); });
+
+    auto *view = new PaintedFrame(this);
+    view->setGeometry(327, 21, 375, 56);
+    view->paint = [](QPainter &g, QWidget &w) {
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(QColor(74, 78, 96));
+        g.drawRoundedRect(QRectF(0.5, 0.5, w.width() - 1, w.height() - 1), 8, 8);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(11);
+        g.setFont(font);
+        g.setPen(QColor(206, 206, 206));
+        g.drawText(QPointF(14, 21), QStringLiteral("View:"));
+    };
+    FrameView = view;
+
+    BBank3 = button(this, QStringLiteral("All Programs"), QRect(339, 51, 88, 18), 0, 10);
+    BOrg[1] = button(this, QStringLiteral("A...Z"), QRect(427, 29, 47, 18), 0, 11);
+    BOrg[2] = button(this, QStringLiteral("Found"), QRect(427, 51, 47, 18), 0, 11);
+    BOrg[3] = button(this, QStringLiteral("Search"), QRect(479, 29, 47, 18), 0, 11);
+    BLib = button(this, QStringLiteral("LIBRARIAN"), QRect(479, 51, 88, 18), 0, 10);
+    ButOK = button(this, QStringLiteral("OK"), QRect(627, 392, 52, 18), 5, 11);
+    connect(BBank3, &Button_Class::Click, this, &ProgSelectWindow::BBank3_Click);
+    for (int i = 1; i <= 3; ++i)
+        connect(BOrg[i], &Button_Class::Click, this, [this, i] { BOrg_Click(i); });
+    connect(BLib, &Button_Class::Click, this, &ProgSelectWindow::BLib_Click);
+    connect(ButOK, &Button_Class::Click, this, &QWidget::close);
+
+    SearC = new QComboBox(this);
+    SearC->setGeometry(479, 51, 200, 20);
+    SearC->setEditable(true);
+    SearC->setInsertPolicy(QComboBox::NoInsert);
+    SearC->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    SearC->hide();
+    SearC->installEventFilter(this);
+    connect(SearC, &QComboBox::currentIndexChanged, this, &ProgSelectWindow::SearC_Change);
+
+    FrameBanks = new QWidget(this);
+    FrameBanks->setObjectName(QStringLiteral("FrameBanks"));
+    FrameBanks->setGeometry(324, 83, 376, 148);
+    FrameCats = new QWidget(this);
+    FrameCats->setObjectName(QStringLiteral("FrameCats"));
+    FrameCats->setGeometry(324, 235, 376, 148);
+}
+
+void ProgSelectWindow::ShowMe(const QByteArray &context, qint64 channel, qint64 value)
+{
+    TypeX = context;
+    MyChan = channel;
+    mPN = value;
+    show();
+    raise();
+    activateWindow();
+    PRGSGrid->PaintMe();
+}
+
+void ProgSelectWindow::SelectPRG(qint64 id)
+{
+    const qint64 bank = DumpReq_Module::GET_BANK_N(id);
+    const qint64 number = DumpReq_Module::GET_PROG_N(id);
+    if (TypeX == "CMix") {
+        if (Win_Manage_Module::Vyx_Mode == 0) {
+            Master_Module::COM_ChangeProgram(MyChan, id);
+            DumpReq_Module::ASK_PROGRAM_COMM(0, MyChan);
+        } else {
+            // Outside program mode the mixer's channel stands for the zone.
+            Setup_Module::STP_ValueChanged(MyChan, Setup_Module::kZoneProgram, id);
+        }
+    } else if (TypeX == "Szone") {
+        Setup_Module::STP_ValueChanged(Declaration_Module::CUR_Zone, Setup_Module::kZoneProgram, id);
+    }
+    Stat->setText(QStringLiteral("ID#: ") + Program_Banks_Module::BankNameSM(bank) + QStringLiteral(":")
+        + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')) + QStringLiteral("  ") + nameOf(id));
+}
+
+void ProgSelectWindow::BankClicked(qint64 bank)
+{
+    CommandModule::FillList_Bank(bank, *PRGSGrid);
+}
+
+void ProgSelectWindow::CategoryClicked(qint64 category)
+{
+    CommandModule::FillList_Category(category, *PRGSGrid);
+}
+
+void ProgSelectWindow::BBank3_Click()
+{
+    PRGSGrid->ChangeMode(0, {}, kPrograms, QString());
+}
+
+void ProgSelectWindow::BOrg_Click(int index)
+{
+    SortList.DeleteAllRows();
+    if (index == 1 || index == 2) {
+        if (PRGSGrid->ModeX == 0) {
+            for (qint64 id = 1; id <= kPrograms; ++id)
+                if (isStored(id))
+                    SortList.AddRow(QString::number(id), nameOf(id));
+            if (index == 1)
+                SortList.SortOnName();
+        } else {
+            for (qint64 row = 0; row < PRGSGrid->Rows; ++row) {
+                const qint64 id = PRGSGrid->RowValue(row);
+                if (isStored(id))
+                    SortList.AddRow(QString::number(id), nameOf(id));
+            }
+            SortList.SortOnName();
+        }
+        CommandModule::FillList_Selected(*PRGSGrid, SortList);
+    } else if (index == 3) {
+        const QSignalBlocker quiet(SearC);
+        SearC->clear();
+        int k = 0;
+        for (qint64 id = 1; id <= kPrograms; ++id) {
+            if (!isStored(id))
+                continue;
+            SearC->addItem(nameOf(id));
+            SC[++k] = id;
+        }
+        SearC->setCurrentIndex(-1);
+        SearC->setVisible(!SearC->isVisible());
+        if (!SearC->isVisible())
+            setFocus();
+    }
+}
+
+void ProgSelectWindow::BLib_Click()
+{
+    StandInWindow &librarian = StandInWindow::Named(QStringLiteral("Prg_LIB"));
+    librarian.show();
+    librarian.raise();
+}
+
+void ProgSelectWindow::SearC_Change(int index)
+{
+    if (index >= 0 && index + 1 < SC.size())
+        SelectPRG(SC[index + 1]);
+}
+
+bool ProgSelectWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == SearC && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int index = SearC->currentIndex();
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && index >= 0
+            && index + 1 < SC.size())
+            CommandModule::Select_Program(Declaration_Module::CUR_CHANNEL, SC[index + 1], false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProgSelectWindow::ResizeMe()
+{
+    const qint64 q = (height() - PRGSGrid->y() - 30) / 20;
+    PRGSGrid->ResizeMe(q * 20 + 24, PRGSGrid->width());
+}
+
+void ProgSelectWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}
+
+void ProgSelectWindow::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(50, 52, 56));
+}
+
+void ProgSelectWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    Key_Piano_Module::PlayNoteON(event->text().toLatin1());
+}
+
+void ProgSelectWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setFocus();
+        NRPN_Module::NRPN_1 = 0;
+    }
+}
