@@ -8,6 +8,7 @@
 #include "MacModule.h"
 #include "UserInterface.h"
 #include "WindowRequests.h"
+#include "algorithm/Alg_Menu_Actions.h"
 #include "files/Vyx_File_Module.h"
 #include "master/New_MasterModule.h"
 #include "midi/Vyx_MIDI_Module.h"
@@ -143,13 +144,10 @@ ModelCalls DefaultModelCalls()
             image.Send_ROM(id, true);
         }
     };
-    // The algorithm clipboard holds the layer's algorithm text; a paste sends its algorithm to the
-    // current layer, as the algorithm menu's paste does.
-    calls.CopyCurrentLayerAlgorithm = [] { return Vyx_File_Module::Layer_AlgText(CUR_CHANNEL, CUR_LAYER); };
+    // The algorithm menus' copy and paste, for the current layer.
+    calls.CopyCurrentLayerAlgorithm = [] { return Alg_Menu_Module::CopyText(CUR_CHANNEL, CUR_LAYER); };
     calls.PasteAlgorithm = [](const QByteArray &clipboard) {
-        QByteArray alg;
-        Vyx_File_Module::U_Format_Vyx_Alg(clipboard, alg);
-        Sent_Module::Send_Edit_Alg(CUR_CHANNEL, CUR_LAYER, alg, 1, true);
+        Alg_Menu_Module::PasteAlgorithm(CUR_CHANNEL, CUR_LAYER, clipboard, false);
     };
     return calls;
 }

@@ -2,18 +2,27 @@
 #include <QByteArray>
 #include <QImage>
 
-// The small algorithm diagram of lists and menus: draws an algorithm image into a picture of its
-// own, the blocks of its structure over a dark background and the lines that join them.
+#include "algorithm/AlgSmLayout.h"
+
+// The small algorithm picture of the algorithm lists, the write dialog and the algorithm object
+// image: paints the layout of an algorithm image into its own 110 x 22 picture, pipes in white
+// over a near-black background and the blocks as grey boxes over the pipes.
 class AlgSmControl
 {
 public:
     AlgSmControl();
 
-    int width = 120;
+    int width = 120;  // the clearing rectangle, larger than the picture
     int height = 30;
-    QImage GG;   // (width - 10) x (height - 8), filled with 0B0B0Bh until SetMe draws
+    QImage GG;  // (width - 10) x (height - 8)
 
-    // Decodes the image (structure from bytes 1-3, node inputs from bytes 5-14 where 10 means
-    // not connected, group outputs from bytes 20-23) and draws it. An empty image draws nothing.
+    // Decodes the image and draws it. An empty image changes nothing (the lists skip empty
+    // rows); an image too short for its structure leaves the blank background, so a reused
+    // control never shows the previous row's algorithm for it.
     void SetMe(const QByteArray &image);
+
+private:
+    void paint(const std::vector<AlgSmRect> &rects);
+
+    AlgSmLayout layout_;
 };

@@ -28,17 +28,11 @@ constexpr qint64 kProgramKind = Win_Manage_Module::kTypeProgram;
 constexpr qint64 kSetupKind = Win_Manage_Module::kTypeSetup;
 constexpr qint64 kSetupBankDialog = 15;
 
-void notAvailable(const char *what)
-{
-    Diagnostics::log(QStringLiteral("not available yet: ") + QLatin1String(what));
-}
 
-template <typename Hook, typename... Args> void callFiles(const Hook &hook, const char *what, Args &&...args)
+template <typename Hook, typename... Args> void callFiles(const Hook &hook, Args &&...args)
 {
     if (hook)
         hook(std::forward<Args>(args)...);
-    else
-        notAvailable(what);
 }
 
 // The arrangement windows as far as the menus open them.
@@ -70,7 +64,7 @@ void renameAt(const std::function<void(qint64)> &at, qint64 id, qint64 current,
     else if (id == current)
         (WINDOWS().*here)();
     else
-        notAvailable(what);
+        Diagnostics::log(QStringLiteral("not available yet: ") + QLatin1String(what));
 }
 
 QString storedSetupName(qint64 id)
@@ -130,11 +124,11 @@ void HandlerPopUpBank(qint64 bank, qint64 code)
         break;
     }
     case kLoadBank:
-        callFiles(BankFiles::LoadTo_Bank_Program, "program bank files", bank, true, QByteArray(), true);
+        callFiles(BankFiles::LoadTo_Bank_Program, bank, true, QByteArray(), true);
         break;
     case kSaveBank:
         if (bank != Program_Banks_Module::kGeneralMidiBank)
-            callFiles(BankFiles::Save_Bank_Program, "program bank files", bank, true,
+            callFiles(BankFiles::Save_Bank_Program, bank, true,
                 Program_Banks_Module::BankNameLG(bank).toLatin1());
         break;
     case kInitializeBank:
@@ -175,10 +169,10 @@ void HandlerPopUpSetupBank(qint64 code)
         M_TRN_ShowMe(8, 0);
         break;
     case kLoadSetups:
-        callFiles(BankFiles::LoadTo_Bank_Setup, "setup bank files", true, QByteArray(), true);
+        callFiles(BankFiles::LoadTo_Bank_Setup, true, QByteArray(), true);
         break;
     case kSaveSetups:
-        callFiles(BankFiles::Save_Bank_Obj, "setup bank files", kSetupBankDialog, true, QByteArray());
+        callFiles(BankFiles::Save_Bank_Obj, kSetupBankDialog, true, QByteArray());
         break;
     case kInitializeSetups:
         InitializeSetupBank();

@@ -42,12 +42,14 @@ protected:
     void TearDown() override
     {
         Menu_Module::RenameProgramAt = nullptr;
-        BankFiles::LoadTo_Bank_Program = nullptr;
-        BankFiles::Save_Bank_Program = nullptr;
+        BankFiles::LoadTo_Bank_Program = savedLoad;
+        BankFiles::Save_Bank_Program = savedSave;
         HMAIN().NoDump = false;
     }
 
     RecordingWindowRequests windows;
+    const decltype(BankFiles::LoadTo_Bank_Program) savedLoad = BankFiles::LoadTo_Bank_Program;
+    const decltype(BankFiles::Save_Bank_Program) savedSave = BankFiles::Save_Bank_Program;
 };
 
 }  // namespace
@@ -70,11 +72,6 @@ TEST_F(MenuModuleTest, SeparatorsAreSeparatorsAndChoicesReachTheHandlers)
         (QStringList { "Load Bank To Bank User A", "Save Program Bank User A", "-", "Program Object Loader ",
             "-", "Initialize Bank" }));
     EXPECT_EQ(loads, QStringList { "8 1 '' 1" });
-
-    // Without the bank files built a choice says so in the log and changes nothing.
-    BankFiles::LoadTo_Bank_Program = nullptr;
-    Menu_Module::HandlerPopUpBank(8, 500);
-    EXPECT_TRUE(Diagnostics::lines().contains(QStringLiteral("not available yet: program bank files")));
     Menu_Module::HandlerPopUpBank(8, 800);  // no such command
 }
 

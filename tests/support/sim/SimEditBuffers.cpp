@@ -7,7 +7,10 @@ namespace {
 constexpr int kHeader = 11;
 constexpr int kStored = 0x20;
 
-int byteAt(const QByteArray &m, int i) { return uchar(m.at(i)); }
+int byteAt(const QByteArray &m, int i)
+{
+    return uchar(m.at(i));
+}
 
 }  // namespace
 
@@ -26,6 +29,8 @@ SimEditBuffers::Blocks *SimEditBuffers::blocksFor(int type, int id, int where)
         return where < 16 ? &program[where] : nullptr;
     case 4:
         return stored ? nullptr : &master;
+    case 5:
+        return !stored && where < 16 ? &algorithm[where] : nullptr;
     case 11:
         return stored ? &storedSetups[id] : &setup;
     default:
@@ -40,7 +45,7 @@ bool SimEditBuffers::take(const QByteArray &m, SimInstrument &sim)
     Blocks *blocks = blocksFor(byteAt(m, 4), byteAt(m, 5) * 128 + byteAt(m, 6), byteAt(m, 7));
     if (!blocks)
         return false;
-    const QPair<int, int> key{byteAt(m, 8), byteAt(m, 9)};
+    const QPair<int, int> key { byteAt(m, 8), byteAt(m, 9) };
     if (byteAt(m, 10) == 0 && m.size() == kHeader + 1) {
         const auto found = blocks->constFind(key);
         if (found == blocks->constEnd())
