@@ -23,4 +23,9 @@ inline std::shared_ptr<SpoolClass> SendSpool;
 // True while a queue runs: acknowledgements release its next message only while it is set.
 inline bool SendSpoolON = false;
 
+// Stores the algorithm of a layer of a channel's edit buffer on the instrument under id (the
+// algorithm-save message), makes id the layer's algorithm and asks once for the stored algorithm.
+// An id below 1 is refused with a message.
+void Write_Alg_As(qint64 channel, qint64 layer, qint64 id);
+
 }  // namespace Write_Module

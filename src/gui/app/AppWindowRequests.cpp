@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "StandInWindow.h"
+#include "algorithm/WriteAlg.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Win_Manage_Module.h"
@@ -66,7 +67,8 @@ void AppWindowRequests::WriteSTP_ShowMe(qint64 id, qint64 mode, const QByteArray
     Win_Manage_Module::Write_Set_ON = false;
 }
 
-void AppWindowRequests::WriteAlg_ShowMe(qint64) { notBuilt(QStringLiteral("write algorithm dialog")); }
+// The algorithm window's list never has a highlighted row, so no ID is suggested.
+void AppWindowRequests::WriteAlg_ShowMe(qint64 mode) { WriteAlg().ShowMe(-1, mode); }
 void AppWindowRequests::RenameProgramHere() { notBuilt(QStringLiteral("program rename")); }
 void AppWindowRequests::RenameSetupHere() { notBuilt(QStringLiteral("setup rename")); }
 void AppWindowRequests::LAYR_RenameMe() { notBuilt(QStringLiteral("layer rename")); }
