@@ -27,7 +27,8 @@
 namespace {
 
 // One block per box, block 0 with two outputs; and one box over all four blocks.
-const QByteArray kTwoOutputs = bytes("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00");
+const QByteArray kTwoOutputs
+    = bytes("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00");
 const QByteArray kOneBox = bytes("00 02 02 02 00 0A 00 0A 00 0A 00 0A 00 08 00 00 00 00 00 00 00 00 00 00");
 
 void screenshot(const QImage &image, const QString &name)
@@ -88,7 +89,8 @@ protected:
     {
         int n = 0;
         for (const QByteArray &m : sim->received)
-            n += m.size() == 12 && uchar(m[4]) == 5 && uchar(m[7]) == 0x20 && uchar(m[5]) * 128 + uchar(m[6]) == id;
+            n += m.size() == 12 && uchar(m[4]) == 5 && uchar(m[7]) == 0x20
+                && uchar(m[5]) * 128 + uchar(m[6]) == id;
         return n;
     }
     static void clickRow(AlgGridClass *grid, int row)
@@ -121,7 +123,7 @@ TEST_F(AlgorithmWindows, ReceivedAlgorithmIsDrawnAndCaptioned)
 
     DumpReq_Module::ASK_ALG(0, kChannel, 1);
     ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt->AlgTypeNo == 7; }));
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Boxes, (std::vector<AlgBox>{{0, 3, 30, 370}}));
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Boxes, (std::vector<AlgBox> { { 0, 3, 30, 370 } }));
     screenshot(AlgControlImage::Of(*Alg_Fun_Module::AlgCnt), QStringLiteral("alg_diagram_one_box"));
 }
 

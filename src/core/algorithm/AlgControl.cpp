@@ -98,7 +98,8 @@ void AlgControl::SetInputs(int k)
     default:
         break;
     }
-    const int out = LineLeft[4] + k * Spacer + (LineLeft[5] - LineLeft[4]) + extraBlocks(AlgTypeNo, k) * Spacer;
+    const int out
+        = LineLeft[4] + k * Spacer + (LineLeft[5] - LineLeft[4]) + extraBlocks(AlgTypeNo, k) * Spacer;
     PointOutLeft[size_t(k)] = out;
     switch (NoOuts[size_t(k)]) {
     case 0:
@@ -137,7 +138,7 @@ void AlgControl::SetOutputMode()
 
 void AlgControl::MakeBox(int f, int e)
 {
-    Boxes.push_back({f, e, LineLeft[3] + Spacer * f, (LineLeft[4] - LineLeft[3]) + Spacer * e});
+    Boxes.push_back({ f, e, LineLeft[3] + Spacer * f, (LineLeft[4] - LineLeft[3]) + Spacer * e });
 }
 
 qint64 AlgControl::GetBox(qint64 x, qint64 y) const

@@ -52,36 +52,36 @@ public:
     AlgControl();
 
     // --- the algorithm, read and written by the codec and the algorithm window
-    std::array<QString, 4> Caption;   // name of the function starting at each block; empty when covered
+    std::array<QString, 4> Caption;  // name of the function starting at each block; empty when covered
     std::array<qint64, 5> NoIns{};    // blocks 0-3: 0 one input, 1 two; [4] the output mode
-    qint64 AlgTypeNo = 0;             // block structure 0-7
+    qint64 AlgTypeNo = 0;  // block structure 0-7
     std::array<qint64, 4> NoOuts{};   // 0 one output, 1 two; a group's count in its first block
-    std::array<bool, 5> BOXE{};       // block b begins a box in the last pass ([4] unused)
-    std::array<std::array<qint64, 2>, 5> ConnectIN{};   // nodes 0-4, first and second source
+    std::array<bool, 5> BOXE {};  // block b begins a box in the last pass ([4] unused)
+    std::array<std::array<qint64, 2>, 5> ConnectIN {};  // nodes 0-4, first and second source
 
     // --- geometry, fixed
     // y levels: 0 upper entry line, 1/7/8 upper bridge rows of boxes 0/1/2, 2 A row, 3 middle row,
     // 4 B row, 6 low route, 5/9/10 lower bridge rows of boxes 0/1/2.
-    static constexpr std::array<int, 11> LineTop{22, 15, 33, 40, 47, 65, 58, 10, 5, 70, 75};
+    static constexpr std::array<int, 11> LineTop { 22, 15, 33, 40, 47, 65, 58, 10, 5, 70, 75 };
     // x for block 0: left edge, entry stub end, input point, box left, box right, output point,
     // middle of the gap, next input point, next box left.
-    static constexpr std::array<int, 11> LineLeft{0, 10, 25, 30, 100, 105, 115, 125, 130, 0, 0};
+    static constexpr std::array<int, 11> LineLeft { 0, 10, 25, 30, 100, 105, 115, 125, 130, 0, 0 };
     static constexpr int Spacer = LineLeft[8] - LineLeft[3];
     static constexpr int LineWidth = 3;
-    static constexpr std::array<int, 5> PointINLeft{25, 125, 225, 325, 425};
+    static constexpr std::array<int, 5> PointINLeft { 25, 125, 225, 325, 425 };
     static constexpr int width = 450;
     static constexpr int height = 90;
-    static constexpr int kPictureWidth = width - 10;    // 440
-    static constexpr int kPictureHeight = height - 8;   // 82
+    static constexpr int kPictureWidth = width - 10;  // 440
+    static constexpr int kPictureHeight = height - 8;  // 82
     static constexpr int kBoxTop = 31;
     static constexpr int kBoxHeight = 22;
 
     // --- worked out by every drawing pass
-    std::array<std::array<int, 2>, 5> PointINTop{};
-    std::array<int, 4> PointOutLeft{};
-    std::array<std::array<int, 2>, 4> PointOutTop{};
-    std::vector<AlgRun> Runs;     // pipes in drawing order
-    std::vector<AlgBox> Boxes;    // drawn last, over the pipes
+    std::array<std::array<int, 2>, 5> PointINTop {};
+    std::array<int, 4> PointOutLeft {};
+    std::array<std::array<int, 2>, 4> PointOutTop {};
+    std::vector<AlgRun> Runs;  // pipes in drawing order
+    std::vector<AlgBox> Boxes;  // drawn last, over the pipes
 
     // The picture the windows show; none when no maker is installed (the core alone).
     std::unique_ptr<AlgControlPicture> GG;
@@ -154,6 +154,6 @@ private:
     void entryLine(int node, InLeg in, qint64 value);
     void piece(Leg out, InLeg in, bool bridge, int a, int b);
     bool bridgeRow(int a, bool upper, int &row) const;
-    void h(int x, int y, int w) { Runs.push_back({AlgRun::H, x, y, w}); }
-    void v(int x, int y, int len) { Runs.push_back({AlgRun::V, x, y, len}); }
+    void h(int x, int y, int w) { Runs.push_back({ AlgRun::H, x, y, w }); }
+    void v(int x, int y, int len) { Runs.push_back({ AlgRun::V, x, y, len }); }
 };

@@ -10,9 +10,9 @@ using LT = std::array<int, 11>;
 constexpr const LT &T = AlgControl::LineTop;
 constexpr const LT &L = AlgControl::LineLeft;
 constexpr int LW = AlgControl::LineWidth;
-constexpr int kGap = L[7] - L[5];       // output point to the next input point
-constexpr int kHalfGap = L[6] - L[5];   // where a pipe into input B turns
-constexpr int kBOffset = L[7] - L[6];   // the run along the B row into input B
+constexpr int kGap = L[7] - L[5];  // output point to the next input point
+constexpr int kHalfGap = L[6] - L[5];  // where a pipe into input B turns
+constexpr int kBOffset = L[7] - L[6];  // the run along the B row into input B
 
 }  // namespace
 
@@ -79,8 +79,8 @@ void AlgControl::Con_OUTB_INA_Str(int a)
 bool AlgControl::bridgeRow(int a, bool upper, int &row) const
 {
     // The bridges of a later box run further out; only boxes 0-2 have rows of their own.
-    constexpr int kUpper[3] = {T[1], T[7], T[8]};
-    constexpr int kLower[3] = {T[5], T[9], T[10]};
+    constexpr int kUpper[3] = { T[1], T[7], T[8] };
+    constexpr int kLower[3] = { T[5], T[9], T[10] };
     if (a < 0 || a > 2)
         return false;
     row = upper ? kUpper[a] : kLower[a];
@@ -195,24 +195,61 @@ void AlgControl::piece(Leg out, InLeg in, bool bridge, int a, int b)
     if (a < 0 || a > 3 || !BOXE[size_t(a)])
         return;
     switch (int(out) * 3 + int(in) + (bridge ? 9 : 0)) {
-    case 0: Con_OUT_IN_Str(a); break;
-    case 1: Con_OUT_INA_Str(a); break;
-    case 2: Con_OUT_INB_Str(a); break;
-    case 3: Con_OUTA_IN_Str(a); break;
-    case 4: Con_OUTA_INA_Str(a); break;
-    case 5: Con_OUTA_INB_Str(a); break;
-    case 6: Con_OUTB_IN_Str(a); break;
-    case 7: Con_OUTB_INA_Str(a); break;
-    case 8: Con_OUTB_INB_Str(a); break;
-    case 9: Con_OUT_IN_Bridge(a, b); break;
-    case 10: Con_OUT_INA_Bridge(a, b); break;
-    case 11: Con_OUT_INB_Bridge(a, b); break;
-    case 12: Con_OUTA_IN_Bridge(a, b); break;
-    case 13: Con_OUTA_INA_Bridge(a, b); break;
-    case 14: Con_OUTA_INB_Bridge(a, b); break;
-    case 15: Con_OUTB_IN_Bridge(a, b); break;
-    case 16: Con_OUTB_INA_Bridge(a, b); break;
-    case 17: Con_OUTB_INB_Bridge(a, b); break;
-    default: break;
+    case 0:
+        Con_OUT_IN_Str(a);
+        break;
+    case 1:
+        Con_OUT_INA_Str(a);
+        break;
+    case 2:
+        Con_OUT_INB_Str(a);
+        break;
+    case 3:
+        Con_OUTA_IN_Str(a);
+        break;
+    case 4:
+        Con_OUTA_INA_Str(a);
+        break;
+    case 5:
+        Con_OUTA_INB_Str(a);
+        break;
+    case 6:
+        Con_OUTB_IN_Str(a);
+        break;
+    case 7:
+        Con_OUTB_INA_Str(a);
+        break;
+    case 8:
+        Con_OUTB_INB_Str(a);
+        break;
+    case 9:
+        Con_OUT_IN_Bridge(a, b);
+        break;
+    case 10:
+        Con_OUT_INA_Bridge(a, b);
+        break;
+    case 11:
+        Con_OUT_INB_Bridge(a, b);
+        break;
+    case 12:
+        Con_OUTA_IN_Bridge(a, b);
+        break;
+    case 13:
+        Con_OUTA_INA_Bridge(a, b);
+        break;
+    case 14:
+        Con_OUTA_INB_Bridge(a, b);
+        break;
+    case 15:
+        Con_OUTB_IN_Bridge(a, b);
+        break;
+    case 16:
+        Con_OUTB_INA_Bridge(a, b);
+        break;
+    case 17:
+        Con_OUTB_INB_Bridge(a, b);
+        break;
+    default:
+        break;
     }
 }

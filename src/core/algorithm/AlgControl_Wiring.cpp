@@ -47,18 +47,54 @@ void AlgControl::ConnectIN0()
     }
 }
 
-void AlgControl::ConnectIN1S() { wire(1, IN); }
-void AlgControl::ConnectIN1DA() { wire(1, INA); }
-void AlgControl::ConnectIN1DB() { wire(1, INB); }
-void AlgControl::ConnectIN2S() { wire(2, IN); }
-void AlgControl::ConnectIN2DA() { wire(2, INA); }
-void AlgControl::ConnectIN2DB() { wire(2, INB); }
-void AlgControl::ConnectIN3S() { wire(3, IN); }
-void AlgControl::ConnectIN3DA() { wire(3, INA); }
-void AlgControl::ConnectIN3DB() { wire(3, INB); }
-void AlgControl::ConnectIN4S() { wire(4, IN); }
-void AlgControl::ConnectIN4DA() { wire(4, INA); }
-void AlgControl::ConnectIN4DB() { wire(4, INB); }
+void AlgControl::ConnectIN1S()
+{
+    wire(1, IN);
+}
+void AlgControl::ConnectIN1DA()
+{
+    wire(1, INA);
+}
+void AlgControl::ConnectIN1DB()
+{
+    wire(1, INB);
+}
+void AlgControl::ConnectIN2S()
+{
+    wire(2, IN);
+}
+void AlgControl::ConnectIN2DA()
+{
+    wire(2, INA);
+}
+void AlgControl::ConnectIN2DB()
+{
+    wire(2, INB);
+}
+void AlgControl::ConnectIN3S()
+{
+    wire(3, IN);
+}
+void AlgControl::ConnectIN3DA()
+{
+    wire(3, INA);
+}
+void AlgControl::ConnectIN3DB()
+{
+    wire(3, INB);
+}
+void AlgControl::ConnectIN4S()
+{
+    wire(4, IN);
+}
+void AlgControl::ConnectIN4DA()
+{
+    wire(4, INA);
+}
+void AlgControl::ConnectIN4DB()
+{
+    wire(4, INB);
+}
 
 void AlgControl::entryLine(int node, InLeg in, qint64 value)
 {
@@ -111,22 +147,22 @@ AlgControl::Source AlgControl::sourceFor(int node, qint64 value) const
         const bool two = NoOuts[size_t(f)] != 0;
         if (i == count - 1 && lastTakesTwo) {
             if (value == number)
-                return {true, f, two ? OUTA : OUT};
+                return { true, f, two ? OUTA : OUT };
             if (value == number + 1)
-                return {true, f, OUTB};
+                return { true, f, OUTB };
             return {};
         }
         if (!two) {
             if (value == number)
-                return {true, f, OUT};
-            last = {true, f, OUT};
+                return { true, f, OUT };
+            last = { true, f, OUT };
             number += 1;
         } else {
             if (value == number)
-                return {true, f, OUTA};
+                return { true, f, OUTA };
             if (value == number + 1)
-                return {true, f, OUTB};
-            last = {true, f, OUTB};
+                return { true, f, OUTB };
+            last = { true, f, OUTB };
             number += 2;
         }
     }

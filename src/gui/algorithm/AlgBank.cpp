@@ -49,7 +49,8 @@ AlgBankWindow &AlgBank()
     return *window;
 }
 
-AlgBankWindow::AlgBankWindow(QWidget *parent) : QDialog(parent)
+AlgBankWindow::AlgBankWindow(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("AlgBank"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -194,8 +195,9 @@ void AlgBankWindow::ButU_Click()
     if (Usage) {
         if (width() < kWide)
             setFixedSize(kWide, height());
-        const qint64 id
-            = cur_Obj != 0 ? cur_Obj : Alg_Bank_Module::LayerAlgorithm(Declaration_Module::CUR_CHANNEL, C_Layer);
+        const qint64 id = cur_Obj != 0
+            ? cur_Obj
+            : Alg_Bank_Module::LayerAlgorithm(Declaration_Module::CUR_CHANNEL, C_Layer);
         DisplayUsage(id);
     } else if (width() == kWide) {
         setFixedSize(kNarrowAgain, height());

@@ -19,9 +19,9 @@ public:
     explicit AlgBankWindow(QWidget *parent = nullptr);
     ~AlgBankWindow() override;
 
-    qint64 cur_Obj = 0;      // the ID last chosen in the list; 0 none yet
-    qint64 C_Layer = 0;      // the layer served, 0-32
-    bool Usage = false;      // the usage panel is shown
+    qint64 cur_Obj = 0;  // the ID last chosen in the list; 0 none yet
+    qint64 C_Layer = 0;  // the layer served, 0-32
+    bool Usage = false;  // the usage panel is shown
     qint64 LastChecked = 0;  // the ID whose usage was listed last
 
     // Opens the window for a layer and returns once it has closed.

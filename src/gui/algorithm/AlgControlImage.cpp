@@ -7,7 +7,8 @@ namespace {
 const QColor kBackground(0x0B, 0x0B, 0x0B);
 constexpr int kPipe = 3;
 // Across a pipe: a lit middle between darker edges, so crossing pipes stay readable.
-const QColor kPipeShades[kPipe] = {QColor(0x8C, 0x8C, 0x8C), QColor(0xF0, 0xF0, 0xF0), QColor(0x5A, 0x5A, 0x5A)};
+const QColor kPipeShades[kPipe]
+    = { QColor(0x8C, 0x8C, 0x8C), QColor(0xF0, 0xF0, 0xF0), QColor(0x5A, 0x5A, 0x5A) };
 
 QImage pipe(bool horizontal)
 {

@@ -17,7 +17,9 @@ constexpr int kThumbHeight = 24;
 
 }  // namespace
 
-AlgGridClass::AlgGridClass(QWidget *parent) : QWidget(parent), AlgGG(std::make_unique<AlgSmControl>())
+AlgGridClass::AlgGridClass(QWidget *parent)
+    : QWidget(parent)
+    , AlgGG(std::make_unique<AlgSmControl>())
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -67,7 +69,10 @@ void AlgGridClass::TopIndex(qint64 t, bool redraw)
         reDraw(false);
 }
 
-void AlgGridClass::reDraw(bool) { update(); }
+void AlgGridClass::reDraw(bool)
+{
+    update();
+}
 
 void AlgGridClass::paintEvent(QPaintEvent *)
 {
@@ -172,7 +177,8 @@ void AlgGridClass::SuV_Drag(qint64 y)
     Suv_Value = v;
     if (v != Suv_mValue) {
         Suv_mValue = v;
-        const qint64 m = RowHeight > 0 ? qint64(double(Rows) - double(H - HeadHeight) / double(RowHeight)) : 0;
+        const qint64 m
+            = RowHeight > 0 ? qint64(double(Rows) - double(H - HeadHeight) / double(RowHeight)) : 0;
         TopIndex(std::min(m, v), false);
         reDraw(false);
     }
@@ -247,10 +253,15 @@ void AlgGridClass::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Up: setListIndex(Row - 1); break;
+    case Qt::Key_Up:
+        setListIndex(Row - 1);
+        break;
     case Qt::Key_Right:
-    case Qt::Key_Down: setListIndex(Row + 1); break;
-    default: break;
+    case Qt::Key_Down:
+        setListIndex(Row + 1);
+        break;
+    default:
+        break;
     }
     event->ignore();
 }

@@ -28,7 +28,7 @@ public:
     qint64 Row = -1;
     qint64 TextSize = 12;
     qint64 Cols = 2;
-    std::array<qint64, 2> ColWidth{40, 120};
+    std::array<qint64, 2> ColWidth { 40, 120 };
     QColor ColorFixBack, ColorFixFore;
     qint64 Suv_mValue = 0;
     qint64 Suv_Value = 0;

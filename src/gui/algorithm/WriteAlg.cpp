@@ -60,7 +60,8 @@ WriteAlgDialog &WriteAlg()
     return *dialog;
 }
 
-WriteAlgDialog::WriteAlgDialog(QWidget *parent) : QDialog(parent)
+WriteAlgDialog::WriteAlgDialog(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("WriteAlg"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -182,12 +183,24 @@ void WriteAlgDialog::keyPressEvent(QKeyEvent *event)
 {
     QByteArray key;
     switch (event->key()) {
-    case Qt::Key_Escape: key = QByteArray(1, char(27)); break;
-    case Qt::Key_Left: key = QByteArray(1, char(28)); break;
-    case Qt::Key_Right: key = QByteArray(1, char(29)); break;
-    case Qt::Key_Up: key = QByteArray(1, char(30)); break;
-    case Qt::Key_Down: key = QByteArray(1, char(31)); break;
-    default: key = event->text().toLatin1(); break;
+    case Qt::Key_Escape:
+        key = QByteArray(1, char(27));
+        break;
+    case Qt::Key_Left:
+        key = QByteArray(1, char(28));
+        break;
+    case Qt::Key_Right:
+        key = QByteArray(1, char(29));
+        break;
+    case Qt::Key_Up:
+        key = QByteArray(1, char(30));
+        break;
+    case Qt::Key_Down:
+        key = QByteArray(1, char(31));
+        break;
+    default:
+        key = event->text().toLatin1();
+        break;
     }
     // Return and Enter still press the default button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -20,8 +20,8 @@ public:
     explicit WriteAlgDialog(QWidget *parent = nullptr);
 
     QByteArray WriteAlgStr;  // the algorithm last pictured, packed
-    qint64 ToAlg = 0;        // the destination ID
-    qint64 TypeX = 0;        // the mode
+    qint64 ToAlg = 0;  // the destination ID
+    qint64 TypeX = 0;  // the mode
 
     // Prepares the dialog for a suggested ID and a mode and returns once it has closed.
     void ShowMe(qint64 id, qint64 mode);

@@ -7,7 +7,7 @@ class VyxLoadCont
 {
 public:
     qint64 algcID_DST = -1;  // the chosen destination; -1 or 0 sends nothing
-    qint64 mAlgID = 0;       // the algorithm selected in the opened file
+    qint64 mAlgID = 0;  // the algorithm selected in the opened file
 };
 
 // The content of the whole-instrument data window.

@@ -128,8 +128,8 @@ void DebugIOWindow::BevelButton4_Action()
         return;
     const ObjProgramClass &program = store->Program(1);
     constexpr qint64 kFunction = 14;
-    const qint64 functions[4] = {program.get_Mod_A_Box(0, kFunction), program.get_Mod_B_Box(0, kFunction),
-                                 program.get_Mod_C_Box(0, kFunction), program.get_Mod_D_Box(0, kFunction)};
+    const qint64 functions[4] = { program.get_Mod_A_Box(0, kFunction), program.get_Mod_B_Box(0, kFunction),
+        program.get_Mod_C_Box(0, kFunction), program.get_Mod_D_Box(0, kFunction) };
     const qint64 id = program.FUN_Alg_Layer_ID(0);
     // A layer may name an algorithm beyond the store's IDs; its structure is then unknown.
     alg->AlgTypeNo = id > 0 && id < VyxClass::kStoreEntries ? store->Alg(int(id)).AlgTypeNo() : 0;

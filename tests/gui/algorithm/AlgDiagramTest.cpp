@@ -44,11 +44,11 @@ TEST_F(AlgDiagramPicture, DrawingPassPaintsRunsAndBoxes)
     // Block 0 with two outputs: A into block 1, B bridged below into block 2; block 3 from the
     // upper entry line; the output node's two inputs from block 3's outputs.
     alg.NoOuts[0] = 1;
-    alg.ConnectIN[1] = {2, 0};
-    alg.ConnectIN[2] = {3, 0};
-    alg.ConnectIN[3] = {0, 0};
+    alg.ConnectIN[1] = { 2, 0 };
+    alg.ConnectIN[2] = { 3, 0 };
+    alg.ConnectIN[3] = { 0, 0 };
     alg.NoIns[4] = 1;
-    alg.ConnectIN[4] = {5, 6};
+    alg.ConnectIN[4] = { 5, 6 };
     alg.ALGTYPECONFIG(15, 70, 98, 19);
     const QImage &img = AlgControlImage::Of(alg);
     // The bridge's run along y 65 from x 105 to 225: three rows of pipe, background around.
@@ -91,7 +91,7 @@ TEST(AlgGridClass, ClicksWheelAndSelection)
 
     const auto wheel = [&grid](int delta) {
         QWheelEvent e(QPointF(60, 60), grid.mapToGlobal(QPointF(60, 60)), {}, QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+            Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&grid, &e);
     };
     wheel(120);

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
-#include "app/Notify.h"
-#include "midi/VirtualMidiBackend.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
 #include "protocol/DebugIO.h"
 #include "protocol/IOClass.h"
@@ -121,7 +121,7 @@ TEST_F(ObjectIOWindow, AlgorithmTypeTestConfiguresTheSharedDiagram)
 
     QTest::mouseClick(w.BevelButton4, Qt::LeftButton);
     EXPECT_EQ(alg.AlgTypeNo, 7);
-    EXPECT_EQ(alg.Boxes, (std::vector<AlgBox>{{0, 3, 30, 370}}));
+    EXPECT_EQ(alg.Boxes, (std::vector<AlgBox> { { 0, 3, 30, 370 } }));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w.Cap[size_t(i)]->text(), Alg_Fun_Module::DSPType[size_t(i)][0]) << i;
     Alg_Fun_Module::AlgCnt = nullptr;

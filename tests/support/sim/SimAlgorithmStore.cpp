@@ -5,14 +5,15 @@
 
 namespace {
 
-constexpr int kAlgorithmDomain = 5;     // SysEx domain of algorithms
+constexpr int kAlgorithmDomain = 5;  // SysEx domain of algorithms
 constexpr int kStored = 0x20;
 constexpr int kAlgorithmParameters = 11;  // parameter-message domain of algorithm commands
 constexpr int kSave = 7;
 
 }  // namespace
 
-SimAlgorithmStore::SimAlgorithmStore(SimInstrument &sim, EditAlgorithm edit) : edit_(std::move(edit))
+SimAlgorithmStore::SimAlgorithmStore(SimInstrument &sim, EditAlgorithm edit)
+    : edit_(std::move(edit))
 {
     sim.addHandler([this](const QByteArray &m, SimInstrument &s) { return onMessage(m, s); });
 }
@@ -24,12 +25,24 @@ bool SimAlgorithmStore::onMessage(const QByteArray &m, SimInstrument &sim)
         Address &a = address_[size_t(channel)];
         const int cc = uchar(m[1]), v = uchar(m[2]);
         switch (cc) {
-        case 110: a.dom = v; break;
-        case 111: a.lay = v; break;
-        case 112: a.seg = v; break;
-        case 113: a.ins = v; break;
-        case 114: a.pag = v; break;
-        case 118: a.msb = v; break;
+        case 110:
+            a.dom = v;
+            break;
+        case 111:
+            a.lay = v;
+            break;
+        case 112:
+            a.seg = v;
+            break;
+        case 113:
+            a.ins = v;
+            break;
+        case 114:
+            a.pag = v;
+            break;
+        case 118:
+            a.msb = v;
+            break;
         case 119:
             if (a.dom == kAlgorithmParameters && a.ins == 0 && a.pag == kSave) {
                 const QByteArray image = edit_(channel, a.lay);
@@ -37,7 +50,8 @@ bool SimAlgorithmStore::onMessage(const QByteArray &m, SimInstrument &sim)
                     stored.insert(a.msb * 128 + v - 8192, image);
             }
             break;
-        default: break;
+        default:
+            break;
         }
         return false;  // the edit buffers follow the same controllers
     }
