@@ -53,9 +53,9 @@ public:
 
     // --- the algorithm, read and written by the codec and the algorithm window
     std::array<QString, 4> Caption;  // name of the function starting at each block; empty when covered
-    std::array<qint64, 5> NoIns{};    // blocks 0-3: 0 one input, 1 two; [4] the output mode
+    std::array<qint64, 5> NoIns {};  // blocks 0-3: 0 one input, 1 two; [4] the output mode
     qint64 AlgTypeNo = 0;  // block structure 0-7
-    std::array<qint64, 4> NoOuts{};   // 0 one output, 1 two; a group's count in its first block
+    std::array<qint64, 4> NoOuts {};  // 0 one output, 1 two; a group's count in its first block
     std::array<bool, 5> BOXE {};  // block b begins a box in the last pass ([4] unused)
     std::array<std::array<qint64, 2>, 5> ConnectIN {};  // nodes 0-4, first and second source
 
@@ -153,7 +153,9 @@ private:
     void wire(int node, InLeg in);
     void entryLine(int node, InLeg in, qint64 value);
     void piece(Leg out, InLeg in, bool bridge, int a, int b);
-    bool bridgeRow(int a, bool upper, int &row) const;
+    // The output point, input point and row of a bridge from box a to node b; false for a box
+    // without bridge rows.
+    bool bridgeEnds(int a, int b, bool upper, int &p, int &q, int &row) const;
     void h(int x, int y, int w) { Runs.push_back({ AlgRun::H, x, y, w }); }
     void v(int x, int y, int len) { Runs.push_back({ AlgRun::V, x, y, len }); }
 };

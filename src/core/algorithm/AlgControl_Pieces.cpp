@@ -76,23 +76,24 @@ void AlgControl::Con_OUTB_INA_Str(int a)
     v(p + kGap, T[2], T[3] - T[2] + LW);
 }
 
-bool AlgControl::bridgeRow(int a, bool upper, int &row) const
+bool AlgControl::bridgeEnds(int a, int b, bool upper, int &p, int &q, int &row) const
 {
     // The bridges of a later box run further out; only boxes 0-2 have rows of their own.
     constexpr int kUpper[3] = { T[1], T[7], T[8] };
     constexpr int kLower[3] = { T[5], T[9], T[10] };
-    if (a < 0 || a > 2)
+    if (a < 0 || a > 2 || b < 0 || b > 4)
         return false;
     row = upper ? kUpper[a] : kLower[a];
+    p = PointOutLeft[size_t(a)];
+    q = PointINLeft[size_t(b)];
     return true;
 }
 
 void AlgControl::Con_OUT_IN_Bridge(int a, int b)
 {
-    int r = 0;
-    if (!bridgeRow(a, true, r))
+    int p = 0, q = 0, r = 0;
+    if (!bridgeEnds(a, b, true, p, q, r))
         return;
-    const int p = PointOutLeft[size_t(a)], q = PointINLeft[size_t(b)];
     h(p, r, q - p);
     v(q, r, T[3] - r);
     v(p, r, T[3] - r + LW);
@@ -100,10 +101,9 @@ void AlgControl::Con_OUT_IN_Bridge(int a, int b)
 
 void AlgControl::Con_OUTA_IN_Bridge(int a, int b)
 {
-    int r = 0;
-    if (!bridgeRow(a, true, r))
+    int p = 0, q = 0, r = 0;
+    if (!bridgeEnds(a, b, true, p, q, r))
         return;
-    const int p = PointOutLeft[size_t(a)], q = PointINLeft[size_t(b)];
     h(p, r, q - p);
     v(q, r, T[3] - r);
     v(p, r, T[2] - r + LW);
@@ -111,10 +111,9 @@ void AlgControl::Con_OUTA_IN_Bridge(int a, int b)
 
 void AlgControl::Con_OUT_INA_Bridge(int a, int b)
 {
-    int r = 0;
-    if (!bridgeRow(a, true, r))
+    int p = 0, q = 0, r = 0;
+    if (!bridgeEnds(a, b, true, p, q, r))
         return;
-    const int p = PointOutLeft[size_t(a)], q = PointINLeft[size_t(b)];
     h(p, r, q - p);
     v(q, r, T[2] - r);
     v(p, r, T[3] - r + LW);
@@ -122,10 +121,9 @@ void AlgControl::Con_OUT_INA_Bridge(int a, int b)
 
 void AlgControl::Con_OUTA_INA_Bridge(int a, int b)
 {
-    int r = 0;
-    if (!bridgeRow(a, true, r))
+    int p = 0, q = 0, r = 0;
+    if (!bridgeEnds(a, b, true, p, q, r))
         return;
-    const int p = PointOutLeft[size_t(a)], q = PointINLeft[size_t(b)];
     v(p, r, T[2] - r + LW);
     h(p, r, q - p);
     v(q, r, T[2] - r);
@@ -133,10 +131,9 @@ void AlgControl::Con_OUTA_INA_Bridge(int a, int b)
 
 void AlgControl::Con_OUTA_INB_Bridge(int a, int b)
 {
-    int r = 0;
-    if (!bridgeRow(a, true, r))
+    int p = 0, q = 0, r = 0;
+    if (!bridgeEnds(a, b, true, p, q, r))
         return;
-    const int p = PointOutLeft[size_t(a)], q = PointINLeft[size_t(b)];
     const int turn = L[6] + (b - 1) * Spacer;
     v(p, r, T[2] - r + LW);
     h(p, r, q - p - kHalfGap);
@@ -146,10 +143,9 @@ void AlgControl::Con_OUTA_INB_Bridge(int a, int b)
 
 void AlgControl::Con_OUTB_IN_Bridge(int a, int b)
 {
-    int r = 0;
-    if (!bridgeRow(a, false, r))
+    int p = 0, q = 0, r = 0;
+    if (!bridgeEnds(a, b, false, p, q, r))
         return;
-    const int p = PointOutLeft[size_t(a)], q = PointINLeft[size_t(b)];
     h(p, r, q - p);
     v(q, T[3], r - T[3] + LW);
     v(p, T[4], r - T[4]);
@@ -157,10 +153,9 @@ void AlgControl::Con_OUTB_IN_Bridge(int a, int b)
 
 void AlgControl::Con_OUTB_INA_Bridge(int a, int b)
 {
-    int r = 0;
-    if (!bridgeRow(a, false, r))
+    int p = 0, q = 0, r = 0;
+    if (!bridgeEnds(a, b, false, p, q, r))
         return;
-    const int p = PointOutLeft[size_t(a)], q = PointINLeft[size_t(b)];
     v(p, T[4], r - T[4]);
     h(p, r, q - p);
     v(q, T[2], r - T[2] + LW);
@@ -168,10 +163,9 @@ void AlgControl::Con_OUTB_INA_Bridge(int a, int b)
 
 void AlgControl::Con_OUTB_INB_Bridge(int a, int b)
 {
-    int r = 0;
-    if (!bridgeRow(a, false, r))
+    int p = 0, q = 0, r = 0;
+    if (!bridgeEnds(a, b, false, p, q, r))
         return;
-    const int p = PointOutLeft[size_t(a)], q = PointINLeft[size_t(b)];
     v(p, T[4], r - T[4]);
     h(p, r, q - p);
     v(q, T[4], r - T[4] + LW);
@@ -179,10 +173,9 @@ void AlgControl::Con_OUTB_INB_Bridge(int a, int b)
 
 void AlgControl::Con_OUT_INB_Bridge(int a, int b)
 {
-    int r = 0;
-    if (!bridgeRow(a, false, r))
+    int p = 0, q = 0, r = 0;
+    if (!bridgeEnds(a, b, false, p, q, r))
         return;
-    const int p = PointOutLeft[size_t(a)], q = PointINLeft[size_t(b)];
     h(p, r, q - p);
     v(p, T[3], r - T[3] + LW);
     v(q, T[4], r - T[4] + LW);

@@ -63,20 +63,7 @@ AlgBankWindow::AlgBankWindow(QWidget *parent)
     grid_ = new AlgGridClass(this);
     grid_->setGeometry(11, 25, 185, 420);
     // The list offers the IDs algorithms can be stored under, no more.
-    grid_->Rows = Loader_declar::OBJrange_alg;
-    grid_->RowHeight = 30;
-    grid_->Cols = 2;
-    grid_->TextSize = 12;
-    grid_->StartAlg = 0;
-    grid_->HeadHeight = 0;
-    grid_->ColorBack = QColor(0x0F0F0F);
-    grid_->ColorSel = QColor(0x3E6088);
-    grid_->ColorFore = QColor(0x80FFFF);
-    grid_->ColorGrid = QColor(0x4E4E4E);
-    grid_->ColorFixBack = QColor(0x414141);
-    grid_->ColorFixFore = QColor(0x00F9F9);
-    grid_->ColorHead = QColor(0xFFFFF0);
-    grid_->ColorHeadFore = QColor(0x0000C6);
+    grid_->SetStoreLook(Loader_declar::OBJrange_alg);
 
     exit_ = button(this, QStringLiteral("Close"), 5, 11, QRect(251, 411, 52, 18));
 

@@ -27,6 +27,24 @@ AlgGridClass::AlgGridClass(QWidget *parent)
 
 AlgGridClass::~AlgGridClass() = default;
 
+void AlgGridClass::SetStoreLook(qint64 rows)
+{
+    Rows = rows;
+    RowHeight = 30;
+    Cols = 2;
+    TextSize = 12;
+    StartAlg = 0;
+    HeadHeight = 0;
+    ColorBack = QColor(0x0F0F0F);
+    ColorSel = QColor(0x3E6088);
+    ColorFore = QColor(0x80FFFF);
+    ColorGrid = QColor(0x4E4E4E);
+    ColorFixBack = QColor(0x414141);
+    ColorFixFore = QColor(0x00F9F9);
+    ColorHead = QColor(0xFFFFF0);
+    ColorHeadFore = QColor(0x0000C6);
+}
+
 const QImage &AlgGridClass::SuvTmb()
 {
     static const QImage img = [] {

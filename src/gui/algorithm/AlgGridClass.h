@@ -42,6 +42,10 @@ public:
     QString Heading;
     qint64 GIndex = 0, CatDisplayMode = 0, ModeX = 0, Suv_AValue = 0, Suv_PValue = 0;
 
+    // The look both stored-algorithm lists share: `rows` rows of 30 pixels from algorithm 1,
+    // no header band, and their colours.
+    void SetStoreLook(qint64 rows);
+
     qint64 ListIndex() const { return Row; }
     // Selects a row without raising ValueChanged, scrolling it to the top when it was out of view.
     void setListIndex(qint64 value);

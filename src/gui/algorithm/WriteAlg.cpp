@@ -71,21 +71,8 @@ WriteAlgDialog::WriteAlgDialog(QWidget *parent)
 
     grid_ = new AlgGridClass(this);
     grid_->setGeometry(11, 6, 185, 150);
-    grid_->Rows = Loader_declar::OBJrange_alg;
     // Rows 1-2560 are algorithms 1-2560, as in the bank window.
-    grid_->StartAlg = 0;
-    grid_->RowHeight = 30;
-    grid_->Cols = 2;
-    grid_->TextSize = 12;
-    grid_->HeadHeight = 0;
-    grid_->ColorBack = QColor(0x0F0F0F);
-    grid_->ColorSel = QColor(0x3E6088);
-    grid_->ColorFore = QColor(0x80FFFF);
-    grid_->ColorGrid = QColor(0x4E4E4E);
-    grid_->ColorFixBack = QColor(0x414141);
-    grid_->ColorFixFore = QColor(0x00F9F9);
-    grid_->ColorHead = QColor(0xFFFFF0);
-    grid_->ColorHeadFore = QColor(0x0000C6);
+    grid_->SetStoreLook(Loader_declar::OBJrange_alg);
     grid_->ColorForeCatS = QColor(0, 0, 0);
     grid_->ColorForeCatM = QColor(0, 0, 0);
 
