@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <optional>
 
 // The FX blocks of the setup and of the master buffer share one layout: one byte per channel or
 // zone, four tables of 16-bit pairs, two 16-bit values at 162 and 164, single bytes, and the EQ
@@ -16,7 +17,8 @@ struct Address
     int ins;
     int pag;
 };
-// The message address of parameter p, for the parameters that are not EQ or compressor values.
-Address AddressOf(int p);
+// The message address of parameter p, for the parameters that are not EQ or compressor values;
+// none for a byte that has no parameter message (segment 0, page 0 is a real parameter's address).
+std::optional<Address> AddressOf(int p);
 
 }  // namespace FXParameterBlock
