@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "FXRackDefinitions.h"
 #include "FX_Module.h"
 #include "New_FXModule.h"
 #include "app/Declaration_Module.h"
@@ -11,14 +12,6 @@
 #include "protocol/NRPN_Module.h"
 
 namespace {
-
-// A rack slot before its box's algorithm says more: any 16-bit value.
-constexpr auto kSlotRows = [] {
-    std::array<ParamDef, FXRackDomain::kSlots> rows {};
-    for (int i = 0; i < FXRackDomain::kSlots; ++i)
-        rows[size_t(i)] = { .number = i, .caption = "", .min = -32768, .max = 32767, .group = 1 };
-    return rows;
-}();
 
 constexpr int kChainBoxes = 17;  // the rack's boxes 0-16
 
@@ -43,13 +36,8 @@ std::optional<FXParRecord> recordOf(const ParamAt &at, int number)
 // --- 705 rack
 
 FXRackDomain::FXRackDomain()
-    : ParamDomain(705, "FX rack", {})
+    : ParamDomain(705, "FX rack", { New_FXModule::kRackSlotDefinitions })
 {
-}
-
-const ParamDef *FXRackDomain::Definition(int number) const
-{
-    return number >= 0 && number < kSlots ? &kSlotRows[size_t(number)] : nullptr;
 }
 
 ParamAt FXRackDomain::At(qint64 first, qint64 second) const
@@ -64,7 +52,7 @@ std::pair<qint64, qint64> FXRackDomain::Contexts(const ParamAt &at) const
 
 std::optional<qint64> FXRackDomain::Value(const ParamAt &at, int number) const
 {
-    if (number < 0 || number >= kSlots || at.box < 0 || at.box >= kChainBoxes)
+    if (number < 0 || number >= New_FXModule::kRackSlots || at.box < 0 || at.box >= kChainBoxes)
         return std::nullopt;
     return New_FXModule::QMS_FXR[size_t(at.box)][size_t(number)];
 }

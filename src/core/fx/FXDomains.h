@@ -8,14 +8,11 @@ class FXRackDomain : public ParamDomain
 {
 public:
     FXRackDomain();
-    const ParamDef *Definition(int number) const override;
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     bool Change(const ParamAt &at, int number, qint64 value) override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
     ParamAt At(qint64 first, qint64 second) const override;
     std::pair<qint64, qint64> Contexts(const ParamAt &at) const override;
-
-    static constexpr int kSlots = 71;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

@@ -1,9 +1,9 @@
 #include "ParamControlFixture.h"
 
-#include "controls/New_ProgramModule.h"
 #include "listmode/VIMValueChoosers.h"
 #include "params/ParamControlMaths.h"
 #include "params/RoutingButtons.h"
+#include "program/ProgramControlTables.h"
 
 namespace M = ParamControlMaths;
 
