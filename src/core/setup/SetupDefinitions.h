@@ -1,4 +1,6 @@
 #pragma once
+#include <QtGlobal>
+
 #include "params/ParamRows.h"
 
 // The setup parameters (domain 713) that carry a zone parameter message: DOM 5, LAY the zone,
@@ -433,7 +435,7 @@ inline constexpr std::span<const ParamDef> kSetupTables[]
 
 // The definition of a setup parameter that has a message address; null for any other number.
 // The parameter sender reads the address from here, whether or not a setup page was ever built.
-constexpr const ParamDef *AddressedDefinition(int number)
+constexpr const ParamDef *AddressedDefinition(qint64 number)
 {
     for (std::span<const ParamDef> table : kSetupTables)
         for (const ParamDef &row : table)

@@ -13,10 +13,10 @@
 #include "params/ParamDomain.h"
 #include "params/ParamDomainHandler.h"
 #include "params/ParamPageCanvas.h"
-#include "program/ProgramCommonDefinitions.h"
+#include "program/CommonPages.h"
 #include "program/ProgramControlTables.h"
 #include "setup/New_SetupModule.h"
-#include "setup/SetupDefinitions.h"
+#include "setup/SetupZoneCon.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ protected:
 // control is spoken.
 TEST_F(PageCanvas, ZonePageFromItsTable)
 {
-    ParamPageCanvas page(New_SetupModule::kZonePageDef);
+    SetupZoneCon page(New_SetupModule::kZonePageDef);
     page.SetContext(0, 3);  // zone 4
     EXPECT_EQ(page.count(), 23);
     EXPECT_EQ(page.size(), QSize(850, 200));
@@ -131,7 +131,7 @@ TEST_F(PageCanvas, PlacementsArePerPage)
             .height = 80,
             .look = { .kind = 5, .labelWidth = 40, .align = 1, .bevel = true } },
     };
-    ParamPageCanvas common(New_ProgramModule::kCommonPages[0]);
+    CMN_ComCon common(New_ProgramModule::kCommonPages[0]);
     ParamPageCanvas other(701, kOther);
     common.SetContext(2, 0);
     other.SetContext(2, 0);
@@ -155,7 +155,7 @@ TEST_F(PageCanvas, PlacementsArePerPage)
 // A page shows what arrives as a whole block, and reads its values for its own context.
 TEST_F(PageCanvas, RefreshesFromTheCoresSignals)
 {
-    ParamPageCanvas sliders(New_ProgramModule::kCommonPages[2]);
+    CMN_Sliders sliders(New_ProgramModule::kCommonPages[2]);
     sliders.SetContext(1, 0);
     Program_Banks_Module::VyxEDIT[1]->CMN_E[50] = 64;
     Program_Banks_Module::VyxEDIT[0]->CMN_E[51] = 10;  // another channel
