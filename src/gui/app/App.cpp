@@ -17,10 +17,11 @@
 #include "app/MacModule.h"
 #include "app/Velk_64_Module.h"
 #include "app/Win_Manage_Module.h"
-#include "files/Vyx_File_Module.h"
-#include "librarian/Lib_Prg_Module.h"
 #include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
+#include "files/Vyx_File_Module.h"
+#include "fx/New_FXModule_Controls.h"
+#include "librarian/Lib_Prg_Module.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/HMAIN.h"
@@ -32,6 +33,7 @@
 #include "model/LayerMap.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "performance/ChordClass.h"
+#include "program/ProgramControlTables.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolWindow.h"
@@ -201,6 +203,9 @@ void App::Open_Editor()
     Program_Banks_Module::SetLayerMap();
     MacModule::LoadAllControlSupport = &Visual_Par_Module::LoadAllControlSupport;
     MacModule::StartMeUp();
+    // The page tables, from their definition and placement tables, once the control artwork is in.
+    New_ProgramModule::Initialize_QMSCOM_vyx();
+    New_FXModule::Initialize_QMSFX();
     hide({"Separator1", "EditUndo", "EditRedo"});
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
     if (OpenMidi)

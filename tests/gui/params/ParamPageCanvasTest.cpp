@@ -112,6 +112,15 @@ TEST_F(PageCanvas, ZonePageFromItsTable)
     EXPECT_EQ(New_SetupModule::STP_PAR[3][36], 2);
     EXPECT_EQ(page.Focused()->xIndex, 21);
 
+    // A click on a switch's light toggles it and takes the focus.
+    const QmSVirPRGCont &entry = *page.Control(13);
+    const QPoint light(int(entry.Left + entry.KnLeft + 5), int(entry.Top + entry.KnTop + 5));
+    QTest::mouseClick(&page, Qt::LeftButton, {}, light);
+    EXPECT_EQ(changed.count(), 6);
+    EXPECT_EQ(New_SetupModule::STP_PAR[3][13], 1);
+    EXPECT_EQ(page.Focused()->xIndex, 13);
+    EXPECT_EQ(Speech_Module::SpeakText, "Entry Prog Chg ON");
+
     // A change made elsewhere (a menu, another page) shows here.
     ParamDomain::Find(713)->Change({ .zone = 3 }, 22, 1);
     EXPECT_EQ(page.Control(22)->mValue, 1);
