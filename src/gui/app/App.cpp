@@ -20,7 +20,6 @@
 #include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
 #include "files/Vyx_File_Module.h"
-#include "fx/New_FXModule_Controls.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
@@ -37,6 +36,7 @@
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolWindow.h"
+#include "setup/SetupControlTables.h"
 
 namespace {
 
@@ -205,7 +205,7 @@ void App::Open_Editor()
     MacModule::StartMeUp();
     // The page tables, from their definition and placement tables, once the control artwork is in.
     New_ProgramModule::Initialize_QMSCOM_vyx();
-    New_FXModule::Initialize_QMSFX();
+    New_SetupModule::Initialize_QMSSTP();  // with the FX rack
     hide({"Separator1", "EditUndo", "EditRedo"});
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
     if (OpenMidi)

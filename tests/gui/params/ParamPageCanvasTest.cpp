@@ -7,6 +7,7 @@
 #include "app/Notify.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/Visual_Par_Module.h"
+#include "fx/New_FXModule_Controls.h"
 #include "listmode/Speech_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -16,6 +17,7 @@
 #include "program/CommonPages.h"
 #include "program/ProgramControlTables.h"
 #include "setup/New_SetupModule.h"
+#include "setup/SetupControlTables.h"
 #include "setup/SetupZoneCon.h"
 
 namespace {
@@ -203,4 +205,40 @@ TEST_F(PageCanvas, CommonControlTableFromTheDefinitions)
     EXPECT_FALSE(vp.Visible);
     for (auto &c : New_ProgramModule::QMSCOM)
         c.reset();
+}
+
+// The setup tables define the controls from the same rows the core sends by; the zone page's
+// placer gives them their places afterwards.
+TEST_F(PageCanvas, SetupControlTableFromTheDefinitions)
+{
+    New_SetupModule::Initialize_QMSSTP();
+    ASSERT_TRUE(New_SetupModule::STPPAR[1060]);
+    ASSERT_TRUE(New_SetupModule::STPPAR[4160]);
+    EXPECT_FALSE(New_SetupModule::STPPAR[1061]);
+    EXPECT_FALSE(New_SetupModule::STPPAR[2188]);
+    const QmSVirPRGCont &input = *New_SetupModule::STPPAR[40];
+    EXPECT_EQ(input.caption, "Input Channel.");
+    EXPECT_EQ(input.DomainType, 713);
+    EXPECT_EQ(input.Group, 43);
+    EXPECT_EQ(input.NRPN_p, 36);
+    EXPECT_EQ(input.Param, 167);
+    EXPECT_EQ(New_SetupModule::STPPAR[292]->NRPN_s, 6);
+    EXPECT_EQ(New_SetupModule::STPPAR[10]->DomainType, 0);  // no definition
+    EXPECT_TRUE(New_FXModule::QMSFXR[15][70]);
+    EXPECT_EQ(New_FXModule::QMSFXR[15][70]->Left, 588);
+    EXPECT_EQ(New_FXModule::QMSFXR[15][70]->Top, 464);
+    EXPECT_EQ(New_FXModule::QMSFXR[0][11]->Left, 28);
+
+    New_SetupModule::Initialize_QMSSTP_IF_zone();
+    EXPECT_EQ(input.Left, 15);
+    EXPECT_EQ(input.Top, 102);
+    EXPECT_EQ(input.CntType, 0);
+    EXPECT_TRUE(input.Visible);
+    EXPECT_FALSE(New_SetupModule::STPPAR[93]->Visible);
+    EXPECT_EQ(input.NRPN_p, 36);  // the placer leaves the definition alone
+    for (auto &c : New_SetupModule::STPPAR)
+        c.reset();
+    for (auto &box : New_FXModule::QMSFXR)
+        for (auto &c : box)
+            c.reset();
 }
