@@ -27,7 +27,6 @@ VyxProgClass *ProgramBuffer(const ParamDomain &domain, int channel, int number)
 {
     if (channel >= 0 && channel < 16 && Program_Banks_Module::VyxEDIT[size_t(channel)])
         return Program_Banks_Module::VyxEDIT[size_t(channel)].get();
-    Q_UNUSED(domain)
     Diagnostics::log(QStringLiteral("%1 parameter %2: channel %3 has no edit buffer")
                          .arg(QLatin1String(domain.name()))
                          .arg(number)
