@@ -41,7 +41,8 @@ public:
     // The definition tables, as the domain was given them (for the table checks).
     const std::vector<std::span<const ParamDef>> &tables() const { return tables_; }
 
-    // The stored value; none when the store has no place for it yet (no edit buffer, no block).
+    // The stored value; none for a parameter without a definition or when the store has no place
+    // for it yet (no edit buffer, no block).
     virtual std::optional<qint64> Value(const ParamAt &at, int number) const = 0;
     // A new value: checked against the definition's range, stored, sent and announced
     // (Notify::parameterChanged). False, with a line in the diagnostics log and nothing stored or

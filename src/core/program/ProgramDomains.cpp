@@ -43,7 +43,8 @@ ProgramCommonDomain::ProgramCommonDomain()
 
 std::optional<qint64> ProgramCommonDomain::Value(const ParamAt &at, int number) const
 {
-    if (at.channel < 0 || at.channel > 15 || number < 0 || number >= VyxProgClass::kCommonValues)
+    if (!Definition(number) || at.channel < 0 || at.channel > 15 || number < 0
+        || number >= VyxProgClass::kCommonValues)
         return std::nullopt;
     const auto &b = Program_Banks_Module::VyxEDIT[size_t(at.channel)];
     return b ? std::optional<qint64>(b->CMN_E[size_t(number)]) : std::nullopt;
@@ -81,7 +82,8 @@ OrganDomain::OrganDomain()
 
 std::optional<qint64> OrganDomain::Value(const ParamAt &at, int number) const
 {
-    if (at.channel < 0 || at.channel > 15 || number < 0 || number >= New_ProgramModule::kOrganParameters)
+    if (!Definition(number) || at.channel < 0 || at.channel > 15 || number < 0
+        || number >= New_ProgramModule::kOrganParameters)
         return std::nullopt;
     return New_ProgramModule::PRG_Qrn[size_t(at.channel)][size_t(number)];
 }
@@ -130,8 +132,8 @@ std::pair<qint64, qint64> LayerDomain::Contexts(const ParamAt &at) const
 
 std::optional<qint64> LayerDomain::Value(const ParamAt &at, int number) const
 {
-    if (at.channel < 0 || at.channel > 15 || at.layer < 0 || at.layer >= VyxProgClass::kLayerSlots
-        || number < 0 || number >= LayerIntClass::kParameters)
+    if (!Definition(number) || at.channel < 0 || at.channel > 15 || at.layer < 0
+        || at.layer >= VyxProgClass::kLayerSlots || number < 0 || number >= LayerIntClass::kParameters)
         return std::nullopt;
     const auto &b = Program_Banks_Module::VyxEDIT[size_t(at.channel)];
     return b ? std::optional<qint64>(b->LAY_X[size_t(at.layer)].DAT_L[size_t(number)]) : std::nullopt;
