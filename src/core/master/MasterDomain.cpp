@@ -34,18 +34,8 @@ std::optional<int> fxByte(int group, int p)
 }  // namespace
 
 MasterDomain::MasterDomain()
-    : ParamDomain(711, "master", {})
+    : ParamDomain(711, "master", Context::None, {})
 {
-}
-
-ParamAt MasterDomain::At(qint64, qint64) const
-{
-    return {};
-}
-
-std::pair<qint64, qint64> MasterDomain::Contexts(const ParamAt &) const
-{
-    return { 0, 0 };
 }
 
 std::optional<qint64> MasterDomain::Value(const ParamAt &, int number) const

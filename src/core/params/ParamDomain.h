@@ -28,7 +28,17 @@ struct ParamAt
 class ParamDomain
 {
 public:
-    ParamDomain(int code, const char *name, std::initializer_list<std::span<const ParamDef>> tables);
+    // What the two context numbers of the domain's drawn controls stand for.
+    enum class Context {
+        Channel,  // (channel, -): program common, organ
+        ChannelLayer,  // (channel, layer): layer
+        Zone,  // (-, zone): setup
+        ChainBox,  // (chain context, box): FX
+        None,  // (-, -): master
+    };
+
+    ParamDomain(
+        int code, const char *name, Context context, std::initializer_list<std::span<const ParamDef>> tables);
     virtual ~ParamDomain() = default;
     ParamDomain(const ParamDomain &) = delete;
     ParamDomain &operator=(const ParamDomain &) = delete;
@@ -52,8 +62,8 @@ public:
     virtual QString ValueText(const ParamAt &at, int number, qint64 value) const;
 
     // The two context numbers the drawn controls of the domain carry, and back.
-    virtual ParamAt At(qint64 first, qint64 second) const;
-    virtual std::pair<qint64, qint64> Contexts(const ParamAt &at) const;
+    ParamAt At(qint64 first, qint64 second) const;
+    std::pair<qint64, qint64> Contexts(const ParamAt &at) const;
 
     // --- The registry, keyed by domain code. It starts with the editor's own domains.
     static ParamDomain *Find(int code);
@@ -78,6 +88,7 @@ protected:
 private:
     int code_;
     const char *name_;
+    Context context_;
     std::vector<std::span<const ParamDef>> tables_;
     std::vector<const ParamDef *> index_;
 };

@@ -37,7 +37,7 @@ VyxProgClass *ProgramBuffer(const ParamDomain &domain, int channel, int number)
 // --- 701 program common
 
 ProgramCommonDomain::ProgramCommonDomain()
-    : ParamDomain(701, "program-common", { New_ProgramModule::kCommonDefinitions })
+    : ParamDomain(701, "program-common", Context::Channel, { New_ProgramModule::kCommonDefinitions })
 {
 }
 
@@ -76,7 +76,7 @@ void ProgramCommonDomain::Send(const ParamAt &at, const ParamDef &def, qint64 va
 // --- 707 organ
 
 OrganDomain::OrganDomain()
-    : ParamDomain(707, "organ", {})
+    : ParamDomain(707, "organ", Context::Channel, {})
 {
 }
 
@@ -116,18 +116,8 @@ void OrganDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 // --- 709 layer
 
 LayerDomain::LayerDomain()
-    : ParamDomain(709, "layer", { New_ProgramModule::kLayerDefinitions })
+    : ParamDomain(709, "layer", Context::ChannelLayer, { New_ProgramModule::kLayerDefinitions })
 {
-}
-
-ParamAt LayerDomain::At(qint64 first, qint64 second) const
-{
-    return { .channel = int(first), .layer = int(second) };
-}
-
-std::pair<qint64, qint64> LayerDomain::Contexts(const ParamAt &at) const
-{
-    return { at.channel, at.layer };
 }
 
 std::optional<qint64> LayerDomain::Value(const ParamAt &at, int number) const

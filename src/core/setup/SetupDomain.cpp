@@ -52,20 +52,10 @@ std::optional<int> fxByte(int group, int p)
 }  // namespace
 
 SetupDomain::SetupDomain()
-    : ParamDomain(713, "setup",
+    : ParamDomain(713, "setup", Context::Zone,
         { New_SetupModule::kZoneDefinitions, New_SetupModule::kBendDefinitions,
             New_SetupModule::kRiffDefinitions })
 {
-}
-
-ParamAt SetupDomain::At(qint64, qint64 second) const
-{
-    return { .zone = int(second) };
-}
-
-std::pair<qint64, qint64> SetupDomain::Contexts(const ParamAt &at) const
-{
-    return { 0, at.zone };
 }
 
 std::optional<qint64> SetupDomain::Value(const ParamAt &at, int number) const
