@@ -180,6 +180,27 @@ QImage stripTile()
     return img;
 }
 
+// The main window's bottom bar tile and the strip under the bank browsers' panel.
+QImage barTile(int w, int h)
+{
+    return shadedDown(w, h, {{0, QColor(0x30, 0x32, 0x3C)}, {1, QColor(0x14, 0x15, 0x1A)}});
+}
+
+// A maker's or model's name drawn as a logo on a transparent picture.
+QImage wordMark(const char *text, int w, int h, QColor colour, int pixelSize)
+{
+    QImage img = blank(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(img.rect(), Qt::AlignCenter, QLatin1String(text));
+    return img;
+}
+
 QImage valueBack()
 {
     return shadedDown(40, 14, {{0, QColor(0x08, 0x09, 0x0A)}, {1, QColor(0x1E, 0x20, 0x22)}});
@@ -300,6 +321,11 @@ const Drawn kDrawn[] = {
     {"uOct127drk", [] { return keyboard(false); }},
     {"LaySumImg_C", stripTile},
     {"Glass_1_Mask", glassMask},
+    {"BankBarPicHB", [] { return barTile(40, 20); }},
+    {"main_panel", [] { return barTile(100, 11); }},
+    {"halvlogoM", [] { return wordMark("VYX", 120, 40, QColor(0x5A, 0x5E, 0x70), 28); }},
+    {"vyxlogokeyBlue", [] { return wordMark("VyxK", 130, 40, QColor(0x3A, 0x6E, 0xB0), 30); }},
+    {"Logo_VyxK", [] { return wordMark("EDITOR", 140, 30, QColor(0x70, 0x74, 0x80), 18); }},
 };
 
 QHash<QString, QImage> &cache()
