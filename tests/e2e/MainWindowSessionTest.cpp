@@ -43,8 +43,8 @@ TEST_F(EditorSession, TheMainWindowOpensAsksAndEachActivationTellsTheMode)
     ASSERT_TRUE(pumpUntil([&] { return sim->received.contains(bytes(volumes)); }));
     settle();
     const QList<QByteArray> first = sim->received;
-    const qsizetype a = indexOf(first, identity), b = indexOf(first, masterMidi), c = indexOf(first, programMode),
-                    d = indexOf(first, volumes);
+    const qsizetype a = indexOf(first, identity), b = indexOf(first, masterMidi),
+                    c = indexOf(first, programMode), d = indexOf(first, volumes);
     EXPECT_GE(a, 0);
     EXPECT_GT(b, a);
     EXPECT_GT(c, b);
@@ -70,8 +70,8 @@ TEST_F(EditorSession, ABankReceiveRefreshesTheProgramBrowserOncePerBank)
 {
     ASSERT_TRUE(goOnLine());
     for (int id = 1024; id <= 1151; ++id)
-        objectReads->objects[{ObjectKinds::kProgram, id}] = {QByteArray("Prog ") + QByteArray::number(id),
-                                                              QByteArray(400, char(id & 0x7F))};
+        objectReads->objects[{ ObjectKinds::kProgram, id }]
+            = { QByteArray("Prog ") + QByteArray::number(id), QByteArray(400, char(id & 0x7F)) };
     ProgBankCon &browser = *HMAIN().BANKSPRG;
     const int before = browser.StoreRefreshes;
     IOClass &io = *ObjectModule::I_O_I;

@@ -16,9 +16,21 @@ inline constexpr int OBJrange_KeyM = 5120;
 inline constexpr int OBJrange_Sample = 5120;
 
 // The user ranges of programs and setups, which the arrangement tools fill.
-constexpr int Bank_USER_Prg_start() { return 1024; }
-constexpr int Bank_USER_Prg_end() { return 2047; }
-constexpr int Bank_USER_Mlt_start() { return 1024; }
-constexpr int Bank_USER_Mlt_end() { return 2047; }
+constexpr int Bank_USER_Prg_start()
+{
+    return 1024;
+}
+constexpr int Bank_USER_Prg_end()
+{
+    return 2047;
+}
+constexpr int Bank_USER_Mlt_start()
+{
+    return 1024;
+}
+constexpr int Bank_USER_Mlt_end()
+{
+    return 2047;
+}
 
 }  // namespace Loader_declar

@@ -4,6 +4,9 @@
 
 namespace Preset_Module {
 
-void Load_Extras() { Diagnostics::log(QStringLiteral("not available yet: extra factory objects")); }
+void Load_Extras()
+{
+    Diagnostics::log(QStringLiteral("not available yet: extra factory objects"));
+}
 
 }  // namespace Preset_Module

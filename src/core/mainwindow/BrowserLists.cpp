@@ -103,7 +103,7 @@ void UserSetups(GridModel &grid, SortList &list)
 
 void SetupBoard(GridModel &grid, qint64 first, qint64 last)
 {
-    QList<qint64> ids{0};
+    QList<qint64> ids { 0 };
     for (qint64 id = first; id <= last; ++id)
         if (SetupExists(id))
             ids.append(id);
@@ -124,7 +124,8 @@ bool IsSetupSearch(const QString &mode)
 QList<SearchItem> SearchItems(const QString &mode)
 {
     const bool setups = IsSetupSearch(mode);
-    const bool numbered = mode == QLatin1String("By Program Number") || mode == QLatin1String("By Setup Number");
+    const bool numbered
+        = mode == QLatin1String("By Program Number") || mode == QLatin1String("By Setup Number");
     if (!setups && !numbered && mode != QLatin1String("By Program Name Search"))
         return {};
     QList<SearchItem> items;
@@ -132,7 +133,7 @@ QList<SearchItem> SearchItems(const QString &mode)
         if (!(setups ? SetupExists(id) : ProgramExists(id)))
             continue;
         const QString name = setups ? SetupName(id) : ProgramName(id);
-        items.append({id, numbered ? QString::number(id) + QLatin1Char(' ') + name : name});
+        items.append({ id, numbered ? QString::number(id) + QLatin1Char(' ') + name : name });
     }
     return items;
 }
@@ -165,10 +166,10 @@ qint64 FunctionBarBank(qint64 id)
 QStringList SetupDisplayLines(qint64 setupNo, const QString &name, qint64 category, qint64 zones)
 {
     const QString categoryName = category >= 0 && category < Program_Banks_Module::kCategoryNames
-                                     ? Program_Banks_Module::CategorySet[size_t(category)]
-                                     : QString();
-    return {QStringLiteral("%1").arg(setupNo, 4, 10, QLatin1Char('0')) + QStringLiteral("   ") + name, categoryName,
-            QStringLiteral("Zones: %1").arg(zones)};
+        ? Program_Banks_Module::CategorySet[size_t(category)]
+        : QString();
+    return { QStringLiteral("%1").arg(setupNo, 4, 10, QLatin1Char('0')) + QStringLiteral("   ") + name,
+        categoryName, QStringLiteral("Zones: %1").arg(zones) };
 }
 
 QString RenameStartText(const QString &nameCap)

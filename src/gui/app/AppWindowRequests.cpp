@@ -68,8 +68,14 @@ void AppWindowRequests::WriteSTP_ShowMe(qint64 id, qint64 mode, const QByteArray
 }
 
 void AppWindowRequests::WriteAlg_ShowMe(qint64) { notBuilt(QStringLiteral("write algorithm dialog")); }
-void AppWindowRequests::RenameProgramHere() { HMAIN().BANKSPRG->RenameProgramHere(); }
-void AppWindowRequests::RenameSetupHere() { HMAIN().SetupBank->RenameSetupHere(); }
+void AppWindowRequests::RenameProgramHere()
+{
+    HMAIN().BANKSPRG->RenameProgramHere();
+}
+void AppWindowRequests::RenameSetupHere()
+{
+    HMAIN().SetupBank->RenameSetupHere();
+}
 void AppWindowRequests::LAYR_RenameMe() { notBuilt(QStringLiteral("layer rename")); }
 
 void AppWindowRequests::VinfoP_Close()

@@ -10,7 +10,8 @@
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
 
-VIMSearchCombo::VIMSearchCombo(QWidget *parent) : QComboBox(parent)
+VIMSearchCombo::VIMSearchCombo(QWidget *parent)
+    : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);

@@ -19,10 +19,10 @@ public:
     std::function<qint64()> OpenMe;
     qint64 LocationType = 0;
 
-    std::array<Button_Class *, 20> BBank{};
-    std::array<Button_Class *, 2> BBankGM{};   // banks 32 and 33
-    Button_Class *VELKBUT = nullptr;            // bank 25
-    Button_Class *GrandBUT = nullptr;           // bank 28
+    std::array<Button_Class *, 20> BBank {};
+    std::array<Button_Class *, 2> BBankGM {};  // banks 32 and 33
+    Button_Class *VELKBUT = nullptr;  // bank 25
+    Button_Class *GrandBUT = nullptr;  // bank 28
 
     void SetEnable(bool enabled);
     void BankClicked(qint64 bank);

@@ -20,6 +20,21 @@ Button_Class *Make(QWidget *parent, const Spec &spec)
     return b;
 }
 
+QList<Button_Class *> FunctionRow(QWidget *parent, std::initializer_list<Function> row)
+{
+    QList<Button_Class *> buttons(qsizetype(row.size()), nullptr);
+    int left = 0;
+    for (const Function &f : row) {
+        Button_Class *b = Make(parent,
+            { QLatin1String(f.caption), QRect(left, 0, 65, 18), 1, 10, f.focus, f.bold,
+                QLatin1String(f.tip) });
+        b->FunctionType = f.function;
+        buttons[f.index] = b;
+        left += 65;
+    }
+    return buttons;
+}
+
 void SetEnable(QWidget &bar, const QList<Button_Class *> &buttons, bool enabled)
 {
     bar.setEnabled(enabled);
@@ -28,12 +43,17 @@ void SetEnable(QWidget &bar, const QList<Button_Class *> &buttons, bool enabled)
             b->setEnabled(enabled);
 }
 
-QPoint Anchor(const QWidget &button) { return button.mapToGlobal(QPoint(0, button.height())); }
+QPoint Anchor(const QWidget &button)
+{
+    return button.mapToGlobal(QPoint(0, button.height()));
+}
 
 }  // namespace BarButtons
 
 TitledBar::TitledBar(const QString &title, qint64 titleLeft, QWidget *parent)
-    : QWidget(parent), title_(title), titleLeft_(titleLeft)
+    : QWidget(parent)
+    , title_(title)
+    , titleLeft_(titleLeft)
 {
 }
 

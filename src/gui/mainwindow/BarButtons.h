@@ -21,6 +21,20 @@ struct Spec
 };
 
 Button_Class *Make(QWidget *parent, const Spec &spec);
+
+// A button of a browser's function bar: its place in the bar's array, its function code.
+struct Function
+{
+    int index;
+    const char *caption;
+    qint64 function;
+    bool bold;
+    const char *tip;
+    bool focus;
+};
+// The function bar's buttons, 65 x 18, side by side from the left in the order given; the
+// result holds them by their index.
+QList<Button_Class *> FunctionRow(QWidget *parent, std::initializer_list<Function> row);
 // The bar and then each button take the enabled state.
 void SetEnable(QWidget &bar, const QList<Button_Class *> &buttons, bool enabled);
 // Where a menu opened by a button of a bar on a browser opens: under the button's lower-left

@@ -9,13 +9,16 @@
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
 
-CategoryControl::CategoryControl(QWidget *parent) : TitledBar(QStringLiteral("Category:"), 14, parent)
+CategoryControl::CategoryControl(QWidget *parent)
+    : TitledBar(QStringLiteral("Category:"), 14, parent)
 {
     resize(376, 148);
     for (int i = 0; i <= 20; ++i) {
-        const QRect at = i == 0 ? QRect(276, 8, 88, 18) : QRect(12 + 88 * ((i - 1) % 4), 31 + 23 * ((i - 1) / 4), 88, 18);
-        const QString caption = i == 0 ? QStringLiteral("------") : Program_Banks_Module::CategoryPrg_M[size_t(i)];
-        BCat[size_t(i)] = BarButtons::Make(this, {caption, at, 2, 11});
+        const QRect at = i == 0 ? QRect(276, 8, 88, 18)
+                                : QRect(12 + 88 * ((i - 1) % 4), 31 + 23 * ((i - 1) / 4), 88, 18);
+        const QString caption
+            = i == 0 ? QStringLiteral("------") : Program_Banks_Module::CategoryPrg_M[size_t(i)];
+        BCat[size_t(i)] = BarButtons::Make(this, { caption, at, 2, 11 });
         connect(BCat[size_t(i)], &Button_Class::Click, this, [this, i] { CategoryClicked(i); });
     }
 }

@@ -16,7 +16,7 @@ public:
 
     std::function<qint64()> OpenMe;
     qint64 LocationType = 0;
-    std::array<Button_Class *, 21> BCat{};
+    std::array<Button_Class *, 21> BCat {};
 
     void SetEnable(bool enabled);
     void CategoryClicked(qint64 category);

@@ -29,7 +29,8 @@ namespace {
 class SkinPanel : public QWidget
 {
 public:
-    explicit SkinPanel(QWidget *parent) : QWidget(parent)
+    explicit SkinPanel(QWidget *parent)
+        : QWidget(parent)
     {
         resize(ChannelCon::kPanelWidth, ChannelCon::kPanelHeight);
         skin_ = QImage(size(), QImage::Format_ARGB32);
@@ -62,7 +63,8 @@ void mark(ButtonChanClass *b, bool current)
 
 }  // namespace
 
-ChannelCon::ChannelCon(QWidget *parent) : QWidget(parent)
+ChannelCon::ChannelCon(QWidget *parent)
+    : QWidget(parent)
 {
     BarCan4 = new SkinPanel(this);
     BarCan4->move(0, kPanelTop);
@@ -84,20 +86,20 @@ ChannelCon::ChannelCon(QWidget *parent) : QWidget(parent)
     font.setPixelSize(11);
     Lab->setFont(font);
     Lab->setStyleSheet(QStringLiteral("color: #D1D1D1; background: transparent;"));
-    ExitC = BarButtons::Make(this, {QStringLiteral("Close"), QRect(0, 517, 52, 18), 5, 11, false});
+    ExitC = BarButtons::Make(this, { QStringLiteral("Close"), QRect(0, 517, 52, 18), 5, 11, false });
     connect(ExitC, &Button_Class::Click, this, &ChannelCon::HideMe);
 
     Notify &n = NOTIFY();
     connect(&n, &Notify::channelProgramShown, this,
-            [this](int channel, int, const QString &, const QStringList &, const QString &caption) {
-                if (ButtonChanClass *b = ChanBut(channel))
-                    b->setCaption(caption);
-            });
+        [this](int channel, int, const QString &, const QStringList &, const QString &caption) {
+            if (ButtonChanClass *b = ChanBut(channel))
+                b->setCaption(caption);
+        });
     connect(&n, &Notify::storedProgramShown, this,
-            [this](int, int channel, const QString &, const QStringList &, const QString &caption) {
-                if (ButtonChanClass *b = ChanBut(channel))
-                    b->setCaption(caption);
-            });
+        [this](int, int channel, const QString &, const QStringList &, const QString &caption) {
+            if (ButtonChanClass *b = ChanBut(channel))
+                b->setCaption(caption);
+        });
     connect(&n, &Notify::channelSelected, this, [this](int old, int channel, const QString &) {
         mark(ChanBut(old), false);
         mark(ChanBut(channel), true);
@@ -105,7 +107,8 @@ ChannelCon::ChannelCon(QWidget *parent) : QWidget(parent)
     connect(&n, &Notify::channelProgramsChanged, this, [this] {
         for (int ch = 0; ch < 16; ++ch)
             buttons_[size_t(ch)]->setCaption(
-                Vyx_Program_Setup_Module::ShowProgramTexts(ch, Declaration_Module::CUR_Prg[size_t(ch)]).buttonCaption);
+                Vyx_Program_Setup_Module::ShowProgramTexts(ch, Declaration_Module::CUR_Prg[size_t(ch)])
+                    .buttonCaption);
     });
 }
 
@@ -114,7 +117,10 @@ ButtonChanClass *ChannelCon::ChanBut(qint64 index) const
     return index >= 0 && index < 16 ? buttons_[size_t(index)] : nullptr;
 }
 
-int ChannelCon::PanelLeft(int width) { return qMax(320, int((width - kPanelWidth) / 2.0)); }
+int ChannelCon::PanelLeft(int width)
+{
+    return qMax(320, int((width - kPanelWidth) / 2.0));
+}
 
 void ChannelCon::ShowMe()
 {
@@ -143,7 +149,10 @@ void ChannelCon::enableBars(bool enabled)
     main.MainBar->SetEnable(enabled);
 }
 
-void ChannelCon::ChanButClick(qint64 channel) { CommandModule::Select_ProgramChannel(channel); }
+void ChannelCon::ChanButClick(qint64 channel)
+{
+    CommandModule::Select_ProgramChannel(channel);
+}
 
 void ChannelCon::BarButClick(qint64 code)
 {
@@ -168,7 +177,7 @@ void ChannelCon::mousePressEvent(QMouseEvent *event)
     const QRect panel = BarCan4->geometry();
     // The panel's own edge line counts as outside.
     const bool inside = p.x() > panel.left() && p.x() < panel.left() + panel.width() && p.y() > panel.top()
-                        && p.y() < panel.top() + panel.height();
+        && p.y() < panel.top() + panel.height();
     if (!inside)
         HideMe();
     event->accept();

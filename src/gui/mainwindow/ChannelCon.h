@@ -43,5 +43,5 @@ protected:
 
 private:
     void enableBars(bool enabled);
-    std::array<ButtonChanClass *, 16> buttons_{};
+    std::array<ButtonChanClass *, 16> buttons_ {};
 };

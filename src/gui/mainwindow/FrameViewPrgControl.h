@@ -14,7 +14,7 @@ public:
     explicit FrameViewPrgControl(QWidget *parent = nullptr);
 
     Button_Class *BBank3 = nullptr;
-    std::array<Button_Class *, 5> BOrg{};   // members 1-4
+    std::array<Button_Class *, 5> BOrg {};  // members 1-4
     Button_Class *BLib = nullptr;
 
     void SetEnable(bool enabled);

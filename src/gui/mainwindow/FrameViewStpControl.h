@@ -13,6 +13,6 @@ class FrameViewStpControl : public TitledBar
 public:
     explicit FrameViewStpControl(QWidget *parent = nullptr);
 
-    std::array<Button_Class *, 5> BOrg{};
+    std::array<Button_Class *, 5> BOrg {};
     Button_Class *ButVelk = nullptr;
 };

@@ -10,40 +10,23 @@
 #include "listmode/VIMSearchCombo.h"
 #include "objects/EditorCommands.h"
 
-namespace {
-
-struct Row
-{
-    int index;
-    const char *caption;
-    qint64 function;
-    bool bold;
-    const char *tip;
-    bool focus;
-};
-// Left to right, 65 pixels apart.
-constexpr Row kButtons[] = {
-    {1, "EDIT", 1, true, "Edit Current Program", true},
-    {0, "Channel", 0, false, "Select Program Channel", true},
-    {2, "File", 2, false, "", true},
-    {3, "MIDI", 3, false, "", true},
-    {4, "Write", 4, false, "Save/Write Current Program", false},
-    {5, "INFO", 5, false, "Show Program Info Page", true},
-};
-
-}  // namespace
-
-FunctionPrgBarControl::FunctionPrgBarControl(QWidget *parent) : QWidget(parent)
+FunctionPrgBarControl::FunctionPrgBarControl(QWidget *parent)
+    : QWidget(parent)
 {
     resize(406, 18);
-    int left = 0;
-    for (const Row &r : kButtons) {
-        Button_Class *b = BarButtons::Make(this, {QLatin1String(r.caption), QRect(left, 0, 65, 18), 1, 10, r.focus,
-                                                  r.bold, QLatin1String(r.tip)});
-        b->FunctionType = r.function;
-        ButFun[size_t(r.index)] = b;
+    // Left to right; each acts by its function code.
+    const QList<Button_Class *> row = BarButtons::FunctionRow(this,
+        {
+            { 1, "EDIT", 1, true, "Edit Current Program", true },
+            { 0, "Channel", 0, false, "Select Program Channel", true },
+            { 2, "File", 2, false, "", true },
+            { 3, "MIDI", 3, false, "", true },
+            { 4, "Write", 4, false, "Save/Write Current Program", false },
+            { 5, "INFO", 5, false, "Show Program Info Page", true },
+        });
+    for (int i = 0; i < int(ButFun.size()); ++i) {
+        Button_Class *b = ButFun[size_t(i)] = row.at(i);
         connect(b, &Button_Class::Click, this, [this, b] { ButFun_Click(*b); });
-        left += 65;
     }
     setTabOrder(ButFun[0], ButFun[1]);
     setTabOrder(ButFun[1], ButFun[2]);

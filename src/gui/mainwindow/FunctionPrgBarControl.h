@@ -12,7 +12,7 @@ class FunctionPrgBarControl : public QWidget
 public:
     explicit FunctionPrgBarControl(QWidget *parent = nullptr);
 
-    std::array<Button_Class *, 6> ButFun{};
+    std::array<Button_Class *, 6> ButFun {};
 
     void ButFun_Click(Button_Class &button);
     void SetEnable(bool enabled);

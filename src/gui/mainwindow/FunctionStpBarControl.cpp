@@ -11,37 +11,21 @@
 #include "listmode/VIMSearchCombo.h"
 #include "objects/EditorCommands.h"
 
-namespace {
-
-struct Row
-{
-    int index;
-    const char *caption;
-    qint64 function;
-    bool bold;
-    const char *tip;
-};
-// Left to right, 65 pixels apart.
-constexpr Row kButtons[] = {
-    {0, "EDIT", 1, true, "Edit Current Setup"},
-    {1, "File", 2, false, ""},
-    {3, "Write", 4, false, ""},
-    {2, "MIDI", 3, false, ""},
-};
-
-}  // namespace
-
-FunctionStpBarControl::FunctionStpBarControl(QWidget *parent) : QWidget(parent)
+FunctionStpBarControl::FunctionStpBarControl(QWidget *parent)
+    : QWidget(parent)
 {
     resize(282, 18);
-    int left = 0;
-    for (const Row &r : kButtons) {
-        Button_Class *b = BarButtons::Make(
-            this, {QLatin1String(r.caption), QRect(left, 0, 65, 18), 1, 10, false, r.bold, QLatin1String(r.tip)});
-        b->FunctionType = r.function;
-        ButFun[size_t(r.index)] = b;
+    // Left to right; each acts by its function code, which is not its index.
+    const QList<Button_Class *> row = BarButtons::FunctionRow(this,
+        {
+            { 0, "EDIT", 1, true, "Edit Current Setup", false },
+            { 1, "File", 2, false, "", false },
+            { 3, "Write", 4, false, "", false },
+            { 2, "MIDI", 3, false, "", false },
+        });
+    for (int i = 0; i < int(ButFun.size()); ++i) {
+        Button_Class *b = ButFun[size_t(i)] = row.at(i);
         connect(b, &Button_Class::Click, this, [this, b] { ButFun_Click(*b); });
-        left += 65;
     }
 }
 
@@ -62,8 +46,8 @@ void FunctionStpBarControl::ButFun_Click(Button_Class &button)
         Menu_Module::PopUpSetupMIDI(at.x(), at.y());
         break;
     case 4:
-        Win_Manage_Module::Editor_ROM_Functions(Win_Manage_Module::kTypeSetup, Win_Manage_Module::kRomWrite,
-                                                Declaration_Module::CUR_SetNo);
+        Win_Manage_Module::Editor_ROM_Functions(
+            Win_Manage_Module::kTypeSetup, Win_Manage_Module::kRomWrite, Declaration_Module::CUR_SetNo);
         break;
     default:
         break;

@@ -11,7 +11,7 @@ class FunctionStpBarControl : public QWidget
 public:
     explicit FunctionStpBarControl(QWidget *parent = nullptr);
 
-    std::array<Button_Class *, 4> ButFun{};
+    std::array<Button_Class *, 4> ButFun {};
 
     void ButFun_Click(Button_Class &button);
 };

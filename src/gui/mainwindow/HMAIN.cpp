@@ -17,9 +17,9 @@
 #include "app/Win_Manage_Module.h"
 #include "controls/LabelClass.h"
 #include "controls/QmsGridControl.h"
-#include "listmode/VIMSearchCombo.h"
 #include "controls/SkinPictures.h"
 #include "files/Preset_Module.h"
+#include "listmode/VIMSearchCombo.h"
 #include "mainwindow/BrowserLists.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_Timers.h"
@@ -217,7 +217,10 @@ void HMAINWindow::Org_User_Prg()
     BrowserLists::UserPrograms(*BANKSPRG->PRGGrid, BANKSPRG->SortList);
 }
 
-void HMAINWindow::Org_User_Mlt() { BrowserLists::UserSetups(*SetupBank->SpGrid, SetupBank->SortList); }
+void HMAINWindow::Org_User_Mlt()
+{
+    BrowserLists::UserSetups(*SetupBank->SpGrid, SetupBank->SortList);
+}
 
 bool HMAINWindow::MenuHandler(const QString &itemName)
 {
@@ -231,7 +234,8 @@ void HMAINWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && isFullScreen())
         setWindowState(windowState() & ~Qt::WindowFullScreen);
-    Key_Piano_Module::PlayNoteON(event->key() == Qt::Key_Escape ? QByteArray(1, char(27)) : event->text().toLatin1());
+    Key_Piano_Module::PlayNoteON(
+        event->key() == Qt::Key_Escape ? QByteArray(1, char(27)) : event->text().toLatin1());
     QMainWindow::keyPressEvent(event);
 }
 
@@ -252,7 +256,8 @@ void HMAINWindow::closeEvent(QCloseEvent *event)
     }
     event->accept();
     if (App::instance())
-        QMetaObject::invokeMethod(App::instance(), [] { QApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            App::instance(), [] { QApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void HMAINWindow::Event_Activate()

@@ -19,8 +19,12 @@ struct Row
 };
 // In the order they are made, so that "EQ + COMP" lies over the edge of "EFFECT".
 constexpr Row kButtons[] = {
-    {0, "SETUP", "Setup Mode", 96},   {1, "PROGRAM", "Program Mode", 6}, {3, "MASTER", "Master Settings", 276},
-    {4, "MIDI", "MIDI Settings", 186}, {5, "EFFECT", "", 366},          {6, "EQ + COMP", "", 454},
+    { 0, "SETUP", "Setup Mode", 96 },
+    { 1, "PROGRAM", "Program Mode", 6 },
+    { 3, "MASTER", "Master Settings", 276 },
+    { 4, "MIDI", "MIDI Settings", 186 },
+    { 5, "EFFECT", "", 366 },
+    { 6, "EQ + COMP", "", 454 },
 };
 
 void showWindow(QWidget &w)
@@ -31,16 +35,18 @@ void showWindow(QWidget &w)
 
 }  // namespace
 
-MainBarCon::MainBarCon(QWidget *parent) : QWidget(parent)
+MainBarCon::MainBarCon(QWidget *parent)
+    : QWidget(parent)
 {
     resize(999, 22);
     for (const Row &r : kButtons) {
-        Button_Class *b = BarButtons::Make(
-            this, {QLatin1String(r.caption), QRect(r.left, 4, 90, 18), 6, 10, false, false, QLatin1String(r.tip)});
+        Button_Class *b = BarButtons::Make(this,
+            { QLatin1String(r.caption), QRect(r.left, 4, 90, 18), 6, 10, false, false,
+                QLatin1String(r.tip) });
         ButM[size_t(r.index)] = b;
         connect(b, &Button_Class::Click, this, [this, i = r.index] { SelectMode(i); });
     }
-    ButMix = BarButtons::Make(this, {QStringLiteral("MIXER"), QRect(544, 4, 90, 18), 6, 10, false});
+    ButMix = BarButtons::Make(this, { QStringLiteral("MIXER"), QRect(544, 4, 90, 18), 6, 10, false });
     connect(ButMix, &Button_Class::Click, this, [] { MixerP_showMe(); });
 }
 
@@ -75,7 +81,7 @@ void MainBarCon::SelectMode(qint64 index)
 
 void MainBarCon::SetEnable(bool enabled)
 {
-    BarButtons::SetEnable(*this, {ButMix, ButM[0], ButM[1], ButM[3], ButM[4], ButM[5], ButM[6]}, enabled);
+    BarButtons::SetEnable(*this, { ButMix, ButM[0], ButM[1], ButM[3], ButM[4], ButM[5], ButM[6] }, enabled);
 }
 
 void MainBarCon::paintEvent(QPaintEvent *)

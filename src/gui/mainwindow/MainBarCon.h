@@ -13,7 +13,7 @@ public:
     explicit MainBarCon(QWidget *parent = nullptr);
 
     // Index 2 holds no button.
-    std::array<Button_Class *, 7> ButM{};
+    std::array<Button_Class *, 7> ButM {};
     Button_Class *ButMix = nullptr;
 
     // The action of the button of that index: 0 setup mode, 1 program mode, 2 song mode, 3 master

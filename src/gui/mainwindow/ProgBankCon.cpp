@@ -26,7 +26,6 @@
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
-#include "program/RenWin.h"
 
 namespace {
 
@@ -34,49 +33,39 @@ using namespace Declaration_Module;
 
 constexpr int kProgramKind = 138;
 
-qint64 currentProgram() { return CUR_Prg[size_t(CUR_CHANNEL)]; }
+qint64 currentProgram()
+{
+    return CUR_Prg[size_t(CUR_CHANNEL)];
+}
 
 QString categoryCell(qint64 id)
 {
     VyxClass *store = VyxOBJ;
-    const qint64 category = store && id >= 0 && id < VyxClass::kStoreEntries ? store->Program(int(id)).CatM() : 0;
+    const qint64 category
+        = store && id >= 0 && id < VyxClass::kStoreEntries ? store->Program(int(id)).CatM() : 0;
     return Program_Banks_Module::CategoryMainName(category);
 }
 
 }  // namespace
 
-ProgBankCon::ProgBankCon(QWidget *parent) : QWidget(parent)
+ProgBankCon::ProgBankCon(QWidget *parent)
+    : QWidget(parent)
 {
     resize(1009, 577);
     auto *panel = new BrowserPanel(this);
     BarCan5 = panel;
     BarCan5->setGeometry(0, 0, width(), 128);
 
-    LCD = new LCDClass(BarCan5);
-    panel->Lcd = LCD;
-    LCD->setGeometry(62, 28, 293, 38);
-    LCD->Add_Label(0, 0, 280, 20, false, 14, true, QColor(0, 0, 0));
-    LCD->Add_Label(3, 21, 87, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
-    LCD->Add_Label(93, 21, 107, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
-    LCD->Add_Label(206, 21, 81, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
-    connect(LCD, &LCDClass::Click, this, [this](qint64 line) {
-        if (line == 0)
-            RenameProgramHere();
-    });
+    const QColor grey(0x4A, 0x4A, 0x4A);
+    LCD = panel->AddDisplay(
+        { { 3, 87, grey }, { 93, 107, grey }, { 206, 81, grey } }, [this] { RenameProgramHere(); });
 
     FunctionBar = new FunctionPrgBarControl(BarCan5);
     FunctionBar->setGeometry(16, 94, 406, 18);
 
     PRGGrid = new QmsGridControl(this);
     PRGGrid->setGeometry(16, 135, 310, 400);
-    PRGGrid->RowHeight = 20;
-    PRGGrid->HeadHeight = 24;
-    PRGGrid->TextSize = 12;
-    PRGGrid->DisplayType = 2;
-    PRGGrid->ChangeMode(0, {}, BrowserLists::kPlainRows, QString());
-    PRGGrid->Initialize(40, 160, 100, 3);
-    PRGGrid->SetCustomColors(1, false);
-    PRGGrid->setFocusPolicy(Qt::StrongFocus);
+    BrowserPanels::SetUpGrid(*PRGGrid, 160, 3);
     PRGGrid->GetCaption = [](qint64 id, qint64 column) -> QString {
         switch (column) {
         case 0:
@@ -91,9 +80,9 @@ ProgBankCon::ProgBankCon(QWidget *parent) : QWidget(parent)
     };
     PRGGrid->installEventFilter(this);
     connect(PRGGrid, &QmsGridControl::ValueChanged, this,
-            [this](qint64 id, qint64) { PRGGrid_ValueChanged(id); });
-    connect(PRGGrid, &QmsGridControl::Double_Click, this,
-            [] { CommandModule::Edit_Program(CUR_CHANNEL, true); });
+        [this](qint64 id, qint64) { PRGGrid_ValueChanged(id); });
+    connect(
+        PRGGrid, &QmsGridControl::Double_Click, this, [] { CommandModule::Edit_Program(CUR_CHANNEL, true); });
     connect(PRGGrid, &QmsGridControl::Pop, this, [this](qint64 id, qint64 column, qint64 x, qint64 y) {
         const QPoint at = PRGGrid->mapToGlobal(QPoint(int(x), int(y)));
         PRGGridPop(id, column, at.x(), at.y());
@@ -118,19 +107,19 @@ ProgBankCon::ProgBankCon(QWidget *parent) : QWidget(parent)
 
     Notify &n = NOTIFY();
     connect(&n, &Notify::channelProgramShown, this,
-            [this](int, int id, const QString &nameCap, const QStringList &lines, const QString &) {
+        [this](int, int id, const QString &nameCap, const QStringList &lines, const QString &) {
+            LCD->nameCap = nameCap;
+            LCD->SetCaptions(lines);
+            PRGGrid->SetValue(id, false);
+        });
+    connect(&n, &Notify::storedProgramShown, this,
+        [this](int, int channel, const QString &nameCap, const QStringList &lines, const QString &) {
+            storeChanged(kProgramKind);
+            if (channel >= 0) {
                 LCD->nameCap = nameCap;
                 LCD->SetCaptions(lines);
-                PRGGrid->SetValue(id, false);
-            });
-    connect(&n, &Notify::storedProgramShown, this,
-            [this](int, int channel, const QString &nameCap, const QStringList &lines, const QString &) {
-                storeChanged(kProgramKind);
-                if (channel >= 0) {
-                    LCD->nameCap = nameCap;
-                    LCD->SetCaptions(lines);
-                }
-            });
+            }
+        });
     connect(&n, &Notify::channelSelected, this, [this](int, int, const QString &heading) {
         PRGGrid->Heading = heading;
         PRGGrid->PaintMe();
@@ -194,8 +183,8 @@ void ProgBankCon::BOrgClick(qint64 view)
     case 3:
     case 4:
         BrowserLists::PlainForSearch(*PRGGrid);
-        SearchBox->PREPARESEARCH(-1, view == 3 ? QStringLiteral("By Program Name Search")
-                                               : QStringLiteral("By Program Number"));
+        SearchBox->PREPARESEARCH(
+            -1, view == 3 ? QStringLiteral("By Program Name Search") : QStringLiteral("By Program Number"));
         SearchBox->setFocus();
         break;
     default:
@@ -211,7 +200,8 @@ void ProgBankCon::BarButPClick(qint64 function, qint64 x, qint64 y)
     case 1:
     case 2:
         if (bank < 0) {
-            Diagnostics::log(QStringLiteral("program %1 lies in no bank of the browser").arg(currentProgram()));
+            Diagnostics::log(
+                QStringLiteral("program %1 lies in no bank of the browser").arg(currentProgram()));
             return;
         }
         if (function == 1)
@@ -235,9 +225,8 @@ void ProgBankCon::BarButPClick(qint64 function, qint64 x, qint64 y)
 
 void ProgBankCon::RenameProgramHere()
 {
-    const QPoint at = LCD->mapToGlobal(QPoint(0, 0));
-    RenWin().ShowMe(QStringLiteral("ProgComRom"), currentProgram(), BrowserLists::RenameStartText(LCD->nameCap), 13,
-                    QColor(0x94, 0xB4, 0xCD), QColor(0, 0, 0), at.x(), at.y(), LCD->width(), 25);
+    BrowserPanels::RenameOver(
+        *LCD, QStringLiteral("ProgComRom"), currentProgram(), BrowserLists::RenameStartText(LCD->nameCap));
 }
 
 void ProgBankCon::ResizeGrids()

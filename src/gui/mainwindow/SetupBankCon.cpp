@@ -21,7 +21,6 @@
 #include "model/VyxSetupClass.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
-#include "program/RenWin.h"
 #include "protocol/Off_Line_Module.h"
 #include "setup/ZoneSummaryClass.h"
 
@@ -31,37 +30,23 @@ constexpr int kSetupKind = 155;
 
 }  // namespace
 
-SetupBankCon::SetupBankCon(QWidget *parent) : QWidget(parent)
+SetupBankCon::SetupBankCon(QWidget *parent)
+    : QWidget(parent)
 {
     resize(988, 579);
     auto *panel = new BrowserPanel(this);
     BarCan5 = panel;
     BarCan5->setGeometry(0, 0, 821, 128);
 
-    LCD = new LCDClass(BarCan5);
-    panel->Lcd = LCD;
-    LCD->setGeometry(62, 28, 293, 38);
-    LCD->Add_Label(0, 0, 280, 20, false, 14, true, QColor(0, 0, 0));
-    LCD->Add_Label(3, 21, 87, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
-    LCD->Add_Label(93, 21, 107, 15, false, 11, false, QColor(0x40, 0x40, 0x40));
-    connect(LCD, &LCDClass::Click, this, [this](qint64 line) {
-        if (line == 0)
-            RenameSetupHere();
-    });
+    LCD = panel->AddDisplay({ { 3, 87, QColor(0x4A, 0x4A, 0x4A) }, { 93, 107, QColor(0x40, 0x40, 0x40) } },
+        [this] { RenameSetupHere(); });
 
     FunctionBar = new FunctionStpBarControl(BarCan5);
     FunctionBar->setGeometry(16, 94, 282, 18);
 
     SpGrid = new QmsGridControl(this);
     SpGrid->setGeometry(16, 135, 227, 404);
-    SpGrid->RowHeight = 20;
-    SpGrid->HeadHeight = 24;
-    SpGrid->TextSize = 12;
-    SpGrid->DisplayType = 2;
-    SpGrid->ChangeMode(0, {}, BrowserLists::kPlainRows, QString());
-    SpGrid->Initialize(40, 170, 100, 2);
-    SpGrid->SetCustomColors(1, false);
-    SpGrid->setFocusPolicy(Qt::StrongFocus);
+    BrowserPanels::SetUpGrid(*SpGrid, 170, 2);
     SpGrid->GetCaption = [](qint64 id, qint64 column) -> QString {
         if (column == 0)
             return QString::number(id);
@@ -143,8 +128,8 @@ void SetupBankCon::BOrgClick(qint64 view)
     case 3:
     case 4:
         BrowserLists::PlainForSearch(*SpGrid);
-        SearchBox->PREPARESEARCH(-1, view == 3 ? QStringLiteral("By Setup Name Search")
-                                               : QStringLiteral("By Setup Number"));
+        SearchBox->PREPARESEARCH(
+            -1, view == 3 ? QStringLiteral("By Setup Name Search") : QStringLiteral("By Setup Number"));
         SearchBox->setFocus();
         break;
     default:
@@ -158,13 +143,14 @@ void SetupBankCon::ButVelkDis()
     BrowserLists::SetupBoard(*SpGrid, BrowserLists::kVelkSetupFirst, BrowserLists::kVelkSetupLast);
 }
 
-void SetupBankCon::Show_Search_Box(bool visible) { SearchBox->setVisible(visible); }
+void SetupBankCon::Show_Search_Box(bool visible)
+{
+    SearchBox->setVisible(visible);
+}
 
 void SetupBankCon::RenameSetupHere()
 {
-    const QPoint at = LCD->mapToGlobal(QPoint(0, 0));
-    RenWin().ShowMe(QStringLiteral("SetupRom"), Declaration_Module::CUR_SetNo, LCD->nameCap, 13,
-                    QColor(0x94, 0xB4, 0xCD), QColor(0, 0, 0), at.x(), at.y(), LCD->width(), 25);
+    BrowserPanels::RenameOver(*LCD, QStringLiteral("SetupRom"), Declaration_Module::CUR_SetNo, LCD->nameCap);
 }
 
 void SetupBankCon::ResizeGrids()

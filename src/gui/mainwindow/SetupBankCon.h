@@ -25,7 +25,7 @@ public:
     LCDClass *LCD = nullptr;
     FunctionStpBarControl *FunctionBar = nullptr;
     QmsGridControl *SpGrid = nullptr;
-    std::array<ZoneSummaryClass *, 16> ZoneSum{};
+    std::array<ZoneSummaryClass *, 16> ZoneSum {};
     ::SortList SortList;
     VIMSearchCombo *SearchBox = nullptr;
     FrameViewStpControl *FrameView = nullptr;

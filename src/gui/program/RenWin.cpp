@@ -26,7 +26,8 @@ RenWinWindow &RenWin()
     return *window;
 }
 
-RenWinWindow::RenWinWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+RenWinWindow::RenWinWindow()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("RenWin"));
     Field = new QLineEdit(this);
@@ -37,8 +38,7 @@ RenWinWindow::RenWinWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHi
 }
 
 void RenWinWindow::ShowMe(const QString &context, qint64 number, const QString &text, qint64 fontSize,
-                          const QColor &back, const QColor &fore, qint64 left, qint64 top, qint64 width,
-                          qint64 height)
+    const QColor &back, const QColor &fore, qint64 left, qint64 top, qint64 width, qint64 height)
 {
     Context = context;
     Number = number;

@@ -19,8 +19,8 @@ public:
     QLineEdit *Field = nullptr;
     QPushButton *But = nullptr;
 
-    void ShowMe(const QString &context, qint64 number, const QString &text, qint64 fontSize, const QColor &back,
-                const QColor &fore, qint64 left, qint64 top, qint64 width, qint64 height);
+    void ShowMe(const QString &context, qint64 number, const QString &text, qint64 fontSize,
+        const QColor &back, const QColor &fore, qint64 left, qint64 top, qint64 width, qint64 height);
     void CloseMe();
 
 protected:

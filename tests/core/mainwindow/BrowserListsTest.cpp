@@ -1,9 +1,9 @@
+#include "mainwindow/BrowserLists.h"
 #include "controls/GridModel.h"
 #include "controls/SortList.h"
 #include "core/model/ModelFixture.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "core/objects/ProgramImages.h"
-#include "mainwindow/BrowserLists.h"
 
 // The browsers' list views over a small store: a few programs and setups, the rest empty.
 class BrowserLists_ : public ModelFixture
@@ -19,8 +19,8 @@ protected:
         StoreProgram(2048, "Past User", 6);
         StoreProgram(3700, "Grand", 1);
         StoreProgram(5120, "Last", 1);
-        for (const auto &[id, name] : QList<QPair<int, QByteArray>>{
-                 {3, "Stage"}, {1500, "Arena"}, {3210, "Velk Split"}, {2561, "Beyond"}})
+        for (const auto &[id, name] : QList<QPair<int, QByteArray>> {
+                 { 3, "Stage" }, { 1500, "Arena" }, { 3210, "Velk Split" }, { 2561, "Beyond" } })
             Declaration_Module::VyxOBJ->Setup(id).CopyFrom(ObjSetupTestImages::setup({}, name));
         grid.ChangeMode(0, {}, 2560, QString());
     }
@@ -41,19 +41,19 @@ TEST_F(BrowserLists_, ProgramViews)
         QList<qint64> ids;
     };
     const auto bank8 = [](GridModel &g) {
-        QList<qint64> ids{0};
+        QList<qint64> ids { 0 };
         for (int id = 1025; id <= 1152; ++id)
             ids.append(id);
         g.ChangeMode(1, ids, 128, QStringLiteral("User A"));
     };
     const Case cases[] = {
-        {"at opening: every existing program in ID order", [](GridModel &) {}, false,
-         {5, 7, 1030, 2047, 2048, 3700, 5120}},
-        {"A...Z over the plain grid", [](GridModel &) {}, true, {7, 1030, 3700, 5120, 2047, 2048, 5}},
-        {"Found over a bank sorts its existing programs by name", bank8, false, {1030}},
-        {"after A...Z, Found keeps the name order",
-         [this](GridModel &g) { BrowserLists::ProgramFound(g, list, true); }, false,
-         {7, 1030, 3700, 5120, 2047, 2048, 5}},
+        { "at opening: every existing program in ID order", [](GridModel &) {}, false,
+            { 5, 7, 1030, 2047, 2048, 3700, 5120 } },
+        { "A...Z over the plain grid", [](GridModel &) {}, true, { 7, 1030, 3700, 5120, 2047, 2048, 5 } },
+        { "Found over a bank sorts its existing programs by name", bank8, false, { 1030 } },
+        { "after A...Z, Found keeps the name order",
+            [this](GridModel &g) { BrowserLists::ProgramFound(g, list, true); }, false,
+            { 7, 1030, 3700, 5120, 2047, 2048, 5 } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -71,9 +71,9 @@ TEST_F(BrowserLists_, ProgramViews)
 TEST_F(BrowserLists_, UserBanksListTheUserRangeOnlyInIdOrder)
 {
     BrowserLists::UserPrograms(grid, list);
-    EXPECT_EQ(rows(), (QList<qint64>{1030, 2047}));
+    EXPECT_EQ(rows(), (QList<qint64> { 1030, 2047 }));
     BrowserLists::UserSetups(grid, list);
-    EXPECT_EQ(rows(), (QList<qint64>{1500}));
+    EXPECT_EQ(rows(), (QList<qint64> { 1500 }));
     Declaration_Module::VyxOBJ->Setup(1500).CopyFrom({});
     BrowserLists::UserSetups(grid, list);
     EXPECT_EQ(grid.Rows, 0);
@@ -82,11 +82,11 @@ TEST_F(BrowserLists_, UserBanksListTheUserRangeOnlyInIdOrder)
 TEST_F(BrowserLists_, SetupViews)
 {
     BrowserLists::SetupFound(grid, list, true);
-    EXPECT_EQ(rows(), (QList<qint64>{1500, 2561, 3, 3210}));
+    EXPECT_EQ(rows(), (QList<qint64> { 1500, 2561, 3, 3210 }));
     BrowserLists::SetupFound(grid, list, false);
-    EXPECT_EQ(rows(), (QList<qint64>{3, 1500, 2561, 3210}));
+    EXPECT_EQ(rows(), (QList<qint64> { 3, 1500, 2561, 3210 }));
     BrowserLists::SetupBoard(grid, BrowserLists::kVelkSetupFirst, BrowserLists::kVelkSetupLast);
-    EXPECT_EQ(rows(), (QList<qint64>{3210}));
+    EXPECT_EQ(rows(), (QList<qint64> { 3210 }));
     EXPECT_EQ(grid.Heading, QString());
     // The searches go back to the plain rows from a list, and leave a plain grid as it was.
     BrowserLists::PlainForSearch(grid);
@@ -107,11 +107,11 @@ TEST_F(BrowserLists_, SearchItemsOfferTheExistingObjectsOneTo2560)
         QStringList texts;
     };
     const Case cases[] = {
-        {"By Program Name Search", {"Zither", "Accordion", "Bells", "Mellow", "Past User"}},
-        {"By Program Number", {"5 Zither", "7 Accordion", "1030 Bells", "2047 Mellow", "2048 Past User"}},
-        {"By Setup Name Search", {"Stage", "Arena"}},
-        {"By Setup Number", {"3 Stage", "1500 Arena"}},
-        {"By Nothing", {}},
+        { "By Program Name Search", { "Zither", "Accordion", "Bells", "Mellow", "Past User" } },
+        { "By Program Number", { "5 Zither", "7 Accordion", "1030 Bells", "2047 Mellow", "2048 Past User" } },
+        { "By Setup Name Search", { "Stage", "Arena" } },
+        { "By Setup Number", { "3 Stage", "1500 Arena" } },
+        { "By Nothing", {} },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
@@ -128,7 +128,8 @@ TEST_F(BrowserLists_, BanksOfTheBankButtonsAndTheFunctionBar)
     {
         qint64 bank, first;
     };
-    const Case first[] = {{0, 1}, {9, 1153}, {19, 2433}, {25, 3200}, {28, 3700}, {32, 4096}, {33, 951}, {20, -1}, {26, -1}};
+    const Case first[] = { { 0, 1 }, { 9, 1153 }, { 19, 2433 }, { 25, 3200 }, { 28, 3700 }, { 32, 4096 },
+        { 33, 951 }, { 20, -1 }, { 26, -1 } };
     for (const Case &c : first)
         EXPECT_EQ(BrowserLists::BankFirstProgram(c.bank), c.first) << c.bank;
     // The menus open on the bank the browser lists a program in; beyond the twenty banks and the
@@ -137,8 +138,8 @@ TEST_F(BrowserLists_, BanksOfTheBankButtonsAndTheFunctionBar)
     {
         qint64 id, bank;
     };
-    const Held held[] = {{1, 0},   {128, 0},     {129, 1},     {2560, 19}, {951, 7},
-                         {0, -1},  {2561, -1},   {3200, -1},   {4096, 32}, {4223, 32}, {4224, -1}};
+    const Held held[] = { { 1, 0 }, { 128, 0 }, { 129, 1 }, { 2560, 19 }, { 951, 7 }, { 0, -1 }, { 2561, -1 },
+        { 3200, -1 }, { 4096, 32 }, { 4223, 32 }, { 4224, -1 } };
     for (const Held &h : held)
         EXPECT_EQ(BrowserLists::FunctionBarBank(h.id), h.bank) << h.id;
 }
@@ -149,6 +150,6 @@ TEST_F(BrowserLists_, DisplayTexts)
     EXPECT_EQ(BrowserLists::RenameStartText(QStringLiteral("-Qrn- Lead ")), QStringLiteral("-Qrn- Lead"));
     Program_Banks_Module::CategorySet[4] = QStringLiteral("Split");
     EXPECT_EQ(BrowserLists::SetupDisplayLines(7, QStringLiteral("Stage"), 4, 3),
-              (QStringList{"0007   Stage", "Split", "Zones: 3"}));
+        (QStringList { "0007   Stage", "Split", "Zones: 3" }));
     EXPECT_EQ(BrowserLists::SetupDisplayLines(7, QString(), 999, 0).at(1), QString());
 }

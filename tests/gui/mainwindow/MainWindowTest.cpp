@@ -29,10 +29,14 @@ namespace {
 
 void clickRow(QmsGridControl &grid, int row)
 {
-    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(60, int(grid.HeadHeight + grid.RowHeight * row + 10)));
+    QTest::mouseClick(
+        &grid, Qt::LeftButton, {}, QPoint(60, int(grid.HeadHeight + grid.RowHeight * row + 10)));
 }
 
-void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+}
 
 }  // namespace
 
@@ -48,8 +52,8 @@ TEST_F(MainWindow, ARowClickSelectsTheProgramAndTheDisplayShowsIt)
         const char *line3;
     };
     const Case cases[] = {
-        {"plain program", false, "BS1: 001   Grand Piano", "Layers: 2"},
-        {"organ program", true, "BS1: 001   Grand Piano     -Qrn-", "-Qrn-"},
+        { "plain program", false, "BS1: 001   Grand Piano", "Layers: 2" },
+        { "organ program", true, "BS1: 001   Grand Piano     -Qrn-", "-Qrn-" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,7 +68,8 @@ TEST_F(MainWindow, ARowClickSelectsTheProgramAndTheDisplayShowsIt)
         EXPECT_EQ(browser.LCD->Caption[1], QStringLiteral("Piano"));
         EXPECT_EQ(browser.LCD->Caption[3], QLatin1String(c.line3));
         EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Grand Piano"));
-        EXPECT_TRUE(HMAIN().SETCH->ChanBut(0)->Caption().startsWith(QStringLiteral("01:  BS1: 001   Grand Piano")));
+        EXPECT_TRUE(
+            HMAIN().SETCH->ChanBut(0)->Caption().startsWith(QStringLiteral("01:  BS1: 001   Grand Piano")));
         delete &HMAIN();
     }
 }
@@ -77,7 +82,8 @@ TEST_F(MainWindow, ADoubleClickOpensTheProgramEditorAndAnEmptyGridSelectsNothing
     clickRow(*browser.PRGGrid, 2);
     clickRow(*browser.PRGGrid, 2);
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], 3);
-    EXPECT_TRUE(StandInWindow::Named(QStringLiteral("PrgCOMM"), &Declaration_Module::PrgCOMM_Win).isVisible());
+    EXPECT_TRUE(
+        StandInWindow::Named(QStringLiteral("PrgCOMM"), &Declaration_Module::PrgCOMM_Win).isVisible());
 
     // A category with no program leaves a grid without rows: a click there does nothing.
     browser.FrameCats->BCat[20]->setFocus();
@@ -104,11 +110,11 @@ TEST_F(MainWindow, BankButtonsListTheirBankAndSelectItsFirstProgram)
         const char *programChange;
     };
     const Case cases[] = {
-        {bar.BBank[9], 128, 1153, 1280, "User B", "F0 07 0F 00 20 00 09 01 F7"},
-        {bar.VELKBUT, 391, 3200, 3590, "VELK 64", "F0 07 0F 00 20 00 19 00 F7"},
-        {bar.GrandBUT, 40, 3700, 3739, "OSTREL D GRAND", "F0 07 0F 00 20 00 1C 74 F7"},
-        {bar.BBankGM[0], 128, 4096, 4223, "GM Bank", "F0 07 0F 00 20 00 20 00 F7"},
-        {bar.BBankGM[1], 8, 951, 958, "GM Drum Kits", "F0 07 0F 00 20 00 07 37 F7"},
+        { bar.BBank[9], 128, 1153, 1280, "User B", "F0 07 0F 00 20 00 09 01 F7" },
+        { bar.VELKBUT, 391, 3200, 3590, "VELK 64", "F0 07 0F 00 20 00 19 00 F7" },
+        { bar.GrandBUT, 40, 3700, 3739, "OSTREL D GRAND", "F0 07 0F 00 20 00 1C 74 F7" },
+        { bar.BBankGM[0], 128, 4096, 4223, "GM Bank", "F0 07 0F 00 20 00 20 00 F7" },
+        { bar.BBankGM[1], 8, 951, 958, "GM Drum Kits", "F0 07 0F 00 20 00 07 37 F7" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.heading);
@@ -136,8 +142,8 @@ TEST_F(MainWindow, TheHeaderShowsTheChannelSelectorWhichDisablesTheBarsUntilClos
     ChannelCon &selector = *main.SETCH;
     ASSERT_TRUE(selector.isVisible());
     EXPECT_EQ(selector.geometry(), main.centralWidget()->rect());
-    for (QWidget *bar : std::initializer_list<QWidget *>{browser.FrameBanks, browser.FrameCats, browser.FrameView,
-                                                         main.MainBar})
+    for (QWidget *bar : std::initializer_list<QWidget *> {
+             browser.FrameBanks, browser.FrameCats, browser.FrameView, main.MainBar })
         EXPECT_FALSE(bar->isEnabled());
     EXPECT_TRUE(browser.FunctionBar->isEnabled());
     screenshot(main, QStringLiteral("main_window_selector"));
@@ -154,8 +160,8 @@ TEST_F(MainWindow, TheHeaderShowsTheChannelSelectorWhichDisablesTheBarsUntilClos
 
     click(selector.ExitC);
     EXPECT_FALSE(selector.isVisible());
-    for (QWidget *bar : std::initializer_list<QWidget *>{browser.FrameBanks, browser.FrameCats, browser.FrameView,
-                                                         main.MainBar})
+    for (QWidget *bar : std::initializer_list<QWidget *> {
+             browser.FrameBanks, browser.FrameCats, browser.FrameView, main.MainBar })
         EXPECT_TRUE(bar->isEnabled());
 }
 
@@ -167,8 +173,8 @@ TEST_F(MainWindow, ModeBarButtonsFromLeftToRightWithTheirCrossedIndices)
     QStringList captions;
     for (Button_Class *b : buttons)
         captions << b->Caption;
-    EXPECT_EQ(captions,
-              (QStringList{"PROGRAM", "SETUP", "MIDI", "MASTER", "EFFECT", "EQ + COMP", "MIXER"}));
+    EXPECT_EQ(
+        captions, (QStringList { "PROGRAM", "SETUP", "MIDI", "MASTER", "EFFECT", "EQ + COMP", "MIXER" }));
     EXPECT_EQ(bar.ButM[2], nullptr);
 
     struct Case
@@ -180,14 +186,14 @@ TEST_F(MainWindow, ModeBarButtonsFromLeftToRightWithTheirCrossedIndices)
         const char *window;
     };
     const Case cases[] = {
-        {0, "SETUP", 1, "F0 07 0F 00 31 F7", nullptr},
-        {1, "PROGRAM", 0, "F0 07 0F 00 30 F7", nullptr},
-        {1, "PROGRAM", 0, "F0 07 0F 00 30 F7", nullptr},
-        {4, "MIDI", 0, nullptr, "MasterMid"},
-        {3, "MASTER", 0, nullptr, "MasterTab"},
-        {5, "EFFECT", 0, nullptr, "Master_AFX"},
-        {6, "EQ + COMP", 0, nullptr, "MasterEQCOMP"},
-        {-1, "MIXER", 0, nullptr, "MixerP"},
+        { 0, "SETUP", 1, "F0 07 0F 00 31 F7", nullptr },
+        { 1, "PROGRAM", 0, "F0 07 0F 00 30 F7", nullptr },
+        { 1, "PROGRAM", 0, "F0 07 0F 00 30 F7", nullptr },
+        { 4, "MIDI", 0, nullptr, "MasterMid" },
+        { 3, "MASTER", 0, nullptr, "MasterTab" },
+        { 5, "EFFECT", 0, nullptr, "Master_AFX" },
+        { 6, "EQ + COMP", 0, nullptr, "MasterEQCOMP" },
+        { -1, "MIXER", 0, nullptr, "MixerP" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
@@ -215,8 +221,8 @@ TEST_F(MainWindow, ASetupClickSelectsItAndTheStripsShowItsZones)
 {
     using namespace ObjSetupTestImages;
     Declaration_Module::VyxOBJ->Setup(300).CopyFrom(
-        setup({zone({{}, 0, 1, 0}), zone({{}, 0, 2, 1}), zone({{}, 0, 3, 2})}, "Trio"));
-    Declaration_Module::VyxOBJ->Setup(301).CopyFrom(setup({zone({{}, 0, 5, 0})}, "Solo"));
+        setup({ zone({ {}, 0, 1, 0 }), zone({ {}, 0, 2, 1 }), zone({ {}, 0, 3, 2 }) }, "Trio"));
+    Declaration_Module::VyxOBJ->Setup(301).CopyFrom(setup({ zone({ {}, 0, 5, 0 }) }, "Solo"));
     HMAINWindow &main = openMain();
     Win_Manage_Module::Change_Mode(1);
     SetupBankCon &browser = *main.SetupBank;
@@ -280,10 +286,10 @@ TEST_F(MainWindow, LayoutByModeAndSize)
         int width, height;
     };
     const Case cases[] = {
-        {"program mode at the design size", 0, 1009, 640},
-        {"program mode at the smallest size", 0, 560, 590},
-        {"setup mode", 1, 1200, 800},
-        {"setup mode at the smallest size", 1, 560, 590},
+        { "program mode at the design size", 0, 1009, 640 },
+        { "program mode at the smallest size", 0, 560, 590 },
+        { "setup mode", 1, 1200, 800 },
+        { "setup mode at the smallest size", 1, 560, 590 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -328,7 +334,7 @@ TEST_F(MainWindow, TheSelectorPanelIsCentredButNotLeftOf320AndItsEdgeCountsAsOut
     {
         int width, left;
     };
-    const Case cases[] = {{1200, 466}, {907, 320}, {906, 320}, {700, 320}, {560, 320}};
+    const Case cases[] = { { 1200, 466 }, { 907, 320 }, { 906, 320 }, { 700, 320 }, { 560, 320 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.width);
         EXPECT_EQ(ChannelCon::PanelLeft(c.width), c.left);
@@ -354,12 +360,12 @@ TEST_F(MainWindow, TheSelectorPanelIsCentredButNotLeftOf320AndItsEdgeCountsAsOut
         bool hides;
     };
     const Click clicks[] = {
-        {"on the panel between the buttons", {left + 5, 120}, false},
-        {"on the panel's left edge line", {left, 200}, true},
-        {"on the panel's right edge line", {left + 267, 200}, true},
-        {"on the panel's top edge line", {left + 100, 115}, true},
-        {"on the panel's bottom edge line", {left + 100, 115 + 454}, true},
-        {"on the dimmed area left of the panel", {50, 300}, true},
+        { "on the panel between the buttons", { left + 5, 120 }, false },
+        { "on the panel's left edge line", { left, 200 }, true },
+        { "on the panel's right edge line", { left + 267, 200 }, true },
+        { "on the panel's top edge line", { left + 100, 115 }, true },
+        { "on the panel's bottom edge line", { left + 100, 115 + 454 }, true },
+        { "on the dimmed area left of the panel", { 50, 300 }, true },
     };
     for (const Click &c : clicks) {
         SCOPED_TRACE(c.where);
