@@ -27,6 +27,8 @@
 namespace {
 
 constexpr int kSetupKind = 155;
+// The note indicators' view of the setup browser's zone strips.
+constexpr int kZoneStripsView = 3;
 
 }  // namespace
 
@@ -85,6 +87,19 @@ SetupBankCon::SetupBankCon(QWidget *parent)
     Notify &n = NOTIFY();
     connect(&n, &Notify::setupZoneStripsChanged, this, &SetupBankCon::showStrips);
     connect(&n, &Notify::setupBaseChanged, this, &SetupBankCon::showBase);
+    // Notes played in setup mode show on the strips of their channel.
+    connect(&n, &Notify::noteIndicatorMark, this, [this](int view, int channel, int note) {
+        if (view != kZoneStripsView)
+            return;
+        for (ZoneSummaryClass *strip : ZoneSum)
+            if (strip->isVisible() && Off_Line_Module::ZoneSum[strip->index()].Channel == channel)
+                strip->SetKeyNoteSm(note, true);
+    });
+    connect(&n, &Notify::noteIndicatorReset, this, [this](int view) {
+        if (view == kZoneStripsView)
+            for (ZoneSummaryClass *strip : ZoneSum)
+                strip->ResetKeys();
+    });
     auto changed = [this](int kind) {
         if (kind != kSetupKind)
             return;

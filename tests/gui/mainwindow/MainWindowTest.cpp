@@ -19,8 +19,10 @@
 #include "mainwindow/FunctionPrgBarControl.h"
 #include "mainwindow/MainBarCon.h"
 #include "mainwindow/ProgBankCon.h"
+#include "mainwindow/ProgSelect.h"
 #include "mainwindow/SetupBankCon.h"
 #include "objects/CommandModule.h"
+#include "performance/Key_Piano_Module.h"
 #include "program/RenWin.h"
 #include "protocol/Off_Line_Module.h"
 #include "setup/ZoneSummaryClass.h"
@@ -244,6 +246,15 @@ TEST_F(MainWindow, ASetupClickSelectsItAndTheStripsShowItsZones)
     EXPECT_EQ(browser.LCD->Caption[2], QStringLiteral("Zones: 3"));
     screenshot(main, QStringLiteral("main_window_setup_mode"));
 
+    // Notes played show on the strips of their channel until the indicator's timer clears them.
+    const int channel = int(Off_Line_Module::ZoneSum[1].Channel);
+    emit NOTIFY().noteIndicatorMark(3, channel, 60);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(browser.ZoneSum[size_t(i)]->KeyMarked(60), Off_Line_Module::ZoneSum[i].Channel == channel)
+            << i;
+    emit NOTIFY().noteIndicatorReset(3);
+    EXPECT_FALSE(browser.ZoneSum[1]->KeyMarked(60));
+
     // A setup picked in the search box shows its zones as a click does.
     click(browser.FrameView->BOrg[3]);
     ASSERT_TRUE(browser.SearchBox->isVisible());
@@ -384,4 +395,31 @@ TEST_F(MainWindow, BatchesOfStoredProgramsRefreshTheBrowserOnce)
     emit NOTIFY().storeObjectsChanged(138, 1, 128);
     emit NOTIFY().storeObjectsChanged(155, 1, 128);
     EXPECT_EQ(browser.StoreRefreshes, before + 1);
+}
+
+TEST_F(MainWindow, TypedKeysReachThePianoAndEscapeLeavesFullScreen)
+{
+    HMAINWindow &main = openMain();
+    main.setWindowState(Qt::WindowFullScreen);
+    const qint64 before = Key_Piano_Module::KeysPlayed;
+    QTest::keyClick(&main, Qt::Key_A);
+    QTest::keyClick(&main, Qt::Key_Escape);
+    EXPECT_EQ(Key_Piano_Module::KeysPlayed, before + 2);
+    EXPECT_FALSE(main.windowState().testFlag(Qt::WindowFullScreen));
+}
+
+TEST_F(MainWindow, TheBarsInTheProgramSelectWindowOnlyListTheBank)
+{
+    ProgSelectWindow &select = ProgSelect();
+    select.show();
+    QApplication::processEvents();
+    auto *banks = static_cast<BankControl *>(select.FrameBanks);
+    auto *categories = static_cast<CategoryControl *>(select.FrameCats);
+    EXPECT_EQ(banks->LocationType, 1);
+    click(banks->BBank[2]);
+    EXPECT_EQ(select.PRGSGrid->Heading, QStringLiteral("Classic Keys"));
+    click(categories->BCat[1]);
+    EXPECT_EQ(select.PRGSGrid->Heading, QStringLiteral("Piano"));
+    EXPECT_TRUE(takeSent().isEmpty());
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 0);
 }
