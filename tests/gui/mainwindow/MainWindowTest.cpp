@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 
 #include "MainWindowFixture.h"
@@ -22,6 +23,7 @@
 #include "mainwindow/ProgSelect.h"
 #include "mainwindow/SetupBankCon.h"
 #include "objects/CommandModule.h"
+#include "params/PopupMenu.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/RenWin.h"
 #include "protocol/Off_Line_Module.h"
@@ -422,4 +424,54 @@ TEST_F(MainWindow, TheBarsInTheProgramSelectWindowOnlyListTheBank)
     EXPECT_EQ(select.PRGSGrid->Heading, QStringLiteral("Piano"));
     EXPECT_TRUE(takeSent().isEmpty());
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], 0);
+}
+
+// The File and MIDI buttons open the menus of the bank the browser lists the current program in,
+// under the button; beyond the twenty banks and the General MIDI bank no menu opens.
+TEST_F(MainWindow, FileAndMidiMenusActOnTheBankThatListsTheCurrentProgram)
+{
+    struct ForgetRunner
+    {
+        ~ForgetRunner() { PopupMenu::Runner = nullptr; }
+    } forget;
+    QStringList shown;
+    QPoint where;
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &at) -> QAction * {
+        for (QAction *a : menu.actions())
+            if (!a->isSeparator())
+                shown << a->text();
+        where = at;
+        return nullptr;
+    };
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    FunctionPrgBarControl &bar = *browser.FunctionBar;
+    struct Case
+    {
+        int program;
+        int button;
+        const char *entry;
+    };
+    const Case cases[] = {
+        { 128, 2, "Load Bank To Bank Base 1" },
+        { 129, 2, "Load Bank To Bank Base 2" },
+        { 128, 3, "Receive Bank Base 1" },
+        { 4100, 3, "Receive Bank GM Bank" },
+        { 3200, 2, nullptr },
+        { 0, 3, nullptr },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.program);
+        shown.clear();
+        Declaration_Module::CUR_Prg[0] = c.program;
+        browser.SearchBox->show();
+        click(bar.ButFun[size_t(c.button)]);
+        EXPECT_FALSE(browser.SearchBox->isVisible());
+        if (!c.entry) {
+            EXPECT_TRUE(shown.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(shown.contains(QLatin1String(c.entry))) << shown.join(QLatin1Char('|')).toStdString();
+        Button_Class &b = *bar.ButFun[size_t(c.button)];
+        EXPECT_EQ(where, b.mapToGlobal(QPoint(0, 18)));
+    }
 }
