@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "QmsVirCan.h"
+#include "QtColours.h"
 #include "SkinPictures.h"
 #include "app/Global_Module_Theme.h"
 #include "app/MacModule.h"
@@ -126,24 +128,7 @@ void QmsGridControl::wheelEvent(QWheelEvent *event)
 
 void QmsGridControl::keyPressEvent(QKeyEvent *event)
 {
-    QByteArray key;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        key = QByteArray(1, char(28));
-        break;
-    case Qt::Key_Right:
-        key = QByteArray(1, char(29));
-        break;
-    case Qt::Key_Up:
-        key = QByteArray(1, char(30));
-        break;
-    case Qt::Key_Down:
-        key = QByteArray(1, char(31));
-        break;
-    default:
-        key = event->text().toLatin1();
-        break;
-    }
+    const QByteArray key = QmsVirCan::KeyText(event->key(), event->text());
     Events events;
     const bool handled = Key(key, event->modifiers().testFlag(Qt::ShiftModifier), events);
     raise(events);
@@ -208,14 +193,9 @@ void QmsGridControl::RePaint(QPainter &g)
 
 namespace {
 
-int clampComponent(qint64 v)
-{
-    return int(std::clamp<qint64>(v, 0, 255));
-}
-
 QColor rgb(qint64 r, qint64 g, qint64 b)
 {
-    return QColor(clampComponent(r), clampComponent(g), clampComponent(b));
+    return ToQColor(ColourMath::Make(r, g, b));
 }
 
 }  // namespace

@@ -2,13 +2,9 @@
 #include <QPainter>
 
 #include "QmsGridControl.h"
+#include "QtColours.h"
 
 namespace {
-
-int clampComponent(qint64 v)
-{
-    return int(std::clamp<qint64>(v, 0, 255));
-}
 
 QFont rowFont(qint64 size, bool bold)
 {
@@ -38,7 +34,7 @@ std::array<qint64, 51> QmsGridControl::columnStarts() const
 QColor QmsGridControl::shade(qint64 c, qint64 d) const
 {
     const auto &base = RGB_C[size_t(std::clamp<qint64>(c, 0, 5))];
-    return QColor(clampComponent(base[0] + d), clampComponent(base[1] + d), clampComponent(base[2] + d));
+    return TintColour(base[0], base[1], base[2], d);
 }
 
 void QmsGridControl::RePaintType(QPainter &g, qint64 type)

@@ -206,20 +206,28 @@ QImage valueBack()
     return shadedDown(40, 14, {{0, QColor(0x08, 0x09, 0x0A)}, {1, QColor(0x1E, 0x20, 0x22)}});
 }
 
-QImage sliderThumb()
+// A thumb: a rounded body shaded from left to right with an edge line, then grooves across it.
+QImage thumb(int w, int h, const QRectF &body, qreal radius, const QGradientStops &shade, QColor edge, QColor groove,
+             std::initializer_list<QLine> grooves)
 {
-    QImage img = blank(12, 10);
+    QImage img = blank(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 12, 0);
-    g.setColorAt(0, QColor(0xD8, 0xD4, 0xCC));
-    g.setColorAt(1, QColor(0x80, 0x7C, 0x74));
-    p.setPen(QColor(0x10, 0x10, 0x10));
+    QLinearGradient g(0, 0, w, 0);
+    g.setStops(shade);
+    p.setPen(edge);
     p.setBrush(g);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 11, 9), 2, 2);
-    p.setPen(QColor(0x30, 0x30, 0x30));
-    p.drawLine(6, 2, 6, 7);
+    p.drawRoundedRect(body, radius, radius);
+    p.setPen(groove);
+    for (const QLine &line : grooves)
+        p.drawLine(line);
     return img;
+}
+
+QImage sliderThumb()
+{
+    return thumb(12, 10, QRectF(0.5, 0.5, 11, 9), 2, {{0, QColor(0xD8, 0xD4, 0xCC)}, {1, QColor(0x80, 0x7C, 0x74)}},
+                 QColor(0x10, 0x10, 0x10), QColor(0x30, 0x30, 0x30), {QLine(6, 2, 6, 7)});
 }
 
 QImage smallArrow()
@@ -236,19 +244,9 @@ QImage smallArrow()
 // The grid list's scroll thumb: narrower than the strip's 16-pixel track.
 QImage scrollThumb()
 {
-    QImage img = blank(16, 32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 16, 0);
-    g.setColorAt(0, QColor(0x8C, 0x90, 0x9C));
-    g.setColorAt(1, QColor(0x4A, 0x4E, 0x5A));
-    p.setPen(QColor(0x20, 0x22, 0x28));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(1.5, 0.5, 13, 31), 4, 4);
-    p.setPen(QColor(0x2A, 0x2C, 0x34));
-    for (int y : {13, 16, 19})
-        p.drawLine(5, y, 11, y);
-    return img;
+    return thumb(16, 32, QRectF(1.5, 0.5, 13, 31), 4, {{0, QColor(0x8C, 0x90, 0x9C)}, {1, QColor(0x4A, 0x4E, 0x5A)}},
+                 QColor(0x20, 0x22, 0x28), QColor(0x2A, 0x2C, 0x34),
+                 {QLine(5, 13, 11, 13), QLine(5, 16, 11, 16), QLine(5, 19, 11, 19)});
 }
 
 QImage bannerEnd(bool right)

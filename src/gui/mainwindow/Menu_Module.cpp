@@ -60,6 +60,19 @@ void openLoader(StandInWindow &w, const char *action, qint64 id, qint64 channel)
     w.raise();
 }
 
+// A rename from a context menu renames the menu's own object: through the browser's rename at an
+// ID when it offers one, else through its rename of the current object when that is the one.
+void renameAt(const std::function<void(qint64)> &at, qint64 id, qint64 current,
+    void (WindowRequests::*here)(), const char *what)
+{
+    if (at)
+        at(id);
+    else if (id == current)
+        (WINDOWS().*here)();
+    else
+        notAvailable(what);
+}
+
 QString storedSetupName(qint64 id)
 {
     if (!VyxOBJ || id < 0 || id >= VyxClass::kStoreEntries)
@@ -208,13 +221,8 @@ void HandlerPopUpInBank(qint64 code, qint64 id, const QString &)
         Master_Module::COM_Delete(2, id);
         break;
     case kRename:
-        // The menu's own program is renamed, whichever program is current.
-        if (RenameProgramAt)
-            RenameProgramAt(id);
-        else if (id == CUR_Prg[size_t(CUR_CHANNEL)])
-            WINDOWS().RenameProgramHere();
-        else
-            notAvailable("rename of a program that is not current");
+        renameAt(RenameProgramAt, id, CUR_Prg[size_t(CUR_CHANNEL)], &WindowRequests::RenameProgramHere,
+            "rename of a program that is not current");
         break;
     case kInfoPage:
         if (VinfoP_Win > 0)
@@ -262,12 +270,8 @@ void HandlerPopUpSetupInBank(qint64 code, qint64 id, const QString &)
         Master_Module::COM_Delete_OBJ(kSetupKind, id);
         break;
     case kRename:
-        if (RenameSetupAt)
-            RenameSetupAt(id);
-        else if (id == CUR_SetNo)
-            WINDOWS().RenameSetupHere();
-        else
-            notAvailable("rename of a setup that is not current");
+        renameAt(RenameSetupAt, id, CUR_SetNo, &WindowRequests::RenameSetupHere,
+            "rename of a setup that is not current");
         break;
     default:
         break;

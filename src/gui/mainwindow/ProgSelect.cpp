@@ -11,6 +11,8 @@
 #include "CategoryControl.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
 #include "app/StandInWindow.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
@@ -81,8 +83,10 @@ Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, q
 ProgSelectWindow &ProgSelect()
 {
     static QPointer<ProgSelectWindow> window;
-    if (!window)
+    if (!window) {
         window = new ProgSelectWindow;
+        SingleWindows::Add(window);
+    }
     return *window;
 }
 
@@ -129,6 +133,9 @@ ProgSelectWindow::ProgSelectWindow()
             SelectPRG(value);
     });
     connect(PRGSGrid, &QmsGridControl::Double_Click, this, &QWidget::close);
+    // The names and categories follow the store; a batch of changes repaints once.
+    connect(&NOTIFY(), &Notify::storeObjectChanged, PRGSGrid, [this] { PRGSGrid->PaintMe(); });
+    connect(&NOTIFY(), &Notify::storeObjectsChanged, PRGSGrid, [this] { PRGSGrid->PaintMe(); });
 
     auto *view = new PaintedFrame(this);
     view->setGeometry(327, 21, 375, 56);

@@ -10,7 +10,7 @@
 #include "model/Select_Prg_Program.h"
 #include "objects/CommandModule.h"
 #include "protocol/Model_Module.h"
-#include "sim/SimInstrument.h"
+#include "sim/SimReceived.h"
 
 // Making channels, programs and setups current, against the simulated instrument.
 class Selection : public ModelFixture
@@ -31,15 +31,7 @@ protected:
     }
 
     // Every message the instrument received since the last call, as hex.
-    std::string received()
-    {
-        PumpEvents::settle();
-        QStringList out;
-        for (const QByteArray &m : sim->received)
-            out << QString::fromStdString(hex(m));
-        sim->received.clear();
-        return out.join(QStringLiteral(" | ")).toStdString();
-    }
+    std::string received() { return TakeReceived(*sim); }
 
     std::unique_ptr<SimInstrument> sim;
 };

@@ -1,0 +1,66 @@
+// Filling a grid from a full program store (every ID 1-5120 stored) and emptying banks: the work
+// behind a browser's name views and its bank menus. Reports the time per fill or per emptying.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include "app/Declaration_Module.h"
+#include "controls/GridModel.h"
+#include "controls/SortList.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/BankInitialize.h"
+#include "objects/CommandModule.h"
+
+namespace {
+
+void fillStore()
+{
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    for (int id = 1; id < VyxClass::kStoreEntries; ++id) {
+        QByteArray image(200, '\0');
+        const QByteArray name = "Program " + QByteArray::number((id * 7919) % 5120);
+        image.replace(0, name.size(), name);
+        image[30] = char(id % 21);
+        Declaration_Module::VyxOBJ->Program(id).CopyFrom(image);
+    }
+}
+
+void ProgramsByName(benchmark::State &state)
+{
+    fillStore();
+    GridModel grid;
+    SortList list;
+    for (auto _ : state)
+        CommandModule::FillList_Object(138, grid, list, QStringLiteral("Sorted A...Z:"), true);
+    state.counters["rows"] = double(grid.Rows);
+}
+BENCHMARK(ProgramsByName)->Unit(benchmark::kMillisecond);
+
+void ProgramsOfACategory(benchmark::State &state)
+{
+    fillStore();
+    GridModel grid;
+    for (auto _ : state)
+        CommandModule::FillList_Category(5, grid);
+    state.counters["rows"] = double(grid.Rows);
+}
+BENCHMARK(ProgramsOfACategory)->Unit(benchmark::kMicrosecond);
+
+void EmptyingTheSetupStore(benchmark::State &state)
+{
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    for (auto _ : state)
+        Menu_Module::InitializeSetupBank();
+}
+BENCHMARK(EmptyingTheSetupStore)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

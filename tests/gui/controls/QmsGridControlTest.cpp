@@ -1,0 +1,178 @@
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "ControlTestSupport.h"
+#include "app/Declaration_Module.h"
+#include "controls/QmsGridControl.h"
+#include "protocol/ClockWin.h"
+
+namespace {
+
+// A grid as the bank browsers configure theirs, with 128 numbered rows.
+class QmsGridControlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ClockWinClass::reset();
+        Declaration_Module::Double_Click_ON = false;
+        grid.resize(330, 424);
+        grid.RowHeight = 20;
+        grid.HeadHeight = 24;
+        grid.TextSize = 12;
+        grid.DisplayType = 2;
+        grid.ColorHeadFore = QColor(226, 226, 226);
+        grid.Initialize(40, 160, 100, 3);
+        grid.SetCustomColors(1, false);
+        grid.ChangeMode(0, {}, 128, QStringLiteral("Channel: 0"));
+        grid.GetCaption = [](qint64 v, qint64 c) {
+            return c == 0 ? QString::number(v)
+                : c == 1  ? QStringLiteral("Program %1").arg(v)
+                          : QStringLiteral("Piano");
+        };
+        grid.show();
+        QTest::qWaitForWindowExposed(&grid);
+    }
+    void TearDown() override
+    {
+        QmsGridControl::DragRunner = nullptr;
+        Declaration_Module::Double_Click_ON = false;
+    }
+
+    static QPoint row(int r, int x = 60) { return QPoint(x, 24 + r * 20 + 8); }
+    void wheel(int angle, QPoint at)
+    {
+        QWheelEvent e(at, grid.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&grid, &e);
+    }
+
+    QmsGridControl grid;
+};
+
+}  // namespace
+
+TEST_F(QmsGridControlTest, ClicksDoubleClicksAndContextClicks)
+{
+    QSignalSpy changed(&grid, &QmsGridControl::ValueChanged);
+    QSignalSpy doubled(&grid, &QmsGridControl::Double_Click);
+    QSignalSpy popped(&grid, &QmsGridControl::Pop);
+    QSignalSpy header(&grid, &QmsGridControl::PopHeader);
+
+    QTest::mousePress(&grid, Qt::LeftButton, {}, row(2));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toLongLong(), 3);
+    EXPECT_EQ(changed.at(0).at(1).toLongLong(), 1);
+    QTest::qWait(100);
+    QTest::mousePress(&grid, Qt::LeftButton, {}, row(2));
+    EXPECT_EQ(doubled.count(), 1);
+    EXPECT_EQ(changed.count(), 1);
+
+    // The same pixel 600 ms later: the window has closed, nothing happens.
+    QTest::mousePress(&grid, Qt::LeftButton, {}, row(5));
+    EXPECT_EQ(changed.count(), 2);
+    QTest::qWait(600);
+    QTest::mousePress(&grid, Qt::LeftButton, {}, row(5));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(doubled.count(), 1);
+
+    QTest::mousePress(&grid, Qt::RightButton, {}, row(7, 250));
+    EXPECT_EQ(changed.count(), 3);
+    ASSERT_EQ(popped.count(), 1);
+    EXPECT_EQ(popped.at(0).at(0).toLongLong(), 8);
+    EXPECT_EQ(popped.at(0).at(1).toLongLong(), 2);
+
+    QTest::mousePress(&grid, Qt::LeftButton, {}, QPoint(60, 10));
+    ASSERT_EQ(header.count(), 1);
+    EXPECT_EQ(header.at(0).at(0).toLongLong(), 7);
+}
+
+TEST_F(QmsGridControlTest, WheelAndKeys)
+{
+    QSignalSpy changed(&grid, &QmsGridControl::ValueChanged);
+    for (int i = 0; i < 3; ++i)
+        wheel(-120, row(3));  // toward the user: down the list
+    EXPECT_EQ(grid.IndexTop, 3);
+    wheel(120, row(3));
+    EXPECT_EQ(grid.IndexTop, 2);
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(grid.width() - 5, 100),
+        grid.mapToGlobal(QPointF(grid.width() - 5, 100)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &move);
+    const qint64 before = grid.Value;
+    wheel(120, QPoint(grid.width() - 5, 100));  // over the strip the other way round
+    EXPECT_EQ(grid.Value, before + 1);
+
+    grid.setFocus();
+    grid.SetValue(20, false);  // row 19
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.Row, 20);
+    EXPECT_EQ(grid.IndexTop, 20);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toLongLong(), 21);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    EXPECT_EQ(grid.Row, 19);
+    EXPECT_EQ(grid.IndexTop, 0);
+}
+
+TEST_F(QmsGridControlTest, RangeSelectionAndRowDrag)
+{
+    grid.MultiSelect = true;
+    grid.GetDragType = [] { return QStringLiteral("Bank Preset"); };
+    QStringList carried;
+    QmsGridControl::DragRunner = [&](QmsGridControl &, QMimeData *data) { carried << data->text(); };
+    QSignalSpy changed(&grid, &QmsGridControl::ValueChanged);
+
+    QTest::mousePress(&grid, Qt::LeftButton, Qt::ShiftModifier, row(3));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(row(7)), grid.mapToGlobal(QPointF(row(7))), Qt::LeftButton,
+        Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&grid, &drag);
+    QTest::mouseRelease(&grid, Qt::LeftButton, Qt::ShiftModifier, row(7));
+    EXPECT_EQ(grid.Selected(), (QList<qint64> { 4, 5, 6, 7, 8 }));
+    EXPECT_EQ(changed.count(), 0);
+
+    QTest::mousePress(&grid, Qt::LeftButton, {}, row(5));
+    EXPECT_EQ(carried, QStringList { "Bank Preset" });
+    EXPECT_EQ(grid.Selected().size(), 5);
+    QTest::mousePress(&grid, Qt::LeftButton, {}, row(5, 61));
+    EXPECT_EQ(grid.Selected(), QList<qint64> { 6 });
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(QmsGridControlTest, ThreeRowLooks)
+{
+    QStringList asked;
+    grid.GetCaption = [&](qint64 v, qint64 c) {
+        asked << QStringLiteral("%1/%2").arg(v).arg(c);
+        return c == 0 ? QString::number(v)
+            : c == 1  ? QStringLiteral("Program %1").arg(v)
+                      : QStringLiteral("Piano");
+    };
+    QImage up(100, 19, QImage::Format_RGB32), down(100, 19, QImage::Format_RGB32);
+    up.fill(QColor(40, 60, 90));
+    down.fill(QColor(200, 120, 40));
+    grid.GetPicUp = [&](qint64, qint64) { return up; };
+    grid.GetPicDn = [&](qint64, qint64) { return down; };
+    grid.ChangeMode(1, { 0, 951, 952, 953, 954, 955 }, 5, QStringLiteral("GM Drum Kits"));
+    grid.SetValue(953, false);
+    for (qint64 type : { 0, 1, 2 }) {
+        grid.DisplayType = type;
+        asked.clear();
+        const QImage shot = ControlTestSupport::Rendered(grid);
+        ControlTestSupport::SaveScreenshot(grid, QStringLiteral("grid_display_type_%1").arg(type));
+        EXPECT_TRUE(asked.contains(QStringLiteral("951/0")));  // row values, not row numbers
+        EXPECT_FALSE(asked.contains(QStringLiteral("1/0")));
+        EXPECT_TRUE(grid.HL);
+        // The selected row is filled with the selection colour under its number column.
+        EXPECT_EQ(ControlTestSupport::Pixel(shot, 20, 24 + 2 * 20 + 10), grid.ColorSel.rgb() & 0xFFFFFF)
+            << type;
+    }
+    // A type the grid does not know paints no rows and asks for nothing.
+    grid.DisplayType = 7;
+    asked.clear();
+    ControlTestSupport::Rendered(grid);
+    EXPECT_TRUE(asked.isEmpty());
+}

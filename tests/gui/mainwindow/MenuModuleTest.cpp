@@ -1,0 +1,164 @@
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "RecordingWindowRequests.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/StandInWindow.h"
+#include "controls/Program_Banks_Menus.h"
+#include "core/objects/ProgramImages.h"
+#include "files/BankFiles.h"
+#include "gui/params/MenuPicker.h"
+#include "mainwindow/HMAIN.h"
+#include "mainwindow/Menu_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
+
+namespace {
+
+void closeModalSoon()
+{
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isModal() && w->isVisible())
+                w->close();
+    });
+}
+
+class MenuModuleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        Declaration_Module::CUR_CHANNEL = 2;
+        Declaration_Module::CUR_Prg[2] = 300;
+        Declaration_Module::CUR_SetNo = 12;
+        Diagnostics::clear();
+        StoreProgram(300, "Strings", 9);
+        StoreProgram(301, "Brass", 10);
+    }
+    void TearDown() override
+    {
+        Menu_Module::RenameProgramAt = nullptr;
+        BankFiles::LoadTo_Bank_Program = nullptr;
+        BankFiles::Save_Bank_Program = nullptr;
+        HMAIN().NoDump = false;
+    }
+
+    RecordingWindowRequests windows;
+};
+
+}  // namespace
+
+TEST_F(MenuModuleTest, SeparatorsAreSeparatorsAndChoicesReachTheHandlers)
+{
+    MenuPicker picker;
+    QStringList loads;
+    BankFiles::LoadTo_Bank_Program = [&](qint64 bank, bool show, const QByteArray &path, bool ask) {
+        loads << QStringLiteral("%1 %2 '%3' %4").arg(bank).arg(show).arg(QString::fromLatin1(path)).arg(ask);
+        return true;
+    };
+    picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, 500); },
+        [](QMenu &m) { return MenuPicker::at(m, 2); }, nullptr };
+    Menu_Module::PopUpPrgFile(8, 10, 10);
+    Menu_Module::PopUpPrgFile(8, 10, 10);  // the separator: nothing
+    Menu_Module::PopUpPrgFile(8, 10, 10);  // dismissed: nothing
+    ASSERT_EQ(picker.shown.size(), 3u);
+    EXPECT_EQ(picker.shown[0],
+        (QStringList { "Load Bank To Bank User A", "Save Program Bank User A", "-", "Program Object Loader ",
+            "-", "Initialize Bank" }));
+    EXPECT_EQ(loads, QStringList { "8 1 '' 1" });
+
+    // Without the bank files built a choice says so in the log and changes nothing.
+    BankFiles::LoadTo_Bank_Program = nullptr;
+    Menu_Module::HandlerPopUpBank(8, 500);
+    EXPECT_TRUE(Diagnostics::lines().contains(QStringLiteral("not available yet: program bank files")));
+    Menu_Module::HandlerPopUpBank(8, 800);  // no such command
+}
+
+TEST_F(MenuModuleTest, SendBankProposesTheBankItNames)
+{
+    closeModalSoon();
+    Menu_Module::HandlerPopUpBank(3, 300);
+    EXPECT_EQ(StandInWindow::Named(QStringLiteral("M_TRN")).property("RangeFirst").toLongLong(), 385);
+    EXPECT_EQ(StandInWindow::Named(QStringLiteral("M_TRN")).property("RangeLast").toLongLong(), 512);
+    closeModalSoon();
+    Menu_Module::HandlerPopUpBank(32, 300);
+    EXPECT_EQ(StandInWindow::Named(QStringLiteral("M_TRN")).property("RangeFirst").toLongLong(), 4096);
+
+    // The General MIDI bank is never saved as a file.
+    QStringList saves;
+    BankFiles::Save_Bank_Program = [&](qint64 bank, bool, const QByteArray &path) {
+        saves << QString::number(bank) + QLatin1Char(' ') + QString::fromLatin1(path);
+        return true;
+    };
+    Menu_Module::HandlerPopUpBank(32, 600);
+    Menu_Module::HandlerPopUpBank(2, 600);
+    EXPECT_EQ(saves, QStringList { "2 Classic Keys" });
+}
+
+TEST_F(MenuModuleTest, ContextMenusActOnTheirOwnObject)
+{
+    MenuPicker picker;
+    picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, 6); },
+        [](QMenu &m) { return MenuPicker::byData(m, 6); }, [](QMenu &m) { return MenuPicker::byData(m, 9); },
+        [](QMenu &m) { return MenuPicker::byData(m, 10); }, nullptr };
+    Menu_Module::PopUpPrgInBank(300, 0, 0);  // the current program: the browser renames it
+    EXPECT_TRUE(HMAIN().NoDump);
+    Menu_Module::PopUpPrgInBank(301, 0, 0);  // another one: never the current program instead
+    Declaration_Module::VinfoP_Win = 1;
+    Menu_Module::PopUpPrgInBank(301, 0, 0);
+    Declaration_Module::VinfoP_Win = 0;
+    Menu_Module::PopUpPrgInBank(301, 0, 0);
+    HMAIN().NoDump = false;
+    Menu_Module::PopUpPrgInBank(301, 0, 0);
+    EXPECT_TRUE(HMAIN().NoDump);  // dismissed, the flag stays for the next activation
+    EXPECT_EQ(windows.calls,
+        (QStringList { "RenameProgramHere", "VinfoP.Close", "VinfoP.ShowMeObj 301",
+            "M_BAR_PN.ShowRecR 403 -1 0 0 301" }));
+
+    QList<qint64> renamed;
+    Menu_Module::RenameProgramAt = [&](qint64 id) { renamed << id; };
+    Menu_Module::HandlerPopUpInBank(6, 301, QString());
+    EXPECT_EQ(renamed, QList<qint64> { 301 });
+
+    // The setup File menu's arrangement entries work on the current setup.
+    picker.shown.clear();
+    picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, 3); } };
+    Menu_Module::PopUpSetupFile(0, 0);
+    StandInWindow &loader = StandInWindow::Named(QStringLiteral("SetupLoader"));
+    EXPECT_EQ(loader.property("Action").toString(), QStringLiteral("SaveSetup"));
+    EXPECT_EQ(loader.property("mPrgID").toLongLong(), 12);
+    loader.close();
+}
+
+TEST_F(MenuModuleTest, FullScreenMenuTogglesTheWindow)
+{
+    MenuPicker picker;
+    picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, 1); },
+        [](QMenu &m) { return MenuPicker::byData(m, 1); } };
+    QMainWindow window;
+    Menu_Module::PopNAMM(window, 0, 0);
+    EXPECT_TRUE(window.windowState() & Qt::WindowFullScreen);
+    Menu_Module::PopNAMM(window, 0, 0);
+    EXPECT_FALSE(window.windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(picker.shown[0], QStringList { "Full Screen ON/OFF" });
+}
+
+TEST_F(MenuModuleTest, CategoryAndLayerPickMenus)
+{
+    MenuPicker picker;
+    picker.picks
+        = { [](QMenu &m) { return MenuPicker::at(m, 0); }, [](QMenu &m) { return MenuPicker::at(m, 20); },
+              nullptr, [](QMenu &m) { return MenuPicker::at(m, 11); } };
+    EXPECT_EQ(Program_Banks_Module::PopProgramCatMain(0, 0), 0);
+    EXPECT_EQ(Program_Banks_Module::PopProgramCatMain(0, 0), 20);
+    EXPECT_EQ(Program_Banks_Module::PopProgramCatMain(0, 0), -1);
+    ASSERT_EQ(picker.shown[0].size(), 21);
+    EXPECT_EQ(picker.shown[0].front(), QStringLiteral("-----------"));
+    EXPECT_EQ(picker.shown[0].back(), QStringLiteral("Sound FX"));
+    EXPECT_EQ(Program_Banks_Module::PopProgramLayers(12, 0, 0), 11);
+    EXPECT_EQ(picker.shown[3].back(), QStringLiteral("Layer 12"));
+}

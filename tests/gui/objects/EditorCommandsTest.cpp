@@ -1,0 +1,116 @@
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "HexBytes.h"
+#include "PumpEvents.h"
+#include "RecordingUserInterface.h"
+#include "app/Declaration_Module.h"
+#include "app/StandInWindow.h"
+#include "app/Win_Manage_Module.h"
+#include "master/New_MasterModule.h"
+#include "midi/VirtualMidiBackend.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/EditorCommands.h"
+#include "protocol/ClockWin.h"
+#include "protocol/Model_Module.h"
+#include "protocol/ObjectModule.h"
+#include "setup/Setup_Module.h"
+#include "sim/SimReceived.h"
+
+namespace {
+
+class EditorCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        ClockWinClass::reset();
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        Declaration_Module::CUR_Zone = 0;
+        Declaration_Module::Qrn_MODE = {};
+        Declaration_Module::ALG_Win = 0;
+        Win_Manage_Module::Vyx_Mode = 0;
+        Model_Module::OFF_LINE = false;
+        New_MasterModule::MST_PAR[18] = 0;
+        Setup_Module::STP_PAR = {};
+        sim = std::make_unique<SimInstrument>(
+            VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
+    }
+    void TearDown() override
+    {
+        StandInWindow::Named(QStringLiteral("LAYR"), &Declaration_Module::LAYR_Win).hide();
+        New_MasterModule::MST_PAR[18] = 0;
+        Setup_Module::STP_PAR = {};
+    }
+
+    std::string received() { return TakeReceived(*sim); }
+
+    std::unique_ptr<SimInstrument> sim;
+    RecordingUserInterface ui;
+};
+
+}  // namespace
+
+TEST_F(EditorCommandsTest, LayerRequestsAlternateBetweenAtOnceAndLater)
+{
+    StandInWindow &layr = StandInWindow::Named(QStringLiteral("LAYR"), &Declaration_Module::LAYR_Win);
+    layr.show();
+    CommandModule::Edit_Layer(0, 1, false);
+    EXPECT_EQ(received(), "F0 07 0F 00 02 00 00 00 01 01 00 F7 | F0 07 0F 00 05 00 00 00 01 01 00 F7");
+    EXPECT_EQ(layr.windowTitle(), QStringLiteral("Layer 2"));
+    // The buffer has no layers: the selector keeps its range rather than taking 0 to -1.
+    EXPECT_FALSE(layr.property("SwLayerMax").isValid());
+    CommandModule::Edit_Layer(0, 2, false);
+    CommandModule::Edit_Layer(0, 3, false);
+    EXPECT_EQ(received(), "");
+    QTest::qWait(150);  // the deferred ask fetches the layer current then
+    EXPECT_EQ(received(), "F0 07 0F 00 02 00 00 00 01 03 00 F7 | F0 07 0F 00 05 00 00 00 01 03 00 F7");
+    CommandModule::Edit_Layer(0, 4, false);
+    EXPECT_EQ(received(), "F0 07 0F 00 02 00 00 00 01 04 00 F7 | F0 07 0F 00 05 00 00 00 01 04 00 F7");
+    EXPECT_EQ(Win_Manage_Module::FRMcur, Win_Manage_Module::kContextLayer);
+
+    // With an organ program on the channel the layer window only goes away.
+    Declaration_Module::Qrn_MODE[0] = true;
+    CommandModule::Edit_Layer(0, 5, false);
+    EXPECT_FALSE(layr.isVisible());
+    EXPECT_EQ(Declaration_Module::CUR_LAYER, 4);
+}
+
+TEST_F(EditorCommandsTest, ZoneRequestsAndSoloFollowTheZone)
+{
+    Program_Banks_Module::VyxSET->DAT_Z[0] = QByteArray::fromHex("000001");
+    CommandModule::Edit_Zone(1);
+    EXPECT_EQ(Setup_Module::STP_PAR[1].value(Setup_Module::kZoneStatus), 5);
+    EXPECT_EQ(received(), "F0 07 0F 00 0B 00 00 00 02 01 00 F7");
+    Program_Banks_Module::VyxSET->DAT_Z[1] = QByteArray::fromHex("000002");
+    CommandModule::Edit_Zone(2);
+    EXPECT_FALSE(Setup_Module::STP_PAR[2].contains(Setup_Module::kZoneStatus));
+    EXPECT_EQ(received(), "");
+    QTest::qWait(150);
+    EXPECT_EQ(received(), "F0 07 0F 00 0B 00 00 00 02 02 00 F7");
+}
+
+TEST_F(EditorCommandsTest, ProgramEditorAndChainContexts)
+{
+    New_MasterModule::MST_PAR[18] = 1;
+    CommandModule::Edit_Program(0, false);
+    EXPECT_EQ(ui.messages, QStringList { "Editing of programs General MIDI mode is not supported." });
+    EXPECT_EQ(received(), "");
+    New_MasterModule::MST_PAR[18] = 0;
+
+    CommandModule::Edit_Program(0, false);
+    EXPECT_EQ(received(), "F0 07 0F 00 02 00 00 00 00 00 00 F7 | F0 07 0F 00 02 00 00 00 03 00 00 F7");
+    EXPECT_EQ(Win_Manage_Module::FRMcur, Win_Manage_Module::kContextProgram);
+
+    ObjectModule::Cur_Chain = 7;
+    CommandModule::Edit_FXChain(601, 2, false);
+    EXPECT_EQ(ObjectModule::Cur_Chain, 7);
+    CommandModule::Edit_FXChain(502, 2, false);
+    EXPECT_EQ(received(),
+        "F0 07 0F 00 12 00 07 F7 | F0 07 0F 00 0D 00 00 00 00 07 00 F7 | F0 07 0F 00 12 00 21 F7 | "
+        "F0 07 0F 00 0D 00 00 00 00 21 00 F7");
+}
