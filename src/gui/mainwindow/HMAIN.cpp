@@ -69,12 +69,13 @@ protected:
     }
 };
 
-StatClass *status(QWidget *parent, int left)
+// A status text of the bottom bar, 3 pixels below its top.
+StatClass *status(QWidget *parent, int left, int width)
 {
     auto *s = new StatClass(parent);
     s->FontSize = 12;
     s->TextColor = QColor(0xDA, 0xDA, 0xDA);
-    s->setGeometry(left, 3, left == 12 ? 136 : left == 160 ? 56 : left == 222 ? 55 : 293, 15);
+    s->setGeometry(left, 3, width, 15);
     return s;
 }
 
@@ -120,10 +121,10 @@ void HMAINWindow::Layout()
     SetupBank->setGeometry(-400, 20, 400, 600);
     BottomBar = new BottomBarCanvas(face);
     BottomBar->setGeometry(0, 625, 1015, kBarHeight);
-    Stat = status(BottomBar, 12);
-    StatC = status(BottomBar, 160);
-    StatP = status(BottomBar, 222);
-    StatO = status(BottomBar, 289);
+    Stat = status(BottomBar, 12, 136);
+    StatC = status(BottomBar, 160, 56);
+    StatP = status(BottomBar, 222, 55);
+    StatO = status(BottomBar, 289, 293);
     SETCH = new ChannelCon(face);
     SETCH->setGeometry(118, -102, 140, 67);
     SETCH->hide();
