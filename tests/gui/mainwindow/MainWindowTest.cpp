@@ -475,3 +475,64 @@ TEST_F(MainWindow, FileAndMidiMenusActOnTheBankThatListsTheCurrentProgram)
         EXPECT_EQ(where, b.mapToGlobal(QPoint(0, 18)));
     }
 }
+
+// A right click selects the program first; on the name it opens the program's menu over the main
+// window, on the category the category menu, whose choice the stored program takes.
+TEST_F(MainWindow, RightClicksOpenTheProgramMenuOrTheCategoryMenu)
+{
+    struct ForgetRunner
+    {
+        ~ForgetRunner() { PopupMenu::Runner = nullptr; }
+    } forget;
+    QString choose;
+    QStringList shown;
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
+        shown.clear();
+        QAction *chosen = nullptr;
+        for (QAction *a : menu.actions()) {
+            shown << a->text();
+            if (a->text() == choose)
+                chosen = a;
+        }
+        return chosen;
+    };
+    StoreProgram(2, "Rhodes", 2);
+    HMAINWindow &main = openMain();
+    QmsGridControl &grid = *main.BANKSPRG->PRGGrid;
+    grid.ChangeMode(0, {}, 2560, QString());
+
+    QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(100, 24 + 20 + 10));
+    EXPECT_TRUE(sent(takeSent(), "F0 07 0F 00 20 00 00 02 F7"));
+    EXPECT_TRUE(main.NoDump);
+    EXPECT_EQ(shown.value(0), QStringLiteral("Copy (2)  Rhodes"));
+
+    choose = QStringLiteral("Piano");
+    QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(250, 24 + 20 + 10));
+    EXPECT_EQ(Declaration_Module::VyxOBJ->Program(2).CatM(), 1);
+    EXPECT_EQ(grid.GetCaption(2, 2), QStringLiteral("Piano"));
+}
+
+// The searches list the existing programs by name or as "ID name"; a pick selects the program and
+// marks its row in the plain grid.
+TEST_F(MainWindow, TheProgramSearchBoxSelectsWhatIsPicked)
+{
+    StoreProgram(40, "Choir", 17);
+    StoreProgram(2600, "Beyond", 17);
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    click(browser.FrameBanks->BBank[3]);
+    takeSent();
+    click(browser.FrameView->BOrg[4]);
+    EXPECT_EQ(browser.PRGGrid->ModeX, 0);
+    EXPECT_EQ(browser.PRGGrid->Rows, 2560);
+    ASSERT_TRUE(browser.SearchBox->isVisible());
+    ASSERT_EQ(browser.SearchBox->count(), 1);
+    EXPECT_EQ(browser.SearchBox->itemText(0), QStringLiteral("40 Choir"));
+    emit browser.SearchBox->activated(0);
+    EXPECT_TRUE(sent(takeSent(), "F0 07 0F 00 20 00 00 28 F7"));
+    EXPECT_EQ(browser.PRGGrid->GetValue(), 40);
+    // Entering the grid puts the box away; its items stay for the next time.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(browser.PRGGrid, &enter);
+    EXPECT_FALSE(browser.SearchBox->isVisible());
+    EXPECT_EQ(browser.SearchBox->count(), 1);
+}
