@@ -23,4 +23,10 @@ inline std::shared_ptr<SpoolClass> SendSpool;
 // True while a queue runs: acknowledgements release its next message only while it is set.
 inline bool SendSpoolON = false;
 
+// Renaming and recategorising stored objects: the store takes the change and the object goes to
+// its ID on the instrument. A missing or empty object changes nothing.
+void Change_ProgNameRom(qint64 id, const QByteArray &name);
+void Change_ProgCatMRom(qint64 id, qint64 category);
+void Change_SetupNameRom(qint64 id, const QByteArray &name);
+
 }  // namespace Write_Module

@@ -9,6 +9,8 @@
 #include "app/Win_Manage_Module.h"
 #include "dialogs/TransferDialogs.h"
 #include "mainwindow/HMAIN.h"
+#include "mainwindow/ProgBankCon.h"
+#include "mainwindow/SetupBankCon.h"
 #include "protocol/M_BAR_PN.h"
 
 namespace {
@@ -67,8 +69,14 @@ void AppWindowRequests::WriteSTP_ShowMe(qint64 id, qint64 mode, const QByteArray
 }
 
 void AppWindowRequests::WriteAlg_ShowMe(qint64) { notBuilt(QStringLiteral("write algorithm dialog")); }
-void AppWindowRequests::RenameProgramHere() { notBuilt(QStringLiteral("program rename")); }
-void AppWindowRequests::RenameSetupHere() { notBuilt(QStringLiteral("setup rename")); }
+void AppWindowRequests::RenameProgramHere()
+{
+    HMAIN().BANKSPRG->RenameProgramHere();
+}
+void AppWindowRequests::RenameSetupHere()
+{
+    HMAIN().SetupBank->RenameSetupHere();
+}
 void AppWindowRequests::LAYR_RenameMe() { notBuilt(QStringLiteral("layer rename")); }
 
 void AppWindowRequests::VinfoP_Close()
