@@ -250,6 +250,19 @@ void IOClass::finishObject()
 
 bool IOClass::awaited(qint64 type, qint64 id) const { return Receive_ON && type == Ob_Type && id == Ob_ID; }
 
+bool IOClass::walking() const
+{
+    return Receive_ON && (Action_Type == kActionBank || Action_Type == kActionOne);
+}
+
+bool IOClass::namesAwaited(const QByteArray &reply) const
+{
+    // The kind and the ID, then at least F7.
+    if (reply.size() < kIdAt + 3)
+        return false;
+    return awaited(readSeptets(reply, kTypeAt, 2), readSeptets(reply, kIdAt, 2));
+}
+
 void IOClass::Clean_Object(qint64 type, qint64 id)
 {
     if (Declaration_Module::VyxOBJ && !ObjectKinds::Clean(*Declaration_Module::VyxOBJ, type, id))
