@@ -1,0 +1,38 @@
+#include "FuzzModel.h"
+
+#include <QCoreApplication>
+
+#include "app/Declaration_Module.h"
+#include "midi/VirtualMidiBackend.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
+
+namespace FuzzTargets {
+
+namespace {
+VirtualMidiPeer *device = nullptr;
+}
+
+void installPorts()
+{
+    device = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
+}
+
+VirtualMidiPeer *instrument()
+{
+    return device;
+}
+
+void ensureModel()
+{
+    if (!Declaration_Module::VyxOBJ || !Declaration_Module::VyxChain[0] || !Declaration_Module::VyxMASTER
+        || !Program_Banks_Module::VyxEDIT[0] || !Program_Banks_Module::VyxSET)
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+}  // namespace FuzzTargets

@@ -1,0 +1,20 @@
+#pragma once
+
+// What the targets share beyond the table of targets.
+class VirtualMidiPeer;
+
+namespace FuzzTargets {
+
+// Installs in-process MIDI ports with the instrument's device on them (what the editor sends goes
+// there); the device, or null before the first install.
+void installPorts();
+VirtualMidiPeer *instrument();
+
+// Builds the store, the edit buffers and the FX chain buffers when something (a test, an earlier
+// input) has left them missing.
+void ensureModel();
+
+// Lets posted calls run, so nothing piles up from one input to the next.
+void settle();
+
+}  // namespace FuzzTargets
