@@ -3,6 +3,7 @@
 // text. What a reader took is then used as the editor uses it: its parts are read, it is turned
 // into messages, and it is written back as a record.
 #include <QList>
+#include <cstddef>
 #include <iterator>
 
 #include "FuzzModel.h"
@@ -152,78 +153,65 @@ void algorithm(const QByteArray &text, int id)
     image.Format_Alg(id);
 }
 
-}  // namespace
+using RecordReader = void (*)(const QByteArray &text, int id);
 
-void ProgramRecord(const QByteArray &input)
+// The first byte of the input picks the reader (its remainder by the number of readers) and the
+// ID (the quotient); the bytes after it are the text.
+template <std::size_t N> void readRecord(const QByteArray &input, const RecordReader (&readers)[N])
 {
     init();
     ensureModel();
     if (input.isEmpty())
         return;
     const int choice = uchar(input.at(0));
-    const int id = choice >> 2;
-    const QByteArray text = input.mid(1);
     Vyx_File_Module::PosInString = 0;
-    switch (choice & 3) {
-    case 0: {
+    readers[std::size_t(choice) % N](input.mid(1), choice / int(N));
+}
+
+constexpr RecordReader kProgramReaders[] = {
+    [](const QByteArray &text, int id) {
         ObjProgramClass p;
         p.U_Format_PRG(text);
         useProgram(p, id);
-        break;
-    }
-    case 1: {
+    },
+    [](const QByteArray &text, int id) {
         ObjProgramClass p;
         p.U_Format_PRG_Old(text);
         useProgram(p, id);
-        break;
-    }
-    case 2: {
+    },
+    [](const QByteArray &text, int id) {
         VyxProgClass p;
         p.U_Format_PRG(text);
         useEditProgram(p, id);
-        break;
-    }
-    default: {
+    },
+    [](const QByteArray &text, int id) {
         VyxProgClass p;
         p.U_Format_PRG_no(text, id);
         useEditProgram(p, id);
-        break;
-    }
-    }
-}
+    },
+};
 
-void SetupRecord(const QByteArray &input)
-{
-    init();
-    ensureModel();
-    if (input.isEmpty())
-        return;
-    const int choice = uchar(input.at(0));
-    const int id = choice >> 1;
-    const QByteArray text = input.mid(1);
-    Vyx_File_Module::PosInString = 0;
-    if (choice & 1) {
+constexpr RecordReader kSetupReaders[] = {
+    [](const QByteArray &text, int id) {
+        ObjSetupClass s;
+        s.U_Format_STP(text);
+        useSetup(s, id);
+    },
+    [](const QByteArray &text, int id) {
         VyxSetupClass s;
         s.U_Format_STP(text);
         s.SpoolItems(id);
         s.Format_STP(id);
-        return;
-    }
-    ObjSetupClass s;
-    s.U_Format_STP(text);
-    useSetup(s, id);
-}
+    },
+};
 
-void FXChainRecord(const QByteArray &input)
-{
-    init();
-    ensureModel();
-    if (input.isEmpty())
-        return;
-    const int choice = uchar(input.at(0));
-    const int id = choice >> 1;
-    const QByteArray text = input.mid(1);
-    if (choice & 1) {
+constexpr RecordReader kFXChainReaders[] = {
+    [](const QByteArray &text, int id) {
+        ObjFXChainClass chain;
+        chain.U_Format_FXC(text);
+        useChainImage(chain, id);
+    },
+    [](const QByteArray &text, int id) {
         FXChainClass chain;
         chain.U_Format_FXC(text);
         chain.ChainName();
@@ -232,48 +220,40 @@ void FXChainRecord(const QByteArray &input)
         chain.Spool(id, id % 128);
         Write_Module::SendSpool.reset();
         settle();
-        return;
-    }
-    ObjFXChainClass chain;
-    chain.U_Format_FXC(text);
-    useChainImage(chain, id);
+    },
+};
+
+constexpr RecordReader kSmallObjectReaders[] = {
+    smallObject<KeyMapKind>,
+    smallObject<PatIntKind>,
+    smallObject<PatShiftKind>,
+    smallObject<PatVelKind>,
+    smallObject<SampleKind>,
+    smallObject<SongKind>,
+    smallObject<FXPresetKind>,
+    algorithm,
+};
+
+}  // namespace
+
+void ProgramRecord(const QByteArray &input)
+{
+    readRecord(input, kProgramReaders);
+}
+
+void SetupRecord(const QByteArray &input)
+{
+    readRecord(input, kSetupReaders);
+}
+
+void FXChainRecord(const QByteArray &input)
+{
+    readRecord(input, kFXChainReaders);
 }
 
 void SmallObjectRecord(const QByteArray &input)
 {
-    init();
-    ensureModel();
-    if (input.isEmpty())
-        return;
-    const int choice = uchar(input.at(0));
-    const int id = choice >> 3;
-    const QByteArray text = input.mid(1);
-    switch (choice & 7) {
-    case 0:
-        smallObject<KeyMapKind>(text, id);
-        break;
-    case 1:
-        smallObject<PatIntKind>(text, id);
-        break;
-    case 2:
-        smallObject<PatShiftKind>(text, id);
-        break;
-    case 3:
-        smallObject<PatVelKind>(text, id);
-        break;
-    case 4:
-        smallObject<SampleKind>(text, id);
-        break;
-    case 5:
-        smallObject<SongKind>(text, id);
-        break;
-    case 6:
-        smallObject<FXPresetKind>(text, id);
-        break;
-    default:
-        algorithm(text, id);
-        break;
-    }
+    readRecord(input, kSmallObjectReaders);
 }
 
 }  // namespace FuzzTargets
