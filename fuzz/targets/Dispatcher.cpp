@@ -117,18 +117,6 @@ bool objectProtocol(const QByteArray &m)
         && (uchar(m.at(4)) == ObjectMessages::kProtocol || uchar(m.at(4)) == ObjectMessages::kProtocolReply);
 }
 
-bool names(const QByteArray &m, qint64 kind, qint64 id)
-{
-    using namespace ObjectMessages;
-    return m.size() >= kIdAt + 3 && readSeptets(m, kTypeAt, 2) == kind && readSeptets(m, kIdAt, 2) == id;
-}
-
-QByteArray slotData(qint64 kind, qint64 id)
-{
-    const ObjImage *slot = ObjectKinds::Slot(*Declaration_Module::VyxOBJ, kind, id);
-    return slot ? slot->DATA : QByteArray();
-}
-
 // Delivers one message. While a walk waits for an object, only a reply that names that object may
 // change its store slot.
 void deliver(const QByteArray &message)
@@ -139,8 +127,8 @@ void deliver(const QByteArray &message)
     const QByteArray before = waiting ? slotData(kind, id) : QByteArray();
     Vyx_MIDI_Declarations_Module::FIFO->Receive(message);
     if (waiting && slotData(kind, id) != before)
-        FUZZ_CHECK(
-            names(message, kind, id), "the slot of the awaited object changed by a reply naming another");
+        FUZZ_CHECK(ObjectMessages::Names(message, kind, id),
+            "the slot of the awaited object changed by a reply naming another");
 }
 
 }  // namespace

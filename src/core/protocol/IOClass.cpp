@@ -257,10 +257,7 @@ bool IOClass::walking() const
 
 bool IOClass::namesAwaited(const QByteArray &reply) const
 {
-    // The kind and the ID, then at least F7.
-    if (reply.size() < kIdAt + 3)
-        return false;
-    return awaited(readSeptets(reply, kTypeAt, 2), readSeptets(reply, kIdAt, 2));
+    return Receive_ON && Names(reply, Ob_Type, Ob_ID);
 }
 
 void IOClass::Clean_Object(qint64 type, qint64 id)

@@ -2,6 +2,7 @@
 #include <QRandomGenerator>
 #include <QtGlobal>
 
+#include "FuzzModel.h"
 #include "HexBytes.h"
 #include "ProtocolFixture.h"
 #include "RecordingProgressView.h"
@@ -135,19 +136,6 @@ QByteArray mutate(QRandomGenerator &rng, QByteArray m)
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
-QByteArray slotData(qint64 kind, qint64 id)
-{
-    const ObjImage *slot = ObjectKinds::Slot(*Declaration_Module::VyxOBJ, kind, id);
-    return slot ? slot->DATA : QByteArray();
-}
-
-// The reply names that kind and ID.
-bool names(const QByteArray &m, qint64 kind, qint64 id)
-{
-    using namespace ObjectMessages;
-    return m.size() >= kIdAt + 3 && readSeptets(m, kTypeAt, 2) == kind && readSeptets(m, kIdAt, 2) == id;
-}
-
 class FIFOClassFuzz : public ProtocolFixture
 {
 protected:
@@ -225,11 +213,11 @@ TEST_F(FIFOClassFuzz, RandomAndMutatedMessagesAreHandledOrDroppedSafely)
         const IOClass &io = *ObjectModule::I_O_I;
         const bool waiting = io.Receive_ON;
         const qint64 kind = io.Ob_Type, id = io.Ob_ID;
-        const QByteArray before = waiting ? slotData(kind, id) : QByteArray();
+        const QByteArray before = waiting ? FuzzTargets::slotData(kind, id) : QByteArray();
         Vyx_MIDI_Declarations_Module::FIFO->Receive(msg);
-        if (waiting && slotData(kind, id) != before) {
+        if (waiting && FuzzTargets::slotData(kind, id) != before) {
             ++walkSlotsChanged;
-            EXPECT_TRUE(names(msg, kind, id))
+            EXPECT_TRUE(ObjectMessages::Names(msg, kind, id))
                 << hex(msg) << " changed the slot of kind " << kind << ", ID " << id;
         }
         if (round % 50 == 0)
