@@ -24,6 +24,8 @@ const QList<Target> &all()
         { "setup_record", SetupRecord },
         { "fxchain_record", FXChainRecord },
         { "small_object_record", SmallObjectRecord },
+        { "data_file", DataFile },
+        { "single_file", SingleFile },
     };
     return targets;
 }

@@ -43,5 +43,7 @@ void ProgramRecord(const QByteArray &input);
 void SetupRecord(const QByteArray &input);
 void FXChainRecord(const QByteArray &input);
 void SmallObjectRecord(const QByteArray &input);
+void DataFile(const QByteArray &input);
+void SingleFile(const QByteArray &input);
 
 }  // namespace FuzzTargets

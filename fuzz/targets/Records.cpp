@@ -164,7 +164,6 @@ template <std::size_t N> void readRecord(const QByteArray &input, const RecordRe
     if (input.isEmpty())
         return;
     const int choice = uchar(input.at(0));
-    Vyx_File_Module::PosInString = 0;
     readers[std::size_t(choice) % N](input.mid(1), choice / int(N));
 }
 
