@@ -1,14 +1,15 @@
 #include "app/App.h"
 #include "app/FileTypes_VYK.h"
-#include "files/FileTypesObj.h"
-#include "templatekit/KitFileTypes.h"
+#include "app/FontFamilies.h"
 #include "app/Intr.h"
 #include "app/MenuBars.h"
 #include "app/MenuCommands.h"
 #include "app/MessageBoxUserInterface.h"
 #include "app/UserInterface.h"
 #include "app/VyxApplication.h"
+#include "files/FileTypesObj.h"
 #include "listmode/TextToSpeechSpeaker.h"
+#include "templatekit/KitFileTypes.h"
 
 int main(int argc, char *argv[])
 {
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     FileTypes_VYK::_Initialize();
 
     VyxApplication application(argc, argv);
+    FontFamilies::MapNamedFamilies();
     MessageBoxUserInterface ui;
     UserInterface::install(&ui);
     TextToSpeechSpeaker speaker;

@@ -2,6 +2,7 @@
 
 #include "TestHome.h"
 #include "app/VyxApplication.h"
+#include "gui/GuiTestRun.h"
 
 // End-to-end tests run under the editor's own application object, so every event passes through
 // the same notify as in the program.
@@ -10,5 +11,6 @@ int main(int argc, char **argv)
     TestHome home;
     VyxApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    GuiTestRun::Prepare();
     return RUN_ALL_TESTS();
 }

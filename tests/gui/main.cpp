@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "GuiTestRun.h"
 #include "TestHome.h"
 
 int main(int argc, char **argv)
@@ -8,5 +9,6 @@ int main(int argc, char **argv)
     TestHome home;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    GuiTestRun::Prepare();
     return RUN_ALL_TESTS();
 }

@@ -16,14 +16,6 @@ constexpr int kLayerIndexes = ModToVP_module::kLayers;
 // row, so encoding one channel's layer never takes another channel's modulation settings.
 std::array<const LayerIntClass *, kLayerIndexes> rowOwner{};
 
-ModToVP_module::BoxTable &blockTable(int block)
-{
-    static ModToVP_module::BoxTable *const tables[4] = {
-        &ModToVP_module::Mod_A_Box, &ModToVP_module::Mod_B_Box, &ModToVP_module::Mod_C_Box,
-        &ModToVP_module::Mod_D_Box};
-    return *tables[block];
-}
-
 bool validLayerIndex(int n) { return n >= 0 && n < kLayerIndexes; }
 
 qint64 signedByte(uchar b) { return b > 127 ? qint64(b) - 256 : qint64(b); }
@@ -185,7 +177,7 @@ void LayerIntClass::decodeModulation(int n)
     const auto *img = reinterpret_cast<const uchar *>(MLbL.constData());
     for (int block = 0; block < 4; ++block) {
         const int base = LayerMap::kBlockBase[block];
-        auto &row = blockTable(block)[n];
+        auto &row = ModToVP_module::BlockBox(block)[n];
         for (int c = 0; c < LayerMap::kBlockControls; ++c)
             row[c] = signedByte(img[base + 1 + c]);
         row[LayerMap::kBlockLastControl] = signedByte(img[base + 1 + LayerMap::kBlockLastControl]);
@@ -261,7 +253,7 @@ void LayerIntClass::encodeModulation(int n)
     auto *img = reinterpret_cast<uchar *>(MLbL.data());
     for (int block = 0; block < 4; ++block) {
         const int base = LayerMap::kBlockBase[block];
-        const auto &row = blockTable(block)[n];
+        const auto &row = ModToVP_module::BlockBox(block)[n];
         for (int c = 0; c < LayerMap::kBlockControls; ++c)
             img[base + 1 + c] = uchar(row[c] & 0xFF);
         img[base + 1 + LayerMap::kBlockLastControl] = uchar(row[LayerMap::kBlockLastControl] & 0xFF);

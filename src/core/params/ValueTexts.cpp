@@ -1,5 +1,6 @@
 #include "ValueTexts.h"
 
+#include "algorithm/ALg_DSPModule.h"
 #include "params/Vyx_Labels_Module.h"
 #include "setup/Setup_Module.h"
 
@@ -52,6 +53,7 @@ ValueTexts ValueTexts::editor()
 {
     ValueTexts texts;
     texts.setup = &Setup_Module::Let_Setup_Label;
+    texts.dsp = &ALg_DSPModule::Let_AlgMod_Label;
     texts.midi = [](qint64 kind, qint64 v) {
         if (kind == 1200)
             return Vyx_Labels_Module::PEPSETUPNAMEclean(v);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 // The computer-keyboard piano.
@@ -11,6 +12,9 @@ inline qint64 MIDI_CH = 0;
 inline qint64 VPiano_Win = 0;
 // Keys handed to the piano in this run (until the piano plays them itself).
 inline qint64 KeysPlayed = 0;
+
+// The note name of a key number and its octave: 0 "C-1", 60 "C4", 127 "G9", 139 "G10".
+QString KEYLIST(qint64 key);
 
 // Plays a typed key on the computer-keyboard piano.
 inline void PlayNoteON(const QByteArray &) { ++KeysPlayed; }

@@ -259,6 +259,8 @@ void FIFOClass::Receive_Edit_Alg(qint64 where, qint64 idx, const QByteArray &dat
         shown.NoIns[4] = l.NoIns[4];
         shown.ConnectIN[4] = l.ConnectIN[4];
         shown.AlgTypeNo = l.AlgType;
+        // The blocks take the functions the layer holds for them.
+        Alg_Fun_Module::ConfigureLayer(layer);
         // The write dialog gets the algorithm packed again from the diagram, as the layer would
         // send it.
         if (Declaration_Module::WriteAlg_Win > 0)

@@ -18,6 +18,9 @@ inline BoxTable Mod_B_Box{};
 inline BoxTable Mod_C_Box{};
 inline BoxTable Mod_D_Box{};
 
+// The settings of DSP block 0-3 (Mod_A_Box .. Mod_D_Box).
+BoxTable &BlockBox(int block);
+
 // Takes the modulation assignments of layer n from its image for the modulation displays.
 void Set_MODS(qint64 n, const QByteArray &image);
 

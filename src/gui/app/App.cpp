@@ -9,6 +9,7 @@
 #include "AppWindowRequests.h"
 #include "Intr.h"
 #include "MenuBars.h"
+#include "SingleWindows.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
@@ -17,10 +18,10 @@
 #include "app/MacModule.h"
 #include "app/Velk_64_Module.h"
 #include "app/Win_Manage_Module.h"
-#include "files/Vyx_File_Module.h"
-#include "librarian/Lib_Prg_Module.h"
 #include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
+#include "files/Vyx_File_Module.h"
+#include "librarian/Lib_Prg_Module.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/HMAIN.h"
@@ -156,6 +157,7 @@ void hide(std::initializer_list<const char *> names)
 void App::Open_Editor()
 {
     WindowRequests::install(&AppWindowRequests::instance());
+    SingleWindows::AddUndo([] { WindowRequests::install(nullptr); });
     MIDI_IOWindow::Install();
     SpoolWindows::Install();
     ValuePopup::Install();

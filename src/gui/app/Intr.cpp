@@ -8,15 +8,18 @@
 #include <QScreen>
 
 #include "App.h"
+#include "SingleWindows.h"
 #include "app/Diagnostics.h"
-#include "mainwindow/HMAIN.h"
 #include "files/Vyx_File_Module.h"
+#include "mainwindow/HMAIN.h"
 
 IntrWindow &Intr()
 {
     static QPointer<IntrWindow> window;
-    if (!window || window->Closed())
+    if (!window || window->Closed()) {
         window = new IntrWindow;
+        SingleWindows::Add(window);
+    }
     return *window;
 }
 

@@ -4,9 +4,11 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <stdexcept>
 
 #include "App.h"
+#include "SingleWindows.h"
 
 namespace MenuBars {
 
@@ -57,24 +59,25 @@ void addEntry(QMenuBar *bar, const char *topName, const Entry &entry)
         parent->addMenu(submenu);
         return;
     }
+    if (entry.kind == Kind::Separator) {
+        // The table's "-" only marks the line: a separator with that text would show it as a glyph.
+        describe(parent->addSeparator(), entry);
+        return;
+    }
     auto *action = new QAction(QString::fromLatin1(entry.caption), parent);
     describe(action, entry);
-    if (entry.kind == Kind::Separator) {
-        action->setSeparator(true);
-    } else {
-        action->setShortcut(QKeySequence(KeySequenceText(QString::fromLatin1(entry.shortcut))));
-        if (entry.kind == Kind::Prefs)
-            action->setMenuRole(QAction::PreferencesRole);
-        else if (entry.kind == Kind::Apple)
-            action->setMenuRole(QAction::AboutRole);
-        else
-            action->setMenuRole(QAction::NoRole);
-        const QString name = action->objectName();
-        QObject::connect(action, &QAction::triggered, action, [name] {
-            if (App::instance())
-                App::instance()->MenuCommand(name);
-        });
-    }
+    action->setShortcut(QKeySequence(KeySequenceText(QString::fromLatin1(entry.shortcut))));
+    if (entry.kind == Kind::Prefs)
+        action->setMenuRole(QAction::PreferencesRole);
+    else if (entry.kind == Kind::Apple)
+        action->setMenuRole(QAction::AboutRole);
+    else
+        action->setMenuRole(QAction::NoRole);
+    const QString name = action->objectName();
+    QObject::connect(action, &QAction::triggered, action, [name] {
+        if (App::instance())
+            App::instance()->MenuCommand(name);
+    });
     parent->addAction(action);
 }
 
@@ -128,16 +131,20 @@ QString KeySequenceText(const QString &shortcut)
 
 QMenuBar *MenuBarAppVyx()
 {
-    static QMenuBar *bar = nullptr;
-    if (!bar)
+    static QPointer<QMenuBar> bar;
+    if (!bar) {
         bar = MenuBars::buildOnce(MenuTables::kEditorBar);
+        SingleWindows::Add(bar);
+    }
     return bar;
 }
 
 QMenuBar *MenuBarAppDeb()
 {
-    static QMenuBar *bar = nullptr;
-    if (!bar)
+    static QPointer<QMenuBar> bar;
+    if (!bar) {
         bar = MenuBars::buildOnce(MenuTables::kDeveloperBar);
+        SingleWindows::Add(bar);
+    }
     return bar;
 }

@@ -9,7 +9,7 @@ enum class Kind {
     Menu,        // top-level menu, appended to the bar
     Submenu,     // submenu header inside a menu
     Command,     // a plain item that runs the command of its name
-    Separator,   // caption "-"
+    Separator,   // drawn as a line; the caption "-" only marks the row
     Prefs,       // the preferences entry (application menu where the platform has one)
     Apple,       // shown in the application menu where the platform has one
 };

@@ -6,13 +6,16 @@
 #include <QVBoxLayout>
 
 #include "app/Diagnostics.h"
+#include "app/SingleWindows.h"
 
 StandInWindow &StandInWindow::Named(const QString &name, qint64 *openFlag)
 {
     static QHash<QString, QPointer<StandInWindow>> windows;
     QPointer<StandInWindow> &window = windows[name];
-    if (!window)
+    if (!window) {
         window = new StandInWindow(name, openFlag);
+        SingleWindows::Add(window);
+    }
     return *window;
 }
 

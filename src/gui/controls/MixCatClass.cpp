@@ -48,6 +48,19 @@ void MixCatClass::reDraw(bool)
     update();
 }
 
+QFont MixCatClass::CaptionFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    return font;
+}
+
+QPoint MixCatClass::CaptionOrigin() const
+{
+    const int textWidth = QFontMetrics(CaptionFont()).horizontalAdvance(CatCap);
+    return QPoint((width() - textWidth) / 2, 11);
+}
+
 void MixCatClass::paintEvent(QPaintEvent *)
 {
     {
@@ -55,12 +68,9 @@ void MixCatClass::paintEvent(QPaintEvent *)
         b.setCompositionMode(QPainter::CompositionMode_Source);
         b.drawImage(0, 0, Background());
         b.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSize(8);
-        b.setFont(font);
+        b.setFont(CaptionFont());
         b.setPen(QColor(0xEA, 0xEA, 0xEA));
-        const int textWidth = QFontMetrics(font).horizontalAdvance(CatCap);
-        b.drawText(QPoint((width() - textWidth) / 2, 11), CatCap);
+        b.drawText(CaptionOrigin(), CatCap);
     }
     QPainter p(this);
     p.drawImage(0, 0, PicBuf);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -20,6 +21,10 @@ public:
 
     // The strip background: the skin's "MixCat.png" or a drawn one of 58 × 17.
     static const QImage &Background();
+
+    // The caption's font, and where its baseline starts: centred by the font's advance.
+    static QFont CaptionFont();
+    QPoint CaptionOrigin() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

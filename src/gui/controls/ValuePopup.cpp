@@ -1,11 +1,13 @@
 #include "ValuePopup.h"
 
 #include "app/Diagnostics.h"
+#include "app/SingleWindows.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "controls/Cnt_POP.h"
 #include "params/QmSVirPRGCont.h"
@@ -31,18 +33,27 @@ ValuePopup::ValuePopup(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
 
 ValuePopup &ValuePopup::CntCnt()
 {
-    static ValuePopup *popup = new ValuePopup;
+    static QPointer<ValuePopup> popup;
+    if (!popup) {
+        popup = new ValuePopup;
+        SingleWindows::Add(popup);
+    }
     return *popup;
 }
 
 ValuePopup &ValuePopup::Cnt_POP()
 {
-    static ValuePopup *popup = new ValuePopup;
+    static QPointer<ValuePopup> popup;
+    if (!popup) {
+        popup = new ValuePopup;
+        SingleWindows::Add(popup);
+    }
     return *popup;
 }
 
 void ValuePopup::Install()
 {
+    SingleWindows::AddUndo([] { ::Cnt_POP::Show_Me = nullptr; });
     ::Cnt_POP::Show_Me = [](QmSVirPRGCont &control, qint64 c1, qint64 c2, qint64 value, qint64 screenX,
                             qint64 screenY, qint64 width) {
         ValueListBuilders::Owner owner;

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "app/MenuBars.h"
+#include "app/SingleWindows.h"
 #include "app/UserInterface.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_Timers.h"
@@ -29,8 +30,10 @@ QWidget *panel(QWidget *parent, const QString &text, const QRect &bounds)
 HMAINWindow &HMAIN()
 {
     static QPointer<HMAINWindow> window;
-    if (!window)
+    if (!window) {
         window = new HMAINWindow;
+        SingleWindows::Add(window);
+    }
     return *window;
 }
 
@@ -42,8 +45,9 @@ HMAINWindow::HMAINWindow()
 HMAINWindow::~HMAINWindow()
 {
     // The editor menu bar outlives the window: it is the application's for the whole run.
-    if (menuBar() == MenuBarAppVyx())
-        MenuBarAppVyx()->setParent(nullptr);
+    // menuWidget(), unlike menuBar(), makes no empty bar when the window has none.
+    if (QWidget *bar = menuWidget(); bar && bar == MenuBarAppVyx())
+        bar->setParent(nullptr);
 }
 
 void HMAINWindow::Layout()

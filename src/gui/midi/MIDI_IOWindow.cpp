@@ -13,11 +13,12 @@
 #include <QTreeWidget>
 
 #include "MChannelClass.h"
-#include "app/Win_Key_Down.h"
 #include "MSButton.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "app/Win_Key_Down.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
@@ -124,19 +125,23 @@ void selectStored(QTreeWidget *list, qint64 &number)
 
 MIDI_IOWindow *MIDI_IO()
 {
-    if (!theWindow)
+    if (!theWindow) {
         theWindow = new MIDI_IOWindow;
+        SingleWindows::Add(theWindow);
+    }
     return theWindow;
 }
 
 void MIDI_IOWindow::Install()
 {
-    static QObject context;
-    static bool installed = false;
-    if (std::exchange(installed, true))
+    static QPointer<QObject> context;
+    if (context)
         return;  // a restart installs again: once is enough
-    QObject::connect(&NOTIFY(), &Notify::midiOffLine, &context, [] { MIDI_IO()->SetOffLine(); });
-    QObject::connect(&NOTIFY(), &Notify::midiOnLine, &context, [](const QString &text) { MIDI_IO()->SetOnLine(text); });
+    context = new QObject;
+    QObject::connect(&NOTIFY(), &Notify::midiOffLine, context, [] { MIDI_IO()->SetOffLine(); });
+    QObject::connect(
+        &NOTIFY(), &Notify::midiOnLine, context, [](const QString &text) { MIDI_IO()->SetOnLine(text); });
+    SingleWindows::AddUndo([] { delete context.data(); });
 }
 
 MIDI_IOWindow::MIDI_IOWindow(QWidget *parent) : QDialog(parent)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/Declaration_Module.h"
+#include "app/SingleWindows.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LayMix.h"
 
@@ -218,8 +219,10 @@ void LFAVORGWindow::keyPressEvent(QKeyEvent *event)
 
 LFAVORGWindow &LFAVORG()
 {
-    if (!instance)
+    if (!instance) {
         instance = new LFAVORGWindow();
+        SingleWindows::Add(instance);
+    }
     return *instance;
 }
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "app/Declaration_Module.h"
+#include "app/SingleWindows.h"
 #include "params/GEN_StrLayer_Menus.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/LFAVORG.h"
@@ -61,7 +62,9 @@ void LayMixWindow::closeEvent(QCloseEvent *event)
 
 LayMixWindow &LayMix()
 {
-    if (!instance)
+    if (!instance) {
         instance = new LayMixWindow();
+        SingleWindows::Add(instance);
+    }
     return *instance;
 }

@@ -4,11 +4,13 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/SingleWindows.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 
@@ -50,7 +52,11 @@ QScrollBar *horizontal(QWidget *parent, int x, int y)
 
 DebugIOWindow &DebugIO_Window()
 {
-    static DebugIOWindow *window = new DebugIOWindow;
+    static QPointer<DebugIOWindow> window;
+    if (!window) {
+        window = new DebugIOWindow;
+        SingleWindows::Add(window);
+    }
     return *window;
 }
 

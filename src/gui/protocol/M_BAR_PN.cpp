@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProgressBar>
 
+#include "app/SingleWindows.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/IOClass.h"
@@ -23,8 +24,10 @@ QPointer<M_BAR_PNWindow> &instance()
 M_BAR_PNWindow &M_BAR_PN()
 {
     auto &window = instance();
-    if (!window)
+    if (!window) {
         window = new M_BAR_PNWindow;
+        SingleWindows::Add(window);
+    }
     return *window;
 }
 

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/SingleWindows.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "protocol/FIFOClass.h"
 
@@ -22,8 +23,10 @@ QPointer<M_REC_SMWindow> &instance()
 M_REC_SMWindow &M_REC_SM()
 {
     auto &window = instance();
-    if (!window)
+    if (!window) {
         window = new M_REC_SMWindow;
+        SingleWindows::Add(window);
+    }
     return *window;
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/SingleWindows.h"
 #include "files/Write_Module.h"
 #include "protocol/SpoolClass.h"
 
@@ -125,16 +126,20 @@ namespace SpoolWindows {
 SpoolWindow &M_TRN_Spool()
 {
     static QPointer<SpoolWindow> window;
-    if (!window)
+    if (!window) {
         window = new SpoolWindow(SpoolWindow::Kind::Transfer);
+        SingleWindows::Add(window);
+    }
     return *window;
 }
 
 SpoolWindow &M_BAR_PN_Spool()
 {
     static QPointer<SpoolWindow> window;
-    if (!window)
+    if (!window) {
         window = new SpoolWindow(SpoolWindow::Kind::Small);
+        SingleWindows::Add(window);
+    }
     return *window;
 }
 
@@ -142,6 +147,10 @@ void Install()
 {
     SpoolViews::M_TRN = &M_TRN_Spool();
     SpoolViews::M_BAR_PN = &M_BAR_PN_Spool();
+    SingleWindows::AddUndo([] {
+        SpoolViews::M_TRN = nullptr;
+        SpoolViews::M_BAR_PN = nullptr;
+    });
 }
 
 }  // namespace SpoolWindows

@@ -8,6 +8,7 @@
 #include "app/Notify.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "performance/Key_Piano_Module.h"
 #include "protocol/Off_Line_Module.h"
 
 namespace {
@@ -16,10 +17,9 @@ const Off_Line_Module::ZoneStrip &state(int index) { return Off_Line_Module::Zon
 
 QString keyName(qint64 key)
 {
-    static const char *const kNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     if (key < 0 || key > 127)
         return QStringLiteral("-");
-    return QString::fromLatin1(kNames[key % 12]) + QString::number(key / 12 - 1);
+    return Key_Piano_Module::KEYLIST(key);
 }
 
 QString category(qint64 id)

@@ -12,7 +12,8 @@
 
 namespace {
 
-class ObjectMessages : public ProtocolFixture
+// Not named after the namespace it tests: one name for both is ambiguous to some compilers.
+class ObjectMessagesTest : public ProtocolFixture
 {
 protected:
     IOClass &io() { return *ObjectModule::I_O_I; }
@@ -30,7 +31,7 @@ QByteArray name20() { return QByteArrayLiteral("ABCDEFGHIJKLMNOPQRST"); }
 }  // namespace
 
 // Every request of the object protocol and the edit-protocol frame, against the worked examples.
-TEST_F(ObjectMessages, EveryMessageIsByteExact)
+TEST_F(ObjectMessagesTest, EveryMessageIsByteExact)
 {
     struct Case { const char *what; std::function<QByteArray()> build; const char *expected; };
     const Case cases[] = {
@@ -80,26 +81,26 @@ TEST_F(ObjectMessages, EveryMessageIsByteExact)
     }
 }
 
-TEST_F(ObjectMessages, DeleteMarksTheTransferAsADelete)
+TEST_F(ObjectMessagesTest, DeleteMarksTheTransferAsADelete)
 {
     io().DELETE_OBJECT(155, 2047);
     EXPECT_EQ(io().Action_Type, IOClass::kActionDelete);
 }
 
-TEST_F(ObjectMessages, DeveloperOpenRequestSendsAndShowsItsBytes)
+TEST_F(ObjectMessagesTest, DeveloperOpenRequestSendsAndShowsItsBytes)
 {
     const QByteArray wire = sent([&] { EXPECT_EQ(io().Open_Object_Test(138, 1),
                                                  "F0  07  0F  00  5A  20  00  0A  01  01  00  F7  "); });
     EXPECT_EQ(hex(wire), "F0 07 0F 00 5A 20 00 0A 01 01 00 F7");
 }
 
-TEST_F(ObjectMessages, DeviceByteFollowsTheModel)
+TEST_F(ObjectMessagesTest, DeviceByteFollowsTheModel)
 {
     Model_Module::Device_ID = 3;
     EXPECT_EQ(hex(io().SAVE_OBJECT(138, 1024)), "F0 07 0F 03 5A 21 00 0A 01 00 08 F7");
 }
 
-TEST_F(ObjectMessages, WriteChunksPackToTheSpecifiedLength)
+TEST_F(ObjectMessagesTest, WriteChunksPackToTheSpecifiedLength)
 {
     struct Case { int raw; int total; };
     const Case cases[] = {{0, 20}, {7, 28}, {8, 30}, {1024, 1191}, {2048, 2361}};
@@ -112,7 +113,7 @@ TEST_F(ObjectMessages, WriteChunksPackToTheSpecifiedLength)
     }
 }
 
-TEST_F(ObjectMessages, NamesWithHighBytesStayInsideTheMessage)
+TEST_F(ObjectMessagesTest, NamesWithHighBytesStayInsideTheMessage)
 {
     const QByteArray m = io().PPREPARE_OBJECT(138, 1, 0, QByteArray("Caf\xE9", 4));
     EXPECT_EQ(hex(m.mid(14, 5)), "43 61 66 20 00");

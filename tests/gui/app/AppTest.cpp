@@ -85,6 +85,9 @@ protected:
     {
         for (QWidget *w : QApplication::topLevelWidgets())
             w->hide();
+        // The exit command queues the quit on the application object; run in a later test, it
+        // would end every event loop there.
+        QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
     }
     void openEditor()
     {

@@ -47,6 +47,21 @@ int countKind(const QList<QAction *> &items, Kind kind)
 
 }  // namespace
 
+// A "-" row of the tables is a drawn line: a separator action with no text to show as a glyph.
+TEST(EditorMenuBar, DashRowsBecomeSeparatorsWithoutText)
+{
+    for (QMenuBar *bar : {MenuBarAppVyx(), MenuBarAppDeb()})
+        for (QAction *item : allItems(bar)) {
+            SCOPED_TRACE(item->objectName().toStdString());
+            const bool dashRow = item->property("MenuKind").toInt() == int(Kind::Separator);
+            EXPECT_EQ(item->isSeparator(), dashRow);
+            EXPECT_NE(item->text(), "-");
+            if (dashRow) {
+                EXPECT_TRUE(item->text().isEmpty());
+            }
+        }
+}
+
 TEST(EditorMenuBar, HasEightyItemsInEightMenus)
 {
     QMenuBar *bar = MenuBarAppVyx();

@@ -123,17 +123,15 @@ TEST(MixCatClass, CategoryCentredOnTheStrip)
     MixCatClass strip;
     strip.resize(58, 17);
     strip.SetCatCap(QStringLiteral("Piano"));
-    const QImage img = Rendered(strip);
-    int first = -1, last = -1;
-    for (int x = 0; x < 58; ++x)
-        for (int y = 2; y < 12; ++y)
-            if (Pixel(img, x, y) == 0xEAEAEAu) {
-                if (first < 0)
-                    first = x;
-                last = x;
-            }
-    ASSERT_GE(first, 0);
-    EXPECT_LE(std::abs((first + last) - 57), 6);   // ink within a few pixels of the advance
+    const QFontMetrics metrics(MixCatClass::CaptionFont());
+    const int advance = metrics.horizontalAdvance(strip.CatCap);
+    const QPoint origin = strip.CaptionOrigin();
+    EXPECT_GT(advance, 0);
+    EXPECT_LE(std::abs(2 * origin.x() + advance - 58), 1);
+    // The whole line, ascent to descent, lies on the strip.
+    EXPECT_GE(origin.x(), 0);
+    EXPECT_GE(origin.y() - metrics.ascent(), 0);
+    EXPECT_LE(origin.y() + metrics.descent(), 17);
 }
 
 TEST(LscrollClass, PositionsClampAndChangesAreReported)

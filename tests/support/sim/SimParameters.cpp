@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kProgramDomain = 2;     // SysEx domain of program edit buffers
+constexpr int kAlgorithmDomain = 5;   // SysEx domain of algorithms
 constexpr int kCommonParameters = 1;  // parameter-message domains
 constexpr int kLayerParameters = 2;
 constexpr int kSetupZoneParameters = 5;
@@ -25,6 +26,7 @@ int layerParameter(int seg, int ins, int pag)
     return -1;
 }
 
+<<<<<<< HEAD
 // The setup parameter at a zone address: the first the setup definitions give it.
 int setupParameter(int seg, int ins, int pag)
 {
@@ -32,6 +34,21 @@ int setupParameter(int seg, int ins, int pag)
         for (const ParamDef &row : table)
             if (row.address == ParamAddress { seg, ins, pag })
                 return row.number;
+=======
+// The layer byte of a DSP block parameter: the blocks' controls sit at the bytes of their own
+// numbers, each block's function at the byte before its controls. -1 for any other parameter.
+int dspByte(int parameter)
+{
+    constexpr int kControls[4] = {164, 186, 230, 252};
+    for (int b = 0; b < 4; ++b) {
+        if (parameter >= kControls[b] && parameter <= kControls[b] + 10)
+            return parameter;
+        if (parameter == kControls[b] + 13)
+            return parameter;
+        if (parameter == 334 + 20 * b)
+            return kControls[b] - 1;
+    }
+>>>>>>> main
     return -1;
 }
 
@@ -75,12 +92,19 @@ bool SimParameters::onMessage(const QByteArray &m, SimInstrument &sim)
         }
         return true;
     }
-    // Requests (12 bytes, op 0) for the common block and the layers of a channel's edit buffer.
-    if (m.size() != 12 || uchar(m[1]) != 0x07 || uchar(m[4]) != kProgramDomain || uchar(m[10]) != 0 || uchar(m[7]) >= kChannels)
+    // Requests (12 bytes, op 0) for the common block, the layers and the layers' algorithms of a
+    // channel's edit buffer.
+    if (m.size() != 12 || uchar(m[1]) != 0x07 || uchar(m[10]) != 0 || uchar(m[7]) >= kChannels)
         return false;
-    const int ch = uchar(m[7]), sub = uchar(m[8]), idx = uchar(m[9]);
+    const int domain = uchar(m[4]), ch = uchar(m[7]), sub = uchar(m[8]), idx = uchar(m[9]);
+    if (domain != kProgramDomain && domain != kAlgorithmDomain)
+        return false;
     QByteArray payload;
-    if (sub == 0 && !common[ch].isEmpty())
+    if (domain == kAlgorithmDomain) {
+        if (sub != 1 || idx >= kLayers || algorithms[ch][idx].isEmpty())
+            return false;
+        payload = MIDI_codec_Module::Data_Pack(algorithms[ch][idx]);
+    } else if (sub == 0 && !common[ch].isEmpty())
         payload = names[ch].leftJustified(20, '\0', true) + MIDI_codec_Module::Data_Pack(common[ch]);
     else if (sub == 1 && idx < kLayers && !layers[ch][idx].isEmpty())
         payload = MIDI_codec_Module::Data_Pack(layers[ch][idx]);
@@ -95,6 +119,12 @@ void SimParameters::apply(int channel, const Address &a, int value)
 {
     if (a.dom == kLayerParameters && a.lay < kLayers && !layers[channel][a.lay].isEmpty()) {
         const int p = layerParameter(a.seg, a.ins, a.pag);
+        if (const int byte = dspByte(p); byte >= 0) {
+            // The DSP blocks' bytes are not in the layer map: each takes its value as a signed byte.
+            layers[channel][a.lay][byte] = char(value & 0xFF);
+            ++applied;
+            return;
+        }
         if (p >= 0) {
             LayerIntClass l;
             l.SETLayer(a.lay, layers[channel][a.lay]);

@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+class QWidget;
+
+// Every single-instance window and every hook that start-up installs for one is noted here, so
+// they can all be forgotten at once: Reset() undoes the hooks and deletes the windows still
+// alive, and the next use of an accessor makes its window anew, as on a fresh start. The test
+// runners reset between tests, so no test sees a window or hook left by another.
+namespace SingleWindows {
+
+// Notes a window made by a single-instance accessor.
+void Add(QWidget *window);
+// Notes how to undo a hook that start-up installed; run once by the next Reset().
+void AddUndo(std::function<void()> undo);
+void Reset();
+
+}  // namespace SingleWindows

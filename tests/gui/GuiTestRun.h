@@ -1,0 +1,24 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "app/FontFamilies.h"
+#include "app/SingleWindows.h"
+
+// What every test program that makes windows does around its tests, as the editor does at
+// start-up: the named font families mapped, and after each test the single-instance windows and
+// their hooks forgotten, so the next test starts from none.
+namespace GuiTestRun {
+
+class ForgetSingleWindows : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo &) override { SingleWindows::Reset(); }
+};
+
+// Call after the application object exists and InitGoogleTest has run.
+inline void Prepare()
+{
+    FontFamilies::MapNamedFamilies();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetSingleWindows);
+}
+
+}  // namespace GuiTestRun
