@@ -42,10 +42,10 @@ std::map<int, ParamDomain *> &registered()
 
 }  // namespace
 
-ParamDomain::ParamDomain(int code, const char *name, std::initializer_list<std::span<const ParamDef>> tables)
+ParamDomain::ParamDomain(int code, const char *name, std::vector<std::span<const ParamDef>> tables)
     : code_(code)
     , name_(name)
-    , tables_(tables)
+    , tables_(std::move(tables))
 {
     int last = -1;
     for (const auto &table : tables_)

@@ -28,7 +28,7 @@ struct ParamAt
 class ParamDomain
 {
 public:
-    ParamDomain(int code, const char *name, std::initializer_list<std::span<const ParamDef>> tables);
+    ParamDomain(int code, const char *name, std::vector<std::span<const ParamDef>> tables);
     virtual ~ParamDomain() = default;
     ParamDomain(const ParamDomain &) = delete;
     ParamDomain &operator=(const ParamDomain &) = delete;

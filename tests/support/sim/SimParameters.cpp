@@ -26,7 +26,6 @@ int layerParameter(int seg, int ins, int pag)
     return -1;
 }
 
-<<<<<<< HEAD
 // The setup parameter at a zone address: the first the setup definitions give it.
 int setupParameter(int seg, int ins, int pag)
 {
@@ -34,7 +33,9 @@ int setupParameter(int seg, int ins, int pag)
         for (const ParamDef &row : table)
             if (row.address == ParamAddress { seg, ins, pag })
                 return row.number;
-=======
+    return -1;
+}
+
 // The layer byte of a DSP block parameter: the blocks' controls sit at the bytes of their own
 // numbers, each block's function at the byte before its controls. -1 for any other parameter.
 int dspByte(int parameter)
@@ -48,7 +49,6 @@ int dspByte(int parameter)
         if (parameter == 334 + 20 * b)
             return kControls[b] - 1;
     }
->>>>>>> main
     return -1;
 }
 
