@@ -20,14 +20,8 @@ void unavailable(const char *menu, int channel, int layer, int command)
 
 }  // namespace
 
-void HandlerPopUpEdit(int channel, int layer, int command)
-{
-    unavailable("layer edit", channel, layer, command);
-}
+void HandlerPopUpEdit(int channel, int layer, int command) { unavailable("layer edit", channel, layer, command); }
 
-void HandlerPopUpOne(int channel, int layer, int code)
-{
-    unavailable("one-layer", channel, layer, code);
-}
+void HandlerPopUpOne(int channel, int layer, int code) { unavailable("one-layer", channel, layer, code); }
 
 }  // namespace Layer_Menu_Module
