@@ -1,5 +1,5 @@
 #pragma once
-#include "params/ParamRows.h"
+#include "LayerRowRepeats.h"
 
 // The layer page's envelope and LFO controls: what each one is (definitions)
 // and where it is drawn on its page (placements), one row per control in the order they are built.
@@ -347,40 +347,7 @@ inline constexpr ParamPlace kLayerLfo1Places[] = {
     { .number = 100, .left = 237, .top = 34, .width = 202, .height = 24 },
 };
 
-inline constexpr ParamDef kLayerLfo2Definitions[] = {
-    { .number = 101,
-        .caption = "Min Rate",
-        .min = -4,
-        .max = 184,
-        .group = 362,
-        .look = { .kind = 3, .labelWidth = 60, .bevel = true, .sliderSize = 100, .knobType = 1 } },
-    { .number = 102,
-        .caption = "Max Rate",
-        .max = 184,
-        .group = 362,
-        .look = { .kind = 3, .labelWidth = 60, .bevel = true, .sliderSize = 100, .knobType = 1 } },
-    { .number = 103,
-        .caption = "Rate Control",
-        .max = 998,
-        .group = 362,
-        .look = { .kind = 0, .labelWidth = 120, .align = 1 } },
-    { .number = 104,
-        .caption = "Shape",
-        .max = 59,
-        .group = 362,
-        .look = { .kind = 0, .labelWidth = 120, .align = 1 } },
-    { .number = 105,
-        .caption = "Phase",
-        .max = 3,
-        .group = 362,
-        .look = { .kind = 2, .labelWidth = 50, .align = 1, .bevel = true, .sliderSize = 100 } },
-};
-inline constexpr ParamPlace kLayerLfo2Places[] = {
-    { .number = 101, .left = 83, .top = 11, .width = 70, .height = 77 },
-    { .number = 102, .left = 158, .top = 11, .width = 70, .height = 77 },
-    { .number = 103, .left = 247, .top = 64, .width = 192, .height = 24 },
-    { .number = 104, .left = 237, .top = 11, .width = 202, .height = 24 },
-    { .number = 105, .left = 237, .top = 34, .width = 202, .height = 24 },
-};
+inline constexpr auto kLayerLfo2Definitions = RepeatedDefinitions(kLayerLfo1Definitions, 5, 362);
+inline constexpr auto kLayerLfo2Places = RepeatedPlaces(kLayerLfo1Places, 5);
 
 }  // namespace New_ProgramModule

@@ -36,6 +36,8 @@
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolWindow.h"
+#include "program/LayerDomainHandler.h"
+#include "program/ProgramControlTables.h"
 
 namespace {
 
@@ -205,6 +207,12 @@ void App::Open_Editor()
     MacModule::StartMeUp();
     hide({"Separator1", "EditUndo", "EditRedo"});
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
+    New_ProgramModule::Initialize_QMSLAY();
+    LayerDomainHandler::Install();
+    SingleWindows::AddUndo([] {
+        ParamDomains::Register(709, nullptr);
+        Alg_Fun_Module::LayerPage = nullptr;
+    });
     if (OpenMidi)
         OpenMidi();
 }
