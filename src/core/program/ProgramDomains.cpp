@@ -223,6 +223,9 @@ bool LayerDomain::Change(const ParamAt &at, int number, qint64 value)
         return false;
     Send(at, *def, value);
     emit NOTIFY().parameterChanged(code(), at.channel, at.layer, param);
+    for (const LayerAlias &a : kLayerAliases)
+        if (a.parameter == param)
+            emit NOTIFY().parameterChanged(code(), at.channel, at.layer, a.number);
     // A new algorithm is shown on the layer window whatever the program.
     if (param != 300 && Declaration_Module::Qrn_MODE[size_t(at.channel)])
         LAYR_Update_Qrn(at.channel, at.layer, param);

@@ -243,13 +243,20 @@ TEST_F(LayerPage, EditsFollowTheRangesTheyMove)
     EXPECT_FALSE(layers().Change(at, 278, 101));
     EXPECT_TRUE(layers().Change(at, 278, 100));
     // The output page's level is parameter 76.
+    QSignalSpy changed(&NOTIFY(), &Notify::parameterChanged);
     EXPECT_TRUE(layers().Change(at, 302, -6));
+    ASSERT_EQ(changed.count(), 2);  // both controls of the level redraw
+    EXPECT_EQ(changed.at(0), (QList<QVariant> { 709, 0, 1, 76 }));
+    EXPECT_EQ(changed.at(1), (QList<QVariant> { 709, 0, 1, 302 }));
     EXPECT_EQ(slot(0, 1, 76), -6);
     EXPECT_EQ(slot(0, 1, 302), -6);
     EXPECT_EQ(layer(0, 1).DAT_L[76], -6);
     deliver();
     EXPECT_EQ(buffers.layerValue(0, 1, 76), -6);
     EXPECT_EQ(buffers.layerValue(0, 1, 7), 10);
+    // The key-zone editors give any key.
+    EXPECT_TRUE(layers().Change(at, 107, 127));
+    EXPECT_FALSE(layers().Change(at, 106, 128));
 }
 
 // "Alt Input" names another existing layer or none; its own layer is refused whole.
@@ -341,6 +348,7 @@ TEST_F(LayerPage, RefreshReachesOnlyTheWindowThatShowsTheLayer)
         { 0, 2, true, true },
         { 0, 215, true, true },
         { 0, 28, true, false },
+        { 0, 145, true, false },
         { 0, 60, true, false },
         { 1, 22, true, false },
         { 0, 22, false, false },
