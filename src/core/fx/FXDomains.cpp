@@ -36,18 +36,8 @@ std::optional<FXParRecord> recordOf(const ParamAt &at, int number)
 // --- 705 rack
 
 FXRackDomain::FXRackDomain()
-    : ParamDomain(705, "FX rack", { New_FXModule::kRackSlotDefinitions })
+    : ParamDomain(705, "FX rack", Context::ChainBox, { New_FXModule::kRackSlotDefinitions })
 {
-}
-
-ParamAt FXRackDomain::At(qint64 first, qint64 second) const
-{
-    return { .chain = int(first), .box = int(second) };
-}
-
-std::pair<qint64, qint64> FXRackDomain::Contexts(const ParamAt &at) const
-{
-    return { at.chain, at.box };
 }
 
 std::optional<qint64> FXRackDomain::Value(const ParamAt &at, int number) const
@@ -108,18 +98,8 @@ void FXRackDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 // --- 703 LFO, ASR, function and modulation pages
 
 FXPageDomain::FXPageDomain()
-    : ParamDomain(703, "FX page", {})
+    : ParamDomain(703, "FX page", Context::ChainBox, {})
 {
-}
-
-ParamAt FXPageDomain::At(qint64 first, qint64 second) const
-{
-    return { .chain = int(first), .box = int(second) };
-}
-
-std::pair<qint64, qint64> FXPageDomain::Contexts(const ParamAt &at) const
-{
-    return { at.chain, at.box };
 }
 
 std::optional<qint64> FXPageDomain::Value(const ParamAt &at, int number) const

@@ -11,8 +11,6 @@ public:
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     bool Change(const ParamAt &at, int number, qint64 value) override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
-    ParamAt At(qint64 first, qint64 second) const override;
-    std::pair<qint64, qint64> Contexts(const ParamAt &at) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
@@ -27,8 +25,6 @@ public:
     FXPageDomain();
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
-    ParamAt At(qint64 first, qint64 second) const override;
-    std::pair<qint64, qint64> Contexts(const ParamAt &at) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

@@ -2,11 +2,13 @@
 
 #include "New_MasterModule.h"
 #include "app/Declaration_Module.h"
+#include "model/FXParameterBlock.h"
 #include "model/MasterClass.h"
 
 namespace {
 
-// The byte of the master FX block a group edits; none for the groups sent otherwise or not at all.
+// The byte of the master FX block a group edits: the EQ and compressor at their own byte, the
+// aux-FX routing by its number; none for the groups sent otherwise or not at all.
 std::optional<int> fxByte(int group, int p)
 {
     switch (group) {
@@ -15,20 +17,15 @@ std::optional<int> fxByte(int group, int p)
     case 5:
         return p;
     case 7:
-        return p - 2998;
-    case 13:
-        return 98 + 2 * (p - 3100);
-    case 21:
-        return 130 + 2 * (p - 3200);
     case 11:
-        return 34 + 2 * (p - 3300);
+    case 13:
     case 19:
-        return 66 + 2 * (p - 3400);
+    case 21:
     case 23:
     case 25:
     case 27:
     case 29:
-        return p - 3000;
+        return FXParameterBlock::RoutingByte(p);
     default:
         return std::nullopt;
     }
@@ -37,18 +34,8 @@ std::optional<int> fxByte(int group, int p)
 }  // namespace
 
 MasterDomain::MasterDomain()
-    : ParamDomain(711, "master", {})
+    : ParamDomain(711, "master", Context::None, {})
 {
-}
-
-ParamAt MasterDomain::At(qint64, qint64) const
-{
-    return {};
-}
-
-std::pair<qint64, qint64> MasterDomain::Contexts(const ParamAt &) const
-{
-    return { 0, 0 };
 }
 
 std::optional<qint64> MasterDomain::Value(const ParamAt &, int number) const

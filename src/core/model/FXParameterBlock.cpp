@@ -33,6 +33,24 @@ bool Store(QByteArray &block, int p, qint64 v)
     return true;
 }
 
+std::optional<int> RoutingByte(int p)
+{
+    struct Table
+    {
+        int first;
+        int base;
+    };
+    static constexpr Table kTables[] = { { 3100, 98 }, { 3200, 130 }, { 3300, 34 }, { 3400, 66 } };
+    if (in(p, 3000, 3015))
+        return p - 2998;
+    for (const Table &t : kTables)
+        if (in(p, t.first, t.first + 15))
+            return t.base + 2 * (p - t.first);
+    if (in(p, 3162, 3175))
+        return p - 3000;
+    return std::nullopt;
+}
+
 std::optional<Address> AddressOf(int p)
 {
     struct Single { int at; int pag; };

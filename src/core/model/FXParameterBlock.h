@@ -21,4 +21,10 @@ struct Address
 // none for a byte that has no parameter message (segment 0, page 0 is a real parameter's address).
 std::optional<Address> AddressOf(int p);
 
+// The byte of the block that an aux-FX routing parameter of the setup and master pages edits:
+// 3000-3015 the FX allocation of channel or zone 1-16 (byte 2-17), 3100-3115, 3200-3215, 3300-3315
+// and 3400-3415 the four tables of 16-bit pairs (98, 130, 34, 66 + 2 x k), 3162-3175 the aux
+// chains and flags (byte = parameter - 3000). None for any other number.
+std::optional<int> RoutingByte(int parameter);
+
 }  // namespace FXParameterBlock

@@ -42,9 +42,11 @@ std::map<int, ParamDomain *> &registered()
 
 }  // namespace
 
-ParamDomain::ParamDomain(int code, const char *name, std::vector<std::span<const ParamDef>> tables)
+ParamDomain::ParamDomain(
+    int code, const char *name, Context context, std::vector<std::span<const ParamDef>> tables)
     : code_(code)
     , name_(name)
+    , context_(context)
     , tables_(std::move(tables))
 {
     int last = -1;
@@ -88,14 +90,38 @@ QString ParamDomain::ValueText(const ParamAt &, int, qint64 value) const
     return QString::number(value);
 }
 
-ParamAt ParamDomain::At(qint64 first, qint64) const
+ParamAt ParamDomain::At(qint64 first, qint64 second) const
 {
-    return { .channel = int(first) };
+    switch (context_) {
+    case Context::Channel:
+        return { .channel = int(first) };
+    case Context::ChannelLayer:
+        return { .channel = int(first), .layer = int(second) };
+    case Context::Zone:
+        return { .zone = int(second) };
+    case Context::ChainBox:
+        return { .chain = int(first), .box = int(second) };
+    case Context::None:
+        break;
+    }
+    return {};
 }
 
 std::pair<qint64, qint64> ParamDomain::Contexts(const ParamAt &at) const
 {
-    return { at.channel, 0 };
+    switch (context_) {
+    case Context::Channel:
+        return { at.channel, 0 };
+    case Context::ChannelLayer:
+        return { at.channel, at.layer };
+    case Context::Zone:
+        return { 0, at.zone };
+    case Context::ChainBox:
+        return { at.chain, at.box };
+    case Context::None:
+        break;
+    }
+    return { 0, 0 };
 }
 
 void ParamDomain::Log(int number, const QString &what) const

@@ -28,7 +28,17 @@ struct ParamAt
 class ParamDomain
 {
 public:
-    ParamDomain(int code, const char *name, std::vector<std::span<const ParamDef>> tables);
+    // What the two context numbers of the domain's drawn controls stand for.
+    enum class Context {
+        Channel,  // (channel, -): program common, organ
+        ChannelLayer,  // (channel, layer): layer
+        Zone,  // (-, zone): setup
+        ChainBox,  // (chain context, box): FX
+        None,  // (-, -): master
+    };
+
+    ParamDomain(
+        int code, const char *name, Context context, std::vector<std::span<const ParamDef>> tables);
     virtual ~ParamDomain() = default;
     ParamDomain(const ParamDomain &) = delete;
     ParamDomain &operator=(const ParamDomain &) = delete;
@@ -41,7 +51,8 @@ public:
     // The definition tables, as the domain was given them (for the table checks).
     const std::vector<std::span<const ParamDef>> &tables() const { return tables_; }
 
-    // The stored value; none when the store has no place for it yet (no edit buffer, no block).
+    // The stored value; none for a parameter without a definition or when the store has no place
+    // for it yet (no edit buffer, no block).
     virtual std::optional<qint64> Value(const ParamAt &at, int number) const = 0;
     // A new value: checked against the definition's range, stored, sent and announced
     // (Notify::parameterChanged). False, with a line in the diagnostics log and nothing stored or
@@ -51,8 +62,8 @@ public:
     virtual QString ValueText(const ParamAt &at, int number, qint64 value) const;
 
     // The two context numbers the drawn controls of the domain carry, and back.
-    virtual ParamAt At(qint64 first, qint64 second) const;
-    virtual std::pair<qint64, qint64> Contexts(const ParamAt &at) const;
+    ParamAt At(qint64 first, qint64 second) const;
+    std::pair<qint64, qint64> Contexts(const ParamAt &at) const;
 
     // --- The registry, keyed by domain code. It starts with the editor's own domains.
     static ParamDomain *Find(int code);
@@ -77,6 +88,7 @@ protected:
 private:
     int code_;
     const char *name_;
+    Context context_;
     std::vector<std::span<const ParamDef>> tables_;
     std::vector<const ParamDef *> index_;
 };

@@ -35,7 +35,6 @@ VyxProgClass *ProgramBuffer(const ParamDomain &domain, int channel, int number)
 {
     if (channel >= 0 && channel < 16 && Program_Banks_Module::VyxEDIT[size_t(channel)])
         return Program_Banks_Module::VyxEDIT[size_t(channel)].get();
-    Q_UNUSED(domain)
     Diagnostics::log(QStringLiteral("%1 parameter %2: channel %3 has no edit buffer")
                          .arg(QLatin1String(domain.name()))
                          .arg(number)
@@ -46,13 +45,14 @@ VyxProgClass *ProgramBuffer(const ParamDomain &domain, int channel, int number)
 // --- 701 program common
 
 ProgramCommonDomain::ProgramCommonDomain()
-    : ParamDomain(701, "program-common", { New_ProgramModule::kCommonDefinitions })
+    : ParamDomain(701, "program-common", Context::Channel, { New_ProgramModule::kCommonDefinitions })
 {
 }
 
 std::optional<qint64> ProgramCommonDomain::Value(const ParamAt &at, int number) const
 {
-    if (at.channel < 0 || at.channel > 15 || number < 0 || number >= VyxProgClass::kCommonValues)
+    if (!Definition(number) || at.channel < 0 || at.channel > 15 || number < 0
+        || number >= VyxProgClass::kCommonValues)
         return std::nullopt;
     const auto &b = Program_Banks_Module::VyxEDIT[size_t(at.channel)];
     return b ? std::optional<qint64>(b->CMN_E[size_t(number)]) : std::nullopt;
@@ -84,13 +84,14 @@ void ProgramCommonDomain::Send(const ParamAt &at, const ParamDef &def, qint64 va
 // --- 707 organ
 
 OrganDomain::OrganDomain()
-    : ParamDomain(707, "organ", {})
+    : ParamDomain(707, "organ", Context::Channel, {})
 {
 }
 
 std::optional<qint64> OrganDomain::Value(const ParamAt &at, int number) const
 {
-    if (at.channel < 0 || at.channel > 15 || number < 0 || number >= New_ProgramModule::kOrganParameters)
+    if (!Definition(number) || at.channel < 0 || at.channel > 15 || number < 0
+        || number >= New_ProgramModule::kOrganParameters)
         return std::nullopt;
     return New_ProgramModule::PRG_Qrn[size_t(at.channel)][size_t(number)];
 }
@@ -140,7 +141,7 @@ bool validLayer(const ParamAt &at)
 }  // namespace
 
 LayerDomain::LayerDomain()
-    : ParamDomain(709, "layer", layerPageTables())
+    : ParamDomain(709, "layer", Context::ChannelLayer, layerPageTables())
 {
 }
 
@@ -154,19 +155,9 @@ const ParamDef *LayerDomain::Definition(int number) const
     return nullptr;
 }
 
-ParamAt LayerDomain::At(qint64 first, qint64 second) const
-{
-    return { .channel = int(first), .layer = int(second) };
-}
-
-std::pair<qint64, qint64> LayerDomain::Contexts(const ParamAt &at) const
-{
-    return { at.channel, at.layer };
-}
-
 std::optional<qint64> LayerDomain::Value(const ParamAt &at, int number) const
 {
-    if (!New_ProgramModule::LayerSlotExists(at.channel, at.layer, number))
+    if (!Definition(number) || !New_ProgramModule::LayerSlotExists(at.channel, at.layer, number))
         return std::nullopt;
     return New_ProgramModule::PRG_LAY[size_t(at.channel)][size_t(at.layer)][size_t(number)];
 }

@@ -7,7 +7,6 @@
 #include "NRPN_Addresses.h"
 #include "app/Diagnostics.h"
 #include "midi/MIDI_Module.h"
-#include "setup/New_SetupModule.h"
 #include "setup/SetupDefinitions.h"
 
 namespace NRPN_Module {
@@ -157,9 +156,7 @@ void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 
     // The riff tempo comes in hundredths; its other settings are small codes and pass unchanged.
     if (parameter == 276 && value > 1000)
         value /= 100;
-    const ParamDef *def = parameter >= 0 && parameter < New_SetupModule::kParameters
-        ? New_SetupModule::AddressedDefinition(int(parameter))
-        : nullptr;
+    const ParamDef *def = New_SetupModule::AddressedDefinition(parameter);
     if (!def) {
         Diagnostics::log(QStringLiteral("setup parameter %1 has no address: not sent").arg(parameter));
         return;

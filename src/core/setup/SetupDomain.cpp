@@ -3,6 +3,7 @@
 #include "New_SetupModule.h"
 #include "SetupDefinitions.h"
 #include "app/Diagnostics.h"
+#include "model/FXParameterBlock.h"
 #include "model/Program_Banks_Module.h"
 #include "protocol/NRPN_Module.h"
 
@@ -24,7 +25,8 @@ int rowOf(const ParamDef &def, const ParamAt &at)
     }
 }
 
-// The byte of the setup FX block an FX group edits; none for groups that have no FX byte.
+// The byte of the setup FX block an FX group edits: the EQ and compressor (2189-2300) at
+// parameter - 2000, the aux-FX routing by its number; none for the groups sent otherwise.
 std::optional<int> fxByte(int group, int p)
 {
     switch (group) {
@@ -33,20 +35,15 @@ std::optional<int> fxByte(int group, int p)
     case 11:
         return p - 2000;
     case 13:
-        return p - 2998;
     case 17:
-        return 34 + 2 * (p - 3300);
-    case 23:
-        return 66 + 2 * (p - 3400);
     case 19:
-        return 98 + 2 * (p - 3100);
+    case 23:
     case 25:
-        return 130 + 2 * (p - 3200);
     case 27:
     case 29:
     case 31:
     case 33:
-        return p - 3000;
+        return FXParameterBlock::RoutingByte(p);
     default:
         return std::nullopt;
     }
@@ -55,20 +52,10 @@ std::optional<int> fxByte(int group, int p)
 }  // namespace
 
 SetupDomain::SetupDomain()
-    : ParamDomain(713, "setup",
+    : ParamDomain(713, "setup", Context::Zone,
         { New_SetupModule::kZoneDefinitions, New_SetupModule::kBendDefinitions,
             New_SetupModule::kRiffDefinitions })
 {
-}
-
-ParamAt SetupDomain::At(qint64, qint64 second) const
-{
-    return { .zone = int(second) };
-}
-
-std::pair<qint64, qint64> SetupDomain::Contexts(const ParamAt &at) const
-{
-    return { 0, at.zone };
 }
 
 std::optional<qint64> SetupDomain::Value(const ParamAt &at, int number) const

@@ -10,8 +10,6 @@ public:
     SetupDomain();
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
-    ParamAt At(qint64 first, qint64 second) const override;
-    std::pair<qint64, qint64> Contexts(const ParamAt &at) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

@@ -33,11 +33,13 @@
 #include "model/LayerMap.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "performance/ChordClass.h"
+#include "program/ProgramControlTables.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolWindow.h"
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramControlTables.h"
+#include "setup/SetupControlTables.h"
 
 namespace {
 
@@ -205,9 +207,12 @@ void App::Open_Editor()
     Program_Banks_Module::SetLayerMap();
     MacModule::LoadAllControlSupport = &Visual_Par_Module::LoadAllControlSupport;
     MacModule::StartMeUp();
+    // The page tables, from their definition and placement tables, once the control artwork is in.
+    New_ProgramModule::Initialize_QMSCOM_vyx();
+    New_ProgramModule::Initialize_QMSLAY();
+    New_SetupModule::Initialize_QMSSTP();  // with the FX rack
     hide({"Separator1", "EditUndo", "EditRedo"});
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
-    New_ProgramModule::Initialize_QMSLAY();
     LayerDomainHandler::Install();
     SingleWindows::AddUndo([] {
         ParamDomains::Register(709, nullptr);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <utility>
 
 #include "ParamControlDefinition.h"
 #include "QmSVirPRGCont.h"
@@ -278,10 +279,9 @@ void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
     if (!c)
         return;
     const QPoint at = event->position().toPoint();
+    const qint64 before = c->mValue;
     c->EH_MouseUp(first_, second_, at.x(), at.y());
-    refresh(entries_[size_t(pressed_)]);
-    pressed_ = -1;
-    update();
+    afterInput(std::exchange(pressed_, -1), before);
 }
 
 void ParamPageCanvas::wheelEvent(QWheelEvent *event)
@@ -291,9 +291,9 @@ void ParamPageCanvas::wheelEvent(QWheelEvent *event)
     if (i < 0)
         i = focus_;
     if (QmSVirPRGCont *c = At(i)) {
+        const qint64 before = c->mValue;
         c->EH_MouseWheel(first_, second_, at.x(), at.y(), event->angleDelta().y());
-        refresh(entries_[size_t(i)]);
-        update();
+        afterInput(i, before);
     }
     event->accept();
 }
@@ -309,9 +309,15 @@ void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
     New_ProgramModule::ACT_READY = true;
     const qint64 before = c->mValue;
     c->EH_KeyDown(first_, second_, QmsVirCan::KeyText(event->key(), event->text()));
-    refresh(entries_[size_t(focus_)]);
-    // The new value is spoken as the focused control's.
-    if (c->mValue != before)
-        c->EH_GotFocus(first_, second_);
+    afterInput(focus_, before);
+}
+
+void ParamPageCanvas::afterInput(int index, qint64 before)
+{
+    Entry &e = entries_[size_t(index)];
+    refresh(e);
+    // A new value of the focused control is spoken as the control is.
+    if (index == focus_ && e.control->mValue != before && hasFocus())
+        e.control->EH_GotFocus(first_, second_);
     update();
 }

@@ -65,6 +65,8 @@ private:
     void connectNotify();
     void refreshDomain(int domain);
     void refresh(Entry &entry);
+    // After an input event handed to the control at index: its value from the domain again.
+    void afterInput(int index, qint64 before);
     int hit(const QPoint &at) const;
     int step(int from, int direction) const;
     bool focusable(int index) const;

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "fx/FXRackDefinitions.h"
 #include "params/ParamDomain.h"
 #include "program/ProgramCommonDefinitions.h"
 #include "setup/SetupDefinitions.h"
@@ -15,6 +16,7 @@ std::vector<ParamPage> allPages()
     std::vector<ParamPage> pages(
         std::begin(New_ProgramModule::kCommonPages), std::end(New_ProgramModule::kCommonPages));
     pages.push_back(New_SetupModule::kZonePageDef);
+    pages.push_back(New_FXModule::kRackPageDef);
     return pages;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
+#include "fx/New_FXModule.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "params/ParamDomain.h"
 #include "setup/New_SetupModule.h"
@@ -21,6 +22,13 @@ protected:
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         ParamDomain::Reset();
         New_SetupModule::STP_PAR = {};
+        New_FXModule::QMS_FXR = {};
+    }
+    void TearDown() override
+    {
+        New_SetupModule::STP_PAR = {};
+        New_FXModule::QMS_FXR = {};
+        EditProtocolFixture::TearDown();
     }
     static void deliver()
     {

@@ -7,16 +7,18 @@
 #include "app/Notify.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/Visual_Par_Module.h"
+#include "fx/New_FXModule_Controls.h"
 #include "listmode/Speech_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
 #include "params/ParamDomainHandler.h"
 #include "params/ParamPageCanvas.h"
-#include "program/ProgramCommonDefinitions.h"
+#include "program/CommonPages.h"
 #include "program/ProgramControlTables.h"
 #include "setup/New_SetupModule.h"
-#include "setup/SetupDefinitions.h"
+#include "setup/SetupControlTables.h"
+#include "setup/SetupZoneCon.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ protected:
 // control is spoken.
 TEST_F(PageCanvas, ZonePageFromItsTable)
 {
-    ParamPageCanvas page(New_SetupModule::kZonePageDef);
+    SetupZoneCon page(New_SetupModule::kZonePageDef);
     page.SetContext(0, 3);  // zone 4
     EXPECT_EQ(page.count(), 23);
     EXPECT_EQ(page.size(), QSize(850, 200));
@@ -112,6 +114,15 @@ TEST_F(PageCanvas, ZonePageFromItsTable)
     EXPECT_EQ(New_SetupModule::STP_PAR[3][36], 2);
     EXPECT_EQ(page.Focused()->xIndex, 21);
 
+    // A click on a switch's light toggles it and takes the focus.
+    const QmSVirPRGCont &entry = *page.Control(13);
+    const QPoint light(int(entry.Left + entry.KnLeft + 5), int(entry.Top + entry.KnTop + 5));
+    QTest::mouseClick(&page, Qt::LeftButton, {}, light);
+    EXPECT_EQ(changed.count(), 6);
+    EXPECT_EQ(New_SetupModule::STP_PAR[3][13], 1);
+    EXPECT_EQ(page.Focused()->xIndex, 13);
+    EXPECT_EQ(Speech_Module::SpeakText, "Entry Prog Chg ON");
+
     // A change made elsewhere (a menu, another page) shows here.
     ParamDomain::Find(713)->Change({ .zone = 3 }, 22, 1);
     EXPECT_EQ(page.Control(22)->mValue, 1);
@@ -131,7 +142,7 @@ TEST_F(PageCanvas, PlacementsArePerPage)
             .height = 80,
             .look = { .kind = 5, .labelWidth = 40, .align = 1, .bevel = true } },
     };
-    ParamPageCanvas common(New_ProgramModule::kCommonPages[0]);
+    CMN_ComCon common(New_ProgramModule::kCommonPages[0]);
     ParamPageCanvas other(701, kOther);
     common.SetContext(2, 0);
     other.SetContext(2, 0);
@@ -155,7 +166,7 @@ TEST_F(PageCanvas, PlacementsArePerPage)
 // A page shows what arrives as a whole block, and reads its values for its own context.
 TEST_F(PageCanvas, RefreshesFromTheCoresSignals)
 {
-    ParamPageCanvas sliders(New_ProgramModule::kCommonPages[2]);
+    CMN_Sliders sliders(New_ProgramModule::kCommonPages[2]);
     sliders.SetContext(1, 0);
     Program_Banks_Module::VyxEDIT[1]->CMN_E[50] = 64;
     Program_Banks_Module::VyxEDIT[0]->CMN_E[51] = 10;  // another channel
@@ -194,4 +205,40 @@ TEST_F(PageCanvas, CommonControlTableFromTheDefinitions)
     EXPECT_FALSE(vp.Visible);
     for (auto &c : New_ProgramModule::QMSCOM)
         c.reset();
+}
+
+// The setup tables define the controls from the same rows the core sends by; the zone page's
+// placer gives them their places afterwards.
+TEST_F(PageCanvas, SetupControlTableFromTheDefinitions)
+{
+    New_SetupModule::Initialize_QMSSTP();
+    ASSERT_TRUE(New_SetupModule::STPPAR[1060]);
+    ASSERT_TRUE(New_SetupModule::STPPAR[4160]);
+    EXPECT_FALSE(New_SetupModule::STPPAR[1061]);
+    EXPECT_FALSE(New_SetupModule::STPPAR[2188]);
+    const QmSVirPRGCont &input = *New_SetupModule::STPPAR[40];
+    EXPECT_EQ(input.caption, "Input Channel.");
+    EXPECT_EQ(input.DomainType, 713);
+    EXPECT_EQ(input.Group, 43);
+    EXPECT_EQ(input.NRPN_p, 36);
+    EXPECT_EQ(input.Param, 167);
+    EXPECT_EQ(New_SetupModule::STPPAR[292]->NRPN_s, 6);
+    EXPECT_EQ(New_SetupModule::STPPAR[10]->DomainType, 0);  // no definition
+    EXPECT_TRUE(New_FXModule::QMSFXR[15][70]);
+    EXPECT_EQ(New_FXModule::QMSFXR[15][70]->Left, 588);
+    EXPECT_EQ(New_FXModule::QMSFXR[15][70]->Top, 464);
+    EXPECT_EQ(New_FXModule::QMSFXR[0][11]->Left, 28);
+
+    New_SetupModule::Initialize_QMSSTP_IF_zone();
+    EXPECT_EQ(input.Left, 15);
+    EXPECT_EQ(input.Top, 102);
+    EXPECT_EQ(input.CntType, 0);
+    EXPECT_TRUE(input.Visible);
+    EXPECT_FALSE(New_SetupModule::STPPAR[93]->Visible);
+    EXPECT_EQ(input.NRPN_p, 36);  // the placer leaves the definition alone
+    for (auto &c : New_SetupModule::STPPAR)
+        c.reset();
+    for (auto &box : New_FXModule::QMSFXR)
+        for (auto &c : box)
+            c.reset();
 }
