@@ -8,29 +8,31 @@
 // block 0. The copy moves the numbers on, and takes a group of its own or a place further right.
 namespace New_ProgramModule {
 
-template <std::size_t N>
-constexpr std::array<ParamDef, N> RepeatedDefinitions(const ParamDef (&rows)[N], int numbers, int group = 0)
+template <class Row, std::size_t N, class Adjust>
+constexpr std::array<Row, N> Repeated(const Row (&rows)[N], int numbers, Adjust adjust)
 {
-    std::array<ParamDef, N> copy {};
+    std::array<Row, N> copy {};
     for (std::size_t i = 0; i < N; ++i) {
         copy[i] = rows[i];
         copy[i].number += numbers;
-        if (group)
-            copy[i].group = group;
+        adjust(copy[i]);
     }
     return copy;
 }
 
 template <std::size_t N>
+constexpr std::array<ParamDef, N> RepeatedDefinitions(const ParamDef (&rows)[N], int numbers, int group = 0)
+{
+    return Repeated(rows, numbers, [group](ParamDef &row) {
+        if (group)
+            row.group = group;
+    });
+}
+
+template <std::size_t N>
 constexpr std::array<ParamPlace, N> RepeatedPlaces(const ParamPlace (&rows)[N], int numbers, int left = 0)
 {
-    std::array<ParamPlace, N> copy {};
-    for (std::size_t i = 0; i < N; ++i) {
-        copy[i] = rows[i];
-        copy[i].number += numbers;
-        copy[i].left += left;
-    }
-    return copy;
+    return Repeated(rows, numbers, [left](ParamPlace &row) { row.left += left; });
 }
 
 }  // namespace New_ProgramModule

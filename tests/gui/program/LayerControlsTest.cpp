@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "RecordingLayerWindow.h"
+#include "LayerPageFixture.h"
 #include "algorithm/AlgBank.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
@@ -27,35 +27,9 @@ namespace {
 
 // The real layer control table and the layer handler over a fresh model; a recording layer
 // window; menus answered by the test.
-class LayerControls : public ::testing::Test
+class LayerControls : public LayerPageFixture
 {
 protected:
-    void SetUp() override
-    {
-        Visual_Par_Module::LoadAllControlSupport();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        ParamDomains::Clear();
-        ParamDomain::Reset();
-        ResetLayerValues();
-        Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::CUR_LAYER = 0;
-        Declaration_Module::LAYR_Win = 1;
-        Declaration_Module::Qrn_MODE = {};
-        Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 4;
-        LayerWindow = &window;
-        Initialize_QMSLAY();
-        LayerDomainHandler::Install();
-    }
-    void TearDown() override
-    {
-        ParamDomains::Clear();
-        Alg_Fun_Module::LayerPage = nullptr;
-        LayerWindow = nullptr;
-        Declaration_Module::LAYR_Win = 0;
-        PopupMenu::Runner = nullptr;
-        AlgBank::ShowMe = nullptr;
-        KeyMSel::ShowMe = nullptr;
-    }
     // Menus pick the item with this value, or none (nothing chosen); the texts offered are kept.
     void answerMenus(std::optional<qint64> pick)
     {
@@ -77,7 +51,6 @@ protected:
         LayerDomainHandler::instance().ShowMenu(control(n), 0, layer, control(n).xIndex, 0, 0, 0);
     }
 
-    RecordingLayerWindow window;
     QStringList offered;
 };
 

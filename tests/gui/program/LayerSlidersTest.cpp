@@ -6,6 +6,8 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "LayerPageFixture.h"
+
 #include "app/Declaration_Module.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/Visual_Par_Module.h"
@@ -159,29 +161,9 @@ TEST(EnvelopeSlider, GroupDragMovesEveryMember)
 namespace {
 
 // The real layer controls and handler over a fresh model.
-class LevelPage : public ::testing::Test
+class LevelPage : public LayerPageFixture
 {
 protected:
-    void SetUp() override
-    {
-        Visual_Par_Module::LoadAllControlSupport();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        ParamDomains::Clear();
-        ParamDomain::Reset();
-        ResetLayerValues();
-        Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::CUR_LAYER = 0;
-        Win_Manage_Module::Pref_Control = {};
-        Win_Manage_Module::Pref_Control[0] = 1;
-        Initialize_QMSLAY();
-        LayerDomainHandler::Install();
-    }
-    void TearDown() override
-    {
-        ParamDomains::Clear();
-        QMSACT = nullptr;
-        ACT_READY = false;
-    }
     static qint64 level() { return PRG_LAY[0][0][76]; }
 };
 
