@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <map>
 #include <set>
 
 #include "HexBytes.h"
@@ -86,6 +87,13 @@ TEST(LayerPageTables, DefineEveryControlOnceWithItsPlace)
         }
     }
     EXPECT_EQ(numbers.size(), 223u);
+    // Controls of each kind: value field, LED, slider, knob, fader, value box, picture switch.
+    std::map<int, int> kinds;
+    for (const LayerRun &run : kLayerRuns)
+        for (const ParamDef &def : run.definitions)
+            ++kinds[def.look.kind];
+    EXPECT_EQ(kinds,
+        (std::map<int, int> { { 0, 77 }, { 1, 8 }, { 2, 6 }, { 3, 10 }, { 4, 2 }, { 5, 117 }, { 11, 3 } }));
     std::set<int> expected;
     const auto add = [&](int a, int b) {
         for (int n = a; n <= b; ++n)
