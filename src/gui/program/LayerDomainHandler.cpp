@@ -17,6 +17,17 @@
 
 using namespace New_ProgramModule;
 
+namespace {
+
+qint64 stored(qint64 channel, qint64 layer, qint64 parameter)
+{
+    return LayerSlotExists(channel, layer, parameter)
+        ? PRG_LAY[size_t(channel)][size_t(layer)][size_t(parameter)]
+        : 0;
+}
+
+}  // namespace
+
 LayerDomainHandler &LayerDomainHandler::instance()
 {
     static LayerDomainHandler handler;
@@ -52,9 +63,7 @@ void LayerDomainHandler::ShowMenu(QmSVirPRGCont &control, qint64 channel, qint64
         return;
     }
     if (control.Min == 0 && control.Max == 1) {
-        const bool on = LayerSlotExists(channel, layer, parameter)
-            && PRG_LAY[size_t(channel)][size_t(layer)][size_t(parameter)] != 0;
-        control.PutValue(channel, layer, on ? 0 : 1);
+        control.PutValue(channel, layer, stored(channel, layer, parameter) != 0 ? 0 : 1);
         return;
     }
     switch (parameter) {
@@ -75,8 +84,7 @@ void LayerDomainHandler::ShowMenu(QmSVirPRGCont &control, qint64 channel, qint64
     case 0:
     case 1:
         if (KeyMSel::ShowMe)
-            KeyMSel::ShowMe(current, false, parameter,
-                PRG_LAY[size_t(channel)][size_t(layer)][size_t(parameter)], at.x(), at.y());
+            KeyMSel::ShowMe(current, false, parameter, stored(channel, layer, parameter), at.x(), at.y());
         else
             Diagnostics::log(QStringLiteral("key-map selector is not available yet"));
         return;
