@@ -43,11 +43,11 @@ std::map<int, ParamDomain *> &registered()
 }  // namespace
 
 ParamDomain::ParamDomain(
-    int code, const char *name, Context context, std::initializer_list<std::span<const ParamDef>> tables)
+    int code, const char *name, Context context, std::vector<std::span<const ParamDef>> tables)
     : code_(code)
     , name_(name)
     , context_(context)
-    , tables_(tables)
+    , tables_(std::move(tables))
 {
     int last = -1;
     for (const auto &table : tables_)

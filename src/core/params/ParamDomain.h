@@ -38,7 +38,7 @@ public:
     };
 
     ParamDomain(
-        int code, const char *name, Context context, std::initializer_list<std::span<const ParamDef>> tables);
+        int code, const char *name, Context context, std::vector<std::span<const ParamDef>> tables);
     virtual ~ParamDomain() = default;
     ParamDomain(const ParamDomain &) = delete;
     ParamDomain &operator=(const ParamDomain &) = delete;

@@ -1,11 +1,19 @@
 #include "ProgramDomains.h"
 
 #include "LayerDefinitions.h"
+#include "LayerHandlers.h"
+#include "LayerPageTables.h"
+#include "LayerValues.h"
 #include "New_ProgramModule.h"
 #include "ProgramCommonDefinitions.h"
+#include "algorithm/ALg_DSPModule.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/Program_Banks_Module.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/FIFOClass.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/Sent_Module.h"
 
@@ -115,18 +123,43 @@ void OrganDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 
 // --- 709 layer
 
-LayerDomain::LayerDomain()
-    : ParamDomain(709, "layer", Context::ChannelLayer, { New_ProgramModule::kLayerDefinitions })
+namespace {
+
+std::vector<std::span<const ParamDef>> layerPageTables()
 {
+    std::vector<std::span<const ParamDef>> tables;
+    for (const New_ProgramModule::LayerRun &run : New_ProgramModule::kLayerRuns)
+        tables.push_back(run.definitions);
+    return tables;
+}
+
+bool validLayer(const ParamAt &at)
+{
+    return New_ProgramModule::LayerSlotExists(at.channel, at.layer, 0);
+}
+
+}  // namespace
+
+LayerDomain::LayerDomain()
+    : ParamDomain(709, "layer", Context::ChannelLayer, layerPageTables())
+{
+}
+
+const ParamDef *LayerDomain::Definition(int number) const
+{
+    if (const ParamDef *def = ParamDomain::Definition(number))
+        return def;
+    for (const ParamDef &row : New_ProgramModule::kLayerDefinitions)
+        if (row.number == number)
+            return &row;
+    return nullptr;
 }
 
 std::optional<qint64> LayerDomain::Value(const ParamAt &at, int number) const
 {
-    if (!Definition(number) || at.channel < 0 || at.channel > 15 || at.layer < 0
-        || at.layer >= VyxProgClass::kLayerSlots || number < 0 || number >= LayerIntClass::kParameters)
+    if (!Definition(number) || !New_ProgramModule::LayerSlotExists(at.channel, at.layer, number))
         return std::nullopt;
-    const auto &b = Program_Banks_Module::VyxEDIT[size_t(at.channel)];
-    return b ? std::optional<qint64>(b->LAY_X[size_t(at.layer)].DAT_L[size_t(number)]) : std::nullopt;
+    return New_ProgramModule::PRG_LAY[size_t(at.channel)][size_t(at.layer)][size_t(number)];
 }
 
 QString LayerDomain::ValueText(const ParamAt &at, int number, qint64 value) const
@@ -134,7 +167,62 @@ QString LayerDomain::ValueText(const ParamAt &at, int number, qint64 value) cons
     const ParamDef *def = Definition(number);
     if (def && def->text == -1)
         return QString::number(value);
-    return Texts().layerText(at.channel, at.layer, number, value);
+    if (def && def->text == 5)
+        return ALg_DSPModule::Let_AlgMod_Label((number - 400) / 100, (number - 400) % 100, value);
+    return Texts().layerText(at.channel, at.layer, New_ProgramModule::LayerParameterOf(number), value);
+}
+
+bool LayerDomain::Change(const ParamAt &at, int number, qint64 value)
+{
+    using namespace New_ProgramModule;
+    // The output page's level is parameter 76 under another number.
+    const int param = LayerParameterOf(number);
+    const ParamDef *def = Definition(param);
+    if (!def) {
+        Log(number, QStringLiteral("has no definition: not changed"));
+        return false;
+    }
+    if (!validLayer(at)) {
+        Log(param, QStringLiteral("of layer %1: no such layer").arg(at.layer));
+        return false;
+    }
+    if (param == 301) {
+        // The alternative input names another layer of the program, or none (127); never itself.
+        VyxProgClass *b = ProgramBuffer(*this, at.channel, param);
+        if (!b)
+            return false;
+        if (value != 127 && (value == at.layer || value < 0 || value >= b->UsedLayers())) {
+            Log(param,
+                QStringLiteral("of layer %1: layer %2 cannot be its input: not changed")
+                    .arg(at.layer)
+                    .arg(value));
+            return false;
+        }
+    } else {
+        const auto [min, max] = LayerRange(at.channel, at.layer, param, def->min, def->max);
+        if (value < min || value > max) {
+            Log(param, QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(min).arg(max));
+            return false;
+        }
+    }
+    if (IsDspControl(param)) {
+        LAYR_ValueChangedM(at.channel, at.layer, (param - 400) / 100, (param - 400) % 100, value);
+        emit NOTIFY().parameterChanged(code(), at.channel, at.layer, param);
+        return true;
+    }
+    if (!Store(at, *def, value))
+        return false;
+    Send(at, *def, value);
+    emit NOTIFY().parameterChanged(code(), at.channel, at.layer, param);
+    for (const LayerAlias &a : kLayerAliases)
+        if (a.parameter == param)
+            emit NOTIFY().parameterChanged(code(), at.channel, at.layer, a.number);
+    // A new algorithm is shown on the layer window whatever the program.
+    if (param != 300 && Declaration_Module::Qrn_MODE[size_t(at.channel)])
+        LAYR_Update_Qrn(at.channel, at.layer, param);
+    else
+        LAYR_Update_STD(at.channel, at.layer, param);
+    return true;
 }
 
 bool LayerDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
@@ -142,11 +230,9 @@ bool LayerDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
     VyxProgClass *b = ProgramBuffer(*this, at.channel, def.number);
     if (!b)
         return false;
-    if (at.layer < 0 || at.layer >= VyxProgClass::kLayerSlots || def.number >= LayerIntClass::kParameters) {
-        Log(def.number, QStringLiteral("of layer %1: no such layer").arg(at.layer));
-        return false;
-    }
-    b->LAY_X[size_t(at.layer)].DAT_L[size_t(def.number)] = value;
+    New_ProgramModule::PRG_LAY_SET(at.channel, at.layer, def.number, value);
+    if (at.layer < VyxProgClass::kLayerSlots && def.number < LayerIntClass::kParameters)
+        b->LAY_X[size_t(at.layer)].DAT_L[size_t(def.number)] = value;
     return true;
 }
 
@@ -157,4 +243,11 @@ void LayerDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
         NRPN_Module::Send_NRPN_LayerSTQrn(at.channel, at.layer, def.number, value);
     else
         NRPN_Module::Send_NRPN_Layer(at.channel, at.layer, def.number, value);
+    if (def.number != 300)
+        return;
+    // A new algorithm number makes the layer's algorithm and its block values stale.
+    if (Vyx_MIDI_Declarations_Module::FIFO)
+        Vyx_MIDI_Declarations_Module::FIFO->RequestOne(201, value);
+    DumpReq_Module::ASK_PROGRAM_LAYER(0, at.channel, at.layer);
+    DumpReq_Module::ASK_ALG(0, at.channel, at.layer);
 }

@@ -33,11 +33,15 @@ protected:
     void Send(const ParamAt &at, const ParamDef &def, qint64 value) override;
 };
 
-// 709: layer parameters of one layer of a channel's program.
+// 709: layer parameters of one layer of a channel's program. The layer page's controls define
+// them; a parameter without a control keeps its catalogue row. Values live in the layer value
+// store (and the edit buffer's layer); a range may follow other parameters of the layer.
 class LayerDomain : public ParamDomain
 {
 public:
     LayerDomain();
+    const ParamDef *Definition(int number) const override;
+    bool Change(const ParamAt &at, int number, qint64 value) override;
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
 

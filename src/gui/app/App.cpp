@@ -37,6 +37,8 @@
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolWindow.h"
+#include "program/LayerDomainHandler.h"
+#include "program/ProgramControlTables.h"
 #include "setup/SetupControlTables.h"
 
 namespace {
@@ -207,9 +209,15 @@ void App::Open_Editor()
     MacModule::StartMeUp();
     // The page tables, from their definition and placement tables, once the control artwork is in.
     New_ProgramModule::Initialize_QMSCOM_vyx();
+    New_ProgramModule::Initialize_QMSLAY();
     New_SetupModule::Initialize_QMSSTP();  // with the FX rack
     hide({"Separator1", "EditUndo", "EditRedo"});
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
+    LayerDomainHandler::Install();
+    SingleWindows::AddUndo([] {
+        ParamDomains::Register(709, nullptr);
+        Alg_Fun_Module::LayerPage = nullptr;
+    });
     if (OpenMidi)
         OpenMidi();
 }
