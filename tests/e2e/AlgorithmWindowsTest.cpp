@@ -19,7 +19,10 @@
 #include "files/VyxLoadCont.h"
 #include "librarian/Property_Module.h"
 #include "model/VyxClass.h"
+#include "params/ParamDomainHandler.h"
+#include "params/QmSVirPRGCont.h"
 #include "performance/Key_Piano_Module.h"
+#include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "sim/SimAlgorithmStore.h"
@@ -148,7 +151,7 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
 
     bool ran = false;
     whenShown([&] {
-        AlgBankWindow &w = AlgBank();
+        AlgBankWindow &w = AlgBank::Window();
         EXPECT_EQ(w.windowTitle(), "Algorithm Bank (Layer 1)");
         EXPECT_EQ(w.width(), 323);
         EXPECT_EQ(Declaration_Module::ALGBank_Win, 1);
@@ -173,17 +176,22 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
         ran = true;
         QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     });
-    AlgBank().ShowMe(0);
+    AlgBank::Window().ShowMe(0);
     EXPECT_TRUE(ran);
     EXPECT_EQ(Declaration_Module::ALGBank_Win, 0);
 
-    // Opened again for another layer, it asks for that layer's algorithm.
+    // The layer page's value menu on "Alg ID" opens it for the current layer, which it asks for.
+    Declaration_Module::CUR_LAYER = 2;
+    ran = false;
     whenShown([&] {
-        EXPECT_EQ(AlgBank().windowTitle(), "Algorithm Bank (Layer 3)");
+        EXPECT_EQ(AlgBank::Window().windowTitle(), "Algorithm Bank (Layer 3)");
         EXPECT_TRUE(pumpUntil([&] { return askedForLayer(2) >= 1; }));
-        QTest::keyClick(&AlgBank(), Qt::Key_Escape);
+        ran = true;
+        QTest::keyClick(&AlgBank::Window(), Qt::Key_Escape);
     });
-    AlgBank().ShowMe(2);
+    QmSVirPRGCont &algId = *New_ProgramModule::QMSLAY[300];
+    ParamDomains::Find(709)->ShowMenu(algId, kChannel, 2, 300, 7, 0, 0);
+    EXPECT_TRUE(ran);
     EXPECT_EQ(Declaration_Module::ALGBank_Win, 0);
 }
 

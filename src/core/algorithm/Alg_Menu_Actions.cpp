@@ -4,7 +4,7 @@
 #include "app/UserInterface.h"
 #include "files/Vyx_File_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "objects/Copy_Module.h"
+#include "files/Copy_Module.h"
 #include "protocol/Sent_Module.h"
 #include "vpt/ModToVP_module.h"
 
@@ -20,12 +20,6 @@ const QByteArray kRecordClose("<Alg**Data0000");
 const QByteArray kModOpen("AlgFnData>");
 const QByteArray kModClose("<AlgFnData");
 constexpr int kAlgorithmTextSize = 14 + kPackedAlgorithm + 14 + 10 + kModBytes + 10;  // 137
-
-std::array<ModToVP_module::BoxTable *, 4> boxTables()
-{
-    using namespace ModToVP_module;
-    return { &Mod_A_Box, &Mod_B_Box, &Mod_C_Box, &Mod_D_Box };
-}
 
 VyxProgClass *editBuffer(int channel, int layer, const char *what)
 {
@@ -69,19 +63,9 @@ QList<MenuItem> EditItems(const QByteArray &clipboard)
 
 QByteArray CopyText(int channel, int layer)
 {
-    VyxProgClass *buffer = editBuffer(channel, layer, "copy");
-    if (!buffer)
+    if (!editBuffer(channel, layer, "copy"))
         return {};
-    // The layer's own algorithm, not whatever the shared diagram shows; packed from a copy, since
-    // packing turns the layer's sources into the stored numbering.
-    LayerIntClass own = buffer->LAY_X[size_t(layer)];
-    const QByteArray alg = own.PackAlg();
-    Vyx_File_Module::ModArray mods[4];
-    const auto tables = boxTables();
-    for (int k = 0; k < 4; ++k)
-        for (int j = 0; j < ModToVP_module::kColumns; ++j)
-            mods[k][size_t(j)] = (*tables[size_t(k)])[size_t(layer)][size_t(j)];
-    return Vyx_File_Module::S_Format_vYx_AlgFun(alg, mods[0], mods[1], mods[2], mods[3]);
+    return Vyx_File_Module::Layer_AlgText(channel, layer);
 }
 
 void CopyAlgorithm(int channel, int layer)
@@ -129,23 +113,7 @@ bool PasteAlgorithm(int channel, int layer, const QByteArray &clipboard, bool wi
     }
     Vyx_File_Module::AlgText text;
     Vyx_File_Module::U_Format_Vyx_AlgFun(clipboard, text);
-    const Vyx_File_Module::ModArray *boxes[] = { &text.a, &text.b, &text.c, &text.d };
-    const auto tables = boxTables();
-    for (int k = 0; k < 4; ++k) {
-        auto &row = (*tables[size_t(k)])[size_t(layer)];
-        for (int j = 0; j < ModToVP_module::kColumns; ++j) {
-            // The block's DSP function stays the layer's own: the layer would take a changed one
-            // into its data.
-            if (j == ModToVP_module::kFunctionColumn)
-                continue;
-            // The text keeps each setting as its byte; the tables hold them signed, as a received
-            // layer fills them.
-            const qint64 byte = (*boxes[k])[size_t(j)];
-            row[size_t(j)] = byte > 127 ? byte - 256 : byte;
-        }
-    }
-    Sent_Module::Send_Edit_Alg(channel, layer, text.alg, 1, true);
-    Sent_Module::Send_Edit_Layer(channel, layer, QByteArray(), 5);
+    Vyx_File_Module::Apply_AlgText(channel, layer, text);
     return true;
 }
 

@@ -15,7 +15,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
-#include "objects/Copy_Module.h"
+#include "files/Copy_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/Sent_Module.h"

@@ -15,6 +15,24 @@ inline constexpr int OBJrange_PatInt = 2560;
 inline constexpr int OBJrange_KeyM = 5120;
 inline constexpr int OBJrange_Sample = 5120;
 
+// The user ranges of programs and setups, which the arrangement tools fill.
+constexpr int Bank_USER_Prg_start()
+{
+    return 1024;
+}
+constexpr int Bank_USER_Prg_end()
+{
+    return 2047;
+}
+constexpr int Bank_USER_Mlt_start()
+{
+    return 1024;
+}
+constexpr int Bank_USER_Mlt_end()
+{
+    return 2047;
+}
+
 }  // namespace Loader_declar
 
 // The IDs the data files, bank files and the whole-instrument file keep of each kind.

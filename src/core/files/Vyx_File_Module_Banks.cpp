@@ -13,6 +13,7 @@
 #include "app/UserInterface.h"
 #include "app/WindowRequests.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "protocol/ObjectKinds.h"
 
@@ -26,24 +27,6 @@ constexpr int kProgramBankDialog = 10;
 constexpr int kGeneralMidiBank = 32;
 constexpr int kBankSize = 128;
 constexpr int kLastBank = (VyxClass::kStoreEntries - 1) / kBankSize - 1;  // 39
-
-// The long names of the program banks, as the bank menus show them.
-QString bankName(int bank)
-{
-    static const char *const kNames[]
-        = { "Base 1", "Base 2", "Classic Keys", "Orchestra", "Strings", "Exp 1", "Exp 2", "Qrn Bank" };
-    if (bank >= 0 && bank < 8)
-        return QLatin1String(kNames[bank]);
-    if (bank >= 8 && bank <= 20)
-        return QStringLiteral("User ") + QChar('A' + bank - 8);
-    if (bank >= 25 && bank <= 27)
-        return QStringLiteral("VELK 64");
-    if (bank == 28 || bank == 29)
-        return QStringLiteral("Grand P");
-    if (bank == kGeneralMidiBank)
-        return QStringLiteral("GM Bank");
-    return {};
-}
 
 // Program ID of position j (1-128) of a bank: the General MIDI bank holds 4096-4223.
 int programId(int bank, int j)
@@ -152,7 +135,7 @@ bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransm
         FileKinds::Take(*store, *FileKinds::Find(kProgram), programId(bank, p.id), p.payload);
     emit NOTIFY().storeKindReloaded(kProgram);
     if (offerTransmit) {
-        const QString name = bankName(bank);
+        const QString name = Program_Banks_Module::BankNameLG(bank);
         if (UI().question(QStringLiteral("Transmit Program Data to ") + name
                 + QString::fromLatin1(Declaration_Module::NL)
                 + QStringLiteral("This will replace existing programs in ") + name + QLatin1Char('.')))

@@ -35,11 +35,6 @@ bool validLayer(int layer)
     return layer >= 0 && layer < VyxProgClass::kLayerSlots;
 }
 
-std::array<ModToVP_module::BoxTable *, 4> boxTables()
-{
-    using namespace ModToVP_module;
-    return { &Mod_A_Box, &Mod_B_Box, &Mod_C_Box, &Mod_D_Box };
-}
 
 }  // namespace
 
@@ -87,12 +82,14 @@ QByteArray Layer_AlgText(int channel, int layer)
 {
     if (!validLayer(layer))
         return {};
-    const QByteArray alg = Program_Banks_Module::EditBuffer(channel).LAY_X[size_t(layer)].MakeAlg();
+    // The layer's own algorithm, not whatever the shared diagram shows; packed from a copy, since
+    // packing turns the layer's sources into the stored numbering.
+    LayerIntClass own = Program_Banks_Module::EditBuffer(channel).LAY_X[size_t(layer)];
+    const QByteArray alg = own.PackAlg();
     ModArray m[4];
-    const auto tables = boxTables();
     for (int k = 0; k < 4; ++k)
         for (int j = 0; j < 15; ++j)
-            m[k][size_t(j)] = (*tables[size_t(k)])[size_t(layer)][size_t(j)];
+            m[k][size_t(j)] = ModToVP_module::BlockBox(k)[size_t(layer)][size_t(j)];
     return S_Format_vYx_AlgFun(alg, m[0], m[1], m[2], m[3]);
 }
 
@@ -106,10 +103,19 @@ void Apply_AlgText(int channel, int layer, const AlgText &text)
     if (!validLayer(layer))
         return;
     const ModArray *boxes[] = { &text.a, &text.b, &text.c, &text.d };
-    const auto tables = boxTables();
-    for (int k = 0; k < 4; ++k)
-        for (int j = 0; j < 15; ++j)
-            (*tables[size_t(k)])[size_t(layer)][size_t(j)] = (*boxes[k])[size_t(j)];
+    for (int k = 0; k < 4; ++k) {
+        auto &row = ModToVP_module::BlockBox(k)[size_t(layer)];
+        for (int j = 0; j < ModToVP_module::kColumns; ++j) {
+            // The block's DSP function stays the layer's own: the layer would take a changed one
+            // into its data.
+            if (j == ModToVP_module::kFunctionColumn)
+                continue;
+            // The text keeps each setting as its byte; the tables hold them signed, as a received
+            // layer fills them.
+            const qint64 byte = (*boxes[k])[size_t(j)];
+            row[size_t(j)] = byte > 127 ? byte - 256 : byte;
+        }
+    }
     Sent_Module::Send_Edit_Alg(channel, layer, text.alg, 1, true);
     Sent_Module::Send_Edit_Layer(channel, layer, QByteArray(), 5);
 }

@@ -28,4 +28,10 @@ inline bool SendSpoolON = false;
 // An id below 1 is refused with a message.
 void Write_Alg_As(qint64 channel, qint64 layer, qint64 id);
 
+// Renaming and recategorising stored objects: the store takes the change and the object goes to
+// its ID on the instrument. A missing or empty object changes nothing.
+void Change_ProgNameRom(qint64 id, const QByteArray &name);
+void Change_ProgCatMRom(qint64 id, qint64 category);
+void Change_SetupNameRom(qint64 id, const QByteArray &name);
+
 }  // namespace Write_Module

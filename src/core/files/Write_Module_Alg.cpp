@@ -4,6 +4,7 @@
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
+#include "program/LayerValues.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Master_Module.h"
 
@@ -20,6 +21,7 @@ void Write_Alg_As(qint64 channel, qint64 layer, qint64 id)
         return;
     Master_Module::COM_ALGSave(channel, layer, id);
     constexpr int kAlgParameter = 300;
+    New_ProgramModule::PRG_LAY_SET(channel, layer, kAlgParameter, id);
     Program_Banks_Module::EditBuffer(int(channel)).LAY_X[size_t(layer)].DAT_L[kAlgParameter] = id;
     constexpr qint64 kStoredAlgorithm = 201;
     if (Vyx_MIDI_Declarations_Module::FIFO)

@@ -13,4 +13,10 @@ void Request_Mixer(int channel)
         Mix_Rec_ON = false;
 }
 
+void Start_Request_Mixer()
+{
+    Mix_Rec_ON = true;
+    DumpReq_Module::ASK_PROGRAM_COMM(0, 0);
+}
+
 }  // namespace Mix_Module

@@ -33,7 +33,25 @@ bool Store(QByteArray &block, int p, qint64 v)
     return true;
 }
 
-Address AddressOf(int p)
+std::optional<int> RoutingByte(int p)
+{
+    struct Table
+    {
+        int first;
+        int base;
+    };
+    static constexpr Table kTables[] = { { 3100, 98 }, { 3200, 130 }, { 3300, 34 }, { 3400, 66 } };
+    if (in(p, 3000, 3015))
+        return p - 2998;
+    for (const Table &t : kTables)
+        if (in(p, t.first, t.first + 15))
+            return t.base + 2 * (p - t.first);
+    if (in(p, 3162, 3175))
+        return p - 3000;
+    return std::nullopt;
+}
+
+std::optional<Address> AddressOf(int p)
 {
     struct Single { int at; int pag; };
     static constexpr Single kSingles[] = {{167, 2}, {169, 3}, {162, 0}, {164, 1},
@@ -41,14 +59,14 @@ Address AddressOf(int p)
     struct Pairs { int from; int to; int pag; };
     static constexpr Pairs kPairs[] = {{34, 64, 2}, {66, 96, 3}, {98, 128, 4}, {130, 160, 5}};
     if (in(p, 2, 17))
-        return {1, p - 2, 0};
+        return Address { .seg = 1, .ins = p - 2, .pag = 0 };
     for (const Single &r : kSingles)
         if (p == r.at)
-            return {0, 0, r.pag};
+            return Address { .seg = 0, .ins = 0, .pag = r.pag };
     for (const Pairs &r : kPairs)
         if (in(p, r.from, r.to))
-            return {1, (p - r.from) / 2, r.pag};
-    return {0, 0, 0};
+            return Address { .seg = 1, .ins = (p - r.from) / 2, .pag = r.pag };
+    return std::nullopt;
 }
 
 }  // namespace FXParameterBlock

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <optional>
 
 // The FX blocks of the setup and of the master buffer share one layout: one byte per channel or
 // zone, four tables of 16-bit pairs, two 16-bit values at 162 and 164, single bytes, and the EQ
@@ -16,7 +17,14 @@ struct Address
     int ins;
     int pag;
 };
-// The message address of parameter p, for the parameters that are not EQ or compressor values.
-Address AddressOf(int p);
+// The message address of parameter p, for the parameters that are not EQ or compressor values;
+// none for a byte that has no parameter message (segment 0, page 0 is a real parameter's address).
+std::optional<Address> AddressOf(int p);
+
+// The byte of the block that an aux-FX routing parameter of the setup and master pages edits:
+// 3000-3015 the FX allocation of channel or zone 1-16 (byte 2-17), 3100-3115, 3200-3215, 3300-3315
+// and 3400-3415 the four tables of 16-bit pairs (98, 130, 34, 66 + 2 x k), 3162-3175 the aux
+// chains and flags (byte = parameter - 3000). None for any other number.
+std::optional<int> RoutingByte(int parameter);
 
 }  // namespace FXParameterBlock

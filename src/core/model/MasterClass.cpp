@@ -69,8 +69,13 @@ void MasterClass::UpdFX(int p, qint64 v)
     } else if (p >= 282 && p <= 284) {
         NRPN_Module::Send_NRPN_MstCERoute(p, v);
     } else {
-        const FXParameterBlock::Address a = FXParameterBlock::AddressOf(p);
-        NRPN_Module::Send_NRPN_MstFX(a.seg, a.ins, a.pag, v);
+        const auto a = FXParameterBlock::AddressOf(p);
+        if (!a) {
+            Diagnostics::log(
+                QStringLiteral("master FX byte %1 has no parameter message: kept, not sent").arg(p));
+            return;
+        }
+        NRPN_Module::Send_NRPN_MstFX(a->seg, a->ins, a->pag, v);
     }
 }
 

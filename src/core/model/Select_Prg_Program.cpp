@@ -20,15 +20,14 @@ ProgramTexts ShowProgramTexts(qint64 channel, qint64 id)
     ProgramTexts t;
     t.nameCap = QString::fromLatin1(program.Name());
     const QString text = BANKNOPROGNO(id) + t.nameCap;
-    t.lines = { text, Program_Banks_Module::CategoryMainName(program.CatM()),
+    // An organ program carries its mark after the name, on the display as on the channel button.
+    t.caption = program.Qrnon() ? text + QStringLiteral("     -Qrn-") : text;
+    t.lines = { t.caption, Program_Banks_Module::CategoryMainName(program.CatM()),
         Program_Banks_Module::CategorySubName(program.CatM(), program.CatS()) };
-    if (program.Qrnon()) {
-        t.caption = text + QStringLiteral("     -Qrn-");
+    if (program.Qrnon())
         t.lines << QStringLiteral("-Qrn-");
-    } else {
-        t.caption = text;
+    else
         t.lines << QStringLiteral("Layers: %1").arg(program.FUN_Layer_Count());
-    }
     t.buttonCaption = QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + t.caption;
     t.spoken = QByteArray::number(id) + program.Name();
     return t;

@@ -1,5 +1,6 @@
 // Showing a program edit buffer: the core side of the displays, as Notify signals.
 #include "VyxProgClass.h"
+#include "program/LayerValues.h"
 
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
@@ -67,7 +68,7 @@ void VyxProgClass::Bring_Program(int channel)
 
 void VyxProgClass::Display_Layer(int channel, int layer)
 {
-    LAY_X.at(layer);
+    New_ProgramModule::APL_StdLayer(channel, layer, LAY_X.at(layer).DAT_L);
     if (Qrnon) {
         emit NOTIFY().layerChanged(channel, layer);
         if (channel == Declaration_Module::CUR_CHANNEL)

@@ -139,7 +139,8 @@ void VyxSetupClass::UpdBase(int key, qint64 value)
     for (const Row &r : kRows)
         if (key >= r.from && key <= r.to)
             return NRPN_Module::Send_NRPN_SetB(r.seg, r.ins, key - r.pagBase, value);
-    NRPN_Module::Send_NRPN_SetB(0, 0, 0, value);
+    // Segment 0, page 0 is a real base parameter: an unknown key must not land there.
+    Diagnostics::log(QStringLiteral("setup base key %1 has no parameter message: not sent").arg(key));
 }
 
 void VyxSetupClass::UpdFX(int index, qint64 value)
@@ -153,8 +154,13 @@ void VyxSetupClass::UpdFX(int index, qint64 value)
         emit NOTIFY().setupEQChanged();
         return;
     }
-    const FXParameterBlock::Address a = FXParameterBlock::AddressOf(index);
-    NRPN_Module::Send_NRPN_SetFX(a.seg, a.ins, a.pag, value);
+    const auto a = FXParameterBlock::AddressOf(index);
+    if (!a) {
+        Diagnostics::log(
+            QStringLiteral("setup FX byte %1 has no parameter message: kept, not sent").arg(index));
+        return;
+    }
+    NRPN_Module::Send_NRPN_SetFX(a->seg, a->ins, a->pag, value);
 }
 
 std::vector<SpoolItem> VyxSetupClass::SpoolItems(int id)

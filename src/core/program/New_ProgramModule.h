@@ -2,7 +2,9 @@
 #include <QtGlobal>
 #include <array>
 
-// The organ page's values of each channel's program.
+// The program pages in the core: the organ values of each channel's program here, the definition
+// tables in ProgramCommonDefinitions.h (701) and LayerDefinitions.h (709), the domains in
+// ProgramDomains.h. The drawn controls that show them are the GUI's (program/ProgramControlTables.h).
 namespace New_ProgramModule {
 
 inline constexpr int kOrganParameters = 1001;

@@ -8,6 +8,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
+#include "app/Notify.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
 #include "files/Loader_declar.h"
@@ -216,6 +217,9 @@ void IOClass::REQUEST_ROM_ONE(qint64 type, qint64 first, qint64 last, qint64 off
 
 void IOClass::STOP_RECEIVE()
 {
+    // A bank receive stores without telling the windows object by object: they hear of the
+    // whole range once, here.
+    const bool bankEnded = Receive_ON && Action_Type == kActionBank;
     RepeatReqestCancel();
     Receive_ON = false;
     ClockWin().TimerRR().stop();
@@ -230,6 +234,8 @@ void IOClass::STOP_RECEIVE()
         if (view_)
             view_->closeAfter(closeDelay_);
     }
+    if (bankEnded)
+        emit NOTIFY().storeObjectsChanged(int(Ob_Type), int(Range_Lo), int(Range_Hi));
 }
 
 void IOClass::nextObject()
@@ -249,6 +255,16 @@ void IOClass::finishObject()
 }
 
 bool IOClass::awaited(qint64 type, qint64 id) const { return Receive_ON && type == Ob_Type && id == Ob_ID; }
+
+bool IOClass::walking() const
+{
+    return Receive_ON && (Action_Type == kActionBank || Action_Type == kActionOne);
+}
+
+bool IOClass::namesAwaited(const QByteArray &reply) const
+{
+    return Receive_ON && Names(reply, Ob_Type, Ob_ID);
+}
 
 void IOClass::Clean_Object(qint64 type, qint64 id)
 {

@@ -7,7 +7,7 @@
 #include "NRPN_Addresses.h"
 #include "app/Diagnostics.h"
 #include "midi/MIDI_Module.h"
-#include "setup/New_SetupModule.h"
+#include "setup/SetupDefinitions.h"
 
 namespace NRPN_Module {
 
@@ -156,12 +156,12 @@ void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 
     // The riff tempo comes in hundredths; its other settings are small codes and pass unchanged.
     if (parameter == 276 && value > 1000)
         value /= 100;
-    if (parameter < 0 || parameter >= New_SetupModule::kParameters || !New_SetupModule::STPPAR[size_t(parameter)].defined) {
-        Diagnostics::log(QStringLiteral("setup parameter %1 has no control: not sent").arg(parameter));
+    const ParamDef *def = New_SetupModule::AddressedDefinition(parameter);
+    if (!def) {
+        Diagnostics::log(QStringLiteral("setup parameter %1 has no address: not sent").arg(parameter));
         return;
     }
-    const New_SetupModule::QmSVirPRGCont &c = New_SetupModule::STPPAR[size_t(parameter)];
-    Send_NRPN_Any(channel, 5, zone, c.NRPN_s, c.NRPN_i, c.NRPN_p, value);
+    Send_NRPN_Any(channel, 5, zone, def->address.seg, def->address.ins, def->address.pag, value);
 }
 
 void Send_NRPN_MstComm(qint64 parameter, qint64 value)

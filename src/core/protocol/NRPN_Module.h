@@ -73,7 +73,7 @@ bool Send_NRPN_Prg(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 // --- Setup and master parameters, all on channel 0.
 void Send_NRPN_SetB(qint64 seg, qint64 ins, qint64 pag, qint64 value);
 void Send_NRPN_SetFX(qint64 seg, qint64 ins, qint64 pag, qint64 value);
-// A setup zone parameter; its address comes from the setup page table.
+// A setup zone parameter; its address comes from the setup definitions (none: nothing sent).
 void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 value);
 void Send_NRPN_MstComm(qint64 parameter, qint64 value);
 void Send_NRPN_MstMIDI(qint64 parameter, qint64 value);

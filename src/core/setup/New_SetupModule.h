@@ -2,19 +2,12 @@
 #include <QtGlobal>
 #include <array>
 
-// The setup page table, as far as the parameter senders read it: the parameter-message address
-// of each setup parameter's control. The setup pages fill it when they define their controls.
+// The values of the setup being edited.
 namespace New_SetupModule {
 
-struct QmSVirPRGCont
-{
-    bool defined = false;  // the setup pages define a control under this number
-    qint64 NRPN_s = 0;     // segment
-    qint64 NRPN_i = 0;     // instance
-    qint64 NRPN_p = 0;     // page
-};
-
-inline constexpr int kParameters = 4000;
-inline std::array<QmSVirPRGCont, kParameters> STPPAR{};
+inline constexpr int kZones = 16;
+inline constexpr int kParameters = 10001;
+// By zone (0 is the first zone; setup-wide values sit in row 0) and setup parameter number.
+inline std::array<std::array<qint64, kParameters>, kZones> STP_PAR {};
 
 }  // namespace New_SetupModule

@@ -7,7 +7,6 @@
 #include <QPointer>
 
 #include "AlgGridClass.h"
-#include "algorithm/Alg_Bank_Module.h"
 #include "algorithm/Alg_Menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
@@ -18,6 +17,9 @@
 #include "files/Loader_declar.h"
 #include "librarian/Property_Module.h"
 #include "model/ObjAlgClass.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/LayerValues.h"
+#include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
 
@@ -28,6 +30,16 @@ constexpr int kWide = 760;
 constexpr int kNarrowAgain = 380;
 constexpr int kHeight = 456;
 constexpr qint64 kAlgorithmContext = 103;
+constexpr int kAlgId = 300;
+
+// The algorithm a layer of the current channel's program has now.
+qint64 layerAlgorithm(qint64 layer)
+{
+    const qint64 channel = Declaration_Module::CUR_CHANNEL;
+    if (!New_ProgramModule::LayerSlotExists(channel, layer, kAlgId))
+        return 0;
+    return New_ProgramModule::PRG_LAY[size_t(channel)][size_t(layer)][kAlgId];
+}
 
 Button_Class *button(QWidget *parent, const QString &caption, int style, int size, QRect geometry)
 {
@@ -41,12 +53,17 @@ Button_Class *button(QWidget *parent, const QString &caption, int style, int siz
 
 }  // namespace
 
-AlgBankWindow &AlgBank()
+AlgBankWindow &AlgBank::Window()
 {
     static QPointer<AlgBankWindow> window;
     if (!window)
         window = new AlgBankWindow;
     return *window;
+}
+
+void AlgBank::Install()
+{
+    ShowMe = [](qint64 layer) { Window().ShowMe(layer); };
 }
 
 AlgBankWindow::AlgBankWindow(QWidget *parent)
@@ -172,7 +189,10 @@ void AlgBankWindow::Alg_Grid_ValueChanged(qint64 row)
 {
     const qint64 id = grid_->StartAlg + row;
     cur_Obj = id;
-    Alg_Bank_Module::ChooseAlgorithm(Declaration_Module::CUR_CHANNEL, C_Layer, id);
+    // The layer page's "Alg ID" control takes it as the user's choice: stored, sent, and the layer
+    // and its algorithm asked for again.
+    if (QmSVirPRGCont *algId = New_ProgramModule::QMSLAY[kAlgId].get())
+        algId->PutValue(Declaration_Module::CUR_CHANNEL, C_Layer, id);
     DisplayUsage(id);
 }
 
@@ -182,9 +202,7 @@ void AlgBankWindow::ButU_Click()
     if (Usage) {
         if (width() < kWide)
             setFixedSize(kWide, height());
-        const qint64 id = cur_Obj != 0
-            ? cur_Obj
-            : Alg_Bank_Module::LayerAlgorithm(Declaration_Module::CUR_CHANNEL, C_Layer);
+        const qint64 id = cur_Obj != 0 ? cur_Obj : layerAlgorithm(C_Layer);
         DisplayUsage(id);
     } else if (width() == kWide) {
         setFixedSize(kNarrowAgain, height());

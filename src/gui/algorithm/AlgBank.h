@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
-#include <array>
+#include <QtGlobal>
+#include <functional>
 
 class AlgGridClass;
 class Button_Class;
@@ -64,5 +65,14 @@ private:
     PBarClass *bar_ = nullptr;
 };
 
+namespace AlgBank {
+
+// Opens the window for a layer of the current channel's program (the layer page's "Alg ID" menu
+// calls it); empty until Install.
+inline std::function<void(qint64 layer)> ShowMe;
 // The single instance: the open window, else a new one.
-AlgBankWindow &AlgBank();
+AlgBankWindow &Window();
+// Makes ShowMe open the window.
+void Install();
+
+}  // namespace AlgBank

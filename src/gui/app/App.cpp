@@ -10,6 +10,7 @@
 #include "Intr.h"
 #include "MenuBars.h"
 #include "SingleWindows.h"
+#include "algorithm/AlgBank.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgControlImage.h"
 #include "algorithm/Alg_Fun_Module.h"
@@ -34,9 +35,13 @@
 #include "model/LayerMap.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "performance/ChordClass.h"
+#include "program/ProgramControlTables.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolWindow.h"
+#include "program/LayerDomainHandler.h"
+#include "program/ProgramControlTables.h"
+#include "setup/SetupControlTables.h"
 
 namespace {
 
@@ -200,13 +205,23 @@ void App::Open_Editor()
     item(QStringLiteral("HelpVersion")).setText(QStringLiteral("Version ") + LongVersion());
     Vyx_Program_Setup_Module::InitializeVyxClass();
     AlgControlImage::Install();
+    AlgBank::Install();
     algorithmDiagram = std::make_unique<AlgControl>();
     Alg_Fun_Module::AlgCnt = algorithmDiagram.get();
     Program_Banks_Module::SetLayerMap();
     MacModule::LoadAllControlSupport = &Visual_Par_Module::LoadAllControlSupport;
     MacModule::StartMeUp();
+    // The page tables, from their definition and placement tables, once the control artwork is in.
+    New_ProgramModule::Initialize_QMSCOM_vyx();
+    New_ProgramModule::Initialize_QMSLAY();
+    New_SetupModule::Initialize_QMSSTP();  // with the FX rack
     hide({"Separator1", "EditUndo", "EditRedo"});
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
+    LayerDomainHandler::Install();
+    SingleWindows::AddUndo([] {
+        ParamDomains::Register(709, nullptr);
+        Alg_Fun_Module::LayerPage = nullptr;
+    });
     if (OpenMidi)
         OpenMidi();
 }
@@ -229,9 +244,15 @@ void App::Close_Editor()
     runCloseStep("write settings", [] { MacModule::ReadWriteIni(QStringLiteral("W")); });
     runCloseStep("write data folder", [] { Vyx_File_Module::PreSave_App(); });
     runCloseStep("write program library", [] {
-        if (Lib_Prg_Module::LIB_PRG_On)
-            MacModule::Save_File(MacModule::app_pref_path + QStringLiteral("hvy.vprl"),
-                                 Lib_Prg_Module::F_Collect_Library_Program());
+        if (!Lib_Prg_Module::LIB_PRG_On)
+            return;
+        if (!Lib_Prg_Module::LIB_PRG_Loaded) {
+            Diagnostics::log(
+                QStringLiteral("program library not loaded from hvy.vprl; the file is left as it is"));
+            return;
+        }
+        MacModule::Save_File(MacModule::app_pref_path + QStringLiteral("hvy.vprl"),
+            Lib_Prg_Module::F_Collect_Library_Program());
     });
 }
 

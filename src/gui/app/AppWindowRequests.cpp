@@ -10,6 +10,8 @@
 #include "app/Win_Manage_Module.h"
 #include "dialogs/TransferDialogs.h"
 #include "mainwindow/HMAIN.h"
+#include "mainwindow/ProgBankCon.h"
+#include "mainwindow/SetupBankCon.h"
 #include "protocol/M_BAR_PN.h"
 
 namespace {
@@ -69,8 +71,14 @@ void AppWindowRequests::WriteSTP_ShowMe(qint64 id, qint64 mode, const QByteArray
 
 // The algorithm window's list never has a highlighted row, so no ID is suggested.
 void AppWindowRequests::WriteAlg_ShowMe(qint64 mode) { WriteAlg().ShowMe(-1, mode); }
-void AppWindowRequests::RenameProgramHere() { notBuilt(QStringLiteral("program rename")); }
-void AppWindowRequests::RenameSetupHere() { notBuilt(QStringLiteral("setup rename")); }
+void AppWindowRequests::RenameProgramHere()
+{
+    HMAIN().BANKSPRG->RenameProgramHere();
+}
+void AppWindowRequests::RenameSetupHere()
+{
+    HMAIN().SetupBank->RenameSetupHere();
+}
 void AppWindowRequests::LAYR_RenameMe() { notBuilt(QStringLiteral("layer rename")); }
 
 void AppWindowRequests::VinfoP_Close()

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "controls/New_ProgramModule.h"
 #include "controls/QtColours.h"
 #include "controls/SkinPictures.h"
+#include "program/ProgramControlTables.h"
 
 namespace Global_Module {
 

@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "app/Win_Manage_Module.h"
-#include "controls/New_ProgramModule.h"
 #include "performance/Key_Piano_Module.h"
+#include "program/ProgramControlTables.h"
 
 namespace Win_Manage_Module {
 

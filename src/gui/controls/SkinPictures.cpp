@@ -180,6 +180,27 @@ QImage stripTile()
     return img;
 }
 
+// The main window's bottom bar tile and the strip under the bank browsers' panel.
+QImage barTile(int w, int h)
+{
+    return shadedDown(w, h, { { 0, QColor(0x30, 0x32, 0x3C) }, { 1, QColor(0x14, 0x15, 0x1A) } });
+}
+
+// A maker's or model's name drawn as a logo on a transparent picture.
+QImage wordMark(const char *text, int w, int h, QColor colour, int pixelSize)
+{
+    QImage img = blank(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(img.rect(), Qt::AlignCenter, QLatin1String(text));
+    return img;
+}
+
 QImage valueBack()
 {
     return shadedDown(40, 14, {{0, QColor(0x08, 0x09, 0x0A)}, {1, QColor(0x1E, 0x20, 0x22)}});
@@ -247,57 +268,62 @@ struct Drawn
 };
 
 const Drawn kDrawn[] = {
-    {"MVPanelM", [] { return panelMiddle(50); }},
-    {"MVPanelM_100", [] { return panelMiddle(100); }},
-    {"MVPanelT", [] { return panelEdge(50, 7, Qt::TopEdge); }},
-    {"MVPanelB", [] { return panelEdge(50, 7, Qt::BottomEdge); }},
-    {"MVPanelL", [] { return panelEdge(7, 50, Qt::LeftEdge); }},
-    {"MVPanelR", [] { return panelEdge(7, 50, Qt::RightEdge); }},
-    {"MVPanelTL", [] { return panelCorner(false, false); }},
-    {"MVPanelTR", [] { return panelCorner(true, false); }},
-    {"MVPanelBL", [] { return panelCorner(false, true); }},
-    {"MVPanelBR", [] { return panelCorner(true, true); }},
-    {"MVPanel_PCL", [] { return bannerEnd(false); }},
-    {"MVPanel_PCR", [] { return bannerEnd(true); }},
-    {"gln_but_L", [] { return buttonPiece(20, false, false, 0); }},
-    {"gln_but_C", [] { return buttonPiece(200, false, false, 1); }},
-    {"gln_but_R", [] { return buttonPiece(20, false, false, 2); }},
-    {"gln_but_L_dn", [] { return buttonPiece(20, true, false, 0); }},
-    {"gln_but_C_dn", [] { return buttonPiece(200, true, false, 1); }},
-    {"gln_but_R_dn", [] { return buttonPiece(20, true, false, 2); }},
-    {"gln_b_but_L", [] { return buttonPiece(20, false, true, 0); }},
-    {"gln_b_but_C", [] { return buttonPiece(200, false, true, 1); }},
-    {"gln_b_but_R", [] { return buttonPiece(20, false, true, 2); }},
-    {"gln_b_but_L_dn", [] { return buttonPiece(20, true, true, 0); }},
-    {"gln_b_but_C_dn", [] { return buttonPiece(200, true, true, 1); }},
-    {"gln_b_but_R_dn", [] { return buttonPiece(20, true, true, 2); }},
-    {"iLedR0", [] { return led(QColor(0xFF, 0x30, 0x20), 0); }},
-    {"iLedR1", [] { return led(QColor(0xFF, 0x30, 0x20), 1); }},
-    {"IledR2", [] { return led(QColor(0xFF, 0x30, 0x20), 2); }},
-    {"IledY0", [] { return led(QColor(0xFF, 0xC8, 0x10), 0); }},
-    {"IledY1", [] { return led(QColor(0xFF, 0xC8, 0x10), 1); }},
-    {"IledY2", [] { return led(QColor(0xFF, 0xC8, 0x10), 2); }},
-    {"iLedG0", [] { return led(QColor(0x30, 0xF0, 0x40), 0); }},
-    {"iLedG1", [] { return led(QColor(0x30, 0xF0, 0x40), 1); }},
-    {"iLedG2", [] { return led(QColor(0x30, 0xF0, 0x40), 2); }},
-    {"iLedP0", [] { return led(QColor(0xFF, 0x60, 0xC0), 0); }},
-    {"iLedP1", [] { return led(QColor(0xFF, 0x60, 0xC0), 1); }},
-    {"iLedP2", [] { return led(QColor(0xFF, 0x60, 0xC0), 2); }},
-    {"iLedRm0", [] { return led(QColor(0xFF, 0x24, 0x24), 0); }},
-    {"iLedRm1", [] { return led(QColor(0xFF, 0x24, 0x24), 1); }},
-    {"iLedRm2", [] { return led(QColor(0xFF, 0x24, 0x24), 2); }},
-    {"iLedYm0", [] { return led(QColor(0xFF, 0xD8, 0x20), 0); }},
-    {"iLedYm1", [] { return led(QColor(0xFF, 0xD8, 0x20), 1); }},
-    {"iLedYm2", [] { return led(QColor(0xFF, 0xD8, 0x20), 2); }},
-    {"Backgrd1", valueBack},
-    {"slidTinyH", sliderThumb},
-    {"SmallArr", smallArrow},
-    {"SuvTmb", scrollThumb},
-    {"LCD_pic", lcd},
-    {"uOct127", [] { return keyboard(true); }},
-    {"uOct127drk", [] { return keyboard(false); }},
-    {"LaySumImg_C", stripTile},
-    {"Glass_1_Mask", glassMask},
+    { "MVPanelM", [] { return panelMiddle(50); } },
+    { "MVPanelM_100", [] { return panelMiddle(100); } },
+    { "MVPanelT", [] { return panelEdge(50, 7, Qt::TopEdge); } },
+    { "MVPanelB", [] { return panelEdge(50, 7, Qt::BottomEdge); } },
+    { "MVPanelL", [] { return panelEdge(7, 50, Qt::LeftEdge); } },
+    { "MVPanelR", [] { return panelEdge(7, 50, Qt::RightEdge); } },
+    { "MVPanelTL", [] { return panelCorner(false, false); } },
+    { "MVPanelTR", [] { return panelCorner(true, false); } },
+    { "MVPanelBL", [] { return panelCorner(false, true); } },
+    { "MVPanelBR", [] { return panelCorner(true, true); } },
+    { "MVPanel_PCL", [] { return bannerEnd(false); } },
+    { "MVPanel_PCR", [] { return bannerEnd(true); } },
+    { "gln_but_L", [] { return buttonPiece(20, false, false, 0); } },
+    { "gln_but_C", [] { return buttonPiece(200, false, false, 1); } },
+    { "gln_but_R", [] { return buttonPiece(20, false, false, 2); } },
+    { "gln_but_L_dn", [] { return buttonPiece(20, true, false, 0); } },
+    { "gln_but_C_dn", [] { return buttonPiece(200, true, false, 1); } },
+    { "gln_but_R_dn", [] { return buttonPiece(20, true, false, 2); } },
+    { "gln_b_but_L", [] { return buttonPiece(20, false, true, 0); } },
+    { "gln_b_but_C", [] { return buttonPiece(200, false, true, 1); } },
+    { "gln_b_but_R", [] { return buttonPiece(20, false, true, 2); } },
+    { "gln_b_but_L_dn", [] { return buttonPiece(20, true, true, 0); } },
+    { "gln_b_but_C_dn", [] { return buttonPiece(200, true, true, 1); } },
+    { "gln_b_but_R_dn", [] { return buttonPiece(20, true, true, 2); } },
+    { "iLedR0", [] { return led(QColor(0xFF, 0x30, 0x20), 0); } },
+    { "iLedR1", [] { return led(QColor(0xFF, 0x30, 0x20), 1); } },
+    { "IledR2", [] { return led(QColor(0xFF, 0x30, 0x20), 2); } },
+    { "IledY0", [] { return led(QColor(0xFF, 0xC8, 0x10), 0); } },
+    { "IledY1", [] { return led(QColor(0xFF, 0xC8, 0x10), 1); } },
+    { "IledY2", [] { return led(QColor(0xFF, 0xC8, 0x10), 2); } },
+    { "iLedG0", [] { return led(QColor(0x30, 0xF0, 0x40), 0); } },
+    { "iLedG1", [] { return led(QColor(0x30, 0xF0, 0x40), 1); } },
+    { "iLedG2", [] { return led(QColor(0x30, 0xF0, 0x40), 2); } },
+    { "iLedP0", [] { return led(QColor(0xFF, 0x60, 0xC0), 0); } },
+    { "iLedP1", [] { return led(QColor(0xFF, 0x60, 0xC0), 1); } },
+    { "iLedP2", [] { return led(QColor(0xFF, 0x60, 0xC0), 2); } },
+    { "iLedRm0", [] { return led(QColor(0xFF, 0x24, 0x24), 0); } },
+    { "iLedRm1", [] { return led(QColor(0xFF, 0x24, 0x24), 1); } },
+    { "iLedRm2", [] { return led(QColor(0xFF, 0x24, 0x24), 2); } },
+    { "iLedYm0", [] { return led(QColor(0xFF, 0xD8, 0x20), 0); } },
+    { "iLedYm1", [] { return led(QColor(0xFF, 0xD8, 0x20), 1); } },
+    { "iLedYm2", [] { return led(QColor(0xFF, 0xD8, 0x20), 2); } },
+    { "Backgrd1", valueBack },
+    { "slidTinyH", sliderThumb },
+    { "SmallArr", smallArrow },
+    { "SuvTmb", scrollThumb },
+    { "LCD_pic", lcd },
+    { "uOct127", [] { return keyboard(true); } },
+    { "uOct127drk", [] { return keyboard(false); } },
+    { "LaySumImg_C", stripTile },
+    { "Glass_1_Mask", glassMask },
+    { "BankBarPicHB", [] { return barTile(40, 20); } },
+    { "main_panel", [] { return barTile(100, 11); } },
+    { "halvlogoM", [] { return wordMark("VYX", 120, 40, QColor(0x5A, 0x5E, 0x70), 28); } },
+    { "vyxlogokeyBlue", [] { return wordMark("VyxK", 130, 40, QColor(0x3A, 0x6E, 0xB0), 30); } },
+    { "Logo_VyxK", [] { return wordMark("EDITOR", 140, 30, QColor(0x70, 0x74, 0x80), 18); } },
 };
 
 QHash<QString, QImage> &cache()

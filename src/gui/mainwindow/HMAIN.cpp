@@ -2,27 +2,81 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 
+#include "ChannelCon.h"
+#include "MainBarCon.h"
+#include "ProgBankCon.h"
+#include "SetupBankCon.h"
+#include "app/Global_Module_Theme.h"
 #include "app/MenuBars.h"
 #include "app/SingleWindows.h"
 #include "app/UserInterface.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/LabelClass.h"
+#include "controls/QmsGridControl.h"
+#include "controls/SkinPictures.h"
+#include "files/Preset_Module.h"
+#include "listmode/VIMSearchCombo.h"
+#include "mainwindow/BrowserLists.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiTimer.h"
+#include "performance/Key_Piano_Module.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/Master_Module.h"
+#include "protocol/NRPN_Module.h"
 
 namespace {
 
-QWidget *panel(QWidget *parent, const QString &text, const QRect &bounds)
+constexpr int kBarHeight = 20;
+
+// The window's face: the editor background under every container.
+class MainFace : public QWidget
 {
-    auto *label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: #c8c8c8; border: 1px solid #3a3a40;"));
-    label->setGeometry(bounds);
-    return label;
+public:
+    using QWidget::QWidget;
+    std::function<void()> resized;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        Global_Module::PaintBackground_MAIN(g, width(), height());
+    }
+    void resizeEvent(QResizeEvent *) override
+    {
+        if (resized)
+            resized();
+    }
+};
+
+// The bottom bar: its picture tiled every 40 pixels.
+class BottomBarCanvas : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        const QImage &tile = SkinPictures::Get(QStringLiteral("BankBarPicHB"));
+        for (int x = 0; x <= width(); x += 40)
+            g.drawImage(x, 0, tile);
+    }
+};
+
+// A status text of the bottom bar, 3 pixels below its top.
+StatClass *status(QWidget *parent, int left, int width)
+{
+    auto *s = new StatClass(parent);
+    s->FontSize = 12;
+    s->TextColor = QColor(0xDA, 0xDA, 0xDA);
+    s->setGeometry(left, 3, width, 15);
+    return s;
 }
 
 }  // namespace
@@ -53,12 +107,28 @@ HMAINWindow::~HMAINWindow()
 void HMAINWindow::Layout()
 {
     setMenuBar(MenuBarAppVyx());
-    auto *face = new QWidget(this);
+    auto *face = new MainFace(this);
+    face->setMinimumSize(kMinWidth, kMinHeight);
     setCentralWidget(face);
-    resize(1024, 640);
-    SETCH = panel(face, tr("Channels"), QRect(0, 40, 1024, 40));
-    BANKSPRG = panel(face, tr("Program banks"), QRect(0, 90, 1024, 500));
-    SetupBank = panel(face, tr("Setup banks"), QRect(-1024, 90, 1024, 500));
+    setMaximumSize(32000, 32000);
+    resize(1009, 640 + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+
+    BANKSPRG = new ProgBankCon(face);
+    BANKSPRG->setGeometry(0, 20, 1009, 600);
+    MainBar = new MainBarCon(face);
+    MainBar->setGeometry(0, 0, 999, 22);
+    SetupBank = new SetupBankCon(face);
+    SetupBank->setGeometry(-400, 20, 400, 600);
+    BottomBar = new BottomBarCanvas(face);
+    BottomBar->setGeometry(0, 625, 1015, kBarHeight);
+    Stat = status(BottomBar, 12, 136);
+    StatC = status(BottomBar, 160, 56);
+    StatP = status(BottomBar, 222, 55);
+    StatO = status(BottomBar, 289, 293);
+    SETCH = new ChannelCon(face);
+    SETCH->setGeometry(118, -102, 140, 67);
+    SETCH->hide();
+    face->resized = [this] { ResizeMe(); };
 }
 
 void HMAINWindow::showEvent(QShowEvent *event)
@@ -72,6 +142,10 @@ void HMAINWindow::showEvent(QShowEvent *event)
 
 void HMAINWindow::Event_Open()
 {
+    setStyleSheet(QStringLiteral("QMainWindow { background-color: #131316; }"));
+    setWindowTitle(QStringLiteral(" VyxK Editor"));
+    setMenuBar(MenuBarAppVyx());
+    Preset_Module::Load_Extras();
     MIDI_Module::POLL();
     MIDI_Timers::SearchForIF().setMode(MidiTimer::Single);
     DumpReq_Module::ASK_MASTER_MIDI();
@@ -88,19 +162,65 @@ void HMAINWindow::showMe()
 
 void HMAINWindow::LayoutForMode(qint64 mode)
 {
+    QWidget *face = centralWidget();
+    const int w = face->width(), h = face->height();
     if (mode == 1) {
         SETCH->hide();
         BANKSPRG->hide();
         SetupBank->move(0, SetupBank->y());
-        BANKSPRG->move(width(), BANKSPRG->y());
-        SetupBank->resize(width(), height() - SetupBank->y());
+        BANKSPRG->move(w, BANKSPRG->y());
+        SetupBank->resize(w, h - SetupBank->y());
     } else if (mode == 0) {
         SetupBank->move(-SetupBank->width(), SetupBank->y());
         SETCH->move(SetupBank->x() + SetupBank->width(), SETCH->y());
         BANKSPRG->move(0, BANKSPRG->y());
-        BANKSPRG->resize(width(), BANKSPRG->height());
+        BANKSPRG->resize(w, BANKSPRG->height());
         BANKSPRG->show();
     }
+}
+
+void HMAINWindow::ResizeMe()
+{
+    QWidget *face = centralWidget();
+    const int w = face->width(), h = face->height();
+    BottomBar->setGeometry(0, h - kBarHeight, w, kBarHeight);
+    BANKSPRG->hide();
+    const int a = BottomBar->y() - BANKSPRG->y();
+    MainBar->resize(w, MainBar->height());
+    const qint64 mode = Win_Manage_Module::Vyx_Mode;
+    if (mode == 1) {
+        SetupBank->resize(w, a);
+    } else if (mode == 0) {
+        const int n = w - BANKSPRG->x();
+        if (n > 0)
+            BANKSPRG->resize(n, BANKSPRG->height());
+        if (a > 0) {
+            BANKSPRG->resize(BANKSPRG->width(), a);
+            SETCH->resize(SETCH->width(), a);
+        }
+        BANKSPRG->show();
+        if (SETCH->isVisible())
+            SETCH->resize(w, h);
+    }
+}
+
+void HMAINWindow::PaintLogo(QPainter &g)
+{
+    const QWidget *face = centralWidget();
+    const int w = face->width(), h = face->height();
+    g.drawImage(w - 300, h - 100, SkinPictures::Get(QStringLiteral("vyxlogokeyBlue")));
+    g.drawImage(w - 160, h - 116, SkinPictures::Get(QStringLiteral("Logo_VyxK")));
+}
+
+void HMAINWindow::Org_User_Prg()
+{
+    BANKSPRG->SearchBox->hide();
+    BrowserLists::UserPrograms(*BANKSPRG->PRGGrid, BANKSPRG->SortList);
+}
+
+void HMAINWindow::Org_User_Mlt()
+{
+    BrowserLists::UserSetups(*SetupBank->SpGrid, SetupBank->SortList);
 }
 
 bool HMAINWindow::MenuHandler(const QString &itemName)
@@ -111,6 +231,15 @@ bool HMAINWindow::MenuHandler(const QString &itemName)
     return true;
 }
 
+void HMAINWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && isFullScreen())
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    Key_Piano_Module::PlayNoteON(
+        event->key() == Qt::Key_Escape ? QByteArray(1, char(27)) : event->text().toLatin1());
+    QMainWindow::keyPressEvent(event);
+}
+
 void HMAINWindow::closeEvent(QCloseEvent *event)
 {
     // A restart closes the window to open it again: no question, and the editor goes on.
@@ -118,23 +247,37 @@ void HMAINWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!UI().question(QStringLiteral("Are you sure you want to exit?"))) {
-        event->ignore();
-        return;
+    if (!JustQuit) {
+        if (!UI().question(QStringLiteral("Are you sure you want to exit?"))) {
+            JustQuit = false;
+            event->ignore();
+            return;
+        }
+        JustQuit = true;
     }
     event->accept();
     if (App::instance())
-        QMetaObject::invokeMethod(App::instance(), [] { QApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            App::instance(), [] { QApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void HMAINWindow::Event_Activate()
+{
+    setFocus();
+    NRPN_Module::NRPN_1 = 0;
+    if (NoDump) {
+        NoDump = false;
+        return;
+    }
+    Master_Module::COM_Mode(Win_Manage_Module::Vyx_Mode);
+    if (App::instance())
+        App::instance()->FRM_FunctionSet(1);
+    DumpReq_Module::ASK_MASTER_VOLP();
 }
 
 void HMAINWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // Coming back from a pop-up menu or a modal window over it, the window only forgets that.
-        if (NoDump)
-            NoDump = false;
-        else if (App::instance())
-            App::instance()->FRM_FunctionSet(1);
-    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
     QMainWindow::changeEvent(event);
 }

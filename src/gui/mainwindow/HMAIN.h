@@ -3,7 +3,15 @@
 
 #include "app/App.h"
 
-// The main window: mode bar, channel bar and the program and setup bank browsers.
+class ChannelCon;
+class MainBarCon;
+class ProgBankCon;
+class SetupBankCon;
+class StatClass;
+
+// The main window: the mode bar at the top, the program bank browser (program mode) or the setup
+// bank browser (setup mode) below it, the bottom bar with its status texts, and the channel
+// selector over everything while it is shown. Positions are in the window's content area.
 class HMAINWindow : public QMainWindow, public MenuHandlerWindow
 {
     Q_OBJECT
@@ -11,24 +19,46 @@ public:
     HMAINWindow();
     ~HMAINWindow() override;
 
+    static constexpr int kMinWidth = 560;
+    static constexpr int kMinHeight = 590;
+
     void showMe();
-    // Lays the bank browsers out for the editor mode: 1 setup, 0 program; other modes keep the layout.
+    // Places the browsers and the selector when the editor mode changes (1 setup, 0 program;
+    // other modes keep the layout).
     void LayoutForMode(qint64 mode);
+    // Lays the window out for the current mode, at the end of every resize.
+    void ResizeMe();
+    // The two logos near the bottom-right corner, in the painter's coordinates.
+    void PaintLogo(QPainter &g);
+    // The existing programs and setups of the user ranges in the browsers' grids.
+    void Org_User_Prg();
+    void Org_User_Mlt();
     bool MenuHandler(const QString &itemName) override;
     // The window's open step, run when it is first shown: asks who is connected, arms the one
     // search for the instrument's port and asks for the instrument's master MIDI settings.
     void Event_Open();
+    // Each activation: the mode command and the request for every channel's program, unless the
+    // activation follows a pop-up over the window (NoDump).
+    void Event_Activate();
 
-    QWidget *SETCH = nullptr;       // the 16-channel bar
-    QWidget *BANKSPRG = nullptr;    // the program bank browser
-    QWidget *SetupBank = nullptr;   // the setup bank browser
+    ProgBankCon *BANKSPRG = nullptr;
+    MainBarCon *MainBar = nullptr;
+    SetupBankCon *SetupBank = nullptr;
+    QWidget *BottomBar = nullptr;
+    StatClass *StatC = nullptr;
+    StatClass *Stat = nullptr;
+    StatClass *StatP = nullptr;
+    StatClass *StatO = nullptr;
+    ChannelCon *SETCH = nullptr;
     // A pop-up menu or modal window over the main window: its next activation only clears this.
     bool NoDump = false;
+    bool JustQuit = false;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Layout();

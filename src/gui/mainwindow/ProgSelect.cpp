@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "BankControl.h"
+#include "CategoryControl.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
@@ -170,10 +172,14 @@ ProgSelectWindow::ProgSelectWindow()
     SearC->installEventFilter(this);
     connect(SearC, &QComboBox::currentIndexChanged, this, &ProgSelectWindow::SearC_Change);
 
-    FrameBanks = new QWidget(this);
+    auto *banks = new BankControl(this);
+    banks->OpenMe = [this] { return OpenMe(); };
+    FrameBanks = banks;
     FrameBanks->setObjectName(QStringLiteral("FrameBanks"));
     FrameBanks->setGeometry(324, 83, 376, 148);
-    FrameCats = new QWidget(this);
+    auto *categories = new CategoryControl(this);
+    categories->OpenMe = [this] { return OpenMe(); };
+    FrameCats = categories;
     FrameCats->setObjectName(QStringLiteral("FrameCats"));
     FrameCats->setGeometry(324, 235, 376, 148);
 }

@@ -2,6 +2,44 @@
 
 #include <map>
 
+#include "QmSVirPRGCont.h"
+#include "params/ParamDomain.h"
+#include "protocol/ObjectModule.h"
+
+ParamAt ParamDomainHandler::CoreAt(
+    const ParamDomain &domain, const QmSVirPRGCont &control, qint64 first, qint64 second)
+{
+    // The FX controls edit the chain being edited, in their own box.
+    if (control.DomainType == 703 || control.DomainType == 705)
+        return domain.At(ObjectModule::Cur_Chain, control.BoxNo);
+    if (const auto ctx = ParamDomains::PageContexts(control.DomainType, first, second))
+        return domain.At(ctx->first, ctx->second);
+    return domain.At(first, second);
+}
+
+void ParamDomainHandler::ValueChanged(
+    QmSVirPRGCont &control, qint64 first, qint64 second, qint64 parameter, qint64 value)
+{
+    if (ParamDomain *domain = ParamDomain::Find(int(control.DomainType)))
+        domain->Change(CoreAt(*domain, control, first, second), int(parameter), value);
+}
+
+std::optional<qint64> ParamDomainHandler::FetchValue(QmSVirPRGCont &control, qint64 first, qint64 second)
+{
+    ParamDomain *domain = ParamDomain::Find(int(control.DomainType));
+    if (!domain)
+        return std::nullopt;
+    return domain->Value(CoreAt(*domain, control, first, second), int(control.xIndex));
+}
+
+QByteArray ParamDomainHandler::Label(const QmSVirPRGCont &control, qint64 first, qint64 second, qint64 value)
+{
+    ParamDomain *domain = ParamDomain::Find(int(control.DomainType));
+    if (!domain)
+        return QByteArray::number(value);
+    return domain->ValueText(CoreAt(*domain, control, first, second), int(control.xIndex), value).toUtf8();
+}
+
 namespace ParamDomains {
 
 namespace {
@@ -22,8 +60,11 @@ void Register(qint64 domain, ParamDomainHandler *handler)
 
 ParamDomainHandler *Find(qint64 domain)
 {
+    static ParamDomainHandler core;
     const auto it = handlers().find(domain);
-    return it == handlers().end() ? nullptr : it->second;
+    if (it != handlers().end())
+        return it->second;
+    return ParamDomain::Find(int(domain)) ? &core : nullptr;
 }
 
 void Clear() { handlers().clear(); }

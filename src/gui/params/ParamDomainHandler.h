@@ -5,11 +5,16 @@
 #include <utility>
 
 class QmSVirPRGCont;
+class ParamDomain;
+struct ParamAt;
 
-// What a drawn parameter control needs of the page that owns its domain (701 program common,
-// 703 FX pages, 705 FX rack, 707 organ, 709 layer, 711 master, 713 setup, 799 virtual parameters).
-// The page definitions register one handler per domain code; the control never stores or sends a
-// value itself. "first" and "second" are the two context numbers as the control hands them on:
+// The GUI half of a parameter domain (701 program common, 703 FX pages, 705 FX rack, 707 organ,
+// 709 layer, 711 master, 713 setup, 799 virtual parameters): menus and what a page redraws. The
+// store, the send and the value text are the core domain's (ParamDomain); this base class hands
+// changes, value fetches and value texts to it, so a domain without a page of its own still works.
+// A page registers a handler when it has menus or redraws of its own; an override of ValueChanged
+// calls this base to reach the core. The control never stores or sends a value itself.
+// "first" and "second" are the two context numbers as the control hands them on:
 //   709: channel, layer          701, 707, 799: channel, (unused)       711: (unused), (unused)
 //   713: (unused), zone          703, 705: FX chain being edited, box   (menus of 703 pass 0, 0)
 class ParamDomainHandler
@@ -17,9 +22,9 @@ class ParamDomainHandler
 public:
     virtual ~ParamDomainHandler() = default;
 
-    // A new value of a parameter: store it, send it, refresh the pages that show it.
-    virtual void ValueChanged(QmSVirPRGCont &control, qint64 first, qint64 second, qint64 parameter,
-                              qint64 value) = 0;
+    // A new value of a parameter: the core domain stores and sends it and announces the change.
+    virtual void ValueChanged(
+        QmSVirPRGCont &control, qint64 first, qint64 second, qint64 parameter, qint64 value);
     // A new value of control number `controlNo` (0-13) of algorithm block `block` of a layer.
     virtual void ValueChangedBlock(qint64 channel, qint64 layer, qint64 block, qint64 controlNo, qint64 value)
     {
@@ -45,18 +50,14 @@ public:
     // The control's current value from the page's value table, after bringing ranges that follow
     // other parameters up to date (through the control's SetMinMax); nothing when the page keeps
     // no value for it.
-    virtual std::optional<qint64> FetchValue(QmSVirPRGCont &control, qint64 first, qint64 second)
-    {
-        Q_UNUSED(control) Q_UNUSED(first) Q_UNUSED(second)
-        return std::nullopt;
-    }
+    virtual std::optional<qint64> FetchValue(QmSVirPRGCont &control, qint64 first, qint64 second);
     // The text of a value in the domain's vocabulary, chosen by the control's Domain, Group,
     // Param and MixP; the empty text for a value the vocabulary does not name.
-    virtual QByteArray Label(const QmSVirPRGCont &control, qint64 first, qint64 second, qint64 value)
-    {
-        Q_UNUSED(control) Q_UNUSED(first) Q_UNUSED(second)
-        return QByteArray::number(value);
-    }
+    virtual QByteArray Label(const QmSVirPRGCont &control, qint64 first, qint64 second, qint64 value);
+
+    // Where a control's parameter is, in the core domain's terms, from the two context numbers.
+    static ParamAt CoreAt(
+        const ParamDomain &domain, const QmSVirPRGCont &control, qint64 first, qint64 second);
 };
 
 // The handlers registered by domain code.
@@ -64,6 +65,8 @@ namespace ParamDomains {
 
 // Registers (or with nullptr removes) the handler of a domain; the caller keeps it alive.
 void Register(qint64 domain, ParamDomainHandler *handler);
+// The registered handler; without one, the plain handler that goes to the core domain, when the
+// core has that domain; otherwise none.
 ParamDomainHandler *Find(qint64 domain);
 // Forgets every handler (tests).
 void Clear();

@@ -8,7 +8,6 @@
 #include "app/Global_Module_Theme.h"
 #include "app/MacModule.h"
 #include "params/ParamControlMaths.h"
-#include "setup/New_SetupModule.h"
 
 namespace M = ParamControlMaths;
 
@@ -77,9 +76,6 @@ void QmSVirPRGCont::SetCont(qint64 parameter, const QByteArray &text, qint64 min
     NRPN_p = nrpnP;
     Param = param;
     nValue = -999;
-    // The setup parameter sender reads the address of a setup control from the core's table.
-    if (DomainType == 713 && parameter >= 0 && parameter < New_SetupModule::kParameters)
-        New_SetupModule::STPPAR[size_t(parameter)] = {true, nrpnS, nrpnI, nrpnP};
 }
 
 void QmSVirPRGCont::InitApear(qint64 type, qint64 labelWidth, qint64 align, bool bevel, bool hasCaption,

@@ -152,5 +152,6 @@ private:
     void DrawText(double x, double y, const QByteArray &text, qint64 size, quint32 colour);
     double TextWidth(const QByteArray &text, qint64 size) const;
     bool bold_ = false;
+    QImage unfocused_;  // the picture without the focus frame, while the frame is drawn
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };

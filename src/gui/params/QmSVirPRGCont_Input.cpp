@@ -6,9 +6,9 @@
 
 #include "ParamArtwork.h"
 #include "app/Win_Manage_Module.h"
-#include "controls/New_ProgramModule.h"
 #include "listmode/Speech_Module.h"
 #include "params/ParamControlMaths.h"
+#include "program/ProgramControlTables.h"
 
 namespace M = ParamControlMaths;
 
@@ -264,6 +264,9 @@ void QmSVirPRGCont::InFocus()
         Speech_Module::Talk(text);
     }
     if (!ImageQ.isNull()) {
+        // The frame covers the control's border, which its value painting never redraws.
+        if (unfocused_.isNull())
+            unfocused_ = ImageQ.copy();
         QPainter p(&ImageQ);
         p.setPen(QColor(0x00, 0xFF, 0xFF));
         p.setBrush(Qt::NoBrush);
@@ -271,7 +274,13 @@ void QmSVirPRGCont::InFocus()
     }
 }
 
-void QmSVirPRGCont::Outfocus() { Repaint(); }
+void QmSVirPRGCont::Outfocus()
+{
+    if (!unfocused_.isNull() && unfocused_.size() == ImageQ.size())
+        ImageQ = unfocused_;
+    unfocused_ = QImage();
+    Repaint();
+}
 
 void QmSVirPRGCont::Increment(qint64 c1, qint64 c2, qint64 step)
 {

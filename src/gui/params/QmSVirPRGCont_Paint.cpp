@@ -1,6 +1,8 @@
 // Painting of knobs, sliders, LEDs, drawbars and routing buttons, and the value labels.
 #include "QmSVirPRGCont.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <cmath>
 
@@ -128,9 +130,11 @@ QImage QmSVirPRGCont::AddShadow(qint64 w, qint64 h, qint64 startLevel, qint64 st
 {
     QImage img(int(qMax<qint64>(w, 0)), int(qMax<qint64>(h, 0)), QImage::Format_ARGB32);
     const std::vector<int> rows = M::ShadowMaskRows(img.height(), startLevel, steps, step);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            img.setPixel(x, y, qRgba(0, 0, 0, 255 - rows[size_t(y)]));
+    // Whole rows at a time: a page builds hundreds of these pictures.
+    for (int y = 0; y < img.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        std::fill(line, line + img.width(), qRgba(0, 0, 0, 255 - rows[size_t(y)]));
+    }
     return img;
 }
 
@@ -139,9 +143,10 @@ void QmSVirPRGCont::DrawBevel(qint64 w, qint64 h)
     LabP = QImage(int(qMax<qint64>(w, 1)), int(qMax<qint64>(h, 1)), QImage::Format_ARGB32);
     const int W = LabP.width(), H = LabP.height();
     const std::vector<int> greys = M::BevelRowGreys(H);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            LabP.setPixel(x, y, qRgb(greys[size_t(y)], greys[size_t(y)], greys[size_t(y)]));
+    for (int y = 0; y < H; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(LabP.scanLine(y));
+        std::fill(line, line + W, qRgb(greys[size_t(y)], greys[size_t(y)], greys[size_t(y)]));
+    }
     const QRgb dark = qRgb(0x46, 0x3E, 0x40), light = qRgb(0x76, 0x67, 0x6B);
     const auto set = [&](int x, int y, QRgb c) {
         if (x >= 0 && y >= 0 && x < W && y < H)

@@ -4,9 +4,9 @@
 #include "ParamDomainHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/Win_Manage_Module.h"
-#include "controls/New_ProgramModule.h"
 #include "listmode/VIMValueChoosers.h"
 #include "params/ParamControlMaths.h"
+#include "program/ProgramControlTables.h"
 #include "protocol/ObjectModule.h"
 
 namespace M = ParamControlMaths;

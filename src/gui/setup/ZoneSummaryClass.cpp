@@ -85,6 +85,23 @@ void ZoneSummaryClass::paintEvent(QPaintEvent *)
         const int x0 = kbX + int(lo * kbW / 128), x1 = kbX + int((hi + 1) * kbW / 128);
         p.fillRect(QRect(x0, 5, qMax(1, x1 - x0), kbH - 1), palette().color(QPalette::Highlight));
     }
+    for (int key = 0; key < 128; ++key)
+        if (keys_.test(size_t(key)))
+            p.fillRect(QRect(kbX + key * kbW / 128, 5, 2, kbH - 1), QColor(0xE2, 0xA7, 0x1D));
+}
+
+void ZoneSummaryClass::SetKeyNoteSm(int key, bool on)
+{
+    if (key < 0 || key > 127)
+        return;
+    keys_.set(size_t(key), on);
+    update();
+}
+
+void ZoneSummaryClass::ResetKeys()
+{
+    keys_.reset();
+    update();
 }
 
 ZoneSummaryStrips::ZoneSummaryStrips(QWidget *parent) : QWidget(parent)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <bitset>
 
 // One zone summary strip of the setup bank view: the zone's number, its program's bank, number,
 // ID, name and category, its MIDI channel and its key range over a small keyboard. It draws
@@ -12,6 +13,10 @@ public:
     explicit ZoneSummaryClass(int index, QWidget *parent = nullptr);
 
     void SetZone(const std::array<qint64, 5> &values);
+    // Marks a key 0-127 as sounding on the strip's keyboard, or clears its mark.
+    void SetKeyNoteSm(int key, bool on);
+    void ResetKeys();
+    bool KeyMarked(int key) const { return key >= 0 && key < 128 && keys_.test(size_t(key)); }
     QByteArray mProgName() const;
     int index() const { return index_; }
     // The texts the strip draws, in order; empty while the strip is cleared.
@@ -24,6 +29,7 @@ protected:
 
 private:
     int index_;
+    std::bitset<128> keys_;
 };
 
 // The sixteen strips, one under the other, following the zone summaries the core shows.

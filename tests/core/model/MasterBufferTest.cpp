@@ -19,21 +19,22 @@ TEST_F(MasterBuffer, FXParameterStoreAndAddress)
 {
     struct Case { int p; qint64 v; int at; const char *stored; const char *sent; };
     const Case cases[] = {
-        {50, -1, 50, "FF FF", "0 15 0 1 8 2 -1"},
-        {50, 7, 50, "00 07", "0 15 0 1 8 2 7"},
-        {162, 300, 162, "01 2C", "0 15 0 0 0 0 300"},
-        {191, -3, 190, "FF FD", "0 15 0 3 0 4 -3"},
-        {233, 5, 232, "00 05", "0 15 0 5 0 4 5"},
-        {5, 1, 5, "01", "0 15 0 1 3 0 1"},
-        {20, 9, 20, "09", "0 15 0 0 0 0 9"},
-        {282, 1, 282, "01", "0 15 0 0 0 8 1"},
-        {100, 4, 100, "00 04", "0 15 0 1 1 4 4"},
+        { 50, -1, 50, "FF FF", "0 15 0 1 8 2 -1" },
+        { 50, 7, 50, "00 07", "0 15 0 1 8 2 7" },
+        { 162, 300, 162, "01 2C", "0 15 0 0 0 0 300" },
+        { 191, -3, 190, "FF FD", "0 15 0 3 0 4 -3" },
+        { 233, 5, 232, "00 05", "0 15 0 5 0 4 5" },
+        { 5, 1, 5, "01", "0 15 0 1 3 0 1" },
+        { 20, 9, 20, "09", nullptr },  // a byte without a parameter message: kept, never sent at 0 0 0
+        { 282, 1, 282, "01", "0 15 0 0 0 8 1" },
+        { 100, 4, 100, "00 04", "0 15 0 1 1 4 4" },
     };
     for (const Case &c : cases) {
         master().UpdFX(c.p, c.v);
         const QByteArray want = bytes(c.stored);
         EXPECT_EQ(hex(master().DAT_F.mid(c.at, want.size())), c.stored) << c.p;
-        EXPECT_EQ(takeParameters(), QStringList{QString::fromLatin1(c.sent)}) << c.p;
+        EXPECT_EQ(takeParameters(), c.sent ? QStringList { QString::fromLatin1(c.sent) } : QStringList {})
+            << c.p;
     }
     // An EQ parameter without an address (even number) is stored and not sent.
     master().UpdFX(190, 2);

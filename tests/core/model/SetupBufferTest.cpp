@@ -1,5 +1,6 @@
 #include "HexBytes.h"
 #include "ModelFixture.h"
+#include "app/Diagnostics.h"
 #include "protocol/MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
@@ -102,29 +103,32 @@ TEST_F(SetupBuffer, BaseParameterAddresses)
 {
     struct Case { int key; qint64 value; const char *sent; };
     const Case cases[] = {
-        {17, 64, "0 4 0 0 0 4 64"},   {444, 120, "0 5 0 5 0 24 120"}, {445, 1, "0 5 0 5 0 25 1"},
-        {3, 1, "0 4 0 1 0 0 1"},      {9, 2, "0 4 0 1 1 2 2"},        {13, 3, "0 4 0 1 2 2 3"},
-        {15, 4, "0 4 0 0 0 2 4"},     {22, 5, "0 4 0 0 0 9 5"},       {24, 6, "0 4 0 0 0 10 6"},
-        {99, -7, "0 4 0 0 0 0 -7"},
+        { 17, 64, "0 4 0 0 0 4 64" }, { 444, 120, "0 5 0 5 0 24 120" }, { 445, 1, "0 5 0 5 0 25 1" },
+        { 3, 1, "0 4 0 1 0 0 1" }, { 9, 2, "0 4 0 1 1 2 2" }, { 13, 3, "0 4 0 1 2 2 3" },
+        { 15, 4, "0 4 0 0 0 2 4" }, { 22, 5, "0 4 0 0 0 9 5" }, { 24, 6, "0 4 0 0 0 10 6" },
+        { 99, -7, nullptr },  // an unknown key would land on base parameter 0 0 0: nothing is sent
     };
     for (const Case &c : cases) {
         setup().UpdBase(c.key, c.value);
-        EXPECT_EQ(takeParameters(), QStringList{QString::fromLatin1(c.sent)}) << c.key;
+        EXPECT_EQ(takeParameters(), c.sent ? QStringList { QString::fromLatin1(c.sent) } : QStringList {})
+            << c.key;
     }
+    EXPECT_TRUE(Diagnostics::lines().contains(
+        QStringLiteral("setup base key 99 has no parameter message: not sent")));
 }
 
 TEST_F(SetupBuffer, FXParameterStoreAndAddress)
 {
     struct Case { int index; qint64 value; int at; const char *stored; const char *sent; };
     const Case cases[] = {
-        {40, -1, 40, "FF FF", "0 6 0 1 3 2 -1"},
-        {100, 5, 100, "00 05", "0 6 0 1 1 4 5"},
-        {162, 300, 162, "01 2C", "0 6 0 0 0 0 300"},
-        {5, 1, 5, "01", "0 6 0 1 3 0 1"},
-        {167, 9, 167, "09", "0 6 0 0 0 2 9"},
-        {65, 7, 65, "00 07", "0 6 0 0 0 0 7"},
-        {200, -3, 199, "FF FD", nullptr},
-        {283, 2, 283, "02", nullptr},
+        { 40, -1, 40, "FF FF", "0 6 0 1 3 2 -1" },
+        { 100, 5, 100, "00 05", "0 6 0 1 1 4 5" },
+        { 162, 300, 162, "01 2C", "0 6 0 0 0 0 300" },
+        { 5, 1, 5, "01", "0 6 0 1 3 0 1" },
+        { 167, 9, 167, "09", "0 6 0 0 0 2 9" },
+        { 65, 7, 65, "00 07", nullptr },  // no parameter message of its own: kept, not sent at 0 0 0
+        { 200, -3, 199, "FF FD", nullptr },
+        { 283, 2, 283, "02", nullptr },
     };
     setup().Copy_FX(QByteArray(319, '\x33'));
     for (const Case &c : cases) {

@@ -7,7 +7,6 @@
 #include "midi/MIDIInThruClass.h"
 #include "protocol/Master_Module.h"
 #include "protocol/NRPN_Addresses.h"
-#include "setup/New_SetupModule.h"
 
 namespace {
 
@@ -113,8 +112,6 @@ TEST_F(ParameterMessages, ThruAddressControllersForceTheFullAddress)
 // The worked cases of every domain sender, as the instrument receives them.
 TEST_F(ParameterMessages, DomainSendersWorkedCases)
 {
-    New_SetupModule::STPPAR[40] = {true, 2, 1, 7};
-    New_SetupModule::STPPAR[276] = {true, 6, 0, 3};
     LayerIntClass &l = layer(0, 0);
     l.MLbL = QByteArray(LayerIntClass::kImageSize, '\0');
     VyxProgClass &b = edit(0);
@@ -123,85 +120,285 @@ TEST_F(ParameterMessages, DomainSendersWorkedCases)
     struct Case { const char *what; std::function<bool()> send; bool sent; const char *message; };
     const Case cases[] = {
         // program common
-        {"53 negated", [] { return Send_NRPN_Prg(0, 0, 53, 12); }, true, "0 1 0 1 0 19 -12"},
-        {"186 with its send", [&] { b.CMN_E[86] = 100; b.CMN_E[186] = 1; return Send_NRPN_Prg(0, 0, 186, 1); }, true,
-         "0 1 0 5 0 2 228"},
-        {"86 the same group", [] { return Send_NRPN_Prg(0, 0, 86, 100); }, true, "0 1 0 5 0 2 228"},
-        {"177 inside 83", [&] { b.CMN_E[83] = 1; b.CMN_E[176] = 0; b.CMN_E[177] = 1; return Send_NRPN_Prg(0, 0, 177, 1); },
-         true, "0 1 0 5 0 0 5"},
-        {"95 keeps the byte's upper bits", [&] { b.CMN_E[95] = 1; b.DAT_C[95] = 10; return Send_NRPN_Prg(0, 0, 95, 1); },
-         true, "0 1 0 5 1 0 11"},
-        {"95 with bit 0 already set", [&] { b.DAT_C[95] = 11; return Send_NRPN_Prg(0, 0, 95, 1); }, true, "0 1 0 5 1 0 11"},
-        {"95 cleared", [&] { b.CMN_E[95] = 0; b.DAT_C[95] = 10; return Send_NRPN_Prg(0, 0, 95, 0); }, true,
-         "0 1 0 5 1 0 10"},
-        {"103 inverted", [&] { b.CMN_E[103] = 1; return Send_NRPN_Prg(0, 0, 103, 1); }, true, "0 1 0 1 0 27 0"},
-        {"103 inverted back", [&] { b.CMN_E[103] = 0; return Send_NRPN_Prg(0, 0, 103, 0); }, true, "0 1 0 1 0 27 1"},
-        {"100 at the address of 36", [&] { b.CMN_E[100] = 1; return Send_NRPN_Prg(0, 0, 100, 1); }, true,
-         "0 1 0 1 0 2 1"},
-        {"102 from the stored value", [&] { b.CMN_E[102] = 1; return Send_NRPN_Prg(0, 0, 102, 0); }, true,
-         "0 1 0 1 0 24 1"},
-        {"84 at its widest", [] { return Send_NRPN_Prg(0, 0, 84, 5120); }, true, "0 1 0 5 0 1 5120"},
-        {"10 has no address", [] { return Send_NRPN_Prg(0, 0, 10, 3); }, false, ""},
-        {"200 has no address", [] { return Send_NRPN_Prg(0, 0, 200, 3); }, false, ""},
+        { "53 negated", [] { return Send_NRPN_Prg(0, 0, 53, 12); }, true, "0 1 0 1 0 19 -12" },
+        { "186 with its send",
+            [&] {
+                b.CMN_E[86] = 100;
+                b.CMN_E[186] = 1;
+                return Send_NRPN_Prg(0, 0, 186, 1);
+            },
+            true, "0 1 0 5 0 2 228" },
+        { "86 the same group", [] { return Send_NRPN_Prg(0, 0, 86, 100); }, true, "0 1 0 5 0 2 228" },
+        { "177 inside 83",
+            [&] {
+                b.CMN_E[83] = 1;
+                b.CMN_E[176] = 0;
+                b.CMN_E[177] = 1;
+                return Send_NRPN_Prg(0, 0, 177, 1);
+            },
+            true, "0 1 0 5 0 0 5" },
+        { "95 keeps the byte's upper bits",
+            [&] {
+                b.CMN_E[95] = 1;
+                b.DAT_C[95] = 10;
+                return Send_NRPN_Prg(0, 0, 95, 1);
+            },
+            true, "0 1 0 5 1 0 11" },
+        { "95 with bit 0 already set",
+            [&] {
+                b.DAT_C[95] = 11;
+                return Send_NRPN_Prg(0, 0, 95, 1);
+            },
+            true, "0 1 0 5 1 0 11" },
+        { "95 cleared",
+            [&] {
+                b.CMN_E[95] = 0;
+                b.DAT_C[95] = 10;
+                return Send_NRPN_Prg(0, 0, 95, 0);
+            },
+            true, "0 1 0 5 1 0 10" },
+        { "103 inverted",
+            [&] {
+                b.CMN_E[103] = 1;
+                return Send_NRPN_Prg(0, 0, 103, 1);
+            },
+            true, "0 1 0 1 0 27 0" },
+        { "103 inverted back",
+            [&] {
+                b.CMN_E[103] = 0;
+                return Send_NRPN_Prg(0, 0, 103, 0);
+            },
+            true, "0 1 0 1 0 27 1" },
+        { "100 at the address of 36",
+            [&] {
+                b.CMN_E[100] = 1;
+                return Send_NRPN_Prg(0, 0, 100, 1);
+            },
+            true, "0 1 0 1 0 2 1" },
+        { "102 from the stored value",
+            [&] {
+                b.CMN_E[102] = 1;
+                return Send_NRPN_Prg(0, 0, 102, 0);
+            },
+            true, "0 1 0 1 0 24 1" },
+        { "84 at its widest", [] { return Send_NRPN_Prg(0, 0, 84, 5120); }, true, "0 1 0 5 0 1 5120" },
+        { "10 has no address", [] { return Send_NRPN_Prg(0, 0, 10, 3); }, false, "" },
+        { "200 has no address", [] { return Send_NRPN_Prg(0, 0, 200, 3); }, false, "" },
         // layers
-        {"11 inside the velocity pair", [&] { l.DAT_L[10] = 2; l.DAT_L[11] = 3; l.MLbL[4] = char(197);
-                                             return Send_NRPN_Layer(0, 0, 11, 3); }, true, "0 2 0 1 0 5 221"},
-        {"2 from the stored value", [&] { l.DAT_L[2] = 0; return Send_NRPN_Layer(0, 0, 2, 9); }, true, "0 2 0 10 0 1 0"},
-        {"12 at the address of 6", [&] { l.DAT_L[6] = 1; l.DAT_L[12] = 1; l.DAT_L[13] = 1; l.DAT_L[18] = 0;
-                                        l.DAT_L[21] = 1; l.DAT_L[85] = 0; l.MLbL[12] = char(197);
-                                        return Send_NRPN_Layer(0, 0, 12, 1); }, true, "0 2 0 1 0 8 361"},
-        {"23 inside the pedal flags", [&] { for (int p = 22; p <= 27; ++p) l.DAT_L[p] = p % 2; l.MLbL[6] = char(0x40);
-                                           return Send_NRPN_Layer(0, 0, 23, 1); }, true,
-         // 64 + D25 1 + 2 inv(D22 0) + 4 inv(D23 1) + 8 inv(D24 0) + 16 D26 0 + 32 D27 1
-         "0 2 0 1 0 7 107"},
-        {"137 source above 127", [] { return Send_NRPN_Layer(0, 0, 137, 200); }, true, "0 2 0 6 0 8 -56"},
-        {"137 on an organ-mode layer", [] { return Send_NRPN_LayerSTQrn(0, 0, 137, 200); }, true, "0 2 0 6 0 8 200"},
-        {"5 value 1", [] { return Send_NRPN_Layer(0, 0, 5, 1); }, true, "0 2 0 10 0 9 32"},
-        {"5 value 0", [] { return Send_NRPN_Layer(0, 0, 5, 0); }, true, "0 2 0 10 0 9 0"},
-        {"8 keeps bits 3-7 and 0", [&] { l.DAT_L[8] = 3; l.MLbL[159] = char(169); return Send_NRPN_Layer(0, 0, 8, 3); },
-         true, "0 2 0 10 0 25 175"},
-        {"81 has no address", [] { return Send_NRPN_Layer(0, 0, 81, 1); }, false, ""},
-        {"133 would land on AMP Env Mode", [] { return Send_NRPN_Layer(0, 0, 133, 10); }, false, ""},
-        {"organ 20 at 127", [&] { l.DAT_L[20] = 127; return Send_NRPN_LayerSTQrn(0, 0, 20, 127); }, true, "0 2 0 1 0 10 0"},
-        {"organ 20 at -1", [&] { l.DAT_L[20] = -1; return Send_NRPN_LayerSTQrn(0, 0, 20, -1); }, true, "0 2 0 1 0 10 127"},
-        {"organ 20 at 0", [&] { l.DAT_L[20] = 0; return Send_NRPN_LayerSTQrn(0, 0, 20, 0); }, true, "0 2 0 1 0 10 129"},
-        {"organ 19 at -64", [&] { l.DAT_L[19] = -64; return Send_NRPN_LayerSTQrn(0, 0, 19, -64); }, true, "0 2 0 1 0 0 127"},
-        {"organ 19 at 10", [&] { l.DAT_L[19] = 10; return Send_NRPN_LayerSTQrn(0, 0, 19, 10); }, true, "0 2 0 1 0 0 202"},
-        {"19 on a normal layer", [] { return Send_NRPN_Layer(0, 0, 19, 10); }, true, "0 2 0 1 0 0 10"},
-        {"organ 218 plus timbre shift", [&] { l.DAT_L[218] = 2; l.DAT_L[7] = -1; return Send_NRPN_LayerSTQrn(0, 0, 218, 2); },
-         true, "0 2 0 10 0 15 1"},
-        {"a layer of another channel", [&] { return Send_NRPN_Layer(3, 7, 76, 99); }, true, "3 2 7 11 0 1 99"},
+        { "11 inside the velocity pair",
+            [&] {
+                l.DAT_L[10] = 2;
+                l.DAT_L[11] = 3;
+                l.MLbL[4] = char(197);
+                return Send_NRPN_Layer(0, 0, 11, 3);
+            },
+            true, "0 2 0 1 0 5 221" },
+        { "2 from the stored value",
+            [&] {
+                l.DAT_L[2] = 0;
+                return Send_NRPN_Layer(0, 0, 2, 9);
+            },
+            true, "0 2 0 10 0 1 0" },
+        { "12 at the address of 6",
+            [&] {
+                l.DAT_L[6] = 1;
+                l.DAT_L[12] = 1;
+                l.DAT_L[13] = 1;
+                l.DAT_L[18] = 0;
+                l.DAT_L[21] = 1;
+                l.DAT_L[85] = 0;
+                l.MLbL[12] = char(197);
+                return Send_NRPN_Layer(0, 0, 12, 1);
+            },
+            true, "0 2 0 1 0 8 361" },
+        { "23 inside the pedal flags",
+            [&] {
+                for (int p = 22; p <= 27; ++p)
+                    l.DAT_L[p] = p % 2;
+                l.MLbL[6] = char(0x40);
+                return Send_NRPN_Layer(0, 0, 23, 1);
+            },
+            true,
+            // 64 + D25 1 + 2 inv(D22 0) + 4 inv(D23 1) + 8 inv(D24 0) + 16 D26 0 + 32 D27 1
+            "0 2 0 1 0 7 107" },
+        { "137 source above 127", [] { return Send_NRPN_Layer(0, 0, 137, 200); }, true, "0 2 0 6 0 8 -56" },
+        { "137 on an organ-mode layer", [] { return Send_NRPN_LayerSTQrn(0, 0, 137, 200); }, true,
+            "0 2 0 6 0 8 200" },
+        { "5 value 1", [] { return Send_NRPN_Layer(0, 0, 5, 1); }, true, "0 2 0 10 0 9 32" },
+        { "5 value 0", [] { return Send_NRPN_Layer(0, 0, 5, 0); }, true, "0 2 0 10 0 9 0" },
+        { "8 keeps bits 3-7 and 0",
+            [&] {
+                l.DAT_L[8] = 3;
+                l.MLbL[159] = char(169);
+                return Send_NRPN_Layer(0, 0, 8, 3);
+            },
+            true, "0 2 0 10 0 25 175" },
+        { "81 has no address", [] { return Send_NRPN_Layer(0, 0, 81, 1); }, false, "" },
+        { "133 would land on AMP Env Mode", [] { return Send_NRPN_Layer(0, 0, 133, 10); }, false, "" },
+        { "organ 20 at 127",
+            [&] {
+                l.DAT_L[20] = 127;
+                return Send_NRPN_LayerSTQrn(0, 0, 20, 127);
+            },
+            true, "0 2 0 1 0 10 0" },
+        { "organ 20 at -1",
+            [&] {
+                l.DAT_L[20] = -1;
+                return Send_NRPN_LayerSTQrn(0, 0, 20, -1);
+            },
+            true, "0 2 0 1 0 10 127" },
+        { "organ 20 at 0",
+            [&] {
+                l.DAT_L[20] = 0;
+                return Send_NRPN_LayerSTQrn(0, 0, 20, 0);
+            },
+            true, "0 2 0 1 0 10 129" },
+        { "organ 19 at -64",
+            [&] {
+                l.DAT_L[19] = -64;
+                return Send_NRPN_LayerSTQrn(0, 0, 19, -64);
+            },
+            true, "0 2 0 1 0 0 127" },
+        { "organ 19 at 10",
+            [&] {
+                l.DAT_L[19] = 10;
+                return Send_NRPN_LayerSTQrn(0, 0, 19, 10);
+            },
+            true, "0 2 0 1 0 0 202" },
+        { "19 on a normal layer", [] { return Send_NRPN_Layer(0, 0, 19, 10); }, true, "0 2 0 1 0 0 10" },
+        { "organ 218 plus timbre shift",
+            [&] {
+                l.DAT_L[218] = 2;
+                l.DAT_L[7] = -1;
+                return Send_NRPN_LayerSTQrn(0, 0, 218, 2);
+            },
+            true, "0 2 0 10 0 15 1" },
+        { "a layer of another channel", [&] { return Send_NRPN_Layer(3, 7, 76, 99); }, true,
+            "3 2 7 11 0 1 99" },
         // organ block
-        {"organ 2", [] { return Send_NRPN_Qrn(0, 2, 0); }, true, "0 3 0 0 0 1 0"},
-        {"organ 38 at page 0", [] { return Send_NRPN_Qrn(0, 38, -1); }, true, "0 3 0 1 0 0 -1"},
-        {"organ 64", [] { return Send_NRPN_Qrn(0, 64, 255); }, true, "0 3 0 0 0 27 255"},
-        {"organ 1 at segment 0, page 0", [] { return Send_NRPN_Qrn(0, 1, 4); }, true, "0 3 0 0 0 0 4"},
-        {"organ 26 has no address", [] { return Send_NRPN_Qrn(0, 26, 4); }, false, ""},
-        {"organ 151 is outside the table", [] { return Send_NRPN_Qrn(0, 151, 4); }, false, ""},
+        { "organ 2", [] { return Send_NRPN_Qrn(0, 2, 0); }, true, "0 3 0 0 0 1 0" },
+        { "organ 38 at page 0", [] { return Send_NRPN_Qrn(0, 38, -1); }, true, "0 3 0 1 0 0 -1" },
+        { "organ 64", [] { return Send_NRPN_Qrn(0, 64, 255); }, true, "0 3 0 0 0 27 255" },
+        { "organ 1 at segment 0, page 0", [] { return Send_NRPN_Qrn(0, 1, 4); }, true, "0 3 0 0 0 0 4" },
+        { "organ 26 has no address", [] { return Send_NRPN_Qrn(0, 26, 4); }, false, "" },
+        { "organ 151 is outside the table", [] { return Send_NRPN_Qrn(0, 151, 4); }, false, "" },
         // setup
-        {"setup base", [] { Send_NRPN_SetB(2, 0, 7, 0); return true; }, true, "0 4 0 2 0 7 0"},
-        {"setup effects", [] { Send_NRPN_SetFX(1, 3, 0, -5); return true; }, true, "0 6 0 1 3 0 -5"},
-        {"zone parameter from the setup table", [] { Send_NRPN_Setup_Zone(0, 3, 40, 9); return true; }, true,
-         "0 5 3 2 1 7 9"},
-        {"zone parameter without a control", [] { Send_NRPN_Setup_Zone(0, 3, 41, 9); return false; }, false, ""},
-        {"riff tempo in hundredths", [] { Send_NRPN_Setup_Zone(0, 0, 276, 12000); return true; }, true, "0 5 0 6 0 3 120"},
-        {"riff tempo 1000", [] { Send_NRPN_Setup_Zone(0, 0, 276, 1000); return true; }, true, "0 5 0 6 0 3 1000"},
-        {"riff tempo 1001", [] { Send_NRPN_Setup_Zone(0, 0, 276, 1001); return true; }, true, "0 5 0 6 0 3 10"},
-        {"riff setting -2", [] { Send_NRPN_Setup_Zone(0, 0, 276, -2); return true; }, true, "0 5 0 6 0 3 -2"},
+        { "setup base",
+            [] {
+                Send_NRPN_SetB(2, 0, 7, 0);
+                return true;
+            },
+            true, "0 4 0 2 0 7 0" },
+        { "setup effects",
+            [] {
+                Send_NRPN_SetFX(1, 3, 0, -5);
+                return true;
+            },
+            true, "0 6 0 1 3 0 -5" },
+        { "zone parameter from the setup definitions",
+            [] {
+                Send_NRPN_Setup_Zone(0, 3, 40, 9);
+                return true;
+            },
+            true, "0 5 3 0 0 36 9" },
+        { "velocity scale",
+            [] {
+                Send_NRPN_Setup_Zone(0, 3, 31, -300);
+                return true;
+            },
+            true, "0 5 3 1 0 0 -300" },
+        { "program assign",
+            [] {
+                Send_NRPN_Setup_Zone(0, 3, 93, 1030);
+                return true;
+            },
+            true, "0 5 3 0 0 14 1030" },
+        { "zone parameter without a definition",
+            [] {
+                Send_NRPN_Setup_Zone(0, 3, 41, 9);
+                return false;
+            },
+            false, "" },
+        { "parameter 10 has no definition",
+            [] {
+                Send_NRPN_Setup_Zone(0, 3, 10, 9);
+                return false;
+            },
+            false, "" },
+        { "riff start field has no address",
+            [] {
+                Send_NRPN_Setup_Zone(0, 3, 250, 9);
+                return false;
+            },
+            false, "" },
+        { "riff tempo in hundredths",
+            [] {
+                Send_NRPN_Setup_Zone(0, 0, 276, 12000);
+                return true;
+            },
+            true, "0 5 0 6 0 14 120" },
+        { "riff tempo 1000",
+            [] {
+                Send_NRPN_Setup_Zone(0, 0, 276, 1000);
+                return true;
+            },
+            true, "0 5 0 6 0 14 1000" },
+        { "riff tempo 1001",
+            [] {
+                Send_NRPN_Setup_Zone(0, 0, 276, 1001);
+                return true;
+            },
+            true, "0 5 0 6 0 14 10" },
+        { "riff setting -2",
+            [] {
+                Send_NRPN_Setup_Zone(0, 0, 276, -2);
+                return true;
+            },
+            true, "0 5 0 6 0 14 -2" },
         // master
-        {"master common 26", [] { Send_NRPN_MstComm(26, 1); return true; }, true, "0 14 0 0 0 13 1"},
-        {"master common 29", [] { Send_NRPN_MstComm(29, 1); return true; }, true, "0 14 0 0 0 15 1"},
-        {"master common 28 is not a control", [] { Send_NRPN_MstComm(28, 1); return false; }, false, ""},
-        {"master MIDI 62", [] { Send_NRPN_MstMIDI(62, 3); return true; }, true, "0 14 0 1 0 15 3"},
-        {"master MIDI 44 is not a control", [] { Send_NRPN_MstMIDI(44, 3); return false; }, false, ""},
-        {"master EQ 217", [] { return Send_NRPN_MstEQ(217, -3); }, true, "0 15 0 3 0 17 -3"},
-        {"master EQ 190 is not a control", [] { return Send_NRPN_MstEQ(190, -3); }, false, ""},
-        {"master compressor 232", [] { return Send_NRPN_MstCOMP(232, 1); }, true, "0 15 0 5 0 3 1"},
-        {"master compressor 279", [] { return Send_NRPN_MstCOMP(279, 1); }, true, "0 15 0 5 0 27 1"},
-        {"master compressor 200 is not a control", [] { return Send_NRPN_MstCOMP(200, 1); }, false, ""},
-        {"master routing 282", [] { return Send_NRPN_MstCERoute(282, 1); }, true, "0 15 0 0 0 8 1"},
-        {"master routing 284", [] { return Send_NRPN_MstCERoute(284, 1); }, true, "0 15 0 0 0 0 1"},
-        {"master effects", [] { Send_NRPN_MstFX(1, 2, 0, 40); return true; }, true, "0 15 0 1 2 0 40"},
+        { "master common 26",
+            [] {
+                Send_NRPN_MstComm(26, 1);
+                return true;
+            },
+            true, "0 14 0 0 0 13 1" },
+        { "master common 29",
+            [] {
+                Send_NRPN_MstComm(29, 1);
+                return true;
+            },
+            true, "0 14 0 0 0 15 1" },
+        { "master common 28 is not a control",
+            [] {
+                Send_NRPN_MstComm(28, 1);
+                return false;
+            },
+            false, "" },
+        { "master MIDI 62",
+            [] {
+                Send_NRPN_MstMIDI(62, 3);
+                return true;
+            },
+            true, "0 14 0 1 0 15 3" },
+        { "master MIDI 44 is not a control",
+            [] {
+                Send_NRPN_MstMIDI(44, 3);
+                return false;
+            },
+            false, "" },
+        { "master EQ 217", [] { return Send_NRPN_MstEQ(217, -3); }, true, "0 15 0 3 0 17 -3" },
+        { "master EQ 190 is not a control", [] { return Send_NRPN_MstEQ(190, -3); }, false, "" },
+        { "master compressor 232", [] { return Send_NRPN_MstCOMP(232, 1); }, true, "0 15 0 5 0 3 1" },
+        { "master compressor 279", [] { return Send_NRPN_MstCOMP(279, 1); }, true, "0 15 0 5 0 27 1" },
+        { "master compressor 200 is not a control", [] { return Send_NRPN_MstCOMP(200, 1); }, false, "" },
+        { "master routing 282", [] { return Send_NRPN_MstCERoute(282, 1); }, true, "0 15 0 0 0 8 1" },
+        { "master routing 284", [] { return Send_NRPN_MstCERoute(284, 1); }, true, "0 15 0 0 0 0 1" },
+        { "master effects",
+            [] {
+                Send_NRPN_MstFX(1, 2, 0, 40);
+                return true;
+            },
+            true, "0 15 0 1 2 0 40" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -209,7 +406,6 @@ TEST_F(ParameterMessages, DomainSendersWorkedCases)
         const QStringList sent = takeParameters();
         EXPECT_EQ(sent, c.sent ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
     }
-    New_SetupModule::STPPAR = {};
 }
 
 // A grouped parameter needs what it combines: without it nothing is sent and the reason is logged.

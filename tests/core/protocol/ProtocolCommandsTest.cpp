@@ -14,7 +14,6 @@
 #include "protocol/Opcode_Module.h"
 #include "protocol/Sent_Module.h"
 #include "protocol/SpoolClass.h"
-#include "setup/New_SetupModule.h"
 #include "sim/SimCommands.h"
 #include "sim/SimInstrument.h"
 
@@ -34,11 +33,7 @@ protected:
         Write_Module::SendSpoolON = false;
         Write_Module::SendSpool.reset();
     }
-    void TearDown() override
-    {
-        New_SetupModule::STPPAR = {};
-        EditProtocolFixture::TearDown();
-    }
+    void TearDown() override { EditProtocolFixture::TearDown(); }
 
     // Lets the simulated instrument's replies reach the dispatcher.
     static void deliver()
@@ -157,21 +152,22 @@ TEST_F(ProtocolCommands, DirectSendAcknowledgementsLeaveARunningQueueAlone)
 
 TEST_F(ProtocolCommands, FollowUpSteps)
 {
-    New_SetupModule::STPPAR[3] = {true, 0, 0, 3};
     struct Case { const char *what; qint64 code; QByteArray ack; qint64 after; const char *window; const char *parameter; };
     const Case cases[] = {
-        {"1301 asks for the chain", 1301, bytes("F0 07 0F 00 23 00 00 00 00 00 00 F7"), 0, "", ""},
-        {"2000 on the zone", 2000, bytes("F0 07 0F 00 0B 00 00 00 02 03 00 F7"), 0, "", "0 5 3 0 0 3 9"},
-        {"2000 on the setup FX keeps waiting", 2000, bytes("F0 07 0F 00 0B 00 00 00 01 00 00 F7"), 2000, "", ""},
-        {"2000 on the setup base is dropped", 2000, bytes("F0 07 0F 00 0B 00 00 00 00 00 00 F7"), 0, "", ""},
-        {"2000 on another type is dropped", 2000, bytes("F0 07 0F 00 02 00 00 00 02 00 00 F7"), 0, "", ""},
-        {"3002 reads the program back", 3002, bytes("F0 07 0F 00 02 08 06 20 00 00 00 F7"), 0,
-         "M_BAR_PN.ShowRecR 506 5 0 0 1030", ""},
-        {"3011 reads the setup back", 3011, bytes("F0 07 0F 00 0B 00 05 20 00 00 00 F7"), 0,
-         "M_BAR_PN.ShowRecR 508 10 0 0 5", ""},
-        {"3013 reads the chain back", 3013, bytes("F0 07 0F 00 0D 01 00 20 00 00 00 F7"), 0,
-         "M_BAR_PN.ShowRecR 501 502 0 0 128", ""},
-        {"3005 does nothing", 3005, bytes("F0 07 0F 00 05 00 0C 20 00 00 00 F7"), 0, "", ""},
+        { "1301 asks for the chain", 1301, bytes("F0 07 0F 00 23 00 00 00 00 00 00 F7"), 0, "", "" },
+        { "2000 on the zone", 2000, bytes("F0 07 0F 00 0B 00 00 00 02 03 00 F7"), 0, "", "0 5 3 0 0 1 9" },
+        { "2000 on the setup FX keeps waiting", 2000, bytes("F0 07 0F 00 0B 00 00 00 01 00 00 F7"), 2000, "",
+            "" },
+        { "2000 on the setup base is dropped", 2000, bytes("F0 07 0F 00 0B 00 00 00 00 00 00 F7"), 0, "",
+            "" },
+        { "2000 on another type is dropped", 2000, bytes("F0 07 0F 00 02 00 00 00 02 00 00 F7"), 0, "", "" },
+        { "3002 reads the program back", 3002, bytes("F0 07 0F 00 02 08 06 20 00 00 00 F7"), 0,
+            "M_BAR_PN.ShowRecR 506 5 0 0 1030", "" },
+        { "3011 reads the setup back", 3011, bytes("F0 07 0F 00 0B 00 05 20 00 00 00 F7"), 0,
+            "M_BAR_PN.ShowRecR 508 10 0 0 5", "" },
+        { "3013 reads the chain back", 3013, bytes("F0 07 0F 00 0D 01 00 20 00 00 00 F7"), 0,
+            "M_BAR_PN.ShowRecR 501 502 0 0 128", "" },
+        { "3005 does nothing", 3005, bytes("F0 07 0F 00 05 00 0C 20 00 00 00 F7"), 0, "", "" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

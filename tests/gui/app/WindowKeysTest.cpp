@@ -3,8 +3,8 @@
 
 #include "app/MacModule.h"
 #include "app/Win_Key_Down.h"
-#include "controls/New_ProgramModule.h"
 #include "performance/Key_Piano_Module.h"
+#include "program/ProgramControlTables.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "controls/HSlider.h"
 #include "controls/LEDClass.h"
 #include "controls/MoonPanelClass.h"
-#include "controls/New_ProgramModule.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
+#include "program/ProgramControlTables.h"
 
 using namespace ControlTestSupport;
 

@@ -85,7 +85,9 @@ TEST_F(EditorCommandsTest, ZoneRequestsAndSoloFollowTheZone)
     Program_Banks_Module::VyxSET->DAT_Z[0] = QByteArray::fromHex("000001");
     CommandModule::Edit_Zone(1);
     EXPECT_EQ(Setup_Module::STP_PAR[1].value(Setup_Module::kZoneStatus), 5);
-    EXPECT_EQ(received(), "F0 07 0F 00 0B 00 00 00 02 01 00 F7");
+    // The new status goes out as a zone parameter edit (zone 1, "Status"), then the zone is asked for.
+    EXPECT_EQ(received(), "B0 6E 05 | B0 6F 01 | B0 70 00 | B0 71 00 | B0 72 00 | B0 76 40 | B0 77 05 | "
+                          "F0 07 0F 00 0B 00 00 00 02 01 00 F7");
     Program_Banks_Module::VyxSET->DAT_Z[1] = QByteArray::fromHex("000002");
     CommandModule::Edit_Zone(2);
     EXPECT_FALSE(Setup_Module::STP_PAR[2].contains(Setup_Module::kZoneStatus));

@@ -7,13 +7,13 @@
 #include "app/Win_Manage_Module.h"
 #include "controls/Cnt_POP.h"
 #include "controls/ValuePopup.h"
-#include "controls/New_ProgramModule.h"
 #include "controls/Visual_Par_Module.h"
 #include "fx/FXSelect.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/ProgSelect.h"
 #include "params/ParamDomainHandler.h"
 #include "params/QmSVirPRGCont.h"
+#include "program/ProgramControlTables.h"
 #include "protocol/ObjectModule.h"
 
 // A page handler that records what the controls report and serves values from its own table.

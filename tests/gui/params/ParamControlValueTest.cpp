@@ -1,10 +1,9 @@
 #include "ParamControlFixture.h"
 
-#include "controls/New_ProgramModule.h"
+#include "listmode/VIMValueChoosers.h"
 #include "params/ParamControlMaths.h"
 #include "params/RoutingButtons.h"
-#include "setup/New_SetupModule.h"
-#include "listmode/VIMValueChoosers.h"
+#include "program/ProgramControlTables.h"
 
 namespace M = ParamControlMaths;
 
@@ -255,10 +254,6 @@ TEST_F(ParamControlTest, MenusAndChoosersByDomain)
     QmSVirPRGCont program;
     program.SetCont(93, "Program", 0, 2000, 713, 43, 1, 2, 3, 5);
     program.CEXE_Show_Menu(0, 7, 93, 1500, 0, 0);
-    const New_SetupModule::QmSVirPRGCont &address = New_SetupModule::STPPAR[93];   // what the sender reads
-    EXPECT_TRUE(address.defined);
-    EXPECT_EQ(address.NRPN_s * 100 + address.NRPN_i * 10 + address.NRPN_p, 123);
-    New_SetupModule::STPPAR[93] = {};
     EXPECT_EQ(opened, QStringList{"fx 504 2 3 12"});
     // The zone program control opens the program select window for its zone.
     EXPECT_TRUE(ProgSelect().isVisible());

@@ -4,6 +4,7 @@
 #include "model/LayerIntClass.h"
 #include "protocol/MIDI_codec_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "setup/SetupDefinitions.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr int kProgramDomain = 2;     // SysEx domain of program edit buffers
 constexpr int kAlgorithmDomain = 5;   // SysEx domain of algorithms
 constexpr int kCommonParameters = 1;  // parameter-message domains
 constexpr int kLayerParameters = 2;
+constexpr int kSetupZoneParameters = 5;
 
 // The layer parameter at an address: the first (lead) number the address table gives it.
 int layerParameter(int seg, int ins, int pag)
@@ -37,6 +39,16 @@ int dspByte(int parameter)
         if (parameter == 334 + 20 * b)
             return kControls[b] - 1;
     }
+    return -1;
+}
+
+// The setup parameter at a zone address: the first the setup definitions give it.
+int setupParameter(int seg, int ins, int pag)
+{
+    for (std::span<const ParamDef> table : New_SetupModule::kSetupTables)
+        for (const ParamDef &row : table)
+            if (row.address == ParamAddress { seg, ins, pag })
+                return row.number;
     return -1;
 }
 
@@ -118,6 +130,12 @@ void SimParameters::apply(int channel, const Address &a, int value)
             l.SETLayer(a.lay, layers[channel][a.lay]);
             l.DAT_L[size_t(p)] = value;
             layers[channel][a.lay] = l.Collect_Layer(a.lay);
+            ++applied;
+            return;
+        }
+    } else if (a.dom == kSetupZoneParameters && a.lay < kZones) {
+        if (const int p = setupParameter(a.seg, a.ins, a.pag); p >= 0) {
+            zones[size_t(a.lay)][p] = value;
             ++applied;
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <array>
+#include <map>
 
 class SimInstrument;
 
@@ -8,7 +9,8 @@ class SimInstrument;
 // per channel the common block and the layer images (unpacked). It follows the controllers
 // 110-114, 118 and 119 as the instrument does, applies each complete parameter message of the
 // program-common and layer domains to these buffers, and answers requests for the common block,
-// the layers and the layers' algorithms from them.
+// the layers and the layers' algorithms from them. Setup zone parameter messages (domain 5) set
+// the zone's values.
 class SimParameters
 {
 public:
@@ -20,6 +22,10 @@ public:
     std::array<QByteArray, kChannels> names;                          // 20 bytes each
     std::array<std::array<QByteArray, kLayers>, kChannels> layers;   // 318 bytes each once set
     std::array<std::array<QByteArray, kLayers>, kChannels> algorithms;   // 24 bytes each once set
+
+    // Setup zone values by zone and setup parameter number (the lead of a shared address).
+    static constexpr int kZones = 16;
+    std::array<std::map<int, qint64>, kZones> zones;
 
     // The value of a layer parameter as the buffer holds it (decoded from the image).
     qint64 layerValue(int channel, int layer, int parameter) const;

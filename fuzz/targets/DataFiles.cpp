@@ -1,0 +1,67 @@
+// The data files, bank files and single-object files a user opens or the data folder holds.
+#include "FuzzModel.h"
+#include "FuzzTargets.h"
+#include "files/FileKinds.h"
+#include "files/Load_Obj_from_File_Module.h"
+#include "files/SectionReader.h"
+#include "files/Vyx_File_Module.h"
+#include "model/VyxClass.h"
+#include "model/VyxProgClass.h"
+
+namespace FuzzTargets {
+
+namespace {
+
+const FileKinds::Row &rowOf(const QByteArray &input)
+{
+    constexpr int kKinds = int(std::size(FileKinds::kRows));
+    return FileKinds::kRows[input.isEmpty() ? 0 : uchar(input.at(0)) % kKinds];
+}
+
+}  // namespace
+
+// A section of one kind, read strictly: a file that reads is taken whole, and every record taken
+// writes back as the same record.
+void DataFile(const QByteArray &input)
+{
+    init();
+    ensureModel();
+    const FileKinds::Row &row = rowOf(input);
+    const QByteArray text = input.mid(1);
+    static VyxClass scratch;
+    const SectionReader::Result read = SectionReader::ReadFile(text, row);
+    if (read.ok) {
+        Load_Obj_from_File_Module::LoadTo_All(scratch, row.code, read.records, 1, row.lastId);
+        for (const SectionReader::Record &r : read.records)
+            FUZZ_CHECK(r.id >= 1 && r.id <= row.lastId, "a data file record outside its kind's IDs was read");
+    }
+    for (const SectionReader::Record &r : SectionReader::ReadRecords(text, row).records)
+        FileKinds::Take(scratch, row, r.id, r.payload);
+}
+
+// A program bank file, a layer file and an algorithm file, as the file dialogs open them.
+void SingleFile(const QByteArray &input)
+{
+    init();
+    ensureModel();
+    const QByteArray text = input.mid(1);
+    switch (input.isEmpty() ? 0 : uchar(input.at(0)) % 4) {
+    case 0:
+        Vyx_File_Module::LoadTo_Bank_Program_Data(text, 9, false, QStringLiteral("fuzz.vpb"));
+        break;
+    case 1:
+        Vyx_File_Module::U_Format_Vyx_Layer(text, 0);
+        break;
+    case 2: {
+        Vyx_File_Module::AlgText alg;
+        Vyx_File_Module::U_Format_Vyx_AlgFun(text, alg);
+        FUZZ_CHECK(alg.alg.size() <= text.size(), "an algorithm text gave more bytes than it holds");
+        break;
+    }
+    default:
+        Vyx_File_Module::LoadTo_Bank_Program_Data_To_Lib(text, QStringLiteral("fuzz.vpb"));
+        break;
+    }
+}
+
+}  // namespace FuzzTargets

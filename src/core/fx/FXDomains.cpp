@@ -1,0 +1,131 @@
+#include "FXDomains.h"
+
+#include <array>
+
+#include "FXRackDefinitions.h"
+#include "FX_Module.h"
+#include "New_FXModule.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "model/FXChainClass.h"
+#include "params/FXParRecord.h"
+#include "protocol/NRPN_Module.h"
+
+namespace {
+
+constexpr int kChainBoxes = 17;  // the rack's boxes 0-16
+
+FXChainClass *chainOf(int context)
+{
+    return context >= 0 && context < Declaration_Module::kChainBuffers
+        ? Declaration_Module::VyxChain[size_t(context)]
+        : nullptr;
+}
+
+// The parameter record of a rack slot: the algorithm of the box in the chain being edited.
+std::optional<FXParRecord> recordOf(const ParamAt &at, int number)
+{
+    const FXChainClass *chain = chainOf(at.chain);
+    if (!chain || at.box < 0 || at.box >= FXChainClass::kBoxes || chain->FXAlg[size_t(at.box)] == 0)
+        return std::nullopt;
+    return FXParRecord::Read(FX_Module::GETFXPAR(chain->FXAlg[size_t(at.box)], number));
+}
+
+}  // namespace
+
+// --- 705 rack
+
+FXRackDomain::FXRackDomain()
+    : ParamDomain(705, "FX rack", Context::ChainBox, { New_FXModule::kRackSlotDefinitions })
+{
+}
+
+std::optional<qint64> FXRackDomain::Value(const ParamAt &at, int number) const
+{
+    if (number < 0 || number >= New_FXModule::kRackSlots || at.box < 0 || at.box >= kChainBoxes)
+        return std::nullopt;
+    return New_FXModule::QMS_FXR[size_t(at.box)][size_t(number)];
+}
+
+bool FXRackDomain::Change(const ParamAt &at, int number, qint64 value)
+{
+    const ParamDef *def = Definition(number);
+    if (!def || at.box < 0 || at.box >= kChainBoxes) {
+        Log(number, QStringLiteral("of box %1 has no definition: not changed").arg(at.box));
+        return false;
+    }
+    qint64 min = def->min, max = def->max;
+    if (const auto record = recordOf(at, number)) {
+        min = record->min;
+        max = record->max;
+    }
+    if (value < min || value > max) {
+        Log(number, QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(min).arg(max));
+        return false;
+    }
+    if (!Store(at, *def, value))
+        return false;
+    Send(at, *def, value);
+    emit NOTIFY().parameterChanged(code(), at.chain, at.box, number);
+    return true;
+}
+
+QString FXRackDomain::ValueText(const ParamAt &at, int number, qint64 value) const
+{
+    const auto record = recordOf(at, number);
+    return record ? Texts().fxValueText(record->displayType, record->unitType, value)
+                  : QString::number(value);
+}
+
+bool FXRackDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
+{
+    New_FXModule::QMS_FXR[size_t(at.box)][size_t(def.number)] = int(value);
+    return true;
+}
+
+void FXRackDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
+{
+    // A layer's chain goes to the layer being edited, the program chains to their aux or insert.
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    if (at.chain >= 0 && at.chain <= 31)
+        NRPN_Module::Send_NRPN_Any(channel, 8, Declaration_Module::CUR_LAYER, 4, at.box, def.number, value);
+    else if (at.chain >= 32 && at.chain <= 34)
+        NRPN_Module::Send_NRPN_Any(channel, 7, at.chain - 32, 4, at.box, def.number, value);
+    else
+        Log(def.number, QStringLiteral("of chain context %1: kept, not sent").arg(at.chain));
+}
+
+// --- 703 LFO, ASR, function and modulation pages
+
+FXPageDomain::FXPageDomain()
+    : ParamDomain(703, "FX page", Context::ChainBox, {})
+{
+}
+
+std::optional<qint64> FXPageDomain::Value(const ParamAt &at, int number) const
+{
+    const FXChainClass *chain = chainOf(at.chain);
+    if (!chain || number < 0 || number >= chain->DAT_C.size())
+        return std::nullopt;
+    return uchar(chain->DAT_C[number]);
+}
+
+QString FXPageDomain::ValueText(const ParamAt &, int number, qint64 value) const
+{
+    const ParamDef *def = Definition(number);
+    return def ? Texts().fxComText(def->text, value) : QString::number(value);
+}
+
+bool FXPageDomain::Store(const ParamAt &at, const ParamDef &def, qint64)
+{
+    if (chainOf(at.chain))
+        return true;
+    Log(def.number, QStringLiteral("of chain context %1: no chain edit buffer").arg(at.chain));
+    return false;
+}
+
+void FXPageDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
+{
+    // The chain edit buffer writes the base byte and sends it.
+    chainOf(at.chain)->UpdChain(def.number, int(value));
+}

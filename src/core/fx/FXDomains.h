@@ -1,0 +1,32 @@
+#pragma once
+#include "params/ParamDomain.h"
+
+// 705: the parameters of the FX boxes of the chain being edited (the rack). A parameter's range
+// and value text come from the FX algorithm of its box; the value is kept in
+// New_FXModule::QMS_FXR and sent as a parameter message of the chain's context.
+class FXRackDomain : public ParamDomain
+{
+public:
+    FXRackDomain();
+    std::optional<qint64> Value(const ParamAt &at, int number) const override;
+    bool Change(const ParamAt &at, int number, qint64 value) override;
+    QString ValueText(const ParamAt &at, int number, qint64 value) const override;
+
+protected:
+    bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
+    void Send(const ParamAt &at, const ParamDef &def, qint64 value) override;
+};
+
+// 703: the LFO, ASR, function and modulation pages of the chain being edited. Their rows are
+// bytes of the chain's base block, which the chain edit buffer stores and sends.
+class FXPageDomain : public ParamDomain
+{
+public:
+    FXPageDomain();
+    std::optional<qint64> Value(const ParamAt &at, int number) const override;
+    QString ValueText(const ParamAt &at, int number, qint64 value) const override;
+
+protected:
+    bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
+    void Send(const ParamAt &at, const ParamDef &def, qint64 value) override;
+};

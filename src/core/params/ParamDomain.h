@@ -1,0 +1,94 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "ParamRows.h"
+#include "ValueTexts.h"
+
+// Where a parameter is: the channel of a program page, the layer of a layer page, the zone of a
+// setup page, the FX chain context and box of an FX page. A domain reads only what it needs.
+struct ParamAt
+{
+    int channel = 0;
+    int layer = 0;
+    int zone = 0;
+    int chain = 0;
+    int box = 0;
+};
+
+// One parameter domain of the editor (701 program common, 703 FX pages, 705 FX rack, 707 organ,
+// 709 layer, 711 master, 713 setup): its definitions, its value store with the range rules, the
+// send of a change through the parameter messages, and the value text. Everything a page does to
+// a value goes through here, so a change made by a test, a menu or a drawn control takes one road.
+class ParamDomain
+{
+public:
+    // What the two context numbers of the domain's drawn controls stand for.
+    enum class Context {
+        Channel,  // (channel, -): program common, organ
+        ChannelLayer,  // (channel, layer): layer
+        Zone,  // (-, zone): setup
+        ChainBox,  // (chain context, box): FX
+        None,  // (-, -): master
+    };
+
+    ParamDomain(
+        int code, const char *name, Context context, std::vector<std::span<const ParamDef>> tables);
+    virtual ~ParamDomain() = default;
+    ParamDomain(const ParamDomain &) = delete;
+    ParamDomain &operator=(const ParamDomain &) = delete;
+
+    int code() const { return code_; }
+    const char *name() const { return name_; }
+
+    // The definition of a parameter; null when no table of the domain defines it.
+    virtual const ParamDef *Definition(int number) const;
+    // The definition tables, as the domain was given them (for the table checks).
+    const std::vector<std::span<const ParamDef>> &tables() const { return tables_; }
+
+    // The stored value; none for a parameter without a definition or when the store has no place
+    // for it yet (no edit buffer, no block).
+    virtual std::optional<qint64> Value(const ParamAt &at, int number) const = 0;
+    // A new value: checked against the definition's range, stored, sent and announced
+    // (Notify::parameterChanged). False, with a line in the diagnostics log and nothing stored or
+    // sent, for a parameter without a definition or a value outside its range.
+    virtual bool Change(const ParamAt &at, int number, qint64 value);
+    // The text of a value, by the definition's value-text kind.
+    virtual QString ValueText(const ParamAt &at, int number, qint64 value) const;
+
+    // The two context numbers the drawn controls of the domain carry, and back.
+    ParamAt At(qint64 first, qint64 second) const;
+    std::pair<qint64, qint64> Contexts(const ParamAt &at) const;
+
+    // --- The registry, keyed by domain code. It starts with the editor's own domains.
+    static ParamDomain *Find(int code);
+    // Puts another domain under a code (nullptr: the editor's own again).
+    static void Register(int code, ParamDomain *domain);
+    // Every code back to the editor's own domain.
+    static void Reset();
+    // The editor's own domains, in code order.
+    static std::vector<ParamDomain *> All();
+
+    // The value-text formatters the domains use; the windows install their own.
+    static ValueTexts &Texts();
+
+protected:
+    // Writes the value into the store; false when the store has no place for it (logged).
+    virtual bool Store(const ParamAt &at, const ParamDef &def, qint64 value) = 0;
+    // Tells the instrument.
+    virtual void Send(const ParamAt &at, const ParamDef &def, qint64 value) = 0;
+    // A line in the diagnostics log about a parameter of this domain.
+    void Log(int number, const QString &what) const;
+
+private:
+    int code_;
+    const char *name_;
+    Context context_;
+    std::vector<std::span<const ParamDef>> tables_;
+    std::vector<const ParamDef *> index_;
+};

@@ -1,0 +1,153 @@
+#include "LayerHandlers.h"
+
+#include "LayerPageTables.h"
+#include "LayerValues.h"
+#include "LayerWindowView.h"
+#include "algorithm/Alg_Fun_Module.h"
+#include "app/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "params/ParamDomain.h"
+
+namespace New_ProgramModule {
+
+namespace {
+
+// Envelope graph points that follow a dragged value box: parameters first..last move point
+// (parameter - first + 1) of a graph, its time or its level, shifted by `offset`.
+struct GraphPoint
+{
+    int first;
+    int last;
+    int graph;
+    bool level;
+    int offset;
+    int point = 0;  // a fixed point instead of the counted one
+};
+constexpr GraphPoint kGraphPoints[] = {
+    { 28, 34, 0, false, 0 },
+    { 44, 50, 1, false, 0 },
+    { 60, 66, 2, false, 0 },
+    { 35, 40, 0, true, 0 },
+    { 144, 144, 0, true, 0, 7 },
+    { 51, 57, 1, true, 100 },
+    { 67, 73, 2, true, 100 },
+};
+
+// Groups the organ window shows.
+constexpr int kOrganGroups[] = { 251, 252, 254, 311, 313, 315, 349, 357, 361 };
+
+// The layer FX controls that follow the FX mode (280): 1 shows them and hides 281, 2 shows only
+// 281, 0 hides all.
+constexpr int kLayerFxControls[] = { 277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 323, 326, 325 };
+
+// The amplitude envelope's controls hidden while its mode (41) is "Natural".
+constexpr int kNaturalHides[] = { 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 42, 43, 144 };
+
+void showDependents(LayerWindowView &window, int group, qint64 value)
+{
+    switch (group) {
+    case 369:  // "Stereo": the second key map and its pan
+        window.Par_SetVisibleL(1, value != 0);
+        window.Par_SetVisibleL(80, value != 0);
+        break;
+    case 353:  // "Layer FX Mode"
+        if (value < 0 || value > 2)
+            break;
+        window.Par_SetVisibleL(281, value == 2);
+        for (int p : kLayerFxControls)
+            window.Par_SetVisibleL(p, value == 1);
+        break;
+    case 333:  // "AMP Env Mode"
+        if (value == 0 || value == 1)
+            for (int p : kNaturalHides)
+                window.Par_SetVisibleL(p, value == 0);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+int LayerGroup(int param)
+{
+    for (const LayerGroupOnly &g : kLayerGroupOnly)
+        if (g.number == param)
+            return g.group;
+    const ParamDomain *layer = ParamDomain::Find(709);
+    const ParamDef *def = layer ? layer->Definition(param) : nullptr;
+    // Only the page rows carry a group; the catalogue's other parameters have no control.
+    return def ? def->group : 0;
+}
+
+bool LAYR_ValueChanged(qint64 channel, qint64 layer, qint64 param, qint64 value)
+{
+    ParamDomain *domain = ParamDomain::Find(709);
+    return domain && domain->Change({ .channel = int(channel), .layer = int(layer) }, int(param), value);
+}
+
+void LAYR_ValueChangedM(qint64 channel, qint64 layer, qint64 block, qint64 blockParam, qint64 value)
+{
+    Alg_Fun_Module::LAY_Mod_Parameter(block, blockParam, channel, layer, value);
+    LAYR_Update_STD(channel, layer, DspControlNumber(int(block), int(blockParam)));
+}
+
+void LAYR_Par_MouseUp(qint64 channel, qint64 layer, qint64 param, qint64 value)
+{
+    Q_UNUSED(channel)
+    Q_UNUSED(layer)
+    if (!LayerWindow)
+        return;
+    for (const GraphPoint &g : kGraphPoints)
+        if (param >= g.first && param <= g.last) {
+            const int point = g.point ? g.point : int(param - g.first + 1);
+            LayerWindow->SetEnvelopePoint(g.graph, point, g.level, value + g.offset);
+            return;
+        }
+}
+
+void LAYR_Update_STD(qint64 channel, qint64 layer, qint64 param)
+{
+    if (layer != Declaration_Module::CUR_LAYER || Declaration_Module::LAYR_Win != 1 || !LayerWindow)
+        return;
+    LayerWindow->Par_SetValueL(param);
+    const auto c = Declaration_Module::CUR_CHANNEL;
+    if (LayerSlotExists(c, layer, param))
+        showDependents(
+            *LayerWindow, LayerGroup(int(param)), PRG_LAY[size_t(c)][size_t(layer)][size_t(param)]);
+    Q_UNUSED(channel)
+}
+
+void LAYR_Update_Qrn(qint64 channel, qint64 layer, qint64 param)
+{
+    Q_UNUSED(channel)
+    if (layer != 0 || !Declaration_Module::QrnWin_win || !OrganWindow)
+        return;
+    const int group = OrganGroupOf(int(param), LayerGroup(int(param)));
+    for (int g : kOrganGroups)
+        if (g == group) {
+            OrganWindow->Par_SetValueL(param);
+            return;
+        }
+}
+
+void PRGGLB_SET_L()
+{
+    if (!LayerWindow)
+        return;
+    const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(Declaration_Module::CUR_CHANNEL)];
+    const bool global = buffer && buffer->GlobalsON;
+    if (global) {
+        LayerWindow->ShowProgramGlobals(
+            true, QStringLiteral("GLB FUN 2"), QStringLiteral("GLB FUN 4"), 0x0DB7CA);
+        for (int p : { 67, 68, 69, 77, 78, 79, 61, 62, 63, 64, 65, 71, 72, 73, 74, 75 })
+            LayerWindow->Par_SetValueC(p);
+    } else {
+        LayerWindow->ShowProgramGlobals(
+            false, QStringLiteral("FUNCTION 2"), QStringLiteral("FUNCTION 4"), 0xD4D4D4);
+        for (int p : { 91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 117, 121, 115, 119, 123 })
+            LayerWindow->Par_SetValueL(p);
+    }
+}
+
+}  // namespace New_ProgramModule

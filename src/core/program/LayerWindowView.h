@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+// What the layer handlers need of the layer window and of the organ window. Each window installs
+// itself while it exists; with none installed the handlers redraw nothing.
+class LayerWindowView
+{
+public:
+    virtual ~LayerWindowView() = default;
+
+    // Redraws the control of a layer parameter, with the stored value of the current channel and
+    // layer, on the page of its group.
+    virtual void Par_SetValueL(qint64 parameter) = 0;
+    // Shows or hides the control of a layer parameter on its page.
+    virtual void Par_SetVisibleL(qint64 parameter, bool visible) = 0;
+    // Redraws a program-common control the window shows in place of a layer control.
+    virtual void Par_SetValueC(qint64 parameter) = 0;
+    // Lists the program-global (true) or the layer's own (false) ASR 2, LFO 2, FUN 2 and FUN 4
+    // controls on their pages, marks the global state and titles the FUN 2 and FUN 4 rows.
+    virtual void ShowProgramGlobals(bool global, const QString &fun2, const QString &fun4, quint32 rgb) = 0;
+    // Moves a point of an envelope graph (0 amplitude, 1 envelope 2, 2 envelope 3): its time
+    // (x) or its level (y), and repaints the graph.
+    virtual void SetEnvelopePoint(int graph, int point, bool level, qint64 value) = 0;
+};
+
+class OrganWindowView
+{
+public:
+    virtual ~OrganWindowView() = default;
+    // Redraws a layer control the organ window shows, on the panel of its organ group.
+    virtual void Par_SetValueL(qint64 parameter) = 0;
+};
+
+namespace New_ProgramModule {
+
+inline LayerWindowView *LayerWindow = nullptr;
+inline OrganWindowView *OrganWindow = nullptr;
+
+}  // namespace New_ProgramModule

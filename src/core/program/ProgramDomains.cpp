@@ -1,0 +1,253 @@
+#include "ProgramDomains.h"
+
+#include "LayerDefinitions.h"
+#include "LayerHandlers.h"
+#include "LayerPageTables.h"
+#include "LayerValues.h"
+#include "New_ProgramModule.h"
+#include "ProgramCommonDefinitions.h"
+#include "algorithm/ALg_DSPModule.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/FIFOClass.h"
+#include "protocol/NRPN_Module.h"
+#include "protocol/Sent_Module.h"
+
+namespace {
+
+// The text of the program pages' own value-text kinds; none for the domain's vocabulary.
+std::optional<QString> plainText(int kind, qint64 value)
+{
+    if (kind == -1)
+        return QString::number(value);
+    if (kind == 99)
+        return value < 0 ? QStringLiteral("NONE") : QString::number(value);
+    return std::nullopt;
+}
+
+}  // namespace
+
+VyxProgClass *ProgramBuffer(const ParamDomain &domain, int channel, int number)
+{
+    if (channel >= 0 && channel < 16 && Program_Banks_Module::VyxEDIT[size_t(channel)])
+        return Program_Banks_Module::VyxEDIT[size_t(channel)].get();
+    Diagnostics::log(QStringLiteral("%1 parameter %2: channel %3 has no edit buffer")
+                         .arg(QLatin1String(domain.name()))
+                         .arg(number)
+                         .arg(channel));
+    return nullptr;
+}
+
+// --- 701 program common
+
+ProgramCommonDomain::ProgramCommonDomain()
+    : ParamDomain(701, "program-common", Context::Channel, { New_ProgramModule::kCommonDefinitions })
+{
+}
+
+std::optional<qint64> ProgramCommonDomain::Value(const ParamAt &at, int number) const
+{
+    if (!Definition(number) || at.channel < 0 || at.channel > 15 || number < 0
+        || number >= VyxProgClass::kCommonValues)
+        return std::nullopt;
+    const auto &b = Program_Banks_Module::VyxEDIT[size_t(at.channel)];
+    return b ? std::optional<qint64>(b->CMN_E[size_t(number)]) : std::nullopt;
+}
+
+QString ProgramCommonDomain::ValueText(const ParamAt &at, int number, qint64 value) const
+{
+    const ParamDef *def = Definition(number);
+    if (const auto text = plainText(def ? def->text : 0, value))
+        return *text;
+    return Texts().prgCommonText(at.channel, number, value);
+}
+
+bool ProgramCommonDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
+{
+    VyxProgClass *b = ProgramBuffer(*this, at.channel, def.number);
+    if (!b || def.number >= VyxProgClass::kCommonValues)
+        return false;
+    b->CMN_E[size_t(def.number)] = value;
+    return true;
+}
+
+void ProgramCommonDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
+{
+    if (!NRPN_Module::Send_NRPN_Prg(at.channel, 0, def.number, value))
+        Sent_Module::Send_Edit_ProgCom_Later(at.channel);
+}
+
+// --- 707 organ
+
+OrganDomain::OrganDomain()
+    : ParamDomain(707, "organ", Context::Channel, {})
+{
+}
+
+std::optional<qint64> OrganDomain::Value(const ParamAt &at, int number) const
+{
+    if (!Definition(number) || at.channel < 0 || at.channel > 15 || number < 0
+        || number >= New_ProgramModule::kOrganParameters)
+        return std::nullopt;
+    return New_ProgramModule::PRG_Qrn[size_t(at.channel)][size_t(number)];
+}
+
+QString OrganDomain::ValueText(const ParamAt &at, int number, qint64 value) const
+{
+    const ParamDef *def = Definition(number);
+    const int kind = def ? def->text : 0;
+    if (kind == -1)
+        return QString::number(value);
+    if (kind == 99 || (def && def->param == 25))
+        return QString::number(def->max - value);  // counted down from the top
+    return Texts().organText(at.channel, kind, value);
+}
+
+bool OrganDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
+{
+    if (!ProgramBuffer(*this, at.channel, def.number) || def.number >= New_ProgramModule::kOrganParameters)
+        return false;
+    New_ProgramModule::PRG_Qrn[size_t(at.channel)][size_t(def.number)] = value;
+    return true;
+}
+
+void OrganDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
+{
+    // The buffer keeps the organ byte in the instrument's form and sends that.
+    ProgramBuffer(*this, at.channel, def.number)->UpDateQrn(def.number, value, true);
+}
+
+// --- 709 layer
+
+namespace {
+
+std::vector<std::span<const ParamDef>> layerPageTables()
+{
+    std::vector<std::span<const ParamDef>> tables;
+    for (const New_ProgramModule::LayerRun &run : New_ProgramModule::kLayerRuns)
+        tables.push_back(run.definitions);
+    return tables;
+}
+
+bool validLayer(const ParamAt &at)
+{
+    return New_ProgramModule::LayerSlotExists(at.channel, at.layer, 0);
+}
+
+}  // namespace
+
+LayerDomain::LayerDomain()
+    : ParamDomain(709, "layer", Context::ChannelLayer, layerPageTables())
+{
+}
+
+const ParamDef *LayerDomain::Definition(int number) const
+{
+    if (const ParamDef *def = ParamDomain::Definition(number))
+        return def;
+    for (const ParamDef &row : New_ProgramModule::kLayerDefinitions)
+        if (row.number == number)
+            return &row;
+    return nullptr;
+}
+
+std::optional<qint64> LayerDomain::Value(const ParamAt &at, int number) const
+{
+    if (!Definition(number) || !New_ProgramModule::LayerSlotExists(at.channel, at.layer, number))
+        return std::nullopt;
+    return New_ProgramModule::PRG_LAY[size_t(at.channel)][size_t(at.layer)][size_t(number)];
+}
+
+QString LayerDomain::ValueText(const ParamAt &at, int number, qint64 value) const
+{
+    const ParamDef *def = Definition(number);
+    if (def && def->text == -1)
+        return QString::number(value);
+    if (def && def->text == 5)
+        return ALg_DSPModule::Let_AlgMod_Label((number - 400) / 100, (number - 400) % 100, value);
+    return Texts().layerText(at.channel, at.layer, New_ProgramModule::LayerParameterOf(number), value);
+}
+
+bool LayerDomain::Change(const ParamAt &at, int number, qint64 value)
+{
+    using namespace New_ProgramModule;
+    // The output page's level is parameter 76 under another number.
+    const int param = LayerParameterOf(number);
+    const ParamDef *def = Definition(param);
+    if (!def) {
+        Log(number, QStringLiteral("has no definition: not changed"));
+        return false;
+    }
+    if (!validLayer(at)) {
+        Log(param, QStringLiteral("of layer %1: no such layer").arg(at.layer));
+        return false;
+    }
+    if (param == 301) {
+        // The alternative input names another layer of the program, or none (127); never itself.
+        VyxProgClass *b = ProgramBuffer(*this, at.channel, param);
+        if (!b)
+            return false;
+        if (value != 127 && (value == at.layer || value < 0 || value >= b->UsedLayers())) {
+            Log(param,
+                QStringLiteral("of layer %1: layer %2 cannot be its input: not changed")
+                    .arg(at.layer)
+                    .arg(value));
+            return false;
+        }
+    } else {
+        const auto [min, max] = LayerRange(at.channel, at.layer, param, def->min, def->max);
+        if (value < min || value > max) {
+            Log(param, QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(min).arg(max));
+            return false;
+        }
+    }
+    if (IsDspControl(param)) {
+        LAYR_ValueChangedM(at.channel, at.layer, (param - 400) / 100, (param - 400) % 100, value);
+        emit NOTIFY().parameterChanged(code(), at.channel, at.layer, param);
+        return true;
+    }
+    if (!Store(at, *def, value))
+        return false;
+    Send(at, *def, value);
+    emit NOTIFY().parameterChanged(code(), at.channel, at.layer, param);
+    for (const LayerAlias &a : kLayerAliases)
+        if (a.parameter == param)
+            emit NOTIFY().parameterChanged(code(), at.channel, at.layer, a.number);
+    // A new algorithm is shown on the layer window whatever the program.
+    if (param != 300 && Declaration_Module::Qrn_MODE[size_t(at.channel)])
+        LAYR_Update_Qrn(at.channel, at.layer, param);
+    else
+        LAYR_Update_STD(at.channel, at.layer, param);
+    return true;
+}
+
+bool LayerDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
+{
+    VyxProgClass *b = ProgramBuffer(*this, at.channel, def.number);
+    if (!b)
+        return false;
+    New_ProgramModule::PRG_LAY_SET(at.channel, at.layer, def.number, value);
+    if (at.layer < VyxProgClass::kLayerSlots && def.number < LayerIntClass::kParameters)
+        b->LAY_X[size_t(at.layer)].DAT_L[size_t(def.number)] = value;
+    return true;
+}
+
+void LayerDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
+{
+    // A layer of an organ program travels by the organ-mode rules.
+    if (Declaration_Module::Qrn_MODE[size_t(at.channel)])
+        NRPN_Module::Send_NRPN_LayerSTQrn(at.channel, at.layer, def.number, value);
+    else
+        NRPN_Module::Send_NRPN_Layer(at.channel, at.layer, def.number, value);
+    if (def.number != 300)
+        return;
+    // A new algorithm number makes the layer's algorithm and its block values stale.
+    if (Vyx_MIDI_Declarations_Module::FIFO)
+        Vyx_MIDI_Declarations_Module::FIFO->RequestOne(201, value);
+    DumpReq_Module::ASK_PROGRAM_LAYER(0, at.channel, at.layer);
+    DumpReq_Module::ASK_ALG(0, at.channel, at.layer);
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "params/ParamDomain.h"
+
+class VyxProgClass;
+
+// The program domains. Values live in the channel's program edit buffer: the common values
+// (CMN_E), the layer parameter arrays (DAT_L) and the organ values (PRG_Qrn with the organ block).
+
+// 701: program common. A parameter with a parameter message is sent at once; one without goes
+// out inside the whole common block a moment later.
+class ProgramCommonDomain : public ParamDomain
+{
+public:
+    ProgramCommonDomain();
+    std::optional<qint64> Value(const ParamAt &at, int number) const override;
+    QString ValueText(const ParamAt &at, int number, qint64 value) const override;
+
+protected:
+    bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
+    void Send(const ParamAt &at, const ParamDef &def, qint64 value) override;
+};
+
+// 707: organ parameters of a tonewheel-organ program.
+class OrganDomain : public ParamDomain
+{
+public:
+    OrganDomain();
+    std::optional<qint64> Value(const ParamAt &at, int number) const override;
+    QString ValueText(const ParamAt &at, int number, qint64 value) const override;
+
+protected:
+    bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
+    void Send(const ParamAt &at, const ParamDef &def, qint64 value) override;
+};
+
+// 709: layer parameters of one layer of a channel's program. The layer page's controls define
+// them; a parameter without a control keeps its catalogue row. Values live in the layer value
+// store (and the edit buffer's layer); a range may follow other parameters of the layer.
+class LayerDomain : public ParamDomain
+{
+public:
+    LayerDomain();
+    const ParamDef *Definition(int number) const override;
+    bool Change(const ParamAt &at, int number, qint64 value) override;
+    std::optional<qint64> Value(const ParamAt &at, int number) const override;
+    QString ValueText(const ParamAt &at, int number, qint64 value) const override;
+
+protected:
+    bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
+    void Send(const ParamAt &at, const ParamDef &def, qint64 value) override;
+};
+
+// The channel's program edit buffer, or null (logged) for a channel without one.
+VyxProgClass *ProgramBuffer(const ParamDomain &domain, int channel, int number);

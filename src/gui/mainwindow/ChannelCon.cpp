@@ -1,0 +1,190 @@
+#include "ChannelCon.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "BankControl.h"
+#include "BarButtons.h"
+#include "CategoryControl.h"
+#include "FrameViewPrgControl.h"
+#include "HMAIN.h"
+#include "MainBarCon.h"
+#include "ProgBankCon.h"
+#include "app/Declaration_Module.h"
+#include "app/Global_Module_Theme.h"
+#include "app/Notify.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/ButtonChanClass.h"
+#include "controls/Button_Class.h"
+#include "controls/Graphics_Module.h"
+#include "mixer/Mix_Module.h"
+#include "mixer/MixerWindow.h"
+#include "model/Select_Prg_Program.h"
+#include "objects/CommandModule.h"
+
+namespace {
+
+// A panel that paints the skin it was given.
+class SkinPanel : public QWidget
+{
+public:
+    explicit SkinPanel(QWidget *parent)
+        : QWidget(parent)
+    {
+        resize(ChannelCon::kPanelWidth, ChannelCon::kPanelHeight);
+        skin_ = QImage(size(), QImage::Format_ARGB32);
+        skin_.fill(Qt::transparent);
+        Graphics_Module::PunchGroupSkin(skin_, 0, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        g.drawImage(0, 0, skin_);
+    }
+
+private:
+    QImage skin_;
+};
+
+void mark(ButtonChanClass *b, bool current)
+{
+    if (!b)
+        return;
+    b->RC = current ? 31 : 21;
+    b->GC = current ? 31 : 21;
+    b->BC = current ? 40 : 30;
+    b->Selected = current;
+    b->Bold = current;
+    b->reDraw(false);
+}
+
+}  // namespace
+
+ChannelCon::ChannelCon(QWidget *parent)
+    : QWidget(parent)
+{
+    BarCan4 = new SkinPanel(this);
+    BarCan4->move(0, kPanelTop);
+    for (int i = 0; i < 16; ++i) {
+        auto *b = new ButtonChanClass(i, BarCan4);
+        b->FontSize = 12;
+        b->NotCentered = true;
+        b->RC = 21;
+        b->GC = 21;
+        b->BC = 30;
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setGeometry(15, 30 + 25 * i + 3 * (i / 4), 237, 20);
+        connect(b, &ButtonChanClass::Click, this, [this, i] { ChanButClick(i); });
+        buttons_[size_t(i)] = b;
+    }
+    Lab = new QLabel(QStringLiteral("Select Channel:"), BarCan4);
+    Lab->setGeometry(21, 7, 183, 18);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    Lab->setFont(font);
+    Lab->setStyleSheet(QStringLiteral("color: #D1D1D1; background: transparent;"));
+    ExitC = BarButtons::Make(this, { QStringLiteral("Close"), QRect(0, 517, 52, 18), 5, 11, false });
+    connect(ExitC, &Button_Class::Click, this, &ChannelCon::HideMe);
+
+    Notify &n = NOTIFY();
+    connect(&n, &Notify::channelProgramShown, this,
+        [this](int channel, int, const QString &, const QStringList &, const QString &caption) {
+            if (ButtonChanClass *b = ChanBut(channel))
+                b->setCaption(caption);
+        });
+    connect(&n, &Notify::storedProgramShown, this,
+        [this](int, int channel, const QString &, const QStringList &, const QString &caption) {
+            if (ButtonChanClass *b = ChanBut(channel))
+                b->setCaption(caption);
+        });
+    connect(&n, &Notify::channelSelected, this, [this](int old, int channel, const QString &) {
+        mark(ChanBut(old), false);
+        mark(ChanBut(channel), true);
+    });
+    connect(&n, &Notify::channelProgramsChanged, this, [this] {
+        for (int ch = 0; ch < 16; ++ch)
+            buttons_[size_t(ch)]->setCaption(
+                Vyx_Program_Setup_Module::ShowProgramTexts(ch, Declaration_Module::CUR_Prg[size_t(ch)])
+                    .buttonCaption);
+    });
+}
+
+ButtonChanClass *ChannelCon::ChanBut(qint64 index) const
+{
+    return index >= 0 && index < 16 ? buttons_[size_t(index)] : nullptr;
+}
+
+int ChannelCon::PanelLeft(int width)
+{
+    return qMax(320, int((width - kPanelWidth) / 2.0));
+}
+
+void ChannelCon::ShowMe()
+{
+    QWidget *host = parentWidget();
+    setGeometry(0, 0, host ? host->width() : width(), host ? host->height() : height());
+    enableBars(false);
+    BarCan4->move(PanelLeft(width()), kPanelTop);
+    ExitC->move(BarCan4->x() + BarCan4->width() + 12, ExitC->y());
+    raise();
+    show();
+}
+
+void ChannelCon::HideMe()
+{
+    setGeometry(-100, -100, 90, 90);
+    enableBars(true);
+    hide();
+}
+
+void ChannelCon::enableBars(bool enabled)
+{
+    HMAINWindow &main = HMAIN();
+    main.BANKSPRG->FrameBanks->SetEnable(enabled);
+    main.BANKSPRG->FrameCats->SetEnable(enabled);
+    main.BANKSPRG->FrameView->SetEnable(enabled);
+    main.MainBar->SetEnable(enabled);
+}
+
+void ChannelCon::ChanButClick(qint64 channel)
+{
+    CommandModule::Select_ProgramChannel(channel);
+}
+
+void ChannelCon::BarButClick(qint64 code)
+{
+    switch (code) {
+    case 0:
+        MixerP_showMe();
+        break;
+    case 1:
+        Mix_Module::Start_Request_Mixer();
+        break;
+    case 3:
+        Win_Manage_Module::Write_Program();
+        break;
+    default:
+        break;
+    }
+}
+
+void ChannelCon::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    const QRect panel = BarCan4->geometry();
+    // The panel's own edge line counts as outside.
+    const bool inside = p.x() > panel.left() && p.x() < panel.left() + panel.width() && p.y() > panel.top()
+        && p.y() < panel.top() + panel.height();
+    if (!inside)
+        HideMe();
+    event->accept();
+}
+
+void ChannelCon::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.drawImage(0, 0, Global_Module::MakeDimmer(width(), height(), 127));
+}

@@ -1,0 +1,262 @@
+#include "ProgBankCon.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "BankControl.h"
+#include "BrowserPanel.h"
+#include "CategoryControl.h"
+#include "ChannelCon.h"
+#include "FrameViewPrgControl.h"
+#include "FunctionPrgBarControl.h"
+#include "HMAIN.h"
+#include "Menu_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/LCDClass.h"
+#include "controls/Program_Banks_Menus.h"
+#include "controls/QmsGridControl.h"
+#include "files/Write_Module.h"
+#include "listmode/VIMSearchCombo.h"
+#include "mainwindow/BrowserLists.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "objects/CommandModule.h"
+#include "objects/EditorCommands.h"
+
+namespace {
+
+using namespace Declaration_Module;
+
+constexpr int kProgramKind = 138;
+
+qint64 currentProgram()
+{
+    return CUR_Prg[size_t(CUR_CHANNEL)];
+}
+
+QString categoryCell(qint64 id)
+{
+    VyxClass *store = VyxOBJ;
+    const qint64 category
+        = store && id >= 0 && id < VyxClass::kStoreEntries ? store->Program(int(id)).CatM() : 0;
+    return Program_Banks_Module::CategoryMainName(category);
+}
+
+}  // namespace
+
+ProgBankCon::ProgBankCon(QWidget *parent)
+    : QWidget(parent)
+{
+    resize(1009, 577);
+    auto *panel = new BrowserPanel(this);
+    BarCan5 = panel;
+    BarCan5->setGeometry(0, 0, width(), 128);
+
+    const QColor grey(0x4A, 0x4A, 0x4A);
+    LCD = panel->AddDisplay(
+        { { 3, 87, grey }, { 93, 107, grey }, { 206, 81, grey } }, [this] { RenameProgramHere(); });
+
+    FunctionBar = new FunctionPrgBarControl(BarCan5);
+    FunctionBar->setGeometry(16, 94, 406, 18);
+
+    PRGGrid = new QmsGridControl(this);
+    PRGGrid->setGeometry(16, 135, 310, 400);
+    BrowserPanels::SetUpGrid(*PRGGrid, 160, 3);
+    PRGGrid->GetCaption = [](qint64 id, qint64 column) -> QString {
+        switch (column) {
+        case 0:
+            return QString::number(id);
+        case 1:
+            return BrowserLists::ProgramName(id);
+        case 2:
+            return categoryCell(id);
+        default:
+            return {};
+        }
+    };
+    PRGGrid->installEventFilter(this);
+    connect(PRGGrid, &QmsGridControl::ValueChanged, this,
+        [this](qint64 id, qint64) { PRGGrid_ValueChanged(id); });
+    connect(
+        PRGGrid, &QmsGridControl::Double_Click, this, [] { CommandModule::Edit_Program(CUR_CHANNEL, true); });
+    connect(PRGGrid, &QmsGridControl::Pop, this, [this](qint64 id, qint64 column, qint64 x, qint64 y) {
+        const QPoint at = PRGGrid->mapToGlobal(QPoint(int(x), int(y)));
+        PRGGridPop(id, column, at.x(), at.y());
+    });
+    connect(PRGGrid, &QmsGridControl::PopHeader, this, [] { HMAIN().SETCH->ShowMe(); });
+
+    SearchBox = new VIMSearchCombo(this);
+    SearchBox->setGeometry(788, 175, 205, 20);
+    SearchBox->hide();
+    SearchBox->Grid = PRGGrid;
+    SearchBox->BankClick = [this](qint64 bank) { BBankClick(bank); };
+
+    FrameCats = new CategoryControl(this);
+    FrameCats->setGeometry(400, 350, 376, 148);
+    FrameBanks = new BankControl(this);
+    FrameBanks->setGeometry(400, 199, 376, 148);
+    FrameBanks->OpenMe = [] { return qint64(0); };
+    FrameView = new FrameViewPrgControl(this);
+    FrameView->setGeometry(400, 140, 376, 56);
+
+    BOrgClick(2);
+
+    Notify &n = NOTIFY();
+    connect(&n, &Notify::channelProgramShown, this,
+        [this](int, int id, const QString &nameCap, const QStringList &lines, const QString &) {
+            LCD->nameCap = nameCap;
+            LCD->SetCaptions(lines);
+            PRGGrid->SetValue(id, false);
+        });
+    connect(&n, &Notify::storedProgramShown, this,
+        [this](int, int channel, const QString &nameCap, const QStringList &lines, const QString &) {
+            storeChanged(kProgramKind);
+            if (channel >= 0) {
+                LCD->nameCap = nameCap;
+                LCD->SetCaptions(lines);
+            }
+        });
+    connect(&n, &Notify::channelSelected, this, [this](int, int, const QString &heading) {
+        PRGGrid->Heading = heading;
+        PRGGrid->PaintMe();
+    });
+    connect(&n, &Notify::storeObjectChanged, this, [this](int kind, int) { storeChanged(kind); });
+    connect(&n, &Notify::storeObjectsChanged, this, [this](int kind, int, int) { storeChanged(kind); });
+}
+
+void ProgBankCon::storeChanged(int kind)
+{
+    if (kind != kProgramKind)
+        return;
+    ++StoreRefreshes;
+    PRGGrid->PaintMe();
+}
+
+void ProgBankCon::PRGGrid_ValueChanged(qint64 id)
+{
+    if (id <= 0)
+        return;
+    CommandModule::Select_Program(CUR_CHANNEL, id, false);
+    if (VinfoP_Win > 0)
+        Win_Manage_Module::Program_Info();
+}
+
+void ProgBankCon::PRGGridPop(qint64 id, qint64 column, qint64 x, qint64 y)
+{
+    if (id <= 0)
+        return;
+    if (column == 0 || column == 1) {
+        Menu_Module::PopUpPrgInBank(id, x, y);
+    } else if (column >= 2 && column <= 4) {
+        const qint64 category = Program_Banks_Module::PopProgramCatMain(x, y);
+        if (category >= 0)
+            Write_Module::Change_ProgCatMRom(id, category);
+    }
+}
+
+void ProgBankCon::BBankClick(qint64 bank)
+{
+    SearchBox->hide();
+    CommandModule::FillList_Bank(bank, *PRGGrid);
+    if (currentProgram() == 0)
+        CUR_Prg[size_t(CUR_CHANNEL)] = 1;
+    const qint64 id = BrowserLists::BankFirstProgram(bank);
+    if (id < 0)
+        return;
+    PRGGrid->SetValue(id, false);
+    CommandModule::Select_Program(CUR_CHANNEL, id, false);
+}
+
+void ProgBankCon::BOrgClick(qint64 view)
+{
+    SearchBox->hide();
+    SortList.DeleteAllRows();
+    switch (view) {
+    case 1:
+    case 2:
+        BrowserLists::ProgramFound(*PRGGrid, SortList, view == 1);
+        break;
+    case 3:
+    case 4:
+        BrowserLists::PlainForSearch(*PRGGrid);
+        SearchBox->PREPARESEARCH(
+            -1, view == 3 ? QStringLiteral("By Program Name Search") : QStringLiteral("By Program Number"));
+        SearchBox->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void ProgBankCon::BarButPClick(qint64 function, qint64 x, qint64 y)
+{
+    // The menus work on the bank the browser lists the current program in.
+    const qint64 bank = BrowserLists::FunctionBarBank(currentProgram());
+    switch (function) {
+    case 1:
+    case 2:
+        if (bank < 0) {
+            Diagnostics::log(
+                QStringLiteral("program %1 lies in no bank of the browser").arg(currentProgram()));
+            return;
+        }
+        if (function == 1)
+            Menu_Module::PopUpPrgFile(bank, x, y);
+        else
+            Menu_Module::PopUpPrgMIDI(bank, x, y);
+        break;
+    case 3:
+        CommandModule::Edit_Program(CUR_CHANNEL, true);
+        break;
+    case 4:
+        Win_Manage_Module::Program_Info();
+        break;
+    case 5:
+        HMAIN().SETCH->ShowMe();
+        break;
+    default:
+        break;
+    }
+}
+
+void ProgBankCon::RenameProgramHere()
+{
+    BrowserPanels::RenameOver(
+        *LCD, QStringLiteral("ProgComRom"), currentProgram(), BrowserLists::RenameStartText(LCD->nameCap));
+}
+
+void ProgBankCon::ResizeGrids()
+{
+    BarCan5->resize(width(), BarCan5->height());
+    PRGGrid->ResizeMe(height() - PRGGrid->y() - 5, PRGGrid->width());
+}
+
+void ProgBankCon::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ResizeGrids();
+}
+
+void ProgBankCon::mousePressEvent(QMouseEvent *event)
+{
+    SearchBox->hide();
+    event->ignore();
+}
+
+void ProgBankCon::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    if (auto *main = qobject_cast<HMAINWindow *>(window()))
+        main->PaintLogo(g);
+}
+
+bool ProgBankCon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PRGGrid && event->type() == QEvent::Enter)
+        SearchBox->hide();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,323 @@
+#include "ParamPageCanvas.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <utility>
+
+#include "ParamControlDefinition.h"
+#include "QmSVirPRGCont.h"
+#include "app/Diagnostics.h"
+#include "app/Global_Module_Theme.h"
+#include "app/Notify.h"
+#include "controls/QmsVirCan.h"
+#include "params/ParamDomain.h"
+#include "program/ProgramControlTables.h"
+
+ParamPageCanvas::ParamPageCanvas(int domain, std::span<const ParamPlace> places, QWidget *parent)
+    : QWidget(parent)
+    , domain_(domain)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    build(places);
+    connectNotify();
+    Refresh();
+}
+
+ParamPageCanvas::ParamPageCanvas(const ParamPage &page, QWidget *parent)
+    : ParamPageCanvas(page.domain, page.places, parent)
+{
+    setObjectName(QString::fromLatin1(page.name));
+    if (page.width > 0 && page.height > 0)
+        resize(page.width, page.height);
+}
+
+ParamPageCanvas::~ParamPageCanvas()
+{
+    // The keyboard target must not outlive the page's controls.
+    for (const Entry &e : entries_)
+        if (New_ProgramModule::QMSACT == e.control.get()) {
+            New_ProgramModule::QMSACT = nullptr;
+            New_ProgramModule::ACT_READY = false;
+        }
+}
+
+void ParamPageCanvas::build(std::span<const ParamPlace> places)
+{
+    entries_.reserve(places.size());
+    QRect area;
+    for (const ParamPlace &place : places) {
+        const int code = place.domain ? place.domain : domain_;
+        const ParamDomain *domain = ParamDomain::Find(code);
+        const ParamDef *def = domain ? domain->Definition(place.number) : nullptr;
+        if (!def) {
+            Diagnostics::log(
+                QStringLiteral("page %1: parameter %2 of domain %3 has no definition: not placed")
+                    .arg(objectName())
+                    .arg(place.number)
+                    .arg(code));
+            continue;
+        }
+        auto control = std::make_unique<QmSVirPRGCont>();
+        ParamControlDefinition::Define(*control, code, *def, place);
+        if (control->Visible)
+            area |= QRect(place.left, place.top, place.width, place.height);
+        entries_.push_back({ std::move(control), code });
+    }
+    resize(area.united(QRect(0, 0, 1, 1)).size() + QSize(area.left(), area.top()));
+}
+
+void ParamPageCanvas::connectNotify()
+{
+    Notify &n = NOTIFY();
+    connect(&n, &Notify::parameterChanged, this,
+        [this](int domain, int, int, int number) { RefreshParameter(domain, number); });
+    connect(&n, &Notify::programCommonChanged, this, [this](int channel) {
+        if (channel == first_)
+            refreshDomain(701);
+    });
+    connect(&n, &Notify::layerChanged, this, [this](int channel, int layer) {
+        if (channel == first_ && layer == second_)
+            refreshDomain(709);
+    });
+    connect(&n, &Notify::organBlockChanged, this, [this](int channel) {
+        if (channel == first_)
+            refreshDomain(707);
+    });
+    connect(&n, &Notify::setupBaseChanged, this, [this] { refreshDomain(713); });
+    connect(&n, &Notify::setupFXChanged, this, [this] { refreshDomain(713); });
+    connect(&n, &Notify::setupZoneChanged, this, [this](int zone) {
+        if (zone == second_)
+            refreshDomain(713);
+    });
+    connect(&n, &Notify::masterMidiChanged, this, [this] { refreshDomain(711); });
+    connect(&n, &Notify::masterFXChanged, this, [this] { refreshDomain(711); });
+    connect(&n, &Notify::fxChainBaseChanged, this, [this] { refreshDomain(703); });
+    connect(&n, &Notify::fxChainBoxChanged, this, [this] { refreshDomain(705); });
+}
+
+void ParamPageCanvas::SetContext(qint64 first, qint64 second)
+{
+    first_ = first;
+    second_ = second;
+    Refresh();
+}
+
+QmSVirPRGCont *ParamPageCanvas::At(int index) const
+{
+    return index >= 0 && index < count() ? entries_[size_t(index)].control.get() : nullptr;
+}
+
+QmSVirPRGCont *ParamPageCanvas::Control(int number, int domain) const
+{
+    const int code = domain ? domain : domain_;
+    for (const Entry &e : entries_)
+        if (e.domain == code && e.control->xIndex == number)
+            return e.control.get();
+    return nullptr;
+}
+
+QmSVirPRGCont *ParamPageCanvas::Focused() const
+{
+    return At(focus_);
+}
+
+void ParamPageCanvas::refresh(Entry &entry)
+{
+    entry.control->ValueText(first_, second_);
+}
+
+void ParamPageCanvas::Refresh()
+{
+    for (Entry &e : entries_)
+        refresh(e);
+    update();
+}
+
+void ParamPageCanvas::refreshDomain(int domain)
+{
+    for (Entry &e : entries_)
+        if (e.domain == domain)
+            refresh(e);
+    update();
+}
+
+void ParamPageCanvas::RefreshParameter(int domain, int number)
+{
+    for (Entry &e : entries_)
+        if (e.domain == domain && e.control->xIndex == number) {
+            refresh(e);
+            update(QRect(
+                int(e.control->Left), int(e.control->Top), int(e.control->width), int(e.control->Height)));
+        }
+}
+
+// --- painting
+
+void ParamPageCanvas::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Global_Module::GetColor_EDIT());
+    for (const Entry &e : entries_) {
+        const QmSVirPRGCont &c = *e.control;
+        if (c.Visible)
+            p.drawImage(int(c.Left), int(c.Top), c.ImageQ);
+    }
+}
+
+// --- focus order
+
+bool ParamPageCanvas::focusable(int index) const
+{
+    const QmSVirPRGCont *c = At(index);
+    return c && c->Visible;
+}
+
+int ParamPageCanvas::step(int from, int direction) const
+{
+    for (int i = from + direction; i >= 0 && i < count(); i += direction)
+        if (focusable(i))
+            return i;
+    return -1;
+}
+
+void ParamPageCanvas::SetFocusIndex(int index)
+{
+    if (index == focus_ || (index != -1 && !focusable(index)))
+        return;
+    if (QmSVirPRGCont *old = Focused())
+        old->EH_LostFocus(first_, second_);
+    focus_ = index;
+    if (QmSVirPRGCont *c = Focused()) {
+        // The keyboard target of the drawn controls is the focused one.
+        New_ProgramModule::QMSACT = c;
+        New_ProgramModule::ACT_READY = true;
+        c->EH_GotFocus(first_, second_);  // speaks the control when speech is on
+    }
+    update();
+}
+
+bool ParamPageCanvas::focusNextPrevChild(bool next)
+{
+    const int to = step(focus_, next ? 1 : -1);
+    if (to < 0)
+        return QWidget::focusNextPrevChild(next);
+    SetFocusIndex(to);
+    return true;
+}
+
+void ParamPageCanvas::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    int to = focus_;
+    if (event->reason() == Qt::BacktabFocusReason)
+        to = step(count(), -1);
+    else if (event->reason() == Qt::TabFocusReason || focus_ < 0)
+        to = step(-1, 1);
+    if (to != focus_)
+        SetFocusIndex(to);
+    else if (QmSVirPRGCont *c = Focused())
+        c->EH_GotFocus(first_, second_);  // the frame and the speech again
+    update();
+}
+
+void ParamPageCanvas::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    // The page keeps its focused control for when it gets the focus back, without the frame.
+    if (QmSVirPRGCont *c = Focused())
+        c->EH_LostFocus(first_, second_);
+    update();
+}
+
+// --- pointer, wheel and keys
+
+int ParamPageCanvas::hit(const QPoint &at) const
+{
+    for (int i = count() - 1; i >= 0; --i) {
+        const QmSVirPRGCont &c = *entries_[size_t(i)].control;
+        if (c.Visible && QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)).contains(at))
+            return i;
+    }
+    return -1;
+}
+
+void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const int i = hit(at);
+    pressed_ = -1;
+    if (i < 0)
+        return;
+    SetFocusIndex(i);
+    const bool contextual = event->button() == Qt::RightButton || (event->modifiers() & Qt::MetaModifier);
+    if (At(i)->EH_MouseDown(first_, second_, at.x(), at.y(), contextual))
+        pressed_ = i;
+    refresh(entries_[size_t(i)]);
+    update();
+}
+
+void ParamPageCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    pointer_ = event->position().toPoint();
+    if (QmSVirPRGCont *c = At(pressed_); c && (event->buttons() & Qt::LeftButton)) {
+        c->EH_MouseDrag(first_, second_, pointer_.x(), pointer_.y());
+        refresh(entries_[size_t(pressed_)]);
+        update();
+        return;
+    }
+    if (QmSVirPRGCont *c = At(hit(pointer_)))
+        c->EH_MouseMove(first_, second_, pointer_.x(), pointer_.y());
+}
+
+void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    QmSVirPRGCont *c = At(pressed_);
+    if (!c)
+        return;
+    const QPoint at = event->position().toPoint();
+    const qint64 before = c->mValue;
+    c->EH_MouseUp(first_, second_, at.x(), at.y());
+    afterInput(std::exchange(pressed_, -1), before);
+}
+
+void ParamPageCanvas::wheelEvent(QWheelEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    int i = hit(at);
+    if (i < 0)
+        i = focus_;
+    if (QmSVirPRGCont *c = At(i)) {
+        const qint64 before = c->mValue;
+        c->EH_MouseWheel(first_, second_, at.x(), at.y(), event->angleDelta().y());
+        afterInput(i, before);
+    }
+    event->accept();
+}
+
+void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
+{
+    QmSVirPRGCont *c = Focused();
+    if (!c) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    New_ProgramModule::QMSACT = c;
+    New_ProgramModule::ACT_READY = true;
+    const qint64 before = c->mValue;
+    c->EH_KeyDown(first_, second_, QmsVirCan::KeyText(event->key(), event->text()));
+    afterInput(focus_, before);
+}
+
+void ParamPageCanvas::afterInput(int index, qint64 before)
+{
+    Entry &e = entries_[size_t(index)];
+    refresh(e);
+    // A new value of the focused control is spoken as the control is.
+    if (index == focus_ && e.control->mValue != before && hasFocus())
+        e.control->EH_GotFocus(first_, second_);
+    update();
+}

@@ -1,0 +1,182 @@
+#include "SMSlidVClass.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kThumb(0x9D, 0x9D, 0x9D);
+const QColor kTrack(0x2A, 0x2A, 0x2A);
+const QColor kCap(0x45, 0x45, 0x45);
+
+}  // namespace
+
+SMSlidVClass::SMSlidVClass(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SMSlidVClass::setValue(qint64 v)
+{
+    if (v < Min)
+        v = Min;
+    if (v > Max)
+        v = Max;
+    mValue = v;
+    reDraw(false);
+}
+
+void SMSlidVClass::SetMinMax(qint64 min, qint64 max)
+{
+    Min = min;
+    Max = max;
+    const int track = (horizontal() ? width() : height()) - 6 - 2;
+    // A slider without a track or without a span has no scale: it stays at its start.
+    Range = track > 0 ? float(double(Max - Min) / double(track)) : 0.0F;
+}
+
+void SMSlidVClass::GroupChange()
+{
+    QList<qint64> moved;
+    moved.reserve(qsizetype(HSMem.size()));
+    for (size_t i = 0; i < HSMem.size(); ++i) {
+        const auto [low, high] = i < HSMemRange.size() ? HSMemRange[i] : std::pair { Min, Max };
+        moved << std::clamp(HSMem[i] + mValue - HSMemX, low, std::max(low, high));
+    }
+    emit GroupChanged(moved);
+}
+
+void SMSlidVClass::reDraw(bool erase)
+{
+    Q_UNUSED(erase)
+    update();
+}
+
+void SMSlidVClass::Increment(qint64 step)
+{
+    const qint64 v = mValue + step;
+    if (v < Min || v > Max || v == mValue)
+        return;
+    setValue(v);
+    emit Change(mValue);
+}
+
+qint64 SMSlidVClass::GetValueH(qint64 x) const
+{
+    return Min + qint64(std::floor(double(x - 3) * double(Range)));
+}
+
+qint64 SMSlidVClass::GetValueV(qint64 y) const
+{
+    return Max - qint64(std::floor(double(y - 3) * double(Range)));
+}
+
+double SMSlidVClass::thumbAt() const
+{
+    if (Range == 0.0F)
+        return 1;
+    const double d = horizontal() ? double(mValue - Min) : double(Max - mValue);
+    return d / double(Range) + 1;
+}
+
+void SMSlidVClass::showEvent(QShowEvent *e)
+{
+    // The scale is taken once, from the size the slider opens with.
+    if (!opened_) {
+        opened_ = true;
+        SetMinMax(Min, Max);
+    }
+    QWidget::showEvent(e);
+}
+
+void SMSlidVClass::paintEvent(QPaintEvent *)
+{
+    QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(kTrack);
+    QPainter p(&picture);
+    const int at = int(thumbAt());
+    if (horizontal()) {
+        p.fillRect(0, 0, 10, height(), kCap);
+        p.fillRect(width() - 10, 0, 10, height(), kCap);
+        p.fillRect(at, 1, 6, height() - 3, kThumb);
+    } else {
+        p.fillRect(0, 0, width(), 10, kCap);
+        p.fillRect(0, height() - 10, width(), 10, kCap);
+        p.fillRect(1, at, width() - 3, 6, kThumb);
+    }
+    p.end();
+    QPainter(this).drawImage(0, 0, picture);
+}
+
+void SMSlidVClass::mousePressEvent(QMouseEvent *e)
+{
+    dragging_ = false;
+    if (GroupON)
+        emit SetGroups();
+    const qint64 g = qint64(thumbAt());
+    const qint64 pos = horizontal() ? qint64(e->position().x()) : qint64(e->position().y());
+    if (pos >= g && pos <= g + 6) {
+        dragging_ = true;
+        return;
+    }
+    if (horizontal())
+        Increment(pos < g + 3 ? -1 : 1);
+    else
+        Increment(pos < g + 3 ? 1 : -1);
+}
+
+void SMSlidVClass::mouseMoveEvent(QMouseEvent *e)
+{
+    if (!dragging_)
+        return;
+    qint64 c = horizontal() ? GetValueH(qint64(e->position().x())) : GetValueV(qint64(e->position().y()));
+    if (c > Max)
+        c = Max;
+    if (c < Min)
+        c = Min;
+    if (c == nValue)
+        return;
+    nValue = c;
+    setValue(c);
+    emit Change(c);
+    if (GroupON)
+        GroupChange();
+}
+
+void SMSlidVClass::mouseReleaseEvent(QMouseEvent *)
+{
+    dragging_ = false;
+}
+
+void SMSlidVClass::wheelEvent(QWheelEvent *e)
+{
+    e->ignore();
+    if (Index == -1)
+        return;
+    const int dy = e->angleDelta().y();
+    if (dy < 0)
+        Increment(-1);
+    else if (dy > 0)
+        Increment(1);
+}
+
+void SMSlidVClass::keyPressEvent(QKeyEvent *e)
+{
+    e->ignore();
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        Increment(-1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        Increment(1);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,440 @@
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <map>
+#include <set>
+
+#include "HexBytes.h"
+#include "RecordingLayerWindow.h"
+#include "app/Notify.h"
+#include "core/protocol/EditProtocolFixture.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "params/ParamDomain.h"
+#include "program/LayerHandlers.h"
+#include "program/LayerPageTables.h"
+#include "program/LayerValues.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimParameters.h"
+
+using namespace New_ProgramModule;
+
+namespace {
+
+const ParamDef *pageRow(int number)
+{
+    for (const LayerRun &run : kLayerRuns)
+        for (const ParamDef &def : run.definitions)
+            if (def.number == number)
+                return &def;
+    return nullptr;
+}
+
+// A fresh model, fresh layer values and a recording layer and organ window; the simulated
+// instrument on the port.
+class LayerPage : public EditProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditProtocolFixture::SetUp();
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        ParamDomain::Reset();
+        ResetLayerValues();
+        Declaration_Module::Qrn_MODE = {};
+        Declaration_Module::LAYR_Win = 1;
+        Declaration_Module::QrnWin_win = false;
+        LayerWindow = &window;
+        OrganWindow = &organ;
+        edit(0).ProgramLayerNo = 4;
+    }
+    void TearDown() override
+    {
+        LayerWindow = nullptr;
+        OrganWindow = nullptr;
+        Declaration_Module::LAYR_Win = 0;
+        Declaration_Module::Qrn_MODE = {};
+        EditProtocolFixture::TearDown();
+    }
+    static void deliver()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    static qint64 &slot(int ch, int l, int p) { return PRG_LAY[size_t(ch)][size_t(l)][size_t(p)]; }
+    static ParamDomain &layers() { return *ParamDomain::Find(709); }
+
+    RecordingLayerWindow window;
+    RecordingOrganWindow organ;
+};
+
+}  // namespace
+
+// The rows of every page, the numbers the control table is built with, and what the rows say of
+// the blocks, the hidden controls and the knob pictures.
+TEST(LayerPageTables, DefineEveryControlOnceWithItsPlace)
+{
+    std::set<int> numbers;
+    for (const LayerRun &run : kLayerRuns) {
+        ASSERT_EQ(run.definitions.size(), run.places.size());
+        for (size_t i = 0; i < run.definitions.size(); ++i) {
+            const ParamDef &def = run.definitions[i];
+            SCOPED_TRACE(def.number);
+            EXPECT_EQ(run.places[i].number, def.number);
+            EXPECT_EQ(run.places[i].visible, def.visible);
+            EXPECT_TRUE(numbers.insert(def.number).second);
+            EXPECT_LE(def.min, def.max);
+            EXPECT_EQ(ParamDomain::Find(709)->Definition(def.number), &def);
+        }
+    }
+    EXPECT_EQ(numbers.size(), 223u);
+    // Controls of each kind: value field, LED, slider, knob, fader, value box, picture switch.
+    std::map<int, int> kinds;
+    for (const LayerRun &run : kLayerRuns)
+        for (const ParamDef &def : run.definitions)
+            ++kinds[def.look.kind];
+    EXPECT_EQ(kinds,
+        (std::map<int, int> { { 0, 77 }, { 1, 8 }, { 2, 6 }, { 3, 10 }, { 4, 2 }, { 5, 117 }, { 11, 3 } }));
+    std::set<int> expected;
+    const auto add = [&](int a, int b) {
+        for (int n = a; n <= b; ++n)
+            expected.insert(n);
+    };
+    add(0, 76), add(79, 80), add(83, 107), add(112, 144), add(210, 228), add(275, 275), add(277, 283);
+    add(290, 293), add(300, 302), add(320, 320), add(323, 323), add(325, 326);
+    for (int b = 400; b < 800; b += 100)
+        add(b, b + 10), add(b + 13, b + 13);
+    EXPECT_EQ(numbers, expected);
+
+    struct Case
+    {
+        int number, group, text, knob;
+        bool visible;
+    };
+    const Case cases[] = {
+        { 405, 379, 5, 0, true },
+        { 713, 379, 5, 0, true },
+        { 76, 365, 0, 0, true },
+        { 302, 367, 0, 0, true },
+        { 6, 369, 0, 0, true },
+        { 280, 353, 0, 0, true },
+        { 281, 363, 0, 0, false },
+        { 106, 375, 0, 0, false },
+        { 134, 347, 0, 0, false },
+        { 144, 331, 0, 0, true },
+        { 79, 367, 0, 2, true },
+        { 101, 362, 0, 1, true },
+        { 278, 363, 0, 1, true },
+        { 326, 363, 0, 2, true },
+        { 57, 339, 0, 0, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        const ParamDef *def = pageRow(c.number);
+        ASSERT_NE(def, nullptr);
+        EXPECT_EQ(def->group, c.group);
+        EXPECT_EQ(def->text, c.text);
+        EXPECT_EQ(def->look.knobType, c.knob);
+        EXPECT_EQ(def->visible, c.visible);
+    }
+    // 405 is block 0 control 5, 713 block 3 control 13; 411 is no control.
+    EXPECT_EQ(DspControlNumber(0, 5), 405);
+    EXPECT_EQ(DspControlNumber(3, 13), 713);
+    EXPECT_FALSE(IsDspControl(411));
+    EXPECT_EQ(LayerParameterOf(302), 76);
+    EXPECT_EQ(LayerGroup(185), 303);
+    EXPECT_EQ(LayerGroup(249), 309);
+    EXPECT_EQ(LayerGroup(145), 0);
+    // Identity ranges follow the object store's table.
+    EXPECT_EQ(pageRow(300)->max, Loader_declar::OBJrange_alg);
+    EXPECT_EQ(pageRow(277)->max, Loader_declar::OBJrange_Fxc);
+}
+
+// "Timbre Shift" moves the ranges of XPose and Pitch Coarse and keeps Pitch Coarse within reach.
+TEST_F(LayerPage, TimbreShiftSetsTheRangesItMoves)
+{
+    struct Case
+    {
+        bool organ;
+        qint64 coarse, shift;
+        qint64 min2, max2, min218, max218, coarseAfter;
+    };
+    const Case cases[] = {
+        { false, 120, 10, -138, 117, -138, 117, 117 },
+        { false, -135, 10, -138, 117, -138, 117, -135 },
+        { false, -125, -10, -118, 137, -118, 137, -118 },
+        { true, 120, 10, -138, 117, -128, 127, 120 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.coarse << " " << c.shift << (c.organ ? " organ" : ""));
+        Declaration_Module::Qrn_MODE[3] = c.organ;
+        slot(3, 1, 218) = c.coarse;
+        PRG_LAY_SET(3, 1, 7, c.shift);
+        EXPECT_EQ(LayerRange(3, 1, 2, -128, 127), std::make_pair(c.min2, c.max2));
+        EXPECT_EQ(LayerRange(3, 1, 218, 0, 127), std::make_pair(c.min218, c.max218));
+        EXPECT_EQ(slot(3, 1, 218), c.coarseAfter);
+    }
+}
+
+// The send types cap the send levels; 76 keeps its copy in 302; nothing else moves.
+TEST_F(LayerPage, SendTypesAndLevelCopy)
+{
+    slot(0, 2, 278) = 115;
+    PRG_LAY_SET(0, 2, 290, 1);
+    EXPECT_EQ(LayerRange(0, 2, 278, 0, 120).second, 100);
+    EXPECT_EQ(slot(0, 2, 278), 115);  // the stored level stays
+    PRG_LAY_SET(0, 2, 290, 0);
+    EXPECT_EQ(LayerRange(0, 2, 278, 0, 120).second, 120);
+    PRG_LAY_SET(0, 2, 291, 1);
+    PRG_LAY_SET(0, 2, 291, 5);
+    EXPECT_EQ(LayerRange(0, 2, 279, 0, 120).second, 100);
+    // Layer 32 is seeded like the others.
+    EXPECT_EQ(LayerRange(15, 32, 218, 0, 127), std::make_pair(qint64(0), qint64(127)));
+
+    PRG_LAY_SET(0, 2, 76, -6);
+    EXPECT_EQ(slot(0, 2, 302), -6);
+    PRG_LAY_SET(0, 2, 302, -9);
+    EXPECT_EQ(slot(0, 2, 76), -6);
+    Diagnostics::clear();
+    PRG_LAY_SET(16, 0, 1, 1);
+    PRG_LAY_SET(0, 33, 1, 1);
+    PRG_LAY_SET(0, 0, 1001, 1);
+    EXPECT_EQ(Diagnostics::lines().size(), 3);
+}
+
+// A received layer is stored 7 first; an organ program stores XPose again, 40 lower; parameters
+// without a control and the block values keep what they held.
+TEST_F(LayerPage, ReceivedLayerIsStoredInItsOrder)
+{
+    for (bool organ : { false, true }) {
+        SCOPED_TRACE(organ);
+        ResetLayerValues();
+        Declaration_Module::Qrn_MODE[1] = organ;
+        std::array<qint64, 501> values {};
+        values[7] = 10;
+        values[2] = 30;
+        values[218] = 100;
+        values[290] = 1;
+        values[76] = -3;
+        values[145] = 9;
+        values[300] = 12;
+        slot(1, 4, 218) = 126;
+        slot(1, 4, 405) = 77;
+        slot(1, 4, 145) = 5;
+        APL_StdLayer(1, 4, values);
+        EXPECT_EQ(slot(1, 4, 2), organ ? -10 : 30);
+        EXPECT_EQ(slot(1, 4, 218), 100);
+        EXPECT_EQ(slot(1, 4, 302), -3);
+        EXPECT_EQ(slot(1, 4, 300), 12);
+        EXPECT_EQ(slot(1, 4, 405), 77);
+        EXPECT_EQ(slot(1, 4, 145), 5);
+        EXPECT_EQ(LayerRange(1, 4, 2, -128, 127), std::make_pair(qint64(-138), qint64(117)));
+        EXPECT_EQ(LayerRange(1, 4, 278, 0, 120).second, 100);
+    }
+    Diagnostics::clear();
+    const std::array<qint64, 100> tooShort {};
+    APL_StdLayer(1, 4, tooShort);
+    EXPECT_EQ(Diagnostics::lines(), QStringList { "layer 4 of channel 1 not shown: 100 values" });
+}
+
+// Page edits keep the ranges in step: they are stored the way received layers are.
+TEST_F(LayerPage, EditsFollowTheRangesTheyMove)
+{
+    SimInstrument sim(*vyx);
+    SimParameters buffers(sim);
+    buffers.layers[0][1] = QByteArray(LayerIntClass::kImageSize, '\0');
+    const ParamAt at { .channel = 0, .layer = 1 };
+    EXPECT_TRUE(layers().Change(at, 7, 10));
+    EXPECT_TRUE(layers().Change(at, 2, -138));
+    EXPECT_FALSE(layers().Change(at, 2, -139));
+    EXPECT_FALSE(layers().Change(at, 2, 118));
+    EXPECT_TRUE(layers().Change(at, 290, 1));
+    EXPECT_FALSE(layers().Change(at, 278, 101));
+    EXPECT_TRUE(layers().Change(at, 278, 100));
+    // The output page's level is parameter 76.
+    QSignalSpy changed(&NOTIFY(), &Notify::parameterChanged);
+    EXPECT_TRUE(layers().Change(at, 302, -6));
+    ASSERT_EQ(changed.count(), 2);  // both controls of the level redraw
+    EXPECT_EQ(changed.at(0), (QList<QVariant> { 709, 0, 1, 76 }));
+    EXPECT_EQ(changed.at(1), (QList<QVariant> { 709, 0, 1, 302 }));
+    EXPECT_EQ(slot(0, 1, 76), -6);
+    EXPECT_EQ(slot(0, 1, 302), -6);
+    EXPECT_EQ(layer(0, 1).DAT_L[76], -6);
+    deliver();
+    EXPECT_EQ(buffers.layerValue(0, 1, 76), -6);
+    EXPECT_EQ(buffers.layerValue(0, 1, 7), 10);
+    // The key-zone editors give any key.
+    EXPECT_TRUE(layers().Change(at, 107, 127));
+    EXPECT_FALSE(layers().Change(at, 106, 128));
+}
+
+// "Alt Input" names another existing layer or none; its own layer is refused whole.
+TEST_F(LayerPage, AltInputNamesAnotherLayerOrNone)
+{
+    struct Case
+    {
+        qint64 value;
+        bool taken;
+    };
+    const Case cases[]
+        = { { 2, false }, { 1, true }, { 127, true }, { 3, true }, { 4, false }, { -1, false } };
+    Declaration_Module::CUR_LAYER = 0;  // judged against the edited layer, not the shown one
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        slot(0, 2, 301) = 55;
+        takeParameters();
+        EXPECT_EQ(layers().Change({ .channel = 0, .layer = 2 }, 301, c.value), c.taken);
+        EXPECT_EQ(slot(0, 2, 301), c.taken ? c.value : 55);
+        EXPECT_EQ(takeParameters().size(), c.taken ? 1 : 0);
+    }
+}
+
+// A new algorithm number is sent, then the stored algorithm, the layer and the layer's algorithm
+// are asked for, and the layer window redraws it even on an organ program.
+TEST_F(LayerPage, AlgorithmNumberAsksForWhatItMakesStale)
+{
+    SimInstrument sim(*vyx);
+    SimParameters buffers(sim);
+    buffers.layers[2][4] = QByteArray(LayerIntClass::kImageSize, '\0');
+    Declaration_Module::CUR_LAYER = 4;
+    for (bool organProgram : { false, true }) {
+        SCOPED_TRACE(organProgram);
+        Declaration_Module::Qrn_MODE[2] = organProgram;
+        Declaration_Module::QrnWin_win = organProgram;
+        window.take();
+        EXPECT_TRUE(layers().Change({ .channel = 2, .layer = 4 }, 300, 7));
+        // The parameter message first, then the three requests.
+        QStringList sent;
+        for (const QByteArray &m : vyx->takeReceived())
+            if (uchar(m[0]) == 0xF0)
+                sent << QString::fromStdString(hex(m));
+            else if (sent.isEmpty() || sent.last() != "parameter")
+                sent << "parameter";
+        EXPECT_EQ(sent,
+            (QStringList { "parameter", "F0 07 0F 00 05 00 07 20 00 00 00 F7",
+                "F0 07 0F 00 02 00 00 02 01 04 00 F7", "F0 07 0F 00 05 00 00 02 01 04 00 F7" }));
+        EXPECT_EQ(Vyx_MIDI_Declarations_Module::FIFO->RecType, 201);
+        EXPECT_EQ(window.take(), QStringList { "value 300" });
+        EXPECT_TRUE(organ.calls.isEmpty());
+    }
+    deliver();
+    EXPECT_EQ(buffers.layerValue(2, 4, 300), 7);
+}
+
+// A block control goes to the block route: sent at its own number, kept in the store, redrawn.
+TEST_F(LayerPage, BlockControlsTakeTheBlockRoute)
+{
+    SimInstrument sim(*vyx);
+    SimParameters buffers(sim);
+    buffers.layers[0][0] = QByteArray(LayerIntClass::kImageSize, '\0');
+    EXPECT_TRUE(layers().Change({ .channel = 0, .layer = 0 }, 405, 20));
+    EXPECT_TRUE(window.take().contains("value 405"));
+    deliver();
+    EXPECT_EQ(buffers.layers[0][0].at(164 + 5), 20);  // the block's own byte
+}
+
+// The layer window redraws only the layer it shows, while open; the organ window only layer 0 of
+// its own groups.
+TEST_F(LayerPage, RefreshReachesOnlyTheWindowThatShowsTheLayer)
+{
+    Declaration_Module::CUR_LAYER = 0;
+    LAYR_Update_STD(0, 3, 12);
+    Declaration_Module::LAYR_Win = 0;
+    LAYR_Update_STD(0, 0, 12);
+    EXPECT_TRUE(window.take().isEmpty());
+    Declaration_Module::LAYR_Win = 1;
+    LAYR_Update_STD(5, 0, 12);  // another channel: the window shows its own channel's value
+    EXPECT_EQ(window.take(), QStringList { "value 12" });
+
+    struct Case
+    {
+        qint64 layer, param;
+        bool open, redrawn;
+    };
+    const Case cases[] = {
+        { 0, 22, true, true },
+        { 0, 93, true, true },
+        { 0, 2, true, true },
+        { 0, 215, true, true },
+        { 0, 28, true, false },
+        { 0, 145, true, false },
+        { 0, 60, true, false },
+        { 1, 22, true, false },
+        { 0, 22, false, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.layer << " " << c.param << " " << c.open);
+        Declaration_Module::QrnWin_win = c.open;
+        organ.calls.clear();
+        LAYR_Update_Qrn(0, c.layer, c.param);
+        EXPECT_EQ(organ.calls,
+            c.redrawn ? QStringList { QStringLiteral("organ %1").arg(c.param) } : QStringList {});
+    }
+}
+
+// The layer FX mode shows the FX controls it uses, "Stereo" the second key map and pan.
+TEST_F(LayerPage, DependentControlsFollowTheirSwitch)
+{
+    const QStringList fx
+        = { "277", "275", "290", "291", "278", "292", "279", "293", "282", "283", "323", "326", "325" };
+    const auto expect = [&](const char *for281, const char *forRest) {
+        QStringList calls { "value 280", QStringLiteral("%1 281").arg(for281) };
+        for (const QString &p : fx)
+            calls << QStringLiteral("%1 %2").arg(forRest, p);
+        return calls;
+    };
+    for (qint64 mode : { 0, 1, 2, 3 }) {
+        SCOPED_TRACE(mode);
+        slot(0, 0, 280) = mode;
+        LAYR_Update_STD(0, 0, 280);
+        if (mode == 3)
+            EXPECT_EQ(window.take(), QStringList { "value 280" });
+        else
+            EXPECT_EQ(window.take(), expect(mode == 2 ? "show" : "hide", mode == 1 ? "show" : "hide"));
+    }
+    slot(0, 0, 6) = 1;
+    LAYR_Update_STD(0, 0, 6);
+    EXPECT_EQ(window.take(), (QStringList { "value 6", "show 1", "show 80" }));
+}
+
+// "Globals" switches the pages to the program-global controls and back.
+TEST_F(LayerPage, ProgramGlobalsRetitleAndRedraw)
+{
+    edit(0).GlobalsON = true;
+    PRGGLB_SET_L();
+    QStringList calls = window.take();
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.takeFirst(), "GLOBALS ON GLB FUN 2/GLB FUN 4 0DB7CA");
+    EXPECT_EQ(calls.first(), "common 67");
+    EXPECT_EQ(calls.size(), 16);
+    edit(0).GlobalsON = false;
+    PRGGLB_SET_L();
+    calls = window.take();
+    EXPECT_EQ(calls.takeFirst(), "GLOBALS OFF FUNCTION 2/FUNCTION 4 D4D4D4");
+    EXPECT_EQ(calls.first(), "value 91");
+    EXPECT_EQ(calls.size(), 16);
+}
+
+// Releasing a dragged envelope value moves its graph point; levels of envelopes 2 and 3 shifted.
+TEST_F(LayerPage, ReleasedEnvelopeValuesMoveTheirGraphPoint)
+{
+    struct Case
+    {
+        qint64 param, value;
+        const char *call;
+    };
+    const Case cases[] = {
+        { 57, -40, "graph 1 point 7 y 60" },
+        { 28, 5, "graph 0 point 1 x 5" },
+        { 66, 9, "graph 2 point 7 x 9" },
+        { 40, 50, "graph 0 point 6 y 50" },
+        { 144, 70, "graph 0 point 7 y 70" },
+        { 67, 0, "graph 2 point 1 y 100" },
+        { 41, 1, nullptr },
+        { 76, 1, nullptr },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.param);
+        LAYR_Par_MouseUp(0, 0, c.param, c.value);
+        EXPECT_EQ(window.take(), c.call ? QStringList { c.call } : QStringList {});
+    }
+}

@@ -1,0 +1,538 @@
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+
+#include "MainWindowFixture.h"
+#include "app/Notify.h"
+#include "app/StandInWindow.h"
+#include "controls/ButtonChanClass.h"
+#include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
+#include "controls/QmsGridControl.h"
+#include "core/model/ObjSetupTestImages.h"
+#include "core/objects/ProgramImages.h"
+#include "listmode/VIMSearchCombo.h"
+#include "mainwindow/BankControl.h"
+#include "mainwindow/CategoryControl.h"
+#include "mainwindow/ChannelCon.h"
+#include "mainwindow/FrameViewPrgControl.h"
+#include "mainwindow/FrameViewStpControl.h"
+#include "mainwindow/FunctionPrgBarControl.h"
+#include "mainwindow/MainBarCon.h"
+#include "mainwindow/ProgBankCon.h"
+#include "mainwindow/ProgSelect.h"
+#include "mainwindow/SetupBankCon.h"
+#include "objects/CommandModule.h"
+#include "params/PopupMenu.h"
+#include "performance/Key_Piano_Module.h"
+#include "program/RenWin.h"
+#include "protocol/Off_Line_Module.h"
+#include "setup/ZoneSummaryClass.h"
+
+namespace {
+
+void clickRow(QmsGridControl &grid, int row)
+{
+    QTest::mouseClick(
+        &grid, Qt::LeftButton, {}, QPoint(60, int(grid.HeadHeight + grid.RowHeight * row + 10)));
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+}  // namespace
+
+using MainWindow = MainWindowFixture;
+
+TEST_F(MainWindow, ARowClickSelectsTheProgramAndTheDisplayShowsIt)
+{
+    struct Case
+    {
+        const char *what;
+        bool organ;
+        const char *line0;
+        const char *line3;
+    };
+    const Case cases[] = {
+        { "plain program", false, "BS1: 001   Grand Piano", "Layers: 2" },
+        { "organ program", true, "BS1: 001   Grand Piano     -Qrn-", "-Qrn-" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreProgram(1, "Grand Piano", 1, 0, 2, c.organ);
+        ProgBankCon &browser = *openMain().BANKSPRG;
+        browser.PRGGrid->ChangeMode(0, {}, 2560, QString());
+        clickRow(*browser.PRGGrid, 0);
+        const QList<QByteArray> out = takeSent();
+        EXPECT_TRUE(sent(out, "F0 07 0F 00 20 00 00 01 F7"));
+        EXPECT_EQ(Declaration_Module::CUR_Prg[0], 1);
+        EXPECT_EQ(browser.LCD->Caption[0], QLatin1String(c.line0));
+        EXPECT_EQ(browser.LCD->Caption[1], QStringLiteral("Piano"));
+        EXPECT_EQ(browser.LCD->Caption[3], QLatin1String(c.line3));
+        EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Grand Piano"));
+        EXPECT_TRUE(
+            HMAIN().SETCH->ChanBut(0)->Caption().startsWith(QStringLiteral("01:  BS1: 001   Grand Piano")));
+        delete &HMAIN();
+    }
+}
+
+TEST_F(MainWindow, ADoubleClickOpensTheProgramEditorAndAnEmptyGridSelectsNothing)
+{
+    StoreProgram(3, "Strings", 9);
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    browser.PRGGrid->ChangeMode(0, {}, 2560, QString());
+    clickRow(*browser.PRGGrid, 2);
+    clickRow(*browser.PRGGrid, 2);
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 3);
+    EXPECT_TRUE(
+        StandInWindow::Named(QStringLiteral("PrgCOMM"), &Declaration_Module::PrgCOMM_Win).isVisible());
+
+    // A category with no program leaves a grid without rows: a click there does nothing.
+    browser.FrameCats->BCat[20]->setFocus();
+    click(browser.FrameCats->BCat[20]);
+    EXPECT_EQ(browser.PRGGrid->Rows, 0);
+    EXPECT_EQ(browser.PRGGrid->Heading, QStringLiteral("Sound FX"));
+    takeSent();
+    Declaration_Module::Double_Click_ON = false;
+    clickRow(*browser.PRGGrid, 0);
+    EXPECT_TRUE(takeSent().isEmpty());
+}
+
+TEST_F(MainWindow, BankButtonsListTheirBankAndSelectItsFirstProgram)
+{
+    Grand_Module::GRANDEXP = true;
+    Velk_64_Module::VELK64 = true;
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    BankControl &bar = *browser.FrameBanks;
+    struct Case
+    {
+        Button_Class *button;
+        qint64 count, first, last;
+        const char *heading;
+        const char *programChange;
+    };
+    const Case cases[] = {
+        { bar.BBank[9], 128, 1153, 1280, "User B", "F0 07 0F 00 20 00 09 01 F7" },
+        { bar.VELKBUT, 391, 3200, 3590, "VELK 64", "F0 07 0F 00 20 00 19 00 F7" },
+        { bar.GrandBUT, 40, 3700, 3739, "OSTREL D GRAND", "F0 07 0F 00 20 00 1C 74 F7" },
+        { bar.BBankGM[0], 128, 4096, 4223, "GM Bank", "F0 07 0F 00 20 00 20 00 F7" },
+        { bar.BBankGM[1], 8, 951, 958, "GM Drum Kits", "F0 07 0F 00 20 00 07 37 F7" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.heading);
+        ASSERT_TRUE(c.button->isVisible());
+        click(c.button);
+        QmsGridControl &grid = *browser.PRGGrid;
+        EXPECT_EQ(grid.ModeX, 1);
+        EXPECT_EQ(grid.Rows, c.count);
+        EXPECT_EQ(grid.UAU.front(), c.first);
+        EXPECT_EQ(grid.UAU.at(c.count - 1), c.last);
+        EXPECT_EQ(grid.Heading, QLatin1String(c.heading));
+        EXPECT_EQ(grid.GetValue(), c.first);
+        EXPECT_EQ(Declaration_Module::CUR_Prg[0], c.first);
+        EXPECT_TRUE(sent(takeSent(), c.programChange));
+    }
+    // With the Grand board's button in its place the bar draws no title.
+    EXPECT_FALSE(bar.ShowTitle);
+}
+
+TEST_F(MainWindow, TheHeaderShowsTheChannelSelectorWhichDisablesTheBarsUntilClosed)
+{
+    HMAINWindow &main = openMain();
+    ProgBankCon &browser = *main.BANKSPRG;
+    QTest::mouseClick(browser.PRGGrid, Qt::LeftButton, {}, QPoint(60, 10));
+    ChannelCon &selector = *main.SETCH;
+    ASSERT_TRUE(selector.isVisible());
+    EXPECT_EQ(selector.geometry(), main.centralWidget()->rect());
+    for (QWidget *bar : std::initializer_list<QWidget *> {
+             browser.FrameBanks, browser.FrameCats, browser.FrameView, main.MainBar })
+        EXPECT_FALSE(bar->isEnabled());
+    EXPECT_TRUE(browser.FunctionBar->isEnabled());
+    screenshot(main, QStringLiteral("main_window_selector"));
+
+    // A channel button makes its channel current and marks it; the selector stays open.
+    click(selector.ChanBut(5));
+    EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 5);
+    EXPECT_TRUE(selector.ChanBut(5)->Bold);
+    EXPECT_FALSE(selector.ChanBut(0)->Bold);
+    EXPECT_EQ(browser.PRGGrid->Heading, QStringLiteral("Channel: 5"));
+    const QList<QByteArray> out = takeSent();
+    EXPECT_TRUE(sent(out, "F0 07 0F 00 40 05 F7")) << hex(out.value(0));
+    EXPECT_TRUE(selector.isVisible());
+
+    click(selector.ExitC);
+    EXPECT_FALSE(selector.isVisible());
+    for (QWidget *bar : std::initializer_list<QWidget *> {
+             browser.FrameBanks, browser.FrameCats, browser.FrameView, main.MainBar })
+        EXPECT_TRUE(bar->isEnabled());
+}
+
+TEST_F(MainWindow, ModeBarButtonsFromLeftToRightWithTheirCrossedIndices)
+{
+    MainBarCon &bar = *openMain().MainBar;
+    QList<Button_Class *> buttons = bar.findChildren<Button_Class *>();
+    std::sort(buttons.begin(), buttons.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
+    QStringList captions;
+    for (Button_Class *b : buttons)
+        captions << b->Caption;
+    EXPECT_EQ(
+        captions, (QStringList { "PROGRAM", "SETUP", "MIDI", "MASTER", "EFFECT", "EQ + COMP", "MIXER" }));
+    EXPECT_EQ(bar.ButM[2], nullptr);
+
+    struct Case
+    {
+        int index;
+        const char *caption;
+        qint64 mode;
+        const char *message;
+        const char *window;
+    };
+    const Case cases[] = {
+        { 0, "SETUP", 1, "F0 07 0F 00 31 F7", nullptr },
+        { 1, "PROGRAM", 0, "F0 07 0F 00 30 F7", nullptr },
+        { 1, "PROGRAM", 0, "F0 07 0F 00 30 F7", nullptr },
+        { 4, "MIDI", 0, nullptr, "MasterMid" },
+        { 3, "MASTER", 0, nullptr, "MasterTab" },
+        { 5, "EFFECT", 0, nullptr, "Master_AFX" },
+        { 6, "EQ + COMP", 0, nullptr, "MasterEQCOMP" },
+        { -1, "MIXER", 0, nullptr, "MixerP" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        Button_Class *b = c.index < 0 ? bar.ButMix : bar.ButM[size_t(c.index)];
+        EXPECT_EQ(b->Caption, QLatin1String(c.caption));
+        click(b);
+        EXPECT_EQ(Win_Manage_Module::Vyx_Mode, c.mode);
+        const QList<QByteArray> out = takeSent();
+        if (c.message)
+            EXPECT_TRUE(sent(out, c.message));
+        if (c.window)
+            EXPECT_TRUE(StandInWindow::Named(QLatin1String(c.window)).isVisible());
+    }
+    bar.SelectMode(2);
+    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 2);
+    bar.SelectMode(7);
+    bar.SelectMode(-1);
+    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 2);
+    bar.SetEnable(false);
+    click(bar.ButM[1]);
+    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 2);
+}
+
+TEST_F(MainWindow, ASetupClickSelectsItAndTheStripsShowItsZones)
+{
+    using namespace ObjSetupTestImages;
+    Declaration_Module::VyxOBJ->Setup(300).CopyFrom(
+        setup({ zone({ {}, 0, 1, 0 }), zone({ {}, 0, 2, 1 }), zone({ {}, 0, 3, 2 }) }, "Trio"));
+    Declaration_Module::VyxOBJ->Setup(301).CopyFrom(setup({ zone({ {}, 0, 5, 0 }) }, "Solo"));
+    HMAINWindow &main = openMain();
+    Win_Manage_Module::Change_Mode(1);
+    SetupBankCon &browser = *main.SetupBank;
+    main.resize(main.size() + QSize(1, 0));
+    QApplication::processEvents();
+    click(browser.FrameView->BOrg[2]);
+    ASSERT_EQ(browser.SpGrid->Rows, 2);
+    takeSent();
+
+    clickRow(*browser.SpGrid, 0);
+    const QList<QByteArray> out = takeSent();
+    EXPECT_EQ(out.value(0), bytes("F0 07 0F 00 11 02 2C F7"));
+    EXPECT_EQ(out.value(1), bytes("F0 07 0F 00 0B 02 2C 20 00 00 00 F7"));
+    EXPECT_EQ(out.value(2), bytes("F0 07 0F 00 0B 02 2C 20 03 00 00 F7"));
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, 300);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(browser.ZoneSum[size_t(i)]->isVisible(), i < 3) << i;
+    EXPECT_EQ(browser.LCD->Caption[0], QStringLiteral("0300   Trio"));
+    EXPECT_EQ(browser.LCD->Caption[2], QStringLiteral("Zones: 3"));
+    screenshot(main, QStringLiteral("main_window_setup_mode"));
+
+    // Notes played show on the strips of their channel until the indicator's timer clears them.
+    const int channel = int(Off_Line_Module::ZoneSum[1].Channel);
+    emit NOTIFY().noteIndicatorMark(3, channel, 60);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(browser.ZoneSum[size_t(i)]->KeyMarked(60), Off_Line_Module::ZoneSum[i].Channel == channel)
+            << i;
+    emit NOTIFY().noteIndicatorReset(3);
+    EXPECT_FALSE(browser.ZoneSum[1]->KeyMarked(60));
+
+    // A setup picked in the search box shows its zones as a click does.
+    click(browser.FrameView->BOrg[3]);
+    ASSERT_TRUE(browser.SearchBox->isVisible());
+    const int solo = browser.SearchBox->findText(QStringLiteral("Solo"));
+    ASSERT_GE(solo, 0);
+    emit browser.SearchBox->activated(solo);
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, 301);
+    EXPECT_TRUE(sent(takeSent(), "F0 07 0F 00 0B 02 2D 20 03 00 00 F7"));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(browser.ZoneSum[size_t(i)]->isVisible(), i < 1) << i;
+    EXPECT_EQ(browser.SpGrid->GetValue(), 301);
+}
+
+TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
+{
+    StoreProgram(12, "Jazz -Qrn-", 4, 0, 1, true);
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    CommandModule::Select_Program(0, 12, false);
+    ASSERT_EQ(browser.LCD->nameCap, QStringLiteral("Jazz -Qrn-"));
+    QTest::mouseClick(browser.LCD, Qt::LeftButton, {}, QPoint(100, 25));
+    EXPECT_FALSE(RenWin().isVisible());
+    QTest::mouseClick(browser.LCD, Qt::LeftButton, {}, QPoint(100, 10));
+    RenWinWindow &field = RenWin();
+    ASSERT_TRUE(field.isVisible());
+    EXPECT_EQ(field.Field->text(), QStringLiteral("Jazz"));
+    EXPECT_EQ(field.size(), QSize(browser.LCD->width(), 25));
+    EXPECT_EQ(field.pos(), browser.LCD->mapToGlobal(QPoint(0, 0)));
+    field.Field->setText(QStringLiteral("Swing Organ Deluxe Edition"));
+    QTest::keyClick(field.Field, Qt::Key_Return);
+    EXPECT_FALSE(field.isVisible());
+    EXPECT_EQ(Declaration_Module::VyxOBJ->Program(12).Name(), QByteArray("Swing Organ Delu"));
+}
+
+TEST_F(MainWindow, LayoutByModeAndSize)
+{
+    struct Case
+    {
+        const char *what;
+        qint64 mode;
+        int width, height;
+    };
+    const Case cases[] = {
+        { "program mode at the design size", 0, 1009, 640 },
+        { "program mode at the smallest size", 0, 560, 590 },
+        { "setup mode", 1, 1200, 800 },
+        { "setup mode at the smallest size", 1, 560, 590 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        HMAINWindow &main = openMain();
+        Win_Manage_Module::Change_Mode(c.mode);
+        main.resize(c.width, c.height + main.menuWidget()->height());
+        QApplication::processEvents();
+        const int w = main.centralWidget()->width(), h = main.centralWidget()->height();
+        ASSERT_EQ(QSize(w, h), QSize(c.width, c.height));
+        EXPECT_EQ(main.BottomBar->geometry(), QRect(0, h - 20, w, 20));
+        EXPECT_EQ(main.MainBar->geometry(), QRect(0, 0, w, 22));
+        if (c.mode == 0) {
+            EXPECT_EQ(main.BANKSPRG->geometry(), QRect(0, 20, w, h - 40));
+            EXPECT_TRUE(main.BANKSPRG->isVisible());
+            EXPECT_EQ(main.SetupBank->x(), -main.SetupBank->width());
+        } else {
+            EXPECT_EQ(main.SetupBank->geometry(), QRect(0, 20, w, h - 40));
+            EXPECT_FALSE(main.BANKSPRG->isVisible());
+        }
+        if (c.width == 560)
+            EXPECT_EQ(main.BottomBar->y(), 570);
+        if (c.mode == 0 && c.width == 1009)
+            screenshot(main, QStringLiteral("main_window_program_mode"));
+        delete &main;
+    }
+    // Song mode hides the program browser at the next resize and keeps the rest.
+    HMAINWindow &main = openMain();
+    Win_Manage_Module::Vyx_Mode = 2;
+    main.resize(main.size() + QSize(10, 0));
+    QApplication::processEvents();
+    EXPECT_FALSE(main.BANKSPRG->isVisible());
+    // The smallest window holds browsers 550 high.
+    Win_Manage_Module::Vyx_Mode = 0;
+    main.resize(10, 10);
+    QApplication::processEvents();
+    EXPECT_EQ(main.BANKSPRG->height(), 550);
+}
+
+TEST_F(MainWindow, TheSelectorPanelIsCentredButNotLeftOf320AndItsEdgeCountsAsOutside)
+{
+    struct Case
+    {
+        int width, left;
+    };
+    const Case cases[] = { { 1200, 466 }, { 907, 320 }, { 906, 320 }, { 700, 320 }, { 560, 320 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(ChannelCon::PanelLeft(c.width), c.left);
+    }
+    HMAINWindow &main = openMain(1200, 700);
+    ChannelCon &selector = *main.SETCH;
+    selector.ShowMe();
+    const int left = selector.BarCan4->x();
+    EXPECT_EQ(left, 466);
+    EXPECT_EQ(selector.ExitC->x(), left + 279);
+    // While shown, a resize keeps the selector over the whole window; the panel stays.
+    main.resize(main.size() + QSize(20, 10));
+    QApplication::processEvents();
+    EXPECT_EQ(selector.size(), main.centralWidget()->size());
+    EXPECT_EQ(selector.BarCan4->x(), left);
+    main.resize(main.size() - QSize(20, 10));
+    QApplication::processEvents();
+
+    struct Click
+    {
+        const char *where;
+        QPoint at;
+        bool hides;
+    };
+    const Click clicks[] = {
+        { "on the panel between the buttons", { left + 5, 120 }, false },
+        { "on the panel's left edge line", { left, 200 }, true },
+        { "on the panel's right edge line", { left + 267, 200 }, true },
+        { "on the panel's top edge line", { left + 100, 115 }, true },
+        { "on the panel's bottom edge line", { left + 100, 115 + 454 }, true },
+        { "on the dimmed area left of the panel", { 50, 300 }, true },
+    };
+    for (const Click &c : clicks) {
+        SCOPED_TRACE(c.where);
+        selector.ShowMe();
+        QTest::mouseClick(&selector, Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(selector.isVisible(), !c.hides);
+    }
+    EXPECT_EQ(selector.geometry(), QRect(-100, -100, 90, 90));
+    EXPECT_EQ(selector.ChanBut(16), nullptr);
+}
+
+TEST_F(MainWindow, BatchesOfStoredProgramsRefreshTheBrowserOnce)
+{
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    const int before = browser.StoreRefreshes;
+    emit NOTIFY().storeObjectsChanged(138, 1, 128);
+    emit NOTIFY().storeObjectsChanged(155, 1, 128);
+    EXPECT_EQ(browser.StoreRefreshes, before + 1);
+}
+
+TEST_F(MainWindow, TypedKeysReachThePianoAndEscapeLeavesFullScreen)
+{
+    HMAINWindow &main = openMain();
+    main.setWindowState(Qt::WindowFullScreen);
+    const qint64 before = Key_Piano_Module::KeysPlayed;
+    QTest::keyClick(&main, Qt::Key_A);
+    QTest::keyClick(&main, Qt::Key_Escape);
+    EXPECT_EQ(Key_Piano_Module::KeysPlayed, before + 2);
+    EXPECT_FALSE(main.windowState().testFlag(Qt::WindowFullScreen));
+}
+
+TEST_F(MainWindow, TheBarsInTheProgramSelectWindowOnlyListTheBank)
+{
+    ProgSelectWindow &select = ProgSelect();
+    select.show();
+    QApplication::processEvents();
+    auto *banks = static_cast<BankControl *>(select.FrameBanks);
+    auto *categories = static_cast<CategoryControl *>(select.FrameCats);
+    EXPECT_EQ(banks->LocationType, 1);
+    click(banks->BBank[2]);
+    EXPECT_EQ(select.PRGSGrid->Heading, QStringLiteral("Classic Keys"));
+    click(categories->BCat[1]);
+    EXPECT_EQ(select.PRGSGrid->Heading, QStringLiteral("Piano"));
+    EXPECT_TRUE(takeSent().isEmpty());
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 0);
+}
+
+// The File and MIDI buttons open the menus of the bank the browser lists the current program in,
+// under the button; beyond the twenty banks and the General MIDI bank no menu opens.
+TEST_F(MainWindow, FileAndMidiMenusActOnTheBankThatListsTheCurrentProgram)
+{
+    struct ForgetRunner
+    {
+        ~ForgetRunner() { PopupMenu::Runner = nullptr; }
+    } forget;
+    QStringList shown;
+    QPoint where;
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &at) -> QAction * {
+        for (QAction *a : menu.actions())
+            if (!a->isSeparator())
+                shown << a->text();
+        where = at;
+        return nullptr;
+    };
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    FunctionPrgBarControl &bar = *browser.FunctionBar;
+    struct Case
+    {
+        int program;
+        int button;
+        const char *entry;
+    };
+    const Case cases[] = {
+        { 128, 2, "Load Bank To Bank Base 1" },
+        { 129, 2, "Load Bank To Bank Base 2" },
+        { 128, 3, "Receive Bank Base 1" },
+        { 4100, 3, "Receive Bank GM Bank" },
+        { 3200, 2, nullptr },
+        { 0, 3, nullptr },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.program);
+        shown.clear();
+        Declaration_Module::CUR_Prg[0] = c.program;
+        browser.SearchBox->show();
+        click(bar.ButFun[size_t(c.button)]);
+        EXPECT_FALSE(browser.SearchBox->isVisible());
+        if (!c.entry) {
+            EXPECT_TRUE(shown.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(shown.contains(QLatin1String(c.entry))) << shown.join(QLatin1Char('|')).toStdString();
+        Button_Class &b = *bar.ButFun[size_t(c.button)];
+        EXPECT_EQ(where, b.mapToGlobal(QPoint(0, 18)));
+    }
+}
+
+// A right click selects the program first; on the name it opens the program's menu over the main
+// window, on the category the category menu, whose choice the stored program takes.
+TEST_F(MainWindow, RightClicksOpenTheProgramMenuOrTheCategoryMenu)
+{
+    struct ForgetRunner
+    {
+        ~ForgetRunner() { PopupMenu::Runner = nullptr; }
+    } forget;
+    QString choose;
+    QStringList shown;
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
+        shown.clear();
+        QAction *chosen = nullptr;
+        for (QAction *a : menu.actions()) {
+            shown << a->text();
+            if (a->text() == choose)
+                chosen = a;
+        }
+        return chosen;
+    };
+    StoreProgram(2, "Rhodes", 2);
+    HMAINWindow &main = openMain();
+    QmsGridControl &grid = *main.BANKSPRG->PRGGrid;
+    grid.ChangeMode(0, {}, 2560, QString());
+
+    QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(100, 24 + 20 + 10));
+    EXPECT_TRUE(sent(takeSent(), "F0 07 0F 00 20 00 00 02 F7"));
+    EXPECT_TRUE(main.NoDump);
+    EXPECT_EQ(shown.value(0), QStringLiteral("Copy (2)  Rhodes"));
+
+    choose = QStringLiteral("Piano");
+    QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(250, 24 + 20 + 10));
+    EXPECT_EQ(Declaration_Module::VyxOBJ->Program(2).CatM(), 1);
+    EXPECT_EQ(grid.GetCaption(2, 2), QStringLiteral("Piano"));
+}
+
+// The searches list the existing programs by name or as "ID name"; a pick selects the program and
+// marks its row in the plain grid.
+TEST_F(MainWindow, TheProgramSearchBoxSelectsWhatIsPicked)
+{
+    StoreProgram(40, "Choir", 17);
+    StoreProgram(2600, "Beyond", 17);
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    click(browser.FrameBanks->BBank[3]);
+    takeSent();
+    click(browser.FrameView->BOrg[4]);
+    EXPECT_EQ(browser.PRGGrid->ModeX, 0);
+    EXPECT_EQ(browser.PRGGrid->Rows, 2560);
+    ASSERT_TRUE(browser.SearchBox->isVisible());
+    ASSERT_EQ(browser.SearchBox->count(), 1);
+    EXPECT_EQ(browser.SearchBox->itemText(0), QStringLiteral("40 Choir"));
+    emit browser.SearchBox->activated(0);
+    EXPECT_TRUE(sent(takeSent(), "F0 07 0F 00 20 00 00 28 F7"));
+    EXPECT_EQ(browser.PRGGrid->GetValue(), 40);
+    // Entering the grid puts the box away; its items stay for the next time.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(browser.PRGGrid, &enter);
+    EXPECT_FALSE(browser.SearchBox->isVisible());
+    EXPECT_EQ(browser.SearchBox->count(), 1);
+}

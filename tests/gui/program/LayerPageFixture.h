@@ -1,0 +1,56 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "RecordingLayerWindow.h"
+#include "algorithm/AlgBank.h"
+#include "algorithm/Alg_Fun_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/Visual_Par_Module.h"
+#include "keymaps/KeyMSel.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "params/ParamDomain.h"
+#include "params/PopupMenu.h"
+#include "program/LayerDomainHandler.h"
+#include "program/LayerValues.h"
+#include "program/ProgramControlTables.h"
+
+// The real layer control table and the layer page handler over a fresh model of four layers on
+// channel 0, the layer window open (a recording one), one value step per wheel notch.
+class LayerPageFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Visual_Par_Module::LoadAllControlSupport();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        ParamDomains::Clear();
+        ParamDomain::Reset();
+        New_ProgramModule::ResetLayerValues();
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        Declaration_Module::LAYR_Win = 1;
+        Declaration_Module::Qrn_MODE = {};
+        Win_Manage_Module::Pref_Control = {};
+        Win_Manage_Module::Pref_Control[0] = 1;
+        Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 4;
+        New_ProgramModule::LayerWindow = &window;
+        New_ProgramModule::Initialize_QMSLAY();
+        LayerDomainHandler::Install();
+    }
+    void TearDown() override
+    {
+        ParamDomains::Clear();
+        Alg_Fun_Module::LayerPage = nullptr;
+        New_ProgramModule::LayerWindow = nullptr;
+        New_ProgramModule::QMSACT = nullptr;
+        New_ProgramModule::ACT_READY = false;
+        Declaration_Module::LAYR_Win = 0;
+        PopupMenu::Runner = nullptr;
+        AlgBank::ShowMe = nullptr;
+        KeyMSel::ShowMe = nullptr;
+    }
+
+    RecordingLayerWindow window;
+};

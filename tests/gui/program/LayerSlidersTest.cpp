@@ -1,0 +1,221 @@
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "LayerPageFixture.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/Visual_Par_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "params/ParamDomain.h"
+#include "program/LRC_LevelCon.h"
+#include "program/LayerDomainHandler.h"
+#include "program/LayerEnvelopeSliders.h"
+#include "program/LayerValues.h"
+#include "program/ProgramControlTables.h"
+#include "program/SMSlidVClass.h"
+
+using namespace New_ProgramModule;
+
+namespace {
+
+void press(QWidget &w, QPoint at)
+{
+    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, at);
+}
+void drag(QWidget &w, QPoint at)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w.mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+void hover(QWidget &w, QPoint at)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+void wheel(QWidget &w, QPoint at, int delta)
+{
+    QWheelEvent e(QPointF(at), QPointF(w.mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&w, &e);
+}
+void screenshot(QWidget &w, const char *name)
+{
+    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+    w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+}
+
+// A time slider of an envelope page: 424 x 10, 0 to 103, shown so its scale is taken.
+struct TimeSlider
+{
+    SMSlidVClass slider;
+    QSignalSpy changes { &slider, &SMSlidVClass::Change };
+    QSignalSpy groups { &slider, &SMSlidVClass::GroupChanged };
+    TimeSlider()
+    {
+        slider.CntType = 1;
+        slider.resize(424, 10);
+        slider.Min = 0;
+        slider.Max = 103;
+        slider.show();
+    }
+    QList<qint64> lastGroup() const { return groups.last().at(0).value<QList<qint64>>(); }
+};
+
+}  // namespace
+
+// Steps move one unit within the range and report it; writes are limited and silent; a press on
+// the thumb grabs it, beside it steps towards the pointer.
+TEST(EnvelopeSlider, StepsPressesAndKeys)
+{
+    TimeSlider t;
+    SMSlidVClass &s = t.slider;
+    EXPECT_FLOAT_EQ(s.Range, 103.0F / 416.0F);
+    s.setValue(200);
+    EXPECT_EQ(s.Value(), 103);
+    s.Increment(1);
+    s.setValue(-5);
+    EXPECT_EQ(s.Value(), 0);
+    s.Increment(-1);
+    EXPECT_EQ(t.changes.count(), 0);
+
+    // At 0 the thumb's edge is at 1: presses at 1 and 7 grab it, 8 steps up.
+    for (int x : { 1, 7 }) {
+        press(s, { x, 5 });
+        QTest::mouseRelease(&s, Qt::LeftButton, Qt::NoModifier, { x, 5 });
+    }
+    EXPECT_EQ(t.changes.count(), 0);
+    press(s, { 8, 5 });
+    EXPECT_EQ(s.Value(), 1);
+    QTest::keyClick(&s, Qt::Key_Right);
+    QTest::keyClick(&s, Qt::Key_Left);
+    QTest::keyClick(&s, Qt::Key_Left);
+    EXPECT_EQ(s.Value(), 0);
+    EXPECT_EQ(t.changes.count(), 4);
+    // The wheel moves only a slider that has a place in its host's array.
+    wheel(s, { 50, 5 }, 120);
+    EXPECT_EQ(s.Value(), 0);
+    s.Index = 0;
+    wheel(s, { 50, 5 }, 120);
+    EXPECT_EQ(s.Value(), 1);
+
+    // Vertical: the top is the maximum; the up arrow lowers the value.
+    SMSlidVClass v;
+    v.resize(9, 100);
+    v.Min = -100;
+    v.Max = 100;
+    v.show();
+    v.setValue(0);
+    QTest::keyClick(&v, Qt::Key_Up);
+    EXPECT_EQ(v.Value(), -1);
+    press(v, { 4, 2 });  // above the thumb: towards the maximum
+    EXPECT_EQ(v.Value(), 0);
+    screenshot(s, "envelope-slider");
+}
+
+// A grouped drag moves every member by the slider's travel since the press; a member is kept
+// within its own range, or the slider's when the host gives none; dragging back restores it.
+TEST(EnvelopeSlider, GroupDragMovesEveryMember)
+{
+    struct Case
+    {
+        std::vector<std::pair<qint64, qint64>> ranges;
+        std::vector<qint64> members;
+        QList<qint64> at20;
+    };
+    const Case cases[] = {
+        { {}, { 10, 50, 100 }, { 30, 70, 103 } },
+        { { { 0, 255 }, { 0, 255 }, { 0, 255 } }, { 10, 50, 200 }, { 30, 70, 220 } },
+        { { { 0, 255 }, { 0, 255 }, { 0, 255 } }, { 10, 50, 250 }, { 30, 70, 255 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.members.back());
+        TimeSlider t;
+        SMSlidVClass &s = t.slider;
+        s.GroupON = true;
+        QObject::connect(&s, &SMSlidVClass::SetGroups, [&] {
+            s.HSMem = c.members;
+            s.HSMemRange = c.ranges;
+            s.HSMemX = s.mValue;
+        });
+        press(s, { 3, 5 });
+        drag(s, { 84, 5 });  // floor(81 x 103 / 416) = 20
+        EXPECT_EQ(s.Value(), 20);
+        ASSERT_EQ(t.groups.count(), 1);
+        EXPECT_EQ(t.lastGroup(), c.at20);
+        drag(s, { 84, 5 });  // the same value again raises nothing
+        EXPECT_EQ(t.groups.count(), 1);
+        drag(s, { 3, 5 });
+        EXPECT_EQ(t.lastGroup(), QList<qint64>(c.members.begin(), c.members.end()));
+    }
+}
+
+namespace {
+
+// The real layer controls and handler over a fresh model.
+class LevelPage : public LayerPageFixture
+{
+protected:
+    static qint64 level() { return PRG_LAY[0][0][76]; }
+};
+
+}  // namespace
+
+// The fader's edges hit nothing; the wheel turns what the pointer last moved over.
+TEST_F(LevelPage, FaderEdgesAndTheWheel)
+{
+    LRC_LevelCon page;
+    page.show();
+    for (QPoint edge : { QPoint(24, 100), QPoint(84, 100), QPoint(50, 10), QPoint(50, 193) }) {
+        SCOPED_TRACE(edge.x() * 1000 + edge.y());
+        press(page, edge);
+        EXPECT_EQ(page.Cur_Cnt, -1);
+    }
+    EXPECT_EQ(page.FindControl(25, 11), 76);
+
+    hover(page, { 50, 100 });
+    EXPECT_TRUE(ACT_READY);
+    EXPECT_EQ(QMSACT, QMSLAY[76].get());
+    hover(page, { 5, 5 });
+    EXPECT_FALSE(ACT_READY);
+    wheel(page, { 50, 100 }, 120);  // the last move was outside the fader
+    EXPECT_EQ(level(), 0);
+    hover(page, { 50, 100 });
+    wheel(page, { 5, 5 }, 120);
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(PRG_LAY[0][0][302], 1);
+    screenshot(page, "level-page");
+
+    page.Par_SetVisibleL(76, false);
+    press(page, { 50, 100 });
+    EXPECT_EQ(page.Cur_Cnt, -1);
+    page.Par_SetValueL(76);  // a hidden fader is not drawn
+}
+
+// The envelope sliders of the layer window hand every time of the envelope to its control, each
+// within its own range.
+TEST_F(LevelPage, EnvelopeTimesMoveTogether)
+{
+    PRG_LAY[0][0][44] = 200;
+    PRG_LAY[0][0][50] = 5;
+    TimeSlider t;
+    SMSlidVClass &s = t.slider;
+    s.GroupON = true;
+    QObject::connect(&s, &SMSlidVClass::SetGroups, [&] { LayerEnvelopeSliders::SetGroups(s, 1, false); });
+    QObject::connect(&s, &SMSlidVClass::GroupChanged,
+        [](const QList<qint64> &values) { LayerEnvelopeSliders::GroupChanged(1, false, values); });
+    press(s, { 3, 5 });
+    drag(s, { 84, 5 });
+    EXPECT_EQ(PRG_LAY[0][0][44], 220);
+    EXPECT_EQ(PRG_LAY[0][0][45], 20);
+    EXPECT_EQ(PRG_LAY[0][0][50], 25);
+    EXPECT_EQ(LayerEnvelopeSliders::Members(0, true).size(), 6u);
+}
