@@ -20,11 +20,75 @@ namespace MacModule {
 
 namespace {
 
+// How a line of the settings file is read and written.
+enum class FieldKind {
+    Kept,  // written back as it was read (lines the editor does not use)
+    Text,  // text taken as it stands
+    Number,  // the leading whole number
+    Positive,  // the leading whole number, taken only when above 0
+    SwitchOn,  // written 1 or 0; read, a positive number switches on and nothing switches off
+    Board,  // written 2 (installed) or 1; read, 0 or no number asks the user
+    Zero,  // always written 0, never read
+    Blank,  // always written empty, never read
+};
+
+// One or more lines of the file: `count` lines from `line`, each holding the value at the same
+// position from `number` (or the single text or flag). Reading and writing both walk this table,
+// so a field cannot be added to one and forgotten in the other.
+struct SettingsField
+{
+    int line;
+    FieldKind kind;
+    int count = 1;
+    qint64 *number = nullptr;
+    QByteArray *text = nullptr;
+    bool *flag = nullptr;
+    const char *question = nullptr;
+};
+
 using Declaration_Module::sss;
 
-constexpr int kWrittenLines = 57;
-constexpr int kVelkLine = 55;
-constexpr int kGrandLine = 56;
+constexpr SettingsField kFields[] = {
+    { 0, FieldKind::Kept, 1, nullptr, &sss[0] },
+    { 1, FieldKind::Kept, 1, nullptr, &sss[1] },
+    { 2, FieldKind::Number, 1, &MIDI_Module::MIDI_IN_NUMBER },
+    { 3, FieldKind::Number, 1, &MIDI_Module::MIDI_OUT_NUMBER },
+    { 4, FieldKind::Number, 1, &MIDI_Module::MIDI_KBD_NUMBER },
+    { 5, FieldKind::Number, 1, &Declaration_Module::MIDIVolume },
+    { 6, FieldKind::Number, 1, &Vyx_MIDI_Module::GLOBAL_CHANNEL },
+    { 7, FieldKind::Number, 1, &Key_Piano_Module::MIDI_CH },
+    { 8, FieldKind::Text, 1, nullptr, &Declaration_Module::CubasePatchFileName },
+    { 9, FieldKind::Text, 1, nullptr, &Declaration_Module::CakePatchFileName },
+    { 10, FieldKind::Number, 1, &Vyx_MIDI_Module::LocalON },
+    { 11, FieldKind::Number, 1, &Win_Manage_Module::LEdiType },
+    { 12, FieldKind::Number, 10, Win_Manage_Module::Pref_StartUp.data() },
+    { 22, FieldKind::Number, 10, Win_Manage_Module::Pref_Control.data() },
+    { 32, FieldKind::Kept, 1, nullptr, &sss[32] },
+    { 33, FieldKind::Number, int(GEN_StrLayer_Module::PARAMLAY.size()),
+        GEN_StrLayer_Module::PARAMLAY.data() },
+    { 38, FieldKind::Positive, 1, &ObjectModule::Chunk_Size_IN },
+    { 39, FieldKind::Positive, 1, &ObjectModule::Chunk_Size_OUT },
+    { 40, FieldKind::Zero },
+    { 41, FieldKind::SwitchOn, 1, nullptr, nullptr, &Speech_Module::SpeachON },
+    { 42, FieldKind::Blank, 13 },
+    { 55, FieldKind::Board, 1, nullptr, nullptr, &Velk_64_Module::VELK64,
+        "Is VELK64 Expansion ROM board installed?" },
+    { 56, FieldKind::Board, 1, nullptr, nullptr, &Grand_Module::GRANDEXP,
+        "Is Grand D. Expansion ROM board installed?" },
+};
+
+// The rows cover the written lines one after another, each once.
+constexpr int writtenLines()
+{
+    int next = 0;
+    for (const SettingsField &f : kFields) {
+        if (f.line != next || f.count < 1)
+            return -1;
+        next += f.count;
+    }
+    return next;
+}
+static_assert(writtenLines() == 57, "the settings table must cover lines 0 to 56 in order");
 
 // The number a line begins with, fraction dropped toward zero; 0 when it begins with none.
 // Leading blanks are skipped; a number too large for 64 bits saturates.
@@ -46,15 +110,54 @@ qint64 leadingNumber(const QByteArray &line)
     return negative ? -value : value;
 }
 
-qint64 number(int line) { return leadingNumber(sss[line]); }
-
-// Line 55 or 56: 0 asks the user, 2 means installed, anything else not installed.
-bool boardInstalled(int line, const QString &question)
+void readField(const SettingsField &f, int n)
 {
-    const qint64 value = number(line);
-    if (value == 0)
-        return UI().question(question);
-    return value == 2;
+    const QByteArray &line = sss[f.line + n];
+    const qint64 value = leadingNumber(line);
+    switch (f.kind) {
+    case FieldKind::Text:
+        *f.text = line;
+        break;
+    case FieldKind::Number:
+        f.number[n] = value;
+        break;
+    case FieldKind::Positive:
+        if (value > 0)
+            f.number[n] = value;
+        break;
+    case FieldKind::SwitchOn:
+        if (value > 0)
+            *f.flag = true;
+        break;
+    case FieldKind::Board:
+        *f.flag = value == 0 ? UI().question(QString::fromLatin1(f.question)) : value == 2;
+        break;
+    case FieldKind::Kept:  // already in the line store
+    case FieldKind::Zero:
+    case FieldKind::Blank:
+        break;
+    }
+}
+
+QByteArray writtenField(const SettingsField &f, int n)
+{
+    switch (f.kind) {
+    case FieldKind::Kept:
+    case FieldKind::Text:
+        return *f.text;
+    case FieldKind::Number:
+    case FieldKind::Positive:
+        return QByteArray::number(f.number[n]);
+    case FieldKind::SwitchOn:
+        return *f.flag ? "1" : "0";
+    case FieldKind::Board:
+        return *f.flag ? "2" : "1";
+    case FieldKind::Zero:
+        return "0";
+    case FieldKind::Blank:
+        break;
+    }
+    return {};
 }
 
 void readSettings(const QString &path)
@@ -81,69 +184,17 @@ void readSettings(const QString &path)
             line.chop(1);
         sss[i] = line;
     }
-
-    MIDI_Module::MIDI_IN_NUMBER = number(2);
-    MIDI_Module::MIDI_OUT_NUMBER = number(3);
-    MIDI_Module::MIDI_KBD_NUMBER = number(4);
-    Declaration_Module::MIDIVolume = number(5);
-    Vyx_MIDI_Module::GLOBAL_CHANNEL = number(6);
-    Key_Piano_Module::MIDI_CH = number(7);
-    Declaration_Module::CubasePatchFileName = sss[8];
-    Declaration_Module::CakePatchFileName = sss[9];
-    Vyx_MIDI_Module::LocalON = number(10);
-    Win_Manage_Module::LEdiType = number(11);
-    for (int i = 0; i < 10; ++i)
-        Win_Manage_Module::Pref_StartUp[i] = number(12 + i);
-    for (int i = 0; i < 10; ++i)
-        Win_Manage_Module::Pref_Control[i] = number(22 + i);
-    for (int i = 0; i < 5; ++i)
-        GEN_StrLayer_Module::PARAMLAY[i] = number(33 + i);
-    if (number(38) > 0)
-        ObjectModule::Chunk_Size_IN = number(38);
-    if (number(39) > 0)
-        ObjectModule::Chunk_Size_OUT = number(39);
-    if (number(41) > 0)
-        Speech_Module::SpeachON = true;
-    Velk_64_Module::VELK64 = boardInstalled(kVelkLine, QStringLiteral("Is VELK64 Expansion ROM board installed?"));
-    Grand_Module::GRANDEXP = boardInstalled(kGrandLine, QStringLiteral("Is Grand D. Expansion ROM board installed?"));
+    for (const SettingsField &f : kFields)
+        for (int n = 0; n < f.count; ++n)
+            readField(f, n);
 }
 
 QByteArray settingsText()
 {
-    QList<QByteArray> out;
-    auto num = [&out](qint64 v) { out.append(QByteArray::number(v)); };
-    out.append(sss[0]);
-    out.append(sss[1]);
-    num(MIDI_Module::MIDI_IN_NUMBER);
-    num(MIDI_Module::MIDI_OUT_NUMBER);
-    num(MIDI_Module::MIDI_KBD_NUMBER);
-    num(Declaration_Module::MIDIVolume);
-    num(Vyx_MIDI_Module::GLOBAL_CHANNEL);
-    num(Key_Piano_Module::MIDI_CH);
-    out.append(Declaration_Module::CubasePatchFileName);
-    out.append(Declaration_Module::CakePatchFileName);
-    num(Vyx_MIDI_Module::LocalON);
-    num(Win_Manage_Module::LEdiType);
-    for (int i = 0; i < 10; ++i)
-        num(Win_Manage_Module::Pref_StartUp[i]);
-    for (int i = 0; i < 10; ++i)
-        num(Win_Manage_Module::Pref_Control[i]);
-    out.append(sss[32]);
-    for (qint64 v : GEN_StrLayer_Module::PARAMLAY)
-        num(v);
-    num(ObjectModule::Chunk_Size_IN);
-    num(ObjectModule::Chunk_Size_OUT);
-    out.append("0");
-    out.append(Speech_Module::SpeachON ? "1" : "0");
-    for (int i = 0; i < 13; ++i)
-        out.append(QByteArray());
-    out.append(Velk_64_Module::VELK64 ? "2" : "1");
-    out.append(Grand_Module::GRANDEXP ? "2" : "1");
-    Q_ASSERT(out.size() == kWrittenLines);
-
     QByteArray text;
-    for (const QByteArray &line : std::as_const(out))
-        text += line + '\n';
+    for (const SettingsField &f : kFields)
+        for (int n = 0; n < f.count; ++n)
+            text += writtenField(f, n) + '\n';
     return text;
 }
 

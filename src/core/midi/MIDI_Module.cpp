@@ -1,7 +1,6 @@
 #include "MIDI_Module.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
 
@@ -156,9 +155,8 @@ void ReadWriteMIDI(const QString &mode)
         for (const bool *option : kOptions)
             out += (*option ? "on" : "off") + QByteArray("\n");
         Folders::ensure();
-        QSaveFile file(settingsPath());
-        if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
-            Diagnostics::log(QStringLiteral("hvyxmed.ini could not be written: %1").arg(file.errorString()));
+        if (!MacModule::Save_File(settingsPath(), out))
+            Diagnostics::log(QStringLiteral("hvyxmed.ini could not be written"));
     }
 }
 

@@ -9,7 +9,8 @@ namespace Copy_Module {
 // Copied programs and setups, entry 0 first; entry 0 is empty while nothing is copied.
 inline QList<QByteArray> Copy_Program { QByteArray() };
 inline QList<QByteArray> Copy_Setup { QByteArray() };
-// A 20-byte name followed by the data between "D_a_t_a-->" and "<--D_a_t_a"; empty when nothing is copied.
+// The layer clipboard: empty until a layer is copied; then the layer's name as a 20-byte field
+// (NUL-padded), followed by the layer data between "D_a_t_a-->" and "<--D_a_t_a".
 inline QByteArray Copy_Layer;
 inline QByteArray Copy_Zone;
 inline QByteArray Copy_Alg;

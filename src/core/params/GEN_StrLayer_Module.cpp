@@ -1,11 +1,10 @@
 #include "GEN_StrLayer_Module.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
 
 #include "ColStrClass.h"
 #include "LayerCatalogue.h"
@@ -163,14 +162,10 @@ bool ReadWriteLayF(const QString &mode, std::unique_ptr<ColStrClass> &LFav)
         const QString path = FavouritesPath();
         if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
             return false;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            Diagnostics::log(QStringLiteral("favourites: cannot write %1").arg(path));
-            return false;
-        }
+        QByteArray text;
         for (qint64 i = 0; i < LFav->Count; ++i)
-            file.write(LFav->A[std::size_t(i)].toLatin1() + '\n');
-        if (!file.commit()) {
+            text += LFav->A[std::size_t(i)].toLatin1() + '\n';
+        if (!MacModule::Save_File(path, text)) {
             Diagnostics::log(QStringLiteral("favourites: cannot write %1").arg(path));
             return false;
         }

@@ -42,12 +42,12 @@ void askBox(qint64 box)
 
 void FIFOClass::Receive_Edit_FX_Chain(const QByteArray &data, qint64 context)
 {
-    // The buffer of the current context takes the base; the reply's context becomes current.
-    FXChainClass *current = chainBuffer(ObjectModule::Cur_Chain);
+    // The buffer of the context the reply names takes the base, and that context becomes current.
+    // Storing it in the previous context's buffer would overwrite another chain's edit buffer.
     FXChainClass *named = chainBuffer(context);
-    if (!current || !named)
+    if (!named)
         return;
-    if (!current->SetChain(data, int(context))) {
+    if (!named->SetChain(data, int(context))) {
         Diagnostics::log(QStringLiteral("dropped FX chain base of %1 bytes").arg(data.size()));
         return;
     }

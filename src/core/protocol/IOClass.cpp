@@ -250,6 +250,16 @@ void IOClass::finishObject()
 
 bool IOClass::awaited(qint64 type, qint64 id) const { return Receive_ON && type == Ob_Type && id == Ob_ID; }
 
+bool IOClass::walking() const
+{
+    return Receive_ON && (Action_Type == kActionBank || Action_Type == kActionOne);
+}
+
+bool IOClass::namesAwaited(const QByteArray &reply) const
+{
+    return Receive_ON && Names(reply, Ob_Type, Ob_ID);
+}
+
 void IOClass::Clean_Object(qint64 type, qint64 id)
 {
     if (Declaration_Module::VyxOBJ && !ObjectKinds::Clean(*Declaration_Module::VyxOBJ, type, id))

@@ -101,6 +101,10 @@ private:
     void setStatus(const QString &text);
     void setProgress(qint64 id);
     bool awaited(qint64 type, qint64 id) const;
+    // A bank or single-object receive is running.
+    bool walking() const;
+    // The reply is long enough to name a kind and an ID, and names the object the walk waits for.
+    bool namesAwaited(const QByteArray &reply) const;
 
     ProgressView *view_ = nullptr;
     int closeDelay_ = 20;

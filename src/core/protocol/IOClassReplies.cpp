@@ -61,6 +61,20 @@ void IOClass::Receive(const QByteArray &block)
         Diagnostics::log(QStringLiteral("dropped object-protocol reply %1 of %2 bytes").arg(command).arg(block.size()));
         return;
     }
+    // During a walk only a reply that names the object waited for may move it: a late or stray
+    // reply for another kind or ID (or one too short to name any) leaves the walk, its retry and
+    // the store as they are. A refusal naming another object must not empty the awaited slot.
+    const bool walkReply = command == kData || command == kNack || command == kInfo;
+    if (walkReply && walking() && !namesAwaited(block)) {
+        Diagnostics::log(
+            QStringLiteral("object-protocol reply %1 of %2 bytes does not name the awaited object "
+                           "(kind %3, ID %4); ignored")
+                .arg(command)
+                .arg(block.size())
+                .arg(Ob_Type)
+                .arg(Ob_ID));
+        return;
+    }
     switch (command) {
     case kData:
         RepeatReqestCancel();

@@ -34,6 +34,12 @@ qint64 readSeptets(const QByteArray &message, int pos, int count)
     return v;
 }
 
+bool Names(const QByteArray &message, qint64 type, qint64 id)
+{
+    return message.size() >= kIdAt + 3 && readSeptets(message, kTypeAt, 2) == type
+        && readSeptets(message, kIdAt, 2) == id;
+}
+
 QByteArray Head(int command, qint64 type, qint64 id)
 {
     QByteArray m;

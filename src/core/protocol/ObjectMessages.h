@@ -45,6 +45,8 @@ inline constexpr int kNackObjectNotFound = 4;
 void appendSeptets(QByteArray &message, qint64 v, int count);
 // The number written as `count` septets from position pos; the caller checks the length.
 qint64 readSeptets(const QByteArray &message, int pos, int count);
+// The message is long enough to name a kind and an ID (and F7 after them), and names these.
+bool Names(const QByteArray &message, qint64 type, qint64 id);
 // F0 07 model device 5A command 00 type id, with the model and device bytes of Model_Module.
 QByteArray Head(int command, qint64 type, qint64 id);
 // The 14-bit checksum of a write chunk or data reply: the sum of the packed bytes mod 16384.

@@ -227,9 +227,15 @@ void App::Close_Editor()
     runCloseStep("write settings", [] { MacModule::ReadWriteIni(QStringLiteral("W")); });
     runCloseStep("write data folder", [] { Vyx_File_Module::PreSave_App(); });
     runCloseStep("write program library", [] {
-        if (Lib_Prg_Module::LIB_PRG_On)
-            MacModule::Save_File(MacModule::app_pref_path + QStringLiteral("hvy.vprl"),
-                                 Lib_Prg_Module::F_Collect_Library_Program());
+        if (!Lib_Prg_Module::LIB_PRG_On)
+            return;
+        if (!Lib_Prg_Module::LIB_PRG_Loaded) {
+            Diagnostics::log(
+                QStringLiteral("program library not loaded from hvy.vprl; the file is left as it is"));
+            return;
+        }
+        MacModule::Save_File(MacModule::app_pref_path + QStringLiteral("hvy.vprl"),
+            Lib_Prg_Module::F_Collect_Library_Program());
     });
 }
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "RecordingWindowRequests.h"
-#include "model/VyxClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Win_Manage_Module.h"
-#include "objects/CommandModule.h"
 #include "objects/Copy_Module.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "objects/CommandModule.h"
 
 namespace {
 

@@ -267,3 +267,32 @@ TEST_F(SettingsFile, BoardFlagsRoundTrip)
     EXPECT_FALSE(Grand_Module::GRANDEXP);
     EXPECT_TRUE(ui.questions.isEmpty());
 }
+
+TEST_F(SettingsFile, TheWrittenFileIsEveryLineInItsPlace)
+{
+    Declaration_Module::sss[0] = "zero";
+    Declaration_Module::sss[1] = "one";
+    Declaration_Module::sss[32] = "kept";
+    MIDI_Module::MIDI_IN_NUMBER = -1;
+    MIDI_Module::MIDI_OUT_NUMBER = 2;
+    MIDI_Module::MIDI_KBD_NUMBER = 3;
+    Vyx_MIDI_Module::GLOBAL_CHANNEL = 15;
+    Key_Piano_Module::MIDI_CH = 4;
+    Declaration_Module::CubasePatchFileName = "a.ptf";
+    Declaration_Module::CakePatchFileName = "b.ins";
+    Vyx_MIDI_Module::LocalON = 1;
+    Win_Manage_Module::LEdiType = 2;
+    for (int i = 0; i < 10; ++i) {
+        Win_Manage_Module::Pref_StartUp[i] = 10 + i;
+        Win_Manage_Module::Pref_Control[i] = 20 + i;
+    }
+    for (int i = 0; i < 5; ++i)
+        GEN_StrLayer_Module::PARAMLAY[i] = 30 + i;
+    Speech_Module::SpeachON = true;
+    Grand_Module::GRANDEXP = true;
+    MacModule::ReadWriteIni("W");
+    EXPECT_EQ(read(),
+        "zero\none\n-1\n2\n3\n100\n15\n4\na.ptf\nb.ins\n1\n2\n"
+        "10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n21\n22\n23\n24\n25\n26\n27\n28\n29\n"
+        "kept\n30\n31\n32\n33\n34\n2048\n1024\n0\n1\n\n\n\n\n\n\n\n\n\n\n\n\n\n1\n2\n");
+}

@@ -48,11 +48,15 @@ protected:
 
 }  // namespace
 
-TEST_F(FIFOClassFX, ABaseReplyLoadsTheCurrentBufferAndMakesItsContextCurrent)
+TEST_F(FIFOClassFX, ABaseReplyLoadsTheBufferOfItsContextAndMakesItCurrent)
 {
+    fifo().Receive_Edit_FX_Chain(baseData("Room", 2), 5);
     fifo().Receive_Edit_FX_Chain(baseData("Hall", 4), 33);
-    EXPECT_EQ(chain(5).ChainName(), QByteArray("Hall"));
-    EXPECT_EQ(chain(5).NoOfBoxes(), 4);
+    EXPECT_EQ(chain(33).ChainName(), QByteArray("Hall"));
+    EXPECT_EQ(chain(33).NoOfBoxes(), 4);
+    // The previous context's buffer keeps its own chain.
+    EXPECT_EQ(chain(5).ChainName(), QByteArray("Room"));
+    EXPECT_EQ(chain(5).NoOfBoxes(), 2);
     EXPECT_EQ(ObjectModule::Cur_Chain, 33);
     EXPECT_TRUE(sent().isEmpty());
 }

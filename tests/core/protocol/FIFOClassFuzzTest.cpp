@@ -2,6 +2,7 @@
 #include <QRandomGenerator>
 #include <QtGlobal>
 
+#include "FuzzModel.h"
 #include "HexBytes.h"
 #include "ProtocolFixture.h"
 #include "RecordingProgressView.h"
@@ -10,14 +11,43 @@
 #include "fx/New_FXModule.h"
 #include "fx/RecFX_Module.h"
 #include "midi/VirtualMidiBackend.h"
-#include "model/Program_Banks_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/ObjImage.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
 #include "protocol/FIFOClass.h"
+#include "protocol/IOClass.h"
 #include "protocol/MIDI_codec_Module.h"
+#include "protocol/ObjectKinds.h"
+#include "protocol/ObjectMessages.h"
+#include "protocol/ObjectModule.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/SpoolClass.h"
 
 namespace {
+
+QByteArray objectInfo(int kind, int id, int size)
+{
+    QByteArray m = ObjectMessages::Head(ObjectMessages::kInfo, kind, id);
+    ObjectMessages::appendSeptets(m, size, 3);
+    return m + QByteArray("Fuzz Object").leftJustified(20, ' ') + char(0) + char(0xF7);
+}
+
+QByteArray objectData(int kind, int id, const QByteArray &piece)
+{
+    QByteArray m = ObjectMessages::Head(ObjectMessages::kData, kind, id);
+    ObjectMessages::appendSeptets(m, 0, 3);
+    ObjectMessages::appendSeptets(m, piece.size(), 3);
+    const QByteArray packed = MIDI_codec_Module::Data_Pack_NoF7(piece);
+    m += packed;
+    ObjectMessages::appendSeptets(m, ObjectMessages::CheckSum(packed), 2);
+    return m + char(0xF7);
+}
+
+QByteArray objectRefusal(int kind, int id, int code)
+{
+    return ObjectMessages::Head(ObjectMessages::kNack, kind, id) + char(code) + char(0xF7);
+}
 
 // Valid messages of every kind the dispatcher takes apart; the fuzzer mutates them.
 QList<QByteArray> corpus()
@@ -57,6 +87,16 @@ QList<QByteArray> corpus()
         editMessage(2, 1, 0x20, 0, 0, 1, 172),
         editMessageWith(2, 1, 0x20, 3, 0, 1, QByteArray(1, 1) + Data_Pack(QByteArray(52, 1)).chopped(1)),
         editMessageWith(11, 1, 0x20, 3, 0, 1, QByteArray(1, 4) + Data_Pack(QByteArray(20, 1)).chopped(1)),
+        // The object protocol's replies: info, data, refusals (object not found, busy), acknowledgement.
+        objectInfo(133, 0, 10),
+        objectInfo(138, 5, 3000),
+        objectData(133, 0, QByteArray("0123456789")),
+        objectData(138, 5, QByteArray(2048, 'p')),
+        objectRefusal(133, 0, 4),
+        objectRefusal(163, 517, 4),
+        objectRefusal(138, 4, 4),
+        objectRefusal(138, 5, 9),
+        ObjectMessages::Head(ObjectMessages::kDack, 138, 5) + char(0xF7),
     };
 }
 
@@ -120,6 +160,8 @@ TEST_F(FIFOClassFuzz, RandomAndMutatedMessagesAreHandledOrDroppedSafely)
     QRandomGenerator rng(0x5EED);
     const QList<QByteArray> seeds = corpus();
     const qint64 recordTypes[] = {0, 205, 206, 10, 2006, 8, 9, 200, 201, 13, 300, 501, 502, 505};
+    const QByteArray kept = QByteArray("Kept").leftJustified(20, ' ') + QByteArray(24, 2);
+    int walks = 0, walkSlotsChanged = 0;
     RecordingProgressView view;
     for (int round = 0; round < 20000; ++round) {
         // Every few messages the dispatcher's situation changes: a sequence, a queue, an FX step.
@@ -139,6 +181,21 @@ TEST_F(FIFOClassFuzz, RandomAndMutatedMessagesAreHandledOrDroppedSafely)
             Write_Module::SendSpoolON = rng.bounded(2);
             Declaration_Module::CUR_CHANNEL = int(rng.bounded(16));
             Declaration_Module::CUR_LAYER = int(rng.bounded(33));
+            // Half the time an object receive walk waits for a key map or a program, its slots
+            // holding something a wrong refusal would empty.
+            ObjectModule::I_O_I = std::make_unique<IOClass>();
+            if (rng.bounded(2)) {
+                const int kind = rng.bounded(2) ? ObjectKinds::kKeyMap : ObjectKinds::kProgram;
+                const int first = int(rng.bounded(6));
+                for (int id = first; id <= first + 2; ++id)
+                    ObjectKinds::Slot(*Declaration_Module::VyxOBJ, kind, id)->CopyFrom(kept);
+                ObjectModule::I_O_I->PREPARE_CONTROLS(&view);
+                if (rng.bounded(2))
+                    ObjectModule::I_O_I->REQUEST_ROM_ONE(kind, first, first, 0, 0);
+                else
+                    ObjectModule::I_O_I->REQUEST_ROM_BANK(kind, first, first + 2, 0, 0);
+                ++walks;
+            }
         }
         QByteArray msg;
         if (rng.bounded(4) == 0) {
@@ -152,11 +209,24 @@ TEST_F(FIFOClassFuzz, RandomAndMutatedMessagesAreHandledOrDroppedSafely)
         } else {
             msg = mutate(rng, seeds[rng.bounded(int(seeds.size()))]);
         }
+        // While a walk waits, only a reply naming the awaited object may change its slot.
+        const IOClass &io = *ObjectModule::I_O_I;
+        const bool waiting = io.Receive_ON;
+        const qint64 kind = io.Ob_Type, id = io.Ob_ID;
+        const QByteArray before = waiting ? FuzzTargets::slotData(kind, id) : QByteArray();
         Vyx_MIDI_Declarations_Module::FIFO->Receive(msg);
+        if (waiting && FuzzTargets::slotData(kind, id) != before) {
+            ++walkSlotsChanged;
+            EXPECT_TRUE(ObjectMessages::Names(msg, kind, id))
+                << hex(msg) << " changed the slot of kind " << kind << ", ID " << id;
+        }
         if (round % 50 == 0)
             QCoreApplication::processEvents();
     }
     // The messages reached the handlers, not only the length checks.
     EXPECT_FALSE(ui.messages.isEmpty());
     EXPECT_FALSE(Program_Banks_Module::EditBuffer(1).pName.isEmpty());
+    // Walks ran, and replies reached their stores.
+    EXPECT_GT(walks, 100);
+    EXPECT_GT(walkSlotsChanged, 0);
 }

@@ -229,6 +229,42 @@ TEST_F(ObjectReceive, StrayRepliesStartNothing)
     EXPECT_TRUE(io().RepeatReq);
 }
 
+TEST_F(ObjectReceive, ARefusalNamingAnotherObjectLeavesTheAwaitedSlotAndTheWalk)
+{
+    using namespace ObjectMessages;
+    store->Program(5).CopyFrom(named("Five") + body(30));
+    const QByteArray keyMap0 = store->KeyMap(0).DATA;
+    struct Case
+    {
+        int kind;
+        int id;
+        QByteArray nack;
+    };
+    const Case cases[] = {
+        // "Object not found" for shift pattern 517 while key map 0 is awaited.
+        { ObjectKinds::kKeyMap, 0, bytes("F0 07 0F 00 5A 03 00 23 01 05 04 04 F7") },
+        // The same for program 4 while program 5 is awaited.
+        { ObjectKinds::kProgram, 5, Head(kNack, 138, 4) + char(4) + char(0xF7) },
+        // Too short to name any object.
+        { ObjectKinds::kProgram, 5, bytes("F0 07 0F 00 5A 03 00 0A 01 F7") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(hex(c.nack));
+        ObjectModule::I_O_I = std::make_unique<IOClass>();
+        reads->silentOpens = 1;
+        receiveOne(c.kind, c.id);
+        settle();
+        io().Receive(c.nack);
+        EXPECT_EQ(store->KeyMap(0).DATA, keyMap0);
+        EXPECT_EQ(store->Program(5).DATA, named("Five") + body(30));
+        // The walk still waits for its object, and asks again if it stays silent.
+        EXPECT_TRUE(io().Receive_ON);
+        EXPECT_TRUE(io().RepeatReq);
+        io().STOP_RECEIVE();
+    }
+    EXPECT_FALSE(keyMap0.isEmpty());
+}
+
 TEST_F(ObjectReceive, IdsStayWithinTheirKind)
 {
     // A range past the kind's highest ID is cut to it.

@@ -2,10 +2,10 @@
 
 #include "HexBytes.h"
 #include "ObjectTransferFixture.h"
+#include "objects/Copy_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "objects/Copy_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/M_BAR_PN_Module.h"
 

@@ -84,6 +84,8 @@ protected:
         Velk_64_Module::VELK64 = false;
         Grand_Module::GRANDEXP = false;
         Speech_Module::SpeachON = false;
+        Lib_Prg_Module::LIB_PRG_On = false;
+        Lib_Prg_Module::LIB_PRG_Loaded = false;
     }
     void TearDown() override
     {
@@ -187,9 +189,37 @@ TEST_F(AppFixture, ShutDownWritesSettingsAndDataEvenWhenClosingThePortsFails)
     EXPECT_FALSE(QFile::exists(MacModule::app_pref_path + "hvy.vprl"));
 
     Lib_Prg_Module::LIB_PRG_On = true;
+    Lib_Prg_Module::LIB_PRG_Loaded = true;
     app.Close_Editor();
     EXPECT_TRUE(QFile::exists(MacModule::app_pref_path + "hvy.vprl"));
-    Lib_Prg_Module::LIB_PRG_On = false;
+}
+
+TEST_F(AppFixture, ALibraryNotLoadedFromTheUsersFileNeverOverwritesIt)
+{
+    openEditor();
+    const QString path = MacModule::app_pref_path + "hvy.vprl";
+    struct Case
+    {
+        bool used;
+        bool loaded;
+        bool kept;
+    };
+    const Case cases[] = {
+        { false, false, true },
+        { true, false, true },  // the library in memory is not the user's: the file stays
+        { true, true, false },  // it was read from the file: shut-down writes it back
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.used << c.loaded);
+        ASSERT_TRUE(MacModule::Save_File(path, "the user's library"));
+        Lib_Prg_Module::LIB_PRG_On = c.used;
+        Lib_Prg_Module::LIB_PRG_Loaded = c.loaded;
+        app.Close_Editor();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll() == "the user's library", c.kept);
+    }
+    EXPECT_TRUE(logged("program library not loaded from hvy.vprl; the file is left as it is"));
 }
 
 TEST_F(AppFixture, BoardSwitchRestartsWithoutTheExitQuestionAndKeepsTheNewFlag)
