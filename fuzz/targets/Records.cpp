@@ -9,7 +9,7 @@
 #include "FuzzModel.h"
 #include "FuzzTargets.h"
 #include "files/Vyx_File_Module.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "model/FXChainClass.h"
 #include "model/NamedImage.h"
 #include "model/ObjAlgClass.h"
@@ -164,7 +164,6 @@ template <std::size_t N> void readRecord(const QByteArray &input, const RecordRe
     if (input.isEmpty())
         return;
     const int choice = uchar(input.at(0));
-    Vyx_File_Module::PosInString = 0;
     readers[std::size_t(choice) % N](input.mid(1), choice / int(N));
 }
 

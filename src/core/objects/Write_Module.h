@@ -1,0 +1,58 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+
+class SpoolClass;
+
+// Storing edit buffers into instrument IDs, writing segments into stored programs and setups,
+// renames and main-category changes, and the send queue the object senders fill.
+namespace Write_Module {
+
+// Shown when a store or write names ID 0 (or below).
+inline const QString kNoIdText = QStringLiteral("Cannot save object with ID# 0!");
+
+// Store commands: the instrument saves an edit buffer under id. The name travels cut to 16 bytes
+// and NUL-padded to 18, then F7.
+void Write_Prog_Obj(const QByteArray &name, qint64 channel, qint64 id);
+void Write_Setup_Obj(const QByteArray &name, qint64 id);
+// Also leaves FX box edit mode and arms the FX chain write dialog's read-back.
+void Write_FXChain_Obj(const QByteArray &name, qint64 id, qint64 slot);
+// Saves the layer's algorithm as id, makes the layer use it and reads it back.
+void Write_Alg_As(qint64 channel, qint64 layer, qint64 id);
+
+// Segment writes into a stored program or setup.
+void Write_ProgCom(qint64 id, const QByteArray &payload);
+void Write_Prog_Info(qint64 id, const QByteArray &block);
+void Write_Prog_VPS(qint64 id, const QByteArray &block);
+// The store's setup image of id takes the record once the instrument has acknowledged it.
+void Write_SetupBase(qint64 id, const QByteArray &record);
+
+// The transfer head of the info-page and virtual-parameter-table forms: 00, 00, then the
+// block's length as 16 bits, high byte first.
+QByteArray IPVP_Header(const QByteArray &block);
+
+// Renames and main categories of the edit buffers (sent as edit-buffer data) and of stored
+// objects (sent into the stored object; the store changes once the instrument has taken it).
+void Change_ProgNameEdit(qint64 channel, const QByteArray &name);
+void Change_ProgCatMEdit(qint64 channel, qint64 category);
+void Change_ProgLayerNameEdit(qint64 channel, qint64 layer, const QByteArray &name);
+void Change_SetupNameEdit(const QByteArray &name);
+void Change_ProgNameRom(qint64 id, const QByteArray &name);
+void Change_ProgCatMRom(qint64 id, qint64 category);
+void Change_SetupNameRom(qint64 id, const QByteArray &name);
+
+// Fillers that stand for an absent layer or organ segment when a program is sent segment by
+// segment: a layer of 364 zero bytes, an organ segment of 106 (then F7), type 2, operation 3.
+QByteArray Print_ZeroLayer(qint64 id, qint64 layer);
+QByteArray Print_ZeroQrn(qint64 id);
+QByteArray Print_Edit_ZeroLayer(qint64 channel, qint64 layer, qint64 op);
+QByteArray Print_Edit_ZeroQrn(qint64 channel, qint64 op);
+
+// The current send queue; a sender replaces it by a new one, fills it and starts it.
+inline std::shared_ptr<SpoolClass> SendSpool;
+// True while a queue runs: acknowledgements release its next message only while it is set.
+inline bool SendSpoolON = false;
+
+}  // namespace Write_Module
