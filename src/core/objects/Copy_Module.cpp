@@ -43,6 +43,11 @@ VyxClass *store()
     return Declaration_Module::VyxOBJ;
 }
 
+template <typename Test> bool holds(int entries, qint64 id, Test test)
+{
+    return store() && id > 0 && id < entries && test(int(id));
+}
+
 VyxProgClass *editBuffer(qint64 channel)
 {
     if (channel < 0 || channel > 15)
@@ -209,14 +214,18 @@ bool ProgressAction(const M_BAR_PN_Module::Request &r)
     case 1202:
         Copy_Setup_Fun(0, true);
         return true;
+    // A stored object that did not arrive leaves the clipboard as it was.
     case 2008:
-        Copy_Program_Fun(0, r.PrNo, true);
+        if (holds(VyxClass::kStoreEntries, r.PrNo, [](int id) { return store()->Program(id).OK(); }))
+            Copy_Program_Fun(0, r.PrNo, true);
         return true;
     case 2009:
-        Copy_Setup_Fun(r.PrNo, true);
+        if (holds(VyxClass::kStoreEntries, r.PrNo, [](int id) { return store()->Setup(id).OK(); }))
+            Copy_Setup_Fun(r.PrNo, true);
         return true;
     case 207:
-        Copy_FXChain_Fun(0, r.PrNo, true);
+        if (holds(VyxClass::kChainEntries, r.PrNo, [](int id) { return store()->FXXChain(id).OK(); }))
+            Copy_FXChain_Fun(0, r.PrNo, true);
         return true;
     case 340:
         if (program)

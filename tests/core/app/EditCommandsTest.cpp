@@ -206,6 +206,7 @@ TEST_F(EditCommands, TheModelsExistingPartsAreBoundByDefault)
 {
     const ModelCalls calls = DefaultModelCalls();
     EXPECT_TRUE(calls.ProgramName && calls.ProgramCatM && calls.SetupName && calls.PasteStoredObject);
+    EXPECT_TRUE(calls.Paste_Layer_Fun_One && calls.Paste_Zone_Fun_One && calls.STP_PAR);
     EXPECT_EQ(calls.ProgramName(), "Warm Pad");
     EXPECT_EQ(calls.SetupName(), "Split");
 }
