@@ -1,10 +1,13 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <memory>
 
+class ProgressView;
 class SpoolClass;
+class VyxClass;
 
 // Storing edit buffers into instrument IDs, writing segments into stored programs and setups,
 // renames and main-category changes, and the send queue the object senders fill.
@@ -49,6 +52,37 @@ QByteArray Print_ZeroLayer(qint64 id, qint64 layer);
 QByteArray Print_ZeroQrn(qint64 id);
 QByteArray Print_Edit_ZeroLayer(qint64 channel, qint64 layer, qint64 op);
 QByteArray Print_Edit_ZeroQrn(qint64 channel, qint64 op);
+
+// Bulk sends. Each fills a new send queue from the store and starts it last; the store passed in
+// is only read, and the editor's store takes every object once the instrument has acknowledged
+// it. With onlyChanged an object equal to the editor's is left out, and an object used several
+// times goes once. A bulk send refuses, with a message, while another queue is being built or sent.
+void SpoolProgram_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolSetup_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolFXChain_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolAlg_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolSong_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolPattShift_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolPattVel_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolPattInt_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolKeyMap_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolSample_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+// Everything the store holds, kind by kind: setups, programs, FX chains, key maps, samples,
+// patterns, intonation tables, songs, algorithms last. FX presets and ID 0 are never sent.
+void Spool_ALL(VyxClass &store, bool onlyChanged);
+// Every program (setup) of the store, each followed by what it uses. The bar, when given, shows
+// the ID being scanned.
+void SpoolProgram_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged);
+void SpoolSetup_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged);
+// The same as lines of text: "SET 0007 name", "PRG 0007 name", "FXC 0012 name", "Alg ID# 1025",
+// one line per use.
+QStringList DisplayProgram_ALL_obj(VyxClass &store, ProgressView *bar);
+QStringList DisplaylSetup_ALL_obj(VyxClass &store, ProgressView *bar);
+// Shown when a bulk send would replace a queue that is still being built or sent.
+inline const QString kBusyText
+    = QStringLiteral("Another transfer is still running. Please wait until it has ended.");
+// True while a bulk send fills its queue.
+inline bool SpoolBuilding = false;
 
 // The current send queue; a sender replaces it by a new one, fills it and starts it.
 inline std::shared_ptr<SpoolClass> SendSpool;
