@@ -36,6 +36,7 @@ public:
         ok_ = true;
         SpoolBuilding = true;
         SendSpool = std::make_shared<SpoolClass>();
+        spool_ = SendSpool;
     }
     ~BulkRun()
     {
@@ -77,7 +78,8 @@ public:
         ok_ = false;
         for (auto it = ranges_.cbegin(); it != ranges_.cend(); ++it)
             emit NOTIFY().storeObjectsChanged(it.key(), int(it->first), int(it->second));
-        const std::shared_ptr<SpoolClass> spool = SendSpool;
+        // The queue this run filled, even if a single-object send replaced the global one meanwhile.
+        const std::shared_ptr<SpoolClass> spool = std::move(spool_);
         if (spool)
             spool->Start(kStartLarge);
     }
@@ -85,6 +87,7 @@ public:
 private:
     bool ok_ = false;
     bool onlyChanged_;
+    std::shared_ptr<SpoolClass> spool_;
     QSet<qint64> queued_;
     QMap<int, QPair<qint64, qint64>> ranges_;
 };

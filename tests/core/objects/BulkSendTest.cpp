@@ -129,9 +129,12 @@ TEST_F(BulkSend, SetupsBringTheirProgramsOncePerRun)
     program(1030, 1, "Played");
     using namespace ObjSetupTestImages;
     ObjSetupClass &s = source.Setup(7);
-    s.CopyFrom(setup({ zone({ {}, 0, 1030 }), zone({ {}, 0, 1030 }), zone({ {}, 0, 0 }) }, "Multi"));
+    // A zone's program beyond the store's IDs is no dependency.
+    s.CopyFrom(
+        setup({ zone({ {}, 0, 1030 }), zone({ {}, 0, 1030 }), zone({ {}, 0, 0 }), zone({ {}, 0, 6000 }) },
+            "Multi"));
 
-    EXPECT_EQ(s.Get_ObjDep_Setup(), (QList<qint64> { 1030, 1030, 0 }));
+    EXPECT_EQ(s.Get_ObjDep_Setup(), (QList<qint64> { 1030, 1030, 0, 6000 }));
     Write_Module::SpoolSetup_ALL_obj(source, nullptr, true);
     EXPECT_EQ(takeSaves(), (QStringList { "155:7", "138:1030" }));
     EXPECT_EQ(Write_Module::DisplaylSetup_ALL_obj(source, nullptr),

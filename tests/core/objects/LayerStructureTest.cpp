@@ -8,6 +8,7 @@
 #include "objects/Paste_Module_Layer.h"
 #include "objects/Paste_Module_Zone.h"
 #include "protocol/MIDI_codec_Module.h"
+#include "protocol/M_REC_SM_Module.h"
 
 namespace {
 
@@ -182,6 +183,11 @@ TEST_F(LayerStructure, RemovalReadsTheProgramAgainThenDeletes)
     ASSERT_TRUE(runProgress({ 340, 205, 0, 1, 0 }));
     EXPECT_EQ(edit(0).ProgramLayerNo, 2);
     EXPECT_EQ(name(0, 1), QByteArray("L3"));
+
+    // The small window's deferred removal deletes the same way.
+    M_REC_SM_Module::Actions({ QStringLiteral("RemLay"), 205, 0, 0, 0 });
+    EXPECT_EQ(edit(0).ProgramLayerNo, 1);
+    EXPECT_EQ(name(0, 0), QByteArray("L3"));
 }
 
 TEST_F(LayerStructure, APastedZoneKeepsTheCurrentZonesChannel)
