@@ -3,6 +3,7 @@
 #include "HexBytes.h"
 #include "SimModelFixture.h"
 #include "core/model/ModelFixture.h"
+#include "core/model/ObjProgramTestImages.h"
 #include "files/Vyx_File_Module.h"
 #include "model/LayerIntClass.h"
 #include "objects/Paste_Module_Layer.h"
@@ -214,4 +215,14 @@ TEST_F(LayerStructure, APastedZoneKeepsTheCurrentZonesChannel)
     Paste_Module_Zone::Paste_Zone_Fun_One(5, 1, 9, QByteArray(49, 'z'));
     EXPECT_EQ(setup().DAT_Z[5], expected);
     EXPECT_TRUE(sim->received.isEmpty());
+}
+
+TEST_F(LayerStructure, TheInitialLayerIsTheTemplatesSecondLayer)
+{
+    EXPECT_TRUE(Paste_Module_Layer::Initial_Layer().isEmpty());  // no template program
+    store->Program(999).CopyFrom(ObjProgramTestImages::program(2, "Template"));
+    const QByteArray layer = Paste_Module_Layer::Initial_Layer();
+    ASSERT_EQ(layer.size(), 318);
+    EXPECT_EQ(layer.mid(290, 7), QByteArray("Layer 2"));
+    EXPECT_EQ(layer.at(0), '\x02');
 }

@@ -3,6 +3,7 @@
 
 #include "HexBytes.h"
 #include "core/model/ModelFixture.h"
+#include "core/model/ObjProgramTestImages.h"
 #include "core/protocol/ObjectTransferFixture.h"
 #include "model/ObjSetupClass.h"
 #include "model/VyxProgClass.h"
@@ -79,8 +80,20 @@ TEST_F(WriteStore, IdZeroIsRefusedAndAnEmptyCommonIsIgnored)
     Write_Module::Write_Setup_Obj("ABC", 0);
     Write_Module::Write_Prog_Info(0, QByteArray(10, 'i'));
     Write_Module::Write_ProgCom(0, QByteArray());
+    Write_Module::Write_Alg_As(0, 1, 0);
     EXPECT_TRUE(takeSysex().isEmpty());
-    EXPECT_EQ(ui.messages, QStringList(3, QStringLiteral("Cannot save object with ID# 0!")));
+    EXPECT_TRUE(takeParameters().isEmpty());
+    EXPECT_EQ(ui.messages, QStringList(4, QStringLiteral("Cannot save object with ID# 0!")));
+}
+
+TEST_F(WriteStore, AnAlgorithmStoredAsAnIdBecomesTheLayersAlgorithm)
+{
+    Write_Module::Write_Alg_As(2, 1, 1500);
+    EXPECT_EQ(edit(2).LAY_X[1].DAT_L[300], 1500);
+    EXPECT_FALSE(takeParameters().isEmpty());
+    // Beyond the layer's range the algorithm is still saved, the layer keeps its own.
+    Write_Module::Write_Alg_As(2, 1, 6000);
+    EXPECT_EQ(edit(2).LAY_X[1].DAT_L[300], 1500);
 }
 
 TEST_F(WriteStore, RenamesOfTheEditBuffers)
@@ -142,6 +155,14 @@ TEST_F(WriteStored, AStoredRenameReachesTheStoreOnlyWhenTheInstrumentTookIt)
     sim->faults.nackCode = 0;
     Write_Module::Change_SetupNameRom(12, "Layered");
     EXPECT_EQ(setupName(), QByteArray("Layered"));
+}
+
+TEST_F(WriteStored, ACategoryChangeSendsTheWholeProgram)
+{
+    store->Program(40).CopyFrom(ObjProgramTestImages::program(1, "Cat"));
+    Write_Module::Change_ProgCatMRom(40, 3);
+    EXPECT_TRUE(writes->saved.contains({ 138, 40 }));
+    EXPECT_EQ(store->Program(40).CatM(), 3);
 }
 
 TEST_F(WriteStored, AnEmptyStoredObjectIsNeitherRenamedNorSent)
