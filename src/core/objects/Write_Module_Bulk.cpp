@@ -72,16 +72,16 @@ public:
     }
     static void yield() { QCoreApplication::processEvents(); }
 
+    // Starts the queue this run filled (even if a single-object send replaced the global one
+    // meanwhile); once it has ended, the lists re-read what the store took, once per kind.
     void start()
     {
         SpoolBuilding = false;
         ok_ = false;
+        if (const std::shared_ptr<SpoolClass> spool = std::move(spool_))
+            spool->Start(kStartLarge);
         for (auto it = ranges_.cbegin(); it != ranges_.cend(); ++it)
             emit NOTIFY().storeObjectsChanged(it.key(), int(it->first), int(it->second));
-        // The queue this run filled, even if a single-object send replaced the global one meanwhile.
-        const std::shared_ptr<SpoolClass> spool = std::move(spool_);
-        if (spool)
-            spool->Start(kStartLarge);
     }
 
 private:
