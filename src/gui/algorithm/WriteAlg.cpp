@@ -12,7 +12,7 @@
 #include "app/UserInterface.h"
 #include "files/Loader_declar.h"
 #include "files/VyxLoadCont.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/ObjAlgClass.h"
 #include "model/Program_Banks_Module.h"

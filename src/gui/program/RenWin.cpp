@@ -7,7 +7,7 @@
 
 #include "app/MacModule.h"
 #include "app/SingleWindows.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 
 namespace {
 
