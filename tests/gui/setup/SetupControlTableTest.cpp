@@ -1,50 +1,32 @@
-#include <QDir>
-#include <QTest>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <gtest/gtest.h>
 
-#include "app/Win_Manage_Module.h"
-#include "controls/Visual_Par_Module.h"
 #include "fx/New_FXModule_Controls.h"
-#include "listmode/Speech_Module.h"
-#include "model/Vyx_Program_Setup_Module.h"
-#include "params/ParamDomain.h"
-#include "params/ParamDomainHandler.h"
+#include "gui/params/PageCanvasFixture.h"
 #include "params/ParamPageCanvas.h"
-#include "program/ProgramControlTables.h"
-#include "setup/New_SetupModule.h"
 #include "setup/SetupControlTables.h"
 #include "setup/SetupDefinitions.h"
 
 namespace {
 
 // The setup control table built as the editor builds it at start, over a fresh model.
-class SetupControlTable : public ::testing::Test
+class SetupControlTable : public PageCanvas
 {
 protected:
     void SetUp() override
     {
-        Visual_Par_Module::LoadAllControlSupport();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        ParamDomains::Clear();
-        ParamDomain::Reset();
-        New_SetupModule::STP_PAR = {};
-        Win_Manage_Module::Pref_Control = {};
-        Win_Manage_Module::Pref_Control[0] = 1;  // one step per wheel notch
-        Speech_Module::SpeachON = false;
+        PageCanvas::SetUp();
         New_SetupModule::Initialize_QMSSTP();
     }
     void TearDown() override
     {
-        New_ProgramModule::QMSACT = nullptr;
-        New_ProgramModule::ACT_READY = false;
         New_SetupModule::STP_PAR = {};
         for (auto &c : New_SetupModule::STPPAR)
             c.reset();
         for (auto &box : New_FXModule::QMSFXR)
             for (auto &c : box)
                 c.reset();
+        PageCanvas::TearDown();
     }
     static QmSVirPRGCont &control(int number) { return *New_SetupModule::STPPAR[size_t(number)]; }
 
@@ -68,13 +50,6 @@ struct Rect
 Rect rectOf(const QmSVirPRGCont &c)
 {
     return { c.Left, c.Top, c.width, c.Height };
-}
-
-void wheel(QWidget &w, QPoint at, int delta)
-{
-    QWheelEvent e(QPointF(at), QPointF(w.mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&w, &e);
 }
 
 }  // namespace
@@ -214,7 +189,6 @@ TEST_F(SetupControlTable, EveryPageLaysOutItsControls)
     New_SetupModule::STP_PAR[0][442] = 100;
     New_SetupModule::STP_PAR[0][1041] = 16;
     New_SetupModule::STP_PAR[0][290] = 100;
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
     for (size_t i = 0; i < std::size(names); ++i) {
         const ParamPage &def = New_SetupModule::kSetupPages[i];
         SCOPED_TRACE(names[i]);
@@ -235,7 +209,6 @@ TEST_F(SetupControlTable, EveryPageLaysOutItsControls)
             }
         }
         plain.resize(def.width, def.height);
-        EXPECT_TRUE(plain.grab().save(
-            QStringLiteral(VYX_SCREENSHOT_DIR "/setup_page_%1.png").arg(QLatin1String(names[i]))));
+        screenshot(plain, QByteArray("setup_page_").append(names[i]).constData());
     }
 }
