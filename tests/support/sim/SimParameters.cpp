@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kProgramDomain = 2;  // SysEx domain of program edit buffers
-constexpr int kAlgorithmDomain = 5;  // SysEx domain of algorithms
+constexpr int kProgramDomain = 2;     // SysEx domain of program edit buffers
+constexpr int kAlgorithmDomain = 5;   // SysEx domain of algorithms
 constexpr int kCommonParameters = 1;  // parameter-message domains
 constexpr int kLayerParameters = 2;
 constexpr int kSetupZoneParameters = 5;
@@ -20,8 +20,8 @@ int layerParameter(int seg, int ins, int pag)
     if (!NRPN_Module::LayerSetNRPN)
         NRPN_Module::Set_Layer_NRPN();
     for (int p = 0; p < NRPN_Module::kLayerAddresses; ++p)
-        if (NRPN_Module::NR_LAY_S[p] == seg && NRPN_Module::NR_LAY_I[p] == ins
-            && NRPN_Module::NR_LAY_P[p] == pag && seg + pag != 0)
+        if (NRPN_Module::NR_LAY_S[p] == seg && NRPN_Module::NR_LAY_I[p] == ins && NRPN_Module::NR_LAY_P[p] == pag &&
+            seg + pag != 0)
             return p;
     return -1;
 }
@@ -30,7 +30,7 @@ int layerParameter(int seg, int ins, int pag)
 // numbers, each block's function at the byte before its controls. -1 for any other parameter.
 int dspByte(int parameter)
 {
-    constexpr int kControls[4] = { 164, 186, 230, 252 };
+    constexpr int kControls[4] = {164, 186, 230, 252};
     for (int b = 0; b < 4; ++b) {
         if (parameter >= kControls[b] && parameter <= kControls[b] + 10)
             return parameter;
@@ -56,7 +56,7 @@ int setupParameter(int seg, int ins, int pag)
 int commonByte(int seg, int ins, int pag)
 {
     for (int n = 0; n < 133; ++n)
-        if (NRPN_Module::Get_Prog_NRPN(n) == std::array<qint64, 3> { seg, ins, pag } && seg + pag != 0)
+        if (NRPN_Module::Get_Prog_NRPN(n) == std::array<qint64, 3>{seg, ins, pag} && seg + pag != 0)
             return n;
     return -1;
 }
@@ -81,29 +81,14 @@ bool SimParameters::onMessage(const QByteArray &m, SimInstrument &sim)
         Address &a = address_[uchar(m[0]) & 0x0F];
         const int cc = uchar(m[1]), v = uchar(m[2]);
         switch (cc) {
-        case 110:
-            a.dom = v;
-            break;
-        case 111:
-            a.lay = v;
-            break;
-        case 112:
-            a.seg = v;
-            break;
-        case 113:
-            a.ins = v;
-            break;
-        case 114:
-            a.pag = v;
-            break;
-        case 118:
-            a.msb = v;
-            break;
-        case 119:
-            apply(uchar(m[0]) & 0x0F, a, a.msb * 128 + v - 8192);
-            break;
-        default:
-            break;
+        case 110: a.dom = v; break;
+        case 111: a.lay = v; break;
+        case 112: a.seg = v; break;
+        case 113: a.ins = v; break;
+        case 114: a.pag = v; break;
+        case 118: a.msb = v; break;
+        case 119: apply(uchar(m[0]) & 0x0F, a, a.msb * 128 + v - 8192); break;
+        default: break;
         }
         return true;
     }

@@ -19,10 +19,10 @@ public:
 
     static constexpr int kChannels = 16;
     static constexpr int kLayers = 33;
-    std::array<QByteArray, kChannels> common;  // 133 bytes each once set
-    std::array<QByteArray, kChannels> names;  // 20 bytes each
-    std::array<std::array<QByteArray, kLayers>, kChannels> layers;  // 318 bytes each once set
-    std::array<std::array<QByteArray, kLayers>, kChannels> algorithms;  // 24 bytes each once set
+    std::array<QByteArray, kChannels> common;                         // 133 bytes each once set
+    std::array<QByteArray, kChannels> names;                          // 20 bytes each
+    std::array<std::array<QByteArray, kLayers>, kChannels> layers;   // 318 bytes each once set
+    std::array<std::array<QByteArray, kLayers>, kChannels> algorithms;   // 24 bytes each once set
 
     // Setup zone values by zone and setup parameter number (the lead of a shared address).
     static constexpr int kZones = 16;
