@@ -56,6 +56,7 @@ void Initialize_QMSST_common()
         ParamControlDefinition::Bounds(*c, *def, at);
         c->InitParams(
             def->number, def->caption, 713, def->min, def->max, 0, 5555, 0, def->text, def->group, 1111);
+        c->HelpTag = def->caption;
         ParamControlDefinition::Look(*c, *def, at);
     }
 }
