@@ -38,6 +38,11 @@ public:
 
     virtual ~MidiBackend() = default;
 
+    // The client name of every port the editor opens on the computer's MIDI service.
+    static inline const QString ClientName = QStringLiteral("Vyx Editor");
+    // True for a port of the editor, this copy or another one running: the lists leave them out.
+    static bool isEditorPort(const QString &name);
+
     // A short name of the service in use, for the diagnostics log ("JACK", "ALSA", "virtual", "none").
     virtual QString apiName() const = 0;
     // False when the service could not be reached at all (no MIDI on this computer); the backend
