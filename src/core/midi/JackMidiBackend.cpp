@@ -97,6 +97,7 @@ struct JackMidiBackend::Client
 {
     jack_client_t *client = nullptr;
     std::atomic<bool> gone { false };  // the server shut the client down
+    std::atomic<bool> portsChanged { true };  // a port or client came or went since the last listing
     std::atomic<std::uint64_t> periods { 0 };  // process calls so far
     std::atomic<int> overruns { 0 };
     // The process thread walks the port lists under this lock; the GUI thread holds it only to
@@ -126,9 +127,23 @@ struct JackMidiBackend::Client
         return 0;
     }
 
+    static void portCameOrWent(jack_port_id_t, int, void *self)
+    {
+        static_cast<Client *>(self)->portsChanged = true;
+    }
+    static void clientCameOrWent(const char *, int, void *self)
+    {
+        static_cast<Client *>(self)->portsChanged = true;
+    }
+    static void portRenamed(jack_port_id_t, const char *, const char *, void *self)
+    {
+        static_cast<Client *>(self)->portsChanged = true;
+    }
+
     static void shutdown(void *self)
     {
         static_cast<Client *>(self)->gone = true;
+        static_cast<Client *>(self)->portsChanged = true;
         Diagnostics::log(
             QStringLiteral("JACK server has shut the editor's client down: MIDI ports are gone"));
     }
@@ -316,6 +331,9 @@ std::unique_ptr<JackMidiBackend> JackMidiBackend::connect(const QString &clientN
     jack_set_process_callback(c, &Client::process, client.get());
     jack_on_shutdown(c, &Client::shutdown, client.get());
     jack_set_xrun_callback(c, &Client::overrun, client.get());
+    jack_set_port_registration_callback(c, &Client::portCameOrWent, client.get());
+    jack_set_client_registration_callback(c, &Client::clientCameOrWent, client.get());
+    jack_set_port_rename_callback(c, &Client::portRenamed, client.get());
     if (jack_activate(c) != 0) {
         Diagnostics::log(QStringLiteral("JACK client could not be activated"));
         client->gone = true;
@@ -357,6 +375,11 @@ QStringList JackMidiBackend::sources()
 QStringList JackMidiBackend::destinations()
 {
     return client_->list(JackPortIsInput);
+}
+
+std::optional<bool> JackMidiBackend::takePortsChanged()
+{
+    return client_->portsChanged.exchange(false);
 }
 
 std::unique_ptr<MidiBackend::Output> JackMidiBackend::openOutput(const QString &destination)

@@ -37,6 +37,8 @@ public:
     std::unique_ptr<Input> openInput(const QString &source, Receiver receiver) override;
     std::unique_ptr<Output> openVirtualSource(const QString &name) override;
     std::unique_ptr<Input> openVirtualDestination(const QString &name, Receiver receiver) override;
+    // JACK tells of every port and client that comes or goes.
+    std::optional<bool> takePortsChanged() override;
 
     struct Client;
 

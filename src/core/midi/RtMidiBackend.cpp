@@ -176,6 +176,12 @@ RtMidiBackend::RtMidiBackend()
 
 RtMidiBackend::~RtMidiBackend() = default;
 
+// The platform's services tell nothing through RtMidi: their lists are asked again after a while.
+std::optional<bool> RtMidiBackend::takePortsChanged()
+{
+    return d->jack ? d->jack->takePortsChanged() : std::nullopt;
+}
+
 QString RtMidiBackend::apiName() const
 {
     return d->apiText;

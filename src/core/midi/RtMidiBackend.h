@@ -21,6 +21,7 @@ public:
     std::unique_ptr<Input> openInput(const QString &source, Receiver receiver) override;
     std::unique_ptr<Output> openVirtualSource(const QString &name) override;
     std::unique_ptr<Input> openVirtualDestination(const QString &name, Receiver receiver) override;
+    std::optional<bool> takePortsChanged() override;
 
     // True when a JACK server answers right now (a JACK client can be opened without starting one).
     static bool jackServerRunning();
