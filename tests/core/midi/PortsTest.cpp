@@ -29,10 +29,7 @@ public:
 class CountedListings : public VirtualMidiBackend
 {
 public:
-    explicit CountedListings(bool tells)
-        : tells_(tells)
-    {
-    }
+    explicit CountedListings(bool tells) : tells_(tells) {}
     int listings = 0;
     QStringList sources() override
     {
@@ -150,7 +147,7 @@ TEST_F(Ports, AVanishedPortIsClosed)
 
 TEST_F(Ports, TheWatchAndTheListsOfOneTickShareOneListing)
 {
-    for (const bool tells : { true, false }) {
+    for (const bool tells : {true, false}) {
         SCOPED_TRACE(tells ? "the service tells of changes" : "the service tells nothing");
         auto owned = std::make_unique<CountedListings>(tells);
         CountedListings &midi = *owned;
@@ -225,20 +222,14 @@ protected:
 
 TEST_F(Thru, TheMasterKeyboardPassesWhatItMayOnToTheInstrument)
 {
-    struct Case
-    {
-        const char *name;
-        std::vector<const char *> packets;
-        bool sysexOn;
-        QStringList sent;
-    };
+    struct Case { const char *name; std::vector<const char *> packets; bool sysexOn; QStringList sent; };
     const Case cases[] = {
-        { "two notes", { "90 3C 64", "80 3C 00" }, false, { "90 3C 64", "80 3C 00" } },
-        { "bend and pressure skipped", { "E0 00 40", "D0 20", "B0 07 64" }, false, { "B0 07 64" } },
-        { "program change", { "C5 07" }, false, { "C5 07" } },
-        { "sysex off stops the list", { "F0 01 F7", "90 3C 40" }, false, {} },
-        { "sysex on, two packets", { "F0 01", "02 F7", "F8" }, true, { "F0 01 02 F7", "F8" } },
-        { "stray data with sysex on", { "01 02 F7" }, true, {} },
+        {"two notes", {"90 3C 64", "80 3C 00"}, false, {"90 3C 64", "80 3C 00"}},
+        {"bend and pressure skipped", {"E0 00 40", "D0 20", "B0 07 64"}, false, {"B0 07 64"}},
+        {"program change", {"C5 07"}, false, {"C5 07"}},
+        {"sysex off stops the list", {"F0 01 F7", "90 3C 40"}, false, {}},
+        {"sysex on, two packets", {"F0 01", "02 F7", "F8"}, true, {"F0 01 02 F7", "F8"}},
+        {"stray data with sysex on", {"01 02 F7"}, true, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,25 +242,19 @@ TEST_F(Thru, TheMasterKeyboardPassesWhatItMayOnToTheInstrument)
 TEST_F(Thru, TheVirtualInputPassesEachKindUnderItsOption)
 {
     using namespace MIDI_Module;
-    struct Case
-    {
-        const char *name;
-        std::vector<const char *> packets;
-        bool *option;
-        QStringList sent;
-    };
+    struct Case { const char *name; std::vector<const char *> packets; bool *option; QStringList sent; };
     const Case cases[] = {
-        { "controller off is skipped", { "B0 07 64", "F0 05 F7" }, &VF_SysexOn, { "F0 05 F7" } },
-        { "note off stops the list", { "90 3C 40", "F0 05 F7" }, &VF_SysexOn, {} },
-        { "note on", { "90 3C 40" }, &VF_NoteOn, { "90 3C 40" } },
-        { "controller on", { "B0 07 64" }, &VF_CCOn, { "B0 07 64" } },
-        { "program on", { "C0 01" }, &VF_PRGOn, { "C0 01" } },
-        { "clock on", { "F8" }, &VF_ClockOn, { "F8" } },
-        { "sysex in two packets", { "F0 01 02", "03 F7" }, &VF_SysexOn, { "F0 01 02 03 F7" } },
+        {"controller off is skipped", {"B0 07 64", "F0 05 F7"}, &VF_SysexOn, {"F0 05 F7"}},
+        {"note off stops the list", {"90 3C 40", "F0 05 F7"}, &VF_SysexOn, {}},
+        {"note on", {"90 3C 40"}, &VF_NoteOn, {"90 3C 40"}},
+        {"controller on", {"B0 07 64"}, &VF_CCOn, {"B0 07 64"}},
+        {"program on", {"C0 01"}, &VF_PRGOn, {"C0 01"}},
+        {"clock on", {"F8"}, &VF_ClockOn, {"F8"}},
+        {"sysex in two packets", {"F0 01 02", "03 F7"}, &VF_SysexOn, {"F0 01 02 03 F7"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        for (bool *o : { &VF_SysexOn, &VF_NoteOn, &VF_CCOn, &VF_PRGOn, &VF_ClockOn })
+        for (bool *o : {&VF_SysexOn, &VF_NoteOn, &VF_CCOn, &VF_PRGOn, &VF_ClockOn})
             *o = false;
         *c.option = true;
         VFO_CCOn = VFO_NoteOn = VFO_ClockOn = true;
@@ -289,7 +274,7 @@ TEST_F(Thru, KeyboardSysexDoesNotMixWithTheInstruments)
     keys->send(bytes("12 F7"));
     vyx->send(bytes("23 F7"));
     runEvents();
-    EXPECT_EQ(hexList(vyx->takeReceived()), QStringList { "F0 11 12 F7" });
+    EXPECT_EQ(hexList(vyx->takeReceived()), QStringList{"F0 11 12 F7"});
     EXPECT_EQ(hex(Vyx_MIDI_Module::MINM), "F0 22 23 F7");
 }
 
@@ -298,7 +283,7 @@ TEST_F(Thru, TheVirtualDestinationReceivesFromOtherPrograms)
     MIDI_Module::VF_NoteOn = true;
     backend->sendToVirtualDestination(bytes("91 40 40"));
     runEvents();
-    EXPECT_EQ(hexList(vyx->takeReceived()), QStringList { "91 40 40" });
+    EXPECT_EQ(hexList(vyx->takeReceived()), QStringList{"91 40 40"});
 }
 
 TEST_F(Thru, OverlongSysexFromTheKeyboardIsDroppedWithALogLine)
@@ -306,11 +291,11 @@ TEST_F(Thru, OverlongSysexFromTheKeyboardIsDroppedWithALogLine)
     MIDI_Module::MC_SysexOn = true;
     QByteArray big(Vyx_MIDI_Module::MaxSysexBytes, '\x01');
     big.front() = char(0xF0);
-    play(keys, { "F0 01" });
-    MIDI_OSX_Module::MIDIOSXPortKbd->Event_Read({ big.mid(1) });
-    play(keys, { "F7" });
+    play(keys, {"F0 01"});
+    MIDI_OSX_Module::MIDIOSXPortKbd->Event_Read({big.mid(1)});
+    play(keys, {"F7"});
     EXPECT_TRUE(vyx->takeReceived().isEmpty());
     EXPECT_TRUE(Diagnostics::lines().join('\n').contains("longer than"));
-    play(keys, { "F0 02 F7" });
-    EXPECT_EQ(hexList(vyx->takeReceived()), QStringList { "F0 02 F7" });
+    play(keys, {"F0 02 F7"});
+    EXPECT_EQ(hexList(vyx->takeReceived()), QStringList{"F0 02 F7"});
 }

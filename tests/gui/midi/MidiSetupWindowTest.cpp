@@ -88,14 +88,10 @@ TEST_F(MidiSetupWindow, IsMadeHiddenOnceWithItsTimers)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "MIDI Setup");
     EXPECT_EQ(w->size(), QSize(619, 297));
-    struct Timer
-    {
-        MidiTimer &timer;
-        int period, mode;
-    };
-    const Timer timers[] = { { w->WinMIDITimer(), 100, 0 }, { w->TimerNote(), 10, 0 },
-        { w->TimerNT(), 1000, 0 }, { w->TimerNTO(), 10, 0 }, { w->SpeakTmr(), 10, 0 },
-        { w->SearchForIF(), 1000, 0 }, { w->TimerConn(), 500, 2 } };
+    struct Timer { MidiTimer &timer; int period, mode; };
+    const Timer timers[] = {{w->WinMIDITimer(), 100, 0}, {w->TimerNote(), 10, 0}, {w->TimerNT(), 1000, 0},
+                            {w->TimerNTO(), 10, 0},      {w->SpeakTmr(), 10, 0},  {w->SearchForIF(), 1000, 0},
+                            {w->TimerConn(), 500, 2}};
     for (const auto &t : timers) {
         EXPECT_EQ(t.timer.period(), t.period);
         EXPECT_EQ(t.timer.mode(), t.mode);
@@ -109,15 +105,15 @@ TEST_F(MidiSetupWindow, ActivationFillsTheListsFromTheBackendAndAsksForTheInstru
     MIDI_IOWindow *w = MIDI_IO();
     w->show();
     w->M_Activate();
-    EXPECT_EQ(rows(w->cbi()), (QStringList { "1 VyxK", "2 Keys" }));
+    EXPECT_EQ(rows(w->cbi()), (QStringList{"1 VyxK", "2 Keys"}));
     EXPECT_EQ(rows(w->cbk()), rows(w->cbi()));
-    EXPECT_EQ(rows(w->Cbo()), QStringList { "1 VyxK" });
+    EXPECT_EQ(rows(w->Cbo()), QStringList{"1 VyxK"});
     EXPECT_EQ(selected(w->cbi()), 0);
     EXPECT_EQ(selected(w->Cbo()), 0);
     EXPECT_EQ(selected(w->cbk()), -1);  // no keyboard chosen
     EXPECT_FALSE(w->ChKbd()->mValue);
     EXPECT_EQ(w->StatC()->text(), "Not Connected");
-    EXPECT_EQ(vyx->takeReceived(), QList<QByteArray> { bytes("F0 7E 7F 06 01 F7") });
+    EXPECT_EQ(vyx->takeReceived(), QList<QByteArray>{bytes("F0 7E 7F 06 01 F7")});
     QDir().mkpath(VYX_SCREENSHOT_DIR);
     w->grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/midi-setup.png"));
 }
@@ -129,11 +125,11 @@ TEST_F(MidiSetupWindow, ChoosingAnOutputReconnectsAndSendsTheIdentityRequest)
     w->show();
     w->M_Activate();
     vyx->clearReceived();
-    ASSERT_EQ(rows(w->Cbo()), (QStringList { "1 VyxK", "2 Other" }));
+    ASSERT_EQ(rows(w->Cbo()), (QStringList{"1 VyxK", "2 Other"}));
     clickRow(w->Cbo(), 1);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 1);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Other");
-    EXPECT_EQ(other.takeReceived(), QList<QByteArray> { bytes("F0 7E 7F 06 01 F7") });
+    EXPECT_EQ(other.takeReceived(), QList<QByteArray>{bytes("F0 7E 7F 06 01 F7")});
     EXPECT_TRUE(vyx->takeReceived().isEmpty());
 
     clickRow(w->cbi(), 2);  // "Other" as the instrument input
