@@ -175,3 +175,89 @@ TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
     MIDI_Module::Send_sysex(true, MIDI_Module::IdentityRequest);  // reported, not a crash
     EXPECT_TRUE(Diagnostics::lines().join('\n').contains("no MIDI output"));
 }
+
+TEST_F(RealPorts, ABurstLongerThanAJackPeriodReachesAnotherClientWholeAndInOrder)
+{
+    auto owner = std::make_unique<JackPeer>();
+    JackPeer &peer = *owner;
+    if (!jackCarriesMessages(peer))
+        GTEST_SKIP() << "the JACK server carries no messages (overloaded or stuck); real-port test not run";
+    MidiBackend *backend = MidiBackend::current();
+    QString destination;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(destination = portNamed(backend->destinations(), "from editor")).isEmpty(); }));
+    auto out = backend->openOutput(destination);
+    ASSERT_TRUE(out);
+
+    // Forty 2,000-byte messages and one of 40,000 (more than a JACK period holds) with a note
+    // between: sent at once, far more than one period carries.
+    const auto sysex = [](int size, int mark) {
+        QByteArray m(size, char(mark & 0x7F));
+        m.front() = char(0xF0);
+        m[1] = char(mark & 0x7F);
+        m.back() = char(0xF7);
+        return m;
+    };
+    QList<QByteArray> sent;
+    for (int i = 0; i < 40; ++i)
+        sent << sysex(2000, i);
+    sent << bytes("90 3C 40") << sysex(40000, 99) << bytes("80 3C 00");
+    for (const QByteArray &m : sent)
+        ASSERT_TRUE(out->send(m));
+
+    std::vector<QByteArray> got;
+    const bool all = QTest::qWaitFor([&] {
+        for (auto &m : peer.takeReceived())
+            got.push_back(m);
+        return got.size() >= size_t(sent.size());
+    }, 20000);
+    ASSERT_TRUE(all) << got.size() << " of " << sent.size() << " messages arrived";
+    ASSERT_EQ(got.size(), size_t(sent.size()));
+    for (int i = 0; i < sent.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[size_t(i)].size(), sent[i].size());
+        EXPECT_TRUE(got[size_t(i)] == sent[i]);
+    }
+}
+
+TEST_F(RealPorts, EveryPortOfTheEditorIsOnOneJackClient)
+{
+    auto owner = std::make_unique<JackPeer>();
+    JackPeer &peer = *owner;
+    MidiBackend *backend = MidiBackend::current();
+    QString destination, source;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        destination = portNamed(backend->destinations(), "from editor");
+        source = portNamed(backend->sources(), "to editor");
+        return !destination.isEmpty() && !source.isEmpty();
+    }));
+    MIDI_Module::MIDI_OUT_STRING = destination;
+    MIDI_Module::MIDI_IN_STRING = source;
+    MIDI_OSX_Module::Open_Ports();
+    ASSERT_TRUE(MIDI_OSX_Module::outport);
+    ASSERT_TRUE(MIDI_OSX_Module::MIDIOSXPortIN->isConnected());
+
+    // The whole server as another program sees it: the editor's sources and destinations.
+    const auto all = [](auto &port) {
+        QStringList names;
+        for (unsigned i = 0; i < port.getPortCount(); ++i)
+            names << QString::fromStdString(port.getPortName(i));
+        return names;
+    };
+    const QStringList sources = all(peer.in), destinations = all(peer.out);
+    QString client;
+    for (const QString &p : sources)
+        if (p.endsWith(QLatin1Char(':') + MIDI_OSX_Module::VirtualOutputName))
+            client = p.section(QLatin1Char(':'), 0, 0);
+    ASSERT_FALSE(client.isEmpty()) << sources.join(", ").toStdString();
+    EXPECT_TRUE(client.startsWith(MidiBackend::ClientName)) << client.toStdString();
+    const auto ofClient = [&](const QStringList &ports) {
+        QStringList mine;
+        for (const QString &p : ports)
+            if (p.section(QLatin1Char(':'), 0, 0) == client)
+                mine << p.section(QLatin1Char(':'), 1);
+        mine.sort();
+        return mine;
+    };
+    EXPECT_EQ(ofClient(sources), (QStringList{MIDI_OSX_Module::VirtualOutputName, "outport"}));
+    EXPECT_EQ(ofClient(destinations), (QStringList{MIDI_OSX_Module::VirtualInputName, "inport"}));
+}
