@@ -29,6 +29,11 @@ struct OutputState
     jack_ringbuffer_t *queue = jack_ringbuffer_create(JackMidiBackend::QueueBytes);
     bool used = false;  // GUI thread: something was queued (closing then lets it go out first)
     Length left = 0;  // process thread: bytes of the message under way still in the queue
+    // An output to another program's port keeps what is sent until its connection is part of the
+    // graph a period runs: the server takes a new connection into a later period (several later,
+    // on a busy machine), and what went out before then would reach no one.
+    bool holdUntilConnected = false;
+    std::atomic<bool> connected { false };  // set by the process thread once it sees the connection
 
     ~OutputState() { jack_ringbuffer_free(queue); }
 
@@ -36,6 +41,10 @@ struct OutputState
     {
         void *buffer = jack_port_get_buffer(port, frames);
         jack_midi_clear_buffer(buffer);
+        if (!connected && jack_port_connected(port) > 0)
+            connected = true;
+        if (holdUntilConnected && !connected)
+            return;
         const size_t wholePeriod = jack_midi_max_event_size(buffer);
         for (;;) {
             if (left == 0) {
@@ -71,9 +80,12 @@ struct InputState
 {
     jack_port_t *port = nullptr;
     MidiBackend::Receiver receiver;
+    std::atomic<bool> connected { false };  // set by the process thread once it sees a connection
 
     void drain(jack_nframes_t frames)
     {
+        if (!connected && jack_port_connected(port) > 0)
+            connected = true;
         void *buffer = jack_port_get_buffer(port, frames);
         const jack_nframes_t count = jack_midi_get_event_count(buffer);
         for (jack_nframes_t i = 0; i < count; ++i) {
@@ -196,6 +208,25 @@ struct JackMidiBackend::Client
         return names;
     }
 
+    // Waits until the process thread has run a period with the connection just made (the server
+    // takes it into a later period): an input then hears what the other program sends next, an
+    // output's first messages reach it. At most ConnectWaitMs; false, with a log line, after that.
+    bool waitUntilConnected(const std::atomic<bool> &connected, const QString &other)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!connected) {
+            if (gone)
+                return false;
+            if (waited.elapsed() > JackMidiBackend::ConnectWaitMs) {
+                Diagnostics::log(QStringLiteral("JACK has not made the connection to \"%1\" yet").arg(other));
+                return false;
+            }
+            QThread::msleep(1);
+        }
+        return true;
+    }
+
     // Connects a port of this client to another program's port; false when that port is not there.
     bool connect(jack_port_t *ours, const QString &theirs, bool ourIsOutput)
     {
@@ -214,10 +245,11 @@ namespace {
 class JackOutput : public MidiBackend::Output
 {
 public:
-    JackOutput(std::shared_ptr<JackMidiBackend::Client> client, jack_port_t *port)
+    JackOutput(std::shared_ptr<JackMidiBackend::Client> client, jack_port_t *port, bool holdUntilConnected)
         : client_(std::move(client))
     {
         state_->port = port;
+        state_->holdUntilConnected = holdUntilConnected;
         std::lock_guard lock(client_->mutex);
         client_->outputs.push_back(state_.get());
     }
@@ -233,6 +265,8 @@ public:
         if (!client_->gone)
             jack_port_unregister(client_->client, state_->port);
     }
+
+    const std::atomic<bool> &connected() const { return state_->connected; }
 
     bool send(const QByteArray &bytes) override
     {
@@ -309,6 +343,8 @@ public:
         if (!client_->gone)
             jack_port_unregister(client_->client, state_->port);
     }
+
+    const std::atomic<bool> &connected() const { return state_->connected; }
 
 private:
     std::shared_ptr<JackMidiBackend::Client> client_;
@@ -389,9 +425,10 @@ std::unique_ptr<MidiBackend::Output> JackMidiBackend::openOutput(const QString &
     jack_port_t *port = client_->registerPort(QStringLiteral("outport"), JackPortIsOutput);
     if (!port)
         return nullptr;
-    auto out = std::make_unique<JackOutput>(client_, port);
+    auto out = std::make_unique<JackOutput>(client_, port, true);
     if (!client_->connect(port, destination, true))
         return nullptr;
+    client_->waitUntilConnected(out->connected(), destination);  // what is sent meanwhile is kept
     return out;
 }
 
@@ -405,13 +442,14 @@ std::unique_ptr<MidiBackend::Input> JackMidiBackend::openInput(const QString &so
     auto in = std::make_unique<JackInput>(client_, port, std::move(receiver));
     if (!client_->connect(port, source, false))
         return nullptr;
+    client_->waitUntilConnected(in->connected(), source);
     return in;
 }
 
 std::unique_ptr<MidiBackend::Output> JackMidiBackend::openVirtualSource(const QString &name)
 {
     jack_port_t *port = client_->registerPort(name, JackPortIsOutput);
-    return port ? std::make_unique<JackOutput>(client_, port) : nullptr;
+    return port ? std::make_unique<JackOutput>(client_, port, false) : nullptr;
 }
 
 std::unique_ptr<MidiBackend::Input> JackMidiBackend::openVirtualDestination(

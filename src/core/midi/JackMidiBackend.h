@@ -20,6 +20,8 @@ public:
     static constexpr int QueueBytes = 1 << 20;
     // How long send() waits for room in the queue before it reports the message as not sent.
     static constexpr int SendWaitMs = 2000;
+    // How long opening a port to another program waits for the server to make the connection.
+    static constexpr int ConnectWaitMs = 2000;
 
     // The backend on a new client of that name; null when no JACK server runs (none is started)
     // or this build has no JACK.
