@@ -4,8 +4,7 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-#include <random>
-
+#include "LayerImage.h"
 #include "app/Diagnostics.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
@@ -18,13 +17,9 @@ namespace {
 // data), the layer image in 7-bit form and F7, 376 bytes in all.
 QByteArray layerReply()
 {
-    std::mt19937 gen(2024);
-    QByteArray image(LayerIntClass::kImageSize, '\0');
-    for (auto &b : image)
-        b = char(gen() & 0xFF);
     LayerIntClass layer;
-    layer.SETLayer(0, image);
-    return QByteArray::fromHex("F0070F00020000000100" "01") + layer.PackLayer(0);
+    layer.SETLayer(0, sampleLayerImage());
+    return QByteArray::fromHex("F0070F0002000000010001") + layer.PackLayer(0);
 }
 
 void BM_ReassembleSysex(benchmark::State &state)

@@ -116,6 +116,26 @@ protected:
         MIDI_OSX_Module::KillMIDI_OSX();
         MidiTest::TearDown();
     }
+    // Waits until the peer's ports are listed, then starts the MIDI layer with them as the saved
+    // instrument ports, as the start-up after they were chosen does.
+    static ::testing::AssertionResult openPortsOnPeer(QString &destination)
+    {
+        MidiBackend *backend = MidiBackend::current();
+        QString source;
+        const bool listed = QTest::qWaitFor([&] {
+            destination = portNamed(backend->destinations(), "from editor");
+            source = portNamed(backend->sources(), "to editor");
+            return !destination.isEmpty() && !source.isEmpty();
+        });
+        if (!listed)
+            return ::testing::AssertionFailure() << "sources: " << backend->sources().join(", ").toStdString()
+                                                 << "; destinations: " << backend->destinations().join(", ").toStdString();
+        MIDI_Module::MIDI_OUT_STRING = destination;
+        MIDI_Module::MIDI_IN_STRING = source;
+        MIDI_OSX_Module::Open_Ports();
+        return ::testing::AssertionSuccess();
+    }
+
     std::unique_ptr<JackTestLock> jackLock;
 };
 
@@ -127,16 +147,8 @@ TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
     if (!jackCarriesMessages(peer))
         GTEST_SKIP() << "the JACK server carries no messages (overloaded or stuck); real-port test not run";
     MidiBackend *backend = MidiBackend::current();
-    QString destination, source;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        destination = portNamed(backend->destinations(), "from editor");
-        source = portNamed(backend->sources(), "to editor");
-        return !destination.isEmpty() && !source.isEmpty();
-    })) << "sources: " << backend->sources().join(", ").toStdString()
-        << "; destinations: " << backend->destinations().join(", ").toStdString();
-    MIDI_Module::MIDI_OUT_STRING = destination;
-    MIDI_Module::MIDI_IN_STRING = source;
-    MIDI_OSX_Module::Open_Ports();
+    QString destination;
+    ASSERT_TRUE(openPortsOnPeer(destination));
     ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
     ASSERT_GE(MIDI_Module::MIDI_IN_NUMBER, 0);
     auto watched = std::make_unique<WatchedInput>();
@@ -241,16 +253,8 @@ TEST_F(RealPorts, ABurstLongerThanAJackPeriodReachesAnotherClientWholeAndInOrder
 TEST_F(RealPorts, EveryPortOfTheEditorIsOnOneJackClient)
 {
     JackPeer peer;
-    MidiBackend *backend = MidiBackend::current();
-    QString destination, source;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        destination = portNamed(backend->destinations(), "from editor");
-        source = portNamed(backend->sources(), "to editor");
-        return !destination.isEmpty() && !source.isEmpty();
-    }));
-    MIDI_Module::MIDI_OUT_STRING = destination;
-    MIDI_Module::MIDI_IN_STRING = source;
-    MIDI_OSX_Module::Open_Ports();
+    QString destination;
+    ASSERT_TRUE(openPortsOnPeer(destination));
     ASSERT_TRUE(MIDI_OSX_Module::outport);
     ASSERT_TRUE(MIDI_OSX_Module::MIDIOSXPortIN->isConnected());
 
