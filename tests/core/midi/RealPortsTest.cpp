@@ -205,8 +205,7 @@ TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
 
 TEST_F(RealPorts, ABurstLongerThanAJackPeriodReachesAnotherClientWholeAndInOrder)
 {
-    auto owner = std::make_unique<JackPeer>();
-    JackPeer &peer = *owner;
+    JackPeer peer;
     if (!jackCarriesMessages(peer))
         GTEST_SKIP() << "the JACK server carries no messages (overloaded or stuck); real-port test not run";
     MidiBackend *backend = MidiBackend::current();
