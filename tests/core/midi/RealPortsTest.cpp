@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "HexBytes.h"
+#include "JackOverrun.h"
 #include "JackTestLock.h"
 #include "MidiTestFixture.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -67,13 +68,6 @@ bool jackCarriesMessages(JackPeer &peer)
         },
         5000);
 }
-
-// True when the editor's JACK client was told of overrun periods since the log was last cleared. A
-// server that runs late (a machine loaded past its cores, no real-time scheduling) runs the next
-// period before every client has read the last one: the MIDI of that period is lost inside the
-// server, which no client can prevent. A message missing then is not the editor's to answer for.
-bool jackOverran() { return Diagnostics::lines().join('\n').contains("JACK periods overrun"); }
-const char *const kLostInJack = "the JACK server overran periods meanwhile: their MIDI is lost inside the server";
 
 // The instrument input, noting the thread it is handed each delivery on.
 class WatchedInput : public MIDIInPortInClass
