@@ -256,7 +256,7 @@ public:
 
     ~JackOutput() override
     {
-        if (state_->used)
+        if (state_->used && (state_->connected || !state_->holdUntilConnected))  // else it reaches no one
             waitUntilSent();
         {
             std::lock_guard lock(client_->mutex);
