@@ -4,15 +4,9 @@ namespace {
 std::unique_ptr<MidiBackend> installed;
 }
 
-MidiBackend *MidiBackend::current()
-{
-    return installed.get();
-}
+MidiBackend *MidiBackend::current() { return installed.get(); }
 
-void MidiBackend::install(std::unique_ptr<MidiBackend> backend)
-{
-    installed = std::move(backend);
-}
+void MidiBackend::install(std::unique_ptr<MidiBackend> backend) { installed = std::move(backend); }
 
 bool MidiBackend::isEditorPort(const QString &name)
 {
@@ -25,7 +19,7 @@ const MidiBackend::Listing &MidiBackend::listing()
     const bool stale = changed ? *changed || !listedAt_.isValid()
                                : !listedAt_.isValid() || listedAt_.elapsed() >= UntoldListingLifeMs;
     if (stale) {
-        listing_ = { sources(), destinations() };
+        listing_ = {sources(), destinations()};
         listedAt_.start();
     }
     return listing_;

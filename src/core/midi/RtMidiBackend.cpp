@@ -15,7 +15,7 @@ namespace {
 // remembers that one happened, so a send can tell whether it went out.
 struct ErrorSink
 {
-    std::atomic<bool> failed { false };
+    std::atomic<bool> failed{false};
 
     static void callback(RtMidiError::Type type, const std::string &text, void *user)
     {
@@ -39,8 +39,7 @@ template <typename Port> QStringList portNames(Port *port)
                 names << name;
         }
     } catch (const RtMidiError &e) {
-        Diagnostics::log(
-            QStringLiteral("MIDI listing failed: %1").arg(QString::fromStdString(e.getMessage())));
+        Diagnostics::log(QStringLiteral("MIDI listing failed: %1").arg(QString::fromStdString(e.getMessage())));
     }
     return names;
 }
@@ -67,11 +66,9 @@ public:
             return true;
         errors.failed = false;
         try {
-            out->sendMessage(
-                reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()));
+            out->sendMessage(reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()));
         } catch (const RtMidiError &e) {
-            Diagnostics::log(
-                QStringLiteral("MIDI send failed: %1").arg(QString::fromStdString(e.getMessage())));
+            Diagnostics::log(QStringLiteral("MIDI send failed: %1").arg(QString::fromStdString(e.getMessage())));
             return false;
         }
         return !errors.failed;
@@ -89,8 +86,7 @@ public:
     {
         auto *self = static_cast<RtInput *>(user);
         if (message && !message->empty() && self->receiver)
-            self->receiver(
-                QByteArray(reinterpret_cast<const char *>(message->data()), qsizetype(message->size())));
+            self->receiver(QByteArray(reinterpret_cast<const char *>(message->data()), qsizetype(message->size())));
     }
 
     ~RtInput() override
@@ -137,20 +133,15 @@ struct RtMidiBackend::State
             auto port = std::make_unique<Port>(api, client.toStdString());
             return port;
         } catch (const RtMidiError &e) {
-            Diagnostics::log(
-                QStringLiteral("MIDI client failed: %1").arg(QString::fromStdString(e.getMessage())));
+            Diagnostics::log(QStringLiteral("MIDI client failed: %1").arg(QString::fromStdString(e.getMessage())));
             return nullptr;
         }
     }
 };
 
-bool RtMidiBackend::jackServerRunning()
-{
-    return JackMidiBackend::serverRunning();
-}
+bool RtMidiBackend::jackServerRunning() { return JackMidiBackend::serverRunning(); }
 
-RtMidiBackend::RtMidiBackend()
-    : d(std::make_unique<State>())
+RtMidiBackend::RtMidiBackend() : d(std::make_unique<State>())
 {
     // The JACK client opened here is the one the editor keeps: no separate probe.
     d->jack = JackMidiBackend::connect(ClientName);
@@ -177,30 +168,15 @@ RtMidiBackend::RtMidiBackend()
 RtMidiBackend::~RtMidiBackend() = default;
 
 // The platform's services tell nothing through RtMidi: their lists are asked again after a while.
-std::optional<bool> RtMidiBackend::takePortsChanged()
-{
-    return d->jack ? d->jack->takePortsChanged() : std::nullopt;
-}
+std::optional<bool> RtMidiBackend::takePortsChanged() { return d->jack ? d->jack->takePortsChanged() : std::nullopt; }
 
-QString RtMidiBackend::apiName() const
-{
-    return d->apiText;
-}
+QString RtMidiBackend::apiName() const { return d->apiText; }
 
-bool RtMidiBackend::isAvailable() const
-{
-    return d->jack ? d->jack->isAvailable() : d->available;
-}
+bool RtMidiBackend::isAvailable() const { return d->jack ? d->jack->isAvailable() : d->available; }
 
-QStringList RtMidiBackend::sources()
-{
-    return d->jack ? d->jack->sources() : portNames(d->probeIn.get());
-}
+QStringList RtMidiBackend::sources() { return d->jack ? d->jack->sources() : portNames(d->probeIn.get()); }
 
-QStringList RtMidiBackend::destinations()
-{
-    return d->jack ? d->jack->destinations() : portNames(d->probeOut.get());
-}
+QStringList RtMidiBackend::destinations() { return d->jack ? d->jack->destinations() : portNames(d->probeOut.get()); }
 
 namespace {
 
@@ -229,8 +205,7 @@ std::unique_ptr<RtInput> prepareInput(std::unique_ptr<RtMidiIn> in, MidiBackend:
 
 // Opens a port of an RtMidi object: the named port of another program, or (with an empty
 // name to find) a virtual port. False, with a log line, when it cannot be opened.
-template <typename Port>
-bool openPort(Port &port, const QString &find, const char *portName, const char *what)
+template <typename Port> bool openPort(Port &port, const QString &find, const char *portName, const char *what)
 {
     try {
         if (find.isEmpty()) {
@@ -242,8 +217,7 @@ bool openPort(Port &port, const QString &find, const char *portName, const char 
             port.openPort(unsigned(index), portName);
         }
     } catch (const RtMidiError &e) {
-        Diagnostics::log(QStringLiteral("MIDI %1 failed: %2")
-                             .arg(QLatin1String(what), QString::fromStdString(e.getMessage())));
+        Diagnostics::log(QStringLiteral("MIDI %1 failed: %2").arg(QLatin1String(what), QString::fromStdString(e.getMessage())));
         return false;
     }
     return find.isEmpty() || port.isPortOpen();
@@ -281,8 +255,7 @@ std::unique_ptr<MidiBackend::Output> RtMidiBackend::openVirtualSource(const QStr
     return port;
 }
 
-std::unique_ptr<MidiBackend::Input> RtMidiBackend::openVirtualDestination(
-    const QString &name, Receiver receiver)
+std::unique_ptr<MidiBackend::Input> RtMidiBackend::openVirtualDestination(const QString &name, Receiver receiver)
 {
     if (d->jack)
         return d->jack->openVirtualDestination(name, std::move(receiver));
