@@ -8,7 +8,10 @@
 // the next period before every client has read the last one, and the MIDI of that period is lost
 // inside the server, which no client can prevent. A real-port test whose message went missing then
 // cannot tell anything about the editor, and says so instead of failing.
-inline bool jackOverran() { return Diagnostics::lines().join('\n').contains(QLatin1String("JACK periods overrun")); }
+inline bool jackOverran()
+{
+    return Diagnostics::lines().join('\n').contains(QLatin1String("JACK periods overrun"));
+}
 
-inline constexpr const char *kLostInJack =
-    "the JACK server overran periods meanwhile: their MIDI is lost inside the server";
+inline constexpr const char *kLostInJack
+    = "the JACK server overran periods meanwhile: their MIDI is lost inside the server";
