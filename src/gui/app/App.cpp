@@ -39,6 +39,7 @@
 #include "protocol/SpoolWindow.h"
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramControlTables.h"
+#include "master/MasterControlTables.h"
 #include "setup/SetupControlTables.h"
 
 namespace {
@@ -210,6 +211,7 @@ void App::Open_Editor()
     // The page tables, from their definition and placement tables, once the control artwork is in.
     New_ProgramModule::Initialize_QMSCOM_vyx();
     New_ProgramModule::Initialize_QMSLAY();
+    New_MasterModule::Initialize_MSTPAR();
     New_SetupModule::Initialize_QMSSTP();  // with the FX rack
     hide({"Separator1", "EditUndo", "EditRedo"});
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);

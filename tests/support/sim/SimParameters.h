@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 
+#include "SimMaster.h"
+
 class SimInstrument;
 
 // The program edit buffers of a simulated instrument as far as parameter messages reach them:
@@ -10,7 +12,8 @@ class SimInstrument;
 // 110-114, 118 and 119 as the instrument does, applies each complete parameter message of the
 // program-common and layer domains to these buffers, and answers requests for the common block,
 // the layers and the layers' algorithms from them. Setup zone parameter messages (domain 5) set
-// the zone's values.
+// the zone's values; master parameter messages (domains 14 and 15) the master blocks, from which
+// the requests for the master MIDI and FX blocks are answered.
 class SimParameters
 {
 public:
@@ -26,6 +29,8 @@ public:
     // Setup zone values by zone and setup parameter number (the lead of a shared address).
     static constexpr int kZones = 16;
     std::array<std::map<int, qint64>, kZones> zones;
+
+    SimMaster master;
 
     // The value of a layer parameter as the buffer holds it (decoded from the image).
     qint64 layerValue(int channel, int layer, int parameter) const;
