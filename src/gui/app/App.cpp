@@ -40,6 +40,7 @@
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramControlTables.h"
 #include "master/MasterControlTables.h"
+#include "master/MasterDomainHandler.h"
 #include "setup/SetupControlTables.h"
 
 namespace {
@@ -216,6 +217,7 @@ void App::Open_Editor()
     hide({"Separator1", "EditUndo", "EditRedo"});
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
     LayerDomainHandler::Install();
+    MasterDomainHandler::Install();
     SingleWindows::AddUndo([] {
         ParamDomains::Register(709, nullptr);
         Alg_Fun_Module::LayerPage = nullptr;
