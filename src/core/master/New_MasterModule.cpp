@@ -50,6 +50,16 @@ const Closing kGeneralMidiCloses[] = {
 constexpr int kBrowserGeneralMidiOff = 0;
 constexpr int kBrowserGeneralMidiOn = 32;
 
+// A received block holds every field the unpacker reads, or it is not taken at all.
+bool longEnough(const QByteArray &block, int size, const char *what)
+{
+    if (block.size() >= size)
+        return true;
+    Diagnostics::log(
+        QStringLiteral("%1 of %2 bytes is too short: not taken").arg(QLatin1String(what)).arg(block.size()));
+    return false;
+}
+
 }  // namespace
 
 bool MST_ValueChanged(qint64 parameter, qint64 value)

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <span>
 
 #include "HexBytes.h"
 #include "app/Notify.h"
@@ -72,6 +73,27 @@ QByteArray block(int size, std::initializer_list<std::pair<int, const char *>> f
     for (const auto &[offset, text] : fields)
         b.replace(offset, bytes(text).size(), bytes(text));
     return b;
+}
+
+// One field of a received block: its bytes at an offset, and the value they give a parameter.
+struct Unpacked
+{
+    const char *what;
+    int offset;
+    const char *bytes;
+    int parameter;
+    qint64 value;
+};
+
+// Each case alone in a block of the size, unpacked over a value that must change.
+void expectUnpacks(std::span<const Unpacked> cases, int size, bool (*unpack)(const QByteArray &))
+{
+    for (const Unpacked &c : cases) {
+        SCOPED_TRACE(c.what);
+        MST_PAR[size_t(c.parameter)] = 77;
+        EXPECT_TRUE(unpack(block(size, { { c.offset, c.bytes } })));
+        EXPECT_EQ(MST_PAR[size_t(c.parameter)], c.value);
+    }
 }
 
 }  // namespace
@@ -211,15 +233,7 @@ TEST_F(MasterHandlers, GeneralMidiClosesTheEditorsItMust)
 // The master MIDI block's fields, by their encodings, and the setup's tempo.
 TEST_F(MasterHandlers, MidiBlockUnpacks)
 {
-    struct Case
-    {
-        const char *what;
-        int offset;
-        const char *bytes;
-        int parameter;
-        qint64 value;
-    };
-    const Case cases[] = {
+    const Unpacked cases[] = {
         { "tempo whole", 23, "2F 12", 21, 120 },
         { "tempo hundredths", 23, "2F 12", 22, 50 },
         { "transmit transpose", 63, "FF FE", 62, -2 },
@@ -233,12 +247,7 @@ TEST_F(MasterHandlers, MidiBlockUnpacks)
         { "FX mode", 72, "01", 70, 1 },
         { "numeric entry", 2, "01", 2, 1 },
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        MST_PAR[size_t(c.parameter)] = 77;
-        EXPECT_TRUE(APL_Master(block(100, { { c.offset, c.bytes } })));
-        EXPECT_EQ(MST_PAR[size_t(c.parameter)], c.value);
-    }
+    expectUnpacks(cases, 100, &APL_Master);
     EXPECT_EQ(New_SetupModule::STP_PAR[0][1025], 0);
     APL_Master(block(100, { { 23, "2F 12" }, { 26, "01" } }));
     EXPECT_EQ(New_SetupModule::STP_PAR[0][1025], 120);
@@ -262,15 +271,7 @@ TEST_F(MasterHandlers, MidiBlockUnpacks)
 // The master FX block's fields; the further blocks 3500-3615 keep their values.
 TEST_F(MasterHandlers, FXBlockUnpacks)
 {
-    struct Case
-    {
-        const char *what;
-        int offset;
-        const char *bytes;
-        int parameter;
-        qint64 value;
-    };
-    const Case cases[] = {
+    const Unpacked cases[] = {
         { "EQ gain negative", 190, "01 F0", 191, -16 },
         { "EQ gain", 190, "00 30", 191, 48 },
         { "compressor out gain", 236, "FF 80", 237, -128 },
@@ -288,12 +289,7 @@ TEST_F(MasterHandlers, FXBlockUnpacks)
         { "mode", 284, "01", 284, 1 },
         { "SC input", 233, "02", 233, 2 },
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        MST_PAR[size_t(c.parameter)] = 77;
-        EXPECT_TRUE(APL_MasterEQCOMP(block(500, { { c.offset, c.bytes } })));
-        EXPECT_EQ(MST_PAR[size_t(c.parameter)], c.value);
-    }
+    expectUnpacks(cases, 500, &APL_MasterEQCOMP);
     EXPECT_TRUE(APL_MasterEQCOMP(block(500, { { 2, "01" }, { 18, "01" }, { 3, "00" }, { 19, "01" } })));
     EXPECT_EQ(MST_PAR[3000], 2);
     EXPECT_EQ(MST_PAR[3001], 0);

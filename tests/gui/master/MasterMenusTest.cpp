@@ -1,3 +1,4 @@
+#include "../params/FreshPageModel.h"
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -29,10 +30,7 @@ class MasterMenus : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Visual_Par_Module::LoadAllControlSupport();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        ParamDomains::Clear();
-        ParamDomain::Reset();
+        FreshPageModel();
         New_MasterModule::Reset();
         Initialize_MSTPAR();
         MasterDomainHandler::Install();

@@ -1,3 +1,4 @@
+#include "FreshPageModel.h"
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,10 +28,7 @@ class PageCanvas : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Visual_Par_Module::LoadAllControlSupport();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        ParamDomains::Clear();
-        ParamDomain::Reset();
+        FreshPageModel();
         New_SetupModule::STP_PAR = {};
         Win_Manage_Module::Pref_Control = {};
         Win_Manage_Module::Pref_Control[0] = 1;  // one step per wheel notch
