@@ -99,11 +99,8 @@ void GM_Change()
 
 bool APL_Master(const QByteArray &block)
 {
-    if (block.size() < kMidiBlockSize) {
-        Diagnostics::log(
-            QStringLiteral("master MIDI block of %1 bytes is too short: not taken").arg(block.size()));
+    if (!longEnough(block, kMidiBlockSize, "master MIDI block"))
         return false;
-    }
     const MasterBlockReader b(block);
     for (const Field &f : kMidiBytes)
         MST_PAR[size_t(f.parameter)] = b.byte(f.offset);
@@ -132,11 +129,8 @@ bool APL_Master(const QByteArray &block)
 
 bool APL_MasterEQCOMP(const QByteArray &block)
 {
-    if (block.size() < kFXBlockSize) {
-        Diagnostics::log(
-            QStringLiteral("master FX block of %1 bytes is too short: not taken").arg(block.size()));
+    if (!longEnough(block, kFXBlockSize, "master FX block"))
         return false;
-    }
     const MasterBlockReader b(block);
     for (int p : { 284, 282, 283, 189, 231, 233, 235, 239 })
         MST_PAR[size_t(p)] = b.byte(p);

@@ -129,11 +129,13 @@ TEST_F(MasterHandlers, EditsTakeTheirGroupsRoute)
         EXPECT_EQ(MST_PAR[size_t(c.parameter)], c.value);
         const QStringList sent = takeParameters();
         EXPECT_EQ(sent, *c.sent ? QStringList { QString::fromLatin1(c.sent) } : QStringList {});
-        if (c.byte >= 0)
+        if (c.byte >= 0) {
             EXPECT_EQ(hex(master().DAT_F.mid(c.byte, bytes(c.bytes).size())), c.bytes);
+        }
         ASSERT_EQ(shown.count(), 1);
         EXPECT_EQ(shown.at(0), (QList<QVariant> { 711, 0, 0, c.parameter }));
     }
+    EXPECT_TRUE(Diagnostics::lines().contains("master FX byte 284 has no parameter message: kept, not sent"));
     // Refused: out of range, or a number without a control. Nothing kept, sent or shown.
     Diagnostics::clear();
     for (const auto &[p, v] :
