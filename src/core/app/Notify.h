@@ -115,6 +115,10 @@ signals:
     // The layer mixer puts this layer parameter into a column's selector again, refilling that
     // column from the program just read.
     void layerMixerColumnChosen(int column, int parameter);
+    // A window is to close (by its accessor's name: "SetupWin", "LayMix"...), as General MIDI asks.
+    void windowCloseRequested(const QString &name);
+    // The main window's program browser shows a view again (its BOrgClick code).
+    void programBrowserView(int view);
 
 private:
     Notify() = default;

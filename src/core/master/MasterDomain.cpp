@@ -1,9 +1,14 @@
 #include "MasterDomain.h"
 
+#include "MasterDefinitions.h"
+#include "MasterRoutingDefinitions.h"
 #include "New_MasterModule.h"
 #include "app/Declaration_Module.h"
 #include "model/FXParameterBlock.h"
 #include "model/MasterClass.h"
+#include "protocol/DumpReq_Module.h"
+
+using namespace New_MasterModule;
 
 namespace {
 
@@ -34,15 +39,20 @@ std::optional<int> fxByte(int group, int p)
 }  // namespace
 
 MasterDomain::MasterDomain()
-    : ParamDomain(711, "master", Context::None, {})
+    : ParamDomain(711, "master", Context::None,
+        { kMasterMidiDefinitions, kMasterCommonDefinitions, kMasterEQDefinitions, kMasterCompDefinitions,
+            kMasterEQBarDefinitions, kMasterModeDefinitions, kMasterRouting3000Definitions,
+            kMasterRouting3100Definitions, kMasterRouting3200Definitions, kMasterRouting3300Definitions,
+            kMasterRouting3400Definitions, kMasterBusDefinitions, kMasterBusOutputDefinitions,
+            kMasterRouting3500Definitions, kMasterRouting3600Definitions })
 {
 }
 
 std::optional<qint64> MasterDomain::Value(const ParamAt &, int number) const
 {
-    if (number < 0 || number >= int(New_MasterModule::MST_PAR.size()))
+    if (number < 0 || number >= int(MST_PAR.size()))
         return std::nullopt;
-    return New_MasterModule::MST_PAR[size_t(number)];
+    return MST_PAR[size_t(number)];
 }
 
 QString MasterDomain::ValueText(const ParamAt &, int number, qint64 value) const
@@ -50,30 +60,40 @@ QString MasterDomain::ValueText(const ParamAt &, int number, qint64 value) const
     const ParamDef *def = Definition(number);
     if (!def || def->group == -1)
         return QString::number(value);
+    // The MIDI and common settings have texts of their own.
+    if (def->group == 30 || def->group == 31)
+        return Texts().midiText(def->text, value);
     return Texts().setupText(def->text, value);
 }
 
 bool MasterDomain::Store(const ParamAt &, const ParamDef &def, qint64 value)
 {
-    if (def.number >= int(New_MasterModule::MST_PAR.size()))
+    if (def.number >= int(MST_PAR.size()))
         return false;
-    New_MasterModule::MST_PAR[size_t(def.number)] = value;
+    MST_PAR[size_t(def.number)] = value;
     return true;
 }
 
 void MasterDomain::Send(const ParamAt &, const ParamDef &def, qint64 value)
 {
+    const int p = def.number;
+    // General MIDI closes what it must before the instrument hears of it.
+    if (p == kGeneralMidi)
+        GM_Change();
     MasterClass *master = Declaration_Module::VyxMASTER;
     if (!master) {
-        Log(def.number, QStringLiteral("not sent: no master buffer"));
+        Log(p, QStringLiteral("not sent: no master buffer"));
         return;
     }
-    const int p = def.number;
     if (def.group == 30 || def.group == 31) {
-        // Two MIDI settings are kept by the editor only.
-        if (p != 43 && p != 58)
-            master->UpdMM(p, value);
-    } else if (const std::optional<int> byte = fxByte(def.group, p)) {
-        master->UpdFX(*byte, value);
+        master->UpdMM(p, value);
+        return;
     }
+    const std::optional<int> byte = fxByte(def.group, p);
+    if (!byte)
+        return;
+    master->UpdFX(*byte, value);
+    // The instrument settles the allocation of the other channels: read the whole block back.
+    if (def.group == 7)
+        DumpReq_Module::ASK_MASTER_FX();
 }

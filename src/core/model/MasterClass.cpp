@@ -26,14 +26,12 @@ void MasterClass::SetMM(const QByteArray &text)
 {
     Master_MIDI = text;
     DAT_M = Data_Unpack(text);
-    emit NOTIFY().masterMidiChanged();
 }
 
 void MasterClass::SetFX(const QByteArray &text)
 {
     FXData = text;
     DAT_F = Data_Unpack(text);
-    emit NOTIFY().masterFXChanged();
 }
 
 void MasterClass::setEDIT(const QByteArray &text)
@@ -67,7 +65,8 @@ void MasterClass::UpdFX(int p, qint64 v)
     } else if (p >= 218 && p <= 279) {
         NRPN_Module::Send_NRPN_MstCOMP(p, v);
     } else if (p >= 282 && p <= 284) {
-        NRPN_Module::Send_NRPN_MstCERoute(p, v);
+        if (!NRPN_Module::Send_NRPN_MstCERoute(p, v))
+            Diagnostics::log(QStringLiteral("master FX byte %1 has no parameter message: kept, not sent").arg(p));
     } else {
         const auto a = FXParameterBlock::AddressOf(p);
         if (!a) {

@@ -22,6 +22,8 @@ public:
     ChannelArray MasterVolume{}, Pan{}, Enable{}, MasterPan{}, MasterEnable{}, MasterAux1FX{}, MasterAux1Out{},
         MasterAux1pp{}, MasterAux2FX{}, MasterAux2pp{}, MasterAux2Out{}, MasterAux1Lev{}, MasterAux2Lev{};
 
+    // Keep a reply and its unpacked block; the receive path spreads it over the master values and
+    // then tells the windows (masterMidiChanged, masterFXChanged).
     void SetMM(const QByteArray &text);
     void UpdMM(int parameter, qint64 value);
     void UpdFX(int parameter, qint64 value);

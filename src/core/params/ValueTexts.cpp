@@ -1,6 +1,7 @@
 #include "ValueTexts.h"
 
 #include "algorithm/ALg_DSPModule.h"
+#include "master/Vyx_MIDI_MODE_Module.h"
 #include "params/Vyx_Labels_Module.h"
 #include "setup/Setup_Module.h"
 
@@ -54,12 +55,6 @@ ValueTexts ValueTexts::editor()
     ValueTexts texts;
     texts.setup = &Setup_Module::Let_Setup_Label;
     texts.dsp = &ALg_DSPModule::Let_AlgMod_Label;
-    texts.midi = [](qint64 kind, qint64 v) {
-        if (kind == 1200)
-            return Vyx_Labels_Module::PEPSETUPNAMEclean(v);
-        if (kind == 1220)
-            return Vyx_Labels_Module::PEPSONGNAMEclean(v);
-        return QString::number(v);
-    };
+    texts.midi = &Vyx_MIDI_MODE_Module::Let_MIDI_Label;
     return texts;
 }

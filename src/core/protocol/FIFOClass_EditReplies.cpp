@@ -16,6 +16,7 @@
 #include "app/Notify.h"
 #include "app/ProgressView.h"
 #include "mixer/Mix_Module.h"
+#include "master/New_MasterModule.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
 #include "vpt/VinfoP_Module.h"
@@ -344,12 +345,26 @@ void FIFOClass::Receive_Edit_Setup_Zone(qint64 zone, const QByteArray &data)
 
 void FIFOClass::Receive_Edit_Master_MIDI(const QByteArray &data)
 {
-    guarded("master MIDI block", [&] { master().SetMM(data); });
+    const bool taken = guarded("master MIDI block", [&] {
+        master().SetMM(data);
+        New_MasterModule::APL_Master(master().DAT_M);
+    });
+    if (!taken)
+        return;
+    emit NOTIFY().masterMidiChanged();
+    // The setup page's tempo and clock follow the master's.
+    for (int p : { 1025, 1026, 1027 })
+        emit NOTIFY().parameterChanged(713, 0, 0, p);
 }
 
 void FIFOClass::Receive_Edit_Master_FX(const QByteArray &data)
 {
-    guarded("master FX block", [&] { master().SetFX(data); });
+    const bool taken = guarded("master FX block", [&] {
+        master().SetFX(data);
+        New_MasterModule::APL_MasterEQCOMP(master().DAT_F);
+    });
+    if (taken)
+        emit NOTIFY().masterFXChanged();
 }
 
 void FIFOClass::Receive_Edit_Master_EDIT(const QByteArray &data)

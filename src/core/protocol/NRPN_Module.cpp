@@ -196,8 +196,11 @@ bool Send_NRPN_MstCOMP(qint64 parameter, qint64 value)
 
 bool Send_NRPN_MstCERoute(qint64 parameter, qint64 value)
 {
+    // "Mode" (284) has no page of its own: page 0 would set the aux 1 override chain.
     const NRPN_Addresses::Page *row = findPage(NRPN_Addresses::kMasterRouting, parameter);
-    Send_NRPN_Any(0, 15, 0, 0, 0, row ? row->pag : 0, value);
+    if (!row)
+        return false;
+    Send_NRPN_Any(0, 15, 0, 0, 0, row->pag, value);
     return true;
 }
 

@@ -41,6 +41,8 @@
 #include "protocol/SpoolWindow.h"
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramControlTables.h"
+#include "master/MasterControlTables.h"
+#include "master/MasterDomainHandler.h"
 #include "setup/SetupControlTables.h"
 
 namespace {
@@ -214,10 +216,12 @@ void App::Open_Editor()
     // The page tables, from their definition and placement tables, once the control artwork is in.
     New_ProgramModule::Initialize_QMSCOM_vyx();
     New_ProgramModule::Initialize_QMSLAY();
+    New_MasterModule::Initialize_MSTPAR();
     New_SetupModule::Initialize_QMSSTP();  // with the FX rack
     hide({"Separator1", "EditUndo", "EditRedo"});
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
     LayerDomainHandler::Install();
+    MasterDomainHandler::Install();
     SingleWindows::AddUndo([] {
         ParamDomains::Register(709, nullptr);
         Alg_Fun_Module::LayerPage = nullptr;

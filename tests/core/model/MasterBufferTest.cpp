@@ -57,13 +57,11 @@ TEST_F(MasterBuffer, MidiAndCommonParameters)
 
 TEST_F(MasterBuffer, RepliesReplaceTheirBlocks)
 {
-    QSignalSpy fx(&NOTIFY(), &Notify::masterFXChanged);
     QSignalSpy edit(&NOTIFY(), &Notify::masterEditStateChanged);
     const QByteArray fxBlock = patternBlock(319, 4);
     master().SetFX(Data_Pack(fxBlock));
     EXPECT_EQ(master().DAT_F, fxBlock);
     EXPECT_EQ(master().FXData, Data_Pack(fxBlock));
-    EXPECT_EQ(fx.count(), 1);
     master().SetMM(Data_Pack(bytes("01 02 03")));
     EXPECT_EQ(hex(master().DAT_M), "01 02 03");
 

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "fx/FXRackDefinitions.h"
+#include "master/MasterDefinitions.h"
+#include "master/MasterRoutingDefinitions.h"
 #include "params/ParamDomain.h"
 #include "program/ProgramCommonDefinitions.h"
 #include "setup/SetupDefinitions.h"
@@ -18,6 +20,10 @@ std::vector<ParamPage> allPages()
     pages.insert(
         pages.end(), std::begin(New_SetupModule::kSetupPages), std::end(New_SetupModule::kSetupPages));
     pages.push_back(New_FXModule::kRackPageDef);
+    for (const ParamPage &page : { New_MasterModule::kMasterMidiPage, New_MasterModule::kMasterTablePage,
+             New_MasterModule::kMasterEQPage, New_MasterModule::kMasterCompPage, New_MasterModule::kMasterEQBarPage,
+             New_MasterModule::kMasterFXAllocPage, New_MasterModule::kMasterAFXPage })
+        pages.push_back(page);
     return pages;
 }
 

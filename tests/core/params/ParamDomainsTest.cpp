@@ -95,7 +95,7 @@ TEST_F(ParamDomains, RefusedChangesLeaveEverythingAsItWas)
             "program-common parameter 37 value 124 outside -123 to 123: not changed" },
         { 701, { .channel = 16 }, 38, 1, "program-common parameter 38: channel 16 has no edit buffer" },
         { 709, { .channel = 0, .layer = 33 }, 76, 1, "layer parameter 76 of layer 33: no such layer" },
-        { 711, {}, 2, 1, "master parameter 2 has no definition: not changed" },
+        { 711, {}, 44, 1, "master parameter 44 has no definition: not changed" },
         { 705, { .chain = 0, .box = 17 }, 3, 1,
             "FX rack parameter 3 of box 17 has no definition: not changed" },
     };

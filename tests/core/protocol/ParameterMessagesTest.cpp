@@ -392,7 +392,7 @@ TEST_F(ParameterMessages, DomainSendersWorkedCases)
         { "master compressor 279", [] { return Send_NRPN_MstCOMP(279, 1); }, true, "0 15 0 5 0 27 1" },
         { "master compressor 200 is not a control", [] { return Send_NRPN_MstCOMP(200, 1); }, false, "" },
         { "master routing 282", [] { return Send_NRPN_MstCERoute(282, 1); }, true, "0 15 0 0 0 8 1" },
-        { "master routing 284", [] { return Send_NRPN_MstCERoute(284, 1); }, true, "0 15 0 0 0 0 1" },
+        { "master mode 284 has no address", [] { return Send_NRPN_MstCERoute(284, 1); }, false, "" },
         { "master effects",
             [] {
                 Send_NRPN_MstFX(1, 2, 0, 40);

@@ -5,12 +5,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "FreshPageModel.h"
 #include "app/Win_Manage_Module.h"
-#include "controls/Visual_Par_Module.h"
 #include "listmode/Speech_Module.h"
-#include "model/Vyx_Program_Setup_Module.h"
-#include "params/ParamDomain.h"
-#include "params/ParamDomainHandler.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
 #include "setup/New_SetupModule.h"
@@ -22,10 +19,7 @@ class PageCanvas : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Visual_Par_Module::LoadAllControlSupport();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        ParamDomains::Clear();
-        ParamDomain::Reset();
+        FreshPageModel();
         New_SetupModule::STP_PAR = {};
         Win_Manage_Module::Pref_Control = {};
         Win_Manage_Module::Pref_Control[0] = 1;  // one step per wheel notch

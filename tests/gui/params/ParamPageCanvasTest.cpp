@@ -1,3 +1,4 @@
+#include "FreshPageModel.h"
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>

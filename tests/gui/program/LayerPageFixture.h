@@ -1,4 +1,5 @@
 #pragma once
+#include "../params/FreshPageModel.h"
 #include <gtest/gtest.h>
 
 #include "RecordingLayerWindow.h"
@@ -23,10 +24,7 @@ class LayerPageFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Visual_Par_Module::LoadAllControlSupport();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        ParamDomains::Clear();
-        ParamDomain::Reset();
+        FreshPageModel();
         New_ProgramModule::ResetLayerValues();
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kProgramDomain = 2;     // SysEx domain of program edit buffers
 constexpr int kAlgorithmDomain = 5;   // SysEx domain of algorithms
+constexpr int kMasterDomain = 4;      // SysEx domain of the master blocks
 constexpr int kCommonParameters = 1;  // parameter-message domains
 constexpr int kLayerParameters = 2;
 constexpr int kSetupZoneParameters = 5;
@@ -97,10 +98,14 @@ bool SimParameters::onMessage(const QByteArray &m, SimInstrument &sim)
     if (m.size() != 12 || uchar(m[1]) != 0x07 || uchar(m[10]) != 0 || uchar(m[7]) >= kChannels)
         return false;
     const int domain = uchar(m[4]), ch = uchar(m[7]), sub = uchar(m[8]), idx = uchar(m[9]);
-    if (domain != kProgramDomain && domain != kAlgorithmDomain)
+    if (domain != kProgramDomain && domain != kAlgorithmDomain && domain != kMasterDomain)
         return false;
     QByteArray payload;
-    if (domain == kAlgorithmDomain) {
+    if (domain == kMasterDomain) {
+        if (sub > 1)
+            return false;
+        payload = MIDI_codec_Module::Data_Pack(sub == 0 ? master.midi : master.fx);
+    } else if (domain == kAlgorithmDomain) {
         if (sub != 1 || idx >= kLayers || algorithms[ch][idx].isEmpty())
             return false;
         payload = MIDI_codec_Module::Data_Pack(algorithms[ch][idx]);
@@ -117,6 +122,10 @@ bool SimParameters::onMessage(const QByteArray &m, SimInstrument &sim)
 
 void SimParameters::apply(int channel, const Address &a, int value)
 {
+    if (master.apply(a.dom, a.seg, a.ins, a.pag, value)) {
+        ++applied;
+        return;
+    }
     if (a.dom == kLayerParameters && a.lay < kLayers && !layers[channel][a.lay].isEmpty()) {
         const int p = layerParameter(a.seg, a.ins, a.pag);
         if (const int byte = dspByte(p); byte >= 0) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 
+#include "SimMaster.h"
+
 class SimInstrument;
 
 // The program edit buffers of a simulated instrument as far as parameter messages reach them:
@@ -11,7 +13,8 @@ class SimInstrument;
 // 110-114, 118 and 119 as the instrument does, applies each complete parameter message of the
 // program-common and layer domains to these buffers, and answers requests for the common block,
 // the layers and the layers' algorithms from them. Setup zone parameter messages (domain 5) set
-// the zone's values.
+// the zone's values; master parameter messages (domains 14 and 15) the master blocks, from which
+// the requests for the master MIDI and FX blocks are answered.
 class SimParameters
 {
 public:
@@ -30,6 +33,8 @@ public:
     // Every setup zone parameter message as it arrived, addressed as the instrument reads it:
     // "channel 1: DOM 5 LAY 3 SEG 5 INS 0 PAG 19 = 4" (channels counted from 1).
     QStringList zoneMessages;
+
+    SimMaster master;
 
     // The value of a layer parameter as the buffer holds it (decoded from the image).
     qint64 layerValue(int channel, int layer, int parameter) const;
