@@ -5,6 +5,7 @@
 #include "LayerPageTables.h"
 #include "LayerValues.h"
 #include "New_ProgramModule.h"
+#include "OrganDefinitions.h"
 #include "ProgramCommonDefinitions.h"
 #include "algorithm/ALg_DSPModule.h"
 #include "app/Declaration_Module.h"
@@ -52,10 +53,28 @@ ProgramCommonDomain::ProgramCommonDomain()
 std::optional<qint64> ProgramCommonDomain::Value(const ParamAt &at, int number) const
 {
     if (!Definition(number) || at.channel < 0 || at.channel > 15 || number < 0
-        || number >= VyxProgClass::kCommonValues)
+        || number >= New_ProgramModule::kCommonParameters)
         return std::nullopt;
-    const auto &b = Program_Banks_Module::VyxEDIT[size_t(at.channel)];
-    return b ? std::optional<qint64>(b->CMN_E[size_t(number)]) : std::nullopt;
+    return New_ProgramModule::PRG_COM[size_t(at.channel)][size_t(number)];
+}
+
+bool ProgramCommonDomain::Change(const ParamAt &at, int number, qint64 value)
+{
+    const ParamDef *def = Definition(number);
+    if (!def) {
+        Log(number, QStringLiteral("has no definition: not changed"));
+        return false;
+    }
+    if (!ProgramBuffer(*this, at.channel, number))
+        return false;
+    // The sends' range follows their unit.
+    const qint64 max = New_ProgramModule::CommonMaximum(at.channel, number, def->max);
+    if (value < def->min || value > max) {
+        Log(number,
+            QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(def->min).arg(max));
+        return false;
+    }
+    return New_ProgramModule::PCMN_ValueChanged(at.channel, number, value);
 }
 
 QString ProgramCommonDomain::ValueText(const ParamAt &at, int number, qint64 value) const
@@ -68,10 +87,10 @@ QString ProgramCommonDomain::ValueText(const ParamAt &at, int number, qint64 val
 
 bool ProgramCommonDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 {
-    VyxProgClass *b = ProgramBuffer(*this, at.channel, def.number);
-    if (!b || def.number >= VyxProgClass::kCommonValues)
+    // Changes take PCMN_ValueChanged's road (Change); this stores one value without its effects.
+    if (!ProgramBuffer(*this, at.channel, def.number))
         return false;
-    b->CMN_E[size_t(def.number)] = value;
+    New_ProgramModule::PRG_COM_SET(at.channel, def.number, value);
     return true;
 }
 
@@ -84,7 +103,7 @@ void ProgramCommonDomain::Send(const ParamAt &at, const ParamDef &def, qint64 va
 // --- 707 organ
 
 OrganDomain::OrganDomain()
-    : ParamDomain(707, "organ", Context::Channel, {})
+    : ParamDomain(707, "organ", Context::Channel, { New_ProgramModule::kOrganDefinitions })
 {
 }
 
@@ -99,19 +118,37 @@ std::optional<qint64> OrganDomain::Value(const ParamAt &at, int number) const
 QString OrganDomain::ValueText(const ParamAt &at, int number, qint64 value) const
 {
     const ParamDef *def = Definition(number);
-    const int kind = def ? def->text : 0;
-    if (kind == -1)
+    if (!def)
         return QString::number(value);
-    if (kind == 99 || (def && def->param == 25))
-        return QString::number(def->max - value);  // counted down from the top
-    return Texts().organText(at.channel, kind, value);
+    // A drawbar counts down from the channel's top.
+    if (def->param == 25)
+        return QString::number(New_ProgramModule::OrganMaximum(at.channel, number, def->max) - value);
+    return Texts().organText(at.channel, def->param, value);
+}
+
+bool OrganDomain::Change(const ParamAt &at, int number, qint64 value)
+{
+    const ParamDef *def = Definition(number);
+    if (!def) {
+        Log(number, QStringLiteral("has no definition: not changed"));
+        return false;
+    }
+    if (!ProgramBuffer(*this, at.channel, number))
+        return false;
+    const qint64 max = New_ProgramModule::OrganMaximum(at.channel, number, def->max);
+    if (value < def->min || value > max) {
+        Log(number,
+            QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(def->min).arg(max));
+        return false;
+    }
+    return New_ProgramModule::QrnL_ValueChanged(at.channel, number, value);
 }
 
 bool OrganDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 {
-    if (!ProgramBuffer(*this, at.channel, def.number) || def.number >= New_ProgramModule::kOrganParameters)
+    if (!ProgramBuffer(*this, at.channel, def.number))
         return false;
-    New_ProgramModule::PRG_Qrn[size_t(at.channel)][size_t(def.number)] = value;
+    New_ProgramModule::PRG_Qrn_SET(at.channel, def.number, value);
     return true;
 }
 
