@@ -4,6 +4,7 @@
 #include "OrganValues.h"
 #include "ProgramCommonDefinitions.h"
 #include "SharedLayout.h"
+#include "SharedLayoutRows.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
@@ -173,7 +174,7 @@ int CommonGroup(int parameter)
     const ParamDef *def = commonDefinition(parameter);
     if (!def)
         return parameter >= 200 && parameter <= 300 ? 125 : 0;
-    return Initialize_QMSLAY_Qrn_OK ? CommonOrganGroup(parameter, def->group) : def->group;
+    return Initialize_QMSLAY_Qrn_OK ? OrganLayoutGroup(701, parameter, def->group) : def->group;
 }
 
 void PCMN_Update(qint64 channel, qint64 parameter)

@@ -21,8 +21,4 @@ inline SharedControlsView *SharedControls = nullptr;
 void Initialize_QMSLAY_STD();
 void Initialize_QMSLAY_Qrn();
 
-// The group a program-common control has in the organ layout, where the organ window shows it;
-// the normal group for the others.
-int CommonOrganGroup(int parameter, int group);
-
 }  // namespace New_ProgramModule

@@ -2,8 +2,10 @@
 
 #include "params/ParamControlDefinition.h"
 #include "params/ParamDomain.h"
+#include "program/LayerPageTables.h"
 #include "program/OrganDefinitions.h"
 #include "program/ProgramCommonDefinitions.h"
+#include "program/SharedLayoutRows.h"
 #include "vpt/VP_Module.h"
 
 namespace New_ProgramModule {
@@ -39,12 +41,62 @@ public:
     }
 };
 
+// A control with its start-up row, as the page that shows it at start places it.
+void defineAtStart(int domain, int number)
+{
+    if (domain == 701) {
+        const ParamDef *def = ParamDomain::Find(701)->Definition(number);
+        for (const ParamPage &page : kCommonPages)
+            for (const ParamPlace &place : page.places)
+                if (def && place.number == number)
+                    ParamControlDefinition::Define(*QMSCOM[size_t(number)], 701, *def, place);
+        return;
+    }
+    for (const LayerRun &run : kLayerRuns)
+        for (size_t i = 0; i < run.definitions.size(); ++i)
+            if (run.definitions[i].number == number) {
+                QmSVirPRGCont &c = *QMSLAY[size_t(number)];
+                ParamControlDefinition::Define(c, 709, run.definitions[i], run.places[i]);
+                c.xIndex = LayerParameterOf(number);
+                return;
+            }
+}
+
+QmSVirPRGCont *sharedControl(int domain, int number)
+{
+    return domain == 701 ? QMSCOM[size_t(number)].get() : QMSLAY[size_t(number)].get();
+}
+
+// The shared controls move to the organ window's panels for an organ program and back.
+class SharedLayout : public SharedControlsView
+{
+public:
+    void LayOut(bool organ) override
+    {
+        for (const SharedRow &r : kOrganLayoutRows) {
+            if (!sharedControl(r.domain, r.def.number))
+                continue;
+            if (organ)
+                ParamControlDefinition::Define(
+                    *sharedControl(r.domain, r.def.number), r.domain, r.def, r.place);
+            else
+                defineAtStart(r.domain, r.def.number);
+        }
+        for (const SharedGroupRun &r : kSharedGroupRuns)
+            for (int n = r.first; n <= r.last; ++n)
+                if (QmSVirPRGCont *c = sharedControl(r.domain, n))
+                    c->Group = organ ? r.organ : r.normal;
+    }
+};
+
 }  // namespace
 
 void Initialize_QMSCOM_vyx()
 {
     static GlobalControls globals;
+    static SharedLayout layout;
     CommonControls = &globals;
+    SharedControls = &layout;
     for (auto &c : QMSCOM)
         c = std::make_unique<QmSVirPRGCont>();
     const ParamDomain *common = ParamDomain::Find(701);

@@ -5,6 +5,7 @@
 
 #include "fx/FXRackDefinitions.h"
 #include "params/ParamDomain.h"
+#include "program/OrganDefinitions.h"
 #include "program/ProgramCommonDefinitions.h"
 #include "setup/SetupDefinitions.h"
 
@@ -15,6 +16,8 @@ std::vector<ParamPage> allPages()
 {
     std::vector<ParamPage> pages(
         std::begin(New_ProgramModule::kCommonPages), std::end(New_ProgramModule::kCommonPages));
+    pages.insert(
+        pages.end(), std::begin(New_ProgramModule::kOrganPages), std::end(New_ProgramModule::kOrganPages));
     pages.push_back(New_SetupModule::kZonePageDef);
     pages.push_back(New_FXModule::kRackPageDef);
     return pages;
