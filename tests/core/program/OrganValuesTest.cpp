@@ -3,8 +3,12 @@
 
 #include "HexBytes.h"
 #include "ProgramCommonFixture.h"
+#include "PumpEvents.h"
 #include "organ/Qrn_Module.h"
 #include "program/OrganDefinitions.h"
+#include "protocol/DumpReq_Module.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimLayerControls.h"
 
 using namespace New_ProgramModule;
 
@@ -264,4 +268,19 @@ TEST_F(OrganValues, OrganWindowFollowsTheEditedProgramsGlobals)
     calls = organWindow.take();
     EXPECT_EQ(calls.first(), "organ globals off FUNCTION 2/FUNCTION 4 D4D4D4");
     EXPECT_EQ(calls.last(), "organ 123");
+}
+
+// An organ block the instrument sends for a channel fills that channel's organ values.
+TEST_F(OrganValues, ReceivedOrganBlockFillsTheChannelsValues)
+{
+    SimInstrument sim(*vyx);
+    SimLayerControls answers(sim);
+    PRG_Qrn[3][80] = 5;
+    DumpReq_Module::ASK_PROGRAM_Qrn(0, 3);
+    ASSERT_TRUE(
+        PumpEvents::until([] { return Program_Banks_Module::VyxEDIT[3]->DAT_K.size() == kOrganBlockSize; }));
+    EXPECT_EQ(answers.organAnswers, 1);
+    EXPECT_EQ(PRG_Qrn_MAX_8[3], 127);  // "Steps" off
+    EXPECT_EQ(organ(3, 80), 127);  // the block holds the drawbars reversed
+    EXPECT_EQ(organ(3, 5), 1);
 }
