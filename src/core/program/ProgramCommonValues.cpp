@@ -5,6 +5,7 @@
 #include "ProgramCommonDefinitions.h"
 #include "SharedLayout.h"
 #include "SharedLayoutRows.h"
+#include "StoreRuns.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
@@ -31,11 +32,6 @@ const ParamDef *commonDefinition(int number)
 }
 
 // The order a received block is stored in; runs of parameters, first to last.
-struct StoreRun
-{
-    int first;
-    int last;
-};
 constexpr StoreRun kStoreOrder[] = {
     { 8, 8 },
     { 37, 37 },

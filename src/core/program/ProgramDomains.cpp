@@ -43,10 +43,29 @@ VyxProgClass *ProgramBuffer(const ParamDomain &domain, int channel, int number)
     return nullptr;
 }
 
+bool ChannelProgramDomain::ChangeInRange(const ParamAt &at, int number, qint64 value,
+    qint64 (*maximum)(qint64, int, qint64), bool (*changed)(qint64, qint64, qint64))
+{
+    const ParamDef *def = Definition(number);
+    if (!def) {
+        Log(number, QStringLiteral("has no definition: not changed"));
+        return false;
+    }
+    if (!ProgramBuffer(*this, at.channel, number))
+        return false;
+    const qint64 max = maximum(at.channel, number, def->max);
+    if (value < def->min || value > max) {
+        Log(number,
+            QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(def->min).arg(max));
+        return false;
+    }
+    return changed(at.channel, number, value);
+}
+
 // --- 701 program common
 
 ProgramCommonDomain::ProgramCommonDomain()
-    : ParamDomain(701, "program-common", Context::Channel, { New_ProgramModule::kCommonDefinitions })
+    : ChannelProgramDomain(701, "program-common", Context::Channel, { New_ProgramModule::kCommonDefinitions })
 {
 }
 
@@ -60,21 +79,9 @@ std::optional<qint64> ProgramCommonDomain::Value(const ParamAt &at, int number) 
 
 bool ProgramCommonDomain::Change(const ParamAt &at, int number, qint64 value)
 {
-    const ParamDef *def = Definition(number);
-    if (!def) {
-        Log(number, QStringLiteral("has no definition: not changed"));
-        return false;
-    }
-    if (!ProgramBuffer(*this, at.channel, number))
-        return false;
     // The sends' range follows their unit.
-    const qint64 max = New_ProgramModule::CommonMaximum(at.channel, number, def->max);
-    if (value < def->min || value > max) {
-        Log(number,
-            QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(def->min).arg(max));
-        return false;
-    }
-    return New_ProgramModule::PCMN_ValueChanged(at.channel, number, value);
+    return ChangeInRange(
+        at, number, value, New_ProgramModule::CommonMaximum, New_ProgramModule::PCMN_ValueChanged);
 }
 
 QString ProgramCommonDomain::ValueText(const ParamAt &at, int number, qint64 value) const
@@ -103,7 +110,7 @@ void ProgramCommonDomain::Send(const ParamAt &at, const ParamDef &def, qint64 va
 // --- 707 organ
 
 OrganDomain::OrganDomain()
-    : ParamDomain(707, "organ", Context::Channel, { New_ProgramModule::kOrganDefinitions })
+    : ChannelProgramDomain(707, "organ", Context::Channel, { New_ProgramModule::kOrganDefinitions })
 {
 }
 
@@ -128,20 +135,9 @@ QString OrganDomain::ValueText(const ParamAt &at, int number, qint64 value) cons
 
 bool OrganDomain::Change(const ParamAt &at, int number, qint64 value)
 {
-    const ParamDef *def = Definition(number);
-    if (!def) {
-        Log(number, QStringLiteral("has no definition: not changed"));
-        return false;
-    }
-    if (!ProgramBuffer(*this, at.channel, number))
-        return false;
-    const qint64 max = New_ProgramModule::OrganMaximum(at.channel, number, def->max);
-    if (value < def->min || value > max) {
-        Log(number,
-            QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(def->min).arg(max));
-        return false;
-    }
-    return New_ProgramModule::QrnL_ValueChanged(at.channel, number, value);
+    // The drawbars' range follows the step mode.
+    return ChangeInRange(
+        at, number, value, New_ProgramModule::OrganMaximum, New_ProgramModule::QrnL_ValueChanged);
 }
 
 bool OrganDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
