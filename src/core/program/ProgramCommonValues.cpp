@@ -68,12 +68,12 @@ constexpr StoreRun kStoreOrder[] = {
 constexpr int kHighestApplied = 199;
 
 // The page value of a received block entry: the bend down range counts the other way, and a
-// controller slider byte above 127 means "none". The block keeps 128 as it came.
+// controller slider byte above 127, outside the slider's range, means "none".
 qint64 pageValue(int parameter, qint64 value)
 {
     if (parameter == 53)
         return -value;
-    if (parameter >= 41 && parameter <= 51 && value > 128)
+    if (parameter >= 41 && parameter <= 51 && value > 127)
         return -1;
     return value;
 }

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "ProgramCommonFixture.h"
+#include "files/Loader_declar.h"
 #include "program/ProgramCommonDefinitions.h"
 
 using namespace New_ProgramModule;
@@ -50,7 +51,7 @@ TEST(ProgramCommonTable, DefinesTheCommonControls)
         { 38, "Portamento Rate", 0, 127, 1, 110, 5, 80, 0, 1, false },
         { 55, "Out Gain", -96, 24, 0, 112, 3, 40, 1, 1, true },
         { 58, "Out Pan", -64, 64, 0, 112, 3, 40, 2, 1, true },
-        { 8, "Song", 1, 5120, 0, 110, 0, 230, 0, 1, true },
+        { 8, "Song", 1, Loader_declar::OBJrange_Song, 0, 110, 0, 230, 0, 1, true },
         { 87, "Send", 0, 120, 0, 122, 3, 40, 1, 1, true },
         { 186, "Aux 1 Outpu Pre/Post", 0, 1, 0, 122, 11, 0, 0, 0, true },
         { 50, "Mod Wh", -1, 127, 99, 114, 4, 40, 0, 0, true },
@@ -75,6 +76,8 @@ TEST(ProgramCommonTable, DefinesTheCommonControls)
         EXPECT_EQ(def->look.backStyle, c.backStyle);
         EXPECT_EQ(def->visible, c.visible);
     }
+    for (int chain : { 84, 96, 108 })
+        EXPECT_EQ(row(chain)->max, Loader_declar::OBJrange_Fxc);
     EXPECT_EQ(row(74)->look.sliderSize, 100);
     EXPECT_EQ(row(45)->param, 24);
 }
@@ -185,7 +188,7 @@ TEST_F(ProgramCommonPage, ReceivedBlockIsApplied)
     EXPECT_EQ(PRG_COM_MAX_87[1], 120);
     EXPECT_EQ(com(1, 41), -1);
     EXPECT_EQ(com(1, 42), -1);
-    EXPECT_EQ(com(1, 43), 128);
+    EXPECT_EQ(com(1, 43), -1);  // above the slider's range too
     EXPECT_EQ(com(1, 44), 127);
     EXPECT_EQ(com(1, 52), 255);
     EXPECT_EQ(com(1, 0), 4);  // not a page value
