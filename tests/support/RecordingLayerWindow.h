@@ -41,4 +41,15 @@ class RecordingOrganWindow : public OrganWindowView
 public:
     QStringList calls;
     void Par_SetValueL(qint64 parameter) override { calls << QStringLiteral("organ %1").arg(parameter); }
+    void Par_SetValueC(qint64 parameter) override
+    {
+        calls << QStringLiteral("organ common %1").arg(parameter);
+    }
+    void ShowProgramGlobals(bool global, const QString &fun2, const QString &fun4, quint32 rgb) override
+    {
+        calls << QStringLiteral("organ globals %1 %2/%3 %4")
+                     .arg(global ? "on" : "off", fun2, fun4)
+                     .arg(QString::number(rgb, 16).rightJustified(6, QLatin1Char('0')).toUpper());
+    }
+    QStringList take() { return std::exchange(calls, {}); }
 };

@@ -1,6 +1,8 @@
 // Showing a program edit buffer: the core side of the displays, as Notify signals.
 #include "VyxProgClass.h"
 #include "program/LayerValues.h"
+#include "program/New_ProgramModule.h"
+#include "vpt/VP_Module.h"
 
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
@@ -13,6 +15,7 @@
 void VyxProgClass::Display_Common(int channel)
 {
     Declaration_Module::Qrn_MODE.at(channel) = Qrnon;
+    New_ProgramModule::APL_PrgCom(channel, CMN_E);
     emit NOTIFY().programCommonChanged(channel);
     // An organ program is edited in the organ window, which needs the organ block.
     if (Qrnon)
@@ -104,6 +107,7 @@ VyxProgClass::LayerSummary VyxProgClass::Summary(int layer) const
 
 void VyxProgClass::Display_Qrn(int channel)
 {
+    New_ProgramModule::APL_QrnLayer(channel, DAT_K);
     emit NOTIFY().organBlockChanged(channel);
     if (channel == Declaration_Module::CUR_CHANNEL)
         DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, 0);
@@ -111,8 +115,10 @@ void VyxProgClass::Display_Qrn(int channel)
 
 void VyxProgClass::Display_VPT(int channel)
 {
+    VP_Module::INFOVP.at(size_t(channel)).Decode_VP(DAT_VPS);
     if (!Qrnon)
         return;
+    New_ProgramModule::APL_QrnLayer_VP(channel, DAT_K);
     emit NOTIFY().organVirtualParametersChanged(channel);
 }
 

@@ -1,4 +1,5 @@
 #include "LayerHandlers.h"
+#include "SharedLayoutRows.h"
 
 #include "LayerPageTables.h"
 #include "LayerValues.h"
@@ -123,7 +124,7 @@ void LAYR_Update_Qrn(qint64 channel, qint64 layer, qint64 param)
     Q_UNUSED(channel)
     if (layer != 0 || !Declaration_Module::QrnWin_win || !OrganWindow)
         return;
-    const int group = OrganGroupOf(int(param), LayerGroup(int(param)));
+    const int group = OrganLayoutGroup(709, int(param), LayerGroup(int(param)));
     for (int g : kOrganGroups)
         if (g == group) {
             OrganWindow->Par_SetValueL(param);

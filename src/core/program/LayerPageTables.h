@@ -65,41 +65,6 @@ struct LayerGroupOnly
 inline constexpr LayerGroupOnly kLayerGroupOnly[]
     = { { 185, 303 }, { 201, 305 }, { 233, 307 }, { 249, 309 } };
 
-// The groups of the layer controls an organ program shows on the organ window instead.
-constexpr int OrganGroupOf(int number, int group)
-{
-    switch (number) {
-    case 0:
-    case 2:
-        return 254;
-    case 22:
-    case 23:
-        return 251;
-    case 76:
-        return 252;
-    default:
-        break;
-    }
-    if (number >= 210 && number <= 228)
-        return 252;
-    switch (group) {
-    case 317:
-        return 311;
-    case 319:
-        return 313;
-    case 321:
-        return 315;
-    case 359:
-        return 357;
-    case 362:
-        return 361;
-    case 351:
-        return 349;
-    default:
-        return group;
-    }
-}
-
 // The number of a DSP block control, and back.
 constexpr int DspControlNumber(int block, int control)
 {

@@ -1,6 +1,7 @@
 #include "LayerValues.h"
 
 #include "LayerPageTables.h"
+#include "StoreRuns.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 
@@ -18,11 +19,6 @@ const ParamDef *pageDefinition(int number)
 }
 
 // The order a received layer is stored in: each parameter after those its range depends on.
-struct StoreRun
-{
-    int first;
-    int last;
-};
 constexpr StoreRun kStoreOrder[] = {
     { 7, 7 },
     { 0, 76 },

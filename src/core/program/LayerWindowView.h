@@ -30,6 +30,17 @@ public:
     virtual ~OrganWindowView() = default;
     // Redraws a layer control the organ window shows, on the panel of its organ group.
     virtual void Par_SetValueL(qint64 parameter) = 0;
+    // Redraws a program-common control the organ window shows.
+    virtual void Par_SetValueC(qint64 parameter) { Q_UNUSED(parameter) }
+    // Marks the ASR, LFO and function panels as program-global (true) or the layer's own, and
+    // titles the FUN 2 and FUN 4 rows.
+    virtual void ShowProgramGlobals(bool global, const QString &fun2, const QString &fun4, quint32 rgb)
+    {
+        Q_UNUSED(global)
+        Q_UNUSED(fun2)
+        Q_UNUSED(fun4)
+        Q_UNUSED(rgb)
+    }
 };
 
 namespace New_ProgramModule {

@@ -1,4 +1,5 @@
 #pragma once
+#include "files/Loader_declar.h"
 #include "params/ParamRows.h"
 
 // The program-common parameters (domain 701) and the pages that show them. The definitions carry
@@ -32,13 +33,13 @@ inline constexpr ParamDef kCommonDefinitions[] = {
     {.number = 58, .caption = "Out Pan", .min = -64, .max = 64, .group = 112, .text = 0, .look = {.kind = 3, .labelWidth = 40, .bevel = true, .knobType = 2, .backStyle = 1}},
     {.number = 57, .caption = "Out Pan Mode", .min = 0, .max = 1, .group = 112, .text = 0, .look = {.kind = 0, .labelWidth = 100, .backStyle = 1}},
     {.number = 40, .caption = "Drum Remap", .min = 0, .max = 2, .group = 110, .text = 0, .look = {.kind = 0, .labelWidth = 100, .backStyle = 1}},
-    {.number = 8, .caption = "Song", .min = 1, .max = 5120, .group = 110, .text = 0, .look = {.kind = 0, .labelWidth = 230, .backStyle = 1}},
+    {.number = 8, .caption = "Song", .min = 1, .max = Loader_declar::OBJrange_Song, .group = 110, .text = 0, .look = {.kind = 0, .labelWidth = 230, .backStyle = 1}},
     {.number = 37, .caption = "Pitch Bend Range Up", .min = -123, .max = 123, .group = 112, .text = 1, .look = {.kind = 5, .labelWidth = 70, .align = 1, .bevel = true, .backStyle = 1}},
     {.number = 53, .caption = "Pitch Bend Range Dn", .min = -123, .max = 123, .group = 112, .text = 1, .look = {.kind = 5, .labelWidth = 70, .align = 1, .bevel = true, .backStyle = 1}},
     // FX container
-    {.number = 84, .caption = "Insert FX", .min = 0, .max = 5120, .group = 122, .text = 1, .look = CommonLooks::kChainField},
-    {.number = 96, .caption = "Aux 1", .min = 0, .max = 5120, .group = 122, .text = 1, .look = CommonLooks::kChainField},
-    {.number = 108, .caption = "Aux 2", .min = 0, .max = 5120, .group = 122, .text = 1, .look = CommonLooks::kChainField},
+    {.number = 84, .caption = "Insert FX", .min = 0, .max = Loader_declar::OBJrange_Fxc, .group = 122, .text = 1, .look = CommonLooks::kChainField},
+    {.number = 96, .caption = "Aux 1", .min = 0, .max = Loader_declar::OBJrange_Fxc, .group = 122, .text = 1, .look = CommonLooks::kChainField},
+    {.number = 108, .caption = "Aux 2", .min = 0, .max = Loader_declar::OBJrange_Fxc, .group = 122, .text = 1, .look = CommonLooks::kChainField},
     {.number = 86, .caption = "Send", .min = 0, .max = 120, .group = 122, .text = 0, .look = CommonLooks::kKnob1},
     {.number = 87, .caption = "Send", .min = 0, .max = 120, .group = 122, .text = 0, .look = CommonLooks::kKnob1},
     {.number = 90, .caption = "Mod:", .min = 0, .max = 1000, .group = 122, .text = 1, .look = {.kind = 0, .labelWidth = 130, .backStyle = 1}},

@@ -5,6 +5,7 @@
 #include "LayerPageTables.h"
 #include "LayerValues.h"
 #include "New_ProgramModule.h"
+#include "OrganDefinitions.h"
 #include "ProgramCommonDefinitions.h"
 #include "algorithm/ALg_DSPModule.h"
 #include "app/Declaration_Module.h"
@@ -42,20 +43,45 @@ VyxProgClass *ProgramBuffer(const ParamDomain &domain, int channel, int number)
     return nullptr;
 }
 
+bool ChannelProgramDomain::ChangeInRange(const ParamAt &at, int number, qint64 value,
+    qint64 (*maximum)(qint64, int, qint64), bool (*changed)(qint64, qint64, qint64))
+{
+    const ParamDef *def = Definition(number);
+    if (!def) {
+        Log(number, QStringLiteral("has no definition: not changed"));
+        return false;
+    }
+    if (!ProgramBuffer(*this, at.channel, number))
+        return false;
+    const qint64 max = maximum(at.channel, number, def->max);
+    if (value < def->min || value > max) {
+        Log(number,
+            QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(def->min).arg(max));
+        return false;
+    }
+    return changed(at.channel, number, value);
+}
+
 // --- 701 program common
 
 ProgramCommonDomain::ProgramCommonDomain()
-    : ParamDomain(701, "program-common", Context::Channel, { New_ProgramModule::kCommonDefinitions })
+    : ChannelProgramDomain(701, "program-common", Context::Channel, { New_ProgramModule::kCommonDefinitions })
 {
 }
 
 std::optional<qint64> ProgramCommonDomain::Value(const ParamAt &at, int number) const
 {
     if (!Definition(number) || at.channel < 0 || at.channel > 15 || number < 0
-        || number >= VyxProgClass::kCommonValues)
+        || number >= New_ProgramModule::kCommonParameters)
         return std::nullopt;
-    const auto &b = Program_Banks_Module::VyxEDIT[size_t(at.channel)];
-    return b ? std::optional<qint64>(b->CMN_E[size_t(number)]) : std::nullopt;
+    return New_ProgramModule::PRG_COM[size_t(at.channel)][size_t(number)];
+}
+
+bool ProgramCommonDomain::Change(const ParamAt &at, int number, qint64 value)
+{
+    // The sends' range follows their unit.
+    return ChangeInRange(
+        at, number, value, New_ProgramModule::CommonMaximum, New_ProgramModule::PCMN_ValueChanged);
 }
 
 QString ProgramCommonDomain::ValueText(const ParamAt &at, int number, qint64 value) const
@@ -68,10 +94,10 @@ QString ProgramCommonDomain::ValueText(const ParamAt &at, int number, qint64 val
 
 bool ProgramCommonDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 {
-    VyxProgClass *b = ProgramBuffer(*this, at.channel, def.number);
-    if (!b || def.number >= VyxProgClass::kCommonValues)
+    // Changes take PCMN_ValueChanged's road (Change); this stores one value without its effects.
+    if (!ProgramBuffer(*this, at.channel, def.number))
         return false;
-    b->CMN_E[size_t(def.number)] = value;
+    New_ProgramModule::PRG_COM_SET(at.channel, def.number, value);
     return true;
 }
 
@@ -84,7 +110,7 @@ void ProgramCommonDomain::Send(const ParamAt &at, const ParamDef &def, qint64 va
 // --- 707 organ
 
 OrganDomain::OrganDomain()
-    : ParamDomain(707, "organ", Context::Channel, {})
+    : ChannelProgramDomain(707, "organ", Context::Channel, { New_ProgramModule::kOrganDefinitions })
 {
 }
 
@@ -99,19 +125,26 @@ std::optional<qint64> OrganDomain::Value(const ParamAt &at, int number) const
 QString OrganDomain::ValueText(const ParamAt &at, int number, qint64 value) const
 {
     const ParamDef *def = Definition(number);
-    const int kind = def ? def->text : 0;
-    if (kind == -1)
+    if (!def)
         return QString::number(value);
-    if (kind == 99 || (def && def->param == 25))
-        return QString::number(def->max - value);  // counted down from the top
-    return Texts().organText(at.channel, kind, value);
+    // A drawbar counts down from the channel's top.
+    if (def->param == 25)
+        return QString::number(New_ProgramModule::OrganMaximum(at.channel, number, def->max) - value);
+    return Texts().organText(at.channel, def->param, value);
+}
+
+bool OrganDomain::Change(const ParamAt &at, int number, qint64 value)
+{
+    // The drawbars' range follows the step mode.
+    return ChangeInRange(
+        at, number, value, New_ProgramModule::OrganMaximum, New_ProgramModule::QrnL_ValueChanged);
 }
 
 bool OrganDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 {
-    if (!ProgramBuffer(*this, at.channel, def.number) || def.number >= New_ProgramModule::kOrganParameters)
+    if (!ProgramBuffer(*this, at.channel, def.number))
         return false;
-    New_ProgramModule::PRG_Qrn[size_t(at.channel)][size_t(def.number)] = value;
+    New_ProgramModule::PRG_Qrn_SET(at.channel, def.number, value);
     return true;
 }
 

@@ -6,12 +6,24 @@ class VyxProgClass;
 // The program domains. Values live in the channel's program edit buffer: the common values
 // (CMN_E), the layer parameter arrays (DAT_L) and the organ values (PRG_Qrn with the organ block).
 
-// 701: program common. A parameter with a parameter message is sent at once; one without goes
-// out inside the whole common block a moment later.
-class ProgramCommonDomain : public ParamDomain
+// The program-common and organ domains: a change is held to a range that may follow other values
+// of the channel, then handed to the domain's change handler, which stores, sends and announces.
+class ChannelProgramDomain : public ParamDomain
+{
+protected:
+    using ParamDomain::ParamDomain;
+    bool ChangeInRange(const ParamAt &at, int number, qint64 value, qint64 (*maximum)(qint64, int, qint64),
+        bool (*changed)(qint64, qint64, qint64));
+};
+
+// 701: program common, values in New_ProgramModule::PRG_COM. A change goes through
+// PCMN_ValueChanged: a parameter with a parameter message is sent at once; one without goes out
+// inside the whole common block a moment later.
+class ProgramCommonDomain : public ChannelProgramDomain
 {
 public:
     ProgramCommonDomain();
+    bool Change(const ParamAt &at, int number, qint64 value) override;
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
 
@@ -20,11 +32,13 @@ protected:
     void Send(const ParamAt &at, const ParamDef &def, qint64 value) override;
 };
 
-// 707: organ parameters of a tonewheel-organ program.
-class OrganDomain : public ParamDomain
+// 707: organ parameters of a tonewheel-organ program, values in New_ProgramModule::PRG_Qrn. A
+// change goes through QrnL_ValueChanged.
+class OrganDomain : public ChannelProgramDomain
 {
 public:
     OrganDomain();
+    bool Change(const ParamAt &at, int number, qint64 value) override;
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
 

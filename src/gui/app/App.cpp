@@ -35,6 +35,8 @@
 #include "model/LayerMap.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "performance/ChordClass.h"
+#include "program/LayerDomainHandler.h"
+#include "program/ProgramCommonHandlers.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
@@ -217,12 +219,16 @@ void App::Open_Editor()
     New_ProgramModule::Initialize_QMSCOM_vyx();
     New_ProgramModule::Initialize_QMSLAY();
     New_MasterModule::Initialize_MSTPAR();
+    New_ProgramModule::Initialize_QMSQrn();
     New_SetupModule::Initialize_QMSSTP();  // with the FX rack
     hide({"Separator1", "EditUndo", "EditRedo"});
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
     LayerDomainHandler::Install();
     MasterDomainHandler::Install();
+    New_ProgramModule::InstallProgramCommonHandlers();
     SingleWindows::AddUndo([] {
+        for (int code : { 701, 707, 799 })
+            ParamDomains::Register(code, nullptr);
         ParamDomains::Register(709, nullptr);
         Alg_Fun_Module::LayerPage = nullptr;
     });

@@ -7,6 +7,7 @@ namespace New_ProgramModule {
 void Initialize_QMSLAY()
 {
     Initialize_QMSLAY_STD_OK = true;
+    Initialize_QMSLAY_Qrn_OK = false;
     for (auto &c : QMSLAY)
         c.reset();
     const auto create = [](int first, int last) {

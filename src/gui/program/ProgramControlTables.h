@@ -25,16 +25,17 @@ inline std::array<std::unique_ptr<QmSVirPRGCont>, kCommonControls> QMSCOM;
 // Layer page (709) by control number: layer parameters 0-340 and the DSP block controls 400-413,
 // 500-513, 600-613, 700-713; the numbers between hold no control.
 inline std::array<std::unique_ptr<QmSVirPRGCont>, 1001> QMSLAY;
-// The layer controls the organ window shares are laid out for a normal program (the table's
-// start) or for an organ program.
-inline bool Initialize_QMSLAY_STD_OK = false;
-inline bool Initialize_QMSLAY_Qrn_OK = false;
-// Organ page (707), by organ parameter.
-inline std::array<std::unique_ptr<QmSVirPRGCont>, kOrganParameters> QMSQrn;
+// Organ page (707), by organ parameter: controls 0-100, the numbers no table defines blank.
+inline constexpr int kOrganControls = 101;
+inline std::array<std::unique_ptr<QmSVirPRGCont>, kOrganControls> QMSQrn;
 
 // Builds QMSCOM from the program-common definitions and the placements of the page that shows
-// each control, then the virtual-parameter controls.
+// each control, sets every channel's send maxima, empties every channel's virtual parameter table,
+// then the virtual-parameter controls.
 void Initialize_QMSCOM_vyx();
+// Builds QMSQrn from the organ definitions at their panels' places and sets every channel's
+// drawbar maximum.
+void Initialize_QMSQrn();
 // Builds QMSLAY: a control for every layer parameter and block control, each page's rows defined
 // with their places, then the groups of the block function numbers and the block of each block
 // control.

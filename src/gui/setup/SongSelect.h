@@ -3,9 +3,10 @@
 #include <QtGlobal>
 #include <functional>
 
-// The song chooser window. ShowMe(mode, a, b, c, d) opens it, not modally; with mode "MSTS" a
+// The song chooser window. ShowMe(mode, a, b, c, d) opens it, not modally: with mode "MSTS" a
 // chosen song becomes master parameter 32 ("Default Sequence") through the master control, so
-// its range applies. The window installs it; until it does, nothing opens.
+// its range applies; with "PRGR" (channel, zone, ...) it picks the song of a channel's program.
+// The window installs it; until it does, nothing opens.
 namespace SongSelect {
 
 inline std::function<void(const QString &mode, qint64 a, qint64 b, qint64 c, qint64 d)> ShowMe;

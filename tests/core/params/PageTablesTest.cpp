@@ -7,6 +7,7 @@
 #include "master/MasterDefinitions.h"
 #include "master/MasterRoutingDefinitions.h"
 #include "params/ParamDomain.h"
+#include "program/OrganDefinitions.h"
 #include "program/ProgramCommonDefinitions.h"
 #include "setup/SetupDefinitions.h"
 
@@ -19,6 +20,8 @@ std::vector<ParamPage> allPages()
         std::begin(New_ProgramModule::kCommonPages), std::end(New_ProgramModule::kCommonPages));
     pages.insert(
         pages.end(), std::begin(New_SetupModule::kSetupPages), std::end(New_SetupModule::kSetupPages));
+    pages.insert(
+        pages.end(), std::begin(New_ProgramModule::kOrganPages), std::end(New_ProgramModule::kOrganPages));
     pages.push_back(New_FXModule::kRackPageDef);
     for (const ParamPage &page : { New_MasterModule::kMasterMidiPage, New_MasterModule::kMasterTablePage,
              New_MasterModule::kMasterEQPage, New_MasterModule::kMasterCompPage, New_MasterModule::kMasterEQBarPage,

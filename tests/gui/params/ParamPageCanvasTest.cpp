@@ -126,18 +126,19 @@ TEST_F(PageCanvas, PlacementsArePerPage)
 // A page shows what arrives as a whole block, and reads its values for its own context.
 TEST_F(PageCanvas, RefreshesFromTheCoresSignals)
 {
+    New_ProgramModule::ResetProgramCommonValues();
     CMN_Sliders sliders(New_ProgramModule::kCommonPages[2]);
     sliders.SetContext(1, 0);
     Program_Banks_Module::VyxEDIT[1]->CMN_E[50] = 64;
     Program_Banks_Module::VyxEDIT[0]->CMN_E[51] = 10;  // another channel
-    emit NOTIFY().programCommonChanged(1);
+    Program_Banks_Module::VyxEDIT[1]->Display_Common(1);
     EXPECT_EQ(sliders.Control(50)->mValue, 64);
     EXPECT_EQ(sliders.Control(50)->ValueLabel, "64");
     EXPECT_EQ(sliders.Control(51)->ValueLabel, "0");  // channel 0's value is not this page's
-    Program_Banks_Module::VyxEDIT[1]->CMN_E[51] = -1;
-    emit NOTIFY().programCommonChanged(0);
+    Program_Banks_Module::VyxEDIT[1]->CMN_E[51] = 255;  // no controller
+    Program_Banks_Module::VyxEDIT[0]->Display_Common(0);
     EXPECT_EQ(sliders.Control(51)->ValueLabel, "0");  // another channel's block
-    emit NOTIFY().programCommonChanged(1);
+    Program_Banks_Module::VyxEDIT[1]->Display_Common(1);
     EXPECT_EQ(sliders.Control(51)->ValueLabel, "NONE");
     screenshot(sliders, "param_page_sliders");
 }

@@ -1,0 +1,29 @@
+#include "SharedLayout.h"
+
+namespace New_ProgramModule {
+
+namespace {
+
+void layOut(bool organ)
+{
+    Initialize_QMSLAY_STD_OK = !organ;
+    Initialize_QMSLAY_Qrn_OK = organ;
+    if (SharedControls)
+        SharedControls->LayOut(organ);
+}
+
+}  // namespace
+
+void Initialize_QMSLAY_STD()
+{
+    if (!Initialize_QMSLAY_STD_OK)
+        layOut(false);
+}
+
+void Initialize_QMSLAY_Qrn()
+{
+    if (!Initialize_QMSLAY_Qrn_OK)
+        layOut(true);
+}
+
+}  // namespace New_ProgramModule

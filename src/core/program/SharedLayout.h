@@ -1,0 +1,24 @@
+#pragma once
+
+// One layout of the controls the program-common, layer and organ windows share stands at a time,
+// for every channel: the normal one (the tables' start) or the organ one.
+namespace New_ProgramModule {
+
+inline bool Initialize_QMSLAY_STD_OK = false;
+inline bool Initialize_QMSLAY_Qrn_OK = false;
+
+// What a new layout changes on the drawn controls; the GUI installs it.
+class SharedControlsView
+{
+public:
+    virtual ~SharedControlsView() = default;
+    // Re-lays the shared controls for an organ program (true) or a normal one (false).
+    virtual void LayOut(bool organ) = 0;
+};
+inline SharedControlsView *SharedControls = nullptr;
+
+// Puts the normal (organ) layout in force unless it stands already.
+void Initialize_QMSLAY_STD();
+void Initialize_QMSLAY_Qrn();
+
+}  // namespace New_ProgramModule

@@ -1,0 +1,151 @@
+#include "LayerSumCon.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Global_Module_Theme.h"
+#include "app/Notify.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/LscrollClass.h"
+#include "controls/NoteIndClass.h"
+#include "model/Program_Banks_Module.h"
+#include "objects/EditorCommands.h"
+#include "program/LayerMuteSolo.h"
+
+LayerSumCon::LayerSumCon(QWidget *parent)
+    : QWidget(parent)
+{
+    resize(955, 324);
+    for (int i = 0; i < kButtons; ++i) {
+        auto *b = new ButtonLayerClass(this);
+        b->ControlIndex = i;
+        b->RC = 10;
+        b->GC = 10;
+        b->BC = 28;
+        b->setGeometry(-23, 180 + 50 * i, 13, kButtonHeight);
+        b->setVisible(false);
+        connect(b, &ButtonLayerClass::Click, this, [this, i] { LYR_Click(i); });
+        connect(b, &ButtonLayerClass::Pop, this, [this, i](qint64 x, qint64 y) { LYR_Pop(i, x, y); });
+        connect(b, &ButtonLayerClass::PopMute, this, [this, i](qint64 state) { LYR_PopMute(i, state); });
+        connect(b, &ButtonLayerClass::PopSolo, this, [this, i](qint64 state) { LYR_PopSolo(i, state); });
+        buttons_[size_t(i)] = b;
+    }
+    noteInd_ = new NoteIndClass(this);
+    noteInd_->setGeometry(494, 36, 378, 5);
+    scrollMe_ = new LscrollClass(this);
+    scrollMe_->setGeometry(939, 0, 16, 324);
+    scrollMe_->Orient = 0;
+    scrollMe_->LargeChange = 10;
+    connect(scrollMe_, &LscrollClass::Changed, this, &LayerSumCon::ScrollMe_Changed);
+    // The strip lists the layers of the program being edited.
+    connect(&NOTIFY(), &Notify::programCommonChanged, this, [this](int channel) {
+        const auto &b = Program_Banks_Module::VyxEDIT[size_t(channel)];
+        if (channel == Declaration_Module::CUR_CHANNEL && b && !b->Qrnon)
+            Set_BLayers(b->UsedLayers() - 1);
+    });
+    connect(&NOTIFY(), &Notify::layerSummaryChanged, this, [this](int channel, int layer) {
+        const auto &b = Program_Banks_Module::VyxEDIT[size_t(channel)];
+        if (b && layer >= 0 && layer < kButtons)
+            showSummary(*buttons_[size_t(layer)], b->Summary(layer));
+    });
+}
+
+void LayerSumCon::showSummary(ButtonLayerClass &button, const VyxProgClass::LayerSummary &s)
+{
+    button.Set_NameCap(QString::fromLatin1(s.name));
+    button.Set_KeyMap(0, s.keyMap1);
+    button.Set_KeyMap(1, s.keyMap2);
+    button.Set_Gain(s.gain);
+    button.Set_KeyZone(s.lowKey, s.highKey);
+    button.Set_ASR(s.asr[0], s.asr[1], s.asr[2], s.asr[3], s.asr[4], s.asr[5]);
+}
+
+ButtonLayerClass *LayerSumCon::LYR(qint64 index) const
+{
+    return index >= 0 && index < kButtons ? buttons_[size_t(index)] : nullptr;
+}
+
+void LayerSumCon::Set_BLayers(qint64 last)
+{
+    L_Count = std::clamp<qint64>(last, 0, kButtons - 1);
+    for (int i = 0; i < kButtons; ++i) {
+        ButtonLayerClass *b = buttons_[size_t(i)];
+        if (i <= L_Count) {
+            b->move(b->x(), i * kPitch);
+            b->ShowMe();
+        } else {
+            b->HideMe();
+        }
+    }
+    // A new program starts at its first layer, with the bar agreeing.
+    scrollMe_->Value = 0;
+    ScrollON();
+    scrollMe_->update();
+}
+
+void LayerSumCon::ScrollON()
+{
+    // The last button's bottom edge has to come into view, not only its top.
+    const qint64 needed = L_Count * kPitch + kButtonHeight;
+    const qint64 h = height();
+    if (h < needed) {
+        scrollMe_->Max = (needed - h + kPitch - 1) / kPitch;
+        scrollMe_->setVisible(true);
+    } else {
+        scrollMe_->setVisible(false);
+    }
+}
+
+void LayerSumCon::ScrollMe_Changed()
+{
+    const qint64 p = std::clamp<qint64>(scrollMe_->Value, 0, kButtons - 1);
+    for (int i = 0; i < kButtons; ++i) {
+        ButtonLayerClass *b = buttons_[size_t(i)];
+        b->move(b->x(), i < p ? -1000 : int((i - p) * kPitch));
+    }
+}
+
+void LayerSumCon::ResizeMe(qint64 width, qint64 height)
+{
+    const int t = y();
+    resize(int(width), int(height) - t);
+    scrollMe_->setGeometry(int(width) - scrollMe_->width(), scrollMe_->y(), scrollMe_->width(),
+        int(height) - t - scrollMe_->y());
+    ScrollON();
+}
+
+void LayerSumCon::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
+}
+
+void LayerSumCon::LYR_Click(qint64 index)
+{
+    CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, index, true);
+}
+
+void LayerSumCon::LYR_Pop(qint64 index, qint64 x, qint64 y)
+{
+    const QPoint at = buttons_[size_t(index)]->mapToGlobal(QPoint(int(x), int(y)));
+    if (PopOneLayer)
+        PopOneLayer(index, at.x(), at.y());
+    else
+        Diagnostics::log(QStringLiteral("layer menu is not available yet"));
+}
+
+void LayerSumCon::LYR_PopMute(qint64 index, qint64 state)
+{
+    Layer_Module::MuteLayer(Declaration_Module::CUR_CHANNEL, index, state + 1);
+}
+
+void LayerSumCon::LYR_PopSolo(qint64 index, qint64 state)
+{
+    Layer_Module::SoloLayer(Declaration_Module::CUR_CHANNEL, index, state);
+    // One layer is soloed at a time: the other buttons' lights follow the record.
+    const auto &solo = Layer_Module::SoloState[size_t(Declaration_Module::CUR_CHANNEL)];
+    for (int i = 0; i < kButtons; ++i)
+        buttons_[size_t(i)]->Set_Solo(solo[size_t(i)]);
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "model/VyxProgClass.h"
+
+class ButtonLayerClass;
+class LscrollClass;
+class NoteIndClass;
+
+// The layer summary strip of the program-common window: one button per layer of the program on
+// the current channel, top to bottom, a scroll bar at the right edge when they do not fit, and a
+// note indicator. A click opens the layer in the layer editor, a contextual click its menu; the
+// mute and solo areas mute and solo the layer on the instrument.
+class LayerSumCon : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kButtons = 32;
+    static constexpr int kPitch = 40;
+    static constexpr int kButtonHeight = 34;
+
+    explicit LayerSumCon(QWidget *parent = nullptr);
+
+    // The index of the last layer shown (layer count minus one).
+    qint64 L_Count = 0;
+
+    ButtonLayerClass *LYR(qint64 index) const;
+    NoteIndClass *NoteInd() const { return noteInd_; }
+    LscrollClass *ScrollMe() const { return scrollMe_; }
+
+    // Shows buttons 0 to last (at least button 0) from the top, hides the others and scrolls back
+    // to the first layer.
+    void Set_BLayers(qint64 last);
+    // Shows the scroll bar, with a range that brings the last button wholly into view, when the
+    // buttons do not fit; hides it otherwise.
+    void ScrollON();
+    // Fits the strip to its window's content and the scroll bar to the strip's right edge.
+    void ResizeMe(qint64 width, qint64 height);
+
+    // The one-layer menu at a screen point; the layer menus install it. Without it nothing opens.
+    static inline std::function<void(qint64 layer, qint64 x, qint64 y)> PopOneLayer;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void ScrollMe_Changed();
+    static void showSummary(ButtonLayerClass &button, const VyxProgClass::LayerSummary &summary);
+    void LYR_Click(qint64 index);
+    void LYR_Pop(qint64 index, qint64 x, qint64 y);
+    void LYR_PopMute(qint64 index, qint64 state);
+    void LYR_PopSolo(qint64 index, qint64 state);
+
+    std::array<ButtonLayerClass *, kButtons> buttons_ {};
+    NoteIndClass *noteInd_ = nullptr;
+    LscrollClass *scrollMe_ = nullptr;
+};

@@ -1,0 +1,119 @@
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "PumpEvents.h"
+#include "app/Declaration_Module.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/LscrollClass.h"
+#include "midi/VirtualMidiBackend.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "program/LayerMuteSolo.h"
+#include "program/LayerSumCon.h"
+#include "protocol/Model_Module.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimLayerControls.h"
+
+namespace {
+
+class LayerStrip : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::Qrn_MODE = {};
+        Model_Module::Model_ID = 15;
+        Model_Module::Device_ID = 0;
+        Layer_Module::SoloState = {};
+        sim = std::make_unique<SimInstrument>(
+            VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
+        controls = std::make_unique<SimLayerControls>(*sim);
+    }
+
+    std::unique_ptr<SimInstrument> sim;
+    std::unique_ptr<SimLayerControls> controls;
+};
+
+}  // namespace
+
+// The scroll bar shows when the last button does not fit, with a range that brings it wholly into
+// view.
+TEST_F(LayerStrip, ScrollBarFollowsTheLayersAndTheHeight)
+{
+    struct Case
+    {
+        int layers, height;
+        bool shown;
+        qint64 max;
+    };
+    const Case cases[] = {
+        { 32, 324, true, 24 },
+        { 32, 91, true, 30 },
+        { 20, 300, true, 13 },
+        { 9, 320, true, 1 },  // the ninth button's bottom lies below the strip
+        { 8, 320, false, 0 },
+        { 1, 324, false, 0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.layers << " layers in " << c.height);
+        LayerSumCon strip;
+        strip.resize(955, c.height);
+        strip.Set_BLayers(c.layers - 1);
+        EXPECT_EQ(strip.ScrollMe()->isVisibleTo(&strip), c.shown);
+        if (c.shown)
+            EXPECT_EQ(strip.ScrollMe()->Max, c.max);
+        for (int i = 0; i < LayerSumCon::kButtons; ++i)
+            EXPECT_EQ(strip.LYR(i)->isVisibleTo(&strip), i < c.layers) << i;
+    }
+}
+
+// Scrolling moves the buttons; a new layer count starts again at the first layer.
+TEST_F(LayerStrip, ScrollsAndResetsWithANewProgram)
+{
+    LayerSumCon strip;
+    strip.Set_BLayers(19);
+    strip.ScrollMe()->SetPosition(3, false);
+    EXPECT_EQ(strip.LYR(2)->y(), -1000);
+    EXPECT_EQ(strip.LYR(3)->y(), 0);
+    EXPECT_EQ(strip.LYR(4)->y(), 40);
+    strip.ScrollMe()->SetPosition(strip.ScrollMe()->Max, false);
+    EXPECT_LE(strip.LYR(19)->y() + LayerSumCon::kButtonHeight, strip.height());  // the last one whole
+    Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 5;
+    Program_Banks_Module::VyxEDIT[0]->Display_Common(0);
+    EXPECT_EQ(strip.L_Count, 4);
+    EXPECT_EQ(strip.ScrollMe()->Value, 0);
+    EXPECT_EQ(strip.LYR(0)->y(), 0);
+    EXPECT_EQ(strip.LYR(4)->y(), 160);
+    EXPECT_FALSE(strip.LYR(5)->isVisibleTo(&strip));
+}
+
+// The mute and solo areas of a button mute and solo its layer on the instrument.
+TEST_F(LayerStrip, MuteAndSoloReachTheInstrument)
+{
+    LayerSumCon strip;
+    strip.Set_BLayers(7);
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    const QPoint mute(25, 25), solo(50, 25);
+    QTest::mouseClick(strip.LYR(2), Qt::LeftButton, {}, mute);
+    PumpEvents::settle();
+    EXPECT_EQ(controls->mute[0][2], 2);
+    QTest::mouseClick(strip.LYR(2), Qt::LeftButton, {}, mute);
+    PumpEvents::settle();
+    EXPECT_EQ(controls->mute[0][2], 1);
+    QTest::mouseClick(strip.LYR(4), Qt::LeftButton, {}, solo);
+    QTest::mouseClick(strip.LYR(6), Qt::LeftButton, {}, solo);
+    PumpEvents::settle();
+    EXPECT_EQ(controls->solo[0][4], 1);
+    EXPECT_EQ(controls->solo[0][6], 1);
+    EXPECT_EQ(strip.LYR(4)->Solo, 0);
+    EXPECT_EQ(strip.LYR(6)->Solo, 1);
+    EXPECT_EQ(Layer_Module::SoloState[0][4], 0);
+    EXPECT_EQ(QString::fromLatin1(sim->received.last().toHex(' ').toUpper()), "F0 07 0F 00 22 00 06 01 F7");
+    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    strip.grab().save(dir + QStringLiteral("/layer_summary_strip.png"));
+}
