@@ -38,4 +38,7 @@ public:
     static void install(WindowRequests *windows);
 };
 
-inline WindowRequests &WINDOWS() { return WindowRequests::current(); }
+inline WindowRequests &WINDOWS()
+{
+    return WindowRequests::current();
+}

@@ -28,7 +28,10 @@ ClockWinClass &ClockWin()
     return *clock;
 }
 
-void ClockWinClass::reset() { instance().reset(); }
+void ClockWinClass::reset()
+{
+    instance().reset();
+}
 
 ClockWinClass::ClockWinClass()
 {
@@ -61,7 +64,7 @@ void ClockWinClass::A_ALG_Action()
 {
     const bool edited = A_ALG_Channel >= 0;
     DumpReq_Module::ASK_ALG(0, edited ? A_ALG_Channel : Declaration_Module::CUR_CHANNEL,
-                            edited ? A_ALG_Layer : Declaration_Module::CUR_LAYER);
+        edited ? A_ALG_Layer : Declaration_Module::CUR_LAYER);
     A_ALG_Channel = A_ALG_Layer = -1;
 }
 
@@ -85,7 +88,10 @@ void ClockWinClass::A_CSZ_Action()
     A_CSZ_ON = false;
 }
 
-void ClockWinClass::TW_Cancel_DnlCick_Action() { Declaration_Module::Double_Click_ON = false; }
+void ClockWinClass::TW_Cancel_DnlCick_Action()
+{
+    Declaration_Module::Double_Click_ON = false;
+}
 
 void ClockWinClass::AskLayer()
 {

@@ -19,7 +19,10 @@
 
 namespace {
 
-void notBuilt(const QString &what) { Diagnostics::log(QStringLiteral("not available yet: ") + what); }
+void notBuilt(const QString &what)
+{
+    Diagnostics::log(QStringLiteral("not available yet: ") + what);
+}
 
 void enable(const char *name, const QByteArray &label)
 {
@@ -35,7 +38,10 @@ AppWindowRequests &AppWindowRequests::instance()
     return windows;
 }
 
-void AppWindowRequests::LayoutForMode(qint64 mode) { HMAIN().LayoutForMode(mode); }
+void AppWindowRequests::LayoutForMode(qint64 mode)
+{
+    HMAIN().LayoutForMode(mode);
+}
 
 void AppWindowRequests::EditMenuChanged()
 {
@@ -72,7 +78,10 @@ void AppWindowRequests::WriteSTP_ShowMe(qint64 id, qint64 mode, const QByteArray
     Win_Manage_Module::Write_Set_ON = false;
 }
 
-void AppWindowRequests::WriteAlg_ShowMe(qint64) { notBuilt(QStringLiteral("write algorithm dialog")); }
+void AppWindowRequests::WriteAlg_ShowMe(qint64)
+{
+    notBuilt(QStringLiteral("write algorithm dialog"));
+}
 void AppWindowRequests::RenameProgramHere()
 {
     HMAIN().BANKSPRG->RenameProgramHere();
@@ -91,15 +100,16 @@ void AppWindowRequests::LAYR_RenameMe()
     const QWidget *window = QApplication::activeWindow();
     const QPoint at = window ? window->mapToGlobal(QPoint(0, 0)) : QCursor::pos();
     RenWin().ShowMe(QStringLiteral("LayerEdit"), CUR_LAYER,
-        QString::fromLatin1(buffer->LAY_X[size_t(CUR_LAYER)].Layer_Name), 14, QColor(0x94, 0xB4, 0xCD), QColor(0, 0, 0),
-        at.x(), at.y(), 214, 28);
+        QString::fromLatin1(buffer->LAY_X[size_t(CUR_LAYER)].Layer_Name), 14, QColor(0x94, 0xB4, 0xCD),
+        QColor(0, 0, 0), at.x(), at.y(), 214, 28);
 }
 
 void AppWindowRequests::WinCopyLayer_ShowMe(const QString &mode, qint64 channel, qint64 layer)
 {
-    auto &dialog = StandInWindow::Named(QStringLiteral("WinCopyLayer"), &Declaration_Module::WinCopyLayer_Win);
+    auto &dialog
+        = StandInWindow::Named(QStringLiteral("WinCopyLayer"), &Declaration_Module::WinCopyLayer_Win);
     dialog.setWindowTitle(mode == QLatin1String("A") ? QStringLiteral("Import Layer From...")
-                                                      : QStringLiteral("Paste Layer From..."));
+                                                     : QStringLiteral("Paste Layer From..."));
     dialog.setProperty("Mode", mode);
     dialog.setProperty("Channel", channel);
     dialog.setProperty("Layer", layer);

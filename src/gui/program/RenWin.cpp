@@ -39,7 +39,6 @@ RenWinWindow::RenWinWindow()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("RenWin"));
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(397, 64);
     RenText = new QLineEdit(this);
     RenText->setGeometry(0, 0, 353, 38);
@@ -104,7 +103,8 @@ void RenWinWindow::CloseMe()
             Write_Module::Change_SetupNameRom(PrNo, name);
     } else if (is(FunctionX, "LayerEdit"))
         call(Change_ProgLayerNameEdit, "Change_ProgLayerNameEdit", Channel, PrNo, name);
-    close();
+    // Kept for the next rename: ShowMe sets every field again.
+    hide();
 }
 
 bool RenWinWindow::eventFilter(QObject *watched, QEvent *event)

@@ -40,5 +40,5 @@ protected:
     void changeEvent(QEvent *event) override;
 };
 
-// The single rename field, made hidden on first use and again after it was closed.
+// The single rename field, made hidden on first use.
 RenWinWindow &RenWin();
