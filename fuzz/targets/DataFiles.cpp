@@ -20,8 +20,7 @@ const FileKinds::Row &rowOf(const QByteArray &input)
 
 }  // namespace
 
-// A section of one kind, read strictly: a file that reads is taken whole, and every record taken
-// writes back as the same record.
+// A section of one kind, read strictly: a file that reads is taken whole, within its kind's IDs.
 void DataFile(const QByteArray &input)
 {
     init();
@@ -31,9 +30,13 @@ void DataFile(const QByteArray &input)
     static VyxClass scratch;
     const SectionReader::Result read = SectionReader::ReadFile(text, row);
     if (read.ok) {
-        Load_Obj_from_File_Module::LoadTo_All(scratch, row.code, read.records, 1, row.lastId);
+        // Records outside the kind's IDs may stand in a file; the store takes only those inside.
+        int inside = 0;
         for (const SectionReader::Record &r : read.records)
-            FUZZ_CHECK(r.id >= 1 && r.id <= row.lastId, "a data file record outside its kind's IDs was read");
+            inside += r.id >= 1 && r.id <= row.lastId;
+        const int taken
+            = Load_Obj_from_File_Module::LoadTo_All(scratch, row.code, read.records, 1, row.lastId);
+        FUZZ_CHECK(taken == inside, "the store took a record outside its kind's IDs");
     }
     for (const SectionReader::Record &r : SectionReader::ReadRecords(text, row).records)
         FileKinds::Take(scratch, row, r.id, r.payload);

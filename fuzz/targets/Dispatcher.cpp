@@ -6,7 +6,7 @@
 #include "FuzzTargets.h"
 #include "app/Declaration_Module.h"
 #include "app/ProgressView.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/New_FXModule.h"
 #include "fx/RecFX_Module.h"

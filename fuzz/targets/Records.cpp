@@ -9,7 +9,7 @@
 #include "FuzzModel.h"
 #include "FuzzTargets.h"
 #include "files/Vyx_File_Module.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "model/FXChainClass.h"
 #include "model/NamedImage.h"
 #include "model/ObjAlgClass.h"

@@ -5,7 +5,7 @@
 #include "algorithm/Alg_Menu_Module.h"
 #include "gui/params/MenuPicker.h"
 #include "model/Program_Banks_Module.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/MIDI_codec_Module.h"
 #include "vpt/ModToVP_module.h"

@@ -7,7 +7,7 @@
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
 #include "files/Vyx_File_Module.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/VyxClass.h"
 #include "protocol/IOClass.h"

@@ -2,7 +2,7 @@
 
 #include "EditorSession.h"
 #include "app/Declaration_Module.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"

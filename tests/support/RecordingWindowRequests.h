@@ -18,19 +18,11 @@ public:
     }
     void WritePRG_ShowMe(qint64 id, qint64 mode, const QByteArray &name, qint64 category) override
     {
-        add(QStringLiteral("WritePRG.ShowMe %1 %2 '%3' %4")
-                .arg(id)
-                .arg(mode)
-                .arg(QString::fromLatin1(name))
-                .arg(category));
+        add(QStringLiteral("WritePRG.ShowMe %1 %2 '%3' %4").arg(id).arg(mode).arg(QString::fromLatin1(name)).arg(category));
     }
     void WriteSTP_ShowMe(qint64 id, qint64 mode, const QByteArray &name, qint64 value) override
     {
-        add(QStringLiteral("WriteSTP.ShowMe %1 %2 '%3' %4")
-                .arg(id)
-                .arg(mode)
-                .arg(QString::fromLatin1(name))
-                .arg(value));
+        add(QStringLiteral("WriteSTP.ShowMe %1 %2 '%3' %4").arg(id).arg(mode).arg(QString::fromLatin1(name)).arg(value));
     }
     void WriteAlg_ShowMe(qint64 mode) override { add(QStringLiteral("WriteAlg.ShowMe %1").arg(mode)); }
     void RenameProgramHere() override { add(QStringLiteral("RenameProgramHere")); }

@@ -5,7 +5,8 @@
 void AlgControl::ALGTYPECONFIG(qint64 f0, qint64 f1, qint64 f2, qint64 f3)
 {
     const qint64 ids[4] = { f0, f1, f2, f3 };
-    // Every known structure refills all four rows; an unknown one leaves them describing nothing.
+    // Every known structure refills all four rows; an unknown one leaves them describing nothing
+    // and no caption.
     Alg_Fun_Module::SetRows({ QString(), 0, 4, {} });
     for (int b = 0; b < 4; ++b) {
         const Alg_Fun_Module::DspDescriptor d = Alg_Fun_Module::Lookup(*this, b, ids[b]);
@@ -13,4 +14,5 @@ void AlgControl::ALGTYPECONFIG(qint64 f0, qint64 f1, qint64 f2, qint64 f3)
         Alg_Fun_Module::SetRows(d);
     }
     Alg_Fun_Module::SetControlRanges();
+    SetAlg();
 }

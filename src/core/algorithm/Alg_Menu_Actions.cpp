@@ -4,7 +4,7 @@
 #include "app/UserInterface.h"
 #include "files/Vyx_File_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
 #include "protocol/Sent_Module.h"
 #include "vpt/ModToVP_module.h"
 

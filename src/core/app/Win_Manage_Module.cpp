@@ -15,7 +15,9 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
+#include "objects/Paste_Module_Layer.h"
+#include "objects/Paste_Module_Zone.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/Sent_Module.h"
@@ -144,6 +146,9 @@ ModelCalls DefaultModelCalls()
             image.Send_ROM(id, true);
         }
     };
+    calls.Paste_Layer_Fun_One = Paste_Module_Layer::Paste_Layer_Fun_One;
+    calls.STP_PAR = [](qint64 zone, qint64) { return Paste_Module_Zone::ZoneChannel(zone); };
+    calls.Paste_Zone_Fun_One = Paste_Module_Zone::Paste_Zone_Fun_One;
     // The algorithm menus' copy and paste, for the current layer.
     calls.CopyCurrentLayerAlgorithm = [] { return Alg_Menu_Module::CopyText(CUR_CHANNEL, CUR_LAYER); };
     calls.PasteAlgorithm = [](const QByteArray &clipboard) {

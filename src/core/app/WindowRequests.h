@@ -38,7 +38,4 @@ public:
     static void install(WindowRequests *windows);
 };
 
-inline WindowRequests &WINDOWS()
-{
-    return WindowRequests::current();
-}
+inline WindowRequests &WINDOWS() { return WindowRequests::current(); }

@@ -11,7 +11,7 @@
 #include "fx/FXPresetNamesModule.h"
 #include "fx/FX_Module.h"
 #include "fx/New_FXModule.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/MIDI_codec_Module.h"
 #include "protocol/Model_Module.h"
 #include "protocol/NRPN_Module.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 

@@ -17,6 +17,7 @@ template <typename Kind>
 class NamedObjImage : public ObjImage
 {
 public:
+    using KindTraits = Kind;
     bool ROM = false;
 
     void Constructor() { DATA = QByteArray(); }

@@ -7,7 +7,7 @@
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/MIDI_codec_Module.h"
 
 using namespace ImageBytes;

@@ -1,7 +1,7 @@
 #include "ObjectSend.h"
 
 #include "app/Diagnostics.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 

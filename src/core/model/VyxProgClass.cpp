@@ -5,7 +5,7 @@
 #include "Program_Banks_Module.h"
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;

@@ -3,7 +3,7 @@
 
 #include "app/Diagnostics.h"
 #include "files/Vyx_File_Module.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/Model_Module.h"
 #include "protocol/SpoolClass.h"
 

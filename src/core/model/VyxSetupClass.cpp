@@ -7,7 +7,7 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "files/Vyx_File_Module.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "midi/MIDI_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/MIDI_codec_Module.h"

@@ -3,7 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
 
 namespace Menu_Module {
 

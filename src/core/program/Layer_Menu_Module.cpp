@@ -4,10 +4,10 @@
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
 #include "app/WindowRequests.h"
-#include "files/Copy_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "objects/LayerStoreHooks.h"
+#include "objects/Copy_Module.h"
+#include "objects/Paste_Module_Layer.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Sent_Module.h"
 
@@ -15,8 +15,7 @@ namespace Layer_Menu_Module {
 
 namespace {
 
-constexpr qint64 kMaxLayers = 32;
-constexpr qsizetype kMinPasteData = 50;
+constexpr qint64 kMaxLayers = Paste_Module_Layer::kMaxLayers;
 constexpr qsizetype kClipNameBytes = 20;
 
 QString label(qint64 layer)
@@ -47,24 +46,13 @@ bool roomForLayer(const VyxProgClass &buffer)
     return false;
 }
 
+// The layer new and initialised layers start from; empty (and logged) when the store has none.
 QByteArray initialLayer()
 {
-    return LayerStoreHooks::call(LayerStoreHooks::Initial_Layer, "Initial_Layer");
-}
-
-void paste(qint64 channel, qint64 layer, const QByteArray &data)
-{
-    if (data.size() < kMinPasteData) {
-        Diagnostics::log(QStringLiteral("layer paste of %1 bytes: no layer").arg(data.size()));
-        return;
-    }
-    LayerStoreHooks::call(
-        LayerStoreHooks::Paste_Layer_Fun_One, "Paste_Layer_Fun_One", channel, layer, qint64(1), data);
-}
-
-void insert(qint64 channel, const QByteArray &data)
-{
-    LayerStoreHooks::call(LayerStoreHooks::Insert_Layer, "Insert_Layer", channel, data);
+    const QByteArray image = Paste_Module_Layer::Initial_Layer();
+    if (image.isEmpty())
+        Diagnostics::log(QStringLiteral("no initial layer in the store: no layer made or initialised"));
+    return image;
 }
 
 }  // namespace
@@ -160,7 +148,7 @@ void HandlerPopUpEdit(qint64 channel, qint64 layer, qint64 command)
         Copy_Module::CALL_Layer_Copy(0, channel, layer);
         break;
     case 2:
-        paste(channel, layer, ClipboardLayerData());
+        Paste_Module_Layer::Paste_Layer_Fun_One(channel, layer, 1, ClipboardLayerData());
         break;
     case 4:
         WINDOWS().WinCopyLayer_ShowMe(QStringLiteral("P"), channel, layer);
@@ -180,6 +168,7 @@ void HandlerPopUpMIDI(qint64 channel, qint64 layer, qint64 command)
 
 void HandlerPopUpOne(qint64 channel, qint64 layer, qint64 code)
 {
+    using namespace Paste_Module_Layer;
     VyxProgClass *buffer = program(channel);
     if (!buffer)
         return;
@@ -188,43 +177,37 @@ void HandlerPopUpOne(qint64 channel, qint64 layer, qint64 code)
         Copy_Module::CALL_Layer_Copy(0, channel, layer);
         break;
     case kPasteLayer:
-        paste(channel, layer, ClipboardLayerData());
+        Paste_Layer_Fun_One(channel, layer, 1, ClipboardLayerData());
         break;
     case kPasteFrom:
         WINDOWS().WinCopyLayer_ShowMe(QStringLiteral("P"), channel, layer);
         break;
     case kAddLayer:
-        if (roomForLayer(*buffer))
-            insert(channel, initialLayer());
+        Insert_Layer(channel, initialLayer());
         break;
     case kRemoveLayer:
-        if (buffer->ProgramLayerNo <= 1)
-            UI().message(QStringLiteral("Layer %1 cannot be removed!").arg(layer + 1));
-        else
-            LayerStoreHooks::call(LayerStoreHooks::Remove_Layer, "Remove_Layer", channel, layer);
+        Remove_Layer(channel, layer);
         break;
     case kInitialiseLayer:
-        paste(channel, layer, initialLayer());
+        Paste_Layer_Fun_One(channel, layer, 1, initialLayer());
         break;
-    case kPasteAddLayer: {
-        // A clipboard without a layer adds no empty layer.
-        const QByteArray data = ClipboardLayerData();
-        if (data.size() < kMinPasteData)
-            Diagnostics::log(QStringLiteral("layer paste-add of %1 bytes: no layer").arg(data.size()));
-        else if (roomForLayer(*buffer))
-            insert(channel, data);
+    // A clipboard without a layer adds no layer: the insert takes no data shorter than a layer's.
+    case kPasteAddLayer:
+        Insert_Layer(channel, ClipboardLayerData());
         break;
-    }
-    case kImportLayer:
+    case kImportLayer: {
         if (!roomForLayer(*buffer))
             break;
-        insert(channel, initialLayer());
+        // The dialog fills the layer just added; without one it would overwrite the last layer.
+        const qint64 before = buffer->ProgramLayerNo;
+        Insert_Layer(channel, initialLayer());
+        if (buffer->ProgramLayerNo == before)
+            break;
         WINDOWS().WinCopyLayer_ShowMe(QStringLiteral("A"), channel, buffer->ProgramLayerNo - 1);
         break;
+    }
     case kDuplicateLayer:
-        if (roomForLayer(*buffer))
-            LayerStoreHooks::call(
-                LayerStoreHooks::CALL_Layer_Duplicate, "CALL_Layer_Duplicate", qint64(0), channel, layer);
+        Copy_Module::CALL_Layer_Duplicate(0, channel, layer);
         break;
     default:
         break;

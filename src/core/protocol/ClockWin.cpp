@@ -28,10 +28,7 @@ ClockWinClass &ClockWin()
     return *clock;
 }
 
-void ClockWinClass::reset()
-{
-    instance().reset();
-}
+void ClockWinClass::reset() { instance().reset(); }
 
 ClockWinClass::ClockWinClass()
 {
@@ -88,10 +85,7 @@ void ClockWinClass::A_CSZ_Action()
     A_CSZ_ON = false;
 }
 
-void ClockWinClass::TW_Cancel_DnlCick_Action()
-{
-    Declaration_Module::Double_Click_ON = false;
-}
+void ClockWinClass::TW_Cancel_DnlCick_Action() { Declaration_Module::Double_Click_ON = false; }
 
 void ClockWinClass::AskLayer()
 {

@@ -14,7 +14,7 @@
 #include "app/Notify.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "midi/MIDI_Module.h"
 #include "objects/CommandModule.h"
 

@@ -12,7 +12,7 @@
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
 #include "app/WindowRequests.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "model/ObjImage.h"
 
 using namespace ObjectMessages;

@@ -6,7 +6,7 @@
 #include "ObjectModule.h"
 #include "app/Diagnostics.h"
 #include "app/ProgressView.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
@@ -73,13 +73,6 @@ qint64 value(Arg a, const Request &r)
     }
 }
 
-VyxProgClass *editBuffer(qint64 channel)
-{
-    if (channel < 0 || channel >= qint64(Program_Banks_Module::VyxEDIT.size()) - 1)
-        return nullptr;
-    return Program_Banks_Module::VyxEDIT[channel].get();
-}
-
 }  // namespace
 
 bool IsObjectRead(qint64 functionX)
@@ -109,14 +102,6 @@ bool Start(const Request &request, ProgressView *view)
     return true;
 }
 
-QByteArray ClipText(const QByteArray &name, const QByteArray &data)
-{
-    QByteArray text = name.left(20).leftJustified(20, '\0');
-    if (data.size() > 20)
-        text += QByteArrayLiteral("D_a_t_a-->") + data + QByteArrayLiteral("<--D_a_t_a");
-    return text;
-}
-
 void Actions(const Request &r)
 {
     FIFOClass *fifo = Vyx_MIDI_Declarations_Module::FIFO.get();
@@ -126,27 +111,18 @@ void Actions(const Request &r)
         fifo->FON = false;
     }
     switch (r.FunctionX) {
-    case 1011:
-        if (VyxProgClass *program = editBuffer(r.ChanX); program && r.LayerX >= 0 && r.LayerX < qint64(program->LAY_X.size())) {
-            const LayerIntClass &layer = program->LAY_X[r.LayerX];
-            Copy_Module::Copy_Layer = ClipText(layer.Layer_Name, layer.MLbL);
-        }
-        break;
-    case 1012:
-        if (Program_Banks_Module::VyxSET && r.LayerX >= 0 && r.LayerX < qint64(Program_Banks_Module::VyxSET->DAT_Z.size()))
-            Copy_Module::Copy_Zone = ClipText(VyxSetupClass::ZoneName(int(r.LayerX)).toLatin1(),
-                                              Program_Banks_Module::VyxSET->DAT_Z[r.LayerX]);
-        break;
     case 341:
         if (Program_Banks_Module::VyxSET)
             Program_Banks_Module::VyxSET->Delete_Zone(int(r.LayerX));
         break;
-    case 340: case 4011: case 1013: case 1201: case 1202: case 1200: case 2008: case 2009: case 207: case 403:
-        // Their clipboards, the layer removal and the program library are not built yet.
+    case 403:
+        // The program library is not built yet.
         Diagnostics::log(QStringLiteral("progress window action %1 not built").arg(r.FunctionX));
         break;
     default:
-        break;  // the request itself was the whole job
+        // The copies, the duplicate and the layer removal; any other request was the whole job.
+        Copy_Module::ProgressAction(r);
+        break;
     }
     if (fifo)
         fifo->RecType = 0;

@@ -28,8 +28,4 @@ bool IsObjectRead(qint64 functionX);
 // The deferred step: clears the dispatcher's pending record and runs the code's action.
 void Actions(const Request &request);
 
-// The clipboard text of a layer or zone: the name cut or NUL-padded to 20 bytes, then the data
-// between "D_a_t_a-->" and "<--D_a_t_a" (nothing follows the name for data of 20 bytes or less).
-QByteArray ClipText(const QByteArray &name, const QByteArray &data);
-
 }  // namespace M_BAR_PN_Module

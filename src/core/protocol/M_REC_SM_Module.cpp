@@ -5,6 +5,9 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxProgClass.h"
+#include "objects/Paste_Module_Layer.h"
 #include "params/GEN_StrLayer_Module.h"
 
 namespace M_REC_SM_Module {
@@ -51,6 +54,10 @@ void Actions(const Request &request)
     } else if (request.FunctionX == QLatin1String("saveas")) {
         if (SaveAs)
             SaveAs(request.RecType, request.ChanX, request.PrNo);
+    } else if (request.FunctionX == QLatin1String("RemLay")) {
+        if (request.ChanX >= 0 && request.ChanX <= 15 && Program_Banks_Module::VyxEDIT[size_t(request.ChanX)])
+            Paste_Module_Layer::DeleteLayer(*Program_Banks_Module::VyxEDIT[size_t(request.ChanX)], request.ChanX,
+                                            request.LayerX);
     } else if (request.FunctionX == QLatin1String("AddLib")
         || request.FunctionX == QLatin1String("LoadToPrgLoader")) {
         // The program library and the arrangement window are not built yet.

@@ -11,7 +11,7 @@ namespace M_REC_SM_Module {
 
 struct Request
 {
-    QString FunctionX;   // "AddLib", "LMix", "saveas" or "LoadToPrgLoader"
+    QString FunctionX;   // "AddLib", "LMix", "saveas", "RemLay" or "LoadToPrgLoader"
     qint64 RecType = 0;  // 205 a channel's whole program, 502 the FX chain being edited
     qint64 ChanX = 0;
     qint64 LayerX = 0;

@@ -5,7 +5,7 @@
 
 #include "dialogs/TransferDialogs.h"
 #include "files/Vyx_File_Module.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
 #include "params/PopupMenu.h"
 
 namespace Alg_Menu_Module {

@@ -10,7 +10,9 @@
 #include "Intr.h"
 #include "MenuBars.h"
 #include "SingleWindows.h"
+#include "algorithm/AlgBank.h"
 #include "algorithm/AlgControl.h"
+#include "algorithm/AlgControlImage.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -202,6 +204,8 @@ void App::Open_Editor()
         QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry().width() : 0;
     item(QStringLiteral("HelpVersion")).setText(QStringLiteral("Version ") + LongVersion());
     Vyx_Program_Setup_Module::InitializeVyxClass();
+    AlgControlImage::Install();
+    AlgBank::Install();
     algorithmDiagram = std::make_unique<AlgControl>();
     Alg_Fun_Module::AlgCnt = algorithmDiagram.get();
     Program_Banks_Module::SetLayerMap();

@@ -6,6 +6,7 @@
 
 #include "App.h"
 #include "StandInWindow.h"
+#include "algorithm/WriteAlg.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Win_Manage_Module.h"
@@ -19,10 +20,7 @@
 
 namespace {
 
-void notBuilt(const QString &what)
-{
-    Diagnostics::log(QStringLiteral("not available yet: ") + what);
-}
+void notBuilt(const QString &what) { Diagnostics::log(QStringLiteral("not available yet: ") + what); }
 
 void enable(const char *name, const QByteArray &label)
 {
@@ -38,10 +36,7 @@ AppWindowRequests &AppWindowRequests::instance()
     return windows;
 }
 
-void AppWindowRequests::LayoutForMode(qint64 mode)
-{
-    HMAIN().LayoutForMode(mode);
-}
+void AppWindowRequests::LayoutForMode(qint64 mode) { HMAIN().LayoutForMode(mode); }
 
 void AppWindowRequests::EditMenuChanged()
 {
@@ -78,10 +73,8 @@ void AppWindowRequests::WriteSTP_ShowMe(qint64 id, qint64 mode, const QByteArray
     Win_Manage_Module::Write_Set_ON = false;
 }
 
-void AppWindowRequests::WriteAlg_ShowMe(qint64)
-{
-    notBuilt(QStringLiteral("write algorithm dialog"));
-}
+// The algorithm window's list never has a highlighted row, so no ID is suggested.
+void AppWindowRequests::WriteAlg_ShowMe(qint64 mode) { WriteAlg().ShowMe(-1, mode); }
 void AppWindowRequests::RenameProgramHere()
 {
     HMAIN().BANKSPRG->RenameProgramHere();
@@ -106,10 +99,9 @@ void AppWindowRequests::LAYR_RenameMe()
 
 void AppWindowRequests::WinCopyLayer_ShowMe(const QString &mode, qint64 channel, qint64 layer)
 {
-    auto &dialog
-        = StandInWindow::Named(QStringLiteral("WinCopyLayer"), &Declaration_Module::WinCopyLayer_Win);
+    auto &dialog = StandInWindow::Named(QStringLiteral("WinCopyLayer"), &Declaration_Module::WinCopyLayer_Win);
     dialog.setWindowTitle(mode == QLatin1String("A") ? QStringLiteral("Import Layer From...")
-                                                     : QStringLiteral("Paste Layer From..."));
+                                                      : QStringLiteral("Paste Layer From..."));
     dialog.setProperty("Mode", mode);
     dialog.setProperty("Channel", channel);
     dialog.setProperty("Layer", layer);

@@ -19,7 +19,7 @@
 #include "controls/LCDClass.h"
 #include "controls/Program_Banks_Menus.h"
 #include "controls/QmsGridControl.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "listmode/VIMSearchCombo.h"
 #include "mainwindow/BrowserLists.h"
 #include "model/Program_Banks_Module.h"

@@ -8,7 +8,7 @@
 #include "LFAVORG.h"
 #include "PopupMenu.h"
 #include "app/Diagnostics.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "params/ColStrClass.h"
 #include "params/GEN_StrLayer_Module.h"

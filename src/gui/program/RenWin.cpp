@@ -9,8 +9,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/SingleWindows.h"
-#include "files/Write_Module.h"
-#include "objects/LayerStoreHooks.h"
+#include "objects/Write_Module.h"
 
 namespace {
 
@@ -90,19 +89,19 @@ QByteArray RenWinWindow::NameOf(const QString &text)
 void RenWinWindow::CloseMe()
 {
     const QByteArray name = NameOf(RenText->text());
-    using namespace LayerStoreHooks;
+    using namespace Write_Module;
     if (is(FunctionX, "ProgComEdit"))
-        call(Change_ProgNameEdit, "Change_ProgNameEdit", PrNo, name);
+        Change_ProgNameEdit(PrNo, name);
     else if (is(FunctionX, "ProgComRom")) {
         if (PrNo > 0)
-            Write_Module::Change_ProgNameRom(PrNo, name);
+            Change_ProgNameRom(PrNo, name);
     } else if (is(FunctionX, "SetupEdit"))
-        call(Change_SetupNameEdit, "Change_SetupNameEdit", name);
+        Change_SetupNameEdit(name);
     else if (is(FunctionX, "SetupRom")) {
         if (PrNo > 0)
-            Write_Module::Change_SetupNameRom(PrNo, name);
+            Change_SetupNameRom(PrNo, name);
     } else if (is(FunctionX, "LayerEdit"))
-        call(Change_ProgLayerNameEdit, "Change_ProgLayerNameEdit", Channel, PrNo, name);
+        Change_ProgLayerNameEdit(Channel, PrNo, name);
     // Kept for the next rename: ShowMe sets every field again.
     hide();
 }

@@ -8,9 +8,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "algorithm/AlgControl.h"
+#include "algorithm/Alg_Fun_Module.h"
+#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
+#include "model/VyxClass.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 
@@ -113,6 +117,25 @@ DebugIOWindow::DebugIOWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(PushButton1, &QPushButton::clicked, this, &DebugIOWindow::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &DebugIOWindow::PushButton2_Action);
     connect(PushButton3, &QPushButton::clicked, this, &DebugIOWindow::PushButton3_Action);
+    connect(BevelButton4, &QPushButton::clicked, this, &DebugIOWindow::BevelButton4_Action);
+}
+
+void DebugIOWindow::BevelButton4_Action()
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    AlgControl *alg = Alg_Fun_Module::AlgCnt;
+    if (!store || !alg)
+        return;
+    const ObjProgramClass &program = store->Program(1);
+    constexpr qint64 kFunction = 14;
+    const qint64 functions[4] = { program.get_Mod_A_Box(0, kFunction), program.get_Mod_B_Box(0, kFunction),
+        program.get_Mod_C_Box(0, kFunction), program.get_Mod_D_Box(0, kFunction) };
+    const qint64 id = program.FUN_Alg_Layer_ID(0);
+    // A layer may name an algorithm beyond the store's IDs; its structure is then unknown.
+    alg->AlgTypeNo = id > 0 && id < VyxClass::kStoreEntries ? store->Alg(int(id)).AlgTypeNo() : 0;
+    alg->ALGTYPECONFIG(functions[0], functions[1], functions[2], functions[3]);
+    for (int i = 0; i < 4; ++i)
+        Cap[size_t(i)]->setText(Alg_Fun_Module::DSPType[size_t(i)][0]);
 }
 
 qint64 DebugIOWindow::leadingNumber(const QString &text)

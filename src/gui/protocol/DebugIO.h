@@ -33,6 +33,9 @@ public:
     void PushButton1_Action();
     void PushButton2_Action();
     void PushButton3_Action();
+    // Configures the shared algorithm diagram from the first layer of stored program 1 and shows
+    // the caption of each block's first control.
+    void BevelButton4_Action();
 
     QScrollBar *ScrollBar1 = nullptr;
     QPushButton *BevelButton1 = nullptr, *BevelButton2 = nullptr, *BevelButton3 = nullptr, *BevelButton4 = nullptr;

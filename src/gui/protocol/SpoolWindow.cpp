@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "app/SingleWindows.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/SpoolClass.h"
 
 SpoolWindow::SpoolWindow(Kind kind, QWidget *parent) : QDialog(parent), kind_(kind)

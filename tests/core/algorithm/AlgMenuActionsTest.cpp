@@ -7,7 +7,7 @@
 #include "app/Win_Manage_Module.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
 #include "protocol/MIDI_codec_Module.h"
 #include "vpt/ModToVP_module.h"
 

@@ -3,7 +3,7 @@
 #include "RecordingWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "app/Win_Manage_Module.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -206,6 +206,7 @@ TEST_F(EditCommands, TheModelsExistingPartsAreBoundByDefault)
 {
     const ModelCalls calls = DefaultModelCalls();
     EXPECT_TRUE(calls.ProgramName && calls.ProgramCatM && calls.SetupName && calls.PasteStoredObject);
+    EXPECT_TRUE(calls.Paste_Layer_Fun_One && calls.Paste_Zone_Fun_One && calls.STP_PAR);
     EXPECT_EQ(calls.ProgramName(), "Warm Pad");
     EXPECT_EQ(calls.SetupName(), "Split");
 }

@@ -8,7 +8,7 @@
 #include "core/model/ModelFixture.h"
 #include "files/Check_Obj_Module.h"
 #include "files/Vyx_File_Module.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "model/FXChainClass.h"
 #include "model/VyxClass.h"
 #include "protocol/MIDI_codec_Module.h"

@@ -8,7 +8,7 @@
 #include "FuzzModel.h"
 #include "FuzzTargets.h"
 #include "RecordingUserInterface.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ObjectModule.h"
 

@@ -5,7 +5,7 @@
 #include "HexBytes.h"
 #include "ModelFixture.h"
 #include "app/Notify.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/MasterClass.h"
 #include "protocol/DumpReq_Module.h"

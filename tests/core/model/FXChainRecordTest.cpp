@@ -1,7 +1,7 @@
 #include "FXChainFixtures.h"
 #include "FXChainTestBase.h"
 #include "HexBytes.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/SpoolClass.h"
 
 using namespace FXChainFixtures;

@@ -8,7 +8,7 @@
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectWrites.h"
 #include "app/Declaration_Module.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/VyxClass.h"

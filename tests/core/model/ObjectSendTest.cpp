@@ -3,7 +3,7 @@
 #include "FXChainFixtures.h"
 #include "FXChainTestBase.h"
 #include "HexBytes.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/ObjAlgClass.h"
 #include "model/ObjFXChainClass.h"

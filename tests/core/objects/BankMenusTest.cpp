@@ -5,7 +5,7 @@
 #include "core/model/ModelFixture.h"
 #include "objects/BankInitialize.h"
 #include "objects/BankMenuEntries.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
 
 using namespace Menu_Module;
 

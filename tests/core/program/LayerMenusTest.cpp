@@ -6,8 +6,9 @@
 
 #include "HexBytes.h"
 #include "core/protocol/EditProtocolFixture.h"
-#include "files/Copy_Module.h"
-#include "objects/LayerStoreHooks.h"
+#include "core/model/ObjProgramTestImages.h"
+#include "model/VyxClass.h"
+#include "objects/Copy_Module.h"
 #include "params/ParamDomain.h"
 #include "params/Vyx_Labels_Module.h"
 #include "program/LayerValueMenus.h"
@@ -80,33 +81,12 @@ protected:
         edit(0).ProgramLayerNo = 4;
         for (int l = 0; l < 4; ++l)
             edit(0).Set_Layer(l, QByteArray(LayerIntClass::kImageSize, '\0'));
-        using namespace LayerStoreHooks;
-        Paste_Layer_Fun_One = [this](qint64 ch, qint64 l, qint64 op, const QByteArray &d) {
-            calls << QStringLiteral("paste %1 %2 %3 %4")
-                         .arg(ch)
-                         .arg(l)
-                         .arg(op)
-                         .arg(QString::fromLatin1(d.left(8)));
-        };
-        Insert_Layer = [this](qint64 ch, const QByteArray &d) {
-            calls << QStringLiteral("insert %1 %2").arg(ch).arg(QString::fromLatin1(d.left(8)));
-            ++edit(int(ch)).ProgramLayerNo;
-        };
-        Remove_Layer
-            = [this](qint64 ch, qint64 l) { calls << QStringLiteral("remove %1 %2").arg(ch).arg(l); };
-        Initial_Layer = [] { return QByteArray("INITIAL.") + QByteArray(310, 'i'); };
-        CALL_Layer_Duplicate = [this](qint64 mode, qint64 ch, qint64 l) {
-            calls << QStringLiteral("duplicate %1 %2 %3").arg(mode).arg(ch).arg(l);
-        };
+        // The store's template program gives the initial layer.
+        Declaration_Module::VyxOBJ->Program(ObjProgramClass::kTemplateProgram).CopyFrom(ObjProgramTestImages::program(2, "Template"));
+        takeSysex();
     }
     void TearDown() override
     {
-        using namespace LayerStoreHooks;
-        Paste_Layer_Fun_One = nullptr;
-        Insert_Layer = nullptr;
-        Remove_Layer = nullptr;
-        Initial_Layer = nullptr;
-        CALL_Layer_Duplicate = nullptr;
         Copy_Module::Copy_Layer.clear();
         SyncLayON = {};
         SyncLayer = false;
@@ -118,9 +98,15 @@ protected:
         field.append(QByteArray(20 - field.size(), '\0'));
         Copy_Module::Copy_Layer = field + "D_a_t_a-->" + data + "<--D_a_t_a";
     }
-    QStringList take() { return std::exchange(calls, {}); }
-
-    QStringList calls;
+    // The head of each SysEx message sent since the last call: type, operation, channel, kind and
+    // layer bytes.
+    QStringList take()
+    {
+        QStringList heads;
+        for (const QByteArray &m : takeSysex())
+            heads << QString::fromStdString(hex(m.mid(4, 6)));
+        return heads;
+    }
 };
 
 }  // namespace
@@ -250,31 +236,35 @@ TEST_F(LayerMenus, LayerMenuEntries)
 // The one-layer commands by code, through the store services.
 TEST_F(LayerMenus, OneLayerCommands)
 {
-    fillClipboard("Bright", "CLIPDATA" + QByteArray(60, 'd'));
+    fillClipboard("Bright", QByteArray(LayerIntClass::kImageSize, 'd'));
     struct Case
     {
         qint64 code;
-        QStringList calls, windows;
+        QStringList sent, windows;
+        qint64 layers;
     };
-    // Each insert adds a layer to the four: the import aims its dialog at the seventh (index 6).
+    // Writes to the edit buffer: the program common ("02 00 00 00 00 00"), then a layer.
+    const QString common = QStringLiteral("02 00 00 00 00 00");
     const Case cases[] = {
-        { 2, { "paste 0 1 1 CLIPDATA" }, {} },
-        { 3, {}, { "WinCopyLayer.ShowMe P 0 1" } },
-        { 4, { "insert 0 INITIAL." }, {} },
-        { 5, { "remove 0 1" }, {} },
-        { 6, { "paste 0 1 1 INITIAL." }, {} },
-        { 7, { "insert 0 CLIPDATA" }, {} },
-        { 8, { "insert 0 INITIAL." }, { "WinCopyLayer.ShowMe A 0 6" } },
-        { 9, { "duplicate 0 0 1" }, {} },
-        { 10, {}, {} },
-        { 0, {}, {} },
+        { 1, {}, { "M_BAR_PN.ShowRecR 1011 206 0 1 0" }, 4 },
+        { 2, { "02 00 00 00 01 01" }, {}, 4 },
+        { 3, {}, { "WinCopyLayer.ShowMe P 0 1" }, 4 },
+        { 4, { common, "02 00 00 00 01 04", common }, {}, 5 },
+        { 5, {}, { "M_BAR_PN.ShowRecR 340 205 0 1 0" }, 5 },
+        { 6, { "02 00 00 00 01 01" }, {}, 5 },
+        { 7, { common, "02 00 00 00 01 05", common }, {}, 6 },
+        { 8, { common, "02 00 00 00 01 06", common }, { "WinCopyLayer.ShowMe A 0 6" }, 7 },
+        { 9, {}, { "M_BAR_PN.ShowRecR 4011 206 0 1 0" }, 7 },
+        { 10, {}, {}, 7 },
+        { 0, {}, {}, 7 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         windows.calls.clear();
         HandlerPopUpOne(0, 1, c.code);
-        EXPECT_EQ(take(), c.calls);
+        EXPECT_EQ(take(), c.sent);
         EXPECT_EQ(windows.calls, c.windows);
+        EXPECT_EQ(edit(0).ProgramLayerNo, c.layers);
     }
     EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -284,11 +274,10 @@ TEST_F(LayerMenus, OneLayerCommands)
 TEST_F(LayerMenus, RefusedLayerCommands)
 {
     edit(0).ProgramLayerNo = 32;
-    for (qint64 code : { 4, 7, 8, 9 }) {
-        fillClipboard("Bright", QByteArray(60, 'd'));
+    fillClipboard("Bright", QByteArray(LayerIntClass::kImageSize, 'd'));
+    for (qint64 code : { 4, 7, 8 })
         HandlerPopUpOne(0, 1, code);
-    }
-    EXPECT_EQ(ui.messages, QStringList(4, QStringLiteral("Cannot insert more layers!")));
+    EXPECT_EQ(ui.messages, QStringList(3, QStringLiteral("Cannot insert more layers!")));
     EXPECT_TRUE(take().isEmpty());
     EXPECT_TRUE(windows.calls.isEmpty());
 

@@ -7,7 +7,7 @@
 #include "ProtocolFixture.h"
 #include "RecordingProgressView.h"
 #include "app/Declaration_Module.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "fx/New_FXModule.h"
 #include "fx/RecFX_Module.h"
 #include "midi/VirtualMidiBackend.h"

@@ -6,7 +6,7 @@
 #include "RecordingSpoolView.h"
 #include "app/Global_Module.h"
 #include "app/Notify.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/New_FXModule.h"
 #include "fx/RecFX_Module.h"

@@ -2,7 +2,7 @@
 
 #include "HexBytes.h"
 #include "ObjectTransferFixture.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -57,6 +57,6 @@ TEST_F(ProgressRequests, TheActionClearsThePendingRecordAndCopiesTheLayer)
     EXPECT_EQ(Copy_Module::Copy_Layer, QByteArray("Strings").leftJustified(20, '\0') + "D_a_t_a-->" + QByteArray(30, 'L')
                                            + "<--D_a_t_a");
     // Data of 20 bytes or less: the name alone.
-    EXPECT_EQ(M_BAR_PN_Module::ClipText("Zone 1", QByteArray(20, 'z')), QByteArray("Zone 1").leftJustified(20, '\0'));
+    EXPECT_EQ(Copy_Module::ClipText("Zone 1", QByteArray(20, 'z')), QByteArray("Zone 1").leftJustified(20, '\0'));
     Copy_Module::Copy_Layer.clear();
 }

@@ -3,7 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/New_FXModule.h"
 #include "fx/RecFX_Module.h"

@@ -4,7 +4,7 @@
 #include "HexBytes.h"
 #include "ProtocolFixture.h"
 #include "RecordingSpoolView.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Program_Banks_Module.h"
 #include "protocol/MIDI_codec_Module.h"

@@ -8,7 +8,7 @@
 #include "gui/params/MenuPicker.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
 #include "vpt/ModToVP_module.h"
 
 namespace {

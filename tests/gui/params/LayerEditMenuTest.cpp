@@ -3,7 +3,7 @@
 
 #include "MenuPicker.h"
 #include "app/Diagnostics.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Menus.h"
 

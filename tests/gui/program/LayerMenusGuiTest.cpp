@@ -7,11 +7,13 @@
 
 #include "RecordingUserInterface.h"
 #include "app/Declaration_Module.h"
-#include "files/Copy_Module.h"
+#include "objects/Copy_Module.h"
 #include "gui/params/MenuPicker.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "objects/LayerStoreHooks.h"
+#include "core/model/ObjProgramTestImages.h"
+#include "model/VyxClass.h"
+#include "model/LayerMap.h"
 #include "program/Layer_Menu_Module_Menus.h"
 #include "program/Layer_Module_Menus.h"
 #include "program/RenWin.h"
@@ -30,27 +32,10 @@ protected:
         Layer_Menu_Module::SyncLayON = {};
         Layer_Menu_Module::SyncLayer = false;
         Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 4;
-        using namespace LayerStoreHooks;
-        Insert_Layer
-            = [this](qint64 ch, const QByteArray &) { calls << QStringLiteral("insert %1").arg(ch); };
-        Initial_Layer = [] { return QByteArray(318, 'i'); };
-        Change_ProgLayerNameEdit = [this](qint64 ch, qint64 layer, const QByteArray &name) {
-            calls << QStringLiteral("layer name %1 %2 %3")
-                         .arg(ch)
-                         .arg(layer)
-                         .arg(QString::fromLatin1(name.toHex(' ')));
-        };
-        Change_ProgNameEdit = [this](qint64 ch, const QByteArray &name) {
-            calls << QStringLiteral("program name %1 %2").arg(ch).arg(QString::fromLatin1(name.toHex(' ')));
-        };
+        Declaration_Module::VyxOBJ->Program(ObjProgramClass::kTemplateProgram).CopyFrom(ObjProgramTestImages::program(2, "Template"));
     }
     void TearDown() override
     {
-        using namespace LayerStoreHooks;
-        Insert_Layer = nullptr;
-        Initial_Layer = nullptr;
-        Change_ProgLayerNameEdit = nullptr;
-        Change_ProgNameEdit = nullptr;
         Declaration_Module::CUR_CHANNEL = 0;
         Layer_Menu_Module::SyncLayON = {};
         Layer_Menu_Module::SyncLayer = false;
@@ -65,7 +50,6 @@ protected:
 
     MenuPicker picker;
     RecordingUserInterface ui;
-    QStringList calls;
 };
 
 }  // namespace
@@ -91,10 +75,10 @@ TEST_F(LayerMenusGui, OneLayerAndSyncMenus)
         [](QMenu &m) { return byText(m, QStringLiteral("Add New Layer")); } };
     Layer_Menu_Module::PopOneLayer(2, 10, 10);
     EXPECT_EQ(ui.messages, QStringList { "Cannot insert more layers!" });
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo, 32);
     Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 4;
     Layer_Menu_Module::PopOneLayer(2, 10, 10);
-    EXPECT_EQ(calls, QStringList { "insert 0" });
+    EXPECT_EQ(Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo, 5);
     EXPECT_EQ(picker.shown[0].first(), "Copy Layer 3");
 
     picker.shown.clear();
@@ -109,7 +93,7 @@ TEST_F(LayerMenusGui, OneLayerAndSyncMenus)
         return nullptr;
     };
     Layer_Menu_Module::PopUpSync(10, 10);
-    EXPECT_EQ(checks, (QList<bool> { false, false, false, true, false, true, true }));
+    EXPECT_EQ(checks, (QList<bool> { false, false, false, true, false, true, true, true }));  // five layers now
     EXPECT_TRUE(Layer_Menu_Module::SyncLayer);
 }
 
@@ -119,6 +103,11 @@ TEST_F(LayerMenusGui, OneLayerAndSyncMenus)
 TEST_F(LayerMenusGui, RenameField)
 {
     Declaration_Module::CUR_CHANNEL = 3;
+    for (int ch : { 3, 5 })
+        Program_Banks_Module::VyxEDIT[size_t(ch)]->Set_Layer(2, QByteArray(LayerIntClass::kImageSize, '\0'));
+    const auto nameField = [](int ch) {
+        return Program_Banks_Module::VyxEDIT[size_t(ch)]->LAY_X[2].MLbL.mid(LayerMap::kNameFirst, LayerMap::kNameLength);
+    };
     RenWinWindow &field = RenWin();
     EXPECT_FALSE(field.isVisible());
     field.ShowMe(QStringLiteral("layeredit"), 2, QStringLiteral("  Bright Piano  "), 14,
@@ -133,22 +122,27 @@ TEST_F(LayerMenusGui, RenameField)
     EXPECT_EQ(field.RenText->text(), "ABCDEFGHIJKLMNOP");
     Declaration_Module::CUR_CHANNEL = 5;
     QTest::keyClick(field.RenText, Qt::Key_Escape);
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(nameField(3), QByteArray(LayerMap::kNameLength, '\0'));
     QTest::keyClick(field.RenText, Qt::Key_Return);
-    EXPECT_EQ(
-        calls, QStringList { "layer name 3 2 41 42 43 44 45 46 47 48 49 4a 4b 4c 4d 4e 4f 50 00 00 00 00" });
+    EXPECT_EQ(nameField(3), QByteArray("ABCDEFGHIJKLMNOP").leftJustified(LayerMap::kNameLength, '\0'));
+    EXPECT_EQ(nameField(5), QByteArray(LayerMap::kNameLength, '\0'));
     EXPECT_FALSE(field.isVisible());
 
-    calls.clear();
+    // A stored program with ID 0 keeps its name; the field closes all the same.
+    Declaration_Module::VyxOBJ->Program(0).CopyFrom(ObjProgramTestImages::program(1, "Organ"));
+    const QByteArray before = Declaration_Module::VyxOBJ->Program(0).DATA;
     RenWinWindow &again = RenWin();
     again.ShowMe(
         QStringLiteral("ProgComRom"), 0, QStringLiteral("Organ"), 13, Qt::white, Qt::black, 0, 0, 200, 25);
+    again.RenText->setText(QStringLiteral("Renamed"));
     QTest::mouseClick(again.BevelB, Qt::LeftButton);
     EXPECT_FALSE(again.isVisible());
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(Declaration_Module::VyxOBJ->Program(0).DATA, before);
 
+    // An emptied field names the program with NUL bytes.
+    Program_Banks_Module::VyxEDIT[1]->Rename("Old");
     RenWin().ShowMe(QStringLiteral("ProgComEdit"), 1, QString(), 13, Qt::white, Qt::black, 0, 0, 200, 25);
     QTest::keyClick(RenWin().RenText, Qt::Key_Enter);
-    EXPECT_EQ(
-        calls, QStringList { "program name 1 " + QString::fromLatin1(QByteArray(20, '\0').toHex(' ')) });
+    EXPECT_FALSE(Program_Banks_Module::VyxEDIT[1]->pName.contains("Old"));
+    EXPECT_EQ(RenWinWindow::NameOf(QString()), QByteArray(20, '\0'));
 }

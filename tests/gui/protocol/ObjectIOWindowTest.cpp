@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
+#include "algorithm/AlgControl.h"
+#include "algorithm/Alg_Fun_Module.h"
+#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "midi/VirtualMidiBackend.h"
+#include "model/VyxClass.h"
 #include "protocol/DebugIO.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
@@ -98,4 +102,28 @@ TEST_F(ObjectIOWindow, UpMovesBothViewsAndCompares)
     EXPECT_EQ(w.OfsLabO->text(), "20");
     EXPECT_EQ(w.OfsLabP->text(), "20");
     EXPECT_EQ(w.OKLab->text(), "OK");
+}
+
+// The algorithm-type test configures the shared diagram from the first layer of stored program 1:
+// its algorithm's structure, then its blocks' functions; each block's first control caption shows.
+TEST_F(ObjectIOWindow, AlgorithmTypeTestConfiguresTheSharedDiagram)
+{
+    VyxClass store;
+    AlgControl alg;
+    VyxClass *const saved = Declaration_Module::VyxOBJ;
+    Declaration_Module::VyxOBJ = &store;
+    Alg_Fun_Module::AlgCnt = &alg;
+    store.Alg(9).CopyFrom(bytes("00 02 02 02 00 0A 00 0A 00 0A 00 0A 00 08 00 00 00 00 00 00 00 00 00 00"));
+    QByteArray image(ObjProgramClass::OF_Layer(1) + 1, '\0');
+    image[ObjProgramClass::kLayerCountByte] = 1;
+    image[ObjProgramClass::OF_Layer(0) + ObjProgramClass::kLayerAlgLow] = 9;
+    store.Program(1).PUT(image.mid(20), image.left(20));
+
+    QTest::mouseClick(w.BevelButton4, Qt::LeftButton);
+    EXPECT_EQ(alg.AlgTypeNo, 7);
+    EXPECT_EQ(alg.Boxes, (std::vector<AlgBox> { { 0, 3, 30, 370 } }));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.Cap[size_t(i)]->text(), Alg_Fun_Module::DSPType[size_t(i)][0]) << i;
+    Alg_Fun_Module::AlgCnt = nullptr;
+    Declaration_Module::VyxOBJ = saved;
 }

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingUserInterface.h"
-#include "files/Write_Module.h"
+#include "objects/Write_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"

@@ -1,0 +1,63 @@
+// The scans behind the bulk sends and the dependency listings: a whole-store send that finds
+// nothing changed (every ID of every kind visited, one event-loop turn each), and the program
+// listing of a store whose 2048 programs each use FX chains and an algorithm. Reports the time
+// per scan.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include "app/Declaration_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/Write_Module.h"
+
+namespace {
+
+// Programs 1-2048 of both stores, equal, each naming chain 12 and algorithm 1025 on its layer.
+void fillStores(VyxClass &loaded)
+{
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    for (int id = 1; id <= 2048; ++id) {
+        QByteArray image(ObjProgramClass::kLayerBase + ObjProgramClass::kLayerLength + 1, '\0');
+        const QByteArray name = "Program " + QByteArray::number(id);
+        image.replace(0, name.size(), name);
+        image[ObjProgramClass::kLayerCountByte] = 1;
+        ObjProgramClass &p = loaded.Program(id);
+        p.CopyFrom(image);
+        p.Change_Insert(12);
+        p.Change_LayAlg(0, 1025);
+        Declaration_Module::VyxOBJ->Program(id).CopyFrom(p.DATA);
+    }
+    loaded.FXXChain(12).CopyFrom(QByteArray("Chain").leftJustified(20, '\0') + QByteArray(100, '\x01'));
+    loaded.Alg(1025).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x02'));
+}
+
+void WholeStoreSendFindingNothingChanged(benchmark::State &state)
+{
+    VyxClass loaded;
+    fillStores(loaded);
+    for (auto _ : state)
+        Write_Module::Spool_ALL(*Declaration_Module::VyxOBJ, true);
+}
+BENCHMARK(WholeStoreSendFindingNothingChanged)->Unit(benchmark::kMillisecond);
+
+void ProgramDependencyListing(benchmark::State &state)
+{
+    VyxClass loaded;
+    fillStores(loaded);
+    qsizetype lines = 0;
+    for (auto _ : state)
+        lines = Write_Module::DisplayProgram_ALL_obj(loaded, nullptr).size();
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(ProgramDependencyListing)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "Paste_Module_Zone.h"
+
+#include "model/Program_Banks_Module.h"
+#include "model/VyxSetupClass.h"
+#include "setup/Setup_Module.h"
+
+namespace Paste_Module_Zone {
+
+namespace {
+
+constexpr qint64 kChannelParameter = 3;
+constexpr qsizetype kChannelByte = 3;
+
+}  // namespace
+
+void Paste_Zone_Fun_One(qint64 zone, qint64, qint64 channel, QByteArray data)
+{
+    VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
+    if (!setup || data.size() < kMinZoneData || zone < 0 || zone >= VyxSetupClass::kZoneSlots)
+        return;
+    data[kChannelByte] = char(channel & 0xFF);
+    setup->Set_Zone(int(zone), data);
+    setup->Send_Edit_SetupZone(int(zone), 1);
+}
+
+qint64 ZoneChannel(qint64 zone)
+{
+    if (zone >= 0 && zone < qint64(Setup_Module::STP_PAR.size())) {
+        const auto &values = Setup_Module::STP_PAR[size_t(zone)];
+        if (values.contains(kChannelParameter))
+            return values.value(kChannelParameter);
+    }
+    VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
+    if (!setup || zone < 0 || zone >= VyxSetupClass::kZoneSlots
+        || setup->DAT_Z[size_t(zone)].size() <= kChannelByte)
+        return 0;
+    return uchar(setup->DAT_Z[size_t(zone)][kChannelByte]);
+}
+
+}  // namespace Paste_Module_Zone

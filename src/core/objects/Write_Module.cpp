@@ -1,0 +1,252 @@
+#include "Write_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/Notify.h"
+#include "app/UserInterface.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/ObjProgramClass.h"
+#include "model/ObjSetupClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "model/VyxProgClass.h"
+#include "model/VyxSetupClass.h"
+#include "program/LayerValues.h"
+#include "protocol/FIFOClass.h"
+#include "protocol/Master_Module.h"
+#include "protocol/Model_Module.h"
+#include "protocol/NRPN_Module.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/Sent_Module.h"
+#include "protocol/SpoolClass.h"
+
+namespace Write_Module {
+
+namespace {
+
+constexpr qint64 kProgram = 2;
+constexpr qint64 kSetup = 11;
+constexpr qint64 kFXChain = 13;
+constexpr qint64 kStored = 0x20;
+constexpr qint64 kSubCommon = 0;
+constexpr qint64 kSubLayer = 1;
+constexpr qint64 kSubOrgan = 2;
+constexpr qint64 kSubInfo = 4;
+constexpr qint64 kSubVPS = 5;
+constexpr qint64 kOpFirst = 1;
+constexpr qint64 kOpFurther = 3;
+constexpr qint64 kOpStore = 17;
+constexpr qint64 kAlgParameter = 300;
+constexpr qint64 kAlgLast = 5120;
+constexpr qint64 kAlgRecord = 201;
+
+QByteArray zeros(int n)
+{
+    return QByteArray(n, '\0') + char(0xF7);
+}
+QByteArray nameField(const QByteArray &name)
+{
+    return MacModule::FixName(name) + char(0xF7);
+}
+
+bool refuseId(qint64 id)
+{
+    if (id >= 1)
+        return false;
+    UI().message(kNoIdText);
+    return true;
+}
+
+bool storeHas(qint64 id)
+{
+    return Declaration_Module::VyxOBJ && id >= 0 && id < VyxClass::kStoreEntries;
+}
+
+// A write into a stored object whose image the editor changes too: the message goes on a queue of
+// its own and the store takes the new image only once the instrument has acknowledged it, so a
+// refusal or a cancelled window leaves the store as the instrument still has it.
+void sendThenStore(const QByteArray &message, const QString &what, std::function<void()> stored)
+{
+    SendSpool = std::make_shared<SpoolClass>();
+    const std::shared_ptr<SpoolClass> spool = SendSpool;
+    spool->Add(message, what, -1);
+    spool->WhenAcknowledged(0, std::move(stored));
+    spool->Start(1);
+}
+
+QString id4(qint64 id)
+{
+    return QStringLiteral("%1").arg(id, 4, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+void Write_Prog_Obj(const QByteArray &name, qint64 channel, qint64 id)
+{
+    if (!refuseId(id))
+        Model_Module::Dump_Send(id, kProgram, channel, kSubCommon, 0, nameField(name), kOpStore);
+}
+
+void Write_Setup_Obj(const QByteArray &name, qint64 id)
+{
+    if (!refuseId(id))
+        Model_Module::Dump_Send(id, kSetup, 0, kSubCommon, 0, nameField(name), kOpStore);
+}
+
+void Write_FXChain_Obj(const QByteArray &name, qint64 id, qint64 slot)
+{
+    if (refuseId(id))
+        return;
+    Model_Module::Dump_Send(id, kFXChain, 0, kSubCommon, slot, nameField(name), kOpStore);
+    Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
+    // Reading the stored chain back is the FX chain write dialog's, on its own timer.
+}
+
+void Write_Alg_As(qint64 channel, qint64 layer, qint64 id)
+{
+    if (refuseId(id))
+        return;
+    Master_Module::COM_ALGSave(channel, layer, id);
+    if (id <= kAlgLast && channel >= 0 && channel <= 15 && layer >= 0 && layer < VyxProgClass::kLayerSlots
+        && Program_Banks_Module::VyxEDIT[size_t(channel)]) {
+        Program_Banks_Module::VyxEDIT[size_t(channel)]->LAY_X[size_t(layer)].DAT_L[kAlgParameter] = id;
+        New_ProgramModule::PRG_LAY_SET(channel, layer, kAlgParameter, id);
+        NRPN_Module::Send_NRPN_Layer(channel, layer, kAlgParameter, id);
+        emit NOTIFY().layerChanged(int(channel), int(layer));
+    }
+    if (FIFOClass *fifo = Vyx_MIDI_Declarations_Module::FIFO.get())
+        fifo->RequestOne(kAlgRecord, id);
+}
+
+void Write_ProgCom(qint64 id, const QByteArray &payload)
+{
+    if (payload.isEmpty() || refuseId(id))
+        return;
+    Model_Module::Dump_Send(id, kProgram, kStored, kSubCommon, 0, payload, kOpFirst);
+}
+
+void Write_Prog_Info(qint64 id, const QByteArray &block)
+{
+    if (!refuseId(id))
+        Model_Module::Dump_Send(id, kProgram, kStored, kSubInfo, 0, block, kOpFurther);
+}
+
+void Write_Prog_VPS(qint64 id, const QByteArray &block)
+{
+    if (!refuseId(id))
+        Model_Module::Dump_Send(id, kProgram, kStored, kSubVPS, 0, block, kOpFurther);
+}
+
+void Write_SetupBase(qint64 id, const QByteArray &record)
+{
+    if (refuseId(id) || record.isEmpty())
+        return;
+    sendThenStore(Model_Module::Dump_Print(id, kSetup, kStored, kSubCommon, 0, record, kOpFirst),
+        QStringLiteral("Setup: %1").arg(id4(id)), [id, record] {
+            if (!storeHas(id))
+                return;
+            Declaration_Module::VyxOBJ->Setup(int(id)).IMPORT_Base(record);
+            emit NOTIFY().storeObjectChanged(ObjSetupClass::kObjectKind, int(id));
+        });
+}
+
+QByteArray IPVP_Header(const QByteArray &block)
+{
+    const qsizetype n = block.size();
+    QByteArray head(4, '\0');
+    head[2] = char((n / 256) & 0xFF);
+    head[3] = char(n % 256);
+    return head;
+}
+
+void Change_ProgNameEdit(qint64 channel, const QByteArray &name)
+{
+    if (channel < 0 || channel > 15 || !Program_Banks_Module::VyxEDIT[size_t(channel)])
+        return;
+    Program_Banks_Module::VyxEDIT[size_t(channel)]->Rename(MacModule::FixName(name));
+    Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), kOpFirst, true);
+}
+
+void Change_ProgCatMEdit(qint64 channel, qint64 category)
+{
+    if (channel < 0 || channel > 15 || !Program_Banks_Module::VyxEDIT[size_t(channel)])
+        return;
+    Program_Banks_Module::VyxEDIT[size_t(channel)]->ProgramCatM = category;
+    Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), kOpFirst, true);
+}
+
+void Change_ProgLayerNameEdit(qint64 channel, qint64 layer, const QByteArray &name)
+{
+    if (channel < 0 || channel > 15 || layer < 0 || layer >= VyxProgClass::kLayerSlots
+        || !Program_Banks_Module::VyxEDIT[size_t(channel)])
+        return;
+    Program_Banks_Module::VyxEDIT[size_t(channel)]->LAY_X[size_t(layer)].RenameLayer(name);
+    Sent_Module::Send_Edit_Layer(channel, layer, QByteArray(), kOpFirst);
+}
+
+void Change_SetupNameEdit(const QByteArray &name)
+{
+    if (!Program_Banks_Module::VyxSET)
+        return;
+    Program_Banks_Module::VyxSET->Rename(name);
+    Program_Banks_Module::VyxSET->Send_Edit_SetupBase();
+}
+
+void Change_ProgNameRom(qint64 id, const QByteArray &name)
+{
+    if (!storeHas(id) || !Declaration_Module::VyxOBJ->Program(int(id)).OK())
+        return;
+    if (refuseId(id))
+        return;
+    ObjProgramClass image = Declaration_Module::VyxOBJ->Program(int(id));
+    image.ReName(name);
+    sendThenStore(
+        Model_Module::Dump_Print(id, kProgram, kStored, kSubCommon, 0, image.EXPORT_Common(), kOpFirst),
+        QStringLiteral("Program: %1").arg(id4(id)), [id, name] {
+            if (!storeHas(id))
+                return;
+            Declaration_Module::VyxOBJ->Program(int(id)).ReName(name);
+            emit NOTIFY().storeObjectChanged(ObjProgramClass::kObjectKind, int(id));
+        });
+}
+
+void Change_ProgCatMRom(qint64 id, qint64 category)
+{
+    if (!storeHas(id) || !Declaration_Module::VyxOBJ->Program(int(id)).OK())
+        return;
+    // A copy goes out; the store takes it once the instrument has acknowledged the whole object.
+    ObjProgramClass image = Declaration_Module::VyxOBJ->Program(int(id));
+    image.ReCatM(category);
+    image.Send_ROM(id, true);
+}
+
+void Change_SetupNameRom(qint64 id, const QByteArray &name)
+{
+    if (!storeHas(id) || !Declaration_Module::VyxOBJ->Setup(int(id)).OK())
+        return;
+    ObjSetupClass image = Declaration_Module::VyxOBJ->Setup(int(id));
+    image.ReName(name);
+    Write_SetupBase(id, image.EXPORT_Base());
+}
+
+QByteArray Print_ZeroLayer(qint64 id, qint64 layer)
+{
+    return Model_Module::Dump_Print(id, kProgram, kStored, kSubLayer, layer, zeros(364), kOpFurther);
+}
+
+QByteArray Print_ZeroQrn(qint64 id)
+{
+    return Model_Module::Dump_Print(id, kProgram, kStored, kSubOrgan, 0, zeros(106), kOpFurther);
+}
+
+QByteArray Print_Edit_ZeroLayer(qint64 channel, qint64 layer, qint64 op)
+{
+    return Model_Module::Dump_Print(0, kProgram, channel, kSubLayer, layer, zeros(364), op);
+}
+
+QByteArray Print_Edit_ZeroQrn(qint64 channel, qint64 op)
+{
+    return Model_Module::Dump_Print(0, kProgram, channel, kSubOrgan, 0, zeros(106), op);
+}
+
+}  // namespace Write_Module

@@ -1,0 +1,92 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <memory>
+
+class ProgressView;
+class SpoolClass;
+class VyxClass;
+
+// Storing edit buffers into instrument IDs, writing segments into stored programs and setups,
+// renames and main-category changes, and the send queue the object senders fill.
+namespace Write_Module {
+
+// Shown when a store or write names ID 0 (or below).
+inline const QString kNoIdText = QStringLiteral("Cannot save object with ID# 0!");
+
+// Store commands: the instrument saves an edit buffer under id. The name travels cut to 16 bytes
+// and NUL-padded to 18, then F7.
+void Write_Prog_Obj(const QByteArray &name, qint64 channel, qint64 id);
+void Write_Setup_Obj(const QByteArray &name, qint64 id);
+// Also leaves FX box edit mode and arms the FX chain write dialog's read-back.
+void Write_FXChain_Obj(const QByteArray &name, qint64 id, qint64 slot);
+// Saves the layer's algorithm as id, makes the layer use it and reads it back.
+void Write_Alg_As(qint64 channel, qint64 layer, qint64 id);
+
+// Segment writes into a stored program or setup.
+void Write_ProgCom(qint64 id, const QByteArray &payload);
+void Write_Prog_Info(qint64 id, const QByteArray &block);
+void Write_Prog_VPS(qint64 id, const QByteArray &block);
+// The store's setup image of id takes the record once the instrument has acknowledged it.
+void Write_SetupBase(qint64 id, const QByteArray &record);
+
+// The transfer head of the info-page and virtual-parameter-table forms: 00, 00, then the
+// block's length as 16 bits, high byte first.
+QByteArray IPVP_Header(const QByteArray &block);
+
+// Renames and main categories of the edit buffers (sent as edit-buffer data) and of stored
+// objects (sent into the stored object; the store changes once the instrument has taken it).
+void Change_ProgNameEdit(qint64 channel, const QByteArray &name);
+void Change_ProgCatMEdit(qint64 channel, qint64 category);
+void Change_ProgLayerNameEdit(qint64 channel, qint64 layer, const QByteArray &name);
+void Change_SetupNameEdit(const QByteArray &name);
+void Change_ProgNameRom(qint64 id, const QByteArray &name);
+void Change_ProgCatMRom(qint64 id, qint64 category);
+void Change_SetupNameRom(qint64 id, const QByteArray &name);
+
+// Fillers that stand for an absent layer or organ segment when a program is sent segment by
+// segment: a layer of 364 zero bytes, an organ segment of 106 (then F7), type 2, operation 3.
+QByteArray Print_ZeroLayer(qint64 id, qint64 layer);
+QByteArray Print_ZeroQrn(qint64 id);
+QByteArray Print_Edit_ZeroLayer(qint64 channel, qint64 layer, qint64 op);
+QByteArray Print_Edit_ZeroQrn(qint64 channel, qint64 op);
+
+// Bulk sends. Each fills a new send queue from the store and starts it last; the store passed in
+// is only read, and the editor's store takes every object once the instrument has acknowledged
+// it. With onlyChanged an object equal to the editor's is left out, and an object used several
+// times goes once. A bulk send refuses, with a message, while another queue is being built or sent.
+void SpoolProgram_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolSetup_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolFXChain_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolAlg_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolSong_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolPattShift_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolPattVel_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolPattInt_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolKeyMap_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+void SpoolSample_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
+// Everything the store holds, kind by kind: setups, programs, FX chains, key maps, samples,
+// patterns, intonation tables, songs, algorithms last. FX presets and ID 0 are never sent.
+void Spool_ALL(VyxClass &store, bool onlyChanged);
+// Every program (setup) of the store, each followed by what it uses. The bar, when given, shows
+// the ID being scanned.
+void SpoolProgram_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged);
+void SpoolSetup_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged);
+// The same as lines of text: "SET 0007 name", "PRG 0007 name", "FXC 0012 name", "Alg ID# 1025",
+// one line per use.
+QStringList DisplayProgram_ALL_obj(VyxClass &store, ProgressView *bar);
+QStringList DisplaylSetup_ALL_obj(VyxClass &store, ProgressView *bar);
+// Shown when a bulk send would replace a queue that is still being built or sent.
+inline const QString kBusyText
+    = QStringLiteral("Another transfer is still running. Please wait until it has ended.");
+// True while a bulk send fills its queue.
+inline bool SpoolBuilding = false;
+
+// The current send queue; a sender replaces it by a new one, fills it and starts it.
+inline std::shared_ptr<SpoolClass> SendSpool;
+// True while a queue runs: acknowledgements release its next message only while it is set.
+inline bool SendSpoolON = false;
+
+}  // namespace Write_Module

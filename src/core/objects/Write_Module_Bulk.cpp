@@ -1,0 +1,366 @@
+// The bulk sends of Write_Module: ranges of one kind, whole stores, programs and setups with what
+// they use, and the dependency listings.
+#include <QCoreApplication>
+#include <QSet>
+
+#include "Write_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/ProgressView.h"
+#include "app/UserInterface.h"
+#include "files/Loader_declar.h"
+#include "model/VyxClass.h"
+#include "protocol/SpoolClass.h"
+
+namespace Write_Module {
+
+namespace {
+
+// The FX chains and algorithms a program depends on: chains 1-2560, algorithms above 1024.
+constexpr qint64 kDependentChainsUpTo = 2560;
+constexpr int kStartLarge = 0;
+
+// One bulk run: refuses while another queue is busy, holds the new queue while it is filled,
+// remembers what went in (so an object used twice goes once when only changed ones go) and
+// starts the queue at the end.
+class BulkRun
+{
+public:
+    explicit BulkRun(bool onlyChanged)
+        : onlyChanged_(onlyChanged)
+    {
+        if (SpoolBuilding || (SendSpool && SendSpool->isRunning())) {
+            UI().message(kBusyText);
+            return;
+        }
+        ok_ = true;
+        SpoolBuilding = true;
+        SendSpool = std::make_shared<SpoolClass>();
+        spool_ = SendSpool;
+    }
+    ~BulkRun()
+    {
+        if (ok_)
+            SpoolBuilding = false;
+    }
+    BulkRun(const BulkRun &) = delete;
+    BulkRun &operator=(const BulkRun &) = delete;
+
+    bool ok() const { return ok_; }
+    bool onlyChanged() const { return onlyChanged_; }
+
+    // False when this object already went into the queue of an only-changed run.
+    bool first(int kind, qint64 id)
+    {
+        if (!onlyChanged_)
+            return true;
+        const qint64 key = qint64(kind) << 32 | id;
+        if (queued_.contains(key))
+            return false;
+        queued_.insert(key);
+        return true;
+    }
+    qint64 queuedCount() const { return SendSpool ? SendSpool->Count : 0; }
+    // Notes an object the queue took since the count was before.
+    void touched(int kind, qint64 id, qint64 before)
+    {
+        if (queuedCount() == before)
+            return;
+        auto &range = ranges_[kind];
+        range.first = range.first == 0 ? id : qMin(range.first, id);
+        range.second = qMax(range.second, id);
+    }
+    static void yield() { QCoreApplication::processEvents(); }
+
+    // Starts the queue this run filled (even if a single-object send replaced the global one
+    // meanwhile); once it has ended, the lists re-read what the store took, once per kind.
+    void start()
+    {
+        SpoolBuilding = false;
+        ok_ = false;
+        if (const std::shared_ptr<SpoolClass> spool = std::move(spool_))
+            spool->Start(kStartLarge);
+        for (auto it = ranges_.cbegin(); it != ranges_.cend(); ++it)
+            emit NOTIFY().storeObjectsChanged(it.key(), int(it->first), int(it->second));
+    }
+
+private:
+    bool ok_ = false;
+    bool onlyChanged_;
+    std::shared_ptr<SpoolClass> spool_;
+    QSet<qint64> queued_;
+    QMap<int, QPair<qint64, qint64>> ranges_;
+};
+
+// The object protocol kind of an image class.
+template <typename Image> constexpr int kindOf()
+{
+    if constexpr (requires { Image::kKind; })
+        return Image::kKind;
+    else
+        return Image::KindTraits::kKind;
+}
+
+// The store's image of a kind at an ID, or null outside the kind's array.
+template <typename Image> using Accessor = Image &(VyxClass::*)(int);
+
+template <typename Image>
+Image *imageAt(VyxClass &store, Accessor<Image> at, qint64 id, qint64 entries = VyxClass::kStoreEntries)
+{
+    return id >= 0 && id < entries ? &(store.*at)(int(id)) : nullptr;
+}
+
+void spoolProgram(BulkRun &run, VyxClass &store, qint64 id)
+{
+    if (ObjProgramClass *p = imageAt(store, &VyxClass::Program, id);
+        p && run.first(ObjProgramClass::kObjectKind, id)) {
+        const qint64 before = run.queuedCount();
+        p->Spool_Object(id, false, run.onlyChanged());
+        run.touched(ObjProgramClass::kObjectKind, id, before);
+    }
+}
+
+void spoolSetup(BulkRun &run, VyxClass &store, qint64 id)
+{
+    if (ObjSetupClass *s = imageAt(store, &VyxClass::Setup, id);
+        s && run.first(ObjSetupClass::kObjectKind, id)) {
+        const qint64 before = run.queuedCount();
+        s->Spool_Object(id, run.onlyChanged());
+        run.touched(ObjSetupClass::kObjectKind, id, before);
+    }
+}
+
+template <typename Image>
+void spoolNamed(
+    BulkRun &run, VyxClass &store, Accessor<Image> at, qint64 id, qint64 entries = VyxClass::kStoreEntries)
+{
+    if (Image *image = imageAt(store, at, id, entries); image && run.first(kindOf<Image>(), id)) {
+        const qint64 before = run.queuedCount();
+        image->Spool_Object(int(id), run.onlyChanged());
+        run.touched(kindOf<Image>(), id, before);
+    }
+}
+
+void spoolChain(BulkRun &run, VyxClass &store, qint64 id)
+{
+    spoolNamed(run, store, &VyxClass::FXXChain, id, VyxClass::kChainEntries);
+}
+
+// A program followed by the FX chains and algorithms it uses.
+void spoolProgramWithUses(BulkRun &run, VyxClass &store, qint64 id)
+{
+    const ObjProgramClass *p = imageAt(store, &VyxClass::Program, id);
+    if (!p || !p->OK())
+        return;
+    spoolProgram(run, store, id);
+    for (qint64 chain : p->Get_ObjDep_PrgFX()) {
+        if (chain <= kDependentChainsUpTo)
+            spoolChain(run, store, chain);
+        BulkRun::yield();
+    }
+    for (qint64 alg : p->Get_ObjDep_PrgAlg()) {
+        if (const ObjAlgClass *a = imageAt(store, &VyxClass::Alg, alg); a && a->OK())
+            spoolNamed(run, store, &VyxClass::Alg, alg);
+        BulkRun::yield();
+    }
+}
+
+template <typename Visit> void range(qint64 from, qint64 to, qint64 top, Visit visit)
+{
+    for (qint64 id = qMax<qint64>(from, 1); id <= qMin(to, top); ++id) {
+        visit(id);
+        BulkRun::yield();
+    }
+}
+
+template <typename Image>
+void sendRange(VyxClass &store, Accessor<Image> at, qint64 from, qint64 to, qint64 top, bool onlyChanged,
+    qint64 entries = VyxClass::kStoreEntries)
+{
+    BulkRun run(onlyChanged);
+    if (!run.ok())
+        return;
+    range(from, to, top, [&](qint64 id) { spoolNamed(run, store, at, id, entries); });
+    run.start();
+}
+
+QString id4(qint64 id)
+{
+    return QStringLiteral("%1").arg(id, 4, 10, QLatin1Char('0'));
+}
+
+void showBar(ProgressView *bar, int maximum)
+{
+    if (bar)
+        bar->setMaximum(maximum);
+}
+
+void barAt(ProgressView *bar, qint64 id)
+{
+    if (bar)
+        bar->setValue(int(id));
+}
+
+void listProgram(QStringList &lines, VyxClass &store, qint64 id)
+{
+    const ObjProgramClass *p = imageAt(store, &VyxClass::Program, id);
+    if (!p || !p->OK())
+        return;
+    lines << QStringLiteral("PRG ") + id4(id) + QLatin1Char(' ') + QString::fromLatin1(p->Name());
+    for (qint64 chain : p->Get_ObjDep_PrgFX()) {
+        if (chain > kDependentChainsUpTo)
+            continue;
+        if (const ObjFXChainClass *c = imageAt(store, &VyxClass::FXXChain, chain, VyxClass::kChainEntries);
+            c && c->OK())
+            lines << QStringLiteral("FXC ") + id4(chain) + QLatin1Char(' ') + QString::fromLatin1(c->Name());
+        BulkRun::yield();
+    }
+    for (qint64 alg : p->Get_ObjDep_PrgAlg()) {
+        if (const ObjAlgClass *a = imageAt(store, &VyxClass::Alg, alg); a && a->OK())
+            lines << QStringLiteral("Alg ID# ") + id4(alg);
+        BulkRun::yield();
+    }
+}
+
+}  // namespace
+
+void SpoolProgram_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged)
+{
+    BulkRun run(onlyChanged);
+    if (!run.ok())
+        return;
+    range(from, to, Loader_declar::OBJrange_Prg, [&](qint64 id) { spoolProgram(run, store, id); });
+    run.start();
+}
+
+void SpoolSetup_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged)
+{
+    BulkRun run(onlyChanged);
+    if (!run.ok())
+        return;
+    range(from, to, Loader_declar::OBJrange_Stp, [&](qint64 id) { spoolSetup(run, store, id); });
+    run.start();
+}
+
+void SpoolFXChain_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged)
+{
+    sendRange(store, &VyxClass::FXXChain, from, to, Loader_declar::OBJrange_Fxc, onlyChanged,
+        VyxClass::kChainEntries);
+}
+void SpoolAlg_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged)
+{
+    sendRange(store, &VyxClass::Alg, from, to, Loader_declar::OBJrange_alg, onlyChanged);
+}
+void SpoolSong_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged)
+{
+    sendRange(store, &VyxClass::Song, from, to, Loader_declar::OBJrange_Song, onlyChanged);
+}
+void SpoolPattShift_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged)
+{
+    sendRange(store, &VyxClass::Patt_Shift, from, to, Loader_declar::OBJrange_PatShift, onlyChanged);
+}
+void SpoolPattVel_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged)
+{
+    sendRange(store, &VyxClass::Patt_Vel, from, to, Loader_declar::OBJrange_PatVel, onlyChanged);
+}
+void SpoolPattInt_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged)
+{
+    sendRange(store, &VyxClass::Patt_Int, from, to, Loader_declar::OBJrange_PatInt, onlyChanged);
+}
+void SpoolKeyMap_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged)
+{
+    sendRange(store, &VyxClass::KeyMap, from, to, Loader_declar::OBJrange_KeyM, onlyChanged);
+}
+void SpoolSample_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged)
+{
+    sendRange(store, &VyxClass::Sample, from, to, Loader_declar::OBJrange_Sample, onlyChanged);
+}
+
+void Spool_ALL(VyxClass &store, bool onlyChanged)
+{
+    BulkRun run(onlyChanged);
+    if (!run.ok())
+        return;
+    using namespace Loader_declar;
+    range(1, OBJrange_Stp, OBJrange_Stp, [&](qint64 id) { spoolSetup(run, store, id); });
+    range(1, OBJrange_Prg, OBJrange_Prg, [&](qint64 id) { spoolProgram(run, store, id); });
+    range(1, OBJrange_Fxc, OBJrange_Fxc, [&](qint64 id) { spoolChain(run, store, id); });
+    range(1, OBJrange_KeyM, OBJrange_KeyM, [&](qint64 id) { spoolNamed(run, store, &VyxClass::KeyMap, id); });
+    range(1, OBJrange_Sample, OBJrange_Sample,
+        [&](qint64 id) { spoolNamed(run, store, &VyxClass::Sample, id); });
+    range(1, OBJrange_PatShift, OBJrange_PatShift,
+        [&](qint64 id) { spoolNamed(run, store, &VyxClass::Patt_Shift, id); });
+    range(1, OBJrange_PatVel, OBJrange_PatVel,
+        [&](qint64 id) { spoolNamed(run, store, &VyxClass::Patt_Vel, id); });
+    range(1, OBJrange_PatInt, OBJrange_PatInt,
+        [&](qint64 id) { spoolNamed(run, store, &VyxClass::Patt_Int, id); });
+    range(1, OBJrange_Song, OBJrange_Song, [&](qint64 id) { spoolNamed(run, store, &VyxClass::Song, id); });
+    range(1, OBJrange_alg, OBJrange_alg, [&](qint64 id) { spoolNamed(run, store, &VyxClass::Alg, id); });
+    run.start();
+}
+
+void SpoolProgram_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged)
+{
+    BulkRun run(onlyChanged);
+    if (!run.ok())
+        return;
+    showBar(bar, Loader_declar::OBJrange_Prg);
+    range(1, Loader_declar::OBJrange_Prg, Loader_declar::OBJrange_Prg, [&](qint64 id) {
+        barAt(bar, id);
+        spoolProgramWithUses(run, store, id);
+    });
+    run.start();
+}
+
+void SpoolSetup_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged)
+{
+    BulkRun run(onlyChanged);
+    if (!run.ok())
+        return;
+    showBar(bar, Loader_declar::OBJrange_Stp);
+    range(1, Loader_declar::OBJrange_Stp, Loader_declar::OBJrange_Stp, [&](qint64 id) {
+        barAt(bar, id);
+        const ObjSetupClass &s = store.Setup(int(id));
+        if (!s.OK())
+            return;
+        spoolSetup(run, store, id);
+        for (qint64 program : s.Get_ObjDep_Setup()) {
+            spoolProgramWithUses(run, store, program);
+            BulkRun::yield();
+        }
+    });
+    run.start();
+}
+
+QStringList DisplayProgram_ALL_obj(VyxClass &store, ProgressView *bar)
+{
+    QStringList lines;
+    constexpr qint64 kListed = 2560;
+    showBar(bar, int(kListed));
+    range(1, kListed, kListed, [&](qint64 id) {
+        barAt(bar, id);
+        listProgram(lines, store, id);
+    });
+    return lines;
+}
+
+QStringList DisplaylSetup_ALL_obj(VyxClass &store, ProgressView *bar)
+{
+    QStringList lines;
+    constexpr qint64 kListed = 2560;
+    showBar(bar, int(kListed));
+    range(1, kListed, kListed, [&](qint64 id) {
+        barAt(bar, id);
+        const ObjSetupClass &s = store.Setup(int(id));
+        if (!s.OK())
+            return;
+        lines << QStringLiteral("SET ") + id4(id) + QLatin1Char(' ') + QString::fromLatin1(s.Name());
+        for (qint64 program : s.Get_ObjDep_Setup()) {
+            listProgram(lines, store, program);
+            BulkRun::yield();
+        }
+    });
+    return lines;
+}
+
+}  // namespace Write_Module

@@ -1,0 +1,232 @@
+#include "AlgBank.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+#include "AlgGridClass.h"
+#include "algorithm/Alg_Menu_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/Win_Key_Down.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/PBarClass.h"
+#include "files/Loader_declar.h"
+#include "librarian/Property_Module.h"
+#include "model/ObjAlgClass.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/LayerValues.h"
+#include "program/ProgramControlTables.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/NRPN_Module.h"
+
+namespace {
+
+constexpr int kNarrow = 323;
+constexpr int kWide = 760;
+constexpr int kNarrowAgain = 380;
+constexpr int kHeight = 456;
+constexpr qint64 kAlgorithmContext = 103;
+constexpr int kAlgId = 300;
+
+// The algorithm a layer of the current channel's program has now.
+qint64 layerAlgorithm(qint64 layer)
+{
+    const qint64 channel = Declaration_Module::CUR_CHANNEL;
+    if (!New_ProgramModule::LayerSlotExists(channel, layer, kAlgId))
+        return 0;
+    return New_ProgramModule::PRG_LAY[size_t(channel)][size_t(layer)][kAlgId];
+}
+
+Button_Class *button(QWidget *parent, const QString &caption, int style, int size, QRect geometry)
+{
+    auto *b = new Button_Class(parent);
+    b->Caption = caption;
+    b->Style = style;
+    b->FontSize = size;
+    b->setGeometry(geometry);
+    return b;
+}
+
+}  // namespace
+
+AlgBankWindow &AlgBank::Window()
+{
+    static QPointer<AlgBankWindow> window;
+    if (!window)
+        window = new AlgBankWindow;
+    return *window;
+}
+
+void AlgBank::Install()
+{
+    ShowMe = [](qint64 layer) { Window().ShowMe(layer); };
+}
+
+AlgBankWindow::AlgBankWindow(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AlgBank"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kNarrow, kHeight);
+
+    file_ = button(this, QStringLiteral("File"), 95, 10, QRect(11, 3, 52, 17));
+    midi_ = button(this, QStringLiteral("MIDI"), 95, 10, QRect(208, 3, 95, 17));
+
+    grid_ = new AlgGridClass(this);
+    grid_->setGeometry(11, 25, 185, 420);
+    // The list offers the IDs algorithms can be stored under, no more.
+    grid_->SetStoreLook(Loader_declar::OBJrange_alg);
+
+    exit_ = button(this, QStringLiteral("Close"), 5, 11, QRect(251, 411, 52, 18));
+
+    edit_ = new QPlainTextEdit(this);
+    edit_->setGeometry(336, 24, 335, 405);
+    edit_->setFrameStyle(QFrame::NoFrame);
+    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit_->setFont(QFont(QStringLiteral("System"), 12));
+    edit_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #323438; color: #F5D20A; }"));
+    edit_->hide();
+
+    statCap_ = new QLabel(QStringLiteral("Alg usage in Program Layers:"), this);
+    statCap_->setGeometry(336, 3, 327, 20);
+    statCap_->setFont(QFont(QStringLiteral("System"), 11));
+    statCap_->setStyleSheet(QStringLiteral("color: #EEEEEE;"));
+    statCap_->hide();
+
+    usage_ = button(this, QStringLiteral("Usage"), 95, 10, QRect(208, 25, 95, 18));
+
+    bar_ = new PBarClass(this);
+    bar_->setGeometry(336, 439, 335, 6);
+    bar_->Multip = 3;
+    bar_->BAckColor = QColor(0xB7910D);
+    bar_->Forecolor = QColor(0xE2B310);
+
+    reset_ = button(this, QStringLiteral("Refresh"), 95, 10, QRect(251, 55, 52, 18));
+    reset_->hide();
+
+    connect(file_, &Button_Class::Click, this, [this] { ButA_Click(0); });
+    connect(midi_, &Button_Class::Click, this, [this] { ButA_Click(2); });
+    connect(grid_, &AlgGridClass::ValueChanged, this, &AlgBankWindow::Alg_Grid_ValueChanged);
+    connect(exit_, &Button_Class::Click, this, &QDialog::close);
+    connect(usage_, &Button_Class::Click, this, &AlgBankWindow::ButU_Click);
+    connect(reset_, &Button_Class::Click, this, &AlgBankWindow::ResetB_Click);
+    // A loaded, received or deleted algorithm shows at the list's next repaint.
+    connect(&NOTIFY(), &Notify::storeKindReloaded, this, [this](int kind) {
+        if (kind == ObjAlgClass::kKind)
+            grid_->reDraw(false);
+    });
+    connect(&NOTIFY(), &Notify::storeObjectChanged, this, [this](int kind, int) {
+        if (kind == ObjAlgClass::kKind)
+            grid_->reDraw(false);
+    });
+}
+
+AlgBankWindow::~AlgBankWindow() = default;
+
+void AlgBankWindow::ShowMe(qint64 layer)
+{
+    C_Layer = layer;
+    setWindowTitle(QStringLiteral("Algorithm Bank (Layer %1)").arg(layer + 1));
+    exec();
+}
+
+void AlgBankWindow::showEvent(QShowEvent *event)
+{
+    Declaration_Module::ALGBank_Win = 1;
+    QDialog::showEvent(event);
+}
+
+void AlgBankWindow::done(int result)
+{
+    Declaration_Module::ALGBank_Win = 0;
+    QDialog::done(result);
+}
+
+void AlgBankWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        activated();
+}
+
+void AlgBankWindow::activated()
+{
+    setFocus();
+    NRPN_Module::NRPN_1 = 0;
+    DumpReq_Module::ASK_ALG(0, Declaration_Module::CUR_CHANNEL, C_Layer);
+    Win_Manage_Module::FRM_FunctionSet(kAlgorithmContext);
+}
+
+void AlgBankWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x191A1C));
+}
+
+void AlgBankWindow::keyPressEvent(QKeyEvent *event)
+{
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event->text().toLatin1());
+}
+
+void AlgBankWindow::ButA_Click(int index)
+{
+    Button_Class *b = ButA(index);
+    if (!b)
+        return;
+    const QPoint at = b->mapToGlobal(QPoint(0, b->height()));
+    if (index == 0)
+        Alg_Menu_Module::PopAlgFile(Declaration_Module::CUR_CHANNEL, C_Layer, at.x(), at.y());
+    else
+        Alg_Menu_Module::PopAlgMidi(Declaration_Module::CUR_CHANNEL, C_Layer, at.x(), at.y());
+}
+
+void AlgBankWindow::Alg_Grid_ValueChanged(qint64 row)
+{
+    const qint64 id = grid_->StartAlg + row;
+    cur_Obj = id;
+    // The layer page's "Alg ID" control takes it as the user's choice: stored, sent, and the layer
+    // and its algorithm asked for again.
+    if (QmSVirPRGCont *algId = New_ProgramModule::QMSLAY[kAlgId].get())
+        algId->PutValue(Declaration_Module::CUR_CHANNEL, C_Layer, id);
+    DisplayUsage(id);
+}
+
+void AlgBankWindow::ButU_Click()
+{
+    Usage = !Usage;
+    if (Usage) {
+        if (width() < kWide)
+            setFixedSize(kWide, height());
+        const qint64 id = cur_Obj != 0 ? cur_Obj : layerAlgorithm(C_Layer);
+        DisplayUsage(id);
+    } else if (width() == kWide) {
+        setFixedSize(kNarrowAgain, height());
+    }
+    edit_->setVisible(Usage);
+    statCap_->setVisible(Usage);
+    reset_->setVisible(Usage);
+}
+
+void AlgBankWindow::DisplayUsage(qint64 id)
+{
+    if (!Usage || id < 1)
+        return;
+    LastChecked = id;
+    QStringList rows;
+    Property_Module::FindAlgInPrograms(id, rows, [this](int program) { bar_->SetValue(program / 20); });
+    QString text;
+    for (const QString &row : rows)
+        text += row + QString::fromLatin1(Declaration_Module::NL);
+    edit_->setPlainText(text);
+}
+
+void AlgBankWindow::ResetB_Click()
+{
+    Property_Module::ResetAlgInPrograms = false;
+    DisplayUsage(LastChecked);
+}

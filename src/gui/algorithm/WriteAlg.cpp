@@ -1,0 +1,204 @@
+#include "WriteAlg.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "AlgGridClass.h"
+#include "AlgSmControl.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/UserInterface.h"
+#include "files/Loader_declar.h"
+#include "files/VyxLoadCont.h"
+#include "objects/Write_Module.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/ObjAlgClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxProgClass.h"
+#include "performance/Key_Piano_Module.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/FIFOClass.h"
+#include "protocol/MIDI_codec_Module.h"
+
+namespace {
+
+constexpr qint64 kStoredAlgorithm = 201;
+
+QPushButton *pushButton(QWidget *parent, const QString &caption, QRect geometry)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setGeometry(geometry);
+    b->setFont(QFont(QStringLiteral("System"), 12));
+    return b;
+}
+
+QLabel *label(QWidget *parent, const QString &text, QRect geometry, bool bold)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    QFont f(QStringLiteral("System"), 12);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: #000000;"));
+    return l;
+}
+
+QString idText(qint64 id)
+{
+    return QStringLiteral("ID# %1").arg(id);
+}
+
+}  // namespace
+
+WriteAlgDialog &WriteAlg()
+{
+    static QPointer<WriteAlgDialog> dialog;
+    if (!dialog)
+        dialog = new WriteAlgDialog;
+    return *dialog;
+}
+
+WriteAlgDialog::WriteAlgDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("WriteAlg"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Write Algorithm to the Vyx"));
+    setFixedSize(410, 166);
+
+    grid_ = new AlgGridClass(this);
+    grid_->setGeometry(11, 6, 185, 150);
+    // Rows 1-2560 are algorithms 1-2560, as in the bank window.
+    grid_->SetStoreLook(Loader_declar::OBJrange_alg);
+    grid_->ColorForeCatS = QColor(0, 0, 0);
+    grid_->ColorForeCatM = QColor(0, 0, 0);
+
+    write_ = pushButton(this, QStringLiteral("Write"), QRect(313, 127, 70, 20));
+    write_->setDefault(true);
+    cancel_ = pushButton(this, QStringLiteral("Cancel"), QRect(230, 127, 70, 20));
+    destCap_ = label(this, QStringLiteral("Save alg as:"), QRect(230, 91, 70, 18), false);
+    destId_ = label(this, idText(1), QRect(304, 91, 79, 20), true);
+    pic_ = new QLabel(this);
+    pic_->setGeometry(242, 49, 127, 30);
+    pic_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pic_->setFocusPolicy(Qt::NoFocus);
+
+    connect(grid_, &AlgGridClass::ValueChanged, this, &WriteAlgDialog::AlgGrid_ValueChanged);
+    connect(write_, &QPushButton::clicked, this, &WriteAlgDialog::WriteB_Action);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::close);
+    // The instrument's answer for the layer's algorithm replaces the picture while the dialog is open.
+    connect(&NOTIFY(), &Notify::writeAlgorithmShown, this, &WriteAlgDialog::SetAlg);
+    connect(&NOTIFY(), &Notify::storeObjectChanged, this, [this](int kind, int) {
+        if (kind == ObjAlgClass::kKind)
+            grid_->reDraw(false);
+    });
+}
+
+void WriteAlgDialog::ShowMe(qint64 id, qint64 mode)
+{
+    prepare(id, mode);
+    exec();
+}
+
+void WriteAlgDialog::prepare(qint64 id, qint64 mode)
+{
+    Declaration_Module::WriteAlg_Win = 1;
+    TypeX = mode;
+    ToAlg = id < 1 ? 1 : id;
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    const int layer = Declaration_Module::CUR_LAYER;
+    if (mode == kStore) {
+        destId_->setText(idText(ToAlg));
+        SetAlg(Program_Banks_Module::EditBuffer(channel).LAY_X.at(size_t(layer)).MakeAlg());
+        DumpReq_Module::ASK_ALG(0, channel, layer);
+    } else if (mode == kPickForDataFile) {
+        destId_->setText(idText(ToAlg));
+        pic_->hide();
+    }
+}
+
+void WriteAlgDialog::SetAlg(const QByteArray &block)
+{
+    AlgSmControl diagram;
+    WriteAlgStr = block;
+    diagram.SetMe(MIDI_codec_Module::Data_Unpack(block));
+    pic_->setPixmap(QPixmap::fromImage(diagram.GG));
+}
+
+void WriteAlgDialog::AlgGrid_ValueChanged(qint64 row)
+{
+    ToAlg = grid_->StartAlg + row;
+    destId_->setText(idText(ToAlg));
+    if (Vyx_MIDI_Declarations_Module::FIFO)
+        Vyx_MIDI_Declarations_Module::FIFO->RequestOne(kStoredAlgorithm, ToAlg);
+}
+
+void WriteAlgDialog::WriteB_Action()
+{
+    if (ToAlg < 1 || ToAlg > Loader_declar::OBJrange_alg) {
+        // Say why nothing is written rather than ignoring the click.
+        UI().message(QStringLiteral("Algorithms can only be saved as ID# 1 to %1. Choose an ID in the list.")
+                         .arg(Loader_declar::OBJrange_alg));
+        return;
+    }
+    if (TypeX == kStore) {
+        Write_Module::Write_Alg_As(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, ToAlg);
+        close();
+    } else if (TypeX == kPickForDataFile) {
+        Vyx_Loader_VyxPrgC().algcID_DST = ToAlg;
+        close();
+    }
+}
+
+bool WriteAlgDialog::Event_KeyDown(const QByteArray &key)
+{
+    const int code = key.isEmpty() ? 0 : uchar(key[0]);
+    if (code == 27) {
+        close();
+        return false;
+    }
+    if (code >= 28 && code <= 31)
+        return false;
+    Key_Piano_Module::PlayNoteON(key);
+    return true;
+}
+
+void WriteAlgDialog::keyPressEvent(QKeyEvent *event)
+{
+    QByteArray key;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        key = QByteArray(1, char(27));
+        break;
+    case Qt::Key_Left:
+        key = QByteArray(1, char(28));
+        break;
+    case Qt::Key_Right:
+        key = QByteArray(1, char(29));
+        break;
+    case Qt::Key_Up:
+        key = QByteArray(1, char(30));
+        break;
+    case Qt::Key_Down:
+        key = QByteArray(1, char(31));
+        break;
+    default:
+        key = event->text().toLatin1();
+        break;
+    }
+    // Return and Enter still press the default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    Event_KeyDown(key);
+}
+
+void WriteAlgDialog::done(int result)
+{
+    Declaration_Module::WriteAlg_Win = 0;
+    QDialog::done(result);
+}

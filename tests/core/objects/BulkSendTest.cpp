@@ -1,0 +1,164 @@
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "RecordingProgressView.h"
+#include "app/Notify.h"
+#include "core/model/ObjProgramTestImages.h"
+#include "core/model/ObjSetupTestImages.h"
+#include "core/protocol/ObjectTransferFixture.h"
+#include "model/ObjSetupClass.h"
+#include "objects/Write_Module.h"
+
+namespace {
+
+// Bulk sends from a loaded store to the simulated instrument; the saves it acknowledged are
+// recorded in the order they came, "kind:ID".
+class BulkSend : public ObjectTransferFixture
+{
+protected:
+    void SetUp() override
+    {
+        ObjectTransferFixture::SetUp();
+        sim->addHandler([this](const QByteArray &m, SimInstrument &) {
+            if (m.size() > 11 && uchar(m[4]) == 0x5A && uchar(m[5]) == 0x21)
+                saves << QStringLiteral("%1:%2")
+                             .arg(uchar(m[8]) * 128 + uchar(m[7]))
+                             .arg(uchar(m[10]) * 128 + uchar(m[9]));
+            return false;
+        });
+    }
+    void TearDown() override
+    {
+        Write_Module::SpoolBuilding = false;
+        ObjectTransferFixture::TearDown();
+    }
+
+    // A program of the given layers that uses no FX chain and no algorithm until told to.
+    void program(int id, int layers, const QByteArray &name = "Prg")
+    {
+        ObjProgramClass &p = source.Program(id);
+        p.CopyFrom(ObjProgramTestImages::program(layers, name));
+        p.Change_Insert(0);
+        p.Change_AUX1(0);
+        p.Change_AUX2(0);
+        for (int n = 0; n < layers; ++n) {
+            p.Change_LayInsert(n, 0);
+            p.Change_LayAlg(n, 0);
+        }
+    }
+    void named(ObjImage &image, const QByteArray &name, int size = 60)
+    {
+        image.CopyFrom(name.leftJustified(20, '\0') + QByteArray(size, '\x05'));
+    }
+    QStringList takeSaves()
+    {
+        QStringList s = saves;
+        saves.clear();
+        return s;
+    }
+
+    VyxClass source;
+    QStringList saves;
+};
+
+}  // namespace
+
+TEST_F(BulkSend, EverythingGoesKindByKindAndAlgorithmsLast)
+{
+    source.Alg(1025).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x02'));
+    named(source.KeyMap(5120), "Map");
+    named(source.Song(7), "Short", 80);  // 100 bytes: no song
+    named(source.Song(8), "Long", 81);
+    program(3, 1);
+    named(source.Setup(2), "Split", 400);
+    named(source.FXXChain(7000), "Last");
+    named(source.FXpreset(4), "Preset");
+    named(source.Setup(0), "Zero");
+    named(source.Patt_Shift(9), "Shift");
+    named(source.Sample(11), "Sample");
+
+    Write_Module::Spool_ALL(source, true);
+    EXPECT_EQ(takeSaves(),
+        (QStringList { "155:2", "138:3", "156:7000", "133:5120", "158:11", "163:9", "112:8", "149:1025" }));
+    EXPECT_EQ(store->KeyMap(5120).DATA, source.KeyMap(5120).DATA);
+    EXPECT_EQ(store->Alg(1025).DATA, source.Alg(1025).DATA);
+    EXPECT_TRUE(store->FXpreset(4).DATA.isEmpty());
+
+    // Only changed: a second run finds everything in the editor's store.
+    Write_Module::Spool_ALL(source, true);
+    EXPECT_EQ(takeSaves(), QStringList());
+    Write_Module::SpoolKeyMap_ALL(source, 1, 5120, false);
+    EXPECT_EQ(takeSaves(), QStringList { "133:5120" });
+}
+
+TEST_F(BulkSend, AProgramTakesWhatItUsesOnceWhenOnlyChangedGo)
+{
+    program(7, 3, "Uses");
+    ObjProgramClass &p = source.Program(7);
+    p.Change_Insert(12);
+    p.Change_AUX1(12);
+    p.Change_LayInsert(0, 12);
+    p.Change_LayInsert(1, 12);
+    p.Change_LayInsert(2, 3000);  // beyond the dependent chains
+    p.Change_LayAlg(0, 900);
+    p.Change_LayAlg(1, 1025);
+    named(source.FXXChain(12), "Chain");
+    named(source.FXXChain(3000), "Far");
+    source.Alg(900).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x01'));
+    source.Alg(1025).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x02'));
+
+    RecordingProgressView bar;
+    Write_Module::SpoolProgram_ALL_obj(source, &bar, false);
+    EXPECT_EQ(takeSaves(), (QStringList { "138:7", "156:12", "156:12", "156:12", "156:12", "149:1025" }));
+    EXPECT_EQ(bar.maximum, 2048);
+    EXPECT_EQ(bar.value, 2048);
+
+    store->FXXChain(12).CopyFrom(QByteArray());
+    store->Program(7).CopyFrom(QByteArray());
+    store->Alg(1025).CopyFrom(QByteArray());
+    Write_Module::SpoolProgram_ALL_obj(source, nullptr, true);
+    EXPECT_EQ(takeSaves(), (QStringList { "138:7", "156:12", "149:1025" }));
+
+    EXPECT_EQ(Write_Module::DisplayProgram_ALL_obj(source, nullptr),
+        (QStringList { "PRG 0007 Uses", "FXC 0012 Chain", "FXC 0012 Chain", "FXC 0012 Chain",
+            "FXC 0012 Chain", "Alg ID# 1025" }));
+}
+
+TEST_F(BulkSend, SetupsBringTheirProgramsOncePerRun)
+{
+    program(1030, 1, "Played");
+    using namespace ObjSetupTestImages;
+    ObjSetupClass &s = source.Setup(7);
+    // A zone's program beyond the store's IDs is no dependency.
+    s.CopyFrom(
+        setup({ zone({ {}, 0, 1030 }), zone({ {}, 0, 1030 }), zone({ {}, 0, 0 }), zone({ {}, 0, 6000 }) },
+            "Multi"));
+
+    EXPECT_EQ(s.Get_ObjDep_Setup(), (QList<qint64> { 1030, 1030, 0, 6000 }));
+    Write_Module::SpoolSetup_ALL_obj(source, nullptr, true);
+    EXPECT_EQ(takeSaves(), (QStringList { "155:7", "138:1030" }));
+    EXPECT_EQ(Write_Module::DisplaylSetup_ALL_obj(source, nullptr),
+        (QStringList { "SET 0007 Multi", "PRG 1030 Played", "PRG 1030 Played" }));
+}
+
+TEST_F(BulkSend, ABusyQueueIsNeverDroppedSilently)
+{
+    named(source.KeyMap(3), "Map");
+    Write_Module::SpoolBuilding = true;
+    const auto before = Write_Module::SendSpool;
+    Write_Module::SpoolKeyMap_ALL(source, 1, 10, false);
+    EXPECT_EQ(ui.messages, QStringList { Write_Module::kBusyText });
+    EXPECT_EQ(Write_Module::SendSpool, before);
+    EXPECT_TRUE(takeSaves().isEmpty());
+    Write_Module::SpoolBuilding = false;
+
+    // An empty range starts nothing and tells the lists once.
+    QSignalSpy batches(&NOTIFY(), &Notify::storeObjectsChanged);
+    Write_Module::SpoolSong_ALL(source, 1, 2560, false);
+    EXPECT_TRUE(takeSaves().isEmpty());
+    EXPECT_TRUE(batches.isEmpty());
+    Write_Module::SpoolKeyMap_ALL(source, 1, 10, false);
+    EXPECT_EQ(takeSaves(), QStringList { "133:3" });
+    ASSERT_EQ(batches.size(), 1);
+    EXPECT_EQ(batches[0][0].toInt(), 133);
+}

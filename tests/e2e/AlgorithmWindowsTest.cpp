@@ -1,0 +1,272 @@
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "EditorSession.h"
+#include "HexBytes.h"
+#include "algorithm/AlgBank.h"
+#include "algorithm/AlgControl.h"
+#include "algorithm/AlgControlImage.h"
+#include "algorithm/AlgGridClass.h"
+#include "algorithm/Alg_Fun_Module.h"
+#include "algorithm/WriteAlg.h"
+#include "app/Declaration_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/Button_Class.h"
+#include "files/VyxLoadCont.h"
+#include "librarian/Property_Module.h"
+#include "model/VyxClass.h"
+#include "params/ParamDomainHandler.h"
+#include "params/QmSVirPRGCont.h"
+#include "performance/Key_Piano_Module.h"
+#include "program/ProgramControlTables.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/NRPN_Module.h"
+#include "sim/SimAlgorithmStore.h"
+
+namespace {
+
+// One block per box, block 0 with two outputs; and one box over all four blocks.
+const QByteArray kTwoOutputs
+    = bytes("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00");
+const QByteArray kOneBox = bytes("00 02 02 02 00 0A 00 0A 00 0A 00 0A 00 08 00 00 00 00 00 00 00 00 00 00");
+
+void screenshot(const QImage &image, const QString &name)
+{
+    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Runs `steps` once the modal window the test opens next is showing.
+void whenShown(const std::function<void()> &steps)
+{
+    QTimer::singleShot(0, steps);
+}
+
+// The algorithm windows of channel 2's program against the instrument, which keeps the algorithms
+// saved from its edit buffer and answers requests for them.
+class AlgorithmWindows : public EditorSession
+{
+protected:
+    static constexpr int kChannel = 1;
+
+    void SetUp() override
+    {
+        EditorSession::SetUp();
+        if (IsSkipped())
+            return;
+        algorithms = std::make_unique<SimAlgorithmStore>(
+            *sim, [this](int channel, int layer) { return parameters->algorithms[channel][layer]; });
+        NRPN_Module::Reset();
+        programs->programs[1024] = SimProgramStore::factoryProgram(1024, 3);
+        parameters->algorithms[kChannel][0] = kTwoOutputs;
+        parameters->algorithms[kChannel][1] = kOneBox;
+        Declaration_Module::CUR_CHANNEL = kChannel;
+        Declaration_Module::CUR_LAYER = 0;
+        Property_Module::ResetAlgInPrograms = false;
+        Key_Piano_Module::KeysPlayed = 0;
+    }
+    void TearDown() override
+    {
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        EditorSession::TearDown();
+        algorithms.reset();
+    }
+
+    // Requests for the algorithm of a layer of the channel's edit buffer.
+    int askedForLayer(int layer) const
+    {
+        int n = 0;
+        for (const QByteArray &m : sim->received)
+            n += m.size() == 12 && uchar(m[4]) == 5 && uchar(m[7]) == kChannel && uchar(m[8]) == 1
+                && uchar(m[9]) == layer;
+        return n;
+    }
+    // Requests for stored algorithm id.
+    int askedForStored(int id) const
+    {
+        int n = 0;
+        for (const QByteArray &m : sim->received)
+            n += m.size() == 12 && uchar(m[4]) == 5 && uchar(m[7]) == 0x20
+                && uchar(m[5]) * 128 + uchar(m[6]) == id;
+        return n;
+    }
+    static void clickRow(AlgGridClass *grid, int row)
+    {
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(60, (row - 1) * 30 + 12));
+    }
+
+    std::unique_ptr<SimAlgorithmStore> algorithms;
+};
+
+}  // namespace
+
+// An algorithm from the instrument fills the shared diagram: a one-block box with two outputs
+// has no function and is captioned "NONE"; the diagram is drawn as the picture the windows show.
+TEST_F(AlgorithmWindows, ReceivedAlgorithmIsDrawnAndCaptioned)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(kChannel, 1024));
+    DumpReq_Module::ASK_ALG(0, kChannel, 0);
+    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt && Alg_Fun_Module::AlgCnt->NoOuts[0] == 1; }));
+    const AlgControl &alg = *Alg_Fun_Module::AlgCnt;
+    EXPECT_EQ(alg.Caption[0], "NONE");
+    EXPECT_EQ(alg.Boxes.size(), 4u);
+    const QImage &picture = AlgControlImage::Of(alg);
+    EXPECT_EQ(picture.size(), QSize(440, 82));
+    // The output stubs of block 0's two outputs end right of its box, on the A and B rows.
+    EXPECT_NE(picture.pixelColor(102, 34), QColor(0x0B, 0x0B, 0x0B));
+    EXPECT_NE(picture.pixelColor(102, 48), QColor(0x0B, 0x0B, 0x0B));
+    screenshot(picture, QStringLiteral("alg_diagram_two_outputs"));
+
+    DumpReq_Module::ASK_ALG(0, kChannel, 1);
+    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt->AlgTypeNo == 7; }));
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Boxes, (std::vector<AlgBox> { { 0, 3, 30, 370 } }));
+    screenshot(AlgControlImage::Of(*Alg_Fun_Module::AlgCnt), QStringLiteral("alg_diagram_one_box"));
+}
+
+// The bank window for layer 1: it asks for the layer's algorithm when it becomes active, a click
+// on a row makes that algorithm the layer's (the instrument takes parameter 300), and the usage
+// panel lists the stored program layers using it.
+TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(kChannel, 1024));
+    VyxClass &store = *Declaration_Module::VyxOBJ;
+    store.Alg(7).CopyFrom(kOneBox);
+    algorithms->stored[7] = kOneBox;
+    // Stored program 12, "Name", whose second layer uses algorithm 7.
+    QByteArray image(ObjProgramClass::OF_Layer(2) + 8, '\0');
+    image.replace(0, 4, "Name");
+    image[ObjProgramClass::kLayerCountByte] = 2;
+    image[ObjProgramClass::OF_Layer(1) + ObjProgramClass::kLayerAlgLow] = 7;
+    store.Program(12).PUT(image.mid(20), image.left(20));
+    settle();
+    sim->received.clear();
+
+    bool ran = false;
+    whenShown([&] {
+        AlgBankWindow &w = AlgBank::Window();
+        EXPECT_EQ(w.windowTitle(), "Algorithm Bank (Layer 1)");
+        EXPECT_EQ(w.width(), 323);
+        EXPECT_EQ(Declaration_Module::ALGBank_Win, 1);
+        EXPECT_TRUE(pumpUntil([&] { return askedForLayer(0) >= 1; }));
+        EXPECT_EQ(w.Alg_Grid()->Rows, 2560);
+
+        clickRow(w.Alg_Grid(), 7);
+        EXPECT_EQ(w.cur_Obj, 7);
+        EXPECT_TRUE(pumpUntil([&] { return parameters->layerValue(kChannel, 0, 300) == 7; }));
+        EXPECT_TRUE(pumpUntil([&] { return askedForStored(7) >= 1; }));
+        EXPECT_TRUE(w.EditF()->isHidden());
+        screenshot(w.grab().toImage(), QStringLiteral("alg_bank_window"));
+
+        QTest::mouseClick(w.ButU(), Qt::LeftButton);
+        EXPECT_EQ(w.width(), 760);
+        EXPECT_FALSE(w.EditF()->isHidden());
+        EXPECT_EQ(w.EditF()->toPlainText(), "0012  Name:  Layer 2\n");
+        screenshot(w.grab().toImage(), QStringLiteral("alg_bank_window_usage"));
+        QTest::mouseClick(w.ButU(), Qt::LeftButton);
+        EXPECT_EQ(w.width(), 380);
+        EXPECT_TRUE(w.EditF()->isHidden());
+        ran = true;
+        QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    });
+    AlgBank::Window().ShowMe(0);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(Declaration_Module::ALGBank_Win, 0);
+
+    // The layer page's value menu on "Alg ID" opens it for the current layer, which it asks for.
+    Declaration_Module::CUR_LAYER = 2;
+    ran = false;
+    whenShown([&] {
+        EXPECT_EQ(AlgBank::Window().windowTitle(), "Algorithm Bank (Layer 3)");
+        EXPECT_TRUE(pumpUntil([&] { return askedForLayer(2) >= 1; }));
+        ran = true;
+        QTest::keyClick(&AlgBank::Window(), Qt::Key_Escape);
+    });
+    QmSVirPRGCont &algId = *New_ProgramModule::QMSLAY[300];
+    ParamDomains::Find(709)->ShowMenu(algId, kChannel, 2, 300, 7, 0, 0);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(Declaration_Module::ALGBank_Win, 0);
+}
+
+// The write dialog stores the current layer's algorithm under the ID picked in its list: the
+// instrument keeps it there and the editor reads it back.
+TEST_F(AlgorithmWindows, WriteDialogStoresUnderThePickedId)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(kChannel, 1024));
+    DumpReq_Module::ASK_ALG(0, kChannel, 0);
+    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt && Alg_Fun_Module::AlgCnt->NoOuts[0] == 1; }));
+    algorithms->stored[5] = kOneBox;
+    settle();
+    sim->received.clear();
+
+    bool ran = false;
+    whenShown([&] {
+        WriteAlgDialog &d = WriteAlg();
+        EXPECT_EQ(d.windowTitle(), "Write Algorithm to the Vyx");
+        EXPECT_EQ(d.DestID()->text(), "ID# 1");
+        EXPECT_FALSE(d.AlgPic()->isHidden());
+        EXPECT_EQ(Declaration_Module::WriteAlg_Win, 1);
+        EXPECT_TRUE(pumpUntil([&] { return askedForLayer(0) >= 1; }));
+
+        clickRow(d.AlgGrid(), 5);
+        EXPECT_EQ(d.DestID()->text(), "ID# 5");
+        EXPECT_TRUE(pumpUntil([&] { return askedForStored(5) >= 1; }));
+        settle();
+        screenshot(d.grab().toImage(), QStringLiteral("write_alg_dialog"));
+        ran = true;
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+    });
+    // The Edit menu's write command in the algorithm context opens the dialog.
+    Win_Manage_Module::FRM_FunctionSet(103);
+    Win_Manage_Module::FRM_Function("w");
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(Declaration_Module::WriteAlg_Win, 0);
+    ASSERT_TRUE(pumpUntil([&] { return algorithms->stored.value(5) == kTwoOutputs; }));
+    ASSERT_TRUE(pumpUntil([] { return Declaration_Module::VyxOBJ->Alg(5).DATA == kTwoOutputs; }));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// As an ID picker for the whole-instrument data window the dialog shows no picture, sends
+// nothing and hands the ID back; an ID beyond the algorithms is refused with a reason; Escape
+// closes and letters play the computer-keyboard piano.
+TEST_F(AlgorithmWindows, WriteDialogPicksIdsAndTakesKeys)
+{
+    ASSERT_TRUE(goOnLine());
+    settle();
+    sim->received.clear();
+    VyxLoadCont &content = Vyx_Loader_VyxPrgC();
+    content.algcID_DST = -1;
+    whenShown([&] {
+        WriteAlgDialog &d = WriteAlg();
+        EXPECT_TRUE(d.AlgPic()->isHidden());
+        EXPECT_EQ(d.DestID()->text(), "ID# 3");
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+    });
+    WriteAlg().ShowMe(3, WriteAlgDialog::kPickForDataFile);
+    settle();
+    EXPECT_EQ(content.algcID_DST, 3);
+    EXPECT_EQ(sim->received.size(), 0);
+
+    whenShown([&] {
+        WriteAlgDialog &d = WriteAlg();
+        EXPECT_EQ(d.DestID()->text(), "ID# 2561");
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(ui.messages.size(), 1);
+        QTest::keyClick(&d, Qt::Key_Z);
+        EXPECT_EQ(Key_Piano_Module::KeysPlayed, 1);
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    WriteAlg().ShowMe(2561, WriteAlgDialog::kStore);
+    EXPECT_EQ(Declaration_Module::WriteAlg_Win, 0);
+    content.algcID_DST = -1;
+}

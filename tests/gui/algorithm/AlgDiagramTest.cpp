@@ -1,0 +1,108 @@
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "algorithm/AlgControl.h"
+#include "algorithm/AlgControlImage.h"
+#include "algorithm/AlgGridClass.h"
+#include "algorithm/Alg_Fun_Module.h"
+
+namespace {
+
+const QColor kBackground(0x0B, 0x0B, 0x0B);
+
+class AlgDiagramPicture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = AlgControl::MakePicture;
+        AlgControlImage::Install();
+    }
+    void TearDown() override
+    {
+        AlgControl::MakePicture = saved;
+        Alg_Fun_Module::AlgCnt = nullptr;
+    }
+    std::function<std::unique_ptr<AlgControlPicture>()> saved;
+};
+
+}  // namespace
+
+// Every drawing pass paints the picture: pipes three pixels thick, boxes over them with their
+// captions, nothing outside the runs and boxes.
+TEST_F(AlgDiagramPicture, DrawingPassPaintsRunsAndBoxes)
+{
+    AlgControl alg;
+    Alg_Fun_Module::AlgCnt = &alg;
+    const QImage &fresh = AlgControlImage::Of(alg);
+    EXPECT_EQ(fresh.size(), QSize(440, 82));
+    EXPECT_EQ(fresh.pixelColor(200, 40), kBackground);
+
+    // Block 0 with two outputs: A into block 1, B bridged below into block 2; block 3 from the
+    // upper entry line; the output node's two inputs from block 3's outputs.
+    alg.NoOuts[0] = 1;
+    alg.ConnectIN[1] = { 2, 0 };
+    alg.ConnectIN[2] = { 3, 0 };
+    alg.ConnectIN[3] = { 0, 0 };
+    alg.NoIns[4] = 1;
+    alg.ConnectIN[4] = { 5, 6 };
+    alg.ALGTYPECONFIG(15, 70, 98, 19);
+    const QImage &img = AlgControlImage::Of(alg);
+    // The bridge's run along y 65 from x 105 to 225: three rows of pipe, background around.
+    EXPECT_EQ(img.pixelColor(160, 64), kBackground);
+    for (int y = 65; y < 68; ++y)
+        EXPECT_NE(img.pixelColor(160, y), kBackground) << y;
+    EXPECT_EQ(img.pixelColor(160, 68), kBackground);
+    // A box covers the pipes under it.
+    EXPECT_NE(img.pixelColor(65, 45), kBackground);
+    EXPECT_EQ(img.pixelColor(437, 10), kBackground);
+
+    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    img.save(dir + QStringLiteral("/alg_diagram_bridges.png"));
+}
+
+// The algorithm list: a click raises ValueChanged with the row, a contextual click then Pop with
+// the column; the wheel scrolls one row per turn and stops at the last full view; a selection
+// written beyond the list stops one short of the last row.
+TEST(AlgGridClass, ClicksWheelAndSelection)
+{
+    AlgGridClass grid;
+    grid.resize(185, 240);
+    grid.Rows = 2560;
+    grid.show();
+    QSignalSpy changed(&grid, &AlgGridClass::ValueChanged);
+    QSignalSpy popped(&grid, &AlgGridClass::Pop);
+
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(60, 70));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].toLongLong(), 3);
+    QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(20, 10));
+    ASSERT_EQ(popped.size(), 1);
+    EXPECT_EQ(changed.size(), 2);
+    EXPECT_EQ(popped[0][0].toLongLong(), 1);
+    EXPECT_EQ(popped[0][1].toLongLong(), 0);
+    // The scroll bar alone selects nothing.
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(180, 70));
+    EXPECT_EQ(changed.size(), 2);
+
+    const auto wheel = [&grid](int delta) {
+        QWheelEvent e(QPointF(60, 60), grid.mapToGlobal(QPointF(60, 60)), {}, QPoint(0, delta), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&grid, &e);
+    };
+    wheel(120);
+    EXPECT_EQ(grid.IndexTop, 0);
+    wheel(-120);
+    EXPECT_EQ(grid.IndexTop, 1);
+    grid.TopIndex(5000, false);
+    EXPECT_EQ(grid.IndexTop, 2552);
+
+    grid.setListIndex(5000);
+    EXPECT_EQ(grid.Row, 2559);
+    grid.setListIndex(-3);
+    EXPECT_EQ(grid.Row, -1);
+}
