@@ -1,8 +1,7 @@
 // Decode and encode of one layer, beside the time the same layer takes on the MIDI wire.
 #include <benchmark/benchmark.h>
 
-#include <random>
-
+#include "LayerImage.h"
 #include "model/LayerIntClass.h"
 
 namespace {
@@ -10,15 +9,6 @@ namespace {
 // A layer message is 376 bytes; MIDI sends 10 bits per byte at 31250 baud.
 constexpr double kLayerMessageBytes = 376;
 constexpr double kWireMicroseconds = kLayerMessageBytes * 10 / 31250 * 1e6;
-
-QByteArray sampleImage()
-{
-    std::mt19937 gen(2024);
-    QByteArray image(LayerMap::kImageSize, '\0');
-    for (auto &b : image)
-        b = char(gen() & 0xFF);
-    return image;
-}
 
 void addWireTime(benchmark::State &state)
 {
@@ -30,7 +20,7 @@ void addWireTime(benchmark::State &state)
 
 void BM_DecodeLayer(benchmark::State &state)
 {
-    const QByteArray image = sampleImage();
+    const QByteArray image = sampleLayerImage();
     LayerIntClass layer;
     for (auto _ : state) {
         layer.SETLayer(0, image);
@@ -43,7 +33,7 @@ BENCHMARK(BM_DecodeLayer);
 void BM_EncodeLayer(benchmark::State &state)
 {
     LayerIntClass layer;
-    layer.SETLayer(0, sampleImage());
+    layer.SETLayer(0, sampleLayerImage());
     for (auto _ : state) {
         ++layer.DAT_L[28];
         benchmark::DoNotOptimize(layer.Collect_Layer(0).constData());
@@ -55,7 +45,7 @@ BENCHMARK(BM_EncodeLayer);
 void BM_EncodeAndPackLayer(benchmark::State &state)
 {
     LayerIntClass layer;
-    layer.SETLayer(0, sampleImage());
+    layer.SETLayer(0, sampleLayerImage());
     for (auto _ : state) {
         ++layer.DAT_L[28];
         benchmark::DoNotOptimize(layer.PackLayer(0).constData());

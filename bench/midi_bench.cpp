@@ -1,39 +1,55 @@
-// The receive path's own cost: SysEx reassembly of an object message arriving in the pieces a MIDI
-// port delivers (the dispatcher's handling of the complete message included), and the short-message
-// path of a controller burst.
+// The receive path's own cost: a layer reply of the edit buffer arriving in the pieces a MIDI port
+// delivers, reassembled and handled by the dispatcher as a data reply (the layer unpacked into the
+// channel's edit buffer), and the short-message path of a controller burst.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include "LayerImage.h"
 #include "app/Diagnostics.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
+#include "model/LayerIntClass.h"
+#include "model/Program_Banks_Module.h"
 
 namespace {
 
-QByteArray objectMessage(int size)
+// Layer 1 of channel 1 as the instrument sends it: the edit header (type 2, sub-block 1, op 01h
+// data), the layer image in 7-bit form and F7, 376 bytes in all.
+QByteArray layerReply()
 {
-    QByteArray m(size, '\x11');
-    m.front() = char(0xF0);
-    m.back() = char(0xF7);
-    return m;
+    LayerIntClass layer;
+    layer.SETLayer(0, sampleLayerImage());
+    return QByteArray::fromHex("F0070F0002000000010001") + layer.PackLayer(0);
 }
 
 void BM_ReassembleSysex(benchmark::State &state)
 {
-    const QByteArray message = objectMessage(int(state.range(0)));
-    const int piece = int(state.range(1));
+    const QByteArray message = layerReply();
+    if (message.size() != 376) {
+        state.SkipWithError("the layer reply is not 376 bytes: the dispatcher would ask again");
+        return;
+    }
+    const int piece = int(state.range(0));
     QList<QByteArray> pieces;
     for (int i = 0; i < message.size(); i += piece)
         pieces << message.mid(i, piece);
+    Program_Banks_Module::VyxEDIT[0] = std::make_unique<VyxProgClass>();  // channel 1's edit buffer
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    Diagnostics::clear();
     for (auto _ : state) {
         for (const QByteArray &p : pieces)
             Vyx_MIDI_Module::SysexFilter(p);
         benchmark::DoNotOptimize(Vyx_MIDI_Module::MINM.size());
     }
+    // Any diagnostics line means the reply took a path other than the data reply's.
+    if (!Diagnostics::lines().isEmpty())
+        state.SkipWithError(qPrintable(Diagnostics::lines().constFirst()));
+    else if (Program_Banks_Module::VyxEDIT[0]->LAY_X[0].PackLayer(0) != message.mid(11))
+        state.SkipWithError("the layer did not reach the edit buffer");
     state.SetBytesProcessed(state.iterations() * message.size());
 }
-BENCHMARK(BM_ReassembleSysex)->Args({2048, 2048})->Args({2048, 256})->Args({8192, 64});
+// Whole, as JACK and the virtual ports deliver it; in the pieces of a USB MIDI stream.
+BENCHMARK(BM_ReassembleSysex)->Arg(376)->Arg(64);
 
 void BM_ControllerBurst(benchmark::State &state)
 {

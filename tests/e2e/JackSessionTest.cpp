@@ -2,6 +2,7 @@
 #include <QTest>
 #include <rtmidi/RtMidi.h>
 
+#include "JackOverrun.h"
 #include "JackTestLock.h"
 #include "EditorSession.h"
 #include "midi/MIDI_Module.h"
@@ -95,8 +96,14 @@ TEST_F(JackSession, ProgramOnChannelTwoFillsItsEditBufferOverJackPorts)
     ASSERT_EQ(MidiBackend::current()->apiName().toUpper().toStdString(), "JACK");
     const SimProgramStore::Program program = SimProgramStore::factoryProgram(1024, 3);
     programs->programs[1024] = program;
-    ASSERT_TRUE(goOnLine());
-    ASSERT_TRUE(selectProgram(1, 1024));
+    const bool online = goOnLine();
+    if (!online && jackOverran())
+        GTEST_SKIP() << "the instrument did not answer, and " << kLostInJack;
+    ASSERT_TRUE(online);
+    const bool selected = selectProgram(1, 1024);
+    if (!selected && jackOverran())
+        GTEST_SKIP() << "the program did not arrive, and " << kLostInJack;
+    ASSERT_TRUE(selected);
 
     EXPECT_EQ(programs->changes, (QList<QPair<int, int>>{{1, 1024}}));
     EXPECT_EQ(requestsFor(1, 1), 3);

@@ -116,14 +116,14 @@ void GetDeviceNamesOSX()
 void MSBSetupDestinations()
 {
     MidiBackend *backend = MidiBackend::current();
-    fillTable(backend ? backend->destinations() : QStringList{}, realDestinations, MIDI_Module::MIDIPORT_OUT_COUNT,
+    fillTable(backend ? backend->listing().destinations : QStringList{}, realDestinations, MIDI_Module::MIDIPORT_OUT_COUNT,
               MIDI_Module::MIDIPORT_OUT_NAME, "destinations");
 }
 
 void MSBSetupSources()
 {
     MidiBackend *backend = MidiBackend::current();
-    fillTable(backend ? backend->sources() : QStringList{}, realSources, MIDI_Module::MIDIPORT_IN_COUNT,
+    fillTable(backend ? backend->listing().sources : QStringList{}, realSources, MIDI_Module::MIDIPORT_IN_COUNT,
               MIDI_Module::MIDIPORT_IN_NAME, "sources");
 }
 
@@ -196,9 +196,10 @@ bool Close_Vanished_Ports()
     MidiBackend *backend = MidiBackend::current();
     if (!backend)
         return false;
-    // Asked of the service directly: the listing tables stay as the window last showed them.
-    const QStringList destinations = backend->destinations();
-    const QStringList sources = backend->sources();
+    // The service's listing, not the tables: those stay as the window last showed them.
+    const MidiBackend::Listing &ports = backend->listing();
+    const QStringList &destinations = ports.destinations;
+    const QStringList &sources = ports.sources;
     bool closed = false;
     const auto check = [&](QString &current, const QStringList &present, qint64 &number, void (*deactivate)(),
                            const char *what) {

@@ -75,8 +75,8 @@ void GetDeviceNamesPC()
 {
     MIDI_PC_CLIENT = true;
     MidiBackend *backend = MidiBackend::current();
-    const QStringList ins = backend ? backend->sources() : QStringList{};
-    const QStringList outs = backend ? backend->destinations() : QStringList{};
+    const QStringList ins = backend ? backend->listing().sources : QStringList{};
+    const QStringList outs = backend ? backend->listing().destinations : QStringList{};
     // Names beyond the new counts stay as they were.
     MIDI_Module::MIDIPORT_IN_COUNT = std::min<qint64>(ins.size(), MIDI_Module::MaxPorts);
     for (qint64 i = 0; i < MIDI_Module::MIDIPORT_IN_COUNT; ++i)

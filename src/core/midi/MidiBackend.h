@@ -1,9 +1,11 @@
 #pragma once
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // What the editor needs of the computer's MIDI service: lists of the ports of other programs and
 // devices, an output to one destination, an input from one source, and the editor's own virtual
@@ -38,6 +40,11 @@ public:
 
     virtual ~MidiBackend() = default;
 
+    // The client name of every port the editor opens on the computer's MIDI service.
+    static inline const QString ClientName = QStringLiteral("Vyx Editor");
+    // True for a port of the editor, this copy or another one running: the lists leave them out.
+    static bool isEditorPort(const QString &name);
+
     // A short name of the service in use, for the diagnostics log ("JACK", "ALSA", "virtual", "none").
     virtual QString apiName() const = 0;
     // False when the service could not be reached at all (no MIDI on this computer); the backend
@@ -45,9 +52,25 @@ public:
     virtual bool isAvailable() const = 0;
 
     // The sources the editor can read from and the destinations it can send to, in the service's
-    // order. The editor's own virtual ports never appear here.
+    // order, asked of the service now. The editor's own virtual ports never appear here.
     virtual QStringList sources() = 0;
     virtual QStringList destinations() = 0;
+
+    // Both lists as the last listing found them: what the port watch, the MIDI settings window and
+    // the start-up use, so that everything one timer tick does shares one listing. The service is
+    // asked anew only when it has told of ports coming or going since; a service that tells nothing
+    // is asked anew once the last listing is older than UntoldListingLifeMs (GUI thread only).
+    struct Listing
+    {
+        QStringList sources;
+        QStringList destinations;
+    };
+    const Listing &listing();
+    static constexpr int UntoldListingLifeMs = 200;
+    // Whether ports may have come or gone since the last call: true at the first call and after
+    // every change the service told of (on any thread); nullopt from a service that tells nothing.
+    // Only listing() asks it.
+    virtual std::optional<bool> takePortsChanged() { return std::nullopt; }
 
     // Null when the port does not exist (any more) or cannot be opened.
     virtual std::unique_ptr<Output> openOutput(const QString &destination) = 0;
@@ -64,4 +87,8 @@ public:
     // lists and opens ports through the new one.
     static MidiBackend *current();
     static void install(std::unique_ptr<MidiBackend> backend);
+
+private:
+    Listing listing_;
+    QElapsedTimer listedAt_;  // invalid until the first listing
 };

@@ -2,6 +2,8 @@
 
 #include <rtmidi/RtMidi.h>
 
+#include "JackMidiBackend.h"
+
 #include <atomic>
 #include <vector>
 
@@ -14,25 +16,15 @@ namespace {
 struct ErrorSink
 {
     std::atomic<bool> failed{false};
-    std::atomic<bool> noServer{false};
 
     static void callback(RtMidiError::Type type, const std::string &text, void *user)
     {
         auto *self = static_cast<ErrorSink *>(user);
-        if (text.find("JACK server not running") != std::string::npos) {
-            self->noServer = true;
-            return;
-        }
         if (type != RtMidiError::WARNING && type != RtMidiError::DEBUG_WARNING)
             self->failed = true;
         Diagnostics::log(QStringLiteral("MIDI: %1").arg(QString::fromStdString(text)));
     }
 };
-
-bool isOwnPort(const QString &name)
-{
-    return name.startsWith(RtMidiBackend::ClientName) || name.contains(QLatin1String("Halvorne Vyx Tev Virtual-"));
-}
 
 template <typename Port> QStringList portNames(Port *port)
 {
@@ -43,7 +35,7 @@ template <typename Port> QStringList portNames(Port *port)
         const unsigned count = port->getPortCount();
         for (unsigned i = 0; i < count; ++i) {
             const QString name = QString::fromStdString(port->getPortName(i));
-            if (!name.isEmpty() && !isOwnPort(name))
+            if (!name.isEmpty() && !MidiBackend::isEditorPort(name))
                 names << name;
         }
     } catch (const RtMidiError &e) {
@@ -112,7 +104,8 @@ public:
 }  // namespace
 
 // The platform's own service, used when no JACK server runs. Named outright: left to choose, RtMidi
-// would settle on the last service it tried when none has ports yet.
+// would settle on the last service it tried when none has ports yet (and would open JACK clients
+// of its own, one per port object).
 constexpr RtMidi::Api kPlatformApi =
 #if defined(__APPLE__)
     RtMidi::MACOSX_CORE;
@@ -127,7 +120,9 @@ struct RtMidiBackend::State
     RtMidi::Api api = kPlatformApi;
     bool available = false;
     QString apiText = QStringLiteral("none");
-    // Kept open for the listings.
+    // The editor's JACK client, when a JACK server runs; everything then goes through it.
+    std::unique_ptr<JackMidiBackend> jack;
+    // Kept open for the listings of the platform's service.
     std::unique_ptr<RtMidiIn> probeIn;
     std::unique_ptr<RtMidiOut> probeOut;
     ErrorSink errors;
@@ -144,28 +139,17 @@ struct RtMidiBackend::State
     }
 };
 
-bool RtMidiBackend::jackServerRunning()
-{
-    std::vector<RtMidi::Api> apis;
-    RtMidi::getCompiledApi(apis);
-    if (std::find(apis.begin(), apis.end(), RtMidi::UNIX_JACK) == apis.end())
-        return false;
-    qputenv("JACK_NO_START_SERVER", "1");
-    try {
-        RtMidiOut probe(RtMidi::UNIX_JACK, (ClientName + QStringLiteral(" probe")).toStdString());
-        ErrorSink sink;
-        probe.setErrorCallback(&ErrorSink::callback, &sink);
-        probe.getPortCount();  // connects to the server now, if there is one
-        return !sink.noServer;
-    } catch (const RtMidiError &) {
-        return false;
-    }
-}
+bool RtMidiBackend::jackServerRunning() { return JackMidiBackend::serverRunning(); }
 
 RtMidiBackend::RtMidiBackend() : d(std::make_unique<State>())
 {
-    if (jackServerRunning())
-        d->api = RtMidi::UNIX_JACK;
+    // The JACK client opened here is the one the editor keeps: no separate probe.
+    d->jack = JackMidiBackend::connect(ClientName);
+    if (d->jack) {
+        d->apiText = d->jack->apiName();
+        d->available = true;
+        return;
+    }
     d->probeIn = d->make<RtMidiIn>(ClientName);
     d->probeOut = d->make<RtMidiOut>(ClientName);
     if (d->probeIn && d->probeOut) {
@@ -183,13 +167,16 @@ RtMidiBackend::RtMidiBackend() : d(std::make_unique<State>())
 
 RtMidiBackend::~RtMidiBackend() = default;
 
+// The platform's services tell nothing through RtMidi: their lists are asked again after a while.
+std::optional<bool> RtMidiBackend::takePortsChanged() { return d->jack ? d->jack->takePortsChanged() : std::nullopt; }
+
 QString RtMidiBackend::apiName() const { return d->apiText; }
 
-bool RtMidiBackend::isAvailable() const { return d->available; }
+bool RtMidiBackend::isAvailable() const { return d->jack ? d->jack->isAvailable() : d->available; }
 
-QStringList RtMidiBackend::sources() { return portNames(d->probeIn.get()); }
+QStringList RtMidiBackend::sources() { return d->jack ? d->jack->sources() : portNames(d->probeIn.get()); }
 
-QStringList RtMidiBackend::destinations() { return portNames(d->probeOut.get()); }
+QStringList RtMidiBackend::destinations() { return d->jack ? d->jack->destinations() : portNames(d->probeOut.get()); }
 
 namespace {
 
@@ -240,6 +227,8 @@ template <typename Port> bool openPort(Port &port, const QString &find, const ch
 
 std::unique_ptr<MidiBackend::Output> RtMidiBackend::openOutput(const QString &destination)
 {
+    if (d->jack)
+        return d->jack->openOutput(destination);
     auto port = d->available ? prepareOutput(d->make<RtMidiOut>(ClientName)) : nullptr;
     if (!port || destination.isEmpty() || !openPort(*port->out, destination, "outport", "output"))
         return nullptr;
@@ -248,6 +237,8 @@ std::unique_ptr<MidiBackend::Output> RtMidiBackend::openOutput(const QString &de
 
 std::unique_ptr<MidiBackend::Input> RtMidiBackend::openInput(const QString &source, Receiver receiver)
 {
+    if (d->jack)
+        return d->jack->openInput(source, std::move(receiver));
     auto port = d->available ? prepareInput(d->make<RtMidiIn>(ClientName), std::move(receiver)) : nullptr;
     if (!port || source.isEmpty() || !openPort(*port->in, source, "inport", "input"))
         return nullptr;
@@ -256,6 +247,8 @@ std::unique_ptr<MidiBackend::Input> RtMidiBackend::openInput(const QString &sour
 
 std::unique_ptr<MidiBackend::Output> RtMidiBackend::openVirtualSource(const QString &name)
 {
+    if (d->jack)
+        return d->jack->openVirtualSource(name);
     auto port = d->available ? prepareOutput(d->make<RtMidiOut>(name)) : nullptr;
     if (!port || !openPort(*port->out, QString(), name.toStdString().c_str(), "virtual source"))
         return nullptr;
@@ -264,6 +257,8 @@ std::unique_ptr<MidiBackend::Output> RtMidiBackend::openVirtualSource(const QStr
 
 std::unique_ptr<MidiBackend::Input> RtMidiBackend::openVirtualDestination(const QString &name, Receiver receiver)
 {
+    if (d->jack)
+        return d->jack->openVirtualDestination(name, std::move(receiver));
     auto port = d->available ? prepareInput(d->make<RtMidiIn>(name), std::move(receiver)) : nullptr;
     if (!port || !openPort(*port->in, QString(), name.toStdString().c_str(), "virtual destination"))
         return nullptr;

@@ -3,17 +3,13 @@
 
 #include "MidiBackend.h"
 
-class RtMidiIn;
-
-// The computer's real MIDI ports through RtMidi: JACK when a JACK server runs, otherwise the
-// platform's default service (ALSA on Linux, CoreMIDI on macOS, WinMM on Windows). A computer with
-// no MIDI service at all gives a backend that is not available: it lists and opens nothing.
+// The computer's real MIDI ports: JACK when a JACK server runs (through the editor's one JACK
+// client, JackMidiBackend), otherwise the platform's default service through RtMidi (ALSA on
+// Linux, CoreMIDI on macOS, WinMM on Windows). A computer with no MIDI service at all gives a
+// backend that is not available: it lists and opens nothing.
 class RtMidiBackend : public MidiBackend
 {
 public:
-    // The client name of every port the editor opens; its own ports are left out of the lists by it.
-    static inline const QString ClientName = QStringLiteral("Vyx Editor");
-
     RtMidiBackend();
     ~RtMidiBackend() override;
 
@@ -25,6 +21,7 @@ public:
     std::unique_ptr<Input> openInput(const QString &source, Receiver receiver) override;
     std::unique_ptr<Output> openVirtualSource(const QString &name) override;
     std::unique_ptr<Input> openVirtualDestination(const QString &name, Receiver receiver) override;
+    std::optional<bool> takePortsChanged() override;
 
     // True when a JACK server answers right now (a JACK client can be opened without starting one).
     static bool jackServerRunning();

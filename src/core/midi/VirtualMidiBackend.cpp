@@ -25,6 +25,7 @@ public:
     std::vector<Listener> listeners;
     QList<QByteArray> virtualSent;
     int nextId = 1;
+    bool portsChanged = true;  // a device was plugged in or unplugged since the last listing
 
     std::shared_ptr<VirtualMidiPeer> find(const QString &name, bool source)
     {
@@ -216,13 +217,21 @@ VirtualMidiPeer &VirtualMidiBackend::addPeer(const QString &name, bool hasSource
     removePeer(name);
     std::lock_guard lock(hub_->mutex);
     hub_->peers.push_back(std::shared_ptr<VirtualMidiPeer>(new VirtualMidiPeer(hub_, name, hasSource, hasDestination)));
+    hub_->portsChanged = true;
     return *hub_->peers.back();
 }
 
 void VirtualMidiBackend::removePeer(const QString &name)
 {
     std::lock_guard lock(hub_->mutex);
-    std::erase_if(hub_->peers, [&](const auto &p) { return p->name_ == name; });
+    if (std::erase_if(hub_->peers, [&](const auto &p) { return p->name_ == name; }) > 0)
+        hub_->portsChanged = true;
+}
+
+std::optional<bool> VirtualMidiBackend::takePortsChanged()
+{
+    std::lock_guard lock(hub_->mutex);
+    return std::exchange(hub_->portsChanged, false);
 }
 
 VirtualMidiPeer *VirtualMidiBackend::peer(const QString &name)

@@ -95,6 +95,7 @@ public:
     std::unique_ptr<Input> openInput(const QString &source, Receiver receiver) override;
     std::unique_ptr<Output> openVirtualSource(const QString &name) override;
     std::unique_ptr<Input> openVirtualDestination(const QString &name, Receiver receiver) override;
+    std::optional<bool> takePortsChanged() override;
 
 private:
     std::shared_ptr<VirtualMidiHub> hub_;

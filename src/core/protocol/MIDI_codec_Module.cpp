@@ -32,14 +32,14 @@ inline void unpackGroup(const Septet *s, Out *b)
     b[6] = Out(s[6] / 64 + s[7] * 2);
 }
 
-}  // namespace
-
-QByteArray Data_Pack_NoF7(const QByteArray &block)
+// The septets of block in an array made once at its final size: tail more bytes are left after
+// them for the caller to fill (Data_Pack's F7), so nothing is copied to grow it.
+QByteArray packWithTail(const QByteArray &block, qsizetype tail)
 {
     const qsizetype n = block.size();
     const qsizetype full = n / 7;
     const qsizetype r = n % 7;
-    QByteArray out(full * 8 + (r > 0 ? r + 1 : 0), Qt::Uninitialized);
+    QByteArray out(full * 8 + (r > 0 ? r + 1 : 0) + tail, Qt::Uninitialized);
     const auto *in = reinterpret_cast<const uchar *>(block.constData());
     char *o = out.data();
     for (qsizetype g = 0; g < full; ++g)
@@ -56,10 +56,14 @@ QByteArray Data_Pack_NoF7(const QByteArray &block)
     return out;
 }
 
+}  // namespace
+
+QByteArray Data_Pack_NoF7(const QByteArray &block) { return packWithTail(block, 0); }
+
 QByteArray Data_Pack(const QByteArray &block)
 {
-    QByteArray out = Data_Pack_NoF7(block);
-    out.append(char(0xF7));
+    QByteArray out = packWithTail(block, 1);
+    out.data()[out.size() - 1] = char(0xF7);
     return out;
 }
 

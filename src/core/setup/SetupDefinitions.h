@@ -1,19 +1,29 @@
 #pragma once
 #include <QtGlobal>
 
+#include "SetupArpDefinitions.h"
+#include "SetupCommonDefinitions.h"
+#include "SetupControllerDefinitions.h"
+#include "SetupControllerPages.h"
+#include "SetupRiffDefinitions.h"
+#include "SetupSwitchDefinitions.h"
+#include "files/Loader_declar.h"
 #include "params/ParamRows.h"
 
-// The setup parameters (domain 713) that carry a zone parameter message: DOM 5, LAY the zone,
-// SEG, INS and PAG of the row. text is the value-text kind of Setup_Module::Let_Setup_Label.
+// The setup parameters (domain 713). The zone parameters carry a zone parameter message: DOM 5,
+// LAY the zone, SEG, INS and PAG of the row; the setup-wide ones have none. text is the value-text
+// kind of Setup_Module::Let_Setup_Label. Each family and its pages have a header of their own;
+// this one holds the zone's, and the lists of every table and page.
 namespace New_SetupModule {
 
-// Zone common (group 43).
+// Zone common (group 43). "MIDI Bank" runs over the banks of the program IDs and "Program
+// Assign" up to the last program ID, so a bank or program the program chooser sets stays in range.
 // clang-format off
 inline constexpr ParamDef kZoneDefinitions[] = {
     {.number = 2, .caption = "Status", .min = 1, .max = 6, .group = 43, .address = {.seg = 0, .pag = 0}, .text = 5},
     {.number = 3, .caption = "Channel", .min = 1, .max = 16, .group = 43, .address = {.seg = 0, .pag = 1}, .text = 2},
     {.number = 4, .caption = "Destination", .min = 1, .max = 7, .group = 43, .address = {.seg = 0, .pag = 2}, .text = 6},
-    {.number = 11, .caption = "MIDI Bank", .min = 0, .max = 0, .group = 43, .address = {.seg = 0, .pag = 8}, .text = 0},
+    {.number = 11, .caption = "MIDI Bank", .min = 0, .max = Loader_declar::OBJrange_Prg / 128 - 1, .group = 43, .address = {.seg = 0, .pag = 8}, .text = 0},
     {.number = 12, .caption = "MIDI Program", .min = 0, .max = 127, .group = 43, .address = {.seg = 0, .pag = 9}, .text = 4},
     {.number = 13, .caption = "Entry Prog Chg", .min = 0, .max = 1, .group = 43, .address = {.seg = 0, .pag = 10}, .text = 9},
     {.number = 14, .caption = "Bank Mode", .min = 0, .max = 4, .group = 43, .address = {.seg = 0, .pag = 11}, .text = 7},
@@ -32,7 +42,7 @@ inline constexpr ParamDef kZoneDefinitions[] = {
     {.number = 35, .caption = "Velocity High", .min = 0, .max = 127, .group = 43, .address = {.seg = 1, .pag = 3}, .text = 0},
     {.number = 36, .caption = "Vel Curve", .min = 1, .max = 9, .group = 43, .address = {.seg = 1, .pag = 4}, .text = 14},
     {.number = 40, .caption = "Input Channel.", .min = 0, .max = 34, .group = 43, .address = {.seg = 0, .pag = 36}, .text = 167},
-    {.number = 93, .caption = "Program Assign", .min = 1, .max = 5120, .group = 43, .address = {.seg = 0, .pag = 14}, .text = 1},
+    {.number = 93, .caption = "Program Assign", .min = 1, .max = Loader_declar::OBJrange_Prg - 1, .group = 43, .address = {.seg = 0, .pag = 14}, .text = 1},
 };
 
 // The zone's bend ranges (group 7), placed on the controls page.
@@ -45,63 +55,6 @@ inline constexpr ParamDef kBendDefinitions[] = {
     {.number = 95, .caption = "Bend Range Dn ST", .min = -1, .max = 127, .group = 7, .address = {.seg = 0, .pag = 34}, .text = 17},
     {.number = 96, .caption = "Bend Range Dn CT", .min = -1, .max = 100, .group = 7, .address = {.seg = 0, .pag = 35}, .text = 36},
 };
-
-// The zone's riff (group 35, SEG 6). The start and stop fields 250-255 have no address of their
-// own: they travel as the riff's start and stop positions. "Tempo BPM" (292) travels as the
-// tempo (276), at its address.
-inline constexpr ParamDef kRiffDefinitions[] = {
-    {.number = 257, .caption = "Active", .min = 0, .max = 1, .group = 35, .address = {.seg = 6, .pag = 0}, .text = 9},
-    {.number = 260, .caption = "Song", .min = 1, .max = 5120, .group = 35, .address = {.seg = 6, .pag = 1}, .text = 71},
-    {.number = 262, .caption = "Loop", .min = 1, .max = 2, .group = 35, .address = {.seg = 6, .pag = 2}, .text = 70},
-    {.number = 263, .caption = "Rec Channel", .min = 0, .max = 1, .group = 35, .address = {.seg = 6, .pag = 3}, .text = 9},
-    {.number = 264, .caption = "Transpose", .min = 0, .max = 1, .group = 35, .address = {.seg = 6, .pag = 4}, .text = 9},
-    {.number = 265, .caption = "Root Note", .min = 0, .max = 127, .group = 35, .address = {.seg = 6, .pag = 5}, .text = 1000},
-    {.number = 266, .caption = "Trigger Low", .min = 0, .max = 127, .group = 35, .address = {.seg = 6, .pag = 6}, .text = 1000},
-    {.number = 267, .caption = "Trigger High", .min = 0, .max = 127, .group = 35, .address = {.seg = 6, .pag = 7}, .text = 1000},
-    {.number = 268, .caption = "Release Low", .min = 0, .max = 127, .group = 35, .address = {.seg = 6, .pag = 8}, .text = 1000},
-    {.number = 269, .caption = "Release High", .min = 0, .max = 127, .group = 35, .address = {.seg = 6, .pag = 9}, .text = 1000},
-    {.number = 270, .caption = "Cond Rel", .min = 0, .max = 1, .group = 35, .address = {.seg = 6, .pag = 10}, .text = 9},
-    {.number = 271, .caption = "Local", .min = 0, .max = 1, .group = 35, .address = {.seg = 6, .pag = 11}, .text = 9},
-    {.number = 272, .caption = "Sync Zone", .min = 0, .max = 35, .group = 35, .address = {.seg = 6, .pag = 12}, .text = 40},
-    {.number = 273, .caption = "Sync Type", .min = 0, .max = 10, .group = 35, .address = {.seg = 6, .pag = 13}, .text = 41},
-    {.number = 274, .caption = "Rel Sync Zone", .min = 0, .max = 35, .group = 35, .address = {.seg = 6, .pag = 24}, .text = 40},
-    {.number = 275, .caption = "Rel Sync Type", .min = 0, .max = 10, .group = 35, .address = {.seg = 6, .pag = 25}, .text = 41},
-    {.number = 276, .caption = "Tempo", .min = -2, .max = 1, .group = 35, .address = {.seg = 6, .pag = 14}, .text = 43},
-    {.number = 277, .caption = "Tempo Fractional", .min = 0, .max = 0, .group = 35, .address = {.seg = 6, .pag = 15}, .text = 0},
-    {.number = 278, .caption = "Src Track", .min = -1, .max = 127, .group = 35, .address = {.seg = 6, .pag = 16}, .text = 42},
-    {.number = 281, .caption = "Start", .min = 0, .max = 0, .group = 35, .address = {.seg = 6, .pag = 17}, .text = 0},
-    {.number = 282, .caption = "Start", .min = 0, .max = 0, .group = 35, .address = {.seg = 6, .pag = 18}, .text = 0},
-    {.number = 285, .caption = "Stop", .min = 0, .max = 0, .group = 35, .address = {.seg = 6, .pag = 19}, .text = 0},
-    {.number = 286, .caption = "Stop", .min = 0, .max = 0, .group = 35, .address = {.seg = 6, .pag = 20}, .text = 0},
-    {.number = 288, .caption = "Velocity", .min = 0, .max = 255, .group = 35, .address = {.seg = 6, .pag = 21}, .text = 12},
-    {.number = 290, .caption = "Duration", .min = 1, .max = 1000, .group = 35, .address = {.seg = 6, .pag = 22}, .text = 12},
-    {.number = 291, .caption = "Tick Offset", .min = -16000, .max = 16000, .group = 35, .address = {.seg = 6, .pag = 23}, .text = 0},
-    {.number = 292, .caption = "Tempo BPM", .min = 20, .max = 400, .group = 35, .address = {.seg = 6, .pag = 14}, .text = 27},
-    {.number = 250, .caption = "Riff Start MS", .min = 1, .max = 100, .group = 35},
-    {.number = 251, .caption = "Riff Start LS", .min = 1, .max = 4, .group = 35},
-    {.number = 252, .caption = "Riff Start Fraction", .min = 0, .max = 959, .group = 35},
-    {.number = 253, .caption = "Riff Stop MS", .min = 1, .max = 100, .group = 35},
-    {.number = 254, .caption = "Riff Stop LS", .min = 1, .max = 4, .group = 35},
-    {.number = 255, .caption = "Riff Stop Fraction", .min = 0, .max = 959, .group = 35},
-};
-
-// Setup parameters that share one address by design (lead, member).
-inline constexpr int kSetupSharedAddresses[][2] = { { 276, 292 } };
-
-// Every setup definition table, in the order the editor builds them.
-inline constexpr std::span<const ParamDef> kSetupTables[]
-    = { kZoneDefinitions, kBendDefinitions, kRiffDefinitions };
-
-// The definition of a setup parameter that has a message address; null for any other number.
-// The parameter sender reads the address from here, whether or not a setup page was ever built.
-constexpr const ParamDef *AddressedDefinition(qint64 number)
-{
-    for (std::span<const ParamDef> table : kSetupTables)
-        for (const ParamDef &row : table)
-            if (row.number == number)
-                return row.address.isSet() ? &row : nullptr;
-    return nullptr;
-}
 
 // The zone page: 23 zone parameters; the key and velocity ranges and the program are edited by
 // the page's own strips, so they sit outside the page's area and are never drawn.
@@ -135,5 +88,35 @@ inline constexpr ParamPlace kZonePage[] = {
 inline constexpr ParamPage kZonePageDef {
     .name = "SetupZoneCon", .domain = 713, .places = kZonePage, .width = 850, .height = 200
 };
+
+// Setup parameters that share one address by design (lead, member).
+inline constexpr int kSetupSharedAddresses[][2] = { { 276, 292 } };
+
+// Every setup definition table, in the order the editor builds them.
+inline constexpr std::span<const ParamDef> kSetupTables[] = { kCommonDefinitions, kZoneDefinitions,
+    kBendDefinitions, kControllerDefinitions, kSwitchDefinitions, kRiffDefinitions, kArpDefinitions };
+
+// Every setup page, one per bank where a page shows its controls in banks.
+inline constexpr ParamPage kSetupPages[] = { kCommonPageDef, kZonePageDef, kControlsPageDef, kSlidersPageDef,
+    kKnobsBankPages[0], kKnobsBankPages[1], kKnobsBankPages[2], kSwitchesPageDef, kProgramSwitchBankPages[0],
+    kProgramSwitchBankPages[1], kArpPageDef, kRiffPageDef };
+
+// The definition of a setup parameter; null for a number no table defines.
+constexpr const ParamDef *Definition(qint64 number)
+{
+    for (std::span<const ParamDef> table : kSetupTables)
+        for (const ParamDef &row : table)
+            if (row.number == number)
+                return &row;
+    return nullptr;
+}
+
+// The definition of a setup parameter that has a message address; null for any other number.
+// The parameter sender reads the address from here, whether or not a setup page was ever built.
+constexpr const ParamDef *AddressedDefinition(qint64 number)
+{
+    const ParamDef *row = Definition(number);
+    return row && row->address.isSet() ? row : nullptr;
+}
 
 }  // namespace New_SetupModule

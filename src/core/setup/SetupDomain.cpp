@@ -17,6 +17,8 @@ int rowOf(const ParamDef &def, const ParamAt &at)
     case 7:
     case 35:
     case 37:
+    case 39:
+    case 41:
     case 43:
     case 45:
         return at.zone;
@@ -53,8 +55,7 @@ std::optional<int> fxByte(int group, int p)
 
 SetupDomain::SetupDomain()
     : ParamDomain(713, "setup", Context::Zone,
-        { New_SetupModule::kZoneDefinitions, New_SetupModule::kBendDefinitions,
-            New_SetupModule::kRiffDefinitions })
+        { std::begin(New_SetupModule::kSetupTables), std::end(New_SetupModule::kSetupTables) })
 {
 }
 
@@ -101,6 +102,8 @@ void SetupDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
     case 1:
     case 7:
     case 37:
+    case 39:
+    case 41:
     case 43:
     case 45:
         NRPN_Module::Send_NRPN_Setup_Zone(0, at.zone, p, value);

@@ -2,7 +2,7 @@
 #include "params/ParamDomain.h"
 
 // 713: the setup parameters. Values live in New_SetupModule::STP_PAR by zone; a change goes out by
-// its definition's group: a zone parameter message (groups 1, 7, 35, 37, 43, 45) at the
+// its definition's group: a zone parameter message (groups 1, 7, 35, 37, 39, 41, 43, 45) at the
 // definition's address, a base parameter (group 3) or a byte of the setup FX block (the FX groups).
 class SetupDomain : public ParamDomain
 {

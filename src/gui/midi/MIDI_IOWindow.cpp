@@ -268,8 +268,9 @@ bool MIDI_IOWindow::DeviceList_Changed()
     MidiBackend *backend = MidiBackend::current();
     if (!backend)
         return false;
-    const qint64 outs = std::min<qint64>(backend->destinations().size(), MIDI_Module::MaxPorts);
-    const qint64 ins = std::min<qint64>(backend->sources().size(), MIDI_Module::MaxPorts);
+    const MidiBackend::Listing &ports = backend->listing();
+    const qint64 outs = std::min<qint64>(ports.destinations.size(), MIDI_Module::MaxPorts);
+    const qint64 ins = std::min<qint64>(ports.sources.size(), MIDI_Module::MaxPorts);
     return outs != MIDI_Module::MIDIPORT_OUT_COUNT || ins != MIDI_Module::MIDIPORT_IN_COUNT;
 }
 

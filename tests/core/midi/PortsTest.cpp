@@ -1,3 +1,5 @@
+#include <QtTest/QTest>
+
 #include "HexBytes.h"
 #include "MidiTestFixture.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -19,6 +21,29 @@ public:
     std::unique_ptr<Input> openInput(const QString &, Receiver) override { return nullptr; }
     std::unique_ptr<Output> openVirtualSource(const QString &) override { return nullptr; }
     std::unique_ptr<Input> openVirtualDestination(const QString &, Receiver) override { return nullptr; }
+};
+
+// Virtual ports that count how often the service is asked for its lists. A service that tells
+// of port changes (JACK) is asked only after one; one that tells nothing (ALSA through RtMidi)
+// once the last listing has aged.
+class CountedListings : public VirtualMidiBackend
+{
+public:
+    explicit CountedListings(bool tells) : tells_(tells) {}
+    int listings = 0;
+    QStringList sources() override
+    {
+        ++listings;
+        return VirtualMidiBackend::sources();
+    }
+    std::optional<bool> takePortsChanged() override
+    {
+        const std::optional<bool> changed = VirtualMidiBackend::takePortsChanged();
+        return tells_ ? changed : std::nullopt;
+    }
+
+private:
+    bool tells_;
 };
 
 }  // namespace
@@ -118,6 +143,36 @@ TEST_F(Ports, AVanishedPortIsClosed)
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "VyxK");  // found again when it comes back
     EXPECT_FALSE(MIDI_OSX_Module::outport);
     EXPECT_FALSE(MIDI_OSX_Module::Close_Vanished_Ports());
+}
+
+TEST_F(Ports, TheWatchAndTheListsOfOneTickShareOneListing)
+{
+    for (const bool tells : {true, false}) {
+        SCOPED_TRACE(tells ? "the service tells of changes" : "the service tells nothing");
+        auto owned = std::make_unique<CountedListings>(tells);
+        CountedListings &midi = *owned;
+        MidiBackend::install(std::move(owned));
+        midi.addPeer("VyxK");
+        MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDI_IN_STRING = "VyxK";
+        MIDI_OSX_Module::Open_Ports();
+        ASSERT_TRUE(MIDI_OSX_Module::outport);
+        EXPECT_EQ(midi.listings, 1);
+        const auto tick = [] {  // what the port watch and the hidden window do in one tick
+            MIDI_OSX_Module::Watch_Ports();
+            MIDI_OSX_Module::GetDeviceNamesOSX();
+            MIDI_OSX_Module::Close_Vanished_Ports();
+        };
+        tick();
+        EXPECT_EQ(midi.listings, 1);
+
+        midi.removePeer("VyxK");
+        if (!tells)
+            QTest::qWait(MidiBackend::UntoldListingLifeMs + 50);
+        tick();
+        EXPECT_EQ(midi.listings, 2);
+        EXPECT_FALSE(MIDI_OSX_Module::outport);
+        EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 0);
+    }
 }
 
 TEST_F(Ports, ListingsHoldAtMostSixtyFourPorts)

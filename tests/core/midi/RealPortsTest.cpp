@@ -1,11 +1,13 @@
 #include <QThread>
 #include <QtTest/QTest>
+#include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
 #include <atomic>
 #include <mutex>
 
 #include "HexBytes.h"
+#include "JackOverrun.h"
 #include "JackTestLock.h"
 #include "MidiTestFixture.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -108,6 +110,26 @@ protected:
         MIDI_OSX_Module::KillMIDI_OSX();
         MidiTest::TearDown();
     }
+    // Waits until the peer's ports are listed, then starts the MIDI layer with them as the saved
+    // instrument ports, as the start-up after they were chosen does.
+    static ::testing::AssertionResult openPortsOnPeer(QString &destination)
+    {
+        MidiBackend *backend = MidiBackend::current();
+        QString source;
+        const bool listed = QTest::qWaitFor([&] {
+            destination = portNamed(backend->destinations(), "from editor");
+            source = portNamed(backend->sources(), "to editor");
+            return !destination.isEmpty() && !source.isEmpty();
+        });
+        if (!listed)
+            return ::testing::AssertionFailure() << "sources: " << backend->sources().join(", ").toStdString()
+                                                 << "; destinations: " << backend->destinations().join(", ").toStdString();
+        MIDI_Module::MIDI_OUT_STRING = destination;
+        MIDI_Module::MIDI_IN_STRING = source;
+        MIDI_OSX_Module::Open_Ports();
+        return ::testing::AssertionSuccess();
+    }
+
     std::unique_ptr<JackTestLock> jackLock;
 };
 
@@ -119,16 +141,8 @@ TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
     if (!jackCarriesMessages(peer))
         GTEST_SKIP() << "the JACK server carries no messages (overloaded or stuck); real-port test not run";
     MidiBackend *backend = MidiBackend::current();
-    QString destination, source;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        destination = portNamed(backend->destinations(), "from editor");
-        source = portNamed(backend->sources(), "to editor");
-        return !destination.isEmpty() && !source.isEmpty();
-    })) << "sources: " << backend->sources().join(", ").toStdString()
-        << "; destinations: " << backend->destinations().join(", ").toStdString();
-    MIDI_Module::MIDI_OUT_STRING = destination;
-    MIDI_Module::MIDI_IN_STRING = source;
-    MIDI_OSX_Module::Open_Ports();
+    QString destination;
+    ASSERT_TRUE(openPortsOnPeer(destination));
     ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
     ASSERT_GE(MIDI_Module::MIDI_IN_NUMBER, 0);
     auto watched = std::make_unique<WatchedInput>();
@@ -139,13 +153,17 @@ TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
     for (const QString &p : backend->sources() + backend->destinations())
         EXPECT_FALSE(p.contains(QLatin1String("Halvorne")) || p.startsWith(RtMidiBackend::ClientName)) << p.toStdString();
 
+    Diagnostics::clear();
     MIDI_Module::POLL();
     std::vector<QByteArray> got;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    const bool polled = QTest::qWaitFor([&] {
         for (auto &m : peer.takeReceived())
             got.push_back(m);
         return !got.empty();
-    }, 5000));
+    }, 5000);
+    if (!polled && jackOverran())
+        GTEST_SKIP() << "identity request not received, and " << kLostInJack;
+    ASSERT_TRUE(polled);
     EXPECT_EQ(hex(got.front()), "F0 7E 7F 06 01 F7");
 
     QByteArray big(2000, '\0');
@@ -158,7 +176,10 @@ TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
     // Nothing reaches the handler from JACK's thread: only the GUI thread's event loop delivers.
     QThread::msleep(200);
     EXPECT_TRUE(Vyx_MIDI_Module::MINM.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Vyx_MIDI_Module::MINM.isEmpty(); }, 5000));
+    const bool arrived = QTest::qWaitFor([] { return !Vyx_MIDI_Module::MINM.isEmpty(); }, 5000);
+    if (!arrived && jackOverran())
+        GTEST_SKIP() << "SysEx not received, and " << kLostInJack;
+    ASSERT_TRUE(arrived);
     EXPECT_EQ(Vyx_MIDI_Module::MINM, big);
     EXPECT_EQ(input->offGuiThread, 0);
 
@@ -174,4 +195,92 @@ TEST_F(RealPorts, TheEditorAndAnotherJackClientExchangeMessagesWhole)
     EXPECT_FALSE(Global_Module::offline);
     MIDI_Module::Send_sysex(true, MIDI_Module::IdentityRequest);  // reported, not a crash
     EXPECT_TRUE(Diagnostics::lines().join('\n').contains("no MIDI output"));
+}
+
+TEST_F(RealPorts, ABurstLongerThanAJackPeriodReachesAnotherClientWholeAndInOrder)
+{
+    JackPeer peer;
+    if (!jackCarriesMessages(peer))
+        GTEST_SKIP() << "the JACK server carries no messages (overloaded or stuck); real-port test not run";
+    MidiBackend *backend = MidiBackend::current();
+    QString destination;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(destination = portNamed(backend->destinations(), "from editor")).isEmpty(); }));
+    auto out = backend->openOutput(destination);
+    ASSERT_TRUE(out);
+
+    // Forty 2,000-byte messages and one of 40,000 (more than a JACK period holds) with a note
+    // between: sent at once, far more than one period carries.
+    const auto sysex = [](int size, int mark) {
+        QByteArray m(size, char(mark & 0x7F));
+        m.front() = char(0xF0);
+        m[1] = char(mark & 0x7F);
+        m.back() = char(0xF7);
+        return m;
+    };
+    QList<QByteArray> sent;
+    for (int i = 0; i < 40; ++i)
+        sent << sysex(2000, i);
+    sent << bytes("90 3C 40") << sysex(40000, 99) << bytes("80 3C 00");
+    Diagnostics::clear();
+    for (const QByteArray &m : sent)
+        ASSERT_TRUE(out->send(m));
+
+    std::vector<QByteArray> got;
+    const bool all = QTest::qWaitFor([&] {
+        for (auto &m : peer.takeReceived())
+            got.push_back(m);
+        return got.size() >= size_t(sent.size());
+    }, 20000);
+    const bool whole = all && std::equal(got.begin(), got.end(), sent.begin(), sent.end());
+    if (!whole && jackOverran())
+        GTEST_SKIP() << got.size() << " of " << sent.size() << " messages arrived, and " << kLostInJack;
+    ASSERT_TRUE(all) << got.size() << " of " << sent.size() << " messages arrived";
+    ASSERT_EQ(got.size(), size_t(sent.size()));
+    for (int i = 0; i < sent.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[size_t(i)].size(), sent[i].size());
+        EXPECT_TRUE(got[size_t(i)] == sent[i]);
+    }
+}
+
+TEST_F(RealPorts, EveryPortOfTheEditorIsOnOneJackClient)
+{
+    JackPeer peer;
+    QString destination;
+    ASSERT_TRUE(openPortsOnPeer(destination));
+    ASSERT_TRUE(MIDI_OSX_Module::outport);
+    ASSERT_TRUE(MIDI_OSX_Module::MIDIOSXPortIN->isConnected());
+
+    // The whole server as another program sees it. The editor's client is the one whose port
+    // feeds the peer (other test processes may have editors of their own on the server).
+    jack_client_t *look = jack_client_open(("Vyx Test Look " + std::to_string(QCoreApplication::applicationPid())).c_str(),
+                                           JackNoStartServer, nullptr);
+    ASSERT_TRUE(look);
+    const auto all = [&](unsigned long flags) {
+        QStringList names;
+        const char **ports = jack_get_ports(look, nullptr, JACK_DEFAULT_MIDI_TYPE, flags);
+        for (const char **p = ports; p && *p; ++p)
+            names << QString::fromUtf8(*p);
+        jack_free(ports);
+        return names;
+    };
+    const QStringList sources = all(JackPortIsOutput), destinations = all(JackPortIsInput);
+    QString client;
+    if (const char **feeds = jack_port_get_all_connections(look, jack_port_by_name(look, destination.toUtf8().constData()))) {
+        client = QString::fromUtf8(feeds[0]).section(QLatin1Char(':'), 0, 0);
+        jack_free(feeds);
+    }
+    jack_client_close(look);
+    ASSERT_FALSE(client.isEmpty()) << sources.join(", ").toStdString();
+    EXPECT_TRUE(client.startsWith(MidiBackend::ClientName)) << client.toStdString();
+    const auto ofClient = [&](const QStringList &ports) {
+        QStringList mine;
+        for (const QString &p : ports)
+            if (p.section(QLatin1Char(':'), 0, 0) == client)
+                mine << p.section(QLatin1Char(':'), 1);
+        mine.sort();
+        return mine;
+    };
+    EXPECT_EQ(ofClient(sources), (QStringList{MIDI_OSX_Module::VirtualOutputName, "outport"}));
+    EXPECT_EQ(ofClient(destinations), (QStringList{MIDI_OSX_Module::VirtualInputName, "inport"}));
 }

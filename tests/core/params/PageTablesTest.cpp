@@ -15,7 +15,8 @@ std::vector<ParamPage> allPages()
 {
     std::vector<ParamPage> pages(
         std::begin(New_ProgramModule::kCommonPages), std::end(New_ProgramModule::kCommonPages));
-    pages.push_back(New_SetupModule::kZonePageDef);
+    pages.insert(
+        pages.end(), std::begin(New_SetupModule::kSetupPages), std::end(New_SetupModule::kSetupPages));
     pages.push_back(New_FXModule::kRackPageDef);
     return pages;
 }

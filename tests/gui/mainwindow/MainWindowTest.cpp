@@ -3,6 +3,11 @@
 #include <QSignalSpy>
 
 #include "MainWindowFixture.h"
+#include "PumpEvents.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimObjectWrites.h"
+#include "protocol/IOClass.h"
+#include "protocol/ObjectModule.h"
 #include "app/Notify.h"
 #include "app/StandInWindow.h"
 #include "controls/ButtonChanClass.h"
@@ -274,6 +279,7 @@ TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
 {
     StoreProgram(12, "Jazz -Qrn-", 4, 0, 1, true);
     ProgBankCon &browser = *openMain().BANKSPRG;
+    SimInstrument sim(*vyx);  // acknowledges the rename, so the store takes it
     CommandModule::Select_Program(0, 12, false);
     ASSERT_EQ(browser.LCD->nameCap, QStringLiteral("Jazz -Qrn-"));
     QTest::mouseClick(browser.LCD, Qt::LeftButton, {}, QPoint(100, 25));
@@ -287,7 +293,7 @@ TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
     field.RenText->setText(QStringLiteral("Swing Organ Deluxe Edition"));
     QTest::keyClick(field.RenText, Qt::Key_Return);
     EXPECT_FALSE(field.isVisible());
-    EXPECT_EQ(Declaration_Module::VyxOBJ->Program(12).Name(), QByteArray("Swing Organ Delu"));
+    EXPECT_TRUE(PumpEvents::until([] { return Declaration_Module::VyxOBJ->Program(12).Name() == "Swing Organ Delu"; }));
 }
 
 TEST_F(MainWindow, LayoutByModeAndSize)
@@ -507,8 +513,12 @@ TEST_F(MainWindow, RightClicksOpenTheProgramMenuOrTheCategoryMenu)
     EXPECT_EQ(shown.value(0), QStringLiteral("Copy (2)  Rhodes"));
 
     choose = QStringLiteral("Piano");
+    SimInstrument sim(*vyx);  // takes the changed program, so the store takes the new category
+    SimObjectWrites writes(sim);
+    ObjectModule::I_O_I = std::make_unique<IOClass>();
     QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(250, 24 + 20 + 10));
-    EXPECT_EQ(Declaration_Module::VyxOBJ->Program(2).CatM(), 1);
+    EXPECT_TRUE(PumpEvents::until([] { return Declaration_Module::VyxOBJ->Program(2).CatM() == 1; }));
+    ObjectModule::I_O_I.reset();
     EXPECT_EQ(grid.GetCaption(2, 2), QStringLiteral("Piano"));
 }
 

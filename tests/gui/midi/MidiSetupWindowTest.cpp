@@ -208,6 +208,43 @@ TEST_F(MidiSetupWindow, StatusLineBlinksUntilTheInstrumentAnswers)
     EXPECT_EQ(w->TimerConn().mode(), MidiTimer::Off);
 }
 
+TEST_F(MidiSetupWindow, TheHiddenWindowAndThePortWatchListThePortsOnlyWhenTheyChange)
+{
+    // Counts how often the service is asked for its sources (each listing asks once).
+    class Counted : public VirtualMidiBackend
+    {
+    public:
+        int listings = 0;
+        QStringList sources() override
+        {
+            ++listings;
+            return VirtualMidiBackend::sources();
+        }
+    };
+    auto owned = std::make_unique<Counted>();
+    Counted &midi = *owned;
+    MidiBackend::install(std::move(owned));
+    midi.addPeer("VyxK");
+    MIDI_OSX_Module::Open_Ports();
+    MIDI_IOWindow *w = MIDI_IO();
+    MIDI_Module::POLL();
+    ASSERT_EQ(w->StatC()->text(), "Not Connected");
+    const int start = midi.listings;
+    for (int second = 0; second < 3; ++second) {
+        w->TimerConn().fire();
+        MIDI_Timers::PortWatch().fire();
+        w->TimerConn().fire();
+    }
+    EXPECT_EQ(midi.listings, start);
+
+    // A device plugged in: that tick's status check, list refresh and port watch share one listing.
+    midi.addPeer("New");
+    w->TimerConn().fire();
+    MIDI_Timers::PortWatch().fire();
+    EXPECT_EQ(midi.listings, start + 1);
+    EXPECT_EQ(w->Cbo()->topLevelItemCount(), 2);
+}
+
 TEST_F(MidiSetupWindow, AnUnpluggedInstrumentShowsNotConnectedAgain)
 {
     MIDI_IOWindow *w = MIDI_IO();

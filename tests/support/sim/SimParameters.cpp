@@ -134,6 +134,14 @@ void SimParameters::apply(int channel, const Address &a, int value)
             return;
         }
     } else if (a.dom == kSetupZoneParameters && a.lay < kZones) {
+        zoneMessages << QStringLiteral("channel %1: DOM %2 LAY %3 SEG %4 INS %5 PAG %6 = %7")
+                            .arg(channel + 1)
+                            .arg(a.dom)
+                            .arg(a.lay)
+                            .arg(a.seg)
+                            .arg(a.ins)
+                            .arg(a.pag)
+                            .arg(value);
         if (const int p = setupParameter(a.seg, a.ins, a.pag); p >= 0) {
             zones[size_t(a.lay)][p] = value;
             ++applied;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QStringList>
 #include <array>
 #include <map>
 
@@ -26,6 +27,9 @@ public:
     // Setup zone values by zone and setup parameter number (the lead of a shared address).
     static constexpr int kZones = 16;
     std::array<std::map<int, qint64>, kZones> zones;
+    // Every setup zone parameter message as it arrived, addressed as the instrument reads it:
+    // "channel 1: DOM 5 LAY 3 SEG 5 INS 0 PAG 19 = 4" (channels counted from 1).
+    QStringList zoneMessages;
 
     // The value of a layer parameter as the buffer holds it (decoded from the image).
     qint64 layerValue(int channel, int layer, int parameter) const;

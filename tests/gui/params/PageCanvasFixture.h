@@ -1,0 +1,57 @@
+#pragma once
+#include <QApplication>
+#include <QDir>
+#include <QWheelEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "app/Win_Manage_Module.h"
+#include "controls/Visual_Par_Module.h"
+#include "listmode/Speech_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "params/ParamDomain.h"
+#include "params/ParamDomainHandler.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/ProgramControlTables.h"
+#include "setup/New_SetupModule.h"
+
+// Page canvases over a fresh model: the editor's own domains and no page handlers, setup values
+// cleared, one value step per wheel notch, speech off.
+class PageCanvas : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Visual_Par_Module::LoadAllControlSupport();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        ParamDomains::Clear();
+        ParamDomain::Reset();
+        New_SetupModule::STP_PAR = {};
+        Win_Manage_Module::Pref_Control = {};
+        Win_Manage_Module::Pref_Control[0] = 1;  // one step per wheel notch
+        Speech_Module::SpeachON = false;
+        Speech_Module::SpeakText.clear();
+    }
+    void TearDown() override
+    {
+        Speech_Module::SpeachON = false;
+        New_ProgramModule::QMSACT = nullptr;
+        New_ProgramModule::ACT_READY = false;
+    }
+
+    static void wheel(QWidget &w, QPoint at, int delta)
+    {
+        QWheelEvent e(QPointF(at), QPointF(w.mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &e);
+    }
+    static QPoint centre(const QmSVirPRGCont &c)
+    {
+        return QPoint(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
+    }
+    static void screenshot(QWidget &w, const char *name)
+    {
+        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+    }
+};
