@@ -5,19 +5,14 @@
 #include <QtGlobal>
 #include <array>
 
+#include "objects/BankMenuEntries.h"
+
 // The layer menus as data (File, Edit, MIDI, one-layer, sync) and the commands behind them. Each
 // entry is a text with its command code; "-" is a separator and code 0 runs nothing.
 namespace Layer_Menu_Module {
 
-struct LayerMenuEntry
-{
-    QString text;
-    qint64 code = 0;
-    bool enabled = true;
-    bool checked = false;
-    bool isSeparator() const { return text == QLatin1String("-"); }
-};
-using LayerMenu = QList<LayerMenuEntry>;
+using LayerMenuEntry = Menu_Module::MenuEntry;
+using LayerMenu = Menu_Module::MenuEntries;
 
 // File menu: 1 save the layer to a layer file, 2 load one into it.
 LayerMenu FileEntries(qint64 layer);

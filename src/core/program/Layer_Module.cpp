@@ -84,9 +84,16 @@ QByteArray layerCommand(int command, qint64 channel, qint64 layer, qint64 data)
     return m;
 }
 
-bool validRow(qint64 channel, qint64 layer)
+// A channel and layer the solo and mute tables hold; another is logged.
+bool validRow(const char *what, qint64 channel, qint64 layer)
 {
-    return channel >= 0 && channel < kSoloChannels && layer >= 0 && layer < kSoloLayers;
+    if (channel >= 0 && channel < kSoloChannels && layer >= 0 && layer < kSoloLayers)
+        return true;
+    Diagnostics::log(QStringLiteral("%1 of channel %2 layer %3: no such layer")
+                         .arg(QLatin1String(what))
+                         .arg(channel)
+                         .arg(layer));
+    return false;
 }
 
 // A new program on a channel starts with nothing soloed or muted, as the instrument does; the
@@ -168,11 +175,8 @@ void LAY_Parameter(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 void SoloLayer(qint64 channel, qint64 layer, qint64 state)
 {
     followProgramChanges();
-    if (!validRow(channel, layer)) {
-        Diagnostics::log(
-            QStringLiteral("solo of channel %1 layer %2: no such layer").arg(channel).arg(layer));
+    if (!validRow("solo", channel, layer))
         return;
-    }
     const bool shown = channel == Declaration_Module::CUR_CHANNEL;
     auto &row = SoloL_ON[size_t(channel)];
     row = {};
@@ -194,11 +198,8 @@ void SoloLayer(qint64 channel, qint64 layer, qint64 state)
 void MuteLayer(qint64 channel, qint64 layer, qint64 mode)
 {
     followProgramChanges();
-    if (!validRow(channel, layer)) {
-        Diagnostics::log(
-            QStringLiteral("mute of channel %1 layer %2: no such layer").arg(channel).arg(layer));
+    if (!validRow("mute", channel, layer))
         return;
-    }
     LayerStripView *strip = channel == Declaration_Module::CUR_CHANNEL ? Strip : nullptr;
     auto &row = MuteL_ON[size_t(channel)];
     if (mode == 0) {

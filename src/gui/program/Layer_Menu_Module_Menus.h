@@ -6,9 +6,6 @@
 // The layer menus popped up at screen point (x, y); a chosen command runs through its handler.
 namespace Layer_Menu_Module {
 
-// Pops a layer menu up and returns the chosen entry's code, 0 for none.
-qint64 PopLayerMenu(const LayerMenu &entries, qint64 x, qint64 y);
-
 void PopUpFile(qint64 channel, qint64 layer, qint64 x, qint64 y);
 void PopUpEdit(qint64 channel, qint64 layer, qint64 x, qint64 y);
 void PopUpMIDI(qint64 channel, qint64 layer, qint64 x, qint64 y);
