@@ -187,8 +187,9 @@ bool LayerDomain::Change(const ParamAt &at, int number, qint64 value)
         Log(param, QStringLiteral("of layer %1: no such layer").arg(at.layer));
         return false;
     }
-    if (param == 301) {
-        // The alternative input names another layer of the program, or none (127); never itself.
+    if (param == 301 || param == 281) {
+        // The alternative input and the FX source name another layer of the program, or none
+        // (127); never the layer itself.
         VyxProgClass *b = ProgramBuffer(*this, at.channel, param);
         if (!b)
             return false;
