@@ -5,8 +5,8 @@
 #include <set>
 
 #include "HexBytes.h"
-#include "core/protocol/EditProtocolFixture.h"
 #include "core/model/ObjProgramTestImages.h"
+#include "core/protocol/EditProtocolFixture.h"
 #include "model/VyxClass.h"
 #include "objects/Copy_Module.h"
 #include "params/ParamDomain.h"
@@ -82,7 +82,8 @@ protected:
         for (int l = 0; l < 4; ++l)
             edit(0).Set_Layer(l, QByteArray(LayerIntClass::kImageSize, '\0'));
         // The store's template program gives the initial layer.
-        Declaration_Module::VyxOBJ->Program(ObjProgramClass::kTemplateProgram).CopyFrom(ObjProgramTestImages::program(2, "Template"));
+        Declaration_Module::VyxOBJ->Program(ObjProgramClass::kTemplateProgram)
+            .CopyFrom(ObjProgramTestImages::program(2, "Template"));
         takeSysex();
     }
     void TearDown() override

@@ -7,13 +7,13 @@
 
 #include "RecordingUserInterface.h"
 #include "app/Declaration_Module.h"
-#include "objects/Copy_Module.h"
-#include "gui/params/MenuPicker.h"
-#include "model/Program_Banks_Module.h"
-#include "model/Vyx_Program_Setup_Module.h"
 #include "core/model/ObjProgramTestImages.h"
-#include "model/VyxClass.h"
+#include "gui/params/MenuPicker.h"
 #include "model/LayerMap.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/Copy_Module.h"
 #include "program/Layer_Menu_Module_Menus.h"
 #include "program/Layer_Module_Menus.h"
 #include "program/RenWin.h"
@@ -32,7 +32,8 @@ protected:
         Layer_Menu_Module::SyncLayON = {};
         Layer_Menu_Module::SyncLayer = false;
         Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 4;
-        Declaration_Module::VyxOBJ->Program(ObjProgramClass::kTemplateProgram).CopyFrom(ObjProgramTestImages::program(2, "Template"));
+        Declaration_Module::VyxOBJ->Program(ObjProgramClass::kTemplateProgram)
+            .CopyFrom(ObjProgramTestImages::program(2, "Template"));
     }
     void TearDown() override
     {
@@ -93,7 +94,8 @@ TEST_F(LayerMenusGui, OneLayerAndSyncMenus)
         return nullptr;
     };
     Layer_Menu_Module::PopUpSync(10, 10);
-    EXPECT_EQ(checks, (QList<bool> { false, false, false, true, false, true, true, true }));  // five layers now
+    EXPECT_EQ(
+        checks, (QList<bool> { false, false, false, true, false, true, true, true }));  // five layers now
     EXPECT_TRUE(Layer_Menu_Module::SyncLayer);
 }
 
@@ -106,7 +108,8 @@ TEST_F(LayerMenusGui, RenameField)
     for (int ch : { 3, 5 })
         Program_Banks_Module::VyxEDIT[size_t(ch)]->Set_Layer(2, QByteArray(LayerIntClass::kImageSize, '\0'));
     const auto nameField = [](int ch) {
-        return Program_Banks_Module::VyxEDIT[size_t(ch)]->LAY_X[2].MLbL.mid(LayerMap::kNameFirst, LayerMap::kNameLength);
+        return Program_Banks_Module::VyxEDIT[size_t(ch)]->LAY_X[2].MLbL.mid(
+            LayerMap::kNameFirst, LayerMap::kNameLength);
     };
     RenWinWindow &field = RenWin();
     EXPECT_FALSE(field.isVisible());
