@@ -34,6 +34,10 @@ public:
     {
         add(QStringLiteral("M_TRN.ShowMe %1 %2").arg(kind).arg(bank));
     }
+    void WinCopyLayer_ShowMe(const QString &mode, qint64 channel, qint64 layer) override
+    {
+        add(QStringLiteral("WinCopyLayer.ShowMe %1 %2 %3").arg(mode).arg(channel).arg(layer));
+    }
 
     QStringList calls;
     int editMenuChanges = 0;

@@ -33,6 +33,12 @@ void WindowRequests::M_TRN_ShowMe(qint64, qint64)
     Diagnostics::log(QStringLiteral("no window for: transmit range"));
 }
 
+void WindowRequests::WinCopyLayer_ShowMe(const QString &mode, qint64 channel, qint64 layer)
+{
+    Diagnostics::log(
+        QStringLiteral("no window for: copy layer %1 channel %2 layer %3").arg(mode).arg(channel).arg(layer));
+}
+
 WindowRequests &WindowRequests::current() { return *installed; }
 
 void WindowRequests::install(WindowRequests *windows) { installed = windows ? windows : &none; }

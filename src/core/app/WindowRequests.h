@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 // What the shell's core operations (mode switch, Edit menu, program write, bank actions) need
@@ -28,6 +29,9 @@ public:
     // The transmit-range dialog for a kind code (1 programs, 8 setups, 200 algorithms), offered
     // after a bank file was loaded.
     virtual void M_TRN_ShowMe(qint64 kind, qint64 bank);
+    // The dialog that takes a layer from another program into a layer of a channel's program:
+    // mode "P" pastes over the layer, "A" imports into a layer just added.
+    virtual void WinCopyLayer_ShowMe(const QString &mode, qint64 channel, qint64 layer);
 
     // The installed implementation; never null.
     static WindowRequests &current();

@@ -13,6 +13,7 @@ struct MenuEntry
     QString text;
     qint64 code = 0;
     bool enabled = true;
+    bool checked = false;  // shown with a check mark
     bool isSeparator() const { return text == QLatin1String("-"); }
 };
 using MenuEntries = QList<MenuEntry>;

@@ -8,7 +8,7 @@
 class ObjectNames
 {
 public:
-    enum class Kind { FXChain, Song, Setup, Intonation, ShiftPattern, VelocityPattern };
+    enum class Kind { FXChain, Song, Setup, Intonation, ShiftPattern, VelocityPattern, KeyMap };
 
     virtual ~ObjectNames() = default;
 

@@ -19,6 +19,7 @@ std::optional<QByteArray> StoreObjectNames::name(Kind kind, qint64 id) const
     case Kind::Intonation: return store->Patt_Int(i).Name();
     case Kind::ShiftPattern: return store->Patt_Shift(i).Name();
     case Kind::VelocityPattern: return store->Patt_Vel(i).Name();
+    case Kind::KeyMap: return store->KeyMap(i).Name();
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "algorithm/ALg_DSPModule.h"
 #include "master/Vyx_MIDI_MODE_Module.h"
 #include "params/Vyx_Labels_Module.h"
+#include "program/Layer_Module.h"
 #include "setup/Setup_Module.h"
 
 QString ValueTexts::layerText(qint64 chan, qint64 lay, qint64 param, qint64 v) const
@@ -55,6 +56,8 @@ ValueTexts ValueTexts::editor()
     ValueTexts texts;
     texts.setup = &Setup_Module::Let_Setup_Label;
     texts.dsp = &ALg_DSPModule::Let_AlgMod_Label;
+    texts.layer = &Layer_Module::Let_Layer_Label;
+    texts.prgCommon = &Layer_Module::Let_PrgCommon_Label;
     texts.midi = &Vyx_MIDI_MODE_Module::Let_MIDI_Label;
     return texts;
 }

@@ -148,10 +148,10 @@ inline constexpr ParamDef kLayerFunctionsDefinitions[] = {
     {.number = 117, .max = 998, .group = 351, .look = {.kind = 0, .labelWidth = 130, .align = 1}},
     {.number = 118, .max = 998, .group = 351, .look = {.kind = 0, .labelWidth = 130, .align = 1}},
     {.number = 119, .max = 998, .group = 351, .look = {.kind = 0, .labelWidth = 130, .align = 1}},
-    {.number = 120, .max = 69, .group = 351, .param = 39, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
-    {.number = 121, .max = 69, .group = 351, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
-    {.number = 122, .max = 69, .group = 351, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
-    {.number = 123, .max = 69, .group = 351, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
+    {.number = 120, .max = 70, .group = 351, .param = 39, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
+    {.number = 121, .max = 70, .group = 351, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
+    {.number = 122, .max = 70, .group = 351, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
+    {.number = 123, .max = 70, .group = 351, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
 };
 inline constexpr ParamPlace kLayerFunctionsPlaces[] = {
     {.number = 112, .left = 126, .top = 39, .width = 130, .height = 20},

@@ -79,10 +79,10 @@ inline constexpr ParamDef kCommonDefinitions[] = {
     // program-global FUN 2 and FUN 4 (the page draws their labels)
     {.number = 68, .caption = "", .min = 0, .max = 998, .group = 120, .look = CommonLooks::kFunction},
     {.number = 69, .caption = "", .min = 0, .max = 998, .group = 120, .look = CommonLooks::kFunction},
-    {.number = 67, .caption = "", .min = 0, .max = 69, .group = 120, .look = {.kind = 0, .labelWidth = 120}},
+    {.number = 67, .caption = "", .min = 0, .max = 70, .group = 120, .look = {.kind = 0, .labelWidth = 120}},
     {.number = 78, .caption = "", .min = 0, .max = 998, .group = 120, .look = CommonLooks::kFunction},
     {.number = 79, .caption = "", .min = 0, .max = 998, .group = 120, .look = CommonLooks::kFunction},
-    {.number = 77, .caption = "", .min = 0, .max = 69, .group = 120, .look = {.kind = 0, .labelWidth = 120}},
+    {.number = 77, .caption = "", .min = 0, .max = 70, .group = 120, .look = {.kind = 0, .labelWidth = 120}},
 };
 
 // The pages of the program-common window and the global forms of the layer window's pages. A

@@ -4,6 +4,7 @@
 #include "LayerHandlers.h"
 #include "LayerPageTables.h"
 #include "LayerValues.h"
+#include "Layer_Module.h"
 #include "New_ProgramModule.h"
 #include "OrganDefinitions.h"
 #include "ProgramCommonDefinitions.h"
@@ -219,8 +220,9 @@ bool LayerDomain::Change(const ParamAt &at, int number, qint64 value)
         Log(param, QStringLiteral("of layer %1: no such layer").arg(at.layer));
         return false;
     }
-    if (param == 301) {
-        // The alternative input names another layer of the program, or none (127); never itself.
+    if (param == 301 || param == 281) {
+        // The alternative input and the FX source name another layer of the program, or none
+        // (127); never the layer itself.
         VyxProgClass *b = ProgramBuffer(*this, at.channel, param);
         if (!b)
             return false;
@@ -263,20 +265,15 @@ bool LayerDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
     VyxProgClass *b = ProgramBuffer(*this, at.channel, def.number);
     if (!b)
         return false;
+    // The page values here; the edit buffer's layer takes it on the way out (Layer_Module).
     New_ProgramModule::PRG_LAY_SET(at.channel, at.layer, def.number, value);
-    if (at.layer < VyxProgClass::kLayerSlots && def.number < LayerIntClass::kParameters)
-        b->LAY_X[size_t(at.layer)].DAT_L[size_t(def.number)] = value;
     return true;
 }
 
 void LayerDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 {
-    // A layer of an organ program travels by the organ-mode rules.
-    if (Declaration_Module::Qrn_MODE[size_t(at.channel)])
-        NRPN_Module::Send_NRPN_LayerSTQrn(at.channel, at.layer, def.number, value);
-    else
-        NRPN_Module::Send_NRPN_Layer(at.channel, at.layer, def.number, value);
-    if (def.number != 300)
+    Layer_Module::LAY_Parameter(at.channel, at.layer, def.number, value);
+    if (def.number != 300 || Declaration_Module::GONOT)
         return;
     // A new algorithm number makes the layer's algorithm and its block values stale.
     if (Vyx_MIDI_Declarations_Module::FIFO)

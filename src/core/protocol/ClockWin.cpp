@@ -59,7 +59,17 @@ void ClockWinClass::PrgCOMM_snd_Action()
 
 void ClockWinClass::A_ALG_Action()
 {
-    DumpReq_Module::ASK_ALG(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    const bool edited = A_ALG_Channel >= 0;
+    DumpReq_Module::ASK_ALG(0, edited ? A_ALG_Channel : Declaration_Module::CUR_CHANNEL,
+        edited ? A_ALG_Layer : Declaration_Module::CUR_LAYER);
+    A_ALG_Channel = A_ALG_Layer = -1;
+}
+
+void ClockWinClass::AskAlgorithm(qint64 channel, qint64 layer)
+{
+    A_ALG_Channel = channel;
+    A_ALG_Layer = layer;
+    aAlg_.start();
 }
 
 void ClockWinClass::A_CPL_Action()

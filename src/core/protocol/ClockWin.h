@@ -35,6 +35,13 @@ public:
     void TW_Cancel_DnlCick_Action();
     void TimerRR_Action();
 
+    // Arms A_ALG for the algorithm of a layer that was just edited: when it fires it asks for that
+    // channel's layer, not the one current then.
+    void AskAlgorithm(qint64 channel, qint64 layer);
+    // The layer A_ALG asks for; -1 while it asks for the current one.
+    qint64 A_ALG_Channel = -1;
+    qint64 A_ALG_Layer = -1;
+
     // A layer became current: the first selection asks at once, later ones within a burst defer.
     void AskLayer();
     // The same for a setup zone.

@@ -1,6 +1,8 @@
 #include "AppWindowRequests.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 
 #include "App.h"
 #include "StandInWindow.h"
@@ -12,6 +14,8 @@
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
+#include "model/Program_Banks_Module.h"
+#include "program/RenWin.h"
 #include "protocol/M_BAR_PN.h"
 
 namespace {
@@ -79,7 +83,30 @@ void AppWindowRequests::RenameSetupHere()
 {
     HMAIN().SetupBank->RenameSetupHere();
 }
-void AppWindowRequests::LAYR_RenameMe() { notBuilt(QStringLiteral("layer rename")); }
+void AppWindowRequests::LAYR_RenameMe()
+{
+    // Over the window that asked (the layer window's name display sits at its top left).
+    using namespace Declaration_Module;
+    const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(CUR_CHANNEL)];
+    if (!buffer || CUR_LAYER < 0 || CUR_LAYER >= VyxProgClass::kLayerSlots)
+        return;
+    const QWidget *window = QApplication::activeWindow();
+    const QPoint at = window ? window->mapToGlobal(QPoint(0, 0)) : QCursor::pos();
+    RenWin().ShowMe(QStringLiteral("LayerEdit"), CUR_LAYER,
+        QString::fromLatin1(buffer->LAY_X[size_t(CUR_LAYER)].Layer_Name), 14, QColor(0x94, 0xB4, 0xCD),
+        QColor(0, 0, 0), at.x(), at.y(), 214, 28);
+}
+
+void AppWindowRequests::WinCopyLayer_ShowMe(const QString &mode, qint64 channel, qint64 layer)
+{
+    auto &dialog = StandInWindow::Named(QStringLiteral("WinCopyLayer"), &Declaration_Module::WinCopyLayer_Win);
+    dialog.setWindowTitle(mode == QLatin1String("A") ? QStringLiteral("Import Layer From...")
+                                                      : QStringLiteral("Paste Layer From..."));
+    dialog.setProperty("Mode", mode);
+    dialog.setProperty("Channel", channel);
+    dialog.setProperty("Layer", layer);
+    dialog.show();
+}
 
 void AppWindowRequests::VinfoP_Close()
 {

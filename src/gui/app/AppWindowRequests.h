@@ -16,6 +16,7 @@ public:
     void RenameProgramHere() override;
     void RenameSetupHere() override;
     void LAYR_RenameMe() override;
+    void WinCopyLayer_ShowMe(const QString &mode, qint64 channel, qint64 layer) override;
     void VinfoP_Close() override;
     void VinfoP_ShowMeObj(qint64 id) override;
     void M_TRN_ShowMe(qint64 kind, qint64 bank) override;

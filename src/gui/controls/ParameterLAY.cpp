@@ -8,6 +8,7 @@
 #include "controls/ValuePopup.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/ValueListBuilders.h"
+#include "program/Layer_Module.h"
 
 namespace {
 
@@ -31,7 +32,11 @@ qint64 closeGap(qint64 v)
 
 }  // namespace
 
-ParameterLAY::ParameterLAY(QWidget *parent) : CanvasParameter(parent) {}
+ParameterLAY::ParameterLAY(QWidget *parent)
+    : CanvasParameter(parent)
+    , layerLabelX(&Layer_Module::Let_Layer_LabelX)
+{
+}
 
 void ParameterLAY::Init()
 {

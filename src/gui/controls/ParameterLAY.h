@@ -20,8 +20,8 @@ public:
     qint64 MixP = 0;
     bool DB_ON = false;
     QString caption;
-    // The layer value text (layer, parameter, value) the wheel tests for a name; none gives every
-    // value a text.
+    // The layer value text (layer, parameter, value) the wheel tests for a name (the mixer's and
+    // matrix's text unless the owner sets another); none gives every value a text.
     std::function<QString(qint64, qint64, qint64)> layerLabelX;
 
     void Init() override;

@@ -94,6 +94,10 @@ qint64 PopEntries(const MenuEntries &entries, qint64 x, qint64 y)
         QAction *item = menu.addAction(e.text);
         item->setData(e.code);
         item->setEnabled(e.enabled);
+        if (e.checked) {
+            item->setCheckable(true);
+            item->setChecked(true);
+        }
     }
     QAction *chosen = PopupMenu::exec(menu, QPoint(int(x), int(y)));
     return chosen && chosen->isEnabled() ? chosen->data().toLongLong() : 0;

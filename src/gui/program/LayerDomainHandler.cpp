@@ -73,11 +73,13 @@ void LayerDomainHandler::ShowMenu(QmSVirPRGCont &control, qint64 channel, qint64
         else
             Diagnostics::log(QStringLiteral("algorithm bank is not available yet"));
         return;
+    case 281:
     case 301: {
         // The edited layer is left out of its own menu; "NONE" lies above the control's range, so
         // the choice goes to the layer domain once, without the control's range check.
-        const qint64 m = Layer_Module::PopMenuLayerPar(layer, 301, control.Min, control.Max, at.x(), at.y());
-        if (m != Layer_Module::kNoChoice && LAYR_ValueChanged(channel, layer, 301, m))
+        const qint64 m
+            = Layer_Module::PopMenuLayerPar(layer, parameter, control.Min, control.Max, at.x(), at.y());
+        if (m != Layer_Module::kNoChoice && LAYR_ValueChanged(channel, layer, parameter, m))
             control.mValue = m;
         return;
     }

@@ -12,7 +12,7 @@
 #include "controls/NoteIndClass.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/EditorCommands.h"
-#include "program/LayerMuteSolo.h"
+#include "program/Layer_Module.h"
 
 LayerSumCon::LayerSumCon(QWidget *parent)
     : QWidget(parent)
@@ -145,7 +145,7 @@ void LayerSumCon::LYR_PopSolo(qint64 index, qint64 state)
 {
     Layer_Module::SoloLayer(Declaration_Module::CUR_CHANNEL, index, state);
     // One layer is soloed at a time: the other buttons' lights follow the record.
-    const auto &solo = Layer_Module::SoloState[size_t(Declaration_Module::CUR_CHANNEL)];
+    const auto &solo = Layer_Module::SoloL_ON[size_t(Declaration_Module::CUR_CHANNEL)];
     for (int i = 0; i < kButtons; ++i)
         buttons_[size_t(i)]->Set_Solo(solo[size_t(i)]);
 }

@@ -1,18 +1,26 @@
 #include "RenWin.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
+#include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/SingleWindows.h"
 #include "objects/Write_Module.h"
 
 namespace {
 
-constexpr qint64 kTypedBytes = 16;
-constexpr qint64 kNameBytes = 20;
+constexpr int kTypedBytes = 16;
+constexpr int kNameBytes = 20;
+constexpr int kButtonWidth = 30;
+
+bool is(const QString &context, const char *name)
+{
+    return context.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
@@ -30,48 +38,93 @@ RenWinWindow::RenWinWindow()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("RenWin"));
-    Field = new QLineEdit(this);
-    But = new QPushButton(QStringLiteral("OK"), this);
-    Field->installEventFilter(this);
-    connect(Field, &QLineEdit::returnPressed, this, &RenWinWindow::CloseMe);
-    connect(But, &QPushButton::clicked, this, &RenWinWindow::CloseMe);
+    resize(397, 64);
+    RenText = new QLineEdit(this);
+    RenText->setGeometry(0, 0, 353, 38);
+    RenText->setMaxLength(kTypedBytes);
+    QFont font = RenText->font();
+    font.setPointSize(12);
+    font.setBold(true);
+    RenText->setFont(font);
+    RenText->setStyleSheet(QStringLiteral("background: #FFFFFF; color: #000000;"));
+    BevelB = new QPushButton(QStringLiteral("OK"), this);
+    BevelB->setGeometry(357, 0, kButtonWidth, 20);
+    BevelB->setFocusPolicy(Qt::NoFocus);
+    QFont small = BevelB->font();
+    small.setPointSize(11);
+    BevelB->setFont(small);
+    RenText->installEventFilter(this);
+    connect(BevelB, &QPushButton::clicked, this, &RenWinWindow::CloseMe);
 }
 
-void RenWinWindow::ShowMe(const QString &context, qint64 number, const QString &text, qint64 fontSize,
+void RenWinWindow::ShowMe(const QString &context, qint64 identifier, const QString &text, qint64 textSize,
     const QColor &back, const QColor &fore, qint64 left, qint64 top, qint64 width, qint64 height)
 {
-    Context = context;
-    Number = number;
-    Field->setText(text.trimmed());
-    Field->setGeometry(0, 0, int(width - 30), int(height));
-    Field->setStyleSheet(QStringLiteral("background: %1; color: %2; font-size: %3px; border: none;")
-                             .arg(back.name(), fore.name())
-                             .arg(fontSize));
-    But->setGeometry(int(width - 30), 0, 30, int(height));
+    PrNo = identifier;
+    FunctionX = context;
+    NameX = text.trimmed();
+    Channel = Declaration_Module::CUR_CHANNEL;
+    BevelB->setGeometry(int(width - kButtonWidth), 0, kButtonWidth, int(height));
+    RenText->setGeometry(0, 0, int(width - kButtonWidth), int(height));
+    RenText->setStyleSheet(QStringLiteral("background: %1; color: %2;").arg(back.name(), fore.name()));
+    QFont font = RenText->font();
+    font.setPointSize(int(textSize));
+    RenText->setFont(font);
+    RenText->setText(NameX);
     setGeometry(int(left), int(top), int(width), int(height));
     show();
     raise();
     activateWindow();
-    Field->setFocus();
-    Field->selectAll();
+    RenText->setFocus();
+}
+
+QByteArray RenWinWindow::NameOf(const QString &text)
+{
+    // A name byte is one Latin-1 character, so 16 bytes always end between two characters.
+    QByteArray name = text.left(kTypedBytes).toLatin1();
+    MacModule::NameStrN(name, kNameBytes);
+    return name;
 }
 
 void RenWinWindow::CloseMe()
 {
-    QByteArray name = Field->text().toLatin1().left(kTypedBytes);
-    MacModule::NameStrN(name, kNameBytes);
-    if (Number > 0) {
-        if (Context == QLatin1String("ProgComRom"))
-            Write_Module::Change_ProgNameRom(Number, name);
-        else if (Context == QLatin1String("SetupRom"))
-            Write_Module::Change_SetupNameRom(Number, name);
-    }
+    const QByteArray name = NameOf(RenText->text());
+    using namespace Write_Module;
+    if (is(FunctionX, "ProgComEdit"))
+        Change_ProgNameEdit(PrNo, name);
+    else if (is(FunctionX, "ProgComRom")) {
+        if (PrNo > 0)
+            Change_ProgNameRom(PrNo, name);
+    } else if (is(FunctionX, "SetupEdit"))
+        Change_SetupNameEdit(name);
+    else if (is(FunctionX, "SetupRom")) {
+        if (PrNo > 0)
+            Change_SetupNameRom(PrNo, name);
+    } else if (is(FunctionX, "LayerEdit"))
+        Change_ProgLayerNameEdit(Channel, PrNo, name);
+    // Kept for the next rename: ShowMe sets every field again.
     hide();
 }
 
 bool RenWinWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Field && event->type() == QEvent::FocusOut && !But->underMouse())
+    if (watched == RenText && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            CloseMe();
+            return true;
+        }
+    }
+    // Focus leaving for another window cancels; the button does not take the focus.
+    if (watched == RenText && event->type() == QEvent::FocusOut && isVisible()
+        && static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
         hide();
     return QWidget::eventFilter(watched, event);
+}
+
+void RenWinWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        hide();
+    QWidget::changeEvent(event);
 }

@@ -5,27 +5,40 @@
 class QLineEdit;
 class QPushButton;
 
-// The in-place rename field laid over a display: a borderless window with the name and a button.
-// Return, Enter or the button apply the name by context ("ProgComRom" a stored program,
-// "SetupRom" a stored setup); losing the focus only hides it.
+// The in-place rename field laid over a shown name: a borderless window with a text field and an
+// "OK" button at its right end. Return, Enter or the button apply the name to the object the
+// context names and close the field; when it stops being the active window it only hides.
 class RenWinWindow : public QWidget
 {
     Q_OBJECT
 public:
     RenWinWindow();
 
-    QString Context;
-    qint64 Number = 0;
-    QLineEdit *Field = nullptr;
-    QPushButton *But = nullptr;
+    // The object to rename: by context a channel, a stored program or setup ID, or a layer.
+    qint64 PrNo = 0;
+    // The context: "ProgComEdit", "ProgComRom", "SetupEdit", "SetupRom" or "LayerEdit".
+    QString FunctionX;
+    // The text the field started with, without leading and trailing blanks.
+    QString NameX;
+    // The channel whose layer "LayerEdit" renames: the current one when the field was opened.
+    qint64 Channel = 0;
 
-    void ShowMe(const QString &context, qint64 number, const QString &text, qint64 fontSize,
+    QLineEdit *RenText = nullptr;
+    QPushButton *BevelB = nullptr;
+
+    void ShowMe(const QString &context, qint64 identifier, const QString &text, qint64 textSize,
         const QColor &back, const QColor &fore, qint64 left, qint64 top, qint64 width, qint64 height);
+    // Applies the typed name (at most 16 bytes, padded with NUL bytes to 20) and closes the field.
     void CloseMe();
+
+    // The name handed on for a typed text: its first 16 bytes, never part of a character, then NUL
+    // bytes up to 20.
+    static QByteArray NameOf(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 };
 
-// The single rename field, made on first use.
+// The single rename field, made hidden on first use.
 RenWinWindow &RenWin();

@@ -38,7 +38,7 @@ TEST(LayerCatalogue, EmptyUntilFilledThenFixed)
         {27, "Til Dec", 0, 1},             {40, "AMP Env Rel 2 %", 0, 100},      {41, "AMP Env Mode", 0, 1},
         {57, "Env 2 Rel 3 %", -100, 100},  {75, "Env 3 Loop X", 0, 31},          {76, "Level", -96, 24},
         {77, "", 0, 0},                    {96, "LFO 1 Min Rate", -4, 184},      {97, "LFO 1 Max Rate", 0, 184},
-        {116, "Fun. 1 Input b", 0, 998},   {123, "Fun. 4 Function", 0, 69},
+        {116, "Fun. 1 Input b", 0, 998},   {123, "Fun. 4 Function", 0, 70},
         {125, "Env Cnt  Decay Adjust", -43, 43}, {126, "Env Cnt  Release Adjust", -43, 43},
         {128, "Env Cnt Attack KeyTkr", -43, 43}, {131, "Env Cnt Impact KeyTrk", -100, 100},
         {143, "Env Cnt Impact Depth", -120, 120}, {144, "", 0, 0},               {228, "Pitch Hz", -100, 100},

@@ -278,14 +278,16 @@ TEST_F(LayerPage, AltInputNamesAnotherLayerOrNone)
     const Case cases[]
         = { { 2, false }, { 1, true }, { 127, true }, { 3, true }, { 4, false }, { -1, false } };
     Declaration_Module::CUR_LAYER = 0;  // judged against the edited layer, not the shown one
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.value);
-        slot(0, 2, 301) = 55;
-        takeParameters();
-        EXPECT_EQ(layers().Change({ .channel = 0, .layer = 2 }, 301, c.value), c.taken);
-        EXPECT_EQ(slot(0, 2, 301), c.taken ? c.value : 55);
-        EXPECT_EQ(takeParameters().size(), c.taken ? 1 : 0);
-    }
+    // The FX source layer (281) follows the same rule.
+    for (int parameter : { 301, 281 })
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << parameter << " " << c.value);
+            slot(0, 2, parameter) = 55;
+            takeParameters();
+            EXPECT_EQ(layers().Change({ .channel = 0, .layer = 2 }, parameter, c.value), c.taken);
+            EXPECT_EQ(slot(0, 2, parameter), c.taken ? c.value : 55);
+            EXPECT_EQ(takeParameters().size(), c.taken ? 1 : 0);
+        }
 }
 
 // A new algorithm number is sent, then the stored algorithm, the layer and the layer's algorithm

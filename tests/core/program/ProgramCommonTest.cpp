@@ -59,7 +59,7 @@ TEST(ProgramCommonTable, DefinesTheCommonControls)
         { 72, "Min Rate", -4, 184, 0, 124, 3, 60, 1, 0, true },
         { 74, "Phase", 0, 3, 0, 124, 2, 50, 0, 0, true },
         { 63, "Delay", 0, 249, 0, 118, 5, 55, 0, 0, true },
-        { 67, "", 0, 69, 0, 120, 0, 120, 0, 0, true },
+        { 67, "", 0, 70, 0, 120, 0, 120, 0, 0, true },  // function code 70 is a function too
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.number);

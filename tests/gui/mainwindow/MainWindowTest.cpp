@@ -287,11 +287,11 @@ TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
     QTest::mouseClick(browser.LCD, Qt::LeftButton, {}, QPoint(100, 10));
     RenWinWindow &field = RenWin();
     ASSERT_TRUE(field.isVisible());
-    EXPECT_EQ(field.Field->text(), QStringLiteral("Jazz"));
+    EXPECT_EQ(field.RenText->text(), QStringLiteral("Jazz"));
     EXPECT_EQ(field.size(), QSize(browser.LCD->width(), 25));
     EXPECT_EQ(field.pos(), browser.LCD->mapToGlobal(QPoint(0, 0)));
-    field.Field->setText(QStringLiteral("Swing Organ Deluxe Edition"));
-    QTest::keyClick(field.Field, Qt::Key_Return);
+    field.RenText->setText(QStringLiteral("Swing Organ Deluxe Edition"));
+    QTest::keyClick(field.RenText, Qt::Key_Return);
     EXPECT_FALSE(field.isVisible());
     EXPECT_TRUE(PumpEvents::until([] { return Declaration_Module::VyxOBJ->Program(12).Name() == "Swing Organ Delu"; }));
 }

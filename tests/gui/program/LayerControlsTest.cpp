@@ -35,14 +35,23 @@ protected:
     {
         PopupMenu::Runner = [this, pick](QMenu &menu, const QPoint &) -> QAction * {
             offered.clear();
-            QAction *chosen = nullptr;
-            for (QAction *a : menu.actions()) {
+            for (QAction *a : menu.actions())
                 offered << a->text();
-                if (pick && a->data().toLongLong() == *pick)
-                    chosen = a;
-            }
-            return chosen;
+            return pick ? find(menu, *pick) : nullptr;
         };
+    }
+    // The item with this value, searched through the submenus.
+    static QAction *find(QMenu &menu, qint64 value)
+    {
+        for (QAction *a : menu.actions()) {
+            if (a->menu()) {
+                if (QAction *found = find(*a->menu(), value))
+                    return found;
+            } else if (a->data().toLongLong() == value) {
+                return a;
+            }
+        }
+        return nullptr;
     }
     static qint64 &slot(int p) { return PRG_LAY[0][0][size_t(p)]; }
     static QmSVirPRGCont &control(int n) { return *QMSLAY[size_t(n)]; }
@@ -114,7 +123,7 @@ TEST_F(LayerControls, ValueMenusByKindOfControl)
     answerMenus(3);
     menu(404);
     EXPECT_EQ(slot(404), 3);
-    EXPECT_EQ(offered.size(), 999);  // the sources of "Alt Control"
+    EXPECT_EQ(offered.size(), 23);  // the grouped sources of "Alt Control"
     // A two-state control flips without a menu.
     PopupMenu::Runner = [](QMenu &, const QPoint &) -> QAction * {
         ADD_FAILURE() << "no menu expected";

@@ -9,7 +9,7 @@
 #include "midi/VirtualMidiBackend.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "program/LayerMuteSolo.h"
+#include "program/Layer_Module.h"
 #include "program/LayerSumCon.h"
 #include "protocol/Model_Module.h"
 #include "sim/SimInstrument.h"
@@ -27,7 +27,7 @@ protected:
         Declaration_Module::Qrn_MODE = {};
         Model_Module::Model_ID = 15;
         Model_Module::Device_ID = 0;
-        Layer_Module::SoloState = {};
+        Layer_Module::SoloL_ON = {};
         sim = std::make_unique<SimInstrument>(
             VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
         controls = std::make_unique<SimLayerControls>(*sim);
@@ -111,7 +111,7 @@ TEST_F(LayerStrip, MuteAndSoloReachTheInstrument)
     EXPECT_EQ(controls->solo[0][6], 1);
     EXPECT_EQ(strip.LYR(4)->Solo, 0);
     EXPECT_EQ(strip.LYR(6)->Solo, 1);
-    EXPECT_EQ(Layer_Module::SoloState[0][4], 0);
+    EXPECT_EQ(Layer_Module::SoloL_ON[0][4], 0);
     EXPECT_EQ(QString::fromLatin1(sim->received.last().toHex(' ').toUpper()), "F0 07 0F 00 22 00 06 01 F7");
     const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
     QDir().mkpath(dir);

@@ -1,0 +1,244 @@
+#include "Layer_Module.h"
+
+#include "LayerValues.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "midi/MIDI_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "params/GEN_StrLayer_Module.h"
+#include "params/Vyx_Labels_Module.h"
+#include "protocol/ClockWin.h"
+#include "protocol/Model_Module.h"
+#include "protocol/NRPN_Module.h"
+
+namespace Layer_Module {
+
+namespace {
+
+constexpr int kAsrParameters[] = { 88, 89, 90, 93, 94, 95 };
+
+bool isAsr(qint64 parameter)
+{
+    for (int p : kAsrParameters)
+        if (p == parameter)
+            return true;
+    return false;
+}
+
+void refreshStrip(const LayerIntClass &slot, int layer, qint64 parameter)
+{
+    const auto &d = slot.DAT_L;
+    if (parameter == 0)
+        Strip->Set_KeyMap(layer, 0, d[0]);
+    else if (parameter == 1 || parameter == 6)
+        Strip->Set_KeyMap(layer, 1, d[6] > 0 ? d[1] : 0);
+    else if (parameter == 76)
+        Strip->Set_Gain(layer, Vyx_Labels_Module::PEPDB(d[76]));
+    else if (parameter == 106 || parameter == 107)
+        Strip->Set_KeyZone(layer, d[106], d[107]);
+    else if (isAsr(parameter))
+        Strip->Set_ASR(layer, { d[88], d[89], d[90], d[93], d[94], d[95] });
+}
+
+// The key-map and stereo controls of a row: true when the parameter was one of them.
+bool refreshKeyMaps(LayerRowsView &rows, int layer, qint64 parameter, qint64 value)
+{
+    switch (parameter) {
+    case 0:
+        rows.SetValue(layer, LayerRowsView::KeyMap1, value);
+        return true;
+    case 1:
+        rows.SetValue(layer, LayerRowsView::KeyMap2, value);
+        return true;
+    case 6:
+        rows.SetValue(layer, LayerRowsView::Stereo, value);
+        rows.SetKeyMap2Visible(layer, value != 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void refreshMixer(int layer, qint64 parameter, qint64 value)
+{
+    if (refreshKeyMaps(*Mixer, layer, parameter, value))
+        return;
+    for (int i = 0; i < GEN_StrLayer_Module::kColumns; ++i)
+        if (GEN_StrLayer_Module::PARAMLAY[size_t(i)] == parameter)
+            Mixer->SetValue(layer, LayerRowsView::Control(LayerRowsView::Column0 + i), value);
+}
+
+void sendSysex(QByteArray message)
+{
+    MIDI_Module::Send_sysex(true, message);
+}
+
+QByteArray layerCommand(int command, qint64 channel, qint64 layer, qint64 data)
+{
+    QByteArray m;
+    m.append(char(0xF0)).append(char(0x07)).append(char(Model_Module::Model_ID));
+    m.append(char(Model_Module::Device_ID)).append(char(command));
+    // Data bytes of a SysEx message stay below 80h.
+    m.append(char(channel & 0x7F)).append(char(layer & 0x7F)).append(char(data & 0x7F)).append(char(0xF7));
+    return m;
+}
+
+// A channel and layer the solo and mute tables hold; another is logged.
+bool validRow(const char *what, qint64 channel, qint64 layer)
+{
+    if (channel >= 0 && channel < kSoloChannels && layer >= 0 && layer < kSoloLayers)
+        return true;
+    Diagnostics::log(QStringLiteral("%1 of channel %2 layer %3: no such layer")
+                         .arg(QLatin1String(what))
+                         .arg(channel)
+                         .arg(layer));
+    return false;
+}
+
+// A new program on a channel starts with nothing soloed or muted, as the instrument does; the
+// state is forgotten then so the lights never show a stale solo.
+void followProgramChanges()
+{
+    static bool connected = false;
+    if (connected)
+        return;
+    connected = true;
+    QObject::connect(&NOTIFY(), &Notify::programSelected, &NOTIFY(), [](int channel, int) {
+        if (channel < 0 || channel >= kSoloChannels)
+            return;
+        SoloL_ON[size_t(channel)] = {};
+        MuteL_ON[size_t(channel)] = {};
+        if (Strip && channel == Declaration_Module::CUR_CHANNEL)
+            for (int i = 0; i < kSoloLayers; ++i) {
+                Strip->Set_Solo(i, 0);
+                Strip->Set_Mute(i, 0);
+            }
+    });
+}
+
+}  // namespace
+
+void LAY_Parameter(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
+{
+    using namespace Declaration_Module;
+    if (channel < 0 || channel > 15 || layer < 0 || layer >= VyxProgClass::kLayerSlots || parameter < 0
+        || parameter >= LayerIntClass::kParameters || !Program_Banks_Module::VyxEDIT[size_t(channel)]) {
+        Diagnostics::log(QStringLiteral("layer parameter %1 of channel %2 layer %3: no such place")
+                             .arg(parameter)
+                             .arg(channel)
+                             .arg(layer));
+        return;
+    }
+    VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[size_t(channel)];
+    LayerIntClass &slot = buffer.LAY_X[size_t(layer)];
+    auto &dat = slot.DAT_L;
+    const auto &page = New_ProgramModule::PRG_LAY[size_t(channel)][size_t(layer)];
+    dat[size_t(parameter)] = value;
+
+    if (Qrn_MODE[size_t(channel)]) {
+        // The organ keeps its first layer's transposition 40 higher in the buffer.
+        if (layer == 0 && parameter == 7)
+            dat[218] = page[218];
+        else if (layer == 0 && parameter == 2)
+            dat[2] = value + 40;
+        if (!GONOT)
+            NRPN_Module::Send_NRPN_LayerSTQrn(channel, layer, parameter, value);
+        return;
+    }
+    if (parameter == 7)
+        dat[218] = page[218];
+
+    if (channel == CUR_CHANNEL) {
+        if (Strip)
+            refreshStrip(slot, int(layer), parameter);
+        if (Mixer)
+            refreshMixer(int(layer), parameter, value);
+        // The matrix is reached through the layer overview it was opened from.
+        if (Matrix && LRMake_Win > 0)
+            refreshKeyMaps(*Matrix, int(layer), parameter, value);
+    }
+
+    if (GONOT)
+        return;
+    if (!NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
+        ClockWin().AskAlgorithm(channel, layer);
+
+    // A layer never received has no image to rebuild; encoding it would wipe its parameters.
+    const QByteArray image = slot.Collect_Layer(int(layer));
+    if (!image.isEmpty())
+        buffer.Set_Layer(int(layer), image);
+}
+
+// --- solo and mute
+
+void SoloLayer(qint64 channel, qint64 layer, qint64 state)
+{
+    followProgramChanges();
+    if (!validRow("solo", channel, layer))
+        return;
+    const bool shown = channel == Declaration_Module::CUR_CHANNEL;
+    auto &row = SoloL_ON[size_t(channel)];
+    row = {};
+    row[size_t(layer)] = state;
+    if (shown && Strip) {
+        for (int i = 0; i < kSoloLayers; ++i)
+            Strip->Set_Solo(i, 0);
+        Strip->Set_Solo(int(layer), state);
+    }
+    for (LayerRowsView *rows : { Mixer, Matrix })
+        if (shown && rows) {
+            for (int i = 0; i < kSoloLayers; ++i)
+                rows->SetSoloLight(i, 0);
+            rows->SetSoloLight(int(layer), state);
+        }
+    COM_SoloLayer(channel, layer, state);
+}
+
+void MuteLayer(qint64 channel, qint64 layer, qint64 mode)
+{
+    followProgramChanges();
+    if (!validRow("mute", channel, layer))
+        return;
+    LayerStripView *strip = channel == Declaration_Module::CUR_CHANNEL ? Strip : nullptr;
+    auto &row = MuteL_ON[size_t(channel)];
+    if (mode == 0) {
+        row = {};
+        if (strip)
+            for (int i = 0; i < kSoloLayers; ++i)
+                strip->Set_Mute(i, 0);
+    } else if (mode == 1 || mode == 2) {
+        row[size_t(layer)] = mode - 1;
+        if (strip)
+            strip->Set_Mute(int(layer), mode - 1);
+    }
+    COM_MuteLayer(channel, layer, mode);
+}
+
+QByteArray SoloLayerMessage(qint64 channel, qint64 layer, qint64 state)
+{
+    return layerCommand(0x22, channel, layer, state);
+}
+
+QByteArray MuteLayerMessage(qint64 channel, qint64 layer, qint64 mode)
+{
+    return layerCommand(0x21, channel, layer, mode);
+}
+
+void COM_SoloLayer(qint64 channel, qint64 layer, qint64 state)
+{
+    sendSysex(SoloLayerMessage(channel, layer, state));
+}
+
+void COM_MuteLayer(qint64 channel, qint64 layer, qint64 mode)
+{
+    sendSysex(MuteLayerMessage(channel, layer, mode));
+}
+
+void ResetSoloMute()
+{
+    SoloL_ON = {};
+    MuteL_ON = {};
+}
+
+}  // namespace Layer_Module

@@ -1,0 +1,321 @@
+#include <QCoreApplication>
+#include <QTest>
+
+#include <map>
+
+#include "HexBytes.h"
+#include "RecordingLayerRows.h"
+#include "app/Notify.h"
+#include "core/protocol/EditProtocolFixture.h"
+#include "params/GEN_StrLayer_Module.h"
+#include "params/ObjectNames.h"
+#include "params/ParamDomain.h"
+#include "params/Vyx_Labels_Module.h"
+#include "program/LayerValues.h"
+#include "program/Layer_Module.h"
+#include "protocol/ClockWin.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimLayerMute.h"
+#include "sim/SimParameters.h"
+
+using namespace Layer_Module;
+
+namespace {
+
+class FakeNames : public ObjectNames
+{
+public:
+    std::map<std::pair<Kind, qint64>, QByteArray> names;
+    std::optional<QByteArray> name(Kind kind, qint64 id) const override
+    {
+        if (id < 0 || id > 5120)
+            return std::nullopt;
+        const auto it = names.find({ kind, id });
+        return it == names.end() ? QByteArray() : it->second;
+    }
+};
+
+// A fresh model and page values, the recording strip, mixer and matrix installed for channel 0,
+// nothing soloed or muted.
+class LayerSend : public EditProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditProtocolFixture::SetUp();
+        ParamDomain::Reset();
+        ClockWinClass::reset();
+        New_ProgramModule::ResetLayerValues();
+        ResetSoloMute();
+        Declaration_Module::Qrn_MODE = {};
+        Declaration_Module::GONOT = false;
+        Declaration_Module::LRMake_Win = 1;
+        GEN_StrLayer_Module::PARAMLAY = { 76, 5, 12, 5, 0 };
+        Strip = &strip;
+        Mixer = &mixer;
+        Matrix = &matrix;
+        Vyx_Labels_Module::Names = &names;
+    }
+    void TearDown() override
+    {
+        Strip = nullptr;
+        Mixer = nullptr;
+        Matrix = nullptr;
+        Vyx_Labels_Module::Names = nullptr;
+        Declaration_Module::LRMake_Win = 0;
+        Declaration_Module::GONOT = false;
+        Declaration_Module::Qrn_MODE = {};
+        GEN_StrLayer_Module::PARAMLAY = {};
+        ResetSoloMute();
+        EditProtocolFixture::TearDown();
+    }
+    static qint64 &page(int ch, int l, int p)
+    {
+        return New_ProgramModule::PRG_LAY[size_t(ch)][size_t(l)][size_t(p)];
+    }
+    qint64 &dat(int ch, int l, int p) { return layer(ch, l).DAT_L[size_t(p)]; }
+
+    RecordingLayerStrip strip;
+    RecordingLayerRows mixer;
+    RecordingLayerRows matrix;
+    FakeNames names;
+};
+
+}  // namespace
+
+// The strip shows what the buffer holds, the mixer and matrix the value given, each only the
+// controls of its own.
+TEST_F(LayerSend, RefreshesTheWindowsThatShowTheParameter)
+{
+    struct Case
+    {
+        int parameter;
+        qint64 value;
+        QStringList strip, mixer, matrix;
+    };
+    const Case cases[] = {
+        { 0, 12, { "L2 keymap 0 12" }, { "L2 K1 12" }, { "L2 K1 12" } },
+        { 6, 0, { "L2 keymap 1 0" }, { "L2 S 0", "L2 K2 hidden" }, { "L2 S 0", "L2 K2 hidden" } },
+        { 1, 33, { "L2 keymap 1 0" }, { "L2 K2 33" }, { "L2 K2 33" } },
+        { 6, 1, { "L2 keymap 1 33" }, { "L2 S 1", "L2 K2 shown" }, { "L2 S 1", "L2 K2 shown" } },
+        { 76, -6, { "L2 gain -6 dB" }, { "L2 V0 -6" }, {} },
+        { 106, 40, { "L2 zone 40 0" }, {}, {} },
+        { 89, 7, { "L2 asr 0 7 0 0 0 0" }, {}, {} },
+        { 5, 1, {}, { "L2 V1 1", "L2 V3 1" }, {} },  // every column that shows it
+        { 79, 3, {}, {}, {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.parameter);
+        LAY_Parameter(0, 2, c.parameter, c.value);
+        EXPECT_EQ(dat(0, 2, c.parameter), c.value);
+        EXPECT_EQ(strip.take(), c.strip);
+        EXPECT_EQ(mixer.take(), c.mixer);
+        EXPECT_EQ(matrix.take(), c.matrix);
+    }
+    // The matrix follows only while the overview it belongs to is open; another channel moves
+    // no window but is still stored and sent.
+    Declaration_Module::LRMake_Win = 0;
+    LAY_Parameter(0, 2, 0, 4);
+    EXPECT_TRUE(matrix.take().isEmpty());
+    strip.take();
+    mixer.take();
+    takeParameters();
+    LAY_Parameter(3, 2, 0, 9);
+    EXPECT_TRUE(strip.take().isEmpty());
+    EXPECT_TRUE(mixer.take().isEmpty());
+    EXPECT_EQ(dat(3, 2, 0), 9);
+    EXPECT_EQ(takeParameters().size(), 1);
+}
+
+// 7 pulls 218 from the page values; an organ's first layer keeps XPose 40 higher and goes to the
+// organ sender with the value given, windows untouched.
+TEST_F(LayerSend, DependentValuesAndTheOrganRoad)
+{
+    page(0, 1, 218) = 17;
+    dat(0, 1, 218) = 99;
+    LAY_Parameter(0, 1, 7, 3);
+    EXPECT_EQ(dat(0, 1, 218), 17);
+
+    Declaration_Module::Qrn_MODE[0] = true;
+    takeParameters();
+    LAY_Parameter(0, 0, 2, 5);
+    EXPECT_EQ(dat(0, 0, 2), 45);
+    const QStringList organ = takeParameters();
+    NRPN_Module::Reset();
+    NRPN_Module::Send_NRPN_LayerSTQrn(0, 0, 2, 5);
+    EXPECT_EQ(organ, takeParameters());
+    EXPECT_FALSE(organ.isEmpty());
+    LAY_Parameter(0, 1, 2, 5);
+    EXPECT_EQ(dat(0, 1, 2), 5);
+    EXPECT_TRUE(strip.take().isEmpty());
+    EXPECT_TRUE(mixer.take().isEmpty());
+}
+
+// The edit rebuilds the layer's image; the instrument's buffer takes the parameter message; a
+// parameter without one asks for the edited layer's algorithm 100 ms later, whatever is current
+// by then. While the MIDI window rebuilds its ports nothing goes out.
+TEST_F(LayerSend, SendsRebuildsAndAsksForTheAlgorithm)
+{
+    SimInstrument sim(*vyx);
+    SimParameters buffers(sim);
+    buffers.layers[2][4] = QByteArray(LayerIntClass::kImageSize, '\0');
+    edit(2).Set_Layer(4, QByteArray(LayerIntClass::kImageSize, '\0'));
+    LAY_Parameter(2, 4, 76, -6);
+    EXPECT_EQ(layer(2, 4).Collect_Layer(4), layer(2, 4).MLbL);
+    QTest::qWait(20);
+    EXPECT_EQ(buffers.layerValue(2, 4, 76), -6);
+
+    // A page parameter the instrument has no parameter message for.
+    int silent = -1;
+    for (int p = 0; p < 340 && silent < 0; ++p)
+        if (ParamDomain::Find(709)->Definition(p) && !NRPN_Module::Send_NRPN_Layer(2, 4, p, 0))
+            silent = p;
+    ASSERT_GE(silent, 0);
+    QTest::qWait(20);
+    sim.received.clear();
+    LAY_Parameter(2, 4, silent, 1);
+    Declaration_Module::CUR_CHANNEL = 5;
+    Declaration_Module::CUR_LAYER = 1;
+    EXPECT_TRUE(ClockWin().A_ALG().isActive());
+    const QByteArray ask = bytes("F0 07 0F 00 05 00 00 02 01 04 00 F7");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim.received.contains(ask); }, 1000));
+
+    Declaration_Module::GONOT = true;
+    takeParameters();
+    LAY_Parameter(2, 4, 76, 3);
+    LAY_Parameter(2, 4, silent, 0);
+    EXPECT_TRUE(takeParameters().isEmpty());
+    EXPECT_FALSE(ClockWin().A_ALG().isActive());
+    EXPECT_EQ(dat(2, 4, 76), 3);
+}
+
+// Solo and mute reach the instrument as commands of their own and the editor keeps their state.
+TEST_F(LayerSend, SoloAndMuteCommands)
+{
+    SimInstrument sim(*vyx);
+    SimLayerMute layers(sim);
+    SoloLayer(0, 5, 1);
+    SoloLayer(0, 3, 1);
+    MuteLayer(2, 7, 2);
+    MuteLayer(2, 7, 3);
+    const QList<QByteArray> sent = takeSysex();
+    QStringList texts;
+    for (const QByteArray &m : sent)
+        texts << QString::fromStdString(hex(m));
+    EXPECT_EQ(texts,
+        (QStringList { "F0 07 0F 00 22 00 05 01 F7", "F0 07 0F 00 22 00 03 01 F7",
+            "F0 07 0F 00 21 02 07 02 F7", "F0 07 0F 00 21 02 07 03 F7" }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(layers.solo[0][3]);
+    EXPECT_FALSE(layers.solo[0][5]);
+    EXPECT_TRUE(layers.mute[2][7]);
+    EXPECT_EQ(layers.unknown, 1);  // mode 3
+
+    EXPECT_EQ(SoloL_ON[0][3], 1);
+    EXPECT_EQ(SoloL_ON[0][5], 0);
+    EXPECT_EQ(MuteL_ON[2][7], 1);
+    EXPECT_EQ(strip.solo[3], 1);
+    EXPECT_EQ(strip.solo[5], 0);
+    EXPECT_EQ(mixer.soloLights[3], 1);
+    EXPECT_EQ(matrix.soloLights[5], 0);
+    // Channel 2 is not shown: its mute changes no light.
+    EXPECT_EQ(strip.mute[7], 0);
+
+    MuteLayer(0, 7, 2);
+    MuteLayer(0, 8, 2);
+    EXPECT_EQ(strip.mute[7], 1);
+    MuteLayer(0, 7, 1);
+    EXPECT_EQ(strip.mute[7], 0);
+    EXPECT_EQ(MuteL_ON[0][8], 1);
+    MuteLayer(0, 7, 0);
+    EXPECT_EQ(MuteL_ON[0], (std::array<qint64, 32> {}));
+    EXPECT_EQ(strip.mute[8], 0);
+    SoloLayer(0, 3, 0);
+    EXPECT_EQ(SoloL_ON[0], (std::array<qint64, 32> {}));
+    EXPECT_EQ(mixer.soloLights[3], 0);
+    EXPECT_EQ(SoloL_ON[0][3] + MuteL_ON[2][7], 1);  // solo and mute keep apart
+}
+
+// A new program on a channel starts with nothing soloed or muted; other channels keep theirs.
+TEST_F(LayerSend, ProgramChangeClearsSoloAndMute)
+{
+    SoloLayer(0, 3, 1);
+    MuteLayer(0, 4, 2);
+    MuteLayer(1, 4, 2);
+    emit NOTIFY().programSelected(0, 12);
+    EXPECT_EQ(SoloL_ON[0][3], 0);
+    EXPECT_EQ(MuteL_ON[0][4], 0);
+    EXPECT_EQ(strip.solo[3], 0);
+    EXPECT_EQ(strip.mute[4], 0);
+    EXPECT_EQ(MuteL_ON[1][4], 1);
+}
+
+// Texts of the layer and program-common values, by parameter and value.
+TEST_F(LayerSend, ValueTexts)
+{
+    names.names[{ ObjectNames::Kind::KeyMap, 5 }] = "Grand Piano";
+    names.names[{ ObjectNames::Kind::Song, 1 }] = "Waltz";
+    page(2, 3, 290) = 1;
+    edit(Declaration_Module::CUR_CHANNEL).LAY_X[3].DAT_L[291] = 1;
+    struct Case
+    {
+        const char *kind;
+        int parameter;
+        qint64 value;
+        QString text;
+    };
+    const Case cases[] = {
+        { "layer", 7, -12, "-12 ST" },
+        { "layer", 219, 5, "5 ct" },
+        { "layer", 211, -3, "-3 dB" },
+        { "layer", 0, 5, "5 Grand Piano" },
+        { "layer", 1, 6, "6 " },
+        { "layer", 0, 6000, "6000" },  // outside the store: the number alone
+        { "layer", 278, 50, "50 %" },
+        { "layer", 279, 50, Vyx_Labels_Module::PEPDBFX(50) },
+        { "layer", 140, 3, Vyx_Labels_Module::PEPEnvCntAdj(3) },
+        { "layer", 143, 3, Vyx_Labels_Module::PEPEnvDBAdj(3) },
+        { "layer", 77, 5, "5" },
+        { "layer", 1277, 2, Vyx_Labels_Module::PEPINSERTclean(2) },
+        { "mixer", 77, 5, "" },
+        { "mixer", 300, 12, "12" },
+        { "mixer", 1277, 2, "" },
+        { "mixer", 279, 50, "50 %" },
+        { "mixer", 278, 50, Vyx_Labels_Module::PEPDBFX(50) },
+        { "common", 8, 60000, "NONE" },
+        { "common", 8, 1, "1 Waltz" },
+        { "common", 40, 1, "Halv 1" },
+        { "common", 40, 2, "Halv 2" },
+        { "common", 40, 3, "3" },
+        { "common", 57, 1, "+MIDI" },
+        { "common", 83, 0, "MAIN" },
+        { "common", 83, -1, "SEC." },
+        { "common", 100, -1, "OFF" },
+        { "common", 52, -1, "ON" },
+        { "common", 61, 127, Vyx_Labels_Module::PEPModControl(127) },
+        { "common", 75, 4, Vyx_Labels_Module::PEPLFOShape(4) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.parameter << "/" << c.value);
+        const QString kind = QLatin1String(c.kind);
+        const QString text = kind == "layer" ? Let_Layer_Label(2, 3, c.parameter, c.value)
+            : kind == "mixer"                ? Let_Layer_LabelX(3, c.parameter, c.value)
+                                             : Let_PrgCommon_Label(2, c.parameter, c.value);
+        EXPECT_EQ(text, c.text);
+    }
+    // The aux sends of the program follow their send type.
+    struct Send
+    {
+        qint64 type, value;
+        QString text;
+    };
+    for (const Send &s : { Send { 0, 0, "OFF" }, Send { 0, 96, "0 dB" }, Send { 0, 1, "-95 dB" },
+             Send { 1, 0, "0 %" }, Send { 2, 7, "7" } }) {
+        SCOPED_TRACE(s.value);
+        edit(2).CMN_E[176] = s.type;
+        EXPECT_EQ(Let_PrgCommon_Label(2, 86, s.value), s.text);
+    }
+    // The editor's value lists take these texts.
+    EXPECT_EQ(ParamDomain::Texts().layerText(2, 3, 7, -12), "-12 ST");
+    EXPECT_EQ(ParamDomain::Texts().prgCommonText(2, 40, 1), "Halv 1");
+}
