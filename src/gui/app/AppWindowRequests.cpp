@@ -20,8 +20,6 @@
 
 namespace {
 
-void notBuilt(const QString &what) { Diagnostics::log(QStringLiteral("not available yet: ") + what); }
-
 void enable(const char *name, const QByteArray &label)
 {
     if (QAction *action = App::instance() ? App::instance()->MenuItem(QLatin1String(name)) : nullptr)

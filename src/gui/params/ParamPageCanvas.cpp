@@ -23,7 +23,7 @@ ParamPageCanvas::ParamPageCanvas(int domain, std::span<const ParamPlace> places,
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     build(places);
-    connectNotify();
+    followNotify();
     Refresh();
 }
 
@@ -70,7 +70,7 @@ void ParamPageCanvas::build(std::span<const ParamPlace> places)
     resize(area.united(QRect(0, 0, 1, 1)).size() + QSize(area.left(), area.top()));
 }
 
-void ParamPageCanvas::connectNotify()
+void ParamPageCanvas::followNotify()
 {
     Notify &n = NOTIFY();
     connect(&n, &Notify::parameterChanged, this,

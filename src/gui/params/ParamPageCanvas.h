@@ -62,7 +62,7 @@ private:
         int domain;
     };
     void build(std::span<const ParamPlace> places);
-    void connectNotify();
+    void followNotify();
     void refreshDomain(int domain);
     void refresh(Entry &entry);
     // After an input event handed to the control at index: its value from the domain again.

@@ -34,7 +34,7 @@ protected:
                           : QStringLiteral("Piano");
         };
         grid.show();
-        QTest::qWaitForWindowExposed(&grid);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     }
     void TearDown() override
     {
