@@ -10,7 +10,8 @@ class SimInstrument;
 // per channel the common block and the layer images (unpacked). It follows the controllers
 // 110-114, 118 and 119 as the instrument does, applies each complete parameter message of the
 // program-common and layer domains to these buffers, and answers requests for the common block,
-// the layers and the layers' algorithms from them. Setup zone parameter messages (domain 5) set
+// the layers and the layers' algorithms from them. Algorithm-editing messages (domain 11) step the layer's
+// algorithm. Setup zone parameter messages (domain 5) set
 // the zone's values.
 class SimParameters
 {
@@ -30,6 +31,8 @@ public:
     // Every setup zone parameter message as it arrived, addressed as the instrument reads it:
     // "channel 1: DOM 5 LAY 3 SEG 5 INS 0 PAG 19 = 4" (channels counted from 1).
     QStringList zoneMessages;
+    // Every algorithm-editing message (domain 11) as it arrived: "LAY 0 INS 1 PAG 1 = 1".
+    QStringList algorithmMessages;
 
     // The value of a layer parameter as the buffer holds it (decoded from the image).
     qint64 layerValue(int channel, int layer, int parameter) const;
@@ -44,5 +47,7 @@ private:
     };
     bool onMessage(const QByteArray &m, SimInstrument &sim);
     void apply(int channel, const Address &a, int value);
+    // Applies an algorithm-editing step to the layer's stored algorithm; false when unknown.
+    bool stepAlgorithm(int channel, const Address &a, int value);
     std::array<Address, kChannels> address_;
 };
