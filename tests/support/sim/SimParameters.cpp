@@ -93,6 +93,13 @@ bool SimParameters::onMessage(const QByteArray &m, SimInstrument &sim)
         }
         return true;
     }
+    // Writes of a layer's algorithm into a channel's edit buffer: kept for the steps that follow
+    // (the edit buffers acknowledge them).
+    if (m.size() > 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == kAlgorithmDomain && uchar(m[7]) < kChannels
+        && uchar(m[8]) == 1 && uchar(m[9]) < kLayers && uchar(m[10]) != 0) {
+        algorithms[uchar(m[7])][uchar(m[9])] = MIDI_codec_Module::Data_Unpack(m.mid(11)).left(24);
+        return false;
+    }
     // Requests (12 bytes, op 0) for the common block, the layers and the layers' algorithms of a
     // channel's edit buffer.
     if (m.size() != 12 || uchar(m[1]) != 0x07 || uchar(m[10]) != 0 || uchar(m[7]) >= kChannels)
@@ -189,5 +196,7 @@ bool SimParameters::stepAlgorithm(int channel, const Address &a, int value)
     else
         return false;
     stored = MIDI_codec_Module::Data_Unpack(l.PackAlg());
+    if (algorithmStepped)
+        algorithmStepped(channel, a.lay, MIDI_codec_Module::Data_Pack(stored));
     return true;
 }

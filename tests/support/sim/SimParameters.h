@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <map>
 
 class SimInstrument;
@@ -10,9 +11,9 @@ class SimInstrument;
 // per channel the common block and the layer images (unpacked). It follows the controllers
 // 110-114, 118 and 119 as the instrument does, applies each complete parameter message of the
 // program-common and layer domains to these buffers, and answers requests for the common block,
-// the layers and the layers' algorithms from them. Algorithm-editing messages (domain 11) step the layer's
-// algorithm. Setup zone parameter messages (domain 5) set
-// the zone's values.
+// the layers and the layers' algorithms from them. Algorithm writes into the edit buffer are kept
+// and algorithm-editing messages (domain 11) step the layer's algorithm. Setup zone parameter
+// messages (domain 5) set the zone's values.
 class SimParameters
 {
 public:
@@ -33,6 +34,9 @@ public:
     QStringList zoneMessages;
     // Every algorithm-editing message (domain 11) as it arrived: "LAY 0 INS 1 PAG 1 = 1".
     QStringList algorithmMessages;
+    // Told the packed algorithm after each step, for another part of the instrument that answers
+    // requests for it.
+    std::function<void(int channel, int layer, const QByteArray &packed)> algorithmStepped;
 
     // The value of a layer parameter as the buffer holds it (decoded from the image).
     qint64 layerValue(int channel, int layer, int parameter) const;
