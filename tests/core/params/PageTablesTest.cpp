@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "algorithm/AlgPageDefinitions.h"
 #include "fx/FXRackDefinitions.h"
 #include "params/ParamDomain.h"
 #include "program/ProgramCommonDefinitions.h"
@@ -18,6 +19,9 @@ std::vector<ParamPage> allPages()
     pages.insert(
         pages.end(), std::begin(New_SetupModule::kSetupPages), std::end(New_SetupModule::kSetupPages));
     pages.push_back(New_FXModule::kRackPageDef);
+    pages.push_back(AlgPages::kDspControlPageDef);
+    pages.push_back(AlgPages::kFunctionsLayerPageDef);
+    pages.push_back(AlgPages::kFunctionsGlobalsPageDef);
     return pages;
 }
 
