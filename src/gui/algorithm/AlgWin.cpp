@@ -9,6 +9,7 @@
 
 #include "AlgClass.h"
 #include "AlgGridClass.h"
+#include "AlgLabel.h"
 #include "ButtonInOutClass.h"
 #include "PopMenuAlgFun.h"
 #include "algorithm/AlgControl.h"
@@ -52,31 +53,6 @@ protected:
 
 private:
     QImage GG;
-};
-
-// A caption canvas of a stage column ("Inputs:" or "Outputs:").
-class Caption : public QWidget
-{
-public:
-    Caption(const QString &text, QWidget *parent)
-        : QWidget(parent)
-        , text_(text)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter g(this);
-        QFont f = g.font();
-        f.setPixelSize(11);
-        g.setFont(f);
-        g.setPen(Qt::white);
-        g.drawText(0, 10, text_);
-    }
-
-private:
-    QString text_;
 };
 
 }  // namespace
@@ -214,10 +190,17 @@ void AlgWindow::build()
         slot->Clicked = [this](int structure) { session_.ApplyTemplate(structure); };
         algB_[size_t(n)] = slot;
     }
+    const auto caption = [this](const QString &text) {
+        auto *l = new AlgLabel(text, canvas1_);
+        l->color = Qt::white;
+        l->pixelSize = 11;
+        l->baseline = 10;
+        return l;
+    };
     for (int n = 0; n < 4; ++n) {
-        sti_[size_t(n)] = new Caption(QStringLiteral("Inputs:"), canvas1_);
+        sti_[size_t(n)] = caption(QStringLiteral("Inputs:"));
         inPanel(sti_[size_t(n)], 39 + 120 * n, 139, 54, 16);
-        sto_[size_t(n)] = new Caption(QStringLiteral("Outputs:"), canvas1_);
+        sto_[size_t(n)] = caption(QStringLiteral("Outputs:"));
         inPanel(sto_[size_t(n)], 39 + 120 * n, 159, 54, 16);
     }
     const auto label = [this](const QString &text, QRect r) {
