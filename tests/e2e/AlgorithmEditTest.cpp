@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QSlider>
 #include <QTest>
 
@@ -12,6 +11,7 @@
 #include "algorithm/ButtonInOutClass.h"
 #include "app/Declaration_Module.h"
 #include "files/Preset_Module.h"
+#include "gui/controls/ControlTestSupport.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/LayerIntClass.h"
 #include "performance/Key_Piano_Module.h"
@@ -24,13 +24,6 @@ namespace {
 // Four one-block stages, one input and one output each, output mode N.
 const QByteArray kFourStages
     = bytes("00 00 00 00 00 00 0A 00 0A 00 0A 00 0A 00 0A 00 00 00 00 00 00 00 00 00");
-
-void screenshot(QWidget &w, const QString &name)
-{
-    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
-    QDir().mkpath(dir);
-    w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 // The algorithm window on layer 0 of channel 2's program, against the instrument, which applies
 // algorithm-editing steps to the layer's algorithm and answers requests for it.
@@ -149,7 +142,7 @@ TEST_F(AlgorithmEdit, StageButtonsStepTheInstrumentAndTheReplySetsThem)
     AlgWindow &w = openWindow();
     ASSERT_TRUE(pumpUntil([&] { return w.CSS0(3)->isVisible(); }));
     EXPECT_EQ(maxima(w), (std::array<int, 5> { 1, 1, 2, 3, 4 }));
-    screenshot(w, QStringLiteral("alg_window_structure0"));
+    ControlTestSupport::SaveScreenshot(w, QStringLiteral("alg_window_structure0"));
 
     QTest::mouseClick(w.OUTNO(0), Qt::LeftButton);
     EXPECT_EQ(maxima(w), (std::array<int, 5> { 1, 2, 3, 4, 5 }));
@@ -213,7 +206,7 @@ TEST_F(AlgorithmEdit, StripAppliesTheTemplateOfTheOutputMode)
     EXPECT_FALSE(w.CSS0(3)->isVisibleTo(&w));
     EXPECT_FALSE(w.INNO(3)->isVisibleTo(&w));
     EXPECT_EQ(maxima(w), (std::array<int, 5> { 1, 1, 1, 2, 2 }));
-    screenshot(w, QStringLiteral("alg_window_structure5"));
+    ControlTestSupport::SaveScreenshot(w, QStringLiteral("alg_window_structure5"));
 
     QTest::mouseClick(w.INNO(4), Qt::LeftButton);
     ASSERT_TRUE(pumpUntil([this] { return instrumentAlgorithm().NoIns[4] == 1; }));
@@ -221,7 +214,7 @@ TEST_F(AlgorithmEdit, StripAppliesTheTemplateOfTheOutputMode)
     ASSERT_TRUE(pumpUntil([this] { return instrumentAlgorithm().AlgType == 7; }));
     EXPECT_EQ(instrumentAlgorithm().NoIns[4], 1);  // the S template
     EXPECT_FALSE(w.CSS0(2)->isVisibleTo(&w));
-    screenshot(w, QStringLiteral("alg_window_structure7"));
+    ControlTestSupport::SaveScreenshot(w, QStringLiteral("alg_window_structure7"));
 
     RecordingWindowRequests windows;
     w.close();

@@ -35,27 +35,14 @@ protected:
     // value" (into `sent`) and the number of requests for the algorithm of layer 3 of channel 2.
     int algorithmRequests()
     {
+        const QList<QByteArray> messages = vyx->takeReceived();
         int asks = 0;
-        for (const QByteArray &m : vyx->takeReceived()) {
+        for (const QByteArray &m : messages) {
             asks += m == bytes("F0 07 0F 00 05 00 00 02 01 03 00 F7");
-            if (m.size() != 3 || (uchar(m[0]) & 0xF0) != 0xB0)
-                continue;
-            const int cc = uchar(m[1]), v = uchar(m[2]);
-            if (cc >= 110 && cc <= 114)
-                address[cc - 110] = v;
-            else if (cc == 118)
-                msb = v;
-            else if (cc == 119)
-                sent << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                            .arg(uchar(m[0]) & 0x0F)
-                            .arg(address[0])
-                            .arg(address[1])
-                            .arg(address[2])
-                            .arg(address[3])
-                            .arg(address[4])
-                            .arg(msb * 128 + v - 8192);
-            pairs << v;
+            if (m.size() == 3 && (uchar(m[0]) & 0xF0) == 0xB0)
+                pairs << uchar(m[2]);
         }
+        sent << reader.read(messages);
         return asks;
     }
     QStringList takeSent()
@@ -66,8 +53,7 @@ protected:
 
     QStringList sent;
     QList<int> pairs;  // every controller value, in order
-    int address[5] = {};
-    int msb = 0;
+    ParameterReader reader;
     AlgControl diagram;
     AlgEditSession session;
     int displays = 0;

@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -8,19 +7,13 @@
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "controls/HSlider.h"
+#include "gui/controls/ControlTestSupport.h"
 #include "gui/program/LayerPageFixture.h"
 #include "params/ParamPageCanvas.h"
-#include "params/Vyx_Labels_Module.h"
 #include "params/QmSVirPRGCont.h"
+#include "params/Vyx_Labels_Module.h"
 
 namespace {
-
-void screenshot(QWidget &w, const QString &name)
-{
-    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
-    QDir().mkpath(dir);
-    w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 // Blocks A, C and D of the current layer run functions, block B none.
 class AlgPages : public LayerPageFixture
@@ -91,7 +84,7 @@ TEST_F(AlgPages, DspPageHitsStrictlyAndFollowsTheFunctions)
     New_ProgramModule::ACT_READY = true;
     QTest::mouseMove(&page, QPoint(550, 65));
     EXPECT_FALSE(New_ProgramModule::ACT_READY);
-    screenshot(page, QStringLiteral("dsp_control_page"));
+    ControlTestSupport::SaveScreenshot(page, QStringLiteral("dsp_control_page"));
 }
 
 // The wheel turns the control under the last pointer move, not the one under the wheel.
@@ -133,7 +126,7 @@ TEST_F(AlgPages, FunctionsPageBindsGlobalRowsToTheProgram)
     EXPECT_EQ(layer->Value({}, 112), 251);
     EXPECT_EQ(Vyx_Labels_Module::PEPModFunControl(133), "-0.99");
     EXPECT_EQ(Vyx_Labels_Module::PEPModFunControl(251), "0.99");
-    screenshot(page, QStringLiteral("functions_page_globals"));
+    ControlTestSupport::SaveScreenshot(page, QStringLiteral("functions_page_globals"));
 
     page.InitializeL();
     EXPECT_FALSE(page.GlobalsBound());
