@@ -10,6 +10,7 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/ButtonInOutClass.h"
 #include "app/Declaration_Module.h"
+#include "app/Win_Manage_Module.h"
 #include "files/Preset_Module.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
@@ -113,6 +114,7 @@ TEST_F(AlgorithmEdit, OpenAsksAgainAndCloseLeaves)
     }
     EXPECT_LT(enterAt, askAt);
     EXPECT_EQ(w.windowTitle(), "Algorithm Edit");
+    EXPECT_EQ(Win_Manage_Module::FRMcur, 103);  // the Edit menu acts on the algorithm
 
     const int before = asks();
     w.clearFocus();
