@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
 #include <utility>
 
 #include "HexBytes.h"
@@ -6,6 +9,7 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
+#include "files/Preset_Module.h"
 #include "protocol/MIDI_codec_Module.h"
 
 namespace {
@@ -205,4 +209,37 @@ TEST(AlgTemplateTest, TemplateBytesTakeOnlyWholeAlgorithms)
     EXPECT_TRUE(AlgEditSession::TemplateBytes(text("0006" + eightBit)).isEmpty());
     EXPECT_TRUE(AlgEditSession::TemplateBytes(text(QByteArray(30, '\x01'))).isEmpty());
     EXPECT_TRUE(AlgEditSession::TemplateBytes({}).isEmpty());
+}
+
+// The template follows the output mode; a damaged one is reported and nothing is sent.
+TEST_F(AlgEdit, TemplatesFollowTheOutputModeAndDamagedOnesSendNothing)
+{
+    const QDir resources(
+        QDir(qEnvironmentVariable("VYX_HOME")).absoluteFilePath(QStringLiteral("Resources")));
+    ASSERT_TRUE(QDir().mkpath(resources.path()));
+    const auto write = [&](const QString &name, const QByteArray &payload) {
+        QFile f(resources.absoluteFilePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Alg**Data>" + payload + "<Alg**Data");
+    };
+    const QByteArray packed = MIDI_codec_Module::Data_Pack(QByteArray(24, '\x02'));
+    write(QStringLiteral("algtempN3.vag"), QByteArray(30, '\x01'));
+    write(QStringLiteral("algtempS3.vag"), "0004" + packed);
+    Preset_Module::ForgetResources();
+    QSignalSpy status(&NOTIFY(), &Notify::statusText);
+
+    EXPECT_FALSE(session.ApplyTemplate(3));
+    EXPECT_TRUE(takeSysex().isEmpty());
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_TRUE(status[0][0].toString().contains("algtempN3.vag"));
+
+    diagram.NoIns[4] = 1;
+    EXPECT_TRUE(session.ApplyTemplate(3));
+    const QList<QByteArray> sent = takeSysex();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent[0].endsWith(packed));
+    EXPECT_EQ(hex(sent[0].mid(4, 7)), "05 00 00 02 01 03 01");
+
+    QDir(resources).removeRecursively();
+    Preset_Module::ForgetResources();
 }
