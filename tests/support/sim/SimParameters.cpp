@@ -156,7 +156,8 @@ void SimParameters::apply(int channel, const Address &a, int value)
             return;
         }
     } else if (a.dom == kAlgorithmEditing && a.lay < kLayers) {
-        algorithmMessages << QStringLiteral("LAY %1 INS %2 PAG %3 = %4").arg(a.lay).arg(a.ins).arg(a.pag).arg(value);
+        algorithmMessages
+            << QStringLiteral("LAY %1 INS %2 PAG %3 = %4").arg(a.lay).arg(a.ins).arg(a.pag).arg(value);
         if (stepAlgorithm(channel, a, value)) {
             ++applied;
             return;
