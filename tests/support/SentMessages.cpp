@@ -4,8 +4,13 @@
 
 QStringList ParameterReader::take(VirtualMidiPeer &device)
 {
+    return read(device.takeReceived());
+}
+
+QStringList ParameterReader::read(const QList<QByteArray> &messages)
+{
     QStringList out;
-    for (const QByteArray &m : device.takeReceived()) {
+    for (const QByteArray &m : messages) {
         if (m.size() != 3 || (uchar(m[0]) & 0xF0) != 0xB0)
             continue;
         const int cc = uchar(m[1]), v = uchar(m[2]);

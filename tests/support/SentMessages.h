@@ -14,6 +14,8 @@ class ParameterReader
 public:
     // The parameter messages sent since the last call (the device forgets everything it received).
     QStringList take(VirtualMidiPeer &device);
+    // The parameter messages among messages already taken from a device.
+    QStringList read(const QList<QByteArray> &messages);
 
 private:
     int address_[5] = {0, 0, 0, 0, 0};

@@ -237,6 +237,15 @@ void ParamPageCanvas::focusOutEvent(QFocusEvent *event)
 
 int ParamPageCanvas::hit(const QPoint &at) const
 {
+    if (rules_.strictFirst) {
+        for (int i = 0; i < count(); ++i) {
+            const QmSVirPRGCont &c = *entries_[size_t(i)].control;
+            if (c.Visible && at.x() > c.Left && at.x() < c.Left + c.width && at.y() > c.Top
+                && at.y() < c.Top + c.Height)
+                return i;
+        }
+        return -1;
+    }
     for (int i = count() - 1; i >= 0; --i) {
         const QmSVirPRGCont &c = *entries_[size_t(i)].control;
         if (c.Visible && QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)).contains(at))
@@ -271,6 +280,8 @@ void ParamPageCanvas::mouseMoveEvent(QMouseEvent *event)
     }
     if (QmSVirPRGCont *c = At(hit(pointer_)))
         c->EH_MouseMove(first_, second_, pointer_.x(), pointer_.y());
+    else if (rules_.clearActiveOffControls)
+        New_ProgramModule::ACT_READY = false;
 }
 
 void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
@@ -286,9 +297,9 @@ void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
 
 void ParamPageCanvas::wheelEvent(QWheelEvent *event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = rules_.wheelAtLastMove ? pointer_ : event->position().toPoint();
     int i = hit(at);
-    if (i < 0)
+    if (i < 0 && !rules_.wheelAtLastMove)
         i = focus_;
     if (QmSVirPRGCont *c = At(i)) {
         const qint64 before = c->mValue;

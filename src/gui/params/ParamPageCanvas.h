@@ -39,6 +39,21 @@ public:
     int FocusIndex() const { return focus_; }
     void SetFocusIndex(int index);
 
+    // How the pointer finds a control. By default the last control whose rectangle holds the
+    // point, edges included, and the wheel acts where it turns. Pages laid out as tight grids take
+    // the first visible control whose rectangle strictly holds the point, turn the wheel at the
+    // control under the last pointer move, and let a move over no control end keyboard stepping
+    // of the control last hovered.
+    struct PointerRules
+    {
+        bool strictFirst = false;
+        bool wheelAtLastMove = false;
+        bool clearActiveOffControls = false;
+    };
+    void SetPointerRules(PointerRules rules) { rules_ = rules; }
+    // The index of the control under a point by the page's rules, or -1.
+    int ControlAt(const QPoint &at) const { return hit(at); }
+
     // Takes every value from its domain again.
     void Refresh();
     // Takes one parameter's value again.
@@ -77,4 +92,5 @@ private:
     int focus_ = -1;
     int pressed_ = -1;
     QPoint pointer_;
+    PointerRules rules_;
 };

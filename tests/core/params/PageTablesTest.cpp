@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "algorithm/AlgPageDefinitions.h"
 #include "fx/FXRackDefinitions.h"
 #include "master/MasterDefinitions.h"
 #include "master/MasterRoutingDefinitions.h"
@@ -27,6 +28,9 @@ std::vector<ParamPage> allPages()
              New_MasterModule::kMasterEQPage, New_MasterModule::kMasterCompPage, New_MasterModule::kMasterEQBarPage,
              New_MasterModule::kMasterFXAllocPage, New_MasterModule::kMasterAFXPage })
         pages.push_back(page);
+    pages.push_back(AlgPages::kDspControlPageDef);
+    pages.push_back(AlgPages::kFunctionsLayerPageDef);
+    pages.push_back(AlgPages::kFunctionsGlobalsPageDef);
     return pages;
 }
 

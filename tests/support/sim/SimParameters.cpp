@@ -14,6 +14,7 @@ constexpr int kMasterDomain = 4;      // SysEx domain of the master blocks
 constexpr int kCommonParameters = 1;  // parameter-message domains
 constexpr int kLayerParameters = 2;
 constexpr int kSetupZoneParameters = 5;
+constexpr int kAlgorithmEditing = 11;
 
 // The layer parameter at an address: the first (lead) number the address table gives it.
 int layerParameter(int seg, int ins, int pag)
@@ -93,6 +94,13 @@ bool SimParameters::onMessage(const QByteArray &m, SimInstrument &sim)
         }
         return true;
     }
+    // Writes of a layer's algorithm into a channel's edit buffer: kept for the steps that follow
+    // (the edit buffers acknowledge them).
+    if (m.size() > 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == kAlgorithmDomain && uchar(m[7]) < kChannels
+        && uchar(m[8]) == 1 && uchar(m[9]) < kLayers && uchar(m[10]) != 0) {
+        algorithms[uchar(m[7])][uchar(m[9])] = MIDI_codec_Module::Data_Unpack(m.mid(11)).left(24);
+        return false;
+    }
     // Requests (12 bytes, op 0) for the common block, the layers and the layers' algorithms of a
     // channel's edit buffer.
     if (m.size() != 12 || uchar(m[1]) != 0x07 || uchar(m[10]) != 0 || uchar(m[7]) >= kChannels)
@@ -156,6 +164,13 @@ void SimParameters::apply(int channel, const Address &a, int value)
             ++applied;
             return;
         }
+    } else if (a.dom == kAlgorithmEditing && a.lay < kLayers) {
+        algorithmMessages
+            << QStringLiteral("LAY %1 INS %2 PAG %3 = %4").arg(a.lay).arg(a.ins).arg(a.pag).arg(value);
+        if (stepAlgorithm(channel, a, value)) {
+            ++applied;
+            return;
+        }
     } else if (a.dom == kCommonParameters && !common[channel].isEmpty()) {
         const int n = commonByte(a.seg, a.ins, a.pag);
         if (n >= 0 && n < common[channel].size()) {
@@ -165,4 +180,33 @@ void SimParameters::apply(int channel, const Address &a, int value)
         }
     }
     ++unknown;
+}
+
+bool SimParameters::stepAlgorithm(int channel, const Address &a, int value)
+{
+    enum { kInputs = 1, kOutputs = 3, kOutMode = 4, kConnection = 5, kEnter = 6, kLeave = 8 };
+    if (a.pag == kEnter || a.pag == kLeave)
+        return true;
+    QByteArray &stored = algorithms[channel][a.lay];
+    if (stored.size() != 24)
+        return false;
+    // Steps act on the algorithm as the editor draws it; the layer class converts both ways.
+    LayerIntClass l;
+    l.UnPackAlg(stored);
+    const auto stepped = [&](qint64 v, qint64 top) { return qBound<qint64>(0, v + value, top); };
+    const int n = a.ins - 1;
+    if (a.pag == kInputs && n >= 0 && n < 4)
+        l.NoIns[size_t(n)] = stepped(l.NoIns[size_t(n)], 1);
+    else if (a.pag == kOutputs && n >= 0 && n < 4)
+        l.NoOuts[size_t(n)] = stepped(l.NoOuts[size_t(n)], 1);
+    else if (a.pag == kOutMode && a.ins == 0)
+        l.NoIns[4] = value == 0 ? 0 : 1;
+    else if (a.pag == kConnection && n >= 0 && n < 10)
+        l.ConnectIN[size_t(n % 5)][size_t(n / 5)] = stepped(l.ConnectIN[size_t(n % 5)][size_t(n / 5)], 9);
+    else
+        return false;
+    stored = MIDI_codec_Module::Data_Unpack(l.PackAlg());
+    if (algorithmStepped)
+        algorithmStepped(channel, a.lay, MIDI_codec_Module::Data_Pack(stored));
+    return true;
 }

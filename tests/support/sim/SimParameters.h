@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <map>
 
 #include "SimMaster.h"
@@ -12,9 +13,10 @@ class SimInstrument;
 // per channel the common block and the layer images (unpacked). It follows the controllers
 // 110-114, 118 and 119 as the instrument does, applies each complete parameter message of the
 // program-common and layer domains to these buffers, and answers requests for the common block,
-// the layers and the layers' algorithms from them. Setup zone parameter messages (domain 5) set
-// the zone's values; master parameter messages (domains 14 and 15) the master blocks, from which
-// the requests for the master MIDI and FX blocks are answered.
+// the layers and the layers' algorithms from them. Algorithm writes into the edit buffer are kept
+// and algorithm-editing messages (domain 11) step the layer's algorithm. Setup zone parameter
+// messages (domain 5) set the zone's values; master parameter messages (domains 14 and 15) the
+// master blocks, from which the requests for the master MIDI and FX blocks are answered.
 class SimParameters
 {
 public:
@@ -33,6 +35,11 @@ public:
     // Every setup zone parameter message as it arrived, addressed as the instrument reads it:
     // "channel 1: DOM 5 LAY 3 SEG 5 INS 0 PAG 19 = 4" (channels counted from 1).
     QStringList zoneMessages;
+    // Every algorithm-editing message (domain 11) as it arrived: "LAY 0 INS 1 PAG 1 = 1".
+    QStringList algorithmMessages;
+    // Told the packed algorithm after each step, for another part of the instrument that answers
+    // requests for it.
+    std::function<void(int channel, int layer, const QByteArray &packed)> algorithmStepped;
 
     SimMaster master;
 
@@ -49,5 +56,7 @@ private:
     };
     bool onMessage(const QByteArray &m, SimInstrument &sim);
     void apply(int channel, const Address &a, int value);
+    // Applies an algorithm-editing step to the layer's stored algorithm; false when unknown.
+    bool stepAlgorithm(int channel, const Address &a, int value);
     std::array<Address, kChannels> address_;
 };

@@ -1,0 +1,137 @@
+#include "FunWinCon.h"
+
+#include <QPainter>
+
+#include "AlgLabel.h"
+#include "algorithm/AlgPageDefinitions.h"
+#include "app/Declaration_Module.h"
+#include "controls/HSlider.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxProgClass.h"
+#include "params/ParamDomain.h"
+#include "params/ParamPageCanvas.h"
+#include "program/LayerValues.h"
+
+namespace {
+
+constexpr int kConstantMin = 133;  // -0.99
+constexpr int kConstantMax = 251;  // 0.99
+constexpr int kHeight = 210;
+
+}  // namespace
+
+FunWinCon::FunWinCon(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FunWinCon"));
+    setFocusPolicy(Qt::NoFocus);
+    resize(579, kHeight);
+    const auto label = [this](const QString &text, QRect r, int size) {
+        auto *l = new AlgLabel(text, this);
+        l->setGeometry(r);
+        l->color = QColor(0xD4, 0xD4, 0xD4);
+        l->pixelSize = size;
+        return l;
+    };
+    for (int row = 0; row < 4; ++row)
+        st_[size_t(row)]
+            = label(QStringLiteral("FUNCTION %1").arg(row + 1), QRect(32, 39 + 38 * row, 74, 20), 11);
+    st_[4] = label(QStringLiteral("Input a"), QRect(161, 23, 61, 16), 12);
+    st_[5] = label(QStringLiteral("Input b"), QRect(299, 23, 61, 16), 12);
+    st_[6] = label(QStringLiteral("Function"), QRect(444, 23, 61, 16), 12);
+    caption_ = label(QStringLiteral("FUNCTIONS"), QRect(20, 10, 100, 16), 12);
+    caption_->bold = true;
+    for (int i = 0; i < 8; ++i) {
+        auto *s = new HSlider(this);
+        s->setMin(kConstantMin);
+        s->setMax(kConstantMax);
+        s->setValue(0);
+        s->setGeometry(i < 4 ? 126 : 263, 58 + 38 * (i % 4), 130, 12);
+        const int index = 112 + i;
+        connect(s, &HSlider::Change, this, [this, index](qint64 v) { SliD_Change(index, v); });
+        sliders_[size_t(i)] = s;
+    }
+}
+
+bool FunWinCon::globalsOn()
+{
+    const qint64 ch = Declaration_Module::CUR_CHANNEL;
+    if (ch < 0 || ch >= qint64(Program_Banks_Module::VyxEDIT.size()))
+        return false;
+    const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(ch)];
+    return buffer && buffer->GlobalsON;
+}
+
+void FunWinCon::Initialize()
+{
+    Initialized = true;
+    bind(globalsOn());
+}
+
+void FunWinCon::InitializeL()
+{
+    bind(false);
+}
+void FunWinCon::InitializeC()
+{
+    bind(true);
+}
+
+void FunWinCon::bind(bool globals)
+{
+    globals_ = globals;
+    delete page_;
+    page_ = new ParamPageCanvas(
+        globals ? AlgPages::kFunctionsGlobalsPageDef : AlgPages::kFunctionsLayerPageDef, this);
+    page_->SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+    page_->SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    page_->setGeometry(0, 0, width(), kHeight);
+    page_->lower();
+    page_->show();
+    for (int i = 112; i <= 119; ++i)
+        SliD(i)->setValue(New_ProgramModule::PRG_LAY[size_t(Declaration_Module::CUR_CHANNEL)]
+                                                    [size_t(Declaration_Module::CUR_LAYER)][size_t(i)]);
+}
+
+void FunWinCon::Par_SetValueL(qint64 parameter)
+{
+    if (page_)
+        page_->RefreshParameter(AlgPages::kLayerDomain, int(parameter));
+    if (parameter >= 112 && parameter <= 119)
+        SliD(int(parameter))
+            ->setValue(New_ProgramModule::PRG_LAY[size_t(Declaration_Module::CUR_CHANNEL)]
+                                                 [size_t(Declaration_Module::CUR_LAYER)][size_t(parameter)]);
+}
+
+void FunWinCon::Par_SetValueC(qint64 parameter)
+{
+    if (page_)
+        page_->RefreshParameter(AlgPages::kCommonDomain, int(parameter));
+}
+
+void FunWinCon::SliD_Change(int i, qint64 v)
+{
+    const int ch = int(Declaration_Module::CUR_CHANNEL);
+    const int layer = int(Declaration_Module::CUR_LAYER);
+    // Rows 2 and 4 are the program's own while its generators are global, whatever the host.
+    if (const int common = AlgPages::GlobalOf(i); common && globalsOn()) {
+        if (ParamDomain *d = ParamDomain::Find(AlgPages::kCommonDomain))
+            d->Change({ .channel = ch }, common, v);
+        return;
+    }
+    if (ParamDomain *d = ParamDomain::Find(AlgPages::kLayerDomain))
+        d->Change({ .channel = ch, .layer = layer }, i, v);
+}
+
+void FunWinCon::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0x19, 0x1A, 0x1C));
+}
+
+void FunWinCon::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (page_)
+        page_->setGeometry(0, 0, width(), kHeight);
+}

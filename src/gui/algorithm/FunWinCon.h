@@ -1,0 +1,53 @@
+#pragma once
+#include <QWidget>
+#include <array>
+
+class AlgLabel;
+class HSlider;
+class ParamPageCanvas;
+
+// The FUNCTIONS page: four function generators, two inputs and a function each, with a slider
+// under every input that sets it to a constant (133-251, shown -0.99..0.99). Bound to the current
+// layer; in a program whose generators are global (GlobalsON) rows 2 and 4 edit the program's
+// common parameters instead, wherever the page is hosted. The layer and organ windows host it as
+// LRC_Fun and call Initialize on first display, InitializeL/InitializeC when the program's
+// Globals switch changes, and Par_SetValueL/Par_SetValueC when a value changes.
+class FunWinCon : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FunWinCon(QWidget *parent = nullptr);
+
+    bool Initialized = false;
+
+    // Binds the page by the current program's Globals switch and draws its background.
+    void Initialize();
+    // The layer's generators in every row.
+    void InitializeL();
+    // Rows 2 and 4 from the program's common parameters.
+    void InitializeC();
+    void Par_SetValueL(qint64 parameter);
+    void Par_SetValueC(qint64 parameter);
+    // Slider i (112-119) was moved to v.
+    void SliD_Change(int i, qint64 v);
+
+    bool GlobalsBound() const { return globals_; }
+    ParamPageCanvas *Page() const { return page_; }
+    AlgLabel *ST(int index) const { return st_.at(size_t(index)); }
+    HSlider *SliD(int index) const { return sliders_.at(size_t(index - 112)); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void bind(bool globals);
+    static bool globalsOn();
+
+    ParamPageCanvas *page_ = nullptr;
+    bool globals_ = false;
+    std::array<AlgLabel *, 7> st_ {};
+    AlgLabel *caption_ = nullptr;
+    std::array<HSlider *, 8> sliders_ {};
+};

@@ -1,0 +1,89 @@
+#include "ModAlgCon.h"
+
+#include <QPainter>
+
+#include "AlgLabel.h"
+#include "algorithm/AlgPageDefinitions.h"
+#include "algorithm/Alg_Fun_Module.h"
+#include "algorithm/DspFunctionDisplay.h"
+#include "app/Declaration_Module.h"
+#include "params/QmSVirPRGCont.h"
+
+namespace {
+
+struct RowLabel
+{
+    const char *text;
+    int top;
+};
+// clang-format off
+constexpr RowLabel kRows[] = {
+    {"Fine", 61}, {"KeyTrack", 88}, {"Vel Track", 115}, {"Source 1", 142}, {"Depth", 169},
+    {"Source 2", 196}, {"Depth Ctl", 223}, {"Depth Min", 250}, {"Depth Max", 277}, {"Pad / Drive", 304},
+    {"Tune Hz", 331},
+};
+// clang-format on
+
+}  // namespace
+
+ModAlgCon::ModAlgCon(QWidget *parent)
+    : ParamPageCanvas(AlgPages::kDspControlPageDef, parent)
+{
+    setObjectName(QStringLiteral("ModAlgCon"));
+    resize(AlgPages::kDspControlPageDef.width, AlgPages::kDspControlPageDef.height);
+    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+    SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    const auto header = [this](AlgLabel *l, int left) {
+        l->setGeometry(left, 10, 100, 15);
+        l->bold = true;
+        l->centred = true;
+        return l;
+    };
+    header(new AlgLabel(QStringLiteral("Pitch"), this), 158);
+    header(new AlgLabel(QStringLiteral("Level"), this), 284);
+    for (int b = 0; b < 4; ++b)
+        mLab_[size_t(b)] = header(
+            new AlgLabel([b] { return Alg_Fun_Module::DSPType[size_t(b)][0]; }, this), 410 + 126 * b);
+    for (const RowLabel &r : kRows)
+        (new AlgLabel(QString::fromLatin1(r.text), this))->setGeometry(75, r.top, 74, 16);
+}
+
+void ModAlgCon::DisplayFunction(qint64 channel, qint64 layer)
+{
+    for (AlgLabel *l : mLab_)
+        l->update();
+    DspFunctionDisplay::DisplayFunction(
+        channel, layer, [this](qint64 parameter, bool visible) { Par_SetVisibleL(parameter, visible); });
+    SetContext(channel, layer);
+    Refresh();
+}
+
+void ModAlgCon::Par_SetValueL(qint64 parameter)
+{
+    if (QmSVirPRGCont *c = Control(int(parameter)); c && c->Visible)
+        RefreshParameter(AlgPages::kLayerDomain, int(parameter));
+}
+
+void ModAlgCon::Par_SetVisibleL(qint64 parameter, bool visible)
+{
+    QmSVirPRGCont *c = Control(int(parameter));
+    if (!c)
+        return;
+    c->Visible = visible;
+    update(int(c->Left), int(c->Top), int(c->width), int(c->Height));
+}
+
+void ModAlgCon::paintEvent(QPaintEvent *event)
+{
+    ParamPageCanvas::paintEvent(event);
+    QPainter g(this);
+    QFont f = g.font();
+    f.setPixelSize(12);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(QColor(0xD8, 0xD8, 0xD8));
+    g.drawText(26, 22, QStringLiteral("DSP Control and Mod"));
+    g.setPen(QColor(0x52, 0x52, 0x52));
+    for (int i = 0; i <= 10; ++i)
+        g.drawLine(20, 53 + 27 * i, 904, 53 + 27 * i);
+}

@@ -1,0 +1,137 @@
+#include <QMouseEvent>
+#include <QTest>
+
+#include "algorithm/AlgControl.h"
+#include "algorithm/AlgLabel.h"
+#include "algorithm/Alg_Fun_Module.h"
+#include "algorithm/FunWinCon.h"
+#include "algorithm/ModAlgCon.h"
+#include "controls/HSlider.h"
+#include "gui/controls/ControlTestSupport.h"
+#include "gui/program/LayerPageFixture.h"
+#include "params/ParamPageCanvas.h"
+#include "params/QmSVirPRGCont.h"
+#include "params/Vyx_Labels_Module.h"
+
+namespace {
+
+// Blocks A, C and D of the current layer run functions, block B none.
+class AlgPages : public LayerPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        LayerPageFixture::SetUp();
+        Alg_Fun_Module::AlgCnt = &diagram;
+        diagram.ALGTYPECONFIG(27, 0, 98, 19);
+    }
+    void TearDown() override
+    {
+        Alg_Fun_Module::AlgCnt = nullptr;
+        Program_Banks_Module::VyxEDIT[0]->GlobalsON = false;
+        LayerPageFixture::TearDown();
+    }
+
+    static int numberAt(ParamPageCanvas &page, QPoint at)
+    {
+        const int i = page.ControlAt(at);
+        return i < 0 ? -1 : int(page.At(i)->xIndex);
+    }
+    // Drags a slider with the button held, as the user does.
+    static void drag(HSlider *s, int x)
+    {
+        QTest::mousePress(s, Qt::LeftButton, {}, QPoint(x, 6));
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 6), s->mapToGlobal(QPointF(x, 6)), Qt::NoButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(s, &move);
+        QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(x, 6));
+    }
+
+    AlgControl diagram;
+};
+
+}  // namespace
+
+// A control answers only strictly inside its rectangle; a block without a function hides its
+// twelve controls and takes no presses there; the menus of a block with a function always show.
+TEST_F(AlgPages, DspPageHitsStrictlyAndFollowsTheFunctions)
+{
+    ModAlgCon page;
+    page.DisplayFunction(0, 0);
+    page.show();
+    struct Case
+    {
+        QPoint at;
+        int number;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{416, 60}, 401}, {{504, 78}, 401}, {{415, 60}, -1}, {{505, 60}, -1}, {{416, 59}, -1}, {{416, 79}, -1},
+        {{420, 150}, 404}, {{550, 65}, -1}, {{550, 150}, -1}, {{170, 40}, 218},
+    };
+    // clang-format on
+    for (const Case &c : cases)
+        EXPECT_EQ(numberAt(page, c.at), c.number) << c.at.x() << "," << c.at.y();
+    for (const int k : { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13 })
+        EXPECT_FALSE(page.Control(500 + k)->Visible) << k;
+    for (const int base : { 400, 600, 700 })
+        for (const int k : { 4, 6, 9 })
+            EXPECT_TRUE(page.Control(base + k)->Visible) << base + k;
+    EXPECT_EQ(page.MLab(0)->Text(), Alg_Fun_Module::DSPType[0][0]);
+    EXPECT_TRUE(page.MLab(1)->Text().isEmpty());
+
+    // A press over the hidden block reaches nothing; a move there ends keyboard stepping.
+    New_ProgramModule::ACT_READY = true;
+    QTest::mouseMove(&page, QPoint(550, 65));
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
+    ControlTestSupport::SaveScreenshot(page, QStringLiteral("dsp_control_page"));
+}
+
+// The wheel turns the control under the last pointer move, not the one under the wheel.
+TEST_F(AlgPages, DspPageWheelActsWhereThePointerLastMoved)
+{
+    ModAlgCon page;
+    page.DisplayFunction(0, 0);
+    page.show();
+    QTest::mouseMove(&page, QPoint(420, 150));  // Source 1 of block A
+    const qint64 before = New_ProgramModule::PRG_LAY[0][0][404];
+    QWheelEvent wheel(QPointF(170, 40), page.mapToGlobal(QPointF(170, 40)), {}, QPoint(0, 120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&page, &wheel);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[0][0][404], before + 1);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[0][0][218], 0);
+}
+
+// With global generators rows 2 and 4 edit the program, rows 1 and 3 the layer; the constants
+// read -0.99 to 0.99.
+TEST_F(AlgPages, FunctionsPageBindsGlobalRowsToTheProgram)
+{
+    Program_Banks_Module::VyxEDIT[0]->GlobalsON = true;
+    FunWinCon page;
+    page.resize(584, 210);
+    page.Initialize();
+    ASSERT_TRUE(page.GlobalsBound());
+    QList<int> numbers;
+    for (int i = 0; i < page.Page()->count(); ++i)
+        numbers << int(page.Page()->At(i)->xIndex);
+    EXPECT_EQ(numbers, (QList<int> { 112, 68, 114, 78, 116, 69, 118, 79, 120, 67, 122, 77 }));
+
+    ParamDomain *common = ParamDomain::Find(701);
+    ParamDomain *layer = ParamDomain::Find(709);
+    const qint64 layer113 = *layer->Value({}, 113);
+    drag(page.SliD(113), 0);
+    EXPECT_EQ(common->Value({}, 68), 133);
+    EXPECT_EQ(layer->Value({}, 113), layer113);
+    drag(page.SliD(112), 130);
+    EXPECT_EQ(layer->Value({}, 112), 251);
+    EXPECT_EQ(Vyx_Labels_Module::PEPModFunControl(133), "-0.99");
+    EXPECT_EQ(Vyx_Labels_Module::PEPModFunControl(251), "0.99");
+    ControlTestSupport::SaveScreenshot(page, QStringLiteral("functions_page_globals"));
+
+    page.InitializeL();
+    EXPECT_FALSE(page.GlobalsBound());
+    EXPECT_EQ(int(page.Page()->At(1)->xIndex), 113);
+    // Still global: the slider of row 2 edits the program in every binding.
+    drag(page.SliD(113), 130);
+    EXPECT_EQ(common->Value({}, 68), 251);
+}
