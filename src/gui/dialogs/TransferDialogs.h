@@ -1,26 +1,13 @@
 #pragma once
-#include "app/StandInWindow.h"
+#include "dialogs/M_REC.h"
+#include "dialogs/M_TRN.h"
 
-// The receive and transmit dialogs; both are modal.
-inline StandInWindow &M_REC() { return StandInWindow::Named(QStringLiteral("M_REC")); }
-inline StandInWindow &M_TRN() { return StandInWindow::Named(QStringLiteral("M_TRN")); }
-
-inline void M_REC_ShowMe(qint64 type, qint64 bank, qint64 flag)
+// The receive and transmit dialogs as the menus open them; both return once the dialog has closed.
+inline void M_REC_ShowMe(qint64 code, qint64 bank, qint64 mode)
 {
-    M_REC().setProperty("RecType", type);
-    M_REC().setProperty("Bank", bank);
-    M_REC().setProperty("Flag", flag);
-    M_REC().ShowModal();
+    M_REC().ShowMe(code, bank, mode);
 }
-inline void M_TRN_ShowMe(qint64 type, qint64)
+inline void M_TRN_ShowMe(qint64 code, qint64 bank)
 {
-    M_TRN().setProperty("TrnType", type);
-    M_TRN().ShowModal();
-}
-// The transmit dialog proposing a range of IDs (a bank) in place of its preset range.
-inline void M_TRN_ShowRange(qint64 type, qint64 first, qint64 last)
-{
-    M_TRN().setProperty("RangeFirst", first);
-    M_TRN().setProperty("RangeLast", last);
-    M_TRN_ShowMe(type, 0);
+    M_TRN().ShowMe(code, bank);
 }

@@ -121,12 +121,10 @@ void HandlerPopUpBank(qint64 bank, qint64 code)
     case kReceiveBank:
         M_REC_ShowMe(1, bank, 0);
         break;
-    case kSendBank: {
+    case kSendBank:
         // The bank the menu names is the range proposed, not the user programs as a whole.
-        const Program_Banks_Module::IdRange ids = Program_Banks_Module::FileBank(bank);
-        M_TRN_ShowRange(1, ids.first, ids.last);
+        M_TRN_ShowMe(1, bank);
         break;
-    }
     case kLoadBank:
         callFiles(BankFiles::LoadTo_Bank_Program, bank, true, QByteArray(), true);
         break;

@@ -4,7 +4,7 @@
 
 #include "RecordingUserInterface.h"
 #include "algorithm/Alg_Menu_Module.h"
-#include "app/StandInWindow.h"
+#include "gui/dialogs/RangeDialogWatch.h"
 #include "gui/params/MenuPicker.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -14,16 +14,6 @@
 namespace {
 
 using namespace Alg_Menu_Module;
-
-// Closes the modal dialog a choice opens, as soon as it runs.
-void closeModalDialogsSoon()
-{
-    QTimer::singleShot(0, [] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isModal() && w->isVisible())
-                w->close();
-    });
-}
 
 class AlgMenus : public ::testing::Test
 {
@@ -69,31 +59,27 @@ TEST_F(AlgMenus, MidiMenuOpensTheTransferDialogsForAlgorithms)
         int tag;
         const char *dialog;
         qint64 kind;
-        qint64 bank;
-        qint64 flag;
     };
     const Case cases[] = {
-        { kReceiveFactoryBank, "M_REC", 200, 0, 1 },
-        { kReceiveUserBank, "M_REC", 200, 8, 1 },
-        { kSendBank, "M_TRN", 200, -1, -1 },
+        { kReceiveFactoryBank, "M_REC", 200 },
+        { kReceiveUserBank, "M_REC", 200 },
+        { kSendBank, "M_TRN", 200 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tag);
-        StandInWindow::Named(QStringLiteral("M_REC")).setProperty("RecType", 0);
-        StandInWindow::Named(QStringLiteral("M_TRN")).setProperty("TrnType", 0);
         picker.picks = { [&c](QMenu &m) { return MenuPicker::byData(m, c.tag); } };
         picker.shown.clear();
-        closeModalDialogsSoon();
+        RangeDialogSeen seen;
+        closeRangeDialogSoon(seen);
         PopAlgMidi(7, 9, 10, 20);
         EXPECT_EQ(picker.shown[0],
             (QStringList {
                 "Receive Algorithm Factory Bank", "Receive Algorithm User Bank", "Send Algorithm Bank" }));
-        const StandInWindow &dialog = StandInWindow::Named(QString::fromLatin1(c.dialog));
-        EXPECT_EQ(dialog.property(c.bank < 0 ? "TrnType" : "RecType").toLongLong(), c.kind);
-        if (c.bank >= 0) {
-            EXPECT_EQ(dialog.property("Bank").toLongLong(), c.bank);
-            EXPECT_EQ(dialog.property("Flag").toLongLong(), c.flag);
-        }
+        // Both receive items open the same range of algorithms.
+        EXPECT_EQ(seen.dialog, QString::fromLatin1(c.dialog));
+        EXPECT_EQ(seen.code, c.kind);
+        EXPECT_EQ(seen.from, QStringLiteral("1"));
+        EXPECT_EQ(seen.to, QStringLiteral("2560"));
     }
 }
 
@@ -101,13 +87,15 @@ TEST_F(AlgMenus, DismissingAMenuDoesNothing)
 {
     Copy_Module::Copy_Alg = "clip";
     picker.picks = { nullptr, nullptr, nullptr };
-    StandInWindow::Named(QStringLiteral("M_REC")).setProperty("RecType", 0);
+    RangeDialogSeen seen;
+    closeRangeDialogSoon(seen);
     PopAlgFile(0, 0, 0, 0);
     PopAlgMidi(0, 0, 0, 0);
     PopAlgEdit(0, 0, 0, 0);
     ASSERT_EQ(picker.shown.size(), 3u);
     EXPECT_EQ(picker.shown[0], (QStringList { "Save Algorithm Bank As...", "Load Algorithm Bank" }));
-    EXPECT_EQ(StandInWindow::Named(QStringLiteral("M_REC")).property("RecType").toInt(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(seen.dialog.isEmpty());
     EXPECT_EQ(Copy_Module::Copy_Alg, "clip");
     EXPECT_TRUE(ui.messages.isEmpty());
 }

@@ -26,6 +26,7 @@
 #include "app/Win_Manage_Module.h"
 #include "diagnostics/Debug_Module.h"
 #include "files/Vyx_File_Module.h"
+#include "gui/dialogs/RangeDialogWatch.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/ChannelCon.h"
@@ -307,8 +308,6 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
         { "DebugNRPNMonitor", "window shown: DebNRPN" },
         { "DebugDebugMaster", "window shown: DebMst" },
         { "DebugDebugFX", "window shown: DebFX" },
-        { "ReceiveProgramBank", "window shown modally: M_REC" },
-        { "TransmitDataKeyMaps", "window shown modally: M_TRN" },
     };
     EXPECT_TRUE(app.MenuCommand("MIDIMIDISetup"));
     EXPECT_TRUE(MIDI_IO()->isVisible());
@@ -337,11 +336,14 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
         {"TransmitDataIntonationTable", "M_TRN", "TrnType", 475}, {"TransmitDataKeyMaps", "M_TRN", "TrnType", 480},
         {"TransmitDataSamples", "M_TRN", "TrnType", 481},
     };
+    QCoreApplication::processEvents();  // the closers armed for windows above that were not modal
     for (const auto &t : transfers) {
         SCOPED_TRACE(t.item);
-        closeModalDialogsSoon();
+        RangeDialogSeen seen;
+        closeRangeDialogSoon(seen);
         EXPECT_TRUE(app.MenuCommand(t.item));
-        EXPECT_EQ(StandInWindow::Named(t.dialog).property(t.property).toInt(), t.type);
+        EXPECT_EQ(seen.dialog, QString::fromLatin1(t.dialog));
+        EXPECT_EQ(seen.code, t.type);
     }
 
     struct Mode { const char *item; qint64 mode; };

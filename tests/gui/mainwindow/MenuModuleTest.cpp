@@ -10,21 +10,13 @@
 #include "controls/Program_Banks_Menus.h"
 #include "core/objects/ProgramImages.h"
 #include "files/BankFiles.h"
+#include "gui/dialogs/RangeDialogWatch.h"
 #include "gui/params/MenuPicker.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/Menu_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
-
-void closeModalSoon()
-{
-    QTimer::singleShot(0, [] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isModal() && w->isVisible())
-                w->close();
-    });
-}
 
 class MenuModuleTest : public ::testing::Test
 {
@@ -77,13 +69,15 @@ TEST_F(MenuModuleTest, SeparatorsAreSeparatorsAndChoicesReachTheHandlers)
 
 TEST_F(MenuModuleTest, SendBankProposesTheBankItNames)
 {
-    closeModalSoon();
+    RangeDialogSeen seen;
+    closeRangeDialogSoon(seen);
     Menu_Module::HandlerPopUpBank(3, 300);
-    EXPECT_EQ(StandInWindow::Named(QStringLiteral("M_TRN")).property("RangeFirst").toLongLong(), 385);
-    EXPECT_EQ(StandInWindow::Named(QStringLiteral("M_TRN")).property("RangeLast").toLongLong(), 512);
-    closeModalSoon();
+    EXPECT_EQ(seen.caption, QStringLiteral("Transmit Programs: Orchestra"));
+    EXPECT_EQ(seen.from, QStringLiteral("385"));
+    EXPECT_EQ(seen.to, QStringLiteral("512"));
+    closeRangeDialogSoon(seen);
     Menu_Module::HandlerPopUpBank(32, 300);
-    EXPECT_EQ(StandInWindow::Named(QStringLiteral("M_TRN")).property("RangeFirst").toLongLong(), 4096);
+    EXPECT_EQ(seen.from, QStringLiteral("4096"));
 
     // The General MIDI bank is never saved as a file.
     QStringList saves;

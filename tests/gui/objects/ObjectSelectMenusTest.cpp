@@ -4,7 +4,7 @@
 
 #include "RecordingUserInterface.h"
 #include "app/Declaration_Module.h"
-#include "app/StandInWindow.h"
+#include "gui/dialogs/RangeDialogWatch.h"
 #include "gui/params/MenuPicker.h"
 #include "midi/VirtualMidiBackend.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
@@ -21,16 +21,6 @@
 namespace {
 
 using namespace ObjectSelect_Module;
-
-// Closes the modal dialog a choice opens, as soon as it runs.
-void closeModalDialogsSoon()
-{
-    QTimer::singleShot(0, [] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isModal() && w->isVisible())
-                w->close();
-    });
-}
 
 QByteArray image(const QByteArray &name, int size = 60)
 {
@@ -96,19 +86,16 @@ TEST_F(ObjectSelectMenus, TransferMenusOpenTheRangeDialogsWithTheKindsCode)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.receive);
         for (qint64 choice : { kReceive, kSend }) {
-            StandInWindow::Named(QStringLiteral("M_REC")).setProperty("RecType", 0);
-            StandInWindow::Named(QStringLiteral("M_TRN")).setProperty("TrnType", 0);
             picker.picks = { [choice](QMenu &m) { return MenuPicker::byData(m, int(choice)); } };
             picker.shown.clear();
-            closeModalDialogsSoon();
+            RangeDialogSeen seen;
+            closeRangeDialogSoon(seen);
             PopSubObjMIDI(c.kind, 0, 10, 20);
             ASSERT_EQ(picker.shown.size(), 1u);
             EXPECT_EQ(picker.shown[0].value(0), QString::fromLatin1(c.receive));
             EXPECT_EQ(picker.shown[0].value(1), QString::fromLatin1(c.receive).replace("Receive", "Send"));
-            const char *dialog = choice == kReceive ? "M_REC" : "M_TRN";
-            const char *property = choice == kReceive ? "RecType" : "TrnType";
-            EXPECT_EQ(
-                StandInWindow::Named(QString::fromLatin1(dialog)).property(property).toLongLong(), c.code);
+            EXPECT_EQ(seen.dialog, QString::fromLatin1(choice == kReceive ? "M_REC" : "M_TRN"));
+            EXPECT_EQ(seen.code, c.code);
         }
     }
 }

@@ -8,10 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "RecordingUserInterface.h"
-#include "objects/Write_Module.h"
+#include "dialogs/M_TRN.h"
 #include "midi/VirtualMidiBackend.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/Model_Module.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/SpoolWindow.h"
@@ -42,7 +43,7 @@ protected:
         SpoolClass::ReplyTimeout_ms = 10000;
     }
     // Runs `step` on the window once the queue waits in it.
-    static void whenShown(SpoolWindow &window, std::function<void()> step)
+    static void whenShown(QWidget &window, std::function<void()> step)
     {
         auto *poll = new QTimer;
         QObject::connect(poll, &QTimer::timeout, [poll, &window, step] {
@@ -87,13 +88,13 @@ TEST_F(SpoolWindowTest, TheTransferWindowShowsAnErrorUntilTheUserCancels)
 {
     sim->faults.nackCode = 0x04;
     sim->faults.nackWrite = 1;
-    SpoolWindow &window = SpoolWindows::M_TRN_Spool();
+    M_TRNDialog &window = M_TRN();
     QString shown;
     whenShown(window, [&window, &shown] {
         QTRY_VERIFY_WITH_TIMEOUT(window.Stat()->text().startsWith(QStringLiteral("Error")), 5000);
         shown = window.Stat()->text();
         QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        window.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/spool_transfer_error.png"));
+        window.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/m_trn_queue_error.png"));
         QTest::mouseClick(window.CancelCom(), Qt::LeftButton);
     });
     Write_Module::SendSpool->Start(2);

@@ -38,7 +38,7 @@ void SimInstrument::reply(const QByteArray &message)
         return;
     }
     VirtualMidiPeer *peer = &peer_;
-    QTimer::singleShot(faults.delay_ms, [peer, message] { peer->send(message); });
+    QTimer::singleShot(faults.delay_ms, delayed_.get(), [peer, message] { peer->send(message); });
 }
 
 QByteArray SimInstrument::dataReply(const QByteArray &request, const QByteArray &data) const

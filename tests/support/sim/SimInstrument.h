@@ -1,7 +1,9 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <functional>
+#include <memory>
 
 class VirtualMidiPeer;
 
@@ -58,4 +60,6 @@ private:
 
     VirtualMidiPeer &peer_;
     QList<Handler> handlers_;
+    // Delayed replies die with the instrument, never reaching a peer a later test has replaced.
+    std::unique_ptr<QObject> delayed_ = std::make_unique<QObject>();
 };

@@ -1,0 +1,169 @@
+#include "M_REC.h"
+
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
+
+#include "RangeFields.h"
+#include "app/SingleWindows.h"
+#include "app/UserInterface.h"
+#include "files/Vyx_File_Module.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "protocol/IOClass.h"
+#include "protocol/ObjectModule.h"
+
+namespace {
+
+constexpr int kCloseDelay_ms = 200;
+
+}  // namespace
+
+M_RECDialog &M_REC()
+{
+    static QPointer<M_RECDialog> dialog;
+    if (!dialog) {
+        dialog = new M_RECDialog;
+        SingleWindows::Add(dialog);
+    }
+    return *dialog;
+}
+
+M_RECDialog::M_RECDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("M_REC"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowTitle(QStringLiteral("Receive"));
+    setFixedSize(397, 94);
+
+    using namespace RangeFields;
+    statT_ = label(this, QStringLiteral("-"), QRect(15, 3, 367, 16), 12, false);
+    bar_ = new QProgressBar(this);
+    bar_->setGeometry(15, 21, 367, 17);
+    bar_->setRange(0, 100);
+    bar_->setValue(0);
+    bar_->setTextVisible(false);
+    stat_ = label(this, QStringLiteral("-"), QRect(15, 41, 367, 16), 11, false);
+    stat_->setFont(QFont(QStringLiteral("Arial"), 11));
+    stat_->setStyleSheet(QStringLiteral("color: #001020;"));
+    label(this, QStringLiteral("From"), QRect(15, 63, 33, 18), 11, true);
+    from_ = field(this, QStringLiteral("E_From"), QStringLiteral("1"), QRect(53, 62, 36, 18));
+    label(this, QStringLiteral("To"), QRect(94, 63, 18, 18), 11, true);
+    to_ = field(this, QStringLiteral("E_To"), QStringLiteral("2560"), QRect(116, 62, 36, 18));
+    cancel_ = button(this, QStringLiteral("Cancel"), QRect(220, 61, 75, 20));
+    start_ = button(this, QStringLiteral("Start"), QRect(307, 61, 75, 20));
+    start_->setDefault(true);
+    connect(cancel_, &QPushButton::clicked, this, [this] { CancelCom_Action(); });
+    connect(start_, &QPushButton::clicked, this, [this] { StartCom_Action(); });
+
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(kCloseDelay_ms);
+    connect(timer_, &QTimer::timeout, this, [this] { TimerClose_Action(); });
+}
+
+M_RECDialog::~M_RECDialog()
+{
+    if (ObjectModule::I_O_I)
+        ObjectModule::I_O_I->DetachControls(this);
+}
+
+void M_RECDialog::ShowMe(qint64 code, qint64 bank, qint64)
+{
+    RecType = code;
+    Vyx_MIDI_Declarations_Module::Reset_IOI();
+    if (const auto d = RangeDialog::Receive(code, bank)) {
+        RTT = d->caption;
+        IO_Type = d->kind;
+        IO_ID = d->first;
+        IO_Rec_Type = d->last;
+        IO_Ofs = 0;
+        IO_RegLen = d->length;
+    }
+    from_->setText(QString::number(IO_ID));
+    to_->setText(QString::number(IO_Rec_Type));
+    statT_->setText(QStringLiteral("Receive ") + RTT);
+    exec();
+}
+
+void M_RECDialog::StartCom_Action()
+{
+    if (ReceiveStarted)
+        return;
+    const RangeDialog::Checked range = RangeDialog::CheckReceive(RecType,
+        RangeDialog::FieldValue(from_->text()), RangeDialog::FieldValue(to_->text()), IO_ID, IO_Rec_Type);
+    if (!range.ok) {
+        UI().message(RangeDialog::kWrongRangeText);
+        return;
+    }
+    from_->setText(QString::number(range.first));
+    to_->setText(QString::number(range.last));
+    ReceiveStarted = true;
+    start_->setEnabled(false);
+    IO_ID = range.first;
+    IO_Rec_Type = range.last;
+    IOClass &io = *ObjectModule::I_O_I;
+    io.PREPARE_CONTROLS(this, kCloseDelay_ms);
+    io.REQUEST_ROM_BANK(IO_Type, IO_ID, IO_Rec_Type, IO_Ofs, IO_RegLen);
+}
+
+void M_RECDialog::CancelCom_Action()
+{
+    if (ReceiveStarted && ObjectModule::I_O_I)
+        ObjectModule::I_O_I->STOP_RECEIVE();
+    else
+        timer_->start(kCloseDelay_ms);
+}
+
+void M_RECDialog::TimerClose_Action()
+{
+    CloseActions();
+}
+
+void M_RECDialog::CloseActions()
+{
+    runClosingActions();
+    accept();
+}
+
+void M_RECDialog::runClosingActions()
+{
+    if (closeActionsDone_)
+        return;
+    closeActionsDone_ = true;
+    if (ObjectModule::I_O_I) {
+        ObjectModule::I_O_I->DetachControls(this);
+        ObjectModule::I_O_I->STOP_RECEIVE();
+    }
+    // The lists hear of the received objects from the transfer itself; the small kinds also live
+    // in their data files, which must hold what arrived.
+    if (const int kind = RangeDialog::ReceiveSaveKind(RecType))
+        Vyx_File_Module::FILE_OBJ_SAVE(kind);
+}
+
+void M_RECDialog::done(int result)
+{
+    timer_->stop();
+    // Closed by its close box or Escape: the receive stops as with Cancel and what arrived is kept.
+    runClosingActions();
+    QDialog::done(result);
+}
+
+void M_RECDialog::setStatusText(const QString &text)
+{
+    stat_->setText(text);
+}
+void M_RECDialog::setMaximum(int maximum)
+{
+    bar_->setMaximum(maximum);
+}
+void M_RECDialog::setValue(int value)
+{
+    bar_->setValue(value);
+}
+void M_RECDialog::closeAfter(int milliseconds)
+{
+    timer_->start(milliseconds);
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include <QDialog>
+
+#include "app/ProgressView.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+// The receive dialog: fetches a range of stored objects of one kind from the instrument into the
+// object store. The transfer object drives its bar and status line; the end of the range, Cancel
+// and the close box all end in the closing actions (the kind's data file, the lists) and close it.
+// Modal; one instance, gone once closed.
+class M_RECDialog : public QDialog, public ProgressView
+{
+    Q_OBJECT
+public:
+    explicit M_RECDialog(QWidget *parent = nullptr);
+    ~M_RECDialog() override;
+
+    qint64 RecType = 0;
+    QString RTT;
+    qint64 IO_Type = 0;
+    qint64 IO_ID = 1;
+    qint64 IO_Rec_Type = 2560;
+    qint64 IO_Ofs = 0;
+    qint64 IO_RegLen = 0;
+    bool ReceiveStarted = false;
+
+    // Prepares the dialog for a range-dialog code and returns once it has closed. The bank counts
+    // for code 1 only; the mode is not used.
+    void ShowMe(qint64 code, qint64 bank, qint64 mode);
+    void StartCom_Action();
+    void CancelCom_Action();
+    void TimerClose_Action();
+    void CloseActions();
+
+    QLabel *StatT() const { return statT_; }
+    QLabel *Stat() const { return stat_; }
+    QProgressBar *PBar() const { return bar_; }
+    QLineEdit *E_From() const { return from_; }
+    QLineEdit *E_To() const { return to_; }
+    QPushButton *StartCom() const { return start_; }
+    QPushButton *CancelCom() const { return cancel_; }
+    QTimer *TimerClose() const { return timer_; }
+
+    // What the transfer object writes into.
+    void setStatusText(const QString &text) override;
+    void setMaximum(int maximum) override;
+    void setValue(int value) override;
+    void closeAfter(int milliseconds) override;
+
+protected:
+    void done(int result) override;
+
+private:
+    // Stops the transfer, forgetting this dialog's controls so nothing writes into them later, and
+    // rewrites the kind's data file; once per opening.
+    void runClosingActions();
+
+    QLabel *statT_ = nullptr;
+    QLabel *stat_ = nullptr;
+    QProgressBar *bar_ = nullptr;
+    QLineEdit *from_ = nullptr;
+    QLineEdit *to_ = nullptr;
+    QPushButton *start_ = nullptr;
+    QPushButton *cancel_ = nullptr;
+    QTimer *timer_ = nullptr;
+    bool closeActionsDone_ = false;
+};
+
+// The single instance: the open dialog, else a new one.
+M_RECDialog &M_REC();

@@ -1,0 +1,265 @@
+#include "M_TRN.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
+
+#include "RangeFields.h"
+#include "app/Declaration_Module.h"
+#include "app/SingleWindows.h"
+#include "app/UserInterface.h"
+#include "objects/Write_Module.h"
+#include "protocol/SpoolClass.h"
+
+namespace {
+
+using Sender = void (*)(VyxClass &, qint64, qint64, bool);
+
+Sender senderFor(qint64 code)
+{
+    using namespace RangeDialog;
+    switch (code) {
+    case kProgramBank:
+    case kPrograms:
+        return Write_Module::SpoolProgram_ALL;
+    case kSetups:
+        return Write_Module::SpoolSetup_ALL;
+    case kFXChains:
+        return Write_Module::SpoolFXChain_ALL;
+    case kAlgorithms:
+        return Write_Module::SpoolAlg_ALL;
+    case kSongs:
+        return Write_Module::SpoolSong_ALL;
+    case kShiftPatterns:
+        return Write_Module::SpoolPattShift_ALL;
+    case kVelocityPatterns:
+        return Write_Module::SpoolPattVel_ALL;
+    case kIntonationTables:
+        return Write_Module::SpoolPattInt_ALL;
+    case kKeyMaps:
+        return Write_Module::SpoolKeyMap_ALL;
+    case kSamples:
+        return Write_Module::SpoolSample_ALL;
+    default:
+        return nullptr;
+    }
+}
+
+bool queueRunsIn(const M_TRNDialog *dialog)
+{
+    return Write_Module::SendSpoolON && Write_Module::SendSpool && Write_Module::SendSpool->isRunning()
+        && Write_Module::SendSpool->WindX == dialog;
+}
+
+}  // namespace
+
+M_TRNDialog &M_TRN()
+{
+    static QPointer<M_TRNDialog> dialog;
+    if (!dialog) {
+        dialog = new M_TRNDialog;
+        SingleWindows::Add(dialog);
+    }
+    return *dialog;
+}
+
+M_TRNDialog::M_TRNDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("M_TRN"));
+    setWindowFlags(
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowTitle(QStringLiteral("Transmit"));
+    setFixedSize(409, 96);
+
+    using namespace RangeFields;
+    statT_ = label(this, QStringLiteral("-"), QRect(15, 3, 367, 16), 12, false);
+    statT_->setFont(QFont(QStringLiteral("Arial"), 12));
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("PBar"));
+    bar_->setGeometry(15, 21, 380, 17);
+    bar_->setTextVisible(false);
+    stat_ = label(this, QStringLiteral("-"), QRect(15, 41, 367, 15), 12, false);
+    stat_->setObjectName(QStringLiteral("Stat"));
+    stat_->setFont(QFont(QStringLiteral("Arial"), 12));
+    fromLabel_ = label(this, QStringLiteral("From"), QRect(15, 65, 33, 18), 11, true);
+    from_ = field(this, QStringLiteral("E_From"), QStringLiteral("1"), QRect(53, 64, 36, 18));
+    toLabel_ = label(this, QStringLiteral("To"), QRect(94, 65, 18, 18), 11, true);
+    to_ = field(this, QStringLiteral("E_To"), QStringLiteral("2560"), QRect(116, 64, 36, 18));
+    cancel_ = button(this, QStringLiteral("Cancel"), QRect(195, 62, 60, 20));
+    stop_ = button(this, QStringLiteral("Stop"), QRect(265, 62, 60, 20));
+    start_ = button(this, QStringLiteral("Start"), QRect(335, 62, 60, 20));
+    start_->setDefault(true);
+    connect(cancel_, &QPushButton::clicked, this, [this] { CancelCom_Action(); });
+    connect(stop_, &QPushButton::clicked, this, [this] { StopCom_Action(); });
+    connect(start_, &QPushButton::clicked, this, [this] { StartCom_Action(); });
+    resetForm();
+}
+
+void M_TRNDialog::resetForm()
+{
+    TrnType = 0;
+    RTT.clear();
+    IO_IDL = 1;
+    IO_IDH = 2560;
+    Started = false;
+    defaults_.reset();
+    startAsked_ = false;
+    queueShown_ = false;
+    statT_->setText(QStringLiteral("-"));
+    stat_->setText(QStringLiteral("-"));
+    bar_->setRange(0, 100);
+    bar_->setValue(0);
+    from_->setText(QStringLiteral("1"));
+    to_->setText(QStringLiteral("2560"));
+    for (QWidget *w : { static_cast<QWidget *>(fromLabel_), static_cast<QWidget *>(from_),
+             static_cast<QWidget *>(toLabel_), static_cast<QWidget *>(to_) })
+        w->setVisible(true);
+}
+
+void M_TRNDialog::ShowMe(qint64 code, qint64 bank)
+{
+    if (isVisible())
+        return;  // a queue runs in it; one at a time
+    resetForm();
+    TrnType = code;
+    defaults_ = RangeDialog::Transmit(code, bank);
+    if (defaults_) {
+        RTT = defaults_->caption;
+        IO_IDL = defaults_->first;
+        IO_IDH = defaults_->last;
+    }
+    from_->setText(QString::number(IO_IDL));
+    to_->setText(QString::number(IO_IDH));
+    statT_->setText(QStringLiteral("Transmit ") + RTT);
+    from_->setFocus();
+    from_->end(false);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    // One modal wait at a time: this one while the user has not started anything, the send
+    // queue's own while it sends. Start leaves this wait and sends from here.
+    const QPointer<M_TRNDialog> self(this);
+    QEventLoop wait;
+    while (self && isVisible()) {
+        if (startAsked_) {
+            startAsked_ = false;
+            StartSending();
+            continue;
+        }
+        waitForStart_ = &wait;
+        wait.exec();
+        if (self)
+            waitForStart_ = nullptr;
+    }
+}
+
+void M_TRNDialog::StartCom_Action()
+{
+    if (!waitForStart_ && !queueRunsIn(this)) {
+        // Opened by a queue started elsewhere: there is no range of this dialog's own to send.
+        Started = true;
+        return;
+    }
+    if (queueRunsIn(this)) {
+        if (!Write_Module::SendSpool->Pause)
+            return;  // already sending
+        // Halted by Stop: the halted queue stops waiting and the range goes again from its start.
+        SpoolClass::ViewClosed(this);
+    }
+    startAsked_ = true;
+    if (waitForStart_)
+        waitForStart_->quit();
+}
+
+void M_TRNDialog::StartSending()
+{
+    Started = true;
+    const Sender sender = senderFor(TrnType);
+    if (!sender || !defaults_ || !Declaration_Module::VyxOBJ)
+        return;
+    const RangeDialog::Checked range = RangeDialog::CheckTransmit(
+        RangeDialog::FieldValue(from_->text()), RangeDialog::FieldValue(to_->text()), *defaults_);
+    if (!range.ok) {
+        UI().message(RangeDialog::kWrongRangeText);
+        return;
+    }
+    queueShown_ = false;
+    const QPointer<M_TRNDialog> self(this);
+    sender(*Declaration_Module::VyxOBJ, range.first, range.last, false);
+    if (self && isVisible() && !queueShown_ && !Write_Module::SpoolBuilding)
+        stat_->setText(QStringLiteral("Nothing to send from %1 to %2.").arg(range.first).arg(range.last));
+}
+
+void M_TRNDialog::Hide_FromTo()
+{
+    for (QWidget *w : { static_cast<QWidget *>(fromLabel_), static_cast<QWidget *>(from_),
+             static_cast<QWidget *>(toLabel_), static_cast<QWidget *>(to_) })
+        w->setVisible(false);
+}
+
+void M_TRNDialog::StopCom_Action()
+{
+    if (Write_Module::SendSpoolON && Write_Module::SendSpool)
+        Write_Module::SendSpool->Pause = true;
+}
+
+void M_TRNDialog::CancelCom_Action()
+{
+    if (Write_Module::SendSpoolON && Write_Module::SendSpool && Write_Module::SendSpool->WindX == this)
+        Write_Module::SendSpool->Finish();
+    else
+        reject();
+}
+
+void M_TRNDialog::setStatusText(const QString &text)
+{
+    stat_->setText(text);
+}
+void M_TRNDialog::setMaximum(int maximum)
+{
+    bar_->setMaximum(maximum);
+}
+void M_TRNDialog::setValue(int value)
+{
+    bar_->setValue(value);
+}
+
+void M_TRNDialog::closeAfter(int milliseconds)
+{
+    QPointer<M_TRNDialog> self(this);
+    QTimer::singleShot(milliseconds, this, [self] {
+        if (self && self->isVisible())
+            self->reject();
+    });
+}
+
+void M_TRNDialog::showModal(bool hideRange)
+{
+    queueShown_ = true;
+    if (hideRange)
+        Hide_FromTo();
+    if (isVisible())
+        return;  // already open as the range dialog: the queue runs in it as it stands
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+}
+
+void M_TRNDialog::hideWindow()
+{
+    // Opened by ShowMe it stays on the screen with its fields while its own queue runs.
+    if (TrnType == 0)
+        hide();
+}
+
+void M_TRNDialog::done(int result)
+{
+    QDialog::done(result);
+    // However it closed, the queue that waits in it stops waiting, and ShowMe returns.
+    SpoolClass::ViewClosed(this);
+    if (waitForStart_)
+        waitForStart_->quit();
+    resetForm();
+}

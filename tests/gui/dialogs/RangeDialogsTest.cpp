@@ -1,0 +1,285 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "RecordingUserInterface.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "dialogs/M_REC.h"
+#include "dialogs/M_TRN.h"
+#include "files/Vyx_File_Module.h"
+#include "midi/VirtualMidiBackend.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/Write_Module.h"
+#include "protocol/IOClass.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/SpoolClass.h"
+#include "protocol/SpoolWindow.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimObjectReads.h"
+#include "sim/SimObjectWrites.h"
+
+namespace {
+
+constexpr int kSong = 112;
+
+QByteArray songBody(int id)
+{
+    return QByteArray(160, char(id));
+}
+
+class RangeDialogs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        sim = std::make_unique<SimInstrument>(
+            VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
+        writes = std::make_unique<SimObjectWrites>(*sim);
+        reads = std::make_unique<SimObjectReads>(*sim, writes.get());
+        ObjectModule::I_O_I = std::make_unique<IOClass>();
+        Write_Module::SendSpool.reset();
+        Write_Module::SendSpoolON = false;
+        SpoolWindows::Install();
+    }
+    void TearDown() override
+    {
+        Write_Module::SendSpool.reset();
+        Write_Module::SendSpoolON = false;
+        reads.reset();
+        writes.reset();
+        sim.reset();
+        ObjectModule::I_O_I.reset();
+    }
+    VyxClass &store() { return *Declaration_Module::VyxOBJ; }
+
+    // Runs the steps, each once the one before has returned, while a dialog waits modally; a step
+    // may wait for the instrument with QTRY_ macros.
+    static void whileOpen(QWidget *(*dialog)(), std::vector<std::function<void()>> steps)
+    {
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, dialog, steps] {
+            if (QWidget *w = dialog(); w && w->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                for (const auto &step : steps)
+                    step();
+            }
+        });
+        poll->start(1);
+    }
+    // Runs step once, as soon as cond holds, without blocking the loop that is running.
+    static void whenTrue(std::function<bool()> cond, std::function<void()> step)
+    {
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, cond, step] {
+            if (cond()) {
+                poll->stop();
+                poll->deleteLater();
+                step();
+            }
+        });
+        poll->start(1);
+    }
+    static QWidget *rec() { return &M_REC(); }
+    static QWidget *trn() { return &M_TRN(); }
+    static void shot(QWidget &w, const char *name)
+    {
+        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+    }
+    static void type(QLineEdit *field, const QString &text)
+    {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+
+    RecordingUserInterface ui;
+    std::unique_ptr<SimInstrument> sim;
+    std::unique_ptr<SimObjectWrites> writes;
+    std::unique_ptr<SimObjectReads> reads;
+};
+
+}  // namespace
+
+TEST_F(RangeDialogs, ReceivingSongsFillsTheStoreRewritesTheirFileAndTellsTheLists)
+{
+    Vyx_File_Module::PreLoad_Vyx();
+    QFile::remove(Vyx_File_Module::DataFilePath(QStringLiteral("Song Data.dat")));
+    for (int id = 1; id <= 3; ++id)
+        reads->objects[{ kSong, id }] = { QByteArray("Song ") + QByteArray::number(id), songBody(id) };
+    QSignalSpy changed(&NOTIFY(), &Notify::storeObjectsChanged);
+    QString caption;
+    whileOpen(rec, { [&] {
+        M_RECDialog &d = M_REC();
+        caption = d.StatT()->text();
+        type(d.E_To(), QStringLiteral("3"));
+        QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+        EXPECT_FALSE(d.StartCom()->isEnabled());
+        shot(d, "m_rec_receiving");
+    } });
+    M_REC().ShowMe(405, 0, 1);
+    EXPECT_EQ(caption, QStringLiteral("Receive Songs:"));
+    for (int id = 1; id <= 3; ++id)
+        EXPECT_TRUE(store().Song(id).DATA.contains(songBody(id))) << id;
+    EXPECT_FALSE(store().Song(4).OK());
+    EXPECT_TRUE(QFile::exists(Vyx_File_Module::DataFilePath(QStringLiteral("Song Data.dat"))));
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.last().at(0).toInt(), kSong);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+TEST_F(RangeDialogs, CancelOrTheCloseBoxStopsAReceiveAndKeepsWhatArrived)
+{
+    for (int id = 1; id <= 40; ++id)
+        reads->objects[{ kSong, id }] = { "Song", songBody(id) };
+    sim->faults.delay_ms = 20;
+    for (bool closeBox : { false, true }) {
+        SCOPED_TRACE(closeBox);
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        whileOpen(rec, { [&] {
+            M_RECDialog &d = M_REC();
+            QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(store().Song(1).OK(), 5000);
+            if (closeBox)
+                d.close();
+            else
+                QTest::mouseClick(d.CancelCom(), Qt::LeftButton);
+        } });
+        M_REC().ShowMe(405, 0, 0);
+        EXPECT_FALSE(ObjectModule::I_O_I->Receive_ON);
+        EXPECT_TRUE(store().Song(1).OK());
+        EXPECT_FALSE(store().Song(40).OK());
+    }
+}
+
+TEST_F(RangeDialogs, ReceiveFieldsRefuseBadRangesAndForceTheGeneralMidiBank)
+{
+    QStringList guarded;
+    QString from, to;
+    QList<SimObjectReads::Key> opensAfterRefusal;
+    whileOpen(rec, { [&] {
+        M_RECDialog &d = M_REC();
+        for (const char *text : { "0", "-3", "" }) {
+            d.E_From()->setText(QString::fromLatin1(text));
+            guarded << d.E_From()->text();
+        }
+        type(d.E_From(), QStringLiteral("10"));
+        type(d.E_To(), QStringLiteral("5"));
+        QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+        QTest::qWait(50);
+        opensAfterRefusal = reads->opens;
+        type(d.E_From(), QStringLiteral("5000"));
+        type(d.E_To(), QStringLiteral("5100"));
+        QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+        // The General MIDI bank lies beyond what the transfer fetches: it ends at once and the
+        // dialog closes by itself.
+        from = d.E_From()->text();
+        to = d.E_To()->text();
+    } });
+    M_REC().ShowMe(3, 0, 0);
+    EXPECT_EQ(guarded, (QStringList { "1", "1", "" }));
+    EXPECT_EQ(ui.messages, QStringList { "Wrong Range!" });
+    EXPECT_TRUE(opensAfterRefusal.isEmpty());
+    EXPECT_EQ(from, QStringLiteral("4096"));
+    EXPECT_EQ(to, QStringLiteral("4223"));
+}
+
+TEST_F(RangeDialogs, TransmitSendsTheRangeAndClosesAfterTheLastAcknowledgement)
+{
+    for (int id = 1; id <= 3; ++id)
+        store().Song(id).CopyFrom(QByteArray("Song").leftJustified(20, '\0') + songBody(id));
+    QString caption;
+    whileOpen(trn, { [&] {
+        M_TRNDialog &d = M_TRN();
+        caption = d.StatT()->text();
+        type(d.E_To(), QStringLiteral("9000"));  // beyond the kind: cut at 2560
+        shot(d, "m_trn_range");
+        QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+    } });
+    M_TRN().ShowMe(405, 0);
+    EXPECT_EQ(caption, QStringLiteral("Transmit Songs:"));
+    EXPECT_EQ(writes->saved.size(), 3);
+    EXPECT_FALSE(M_TRN().isVisible());
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+TEST_F(RangeDialogs, TransmitStopHaltsStartQueuesTheRangeAgainAndCancelEndsIt)
+{
+    for (int id = 1; id <= 30; ++id)
+        store().Song(id).CopyFrom(QByteArray("Song").leftJustified(20, '\0') + songBody(id));
+    sim->faults.delay_ms = 5;
+    qsizetype halted = 0;
+    qsizetype firstSaves = 0;
+    bool stillOpen = false;
+    M_TRNDialog *d = &M_TRN();
+    whileOpen(trn, { [&] {
+        type(d->E_To(), QStringLiteral("30"));
+        QTest::mouseClick(d->StartCom(), Qt::LeftButton);
+    } });
+    whenTrue([&] { return writes->saved.size() >= 2; },
+        [&] {
+            QTest::mouseClick(d->StopCom(), Qt::LeftButton);
+            QTimer::singleShot(200, [&] {
+                halted = sim->received.size();
+                QTimer::singleShot(200, [&] {
+                    stillOpen = d->isVisible() && sim->received.size() == halted;  // nothing more went out
+                    firstSaves = writes->saved.size();
+                    writes->saved.clear();
+                    QTest::mouseClick(d->StartCom(), Qt::LeftButton);
+                    whenTrue(
+                        [&] {
+                            return writes->saved.contains({ kSong, 1 });
+                        },
+                        [&] { QTest::mouseClick(d->CancelCom(), Qt::LeftButton); });
+                });
+            });
+        });
+    M_TRN().ShowMe(405, 0);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_GE(firstSaves, 2);
+    EXPECT_LT(firstSaves, 30);
+    EXPECT_FALSE(M_TRN().isVisible());
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_TRUE(writes->saved.contains({ kSong, 1 }));  // the range went again from its start
+    EXPECT_LT(writes->saved.size(), 30);
+}
+
+TEST_F(RangeDialogs, TransmitSaysSoWhenTheRangeHoldsNothingAndRefusesAReversedOne)
+{
+    QString status;
+    M_TRNDialog *d = &M_TRN();
+    whileOpen(trn, { [&] {
+        type(d->E_From(), QStringLiteral("100"));
+        type(d->E_To(), QStringLiteral("5"));
+        QTest::mouseClick(d->StartCom(), Qt::LeftButton);
+    } });
+    whenTrue([&] { return !ui.messages.isEmpty(); },
+        [&] {
+            type(d->E_To(), QStringLiteral("200"));
+            QTest::mouseClick(d->StartCom(), Qt::LeftButton);
+            whenTrue([&] { return d->Stat()->text() != QStringLiteral("-"); },
+                [&] {
+                    status = d->Stat()->text();
+                    QTest::mouseClick(d->CancelCom(), Qt::LeftButton);
+                });
+        });
+    M_TRN().ShowMe(13, 0);
+    EXPECT_EQ(ui.messages, QStringList { "Wrong Range!" });
+    EXPECT_EQ(status, QStringLiteral("Nothing to send from 100 to 200."));
+    EXPECT_TRUE(sim->received.isEmpty());
+}
