@@ -1,15 +1,12 @@
 #pragma once
 #include "app/Declaration_Module.h"
 #include "app/StandInWindow.h"
+#include "master/MasterMid.h"
 
 // The master settings windows.
 inline StandInWindow &MasterTab()
 {
     return StandInWindow::Named(QStringLiteral("MasterTab"), &Declaration_Module::MasterTab_Win);
-}
-inline StandInWindow &MasterMid()
-{
-    return StandInWindow::Named(QStringLiteral("MasterMid"), &Declaration_Module::MasterMid_Win);
 }
 inline StandInWindow &Master_AFX()
 {
@@ -19,4 +16,7 @@ inline StandInWindow &MasterEQCOMP()
 {
     return StandInWindow::Named(QStringLiteral("MasterEQCOMP"), &Declaration_Module::MasterEQCOMP_Win);
 }
-inline void Master_AFX_ShowMe() { Master_AFX().show(); }
+inline void Master_AFX_ShowMe()
+{
+    Master_AFX().show();
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "../params/FreshPageModel.h"
+#include "HexBytes.h"
+#include "PumpEvents.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "core/protocol/EditProtocolFixture.h"
+#include "master/MasterControlTables.h"
+#include "master/MasterDomainHandler.h"
+#include "master/MasterMid.h"
+#include "master/New_MasterModule.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "params/ParamPageCanvas.h"
+#include "params/QmSVirPRGCont.h"
+#include "protocol/DumpReq_Module.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimParameters.h"
+#include "sim/SimReceived.h"
+
+using namespace New_MasterModule;
+
+namespace {
+
+constexpr char kAskMidi[] = "F0 07 0F 00 04 00 00 00 00 00 00 F7";
+constexpr char kAskChannel[] = "F0 07 0F 00 33 F7";
+
+// The real master controls and handler, and the simulated instrument with its master buffer.
+class MasterMidTest : public EditProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        FreshPageModel();
+        EditProtocolFixture::SetUp();
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        New_MasterModule::Reset();
+        Declaration_Module::MasterMid_Win = 0;
+        Initialize_MSTPAR();
+        MasterDomainHandler::Install();
+        sim = std::make_unique<SimInstrument>(*vyx);
+        buffers = std::make_unique<SimParameters>(*sim);
+    }
+    void TearDown() override
+    {
+        buffers.reset();
+        sim.reset();
+        ParamDomains::Clear();
+        New_MasterModule::Reset();
+        Declaration_Module::MasterMid_Win = 0;
+        EditProtocolFixture::TearDown();
+    }
+
+    MasterMidWindow &open()
+    {
+        MasterMidWindow &w = MasterMid();
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+    std::string received()
+    {
+        PumpEvents::settle();
+        return TakeReceived(*sim);
+    }
+    static bool windowExists()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("MasterMid"))
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<SimInstrument> sim;
+    std::unique_ptr<SimParameters> buffers;
+};
+
+}  // namespace
+
+// The form: title, fixed size, the sixteen settings on the page and the "Close" button.
+TEST_F(MasterMidTest, FormShowsTheSixteenSettings)
+{
+    MasterMidWindow &w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("MIDI Settings"));
+    EXPECT_EQ(w.size(), QSize(638, 259));
+    EXPECT_EQ(w.CMN_MSTmidi()->count(), 16);
+    for (int n : MasterMidWindow::kDisplayOrder)
+        EXPECT_NE(w.CMN_MSTmidi()->Control(n), nullptr) << n;
+    EXPECT_EQ(w.ExitC()->text(), QStringLiteral("Close"));
+    EXPECT_EQ(w.ExitC()->geometry(), QRect(540, 221, 52, 18));
+    EXPECT_EQ(Declaration_Module::MasterMid_Win, 1);
+    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/MasterMid.png"));
+}
+
+// Each activation asks for the master MIDI block; the reply is shown; closing asks for the
+// channel once and leaves later blocks to the values alone.
+TEST_F(MasterMidTest, ActivationAsksForTheBlockAndTheReplyIsShown)
+{
+    // The instrument holds a channel the editor does not know of yet.
+    ASSERT_TRUE(MST_ValueChanged(50, 15));
+    ASSERT_TRUE(MST_ValueChanged(62, -2));
+    received();
+    MST_PAR[50] = 0;
+    MST_PAR[62] = 0;
+
+    QSignalSpy blocks(&NOTIFY(), &Notify::masterMidiChanged);
+    MasterMidWindow &w = open();
+    ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
+    EXPECT_EQ(received(), kAskMidi);
+    EXPECT_EQ(w.CMN_MSTmidi()->Control(50)->mValue, 15);
+    EXPECT_EQ(w.CMN_MSTmidi()->Control(50)->ValueLabel, "16");
+    EXPECT_EQ(w.CMN_MSTmidi()->Control(62)->mValue, -2);
+
+    // Back to the front after another window: asked again.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    received();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(received(), kAskMidi);
+
+    QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Declaration_Module::MasterMid_Win, 0);
+    EXPECT_EQ(received(), kAskChannel);
+}
+
+// Escape closes the window as the button does: one channel query.
+TEST_F(MasterMidTest, EscapeClosesWithOneChannelQuery)
+{
+    MasterMidWindow &w = open();
+    received();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(received(), kAskChannel);
+    w.close();
+    EXPECT_EQ(received(), "");
+}
+
+// A master MIDI block that arrives with no window open makes none.
+TEST_F(MasterMidTest, ReplyWithTheWindowClosedCreatesNothing)
+{
+    QSignalSpy blocks(&NOTIFY(), &Notify::masterMidiChanged);
+    DumpReq_Module::ASK_MASTER_MIDI();
+    ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
+    EXPECT_FALSE(windowExists());
+}
