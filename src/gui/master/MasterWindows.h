@@ -2,12 +2,9 @@
 #include "app/Declaration_Module.h"
 #include "app/StandInWindow.h"
 #include "master/MasterMid.h"
+#include "master/MasterTab.h"
 
 // The master settings windows.
-inline StandInWindow &MasterTab()
-{
-    return StandInWindow::Named(QStringLiteral("MasterTab"), &Declaration_Module::MasterTab_Win);
-}
 inline StandInWindow &Master_AFX()
 {
     return StandInWindow::Named(QStringLiteral("Master_AFX"), &Declaration_Module::Master_AFX_win);

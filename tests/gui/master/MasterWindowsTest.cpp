@@ -14,6 +14,7 @@
 #include "master/MasterControlTables.h"
 #include "master/MasterDomainHandler.h"
 #include "master/MasterMid.h"
+#include "master/MasterTab.h"
 #include "master/New_MasterModule.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "params/ParamPageCanvas.h"
@@ -31,7 +32,7 @@ constexpr char kAskMidi[] = "F0 07 0F 00 04 00 00 00 00 00 00 F7";
 constexpr char kAskChannel[] = "F0 07 0F 00 33 F7";
 
 // The real master controls and handler, and the simulated instrument with its master buffer.
-class MasterMidTest : public EditProtocolFixture
+class MasterWindowsTest : public EditProtocolFixture
 {
 protected:
     void SetUp() override
@@ -56,9 +57,8 @@ protected:
         EditProtocolFixture::TearDown();
     }
 
-    MasterMidWindow &open()
+    template <class W> static W &open(W &w)
     {
-        MasterMidWindow &w = MasterMid();
         w.show();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -69,10 +69,10 @@ protected:
         PumpEvents::settle();
         return TakeReceived(*sim);
     }
-    static bool windowExists()
+    static bool windowExists(const char *name)
     {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("MasterMid"))
+            if (w->objectName() == QLatin1String(name))
                 return true;
         return false;
     }
@@ -84,9 +84,9 @@ protected:
 }  // namespace
 
 // The form: title, fixed size, the sixteen settings on the page and the "Close" button.
-TEST_F(MasterMidTest, FormShowsTheSixteenSettings)
+TEST_F(MasterWindowsTest, FormShowsTheSixteenSettings)
 {
-    MasterMidWindow &w = open();
+    MasterMidWindow &w = open(MasterMid());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("MIDI Settings"));
     EXPECT_EQ(w.size(), QSize(638, 259));
     EXPECT_EQ(w.CMN_MSTmidi()->count(), 16);
@@ -101,7 +101,7 @@ TEST_F(MasterMidTest, FormShowsTheSixteenSettings)
 
 // Each activation asks for the master MIDI block; the reply is shown; closing asks for the
 // channel once and leaves later blocks to the values alone.
-TEST_F(MasterMidTest, ActivationAsksForTheBlockAndTheReplyIsShown)
+TEST_F(MasterWindowsTest, ActivationAsksForTheBlockAndTheReplyIsShown)
 {
     // The instrument holds a channel the editor does not know of yet.
     ASSERT_TRUE(MST_ValueChanged(50, 15));
@@ -111,7 +111,7 @@ TEST_F(MasterMidTest, ActivationAsksForTheBlockAndTheReplyIsShown)
     MST_PAR[62] = 0;
 
     QSignalSpy blocks(&NOTIFY(), &Notify::masterMidiChanged);
-    MasterMidWindow &w = open();
+    MasterMidWindow &w = open(MasterMid());
     ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
     EXPECT_EQ(received(), kAskMidi);
     EXPECT_EQ(w.CMN_MSTmidi()->Control(50)->mValue, 15);
@@ -135,9 +135,9 @@ TEST_F(MasterMidTest, ActivationAsksForTheBlockAndTheReplyIsShown)
 }
 
 // Escape closes the window as the button does: one channel query.
-TEST_F(MasterMidTest, EscapeClosesWithOneChannelQuery)
+TEST_F(MasterWindowsTest, EscapeClosesWithOneChannelQuery)
 {
-    MasterMidWindow &w = open();
+    MasterMidWindow &w = open(MasterMid());
     received();
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
@@ -146,11 +146,39 @@ TEST_F(MasterMidTest, EscapeClosesWithOneChannelQuery)
     EXPECT_EQ(received(), "");
 }
 
+// "Master Settings": the form, the hidden General MIDI switch, the request at activation, the
+// reply shown, and a close that sends nothing.
+TEST_F(MasterWindowsTest, MasterSettingsShowTheCommonSettings)
+{
+    ASSERT_TRUE(MST_ValueChanged(21, 140));
+    received();
+    MST_PAR[21] = 0;
+
+    QSignalSpy blocks(&NOTIFY(), &Notify::masterMidiChanged);
+    MasterTabWindow &w = open(MasterTab());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Master Settings"));
+    EXPECT_EQ(w.size(), QSize(558, 318));
+    EXPECT_EQ(w.CMN_MSTtab()->count(), 22);
+    EXPECT_FALSE(w.CMN_MSTtab()->Control(18)->Visible);
+    EXPECT_EQ(w.ExitC()->geometry(), QRect(486, 274, 52, 18));
+    EXPECT_EQ(Declaration_Module::MasterTab_Win, 1);
+    ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
+    EXPECT_EQ(received(), kAskMidi);
+    EXPECT_EQ(w.CMN_MSTtab()->Control(21)->mValue, 140);
+    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/MasterTab.png"));
+
+    QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    EXPECT_EQ(Declaration_Module::MasterTab_Win, 0);
+    EXPECT_EQ(received(), "");
+}
+
 // A master MIDI block that arrives with no window open makes none.
-TEST_F(MasterMidTest, ReplyWithTheWindowClosedCreatesNothing)
+TEST_F(MasterWindowsTest, ReplyWithTheWindowClosedCreatesNothing)
 {
     QSignalSpy blocks(&NOTIFY(), &Notify::masterMidiChanged);
     DumpReq_Module::ASK_MASTER_MIDI();
     ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
-    EXPECT_FALSE(windowExists());
+    EXPECT_FALSE(windowExists("MasterMid"));
+    EXPECT_FALSE(windowExists("MasterTab"));
 }
