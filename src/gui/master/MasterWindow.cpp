@@ -26,9 +26,10 @@ void MasterPageCanvas::paintEvent(QPaintEvent *event)
     font.setBold(true);
     font.setPixelSize(12);
     p.setFont(font);
-    p.setPen(QColor(0xBB, 0xF3, 0xFD));
-    for (const Caption &c : captions_)
+    for (const Caption &c : captions_) {
+        p.setPen(QColor(c.colour));
         p.drawText(c.x, c.y, tr(c.text));
+    }
 }
 
 MasterWindow::MasterWindow(const Form &form, QWidget *parent)
@@ -58,9 +59,10 @@ bool MasterWindow::event(QEvent *event)
             DumpReq_Module::ASK_MASTER_MIDI();
         else
             DumpReq_Module::ASK_MASTER_FX();
-        if (QWidget *first = findChild<ParamPageCanvas *>())
+        if (auto *first = findChild<ParamPageCanvas *>())
             first->setFocus();
-        NRPN_Module::NRPN_1 = 0;
+        if (form_.clearAddress)
+            NRPN_Module::NRPN_1 = 0;
     }
     return QDialog::event(event);
 }
@@ -102,5 +104,5 @@ void MasterWindow::keyPressEvent(QKeyEvent *event)
 
 void MasterWindow::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), QColor(0x19, 0x1A, 0x1C));
+    QPainter(this).fillRect(rect(), QColor(form_.background));
 }

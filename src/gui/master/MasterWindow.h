@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QDialog>
 #include <QPoint>
 #include <QSize>
@@ -18,6 +19,7 @@ public:
     {
         int x, y;
         const char *text;
+        QRgb colour = 0xBBF3FD;  // the group-caption colour unless a row says otherwise
     };
     MasterPageCanvas(const ParamPage &page, std::initializer_list<Caption> captions, QWidget *parent);
 
@@ -43,6 +45,8 @@ public:
         QSize size;
         qint64 *openFlag;
         Block block;
+        bool clearAddress = true;
+        QRgb background = 0x191A1C;  // the next parameter message after activation goes in full
     };
     MasterWindow(const Form &form, QWidget *parent = nullptr);
 

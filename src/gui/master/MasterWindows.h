@@ -1,6 +1,7 @@
 #pragma once
 #include "app/Declaration_Module.h"
 #include "app/StandInWindow.h"
+#include "master/MasterEQCOMP.h"
 #include "master/MasterMid.h"
 #include "master/MasterTab.h"
 
@@ -8,10 +9,6 @@
 inline StandInWindow &Master_AFX()
 {
     return StandInWindow::Named(QStringLiteral("Master_AFX"), &Declaration_Module::Master_AFX_win);
-}
-inline StandInWindow &MasterEQCOMP()
-{
-    return StandInWindow::Named(QStringLiteral("MasterEQCOMP"), &Declaration_Module::MasterEQCOMP_Win);
 }
 inline void Master_AFX_ShowMe()
 {

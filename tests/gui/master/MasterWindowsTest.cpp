@@ -13,6 +13,7 @@
 #include "core/protocol/EditProtocolFixture.h"
 #include "master/MasterControlTables.h"
 #include "master/MasterDomainHandler.h"
+#include "master/MasterEQCOMP.h"
 #include "master/MasterMid.h"
 #include "master/MasterTab.h"
 #include "master/New_MasterModule.h"
@@ -29,6 +30,7 @@ using namespace New_MasterModule;
 namespace {
 
 constexpr char kAskMidi[] = "F0 07 0F 00 04 00 00 00 00 00 00 F7";
+constexpr char kAskFX[] = "F0 07 0F 00 04 00 00 00 01 00 00 F7";
 constexpr char kAskChannel[] = "F0 07 0F 00 33 F7";
 
 // The real master controls and handler, and the simulated instrument with its master buffer.
@@ -170,6 +172,37 @@ TEST_F(MasterWindowsTest, MasterSettingsShowTheCommonSettings)
 
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_EQ(Declaration_Module::MasterTab_Win, 0);
+    EXPECT_EQ(received(), "");
+}
+
+// "Master  EQ and Compressor": the three panels in place, the FX block asked for at activation,
+// its reply shown on the panels and on the bar strip, and a close that sends nothing.
+TEST_F(MasterWindowsTest, EQAndCompressorShowTheFXBlock)
+{
+    ASSERT_TRUE(MST_ValueChanged(191, -20));
+    ASSERT_TRUE(MST_ValueChanged(241, 100));
+    ASSERT_TRUE(MST_ValueChanged(283, 1));
+    received();
+    MST_PAR[191] = MST_PAR[241] = MST_PAR[283] = 0;
+
+    QSignalSpy blocks(&NOTIFY(), &Notify::masterFXChanged);
+    MasterEQCOMPWindow &w = open(MasterEQCOMP());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Master  EQ and Compressor"));
+    EXPECT_EQ(w.size(), QSize(901, 447));
+    EXPECT_EQ(w.CMN_MSTcomp()->geometry(), QRect(6, 24, 889, 200));
+    EXPECT_EQ(w.CMN_MSTeq()->geometry(), QRect(6, 229, 727, 200));
+    EXPECT_EQ(w.ExitC()->geometry(), QRect(793, 409, 52, 18));
+    EXPECT_EQ(Declaration_Module::MasterEQCOMP_Win, 1);
+    ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
+    EXPECT_EQ(received(), kAskFX);
+    EXPECT_EQ(w.CMN_MSTeq()->Control(191)->mValue, -20);
+    EXPECT_EQ(w.CMN_MSTcomp()->Control(241)->mValue, 100);
+    EXPECT_EQ(w.CMN_MSTeqBar()->Control(283)->mValue, 1);
+    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/MasterEQCOMP.png"));
+
+    w.close();
+    EXPECT_EQ(Declaration_Module::MasterEQCOMP_Win, 0);
     EXPECT_EQ(received(), "");
 }
 
