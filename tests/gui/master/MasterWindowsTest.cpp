@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "master/MasterEQCOMP.h"
 #include "master/MasterMid.h"
 #include "master/MasterTab.h"
+#include "master/Master_AFX.h"
 #include "master/New_MasterModule.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "params/ParamPageCanvas.h"
@@ -204,6 +206,52 @@ TEST_F(MasterWindowsTest, EQAndCompressorShowTheFXBlock)
     w.close();
     EXPECT_EQ(Declaration_Module::MasterEQCOMP_Win, 0);
     EXPECT_EQ(received(), "");
+}
+
+// "Master FX": the allocation strip shows the instrument's third value, a click toggles and reads
+// the block back; the override chain follows its switch.
+TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
+{
+    Master_AFXWindow &w = open(Master_AFX());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Master FX"));
+    EXPECT_EQ(w.size(), QSize(952, 405));
+    EXPECT_EQ(w.CMN_MSTfxalloc()->geometry(), QRect(4, 20, 944, 48));
+    EXPECT_EQ(w.CMN_MSTfxalloc()->count(), 16);
+    EXPECT_EQ(w.ExitC()->geometry(), QRect(858, 375, 52, 18));
+    EXPECT_EQ(w.ST1()->text(), QStringLiteral("Allocate FX per Channel:"));
+    PumpEvents::settle();
+    EXPECT_EQ(received(), kAskFX);
+
+    // Columns keep the regular layout: column c is channel c + 1.
+    for (int c = 0; c < 16; ++c) {
+        const QmSVirPRGCont *box = w.CMN_MSTfxalloc()->Control(3000 + c);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->Left, 9 + 59 * c) << c;
+    }
+
+    MST_PAR[3002] = 2;
+    w.UpdateAFX();
+    const QmSVirPRGCont *box = w.CMN_MSTfxalloc()->Control(3002);
+    EXPECT_EQ(box->ValueLabel, "Y");
+    QTest::mouseClick(
+        w.CMN_MSTfxalloc(), Qt::LeftButton, {}, QPoint(int(box->Left) + 20, int(box->Top) + 24));
+    EXPECT_EQ(MST_PAR[3002], 0);
+    EXPECT_NE(received().find(kAskFX), std::string::npos);
+
+    struct Case
+    {
+        int override, chain;
+    };
+    for (const Case c : { Case { 3167, 3162 }, Case { 3169, 3164 } }) {
+        ASSERT_TRUE(MST_ValueChanged(c.override, 0));
+        EXPECT_FALSE(w.Buses()->Control(c.chain)->Visible) << c.chain;
+        ASSERT_TRUE(MST_ValueChanged(c.override, 1));
+        EXPECT_TRUE(w.Buses()->Control(c.chain)->Visible) << c.chain;
+    }
+    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/Master_AFX.png"));
+    w.close();
+    EXPECT_EQ(Declaration_Module::Master_AFX_win, 0);
 }
 
 // A master MIDI block that arrives with no window open makes none.
