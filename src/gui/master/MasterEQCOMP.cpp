@@ -1,14 +1,10 @@
 #include "MasterEQCOMP.h"
 
-#include <QPointer>
-
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
 #include "master/MasterDefinitions.h"
 
 namespace {
 
-QPointer<MasterEQCOMPWindow> theWindow;
 constexpr QRgb kColumn = 0xE1E1E1;
 
 }  // namespace
@@ -56,9 +52,5 @@ void MasterEQCOMPWindow::UpdateMe()
 
 MasterEQCOMPWindow &MasterEQCOMP()
 {
-    if (!theWindow) {
-        theWindow = new MasterEQCOMPWindow;
-        SingleWindows::Add(theWindow);
-    }
-    return *theWindow;
+    return SingleMasterWindow<MasterEQCOMPWindow>();
 }

@@ -1,15 +1,8 @@
 #include "MasterMid.h"
 
-#include <QPointer>
-
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
 #include "master/MasterDefinitions.h"
 #include "protocol/Master_Module.h"
-
-namespace {
-QPointer<MasterMidWindow> theWindow;
-}
 
 const int MasterMidWindow::kDisplayOrder[16]
     = { 42, 43, 47, 48, 49, 50, 51, 52, 53, 57, 58, 59, 60, 62, 45, 55 };
@@ -38,9 +31,5 @@ void MasterMidWindow::Closed()
 
 MasterMidWindow &MasterMid()
 {
-    if (!theWindow) {
-        theWindow = new MasterMidWindow;
-        SingleWindows::Add(theWindow);
-    }
-    return *theWindow;
+    return SingleMasterWindow<MasterMidWindow>();
 }

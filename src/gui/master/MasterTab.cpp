@@ -1,14 +1,7 @@
 #include "MasterTab.h"
 
-#include <QPointer>
-
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
 #include "master/MasterDefinitions.h"
-
-namespace {
-QPointer<MasterTabWindow> theWindow;
-}
 
 const int MasterTabWindow::kDisplayOrder[22]
     = { 16, 40, 24, 26, 33, 34, 36, 30, 70, 4, 6, 8, 10, 12, 2, 29, 14, 18, 32, 21, 22, 20 };
@@ -33,9 +26,5 @@ void MasterTabWindow::DisplayTAB()
 
 MasterTabWindow &MasterTab()
 {
-    if (!theWindow) {
-        theWindow = new MasterTabWindow;
-        SingleWindows::Add(theWindow);
-    }
-    return *theWindow;
+    return SingleMasterWindow<MasterTabWindow>();
 }

@@ -2,10 +2,12 @@
 #include <QColor>
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <initializer_list>
 #include <vector>
 
+#include "app/SingleWindows.h"
 #include "params/ParamPageCanvas.h"
 
 class QPushButton;
@@ -71,3 +73,14 @@ private:
     QPushButton *ExitC_ = nullptr;
     QMetaObject::Connection blocks_;
 };
+
+// The single instance of a master window: made hidden on first use and again after it went.
+template <class W> W &SingleMasterWindow()
+{
+    static QPointer<W> window;
+    if (!window) {
+        window = new W;
+        SingleWindows::Add(window);
+    }
+    return *window;
+}

@@ -1,18 +1,14 @@
 #include "Master_AFX.h"
 
 #include <QLabel>
-#include <QPointer>
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
 #include "master/MasterRoutingDefinitions.h"
 #include "master/New_MasterModule.h"
 #include "params/QmSVirPRGCont.h"
 
 namespace {
-
-QPointer<Master_AFXWindow> theWindow;
 
 QLabel *label(const QString &text, QRect at, QWidget *parent)
 {
@@ -75,9 +71,5 @@ void Master_AFXWindow::UpdateAFX()
 
 Master_AFXWindow &Master_AFX()
 {
-    if (!theWindow) {
-        theWindow = new Master_AFXWindow;
-        SingleWindows::Add(theWindow);
-    }
-    return *theWindow;
+    return SingleMasterWindow<Master_AFXWindow>();
 }
