@@ -2,12 +2,15 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/Win_Key_Down.h"
+#include "params/QmSVirPRGCont.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
 
@@ -30,6 +33,41 @@ void MasterPageCanvas::paintEvent(QPaintEvent *event)
         p.setPen(QColor(c.colour));
         p.drawText(c.x, c.y, tr(c.text));
     }
+}
+
+bool MasterPageCanvas::strictHit(QPoint at) const
+{
+    for (int i = 0; i < count(); ++i) {
+        const QmSVirPRGCont *c = At(i);
+        if (c->Visible && c->Left < at.x() && at.x() < c->Left + c->width && c->Top < at.y()
+            && at.y() < c->Top + c->Height)
+            return true;
+    }
+    return false;
+}
+
+void MasterPageCanvas::mousePressEvent(QMouseEvent *event)
+{
+    if (strictHit(event->position().toPoint()))
+        ParamPageCanvas::mousePressEvent(event);
+}
+
+void MasterPageCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        moved_ = event->position().toPoint();
+    ParamPageCanvas::mouseMoveEvent(event);
+}
+
+void MasterPageCanvas::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    if (!strictHit(moved_))
+        return;
+    QWheelEvent at(QPointF(moved_), event->globalPosition(), event->pixelDelta(),
+        QPoint(0, event->angleDelta().y()), event->buttons(), event->modifiers(), event->phase(),
+        event->inverted());
+    ParamPageCanvas::wheelEvent(&at);
 }
 
 MasterWindow::MasterWindow(const Form &form, QWidget *parent)

@@ -27,9 +27,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // A control's leftmost column and top row are not part of it, and the wheel turns the control
+    // under the last point the pointer moved to, whatever point the wheel event names.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    bool strictHit(QPoint at) const;
     std::vector<Caption> captions_;
+    QPoint moved_ { -1, -1 };
 };
 
 // What the master windows share: a fixed-size window with a "Close" button that asks the

@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "../params/FreshPageModel.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/Win_Manage_Module.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "master/MasterControlTables.h"
 #include "master/MasterDomainHandler.h"
@@ -148,6 +150,41 @@ TEST_F(MasterWindowsTest, EscapeClosesWithOneChannelQuery)
     EXPECT_EQ(received(), kAskChannel);
     w.close();
     EXPECT_EQ(received(), "");
+}
+
+// The pages hit-test strictly inside a control, and the wheel turns the control under the last
+// point the pointer moved to.
+TEST_F(MasterWindowsTest, StrictHitAndWheelAtTheLastMovePoint)
+{
+    MasterMidWindow &w = open(MasterMid());
+    received();  // the block asked for at activation is in
+    const auto preferences = std::exchange(Win_Manage_Module::Pref_Control, {});
+    Win_Manage_Module::Pref_Control[0] = 1;  // one step per wheel notch
+    ParamPageCanvas *page = w.CMN_MSTmidi();
+    const QmSVirPRGCont *transpose = page->Control(62);
+    const QPoint inside(int(transpose->Left + transpose->width - 10), int(transpose->Top + 10));
+    QTest::mouseMove(page, inside);
+    const QPoint elsewhere(5, 5);
+    QWheelEvent up(elsewhere, page->mapToGlobal(elsewhere), {}, { 0, 120 }, Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page, &up);
+    EXPECT_GT(MST_PAR[62], 0);
+    PumpEvents::settle();
+    EXPECT_FALSE(takeParameters().isEmpty());  // the new value went out
+
+    // Over a gap the wheel does nothing.
+    const qint64 before = MST_PAR[62];
+    QTest::mouseMove(page, elsewhere);
+    QApplication::sendEvent(page, &up);
+    EXPECT_EQ(MST_PAR[62], before);
+
+    // The top row of a control is not part of it: no menu, no focus change.
+    const QmSVirPRGCont *channel = page->Control(50);
+    const int focus = page->FocusIndex();
+    QTest::mouseClick(
+        page, Qt::LeftButton, {}, QPoint(int(channel->Left + channel->width - 8), int(channel->Top)));
+    EXPECT_EQ(page->FocusIndex(), focus);
+    Win_Manage_Module::Pref_Control = preferences;
 }
 
 // "Master Settings": the form, the hidden General MIDI switch, the request at activation, the
