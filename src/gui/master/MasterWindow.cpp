@@ -11,6 +11,7 @@
 #include "app/Notify.h"
 #include "app/Win_Key_Down.h"
 #include "params/QmSVirPRGCont.h"
+#include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
 
@@ -54,8 +55,12 @@ void MasterPageCanvas::mousePressEvent(QMouseEvent *event)
 
 void MasterPageCanvas::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton))
+    if (!(event->buttons() & Qt::LeftButton)) {
         moved_ = event->position().toPoint();
+        // Over a gap no control is the keyboard's target any more.
+        if (!strictHit(moved_))
+            New_ProgramModule::ACT_READY = false;
+    }
     ParamPageCanvas::mouseMoveEvent(event);
 }
 

@@ -24,6 +24,7 @@
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
+#include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
@@ -172,9 +173,11 @@ TEST_F(MasterWindowsTest, StrictHitAndWheelAtTheLastMovePoint)
     PumpEvents::settle();
     EXPECT_FALSE(takeParameters().isEmpty());  // the new value went out
 
-    // Over a gap the wheel does nothing.
+    // Over a gap the wheel does nothing and the keys have no target.
     const qint64 before = MST_PAR[62];
+    New_ProgramModule::ACT_READY = true;
     QTest::mouseMove(page, elsewhere);
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
     QApplication::sendEvent(page, &up);
     EXPECT_EQ(MST_PAR[62], before);
 
