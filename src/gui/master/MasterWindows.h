@@ -1,22 +1,5 @@
 #pragma once
-#include "app/Declaration_Module.h"
-#include "app/StandInWindow.h"
-
-// The master settings windows.
-inline StandInWindow &MasterTab()
-{
-    return StandInWindow::Named(QStringLiteral("MasterTab"), &Declaration_Module::MasterTab_Win);
-}
-inline StandInWindow &MasterMid()
-{
-    return StandInWindow::Named(QStringLiteral("MasterMid"), &Declaration_Module::MasterMid_Win);
-}
-inline StandInWindow &Master_AFX()
-{
-    return StandInWindow::Named(QStringLiteral("Master_AFX"), &Declaration_Module::Master_AFX_win);
-}
-inline StandInWindow &MasterEQCOMP()
-{
-    return StandInWindow::Named(QStringLiteral("MasterEQCOMP"), &Declaration_Module::MasterEQCOMP_Win);
-}
-inline void Master_AFX_ShowMe() { Master_AFX().show(); }
+#include "master/MasterEQCOMP.h"
+#include "master/MasterMid.h"
+#include "master/MasterTab.h"
+#include "master/Master_AFX.h"

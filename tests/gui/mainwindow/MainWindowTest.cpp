@@ -213,8 +213,12 @@ TEST_F(MainWindow, ModeBarButtonsFromLeftToRightWithTheirCrossedIndices)
         const QList<QByteArray> out = takeSent();
         if (c.message)
             EXPECT_TRUE(sent(out, c.message));
-        if (c.window)
-            EXPECT_TRUE(StandInWindow::Named(QLatin1String(c.window)).isVisible());
+        if (c.window) {
+            const QWidgetList shown = QApplication::topLevelWidgets();
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](QWidget *w) {
+                return w->objectName() == QLatin1String(c.window) && w->isVisible();
+            }));
+        }
     }
     bar.SelectMode(2);
     EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 2);

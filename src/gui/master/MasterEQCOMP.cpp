@@ -1,0 +1,56 @@
+#include "MasterEQCOMP.h"
+
+#include "app/Declaration_Module.h"
+#include "master/MasterDefinitions.h"
+
+namespace {
+
+constexpr QRgb kColumn = 0xE1E1E1;
+
+}  // namespace
+
+MasterEQCOMPWindow::MasterEQCOMPWindow(QWidget *parent)
+    : MasterWindow({ .name = "MasterEQCOMP",
+                       .title = "Master  EQ and Compressor",
+                       .size = { 901, 447 },
+                       .openFlag = &Declaration_Module::MasterEQCOMP_Win,
+                       .block = Block::FX,
+                       .clearAddress = false,
+                       .background = 0x141618 },
+        parent)
+{
+    using namespace New_MasterModule;
+    // The strip's controls reach 24 down; it is given their full height so none is cut.
+    CMN_MSTeqBar_ = new MasterPageCanvas(kMasterEQBarPage, {}, this);
+    CMN_MSTeqBar_->setGeometry(0, 0, 817, 24);
+    CMN_MSTeq_ = new MasterPageCanvas(kMasterEQPage,
+        { { 22, 20, "EQ" }, { 138, 20, "Bass", kColumn }, { 218, 20, "Treble", kColumn },
+            { 336, 20, "Mid 1", kColumn }, { 486, 20, "Mid 2", kColumn }, { 636, 20, "Mid 3", kColumn } },
+        this);
+    CMN_MSTeq_->setGeometry(6, 229, 727, 200);
+    CMN_MSTcomp_ = new MasterPageCanvas(kMasterCompPage,
+        { { 31, 20, "Compressor" }, { 344, 20, "Low Band", kColumn }, { 554, 20, "Mid Band", kColumn },
+            { 764, 20, "High Band", kColumn } },
+        this);
+    CMN_MSTcomp_->setGeometry(6, 24, 889, 200);
+    addClose(this, { 793, 409 });
+}
+
+void MasterEQCOMPWindow::UpdateMe()
+{
+    for (int n = 191; n <= 217; n += 2)
+        CMN_MSTeq_->RefreshParameter(711, n);
+    CMN_MSTeq_->RefreshParameter(711, 189);
+    // Order and Bypass are redrawn on the strip that shows them.
+    CMN_MSTeqBar_->RefreshParameter(711, 282);
+    CMN_MSTeqBar_->RefreshParameter(711, 283);
+    for (int n : { 231, 233, 235, 239, 237 })
+        CMN_MSTcomp_->RefreshParameter(711, n);
+    for (int n = 241; n <= 279; n += 2)
+        CMN_MSTcomp_->RefreshParameter(711, n);
+}
+
+MasterEQCOMPWindow &MasterEQCOMP()
+{
+    return SingleMasterWindow<MasterEQCOMPWindow>();
+}

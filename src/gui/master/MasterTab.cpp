@@ -1,0 +1,30 @@
+#include "MasterTab.h"
+
+#include "app/Declaration_Module.h"
+#include "master/MasterDefinitions.h"
+
+const int MasterTabWindow::kDisplayOrder[22]
+    = { 16, 40, 24, 26, 33, 34, 36, 30, 70, 4, 6, 8, 10, 12, 2, 29, 14, 18, 32, 21, 22, 20 };
+
+MasterTabWindow::MasterTabWindow(QWidget *parent)
+    : MasterWindow(
+        { "MasterTab", "Master Settings", { 558, 318 }, &Declaration_Module::MasterTab_Win, Block::Midi },
+        parent)
+{
+    CMN_MSTtab_
+        = new MasterPageCanvas(New_MasterModule::kMasterTablePage, { { 22, 20, "Master Table" } }, this);
+    CMN_MSTtab_->setGeometry(0, 0, 558, 318);
+    addClose(CMN_MSTtab_, { 486, 274 });
+}
+
+void MasterTabWindow::DisplayTAB()
+{
+    // General MIDI (18) is never shown here; the canvas leaves hidden controls undrawn.
+    for (int number : kDisplayOrder)
+        CMN_MSTtab_->RefreshParameter(711, number);
+}
+
+MasterTabWindow &MasterTab()
+{
+    return SingleMasterWindow<MasterTabWindow>();
+}

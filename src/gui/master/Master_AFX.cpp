@@ -1,0 +1,75 @@
+#include "Master_AFX.h"
+
+#include <QLabel>
+
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "master/MasterRoutingDefinitions.h"
+#include "master/New_MasterModule.h"
+#include "params/QmSVirPRGCont.h"
+
+namespace {
+
+QLabel *label(const QString &text, QRect at, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(at);
+    l->setStyleSheet(QStringLiteral("color: #E1E1E1; font-weight: bold;"));
+    return l;
+}
+
+}  // namespace
+
+Master_AFXWindow::Master_AFXWindow(QWidget *parent)
+    : MasterWindow({ .name = "Master_AFX",
+                       .title = "Master FX",
+                       .size = { 952, 405 },
+                       .openFlag = &Declaration_Module::Master_AFX_win,
+                       .block = Block::FX,
+                       .background = 0x111213 },
+        parent)
+{
+    using namespace New_MasterModule;
+    // The bus controls are placed in window coordinates: their page lies under everything else.
+    Buses_ = new MasterPageCanvas(kMasterAFXPage, {}, this);
+    Buses_->setGeometry(0, 0, 952, 405);
+    addClose(this, { 858, 375 });
+    ST1_ = label(tr("Allocate FX per Channel:"), { 13, 3, 264, 16 }, this);
+    label(tr("AUX 1"), { 20, 70, 56, 20 }, this);
+    label(tr("AUX 2"), { 20, 218, 56, 20 }, this);
+    CMN_MSTfxalloc_ = new MasterPageCanvas(kMasterFXAllocPage, {}, this);
+    CMN_MSTfxalloc_->setGeometry(4, 20, 944, 48);
+    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
+        if (domain == 711 && number == 3167)
+            SetVisibleM(3162, 3167);
+        else if (domain == 711 && number == 3169)
+            SetVisibleM(3164, 3169);
+    });
+    SetVisibleM(3162, 3167);
+    SetVisibleM(3164, 3169);
+}
+
+void Master_AFXWindow::SetVisibleM(int chain, int override)
+{
+    if (QmSVirPRGCont *c = Buses_->Control(chain)) {
+        c->Visible = New_MasterModule::MST_PAR[size_t(override)] != 0;
+        Buses_->update();
+    }
+}
+
+void Master_AFXWindow::UpdateAFX()
+{
+    for (int n = 3000; n <= 3015; ++n)
+        CMN_MSTfxalloc_->RefreshParameter(711, n);
+    Buses_->RefreshParameter(711, 3167);
+    SetVisibleM(3162, 3167);
+    Buses_->RefreshParameter(711, 3169);
+    SetVisibleM(3164, 3169);
+    for (int n : { 3162, 3164, 3174, 3175 })
+        Buses_->RefreshParameter(711, n);
+}
+
+Master_AFXWindow &Master_AFX()
+{
+    return SingleMasterWindow<Master_AFXWindow>();
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "master/MasterWindow.h"
+
+class QLabel;
+
+// "Master FX": the FX allocation of the sixteen channels and, per aux bus, its override switch,
+// override chain (shown only while the override is on) and mod override. Edits go out at once
+// through the master domain; an allocation change reads the master FX block back. One instance,
+// made hidden on first use.
+class Master_AFXWindow : public MasterWindow
+{
+    Q_OBJECT
+public:
+    explicit Master_AFXWindow(QWidget *parent = nullptr);
+
+    ParamPageCanvas *CMN_MSTfxalloc() const { return CMN_MSTfxalloc_; }
+    // The bus controls the window draws itself (override chains, switches, mod overrides).
+    ParamPageCanvas *Buses() const { return Buses_; }
+    QLabel *ST1() const { return ST1_; }
+
+    // Shows every allocation and bus setting again from the master values.
+    void UpdateAFX();
+
+protected:
+    void Display() override { UpdateAFX(); }
+
+private:
+    // A chain is shown only while its bus's override is on.
+    void SetVisibleM(int chain, int override);
+
+    ParamPageCanvas *Buses_;
+    ParamPageCanvas *CMN_MSTfxalloc_;
+    QLabel *ST1_;
+};
+
+// The one "Master FX" window, made hidden on first use.
+Master_AFXWindow &Master_AFX();
+inline void Master_AFX_ShowMe()
+{
+    Master_AFX().show();
+}

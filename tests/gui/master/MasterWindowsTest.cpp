@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "../params/FreshPageModel.h"
+#include "HexBytes.h"
+#include "PumpEvents.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/Win_Manage_Module.h"
+#include "core/protocol/EditProtocolFixture.h"
+#include "master/MasterControlTables.h"
+#include "master/MasterDomainHandler.h"
+#include "master/MasterEQCOMP.h"
+#include "master/MasterMid.h"
+#include "master/MasterTab.h"
+#include "master/Master_AFX.h"
+#include "master/New_MasterModule.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "params/ParamPageCanvas.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/ProgramControlTables.h"
+#include "protocol/DumpReq_Module.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimParameters.h"
+#include "sim/SimReceived.h"
+
+using namespace New_MasterModule;
+
+namespace {
+
+constexpr char kAskMidi[] = "F0 07 0F 00 04 00 00 00 00 00 00 F7";
+constexpr char kAskFX[] = "F0 07 0F 00 04 00 00 00 01 00 00 F7";
+constexpr char kAskChannel[] = "F0 07 0F 00 33 F7";
+
+// The real master controls and handler, and the simulated instrument with its master buffer.
+class MasterWindowsTest : public EditProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        FreshPageModel();
+        EditProtocolFixture::SetUp();
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        New_MasterModule::Reset();
+        Declaration_Module::MasterMid_Win = 0;
+        Initialize_MSTPAR();
+        MasterDomainHandler::Install();
+        sim = std::make_unique<SimInstrument>(*vyx);
+        buffers = std::make_unique<SimParameters>(*sim);
+    }
+    void TearDown() override
+    {
+        buffers.reset();
+        sim.reset();
+        ParamDomains::Clear();
+        New_MasterModule::Reset();
+        Declaration_Module::MasterMid_Win = 0;
+        EditProtocolFixture::TearDown();
+    }
+
+    template <class W> static W &open(W &w)
+    {
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+    std::string received()
+    {
+        PumpEvents::settle();
+        return TakeReceived(*sim);
+    }
+    static bool windowExists(const char *name)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name))
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<SimInstrument> sim;
+    std::unique_ptr<SimParameters> buffers;
+};
+
+}  // namespace
+
+// The form: title, fixed size, the sixteen settings on the page and the "Close" button.
+TEST_F(MasterWindowsTest, FormShowsTheSixteenSettings)
+{
+    MasterMidWindow &w = open(MasterMid());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("MIDI Settings"));
+    EXPECT_EQ(w.size(), QSize(638, 259));
+    EXPECT_EQ(w.CMN_MSTmidi()->count(), 16);
+    for (int n : MasterMidWindow::kDisplayOrder)
+        EXPECT_NE(w.CMN_MSTmidi()->Control(n), nullptr) << n;
+    EXPECT_EQ(w.ExitC()->text(), QStringLiteral("Close"));
+    EXPECT_EQ(w.ExitC()->geometry(), QRect(540, 221, 52, 18));
+    EXPECT_EQ(Declaration_Module::MasterMid_Win, 1);
+    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/MasterMid.png"));
+}
+
+// Each activation asks for the master MIDI block; the reply is shown; closing asks for the
+// channel once and leaves later blocks to the values alone.
+TEST_F(MasterWindowsTest, ActivationAsksForTheBlockAndTheReplyIsShown)
+{
+    // The instrument holds a channel the editor does not know of yet.
+    ASSERT_TRUE(MST_ValueChanged(50, 15));
+    ASSERT_TRUE(MST_ValueChanged(62, -2));
+    received();
+    MST_PAR[50] = 0;
+    MST_PAR[62] = 0;
+
+    QSignalSpy blocks(&NOTIFY(), &Notify::masterMidiChanged);
+    MasterMidWindow &w = open(MasterMid());
+    ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
+    EXPECT_EQ(received(), kAskMidi);
+    EXPECT_EQ(w.CMN_MSTmidi()->Control(50)->mValue, 15);
+    EXPECT_EQ(w.CMN_MSTmidi()->Control(50)->ValueLabel, "16");
+    EXPECT_EQ(w.CMN_MSTmidi()->Control(62)->mValue, -2);
+
+    // Back to the front after another window: asked again.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    received();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(received(), kAskMidi);
+
+    QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Declaration_Module::MasterMid_Win, 0);
+    EXPECT_EQ(received(), kAskChannel);
+}
+
+// Escape closes the window as the button does: one channel query.
+TEST_F(MasterWindowsTest, EscapeClosesWithOneChannelQuery)
+{
+    MasterMidWindow &w = open(MasterMid());
+    received();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(received(), kAskChannel);
+    w.close();
+    EXPECT_EQ(received(), "");
+}
+
+// The pages hit-test strictly inside a control, and the wheel turns the control under the last
+// point the pointer moved to.
+TEST_F(MasterWindowsTest, StrictHitAndWheelAtTheLastMovePoint)
+{
+    MasterMidWindow &w = open(MasterMid());
+    received();  // the block asked for at activation is in
+    const auto preferences = std::exchange(Win_Manage_Module::Pref_Control, {});
+    Win_Manage_Module::Pref_Control[0] = 1;  // one step per wheel notch
+    ParamPageCanvas *page = w.CMN_MSTmidi();
+    const QmSVirPRGCont *transpose = page->Control(62);
+    const QPoint inside(int(transpose->Left + transpose->width - 10), int(transpose->Top + 10));
+    QTest::mouseMove(page, inside);
+    const QPoint elsewhere(5, 5);
+    QWheelEvent up(elsewhere, page->mapToGlobal(elsewhere), {}, { 0, 120 }, Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page, &up);
+    EXPECT_GT(MST_PAR[62], 0);
+    PumpEvents::settle();
+    EXPECT_FALSE(takeParameters().isEmpty());  // the new value went out
+
+    // Over a gap the wheel does nothing and the keys have no target.
+    const qint64 before = MST_PAR[62];
+    New_ProgramModule::ACT_READY = true;
+    QTest::mouseMove(page, elsewhere);
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
+    QApplication::sendEvent(page, &up);
+    EXPECT_EQ(MST_PAR[62], before);
+
+    // The top row of a control is not part of it: no menu, no focus change.
+    const QmSVirPRGCont *channel = page->Control(50);
+    const int focus = page->FocusIndex();
+    QTest::mouseClick(
+        page, Qt::LeftButton, {}, QPoint(int(channel->Left + channel->width - 8), int(channel->Top)));
+    EXPECT_EQ(page->FocusIndex(), focus);
+    Win_Manage_Module::Pref_Control = preferences;
+}
+
+// "Master Settings": the form, the hidden General MIDI switch, the request at activation, the
+// reply shown, and a close that sends nothing.
+TEST_F(MasterWindowsTest, MasterSettingsShowTheCommonSettings)
+{
+    ASSERT_TRUE(MST_ValueChanged(21, 140));
+    received();
+    MST_PAR[21] = 0;
+
+    QSignalSpy blocks(&NOTIFY(), &Notify::masterMidiChanged);
+    MasterTabWindow &w = open(MasterTab());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Master Settings"));
+    EXPECT_EQ(w.size(), QSize(558, 318));
+    EXPECT_EQ(w.CMN_MSTtab()->count(), 22);
+    EXPECT_FALSE(w.CMN_MSTtab()->Control(18)->Visible);
+    EXPECT_EQ(w.ExitC()->geometry(), QRect(486, 274, 52, 18));
+    EXPECT_EQ(Declaration_Module::MasterTab_Win, 1);
+    ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
+    EXPECT_EQ(received(), kAskMidi);
+    EXPECT_EQ(w.CMN_MSTtab()->Control(21)->mValue, 140);
+    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/MasterTab.png"));
+
+    QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    EXPECT_EQ(Declaration_Module::MasterTab_Win, 0);
+    EXPECT_EQ(received(), "");
+}
+
+// "Master  EQ and Compressor": the three panels in place, the FX block asked for at activation,
+// its reply shown on the panels and on the bar strip, and a close that sends nothing.
+TEST_F(MasterWindowsTest, EQAndCompressorShowTheFXBlock)
+{
+    ASSERT_TRUE(MST_ValueChanged(191, -20));
+    ASSERT_TRUE(MST_ValueChanged(241, 100));
+    ASSERT_TRUE(MST_ValueChanged(283, 1));
+    received();
+    MST_PAR[191] = MST_PAR[241] = MST_PAR[283] = 0;
+
+    QSignalSpy blocks(&NOTIFY(), &Notify::masterFXChanged);
+    MasterEQCOMPWindow &w = open(MasterEQCOMP());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Master  EQ and Compressor"));
+    EXPECT_EQ(w.size(), QSize(901, 447));
+    EXPECT_EQ(w.CMN_MSTcomp()->geometry(), QRect(6, 24, 889, 200));
+    EXPECT_EQ(w.CMN_MSTeq()->geometry(), QRect(6, 229, 727, 200));
+    EXPECT_EQ(w.ExitC()->geometry(), QRect(793, 409, 52, 18));
+    EXPECT_EQ(Declaration_Module::MasterEQCOMP_Win, 1);
+    ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
+    EXPECT_EQ(received(), kAskFX);
+    EXPECT_EQ(w.CMN_MSTeq()->Control(191)->mValue, -20);
+    EXPECT_EQ(w.CMN_MSTcomp()->Control(241)->mValue, 100);
+    EXPECT_EQ(w.CMN_MSTeqBar()->Control(283)->mValue, 1);
+    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/MasterEQCOMP.png"));
+
+    w.close();
+    EXPECT_EQ(Declaration_Module::MasterEQCOMP_Win, 0);
+    EXPECT_EQ(received(), "");
+}
+
+// "Master FX": the allocation strip shows the instrument's third value, a click toggles and reads
+// the block back; the override chain follows its switch.
+TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
+{
+    Master_AFXWindow &w = open(Master_AFX());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Master FX"));
+    EXPECT_EQ(w.size(), QSize(952, 405));
+    EXPECT_EQ(w.CMN_MSTfxalloc()->geometry(), QRect(4, 20, 944, 48));
+    EXPECT_EQ(w.CMN_MSTfxalloc()->count(), 16);
+    EXPECT_EQ(w.ExitC()->geometry(), QRect(858, 375, 52, 18));
+    EXPECT_EQ(w.ST1()->text(), QStringLiteral("Allocate FX per Channel:"));
+    PumpEvents::settle();
+    EXPECT_EQ(received(), kAskFX);
+
+    // Columns keep the regular layout: column c is channel c + 1.
+    for (int c = 0; c < 16; ++c) {
+        const QmSVirPRGCont *box = w.CMN_MSTfxalloc()->Control(3000 + c);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->Left, 9 + 59 * c) << c;
+    }
+
+    MST_PAR[3002] = 2;
+    w.UpdateAFX();
+    const QmSVirPRGCont *box = w.CMN_MSTfxalloc()->Control(3002);
+    EXPECT_EQ(box->ValueLabel, "Y");
+    QTest::mouseClick(
+        w.CMN_MSTfxalloc(), Qt::LeftButton, {}, QPoint(int(box->Left) + 20, int(box->Top) + 24));
+    EXPECT_EQ(MST_PAR[3002], 0);
+    EXPECT_NE(received().find(kAskFX), std::string::npos);
+
+    struct Case
+    {
+        int override, chain;
+    };
+    for (const Case c : { Case { 3167, 3162 }, Case { 3169, 3164 } }) {
+        ASSERT_TRUE(MST_ValueChanged(c.override, 0));
+        EXPECT_FALSE(w.Buses()->Control(c.chain)->Visible) << c.chain;
+        ASSERT_TRUE(MST_ValueChanged(c.override, 1));
+        EXPECT_TRUE(w.Buses()->Control(c.chain)->Visible) << c.chain;
+    }
+    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/Master_AFX.png"));
+    w.close();
+    EXPECT_EQ(Declaration_Module::Master_AFX_win, 0);
+}
+
+// A master MIDI block that arrives with no window open makes none.
+TEST_F(MasterWindowsTest, ReplyWithTheWindowClosedCreatesNothing)
+{
+    QSignalSpy blocks(&NOTIFY(), &Notify::masterMidiChanged);
+    DumpReq_Module::ASK_MASTER_MIDI();
+    ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
+    EXPECT_FALSE(windowExists("MasterMid"));
+    EXPECT_FALSE(windowExists("MasterTab"));
+}
