@@ -33,7 +33,7 @@ ModAlgCon::ModAlgCon(QWidget *parent)
     resize(AlgPages::kDspControlPageDef.width, AlgPages::kDspControlPageDef.height);
     SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
     SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
-    const auto header = [this](AlgLabel *l, int left) {
+    const auto header = [](AlgLabel *l, int left) {
         l->setGeometry(left, 10, 100, 15);
         l->bold = true;
         l->centred = true;

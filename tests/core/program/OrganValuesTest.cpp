@@ -51,8 +51,9 @@ TEST(OrganTable, DefinesEveryOrganParameterOfTheBlock)
     EXPECT_EQ(placed, numbers);
     for (const ParamDef &def : kOrganDefinitions) {
         EXPECT_EQ(def.look.knobType, 1) << def.number;
-        if (def.number >= 72 && def.number <= 80)
+        if (def.number >= 72 && def.number <= 80) {
             EXPECT_TRUE(def.param == 25 && def.look.kind == 77 && def.max == 8) << def.number;
+        }
     }
 }
 
@@ -125,8 +126,9 @@ TEST_F(OrganValues, BlockFieldsReadByTheirKind)
         PRG_Qrn[3][size_t(c.offset)] = c.before;
         APL_QrnLayer(3, block);
         EXPECT_EQ(organ(3, c.offset), c.stored);
-        if (c.offset >= 72)
+        if (c.offset >= 72) {
             EXPECT_EQ(PRG_Qrn_MAX_8[3], c.steps ? 8 : 127);
+        }
     }
     EXPECT_EQ(PRG_Qrn_MAX_8[2], 8);  // another channel untouched
 }
@@ -176,10 +178,12 @@ TEST_F(OrganValues, MirroredChangesGoOutAsTableValues)
         if (*c.tableMessage)
             expected << c.tableMessage;
         ASSERT_EQ(sent.size(), expected.size() + (c.organMessage ? 1 : 0)) << sent.join(" | ").toStdString();
-        if (*c.tableMessage)
+        if (*c.tableMessage) {
             EXPECT_EQ(sent.first(), c.tableMessage);
-        if (c.organMessage)
+        }
+        if (c.organMessage) {
             EXPECT_TRUE(sent.last().startsWith("0 3 ")) << sent.join(" | ").toStdString();
+        }
     }
     // The block reads back what the page set.
     const QByteArray block = edit(0).DAT_K;

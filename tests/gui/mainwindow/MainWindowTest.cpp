@@ -211,8 +211,9 @@ TEST_F(MainWindow, ModeBarButtonsFromLeftToRightWithTheirCrossedIndices)
         click(b);
         EXPECT_EQ(Win_Manage_Module::Vyx_Mode, c.mode);
         const QList<QByteArray> out = takeSent();
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(sent(out, c.message));
+        }
         if (c.window) {
             const QWidgetList shown = QApplication::topLevelWidgets();
             EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](QWidget *w) {
@@ -332,8 +333,9 @@ TEST_F(MainWindow, LayoutByModeAndSize)
             EXPECT_EQ(main.SetupBank->geometry(), QRect(0, 20, w, h - 40));
             EXPECT_FALSE(main.BANKSPRG->isVisible());
         }
-        if (c.width == 560)
+        if (c.width == 560) {
             EXPECT_EQ(main.BottomBar->y(), 570);
+        }
         if (c.mode == 0 && c.width == 1009)
             screenshot(main, QStringLiteral("main_window_program_mode"));
         delete &main;

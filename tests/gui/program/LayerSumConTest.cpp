@@ -63,8 +63,9 @@ TEST_F(LayerStrip, ScrollBarFollowsTheLayersAndTheHeight)
         strip.resize(955, c.height);
         strip.Set_BLayers(c.layers - 1);
         EXPECT_EQ(strip.ScrollMe()->isVisibleTo(&strip), c.shown);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(strip.ScrollMe()->Max, c.max);
+        }
         for (int i = 0; i < LayerSumCon::kButtons; ++i)
             EXPECT_EQ(strip.LYR(i)->isVisibleTo(&strip), i < c.layers) << i;
     }
