@@ -1,6 +1,8 @@
 #include "FXBoxObjClass.h"
 
+#include "FXPresetNamesModule.h"
 #include "app/Declaration_Module.h"
+#include "model/FXChainClass.h"
 #include "midi/MIDI_Module.h"
 #include "protocol/MIDI_codec_Module.h"
 #include "protocol/Model_Module.h"
@@ -13,6 +15,14 @@ constexpr int kBaseOp = 1;   // the operations the chain buffer's own sender use
 constexpr int kBoxOp = 3;
 constexpr int kKeptHeader = 12;
 }  // namespace
+
+void FXBoxObjClass::TakeBox(const FXChainClass &chain, int entry, int box)
+{
+    FromBX[size_t(entry)] = box;
+    FID[size_t(entry)] = chain.FXID[size_t(box)];
+    NameX[size_t(entry)] = QString::fromLatin1(FXPresetNamesModule::FXPresetName(chain.FXID[size_t(box)]));
+    DATAX[size_t(entry)] = chain.DAT_X[size_t(box)];
+}
 
 QByteArray FXBoxObjClass::sendBox(qint64 box, const QByteArray &unpacked)
 {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+class FXChainClass;
+
 // One FX box operation: the box clipboard, or the two boxes of an exchange. Each send keeps the
 // first 12 bytes of the message it sent, so that the acknowledgement answering it is recognised.
 class FXBoxObjClass
@@ -20,6 +22,9 @@ public:
     qint64 ToBX_B = 0;
 
     // Paste: the clipboard box into box ToBX_A of the current chain, then the chain's base.
+    // Takes box `box` of the chain buffer as entry 0 (A) or 1 (B): its FX ID, preset name and data.
+    void TakeBox(const FXChainClass &chain, int entry, int box);
+
     void Paste_Send_Box();
     void Paste_Send_Base();
     // Exchange of boxes a and b of the current chain: box A, box B, then the base.

@@ -5,7 +5,6 @@
 #include "app/MacModule.h"
 #include "app/WindowRequests.h"
 #include "files/Vyx_File_Module.h"
-#include "fx/FXPresetNamesModule.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/RecFX_Module.h"
 #include "model/FXChainClass.h"
@@ -252,10 +251,7 @@ void Copy_FXBox_Fun(qint64 mode, qint64 box)
         return;
     const FXChainClass &chain = *Declaration_Module::VyxChain[size_t(context)];
     auto copy = std::make_shared<FXBoxObjClass>();
-    copy->FromBX[0] = box;
-    copy->FID[0] = chain.FXID[size_t(box)];
-    copy->NameX[0] = QString::fromLatin1(FXPresetNamesModule::FXPresetName(chain.FXID[size_t(box)]));
-    copy->DATAX[0] = chain.DAT_X[size_t(box)];
+    copy->TakeBox(chain, 0, int(box));
     FX_menu_Module::Copy_FXBox = copy;
 }
 

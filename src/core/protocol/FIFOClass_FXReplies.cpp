@@ -5,7 +5,6 @@
 #include "ObjectModule.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "fx/FXPresetNamesModule.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/New_FXModule.h"
 #include "fx/RecFX_Module.h"
@@ -25,14 +24,6 @@ FXChainClass *chainBuffer(qint64 context)
 }
 
 // Fills entry `entry` of a box operation object from box `box` of a chain buffer.
-void copyBox(const FXChainClass &chain, FXBoxObjClass &target, int entry, int box)
-{
-    target.FromBX[entry] = box;
-    target.FID[entry] = chain.FXID[box];
-    target.NameX[entry] = QString::fromLatin1(FXPresetNamesModule::FXPresetName(chain.FXID[box]));
-    target.DATAX[entry] = chain.DAT_X[box];
-}
-
 void askBox(qint64 box)
 {
     DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, int(box), int(ObjectModule::Cur_Chain));
@@ -84,11 +75,11 @@ void FIFOClass::Receive_Edit_FX_ChainBox(const QByteArray &data, qint64 box)
     switch (RecFX_Module::FlagX) {
     case 111:
         if (a == box) {
-            copyBox(chain, *FX_menu_Module::Exchange_FXBox, 0, int(box));
+            FX_menu_Module::Exchange_FXBox->TakeBox(chain, 0, int(box));
             askBox(b);
         }
         if (b == box) {
-            copyBox(chain, *FX_menu_Module::Exchange_FXBox, 1, int(box));
+            FX_menu_Module::Exchange_FXBox->TakeBox(chain, 1, int(box));
             RecFX_Module::Action();
             return;
         }
@@ -104,7 +95,7 @@ void FIFOClass::Receive_Edit_FX_ChainBox(const QByteArray &data, qint64 box)
     case 110:
         if (a == box) {
             FX_menu_Module::Copy_FXBox = std::make_shared<FXBoxObjClass>();
-            copyBox(chain, *FX_menu_Module::Copy_FXBox, 0, int(box));
+            FX_menu_Module::Copy_FXBox->TakeBox(chain, 0, int(box));
             RecFX_Module::Action();
             return;
         }
