@@ -1,0 +1,11 @@
+#pragma once
+#include <functional>
+
+// The setup window's "EQ + Comp" and "Setup FX" buttons open these windows. The windows install
+// the functions; until they do, the buttons open nothing.
+namespace SetupFXWindows {
+
+inline std::function<void()> ShowEQComp;
+inline std::function<void()> ShowAFX;
+
+}  // namespace SetupFXWindows
