@@ -27,6 +27,8 @@
 
 namespace {
 
+constexpr int kSetupWindowNotes = 2;
+
 Button_Class *pushButton(QWidget *parent, const QString &caption, const QRect &place)
 {
     auto *b = new Button_Class(parent);
@@ -83,6 +85,15 @@ SetupZoneCon::SetupZoneCon(const ParamPage &page, QWidget *parent)
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int zone, int number) {
         if (domain == kSetupDomain && zone == Zone())
             followParameter(number);
+    });
+    // Notes played while the setup window takes them (note view 2) show on the page's strip.
+    connect(&NOTIFY(), &Notify::noteIndicatorMark, this, [this](int view, int, int note) {
+        if (view == kSetupWindowNotes)
+            noteInd_->set_Left(note);
+    });
+    connect(&NOTIFY(), &Notify::noteIndicatorReset, this, [this](int view) {
+        if (view == kSetupWindowNotes)
+            noteInd_->Reset();
     });
     // The key-trigger group starts at key 0.
     parKT_->SetValue(0);

@@ -7,6 +7,7 @@
 #include "controls/QmsGridControl.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "master/MasterControlTables.h"
+#include "master/MasterMenus.h"
 #include "master/New_MasterModule.h"
 #include "model/VyxClass.h"
 #include "protocol/Opcode_Module.h"
@@ -157,10 +158,12 @@ TEST_F(SetupWindowsTest, ChooserPicksControlMulti)
     New_MasterModule::Initialize_MSTPAR();
     SetupSelWindow::Install();
     ASSERT_TRUE(SetupSel::ShowMe);
-    SetupSel::ShowMe(QStringLiteral("M"));
+    // The value menu of "Control Multi" opens the chooser.
+    New_MasterModule::MST_ShowMenu(*New_MasterModule::MSTPAR[42], 42, 0, 0);
     SetupSelWindow &w = SetupSelW();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Select Setup"));
+    EXPECT_EQ(w.TypeX, QStringLiteral("M"));
     EXPECT_EQ(Declaration_Module::SetupSel_Win, 1);
     EXPECT_EQ(w.SpGrid()->Rows, SetupSelWindow::Rows());
     EXPECT_EQ(w.SpGrid()->GetCaption(5, 1), QStringLiteral("Stage"));
