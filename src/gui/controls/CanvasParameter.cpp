@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "app/MacModule.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/SkinPictures.h"
+#include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
 
 namespace {
@@ -230,6 +232,27 @@ void CanvasParameter::SetMinMaxBase(qint64 min, qint64 max)
     default:
         break;
     }
+}
+
+ValueListBuilders::Owner CanvasParameter::listOwner() const
+{
+    ValueListBuilders::Owner owner;
+    owner.Min = Min;
+    owner.Max = Max;
+    owner.mValue = mValue;
+    owner.ValueLabel = ValueLabel;
+    return owner;
+}
+
+void CanvasParameter::openValueList(bool built, const ValueList &list, const QRect &place, QWidget *window)
+{
+    QPointer<CanvasParameter> self(this);
+    ValuePopup::CntCnt().open(
+        built, list, [self](qint64 v) {
+            if (self)
+                self->PutValue(v);
+        },
+        place, window);
 }
 
 QSize CanvasParameter::ledSize() const

@@ -24,65 +24,108 @@ constexpr int kCloseDelayMs = 200;
 QPointer<NoteCatchWindow> noteCatch;
 QPointer<VeloCatchWindow> veloCatch;
 
-void frameLearningWindow(QWidget &w, const QSize &size)
-{
-    w.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    w.setAttribute(Qt::WA_DeleteOnClose);
-    w.setFixedSize(size);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        w.move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
-}
-
-QLabel *whiteLabel(QWidget *parent, const QString &text, const QRect &place)
-{
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(place);
-    label->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
-    QFont f = label->font();
-    f.setPointSize(12);
-    label->setFont(f);
-    return label;
-}
-
-QPushButton *bevelButton(QWidget *parent, const QString &caption, const QRect &place)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setGeometry(place);
-    b->setAutoDefault(false);
-    return b;
-}
-
-// A window that loses the focus closes itself a moment later.
-void closeSoon(QEvent *event, QWidget &w, QTimer &timer)
-{
-    if (event->type() == QEvent::ActivationChange && !w.isActiveWindow())
-        timer.start();
-}
-
 }  // namespace
 
-// --- NoteCatch
+// --- the shared window
 
-NoteCatchWindow::NoteCatchWindow()
+LearningWindow::LearningWindow(
+    const char *name, const QSize &size, const QColor &background, qint64 *openFlag)
     : QWidget(nullptr)
+    , background_(background)
+    , openFlag_(openFlag)
 {
-    setObjectName(QStringLiteral("NoteCatch"));
-    frameLearningWindow(*this, QSize(692, 91));
-    statUse_
-        = whiteLabel(this, QStringLiteral("Use keyboard keys to set the zone range"), QRect(10, 1, 274, 16));
-    keyZone_ = new KeyZoneClass(this);
-    keyZone_->setGeometry(10, 23, 602, 59);
-    keyZone_->ChannelCount = 1;
-    cancel_ = bevelButton(this, QStringLiteral("Cancel"), QRect(624, 35, 57, 20));
-    ok_ = bevelButton(this, QStringLiteral("OK"), QRect(624, 60, 57, 20));
+    setObjectName(QLatin1String(name));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(size);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
     timer_.setSingleShot(true);
     timer_.setInterval(kCloseDelayMs);
     connect(&timer_, &QTimer::timeout, this, &QWidget::close);
+}
+
+LearningWindow::~LearningWindow()
+{
+    *openFlag_ = 0;
+}
+
+void LearningWindow::placeButtons(const QRect &cancel, const QRect &ok)
+{
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setGeometry(cancel);
+    cancel_->setAutoDefault(false);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setGeometry(ok);
+    ok_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, [this] {
         CloseMe();
         close();
     });
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QLabel *LearningWindow::label(const QString &text, const QRect &place, const char *colour)
+{
+    auto *l = new QLabel(text, this);
+    l->setGeometry(place);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    QFont f = l->font();
+    f.setPointSize(12);
+    l->setFont(f);
+    return l;
+}
+
+void LearningWindow::present()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void LearningWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow()) {
+        setFocus();
+        // The next parameter message carries its whole address.
+        NRPN_Module::NRPN_1 = 0;
+        *openFlag_ = 1;
+    } else {
+        // A window that loses the focus closes itself a moment later.
+        timer_.start();
+    }
+}
+
+void LearningWindow::closeEvent(QCloseEvent *event)
+{
+    *openFlag_ = 0;
+    QWidget::closeEvent(event);
+}
+
+void LearningWindow::keyPressEvent(QKeyEvent *event)
+{
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, QmsVirCan::KeyText(event->key(), event->text()));
+}
+
+void LearningWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), background_);
+}
+
+// --- NoteCatch
+
+NoteCatchWindow::NoteCatchWindow()
+    : LearningWindow(
+        "NoteCatch", QSize(692, 91), QColor(0x23, 0x2C, 0x30), &Declaration_Module::NoteCatch_Win)
+{
+    statUse_ = label(QStringLiteral("Use keyboard keys to set the zone range"), QRect(10, 1, 274, 16));
+    keyZone_ = new KeyZoneClass(this);
+    keyZone_->setGeometry(10, 23, 602, 59);
+    keyZone_->ChannelCount = 1;
+    placeButtons(QRect(624, 35, 57, 20), QRect(624, 60, 57, 20));
     const auto dragged = [this](qint64 row) {
         if (row < 0 || size_t(row) >= keyZone_->ValueL.size() || size_t(row) >= keyZone_->ValueR.size())
             return;
@@ -94,11 +137,6 @@ NoteCatchWindow::NoteCatchWindow()
     connect(&NOTIFY(), &Notify::noteCatchKey, this, [this](int key) { SetValue(key); });
 }
 
-NoteCatchWindow::~NoteCatchWindow()
-{
-    Declaration_Module::NoteCatch_Win = 0;
-}
-
 void NoteCatchWindow::ShowMe(const QString &context, qint64 channel, qint64 index, qint64 low, qint64 high)
 {
     state_.ValueL = low;
@@ -108,9 +146,7 @@ void NoteCatchWindow::ShowMe(const QString &context, qint64 channel, qint64 inde
     state_.CIndex = channel;
     keyZone_->SetValueLR(0, state_.ValueH, state_.ValueL);
     statUse_->setVisible(SetupRangeLearning::ShowsInstruction(context));
-    show();
-    raise();
-    activateWindow();
+    present();
 }
 
 void NoteCatchWindow::SetValue(qint64 note)
@@ -130,41 +166,10 @@ void NoteCatchWindow::CloseMe()
         else
             PutControlValue::Setup(parameter, state_.Lindex, value);
     };
-    // Low first, then high: the instrument never sees the low key above the high one it holds.
+    // Low first, then high, as the instrument has always been sent a learnt range.
     put(t->low, state_.ValueL);
     if (t->high >= 0)
         put(t->high, state_.ValueH);
-}
-
-void NoteCatchWindow::activated()
-{
-    setFocus();
-    NRPN_Module::NRPN_1 = 0;
-    Declaration_Module::NoteCatch_Win = 1;
-}
-
-void NoteCatchWindow::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        activated();
-    closeSoon(event, *this, timer_);
-}
-
-void NoteCatchWindow::closeEvent(QCloseEvent *event)
-{
-    Declaration_Module::NoteCatch_Win = 0;
-    QWidget::closeEvent(event);
-}
-
-void NoteCatchWindow::keyPressEvent(QKeyEvent *event)
-{
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, QmsVirCan::KeyText(event->key(), event->text()));
-}
-
-void NoteCatchWindow::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(rect(), QColor(0x23, 0x2C, 0x30));
 }
 
 NoteCatchWindow &NoteCatch()
@@ -179,34 +184,18 @@ NoteCatchWindow &NoteCatch()
 // --- VeloCatch
 
 VeloCatchWindow::VeloCatchWindow()
-    : QWidget(nullptr)
+    : LearningWindow(
+        "VeloCatch", QSize(201, 167), QColor(0x19, 0x1A, 0x1C), &Declaration_Module::VeloCatch_Win)
 {
-    setObjectName(QStringLiteral("VeloCatch"));
-    frameLearningWindow(*this, QSize(201, 167));
     velZone_ = new ZoneVelClass(this);
     velZone_->setGeometry(5, 2, 55, 163);
     velZone_->Caption = QStringLiteral("Vel Zone");
-    statUse_ = whiteLabel(this, QStringLiteral("Use keyboard keys to set the note velocity zone range"),
-        QRect(67, 14, 124, 71));
+    statUse_ = label(
+        QStringLiteral("Use keyboard keys to set the note velocity zone range"), QRect(67, 14, 124, 71));
     statUse_->setWordWrap(true);
-    statV_ = whiteLabel(this, QStringLiteral("-"), QRect(67, 127, 56, 20));
-    statV_->setStyleSheet(QStringLiteral("color: #00FF00; background: transparent;"));
-    cancel_ = bevelButton(this, QStringLiteral("Cancel"), QRect(128, 112, 63, 20));
-    ok_ = bevelButton(this, QStringLiteral("OK"), QRect(128, 137, 63, 20));
-    timer_.setSingleShot(true);
-    timer_.setInterval(kCloseDelayMs);
-    connect(&timer_, &QTimer::timeout, this, &QWidget::close);
-    connect(ok_, &QPushButton::clicked, this, [this] {
-        CloseMe();
-        close();
-    });
-    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+    statV_ = label(QStringLiteral("-"), QRect(67, 127, 56, 20), "#00FF00");
+    placeButtons(QRect(128, 112, 63, 20), QRect(128, 137, 63, 20));
     connect(&NOTIFY(), &Notify::veloCatchValue, this, [this](int velocity) { SetValue(velocity); });
-}
-
-VeloCatchWindow::~VeloCatchWindow()
-{
-    Declaration_Module::VeloCatch_Win = 0;
 }
 
 void VeloCatchWindow::ShowMe(const QString &context, qint64 channel, qint64 index, qint64 low, qint64 high)
@@ -218,9 +207,7 @@ void VeloCatchWindow::ShowMe(const QString &context, qint64 channel, qint64 inde
     cIndex_ = channel;
     velZone_->Set_Zone(state_.ValueL, state_.ValueH);
     statUse_->setVisible(SetupRangeLearning::ShowsInstruction(context));
-    show();
-    raise();
-    activateWindow();
+    present();
 }
 
 void VeloCatchWindow::SetValue(qint64 velocity)
@@ -236,37 +223,6 @@ void VeloCatchWindow::CloseMe()
     // Through the zone's controls, so the setup values and the zone page keep what was sent.
     PutControlValue::Setup(34, lIndex_, state_.ValueL);
     PutControlValue::Setup(35, lIndex_, state_.ValueH);
-}
-
-void VeloCatchWindow::activated()
-{
-    setFocus();
-    NRPN_Module::NRPN_1 = 0;
-    Declaration_Module::VeloCatch_Win = 1;
-}
-
-void VeloCatchWindow::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        activated();
-    closeSoon(event, *this, timer_);
-}
-
-void VeloCatchWindow::closeEvent(QCloseEvent *event)
-{
-    Declaration_Module::VeloCatch_Win = 0;
-    QWidget::closeEvent(event);
-}
-
-void VeloCatchWindow::keyPressEvent(QKeyEvent *event)
-{
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, QmsVirCan::KeyText(event->key(), event->text()));
-}
-
-void VeloCatchWindow::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(rect(), QColor(0x19, 0x1A, 0x1C));
 }
 
 VeloCatchWindow &VeloCatch()

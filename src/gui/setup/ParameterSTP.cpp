@@ -1,8 +1,5 @@
 #include "ParameterSTP.h"
 
-#include <QPointer>
-
-#include "controls/ValuePopup.h"
 #include "params/ValueListBuilders.h"
 
 ParameterSTP::ParameterSTP(QWidget *parent)
@@ -41,24 +38,13 @@ void ParameterSTP::PopCnt(qint64 x, qint64 y, QWidget *window)
 {
     if (CntType == kLed)
         return;
-    ValueListBuilders::Owner owner;
-    owner.Min = Min;
-    owner.Max = Max;
-    owner.mValue = mValue;
-    owner.ValueLabel = ValueLabel;
+    ValueListBuilders::Owner owner = listOwner();
     owner.Domain = Domain;
     owner.MixP = MixP;
     owner.Param = Param;
     ValueList list;
     const bool built = ValueListBuilders::MakeSTP(list, owner, Param, ValueListBuilders::Context::editor());
     // Beside the pointer: the value box's width and 40, its left 40 past the point.
-    const QRect place(mapToGlobal(QPoint(int(x + 40), int(y))), QSize(int(ValueLabWidth + 40), 20));
-    QPointer<ParameterSTP> self(this);
-    ValuePopup::CntCnt().open(
-        built, list,
-        [self](qint64 v) {
-            if (self)
-                self->PutValue(v);
-        },
-        place, window);
+    openValueList(built, list,
+        QRect(mapToGlobal(QPoint(int(x + 40), int(y))), QSize(int(ValueLabWidth + 40), 20)), window);
 }

@@ -180,3 +180,21 @@ TEST_F(SetupWindowsTest, ChooserPicksControlMulti)
     PumpEvents::settle();
     EXPECT_EQ(Declaration_Module::SetupSel_Win, 0);
 }
+
+// Paste: the instrument's answer to the window's request is the zone Cancel puts back, as long as
+// it comes before the first paste.
+TEST_F(SetupWindowsTest, PasteKeepsTheInstrumentsZone)
+{
+    const QByteArray onInstrument = zoneBlock(77, 0x44);
+    buffers->setup[{ 2, 0 }] = sent(onInstrument);
+    WinCopyZoneWindow &w = open("P", 0, 9);
+    ASSERT_TRUE(PumpEvents::until([&w] { return !w.getback; }));
+    EXPECT_TRUE(w.ZoneM == onInstrument);
+    w.GridAction(5);
+    QTest::mouseClick(w.ButL(1), Qt::LeftButton, {}, QPoint(20, 10));
+    PumpEvents::settle();
+    EXPECT_EQ(uchar(Program_Banks_Module::VyxSET->DAT_Z[0][3]), uchar(onInstrument[3]));
+    QTest::mouseClick(w.ExitC1(), Qt::LeftButton);
+    PumpEvents::settle();
+    EXPECT_TRUE(buffers->setup.value({ 2, 0 }) == sent(onInstrument));
+}

@@ -6,6 +6,8 @@
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
+#include "controls/ValueCombo.h"
+#include "controls/ValuePopup.h"
 #include "objects/KeyZoneClass.h"
 #include "objects/ZoneKeyClass.h"
 #include "objects/ZoneVelClass.h"
@@ -290,4 +292,21 @@ TEST_F(SetupZonePageTest, CommonPageRules)
     page.HideMe();
     EXPECT_FALSE(page.isVisible());
     EXPECT_EQ(page.geometry(), QRect(80, -1001, 20, 10));
+}
+
+// A click on the key-trigger value box opens the value list of its setup values; a pick there is
+// stored and sent like a drag.
+TEST_F(SetupZonePageTest, ValueBoxOpensTheSetupValueList)
+{
+    auto page = zonePage(1);
+    ParameterSTP &value = *page->ParKTV();
+    const QPoint box(int(value.KnLeft) + 10, 8);
+    QTest::mouseClick(&value, Qt::LeftButton, {}, box);
+    ValuePopup &popup = ValuePopup::CntCnt();
+    ASSERT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.width(), int(value.ValueLabWidth + 40));
+    ASSERT_EQ(popup.Combo()->count(), 128);
+    emit popup.Combo()->activated(64);
+    EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 1 SEG 8 INS 0 PAG 1 = 64" });
+    EXPECT_EQ(value.Value(), 64);
 }

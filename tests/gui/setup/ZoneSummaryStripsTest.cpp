@@ -16,7 +16,7 @@ TEST(ZoneSummaryStrips, ShowTheZonesTheCoreShows)
     strips.resize(560, 400);
     strips.show();
     Off_Line_Module::Show_Zones("Stack", 2, [](int zone) {
-        return std::array<qint64, 5>{1030 / 256, 1030 % 256, 36 + zone, 60, zone + 1};
+        return std::array<qint64, 5> { 1030 / 256, 1030 % 256, 36 + zone, 60, zone + 1 };
     });
     EXPECT_TRUE(strips.ZoneSum(0)->isVisible());
     EXPECT_TRUE(strips.ZoneSum(1)->isVisible());
