@@ -40,7 +40,6 @@ WriteObjDialog::WriteObjDialog(QWidget *parent)
     destId_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 64);"));
     eft_ = field(this, QStringLiteral("EFT"), QRect(257, 1, 80, 22), 13);
     list_ = list(this, QRect(13, 28, 324, 162));
-    list_->setStyleSheet(list_->styleSheet() + QStringLiteral(" QTreeView { gridline-color: #C0C0C0; }"));
     label(this, QStringLiteral("NameCap"), QStringLiteral("Name:"), QRect(361, 32, 166, 20), 12);
     name_ = field(this, QStringLiteral("NameText"), QRect(361, 52, 222, 22), 12);
     cancel_ = button(this, QStringLiteral("CancelB"), QStringLiteral("Cancel"), QRect(438, 170, 70, 20));

@@ -2,10 +2,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "app/Win_Manage_Module.h"
 #include "app/WindowRequests.h"
 #include "controls/QmsGridControl.h"
+#include "core/model/ObjSetupTestImages.h"
 #include "dialogs/WriteObj.h"
 #include "dialogs/WritePRG.h"
 #include "dialogs/WriteSTP.h"
@@ -176,6 +179,8 @@ TEST_F(WriteDialogs, WritingAProgramStoresItSwitchesToItAndReadsItBack)
         typed = seen();
         EXPECT_EQ(d.BankList()->topLevelItem(4)->text(0), QStringLiteral("U-A: 005"));
         type(d.NameText(), QStringLiteral("Brass Section Wide"));
+        // The category goes to the channel's edit buffer at once; its echo keeps the typed name.
+        d.CatMainMenu()->setCurrentIndex(10);
         clipped = d.NameText()->text();
         shot(d, "write_prg");
         QTest::mouseClick(d.WriteB(), Qt::LeftButton);
@@ -194,6 +199,12 @@ TEST_F(WriteDialogs, WritingAProgramStoresItSwitchesToItAndReadsItBack)
     EXPECT_EQ(typed.label, QStringLiteral("As ID# 1029"));
     EXPECT_EQ(typed.field, QStringLiteral("1029"));
     EXPECT_EQ(clipped, QStringLiteral("Brass Section Wi"));
+    EXPECT_EQ(buffer.ProgramCatM, 10);
+    EXPECT_TRUE(std::any_of(sim->received.cbegin(), sim->received.cend(),
+        [](const QByteArray &m) { return m.startsWith(bytes("F0 07 0F 00 02 00 00 00 00 00 01")); }));
+    EXPECT_TRUE(sim->received.contains(
+        bytes("F0 07 0F 00 02 08 05 00 00 00 11 42 72 61 73 73 20 53 65 63 74 69 6F 6E "
+              "20 57 69 00 00 F7")));
 
     // The store, then the program change, then the read-back of what was stored.
     ASSERT_TRUE(writes->saved.contains({ kProgram, 1029 }));
@@ -278,6 +289,43 @@ TEST_F(WriteDialogs, ArrangementModesHandTheChoiceBackAndSendNothing)
         EXPECT_EQ(Program_Banks_Module::EditBuffer(0).ProgramCatM, 2);
         EXPECT_TRUE(sim->received.isEmpty()) << sim->received.size();
     }
+}
+
+TEST_F(WriteDialogs, TheUsagePanelListsTheSetupsThatPlayTheTarget)
+{
+    using namespace ObjSetupTestImages;
+    store().Setup(3).CopyFrom(setup({ zone({ {}, 0, 5, 1 }), zone({ {}, 0, 9, 2 }) }, "Stage"));
+    store().Setup(9).CopyFrom(setup({ zone({ {}, 0, 7, 1 }), zone({ {}, 0, 5, 2 }) }, "Duo"));
+    store().Program(5).CopyFrom(QByteArray("Lead").leftJustified(200, '\0'));
+    struct Seen
+    {
+        int height;
+        QString caption, rows;
+    };
+    QList<Seen> seen;
+    whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
+        auto note = [&] { seen.append({ d.height(), d.StatCap1()->text(), d.EditF()->toPlainText() }); };
+        QTest::mouseClick(d.MoreB(), Qt::LeftButton);
+        note();
+        shot(d, "write_prg_usage");
+        clickRow(d.BankList(), 6);
+        note();
+        QTest::mouseClick(d.RefreshB(), Qt::LeftButton);
+        note();
+        QTest::mouseClick(d.MoreB(), Qt::LeftButton);
+        note();
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    WritePRG().ShowMe(5, 987, "Lead", 0);
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen[0].height, 488);
+    EXPECT_EQ(seen[0].caption, QStringLiteral("BS1: 005   Lead is used in Setups:"));
+    EXPECT_EQ(seen[0].rows, QStringLiteral("0003  Stage:  Zone 1\n0009  Duo:  Zone 2\n"));
+    EXPECT_EQ(seen[1].caption, QStringLiteral("BS1: 007    is used in Setups:"));
+    EXPECT_EQ(seen[1].rows, QStringLiteral("0009  Duo:  Zone 1\n"));
+    EXPECT_EQ(seen[2].rows, seen[1].rows);
+    EXPECT_EQ(seen[3].height, 214);
+    EXPECT_TRUE(sim->received.isEmpty());
 }
 
 TEST_F(WriteDialogs, WritingASetupStoresItSwitchesToItAndSelectsItInTheBrowser)
