@@ -1,20 +1,45 @@
 #pragma once
+#include <QDialog>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
 #include <functional>
 #include <initializer_list>
 
+#include "app/SingleWindows.h"
 #include "app/UserInterface.h"
 #include "dialogs/StoreAnswer.h"
+#include "dialogs/WriteDialog.h"
 
 // The widgets the write dialogs share: captions, buttons, the ID field and the four-column list
 // of destinations.
 namespace WriteFields {
+
+// The single instance of a write dialog: the open one, else a new one.
+template <typename Dialog> Dialog &Single()
+{
+    static QPointer<Dialog> dialog;
+    if (!dialog) {
+        dialog = new Dialog;
+        SingleWindows::Add(dialog);
+    }
+    return *dialog;
+}
+
+// A modal window of fixed size with a close box and nothing else, gone once closed.
+inline void Frame(QDialog *d, const QString &name, const QString &title, int width, int height)
+{
+    d->setObjectName(name);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    d->setWindowTitle(title);
+    d->setFixedSize(width, height);
+}
 
 // The layouts are measured in the points of a 72-dpi screen, where a point is a pixel.
 inline QFont font(int points, bool bold = false)
@@ -100,6 +125,29 @@ inline qint64 selectedRow(const QTreeWidget *list)
 {
     const QList<QTreeWidgetItem *> items = list->selectedItems();
     return items.isEmpty() ? -1 : list->indexOfTopLevelItem(items.first());
+}
+
+// Focus moves in the order given.
+inline void TabOrder(std::initializer_list<QWidget *> widgets)
+{
+    QWidget *before = nullptr;
+    for (QWidget *w : widgets) {
+        if (before)
+            QWidget::setTabOrder(before, w);
+        before = w;
+    }
+}
+
+// An ID typed into the field selects its row, one per ID from 1, while moving is set, so the
+// list's own handler leaves the field as typed; anything else is ignored.
+inline void SelectTyped(QTreeWidget *list, const QLineEdit *field, bool &moving)
+{
+    const auto id = WriteDialog::TypedId(field->text(), list->topLevelItemCount());
+    if (!id)
+        return;
+    moving = true;
+    selectRow(list, *id - 1);
+    moving = false;
 }
 
 // Sends a store and waits for the instrument's answer with the given buttons off and writing set;

@@ -1,11 +1,9 @@
 #include "WriteObj.h"
 
-#include <QPointer>
 #include <QTimer>
 
 #include "WriteFields.h"
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
 #include "dialogs/WriteDialog.h"
 #include "model/VyxClass.h"
 
@@ -17,21 +15,13 @@ constexpr int kWriteDelay_ms = 100;
 
 WriteObjDialog &WriteObj()
 {
-    static QPointer<WriteObjDialog> dialog;
-    if (!dialog) {
-        dialog = new WriteObjDialog;
-        SingleWindows::Add(dialog);
-    }
-    return *dialog;
+    return WriteFields::Single<WriteObjDialog>();
 }
 
 WriteObjDialog::WriteObjDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("WriteObj"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(603, 202);
+    WriteFields::Frame(this, QStringLiteral("WriteObj"), QString(), 603, 202);
 
     using namespace WriteFields;
     label(this, QStringLiteral("DestCap"), QStringLiteral("Destination:"), QRect(13, 3, 75, 20), 12);
@@ -49,10 +39,7 @@ WriteObjDialog::WriteObjDialog(QWidget *parent)
     timer_->setSingleShot(true);
     timer_->setInterval(kWriteDelay_ms);
 
-    setTabOrder(write_, cancel_);
-    setTabOrder(cancel_, list_);
-    setTabOrder(list_, name_);
-    setTabOrder(name_, eft_);
+    WriteFields::TabOrder({ write_, cancel_, list_, name_, eft_ });
 
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { BankList_Change(); });
     connect(eft_, &QLineEdit::textChanged, this, [this] { EFT_TextChange(); });
@@ -104,12 +91,7 @@ void WriteObjDialog::BankList_Change()
 
 void WriteObjDialog::EFT_TextChange()
 {
-    const auto id = WriteDialog::TypedId(eft_->text(), list_->topLevelItemCount());
-    if (!id)
-        return;
-    gonX = true;
-    WriteFields::selectRow(list_, *id - 1);
-    gonX = false;
+    WriteFields::SelectTyped(list_, eft_, gonX);
 }
 
 void WriteObjDialog::WriteBut()

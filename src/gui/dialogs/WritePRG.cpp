@@ -2,13 +2,11 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressBar>
 
 #include "WriteFields.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
 #include "app/Win_Manage_Module.h"
 #include "dialogs/WriteDialog.h"
 #include "files/VyxLoadCont.h"
@@ -31,22 +29,14 @@ constexpr qint64 kProgramType = 2;
 
 WritePRGDialog &WritePRG()
 {
-    static QPointer<WritePRGDialog> dialog;
-    if (!dialog) {
-        dialog = new WritePRGDialog;
-        SingleWindows::Add(dialog);
-    }
-    return *dialog;
+    return WriteFields::Single<WritePRGDialog>();
 }
 
 WritePRGDialog::WritePRGDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("WritePRG"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Save Program to the Vyx"));
-    setFixedSize(617, kHeight);
+    WriteFields::Frame(
+        this, QStringLiteral("WritePRG"), QStringLiteral("Save Program to the Vyx"), 617, kHeight);
 
     using namespace WriteFields;
     label(this, QStringLiteral("DestCap"), QStringLiteral("Destination:"), QRect(13, 9, 75, 20), 12);
@@ -83,10 +73,7 @@ WritePRGDialog::WritePRGDialog(QWidget *parent)
     refresh_ = button(this, QStringLiteral("RefreshB"), QStringLiteral("Refresh"), QRect(373, 247, 70, 20));
     refresh_->hide();
 
-    setTabOrder(write_, cancel_);
-    setTabOrder(cancel_, list_);
-    setTabOrder(list_, name_);
-    setTabOrder(name_, eft_);
+    WriteFields::TabOrder({ write_, cancel_, list_, name_, eft_ });
 
     connect(bankMenu_, &QComboBox::currentIndexChanged, this, [this] { BankMenu_Change(); });
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { BankList_Change(); });

@@ -1,10 +1,7 @@
 #include "WriteSTP.h"
 
-#include <QPointer>
-
 #include "WriteFields.h"
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/QmsGridControl.h"
 #include "dialogs/WriteDialog.h"
@@ -25,22 +22,13 @@ constexpr qint64 kSetupType = 11;
 
 WriteSTPDialog &WriteSTP()
 {
-    static QPointer<WriteSTPDialog> dialog;
-    if (!dialog) {
-        dialog = new WriteSTPDialog;
-        SingleWindows::Add(dialog);
-    }
-    return *dialog;
+    return WriteFields::Single<WriteSTPDialog>();
 }
 
 WriteSTPDialog::WriteSTPDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("WriteSTP"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Write Setup"));
-    setFixedSize(617, 214);
+    WriteFields::Frame(this, QStringLiteral("WriteSTP"), QStringLiteral("Write Setup"), 617, 214);
 
     using namespace WriteFields;
     label(this, QStringLiteral("DestCap"), QStringLiteral("Destination:"), QRect(13, 9, 75, 20), 12);
@@ -54,10 +42,7 @@ WriteSTPDialog::WriteSTPDialog(QWidget *parent)
     write_ = button(this, QStringLiteral("WriteB"), QStringLiteral("Write"), QRect(525, 180, 70, 20));
     write_->setDefault(true);
 
-    setTabOrder(write_, cancel_);
-    setTabOrder(cancel_, list_);
-    setTabOrder(list_, name_);
-    setTabOrder(name_, eft_);
+    WriteFields::TabOrder({ write_, cancel_, list_, name_, eft_ });
 
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { BankList_Change(); });
     connect(eft_, &QLineEdit::textChanged, this, [this] { EFT_TextChange(); });
@@ -102,12 +87,7 @@ void WriteSTPDialog::BankList_Change()
 
 void WriteSTPDialog::EFT_TextChange()
 {
-    const auto id = WriteDialog::TypedId(eft_->text(), list_->topLevelItemCount());
-    if (!id)
-        return;
-    gonX = true;
-    WriteFields::selectRow(list_, *id - 1);
-    gonX = false;
+    WriteFields::SelectTyped(list_, eft_, gonX);
 }
 
 SetupArrangeClass *WriteSTPDialog::arrangement() const

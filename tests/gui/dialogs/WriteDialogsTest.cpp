@@ -11,8 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "DialogSimFixture.h"
 #include "HexBytes.h"
-#include "RecordingUserInterface.h"
 #include "app/AppWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "app/Win_Manage_Module.h"
@@ -44,6 +44,7 @@
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"
 #include "sim/SimObjectWrites.h"
+#include "sim/SimParameters.h"
 
 namespace {
 
@@ -52,14 +53,13 @@ constexpr int kSetup = 155;
 constexpr int kShiftPattern = 163;
 using Key = QPair<int, int>;
 
-class WriteDialogs : public ::testing::Test
+class WriteDialogs : public DialogSimFixture
 {
 protected:
     void SetUp() override
     {
-        Vyx_Program_Setup_Module::InitializeVyxClass();
+        DialogSimFixture::SetUp();
         Vyx_Program_Setup_Module::CategoryPrgMLoad();
-        Vyx_MIDI_Declarations_Module::Reset_FIFO();
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_Prg.fill(0);
         Declaration_Module::CUR_SetNo = 0;
@@ -68,30 +68,16 @@ protected:
         Opcode_Module::ACK_OPCODE = 0;
         Opcode_Module::ACK_Told = {};
         WindowRequests::install(&AppWindowRequests::instance());
-        sim = std::make_unique<SimInstrument>(
-            VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
-        writes = std::make_unique<SimObjectWrites>(*sim);
-        reads = std::make_unique<SimObjectReads>(*sim, writes.get());
-        ObjectModule::I_O_I = std::make_unique<IOClass>();
-        Write_Module::SendSpool.reset();
-        Write_Module::SendSpoolON = false;
-        SpoolWindows::Install();
         ProgramLoader_ArrPrgC().SA = {};
         SetupLoader_SetPrgC().SA = {};
         Vyx_Loader_VyxPrgC().SAX = {};
     }
     void TearDown() override
     {
-        Write_Module::SendSpool.reset();
-        Write_Module::SendSpoolON = false;
-        reads.reset();
-        writes.reset();
-        sim.reset();
-        ObjectModule::I_O_I.reset();
+        DialogSimFixture::TearDown();
         Model_Module::OFF_LINE = false;
         WindowRequests::install(nullptr);
     }
-    VyxClass &store() { return *Declaration_Module::VyxOBJ; }
 
     // Runs step once the dialog is shown, inside its modal loop.
     template <typename Dialog> static void whenShown(Dialog &(*dialog)(), std::function<void(Dialog &)> step)
@@ -107,20 +93,8 @@ protected:
         });
         poll->start(1);
     }
-    static void type(QLineEdit *field, const QString &text)
-    {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
     // The whole text at once, as a paste: typed key by key, "2049" would pass through 2, 20 and 204.
     static void paste(QLineEdit *field, const QString &text) { field->setText(text); }
-    static void shot(QWidget &w, const char *name)
-    {
-        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
-    }
     static qint64 selectedRow(QTreeWidget *list)
     {
         const auto items = list->selectedItems();
@@ -140,11 +114,6 @@ protected:
                 return true;
         return false;
     }
-
-    RecordingUserInterface ui;
-    std::unique_ptr<SimInstrument> sim;
-    std::unique_ptr<SimObjectWrites> writes;
-    std::unique_ptr<SimObjectReads> reads;
 };
 
 }  // namespace
@@ -221,28 +190,69 @@ TEST_F(WriteDialogs, WritingAProgramStoresItSwitchesToItAndReadsItBack)
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
-TEST_F(WriteDialogs, ARefusedProgramStoreShowsTheInstrumentsErrorAndChangesNothing)
+TEST_F(WriteDialogs, OpeningForTheEditBufferShowsWhatTheInstrumentHolds)
 {
-    writes->refuseStore = 5;
-    Declaration_Module::CUR_Prg[0] = 128;
-    store().Program(128).CopyFrom(QByteArray("Old").leftJustified(200, '\0'));
-    const QByteArray before = store().Program(128).DATA;
-    bool stillOpen = false;
+    SimParameters instrument(*sim);
+    instrument.common[0] = QByteArray(133, '\0');
+    instrument.common[0][5] = 14;  // Bass
+    instrument.names[0] = QByteArray("Synth Bass 1").leftJustified(20, '\0');
+    Program_Banks_Module::EditBuffer(0).Rename("Local");
+    Declaration_Module::CUR_Prg[0] = 300;
+    QString name, category;
     whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
-        type(d.NameText(), QStringLiteral("New"));
-        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
-        stillOpen = d.isVisible();
-        shot(d, "write_prg_refused");
-        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(d.NameText()->text(), QStringLiteral("Synth Bass 1"), 5000);
+        name = d.NameText()->text();
+        category = d.CatMainMenu()->currentText();
+        QTest::keyClick(&d, Qt::Key_Escape);
     });
     Win_Manage_Module::Write_Program();
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(ui.messages, (QStringList { "Error  ID#128 D: 2 M: 0 S: 0 I: 0 F: 5" }));
-    EXPECT_EQ(store().Program(128).DATA, before);
-    EXPECT_FALSE(writes->saved.contains({ kProgram, 128 }));
-    EXPECT_FALSE(sentCommand(0x20));
-    EXPECT_TRUE(reads->opens.isEmpty());
-    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 128);
+    EXPECT_EQ(name, QStringLiteral("Synth Bass 1"));
+    EXPECT_EQ(category, QStringLiteral("Bass"));
+    EXPECT_FALSE(Win_Manage_Module::Write_Prog_ON);
+}
+
+TEST_F(WriteDialogs, ARefusedOrUnansweredProgramStoreIsToldAndChangesNothing)
+{
+    struct Case
+    {
+        bool silent;
+        QString told;
+    };
+    const Case cases[] = {
+        { false, QStringLiteral("Error  ID#128 D: 2 M: 0 S: 0 I: 0 F: 5") },
+        { true, SpoolClass::noReplyText() },
+    };
+    const int timeout = SpoolClass::ReplyTimeout_ms;
+    SpoolClass::ReplyTimeout_ms = 300;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.silent);
+        writes->refuseStore = 5;
+        sim->faults.silent = c.silent;
+        sim->received.clear();
+        ui.messages.clear();
+        Declaration_Module::CUR_Prg[0] = 128;
+        store().Program(128).CopyFrom(QByteArray("Old").leftJustified(200, '\0'));
+        const QByteArray before = store().Program(128).DATA;
+        bool stillOpen = false;
+        whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
+            type(d.NameText(), QStringLiteral("New"));
+            QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+            stillOpen = d.isVisible();
+            if (!c.silent)
+                shot(d, "write_prg_refused");
+            QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+        });
+        Win_Manage_Module::Write_Program();
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(ui.messages, QStringList { c.told });
+        EXPECT_EQ(store().Program(128).DATA, before);
+        EXPECT_FALSE(writes->saved.contains({ kProgram, 128 }));
+        EXPECT_FALSE(sentCommand(0x20));
+        EXPECT_TRUE(reads->opens.isEmpty());
+        EXPECT_EQ(Declaration_Module::CUR_Prg[0], 128);
+        EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    }
+    SpoolClass::ReplyTimeout_ms = timeout;
 }
 
 TEST_F(WriteDialogs, ArrangementModesHandTheChoiceBackAndSendNothing)
