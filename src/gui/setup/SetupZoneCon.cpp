@@ -100,11 +100,7 @@ SetupZoneCon::SetupZoneCon(const ParamPage &page, QWidget *parent)
     UpdateZN(Zone());
 }
 
-SetupZoneCon::~SetupZoneCon()
-{
-    if (New_ProgramModule::QMSACT == Control(93))
-        New_ProgramModule::ACT_READY = false;
-}
+SetupZoneCon::~SetupZoneCon() = default;
 
 void SetupZoneCon::buildForm()
 {

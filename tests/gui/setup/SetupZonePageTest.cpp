@@ -310,3 +310,33 @@ TEST_F(SetupZonePageTest, ValueBoxOpensTheSetupValueList)
     EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 1 SEG 8 INS 0 PAG 1 = 64" });
     EXPECT_EQ(value.Value(), 64);
 }
+
+// The layer window's "Lzone" stores in the layer's key range (106, 107) of its channel and layer;
+// the riff root note takes the last note alone; a context without a target stores nothing.
+TEST_F(SetupZonePageTest, LearntRangesReachTheirTargets)
+{
+    ParamDomain *layers = ParamDomain::Find(709);
+    ASSERT_NE(layers, nullptr);
+    {
+        NoteCatchWindow &w = NoteCatch();
+        w.ShowMe(QStringLiteral("Lzone"), 2, 1, 10, 20);
+        EXPECT_FALSE(w.StatUse()->isHidden());
+        w.SetValue(50);
+        w.SetValue(40);
+        w.CloseMe();
+        EXPECT_EQ(layers->Value({ .channel = 2, .layer = 1 }, 106), 40);
+        EXPECT_EQ(layers->Value({ .channel = 2, .layer = 1 }, 107), 50);
+        w.close();
+    }
+    PumpEvents::settle();
+    {
+        NoteCatchWindow &w = NoteCatch();
+        w.ShowMe(QStringLiteral("Xzone"), 0, 3, 10, 20);
+        w.SetValue(50);
+        w.SetValue(40);
+        w.CloseMe();
+        w.close();
+    }
+    PumpEvents::settle();
+    EXPECT_TRUE(zoneMessages().isEmpty());
+}
