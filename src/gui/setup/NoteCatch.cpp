@@ -1,16 +1,13 @@
 #include "NoteCatch.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 
 #include "PutControlValue.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
 #include "app/Win_Key_Down.h"
 #include "controls/QmsVirCan.h"
 #include "objects/KeyZoneClass.h"
@@ -30,24 +27,15 @@ QPointer<VeloCatchWindow> veloCatch;
 
 LearningWindow::LearningWindow(
     const char *name, const QSize &size, const QColor &background, qint64 *openFlag)
-    : QWidget(nullptr)
-    , background_(background)
-    , openFlag_(openFlag)
+    : FlaggedWindow(name, background, openFlag)
 {
-    setObjectName(QLatin1String(name));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(size);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
     timer_.setSingleShot(true);
     timer_.setInterval(kCloseDelayMs);
     connect(&timer_, &QTimer::timeout, this, &QWidget::close);
-}
-
-LearningWindow::~LearningWindow()
-{
-    *openFlag_ = 0;
 }
 
 void LearningWindow::placeButtons(const QRect &cancel, const QRect &ok)
@@ -99,20 +87,9 @@ void LearningWindow::changeEvent(QEvent *event)
     }
 }
 
-void LearningWindow::closeEvent(QCloseEvent *event)
-{
-    *openFlag_ = 0;
-    QWidget::closeEvent(event);
-}
-
 void LearningWindow::keyPressEvent(QKeyEvent *event)
 {
     Win_Manage_Module::Win_Key_Down(this, 0, 0, QmsVirCan::KeyText(event->key(), event->text()));
-}
-
-void LearningWindow::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(rect(), background_);
 }
 
 // --- NoteCatch
@@ -174,11 +151,7 @@ void NoteCatchWindow::CloseMe()
 
 NoteCatchWindow &NoteCatch()
 {
-    if (!noteCatch) {
-        noteCatch = new NoteCatchWindow;
-        SingleWindows::Add(noteCatch);
-    }
-    return *noteCatch;
+    return SingleInstance(noteCatch);
 }
 
 // --- VeloCatch
@@ -227,9 +200,5 @@ void VeloCatchWindow::CloseMe()
 
 VeloCatchWindow &VeloCatch()
 {
-    if (!veloCatch) {
-        veloCatch = new VeloCatchWindow;
-        SingleWindows::Add(veloCatch);
-    }
-    return *veloCatch;
+    return SingleInstance(veloCatch);
 }

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "FlaggedWindow.h"
+
 #include "setup/SetupRangeLearning.h"
 
 class KeyZoneClass;
@@ -14,7 +16,7 @@ class ZoneVelClass;
 // that takes the played notes while its open flag is 1 (from its activation to its close), with
 // "Cancel" and "OK" (OK stores, then closes). Escape, Command-W or another window taking the focus
 // (200 ms later) close it without a change; other keys play notes.
-class LearningWindow : public QWidget
+class LearningWindow : public FlaggedWindow
 {
     Q_OBJECT
 public:
@@ -28,22 +30,17 @@ public:
 
 protected:
     LearningWindow(const char *name, const QSize &size, const QColor &background, qint64 *openFlag);
-    ~LearningWindow() override;
     // The window's buttons at their places.
     void placeButtons(const QRect &cancel, const QRect &ok);
     QLabel *label(const QString &text, const QRect &place, const char *colour = "#FFFFFF");
     void present();
 
-    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
     QLabel *statUse_ = nullptr;
 
 private:
-    QColor background_;
-    qint64 *openFlag_;
     QPushButton *cancel_ = nullptr;
     QPushButton *ok_ = nullptr;
     QTimer timer_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
-#include <QWidget>
+
+#include "FlaggedWindow.h"
 
 class Button_Class;
 class QmsGridControl;
@@ -8,12 +9,11 @@ class QmsGridControl;
 // "Select Setup": the stored setups by ID with their names. In mode "M" every pick at once makes
 // the picked ID master parameter 42 ("Control Multi"), sent like any master edit; "OK" closes.
 // Keys play notes while it is in front; Escape closes.
-class SetupSelWindow : public QWidget
+class SetupSelWindow : public FlaggedWindow
 {
     Q_OBJECT
 public:
     SetupSelWindow();
-    ~SetupSelWindow() override;
 
     // Installs SetupSel::ShowMe, which opens this window.
     static void Install();
@@ -28,9 +28,7 @@ public:
     Button_Class *ButOK() const { return ok_; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     QmsGridControl *grid_;

@@ -8,6 +8,7 @@
 #include "LearnButton.h"
 #include "NoteCatch.h"
 #include "ParameterSTP.h"
+#include "SetupWidgets.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
@@ -31,18 +32,8 @@ constexpr int kSetupWindowNotes = 2;
 
 Button_Class *pushButton(QWidget *parent, const QString &caption, const QRect &place)
 {
-    auto *b = new Button_Class(parent);
-    b->Caption = caption;
-    b->Style = 3;
-    b->TextColor = QColor(0xDD, 0xDD, 0xDD);
-    b->FontSize = 10;
-    b->Bold = false;
-    b->NotCentered = false;
-    b->RC = 15;
-    b->GC = 25;
-    b->BC = 35;
-    b->setGeometry(place);
-    return b;
+    return SetupWidgets::PushButton(parent, caption, place,
+        { .style = 3, .rc = 15, .gc = 25, .bc = 35, .text = QColor(0xDD, 0xDD, 0xDD), .fontSize = 10 });
 }
 
 ParameterSTP *keyTriggerControl(QWidget *parent, const QString &caption, const QRect &place, qint64 type,

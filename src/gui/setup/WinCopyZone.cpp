@@ -1,14 +1,13 @@
 #include "WinCopyZone.h"
 
-#include <QCloseEvent>
+#include "SetupWidgets.h"
+
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPointer>
 #include <algorithm>
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "controls/LayButtonClass.h"
@@ -31,19 +30,6 @@ QPointer<WinCopyZoneWindow> instance;
 
 constexpr int kZoneTops[16] = { 48, 70, 92, 115, 140, 163, 186, 209, 234, 257, 280, 303, 328, 351, 374, 397 };
 
-Button_Class *pushButton(QWidget *parent, const QString &caption, qint64 style, const QRect &place,
-    qint64 tint, const QColor &text, qint64 size)
-{
-    auto *b = new Button_Class(parent);
-    b->Caption = caption;
-    b->Style = style;
-    b->TextColor = text;
-    b->FontSize = size;
-    b->RC = b->GC = b->BC = tint;
-    b->setGeometry(place);
-    return b;
-}
-
 ObjSetupClass *storedSetup(qint64 id)
 {
     VyxClass *store = Declaration_Module::VyxOBJ;
@@ -56,31 +42,13 @@ ObjSetupClass *storedSetup(qint64 id)
 }  // namespace
 
 WinCopyZoneWindow::WinCopyZoneWindow()
-    : QWidget(nullptr)
+    : FlaggedWindow("WinCopyZone", QColor(0x44, 0x47, 0x4D), &Declaration_Module::WinCopyZone_Win)
 {
-    setObjectName(QStringLiteral("WinCopyZone"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(472, 458);
 
-    grid_ = new QmsGridControl(this);
-    grid_->setGeometry(14, 46, 227, 400);
-    grid_->RowHeight = 20;
-    grid_->HeadHeight = 24;
-    grid_->TextSize = 12;
+    grid_ = SetupWidgets::SetupGrid(this, QRect(14, 46, 227, 400));
     grid_->iTalk = QStringLiteral("Select Setup Zones");
-    grid_->Initialize(40, 170, 100, 2);
-    grid_->SetCustomColors(2, false);
-    grid_->GetCaption = [](qint64 id, qint64 column) -> QString {
-        switch (column) {
-        case 0:
-            return QString::number(id);
-        case 1:
-            return BrowserLists::SetupName(id);
-        default:
-            return {};
-        }
-    };
     connect(grid_, &QmsGridControl::ValueChanged, this, [this](qint64 id, qint64) { GridAction(id); });
 
     for (int i = 0; i < 16; ++i) {
@@ -100,12 +68,15 @@ WinCopyZoneWindow::WinCopyZoneWindow()
     summary_ = new ZoneSummaryClass(0, this);
     summary_->setGeometry(123, 4, 336, 38);
     summary_->hide();
-    ok_ = pushButton(
-        this, QStringLiteral("OK"), 5, QRect(406, 428, 52, 18), 35, QColor(0xEF, 0xEF, 0xEF), 11);
-    cancel_ = pushButton(
-        this, QStringLiteral("Cancel"), 91, QRect(342, 428, 52, 18), 35, QColor(0xEF, 0xEF, 0xEF), 11);
-    view_ = pushButton(
-        this, QStringLiteral("Found"), 92, QRect(14, 24, 60, 18), 96, QColor(0xFF, 0xFF, 0xFF), 10);
+    using SetupWidgets::ButtonLook;
+    const QColor light(0xEF, 0xEF, 0xEF);
+    ok_ = SetupWidgets::PushButton(this, QStringLiteral("OK"), QRect(406, 428, 52, 18),
+        ButtonLook { .style = 5, .rc = 35, .gc = 35, .bc = 35, .text = light, .fontSize = 11 });
+    cancel_ = SetupWidgets::PushButton(this, QStringLiteral("Cancel"), QRect(342, 428, 52, 18),
+        ButtonLook { .style = 91, .rc = 35, .gc = 35, .bc = 35, .text = light, .fontSize = 11 });
+    view_ = SetupWidgets::PushButton(this, QStringLiteral("Found"), QRect(14, 24, 60, 18),
+        ButtonLook {
+            .style = 92, .rc = 96, .gc = 96, .bc = 96, .text = QColor(0xFF, 0xFF, 0xFF), .fontSize = 10 });
     connect(ok_, &Button_Class::Click, this, &QWidget::close);
     connect(cancel_, &Button_Class::Click, this, [this] { cancel(); });
     connect(view_, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
@@ -121,11 +92,6 @@ WinCopyZoneWindow::WinCopyZoneWindow()
 
     GridShowType(GridMode);
     Declaration_Module::WinCopyZone_Win = 1;
-}
-
-WinCopyZoneWindow::~WinCopyZoneWindow()
-{
-    Declaration_Module::WinCopyZone_Win = 0;
 }
 
 qint64 WinCopyZoneWindow::AllSetupRows()
@@ -277,22 +243,7 @@ void WinCopyZoneWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-void WinCopyZoneWindow::closeEvent(QCloseEvent *event)
-{
-    Declaration_Module::WinCopyZone_Win = 0;
-    QWidget::closeEvent(event);
-}
-
-void WinCopyZoneWindow::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(rect(), QColor(0x44, 0x47, 0x4D));
-}
-
 WinCopyZoneWindow &WinCopyZone()
 {
-    if (!instance) {
-        instance = new WinCopyZoneWindow;
-        SingleWindows::Add(instance);
-    }
-    return *instance;
+    return SingleInstance(instance);
 }

@@ -1,8 +1,9 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
-#include <QWidget>
 #include <array>
+
+#include "FlaggedWindow.h"
 
 #include "controls/SortList.h"
 
@@ -15,12 +16,11 @@ class ZoneSummaryClass;
 // in the grid, then one of its zones; each zone click sends the copy at once. Mode "A" (import)
 // fills the zone the Edit menu just appended; mode "P" (paste) the current zone, whose content at
 // opening is kept and sent back on "Cancel" or Escape. "OK" keeps the last zone applied.
-class WinCopyZoneWindow : public QWidget
+class WinCopyZoneWindow : public FlaggedWindow
 {
     Q_OBJECT
 public:
     WinCopyZoneWindow();
-    ~WinCopyZoneWindow() override;
 
     // Opens the window (created on first use) for a target zone; channel is the current zone's
     // MIDI channel value.
@@ -51,9 +51,7 @@ public:
     static qint64 AllSetupRows();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void cancel();
