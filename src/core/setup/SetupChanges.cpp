@@ -152,6 +152,21 @@ void riff(const ParamDef &def, int zone, qint64 v)
     changed();
 }
 
+void routing(const ParamDef &def, int zone, qint64 v)
+{
+    const int p = def.number;
+    if (const std::optional<int> byte = FXParameterBlock::RoutingByte(p))
+        sendFX(p, *byte, v);
+    else
+        Diagnostics::log(QStringLiteral("setup parameter %1 has no FX block byte: not sent").arg(p));
+    cell(0, p) = v;
+    STP_Update(def, zone);
+    // A zone's FX allocation changes what the aux routing offers: the block is read again.
+    if (def.group == 13)
+        DumpReq_Module::ASK_SETUP_FX(0);
+    changed();
+}
+
 void sendPosition(int zone, int high, qint64 ticks)
 {
     sendZone(zone, high, ticks / kPositionSplit);
@@ -183,25 +198,12 @@ void riffPosition(int zone, int first, int position, qint64 bar, qint64 beat, qi
 
 bool FitsMessage(const ParamDef &def, qint64 value)
 {
-    switch (def.group) {
-    case 1:
-    case 7:
-    case 35:
-    case 37:
-    case 39:
-    case 41:
-    case 43:
-    case 45: {
-        // The riff fields and the BPM travel composed; every other value as it is.
-        const int p = def.number;
-        if ((p >= 250 && p <= 255) || p == kRiffBpm)
-            return true;
-        const qint64 wire = wireValue(p, value);
-        return wire >= kMessageMin && wire <= kMessageMax;
-    }
-    default:
+    // The riff fields and the BPM travel composed; every other zone value as it is.
+    const int p = def.number;
+    if (!IsZoneGroup(def.group) || (p >= 250 && p <= 255) || p == kRiffBpm)
         return true;
-    }
+    const qint64 wire = wireValue(p, value);
+    return wire >= kMessageMin && wire <= kMessageMax;
 }
 
 bool PutValue(int zone, int parameter, qint64 value)
@@ -220,6 +222,8 @@ void STP_ValueChanged(const ParamDef &def, int zone, qint64 v)
     const int p = def.number;
     if (zone < 0 || zone >= kZones || p < 0 || p >= kParameters)
         return;
+    if (IsRoutingGroup(def.group))
+        return routing(def, zone, v);
     switch (def.group) {
     case 1:
     case 7:
@@ -245,25 +249,6 @@ void STP_ValueChanged(const ParamDef &def, int zone, qint64 v)
         cell(0, p) = v;
         sendFX(p, p - 2000, v);
         STP_Update(def, zone);
-        return changed();
-    case 13:
-    case 17:
-    case 19:
-    case 23:
-    case 25:
-    case 27:
-    case 29:
-    case 31:
-    case 33:
-        if (const std::optional<int> byte = FXParameterBlock::RoutingByte(p))
-            sendFX(p, *byte, v);
-        else
-            Diagnostics::log(QStringLiteral("setup parameter %1 has no FX block byte: not sent").arg(p));
-        cell(0, p) = v;
-        STP_Update(def, zone);
-        // A zone's FX allocation changes what the aux routing offers: the block is read again.
-        if (def.group == 13)
-            DumpReq_Module::ASK_SETUP_FX(0);
         return changed();
     case 46:
         // An override output goes out as its own message; kept so its button shows what was sent.

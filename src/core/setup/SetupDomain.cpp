@@ -10,19 +10,7 @@ namespace {
 // The row of the store: the zone's, or row 0 for what belongs to the whole setup.
 int rowOf(const ParamDef &def, const ParamAt &at)
 {
-    switch (def.group) {
-    case 1:
-    case 7:
-    case 35:
-    case 37:
-    case 39:
-    case 41:
-    case 43:
-    case 45:
-        return at.zone;
-    default:
-        return 0;
-    }
+    return New_SetupModule::IsZoneGroup(def.group) ? at.zone : 0;
 }
 
 }  // namespace

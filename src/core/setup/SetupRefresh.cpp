@@ -48,17 +48,8 @@ D updateDisplay(int group, const SetupWindows &open)
         return open.eqComp ? D::EQBar : D::None;
     case 13:
         return open.auxFX ? D::FXAlloc : D::None;
-    case 17:
-    case 19:
-    case 23:
-    case 25:
-    case 27:
-    case 29:
-    case 31:
-    case 33:
-        return open.auxFX ? D::AuxFX : D::None;
     default:
-        return D::None;
+        return IsRoutingGroup(group) && open.auxFX ? D::AuxFX : D::None;
     }
 }
 

@@ -75,47 +75,22 @@ QByteArray SimSetup::PlainZone(int channel, int program)
 
 bool SimSetup::onMessage(const QByteArray &m, SimInstrument &sim)
 {
-    if (m.size() == 3 && (uchar(m[0]) & 0xF0) == 0xB0) {
-        Address &a = address_[uchar(m[0]) & 0x0F];
-        const int cc = uchar(m[1]), v = uchar(m[2]);
-        switch (cc) {
-        case 110:
-            a.dom = v;
-            break;
-        case 111:
-            a.lay = v;
-            break;
-        case 112:
-            a.seg = v;
-            break;
-        case 113:
-            a.ins = v;
-            break;
-        case 114:
-            a.pag = v;
-            break;
-        case 118:
-            a.msb = v;
-            break;
-        case 119:
-            if (a.dom == kBaseMessages || a.dom == kZoneMessages || a.dom == kFXMessages) {
-                const int value = a.msb * 128 + v - 8192;
-                messages << QStringLiteral("DOM %1 LAY %2 SEG %3 INS %4 PAG %5 = %6")
-                                .arg(a.dom)
-                                .arg(a.lay)
-                                .arg(a.seg)
-                                .arg(a.ins)
-                                .arg(a.pag)
-                                .arg(value);
-                const bool known = a.dom == kBaseMessages ? applyBase(a, value)
-                    : a.dom == kZoneMessages              ? applyZone(a, value)
-                                                          : applyFX(a, value);
-                if (!known)
-                    ++unknown;
-            }
-            break;
-        default:
-            break;
+    if (const std::optional<int> channel = SimAddress::ControllerChannel(m)) {
+        const SimAddress &a = address_[size_t(*channel)];
+        const std::optional<int> value = address_[size_t(*channel)].Take(uchar(m[1]), uchar(m[2]));
+        if (value && (a.dom == kBaseMessages || a.dom == kZoneMessages || a.dom == kFXMessages)) {
+            messages << QStringLiteral("DOM %1 LAY %2 SEG %3 INS %4 PAG %5 = %6")
+                            .arg(a.dom)
+                            .arg(a.lay)
+                            .arg(a.seg)
+                            .arg(a.ins)
+                            .arg(a.pag)
+                            .arg(*value);
+            const bool known = a.dom == kBaseMessages ? applyBase(a, *value)
+                : a.dom == kZoneMessages              ? applyZone(a, *value)
+                                                      : applyFX(a, *value);
+            if (!known)
+                ++unknown;
         }
         return false;  // the other parts of the instrument follow the controllers too
     }
@@ -143,7 +118,7 @@ bool SimSetup::answer(const QByteArray &m, SimInstrument &sim)
     return true;
 }
 
-bool SimSetup::applyBase(const Address &a, int value)
+bool SimSetup::applyBase(const SimAddress &a, int value)
 {
     // The base byte each address names: the ribbon sections (SEG 1, INS 0-2), then the settings.
     int byte = -1;
@@ -161,7 +136,7 @@ bool SimSetup::applyBase(const Address &a, int value)
     return true;
 }
 
-bool SimSetup::applyZone(const Address &a, int value)
+bool SimSetup::applyZone(const SimAddress &a, int value)
 {
     if (a.lay >= 16 || zones[size_t(a.lay)].isEmpty())
         return false;
@@ -218,7 +193,7 @@ bool SimSetup::applyZone(const Address &a, int value)
     return false;
 }
 
-bool SimSetup::applyFX(const Address &a, int value)
+bool SimSetup::applyFX(const SimAddress &a, int value)
 {
     for (int p = 0; p < fx.size(); ++p) {
         const std::optional<FXParameterBlock::Address> at = FXParameterBlock::AddressOf(p);

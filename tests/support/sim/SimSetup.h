@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <array>
 
+#include "SimAddress.h"
+
 class SimInstrument;
 
 // The setup edit buffer of the simulated instrument: the setup's name, its base block, its FX
@@ -29,15 +31,11 @@ public:
     static QByteArray PlainZone(int channel, int program);
 
 private:
-    struct Address
-    {
-        int dom = 0, lay = 0, seg = 0, ins = 0, pag = 0, msb = 0;
-    };
     bool onMessage(const QByteArray &m, SimInstrument &sim);
     bool answer(const QByteArray &m, SimInstrument &sim);
-    bool applyBase(const Address &a, int value);
-    bool applyZone(const Address &a, int value);
-    bool applyFX(const Address &a, int value);
-    std::array<Address, 16> address_;
+    bool applyBase(const SimAddress &a, int value);
+    bool applyZone(const SimAddress &a, int value);
+    bool applyFX(const SimAddress &a, int value);
+    std::array<SimAddress, 16> address_;
     std::array<qint64, 16> startHigh_ {}, stopHigh_ {};
 };
