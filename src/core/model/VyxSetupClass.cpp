@@ -118,6 +118,13 @@ void VyxSetupClass::Display_Base()
 
 void VyxSetupClass::Display_Zone(int zone)
 {
+    // While the zone import window is open, the block is the one it asked for, not a zone of the
+    // setup being edited: it takes the block itself.
+    if (Declaration_Module::WinCopyZone_Win == 1) {
+        DAT_Z.at(zone);
+        emit NOTIFY().setupZoneChanged(zone);
+        return;
+    }
     // A block that cannot be read whole leaves the pages as they were.
     if (New_SetupModule::APL_Setup_Zone(zone, DAT_Z.at(zone)))
         emit NOTIFY().setupZoneChanged(zone);
