@@ -193,6 +193,14 @@ TEST_F(SetupChangesTest, ZoneChannelTakesTheAuxFxChannelAlongWhenItWasOnIt)
         EXPECT_TRUE(view.calls.contains(QStringLiteral("program 300 of zone 4")));
         EXPECT_FALSE(Win_Manage_Module::SetupHasChanged);
     }
+    // With the setup window closed the AUX FX channel follows all the same, and no window opens.
+    Declaration_Module::Setup_Win = 0;
+    STP_PAR[0][1022] = 1;
+    STP_PAR[3][3] = 2;
+    view.calls.clear();
+    PutValue(3, 3, 5);
+    EXPECT_EQ(sent(), "0 5 3 0 0 1 5 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 4");
+    EXPECT_FALSE(view.calls.contains(QStringLiteral("page 0")));
 }
 
 TEST_F(SetupChangesTest, ZoneProgramIsShownAndSent)
