@@ -83,7 +83,9 @@ void pasteZone()
 {
     if (Copy_Module::Copy_Zone.isEmpty())
         return;
-    call(Model.Paste_Zone_Fun_One, "zone paste", qint64(CUR_Zone), qint64(1), Paste_Module_Zone::ZoneChannel(CUR_Zone),
+    // The pasted zone keeps the channel of the zone it lands on.
+    const qint64 channel = Paste_Module_Zone::ZoneChannel(CUR_Zone);
+    call(Model.Paste_Zone_Fun_One, "zone paste", qint64(CUR_Zone), qint64(1), channel,
          Vyx_File_Module::U_Format_DATA(Copy_Module::Copy_Zone));
 }
 
