@@ -1,6 +1,7 @@
 #include "SetupKeyTriggers.h"
 
 #include "New_SetupModule.h"
+#include "SetupZoneUnpack.h"
 #include "app/Diagnostics.h"
 #include "params/Vyx_Labels_Module.h"
 #include "performance/Key_Piano_Module.h"
@@ -27,7 +28,7 @@ Shown Show(qint64 zone, qint64 key)
     if (!inRange(zone, key))
         return {};
     Shown s;
-    if (New_SetupModule::Stp_Key_Trig[size_t(key)])
+    if (New_SetupModule::Stp_Key_Trig[size_t(zone)][size_t(key)])
         s.destination = stored(zone, kDestinationBase, key);
     s.value = stored(zone, kValueBase, key);
     return s;
@@ -40,7 +41,7 @@ bool SetDestination(qint64 zone, qint64 key, qint64 destination)
         return false;
     }
     stored(zone, kDestinationBase, key) = destination;
-    New_SetupModule::Stp_Key_Trig[size_t(key)] = destination >= 0;
+    New_SetupModule::Stp_Key_Trig[size_t(zone)][size_t(key)] = destination >= 0;
     NRPN_Module::Send_NRPN_Any(0, 5, zone, 8, key, 0, destination);
     return true;
 }

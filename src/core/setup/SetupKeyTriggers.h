@@ -1,15 +1,6 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
-#include <array>
-
-namespace New_SetupModule {
-
-// By key: the key carries a key trigger. One table for the zone whose key triggers were unpacked
-// or edited last, not one per zone.
-inline std::array<bool, 128> Stp_Key_Trig {};
-
-}  // namespace New_SetupModule
 
 // The key triggers of a zone: per key a controller destination (-1 none, else 0-177) kept at setup
 // parameter 5000 + key and the value it sends (0-127) at 5200 + key. An edit is stored and goes
@@ -31,7 +22,8 @@ struct Shown
 // carries a trigger, else -1; the stored value in either case. Nothing for a key or zone out of range.
 Shown Show(qint64 zone, qint64 key);
 
-// Stores and sends a key's destination; a negative destination clears the key's flag. False, and
+// Stores and sends a key's destination; a negative destination clears the key's flag
+// (New_SetupModule::Stp_Key_Trig of the zone). False, and
 // nothing done, for a key or zone out of range.
 bool SetDestination(qint64 zone, qint64 key, qint64 destination);
 // Stores and sends a key's value; the key's flag stays as it is.

@@ -7,7 +7,9 @@
 #include "params/ParamRows.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
-#include "setup/SetupControlTables.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupChanges.h"
+#include "setup/SetupDefinitions.h"
 
 namespace PutControlValue {
 
@@ -47,7 +49,16 @@ bool put(QmSVirPRGCont *entry, int domain, int parameter, qint64 first, qint64 s
 
 bool Setup(int parameter, qint64 zone, qint64 value)
 {
-    return put(tableEntry(New_SetupModule::STPPAR, parameter, 713), 713, parameter, 0, zone, value);
+    // The setup runtime takes a value as a drawn setup control gives it.
+    if (zone < 0 || zone >= New_SetupModule::kZones || !New_SetupModule::Definition(parameter)) {
+        Diagnostics::log(QStringLiteral("setup parameter %1 of zone %2: value %3 not taken")
+                             .arg(parameter)
+                             .arg(zone)
+                             .arg(value));
+        return false;
+    }
+    New_SetupModule::PutValue(int(zone), parameter, value);
+    return true;
 }
 
 bool Layer(int parameter, qint64 channel, qint64 layer, qint64 value)

@@ -1,11 +1,11 @@
 #pragma once
 #include <QtGlobal>
 
-// Hands a value to the drawn control of a parameter as a pick from a menu or a learning window
-// does (QmSVirPRGCont::PutValue): a value outside the parameter's range is dropped; otherwise it
-// reaches the domain's page handler, which stores, sends and shows it. The editor's control table
-// entry is used where it was built (setup STPPAR, layer QMSLAY, master MSTPAR); otherwise a control made from
-// the domain's definition. False for a parameter the domain does not define.
+// Hands a value to a parameter as a pick from a menu or a learning window does: a value outside the
+// parameter's range is dropped; otherwise it is stored, sent and shown as a drawn control's would
+// be. Setup values go to the setup runtime (New_SetupModule::PutValue); layer and master values to
+// the drawn control of the editor's control table (QMSLAY, MSTPAR) where it was built, otherwise to
+// one made from the domain's definition. False for a parameter the domain does not define.
 namespace PutControlValue {
 
 bool Setup(int parameter, qint64 zone, qint64 value);

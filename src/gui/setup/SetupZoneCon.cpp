@@ -1,6 +1,5 @@
 #include "SetupZoneCon.h"
 
-#include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +24,7 @@
 #include "setup/New_SetupModule.h"
 #include "setup/SetupKeyTriggers.h"
 #include "setup/SetupPageRules.h"
+#include "setup/SetupView.h"
 
 namespace {
 
@@ -148,8 +148,8 @@ void SetupZoneCon::buildForm()
             QStringLiteral("Szone"), 0, Declaration_Module::CUR_Zone, velZone_->mValueB, velZone_->mValueT);
     });
     connect(butA_, &Button_Class::Click, this, [] {
-        if (DisplayCon)
-            DisplayCon(6);
+        if (SetupView *view = New_SetupModule::View())
+            view->DisplayCon(6);
     });
     connect(butP_, &Button_Class::Click, this, [this] { ButP_Click(); });
     connect(butKT_, &Button_Class::Click, this, [this] { ButKT_Click(); });
@@ -220,8 +220,9 @@ void SetupZoneCon::followParameter(int number)
     case 22:
         if (stored(z, 22) == 0) {
             butA_->hide();
-            if (HideArpPage)
-                HideArpPage();
+            // The arpeggiator page of a zone without arpeggiator is put away.
+            if (SetupView *view = New_SetupModule::View(); view && view->ArpPageOnShow())
+                view->PutArpPageAway();
         } else {
             butA_->show();
         }
@@ -288,10 +289,10 @@ void SetupZoneCon::ParKTV_ValueChanged(qint64 value)
 
 void SetupZoneCon::ParKTD_ShowMenu()
 {
-    if (!PopMenuWheelDes)
+    SetupView *view = New_SetupModule::View();
+    if (!view)
         return;
-    const QPoint at = QCursor::pos();
-    const qint64 chosen = PopMenuWheelDes(at.x(), at.y());
+    const qint64 chosen = view->PopMenuWheelDes(0, 0);
     if (chosen != 999)
         parKTD_->PutValue(chosen);
 }

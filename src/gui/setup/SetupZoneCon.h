@@ -42,14 +42,10 @@ public:
     ParameterSTP *ParKTV() const { return parKTV_; }
     LCDClass *LCD() const { return lcd_; }
 
-    // The setup window's part, installed by it: show a page of the window (6 the arpeggiator
-    // page), hide the arpeggiator page when the zone's arpeggiator is off, open the key-trigger
-    // window on a key, and pop up the controller-destination menu at a screen point (the chosen
-    // destination, or 999 when dismissed). Unset: the buttons do nothing.
-    inline static std::function<void(qint64 page)> DisplayCon;
-    inline static std::function<void()> HideArpPage;
+    // The key-trigger window on a key, installed by the setup window; unset, "Edit" opens nothing.
+    // The page's other reaches into the setup window (the arpeggiator page, the destination menu)
+    // go through the setup view (New_SetupModule::View).
     inline static std::function<void(qint64 key)> ShowKeyTriggers;
-    inline static std::function<qint64(qint64 x, qint64 y)> PopMenuWheelDes;
 
 protected:
     void PaintBack(QPainter &g) override;

@@ -5,6 +5,7 @@
 #include "model/VyxClass.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupKeyTriggers.h"
+#include "setup/SetupZoneUnpack.h"
 #include "setup/SetupPageRules.h"
 #include "setup/SetupRangeLearning.h"
 
@@ -184,13 +185,13 @@ protected:
 TEST_F(SetupKeyTriggersTest, EditsAreStoredAndSent)
 {
     ASSERT_TRUE(SetupKeyTriggers::SetDestination(2, 60, 7));
-    EXPECT_TRUE(New_SetupModule::Stp_Key_Trig[60]);
+    EXPECT_TRUE(New_SetupModule::Stp_Key_Trig[2][60]);
     EXPECT_EQ(New_SetupModule::STP_PAR[2][5060], 7);
     ASSERT_TRUE(SetupKeyTriggers::SetValue(2, 61, 100));  // a value on a key without a trigger
-    EXPECT_FALSE(New_SetupModule::Stp_Key_Trig[61]);
+    EXPECT_FALSE(New_SetupModule::Stp_Key_Trig[2][61]);
     EXPECT_EQ(New_SetupModule::STP_PAR[2][5261], 100);
     ASSERT_TRUE(SetupKeyTriggers::SetDestination(2, 60, -1));  // none: flag cleared, -1 travels as 63 127
-    EXPECT_FALSE(New_SetupModule::Stp_Key_Trig[60]);
+    EXPECT_FALSE(New_SetupModule::Stp_Key_Trig[2][60]);
     EXPECT_EQ(takeParameters(), (QStringList { "0 5 2 8 60 0 7", "0 5 2 8 61 1 100", "0 5 2 8 60 0 -1" }));
     EXPECT_FALSE(SetupKeyTriggers::SetValue(16, 0, 1));
     EXPECT_FALSE(SetupKeyTriggers::SetDestination(0, 128, 1));

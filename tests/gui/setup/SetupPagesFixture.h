@@ -19,6 +19,7 @@
 #include "program/ProgramControlTables.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupKeyTriggers.h"
+#include "setup/SetupZoneUnpack.h"
 #include "sim/SimEditBuffers.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"

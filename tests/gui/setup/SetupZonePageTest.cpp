@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "RecordingSetupView.h"
 #include "SetupPagesFixture.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
@@ -45,17 +46,14 @@ protected:
     void SetUp() override
     {
         SetupPagesTest::SetUp();
-        SetupZoneCon::PopMenuWheelDes = nullptr;
-        SetupZoneCon::HideArpPage = nullptr;
-        SetupZoneCon::DisplayCon = nullptr;
+        New_SetupModule::SetView(&view);
     }
     void TearDown() override
     {
-        SetupZoneCon::PopMenuWheelDes = nullptr;
-        SetupZoneCon::HideArpPage = nullptr;
-        SetupZoneCon::DisplayCon = nullptr;
+        New_SetupModule::SetView(nullptr);
         SetupPagesTest::TearDown();
     }
+    RecordingSetupView view;
     // The zone page on zone z with a key range of 36..96 and velocities 1..127.
     std::unique_ptr<SetupZoneCon> zonePage(int z)
     {
@@ -191,23 +189,21 @@ TEST_F(SetupZonePageTest, KeyTriggersOnThePage)
     EXPECT_EQ(page->ParKTV()->Value(), 33);
     EXPECT_TRUE(zoneMessages().isEmpty());  // choosing a key sends nothing
 
-    qint64 menuAnswer = 999;
-    SetupZoneCon::PopMenuWheelDes = [&menuAnswer](qint64, qint64) { return menuAnswer; };
     ParameterSTP &dest = *page->ParKTD();
     const QPoint box(dest.width() - 20, 8);
     for (qint64 answer : { qint64(999), qint64(178), qint64(7) }) {
-        menuAnswer = answer;
+        view.answer = answer;
         QTest::mouseClick(&dest, Qt::LeftButton, {}, box);
     }
     EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 0 SEG 8 INS 5 PAG 0 = 7" });
-    EXPECT_TRUE(New_SetupModule::Stp_Key_Trig[5]);
+    EXPECT_TRUE(New_SetupModule::Stp_Key_Trig[0][5]);
     EXPECT_EQ(dest.Value(), 7);
     dest.PutValue(-1);
     page->ParKTV()->PutValue(90);
     EXPECT_EQ(zoneMessages(),
         (QStringList { "channel 1: DOM 5 LAY 0 SEG 8 INS 5 PAG 0 = -1",
             "channel 1: DOM 5 LAY 0 SEG 8 INS 5 PAG 1 = 90" }));
-    EXPECT_FALSE(New_SetupModule::Stp_Key_Trig[5]);
+    EXPECT_FALSE(New_SetupModule::Stp_Key_Trig[0][5]);
     EXPECT_EQ(New_SetupModule::STP_PAR[0][5205], 90);
 }
 
@@ -218,10 +214,9 @@ TEST_F(SetupZonePageTest, RefreshShowsTheZone)
     New_SetupModule::STP_PAR[4][93] = 5;
     New_SetupModule::STP_PAR[4][22] = 1;
     New_SetupModule::STP_PAR[5][93] = 99999;  // no such program: shown without a name
-    int hidden = 0;
-    SetupZoneCon::HideArpPage = [&hidden] { ++hidden; };
     auto page = zonePage(4);
-    hidden = 0;
+    view.arpOnShow = true;
+    view.calls.clear();
     EXPECT_EQ(page->LCD()->Caption[1], QStringLiteral("0005"));
     EXPECT_TRUE(page->LCD()->Caption[0].endsWith(QStringLiteral("Grand")));
     EXPECT_FALSE(page->ButA()->isHidden());
@@ -229,7 +224,7 @@ TEST_F(SetupZonePageTest, RefreshShowsTheZone)
     EXPECT_EQ(page->LCD()->Caption[1], QStringLiteral("99999"));
     EXPECT_TRUE(page->LCD()->nameCap.isEmpty());
     EXPECT_TRUE(page->ButA()->isHidden());
-    EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(view.calls.contains(QStringLiteral("arp page away")));
 
     // Over the display the zone's program is the keyboard target; on its edge it is not.
     move(*page->LCD(), QPoint(10, 10), Qt::NoButton);
