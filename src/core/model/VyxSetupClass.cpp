@@ -118,9 +118,10 @@ void VyxSetupClass::Display_Base()
 
 void VyxSetupClass::Display_Zone(int zone)
 {
-    // While the zone import window is open, the block is the one it asked for, not a zone of the
-    // setup being edited: it takes the block itself.
-    if (Declaration_Module::WinCopyZone_Win == 1) {
+    // The block the zone import window asked for is the window's: it keeps it to put back. Every
+    // other block, the window's own pastes among them, is the setup's as usual.
+    if (Declaration_Module::WinCopyZone_Win == 1 && Declaration_Module::WinCopyZone_Awaited == zone) {
+        Declaration_Module::WinCopyZone_Awaited = -1;
         DAT_Z.at(zone);
         emit NOTIFY().setupZoneChanged(zone);
         return;

@@ -94,6 +94,11 @@ WinCopyZoneWindow::WinCopyZoneWindow()
     Declaration_Module::WinCopyZone_Win = 1;
 }
 
+WinCopyZoneWindow::~WinCopyZoneWindow()
+{
+    Declaration_Module::WinCopyZone_Awaited = -1;
+}
+
 qint64 WinCopyZoneWindow::AllSetupRows()
 {
     return Loader_declar::OBJrange_Stp - 1;
@@ -120,6 +125,7 @@ void WinCopyZoneWindow::ShowMe(const QString &mode, qint64 zone, qint64 channel)
             ZoneM = QByteArray(block.constData(), block.size());
         }
         getback = true;
+        Declaration_Module::WinCopyZone_Awaited = ToL;
         DumpReq_Module::ASK_SETUP_ZONE(0, ToL);
     } else if (mode == QLatin1String("A")) {
         setWindowTitle(QStringLiteral("Import Zone From..."));
@@ -219,6 +225,7 @@ void WinCopyZoneWindow::PasteMe(const QByteArray &block)
         return;
     // From the first paste on, what arrives for the zone is no longer the zone as it was.
     getback = false;
+    Declaration_Module::WinCopyZone_Awaited = -1;
     if (TypeX != QLatin1String("P")) {
         Opcode_Module::Arm(2000, {});
         Opcode_Module::ACK_VALUE[0] = setup->NoOfZones - 1;

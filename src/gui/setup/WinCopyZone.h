@@ -21,6 +21,7 @@ class WinCopyZoneWindow : public FlaggedWindow
     Q_OBJECT
 public:
     WinCopyZoneWindow();
+    ~WinCopyZoneWindow() override;
 
     // Opens the window (created on first use) for a target zone; channel is the current zone's
     // MIDI channel value.
