@@ -2,6 +2,7 @@
 
 #include "New_SetupModule.h"
 #include "SetupDefinitions.h"
+#include "Setup_LE_Module.h"
 #include "app/Diagnostics.h"
 #include "model/FXParameterBlock.h"
 #include "model/Program_Banks_Module.h"
@@ -59,6 +60,13 @@ SetupDomain::SetupDomain()
 {
 }
 
+const ParamDef *SetupDomain::Definition(int number) const
+{
+    if (const ParamDef *pad = Setup_LE_Module::Definition(number))
+        return pad;
+    return ParamDomain::Definition(number);
+}
+
 std::optional<qint64> SetupDomain::Value(const ParamAt &at, int number) const
 {
     const ParamDef *def = Definition(number);
@@ -99,13 +107,21 @@ void SetupDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
             return NRPN_Module::Send_NRPN_Setup_Zone(
                 0, at.zone, 276, New_SetupModule::STP_PAR[size_t(at.zone)][277] + 100 * value);
         [[fallthrough]];
+    case 45:
+        // A drum-pad field's address changes with the pad's mode: it is the definition's own.
+        if (Setup_LE_Module::Definition(p)) {
+            if (def.address.isSet())
+                NRPN_Module::Send_NRPN_Any(
+                    0, 5, at.zone, def.address.seg, def.address.ins, def.address.pag, value);
+            return;
+        }
+        [[fallthrough]];
     case 1:
     case 7:
     case 37:
     case 39:
     case 41:
     case 43:
-    case 45:
         NRPN_Module::Send_NRPN_Setup_Zone(0, at.zone, p, value);
         return;
     case 3:

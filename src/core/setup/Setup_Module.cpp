@@ -4,20 +4,22 @@
 #include "app/Notify.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "params/ParamDomain.h"
 
 namespace Setup_Module {
 
 namespace {
 constexpr int kZoneChannelParameter = 3;
-}
+constexpr int kSetupDomain = 713;
+}  // namespace
 
 void Set_Zone_Channel(qint64 zone, qint64 channel)
 {
-    if (channel < 1 || channel > 16 || zone < 0 || zone >= 16 || !Program_Banks_Module::VyxSET) {
+    // As a change of the zone's "Channel" control: the setup domain checks the range, keeps the
+    // value, sends it and runs the zone channel's follow-ups.
+    ParamDomain *setup = ParamDomain::Find(kSetupDomain);
+    if (!setup || !setup->Change({ .zone = int(zone) }, kZoneChannelParameter, channel))
         Diagnostics::log(QStringLiteral("zone %1 channel %2 ignored").arg(zone).arg(channel));
-        return;
-    }
-    Program_Banks_Module::VyxSET->Upd_Zone(int(zone), kZoneChannelParameter, channel);
 }
 
 bool STP_ValueChanged(qint64 zone, qint64 parameter, qint64 value)
