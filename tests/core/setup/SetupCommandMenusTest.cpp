@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "core/protocol/EditProtocolFixture.h"
+#include "files/Preset_Module.h"
 #include "model/VyxClass.h"
 #include "objects/Copy_Module.h"
 #include "params/ParamDomain.h"
@@ -72,10 +74,20 @@ TEST(SetupCommandMenus, EQSpliceKeepsTheTargetsRoutingHead)
     EXPECT_FALSE(SpliceFX(MIDI_codec_Module::Data_Pack_NoF7(target), {}));
 }
 
-// The initial setup of the bundle gives the default zone and the EQ default.
+// The initial setup of the bundle gives the default zone and the EQ default; without it there
+// are none.
 TEST(SetupCommandMenus, StoredSetup128GivesTheDefaults)
 {
+    MacModule::GetSystemFolders();
+    Preset_Module::ForgetResources();
     Vyx_Program_Setup_Module::InitializeVyxClass();
+    ASSERT_TRUE(Preset_Module::Load_Factory(*Declaration_Module::VyxOBJ, 155));
+    const ObjSetupClass &initial = Declaration_Module::VyxOBJ->Setup(128);
+    EXPECT_EQ(initial.FUN_Zone_Count(), 1);
+    EXPECT_EQ(DefaultZone().size(), 1216);
+    EXPECT_EQ(DefaultZone(), initial.GET_ZONE(0));
+    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(DefaultFX()).size(), 319);
+
     Declaration_Module::VyxOBJ->Setup(128).DATA.clear();
     EXPECT_TRUE(DefaultZone().isEmpty());
     EXPECT_TRUE(DefaultFX().isEmpty());

@@ -21,6 +21,7 @@
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "objects/Copy_Module.h"
+#include "objects/EditorCommands.h"
 #include "params/PopupMenu.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
@@ -424,4 +425,25 @@ TEST(ZoneSummaryStrip, ShowsTheZoneItIsGiven)
     strip->SetZone({ 129 / 256, 129 % 256, 36, 96, 3 });
     strip->SetKeyNoteSm(60, true);
     screenshot(host, "ZoneSummaryStrip");
+}
+
+// The MIDI menu receives the whole setup; "Initial Setup" selects setup 128 whatever is edited;
+// a zone chosen while the window is closed makes no window.
+TEST_F(SetupWinTest, MidiAndFileCommands)
+{
+    choose("Receive Current Setup");
+    Setup_Menu_Module::PopUpMIDI(5, 0, 0);
+    EXPECT_EQ(windows.calls, QStringList { "M_BAR_PN.ShowRecR 4010 10 0 0 0" });
+
+    Declaration_Module::CUR_SetNo = 1500;
+    choose("Initial Setup");
+    Setup_Menu_Module::PopUpFile(0, 0, 0);
+    const std::string sent = received();
+    EXPECT_NE(sent.find("F0 07 0F 00 0B 01 00 20 00 00 00 F7"), std::string::npos) << sent;
+
+    CommandModule::Edit_Zone(3);
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 3);
+    EXPECT_EQ(SetupWinIfOpen(), nullptr);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), "SetupWin");
 }
