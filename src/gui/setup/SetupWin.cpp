@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QShowEvent>
 #include <functional>
+#include <span>
 
 #include "SetupDrumPadCon.h"
 #include "SetupFXWindows.h"
@@ -75,13 +76,13 @@ void hideOut(QWidget *page, int left)
 
 }  // namespace
 
-// One embedded page: how it is made, refreshed, revealed and where its reference and flag are.
+// One embedded page: its reference and shown flag, how it is made, refreshed and placed.
 struct SetupWindow::Page
 {
     qint64 code;
-    std::function<QWidget *&(SetupWindow &)> ref;
+    std::function<QWidget *(SetupWindow &)> get;
+    std::function<QWidget *(SetupWindow &)> make;  // makes it and keeps it in its reference
     bool SetupWindow::*on;
-    std::function<QWidget *(SetupWindow &)> make;
     std::function<void(QWidget *, int zone)> update;
     QRect shown;
     int hiddenLeft;
@@ -90,68 +91,64 @@ struct SetupWindow::Page
 
 namespace {
 
-template <class P> QWidget *&asWidget(P *&page)
+template <class P>
+SetupWindow::Page entry(qint64 code, P *SetupWindow::*ref, bool SetupWindow::*on,
+    std::function<P *(SetupWindow &)> make, std::function<void(P *, int)> update, QRect shown,
+    int hiddenLeft = 50, int embedLeft = -1000)
 {
-    return reinterpret_cast<QWidget *&>(page);
+    return { code, [ref](SetupWindow &w) -> QWidget * { return w.*ref; },
+        [ref, make](SetupWindow &w) -> QWidget * { return w.*ref = make(w); }, on,
+        [update](QWidget *p, int zone) { update(static_cast<P *>(p), zone); }, shown, hiddenLeft, embedLeft };
 }
 
-std::function<void(QWidget *, int)> canvasUpdate()
+// A page made from its page table, shown for the zone.
+template <class P> std::function<P *(SetupWindow &)> fromTable(const ParamPage &page)
 {
-    return [](QWidget *w, int zone) { static_cast<ParamPageCanvas *>(w)->SetContext(0, zone); };
+    return [&page](SetupWindow &w) { return new P(page, &w); };
 }
+template <class P> std::function<void(P *, int)> forZone()
+{
+    return [](P *p, int zone) { p->SetContext(0, zone); };
+}
+
+constexpr QSize kWide { 786, 420 };
 
 }  // namespace
 
 SetupWindow::Page *SetupWindow::pages()
 {
+    using namespace New_SetupModule;
+    using W = SetupWindow;
     // In the order the hide phase and the zone selection walk them.
     static Page table[] = {
-        { kCommon, [](SetupWindow &w) -> QWidget *& { return asWidget(w.SetupCommon); },
-            &SetupWindow::SetupCommonON,
-            [](SetupWindow &w) -> QWidget * {
-                return new SetupCommonCon(New_SetupModule::kCommonPageDef, &w);
+        entry<SetupCommonCon>(kCommon, &W::SetupCommon, &W::SetupCommonON,
+            fromTable<SetupCommonCon>(kCommonPageDef), forZone<SetupCommonCon>(),
+            { kPageArea, QSize(786, 400) }),
+        entry<SetupControlsCon>(kControls, &W::SetupControls, &W::SetupControlsON,
+            fromTable<SetupControlsCon>(kControlsPageDef), forZone<SetupControlsCon>(), { kPageArea, kWide }),
+        entry<SetupSlidersCon>(kSliders, &W::SetupSliders, &W::SetupSlidersON,
+            fromTable<SetupSlidersCon>(kSlidersPageDef), forZone<SetupSlidersCon>(), { kPageArea, kWide }),
+        entry<SetupKnobsPage>(
+            kKnobs, &W::SetupKnobs, &W::SetupKnobsON, [](W &w) { return new SetupKnobsPage(&w); },
+            [](SetupKnobsPage *p, int zone) { p->UpdateKNB(zone); }, { kPageArea, QSize(835, 420) }, 50,
+            -3000),
+        entry<SetupProgSwitchesCon>(kProgramSwitches, &W::SetupPrgSwitches, &W::SetupPrgSwitchesON,
+            fromTable<SetupProgSwitchesCon>(kProgramSwitchBankPages[0]), forZone<SetupProgSwitchesCon>(),
+            { kPageArea, QSize(855, 420) }),
+        entry<SetupSwitchesSWCon>(kSwitches, &W::SetupSwitchesSW, &W::SetupSwitchesSWON,
+            fromTable<SetupSwitchesSWCon>(kSwitchesPageDef), forZone<SetupSwitchesSWCon>(),
+            { kPageArea, QSize(835, 420) }),
+        entry<SetupArpCon>(kArp, &W::SetupArp, &W::SetupArpON, fromTable<SetupArpCon>(kArpPageDef),
+            forZone<SetupArpCon>(), { kPageArea, kWide }),
+        entry<SetupRiffCon>(kRiff, &W::SetupRiff, &W::SetupRiffON, fromTable<SetupRiffCon>(kRiffPageDef),
+            forZone<SetupRiffCon>(), { kPageArea, kWide }),
+        entry<SetupDrumPadCon>(
+            kDrumPads, &W::SetupDrumPads, &W::SetupDrumPadsON, [](W &w) { return new SetupDrumPadCon(&w); },
+            [](SetupDrumPadCon *p, int zone) {
+                p->ZIndex = zone;
+                p->UpdateDP();
             },
-            canvasUpdate(), { kPageArea, QSize(786, 400) }, 50, -1000 },
-        { kControls, [](SetupWindow &w) -> QWidget *& { return asWidget(w.SetupControls); },
-            &SetupWindow::SetupControlsON,
-            [](SetupWindow &w) -> QWidget * {
-                return new SetupControlsCon(New_SetupModule::kControlsPageDef, &w);
-            },
-            canvasUpdate(), { kPageArea, QSize(786, 420) }, 50, -1000 },
-        { kSliders, [](SetupWindow &w) -> QWidget *& { return asWidget(w.SetupSliders); },
-            &SetupWindow::SetupSlidersON,
-            [](SetupWindow &w) -> QWidget * {
-                return new SetupSlidersCon(New_SetupModule::kSlidersPageDef, &w);
-            },
-            canvasUpdate(), { kPageArea, QSize(786, 420) }, 50, -1000 },
-        { kKnobs, [](SetupWindow &w) -> QWidget *& { return asWidget(w.SetupKnobs); },
-            &SetupWindow::SetupKnobsON, [](SetupWindow &w) -> QWidget * { return new SetupKnobsPage(&w); },
-            [](QWidget *p, int zone) { static_cast<SetupKnobsPage *>(p)->UpdateKNB(zone); },
-            { kPageArea, QSize(835, 420) }, 50, -3000 },
-        { kProgramSwitches, [](SetupWindow &w) -> QWidget *& { return asWidget(w.SetupPrgSwitches); },
-            &SetupWindow::SetupPrgSwitchesON,
-            [](SetupWindow &w) -> QWidget * {
-                return new SetupProgSwitchesCon(New_SetupModule::kProgramSwitchBankPages[0], &w);
-            },
-            canvasUpdate(), { kPageArea, QSize(855, 420) }, 50, -1000 },
-        { kSwitches, [](SetupWindow &w) -> QWidget *& { return asWidget(w.SetupSwitchesSW); },
-            &SetupWindow::SetupSwitchesSWON,
-            [](SetupWindow &w) -> QWidget * {
-                return new SetupSwitchesSWCon(New_SetupModule::kSwitchesPageDef, &w);
-            },
-            canvasUpdate(), { kPageArea, QSize(835, 420) }, 50, -1000 },
-        { kArp, [](SetupWindow &w) -> QWidget *& { return asWidget(w.SetupArp); }, &SetupWindow::SetupArpON,
-            [](SetupWindow &w) -> QWidget * { return new SetupArpCon(New_SetupModule::kArpPageDef, &w); },
-            canvasUpdate(), { kPageArea, QSize(786, 420) }, 50, -1000 },
-        { kRiff, [](SetupWindow &w) -> QWidget *& { return asWidget(w.SetupRiff); },
-            &SetupWindow::SetupRiffON,
-            [](SetupWindow &w) -> QWidget * { return new SetupRiffCon(New_SetupModule::kRiffPageDef, &w); },
-            canvasUpdate(), { kPageArea, QSize(786, 420) }, 50, -1000 },
-        { kDrumPads, [](SetupWindow &w) -> QWidget *& { return asWidget(w.SetupDrumPads); },
-            &SetupWindow::SetupDrumPadsON,
-            [](SetupWindow &w) -> QWidget * { return new SetupDrumPadCon(&w); },
-            [](QWidget *p, int) { static_cast<SetupDrumPadCon *>(p)->UpdateDP(); },
-            { QPoint(140, 250), QSize(940, 420) }, 0, -1000 },
+            { QPoint(140, 250), QSize(940, 420) }, 0),
     };
     return table;
 }
@@ -231,6 +228,11 @@ SetupWindow::SetupWindow(QWidget *parent)
     ButZ_[0]->SetValue(true);
 
     connect(&NOTIFY(), &Notify::setupBaseChanged, this, &SetupWindow::showBase);
+    // A zone removed elsewhere moves the current zone; its block arriving brings the buttons along.
+    connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this](int zone) {
+        if (zone == CUR_Zone && zone >= 0 && zone < 16 && !ButZ_[size_t(zone)]->mValue)
+            Select_Zone(zone);
+    });
 }
 
 SetupWindow::~SetupWindow()
@@ -252,31 +254,28 @@ Button_Class *SetupWindow::Butt(int code) const
 QWidget *SetupWindow::ShownPage() const
 {
     auto *self = const_cast<SetupWindow *>(this);
-    Page *table = self->pages();
-    for (int i = 0; i < 9; ++i)
-        if (self->*table[i].on)
-            return table[i].ref(*self);
+    for (const Page &p : std::span(pages(), kPages))
+        if (this->*p.on)
+            return p.get(*self);
     return nullptr;
 }
 
 void SetupWindow::DisplayCon(qint64 code)
 {
-    Page *table = pages();
-    for (int i = 0; i < 9; ++i) {
-        Page &p = table[i];
+    const std::span<Page> table(pages(), kPages);
+    for (Page &p : table) {
         if (this->*p.on && p.code != code) {
-            hideOut(p.ref(*this), p.hiddenLeft);
+            hideOut(p.get(*this), p.hiddenLeft);
             this->*p.on = false;
         }
     }
-    for (int i = 0; i < 9; ++i) {
-        Page &p = table[i];
+    for (Page &p : table) {
         if (p.code != code)
             continue;
         // A page shown already is left as it is: not refreshed, not moved.
         if (this->*p.on)
             return;
-        QWidget *&page = p.ref(*this);
+        QWidget *page = p.get(*this);
         if (!page) {
             page = p.make(*this);
             page->move(p.embedLeft, -50);
@@ -321,10 +320,9 @@ void SetupWindow::Select_Zone(qint64 zone)
     }
     ButZ_[size_t(zone)]->SetValue(true);
     ZonePanel_->SetContext(0, zone);
-    Page *table = pages();
-    for (int i = 0; i < 9; ++i)
-        if (this->*table[i].on)
-            table[i].update(table[i].ref(*this), int(zone));
+    for (Page &p : std::span(pages(), kPages))
+        if (this->*p.on)
+            p.update(p.get(*this), int(zone));
     SwZones_->SetValue(zone);
 }
 

@@ -58,6 +58,8 @@ public:
     QWidget *ShownPage() const;
 
     bool NoDump = false;
+    // An embedded page: its code, reference, flag, making and placing.
+    struct Page;
 
     SetupCommonCon *SetupCommon = nullptr;
     bool SetupCommonON = false;
@@ -86,8 +88,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    struct Page;
-    Page *pages();
+    static constexpr int kPages = 9;
+    static Page *pages();
     void menuClicked(int index);
     void showBase();
     void deactivated();

@@ -71,6 +71,14 @@ bool zoneDataUsable(const QByteArray &bytes)
     return false;
 }
 
+// An appended zone is the current zone: the window's buttons and pages follow it.
+void insertZone(VyxSetupClass &buffer, const QByteArray &bytes)
+{
+    buffer.Insert_Zone(bytes);
+    if (SetupWindow *w = SetupWinIfOpen())
+        w->Select_Zone(Declaration_Module::CUR_Zone);
+}
+
 void openSetupLoader(const char *action)
 {
     StandInWindow &w = StandInWindow::Named(QStringLiteral("SetupLoader"));
@@ -190,7 +198,7 @@ void HandlerPopUpEdit(qint64 zone, qint64 tag)
     case kEditAddNew: {
         const QByteArray bytes = DefaultZone();
         if (!bytes.isEmpty())
-            buffer->Insert_Zone(bytes);
+            insertZone(*buffer, bytes);
         break;
     }
     case kEditPasteAdd: {
@@ -198,7 +206,7 @@ void HandlerPopUpEdit(qint64 zone, qint64 tag)
             return;
         const QByteArray bytes = clipboardZone();
         if (zoneDataUsable(bytes))
-            buffer->Insert_Zone(bytes);
+            insertZone(*buffer, bytes);
         break;
     }
     case kEditImport: {
@@ -209,7 +217,7 @@ void HandlerPopUpEdit(qint64 zone, qint64 tag)
         const QByteArray bytes = DefaultZone();
         if (bytes.isEmpty())
             return;
-        buffer->Insert_Zone(bytes);
+        insertZone(*buffer, bytes);
         showZoneImport(QStringLiteral("A"), buffer->NoOfZones - 1, zoneChannel(Declaration_Module::CUR_Zone));
         break;
     }

@@ -447,3 +447,24 @@ TEST_F(SetupWinTest, MidiAndFileCommands)
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_NE(w->objectName(), "SetupWin");
 }
+
+// A zone appended from the Edit menu becomes the current zone: its button shows and is pressed.
+TEST_F(SetupWinTest, AddNewZoneAppendsTheDefaultZone)
+{
+    QByteArray initial(369, '\0');
+    initial[49] = 1;
+    Declaration_Module::VyxOBJ->Setup(128).DATA = initial + SimSetupEdit::Zone(1, 0, 127, 1);
+    Declaration_Module::MSC_channel = 4;
+    SetupWindow &w = open();
+    received();
+    ASSERT_EQ(Program_Banks_Module::VyxSET->NoOfZones, 3);
+    choose("Add New Zone ");
+    Setup_Menu_Module::PopUpEdit(Declaration_Module::CUR_Zone, 0, 0);
+    PumpEvents::settle();
+    EXPECT_EQ(Program_Banks_Module::VyxSET->NoOfZones, 4);
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 3);
+    EXPECT_EQ(Program_Banks_Module::VyxSET->DAT_Z[3][3], 4);
+    EXPECT_TRUE(w.ButZ(3)->isVisible());
+    EXPECT_TRUE(w.ButZ(3)->mValue);
+    EXPECT_FALSE(w.ButZ(0)->mValue);
+}
