@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 
 #include "Setup_Menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/SingleWindows.h"
 #include "app/Win_Key_Down.h"
+#include "controls/Button_Class.h"
 #include "controls/ParameterANY.h"
 #include "controls/QmsGridControl.h"
 #include "params/Vyx_Labels_Module.h"
@@ -76,9 +76,15 @@ KeyTrigWindow::KeyTrigWindow(QWidget *parent)
             SetCont(row - 1);
     });
 
-    ExitC_ = new QPushButton(tr("OK"), this);
+    ExitC_ = new Button_Class(this);
+    ExitC_->Caption = QStringLiteral("OK");
+    ExitC_->Style = 5;
+    ExitC_->FontSize = 11;
+    ExitC_->Bold = true;
+    ExitC_->TextColor = QColor(0xEF, 0xEF, 0xEF);
+    ExitC_->RC = ExitC_->GC = ExitC_->BC = 35;
     ExitC_->setGeometry(438, 292, 52, 18);
-    connect(ExitC_, &QPushButton::clicked, this, &QWidget::close);
+    connect(ExitC_, &Button_Class::Click, this, &QWidget::close);
 
     ParVal_ = new ParameterANY(this);
     ParVal_->setGeometry(375, 41, 50, 174);

@@ -3,7 +3,7 @@
 
 class ParameterANY;
 class QmsGridControl;
-class QPushButton;
+class Button_Class;
 
 // The key triggers of the current zone, one row per key, and the trigger of one key at a time:
 // its controller destination and the value it sends. Every edit is kept among the setup values
@@ -21,7 +21,7 @@ public:
     QmsGridControl *GridKT() const { return GridKT_; }
     ParameterANY *ParVal() const { return ParVal_; }
     ParameterANY *ParKTD() const { return ParKTD_; }
-    QPushButton *ExitC() const { return ExitC_; }
+    Button_Class *ExitC() const { return ExitC_; }
 
     // The destination and value of a key, stored and sent.
     void ParKTD_ValueChanged(qint64 destination);
@@ -37,7 +37,7 @@ private:
     QmsGridControl *GridKT_ = nullptr;
     ParameterANY *ParVal_ = nullptr;
     ParameterANY *ParKTD_ = nullptr;
-    QPushButton *ExitC_ = nullptr;
+    Button_Class *ExitC_ = nullptr;
 };
 
 // The key-trigger window: made on first use, made anew after it was closed.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -294,6 +295,7 @@ TEST_F(SetupWinTest, KeyTriggerDestinationGoesOut)
     New_SetupModule::STP_PAR[0][5260] = 90;
     emit k.GridKT()->ValueChanged(61, 0);
     EXPECT_EQ(k.CurRow, 60);
+    EXPECT_EQ(k.ParVal()->Caption, "C4");
     EXPECT_EQ(k.ParKTD()->mValue, 64);
     EXPECT_EQ(k.ParVal()->mValue, 90);
     received();
@@ -319,6 +321,10 @@ TEST_F(SetupWinTest, KeyTriggerDestinationGoesOut)
     EXPECT_EQ(New_SetupModule::STP_PAR[0][5060], 178);
     EXPECT_TRUE(New_SetupModule::Stp_Key_Trig[60]);
     screenshot(k, "KeyTrigW");
+    QPointer<KeyTrigWindow> window(&k);
+    QTest::mouseClick(k.ExitC(), Qt::LeftButton, {}, QPoint(20, 9));
+    PumpEvents::settle();
+    EXPECT_TRUE(window.isNull());
 }
 
 // Import Zone on a full setup: one message, nothing appended, no window; the setup counts as changed.
