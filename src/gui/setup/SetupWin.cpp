@@ -237,8 +237,11 @@ SetupWindow::SetupWindow(QWidget *parent)
 
 SetupWindow::~SetupWindow()
 {
-    if (instance() == this)
+    // A window deleted without closing (at shut-down) leaves no open flag and no note routing.
+    if (instance() == this && Setup_Win == 1) {
         Setup_Win = 0;
+        Vyx_MIDI_Module::Accept_Note = 0;
+    }
 }
 
 Button_Class *SetupWindow::Butt(int code) const
