@@ -62,9 +62,8 @@ constexpr PageButton kPageButtons[] = {
     // The drum pads and knobs pages have no button in the instrument's own editor; they get one
     // here so a musician can reach them.
     { SetupWindow::kDrumPads, "Drum Pads", 252 },
+    { SetupWindow::kKnobs, "Knobs", 276 },
 };
-// The knobs page shares the column with a button of its own below the drum pads.
-constexpr PageButton kKnobsButton { SetupWindow::kKnobs, "Knobs", 276 };
 
 constexpr QPoint kPageArea { 110, 250 };
 
@@ -199,24 +198,18 @@ SetupWindow::SetupWindow(QWidget *parent)
         connect(b, &Button_Class::Click, this, [this, i] { menuClicked(i); });
         ButtM_[size_t(i)] = b;
     }
-    int n = 0;
-    auto addPage = [this, &n](const PageButton &p) {
+    for (size_t n = 0; n < std::size(kPageButtons); ++n) {
+        const PageButton &p = kPageButtons[n];
         auto *b = new Button_Class(this);
         b->setObjectName(QStringLiteral("Butt%1").arg(p.code));
         b->Caption = QString::fromLatin1(p.caption);
         b->Style = 10;
         b->FontSize = 11;
-        b->setProperty("PageCode", p.code);
         b->setGeometry(7, p.top, 88, 18);
         const qint64 code = p.code;
         connect(b, &Button_Class::Click, this, [this, code] { DisplayCon(code); });
-        if (n < int(Butt_.size()))
-            Butt_[size_t(n++)] = b;
-        return b;
-    };
-    for (const PageButton &p : kPageButtons)
-        addPage(p);
-    knobsButton_ = addPage(kKnobsButton);
+        Butt_[n] = b;
+    }
 
     ZonePanel_ = new SetupZoneCon(New_SetupModule::kZonePageDef, this);
     ZonePanel_->setGeometry(109, 55, 850, 200);
@@ -246,11 +239,9 @@ SetupWindow::~SetupWindow()
 
 Button_Class *SetupWindow::Butt(int code) const
 {
-    for (Button_Class *b : Butt_)
-        if (b && b->property("PageCode").toInt() == code)
-            return b;
-    if (knobsButton_ && code == kKnobs)
-        return knobsButton_;
+    for (size_t n = 0; n < std::size(kPageButtons); ++n)
+        if (kPageButtons[n].code == code)
+            return Butt_[n];
     return nullptr;
 }
 

@@ -99,8 +99,7 @@ private:
     SetupZoneCon *ZonePanel_ = nullptr;
     std::array<Button_Class *, 16> ButZ_ {};
     std::array<Button_Class *, 4> ButtM_ {};
-    std::array<Button_Class *, 9> Butt_ {};
-    Button_Class *knobsButton_ = nullptr;
+    std::array<Button_Class *, 10> Butt_ {};
     bool active_ = false;
 };
 
