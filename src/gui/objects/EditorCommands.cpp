@@ -13,6 +13,7 @@
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
 #include "setup/SetupChanges.h"
+#include "setup/SetupWin.h"
 #include "setup/Setup_Module.h"
 
 namespace CommandModule {
@@ -120,15 +121,15 @@ void Edit_Zone(qint64 zone)
         }
     }
     CUR_Zone = int(zone);
-    if (Setup_Win == 1)
-        window("SetupWin", &Setup_Win).setProperty("Zone", zone);
+    if (SetupWindow *w = SetupWinIfOpen())
+        w->Select_Zone(zone);
     ClockWin().AskZone();
 }
 
 void Edit_Setup(bool openWindow)
 {
     if (openWindow) {
-        showWindow(window("SetupWin", &Setup_Win));
+        showWindow(SetupWin());
         return;
     }
     NRPN_Module::NRPN_1 = 0;
