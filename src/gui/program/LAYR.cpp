@@ -49,7 +49,7 @@ QPointer<LAYRWindow> &instance()
 
 constexpr int kWideWidth = 1428, kNarrowWidth = 952, kHeight = 700;
 constexpr int kWideScreen = 1400;  // the narrowest screen that takes the three columns
-constexpr int kAsrRowTop = 50, kAsrRowHeight = 26;  // the ASR 2 row of the ASR page
+constexpr int kAsrRowTop = 50, kAsrRowHeight = 28;  // the ASR 2 row of the ASR page
 
 // Where the form puts the pages that carry controls of their own: the controls' places are given
 // in window terms and land on their page relative to this.
