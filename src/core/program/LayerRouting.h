@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "ControlVisibility.h"
+
 // Where the layer window shows a changed value: the page (and page entry) that redraws it, the
 // graph point that follows it, the controls that hide or show with it. The routing goes by the
 // control's group, as the layer definitions and the normal or organ layout give it; a group the
@@ -66,11 +68,7 @@ VisibilityTarget ForVisibility(int group);
 // The controls that follow a switch: the amplitude envelope's mode (333), "Stereo" (369) and the
 // layer FX mode (353), in the order they are shown or hidden. Other values of a switch change
 // nothing.
-struct Visibility
-{
-    int parameter;
-    bool visible;
-};
+using Visibility = ControlVisibility;
 std::vector<Visibility> Dependents(int group, qint64 value);
 
 }  // namespace LayerRouting

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "ControlVisibility.h"
+
 // What the program-common window decides without drawing: which section shows a common
 // parameter, which mono and portamento controls a switch shows, the order of a whole-block
 // display, and the lists of layers to remove or duplicate.
@@ -15,11 +17,7 @@ enum class Section { None, Common, FX };
 // The section that redraws a parameter of this group on the program-common window.
 Section SectionOf(int group);
 
-struct Visibility
-{
-    int parameter;
-    bool visible;
-};
+using Visibility = ControlVisibility;
 // After "Mono" (102) or "Portamento" (104) was shown: what the other mono controls become, in
 // order. mono and porta are the program's values of 102 and 104. Other parameters: nothing.
 std::vector<Visibility> MonoRule(int parameter, qint64 mono, qint64 porta);

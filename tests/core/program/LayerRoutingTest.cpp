@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "VisibilityText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,14 +39,6 @@ QString text(const Route &r)
     if (r.keyZone)
         s += QStringLiteral("key range");
     return s;
-}
-
-QString text(const std::vector<Visibility> &calls)
-{
-    QStringList out;
-    for (const Visibility &v : calls)
-        out << QStringLiteral("%1%2").arg(v.visible ? "+" : "-").arg(v.parameter);
-    return out.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -181,6 +175,6 @@ TEST(LayerRouting, SwitchesShowAndHideTheirControls)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.group << " = " << c.value);
-        EXPECT_EQ(text(Dependents(c.group, c.value)), c.calls);
+        EXPECT_EQ(VisibilityText(Dependents(c.group, c.value)), c.calls);
     }
 }

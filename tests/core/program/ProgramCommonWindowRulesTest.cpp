@@ -1,22 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "VisibilityText.h"
+
 #include <QStringList>
 
 #include "program/ProgramCommonWindowRules.h"
 
 using namespace ProgramCommonWindowRules;
-
-namespace {
-
-QString text(const std::vector<Visibility> &calls)
-{
-    QStringList out;
-    for (const Visibility &v : calls)
-        out << QStringLiteral("%1%2").arg(v.visible ? "+" : "-").arg(v.parameter);
-    return out.join(QLatin1Char(' '));
-}
-
-}  // namespace
 
 // Mono off hides all five mono controls whatever the portamento; mono on shows legato, portamento
 // and the crossfade, and portamento decides its rate and attack.
@@ -40,7 +30,7 @@ TEST(ProgramCommonWindowRules, MonoAndPortamentoRules)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.parameter << " mono " << c.mono << " porta " << c.porta);
-        EXPECT_EQ(text(MonoRule(c.parameter, c.mono, c.porta)), QString::fromLatin1(c.calls));
+        EXPECT_EQ(VisibilityText(MonoRule(c.parameter, c.mono, c.porta)), QString::fromLatin1(c.calls));
     }
 }
 
