@@ -15,6 +15,7 @@
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/MoonPanelClass.h"
+#include "keymaps/KeyZoneClass.h"
 #include "model/Program_Banks_Module.h"
 #include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
@@ -23,7 +24,9 @@
 #include "program/LAYR.h"
 #include "program/LayMix.h"
 #include "program/LayerSumCon.h"
+#include "program/Layer_Menu_Module.h"
 #include "program/PrgCOMM.h"
+#include "program/RenWin.h"
 #include "program/SMSlidVClass.h"
 #include "sim/SimLayerMute.h"
 #include "vpt/ModEditCont.h"
@@ -437,4 +440,61 @@ TEST_F(ProgramWindows, LinkedSlidersMoveEachMemberWithinItsRange)
     v->GroupChange();
     settle();
     EXPECT_EQ(parameters->layerValue(0, 0, 67), -30);
+}
+
+// The bar's handlers: the key range writes 106 (left) and 107 (right); the selector switches the
+// window to another layer and asks for it; the sync button takes its colour from the sync state
+// after its menu closed, chosen or not; line 0 of the name display opens the rename field with
+// the name trimmed; a click on a block of the diagram opens the DSP set after its menu.
+TEST_F(ProgramWindows, BarHandlersActOnTheCurrentLayer)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(0, 1024));
+    LAYRWindow *w = open("PROGRAMEDITLayer", &LAYROpen);
+    ASSERT_NE(w, nullptr);
+    settle();
+
+    w->KeyZone()->ValueL[0] = 36;  // one end moved at a time, as a drag does
+    w->KeyZone_ValueChangedL(0);
+    w->KeyZone()->ValueR[0] = 84;
+    w->KeyZone_ValueChangedR(0);
+    settle();
+    EXPECT_EQ(w->KeyZone()->ValueL[0], 36);  // the ends stay where they were put
+    EXPECT_EQ(w->KeyZone()->ValueR[0], 84);
+    EXPECT_EQ(parameters->layerValue(0, 0, 106), 36);
+    EXPECT_EQ(parameters->layerValue(0, 0, 107), 84);
+
+    sim->received.clear();
+    w->SwLayer_ValueChanged(2);
+    ASSERT_TRUE(pumpUntil([this] { return layerRequests(2) > 0; }));
+    EXPECT_EQ(Declaration_Module::CUR_LAYER, 2);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Layer 3"));
+
+    Layer_Menu_Module::SyncLayer = false;
+    LAYRWindow::PopSync = [](qint64, qint64) { Layer_Menu_Module::SyncLayer = true; };
+    w->ButSync_Click();
+    EXPECT_EQ(w->ButSync()->TextColor, QColor(0x9F, 0xFF, 0xFF));
+    LAYRWindow::PopSync = [](qint64, qint64) {};
+    Layer_Menu_Module::SyncLayer = false;
+    w->ButSync_Click();
+    EXPECT_EQ(w->ButSync()->TextColor, QColor(0xDD, 0xDD, 0xDD));
+    LAYRWindow::PopSync = nullptr;
+
+    w->LCD()->nameCap = QStringLiteral("  Strings  ");
+    w->LCD_Click(1);
+    EXPECT_FALSE(RenWin().isVisible());
+    w->LCD_Click(0);
+    EXPECT_EQ(RenWin().FunctionX, QStringLiteral("LayerEdit"));
+    EXPECT_EQ(RenWin().NameX, QStringLiteral("Strings"));
+    EXPECT_EQ(RenWin().PrNo, 2);
+    RenWin().hide();
+
+    PopupMenu::Runner = [](QMenu &, const QPoint &) -> QAction * { return nullptr; };
+    w->AlgC_ShowMenu(30, 0);
+    EXPECT_TRUE(w->Hide_Mod());
+    EXPECT_EQ(w->ButCT(0)->Caption, QStringLiteral("ASR and AMP"));
+    w->AlgC_ShowMenu(30, 0);  // an open DSP set stays open
+    EXPECT_TRUE(w->Hide_Mod());
+    PopupMenu::Runner = nullptr;
+    Declaration_Module::CUR_LAYER = 0;
 }

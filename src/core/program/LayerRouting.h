@@ -45,7 +45,9 @@ struct Route
     int point = 0;
     bool level = false;  // the point's level, else its time
     int offset = 0;  // added to the value before it reaches the graph
-    bool keyZone = false;  // the key-range editor takes 107 (low) and 106 (high) again
+    // The key-range editor takes its whole range again: 106 its left key, 107 its right, the
+    // pairing its own edits write, so an edited end stays where it was put.
+    bool keyZone = false;
 };
 
 // A changed layer parameter of group `group`. While the program uses its global ASR 2 (globals),
