@@ -4,6 +4,7 @@
 
 #include "LRC_LevelCon.h"
 #include "ProgramControlTables.h"
+#include "algorithm/AlgLabel.h"
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
@@ -181,9 +182,6 @@ void LAYRWindow::Par_SetValueC(qint64 parameter)
 
 void LAYRWindow::ShowProgramGlobals(bool global, const QString &fun2, const QString &fun4, quint32 rgb)
 {
-    Q_UNUSED(fun2)
-    Q_UNUSED(fun4)
-    Q_UNUSED(rgb)
     envASR_[1]->AltCol = global;
     glASR_->setVisible(global);
     glLFO_->setVisible(global);
@@ -208,6 +206,11 @@ void LAYRWindow::ShowProgramGlobals(bool global, const QString &fun2, const QStr
     envASR_[1]->raise();
     glASR_->raise();
     glLFO_->raise();
+    for (auto [row, title] : { std::pair { 1, fun2 }, std::pair { 3, fun4 } }) {
+        fun_->ST(row)->SetText(title);
+        fun_->ST(row)->color = QColor(QRgb(rgb));
+        fun_->ST(row)->update();
+    }
     if (fun_->Initialized && fun_->GlobalsBound() != global) {
         if (global)
             fun_->InitializeC();
