@@ -229,6 +229,8 @@ TEST_F(ProgramWindows, CommonWindowSectionsRulesAndRequests)
     ASSERT_TRUE(pumpUntil([this] { return requestsFor(0, 0) > 0; }));
     settle();
     EXPECT_EQ(w->size(), QSize(955, 600));
+    EXPECT_TRUE(w->Dreq().isSingleShot());
+    EXPECT_EQ(w->Dreq().interval(), 50);
     EXPECT_EQ(w->minimumSize(), QSize(935, 250));
 
     QTest::mouseClick(w->ButC(2), Qt::LeftButton);
@@ -343,6 +345,10 @@ TEST_F(ProgramWindows, LayerWindowRoutesValuesAndSwitchesPages)
     ASSERT_TRUE(pumpUntil([this] { return layerRequests(0) > 0; }));
     settle();
 
+    // A number without a control has nothing to show, and shows nothing.
+    w->Par_SetValueL(999);
+    w->Par_SetVisibleL(999, false);
+    w->Par_SetValueC(199);
     ASSERT_TRUE(change(709, 0, 53, -40));
     EXPECT_EQ(w->Env(1)->ValueY[3], 60);
     ASSERT_TRUE(change(709, 0, 144, 70));

@@ -487,6 +487,8 @@ void LAYRWindow::Event_Activate()
 void LAYRWindow::ShowCurrentLayer()
 {
     setWindowTitle(QStringLiteral("Layer %1").arg(CUR_LAYER + 1));
+    if (CUR_CHANNEL < 0 || CUR_CHANNEL > 15)
+        return;
     for (ParamPageCanvas *p : pages_)
         p->SetContext(CUR_CHANNEL, CUR_LAYER);
     modAlg_->SetContext(CUR_CHANNEL, CUR_LAYER);
