@@ -411,6 +411,28 @@ TEST_F(ProgramWindows, LayerWindowRoutesValuesAndSwitchesPages)
     settle();
     EXPECT_EQ(layerRequests(3), 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Layer 4"));
+    w->NoDump = false;  // whoever set it clears it
+
+    // While the algorithm window edits the layer, an activation leaves everything as it was.
+    Declaration_Module::ALG_Win = 1;
+    Declaration_Module::CUR_LAYER = 1;
+    reactivate(*w);
+    settle();
+    EXPECT_EQ(layerRequests(1), 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Layer 4"));
+    Declaration_Module::ALG_Win = 0;
+
+    // An organ program on the channel: the window goes away and asks nothing.
+    Declaration_Module::Qrn_MODE[0] = true;
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w->activateWindow();
+    EXPECT_TRUE(pumpUntil([w] { return !w->isVisible(); }));
+    settle();
+    EXPECT_EQ(layerRequests(1), 0);
+    Declaration_Module::Qrn_MODE[0] = false;
     Declaration_Module::CUR_LAYER = 0;
 }
 
