@@ -23,6 +23,7 @@
 #include "params/QmSVirPRGCont.h"
 #include "program/LAYR.h"
 #include "program/LayMix.h"
+#include "program/LayerHandlers.h"
 #include "program/LayerSumCon.h"
 #include "program/Layer_Menu_Module.h"
 #include "program/PrgCOMM.h"
@@ -175,6 +176,11 @@ TEST_F(ProgramWindows, GraphAndLightEditsReachTheInstrument)
     EXPECT_EQ(w->Env(2)->ValueY[2], 60);
 
     Program_Banks_Module::VyxEDIT[0]->GlobalsON = true;
+    New_ProgramModule::PRGGLB_SET_L();
+    EXPECT_TRUE(w->GLASR()->isVisible());
+    EXPECT_TRUE(w->GLLFO()->isVisible());
+    EXPECT_FALSE(w->ASRCap(2)->isVisible());
+    EXPECT_TRUE(w->ASRCap(1)->isVisible());
     w->EnvASR_ValueChangedX(1, 3, 70);
     settle();
     EXPECT_EQ(parameters->layerValue(0, 0, 95), 50);
