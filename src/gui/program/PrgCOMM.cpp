@@ -137,7 +137,6 @@ void PrgCOMMWindow::build()
     }
     butMod_ = headerButton(moonC_, 568, 31, 112, 18, QStringLiteral("Edit Mod Sources"));
     connect(butMod_, &Button_Class::Click, this, &PrgCOMMWindow::ButMod_Click);
-    butC_[13]->raise();
 
     lcd_ = new LCDClass(moonC_);
     lcd_->setGeometry(QRect(QPoint(222, 11) - kMoonAt, QSize(270, 38)));

@@ -24,8 +24,6 @@ class PrgCOMMWindow : public QWidget
 public:
     static constexpr int kStripTop = 159;
     static constexpr int kRequestDelay_ms = 50;
-    // The members of ButC, by index (there are no 9 and 12).
-    static constexpr int kButtons[] = { 0, 1, 2, 3, 4, 5, 6, 7, 10, 8, 11, 13 };
 
     explicit PrgCOMMWindow(QWidget *parent = nullptr);
     ~PrgCOMMWindow() override;
