@@ -21,7 +21,9 @@
 #include "app/Velk_64_Module.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/ValuePopup.h"
+#include "setup/NoteCatch.h"
 #include "setup/SetupSelWindow.h"
+#include "setup/WinCopyZone.h"
 #include "controls/Visual_Par_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/Lib_Prg_Module.h"
@@ -174,6 +176,8 @@ void App::Open_Editor()
     SpoolWindows::Install();
     ValuePopup::Install();
     SetupSelWindow::Install();
+    WinCopyZoneWindow::Install();
+    NoteCatchWindow::Install();
     Win_Manage_Module::Pref_Control[0] = 1;
     Declaration_Module::MIDIVolume = 100;
     Declaration_Module::Octave = 60;

@@ -10,8 +10,9 @@
 #include "app/Notify.h"
 #include "app/Win_Key_Down.h"
 #include "controls/QmsVirCan.h"
-#include "objects/KeyZoneClass.h"
+#include "keymaps/KeyZoneClass.h"
 #include "objects/ZoneVelClass.h"
+#include "program/LAYR.h"
 #include "protocol/NRPN_Module.h"
 
 namespace {
@@ -101,7 +102,7 @@ NoteCatchWindow::NoteCatchWindow()
     statUse_ = label(QStringLiteral("Use keyboard keys to set the zone range"), QRect(10, 1, 274, 16));
     keyZone_ = new KeyZoneClass(this);
     keyZone_->setGeometry(10, 23, 602, 59);
-    keyZone_->ChannelCount = 1;
+    keyZone_->SetChannelCount(1);
     placeButtons(QRect(624, 35, 57, 20), QRect(624, 60, 57, 20));
     const auto dragged = [this](qint64 row) {
         if (row < 0 || size_t(row) >= keyZone_->ValueL.size() || size_t(row) >= keyZone_->ValueR.size())
@@ -121,7 +122,7 @@ void NoteCatchWindow::ShowMe(const QString &context, qint64 channel, qint64 inde
     state_.TypeX = context;
     state_.Lindex = index;
     state_.CIndex = channel;
-    keyZone_->SetValueLR(0, state_.ValueH, state_.ValueL);
+    keyZone_->SetValueLR(0, state_.ValueL, state_.ValueH);
     statUse_->setVisible(SetupRangeLearning::ShowsInstruction(context));
     present();
 }
@@ -129,7 +130,7 @@ void NoteCatchWindow::ShowMe(const QString &context, qint64 channel, qint64 inde
 void NoteCatchWindow::SetValue(qint64 note)
 {
     if (state_.Note(note))
-        keyZone_->SetValueLR(0, state_.ValueH, state_.ValueL);
+        keyZone_->SetValueLR(0, state_.ValueL, state_.ValueH);
 }
 
 void NoteCatchWindow::CloseMe()
@@ -147,6 +148,14 @@ void NoteCatchWindow::CloseMe()
     put(t->low, state_.ValueL);
     if (t->high >= 0)
         put(t->high, state_.ValueH);
+}
+
+void NoteCatchWindow::Install()
+{
+    SingleWindows::AddUndo([] { LAYRWindow::LearnKeyRange = nullptr; });
+    LAYRWindow::LearnKeyRange = [](qint64 channel, qint64 layer, qint64 low, qint64 high) {
+        NoteCatch().ShowMe(QStringLiteral("Lzone"), channel, layer, low, high);
+    };
 }
 
 NoteCatchWindow &NoteCatch()

@@ -54,6 +54,8 @@ class NoteCatchWindow : public LearningWindow
     Q_OBJECT
 public:
     NoteCatchWindow();
+    // Installs the layer window's way to it (LAYRWindow::LearnKeyRange).
+    static void Install();
 
     // context names the target ("Szone", "LZone", "S432", "S466", "S468", "S463"); channel and
     // index locate it; low and high are its current range.

@@ -1,19 +1,24 @@
 #include "SetupZoneCon.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "KeyTrigW.h"
 #include "LearnButton.h"
 #include "NoteCatch.h"
 #include "ParameterSTP.h"
 #include "SetupWidgets.h"
+#include "SetupWin.h"
+#include "Setup_Menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
 #include "controls/LCDClass.h"
 #include "controls/NoteIndClass.h"
+#include "controls/QmsGridControl.h"
 #include "mainwindow/ProgSelect.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
@@ -24,7 +29,6 @@
 #include "setup/New_SetupModule.h"
 #include "setup/SetupKeyTriggers.h"
 #include "setup/SetupPageRules.h"
-#include "setup/SetupView.h"
 
 namespace {
 
@@ -148,8 +152,8 @@ void SetupZoneCon::buildForm()
             QStringLiteral("Szone"), 0, Declaration_Module::CUR_Zone, velZone_->mValueB, velZone_->mValueT);
     });
     connect(butA_, &Button_Class::Click, this, [] {
-        if (SetupView *view = New_SetupModule::View())
-            view->DisplayCon(6);
+        if (SetupWindow *w = SetupWinIfOpen())
+            w->DisplayCon(SetupWindow::kArp);
     });
     connect(butP_, &Button_Class::Click, this, [this] { ButP_Click(); });
     connect(butKT_, &Button_Class::Click, this, [this] { ButKT_Click(); });
@@ -221,8 +225,11 @@ void SetupZoneCon::followParameter(int number)
         if (stored(z, 22) == 0) {
             butA_->hide();
             // The arpeggiator page of a zone without arpeggiator is put away.
-            if (SetupView *view = New_SetupModule::View(); view && view->ArpPageOnShow())
-                view->PutArpPageAway();
+            if (SetupWindow *w = SetupWinIfOpen(); w && w->SetupArpON) {
+                if (w->SetupArp)
+                    w->SetupArp->hide();
+                w->SetupArpON = false;
+            }
         } else {
             butA_->show();
         }
@@ -289,18 +296,22 @@ void SetupZoneCon::ParKTV_ValueChanged(qint64 value)
 
 void SetupZoneCon::ParKTD_ShowMenu()
 {
-    SetupView *view = New_SetupModule::View();
-    if (!view)
-        return;
-    const qint64 chosen = view->PopMenuWheelDes(0, 0);
+    const QPoint at = QCursor::pos();
+    const qint64 chosen = Setup_Module::PopMenuWheelDes(at.x(), at.y());
     if (chosen != 999)
         parKTD_->PutValue(chosen);
 }
 
 void SetupZoneCon::ButKT_Click()
 {
-    if (ShowKeyTriggers)
-        ShowKeyTriggers(parKT_->Value());
+    KeyTrigWindow &w = KeyTrigW();
+    w.show();
+    w.raise();
+    w.activateWindow();
+    const qint64 key = parKT_->Value();
+    if (key >= 0)
+        w.GridKT()->SetValue(key + 1, true);
+    w.SetCont(key);
 }
 
 // --- buttons and display

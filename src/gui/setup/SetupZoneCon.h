@@ -1,6 +1,5 @@
 #pragma once
 #include <QImage>
-#include <functional>
 
 #include "SetupPageCon.h"
 #include "setup/SetupDefinitions.h"
@@ -41,11 +40,6 @@ public:
     ParameterSTP *ParKTD() const { return parKTD_; }
     ParameterSTP *ParKTV() const { return parKTV_; }
     LCDClass *LCD() const { return lcd_; }
-
-    // The key-trigger window on a key, installed by the setup window; unset, "Edit" opens nothing.
-    // The page's other reaches into the setup window (the arpeggiator page, the destination menu)
-    // go through the setup view (New_SetupModule::View).
-    inline static std::function<void(qint64 key)> ShowKeyTriggers;
 
 protected:
     void PaintBack(QPainter &g) override;

@@ -22,6 +22,7 @@
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Opcode_Module.h"
 #include "setup/SetupPageRules.h"
+#include "setup/WinCopyZoneHook.h"
 #include "setup/ZoneSummaryClass.h"
 
 namespace {
@@ -102,6 +103,12 @@ WinCopyZoneWindow::~WinCopyZoneWindow()
 qint64 WinCopyZoneWindow::AllSetupRows()
 {
     return Loader_declar::OBJrange_Stp - 1;
+}
+
+void WinCopyZoneWindow::Install()
+{
+    SingleWindows::AddUndo([] { WinCopyZoneHook::ShowMe = nullptr; });
+    WinCopyZoneHook::ShowMe = &WinCopyZoneWindow::Open;
 }
 
 void WinCopyZoneWindow::Open(const QString &mode, qint64 zone, qint64 channel)

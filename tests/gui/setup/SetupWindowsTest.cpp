@@ -10,9 +10,12 @@
 #include "master/MasterMenus.h"
 #include "master/New_MasterModule.h"
 #include "model/VyxClass.h"
+#include "program/LAYR.h"
 #include "protocol/Opcode_Module.h"
+#include "setup/NoteCatch.h"
 #include "setup/SetupSel.h"
 #include "setup/SetupSelWindow.h"
+#include "setup/Setup_Menu_Module.h"
 #include "setup/WinCopyZone.h"
 #include "setup/ZoneSummaryClass.h"
 
@@ -197,4 +200,28 @@ TEST_F(SetupWindowsTest, PasteKeepsTheInstrumentsZone)
     QTest::mouseClick(w.ExitC1(), Qt::LeftButton);
     PumpEvents::settle();
     EXPECT_TRUE(buffers->setup.value({ 2, 0 }) == sent(onInstrument));
+}
+
+// Where the windows open from: the setup Edit menu's "Paste Zone From Other Setup" and the layer
+// window's key learn button.
+TEST_F(SetupWindowsTest, OpenedFromTheEditMenuAndTheLayerWindow)
+{
+    WinCopyZoneWindow::Install();
+    NoteCatchWindow::Install();
+    New_SetupModule::STP_PAR[1][3] = 6;
+    Setup_Menu_Module::HandlerPopUpEdit(1, Setup_Menu_Module::kEditPasteFromSetup);
+    ASSERT_EQ(Declaration_Module::WinCopyZone_Win, 1);
+    EXPECT_EQ(WinCopyZone().TypeX, QStringLiteral("P"));
+    EXPECT_EQ(WinCopyZone().ToL, 1);
+    EXPECT_EQ(WinCopyZone().midi_Ch, 6);
+    WinCopyZone().close();
+    ASSERT_TRUE(LAYRWindow::LearnKeyRange);
+    LAYRWindow::LearnKeyRange(3, 2, 21, 108);
+    NoteCatchWindow &w = NoteCatch();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.State().TypeX, QStringLiteral("Lzone"));
+    EXPECT_EQ(w.State().CIndex, 3);
+    EXPECT_EQ(w.State().Lindex, 2);
+    EXPECT_EQ(w.State().ValueH, 108);
+    w.close();
 }

@@ -2,14 +2,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include "RecordingSetupView.h"
+#include "../params/MenuPicker.h"
 #include "SetupPagesFixture.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/ValueCombo.h"
 #include "controls/ValuePopup.h"
-#include "objects/KeyZoneClass.h"
+#include "keymaps/KeyZoneClass.h"
 #include "objects/ZoneKeyClass.h"
 #include "objects/ZoneVelClass.h"
 #include "params/ParamDomain.h"
@@ -18,6 +18,7 @@
 #include "setup/NoteCatch.h"
 #include "setup/ParameterSTP.h"
 #include "setup/SetupCommonCon.h"
+#include "setup/SetupWin.h"
 #include "setup/SetupZoneCon.h"
 
 namespace {
@@ -43,17 +44,6 @@ QStringList valuePairs(SimInstrument &sim)
 class SetupZonePageTest : public SetupPagesTest
 {
 protected:
-    void SetUp() override
-    {
-        SetupPagesTest::SetUp();
-        New_SetupModule::SetView(&view);
-    }
-    void TearDown() override
-    {
-        New_SetupModule::SetView(nullptr);
-        SetupPagesTest::TearDown();
-    }
-    RecordingSetupView view;
     // The zone page on zone z with a key range of 36..96 and velocities 1..127.
     std::unique_ptr<SetupZoneCon> zonePage(int z)
     {
@@ -191,10 +181,15 @@ TEST_F(SetupZonePageTest, KeyTriggersOnThePage)
 
     ParameterSTP &dest = *page->ParKTD();
     const QPoint box(dest.width() - 20, 8);
-    for (qint64 answer : { qint64(999), qint64(178), qint64(7) }) {
-        view.answer = answer;
+    MenuPicker menus;
+    menus.picks = {
+        [](QMenu &) -> QAction * { return nullptr; },  // dismissed
+        [](QMenu &m) { return MenuPicker::byData(m, 178); },  // beyond the box's range
+        [](QMenu &m) { return MenuPicker::byData(m, 7); },
+    };
+    for (int i = 0; i < 3; ++i)
         QTest::mouseClick(&dest, Qt::LeftButton, {}, box);
-    }
+    ASSERT_EQ(menus.shown.size(), 3u);
     EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 0 SEG 8 INS 5 PAG 0 = 7" });
     EXPECT_TRUE(New_SetupModule::Stp_Key_Trig[0][5]);
     EXPECT_EQ(dest.Value(), 7);
@@ -215,8 +210,9 @@ TEST_F(SetupZonePageTest, RefreshShowsTheZone)
     New_SetupModule::STP_PAR[4][22] = 1;
     New_SetupModule::STP_PAR[5][93] = 99999;  // no such program: shown without a name
     auto page = zonePage(4);
-    view.arpOnShow = true;
-    view.calls.clear();
+    SetupWindow &window = SetupWin();
+    window.DisplayCon(SetupWindow::kArp);
+    ASSERT_TRUE(window.SetupArpON);
     EXPECT_EQ(page->LCD()->Caption[1], QStringLiteral("0005"));
     EXPECT_TRUE(page->LCD()->Caption[0].endsWith(QStringLiteral("Grand")));
     EXPECT_FALSE(page->ButA()->isHidden());
@@ -224,7 +220,7 @@ TEST_F(SetupZonePageTest, RefreshShowsTheZone)
     EXPECT_EQ(page->LCD()->Caption[1], QStringLiteral("99999"));
     EXPECT_TRUE(page->LCD()->nameCap.isEmpty());
     EXPECT_TRUE(page->ButA()->isHidden());
-    EXPECT_TRUE(view.calls.contains(QStringLiteral("arp page away")));
+    EXPECT_FALSE(window.SetupArpON);  // the arpeggiator page of a zone without arpeggiator is put away
 
     // Over the display the zone's program is the keyboard target; on its edge it is not.
     move(*page->LCD(), QPoint(10, 10), Qt::NoButton);
