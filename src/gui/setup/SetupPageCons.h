@@ -1,6 +1,6 @@
 #pragma once
 #include "SetupCommonCon.h"
-#include "params/ParamPageCanvas.h"
+#include "SetupPageCon.h"
 #include "setup/SetupArpDefinitions.h"
 #include "setup/SetupCommonDefinitions.h"
 #include "setup/SetupControllerPages.h"
@@ -9,11 +9,12 @@
 
 // The pages under the setup window's zone page, each made from its page table
 // (new SetupCommonCon(New_SetupModule::kCommonPageDef, parent)), context (0, zone). A page with
-// drawing or rules of its own becomes a class of its own under the same name.
-using SetupControlsCon = ParamPageCanvas;
-using SetupSlidersCon = ParamPageCanvas;
-using SetupKnobsCon = ParamPageCanvas;
-using SetupSwitchesSWCon = ParamPageCanvas;
-using SetupProgSwitchesCon = ParamPageCanvas;
-using SetupArpCon = ParamPageCanvas;
-using SetupRiffCon = ParamPageCanvas;
+// drawing or rules of its own becomes a class of its own under the same name. All share the frame
+// of the drawn setup pages (SetupPageCon).
+using SetupControlsCon = SetupPageCon;
+using SetupSlidersCon = SetupPageCon;
+using SetupKnobsCon = SetupPageCon;
+using SetupSwitchesSWCon = SetupPageCon;
+using SetupProgSwitchesCon = SetupPageCon;
+using SetupArpCon = SetupPageCon;
+using SetupRiffCon = SetupPageCon;
