@@ -14,6 +14,7 @@
 #include "protocol/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/SpoolClass.h"
+#include "setup/SetupFXBlock.h"
 
 namespace {
 
@@ -117,7 +118,12 @@ void VyxSetupClass::Display_Zone(int zone)
     emit NOTIFY().setupZoneChanged(zone);
 }
 
-void VyxSetupClass::Display_FX() { emit NOTIFY().setupFXChanged(); }
+void VyxSetupClass::Display_FX()
+{
+    // The windows are told only of a block whose values all arrived.
+    if (New_SetupModule::APL_SetupEQCOMP(DAT_F))
+        emit NOTIFY().setupFXChanged();
+}
 
 void VyxSetupClass::Upd_Zone(int zone, int parameter, qint64 value)
 {

@@ -2,12 +2,18 @@
 
 #include "New_SetupModule.h"
 #include "SetupDefinitions.h"
+#include "SetupEQSender.h"
 #include "app/Diagnostics.h"
+#include "app/Notify.h"
 #include "model/FXParameterBlock.h"
 #include "model/Program_Banks_Module.h"
+#include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
 
 namespace {
+
+constexpr int kAllocation = 13;
+constexpr int kChannelOutput = 46;
 
 // The row of the store: the zone's, or row 0 for what belongs to the whole setup.
 int rowOf(const ParamDef &def, const ParamAt &at)
@@ -57,6 +63,7 @@ SetupDomain::SetupDomain()
     : ParamDomain(713, "setup", Context::Zone,
         { std::begin(New_SetupModule::kSetupTables), std::end(New_SetupModule::kSetupTables) })
 {
+    SetupEQSender::Instance();
 }
 
 std::optional<qint64> SetupDomain::Value(const ParamAt &at, int number) const
@@ -80,6 +87,21 @@ bool SetupDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
     if (at.zone < 0 || at.zone >= New_SetupModule::kZones || def.number >= New_SetupModule::kParameters) {
         Log(def.number, QStringLiteral("of zone %1: no such zone").arg(at.zone));
         return false;
+    }
+    // A channel output goes to the instrument alone; the FX block brings it back.
+    if (def.group == kChannelOutput)
+        return true;
+    // An effect value has its place in the setup FX block: without the block there is nothing
+    // to write it into, so the edit is refused rather than lost on the way.
+    if (const std::optional<int> byte = fxByte(def.group, def.number)) {
+        const VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
+        const int last = *byte + (*byte >= 34 && *byte <= 164 ? 1 : 0);
+        if (!setup || last >= setup->DAT_F.size()) {
+            Log(def.number, QStringLiteral("not changed: no setup FX block from the instrument yet"));
+            emit NOTIFY().statusText(
+                QStringLiteral("The setup's effects have not arrived from the instrument yet: the change was not made."));
+            return false;
+        }
     }
     New_SetupModule::STP_PAR[size_t(rowOf(def, at))][size_t(def.number)] = value;
     return true;
@@ -115,10 +137,17 @@ void SetupDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
     default:
         break;
     }
+    if (def.group == kChannelOutput) {
+        NRPN_Module::Send_NRPN_SetFX(1, p - 3700, 6, value);
+        return;
+    }
     if (const std::optional<int> byte = fxByte(def.group, p)) {
         if (setup)
             setup->UpdFX(*byte, value);
         else
             Log(p, QStringLiteral("not sent: no setup edit buffer"));
+        // The instrument settles the allocation of the other channels: read the block back.
+        if (def.group == kAllocation)
+            DumpReq_Module::ASK_SETUP_FX(0);
     }
 }

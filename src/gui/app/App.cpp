@@ -46,6 +46,7 @@
 #include "master/MasterControlTables.h"
 #include "master/MasterDomainHandler.h"
 #include "setup/SetupControlTables.h"
+#include "setup/SetupFXWindows.h"
 
 namespace {
 
@@ -225,6 +226,7 @@ void App::Open_Editor()
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
     LayerDomainHandler::Install();
     MasterDomainHandler::Install();
+    SetupFXWindows::Install();
     New_ProgramModule::InstallProgramCommonHandlers();
     SingleWindows::AddUndo([] {
         for (int code : { 701, 707, 799 })

@@ -31,13 +31,13 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
 {
     using namespace New_MasterModule;
     // The bus controls are placed in window coordinates: their page lies under everything else.
-    Buses_ = new MasterPageCanvas(kMasterAFXPage, {}, this);
+    Buses_ = new DrawnControlContainer(kMasterAFXPage, {}, this);
     Buses_->setGeometry(0, 0, 952, 405);
     addClose(this, { 858, 375 });
     ST1_ = label(tr("Allocate FX per Channel:"), { 13, 3, 264, 16 }, this);
     label(tr("AUX 1"), { 20, 70, 56, 20 }, this);
     label(tr("AUX 2"), { 20, 218, 56, 20 }, this);
-    CMN_MSTfxalloc_ = new MasterPageCanvas(kMasterFXAllocPage, {}, this);
+    CMN_MSTfxalloc_ = new DrawnControlContainer(kMasterFXAllocPage, {}, this);
     CMN_MSTfxalloc_->setGeometry(4, 20, 944, 48);
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
         if (domain == 711 && number == 3167)
