@@ -2,17 +2,11 @@
 
 #include "HexBytes.h"
 #include "PumpEvents.h"
+#include "SetupFXFixture.h"
 #include "app/Notify.h"
-#include "core/protocol/EditProtocolFixture.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "params/ParamDomain.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/MIDI_codec_Module.h"
-#include "setup/New_SetupModule.h"
-#include "sim/SimEditBuffers.h"
-#include "sim/SimInstrument.h"
-#include "sim/SimParameters.h"
-#include "sim/SimSetupFX.h"
 
 using New_SetupModule::STP_PAR;
 
@@ -20,30 +14,13 @@ namespace {
 
 // The setup's effect values against the simulated instrument, whose setup FX block is read in
 // first as the windows do when they open.
-class SetupFXEditsTest : public EditProtocolFixture
+class SetupFXEditsTest : public SetupFXFixture
 {
 protected:
     void SetUp() override
     {
-        EditProtocolFixture::SetUp();
-        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        SetupFXFixture::SetUp();
         ParamDomain::Reset();
-        for (auto &row : STP_PAR)
-            row.fill(0);
-        sim = std::make_unique<SimInstrument>(*vyx);
-        buffers = std::make_unique<SimEditBuffers>(*sim);
-        parameters = std::make_unique<SimParameters>(*sim);
-        fx = std::make_unique<SimSetupFX>(*sim);
-    }
-    void TearDown() override
-    {
-        fx.reset();
-        parameters.reset();
-        buffers.reset();
-        sim.reset();
-        for (auto &row : STP_PAR)
-            row.fill(0);
-        EditProtocolFixture::TearDown();
     }
     // Reads the instrument's block into the editor.
     void readBlock()
@@ -56,11 +33,6 @@ protected:
     }
     bool change(int number, qint64 value) { return ParamDomain::Find(713)->Change({}, number, value); }
     static QByteArray block() { return Program_Banks_Module::VyxSET->DAT_F; }
-
-    std::unique_ptr<SimInstrument> sim;
-    std::unique_ptr<SimEditBuffers> buffers;
-    std::unique_ptr<SimParameters> parameters;
-    std::unique_ptr<SimSetupFX> fx;
 };
 
 }  // namespace

@@ -15,8 +15,7 @@
 #include "app/SingleWindows.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/ParControlRow.h"
-#include "core/protocol/EditProtocolFixture.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "core/setup/SetupFXFixture.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
@@ -27,11 +26,8 @@
 #include "setup/SetupEQCOMP.h"
 #include "setup/SetupFXWindows.h"
 #include "setup/Setup_AFX.h"
-#include "sim/SimEditBuffers.h"
 #include "sim/SimInstrument.h"
-#include "sim/SimParameters.h"
 #include "sim/SimReceived.h"
-#include "sim/SimSetupFX.h"
 
 using New_SetupModule::STP_PAR;
 
@@ -40,34 +36,21 @@ namespace {
 constexpr char kAskFX[] = "F0 07 0F 00 0B 00 00 00 01 00 00 F7";
 
 // The real setup controls and windows against the simulated instrument's setup FX block.
-class SetupFXWindowsTest : public EditProtocolFixture
+class SetupFXWindowsTest : public SetupFXFixture
 {
 protected:
     void SetUp() override
     {
         FreshPageModel();
-        EditProtocolFixture::SetUp();
-        Vyx_MIDI_Declarations_Module::Reset_FIFO();
-        for (auto &row : STP_PAR)
-            row.fill(0);
+        SetupFXFixture::SetUp();
         New_SetupModule::Initialize_QMSSTP();
         preferences = Win_Manage_Module::Pref_Control;
         Win_Manage_Module::Pref_Control[0] = 1;
-        sim = std::make_unique<SimInstrument>(*vyx);
-        buffers = std::make_unique<SimEditBuffers>(*sim);
-        parameters = std::make_unique<SimParameters>(*sim);
-        fx = std::make_unique<SimSetupFX>(*sim);
     }
     void TearDown() override
     {
-        fx.reset();
-        parameters.reset();
-        buffers.reset();
-        sim.reset();
         Win_Manage_Module::Pref_Control = preferences;
-        for (auto &row : STP_PAR)
-            row.fill(0);
-        EditProtocolFixture::TearDown();
+        SetupFXFixture::TearDown();
     }
     // Opens a window and waits for the block its activation asked for.
     template <class W> W &open(W &w)
@@ -104,10 +87,6 @@ protected:
         return std::exchange(fx->messages, {});
     }
 
-    std::unique_ptr<SimInstrument> sim;
-    std::unique_ptr<SimEditBuffers> buffers;
-    std::unique_ptr<SimParameters> parameters;
-    std::unique_ptr<SimSetupFX> fx;
     std::array<qint64, 11> preferences {};
 };
 
@@ -188,6 +167,8 @@ TEST_F(SetupFXWindowsTest, AuxFXWindowShowsTheBlock)
     EXPECT_EQ(w.ParO(171)->geometry(), QRect(466, 121, 34, 11));
     EXPECT_EQ(w.ParO(173)->geometry(), QRect(466, 269, 34, 11));
     EXPECT_EQ(w.ParO(172), nullptr);
+    EXPECT_EQ(New_SetupModule::STPPAR[3715]->Left, 894);
+    EXPECT_EQ(New_SetupModule::STPPAR[3003]->Left, 186);
     EXPECT_EQ(Declaration_Module::Setup_AFX_win, 1);
 
     EXPECT_EQ(w.ParPA2(5)->Value, 2);
