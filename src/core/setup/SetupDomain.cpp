@@ -98,8 +98,8 @@ bool SetupDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
         const int last = *byte + (*byte >= 34 && *byte <= 164 ? 1 : 0);
         if (!setup || last >= setup->DAT_F.size()) {
             Log(def.number, QStringLiteral("not changed: no setup FX block from the instrument yet"));
-            emit NOTIFY().statusText(
-                QStringLiteral("The setup's effects have not arrived from the instrument yet: the change was not made."));
+            emit NOTIFY().statusText(QStringLiteral(
+                "The setup's effects have not arrived from the instrument yet: the change was not made."));
             return false;
         }
     }

@@ -3,9 +3,9 @@
 
 #include "master/MasterWindow.h"
 
+class AuxSendRows;
 class ButtonComClass;
 class ParControlRow;
-class QLabel;
 
 // "Setup FX": for the sixteen channels of the setup being edited, the channel outputs, the FX
 // allocation, and per aux send the override, its chain (shown only while the override is on),
@@ -21,8 +21,8 @@ public:
     DrawnControlContainer *CMN_STPfxalloc() const { return CMN_STPfxalloc_; }
     // The override, chain and mod-override controls the window draws itself.
     DrawnControlContainer *Buses() const { return Buses_; }
-    ParControlRow *ParAux1() const { return ParAux_[0]; }
-    ParControlRow *ParAux2() const { return ParAux_[1]; }
+    ParControlRow *ParAux1() const;
+    ParControlRow *ParAux2() const;
     ButtonComClass *ParZO(int index) const;
     ButtonComClass *ParPA1(int index) const;
     ButtonComClass *ParPA2(int index) const;
@@ -39,20 +39,13 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    ParControlRow *makeRow(int aux, int top);
-    ButtonComClass *makeButton(qint64 typeX, qint64 index, QPoint at, QWidget *parent, int base);
     // A chain is shown only while its bus's override is on.
     void ShowChain(int chain, int override);
-    // Each send column names the aux chain of its channel's program.
-    void ShowChains(int channel);
 
     DrawnControlContainer *Buses_;
     DrawnControlContainer *CMN_STPfxalloc_;
-    std::array<ParControlRow *, 2> ParAux_ {};
+    AuxSendRows *Aux_;
     std::array<ButtonComClass *, 16> ParZO_ {};
-    std::array<ButtonComClass *, 16> ParPA1_ {};
-    std::array<ButtonComClass *, 16> ParPA2_ {};
-    std::array<ButtonComClass *, 2> ParO_ {};
 };
 
 // The one "Setup FX" window, made hidden on first use.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -72,8 +73,8 @@ protected:
     }
     static void screenshot(QWidget &w, const char *name)
     {
-        if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
-            w.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name));
+        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/") + QLatin1String(name));
     }
     static void wheel(QWidget *w, QPoint at, int dy)
     {
