@@ -1,5 +1,6 @@
 #include "Setup_Module.h"
 
+#include "fx/FX_Fun_Module.h"
 #include "params/Vyx_Labels_Module.h"
 
 using namespace Vyx_Labels_Module;
@@ -28,6 +29,7 @@ QString Let_Setup_Label(qint64 kind, qint64 value)
     case 104: return pick(value, {"OUT", "IN"});
     case 105: return pick(value, {"(L+R)/2", "LEFT", "RIGHT"});
     case 106: return pick(value, {"L+R", "LEFT", "RIGHT"});
+    case 107: return FX_Fun_Module::FXF_Gain(value);
     case 108: return SCE_25088_Frq(value);
     case 109: return SCE_EQWidth(value);
     case 110: return SCE_228ms(value);
