@@ -31,6 +31,10 @@ AuxSendRows::AuxSendRows(
     outputs_[0] = MakeButton(2, 171, layout.outputs[0], window, 3000);
     outputs_[1] = MakeButton(2, 173, layout.outputs[1], window, 3000);
     connect(&NOTIFY(), &Notify::programCommonChanged, this, &AuxSendRows::ShowChains);
+    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int first, int, int number) {
+        if (domain == 701 && (number == kAuxChain[0] || number == kAuxChain[1]))
+            ShowChains(first);
+    });
     for (int ch = 0; ch < 16; ++ch)
         ShowChains(ch);
 }

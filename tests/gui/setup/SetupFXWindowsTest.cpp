@@ -17,6 +17,7 @@
 #include "app/Win_Manage_Module.h"
 #include "controls/ParControlRow.h"
 #include "core/setup/SetupFXFixture.h"
+#include "fx/FXSelect.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
@@ -251,6 +252,30 @@ TEST_F(SetupFXWindowsTest, HoveredKnobTakesTheArrowKeys)
     QTest::keyClick(&w, Qt::Key_Up);
     EXPECT_EQ(STP_PAR[0][3403], 1);
     EXPECT_EQ(w.ParAux2()->mValue[3], 1);
+}
+
+// Each send column names its channel's aux chain, and the chain strip of each row opens the
+// selector for that row's chain.
+TEST_F(SetupFXWindowsTest, ChainStripsFollowEachChannelsAuxChains)
+{
+    Setup_AFXWindow &w = open(Setup_AFX());
+    ParamDomain *common = ParamDomain::Find(701);
+    ASSERT_TRUE(common->Change({ .channel = 2 }, 96, 5));
+    ASSERT_TRUE(common->Change({ .channel = 2 }, 108, 6));
+    EXPECT_EQ(w.ParAux1()->FXVal[2], 5);
+    EXPECT_EQ(w.ParAux2()->FXVal[2], 6);
+    EXPECT_EQ(w.ParAux1()->FXVal[3], 0);
+
+    QList<QList<qint64>> opened;
+    FXSelect::ShowMe = [&](qint64 context, qint64 channel, qint64 layer, qint64 chain) {
+        opened << QList<qint64> { context, channel, layer, chain };
+    };
+    for (ParControlRow *row : { w.ParAux1(), w.ParAux2() }) {
+        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(2 * 59 + 20, 18));
+        QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(2 * 59 + 20, 18));
+    }
+    FXSelect::ShowMe = nullptr;
+    EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 2, 0, 5 }, { 502, 2, 0, 6 } }));
 }
 
 // The hooks the setup window's buttons call open the two windows.
