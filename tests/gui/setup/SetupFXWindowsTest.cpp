@@ -26,6 +26,7 @@
 #include "setup/New_SetupModule.h"
 #include "setup/SetupControlTables.h"
 #include "setup/SetupEQCOMP.h"
+#include "setup/SetupFXMenus.h"
 #include "setup/SetupFXWindows.h"
 #include "setup/Setup_AFX.h"
 #include "sim/SimInstrument.h"
@@ -276,6 +277,37 @@ TEST_F(SetupFXWindowsTest, ChainStripsFollowEachChannelsAuxChains)
     }
     FXSelect::ShowMe = nullptr;
     EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 2, 0, 5 }, { 502, 2, 0, 6 } }));
+}
+
+// A click on a value switches it: "Mode" shows the panels, an allocation turns off, an override
+// shows its chain.
+TEST_F(SetupFXWindowsTest, ClicksOnValuesSwitchThem)
+{
+    fx->block[2 + 4] = 1;
+    fx->block[18 + 4] = 1;  // channel 5 allocated by the instrument: "Y"
+    SetupFXMenus::Install();
+    SetupEQCOMPWindow &eq = open(SetupEQCOMP());
+    QTest::mouseClick(eq.CMN_STPeqBar(), Qt::LeftButton, {}, QPoint(230, 12));
+    EXPECT_EQ(STP_PAR[0][2284], 1);
+    EXPECT_EQ(eq.CMN_STPeq()->x(), 6);
+    const QmSVirPRGCont *inOut = eq.CMN_STPeq()->Control(2189);
+    QTest::mouseClick(
+        eq.CMN_STPeq(), Qt::LeftButton, {}, QPoint(int(inOut->Left) + 25, int(inOut->Top) + 24));
+    EXPECT_EQ(STP_PAR[0][2189], 1);
+    eq.close();
+
+    Setup_AFXWindow &w = open(Setup_AFX());
+    const QmSVirPRGCont *allocation = w.CMN_STPfxalloc()->Control(3004);
+    EXPECT_EQ(STP_PAR[0][3004], 2);
+    EXPECT_EQ(allocation->ValueLabel, "Y");
+    QTest::mouseClick(w.CMN_STPfxalloc(), Qt::LeftButton, {},
+        QPoint(int(allocation->Left) + 20, int(allocation->Top) + 24));
+    EXPECT_EQ(STP_PAR[0][3004], 0);
+    const QmSVirPRGCont *override1 = w.Buses()->Control(3167);
+    QTest::mouseClick(
+        w.Buses(), Qt::LeftButton, {}, QPoint(int(override1->Left) + 80, int(override1->Top) + 12));
+    EXPECT_EQ(STP_PAR[0][3167], 1);
+    EXPECT_TRUE(w.Buses()->Control(3162)->Visible);
 }
 
 // The hooks the setup window's buttons call open the two windows.
