@@ -9,6 +9,7 @@
 #include "ControlTestSupport.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/ParControlRow.h"
+#include "controls/Visual_Par_Module.h"
 
 namespace {
 
@@ -179,4 +180,47 @@ TEST_F(ParControlRowTest, HoverNamesTheCell)
     hover({ 9 * 59 + 2, 40 });
     ASSERT_EQ(popped.count(), 1);
     EXPECT_EQ(popped[0][0].toLongLong(), 9);
+}
+
+// The other kinds: a draggable label moves one unit per 2 pixels, a contextual click on a
+// slider's track steps towards the pointer, a click on an LED toggles it.
+TEST_F(ParControlRowTest, LabelsSlidersAndLeds)
+{
+    Visual_Par_Module::LoadAllControlSupport();
+    QSignalSpy changed(&row, &ParControlRow::ValueChanged);
+
+    row.CntType = 5;
+    row.Min = 0;
+    row.Max = 127;
+    row.Initialize();
+    row.SetValue(1, 40);
+    press({ 59 + 20, 20 });
+    drag({ 59 + 30, 20 });
+    release({ 59 + 30, 20 });
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.takeFirst(), QVariantList({ qint64(1), qint64(45) }));
+
+    row.CntType = 4;
+    row.Initialize();
+    EXPECT_EQ(row.SliderZone, 114 - 16 - 16);
+    row.SetValue(2, 60);
+    QMouseEvent context(QEvent::MouseButtonPress, QPointF(2 * 59 + 20, 20),
+        row.mapToGlobal(QPointF(2 * 59 + 20, 20)), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&row, &context);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.takeFirst(), QVariantList({ qint64(2), qint64(61) }));
+
+    row.CntType = 1;
+    row.Initialize();
+    EXPECT_EQ(row.Max, 1);
+    row.SetValue(0, 0);
+    row.KnLeft = 8;  // the LED's place, which the host gives
+    row.KnTop = 0;
+    press({ 10, 2 });
+    release({ 10, 2 });
+    press({ 10, 2 });
+    release({ 10, 2 });
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed[0], QVariantList({ qint64(0), qint64(1) }));
+    EXPECT_EQ(changed[1], QVariantList({ qint64(0), qint64(0) }));
 }
