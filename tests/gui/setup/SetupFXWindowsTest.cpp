@@ -253,6 +253,12 @@ TEST_F(SetupFXWindowsTest, HoveredKnobTakesTheArrowKeys)
     QTest::keyClick(&w, Qt::Key_Up);
     EXPECT_EQ(STP_PAR[0][3403], 1);
     EXPECT_EQ(w.ParAux2()->mValue[3], 1);
+    // A control that cannot be the target leaves the keys without one.
+    New_SetupModule::STPPAR[3405]->Visible = false;
+    New_ProgramModule::ACT_READY = false;
+    QTest::mouseMove(w.ParAux2(), { 5 * 59 + 26, 60 });
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
+    New_SetupModule::STPPAR[3405]->Visible = true;
 }
 
 // Each send column names its channel's aux chain, and the chain strip of each row opens the
