@@ -14,6 +14,7 @@
 #include "protocol/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/SpoolClass.h"
+#include "setup/SetupEQSender.h"
 #include "setup/SetupFXBlock.h"
 
 namespace {
@@ -156,7 +157,8 @@ void VyxSetupClass::UpdFX(int index, qint64 value)
         return;
     }
     if ((index >= 189 && index <= 279) || (index >= 282 && index <= 284)) {
-        // The EQ and compressor go out as the whole FX block, sent by the EQ window's timer.
+        // The EQ and compressor go out as the whole FX block, sent by the setup's EQ sender.
+        SetupEQSender::Instance();
         emit NOTIFY().setupEQChanged();
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "New_SetupModule.h"
 #include "SetupDefinitions.h"
-#include "SetupEQSender.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "model/FXParameterBlock.h"
@@ -63,7 +62,6 @@ SetupDomain::SetupDomain()
     : ParamDomain(713, "setup", Context::Zone,
         { std::begin(New_SetupModule::kSetupTables), std::end(New_SetupModule::kSetupTables) })
 {
-    SetupEQSender::Instance();
 }
 
 std::optional<qint64> SetupDomain::Value(const ParamAt &at, int number) const
