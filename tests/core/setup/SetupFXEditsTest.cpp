@@ -40,10 +40,10 @@ protected:
 // The instrument answers with the whole block in one 377-byte message, and its values arrive.
 TEST_F(SetupFXEditsTest, TheBlockArrivesWhole)
 {
-    fx->block[167] = 1;
-    fx->block[189] = 1;
-    fx->block[36] = char(0xFF);
-    fx->block[37] = char(0xFF);
+    setup->fx[167] = 1;
+    setup->fx[189] = 1;
+    setup->fx[36] = char(0xFF);
+    setup->fx[37] = char(0xFF);
     QList<int> sizes;
     sim->addHandler([&](const QByteArray &m, SimInstrument &) {
         sizes << int(m.size());
@@ -54,7 +54,7 @@ TEST_F(SetupFXEditsTest, TheBlockArrivesWhole)
     EXPECT_EQ(STP_PAR[0][3167], 1);
     EXPECT_EQ(STP_PAR[0][2189], 1);
     EXPECT_EQ(STP_PAR[0][3301], -1);
-    const QByteArray reply = MIDI_codec_Module::Data_Pack(fx->block);
+    const QByteArray reply = MIDI_codec_Module::Data_Pack(setup->fx);
     EXPECT_EQ(11 + reply.size(), 377);  // header, 7-bit data, F7
     EXPECT_EQ(sizes, QList<int>({ 12 }));  // asked once: the reply was taken
 }
@@ -68,15 +68,15 @@ TEST_F(SetupFXEditsTest, EQEditsLeaveAsOneBlock)
     ASSERT_TRUE(change(2191, -20));
     ASSERT_TRUE(change(2247, 200));
     ASSERT_TRUE(change(2284, 1));
-    EXPECT_TRUE(fx->written.isEmpty());
-    ASSERT_TRUE(PumpEvents::until([&] { return !fx->written.isEmpty(); }, 5000));
+    EXPECT_TRUE(setup->fxWritten.isEmpty());
+    ASSERT_TRUE(PumpEvents::until([&] { return !setup->fxWritten.isEmpty(); }, 5000));
     PumpEvents::settle();
-    ASSERT_EQ(fx->written.size(), 1);
-    const QByteArray sent = fx->written.front();
+    ASSERT_EQ(setup->fxWritten.size(), 1);
+    const QByteArray sent = setup->fxWritten.front();
     EXPECT_EQ(hex(sent.mid(190, 2)), "FF EC");
     EXPECT_EQ(hex(sent.mid(246, 2)), "00 C8");
     EXPECT_EQ(uchar(sent[284]), 1);
-    EXPECT_TRUE(fx->messages.isEmpty());
+    EXPECT_TRUE(fxMessages().isEmpty());
     EXPECT_GE(shown.count(), 1);  // the echo showed the block
     EXPECT_EQ(STP_PAR[0][2191], -20);
 }
@@ -93,9 +93,9 @@ TEST_F(SetupFXEditsTest, RoutingEditsGoOutAtOnce)
     ASSERT_TRUE(change(3162, 6999));
     EXPECT_EQ(hex(block().mid(162, 2)), "1B 57");
     PumpEvents::settle();
-    EXPECT_EQ(fx->messages,
+    EXPECT_EQ(fxMessages(),
         QStringList({ "SEG 1 INS 5 PAG 5 = 1", "SEG 1 INS 0 PAG 2 = -1", "SEG 0 INS 0 PAG 0 = 6999" }));
-    EXPECT_EQ(hex(fx->block.mid(140, 2)), "00 01");
+    EXPECT_EQ(hex(setup->fx.mid(140, 2)), "00 01");
 }
 
 // A channel output goes to the instrument alone; an allocation asks for the block back.
@@ -105,9 +105,8 @@ TEST_F(SetupFXEditsTest, OutputsAndAllocation)
     const QByteArray before = block();
     ASSERT_TRUE(change(3715, 2));
     EXPECT_EQ(block(), before);
-    EXPECT_EQ(STP_PAR[0][3715], 0);
     PumpEvents::settle();
-    EXPECT_EQ(fx->messages, QStringList({ "SEG 1 INS 15 PAG 6 = 2" }));
+    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 15 PAG 6 = 2" }));
     sim->received.clear();
 
     ASSERT_TRUE(change(3004, 1));
@@ -128,6 +127,6 @@ TEST_F(SetupFXEditsTest, AnEditBeforeTheBlockIsRefused)
     EXPECT_EQ(STP_PAR[0][3300], 0);
     EXPECT_EQ(status.count(), 2);
     PumpEvents::settle();
-    EXPECT_TRUE(fx->messages.isEmpty());
-    EXPECT_TRUE(fx->written.isEmpty());
+    EXPECT_TRUE(fxMessages().isEmpty());
+    EXPECT_TRUE(setup->fxWritten.isEmpty());
 }

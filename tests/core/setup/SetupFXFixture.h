@@ -1,17 +1,18 @@
 #pragma once
 #include <memory>
 
+#include "PumpEvents.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "setup/New_SetupModule.h"
 #include "sim/SimEditBuffers.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
-#include "sim/SimSetupFX.h"
+#include "sim/SimSetup.h"
 
 // The setup's effect values against the simulated instrument and its setup FX block: a fresh
 // receive dispatcher, the setup values all 0, and the instrument's edit buffers, parameter
-// messages and setup FX block.
+// messages and setup edit buffer.
 class SetupFXFixture : public EditProtocolFixture
 {
 protected:
@@ -24,11 +25,11 @@ protected:
         sim = std::make_unique<SimInstrument>(*vyx);
         buffers = std::make_unique<SimEditBuffers>(*sim);
         parameters = std::make_unique<SimParameters>(*sim);
-        fx = std::make_unique<SimSetupFX>(*sim);
+        setup = std::make_unique<SimSetup>(*sim);
     }
     void TearDown() override
     {
-        fx.reset();
+        setup.reset();
         parameters.reset();
         buffers.reset();
         sim.reset();
@@ -40,5 +41,16 @@ protected:
     std::unique_ptr<SimInstrument> sim;
     std::unique_ptr<SimEditBuffers> buffers;
     std::unique_ptr<SimParameters> parameters;
-    std::unique_ptr<SimSetupFX> fx;
+    std::unique_ptr<SimSetup> setup;
+
+    // The setup FX parameter messages the instrument took since the last call: "SEG 1 INS 5 PAG 5 = 1".
+    QStringList fxMessages()
+    {
+        PumpEvents::settle();
+        QStringList out;
+        for (const QString &m : std::exchange(setup->messages, {}))
+            if (m.startsWith(QLatin1String("DOM 6 ")))
+                out << m.section(QLatin1Char(' '), 4);
+        return out;
+    }
 };

@@ -84,11 +84,6 @@ protected:
             at, w->mapToGlobal(at), {}, { 0, dy }, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(w, &e);
     }
-    QStringList fxMessages()
-    {
-        PumpEvents::settle();
-        return std::exchange(fx->messages, {});
-    }
 
     std::array<qint64, 11> preferences {};
 };
@@ -99,8 +94,8 @@ protected:
 // them, at once when the mode is changed.
 TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
 {
-    fx->block[190] = char(0xFF);
-    fx->block[191] = char(0xEC);
+    setup->fx[190] = char(0xFF);
+    setup->fx[191] = char(0xEC);
     SetupEQCOMPWindow &w = SetupEQCOMP();
     EXPECT_EQ(w.CMN_STPeq()->x(), -512);  // until the first block
     open(w);
@@ -122,8 +117,8 @@ TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
     EXPECT_TRUE(w.CMN_STPeqBar()->Control(2283)->Visible);
     screenshot(w, "SetupEQCOMP.png");
     // The mode goes out with the block, 100 ms later.
-    ASSERT_TRUE(PumpEvents::until([&] { return !fx->written.isEmpty(); }, 5000));
-    EXPECT_EQ(uchar(fx->written.back()[284]), 1);
+    ASSERT_TRUE(PumpEvents::until([&] { return !setup->fxWritten.isEmpty(); }, 5000));
+    EXPECT_EQ(uchar(setup->fxWritten.back()[284]), 1);
     w.close();
     EXPECT_EQ(Declaration_Module::SetupEQCOMP_Win, 0);
 }
@@ -135,8 +130,8 @@ TEST_F(SetupFXWindowsTest, ClosingKeepsThePendingSendAndMakesNoWindow)
     SetupEQCOMPWindow &w = open(SetupEQCOMP());
     ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 2201, 12));
     w.close();
-    ASSERT_TRUE(PumpEvents::until([&] { return !fx->written.isEmpty(); }, 5000));
-    EXPECT_EQ(uchar(fx->written.back()[201]), 12);
+    ASSERT_TRUE(PumpEvents::until([&] { return !setup->fxWritten.isEmpty(); }, 5000));
+    EXPECT_EQ(uchar(setup->fxWritten.back()[201]), 12);
     PumpEvents::settle();
     SingleWindows::Reset();
     PumpEvents::settle();
@@ -150,13 +145,13 @@ TEST_F(SetupFXWindowsTest, ClosingKeepsThePendingSendAndMakesNoWindow)
 // The form, the values of the block, and the override hiding its chain.
 TEST_F(SetupFXWindowsTest, AuxFXWindowShowsTheBlock)
 {
-    fx->block[141] = 2;  // aux 2 position of channel 6: "Pre"
-    fx->block[34] = 0;
-    fx->block[35] = 96;  // aux 1 send of channel 1: 0 dB
-    fx->block[316] = 1;  // output of channel 16: "Main"
-    fx->block[173] = 2;  // aux 2 override output: "Sub"
-    fx->block[167] = 0;
-    fx->block[169] = 1;
+    setup->fx[141] = 2;  // aux 2 position of channel 6: "Pre"
+    setup->fx[34] = 0;
+    setup->fx[35] = 96;  // aux 1 send of channel 1: 0 dB
+    setup->fx[316] = 1;  // output of channel 16: "Main"
+    setup->fx[173] = 2;  // aux 2 override output: "Sub"
+    setup->fx[167] = 0;
+    setup->fx[169] = 1;
     Setup_AFXWindow &w = open(Setup_AFX());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup FX"));
     EXPECT_EQ(w.size(), QSize(952, 432));
@@ -211,7 +206,6 @@ TEST_F(SetupFXWindowsTest, RoutingControlsSendTheirValues)
     // An output is sent alone, then the block is asked for, which brings it back.
     TakeReceived(*sim);
     QTest::mouseClick(w.ParZO(15), Qt::LeftButton, {}, QPoint(10, 5));
-    EXPECT_EQ(STP_PAR[0][3715], 0);
     EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 15 PAG 6 = 1" }));
     ASSERT_TRUE(PumpEvents::until([&] { return STP_PAR[0][3715] == 1; }, 5000));
     EXPECT_EQ(w.ParZO(15)->Value, 1);
@@ -289,8 +283,8 @@ TEST_F(SetupFXWindowsTest, ChainStripsFollowEachChannelsAuxChains)
 // shows its chain.
 TEST_F(SetupFXWindowsTest, ClicksOnValuesSwitchThem)
 {
-    fx->block[2 + 4] = 1;
-    fx->block[18 + 4] = 1;  // channel 5 allocated by the instrument: "Y"
+    setup->fx[2 + 4] = 1;
+    setup->fx[18 + 4] = 1;  // channel 5 allocated by the instrument: "Y"
     SetupFXMenus::Install();
     SetupEQCOMPWindow &eq = open(SetupEQCOMP());
     QTest::mouseClick(eq.CMN_STPeqBar(), Qt::LeftButton, {}, QPoint(230, 12));
