@@ -2,12 +2,11 @@
 #include <QString>
 #include <QtGlobal>
 
-// Texts of FX values.
+// Value texts of the FX parameters that other pages share.
 namespace FX_Fun_Module {
 
-// A gain step: -128 "OFF"; -127 to -96 whole decibels from -79.0 dB to -48.0 dB; above that half
-// decibels (-47.5 dB at -95, 24.0 dB at 48). Always one decimal, a "-" for a loss, no sign for a
-// gain, then " dB".
+// A gain on the FX gain scale: -128 is off, -127 to -96 whole decibels from -79 to -48, above that
+// half decibels (value / 2) up to 24 dB; always one decimal and " dB".
 QString FXF_Gain(qint64 value);
 
 }  // namespace FX_Fun_Module

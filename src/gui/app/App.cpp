@@ -45,6 +45,7 @@
 #include "program/ProgramControlTables.h"
 #include "master/MasterControlTables.h"
 #include "master/MasterDomainHandler.h"
+#include "setup/SetupMenuHandler.h"
 #include "setup/SetupControlTables.h"
 #include "setup/SetupFXWindows.h"
 
@@ -226,6 +227,7 @@ void App::Open_Editor()
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
     LayerDomainHandler::Install();
     MasterDomainHandler::Install();
+    SetupMenuHandler::Install();
     SetupFXWindows::Install();
     New_ProgramModule::InstallProgramCommonHandlers();
     SingleWindows::AddUndo([] {

@@ -2,7 +2,6 @@
 
 #include "app/SingleWindows.h"
 #include "setup/SetupEQCOMP.h"
-#include "setup/SetupFXMenus.h"
 #include "setup/Setup_AFX.h"
 
 namespace SetupFXWindows {
@@ -20,7 +19,6 @@ void bringUp(QWidget &window)
 
 void Install()
 {
-    SetupFXMenus::Install();
     ShowEQComp = [] { bringUp(SetupEQCOMP()); };
     ShowAFX = [] { bringUp(Setup_AFX()); };
     SingleWindows::AddUndo([] {

@@ -26,7 +26,7 @@
 #include "setup/New_SetupModule.h"
 #include "setup/SetupControlTables.h"
 #include "setup/SetupEQCOMP.h"
-#include "setup/SetupFXMenus.h"
+#include "setup/SetupMenuHandler.h"
 #include "setup/SetupFXWindows.h"
 #include "setup/Setup_AFX.h"
 #include "sim/SimInstrument.h"
@@ -285,7 +285,7 @@ TEST_F(SetupFXWindowsTest, ClicksOnValuesSwitchThem)
 {
     setup->fx[2 + 4] = 1;
     setup->fx[18 + 4] = 1;  // channel 5 allocated by the instrument: "Y"
-    SetupFXMenus::Install();
+    SetupMenuHandler::Install();
     SetupEQCOMPWindow &eq = open(SetupEQCOMP());
     QTest::mouseClick(eq.CMN_STPeqBar(), Qt::LeftButton, {}, QPoint(230, 12));
     EXPECT_EQ(STP_PAR[0][2284], 1);
