@@ -28,6 +28,7 @@
 #include "setup/SetupEQCOMP.h"
 #include "setup/SetupMenuHandler.h"
 #include "setup/SetupFXWindows.h"
+#include "setup/SetupWin.h"
 #include "setup/Setup_AFX.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimReceived.h"
@@ -310,13 +311,13 @@ TEST_F(SetupFXWindowsTest, ClicksOnValuesSwitchThem)
     EXPECT_TRUE(w.Buses()->Control(3162)->Visible);
 }
 
-// The hooks the setup window's buttons call open the two windows.
+// The setup window's "Setup FX" and "EQ + Comp" pages open the two windows.
 TEST_F(SetupFXWindowsTest, SetupWindowButtonsOpenTheWindows)
 {
     SetupFXWindows::Install();
-    SetupFXWindows::ShowAFX();
+    SetupWin().DisplayCon(8);
     EXPECT_TRUE(Setup_AFX().isVisible());
-    SetupFXWindows::ShowEQComp();
+    SetupWin().DisplayCon(10);
     EXPECT_TRUE(SetupEQCOMP().isVisible());
     PumpEvents::settle();
 }
