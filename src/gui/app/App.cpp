@@ -50,6 +50,7 @@
 #include "master/MasterDomainHandler.h"
 #include "setup/SetupMenuHandler.h"
 #include "setup/SetupControlTables.h"
+#include "setup/SetupFXWindows.h"
 
 namespace {
 
@@ -233,6 +234,7 @@ void App::Open_Editor()
     LayerDomainHandler::Install();
     MasterDomainHandler::Install();
     SetupMenuHandler::Install();
+    SetupFXWindows::Install();
     New_ProgramModule::InstallProgramCommonHandlers();
     SingleWindows::AddUndo([] {
         for (int code : { 701, 707, 799 })
