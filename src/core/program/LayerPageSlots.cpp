@@ -18,22 +18,13 @@ const ParamPlace *placeIn(std::span<const ParamPlace> places, int number)
     return it == places.end() ? nullptr : &*it;
 }
 
-const ParamDef *layerDefinition(int number)
-{
-    for (const LayerRun &run : kLayerRuns)
-        for (const ParamDef &def : run.definitions)
-            if (def.number == number)
-                return &def;
-    return nullptr;
-}
-
 // A program-common control drawn in place of a layer control looks like the one it stands in for.
 ParamLook standInLook(const LayerPageSpec &page, const ParamPlace &common)
 {
     for (const ParamPlace &p : page.places)
         if (p.left == common.left && p.top == common.top && p.width == common.width
             && p.height == common.height)
-            if (const ParamDef *def = layerDefinition(p.number))
+            if (const ParamDef *def = LayerPageDefinition(p.number))
                 return def->look;
     return common.look;
 }

@@ -66,7 +66,7 @@ LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
 }
 
 LRC_ALGPCon::LRC_ALGPCon(QWidget *parent)
-    : LayerPageCanvas(LayerPageId::ALGP, parent)
+    : LayerPageOf(parent)
 {
     alg_ = new AlgClass(this);
     alg_->setObjectName(QStringLiteral("AlgC"));

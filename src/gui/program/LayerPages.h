@@ -67,32 +67,73 @@ private:
     QSize built_;  // the size Pic and BUFF were made for
 };
 
-class LRC_LayerCom : public LayerPageCanvas
+// The page of one row of the table, under the name the window knows it by.
+template <LayerPageId Id> class LayerPageOf : public LayerPageCanvas
 {
 public:
-    explicit LRC_LayerCom(QWidget *parent = nullptr)
-        : LayerPageCanvas(LayerPageId::Com, parent)
+    explicit LayerPageOf(QWidget *parent = nullptr)
+        : LayerPageCanvas(Id, parent)
     {
     }
 };
-class LRC_KeyMap : public LayerPageCanvas
+
+class LRC_LayerCom : public LayerPageOf<LayerPageId::Com>
 {
 public:
-    explicit LRC_KeyMap(QWidget *parent = nullptr)
-        : LayerPageCanvas(LayerPageId::Key, parent)
-    {
-    }
+    using LayerPageOf::LayerPageOf;
 };
-class LRC_OutPutCon : public LayerPageCanvas
+class LRC_KeyMap : public LayerPageOf<LayerPageId::Key>
 {
 public:
-    explicit LRC_OutPutCon(QWidget *parent = nullptr)
-        : LayerPageCanvas(LayerPageId::Out, parent)
-    {
-    }
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_OutPutCon : public LayerPageOf<LayerPageId::Out>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_ENV1P : public LayerPageOf<LayerPageId::ENV1P>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_ENV2P : public LayerPageOf<LayerPageId::ENV2P>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_ENV3P : public LayerPageOf<LayerPageId::ENV3P>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_ENVCNTcon : public LayerPageOf<LayerPageId::ECNT>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_LFO1P : public LayerPageOf<LayerPageId::LFO1>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_LFO2P : public LayerPageOf<LayerPageId::LFO2>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_ASRPCon : public LayerPageOf<LayerPageId::ASRP>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_BARcon : public LayerPageOf<LayerPageId::BAR>
+{
+public:
+    using LayerPageOf::LayerPageOf;
 };
 // Holds the window's algorithm view under its two controls.
-class LRC_ALGPCon : public LayerPageCanvas
+class LRC_ALGPCon : public LayerPageOf<LayerPageId::ALGP>
 {
 public:
     explicit LRC_ALGPCon(QWidget *parent = nullptr);
@@ -101,78 +142,11 @@ public:
 private:
     AlgClass *alg_ = nullptr;
 };
-class LRC_ENV1P : public LayerPageCanvas
+class LRC_FXcon : public LayerPageOf<LayerPageId::FX>
 {
 public:
-    explicit LRC_ENV1P(QWidget *parent = nullptr)
-        : LayerPageCanvas(LayerPageId::ENV1P, parent)
-    {
-    }
-};
-class LRC_ENV2P : public LayerPageCanvas
-{
-public:
-    explicit LRC_ENV2P(QWidget *parent = nullptr)
-        : LayerPageCanvas(LayerPageId::ENV2P, parent)
-    {
-    }
-};
-class LRC_ENV3P : public LayerPageCanvas
-{
-public:
-    explicit LRC_ENV3P(QWidget *parent = nullptr)
-        : LayerPageCanvas(LayerPageId::ENV3P, parent)
-    {
-    }
-};
-class LRC_ENVCNTcon : public LayerPageCanvas
-{
-public:
-    explicit LRC_ENVCNTcon(QWidget *parent = nullptr)
-        : LayerPageCanvas(LayerPageId::ECNT, parent)
-    {
-    }
-};
-class LRC_LFO1P : public LayerPageCanvas
-{
-public:
-    explicit LRC_LFO1P(QWidget *parent = nullptr)
-        : LayerPageCanvas(LayerPageId::LFO1, parent)
-    {
-    }
-};
-class LRC_LFO2P : public LayerPageCanvas
-{
-public:
-    explicit LRC_LFO2P(QWidget *parent = nullptr)
-        : LayerPageCanvas(LayerPageId::LFO2, parent)
-    {
-    }
-};
-class LRC_FXcon : public LayerPageCanvas
-{
-public:
-    explicit LRC_FXcon(QWidget *parent = nullptr)
-        : LayerPageCanvas(LayerPageId::FX, parent)
-    {
-    }
+    using LayerPageOf::LayerPageOf;
     void Par_SetVisibleLFX(qint64 entry, bool visible) { Par_SetVisibleL(entry, visible); }
-};
-class LRC_ASRPCon : public LayerPageCanvas
-{
-public:
-    explicit LRC_ASRPCon(QWidget *parent = nullptr)
-        : LayerPageCanvas(LayerPageId::ASRP, parent)
-    {
-    }
-};
-class LRC_BARcon : public LayerPageCanvas
-{
-public:
-    explicit LRC_BARcon(QWidget *parent = nullptr)
-        : LayerPageCanvas(LayerPageId::BAR, parent)
-    {
-    }
 };
 
 // A new page of the layer window, of the class its id names.

@@ -75,6 +75,19 @@ TEST(LayerPageSlots, PagesAndTheirSlotLists)
     }
 }
 
+// A slot the page has no place for is left out, never drawn or hit.
+TEST(LayerPageSlots, SlotWithoutAPlaceIsLeftOut)
+{
+    const int list[] = { 12, 999, 13 };
+    LayerPageSpec page = LayerPage(Id::Com);
+    page.layerSlots = list;
+    const std::vector<ParamPlace> entries = PageEntries(page);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].number, 13);
+    EXPECT_EQ(SlotPlace(page, { 999, 709 }), nullptr);
+    EXPECT_EQ(HitEntry(page, 260, 20, false), 13);
+}
+
 // The places the pages draw their controls at, as the page tables give them: every rectangle of
 // the irregular pages, and the corners of the regular grids.
 TEST(LayerPageSlots, SlotRectangles)

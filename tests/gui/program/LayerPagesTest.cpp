@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "LayerPageFixture.h"
+#include "PagePointer.h"
 #include "PumpEvents.h"
 #include "algorithm/AlgClass.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/LayerIntClass.h"
 #include "program/LayerPages.h"
+#include "program/SharedLayout.h"
 #include "protocol/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "sim/SimInstrument.h"
@@ -24,28 +26,7 @@ using namespace New_ProgramModule;
 
 namespace {
 
-void press(QWidget &w, QPoint at)
-{
-    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, at);
-}
-void drag(QWidget &w, QPoint at)
-{
-    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w.mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
-void hover(QWidget &w, QPoint at)
-{
-    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
-void wheel(QWidget &w, QPoint at, int delta)
-{
-    QWheelEvent e(QPointF(at), QPointF(w.mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&w, &e);
-}
+using namespace PagePointer;
 
 // Counts a widget's paints and collects the areas they cover.
 class PaintSpy : public QObject
@@ -374,6 +355,21 @@ TEST_F(LayerPages, PushesOnlyRedrawShownControls)
     EXPECT_EQ(alg->FindControl(200, 20), 301);
     ASSERT_NE(alg->AlgC(), nullptr);
     EXPECT_EQ(alg->AlgC()->geometry(), QRect(15, 34, 440, 90));
+}
+
+// A normal program's layout leaves the pedals in their start-up column and "Key Map 1" its range
+// of key-map IDs.
+TEST_F(LayerPages, NormalLayoutKeepsTheStartUpPlaces)
+{
+    auto layer = open<LRC_LayerCom>();
+    auto keys = open<LRC_KeyMap>();
+    Initialize_QMSLAY_Qrn();
+    Initialize_QMSLAY_STD();
+    EXPECT_EQ(layer->FindControl(440, 65), 22);
+    EXPECT_EQ(layer->FindControl(420, 65), -1);
+    EXPECT_EQ(keys->Control(0)->Min, 0);
+    EXPECT_EQ(keys->Control(0)->Max, 5120);
+    Initialize_QMSLAY_STD_OK = false;
 }
 
 // The LFO rates below zero are tempo-related note values; the header bar's velocities are
