@@ -198,6 +198,36 @@ TEST_F(LayerPages, WheelActsAtTheLastMove)
     EXPECT_EQ(value(100), 1);
 }
 
+// The output page's level is control 302 showing and editing parameter 76, as the level page's
+// "Output" does.
+TEST_F(LayerPages, OutputLevelIsParameter76)
+{
+    auto page = open<LRC_OutPutCon>();
+    QmSVirPRGCont &level = *page->Control(302);
+    hover(*page, centre(level));
+    wheel(*page, centre(level), 120);
+    EXPECT_EQ(value(76), 1);
+    EXPECT_EQ(router.take(), QStringList { QStringLiteral("value 76") });
+    EXPECT_TRUE(PumpEvents::until([&] { return buffers->layerValue(0, 0, 76) == 1; }, 2000));
+    ASSERT_TRUE(change(709, 76, -6));  // "Output" moved on the level page
+    EXPECT_EQ(level.ValueLabel, text(76, -6));
+    press(*page, centre(level));
+    EXPECT_EQ(page->Cur_Cnt, 302);
+}
+
+// Releasing a dragged envelope level moves its graph point: level 5 of envelope 3 dragged to -40
+// puts point 5 of that graph at 60.
+TEST_F(LayerPages, ReleasedEnvelopeLevelMovesItsGraphPoint)
+{
+    auto page = open<LRC_ENV3P>();
+    const QPoint at = active(*page->Control(71));
+    press(*page, at);
+    drag(*page, at + QPoint(-40, 0));
+    QTest::mouseRelease(page.get(), Qt::LeftButton, Qt::NoModifier, at + QPoint(-40, 0));
+    EXPECT_EQ(value(71), -40);
+    EXPECT_TRUE(router.take().contains(QStringLiteral("graph 2 point 5 y 60")));
+}
+
 // A press on empty space is not taken: the drag and release that follow reach no control.
 TEST_F(LayerPages, PressOnEmptySpaceTakesNothing)
 {
