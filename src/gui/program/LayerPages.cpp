@@ -212,8 +212,13 @@ void LayerPageCanvas::Punch(QSize size)
     Graphics_Module::PunchGroupSkin(Pic, 64, 2);
     // The caption is drawn after the backdrops are cut, so it never shows behind a control.
     if (spec_.glass)
-        for (int i = 0; i < count(); ++i)
-            Global_Module::SetParamGlass(Pic, *At(i));
+        for (int i = 0; i < count(); ++i) {
+            QmSVirPRGCont &c = *At(i);
+            Global_Module::SetParamGlass(Pic, c);
+            // On a new backdrop the control draws its whole face again, switches included, at the
+            // next drawing, not only when its value changes.
+            c.nValue = c.mValue - 1;
+        }
     QPainter g(&Pic);
     g.setRenderHint(QPainter::TextAntialiasing);
     const QColor caption = Global_Module::GetGrpCaptionColor();
