@@ -4,8 +4,8 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
@@ -62,7 +62,8 @@ void Actions(const Request &request)
                                             request.LayerX);
     } else if (request.FunctionX == QLatin1String("AddLib")) {
         // The program as just read from the instrument, in its main category.
-        if (request.ChanX >= 0 && request.ChanX <= 15 && Program_Banks_Module::VyxEDIT[size_t(request.ChanX)]) {
+        if (request.ChanX >= 0 && request.ChanX <= 15
+            && Program_Banks_Module::VyxEDIT[size_t(request.ChanX)]) {
             ObjProgramClass image;
             image.CopyFrom(Program_Banks_Module::VyxEDIT[size_t(request.ChanX)]->Render_Obj());
             Lib_Prg_Module::Add_Program_To_Lib(image, image.CatM());
