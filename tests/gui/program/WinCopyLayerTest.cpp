@@ -145,8 +145,15 @@ TEST_F(WinCopyLayerTest, ListsAndLayerButtons)
     w.GridAction(9);
     EXPECT_FALSE(w.ButL(0)->isHidden());
     EXPECT_TRUE(w.ButL(1)->isHidden());
-    w.GridAction(8);
-    EXPECT_TRUE(w.ButL(0)->isHidden());
+    // Byte 60, the layer count, needs 61 bytes; a count without its layers lists none.
+    store().Program(11).CopyFrom(QByteArray(60, 1));
+    store().Program(12).CopyFrom(QByteArray(61, 1));
+    for (qint64 id : { 8, 11, 12 }) {
+        SCOPED_TRACE(id);
+        w.GridAction(9);
+        w.GridAction(id);
+        EXPECT_TRUE(w.ButL(0)->isHidden());
+    }
 }
 
 // A pick sends the stored layer into the target at once; Cancel puts the target back as it was
