@@ -1,5 +1,7 @@
 #include "Opcode_Module.h"
 
+#include <utility>
+
 #include "DumpReq_Module.h"
 #include "Error_Handlers.h"
 #include "app/Declaration_Module.h"
@@ -53,7 +55,10 @@ void ACK_ACTION(qint64 id, qint64 type, qint64, qint64 sub, qint64, qint64)
     const qint64 c = ACK_OPCODE;
     ACK_OPCODE = 0;
     ACK_Message.clear();
-    if (c == 1301) {
+    if (c == kStoreAnswer) {
+        if (auto told = std::exchange(ACK_Told, {}))
+            told(true, QString());
+    } else if (c == 1301) {
         DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ACK_LayerPlus);
     } else if (c == 2000) {
         if (type != 11 || sub == 0)
@@ -86,6 +91,9 @@ void ACK_NACK(const QByteArray &reply)
                              .arg(byteAt(reply, 10));
     Diagnostics::log(QStringLiteral("follow-up step %1 dropped: %2").arg(c).arg(line));
     emit NOTIFY().statusText(line);
+    if (c == kStoreAnswer)
+        if (auto told = std::exchange(ACK_Told, {}))
+            told(false, line);
 }
 
 QString TrimSpaceName(QByteArray block)

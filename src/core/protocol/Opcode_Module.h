@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 // The one follow-up step that waits for the instrument's acknowledgement of a command: after an
 // FX box insert the changed chain is asked for (1301), after a zone import the new zone gets its
@@ -19,6 +20,11 @@ inline qint64 ACK_LayerPlus = 0;
 inline qint64 ACK_BoxPos = 0;
 // The message whose acknowledgement the step waits for; empty: any acknowledgement.
 inline QByteArray ACK_Message;
+
+// A store whose answer a dialog waits for: its acknowledgement or refusal of the armed message is
+// told once to ACK_Told (refusal: the error line the reply makes).
+inline constexpr qint64 kStoreAnswer = 1717;
+inline std::function<void(bool acknowledged, const QString &refusal)> ACK_Told;
 
 // Arms a step for the acknowledgement of message, replacing whatever was pending.
 void Arm(qint64 code, const QByteArray &message);

@@ -11,6 +11,8 @@
 #include "app/Diagnostics.h"
 #include "app/Win_Manage_Module.h"
 #include "dialogs/TransferDialogs.h"
+#include "dialogs/WritePRG.h"
+#include "dialogs/WriteSTP.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
@@ -50,26 +52,14 @@ void AppWindowRequests::M_BAR_PN_ShowRecR(qint64 code, qint64 a, qint64 b, qint6
     M_BAR_PN().ShowRecR(code, a, b, c, d);
 }
 
-void AppWindowRequests::WritePRG_ShowMe(qint64 id, qint64 mode, const QByteArray &, qint64)
+void AppWindowRequests::WritePRG_ShowMe(qint64 id, qint64 mode, const QByteArray &name, qint64 category)
 {
-    auto &dialog = StandInWindow::Named(QStringLiteral("WritePRG"));
-    dialog.setProperty("ProgramID", id);
-    dialog.setProperty("Mode", mode);
-    Win_Manage_Module::Write_Prog_ON = mode == 2 || mode == 987 || mode == 988;
-    dialog.ShowModal();
-    Win_Manage_Module::Write_Prog_ON = false;
-    Win_Manage_Module::Write_Set_ON = false;
+    WritePRG().ShowMe(id, mode, name, category);
 }
 
-void AppWindowRequests::WriteSTP_ShowMe(qint64 id, qint64 mode, const QByteArray &, qint64)
+void AppWindowRequests::WriteSTP_ShowMe(qint64 id, qint64 mode, const QByteArray &name, qint64 value)
 {
-    auto &dialog = StandInWindow::Named(QStringLiteral("WriteSTP"));
-    dialog.setProperty("SetupID", id);
-    dialog.setProperty("Mode", mode);
-    Win_Manage_Module::Write_Set_ON = true;
-    dialog.ShowModal();
-    Win_Manage_Module::Write_Prog_ON = false;
-    Win_Manage_Module::Write_Set_ON = false;
+    WriteSTP().ShowMe(id, mode, name, value);
 }
 
 // The algorithm window's list never has a highlighted row, so no ID is suggested.

@@ -10,7 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "RecordingUserInterface.h"
+#include "DialogSimFixture.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "dialogs/M_REC.h"
@@ -38,33 +38,9 @@ QByteArray songBody(int id)
     return QByteArray(160, char(id));
 }
 
-class RangeDialogs : public ::testing::Test
+class RangeDialogs : public DialogSimFixture
 {
 protected:
-    void SetUp() override
-    {
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        Vyx_MIDI_Declarations_Module::Reset_FIFO();
-        sim = std::make_unique<SimInstrument>(
-            VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
-        writes = std::make_unique<SimObjectWrites>(*sim);
-        reads = std::make_unique<SimObjectReads>(*sim, writes.get());
-        ObjectModule::I_O_I = std::make_unique<IOClass>();
-        Write_Module::SendSpool.reset();
-        Write_Module::SendSpoolON = false;
-        SpoolWindows::Install();
-    }
-    void TearDown() override
-    {
-        Write_Module::SendSpool.reset();
-        Write_Module::SendSpoolON = false;
-        reads.reset();
-        writes.reset();
-        sim.reset();
-        ObjectModule::I_O_I.reset();
-    }
-    VyxClass &store() { return *Declaration_Module::VyxOBJ; }
-
     // Runs the steps, each once the one before has returned, while a dialog waits modally; a step
     // may wait for the instrument with QTRY_ macros.
     static void whileOpen(QWidget *(*dialog)(), std::vector<std::function<void()>> steps)
@@ -95,22 +71,6 @@ protected:
     }
     static QWidget *rec() { return &M_REC(); }
     static QWidget *trn() { return &M_TRN(); }
-    static void shot(QWidget &w, const char *name)
-    {
-        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
-    }
-    static void type(QLineEdit *field, const QString &text)
-    {
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
-
-    RecordingUserInterface ui;
-    std::unique_ptr<SimInstrument> sim;
-    std::unique_ptr<SimObjectWrites> writes;
-    std::unique_ptr<SimObjectReads> reads;
 };
 
 }  // namespace

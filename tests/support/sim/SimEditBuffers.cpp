@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kHeader = 11;
 constexpr int kStored = 0x20;
+constexpr int kStoreOperation = 0x11;
 
 int byteAt(const QByteArray &m, int i)
 {
@@ -44,6 +45,9 @@ bool SimEditBuffers::take(const QByteArray &m, SimInstrument &sim)
         return false;
     Blocks *blocks = blocksFor(byteAt(m, 4), byteAt(m, 5) * 128 + byteAt(m, 6), byteAt(m, 7));
     if (!blocks)
+        return false;
+    // A store saves the buffer under an ID; it writes no block into it.
+    if (byteAt(m, 10) == kStoreOperation)
         return false;
     const QPair<int, int> key { byteAt(m, 8), byteAt(m, 9) };
     if (byteAt(m, 10) == 0 && m.size() == kHeader + 1) {

@@ -13,15 +13,45 @@ qint64 septets(const QByteArray &m, int at, int count)
     return v;
 }
 
+constexpr int kStoreOperation = 0x11;
+constexpr int kStoreSize = 30;  // header, the 18-byte name field, F7
+constexpr int kProgramType = 2;
+constexpr int kSetupType = 11;
+constexpr int kProgramKind = 138;
+constexpr int kSetupKind = 155;
+
 }  // namespace
 
 SimObjectWrites::SimObjectWrites(SimInstrument &sim)
+    : setupBuffer(QByteArray(400, '\x01'))
 {
+    programBuffers.fill(QByteArray(200, '\x01'));
     sim.addHandler([this](const QByteArray &m, SimInstrument &s) { return onMessage(m, s); });
+}
+
+bool SimObjectWrites::onStore(const QByteArray &m, SimInstrument &sim)
+{
+    if (m.size() != kStoreSize || uchar(m[1]) != 0x07 || uchar(m[10]) != kStoreOperation)
+        return false;
+    const int type = uchar(m[4]);
+    const int where = uchar(m[7]);
+    if (!(type == kProgramType && where < 16) && !(type == kSetupType && where == 0))
+        return false;
+    // A refusal of every write refuses stores too.
+    const int code = refuseStore != 0 ? refuseStore : sim.faults.nackWrite < 0 ? sim.faults.nackCode : 0;
+    if (code == 0) {
+        const int id = uchar(m[5]) * 128 + uchar(m[6]);
+        const QByteArray body = type == kProgramType ? programBuffers[size_t(where)] : setupBuffer;
+        saved[{ type == kProgramType ? kProgramKind : kSetupKind, id }] = Object { m.mid(11, 18), body };
+    }
+    sim.reply(sim.ackReply(m, code));
+    return true;
 }
 
 bool SimObjectWrites::onMessage(const QByteArray &m, SimInstrument &sim)
 {
+    if (onStore(m, sim))
+        return true;
     if (m.size() < 12 || uchar(m[4]) != 0x5A)
         return false;
     const int command = uchar(m[5]);
@@ -29,7 +59,7 @@ bool SimObjectWrites::onMessage(const QByteArray &m, SimInstrument &sim)
     answer[5] = 0x02;
     bool ok = command != refuseCommand;
     if (command == 0x06 && m.size() >= 33) {
-        pending_ = Object{m.mid(14, 18), QByteArray()};
+        pending_ = Object { m.mid(14, 18), QByteArray() };
     } else if (command == 0x01 && m.size() >= 20) {
         const QByteArray packed = m.mid(17, m.size() - 20);
         qint64 sum = 0;
@@ -38,7 +68,7 @@ bool SimObjectWrites::onMessage(const QByteArray &m, SimInstrument &sim)
         ok = ok && septets(m, m.size() - 3, 2) == sum % 16384;
         pending_.body += MIDI_codec_Module::Data_Unpack(packed);
     } else if (command == 0x21 && ok) {
-        saved[{int(septets(m, 7, 2)), int(septets(m, 9, 2))}] = pending_;
+        saved[{ int(septets(m, 7, 2)), int(septets(m, 9, 2)) }] = pending_;
     }
     if (!ok) {
         answer[5] = 0x03;

@@ -2,12 +2,15 @@
 #include <QByteArray>
 #include <QMap>
 #include <QPair>
+#include <array>
 
 class SimInstrument;
 
 // The simulated instrument's side of object writes over the object protocol: prepare, write
 // chunks (checksum tested) and save, each answered with a DACK, or with a NACK where a fault asks
-// for one. Saved objects are kept by kind and ID.
+// for one. Saved objects are kept by kind and ID. The edit protocol's stores of the program edit
+// buffer of a channel or of the setup edit buffer save that buffer the same way, as a program
+// (138) or setup (155) under the store's ID and name, so it can be read back.
 class SimObjectWrites
 {
 public:
@@ -15,14 +18,20 @@ public:
 
     struct Object
     {
-        QByteArray name;    // the 18-byte name field of the prepare
-        QByteArray body;    // the object's bytes as the chunks carried them
+        QByteArray name;  // the 18-byte name field of the prepare
+        QByteArray body;  // the object's bytes as the chunks carried them
     };
-    QMap<QPair<int, int>, Object> saved;   // (kind, ID) -> the object after its save
+    QMap<QPair<int, int>, Object> saved;  // (kind, ID) -> the object after its save
 
-    int refuseCommand = -1;   // object-protocol command (06h, 01h, 21h) answered with a NACK
+    int refuseCommand = -1;  // object-protocol command (06h, 01h, 21h) answered with a NACK
+    int refuseStore = 0;  // error code the edit-protocol stores are answered with (0: taken)
+
+    // What the edit buffers hold when a store saves them: the object's bytes after its name.
+    std::array<QByteArray, 16> programBuffers;  // by channel
+    QByteArray setupBuffer;
 
 private:
     bool onMessage(const QByteArray &m, SimInstrument &sim);
+    bool onStore(const QByteArray &m, SimInstrument &sim);
     Object pending_;
 };

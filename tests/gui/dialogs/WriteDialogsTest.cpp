@@ -1,0 +1,473 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "DialogSimFixture.h"
+#include "HexBytes.h"
+#include "app/AppWindowRequests.h"
+#include "app/Declaration_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "app/WindowRequests.h"
+#include "controls/QmsGridControl.h"
+#include "core/model/ObjSetupTestImages.h"
+#include "dialogs/WriteObj.h"
+#include "dialogs/WritePRG.h"
+#include "dialogs/WriteSTP.h"
+#include "files/VyxLoadCont.h"
+#include "librarian/ProgCont.h"
+#include "librarian/SetProgCont.h"
+#include "mainwindow/HMAIN.h"
+#include "mainwindow/ProgBankCon.h"
+#include "mainwindow/SetupBankCon.h"
+#include "midi/VirtualMidiBackend.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/PattShiftControl.h"
+#include "objects/Write_Module.h"
+#include "protocol/IOClass.h"
+#include "protocol/Model_Module.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/Opcode_Module.h"
+#include "protocol/SpoolClass.h"
+#include "protocol/SpoolWindow.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimObjectReads.h"
+#include "sim/SimObjectWrites.h"
+#include "sim/SimParameters.h"
+
+namespace {
+
+constexpr int kProgram = 138;
+constexpr int kSetup = 155;
+constexpr int kShiftPattern = 163;
+using Key = QPair<int, int>;
+
+class WriteDialogs : public DialogSimFixture
+{
+protected:
+    void SetUp() override
+    {
+        DialogSimFixture::SetUp();
+        Vyx_Program_Setup_Module::CategoryPrgMLoad();
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_Prg.fill(0);
+        Declaration_Module::CUR_SetNo = 0;
+        Win_Manage_Module::Vyx_Mode = 0;
+        Model_Module::OFF_LINE = true;
+        Opcode_Module::ACK_OPCODE = 0;
+        Opcode_Module::ACK_Told = {};
+        WindowRequests::install(&AppWindowRequests::instance());
+        ProgramLoader_ArrPrgC().SA = {};
+        SetupLoader_SetPrgC().SA = {};
+        Vyx_Loader_VyxPrgC().SAX = {};
+    }
+    void TearDown() override
+    {
+        DialogSimFixture::TearDown();
+        Model_Module::OFF_LINE = false;
+        WindowRequests::install(nullptr);
+    }
+
+    // Runs step once the dialog is shown, inside its modal loop.
+    template <typename Dialog> static void whenShown(Dialog &(*dialog)(), std::function<void(Dialog &)> step)
+    {
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, dialog, step] {
+            Dialog &d = dialog();
+            if (!d.isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            step(d);
+        });
+        poll->start(1);
+    }
+    // The whole text at once, as a paste: typed key by key, "2049" would pass through 2, 20 and 204.
+    static void paste(QLineEdit *field, const QString &text) { field->setText(text); }
+    static qint64 selectedRow(QTreeWidget *list)
+    {
+        const auto items = list->selectedItems();
+        return items.isEmpty() ? -1 : list->indexOfTopLevelItem(items.first());
+    }
+    static void clickRow(QTreeWidget *list, int row)
+    {
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    bool sent(const char *hexText) const { return sim->received.contains(bytes(hexText)); }
+    bool sentCommand(int command) const
+    {
+        for (const QByteArray &m : sim->received)
+            if (m.size() > 4 && uchar(m[4]) == command && m.size() < 12)
+                return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(WriteDialogs, WritingAProgramStoresItSwitchesToItAndReadsItBack)
+{
+    VyxProgClass &buffer = Program_Banks_Module::EditBuffer(0);
+    buffer.Rename("Warm Pad");
+    buffer.ProgramCatM = 6;
+    Declaration_Module::CUR_Prg[0] = 128;
+    QByteArray body(200, '\x01');
+    body[10] = 6;  // the main category
+    writes->programBuffers[0] = body;
+    HMAINWindow &main = HMAIN();
+    struct Seen
+    {
+        QString bank, label, field, category;
+        qint64 row = 0;
+    };
+    Seen opened, ignored, typed;
+    QString clipped;
+    whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
+        auto seen = [&d] {
+            return Seen { d.BankMenu()->currentText(), d.DestID()->text(), d.EFT()->text(),
+                d.CatMainMenu()->currentText(), selectedRow(d.BankList()) };
+        };
+        opened = seen();
+        for (const char *text : { "2049", "0", "-3", "abc", "" })
+            paste(d.EFT(), QString::fromLatin1(text));
+        ignored = seen();
+        type(d.EFT(), QStringLiteral("1029"));
+        typed = seen();
+        EXPECT_EQ(d.BankList()->topLevelItem(4)->text(0), QStringLiteral("U-A: 005"));
+        type(d.NameText(), QStringLiteral("Brass Section Wide"));
+        // The category goes to the channel's edit buffer at once; its echo keeps the typed name.
+        d.CatMainMenu()->setCurrentIndex(10);
+        clipped = d.NameText()->text();
+        shot(d, "write_prg");
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+    });
+    Win_Manage_Module::Write_Program();
+
+    EXPECT_EQ(opened.bank, QStringLiteral("Base 1"));
+    EXPECT_EQ(opened.label, QStringLiteral("BS1: 128   As ID# 128"));
+    EXPECT_EQ(opened.category, QStringLiteral("Pads"));
+    EXPECT_EQ(opened.row, -1);
+    EXPECT_EQ(ignored.bank, QStringLiteral("Base 1"));
+    EXPECT_EQ(ignored.label, opened.label);
+    EXPECT_EQ(ignored.row, -1);
+    EXPECT_EQ(typed.bank, QStringLiteral("User A"));
+    EXPECT_EQ(typed.row, 4);
+    EXPECT_EQ(typed.label, QStringLiteral("As ID# 1029"));
+    EXPECT_EQ(typed.field, QStringLiteral("1029"));
+    EXPECT_EQ(clipped, QStringLiteral("Brass Section Wi"));
+    EXPECT_EQ(buffer.ProgramCatM, 10);
+    EXPECT_TRUE(std::any_of(sim->received.cbegin(), sim->received.cend(),
+        [](const QByteArray &m) { return m.startsWith(bytes("F0 07 0F 00 02 00 00 00 00 00 01")); }));
+    EXPECT_TRUE(sim->received.contains(
+        bytes("F0 07 0F 00 02 08 05 00 00 00 11 42 72 61 73 73 20 53 65 63 74 69 6F 6E "
+              "20 57 69 00 00 F7")));
+
+    // The store, then the program change, then the read-back of what was stored.
+    ASSERT_TRUE(writes->saved.contains({ kProgram, 1029 }));
+    EXPECT_EQ(
+        writes->saved[Key(kProgram, 1029)].name, QByteArray("Brass Section Wi").leftJustified(18, '\0'));
+    EXPECT_TRUE(sent("F0 07 0F 00 20 00 08 05 F7"));
+    EXPECT_TRUE(reads->opens.contains({ kProgram, 1029 }));
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 1029);
+    EXPECT_EQ(
+        QString::fromLatin1(store().Program(1029).Name()).trimmed(), QStringLiteral("Brass Section Wi"));
+    EXPECT_EQ(store().Program(1029).CatM(), 6);
+    EXPECT_EQ(main.BANKSPRG->PRGGrid->GetCaption(1029, 1).trimmed(), QStringLiteral("Brass Section Wi"));
+    EXPECT_FALSE(Win_Manage_Module::Write_Prog_ON);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+TEST_F(WriteDialogs, OpeningForTheEditBufferShowsWhatTheInstrumentHolds)
+{
+    SimParameters instrument(*sim);
+    instrument.common[0] = QByteArray(133, '\0');
+    instrument.common[0][5] = 14;  // Bass
+    instrument.names[0] = QByteArray("Synth Bass 1").leftJustified(20, '\0');
+    Program_Banks_Module::EditBuffer(0).Rename("Local");
+    Declaration_Module::CUR_Prg[0] = 300;
+    QString name, category;
+    whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
+        QTRY_COMPARE_WITH_TIMEOUT(d.NameText()->text(), QStringLiteral("Synth Bass 1"), 5000);
+        name = d.NameText()->text();
+        category = d.CatMainMenu()->currentText();
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    Win_Manage_Module::Write_Program();
+    EXPECT_EQ(name, QStringLiteral("Synth Bass 1"));
+    EXPECT_EQ(category, QStringLiteral("Bass"));
+    EXPECT_FALSE(Win_Manage_Module::Write_Prog_ON);
+}
+
+TEST_F(WriteDialogs, ARefusedOrUnansweredProgramStoreIsToldAndChangesNothing)
+{
+    struct Case
+    {
+        bool silent;
+        QString told;
+    };
+    const Case cases[] = {
+        { false, QStringLiteral("Error  ID#128 D: 2 M: 0 S: 0 I: 0 F: 5") },
+        { true, SpoolClass::noReplyText() },
+    };
+    const int timeout = SpoolClass::ReplyTimeout_ms;
+    SpoolClass::ReplyTimeout_ms = 300;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.silent);
+        writes->refuseStore = 5;
+        sim->faults.silent = c.silent;
+        sim->received.clear();
+        ui.messages.clear();
+        Declaration_Module::CUR_Prg[0] = 128;
+        store().Program(128).CopyFrom(QByteArray("Old").leftJustified(200, '\0'));
+        const QByteArray before = store().Program(128).DATA;
+        bool stillOpen = false;
+        whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
+            type(d.NameText(), QStringLiteral("New"));
+            QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+            stillOpen = d.isVisible();
+            if (!c.silent)
+                shot(d, "write_prg_refused");
+            QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+        });
+        Win_Manage_Module::Write_Program();
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(ui.messages, QStringList { c.told });
+        EXPECT_EQ(store().Program(128).DATA, before);
+        EXPECT_FALSE(writes->saved.contains({ kProgram, 128 }));
+        EXPECT_FALSE(sentCommand(0x20));
+        EXPECT_TRUE(reads->opens.isEmpty());
+        EXPECT_EQ(Declaration_Module::CUR_Prg[0], 128);
+        EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    }
+    SpoolClass::ReplyTimeout_ms = timeout;
+}
+
+TEST_F(WriteDialogs, ArrangementModesHandTheChoiceBackAndSendNothing)
+{
+    struct Case
+    {
+        qint64 mode;
+        SetupArrangeClass &(*arrangement)();
+        bool write;
+    };
+    const Case cases[] = {
+        { 987, []() -> SetupArrangeClass & { return ProgramLoader_ArrPrgC().SA; }, true },
+        { 988, []() -> SetupArrangeClass & { return Vyx_Loader_VyxPrgC().SAX; }, true },
+        { 987, []() -> SetupArrangeClass & { return ProgramLoader_ArrPrgC().SA; }, false },
+    };
+    Program_Banks_Module::EditBuffer(0).ProgramCatM = 2;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.mode).arg(c.write).toStdString());
+        SetupArrangeClass &a = c.arrangement();
+        a = {};
+        QByteArray image = QByteArray("Arranged").leftJustified(200, '\0');
+        image[30] = 3;
+        a.ObjPrg[0].CopyFrom(image);
+        a.SetNo = 5;
+        sim->received.clear();
+        QString opened, moved;
+        whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
+            opened = d.DestID()->text();
+            d.CatMainMenu()->setCurrentIndex(5);
+            type(d.NameText(), QStringLiteral("Moved"));
+            d.BankMenu()->setCurrentIndex(8);
+            moved = d.DestID()->text();
+            EXPECT_EQ(selectedRow(d.BankList()), -1);
+            QTest::mouseClick(c.write ? d.WriteB() : d.CancelB(), Qt::LeftButton);
+        });
+        WritePRG().ShowMe(a.SetNo, c.mode, "Arranged", 3);
+        EXPECT_EQ(opened, QStringLiteral("BS1: 005   As ID# 5"));
+        EXPECT_EQ(moved, QStringLiteral("U-A: 005   As ID# 1029"));
+        EXPECT_EQ(a.WriteON, c.write);
+        EXPECT_EQ(a.SetNo, c.write ? 1029 : 5);
+        EXPECT_EQ(a.ObjPrg[0].Name(), c.write ? QByteArray("Moved") : QByteArray("Arranged"));
+        EXPECT_EQ(a.ObjPrg[0].CatM(), c.write ? 5 : 3);
+        // The edit buffer being played keeps its category, and the instrument hears nothing.
+        EXPECT_EQ(Program_Banks_Module::EditBuffer(0).ProgramCatM, 2);
+        EXPECT_TRUE(sim->received.isEmpty()) << sim->received.size();
+    }
+}
+
+TEST_F(WriteDialogs, TheUsagePanelListsTheSetupsThatPlayTheTarget)
+{
+    using namespace ObjSetupTestImages;
+    store().Setup(3).CopyFrom(setup({ zone({ {}, 0, 5, 1 }), zone({ {}, 0, 9, 2 }) }, "Stage"));
+    store().Setup(9).CopyFrom(setup({ zone({ {}, 0, 7, 1 }), zone({ {}, 0, 5, 2 }) }, "Duo"));
+    store().Program(5).CopyFrom(QByteArray("Lead").leftJustified(200, '\0'));
+    struct Seen
+    {
+        int height;
+        QString caption, rows;
+    };
+    QList<Seen> seen;
+    whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
+        auto note = [&] { seen.append({ d.height(), d.StatCap1()->text(), d.EditF()->toPlainText() }); };
+        QTest::mouseClick(d.MoreB(), Qt::LeftButton);
+        note();
+        shot(d, "write_prg_usage");
+        clickRow(d.BankList(), 6);
+        note();
+        QTest::mouseClick(d.RefreshB(), Qt::LeftButton);
+        note();
+        QTest::mouseClick(d.MoreB(), Qt::LeftButton);
+        note();
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    WritePRG().ShowMe(5, 987, "Lead", 0);
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen[0].height, 488);
+    EXPECT_EQ(seen[0].caption, QStringLiteral("BS1: 005   Lead is used in Setups:"));
+    EXPECT_EQ(seen[0].rows, QStringLiteral("0003  Stage:  Zone 1\n0009  Duo:  Zone 2\n"));
+    EXPECT_EQ(seen[1].caption, QStringLiteral("BS1: 007    is used in Setups:"));
+    EXPECT_EQ(seen[1].rows, QStringLiteral("0009  Duo:  Zone 1\n"));
+    EXPECT_EQ(seen[2].rows, seen[1].rows);
+    EXPECT_EQ(seen[3].height, 214);
+    EXPECT_TRUE(sim->received.isEmpty());
+}
+
+TEST_F(WriteDialogs, WritingASetupStoresItSwitchesToItAndSelectsItInTheBrowser)
+{
+    for (bool refused : { false, true }) {
+        SCOPED_TRACE(refused);
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        Program_Banks_Module::VyxSET->Rename("Split");
+        writes->saved.clear();
+        reads->opens.clear();
+        sim->received.clear();
+        ui.messages.clear();
+        writes->refuseStore = refused ? 3 : 0;
+        Declaration_Module::CUR_SetNo = 7;
+        QString opened, field, afterTyping, afterIgnored, typedField;
+        qint64 openedRow = -2;
+        whenShown<WriteSTPDialog>(&WriteSTP, [&](WriteSTPDialog &d) {
+            opened = d.DestID()->text();
+            openedRow = selectedRow(d.BankList());
+            field = d.EFT()->text();
+            type(d.EFT(), QStringLiteral("12.9"));
+            afterTyping = d.DestID()->text();
+            typedField = d.EFT()->text();
+            for (const char *text : { "0", "2561", "x" })
+                paste(d.EFT(), QString::fromLatin1(text));
+            afterIgnored = d.DestID()->text();
+            type(d.EFT(), QStringLiteral("12"));
+            if (!refused)
+                shot(d, "write_stp");
+            QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+            if (d.isVisible())
+                QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+        });
+        Win_Manage_Module::Editor_ROM_Functions(
+            Win_Manage_Module::kTypeSetup, Win_Manage_Module::kRomWrite, Declaration_Module::CUR_SetNo);
+        EXPECT_EQ(opened, QStringLiteral("As ID# 7"));
+        EXPECT_EQ(openedRow, 6);
+        EXPECT_EQ(field, QStringLiteral("7"));
+        EXPECT_EQ(afterTyping, QStringLiteral("As ID# 12"));
+        EXPECT_EQ(typedField, QStringLiteral("12.9"));
+        EXPECT_EQ(afterIgnored, QStringLiteral("As ID# 12"));
+        if (refused) {
+            EXPECT_EQ(ui.messages, (QStringList { "Error  ID#12 D: 11 M: 0 S: 0 I: 0 F: 3" }));
+            EXPECT_FALSE(store().Setup(12).OK());
+            EXPECT_FALSE(sentCommand(0x11));
+            EXPECT_EQ(Declaration_Module::CUR_SetNo, 7);
+            continue;
+        }
+        ASSERT_TRUE(writes->saved.contains({ kSetup, 12 }));
+        EXPECT_EQ(writes->saved[Key(kSetup, 12)].name, QByteArray("Split").leftJustified(18, '\0'));
+        EXPECT_TRUE(sent("F0 07 0F 00 11 00 0C F7"));
+        EXPECT_TRUE(reads->opens.contains({ kSetup, 12 }));
+        EXPECT_EQ(QString::fromLatin1(store().Setup(12).Name()).trimmed(), QStringLiteral("Split"));
+        EXPECT_EQ(Declaration_Module::CUR_SetNo, 12);
+        EXPECT_EQ(HMAIN().SetupBank->SpGrid->GetValue(), 12);
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    }
+}
+
+TEST_F(WriteDialogs, SetupArrangementModesStartAtTheirIdAndSendNothing)
+{
+    SetupArrangeClass &a = SetupLoader_SetPrgC().SA;
+    a.ObjSet.CopyFrom(QByteArray("Arranged").leftJustified(80, '\0'));
+    a.SetNo = 2100;
+    QString opened;
+    whenShown<WriteSTPDialog>(&WriteSTP, [&](WriteSTPDialog &d) {
+        opened = d.DestID()->text();
+        type(d.NameText(), QStringLiteral("Live Set"));
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+    });
+    WriteSTP().ShowMe(a.SetNo, 987, "Arranged", 0);
+    EXPECT_EQ(opened, QStringLiteral("As ID# 2100"));
+    EXPECT_TRUE(a.WriteON);
+    EXPECT_EQ(a.SetNo, 2100);
+    EXPECT_EQ(a.ObjSet.Name(), QByteArray("Live Set"));
+    EXPECT_TRUE(sim->received.isEmpty());
+}
+
+TEST_F(WriteDialogs, ThePatternEditorWritesAPatternUnderTheChosenIdAndName)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray stored;  // the image's name part afterwards
+    };
+    const Case cases[] = {
+        { "Twenty-five bytes long!!!", QByteArray("Twenty-five bytes lo") },
+        { "Short", QByteArray("Short") + QByteArray(15, '\0') },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        PattShiftControl editor;
+        editor.PNX = 0;
+        editor.NameX = "An older, longer name";
+        editor.Body = QByteArray(64, '\x05');
+        QString title, opened, first, second, field;
+        whenShown<WriteObjDialog>(&WriteObj, [&](WriteObjDialog &d) {
+            title = d.windowTitle();
+            opened = d.DestID()->text();
+            type(d.EFT(), QStringLiteral("1"));
+            first = d.DestID()->text();
+            QTest::keyClicks(d.EFT(), QStringLiteral("2"));
+            second = d.DestID()->text();
+            field = d.EFT()->text();
+            EXPECT_EQ(selectedRow(d.BankList()), 11);
+            type(d.NameText(), QString::fromLatin1(c.name));
+            shot(d, "write_obj");
+            QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+        });
+        editor.BarAction(PattShiftControl::kWriteAction);
+        EXPECT_EQ(title, QStringLiteral("Save Shift Pattern to the Vyx"));
+        EXPECT_EQ(opened, QStringLiteral("As ID# 1"));
+        EXPECT_EQ(first, QStringLiteral("As ID# 1"));
+        EXPECT_EQ(second, QStringLiteral("As ID# 12"));
+        EXPECT_EQ(field, QStringLiteral("12"));
+        ASSERT_TRUE(writes->saved.contains({ kShiftPattern, 12 }));
+        EXPECT_EQ(writes->saved[Key(kShiftPattern, 12)].body, editor.Body);
+        EXPECT_EQ(hex(store().Patt_Shift(12).DATA.left(20)), hex(c.stored));
+        EXPECT_EQ(store().Patt_Shift(12).DATA.mid(20), editor.Body);
+    }
+}
+
+TEST_F(WriteDialogs, PickOnlyModeClosesWithoutWriting)
+{
+    bool closed = false;
+    whenShown<WriteObjDialog>(&WriteObj, [&](WriteObjDialog &d) {
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+        closed = !d.isVisible();
+    });
+    WriteObj().ShowMe(3, kShiftPattern, 997, QByteArray("Pattern").leftJustified(40, '\0'), "Pattern");
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(store().Patt_Shift(3).OK());
+    EXPECT_TRUE(sim->received.isEmpty());
+}
