@@ -2,12 +2,14 @@
 
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
+#include "librarian/Lib_Prg_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/ObjProgramClass.h"
 #include "model/VyxClass.h"
 #include "objects/Copy_Module.h"
 #include "program/Program_Menu_Module.h"
 #include "protocol/MIDI_codec_Module.h"
+#include "protocol/M_REC_SM_Module.h"
 
 using namespace Program_Menu_Module;
 
@@ -145,4 +147,27 @@ TEST_F(ProgramMenus, PasteProgramReadsEitherClipboardForm)
     PasteProgram(0);
     EXPECT_TRUE(takeSysex().isEmpty());
     EXPECT_EQ(Diagnostics::lines().filter("no readable program").size(), 1);
+}
+
+// Add to Program Library: the channel's program, as just read again, at the end of its main
+// category, as often as it is added.
+TEST_F(ProgramMenus, AddToLibraryAppendsTheProgramToItsCategory)
+{
+    Lib_Prg_Module::LIB_PRG = {};
+    Lib_Prg_Module::LIB_PRG_SIZE = {};
+    Lib_Prg_Module::LIB_PRG_On = false;
+    edit(3).Unpack_Common(commonPayload("Lib Me", false, 2));
+    const M_REC_SM_Module::Request addLib { .FunctionX = "AddLib", .RecType = 205, .ChanX = 3 };
+    M_REC_SM_Module::Actions(addLib);
+    M_REC_SM_Module::Actions(addLib);
+    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
+    ASSERT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[2], 2);
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG[2][1].Name(), "Lib Me");
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG[2][1].CatM(), 2);
+    // A channel without a program adds nothing.
+    M_REC_SM_Module::Actions({ .FunctionX = "AddLib", .RecType = 205, .ChanX = 16 });
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[2], 2);
+    Lib_Prg_Module::LIB_PRG = {};
+    Lib_Prg_Module::LIB_PRG_SIZE = {};
+    Lib_Prg_Module::LIB_PRG_On = false;
 }
