@@ -87,17 +87,25 @@ void CMN_ComCon::Par_SetVisible(int parameter, bool visible)
 
 void CMN_ComCon::ShowMonoGroup()
 {
-    if (first() < 0 || first() > 15)
-        return;
-    const auto &values = New_ProgramModule::PRG_COM[size_t(first())];
-    for (const New_ProgramModule::Shown &s : New_ProgramModule::MonoGroupVisibility(values[102], values[104]))
+    for (const New_ProgramModule::Shown &s : monoGroup())
         Par_SetVisible(s.parameter, s.visible);
+}
+
+QList<New_ProgramModule::Shown> CMN_ComCon::monoGroup() const
+{
+    if (first() < 0 || first() > 15)
+        return {};
+    const auto &values = New_ProgramModule::PRG_COM[size_t(first())];
+    return New_ProgramModule::MonoGroupVisibility(values[102], values[104]);
 }
 
 void CMN_ComCon::paintEvent(QPaintEvent *event)
 {
-    // The page may have been moved to another channel since the group was last decided.
-    ShowMonoGroup();
+    // The page may have been moved to another channel since the group was last decided; this
+    // paint draws the whole page anyway.
+    for (const New_ProgramModule::Shown &s : monoGroup())
+        if (QmSVirPRGCont *c = Control(s.parameter))
+            c->Visible = s.visible;
     CommonPageCanvas::paintEvent(event);
 }
 

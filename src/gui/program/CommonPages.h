@@ -2,6 +2,7 @@
 #include <QImage>
 
 #include "params/ParamPageCanvas.h"
+#include "program/CommonPageRules.h"
 #include "program/ProgramCommonDefinitions.h"
 
 // The containers of the program-common window, the organ window and the "Controls" window:
@@ -43,6 +44,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<New_ProgramModule::Shown> monoGroup() const;
 };
 
 // The FX sends container: insert, Aux 1 and Aux 2 under their captions. Plain on the

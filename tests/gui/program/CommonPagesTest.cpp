@@ -110,6 +110,10 @@ TEST_F(CommonPagesTest, MonoGroupShowsWithTheClicks)
     PRG_COM[3][102] = 0;
     emit NOTIFY().programCommonChanged(3);
     EXPECT_EQ(shown(page).size(), 5);
+    // Moved to that channel, the page draws its group as that program has it.
+    page.SetContext(3, 0);
+    page.grab();
+    EXPECT_EQ(shown(page), QStringList {});
 }
 
 // The sends read in their unit, the chains by number and name, and the chain fields open the
