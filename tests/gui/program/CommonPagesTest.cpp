@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "../params/FreshPageModel.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/Win_Manage_Module.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
 #include "params/QmSVirPRGCont.h"
@@ -202,6 +205,20 @@ TEST_F(CommonPagesTest, ControlsWindow)
     EXPECT_EQ(page.Control(42)->ValueLabel, "64");
     w.Par_SetValueC(55);
     screenshot(w, "SlidWin.png");
+
+    // The wheel turns the slider the pointer last moved over; the edit reaches the instrument.
+    takeParameters();
+    const auto preferences = Win_Manage_Module::Pref_Control;
+    Win_Manage_Module::Pref_Control[0] = 1;  // one step per notch
+    QMouseEvent move(QEvent::MouseMove, QPointF(190, 100), page.mapToGlobal(QPointF(190, 100)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&page, &move);
+    QWheelEvent turn(QPointF(5, 5), page.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&page, &turn);
+    EXPECT_EQ(PRG_COM[2][41], 0);
+    EXPECT_EQ(takeParameters(), QStringList { "2 1 0 1 0 7 0" });
+    Win_Manage_Module::Pref_Control = preferences;
 
     // A letter plays the computer keyboard; Esc closes.
     QTest::keyClick(&w, Qt::Key_A);
