@@ -6,16 +6,18 @@
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "app/Declaration_Module.h"
-#include "app/StandInWindow.h"
 #include "app/Win_Manage_Module.h"
+#include "controls/JustCont.h"
 #include "master/New_MasterModule.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
+#include "program/LAYR.h"
 #include "protocol/ClockWin.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
+#include "setup/New_SetupModule.h"
 #include "setup/Setup_Module.h"
 #include "sim/SimReceived.h"
 
@@ -36,15 +38,14 @@ protected:
         Win_Manage_Module::Vyx_Mode = 0;
         Model_Module::OFF_LINE = false;
         New_MasterModule::MST_PAR[18] = 0;
-        Setup_Module::STP_PAR = {};
+        New_SetupModule::STP_PAR = {};
         sim = std::make_unique<SimInstrument>(
             VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
     }
     void TearDown() override
     {
-        StandInWindow::Named(QStringLiteral("LAYR"), &Declaration_Module::LAYR_Win).hide();
         New_MasterModule::MST_PAR[18] = 0;
-        Setup_Module::STP_PAR = {};
+        New_SetupModule::STP_PAR = {};
     }
 
     std::string received() { return TakeReceived(*sim); }
@@ -57,13 +58,14 @@ protected:
 
 TEST_F(EditorCommandsTest, LayerRequestsAlternateBetweenAtOnceAndLater)
 {
-    StandInWindow &layr = StandInWindow::Named(QStringLiteral("LAYR"), &Declaration_Module::LAYR_Win);
-    layr.show();
+    LAYRWindow &layr = LAYR();  // made (open), not yet shown: no activation asks anything
     CommandModule::Edit_Layer(0, 1, false);
     EXPECT_EQ(received(), "F0 07 0F 00 02 00 00 00 01 01 00 F7 | F0 07 0F 00 05 00 00 00 01 01 00 F7");
     EXPECT_EQ(layr.windowTitle(), QStringLiteral("Layer 2"));
     // The buffer has no layers: the selector keeps its range rather than taking 0 to -1.
-    EXPECT_FALSE(layr.property("SwLayerMax").isValid());
+    EXPECT_EQ(layr.SwLayer()->Min, 0);
+    EXPECT_EQ(layr.SwLayer()->Max, 0);
+    EXPECT_EQ(layr.SwLayer()->mValue, 1);
     CommandModule::Edit_Layer(0, 2, false);
     CommandModule::Edit_Layer(0, 3, false);
     EXPECT_EQ(received(), "");
@@ -84,13 +86,14 @@ TEST_F(EditorCommandsTest, ZoneRequestsAndSoloFollowTheZone)
 {
     Program_Banks_Module::VyxSET->DAT_Z[0] = QByteArray::fromHex("000001");
     CommandModule::Edit_Zone(1);
-    EXPECT_EQ(Setup_Module::STP_PAR[1].value(Setup_Module::kZoneStatus), 5);
-    // The new status goes out as a zone parameter edit (zone 1, "Status"), then the zone is asked for.
+    EXPECT_EQ(New_SetupModule::STP_PAR[1][Setup_Module::kZoneStatus], 5);
+    // The new status goes out as a zone parameter edit (zone 1, "Status"), which asks for the zone
+    // again, as does the move to the zone.
     EXPECT_EQ(received(), "B0 6E 05 | B0 6F 01 | B0 70 00 | B0 71 00 | B0 72 00 | B0 76 40 | B0 77 05 | "
-                          "F0 07 0F 00 0B 00 00 00 02 01 00 F7");
+                          "F0 07 0F 00 0B 00 00 00 02 01 00 F7 | F0 07 0F 00 0B 00 00 00 02 01 00 F7");
     Program_Banks_Module::VyxSET->DAT_Z[1] = QByteArray::fromHex("000002");
     CommandModule::Edit_Zone(2);
-    EXPECT_FALSE(Setup_Module::STP_PAR[2].contains(Setup_Module::kZoneStatus));
+    EXPECT_EQ(New_SetupModule::STP_PAR[2][Setup_Module::kZoneStatus], 0);
     EXPECT_EQ(received(), "");
     QTest::qWait(150);
     EXPECT_EQ(received(), "F0 07 0F 00 0B 00 00 00 02 02 00 F7");
