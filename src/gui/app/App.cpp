@@ -21,6 +21,7 @@
 #include "app/Velk_64_Module.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/ValuePopup.h"
+#include "setup/SongSelectWindow.h"
 #include "controls/Visual_Par_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/Lib_Prg_Module.h"
@@ -171,6 +172,7 @@ void App::Open_Editor()
     MIDI_IOWindow::Install();
     SpoolWindows::Install();
     ValuePopup::Install();
+    SongSelectWindow::Install();
     Win_Manage_Module::Pref_Control[0] = 1;
     Declaration_Module::MIDIVolume = 100;
     Declaration_Module::Octave = 60;
