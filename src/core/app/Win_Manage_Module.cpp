@@ -83,8 +83,9 @@ void pasteZone()
 {
     if (Copy_Module::Copy_Zone.isEmpty())
         return;
-    const qint64 value = call(Model.STP_PAR, "setup value", qint64(CUR_Zone), qint64(3));
-    call(Model.Paste_Zone_Fun_One, "zone paste", qint64(CUR_Zone), qint64(1), value,
+    // The pasted zone keeps the channel of the zone it lands on.
+    const qint64 channel = Paste_Module_Zone::ZoneChannel(CUR_Zone);
+    call(Model.Paste_Zone_Fun_One, "zone paste", qint64(CUR_Zone), qint64(1), channel,
          Vyx_File_Module::U_Format_DATA(Copy_Module::Copy_Zone));
 }
 
@@ -147,7 +148,6 @@ ModelCalls DefaultModelCalls()
         }
     };
     calls.Paste_Layer_Fun_One = Paste_Module_Layer::Paste_Layer_Fun_One;
-    calls.STP_PAR = [](qint64 zone, qint64) { return Paste_Module_Zone::ZoneChannel(zone); };
     calls.Paste_Zone_Fun_One = Paste_Module_Zone::Paste_Zone_Fun_One;
     // The algorithm menus' copy and paste, for the current layer.
     calls.CopyCurrentLayerAlgorithm = [] { return Alg_Menu_Module::CopyText(CUR_CHANNEL, CUR_LAYER); };

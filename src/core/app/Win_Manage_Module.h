@@ -49,7 +49,6 @@ struct ModelCalls
     std::function<void(qint64 type, qint64 id, const QByteArray &entry)> PasteStoredObject;
     std::function<void(qint64 channel, qint64 layer, qint64 mode, const QByteArray &data)> Paste_Layer_Fun_One;
     std::function<void(qint64 zone, qint64 mode, qint64 value, const QByteArray &block)> Paste_Zone_Fun_One;
-    std::function<qint64(qint64 zone, qint64 value)> STP_PAR;   // current setup value of a zone
     // The algorithm of the current layer with its modulation tables, as clipboard text.
     std::function<QByteArray()> CopyCurrentLayerAlgorithm;
     // The algorithm of a clipboard text into the current layer on the instrument.

@@ -14,6 +14,7 @@
 #include "protocol/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/SpoolClass.h"
+#include "setup/SetupZoneUnpack.h"
 
 namespace {
 
@@ -109,12 +110,24 @@ QStringList VyxSetupClass::BaseCaptions() const
             category, QStringLiteral("Zones: %1").arg(NoOfZones)};
 }
 
-void VyxSetupClass::Display_Base() { emit NOTIFY().setupBaseChanged(); }
+void VyxSetupClass::Display_Base()
+{
+    New_SetupModule::APL_SetupBase(DAT_B);
+    emit NOTIFY().setupBaseChanged();
+}
 
 void VyxSetupClass::Display_Zone(int zone)
 {
-    DAT_Z.at(zone);
-    emit NOTIFY().setupZoneChanged(zone);
+    // While the zone import window is open, the block is the one it asked for, not a zone of the
+    // setup being edited: it takes the block itself.
+    if (Declaration_Module::WinCopyZone_Win == 1) {
+        DAT_Z.at(zone);
+        emit NOTIFY().setupZoneChanged(zone);
+        return;
+    }
+    // A block that cannot be read whole leaves the pages as they were.
+    if (New_SetupModule::APL_Setup_Zone(zone, DAT_Z.at(zone)))
+        emit NOTIFY().setupZoneChanged(zone);
 }
 
 void VyxSetupClass::Display_FX() { emit NOTIFY().setupFXChanged(); }

@@ -2,7 +2,7 @@
 
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
-#include "setup/Setup_Module.h"
+#include "setup/New_SetupModule.h"
 
 namespace Paste_Module_Zone {
 
@@ -25,11 +25,10 @@ void Paste_Zone_Fun_One(qint64 zone, qint64, qint64 channel, QByteArray data)
 
 qint64 ZoneChannel(qint64 zone)
 {
-    if (zone >= 0 && zone < qint64(Setup_Module::STP_PAR.size())) {
-        const auto &values = Setup_Module::STP_PAR[size_t(zone)];
-        if (values.contains(kChannelParameter))
-            return values.value(kChannelParameter);
-    }
+    // A zone channel is 1-16: 0 means no value has reached the store for the zone yet.
+    if (zone >= 0 && zone < New_SetupModule::kZones
+        && New_SetupModule::STP_PAR[size_t(zone)][kChannelParameter] != 0)
+        return New_SetupModule::STP_PAR[size_t(zone)][kChannelParameter];
     VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
     if (!setup || zone < 0 || zone >= VyxSetupClass::kZoneSlots
         || setup->DAT_Z[size_t(zone)].size() <= kChannelByte)

@@ -1,9 +1,9 @@
 #pragma once
 #include "params/ParamDomain.h"
 
-// 713: the setup parameters. Values live in New_SetupModule::STP_PAR by zone; a change goes out by
-// its definition's group: a zone parameter message (groups 1, 7, 35, 37, 39, 41, 43, 45) at the
-// definition's address, a base parameter (group 3) or a byte of the setup FX block (the FX groups).
+// 713: the setup parameters. Values live in New_SetupModule::STP_PAR by zone; a change is kept, sent
+// and shown by New_SetupModule::STP_ValueChanged (SetupChanges.h). A value a parameter message
+// cannot carry is refused.
 class SetupDomain : public ParamDomain
 {
 public:

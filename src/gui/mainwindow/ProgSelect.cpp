@@ -24,6 +24,7 @@
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "setup/SetupChanges.h"
 #include "setup/Setup_Module.h"
 
 namespace {
@@ -205,10 +206,10 @@ void ProgSelectWindow::SelectPRG(qint64 id)
             DumpReq_Module::ASK_PROGRAM_COMM(0, MyChan);
         } else {
             // Outside program mode the mixer's channel stands for the zone.
-            Setup_Module::STP_ValueChanged(MyChan, Setup_Module::kZoneProgram, id);
+            New_SetupModule::PutValue(int(MyChan), Setup_Module::kZoneProgram, id);
         }
     } else if (TypeX == "Szone") {
-        Setup_Module::STP_ValueChanged(Declaration_Module::CUR_Zone, Setup_Module::kZoneProgram, id);
+        New_SetupModule::PutValue(Declaration_Module::CUR_Zone, Setup_Module::kZoneProgram, id);
     }
     Stat->setText(QStringLiteral("ID#: ") + Program_Banks_Module::BankNameSM(bank) + QStringLiteral(":")
         + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')) + QStringLiteral("  ") + nameOf(id));

@@ -12,6 +12,7 @@
 #include "protocol/Master_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
+#include "setup/SetupChanges.h"
 #include "setup/Setup_Module.h"
 
 namespace CommandModule {
@@ -113,9 +114,9 @@ void Edit_Zone(qint64 zone)
             // Moving on from a soloed zone keeps the solo on the zone moved to.
             const int status = uchar(current.at(2));
             if (status == 1)
-                Setup_Module::STP_ValueChanged(zone, Setup_Module::kZoneStatus, 5);
+                New_SetupModule::PutValue(int(zone), Setup_Module::kZoneStatus, 5);
             else if (status == 6)
-                Setup_Module::STP_ValueChanged(zone, Setup_Module::kZoneStatus, 6);
+                New_SetupModule::PutValue(int(zone), Setup_Module::kZoneStatus, 6);
         }
     }
     CUR_Zone = int(zone);

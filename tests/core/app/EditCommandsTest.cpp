@@ -3,6 +3,7 @@
 #include "RecordingWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "app/Win_Manage_Module.h"
+#include "setup/New_SetupModule.h"
 #include "objects/Copy_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
@@ -45,12 +46,17 @@ protected:
         Model.PasteStoredObject = [this](qint64 t, qint64 id, const QByteArray &) { model << QStringLiteral("PasteStored %1 %2").arg(t).arg(id); };
         Model.Paste_Layer_Fun_One = [this](qint64 ch, qint64 l, qint64 m, const QByteArray &d) { model << QStringLiteral("PasteLayer %1 %2 %3 %4").arg(ch).arg(l).arg(m).arg(QString(d)); };
         Model.Paste_Zone_Fun_One = [this](qint64 z, qint64 m, qint64 v, const QByteArray &d) { model << QStringLiteral("PasteZone %1 %2 %3 %4").arg(z).arg(m).arg(v).arg(QString(d)); };
-        Model.STP_PAR = [](qint64 z, qint64 v) { return z * 100 + v; };
+        // The pasted zone keeps the channel of the zone it lands on.
+        New_SetupModule::STP_PAR[5][3] = 12;
         Model.CopyCurrentLayerAlgorithm = [] { return QByteArray("Alg**Data>0000..."); };
         Model.PasteAlgorithm = [this](const QByteArray &c) { model << QStringLiteral("PasteAlg %1").arg(QString(c)); };
         Model.Select_Program = [this](qint64 ch, qint64 id, bool f) { model << QStringLiteral("Select_Program %1 %2 %3").arg(ch).arg(id).arg(f); };
     }
-    void TearDown() override { Model = DefaultModelCalls(); }
+    void TearDown() override
+    {
+        Model = DefaultModelCalls();
+        New_SetupModule::STP_PAR = {};
+    }
 
     QStringList route(qint64 context, qint64 mode, const char *letter)
     {
@@ -133,7 +139,7 @@ TEST_F(EditCommands, LettersRouteByContextAndMode)
         {103, 0, "p", {"PasteAlg algclip"}},
         {103, 0, "w", {"WriteAlg.ShowMe 0"}},
         {200, 1, "c", {"M_BAR_PN.ShowRecR 1012 2006 0 5 0"}},
-        {200, 1, "p", {"PasteZone 5 1 503 zonedata"}},
+        {200, 1, "p", {"PasteZone 5 1 12 zonedata"}},
         {200, 1, "w", {"WriteSTP.ShowMe 77 11 'Split' 0"}},
         {300, 0, "c", {}},
         {0, 0, "w", {}},
@@ -206,7 +212,7 @@ TEST_F(EditCommands, TheModelsExistingPartsAreBoundByDefault)
 {
     const ModelCalls calls = DefaultModelCalls();
     EXPECT_TRUE(calls.ProgramName && calls.ProgramCatM && calls.SetupName && calls.PasteStoredObject);
-    EXPECT_TRUE(calls.Paste_Layer_Fun_One && calls.Paste_Zone_Fun_One && calls.STP_PAR);
+    EXPECT_TRUE(calls.Paste_Layer_Fun_One && calls.Paste_Zone_Fun_One);
     EXPECT_EQ(calls.ProgramName(), "Warm Pad");
     EXPECT_EQ(calls.SetupName(), "Split");
 }

@@ -130,7 +130,8 @@ TEST_F(ParamDomains, DomainSendRules)
     const Case cases[] = {
         { "riff tempo in BPM travels as the tempo with its fraction", 713, { .zone = 1 }, 292, 130,
             "0 5 1 6 0 14 130" },
-        { "riff start fields wait for their page", 713, { .zone = 1 }, 250, 3, nullptr },
+        { "a riff start field sends the start position in two halves", 713, { .zone = 1 }, 250, 3,
+            "0 5 1 6 0 17 0 | 0 5 1 6 0 18 6720" },
         { "bend range", 713, { .zone = 0 }, 95, -1, "0 5 0 0 0 34 -1" },
         { "rack parameter of a layer chain", 705, { .chain = 4, .box = 2 }, 7, 300, "2 8 5 4 2 7 300" },
         { "rack parameter of the program's Aux 2 chain", 705, { .chain = 33, .box = 0 }, 1, -5,
@@ -140,7 +141,7 @@ TEST_F(ParamDomains, DomainSendRules)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(domain(c.code).Change(c.at, c.number, c.value));
-        EXPECT_EQ(takeParameters(), c.sent ? QStringList { QString::fromLatin1(c.sent) } : QStringList {});
+        EXPECT_EQ(takeParameters(), c.sent ? QString::fromLatin1(c.sent).split(QStringLiteral(" | ")) : QStringList {});
         EXPECT_EQ(domain(c.code).Value(c.at, c.number), c.value);
     }
 }

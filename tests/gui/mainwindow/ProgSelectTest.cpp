@@ -16,6 +16,7 @@
 #include "performance/Key_Piano_Module.h"
 #include "protocol/ClockWin.h"
 #include "protocol/Model_Module.h"
+#include "setup/New_SetupModule.h"
 #include "setup/Setup_Module.h"
 #include "sim/SimReceived.h"
 
@@ -34,7 +35,7 @@ protected:
         Declaration_Module::Double_Click_ON = false;
         Win_Manage_Module::Vyx_Mode = 0;
         Model_Module::OFF_LINE = false;
-        Setup_Module::STP_PAR = {};
+        New_SetupModule::STP_PAR = {};
         sim = std::make_unique<SimInstrument>(
             VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
         StoreProgram(5, "Zither", 1);
@@ -49,7 +50,7 @@ protected:
     {
         w->close();
         Win_Manage_Module::Vyx_Mode = 0;
-        Setup_Module::STP_PAR = {};
+        New_SetupModule::STP_PAR = {};
     }
 
     std::string received() { return TakeReceived(*sim); }
@@ -90,7 +91,7 @@ TEST_F(ProgSelectTest, MixerChannelGetsTheProgram)
     received();
     clickId(5);
     EXPECT_EQ(received().find("F0 07 0F 00 20"), std::string::npos);
-    EXPECT_EQ(Setup_Module::STP_PAR[3].value(Setup_Module::kZoneProgram), 5);
+    EXPECT_EQ(New_SetupModule::STP_PAR[3][Setup_Module::kZoneProgram], 5);
     ControlTestSupport::SaveScreenshot(*w, QStringLiteral("program_select"));
 }
 
@@ -98,8 +99,8 @@ TEST_F(ProgSelectTest, SetupZoneGetsTheProgram)
 {
     w->ShowMe("Szone", 9, 0);
     clickId(140);
-    EXPECT_EQ(Setup_Module::STP_PAR[2].value(Setup_Module::kZoneProgram), 140);
-    EXPECT_FALSE(Setup_Module::STP_PAR[9].contains(Setup_Module::kZoneProgram));
+    EXPECT_EQ(New_SetupModule::STP_PAR[2][Setup_Module::kZoneProgram], 140);
+    EXPECT_EQ(New_SetupModule::STP_PAR[9][Setup_Module::kZoneProgram], 0);
     EXPECT_EQ(w->Stat->text(), QStringLiteral("ID#: BS2:012  Aurora"));
 }
 
@@ -123,7 +124,7 @@ TEST_F(ProgSelectTest, ViewsAndSearch)
     ASSERT_TRUE(w->SearC->isVisible());
     EXPECT_EQ(w->SearC->count(), 4);
     w->SearC->setCurrentIndex(2);
-    EXPECT_EQ(Setup_Module::STP_PAR[2].value(Setup_Module::kZoneProgram), 140);
+    EXPECT_EQ(New_SetupModule::STP_PAR[2][Setup_Module::kZoneProgram], 140);
     received();
     QTest::keyClick(w->SearC, Qt::Key_Return);
     EXPECT_EQ(received(), "F0 07 0F 00 20 00 01 0C F7 | F0 07 0F 00 02 01 0C 20 03 00 00 F7");

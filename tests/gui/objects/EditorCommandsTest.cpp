@@ -16,6 +16,7 @@
 #include "protocol/ClockWin.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
+#include "setup/New_SetupModule.h"
 #include "setup/Setup_Module.h"
 #include "sim/SimReceived.h"
 
@@ -36,7 +37,7 @@ protected:
         Win_Manage_Module::Vyx_Mode = 0;
         Model_Module::OFF_LINE = false;
         New_MasterModule::MST_PAR[18] = 0;
-        Setup_Module::STP_PAR = {};
+        New_SetupModule::STP_PAR = {};
         sim = std::make_unique<SimInstrument>(
             VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
     }
@@ -44,7 +45,7 @@ protected:
     {
         StandInWindow::Named(QStringLiteral("LAYR"), &Declaration_Module::LAYR_Win).hide();
         New_MasterModule::MST_PAR[18] = 0;
-        Setup_Module::STP_PAR = {};
+        New_SetupModule::STP_PAR = {};
     }
 
     std::string received() { return TakeReceived(*sim); }
@@ -84,13 +85,14 @@ TEST_F(EditorCommandsTest, ZoneRequestsAndSoloFollowTheZone)
 {
     Program_Banks_Module::VyxSET->DAT_Z[0] = QByteArray::fromHex("000001");
     CommandModule::Edit_Zone(1);
-    EXPECT_EQ(Setup_Module::STP_PAR[1].value(Setup_Module::kZoneStatus), 5);
-    // The new status goes out as a zone parameter edit (zone 1, "Status"), then the zone is asked for.
+    EXPECT_EQ(New_SetupModule::STP_PAR[1][Setup_Module::kZoneStatus], 5);
+    // The new status goes out as a zone parameter edit (zone 1, "Status"), which asks for the zone
+    // again, as does the move to the zone.
     EXPECT_EQ(received(), "B0 6E 05 | B0 6F 01 | B0 70 00 | B0 71 00 | B0 72 00 | B0 76 40 | B0 77 05 | "
-                          "F0 07 0F 00 0B 00 00 00 02 01 00 F7");
+                          "F0 07 0F 00 0B 00 00 00 02 01 00 F7 | F0 07 0F 00 0B 00 00 00 02 01 00 F7");
     Program_Banks_Module::VyxSET->DAT_Z[1] = QByteArray::fromHex("000002");
     CommandModule::Edit_Zone(2);
-    EXPECT_FALSE(Setup_Module::STP_PAR[2].contains(Setup_Module::kZoneStatus));
+    EXPECT_EQ(New_SetupModule::STP_PAR[2][Setup_Module::kZoneStatus], 0);
     EXPECT_EQ(received(), "");
     QTest::qWait(150);
     EXPECT_EQ(received(), "F0 07 0F 00 0B 00 00 00 02 02 00 F7");

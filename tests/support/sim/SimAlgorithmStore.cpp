@@ -20,38 +20,13 @@ SimAlgorithmStore::SimAlgorithmStore(SimInstrument &sim, EditAlgorithm edit)
 
 bool SimAlgorithmStore::onMessage(const QByteArray &m, SimInstrument &sim)
 {
-    if (m.size() == 3 && (uchar(m[0]) & 0xF0) == 0xB0) {
-        const int channel = uchar(m[0]) & 0x0F;
-        Address &a = address_[size_t(channel)];
-        const int cc = uchar(m[1]), v = uchar(m[2]);
-        switch (cc) {
-        case 110:
-            a.dom = v;
-            break;
-        case 111:
-            a.lay = v;
-            break;
-        case 112:
-            a.seg = v;
-            break;
-        case 113:
-            a.ins = v;
-            break;
-        case 114:
-            a.pag = v;
-            break;
-        case 118:
-            a.msb = v;
-            break;
-        case 119:
-            if (a.dom == kAlgorithmParameters && a.ins == 0 && a.pag == kSave) {
-                const QByteArray image = edit_(channel, a.lay);
-                if (!image.isEmpty())
-                    stored.insert(a.msb * 128 + v - 8192, image);
-            }
-            break;
-        default:
-            break;
+    if (const std::optional<int> channel = SimAddress::ControllerChannel(m)) {
+        SimAddress &a = address_[size_t(*channel)];
+        const std::optional<int> value = a.Take(uchar(m[1]), uchar(m[2]));
+        if (value && a.dom == kAlgorithmParameters && a.ins == 0 && a.pag == kSave) {
+            const QByteArray image = edit_(*channel, a.lay);
+            if (!image.isEmpty())
+                stored.insert(*value, image);
         }
         return false;  // the edit buffers follow the same controllers
     }

@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 
+#include "SimAddress.h"
+
 class SimInstrument;
 
 // The stored algorithms of a simulated instrument: the algorithm-save parameter message stores
@@ -19,11 +21,7 @@ public:
     QMap<int, QByteArray> stored;  // unpacked images by ID
 
 private:
-    struct Address
-    {
-        int dom = 0, lay = 0, seg = 0, ins = 0, pag = 0, msb = 0;
-    };
     bool onMessage(const QByteArray &m, SimInstrument &sim);
     EditAlgorithm edit_;
-    std::array<Address, 16> address_;
+    std::array<SimAddress, 16> address_;
 };

@@ -79,19 +79,10 @@ qint64 SimParameters::layerValue(int channel, int layer, int parameter) const
 
 bool SimParameters::onMessage(const QByteArray &m, SimInstrument &sim)
 {
-    if (m.size() == 3 && (uchar(m[0]) & 0xF0) == 0xB0) {
-        Address &a = address_[uchar(m[0]) & 0x0F];
-        const int cc = uchar(m[1]), v = uchar(m[2]);
-        switch (cc) {
-        case 110: a.dom = v; break;
-        case 111: a.lay = v; break;
-        case 112: a.seg = v; break;
-        case 113: a.ins = v; break;
-        case 114: a.pag = v; break;
-        case 118: a.msb = v; break;
-        case 119: apply(uchar(m[0]) & 0x0F, a, a.msb * 128 + v - 8192); break;
-        default: break;
-        }
+    if (const std::optional<int> channel = SimAddress::ControllerChannel(m)) {
+        SimAddress &a = address_[size_t(*channel)];
+        if (const std::optional<int> value = a.Take(uchar(m[1]), uchar(m[2])))
+            apply(*channel, a, *value);
         return true;
     }
     // Writes of a layer's algorithm into a channel's edit buffer: kept for the steps that follow
@@ -128,7 +119,7 @@ bool SimParameters::onMessage(const QByteArray &m, SimInstrument &sim)
     return true;
 }
 
-void SimParameters::apply(int channel, const Address &a, int value)
+void SimParameters::apply(int channel, const SimAddress &a, int value)
 {
     if (master.apply(a.dom, a.seg, a.ins, a.pag, value)) {
         ++applied;
@@ -182,7 +173,7 @@ void SimParameters::apply(int channel, const Address &a, int value)
     ++unknown;
 }
 
-bool SimParameters::stepAlgorithm(int channel, const Address &a, int value)
+bool SimParameters::stepAlgorithm(int channel, const SimAddress &a, int value)
 {
     enum { kInputs = 1, kOutputs = 3, kOutMode = 4, kConnection = 5, kEnter = 6, kLeave = 8 };
     if (a.pag == kEnter || a.pag == kLeave)

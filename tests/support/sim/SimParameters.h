@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "SimAddress.h"
 #include "SimMaster.h"
 
 class SimInstrument;
@@ -50,13 +51,9 @@ public:
     int unknown = 0;
 
 private:
-    struct Address
-    {
-        int dom = 0, lay = 0, seg = 0, ins = 0, pag = 0, msb = 0;
-    };
     bool onMessage(const QByteArray &m, SimInstrument &sim);
-    void apply(int channel, const Address &a, int value);
+    void apply(int channel, const SimAddress &a, int value);
     // Applies an algorithm-editing step to the layer's stored algorithm; false when unknown.
-    bool stepAlgorithm(int channel, const Address &a, int value);
-    std::array<Address, kChannels> address_;
+    bool stepAlgorithm(int channel, const SimAddress &a, int value);
+    std::array<SimAddress, kChannels> address_;
 };

@@ -1,0 +1,132 @@
+#include "setup/SetupMenus.h"
+#include "RecordingSetupView.h"
+#include "app/Declaration_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "core/protocol/EditProtocolFixture.h"
+#include "params/ParamDomain.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupDefinitions.h"
+
+using namespace New_SetupModule;
+
+namespace {
+
+class SetupMenusTest : public EditProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditProtocolFixture::SetUp();
+        ParamDomain::Reset();
+        STP_PAR = {};
+        SetView(&view);
+    }
+    void TearDown() override
+    {
+        SetView(nullptr);
+        STP_PAR = {};
+        Win_Manage_Module::SetupHasChanged = false;
+        EditProtocolFixture::TearDown();
+    }
+    static QString describe(const SetupMenu &m)
+    {
+        static const char *const kKinds[] = { "nothing", "value", "list", "destinations", "sources",
+            "FX chain", "song", "velocity pattern", "shift pattern" };
+        QString s = QLatin1String(kKinds[m.kind]);
+        if (m.kind == SetupMenu::Nothing)
+            return s;
+        if (m.kind == SetupMenu::Value || m.kind == SetupMenu::FXChain)
+            s += QStringLiteral(" %1").arg(m.value);
+        if (m.context)
+            s += QStringLiteral(" in %1").arg(m.context);
+        return s + QStringLiteral(" for zone %1").arg(m.zone + 1);
+    }
+    RecordingSetupView view;
+};
+
+TEST_F(SetupMenusTest, WhatAClickOpens)
+{
+    struct Case
+    {
+        int p, group;
+        qint64 min, max, text;
+        qint64 stored;  // in row 0
+        const char *opens;
+    };
+    const Case cases[] = {
+        { 3167, 27, 0, 2, 0, 0, "value 1 for zone 1" },
+        { 3167, 27, 0, 2, 0, 2, "value 0 for zone 1" },
+        { 3162, 27, 0, 999, 0, 40, "FX chain 40 in 601 for zone 1" },
+        { 3164, 31, 0, 999, 0, 41, "FX chain 41 in 602 for zone 1" },
+        { 3174, 27, -1, 200, 14, 0, "sources for zone 1" },
+        { 3003, 13, 0, 1, 0, 1, "value 0 for zone 1" },
+        { 2233, 5, 0, 2, 0, 0, "value 1 for zone 3" },
+        { 2233, 5, 0, 2, 0, 1, "value 2 for zone 3" },
+        { 2233, 5, 0, 2, 0, 2, "value 0 for zone 3" },
+        { 2239, 5, 0, 2, 0, 7, "value 0 for zone 3" },
+        { 2284, 11, 0, 1, 115, 0, "value 1 for zone 3" },
+        { 2191, 9, -12, 12, 0, 0, "nothing" },  // a knob
+        { 1021, 3, 0, 1, 62, 1, "value 0 for zone 1" },
+        { 1020, 3, 0, 10, 28, 0, "list for zone 1" },
+        { 1026, 4, 0, 1, 216, 0, "value 1 for zone 1" },
+        { 720, 41, -1, 178, 18, 0, "destinations for zone 3" },
+        { 724, 41, -1, 1, 0, 0, "list for zone 3" },
+        { 400, 7, -1, 178, 18, 0, "destinations for zone 3" },
+        { 4001, 45, 0, 127, 3, 0, "list for zone 3" },
+        { 2, 43, 1, 6, 5, 0, "list for zone 3" },
+        { 93, 43, 1, 2047, 1, 0, "nothing" },  // the program chooser is the control's own
+        { 1039, 1, 0, 2559, 0, 0, "velocity pattern in 10 for zone 3" },
+        { 1054, 1, 0, 2559, 0, 0, "shift pattern in 9 for zone 3" },
+        { 730, 1, -1, 178, 18, 0, "destinations for zone 3" },
+        { 1046, 1, 0, 23, 37, 0, "list for zone 3" },
+        { 260, 35, 0, 5120, 0, 0, "song for zone 3" },
+        { 276, 35, -2, 1, 43, 0, "list for zone 3" },
+        { 3302, 17, 0, 127, 0, 0, "nothing" },
+        { 3505, 15, 0, 3, 0, 0, "nothing" },
+        { 3705, 46, 0, 3, 0, 0, "nothing" },
+        { 10, -1, 0, 0, 0, 0, "nothing" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.p);
+        STP_PAR[0][size_t(c.p)] = c.stored;
+        const ParamDef d { .number = c.p, .min = c.min, .max = c.max, .group = c.group, .text = int(c.text) };
+        EXPECT_EQ(describe(MenuFor(d, 2)), QString::fromLatin1(c.opens));
+    }
+}
+
+// A value chosen from a list takes the road of every change once: stored, sent once, no second
+// raw send for the current zone.
+TEST_F(SetupMenusTest, AChosenValueIsAppliedOnce)
+{
+    Declaration_Module::CUR_Zone = 5;
+    view.answer = 6;
+    STP_ShowMenu(*Definition(2), 2, 10, 20);
+    EXPECT_EQ(view.calls, QStringList { "list 5 1..6 at 10,20" });
+    EXPECT_EQ(STP_PAR[2][2], 6);
+    EXPECT_EQ(takeParameters(), QStringList { "0 5 2 0 0 0 6" });
+    Declaration_Module::CUR_Zone = 0;
+
+    // Closed without a choice, or a choice outside the range: nothing changes, nothing is sent.
+    for (qint64 answer : { 999, 7 }) {
+        view.answer = answer;
+        STP_ShowMenu(*Definition(2), 2, 0, 0);
+        EXPECT_EQ(STP_PAR[2][2], 6);
+        EXPECT_TRUE(takeParameters().isEmpty());
+    }
+
+    // The choosers open and change nothing until they pick.
+    view.calls.clear();
+    STP_ShowMenu(*Definition(260), 3, 0, 0);
+    STP_ShowMenu(*Definition(1039), 3, 0, 0);
+    EXPECT_EQ(view.calls, (QStringList { "SongSelect SSSR 3", "PatVelEdit 10" }));
+    EXPECT_TRUE(takeParameters().isEmpty());
+
+    // A 0/1 box of the common page flips without a menu.
+    view.calls.clear();
+    STP_ShowMenu(*Definition(1021), 3, 0, 0);
+    EXPECT_EQ(STP_PAR[0][1021], 1);
+    EXPECT_TRUE(view.calls.isEmpty());
+    EXPECT_EQ(takeParameters(), QStringList { "0 4 0 0 0 8 1" });
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+#include <QByteArray>
+#include <QStringList>
+#include <array>
+
+#include "SimAddress.h"
+
+class SimInstrument;
+
+// The setup edit buffer of the simulated instrument: the setup's name, its base block, its FX
+// block and its zone blocks (all unpacked, as the instrument keeps them). Setup parameter messages
+// write them: the base parameters (DOM 4) the byte of the base block their address names, the
+// zone parameters (DOM 5, LAY the zone) the field of the zone block, the effect parameters (DOM 6)
+// the FX block. Requests for the base, the FX block and a zone are answered from here.
+class SimSetup
+{
+public:
+    explicit SimSetup(SimInstrument &sim);
+
+    QByteArray name = "Sim Setup";
+    QByteArray base = QByteArray(27, '\0');
+    QByteArray fx = QByteArray(285, '\0');
+    std::array<QByteArray, 16> zones;  // empty: the setup has no such zone
+
+    // Every setup parameter message as it arrived: "DOM 4 LAY 0 SEG 0 INS 0 PAG 9 = 4".
+    QStringList messages;
+    // Messages whose address names nothing the buffer keeps.
+    int unknown = 0;
+
+    // A zone of eight pads without a mode, on a MIDI channel, playing a program.
+    static QByteArray PlainZone(int channel, int program);
+
+private:
+    bool onMessage(const QByteArray &m, SimInstrument &sim);
+    bool answer(const QByteArray &m, SimInstrument &sim);
+    bool applyBase(const SimAddress &a, int value);
+    bool applyZone(const SimAddress &a, int value);
+    bool applyFX(const SimAddress &a, int value);
+    std::array<SimAddress, 16> address_;
+    std::array<qint64, 16> startHigh_ {}, stopHigh_ {};
+};
