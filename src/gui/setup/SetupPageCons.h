@@ -5,15 +5,15 @@
 #include "setup/SetupControllerPages.h"
 #include "setup/SetupRiffDefinitions.h"
 #include "setup/SetupSwitchDefinitions.h"
+#include "SetupControlsCon.h"
+#include "SetupProgSwitchesCon.h"
+#include "SetupSlidersCon.h"
+#include "SetupSwitchesSWCon.h"
 
 // The pages under the setup window's zone page, each made from its page table
 // (new SetupCommonCon(New_SetupModule::kCommonPageDef, parent)), context (0, zone). A page with
 // drawing or rules of its own becomes a class of its own under the same name.
 using SetupCommonCon = ParamPageCanvas;
-using SetupControlsCon = ParamPageCanvas;
-using SetupSlidersCon = ParamPageCanvas;
 using SetupKnobsCon = ParamPageCanvas;
-using SetupSwitchesSWCon = ParamPageCanvas;
-using SetupProgSwitchesCon = ParamPageCanvas;
 using SetupArpCon = ParamPageCanvas;
 using SetupRiffCon = ParamPageCanvas;
