@@ -5,6 +5,7 @@
 #include "setup/SetupControllerPages.h"
 #include "setup/SetupRiffDefinitions.h"
 #include "setup/SetupSwitchDefinitions.h"
+#include "SetupArpCon.h"
 #include "SetupControlsCon.h"
 #include "SetupProgSwitchesCon.h"
 #include "SetupSlidersCon.h"
@@ -15,5 +16,4 @@
 // drawing or rules of its own becomes a class of its own under the same name.
 using SetupCommonCon = ParamPageCanvas;
 using SetupKnobsCon = ParamPageCanvas;
-using SetupArpCon = ParamPageCanvas;
 using SetupRiffCon = ParamPageCanvas;
