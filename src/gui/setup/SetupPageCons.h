@@ -8,6 +8,7 @@
 #include "SetupArpCon.h"
 #include "SetupControlsCon.h"
 #include "SetupProgSwitchesCon.h"
+#include "SetupRiffCon.h"
 #include "SetupSlidersCon.h"
 #include "SetupSwitchesSWCon.h"
 
@@ -16,4 +17,3 @@
 // drawing or rules of its own becomes a class of its own under the same name.
 using SetupCommonCon = ParamPageCanvas;
 using SetupKnobsCon = ParamPageCanvas;
-using SetupRiffCon = ParamPageCanvas;

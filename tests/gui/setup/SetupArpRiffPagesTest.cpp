@@ -2,10 +2,18 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "PumpEvents.h"
+#include "controls/ParameterANY.h"
 #include "gui/params/PageCanvasFixture.h"
+#include "midi/VirtualMidiBackend.h"
 #include "params/ParamDomain.h"
+#include "protocol/NRPN_Module.h"
 #include "params/QmSVirPRGCont.h"
+#include "setup/SetupDefinitions.h"
 #include "setup/SetupPageCons.h"
+#include "setup/SetupRiffRules.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimParameters.h"
 
 namespace {
 
@@ -73,4 +81,144 @@ TEST_F(SetupArpRiffPages, ArpeggiatorSettingsShowOnlyWhatTheyUse)
     EXPECT_FALSE(visible(*page, 1032));  // the strip stands for the key range
     EXPECT_FALSE(hit(*page, 737));
     screenshot(*page, "setup_arpeggiator_page");
+}
+
+namespace {
+
+// The riff page talking to the simulated instrument.
+class SetupRiffPage : public SetupArpRiffPages
+{
+protected:
+    void SetUp() override
+    {
+        SetupArpRiffPages::SetUp();
+        SetupRiffRules::Reset();
+        NRPN_Module::Reset();  // the first message to the new instrument carries its whole address
+        sim = std::make_unique<SimInstrument>(
+            VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
+        buffers = std::make_unique<SimParameters>(*sim);
+    }
+    void TearDown() override
+    {
+        buffers.reset();
+        sim.reset();
+        SetupRiffRules::Reset();
+        SetupArpRiffPages::TearDown();
+    }
+    // The value the instrument last received for a riff parameter of a zone (by its address).
+    qint64 arrived(int zone, int number)
+    {
+        PumpEvents::settle();
+        const QString address = QStringLiteral("channel 1: DOM 5 LAY %1 SEG 6 INS 0 PAG %2 = ")
+                                    .arg(zone)
+                                    .arg(Definition(number)->address.pag);
+        for (qsizetype i = buffers->zoneMessages.size() - 1; i >= 0; --i)
+            if (buffers->zoneMessages[i].startsWith(address))
+                return buffers->zoneMessages[i].mid(address.size()).toLongLong();
+        return -999;
+    }
+    static void edit(SetupRiffCon::Box *box, qint64 value) { emit box->ValueChanged(value); }
+
+    std::unique_ptr<SimInstrument> sim;
+    std::unique_ptr<SimParameters> buffers;
+};
+
+}  // namespace
+
+TEST_F(SetupRiffPage, StartAndStopTravelAsPositions)
+{
+    auto page = shown<SetupRiffCon>(kRiffPageDef, 3);
+    struct Case
+    {
+        qint64 bar, beat, tick;
+        qint64 ticks, high, low;
+    };
+    const Case cases[]
+        = { { 3, 2, 480, 9120, 1, 928 }, { 100, 4, 959, 383999, 46, 7167 }, { 1, 1, 0, 0, 0, 0 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ticks);
+        edit(page->ParSTART(0), c.bar);
+        edit(page->ParSTART(1), c.beat);
+        edit(page->ParSTART(2), c.tick);
+        EXPECT_EQ(STP_PAR[3][281], c.ticks);
+        EXPECT_EQ(arrived(3, 281), c.high);
+        EXPECT_EQ(arrived(3, 282), c.low);
+        EXPECT_EQ(page->ParSTART(0)->nValue, c.bar);
+        EXPECT_EQ(page->ParSTART(2)->nValue, c.tick);
+    }
+    edit(page->ParSTOP(0), 4);
+    edit(page->ParSTOP(1), 3);
+    EXPECT_EQ(STP_PAR[3][285], 3 * 3840 + 2 * 960);
+    EXPECT_EQ(arrived(3, 285), 1);
+    EXPECT_EQ(arrived(3, 286), 11520 + 1920 - 8192);
+}
+
+// The lowest stop bar is the zone's own: a start edit in one zone never drops another's stop bar.
+TEST_F(SetupRiffPage, TheLowestStopBarIsKeptPerZone)
+{
+    for (int zone : { 1, 2 })
+        for (int p : { 251, 254 })
+            STP_PAR[size_t(zone)][size_t(p)] = 1;
+    auto page = shown<SetupRiffCon>(kRiffPageDef, 1);
+    edit(page->ParSTART(0), 10);
+    EXPECT_EQ(page->ParSTOP(0)->Min, 12);
+    edit(page->ParSTOP(0), 11);  // before the start: not taken
+    EXPECT_EQ(STP_PAR[1][253], 0);
+    edit(page->ParSTOP(0), 12);
+    EXPECT_EQ(STP_PAR[1][253], 12);
+
+    page->SetContext(0, 2);
+    EXPECT_EQ(page->ParSTOP(0)->Min, 1);
+    edit(page->ParSTOP(0), 3);
+    EXPECT_EQ(STP_PAR[2][253], 3);
+    EXPECT_EQ(arrived(2, 285), 0);
+    EXPECT_EQ(arrived(2, 286), 2 * 3840);
+}
+
+TEST_F(SetupRiffPage, OnlyABpmTempoShowsTheTempoFieldsAndTheHundredthsAreKept)
+{
+    STP_PAR[0][257] = 1;
+    STP_PAR[0][276] = 12050;
+    STP_PAR[4][257] = 1;
+    STP_PAR[4][276] = -2;
+    auto page = shown<SetupRiffCon>(kRiffPageDef, 0);
+    EXPECT_TRUE(page->ParW(1)->isVisible());
+    EXPECT_TRUE(page->ParW(2)->isVisible());
+    EXPECT_EQ(page->ParW(1)->nValue, 120);
+    EXPECT_EQ(page->ParW(2)->nValue, 50);
+    screenshot(*page, "setup_riff_page");
+
+    edit(page->ParW(2), 25);
+    EXPECT_EQ(STP_PAR[0][277], 25);
+    EXPECT_EQ(arrived(0, 277), 25);
+    edit(page->ParW(1), 98);
+    EXPECT_EQ(STP_PAR[0][292], 98);
+    EXPECT_EQ(arrived(0, 276), 98);  // the tempo travels in whole BPM
+
+    page->SetContext(0, 4);
+    EXPECT_FALSE(page->ParW(1)->isVisible());
+    EXPECT_FALSE(page->ParW(2)->isVisible());
+}
+
+TEST_F(SetupRiffPage, AnInactiveRiffShowsOnlyItsSwitchAndSong)
+{
+    STP_PAR[5][257] = 1;
+    auto page = shown<SetupRiffCon>(kRiffPageDef, 5);
+    for (int p : { 262, 276, 290, 274 })
+        EXPECT_TRUE(hit(*page, p)) << p;
+    EXPECT_TRUE(page->ParSTART(0)->isVisible());
+
+    change(5, 257, 0);
+    for (int p : { 262, 276, 290, 274 }) {
+        EXPECT_FALSE(visible(*page, p)) << p;
+        EXPECT_FALSE(hit(*page, p)) << p;
+    }
+    EXPECT_TRUE(hit(*page, 257));
+    EXPECT_TRUE(hit(*page, 260));
+    EXPECT_FALSE(page->ParSTART(0)->isVisible());
+    EXPECT_FALSE(page->STT(0)->isVisible());
+    screenshot(*page, "setup_riff_page_inactive");
+    change(5, 257, 1);
+    EXPECT_TRUE(hit(*page, 262));
+    EXPECT_TRUE(page->ParSTOP(2)->isVisible());
 }
