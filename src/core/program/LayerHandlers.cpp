@@ -2,6 +2,7 @@
 #include "SharedLayoutRows.h"
 
 #include "LayerPageTables.h"
+#include "LayerRouting.h"
 #include "LayerValues.h"
 #include "LayerWindowView.h"
 #include "algorithm/Alg_Fun_Module.h"
@@ -37,35 +38,10 @@ constexpr GraphPoint kGraphPoints[] = {
 // Groups the organ window shows.
 constexpr int kOrganGroups[] = { 251, 252, 254, 311, 313, 315, 349, 357, 361 };
 
-// The layer FX controls that follow the FX mode (280): 1 shows them and hides 281, 2 shows only
-// 281, 0 hides all.
-constexpr int kLayerFxControls[] = { 277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 323, 326, 325 };
-
-// The amplitude envelope's controls hidden while its mode (41) is "Natural".
-constexpr int kNaturalHides[] = { 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 42, 43, 144 };
-
 void showDependents(LayerWindowView &window, int group, qint64 value)
 {
-    switch (group) {
-    case 369:  // "Stereo": the second key map and its pan
-        window.Par_SetVisibleL(1, value != 0);
-        window.Par_SetVisibleL(80, value != 0);
-        break;
-    case 353:  // "Layer FX Mode"
-        if (value < 0 || value > 2)
-            break;
-        window.Par_SetVisibleL(281, value == 2);
-        for (int p : kLayerFxControls)
-            window.Par_SetVisibleL(p, value == 1);
-        break;
-    case 333:  // "AMP Env Mode"
-        if (value == 0 || value == 1)
-            for (int p : kNaturalHides)
-                window.Par_SetVisibleL(p, value == 0);
-        break;
-    default:
-        break;
-    }
+    for (const LayerRouting::Visibility &v : LayerRouting::Dependents(group, value))
+        window.Par_SetVisibleL(v.parameter, v.visible);
 }
 
 }  // namespace

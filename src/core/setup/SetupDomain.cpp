@@ -3,6 +3,7 @@
 #include "New_SetupModule.h"
 #include "SetupChanges.h"
 #include "SetupDefinitions.h"
+#include "Setup_LE_Module.h"
 #include "app/Diagnostics.h"
 
 namespace {
@@ -19,6 +20,13 @@ SetupDomain::SetupDomain()
     : ParamDomain(713, "setup", Context::Zone,
         { std::begin(New_SetupModule::kSetupTables), std::end(New_SetupModule::kSetupTables) })
 {
+}
+
+const ParamDef *SetupDomain::Definition(int number) const
+{
+    if (const ParamDef *pad = Setup_LE_Module::Definition(number))
+        return pad;
+    return ParamDomain::Definition(number);
 }
 
 std::optional<qint64> SetupDomain::Value(const ParamAt &at, int number) const

@@ -8,6 +8,8 @@ class SetupDomain : public ParamDomain
 {
 public:
     SetupDomain();
+    // The drum-pad fields are defined by their pad's mode (Setup_LE_Module).
+    const ParamDef *Definition(int number) const override;
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
 

@@ -46,6 +46,7 @@
 #include "program/ProgramControlTables.h"
 #include "master/MasterControlTables.h"
 #include "master/MasterDomainHandler.h"
+#include "setup/SetupMenuHandler.h"
 #include "setup/SetupControlTables.h"
 
 namespace {
@@ -227,6 +228,7 @@ void App::Open_Editor()
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
     LayerDomainHandler::Install();
     MasterDomainHandler::Install();
+    SetupMenuHandler::Install();
     New_ProgramModule::InstallProgramCommonHandlers();
     SingleWindows::AddUndo([] {
         for (int code : { 701, 707, 799 })

@@ -17,6 +17,7 @@
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
 #include "model/Program_Banks_Module.h"
+#include "program/LAYR.h"
 #include "program/RenWin.h"
 #include "protocol/M_BAR_PN.h"
 
@@ -73,16 +74,8 @@ void AppWindowRequests::RenameSetupHere()
 }
 void AppWindowRequests::LAYR_RenameMe()
 {
-    // Over the window that asked (the layer window's name display sits at its top left).
-    using namespace Declaration_Module;
-    const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(CUR_CHANNEL)];
-    if (!buffer || CUR_LAYER < 0 || CUR_LAYER >= VyxProgClass::kLayerSlots)
-        return;
-    const QWidget *window = QApplication::activeWindow();
-    const QPoint at = window ? window->mapToGlobal(QPoint(0, 0)) : QCursor::pos();
-    RenWin().ShowMe(QStringLiteral("LayerEdit"), CUR_LAYER,
-        QString::fromLatin1(buffer->LAY_X[size_t(CUR_LAYER)].Layer_Name), 14, QColor(0x94, 0xB4, 0xCD),
-        QColor(0, 0, 0), at.x(), at.y(), 214, 28);
+    if (LAYRWindow *window = LAYROpen())
+        window->RenameMe();
 }
 
 void AppWindowRequests::WinCopyLayer_ShowMe(const QString &mode, qint64 channel, qint64 layer)

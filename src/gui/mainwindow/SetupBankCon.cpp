@@ -71,7 +71,10 @@ SetupBankCon::SetupBankCon(QWidget *parent)
         auto *strip = new ZoneSummaryClass(i, this);
         strip->setGeometry(256, 208 + 20 * i, 700, 20);
         strip->hide();
-        strip->installEventFilter(this);
+        connect(strip, &ZoneSummaryClass::Click, this, [i] {
+            CommandModule::Edit_Setup(true);
+            CommandModule::Edit_Zone(i);
+        });
         ZoneSum[size_t(i)] = strip;
     }
 
@@ -199,13 +202,5 @@ bool SetupBankCon::eventFilter(QObject *watched, QEvent *event)
         Show_Search_Box(false);
     if (watched == SearchBox && event->type() == QEvent::FocusOut)
         FrameView->ButVelk->setVisible(Velk_64_Module::VELK64);
-    if (event->type() == QEvent::MouseButtonRelease) {
-        for (int i = 0; i < 16; ++i) {
-            if (watched == ZoneSum[size_t(i)]) {
-                CommandModule::Edit_Setup(true);
-                CommandModule::Edit_Zone(i);
-            }
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }

@@ -12,7 +12,10 @@
 #include "protocol/Master_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
+#include "program/LAYR.h"
+#include "program/PrgCOMM.h"
 #include "setup/SetupChanges.h"
+#include "setup/SetupWin.h"
 #include "setup/Setup_Module.h"
 
 namespace CommandModule {
@@ -55,7 +58,7 @@ void Edit_Program(qint64 channel, bool openWindow)
             CUR_LAYER = 0;
             showWindow(window("QrnWin"));
         } else {
-            showWindow(window("PrgCOMM", &PrgCOMM_Win));
+            showWindow(PrgCOMM());
         }
         buffer.Bring_Program(int(channel));
         return;
@@ -75,8 +78,8 @@ void Edit_Program(qint64 channel, bool openWindow)
 void Edit_Layer(qint64 channel, qint64 layer, bool openWindow)
 {
     if (Qrn_MODE[size_t(CUR_CHANNEL)]) {
-        if (LAYR_Win == 1)
-            window("LAYR", &LAYR_Win).hide();
+        if (LAYRWindow *w = LAYROpen(); w && LAYR_Win == 1)
+            w->hide();
         return;
     }
     if (ALG_Win == 1 || channel < 0 || channel > 15)
@@ -85,20 +88,12 @@ void Edit_Layer(qint64 channel, qint64 layer, bool openWindow)
         Select_ProgramChannel(channel);
     CUR_LAYER = int(layer);
     if (openWindow) {
-        showWindow(window("LAYR", &LAYR_Win));
+        showWindow(LAYR());
         return;
     }
-    if (LAYR_Win >= 1) {
-        StandInWindow &w = window("LAYR", &LAYR_Win);
-        w.setWindowTitle(QStringLiteral("Layer %1").arg(CUR_LAYER + 1));
-        w.setFocus();
-        // A buffer without layers has no range to offer: the selector keeps the one it had.
-        const qint64 last = Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramLayerNo - 1;
-        if (last >= 0) {
-            w.setProperty("SwLayerMin", 0);
-            w.setProperty("SwLayerMax", last);
-        }
-        w.setProperty("SwLayerValue", CUR_LAYER);
+    if (LAYRWindow *w = LAYROpen(); w && LAYR_Win >= 1) {
+        w->ShowCurrentLayer();
+        w->setFocus();
     }
     NRPN_Module::NRPN_1 = 0;
     Win_Manage_Module::FRM_FunctionSet(Win_Manage_Module::kContextLayer);
@@ -120,15 +115,15 @@ void Edit_Zone(qint64 zone)
         }
     }
     CUR_Zone = int(zone);
-    if (Setup_Win == 1)
-        window("SetupWin", &Setup_Win).setProperty("Zone", zone);
+    if (SetupWindow *w = SetupWinIfOpen())
+        w->Select_Zone(zone);
     ClockWin().AskZone();
 }
 
 void Edit_Setup(bool openWindow)
 {
     if (openWindow) {
-        showWindow(window("SetupWin", &Setup_Win));
+        showWindow(SetupWin());
         return;
     }
     NRPN_Module::NRPN_1 = 0;

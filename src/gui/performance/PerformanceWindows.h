@@ -2,7 +2,7 @@
 #include "app/Declaration_Module.h"
 #include "app/StandInWindow.h"
 
-// The virtual piano and the controller sliders.
+// The virtual piano, the controller sliders and the note monitor.
 inline StandInWindow &VPiano() { return StandInWindow::Named(QStringLiteral("VPiano")); }
 inline StandInWindow &CCSliders()
 {
@@ -12,4 +12,9 @@ inline void CCSliders_ShowMe()
 {
     CCSliders().setWindowTitle(QStringLiteral("Controller Sliders"));
     CCSliders().show();
+}
+// The note monitor: the notes the instrument plays.
+inline StandInWindow &WhatPlay()
+{
+    return StandInWindow::Named(QStringLiteral("WhatPlay"), &Declaration_Module::WhatPlay_Win);
 }

@@ -26,6 +26,13 @@ LayMixWindow::~LayMixWindow()
         Declaration_Module::LayMix_Win = 0;
 }
 
+void LayMixWindow::ShowMe(qint64 last)
+{
+    LastRow = last;
+    show();
+    raise();
+}
+
 void LayMixWindow::ButC_Click(int index)
 {
     if (index != kFavouritesButton)

@@ -19,6 +19,10 @@ public:
 
     std::unique_ptr<ColStrClass> LFav;
     bool ReadWriteLayF_ON = false;
+    qint64 LastRow = 0;  // the program's last layer the rows show
+
+    // Shows the mixer with the rows of layers 0 to last.
+    void ShowMe(qint64 last);
 
     // Handler of the window's buttons; button 3 opens the favourites menu.
     void ButC_Click(int index);

@@ -1,38 +1,66 @@
 #include "ZoneSummaryClass.h"
 
+#include <QMouseEvent>
 #include <QPainter>
-#include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "performance/Key_Piano_Module.h"
+#include "protocol/DumpReq_Module.h"
 #include "protocol/Off_Line_Module.h"
 
 namespace {
 
-const Off_Line_Module::ZoneStrip &state(int index) { return Off_Line_Module::ZoneSum.at(size_t(index)); }
+const Off_Line_Module::ZoneStrip &state(int index)
+{
+    return Off_Line_Module::ZoneSum.at(size_t(index));
+}
+
+// Where each key of an octave starts and ends on the keyboard, 25 pixels to the octave.
+constexpr int kKeyStart[12] = { 0, 3, 5, 8, 9, 10, 13, 15, 19, 21, 22, 25 };
+constexpr int kKeyEnd[12] = { 0, 4, 6, 9, 10, 11, 14, 16, 20, 22, 23, 26 };
+constexpr bool kBlack[12] = { false, true, false, true, false, false, true, false, true, false, true, false };
+
+int keyStart(qint64 key)
+{
+    return int(25 * (key / 12) + kKeyStart[key % 12]);
+}
 
 QString keyName(qint64 key)
 {
-    if (key < 0 || key > 127)
-        return QStringLiteral("-");
-    return Key_Piano_Module::KEYLIST(key);
+    return key < 0 || key > 127 ? QStringLiteral("-") : Key_Piano_Module::KEYLIST(key);
 }
 
-QString category(qint64 id)
+// The keyboard of keys 0-127, unlit or lit.
+QImage keyboard(bool lit)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
-    if (!store || id < 0 || id >= VyxClass::kStoreEntries)
-        return {};
-    return Program_Banks_Module::CategoryMainName(store->Program(int(id)).CatM());
+    QImage img(ZoneSummaryClass::kKeyboard, QImage::Format_ARGB32);
+    img.fill(lit ? QColor(0xF2, 0xE6, 0x9A) : QColor(0x9A, 0x9A, 0x9A));
+    QPainter g(&img);
+    g.setPen(lit ? QColor(0x8A, 0x70, 0x20) : QColor(0x4A, 0x4A, 0x4A));
+    for (int octave = 0; octave <= 10; ++octave)
+        g.drawLine(25 * octave, 0, 25 * octave, 17);
+    for (qint64 key = 0; key < 128; ++key)
+        if (kBlack[key % 12])
+            g.fillRect(keyStart(key), 0, 2, 11, lit ? QColor(0x5A, 0x40, 0x10) : QColor(0x20, 0x20, 0x20));
+    return img;
+}
+
+QFont arial(int size, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(size);
+    f.setBold(bold);
+    return f;
 }
 
 }  // namespace
 
-ZoneSummaryClass::ZoneSummaryClass(int index, QWidget *parent) : QWidget(parent), index_(index)
+ZoneSummaryClass::ZoneSummaryClass(int index, QWidget *parent)
+    : QWidget(parent)
+    , index_(index)
 {
     setVisible(false);
 }
@@ -43,51 +71,123 @@ void ZoneSummaryClass::SetZone(const std::array<qint64, 5> &values)
     update();
 }
 
-QByteArray ZoneSummaryClass::mProgName() const { return state(index_).mProgName; }
+QByteArray ZoneSummaryClass::mProgName() const
+{
+    return state(index_).mProgName;
+}
 
 QStringList ZoneSummaryClass::texts() const
 {
     const Off_Line_Module::ZoneStrip &s = state(index_);
     if (!s.Shown)
         return {};
-    return {QStringLiteral("%1.").arg(index_ + 1),
-            QStringLiteral("B%1 %2").arg(s.ProgramID / 128).arg(s.ProgramID % 128, 3, 10, QLatin1Char('0')),
-            QStringLiteral("%1").arg(s.ProgramID, 4, 10, QLatin1Char('0')),
-            QString::fromLatin1(s.mProgName),
-            category(s.ProgramID),
-            QStringLiteral("Chn: %1").arg(s.Channel + 1),
-            keyName(s.LowKey),
-            keyName(s.HighKey)};
+    QString category;
+    if (VyxClass *store = Declaration_Module::VyxOBJ; store && s.ProgramID < VyxClass::kStoreEntries)
+        category = Program_Banks_Module::CategoryMainName(store->Program(int(s.ProgramID)).CatM());
+    return { QStringLiteral("%1.").arg(index_ + 1),
+        Program_Banks_Module::BankNameSM(DumpReq_Module::GET_BANK_N(s.ProgramID)) + QStringLiteral(": ")
+            + QStringLiteral("%1").arg(DumpReq_Module::GET_PROG_N(s.ProgramID), 3, 10, QLatin1Char('0')),
+        QStringLiteral("%1").arg(s.ProgramID, 4, 10, QLatin1Char('0')), QString::fromLatin1(s.mProgName),
+        category, QStringLiteral("Chn: %1").arg(s.Channel + 1), keyName(s.LowKey), keyName(s.HighKey) };
+}
+
+std::pair<int, int> ZoneSummaryClass::LitSpan(qint64 low, qint64 high)
+{
+    if (low < 0 || high > 127 || low > high)
+        return { 0, 0 };
+    const int s = keyStart(low);
+    const int e = int(25 * (high / 12) + kKeyEnd[high % 12] + 1);
+    return e > s ? std::pair { s, e } : std::pair { 0, 0 };
+}
+
+QImage ZoneSummaryClass::SetKeyZone() const
+{
+    QImage img = keyboard(false);
+    const Off_Line_Module::ZoneStrip &s = state(index_);
+    const auto [first, end] = LitSpan(s.LowKey, s.HighKey);
+    if (end > first) {
+        QPainter g(&img);
+        g.drawImage(QPoint(first, 0), keyboard(true), QRect(first, 0, end - first, kKeyboard.height()));
+    }
+    return img;
+}
+
+QImage ZoneSummaryClass::IMG() const
+{
+    QImage img(700, 18, QImage::Format_ARGB32);
+    img.fill(QColor(0x13, 0x13, 0x16));
+    const QStringList t = texts();
+    if (t.isEmpty())
+        return img;
+    QPainter g(&img);
+    // The display background of the program texts.
+    QLinearGradient lcd(0, 0, 0, 18);
+    lcd.setColorAt(0, QColor(0xA9, 0xC0, 0xA0));
+    lcd.setColorAt(1, QColor(0x7E, 0x96, 0x78));
+    g.fillRect(QRect(20, 0, 334, 18), lcd);
+    g.setFont(arial(11, false));
+    g.setPen(QColor(0xC0C0C0));
+    g.drawText(index_ < 9 ? 7 : 1, 13, t[0]);
+    g.setFont(arial(11, true));
+    g.setPen(QColor(Qt::black));
+    g.drawText(26, 13, t[1]);
+    g.drawText(110, 13, t[3]);
+    g.setFont(arial(11, false));
+    g.drawText(80, 13, t[2]);
+    g.setFont(arial(10, false));
+    g.drawText(314, 13, t[5]);
+    g.setPen(QColor(0x4A4A4A));
+    g.drawText(230, 13, t[4]);
+    g.drawImage(kKeyboardLeft, 1, SetKeyZone());
+    for (int x : { 362, 666 }) {
+        g.fillRect(QRect(x, 1, 32, 14), QColor(0x20, 0x22, 0x28));
+        g.setPen(QColor(0x50, 0x52, 0x58));
+        g.drawRect(QRect(x, 1, 31, 13));
+    }
+    g.setFont(arial(11, false));
+    g.setPen(QColor(0xFFFFF0));
+    g.drawText(365, 12, t[6]);
+    g.drawText(669, 12, t[7]);
+    for (int key = 0; key < 128; ++key)
+        if (keys_.test(size_t(key)))
+            g.fillRect(QRect(kKeyboardLeft + keyStart(key), 12, 2, 8), QColor(0xFFFFF0));
+    return img;
 }
 
 void ZoneSummaryClass::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Base));
-    const QStringList t = texts();
-    if (t.isEmpty())
-        return;
-    p.setPen(palette().color(QPalette::Text));
-    const int h = height();
-    // Columns: number, bank and number, ID, name, category, channel; the key range at the right.
-    static constexpr int kColumns[] = {4, 30, 90, 130, 270, 350};
-    for (int i = 0; i < 6; ++i)
-        p.drawText(QRect(kColumns[i], 0, 130, h), Qt::AlignVCenter | Qt::AlignLeft, t[i]);
-    const int kbX = 440, kbW = 52, kbH = h - 8;
-    p.drawText(QRect(kbX - 34, 0, 32, h), Qt::AlignVCenter | Qt::AlignRight, t[6]);
-    p.drawText(QRect(kbX + kbW + 4, 0, 40, h), Qt::AlignVCenter | Qt::AlignLeft, t[7]);
-    // The keyboard spans the 128 keys; the zone's range is filled.
-    const QRect keys(kbX, 4, kbW, kbH);
-    p.drawRect(keys);
-    const Off_Line_Module::ZoneStrip &s = state(index_);
-    const qint64 lo = std::clamp<qint64>(s.LowKey, 0, 127), hi = std::clamp<qint64>(s.HighKey, 0, 127);
-    if (hi >= lo) {
-        const int x0 = kbX + int(lo * kbW / 128), x1 = kbX + int((hi + 1) * kbW / 128);
-        p.fillRect(QRect(x0, 5, qMax(1, x1 - x0), kbH - 1), palette().color(QPalette::Highlight));
+    p.drawImage(0, 0, IMG());
+    if (pressed_) {
+        const int w = width(), h = height();
+        p.setPen(QColor(0x808080));
+        p.drawLine(1, 0, w - 1, 0);
+        p.drawLine(0, 1, 0, h - 1);
+        p.setPen(QColor(0xCCCCCC));
+        p.drawLine(1, h - 2, w - 1, h - 2);
+        p.drawLine(w - 1, 1, w - 1, h);
     }
-    for (int key = 0; key < 128; ++key)
-        if (keys_.test(size_t(key)))
-            p.fillRect(QRect(kbX + key * kbW / 128, 5, 2, kbH - 1), QColor(0xE2, 0xA7, 0x1D));
+}
+
+void ZoneSummaryClass::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton || (event->modifiers() & Qt::MetaModifier)) {
+        emit Pop();
+        event->ignore();
+        return;
+    }
+    pressed_ = true;
+    update();
+}
+
+void ZoneSummaryClass::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!pressed_)
+        return;
+    pressed_ = false;
+    update();
+    if (rect().contains(event->position().toPoint()))
+        emit Click();
 }
 
 void ZoneSummaryClass::SetKeyNoteSm(int key, bool on)
@@ -95,25 +195,24 @@ void ZoneSummaryClass::SetKeyNoteSm(int key, bool on)
     if (key < 0 || key > 127)
         return;
     keys_.set(size_t(key), on);
-    update();
+    update(QRect(kKeyboardLeft + keyStart(key), 12, 2, 8));
 }
 
 void ZoneSummaryClass::ResetKeys()
 {
+    if (keys_.none())
+        return;
     keys_.reset();
     update();
 }
 
-ZoneSummaryStrips::ZoneSummaryStrips(QWidget *parent) : QWidget(parent)
+ZoneSummaryStrips::ZoneSummaryStrips(QWidget *parent)
+    : QWidget(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
     for (int i = 0; i < int(strips_.size()); ++i) {
         strips_[size_t(i)] = new ZoneSummaryClass(i, this);
-        layout->addWidget(strips_[size_t(i)]);
+        strips_[size_t(i)]->setGeometry(0, 20 * i, 700, 20);
     }
-    layout->addStretch();
     connect(&NOTIFY(), &Notify::setupZoneStripsChanged, this, &ZoneSummaryStrips::refresh);
     refresh();
 }

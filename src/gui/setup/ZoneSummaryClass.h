@@ -1,15 +1,21 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
 #include <array>
 #include <bitset>
+#include <utility>
 
 // One zone summary strip of the setup bank view: the zone's number, its program's bank, number,
-// ID, name and category, its MIDI channel and its key range over a small keyboard. It draws
-// strip `index` of Off_Line_Module::ZoneSum.
+// ID, name and category, its MIDI channel and its key range lit on a small 128-key keyboard with
+// the names of its lowest and highest key. Keys sounding on the zone's channel are marked. It
+// draws strip `index` of Off_Line_Module::ZoneSum; a plain click raises Click, a contextual one Pop.
 class ZoneSummaryClass : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kKeyboardLeft = 395;
+    static constexpr QSize kKeyboard { 269, 18 };
+
     explicit ZoneSummaryClass(int index, QWidget *parent = nullptr);
 
     void SetZone(const std::array<qint64, 5> &values);
@@ -19,17 +25,31 @@ public:
     bool KeyMarked(int key) const { return key >= 0 && key < 128 && keys_.test(size_t(key)); }
     QByteArray mProgName() const;
     int index() const { return index_; }
-    // The texts the strip draws, in order; empty while the strip is cleared.
+    // The texts the strip draws: zone label, bank and number, ID, name, category, channel, lowest
+    // and highest key; empty while the strip is cleared.
     QStringList texts() const;
+    // The keyboard with the zone's keys lit.
+    QImage SetKeyZone() const;
+    // The lit columns [first, end) of the keyboard for a key range; empty when low > high.
+    static std::pair<int, int> LitSpan(qint64 low, qint64 high);
+    // The strip as drawn.
+    QImage IMG() const;
 
-    QSize sizeHint() const override { return {520, 22}; }
+    QSize sizeHint() const override { return { 700, 20 }; }
+
+signals:
+    void Click();
+    void Pop();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     int index_;
     std::bitset<128> keys_;
+    bool pressed_ = false;
 };
 
 // The sixteen strips, one under the other, following the zone summaries the core shows.
@@ -42,5 +62,5 @@ public:
 
 private:
     void refresh();
-    std::array<ZoneSummaryClass *, 16> strips_{};
+    std::array<ZoneSummaryClass *, 16> strips_ {};
 };

@@ -69,9 +69,11 @@ TEST_F(SetupInstrumentTest, BaseValuesComeBackAsSent)
     STP_PAR = {};
     DumpReq_Module::ASK_SETUP_BASE(0);
     deliver();
-    for (const ParamDef &def : kCommonDefinitions)
-        if (def.group == 3)
+    for (const ParamDef &def : kCommonDefinitions) {
+        if (def.group == 3) {
             EXPECT_EQ(STP_PAR[0][size_t(def.number)], sentValues[size_t(def.number)]) << def.number;
+        }
+    }
     EXPECT_EQ(Program_Banks_Module::VyxSET->SetupName(), "Sim Setup");
 }
 

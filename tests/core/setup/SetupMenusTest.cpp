@@ -89,7 +89,7 @@ TEST_F(SetupMenusTest, WhatAClickOpens)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.p);
         STP_PAR[0][size_t(c.p)] = c.stored;
-        const ParamDef d { .number = c.p, .min = c.min, .max = c.max, .group = c.group, .text = int(c.text) };
+        const ParamDef d { .number = c.p, .min = int(c.min), .max = int(c.max), .group = c.group, .text = int(c.text) };
         EXPECT_EQ(describe(MenuFor(d, 2)), QString::fromLatin1(c.opens));
     }
 }

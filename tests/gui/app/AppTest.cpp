@@ -35,6 +35,8 @@
 #include "mainwindow/SetupBankCon.h"
 #include "midi/MIDI_IOWindow.h"
 #include "model/VyxClass.h"
+#include "program/LAYR.h"
+#include "program/PrgCOMM.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 
@@ -289,8 +291,6 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
         { "DebugNRPNORama", "window shown: NRPNORAMA" },
         { "DebugNRPNSliders", "window shown: NRPNSliders" },
         { "ModeMASTER", "window shown: MasterTab" },
-        { "PROGRAMEDITCommon", "window shown: PrgCOMM" },
-        { "PROGRAMEDITLayer", "window shown: LAYR" },
         { "OptionsCCSliders", "window shown: CCSliders" },
         { "HelpVersion", "window shown: PrefWin" },
         { "SETUPEDITMixer", "window shown: MixerP" },
@@ -311,6 +311,10 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     };
     EXPECT_TRUE(app.MenuCommand("MIDIMIDISetup"));
     EXPECT_TRUE(MIDI_IO()->isVisible());
+    EXPECT_TRUE(app.MenuCommand("PROGRAMEDITCommon"));
+    EXPECT_TRUE(PrgCOMMOpen() && PrgCOMMOpen()->isVisible());
+    EXPECT_TRUE(app.MenuCommand("PROGRAMEDITLayer"));
+    EXPECT_TRUE(LAYROpen() && LAYROpen()->isVisible());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
         for (QWidget *w : QApplication::topLevelWidgets())

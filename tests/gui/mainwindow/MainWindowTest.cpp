@@ -10,6 +10,7 @@
 #include "protocol/ObjectModule.h"
 #include "app/Notify.h"
 #include "app/StandInWindow.h"
+#include "program/PrgCOMM.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
@@ -91,8 +92,7 @@ TEST_F(MainWindow, ADoubleClickOpensTheProgramEditorAndAnEmptyGridSelectsNothing
     clickRow(*browser.PRGGrid, 2);
     clickRow(*browser.PRGGrid, 2);
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], 3);
-    EXPECT_TRUE(
-        StandInWindow::Named(QStringLiteral("PrgCOMM"), &Declaration_Module::PrgCOMM_Win).isVisible());
+    EXPECT_TRUE(PrgCOMMOpen() && PrgCOMMOpen()->isVisible());
 
     // A category with no program leaves a grid without rows: a click there does nothing.
     browser.FrameCats->BCat[20]->setFocus();

@@ -6,13 +6,14 @@
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "app/Declaration_Module.h"
-#include "app/StandInWindow.h"
 #include "app/Win_Manage_Module.h"
+#include "controls/JustCont.h"
 #include "master/New_MasterModule.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
+#include "program/LAYR.h"
 #include "protocol/ClockWin.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
@@ -43,7 +44,6 @@ protected:
     }
     void TearDown() override
     {
-        StandInWindow::Named(QStringLiteral("LAYR"), &Declaration_Module::LAYR_Win).hide();
         New_MasterModule::MST_PAR[18] = 0;
         New_SetupModule::STP_PAR = {};
     }
@@ -58,13 +58,14 @@ protected:
 
 TEST_F(EditorCommandsTest, LayerRequestsAlternateBetweenAtOnceAndLater)
 {
-    StandInWindow &layr = StandInWindow::Named(QStringLiteral("LAYR"), &Declaration_Module::LAYR_Win);
-    layr.show();
+    LAYRWindow &layr = LAYR();  // made (open), not yet shown: no activation asks anything
     CommandModule::Edit_Layer(0, 1, false);
     EXPECT_EQ(received(), "F0 07 0F 00 02 00 00 00 01 01 00 F7 | F0 07 0F 00 05 00 00 00 01 01 00 F7");
     EXPECT_EQ(layr.windowTitle(), QStringLiteral("Layer 2"));
     // The buffer has no layers: the selector keeps its range rather than taking 0 to -1.
-    EXPECT_FALSE(layr.property("SwLayerMax").isValid());
+    EXPECT_EQ(layr.SwLayer()->Min, 0);
+    EXPECT_EQ(layr.SwLayer()->Max, 0);
+    EXPECT_EQ(layr.SwLayer()->mValue, 1);
     CommandModule::Edit_Layer(0, 2, false);
     CommandModule::Edit_Layer(0, 3, false);
     EXPECT_EQ(received(), "");

@@ -50,14 +50,14 @@ TEST_F(PageCanvas, ZonePageFromItsTable)
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(&page, Qt::Key_Backtab);  // back over 33, 31, 19 to "Transpose"
     ASSERT_EQ(page.Focused()->xIndex, 21);
-    EXPECT_EQ(Speech_Module::SpeakText, "Transpose 0");
+    EXPECT_EQ(Speech_Module::SpeakText, "Transpose 0 ST");
 
     QSignalSpy changed(&NOTIFY(), &Notify::parameterChanged);
     QTest::keyClick(&page, Qt::Key_Up);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.takeFirst(), (QList<QVariant> { 713, 0, 3, 21 }));
     EXPECT_EQ(New_SetupModule::STP_PAR[3][21], 1);
-    EXPECT_EQ(Speech_Module::SpeakText, "Transpose 1");  // the new value is spoken
+    EXPECT_EQ(Speech_Module::SpeakText, "Transpose 1 ST");  // the new value is spoken
     QTest::keyClick(&page, Qt::Key_Down);
     QTest::keyClick(&page, Qt::Key_Left);
     EXPECT_EQ(changed.count(), 2);

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/Off_Line_Module.h"
@@ -13,10 +14,10 @@ TEST(ZoneSummaryStrips, ShowTheZonesTheCoreShows)
     Vyx_Program_Setup_Module::InitializeVyxClass();
     Declaration_Module::VyxOBJ->Program(1030).DATA = QByteArray("Grand Piano").leftJustified(200, '\0');
     ZoneSummaryStrips strips;
-    strips.resize(560, 400);
+    strips.resize(700, 400);
     strips.show();
     Off_Line_Module::Show_Zones("Stack", 2, [](int zone) {
-        return std::array<qint64, 5>{1030 / 256, 1030 % 256, 36 + zone, 60, zone + 1};
+        return std::array<qint64, 5> { 1030 / 256, 1030 % 256, 36 + zone, 60, zone + 1 };
     });
     EXPECT_TRUE(strips.ZoneSum(0)->isVisible());
     EXPECT_TRUE(strips.ZoneSum(1)->isVisible());
@@ -24,7 +25,7 @@ TEST(ZoneSummaryStrips, ShowTheZonesTheCoreShows)
     const QStringList t = strips.ZoneSum(1)->texts();
     ASSERT_EQ(t.size(), 8);
     EXPECT_EQ(t[0], "2.");
-    EXPECT_EQ(t[1], "B8 006");
+    EXPECT_EQ(t[1], Program_Banks_Module::BankNameSM(8) + ": 006");
     EXPECT_EQ(t[2], "1030");
     EXPECT_EQ(t[3], "Grand Piano");
     EXPECT_EQ(t[5], "Chn: 2");

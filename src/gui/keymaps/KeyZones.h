@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+#include "app/Declaration_Module.h"
+#include "app/StandInWindow.h"
+
+// The key-zone window of a program's layers ("L") or a setup's zones.
+inline StandInWindow &KeyZones()
+{
+    return StandInWindow::Named(QStringLiteral("KeyZones"), &Declaration_Module::KeyZones_Win);
+}
+inline void KeyZones_ShowMe(const QString &mode)
+{
+    KeyZones().setProperty("Mode", mode);
+    KeyZones().show();
+}

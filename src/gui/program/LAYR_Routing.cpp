@@ -1,0 +1,292 @@
+// The layer window: a changed value to the control and graph point that show it, and the full
+// display of a received layer.
+#include "LAYR.h"
+
+#include "LRC_LevelCon.h"
+#include "ProgramControlTables.h"
+#include "algorithm/AlgLabel.h"
+#include "algorithm/FunWinCon.h"
+#include "algorithm/ModAlgCon.h"
+#include "app/Declaration_Module.h"
+#include "controls/EnvASRClass.h"
+#include "controls/EnvGraphBase.h"
+#include "keymaps/KeyZoneClass.h"
+#include "model/Program_Banks_Module.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/LayerHandlers.h"
+#include "program/LayerValues.h"
+#include "program/ProgramCommonValues.h"
+
+namespace {
+
+using namespace Declaration_Module;
+using LayerRouting::Graph;
+using LayerRouting::Page;
+
+QmSVirPRGCont *layerControl(qint64 parameter)
+{
+    return parameter >= 0 && parameter < qint64(New_ProgramModule::QMSLAY.size())
+        ? New_ProgramModule::QMSLAY[size_t(parameter)].get()
+        : nullptr;
+}
+
+QmSVirPRGCont *commonControl(qint64 parameter)
+{
+    return parameter >= 0 && parameter < qint64(New_ProgramModule::QMSCOM.size())
+        ? New_ProgramModule::QMSCOM[size_t(parameter)].get()
+        : nullptr;
+}
+
+bool globalsOn()
+{
+    const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(qMax(CUR_CHANNEL, 0))];
+    return buffer && buffer->GlobalsON;
+}
+
+// The parameters of the program's ASR 2 and LFO 2, and the layer's own that they stand in for.
+constexpr int kLayerAsr2[] = { 91, 92, 93, 94, 95 };
+constexpr int kLayerLfo2[] = { 101, 102, 103, 104, 105 };
+
+}  // namespace
+
+qint64 LAYRWindow::layerValue(int parameter) const
+{
+    const qint64 c = CUR_CHANNEL, l = CUR_LAYER;
+    return New_ProgramModule::LayerSlotExists(c, l, parameter)
+        ? New_ProgramModule::PRG_LAY[size_t(c)][size_t(l)][size_t(parameter)]
+        : 0;
+}
+
+QWidget *LAYRWindow::graph(Graph g) const
+{
+    switch (g) {
+    case Graph::Amp:
+        return envA_;
+    case Graph::Env2:
+        return env_[0];
+    case Graph::Env3:
+        return env_[1];
+    case Graph::ASR1:
+        return envASR_[0];
+    case Graph::ASR2:
+        return envASR_[1];
+    case Graph::None:
+        break;
+    }
+    return nullptr;
+}
+
+void LAYRWindow::redraw(const LayerRouting::Redraw &r, int domain)
+{
+    switch (r.page) {
+    case Page::None:
+        return;
+    case Page::Level:
+        level_->Par_SetValueL(r.entry);
+        return;
+    case Page::Fun:
+        if (domain == 701)
+            fun_->Par_SetValueC(r.entry);
+        else
+            fun_->Par_SetValueL(r.entry);
+        return;
+    case Page::MODALG:
+        modAlg_->Par_SetValueL(r.entry);
+        return;
+    default:
+        break;
+    }
+    if (auto *page = qobject_cast<ParamPageCanvas *>(PageWidget(r.page))) {
+        page->RefreshParameter(domain, r.entry);
+        // The program's ASR 2 and LFO 2 have their own page over the layer's.
+        for (ParamPageCanvas *g : globalPages_)
+            if (g->parentWidget() == page && domain == 701)
+                g->RefreshParameter(701, r.entry);
+    }
+}
+
+void LAYRWindow::moveGraphPoint(Graph g, int point, bool level, qint64 value)
+{
+    auto *w = graph(g);
+    if (!w)
+        return;
+    if (g == Graph::ASR1 || g == Graph::ASR2) {
+        auto *asr = static_cast<EnvASRClass *>(w);
+        asr->SetValueX(point, value);
+        asr->Paint_Me(true);
+        return;
+    }
+    auto *env = static_cast<EnvGraphBase *>(w);
+    if (level)
+        env->SetValueY(point, value);
+    else
+        env->SetValueX(point, value);
+    env->Paint_Me(true);
+}
+
+void LAYRWindow::Par_SetValueL(qint64 parameter)
+{
+    // A parameter without a control has nothing to show.
+    const QmSVirPRGCont *control = layerControl(parameter);
+    if (!control)
+        return;
+    const LayerRouting::Route route
+        = LayerRouting::ForLayer(int(control->Group), int(parameter), globalsOn());
+    for (const LayerRouting::Redraw &r : route.redraws)
+        redraw(r, 709);
+    if (route.graph != Graph::None)
+        moveGraphPoint(route.graph, route.point, route.level, layerValue(int(parameter)) + route.offset);
+    if (route.keyZone)
+        keyZone_->SetValueLR(0, layerValue(106), layerValue(107));
+}
+
+void LAYRWindow::Par_SetVisibleL(qint64 parameter, bool visible)
+{
+    const QmSVirPRGCont *control = layerControl(parameter);
+    if (!control)
+        return;
+    const LayerRouting::VisibilityTarget target = LayerRouting::ForVisibility(int(control->Group));
+    if (QWidget *g = graph(target.graph))
+        g->setVisible(visible);
+    if (target.page == Page::None)
+        return;
+    if (target.redrawOnly) {
+        redraw({ target.page, int(parameter) }, 709);
+        return;
+    }
+    if (target.page == Page::MODALG) {
+        modAlg_->Par_SetVisibleL(parameter, visible);
+        return;
+    }
+    if (auto *page = qobject_cast<ParamPageCanvas *>(PageWidget(target.page))) {
+        if (QmSVirPRGCont *c = page->Control(int(parameter))) {
+            c->Visible = visible;
+            page->update();
+        }
+    }
+}
+
+void LAYRWindow::Par_SetValueC(qint64 parameter)
+{
+    const QmSVirPRGCont *control = commonControl(parameter);
+    if (!control)
+        return;
+    const LayerRouting::Route route = LayerRouting::ForCommon(int(control->Group), int(parameter));
+    for (const LayerRouting::Redraw &r : route.redraws)
+        redraw(r, 701);
+    if (route.graph != Graph::None) {
+        const auto &values = New_ProgramModule::PRG_COM[size_t(qMax(CUR_CHANNEL, 0))];
+        moveGraphPoint(route.graph, route.point, false, values[size_t(parameter)]);
+    }
+}
+
+void LAYRWindow::ShowProgramGlobals(bool global, const QString &fun2, const QString &fun4, quint32 rgb)
+{
+    envASR_[1]->AltCol = global;
+    glASR_->setVisible(global);
+    glLFO_->setVisible(global);
+    asrCap_[1]->setVisible(!global);
+    const auto showLayerOwn = [global](ParamPageCanvas *page, std::initializer_list<int> numbers) {
+        for (int p : numbers)
+            if (QmSVirPRGCont *c = page->Control(p))
+                c->Visible = !global;
+        page->update();
+    };
+    ParamPageCanvas *asr = pages_[size_t(LayerPageId::ASRP)];
+    ParamPageCanvas *lfo2 = pages_[size_t(LayerPageId::LFO2)];
+    showLayerOwn(asr, { kLayerAsr2[0], kLayerAsr2[1], kLayerAsr2[2], kLayerAsr2[3], kLayerAsr2[4] });
+    showLayerOwn(lfo2, { kLayerLfo2[0], kLayerLfo2[1], kLayerLfo2[2], kLayerLfo2[3], kLayerLfo2[4] });
+    for (ParamPageCanvas *g : globalPages_) {
+        g->SetContext(CUR_CHANNEL, 0);
+        g->setVisible(global);
+        if (global)
+            g->Refresh();
+    }
+    // The graph and the captions stay above the program's page.
+    envASR_[1]->raise();
+    glASR_->raise();
+    glLFO_->raise();
+    for (auto [row, title] : { std::pair { 1, fun2 }, std::pair { 3, fun4 } }) {
+        fun_->ST(row)->SetText(title);
+        fun_->ST(row)->color = QColor(QRgb(rgb));
+        fun_->ST(row)->update();
+    }
+    if (fun_->Initialized && fun_->GlobalsBound() != global) {
+        if (global)
+            fun_->InitializeC();
+        else
+            fun_->InitializeL();
+    }
+    if (!global)
+        for (int i = 0; i < 3; ++i)
+            envASR_[1]->SetValueX(i + 1, layerValue(93 + i));
+    envASR_[1]->Paint_Me(true);
+}
+
+void LAYRWindow::SetEnvelopePoint(int graphIndex, int point, bool level, qint64 value)
+{
+    const Graph g = graphIndex == 0 ? Graph::Amp
+        : graphIndex == 1           ? Graph::Env2
+        : graphIndex == 2           ? Graph::Env3
+                                    : Graph::None;
+    moveGraphPoint(g, point, level, value);
+}
+
+void LAYRWindow::refresh(qint64 parameter)
+{
+    Par_SetValueL(parameter);
+    const QmSVirPRGCont *control = layerControl(parameter);
+    if (!control)
+        return;
+    for (const LayerRouting::Visibility &v :
+        LayerRouting::Dependents(int(control->Group), layerValue(int(parameter))))
+        Par_SetVisibleL(v.parameter, v.visible);
+}
+
+void LAYRWindow::DisplayLayer()
+{
+    New_ProgramModule::PRGGLB_SET_L();
+    const bool stereo = layerValue(6) == 1;
+    Par_SetVisibleL(1, stereo);
+    Par_SetVisibleL(80, stereo);
+    for (int p = 0; p <= 76; ++p)
+        refresh(p);
+    refresh(302);
+    for (int p : { 79, 80 })
+        refresh(p);
+    for (int p = 83; p <= 90; ++p)
+        refresh(p);
+    for (int p = 96; p <= 100; ++p)
+        refresh(p);
+    // Left 106, right 107: the pairing the key range's own edits and a learnt range write.
+    keyZone_->SetValueLR(0, layerValue(106), layerValue(107));
+    for (int p : { 112, 114, 116, 118, 120, 122 })
+        refresh(p);
+    for (int p = 124; p <= 144; ++p)
+        refresh(p);
+    for (int p : { 280, 281, 277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 320, 323, 325, 326, 300, 301 })
+        refresh(p);
+    for (int p = 28; p <= 34; ++p)
+        envA_->SetValueX(p - 27, layerValue(p));
+    for (int p = 44; p <= 50; ++p)
+        env_[0]->SetValueX(p - 43, layerValue(p));
+    for (int p = 60; p <= 66; ++p)
+        env_[1]->SetValueX(p - 59, layerValue(p));
+    for (int p = 35; p <= 40; ++p)
+        envA_->SetValueY(p - 34, layerValue(p));
+    envA_->SetValueY(7, layerValue(144));
+    for (int p = 51; p <= 57; ++p)
+        env_[0]->SetValueY(p - 50, layerValue(p) + 100);
+    for (int p = 67; p <= 73; ++p)
+        env_[1]->SetValueY(p - 66, layerValue(p) + 100);
+    envA_->Paint_Me(true);
+    env_[0]->Paint_Me(true);
+    env_[1]->Paint_Me(true);
+    envASR_[0]->Paint_Me(true);
+    refresh(218);
+    refresh(76);
+    for (int p = 210; p <= 217; ++p)
+        refresh(p);
+    for (int p = 219; p <= 228; ++p)
+        refresh(p);
+}

@@ -1,0 +1,201 @@
+#include "KeyTrigW.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "Setup_Menu_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/SingleWindows.h"
+#include "app/Win_Key_Down.h"
+#include "controls/Button_Class.h"
+#include "controls/ParameterANY.h"
+#include "controls/QmsGridControl.h"
+#include "params/Vyx_Labels_Module.h"
+#include "performance/Key_Piano_Module.h"
+#include "program/ProgramControlTables.h"
+#include "protocol/NRPN_Module.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupZoneUnpack.h"
+
+namespace {
+
+constexpr int kDestinations = 5000;
+constexpr int kValues = 5200;
+// The destination box takes every destination the menu offers, "Shift Key Num+Vel" (178) too.
+constexpr qint64 kLastDestination = 178;
+
+int zone()
+{
+    const int z = Declaration_Module::CUR_Zone;
+    return z >= 0 && z < New_SetupModule::kZones ? z : 0;
+}
+
+qint64 &stored(int base, qint64 key)
+{
+    return New_SetupModule::STP_PAR[size_t(zone())][size_t(base + key)];
+}
+
+bool validKey(qint64 key)
+{
+    return key >= 0 && key < 128;
+}
+
+}  // namespace
+
+KeyTrigWindow::KeyTrigWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("KeyTrigW"));
+    setWindowTitle(tr("Key Triggers"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(510, 318);
+
+    GridKT_ = new QmsGridControl(this);
+    GridKT_->setGeometry(10, 10, 280, 300);
+    GridKT_->ColorBack = QColor(0x0F0F0F);
+    GridKT_->ColorFore = QColor(0x80FFFF);
+    GridKT_->ColorSel = QColor(0x567678);
+    GridKT_->ColorGrid = QColor(0x4F4F4F);
+    GridKT_->ColorFixBack = QColor(0x27293A);
+    GridKT_->ColorFixFore = QColor(0x40CFDB);
+    GridKT_->ColorHead = QColor(0xE0DABE);
+    GridKT_->ColorHeadFore = QColor(0xE2E2E2);
+    GridKT_->ColorForeCatM = QColor(0xA5A5D3);
+    GridKT_->ColorForeCatS = QColor(0xD2D2D2);
+    GridKT_->RowHeight = 20;
+    GridKT_->TextSize = 12;
+    GridKT_->HeadHeight = 0;
+    GridKT_->DisplayType = 0;
+    GridKT_->Initialize(40, 180, 40, 3);
+    GridKT_->setRows(128);
+    GridKT_->GetCaption = [this](qint64 row, qint64 column) { return cellText(row, column); };
+    connect(GridKT_, &QmsGridControl::ValueChanged, this, [this](qint64 row, qint64) {
+        if (row - 1 >= 0)
+            SetCont(row - 1);
+    });
+
+    ExitC_ = new Button_Class(this);
+    ExitC_->Caption = QStringLiteral("OK");
+    ExitC_->Style = 5;
+    ExitC_->FontSize = 11;
+    ExitC_->Bold = true;
+    ExitC_->TextColor = QColor(0xEF, 0xEF, 0xEF);
+    ExitC_->RC = ExitC_->GC = ExitC_->BC = 35;
+    ExitC_->setGeometry(438, 292, 52, 18);
+    connect(ExitC_, &Button_Class::Click, this, &QWidget::close);
+
+    ParVal_ = new ParameterANY(this);
+    ParVal_->setGeometry(375, 41, 50, 174);
+    ParVal_->CntType = CanvasParameter::kSliderV;
+    ParVal_->Min = 0;
+    ParVal_->Max = 127;
+    ParVal_->SliderSize = 120;
+    ParVal_->ValueLabWidth = 40;
+    ParVal_->HasBevel = true;
+    ParVal_->Init();
+    connect(ParVal_, &CanvasParameter::ValueChanged, this, &KeyTrigWindow::ParVal_ValueChanged);
+
+    ParKTD_ = new ParameterANY(this);
+    ParKTD_->setGeometry(310, 10, 180, 22);
+    ParKTD_->Caption = QStringLiteral("Dest");
+    ParKTD_->Min = -1;
+    ParKTD_->Max = kLastDestination;
+    ParKTD_->CntType = CanvasParameter::kText;
+    ParKTD_->ValueLabWidth = 140;
+    ParKTD_->Align = 1;
+    ParKTD_->GetCaption = [this] { return Vyx_Labels_Module::SEP_ModDest(ParKTD_->mValue); };
+    ParKTD_->Init();
+    connect(ParKTD_, &CanvasParameter::ValueChanged, this, &KeyTrigWindow::ParKTD_ValueChanged);
+    connect(ParKTD_, &CanvasParameter::ShowMenu, this, [this] {
+        const QPoint at = QCursor::pos();
+        const qint64 chosen = Setup_Module::PopMenuWheelDes(at.x(), at.y());
+        if (chosen != Setup_Menu_Module::kNoChoice)
+            ParKTD_->PutValue(chosen);
+    });
+    SetCont(0);
+}
+
+QString KeyTrigWindow::cellText(qint64 row, qint64 column) const
+{
+    const qint64 key = row - 1;
+    if (!validKey(key))
+        return {};
+    switch (column) {
+    case 0:
+        return Key_Piano_Module::KEYLIST(key);
+    case 1:
+        return Vyx_Labels_Module::SEP_ModDest(stored(kDestinations, key));
+    case 2:
+        return QString::number(stored(kValues, key));
+    default:
+        return {};
+    }
+}
+
+void KeyTrigWindow::SetCont(qint64 key)
+{
+    if (!validKey(key))
+        return;
+    CurRow = key;
+    ParVal_->Caption = Key_Piano_Module::KEYLIST(key);
+    ParKTD_->SetValue(stored(kDestinations, key));
+    ParVal_->SetValue(stored(kValues, key));
+    // The slider's caption names the key even when the value shown stays the same.
+    ParKTD_->reDraw(false);
+    ParVal_->reDraw(false);
+}
+
+void KeyTrigWindow::ParKTD_ValueChanged(qint64 destination)
+{
+    if (destination < -1 || destination > kLastDestination)
+        return;
+    ParKTD_->SetValue(destination);
+    ParKTD_->reDraw(false);
+    stored(kDestinations, CurRow) = destination;
+    New_SetupModule::Stp_Key_Trig[size_t(zone())][size_t(CurRow)] = destination >= 0;
+    GridKT_->reDraw(false);
+    NRPN_Module::Send_NRPN_Any(0, 5, zone(), 8, CurRow, 0, destination);
+}
+
+void KeyTrigWindow::ParVal_ValueChanged(qint64 value)
+{
+    if (value < 0 || value > 127)
+        return;
+    ParVal_->SetValue(value);
+    stored(kValues, CurRow) = value;
+    GridKT_->reDraw(false);
+    NRPN_Module::Send_NRPN_Any(0, 5, zone(), 8, CurRow, 1, value);
+}
+
+bool KeyTrigWindow::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        setFocus();
+    return QWidget::event(e);
+}
+
+void KeyTrigWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor(0x191A1C));
+}
+
+void KeyTrigWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->text().isEmpty()) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    Win_Manage_Module::Win_Key_Down(this, 0, Declaration_Module::CUR_Zone, e->text().toLatin1());
+}
+
+KeyTrigWindow &KeyTrigW()
+{
+    static QPointer<KeyTrigWindow> window;
+    if (!window) {
+        window = new KeyTrigWindow;
+        SingleWindows::Add(window);
+    }
+    return *window;
+}

@@ -1,0 +1,88 @@
+#include "SetupKnobsPage.h"
+
+#include <QPainter>
+
+#include "app/Declaration_Module.h"
+#include "app/Global_Module_Theme.h"
+#include "controls/Button_Class.h"
+
+namespace {
+
+// One bank of knobs: the drawn controls, with a frame and a caption per knob over them.
+class KnobsBankCanvas : public SetupKnobsCon
+{
+public:
+    KnobsBankCanvas(int bank, QWidget *parent)
+        : SetupKnobsCon(New_SetupModule::kKnobsBankPages[bank], parent)
+        , bank_(bank)
+    {
+        SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        SetupKnobsCon::paintEvent(event);
+        QPainter g(this);
+        g.setRenderHint(QPainter::Antialiasing);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(12);
+        font.setBold(true);
+        g.setFont(font);
+        for (int k = 0; k < 5; ++k) {
+            g.setPen(QColor(0x4A4E60));
+            g.drawRoundedRect(QRect(3, 30 + 74 * k, 784, 65), 8, 8);
+            g.setPen(QColor(0xBBF3FD));
+            g.drawText(29, 46 + 74 * k, QStringLiteral("Knob %1").arg(5 * bank_ + k + 1));
+        }
+    }
+
+private:
+    int bank_;
+};
+
+constexpr const char *kBankCaptions[] = { "Knobs 1-5", "Knobs 6-10", "Knobs 11-15" };
+
+}  // namespace
+
+SetupKnobsPage::SetupKnobsPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SetupKnobsCon"));
+    resize(835, 420);
+    for (int b = 0; b < 3; ++b) {
+        auto *canvas = new KnobsBankCanvas(b, this);
+        canvas->setGeometry(0, 0, 835, 420);
+        canvas->hide();
+        banks_[size_t(b)] = canvas;
+        auto *button = new Button_Class(this);
+        button->setObjectName(QStringLiteral("Butt%1").arg(b));
+        button->Caption = QString::fromLatin1(kBankCaptions[b]);
+        button->Style = 10;
+        button->FontSize = 11;
+        button->TextColor = QColor(0xE9, 0xE9, 0xE9);
+        button->setGeometry(20 + 88 * b, 9, 88, 18);
+        connect(button, &Button_Class::Click, this, [this, b] { Initilize(b); });
+        buttons_[size_t(b)] = button;
+    }
+    Initilize(0);
+}
+
+void SetupKnobsPage::Initilize(qint64 bank)
+{
+    if (bank < 0 || bank > 2)
+        return;
+    bank_ = bank;
+    for (int b = 0; b < 3; ++b)
+        banks_[size_t(b)]->setVisible(b == bank);
+    banks_[size_t(bank)]->SetContext(0, Declaration_Module::CUR_Zone);
+    for (Button_Class *b : buttons_)
+        b->raise();
+}
+
+void SetupKnobsPage::UpdateKNB(qint64 zone)
+{
+    ZIndex = zone;
+    for (SetupKnobsCon *b : banks_)
+        b->SetContext(0, zone);
+}

@@ -1,0 +1,440 @@
+#include "SetupWin.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QShowEvent>
+#include <functional>
+#include <span>
+
+#include "SetupDrumPadCon.h"
+#include "SetupFXWindows.h"
+#include "SetupKnobsPage.h"
+#include "Setup_Menu_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Global_Module_Theme.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "app/Win_Key_Down.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/JustCont.h"
+#include "controls/LCDClass.h"
+#include "master/Master_AFX.h"
+#include "midi/Vyx_MIDI_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "objects/CommandModule.h"
+#include "objects/EditorCommands.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/NRPN_Module.h"
+
+using namespace Declaration_Module;
+
+namespace {
+
+QPointer<SetupWindow> &instance()
+{
+    static QPointer<SetupWindow> window;
+    return window;
+}
+
+constexpr int kZoneLefts[16]
+    = { 129, 170, 211, 252, 296, 337, 378, 419, 463, 504, 545, 587, 631, 672, 713, 754 };
+
+struct PageButton
+{
+    int code;
+    const char *caption;
+    int top;
+};
+constexpr PageButton kPageButtons[] = {
+    { SetupWindow::kCommon, "Common", 60 },
+    { SetupWindow::kControls, "Controls", 84 },
+    { SetupWindow::kSliders, "Sliders", 108 },
+    { SetupWindow::kSwitches, "Switches", 132 },
+    { SetupWindow::kProgramSwitches, "Program SW ", 156 },
+    { SetupWindow::kRiff, "Riff", 180 },
+    { SetupWindow::kSetupFX, "Setup FX", 204 },
+    { SetupWindow::kEQComp, "EQ + Comp", 228 },
+    // The drum pads and knobs pages have no button in the instrument's own editor; they get one
+    // here so a musician can reach them.
+    { SetupWindow::kDrumPads, "Drum Pads", 252 },
+    { SetupWindow::kKnobs, "Knobs", 276 },
+};
+
+constexpr QPoint kPageArea { 110, 250 };
+
+void hideOut(QWidget *page, int left)
+{
+    page->hide();
+    page->setGeometry(left, -1001, 20, 10);
+}
+
+}  // namespace
+
+// One embedded page: its reference and shown flag, how it is made, refreshed and placed.
+struct SetupWindow::Page
+{
+    qint64 code;
+    std::function<QWidget *(SetupWindow &)> get;
+    std::function<QWidget *(SetupWindow &)> make;  // makes it and keeps it in its reference
+    bool SetupWindow::*on;
+    std::function<void(QWidget *, int zone)> update;
+    QRect shown;
+    int hiddenLeft;
+    int embedLeft;
+};
+
+namespace {
+
+template <class P>
+SetupWindow::Page entry(qint64 code, P *SetupWindow::*ref, bool SetupWindow::*on,
+    std::function<P *(SetupWindow &)> make, std::function<void(P *, int)> update, QRect shown,
+    int hiddenLeft = 50, int embedLeft = -1000)
+{
+    return { code, [ref](SetupWindow &w) -> QWidget * { return w.*ref; },
+        [ref, make](SetupWindow &w) -> QWidget * { return w.*ref = make(w); }, on,
+        [update](QWidget *p, int zone) { update(static_cast<P *>(p), zone); }, shown, hiddenLeft, embedLeft };
+}
+
+// A page made from its page table, shown for the zone.
+template <class P> std::function<P *(SetupWindow &)> fromTable(const ParamPage &page)
+{
+    return [&page](SetupWindow &w) { return new P(page, &w); };
+}
+template <class P> std::function<void(P *, int)> forZone()
+{
+    return [](P *p, int zone) { p->SetContext(0, zone); };
+}
+
+constexpr QSize kWide { 786, 420 };
+
+}  // namespace
+
+SetupWindow::Page *SetupWindow::pages()
+{
+    using namespace New_SetupModule;
+    using W = SetupWindow;
+    // In the order the hide phase and the zone selection walk them.
+    static Page table[] = {
+        entry<SetupCommonCon>(kCommon, &W::SetupCommon, &W::SetupCommonON,
+            fromTable<SetupCommonCon>(kCommonPageDef), forZone<SetupCommonCon>(),
+            { kPageArea, QSize(786, 400) }),
+        entry<SetupControlsCon>(kControls, &W::SetupControls, &W::SetupControlsON,
+            fromTable<SetupControlsCon>(kControlsPageDef), forZone<SetupControlsCon>(), { kPageArea, kWide }),
+        entry<SetupSlidersCon>(kSliders, &W::SetupSliders, &W::SetupSlidersON,
+            fromTable<SetupSlidersCon>(kSlidersPageDef), forZone<SetupSlidersCon>(), { kPageArea, kWide }),
+        entry<SetupKnobsPage>(
+            kKnobs, &W::SetupKnobs, &W::SetupKnobsON, [](W &w) { return new SetupKnobsPage(&w); },
+            [](SetupKnobsPage *p, int zone) { p->UpdateKNB(zone); }, { kPageArea, QSize(835, 420) }, 50,
+            -3000),
+        entry<SetupProgSwitchesCon>(kProgramSwitches, &W::SetupPrgSwitches, &W::SetupPrgSwitchesON,
+            fromTable<SetupProgSwitchesCon>(kProgramSwitchBankPages[0]), forZone<SetupProgSwitchesCon>(),
+            { kPageArea, QSize(855, 420) }),
+        entry<SetupSwitchesSWCon>(kSwitches, &W::SetupSwitchesSW, &W::SetupSwitchesSWON,
+            fromTable<SetupSwitchesSWCon>(kSwitchesPageDef), forZone<SetupSwitchesSWCon>(),
+            { kPageArea, QSize(835, 420) }),
+        entry<SetupArpCon>(kArp, &W::SetupArp, &W::SetupArpON, fromTable<SetupArpCon>(kArpPageDef),
+            forZone<SetupArpCon>(), { kPageArea, kWide }),
+        entry<SetupRiffCon>(kRiff, &W::SetupRiff, &W::SetupRiffON, fromTable<SetupRiffCon>(kRiffPageDef),
+            forZone<SetupRiffCon>(), { kPageArea, kWide }),
+        entry<SetupDrumPadCon>(
+            kDrumPads, &W::SetupDrumPads, &W::SetupDrumPadsON, [](W &w) { return new SetupDrumPadCon(&w); },
+            [](SetupDrumPadCon *p, int zone) {
+                p->ZIndex = zone;
+                p->UpdateDP();
+            },
+            { QPoint(140, 250), QSize(940, 420) }, 0),
+    };
+    return table;
+}
+
+SetupWindow::SetupWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("SetupWin"));
+    setWindowTitle(tr("Setup"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(64, 64);
+    resize(970, 654);
+    setFocusPolicy(Qt::StrongFocus);
+
+    LCD_ = new LCDClass(this);
+    LCD_->setObjectName(QStringLiteral("LCD"));
+    LCD_->setGeometry(19, 6, 220, 20);
+    LCD_->Add_Label(0, 0, LCD_->width(), 20, false, 13, true, QColor(0, 0, 0));
+
+    SwZones_ = new JustCont(this);
+    SwZones_->setObjectName(QStringLiteral("SwZones"));
+    SwZones_->CommandType = 2;
+    SwZones_->Align = 1;
+    SwZones_->ValueLabWidth = 70;
+    SwZones_->setGeometry(19, 32, 70, 20);
+    SwZones_->SetMinMax(0, 0);
+    connect(SwZones_, &JustCont::ValueChanged, this, [](qint64 zone) { CommandModule::Edit_Zone(zone); });
+
+    for (int i = 0; i < 16; ++i) {
+        auto *b = new Button_Class(this);
+        b->setObjectName(QStringLiteral("ButZ%1").arg(i));
+        b->Caption = QString::number(i + 1);
+        b->Style = 1;
+        b->FontSize = 10;
+        b->setGeometry(kZoneLefts[i], 33, 40, 18);
+        b->hide();
+        connect(b, &Button_Class::Click, this, [i] { CommandModule::Edit_Zone(i); });
+        ButZ_[size_t(i)] = b;
+    }
+    static constexpr const char *kMenus[] = { "File", "Edit", "MIDI", "Write" };
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new Button_Class(this);
+        b->setObjectName(QStringLiteral("ButtM%1").arg(i));
+        b->Caption = QString::fromLatin1(kMenus[i]);
+        b->Style = 3;
+        b->FontSize = 10;
+        b->setGeometry(302 + 65 * i, 2, 65, 18);
+        connect(b, &Button_Class::Click, this, [this, i] { menuClicked(i); });
+        ButtM_[size_t(i)] = b;
+    }
+    for (size_t n = 0; n < std::size(kPageButtons); ++n) {
+        const PageButton &p = kPageButtons[n];
+        auto *b = new Button_Class(this);
+        b->setObjectName(QStringLiteral("Butt%1").arg(p.code));
+        b->Caption = QString::fromLatin1(p.caption);
+        b->Style = 10;
+        b->FontSize = 11;
+        b->setGeometry(7, p.top, 88, 18);
+        const qint64 code = p.code;
+        connect(b, &Button_Class::Click, this, [this, code] { DisplayCon(code); });
+        Butt_[n] = b;
+    }
+
+    ZonePanel_ = new SetupZoneCon(New_SetupModule::kZonePageDef, this);
+    ZonePanel_->setGeometry(109, 55, 850, 200);
+    ZonePanel_->SetContext(0, 0);
+
+    // What the window's open event does: open, on the first zone, its button pressed.
+    Setup_Win = 1;
+    CUR_Zone = 0;
+    ButZ_[0]->SetValue(true);
+
+    connect(&NOTIFY(), &Notify::setupBaseChanged, this, &SetupWindow::showBase);
+    // A zone removed elsewhere moves the current zone; its block arriving brings the buttons along.
+    connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this](int zone) {
+        if (zone == CUR_Zone && zone >= 0 && zone < 16 && !ButZ_[size_t(zone)]->mValue)
+            Select_Zone(zone);
+    });
+}
+
+SetupWindow::~SetupWindow()
+{
+    // A window deleted without closing (at shut-down) leaves no open flag and no note routing.
+    if (instance() == this && Setup_Win == 1) {
+        Setup_Win = 0;
+        Vyx_MIDI_Module::Accept_Note = 0;
+    }
+}
+
+Button_Class *SetupWindow::Butt(int code) const
+{
+    for (size_t n = 0; n < std::size(kPageButtons); ++n)
+        if (kPageButtons[n].code == code)
+            return Butt_[n];
+    return nullptr;
+}
+
+QWidget *SetupWindow::ShownPage() const
+{
+    auto *self = const_cast<SetupWindow *>(this);
+    for (const Page &p : std::span(pages(), kPages))
+        if (this->*p.on)
+            return p.get(*self);
+    return nullptr;
+}
+
+void SetupWindow::DisplayCon(qint64 code)
+{
+    const std::span<Page> table(pages(), kPages);
+    for (Page &p : table) {
+        if (this->*p.on && p.code != code) {
+            hideOut(p.get(*this), p.hiddenLeft);
+            this->*p.on = false;
+        }
+    }
+    for (Page &p : table) {
+        if (p.code != code)
+            continue;
+        // A page shown already is left as it is: not refreshed, not moved.
+        if (this->*p.on)
+            return;
+        QWidget *page = p.get(*this);
+        if (!page) {
+            page = p.make(*this);
+            page->move(p.embedLeft, -50);
+        }
+        p.update(page, CUR_Zone);
+        page->setGeometry(p.shown);
+        page->show();
+        page->raise();
+        this->*p.on = true;
+        if (code == kCommon)
+            DumpReq_Module::ASK_MASTER_MIDI();
+        return;
+    }
+    switch (code) {
+    case kSetupFX:
+        if (SetupFXWindows::ShowAFX)
+            SetupFXWindows::ShowAFX();
+        else
+            Diagnostics::log(QStringLiteral("setup FX window: not available yet"));
+        break;
+    case kMasterFX:
+        Master_AFX_ShowMe();
+        break;
+    case kEQComp:
+        if (SetupFXWindows::ShowEQComp)
+            SetupFXWindows::ShowEQComp();
+        else
+            Diagnostics::log(QStringLiteral("setup EQ + Comp window: not available yet"));
+        break;
+    default:
+        break;
+    }
+}
+
+void SetupWindow::Select_Zone(qint64 zone)
+{
+    if (zone < 0 || zone >= 16)
+        return;
+    for (int i = 0; i < 16; ++i) {
+        if (i != zone && ButZ_[size_t(i)]->mValue)
+            ButZ_[size_t(i)]->SetValue(false);
+    }
+    ButZ_[size_t(zone)]->SetValue(true);
+    ZonePanel_->SetContext(0, zone);
+    for (Page &p : std::span(pages(), kPages))
+        if (this->*p.on)
+            p.update(p.get(*this), int(zone));
+    SwZones_->SetValue(zone);
+}
+
+void SetupWindow::SetNoofZones(qint64 count)
+{
+    for (int i = 0; i < 16; ++i)
+        ButZ_[size_t(i)]->setVisible(i < count);
+    const qint64 zones = Program_Banks_Module::VyxSET ? Program_Banks_Module::VyxSET->NoOfZones : 0;
+    SwZones_->SetMinMax(0, zones - 1);
+}
+
+void SetupWindow::showBase()
+{
+    const VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
+    if (!setup)
+        return;
+    LCD_->SetCaption(0,
+        QStringLiteral("%1   %2")
+            .arg(CUR_SetNo, 4, 10, QLatin1Char('0'))
+            .arg(QString::fromLatin1(setup->SetupName())));
+    SetNoofZones(setup->NoOfZones);
+}
+
+void SetupWindow::ActivateMe()
+{
+    setFocus();
+    NRPN_Module::NRPN_1 = 0;
+    if (!NoDump) {
+        DumpReq_Module::ASK_SETUP_BASE(0);
+        DumpReq_Module::ASK_SETUP_ZONE(0, CUR_Zone);
+    }
+    NoDump = false;
+    Vyx_MIDI_Module::Accept_Note = 2;
+    SwZones_->SetValue(CUR_Zone);
+    Win_Manage_Module::FRM_FunctionSet(Win_Manage_Module::kContextSetup);
+}
+
+void SetupWindow::deactivated()
+{
+    DumpReq_Module::ASK_SUMMARY_SETUP(0);
+    Vyx_MIDI_Module::Accept_Note = 0;
+}
+
+bool SetupWindow::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate && !active_) {
+        active_ = true;
+        ActivateMe();
+    } else if (e->type() == QEvent::WindowDeactivate && active_) {
+        active_ = false;
+        deactivated();
+    }
+    return QWidget::event(e);
+}
+
+void SetupWindow::showEvent(QShowEvent *e)
+{
+    if (!e->spontaneous())
+        Diagnostics::log(QStringLiteral("window shown: SetupWin"));
+    QWidget::showEvent(e);
+}
+
+void SetupWindow::closeEvent(QCloseEvent *e)
+{
+    Setup_Win = 0;
+    Vyx_MIDI_Module::Accept_Note = 0;
+    QWidget::closeEvent(e);
+}
+
+void SetupWindow::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
+}
+
+void SetupWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->text().isEmpty()) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    Win_Manage_Module::Win_Key_Down(this, 0, CUR_Zone, e->text().toLatin1());
+}
+
+void SetupWindow::menuClicked(int index)
+{
+    const Button_Class *b = ButtM_[size_t(index)];
+    const QPoint at = b->mapToGlobal(QPoint(0, b->height()));
+    switch (index) {
+    case 0:
+        Setup_Menu_Module::PopUpFile(CUR_Zone, at.x(), at.y());
+        break;
+    case 1:
+        Setup_Menu_Module::PopUpEdit(CUR_Zone, at.x(), at.y());
+        break;
+    case 2:
+        Setup_Menu_Module::PopUpMIDI(CUR_Zone, at.x(), at.y());
+        break;
+    case 3:
+        Win_Manage_Module::Editor_ROM_Functions(
+            Win_Manage_Module::kTypeSetup, Win_Manage_Module::kRomWrite, CUR_SetNo);
+        break;
+    default:
+        break;
+    }
+}
+
+SetupWindow &SetupWin()
+{
+    QPointer<SetupWindow> &window = instance();
+    if (!window) {
+        window = new SetupWindow;
+        SingleWindows::Add(window);
+    }
+    return *window;
+}
+
+SetupWindow *SetupWinIfOpen()
+{
+    return Setup_Win == 1 ? instance().data() : nullptr;
+}

@@ -1,0 +1,534 @@
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include "EditorSession.h"
+#include "algorithm/FunWinCon.h"
+#include "algorithm/ModAlgCon.h"
+#include "app/Declaration_Module.h"
+#include "app/MenuCommands.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/Button_Class.h"
+#include "controls/EnvASRClass.h"
+#include "controls/EnvGraphBase.h"
+#include "controls/JustCont.h"
+#include "controls/LCDClass.h"
+#include "controls/LEDClass.h"
+#include "controls/MoonPanelClass.h"
+#include "keymaps/KeyZoneClass.h"
+#include "model/Program_Banks_Module.h"
+#include "params/ParamDomain.h"
+#include "params/ParamPageCanvas.h"
+#include "params/PopupMenu.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/LAYR.h"
+#include "program/LayMix.h"
+#include "program/LayerHandlers.h"
+#include "program/LayerSumCon.h"
+#include "program/Layer_Menu_Module.h"
+#include "program/PrgCOMM.h"
+#include "program/RenWin.h"
+#include "program/SMSlidVClass.h"
+#include "sim/SimLayerMute.h"
+#include "vpt/ModEditCont.h"
+#include <QMenu>
+
+namespace {
+
+void screenshot(QWidget &w, const char *name)
+{
+    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    w.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+// A program of four layers in channel 1's edit buffer of the instrument, opened from the Mode
+// menu's PROGRAM EDIT items.
+class ProgramWindows : public EditorSession
+{
+protected:
+    void SetUp() override
+    {
+        EditorSession::SetUp();
+        if (IsSkipped())
+            return;
+        _ApplicationAddMenuHandlers();
+        mutes = std::make_unique<SimLayerMute>(*sim);
+        programs->programs[1024] = SimProgramStore::factoryProgram(1024, 4);
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        Declaration_Module::ScreenRes = 1400;
+    }
+    void TearDown() override
+    {
+        Declaration_Module::ScreenRes = 0;
+        EditorSession::TearDown();
+        mutes.reset();
+    }
+
+    // Opens a window from its menu item and waits until it is at the front.
+    template <class W> W *open(const char *item, W *(*openWindow)())
+    {
+        EXPECT_TRUE(app->MenuCommand(QString::fromLatin1(item)));
+        W *w = openWindow();
+        if (!w)
+            return nullptr;
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+    // Requests for layer `layer` of channel 1's edit buffer (type 2 sub 1) and its algorithm.
+    int layerRequests(int layer) const
+    {
+        int n = 0;
+        for (const QByteArray &m : sim->received)
+            n += m.size() == 12 && uchar(m[4]) == 2 && uchar(m[7]) == 0 && uchar(m[8]) == 1
+                && uchar(m[9]) == layer;
+        return n;
+    }
+
+    std::unique_ptr<SimLayerMute> mutes;
+};
+
+}  // namespace
+
+// "Common": the program-common window over the program, its strip of four layers, the common
+// block asked 50 ms after it came to the front and answered.
+TEST_F(ProgramWindows, CommonWindowOpensOnTheProgram)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(0, 1024));
+    sim->received.clear();
+    PrgCOMMWindow *w = open("PROGRAMEDITCommon", &PrgCOMMOpen);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Program Common"));
+    ASSERT_TRUE(pumpUntil([this] { return requestsFor(0, 0) > 0; }));
+    settle();
+    EXPECT_EQ(w->LSUM()->L_Count, 3);
+    EXPECT_EQ(w->LSUM()->geometry(), QRect(-4, 159, 955, 600 - 159));
+    EXPECT_EQ(w->LCD()->Caption[3], QStringLiteral("Layers:4"));
+    EXPECT_EQ(w->CMN_Com()->geometry(), QRect(12, 60, 900, 100));
+    EXPECT_TRUE(w->CMN_Com()->isVisible());
+    EXPECT_FALSE(w->CMN_FX()->isVisible());
+    screenshot(*w, "program_common");
+    w->HideFX(true);
+    screenshot(*w, "program_common_fx");
+}
+
+// "Layer": the layer window titled after the layer, wide on a 1400-pixel screen and narrow on a
+// 1399 one, asking the instrument for the layer and its algorithm; the selector offers the four
+// layers.
+TEST_F(ProgramWindows, LayerWindowOpensWideAndNarrow)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(0, 1024));
+    sim->received.clear();
+    LAYRWindow *w = open("PROGRAMEDITLayer", &LAYROpen);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return layerRequests(0) > 0; }));
+    settle();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Layer 1"));
+    EXPECT_EQ(w->width(), 1428);
+    EXPECT_TRUE(w->HiRes);
+    EXPECT_FALSE(w->ButCT(6)->isVisible());
+    EXPECT_EQ(w->SwLayer()->Min, 0);
+    EXPECT_EQ(w->SwLayer()->Max, 3);
+    screenshot(*w, "layer_window_wide");
+
+    QPointer<LAYRWindow> gone(w);
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(gone.isNull());
+    EXPECT_EQ(Declaration_Module::LAYR_Win, 0);
+    Declaration_Module::ScreenRes = 1399;
+    Declaration_Module::CUR_LAYER = 2;
+    w = open("PROGRAMEDITLayer", &LAYROpen);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return layerRequests(2) > 0; }));
+    settle();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Layer 3"));
+    EXPECT_EQ(w->width(), 952);
+    EXPECT_FALSE(w->HiRes);
+    EXPECT_TRUE(w->ButCT(6)->isVisible());
+    EXPECT_EQ(w->ButCT(6)->Caption, QStringLiteral("LFO and ENV"));
+    screenshot(*w, "layer_window_narrow");
+}
+
+// Graph and light edits reach the instrument's edit buffer: ENVELOPE 3 point 2 dragged to graph
+// level 60 is level -40 (parameter 68); ASR 2 point 3 is the layer's 95, or the program's 65
+// while the program uses its global generators; the mute light sends mode 2 then 1, solo 1 then 0.
+TEST_F(ProgramWindows, GraphAndLightEditsReachTheInstrument)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(0, 1024));
+    LAYRWindow *w = open("PROGRAMEDITLayer", &LAYROpen);
+    ASSERT_NE(w, nullptr);
+    settle();
+
+    Program_Banks_Module::VyxEDIT[0]->GlobalsON = false;  // the factory program has them on
+    w->Env_ValueChangedY(2, 2, 60);
+    w->EnvA_ValueChangedY(7, 80);
+    w->EnvASR_ValueChangedX(1, 3, 50);
+    settle();
+    EXPECT_EQ(parameters->layerValue(0, 0, 68), -40);
+    EXPECT_EQ(parameters->layerValue(0, 0, 144), 80);
+    EXPECT_EQ(parameters->layerValue(0, 0, 95), 50);
+    EXPECT_EQ(w->Env(2)->ValueY[2], 60);
+
+    Program_Banks_Module::VyxEDIT[0]->GlobalsON = true;
+    New_ProgramModule::PRGGLB_SET_L();
+    EXPECT_TRUE(w->GLASR()->isVisible());
+    EXPECT_TRUE(w->GLLFO()->isVisible());
+    EXPECT_FALSE(w->ASRCap(2)->isVisible());
+    EXPECT_TRUE(w->ASRCap(1)->isVisible());
+    w->EnvASR_ValueChangedX(1, 3, 70);
+    settle();
+    EXPECT_EQ(parameters->layerValue(0, 0, 95), 50);
+    EXPECT_EQ(uchar(parameters->common[0].at(65)), 70);
+
+    QTest::mouseClick(w->MuteL(), Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_TRUE(mutes->mute[0][0]);
+    QTest::mouseClick(w->MuteL(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(w->SoloL(), Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_FALSE(mutes->mute[0][0]);
+    EXPECT_TRUE(mutes->solo[0][0]);
+    EXPECT_EQ(mutes->unknown, 0);
+}
+
+namespace {
+
+bool change(int domain, int layer, int number, qint64 value)
+{
+    return ParamDomain::Find(domain)->Change({ .channel = 0, .layer = layer }, number, value);
+}
+
+bool shown(ParamPageCanvas *page, int number)
+{
+    const QmSVirPRGCont *c = page->Control(number);
+    return c && c->Visible;
+}
+
+// Brings another window to the front, then the window again: a fresh activation.
+void reactivate(QWidget &w)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+}  // namespace
+
+// The form's sizes; "Prog FX" and "Common" swap the sections; the mono switch hides its
+// controls; each activation asks for the common block, but not right after NoDump; the
+// modulation editor covers and restores the header, strip and section.
+TEST_F(ProgramWindows, CommonWindowSectionsRulesAndRequests)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(0, 1024));
+    PrgCOMMWindow *w = open("PROGRAMEDITCommon", &PrgCOMMOpen);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return requestsFor(0, 0) > 0; }));
+    settle();
+    EXPECT_EQ(w->size(), QSize(955, 600));
+    EXPECT_TRUE(w->Dreq().isSingleShot());
+    EXPECT_EQ(w->Dreq().interval(), 50);
+    EXPECT_EQ(w->minimumSize(), QSize(935, 250));
+
+    QTest::mouseClick(w->ButC(2), Qt::LeftButton);
+    EXPECT_EQ(w->CMN_FX()->geometry(), QRect(12, 60, 820, 100));
+    EXPECT_TRUE(w->CMN_FX()->isVisible());
+    EXPECT_EQ(w->CMN_Com()->geometry(), QRect(-30, -200, 10, 100));
+    EXPECT_FALSE(w->CMN_Com()->isVisible());
+    QTest::mouseClick(w->ButC(3), Qt::LeftButton);
+    EXPECT_EQ(w->CMN_Com()->geometry(), QRect(12, 60, 900, 100));
+    EXPECT_EQ(w->CMN_FX()->geometry(), QRect(-40, -200, 10, 100));
+
+    // Mono off hides legato, portamento, its rate and attack and the crossfade; mono on shows
+    // three, portamento the other two. Each switch has the common block read back.
+    ParamPageCanvas *com = w->CMN_Com();
+    const int mono[] = { 103, 104, 105, 199, 38 };
+    ASSERT_TRUE(change(701, 0, 102, 0));
+    for (int p : mono)
+        EXPECT_FALSE(shown(com, p)) << p;
+    ASSERT_TRUE(change(701, 0, 104, 0));
+    ASSERT_TRUE(change(701, 0, 102, 1));
+    EXPECT_TRUE(shown(com, 103) && shown(com, 104) && shown(com, 199));
+    EXPECT_FALSE(shown(com, 105) || shown(com, 38));
+    ASSERT_TRUE(change(701, 0, 104, 1));
+    EXPECT_TRUE(shown(com, 105) && shown(com, 38));
+    settle();
+    sim->received.clear();
+    QTest::qWait(PrgCOMMWindow::kRequestDelay_ms + 30);
+    settle();
+    EXPECT_EQ(requestsFor(0, 0), 1);
+
+    // The File menu's NoDump spares one activation.
+    sim->received.clear();
+    w->NoDump = true;
+    reactivate(*w);
+    QTest::qWait(PrgCOMMWindow::kRequestDelay_ms + 30);
+    settle();
+    EXPECT_EQ(requestsFor(0, 0), 0);
+    EXPECT_FALSE(w->NoDump);
+    reactivate(*w);
+    EXPECT_TRUE(pumpUntil([this] { return requestsFor(0, 0) > 0; }));
+
+    w->resize(935, 250);
+    settle();
+    EXPECT_EQ(w->LSUM()->height(), 91);
+    EXPECT_EQ(w->CMN_Com()->geometry(), QRect(12, 60, 900, 100));
+
+    w->ButMod_Click();
+    EXPECT_FALSE(w->MoonC()->isVisible());
+    EXPECT_FALSE(w->LSUM()->isVisible());
+    EXPECT_EQ(w->CMN_Com()->x(), -2000);
+    w->resize(1000, 400);  // the editor follows the window and keeps the places from before
+    settle();
+    w->ModEdit()->HideMe();
+    EXPECT_TRUE(w->MoonC()->isVisible());
+    EXPECT_EQ(w->MoonC()->x(), 12);
+    EXPECT_EQ(w->CMN_Com()->x(), 12);
+    EXPECT_EQ(w->CMN_FX()->x(), -40);
+
+    // An organ program on the channel: the window goes away and asks nothing.
+    sim->received.clear();
+    Declaration_Module::Qrn_MODE[0] = true;
+    reactivate(*w);
+    QTest::qWait(PrgCOMMWindow::kRequestDelay_ms + 30);
+    settle();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(requestsFor(0, 0), 0);
+    Declaration_Module::Qrn_MODE[0] = false;
+}
+
+// The remove and duplicate lists name the strip's four layers with codes 100-103; the layer
+// mixer gets the last layer's number.
+TEST_F(ProgramWindows, LayerListsAndTheLayerMixer)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(0, 1024));
+    PrgCOMMWindow *w = open("PROGRAMEDITCommon", &PrgCOMMOpen);
+    ASSERT_NE(w, nullptr);
+    settle();
+    QStringList texts;
+    QList<int> codes;
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
+        for (QAction *a : menu.actions()) {
+            texts << a->text();
+            codes << a->data().toInt();
+        }
+        return nullptr;
+    };
+    QTest::mouseClick(w->ButC(10), Qt::LeftButton);
+    QTest::mouseClick(w->ButC(13), Qt::LeftButton);
+    PopupMenu::Runner = nullptr;
+    ASSERT_EQ(texts.size(), 8);
+    EXPECT_EQ(texts[0], QStringLiteral("Remove 1 ") + w->LSUM()->LYR(0)->CapName);
+    EXPECT_EQ(texts[7], QStringLiteral("Duplicate 4 ") + w->LSUM()->LYR(3)->CapName);
+    EXPECT_EQ(codes, (QList<int> { 100, 101, 102, 103, 100, 101, 102, 103 }));
+
+    QTest::mouseClick(w->ButC(8), Qt::LeftButton);
+    EXPECT_EQ(LayMix().LastRow, 3);
+    EXPECT_EQ(Declaration_Module::LayMix_Win, 1);
+    w->close();
+    EXPECT_EQ(Declaration_Module::LayMix_Win, 0);
+    EXPECT_EQ(Declaration_Module::PrgCOMM_Win, 0);
+}
+
+// Changed layer values reach their control and graph point; the switches show and hide their
+// controls; the page buttons switch the page sets.
+TEST_F(ProgramWindows, LayerWindowRoutesValuesAndSwitchesPages)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(0, 1024));
+    LAYRWindow *w = open("PROGRAMEDITLayer", &LAYROpen);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return layerRequests(0) > 0; }));
+    settle();
+
+    // A number without a control has nothing to show, and shows nothing.
+    w->Par_SetValueL(999);
+    w->Par_SetVisibleL(999, false);
+    w->Par_SetValueC(199);
+    ASSERT_TRUE(change(709, 0, 53, -40));
+    EXPECT_EQ(w->Env(1)->ValueY[3], 60);
+    ASSERT_TRUE(change(709, 0, 144, 70));
+    EXPECT_EQ(w->EnvA(0)->ValueY[7], 70);
+    ASSERT_TRUE(change(709, 0, 30, 99));
+    EXPECT_EQ(w->EnvA(0)->ValueX[3], 99);
+    settle();
+    EXPECT_EQ(parameters->layerValue(0, 0, 53), -40);
+
+    auto *amp = w->LayerPage(LayerPageId::ENV1P);
+    ASSERT_TRUE(change(709, 0, 41, 1));
+    for (int p : { 28, 34, 35, 40, 42, 43 })
+        EXPECT_FALSE(shown(amp, p)) << p;
+    EXPECT_FALSE(w->EnvA(0)->isVisible());
+    EXPECT_TRUE(shown(amp, 41));
+    ASSERT_TRUE(change(709, 0, 41, 0));
+    EXPECT_TRUE(shown(amp, 28) && shown(amp, 43));
+    EXPECT_TRUE(w->EnvA(0)->isVisible());
+
+    ASSERT_TRUE(change(709, 0, 6, 0));
+    EXPECT_FALSE(shown(w->LayerPage(LayerPageId::Key), 1));
+    EXPECT_FALSE(shown(w->LayerPage(LayerPageId::Out), 80));
+    ASSERT_TRUE(change(709, 0, 280, 2));
+    EXPECT_TRUE(shown(w->LayerPage(LayerPageId::FX), 281));
+    EXPECT_FALSE(shown(w->LayerPage(LayerPageId::FX), 277));
+
+    // The program's own ASR 2 on the graph: the layer's ASR 2 leaves it alone.
+    Program_Banks_Module::VyxEDIT[0]->GlobalsON = true;
+    const qint64 before = w->EnvASR(1)->ValueX[2];
+    ASSERT_TRUE(change(709, 0, 94, before + 7));
+    EXPECT_EQ(w->EnvASR(1)->ValueX[2], before);
+    Program_Banks_Module::VyxEDIT[0]->GlobalsON = false;
+
+    // The page sets, by their buttons.
+    QTest::mouseClick(w->ButCT(4), Qt::LeftButton);
+    EXPECT_EQ(w->LayerPage(LayerPageId::ECNT)->geometry(), QRect(364, 113, 584, 210));
+    EXPECT_EQ(w->LayerPage(LayerPageId::Com)->x(), -6500);
+    QTest::mouseClick(w->ButCT(2), Qt::LeftButton);
+    EXPECT_EQ(w->LayerPage(LayerPageId::ECNT)->x(), -4500);
+    QTest::mouseClick(w->ButCT(1), Qt::LeftButton);
+    EXPECT_EQ(w->LayerPage(LayerPageId::FX)->x(), -6000);
+    EXPECT_TRUE(w->LRC_Fun()->Initialized);
+    QTest::mouseClick(w->ButCT(5), Qt::LeftButton);
+    EXPECT_EQ(w->LRC_Fun()->x(), -5000);
+    const QRect out = w->LayerPage(LayerPageId::Out)->geometry();
+    QTest::mouseClick(w->ButCT(0), Qt::LeftButton);
+    EXPECT_EQ(w->ButCT(0)->Caption, QStringLiteral("ASR and AMP"));
+    EXPECT_EQ(w->LRC_MODALG()->geometry(), QRect(4, 331, 944, 363));
+    screenshot(*w, "layer_window_dsp");
+    QTest::mouseClick(w->ButCT(0), Qt::LeftButton);
+    EXPECT_EQ(w->ButCT(0)->Caption, QStringLiteral("DSP Controls"));
+    EXPECT_EQ(w->LayerPage(LayerPageId::Out)->geometry(), out);
+    EXPECT_FALSE(w->LRC_MODALG()->isVisible());
+
+    // NoDump spares an activation the requests, not the rest of its work.
+    sim->received.clear();
+    w->NoDump = true;
+    Declaration_Module::CUR_LAYER = 3;
+    reactivate(*w);
+    settle();
+    EXPECT_EQ(layerRequests(3), 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Layer 4"));
+    w->NoDump = false;  // whoever set it clears it
+
+    // While the algorithm window edits the layer, an activation leaves everything as it was.
+    Declaration_Module::ALG_Win = 1;
+    Declaration_Module::CUR_LAYER = 1;
+    reactivate(*w);
+    settle();
+    EXPECT_EQ(layerRequests(1), 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Layer 4"));
+    Declaration_Module::ALG_Win = 0;
+
+    // An organ program on the channel: the window goes away and asks nothing.
+    Declaration_Module::Qrn_MODE[0] = true;
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w->activateWindow();
+    EXPECT_TRUE(pumpUntil([w] { return !w->isVisible(); }));
+    settle();
+    EXPECT_EQ(layerRequests(1), 0);
+    Declaration_Module::Qrn_MODE[0] = false;
+    Declaration_Module::CUR_LAYER = 0;
+}
+
+// The linked sliders: ENVELOPE 2's time slider raised by 5 moves every time by 5, each within its
+// own range (200 becomes 205); ENVELOPE 3's level slider spans -100..100 like its levels.
+TEST_F(ProgramWindows, LinkedSlidersMoveEachMemberWithinItsRange)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(0, 1024));
+    LAYRWindow *w = open("PROGRAMEDITLayer", &LAYROpen);
+    ASSERT_NE(w, nullptr);
+    settle();
+    const qint64 times[] = { 10, 20, 30, 40, 50, 60, 200 };
+    for (int j = 0; j < 7; ++j)
+        ASSERT_TRUE(change(709, 0, 44 + j, times[j]));
+    SMSlidVClass *s = w->EnvSlid(1);
+    emit s->SetGroups();
+    s->mValue += 5;
+    s->GroupChange();
+    settle();
+    const qint64 moved[] = { 15, 25, 35, 45, 55, 65, 205 };
+    for (int j = 0; j < 7; ++j)
+        EXPECT_EQ(parameters->layerValue(0, 0, 44 + j), moved[j]) << 44 + j;
+    EXPECT_EQ(w->Env(1)->ValueX[7], 205);
+
+    EXPECT_EQ(w->EnvSlidV(2)->Min, -100);
+    EXPECT_EQ(w->EnvSlidV(1)->Min, -100);
+    EXPECT_EQ(w->EnvSlidV(0)->Min, 0);
+    ASSERT_TRUE(change(709, 0, 67, -40));
+    SMSlidVClass *v = w->EnvSlidV(2);
+    emit v->SetGroups();
+    v->mValue += 10;
+    v->GroupChange();
+    settle();
+    EXPECT_EQ(parameters->layerValue(0, 0, 67), -30);
+}
+
+// The bar's handlers: the key range writes 106 (left) and 107 (right); the selector switches the
+// window to another layer and asks for it; the sync button takes its colour from the sync state
+// after its menu closed, chosen or not; line 0 of the name display opens the rename field with
+// the name trimmed; a click on a block of the diagram opens the DSP set after its menu.
+TEST_F(ProgramWindows, BarHandlersActOnTheCurrentLayer)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(0, 1024));
+    LAYRWindow *w = open("PROGRAMEDITLayer", &LAYROpen);
+    ASSERT_NE(w, nullptr);
+    settle();
+
+    w->KeyZone()->ValueL[0] = 36;  // one end moved at a time, as a drag does
+    w->KeyZone_ValueChangedL(0);
+    w->KeyZone()->ValueR[0] = 84;
+    w->KeyZone_ValueChangedR(0);
+    settle();
+    EXPECT_EQ(w->KeyZone()->ValueL[0], 36);  // the ends stay where they were put
+    EXPECT_EQ(w->KeyZone()->ValueR[0], 84);
+    EXPECT_EQ(parameters->layerValue(0, 0, 106), 36);
+    EXPECT_EQ(parameters->layerValue(0, 0, 107), 84);
+
+    sim->received.clear();
+    w->SwLayer_ValueChanged(2);
+    ASSERT_TRUE(pumpUntil([this] { return layerRequests(2) > 0; }));
+    EXPECT_EQ(Declaration_Module::CUR_LAYER, 2);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Layer 3"));
+
+    Layer_Menu_Module::SyncLayer = false;
+    LAYRWindow::PopSync = [](qint64, qint64) { Layer_Menu_Module::SyncLayer = true; };
+    w->ButSync_Click();
+    EXPECT_EQ(w->ButSync()->TextColor, QColor(0x9F, 0xFF, 0xFF));
+    LAYRWindow::PopSync = [](qint64, qint64) {};
+    Layer_Menu_Module::SyncLayer = false;
+    w->ButSync_Click();
+    EXPECT_EQ(w->ButSync()->TextColor, QColor(0xDD, 0xDD, 0xDD));
+    LAYRWindow::PopSync = nullptr;
+
+    w->LCD()->nameCap = QStringLiteral("  Strings  ");
+    w->LCD_Click(1);
+    EXPECT_FALSE(RenWin().isVisible());
+    w->LCD_Click(0);
+    EXPECT_EQ(RenWin().FunctionX, QStringLiteral("LayerEdit"));
+    EXPECT_EQ(RenWin().NameX, QStringLiteral("Strings"));
+    EXPECT_EQ(RenWin().PrNo, 2);
+    RenWin().hide();
+
+    PopupMenu::Runner = [](QMenu &, const QPoint &) -> QAction * { return nullptr; };
+    w->AlgC_ShowMenu(30, 0);
+    EXPECT_TRUE(w->Hide_Mod());
+    EXPECT_EQ(w->ButCT(0)->Caption, QStringLiteral("ASR and AMP"));
+    w->AlgC_ShowMenu(30, 0);  // an open DSP set stays open
+    EXPECT_TRUE(w->Hide_Mod());
+    PopupMenu::Runner = nullptr;
+    Declaration_Module::CUR_LAYER = 0;
+}

@@ -1,0 +1,131 @@
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "../params/FreshPageModel.h"
+#include "algorithm/AlgClass.h"
+#include "algorithm/FunWinCon.h"
+#include "algorithm/ModAlgCon.h"
+#include "app/Declaration_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/EnvASRClass.h"
+#include "controls/EnvGraphBase.h"
+#include "controls/LCDClass.h"
+#include "program/LAYR.h"
+#include "program/LRC_LevelCon.h"
+#include "program/PrgCOMM.h"
+#include "program/ProgramControlTables.h"
+#include "program/SMSlidVClass.h"
+#include "vpt/ModEditCont.h"
+
+namespace {
+
+// The windows over a fresh model, channel 1 and its first layer current, a wide screen.
+class ProgramWindowForms : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FreshPageModel();
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        Declaration_Module::ScreenRes = 1400;
+        New_ProgramModule::Initialize_QMSLAY();
+        New_ProgramModule::Initialize_QMSCOM_vyx();
+    }
+    void TearDown() override { Declaration_Module::ScreenRes = 0; }
+
+    // A control's place in window terms (the form gives them so, whatever page holds them).
+    static QRect inWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+};
+
+}  // namespace
+
+// The layer window's controls where the form puts them, in window terms, with their ranges, and
+// the members the arrays have (no Env 0, no ASRCap 0).
+TEST_F(ProgramWindowForms, LayerWindowControlsAndArrays)
+{
+    LAYRWindow &w = LAYR();
+    EXPECT_EQ(w.size(), QSize(1428, 700));
+    EXPECT_TRUE(w.windowTitle().isEmpty());
+    EXPECT_EQ(Declaration_Module::LAYR_Win, 1);
+    struct Case
+    {
+        QWidget *control;
+        QRect at;
+    };
+    const Case cases[] = {
+        { w.ButCT(5), { 297, 83, 86, 18 } },
+        { w.ButCT(0), { 383, 83, 86, 18 } },
+        { w.ButCT(3), { 814, 342, 100, 17 } },
+        { w.ButL(3), { 187, 15, 53, 17 } },
+        { w.LCD(), { 25, 39, 214, 28 } },
+        { w.ButK(), { 832, 20, 26, 13 } },
+        { w.AlgC(), { 493, 365, 440, 90 } },
+        { w.EnvA(0), { 487, 571, 446, 100 } },
+        { w.EnvSlid(0), { 501, 674, 424, 10 } },
+        { w.EnvSlidV(0), { 934, 571, 10, 100 } },
+        { w.EnvASR(1), { 247, 624, 205, 48 } },
+        { w.ASRCap(2), { 30, 600, 44, 15 } },
+        { w.Env(2), { 961, 571, 446, 100 } },
+        { w.EnvSlidV(1), { 1408, 359, 9, 100 } },
+        { w.GLLFO(), { 970, 151, 55, 15 } },
+    };
+    for (const Case &c : cases) {
+        ASSERT_NE(c.control, nullptr);
+        EXPECT_EQ(inWindow(c.control), c.at) << c.control->metaObject()->className();
+    }
+    EXPECT_EQ(w.Env(0), nullptr);
+    EXPECT_EQ(w.ASRCap(0), nullptr);
+    EXPECT_EQ(w.ButCT(7), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w.EnvSlid(i)->Min, 0);
+        EXPECT_EQ(w.EnvSlid(i)->Max, 103);
+        EXPECT_EQ(w.EnvSlidV(i)->Max, 100);
+        EXPECT_EQ(w.EnvSlidV(i)->Min, i == 0 ? 0 : -100);
+        EXPECT_TRUE(w.EnvSlid(i)->GroupON && w.EnvSlidV(i)->GroupON);
+    }
+    EXPECT_EQ(w.EnvA(0)->MaxY, 100);
+    EXPECT_EQ(w.Env(1)->MaxY, 200);
+    EXPECT_EQ(w.EnvASR(0)->MaxX, 249);
+    for (QWidget *hidden : { static_cast<QWidget *>(w.ButSync()), w.GLASR(), w.GLLFO(),
+             static_cast<QWidget *>(w.LRC_Fun()), static_cast<QWidget *>(w.LRC_Level()) })
+        EXPECT_FALSE(hidden->isVisibleTo(&w));
+    // Visible, but out of the window until a page button brings them in.
+    EXPECT_LT(w.LRC_MODALG()->y(), 0);
+    EXPECT_LT(w.LayerPage(LayerPageId::ECNT)->y(), 0);
+    EXPECT_LT(w.LayerPage(LayerPageId::FX)->y(), 0);
+}
+
+// The program-common window's header in window terms, its strip and the sections before the
+// first activation: the common section shown under the header, the FX section parked.
+TEST_F(ProgramWindowForms, ProgramCommonHeaderAndSections)
+{
+    PrgCOMMWindow &w = PrgCOMM();
+    EXPECT_EQ(Declaration_Module::PrgCOMM_Win, 1);
+    const struct
+    {
+        int index;
+        QRect at;
+        const char *caption;
+    } buttons[] = {
+        { 0, { 45, 32, 53, 18 }, "File" },
+        { 3, { 512, 11, 56, 18 }, "Common" },
+        { 10, { 804, 11, 52, 18 }, "Remove" },
+        { 11, { 856, 11, 32, 18 }, "LM" },
+        { 13, { 748, 31, 56, 18 }, "Duplic." },
+    };
+    for (const auto &b : buttons) {
+        ASSERT_NE(w.ButC(b.index), nullptr);
+        EXPECT_EQ(inWindow(w.ButC(b.index)), b.at) << b.caption;
+        EXPECT_EQ(w.ButC(b.index)->Caption, QLatin1String(b.caption));
+        EXPECT_EQ(w.ButC(b.index)->Style, 3);
+    }
+    EXPECT_EQ(w.ButC(9), nullptr);
+    EXPECT_EQ(w.ButC(12), nullptr);
+    EXPECT_EQ(inWindow(w.ButMod()), QRect(568, 31, 112, 18));
+    EXPECT_EQ(inWindow(w.LCD()), QRect(222, 11, 270, 38));
+    EXPECT_EQ(w.LCD()->Count, 4);
+    EXPECT_EQ(w.CMN_Com()->geometry(), QRect(12, 60, 900, 100));
+    EXPECT_EQ(w.CMN_FX()->geometry(), QRect(-40, -200, 10, 100));
+    EXPECT_FALSE(w.ModEdit()->isVisibleTo(&w));
+}

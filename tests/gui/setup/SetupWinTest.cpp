@@ -1,0 +1,476 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "../params/FreshPageModel.h"
+#include "PumpEvents.h"
+#include "app/Declaration_Module.h"
+#include "app/MenuCommands.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/JustCont.h"
+#include "controls/LCDClass.h"
+#include "controls/ParameterANY.h"
+#include "controls/QmsGridControl.h"
+#include "core/protocol/EditProtocolFixture.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "midi/Vyx_MIDI_Module.h"
+#include "objects/Copy_Module.h"
+#include "objects/EditorCommands.h"
+#include "params/PopupMenu.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/ProgramControlTables.h"
+#include "setup/KeyTrigW.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupDrumPadCon.h"
+#include "setup/SetupZoneUnpack.h"
+#include "setup/SetupKnobsPage.h"
+#include "setup/SetupMenuHandler.h"
+#include "setup/SetupWin.h"
+#include "setup/Setup_LE_Module.h"
+#include "setup/Setup_Menu_Module.h"
+#include "setup/WinCopyZoneHook.h"
+#include "setup/ZoneSummaryClass.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimReceived.h"
+#include "sim/SimSetupEdit.h"
+
+namespace {
+
+constexpr char kAskBase[] = "F0 07 0F 00 0B 00 00 00 00 00 00 F7";
+constexpr char kAskZone0[] = "F0 07 0F 00 0B 00 00 00 02 00 00 F7";
+constexpr char kAskSummary[] = "F0 07 0F 00 0B 00 00 00 03 00 00 F7";
+constexpr char kAskMasterMidi[] = "F0 07 0F 00 04 00 00 00 00 00 00 F7";
+
+void screenshot(QWidget &w, const char *name)
+{
+    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        w.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + ".png");
+    }
+}
+
+// The setup window against the simulated instrument holding a setup of three zones.
+class SetupWinTest : public EditProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        FreshPageModel();
+        EditProtocolFixture::SetUp();
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        Declaration_Module::Setup_Win = 0;
+        Declaration_Module::CUR_Zone = 0;
+        Declaration_Module::CUR_SetNo = 1;
+        for (auto &row : New_SetupModule::STP_PAR)
+            row.fill(0);
+        Copy_Module::Reset();
+        SetupMenuHandler::Install();
+        sim = std::make_unique<SimInstrument>(*vyx);
+        setup = std::make_unique<SimSetupEdit>(*sim);
+        setup->name = "Stack";
+        for (int z = 0; z < 3; ++z)
+            setup->zones << SimSetupEdit::Zone(z + 1, 36, 96, 129);
+    }
+    void TearDown() override
+    {
+        PopupMenu::Runner = nullptr;
+        WinCopyZoneHook::ShowMe = nullptr;
+        setup.reset();
+        sim.reset();
+        Declaration_Module::Setup_Win = 0;
+        EditProtocolFixture::TearDown();
+    }
+
+    SetupWindow &open()
+    {
+        MenuCommands::Table();
+        for (const MenuCommands::Command &c : MenuCommands::Table())
+            if (QByteArray(c.itemName) == "SETUPEDITZones")
+                c.action();
+        SetupWindow *w = SetupWinIfOpen();
+        EXPECT_NE(w, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return *w;
+    }
+    std::string received()
+    {
+        PumpEvents::settle();
+        return TakeReceived(*sim);
+    }
+    // Makes another window the active one, then the setup window again.
+    void leaveAndReturn(SetupWindow &w)
+    {
+        other.show();
+        other.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    // The pop-up menus choose the entry with this caption (none: dismissed).
+    void choose(const QString &caption)
+    {
+        PopupMenu::Runner = [caption](QMenu &menu, const QPoint &) -> QAction * {
+            std::function<QAction *(QMenu &)> find = [&](QMenu &m) -> QAction * {
+                for (QAction *a : m.actions()) {
+                    if (a->menu())
+                        if (QAction *inner = find(*a->menu()))
+                            return inner;
+                    if (a->text() == caption)
+                        return a;
+                }
+                return nullptr;
+            };
+            return find(menu);
+        };
+    }
+
+    std::unique_ptr<SimInstrument> sim;
+    std::unique_ptr<SimSetupEdit> setup;
+    QWidget other;
+};
+
+}  // namespace
+
+// Mode > SETUP EDIT > Zones opens the window; coming to the front asks for the base and the
+// current zone, whose replies fill the display and the zone buttons; leaving asks for the summary.
+TEST_F(SetupWinTest, ActivationAsksForBaseAndZoneAndLeavingForTheSummary)
+{
+    SetupWindow &w = open();
+    EXPECT_EQ(w.windowTitle(), "Setup");
+    EXPECT_EQ(Declaration_Module::Setup_Win, 1);
+    EXPECT_EQ(Vyx_MIDI_Module::Accept_Note, 2);
+    EXPECT_EQ(received(), std::string(kAskBase) + " | " + kAskZone0);
+    EXPECT_EQ(w.LCD()->Caption[0], "0001   Stack");
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(w.ButZ(i)->isVisible(), i < 3) << i;
+    EXPECT_TRUE(w.ButZ(0)->mValue);
+
+    leaveAndReturn(w);
+    EXPECT_EQ(received(), std::string(kAskSummary) + " | " + kAskBase + " | " + kAskZone0);
+
+    w.NoDump = true;
+    leaveAndReturn(w);
+    EXPECT_EQ(received(), std::string(kAskSummary));
+    EXPECT_FALSE(w.NoDump);
+    leaveAndReturn(w);
+    EXPECT_EQ(received(), std::string(kAskSummary) + " | " + kAskBase + " | " + kAskZone0);
+    screenshot(w, "SetupWin");
+
+    w.close();
+    PumpEvents::settle();
+    EXPECT_EQ(Declaration_Module::Setup_Win, 0);
+    EXPECT_EQ(Vyx_MIDI_Module::Accept_Note, 0);
+    EXPECT_EQ(SetupWinIfOpen(), nullptr);
+}
+
+// A zone button makes its zone current: the buttons, the selector and the shown page follow.
+TEST_F(SetupWinTest, ZoneButtonsSelectTheZone)
+{
+    SetupWindow &w = open();
+    received();
+    w.DisplayCon(SetupWindow::kCommon);
+    QTest::mouseClick(w.ButZ(2), Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 2);
+    EXPECT_TRUE(w.ButZ(2)->mValue);
+    EXPECT_FALSE(w.ButZ(0)->mValue);
+    EXPECT_EQ(w.SwZones()->mValue, 2);
+    EXPECT_EQ(w.ZonePanel()->second(), 2);
+    EXPECT_EQ(w.SetupCommon->second(), 2);
+}
+
+// Pages are made once and kept; showing the page already shown neither refreshes nor moves it.
+TEST_F(SetupWinTest, PageSwitchingShowsOnePageAndLeavesAShownPageAlone)
+{
+    SetupWindow &w = open();
+    received();
+    QTest::mouseClick(w.Butt(SetupWindow::kCommon), Qt::LeftButton, {}, QPoint(10, 9));
+    ASSERT_NE(w.SetupCommon, nullptr);
+    EXPECT_TRUE(w.SetupCommonON);
+    EXPECT_EQ(w.SetupCommon->geometry(), QRect(110, 250, 786, 400));
+    EXPECT_EQ(received(), std::string(kAskMasterMidi));
+    screenshot(w, "SetupWin_Common");
+
+    QmSVirPRGCont *tempo = w.SetupCommon->At(0);
+    ASSERT_NE(tempo, nullptr);
+    const QByteArray shown = tempo->ValueLabel;
+    New_SetupModule::STP_PAR[0][size_t(tempo->xIndex)] += 1;  // changed behind the page's back
+    w.DisplayCon(SetupWindow::kCommon);
+    EXPECT_EQ(tempo->ValueLabel, shown);
+    EXPECT_EQ(received(), "");
+
+    QTest::mouseClick(w.Butt(SetupWindow::kControls), Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_FALSE(w.SetupCommonON);
+    EXPECT_FALSE(w.SetupCommon->isVisible());
+    EXPECT_TRUE(w.SetupControlsON);
+    screenshot(w, "SetupWin_Controls");
+    SetupCommonCon *common = w.SetupCommon;
+    w.DisplayCon(SetupWindow::kCommon);
+    EXPECT_EQ(w.SetupCommon, common);
+    EXPECT_EQ(received(), std::string(kAskMasterMidi));
+
+    struct Page
+    {
+        qint64 code;
+        const char *shot;
+    };
+    for (const Page &p :
+        { Page { SetupWindow::kSliders, "SetupWin_Sliders" }, { SetupWindow::kSwitches, "SetupWin_Switches" },
+            { SetupWindow::kProgramSwitches, "SetupWin_ProgramSwitches" },
+            { SetupWindow::kArp, "SetupWin_Arp" }, { SetupWindow::kRiff, "SetupWin_Riff" },
+            { SetupWindow::kKnobs, "SetupWin_Knobs" }, { SetupWindow::kDrumPads, "SetupWin_DrumPads" } }) {
+        w.DisplayCon(p.code);
+        ASSERT_NE(w.ShownPage(), nullptr) << p.code;
+        EXPECT_TRUE(w.ShownPage()->isVisible());
+        screenshot(w, p.shot);
+    }
+    // A code without a page of its own leaves the page area empty.
+    w.DisplayCon(5);
+    EXPECT_EQ(w.ShownPage(), nullptr);
+}
+
+// The knobs page shows one bank at a time; the bank stays chosen while the page is hidden.
+TEST_F(SetupWinTest, KnobsBanks)
+{
+    SetupWindow &w = open();
+    QTest::mouseClick(w.Butt(SetupWindow::kKnobs), Qt::LeftButton, {}, QPoint(10, 9));
+    ASSERT_NE(w.SetupKnobs, nullptr);
+    QTest::mouseClick(w.SetupKnobs->Butt(2), Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_EQ(w.SetupKnobs->KnbGr(), 2);
+    EXPECT_TRUE(w.SetupKnobs->Bank(2)->isVisible());
+    EXPECT_NE(w.SetupKnobs->Bank(2)->Control(601), nullptr);
+    w.DisplayCon(SetupWindow::kCommon);
+    w.DisplayCon(SetupWindow::kKnobs);
+    EXPECT_EQ(w.SetupKnobs->KnbGr(), 2);
+    EXPECT_EQ(
+        w.SetupKnobs->Bank(2)->ControlAt(QPoint(64, 67)), w.SetupKnobs->Bank(2)->ControlAt(QPoint(100, 80)));
+    EXPECT_EQ(w.SetupKnobs->Bank(2)->ControlAt(QPoint(63, 70)), -1);
+}
+
+// The pads hit strictly: the point between two chord keys hits neither; a mode chosen on a pad
+// rebuilds its fields and goes to the instrument.
+TEST_F(SetupWinTest, DrumPadsHitStrictlyAndFollowTheirMode)
+{
+    SetupWindow &w = open();
+    w.DisplayCon(SetupWindow::kDrumPads);
+    SetupDrumPadCon *pads = w.SetupDrumPads;
+    ASSERT_NE(pads, nullptr);
+    EXPECT_EQ(pads->geometry(), QRect(140, 250, 940, 420));
+    received();
+
+    New_SetupModule::STP_PAR[0][4000] = Setup_LE_Module::kChord;
+    pads->UpdateDP();
+    const int row2 = 34 + 10;
+    EXPECT_EQ(pads->FindControl(250, row2), -1);
+    EXPECT_EQ(pads->FindControl(249, row2), 4003);
+    EXPECT_EQ(pads->FindControl(251, row2), 4004);
+    EXPECT_EQ(pads->FindControl(130, row2), -1);  // on the left edge
+
+    // Pad 2's mode selector offers the modes; "Switch" makes it a switch pad.
+    takeParameters();
+    choose("Switch");
+    QTest::mouseClick(pads, Qt::LeftButton, {}, QPoint(95, 49 * 2 + 34 + 10));
+    PumpEvents::settle();
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][4040], 3);
+    EXPECT_EQ(takeParameters(), QStringList { "0 5 0 7 2 0 3" });
+    EXPECT_TRUE(pads->Control(4052)->Visible);  // "Destin. Type"
+    EXPECT_EQ(pads->Control(4044)->caption, "ON Control");
+    EXPECT_FALSE(pads->Control(4045)->Visible);
+    screenshot(w, "SetupWin_DrumPads_Switch");
+}
+
+// The key-trigger window stores and sends a destination; "OFF" is -1 (63, 127 on CC118/119).
+TEST_F(SetupWinTest, KeyTriggerDestinationGoesOut)
+{
+    KeyTrigWindow &k = KeyTrigW();
+    k.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+    New_SetupModule::STP_PAR[0][5060] = 64;
+    New_SetupModule::STP_PAR[0][5260] = 90;
+    emit k.GridKT()->ValueChanged(61, 0);
+    EXPECT_EQ(k.CurRow, 60);
+    EXPECT_EQ(k.ParVal()->Caption, "C4");
+    EXPECT_EQ(k.ParKTD()->mValue, 64);
+    EXPECT_EQ(k.ParVal()->mValue, 90);
+    received();
+    takeControllerRuns();
+
+    choose("OFF");
+    emit k.ParKTD()->ShowMenu();
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][5060], -1);
+    EXPECT_FALSE(New_SetupModule::Stp_Key_Trig[size_t(Declaration_Module::CUR_Zone)][60]);
+    const QList<QByteArray> sent = vyx->takeReceived();
+    QList<QByteArray> valuePair;
+    for (const QByteArray &m : sent)
+        if (m.size() == 3 && (uchar(m[1]) == 118 || uchar(m[1]) == 119))
+            valuePair << m;
+    ASSERT_EQ(valuePair.size(), 2);
+    EXPECT_EQ(uchar(valuePair[0][2]), 63);
+    EXPECT_EQ(uchar(valuePair[1][2]), 127);
+    EXPECT_EQ(ParameterReader().read(sent), QStringList { "0 5 0 8 60 0 -1" });
+
+    // The largest destination the menu offers is taken too.
+    choose("Shift Key Num+Vel");
+    emit k.ParKTD()->ShowMenu();
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][5060], 178);
+    EXPECT_TRUE(New_SetupModule::Stp_Key_Trig[size_t(Declaration_Module::CUR_Zone)][60]);
+    screenshot(k, "KeyTrigW");
+    QPointer<KeyTrigWindow> window(&k);
+    QTest::mouseClick(k.ExitC(), Qt::LeftButton, {}, QPoint(20, 9));
+    PumpEvents::settle();
+    EXPECT_TRUE(window.isNull());
+}
+
+// Import Zone on a full setup: one message, nothing appended, no window; the setup counts as changed.
+TEST_F(SetupWinTest, ImportZoneOnAFullSetupIsRefused)
+{
+    VyxSetupClass &buffer = *Program_Banks_Module::VyxSET;
+    buffer.NoOfZones = 16;
+    int opened = 0;
+    WinCopyZoneHook::ShowMe = [&](const QString &, qint64, qint64) { ++opened; };
+    Win_Manage_Module::SetupHasChanged = false;
+    choose("Import Zone");
+    Setup_Menu_Module::PopUpEdit(0, 0, 0);
+    EXPECT_EQ(ui.messages, QStringList { "Cannot insert more zones!" });
+    EXPECT_EQ(buffer.NoOfZones, 16);
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+    EXPECT_TRUE(takeSysex().isEmpty());
+
+    // The disabled "Paste" of an empty clipboard is no command.
+    Win_Manage_Module::SetupHasChanged = false;
+    choose("Paste");
+    Setup_Menu_Module::PopUpEdit(0, 0, 0);
+    EXPECT_FALSE(Win_Manage_Module::SetupHasChanged);
+}
+
+// Paste lands on the zone it was given, with that zone's channel; a clipboard without zone data
+// is refused with a message.
+TEST_F(SetupWinTest, PasteLandsOnTheGivenZone)
+{
+    VyxSetupClass &buffer = *Program_Banks_Module::VyxSET;
+    buffer.NoOfZones = 3;
+    New_SetupModule::STP_PAR[2][3] = 9;
+    Copy_Module::Copy_Zone_Fun("Zone 1", SimSetupEdit::Zone(1, 0, 127, 5));
+    Declaration_Module::CUR_Zone = 0;
+    Setup_Menu_Module::HandlerPopUpEdit(2, Setup_Menu_Module::kEditPaste);
+    ASSERT_EQ(buffer.DAT_Z[2].size(), 1216);
+    EXPECT_EQ(buffer.DAT_Z[2][3], 9);
+    EXPECT_TRUE(buffer.DAT_Z[0].isEmpty());
+    const QList<QByteArray> sysex = takeSysex();
+    ASSERT_EQ(sysex.size(), 1);
+    EXPECT_EQ(uchar(sysex[0][9]), 2);  // zone 2
+
+    Copy_Module::Copy_Zone = Copy_Module::ClipText("Zone 1", QByteArray(30, 'x'));
+    Setup_Menu_Module::HandlerPopUpEdit(2, Setup_Menu_Module::kEditPaste);
+    Setup_Menu_Module::HandlerPopUpEdit(2, Setup_Menu_Module::kEditPasteAdd);
+    EXPECT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(takeSysex().isEmpty());
+    EXPECT_EQ(buffer.NoOfZones, 3);
+}
+
+// EQ menu: each window copies its own block; a paste onto a block not yet received is refused.
+TEST_F(SetupWinTest, EQCopyTakesTheWindowsOwnBlock)
+{
+    QByteArray setupFX(319, '\x01'), masterFX(319, '\x02');
+    Program_Banks_Module::VyxSET->DAT_F = setupFX;
+    ASSERT_NE(Declaration_Module::VyxMASTER, nullptr);
+    Declaration_Module::VyxMASTER->DAT_F = masterFX;
+    Setup_Menu_Module::HandlerPopUpEQ("mfx", Setup_Menu_Module::kEQCopy);
+    EXPECT_EQ(Copy_Module::Copy_SetEQ, Declaration_Module::VyxMASTER->PackFX());
+    Setup_Menu_Module::HandlerPopUpEQ("sfx", Setup_Menu_Module::kEQCopy);
+    EXPECT_EQ(Copy_Module::Copy_SetEQ, Program_Banks_Module::VyxSET->PackFX());
+
+    Declaration_Module::VyxMASTER->DAT_F = QByteArray(100, '\x02');
+    Setup_Menu_Module::HandlerPopUpEQ("mfx", Setup_Menu_Module::kEQPaste);
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(takeSysex().isEmpty());
+    Setup_Menu_Module::HandlerPopUpEQ("sfx", Setup_Menu_Module::kEQPaste);
+    EXPECT_EQ(takeSysex().size(), 1);
+}
+
+// A strip shows program 129 as bank 1, number 001, ID 0129, and lights key 60 alone at x 125.
+TEST(ZoneSummaryStrip, ShowsTheZoneItIsGiven)
+{
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    Declaration_Module::VyxOBJ->Program(129).DATA = QByteArray("Grand Piano").leftJustified(200, '\0');
+    QWidget host;
+    host.resize(720, 40);
+    auto *strip = new ZoneSummaryClass(8, &host);
+    strip->setGeometry(0, 0, 700, 20);
+    strip->show();
+    host.show();
+    strip->SetZone({ 129 / 256, 129 % 256, 60, 60, 3 });
+    const QStringList t = strip->texts();
+    ASSERT_EQ(t.size(), 8);
+    EXPECT_EQ(t[0], "9.");
+    EXPECT_EQ(t[1], Program_Banks_Module::BankNameSM(1) + ": 001");
+    EXPECT_EQ(t[2], "0129");
+    EXPECT_EQ(t[3], "Grand Piano");
+    EXPECT_EQ(t[5], "Chn: 3");
+    EXPECT_EQ(ZoneSummaryClass::LitSpan(60, 60), std::make_pair(125, 126));
+    EXPECT_EQ(ZoneSummaryClass::LitSpan(61, 61), std::make_pair(128, 130));
+    EXPECT_EQ(ZoneSummaryClass::LitSpan(0, 127), std::make_pair(0, 267));
+    EXPECT_EQ(ZoneSummaryClass::LitSpan(61, 60), std::make_pair(0, 0));
+    const QImage keys = strip->SetKeyZone();
+    EXPECT_NE(keys.pixel(125, 15), keys.pixel(124, 15));
+    EXPECT_NE(keys.pixel(125, 15), keys.pixel(126, 15));
+    // Beyond the store the strip is cleared and keeps its texts.
+    strip->SetZone({ 5121 / 256, 5121 % 256, 0, 127, 1 });
+    EXPECT_TRUE(strip->texts().isEmpty());
+    QSignalSpy clicks(strip, &ZoneSummaryClass::Click);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(strip, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicks.size(), 1);
+    strip->SetZone({ 129 / 256, 129 % 256, 36, 96, 3 });
+    strip->SetKeyNoteSm(60, true);
+    screenshot(host, "ZoneSummaryStrip");
+}
+
+// The MIDI menu receives the whole setup; "Initial Setup" selects setup 128 whatever is edited;
+// a zone chosen while the window is closed makes no window.
+TEST_F(SetupWinTest, MidiAndFileCommands)
+{
+    choose("Receive Current Setup");
+    Setup_Menu_Module::PopUpMIDI(5, 0, 0);
+    EXPECT_EQ(windows.calls, QStringList { "M_BAR_PN.ShowRecR 4010 10 0 0 0" });
+
+    Declaration_Module::CUR_SetNo = 1500;
+    choose("Initial Setup");
+    Setup_Menu_Module::PopUpFile(0, 0, 0);
+    const std::string sent = received();
+    EXPECT_NE(sent.find("F0 07 0F 00 0B 01 00 20 00 00 00 F7"), std::string::npos) << sent;
+
+    CommandModule::Edit_Zone(3);
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 3);
+    EXPECT_EQ(SetupWinIfOpen(), nullptr);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), "SetupWin");
+}
+
+// A zone appended from the Edit menu becomes the current zone: its button shows and is pressed.
+TEST_F(SetupWinTest, AddNewZoneAppendsTheDefaultZone)
+{
+    QByteArray initial(369, '\0');
+    initial[49] = 1;
+    Declaration_Module::VyxOBJ->Setup(128).DATA = initial + SimSetupEdit::Zone(1, 0, 127, 1);
+    Declaration_Module::MSC_channel = 4;
+    SetupWindow &w = open();
+    received();
+    ASSERT_EQ(Program_Banks_Module::VyxSET->NoOfZones, 3);
+    choose("Add New Zone ");
+    Setup_Menu_Module::PopUpEdit(Declaration_Module::CUR_Zone, 0, 0);
+    PumpEvents::settle();
+    EXPECT_EQ(Program_Banks_Module::VyxSET->NoOfZones, 4);
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 3);
+    EXPECT_EQ(Program_Banks_Module::VyxSET->DAT_Z[3][3], 4);
+    EXPECT_TRUE(w.ButZ(3)->isVisible());
+    EXPECT_TRUE(w.ButZ(3)->mValue);
+    EXPECT_FALSE(w.ButZ(0)->mValue);
+}
