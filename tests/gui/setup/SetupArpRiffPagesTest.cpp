@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "PumpEvents.h"
+#include "app/Declaration_Module.h"
+#include "app/SingleWindows.h"
 #include "controls/ParameterANY.h"
 #include "gui/params/PageCanvasFixture.h"
 #include "midi/VirtualMidiBackend.h"
 #include "params/ParamDomain.h"
-#include "protocol/NRPN_Module.h"
 #include "params/QmSVirPRGCont.h"
+#include "protocol/NRPN_Module.h"
 #include "setup/SetupDefinitions.h"
+#include "setup/SetupMenuHandler.h"
 #include "setup/SetupPageCons.h"
 #include "setup/SetupRiffRules.h"
+#include "setup/SongSelectWindow.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
 
@@ -221,4 +225,16 @@ TEST_F(SetupRiffPage, AnInactiveRiffShowsOnlyItsSwitchAndSong)
     change(5, 257, 1);
     EXPECT_TRUE(hit(*page, 262));
     EXPECT_TRUE(page->ParSTOP(2)->isVisible());
+}
+
+TEST_F(SetupRiffPage, TheSongOpensTheSongChooserForTheZone)
+{
+    SetupMenuHandler::Install();
+    SongSelectWindow::Install();
+    STP_PAR[2][257] = 1;
+    auto page = shown<SetupRiffCon>(kRiffPageDef, 2);
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, centre(*page->Control(260)));
+    EXPECT_EQ(Declaration_Module::SongSelect_Win, 1);
+    EXPECT_EQ(SongSelectW().windowTitle(), QStringLiteral("Select Song for Riff (Zone 3 )"));
+    SingleWindows::Reset();
 }
