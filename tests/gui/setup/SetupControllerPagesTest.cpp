@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "app/Global_Module_Theme.h"
+#include "app/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "gui/params/PageCanvasFixture.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/SetupPageCons.h"
+#include "setup/SetupWin.h"
 
 namespace {
 
@@ -119,4 +121,43 @@ TEST_F(SetupControllerPages, Pictures)
     screenshot(*programSwitches, "setup_program_switches_page");
     QTest::mouseClick(programSwitches->Butt(1), Qt::LeftButton);
     screenshot(*programSwitches, "setup_program_switches_page_5_8");
+}
+
+// The setup window makes each of these pages under its own class and reloads the shown one for a
+// newly selected zone.
+TEST_F(SetupControllerPages, EachPageFromItsPageButton)
+{
+    STP_PAR[0][442] = 5;
+    STP_PAR[1][442] = 9;
+    SetupWindow &w = SetupWin();
+    w.NoDump = true;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    struct Case
+    {
+        qint64 code;
+        const char *page;
+    };
+    const Case cases[] = {
+        { SetupWindow::kControls, "SetupControlsCon" },
+        { SetupWindow::kSliders, "SetupSlidersCon" },
+        { SetupWindow::kProgramSwitches, "SetupProgSwitchesCon" },
+        { SetupWindow::kSwitches, "SetupSwitchesSWCon" },
+        { SetupWindow::kRiff, "SetupRiffCon" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        ASSERT_NE(w.Butt(int(c.code)), nullptr);
+        QTest::mouseClick(w.Butt(int(c.code)), Qt::LeftButton, {}, QPoint(10, 9));
+        ASSERT_NE(w.ShownPage(), nullptr);
+        EXPECT_STREQ(w.ShownPage()->metaObject()->className(), c.page);
+    }
+    w.DisplayCon(SetupWindow::kArp);
+    EXPECT_NE(qobject_cast<SetupArpCon *>(w.ShownPage()), nullptr);
+
+    w.DisplayCon(SetupWindow::kSliders);
+    EXPECT_EQ(w.SetupSliders->Control(442)->mValue, 5);
+    w.Select_Zone(1);
+    EXPECT_EQ(w.SetupSliders->Control(442)->mValue, 9);
+    SingleWindows::Reset();
 }
