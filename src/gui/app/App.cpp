@@ -24,6 +24,7 @@
 #include "setup/NoteCatch.h"
 #include "setup/SetupSelWindow.h"
 #include "setup/WinCopyZone.h"
+#include "setup/SongSelectWindow.h"
 #include "controls/Visual_Par_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/Lib_Prg_Module.h"
@@ -179,6 +180,7 @@ void App::Open_Editor()
     SetupSelWindow::Install();
     WinCopyZoneWindow::Install();
     NoteCatchWindow::Install();
+    SongSelectWindow::Install();
     Win_Manage_Module::Pref_Control[0] = 1;
     Declaration_Module::MIDIVolume = 100;
     Declaration_Module::Octave = 60;

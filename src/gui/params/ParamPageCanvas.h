@@ -63,6 +63,8 @@ public:
     void RefreshParameter(int domain, int number);
 
 protected:
+    // After SetContext has taken every value again: a page with rules of its own applies them.
+    virtual void ContextChanged() { }
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

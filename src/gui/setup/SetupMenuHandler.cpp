@@ -3,6 +3,7 @@
 #include <QCursor>
 
 #include "Setup_Menu_Module.h"
+#include "SongSelect.h"
 #include "app/SingleWindows.h"
 #include "fx/FXSelect.h"
 #include "params/QmSVirPRGCont.h"
@@ -22,6 +23,12 @@ void SetupMenuHandler::ShowMenu(
         const New_SetupModule::SetupMenu m = New_SetupModule::MenuFor(*def, int(second));
         if (m.kind == New_SetupModule::SetupMenu::Value) {
             control.PutValue(first, second, m.value);
+            return;
+        }
+        // The riff's song is picked in the song chooser, which applies the pick itself.
+        if (m.kind == New_SetupModule::SetupMenu::Song) {
+            if (SongSelect::ShowMe)
+                SongSelect::ShowMe(QStringLiteral("SSSR"), 0, second, 0, 0);
             return;
         }
         if (m.kind == New_SetupModule::SetupMenu::FXChain) {
