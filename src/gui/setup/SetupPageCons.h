@@ -1,6 +1,12 @@
 #pragma once
+#include "SetupArpCon.h"
 #include "SetupCommonCon.h"
+#include "SetupControlsCon.h"
 #include "SetupPageCon.h"
+#include "SetupProgSwitchesCon.h"
+#include "SetupRiffCon.h"
+#include "SetupSlidersCon.h"
+#include "SetupSwitchesSWCon.h"
 #include "setup/SetupArpDefinitions.h"
 #include "setup/SetupCommonDefinitions.h"
 #include "setup/SetupControllerPages.h"
@@ -11,10 +17,4 @@
 // (new SetupCommonCon(New_SetupModule::kCommonPageDef, parent)), context (0, zone). A page with
 // drawing or rules of its own becomes a class of its own under the same name. All share the frame
 // of the drawn setup pages (SetupPageCon).
-using SetupControlsCon = SetupPageCon;
-using SetupSlidersCon = SetupPageCon;
 using SetupKnobsCon = SetupPageCon;
-using SetupSwitchesSWCon = SetupPageCon;
-using SetupProgSwitchesCon = SetupPageCon;
-using SetupArpCon = SetupPageCon;
-using SetupRiffCon = SetupPageCon;

@@ -145,7 +145,8 @@ TEST_F(SetupInstrumentTest, EffectParametersReachTheFXBlock)
     EXPECT_EQ(uchar(setup->fx[6]), 1);
     EXPECT_EQ(setup->messages,
         (QStringList { "DOM 6 LAY 0 SEG 1 INS 4 PAG 0 = 1", "DOM 6 LAY 0 SEG 1 INS 2 PAG 6 = 2" }));
-    EXPECT_EQ(setup->unknown, 1);  // the override outputs are not part of the FX block
+    EXPECT_EQ(uchar(setup->fx[286 + 2 * 2]), 2);  // the channel outputs are in the FX block
+    EXPECT_EQ(setup->unknown, 0);
 }
 
 }  // namespace
