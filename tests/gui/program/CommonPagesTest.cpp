@@ -69,17 +69,6 @@ protected:
 
 }  // namespace
 
-TEST(CommonPageRules, MonoGroupFollowsMonophonicAndPortamento)
-{
-    using L = QList<Shown>;
-    EXPECT_EQ(MonoGroupVisibility(0, 1),
-        (L { { 103, false }, { 104, false }, { 105, false }, { 199, false }, { 38, false } }));
-    EXPECT_EQ(MonoGroupVisibility(1, 0),
-        (L { { 103, true }, { 104, true }, { 199, true }, { 105, false }, { 38, false } }));
-    EXPECT_EQ(MonoGroupVisibility(1, 1),
-        (L { { 103, true }, { 104, true }, { 199, true }, { 105, true }, { 38, true } }));
-}
-
 // The LEDs of "Monophonic" and "Portamento" show and hide the mono group; each click reaches the
 // instrument once.
 TEST_F(CommonPagesTest, MonoGroupShowsWithTheClicks)
