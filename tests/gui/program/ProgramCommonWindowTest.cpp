@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "../params/FreshPageModel.h"
+#include "CommonPageClicks.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
@@ -20,6 +21,8 @@
 #include "program/SlidWin.h"
 
 using namespace New_ProgramModule;
+
+using namespace CommonPageClicks;
 
 namespace {
 
@@ -46,26 +49,6 @@ protected:
         Declaration_Module::ScreenRes = 0;
         EditProtocolFixture::TearDown();
     }
-    static void clickLed(QWidget &page, const QmSVirPRGCont &c)
-    {
-        QTest::mouseClick(
-            &page, Qt::LeftButton, {}, QPoint(int(c.Left + c.KnLeft + 6), int(c.Top + c.KnTop + 6)));
-    }
-    static QStringList shown(const CMN_ComCon &page)
-    {
-        QStringList out;
-        for (int n : { 103, 104, 105, 199, 38 })
-            if (page.Control(n)->Visible)
-                out << QString::number(n);
-        return out;
-    }
-    static void screenshot(QWidget &w, const char *name)
-    {
-        if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(dir));
-            w.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name));
-        }
-    }
 };
 
 }  // namespace
@@ -76,14 +59,14 @@ TEST_F(ProgramCommonWindow, MonoGroupOnTheWindow)
     PrgCOMMWindow &w = PrgCOMM();
     w.show();
     CMN_ComCon &common = *w.CMN_Com();
-    EXPECT_EQ(shown(common), QStringList {});
+    EXPECT_EQ(monoShown(common), QStringList {});
     clickLed(common, *common.Control(102));
-    EXPECT_EQ(shown(common), (QStringList { "103", "104", "199" }));
+    EXPECT_EQ(monoShown(common), (QStringList { "103", "104", "199" }));
     clickLed(common, *common.Control(104));
-    EXPECT_EQ(shown(common), (QStringList { "103", "104", "105", "199", "38" }));
+    EXPECT_EQ(monoShown(common), (QStringList { "103", "104", "105", "199", "38" }));
     screenshot(w, "PrgCOMM_Common.png");
     clickLed(common, *common.Control(102));
-    EXPECT_EQ(shown(common), QStringList {});
+    EXPECT_EQ(monoShown(common), QStringList {});
 }
 
 // The FX section: the sends in their unit, an empty chain, and the Aux 1 chain field opening the
