@@ -38,7 +38,6 @@
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramCommonHandlers.h"
 #include "program/ProgramControlTables.h"
-#include "program/Program_Menu_Module_Menus.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolWindow.h"
@@ -229,7 +228,6 @@ void App::Open_Editor()
     MasterDomainHandler::Install();
     SetupMenuHandler::Install();
     New_ProgramModule::InstallProgramCommonHandlers();
-    Program_Menu_Module::Install();
     SingleWindows::AddUndo([] {
         for (int code : { 701, 707, 799 })
             ParamDomains::Register(code, nullptr);

@@ -56,11 +56,6 @@ public:
     void PopRemLayers(qint64 x, qint64 y);
     void PopDuplLayers(qint64 x, qint64 y);
 
-    // The program menus and the common-sliders window, installed by their module. Without them
-    // nothing opens.
-    static inline std::function<void(qint64 channel, qint64 x, qint64 y)> PopProgComFile;
-    static inline std::function<void(qint64 channel, qint64 x, qint64 y)> PopProgComEdit;
-    static inline std::function<void()> ShowSlidWin;
 
 protected:
     void changeEvent(QEvent *event) override;

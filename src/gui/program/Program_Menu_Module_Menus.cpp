@@ -3,11 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "PrgCOMM.h"
 #include "ProgramLoader.h"
-#include "SlidWin.h"
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
 #include "objects/CommandModule.h"
@@ -126,18 +123,6 @@ void PopProgComQrnFile(qint64 channel, qint64 x, qint64 y)
 void PopProgComQrnEdit(qint64 channel, qint64 x, qint64 y)
 {
     runEdit(channel, choose(QrnEditRows(firstProgramClip()), x, y));
-}
-
-void Install()
-{
-    PrgCOMMWindow::PopProgComFile = PopProgComFile;
-    PrgCOMMWindow::PopProgComEdit = PopProgComEdit;
-    PrgCOMMWindow::ShowSlidWin = SlidWinWindow::ShowMe;
-    SingleWindows::AddUndo([] {
-        PrgCOMMWindow::PopProgComFile = nullptr;
-        PrgCOMMWindow::PopProgComEdit = nullptr;
-        PrgCOMMWindow::ShowSlidWin = nullptr;
-    });
 }
 
 }  // namespace Program_Menu_Module

@@ -10,7 +10,4 @@ void PopProgComEdit(qint64 channel, qint64 x, qint64 y);
 void PopProgComQrnFile(qint64 channel, qint64 x, qint64 y);
 void PopProgComQrnEdit(qint64 channel, qint64 x, qint64 y);
 
-// Gives the program-common window its File and Edit menus and its "Controls" window.
-void Install();
-
 }  // namespace Program_Menu_Module

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QTest>
 
 #include "../params/FreshPageModel.h"
@@ -11,13 +13,13 @@
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "params/PopupMenu.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/CommonPages.h"
 #include "program/PrgCOMM.h"
 #include "program/ProgramCommonHandlers.h"
 #include "program/ProgramCommonValues.h"
 #include "program/ProgramControlTables.h"
-#include "program/Program_Menu_Module_Menus.h"
 #include "program/SlidWin.h"
 
 using namespace New_ProgramModule;
@@ -40,7 +42,6 @@ protected:
         Initialize_QMSLAY();
         Initialize_QMSCOM_vyx();
         InstallProgramCommonHandlers();
-        Program_Menu_Module::Install();
     }
     void TearDown() override
     {
@@ -119,4 +120,30 @@ TEST_F(ProgramCommonWindow, ControlsButtonOpensTheControlsWindow)
     QTest::keyClick(&controls, Qt::Key_Escape);
     PumpEvents::until([] { return Declaration_Module::Slid_Win == 0; }, 2000);
     EXPECT_EQ(Declaration_Module::Slid_Win, 0);
+}
+
+// The File and Edit buttons pop the program menus under themselves; a File menu closed without a
+// choice leaves the window's next activation to ask for the program as usual.
+TEST_F(ProgramCommonWindow, FileAndEditButtonsPopTheProgramMenus)
+{
+    PrgCOMMWindow &w = PrgCOMM();
+    w.show();
+    QStringList offered;
+    bool noDumpWhileUp = false;
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
+        offered.clear();
+        for (QAction *a : menu.actions())
+            offered << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        noDumpWhileUp = w.NoDump;
+        return nullptr;
+    };
+    QTest::mouseClick(w.ButC(0), Qt::LeftButton);
+    EXPECT_EQ(offered.size(), 4);
+    EXPECT_EQ(offered.last(), "Initial Program ");
+    EXPECT_TRUE(noDumpWhileUp);
+    EXPECT_FALSE(w.NoDump);
+    QTest::mouseClick(w.ButC(1), Qt::LeftButton);
+    EXPECT_EQ(offered.first(), "Copy Program");
+    EXPECT_EQ(offered.size(), 6);
+    PopupMenu::Runner = nullptr;
 }
