@@ -27,7 +27,8 @@ public:
     explicit ParamPageCanvas(const ParamPage &page, QWidget *parent = nullptr);
     ~ParamPageCanvas() override;
 
-    void SetContext(qint64 first, qint64 second);
+    // Virtual: a page may keep a context of its own (the setup common page always works on zone 0).
+    virtual void SetContext(qint64 first, qint64 second);
     qint64 first() const { return first_; }
     qint64 second() const { return second_; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "SetupCommonCon.h"
 #include "params/ParamPageCanvas.h"
 #include "setup/SetupArpDefinitions.h"
 #include "setup/SetupCommonDefinitions.h"
@@ -15,5 +16,4 @@
 // The pages under the setup window's zone page, each made from its page table
 // (new SetupCommonCon(New_SetupModule::kCommonPageDef, parent)), context (0, zone). A page with
 // drawing or rules of its own becomes a class of its own under the same name.
-using SetupCommonCon = ParamPageCanvas;
 using SetupKnobsCon = ParamPageCanvas;

@@ -287,8 +287,6 @@ void SetupWindow::DisplayCon(qint64 code)
     case kSetupFX:
         if (SetupFXWindows::ShowAFX)
             SetupFXWindows::ShowAFX();
-        else
-            Diagnostics::log(QStringLiteral("setup FX window: not available yet"));
         break;
     case kMasterFX:
         Master_AFX_ShowMe();
@@ -296,8 +294,6 @@ void SetupWindow::DisplayCon(qint64 code)
     case kEQComp:
         if (SetupFXWindows::ShowEQComp)
             SetupFXWindows::ShowEQComp();
-        else
-            Diagnostics::log(QStringLiteral("setup EQ + Comp window: not available yet"));
         break;
     default:
         break;

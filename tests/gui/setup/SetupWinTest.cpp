@@ -182,7 +182,9 @@ TEST_F(SetupWinTest, ZoneButtonsSelectTheZone)
     EXPECT_FALSE(w.ButZ(0)->mValue);
     EXPECT_EQ(w.SwZones()->mValue, 2);
     EXPECT_EQ(w.ZonePanel()->second(), 2);
-    EXPECT_EQ(w.SetupCommon->second(), 2);
+    // The common page notes the zone; its controls stay on the setup-wide row, zone 0.
+    EXPECT_EQ(w.SetupCommon->ZIndex, 2);
+    EXPECT_EQ(w.SetupCommon->second(), 0);
 }
 
 // Pages are made once and kept; showing the page already shown neither refreshes nor moves it.
