@@ -17,23 +17,23 @@ constexpr qint64 kDestinationKind = 18;
 void SetupMenuHandler::ShowMenu(
     QmSVirPRGCont &control, qint64 first, qint64 second, qint64 parameter, qint64, qint64 dx, qint64 dy)
 {
-    // A switch or a step takes its next value at once, an FX chain opens the chain chooser, as
-    // the setup runtime's menu rules say; every other control offers its values.
+    // A switch or a step takes its next value at once, an FX chain opens the chain chooser and the
+    // riff's song the song chooser, as the setup runtime's menu rules say; every other control
+    // offers its values. The choosers apply a pick themselves.
     if (const ParamDef *def = New_SetupModule::Definition(parameter)) {
         const New_SetupModule::SetupMenu m = New_SetupModule::MenuFor(*def, int(second));
         if (m.kind == New_SetupModule::SetupMenu::Value) {
             control.PutValue(first, second, m.value);
             return;
         }
-        // The riff's song is picked in the song chooser, which applies the pick itself.
-        if (m.kind == New_SetupModule::SetupMenu::Song) {
-            if (SongSelect::ShowMe)
-                SongSelect::ShowMe(QStringLiteral("SSSR"), 0, second, 0, 0);
-            return;
-        }
         if (m.kind == New_SetupModule::SetupMenu::FXChain) {
             if (FXSelect::ShowMe)
                 FXSelect::ShowMe(m.context, 0, 0, m.value);
+            return;
+        }
+        if (m.kind == New_SetupModule::SetupMenu::Song) {
+            if (SongSelect::ShowMe)
+                SongSelect::ShowMe(QStringLiteral("SSSR"), 0, second, 0, 0);
             return;
         }
     }

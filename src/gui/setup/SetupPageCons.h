@@ -15,6 +15,6 @@
 
 // The pages under the setup window's zone page, each made from its page table
 // (new SetupCommonCon(New_SetupModule::kCommonPageDef, parent)), context (0, zone). A page with
-// drawing or rules of its own becomes a class of its own under the same name. All share the frame
-// of the drawn setup pages (SetupPageCon).
+// drawing or rules of its own is a class of its own under its name; all share the frame of the
+// drawn setup pages (SetupPageCon).
 using SetupKnobsCon = SetupPageCon;
