@@ -23,9 +23,8 @@ qint64 valueOf(qint64 zone, int parameter)
 }  // namespace
 
 SetupArpCon::SetupArpCon(const ParamPage &page, QWidget *parent)
-    : ParamPageCanvas(page, parent)
+    : SetupPageCon(page, parent)
 {
-    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
     keyZone_ = new QLabel(QStringLiteral("Key Zone:"), this);
     keyZone_->setObjectName(QStringLiteral("StaticText1"));
     keyZone_->setGeometry(183, 23, 54, 20);
@@ -90,7 +89,7 @@ void SetupArpCon::Par_SetVisibleS(int parameter, bool show)
 
 void SetupArpCon::paintEvent(QPaintEvent *event)
 {
-    ParamPageCanvas::paintEvent(event);
+    SetupPageCon::paintEvent(event);
     QPainter g(this);
     for (int p : cleared_)
         if (const QmSVirPRGCont *c = Control(p))

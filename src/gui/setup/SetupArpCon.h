@@ -1,7 +1,7 @@
 #pragma once
 #include <set>
 
-#include "params/ParamPageCanvas.h"
+#include "SetupPageCon.h"
 
 class QLabel;
 
@@ -9,7 +9,7 @@ class QLabel;
 // What the zone's settings do not use is hidden: a shift pattern hides the shift amount and the
 // play order, the velocity source shows the fixed velocity ("Fixed") or the velocity pattern
 // ("Pattern"). The rules follow every change of the zone's values and every zone change.
-class SetupArpCon : public ParamPageCanvas
+class SetupArpCon : public SetupPageCon
 {
     Q_OBJECT
 public:

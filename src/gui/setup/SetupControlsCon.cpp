@@ -6,9 +6,8 @@
 #include "SetupPageSkin.h"
 
 SetupControlsCon::SetupControlsCon(const ParamPage &page, QWidget *parent)
-    : ParamPageCanvas(page, parent)
+    : SetupPageCon(page, parent)
 {
-    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
 }
 
 void SetupControlsCon::Par_SetValueS(int parameter)
@@ -20,7 +19,7 @@ void SetupControlsCon::Par_SetValueS(int parameter)
 
 void SetupControlsCon::paintEvent(QPaintEvent *event)
 {
-    ParamPageCanvas::paintEvent(event);
+    SetupPageCon::paintEvent(event);
     QPainter g(this);
     SetupPageSkin::Paint(g, New_SetupModule::kControlsFrames, New_SetupModule::kControlsTexts);
 }

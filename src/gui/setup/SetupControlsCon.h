@@ -1,12 +1,12 @@
 #pragma once
-#include "params/ParamPageCanvas.h"
+#include "SetupPageCon.h"
 
 // The controllers page: the bend ranges and, for the wheels, pressure, pedals, breath and ribbon
 // sections, each controller's destination, scale, offset, curve, entry and exit for the zone.
 // Its controls come from its page table; it draws its frames and captions over them. The pointer
 // finds the first visible control strictly inside its rectangle and the wheel turns the control
 // under the last pointer move.
-class SetupControlsCon : public ParamPageCanvas
+class SetupControlsCon : public SetupPageCon
 {
     Q_OBJECT
 public:

@@ -21,12 +21,11 @@ bool listed(qint64 half, int parameter)
 }  // namespace
 
 SetupProgSwitchesCon::SetupProgSwitchesCon(const ParamPage &page, QWidget *parent)
-    : ParamPageCanvas(page.domain, New_SetupModule::kProgramSwitchPage, parent)
+    : SetupPageCon(page.domain, New_SetupModule::kProgramSwitchPage, parent)
 {
     setObjectName(QString::fromLatin1(page.name));
     if (page.width > 0 && page.height > 0)
         resize(page.width, page.height);
-    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
     for (int i = 0; i < 2; ++i) {
         const New_SetupModule::SkinButton &b = New_SetupModule::kProgramSwitchHalfButtons[i];
         auto *button = new Button_Class(this);
@@ -67,7 +66,7 @@ void SetupProgSwitchesCon::Par_SetValueS(int parameter)
 void SetupProgSwitchesCon::paintEvent(QPaintEvent *event)
 {
     using namespace New_SetupModule;
-    ParamPageCanvas::paintEvent(event);
+    SetupPageCon::paintEvent(event);
     QPainter g(this);
     SetupPageSkin::Paint(g, kProgramSwitchFrames, {});
     for (int k = 0; k < 4; ++k) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "params/ParamPageCanvas.h"
+#include "SetupPageCon.h"
 
 class Button_Class;
 
@@ -9,7 +9,7 @@ class Button_Class;
 // placed on the same rectangles; the half shown is drawn and hit, the other is hidden. The two
 // buttons above the rows choose the half; the rows are captioned with the number of the program
 // switch they show.
-class SetupProgSwitchesCon : public ParamPageCanvas
+class SetupProgSwitchesCon : public SetupPageCon
 {
     Q_OBJECT
 public:

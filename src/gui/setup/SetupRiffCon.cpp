@@ -38,9 +38,8 @@ SetupRiffCon::Box *box(QWidget *parent, const QRect &place, qint64 type, qint64 
 }  // namespace
 
 SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
-    : ParamPageCanvas(page, parent)
+    : SetupPageCon(page, parent)
 {
-    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
 
     static constexpr const char *kCaptions[] = { "Trigger:", "Release:", "Root Note:" };
     static constexpr int kCaptionTops[] = { 56, 87, 135 };
@@ -258,7 +257,7 @@ void SetupRiffCon::ParSTOP_ValueChanged(int index, qint64 value)
 
 void SetupRiffCon::paintEvent(QPaintEvent *event)
 {
-    ParamPageCanvas::paintEvent(event);
+    SetupPageCon::paintEvent(event);
     QPainter g(this);
     if (SetupRiffRules::ZoneInRange(zone()) && New_SetupModule::STP_PAR[size_t(zone())][kActive] > 0)
         SetupPageSkin::Frame(g, New_SetupModule::kRiffPanel);

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "params/ParamPageCanvas.h"
+#include "SetupPageCon.h"
 
 class ParameterANY;
 class QLabel;
@@ -10,7 +10,7 @@ class QLabel;
 // playback values, tempo and start and stop positions. The tempo shows as whole BPM and hundredths
 // only for a BPM tempo; start and stop are edited as bar, beat and tick and travel as positions.
 // A start edit raises the lowest stop bar of that zone to the start bar + 2.
-class SetupRiffCon : public ParamPageCanvas
+class SetupRiffCon : public SetupPageCon
 {
     Q_OBJECT
 public:

@@ -6,9 +6,8 @@
 #include "SetupPageSkin.h"
 
 SetupSlidersCon::SetupSlidersCon(const ParamPage &page, QWidget *parent)
-    : ParamPageCanvas(page, parent)
+    : SetupPageCon(page, parent)
 {
-    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
 }
 
 void SetupSlidersCon::Par_SetValueS(int parameter)
@@ -20,7 +19,7 @@ void SetupSlidersCon::Par_SetValueS(int parameter)
 
 void SetupSlidersCon::paintEvent(QPaintEvent *event)
 {
-    ParamPageCanvas::paintEvent(event);
+    SetupPageCon::paintEvent(event);
     QPainter g(this);
     SetupPageSkin::Paint(g, New_SetupModule::kSlidersFrames, New_SetupModule::kSlidersTexts);
 }

@@ -1,12 +1,12 @@
 #pragma once
-#include "params/ParamPageCanvas.h"
+#include "SetupPageCon.h"
 
 // The sliders page: sliders A to I of the zone, one lane each with destination, scale, offset,
 // curve, entry and exit.
 // Its controls come from its page table; it draws its frames and captions over them. The pointer
 // finds the first visible control strictly inside its rectangle and the wheel turns the control
 // under the last pointer move.
-class SetupSlidersCon : public ParamPageCanvas
+class SetupSlidersCon : public SetupPageCon
 {
     Q_OBJECT
 public:

@@ -6,9 +6,8 @@
 #include "SetupPageSkin.h"
 
 SetupSwitchesSWCon::SetupSwitchesSWCon(const ParamPage &page, QWidget *parent)
-    : ParamPageCanvas(page, parent)
+    : SetupPageCon(page, parent)
 {
-    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
 }
 
 void SetupSwitchesSWCon::Par_SetValueS(int parameter)
@@ -20,7 +19,7 @@ void SetupSwitchesSWCon::Par_SetValueS(int parameter)
 
 void SetupSwitchesSWCon::paintEvent(QPaintEvent *event)
 {
-    ParamPageCanvas::paintEvent(event);
+    SetupPageCon::paintEvent(event);
     QPainter g(this);
     SetupPageSkin::Paint(g, New_SetupModule::kSwitchesFrames, New_SetupModule::kSwitchesTexts);
 }

@@ -1,12 +1,12 @@
 #pragma once
-#include "params/ParamPageCanvas.h"
+#include "SetupPageCon.h"
 
 // The switches page: the SW switch and the three foot switches of the zone, each with its on and
 // off controls and values, entry and exit states and type.
 // Its controls come from its page table; it draws its frames and captions over them. The pointer
 // finds the first visible control strictly inside its rectangle and the wheel turns the control
 // under the last pointer move.
-class SetupSwitchesSWCon : public ParamPageCanvas
+class SetupSwitchesSWCon : public SetupPageCon
 {
     Q_OBJECT
 public:
