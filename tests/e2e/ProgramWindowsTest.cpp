@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "EditorSession.h"
+#include "gui/controls/ControlTestSupport.h"
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
@@ -11,6 +12,7 @@
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
+#include "controls/HSlider.h"
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
@@ -85,6 +87,18 @@ protected:
             n += m.size() == 12 && uchar(m[4]) == 2 && uchar(m[7]) == 0 && uchar(m[8]) == 1
                 && uchar(m[9]) == layer;
         return n;
+    }
+
+    // The layer window opened on the program of channel 1, its first layer answered.
+    LAYRWindow *openLayerWindow()
+    {
+        if (!goOnLine() || !selectProgram(0, 1024))
+            return nullptr;
+        LAYRWindow *w = open("PROGRAMEDITLayer", &LAYROpen);
+        if (!w || !pumpUntil([this] { return layerRequests(0) > 0; }))
+            return nullptr;
+        settle();
+        return w;
     }
 
     std::unique_ptr<SimLayerMute> mutes;
@@ -344,12 +358,8 @@ TEST_F(ProgramWindows, LayerListsAndTheLayerMixer)
 // controls; the page buttons switch the page sets.
 TEST_F(ProgramWindows, LayerWindowRoutesValuesAndSwitchesPages)
 {
-    ASSERT_TRUE(goOnLine());
-    ASSERT_TRUE(selectProgram(0, 1024));
-    LAYRWindow *w = open("PROGRAMEDITLayer", &LAYROpen);
+    LAYRWindow *w = openLayerWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(pumpUntil([this] { return layerRequests(0) > 0; }));
-    settle();
 
     // A number without a control has nothing to show, and shows nothing.
     w->Par_SetValueL(999);
@@ -531,4 +541,29 @@ TEST_F(ProgramWindows, BarHandlersActOnTheCurrentLayer)
     EXPECT_TRUE(w->Hide_Mod());
     PopupMenu::Runner = nullptr;
     Declaration_Module::CUR_LAYER = 0;
+}
+
+// The FUNCTIONS page edits the layer the window shows: after a change of layer its controls and
+// sliders show that layer, and a slider reaches that layer on the instrument.
+TEST_F(ProgramWindows, FunctionsPageFollowsTheLayerShown)
+{
+    LAYRWindow *w = openLayerWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ButCT(1), Qt::LeftButton);
+    FunWinCon *fun = w->LRC_Fun();
+    ASSERT_TRUE(fun->Initialized);
+    ASSERT_TRUE(change(709, 0, 112, 140));
+    ASSERT_TRUE(change(709, 1, 112, 150));
+    const qint64 layer0Input = parameters->layerValue(0, 0, 116);
+
+    w->SwLayer_ValueChanged(1);
+    ASSERT_EQ(Declaration_Module::CUR_LAYER, 1);
+    EXPECT_EQ(fun->Page()->second(), 1);
+    EXPECT_EQ(fun->Page()->Control(112)->mValue, 150);
+    EXPECT_EQ(fun->SliD(112)->Value(), 150);
+
+    ControlTestSupport::DragSlider(fun->SliD(116), 0);
+    ASSERT_TRUE(pumpUntil([this] { return parameters->layerValue(0, 1, 116) == 133; }));
+    EXPECT_EQ(parameters->layerValue(0, 0, 116), layer0Input);
+    EXPECT_EQ(fun->Page()->Control(116)->mValue, 133);
 }

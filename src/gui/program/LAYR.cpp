@@ -492,6 +492,7 @@ void LAYRWindow::ShowCurrentLayer()
     for (ParamPageCanvas *p : pages_)
         p->SetContext(CUR_CHANNEL, CUR_LAYER);
     modAlg_->SetContext(CUR_CHANNEL, CUR_LAYER);
+    fun_->SetContext(CUR_CHANNEL, CUR_LAYER);
     for (ParamPageCanvas *g : globalPages_)
         g->SetContext(CUR_CHANNEL, 0);
     // A buffer without layers has no range to offer: the selector keeps the one it had.
