@@ -4,6 +4,7 @@
 
 #include "EditorSession.h"
 #include "gui/controls/ControlTestSupport.h"
+#include "algorithm/AlgWin.h"
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
@@ -566,4 +567,35 @@ TEST_F(ProgramWindows, FunctionsPageFollowsTheLayerShown)
     ASSERT_TRUE(pumpUntil([this] { return parameters->layerValue(0, 1, 116) == 133; }));
     EXPECT_EQ(parameters->layerValue(0, 0, 116), layer0Input);
     EXPECT_EQ(fun->Page()->Control(116)->mValue, 133);
+}
+
+// "Edit Alg Wiring" opens the algorithm window on the layer shown and enters algorithm editing;
+// while it is open the layer window neither asks again when it comes to the front nor moves to
+// another layer; closing it leaves algorithm editing and frees the layer window.
+TEST_F(ProgramWindows, EditAlgWiringHoldsTheLayerWindowUntilClosed)
+{
+    LAYRWindow *w = openLayerWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ButCT(3), Qt::LeftButton);
+    AlgWindow *alg = AlgWindow::Open();
+    ASSERT_NE(alg, nullptr);
+    EXPECT_EQ(Declaration_Module::ALG_Win, 1);
+    ASSERT_TRUE(pumpUntil([this] { return !parameters->algorithmMessages.isEmpty(); }));
+    EXPECT_EQ(parameters->algorithmMessages.first(), QStringLiteral("LAY 0 INS 0 PAG 6 = 0"));
+
+    settle();
+    const int asked = layerRequests(0);
+    reactivate(*w);
+    settle();
+    EXPECT_EQ(layerRequests(0), asked);
+    w->SwLayer_ValueChanged(2);
+    EXPECT_EQ(Declaration_Module::CUR_LAYER, 0);
+
+    alg->close();
+    ASSERT_TRUE(pumpUntil([this] { return parameters->algorithmMessages.size() >= 2; }));
+    EXPECT_EQ(parameters->algorithmMessages.last(), QStringLiteral("LAY 0 INS 0 PAG 8 = 0"));
+    EXPECT_EQ(Declaration_Module::ALG_Win, 0);
+    w->SwLayer_ValueChanged(2);
+    EXPECT_EQ(Declaration_Module::CUR_LAYER, 2);
+    Declaration_Module::CUR_LAYER = 0;
 }
