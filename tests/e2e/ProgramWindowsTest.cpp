@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "EditorSession.h"
-#include "gui/controls/ControlTestSupport.h"
 #include "algorithm/AlgWin.h"
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
@@ -18,6 +17,7 @@
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/MoonPanelClass.h"
+#include "gui/controls/ControlTestSupport.h"
 #include "keymaps/KeyZoneClass.h"
 #include "model/Program_Banks_Module.h"
 #include "params/ParamDomain.h"

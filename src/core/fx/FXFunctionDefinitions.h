@@ -30,9 +30,11 @@ inline constexpr ParamDef kFXFunctionDefinitions[] = {
 };
 // clang-format on
 
-inline constexpr ParamPage kFXFunctionsPageDef {
-    .name = "FunWin", .domain = 703, .places = New_ProgramModule::kLayerFunctionsPlaces, .width = 579, .height = 210
-};
+inline constexpr ParamPage kFXFunctionsPageDef { .name = "FunWin",
+    .domain = 703,
+    .places = New_ProgramModule::kLayerFunctionsPlaces,
+    .width = 579,
+    .height = 210 };
 
 // The row of an FX function control; null for any other number.
 constexpr const ParamDef *FXFunctionRow(int number)
