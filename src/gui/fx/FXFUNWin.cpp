@@ -54,6 +54,13 @@ FXFUNWinWindow::FXFUNWinWindow()
     });
 }
 
+FXFUNWinWindow::~FXFUNWinWindow()
+{
+    // A window torn down while open (the editor ending) is closed for everyone who asks.
+    if (opened_)
+        Declaration_Module::FXFUNWin_Win = 0;
+}
+
 void FXFUNWinWindow::loadChain()
 {
     const qint64 context = ObjectModule::Cur_Chain;

@@ -13,6 +13,7 @@ class FXFUNWinWindow : public QWidget
     Q_OBJECT
 public:
     FXFUNWinWindow();
+    ~FXFUNWinWindow() override;
 
     FunWinCon *FunWin() const { return funWin_; }
     Button_Class *OK() const { return ok_; }
