@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "EditorSession.h"
+#include "algorithm/AlgLabel.h"
 #include "algorithm/AlgWin.h"
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
@@ -30,6 +31,7 @@
 #include "program/LayerSumCon.h"
 #include "program/Layer_Menu_Module.h"
 #include "program/PrgCOMM.h"
+#include "program/ProgramCommonValues.h"
 #include "program/RenWin.h"
 #include "program/SMSlidVClass.h"
 #include "sim/SimLayerMute.h"
@@ -598,4 +600,35 @@ TEST_F(ProgramWindows, EditAlgWiringHoldsTheLayerWindowUntilClosed)
     w->SwLayer_ValueChanged(2);
     EXPECT_EQ(Declaration_Module::CUR_LAYER, 2);
     Declaration_Module::CUR_LAYER = 0;
+}
+
+// The "Globals" switch rebinds the layer window's FUNCTIONS page: rows 2 and 4 become the
+// program's, titled "GLB FUN 2" and "GLB FUN 4", their sliders showing and editing the program's
+// inputs; switched off, the layer's rows are back under their own titles.
+TEST_F(ProgramWindows, GlobalsSwitchRebindsTheFunctionsPage)
+{
+    LAYRWindow *w = openLayerWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ButCT(1), Qt::LeftButton);
+    FunWinCon *fun = w->LRC_Fun();
+    ASSERT_TRUE(change(701, 0, 78, 240));
+    ASSERT_TRUE(change(709, 0, 115, 140));
+
+    ASSERT_TRUE(change(701, 0, 100, 1));
+    EXPECT_TRUE(fun->GlobalsBound());
+    EXPECT_EQ(fun->ST(1)->Text(), QStringLiteral("GLB FUN 2"));
+    EXPECT_EQ(fun->ST(3)->Text(), QStringLiteral("GLB FUN 4"));
+    EXPECT_EQ(fun->Page()->Control(78, 701)->mValue, 240);
+    EXPECT_EQ(fun->SliD(115)->Value(), 240);
+    ControlTestSupport::DragSlider(fun->SliD(113), 130);
+    EXPECT_EQ(New_ProgramModule::PRG_COM[0][68], 251);
+    EXPECT_EQ(fun->Page()->Control(68, 701)->mValue, 251);
+    ASSERT_TRUE(change(701, 0, 79, 150));
+    EXPECT_EQ(fun->SliD(119)->Value(), 150);
+
+    ASSERT_TRUE(change(701, 0, 100, 0));
+    EXPECT_FALSE(fun->GlobalsBound());
+    EXPECT_EQ(fun->ST(1)->Text(), QStringLiteral("FUNCTION 2"));
+    EXPECT_EQ(fun->Page()->Control(115)->mValue, 140);
+    EXPECT_EQ(fun->SliD(115)->Value(), 140);
 }

@@ -14,6 +14,7 @@
 #include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
 #include "program/LayerValues.h"
+#include "program/ProgramCommonValues.h"
 #include "protocol/ObjectModule.h"
 
 namespace {
@@ -123,6 +124,11 @@ void FunWinCon::placeSlider(int i)
         return;
     }
     const qint64 ch = Declaration_Module::CUR_CHANNEL, layer = Declaration_Module::CUR_LAYER;
+    // A slider that edits the program's generator shows the program's value.
+    if (const int common = AlgPages::GlobalOf(i); common && globalsOn()) {
+        SliD(i)->setValue(New_ProgramModule::PRG_COM[size_t(ch)][size_t(common)]);
+        return;
+    }
     if (New_ProgramModule::LayerSlotExists(ch, layer, i))
         SliD(i)->setValue(New_ProgramModule::PRG_LAY[size_t(ch)][size_t(layer)][size_t(i)]);
 }
@@ -147,8 +153,13 @@ void FunWinCon::Par_SetValueF(qint64 parameter)
 
 void FunWinCon::Par_SetValueC(qint64 parameter)
 {
-    if (page_ && !FX_ON)
+    if (FX_ON)
+        return;
+    if (page_)
         page_->RefreshParameter(AlgPages::kCommonDomain, int(parameter));
+    for (int i = 112; i <= 119; ++i)
+        if (AlgPages::GlobalOf(i) == parameter)
+            placeSlider(i);
 }
 
 void FunWinCon::SliD_Change(int i, qint64 v)
