@@ -475,6 +475,7 @@ void LAYRWindow::ShowCurrentLayer()
     for (ParamPageCanvas *p : pages_)
         p->SetContext(CUR_CHANNEL, CUR_LAYER);
     modAlg_->SetContext(CUR_CHANNEL, CUR_LAYER);
+    fun_->SetContext(CUR_CHANNEL, CUR_LAYER);
     // A buffer without layers has no range to offer: the selector keeps the one it had.
     const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(CUR_CHANNEL)];
     const qint64 last = buffer ? buffer->ProgramLayerNo - 1 : -1;
