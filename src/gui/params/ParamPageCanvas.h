@@ -54,6 +54,8 @@ public:
     void SetPointerRules(PointerRules rules) { rules_ = rules; }
     // The index of the control under a point by the page's rules, or -1.
     int ControlAt(const QPoint &at) const { return hit(at); }
+    // The index of the control that took the press being held, or -1.
+    int PressedIndex() const { return pressed_; }
 
     // Takes every value from its domain again.
     void Refresh();

@@ -219,6 +219,9 @@ QByteArray QmSVirPRGCont::FindLabel(qint64 value) const
         ParamDomainHandler *handler = ParamDomains::Find(domain);
         return handler ? handler->Label(*this, c1, c2, value) : QByteArray::number(value);
     };
+    // On the program-common controls both vocabularies are the common one.
+    if (DomainType == 701 && (Domain == 0 || Domain == 1))
+        return from(701, Declaration_Module::CUR_CHANNEL, 0);
     switch (Domain) {
     case 0:
     case 5:

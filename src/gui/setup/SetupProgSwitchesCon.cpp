@@ -52,7 +52,9 @@ void SetupProgSwitchesCon::PaintSkin(QPainter &g)
     using namespace New_SetupModule;
     SetupPageCon::PaintSkin(g);
     for (int k = 0; k < 4; ++k) {
-        const SkinText row { .x = kProgramSwitchCaptionX, .baseline = kProgramSwitchCaptionBaselines[k] };
+        const SkinText row {
+            .text = nullptr, .x = kProgramSwitchCaptionX, .baseline = kProgramSwitchCaptionBaselines[k]
+        };
         SetupPageSkin::Text(
             g, row, QString::fromLatin1(kProgramSwitchCaption) + QString::number(SwGrp * 4 + k + 1));
     }
