@@ -37,6 +37,14 @@ SetupRiffCon::Box *box(QWidget *parent, const QRect &place, qint64 type, qint64 
     return b;
 }
 
+// Shows a value on a field by its number; a value below the field's range is kept, not shown.
+void showValue(SetupRiffCon::Box *b, qint64 value)
+{
+    if (value >= b->Min)
+        b->ValueLabel = QString::number(value);
+    b->SetValue(value);
+}
+
 }  // namespace
 
 SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
@@ -164,12 +172,12 @@ void SetupRiffCon::UpdateRF(qint64 zone)
     SetTempoField(1, SetupRiffRules::TempoWhole(tempo));
     SetTempoField(2, SetupRiffRules::TempoHundredths(tempo));
     for (int i = 0; i < 3; ++i)
-        parStart_[size_t(i)]->SetValue(p[size_t(kStartBar + i)]);
+        showValue(parStart_[size_t(i)], p[size_t(kStartBar + i)]);
     // The stop bar takes from the start bar on; kept per zone, so the field and the check agree.
     SetupRiffRules::StopBarLow[size_t(zone)] = std::max<qint64>(1, p[kStartBar]);
     setStopBarLow(SetupRiffRules::StopBarLow[size_t(zone)]);
     for (int i = 0; i < 3; ++i)
-        parStop_[size_t(i)]->SetValue(p[size_t(kStopBar + i)]);
+        showValue(parStop_[size_t(i)], p[size_t(kStopBar + i)]);
 }
 
 void SetupRiffCon::setStopBarLow(qint64 low)
@@ -201,7 +209,7 @@ void SetupRiffCon::SetTempoVisible(bool visible)
 void SetupRiffCon::SetTempoField(int index, qint64 value)
 {
     if (Box *b = ParW(index))
-        b->SetValue(value);
+        showValue(b, value);
 }
 
 void SetupRiffCon::SetPosition(bool stop, qint64 bar, qint64 beat, qint64 tick)
@@ -211,9 +219,9 @@ void SetupRiffCon::SetPosition(bool stop, qint64 bar, qint64 beat, qint64 tick)
         SetupRiffRules::StopBarLow[size_t(zone())] = SetupRiffRules::StopBarLowAfterStart(bar);
         setStopBarLow(SetupRiffRules::StopBarLow[size_t(zone())]);
     }
-    boxes[0]->SetValue(bar);
-    boxes[1]->SetValue(beat);
-    boxes[2]->SetValue(tick);
+    showValue(boxes[0], bar);
+    showValue(boxes[1], beat);
+    showValue(boxes[2], tick);
 }
 
 void SetupRiffCon::ParW_ValueChanged(int index, qint64 value)
@@ -221,7 +229,7 @@ void SetupRiffCon::ParW_ValueChanged(int index, qint64 value)
     Box *b = ParW(index);
     if (!b)
         return;
-    b->SetValue(value);
+    showValue(b, value);
     if (index == 1) {
         parW_[1]->setVisible(parW_[0]->isVisible());
         New_SetupModule::PutValue(int(zone()), kBpm, value);
@@ -249,7 +257,7 @@ void SetupRiffCon::ParSTOP_ValueChanged(int index, qint64 value)
                              .arg(value)
                              .arg(zone() + 1)
                              .arg(low));
-        parStop_[0]->SetValue(New_SetupModule::STP_PAR[size_t(zone())][kStopBar]);
+        showValue(parStop_[0], New_SetupModule::STP_PAR[size_t(zone())][kStopBar]);
         return;
     }
     New_SetupModule::PutValue(int(zone()), kStopBar + index, value);
