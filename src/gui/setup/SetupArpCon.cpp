@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "SetupKeyRange.h"
 #include "SetupPageSkin.h"
 #include "app/Notify.h"
 #include "params/QmSVirPRGCont.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kSetupDomain = 713;
+constexpr int kKeyLow = 1032, kKeyHigh = 1033;
 
 qint64 valueOf(qint64 zone, int parameter)
 {
@@ -25,29 +26,37 @@ qint64 valueOf(qint64 zone, int parameter)
 SetupArpCon::SetupArpCon(const ParamPage &page, QWidget *parent)
     : SetupPageCon(page, parent)
 {
+    SetList(New_SetupModule::kArpList);
+    SetRedrawsHidden(false);
+    SetSkin(New_SetupModule::kArpFrames, New_SetupModule::kArpTexts);
+    keys_ = new SetupKeyRange(
+        *this, QRect(239, 25, 336, 18), QRect(580, 26, 26, 13), kKeyLow, kKeyHigh, QStringLiteral("S432"));
     keyZone_ = new QLabel(QStringLiteral("Key Zone:"), this);
     keyZone_->setObjectName(QStringLiteral("StaticText1"));
     keyZone_->setGeometry(183, 23, 54, 20);
     keyZone_->setStyleSheet(QStringLiteral("color: #F5F5F5; font-size: 11px;"));
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int zone, int number) {
-        if (domain == kSetupDomain && zone == second())
+        if (domain == kSetupDomain && zone == Zone())
             follow(number);
     });
     connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this](int zone) {
-        if (zone == second())
+        if (zone == Zone())
             UpdateAR(zone);
     });
 }
 
 void SetupArpCon::ContextChanged()
 {
-    UpdateAR(second());
+    ZIndex = Zone();
+    UpdateAR(Zone());
 }
 
 void SetupArpCon::follow(int parameter)
 {
-    const qint64 zone = second();
-    if (parameter == SetupArpRules::kShiftPattern)
+    const qint64 zone = Zone();
+    if (keys_->Holds(parameter))
+        keys_->Follow();
+    else if (parameter == SetupArpRules::kShiftPattern)
         for (auto [p, shown] : SetupArpRules::ShiftRule(valueOf(zone, parameter)))
             Par_SetVisibleS(p, shown);
     else if (parameter == SetupArpRules::kVelocity)
@@ -57,6 +66,7 @@ void SetupArpCon::follow(int parameter)
 
 void SetupArpCon::UpdateAR(qint64 zone)
 {
+    keys_->Follow();
     for (auto [p, shown] : SetupArpRules::ShiftRule(valueOf(zone, SetupArpRules::kShiftPattern)))
         Par_SetVisibleS(p, shown);
     for (auto [p, shown] : SetupArpRules::VelocityRule(valueOf(zone, SetupArpRules::kVelocity)))
@@ -64,36 +74,12 @@ void SetupArpCon::UpdateAR(qint64 zone)
     Refresh();
 }
 
-void SetupArpCon::Par_SetValueS(int parameter)
+void SetupArpCon::PaintBack(QPainter &g)
 {
-    if (const QmSVirPRGCont *c = Control(parameter); c && c->Visible)
-        RefreshParameter(kSetupDomain, parameter);
-}
-
-void SetupArpCon::Par_SetVisibleS(int parameter, bool show)
-{
-    QmSVirPRGCont *c = Control(parameter);
-    if (!c)
-        return;
-    c->Visible = show;
-    if (show) {
-        cleared_.erase(parameter);
-        RefreshParameter(kSetupDomain, parameter);
-    } else {
-        cleared_.insert(parameter);
-    }
-    // The page is painted whole from its background up, so a hidden control leaves only its
-    // cleared place.
-    update(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
-}
-
-void SetupArpCon::paintEvent(QPaintEvent *event)
-{
-    SetupPageCon::paintEvent(event);
-    QPainter g(this);
-    for (int p : cleared_)
-        if (const QmSVirPRGCont *c = Control(p))
+    SetupPageCon::PaintBack(g);
+    for (int p : { SetupArpRules::kShiftAmount, SetupArpRules::kPlayOrder, SetupArpRules::kFixedVelocity,
+             SetupArpRules::kVelocityPattern })
+        if (const QmSVirPRGCont *c = Control(p); c && !c->Visible)
             g.fillRect(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)),
                 SetupPageSkin::Colour(New_SetupModule::kSkinFrameColour));
-    SetupPageSkin::Paint(g, New_SetupModule::kArpFrames, New_SetupModule::kArpTexts);
 }

@@ -1,25 +1,8 @@
 #include "SetupControlsCon.h"
 
-#include <QPainter>
-#include <algorithm>
-
-#include "SetupPageSkin.h"
-
 SetupControlsCon::SetupControlsCon(const ParamPage &page, QWidget *parent)
     : SetupPageCon(page, parent)
 {
-}
-
-void SetupControlsCon::Par_SetValueS(int parameter)
-{
-    using namespace New_SetupModule;
-    if (std::find(std::begin(kControlsList), std::end(kControlsList), parameter) != std::end(kControlsList))
-        RefreshParameter(713, parameter);
-}
-
-void SetupControlsCon::paintEvent(QPaintEvent *event)
-{
-    SetupPageCon::paintEvent(event);
-    QPainter g(this);
-    SetupPageSkin::Paint(g, New_SetupModule::kControlsFrames, New_SetupModule::kControlsTexts);
+    SetList(New_SetupModule::kControlsList);
+    SetSkin(New_SetupModule::kControlsFrames, New_SetupModule::kControlsTexts);
 }

@@ -1,6 +1,9 @@
 #include "SetupPageCon.h"
 
 #include <QPainter>
+#include <algorithm>
+
+#include "SetupPageSkin.h"
 
 #include "params/QmSVirPRGCont.h"
 
@@ -27,8 +30,17 @@ int SetupPageCon::FindControl(qint64 x, qint64 y) const
     return c ? int(c->xIndex) : -1;
 }
 
+bool SetupPageCon::Lists(int parameter) const
+{
+    return listed_.empty() || std::find(listed_.begin(), listed_.end(), parameter) != listed_.end();
+}
+
 void SetupPageCon::Par_SetValueS(int parameter)
 {
+    if (!Lists(parameter))
+        return;
+    if (const QmSVirPRGCont *c = Control(parameter); c && !c->Visible && !redrawsHidden_)
+        return;
     RefreshParameter(kSetupDomain, parameter);
     if (const QmSVirPRGCont *c = Control(parameter))
         reDrawRect(c->Left, c->Top, c->ImageQ.width(), c->ImageQ.height(), false);
@@ -79,4 +91,10 @@ void SetupPageCon::paintEvent(QPaintEvent *)
         if (c.Visible)
             g.drawImage(int(c.Left), int(c.Top), c.ImageQ);
     }
+    PaintSkin(g);
+}
+
+void SetupPageCon::PaintSkin(QPainter &g)
+{
+    SetupPageSkin::Paint(g, frames_, texts_);
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <span>
+
 #include "params/ParamPageCanvas.h"
+#include "setup/SetupPageSkins.h"
 
 // The frame of the drawn setup pages (zone, common, knobs, ...): one canvas of the page's setup
 // controls, each at its place, over the page's own background. The pointer finds the first
@@ -19,6 +22,19 @@ public:
     qint64 ZIndex = 0;
     // The zone the controls work on.
     virtual qint64 Zone() const { return second(); }
+
+    // The parameters a page redraws when asked (Par_SetValueS); every one it holds until set.
+    void SetList(std::span<const int> listed) { listed_ = listed; }
+    bool Lists(int parameter) const;
+    // Whether Par_SetValueS redraws a control the page hides (true until set).
+    void SetRedrawsHidden(bool redraws) { redrawsHidden_ = redraws; }
+    // The frames and captions the page draws over its controls.
+    void SetSkin(
+        std::span<const New_SetupModule::SkinFrame> frames, std::span<const New_SetupModule::SkinText> texts)
+    {
+        frames_ = frames;
+        texts_ = texts;
+    }
 
     // The parameter number of the visible control under a page point, or -1.
     int FindControl(qint64 x, qint64 y) const;
@@ -40,8 +56,14 @@ protected:
     virtual QRect HiddenPlace() const { return {}; }
     // The page's background, under the controls.
     virtual void PaintBack(QPainter &g);
+    // Over the controls: the page's frames and captions.
+    virtual void PaintSkin(QPainter &g);
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void applyRules();
+    std::span<const int> listed_;
+    bool redrawsHidden_ = true;
+    std::span<const New_SetupModule::SkinFrame> frames_;
+    std::span<const New_SetupModule::SkinText> texts_;
 };

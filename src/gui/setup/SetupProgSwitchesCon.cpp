@@ -8,24 +8,13 @@
 #include "params/QmSVirPRGCont.h"
 #include "setup/SetupSwitchDefinitions.h"
 
-namespace {
-
-constexpr int kSetupDomain = 713;
-
-bool listed(qint64 half, int parameter)
-{
-    const auto &list = New_SetupModule::kProgramSwitchLists[half];
-    return std::find(std::begin(list), std::end(list), parameter) != std::end(list);
-}
-
-}  // namespace
-
 SetupProgSwitchesCon::SetupProgSwitchesCon(const ParamPage &page, QWidget *parent)
     : SetupPageCon(page.domain, New_SetupModule::kProgramSwitchPage, parent)
 {
     setObjectName(QString::fromLatin1(page.name));
     if (page.width > 0 && page.height > 0)
         resize(page.width, page.height);
+    SetSkin(New_SetupModule::kProgramSwitchFrames, {});
     for (int i = 0; i < 2; ++i) {
         const New_SetupModule::SkinButton &b = New_SetupModule::kProgramSwitchHalfButtons[i];
         auto *button = new Button_Class(this);
@@ -45,9 +34,10 @@ void SetupProgSwitchesCon::Initilize(qint64 group)
     if (group != 0 && group != 1)
         return;
     SwGrp = group;
+    SetList(New_SetupModule::kProgramSwitchLists[group]);
     for (int i = 0; i < count(); ++i) {
         QmSVirPRGCont &c = *At(i);
-        c.Visible = listed(group, int(c.xIndex));
+        c.Visible = Lists(int(c.xIndex));
     }
 }
 
@@ -57,18 +47,10 @@ void SetupProgSwitchesCon::Butt_Click(int index)
     Refresh();
 }
 
-void SetupProgSwitchesCon::Par_SetValueS(int parameter)
-{
-    if (listed(SwGrp, parameter))
-        RefreshParameter(kSetupDomain, parameter);
-}
-
-void SetupProgSwitchesCon::paintEvent(QPaintEvent *event)
+void SetupProgSwitchesCon::PaintSkin(QPainter &g)
 {
     using namespace New_SetupModule;
-    SetupPageCon::paintEvent(event);
-    QPainter g(this);
-    SetupPageSkin::Paint(g, kProgramSwitchFrames, {});
+    SetupPageCon::PaintSkin(g);
     for (int k = 0; k < 4; ++k) {
         const SkinText row {
             .text = nullptr, .x = kProgramSwitchCaptionX, .baseline = kProgramSwitchCaptionBaselines[k]

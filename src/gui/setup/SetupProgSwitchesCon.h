@@ -23,11 +23,11 @@ public:
     Button_Class *Butt(int index) const { return butt_.at(size_t(index)); }
 
     void UpdatePSC() { Refresh(); }
-    // One control again; a parameter of the half not shown draws nothing.
-    void Par_SetValueS(int parameter);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    QRect ShownPlace() const override { return { 110, 250, 855, 420 }; }
+    QRect HiddenPlace() const override { return { 50, -1001, 20, 10 }; }
+    void PaintSkin(QPainter &g) override;
 
 private:
     std::array<Button_Class *, 2> butt_ {};

@@ -4,11 +4,12 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ParameterSTP.h"
+#include "SetupKeyRange.h"
 #include "SetupPageSkin.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/Win_Manage_Module.h"
-#include "controls/ParameterANY.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupChanges.h"
@@ -21,7 +22,7 @@ constexpr int kSetupDomain = 713;
 constexpr int kActive = 257, kTempo = 276, kTempoFraction = 277, kBpm = 292;
 constexpr int kStartBar = 250, kStopBar = 253, kStart = 281, kStop = 285;
 
-SetupRiffCon::Box *box(QWidget *parent, const QRect &place, qint64 type, qint64 min, qint64 max)
+SetupRiffCon::Box *box(QWidget *parent, const QRect &place, qint64 type, qint64 min, qint64 max, qint64 mix)
 {
     auto *b = new SetupRiffCon::Box(parent);
     b->setGeometry(place);
@@ -32,7 +33,16 @@ SetupRiffCon::Box *box(QWidget *parent, const QRect &place, qint64 type, qint64 
     b->HasBevel = true;
     b->SliderColor = QColor(0x14, 0x14, 0x16);
     b->ValueLabWidth = 40;
+    b->MixP = mix;
     return b;
+}
+
+// Shows a value on a field by its number; a value below the field's range is kept, not shown.
+void showValue(SetupRiffCon::Box *b, qint64 value)
+{
+    if (value >= b->Min)
+        b->ValueLabel = QString::number(value);
+    b->SetValue(value);
 }
 
 }  // namespace
@@ -40,6 +50,14 @@ SetupRiffCon::Box *box(QWidget *parent, const QRect &place, qint64 type, qint64 
 SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
     : SetupPageCon(page, parent)
 {
+    // Any shown riff control redraws when asked; a hidden one waits until it is shown.
+    SetRedrawsHidden(false);
+    keys_ = { new SetupKeyRange(
+                  *this, QRect(159, 56, 336, 20), QRect(499, 57, 26, 13), 266, 267, QStringLiteral("S466")),
+        new SetupKeyRange(
+            *this, QRect(159, 86, 336, 20), QRect(499, 87, 26, 13), 268, 269, QStringLiteral("S468")),
+        new SetupKeyRange(
+            *this, QRect(159, 135, 336, 20), QRect(499, 136, 26, 13), 265, 265, QStringLiteral("S463")) };
 
     static constexpr const char *kCaptions[] = { "Trigger:", "Release:", "Root Note:" };
     static constexpr int kCaptionTops[] = { 56, 87, 135 };
@@ -51,10 +69,10 @@ SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
         stt_[size_t(i)] = label;
     }
 
-    Box *bpm = box(this, QRect(350, 234, 361, 24), CanvasParameter::kSliderH, 20, 400);
+    Box *bpm = box(this, QRect(350, 234, 361, 24), CanvasParameter::kSliderH, 20, 400, 9);
     bpm->SliderSize = 280;
     bpm->ValueLabWidth = 60;
-    Box *hundredths = box(this, QRect(717, 234, 41, 24), CanvasParameter::kValueBox, 0, 99);
+    Box *hundredths = box(this, QRect(717, 234, 41, 24), CanvasParameter::kValueBox, 0, 99, 9);
     hundredths->SliderSize = 280;
     hundredths->setToolTip(QStringLiteral("Fractional"));
     parW_ = { bpm, hundredths };
@@ -73,7 +91,7 @@ SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < 3; ++i) {
             Box *b = box(this, QRect(kLefts[i], row ? 286 : 260, kWidths[i], 24), CanvasParameter::kValueBox,
-                kMins[i], kMaxes[i]);
+                kMins[i], kMaxes[i], 8);
             b->setObjectName(QStringLiteral("%1%2")
                                  .arg(row ? QStringLiteral("ParSTOP") : QStringLiteral("ParSTART"))
                                  .arg(i));
@@ -90,23 +108,27 @@ SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
         }
 
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int zone, int number) {
-        if (domain == kSetupDomain && zone == second())
+        if (domain == kSetupDomain && zone == Zone())
             follow(number);
     });
     connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this](int zone) {
-        if (zone == second())
+        if (zone == Zone())
             UpdateRF(zone);
     });
 }
 
 void SetupRiffCon::ContextChanged()
 {
-    UpdateRF(second());
+    ZIndex = Zone();
+    UpdateRF(Zone());
 }
 
 void SetupRiffCon::follow(int parameter)
 {
     const auto &p = New_SetupModule::STP_PAR[size_t(zone())];
+    for (SetupKeyRange *keys : keys_)
+        if (keys->Holds(parameter))
+            keys->Follow();
     switch (parameter) {
     case kActive:
         HideCnt(p[kActive] != 0);
@@ -143,17 +165,19 @@ void SetupRiffCon::UpdateRF(qint64 zone)
     const auto &p = New_SetupModule::STP_PAR[size_t(zone)];
     HideCnt(p[kActive] != 0);
     Refresh();
+    for (SetupKeyRange *keys : keys_)
+        keys->Follow();
     const qint64 tempo = p[kTempo];
     SetTempoVisible(SetupRiffRules::TempoIsBpm(tempo));
     SetTempoField(1, SetupRiffRules::TempoWhole(tempo));
     SetTempoField(2, SetupRiffRules::TempoHundredths(tempo));
     for (int i = 0; i < 3; ++i)
-        parStart_[size_t(i)]->SetValue(p[size_t(kStartBar + i)]);
+        showValue(parStart_[size_t(i)], p[size_t(kStartBar + i)]);
     // The stop bar takes from the start bar on; kept per zone, so the field and the check agree.
     SetupRiffRules::StopBarLow[size_t(zone)] = std::max<qint64>(1, p[kStartBar]);
     setStopBarLow(SetupRiffRules::StopBarLow[size_t(zone)]);
     for (int i = 0; i < 3; ++i)
-        parStop_[size_t(i)]->SetValue(p[size_t(kStopBar + i)]);
+        showValue(parStop_[size_t(i)], p[size_t(kStopBar + i)]);
 }
 
 void SetupRiffCon::setStopBarLow(qint64 low)
@@ -165,6 +189,8 @@ void SetupRiffCon::HideCnt(bool visible)
 {
     for (QLabel *label : stt_)
         label->setVisible(visible);
+    for (SetupKeyRange *keys : keys_)
+        keys->SetVisible(visible);
     for (int p : SetupRiffRules::kActiveOnly)
         Par_SetVisibleS(p, visible);
     parW_[0]->setVisible(visible);
@@ -172,24 +198,6 @@ void SetupRiffCon::HideCnt(bool visible)
         parStart_[size_t(i)]->setVisible(visible);
         parStop_[size_t(i)]->setVisible(visible);
     }
-}
-
-void SetupRiffCon::Par_SetValueS(int parameter)
-{
-    if (const QmSVirPRGCont *c = Control(parameter); c && c->Visible)
-        RefreshParameter(kSetupDomain, parameter);
-}
-
-void SetupRiffCon::Par_SetVisibleS(int parameter, bool visible)
-{
-    QmSVirPRGCont *c = Control(parameter);
-    if (!c)
-        return;
-    c->Visible = visible;
-    if (visible)
-        RefreshParameter(kSetupDomain, parameter);
-    // The page paints from its background up: a hidden control is gone at the next paint.
-    update(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
 }
 
 void SetupRiffCon::SetTempoVisible(bool visible)
@@ -201,7 +209,7 @@ void SetupRiffCon::SetTempoVisible(bool visible)
 void SetupRiffCon::SetTempoField(int index, qint64 value)
 {
     if (Box *b = ParW(index))
-        b->SetValue(value);
+        showValue(b, value);
 }
 
 void SetupRiffCon::SetPosition(bool stop, qint64 bar, qint64 beat, qint64 tick)
@@ -211,9 +219,9 @@ void SetupRiffCon::SetPosition(bool stop, qint64 bar, qint64 beat, qint64 tick)
         SetupRiffRules::StopBarLow[size_t(zone())] = SetupRiffRules::StopBarLowAfterStart(bar);
         setStopBarLow(SetupRiffRules::StopBarLow[size_t(zone())]);
     }
-    boxes[0]->SetValue(bar);
-    boxes[1]->SetValue(beat);
-    boxes[2]->SetValue(tick);
+    showValue(boxes[0], bar);
+    showValue(boxes[1], beat);
+    showValue(boxes[2], tick);
 }
 
 void SetupRiffCon::ParW_ValueChanged(int index, qint64 value)
@@ -221,7 +229,7 @@ void SetupRiffCon::ParW_ValueChanged(int index, qint64 value)
     Box *b = ParW(index);
     if (!b)
         return;
-    b->SetValue(value);
+    showValue(b, value);
     if (index == 1) {
         parW_[1]->setVisible(parW_[0]->isVisible());
         New_SetupModule::PutValue(int(zone()), kBpm, value);
@@ -249,16 +257,14 @@ void SetupRiffCon::ParSTOP_ValueChanged(int index, qint64 value)
                              .arg(value)
                              .arg(zone() + 1)
                              .arg(low));
-        parStop_[0]->SetValue(New_SetupModule::STP_PAR[size_t(zone())][kStopBar]);
+        showValue(parStop_[0], New_SetupModule::STP_PAR[size_t(zone())][kStopBar]);
         return;
     }
     New_SetupModule::PutValue(int(zone()), kStopBar + index, value);
 }
 
-void SetupRiffCon::paintEvent(QPaintEvent *event)
+void SetupRiffCon::PaintSkin(QPainter &g)
 {
-    SetupPageCon::paintEvent(event);
-    QPainter g(this);
     if (SetupRiffRules::ZoneInRange(zone()) && New_SetupModule::STP_PAR[size_t(zone())][kActive] > 0)
         SetupPageSkin::Frame(g, New_SetupModule::kRiffPanel);
     SetupPageSkin::Paint(g, {}, New_SetupModule::kRiffTexts);

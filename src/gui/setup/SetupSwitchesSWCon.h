@@ -2,10 +2,8 @@
 #include "SetupPageCon.h"
 
 // The switches page: the SW switch and the three foot switches of the zone, each with its on and
-// off controls and values, entry and exit states and type.
-// Its controls come from its page table; it draws its frames and captions over them. The pointer
-// finds the first visible control strictly inside its rectangle and the wheel turns the control
-// under the last pointer move.
+// off controls and values, entry and exit states and type. Only the controls it lists are drawn.
+// Its frames and captions are drawn over the controls.
 class SetupSwitchesSWCon : public SetupPageCon
 {
     Q_OBJECT
@@ -14,9 +12,8 @@ public:
 
     // Every control again from the zone's values.
     void UpdateSWSW() { Refresh(); }
-    // One control again; a parameter the page does not list draws nothing.
-    void Par_SetValueS(int parameter);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    QRect ShownPlace() const override { return { 110, 250, 835, 420 }; }
+    QRect HiddenPlace() const override { return { 50, -1001, 20, 10 }; }
 };
