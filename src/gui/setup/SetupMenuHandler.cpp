@@ -1,24 +1,16 @@
 #include "SetupMenuHandler.h"
 
-#include <QCursor>
-
-#include "Setup_Menu_Module.h"
 #include "app/SingleWindows.h"
-#include "params/QmSVirPRGCont.h"
-
-namespace {
-constexpr qint64 kDestinationKind = 18;
-}  // namespace
+#include "params/ParamDomain.h"
+#include "setup/SetupMenus.h"
 
 void SetupMenuHandler::ShowMenu(
-    QmSVirPRGCont &control, qint64 first, qint64 second, qint64, qint64, qint64 dx, qint64 dy)
+    QmSVirPRGCont &, qint64, qint64 second, qint64 parameter, qint64, qint64 dx, qint64 dy)
 {
-    const QPoint at = QCursor::pos() + QPoint(int(dx), int(dy));
-    const qint64 chosen = control.Param == kDestinationKind
-        ? Setup_Module::PopMenuWheelDes(at.x(), at.y())
-        : Setup_Module::PopMenuSetupPar(control.Param, control.Min, control.Max, at.x(), at.y());
-    if (chosen != Setup_Menu_Module::kNoChoice)
-        control.PutValue(first, second, chosen);
+    // What the click opens, and the one road of the chosen value, are the setup runtime's.
+    const ParamDomain *setup = ParamDomain::Find(713);
+    if (const ParamDef *def = setup ? setup->Definition(int(parameter)) : nullptr)
+        New_SetupModule::STP_ShowMenu(*def, int(second), int(dx), int(dy));
 }
 
 void SetupMenuHandler::Install()

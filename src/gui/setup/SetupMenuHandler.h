@@ -1,9 +1,10 @@
 #pragma once
 #include "params/ParamDomainHandler.h"
 
-// The setup pages' value menus (domain 713): a controller destination chooses from the grouped
-// destination menu, any other control from the list of its values that have a text. A chosen
-// value goes to the control, whose range applies; a dismissed menu changes nothing.
+// The setup pages' value boxes (domain 713): the setup runtime decides what a click opens (a value
+// list, the destination or source menu, a chooser, a toggle) and applies the choice once through
+// the setup domain, whose range applies; the menus pop up through the setup window's view, so
+// nothing opens without the window. A dismissed menu changes nothing.
 class SetupMenuHandler : public ParamDomainHandler
 {
 public:

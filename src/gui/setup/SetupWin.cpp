@@ -12,6 +12,7 @@
 #include "SetupDrumPadCon.h"
 #include "SetupFXWindows.h"
 #include "SetupKnobsPage.h"
+#include "SetupWindowView.h"
 #include "Setup_Menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -30,6 +31,7 @@
 #include "objects/EditorCommands.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "setup/SetupRefresh.h"
 
 using namespace Declaration_Module;
 
@@ -71,6 +73,31 @@ void hideOut(QWidget *page, int left)
 {
     page->hide();
     page->setGeometry(left, -1001, 20, 10);
+}
+
+// The display of the setup runtime that a page code shows.
+SetupDisplay displayOf(qint64 code)
+{
+    switch (code) {
+    case SetupWindow::kCommon:
+        return SetupDisplay::Common;
+    case SetupWindow::kControls:
+        return SetupDisplay::Controls;
+    case SetupWindow::kSliders:
+        return SetupDisplay::Sliders;
+    case SetupWindow::kProgramSwitches:
+        return SetupDisplay::PrgSwitches;
+    case SetupWindow::kSwitches:
+        return SetupDisplay::SwitchesSW;
+    case SetupWindow::kArp:
+        return SetupDisplay::Arp;
+    case SetupWindow::kRiff:
+        return SetupDisplay::Riff;
+    case SetupWindow::kDrumPads:
+        return SetupDisplay::DrumPads;
+    default:
+        return SetupDisplay::None;
+    }
 }
 
 }  // namespace
@@ -219,17 +246,25 @@ SetupWindow::SetupWindow(QWidget *parent)
     Setup_Win = 1;
     CUR_Zone = 0;
     ButZ_[0]->SetValue(true);
+    view_ = std::make_unique<SetupWindowView>(*this);
+    fill(0);
 
     connect(&NOTIFY(), &Notify::setupBaseChanged, this, &SetupWindow::showBase);
     // A zone removed elsewhere moves the current zone; its block arriving brings the buttons along.
     connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this](int zone) {
-        if (zone == CUR_Zone && zone >= 0 && zone < 16 && !ButZ_[size_t(zone)]->mValue)
+        if (zone != CUR_Zone || zone < 0 || zone >= 16)
+            return;
+        if (!ButZ_[size_t(zone)]->mValue)
             Select_Zone(zone);
+        else
+            fill(zone);
     });
 }
 
 SetupWindow::~SetupWindow()
 {
+    // Nothing reaches the window through the runtime while its pages go.
+    view_.reset();
     // A window deleted without closing (at shut-down) leaves no open flag and no note routing.
     if (instance() == this && Setup_Win == 1) {
         Setup_Win = 0;
@@ -279,6 +314,7 @@ void SetupWindow::DisplayCon(qint64 code)
         page->show();
         page->raise();
         this->*p.on = true;
+        New_SetupModule::STP_Fill(displayOf(code), CUR_Zone);
         if (code == kCommon)
             DumpReq_Module::ASK_MASTER_MIDI();
         return;
@@ -318,6 +354,25 @@ void SetupWindow::Select_Zone(qint64 zone)
         if (this->*p.on)
             p.update(p.get(*this), int(zone));
     SwZones_->SetValue(zone);
+    fill(zone);
+}
+
+void SetupWindow::PutPageAway(qint64 code)
+{
+    for (Page &p : std::span(pages(), kPages)) {
+        if (p.code == code && this->*p.on) {
+            hideOut(p.get(*this), p.hiddenLeft);
+            this->*p.on = false;
+        }
+    }
+}
+
+void SetupWindow::fill(qint64 zone)
+{
+    New_SetupModule::STP_Fill(SetupDisplay::Zone, int(zone));
+    for (const Page &p : std::span(pages(), kPages))
+        if (this->*p.on)
+            New_SetupModule::STP_Fill(displayOf(p.code), int(zone));
 }
 
 void SetupWindow::SetNoofZones(qint64 count)
@@ -338,6 +393,7 @@ void SetupWindow::showBase()
             .arg(CUR_SetNo, 4, 10, QLatin1Char('0'))
             .arg(QString::fromLatin1(setup->SetupName())));
     SetNoofZones(setup->NoOfZones);
+    New_SetupModule::STP_Fill(SetupDisplay::Common, CUR_Zone);
 }
 
 void SetupWindow::ActivateMe()
