@@ -79,7 +79,7 @@ TEST_F(SetupInstrumentTest, BaseValuesComeBackAsSent)
 
 TEST_F(SetupInstrumentTest, ZoneValuesComeBackAsSent)
 {
-    setup->zones[3] = SimSetup::PlainZone(2, 300);
+    setup->zones[3] = SimSetup::Zone(2, 0, 127, 300);
     struct Change
     {
         int number;
@@ -116,7 +116,7 @@ TEST_F(SetupInstrumentTest, ZoneValuesComeBackAsSent)
 // A zone asked for by the zone import window is that window's, not the edited setup's.
 TEST_F(SetupInstrumentTest, ZoneForTheImportWindowLeavesTheStore)
 {
-    setup->zones[1] = SimSetup::PlainZone(9, 77);
+    setup->zones[1] = SimSetup::Zone(9, 0, 127, 77);
     STP_PAR[1][3] = 2;
     Declaration_Module::WinCopyZone_Win = 1;
     DumpReq_Module::ASK_SETUP_ZONE(0, 1);

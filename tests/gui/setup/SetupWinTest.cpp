@@ -39,7 +39,7 @@
 #include "setup/ZoneSummaryClass.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimReceived.h"
-#include "sim/SimSetupEdit.h"
+#include "sim/SimSetup.h"
 
 namespace {
 
@@ -73,10 +73,10 @@ protected:
         Copy_Module::Reset();
         SetupMenuHandler::Install();
         sim = std::make_unique<SimInstrument>(*vyx);
-        setup = std::make_unique<SimSetupEdit>(*sim);
+        setup = std::make_unique<SimSetup>(*sim);
         setup->name = "Stack";
         for (int z = 0; z < 3; ++z)
-            setup->zones << SimSetupEdit::Zone(z + 1, 36, 96, 129);
+            setup->zones[size_t(z)] = SimSetup::Zone(z + 1, 36, 96, 129);
     }
     void TearDown() override
     {
@@ -132,7 +132,7 @@ protected:
     }
 
     std::unique_ptr<SimInstrument> sim;
-    std::unique_ptr<SimSetupEdit> setup;
+    std::unique_ptr<SimSetup> setup;
     QWidget other;
 };
 
@@ -357,7 +357,7 @@ TEST_F(SetupWinTest, PasteLandsOnTheGivenZone)
     VyxSetupClass &buffer = *Program_Banks_Module::VyxSET;
     buffer.NoOfZones = 3;
     New_SetupModule::STP_PAR[2][3] = 9;
-    Copy_Module::Copy_Zone_Fun("Zone 1", SimSetupEdit::Zone(1, 0, 127, 5));
+    Copy_Module::Copy_Zone_Fun("Zone 1", SimSetup::Zone(1, 0, 127, 5));
     Declaration_Module::CUR_Zone = 0;
     Setup_Menu_Module::HandlerPopUpEdit(2, Setup_Menu_Module::kEditPaste);
     ASSERT_EQ(buffer.DAT_Z[2].size(), 1216);
@@ -459,7 +459,7 @@ TEST_F(SetupWinTest, AddNewZoneAppendsTheDefaultZone)
 {
     QByteArray initial(369, '\0');
     initial[49] = 1;
-    Declaration_Module::VyxOBJ->Setup(128).DATA = initial + SimSetupEdit::Zone(1, 0, 127, 1);
+    Declaration_Module::VyxOBJ->Setup(128).DATA = initial + SimSetup::Zone(1, 0, 127, 1);
     Declaration_Module::MSC_channel = 4;
     SetupWindow &w = open();
     received();
