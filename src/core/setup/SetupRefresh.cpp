@@ -252,8 +252,10 @@ std::vector<SetupStep> FillSteps(SetupDisplay display, int zone, const SetupWind
         }
     }
     if (display == D::Riff && !steps.empty()) {
-        steps.push_back({ .kind = Step::RiffTempoField, .display = D::Riff, .parameter = 1, .a = at(zone, 292) });
-        steps.push_back({ .kind = Step::RiffTempoField, .display = D::Riff, .parameter = 2, .a = at(zone, 277) });
+        steps.push_back(
+            { .kind = Step::RiffTempoField, .display = D::Riff, .parameter = 1, .a = at(zone, 292) });
+        steps.push_back(
+            { .kind = Step::RiffTempoField, .display = D::Riff, .parameter = 2, .a = at(zone, 277) });
     }
     return steps;
 }
