@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include "New_SetupModule.h"
-#include "SetupDefinitions.h"
 #include "app/Declaration_Module.h"
 #include "params/ParamRows.h"
 
@@ -219,47 +218,6 @@ std::vector<SetupStep> UpdateZonesSteps(const ParamDef &def, int zone, const Set
     return steps;
 }
 
-std::vector<SetupStep> FillSteps(SetupDisplay display, int zone, const SetupWindows &open)
-{
-    std::vector<int> deciding;
-    switch (display) {
-    case D::Common:
-        deciding = { 1015, 1020, 1026 };
-        break;
-    case D::Zone:
-        deciding = { 17, 34, 22 };
-        break;
-    case D::Arp:
-        deciding = { 1054, 1032, 1046 };
-        break;
-    case D::Riff:
-        deciding = { 257, 265, 266, 267, 268, 269, 276 };
-        break;
-    default:
-        return {};
-    }
-    std::vector<Step> steps;
-    for (int p : deciding) {
-        const ParamDef *def = Definition(p);
-        if (!def)
-            continue;
-        const bool setupWide = display == D::Common;
-        for (Step &s : setupWide ? UpdateSteps(*def, 0, open) : UpdateZonesSteps(*def, zone, open)) {
-            // The fill redraws every control itself; the tempo change's start values are not the stored ones.
-            if (s.kind == Step::Redraw || s.kind == Step::RiffTempoField)
-                continue;
-            steps.push_back(s);
-        }
-    }
-    if (display == D::Riff && !steps.empty()) {
-        steps.push_back(
-            { .kind = Step::RiffTempoField, .display = D::Riff, .parameter = 1, .a = at(zone, 292) });
-        steps.push_back(
-            { .kind = Step::RiffTempoField, .display = D::Riff, .parameter = 2, .a = at(zone, 277) });
-    }
-    return steps;
-}
-
 void Apply(const std::vector<SetupStep> &steps, SetupView &view)
 {
     for (const Step &s : steps) {
@@ -368,12 +326,6 @@ void STP_UpdateZones(const ParamDef &def, int zone)
 {
     if (SetupView *view = View())
         Apply(UpdateZonesSteps(def, zone, OpenWindows()), *view);
-}
-
-void STP_Fill(SetupDisplay display, int zone)
-{
-    if (SetupView *view = View())
-        Apply(FillSteps(display, zone, OpenWindows()), *view);
 }
 
 }  // namespace New_SetupModule

@@ -50,10 +50,6 @@ SetupWindows OpenWindows();
 std::vector<SetupStep> UpdateSteps(const ParamDef &def, int zone, const SetupWindows &open);
 // After a zone value changed: only while the setup window shows that zone.
 std::vector<SetupStep> UpdateZonesSteps(const ParamDef &def, int zone, const SetupWindows &open);
-// A page filled for a zone (shown, another zone chosen, a block received): the show/hide and strip
-// rules of the values that decide what the page shows, as a change of each would apply them; the
-// riff's tempo fields show the stored tempo. Nothing for a page without such rules.
-std::vector<SetupStep> FillSteps(SetupDisplay display, int zone, const SetupWindows &open);
 void Apply(const std::vector<SetupStep> &steps, SetupView &view);
 // One line per step, for the logs and the tests: "Common visible 1007 off".
 QString Describe(const std::vector<SetupStep> &steps);
@@ -61,6 +57,5 @@ QString Describe(const std::vector<SetupStep> &steps);
 // Both run the rules on the installed view; nothing happens without one.
 void STP_Update(const ParamDef &def, int zone);
 void STP_UpdateZones(const ParamDef &def, int zone);
-void STP_Fill(SetupDisplay display, int zone);
 
 }  // namespace New_SetupModule

@@ -12,7 +12,7 @@ MasterMidWindow::MasterMidWindow(QWidget *parent)
         { "MasterMid", "MIDI Settings", { 638, 259 }, &Declaration_Module::MasterMid_Win, Block::Midi },
         parent)
 {
-    CMN_MSTmidi_ = new MasterPageCanvas(New_MasterModule::kMasterMidiPage,
+    CMN_MSTmidi_ = new DrawnControlContainer(New_MasterModule::kMasterMidiPage,
         { { 128, 25, "MIDI Transmit" }, { 416, 25, "MIDI Receive" } }, this);
     CMN_MSTmidi_->setGeometry(0, 0, 638, 259);
     addClose(CMN_MSTmidi_, { 540, 221 });

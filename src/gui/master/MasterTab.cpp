@@ -12,7 +12,7 @@ MasterTabWindow::MasterTabWindow(QWidget *parent)
         parent)
 {
     CMN_MSTtab_
-        = new MasterPageCanvas(New_MasterModule::kMasterTablePage, { { 22, 20, "Master Table" } }, this);
+        = new DrawnControlContainer(New_MasterModule::kMasterTablePage, { { 22, 20, "Master Table" } }, this);
     CMN_MSTtab_->setGeometry(0, 0, 558, 318);
     addClose(CMN_MSTtab_, { 486, 274 });
 }

@@ -414,7 +414,7 @@ void PrgCOMMWindow::commonChanged(int domain, int first, int number)
         dreq_.start();
 }
 
-CMN_ComCon *PrgCOMMWindow::sectionOf(qint64 parameter) const
+CommonPageCanvas *PrgCOMMWindow::sectionOf(qint64 parameter) const
 {
     switch (Rules::SectionOf(New_ProgramModule::CommonGroup(int(parameter)))) {
     case Rules::Section::Common:
@@ -435,7 +435,7 @@ void PrgCOMMWindow::DisplayProg(qint64 channel)
 
 void PrgCOMMWindow::Par_SetValueC(qint64 parameter)
 {
-    CMN_ComCon *section = sectionOf(parameter);
+    CommonPageCanvas *section = sectionOf(parameter);
     if (!section)
         return;
     section->RefreshParameter(701, int(parameter));

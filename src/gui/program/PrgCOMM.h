@@ -80,7 +80,7 @@ private:
     void commonChanged(int domain, int first, int number);
     void popLayers(const QString &word, qint64 command, qint64 x, qint64 y);
     QPoint popPoint(const QWidget *button) const;
-    CMN_ComCon *sectionOf(qint64 parameter) const;
+    CommonPageCanvas *sectionOf(qint64 parameter) const;
 
     MoonPanelClass *moonC_ = nullptr;
     std::array<Button_Class *, 14> butC_ {};

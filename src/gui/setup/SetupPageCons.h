@@ -1,4 +1,11 @@
 #pragma once
+#include "SetupArpCon.h"
+#include "SetupCommonCon.h"
+#include "SetupControlsCon.h"
+#include "SetupProgSwitchesCon.h"
+#include "SetupRiffCon.h"
+#include "SetupSlidersCon.h"
+#include "SetupSwitchesSWCon.h"
 #include "params/ParamPageCanvas.h"
 #include "setup/SetupArpDefinitions.h"
 #include "setup/SetupCommonDefinitions.h"
@@ -9,11 +16,4 @@
 // The pages under the setup window's zone page, each made from its page table
 // (new SetupCommonCon(New_SetupModule::kCommonPageDef, parent)), context (0, zone). A page with
 // drawing or rules of its own becomes a class of its own under the same name.
-using SetupCommonCon = ParamPageCanvas;
-using SetupControlsCon = ParamPageCanvas;
-using SetupSlidersCon = ParamPageCanvas;
 using SetupKnobsCon = ParamPageCanvas;
-using SetupSwitchesSWCon = ParamPageCanvas;
-using SetupProgSwitchesCon = ParamPageCanvas;
-using SetupArpCon = ParamPageCanvas;
-using SetupRiffCon = ParamPageCanvas;

@@ -31,7 +31,6 @@
 #include "objects/EditorCommands.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
-#include "setup/SetupRefresh.h"
 
 using namespace Declaration_Module;
 
@@ -73,31 +72,6 @@ void hideOut(QWidget *page, int left)
 {
     page->hide();
     page->setGeometry(left, -1001, 20, 10);
-}
-
-// The display of the setup runtime that a page code shows.
-SetupDisplay displayOf(qint64 code)
-{
-    switch (code) {
-    case SetupWindow::kCommon:
-        return SetupDisplay::Common;
-    case SetupWindow::kControls:
-        return SetupDisplay::Controls;
-    case SetupWindow::kSliders:
-        return SetupDisplay::Sliders;
-    case SetupWindow::kProgramSwitches:
-        return SetupDisplay::PrgSwitches;
-    case SetupWindow::kSwitches:
-        return SetupDisplay::SwitchesSW;
-    case SetupWindow::kArp:
-        return SetupDisplay::Arp;
-    case SetupWindow::kRiff:
-        return SetupDisplay::Riff;
-    case SetupWindow::kDrumPads:
-        return SetupDisplay::DrumPads;
-    default:
-        return SetupDisplay::None;
-    }
 }
 
 }  // namespace
@@ -247,7 +221,6 @@ SetupWindow::SetupWindow(QWidget *parent)
     CUR_Zone = 0;
     ButZ_[0]->SetValue(true);
     view_ = std::make_unique<SetupWindowView>(*this);
-    fill(0);
 
     connect(&NOTIFY(), &Notify::setupBaseChanged, this, &SetupWindow::showBase);
     // A zone removed elsewhere moves the current zone; its block arriving brings the buttons along.
@@ -256,8 +229,6 @@ SetupWindow::SetupWindow(QWidget *parent)
             return;
         if (!ButZ_[size_t(zone)]->mValue)
             Select_Zone(zone);
-        else
-            fill(zone);
     });
 }
 
@@ -314,7 +285,6 @@ void SetupWindow::DisplayCon(qint64 code)
         page->show();
         page->raise();
         this->*p.on = true;
-        New_SetupModule::STP_Fill(displayOf(code), CUR_Zone);
         if (code == kCommon)
             DumpReq_Module::ASK_MASTER_MIDI();
         return;
@@ -323,8 +293,6 @@ void SetupWindow::DisplayCon(qint64 code)
     case kSetupFX:
         if (SetupFXWindows::ShowAFX)
             SetupFXWindows::ShowAFX();
-        else
-            Diagnostics::log(QStringLiteral("setup FX window: not available yet"));
         break;
     case kMasterFX:
         Master_AFX_ShowMe();
@@ -332,8 +300,6 @@ void SetupWindow::DisplayCon(qint64 code)
     case kEQComp:
         if (SetupFXWindows::ShowEQComp)
             SetupFXWindows::ShowEQComp();
-        else
-            Diagnostics::log(QStringLiteral("setup EQ + Comp window: not available yet"));
         break;
     default:
         break;
@@ -354,7 +320,6 @@ void SetupWindow::Select_Zone(qint64 zone)
         if (this->*p.on)
             p.update(p.get(*this), int(zone));
     SwZones_->SetValue(zone);
-    fill(zone);
 }
 
 void SetupWindow::PutPageAway(qint64 code)
@@ -365,14 +330,6 @@ void SetupWindow::PutPageAway(qint64 code)
             this->*p.on = false;
         }
     }
-}
-
-void SetupWindow::fill(qint64 zone)
-{
-    New_SetupModule::STP_Fill(SetupDisplay::Zone, int(zone));
-    for (const Page &p : std::span(pages(), kPages))
-        if (this->*p.on)
-            New_SetupModule::STP_Fill(displayOf(p.code), int(zone));
 }
 
 void SetupWindow::SetNoofZones(qint64 count)
@@ -393,7 +350,6 @@ void SetupWindow::showBase()
             .arg(CUR_SetNo, 4, 10, QLatin1Char('0'))
             .arg(QString::fromLatin1(setup->SetupName())));
     SetNoofZones(setup->NoOfZones);
-    New_SetupModule::STP_Fill(SetupDisplay::Common, CUR_Zone);
 }
 
 void SetupWindow::ActivateMe()

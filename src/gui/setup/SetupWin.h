@@ -97,8 +97,6 @@ private:
     void menuClicked(int index);
     void showBase();
     void deactivated();
-    // The zone page and the page on show apply the rules of the values that decide what they show.
-    void fill(qint64 zone);
 
     LCDClass *LCD_ = nullptr;
     JustCont *SwZones_ = nullptr;

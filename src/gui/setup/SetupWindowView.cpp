@@ -1,17 +1,12 @@
 #include "SetupWindowView.h"
 
-#include <QCursor>
-
 #include "SetupDrumPadCon.h"
 #include "SetupWin.h"
-#include "Setup_Menu_Module.h"
-#include "SongSelect.h"
 #include "app/Declaration_Module.h"
-#include "app/Diagnostics.h"
 #include "controls/Button_Class.h"
-#include "fx/FXSelect.h"
+#include "objects/ZoneKeyClass.h"
+#include "objects/ZoneVelClass.h"
 #include "params/QmSVirPRGCont.h"
-#include "program/Layer_Module_Menus.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupProgramChoice.h"
 #include "setup/Setup_LE_Module.h"
@@ -19,10 +14,6 @@
 namespace {
 
 constexpr int kSetupDomain = 713;
-constexpr qint64 kNoChoice = Setup_Menu_Module::kNoChoice;
-
-// The riff page's controls that "Active" shows and hides; "Active" and "Song" always stay.
-constexpr int kRiffControls[] = { 262, 270, 271, 272, 273, 263, 264, 274, 275 };
 
 struct StripParameters
 {
@@ -46,11 +37,6 @@ StripParameters stripParameters(SetupStrip strip)
         return { SetupDisplay::Riff, 268, 269 };
     }
     return { SetupDisplay::None, 0, 0 };
-}
-
-QPoint menuAt(int dx, int dy)
-{
-    return QCursor::pos() + QPoint(dx, dy);
 }
 
 }  // namespace
@@ -102,23 +88,56 @@ bool SetupWindowView::Built(SetupDisplay display) const
 
 void SetupWindowView::Par_SetValueS(SetupDisplay display, int parameter)
 {
-    if (display == SetupDisplay::DrumPads) {
-        if (Built(display))
-            window_.SetupDrumPads->Par_SetValueS(parameter);
-    } else if (ParamPageCanvas *page = Canvas(display)) {
-        page->RefreshParameter(kSetupDomain, parameter);
+    if (!Built(display))
+        return;
+    switch (display) {
+    case SetupDisplay::Common:
+        return window_.SetupCommon->Par_SetValueS(parameter);
+    case SetupDisplay::Zone:
+        return window_.ZonePanel()->Par_SetValueS(parameter);
+    case SetupDisplay::Controls:
+        return window_.SetupControls->Par_SetValueS(parameter);
+    case SetupDisplay::Sliders:
+        return window_.SetupSliders->Par_SetValueS(parameter);
+    case SetupDisplay::SwitchesSW:
+        return window_.SetupSwitchesSW->Par_SetValueS(parameter);
+    case SetupDisplay::PrgSwitches:
+        return window_.SetupPrgSwitches->Par_SetValueS(parameter);
+    case SetupDisplay::Arp:
+        return window_.SetupArp->Par_SetValueS(parameter);
+    case SetupDisplay::Riff:
+        return window_.SetupRiff->Par_SetValueS(parameter);
+    case SetupDisplay::DrumPads:
+        return window_.SetupDrumPads->Par_SetValueS(parameter);
+    default:
+        return;
     }
 }
 
 void SetupWindowView::Par_SetVisibleS(SetupDisplay display, int parameter, bool visible)
 {
-    ParamPageCanvas *page = Canvas(display);
-    QmSVirPRGCont *control = page ? page->Control(parameter) : nullptr;
-    if (!control || control->Visible == visible)
+    if (!Built(display))
         return;
-    control->Visible = visible;
-    page->RefreshParameter(kSetupDomain, parameter);
-    page->update();
+    switch (display) {
+    case SetupDisplay::Common:
+        return window_.SetupCommon->Par_SetVisibleS(parameter, visible);
+    case SetupDisplay::Zone:
+        return window_.ZonePanel()->Par_SetVisibleS(parameter, visible);
+    case SetupDisplay::Arp:
+        return window_.SetupArp->Par_SetVisibleS(parameter, visible);
+    case SetupDisplay::Riff:
+        return window_.SetupRiff->Par_SetVisibleS(parameter, visible);
+    default:
+        break;
+    }
+    // The other pages have no show/hide rules of their own: their canvas shows or hides the control.
+    ParamPageCanvas *page = Canvas(display);
+    if (QmSVirPRGCont *control = page ? page->Control(parameter) : nullptr;
+        control && control->Visible != visible) {
+        control->Visible = visible;
+        page->RefreshParameter(kSetupDomain, parameter);
+        page->update();
+    }
 }
 
 void SetupWindowView::SetEQLeft(int) { }
@@ -126,12 +145,14 @@ void SetupWindowView::SetEQLeft(int) { }
 void SetupWindowView::Set_Zone(SetupStrip strip, qint64 low, qint64 high)
 {
     strips_[strip] = { low, high };
-    // The strips draw the values of their parameters' controls.
+    if (strip == SetupStrip::ZoneKeys && Built(SetupDisplay::Zone))
+        return window_.ZonePanel()->ZoneKey()->Set_Zone(low, high);
+    if (strip == SetupStrip::ZoneVelocity && Built(SetupDisplay::Zone))
+        return window_.ZonePanel()->VelZone()->Set_Zone(low, high);
+    // The arpeggiator's and riff's ranges show on their parameters' own controls.
     const StripParameters s = stripParameters(strip);
-    if (ParamPageCanvas *page = Canvas(s.display)) {
-        page->RefreshParameter(kSetupDomain, s.low);
-        page->RefreshParameter(kSetupDomain, s.high);
-    }
+    Par_SetValueS(s.display, s.low);
+    Par_SetValueS(s.display, s.high);
 }
 
 std::pair<qint64, qint64> SetupWindowView::ZoneOf(SetupStrip strip) const
@@ -148,11 +169,8 @@ std::pair<qint64, qint64> SetupWindowView::ZoneOf(SetupStrip strip) const
 
 void SetupWindowView::SetArpButtonVisible(bool visible)
 {
-    // The zone page's button to the arpeggiator page, when the page has one.
-    if (Declaration_Module::Setup_Win != 1)
-        return;
-    if (auto *button = window_.ZonePanel()->findChild<Button_Class *>(QStringLiteral("ButA")))
-        button->setVisible(visible);
+    if (Built(SetupDisplay::Zone))
+        window_.ZonePanel()->ButA()->setVisible(visible);
 }
 
 bool SetupWindowView::ArpPageOnShow() const
@@ -167,20 +185,20 @@ void SetupWindowView::PutArpPageAway()
 
 void SetupWindowView::SetRiffControlsVisible(bool visible)
 {
-    for (int p : kRiffControls)
-        Par_SetVisibleS(SetupDisplay::Riff, p, visible);
+    if (Built(SetupDisplay::Riff))
+        window_.SetupRiff->HideCnt(visible);
 }
 
 void SetupWindowView::SetRiffTempoVisible(bool visible)
 {
-    Par_SetVisibleS(SetupDisplay::Riff, 292, visible);
-    Par_SetVisibleS(SetupDisplay::Riff, 277, visible);
+    if (Built(SetupDisplay::Riff))
+        window_.SetupRiff->SetTempoVisible(visible);
 }
 
-void SetupWindowView::SetRiffTempoField(int index, qint64)
+void SetupWindowView::SetRiffTempoField(int index, qint64 value)
 {
-    // The fields show the stored tempo, which the change handler has kept.
-    Par_SetValueS(SetupDisplay::Riff, index == 1 ? 292 : 277);
+    if (Built(SetupDisplay::Riff))
+        window_.SetupRiff->SetTempoField(index, value);
 }
 
 bool SetupWindowView::RiffPageOnShow() const
@@ -188,11 +206,10 @@ bool SetupWindowView::RiffPageOnShow() const
     return window_.SetupRiffON;
 }
 
-void SetupWindowView::SetRiffPosition(bool stop, qint64, qint64, qint64)
+void SetupWindowView::SetRiffPosition(bool stop, qint64 bar, qint64 beat, qint64 tick)
 {
-    const int first = stop ? 253 : 250;
-    for (int p = first; p < first + 3; ++p)
-        Par_SetValueS(SetupDisplay::Riff, p);
+    if (Built(SetupDisplay::Riff))
+        window_.SetupRiff->SetPosition(stop, bar, beat, tick);
 }
 
 void SetupWindowView::Change_DrumPad_Type(int parameter)
@@ -212,50 +229,4 @@ void SetupWindowView::DisplayCon(int page)
 QString SetupWindowView::SelectPrgForSetup(int zone, qint64 program)
 {
     return Setup_Menu_Module::SelectPrgForSetup(zone, program);
-}
-
-qint64 SetupWindowView::PopMenuSetupPar(qint64 kind, qint64 min, qint64 max, int dx, int dy)
-{
-    const QPoint at = menuAt(dx, dy);
-    return Setup_Module::PopMenuSetupPar(kind, min, max, at.x(), at.y());
-}
-
-qint64 SetupWindowView::PopMenuWheelDes(int dx, int dy)
-{
-    const QPoint at = menuAt(dx, dy);
-    return Setup_Module::PopMenuWheelDes(at.x(), at.y());
-}
-
-qint64 SetupWindowView::PopMenuLayerPar(int layer, qint64 kind, qint64 min, qint64 max, int dx, int dy)
-{
-    const QPoint at = menuAt(dx, dy);
-    const qint64 chosen = Layer_Module::PopMenuLayerPar(layer, kind, min, max, at.x(), at.y());
-    // The layer menus have a no-choice of their own.
-    return chosen == Layer_Module::kNoChoice ? kNoChoice : chosen;
-}
-
-void SetupWindowView::FXSelect(int context, int channel, int layer, qint64 chain)
-{
-    if (::FXSelect::ShowMe)
-        ::FXSelect::ShowMe(context, channel, layer, chain);
-    else
-        Diagnostics::log(QStringLiteral("FX chain selector: not available yet"));
-}
-
-void SetupWindowView::SongSelect(const QString &context, int zone)
-{
-    if (::SongSelect::ShowMe)
-        ::SongSelect::ShowMe(context, 0, zone, 0, 0);
-    else
-        Diagnostics::log(QStringLiteral("song chooser: not available yet"));
-}
-
-void SetupWindowView::PatVelEdit(int)
-{
-    Diagnostics::log(QStringLiteral("velocity pattern chooser: not available yet"));
-}
-
-void SetupWindowView::PatShiftEdit(int)
-{
-    Diagnostics::log(QStringLiteral("shift pattern chooser: not available yet"));
 }

@@ -9,8 +9,7 @@ class SetupWindow;
 // The setup window as the setup runtime reaches it: made and installed (New_SetupModule::SetView)
 // with the window, removed with it. Its pages are reached as page canvases; a page not built yet,
 // or the window closed, counts as not built. The EQ/compressor and aux-FX windows are not the
-// setup window's: they count as not built here. Menus pop up at the pointer plus the offsets the
-// runtime gives; the choosers are opened through their windows' hooks.
+// setup window's: they count as not built here.
 class SetupWindowView : public SetupView
 {
 public:
@@ -39,13 +38,6 @@ public:
     void Change_DrumPad_Type(int parameter) override;
     void DisplayCon(int page) override;
     QString SelectPrgForSetup(int zone, qint64 program) override;
-    qint64 PopMenuSetupPar(qint64 kind, qint64 min, qint64 max, int dx, int dy) override;
-    qint64 PopMenuWheelDes(int dx, int dy) override;
-    qint64 PopMenuLayerPar(int layer, qint64 kind, qint64 min, qint64 max, int dx, int dy) override;
-    void FXSelect(int context, int channel, int layer, qint64 chain) override;
-    void SongSelect(const QString &context, int zone) override;
-    void PatVelEdit(int context) override;
-    void PatShiftEdit(int context) override;
 
 private:
     SetupWindow &window_;

@@ -28,6 +28,9 @@ std::vector<ParamPage> allPages()
              New_MasterModule::kMasterEQPage, New_MasterModule::kMasterCompPage, New_MasterModule::kMasterEQBarPage,
              New_MasterModule::kMasterFXAllocPage, New_MasterModule::kMasterAFXPage })
         pages.push_back(page);
+    for (const ParamPage &page : { New_SetupModule::kSetupEQPage, New_SetupModule::kSetupCompPage,
+             New_SetupModule::kSetupEQBarPage, New_SetupModule::kSetupFXAllocPage, New_SetupModule::kSetupAFXPage })
+        pages.push_back(page);
     pages.push_back(AlgPages::kDspControlPageDef);
     pages.push_back(AlgPages::kFunctionsLayerPageDef);
     pages.push_back(AlgPages::kFunctionsGlobalsPageDef);

@@ -148,51 +148,6 @@ TEST_F(SetupRefreshTest, ZoneValuesAndTheirPages)
 }
 
 // Steps on displays that are not built are skipped; nothing builds them.
-// A page filled for a zone applies the rules of the values that decide what it shows; the riff's
-// tempo fields take the stored tempo, not the start values of a change to "BPM".
-TEST_F(SetupRefreshTest, PagesFilledForAZoneApplyTheirRules)
-{
-    STP_PAR[0][1015] = 1;
-    STP_PAR[0][1020] = 3;
-    STP_PAR[0][1026] = 1;
-    STP_PAR[2][17] = 36;
-    STP_PAR[2][18] = 96;
-    STP_PAR[2][34] = 1;
-    STP_PAR[2][35] = 127;
-    STP_PAR[2][276] = 13000;
-    STP_PAR[2][292] = 130;
-    STP_PAR[2][277] = 5;
-    STP_PAR[2][266] = 40;
-    STP_PAR[2][267] = 50;
-    struct Case
-    {
-        SetupDisplay display;
-        const char *steps;
-    };
-    const Case cases[] = {
-        { SetupDisplay::Common,
-            "Common visible 1007 on; Common visible 1008 on; Common visible 1009 on; Common visible 1011 on; "
-            "Common visible 1012 on; Common visible 1013 on; Common visible 1021 off; Common visible 1025 "
-            "off; "
-            "Common visible 1027 off" },
-        { SetupDisplay::Zone, "Zone ZoneKeys 36-96; Zone ZoneVelocity 1-127; Zone arp button off; Arp away" },
-        { SetupDisplay::Riff,
-            "Riff riff controls off; Riff RiffRoot 0-0; Riff RiffTrigger low 40; Riff RiffTrigger high 50; "
-            "Riff RiffRelease low 0; Riff RiffRelease high 0; Riff tempo fields on; Riff tempo field 1 = "
-            "130; "
-            "Riff tempo field 2 = 5" },
-        { SetupDisplay::Controls, "" },
-    };
-    const SetupWindows open { .setup = true, .zone = 2 };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.steps);
-        EXPECT_EQ(Describe(FillSteps(c.display, 2, open)), QString::fromLatin1(c.steps));
-        EXPECT_EQ(Describe(FillSteps(c.display, 2, {})), QString());
-    }
-    // Another zone on show: the zone pages are not this zone's.
-    EXPECT_EQ(Describe(FillSteps(SetupDisplay::Zone, 2, { .setup = true, .zone = 1 })), QString());
-}
-
 TEST_F(SetupRefreshTest, ApplySkipsWhatIsNotBuilt)
 {
     RecordingSetupView view;

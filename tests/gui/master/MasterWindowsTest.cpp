@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/Win_Manage_Module.h"
+#include "controls/ParControlRow.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "master/MasterControlTables.h"
 #include "master/MasterDomainHandler.h"
@@ -26,6 +28,7 @@
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
+#include "setup/ButtonComClass.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
 #include "sim/SimReceived.h"
@@ -292,6 +295,45 @@ TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
         w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/Master_AFX.png"));
     w.close();
     EXPECT_EQ(Declaration_Module::Master_AFX_win, 0);
+}
+
+// The send rows and routing buttons: placed on the channel grid, shown from the master values,
+// and edited through the master controls; a hovered knob takes the arrow keys.
+TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
+{
+    ASSERT_TRUE(MST_ValueChanged(3101, 2));
+    ASSERT_TRUE(MST_ValueChanged(3402, 127));
+    ASSERT_TRUE(MST_ValueChanged(3173, 1));
+    received();
+    Master_AFXWindow &w = open(Master_AFX());
+    received();
+    for (int i : { 0, 15 }) {
+        EXPECT_EQ(w.ParPA1(i)->mapTo(&w, QPoint()), QPoint(13 + 59 * i, 196)) << i;
+        EXPECT_EQ(w.ParPA2(i)->mapTo(&w, QPoint()), QPoint(13 + 59 * i, 344)) << i;
+    }
+    EXPECT_EQ(w.ParO(171)->geometry(), QRect(466, 77, 34, 11));
+    EXPECT_EQ(w.ParO(173)->geometry(), QRect(466, 225, 34, 11));
+    EXPECT_EQ(w.ParO(3), nullptr);
+    EXPECT_EQ(w.ParAux1()->geometry(), QRect(4, 102, 944, 114));
+    EXPECT_EQ(w.ParAux2()->geometry(), QRect(4, 250, 944, 114));
+    EXPECT_EQ(w.ParPA1(1)->Value, 2);
+    EXPECT_EQ(w.ParAux2()->ValueLabel[2], QStringLiteral("31 dB"));
+    EXPECT_EQ(w.ParO(173)->Value, 1);
+
+    QTest::mouseClick(w.ParPA2(7), Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_EQ(MST_PAR[3207], 1);
+    New_ProgramModule::ACT_READY = false;
+    QTest::mouseMove(w.ParAux2(), { 4 * 59 + 26, 60 });
+    EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    const qint64 before = MST_PAR[3404];
+    QTest::keyClick(&w, Qt::Key_Up);
+    EXPECT_EQ(MST_PAR[3404], before + 1);
+    EXPECT_EQ(w.ParAux2()->mValue[4], before + 1);
+    PumpEvents::settle();
+    EXPECT_FALSE(takeParameters().isEmpty());
+    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+    w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/Master_AFX_rows.png"));
+    w.close();
 }
 
 // A master MIDI block that arrives with no window open makes none.

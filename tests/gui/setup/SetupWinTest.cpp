@@ -186,7 +186,9 @@ TEST_F(SetupWinTest, ZoneButtonsSelectTheZone)
     EXPECT_FALSE(w.ButZ(0)->mValue);
     EXPECT_EQ(w.SwZones()->mValue, 2);
     EXPECT_EQ(w.ZonePanel()->second(), 2);
-    EXPECT_EQ(w.SetupCommon->second(), 2);
+    // The common page notes the zone; its controls stay on the setup-wide row, zone 0.
+    EXPECT_EQ(w.SetupCommon->ZIndex, 2);
+    EXPECT_EQ(w.SetupCommon->second(), 0);
 }
 
 // Pages are made once and kept; showing the page already shown neither refreshes nor moves it.
@@ -514,6 +516,13 @@ TEST_F(SetupWinTest, TheWindowIsTheRuntimesViewWhileItExists)
     EXPECT_FALSE(view->Built(SetupDisplay::EQ));  // another window's
     w.DisplayCon(SetupWindow::kCommon);
     EXPECT_TRUE(view->Built(SetupDisplay::Common));
+    // The runtime's calls land on the pages.
+    view->Par_SetVisibleS(SetupDisplay::Common, 1003, false);
+    EXPECT_FALSE(w.SetupCommon->Control(1003)->Visible);
+    view->SetArpButtonVisible(false);
+    EXPECT_FALSE(w.ZonePanel()->ButA()->isVisible());
+    view->Set_Zone(SetupStrip::ZoneKeys, 40, 50);
+    EXPECT_EQ(view->ZoneOf(SetupStrip::ZoneKeys), std::make_pair(qint64(40), qint64(50)));
     w.close();
     EXPECT_FALSE(view->Built(SetupDisplay::Zone));  // closed, not yet deleted
     PumpEvents::settle();

@@ -134,6 +134,14 @@ bool SimSetup::onMessage(const QByteArray &m, SimInstrument &sim)
 
 bool SimSetup::answer(const QByteArray &m, SimInstrument &sim)
 {
+    // An FX block written into the edit buffer replaces the FX block; the edit buffers
+    // acknowledge it.
+    if (m.size() > 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == kSetupType && uchar(m[7]) == 0 && uchar(m[8]) == 1
+        && uchar(m[10]) != 0) {
+        fx = MIDI_codec_Module::Data_Unpack(m.mid(11)).leftJustified(319, '\0', true);
+        fxWritten << fx;
+        return false;
+    }
     // Requests (12 bytes, op 0) for the setup edit buffer's base, FX block and zones.
     if (m.size() != 12 || uchar(m[1]) != 0x07 || uchar(m[4]) != kSetupType || uchar(m[7]) != 0
         || uchar(m[10]) != 0)
@@ -231,6 +239,13 @@ bool SimSetup::applyZone(const SimAddress &a, int value)
 
 bool SimSetup::applyFX(const SimAddress &a, int value)
 {
+    // The channel outputs (segment 1, page 6) sit at 286 + 2 x channel.
+    if (a.seg == 1 && a.pag == 6) {
+        if (a.ins < 0 || a.ins >= 16)
+            return false;
+        fx[286 + 2 * a.ins] = char(value & 0xFF);
+        return true;
+    }
     for (int p = 0; p < fx.size(); ++p) {
         const std::optional<FXParameterBlock::Address> at = FXParameterBlock::AddressOf(p);
         if (at && at->seg == a.seg && at->ins == a.ins && at->pag == a.pag)

@@ -11,9 +11,10 @@ class SimInstrument;
 // block and its zone blocks (all unpacked, as the instrument keeps them). Setup parameter messages
 // write them: the base parameters (DOM 4) the byte of the base block their address names, the
 // zone parameters (DOM 5, LAY the zone) the field of the zone block, the effect parameters (DOM 6)
-// the FX block. Requests for the base (its zone count the zones held), the FX block, a zone and
-// the summary of the zones (type 11 of the edit buffer: sub-blocks 0, 1, 2 zone n, 3) are
-// answered from here.
+// the FX block (the channel outputs included), and an FX block written into the edit buffer
+// replaces it. Requests for the base (its zone count the zones held), the FX block (a 377-byte
+// message), a zone and the summary of the zones (type 11 of the edit buffer: sub-blocks 0, 1,
+// 2 zone n, 3) are answered from here.
 class SimSetup
 {
 public:
@@ -29,6 +30,8 @@ public:
     QStringList messages;
     // Messages whose address names nothing the buffer keeps.
     int unknown = 0;
+    // Whole FX blocks written into the edit buffer, oldest first (unpacked).
+    QList<QByteArray> fxWritten;
 
     // An active zone of the instrument's layout (1216 bytes): eight pads without a mode, no key
     // triggers, on a MIDI channel and a key range, playing a program.

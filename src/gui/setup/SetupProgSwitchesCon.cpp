@@ -1,0 +1,78 @@
+#include "SetupProgSwitchesCon.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "SetupPageSkin.h"
+#include "controls/Button_Class.h"
+#include "params/QmSVirPRGCont.h"
+#include "setup/SetupSwitchDefinitions.h"
+
+namespace {
+
+constexpr int kSetupDomain = 713;
+
+bool listed(qint64 half, int parameter)
+{
+    const auto &list = New_SetupModule::kProgramSwitchLists[half];
+    return std::find(std::begin(list), std::end(list), parameter) != std::end(list);
+}
+
+}  // namespace
+
+SetupProgSwitchesCon::SetupProgSwitchesCon(const ParamPage &page, QWidget *parent)
+    : ParamPageCanvas(page.domain, New_SetupModule::kProgramSwitchPage, parent)
+{
+    setObjectName(QString::fromLatin1(page.name));
+    if (page.width > 0 && page.height > 0)
+        resize(page.width, page.height);
+    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+    for (int i = 0; i < 2; ++i) {
+        const New_SetupModule::SkinButton &b = New_SetupModule::kProgramSwitchHalfButtons[i];
+        auto *button = new Button_Class(this);
+        button->setObjectName(QStringLiteral("Butt%1").arg(i));
+        button->Caption = QString::fromLatin1(b.caption);
+        button->Style = 3;
+        button->FontSize = 11;
+        button->setGeometry(b.left, b.top, b.width, b.height);
+        connect(button, &Button_Class::Click, this, [this, i] { Butt_Click(i); });
+        butt_[size_t(i)] = button;
+    }
+    Initilize(0);
+}
+
+void SetupProgSwitchesCon::Initilize(qint64 group)
+{
+    if (group != 0 && group != 1)
+        return;
+    SwGrp = group;
+    for (int i = 0; i < count(); ++i) {
+        QmSVirPRGCont &c = *At(i);
+        c.Visible = listed(group, int(c.xIndex));
+    }
+}
+
+void SetupProgSwitchesCon::Butt_Click(int index)
+{
+    Initilize(index);
+    Refresh();
+}
+
+void SetupProgSwitchesCon::Par_SetValueS(int parameter)
+{
+    if (listed(SwGrp, parameter))
+        RefreshParameter(kSetupDomain, parameter);
+}
+
+void SetupProgSwitchesCon::paintEvent(QPaintEvent *event)
+{
+    using namespace New_SetupModule;
+    ParamPageCanvas::paintEvent(event);
+    QPainter g(this);
+    SetupPageSkin::Paint(g, kProgramSwitchFrames, {});
+    for (int k = 0; k < 4; ++k) {
+        const SkinText row { .x = kProgramSwitchCaptionX, .baseline = kProgramSwitchCaptionBaselines[k] };
+        SetupPageSkin::Text(
+            g, row, QString::fromLatin1(kProgramSwitchCaption) + QString::number(SwGrp * 4 + k + 1));
+    }
+}
