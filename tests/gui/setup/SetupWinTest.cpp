@@ -34,6 +34,7 @@
 #include "setup/SetupDrumPadCon.h"
 #include "setup/SetupKnobsPage.h"
 #include "setup/SetupMenuHandler.h"
+#include "setup/SetupMenus.h"
 #include "setup/SetupView.h"
 #include "setup/SetupWin.h"
 #include "setup/SetupZoneUnpack.h"
@@ -642,5 +643,44 @@ TEST_F(SetupWinTest, AReceivedZoneBlockRedrawsTheWindow)
         EXPECT_EQ(visibility(riff, { 262, 270, 272, 274 }), std::vector<bool>(4, c.active != 0));
         EXPECT_TRUE(riff.Control(257)->Visible);
     }
+    EXPECT_TRUE(setup->messages.isEmpty());
+}
+
+// The menus of the setup value boxes belong to no window: with the setup window closed, an effect
+// window's source box still opens the control-source menu; its choice is stored once, and a
+// dismissed menu (the layer menus' own no-choice) changes nothing.
+TEST_F(SetupWinTest, ValueMenusWorkWithoutTheSetupWindow)
+{
+    ASSERT_EQ(SetupWinIfOpen(), nullptr);
+    const ParamDef *source = ParamDomain::Find(713)->Definition(3174);
+    ASSERT_NE(source, nullptr);
+    New_SetupModule::STP_PAR[0][3174] = 0;
+    Program_Banks_Module::VyxSET->DAT_F = QByteArray(319, '\0');  // as received
+    qint64 offered = -1;
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
+        std::function<QAction *(QMenu &)> last = [&](QMenu &m) -> QAction * {
+            QAction *found = nullptr;
+            for (QAction *a : m.actions())
+                if (QAction *leaf = a->menu() ? last(*a->menu()) : (a->isSeparator() ? nullptr : a))
+                    found = leaf;
+            return found;
+        };
+        QAction *a = last(menu);
+        offered = a ? a->data().toLongLong() : -1;
+        return a;
+    };
+    New_SetupModule::STP_ShowMenu(*source, 0, 0, 0);
+    ASSERT_GT(offered, 0);
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][3174], offered);
+    PumpEvents::settle();
+    ASSERT_EQ(setup->messages.size(), 1);
+    EXPECT_TRUE(setup->messages[0].startsWith("DOM 6 ")) << setup->messages[0].toStdString();
+    EXPECT_TRUE(setup->messages[0].endsWith(QStringLiteral(" = %1").arg(offered)));
+
+    setup->messages.clear();
+    PopupMenu::Runner = [](QMenu &, const QPoint &) -> QAction * { return nullptr; };
+    New_SetupModule::STP_ShowMenu(*source, 0, 0, 0);
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][3174], offered);
+    PumpEvents::settle();
     EXPECT_TRUE(setup->messages.isEmpty());
 }
