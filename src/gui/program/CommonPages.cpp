@@ -8,10 +8,13 @@
 #include "params/QmSVirPRGCont.h"
 #include "program/CommonPageRules.h"
 #include "program/ProgramCommonValues.h"
+#include "program/ProgramCommonWindowRules.h"
 
 namespace {
 
 constexpr int kCommonDomain = 701;
+// A shown value no control holds: the next value set is drawn whatever it is.
+constexpr qint64 kRedrawAlways = -999;
 
 QFont captionFont(const QString &family, int size, bool italic = false)
 {
@@ -87,23 +90,24 @@ void CMN_ComCon::Par_SetVisible(int parameter, bool visible)
 
 void CMN_ComCon::ShowMonoGroup()
 {
-    for (const New_ProgramModule::Shown &s : monoGroup())
+    for (const ControlVisibility &s : monoGroup())
         Par_SetVisible(s.parameter, s.visible);
 }
 
-QList<New_ProgramModule::Shown> CMN_ComCon::monoGroup() const
+std::vector<ControlVisibility> CMN_ComCon::monoGroup() const
 {
     if (first() < 0 || first() > 15)
         return {};
     const auto &values = New_ProgramModule::PRG_COM[size_t(first())];
-    return New_ProgramModule::MonoGroupVisibility(values[102], values[104]);
+    // What "Monophonic" decides covers the whole group.
+    return ProgramCommonWindowRules::MonoRule(102, values[102], values[104]);
 }
 
 void CMN_ComCon::paintEvent(QPaintEvent *event)
 {
     // The page may have been moved to another channel since the group was last decided; this
     // paint draws the whole page anyway.
-    for (const New_ProgramModule::Shown &s : monoGroup())
+    for (const ControlVisibility &s : monoGroup())
         if (QmSVirPRGCont *c = Control(s.parameter))
             c->Visible = s.visible;
     CommonPageCanvas::paintEvent(event);
@@ -114,6 +118,15 @@ void CMN_ComCon::paintEvent(QPaintEvent *event)
 CMN_FXCon::CMN_FXCon(const ParamPage &page, QWidget *parent)
     : CommonPageCanvas(page, parent)
 {
+    // A send's text is in its unit: a new unit writes the send anew, whether its level moved or not.
+    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int channel, int, int number) {
+        if (domain != kCommonDomain || channel != first() || (number != 176 && number != 177))
+            return;
+        if (QmSVirPRGCont *send = Control(number - 90)) {
+            send->nValue = kRedrawAlways;
+            RefreshParameter(kCommonDomain, number - 90);
+        }
+    });
 }
 
 void CMN_FXCon::Initialize(bool skinned)

@@ -1,8 +1,9 @@
 #pragma once
 #include <QImage>
+#include <vector>
 
 #include "params/ParamPageCanvas.h"
-#include "program/CommonPageRules.h"
+#include "program/ControlVisibility.h"
 #include "program/ProgramCommonDefinitions.h"
 
 // The containers of the program-common window, the organ window and the "Controls" window:
@@ -46,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QList<New_ProgramModule::Shown> monoGroup() const;
+    std::vector<ControlVisibility> monoGroup() const;
 };
 
 // The FX sends container: insert, Aux 1 and Aux 2 under their captions. Plain on the

@@ -5,7 +5,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "algorithm/AlgClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
@@ -63,14 +62,6 @@ LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
         if (channel == Declaration_Module::CUR_CHANNEL)
             follow();
     });
-}
-
-LRC_ALGPCon::LRC_ALGPCon(QWidget *parent)
-    : LayerPageOf(parent)
-{
-    alg_ = new AlgClass(this);
-    alg_->setObjectName(QStringLiteral("AlgC"));
-    alg_->setGeometry(15, 34, 440, 90);
 }
 
 ParamPageCanvas *MakeLayerPage(LayerPageId id, QWidget *parent)

@@ -5,8 +5,6 @@
 #include "params/ParamPageCanvas.h"
 #include "program/LayerPageSlots.h"
 
-class AlgClass;
-
 using LayerPageId = New_ProgramModule::LayerPageId;
 
 // A drawn page of the layer window: its skinned frame and caption, the layer's controls of its
@@ -132,15 +130,11 @@ class LRC_BARcon : public LayerPageOf<LayerPageId::BAR>
 public:
     using LayerPageOf::LayerPageOf;
 };
-// Holds the window's algorithm view under its two controls.
+// The window puts its algorithm view under the two controls.
 class LRC_ALGPCon : public LayerPageOf<LayerPageId::ALGP>
 {
 public:
-    explicit LRC_ALGPCon(QWidget *parent = nullptr);
-    AlgClass *AlgC() const { return alg_; }
-
-private:
-    AlgClass *alg_ = nullptr;
+    using LayerPageOf::LayerPageOf;
 };
 class LRC_FXcon : public LayerPageOf<LayerPageId::FX>
 {

@@ -71,7 +71,9 @@ void SetupProgSwitchesCon::paintEvent(QPaintEvent *event)
     QPainter g(this);
     SetupPageSkin::Paint(g, kProgramSwitchFrames, {});
     for (int k = 0; k < 4; ++k) {
-        const SkinText row { .x = kProgramSwitchCaptionX, .baseline = kProgramSwitchCaptionBaselines[k] };
+        const SkinText row {
+            .text = nullptr, .x = kProgramSwitchCaptionX, .baseline = kProgramSwitchCaptionBaselines[k]
+        };
         SetupPageSkin::Text(
             g, row, QString::fromLatin1(kProgramSwitchCaption) + QString::number(SwGrp * 4 + k + 1));
     }

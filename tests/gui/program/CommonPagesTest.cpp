@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "../params/FreshPageModel.h"
+#include "CommonPageClicks.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
@@ -21,6 +22,8 @@
 #include "program/SlidWin.h"
 
 using namespace New_ProgramModule;
+
+using namespace CommonPageClicks;
 
 namespace {
 
@@ -44,41 +47,9 @@ protected:
         EditProtocolFixture::TearDown();
     }
     static ParamDomain &common() { return *ParamDomain::Find(701); }
-    static void screenshot(QWidget &w, const char *name)
-    {
-        if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(dir));
-            w.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name));
-        }
-    }
-    // A click on a control's LED.
-    static void clickLed(QWidget &page, const QmSVirPRGCont &c)
-    {
-        QTest::mouseClick(
-            &page, Qt::LeftButton, {}, QPoint(int(c.Left + c.KnLeft + 6), int(c.Top + c.KnTop + 6)));
-    }
-    static QStringList shown(const CMN_ComCon &page)
-    {
-        QStringList out;
-        for (int n : { 103, 104, 105, 199, 38 })
-            if (page.Control(n)->Visible)
-                out << QString::number(n);
-        return out;
-    }
 };
 
 }  // namespace
-
-TEST(CommonPageRules, MonoGroupFollowsMonophonicAndPortamento)
-{
-    using L = QList<Shown>;
-    EXPECT_EQ(MonoGroupVisibility(0, 1),
-        (L { { 103, false }, { 104, false }, { 105, false }, { 199, false }, { 38, false } }));
-    EXPECT_EQ(MonoGroupVisibility(1, 0),
-        (L { { 103, true }, { 104, true }, { 199, true }, { 105, false }, { 38, false } }));
-    EXPECT_EQ(MonoGroupVisibility(1, 1),
-        (L { { 103, true }, { 104, true }, { 199, true }, { 105, true }, { 38, true } }));
-}
 
 // The LEDs of "Monophonic" and "Portamento" show and hide the mono group; each click reaches the
 // instrument once.
@@ -87,20 +58,20 @@ TEST_F(CommonPagesTest, MonoGroupShowsWithTheClicks)
     CMN_ComCon page(kCommonPages[0], nullptr);
     page.show();
     EXPECT_EQ(page.size(), QSize(870, 95));
-    EXPECT_EQ(shown(page), QStringList {});  // "Monophonic" off at start
+    EXPECT_EQ(monoShown(page), QStringList {});  // "Monophonic" off at start
 
     clickLed(page, *page.Control(102));
     EXPECT_EQ(PRG_COM[0][102], 1);
-    EXPECT_EQ(shown(page), (QStringList { "103", "104", "199" }));
+    EXPECT_EQ(monoShown(page), (QStringList { "103", "104", "199" }));
     EXPECT_EQ(takeParameters(), QStringList { "0 1 0 1 0 24 1" });
 
     clickLed(page, *page.Control(104));
-    EXPECT_EQ(shown(page), (QStringList { "103", "104", "105", "199", "38" }));
+    EXPECT_EQ(monoShown(page), (QStringList { "103", "104", "105", "199", "38" }));
     screenshot(page, "CMN_ComCon.png");
 
     // A hidden control's place is a miss.
     clickLed(page, *page.Control(102));
-    EXPECT_EQ(shown(page), QStringList {});
+    EXPECT_EQ(monoShown(page), QStringList {});
     takeParameters();
     clickLed(page, *page.Control(104));
     EXPECT_EQ(PRG_COM[0][104], 1);
@@ -109,14 +80,14 @@ TEST_F(CommonPagesTest, MonoGroupShowsWithTheClicks)
     // A value that arrives for the channel decides as a click does; another channel's does not.
     PRG_COM[0][102] = 1;
     emit NOTIFY().programCommonChanged(0);
-    EXPECT_EQ(shown(page).size(), 5);
+    EXPECT_EQ(monoShown(page).size(), 5);
     PRG_COM[3][102] = 0;
     emit NOTIFY().programCommonChanged(3);
-    EXPECT_EQ(shown(page).size(), 5);
+    EXPECT_EQ(monoShown(page).size(), 5);
     // Moved to that channel, the page draws its group as that program has it.
     page.SetContext(3, 0);
     page.grab();
-    EXPECT_EQ(shown(page), QStringList {});
+    EXPECT_EQ(monoShown(page), QStringList {});
 }
 
 // The sends read in their unit, the chains by number and name, and the chain fields open the

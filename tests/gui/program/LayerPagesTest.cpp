@@ -12,10 +12,11 @@
 #include "LayerPageFixture.h"
 #include "PagePointer.h"
 #include "PumpEvents.h"
-#include "algorithm/AlgClass.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/LayerIntClass.h"
+#include "program/LAYR.h"
 #include "program/LayerPages.h"
+#include "program/ProgramControlTables.h"
 #include "program/SharedLayout.h"
 #include "protocol/Model_Module.h"
 #include "protocol/NRPN_Module.h"
@@ -383,8 +384,6 @@ TEST_F(LayerPages, PushesOnlyRedrawShownControls)
     alg->Par_SetVisibleL(301, false);
     EXPECT_TRUE(alg->Control(301)->Visible);
     EXPECT_EQ(alg->FindControl(200, 20), 301);
-    ASSERT_NE(alg->AlgC(), nullptr);
-    EXPECT_EQ(alg->AlgC()->geometry(), QRect(15, 34, 440, 90));
 }
 
 // A normal program's layout leaves the pedals in their start-up column and "Key Map 1" its range
@@ -471,4 +470,111 @@ TEST_F(LayerPages, Screenshots)
     asr.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&asr));
     asr.grab().save(dir + QStringLiteral("/layer_page_LRC_ASRPCon_globals.png"));
+}
+
+namespace {
+
+// The pages inside the real layer window, opened wide on layer 1 of channel 1.
+class LayerPagesInWindow : public LayerPages
+{
+protected:
+    void SetUp() override
+    {
+        LayerPages::SetUp();
+        Declaration_Module::ScreenRes = 1400;
+        Initialize_QMSCOM_vyx();
+        window = &LAYR();
+        LayerWindow = window;
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        PumpEvents::settle();
+    }
+    void TearDown() override
+    {
+        Declaration_Module::ScreenRes = 0;
+        LayerPages::TearDown();
+    }
+    LayerPageCanvas &page(LayerPageId id) { return static_cast<LayerPageCanvas &>(*window->LayerPage(id)); }
+
+    LAYRWindow *window = nullptr;
+};
+
+}  // namespace
+
+// In the window: a drag and a wheel turn reach the instrument, and a value changed elsewhere comes
+// back through the window's routing to redraw its one control.
+TEST_F(LayerPagesInWindow, DragAndWheelReachTheInstrumentAndComeBack)
+{
+    LayerPageCanvas &keys = page(LayerPageId::Key);
+    ASSERT_TRUE(keys.isVisible());
+    const qint64 before = value(3);
+    const QPoint at = active(*keys.Control(3));
+    press(keys, at);
+    drag(keys, at + QPoint(5, 0));
+    QTest::mouseRelease(&keys, Qt::LeftButton, Qt::NoModifier, at + QPoint(5, 0));
+    EXPECT_EQ(value(3), before + 5);
+    EXPECT_TRUE(PumpEvents::until([&] { return buffers->layerValue(0, 0, 3) == before + 5; }, 2000));
+    EXPECT_EQ(keys.Control(3)->ValueLabel, text(3, before + 5));
+
+    LayerPageCanvas &lfo = page(LayerPageId::LFO1);
+    const QPoint phase = centre(*lfo.Control(100));
+    wheel(lfo, phase, 120);  // no move over the page yet
+    EXPECT_EQ(value(100), 0);
+    hover(lfo, phase);
+    wheel(lfo, phase, 120);
+    EXPECT_EQ(value(100), 1);
+    EXPECT_TRUE(PumpEvents::until([&] { return buffers->layerValue(0, 0, 100) == 1; }, 2000));
+
+    PumpEvents::settle();
+    PaintSpy spy(keys);
+    ASSERT_TRUE(change(709, 4, -12));
+    PumpEvents::settle();
+    EXPECT_EQ(spy.region, QRegion(rectOf(*keys.Control(4))));
+    EXPECT_EQ(keys.Control(4)->ValueLabel, text(4, -12));
+}
+
+// In the window: a press on empty space takes nothing; an LED press on the LAYER and KEYMAP pages
+// shows at once.
+TEST_F(LayerPagesInWindow, EmptyPressAndLedPress)
+{
+    window->HideLay(true);
+    for (LayerPageId id : { LayerPageId::Com, LayerPageId::Key }) {
+        LayerPageCanvas &p = page(id);
+        SCOPED_TRACE(p.objectName().toStdString());
+        ASSERT_TRUE(p.isVisible());
+        press(p, id == LayerPageId::Com ? QPoint(40, 100) : QPoint(330, 100));  // the frame
+        EXPECT_EQ(p.Cur_Cnt, -1);
+        const int led = id == LayerPageId::Com ? 21 : 6;
+        drag(p, active(*p.Control(led)));
+        QTest::mouseRelease(&p, Qt::LeftButton, Qt::NoModifier, active(*p.Control(led)));
+        EXPECT_EQ(value(led), 0);
+
+        PumpEvents::settle();
+        PaintSpy spy(p);
+        press(p, active(*p.Control(led)));
+        EXPECT_GT(spy.paints, 0);
+        QTest::mouseRelease(&p, Qt::LeftButton, Qt::NoModifier, active(*p.Control(led)));
+        EXPECT_EQ(value(led), 1);
+    }
+}
+
+// In the window: Globals on turns the ASR page's second row and the LFO 2 page into the program's
+// controls at once, and back.
+TEST_F(LayerPagesInWindow, GlobalsSwitchThePages)
+{
+    LayerPageCanvas &asr = page(LayerPageId::ASRP);
+    LayerPageCanvas &lfo = page(LayerPageId::LFO2);
+    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    window->grab().save(dir + QStringLiteral("/layer_window_pages.png"));
+    ASSERT_TRUE(ParamDomain::Find(701)->Change({ .channel = 0 }, 100, 1));
+    PumpEvents::settle();
+    window->grab().save(dir + QStringLiteral("/layer_window_pages_globals.png"));
+    EXPECT_EQ(asr.FindControl(100, 60), 61);
+    EXPECT_EQ(lfo.FindControl(100, 40), 72);
+    EXPECT_TRUE(window->GLLFO()->isVisible());
+    ASSERT_TRUE(ParamDomain::Find(701)->Change({ .channel = 0 }, 100, 0));
+    EXPECT_EQ(asr.FindControl(100, 60), 91);
+    EXPECT_EQ(lfo.FindControl(100, 40), 101);
+    EXPECT_FALSE(window->GLLFO()->isVisible());
 }

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "../params/FreshPageModel.h"
+#include "CommonPageClicks.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "controls/ButtonLayerClass.h"
@@ -18,6 +19,8 @@
 #include "protocol/MIDI_codec_Module.h"
 #include "sim/SimEditBuffers.h"
 #include "sim/SimInstrument.h"
+
+using namespace CommonPageClicks;
 
 namespace {
 
@@ -85,13 +88,6 @@ protected:
     static void clickRow(WinCopyLayerWindow &w, int row)
     {
         QTest::mouseClick(w.PRGGrid(), Qt::LeftButton, {}, QPoint(100, 24 + 20 * row + 10));
-    }
-    static void screenshot(QWidget &w, const char *name)
-    {
-        if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(dir));
-            w.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name));
-        }
     }
 
     std::unique_ptr<SimInstrument> sim;
