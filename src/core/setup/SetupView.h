@@ -62,8 +62,6 @@ public:
     virtual void Change_DrumPad_Type(int parameter) = 0;
     // Shows a page of the setup window (0 the common page).
     virtual void DisplayCon(int page) = 0;
-    // The zone's program: its bank and number follow it, its text is shown; returns the text.
-    virtual QString SelectPrgForSetup(int zone, qint64 program) = 0;
 };
 
 // The menus and choosers a click on a setup value box opens. They belong to no window: the GUI

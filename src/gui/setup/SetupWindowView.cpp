@@ -225,8 +225,3 @@ void SetupWindowView::DisplayCon(int page)
 {
     window_.DisplayCon(page);
 }
-
-QString SetupWindowView::SelectPrgForSetup(int zone, qint64 program)
-{
-    return Setup_Menu_Module::SelectPrgForSetup(zone, program);
-}

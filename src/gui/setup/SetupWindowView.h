@@ -37,7 +37,6 @@ public:
     void SetRiffPosition(bool stop, qint64 bar, qint64 beat, qint64 tick) override;
     void Change_DrumPad_Type(int parameter) override;
     void DisplayCon(int page) override;
-    QString SelectPrgForSetup(int zone, qint64 program) override;
 
 private:
     SetupWindow &window_;
