@@ -9,7 +9,7 @@
 
 // The setup windows as a list of what the setup runtime asked of them. Displays count as built
 // when listed in `built`; menus answer `answer` (999: closed without a choice).
-class RecordingSetupView : public SetupView
+class RecordingSetupView : public SetupView, public SetupMenuView
 {
 public:
     QStringList calls;

@@ -80,7 +80,7 @@ TEST_F(SetupInstrumentTest, BaseValuesComeBackAsSent)
 
 TEST_F(SetupInstrumentTest, ZoneValuesComeBackAsSent)
 {
-    setup->zones[3] = SimSetup::PlainZone(2, 300);
+    setup->zones[3] = SimSetup::Zone(2, 0, 127, 300);
     struct Change
     {
         int number;
@@ -118,7 +118,7 @@ TEST_F(SetupInstrumentTest, ZoneValuesComeBackAsSent)
 // other zone block is unpacked as usual while the window is open.
 TEST_F(SetupInstrumentTest, ZoneForTheImportWindowLeavesTheStore)
 {
-    setup->zones[1] = SimSetup::PlainZone(9, 77);
+    setup->zones[1] = SimSetup::Zone(9, 0, 127, 77);
     STP_PAR[1][3] = 2;
     Declaration_Module::WinCopyZone_Win = 1;
     Declaration_Module::WinCopyZone_Awaited = 1;

@@ -10,6 +10,7 @@
 #include "controls/ValueCombo.h"
 #include "controls/ValuePopup.h"
 #include "keymaps/KeyZoneClass.h"
+#include "mainwindow/ProgSelect.h"
 #include "objects/ZoneKeyClass.h"
 #include "objects/ZoneVelClass.h"
 #include "params/ParamDomain.h"
@@ -228,6 +229,14 @@ TEST_F(SetupZonePageTest, RefreshShowsTheZone)
     EXPECT_TRUE(New_ProgramModule::ACT_READY);
     move(*page->LCD(), QPoint(0, 10), Qt::NoButton);
     EXPECT_FALSE(New_ProgramModule::ACT_READY);
+
+    // Lines 1-3 of the display do nothing; line 0 opens the program chooser on the zone's program.
+    emit page->LCD()->Click(2);
+    EXPECT_EQ(ProgSelect().TypeX, QByteArray());
+    emit page->LCD()->Click(0);
+    EXPECT_EQ(ProgSelect().TypeX, QByteArray("Szone"));
+    EXPECT_EQ(ProgSelect().mPN, 99999);
+    ProgSelect().close();
 
     // "Edit Program" selects the zone's channel (16 is index 15).
     New_SetupModule::STP_PAR[5][3] = 16;
