@@ -79,6 +79,12 @@ protected:
         PumpEvents::settle();
         return TakeReceived(*sim);
     }
+    static void shoot(QWidget &w, const char *name)
+    {
+        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+    }
+    static QRgb pixel(QWidget *w, QPoint at) { return w->grab().toImage().pixel(at) & 0xFFFFFF; }
     static bool windowExists(const char *name)
     {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -105,8 +111,7 @@ TEST_F(MasterWindowsTest, FormShowsTheSixteenSettings)
     EXPECT_EQ(w.ExitC()->text(), QStringLiteral("Close"));
     EXPECT_EQ(w.ExitC()->geometry(), QRect(540, 221, 52, 18));
     EXPECT_EQ(Declaration_Module::MasterMid_Win, 1);
-    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
-        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/MasterMid.png"));
+    shoot(w, "MasterMid");
 }
 
 // Each activation asks for the master MIDI block; the reply is shown; closing asks for the
@@ -212,8 +217,7 @@ TEST_F(MasterWindowsTest, MasterSettingsShowTheCommonSettings)
     ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
     EXPECT_EQ(received(), kAskMidi);
     EXPECT_EQ(w.CMN_MSTtab()->Control(21)->mValue, 140);
-    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
-        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/MasterTab.png"));
+    shoot(w, "MasterTab");
 
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_EQ(Declaration_Module::MasterTab_Win, 0);
@@ -243,8 +247,7 @@ TEST_F(MasterWindowsTest, EQAndCompressorShowTheFXBlock)
     EXPECT_EQ(w.CMN_MSTeq()->Control(191)->mValue, -20);
     EXPECT_EQ(w.CMN_MSTcomp()->Control(241)->mValue, 100);
     EXPECT_EQ(w.CMN_MSTeqBar()->Control(283)->mValue, 1);
-    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
-        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/MasterEQCOMP.png"));
+    shoot(w, "MasterEQCOMP");
 
     w.close();
     EXPECT_EQ(Declaration_Module::MasterEQCOMP_Win, 0);
@@ -276,6 +279,8 @@ TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
     w.UpdateAFX();
     const QmSVirPRGCont *box = w.CMN_MSTfxalloc()->Control(3002);
     EXPECT_EQ(box->ValueLabel, "Y");
+    // No frame: the strip is a plain fill around its boxes.
+    EXPECT_EQ(pixel(w.CMN_MSTfxalloc(), { 2, 2 }), 0x141618u);
     QTest::mouseClick(
         w.CMN_MSTfxalloc(), Qt::LeftButton, {}, QPoint(int(box->Left) + 20, int(box->Top) + 24));
     EXPECT_EQ(MST_PAR[3002], 0);
@@ -291,8 +296,7 @@ TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
         ASSERT_TRUE(MST_ValueChanged(c.override, 1));
         EXPECT_TRUE(w.Buses()->Control(c.chain)->Visible) << c.chain;
     }
-    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
-        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/Master_AFX.png"));
+    shoot(w, "Master_AFX");
     w.close();
     EXPECT_EQ(Declaration_Module::Master_AFX_win, 0);
 }
@@ -331,17 +335,62 @@ TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
     EXPECT_EQ(w.ParAux2()->mValue[4], before + 1);
     PumpEvents::settle();
     EXPECT_FALSE(takeParameters().isEmpty());
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/Master_AFX_rows.png"));
+
+    // Off every control the keys lose their target; back over a column they have one again.
+    QTest::mouseMove(w.Buses(), { 20, 385 });
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
+    const qint64 now = MST_PAR[3404];
+    QTest::keyClick(&w, Qt::Key_Up);
+    EXPECT_EQ(MST_PAR[3404], now);
+    QTest::mouseMove(w.ParAux2(), { 4 * 59 + 30, 62 });
+    EXPECT_TRUE(New_ProgramModule::ACT_READY);
+
+    // Each button edits its own parameter: its index plus its kind's base.
+    struct Press
+    {
+        ButtonComClass *button;
+        int number;
+    };
+    for (const Press p : { Press { w.ParPA1(0), 3100 }, Press { w.ParO(173), 3173 } }) {
+        const qint64 was = MST_PAR[size_t(p.number)];
+        QTest::mouseClick(p.button, Qt::LeftButton, {}, QPoint(10, 5));
+        EXPECT_NE(MST_PAR[size_t(p.number)], was) << p.number;
+        EXPECT_EQ(p.button->Value, MST_PAR[size_t(p.number)]) << p.number;
+    }
+    PumpEvents::settle();
+    EXPECT_FALSE(takeParameters().isEmpty());
+
+    // The window's own background between the bands and the buttons.
+    EXPECT_EQ(pixel(&w, { 20, 385 }), 0x141618u);
+    shoot(w, "Master_AFX_rows");
     w.close();
 }
 
-// A master MIDI block that arrives with no window open makes none.
+// A master block that arrives with no window open makes none.
 TEST_F(MasterWindowsTest, ReplyWithTheWindowClosedCreatesNothing)
 {
-    QSignalSpy blocks(&NOTIFY(), &Notify::masterMidiChanged);
+    QSignalSpy midi(&NOTIFY(), &Notify::masterMidiChanged);
+    QSignalSpy fx(&NOTIFY(), &Notify::masterFXChanged);
     DumpReq_Module::ASK_MASTER_MIDI();
-    ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
-    EXPECT_FALSE(windowExists("MasterMid"));
-    EXPECT_FALSE(windowExists("MasterTab"));
+    DumpReq_Module::ASK_MASTER_FX();
+    ASSERT_TRUE(PumpEvents::until([&] { return midi.count() >= 1 && fx.count() >= 1; }, 5000));
+    for (const char *name : { "MasterMid", "MasterTab", "MasterEQCOMP", "Master_AFX" })
+        EXPECT_FALSE(windowExists(name)) << name;
+}
+
+// The settings panels stand on the group frame: its edge is not the plain fill, inside it is.
+TEST_F(MasterWindowsTest, SettingsPanelsAreFramed)
+{
+    MasterMidWindow &mid = open(MasterMid());
+    MasterTabWindow &tab = open(MasterTab());
+    MasterEQCOMPWindow &eq = open(MasterEQCOMP());
+    for (ParamPageCanvas *panel : { mid.CMN_MSTmidi(), tab.CMN_MSTtab(), eq.CMN_MSTeq(), eq.CMN_MSTcomp() }) {
+        const QImage image = panel->grab().toImage();
+        EXPECT_NE(image.pixel(image.width() / 2, 1) & 0xFFFFFF, 0x141618u)
+            << panel->objectName().toStdString();
+    }
+    EXPECT_EQ(pixel(eq.CMN_MSTeqBar(), { 1, 1 }), 0x141618u);
+    mid.close();
+    tab.close();
+    eq.close();
 }
