@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include "controls/ParControlRow.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "master/MasterControlTables.h"
+#include "master/MasterDomain.h"
 #include "master/MasterDomainHandler.h"
 #include "master/MasterEQCOMP.h"
 #include "master/MasterMid.h"
@@ -364,6 +368,58 @@ TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
     EXPECT_EQ(pixel(&w, { 20, 385 }), 0x141618u);
     shoot(w, "Master_AFX_rows");
     w.close();
+}
+
+namespace {
+
+// The master values as they are, with the order in which a window reads them.
+class ReadOrder : public MasterDomain
+{
+public:
+    std::optional<qint64> Value(const ParamAt &at, int number) const override
+    {
+        read.push_back(number);
+        return MasterDomain::Value(at, number);
+    }
+    mutable std::vector<int> read;
+};
+
+}  // namespace
+
+// A reply repaints the controls of the window in its fixed order, whatever changed.
+TEST_F(MasterWindowsTest, ReplyRepaintsInOrder)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget &()> window;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        { "MasterMid", []() -> QWidget & { return MasterMid(); },
+            { 42, 43, 47, 48, 49, 50, 51, 52, 53, 57, 58, 59, 60, 62, 45, 55 } },
+        { "MasterTab", []() -> QWidget & { return MasterTab(); },
+            { 16, 40, 24, 26, 33, 34, 36, 30, 70, 4, 6, 8, 10, 12, 2, 29, 14, 18, 32, 21, 22, 20 } },
+    };
+    for (const Case &c : cases) {
+        QSignalSpy blocks(&NOTIFY(), &Notify::masterMidiChanged);
+        QWidget &w = open(c.window());
+        ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000)) << c.name;
+        received();
+        ReadOrder order;
+        ParamDomain::Register(711, &order);
+        DumpReq_Module::ASK_MASTER_MIDI();
+        const bool replied = PumpEvents::until([&] { return blocks.count() >= 2; }, 5000);
+        ParamDomain::Register(711, nullptr);
+        ASSERT_TRUE(replied) << c.name;
+        std::vector<int> shown;
+        for (int n : order.read)
+            if (std::find(c.order.begin(), c.order.end(), n) != c.order.end()
+                && std::find(shown.begin(), shown.end(), n) == shown.end())
+                shown.push_back(n);
+        EXPECT_EQ(shown, c.order) << c.name;
+        w.close();
+    }
 }
 
 // A master block that arrives with no window open makes none.
