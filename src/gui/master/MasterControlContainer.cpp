@@ -8,8 +8,7 @@
 
 MasterControlContainer::MasterControlContainer(
     const ParamPage &page, std::initializer_list<Caption> captions, QWidget *parent)
-    : DrawnControlContainer(page, {}, parent)
-    , captions_(captions)
+    : DrawnControlContainer(page, captions, parent)
 {
 }
 
@@ -25,12 +24,5 @@ void MasterControlContainer::paintEvent(QPaintEvent *)
     for (int i = 0; i < count(); ++i)
         if (const QmSVirPRGCont *c = At(i); c && c->Visible)
             p.drawImage(int(c->Left), int(c->Top), c->ImageQ);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(12);
-    p.setFont(font);
-    for (const Caption &c : captions_) {
-        p.setPen(QColor(c.colour));
-        p.drawText(c.x, c.y, tr(c.text));
-    }
+    PaintCaptions(p);
 }

@@ -15,6 +15,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::vector<Caption> captions_;
     QImage frame_;
 };

@@ -19,6 +19,7 @@
 #include "app/Win_Manage_Module.h"
 #include "controls/ParControlRow.h"
 #include "core/protocol/EditProtocolFixture.h"
+#include "fx/FXSelect.h"
 #include "master/MasterControlTables.h"
 #include "master/MasterDomain.h"
 #include "master/MasterDomainHandler.h"
@@ -363,6 +364,18 @@ TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
     }
     PumpEvents::settle();
     EXPECT_FALSE(takeParameters().isEmpty());
+
+    // Each row's FX tag opens the selector for its own aux chain of the column's channel.
+    QList<QList<qint64>> opened;
+    FXSelect::ShowMe = [&](qint64 context, qint64 channel, qint64, qint64) {
+        opened << QList<qint64> { context, channel };
+    };
+    for (ParControlRow *row : { w.ParAux1(), w.ParAux2() }) {
+        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(3 * 59 + 20, 18));
+        QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(3 * 59 + 20, 18));
+    }
+    FXSelect::ShowMe = nullptr;
+    EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 3 }, { 502, 3 } }));
 
     // The window's own background between the bands and the buttons.
     EXPECT_EQ(pixel(&w, { 20, 385 }), 0x141618u);
