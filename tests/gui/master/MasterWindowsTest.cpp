@@ -280,16 +280,27 @@ TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
         EXPECT_EQ(box->Left, 9 + 59 * c) << c;
     }
 
-    MST_PAR[3002] = 2;
-    w.UpdateAFX();
-    const QmSVirPRGCont *box = w.CMN_MSTfxalloc()->Control(3002);
-    EXPECT_EQ(box->ValueLabel, "Y");
     // No frame: the strip is a plain fill around its boxes.
     EXPECT_EQ(pixel(w.CMN_MSTfxalloc(), { 2, 2 }), 0x141618u);
-    QTest::mouseClick(
-        w.CMN_MSTfxalloc(), Qt::LeftButton, {}, QPoint(int(box->Left) + 20, int(box->Top) + 24));
-    EXPECT_EQ(MST_PAR[3002], 0);
-    EXPECT_NE(received().find(kAskFX), std::string::npos);
+    // The instrument's third value shows "Y"; a click on either allocated look clears it, on the
+    // cleared one sets 1, and each click reads the block back.
+    struct Click
+    {
+        qint64 shown;
+        const char *label;
+        qint64 after;
+    };
+    for (const Click c : { Click { 2, "Y", 0 }, Click { 1, "(Y)", 0 }, Click { 0, "N ", 1 } }) {
+        MST_PAR[3002] = c.shown;
+        w.UpdateAFX();
+        const QmSVirPRGCont *box = w.CMN_MSTfxalloc()->Control(3002);
+        EXPECT_EQ(box->ValueLabel, c.label);
+        QTest::mouseClick(
+            w.CMN_MSTfxalloc(), Qt::LeftButton, {}, QPoint(int(box->Left) + 20, int(box->Top) + 24));
+        EXPECT_EQ(MST_PAR[3002], c.after) << c.label;
+        EXPECT_NE(received().find(kAskFX), std::string::npos) << c.label;
+        EXPECT_EQ(MST_PAR[3002], c.after) << c.label;  // as the instrument answered
+    }
 
     struct Case
     {
