@@ -60,6 +60,12 @@ void MasterWindow::showEvent(QShowEvent *event)
         Diagnostics::log(QStringLiteral("window shown: ") + QLatin1String(form_.name));
         if (!blocks_) {
             Notify &n = NOTIFY();
+            // The window shows a master block itself, in its own order; its pages do not do it
+            // first in theirs.
+            for (ParamPageCanvas *page : findChildren<ParamPageCanvas *>()) {
+                disconnect(&n, &Notify::masterMidiChanged, page, nullptr);
+                disconnect(&n, &Notify::masterFXChanged, page, nullptr);
+            }
             if (form_.block == Block::Midi)
                 blocks_ = connect(&n, &Notify::masterMidiChanged, this, &MasterWindow::Display);
             else if (form_.block == Block::FX)

@@ -28,7 +28,7 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
                        .size = { 952, 405 },
                        .openFlag = &Declaration_Module::Master_AFX_win,
                        .block = Block::FX,
-                       .background = 0x111213 },
+                       .background = 0x141618 },
         parent)
 {
     using namespace New_MasterModule;

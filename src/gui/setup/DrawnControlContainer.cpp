@@ -25,6 +25,11 @@ void DrawnControlContainer::paintEvent(QPaintEvent *event)
 {
     ParamPageCanvas::paintEvent(event);
     QPainter p(this);
+    PaintCaptions(p);
+}
+
+void DrawnControlContainer::PaintCaptions(QPainter &p)
+{
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     font.setPixelSize(12);

@@ -5,6 +5,8 @@
 
 #include "params/ParamPageCanvas.h"
 
+class QPainter;
+
 // A drawn-control container of the setup and master effect windows: a page canvas whose pointer
 // finds the first visible control that strictly holds the point (a control's leftmost column and
 // top row are not part of it), whose wheel turns the control under the last point the pointer
@@ -26,6 +28,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Draws the fixed captions over what is painted so far.
+    void PaintCaptions(QPainter &p);
 
 private:
     std::vector<Caption> captions_;
