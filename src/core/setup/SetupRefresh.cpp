@@ -13,7 +13,7 @@ namespace {
 using Step = SetupStep;
 using D = SetupDisplay;
 
-constexpr int kDestinationTypeKind = 67, kDrumPadTypeKind = 121;
+constexpr int kDrumPadTypeKind = 121;
 
 qint64 at(int zone, int p)
 {

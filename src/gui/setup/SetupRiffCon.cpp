@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kSetupDomain = 713;
 constexpr int kActive = 257, kTempo = 276, kTempoFraction = 277, kBpm = 292;
 constexpr int kStartBar = 250, kStopBar = 253, kStart = 281, kStop = 285;
 

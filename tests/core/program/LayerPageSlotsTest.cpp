@@ -221,7 +221,8 @@ TEST(LayerPageSlots, GlobalFormLists)
     const std::pair<Id, std::pair<int, int>> standIns[] = { { Id::ASRP, { 61, 91 } },
         { Id::ASRP, { 62, 92 } }, { Id::LFO2, { 71, 103 } }, { Id::LFO2, { 75, 104 } } };
     for (const auto &[id, pair] : standIns) {
-        const auto [common, layer] = pair;
+        const int common = pair.first;
+        const int layer = pair.second;
         const std::vector<ParamPlace> entries = PageEntries(LayerPage(id));
         const auto it = std::find_if(entries.begin(), entries.end(),
             [common](const ParamPlace &p) { return p.domain == 701 && p.number == common; });
