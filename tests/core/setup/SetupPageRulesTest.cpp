@@ -63,7 +63,9 @@ TEST(SetupPageLists, ControllersPageListsItsGroupsAndBendRanges)
     EXPECT_EQ(headingRows, (std::set<int> { 28, 134, 240 }));
     const std::pair<const char *, int> columns[] = { { "Destination", 400 }, { "Scale", 402 },
         { "Offset", 403 }, { "Entry", 404 }, { "Exit", 405 }, { "Curve", 406 } };
-    for (auto [caption, p] : columns) {
+    for (const auto &column : columns) {
+        const char *caption = column.first;
+        const int p = column.second;
         const int n
             = int(std::count_if(std::begin(kControlsTexts), std::end(kControlsTexts), [&](const SkinText &t) {
                   return std::string_view(t.text) == caption && t.x == placeOf(kControlsPage, p)->left + 10;
