@@ -2,7 +2,7 @@
 #include <QtGlobal>
 #include <array>
 
-// The arithmetic and show/hide rules of a zone's riff, as the riff page applies them. A riff
+// The arithmetic and show/hide rules of a zone's riff, shared by the riff page and the setup refresh. A riff
 // position is bar, beat and tick (960 ticks to the beat, 4 beats to the bar, bars and beats
 // counted from 1); the instrument takes it in ticks, in two values of 13 bits.
 namespace SetupRiffRules {
