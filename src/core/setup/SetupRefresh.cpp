@@ -163,9 +163,10 @@ std::vector<SetupStep> UpdateZonesSteps(const ParamDef &def, int zone, const Set
             steps.push_back(strip(page, SetupStrip::ZoneKeys, v(17), v(18)));
         else if (p == 34 || p == 35)
             steps.push_back(strip(page, SetupStrip::ZoneVelocity, v(34), v(35)));
-        else if (p == 22) {
-            steps.push_back({ .kind = Step::ArpButton, .display = page, .a = v(22) != 0 });
-            if (v(22) == 0)
+        else if (p == SetupArpRules::kArpOn) {
+            const bool offered = SetupArpRules::PageOffered(v(p));
+            steps.push_back({ .kind = Step::ArpButton, .display = page, .a = offered });
+            if (!offered)
                 steps.push_back({ .kind = Step::ArpPageAway, .display = D::Arp });
         }
         break;
@@ -182,8 +183,9 @@ std::vector<SetupStep> UpdateZonesSteps(const ParamDef &def, int zone, const Set
         break;
     case 35:
         switch (p) {
-        case 257:
-            steps.push_back({ .kind = Step::RiffControls, .display = page, .a = v(257) != 0 });
+        case SetupRiffRules::kActive:
+            steps.push_back(
+                { .kind = Step::RiffControls, .display = page, .a = SetupRiffRules::ControlsShown(v(p)) });
             break;
         case 265:
             steps.push_back(strip(page, SetupStrip::RiffRoot, v(265), v(265)));

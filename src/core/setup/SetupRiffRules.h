@@ -61,6 +61,11 @@ constexpr qint64 TempoHundredths(qint64 tempo)
 
 // The drawn riff controls shown only while the riff is active (257 on), in the order they are
 // shown or hidden. "Active", "Song" and the key controls the strips stand for stay as they are.
+inline constexpr int kActive = 257;
+constexpr bool ControlsShown(qint64 active)
+{
+    return active != 0;
+}
 inline constexpr std::array<int, 14> kActiveOnly
     = { 262, 270, 271, 272, 273, 263, 264, 290, 291, 278, 288, 276, 274, 275 };
 
