@@ -18,6 +18,13 @@ struct Shown
     friend constexpr bool operator==(const Shown &, const Shown &) = default;
 };
 
+// "Arp Off/On" (22) of the zone: the zone page offers the arpeggiator page only while it is on.
+inline constexpr int kArpOn = 22;
+constexpr bool PageOffered(qint64 arpOn)
+{
+    return arpOn != 0;
+}
+
 // After a change of the shift pattern, in the order the page applies them.
 constexpr std::array<Shown, 2> ShiftRule(qint64 shiftPattern)
 {

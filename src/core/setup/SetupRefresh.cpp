@@ -3,6 +3,9 @@
 #include <QStringList>
 
 #include "New_SetupModule.h"
+#include "SetupArpRules.h"
+#include "SetupPageRules.h"
+#include "SetupRiffRules.h"
 #include "app/Declaration_Module.h"
 #include "params/ParamRows.h"
 
@@ -108,17 +111,21 @@ std::vector<SetupStep> UpdateSteps(const ParamDef &def, int zone, const SetupWin
     if (d == D::None)
         return {};
     std::vector<Step> steps { redraw(d, p) };
+    const auto common = [&](int control) {
+        steps.push_back(visible(d, control,
+            SetupPageRules::CommonShown(control, at(zone, 1015), at(zone, 1026), at(zone, 1020))));
+    };
     switch (p) {
-    case 1015:  // the number of ribbon sections: sections 2 and 3 only with two or more
-        for (int k : { 1007, 1008, 1009, 1011, 1012, 1013 })
-            steps.push_back(visible(d, k, at(zone, 1015) != 0));
+    case 1015:
+        for (int k : SetupPageRules::kSectionControls)
+            common(k);
         break;
-    case 1020:  // "Arp Sync" only while the arpeggiator is not global
-        steps.push_back(visible(d, 1021, at(zone, 1020) == 0));
+    case 1020:
+        common(1021);
         break;
-    case 1026:  // the tempo only on the internal clock
-        steps.push_back(visible(d, 1025, at(zone, 1026) == 0));
-        steps.push_back(visible(d, 1027, at(zone, 1026) == 0));
+    case 1026:
+        common(1025);
+        common(1027);
         break;
     case 2284: {  // the setup's own EQ and compressor only in "SETUP" mode
         const bool own = at(0, 2284) != 0;
@@ -156,27 +163,29 @@ std::vector<SetupStep> UpdateZonesSteps(const ParamDef &def, int zone, const Set
             steps.push_back(strip(page, SetupStrip::ZoneKeys, v(17), v(18)));
         else if (p == 34 || p == 35)
             steps.push_back(strip(page, SetupStrip::ZoneVelocity, v(34), v(35)));
-        else if (p == 22) {
-            steps.push_back({ .kind = Step::ArpButton, .display = page, .a = v(22) != 0 });
-            if (v(22) == 0)
+        else if (p == SetupArpRules::kArpOn) {
+            const bool offered = SetupArpRules::PageOffered(v(p));
+            steps.push_back({ .kind = Step::ArpButton, .display = page, .a = offered });
+            if (!offered)
                 steps.push_back({ .kind = Step::ArpPageAway, .display = D::Arp });
         }
         break;
     case 1:
-        if (p == 1054) {
-            steps.push_back(visible(page, 1049, v(1054) == 0));
-            steps.push_back(visible(page, 1036, v(1054) == 0));
+        if (p == SetupArpRules::kShiftPattern) {
+            for (auto [control, shown] : SetupArpRules::ShiftRule(v(p)))
+                steps.push_back(visible(page, control, shown));
         } else if (p == 1032 || p == 1033) {
             steps.push_back(strip(page, SetupStrip::ArpKeys, v(1032), v(1033)));
-        } else if (p == 1046) {
-            steps.push_back(visible(page, 1047, v(1046) == 5));
-            steps.push_back(visible(page, 1039, v(1046) == 6));
+        } else if (p == SetupArpRules::kVelocity) {
+            for (auto [control, shown] : SetupArpRules::VelocityRule(v(p)))
+                steps.push_back(visible(page, control, shown));
         }
         break;
     case 35:
         switch (p) {
-        case 257:
-            steps.push_back({ .kind = Step::RiffControls, .display = page, .a = v(257) != 0 });
+        case SetupRiffRules::kActive:
+            steps.push_back(
+                { .kind = Step::RiffControls, .display = page, .a = SetupRiffRules::ControlsShown(v(p)) });
             break;
         case 265:
             steps.push_back(strip(page, SetupStrip::RiffRoot, v(265), v(265)));
@@ -197,7 +206,7 @@ std::vector<SetupStep> UpdateZonesSteps(const ParamDef &def, int zone, const Set
             break;
         case 276: {
             // Only "BPM" has tempo fields; they start at 120 and 0, which the change handler sent.
-            const bool bpm = v(276) < -2 || v(276) > 0;
+            const bool bpm = SetupRiffRules::TempoIsBpm(v(276));
             if (bpm) {
                 steps.push_back({ .kind = Step::RiffTempoField, .display = page, .parameter = 1, .a = 120 });
                 steps.push_back({ .kind = Step::RiffTempoField, .display = page, .parameter = 2, .a = 0 });

@@ -2,7 +2,7 @@
 #include <QtGlobal>
 #include <array>
 
-// The arithmetic and show/hide rules of a zone's riff, as the riff page applies them. A riff
+// The arithmetic and show/hide rules of a zone's riff, shared by the riff page and the setup refresh. A riff
 // position is bar, beat and tick (960 ticks to the beat, 4 beats to the bar, bars and beats
 // counted from 1); the instrument takes it in ticks, in two values of 13 bits.
 namespace SetupRiffRules {
@@ -61,6 +61,11 @@ constexpr qint64 TempoHundredths(qint64 tempo)
 
 // The drawn riff controls shown only while the riff is active (257 on), in the order they are
 // shown or hidden. "Active", "Song" and the key controls the strips stand for stay as they are.
+inline constexpr int kActive = 257;
+constexpr bool ControlsShown(qint64 active)
+{
+    return active != 0;
+}
 inline constexpr std::array<int, 14> kActiveOnly
     = { 262, 270, 271, 272, 273, 263, 264, 290, 291, 278, 288, 276, 274, 275 };
 

@@ -130,7 +130,7 @@ void SetupRiffCon::follow(int parameter)
             keys->Follow();
     switch (parameter) {
     case kActive:
-        HideCnt(p[kActive] != 0);
+        HideCnt(SetupRiffRules::ControlsShown(p[kActive]));
         update();  // the riff panel's frame comes and goes with it
         break;
     case kTempo:
@@ -162,7 +162,7 @@ void SetupRiffCon::UpdateRF(qint64 zone)
     if (!SetupRiffRules::ZoneInRange(zone))
         return;
     const auto &p = New_SetupModule::STP_PAR[size_t(zone)];
-    HideCnt(p[kActive] != 0);
+    HideCnt(SetupRiffRules::ControlsShown(p[kActive]));
     Refresh();
     for (SetupKeyRange *keys : keys_)
         keys->Follow();

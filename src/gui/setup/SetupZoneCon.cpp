@@ -27,6 +27,7 @@
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
 #include "setup/New_SetupModule.h"
+#include "setup/SetupArpRules.h"
 #include "setup/SetupKeyTriggers.h"
 #include "setup/SetupPageRules.h"
 
@@ -203,7 +204,7 @@ void SetupZoneCon::UpdateZN(qint64 z)
     lcd_->SetCaptions(SetupPageRules::ZoneProgramLines(program, store));
     zoneKey_->Set_Zone(stored(z, 17), stored(z, 18));
     velZone_->Set_Zone(stored(z, 34), stored(z, 35));
-    followParameter(22);
+    followParameter(SetupArpRules::kArpOn);
     for (int i = 0; i < count(); ++i)
         Par_SetValueS(int(At(i)->xIndex));
     showKeyTrigger(parKT_->Value());
@@ -221,8 +222,8 @@ void SetupZoneCon::followParameter(int number)
     case 35:
         velZone_->Set_Zone(stored(z, 34), stored(z, 35));
         break;
-    case 22:
-        if (stored(z, 22) == 0) {
+    case SetupArpRules::kArpOn:
+        if (!SetupArpRules::PageOffered(stored(z, SetupArpRules::kArpOn))) {
             butA_->hide();
             // The arpeggiator page of a zone without arpeggiator is put away.
             if (SetupWindow *w = SetupWinIfOpen(); w && w->SetupArpON) {
