@@ -12,6 +12,7 @@
 #include "app/WindowRequests.h"
 #include "dialogs/TransferDialogs.h"
 #include "files/BankFiles.h"
+#include "librarian/ArrangementLoaders.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "objects/BankInitialize.h"
@@ -28,30 +29,10 @@ constexpr qint64 kProgramKind = Win_Manage_Module::kTypeProgram;
 constexpr qint64 kSetupKind = Win_Manage_Module::kTypeSetup;
 constexpr qint64 kSetupBankDialog = 15;
 
-
 template <typename Hook, typename... Args> void callFiles(const Hook &hook, Args &&...args)
 {
     if (hook)
         hook(std::forward<Args>(args)...);
-}
-
-// The arrangement windows as far as the menus open them.
-StandInWindow &programLoader()
-{
-    return StandInWindow::Named(QStringLiteral("ProgramLoader"));
-}
-StandInWindow &setupLoader()
-{
-    return StandInWindow::Named(QStringLiteral("SetupLoader"));
-}
-
-void openLoader(StandInWindow &w, const char *action, qint64 id, qint64 channel)
-{
-    w.setProperty("Action", QString::fromLatin1(action));
-    w.setProperty("mPrgID", id);
-    w.setProperty("mCHAN", channel);
-    w.show();
-    w.raise();
 }
 
 // A rename from a context menu renames the menu's own object: through the browser's rename at an
@@ -130,15 +111,15 @@ void HandlerPopUpBank(qint64 bank, qint64 code)
         break;
     case kSaveBank:
         if (bank != Program_Banks_Module::kGeneralMidiBank)
-            callFiles(BankFiles::Save_Bank_Program, bank, true,
-                Program_Banks_Module::BankNameLG(bank).toLatin1());
+            callFiles(
+                BankFiles::Save_Bank_Program, bank, true, Program_Banks_Module::BankNameLG(bank).toLatin1());
         break;
     case kInitializeBank:
         InitializeProgramBank(bank);
         break;
     case kObjectLoader:
-        openLoader(
-            programLoader(), "ShowMeX", std::max<qint64>(CUR_Prg[size_t(CUR_CHANNEL)], 1), CUR_CHANNEL);
+        ArrangementLoaders::OpenProgramLoader(
+            "ShowMeX", std::max<qint64>(CUR_Prg[size_t(CUR_CHANNEL)], 1), CUR_CHANNEL);
         break;
     default:
         break;
@@ -208,10 +189,10 @@ void HandlerPopUpInBank(qint64 code, qint64 id, const QString &)
         Win_Manage_Module::Editor_ROM_Functions(kProgramKind, Win_Manage_Module::kRomPaste, id);
         break;
     case kSaveArrangement:
-        openLoader(programLoader(), "SaveProgram", id, CUR_CHANNEL);
+        ArrangementLoaders::OpenProgramLoader("SaveProgram", id, CUR_CHANNEL);
         break;
     case kLoadArrangement:
-        openLoader(programLoader(), "LoadProgram", id, CUR_CHANNEL);
+        ArrangementLoaders::OpenProgramLoader("LoadProgram", id, CUR_CHANNEL);
         break;
     case kDelete:
         Master_Module::COM_Delete(2, id);
@@ -257,10 +238,10 @@ void HandlerPopUpSetupInBank(qint64 code, qint64 id, const QString &)
         Win_Manage_Module::Editor_ROM_Functions(kSetupKind, Win_Manage_Module::kRomPaste, id);
         break;
     case kSaveArrangement:
-        openLoader(setupLoader(), "SaveSetup", id, 0);
+        ArrangementLoaders::OpenSetupLoader("SaveSetup", id);
         break;
     case kLoadArrangement:
-        openLoader(setupLoader(), "LoadSetup", id, 0);
+        ArrangementLoaders::OpenSetupLoader("LoadSetup", id);
         break;
     case kDelete:
         Master_Module::COM_Delete_OBJ(kSetupKind, id);

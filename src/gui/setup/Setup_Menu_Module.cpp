@@ -6,11 +6,11 @@
 #include "SetupWin.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/StandInWindow.h"
 #include "app/UserInterface.h"
 #include "app/Win_Manage_Module.h"
 #include "app/WindowRequests.h"
 #include "files/Vyx_File_Module.h"
+#include "librarian/ArrangementLoaders.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
@@ -81,11 +81,7 @@ void insertZone(VyxSetupClass &buffer, const QByteArray &bytes)
 
 void openSetupLoader(const char *action)
 {
-    StandInWindow &w = StandInWindow::Named(QStringLiteral("SetupLoader"));
-    w.setProperty("Action", QString::fromLatin1(action));
-    w.setProperty("mPrgID", Declaration_Module::CUR_SetNo);
-    w.show();
-    w.raise();
+    ArrangementLoaders::OpenSetupLoader(action, Declaration_Module::CUR_SetNo);
 }
 
 void showZoneImport(const QString &mode, qint64 zone, qint64 channel)
