@@ -1,0 +1,191 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "MusicianWork.h"
+#include "PumpEvents.h"
+#include "app/App.h"
+#include "app/Folders.h"
+#include "app/Global_Module.h"
+#include "dialogs/M_REC.h"
+#include "mainwindow/BrowserLists.h"
+#include "midi/MIDI_IOWindow.h"
+#include "midi/MIDI_Timers.h"
+#include "midi/MidiTimer.h"
+#include "model/VyxClass.h"
+#include "protocol/IOClass.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/Sent_Module.h"
+#include "sim/SimObjectReads.h"
+
+namespace {
+
+constexpr int kProgram = ObjectKinds::kProgram;
+
+VyxClass &store()
+{
+    return *Declaration_Module::VyxOBJ;
+}
+
+QString programName(int id)
+{
+    return QString::fromLatin1(store().Program(id).Name()).trimmed();
+}
+
+// Every stored program's bytes, by ID.
+QList<QByteArray> allPrograms()
+{
+    QList<QByteArray> all;
+    for (int id = 0; id < VyxClass::kStoreEntries; ++id)
+        all.append(store().Program(id).DATA);
+    return all;
+}
+
+// The splash window's start-up: its first tick loads the data folder, its last shows the main
+// window and closes the splash.
+bool startUpThroughTheSplash()
+{
+    QPointer<IntrWindow> splash = &Intr();
+    splash->show();
+    return PumpEvents::until([&] { return splash.isNull() || !splash->isVisible(); }, 20000);
+}
+
+}  // namespace
+
+// First start with an empty data folder: the factory data is loaded, the main window lists bank 1
+// by name, and the instrument on the ports is found and the editor goes on line.
+TEST_F(MusicianWork, FirstStartLoadsTheFactoryDataListsBankOneAndGoesOnLine)
+{
+    QDir(Folders::data()).removeRecursively();
+    ASSERT_FALSE(store().Program(1).OK());
+
+    ASSERT_TRUE(startUpThroughTheSplash());
+    HMAINWindow &main = HMAIN();
+    EXPECT_TRUE(main.isVisible());
+    ASSERT_TRUE(pumpUntil([] { return Global_Module::offline; }));
+
+    // The factory programs of bank 1, by name, in the browser's rows.
+    click(browser().FrameBanks->BBank[0]);
+    QmsGridControl &grid = *browser().PRGGrid;
+    EXPECT_EQ(grid.Rows, 128);
+    int listed = 0;
+    for (int row = 0; row < grid.Rows; ++row) {
+        const int id = int(grid.RowValue(row));
+        EXPECT_EQ(id, row + 1);
+        if (!store().Program(id).OK())
+            continue;
+        ++listed;
+        EXPECT_EQ(grid.GetCaption(id, 1).trimmed(), programName(id)) << "ID " << id;
+    }
+    EXPECT_GT(listed, 0) << "no factory program in bank 1";
+    EXPECT_FALSE(programName(1).isEmpty());
+    EXPECT_TRUE(sim->received.contains(QByteArray::fromHex("f07e7f0601f7")));
+    screenshot(main, QStringLiteral("HMAIN"));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// A program picked for channel 2 and edited through its windows: exactly the parameter messages
+// leave, and the instrument's edit buffer ends up as the editor's.
+TEST_F(MusicianWork, ProgramPickedForChannelTwoIsEditedThroughItsWindows)
+{
+    ASSERT_TRUE(goOnLine());
+    editProgramOnChannelTwo();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// The edited program written to a user ID through the write dialog: stored at the instrument and
+// listed in the browser under its name. A refusal of that write changes neither and shows the
+// instrument's error text.
+TEST_F(MusicianWork, TheEditedProgramIsWrittenThroughTheDialogAndARefusalChangesNothing)
+{
+    ASSERT_TRUE(goOnLine());
+    editProgramOnChannelTwo();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr int kUserId = 1029;
+
+    objectWrites->refuseStore = 5;
+    const QByteArray before = store().Program(kUserId).DATA;
+    bool stillOpen = false;
+    writeThroughTheDialog(kUserId, QStringLiteral("Refused"), &stillOpen);
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages.first().startsWith(QStringLiteral("Error  ID#1029")))
+        << ui.messages.first().toStdString();
+    EXPECT_TRUE(ui.messages.first().endsWith(QStringLiteral("F: 5"))) << ui.messages.first().toStdString();
+    EXPECT_FALSE(objectWrites->saved.contains({ kProgram, kUserId }));
+    EXPECT_EQ(store().Program(kUserId).DATA, before);
+    EXPECT_EQ(Declaration_Module::CUR_Prg[1], 5);
+
+    ui.messages.clear();
+    objectWrites->refuseStore = 0;
+    writeThroughTheDialog(kUserId, QStringLiteral("Edited Lead"));
+    ASSERT_TRUE(pumpUntil([] { return programName(kUserId) == QStringLiteral("Edited Lead"); }));
+    settle();
+    ASSERT_TRUE(objectWrites->saved.contains({ kProgram, kUserId }));
+    const SimObjectWrites::Object &saved = objectWrites->saved[{ kProgram, kUserId }];
+    EXPECT_EQ(saved.name, QByteArray("Edited Lead").leftJustified(18, '\0'));
+    EXPECT_TRUE(saved.body.startsWith(parameters->common[1]));
+    EXPECT_EQ(Declaration_Module::CUR_Prg[1], kUserId);
+    EXPECT_EQ(browser().PRGGrid->GetCaption(kUserId, 1).trimmed(), QStringLiteral("Edited Lead"));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// A bank of 128 programs received through the bank's receive dialog, its bar following the
+// transfer; after quitting, a second start-up reads the same store from the data folder.
+TEST_F(MusicianWork, ABankReceivedThroughTheDialogIsThereByteForByteAfterARestart)
+{
+    ASSERT_TRUE(startUpThroughTheSplash());
+    ASSERT_TRUE(pumpUntil([] { return Global_Module::offline; }));
+    mainWindow();
+    constexpr int kFirst = 1025, kLast = 1152;  // User A
+    for (int id = kFirst; id <= kLast; ++id) {
+        QByteArray body(400, '\0');
+        for (int i = 0; i < body.size(); ++i)
+            body[i] = char((id * 7 + i * 13) % 128);
+        objectReads->objects[{ kProgram, id }] = { QByteArray("Bank ") + QByteArray::number(id), body };
+    }
+    click(browser().FrameBanks->BBank[8]);
+    ASSERT_EQ(browser().PRGGrid->RowValue(0), kFirst);
+
+    int maximum = 0, lastValue = 0, valuesSeen = 0;
+    QString caption;
+    whenShown<M_RECDialog>(&M_REC, [&](M_RECDialog &d) {
+        caption = d.StatT()->text();
+        QObject::connect(d.PBar(), &QProgressBar::valueChanged, [&](int v) {
+            ++valuesSeen;
+            lastValue = v;
+            maximum = d.PBar()->maximum();
+        });
+        screenshot(d, QStringLiteral("M_REC"));
+        QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+    });
+    pickFromNextMenu(QStringLiteral("Receive"));
+    browser().BarButPClick(2, 0, 0);
+    EXPECT_EQ(caption, QStringLiteral("Receive Programs:"));
+    EXPECT_GT(valuesSeen, 1);
+    EXPECT_EQ(lastValue, maximum);
+    for (int id = kFirst; id <= kLast; ++id)
+        ASSERT_TRUE(BrowserLists::ProgramExists(id)) << id;
+    EXPECT_EQ(browser().PRGGrid->GetCaption(kLast, 1).trimmed(), QStringLiteral("Bank 1152"));
+    const QList<QByteArray> received = allPrograms();
+
+    // Quit, and start again on the data folder the first run left.
+    Sent_Module::Forget_Replies();
+    app->Close_Editor();
+    delete &HMAIN();
+    app.reset();
+    app = std::make_unique<App>();
+    app->Open_Editor();
+    ASSERT_TRUE(programName(kFirst).isEmpty());
+    ASSERT_TRUE(startUpThroughTheSplash());
+    const QList<QByteArray> again = allPrograms();
+    ASSERT_EQ(again.size(), received.size());
+    int differing = 0;
+    for (qsizetype id = 0; id < received.size(); ++id)
+        differing += received[id] != again[id];
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(programName(kLast), QStringLiteral("Bank 1152"));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
