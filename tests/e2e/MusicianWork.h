@@ -193,6 +193,8 @@ protected:
         const qint64 before = level->mValue;
         this->sim->received.clear();
         dragUp(*out, *level, 10);
+        // Over real ports the messages take their time.
+        this->pumpUntil([&] { return lastValueSent(this->sim->received) == level->mValue; }, 5000);
         this->settle();
         EXPECT_GT(level->mValue, before);
         EXPECT_TRUE(onlyParameterControllers(this->sim->received, kChannel));
@@ -211,6 +213,7 @@ protected:
         const qint64 was = knob->mValue;
         this->sim->received.clear();
         dragUp(*common->CMN_Com(), *knob, 10);
+        this->pumpUntil([&] { return lastValueSent(this->sim->received) == knob->mValue; }, 5000);
         this->settle();
         EXPECT_GT(knob->mValue, was);
         EXPECT_TRUE(onlyParameterControllers(this->sim->received, kChannel));
@@ -237,7 +240,7 @@ protected:
             // The dialog asks for the edit buffer's common block to show its name: the answer
             // comes first, so it does not overwrite what is typed.
             EXPECT_TRUE(this->pumpUntil([&] { return this->requestsFor(kChannel, 0) > asked; }));
-            this->settle();
+            QTest::qWait(100);
             d.EFT()->setText(QString::number(id));
             d.NameText()->setFocus();
             d.NameText()->selectAll();
@@ -248,7 +251,8 @@ protected:
             if (stillOpen)
                 *stillOpen = d.isVisible();
             else
-                EXPECT_FALSE(d.isVisible()) << "the write dialog stayed open after Write";
+                EXPECT_FALSE(d.isVisible()) << "the write dialog stayed open after Write: "
+                                            << this->ui.messages.join(" | ").toStdString();
             if (d.isVisible())
                 QTest::mouseClick(d.CancelB(), Qt::LeftButton);
         });
