@@ -6,6 +6,12 @@
 
 #include "MusicianWork.h"
 #include "PumpEvents.h"
+#include "algorithm/AlgClass.h"
+#include "algorithm/AlgControl.h"
+#include "algorithm/AlgGridClass.h"
+#include "algorithm/AlgWin.h"
+#include "algorithm/Alg_Fun_Module.h"
+#include "algorithm/WriteAlg.h"
 #include "app/App.h"
 #include "app/Folders.h"
 #include "app/Global_Module.h"
@@ -18,6 +24,7 @@
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Sent_Module.h"
+#include "sim/SimAlgorithmStore.h"
 #include "sim/SimObjectReads.h"
 
 namespace {
@@ -187,5 +194,70 @@ TEST_F(MusicianWork, ABankReceivedThroughTheDialogIsThereByteForByteAfterARestar
         differing += received[id] != again[id];
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(programName(kLast), QStringLiteral("Bank 1152"));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// Algorithms: the algorithm window on layer 1 of channel 2's program; a function picked from a
+// block's menu on the diagram reaches the instrument's layer; the algorithm written to a user ID
+// through the write dialog is stored there and read back identical.
+TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
+{
+    constexpr int kChannel = 1;
+    constexpr int kAlgorithmId = 7;
+    SimAlgorithmStore algorithms(
+        *sim, [this](int channel, int layer) { return parameters->algorithms[channel][layer]; });
+    SimProgramStore::Program program = SimProgramStore::factoryProgram(1024, 2);
+    program.layers[0][163] = char(15);  // block 1 runs LOPASS
+    programs->programs[1024] = program;
+    parameters->algorithms[kChannel][0] = QByteArray(24, '\0');
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(kChannel, 1024));
+    Declaration_Module::CUR_CHANNEL = kChannel;
+    Declaration_Module::CUR_LAYER = 0;
+
+    AlgWindow &w = AlgWindow::ShowMe();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(pumpUntil([] {
+        return Declaration_Module::ALG_Win == 1 && Alg_Fun_Module::AlgCnt
+            && Alg_Fun_Module::AlgCnt->Caption[0] == "LOPASS";
+    }));
+    settle();
+    screenshot(w, QStringLiteral("AlgWin"));
+
+    // The first block's menu, from a click on its box: another function than LOPASS.
+    QString picked;
+    PopupMenu::Runner = [&picked](QMenu &menu, const QPoint &) -> QAction * {
+        PopupMenu::Runner = nullptr;
+        for (QAction *a : menu.actions())
+            if (!a->isSeparator() && a->text() != QLatin1String("NONE")
+                && a->text() != QLatin1String("LOPASS")) {
+                picked = a->text();
+                return a;
+            }
+        return nullptr;
+    };
+    QTest::mouseClick(w.AlgC(), Qt::LeftButton, {}, QPoint(40, 40));
+    ASSERT_FALSE(picked.isEmpty()) << "no block menu opened";
+    ASSERT_TRUE(pumpUntil([&] { return Alg_Fun_Module::AlgCnt->Caption[0] == picked.toLatin1(); }));
+    settle();
+    EXPECT_EQ(parameters->unknown, 0);
+    EXPECT_EQ(parameters->layers[kChannel][0], layerImage(kChannel, 0));
+    EXPECT_NE(uchar(parameters->layers[kChannel][0].at(163)), 15);
+
+    // Written to a user ID through the write dialog, then read back from there.
+    whenShown<WriteAlgDialog>(&WriteAlg, [](WriteAlgDialog &d) {
+        QTest::mouseClick(d.AlgGrid(), Qt::LeftButton, {}, QPoint(60, (kAlgorithmId - 1) * 30 + 12));
+        screenshot(d, QStringLiteral("WriteAlg"));
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+    });
+    Win_Manage_Module::FRM_FunctionSet(103);
+    Win_Manage_Module::FRM_Function("w");
+    const QByteArray edited = parameters->algorithms[kChannel][0];
+    ASSERT_TRUE(pumpUntil([&] { return algorithms.stored.value(kAlgorithmId) == edited; }));
+    ASSERT_TRUE(pumpUntil([&] { return store().Alg(kAlgorithmId).DATA == edited; }));
+    // Closing leaves algorithm editing while the instrument still listens.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(pumpUntil([] { return Declaration_Module::ALG_Win == 0; }));
+    settle();
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
