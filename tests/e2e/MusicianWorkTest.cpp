@@ -17,6 +17,8 @@
 #include "app/Global_Module.h"
 #include "dialogs/M_REC.h"
 #include "mainwindow/BrowserLists.h"
+#include "mainwindow/SetupBankCon.h"
+#include "master/MasterMid.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiTimer.h"
@@ -24,8 +26,11 @@
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Sent_Module.h"
+#include "setup/SetupWin.h"
+#include "setup/SetupZoneCon.h"
 #include "sim/SimAlgorithmStore.h"
 #include "sim/SimObjectReads.h"
+#include "sim/SimSetupEdit.h"
 
 namespace {
 
@@ -259,5 +264,104 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_TRUE(pumpUntil([] { return Declaration_Module::ALG_Win == 0; }));
     settle();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+namespace {
+
+// One step up by the wheel over a drawn control of a page.
+void wheelUp(ParamPageCanvas &page, const QmSVirPRGCont &c)
+{
+    const QPoint at(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
+    QTest::mouseMove(&page, at);
+    QWheelEvent e(QPointF(at), QPointF(page.mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&page, &e);
+}
+
+// The first shown control of a page that is not at its maximum.
+QmSVirPRGCont *controlWithRoom(const ParamPageCanvas &page)
+{
+    for (int i = 0; i < page.count(); ++i)
+        if (QmSVirPRGCont *c = page.At(i); c && c->Visible && c->Max > c->mValue && c->Max - c->Min > 1)
+            return c;
+    return nullptr;
+}
+
+}  // namespace
+
+// Setup mode: a setup picked in the setup browser shows its three zones in the setup window; a
+// zone control turned on the zone page reaches the instrument's zone. The master MIDI settings
+// window changes a master MIDI value at the instrument.
+TEST_F(MusicianWork, ASetupsZoneAndAMasterMidiValueAreEditedThroughTheirWindows)
+{
+    SimSetupEdit setup(*sim);
+    setup.name = "Stack";
+    for (int z = 0; z < 3; ++z)
+        setup.zones << SimSetupEdit::Zone(z + 1, 36, 96, 129);
+    ASSERT_TRUE(goOnLine());
+    mainWindow();
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModeSETUP")));
+    settle();
+    QmsGridControl &setups = *HMAIN().SetupBank->SpGrid;
+    sim->received.clear();
+    clickRow(setups, 0);
+    const qint64 picked = setups.RowValue(0);
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, picked);
+    settle();
+
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("SETUPEDITZones")));
+    SetupWindow *w = SetupWinIfOpen();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(pumpUntil([w] { return w->ButZ(2)->isVisible(); }));
+    settle();
+    for (int z = 0; z < 16; ++z)
+        EXPECT_EQ(w->ButZ(z)->isVisible(), z < 3) << z;
+    EXPECT_TRUE(w->LCD()->Caption[0].endsWith(QStringLiteral("Stack"))) << w->LCD()->Caption[0].toStdString();
+
+    ParamPageCanvas &zone = *w->ZonePanel();
+    QmSVirPRGCont *c = controlWithRoom(zone);
+    ASSERT_NE(c, nullptr) << "no control to turn on the zone page";
+    const qint64 before = c->mValue;
+    const qsizetype messages = parameters->zoneMessages.size();
+    wheelUp(zone, *c);
+    ASSERT_TRUE(pumpUntil([&] { return parameters->zoneMessages.size() > messages; }, 5000));
+    settle();
+    EXPECT_EQ(c->mValue, before + 1);
+    EXPECT_TRUE(
+        parameters->zoneMessages.value(messages).startsWith(QStringLiteral("channel 1: DOM 5 LAY 0 ")))
+        << parameters->zoneMessages.value(messages).toStdString();
+    w->close();
+    settle();
+
+    // The master MIDI settings.
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModeMIDISETTINGS")));
+    settle();
+    ParamPageCanvas &midi = *MasterMid().CMN_MSTmidi();
+    // The first control of the page, "MIDI Mode": a click opens its menu, which offers another
+    // value than the one it has.
+    const QByteArray masterBefore = parameters->master.midi;
+    QmSVirPRGCont *turned = midi.count() > 0 ? midi.At(0) : nullptr;
+    ASSERT_NE(turned, nullptr);
+    QString offered;
+    PopupMenu::Runner = [&offered](QMenu &menu, const QPoint &) -> QAction * {
+        for (QAction *a : menu.actions())
+            if (!a->isSeparator() && a->isEnabled() && !a->isChecked() && !a->menu()) {
+                offered = a->text();
+                return a;
+            }
+        return nullptr;
+    };
+    QTest::mouseClick(&midi, Qt::LeftButton, {},
+        QPoint(int(turned->Left + turned->width - 10), int(turned->Top + turned->Height / 2)));
+    PopupMenu::Runner = nullptr;
+    settle();
+    EXPECT_FALSE(offered.isEmpty()) << "no menu opened on " << turned->caption.constData();
+    ASSERT_TRUE(pumpUntil([&] { return parameters->master.midi != masterBefore; }, 5000))
+        << turned->caption.constData();
+    int changed = 0;
+    for (qsizetype b = 0; b < masterBefore.size(); ++b)
+        changed += parameters->master.midi.at(b) != masterBefore.at(b);
+    EXPECT_EQ(changed, 1);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
