@@ -5,6 +5,8 @@
 // 320 us a byte takes on DIN MIDI.
 #include <benchmark/benchmark.h>
 
+#include "GuiBenchMain.h"
+
 #include <QApplication>
 #include <memory>
 
@@ -74,11 +76,5 @@ BENCHMARK(BM_ReceiveBankWithTheBrowser)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ClockWinClass::reset();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

@@ -4,11 +4,14 @@
 // (16.7 ms at 60 Hz).
 #include <benchmark/benchmark.h>
 
+#include "GuiBenchMain.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <memory>
 
+#include "StoreFill.h"
 #include "app/Declaration_Module.h"
 #include "listmode/VIMSearchCombo.h"
 #include "mainwindow/ProgBankCon.h"
@@ -22,13 +25,7 @@ void fillStore()
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
     Vyx_Program_Setup_Module::CategoryPrgMLoad();
-    for (int id = 1; id < VyxClass::kStoreEntries; ++id) {
-        QByteArray image(200, '\0');
-        const QByteArray name = "Program " + QByteArray::number((id * 7919) % 5120);
-        image.replace(0, name.size(), name);
-        image[30] = char(id % 21);
-        Declaration_Module::VyxOBJ->Program(id).CopyFrom(image);
-    }
+    StoreFill::NamedPrograms(*Declaration_Module::VyxOBJ);
 }
 
 std::unique_ptr<ProgBankCon> shownBrowser()
@@ -89,11 +86,5 @@ BENCHMARK(BM_FilterKeyByName)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ClockWinClass::reset();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

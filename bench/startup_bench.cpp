@@ -4,6 +4,8 @@
 // round shuts the editor down again, untimed. The goal is 300 ms or less of start-up work.
 #include <benchmark/benchmark.h>
 
+#include "GuiBenchMain.h"
+
 #include <QApplication>
 #include <QDir>
 #include <memory>
@@ -23,22 +25,10 @@
 
 namespace {
 
-void writeFullFolder()
-{
-    MacModule::GetSystemFolders();
-    QDir(Folders::data()).removeRecursively();
-    QDir().mkpath(Folders::data());
-    VyxClass full;
-    StoreFill::Fill(full);
-    for (const FileKinds::Row &row : FileKinds::kRows)
-        MacModule::Save_File(Vyx_File_Module::DataFilePath(QLatin1String(row.dataFile)),
-            Vyx_File_Module::S_Format_Section(full, row.code));
-}
-
 void BM_StartUpToTheMainWindow(benchmark::State &state)
 {
     VirtualMidiBackend::install();
-    writeFullFolder();
+    StoreFill::WriteDataFolder();
     for (auto _ : state) {
         auto app = std::make_unique<App>();
         _ApplicationAddMenuHandlers();
@@ -65,10 +55,5 @@ BENCHMARK(BM_StartUpToTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(
 int main(int argc, char **argv)
 {
     TestHome home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

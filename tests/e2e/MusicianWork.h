@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "EditorSession.h"
+#include "WhenShown.h"
 #include "app/Declaration_Module.h"
 #include "app/Intr.h"
 #include "app/MenuCommands.h"
@@ -119,16 +120,7 @@ protected:
     // Runs step once the modal dialog is shown, inside its loop.
     template <typename Dialog> static void whenShown(Dialog &(*dialog)(), std::function<void(Dialog &)> step)
     {
-        auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, dialog, step] {
-            Dialog &d = dialog();
-            if (!d.isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            step(d);
-        });
-        poll->start(1);
+        WhenShown(dialog, std::move(step));
     }
     // Picks the item of the next pop-up menu whose text starts with `text`.
     static void pickFromNextMenu(const QString &text)

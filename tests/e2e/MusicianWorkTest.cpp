@@ -16,6 +16,7 @@
 #include "app/Folders.h"
 #include "app/Global_Module.h"
 #include "dialogs/M_REC.h"
+#include "files/FileKinds.h"
 #include "mainwindow/BrowserLists.h"
 #include "mainwindow/SetupBankCon.h"
 #include "master/MasterMid.h"
@@ -195,7 +196,9 @@ TEST_F(MusicianWork, ABankReceivedThroughTheDialogIsThereByteForByteAfterARestar
     const QList<QByteArray> again = allPrograms();
     ASSERT_EQ(again.size(), received.size());
     int differing = 0;
-    for (qsizetype id = 0; id < received.size(); ++id)
+    // The data folder keeps the IDs its file keeps; above them only factory ranges are loaded.
+    const int kept = FileKinds::Find(kProgram)->lastId;
+    for (qsizetype id = 0; id <= kept; ++id)
         differing += received[id] != again[id];
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(programName(kLast), QStringLiteral("Bank 1152"));
