@@ -1,16 +1,20 @@
+#include <QLabel>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include "EditorSession.h"
 #include "HexBytes.h"
 #include "RecordingWindowRequests.h"
 #include "algorithm/AlgClass.h"
 #include "algorithm/AlgControl.h"
+#include "algorithm/AlgGridClass.h"
 #include "algorithm/AlgWin.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/ButtonInOutClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Win_Manage_Module.h"
+#include "controls/Button_Class.h"
 #include "files/Preset_Module.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
@@ -115,6 +119,12 @@ TEST_F(AlgorithmEdit, OpenAsksAgainAndCloseLeaves)
     EXPECT_LT(enterAt, askAt);
     EXPECT_EQ(w.windowTitle(), "Algorithm Edit");
     EXPECT_EQ(Win_Manage_Module::FRMcur, 103);  // the Edit menu acts on the algorithm
+    // What the window keeps but never uses lies out of sight, switched off.
+    for (int n = 0; n < 5; ++n)
+        EXPECT_FALSE(w.ButA(n)->isVisible()) << n;
+    EXPECT_FALSE(w.Timer1()->isActive());
+    EXPECT_GE(w.StatA()->x(), w.width());
+    EXPECT_GE(w.AlgGrid()->x(), w.width());
 
     const int before = asks();
     w.clearFocus();

@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include "EditorSession.h"
+#include "algorithm/AlgLabel.h"
+#include "algorithm/AlgWin.h"
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
@@ -11,10 +13,12 @@
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
+#include "controls/HSlider.h"
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/MoonPanelClass.h"
+#include "gui/controls/ControlTestSupport.h"
 #include "keymaps/KeyZoneClass.h"
 #include "model/Program_Banks_Module.h"
 #include "params/ParamDomain.h"
@@ -27,6 +31,7 @@
 #include "program/LayerSumCon.h"
 #include "program/Layer_Menu_Module.h"
 #include "program/PrgCOMM.h"
+#include "program/ProgramCommonValues.h"
 #include "program/RenWin.h"
 #include "program/SMSlidVClass.h"
 #include "sim/SimLayerMute.h"
@@ -85,6 +90,18 @@ protected:
             n += m.size() == 12 && uchar(m[4]) == 2 && uchar(m[7]) == 0 && uchar(m[8]) == 1
                 && uchar(m[9]) == layer;
         return n;
+    }
+
+    // The layer window opened on the program of channel 1, its first layer answered.
+    LAYRWindow *openLayerWindow()
+    {
+        if (!goOnLine() || !selectProgram(0, 1024))
+            return nullptr;
+        LAYRWindow *w = open("PROGRAMEDITLayer", &LAYROpen);
+        if (!w || !pumpUntil([this] { return layerRequests(0) > 0; }))
+            return nullptr;
+        settle();
+        return w;
     }
 
     std::unique_ptr<SimLayerMute> mutes;
@@ -344,12 +361,8 @@ TEST_F(ProgramWindows, LayerListsAndTheLayerMixer)
 // controls; the page buttons switch the page sets.
 TEST_F(ProgramWindows, LayerWindowRoutesValuesAndSwitchesPages)
 {
-    ASSERT_TRUE(goOnLine());
-    ASSERT_TRUE(selectProgram(0, 1024));
-    LAYRWindow *w = open("PROGRAMEDITLayer", &LAYROpen);
+    LAYRWindow *w = openLayerWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(pumpUntil([this] { return layerRequests(0) > 0; }));
-    settle();
 
     // A number without a control has nothing to show, and shows nothing.
     w->Par_SetValueL(999);
@@ -531,4 +544,91 @@ TEST_F(ProgramWindows, BarHandlersActOnTheCurrentLayer)
     EXPECT_TRUE(w->Hide_Mod());
     PopupMenu::Runner = nullptr;
     Declaration_Module::CUR_LAYER = 0;
+}
+
+// The FUNCTIONS page edits the layer the window shows: after a change of layer its controls and
+// sliders show that layer, and a slider reaches that layer on the instrument.
+TEST_F(ProgramWindows, FunctionsPageFollowsTheLayerShown)
+{
+    LAYRWindow *w = openLayerWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ButCT(1), Qt::LeftButton);
+    FunWinCon *fun = w->LRC_Fun();
+    ASSERT_TRUE(fun->Initialized);
+    ASSERT_TRUE(change(709, 0, 112, 140));
+    ASSERT_TRUE(change(709, 1, 112, 150));
+    const qint64 layer0Input = parameters->layerValue(0, 0, 116);
+
+    w->SwLayer_ValueChanged(1);
+    ASSERT_EQ(Declaration_Module::CUR_LAYER, 1);
+    EXPECT_EQ(fun->Page()->second(), 1);
+    EXPECT_EQ(fun->Page()->Control(112)->mValue, 150);
+    EXPECT_EQ(fun->SliD(112)->Value(), 150);
+
+    ControlTestSupport::DragSlider(fun->SliD(116), 0);
+    ASSERT_TRUE(pumpUntil([this] { return parameters->layerValue(0, 1, 116) == 133; }));
+    EXPECT_EQ(parameters->layerValue(0, 0, 116), layer0Input);
+    EXPECT_EQ(fun->Page()->Control(116)->mValue, 133);
+}
+
+// "Edit Alg Wiring" opens the algorithm window on the layer shown and enters algorithm editing;
+// while it is open the layer window neither asks again when it comes to the front nor moves to
+// another layer; closing it leaves algorithm editing and frees the layer window.
+TEST_F(ProgramWindows, EditAlgWiringHoldsTheLayerWindowUntilClosed)
+{
+    LAYRWindow *w = openLayerWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ButCT(3), Qt::LeftButton);
+    AlgWindow *alg = AlgWindow::Open();
+    ASSERT_NE(alg, nullptr);
+    EXPECT_EQ(Declaration_Module::ALG_Win, 1);
+    ASSERT_TRUE(pumpUntil([this] { return !parameters->algorithmMessages.isEmpty(); }));
+    EXPECT_EQ(parameters->algorithmMessages.first(), QStringLiteral("LAY 0 INS 0 PAG 6 = 0"));
+
+    settle();
+    const int asked = layerRequests(0);
+    reactivate(*w);
+    settle();
+    EXPECT_EQ(layerRequests(0), asked);
+    w->SwLayer_ValueChanged(2);
+    EXPECT_EQ(Declaration_Module::CUR_LAYER, 0);
+
+    alg->close();
+    ASSERT_TRUE(pumpUntil([this] { return parameters->algorithmMessages.size() >= 2; }));
+    EXPECT_EQ(parameters->algorithmMessages.last(), QStringLiteral("LAY 0 INS 0 PAG 8 = 0"));
+    EXPECT_EQ(Declaration_Module::ALG_Win, 0);
+    w->SwLayer_ValueChanged(2);
+    EXPECT_EQ(Declaration_Module::CUR_LAYER, 2);
+    Declaration_Module::CUR_LAYER = 0;
+}
+
+// The "Globals" switch rebinds the layer window's FUNCTIONS page: rows 2 and 4 become the
+// program's, titled "GLB FUN 2" and "GLB FUN 4", their sliders showing and editing the program's
+// inputs; switched off, the layer's rows are back under their own titles.
+TEST_F(ProgramWindows, GlobalsSwitchRebindsTheFunctionsPage)
+{
+    LAYRWindow *w = openLayerWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ButCT(1), Qt::LeftButton);
+    FunWinCon *fun = w->LRC_Fun();
+    ASSERT_TRUE(change(701, 0, 78, 240));
+    ASSERT_TRUE(change(709, 0, 115, 140));
+
+    ASSERT_TRUE(change(701, 0, 100, 1));
+    EXPECT_TRUE(fun->GlobalsBound());
+    EXPECT_EQ(fun->ST(1)->Text(), QStringLiteral("GLB FUN 2"));
+    EXPECT_EQ(fun->ST(3)->Text(), QStringLiteral("GLB FUN 4"));
+    EXPECT_EQ(fun->Page()->Control(78, 701)->mValue, 240);
+    EXPECT_EQ(fun->SliD(115)->Value(), 240);
+    ControlTestSupport::DragSlider(fun->SliD(113), 130);
+    EXPECT_EQ(New_ProgramModule::PRG_COM[0][68], 251);
+    EXPECT_EQ(fun->Page()->Control(68, 701)->mValue, 251);
+    ASSERT_TRUE(change(701, 0, 79, 150));
+    EXPECT_EQ(fun->SliD(119)->Value(), 150);
+
+    ASSERT_TRUE(change(701, 0, 100, 0));
+    EXPECT_FALSE(fun->GlobalsBound());
+    EXPECT_EQ(fun->ST(1)->Text(), QStringLiteral("FUNCTION 2"));
+    EXPECT_EQ(fun->Page()->Control(115)->mValue, 140);
+    EXPECT_EQ(fun->SliD(115)->Value(), 140);
 }

@@ -9,7 +9,7 @@
 
 // The setup windows as a list of what the setup runtime asked of them. Displays count as built
 // when listed in `built`; menus answer `answer` (999: closed without a choice).
-class RecordingSetupView : public SetupView
+class RecordingSetupView : public SetupView, public SetupMenuView
 {
 public:
     QStringList calls;
@@ -75,11 +75,6 @@ public:
     }
     void Change_DrumPad_Type(int p) override { calls << QStringLiteral("pad type %1").arg(p); }
     void DisplayCon(int page) override { calls << QStringLiteral("page %1").arg(page); }
-    QString SelectPrgForSetup(int zone, qint64 program) override
-    {
-        calls << QStringLiteral("program %1 of zone %2").arg(program).arg(zone + 1);
-        return QStringLiteral("program %1").arg(program);
-    }
     qint64 PopMenuSetupPar(qint64 kind, qint64 min, qint64 max, int dx, int dy) override
     {
         calls << QStringLiteral("list %1 %2..%3 at %4,%5").arg(kind).arg(min).arg(max).arg(dx).arg(dy);

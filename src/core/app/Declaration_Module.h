@@ -70,6 +70,9 @@ inline qint64 PrgCOMM_Win = 0, ProgProp_Win = 0, Setup_AFX_win = 0, Setup_Win = 
 inline qint64 SetupEQCOMP_Win = 0, SetupSel_Win = 0, Slid_Win = 0, SongSelect_Win = 0;
 inline qint64 VeloCatch_Win = 0, VinfoP_Win = 0, WhatPlay_Win = 0, WinCopyFXBox_Win = 0;
 inline qint64 WinCopyLayer_Win = 0, WinCopyZone_Win = 0, WriteAlg_Win = 0;
+// The zone of the setup edit buffer whose next block the zone import window takes for itself
+// (its paste target, asked for when it opened); -1 while it awaits none.
+inline qint64 WinCopyZone_Awaited = -1;
 
 // Maps the key text a dialog received to a code: 100 Enter or Return, 999 Escape,
 // -1 left or down arrow, 1 right or up arrow, -999 any other key. Only the first byte counts.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "FXFunctionDefinitions.h"
 #include "FXRackDefinitions.h"
 #include "FX_Module.h"
 #include "New_FXModule.h"
@@ -98,12 +99,15 @@ void FXRackDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 // --- 703 LFO, ASR, function and modulation pages
 
 FXPageDomain::FXPageDomain()
-    : ParamDomain(703, "FX page", Context::ChainBox, {})
+    : ParamDomain(703, "FX page", Context::ChainBox, { New_FXModule::kFXFunctionDefinitions })
 {
 }
 
 std::optional<qint64> FXPageDomain::Value(const ParamAt &at, int number) const
 {
+    // The function generators are shown from what was last loaded or set.
+    if (New_FXModule::FXFunctionRow(number))
+        return New_FXModule::QMS_FXF[size_t(number)];
     const FXChainClass *chain = chainOf(at.chain);
     if (!chain || number < 0 || number >= chain->DAT_C.size())
         return std::nullopt;
@@ -113,11 +117,17 @@ std::optional<qint64> FXPageDomain::Value(const ParamAt &at, int number) const
 QString FXPageDomain::ValueText(const ParamAt &, int number, qint64 value) const
 {
     const ParamDef *def = Definition(number);
+    if (def && def->group == New_FXModule::kFXFunctionGroup)
+        return Texts().layerText(0, 0, number, value);
     return def ? Texts().fxComText(def->text, value) : QString::number(value);
 }
 
-bool FXPageDomain::Store(const ParamAt &at, const ParamDef &def, qint64)
+bool FXPageDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 {
+    if (def.group == New_FXModule::kFXFunctionGroup) {
+        New_FXModule::QMS_FXF[size_t(def.number)] = int(value);
+        return true;
+    }
     if (chainOf(at.chain))
         return true;
     Log(def.number, QStringLiteral("of chain context %1: no chain edit buffer").arg(at.chain));
@@ -126,6 +136,12 @@ bool FXPageDomain::Store(const ParamAt &at, const ParamDef &def, qint64)
 
 void FXPageDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 {
-    // The chain edit buffer writes the base byte and sends it.
-    chainOf(at.chain)->UpdChain(def.number, int(value));
+    FXChainClass *chain = chainOf(at.chain);
+    if (!chain) {
+        Log(def.number, QStringLiteral("of chain context %1: kept, not sent").arg(at.chain));
+        return;
+    }
+    // The chain edit buffer writes the base byte and sends it; a function generator's byte is its
+    // row's.
+    chain->UpdChain(def.group == New_FXModule::kFXFunctionGroup ? def.param : def.number, int(value));
 }

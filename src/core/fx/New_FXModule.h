@@ -25,6 +25,23 @@ inline QByteArray ModValueText(int k)
     return k >= 0 && k < int(QMS_FXM.size()) ? QByteArray::number(QMS_FXM[k]) : QByteArray();
 }
 
+// Values of the FX LFO, ASR and function pages by control number (0-150): the function page's
+// controls 112-123 keep here what the chain's base block says, and what was last set.
+inline std::array<int, 151> QMS_FXF {};
+
+// Takes the four function generators of a chain base block into QMS_FXF: function k's bytes
+// 35 + 4k (function), 36 + 4k (input a) and 37 + 4k (input b). A short block fills what it holds.
+inline void APL_FXFUN(const QByteArray &base)
+{
+    for (int k = 0; k < 4; ++k) {
+        const int at = 35 + 4 * k;
+        const int numbers[3] = { 120 + k, 112 + k, 116 + k };
+        for (int i = 0; i < 3; ++i)
+            if (at + i < base.size())
+                QMS_FXF[size_t(numbers[i])] = uchar(base[at + i]);
+    }
+}
+
 // True while an FX box operation of the box transfer window runs.
 inline bool RecFX_ON = false;
 

@@ -50,4 +50,15 @@ inline bool Append(int row, const ObjProgramClass &image)
     return true;
 }
 
+// Adds a copy of a program image at the end of its category's list; an image without data is left
+// out, and an equal entry already there is not looked for. The library file is not read first: the
+// library's loader is not built yet, so the library starts empty in every run.
+inline void Add_Program_To_Lib(const ObjProgramClass &image, qint64 category)
+{
+    if (!image.OK())
+        return;
+    LIB_PRG_On = true;
+    Append(int(category), image);
+}
+
 }  // namespace Lib_Prg_Module

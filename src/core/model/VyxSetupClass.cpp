@@ -14,6 +14,8 @@
 #include "protocol/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/SpoolClass.h"
+#include "setup/SetupEQSender.h"
+#include "setup/SetupFXBlock.h"
 #include "setup/SetupZoneUnpack.h"
 
 namespace {
@@ -118,9 +120,10 @@ void VyxSetupClass::Display_Base()
 
 void VyxSetupClass::Display_Zone(int zone)
 {
-    // While the zone import window is open, the block is the one it asked for, not a zone of the
-    // setup being edited: it takes the block itself.
-    if (Declaration_Module::WinCopyZone_Win == 1) {
+    // The block the zone import window asked for is the window's: it keeps it to put back. Every
+    // other block, the window's own pastes among them, is the setup's as usual.
+    if (Declaration_Module::WinCopyZone_Win == 1 && Declaration_Module::WinCopyZone_Awaited == zone) {
+        Declaration_Module::WinCopyZone_Awaited = -1;
         DAT_Z.at(zone);
         emit NOTIFY().setupZoneChanged(zone);
         return;
@@ -130,7 +133,12 @@ void VyxSetupClass::Display_Zone(int zone)
         emit NOTIFY().setupZoneChanged(zone);
 }
 
-void VyxSetupClass::Display_FX() { emit NOTIFY().setupFXChanged(); }
+void VyxSetupClass::Display_FX()
+{
+    // The windows are told only of a block whose values all arrived.
+    if (New_SetupModule::APL_SetupEQCOMP(DAT_F))
+        emit NOTIFY().setupFXChanged();
+}
 
 void VyxSetupClass::Upd_Zone(int zone, int parameter, qint64 value)
 {
@@ -163,7 +171,8 @@ void VyxSetupClass::UpdFX(int index, qint64 value)
         return;
     }
     if ((index >= 189 && index <= 279) || (index >= 282 && index <= 284)) {
-        // The EQ and compressor go out as the whole FX block, sent by the EQ window's timer.
+        // The EQ and compressor go out as the whole FX block, sent by the setup's EQ sender.
+        SetupEQSender::Instance();
         emit NOTIFY().setupEQChanged();
         return;
     }

@@ -38,6 +38,16 @@ inline constexpr LayerRun kLayerRuns[] = {
     { kLayerDspBlock3Definitions, kLayerDspBlock3Places },
 };
 
+// The page row that defines a control number, or null.
+constexpr const ParamDef *LayerPageDefinition(int number)
+{
+    for (const LayerRun &run : kLayerRuns)
+        for (const ParamDef &def : run.definitions)
+            if (def.number == number)
+                return &def;
+    return nullptr;
+}
+
 // Control numbers that show another parameter: the output page's level shows parameter 76.
 struct LayerAlias
 {

@@ -9,15 +9,6 @@ namespace New_ProgramModule {
 
 namespace {
 
-const ParamDef *pageDefinition(int number)
-{
-    for (const LayerRun &run : kLayerRuns)
-        for (const ParamDef &def : run.definitions)
-            if (def.number == number)
-                return &def;
-    return nullptr;
-}
-
 // The order a received layer is stored in: each parameter after those its range depends on.
 constexpr StoreRun kStoreOrder[] = {
     { 7, 7 },
@@ -152,12 +143,12 @@ void ResetLayerValues()
         for (auto &channel : table)
             channel.fill(value);
     };
-    seed(PRG_LAY_MIN_2, pageDefinition(2)->min);
-    seed(PRG_LAY_MAX_2, pageDefinition(2)->max);
-    seed(PRG_LAY_MIN_218, pageDefinition(218)->min);
-    seed(PRG_LAY_MAX_218, pageDefinition(218)->max);
-    seed(PRG_LAY_MAX_278, pageDefinition(278)->max);
-    seed(PRG_LAY_MAX_279, pageDefinition(279)->max);
+    seed(PRG_LAY_MIN_2, LayerPageDefinition(2)->min);
+    seed(PRG_LAY_MAX_2, LayerPageDefinition(2)->max);
+    seed(PRG_LAY_MIN_218, LayerPageDefinition(218)->min);
+    seed(PRG_LAY_MAX_218, LayerPageDefinition(218)->max);
+    seed(PRG_LAY_MAX_278, LayerPageDefinition(278)->max);
+    seed(PRG_LAY_MAX_279, LayerPageDefinition(279)->max);
 }
 
 }  // namespace New_ProgramModule

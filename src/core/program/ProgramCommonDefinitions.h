@@ -16,6 +16,10 @@ inline constexpr ParamLook kToggle { .kind = 11, .backStyle = 0 };
 inline constexpr ParamLook kSlider { .kind = 4, .labelWidth = 40, .bevel = true };
 inline constexpr ParamLook kFunction { .kind = 0, .labelWidth = 130 };
 inline constexpr ParamLook kTime { .kind = 5, .labelWidth = 55, .align = 1, .bevel = true };
+// The FX container's fields are 20 pixels high: the caption beside the value, not above it.
+inline constexpr ParamLook kChainRow { .kind = 0, .labelWidth = 180, .align = 1, .caption = false, .backStyle = 1 };
+inline constexpr ParamLook kUnitRow { .kind = 0, .labelWidth = 40, .align = 1, .backStyle = 1 };
+inline constexpr ParamLook kSourceRow { .kind = 0, .labelWidth = 130, .align = 1, .backStyle = 1 };
 }  // namespace CommonLooks
 
 // Common parameter 0-199; 200-300 are the virtual-parameter controls (domain 799).
@@ -105,18 +109,18 @@ inline constexpr ParamPlace kCommonPage[] = {
 };
 
 inline constexpr ParamPlace kCommonFXPage[] = {
-    {.number = 84, .left = 38, .top = 21, .width = 180, .height = 20},
+    {.number = 84, .left = 38, .top = 21, .width = 180, .height = 20, .look = CommonLooks::kChainRow},
     {.number = 83, .left = 38, .top = 43, .width = 34, .height = 11},
-    {.number = 96, .left = 304, .top = 21, .width = 180, .height = 20},
+    {.number = 96, .left = 304, .top = 21, .width = 180, .height = 20, .look = CommonLooks::kChainRow},
     {.number = 86, .left = 240, .top = 15, .width = 60, .height = 80},
-    {.number = 176, .left = 304, .top = 50, .width = 80, .height = 20},
-    {.number = 90, .left = 304, .top = 75, .width = 170, .height = 20},
+    {.number = 176, .left = 304, .top = 50, .width = 80, .height = 20, .look = CommonLooks::kUnitRow},
+    {.number = 90, .left = 304, .top = 75, .width = 170, .height = 20, .look = CommonLooks::kSourceRow},
     {.number = 95, .left = 411, .top = 43, .width = 34, .height = 11},
     {.number = 186, .left = 450, .top = 43, .width = 34, .height = 11},
-    {.number = 108, .left = 577, .top = 21, .width = 180, .height = 20},
+    {.number = 108, .left = 577, .top = 21, .width = 180, .height = 20, .look = CommonLooks::kChainRow},
     {.number = 87, .left = 513, .top = 16, .width = 60, .height = 80},
-    {.number = 177, .left = 577, .top = 50, .width = 80, .height = 20},
-    {.number = 91, .left = 577, .top = 75, .width = 170, .height = 20},
+    {.number = 177, .left = 577, .top = 50, .width = 80, .height = 20, .look = CommonLooks::kUnitRow},
+    {.number = 91, .left = 577, .top = 75, .width = 170, .height = 20, .look = CommonLooks::kSourceRow},
     {.number = 107, .left = 684, .top = 43, .width = 34, .height = 11},
     {.number = 187, .left = 723, .top = 43, .width = 34, .height = 11},
 };

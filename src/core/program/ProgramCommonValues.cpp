@@ -2,17 +2,15 @@
 
 #include "LayerHandlers.h"
 #include "OrganValues.h"
+#include "ProgComm_Module.h"
 #include "ProgramCommonDefinitions.h"
 #include "SharedLayout.h"
 #include "SharedLayoutRows.h"
 #include "StoreRuns.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/Notify.h"
 #include "model/Program_Banks_Module.h"
 #include "protocol/DumpReq_Module.h"
-#include "protocol/NRPN_Module.h"
-#include "protocol/Sent_Module.h"
 
 namespace New_ProgramModule {
 
@@ -78,12 +76,6 @@ qint64 pageValue(int parameter, qint64 value)
     return value;
 }
 
-// The edit buffer keeps the block's own form, which the parameter messages are made from.
-qint64 bufferValue(int parameter, qint64 value)
-{
-    return parameter == 53 ? -value : value;
-}
-
 }  // namespace
 
 void ResetProgramCommonValues()
@@ -144,23 +136,11 @@ bool PCMN_ValueChanged(qint64 channel, qint64 parameter, qint64 value)
                              .arg(channel));
         return false;
     }
-    const auto store = [&](int p, qint64 v) {
-        PRG_COM_SET(channel, p, v);
-        b->CMN_E[size_t(p)] = bufferValue(p, v);
-    };
-    store(int(parameter), value);
-    // A new unit makes the old send level meaningless; the instrument resets it by itself.
-    const bool unit = parameter == 176 || parameter == 177;
-    if (unit)
-        store(int(parameter) - 90, 0);
-    if (parameter == 100)
-        b->GlobalsON = value != 0;
-    // A parameter without a message of its own travels inside the whole block, a moment later.
-    if (!NRPN_Module::Send_NRPN_Prg(channel, 0, parameter, value))
-        Sent_Module::Send_Edit_ProgCom_Later(int(channel));
-    emit NOTIFY().parameterChanged(701, int(channel), 0, int(parameter));
-    if (unit)
-        emit NOTIFY().parameterChanged(701, int(channel), 0, int(parameter) - 90);
+    PRG_COM_SET(channel, parameter, value);
+    // A new unit clears its send on the page as the instrument does.
+    if (parameter == 176 || parameter == 177)
+        PRG_COM_SET(channel, parameter - 90, 0);
+    ProgComm_Module::COM_Parameter(channel, parameter, value);
     PCMN_Update(channel, parameter);
     return true;
 }

@@ -4,7 +4,9 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "librarian/Lib_Prg_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
 #include "objects/Paste_Module_Layer.h"
@@ -58,9 +60,16 @@ void Actions(const Request &request)
         if (request.ChanX >= 0 && request.ChanX <= 15 && Program_Banks_Module::VyxEDIT[size_t(request.ChanX)])
             Paste_Module_Layer::DeleteLayer(*Program_Banks_Module::VyxEDIT[size_t(request.ChanX)], request.ChanX,
                                             request.LayerX);
-    } else if (request.FunctionX == QLatin1String("AddLib")
-        || request.FunctionX == QLatin1String("LoadToPrgLoader")) {
-        // The program library and the arrangement window are not built yet.
+    } else if (request.FunctionX == QLatin1String("AddLib")) {
+        // The program as just read from the instrument, in its main category.
+        if (request.ChanX >= 0 && request.ChanX <= 15
+            && Program_Banks_Module::VyxEDIT[size_t(request.ChanX)]) {
+            ObjProgramClass image;
+            image.CopyFrom(Program_Banks_Module::VyxEDIT[size_t(request.ChanX)]->Render_Obj());
+            Lib_Prg_Module::Add_Program_To_Lib(image, image.CatM());
+        }
+    } else if (request.FunctionX == QLatin1String("LoadToPrgLoader")) {
+        // The arrangement window is not built yet.
         Diagnostics::log(QStringLiteral("deferred action %1 not built").arg(request.FunctionX));
     }
 }

@@ -1,5 +1,7 @@
 #include "SetupChanges.h"
 
+#include "SetupProgramChoice.h"
+
 #include "New_SetupModule.h"
 #include "SetupDefinitions.h"
 #include "SetupRefresh.h"
@@ -291,9 +293,14 @@ void Multi_Program_ValueChanged(int zone, qint64 program)
 {
     cell(zone, kProgram) = program;
     // A program kept from a received block may lie outside the store: it is sent back as it is,
-    // but only a program the store has is looked up and shown.
-    if (SetupView *view = View(); view && program >= 0 && program < Loader_declar::OBJrange_Prg)
-        view->SelectPrgForSetup(zone, program);
+    // but only a program the store has is looked up and shown. The zone's MIDI bank and program
+    // follow the program whether or not a window shows it.
+    // A program change leaves the setup's changed flag as it was, its bank and number with it.
+    if (program >= 0 && program < Loader_declar::OBJrange_Prg) {
+        const bool changedBefore = Win_Manage_Module::SetupHasChanged;
+        Setup_Menu_Module::SelectPrgForSetup(zone, program);
+        Win_Manage_Module::SetupHasChanged = changedBefore;
+    }
     sendZone(zone, kProgram, program);
     if (const ParamDef *def = Definition(kProgram))
         STP_UpdateZones(*def, zone);

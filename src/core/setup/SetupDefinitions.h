@@ -5,6 +5,7 @@
 #include "SetupCommonDefinitions.h"
 #include "SetupControllerDefinitions.h"
 #include "SetupControllerPages.h"
+#include "SetupFXDefinitions.h"
 #include "SetupRiffDefinitions.h"
 #include "SetupSwitchDefinitions.h"
 #include "files/Loader_declar.h"
@@ -94,7 +95,10 @@ inline constexpr int kSetupSharedAddresses[][2] = { { 276, 292 } };
 
 // Every setup definition table, in the order the editor builds them.
 inline constexpr std::span<const ParamDef> kSetupTables[] = { kCommonDefinitions, kZoneDefinitions,
-    kBendDefinitions, kControllerDefinitions, kSwitchDefinitions, kRiffDefinitions, kArpDefinitions };
+    kBendDefinitions, kControllerDefinitions, kSwitchDefinitions, kRiffDefinitions, kArpDefinitions,
+    kSetupAllocationDefinitions, kSetupAux1PositionDefinitions, kSetupAux2PositionDefinitions,
+    kSetupAux1SendDefinitions, kSetupAux2SendDefinitions, kSetupBusDefinitions, kSetupBusOutputDefinitions,
+    kSetupOutputDefinitions, kSetupEQDefinitions, kSetupCompDefinitions, kSetupEQBarDefinitions };
 
 // Every setup page, one per bank where a page shows its controls in banks.
 inline constexpr ParamPage kSetupPages[] = { kCommonPageDef, kZonePageDef, kControlsPageDef, kSlidersPageDef,

@@ -5,8 +5,26 @@
 #include "SetupDefinitions.h"
 #include "Setup_LE_Module.h"
 #include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "model/FXParameterBlock.h"
+#include "model/Program_Banks_Module.h"
 
 namespace {
+
+// The last byte of the setup FX block a value of an effect group is written to; none for the
+// groups that are not kept there.
+std::optional<int> lastFXByte(const ParamDef &def)
+{
+    if (def.group == 5 || def.group == 9 || def.group == 11)
+        return def.number - 2000;  // the EQ and compressor end at their own byte
+    if (!New_SetupModule::IsRoutingGroup(def.group))
+        return std::nullopt;
+    const std::optional<int> byte = FXParameterBlock::RoutingByte(def.number);
+    if (!byte)
+        return std::nullopt;
+    // The send tables and the chains are two bytes wide.
+    return *byte + (*byte >= 34 && *byte <= 164 ? 1 : 0);
+}
 
 // The row of the store: the zone's, or row 0 for what belongs to the whole setup.
 int rowOf(const ParamDef &def, const ParamAt &at)
@@ -55,6 +73,17 @@ bool SetupDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
     if (!New_SetupModule::FitsMessage(def, value)) {
         Log(def.number, QStringLiteral("value %1 does not fit a parameter message: not changed").arg(value));
         return false;
+    }
+    // An effect value has its place in the setup FX block: without the block there is nothing to
+    // write it into, so the edit is refused rather than lost on the way.
+    if (const std::optional<int> last = lastFXByte(def)) {
+        const VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
+        if (!setup || *last >= setup->DAT_F.size()) {
+            Log(def.number, QStringLiteral("not changed: no setup FX block from the instrument yet"));
+            emit NOTIFY().statusText(QStringLiteral(
+                "The setup's effects have not arrived from the instrument yet: the change was not made."));
+            return false;
+        }
     }
     return true;
 }

@@ -88,7 +88,7 @@ SetupMenu MenuFor(const ParamDef &def, int zone)
 void STP_ShowMenu(const ParamDef &def, int zone, int dx, int dy)
 {
     const SetupMenu m = MenuFor(def, zone);
-    SetupView *view = View();
+    SetupMenuView *view = MenuView();
     if (m.kind == SetupMenu::Nothing || (!view && m.kind != SetupMenu::Value))
         return;
     qint64 chosen = kNoChoice;

@@ -5,7 +5,7 @@ struct ParamDef;
 
 // What a click on a setup value box opens: a value list, the controller-destination or
 // control-source menu, a chooser, or a plain toggle or step of the value. MenuFor decides from the
-// definition and the store alone; STP_ShowMenu opens it on the installed setup view and applies
+// definition and the store alone; STP_ShowMenu opens it on the installed menu view and applies
 // the answer through PutValue, so a chosen value takes the road of every setup change once.
 namespace New_SetupModule {
 

@@ -25,7 +25,7 @@ inline constexpr ParamDef kRiffDefinitions[] = {
     {.number = 274, .caption = "Rel Sync Zone", .min = 0, .max = 35, .group = 35, .address = {.seg = 6, .pag = 24}, .text = 40},
     {.number = 275, .caption = "Rel Sync Type", .min = 0, .max = 10, .group = 35, .address = {.seg = 6, .pag = 25}, .text = 41},
     {.number = 276, .caption = "Tempo", .min = -2, .max = 1, .group = 35, .address = {.seg = 6, .pag = 14}, .text = 43},
-    {.number = 277, .caption = "Tempo Fractional", .min = 0, .max = 0, .group = 35, .address = {.seg = 6, .pag = 15}, .text = 0},
+    {.number = 277, .caption = "Tempo Fractional", .min = 0, .max = 99, .group = 35, .address = {.seg = 6, .pag = 15}, .text = 0},
     {.number = 278, .caption = "Src Track", .min = -1, .max = 127, .group = 35, .address = {.seg = 6, .pag = 16}, .text = 42},
     {.number = 281, .caption = "Start", .min = 0, .max = 0, .group = 35, .address = {.seg = 6, .pag = 17}, .text = 0},
     {.number = 282, .caption = "Start", .min = 0, .max = 0, .group = 35, .address = {.seg = 6, .pag = 18}, .text = 0},

@@ -3,10 +3,10 @@
 #include <QtGlobal>
 #include <utility>
 
-// What the setup runtime needs of the setup windows, their pages, menus and choosers. The GUI
-// installs one (New_SetupModule::SetView); without one no window exists, nothing is redrawn and
-// no menu opens. An implementation never opens or builds a window to answer: a display that is
-// not there is reported as not built.
+// What the setup runtime needs of the setup windows and their pages. The GUI installs one
+// (New_SetupModule::SetView); without one no window exists and nothing is redrawn. An
+// implementation never opens or builds a window to answer: a display that is not there is
+// reported as not built.
 enum class SetupDisplay {
     None,
     // The setup window's pages (the zone page exists whenever the window does).
@@ -62,10 +62,16 @@ public:
     virtual void Change_DrumPad_Type(int parameter) = 0;
     // Shows a page of the setup window (0 the common page).
     virtual void DisplayCon(int page) = 0;
-    // The zone's program: its bank and number follow it, its text is shown; returns the text.
-    virtual QString SelectPrgForSetup(int zone, qint64 program) = 0;
+};
 
-    // --- Menus and choosers: the offsets place a menu from the pointer; 999 is no choice.
+// The menus and choosers a click on a setup value box opens. They belong to no window: the GUI
+// installs them once (New_SetupModule::SetMenuView), so the effect windows' boxes work with the
+// setup window closed. Without them no menu opens.
+class SetupMenuView
+{
+public:
+    virtual ~SetupMenuView() = default;
+    // The offsets place a menu from the pointer; 999 is no choice.
     virtual qint64 PopMenuSetupPar(qint64 kind, qint64 min, qint64 max, int dx, int dy) = 0;
     virtual qint64 PopMenuWheelDes(int dx, int dy) = 0;
     virtual qint64 PopMenuLayerPar(int layer, qint64 kind, qint64 min, qint64 max, int dx, int dy) = 0;
@@ -77,6 +83,16 @@ public:
 };
 
 namespace New_SetupModule {
+
+inline SetupMenuView *InstalledMenuView = nullptr;
+inline SetupMenuView *MenuView()
+{
+    return InstalledMenuView;
+}
+inline void SetMenuView(SetupMenuView *view)
+{
+    InstalledMenuView = view;
+}
 
 inline SetupView *InstalledView = nullptr;
 // The setup windows as the GUI installed them; null when none is installed.

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSlider>
+#include <QTimer>
 
 #include "AlgClass.h"
 #include "AlgGridClass.h"
@@ -228,13 +229,30 @@ void AlgWindow::build()
         css0_[size_t(n)] = slider(QRect(kColumn[n], 205, 80, 23), n == 0 ? 1 : 3, n == 0);
         css1_[size_t(n)] = slider(QRect(kColumn[n], 236, 80, 23), n == 0 ? 1 : 3, false);
     }
+    // Kept for the window's set of controls; nothing starts it.
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(300);
     css0_[4] = slider(QRect(530, 75, 90, 23), 3, true);
     css1_[4] = slider(QRect(530, 106, 90, 23), 3, true);
     inno_[4] = new ButtonInOutClass(this);
     inno_[4]->OutMod = true;
     inno_[4]->setGeometry(539, 31, 60, 12);
-    label(QStringLiteral("Output Mode:"), QRect(532, 9, 76, 18));
+    stoc_ = label(QStringLiteral("Output Mode:"), QRect(532, 9, 76, 18));
     label(QStringLiteral("Connections:"), QRect(532, 51, 82, 18));
+    // The menu buttons of the window's first form: hidden above the content area, never shown.
+    const auto menuButton = [this](int n, int left, const QString &caption) {
+        auto *b = new Button_Class(this);
+        b->Caption = caption;
+        b->Style = 0;
+        b->FontSize = 10;
+        b->setGeometry(left, -55, 52, 17);
+        b->hide();
+        butA_[size_t(n)] = b;
+    };
+    menuButton(1, 239, QStringLiteral("Edit"));
+    menuButton(2, 293, QStringLiteral("MIDI"));
+    menuButton(3, 401, QStringLiteral("Write"));
+    menuButton(0, 185, QStringLiteral("File"));
     for (int n = 0; n < 5; ++n) {
         inno_[size_t(n)]->setObjectName(QStringLiteral("INNO%1").arg(n));
         connect(inno_[size_t(n)], &ButtonInOutClass::ChangeValue, this,
@@ -251,6 +269,10 @@ void AlgWindow::build()
     grid_ = new AlgGridClass(this);
     grid_->SetStoreLook(2560);
     grid_->setGeometry(683, 27, 185, 240);
+    statA_ = label(QStringLiteral("-"), QRect(863, 15, 263, 64));
+    statA_->setWordWrap(true);
+    menuButton(4, 347, QStringLiteral("Receive"));
+    butA_[4]->setToolTip(QStringLiteral("Receive current Alg"));
 
     ok_ = new Button_Class(this);
     ok_->Caption = QStringLiteral("OK");

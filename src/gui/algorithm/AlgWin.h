@@ -12,6 +12,7 @@ class Button_Class;
 class ButtonInOutClass;
 class QLabel;
 class QSlider;
+class QTimer;
 
 // The "Algorithm Edit" window: the diagram of the current layer's algorithm, the strip of eight
 // block structures, the stage input and output buttons, the output mode and the connection
@@ -47,6 +48,10 @@ public:
     QWidget *Sto(int n) const { return sto_.at(size_t(n)); }
     QLabel *Stc(int n) const { return stc_.at(size_t(n)); }
     AlgGridClass *AlgGrid() const { return grid_; }
+    Button_Class *ButA(int n) const { return butA_.at(size_t(n)); }
+    QLabel *Stoc() const { return stoc_; }
+    QLabel *StatA() const { return statA_; }
+    QTimer *Timer1() const { return timer1_; }
     Button_Class *ButOK() const { return ok_; }
     AlgEditSession &Session() { return session_; }
 
@@ -75,6 +80,10 @@ private:
     std::array<QSlider *, 5> css0_ {};
     std::array<QSlider *, 5> css1_ {};
     AlgGridClass *grid_ = nullptr;
+    std::array<Button_Class *, 5> butA_ {};
+    QLabel *stoc_ = nullptr;
+    QLabel *statA_ = nullptr;
+    QTimer *timer1_ = nullptr;
     Button_Class *ok_ = nullptr;
     bool closed_ = false;
 };

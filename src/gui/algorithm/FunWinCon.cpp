@@ -5,12 +5,17 @@
 #include "AlgLabel.h"
 #include "algorithm/AlgPageDefinitions.h"
 #include "app/Declaration_Module.h"
+#include "app/Global_Module_Theme.h"
 #include "controls/HSlider.h"
+#include "fx/FXFunctionDefinitions.h"
+#include "fx/New_FXModule.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
 #include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
 #include "program/LayerValues.h"
+#include "program/ProgramCommonValues.h"
+#include "protocol/ObjectModule.h"
 
 namespace {
 
@@ -65,7 +70,8 @@ bool FunWinCon::globalsOn()
 void FunWinCon::Initialize()
 {
     Initialized = true;
-    bind(globalsOn());
+    // The FX chain's generators know no program-wide rows.
+    bind(!FX_ON && globalsOn());
 }
 
 void FunWinCon::InitializeL()
@@ -79,40 +85,93 @@ void FunWinCon::InitializeC()
 
 void FunWinCon::bind(bool globals)
 {
-    globals_ = globals;
+    globals_ = globals && !FX_ON;
     delete page_;
-    page_ = new ParamPageCanvas(
-        globals ? AlgPages::kFunctionsGlobalsPageDef : AlgPages::kFunctionsLayerPageDef, this);
+    const ParamPage &def = FX_ON ? New_FXModule::kFXFunctionsPageDef
+        : globals_               ? AlgPages::kFunctionsGlobalsPageDef
+                                 : AlgPages::kFunctionsLayerPageDef;
+    page_ = new ParamPageCanvas(def, this);
     page_->SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
-    page_->SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    if (FX_ON)
+        page_->SetContext(0, 0);
+    else
+        page_->SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
     page_->setGeometry(0, 0, width(), kHeight);
     page_->lower();
     page_->show();
+    placeSliders();
+}
+
+void FunWinCon::SetContext(qint64 channel, qint64 layer)
+{
+    if (FX_ON || !page_)
+        return;
+    page_->SetContext(channel, layer);
+    placeSliders();
+}
+
+// Each input's slider at its stored value (clamped to the constants by the slider).
+void FunWinCon::placeSliders()
+{
     for (int i = 112; i <= 119; ++i)
-        SliD(i)->setValue(New_ProgramModule::PRG_LAY[size_t(Declaration_Module::CUR_CHANNEL)]
-                                                    [size_t(Declaration_Module::CUR_LAYER)][size_t(i)]);
+        placeSlider(i);
+}
+
+void FunWinCon::placeSlider(int i)
+{
+    if (FX_ON) {
+        SliD(i)->setValue(New_FXModule::QMS_FXF[size_t(i)]);
+        return;
+    }
+    const qint64 ch = Declaration_Module::CUR_CHANNEL, layer = Declaration_Module::CUR_LAYER;
+    // A slider that edits the program's generator shows the program's value.
+    if (const int common = AlgPages::GlobalOf(i); common && globalsOn()) {
+        SliD(i)->setValue(New_ProgramModule::PRG_COM[size_t(ch)][size_t(common)]);
+        return;
+    }
+    if (New_ProgramModule::LayerSlotExists(ch, layer, i))
+        SliD(i)->setValue(New_ProgramModule::PRG_LAY[size_t(ch)][size_t(layer)][size_t(i)]);
 }
 
 void FunWinCon::Par_SetValueL(qint64 parameter)
 {
-    if (page_)
+    if (page_ && !FX_ON)
         page_->RefreshParameter(AlgPages::kLayerDomain, int(parameter));
-    if (parameter >= 112 && parameter <= 119)
-        SliD(int(parameter))
-            ->setValue(New_ProgramModule::PRG_LAY[size_t(Declaration_Module::CUR_CHANNEL)]
-                                                 [size_t(Declaration_Module::CUR_LAYER)][size_t(parameter)]);
+    if (!FX_ON && parameter >= 112 && parameter <= 119)
+        placeSlider(int(parameter));
+}
+
+void FunWinCon::Par_SetValueF(qint64 parameter)
+{
+    if (!FX_ON || !New_FXModule::FXFunctionRow(int(parameter)))
+        return;
+    if (page_)
+        page_->RefreshParameter(New_FXModule::kFXFunctionsPageDef.domain, int(parameter));
+    if (parameter <= 119)
+        placeSlider(int(parameter));
 }
 
 void FunWinCon::Par_SetValueC(qint64 parameter)
 {
+    if (FX_ON)
+        return;
     if (page_)
         page_->RefreshParameter(AlgPages::kCommonDomain, int(parameter));
+    for (int i = 112; i <= 119; ++i)
+        if (AlgPages::GlobalOf(i) == parameter)
+            placeSlider(i);
 }
 
 void FunWinCon::SliD_Change(int i, qint64 v)
 {
     const int ch = int(Declaration_Module::CUR_CHANNEL);
     const int layer = int(Declaration_Module::CUR_LAYER);
+    // The FX chain's generators, whatever the current program says.
+    if (FX_ON) {
+        if (ParamDomain *d = ParamDomain::Find(New_FXModule::kFXFunctionsPageDef.domain))
+            d->Change(d->At(ObjectModule::Cur_Chain, 0), i, v);
+        return;
+    }
     // Rows 2 and 4 are the program's own while its generators are global, whatever the host.
     if (const int common = AlgPages::GlobalOf(i); common && globalsOn()) {
         if (ParamDomain *d = ParamDomain::Find(AlgPages::kCommonDomain))
@@ -126,7 +185,8 @@ void FunWinCon::SliD_Change(int i, qint64 v)
 void FunWinCon::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    g.fillRect(rect(), QColor(0x19, 0x1A, 0x1C));
+    // The FX window's page lies on the editor's own background.
+    g.fillRect(rect(), FX_ON ? Global_Module::GetColor_EDIT() : QColor(0x19, 0x1A, 0x1C));
 }
 
 void FunWinCon::resizeEvent(QResizeEvent *event)

@@ -11,7 +11,9 @@ class ParamPageCanvas;
 // layer; in a program whose generators are global (GlobalsON) rows 2 and 4 edit the program's
 // common parameters instead, wherever the page is hosted. The layer and organ windows host it as
 // LRC_Fun and call Initialize on first display, InitializeL/InitializeC when the program's
-// Globals switch changes, and Par_SetValueL/Par_SetValueC when a value changes.
+// Globals switch changes, and Par_SetValueL/Par_SetValueC when a value changes. The FX function
+// window sets FX_ON before Initialize: the page then edits the generators of the FX chain being
+// edited (domain 703, 112-123) and is refreshed by Par_SetValueF.
 class FunWinCon : public QWidget
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ public:
     explicit FunWinCon(QWidget *parent = nullptr);
 
     bool Initialized = false;
+    // The FX chain's generators instead of the layer's; set by the FX function window, for good.
+    bool FX_ON = false;
 
     // Binds the page by the current program's Globals switch and draws its background.
     void Initialize();
@@ -29,6 +33,9 @@ public:
     void InitializeC();
     void Par_SetValueL(qint64 parameter);
     void Par_SetValueC(qint64 parameter);
+    void Par_SetValueF(qint64 parameter);
+    // The layer the page edits, when its host shows another one (the FX binding keeps its own).
+    void SetContext(qint64 channel, qint64 layer);
     // Slider i (112-119) was moved to v.
     void SliD_Change(int i, qint64 v);
 
@@ -43,6 +50,8 @@ protected:
 
 private:
     void bind(bool globals);
+    void placeSliders();
+    void placeSlider(int i);
     static bool globalsOn();
 
     ParamPageCanvas *page_ = nullptr;

@@ -21,6 +21,10 @@
 #include "app/Velk_64_Module.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/ValuePopup.h"
+#include "setup/NoteCatch.h"
+#include "setup/SetupSelWindow.h"
+#include "setup/SongSelectWindow.h"
+#include "setup/WinCopyZone.h"
 #include "controls/Visual_Par_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/Lib_Prg_Module.h"
@@ -47,6 +51,7 @@
 #include "master/MasterDomainHandler.h"
 #include "setup/SetupMenuHandler.h"
 #include "setup/SetupControlTables.h"
+#include "setup/SetupFXWindows.h"
 
 namespace {
 
@@ -172,6 +177,10 @@ void App::Open_Editor()
     MIDI_IOWindow::Install();
     SpoolWindows::Install();
     ValuePopup::Install();
+    SetupSelWindow::Install();
+    WinCopyZoneWindow::Install();
+    NoteCatchWindow::Install();
+    SongSelectWindow::Install();
     Win_Manage_Module::Pref_Control[0] = 1;
     Declaration_Module::MIDIVolume = 100;
     Declaration_Module::Octave = 60;
@@ -227,6 +236,7 @@ void App::Open_Editor()
     LayerDomainHandler::Install();
     MasterDomainHandler::Install();
     SetupMenuHandler::Install();
+    SetupFXWindows::Install();
     New_ProgramModule::InstallProgramCommonHandlers();
     SingleWindows::AddUndo([] {
         for (int code : { 701, 707, 799 })

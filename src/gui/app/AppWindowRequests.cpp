@@ -19,6 +19,7 @@
 #include "model/Program_Banks_Module.h"
 #include "program/LAYR.h"
 #include "program/RenWin.h"
+#include "program/WinCopyLayer.h"
 #include "protocol/M_BAR_PN.h"
 
 namespace {
@@ -80,13 +81,7 @@ void AppWindowRequests::LAYR_RenameMe()
 
 void AppWindowRequests::WinCopyLayer_ShowMe(const QString &mode, qint64 channel, qint64 layer)
 {
-    auto &dialog = StandInWindow::Named(QStringLiteral("WinCopyLayer"), &Declaration_Module::WinCopyLayer_Win);
-    dialog.setWindowTitle(mode == QLatin1String("A") ? QStringLiteral("Import Layer From...")
-                                                      : QStringLiteral("Paste Layer From..."));
-    dialog.setProperty("Mode", mode);
-    dialog.setProperty("Channel", channel);
-    dialog.setProperty("Layer", layer);
-    dialog.show();
+    WinCopyLayer().ShowMe(mode, channel, layer);
 }
 
 void AppWindowRequests::VinfoP_Close()

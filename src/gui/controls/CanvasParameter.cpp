@@ -3,14 +3,17 @@
 #include <QHash>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
 
+#include "controls/ParControlRowMath.h"
 #include "app/Folders.h"
 #include "app/MacModule.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/SkinPictures.h"
+#include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
 
 namespace {
@@ -232,6 +235,27 @@ void CanvasParameter::SetMinMaxBase(qint64 min, qint64 max)
     }
 }
 
+ValueListBuilders::Owner CanvasParameter::listOwner() const
+{
+    ValueListBuilders::Owner owner;
+    owner.Min = Min;
+    owner.Max = Max;
+    owner.mValue = mValue;
+    owner.ValueLabel = ValueLabel;
+    return owner;
+}
+
+void CanvasParameter::openValueList(bool built, const ValueList &list, const QRect &place, QWidget *window)
+{
+    QPointer<CanvasParameter> self(this);
+    ValuePopup::CntCnt().open(
+        built, list, [self](qint64 v) {
+            if (self)
+                self->PutValue(v);
+        },
+        place, window);
+}
+
 QSize CanvasParameter::ledSize() const
 {
     return Visual_Par_Module::LedRd[0].size();
@@ -272,40 +296,17 @@ QImage CanvasParameter::DrawBevel(qint64 w, qint64 h)
 
 qint64 CanvasParameter::knobFrame(qint64 value, qint64 min, float range)
 {
-    if (range == 0.0f)
-        return 0;
-    const qint64 d = value - min;
-    const float k = float(290.0 / double(range));
-    const float t = float(290.0 - (double(range) - double(d)) * double(k));
-    const double frame = std::trunc(double(t) / 4.5);
-    return qint64(qBound(0.0, frame, double(kKnobFrames - 1)));
+    return ParControlRowMath::KnobFrame(value, min, range);
 }
 
 qint64 CanvasParameter::knobAngleValue(qint64 x, qint64 y, qint64 c, float range)
 {
-    double theta = 0.0;
-    if (y == c) {
-        if (x == c)
-            return 0;   // the centre has no angle: the knob's lower end
-        theta = x < c ? 90.0 : 270.0;
-    } else if (x == c) {
-        theta = y < c ? 180.0 : 0.0;
-    } else {
-        const float a = float(std::atan(double(x - c) / double(y - c)) * 57.295828);
-        if (y < c)
-            theta = 180.0 - a;
-        else
-            theta = x < c ? -double(a) : 360.0 - double(a);
-    }
-    theta = qBound(0.0, theta - 35.0, 290.0);
-    const float k = range / 290.0f;
-    return qint64(std::trunc(k * float(theta)));
+    return ParControlRowMath::KnobOffset(x, y, c, range);
 }
 
 qint64 CanvasParameter::sliderSteps(qint64 p, float range)
 {
-    const double t = std::trunc(double(p) - 20.5);
-    return qint64(std::floor(t * double(range)));
+    return ParControlRowMath::SliderSteps(p, range);
 }
 
 qint64 CanvasParameter::GetValueK(qint64 x, qint64 y) const

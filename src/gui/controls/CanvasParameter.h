@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "params/ValueListBuilders.h"
+
 // What the two canvas parameter controls (ParameterLAY of the layer windows, ParameterANY of the
 // slider, key-trigger and drum-pad windows) share: one integer value shown as a text value (0), an
 // LED (1), a horizontal slider (2), a knob (3), a vertical slider (4) or a value box (5), with a
@@ -89,6 +91,11 @@ protected:
     virtual QString valueLabelText() = 0;
 
     void SetMinMaxBase(qint64 min, qint64 max);
+    // The value lists' record of the control: its range, value and value text.
+    ValueListBuilders::Owner listOwner() const;
+    // Shows a value list in the canvas controls' picker at a screen place; a value confirmed there
+    // comes back through PutValue while the control still exists.
+    void openValueList(bool built, const ValueList &list, const QRect &place, QWidget *window);
     void initCommon();
     // Set-up steps the twins share: the text value's label with its arrow, the LED's place, the
     // value box's label.

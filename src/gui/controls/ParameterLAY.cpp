@@ -178,19 +178,13 @@ void ParameterLAY::PopCnt(qint64 left, qint64 top, QWidget *window)
 {
     if (CntType == kLed)
         return;
-    ValueListBuilders::Owner owner;
-    owner.Min = Min;
-    owner.Max = Max;
-    owner.mValue = mValue;
-    owner.ValueLabel = ValueLabel;
+    ValueListBuilders::Owner owner = listOwner();
     owner.Domain = Domain;
     owner.MixP = MixP;
     owner.DB_ON = DB_ON;
     ValueList list;
     const bool built = ValueListBuilders::MakeLMX(list, owner, ParamType, ValueListBuilders::Context::editor());
-    const QRect place = ValuePopup::canvasControlPlace(CntType, ValueLabWidth, left, top, x(), y());
-    QPointer<ParameterLAY> self(this);
-    ValuePopup::CntCnt().open(built, list, [self](qint64 v) { if (self) self->PutValue(v); }, place, window);
+    openValueList(built, list, ValuePopup::canvasControlPlace(CntType, ValueLabWidth, left, top, x(), y()), window);
 }
 
 void ParameterLAY::SetCaption(QPainter &g, const QString &text)

@@ -1,6 +1,7 @@
 #include "MasterEQCOMP.h"
 
 #include "app/Declaration_Module.h"
+#include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
 
 namespace {
@@ -21,14 +22,14 @@ MasterEQCOMPWindow::MasterEQCOMPWindow(QWidget *parent)
 {
     using namespace New_MasterModule;
     // The strip's controls reach 24 down; it is given their full height so none is cut.
-    CMN_MSTeqBar_ = new MasterPageCanvas(kMasterEQBarPage, {}, this);
+    CMN_MSTeqBar_ = new DrawnControlContainer(kMasterEQBarPage, {}, this);
     CMN_MSTeqBar_->setGeometry(0, 0, 817, 24);
-    CMN_MSTeq_ = new MasterPageCanvas(kMasterEQPage,
+    CMN_MSTeq_ = new MasterControlContainer(kMasterEQPage,
         { { 22, 20, "EQ" }, { 138, 20, "Bass", kColumn }, { 218, 20, "Treble", kColumn },
             { 336, 20, "Mid 1", kColumn }, { 486, 20, "Mid 2", kColumn }, { 636, 20, "Mid 3", kColumn } },
         this);
     CMN_MSTeq_->setGeometry(6, 229, 727, 200);
-    CMN_MSTcomp_ = new MasterPageCanvas(kMasterCompPage,
+    CMN_MSTcomp_ = new MasterControlContainer(kMasterCompPage,
         { { 31, 20, "Compressor" }, { 344, 20, "Low Band", kColumn }, { 554, 20, "Mid Band", kColumn },
             { 764, 20, "High Band", kColumn } },
         this);

@@ -110,8 +110,6 @@ void MST_ShowMenu(QmSVirPRGCont &control, qint64 p, qint64 dx, qint64 dy)
         if (p == 42) {
             if (SetupSel::ShowMe)
                 SetupSel::ShowMe(QStringLiteral("M"));
-            else
-                notAvailable("setup chooser");
         } else if (p == 43 && !warnedBefore(WarnA)) {
         } else if (p == 58 && !warnedBefore(WarnB)) {
         } else if (p == 48) {

@@ -1,6 +1,7 @@
 #include "MasterMid.h"
 
 #include "app/Declaration_Module.h"
+#include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
 #include "protocol/Master_Module.h"
 
@@ -12,7 +13,7 @@ MasterMidWindow::MasterMidWindow(QWidget *parent)
         { "MasterMid", "MIDI Settings", { 638, 259 }, &Declaration_Module::MasterMid_Win, Block::Midi },
         parent)
 {
-    CMN_MSTmidi_ = new MasterPageCanvas(New_MasterModule::kMasterMidiPage,
+    CMN_MSTmidi_ = new MasterControlContainer(New_MasterModule::kMasterMidiPage,
         { { 128, 25, "MIDI Transmit" }, { 416, 25, "MIDI Receive" } }, this);
     CMN_MSTmidi_->setGeometry(0, 0, 638, 259);
     addClose(CMN_MSTmidi_, { 540, 221 });

@@ -1,6 +1,7 @@
 #include "MasterTab.h"
 
 #include "app/Declaration_Module.h"
+#include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
 
 const int MasterTabWindow::kDisplayOrder[22]
@@ -11,8 +12,8 @@ MasterTabWindow::MasterTabWindow(QWidget *parent)
         { "MasterTab", "Master Settings", { 558, 318 }, &Declaration_Module::MasterTab_Win, Block::Midi },
         parent)
 {
-    CMN_MSTtab_
-        = new MasterPageCanvas(New_MasterModule::kMasterTablePage, { { 22, 20, "Master Table" } }, this);
+    CMN_MSTtab_ = new MasterControlContainer(
+        New_MasterModule::kMasterTablePage, { { 22, 20, "Master Table" } }, this);
     CMN_MSTtab_->setGeometry(0, 0, 558, 318);
     addClose(CMN_MSTtab_, { 486, 274 });
 }

@@ -10,70 +10,11 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/Win_Key_Down.h"
+#include "controls/QmsVirCan.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
-
-MasterPageCanvas::MasterPageCanvas(
-    const ParamPage &page, std::initializer_list<Caption> captions, QWidget *parent)
-    : ParamPageCanvas(page, parent)
-    , captions_(captions)
-{
-}
-
-void MasterPageCanvas::paintEvent(QPaintEvent *event)
-{
-    ParamPageCanvas::paintEvent(event);
-    QPainter p(this);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(12);
-    p.setFont(font);
-    for (const Caption &c : captions_) {
-        p.setPen(QColor(c.colour));
-        p.drawText(c.x, c.y, tr(c.text));
-    }
-}
-
-bool MasterPageCanvas::strictHit(QPoint at) const
-{
-    for (int i = 0; i < count(); ++i) {
-        const QmSVirPRGCont *c = At(i);
-        if (c->Visible && c->Left < at.x() && at.x() < c->Left + c->width && c->Top < at.y()
-            && at.y() < c->Top + c->Height)
-            return true;
-    }
-    return false;
-}
-
-void MasterPageCanvas::mousePressEvent(QMouseEvent *event)
-{
-    if (strictHit(event->position().toPoint()))
-        ParamPageCanvas::mousePressEvent(event);
-}
-
-void MasterPageCanvas::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!(event->buttons() & Qt::LeftButton)) {
-        moved_ = event->position().toPoint();
-        // Over a gap no control is the keyboard's target any more.
-        if (!strictHit(moved_))
-            New_ProgramModule::ACT_READY = false;
-    }
-    ParamPageCanvas::mouseMoveEvent(event);
-}
-
-void MasterPageCanvas::wheelEvent(QWheelEvent *event)
-{
-    event->accept();
-    if (!strictHit(moved_))
-        return;
-    QWheelEvent at(QPointF(moved_), event->globalPosition(), event->pixelDelta(),
-        QPoint(0, event->angleDelta().y()), event->buttons(), event->modifiers(), event->phase(),
-        event->inverted());
-    ParamPageCanvas::wheelEvent(&at);
-}
 
 MasterWindow::MasterWindow(const Form &form, QWidget *parent)
     : QDialog(parent,
@@ -88,7 +29,7 @@ MasterWindow::MasterWindow(const Form &form, QWidget *parent)
 
 void MasterWindow::addClose(QWidget *parent, QPoint at)
 {
-    ExitC_ = new QPushButton(tr("Close"), parent);
+    ExitC_ = new QPushButton(tr(form_.closeCaption), parent);
     ExitC_->setGeometry(at.x(), at.y(), 52, 18);
     ExitC_->setFocusPolicy(Qt::NoFocus);
     connect(ExitC_, &QPushButton::clicked, this, &QWidget::close);
@@ -100,8 +41,10 @@ bool MasterWindow::event(QEvent *event)
         // The instrument's values may have changed from its panel: read them at every return.
         if (form_.block == Block::Midi)
             DumpReq_Module::ASK_MASTER_MIDI();
-        else
+        else if (form_.block == Block::FX)
             DumpReq_Module::ASK_MASTER_FX();
+        else
+            DumpReq_Module::ASK_SETUP_FX(0);
         if (auto *first = findChild<ParamPageCanvas *>())
             first->setFocus();
         if (form_.clearAddress)
@@ -117,9 +60,18 @@ void MasterWindow::showEvent(QShowEvent *event)
         Diagnostics::log(QStringLiteral("window shown: ") + QLatin1String(form_.name));
         if (!blocks_) {
             Notify &n = NOTIFY();
-            blocks_ = form_.block == Block::Midi
-                ? connect(&n, &Notify::masterMidiChanged, this, &MasterWindow::Display)
-                : connect(&n, &Notify::masterFXChanged, this, &MasterWindow::Display);
+            // The window shows a master block itself, in its own order; its pages do not do it
+            // first in theirs.
+            for (ParamPageCanvas *page : findChildren<ParamPageCanvas *>()) {
+                disconnect(&n, &Notify::masterMidiChanged, page, nullptr);
+                disconnect(&n, &Notify::masterFXChanged, page, nullptr);
+            }
+            if (form_.block == Block::Midi)
+                blocks_ = connect(&n, &Notify::masterMidiChanged, this, &MasterWindow::Display);
+            else if (form_.block == Block::FX)
+                blocks_ = connect(&n, &Notify::masterFXChanged, this, &MasterWindow::Display);
+            else
+                blocks_ = connect(&n, &Notify::setupFXChanged, this, &MasterWindow::Display);
         }
     }
     QDialog::showEvent(event);
@@ -138,11 +90,13 @@ void MasterWindow::hideEvent(QHideEvent *event)
 
 void MasterWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->text().isEmpty()) {
+    // The arrows, Return and Enter go to the control the pointer made the keyboard's target.
+    const QByteArray key = QmsVirCan::KeyText(event->key(), event->text());
+    if (key.isEmpty()) {
         QDialog::keyPressEvent(event);
         return;
     }
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, event->text().toLatin1());
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, key);
 }
 
 void MasterWindow::paintEvent(QPaintEvent *)

@@ -4,9 +4,11 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "master/MasterControlTables.h"
 #include "master/MasterRoutingDefinitions.h"
 #include "master/New_MasterModule.h"
 #include "params/QmSVirPRGCont.h"
+#include "setup/AuxSendRows.h"
 
 namespace {
 
@@ -26,20 +28,27 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
                        .size = { 952, 405 },
                        .openFlag = &Declaration_Module::Master_AFX_win,
                        .block = Block::FX,
-                       .background = 0x111213 },
+                       .background = 0x141618 },
         parent)
 {
     using namespace New_MasterModule;
     // The bus controls are placed in window coordinates: their page lies under everything else.
-    Buses_ = new MasterPageCanvas(kMasterAFXPage, {}, this);
+    Buses_ = new DrawnControlContainer(kMasterAFXPage, {}, this);
     Buses_->setGeometry(0, 0, 952, 405);
+    Aux_ = new AuxSendRows(this, 711,
+        { .rowTop = { 102, 250 }, .buttonLeft = 9, .outputs = { QPoint(466, 77), QPoint(466, 225) } },
+        [](int number) {
+            return number >= 0 && number < kParameters ? MSTPAR[size_t(number)].get() : nullptr;
+        });
     addClose(this, { 858, 375 });
     ST1_ = label(tr("Allocate FX per Channel:"), { 13, 3, 264, 16 }, this);
     label(tr("AUX 1"), { 20, 70, 56, 20 }, this);
     label(tr("AUX 2"), { 20, 218, 56, 20 }, this);
-    CMN_MSTfxalloc_ = new MasterPageCanvas(kMasterFXAllocPage, {}, this);
+    CMN_MSTfxalloc_ = new DrawnControlContainer(kMasterFXAllocPage, {}, this);
     CMN_MSTfxalloc_->setGeometry(4, 20, 944, 48);
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
+        if (domain == 711)
+            Aux_->Show(number, MST_PAR[size_t(number)]);
         if (domain == 711 && number == 3167)
             SetVisibleM(3162, 3167);
         else if (domain == 711 && number == 3169)
@@ -67,6 +76,38 @@ void Master_AFXWindow::UpdateAFX()
     SetVisibleM(3164, 3169);
     for (int n : { 3162, 3164, 3174, 3175 })
         Buses_->RefreshParameter(711, n);
+    for (int j = 0; j < 16; ++j)
+        for (int base : { 3100, 3200, 3300, 3400 })
+            Aux_->Show(base + j, New_MasterModule::MST_PAR[size_t(base + j)]);
+    for (int n : { 3171, 3173 })
+        Aux_->Show(n, New_MasterModule::MST_PAR[size_t(n)]);
+    for (int ch = 0; ch < 16; ++ch)
+        Aux_->ShowChains(ch);
+}
+
+ParControlRow *Master_AFXWindow::ParAux1() const
+{
+    return Aux_->Row(1);
+}
+
+ParControlRow *Master_AFXWindow::ParAux2() const
+{
+    return Aux_->Row(2);
+}
+
+ButtonComClass *Master_AFXWindow::ParPA1(int index) const
+{
+    return Aux_->Position(1, index);
+}
+
+ButtonComClass *Master_AFXWindow::ParPA2(int index) const
+{
+    return Aux_->Position(2, index);
+}
+
+ButtonComClass *Master_AFXWindow::ParO(int index) const
+{
+    return Aux_->Output(index);
 }
 
 Master_AFXWindow &Master_AFX()

@@ -1,10 +1,14 @@
 #pragma once
 #include "master/MasterWindow.h"
 
+class AuxSendRows;
+class ButtonComClass;
+class ParControlRow;
 class QLabel;
 
 // "Master FX": the FX allocation of the sixteen channels and, per aux bus, its override switch,
-// override chain (shown only while the override is on) and mod override. Edits go out at once
+// override chain (shown only while the override is on), override chain output and mod override,
+// with a row of send-level knobs and a send-position button per channel. Edits go out at once
 // through the master domain; an allocation change reads the master FX block back. One instance,
 // made hidden on first use.
 class Master_AFXWindow : public MasterWindow
@@ -17,6 +21,12 @@ public:
     // The bus controls the window draws itself (override chains, switches, mod overrides).
     ParamPageCanvas *Buses() const { return Buses_; }
     QLabel *ST1() const { return ST1_; }
+    ParControlRow *ParAux1() const;
+    ParControlRow *ParAux2() const;
+    ButtonComClass *ParPA1(int index) const;
+    ButtonComClass *ParPA2(int index) const;
+    // Only 171 and 173: the override chain outputs 3171 and 3173.
+    ButtonComClass *ParO(int index) const;
 
     // Shows every allocation and bus setting again from the master values.
     void UpdateAFX();
@@ -28,6 +38,7 @@ private:
     // A chain is shown only while its bus's override is on.
     void SetVisibleM(int chain, int override);
 
+    AuxSendRows *Aux_;
     ParamPageCanvas *Buses_;
     ParamPageCanvas *CMN_MSTfxalloc_;
     QLabel *ST1_;

@@ -104,6 +104,7 @@ void ParamPageCanvas::SetContext(qint64 first, qint64 second)
     first_ = first;
     second_ = second;
     Refresh();
+    ContextChanged();
 }
 
 QmSVirPRGCont *ParamPageCanvas::At(int index) const

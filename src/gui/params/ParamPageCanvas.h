@@ -27,7 +27,8 @@ public:
     explicit ParamPageCanvas(const ParamPage &page, QWidget *parent = nullptr);
     ~ParamPageCanvas() override;
 
-    void SetContext(qint64 first, qint64 second);
+    // Virtual: a page may keep a context of its own (the setup common page always works on zone 0).
+    virtual void SetContext(qint64 first, qint64 second);
     qint64 first() const { return first_; }
     qint64 second() const { return second_; }
 
@@ -53,6 +54,8 @@ public:
     void SetPointerRules(PointerRules rules) { rules_ = rules; }
     // The index of the control under a point by the page's rules, or -1.
     int ControlAt(const QPoint &at) const { return hit(at); }
+    // The index of the control that took the press being held, or -1.
+    int PressedIndex() const { return pressed_; }
 
     // Takes every value from its domain again.
     void Refresh();
@@ -60,6 +63,8 @@ public:
     void RefreshParameter(int domain, int number);
 
 protected:
+    // After SetContext has taken every value again: a page with rules of its own applies them.
+    virtual void ContextChanged() { }
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

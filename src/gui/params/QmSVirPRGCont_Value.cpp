@@ -38,8 +38,9 @@ void QmSVirPRGCont::CEXE_ValueChanged(qint64 c1, qint64 c2, qint64 parameter, qi
 void QmSVirPRGCont::SetValue(qint64 c1, qint64 c2, qint64 value)
 {
     // A value outside the range is shown at the nearest end, never as a picture past it; only the
-    // master FX allocation shows its instrument-set third state ("Y", 2) above what the user sets.
-    const bool allocation = DomainType == 711 && Group == 7;
+    // master and setup FX allocation show their instrument-set third state ("Y", 2) above what
+    // the user sets.
+    const bool allocation = (DomainType == 711 && Group == 7) || (DomainType == 713 && Group == 13);
     mValue = allocation ? value : M::Clamp(value, Min, Max);
     switch (DomainType) {
     case 703: SetValueFXF(); break;
@@ -218,6 +219,9 @@ QByteArray QmSVirPRGCont::FindLabel(qint64 value) const
         ParamDomainHandler *handler = ParamDomains::Find(domain);
         return handler ? handler->Label(*this, c1, c2, value) : QByteArray::number(value);
     };
+    // On the program-common controls both vocabularies are the common one.
+    if (DomainType == 701 && (Domain == 0 || Domain == 1))
+        return from(701, Declaration_Module::CUR_CHANNEL, 0);
     switch (Domain) {
     case 0:
     case 5:

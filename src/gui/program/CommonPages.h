@@ -1,9 +1,95 @@
 #pragma once
+#include <QImage>
+#include <vector>
+
 #include "params/ParamPageCanvas.h"
+#include "program/ControlVisibility.h"
 #include "program/ProgramCommonDefinitions.h"
 
-// The containers of the program-common window and the slider window: pages of drawn controls
-// built from their placement tables (New_ProgramModule::kCommonPages).
-using CMN_ComCon = ParamPageCanvas;  // common container: new CMN_ComCon(New_ProgramModule::kCommonPages[0])
-using CMN_FXCon = ParamPageCanvas;  // FX container: kCommonPages[1]
-using CMN_Sliders = ParamPageCanvas;  // slider container: kCommonPages[2]
+// The containers of the program-common window, the organ window and the "Controls" window:
+// pages of program-common controls built from their placement tables
+// (New_ProgramModule::kCommonPages), with the pointer rules of the editor's tight pages (the first
+// control whose rectangle strictly holds the point, the wheel where the pointer last moved). Each
+// paints its own background, then the visible controls.
+class CommonPageCanvas : public ParamPageCanvas
+{
+    Q_OBJECT
+public:
+    CommonPageCanvas(const ParamPage &page, QWidget *parent);
+
+    // Draws a parameter's control again with the channel's current value; a hidden control and a
+    // parameter the page does not show change nothing.
+    void Par_SetValue(int parameter);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    // The page's background, under the controls; the editor background unless a page has its own.
+    virtual void paintBackground(QPainter &p);
+    // What a page draws over its controls.
+    virtual void paintOverlay(QPainter &p);
+};
+
+// The common controls container: "Globals", the mono group, the output and the bend ranges. The
+// mono group shows and hides itself by the channel's "Monophonic" and "Portamento".
+class CMN_ComCon : public CommonPageCanvas
+{
+    Q_OBJECT
+public:
+    explicit CMN_ComCon(
+        const ParamPage &page = New_ProgramModule::kCommonPages[0], QWidget *parent = nullptr);
+
+    // Shows or hides one control at once.
+    void Par_SetVisible(int parameter, bool visible);
+    // The mono group as the current values of the page's channel want it.
+    void ShowMonoGroup();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<ControlVisibility> monoGroup() const;
+};
+
+// The FX sends container: insert, Aux 1 and Aux 2 under their captions. Plain on the
+// program-common window, on the group skin on the organ window.
+class CMN_FXCon : public CommonPageCanvas
+{
+    Q_OBJECT
+public:
+    explicit CMN_FXCon(const ParamPage &page = New_ProgramModule::kCommonPages[1], QWidget *parent = nullptr);
+
+    // Chooses the look once, as the host opens the container.
+    void Initialize(bool skinned);
+    bool Skinned() const { return skinned_; }
+
+protected:
+    void paintBackground(QPainter &p) override;
+    void paintOverlay(QPainter &p) override;
+
+private:
+    bool skinned_ = false;
+    QImage pic_;  // the skin of the skinned look, made once at its size then
+};
+
+// The common sliders of the "Controls" window: modulation wheel, breath, switch 2 and sliders A
+// to I over the group skin, the letters A to I in a strip under the sliders.
+class CMN_Sliders : public CommonPageCanvas
+{
+    Q_OBJECT
+public:
+    explicit CMN_Sliders(
+        const ParamPage &page = New_ProgramModule::kCommonPages[2], QWidget *parent = nullptr);
+
+    // Builds the background of that size: skin, letter strip; sliders A to I get one black value
+    // label background.
+    void Punch(int width, int height);
+    const QImage &Pic() const { return pic_; }
+    // Where the letter strip lies on the page.
+    static constexpr QPoint kLetterStrip { 166, 198 };
+
+protected:
+    void paintBackground(QPainter &p) override;
+
+private:
+    QImage pic_;
+};

@@ -49,7 +49,6 @@ QPointer<LAYRWindow> &instance()
 
 constexpr int kWideWidth = 1428, kNarrowWidth = 952, kHeight = 700;
 constexpr int kWideScreen = 1400;  // the narrowest screen that takes the three columns
-constexpr int kAsrRowTop = 50, kAsrRowHeight = 28;  // the ASR 2 row of the ASR page
 
 // Where the form puts the pages that carry controls of their own: the controls' places are given
 // in window terms and land on their page relative to this.
@@ -358,22 +357,6 @@ void LAYRWindow::buildGraphs()
     glLFO_ = new CaptionCanvas(QStringLiteral("GLOBAL"), 0x0DB7CA, lfo2);
     place(glLFO_, kLfo2At, 970, 151, 55, 15);
     glLFO_->hide();
-
-    // The program's own ASR 2 and LFO 2, shown over the layer's while the program uses them: the
-    // ASR row alone (ASR 1 stays in view), the whole LFO 2 page.
-    static const std::vector<ParamPlace> asrRow = [] {
-        std::vector<ParamPlace> row(
-            std::begin(New_ProgramModule::kGlobalASRPage), std::end(New_ProgramModule::kGlobalASRPage));
-        for (ParamPlace &p : row)
-            p.top -= kAsrRowTop;
-        return row;
-    }();
-    globalPages_[0] = new ParamPageCanvas(701, asrRow, asr);
-    globalPages_[0]->setGeometry(0, kAsrRowTop, 470, kAsrRowHeight);
-    globalPages_[1] = new ParamPageCanvas(New_ProgramModule::kCommonPages[3], lfo2);
-    globalPages_[1]->setGeometry(0, 0, 470, 103);
-    for (ParamPageCanvas *g : globalPages_)
-        g->hide();
 }
 
 QWidget *LAYRWindow::PageWidget(Page page) const
@@ -492,8 +475,7 @@ void LAYRWindow::ShowCurrentLayer()
     for (ParamPageCanvas *p : pages_)
         p->SetContext(CUR_CHANNEL, CUR_LAYER);
     modAlg_->SetContext(CUR_CHANNEL, CUR_LAYER);
-    for (ParamPageCanvas *g : globalPages_)
-        g->SetContext(CUR_CHANNEL, 0);
+    fun_->SetContext(CUR_CHANNEL, CUR_LAYER);
     // A buffer without layers has no range to offer: the selector keeps the one it had.
     const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(CUR_CHANNEL)];
     const qint64 last = buffer ? buffer->ProgramLayerNo - 1 : -1;

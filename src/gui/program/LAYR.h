@@ -149,7 +149,6 @@ private:
 
     LayerPageSets::State sets_;
     std::array<ParamPageCanvas *, 13> pages_ {};
-    std::array<ParamPageCanvas *, 2> globalPages_ {};  // the program's ASR 2 and LFO 2 over the layer's
     FunWinCon *fun_ = nullptr;
     ModAlgCon *modAlg_ = nullptr;
     LRC_LevelCon *level_ = nullptr;

@@ -123,8 +123,6 @@ void LAYRWindow::ButK_Released()
 {
     if (LearnKeyRange)
         LearnKeyRange(CUR_CHANNEL, CUR_LAYER, keyZone_->ValueL[0], keyZone_->ValueR[0]);
-    else
-        Diagnostics::log(QStringLiteral("key range learning window is not available yet"));
 }
 
 void LAYRWindow::MuteL_Click(qint64 state)

@@ -43,10 +43,6 @@ bool globalsOn()
     return buffer && buffer->GlobalsON;
 }
 
-// The parameters of the program's ASR 2 and LFO 2, and the layer's own that they stand in for.
-constexpr int kLayerAsr2[] = { 91, 92, 93, 94, 95 };
-constexpr int kLayerLfo2[] = { 101, 102, 103, 104, 105 };
-
 }  // namespace
 
 qint64 LAYRWindow::layerValue(int parameter) const
@@ -96,13 +92,9 @@ void LAYRWindow::redraw(const LayerRouting::Redraw &r, int domain)
     default:
         break;
     }
-    if (auto *page = qobject_cast<ParamPageCanvas *>(PageWidget(r.page))) {
+    // The ASR and LFO 2 pages hold the program's ASR 2 and LFO 2 controls beside the layer's.
+    if (auto *page = qobject_cast<ParamPageCanvas *>(PageWidget(r.page)))
         page->RefreshParameter(domain, r.entry);
-        // The program's ASR 2 and LFO 2 have their own page over the layer's.
-        for (ParamPageCanvas *g : globalPages_)
-            if (g->parentWidget() == page && domain == 701)
-                g->RefreshParameter(701, r.entry);
-    }
 }
 
 void LAYRWindow::moveGraphPoint(Graph g, int point, bool level, qint64 value)
@@ -186,26 +178,14 @@ void LAYRWindow::ShowProgramGlobals(bool global, const QString &fun2, const QStr
     glASR_->setVisible(global);
     glLFO_->setVisible(global);
     asrCap_[1]->setVisible(!global);
-    const auto showLayerOwn = [global](ParamPageCanvas *page, std::initializer_list<int> numbers) {
-        for (int p : numbers)
-            if (QmSVirPRGCont *c = page->Control(p))
-                c->Visible = !global;
-        page->update();
-    };
-    ParamPageCanvas *asr = pages_[size_t(LayerPageId::ASRP)];
-    ParamPageCanvas *lfo2 = pages_[size_t(LayerPageId::LFO2)];
-    showLayerOwn(asr, { kLayerAsr2[0], kLayerAsr2[1], kLayerAsr2[2], kLayerAsr2[3], kLayerAsr2[4] });
-    showLayerOwn(lfo2, { kLayerLfo2[0], kLayerLfo2[1], kLayerLfo2[2], kLayerLfo2[3], kLayerLfo2[4] });
-    for (ParamPageCanvas *g : globalPages_) {
-        g->SetContext(CUR_CHANNEL, 0);
-        g->setVisible(global);
-        if (global)
-            g->Refresh();
-    }
-    // The graph and the captions stay above the program's page.
-    envASR_[1]->raise();
-    glASR_->raise();
-    glLFO_->raise();
+    // The ASR page's second row and the LFO 2 page list the program's controls or the layer's.
+    for (LayerPageId id : { LayerPageId::ASRP, LayerPageId::LFO2 })
+        if (auto *page = qobject_cast<LayerPageCanvas *>(pages_[size_t(id)])) {
+            if (global)
+                page->InitializeC();
+            else
+                page->InitializeL();
+        }
     for (auto [row, title] : { std::pair { 1, fun2 }, std::pair { 3, fun4 } }) {
         fun_->ST(row)->SetText(title);
         fun_->ST(row)->color = QColor(QRgb(rgb));

@@ -1,46 +1,282 @@
 #include "LayerPages.h"
 
-#include "program/LayerPageTables.h"
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "app/Declaration_Module.h"
+#include "app/Global_Module_Theme.h"
+#include "app/Notify.h"
+#include "controls/Graphics_Module.h"
+#include "controls/ShadedFace.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxProgClass.h"
+#include "params/QmSVirPRGCont.h"
 
 namespace {
 
-std::span<const ParamPlace> placesOf(LayerPageId id)
+constexpr int kLayerDomain = 709;
+constexpr int kCommonDomain = 701;
+constexpr int kGlobalsParameter = 100;
+constexpr int kCaptionSize = 12;
+constexpr quint32 kHeadingColour = 0xD4D4D4;
+
+bool globalsOn(int channel)
 {
-    using namespace New_ProgramModule;
-    switch (id) {
-    case LayerPageId::Com:
-        return kLayerMainPlaces;
-    case LayerPageId::Key:
-        return kLayerKeyMapPlaces;
-    case LayerPageId::Out:
-        return kLayerOutputPlaces;
-    case LayerPageId::ALGP:
-        return kLayerAlgorithmPlaces;
-    case LayerPageId::ENV1P:
-        return kLayerAmpEnvelopePlaces;
-    case LayerPageId::ENV2P:
-        return kLayerEnvelope2Places;
-    case LayerPageId::ENV3P:
-        return kLayerEnvelope3Places;
-    case LayerPageId::ECNT:
-        return kLayerEnvelopeControlsPlaces;
-    case LayerPageId::LFO1:
-        return kLayerLfo1Places;
-    case LayerPageId::LFO2:
-        return kLayerLfo2Places;
-    case LayerPageId::FX:
-        return kLayerLayerFxPlaces;
-    case LayerPageId::ASRP:
-        return kLayerAsrPlaces;
-    case LayerPageId::BAR:
-        return kLayerVelocityKeyZonePlaces;
-    }
-    return {};
+    if (channel < 0 || channel >= int(Program_Banks_Module::VyxEDIT.size()))
+        return false;
+    const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(channel)];
+    return buffer && buffer->GlobalsON;
+}
+
+QRect rectOf(const QmSVirPRGCont &c)
+{
+    return QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height));
 }
 
 }  // namespace
 
+LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
+    : ParamPageCanvas(kLayerDomain, New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(id)), parent)
+    , spec_(New_ProgramModule::LayerPage(id))
+{
+    setObjectName(QString::fromLatin1(spec_.name));
+    setGeometry(spec_.left, spec_.top, spec_.width, spec_.height);
+    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+    SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    // Both forms' controls are held; the one the program's switch does not name stays hidden.
+    globals_ = !spec_.globalSlots.empty() && globalsOn(Declaration_Module::CUR_CHANNEL);
+    applyForm();
+    Punch(size());
+    // Pages shown at another width than they open at lay their frame out again at the first paint.
+    if (spec_.rebuildOnResize)
+        built_ = QSize();
+    // The switch is followed at once, whoever changes it and whichever window hosts the page.
+    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int channel, int, int number) {
+        if (domain == kCommonDomain && number == kGlobalsParameter
+            && channel == Declaration_Module::CUR_CHANNEL)
+            follow();
+    });
+    connect(&NOTIFY(), &Notify::programCommonChanged, this, [this](int channel) {
+        if (channel == Declaration_Module::CUR_CHANNEL)
+            follow();
+    });
+}
+
 ParamPageCanvas *MakeLayerPage(LayerPageId id, QWidget *parent)
 {
-    return new ParamPageCanvas(709, placesOf(id), parent);
+    switch (id) {
+    case LayerPageId::Com:
+        return new LRC_LayerCom(parent);
+    case LayerPageId::Key:
+        return new LRC_KeyMap(parent);
+    case LayerPageId::Out:
+        return new LRC_OutPutCon(parent);
+    case LayerPageId::ALGP:
+        return new LRC_ALGPCon(parent);
+    case LayerPageId::ENV1P:
+        return new LRC_ENV1P(parent);
+    case LayerPageId::ENV2P:
+        return new LRC_ENV2P(parent);
+    case LayerPageId::ENV3P:
+        return new LRC_ENV3P(parent);
+    case LayerPageId::ECNT:
+        return new LRC_ENVCNTcon(parent);
+    case LayerPageId::LFO1:
+        return new LRC_LFO1P(parent);
+    case LayerPageId::LFO2:
+        return new LRC_LFO2P(parent);
+    case LayerPageId::FX:
+        return new LRC_FXcon(parent);
+    case LayerPageId::ASRP:
+        return new LRC_ASRPCon(parent);
+    case LayerPageId::BAR:
+        return new LRC_BARcon(parent);
+    }
+    return nullptr;
+}
+
+// --- the current channel, layer and Globals switch
+
+void LayerPageCanvas::follow()
+{
+    const int channel = Declaration_Module::CUR_CHANNEL, layer = Declaration_Module::CUR_LAYER;
+    if (first() != channel || second() != layer)
+        SetContext(channel, layer);
+    if (!spec_.globalSlots.empty() && globalsOn(channel) != globals_)
+        showGlobals(!globals_);
+}
+
+bool LayerPageCanvas::inGlobalForm(const QmSVirPRGCont &control) const
+{
+    if (control.DomainType == kCommonDomain)
+        return true;
+    const auto &g = spec_.globalSlots;
+    return std::find(g.begin(), g.end(), int(control.xIndex)) != g.end();
+}
+
+void LayerPageCanvas::showGlobals(bool globals)
+{
+    if (spec_.globalSlots.empty() || globals == globals_)
+        return;
+    globals_ = globals;
+    applyForm();
+    Refresh();
+}
+
+void LayerPageCanvas::applyForm()
+{
+    if (spec_.globalSlots.empty())
+        return;
+    // A layer control the global form replaces, and every common control, shows in one form only:
+    // a hidden control is neither hit nor drawn, so a number always finds the right table.
+    for (int i = 0; i < count(); ++i) {
+        QmSVirPRGCont &c = *At(i);
+        if (c.DomainType == kCommonDomain)
+            c.Visible = globals_;
+        else if (!inGlobalForm(c))
+            c.Visible = !globals_;
+    }
+}
+
+// --- pushes from the window's routing
+
+void LayerPageCanvas::drawControl(QmSVirPRGCont &c)
+{
+    const qint64 layer = c.DomainType == kCommonDomain ? 0 : Declaration_Module::CUR_LAYER;
+    const QImage &picture = c.ImageX(Declaration_Module::CUR_CHANNEL, layer);
+    if (!BUFF.isNull())
+        QPainter(&BUFF).drawImage(int(c.Left), int(c.Top), picture);
+    update(QRect(int(c.Left), int(c.Top), picture.width(), picture.height()));
+}
+
+void LayerPageCanvas::Par_SetValueL(qint64 entry)
+{
+    follow();
+    QmSVirPRGCont *c = Control(int(entry), kLayerDomain);
+    if (c && c->Visible)
+        drawControl(*c);
+}
+
+void LayerPageCanvas::Par_SetValueC(qint64 parameter)
+{
+    follow();
+    QmSVirPRGCont *c = Control(int(parameter), kCommonDomain);
+    if (c && c->Visible)
+        drawControl(*c);
+}
+
+void LayerPageCanvas::Par_SetVisibleL(qint64 entry, bool visible)
+{
+    if (!spec_.hides) {
+        Par_SetValueL(entry);
+        return;
+    }
+    follow();
+    QmSVirPRGCont *c = Control(int(entry), kLayerDomain);
+    if (!c)
+        return;
+    c->Visible = visible;
+    if (visible) {
+        drawControl(*c);
+        return;
+    }
+    // The frame shows where the control was.
+    const QRect r = rectOf(*c);
+    if (!BUFF.isNull())
+        QPainter(&BUFF).drawImage(r.topLeft(), Pic.copy(r));
+    update(r);
+}
+
+qint64 LayerPageCanvas::FindControl(qint64 x, qint64 y) const
+{
+    const QmSVirPRGCont *c = At(ControlAt(QPoint(int(x), int(y))));
+    return c ? c->xIndex : -1;
+}
+
+// --- painting
+
+void LayerPageCanvas::Punch(QSize size)
+{
+    Pic = ShadedFace::NewPicture(size.width(), size.height());
+    Graphics_Module::PunchGroupSkin(Pic, 64, 2);
+    // The caption is drawn after the backdrops are cut, so it never shows behind a control.
+    if (spec_.glass)
+        for (int i = 0; i < count(); ++i) {
+            QmSVirPRGCont &c = *At(i);
+            Global_Module::SetParamGlass(Pic, c);
+            // On a new backdrop the control draws its whole face again, switches included, at the
+            // next drawing, not only when its value changes.
+            c.nValue = c.mValue - 1;
+        }
+    QPainter g(&Pic);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    const QColor caption = Global_Module::GetGrpCaptionColor();
+    ShadedFace::Caption(
+        g, spec_.capLeft, spec_.capTop, QString::fromLatin1(spec_.caption), caption, kCaptionSize, true);
+    for (const New_ProgramModule::PageHeading &h : spec_.headings)
+        ShadedFace::Caption(
+            g, h.x, h.y, QString::fromLatin1(h.text), QColor::fromRgb(kHeadingColour), kCaptionSize, true);
+    BUFF = ShadedFace::NewPicture(size.width(), size.height());
+    built_ = size;
+}
+
+void LayerPageCanvas::paintEvent(QPaintEvent *)
+{
+    follow();
+    if (Pic.isNull() || (spec_.rebuildOnResize && size() != built_))
+        Punch(size());
+    {
+        QPainter b(&BUFF);
+        b.setCompositionMode(QPainter::CompositionMode_Source);
+        b.drawImage(0, 0, Pic);
+        b.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // Slot order: a later slot is drawn over an earlier one.
+        for (int i = 0; i < count(); ++i) {
+            QmSVirPRGCont &c = *At(i);
+            if (!c.Visible)
+                continue;
+            const qint64 layer = c.DomainType == kCommonDomain ? 0 : Declaration_Module::CUR_LAYER;
+            b.drawImage(int(c.Left), int(c.Top), c.ImageX(Declaration_Module::CUR_CHANNEL, layer));
+        }
+    }
+    QPainter(this).drawImage(0, 0, BUFF);
+}
+
+// --- pointer
+
+void LayerPageCanvas::mousePressEvent(QMouseEvent *event)
+{
+    follow();
+    const int index = ControlAt(event->position().toPoint());
+    Cur_Cnt = index < 0 ? -1 : At(index)->xIndex;
+    ParamPageCanvas::mousePressEvent(event);
+    if (!spec_.ledPress || index < 0 || PressedIndex() != index)
+        return;
+    // The pressed look of an LED or a picture switch shows before the release.
+    QmSVirPRGCont &c = *At(index);
+    if (c.CntType != 1 && c.CntType != 11)
+        return;
+    if (!BUFF.isNull())
+        QPainter(&BUFF).drawImage(int(c.Left), int(c.Top), c.ImageQ);
+    repaint(QRect(int(c.Left), int(c.Top), c.ImageQ.width(), c.ImageQ.height()));
+}
+
+void LayerPageCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    follow();
+    ParamPageCanvas::mouseMoveEvent(event);
+}
+
+void LayerPageCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    follow();
+    ParamPageCanvas::mouseReleaseEvent(event);
+}
+
+void LayerPageCanvas::wheelEvent(QWheelEvent *event)
+{
+    follow();
+    ParamPageCanvas::wheelEvent(event);
 }

@@ -1,40 +1,147 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
 
 #include "params/ParamPageCanvas.h"
+#include "program/LayerPageSlots.h"
 
-// The drawn pages of the layer window, by the names the window knows them under. The window makes
-// each page with MakeLayerPage and talks to it through the page canvas's own interface
-// (SetContext, Control, RefreshParameter, Refresh).
-enum class LayerPageId {
-    Com,  // LAYER
-    Key,  // KEYMAP
-    Out,  // OUTPUT
-    ALGP,  // ALGORITHM
-    ENV1P,  // AMP ENVELOPE
-    ENV2P,  // ENVELOPE 2
-    ENV3P,  // ENVELOPE 3
-    ECNT,  // ENVELOPE CONTROLS
-    LFO1,  // LFO 1
-    LFO2,  // LFO 2
-    FX,  // LAYER FX
-    ASRP,  // ASR
-    BAR,  // the header bar
+using LayerPageId = New_ProgramModule::LayerPageId;
+
+// A drawn page of the layer window: its skinned frame and caption, the layer's controls of its
+// slot list (program-common ones in their place while the program's generators are global), a
+// strict hit test, the wheel at the last pointer move. Values come from the current channel and
+// layer at every event and paint; the window's routing redraws single controls through
+// Par_SetValueL and Par_SetValueC and shows or hides them through Par_SetVisibleL. What one page
+// does differently from another is data (New_ProgramModule::kLayerPageSpecs).
+class LayerPageCanvas : public ParamPageCanvas
+{
+    Q_OBJECT
+public:
+    LayerPageCanvas(LayerPageId id, QWidget *parent = nullptr);
+
+    const New_ProgramModule::LayerPageSpec &Spec() const { return spec_; }
+
+    // Redraws the layer control of a number (302 is the output page's level), when the page shows
+    // it; a number the page has no control for changes nothing.
+    void Par_SetValueL(qint64 entry);
+    // Shows or hides a layer control. Pages that never hide a control only redraw it.
+    void Par_SetVisibleL(qint64 entry, bool visible);
+    // Redraws a program-common control the page shows while the generators are global.
+    void Par_SetValueC(qint64 parameter);
+    // Lists the layer's own controls (L) or the program's global ones (C). The page also follows
+    // the program's Globals switch by itself, whichever window hosts it.
+    void InitializeL() { showGlobals(false); }
+    void InitializeC() { showGlobals(true); }
+    bool GlobalsShown() const { return globals_; }
+
+    // The control number under a point, or -1.
+    qint64 FindControl(qint64 x, qint64 y) const;
+    // The control number under the last press, -1 when it hit none.
+    qint64 Cur_Cnt = 0;
+    // The frame, caption and backdrops the controls are drawn over.
+    const QImage &Background() const { return Pic; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    // The current channel and layer, and the program's Globals switch.
+    void follow();
+    void showGlobals(bool globals);
+    void applyForm();
+    bool inGlobalForm(const QmSVirPRGCont &control) const;
+    // Paints the frame, the controls' backdrops, the caption and the headings at a size.
+    void Punch(QSize size);
+    void drawControl(QmSVirPRGCont &control);
+
+    const New_ProgramModule::LayerPageSpec &spec_;
+    bool globals_ = false;
+    QImage Pic;
+    QImage BUFF;
+    QSize built_;  // the size Pic and BUFF were made for
 };
 
-using LRC_LayerCom = ParamPageCanvas;
-using LRC_KeyMap = ParamPageCanvas;
-using LRC_OutPutCon = ParamPageCanvas;
-using LRC_ALGPCon = ParamPageCanvas;
-using LRC_ENV1P = ParamPageCanvas;
-using LRC_ENV2P = ParamPageCanvas;
-using LRC_ENV3P = ParamPageCanvas;
-using LRC_ENVCNTcon = ParamPageCanvas;
-using LRC_LFO1P = ParamPageCanvas;
-using LRC_LFO2P = ParamPageCanvas;
-using LRC_FXcon = ParamPageCanvas;
-using LRC_ASRPCon = ParamPageCanvas;
-using LRC_BARcon = ParamPageCanvas;
+// The page of one row of the table, under the name the window knows it by.
+template <LayerPageId Id> class LayerPageOf : public LayerPageCanvas
+{
+public:
+    explicit LayerPageOf(QWidget *parent = nullptr)
+        : LayerPageCanvas(Id, parent)
+    {
+    }
+};
 
-// A new page of the layer domain (709) showing that page's controls.
+class LRC_LayerCom : public LayerPageOf<LayerPageId::Com>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_KeyMap : public LayerPageOf<LayerPageId::Key>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_OutPutCon : public LayerPageOf<LayerPageId::Out>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_ENV1P : public LayerPageOf<LayerPageId::ENV1P>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_ENV2P : public LayerPageOf<LayerPageId::ENV2P>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_ENV3P : public LayerPageOf<LayerPageId::ENV3P>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_ENVCNTcon : public LayerPageOf<LayerPageId::ECNT>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_LFO1P : public LayerPageOf<LayerPageId::LFO1>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_LFO2P : public LayerPageOf<LayerPageId::LFO2>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_ASRPCon : public LayerPageOf<LayerPageId::ASRP>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_BARcon : public LayerPageOf<LayerPageId::BAR>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+// The window puts its algorithm view under the two controls.
+class LRC_ALGPCon : public LayerPageOf<LayerPageId::ALGP>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+};
+class LRC_FXcon : public LayerPageOf<LayerPageId::FX>
+{
+public:
+    using LayerPageOf::LayerPageOf;
+    void Par_SetVisibleLFX(qint64 entry, bool visible) { Par_SetVisibleL(entry, visible); }
+};
+
+// A new page of the layer window, of the class its id names.
 ParamPageCanvas *MakeLayerPage(LayerPageId id, QWidget *parent);

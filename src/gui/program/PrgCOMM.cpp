@@ -9,6 +9,8 @@
 #include "LayMix.h"
 #include "LayerSumCon.h"
 #include "ProgramControlTables.h"
+#include "Program_Menu_Module_Menus.h"
+#include "SlidWin.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module_Theme.h"
@@ -277,18 +279,12 @@ void PrgCOMMWindow::ButC_Click(int index)
 {
     Button_Class *b = ButC(index);
     const QPoint at = b ? popPoint(b) : QPoint();
-    const auto program = [&](const std::function<void(qint64, qint64, qint64)> &menu, const char *name) {
-        if (menu)
-            menu(CUR_CHANNEL, at.x(), at.y());
-        else
-            Diagnostics::log(QStringLiteral("%1 is not available yet").arg(QLatin1String(name)));
-    };
     switch (index) {
     case 0:
-        program(PopProgComFile, "program File menu");
+        Program_Menu_Module::PopProgComFile(CUR_CHANNEL, at.x(), at.y());
         break;
     case 1:
-        program(PopProgComEdit, "program Edit menu");
+        Program_Menu_Module::PopProgComEdit(CUR_CHANNEL, at.x(), at.y());
         break;
     case 2:
         HideFX(true);
@@ -297,10 +293,7 @@ void PrgCOMMWindow::ButC_Click(int index)
         HideCom(true);
         break;
     case 4:
-        if (ShowSlidWin)
-            ShowSlidWin();
-        else
-            Diagnostics::log(QStringLiteral("common sliders window is not available yet"));
+        SlidWinWindow::ShowMe();
         break;
     case 5:
         Win_Manage_Module::Write_Program();
@@ -414,7 +407,7 @@ void PrgCOMMWindow::commonChanged(int domain, int first, int number)
         dreq_.start();
 }
 
-CMN_ComCon *PrgCOMMWindow::sectionOf(qint64 parameter) const
+CommonPageCanvas *PrgCOMMWindow::sectionOf(qint64 parameter) const
 {
     switch (Rules::SectionOf(New_ProgramModule::CommonGroup(int(parameter)))) {
     case Rules::Section::Common:
@@ -435,7 +428,7 @@ void PrgCOMMWindow::DisplayProg(qint64 channel)
 
 void PrgCOMMWindow::Par_SetValueC(qint64 parameter)
 {
-    CMN_ComCon *section = sectionOf(parameter);
+    CommonPageCanvas *section = sectionOf(parameter);
     if (!section)
         return;
     section->RefreshParameter(701, int(parameter));

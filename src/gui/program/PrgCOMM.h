@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "program/CommonPages.h"
+#include "program/Program_Menu_Module.h"
 
 class Button_Class;
 class LCDClass;
@@ -28,7 +29,8 @@ public:
     explicit PrgCOMMWindow(QWidget *parent = nullptr);
     ~PrgCOMMWindow() override;
 
-    bool NoDump = false;
+    // The flag the program File menu sets while it is up (Program_Menu_Module::PrgCOMM_NoDump).
+    bool &NoDump = Program_Menu_Module::PrgCOMM_NoDump;
     qint64 VisFX = 0, VisCOM = 0, VisMoon = 0;
 
     MoonPanelClass *MoonC() const { return moonC_; }
@@ -54,11 +56,6 @@ public:
     void PopRemLayers(qint64 x, qint64 y);
     void PopDuplLayers(qint64 x, qint64 y);
 
-    // The program menus and the common-sliders window, installed by their module. Without them
-    // nothing opens.
-    static inline std::function<void(qint64 channel, qint64 x, qint64 y)> PopProgComFile;
-    static inline std::function<void(qint64 channel, qint64 x, qint64 y)> PopProgComEdit;
-    static inline std::function<void()> ShowSlidWin;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -80,7 +77,7 @@ private:
     void commonChanged(int domain, int first, int number);
     void popLayers(const QString &word, qint64 command, qint64 x, qint64 y);
     QPoint popPoint(const QWidget *button) const;
-    CMN_ComCon *sectionOf(qint64 parameter) const;
+    CommonPageCanvas *sectionOf(qint64 parameter) const;
 
     MoonPanelClass *moonC_ = nullptr;
     std::array<Button_Class *, 14> butC_ {};

@@ -2,6 +2,7 @@
 
 #include "fx/New_FXModule_Controls.h"
 #include "params/ParamControlDefinition.h"
+#include "setup/SetupFXControlTables.h"
 #include "setup/SetupDefinitions.h"
 
 namespace New_SetupModule {
@@ -38,7 +39,9 @@ void Initialize_QMSSTP()
         STPPAR[size_t(n)] = n <= 1060 || n >= 4000 ? std::make_unique<QmSVirPRGCont>() : nullptr;
     Initialize_QMSSTP_IF_OK = false;
     Initialize_QMSST_common();
+    Initialize_QMSST_effect();
     New_FXModule::Initialize_QMSFX();
+    Initialize_QMSST_meq();
     Initialize_QMSSTPzone();
     Initialize_QMSSTPcontrols();
     Initialize_QMSSTPswitches();

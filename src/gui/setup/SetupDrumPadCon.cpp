@@ -39,11 +39,8 @@ SetupDrumPadCon::SetupDrumPadCon(QWidget *parent)
     for (qint64 pad = 0; pad < Setup_LE_Module::kPads; ++pad)
         definePad(pad);
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int second, int number) {
-        if (domain != kSetupDomain || second != zone() || !Control(number))
-            return;
-        if ((number - Setup_LE_Module::kFirst) % Setup_LE_Module::kFields == 0)
-            modeChanged(number);
-        else
+        // A pad's new mode has rebuilt its fields already, through the setup window's view.
+        if (domain == kSetupDomain && second == zone() && Control(number))
             Par_SetValueS(number);
     });
     connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this](int z) {
@@ -79,14 +76,14 @@ void SetupDrumPadCon::definePad(qint64 pad)
     }
 }
 
-void SetupDrumPadCon::modeChanged(qint64 param)
+void SetupDrumPadCon::RebuildPad(qint64 pad)
 {
-    const qint64 pad = Setup_LE_Module::Change_DrumPad_Type(param);
-    if (pad < 0)
+    if (pad < 0 || pad >= Setup_LE_Module::kPads)
         return;
     definePad(pad);
+    const qint64 first = Setup_LE_Module::kFirst + pad * Setup_LE_Module::kFields;
     for (int f = 0; f < Setup_LE_Module::kDrawnFields; ++f)
-        Par_SetValueS(param + f);
+        Par_SetValueS(first + f);
     RefreshDP(pad);
 }
 

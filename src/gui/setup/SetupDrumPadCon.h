@@ -24,6 +24,8 @@ public:
     // One field's value again.
     void Par_SetValueS(qint64 param);
     void RefreshDP(qint64 pad);
+    // A pad's fields again after its mode changed (its field set already follows the mode).
+    void RebuildPad(qint64 pad);
     // The parameter of the visible field strictly holding the point, or -1.
     qint64 FindControl(qint64 x, qint64 y) const;
     QmSVirPRGCont *Control(qint64 param) const;
@@ -40,7 +42,6 @@ protected:
 
 private:
     void definePad(qint64 pad);
-    void modeChanged(qint64 param);
     std::array<std::unique_ptr<QmSVirPRGCont>, kControls> controls_;
     QPoint moved_ { -1, -1 };
 };

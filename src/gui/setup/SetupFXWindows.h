@@ -8,4 +8,7 @@ namespace SetupFXWindows {
 inline std::function<void()> ShowEQComp;
 inline std::function<void()> ShowAFX;
 
+// Installs the setup EQ and compressor window and the setup FX window.
+void Install();
+
 }  // namespace SetupFXWindows

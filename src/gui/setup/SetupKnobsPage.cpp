@@ -16,7 +16,6 @@ public:
         : SetupKnobsCon(New_SetupModule::kKnobsBankPages[bank], parent)
         , bank_(bank)
     {
-        SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
     }
 
 protected:

@@ -3,27 +3,84 @@
 #include <QCursor>
 
 #include "Setup_Menu_Module.h"
+#include "SongSelect.h"
+#include "app/Diagnostics.h"
 #include "app/SingleWindows.h"
-#include "params/QmSVirPRGCont.h"
+#include "fx/FXSelect.h"
+#include "params/ParamDomain.h"
+#include "program/Layer_Module_Menus.h"
+#include "setup/SetupMenus.h"
 
 namespace {
-constexpr qint64 kDestinationKind = 18;
+
+QPoint menuAt(int dx, int dy)
+{
+    return QCursor::pos() + QPoint(dx, dy);
+}
+
 }  // namespace
 
 void SetupMenuHandler::ShowMenu(
-    QmSVirPRGCont &control, qint64 first, qint64 second, qint64, qint64, qint64 dx, qint64 dy)
+    QmSVirPRGCont &, qint64, qint64 second, qint64 parameter, qint64, qint64 dx, qint64 dy)
 {
-    const QPoint at = QCursor::pos() + QPoint(int(dx), int(dy));
-    const qint64 chosen = control.Param == kDestinationKind
-        ? Setup_Module::PopMenuWheelDes(at.x(), at.y())
-        : Setup_Module::PopMenuSetupPar(control.Param, control.Min, control.Max, at.x(), at.y());
-    if (chosen != Setup_Menu_Module::kNoChoice)
-        control.PutValue(first, second, chosen);
+    const ParamDomain *setup = ParamDomain::Find(713);
+    if (const ParamDef *def = setup ? setup->Definition(int(parameter)) : nullptr)
+        New_SetupModule::STP_ShowMenu(*def, int(second), int(dx), int(dy));
+}
+
+qint64 SetupMenuHandler::PopMenuSetupPar(qint64 kind, qint64 min, qint64 max, int dx, int dy)
+{
+    const QPoint at = menuAt(dx, dy);
+    return Setup_Module::PopMenuSetupPar(kind, min, max, at.x(), at.y());
+}
+
+qint64 SetupMenuHandler::PopMenuWheelDes(int dx, int dy)
+{
+    const QPoint at = menuAt(dx, dy);
+    return Setup_Module::PopMenuWheelDes(at.x(), at.y());
+}
+
+qint64 SetupMenuHandler::PopMenuLayerPar(int layer, qint64 kind, qint64 min, qint64 max, int dx, int dy)
+{
+    const QPoint at = menuAt(dx, dy);
+    const qint64 chosen = Layer_Module::PopMenuLayerPar(layer, kind, min, max, at.x(), at.y());
+    // The layer menus have a no-choice of their own.
+    return chosen == Layer_Module::kNoChoice ? Setup_Menu_Module::kNoChoice : chosen;
+}
+
+void SetupMenuHandler::FXSelect(int context, int channel, int layer, qint64 chain)
+{
+    if (::FXSelect::ShowMe)
+        ::FXSelect::ShowMe(context, channel, layer, chain);
+    else
+        Diagnostics::log(QStringLiteral("FX chain selector: not available yet"));
+}
+
+void SetupMenuHandler::SongSelect(const QString &context, int zone)
+{
+    if (::SongSelect::ShowMe)
+        ::SongSelect::ShowMe(context, 0, zone, 0, 0);
+    else
+        Diagnostics::log(QStringLiteral("song chooser: not available yet"));
+}
+
+void SetupMenuHandler::PatVelEdit(int)
+{
+    Diagnostics::log(QStringLiteral("velocity pattern chooser: not available yet"));
+}
+
+void SetupMenuHandler::PatShiftEdit(int)
+{
+    Diagnostics::log(QStringLiteral("shift pattern chooser: not available yet"));
 }
 
 void SetupMenuHandler::Install()
 {
     static SetupMenuHandler handler;
     ParamDomains::Register(713, &handler);
-    SingleWindows::AddUndo([] { ParamDomains::Register(713, nullptr); });
+    New_SetupModule::SetMenuView(&handler);
+    SingleWindows::AddUndo([] {
+        ParamDomains::Register(713, nullptr);
+        New_SetupModule::SetMenuView(nullptr);
+    });
 }

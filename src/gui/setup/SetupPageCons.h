@@ -1,5 +1,12 @@
 #pragma once
-#include "params/ParamPageCanvas.h"
+#include "SetupArpCon.h"
+#include "SetupCommonCon.h"
+#include "SetupControlsCon.h"
+#include "SetupPageCon.h"
+#include "SetupProgSwitchesCon.h"
+#include "SetupRiffCon.h"
+#include "SetupSlidersCon.h"
+#include "SetupSwitchesSWCon.h"
 #include "setup/SetupArpDefinitions.h"
 #include "setup/SetupCommonDefinitions.h"
 #include "setup/SetupControllerPages.h"
@@ -8,12 +15,6 @@
 
 // The pages under the setup window's zone page, each made from its page table
 // (new SetupCommonCon(New_SetupModule::kCommonPageDef, parent)), context (0, zone). A page with
-// drawing or rules of its own becomes a class of its own under the same name.
-using SetupCommonCon = ParamPageCanvas;
-using SetupControlsCon = ParamPageCanvas;
-using SetupSlidersCon = ParamPageCanvas;
-using SetupKnobsCon = ParamPageCanvas;
-using SetupSwitchesSWCon = ParamPageCanvas;
-using SetupProgSwitchesCon = ParamPageCanvas;
-using SetupArpCon = ParamPageCanvas;
-using SetupRiffCon = ParamPageCanvas;
+// drawing or rules of its own is a class of its own under its name; all share the frame of the
+// drawn setup pages (SetupPageCon).
+using SetupKnobsCon = SetupPageCon;

@@ -12,6 +12,7 @@
 #include "SetupDrumPadCon.h"
 #include "SetupFXWindows.h"
 #include "SetupKnobsPage.h"
+#include "SetupWindowView.h"
 #include "Setup_Menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -219,17 +220,22 @@ SetupWindow::SetupWindow(QWidget *parent)
     Setup_Win = 1;
     CUR_Zone = 0;
     ButZ_[0]->SetValue(true);
+    view_ = std::make_unique<SetupWindowView>(*this);
 
     connect(&NOTIFY(), &Notify::setupBaseChanged, this, &SetupWindow::showBase);
     // A zone removed elsewhere moves the current zone; its block arriving brings the buttons along.
     connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this](int zone) {
-        if (zone == CUR_Zone && zone >= 0 && zone < 16 && !ButZ_[size_t(zone)]->mValue)
+        if (zone != CUR_Zone || zone < 0 || zone >= 16)
+            return;
+        if (!ButZ_[size_t(zone)]->mValue)
             Select_Zone(zone);
     });
 }
 
 SetupWindow::~SetupWindow()
 {
+    // Nothing reaches the window through the runtime while its pages go.
+    view_.reset();
     // A window deleted without closing (at shut-down) leaves no open flag and no note routing.
     if (instance() == this && Setup_Win == 1) {
         Setup_Win = 0;
@@ -287,8 +293,6 @@ void SetupWindow::DisplayCon(qint64 code)
     case kSetupFX:
         if (SetupFXWindows::ShowAFX)
             SetupFXWindows::ShowAFX();
-        else
-            Diagnostics::log(QStringLiteral("setup FX window: not available yet"));
         break;
     case kMasterFX:
         Master_AFX_ShowMe();
@@ -296,8 +300,6 @@ void SetupWindow::DisplayCon(qint64 code)
     case kEQComp:
         if (SetupFXWindows::ShowEQComp)
             SetupFXWindows::ShowEQComp();
-        else
-            Diagnostics::log(QStringLiteral("setup EQ + Comp window: not available yet"));
         break;
     default:
         break;
@@ -318,6 +320,16 @@ void SetupWindow::Select_Zone(qint64 zone)
         if (this->*p.on)
             p.update(p.get(*this), int(zone));
     SwZones_->SetValue(zone);
+}
+
+void SetupWindow::PutPageAway(qint64 code)
+{
+    for (Page &p : std::span(pages(), kPages)) {
+        if (p.code == code && this->*p.on) {
+            hideOut(p.get(*this), p.hiddenLeft);
+            this->*p.on = false;
+        }
+    }
 }
 
 void SetupWindow::SetNoofZones(qint64 count)

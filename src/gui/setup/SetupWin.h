@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "setup/SetupPageCons.h"
 #include "setup/SetupZoneCon.h"
@@ -10,6 +11,7 @@ class JustCont;
 class LCDClass;
 class SetupDrumPadCon;
 class SetupKnobsPage;
+class SetupWindowView;
 
 // The window of the setup being edited: the setup's number and name, the zone selector and zone
 // buttons, the File, Edit, MIDI and Write buttons, the page buttons, the zone page of the current
@@ -43,6 +45,8 @@ public:
     void DisplayCon(qint64 code);
     // The zone buttons, the shown page and the selector follow the current zone.
     void Select_Zone(qint64 zone);
+    // Hides the page of a code when it is on show and leaves the page area empty.
+    void PutPageAway(qint64 code);
     // The first count zone buttons show; the selector's range is the buffer's zones.
     void SetNoofZones(qint64 count);
     void ActivateMe();
@@ -101,6 +105,8 @@ private:
     std::array<Button_Class *, 4> ButtM_ {};
     std::array<Button_Class *, 10> Butt_ {};
     bool active_ = false;
+    // The setup runtime's way to this window, installed while the window exists.
+    std::unique_ptr<SetupWindowView> view_;
 };
 
 // The setup window: the one instance, made hidden on first use (which marks it open, on zone 0).

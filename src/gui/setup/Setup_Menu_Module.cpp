@@ -92,8 +92,6 @@ void showZoneImport(const QString &mode, qint64 zone, qint64 channel)
 {
     if (WinCopyZoneHook::ShowMe)
         WinCopyZoneHook::ShowMe(mode, zone, channel);
-    else
-        Diagnostics::log(QStringLiteral("zone import window: not available yet"));
 }
 
 QByteArray targetFX(const QString &context)

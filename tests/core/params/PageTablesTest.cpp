@@ -4,6 +4,7 @@
 #include <set>
 
 #include "algorithm/AlgPageDefinitions.h"
+#include "fx/FXFunctionDefinitions.h"
 #include "fx/FXRackDefinitions.h"
 #include "master/MasterDefinitions.h"
 #include "master/MasterRoutingDefinitions.h"
@@ -24,9 +25,13 @@ std::vector<ParamPage> allPages()
     pages.insert(
         pages.end(), std::begin(New_ProgramModule::kOrganPages), std::end(New_ProgramModule::kOrganPages));
     pages.push_back(New_FXModule::kRackPageDef);
+    pages.push_back(New_FXModule::kFXFunctionsPageDef);
     for (const ParamPage &page : { New_MasterModule::kMasterMidiPage, New_MasterModule::kMasterTablePage,
              New_MasterModule::kMasterEQPage, New_MasterModule::kMasterCompPage, New_MasterModule::kMasterEQBarPage,
              New_MasterModule::kMasterFXAllocPage, New_MasterModule::kMasterAFXPage })
+        pages.push_back(page);
+    for (const ParamPage &page : { New_SetupModule::kSetupEQPage, New_SetupModule::kSetupCompPage,
+             New_SetupModule::kSetupEQBarPage, New_SetupModule::kSetupFXAllocPage, New_SetupModule::kSetupAFXPage })
         pages.push_back(page);
     pages.push_back(AlgPages::kDspControlPageDef);
     pages.push_back(AlgPages::kFunctionsLayerPageDef);

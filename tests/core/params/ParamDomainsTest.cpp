@@ -141,7 +141,8 @@ TEST_F(ParamDomains, DomainSendRules)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(domain(c.code).Change(c.at, c.number, c.value));
-        EXPECT_EQ(takeParameters(), c.sent ? QString::fromLatin1(c.sent).split(QStringLiteral(" | ")) : QStringList {});
+        EXPECT_EQ(takeParameters(),
+            c.sent ? QString::fromLatin1(c.sent).split(QStringLiteral(" | ")) : QStringList {});
         EXPECT_EQ(domain(c.code).Value(c.at, c.number), c.value);
     }
 }
@@ -214,7 +215,6 @@ TEST_F(ParamDomains, SetupEveryFamilyLeavesAtItsAddress)
         { "zone status", 0, 2, 6, "channel 1: DOM 5 LAY 0 SEG 0 INS 0 PAG 0 = 6" },
         { "velocity scale", 1, 31, -300, "channel 1: DOM 5 LAY 1 SEG 1 INS 0 PAG 0 = -300" },
         { "input channel", 2, 40, 34, "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 36 = 34" },
-        { "program assign", 2, 93, 2047, "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 14 = 2047" },
         { "MIDI bank", 4, 11, 15, "channel 1: DOM 5 LAY 4 SEG 0 INS 0 PAG 8 = 15" },
         { "bend range down in cents", 5, 96, -1, "channel 1: DOM 5 LAY 5 SEG 0 INS 0 PAG 35 = -1" },
         { "scale of slider A", 6, 442, 150, "channel 1: DOM 5 LAY 6 SEG 2 INS 4 PAG 1 = 150" },
@@ -237,6 +237,23 @@ TEST_F(ParamDomains, SetupEveryFamilyLeavesAtItsAddress)
         EXPECT_EQ(domain(713).Value({ .zone = c.zone }, c.number), c.value);
     }
     EXPECT_EQ(instrument.unknown, 0);
+}
+
+// A zone's program brings its MIDI bank and program with it, whether or not a setup window is
+// open: bank 2, number 44 (kept one up, sent as the number), then the program itself.
+TEST_F(ParamDomains, SetupProgramAssignSetsTheZonesMidiBankAndProgram)
+{
+    SimInstrument sim(*vyx);
+    SimParameters instrument(sim);
+    EXPECT_TRUE(domain(713).Change({ .zone = 2 }, 93, 300));
+    deliver();
+    EXPECT_EQ(instrument.zoneMessages,
+        QStringList(
+            { "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 8 = 2", "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 9 = 44",
+                "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 14 = 300" }));
+    EXPECT_EQ(New_SetupModule::STP_PAR[2][93], 300);
+    EXPECT_EQ(New_SetupModule::STP_PAR[2][11], 2);
+    EXPECT_EQ(New_SetupModule::STP_PAR[2][12], 45);
 }
 
 // Numbers no table defines, and values past the ID tables' ends, are refused: nothing is stored

@@ -20,15 +20,6 @@ using namespace New_ProgramModule;
 
 namespace {
 
-const ParamDef *pageRow(int number)
-{
-    for (const LayerRun &run : kLayerRuns)
-        for (const ParamDef &def : run.definitions)
-            if (def.number == number)
-                return &def;
-    return nullptr;
-}
-
 // A fresh model, fresh layer values and a recording layer and organ window; the simulated
 // instrument on the port.
 class LayerPage : public EditProtocolFixture
@@ -129,7 +120,7 @@ TEST(LayerPageTables, DefineEveryControlOnceWithItsPlace)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.number);
-        const ParamDef *def = pageRow(c.number);
+        const ParamDef *def = LayerPageDefinition(c.number);
         ASSERT_NE(def, nullptr);
         EXPECT_EQ(def->group, c.group);
         EXPECT_EQ(def->text, c.text);
@@ -145,8 +136,8 @@ TEST(LayerPageTables, DefineEveryControlOnceWithItsPlace)
     EXPECT_EQ(LayerGroup(249), 309);
     EXPECT_EQ(LayerGroup(145), 0);
     // Identity ranges follow the object store's table.
-    EXPECT_EQ(pageRow(300)->max, Loader_declar::OBJrange_alg);
-    EXPECT_EQ(pageRow(277)->max, Loader_declar::OBJrange_Fxc);
+    EXPECT_EQ(LayerPageDefinition(300)->max, Loader_declar::OBJrange_alg);
+    EXPECT_EQ(LayerPageDefinition(277)->max, Loader_declar::OBJrange_Fxc);
 }
 
 // "Timbre Shift" moves the ranges of XPose and Pitch Coarse and keeps Pitch Coarse within reach.

@@ -36,6 +36,7 @@ protected:
         STP_PAR = {};
         Stp_Key_Trig = {};
         Declaration_Module::WinCopyZone_Win = 0;
+        Declaration_Module::WinCopyZone_Awaited = -1;
         EditProtocolFixture::TearDown();
     }
     static void deliver()
@@ -79,7 +80,7 @@ TEST_F(SetupInstrumentTest, BaseValuesComeBackAsSent)
 
 TEST_F(SetupInstrumentTest, ZoneValuesComeBackAsSent)
 {
-    setup->zones[3] = SimSetup::PlainZone(2, 300);
+    setup->zones[3] = SimSetup::Zone(2, 0, 127, 300);
     struct Change
     {
         int number;
@@ -113,21 +114,24 @@ TEST_F(SetupInstrumentTest, ZoneValuesComeBackAsSent)
     EXPECT_EQ(STP_PAR[3][252], 480);
 }
 
-// A zone asked for by the zone import window is that window's, not the edited setup's.
+// A zone asked for by the zone import window is that window's, not the edited setup's; any
+// other zone block is unpacked as usual while the window is open.
 TEST_F(SetupInstrumentTest, ZoneForTheImportWindowLeavesTheStore)
 {
-    setup->zones[1] = SimSetup::PlainZone(9, 77);
+    setup->zones[1] = SimSetup::Zone(9, 0, 127, 77);
     STP_PAR[1][3] = 2;
     Declaration_Module::WinCopyZone_Win = 1;
+    Declaration_Module::WinCopyZone_Awaited = 1;
     DumpReq_Module::ASK_SETUP_ZONE(0, 1);
     deliver();
     EXPECT_EQ(Program_Banks_Module::VyxSET->DAT_Z[1].size(), 1216);
     EXPECT_EQ(STP_PAR[1][3], 2);
-    Declaration_Module::WinCopyZone_Win = 0;
+    EXPECT_EQ(Declaration_Module::WinCopyZone_Awaited, -1);
     DumpReq_Module::ASK_SETUP_ZONE(0, 1);
     deliver();
     EXPECT_EQ(STP_PAR[1][3], 9);
     EXPECT_EQ(STP_PAR[1][93], 77);
+    Declaration_Module::WinCopyZone_Win = 0;
 }
 
 TEST_F(SetupInstrumentTest, EffectParametersReachTheFXBlock)
@@ -141,7 +145,8 @@ TEST_F(SetupInstrumentTest, EffectParametersReachTheFXBlock)
     EXPECT_EQ(uchar(setup->fx[6]), 1);
     EXPECT_EQ(setup->messages,
         (QStringList { "DOM 6 LAY 0 SEG 1 INS 4 PAG 0 = 1", "DOM 6 LAY 0 SEG 1 INS 2 PAG 6 = 2" }));
-    EXPECT_EQ(setup->unknown, 1);  // the override outputs are not part of the FX block
+    EXPECT_EQ(uchar(setup->fx[286 + 2 * 2]), 2);  // the channel outputs are in the FX block
+    EXPECT_EQ(setup->unknown, 0);
 }
 
 }  // namespace

@@ -20,10 +20,12 @@ protected:
         ParamDomain::Reset();
         STP_PAR = {};
         SetView(&view);
+        SetMenuView(&view);
     }
     void TearDown() override
     {
         SetView(nullptr);
+        SetMenuView(nullptr);
         STP_PAR = {};
         Win_Manage_Module::SetupHasChanged = false;
         EditProtocolFixture::TearDown();

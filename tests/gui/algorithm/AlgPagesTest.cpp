@@ -37,15 +37,7 @@ protected:
         const int i = page.ControlAt(at);
         return i < 0 ? -1 : int(page.At(i)->xIndex);
     }
-    // Drags a slider with the button held, as the user does.
-    static void drag(HSlider *s, int x)
-    {
-        QTest::mousePress(s, Qt::LeftButton, {}, QPoint(x, 6));
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, 6), s->mapToGlobal(QPointF(x, 6)), Qt::NoButton,
-            Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(s, &move);
-        QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(x, 6));
-    }
+    static void drag(HSlider *s, int x) { ControlTestSupport::DragSlider(s, x); }
 
     AlgControl diagram;
 };

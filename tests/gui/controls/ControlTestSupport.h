@@ -1,7 +1,9 @@
 #pragma once
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTest>
 #include <QWidget>
 
 #include "controls/LayButtonClass.h"
@@ -26,6 +28,16 @@ inline void SaveScreenshot(QWidget &w, const QString &name)
 {
     QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
     w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+}
+
+// Drags a small slider to x with the button held, as the user does.
+inline void DragSlider(QWidget *slider, int x, int y = 6)
+{
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(x, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), slider->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(slider, &move);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(x, y));
 }
 
 // A layer or zone button as the copy windows place them.

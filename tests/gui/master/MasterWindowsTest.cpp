@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,8 +17,11 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/Win_Manage_Module.h"
+#include "controls/ParControlRow.h"
 #include "core/protocol/EditProtocolFixture.h"
+#include "fx/FXSelect.h"
 #include "master/MasterControlTables.h"
+#include "master/MasterDomain.h"
 #include "master/MasterDomainHandler.h"
 #include "master/MasterEQCOMP.h"
 #include "master/MasterMid.h"
@@ -26,6 +33,7 @@
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
+#include "setup/ButtonComClass.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
 #include "sim/SimReceived.h"
@@ -76,6 +84,12 @@ protected:
         PumpEvents::settle();
         return TakeReceived(*sim);
     }
+    static void shoot(QWidget &w, const char *name)
+    {
+        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+    }
+    static QRgb pixel(QWidget *w, QPoint at) { return w->grab().toImage().pixel(at) & 0xFFFFFF; }
     static bool windowExists(const char *name)
     {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -102,8 +116,7 @@ TEST_F(MasterWindowsTest, FormShowsTheSixteenSettings)
     EXPECT_EQ(w.ExitC()->text(), QStringLiteral("Close"));
     EXPECT_EQ(w.ExitC()->geometry(), QRect(540, 221, 52, 18));
     EXPECT_EQ(Declaration_Module::MasterMid_Win, 1);
-    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
-        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/MasterMid.png"));
+    shoot(w, "MasterMid");
 }
 
 // Each activation asks for the master MIDI block; the reply is shown; closing asks for the
@@ -209,8 +222,7 @@ TEST_F(MasterWindowsTest, MasterSettingsShowTheCommonSettings)
     ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
     EXPECT_EQ(received(), kAskMidi);
     EXPECT_EQ(w.CMN_MSTtab()->Control(21)->mValue, 140);
-    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
-        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/MasterTab.png"));
+    shoot(w, "MasterTab");
 
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_EQ(Declaration_Module::MasterTab_Win, 0);
@@ -240,8 +252,7 @@ TEST_F(MasterWindowsTest, EQAndCompressorShowTheFXBlock)
     EXPECT_EQ(w.CMN_MSTeq()->Control(191)->mValue, -20);
     EXPECT_EQ(w.CMN_MSTcomp()->Control(241)->mValue, 100);
     EXPECT_EQ(w.CMN_MSTeqBar()->Control(283)->mValue, 1);
-    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
-        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/MasterEQCOMP.png"));
+    shoot(w, "MasterEQCOMP");
 
     w.close();
     EXPECT_EQ(Declaration_Module::MasterEQCOMP_Win, 0);
@@ -269,14 +280,27 @@ TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
         EXPECT_EQ(box->Left, 9 + 59 * c) << c;
     }
 
-    MST_PAR[3002] = 2;
-    w.UpdateAFX();
-    const QmSVirPRGCont *box = w.CMN_MSTfxalloc()->Control(3002);
-    EXPECT_EQ(box->ValueLabel, "Y");
-    QTest::mouseClick(
-        w.CMN_MSTfxalloc(), Qt::LeftButton, {}, QPoint(int(box->Left) + 20, int(box->Top) + 24));
-    EXPECT_EQ(MST_PAR[3002], 0);
-    EXPECT_NE(received().find(kAskFX), std::string::npos);
+    // No frame: the strip is a plain fill around its boxes.
+    EXPECT_EQ(pixel(w.CMN_MSTfxalloc(), { 2, 2 }), 0x141618u);
+    // The instrument's third value shows "Y"; a click on either allocated look clears it, on the
+    // cleared one sets 1, and each click reads the block back.
+    struct Click
+    {
+        qint64 shown;
+        const char *label;
+        qint64 after;
+    };
+    for (const Click c : { Click { 2, "Y", 0 }, Click { 1, "(Y)", 0 }, Click { 0, "N ", 1 } }) {
+        MST_PAR[3002] = c.shown;
+        w.UpdateAFX();
+        const QmSVirPRGCont *box = w.CMN_MSTfxalloc()->Control(3002);
+        EXPECT_EQ(box->ValueLabel, c.label);
+        QTest::mouseClick(
+            w.CMN_MSTfxalloc(), Qt::LeftButton, {}, QPoint(int(box->Left) + 20, int(box->Top) + 24));
+        EXPECT_EQ(MST_PAR[3002], c.after) << c.label;
+        EXPECT_NE(received().find(kAskFX), std::string::npos) << c.label;
+        EXPECT_EQ(MST_PAR[3002], c.after) << c.label;  // as the instrument answered
+    }
 
     struct Case
     {
@@ -288,18 +312,165 @@ TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
         ASSERT_TRUE(MST_ValueChanged(c.override, 1));
         EXPECT_TRUE(w.Buses()->Control(c.chain)->Visible) << c.chain;
     }
-    if (const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR"); !dir.isEmpty())
-        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/Master_AFX.png"));
+    shoot(w, "Master_AFX");
     w.close();
     EXPECT_EQ(Declaration_Module::Master_AFX_win, 0);
 }
 
-// A master MIDI block that arrives with no window open makes none.
+// The send rows and routing buttons: placed on the channel grid, shown from the master values,
+// and edited through the master controls; a hovered knob takes the arrow keys.
+TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
+{
+    ASSERT_TRUE(MST_ValueChanged(3101, 2));
+    ASSERT_TRUE(MST_ValueChanged(3402, 127));
+    ASSERT_TRUE(MST_ValueChanged(3173, 1));
+    received();
+    Master_AFXWindow &w = open(Master_AFX());
+    received();
+    for (int i : { 0, 15 }) {
+        EXPECT_EQ(w.ParPA1(i)->mapTo(&w, QPoint()), QPoint(13 + 59 * i, 196)) << i;
+        EXPECT_EQ(w.ParPA2(i)->mapTo(&w, QPoint()), QPoint(13 + 59 * i, 344)) << i;
+    }
+    EXPECT_EQ(w.ParO(171)->geometry(), QRect(466, 77, 34, 11));
+    EXPECT_EQ(w.ParO(173)->geometry(), QRect(466, 225, 34, 11));
+    EXPECT_EQ(w.ParO(3), nullptr);
+    EXPECT_EQ(w.ParAux1()->geometry(), QRect(4, 102, 944, 114));
+    EXPECT_EQ(w.ParAux2()->geometry(), QRect(4, 250, 944, 114));
+    EXPECT_EQ(w.ParPA1(1)->Value, 2);
+    EXPECT_EQ(w.ParAux2()->ValueLabel[2], QStringLiteral("31 dB"));
+    EXPECT_EQ(w.ParO(173)->Value, 1);
+
+    QTest::mouseClick(w.ParPA2(7), Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_EQ(MST_PAR[3207], 1);
+    New_ProgramModule::ACT_READY = false;
+    QTest::mouseMove(w.ParAux2(), { 4 * 59 + 26, 60 });
+    EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    const qint64 before = MST_PAR[3404];
+    QTest::keyClick(&w, Qt::Key_Up);
+    EXPECT_EQ(MST_PAR[3404], before + 1);
+    EXPECT_EQ(w.ParAux2()->mValue[4], before + 1);
+    PumpEvents::settle();
+    EXPECT_FALSE(takeParameters().isEmpty());
+
+    // Off every control the keys lose their target; back over a column they have one again.
+    QTest::mouseMove(w.Buses(), { 20, 385 });
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
+    const qint64 now = MST_PAR[3404];
+    QTest::keyClick(&w, Qt::Key_Up);
+    EXPECT_EQ(MST_PAR[3404], now);
+    QTest::mouseMove(w.ParAux2(), { 4 * 59 + 30, 62 });
+    EXPECT_TRUE(New_ProgramModule::ACT_READY);
+
+    // Each button edits its own parameter: its index plus its kind's base.
+    struct Press
+    {
+        ButtonComClass *button;
+        int number;
+    };
+    for (const Press p : { Press { w.ParPA1(0), 3100 }, Press { w.ParO(173), 3173 } }) {
+        const qint64 was = MST_PAR[size_t(p.number)];
+        QTest::mouseClick(p.button, Qt::LeftButton, {}, QPoint(10, 5));
+        EXPECT_NE(MST_PAR[size_t(p.number)], was) << p.number;
+        EXPECT_EQ(p.button->Value, MST_PAR[size_t(p.number)]) << p.number;
+    }
+    PumpEvents::settle();
+    EXPECT_FALSE(takeParameters().isEmpty());
+
+    // Each row's FX tag opens the selector for its own aux chain of the column's channel.
+    QList<QList<qint64>> opened;
+    FXSelect::ShowMe = [&](qint64 context, qint64 channel, qint64, qint64) {
+        opened << QList<qint64> { context, channel };
+    };
+    for (ParControlRow *row : { w.ParAux1(), w.ParAux2() }) {
+        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(3 * 59 + 20, 18));
+        QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(3 * 59 + 20, 18));
+    }
+    FXSelect::ShowMe = nullptr;
+    EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 3 }, { 502, 3 } }));
+
+    // The window's own background between the bands and the buttons.
+    EXPECT_EQ(pixel(&w, { 20, 385 }), 0x141618u);
+    shoot(w, "Master_AFX_rows");
+    w.close();
+}
+
+namespace {
+
+// The master values as they are, with the order in which a window reads them.
+class ReadOrder : public MasterDomain
+{
+public:
+    std::optional<qint64> Value(const ParamAt &at, int number) const override
+    {
+        read.push_back(number);
+        return MasterDomain::Value(at, number);
+    }
+    mutable std::vector<int> read;
+};
+
+}  // namespace
+
+// A reply repaints the controls of the window in its fixed order, whatever changed.
+TEST_F(MasterWindowsTest, ReplyRepaintsInOrder)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget &()> window;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        { "MasterMid", []() -> QWidget & { return MasterMid(); },
+            { 42, 43, 47, 48, 49, 50, 51, 52, 53, 57, 58, 59, 60, 62, 45, 55 } },
+        { "MasterTab", []() -> QWidget & { return MasterTab(); },
+            { 16, 40, 24, 26, 33, 34, 36, 30, 70, 4, 6, 8, 10, 12, 2, 29, 14, 18, 32, 21, 22, 20 } },
+    };
+    for (const Case &c : cases) {
+        QSignalSpy blocks(&NOTIFY(), &Notify::masterMidiChanged);
+        QWidget &w = open(c.window());
+        ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000)) << c.name;
+        received();
+        ReadOrder order;
+        ParamDomain::Register(711, &order);
+        DumpReq_Module::ASK_MASTER_MIDI();
+        const bool replied = PumpEvents::until([&] { return blocks.count() >= 2; }, 5000);
+        ParamDomain::Register(711, nullptr);
+        ASSERT_TRUE(replied) << c.name;
+        std::vector<int> shown;
+        for (int n : order.read)
+            if (std::find(c.order.begin(), c.order.end(), n) != c.order.end()
+                && std::find(shown.begin(), shown.end(), n) == shown.end())
+                shown.push_back(n);
+        EXPECT_EQ(shown, c.order) << c.name;
+        w.close();
+    }
+}
+
+// A master block that arrives with no window open makes none.
 TEST_F(MasterWindowsTest, ReplyWithTheWindowClosedCreatesNothing)
 {
-    QSignalSpy blocks(&NOTIFY(), &Notify::masterMidiChanged);
+    QSignalSpy midi(&NOTIFY(), &Notify::masterMidiChanged);
+    QSignalSpy fx(&NOTIFY(), &Notify::masterFXChanged);
     DumpReq_Module::ASK_MASTER_MIDI();
-    ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
-    EXPECT_FALSE(windowExists("MasterMid"));
-    EXPECT_FALSE(windowExists("MasterTab"));
+    DumpReq_Module::ASK_MASTER_FX();
+    ASSERT_TRUE(PumpEvents::until([&] { return midi.count() >= 1 && fx.count() >= 1; }, 5000));
+    for (const char *name : { "MasterMid", "MasterTab", "MasterEQCOMP", "Master_AFX" })
+        EXPECT_FALSE(windowExists(name)) << name;
+}
+
+// The settings panels stand on the group frame: its edge is not the plain fill, inside it is.
+TEST_F(MasterWindowsTest, SettingsPanelsAreFramed)
+{
+    MasterMidWindow &mid = open(MasterMid());
+    MasterTabWindow &tab = open(MasterTab());
+    MasterEQCOMPWindow &eq = open(MasterEQCOMP());
+    for (ParamPageCanvas *panel : { mid.CMN_MSTmidi(), tab.CMN_MSTtab(), eq.CMN_MSTeq(), eq.CMN_MSTcomp() }) {
+        const QImage image = panel->grab().toImage();
+        EXPECT_NE(image.pixel(image.width() / 2, 1) & 0xFFFFFF, 0x141618u)
+            << panel->objectName().toStdString();
+    }
+    EXPECT_EQ(pixel(eq.CMN_MSTeqBar(), { 1, 1 }), 0x141618u);
+    mid.close();
+    tab.close();
+    eq.close();
 }

@@ -64,8 +64,10 @@ TEST_F(PageCanvas, ZonePageFromItsTable)
     EXPECT_EQ(New_SetupModule::STP_PAR[3][21], -1);
     EXPECT_EQ(New_SetupModule::STP_PAR[0][21], 0);  // another zone is untouched
 
-    // The wheel steps the control under the pointer, whichever has the focus.
+    // The wheel steps the control under the pointer (as the last move left it), whichever has
+    // the focus.
     QmSVirPRGCont &curve = *page.Control(36);
+    QTest::mouseMove(&page, centre(curve));
     wheel(page, centre(curve), 120);
     wheel(page, centre(curve), 120);
     EXPECT_EQ(changed.count(), 4);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "LayerPageFixture.h"
+#include "PagePointer.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Win_Manage_Module.h"
@@ -25,28 +26,8 @@ using namespace New_ProgramModule;
 
 namespace {
 
-void press(QWidget &w, QPoint at)
-{
-    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, at);
-}
-void drag(QWidget &w, QPoint at)
-{
-    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w.mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
-void hover(QWidget &w, QPoint at)
-{
-    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
-void wheel(QWidget &w, QPoint at, int delta)
-{
-    QWheelEvent e(QPointF(at), QPointF(w.mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&w, &e);
-}
+using namespace PagePointer;
+
 void screenshot(QWidget &w, const char *name)
 {
     QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));

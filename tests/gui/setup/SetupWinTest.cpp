@@ -23,23 +23,28 @@
 #include "midi/Vyx_MIDI_Module.h"
 #include "objects/Copy_Module.h"
 #include "objects/EditorCommands.h"
+#include "params/ParamDomain.h"
 #include "params/PopupMenu.h"
 #include "params/QmSVirPRGCont.h"
+#include "params/Vyx_Labels_Module.h"
 #include "program/ProgramControlTables.h"
+#include "protocol/DumpReq_Module.h"
 #include "setup/KeyTrigW.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupDrumPadCon.h"
-#include "setup/SetupZoneUnpack.h"
 #include "setup/SetupKnobsPage.h"
 #include "setup/SetupMenuHandler.h"
+#include "setup/SetupMenus.h"
+#include "setup/SetupView.h"
 #include "setup/SetupWin.h"
+#include "setup/SetupZoneUnpack.h"
 #include "setup/Setup_LE_Module.h"
 #include "setup/Setup_Menu_Module.h"
 #include "setup/WinCopyZoneHook.h"
 #include "setup/ZoneSummaryClass.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimReceived.h"
-#include "sim/SimSetupEdit.h"
+#include "sim/SimSetup.h"
 
 namespace {
 
@@ -73,10 +78,10 @@ protected:
         Copy_Module::Reset();
         SetupMenuHandler::Install();
         sim = std::make_unique<SimInstrument>(*vyx);
-        setup = std::make_unique<SimSetupEdit>(*sim);
+        setup = std::make_unique<SimSetup>(*sim);
         setup->name = "Stack";
         for (int z = 0; z < 3; ++z)
-            setup->zones << SimSetupEdit::Zone(z + 1, 36, 96, 129);
+            setup->zones[size_t(z)] = SimSetup::Zone(z + 1, 36, 96, 129);
     }
     void TearDown() override
     {
@@ -132,7 +137,7 @@ protected:
     }
 
     std::unique_ptr<SimInstrument> sim;
-    std::unique_ptr<SimSetupEdit> setup;
+    std::unique_ptr<SimSetup> setup;
     QWidget other;
 };
 
@@ -182,7 +187,9 @@ TEST_F(SetupWinTest, ZoneButtonsSelectTheZone)
     EXPECT_FALSE(w.ButZ(0)->mValue);
     EXPECT_EQ(w.SwZones()->mValue, 2);
     EXPECT_EQ(w.ZonePanel()->second(), 2);
-    EXPECT_EQ(w.SetupCommon->second(), 2);
+    // The common page notes the zone; its controls stay on the setup-wide row, zone 0.
+    EXPECT_EQ(w.SetupCommon->ZIndex, 2);
+    EXPECT_EQ(w.SetupCommon->second(), 0);
 }
 
 // Pages are made once and kept; showing the page already shown neither refreshes nor moves it.
@@ -357,7 +364,7 @@ TEST_F(SetupWinTest, PasteLandsOnTheGivenZone)
     VyxSetupClass &buffer = *Program_Banks_Module::VyxSET;
     buffer.NoOfZones = 3;
     New_SetupModule::STP_PAR[2][3] = 9;
-    Copy_Module::Copy_Zone_Fun("Zone 1", SimSetupEdit::Zone(1, 0, 127, 5));
+    Copy_Module::Copy_Zone_Fun("Zone 1", SimSetup::Zone(1, 0, 127, 5));
     Declaration_Module::CUR_Zone = 0;
     Setup_Menu_Module::HandlerPopUpEdit(2, Setup_Menu_Module::kEditPaste);
     ASSERT_EQ(buffer.DAT_Z[2].size(), 1216);
@@ -459,7 +466,7 @@ TEST_F(SetupWinTest, AddNewZoneAppendsTheDefaultZone)
 {
     QByteArray initial(369, '\0');
     initial[49] = 1;
-    Declaration_Module::VyxOBJ->Setup(128).DATA = initial + SimSetupEdit::Zone(1, 0, 127, 1);
+    Declaration_Module::VyxOBJ->Setup(128).DATA = initial + SimSetup::Zone(1, 0, 127, 1);
     Declaration_Module::MSC_channel = 4;
     SetupWindow &w = open();
     received();
@@ -473,4 +480,207 @@ TEST_F(SetupWinTest, AddNewZoneAppendsTheDefaultZone)
     EXPECT_TRUE(w.ButZ(3)->isVisible());
     EXPECT_TRUE(w.ButZ(3)->mValue);
     EXPECT_FALSE(w.ButZ(0)->mValue);
+}
+
+namespace {
+
+// Clicks where a drawn control takes a click: an LED's lamp, a value box's value.
+void clickControl(ParamPageCanvas &page, int parameter)
+{
+    const QmSVirPRGCont *c = page.Control(parameter);
+    ASSERT_NE(c, nullptr) << parameter;
+    const QPoint at = c->CntType == 1 ? QPoint(int(c->Left + c->KnLeft + 8), int(c->Top + c->KnTop + 6))
+                                      : QPoint(int(c->Left + c->width - 4), int(c->Top + c->Height / 2));
+    QTest::mouseClick(&page, Qt::LeftButton, {}, at);
+    PumpEvents::settle();
+}
+
+std::vector<bool> visibility(const ParamPageCanvas &page, std::initializer_list<int> parameters)
+{
+    std::vector<bool> shown;
+    for (int p : parameters)
+        shown.push_back(page.Control(p) && page.Control(p)->Visible);
+    return shown;
+}
+
+}  // namespace
+
+// The window is the setup runtime's view while it is open, and no longer once it is gone.
+TEST_F(SetupWinTest, TheWindowIsTheRuntimesViewWhileItExists)
+{
+    SetupWindow &w = open();
+    received();
+    SetupView *view = New_SetupModule::View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->Built(SetupDisplay::Zone));
+    EXPECT_FALSE(view->Built(SetupDisplay::Common));  // not shown yet
+    EXPECT_FALSE(view->Built(SetupDisplay::EQ));  // another window's
+    w.DisplayCon(SetupWindow::kCommon);
+    EXPECT_TRUE(view->Built(SetupDisplay::Common));
+    // The runtime's calls land on the pages.
+    view->Par_SetVisibleS(SetupDisplay::Common, 1003, false);
+    EXPECT_FALSE(w.SetupCommon->Control(1003)->Visible);
+    view->SetArpButtonVisible(false);
+    EXPECT_FALSE(w.ZonePanel()->ButA()->isVisible());
+    view->Set_Zone(SetupStrip::ZoneKeys, 40, 50);
+    EXPECT_EQ(view->ZoneOf(SetupStrip::ZoneKeys), std::make_pair(qint64(40), qint64(50)));
+    w.close();
+    EXPECT_FALSE(view->Built(SetupDisplay::Zone));  // closed, not yet deleted
+    PumpEvents::settle();
+    EXPECT_EQ(New_SetupModule::View(), nullptr);
+}
+
+// A value chosen from a zone value box's list reaches the instrument once, as the value chosen.
+TEST_F(SetupWinTest, AListChoiceOnTheZonePageIsSentOnce)
+{
+    SetupWindow &w = open();
+    received();
+    QStringList offered;
+    const QString status = Vyx_Labels_Module::SEP_Status(1);
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
+        QAction *chosen = nullptr;
+        for (QAction *a : menu.actions()) {
+            offered << a->text();
+            if (a->text() == status)
+                chosen = a;
+        }
+        return chosen;
+    };
+    clickControl(*w.ZonePanel(), 2);
+    EXPECT_EQ(offered, (QStringList { "Muted", "Active", "Solo + Muted", "Solo" }));
+    EXPECT_EQ(setup->messages, QStringList { "DOM 5 LAY 0 SEG 0 INS 0 PAG 0 = 1" });
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][2], 1);
+    EXPECT_EQ(setup->zones[0][2], 1);
+    // A new status asks for the zone once.
+    const std::string sent = received();
+    EXPECT_NE(sent.find(kAskZone0), std::string::npos) << sent;
+    EXPECT_EQ(sent.find(kAskZone0), sent.rfind(kAskZone0)) << sent;
+    EXPECT_EQ(w.ZonePanel()->Control(2)->ValueLabel, status.toUtf8());
+
+    // Dismissed: nothing changes, nothing goes out.
+    setup->messages.clear();
+    PopupMenu::Runner = [](QMenu &, const QPoint &) -> QAction * { return nullptr; };
+    clickControl(*w.ZonePanel(), 2);
+    EXPECT_TRUE(setup->messages.isEmpty());
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][2], 1);
+}
+
+// The common page shows the rows of ribbon sections 2 and 3 only with more than one section: as
+// the base arrives, and as the value box of the number of sections flips it.
+TEST_F(SetupWinTest, RibbonSectionRowsFollowTheNumberOfSections)
+{
+    setup->base[15] = 1;
+    SetupWindow &w = open();
+    received();
+    QTest::mouseClick(w.Butt(SetupWindow::kCommon), Qt::LeftButton, {}, QPoint(10, 9));
+    ParamPageCanvas &common = *w.SetupCommon;
+    const std::vector<bool> shown(6, true), hidden(6, false);
+    EXPECT_EQ(visibility(common, { 1007, 1008, 1009, 1011, 1012, 1013 }), shown);
+
+    clickControl(common, 1015);
+    EXPECT_EQ(setup->messages, QStringList { "DOM 4 LAY 0 SEG 0 INS 0 PAG 2 = 0" });
+    EXPECT_EQ(setup->base[15], 0);
+    EXPECT_EQ(visibility(common, { 1007, 1008, 1009, 1011, 1012, 1013 }), hidden);
+    EXPECT_EQ(
+        common.ControlAt(QPoint(int(common.Control(1007)->Left) + 5, int(common.Control(1007)->Top) + 5)),
+        -1);
+    screenshot(w, "SetupWin_Common_OneSection");
+
+    clickControl(common, 1015);
+    EXPECT_EQ(setup->base[15], 1);
+    EXPECT_EQ(visibility(common, { 1007, 1008, 1009, 1011, 1012, 1013 }), shown);
+}
+
+// "Arp Off/On" switched off on the zone page puts the arpeggiator page away, once sent.
+TEST_F(SetupWinTest, ArpOffPutsTheArpeggiatorPageAway)
+{
+    setup->zones[0][23] = 1;
+    SetupWindow &w = open();
+    received();
+    ASSERT_EQ(New_SetupModule::STP_PAR[0][22], 1);
+    w.DisplayCon(SetupWindow::kArp);
+    ASSERT_TRUE(w.SetupArpON);
+
+    clickControl(*w.ZonePanel(), 22);
+    EXPECT_EQ(setup->messages, QStringList { "DOM 5 LAY 0 SEG 0 INS 0 PAG 19 = 0" });
+    EXPECT_EQ(setup->zones[0][23], 0);
+    EXPECT_FALSE(w.SetupArpON);
+    EXPECT_FALSE(w.SetupArp->isVisible());
+    EXPECT_EQ(w.ShownPage(), nullptr);
+
+    // Back on, the page stays where the musician left it: away.
+    clickControl(*w.ZonePanel(), 22);
+    EXPECT_EQ(setup->zones[0][23], 1);
+    EXPECT_FALSE(w.SetupArpON);
+}
+
+// A zone block that arrives redraws the zone page and fills the page on show with its rules.
+TEST_F(SetupWinTest, AReceivedZoneBlockRedrawsTheWindow)
+{
+    SetupWindow &w = open();
+    received();
+    w.DisplayCon(SetupWindow::kRiff);
+    ParamPageCanvas &riff = *w.SetupRiff;
+    constexpr int kRiffActive = 1050 + 8 * 10 + 4 + 34 + 2;  // after the pads, effect and arpeggiator
+    constexpr int kTranspose = 21;
+    ParamDomain *domain = ParamDomain::Find(713);
+
+    struct Case
+    {
+        qint64 transpose, active;
+    };
+    for (const Case &c : { Case { -5, 0 }, Case { 7, 1 } }) {
+        SCOPED_TRACE(c.transpose);
+        QByteArray &zone = setup->zones[0];
+        zone[kTranspose] = char((c.transpose >> 8) & 0xFF);
+        zone[kTranspose + 1] = char(c.transpose & 0xFF);
+        zone[kRiffActive] = char(c.active);
+        DumpReq_Module::ASK_SETUP_ZONE(0, 0);
+        received();
+        EXPECT_EQ(New_SetupModule::STP_PAR[0][21], c.transpose);
+        EXPECT_EQ(w.ZonePanel()->Control(21)->ValueLabel,
+            domain->ValueText({ .zone = 0 }, 21, c.transpose).toUtf8());
+        EXPECT_EQ(visibility(riff, { 262, 270, 272, 274 }), std::vector<bool>(4, c.active != 0));
+        EXPECT_TRUE(riff.Control(257)->Visible);
+    }
+    EXPECT_TRUE(setup->messages.isEmpty());
+}
+
+// The menus of the setup value boxes belong to no window: with the setup window closed, an effect
+// window's source box still opens the control-source menu; its choice is stored once, and a
+// dismissed menu (the layer menus' own no-choice) changes nothing.
+TEST_F(SetupWinTest, ValueMenusWorkWithoutTheSetupWindow)
+{
+    ASSERT_EQ(SetupWinIfOpen(), nullptr);
+    const ParamDef *source = ParamDomain::Find(713)->Definition(3174);
+    ASSERT_NE(source, nullptr);
+    New_SetupModule::STP_PAR[0][3174] = 0;
+    Program_Banks_Module::VyxSET->DAT_F = QByteArray(319, '\0');  // as received
+    qint64 offered = -1;
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
+        std::function<QAction *(QMenu &)> last = [&](QMenu &m) -> QAction * {
+            QAction *found = nullptr;
+            for (QAction *a : m.actions())
+                if (QAction *leaf = a->menu() ? last(*a->menu()) : (a->isSeparator() ? nullptr : a))
+                    found = leaf;
+            return found;
+        };
+        QAction *a = last(menu);
+        offered = a ? a->data().toLongLong() : -1;
+        return a;
+    };
+    New_SetupModule::STP_ShowMenu(*source, 0, 0, 0);
+    ASSERT_GT(offered, 0);
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][3174], offered);
+    PumpEvents::settle();
+    ASSERT_EQ(setup->messages.size(), 1);
+    EXPECT_TRUE(setup->messages[0].startsWith("DOM 6 ")) << setup->messages[0].toStdString();
+    EXPECT_TRUE(setup->messages[0].endsWith(QStringLiteral(" = %1").arg(offered)));
+
+    setup->messages.clear();
+    PopupMenu::Runner = [](QMenu &, const QPoint &) -> QAction * { return nullptr; };
+    New_SetupModule::STP_ShowMenu(*source, 0, 0, 0);
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][3174], offered);
+    PumpEvents::settle();
+    EXPECT_TRUE(setup->messages.isEmpty());
 }

@@ -14,6 +14,8 @@ constexpr int kMasterDomain = 4;      // SysEx domain of the master blocks
 constexpr int kCommonParameters = 1;  // parameter-message domains
 constexpr int kLayerParameters = 2;
 constexpr int kSetupZoneParameters = 5;
+constexpr int kProgramChainParameters = 7;
+constexpr int kLayerChainParameters = 8;
 constexpr int kAlgorithmEditing = 11;
 
 // The layer parameter at an address: the first (lead) number the address table gives it.
@@ -42,6 +44,18 @@ int dspByte(int parameter)
             return kControls[b] - 1;
     }
     return -1;
+}
+
+// A parameter message as the instrument reads it: "DOM 8 LAY 7 SEG 2 INS 0 PAG 1 = 140".
+QString messageText(const SimAddress &a, int value)
+{
+    return QStringLiteral("DOM %1 LAY %2 SEG %3 INS %4 PAG %5 = %6")
+        .arg(a.dom)
+        .arg(a.lay)
+        .arg(a.seg)
+        .arg(a.ins)
+        .arg(a.pag)
+        .arg(value);
 }
 
 // The setup parameter at a zone address: the first the setup definitions give it.
@@ -142,19 +156,15 @@ void SimParameters::apply(int channel, const SimAddress &a, int value)
             return;
         }
     } else if (a.dom == kSetupZoneParameters && a.lay < kZones) {
-        zoneMessages << QStringLiteral("channel %1: DOM %2 LAY %3 SEG %4 INS %5 PAG %6 = %7")
-                            .arg(channel + 1)
-                            .arg(a.dom)
-                            .arg(a.lay)
-                            .arg(a.seg)
-                            .arg(a.ins)
-                            .arg(a.pag)
-                            .arg(value);
+        zoneMessages << QStringLiteral("channel %1: ").arg(channel + 1) + messageText(a, value);
         if (const int p = setupParameter(a.seg, a.ins, a.pag); p >= 0) {
             zones[size_t(a.lay)][p] = value;
             ++applied;
             return;
         }
+    } else if (a.dom == kProgramChainParameters || a.dom == kLayerChainParameters) {
+        fxChainMessages << messageText(a, value);
+        return;
     } else if (a.dom == kAlgorithmEditing && a.lay < kLayers) {
         algorithmMessages
             << QStringLiteral("LAY %1 INS %2 PAG %3 = %4").arg(a.lay).arg(a.ins).arg(a.pag).arg(value);

@@ -36,6 +36,9 @@ public:
     // Every setup zone parameter message as it arrived, addressed as the instrument reads it:
     // "channel 1: DOM 5 LAY 3 SEG 5 INS 0 PAG 19 = 4" (channels counted from 1).
     QStringList zoneMessages;
+    // Every FX chain base parameter message (domains 7 and 8) as it arrived:
+    // "DOM 8 LAY 7 SEG 2 INS 0 PAG 1 = 140". The instrument keeps no FX chain here.
+    QStringList fxChainMessages;
     // Every algorithm-editing message (domain 11) as it arrived: "LAY 0 INS 1 PAG 1 = 1".
     QStringList algorithmMessages;
     // Told the packed algorithm after each step, for another part of the instrument that answers

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kSetupType = 11;
 constexpr int kBaseMessages = 4, kZoneMessages = 5, kFXMessages = 6;
+constexpr int kBaseZoneCount = 26;
 
 // The setup parameter a zone message addresses; -1 for none.
 int zoneParameter(int seg, int ins, int pag)
@@ -63,14 +64,48 @@ SimSetup::SimSetup(SimInstrument &sim)
     sim.addHandler([this](const QByteArray &m, SimInstrument &s) { return onMessage(m, s); });
 }
 
-QByteArray SimSetup::PlainZone(int channel, int program)
+QByteArray SimSetup::Zone(int channel, int lowKey, int highKey, int program)
 {
     QByteArray zone(kZonePadsAt + kZonePads * PadRecordLength(0) + kZoneEffectLength + kZoneArpLength
             + kZoneRiffLength + kZoneProgramLength,
         '\0');
+    zone[2] = 2;  // active
     zone[3] = char(channel);
+    zone[18] = char(lowKey);
+    zone[19] = char(highKey);
     put(zone, zone.size() - kZoneProgramLength, ZoneField::S16, program);
     return zone;
+}
+
+int SimSetup::ZoneCount() const
+{
+    int n = 0;
+    while (n < int(zones.size()) && !zones[size_t(n)].isEmpty())
+        ++n;
+    return n;
+}
+
+QByteArray SimSetup::Base() const
+{
+    QByteArray block = base;
+    if (block.size() > kBaseZoneCount)
+        block[kBaseZoneCount] = char(ZoneCount());
+    return name.leftJustified(20, '\0', true) + MIDI_codec_Module::Data_Pack_NoF7(block);
+}
+
+QByteArray SimSetup::Summary() const
+{
+    // Per zone: program ID (2 bytes), key range, channel.
+    QByteArray records;
+    for (int z = 0; z < ZoneCount(); ++z) {
+        const QByteArray &zone = zones[size_t(z)];
+        const int program = int(zone.size()) - kZoneProgramLength;
+        records.append(zone.mid(program, 2));
+        records.append(zone.at(18));
+        records.append(zone.at(19));
+        records.append(zone.at(3));
+    }
+    return QByteArray(1, char(ZoneCount())) + MIDI_codec_Module::Data_Pack_NoF7(records);
 }
 
 bool SimSetup::onMessage(const QByteArray &m, SimInstrument &sim)
@@ -99,6 +134,14 @@ bool SimSetup::onMessage(const QByteArray &m, SimInstrument &sim)
 
 bool SimSetup::answer(const QByteArray &m, SimInstrument &sim)
 {
+    // An FX block written into the edit buffer replaces the FX block; the edit buffers
+    // acknowledge it.
+    if (m.size() > 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == kSetupType && uchar(m[7]) == 0 && uchar(m[8]) == 1
+        && uchar(m[10]) != 0) {
+        fx = MIDI_codec_Module::Data_Unpack(m.mid(11)).leftJustified(319, '\0', true);
+        fxWritten << fx;
+        return false;
+    }
     // Requests (12 bytes, op 0) for the setup edit buffer's base, FX block and zones.
     if (m.size() != 12 || uchar(m[1]) != 0x07 || uchar(m[4]) != kSetupType || uchar(m[7]) != 0
         || uchar(m[10]) != 0)
@@ -106,14 +149,15 @@ bool SimSetup::answer(const QByteArray &m, SimInstrument &sim)
     const int sub = uchar(m[8]), index = uchar(m[9]);
     QByteArray payload;
     if (sub == 0)
-        payload = name.leftJustified(20, '\0', true) + MIDI_codec_Module::Data_Pack(base);
+        payload = Base();
     else if (sub == 1)
-        payload = MIDI_codec_Module::Data_Pack(fx);
+        payload = MIDI_codec_Module::Data_Pack_NoF7(fx);
     else if (sub == 2 && index < 16 && !zones[size_t(index)].isEmpty())
-        payload = MIDI_codec_Module::Data_Pack(zones[size_t(index)]);
+        payload = MIDI_codec_Module::Data_Pack_NoF7(zones[size_t(index)]);
+    else if (sub == 3)
+        payload = Summary();
     else
         return false;
-    payload.chop(1);  // dataReply closes the message itself
     sim.reply(sim.dataReply(m, payload));
     return true;
 }
@@ -195,6 +239,13 @@ bool SimSetup::applyZone(const SimAddress &a, int value)
 
 bool SimSetup::applyFX(const SimAddress &a, int value)
 {
+    // The channel outputs (segment 1, page 6) sit at 286 + 2 x channel.
+    if (a.seg == 1 && a.pag == 6) {
+        if (a.ins < 0 || a.ins >= 16)
+            return false;
+        fx[286 + 2 * a.ins] = char(value & 0xFF);
+        return true;
+    }
     for (int p = 0; p < fx.size(); ++p) {
         const std::optional<FXParameterBlock::Address> at = FXParameterBlock::AddressOf(p);
         if (at && at->seg == a.seg && at->ins == a.ins && at->pag == a.pag)

@@ -11,7 +11,10 @@ class SimInstrument;
 // block and its zone blocks (all unpacked, as the instrument keeps them). Setup parameter messages
 // write them: the base parameters (DOM 4) the byte of the base block their address names, the
 // zone parameters (DOM 5, LAY the zone) the field of the zone block, the effect parameters (DOM 6)
-// the FX block. Requests for the base, the FX block and a zone are answered from here.
+// the FX block (the channel outputs included), and an FX block written into the edit buffer
+// replaces it. Requests for the base (its zone count the zones held), the FX block (a 377-byte
+// message), a zone and the summary of the zones (type 11 of the edit buffer: sub-blocks 0, 1,
+// 2 zone n, 3) are answered from here.
 class SimSetup
 {
 public:
@@ -19,16 +22,24 @@ public:
 
     QByteArray name = "Sim Setup";
     QByteArray base = QByteArray(27, '\0');
-    QByteArray fx = QByteArray(285, '\0');
-    std::array<QByteArray, 16> zones;  // empty: the setup has no such zone
+    QByteArray fx = QByteArray(319, '\0');
+    // The zones from the first on; the first empty one ends the setup.
+    std::array<QByteArray, 16> zones;
 
     // Every setup parameter message as it arrived: "DOM 4 LAY 0 SEG 0 INS 0 PAG 9 = 4".
     QStringList messages;
     // Messages whose address names nothing the buffer keeps.
     int unknown = 0;
+    // Whole FX blocks written into the edit buffer, oldest first (unpacked).
+    QList<QByteArray> fxWritten;
 
-    // A zone of eight pads without a mode, on a MIDI channel, playing a program.
-    static QByteArray PlainZone(int channel, int program);
+    // An active zone of the instrument's layout (1216 bytes): eight pads without a mode, no key
+    // triggers, on a MIDI channel and a key range, playing a program.
+    static QByteArray Zone(int channel, int lowKey, int highKey, int program);
+
+    int ZoneCount() const;
+    QByteArray Base() const;  // the base reply's payload
+    QByteArray Summary() const;  // the summary reply's payload
 
 private:
     bool onMessage(const QByteArray &m, SimInstrument &sim);

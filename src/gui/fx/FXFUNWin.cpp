@@ -1,0 +1,108 @@
+#include "FXFUNWin.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+
+#include "algorithm/FunWinCon.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "controls/Button_Class.h"
+#include "controls/HSlider.h"
+#include "fx/FXFunctionDefinitions.h"
+#include "fx/New_FXModule.h"
+#include "model/FXChainClass.h"
+#include "protocol/ObjectModule.h"
+
+FXFUNWinWindow &FXFUNWin()
+{
+    static QPointer<FXFUNWinWindow> window;
+    if (!window) {
+        window = new FXFUNWinWindow;
+        SingleWindows::Add(window);
+    }
+    return *window;
+}
+
+FXFUNWinWindow::FXFUNWinWindow()
+    : QWidget(nullptr, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("FX Functions"));
+    setFixedSize(578, 210);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    funWin_ = new FunWinCon(this);
+    funWin_->setGeometry(0, 0, 579, 210);
+    ok_ = new Button_Class(funWin_);
+    ok_->Caption = QStringLiteral("OK");
+    ok_->Style = 0;
+    ok_->FontSize = 11;
+    ok_->setGeometry(479, 182, 52, 18);
+    connect(ok_, &Button_Class::Click, this, &QWidget::close);
+
+    const Notify &n = NOTIFY();
+    connect(&n, &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
+        if (Declaration_Module::FXFUNWin_Win == 1 && domain == New_FXModule::kFXFunctionsPageDef.domain
+            && New_FXModule::FXFunctionRow(number))
+            funWin_->Par_SetValueF(number);
+    });
+    connect(&n, &Notify::fxChainBaseChanged, this, [this](int context, int) {
+        if (Declaration_Module::FXFUNWin_Win == 1 && context == ObjectModule::Cur_Chain) {
+            loadChain();
+            for (const ParamDef &row : New_FXModule::kFXFunctionDefinitions)
+                funWin_->Par_SetValueF(row.number);
+        }
+    });
+}
+
+FXFUNWinWindow::~FXFUNWinWindow()
+{
+    // A window torn down while open (the editor ending) is closed for everyone who asks.
+    if (opened_)
+        Declaration_Module::FXFUNWin_Win = 0;
+}
+
+void FXFUNWinWindow::loadChain()
+{
+    const qint64 context = ObjectModule::Cur_Chain;
+    if (context < 0 || context >= Declaration_Module::kChainBuffers)
+        return;
+    if (const FXChainClass *chain = Declaration_Module::VyxChain[size_t(context)])
+        New_FXModule::APL_FXFUN(chain->DAT_C);
+}
+
+void FXFUNWinWindow::ShowFun()
+{
+    loadChain();
+    if (funWin_->Initialized)
+        for (const ParamDef &row : New_FXModule::kFXFunctionDefinitions)
+            funWin_->Par_SetValueF(row.number);
+    for (int i = 112; i <= 119; ++i)
+        funWin_->SliD(i)->setValue(New_FXModule::QMS_FXF[size_t(i)]);
+    // Modal without a nested loop: the editor waits, the event loop stays the one loop.
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void FXFUNWinWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!opened_)
+        Event_Open();
+}
+
+void FXFUNWinWindow::Event_Open()
+{
+    opened_ = true;
+    funWin_->FX_ON = true;
+    Declaration_Module::FXFUNWin_Win = 1;
+    funWin_->Initialize();
+}
+
+void FXFUNWinWindow::closeEvent(QCloseEvent *event)
+{
+    Declaration_Module::FXFUNWin_Win = 0;
+    opened_ = false;
+    QWidget::closeEvent(event);
+}

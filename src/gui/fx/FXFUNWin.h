@@ -1,0 +1,39 @@
+#pragma once
+#include <QWidget>
+
+class Button_Class;
+class FunWinCon;
+
+// The FX function window, "FX Functions": the FUNCTIONS page bound to the four function generators
+// of the FX chain being edited (ObjectModule::Cur_Chain), with an "OK" button that closes it.
+// Declaration_Module::FXFUNWin_Win is 1 while it is open; a changed generator is shown again on
+// the page (Par_SetValueF), and a chain base that arrives for the chain being edited refills it.
+class FXFUNWinWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    FXFUNWinWindow();
+    ~FXFUNWinWindow() override;
+
+    FunWinCon *FunWin() const { return funWin_; }
+    Button_Class *OK() const { return ok_; }
+
+    // Takes the generators of the chain being edited, places the sliders and shows the window in
+    // front of the editor, which waits for it.
+    void ShowFun();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Event_Open();
+    void loadChain();
+
+    FunWinCon *funWin_ = nullptr;
+    Button_Class *ok_ = nullptr;
+    bool opened_ = false;
+};
+
+// The single instance, made hidden on first use.
+FXFUNWinWindow &FXFUNWin();

@@ -1,0 +1,212 @@
+#include "CommonPages.h"
+
+#include <QPainter>
+
+#include "app/Global_Module_Theme.h"
+#include "app/Notify.h"
+#include "controls/Graphics_Module.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/CommonPageRules.h"
+#include "program/ProgramCommonValues.h"
+#include "program/ProgramCommonWindowRules.h"
+
+namespace {
+
+constexpr int kCommonDomain = 701;
+// A shown value no control holds: the next value set is drawn whatever it is.
+constexpr qint64 kRedrawAlways = -999;
+
+QFont captionFont(const QString &family, int size, bool italic = false)
+{
+    QFont font(family);
+    font.setBold(true);
+    font.setItalic(italic);
+    font.setPixelSize(size);
+    return font;
+}
+
+}  // namespace
+
+// --- the family
+
+CommonPageCanvas::CommonPageCanvas(const ParamPage &page, QWidget *parent)
+    : ParamPageCanvas(page, parent)
+{
+    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+}
+
+void CommonPageCanvas::Par_SetValue(int parameter)
+{
+    const QmSVirPRGCont *c = Control(parameter);
+    if (c && c->Visible)
+        RefreshParameter(kCommonDomain, parameter);
+}
+
+void CommonPageCanvas::paintBackground(QPainter &p)
+{
+    p.fillRect(rect(), Global_Module::GetColor_EDIT());
+}
+
+void CommonPageCanvas::paintOverlay(QPainter &) { }
+
+void CommonPageCanvas::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    paintBackground(p);
+    for (int i = 0; i < count(); ++i)
+        if (const QmSVirPRGCont *c = At(i); c->Visible)
+            p.drawImage(int(c->Left), int(c->Top), c->ImageQ);
+    paintOverlay(p);
+}
+
+// --- common controls
+
+CMN_ComCon::CMN_ComCon(const ParamPage &page, QWidget *parent)
+    : CommonPageCanvas(page, parent)
+{
+    Notify &n = NOTIFY();
+    connect(&n, &Notify::parameterChanged, this, [this](int domain, int channel, int, int number) {
+        if (domain == kCommonDomain && channel == first() && (number == 102 || number == 104))
+            ShowMonoGroup();
+    });
+    connect(&n, &Notify::programCommonChanged, this, [this](int channel) {
+        if (channel == first())
+            ShowMonoGroup();
+    });
+    ShowMonoGroup();
+}
+
+void CMN_ComCon::Par_SetVisible(int parameter, bool visible)
+{
+    QmSVirPRGCont *c = Control(parameter);
+    if (!c || c->Visible == visible)
+        return;
+    c->Visible = visible;
+    if (visible)
+        RefreshParameter(kCommonDomain, parameter);
+    // The control's place is drawn anew at once: the control, or the background where it stood.
+    repaint(int(c->Left), int(c->Top), int(c->width), int(c->Height));
+}
+
+void CMN_ComCon::ShowMonoGroup()
+{
+    for (const ControlVisibility &s : monoGroup())
+        Par_SetVisible(s.parameter, s.visible);
+}
+
+std::vector<ControlVisibility> CMN_ComCon::monoGroup() const
+{
+    if (first() < 0 || first() > 15)
+        return {};
+    const auto &values = New_ProgramModule::PRG_COM[size_t(first())];
+    // What "Monophonic" decides covers the whole group.
+    return ProgramCommonWindowRules::MonoRule(102, values[102], values[104]);
+}
+
+void CMN_ComCon::paintEvent(QPaintEvent *event)
+{
+    // The page may have been moved to another channel since the group was last decided; this
+    // paint draws the whole page anyway.
+    for (const ControlVisibility &s : monoGroup())
+        if (QmSVirPRGCont *c = Control(s.parameter))
+            c->Visible = s.visible;
+    CommonPageCanvas::paintEvent(event);
+}
+
+// --- FX sends
+
+CMN_FXCon::CMN_FXCon(const ParamPage &page, QWidget *parent)
+    : CommonPageCanvas(page, parent)
+{
+    // A send's text is in its unit: a new unit writes the send anew, whether its level moved or not.
+    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int channel, int, int number) {
+        if (domain != kCommonDomain || channel != first() || (number != 176 && number != 177))
+            return;
+        if (QmSVirPRGCont *send = Control(number - 90)) {
+            send->nValue = kRedrawAlways;
+            RefreshParameter(kCommonDomain, number - 90);
+        }
+    });
+}
+
+void CMN_FXCon::Initialize(bool skinned)
+{
+    skinned_ = skinned;
+    pic_ = QImage();
+    if (!skinned)
+        return;
+    pic_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    pic_.fill(Global_Module::GetColor_EDIT());
+    Graphics_Module::PunchGroupSkin(pic_, 0, 2);
+    QPainter p(&pic_);
+    p.setFont(captionFont(font().family(), 12));
+    p.setPen(QColor(0xE0E0E0));
+    p.drawText(40, 17, QStringLiteral("Insert FX"));
+    p.drawText(308, 17, QStringLiteral("Aux 1 FX"));
+    p.drawText(580, 17, QStringLiteral("Aux 2 FX"));
+    update();
+}
+
+void CMN_FXCon::paintBackground(QPainter &p)
+{
+    CommonPageCanvas::paintBackground(p);
+    if (skinned_)
+        p.drawImage(0, 0, pic_);
+}
+
+void CMN_FXCon::paintOverlay(QPainter &p)
+{
+    if (skinned_)
+        return;
+    // The plain look writes its captions itself, a little higher and darker than the skin's.
+    p.setFont(captionFont(font().family(), 12));
+    p.setPen(QColor(0xD3D3D3));
+    p.drawText(40, 15, QStringLiteral("Insert FX"));
+    p.drawText(308, 15, QStringLiteral("Aux 1 FX"));
+    p.drawText(580, 15, QStringLiteral("Aux 2 FX"));
+}
+
+// --- sliders
+
+CMN_Sliders::CMN_Sliders(const ParamPage &page, QWidget *parent)
+    : CommonPageCanvas(page, parent)
+{
+    Punch(width(), height());
+}
+
+void CMN_Sliders::Punch(int width, int height)
+{
+    using namespace New_ProgramModule;
+    pic_ = QImage(QSize(width, height).expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    pic_.fill(QColor(0x191A1C));
+    Graphics_Module::PunchGroupSkin(pic_, 0, 2);
+
+    // Sliders A to I share one black value label background.
+    if (QmSVirPRGCont *a = Control(41); a && !a->LabP.isNull()) {
+        QImage black(a->LabP.size(), QImage::Format_ARGB32);
+        black.fill(Qt::black);
+        for (int n = 41; n <= 49; ++n)
+            if (QmSVirPRGCont *c = Control(n)) {
+                c->LabP = black;
+                c->Repaint();
+            }
+    }
+
+    QImage strip(kLetterCellPitch * kLetterCells, 13, QImage::Format_ARGB32);
+    strip.fill(QColor(0x191A1C));
+    QPainter s(&strip);
+    for (int k = 0; k < kLetterCells; ++k)
+        s.fillRect(kLetterCellPitch * k + 1, 0, kLetterCellWidth, 15, QColor(0x353243));
+    s.setFont(captionFont(QStringLiteral("Arial"), 10, true));
+    s.setPen(QColor(0xB7B3C6));
+    for (int k = 0; k < kLetterCells; ++k)
+        s.drawText(kLetterCellPitch * k + 22, 10, SliderLetter(k));
+    s.end();
+    QPainter(&pic_).drawImage(kLetterStrip, strip);
+    update();
+}
+
+void CMN_Sliders::paintBackground(QPainter &p)
+{
+    p.drawImage(0, 0, pic_);
+}

@@ -1,0 +1,129 @@
+#include "SlidWin.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "CommonPages.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "app/Win_Key_Down.h"
+#include "controls/Button_Class.h"
+#include "controls/QmsVirCan.h"
+#include "program/ProgramCommonValues.h"
+#include "protocol/NRPN_Module.h"
+
+namespace {
+
+QPointer<SlidWinWindow> &instance()
+{
+    static QPointer<SlidWinWindow> window;
+    return window;
+}
+
+constexpr int kSliderGroup = 114;
+
+}  // namespace
+
+SlidWinWindow::SlidWinWindow(QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("SlidWin"));
+    setWindowTitle(tr("Controls"));
+    setFixedSize(702, 231);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    CMN_Slid_ = new CMN_Sliders(New_ProgramModule::kCommonPages[2], this);
+    CMN_Slid_->setGeometry(0, 0, 702, 231);
+    CMN_Slid_->setFocusPolicy(Qt::NoFocus);  // keys are the window's
+    CMN_Slid_->Punch(702, 231);
+
+    ExitC_ = new Button_Class(CMN_Slid_);
+    ExitC_->setGeometry(634, 193, 52, 18);
+    ExitC_->Caption = tr("OK");
+    ExitC_->Style = 5;
+    ExitC_->FontSize = 10;
+    ExitC_->Bold = true;
+    ExitC_->TextColor = QColor(0xEFEFEF);
+    ExitC_->RC = ExitC_->GC = ExitC_->BC = 35;
+    ExitC_->TextColor_alt = QColor(0x000001);
+    connect(ExitC_, &Button_Class::Click, this, &QWidget::close);
+
+    // The page always shows the current channel.
+    connect(&NOTIFY(), &Notify::channelSelected, this,
+        [this](int, int channel, const QString &) { CMN_Slid_->SetContext(channel, 0); });
+}
+
+SlidWinWindow::~SlidWinWindow()
+{
+    Declaration_Module::Slid_Win = 0;
+}
+
+void SlidWinWindow::ShowMe()
+{
+    SlidWinWindow &w = SlidWin();
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+void SlidWinWindow::Par_SetValueC(int parameter)
+{
+    if (New_ProgramModule::CommonGroup(parameter) == kSliderGroup)
+        CMN_Slid_->Par_SetValue(parameter);
+}
+
+bool SlidWinWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        setFocus();
+        // The next parameter message goes with its full address.
+        NRPN_Module::NRPN_1 = 0;
+    }
+    return QDialog::event(event);
+}
+
+void SlidWinWindow::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        CMN_Slid_->SetContext(Declaration_Module::CUR_CHANNEL, 0);
+        Declaration_Module::Slid_Win = 1;
+        Diagnostics::log(QStringLiteral("window shown: SlidWin"));
+    }
+    QDialog::showEvent(event);
+}
+
+void SlidWinWindow::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        Declaration_Module::Slid_Win = 0;
+    QDialog::hideEvent(event);
+}
+
+void SlidWinWindow::keyPressEvent(QKeyEvent *event)
+{
+    const QByteArray key = QmsVirCan::KeyText(event->key(), event->text());
+    if (key.isEmpty()) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    Win_Manage_Module::Win_Key_Down(
+        this, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, key);
+}
+
+void SlidWinWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor(0x191A1C));
+}
+
+SlidWinWindow &SlidWin()
+{
+    auto &window = instance();
+    if (!window) {
+        window = new SlidWinWindow;
+        SingleWindows::Add(window);
+    }
+    return *window;
+}

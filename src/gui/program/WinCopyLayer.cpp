@@ -1,0 +1,360 @@
+#include "WinCopyLayer.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+#include <utility>
+
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/SingleWindows.h"
+#include "app/UserInterface.h"
+#include "app/Win_Key_Down.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/Button_Class.h"
+#include "controls/LayButtonClass.h"
+#include "controls/QmsGridControl.h"
+#include "model/LayerIntClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "model/VyxProgClass.h"
+#include "objects/CommandModule.h"
+#include "objects/Paste_Module_Layer.h"
+#include "params/Vyx_Labels_Module.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/Sent_Module.h"
+
+namespace {
+
+QPointer<WinCopyLayerWindow> &instance()
+{
+    static QPointer<WinCopyLayerWindow> window;
+    return window;
+}
+
+constexpr qint64 kPrograms = 138;  // the object kind of the program lists
+constexpr int kButtonTops[16]
+    = { 51, 73, 95, 117, 141, 163, 185, 207, 231, 253, 275, 297, 321, 343, 365, 387 };
+
+const ObjProgramClass *storedProgram(qint64 id)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || id < 1 || id >= VyxClass::kStoreEntries)
+        return nullptr;
+    const ObjProgramClass &p = store->Program(int(id));
+    return p.OK() ? &p : nullptr;
+}
+
+// The layers of a stored image that are whole: no more than it claims, no more than 32, and only
+// as far as its bytes reach.
+int wholeLayers(const ObjProgramClass &p)
+{
+    int n = 0;
+    const int claimed = int(std::clamp<qint64>(p.FUN_Layer_Count(), 0, WinCopyLayerWindow::kLayerButtons));
+    while (n < claimed && p.DATA.size() >= ObjProgramClass::OF_Layer(n) + ObjProgramClass::kLayerLength)
+        ++n;
+    return n;
+}
+
+Button_Class *button(QWidget *parent, QRect at, const QString &caption, qint64 style, QColor text,
+    qint64 fontSize, qint64 grey)
+{
+    auto *b = new Button_Class(parent);
+    b->setGeometry(at);
+    b->Caption = caption;
+    b->Style = style;
+    b->TextColor = text;
+    b->FontSize = fontSize;
+    b->RC = b->GC = b->BC = grey;
+    return b;
+}
+
+}  // namespace
+
+WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("WinCopyLayer"));
+    setWindowTitle(QStringLiteral("-"));
+    setFixedSize(670, 439);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    ButF_ = button(this, { 8, 47, 60, 18 }, QString(), 92, QColor(0xFFFFFF), 10, 96);
+    connect(ButF_, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
+
+    PRGGrid_ = new QmsGridControl(this);
+    PRGGrid_->setGeometry(8, 73, 310, 360);
+    PRGGrid_->DisplayType = 2;
+    PRGGrid_->HeadHeight = 24;
+    PRGGrid_->RowHeight = 20;
+    PRGGrid_->TextSize = 12;
+    PRGGrid_->MultiSelect = false;
+    PRGGrid_->DragON = false;
+    PRGGrid_->Initialize(40, 160, 100, 3);
+    PRGGrid_->SetCustomColors(1, false);
+    PRGGrid_->GetCaption = [](qint64 id, qint64 column) -> QString {
+        const ObjProgramClass *p = storedProgram(id);
+        switch (column) {
+        case 0:
+            return QString::number(id);
+        case 1:
+            return p ? QString::fromLatin1(p->Name()) : QString();
+        case 2: {
+            const qint64 category = p ? p->CatM() : 0;
+            return Program_Banks_Module::CategoryPrg_M.at(
+                size_t(category >= 0 && category < Program_Banks_Module::kCategoryNames ? category : 0));
+        }
+        default:
+            return {};
+        }
+    };
+    connect(
+        PRGGrid_, &QmsGridControl::ValueChanged, this, [this](qint64 value, qint64) { GridAction(value); });
+
+    for (int i = 0; i < kLayerButtons; ++i) {
+        auto *b = new LayButtonClass(this);
+        b->setGeometry(i < 16 ? 326 : 498, kButtonTops[i % 16], 160, 20);
+        b->NotCentered = true;
+        b->TextColor = QColor(0xFFFFFF);
+        b->FontSize = 11;
+        b->RC = 11;
+        b->GC = 24;
+        b->BC = 38;
+        b->hide();
+        connect(b, &LayButtonClass::Click, this, [this, i] { PickLayer(i); });
+        ButL_[size_t(i)] = b;
+    }
+
+    LYRW_ = new ButtonLayerClass(this);
+    LYRW_->setGeometry(-70, 7, 770, 34);
+    LYRW_->RC = LYRW_->GC = 10;
+    LYRW_->BC = 28;
+    LYRW_->hide();
+
+    ExitC1_ = button(this, { 523, 415, 52, 18 }, tr("Cancel"), 91, QColor(0xEFEFEF), 11, 35);
+    ExitC_ = button(this, { 582, 415, 52, 18 }, tr("OK"), 5, QColor(0xEFEFEF), 11, 35);
+    connect(ExitC1_, &Button_Class::Click, this, [this] { Finish(true); });
+    connect(ExitC_, &Button_Class::Click, this, [this] { Finish(false); });
+
+    // Focus order: the grid, the first layer, OK, Cancel, the other layers, the list button.
+    QWidget::setTabOrder(PRGGrid_, ButL_[0]);
+    QWidget::setTabOrder(ButL_[0], ExitC_);
+    QWidget::setTabOrder(ExitC_, ExitC1_);
+    QWidget *last = ExitC1_;
+    for (int i = 1; i < kLayerButtons; ++i) {
+        QWidget::setTabOrder(last, ButL_[size_t(i)]);
+        last = ButL_[size_t(i)];
+    }
+    QWidget::setTabOrder(last, ButF_);
+
+    GridShowType(0);
+    Declaration_Module::WinCopyLayer_Win = 1;
+}
+
+WinCopyLayerWindow::~WinCopyLayerWindow()
+{
+    Declaration_Module::WinCopyLayer_Win = 0;
+}
+
+QString WinCopyLayerWindow::LayerCaption(int j, const QString &name)
+{
+    const QString number = QString::number(j + 1);
+    return number + QString(j + 1 < 10 ? 4 : 3, QLatin1Char(' ')) + name;
+}
+
+void WinCopyLayerWindow::ShowMe(const QString &mode, qint64 channel, qint64 layer)
+{
+    ToC = channel;
+    ToL = layer;
+    mode_ = mode;
+    // A new target: undo would go back to this one's layer as it is now.
+    picked_ = false;
+    LyrD.clear();
+    if (mode == QLatin1String("P")) {
+        setWindowTitle(tr("Paste Layer From..."));
+        // The editor's copy of the target layer is made current before anything replaces it.
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
+    } else if (mode == QLatin1String("A")) {
+        setWindowTitle(tr("Import Layer From..."));
+        ExitC1_->hide();
+    }
+    show();
+    raise();
+    activateWindow();
+    PRGGrid_->setFocus();
+}
+
+void WinCopyLayerWindow::GridShowType(int type)
+{
+    switch (type) {
+    case 0:
+    case 1: {
+        const bool sorted = type == 1;
+        CommandModule::FillList_Object(kPrograms, *PRGGrid_, sortList_,
+            sorted ? QStringLiteral("Sorted A...Z:") : QStringLiteral("Found:"), sorted);
+        ButF_->Caption = sorted ? QStringLiteral("All") : QStringLiteral("A...Z");
+        GridMode = sorted ? 2 : 1;
+        break;
+    }
+    default:
+        PRGGrid_->ChangeMode(0, {}, kAllPrograms, QStringLiteral("All Programs:"));
+        ButF_->Caption = QStringLiteral("Found");
+        GridMode = 0;
+        break;
+    }
+    PRGGrid_->reDraw(false);
+    ButF_->reDraw(false);
+}
+
+void WinCopyLayerWindow::unmarkButtons()
+{
+    for (LayButtonClass *b : ButL_)
+        if (b->mValue)
+            b->SetValue(false);
+}
+
+void WinCopyLayerWindow::hideButtons(int from)
+{
+    for (int i = from; i < kLayerButtons; ++i)
+        ButL_[size_t(i)]->hide();
+}
+
+void WinCopyLayerWindow::GridAction(qint64 id)
+{
+    if (id < 1)
+        return;
+    FromPN = id;
+    unmarkButtons();
+    Cur_But = -1;
+    const ObjProgramClass *p = storedProgram(id);
+    if (!p) {
+        hideButtons(0);
+        return;
+    }
+    const int n = wholeLayers(*p);
+    for (int j = 0; j < n; ++j) {
+        LayButtonClass *b = ButL_[size_t(j)];
+        b->setCaption(LayerCaption(j, QString::fromLatin1(p->Name_Layer(j))));
+        b->show();
+    }
+    hideButtons(n);
+}
+
+void WinCopyLayerWindow::PickLayer(int index)
+{
+    if (index < 0 || index >= kLayerButtons)
+        return;
+    if (FromPN == 0) {
+        UI().message(QStringLiteral("Select Program!"));
+        return;
+    }
+    unmarkButtons();
+    ButL_[size_t(index)]->SetValue(true);
+    Cur_But = index;
+    const ObjProgramClass *p = storedProgram(FromPN);
+    if (!p || index >= wholeLayers(*p))
+        return;
+    const QByteArray image = p->GET_Layer(index);
+    if (image.size() != ObjProgramClass::kLayerLength)
+        return;
+
+    LayerIntClass layer;
+    layer.SETLayer(index, image);
+    const auto &v = layer.DAT_L;
+    LYRW_->Set_NameCap(QString::fromLatin1(p->Name_Layer(index)));
+    LYRW_->Set_KeyMap(0, v[0]);
+    LYRW_->Set_KeyMap(1, v[6] > 0 ? v[1] : 0);
+    LYRW_->Set_Gain(Vyx_Labels_Module::PEPDB(v[76]));
+    LYRW_->Set_KeyZone(v[106], v[107]);
+    LYRW_->Set_ASR(v[88], v[89], v[90], v[93], v[94], v[95]);
+    LYRW_->show();
+
+    // What the target held before the first pick is what Cancel puts back.
+    if (!picked_) {
+        VyxProgClass *b = ToC >= 0 && ToC < 16 ? Program_Banks_Module::VyxEDIT[size_t(ToC)].get() : nullptr;
+        if (b && ToL >= 0 && ToL < VyxProgClass::kLayerSlots)
+            LyrD = b->LAY_X[size_t(ToL)].Collect_Layer(int(ToL));
+        picked_ = true;
+    }
+    PasteMe(image);
+}
+
+void WinCopyLayerWindow::PasteMe(const QByteArray &image)
+{
+    Sent_Module::Send_Edit_Layer(ToC, ToL, image, 1);
+}
+
+void WinCopyLayerWindow::Finish(bool undo)
+{
+    settle(undo);
+    close();
+}
+
+void WinCopyLayerWindow::settle(bool undo)
+{
+    if (std::exchange(finished_, true))
+        return;
+    const bool import = mode_ == QLatin1String("A");
+    VyxProgClass *b = ToC >= 0 && ToC < 16 ? Program_Banks_Module::VyxEDIT[size_t(ToC)].get() : nullptr;
+    if (import && (undo || !picked_)) {
+        // The layer was added for the import alone.
+        if (b && ToL == b->ProgramLayerNo - 1)
+            Paste_Module_Layer::DeleteLayer(*b, ToC, ToL);
+    } else if (undo && picked_ && !LyrD.isEmpty()) {
+        PasteMe(LyrD);
+    }
+}
+
+bool WinCopyLayerWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !focusWidget())
+        setFocus();
+    return QDialog::event(event);
+}
+
+void WinCopyLayerWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->ignore();
+        return;
+    case Qt::Key_Escape:
+        Finish(true);
+        return;
+    default:
+        break;
+    }
+    if (event->text().isEmpty()) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event->text().toLatin1());
+}
+
+void WinCopyLayerWindow::closeEvent(QCloseEvent *event)
+{
+    // The close box keeps what was picked, as OK does.
+    settle(false);
+    Declaration_Module::WinCopyLayer_Win = 0;
+    QDialog::closeEvent(event);
+}
+
+void WinCopyLayerWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor(0x44474D));
+}
+
+WinCopyLayerWindow &WinCopyLayer()
+{
+    auto &window = instance();
+    if (!window) {
+        window = new WinCopyLayerWindow;
+        SingleWindows::Add(window);
+    }
+    return *window;
+}

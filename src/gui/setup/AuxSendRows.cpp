@@ -1,0 +1,153 @@
+#include "AuxSendRows.h"
+
+#include "app/Notify.h"
+#include "controls/ParControlRow.h"
+#include "fx/FXSelect.h"
+#include "params/ParamDomain.h"
+#include "params/QmSVirPRGCont.h"
+#include "setup/ButtonComClass.h"
+
+namespace {
+
+constexpr QRgb kBackground = 0x141618;
+constexpr int kPitch = 59;
+// Program-common parameters holding a program's aux 1 and aux 2 chains.
+constexpr int kAuxChain[2] = { 96, 108 };
+// The selector's contexts for a program's aux 1 and aux 2 chain.
+constexpr int kChainContext[2] = { 501, 502 };
+
+}  // namespace
+
+AuxSendRows::AuxSendRows(
+    QWidget *window, int domain, Layout layout, std::function<QmSVirPRGCont *(int)> control)
+    : QObject(window)
+    , domain_(domain)
+    , layout_(layout)
+    , control_(std::move(control))
+{
+    // The aux 2 row first: the rows stack as the windows lay them out.
+    rows_[1] = makeRow(2, window);
+    rows_[0] = makeRow(1, window);
+    outputs_[0] = MakeButton(2, 171, layout.outputs[0], window, 3000);
+    outputs_[1] = MakeButton(2, 173, layout.outputs[1], window, 3000);
+    connect(&NOTIFY(), &Notify::programCommonChanged, this, &AuxSendRows::ShowChains);
+    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int first, int, int number) {
+        if (domain == 701 && (number == kAuxChain[0] || number == kAuxChain[1]))
+            ShowChains(first);
+    });
+    for (int ch = 0; ch < 16; ++ch)
+        ShowChains(ch);
+}
+
+ParControlRow *AuxSendRows::makeRow(int aux, QWidget *window)
+{
+    auto *row = new ParControlRow(window);
+    row->setObjectName(QStringLiteral("ParAux%1").arg(aux));
+    row->setGeometry(4, layout_.rowTop[size_t(aux - 1)], 944, 114);
+    row->Caption = QStringLiteral("Send");
+    row->CntType = 3;
+    row->NumbOfControls = 15;
+    row->CWidth = 52;
+    row->Cwspace = kPitch;
+    // The whole range of a send level, up to +31 dB.
+    row->Min = -1;
+    row->Max = 127;
+    row->ParamType = 3;
+    row->ifAux = 13;
+    row->AuxNo = aux;
+    row->HasBottom = true;
+    row->HadTop = true;
+    row->ValueLabWidth = 50;
+    // Keys go to the window, which hands them to the control the pointer chose.
+    row->setFocusPolicy(Qt::NoFocus);
+    connect(row, &ParControlRow::MakeEraser, row, [row](qint64 w, qint64 h) {
+        QImage eraser(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+        eraser.fill(QColor(kBackground));
+        row->LabP = eraser;
+    });
+    row->Initialize();
+    const int base = aux == 1 ? 3300 : 3400;
+    connect(row, &ParControlRow::ValueChanged, this,
+        [this, base](qint64 index, qint64 value) { Put(base + int(index), value); });
+    connect(row, &ParControlRow::Pop_Cnt, this, [this, base](qint64 index) { Hover(base + int(index)); });
+    connect(row, &ParControlRow::Click_FX, this, [row, aux](qint64 index) {
+        // Each row chooses the chain it names: the Aux 2 row the program's Aux 2 chain.
+        if (FXSelect::ShowMe)
+            FXSelect::ShowMe(kChainContext[aux - 1], index, 0, row->FXVal[size_t(index)]);
+    });
+    auto &buttons = positions_[size_t(aux - 1)];
+    for (int i = 0; i < 16; ++i)
+        buttons[size_t(i)]
+            = MakeButton(3, i, { layout_.buttonLeft + kPitch * i, 94 }, row, aux == 1 ? 3100 : 3200);
+    return row;
+}
+
+ButtonComClass *AuxSendRows::MakeButton(qint64 typeX, qint64 index, QPoint at, QWidget *parent, int base)
+{
+    auto *b = new ButtonComClass(typeX, index, parent);
+    b->move(at);
+    const int number = base + int(index);
+    connect(b, &ButtonComClass::ChangeValue, this, [this, number](qint64 value) { Put(number, value); });
+    connect(b, &ButtonComClass::MouseEnter, this, [this, number] { Hover(number); });
+    return b;
+}
+
+ButtonComClass *AuxSendRows::Position(int aux, int channel) const
+{
+    if (aux < 1 || aux > 2 || channel < 0 || channel >= 16)
+        return nullptr;
+    return positions_[size_t(aux - 1)][size_t(channel)];
+}
+
+ButtonComClass *AuxSendRows::Output(int index) const
+{
+    return index == 171 ? outputs_[0] : index == 173 ? outputs_[1] : nullptr;
+}
+
+void AuxSendRows::Put(int number, qint64 value)
+{
+    if (QmSVirPRGCont *c = control_ ? control_(number) : nullptr)
+        c->PutValue(0, 0, value);
+    else if (ParamDomain *domain = ParamDomain::Find(domain_))
+        domain->Change({}, number, value);
+}
+
+void AuxSendRows::Hover(int number)
+{
+    // Only a control that can be the keyboard's target becomes it.
+    if (QmSVirPRGCont *c = control_ ? control_(number) : nullptr)
+        c->EH_MouseMove(0, 0, -1, -1);
+}
+
+bool AuxSendRows::Show(int number, qint64 value)
+{
+    const int block = number / 100 * 100;
+    const int channel = number - block;
+    if (number == 3171 || number == 3173) {
+        Output(number - 3000)->SetValue(value);
+        return true;
+    }
+    if (channel < 0 || channel >= 16)
+        return false;
+    switch (block) {
+    case 3100:
+    case 3200:
+        Position(block == 3100 ? 1 : 2, channel)->SetValue(value);
+        return true;
+    case 3300:
+    case 3400:
+        Row(block == 3300 ? 1 : 2)->SetValue(channel, value);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void AuxSendRows::ShowChains(int channel)
+{
+    const ParamDomain *common = ParamDomain::Find(701);
+    if (channel < 0 || channel >= 16 || !common)
+        return;
+    for (size_t aux = 0; aux < 2; ++aux)
+        rows_[aux]->SetFXCaption(channel, common->Value({ .channel = channel }, kAuxChain[aux]).value_or(0));
+}

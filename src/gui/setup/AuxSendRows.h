@@ -1,0 +1,54 @@
+#pragma once
+#include <QObject>
+#include <QPoint>
+#include <array>
+#include <functional>
+
+class ButtonComClass;
+class ParControlRow;
+class QmSVirPRGCont;
+class QWidget;
+
+// What the setup and master aux-FX windows share: per aux bus a row of sixteen send-level knobs
+// (parameters 3300 + channel and 3400 + channel, each under the name of its channel's aux chain)
+// with a send-position button per channel (3100 + channel, 3200 + channel), and the bus's
+// override-chain output button (3171, 3173). An edit takes the road of the parameter's drawn
+// control in the window's domain; hovering makes that control the keyboard's target.
+class AuxSendRows : public QObject
+{
+    Q_OBJECT
+public:
+    struct Layout
+    {
+        std::array<int, 2> rowTop;  // window y of the aux 1 and aux 2 rows (x 4, 944 x 114)
+        int buttonLeft;  // x of a position button inside its knob column
+        std::array<QPoint, 2> outputs;  // window places of the 3171 and 3173 buttons
+    };
+    // control: the drawn control of a parameter of the domain (null: the domain takes the edit).
+    AuxSendRows(QWidget *window, int domain, Layout layout, std::function<QmSVirPRGCont *(int)> control);
+
+    ParControlRow *Row(int aux) const { return rows_[size_t(aux - 1)]; }
+    ButtonComClass *Position(int aux, int channel) const;
+    ButtonComClass *Output(int index) const;
+
+    // Shows a value on the control that stands for the parameter; false for a parameter the rows
+    // and buttons do not show.
+    bool Show(int number, qint64 value);
+    // Names the aux chains of a channel's program on its columns.
+    void ShowChains(int channel);
+
+    // An edit of a parameter as its drawn control makes it, and the hover that targets it.
+    void Put(int number, qint64 value);
+    void Hover(int number);
+    ButtonComClass *MakeButton(qint64 typeX, qint64 index, QPoint at, QWidget *parent, int base);
+
+private:
+    ParControlRow *makeRow(int aux, QWidget *window);
+
+    int domain_;
+    Layout layout_;
+    std::function<QmSVirPRGCont *(int)> control_;
+    std::array<ParControlRow *, 2> rows_ {};
+    std::array<std::array<ButtonComClass *, 16>, 2> positions_ {};
+    std::array<ButtonComClass *, 2> outputs_ {};
+};

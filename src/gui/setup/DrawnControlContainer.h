@@ -1,0 +1,36 @@
+#pragma once
+#include <QColor>
+#include <initializer_list>
+#include <vector>
+
+#include "params/ParamPageCanvas.h"
+
+class QPainter;
+
+// A drawn-control container of the setup and master effect windows: a page canvas whose pointer
+// finds the first visible control that strictly holds the point (a control's leftmost column and
+// top row are not part of it), whose wheel turns the control under the last point the pointer
+// moved to, and over whose gaps no control stays the keyboard's target. It draws its fixed
+// captions (group-caption font, placed by the left end of their baseline) over the controls.
+class DrawnControlContainer : public ParamPageCanvas
+{
+public:
+    struct Caption
+    {
+        int x, y;
+        const char *text;
+        QRgb colour = 0xBBF3FD;  // the group-caption colour unless a row says otherwise
+    };
+    DrawnControlContainer(const ParamPage &page, std::initializer_list<Caption> captions, QWidget *parent);
+
+    // Shows or hides one of the container's controls.
+    void Par_SetVisibleS(int number, bool visible);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    // Draws the fixed captions over what is painted so far.
+    void PaintCaptions(QPainter &p);
+
+private:
+    std::vector<Caption> captions_;
+};

@@ -1,0 +1,213 @@
+#include "NoteCatch.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+
+#include "PutControlValue.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/Win_Key_Down.h"
+#include "controls/QmsVirCan.h"
+#include "keymaps/KeyZoneClass.h"
+#include "objects/ZoneVelClass.h"
+#include "program/LAYR.h"
+#include "protocol/NRPN_Module.h"
+
+namespace {
+
+constexpr int kCloseDelayMs = 200;
+
+QPointer<NoteCatchWindow> noteCatch;
+QPointer<VeloCatchWindow> veloCatch;
+
+}  // namespace
+
+// --- the shared window
+
+LearningWindow::LearningWindow(
+    const char *name, const QSize &size, const QColor &background, qint64 *openFlag)
+    : FlaggedWindow(name, background, openFlag)
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFixedSize(size);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+    timer_.setSingleShot(true);
+    timer_.setInterval(kCloseDelayMs);
+    connect(&timer_, &QTimer::timeout, this, &QWidget::close);
+}
+
+void LearningWindow::placeButtons(const QRect &cancel, const QRect &ok)
+{
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setGeometry(cancel);
+    cancel_->setAutoDefault(false);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setGeometry(ok);
+    ok_->setAutoDefault(false);
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        CloseMe();
+        close();
+    });
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QLabel *LearningWindow::label(const QString &text, const QRect &place, const char *colour)
+{
+    auto *l = new QLabel(text, this);
+    l->setGeometry(place);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    QFont f = l->font();
+    f.setPointSize(12);
+    l->setFont(f);
+    return l;
+}
+
+void LearningWindow::present()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void LearningWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow()) {
+        setFocus();
+        // The next parameter message carries its whole address.
+        NRPN_Module::NRPN_1 = 0;
+        *openFlag_ = 1;
+    } else {
+        // A window that loses the focus closes itself a moment later.
+        timer_.start();
+    }
+}
+
+void LearningWindow::keyPressEvent(QKeyEvent *event)
+{
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, QmsVirCan::KeyText(event->key(), event->text()));
+}
+
+// --- NoteCatch
+
+NoteCatchWindow::NoteCatchWindow()
+    : LearningWindow(
+        "NoteCatch", QSize(692, 91), QColor(0x23, 0x2C, 0x30), &Declaration_Module::NoteCatch_Win)
+{
+    statUse_ = label(QStringLiteral("Use keyboard keys to set the zone range"), QRect(10, 1, 274, 16));
+    keyZone_ = new KeyZoneClass(this);
+    keyZone_->setGeometry(10, 23, 602, 59);
+    keyZone_->SetChannelCount(1);
+    placeButtons(QRect(624, 35, 57, 20), QRect(624, 60, 57, 20));
+    const auto dragged = [this](qint64 row) {
+        if (row < 0 || size_t(row) >= keyZone_->ValueL.size() || size_t(row) >= keyZone_->ValueR.size())
+            return;
+        state_.ValueL = keyZone_->ValueL[size_t(row)];
+        state_.ValueH = keyZone_->ValueR[size_t(row)];
+    };
+    connect(keyZone_, &KeyZoneClass::ValueChangedL, this, dragged);
+    connect(keyZone_, &KeyZoneClass::ValueChangedR, this, dragged);
+    connect(&NOTIFY(), &Notify::noteCatchKey, this, [this](int key) { SetValue(key); });
+}
+
+void NoteCatchWindow::ShowMe(const QString &context, qint64 channel, qint64 index, qint64 low, qint64 high)
+{
+    state_.ValueL = low;
+    state_.ValueH = high;
+    state_.TypeX = context;
+    state_.Lindex = index;
+    state_.CIndex = channel;
+    keyZone_->SetValueLR(0, state_.ValueL, state_.ValueH);
+    statUse_->setVisible(SetupRangeLearning::ShowsInstruction(context));
+    present();
+}
+
+void NoteCatchWindow::SetValue(qint64 note)
+{
+    if (state_.Note(note))
+        keyZone_->SetValueLR(0, state_.ValueL, state_.ValueH);
+}
+
+void NoteCatchWindow::CloseMe()
+{
+    const SetupRangeLearning::KeyTarget *t = SetupRangeLearning::FindKeyTarget(state_.TypeX);
+    if (!t)
+        return;
+    const auto put = [&](int parameter, qint64 value) {
+        if (t->layer)
+            PutControlValue::Layer(parameter, state_.CIndex, state_.Lindex, value);
+        else
+            PutControlValue::Setup(parameter, state_.Lindex, value);
+    };
+    // Low first, then high, as the instrument has always been sent a learnt range.
+    put(t->low, state_.ValueL);
+    if (t->high >= 0)
+        put(t->high, state_.ValueH);
+}
+
+void NoteCatchWindow::Install()
+{
+    SingleWindows::AddUndo([] { LAYRWindow::LearnKeyRange = nullptr; });
+    LAYRWindow::LearnKeyRange = [](qint64 channel, qint64 layer, qint64 low, qint64 high) {
+        NoteCatch().ShowMe(QStringLiteral("Lzone"), channel, layer, low, high);
+    };
+}
+
+NoteCatchWindow &NoteCatch()
+{
+    return SingleInstance(noteCatch);
+}
+
+// --- VeloCatch
+
+VeloCatchWindow::VeloCatchWindow()
+    : LearningWindow(
+        "VeloCatch", QSize(201, 167), QColor(0x19, 0x1A, 0x1C), &Declaration_Module::VeloCatch_Win)
+{
+    velZone_ = new ZoneVelClass(this);
+    velZone_->setGeometry(5, 2, 55, 163);
+    velZone_->Caption = QStringLiteral("Vel Zone");
+    statUse_ = label(
+        QStringLiteral("Use keyboard keys to set the note velocity zone range"), QRect(67, 14, 124, 71));
+    statUse_->setWordWrap(true);
+    statV_ = label(QStringLiteral("-"), QRect(67, 127, 56, 20), "#00FF00");
+    placeButtons(QRect(128, 112, 63, 20), QRect(128, 137, 63, 20));
+    connect(&NOTIFY(), &Notify::veloCatchValue, this, [this](int velocity) { SetValue(velocity); });
+}
+
+void VeloCatchWindow::ShowMe(const QString &context, qint64 channel, qint64 index, qint64 low, qint64 high)
+{
+    state_.ValueL = low;
+    state_.ValueH = high;
+    typeX_ = context;
+    lIndex_ = index;
+    cIndex_ = channel;
+    velZone_->Set_Zone(state_.ValueL, state_.ValueH);
+    statUse_->setVisible(SetupRangeLearning::ShowsInstruction(context));
+    present();
+}
+
+void VeloCatchWindow::SetValue(qint64 velocity)
+{
+    statV_->setText(state_.Velocity(velocity));
+    velZone_->Set_Zone(state_.ValueL, state_.ValueH);
+}
+
+void VeloCatchWindow::CloseMe()
+{
+    if (typeX_.compare(QLatin1String("Szone"), Qt::CaseInsensitive) != 0)
+        return;
+    // Through the zone's controls, so the setup values and the zone page keep what was sent.
+    PutControlValue::Setup(34, lIndex_, state_.ValueL);
+    PutControlValue::Setup(35, lIndex_, state_.ValueH);
+}
+
+VeloCatchWindow &VeloCatch()
+{
+    return SingleInstance(veloCatch);
+}

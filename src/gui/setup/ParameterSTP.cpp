@@ -1,0 +1,50 @@
+#include "ParameterSTP.h"
+
+#include "params/ValueListBuilders.h"
+
+ParameterSTP::ParameterSTP(QWidget *parent)
+    : ParameterANY(parent)
+{
+}
+
+void ParameterSTP::SetValue(qint64 v)
+{
+    if (CntType == kLed && v >= Min && v != nValue)
+        ValueLabel = v > 0 ? QStringLiteral("ON") : QStringLiteral("OFF");
+    // The LED is repainted as well: its picture shows the value.
+    CanvasParameter::SetValue(v);
+}
+
+void ParameterSTP::setValue(qint64 v)
+{
+    mValue = v;
+    SetValue(v);
+}
+
+void ParameterSTP::setValueQ(qint64 v)
+{
+    mValue = v;
+    SetValue(v);
+    emit ValueChanged(v);
+}
+
+void ParameterSTP::textValueClicked()
+{
+    emit ShowMenu();
+    SetMenus();
+}
+
+void ParameterSTP::PopCnt(qint64 x, qint64 y, QWidget *window)
+{
+    if (CntType == kLed)
+        return;
+    ValueListBuilders::Owner owner = listOwner();
+    owner.Domain = Domain;
+    owner.MixP = MixP;
+    owner.Param = Param;
+    ValueList list;
+    const bool built = ValueListBuilders::MakeSTP(list, owner, Param, ValueListBuilders::Context::editor());
+    // Beside the pointer: the value box's width and 40, its left 40 past the point.
+    openValueList(built, list,
+        QRect(mapToGlobal(QPoint(int(x + 40), int(y))), QSize(int(ValueLabWidth + 40), 20)), window);
+}

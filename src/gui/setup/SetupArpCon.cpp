@@ -1,0 +1,85 @@
+#include "SetupArpCon.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "SetupKeyRange.h"
+#include "SetupPageSkin.h"
+#include "app/Notify.h"
+#include "params/QmSVirPRGCont.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupArpRules.h"
+
+namespace {
+
+constexpr int kKeyLow = 1032, kKeyHigh = 1033;
+
+qint64 valueOf(qint64 zone, int parameter)
+{
+    return zone >= 0 && zone < New_SetupModule::kZones
+        ? New_SetupModule::STP_PAR[size_t(zone)][size_t(parameter)]
+        : 0;
+}
+
+}  // namespace
+
+SetupArpCon::SetupArpCon(const ParamPage &page, QWidget *parent)
+    : SetupPageCon(page, parent)
+{
+    SetList(New_SetupModule::kArpList);
+    SetRedrawsHidden(false);
+    SetSkin(New_SetupModule::kArpFrames, New_SetupModule::kArpTexts);
+    keys_ = new SetupKeyRange(
+        *this, QRect(239, 25, 336, 18), QRect(580, 26, 26, 13), kKeyLow, kKeyHigh, QStringLiteral("S432"));
+    keyZone_ = new QLabel(QStringLiteral("Key Zone:"), this);
+    keyZone_->setObjectName(QStringLiteral("StaticText1"));
+    keyZone_->setGeometry(183, 23, 54, 20);
+    keyZone_->setStyleSheet(QStringLiteral("color: #F5F5F5; font-size: 11px;"));
+    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int zone, int number) {
+        if (domain == kSetupDomain && zone == Zone())
+            follow(number);
+    });
+    connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this](int zone) {
+        if (zone == Zone())
+            UpdateAR(zone);
+    });
+}
+
+void SetupArpCon::ContextChanged()
+{
+    ZIndex = Zone();
+    UpdateAR(Zone());
+}
+
+void SetupArpCon::follow(int parameter)
+{
+    const qint64 zone = Zone();
+    if (keys_->Holds(parameter))
+        keys_->Follow();
+    else if (parameter == SetupArpRules::kShiftPattern)
+        for (auto [p, shown] : SetupArpRules::ShiftRule(valueOf(zone, parameter)))
+            Par_SetVisibleS(p, shown);
+    else if (parameter == SetupArpRules::kVelocity)
+        for (auto [p, shown] : SetupArpRules::VelocityRule(valueOf(zone, parameter)))
+            Par_SetVisibleS(p, shown);
+}
+
+void SetupArpCon::UpdateAR(qint64 zone)
+{
+    keys_->Follow();
+    for (auto [p, shown] : SetupArpRules::ShiftRule(valueOf(zone, SetupArpRules::kShiftPattern)))
+        Par_SetVisibleS(p, shown);
+    for (auto [p, shown] : SetupArpRules::VelocityRule(valueOf(zone, SetupArpRules::kVelocity)))
+        Par_SetVisibleS(p, shown);
+    Refresh();
+}
+
+void SetupArpCon::PaintBack(QPainter &g)
+{
+    SetupPageCon::PaintBack(g);
+    for (int p : { SetupArpRules::kShiftAmount, SetupArpRules::kPlayOrder, SetupArpRules::kFixedVelocity,
+             SetupArpRules::kVelocityPattern })
+        if (const QmSVirPRGCont *c = Control(p); c && !c->Visible)
+            g.fillRect(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)),
+                SetupPageSkin::Colour(New_SetupModule::kSkinFrameColour));
+}

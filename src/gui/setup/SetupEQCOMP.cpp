@@ -1,0 +1,68 @@
+#include "SetupEQCOMP.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupFXDefinitions.h"
+
+namespace {
+
+constexpr QRgb kColumn = 0xE1E1E1;
+constexpr int kMode = 2284;
+
+}  // namespace
+
+SetupEQCOMPWindow::SetupEQCOMPWindow(QWidget *parent)
+    : MasterWindow({ .name = "SetupEQCOMP",
+                       .title = "Setup EQ and Compressor",
+                       .size = { 901, 447 },
+                       .openFlag = &Declaration_Module::SetupEQCOMP_Win,
+                       .block = Block::SetupFX,
+                       .clearAddress = false,
+                       .background = 0x141618,
+                       .closeCaption = "OK" },
+        parent)
+{
+    using namespace New_SetupModule;
+    CMN_STPeqBar_ = new DrawnControlContainer(kSetupEQBarPage, {}, this);
+    CMN_STPeqBar_->setGeometry(0, 0, 867, 24);
+    // Both panels wait outside the window until the first block tells the mode.
+    CMN_STPcomp_ = new DrawnControlContainer(kSetupCompPage,
+        { { 31, 20, "Compressor" }, { 344, 20, "Low Band", kColumn }, { 554, 20, "Mid Band", kColumn },
+            { 764, 20, "High Band", kColumn } },
+        this);
+    CMN_STPcomp_->setGeometry(-512, 24, 889, 200);
+    CMN_STPeq_ = new DrawnControlContainer(kSetupEQPage,
+        { { 22, 20, "EQ" }, { 138, 20, "Bass", kColumn }, { 218, 20, "Treble", kColumn },
+            { 336, 20, "Mid 1", kColumn }, { 486, 20, "Mid 2", kColumn }, { 636, 20, "Mid 3", kColumn } },
+        this);
+    CMN_STPeq_->setGeometry(-512, 229, 727, 200);
+    addClose(this, { 793, 409 });
+    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
+        if (domain == 713 && number == kMode)
+            ShowMode();
+    });
+}
+
+void SetupEQCOMPWindow::ShowMode()
+{
+    const bool setup = New_SetupModule::STP_PAR[0][kMode] != 0;
+    CMN_STPeqBar_->Par_SetVisibleS(2282, setup);
+    CMN_STPeqBar_->Par_SetVisibleS(2283, setup);
+    const int left = setup ? 6 : -906;
+    CMN_STPeq_->move(left, CMN_STPeq_->y());
+    CMN_STPcomp_->move(left, CMN_STPcomp_->y());
+}
+
+void SetupEQCOMPWindow::UpdateSTPEQ()
+{
+    CMN_STPeq_->Refresh();
+    CMN_STPeqBar_->Refresh();
+    ShowMode();
+    CMN_STPcomp_->Refresh();
+}
+
+SetupEQCOMPWindow &SetupEQCOMP()
+{
+    return SingleMasterWindow<SetupEQCOMPWindow>();
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "master/MasterWindow.h"
+
+// "Setup EQ and Compressor": the mode bar ("Mode", and "Order" and "Bypass" while the mode is
+// "SETUP"), the compressor panel and the EQ panel of the setup being edited. Edits are written
+// into the setup FX block, which SetupEQSender sends 100 ms later; every setup FX block that
+// arrives while the window is open is shown. One instance, made hidden on first use.
+class SetupEQCOMPWindow : public MasterWindow
+{
+    Q_OBJECT
+public:
+    explicit SetupEQCOMPWindow(QWidget *parent = nullptr);
+
+    DrawnControlContainer *CMN_STPeqBar() const { return CMN_STPeqBar_; }
+    DrawnControlContainer *CMN_STPeq() const { return CMN_STPeq_; }
+    DrawnControlContainer *CMN_STPcomp() const { return CMN_STPcomp_; }
+
+    // Shows every EQ, compressor and bar setting again from the setup values.
+    void UpdateSTPEQ();
+
+protected:
+    void Display() override { UpdateSTPEQ(); }
+
+private:
+    // "SETUP" shows both panels with "Order" and "Bypass"; "MASTER" moves the panels out of the
+    // window and hides the two.
+    void ShowMode();
+
+    DrawnControlContainer *CMN_STPeqBar_;
+    DrawnControlContainer *CMN_STPeq_;
+    DrawnControlContainer *CMN_STPcomp_;
+};
+
+// The one "Setup EQ and Compressor" window, made hidden on first use.
+SetupEQCOMPWindow &SetupEQCOMP();

@@ -1,0 +1,271 @@
+#include "SetupRiffCon.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+
+#include "ParameterSTP.h"
+#include "SetupKeyRange.h"
+#include "SetupPageSkin.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
+#include "app/Win_Manage_Module.h"
+#include "params/QmSVirPRGCont.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupChanges.h"
+#include "setup/SetupPageSkins.h"
+#include "setup/SetupRiffRules.h"
+
+namespace {
+
+constexpr int kSetupDomain = 713;
+constexpr int kActive = 257, kTempo = 276, kTempoFraction = 277, kBpm = 292;
+constexpr int kStartBar = 250, kStopBar = 253, kStart = 281, kStop = 285;
+
+SetupRiffCon::Box *box(QWidget *parent, const QRect &place, qint64 type, qint64 min, qint64 max, qint64 mix)
+{
+    auto *b = new SetupRiffCon::Box(parent);
+    b->setGeometry(place);
+    b->CntType = type;
+    b->Min = min;
+    b->Max = max;
+    b->Align = 1;
+    b->HasBevel = true;
+    b->SliderColor = QColor(0x14, 0x14, 0x16);
+    b->ValueLabWidth = 40;
+    b->MixP = mix;
+    return b;
+}
+
+// Shows a value on a field by its number; a value below the field's range is kept, not shown.
+void showValue(SetupRiffCon::Box *b, qint64 value)
+{
+    if (value >= b->Min)
+        b->ValueLabel = QString::number(value);
+    b->SetValue(value);
+}
+
+}  // namespace
+
+SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
+    : SetupPageCon(page, parent)
+{
+    // Any shown riff control redraws when asked; a hidden one waits until it is shown.
+    SetRedrawsHidden(false);
+    keys_ = { new SetupKeyRange(
+                  *this, QRect(159, 56, 336, 20), QRect(499, 57, 26, 13), 266, 267, QStringLiteral("S466")),
+        new SetupKeyRange(
+            *this, QRect(159, 86, 336, 20), QRect(499, 87, 26, 13), 268, 269, QStringLiteral("S468")),
+        new SetupKeyRange(
+            *this, QRect(159, 135, 336, 20), QRect(499, 136, 26, 13), 265, 265, QStringLiteral("S463")) };
+
+    static constexpr const char *kCaptions[] = { "Trigger:", "Release:", "Root Note:" };
+    static constexpr int kCaptionTops[] = { 56, 87, 135 };
+    for (int i = 0; i < 3; ++i) {
+        auto *label = new QLabel(QString::fromLatin1(kCaptions[i]), this);
+        label->setObjectName(QStringLiteral("STT%1").arg(i));
+        label->setGeometry(100, kCaptionTops[i], 54, 18);
+        label->setStyleSheet(QStringLiteral("color: #E4E4E4; font-size: 11px;"));
+        stt_[size_t(i)] = label;
+    }
+
+    Box *bpm = box(this, QRect(350, 234, 361, 24), CanvasParameter::kSliderH, 20, 400, 9);
+    bpm->SliderSize = 280;
+    bpm->ValueLabWidth = 60;
+    Box *hundredths = box(this, QRect(717, 234, 41, 24), CanvasParameter::kValueBox, 0, 99, 9);
+    hundredths->SliderSize = 280;
+    hundredths->setToolTip(QStringLiteral("Fractional"));
+    parW_ = { bpm, hundredths };
+    for (int i = 0; i < 2; ++i) {
+        parW_[size_t(i)]->setObjectName(QStringLiteral("ParW%1").arg(i + 1));
+        parW_[size_t(i)]->Init();
+        parW_[size_t(i)]->hide();
+        connect(parW_[size_t(i)], &CanvasParameter::ValueChanged, this,
+            [this, i](qint64 v) { ParW_ValueChanged(i + 1, v); });
+    }
+
+    static constexpr int kLefts[] = { 185, 270, 315 };
+    static constexpr int kWidths[] = { 80, 40, 40 };
+    static constexpr qint64 kMins[] = { 1, 1, 0 };
+    static constexpr qint64 kMaxes[] = { 100, 4, 959 };
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 3; ++i) {
+            Box *b = box(this, QRect(kLefts[i], row ? 286 : 260, kWidths[i], 24), CanvasParameter::kValueBox,
+                kMins[i], kMaxes[i], 8);
+            b->setObjectName(QStringLiteral("%1%2")
+                                 .arg(row ? QStringLiteral("ParSTOP") : QStringLiteral("ParSTART"))
+                                 .arg(i));
+            if (i == 0)
+                b->Caption = row ? QStringLiteral("Stop") : QStringLiteral("Start");
+            b->Init();
+            (row ? parStop_ : parStart_)[size_t(i)] = b;
+            connect(b, &CanvasParameter::ValueChanged, this, [this, row, i](qint64 v) {
+                if (row)
+                    ParSTOP_ValueChanged(i, v);
+                else
+                    ParSTART_ValueChanged(i, v);
+            });
+        }
+
+    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int zone, int number) {
+        if (domain == kSetupDomain && zone == Zone())
+            follow(number);
+    });
+    connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this](int zone) {
+        if (zone == Zone())
+            UpdateRF(zone);
+    });
+}
+
+void SetupRiffCon::ContextChanged()
+{
+    ZIndex = Zone();
+    UpdateRF(Zone());
+}
+
+void SetupRiffCon::follow(int parameter)
+{
+    const auto &p = New_SetupModule::STP_PAR[size_t(zone())];
+    for (SetupKeyRange *keys : keys_)
+        if (keys->Holds(parameter))
+            keys->Follow();
+    switch (parameter) {
+    case kActive:
+        HideCnt(p[kActive] != 0);
+        update();  // the riff panel's frame comes and goes with it
+        break;
+    case kTempo:
+        SetTempoVisible(SetupRiffRules::TempoIsBpm(p[kTempo]));
+        if (p[kTempo] == 1) {
+            // Just switched to BPM: the runtime starts the riff at the BPM and fraction it keeps.
+            SetTempoField(1, p[kBpm]);
+            SetTempoField(2, p[kTempoFraction]);
+        }
+        break;
+    case kStart:
+    case kStop:
+        showPositionOf(parameter);
+        break;
+    default:
+        break;
+    }
+}
+
+void SetupRiffCon::showPositionOf(int positionParameter)
+{
+    const SetupRiffRules::Place at
+        = SetupRiffRules::PlaceOf(New_SetupModule::STP_PAR[size_t(zone())][size_t(positionParameter)]);
+    SetPosition(positionParameter == kStop, at.bar, at.beat, at.tick);
+}
+
+void SetupRiffCon::UpdateRF(qint64 zone)
+{
+    if (!SetupRiffRules::ZoneInRange(zone))
+        return;
+    const auto &p = New_SetupModule::STP_PAR[size_t(zone)];
+    HideCnt(p[kActive] != 0);
+    Refresh();
+    for (SetupKeyRange *keys : keys_)
+        keys->Follow();
+    const qint64 tempo = p[kTempo];
+    SetTempoVisible(SetupRiffRules::TempoIsBpm(tempo));
+    SetTempoField(1, SetupRiffRules::TempoWhole(tempo));
+    SetTempoField(2, SetupRiffRules::TempoHundredths(tempo));
+    for (int i = 0; i < 3; ++i)
+        showValue(parStart_[size_t(i)], p[size_t(kStartBar + i)]);
+    // The stop bar takes from the start bar on; kept per zone, so the field and the check agree.
+    SetupRiffRules::StopBarLow[size_t(zone)] = std::max<qint64>(1, p[kStartBar]);
+    setStopBarLow(SetupRiffRules::StopBarLow[size_t(zone)]);
+    for (int i = 0; i < 3; ++i)
+        showValue(parStop_[size_t(i)], p[size_t(kStopBar + i)]);
+}
+
+void SetupRiffCon::setStopBarLow(qint64 low)
+{
+    parStop_[0]->SetMinMax(low, SetupRiffRules::kLastBar, false);
+}
+
+void SetupRiffCon::HideCnt(bool visible)
+{
+    for (QLabel *label : stt_)
+        label->setVisible(visible);
+    for (SetupKeyRange *keys : keys_)
+        keys->SetVisible(visible);
+    for (int p : SetupRiffRules::kActiveOnly)
+        Par_SetVisibleS(p, visible);
+    parW_[0]->setVisible(visible);
+    for (int i = 0; i < 3; ++i) {
+        parStart_[size_t(i)]->setVisible(visible);
+        parStop_[size_t(i)]->setVisible(visible);
+    }
+}
+
+void SetupRiffCon::SetTempoVisible(bool visible)
+{
+    for (Box *b : parW_)
+        b->setVisible(visible);
+}
+
+void SetupRiffCon::SetTempoField(int index, qint64 value)
+{
+    if (Box *b = ParW(index))
+        showValue(b, value);
+}
+
+void SetupRiffCon::SetPosition(bool stop, qint64 bar, qint64 beat, qint64 tick)
+{
+    const std::array<Box *, 3> &boxes = stop ? parStop_ : parStart_;
+    if (!stop) {
+        SetupRiffRules::StopBarLow[size_t(zone())] = SetupRiffRules::StopBarLowAfterStart(bar);
+        setStopBarLow(SetupRiffRules::StopBarLow[size_t(zone())]);
+    }
+    showValue(boxes[0], bar);
+    showValue(boxes[1], beat);
+    showValue(boxes[2], tick);
+}
+
+void SetupRiffCon::ParW_ValueChanged(int index, qint64 value)
+{
+    Box *b = ParW(index);
+    if (!b)
+        return;
+    showValue(b, value);
+    if (index == 1) {
+        parW_[1]->setVisible(parW_[0]->isVisible());
+        New_SetupModule::PutValue(int(zone()), kBpm, value);
+    } else {
+        // The hundredths are kept with the zone as well as sent, so the next whole-BPM edit and the
+        // next look at the zone use them.
+        New_SetupModule::PutValue(int(zone()), kTempoFraction, value);
+    }
+    Win_Manage_Module::SetupHasChanged = true;
+}
+
+void SetupRiffCon::ParSTART_ValueChanged(int index, qint64 value)
+{
+    if (index >= 0 && index < 3)
+        New_SetupModule::PutValue(int(zone()), kStartBar + index, value);
+}
+
+void SetupRiffCon::ParSTOP_ValueChanged(int index, qint64 value)
+{
+    if (index < 0 || index > 2)
+        return;
+    const qint64 low = SetupRiffRules::StopBarLow[size_t(zone())];
+    if (index == 0 && value < low) {
+        Diagnostics::log(QStringLiteral("riff stop bar %1 of zone %2 is before bar %3: not taken")
+                             .arg(value)
+                             .arg(zone() + 1)
+                             .arg(low));
+        showValue(parStop_[0], New_SetupModule::STP_PAR[size_t(zone())][kStopBar]);
+        return;
+    }
+    New_SetupModule::PutValue(int(zone()), kStopBar + index, value);
+}
+
+void SetupRiffCon::PaintSkin(QPainter &g)
+{
+    if (SetupRiffRules::ZoneInRange(zone()) && New_SetupModule::STP_PAR[size_t(zone())][kActive] > 0)
+        SetupPageSkin::Frame(g, New_SetupModule::kRiffPanel);
+    SetupPageSkin::Paint(g, {}, New_SetupModule::kRiffTexts);
+}

@@ -1,0 +1,204 @@
+#include "Setup_AFX.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "controls/ParControlRow.h"
+#include "params/ParamDomain.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/ProgramControlTables.h"
+#include "protocol/DumpReq_Module.h"
+#include "setup/AuxSendRows.h"
+#include "setup/ButtonComClass.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupControlTables.h"
+#include "setup/SetupDefinitions.h"
+
+namespace {
+
+constexpr QRgb kBackground = 0x141618;
+constexpr int kPitch = 59;
+
+// The bus controls in window coordinates, under the output captions and their frames.
+class SetupAFXPage : public DrawnControlContainer
+{
+public:
+    SetupAFXPage(QWidget *parent)
+        : DrawnControlContainer(New_SetupModule::kSetupAFXPage, {}, parent)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        DrawnControlContainer::paintEvent(event);
+        QPainter p(this);
+        QFont f = font();
+        f.setPixelSize(10);
+        p.setFont(f);
+        p.setPen(QColor(0xC0, 0xC0, 0xC0));
+        for (int n = 1; n <= 16; ++n)
+            p.drawText((n <= 10 ? 16 : 14) + kPitch * (n - 1), 27, QStringLiteral("Out %1").arg(n));
+        p.setPen(QColor(0x5B, 0x5B, 0x5B));
+        for (int c = 0; c < 16; ++c)
+            p.drawRect(4 + kPitch * c, 17, 57, 30);
+    }
+};
+
+QLabel *label(const QString &text, QRect at, int size, bool bold, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(at);
+    QFont f = l->font();
+    f.setPixelSize(size);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: #D7D7D7;"));
+    return l;
+}
+
+QmSVirPRGCont *setupControl(int number)
+{
+    return number >= 0 && number < New_SetupModule::kSetupControls
+        ? New_SetupModule::STPPAR[size_t(number)].get()
+        : nullptr;
+}
+
+}  // namespace
+
+Setup_AFXWindow::Setup_AFXWindow(QWidget *parent)
+    : MasterWindow({ .name = "Setup_AFX",
+                       .title = "Setup FX",
+                       .size = { 952, 432 },
+                       .openFlag = &Declaration_Module::Setup_AFX_win,
+                       .block = Block::SetupFX,
+                       .clearAddress = false,
+                       .background = kBackground,
+                       .closeCaption = "OK" },
+        parent)
+{
+    Buses_ = new SetupAFXPage(this);
+    Buses_->setGeometry(0, 0, 952, 432);
+    Aux_ = new AuxSendRows(this, 713,
+        { .rowTop = { 144, 292 }, .buttonLeft = 11, .outputs = { QPoint(466, 121), QPoint(466, 269) } },
+        setupControl);
+    addClose(this, { 858, 410 });
+    label(tr("Allocate FX per Channel:"), { 13, 52, 264, 13 }, 11, false, this);
+    label(tr("AUX 1"), { 20, 112, 56, 20 }, 12, true, this);
+    label(tr("AUX 2"), { 20, 260, 56, 20 }, 12, true, this);
+    CMN_STPfxalloc_ = new DrawnControlContainer(New_SetupModule::kSetupFXAllocPage, {}, this);
+    CMN_STPfxalloc_->setGeometry(4, 65, 944, 45);
+    label(tr("Channel Outputs:"), { 13, 0, 264, 13 }, 11, false, this);
+    for (int i = 0; i < 16; ++i) {
+        ParZO_[size_t(i)] = Aux_->MakeButton(2, i, { 15 + kPitch * i, 31 }, this, 3700);
+        connect(ParZO_[size_t(i)], &ButtonComClass::ChangeValue, this, [] {
+            // The output is not kept by the editor: the instrument's block brings it back.
+            DumpReq_Module::ASK_SETUP_FX(0);
+        });
+    }
+    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
+        // A channel output keeps the mode it was clicked to until the instrument's block returns.
+        if (domain != 713 || (number >= 3700 && number <= 3715))
+            return;
+        Par_SetValueS(number);
+        if (number == 3167)
+            ShowChain(3162, 3167);
+        else if (number == 3169)
+            ShowChain(3164, 3169);
+    });
+    ShowChain(3162, 3167);
+    ShowChain(3164, 3169);
+}
+
+ParControlRow *Setup_AFXWindow::ParAux1() const
+{
+    return Aux_->Row(1);
+}
+
+ParControlRow *Setup_AFXWindow::ParAux2() const
+{
+    return Aux_->Row(2);
+}
+
+ButtonComClass *Setup_AFXWindow::ParZO(int index) const
+{
+    return index >= 0 && index < 16 ? ParZO_[size_t(index)] : nullptr;
+}
+
+ButtonComClass *Setup_AFXWindow::ParPA1(int index) const
+{
+    return Aux_->Position(1, index);
+}
+
+ButtonComClass *Setup_AFXWindow::ParPA2(int index) const
+{
+    return Aux_->Position(2, index);
+}
+
+ButtonComClass *Setup_AFXWindow::ParO(int index) const
+{
+    return Aux_->Output(index);
+}
+
+bool Setup_AFXWindow::event(QEvent *e)
+{
+    const bool taken = MasterWindow::event(e);
+    // Keys go to the window itself, and from there to the control the pointer chose.
+    if (e->type() == QEvent::WindowActivate)
+        setFocus();
+    return taken;
+}
+
+void Setup_AFXWindow::ShowChain(int chain, int override)
+{
+    Buses_->Par_SetVisibleS(chain, New_SetupModule::STP_PAR[0][size_t(override)] > 0);
+}
+
+void Setup_AFXWindow::Par_SetValueS(int number)
+{
+    const ParamDef *def = New_SetupModule::Definition(number);
+    if (!def)
+        return;
+    const qint64 v = New_SetupModule::STP_PAR[0][size_t(number)];
+    if (Aux_->Show(number, v))
+        return;
+    switch (def->group) {
+    case 46:
+        ParZO_[size_t(number - 3700)]->SetValue(v);
+        break;
+    case 27:
+    case 31:
+        Buses_->RefreshParameter(713, number);
+        break;
+    case 13:
+        CMN_STPfxalloc_->RefreshParameter(713, number);
+        break;
+    default:
+        break;
+    }
+}
+
+void Setup_AFXWindow::UpdateAFX()
+{
+    for (int n = 3000; n <= 3015; ++n)
+        CMN_STPfxalloc_->RefreshParameter(713, n);
+    for (int j = 0; j < 16; ++j)
+        for (int base : { 3100, 3200, 3300, 3400, 3700 })
+            Par_SetValueS(base + j);
+    Par_SetValueS(3167);
+    ShowChain(3162, 3167);
+    Par_SetValueS(3169);
+    ShowChain(3164, 3169);
+    for (int n : { 3162, 3164, 3171, 3173, 3174, 3175 })
+        Par_SetValueS(n);
+    for (int ch = 0; ch < 16; ++ch)
+        Aux_->ShowChains(ch);
+}
+
+Setup_AFXWindow &Setup_AFX()
+{
+    return SingleMasterWindow<Setup_AFXWindow>();
+}

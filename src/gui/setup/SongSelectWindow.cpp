@@ -1,0 +1,333 @@
+#include "SongSelectWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+
+#include "SongSelect.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/MacModule.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "controls/Button_Class.h"
+#include "controls/QmsGridControl.h"
+#include "files/Loader_declar.h"
+#include "librarian/LibControl.h"
+#include "model/VyxClass.h"
+#include "objects/ObjectSelect_Menus.h"
+#include "objects/ObjectSelect_Module.h"
+#include "params/ParamDomain.h"
+#include "performance/Key_Piano_Module.h"
+#include "protocol/NRPN_Module.h"
+
+namespace {
+
+constexpr int kSongKind = 112;
+constexpr QColor kBack(0x32, 0x34, 0x38);
+constexpr int kNameBytes = 20;
+
+const ObjSongClass *stored(qint64 id)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || id < 1 || id > SongSelectWindow::LastId() || id >= VyxClass::kStoreEntries)
+        return nullptr;
+    return &store->Song(int(id));
+}
+
+QString nameOf(qint64 id)
+{
+    const ObjSongClass *s = stored(id);
+    return s ? QString::fromLatin1(s->Name()) : QString();
+}
+
+Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, qint64 style, qint64 fontSize)
+{
+    auto *b = new Button_Class(parent);
+    b->Caption = caption;
+    b->Style = style;
+    b->FontSize = fontSize;
+    b->TextColor = QColor(0xEE, 0xEE, 0xEE);
+    b->setGeometry(at);
+    return b;
+}
+
+}  // namespace
+
+SongSelectWindow &SongSelectW()
+{
+    static QPointer<SongSelectWindow> window;
+    if (!window) {
+        window = new SongSelectWindow;
+        SingleWindows::Add(window);
+    }
+    return *window;
+}
+
+void SongSelectWindow::Install()
+{
+    SingleWindows::AddUndo([] { SongSelect::ShowMe = nullptr; });
+    SongSelect::ShowMe = [](const QString &context, qint64 a, qint64 b, qint64 c, qint64 d) {
+        SongSelectW().ShowMe(context, a, b, c, d);
+    };
+}
+
+qint64 SongSelectWindow::LastId()
+{
+    return Loader_declar::OBJrange_Song;
+}
+
+SongSelectWindow::SongSelectWindow()
+    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+{
+    setObjectName(QStringLiteral("SongSelect"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Song Select"));
+    resize(440, 464);
+    setMinimumSize(440, 464);
+    setMaximumSize(600, 32000);
+    setFocusPolicy(Qt::StrongFocus);
+
+    grid_ = new QmsGridControl(this);
+    grid_->setObjectName(QStringLiteral("SnGrid"));
+    grid_->setGeometry(0, 22, 230, 424);
+    grid_->RowHeight = 20;
+    grid_->HeadHeight = 24;
+    grid_->TextSize = 12;
+    grid_->DisplayType = 2;
+    grid_->Initialize(40, 165, 44, 2);
+    grid_->SetCustomColors(8, false);
+    grid_->GetCaption = [](qint64 id, qint64 column) -> QString {
+        switch (column) {
+        case 0:
+            return QString::number(id);
+        case 1:
+            return nameOf(id);
+        default:
+            return {};
+        }
+    };
+    connect(grid_, &QmsGridControl::ValueChanged, this, [this](qint64 value, qint64) {
+        if (value >= 0)
+            SelectObject(value);
+    });
+    connect(grid_, &QmsGridControl::Double_Click, this, &QWidget::close);
+    connect(grid_, &QmsGridControl::Pop, this, [this](qint64, qint64, qint64 x, qint64 y) { pop(x, y); });
+
+    exit_ = button(this, QStringLiteral("Close"), QRect(376, 428, 52, 18), 5, 11);
+    connect(exit_, &Button_Class::Click, this, &QWidget::close);
+    view_ = button(this, QString(), QRect(168, 2, 62, 18), 92, 10);
+    connect(view_, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
+
+    stat_ = new QLabel(QStringLiteral("-"), this);
+    stat_->setGeometry(234, 22, 243, 16);
+    stat_->setStyleSheet(QStringLiteral("color: #00FFFF; font-size: 11pt;"));
+
+    libPanel_ = new LibControl(this);
+    libPanel_->setGeometry(-512, 22, 600, 465);
+    libPanel_->hide();
+    lib_ = button(this, QStringLiteral("MANAGER"), QRect(10, 2, 70, 18), 95, 10);
+    connect(lib_, &Button_Class::Click, this, [this] { ShowLib(!libPanel_->isVisible()); });
+
+    // The names follow the store; a deleted song leaves the list, which then shows sorted.
+    connect(&NOTIFY(), &Notify::storeObjectChanged, this, &SongSelectWindow::storeChanged);
+    connect(&NOTIFY(), &Notify::storeObjectsChanged, this, [this](int kind, int, int) {
+        if (kind == kSongKind)
+            grid_->PaintMe();
+    });
+
+    GridShowType(GridMode);
+    if (MacModule::MACX)
+        ResizeMe();
+    Declaration_Module::SongSelect_Win = 1;
+}
+
+SongSelectWindow::~SongSelectWindow()
+{
+    Declaration_Module::SongSelect_Win = 0;
+}
+
+void SongSelectWindow::ShowMe(
+    const QString &context, qint64 channel, qint64 layer, qint64 bank, qint64 program)
+{
+    TypeX = context;
+    MyChannel = channel;
+    C_Layer = layer;
+    MBn = bank;
+    MPr = program;
+    if (TypeX == QLatin1String("SSSR"))
+        setWindowTitle(QStringLiteral("Select Song for Riff (Zone %1 )").arg(C_Layer + 1));
+    else if (TypeX == QLatin1String("PRGR"))
+        setWindowTitle(QStringLiteral("Select Song for Program"));
+    else if (TypeX == QLatin1String("MSTS"))
+        setWindowTitle(QStringLiteral("Select Song for Master Default Sequence"));
+    libPanel_->MeColor = kBack;
+    show();
+    raise();
+    activateWindow();
+    grid_->PaintMe();
+}
+
+void SongSelectWindow::SelectObject(qint64 id)
+{
+    if (id < 1 || id > LastId()) {
+        Diagnostics::log(QStringLiteral("song %1 is outside the song IDs: not chosen").arg(id));
+        return;
+    }
+    MBn = id / 128;
+    MPr = id - 128 * MBn;
+    Cur_Obj = id;
+    bool applied = false;
+    if (TypeX == QLatin1String("SSSR")) {
+        if (ParamDomain *setup = ParamDomain::Find(713))
+            applied = setup->Change({ .zone = int(C_Layer) }, 260, id);
+    } else if (TypeX == QLatin1String("PRGR")) {
+        if (ParamDomain *common = ParamDomain::Find(701))
+            applied = common->Change({ .channel = int(MyChannel) }, 8, id);
+    } else if (TypeX == QLatin1String("MSTS")) {
+        // Kept among the master values as well as sent, so the master page shows what was sent.
+        if (ParamDomain *master = ParamDomain::Find(711))
+            applied = master->Change({}, 32, id);
+    } else {
+        return;
+    }
+    if (!applied)
+        return;
+    const ObjSongClass *song = stored(id);
+    const qsizetype size = song ? std::max<qsizetype>(0, song->DATA.size() - kNameBytes) : 0;
+    stat_->setText(
+        nameOf(id) + QStringLiteral("     ( size:") + QString::number(size) + QStringLiteral(" )"));
+}
+
+void SongSelectWindow::GridShowType(qint64 view)
+{
+    if (view == 99)
+        view = 1;
+    struct View
+    {
+        const char *heading, *next;
+        qint64 mode;
+    };
+    static constexpr View kViews[] = {
+        { "Found:", "A...Z", 1 },
+        { "Sorted A...Z:", "All", 2 },
+        { "All Songs:", "Found", 0 },
+    };
+    if (view < 0 || view > 2)
+        return;
+    const View &v = kViews[view];
+    if (view == 2) {
+        grid_->ChangeMode(0, {}, LastId(), QString::fromLatin1(v.heading));
+    } else {
+        QList<qint64> ids;
+        for (qint64 id = 1; id <= LastId(); ++id)
+            if (const ObjSongClass *s = stored(id); s && s->OKN().isEmpty())
+                ids.append(id);
+        if (view == 1)
+            std::stable_sort(ids.begin(), ids.end(),
+                [](qint64 a, qint64 b) { return nameOf(a).compare(nameOf(b), Qt::CaseInsensitive) < 0; });
+        const qsizetype count = ids.size();
+        ids.prepend(0);  // the grid's lists start with a placeholder
+        grid_->ChangeMode(1, ids, count, QString::fromLatin1(v.heading));
+    }
+    view_->Caption = QString::fromLatin1(v.next);
+    GridMode = v.mode;
+    view_->reDraw(false);
+}
+
+void SongSelectWindow::ShowLib(bool show)
+{
+    view_->setVisible(!show);
+    exit_->setVisible(!show);
+    grid_->setVisible(!show);
+    if (show) {
+        libPanel_->move(0, 0);
+        libPanel_->resize(libPanel_->width(), height());
+        if (width() < libPanel_->width())
+            resize(libPanel_->width(), height());
+        libPanel_->resize(width(), height());
+        libPanel_->InitializeLib(kSongKind);
+        lib_->TextColor = QColor(0xFF, 0xFF, 0xFF);
+        lib_->Caption = QStringLiteral("Close");
+        libPanel_->ResizeMe();
+    } else {
+        lib_->TextColor = QColor(0xEE, 0xC6, 0x8A);
+        lib_->Caption = QStringLiteral("MANAGER");
+        ResizeMe();
+    }
+    lib_->reDraw(false);
+    libPanel_->setVisible(show);
+    lib_->raise();
+}
+
+void SongSelectWindow::ResizeMe()
+{
+    grid_->ResizeMe(height() - grid_->y(), grid_->width());
+    exit_->move(width() - 60, height() - 40);
+    if (libPanel_->isVisible()) {
+        libPanel_->setGeometry(0, 0, width(), height());
+        libPanel_->ResizeMe();
+    }
+}
+
+void SongSelectWindow::pop(qint64 x, qint64 y)
+{
+    const QPoint at = mapToGlobal(grid_->pos() + QPoint(int(x), int(y)));
+    // The menu's Paste stores and sends the clipboard song itself; the window shows it once more.
+    if (ObjectSelect_Module::PopSubObjEdit(kSongKind, Cur_Obj, at.x(), at.y())
+        == ObjectSelect_Module::kPaste) {
+        grid_->PaintMe();
+        SelectObject(Cur_Obj);
+    }
+}
+
+void SongSelectWindow::storeChanged(int kind, int id)
+{
+    if (kind != kSongKind)
+        return;
+    const ObjSongClass *s = stored(id);
+    if (s && s->DATA.isEmpty())
+        GridShowType(99);
+    else
+        grid_->PaintMe();
+}
+
+void SongSelectWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}
+
+void SongSelectWindow::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.fillRect(rect(), kBack);
+}
+
+void SongSelectWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape
+        || (event->key() == Qt::Key_W && (event->modifiers() & Qt::ControlModifier))) {
+        close();
+        return;
+    }
+    Key_Piano_Module::PlayNoteON(event->text().toLatin1());
+}
+
+void SongSelectWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setFocus();
+        NRPN_Module::NRPN_1 = 0;
+    }
+}
+
+void SongSelectWindow::closeEvent(QCloseEvent *event)
+{
+    Declaration_Module::SongSelect_Win = 0;
+    QWidget::closeEvent(event);
+}

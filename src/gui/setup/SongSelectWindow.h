@@ -1,0 +1,67 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+class Button_Class;
+class LibControl;
+class QLabel;
+class QmsGridControl;
+
+// "Song Select": picks a stored song for a zone's riff ("SSSR", setup parameter 260 of the zone),
+// a channel's program ("PRGR", program-common parameter 8) or the master default sequence
+// ("MSTS", master parameter 32). A press on a row applies that song at once and shows its name and
+// size; the list shows the stored songs found, sorted by name, or every song ID, and each song
+// has a Copy, Paste and Delete menu. Only the song IDs of the editor's ID table are listed and
+// applied. "MANAGER" lays the song library panel over the window.
+class SongSelectWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    SongSelectWindow();
+    ~SongSelectWindow() override;
+
+    // Installs SongSelect::ShowMe, which opens this window.
+    static void Install();
+    // The last song ID the chooser lists and applies.
+    static qint64 LastId();
+
+    void ShowMe(const QString &context, qint64 channel, qint64 layer, qint64 bank, qint64 program);
+    void SelectObject(qint64 id);
+    // 0 found, 1 sorted by name, 2 every ID; 99 (a song was deleted) shows the sorted list.
+    void GridShowType(qint64 view);
+    void ShowLib(bool show);
+    void ResizeMe();
+
+    QString TypeX;
+    qint64 MyChannel = 0, C_Layer = 0, MBn = 0, MPr = 0;
+    qint64 Cur_Obj = 0;
+    qint64 GridMode = 0;
+
+    QmsGridControl *SnGrid() const { return grid_; }
+    Button_Class *ExitC() const { return exit_; }
+    Button_Class *ButF() const { return view_; }
+    Button_Class *ButLib() const { return lib_; }
+    QLabel *Stat() const { return stat_; }
+    LibControl *LibC() const { return libPanel_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void pop(qint64 x, qint64 y);
+    void storeChanged(int kind, int id);
+
+    QmsGridControl *grid_;
+    Button_Class *exit_;
+    Button_Class *view_;
+    QLabel *stat_;
+    LibControl *libPanel_;
+    Button_Class *lib_;
+};
+
+// The single song chooser, created on first use; closing it ends it.
+SongSelectWindow &SongSelectW();

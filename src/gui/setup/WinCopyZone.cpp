@@ -1,0 +1,263 @@
+#include "WinCopyZone.h"
+
+#include "SetupWidgets.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <algorithm>
+
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/UserInterface.h"
+#include "controls/Button_Class.h"
+#include "controls/LayButtonClass.h"
+#include "controls/QmsGridControl.h"
+#include "controls/QmsVirCan.h"
+#include "files/Loader_declar.h"
+#include "listmode/Speech_Module.h"
+#include "mainwindow/BrowserLists.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "objects/CommandModule.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/Opcode_Module.h"
+#include "setup/SetupPageRules.h"
+#include "setup/WinCopyZoneHook.h"
+#include "setup/ZoneSummaryClass.h"
+
+namespace {
+
+QPointer<WinCopyZoneWindow> instance;
+
+constexpr int kZoneTops[16] = { 48, 70, 92, 115, 140, 163, 186, 209, 234, 257, 280, 303, 328, 351, 374, 397 };
+
+ObjSetupClass *storedSetup(qint64 id)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || id < 1 || id >= VyxClass::kStoreEntries)
+        return nullptr;
+    ObjSetupClass &s = store->Setup(int(id));
+    return s.OK() ? &s : nullptr;
+}
+
+}  // namespace
+
+WinCopyZoneWindow::WinCopyZoneWindow()
+    : FlaggedWindow("WinCopyZone", QColor(0x44, 0x47, 0x4D), &Declaration_Module::WinCopyZone_Win)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(472, 458);
+
+    grid_ = SetupWidgets::SetupGrid(this, QRect(14, 46, 227, 400));
+    grid_->iTalk = QStringLiteral("Select Setup Zones");
+    connect(grid_, &QmsGridControl::ValueChanged, this, [this](qint64 id, qint64) { GridAction(id); });
+
+    for (int i = 0; i < 16; ++i) {
+        auto *b = new LayButtonClass(this);
+        b->setGeometry(255, kZoneTops[i], 203, 20);
+        b->NotCentered = true;
+        b->TextColor = QColor(0xFF, 0xFF, 0xFF);
+        b->FontSize = 11;
+        b->RC = 11;
+        b->GC = 24;
+        b->BC = 38;
+        b->iTalk = QStringLiteral("Zone");
+        b->hide();
+        connect(b, &LayButtonClass::Click, this, [this, i] { ButL_Click(i); });
+        zones_[size_t(i)] = b;
+    }
+    summary_ = new ZoneSummaryClass(0, this);
+    summary_->setGeometry(123, 4, 336, 38);
+    summary_->hide();
+    using SetupWidgets::ButtonLook;
+    const QColor light(0xEF, 0xEF, 0xEF);
+    ok_ = SetupWidgets::PushButton(this, QStringLiteral("OK"), QRect(406, 428, 52, 18),
+        ButtonLook { .style = 5, .rc = 35, .gc = 35, .bc = 35, .text = light, .fontSize = 11 });
+    cancel_ = SetupWidgets::PushButton(this, QStringLiteral("Cancel"), QRect(342, 428, 52, 18),
+        ButtonLook { .style = 91, .rc = 35, .gc = 35, .bc = 35, .text = light, .fontSize = 11 });
+    view_ = SetupWidgets::PushButton(this, QStringLiteral("Found"), QRect(14, 24, 60, 18),
+        ButtonLook {
+            .style = 92, .rc = 96, .gc = 96, .bc = 96, .text = QColor(0xFF, 0xFF, 0xFF), .fontSize = 10 });
+    connect(ok_, &Button_Class::Click, this, &QWidget::close);
+    connect(cancel_, &Button_Class::Click, this, [this] { cancel(); });
+    connect(view_, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
+
+    // The instrument's answer to the paste-mode request: the target zone as it is before any paste.
+    connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this](int zone) {
+        if (!getback || zone != ToL || !Program_Banks_Module::VyxSET)
+            return;
+        const QByteArray &block = Program_Banks_Module::VyxSET->DAT_Z.at(size_t(zone));
+        ZoneM = QByteArray(block.constData(), block.size());
+        getback = false;
+    });
+
+    GridShowType(GridMode);
+    Declaration_Module::WinCopyZone_Win = 1;
+}
+
+WinCopyZoneWindow::~WinCopyZoneWindow()
+{
+    Declaration_Module::WinCopyZone_Awaited = -1;
+}
+
+qint64 WinCopyZoneWindow::AllSetupRows()
+{
+    return Loader_declar::OBJrange_Stp - 1;
+}
+
+void WinCopyZoneWindow::Install()
+{
+    SingleWindows::AddUndo([] { WinCopyZoneHook::ShowMe = nullptr; });
+    WinCopyZoneHook::ShowMe = &WinCopyZoneWindow::Open;
+}
+
+void WinCopyZoneWindow::Open(const QString &mode, qint64 zone, qint64 channel)
+{
+    WinCopyZone().ShowMe(mode, zone, channel);
+}
+
+void WinCopyZoneWindow::ShowMe(const QString &mode, qint64 zone, qint64 channel)
+{
+    midi_Ch = channel;
+    ToL = zone;
+    TypeX = mode;
+    if (mode == QLatin1String("P")) {
+        setWindowTitle(QStringLiteral("Paste Zone From..."));
+        // The zone as the editor holds it now, replaced by the instrument's answer when that comes
+        // before any paste: Cancel puts back what was there before the window changed it.
+        VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
+        if (setup && zone >= 0 && zone < qint64(setup->DAT_Z.size())
+            && !setup->DAT_Z.at(size_t(zone)).isEmpty()) {
+            const QByteArray &block = setup->DAT_Z.at(size_t(zone));
+            ZoneM = QByteArray(block.constData(), block.size());
+        }
+        getback = true;
+        Declaration_Module::WinCopyZone_Awaited = ToL;
+        DumpReq_Module::ASK_SETUP_ZONE(0, ToL);
+    } else if (mode == QLatin1String("A")) {
+        setWindowTitle(QStringLiteral("Import Zone From..."));
+        cancel_->hide();
+        getback = false;
+    }
+    show();
+    raise();
+    activateWindow();
+    grid_->setFocus();
+}
+
+void WinCopyZoneWindow::GridShowType(qint64 view)
+{
+    switch (view) {
+    case 0:
+        CommandModule::FillList_Object(
+            ObjSetupClass::kObjectKind, *grid_, sortList_, QStringLiteral("Found:"), false);
+        view_->Caption = QStringLiteral("A...Z");
+        GridMode = 1;
+        break;
+    case 1:
+        CommandModule::FillList_Object(
+            ObjSetupClass::kObjectKind, *grid_, sortList_, QStringLiteral("Sorted A...Z:"), true);
+        view_->Caption = QStringLiteral("All");
+        GridMode = 2;
+        break;
+    case 2:
+        grid_->ChangeMode(0, {}, AllSetupRows(), QStringLiteral("All Setups:"));
+        view_->Caption = QStringLiteral("Found");
+        GridMode = 0;
+        break;
+    default:
+        break;
+    }
+    grid_->PaintMe();
+    view_->reDraw(false);
+}
+
+void WinCopyZoneWindow::GridAction(qint64 id)
+{
+    if (id < 1)
+        return;
+    FromPN = id;
+    for (LayButtonClass *b : zones_)
+        if (b->mValue)
+            b->SetValue(false);
+    const ObjSetupClass *setup = storedSetup(id);
+    if (!setup) {
+        for (LayButtonClass *b : zones_)
+            b->hide();
+        return;
+    }
+    Speech_Module::Talk(
+        ("Setup " + QString::number(id) + "  " + QString::fromLatin1(setup->Name())).toUtf8());
+    const qint64 zones = std::clamp<qint64>(setup->FUN_Zone_Count(), 0, 16);
+    for (qint64 l = 0; l < 16; ++l) {
+        LayButtonClass *b = zones_[size_t(l)];
+        if (l >= zones) {
+            b->hide();
+            continue;
+        }
+        const qint64 program = setup->FUN_Zone_Program(l);
+        b->setCaption(SetupPageRules::ZoneButtonCaption(l, program, BrowserLists::ProgramName(program)));
+        b->reDraw(false);
+        b->show();
+    }
+}
+
+void WinCopyZoneWindow::ButL_Click(int e)
+{
+    if (FromPN == 0) {
+        UI().message(QStringLiteral("Select Setup!"));
+        return;
+    }
+    for (int i = 0; i < 16; ++i)
+        if (i != e && zones_[size_t(i)]->mValue)
+            zones_[size_t(i)]->SetValue(false);
+    zones_[size_t(e)]->SetValue(true);
+    const ObjSetupClass *setup = storedSetup(FromPN);
+    if (!setup)
+        return;
+    const std::optional<QByteArray> block = SetupPageRules::ImportedZone(setup->GET_ZONE(e), midi_Ch, ZoneM);
+    if (!block)
+        return;
+    VyxSetupClass shown;
+    shown.Set_Zone(e, *block);
+    summary_->SetZone(shown.ZoneSumValues(e));
+    summary_->show();
+    PasteMe(*block);
+}
+
+void WinCopyZoneWindow::PasteMe(const QByteArray &block)
+{
+    VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
+    if (!setup || ToL < 0 || ToL >= qint64(setup->DAT_Z.size()))
+        return;
+    // From the first paste on, what arrives for the zone is no longer the zone as it was.
+    getback = false;
+    Declaration_Module::WinCopyZone_Awaited = -1;
+    if (TypeX != QLatin1String("P")) {
+        Opcode_Module::Arm(2000, {});
+        Opcode_Module::ACK_VALUE[0] = setup->NoOfZones - 1;
+        Opcode_Module::ACK_VALUE[1] = Declaration_Module::MSC_channel;
+    }
+    setup->DAT_Z.at(size_t(ToL)) = QByteArray(block.constData(), block.size());
+    setup->Send_Edit_SetupZone(int(ToL), 1);
+}
+
+void WinCopyZoneWindow::cancel()
+{
+    if (!ZoneM.isEmpty())
+        PasteMe(ZoneM);
+    close();
+}
+
+void WinCopyZoneWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (Declaration_Module::Select_Key(QmsVirCan::KeyText(event->key(), event->text())) == 999)
+        cancel();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+WinCopyZoneWindow &WinCopyZone()
+{
+    return SingleInstance(instance);
+}

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QTest>
+
+#include "../params/FreshPageModel.h"
+#include "CommonPageClicks.h"
+#include "PumpEvents.h"
+#include "app/Declaration_Module.h"
+#include "controls/Button_Class.h"
+#include "core/protocol/EditProtocolFixture.h"
+#include "fx/FXSelect.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "params/PopupMenu.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/CommonPages.h"
+#include "program/PrgCOMM.h"
+#include "program/ProgramCommonHandlers.h"
+#include "program/ProgramCommonValues.h"
+#include "program/ProgramControlTables.h"
+#include "program/SlidWin.h"
+
+using namespace New_ProgramModule;
+
+using namespace CommonPageClicks;
+
+namespace {
+
+// The program-common window as the editor opens it: the real tables, handlers and window hooks.
+class ProgramCommonWindow : public EditProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        FreshPageModel();
+        EditProtocolFixture::SetUp();
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        ResetProgramCommonValues();
+        Declaration_Module::ScreenRes = 1400;
+        Initialize_QMSLAY();
+        Initialize_QMSCOM_vyx();
+        InstallProgramCommonHandlers();
+    }
+    void TearDown() override
+    {
+        FXSelect::ShowMe = nullptr;
+        ParamDomains::Clear();
+        Declaration_Module::ScreenRes = 0;
+        EditProtocolFixture::TearDown();
+    }
+};
+
+}  // namespace
+
+// "Monophonic" and "Portamento" show and hide the mono group of the window's common section.
+TEST_F(ProgramCommonWindow, MonoGroupOnTheWindow)
+{
+    PrgCOMMWindow &w = PrgCOMM();
+    w.show();
+    CMN_ComCon &common = *w.CMN_Com();
+    EXPECT_EQ(monoShown(common), QStringList {});
+    clickLed(common, *common.Control(102));
+    EXPECT_EQ(monoShown(common), (QStringList { "103", "104", "199" }));
+    clickLed(common, *common.Control(104));
+    EXPECT_EQ(monoShown(common), (QStringList { "103", "104", "105", "199", "38" }));
+    screenshot(w, "PrgCOMM_Common.png");
+    clickLed(common, *common.Control(102));
+    EXPECT_EQ(monoShown(common), QStringList {});
+}
+
+// The FX section: the sends in their unit, an empty chain, and the Aux 1 chain field opening the
+// chain selector from inside its border.
+TEST_F(ProgramCommonWindow, FXSectionOnTheWindow)
+{
+    PrgCOMMWindow &w = PrgCOMM();
+    w.show();
+    QTest::mouseClick(w.ButC(2), Qt::LeftButton);  // "Prog FX"
+    CMN_FXCon &fx = *w.CMN_FX();
+    ASSERT_TRUE(fx.isVisibleTo(&w));
+    EXPECT_EQ(fx.size(), QSize(820, 100));
+
+    ParamDomain &common = *ParamDomain::Find(701);
+    ASSERT_TRUE(common.Change({ .channel = 0 }, 86, 0));
+    EXPECT_EQ(fx.Control(86)->ValueLabel, "OFF");
+    ASSERT_TRUE(common.Change({ .channel = 0 }, 86, 96));
+    EXPECT_EQ(fx.Control(86)->ValueLabel, "0 dB");
+    ASSERT_TRUE(common.Change({ .channel = 0 }, 177, 1));
+    EXPECT_EQ(fx.Control(87)->ValueLabel, "0 %");
+    EXPECT_EQ(fx.Control(108)->ValueLabel, "---------------");
+    screenshot(w, "PrgCOMM_FX.png");
+
+    QList<QList<qint64>> opened;
+    FXSelect::ShowMe = [&](qint64 context, qint64 channel, qint64 layer, qint64 chain) {
+        opened << QList<qint64> { context, channel, layer, chain };
+    };
+    QTest::mouseClick(&fx, Qt::LeftButton, {}, QPoint(304, 22));
+    EXPECT_TRUE(opened.isEmpty());
+    QTest::mouseClick(&fx, Qt::LeftButton, {}, QPoint(305, 22));
+    EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 0, 0, 0 } }));
+}
+
+// The window's "Controls" button brings up the "Controls" window for the current channel.
+TEST_F(ProgramCommonWindow, ControlsButtonOpensTheControlsWindow)
+{
+    PRG_COM[0][41] = -1;
+    PrgCOMMWindow &w = PrgCOMM();
+    w.show();
+    QTest::mouseClick(w.ButC(4), Qt::LeftButton);
+    EXPECT_EQ(Declaration_Module::Slid_Win, 1);
+    SlidWinWindow &controls = SlidWin();
+    EXPECT_EQ(controls.windowTitle(), "Controls");
+    CMN_Sliders &page = *controls.CMN_Slid();
+    const char *captions[] = { "6", "13", "22", "23", "24", "25", "26", "27", "28" };
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(page.Control(41 + k)->caption, captions[k]);
+    EXPECT_EQ(page.Control(41)->ValueLabel, "NONE");
+    EXPECT_EQ(CMN_Sliders::kLetterStrip, QPoint(166, 198));
+    QTest::keyClick(&controls, Qt::Key_Escape);
+    PumpEvents::until([] { return Declaration_Module::Slid_Win == 0; }, 2000);
+    EXPECT_EQ(Declaration_Module::Slid_Win, 0);
+}
+
+// The File and Edit buttons pop the program menus under themselves; a File menu closed without a
+// choice leaves the window's next activation to ask for the program as usual.
+TEST_F(ProgramCommonWindow, FileAndEditButtonsPopTheProgramMenus)
+{
+    PrgCOMMWindow &w = PrgCOMM();
+    w.show();
+    QStringList offered;
+    bool noDumpWhileUp = false;
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
+        offered.clear();
+        for (QAction *a : menu.actions())
+            offered << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        noDumpWhileUp = w.NoDump;
+        return nullptr;
+    };
+    QTest::mouseClick(w.ButC(0), Qt::LeftButton);
+    EXPECT_EQ(offered.size(), 4);
+    EXPECT_EQ(offered.last(), "Initial Program ");
+    EXPECT_TRUE(noDumpWhileUp);
+    EXPECT_FALSE(w.NoDump);
+    QTest::mouseClick(w.ButC(1), Qt::LeftButton);
+    EXPECT_EQ(offered.first(), "Copy Program");
+    EXPECT_EQ(offered.size(), 6);
+    PopupMenu::Runner = nullptr;
+}

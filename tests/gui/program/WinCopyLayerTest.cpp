@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+
+#include "../params/FreshPageModel.h"
+#include "CommonPageClicks.h"
+#include "PumpEvents.h"
+#include "app/Declaration_Module.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/Button_Class.h"
+#include "controls/LayButtonClass.h"
+#include "controls/QmsGridControl.h"
+#include "core/protocol/EditProtocolFixture.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/ObjProgramClass.h"
+#include "model/VyxClass.h"
+#include "program/WinCopyLayer.h"
+#include "protocol/MIDI_codec_Module.h"
+#include "sim/SimEditBuffers.h"
+#include "sim/SimInstrument.h"
+
+using namespace CommonPageClicks;
+
+namespace {
+
+constexpr qint64 kLayer = ObjProgramClass::kLayerLength;
+
+// A layer image with its name and a recognisable body.
+QByteArray layerImage(const QByteArray &name, int seed)
+{
+    QByteArray layer(kLayer, '\0');
+    for (int i = 0; i < 280; ++i)
+        layer[i] = char((i * 7 + seed) & 0x7F);
+    layer.replace(290, 20, name.leftJustified(20, '\0', true));
+    return layer;
+}
+
+// A stored program image with these layers; claimed, when given, is the layer count it states.
+QByteArray programImage(const QByteArray &name, const QList<QByteArray> &layers, int claimed = -1)
+{
+    QByteArray image(ObjProgramClass::kLayerBase, '\0');
+    image.replace(0, 20, name.leftJustified(20, '\0', true));
+    image[30] = 1;  // "Piano"
+    image[ObjProgramClass::kLayerCountByte] = char(claimed < 0 ? layers.size() : claimed);
+    for (const QByteArray &l : layers)
+        image += l;
+    return image;
+}
+
+class WinCopyLayerTest : public EditProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        FreshPageModel();
+        EditProtocolFixture::SetUp();
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        sim = std::make_unique<SimInstrument>(*vyx);
+        buffers = std::make_unique<SimEditBuffers>(*sim);
+        QList<QByteArray> ten;
+        for (int i = 0; i < 10; ++i)
+            ten << layerImage("Layer " + QByteArray(1, char('A' + i)), i);
+        store().Program(5).CopyFrom(programImage("Ten Layers", ten));
+        store().Program(7).CopyFrom(programImage("Alpha", { layerImage("Solo", 40) }));
+        // Claims three layers, holds one and a half.
+        store().Program(9).CopyFrom(
+            programImage("Cut Short", { layerImage("Whole", 50) }, 3) + QByteArray(100, 1));
+        target = layerImage("Target", 60);
+        edit(0).ProgramLayerNo = 2;
+        edit(0).Set_Layer(0, target);
+        edit(0).Set_Layer(1, layerImage("Other", 61));
+    }
+    void TearDown() override
+    {
+        buffers.reset();
+        sim.reset();
+        EditProtocolFixture::TearDown();
+    }
+    static VyxClass &store() { return *Declaration_Module::VyxOBJ; }
+    // The layer the instrument's edit buffer of channel 0 holds now, unpacked.
+    QByteArray instrumentLayer(int layer)
+    {
+        PumpEvents::until([] { return false; }, 50);
+        const QByteArray packed = buffers->program[0].value({ 1, layer });
+        return MIDI_codec_Module::Data_Unpack(packed);
+    }
+    static void clickRow(WinCopyLayerWindow &w, int row)
+    {
+        QTest::mouseClick(w.PRGGrid(), Qt::LeftButton, {}, QPoint(100, 24 + 20 * row + 10));
+    }
+
+    std::unique_ptr<SimInstrument> sim;
+    std::unique_ptr<SimEditBuffers> buffers;
+    QByteArray target;
+};
+
+}  // namespace
+
+TEST(WinCopyLayerCaptions, NumbersLineUpTheNames)
+{
+    EXPECT_EQ(WinCopyLayerWindow::LayerCaption(0, "Name"), "1    Name");
+    EXPECT_EQ(WinCopyLayerWindow::LayerCaption(8, "Name"), "9    Name");
+    EXPECT_EQ(WinCopyLayerWindow::LayerCaption(9, "Name"), "10   Name");
+    EXPECT_EQ(WinCopyLayerWindow::LayerCaption(31, "Name"), "32   Name");
+}
+
+// The list button steps through the three lists; a program's layers show as buttons.
+TEST_F(WinCopyLayerTest, ListsAndLayerButtons)
+{
+    WinCopyLayer().ShowMe(QStringLiteral("P"), 0, 0);
+    WinCopyLayerWindow &w = WinCopyLayer();
+    EXPECT_EQ(w.windowTitle(), "Paste Layer From...");
+    EXPECT_EQ(Declaration_Module::WinCopyLayer_Win, 1);
+    struct Step
+    {
+        const char *heading, *button;
+        qint64 rows;
+    };
+    const Step steps[] = { { "Found:", "A...Z", 3 }, { "Sorted A...Z:", "All", 3 },
+        { "All Programs:", "Found", 2560 }, { "Found:", "A...Z", 3 } };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(steps[i].heading);
+        if (i > 0)
+            QTest::mouseClick(w.ButF(), Qt::LeftButton);
+        EXPECT_EQ(w.PRGGrid()->Heading, steps[i].heading);
+        EXPECT_EQ(w.ButF()->Caption, steps[i].button);
+        EXPECT_EQ(w.PRGGrid()->Rows, steps[i].rows);
+    }
+    EXPECT_EQ(w.PRGGrid()->GetCaption(7, 1), "Alpha");
+    EXPECT_EQ(w.PRGGrid()->GetCaption(8, 2), "-----------");
+
+    clickRow(w, 0);
+    EXPECT_EQ(w.FromPN, 5);
+    EXPECT_EQ(w.ButL(0)->Caption(), "1    Layer A");
+    EXPECT_EQ(w.ButL(9)->Caption(), "10   Layer J");
+    EXPECT_FALSE(w.ButL(9)->isHidden());
+    EXPECT_TRUE(w.ButL(10)->isHidden());
+
+    // An image shorter than the layers it claims shows only the whole ones.
+    w.GridAction(9);
+    EXPECT_FALSE(w.ButL(0)->isHidden());
+    EXPECT_TRUE(w.ButL(1)->isHidden());
+    // Byte 60, the layer count, needs 61 bytes; a count without its layers lists none.
+    store().Program(11).CopyFrom(QByteArray(60, 1));
+    store().Program(12).CopyFrom(QByteArray(61, 1));
+    for (qint64 id : { 8, 11, 12 }) {
+        SCOPED_TRACE(id);
+        w.GridAction(9);
+        w.GridAction(id);
+        EXPECT_TRUE(w.ButL(0)->isHidden());
+    }
+}
+
+// A pick sends the stored layer into the target at once; Cancel puts the target back as it was
+// before the first pick.
+TEST_F(WinCopyLayerTest, PickSendsTheLayerAndCancelPutsItBack)
+{
+    WinCopyLayer().ShowMe(QStringLiteral("P"), 0, 0);
+    WinCopyLayerWindow &w = WinCopyLayer();
+    w.PickLayer(0);
+    EXPECT_EQ(ui.messages, QStringList { "Select Program!" });
+
+    clickRow(w, 0);
+    QTest::mouseClick(w.ButL(1), Qt::LeftButton);
+    EXPECT_TRUE(w.ButL(1)->mValue);
+    EXPECT_EQ(w.Cur_But, 1);
+    EXPECT_FALSE(w.LYRW()->isHidden());
+    const QByteArray picked = store().Program(5).GET_Layer(1);
+    ASSERT_EQ(picked.size(), 318);
+    EXPECT_EQ(instrumentLayer(0), picked);
+    EXPECT_EQ(edit(0).LAY_X[0].MLbL, picked);
+    QTest::mouseClick(w.ButL(3), Qt::LeftButton);
+    EXPECT_FALSE(w.ButL(1)->mValue);
+    EXPECT_EQ(instrumentLayer(0), store().Program(5).GET_Layer(3));
+    screenshot(w, "WinCopyLayer.png");
+
+    QTest::mouseClick(w.ExitC1(), Qt::LeftButton);
+    EXPECT_EQ(instrumentLayer(0), target);
+    EXPECT_EQ(Declaration_Module::WinCopyLayer_Win, 0);
+}
+
+// OK keeps the picked layer; an import closed without a pick takes its added layer away again.
+TEST_F(WinCopyLayerTest, OKKeepsAndAnEmptyImportRemovesItsLayer)
+{
+    WinCopyLayer().ShowMe(QStringLiteral("P"), 0, 1);
+    clickRow(WinCopyLayer(), 1);
+    WinCopyLayer().PickLayer(0);
+    QTest::mouseClick(WinCopyLayer().ExitC(), Qt::LeftButton);
+    EXPECT_EQ(instrumentLayer(1), store().Program(7).GET_Layer(0));
+    EXPECT_EQ(edit(0).ProgramLayerNo, 2);
+
+    WinCopyLayer().ShowMe(QStringLiteral("A"), 0, 1);
+    WinCopyLayerWindow &w = WinCopyLayer();
+    EXPECT_EQ(w.windowTitle(), "Import Layer From...");
+    EXPECT_TRUE(w.ExitC1()->isHidden());
+    EXPECT_EQ(w.PRGGrid()->Heading, "Found:");  // a fresh dialog
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(edit(0).ProgramLayerNo, 1);
+    EXPECT_EQ(Declaration_Module::WinCopyLayer_Win, 0);
+}

@@ -1,0 +1,281 @@
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "SetupPagesFixture.h"
+#include "app/SingleWindows.h"
+#include "objects/ZoneKeyClass.h"
+#include "params/ParamDomain.h"
+#include "params/QmSVirPRGCont.h"
+#include "setup/LearnButton.h"
+#include "setup/NoteCatch.h"
+#include "setup/ParameterSTP.h"
+#include "setup/SetupKeyRange.h"
+#include "setup/SetupMenuHandler.h"
+#include "setup/SetupPageCons.h"
+#include "setup/SetupRiffRules.h"
+#include "setup/SongSelectWindow.h"
+
+namespace {
+
+using namespace New_SetupModule;
+
+// The arpeggiator and riff pages shown at their size, against the simulated instrument.
+class SetupArpRiffPages : public SetupPagesTest
+{
+protected:
+    void SetUp() override
+    {
+        SetupPagesTest::SetUp();
+        SetupRiffRules::Reset();
+    }
+    void TearDown() override
+    {
+        SingleWindows::Reset();
+        SetupRiffRules::Reset();
+        SetupPagesTest::TearDown();
+    }
+    template <class Page> std::unique_ptr<Page> shown(const ParamPage &def, int zone)
+    {
+        auto page = std::make_unique<Page>(def);
+        page->resize(786, 420);
+        page->SetContext(0, zone);
+        page->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        return page;
+    }
+    static QPoint centre(const QmSVirPRGCont &c)
+    {
+        return QPoint(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
+    }
+    static bool visible(ParamPageCanvas &page, int number) { return page.Control(number)->Visible; }
+    static bool hit(ParamPageCanvas &page, int number)
+    {
+        const QmSVirPRGCont *c = page.At(page.ControlAt(centre(*page.Control(number))));
+        return c && c->xIndex == number;
+    }
+    static void change(int zone, int number, qint64 value)
+    {
+        ASSERT_TRUE(ParamDomain::Find(713)->Change({ .zone = zone }, number, value));
+    }
+    static void edit(SetupRiffCon::Box *box, qint64 value) { emit box->ValueChanged(value); }
+    // A riff message as the instrument reads it: "PAG page = value" of a zone.
+    static QString riff(int zone, int page, qint64 value)
+    {
+        return QStringLiteral("channel 1: DOM 5 LAY %1 SEG 6 INS 0 PAG %2 = %3")
+            .arg(zone)
+            .arg(page)
+            .arg(value);
+    }
+};
+
+}  // namespace
+
+TEST_F(SetupArpRiffPages, ArpeggiatorSettingsShowOnlyWhatTheyUse)
+{
+    auto page = shown<SetupArpCon>(kArpPageDef, 2);
+    EXPECT_EQ(page->StaticText1()->text(), QStringLiteral("Key Zone:"));
+    struct Case
+    {
+        int number;
+        qint64 value;
+        bool shiftAmount, playOrder, fixed, pattern;
+    };
+    const Case cases[] = {
+        { 1054, 3, false, false, false, false },
+        { 1054, 0, true, true, false, false },
+        { 1046, 5, true, true, true, false },
+        { 1046, 6, true, true, false, true },
+        { 1046, 7, true, true, false, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " = " << c.value);
+        change(2, c.number, c.value);
+        EXPECT_EQ(visible(*page, 1049), c.shiftAmount);
+        EXPECT_EQ(visible(*page, 1036), c.playOrder);
+        EXPECT_EQ(visible(*page, 1047), c.fixed);
+        EXPECT_EQ(visible(*page, 1039), c.pattern);
+        EXPECT_EQ(hit(*page, 1049), c.shiftAmount);
+    }
+    // Another zone's change leaves the page alone; a zone change applies that zone's rules.
+    change(5, 1054, 9);
+    EXPECT_TRUE(visible(*page, 1049));
+    page->SetContext(0, 5);
+    EXPECT_FALSE(visible(*page, 1049));
+    EXPECT_FALSE(visible(*page, 1036));
+    EXPECT_FALSE(visible(*page, 1032));  // the strip stands for the key range
+    EXPECT_FALSE(hit(*page, 737));
+    screenshot(*page, "setup_arpeggiator_page");
+}
+
+// Dragging the strip's handles sends the low and high key; the learn button opens the learning
+// window for the page's zone, whose OK stores the played range and moves the strip.
+TEST_F(SetupArpRiffPages, ArpeggiatorKeyRangeFromTheStripOrPlayedNotes)
+{
+    STP_PAR[3][1033] = 127;
+    auto page = shown<SetupArpCon>(kArpPageDef, 3);
+    ZoneKeyClass &strip = *page->ParKZ()->Strip();
+    const auto xOf = [&strip](qint64 key) {
+        int x = 31;
+        while (strip.KeyAt(x) < key)
+            ++x;
+        return x;
+    };
+    zoneMessages();
+    drag(strip, QPoint(10, 9), QPoint(xOf(48), 9));
+    EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 3 SEG 5 INS 0 PAG 0 = 48" });
+    drag(strip, QPoint(strip.width() - 10, 9), QPoint(xOf(84), 9));
+    EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 3 SEG 5 INS 0 PAG 1 = 84" });
+    EXPECT_EQ(STP_PAR[3][1032], 48);
+    EXPECT_EQ(STP_PAR[3][1033], 84);
+
+    QTest::mouseClick(page->ParKZ()->Button(), Qt::LeftButton);
+    NoteCatchWindow &w = NoteCatch();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    play(64, 100);
+    play(40, 90);
+    QTest::mouseClick(w.BevelButton1(), Qt::LeftButton);
+    EXPECT_EQ(zoneMessages(),
+        (QStringList { "channel 1: DOM 5 LAY 3 SEG 5 INS 0 PAG 0 = 40",
+            "channel 1: DOM 5 LAY 3 SEG 5 INS 0 PAG 1 = 64" }));
+    EXPECT_EQ(strip.mValueL, 40);
+    EXPECT_EQ(strip.mValueR, 64);
+}
+
+TEST_F(SetupArpRiffPages, RiffStartAndStopTravelAsPositions)
+{
+    STP_PAR[3][257] = 1;
+    auto page = shown<SetupRiffCon>(kRiffPageDef, 3);
+    struct Case
+    {
+        qint64 bar, beat, tick;
+        qint64 ticks, high, low;
+    };
+    const Case cases[]
+        = { { 3, 2, 480, 9120, 1, 928 }, { 100, 4, 959, 383999, 46, 7167 }, { 1, 1, 0, 0, 0, 0 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ticks);
+        edit(page->ParSTART(0), c.bar);
+        edit(page->ParSTART(1), c.beat);
+        zoneMessages();
+        edit(page->ParSTART(2), c.tick);
+        EXPECT_EQ(STP_PAR[3][281], c.ticks);
+        EXPECT_EQ(zoneMessages(), (QStringList { riff(3, 17, c.high), riff(3, 18, c.low) }));
+        EXPECT_EQ(page->ParSTART(0)->nValue, c.bar);
+        EXPECT_EQ(page->ParSTART(2)->nValue, c.tick);
+    }
+    edit(page->ParSTOP(0), 4);
+    zoneMessages();
+    edit(page->ParSTOP(1), 3);
+    EXPECT_EQ(STP_PAR[3][285], 3 * 3840 + 2 * 960);
+    EXPECT_EQ(zoneMessages(), (QStringList { riff(3, 19, 1), riff(3, 20, 13440 - 8192) }));
+}
+
+// The lowest stop bar is the zone's own: a start edit in one zone never drops another's stop bar.
+TEST_F(SetupArpRiffPages, TheLowestStopBarIsKeptPerZone)
+{
+    for (int zone : { 1, 2 })
+        for (int p : { 251, 254 })
+            STP_PAR[size_t(zone)][size_t(p)] = 1;
+    auto page = shown<SetupRiffCon>(kRiffPageDef, 1);
+    edit(page->ParSTART(0), 10);
+    EXPECT_EQ(page->ParSTOP(0)->Min, 12);
+    zoneMessages();
+    edit(page->ParSTOP(0), 11);  // before the start: not taken
+    EXPECT_EQ(STP_PAR[1][253], 0);
+    EXPECT_TRUE(zoneMessages().isEmpty());
+    edit(page->ParSTOP(0), 12);
+    EXPECT_EQ(STP_PAR[1][253], 12);
+
+    page->SetContext(0, 2);
+    EXPECT_EQ(page->ParSTOP(0)->Min, 1);
+    zoneMessages();
+    edit(page->ParSTOP(0), 3);
+    EXPECT_EQ(STP_PAR[2][253], 3);
+    EXPECT_EQ(zoneMessages(), (QStringList { riff(2, 19, 0), riff(2, 20, 2 * 3840) }));
+}
+
+TEST_F(SetupArpRiffPages, OnlyABpmTempoShowsTheTempoFieldsAndTheHundredthsAreKept)
+{
+    STP_PAR[0][257] = 1;
+    STP_PAR[0][276] = 12050;
+    STP_PAR[4][257] = 1;
+    STP_PAR[4][276] = -2;
+    auto page = shown<SetupRiffCon>(kRiffPageDef, 0);
+    EXPECT_TRUE(page->ParW(1)->isVisible());
+    EXPECT_TRUE(page->ParW(2)->isVisible());
+    EXPECT_EQ(page->ParW(1)->nValue, 120);
+    EXPECT_EQ(page->ParW(2)->nValue, 50);
+    screenshot(*page, "setup_riff_page");
+
+    zoneMessages();
+    edit(page->ParW(2), 25);
+    EXPECT_EQ(STP_PAR[0][277], 25);
+    EXPECT_EQ(zoneMessages(), QStringList { riff(0, 15, 25) });
+    edit(page->ParW(1), 98);
+    EXPECT_EQ(STP_PAR[0][292], 98);
+    EXPECT_EQ(zoneMessages(), QStringList { riff(0, 14, 98) });  // the tempo travels in whole BPM
+
+    page->SetContext(0, 4);
+    EXPECT_FALSE(page->ParW(1)->isVisible());
+    EXPECT_FALSE(page->ParW(2)->isVisible());
+}
+
+TEST_F(SetupArpRiffPages, AnInactiveRiffShowsOnlyItsSwitchAndSong)
+{
+    STP_PAR[5][257] = 1;
+    STP_PAR[5][266] = 40;
+    STP_PAR[5][267] = 70;
+    STP_PAR[5][265] = 60;
+    auto page = shown<SetupRiffCon>(kRiffPageDef, 5);
+    for (int p : { 262, 276, 290, 274 })
+        EXPECT_TRUE(hit(*page, p)) << p;
+    EXPECT_TRUE(page->ParSTART(0)->isVisible());
+    EXPECT_EQ(page->KeyRange(0)->Strip()->mValueL, 40);
+    EXPECT_EQ(page->KeyRange(0)->Strip()->mValueR, 70);
+    EXPECT_EQ(page->KeyRange(2)->Strip()->mValueL, 60);
+    EXPECT_EQ(page->KeyRange(2)->Strip()->mValueR, 60);
+
+    change(5, 257, 0);
+    for (int p : { 262, 276, 290, 274 }) {
+        EXPECT_FALSE(visible(*page, p)) << p;
+        EXPECT_FALSE(hit(*page, p)) << p;
+    }
+    EXPECT_TRUE(hit(*page, 257));
+    EXPECT_TRUE(hit(*page, 260));
+    EXPECT_FALSE(page->ParSTART(0)->isVisible());
+    EXPECT_FALSE(page->STT(0)->isVisible());
+    EXPECT_FALSE(page->KeyRange(1)->Strip()->isVisible());
+    EXPECT_FALSE(page->KeyRange(1)->Button()->isVisible());
+    screenshot(*page, "setup_riff_page_inactive");
+    change(5, 257, 1);
+    EXPECT_TRUE(hit(*page, 262));
+    EXPECT_TRUE(page->ParSTOP(2)->isVisible());
+}
+
+// The root note is learnt from one played note ("S463"); both ends of its strip show it.
+TEST_F(SetupArpRiffPages, RiffRootNoteFromOnePlayedNote)
+{
+    STP_PAR[1][257] = 1;
+    auto page = shown<SetupRiffCon>(kRiffPageDef, 1);
+    QTest::mouseClick(page->KeyRange(2)->Button(), Qt::LeftButton);
+    NoteCatchWindow &w = NoteCatch();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    zoneMessages();
+    play(62, 100);
+    QTest::mouseClick(w.BevelButton1(), Qt::LeftButton);
+    EXPECT_EQ(zoneMessages(), QStringList { riff(1, 5, 62) });
+    EXPECT_EQ(page->KeyRange(2)->Strip()->mValueL, 62);
+    EXPECT_EQ(page->KeyRange(2)->Strip()->mValueR, 62);
+}
+
+TEST_F(SetupArpRiffPages, TheSongOpensTheSongChooserForTheZone)
+{
+    SetupMenuHandler::Install();
+    SongSelectWindow::Install();
+    STP_PAR[2][257] = 1;
+    auto page = shown<SetupRiffCon>(kRiffPageDef, 2);
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, centre(*page->Control(260)));
+    EXPECT_EQ(Declaration_Module::SongSelect_Win, 1);
+    EXPECT_EQ(SongSelectW().windowTitle(), QStringLiteral("Select Song for Riff (Zone 3 )"));
+}

@@ -1,0 +1,163 @@
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/Global_Module_Theme.h"
+#include "app/SingleWindows.h"
+#include "controls/Button_Class.h"
+#include "gui/params/PageCanvasFixture.h"
+#include "params/QmSVirPRGCont.h"
+#include "setup/SetupPageCons.h"
+#include "setup/SetupWin.h"
+
+namespace {
+
+using namespace New_SetupModule;
+
+// The controller and switch pages over a fresh model, shown at their size.
+class SetupControllerPages : public PageCanvas
+{
+protected:
+    template <class Page> std::unique_ptr<Page> shown(const ParamPage &def, int zone)
+    {
+        auto page = std::make_unique<Page>(def);
+        page->resize(855, 420);
+        page->SetContext(0, zone);
+        page->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        return page;
+    }
+    static QmSVirPRGCont &control(ParamPageCanvas &page, int number) { return *page.Control(number); }
+};
+
+}  // namespace
+
+// The pointer takes only strictly inner points, the first listed control wins, and the wheel turns
+// the control under the last pointer move, wherever it turns.
+TEST_F(SetupControllerPages, PointerAndWheelFollowTheSetupPageRules)
+{
+    auto page = shown<SetupControlsCon>(kControlsPageDef, 3);
+    QmSVirPRGCont &scale = control(*page, 402);  // (456, 32, 50, 22)
+    struct Case
+    {
+        QPoint at;
+        int hit;
+    };
+    const Case cases[] = {
+        { { 456, 40 }, -1 },  // on the left edge
+        { { 506, 40 }, -1 },  // on the right edge (left + width)
+        { { 457, 33 }, 402 },
+        { { 30, 255 }, -1 },  // only the hidden destination type of the pressure row lies here
+        { { 30, 40 }, 5 },  // the bend range, over the hidden destination type 401
+    };
+    for (const Case &c : cases) {
+        const QmSVirPRGCont *hit = page->At(page->ControlAt(c.at));
+        EXPECT_EQ(hit ? int(hit->xIndex) : -1, c.hit) << c.at.x() << "," << c.at.y();
+    }
+
+    QTest::mouseMove(page.get(), centre(scale));
+    wheel(*page, QPoint(600, 380), 120);  // turned away from it: still the scale
+    EXPECT_EQ(STP_PAR[3][402], 1);
+    QTest::mouseMove(page.get(), QPoint(600, 380));  // over nothing
+    wheel(*page, centre(scale), 120);
+    EXPECT_EQ(STP_PAR[3][402], 1);
+}
+
+TEST_F(SetupControllerPages, AZoneChangeReloadsTheShownPage)
+{
+    STP_PAR[1][442] = 7;
+    STP_PAR[4][442] = 33;
+    auto page = shown<SetupSlidersCon>(kSlidersPageDef, 1);
+    EXPECT_EQ(control(*page, 442).mValue, 7);
+    page->SetContext(0, 4);
+    EXPECT_EQ(control(*page, 442).mValue, 33);
+
+    // The page's own refresh takes only what it lists.
+    auto switches = shown<SetupSwitchesSWCon>(kSwitchesPageDef, 4);
+    STP_PAR[4][747] = 1;
+    STP_PAR[4][742] = 12;
+    switches->Par_SetValueS(747);  // the undrawn Dest. Type
+    switches->Par_SetValueS(742);
+    EXPECT_EQ(control(*switches, 747).mValue, 0);
+    EXPECT_EQ(control(*switches, 742).mValue, 12);
+    EXPECT_EQ(switches->ControlAt(centre(control(*switches, 747))), -1);
+}
+
+TEST_F(SetupControllerPages, ProgramSwitchHalvesShareTheirPlaces)
+{
+    STP_PAR[0][782] = 5;
+    STP_PAR[0][822] = 9;
+    auto page = shown<SetupProgSwitchesCon>(kProgramSwitchBankPages[0], 0);
+    EXPECT_EQ(page->Butt(0)->Caption, QStringLiteral("Switchas 1-4"));
+    EXPECT_EQ(page->Butt(1)->Caption, QStringLiteral("Switches 5-8"));
+    const QPoint onValue = centre(control(*page, 782));
+    EXPECT_EQ(page->At(page->ControlAt(onValue))->xIndex, 782);
+
+    QTest::mouseClick(page->Butt(1), Qt::LeftButton);
+    EXPECT_EQ(page->SwGrp, 1);
+    EXPECT_EQ(page->At(page->ControlAt(onValue))->xIndex, 822);
+    EXPECT_EQ(control(*page, 822).mValue, 9);
+    // An edit of the hidden half draws nothing; coming back shows it.
+    STP_PAR[0][782] = 6;
+    page->Par_SetValueS(782);
+    EXPECT_EQ(control(*page, 782).mValue, 5);
+    QTest::mouseClick(page->Butt(0), Qt::LeftButton);
+    EXPECT_EQ(control(*page, 782).mValue, 6);
+    for (int dest : { 787, 797, 807, 817 })
+        EXPECT_FALSE(control(*page, dest).Visible) << dest;
+}
+
+TEST_F(SetupControllerPages, Pictures)
+{
+    STP_PAR[0][400] = 1;
+    STP_PAR[0][442] = 100;
+    STP_PAR[0][750] = 64;
+    auto controls = shown<SetupControlsCon>(kControlsPageDef, 0);
+    screenshot(*controls, "setup_controllers_page");
+    auto sliders = shown<SetupSlidersCon>(kSlidersPageDef, 0);
+    screenshot(*sliders, "setup_sliders_page");
+    auto switches = shown<SetupSwitchesSWCon>(kSwitchesPageDef, 0);
+    screenshot(*switches, "setup_switches_page");
+    auto programSwitches = shown<SetupProgSwitchesCon>(kProgramSwitchBankPages[0], 0);
+    screenshot(*programSwitches, "setup_program_switches_page");
+    QTest::mouseClick(programSwitches->Butt(1), Qt::LeftButton);
+    screenshot(*programSwitches, "setup_program_switches_page_5_8");
+}
+
+// The setup window makes each of these pages under its own class and reloads the shown one for a
+// newly selected zone.
+TEST_F(SetupControllerPages, EachPageFromItsPageButton)
+{
+    STP_PAR[0][442] = 5;
+    STP_PAR[1][442] = 9;
+    SetupWindow &w = SetupWin();
+    w.NoDump = true;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    struct Case
+    {
+        qint64 code;
+        const char *page;
+    };
+    const Case cases[] = {
+        { SetupWindow::kControls, "SetupControlsCon" },
+        { SetupWindow::kSliders, "SetupSlidersCon" },
+        { SetupWindow::kProgramSwitches, "SetupProgSwitchesCon" },
+        { SetupWindow::kSwitches, "SetupSwitchesSWCon" },
+        { SetupWindow::kRiff, "SetupRiffCon" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        ASSERT_NE(w.Butt(int(c.code)), nullptr);
+        QTest::mouseClick(w.Butt(int(c.code)), Qt::LeftButton, {}, QPoint(10, 9));
+        ASSERT_NE(w.ShownPage(), nullptr);
+        EXPECT_STREQ(w.ShownPage()->metaObject()->className(), c.page);
+    }
+    w.DisplayCon(SetupWindow::kArp);
+    EXPECT_NE(qobject_cast<SetupArpCon *>(w.ShownPage()), nullptr);
+
+    w.DisplayCon(SetupWindow::kSliders);
+    EXPECT_EQ(w.SetupSliders->Control(442)->mValue, 5);
+    w.Select_Zone(1);
+    EXPECT_EQ(w.SetupSliders->Control(442)->mValue, 9);
+    SingleWindows::Reset();
+}

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "../params/FreshPageModel.h"
+#include "HexBytes.h"
+#include "PumpEvents.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/ParControlRow.h"
+#include "core/setup/SetupFXFixture.h"
+#include "fx/FXSelect.h"
+#include "params/ParamDomain.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/ProgramControlTables.h"
+#include "protocol/DumpReq_Module.h"
+#include "setup/ButtonComClass.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupControlTables.h"
+#include "setup/SetupEQCOMP.h"
+#include "setup/SetupMenuHandler.h"
+#include "setup/SetupFXWindows.h"
+#include "setup/SetupWin.h"
+#include "setup/Setup_AFX.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimReceived.h"
+
+using New_SetupModule::STP_PAR;
+
+namespace {
+
+constexpr char kAskFX[] = "F0 07 0F 00 0B 00 00 00 01 00 00 F7";
+
+// The real setup controls and windows against the simulated instrument's setup FX block.
+class SetupFXWindowsTest : public SetupFXFixture
+{
+protected:
+    void SetUp() override
+    {
+        FreshPageModel();
+        SetupFXFixture::SetUp();
+        New_SetupModule::Initialize_QMSSTP();
+        preferences = Win_Manage_Module::Pref_Control;
+        Win_Manage_Module::Pref_Control[0] = 1;
+    }
+    void TearDown() override
+    {
+        Win_Manage_Module::Pref_Control = preferences;
+        SetupFXFixture::TearDown();
+    }
+    // Opens a window and waits for the block its activation asked for.
+    template <class W> W &open(W &w)
+    {
+        QSignalSpy shown(&NOTIFY(), &Notify::setupFXChanged);
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(PumpEvents::until([&] { return shown.count() >= 1; }, 5000));
+        EXPECT_NE(TakeReceived(*sim).find(kAskFX), std::string::npos);
+        return w;
+    }
+    static bool windowExists(const char *name)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name))
+                return true;
+        return false;
+    }
+    static void screenshot(QWidget &w, const char *name)
+    {
+        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/") + QLatin1String(name));
+    }
+    static void wheel(QWidget *w, QPoint at, int dy)
+    {
+        QWheelEvent e(
+            at, w->mapToGlobal(at), {}, { 0, dy }, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    }
+
+    std::array<qint64, 11> preferences {};
+};
+
+}  // namespace
+
+// "MASTER" keeps both panels out of the window with "Order" and "Bypass" hidden; "SETUP" shows
+// them, at once when the mode is changed.
+TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
+{
+    setup->fx[190] = char(0xFF);
+    setup->fx[191] = char(0xEC);
+    SetupEQCOMPWindow &w = SetupEQCOMP();
+    EXPECT_EQ(w.CMN_STPeq()->x(), -512);  // until the first block
+    open(w);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup EQ and Compressor"));
+    EXPECT_EQ(w.size(), QSize(901, 447));
+    EXPECT_EQ(w.ExitC()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(Declaration_Module::SetupEQCOMP_Win, 1);
+    EXPECT_EQ(w.CMN_STPeq()->x(), -906);
+    EXPECT_EQ(w.CMN_STPcomp()->x(), -906);
+    EXPECT_FALSE(w.CMN_STPeqBar()->Control(2282)->Visible);
+    EXPECT_FALSE(w.CMN_STPeqBar()->Control(2283)->Visible);
+    EXPECT_TRUE(w.CMN_STPeqBar()->Control(2284)->Visible);
+    EXPECT_EQ(w.CMN_STPeq()->Control(2191)->mValue, -20);
+
+    ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 2284, 1));
+    EXPECT_EQ(w.CMN_STPeq()->geometry(), QRect(6, 229, 727, 200));
+    EXPECT_EQ(w.CMN_STPcomp()->geometry(), QRect(6, 24, 889, 200));
+    EXPECT_TRUE(w.CMN_STPeqBar()->Control(2282)->Visible);
+    EXPECT_TRUE(w.CMN_STPeqBar()->Control(2283)->Visible);
+    screenshot(w, "SetupEQCOMP.png");
+    // The mode goes out with the block, 100 ms later.
+    ASSERT_TRUE(PumpEvents::until([&] { return !setup->fxWritten.isEmpty(); }, 5000));
+    EXPECT_EQ(uchar(setup->fxWritten.back()[284]), 1);
+    w.close();
+    EXPECT_EQ(Declaration_Module::SetupEQCOMP_Win, 0);
+}
+
+// An edit pending when the window closes still goes out, and blocks arriving later make no
+// window.
+TEST_F(SetupFXWindowsTest, ClosingKeepsThePendingSendAndMakesNoWindow)
+{
+    SetupEQCOMPWindow &w = open(SetupEQCOMP());
+    ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 2201, 12));
+    w.close();
+    ASSERT_TRUE(PumpEvents::until([&] { return !setup->fxWritten.isEmpty(); }, 5000));
+    EXPECT_EQ(uchar(setup->fxWritten.back()[201]), 12);
+    PumpEvents::settle();
+    SingleWindows::Reset();
+    PumpEvents::settle();
+    QSignalSpy shown(&NOTIFY(), &Notify::setupFXChanged);
+    DumpReq_Module::ASK_SETUP_FX(0);
+    ASSERT_TRUE(PumpEvents::until([&] { return shown.count() >= 1; }, 5000));
+    EXPECT_FALSE(windowExists("SetupEQCOMP"));
+    EXPECT_FALSE(windowExists("Setup_AFX"));
+}
+
+// The form, the values of the block, and the override hiding its chain.
+TEST_F(SetupFXWindowsTest, AuxFXWindowShowsTheBlock)
+{
+    setup->fx[141] = 2;  // aux 2 position of channel 6: "Pre"
+    setup->fx[34] = 0;
+    setup->fx[35] = 96;  // aux 1 send of channel 1: 0 dB
+    setup->fx[316] = 1;  // output of channel 16: "Main"
+    setup->fx[173] = 2;  // aux 2 override output: "Sub"
+    setup->fx[167] = 0;
+    setup->fx[169] = 1;
+    Setup_AFXWindow &w = open(Setup_AFX());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup FX"));
+    EXPECT_EQ(w.size(), QSize(952, 432));
+    EXPECT_EQ(w.ExitC()->geometry(), QRect(858, 410, 52, 18));
+    EXPECT_EQ(w.CMN_STPfxalloc()->geometry(), QRect(4, 65, 944, 45));
+    EXPECT_EQ(w.ParAux1()->geometry(), QRect(4, 144, 944, 114));
+    EXPECT_EQ(w.ParAux2()->geometry(), QRect(4, 292, 944, 114));
+    EXPECT_EQ(w.ParZO(15)->geometry(), QRect(900, 31, 34, 11));
+    EXPECT_EQ(w.ParPA1(15)->mapTo(&w, QPoint()), QPoint(900, 238));
+    EXPECT_EQ(w.ParPA2(0)->mapTo(&w, QPoint()), QPoint(15, 386));
+    EXPECT_EQ(w.ParO(171)->geometry(), QRect(466, 121, 34, 11));
+    EXPECT_EQ(w.ParO(173)->geometry(), QRect(466, 269, 34, 11));
+    EXPECT_EQ(w.ParO(172), nullptr);
+    EXPECT_EQ(New_SetupModule::STPPAR[3715]->Left, 894);
+    EXPECT_EQ(New_SetupModule::STPPAR[3003]->Left, 186);
+    EXPECT_EQ(Declaration_Module::Setup_AFX_win, 1);
+
+    EXPECT_EQ(w.ParPA2(5)->Value, 2);
+    EXPECT_EQ(w.ParAux1()->ValueLabel[0], QStringLiteral("0 dB"));
+    EXPECT_EQ(w.ParZO(15)->Value, 1);
+    EXPECT_EQ(w.ParO(173)->Value, 2);
+    EXPECT_FALSE(w.Buses()->Control(3162)->Visible);
+    EXPECT_TRUE(w.Buses()->Control(3164)->Visible);
+    ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 3167, 1));
+    EXPECT_TRUE(w.Buses()->Control(3162)->Visible);
+    ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 3167, 0));
+    EXPECT_FALSE(w.Buses()->Control(3162)->Visible);
+    screenshot(w, "Setup_AFX.png");
+    QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    EXPECT_EQ(Declaration_Module::Setup_AFX_win, 0);
+}
+
+// The routing controls reach the instrument: a send position, a send level, a channel output.
+TEST_F(SetupFXWindowsTest, RoutingControlsSendTheirValues)
+{
+    Setup_AFXWindow &w = open(Setup_AFX());
+    fxMessages();
+    ButtonComClass *position = w.ParPA2(5);
+    QTest::mouseClick(position, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_EQ(position->Value, 1);
+    EXPECT_EQ(STP_PAR[0][3205], 1);
+    EXPECT_EQ(hex(Program_Banks_Module::VyxSET->DAT_F.mid(140, 2)), "00 01");
+    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 5 PAG 5 = 1" }));
+
+    // Knob 0 of the aux 1 row turned down from -96 dB to "PRG".
+    wheel(w.ParAux1(), { 26, 60 }, 120);
+    EXPECT_EQ(STP_PAR[0][3300], -1);
+    EXPECT_EQ(hex(Program_Banks_Module::VyxSET->DAT_F.mid(34, 2)), "FF FF");
+    EXPECT_EQ(w.ParAux1()->ValueLabel[0], QStringLiteral("PRG"));
+    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = -1" }));
+
+    // An output is sent alone, then the block is asked for, which brings it back.
+    TakeReceived(*sim);
+    QTest::mouseClick(w.ParZO(15), Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 15 PAG 6 = 1" }));
+    ASSERT_TRUE(PumpEvents::until([&] { return STP_PAR[0][3715] == 1; }, 5000));
+    EXPECT_EQ(w.ParZO(15)->Value, 1);
+    EXPECT_NE(TakeReceived(*sim).find(kAskFX), std::string::npos);
+
+    // The override chain output button stands for 3173.
+    QTest::mouseClick(w.ParO(173), Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_EQ(STP_PAR[0][3173], 1);
+    EXPECT_EQ(STP_PAR[0][3001], 0);
+}
+
+// The bus controls: strict hit test, the wheel at the last move point, hover as keyboard target.
+TEST_F(SetupFXWindowsTest, BusControlsHitStrictlyAndWheelWhereThePointerWas)
+{
+    Setup_AFXWindow &w = open(Setup_AFX());
+    DrawnControlContainer *page = w.Buses();
+    EXPECT_EQ(page->ControlAt({ 531, 130 }), -1);  // the left column is not part of the control
+    EXPECT_EQ(page->ControlAt({ 531 + 204, 130 }), -1);
+    ASSERT_GE(page->ControlAt({ 532, 118 }), 0);
+    // Before any move the wheel acts at (0, 0), where nothing is.
+    wheel(page, { 600, 130 }, 120);
+    EXPECT_EQ(STP_PAR[0][3174], 0);
+    QTest::mouseMove(page, { 600, 130 });
+    EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    wheel(page, { 5, 5 }, 120);
+    EXPECT_EQ(STP_PAR[0][3174], 1);
+    QTest::mouseMove(page, { 600, 8 });
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
+}
+
+// Hovering a send knob makes its setup control the keyboard's target; the up arrow raises it.
+TEST_F(SetupFXWindowsTest, HoveredKnobTakesTheArrowKeys)
+{
+    Setup_AFXWindow &w = open(Setup_AFX());
+    New_ProgramModule::ACT_READY = false;
+    QTest::mouseMove(w.ParAux2(), { 3 * 59 + 26, 60 });
+    EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    EXPECT_EQ(New_ProgramModule::QMSACT, New_SetupModule::STPPAR[3403].get());
+    QTest::keyClick(&w, Qt::Key_Up);
+    EXPECT_EQ(STP_PAR[0][3403], 1);
+    EXPECT_EQ(w.ParAux2()->mValue[3], 1);
+    // A control that cannot be the target leaves the keys without one.
+    New_SetupModule::STPPAR[3405]->Visible = false;
+    New_ProgramModule::ACT_READY = false;
+    QTest::mouseMove(w.ParAux2(), { 5 * 59 + 26, 60 });
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
+    New_SetupModule::STPPAR[3405]->Visible = true;
+}
+
+// Each send column names its channel's aux chain, and the chain strip of each row opens the
+// selector for that row's chain.
+TEST_F(SetupFXWindowsTest, ChainStripsFollowEachChannelsAuxChains)
+{
+    Setup_AFXWindow &w = open(Setup_AFX());
+    ParamDomain *common = ParamDomain::Find(701);
+    ASSERT_TRUE(common->Change({ .channel = 2 }, 96, 5));
+    ASSERT_TRUE(common->Change({ .channel = 2 }, 108, 6));
+    EXPECT_EQ(w.ParAux1()->FXVal[2], 5);
+    EXPECT_EQ(w.ParAux2()->FXVal[2], 6);
+    EXPECT_EQ(w.ParAux1()->FXVal[3], 0);
+
+    QList<QList<qint64>> opened;
+    FXSelect::ShowMe = [&](qint64 context, qint64 channel, qint64 layer, qint64 chain) {
+        opened << QList<qint64> { context, channel, layer, chain };
+    };
+    for (ParControlRow *row : { w.ParAux1(), w.ParAux2() }) {
+        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(2 * 59 + 20, 18));
+        QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(2 * 59 + 20, 18));
+    }
+    FXSelect::ShowMe = nullptr;
+    EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 2, 0, 5 }, { 502, 2, 0, 6 } }));
+}
+
+// A click on a value switches it: "Mode" shows the panels, an allocation turns off, an override
+// shows its chain.
+TEST_F(SetupFXWindowsTest, ClicksOnValuesSwitchThem)
+{
+    setup->fx[2 + 4] = 1;
+    setup->fx[18 + 4] = 1;  // channel 5 allocated by the instrument: "Y"
+    SetupMenuHandler::Install();
+    SetupEQCOMPWindow &eq = open(SetupEQCOMP());
+    QTest::mouseClick(eq.CMN_STPeqBar(), Qt::LeftButton, {}, QPoint(230, 12));
+    EXPECT_EQ(STP_PAR[0][2284], 1);
+    EXPECT_EQ(eq.CMN_STPeq()->x(), 6);
+    const QmSVirPRGCont *inOut = eq.CMN_STPeq()->Control(2189);
+    QTest::mouseClick(
+        eq.CMN_STPeq(), Qt::LeftButton, {}, QPoint(int(inOut->Left) + 25, int(inOut->Top) + 24));
+    EXPECT_EQ(STP_PAR[0][2189], 1);
+    eq.close();
+
+    Setup_AFXWindow &w = open(Setup_AFX());
+    const QmSVirPRGCont *allocation = w.CMN_STPfxalloc()->Control(3004);
+    EXPECT_EQ(STP_PAR[0][3004], 2);
+    EXPECT_EQ(allocation->ValueLabel, "Y");
+    QTest::mouseClick(w.CMN_STPfxalloc(), Qt::LeftButton, {},
+        QPoint(int(allocation->Left) + 20, int(allocation->Top) + 24));
+    EXPECT_EQ(STP_PAR[0][3004], 0);
+    const QmSVirPRGCont *override1 = w.Buses()->Control(3167);
+    QTest::mouseClick(
+        w.Buses(), Qt::LeftButton, {}, QPoint(int(override1->Left) + 80, int(override1->Top) + 12));
+    EXPECT_EQ(STP_PAR[0][3167], 1);
+    EXPECT_TRUE(w.Buses()->Control(3162)->Visible);
+}
+
+// The setup window's "Setup FX" and "EQ + Comp" pages open the two windows.
+TEST_F(SetupFXWindowsTest, SetupWindowButtonsOpenTheWindows)
+{
+    SetupFXWindows::Install();
+    SetupWin().DisplayCon(8);
+    EXPECT_TRUE(Setup_AFX().isVisible());
+    SetupWin().DisplayCon(10);
+    EXPECT_TRUE(SetupEQCOMP().isVisible());
+    PumpEvents::settle();
+}
+
+// A three-state button steps 1, 2, 0; a release on its right edge line still counts, one beyond
+// it does not; SetValue reports nothing.
+TEST(ButtonComClassTest, ClicksStepTheMode)
+{
+    ButtonComClass b(3, 0);
+    QSignalSpy changed(&b, &ButtonComClass::ChangeValue);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(34, 5));
+    ASSERT_EQ(changed.count(), 3);
+    EXPECT_EQ(changed[0][0].toLongLong(), 1);
+    EXPECT_EQ(changed[1][0].toLongLong(), 2);
+    EXPECT_EQ(changed[2][0].toLongLong(), 0);
+    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(35, 5));
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_FALSE(b.mDown);
+    b.SetValue(2);
+    EXPECT_EQ(changed.count(), 3);
+    struct Case
+    {
+        qint64 typeX, value;
+        const char *text;
+        qint64 next;
+    };
+    const Case cases[] = { { 0, 0, "Main", 1 }, { 0, 2, "", 0 }, { 1, 1, "Pre", 0 }, { 2, 2, "Sub", 0 },
+        { 3, 0, "Program", 1 }, { 3, 5, "", 5 } };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ButtonComClass::ModeText(c.typeX, c.value).toStdString(), c.text) << c.typeX << c.value;
+        EXPECT_EQ(ButtonComClass::NextValue(c.typeX, c.value), c.next) << c.typeX << c.value;
+    }
+}

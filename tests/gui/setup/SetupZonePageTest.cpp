@@ -1,0 +1,342 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "../params/MenuPicker.h"
+#include "SetupPagesFixture.h"
+#include "app/Notify.h"
+#include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
+#include "controls/ValueCombo.h"
+#include "controls/ValuePopup.h"
+#include "keymaps/KeyZoneClass.h"
+#include "mainwindow/ProgSelect.h"
+#include "objects/ZoneKeyClass.h"
+#include "objects/ZoneVelClass.h"
+#include "params/ParamDomain.h"
+#include "params/QmSVirPRGCont.h"
+#include "setup/LearnButton.h"
+#include "setup/NoteCatch.h"
+#include "setup/ParameterSTP.h"
+#include "setup/SetupCommonCon.h"
+#include "setup/SetupWin.h"
+#include "setup/SetupZoneCon.h"
+
+namespace {
+
+// The value pairs (CC118, CC119) of the parameter messages the instrument took, oldest first.
+QStringList valuePairs(SimInstrument &sim)
+{
+    QStringList out;
+    int msb = -1;
+    for (const QByteArray &m : sim.received) {
+        if (m.size() != 3 || uchar(m[0]) != 0xB0)
+            continue;
+        if (uchar(m[1]) == 118)
+            msb = uchar(m[2]);
+        else if (uchar(m[1]) == 119)
+            out << QStringLiteral("%1 %2").arg(msb).arg(uchar(m[2]));
+    }
+    return out;
+}
+
+}  // namespace
+
+class SetupZonePageTest : public SetupPagesTest
+{
+protected:
+    // The zone page on zone z with a key range of 36..96 and velocities 1..127.
+    std::unique_ptr<SetupZoneCon> zonePage(int z)
+    {
+        Declaration_Module::CUR_Zone = z;
+        auto &row = New_SetupModule::STP_PAR[size_t(z)];
+        row[17] = 36;
+        row[18] = 96;
+        row[34] = 1;
+        row[35] = 127;
+        auto page = std::make_unique<SetupZoneCon>(New_SetupModule::kZonePageDef);
+        page->SetContext(0, z);
+        page->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        PumpEvents::settle();
+        sim->received.clear();
+        return page;
+    }
+};
+
+// Dragging the low key handle to 60 sends the zone's key-low message and the strip shows the
+// stored range again.
+TEST_F(SetupZonePageTest, LowKeyHandleDraggedTo60)
+{
+    auto page = zonePage(2);
+    ZoneKeyClass &keys = *page->ZoneKey();
+    EXPECT_EQ(keys.mValueL, 36);
+    int x = 40;
+    while (keys.KeyAt(x) < 60)
+        ++x;
+    drag(keys, QPoint(10, 9), QPoint(x, 9));
+    EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 15 = 60" });
+    EXPECT_EQ(valuePairs(*sim), QStringList { "64 60" });
+    EXPECT_EQ(New_SetupModule::STP_PAR[2][17], 60);
+    keys.Set_Zone(0, 0);
+    ParamDomain::Find(713)->Change({ .zone = 2 }, 18, 100);  // a change from elsewhere shows here
+    EXPECT_EQ(keys.mValueL, 60);
+    EXPECT_EQ(keys.mValueR, 100);
+
+    // Hovering a handle makes its hidden control the keyboard target.
+    move(keys, QPoint(5, 5), Qt::NoButton);
+    EXPECT_EQ(New_ProgramModule::QMSACT, page->Control(17));
+    EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    move(keys, QPoint(keys.width() - 5, 5), Qt::NoButton);
+    EXPECT_EQ(New_ProgramModule::QMSACT, page->Control(18));
+    screenshot(*page, "setup_zone_page");
+}
+
+// "Szone": notes 72 then 48 played on the instrument; OK sends 17 = 48, then 18 = 72.
+TEST_F(SetupZonePageTest, KeyRangeLearntFromPlayedNotes)
+{
+    auto page = zonePage(2);
+    QTest::mouseClick(page->ButK(), Qt::LeftButton);
+    NoteCatchWindow &w = NoteCatch();
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(Declaration_Module::NoteCatch_Win, 1);
+    EXPECT_FALSE(w.StatUse()->isVisible());  // the zone page's own opener needs no instruction
+    EXPECT_EQ(w.State().ValueL, 36);
+    play(72, 100);
+    play(48, 30);
+    EXPECT_EQ(w.KeyZone()->ValueL[0], 48);
+    EXPECT_EQ(w.KeyZone()->ValueR[0], 72);
+    EXPECT_TRUE(zoneMessages().isEmpty());  // nothing stored before OK
+    screenshot(w, "note_catch");
+    QTest::mouseClick(w.BevelButton1(), Qt::LeftButton);
+    EXPECT_EQ(zoneMessages(),
+        (QStringList { "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 15 = 48",
+            "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 16 = 72" }));
+    EXPECT_EQ(page->ZoneKey()->mValueL, 48);
+    EXPECT_EQ(page->ZoneKey()->mValueR, 72);
+    PumpEvents::settle();
+    EXPECT_EQ(Declaration_Module::NoteCatch_Win, 0);
+}
+
+// Cancel and Escape store nothing; notes after the close reach nothing.
+TEST_F(SetupZonePageTest, KeyLearningCancelledStoresNothing)
+{
+    auto page = zonePage(1);
+    for (const bool escape : { false, true }) {
+        NoteCatchWindow &w = NoteCatch();
+        w.ShowMe(QStringLiteral("Szone"), 0, 1, 36, 96);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        play(60, 100);
+        play(62, 100);
+        if (escape)
+            QTest::keyClick(&w, Qt::Key_Escape);
+        else
+            QTest::mouseClick(w.BevelButton2(), Qt::LeftButton);
+        PumpEvents::settle();
+        EXPECT_EQ(Declaration_Module::NoteCatch_Win, 0);
+    }
+    play(10, 100);
+    EXPECT_TRUE(zoneMessages().isEmpty());
+    EXPECT_EQ(New_SetupModule::STP_PAR[1][17], 36);
+}
+
+// Velocities 40 then 90: "Low 40", "Hi 90"; OK sends 34 = 40, then 35 = 90, and keeps them in the
+// setup values and on the page's strip.
+TEST_F(SetupZonePageTest, VelocityRangeLearntFromPlayedNotes)
+{
+    auto page = zonePage(3);
+    QTest::mouseClick(page->ButV(), Qt::LeftButton);
+    VeloCatchWindow &w = VeloCatch();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    play(60, 40);
+    EXPECT_EQ(w.StatV()->text(), QStringLiteral("Low 40"));
+    play(64, 90);
+    EXPECT_EQ(w.StatV()->text(), QStringLiteral("Hi 90"));
+    EXPECT_EQ(w.VelZone()->mValueB, 40);
+    EXPECT_EQ(w.VelZone()->mValueT, 90);
+    screenshot(w, "velo_catch");
+    QTest::mouseClick(w.BevelButton1(), Qt::LeftButton);
+    EXPECT_EQ(zoneMessages(),
+        (QStringList { "channel 1: DOM 5 LAY 3 SEG 1 INS 0 PAG 2 = 40",
+            "channel 1: DOM 5 LAY 3 SEG 1 INS 0 PAG 3 = 90" }));
+    EXPECT_EQ(New_SetupModule::STP_PAR[3][34], 40);
+    EXPECT_EQ(New_SetupModule::STP_PAR[3][35], 90);
+    EXPECT_EQ(page->VelZone()->mValueB, 40);
+    EXPECT_EQ(page->VelZone()->mValueT, 90);
+}
+
+// The key-trigger group: a key without a trigger shows destination -1 and its stored value; a
+// chosen destination or value is stored and sent; a dismissed or out-of-range menu pick sends
+// nothing.
+TEST_F(SetupZonePageTest, KeyTriggersOnThePage)
+{
+    auto page = zonePage(0);
+    New_SetupModule::STP_PAR[0][5205] = 33;
+    New_SetupModule::STP_PAR[0][5005] = 12;  // no flag: not a trigger
+    page->ParKT()->PutValue(5);
+    EXPECT_EQ(page->ParKT()->Value(), 5);
+    EXPECT_EQ(page->ParKTD()->Value(), -1);
+    EXPECT_EQ(page->ParKTV()->Value(), 33);
+    EXPECT_TRUE(zoneMessages().isEmpty());  // choosing a key sends nothing
+
+    ParameterSTP &dest = *page->ParKTD();
+    const QPoint box(dest.width() - 20, 8);
+    MenuPicker menus;
+    menus.picks = {
+        [](QMenu &) -> QAction * { return nullptr; },  // dismissed
+        [](QMenu &m) { return MenuPicker::byData(m, 178); },  // beyond the box's range
+        [](QMenu &m) { return MenuPicker::byData(m, 7); },
+    };
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(&dest, Qt::LeftButton, {}, box);
+    ASSERT_EQ(menus.shown.size(), 3u);
+    EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 0 SEG 8 INS 5 PAG 0 = 7" });
+    EXPECT_TRUE(New_SetupModule::Stp_Key_Trig[0][5]);
+    EXPECT_EQ(dest.Value(), 7);
+    dest.PutValue(-1);
+    page->ParKTV()->PutValue(90);
+    EXPECT_EQ(zoneMessages(),
+        (QStringList { "channel 1: DOM 5 LAY 0 SEG 8 INS 5 PAG 0 = -1",
+            "channel 1: DOM 5 LAY 0 SEG 8 INS 5 PAG 1 = 90" }));
+    EXPECT_FALSE(New_SetupModule::Stp_Key_Trig[0][5]);
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][5205], 90);
+}
+
+// The zone's program, arpeggiator switch and channel drive the display and the buttons.
+TEST_F(SetupZonePageTest, RefreshShowsTheZone)
+{
+    Declaration_Module::VyxOBJ->Program(5).DATA = QByteArray("Grand").leftJustified(200, '\0');
+    New_SetupModule::STP_PAR[4][93] = 5;
+    New_SetupModule::STP_PAR[4][22] = 1;
+    New_SetupModule::STP_PAR[5][93] = 99999;  // no such program: shown without a name
+    auto page = zonePage(4);
+    SetupWindow &window = SetupWin();
+    window.DisplayCon(SetupWindow::kArp);
+    ASSERT_TRUE(window.SetupArpON);
+    EXPECT_EQ(page->LCD()->Caption[1], QStringLiteral("0005"));
+    EXPECT_TRUE(page->LCD()->Caption[0].endsWith(QStringLiteral("Grand")));
+    EXPECT_FALSE(page->ButA()->isHidden());
+    page->SetContext(0, 5);
+    EXPECT_EQ(page->LCD()->Caption[1], QStringLiteral("99999"));
+    EXPECT_TRUE(page->LCD()->nameCap.isEmpty());
+    EXPECT_TRUE(page->ButA()->isHidden());
+    EXPECT_FALSE(window.SetupArpON);  // the arpeggiator page of a zone without arpeggiator is put away
+
+    // Over the display the zone's program is the keyboard target; on its edge it is not.
+    move(*page->LCD(), QPoint(10, 10), Qt::NoButton);
+    EXPECT_EQ(New_ProgramModule::QMSACT, page->Control(93));
+    EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    move(*page->LCD(), QPoint(0, 10), Qt::NoButton);
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
+
+    // Lines 1-3 of the display do nothing; line 0 opens the program chooser on the zone's program.
+    emit page->LCD()->Click(2);
+    EXPECT_EQ(ProgSelect().TypeX, QByteArray());
+    emit page->LCD()->Click(0);
+    EXPECT_EQ(ProgSelect().TypeX, QByteArray("Szone"));
+    EXPECT_EQ(ProgSelect().mPN, 99999);
+    ProgSelect().close();
+
+    // "Edit Program" selects the zone's channel (16 is index 15).
+    New_SetupModule::STP_PAR[5][3] = 16;
+    QTest::mouseClick(page->ButP(), Qt::LeftButton);
+    EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 15);
+}
+
+// The common page: rows appear with the values, everything works on zone 0.
+TEST_F(SetupZonePageTest, CommonPageRules)
+{
+    SetupCommonCon page(New_SetupModule::kCommonPageDef);
+    page.SetContext(0, 5);
+    page.RestoreMe();
+    EXPECT_EQ(page.geometry(), QRect(110, 250, 786, 400));
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(page.ZIndex, 5);
+    EXPECT_EQ(page.second(), 0);
+    ParamDomain *setup = ParamDomain::Find(713);
+    struct Case
+    {
+        int parameter;
+        qint64 value;
+        std::vector<int> shown, hidden;
+    };
+    const Case cases[] = {
+        { 1015, 1, { 1007, 1008, 1009, 1011, 1012, 1013 }, {} },
+        { 1015, 0, { 1003, 1004, 1005 }, { 1007, 1008, 1009, 1011, 1012, 1013 } },
+        { 1026, 1, { 1026 }, { 1025, 1027 } },
+        { 1026, 0, { 1025, 1027 }, {} },
+        { 1020, 0, { 1021 }, {} },
+        { 1020, 3, { 1020 }, { 1021 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.parameter << "=" << c.value);
+        ASSERT_TRUE(setup->Change({ .zone = 0 }, c.parameter, c.value));
+        for (int p : c.shown)
+            EXPECT_TRUE(page.Control(p)->Visible) << p;
+        for (int p : c.hidden)
+            EXPECT_FALSE(page.Control(p)->Visible) << p;
+    }
+    // The wheel over a control changes row 0 whichever zone the window shows.
+    QSignalSpy changed(&NOTIFY(), &Notify::parameterChanged);
+    const QmSVirPRGCont &center = *page.Control(1005);
+    const QPoint over(int(center.Left + center.width / 2), int(center.Top + center.Height - 6));
+    move(page, over, Qt::NoButton);
+    wheel(page, over, 120);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(2).toInt(), 0);
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][1005], 1);
+    setup->Change({ .zone = 0 }, 1015, 1);
+    screenshot(page, "setup_common_page");
+    page.HideMe();
+    EXPECT_FALSE(page.isVisible());
+    EXPECT_EQ(page.geometry(), QRect(80, -1001, 20, 10));
+}
+
+// A click on the key-trigger value box opens the value list of its setup values; a pick there is
+// stored and sent like a drag.
+TEST_F(SetupZonePageTest, ValueBoxOpensTheSetupValueList)
+{
+    auto page = zonePage(1);
+    ParameterSTP &value = *page->ParKTV();
+    const QPoint box(int(value.KnLeft) + 10, 8);
+    QTest::mouseClick(&value, Qt::LeftButton, {}, box);
+    ValuePopup &popup = ValuePopup::CntCnt();
+    ASSERT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.width(), int(value.ValueLabWidth + 40));
+    ASSERT_EQ(popup.Combo()->count(), 128);
+    emit popup.Combo()->activated(64);
+    EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 1 SEG 8 INS 0 PAG 1 = 64" });
+    EXPECT_EQ(value.Value(), 64);
+}
+
+// The layer window's "Lzone" stores in the layer's key range (106, 107) of its channel and layer;
+// the riff root note takes the last note alone; a context without a target stores nothing.
+TEST_F(SetupZonePageTest, LearntRangesReachTheirTargets)
+{
+    ParamDomain *layers = ParamDomain::Find(709);
+    ASSERT_NE(layers, nullptr);
+    {
+        NoteCatchWindow &w = NoteCatch();
+        w.ShowMe(QStringLiteral("Lzone"), 2, 1, 10, 20);
+        EXPECT_FALSE(w.StatUse()->isHidden());
+        w.SetValue(50);
+        w.SetValue(40);
+        w.CloseMe();
+        EXPECT_EQ(layers->Value({ .channel = 2, .layer = 1 }, 106), 40);
+        EXPECT_EQ(layers->Value({ .channel = 2, .layer = 1 }, 107), 50);
+        w.close();
+    }
+    PumpEvents::settle();
+    {
+        NoteCatchWindow &w = NoteCatch();
+        w.ShowMe(QStringLiteral("Xzone"), 0, 3, 10, 20);
+        w.SetValue(50);
+        w.SetValue(40);
+        w.CloseMe();
+        w.close();
+    }
+    PumpEvents::settle();
+    EXPECT_TRUE(zoneMessages().isEmpty());
+}

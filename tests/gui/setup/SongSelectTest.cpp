@@ -1,0 +1,230 @@
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "PumpEvents.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "controls/Button_Class.h"
+#include "controls/QmsGridControl.h"
+#include "gui/params/MenuPicker.h"
+#include "librarian/LibControl.h"
+#include "master/New_MasterModule.h"
+#include "midi/VirtualMidiBackend.h"
+#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/ObjectSelect_Module.h"
+#include "objects/Write_Module.h"
+#include "params/ParamDomain.h"
+#include "protocol/IOClass.h"
+#include "protocol/ObjectModule.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SongSelect.h"
+#include "setup/SongSelectWindow.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimObjectWrites.h"
+#include "sim/SimParameters.h"
+
+namespace {
+
+QByteArray song(const QByteArray &name, int size)
+{
+    return name.leftJustified(20, '\0') + QByteArray(size - 20, '\x05');
+}
+
+// The song chooser over a small store of songs, talking to the simulated instrument.
+class SongSelectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        ParamDomain::Reset();
+        New_SetupModule::STP_PAR = {};
+        New_MasterModule::MST_PAR = {};
+        vyx = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
+        sim = std::make_unique<SimInstrument>(*vyx);
+        buffers = std::make_unique<SimParameters>(*sim);
+        writes = std::make_unique<SimObjectWrites>(*sim);
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        ObjectModule::I_O_I = std::make_unique<IOClass>();
+        Write_Module::SendSpool.reset();
+        ObjectSelect_Module::Reset();
+        store().Song(12).CopyFrom(song("Waltz", 1520));
+        store().Song(5).CopyFrom(song("Bossa", 400));
+        store().Song(40).CopyFrom(song("Ambient", 200));
+        store().Song(2560).CopyFrom(song("Last", 150));
+        store().Song(3000).CopyFrom(song("Beyond", 150));  // outside the editor's song IDs
+        SongSelectWindow::Install();
+    }
+    void TearDown() override
+    {
+        SingleWindows::Reset();
+        ObjectSelect_Module::Reset();
+        writes.reset();
+        buffers.reset();
+        sim.reset();
+        Write_Module::SendSpool.reset();
+        ObjectModule::I_O_I.reset();
+        New_SetupModule::STP_PAR = {};
+        New_MasterModule::MST_PAR = {};
+    }
+    static VyxClass &store() { return *Declaration_Module::VyxOBJ; }
+    static SongSelectWindow &w() { return SongSelectW(); }
+    QList<qint64> rows() const
+    {
+        QList<qint64> ids;
+        for (qint64 r = 0; r < w().SnGrid()->Rows; ++r)
+            ids << w().SnGrid()->RowValue(r);
+        return ids;
+    }
+    // A press on the grid's row r of those in view.
+    void press(qint64 r, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(w().SnGrid(), button, {}, QPoint(60 + int(++clicks_ % 50), 24 + 20 * int(r) + 8));
+    }
+    // How many times the instrument was asked to save an object (kind and ID low septet first).
+    int saves(int kind, int id) const
+    {
+        const auto septets
+            = [](const QByteArray &m, int at) { return uchar(m[at + 1]) * 128 + uchar(m[at]); };
+        int n = 0;
+        for (const QByteArray &m : sim->received)
+            if (m.size() > 11 && uchar(m[4]) == 0x5A && uchar(m[5]) == 0x21 && septets(m, 7) == kind
+                && septets(m, 9) == id)
+                ++n;
+        return n;
+    }
+
+    VirtualMidiPeer *vyx = nullptr;
+    std::unique_ptr<SimInstrument> sim;
+    std::unique_ptr<SimParameters> buffers;
+    std::unique_ptr<SimObjectWrites> writes;
+    static inline int clicks_ = 0;
+};
+
+}  // namespace
+
+TEST_F(SongSelectTest, EachContextAppliesThePickedSongWhereItBelongs)
+{
+    struct Case
+    {
+        const char *context;
+        qint64 channel, zone;
+        const char *title;
+    };
+    const Case cases[] = {
+        { "SSSR", 0, 2, "Select Song for Riff (Zone 3 )" },
+        { "PRGR", 4, 0, "Select Song for Program" },
+        { "MSTS", 0, 0, "Select Song for Master Default Sequence" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.context);
+        SongSelect::ShowMe(QString::fromLatin1(c.context), c.channel, c.zone, 0, 0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+        EXPECT_EQ(w().windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_EQ(Declaration_Module::SongSelect_Win, 1);
+        EXPECT_EQ(rows(), (QList<qint64> { 5, 12, 40, 2560 }));
+        press(1);
+        PumpEvents::settle();
+        EXPECT_EQ(w().Cur_Obj, 12);
+        EXPECT_EQ(w().Stat()->text(), QStringLiteral("Waltz     ( size:1500 )"));
+    }
+    EXPECT_EQ(New_SetupModule::STP_PAR[2][260], 12);
+    EXPECT_EQ(buffers->zones[2][260], 12);
+    EXPECT_EQ(ParamDomain::Find(701)->Value({ .channel = 4 }, 8), 12);
+    // The master default sequence is kept as well as sent.
+    EXPECT_EQ(New_MasterModule::MST_PAR[32], 12);
+
+    w().close();
+    EXPECT_EQ(Declaration_Module::SongSelect_Win, 0);
+}
+
+TEST_F(SongSelectTest, ViewsCycleAndListOnlyTheEditorsSongIds)
+{
+    SongSelect::ShowMe(QStringLiteral("SSSR"), 0, 0, 0, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    struct Step
+    {
+        const char *heading, *button;
+        QList<qint64> ids;
+    };
+    const Step steps[] = {
+        { "Found:", "A...Z", { 5, 12, 40, 2560 } },
+        { "Sorted A...Z:", "All", { 40, 5, 2560, 12 } },
+        { "All Songs:", "Found", {} },
+        { "Found:", "A...Z", { 5, 12, 40, 2560 } },
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0)
+            QTest::mouseClick(w().ButF(), Qt::LeftButton);
+        EXPECT_EQ(w().SnGrid()->Heading, QString::fromLatin1(steps[i].heading));
+        EXPECT_EQ(w().ButF()->Caption, QString::fromLatin1(steps[i].button));
+        if (steps[i].ids.isEmpty()) {
+            EXPECT_EQ(w().SnGrid()->Rows, 2560);
+            EXPECT_EQ(w().SnGrid()->RowValue(2559), 2560);
+        } else {
+            EXPECT_EQ(rows(), steps[i].ids);
+        }
+    }
+    // A song beyond the editor's IDs is neither listed nor applied.
+    w().SelectObject(3000);
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][260], 0);
+    EXPECT_EQ(w().Stat()->text(), QStringLiteral("-"));
+}
+
+TEST_F(SongSelectTest, LayoutFollowsTheWindowAndTheLibraryPanel)
+{
+    SongSelect::ShowMe(QStringLiteral("MSTS"), 0, 0, 0, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+    w().grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/song_select.png"));
+    w().resize(500, 600);
+    PumpEvents::settle();
+    EXPECT_EQ(w().SnGrid()->height(), 564);
+    EXPECT_EQ(w().ExitC()->pos(), QPoint(440, 560));
+
+    w().resize(440, 464);
+    QTest::mouseClick(w().ButLib(), Qt::LeftButton);
+    EXPECT_EQ(w().width(), 600);
+    EXPECT_TRUE(w().LibC()->isVisible());
+    EXPECT_EQ(w().LibC()->Kind(), 112);
+    EXPECT_FALSE(w().SnGrid()->isVisible());
+    EXPECT_EQ(w().ButLib()->Caption, QStringLiteral("Close"));
+    QTest::mouseClick(w().ButLib(), Qt::LeftButton);
+    EXPECT_EQ(w().width(), 600);
+    EXPECT_TRUE(w().SnGrid()->isVisible());
+    EXPECT_EQ(w().ButLib()->Caption, QStringLiteral("MANAGER"));
+    EXPECT_EQ(w().ButLib()->TextColor, QColor(0xEE, 0xC6, 0x8A));
+}
+
+TEST_F(SongSelectTest, PasteSendsTheSongOnceAndADeleteShowsTheSortedList)
+{
+    MenuPicker picker;
+    SongSelect::ShowMe(QStringLiteral("SSSR"), 0, 1, 0, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, ObjectSelect_Module::kCopy); } };
+    press(1, Qt::RightButton);  // chooses "Waltz" and copies it
+    EXPECT_EQ(picker.shown.at(0), (QStringList { "Copy Waltz", "-", "Delete Waltz" }));
+    sim->received.clear();
+
+    picker.shown.clear();
+    picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, ObjectSelect_Module::kPaste); } };
+    press(2, Qt::RightButton);  // onto "Ambient" (40)
+    PumpEvents::settle();
+    EXPECT_EQ(picker.shown.at(0), (QStringList { "Copy Ambient", "Paste Waltz", "-", "Delete Ambient" }));
+    EXPECT_EQ(saves(112, 40), 1);
+    EXPECT_EQ(store().Song(40).DATA, song("Waltz", 1520));
+    EXPECT_EQ(New_SetupModule::STP_PAR[1][260], 40);
+    EXPECT_EQ(w().Stat()->text(), QStringLiteral("Waltz     ( size:1500 )"));
+
+    // A song deleted elsewhere leaves the list, which then shows sorted.
+    store().Song(5) = ObjSongClass();
+    emit NOTIFY().storeObjectChanged(112, 5);
+    EXPECT_EQ(w().SnGrid()->Heading, QStringLiteral("Sorted A...Z:"));
+    EXPECT_EQ(rows(), (QList<qint64> { 2560, 12, 40 }));  // Last, Waltz, Waltz
+}
