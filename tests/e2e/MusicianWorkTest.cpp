@@ -31,7 +31,7 @@
 #include "setup/SetupZoneCon.h"
 #include "sim/SimAlgorithmStore.h"
 #include "sim/SimObjectReads.h"
-#include "sim/SimSetupEdit.h"
+#include "sim/SimSetup.h"
 
 namespace {
 
@@ -276,18 +276,28 @@ namespace {
 void wheelUp(ParamPageCanvas &page, const QmSVirPRGCont &c)
 {
     const QPoint at(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
-    QTest::mouseMove(&page, at);
+    // The move as the pointer makes it: some pages turn the control the pointer last moved over.
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(page.mapToGlobal(at)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&page, &move);
     QWheelEvent e(QPointF(at), QPointF(page.mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&page, &e);
 }
 
-// The first shown control of a page that is not at its maximum.
-QmSVirPRGCont *controlWithRoom(const ParamPageCanvas &page)
+// The first shown control of a page that one step of the wheel moves up (a menu field takes its
+// value from its menu instead); null if none does.
+QmSVirPRGCont *wheelSomeControlUp(ParamPageCanvas &page)
 {
-    for (int i = 0; i < page.count(); ++i)
-        if (QmSVirPRGCont *c = page.At(i); c && c->Visible && c->Max > c->mValue && c->Max - c->Min > 1)
+    for (int i = 0; i < page.count(); ++i) {
+        QmSVirPRGCont *c = page.At(i);
+        if (!c || !c->Visible || c->mValue >= c->Max || c->Max - c->Min < 2)
+            continue;
+        const qint64 was = c->mValue;
+        wheelUp(page, *c);
+        if (c->mValue == was + 1)
             return c;
+    }
     return nullptr;
 }
 
@@ -298,10 +308,10 @@ QmSVirPRGCont *controlWithRoom(const ParamPageCanvas &page)
 // window changes a master MIDI value at the instrument.
 TEST_F(MusicianWork, ASetupsZoneAndAMasterMidiValueAreEditedThroughTheirWindows)
 {
-    SimSetupEdit setup(*sim);
+    SimSetup setup(*sim);
     setup.name = "Stack";
     for (int z = 0; z < 3; ++z)
-        setup.zones << SimSetupEdit::Zone(z + 1, 36, 96, 129);
+        setup.zones[size_t(z)] = SimSetup::Zone(z + 1, 36, 96, 129);
     ASSERT_TRUE(goOnLine());
     mainWindow();
     ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModeSETUP")));
@@ -323,17 +333,16 @@ TEST_F(MusicianWork, ASetupsZoneAndAMasterMidiValueAreEditedThroughTheirWindows)
     EXPECT_TRUE(w->LCD()->Caption[0].endsWith(QStringLiteral("Stack"))) << w->LCD()->Caption[0].toStdString();
 
     ParamPageCanvas &zone = *w->ZonePanel();
-    QmSVirPRGCont *c = controlWithRoom(zone);
-    ASSERT_NE(c, nullptr) << "no control to turn on the zone page";
-    const qint64 before = c->mValue;
-    const qsizetype messages = parameters->zoneMessages.size();
-    wheelUp(zone, *c);
-    ASSERT_TRUE(pumpUntil([&] { return parameters->zoneMessages.size() > messages; }, 5000));
+    const qsizetype messages = setup.messages.size();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    QmSVirPRGCont *c = wheelSomeControlUp(zone);
+    ASSERT_NE(c, nullptr) << "no control on the zone page takes the wheel";
+    ASSERT_TRUE(pumpUntil([&] { return setup.messages.size() > messages; }, 5000)) << c->caption.constData();
     settle();
-    EXPECT_EQ(c->mValue, before + 1);
-    EXPECT_TRUE(
-        parameters->zoneMessages.value(messages).startsWith(QStringLiteral("channel 1: DOM 5 LAY 0 ")))
-        << parameters->zoneMessages.value(messages).toStdString();
+    EXPECT_TRUE(setup.messages.value(messages).startsWith(QStringLiteral("DOM 5 LAY 0 ")))
+        << setup.messages.value(messages).toStdString();
+    EXPECT_EQ(setup.unknown, 0);
     w->close();
     settle();
 
