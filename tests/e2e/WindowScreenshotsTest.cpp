@@ -15,6 +15,7 @@
 #include "program/LayMix.h"
 #include "program/RenWin.h"
 #include "setup/KeyTrigW.h"
+#include "setup/SetupFXWindows.h"
 
 namespace {
 
@@ -88,6 +89,15 @@ TEST_F(MusicianWork, EveryWindowIsPhotographedUnderItsName)
         for (QWidget *w : shownWindows() - before)
             take(*w, windowName(*w));
     }
+    // The setup window's effects windows, from its buttons' hooks.
+    for (const auto &show : { SetupFXWindows::ShowAFX, SetupFXWindows::ShowEQComp }) {
+        const QSet<QWidget *> before = shownWindows();
+        if (show)
+            show();
+        settle();
+        for (QWidget *w : shownWindows() - before)
+            take(*w, windowName(*w));
+    }
     take(HMAIN(), QStringLiteral("HMAIN_setup_mode"));
     EXPECT_TRUE(app->MenuCommand(QStringLiteral("ModePROGRAM")));
     settle();
@@ -135,7 +145,7 @@ TEST_F(MusicianWork, EveryWindowIsPhotographedUnderItsName)
     WriteObj().ShowMe(3, 163, 997, QByteArray("Pattern").leftJustified(40, '\0'), "Pattern");
     WriteAlg().ShowMe(3, WriteAlgDialog::kPickForDataFile);
     modal.stop();
-    for (const char *name : { "WritePRG", "WriteSTP", "WriteObj", "WriteAlg" })
+    for (const char *name : { "WritePRG", "WriteSTP", "WriteObj", "WriteAlg", "Setup_AFX", "SetupEQCOMP" })
         EXPECT_TRUE(taken.contains(QLatin1String(name))) << name;
 
     EXPECT_TRUE(taken.contains(QStringLiteral("PrgCOMM")));
