@@ -1,14 +1,16 @@
 // The program browser's share of a bank receive: 128 programs from the simulated instrument over
 // in-process ports, once with no window and once with the program browser open and shown. The
 // browser follows the store once per bank, so the two should differ by about one repaint of the
-// grid.
+// grid. The browser keeps up with the wire while its CPU time per wire byte stays below the
+// 320 us a byte takes on DIN MIDI.
 #include <benchmark/benchmark.h>
+
+#include "GuiBenchMain.h"
 
 #include <QApplication>
 #include <memory>
 
-#include "sim/SimInstrument.h"
-#include "sim/SimObjectReads.h"
+#include "WireRate.h"
 #include "app/Declaration_Module.h"
 #include "mainwindow/ProgBankCon.h"
 #include "midi/VirtualMidiBackend.h"
@@ -17,6 +19,8 @@
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimObjectReads.h"
 
 namespace {
 
@@ -30,8 +34,8 @@ void BM_ReceiveBankWithTheBrowser(benchmark::State &state)
     SimInstrument sim(peer);
     SimObjectReads reads(sim);
     for (int i = 0; i < kPrograms; ++i)
-        reads.objects[{138, kFirstId + i}] = {QByteArray("Program ") + QByteArray::number(i),
-                                              QByteArray(kProgramBytes, char(i))};
+        reads.objects[{ 138, kFirstId + i }]
+            = { QByteArray("Program ") + QByteArray::number(i), QByteArray(kProgramBytes, char(i)) };
     VyxClass store;
     Declaration_Module::VyxOBJ = &store;
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
@@ -43,7 +47,9 @@ void BM_ReceiveBankWithTheBrowser(benchmark::State &state)
         QApplication::processEvents();
     }
 
+    qint64 wireBytes = 0;
     for (auto _ : state) {
+        sim.received.clear();
         ObjectModule::I_O_I = std::make_unique<IOClass>();
         IOClass &io = *ObjectModule::I_O_I;
         io.REQUEST_ROM_BANK(138, kFirstId, kFirstId + kPrograms - 1, 0, 0);
@@ -51,13 +57,15 @@ void BM_ReceiveBankWithTheBrowser(benchmark::State &state)
             QApplication::processEvents();
         // The repaint the end of the bank asked for.
         QApplication::processEvents();
+        wireBytes = WireRate::objectReceiveBytes(sim.received, reads.reads, kPrograms);
         reads.reads.clear();
     }
+    WireRate::report(state, wireBytes, "wire_bytes_per_bank");
     if (!store.Program(kFirstId + kPrograms - 1).OK())
         state.SkipWithError("the bank did not arrive whole");
     if (browser)
-        state.counters["browser_refreshes_per_bank"] =
-            benchmark::Counter(browser->StoreRefreshes, benchmark::Counter::kAvgIterations);
+        state.counters["browser_refreshes_per_bank"]
+            = benchmark::Counter(browser->StoreRefreshes, benchmark::Counter::kAvgIterations);
     browser.reset();
     ObjectModule::I_O_I.reset();
     Declaration_Module::VyxOBJ = nullptr;
@@ -68,11 +76,5 @@ BENCHMARK(BM_ReceiveBankWithTheBrowser)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ClockWinClass::reset();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

@@ -17,22 +17,9 @@
 
 namespace {
 
-// Writes every kind's data file from a full store.
-void writeFullFolder()
-{
-    MacModule::GetSystemFolders();
-    QDir(Folders::data()).removeRecursively();
-    QDir().mkpath(Folders::data());
-    VyxClass full;
-    StoreFill::Fill(full);
-    for (const FileKinds::Row &row : FileKinds::kRows)
-        MacModule::Save_File(Vyx_File_Module::DataFilePath(QLatin1String(row.dataFile)),
-            Vyx_File_Module::S_Format_Section(full, row.code));
-}
-
 void BM_StartUpLoad(benchmark::State &state)
 {
-    writeFullFolder();
+    StoreFill::WriteDataFolder();
     for (auto _ : state) {
         state.PauseTiming();
         Vyx_File_Module::PreSave_App();  // forget the last load: nothing is written
@@ -45,7 +32,7 @@ BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond);
 
 void BM_ShutDownSave(benchmark::State &state)
 {
-    writeFullFolder();
+    StoreFill::WriteDataFolder();
     Vyx_Program_Setup_Module::InitializeVyxClass();
     Vyx_File_Module::PreLoad_Vyx();
     for (auto _ : state) {

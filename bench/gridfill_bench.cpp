@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "StoreFill.h"
 #include "app/Declaration_Module.h"
 #include "controls/GridModel.h"
 #include "controls/SortList.h"
@@ -17,13 +18,7 @@ namespace {
 void fillStore()
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    for (int id = 1; id < VyxClass::kStoreEntries; ++id) {
-        QByteArray image(200, '\0');
-        const QByteArray name = "Program " + QByteArray::number((id * 7919) % 5120);
-        image.replace(0, name.size(), name);
-        image[30] = char(id % 21);
-        Declaration_Module::VyxOBJ->Program(id).CopyFrom(image);
-    }
+    StoreFill::NamedPrograms(*Declaration_Module::VyxOBJ);
 }
 
 void ProgramsByName(benchmark::State &state)

@@ -9,8 +9,6 @@
 
 #include "WireRate.h"
 
-#include "sim/SimInstrument.h"
-#include "sim/SimObjectReads.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "midi/VirtualMidiBackend.h"
@@ -19,12 +17,14 @@
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimObjectReads.h"
 
 namespace {
 
 constexpr int kPrograms = 128;
 constexpr int kFirstId = 1024;
-constexpr int kProgramBytes = 6000;   // a program of a few layers; read in three chunks of 2048
+constexpr int kProgramBytes = 6000;  // a program of a few layers; read in three chunks of 2048
 
 void BM_ReceiveBankOf128Programs(benchmark::State &state)
 {
@@ -35,7 +35,7 @@ void BM_ReceiveBankOf128Programs(benchmark::State &state)
         QByteArray body(kProgramBytes, '\0');
         for (int b = 0; b < body.size(); ++b)
             body[b] = char((b * 31 + i) & 0xFF);
-        reads.objects[{138, kFirstId + i}] = {QByteArray("Program ") + QByteArray::number(i), body};
+        reads.objects[{ 138, kFirstId + i }] = { QByteArray("Program ") + QByteArray::number(i), body };
     }
     VyxClass store;
     Declaration_Module::VyxOBJ = &store;
@@ -47,20 +47,11 @@ void BM_ReceiveBankOf128Programs(benchmark::State &state)
         sim.received.clear();
         ObjectModule::I_O_I = std::make_unique<IOClass>();
         IOClass &io = *ObjectModule::I_O_I;
-        qint64 requestBytes = 0;
         io.REQUEST_ROM_BANK(138, kFirstId, kFirstId + kPrograms - 1, 0, 0);
         while (io.Receive_ON)
             QCoreApplication::processEvents();
-        for (const QByteArray &m : sim.received)
-            requestBytes += m.size();
-        // Requests the editor sent, and the replies: an info reply of 36 bytes per program and a
-        // data reply per read (20 bytes around the packed piece).
-        qint64 replies = 0;
-        for (const auto &r : reads.reads)
-            replies += 20 + 8 * (r.second / 7) + (r.second % 7 ? r.second % 7 + 1 : 0);
-        replies += 36 * kPrograms;
+        wireBytes = WireRate::objectReceiveBytes(sim.received, reads.reads, kPrograms);
         reads.reads.clear();
-        wireBytes = requestBytes + replies;
     }
     if (store.Program(kFirstId + kPrograms - 1).DATA.size() != 20 + kProgramBytes)
         state.SkipWithError("the bank did not arrive whole");

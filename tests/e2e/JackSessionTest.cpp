@@ -1,94 +1,8 @@
-#include <QCoreApplication>
-#include <QTest>
-#include <rtmidi/RtMidi.h>
-
-#include "JackOverrun.h"
-#include "JackTestLock.h"
-#include "EditorSession.h"
+#include "JackSession.h"
+#include "MusicianWork.h"
 #include "midi/MIDI_Module.h"
-#include "midi/RtMidiBackend.h"
 #include "model/Program_Banks_Module.h"
-
-namespace {
-
-// Test processes share the JACK server: the instrument's client name is its own.
-const std::string kClient = "Vyx E2E Instrument " + std::to_string(QCoreApplication::applicationPid());
-
-QString portNamed(const QStringList &ports, const char *part)
-{
-    for (const QString &p : ports)
-        if (p.startsWith(QString::fromStdString(kClient)) && p.endsWith(QLatin1String(part)))
-            return p;
-    return {};
-}
-
-// The simulated instrument as a program of its own on the JACK server: what arrives on its input
-// port is handed to the simulator in the GUI thread, and its replies leave on its output port.
-struct JackInstrument
-{
-    RtMidiOut out{RtMidi::UNIX_JACK, kClient};
-    RtMidiIn in{RtMidi::UNIX_JACK, kClient};
-    std::unique_ptr<MidiBackend::Output> toSim;
-    std::unique_ptr<MidiBackend::Input> fromSim;
-
-    JackInstrument(VirtualMidiBackend &bridge, const QString &peer)
-    {
-        toSim = bridge.openOutput(peer);
-        fromSim = bridge.openInput(peer, [this](const QByteArray &m) {
-            std::vector<unsigned char> bytes(m.begin(), m.end());
-            out.sendMessage(&bytes);
-        });
-        out.openVirtualPort("out");
-        in.ignoreTypes(false, false, false);
-        in.setCallback(&JackInstrument::onMessage, this);
-        in.openVirtualPort("in");
-    }
-    ~JackInstrument() { in.cancelCallback(); }
-    static void onMessage(double, std::vector<unsigned char> *m, void *user)
-    {
-        auto *self = static_cast<JackInstrument *>(user);
-        const QByteArray message(reinterpret_cast<const char *>(m->data()), qsizetype(m->size()));
-        QMetaObject::invokeMethod(qApp, [self, message] { self->toSim->send(message); }, Qt::QueuedConnection);
-    }
-};
-
-class JackSession : public EditorSession
-{
-protected:
-    QPair<QString, QString> plugInInstrument() override
-    {
-        jackLock = std::make_unique<JackTestLock>();   // first: the server is looked at in our turn
-        if (!RtMidiBackend::jackServerRunning()) {
-            [] { GTEST_SKIP() << "no JACK server is running; the real-port session needs one (scripts/test starts it)"; }();
-            return {};
-        }
-        bridge = std::make_unique<VirtualMidiBackend>();
-        peer = &bridge->addPeer(QStringLiteral("sim"));
-        instrument = std::make_unique<JackInstrument>(*bridge, QStringLiteral("sim"));
-        MidiBackend::install(std::make_unique<RtMidiBackend>());
-        QString input, output;
-        const bool found = QTest::qWaitFor(
-            [&] {
-                output = portNamed(MidiBackend::current()->destinations(), ":in");
-                input = portNamed(MidiBackend::current()->sources(), ":out");
-                return !input.isEmpty() && !output.isEmpty();
-            },
-            10000);
-        EXPECT_TRUE(found) << "the instrument's JACK ports did not show";
-        return {input, output};
-    }
-    void TearDown() override
-    {
-        EditorSession::TearDown();
-        instrument.reset();
-        bridge.reset();
-    }
-    std::unique_ptr<VirtualMidiBackend> bridge;
-    std::unique_ptr<JackInstrument> instrument;
-    std::unique_ptr<JackTestLock> jackLock;
-};
-
-}  // namespace
+#include "model/VyxClass.h"
 
 // Scenario of program 1024 on channel 2, over real JACK MIDI ports.
 TEST_F(JackSession, ProgramOnChannelTwoFillsItsEditBufferOverJackPorts)
@@ -105,7 +19,7 @@ TEST_F(JackSession, ProgramOnChannelTwoFillsItsEditBufferOverJackPorts)
         GTEST_SKIP() << "the program did not arrive, and " << kLostInJack;
     ASSERT_TRUE(selected);
 
-    EXPECT_EQ(programs->changes, (QList<QPair<int, int>>{{1, 1024}}));
+    EXPECT_EQ(programs->changes, (QList<QPair<int, int>> { { 1, 1024 } }));
     EXPECT_EQ(requestsFor(1, 1), 3);
     VyxProgClass &buffer = Program_Banks_Module::EditBuffer(1);
     EXPECT_EQ(buffer.pName, program.name);
@@ -114,4 +28,44 @@ TEST_F(JackSession, ProgramOnChannelTwoFillsItsEditBufferOverJackPorts)
         LayerIntClass copy = buffer.LAY_X.at(size_t(l));
         EXPECT_EQ(copy.Collect_Layer(l), program.layers[l]) << "layer " << l;
     }
+}
+
+namespace {
+
+using MusicianWorkOverJack = MusicianWorkT<JackSession>;
+
+}  // namespace
+
+// A program picked for channel 2, edited through its windows and written through the write dialog,
+// refused once and then taken, with the editor and the instrument on real JACK MIDI ports.
+TEST_F(MusicianWorkOverJack, ProgramEditedAndWrittenThroughTheWindowsOverJackPorts)
+{
+    const bool online = goOnLine();
+    if (!online && jackOverran())
+        GTEST_SKIP() << "the instrument did not answer, and " << kLostInJack;
+    ASSERT_TRUE(online);
+    editProgramOnChannelTwo();
+    if (HasFailure() && jackOverran())
+        GTEST_SKIP() << "the edit went wrong, and " << kLostInJack;
+    ASSERT_FALSE(HasFailure());
+
+    constexpr int kUserId = 1030;
+    objectWrites->refuseStore = 5;
+    bool stillOpen = false;
+    writeThroughTheDialog(kUserId, QStringLiteral("Refused"), &stillOpen);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(objectWrites->saved.contains({ ObjectKinds::kProgram, kUserId }));
+    objectWrites->refuseStore = 0;
+    ui.messages.clear();
+    writeThroughTheDialog(kUserId, QStringLiteral("Over JACK"));
+    const bool stored = pumpUntil([] {
+        return QString::fromLatin1(Declaration_Module::VyxOBJ->Program(kUserId).Name()).trimmed()
+            == QStringLiteral("Over JACK");
+    });
+    if (!stored && jackOverran())
+        GTEST_SKIP() << "the write was not answered, and " << kLostInJack;
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(objectWrites->saved.contains({ ObjectKinds::kProgram, kUserId }));
+    EXPECT_EQ(Declaration_Module::CUR_Prg[1], kUserId);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }

@@ -1,6 +1,11 @@
 #include "StoreFill.h"
 
+#include <QDir>
+
+#include "app/Folders.h"
+#include "app/MacModule.h"
 #include "files/FileKinds.h"
+#include "files/Vyx_File_Module.h"
 #include "model/VyxClass.h"
 #include "protocol/ObjectKinds.h"
 
@@ -43,6 +48,29 @@ void Fill(VyxClass &store, std::initializer_list<int> ids)
         for (int id : ids)
             one(id == -1 ? row.lastId : id);
     }
+}
+
+void NamedPrograms(VyxClass &store)
+{
+    for (int id = 1; id < VyxClass::kStoreEntries; ++id) {
+        QByteArray image(200, '\0');
+        const QByteArray name = "Program " + QByteArray::number((id * 7919) % 5120);
+        image.replace(0, name.size(), name);
+        image[30] = char(id % 21);
+        store.Program(id).CopyFrom(image);
+    }
+}
+
+void WriteDataFolder()
+{
+    MacModule::GetSystemFolders();
+    QDir(Folders::data()).removeRecursively();
+    QDir().mkpath(Folders::data());
+    VyxClass full;
+    Fill(full);
+    for (const FileKinds::Row &row : FileKinds::kRows)
+        MacModule::Save_File(Vyx_File_Module::DataFilePath(QLatin1String(row.dataFile)),
+            Vyx_File_Module::S_Format_Section(full, row.code));
 }
 
 }  // namespace StoreFill

@@ -15,4 +15,10 @@ QByteArray Payload(int kind, int id, int size);
 // an empty list means every ID the files keep.
 void Fill(VyxClass &store, std::initializer_list<int> ids = {});
 
+// Names every program ID 1-5120 "Program n" (n a shuffle of the IDs), main category by ID: a full
+// program store as the browser's lists and searches see it.
+void NamedPrograms(VyxClass &store);
+// Writes every kind's data file into the data folder from a full store (Fill with every ID).
+void WriteDataFolder();
+
 }  // namespace StoreFill

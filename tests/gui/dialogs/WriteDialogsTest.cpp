@@ -13,6 +13,7 @@
 
 #include "DialogSimFixture.h"
 #include "HexBytes.h"
+#include "WhenShown.h"
 #include "app/AppWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "app/Win_Manage_Module.h"
@@ -82,16 +83,7 @@ protected:
     // Runs step once the dialog is shown, inside its modal loop.
     template <typename Dialog> static void whenShown(Dialog &(*dialog)(), std::function<void(Dialog &)> step)
     {
-        auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, dialog, step] {
-            Dialog &d = dialog();
-            if (!d.isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            step(d);
-        });
-        poll->start(1);
+        WhenShown(dialog, std::move(step));
     }
     // The whole text at once, as a paste: typed key by key, "2049" would pass through 2, 20 and 204.
     static void paste(QLineEdit *field, const QString &text) { field->setText(text); }
