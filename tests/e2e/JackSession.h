@@ -1,11 +1,11 @@
 #pragma once
 #include <QCoreApplication>
 #include <QTest>
-#include <rtmidi/RtMidi.h>
 
 #include "EditorSession.h"
 #include "JackOverrun.h"
 #include "JackTestLock.h"
+#include "midi/JackMidiBackend.h"
 #include "midi/RtMidiBackend.h"
 
 namespace JackSessionParts {
@@ -23,32 +23,52 @@ inline QString portNamed(const QStringList &ports, const char *part)
 
 // The simulated instrument as a program of its own on the JACK server: what arrives on its input
 // port is handed to the simulator in the GUI thread, and its replies leave on its output port.
+// Its client is the same kind of JACK client as the editor's, which queues every reply until a
+// period has room for it: a short reply right after a long one is never dropped on its way out.
 struct JackInstrument
 {
-    RtMidiOut out { RtMidi::UNIX_JACK, kClient };
-    RtMidiIn in { RtMidi::UNIX_JACK, kClient };
+    std::unique_ptr<JackMidiBackend> jack;
+    std::unique_ptr<MidiBackend::Output> out;
+    std::unique_ptr<MidiBackend::Input> in;
     std::unique_ptr<MidiBackend::Output> toSim;
     std::unique_ptr<MidiBackend::Input> fromSim;
+    QByteArray pending;  // process thread: a SysEx message arriving in pieces
 
     JackInstrument(VirtualMidiBackend &bridge, const QString &peer)
+        : jack(JackMidiBackend::connect(QString::fromStdString(kClient)))
     {
         toSim = bridge.openOutput(peer);
         fromSim = bridge.openInput(peer, [this](const QByteArray &m) {
-            std::vector<unsigned char> bytes(m.begin(), m.end());
-            out.sendMessage(&bytes);
+            if (out)
+                out->send(m);
         });
-        out.openVirtualPort("out");
-        in.ignoreTypes(false, false, false);
-        in.setCallback(&JackInstrument::onMessage, this);
-        in.openVirtualPort("in");
+        if (!jack)
+            return;
+        out = jack->openVirtualSource(QStringLiteral("out"));
+        in = jack->openVirtualDestination(
+            QStringLiteral("in"), [this](const QByteArray &piece) { take(piece); });
     }
-    ~JackInstrument() { in.cancelCallback(); }
-    static void onMessage(double, std::vector<unsigned char> *m, void *user)
+    ~JackInstrument()
     {
-        auto *self = static_cast<JackInstrument *>(user);
-        const QByteArray message(reinterpret_cast<const char *>(m->data()), qsizetype(m->size()));
+        in.reset();
+        out.reset();
+    }
+    // The backend hands a long SysEx message over in the pieces the periods carried it in.
+    void take(const QByteArray &piece)
+    {
+        if (piece.startsWith('\xF0') || !pending.isEmpty())
+            pending += piece;
+        else
+            return deliver(piece);
+        if (pending.endsWith('\xF7')) {
+            deliver(pending);
+            pending.clear();
+        }
+    }
+    void deliver(const QByteArray &message)
+    {
         QMetaObject::invokeMethod(
-            qApp, [self, message] { self->toSim->send(message); }, Qt::QueuedConnection);
+            qApp, [this, message] { toSim->send(message); }, Qt::QueuedConnection);
     }
 };
 
