@@ -30,8 +30,9 @@ constexpr bool ForArrangement(qint64 mode)
 
 inline constexpr int kBankSize = 128;
 inline constexpr int kProgramBanks = Loader_declar::OBJrange_Prg / kBankSize;
-// The setup and object dialogs list every ID the data files keep, user and factory alike.
-inline constexpr int kSetupRows = Loader_declar::FILErange_Stp;
+// The setup dialog lists every setup ID the instrument has (1 on: 0 is no setup), as the setup
+// chooser does; the object dialog every ID the data files keep, user and factory alike.
+inline constexpr int kSetupRows = Loader_declar::OBJrange_Stp - 1;
 inline constexpr int kObjectRows = Loader_declar::FILErange_PatShift;
 inline constexpr int kNameChars = 16;  // what the user may type
 inline constexpr int kNameBytes = 20;  // what a write passes on

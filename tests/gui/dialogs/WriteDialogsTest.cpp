@@ -351,7 +351,7 @@ TEST_F(WriteDialogs, WritingASetupStoresItSwitchesToItAndSelectsItInTheBrowser)
             type(d.EFT(), QStringLiteral("12.9"));
             afterTyping = d.DestID()->text();
             typedField = d.EFT()->text();
-            for (const char *text : { "0", "2561", "x" })
+            for (const char *text : { "0", "2048", "2561", "x" })
                 paste(d.EFT(), QString::fromLatin1(text));
             afterIgnored = d.DestID()->text();
             type(d.EFT(), QStringLiteral("12"));
