@@ -23,12 +23,16 @@
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiTimer.h"
+#include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Sent_Module.h"
+#include "setup/ButtonComClass.h"
+#include "setup/New_SetupModule.h"
 #include "setup/SetupWin.h"
 #include "setup/SetupZoneCon.h"
+#include "setup/Setup_AFX.h"
 #include "sim/SimAlgorithmStore.h"
 #include "sim/SimObjectReads.h"
 #include "sim/SimSetup.h"
@@ -304,8 +308,8 @@ QmSVirPRGCont *wheelSomeControlUp(ParamPageCanvas &page)
 }  // namespace
 
 // Setup mode: a setup picked in the setup browser shows its three zones in the setup window; a
-// zone control turned on the zone page reaches the instrument's zone. The master MIDI settings
-// window changes a master MIDI value at the instrument.
+// zone control turned on the zone page and an effects routing button in the setup FX window reach
+// the instrument. The master MIDI settings window changes a master MIDI value at the instrument.
 TEST_F(MusicianWork, ASetupsZoneAndAMasterMidiValueAreEditedThroughTheirWindows)
 {
     SimSetup setup(*sim);
@@ -343,6 +347,22 @@ TEST_F(MusicianWork, ASetupsZoneAndAMasterMidiValueAreEditedThroughTheirWindows)
     EXPECT_TRUE(setup.messages.value(messages).startsWith(QStringLiteral("DOM 5 LAY 0 ")))
         << setup.messages.value(messages).toStdString();
     EXPECT_EQ(setup.unknown, 0);
+
+    // An effects parameter on its page: the "Setup FX" button opens the setup FX window, which asks
+    // for the setup's FX block; channel 6's AUX 2 send position is clicked from "Program" to "Post".
+    QTest::mouseClick(w->Butt(SetupWindow::kSetupFX), Qt::LeftButton, {}, QPoint(10, 5));
+    settle();
+    Setup_AFXWindow &fx = Setup_AFX();
+    ASSERT_TRUE(fx.isVisible());
+    ASSERT_TRUE(pumpUntil([] { return Program_Banks_Module::VyxSET->DAT_F.size() >= 154; }, 5000));
+    const qsizetype fxMessages = setup.messages.size();
+    QTest::mouseClick(fx.ParPA2(5), Qt::LeftButton, {}, QPoint(10, 5));
+    ASSERT_TRUE(pumpUntil([&] { return setup.messages.size() > fxMessages; }, 5000));
+    EXPECT_TRUE(setup.messages.value(fxMessages).endsWith(QStringLiteral("SEG 1 INS 5 PAG 5 = 1")))
+        << setup.messages.value(fxMessages).toStdString();
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][3205], 1);
+    EXPECT_EQ(setup.unknown, 0);
+    fx.close();
     w->close();
     settle();
 
