@@ -15,14 +15,13 @@
 #include "params/Vyx_Labels_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/ProgramControlTables.h"
-#include "protocol/NRPN_Module.h"
 #include "setup/New_SetupModule.h"
-#include "setup/SetupZoneUnpack.h"
+#include "setup/SetupKeyTriggers.h"
 
 namespace {
 
-constexpr int kDestinations = 5000;
-constexpr int kValues = 5200;
+constexpr int kDestinations = SetupKeyTriggers::kDestinationBase;
+constexpr int kValues = SetupKeyTriggers::kValueBase;
 // The destination box takes every destination the menu offers, "Shift Key Num+Vel" (178) too.
 constexpr qint64 kLastDestination = 178;
 
@@ -153,10 +152,8 @@ void KeyTrigWindow::ParKTD_ValueChanged(qint64 destination)
         return;
     ParKTD_->SetValue(destination);
     ParKTD_->reDraw(false);
-    stored(kDestinations, CurRow) = destination;
-    New_SetupModule::Stp_Key_Trig[size_t(zone())][size_t(CurRow)] = destination >= 0;
+    SetupKeyTriggers::SetDestination(zone(), CurRow, destination);
     GridKT_->reDraw(false);
-    NRPN_Module::Send_NRPN_Any(0, 5, zone(), 8, CurRow, 0, destination);
 }
 
 void KeyTrigWindow::ParVal_ValueChanged(qint64 value)
@@ -164,9 +161,8 @@ void KeyTrigWindow::ParVal_ValueChanged(qint64 value)
     if (value < 0 || value > 127)
         return;
     ParVal_->SetValue(value);
-    stored(kValues, CurRow) = value;
+    SetupKeyTriggers::SetValue(zone(), CurRow, value);
     GridKT_->reDraw(false);
-    NRPN_Module::Send_NRPN_Any(0, 5, zone(), 8, CurRow, 1, value);
 }
 
 bool KeyTrigWindow::event(QEvent *e)
