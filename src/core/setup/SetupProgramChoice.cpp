@@ -1,9 +1,8 @@
 #include "SetupProgramChoice.h"
 
+#include "SetupPageRules.h"
 #include "app/Declaration_Module.h"
-#include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
-#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
 #include "protocol/DumpReq_Module.h"
 
@@ -17,25 +16,17 @@ constexpr int kMidiProgram = 12;
 
 ProgramCaptions ProgramChoiceCaptions(qint64 id, bool edited)
 {
-    ProgramCaptions out;
-    out.captions = QStringList(5, QString());
+    // The zone page's display lines; another zone shows only the first.
     VyxClass *store = Declaration_Module::VyxOBJ;
-    // An ID outside the store has no program: its text is the bank and number alone.
-    const bool stored = store && id >= 0 && id < VyxClass::kStoreEntries;
-    if (stored) {
-        const ObjProgramClass &program = store->Program(int(id));
-        out.name = QString::fromLatin1(program.Name());
-        out.category = program.CatM();
-    }
-    out.captions[0] = Vyx_Program_Setup_Module::BANKNOPROGNO(id) + out.name;
-    if (edited) {
-        out.captions[1] = QStringLiteral("%1").arg(id, 4, 10, QLatin1Char('0'));
-        if (stored) {
-            const qint64 sub = store->Program(int(id)).CatS();
-            out.captions[2] = Program_Banks_Module::CategoryMainName(out.category);
-            out.captions[3] = Program_Banks_Module::CategorySubName(out.category, sub);
-        }
-    }
+    ProgramCaptions out;
+    out.captions = SetupPageRules::ZoneProgramLines(id, store);
+    out.captions << QString();
+    if (!edited)
+        for (int i = 1; i < out.captions.size(); ++i)
+            out.captions[i].clear();
+    out.name = SetupPageRules::ZoneProgramName(id, store);
+    if (store && id >= 0 && id < VyxClass::kStoreEntries)
+        out.category = store->Program(int(id)).CatM();
     return out;
 }
 

@@ -198,16 +198,20 @@ void SetupZoneCon::SetContext(qint64 first, qint64 second)
 
 void SetupZoneCon::UpdateZN(qint64 z)
 {
-    const qint64 program = stored(z, 93);
-    VyxClass *store = Declaration_Module::VyxOBJ;
-    lcd_->nameCap = SetupPageRules::ZoneProgramName(program, store);
-    lcd_->SetCaptions(SetupPageRules::ZoneProgramLines(program, store));
+    showProgram(z);
     zoneKey_->Set_Zone(stored(z, 17), stored(z, 18));
     velZone_->Set_Zone(stored(z, 34), stored(z, 35));
     followParameter(SetupArpRules::kArpOn);
     for (int i = 0; i < count(); ++i)
         Par_SetValueS(int(At(i)->xIndex));
     showKeyTrigger(parKT_->Value());
+}
+
+void SetupZoneCon::showProgram(qint64 z)
+{
+    const qint64 program = stored(z, 93);
+    lcd_->nameCap = SetupPageRules::ZoneProgramName(program, Declaration_Module::VyxOBJ);
+    lcd_->SetCaptions(SetupPageRules::ZoneProgramLines(program, Declaration_Module::VyxOBJ));
 }
 
 void SetupZoneCon::followParameter(int number)
@@ -235,12 +239,9 @@ void SetupZoneCon::followParameter(int number)
             butA_->show();
         }
         break;
-    case 93: {
-        const qint64 program = stored(z, 93);
-        lcd_->nameCap = SetupPageRules::ZoneProgramName(program, Declaration_Module::VyxOBJ);
-        lcd_->SetCaptions(SetupPageRules::ZoneProgramLines(program, Declaration_Module::VyxOBJ));
+    case 93:
+        showProgram(z);
         break;
-    }
     default:
         break;
     }

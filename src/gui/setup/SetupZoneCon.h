@@ -58,6 +58,8 @@ private:
     void LCD_Click(qint64 line);
     void putZone(int parameter, qint64 value);
     void followParameter(int number);
+    // The program display of zone z: its program's lines and name.
+    void showProgram(qint64 z);
 
     QImage Pic;
     ZoneKeyClass *zoneKey_ = nullptr;
