@@ -300,7 +300,7 @@ void SetupZoneCon::ParKTD_ShowMenu()
 {
     const QPoint at = QCursor::pos();
     const qint64 chosen = Setup_Module::PopMenuWheelDes(at.x(), at.y());
-    if (chosen != 999)
+    if (chosen != Setup_Menu_Module::kNoChoice)
         parKTD_->PutValue(chosen);
 }
 
