@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""The floor check on a small tree: a midi file that includes a protocol header is named, with its
+line, and fails the check; the same tree without that include passes."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+here = os.path.dirname(os.path.abspath(__file__))
+check = os.path.join(here, '..', '..', 'scripts', 'check-floors')
+fixture = os.path.join(here, 'fixture')
+table = os.path.join(fixture, 'floors.txt')
+
+
+def run(root):
+    done = subprocess.run([sys.executable, check, '--root', root, '--table', table],
+                          capture_output=True, text=True)
+    return done.returncode, done.stdout
+
+
+failures = 0
+
+
+def expect(what, ok):
+    global failures
+    print(('ok   ' if ok else 'FAIL ') + what)
+    failures += 0 if ok else 1
+
+
+code, out = run(fixture)
+expect('a midi file including a protocol header fails the check', code == 1)
+expect('the fault names the file and line',
+       'src/core/midi/Port.cpp:3: includes protocol/Requests.h' in out)
+expect('includes of the own area and lower floors are not faults', out.count('includes') == 1)
+
+with tempfile.TemporaryDirectory() as clean:
+    shutil.copytree(os.path.join(fixture, 'src'), os.path.join(clean, 'src'))
+    port = os.path.join(clean, 'src', 'core', 'midi', 'Port.cpp')
+    with open(port) as f:
+        lines = [l for l in f if 'protocol/' not in l]
+    with open(port, 'w') as f:
+        f.writelines(lines)
+    code, out = run(clean)
+    expect('the tree without it passes', code == 0)
+
+    os.makedirs(os.path.join(clean, 'src', 'core', 'shell'))
+    open(os.path.join(clean, 'src', 'core', 'shell', 'Start.cpp'), 'w').close()
+    code, out = run(clean)
+    expect('an area missing from the table fails', code == 1 and 'area "shell" has no floor' in out)
+
+print(f'{5 - failures} passed, {failures} failed')
+sys.exit(1 if failures else 0)
