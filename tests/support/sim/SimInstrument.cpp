@@ -1,6 +1,9 @@
 #include "SimInstrument.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include "midi/VirtualMidiBackend.h"
 
@@ -26,7 +29,31 @@ SimInstrument::SimInstrument(VirtualMidiPeer &peer) : peer_(peer)
     peer_.setResponder([this](const QByteArray &m) { onMessage(m); });
 }
 
-SimInstrument::~SimInstrument() { peer_.setResponder({}); }
+SimInstrument::~SimInstrument()
+{
+    peer_.setResponder({});
+    writeWireLog();
+}
+
+// With VYX_WIRE_LOG_DIR set, every message the editor sent to the instrument in a test is kept in
+// a file named after the test, one message in hex per line, so the wire of two builds can be
+// compared file by file.
+void SimInstrument::writeWireLog() const
+{
+    const QByteArray dir = qgetenv("VYX_WIRE_LOG_DIR");
+    const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (dir.isEmpty() || !test)
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    const QString name = QStringLiteral("%1.%2.wire")
+                             .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()))
+                             .replace(QLatin1Char('/'), QLatin1Char('_'));
+    QFile file(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::Append))
+        return;
+    for (const QByteArray &message : received)
+        file.write(message.toHex(' ').toUpper() + '\n');
+}
 
 void SimInstrument::addHandler(Handler handler) { handlers_.prepend(std::move(handler)); }
 

@@ -57,6 +57,7 @@ public:
 private:
     void onMessage(const QByteArray &message);
     bool builtIn(const QByteArray &message);
+    void writeWireLog() const;
 
     VirtualMidiPeer &peer_;
     QList<Handler> handlers_;
