@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "CoreHandlers.h"
 #include "protocol/ClockWin.h"
 
 // The main of a benchmark that shows windows: an offscreen application around the benchmarks,
@@ -10,6 +11,7 @@ inline int RunGuiBenchmarks(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include "CoreHandlers.h"
 #include "app/Declaration_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -57,6 +58,7 @@ BENCHMARK(ProgramDependencyListing)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

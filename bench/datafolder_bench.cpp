@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "CoreHandlers.h"
 #include "StoreFill.h"
 #include "TestHome.h"
 #include "app/Declaration_Module.h"
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
 {
     TestHome home;
     QCoreApplication app(argc, argv);
+    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "CoreHandlers.h"
 #include "WireRate.h"
 
 #include "app/Declaration_Module.h"
@@ -106,6 +107,7 @@ BENCHMARK(BM_ReceiveAndSendBackEveryKind)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

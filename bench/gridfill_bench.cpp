@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "CoreHandlers.h"
 #include "StoreFill.h"
 #include "app/Declaration_Module.h"
 #include "controls/GridModel.h"
@@ -55,6 +56,7 @@ BENCHMARK(EmptyingTheSetupStore)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

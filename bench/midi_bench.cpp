@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include "CoreHandlers.h"
 #include "LayerImage.h"
 #include "app/Diagnostics.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
@@ -68,6 +69,7 @@ int main(int argc, char **argv)
     // Diagnostics lines go to the Qt log; keep the printing out of the numbers.
     qputenv("QT_LOGGING_RULES", "*.info=false");
     QCoreApplication app(argc, argv);
+    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Diagnostics::clear();

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "CoreHandlers.h"
 #include "app/Notify.h"
 #include "controls/Visual_Par_Module.h"
 #include "fx/FXRackDefinitions.h"
@@ -115,6 +116,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

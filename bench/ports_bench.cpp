@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "CoreHandlers.h"
 #include "app/Diagnostics.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -61,6 +62,7 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("VYX_HOME", home.path().toUtf8());
     QCoreApplication app(argc, argv);
+    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Diagnostics::clear();

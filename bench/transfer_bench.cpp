@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "CoreHandlers.h"
 #include "WireRate.h"
 
 #include "app/Declaration_Module.h"
@@ -66,6 +67,7 @@ BENCHMARK(BM_ReceiveBankOf128Programs)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

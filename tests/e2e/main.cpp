@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CoreHandlers.h"
 #include "TestHome.h"
 #include "app/VyxApplication.h"
 #include "gui/GuiTestRun.h"
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     TestHome home;
     VyxApplication app(argc, argv);
+    CoreHandlers::Install();
     ::testing::InitGoogleTest(&argc, argv);
     GuiTestRun::Prepare();
     return RUN_ALL_TESTS();

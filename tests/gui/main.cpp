@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "CoreHandlers.h"
 #include "GuiTestRun.h"
 #include "TestHome.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
 {
     TestHome home;
     QApplication app(argc, argv);
+    CoreHandlers::Install();
     ::testing::InitGoogleTest(&argc, argv);
     GuiTestRun::Prepare();
     return RUN_ALL_TESTS();

@@ -1,6 +1,6 @@
 #pragma once
+#include "params/FunctionGeneratorPlaces.h"
 #include "params/ParamRows.h"
-#include "program/LayerPageDefinitions.h"
 
 // The four function generators of the FX chain being edited, on the FUNCTIONS page of the FX
 // function window (domain 703): input a of functions 1-4 (112-115), input b (116-119) and the
@@ -32,7 +32,7 @@ inline constexpr ParamDef kFXFunctionDefinitions[] = {
 
 inline constexpr ParamPage kFXFunctionsPageDef { .name = "FunWin",
     .domain = 703,
-    .places = New_ProgramModule::kLayerFunctionsPlaces,
+    .places = kFunctionGeneratorPlaces,
     .width = 579,
     .height = 210 };
 

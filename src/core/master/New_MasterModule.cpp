@@ -8,7 +8,7 @@
 #include "app/Notify.h"
 #include "app/Win_Manage_Module.h"
 #include "params/ParamDomain.h"
-#include "setup/New_SetupModule.h"
+#include "protocol/CallHandler.h"
 
 namespace New_MasterModule {
 
@@ -118,12 +118,7 @@ bool APL_Master(const QByteArray &block)
     MST_PAR[21] = tempo / 100;
     MST_PAR[22] = tempo % 100;
 
-    auto &setup = New_SetupModule::STP_PAR[0];
-    setup[1026] = MST_PAR[24];
-    setup[1025] = MST_PAR[21];
-    setup[1027] = MST_PAR[22];
-    if (New_SetupModule::Setup_mTempo == 0 && MST_PAR[21] != 0)
-        New_SetupModule::Setup_mTempo = MST_PAR[21];
+    CallHandler(SetupTakesMasterTempo, "the setup's copy of the master tempo");
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 // The master settings as the editor holds them: the value of every master parameter by its
 // number, the handlers of a master edit, and the unpacking of the two master blocks the
@@ -32,6 +33,8 @@ void GM_Change();
 // The master MIDI block (unpacked) into the master values, with the tempo and clock source
 // copied to the setup values. A block too short for the fields is refused whole.
 bool APL_Master(const QByteArray &block);
+// The setup values take the master's tempo and clock source; installed by the setup area.
+inline std::function<void()> SetupTakesMasterTempo;
 // The master FX block (unpacked) into the master values. A block too short is refused whole.
 bool APL_MasterEQCOMP(const QByteArray &block);
 

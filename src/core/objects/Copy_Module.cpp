@@ -5,8 +5,6 @@
 #include "app/MacModule.h"
 #include "app/WindowRequests.h"
 #include "files/Vyx_File_Module.h"
-#include "fx/FX_menu_Module.h"
-#include "fx/RecFX_Module.h"
 #include "model/FXChainClass.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjProgramClass.h"
@@ -15,6 +13,7 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
+#include "protocol/CallHandler.h"
 #include "protocol/M_BAR_PN_Module.h"
 #include "protocol/ObjectModule.h"
 
@@ -202,7 +201,7 @@ bool ProgressAction(const M_BAR_PN_Module::Request &r)
                 Program_Banks_Module::VyxSET->DAT_Z[size_t(r.LayerX)]);
         return true;
     case 1013:
-        Copy_FXBox_Fun(0, r.LayerX);
+        CallHandler(CopyFXBox, "the FX box clipboard", r.LayerX);
         return true;
     case 1200:
         Copy_FXChain_Fun(r.ChanX, 0, true);
@@ -233,26 +232,6 @@ bool ProgressAction(const M_BAR_PN_Module::Request &r)
     default:
         return false;
     }
-}
-
-void CALL_FXBox_Copy(qint64 mode, qint64, qint64 box)
-{
-    if (mode == 0)
-        RecFX_Module::ShowMe(110, box, 0);
-}
-
-void Copy_FXBox_Fun(qint64 mode, qint64 box)
-{
-    if (mode != 0)
-        return;
-    const qint64 context = ObjectModule::Cur_Chain;
-    if (context < 0 || context >= qint64(Declaration_Module::VyxChain.size())
-        || !Declaration_Module::VyxChain[size_t(context)] || box < 0 || box >= FXChainClass::kBoxes)
-        return;
-    const FXChainClass &chain = *Declaration_Module::VyxChain[size_t(context)];
-    auto copy = std::make_shared<FXBoxObjClass>();
-    copy->TakeBox(chain, 0, int(box));
-    FX_menu_Module::Copy_FXBox = copy;
 }
 
 }  // namespace Copy_Module

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
+#include <functional>
 
 namespace M_BAR_PN_Module {
 struct Request;
@@ -56,14 +57,10 @@ void CALL_Layer_Duplicate(qint64 mode, qint64 channel, qint64 layer);
 // Copies a zone of the setup edit buffer, fetched anew from the instrument (mode 0 only).
 void CALL_Zone_Copy(qint64 mode, qint64 zone);
 
-// Fetches one box of the FX chain being edited; the box receive handler then fills the FX box
-// clipboard (mode 0 only).
-void CALL_FXBox_Copy(qint64 mode, qint64 unused, qint64 box);
-// The FX box clipboard becomes a new object holding that box of the chain being edited.
-void Copy_FXBox_Fun(qint64 mode, qint64 box);
-
 // The step the transfer progress window runs once the data it asked for is in: the copies, the
 // duplicate and the layer removal. False when the action code is none of these.
 bool ProgressAction(const M_BAR_PN_Module::Request &request);
+// The FX box clipboard takes a box of the chain being edited (action 1013); installed by the FX area.
+inline std::function<void(qint64 box)> CopyFXBox;
 
 }  // namespace Copy_Module

@@ -2,13 +2,12 @@
 
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
-#include "setup/New_SetupModule.h"
+#include "protocol/CallHandler.h"
 
 namespace Paste_Module_Zone {
 
 namespace {
 
-constexpr qint64 kChannelParameter = 3;
 constexpr qsizetype kChannelByte = 3;
 
 }  // namespace
@@ -26,9 +25,8 @@ void Paste_Zone_Fun_One(qint64 zone, qint64, qint64 channel, QByteArray data)
 qint64 ZoneChannel(qint64 zone)
 {
     // A zone channel is 1-16: 0 means no value has reached the store for the zone yet.
-    if (zone >= 0 && zone < New_SetupModule::kZones
-        && New_SetupModule::STP_PAR[size_t(zone)][kChannelParameter] != 0)
-        return New_SetupModule::STP_PAR[size_t(zone)][kChannelParameter];
+    if (const qint64 page = CallHandler(SetupZoneChannel, "the setup page's zone channel", zone); page != 0)
+        return page;
     VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
     if (!setup || zone < 0 || zone >= VyxSetupClass::kZoneSlots
         || setup->DAT_Z[size_t(zone)].size() <= kChannelByte)

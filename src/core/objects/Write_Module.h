@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
+
+#include "protocol/SendSpool.h"
 
 class ProgressView;
 class SpoolClass;
@@ -24,6 +27,8 @@ void Write_Setup_Obj(const QByteArray &name, qint64 id);
 void Write_FXChain_Obj(const QByteArray &name, qint64 id, qint64 slot);
 // Saves the layer's algorithm as id, makes the layer use it and reads it back.
 void Write_Alg_As(qint64 channel, qint64 layer, qint64 id);
+// The layer value store takes a layer parameter's new value; installed by the program area.
+inline std::function<void(qint64 channel, qint64 layer, qint64 parameter, qint64 value)> LayerValueTaken;
 
 // Segment writes into a stored program or setup.
 void Write_ProgCom(qint64 id, const QByteArray &payload);
@@ -83,10 +88,5 @@ inline const QString kBusyText
     = QStringLiteral("Another transfer is still running. Please wait until it has ended.");
 // True while a bulk send fills its queue.
 inline bool SpoolBuilding = false;
-
-// The current send queue; a sender replaces it by a new one, fills it and starts it.
-inline std::shared_ptr<SpoolClass> SendSpool;
-// True while a queue runs: acknowledgements release its next message only while it is set.
-inline bool SendSpoolON = false;
 
 }  // namespace Write_Module

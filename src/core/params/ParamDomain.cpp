@@ -4,39 +4,21 @@
 
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "fx/FXDomains.h"
-#include "master/MasterDomain.h"
-#include "program/ProgramDomains.h"
-#include "setup/SetupDomain.h"
 
 namespace {
 
-// The editor's own domains, built on first use: the core sends a parameter whether or not a page
-// was ever built.
-const std::map<int, ParamDomain *> &standard()
+// The editor's own domains, as the areas that own them installed them at start-up: the core sends
+// a parameter whether or not a page was ever built.
+std::map<int, ParamDomain *> &installed()
 {
-    static ProgramCommonDomain common;
-    static FXPageDomain fxPages;
-    static FXRackDomain fxRack;
-    static OrganDomain organ;
-    static LayerDomain layer;
-    static MasterDomain master;
-    static SetupDomain setup;
-    static const std::map<int, ParamDomain *> all = {
-        { common.code(), &common },
-        { fxPages.code(), &fxPages },
-        { fxRack.code(), &fxRack },
-        { organ.code(), &organ },
-        { layer.code(), &layer },
-        { master.code(), &master },
-        { setup.code(), &setup },
-    };
+    static std::map<int, ParamDomain *> all;
     return all;
 }
 
-std::map<int, ParamDomain *> &registered()
+// Domains put in place of the editor's own (by the windows, by tests).
+std::map<int, ParamDomain *> &replaced()
 {
-    static std::map<int, ParamDomain *> all = standard();
+    static std::map<int, ParamDomain *> all;
     return all;
 }
 
@@ -131,36 +113,40 @@ void ParamDomain::Log(int number, const QString &what) const
 
 ParamDomain *ParamDomain::Find(int code)
 {
-    const auto it = registered().find(code);
-    return it == registered().end() ? nullptr : it->second;
+    if (const auto it = replaced().find(code); it != replaced().end())
+        return it->second;
+    const auto it = installed().find(code);
+    return it == installed().end() ? nullptr : it->second;
+}
+
+void ParamDomain::Install(ParamDomain *domain)
+{
+    if (domain)
+        installed()[domain->code()] = domain;
 }
 
 void ParamDomain::Register(int code, ParamDomain *domain)
 {
-    if (domain) {
-        registered()[code] = domain;
-        return;
-    }
-    registered().erase(code);
-    if (const auto it = standard().find(code); it != standard().end())
-        registered()[code] = it->second;
+    if (domain)
+        replaced()[code] = domain;
+    else
+        replaced().erase(code);
 }
 
 void ParamDomain::Reset()
 {
-    registered() = standard();
+    replaced().clear();
 }
 
 std::vector<ParamDomain *> ParamDomain::All()
 {
     std::vector<ParamDomain *> all;
-    for (const auto &[code, domain] : standard())
+    for (const auto &[code, domain] : installed())
         all.push_back(domain);
     return all;
 }
 
 ValueTexts &ParamDomain::Texts()
 {
-    static ValueTexts texts = ValueTexts::editor();
-    return texts;
+    return ValueTexts::Installed();
 }

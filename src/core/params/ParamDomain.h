@@ -65,8 +65,11 @@ public:
     ParamAt At(qint64 first, qint64 second) const;
     std::pair<qint64, qint64> Contexts(const ParamAt &at) const;
 
-    // --- The registry, keyed by domain code. It starts with the editor's own domains.
+    // --- The registry, keyed by domain code. It holds the editor's own domains, which each area
+    // installs at start-up.
     static ParamDomain *Find(int code);
+    // Installs one of the editor's own domains under its code.
+    static void Install(ParamDomain *domain);
     // Puts another domain under a code (nullptr: the editor's own again).
     static void Register(int code, ParamDomain *domain);
     // Every code back to the editor's own domain.

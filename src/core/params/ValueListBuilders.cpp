@@ -6,10 +6,10 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "files/Loader_declar.h"
-#include "fx/New_FXModule.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "params/Vyx_Labels_Module.h"
+#include "protocol/CallHandler.h"
 
 namespace ValueListBuilders {
 
@@ -227,14 +227,14 @@ bool Make_FXF(ValueList &list, const Owner &owner, const Context &ctx)
         walk(list, [&](qint64 v) { return t.layerText(0, 0, owner.xIndex, v); });
         return true;
     case 7: {
-        if (owner.xIndex < 0 || owner.xIndex >= qint64(New_FXModule::MOD_BoxFXID.size())) {
+        const std::optional<qint64> algorithm
+            = CallHandler(ModulationSlotAlgorithm, "the algorithm of a modulation slot", owner.xIndex);
+        if (!algorithm) {
             Diagnostics::log(QStringLiteral("No value list for modulation slot %1").arg(owner.xIndex));
             return false;
         }
-        const qint64 slot = owner.xIndex;
         walk(list, [&](qint64 v) {
-            return t.fxModText(New_FXModule::MOD_BoxFXID[size_t(slot)], owner.Param, owner.Display_Type,
-                               owner.Unit_type, v);
+            return t.fxModText(*algorithm, owner.Param, owner.Display_Type, owner.Unit_type, v);
         });
         return true;
     }

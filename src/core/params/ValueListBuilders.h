@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "ValueList.h"
@@ -62,6 +64,10 @@ struct Context
     // The editor's object store, current program buffer and layer, and value texts.
     static Context editor();
 };
+
+// The FX algorithm of the box a modulation slot targets, for the texts of the slot's list; none
+// for a slot the modulation page does not have. Installed by the FX area.
+inline std::function<std::optional<qint64>(qint64 slot)> ModulationSlotAlgorithm;
 
 // Fills MinX, MaxX, OldValue and Caption from the owner.
 void openFrom(ValueList &list, const Owner &owner);

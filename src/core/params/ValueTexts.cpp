@@ -1,11 +1,5 @@
 #include "ValueTexts.h"
 
-#include "algorithm/ALg_DSPModule.h"
-#include "master/Vyx_MIDI_MODE_Module.h"
-#include "params/Vyx_Labels_Module.h"
-#include "program/Layer_Module.h"
-#include "setup/Setup_Module.h"
-
 QString ValueTexts::layerText(qint64 chan, qint64 lay, qint64 param, qint64 v) const
 {
     return layer ? layer(chan, lay, param, v) : QString::number(v);
@@ -51,13 +45,13 @@ QString ValueTexts::organText(qint64 chan, qint64 kind, qint64 v) const
     return organ ? organ(chan, kind, v) : QString::number(v);
 }
 
+ValueTexts &ValueTexts::Installed()
+{
+    static ValueTexts texts;
+    return texts;
+}
+
 ValueTexts ValueTexts::editor()
 {
-    ValueTexts texts;
-    texts.setup = &Setup_Module::Let_Setup_Label;
-    texts.dsp = &ALg_DSPModule::Let_AlgMod_Label;
-    texts.layer = &Layer_Module::Let_Layer_Label;
-    texts.prgCommon = &Layer_Module::Let_PrgCommon_Label;
-    texts.midi = &Vyx_MIDI_MODE_Module::Let_MIDI_Label;
-    return texts;
+    return Installed();
 }

@@ -36,7 +36,9 @@ struct ValueTexts
     QString prgCommonText(qint64 chan, qint64 param, qint64 v) const;
     QString organText(qint64 chan, qint64 kind, qint64 v) const;
 
-    // The editor's formatters as far as they exist: the setup text, the DSP control text, the layer
-    // and program-common texts, and the master MIDI text.
+    // The editor's formatters, as the areas that own the vocabularies installed them at start-up
+    // (the setup text, the DSP control text, the layer and program-common texts, the master MIDI
+    // text). The parameter domains use these; a value list takes a copy.
+    static ValueTexts &Installed();
     static ValueTexts editor();
 };

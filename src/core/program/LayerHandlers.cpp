@@ -5,10 +5,10 @@
 #include "LayerRouting.h"
 #include "LayerValues.h"
 #include "LayerWindowView.h"
-#include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "params/ParamDomain.h"
+#include "protocol/CallHandler.h"
 
 namespace New_ProgramModule {
 
@@ -65,7 +65,7 @@ bool LAYR_ValueChanged(qint64 channel, qint64 layer, qint64 param, qint64 value)
 
 void LAYR_ValueChangedM(qint64 channel, qint64 layer, qint64 block, qint64 blockParam, qint64 value)
 {
-    Alg_Fun_Module::LAY_Mod_Parameter(block, blockParam, channel, layer, value);
+    CallHandler(LAY_Mod_Parameter, "a DSP block control", block, blockParam, channel, layer, value);
     LAYR_Update_STD(channel, layer, DspControlNumber(int(block), int(blockParam)));
 }
 

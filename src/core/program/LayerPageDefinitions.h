@@ -1,5 +1,6 @@
 #pragma once
 #include "files/Loader_declar.h"
+#include "params/FunctionGeneratorPlaces.h"
 #include "params/ParamRows.h"
 
 // The layer page's controls of the layer, output, key-map, ASR, algorithm, velocity and key-zone,
@@ -153,20 +154,7 @@ inline constexpr ParamDef kLayerFunctionsDefinitions[] = {
     {.number = 122, .max = 70, .group = 351, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
     {.number = 123, .max = 70, .group = 351, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
 };
-inline constexpr ParamPlace kLayerFunctionsPlaces[] = {
-    {.number = 112, .left = 126, .top = 39, .width = 130, .height = 20},
-    {.number = 113, .left = 126, .top = 77, .width = 130, .height = 20},
-    {.number = 114, .left = 126, .top = 115, .width = 130, .height = 20},
-    {.number = 115, .left = 126, .top = 153, .width = 130, .height = 20},
-    {.number = 116, .left = 263, .top = 39, .width = 130, .height = 20},
-    {.number = 117, .left = 263, .top = 77, .width = 130, .height = 20},
-    {.number = 118, .left = 263, .top = 115, .width = 130, .height = 20},
-    {.number = 119, .left = 263, .top = 153, .width = 130, .height = 20},
-    {.number = 120, .left = 400, .top = 39, .width = 130, .height = 20},
-    {.number = 121, .left = 400, .top = 77, .width = 130, .height = 20},
-    {.number = 122, .left = 400, .top = 115, .width = 130, .height = 20},
-    {.number = 123, .left = 400, .top = 153, .width = 130, .height = 20},
-};
+inline constexpr const auto &kLayerFunctionsPlaces = kFunctionGeneratorPlaces;
 
 inline constexpr ParamDef kLayerEnvelopeControlsDefinitions[] = {
     {.number = 124, .min = -43, .max = 43, .group = 347, .look = {.kind = 5, .labelWidth = 80, .align = 1, .bevel = true}},

@@ -8,7 +8,6 @@
 #include "New_ProgramModule.h"
 #include "OrganDefinitions.h"
 #include "ProgramCommonDefinitions.h"
-#include "algorithm/ALg_DSPModule.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
@@ -202,7 +201,7 @@ QString LayerDomain::ValueText(const ParamAt &at, int number, qint64 value) cons
     if (def && def->text == -1)
         return QString::number(value);
     if (def && def->text == 5)
-        return ALg_DSPModule::Let_AlgMod_Label((number - 400) / 100, (number - 400) % 100, value);
+        return Texts().dspText((number - 400) / 100, (number - 400) % 100, value);
     return Texts().layerText(at.channel, at.layer, New_ProgramModule::LayerParameterOf(number), value);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <QByteArray>
 
-// The acknowledgement side of the FX box paste and exchange: each step waits for the
-// acknowledgement of the message sent before it and then sends the next one.
+// The acknowledgement side of the edit protocol: which kept message a reply answers. The steps of
+// an FX box paste or exchange that wait for acknowledgements are the FX area's (FXBoxReplies).
 namespace Error_Handlers {
 
 // True when the reply answers the kept message: type, bank, number, sub-block and index equal
@@ -12,14 +12,5 @@ bool CompareERR(const QByteArray &reply, const QByteArray &kept);
 
 // Runs for every acknowledgement; nothing to do.
 void Receive_ACK(const QByteArray &reply);
-// Paste, second step: the box was acknowledged, send the base.
-void Handle_Err_Paste_BaseFX(const QByteArray &reply);
-// Paste, last step: the base was acknowledged, read the chain again.
-void Handle_Err_BoxPasted_FX(const QByteArray &reply);
-// Exchange: box A, then box B, then the base; at the end both boxes are read again.
-void Handle_Err_ExchangeFX(const QByteArray &reply);
-
-// The step of the running box operation for an acknowledgement, chosen by its step code.
-void Handle_FX_Step(const QByteArray &reply);
 
 }  // namespace Error_Handlers

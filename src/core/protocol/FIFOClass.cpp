@@ -1,11 +1,14 @@
 #include "FIFOClass.h"
 
+#include "CallHandler.h"
 #include "DumpReq_Module.h"
 #include "EditHeader.h"
 #include "Error_Handlers.h"
 #include "IOClass.h"
 #include "ObjectModule.h"
 #include "Opcode_Module.h"
+#include "ReplyHandlers.h"
+#include "SendSpool.h"
 #include "Sent_Module.h"
 #include "SpoolClass.h"
 #include "app/Declaration_Module.h"
@@ -14,9 +17,7 @@
 #include "app/Notify.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
-#include "objects/Write_Module.h"
 #include "midi/MIDI_Module.h"
-#include "objects/CommandModule.h"
 
 namespace {
 
@@ -318,9 +319,9 @@ void FIFOClass::VyxERRORMESS(const QByteArray &msg)
     // The answer to the get-channel command names the instrument's current channel in its
     // location byte; the editor follows it.
     if (type == kGetChannel && where != Declaration_Module::CUR_CHANNEL && where < 16)
-        CommandModule::Select_ProgramChannel(where);
+        CallHandler(ReplyHandlers::ChannelReported, "the channel the instrument names", int(where));
     // What follows may replace this dispatcher (an FX box step opens its window afresh), so
     // nothing below touches this object.
     Error_Handlers::Receive_ACK(msg);
-    Error_Handlers::Handle_FX_Step(msg);
+    CallHandler(ReplyHandlers::Acknowledged, "an acknowledgement", msg);
 }

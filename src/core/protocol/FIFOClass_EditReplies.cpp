@@ -5,21 +5,19 @@
 #include <functional>
 #include <memory>
 
+#include "CallHandler.h"
 #include "DumpReq_Module.h"
 #include "FIFOClass.h"
 #include "MIDI_codec_Module.h"
+#include "ReplyHandlers.h"
 #include "SummaryRecords.h"
-#include "algorithm/AlgControl.h"
-#include "algorithm/Alg_Fun_Module.h"
+#include "VinfoP_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/ProgressView.h"
-#include "mixer/Mix_Module.h"
-#include "master/New_MasterModule.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
-#include "vpt/VinfoP_Module.h"
 
 namespace {
 
@@ -32,9 +30,6 @@ constexpr int kMaxSummaryZones = 17;
 struct ExpectedSize { int sub; int size; };
 constexpr ExpectedSize kProgramSizes[] = {{0, 184}, {1, 376}, {2, 118}};
 constexpr ExpectedSize kSetupSizes[] = {{0, 63}, {1, 377}};
-
-// The one algorithm diagram object; every algorithm that arrives replaces it.
-std::unique_ptr<AlgControl> algorithmShown;
 
 int expectedSize(const ExpectedSize *table, int rows, int sub)
 {
@@ -125,7 +120,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray &block, qint64 channel, qin
             VinfoP_Module::PRGp->Unpack_Common(data);
             DumpReq_Module::ASK_PROGRAM_INFO(0, int(channel));
         }
-        Mix_Module::Request_Mixer(int(channel) + 1);
+        CallHandler(ReplyHandlers::ProgramCommonArrived, "a program common", int(channel));
         break;
     case 4:
         Receive_Edit_Prog_INFO(channel, data);
@@ -247,21 +242,9 @@ void FIFOClass::Receive_Edit_Alg(qint64 where, qint64 idx, const QByteArray &dat
     const bool taken = guarded("algorithm", [&] {
         VyxProgClass &b = buffer(channel);
         b.SetAlgData(layer, data);
-        algorithmShown = std::make_unique<AlgControl>();
-        Alg_Fun_Module::AlgCnt = algorithmShown.get();
         LayerIntClass &l = b.LAY_X.at(layer);
         l.UnPackAlg(MIDI_codec_Module::Data_Unpack(data));
-        AlgControl &shown = *algorithmShown;
-        for (int i = 0; i < 4; ++i) {
-            shown.NoIns[i] = l.NoIns[i];
-            shown.NoOuts[i] = l.NoOuts[i];
-            shown.ConnectIN[i] = l.ConnectIN[i];
-        }
-        shown.NoIns[4] = l.NoIns[4];
-        shown.ConnectIN[4] = l.ConnectIN[4];
-        shown.AlgTypeNo = l.AlgType;
-        // The blocks take the functions the layer holds for them.
-        Alg_Fun_Module::ConfigureLayer(layer);
+        CallHandler(ReplyHandlers::AlgorithmArrived, "an algorithm", layer, std::as_const(l));
         // The write dialog gets the algorithm packed again from the diagram, as the layer would
         // send it.
         if (Declaration_Module::WriteAlg_Win > 0)
@@ -347,7 +330,7 @@ void FIFOClass::Receive_Edit_Master_MIDI(const QByteArray &data)
 {
     const bool taken = guarded("master MIDI block", [&] {
         master().SetMM(data);
-        New_MasterModule::APL_Master(master().DAT_M);
+        CallHandler(ReplyHandlers::MasterMidiArrived, "a master MIDI block", master().DAT_M);
     });
     if (!taken)
         return;
@@ -361,7 +344,7 @@ void FIFOClass::Receive_Edit_Master_FX(const QByteArray &data)
 {
     const bool taken = guarded("master FX block", [&] {
         master().SetFX(data);
-        New_MasterModule::APL_MasterEQCOMP(master().DAT_F);
+        CallHandler(ReplyHandlers::MasterFXArrived, "a master FX block", master().DAT_F);
     });
     if (taken)
         emit NOTIFY().masterFXChanged();

@@ -5,6 +5,7 @@
 #include "FIFOClass.h"
 #include "MIDI_codec_Module.h"
 #include "SummaryRecords.h"
+#include "VinfoP_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
@@ -13,7 +14,6 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "vpt/VinfoP_Module.h"
 
 namespace {
 

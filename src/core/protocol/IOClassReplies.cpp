@@ -5,6 +5,7 @@
 #include "ObjectKinds.h"
 #include "ObjectMessages.h"
 #include "ObjectModule.h"
+#include "SendSpool.h"
 #include "SpoolClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -12,7 +13,6 @@
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
 #include "app/WindowRequests.h"
-#include "objects/Write_Module.h"
 #include "model/ObjImage.h"
 
 using namespace ObjectMessages;

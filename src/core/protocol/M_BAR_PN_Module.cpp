@@ -1,12 +1,12 @@
 #include "M_BAR_PN_Module.h"
 
+#include "CallHandler.h"
 #include "FIFOClass.h"
 #include "IOClass.h"
 #include "ObjectKinds.h"
 #include "ObjectModule.h"
 #include "app/Diagnostics.h"
 #include "app/ProgressView.h"
-#include "objects/Copy_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
@@ -121,7 +121,7 @@ void Actions(const Request &r)
         break;
     default:
         // The copies, the duplicate and the layer removal; any other request was the whole job.
-        Copy_Module::ProgressAction(r);
+        CallHandler(ProgressAction, "the progress window's action", r);
         break;
     }
     if (fifo)

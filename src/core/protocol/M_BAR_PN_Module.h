@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class ProgressView;
 
@@ -27,5 +28,8 @@ bool Start(const Request &request, ProgressView *view);
 bool IsObjectRead(qint64 functionX);
 // The deferred step: clears the dispatcher's pending record and runs the code's action.
 void Actions(const Request &request);
+// The copies, the duplicate and the layer removal; installed by the objects area. False when the
+// code is none of these.
+inline std::function<bool(const Request &request)> ProgressAction;
 
 }  // namespace M_BAR_PN_Module

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class ProgressView;
 
@@ -22,6 +23,12 @@ struct Request
 // 205 a channel's program, 9 a stored setup, 502 the FX chain being edited) through the file
 // dialogs; installed by the data files.
 inline void (*SaveAs)(qint64 recType, qint64 channel, qint64 id) = nullptr;
+// The actions the areas that own them install at start-up: "LMix" puts the layer mixer's effect
+// and output columns in again, "RemLay" removes the layer from the channel's program, "AddLib"
+// adds the channel's program to the program library.
+inline std::function<void(const Request &request)> LMix;
+inline std::function<void(const Request &request)> RemLay;
+inline std::function<void(const Request &request)> AddLib;
 
 // Replaces the dispatcher by a fresh one and starts the read with the view as status line,
 // progress bar and close timer.
@@ -30,7 +37,5 @@ void Start(const Request &request, ProgressView *view);
 void Cancel();
 // The timer's step: clears the pending record and runs the action.
 void Actions(const Request &request);
-// The layer mixer columns whose parameter the "LMix" action puts in again.
-QList<int> LMixColumns();
 
 }  // namespace M_REC_SM_Module

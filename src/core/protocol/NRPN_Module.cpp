@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "CallHandler.h"
 #include "NRPN_Addresses.h"
 #include "app/Diagnostics.h"
 #include "midi/MIDI_Module.h"
-#include "setup/SetupDefinitions.h"
 
 namespace NRPN_Module {
 
@@ -156,12 +156,13 @@ void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 
     // The riff tempo comes in hundredths; its other settings are small codes and pass unchanged.
     if (parameter == 276 && value > 1000)
         value /= 100;
-    const ParamDef *def = New_SetupModule::AddressedDefinition(parameter);
-    if (!def) {
+    const std::optional<SetupAddress> address
+        = CallHandler(SetupZoneAddress, "the address of a setup parameter", parameter);
+    if (!address) {
         Diagnostics::log(QStringLiteral("setup parameter %1 has no address: not sent").arg(parameter));
         return;
     }
-    Send_NRPN_Any(channel, 5, zone, def->address.seg, def->address.ins, def->address.pag, value);
+    Send_NRPN_Any(channel, 5, zone, address->seg, address->ins, address->pag, value);
 }
 
 void Send_NRPN_MstComm(qint64 parameter, qint64 value)

@@ -1,6 +1,8 @@
 #pragma once
 #include <QtGlobal>
 #include <array>
+#include <functional>
+#include <optional>
 
 // Single parameter changes sent as controller messages on the channel's status B0h + channel:
 // 110 domain, 111 layer (or zone or chain), 112 segment, 113 instance, 114 page, then 118/119 the
@@ -75,6 +77,15 @@ void Send_NRPN_SetB(qint64 seg, qint64 ins, qint64 pag, qint64 value);
 void Send_NRPN_SetFX(qint64 seg, qint64 ins, qint64 pag, qint64 value);
 // A setup zone parameter; its address comes from the setup definitions (none: nothing sent).
 void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 value);
+// The message address (segment, instance, page) of a setup zone parameter; none for a number
+// without one. The setup area installs it from its definition tables.
+struct SetupAddress
+{
+    qint64 seg = 0;
+    qint64 ins = 0;
+    qint64 pag = 0;
+};
+inline std::function<std::optional<SetupAddress>(qint64 parameter)> SetupZoneAddress;
 void Send_NRPN_MstComm(qint64 parameter, qint64 value);
 void Send_NRPN_MstMIDI(qint64 parameter, qint64 value);
 bool Send_NRPN_MstEQ(qint64 parameter, qint64 value);

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "CallHandler.h"
 #include "DumpReq_Module.h"
 #include "Error_Handlers.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/WindowRequests.h"
-#include "setup/Setup_Module.h"
 
 namespace Opcode_Module {
 
@@ -64,7 +64,7 @@ void ACK_ACTION(qint64 id, qint64 type, qint64, qint64 sub, qint64, qint64)
         if (type != 11 || sub == 0)
             return;
         if (sub == 2)
-            Setup_Module::Set_Zone_Channel(ACK_VALUE[0], ACK_VALUE[1]);
+            CallHandler(ZoneChannelStep, "the zone channel step", ACK_VALUE[0], ACK_VALUE[1]);
         else
             ACK_OPCODE = 2000;  // another setup block was acknowledged first: keep waiting
     } else if (c >= 3000 && c <= 4000) {

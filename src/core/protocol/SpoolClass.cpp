@@ -5,11 +5,11 @@
 
 #include "EditHeader.h"
 #include "FIFOClass.h"
+#include "SendSpool.h"
 #include "SpoolView.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
-#include "objects/Write_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 

@@ -14,6 +14,7 @@
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgControlImage.h"
 #include "algorithm/Alg_Fun_Module.h"
+#include "algorithm/AlgorithmAreaHandlers.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Grand_Module.h"
@@ -27,7 +28,9 @@
 #include "setup/WinCopyZone.h"
 #include "controls/Visual_Par_Module.h"
 #include "files/Vyx_File_Module.h"
+#include "fx/FXAreaHandlers.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "librarian/LibrarianAreaHandlers.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/HMAIN.h"
@@ -49,6 +52,12 @@
 #include "program/ProgramControlTables.h"
 #include "master/MasterControlTables.h"
 #include "master/MasterDomainHandler.h"
+#include "master/MasterAreaHandlers.h"
+#include "mixer/MixerAreaHandlers.h"
+#include "objects/ObjectsAreaHandlers.h"
+#include "params/ParamsAreaHandlers.h"
+#include "program/ProgramAreaHandlers.h"
+#include "setup/SetupAreaHandlers.h"
 #include "setup/SetupMenuHandler.h"
 #include "setup/SetupControlTables.h"
 #include "setup/SetupFXWindows.h"
@@ -172,6 +181,18 @@ void hide(std::initializer_list<const char *> names)
 
 void App::Open_Editor()
 {
+    // The core's areas reach one another downwards only: each installs its handlers on the floors
+    // below it before anything runs. The windowless test programs install the same list
+    // (tests/support/CoreHandlers).
+    LibrarianAreaHandlers::Install();
+    MixerAreaHandlers::Install();
+    ParamsAreaHandlers::Install();
+    ObjectsAreaHandlers::Install();
+    FXAreaHandlers::Install();
+    MasterAreaHandlers::Install();
+    SetupAreaHandlers::Install();
+    ProgramAreaHandlers::Install();
+    AlgorithmAreaHandlers::Install();
     WindowRequests::install(&AppWindowRequests::instance());
     SingleWindows::AddUndo([] { WindowRequests::install(nullptr); });
     MIDI_IOWindow::Install();

@@ -1,0 +1,46 @@
+#include "AlgorithmAreaHandlers.h"
+
+#include <memory>
+
+#include "ALg_DSPModule.h"
+#include "AlgControl.h"
+#include "Alg_Fun_Module.h"
+#include "model/LayerIntClass.h"
+#include "params/ParamDomain.h"
+#include "program/LayerHandlers.h"
+#include "protocol/ReplyHandlers.h"
+
+namespace AlgorithmAreaHandlers {
+
+namespace {
+
+// The one algorithm diagram object; every algorithm that arrives replaces it.
+std::unique_ptr<AlgControl> algorithmShown;
+
+void showReceived(int layer, const LayerIntClass &l)
+{
+    algorithmShown = std::make_unique<AlgControl>();
+    Alg_Fun_Module::AlgCnt = algorithmShown.get();
+    AlgControl &shown = *algorithmShown;
+    for (int i = 0; i < 4; ++i) {
+        shown.NoIns[i] = l.NoIns[i];
+        shown.NoOuts[i] = l.NoOuts[i];
+        shown.ConnectIN[i] = l.ConnectIN[i];
+    }
+    shown.NoIns[4] = l.NoIns[4];
+    shown.ConnectIN[4] = l.ConnectIN[4];
+    shown.AlgTypeNo = l.AlgType;
+    // The blocks take the functions the layer holds for them.
+    Alg_Fun_Module::ConfigureLayer(layer);
+}
+
+}  // namespace
+
+void Install()
+{
+    ReplyHandlers::AlgorithmArrived = &showReceived;
+    ParamDomain::Texts().dsp = &ALg_DSPModule::Let_AlgMod_Label;
+    New_ProgramModule::LAY_Mod_Parameter = &Alg_Fun_Module::LAY_Mod_Parameter;
+}
+
+}  // namespace AlgorithmAreaHandlers

@@ -1,0 +1,30 @@
+#include "FXAreaHandlers.h"
+
+#include "FXBoxReplies.h"
+#include "FXDomains.h"
+#include "FX_menu_Module.h"
+#include "New_FXModule.h"
+#include "objects/Copy_Module.h"
+#include "params/ValueListBuilders.h"
+#include "protocol/ReplyHandlers.h"
+
+namespace FXAreaHandlers {
+
+void Install()
+{
+    ReplyHandlers::FXChainArrived = &FXBoxReplies::Receive_Edit_FX_Chain;
+    ReplyHandlers::FXChainBoxArrived = &FXBoxReplies::Receive_Edit_FX_ChainBox;
+    ReplyHandlers::Acknowledged = &FXBoxReplies::Handle_FX_Step;
+    Copy_Module::CopyFXBox = [](qint64 box) { FX_menu_Module::Copy_FXBox_Fun(0, box); };
+    static FXPageDomain pages;
+    static FXRackDomain rack;
+    ParamDomain::Install(&pages);
+    ParamDomain::Install(&rack);
+    ValueListBuilders::ModulationSlotAlgorithm = [](qint64 slot) -> std::optional<qint64> {
+        if (slot < 0 || slot >= qint64(New_FXModule::MOD_BoxFXID.size()))
+            return std::nullopt;
+        return New_FXModule::MOD_BoxFXID[size_t(slot)];
+    };
+}
+
+}  // namespace FXAreaHandlers

@@ -1,0 +1,23 @@
+#include "LibrarianAreaHandlers.h"
+
+#include "Lib_Prg_Module.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxProgClass.h"
+#include "protocol/M_REC_SM_Module.h"
+
+namespace LibrarianAreaHandlers {
+
+void Install()
+{
+    M_REC_SM_Module::AddLib = [](const M_REC_SM_Module::Request &request) {
+        // The program as just read from the instrument, in its main category.
+        if (request.ChanX < 0 || request.ChanX > 15 || !Program_Banks_Module::VyxEDIT[size_t(request.ChanX)])
+            return;
+        ObjProgramClass image;
+        image.CopyFrom(Program_Banks_Module::VyxEDIT[size_t(request.ChanX)]->Render_Obj());
+        Lib_Prg_Module::Add_Program_To_Lib(image, image.CatM());
+    };
+}
+
+}  // namespace LibrarianAreaHandlers

@@ -1,0 +1,9 @@
+#pragma once
+
+// What the librarian installs on the floors below it at start-up: the deferred addition of a
+// channel's program to the program library.
+namespace LibrarianAreaHandlers {
+
+void Install();
+
+}  // namespace LibrarianAreaHandlers

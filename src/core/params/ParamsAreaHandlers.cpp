@@ -1,0 +1,29 @@
+#include "ParamsAreaHandlers.h"
+
+#include "GEN_StrLayer_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "protocol/M_REC_SM_Module.h"
+
+namespace ParamsAreaHandlers {
+
+namespace {
+
+// The layer's effect and output parameters: a column showing one of them is refilled.
+constexpr qint64 kMixParameters[] = { 275, 277, 278, 279, 281, 282, 283, 290, 291, 292, 293, 323, 325, 326 };
+
+}  // namespace
+
+void Install()
+{
+    M_REC_SM_Module::LMix = [](const M_REC_SM_Module::Request &) {
+        if (Declaration_Module::LayMix_Win <= 0)
+            return;
+        for (int i = 0; i < int(GEN_StrLayer_Module::PARAMLAY.size()) && i < 5; ++i)
+            for (qint64 p : kMixParameters)
+                if (GEN_StrLayer_Module::PARAMLAY[i] == p)
+                    emit NOTIFY().layerMixerColumnChosen(i, int(GEN_StrLayer_Module::PARAMLAY[i]));
+    };
+}
+
+}  // namespace ParamsAreaHandlers

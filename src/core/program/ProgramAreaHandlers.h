@@ -1,0 +1,9 @@
+#pragma once
+
+// What the program area installs on the floors below it at start-up: the program common, organ
+// and layer parameter domains and value texts, and the layer value store.
+namespace ProgramAreaHandlers {
+
+void Install();
+
+}  // namespace ProgramAreaHandlers
