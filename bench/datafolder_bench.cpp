@@ -14,6 +14,7 @@
 #include "files/Vyx_File_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ int main(int argc, char **argv)
     TestHome home;
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -12,6 +12,7 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/BankInitialize.h"
 #include "objects/CommandModule.h"
+#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

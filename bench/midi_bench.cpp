@@ -6,10 +6,11 @@
 
 #include "LayerImage.h"
 #include "app/Diagnostics.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/Program_Banks_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int main(int argc, char **argv)
     qputenv("QT_LOGGING_RULES", "*.info=false");
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
     benchmark::RunSpecifiedBenchmarks();
     Diagnostics::clear();
     return 0;

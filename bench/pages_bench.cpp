@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Notify.h"
+#include "app/WindowOpenViews.h"
 #include "controls/Visual_Par_Module.h"
 #include "fx/FXRackDefinitions.h"
 #include "model/Program_Banks_Module.h"
@@ -16,6 +17,7 @@
 #include "params/QmSVirPRGCont.h"
 #include "program/LayerDefinitions.h"
 #include "program/ProgramCommonDefinitions.h"
+#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -116,6 +118,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
+    OpenViews::install(&WindowOpenViews::instance());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -12,6 +12,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiBackend.h"
+#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ int main(int argc, char **argv)
     qputenv("VYX_HOME", home.path().toUtf8());
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
     benchmark::RunSpecifiedBenchmarks();
     Diagnostics::clear();
     return 0;

@@ -12,11 +12,12 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "midi/VirtualMidiBackend.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/VyxClass.h"
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "shell/StartUP_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"
 
@@ -67,6 +68,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     ClockWinClass::reset();

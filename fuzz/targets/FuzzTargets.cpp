@@ -9,6 +9,7 @@
 #include "app/Folders.h"
 #include "app/MacModule.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "shell/StartUP_Module.h"
 
 namespace FuzzTargets {
 
@@ -55,6 +56,7 @@ void init()
         static QTemporaryDir home;
         qputenv("VYX_HOME", home.path().toLocal8Bit());
     }
+    StartUP_Module::InstallCoreHandlers();
     Folders::ensure();
     MacModule::GetSystemFolders();
     MacModule::INI_FILE = QStringLiteral("hvyxkmc.ini");

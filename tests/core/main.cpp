@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "TestHome.h"
+#include "shell/StartUP_Module.h"
 
 int main(int argc, char **argv)
 {
     TestHome home;
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // The core as the editor runs it, without windows: no view is open.
+    StartUP_Module::InstallCoreHandlers();
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include "ObjectModule.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/OpenViews.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/New_FXModule.h"
 #include "fx/RecFX_Module.h"
@@ -44,7 +45,7 @@ void FIFOClass::Receive_Edit_FX_Chain(const QByteArray &data, qint64 context)
     }
     // The FX modulation window, when open, takes the base (through the buffer's change signal) and
     // nothing else happens: no status and no step of a box operation.
-    if (Declaration_Module::FXMODWin_Win == 1 || !New_FXModule::RecFX_ON)
+    if (VIEWS().IsOpen(OpenViews::FXMODWin) || !New_FXModule::RecFX_ON)
         return;
     RecFX_Module::SetStatus(QStringLiteral("Base: ") + QString::fromLatin1(named->ChainName()));
     const qint64 step = RecFX_Module::FlagX;

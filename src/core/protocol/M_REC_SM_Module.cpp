@@ -4,13 +4,14 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "librarian/Lib_Prg_Module.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
 #include "objects/Paste_Module_Layer.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace M_REC_SM_Module {
 
@@ -50,7 +51,7 @@ void Actions(const Request &request)
 {
     Cancel();
     if (request.FunctionX == QLatin1String("LMix")) {
-        if (Declaration_Module::LayMix_Win > 0)
+        if (VIEWS().IsOpen(OpenViews::LayMix))
             for (int column : LMixColumns())
                 emit NOTIFY().layerMixerColumnChosen(column, int(GEN_StrLayer_Module::PARAMLAY[column]));
     } else if (request.FunctionX == QLatin1String("saveas")) {
