@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
-
 #include "TestOpenViews.h"
+
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module.h"
