@@ -2,8 +2,9 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "CoreHandlers.h"
+#include "app/WindowOpenViews.h"
 #include "protocol/ClockWin.h"
+#include "shell/StartUP_Module.h"
 
 // The main of a benchmark that shows windows: an offscreen application around the benchmarks,
 // and the transfer clock stopped before it goes.
@@ -11,8 +12,9 @@ inline int RunGuiBenchmarks(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
+    OpenViews::install(&WindowOpenViews::instance());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     ClockWinClass::reset();

@@ -14,11 +14,11 @@
 #include "app/Declaration_Module.h"
 #include "mainwindow/ProgBankCon.h"
 #include "midi/VirtualMidiBackend.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/VyxClass.h"
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"
 

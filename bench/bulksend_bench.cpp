@@ -6,11 +6,11 @@
 
 #include <QCoreApplication>
 
-#include "CoreHandlers.h"
 #include "app/Declaration_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
+#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ BENCHMARK(ProgramDependencyListing)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

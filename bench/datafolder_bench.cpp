@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "CoreHandlers.h"
 #include "StoreFill.h"
 #include "TestHome.h"
 #include "app/Declaration_Module.h"
@@ -15,6 +14,7 @@
 #include "files/Vyx_File_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ int main(int argc, char **argv)
 {
     TestHome home;
     QCoreApplication app(argc, argv);
-    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

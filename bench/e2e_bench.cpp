@@ -8,19 +8,19 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "CoreHandlers.h"
 #include "WireRate.h"
 
 #include "app/Declaration_Module.h"
-#include "objects/Write_Module.h"
 #include "midi/VirtualMidiBackend.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/VyxClass.h"
+#include "objects/Write_Module.h"
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectKinds.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "shell/StartUP_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"
 #include "sim/SimObjectWrites.h"
@@ -107,8 +107,8 @@ BENCHMARK(BM_ReceiveAndSendBackEveryKind)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     ClockWinClass::reset();

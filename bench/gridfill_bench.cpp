@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-#include "CoreHandlers.h"
 #include "StoreFill.h"
 #include "app/Declaration_Module.h"
 #include "controls/GridModel.h"
@@ -13,6 +12,7 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/BankInitialize.h"
 #include "objects/CommandModule.h"
+#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ BENCHMARK(EmptyingTheSetupStore)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -4,13 +4,13 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-#include "CoreHandlers.h"
 #include "LayerImage.h"
 #include "app/Diagnostics.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/Program_Banks_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -69,8 +69,8 @@ int main(int argc, char **argv)
     // Diagnostics lines go to the Qt log; keep the printing out of the numbers.
     qputenv("QT_LOGGING_RULES", "*.info=false");
     QCoreApplication app(argc, argv);
-    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
     benchmark::RunSpecifiedBenchmarks();
     Diagnostics::clear();
     return 0;

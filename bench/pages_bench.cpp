@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "CoreHandlers.h"
 #include "app/Notify.h"
+#include "app/WindowOpenViews.h"
 #include "controls/Visual_Par_Module.h"
 #include "fx/FXRackDefinitions.h"
 #include "model/Program_Banks_Module.h"
@@ -17,6 +17,7 @@
 #include "params/QmSVirPRGCont.h"
 #include "program/LayerDefinitions.h"
 #include "program/ProgramCommonDefinitions.h"
+#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -116,8 +117,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
+    OpenViews::install(&WindowOpenViews::instance());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "CoreHandlers.h"
 #include "app/Diagnostics.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiBackend.h"
+#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("VYX_HOME", home.path().toUtf8());
     QCoreApplication app(argc, argv);
-    CoreHandlers::Install();
     benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
     benchmark::RunSpecifiedBenchmarks();
     Diagnostics::clear();
     return 0;

@@ -7,6 +7,7 @@
 #include "app/MessageBoxUserInterface.h"
 #include "app/UserInterface.h"
 #include "app/VyxApplication.h"
+#include "app/WindowOpenViews.h"
 #include "files/FileTypesObj.h"
 #include "listmode/TextToSpeechSpeaker.h"
 #include "templatekit/KitFileTypes.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     FontFamilies::MapNamedFamilies();
     MessageBoxUserInterface ui;
     UserInterface::install(&ui);
+    OpenViews::install(&WindowOpenViews::instance());
     TextToSpeechSpeaker speaker;
     Speaker::install(&speaker);
 
@@ -36,5 +38,6 @@ int main(int argc, char *argv[])
     const int rc = VyxApplication::exec();
     Speaker::install(nullptr);
     UserInterface::install(nullptr);
+    OpenViews::install(nullptr);
     return rc;
 }

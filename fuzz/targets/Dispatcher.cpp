@@ -5,17 +5,17 @@
 #include "FuzzModel.h"
 #include "FuzzTargets.h"
 #include "app/Declaration_Module.h"
+#include "app/OpenViews.h"
 #include "app/ProgressView.h"
-#include "objects/Write_Module.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/New_FXModule.h"
 #include "fx/RecFX_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VirtualMidiBackend.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "mixer/Mix_Module.h"
 #include "model/ObjImage.h"
 #include "model/VyxClass.h"
+#include "objects/Write_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectKinds.h"
@@ -25,6 +25,7 @@
 #include "protocol/Sent_Module.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/SpoolView.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace FuzzTargets {
 
@@ -62,7 +63,7 @@ void resetProtocol()
     New_FXModule::RecFX_ON = false;
     RecFX_Module::FlagX = 0;
     RecFX_Module::Exchange_A = RecFX_Module::Exchange_B = 0;
-    Declaration_Module::FXMODWin_Win = 0;
+    OpenViews::install(nullptr);  // no window: no view is open
     FX_menu_Module::Copy_FXBox = std::make_shared<FXBoxObjClass>();
     FX_menu_Module::Exchange_FXBox = std::make_shared<FXBoxObjClass>();
     Mix_Module::Mix_Rec_ON = false;

@@ -6,18 +6,10 @@
 #include <cstdlib>
 
 #include "FuzzModel.h"
-#include "algorithm/AlgorithmAreaHandlers.h"
 #include "app/Folders.h"
 #include "app/MacModule.h"
-#include "fx/FXAreaHandlers.h"
-#include "librarian/LibrarianAreaHandlers.h"
-#include "master/MasterAreaHandlers.h"
-#include "mixer/MixerAreaHandlers.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "objects/ObjectsAreaHandlers.h"
-#include "params/ParamsAreaHandlers.h"
-#include "program/ProgramAreaHandlers.h"
-#include "setup/SetupAreaHandlers.h"
+#include "shell/StartUP_Module.h"
 
 namespace FuzzTargets {
 
@@ -64,20 +56,11 @@ void init()
         static QTemporaryDir home;
         qputenv("VYX_HOME", home.path().toLocal8Bit());
     }
+    StartUP_Module::InstallCoreHandlers();
     Folders::ensure();
     MacModule::GetSystemFolders();
     MacModule::INI_FILE = QStringLiteral("hvyxkmc.ini");
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    // The handlers the editor installs at start-up, so a reply reaches the areas it does there.
-    LibrarianAreaHandlers::Install();
-    MixerAreaHandlers::Install();
-    ParamsAreaHandlers::Install();
-    ObjectsAreaHandlers::Install();
-    FXAreaHandlers::Install();
-    MasterAreaHandlers::Install();
-    SetupAreaHandlers::Install();
-    ProgramAreaHandlers::Install();
-    AlgorithmAreaHandlers::Install();
     installPorts();
 }
 

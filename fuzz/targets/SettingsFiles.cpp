@@ -10,6 +10,7 @@
 #include "midi/MIDI_Module.h"
 #include "params/ColStrClass.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "shell/MacModuleSettings.h"
 
 namespace FuzzTargets {
 

@@ -1,14 +1,15 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-#include "CoreHandlers.h"
 #include "TestHome.h"
+#include "shell/StartUP_Module.h"
 
 int main(int argc, char **argv)
 {
     TestHome home;
     QCoreApplication app(argc, argv);
-    CoreHandlers::Install();
     ::testing::InitGoogleTest(&argc, argv);
+    // The core as the editor runs it, without windows: no view is open.
+    StartUP_Module::InstallCoreHandlers();
     return RUN_ALL_TESTS();
 }

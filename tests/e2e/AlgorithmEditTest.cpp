@@ -13,16 +13,16 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/ButtonInOutClass.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "files/Preset_Module.h"
 #include "gui/controls/ControlTestSupport.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/LayerIntClass.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/MIDI_codec_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/WriteAlg.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "files/VyxLoadCont.h"
 #include "librarian/Property_Module.h"
@@ -25,6 +24,7 @@
 #include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimAlgorithmStore.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiTimer.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/Sent_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimCommands.h"
 
 void EditorSession::SetUp()

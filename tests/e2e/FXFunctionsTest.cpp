@@ -4,7 +4,6 @@
 #include "EditorSession.h"
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/HSlider.h"
 #include "fx/FXFUNWin.h"
@@ -18,6 +17,7 @@
 #include "protocol/MIDI_codec_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

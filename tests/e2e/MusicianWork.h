@@ -14,7 +14,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Intr.h"
 #include "app/MenuCommands.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
@@ -33,6 +32,7 @@
 #include "program/LayerSumCon.h"
 #include "program/PrgCOMM.h"
 #include "protocol/ObjectKinds.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimObjectWrites.h"
 
 // A musician's work through the real windows, against the simulated instrument: the steps the

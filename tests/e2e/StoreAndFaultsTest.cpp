@@ -2,13 +2,13 @@
 
 #include "EditorSession.h"
 #include "app/Declaration_Module.h"
-#include "objects/Write_Module.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "objects/Write_Module.h"
 #include "protocol/IOClass.h"
-#include "protocol/ObjectModule.h"
 #include "protocol/Master_Module.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 

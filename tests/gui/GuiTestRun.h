@@ -3,9 +3,12 @@
 
 #include "app/FontFamilies.h"
 #include "app/SingleWindows.h"
+#include "app/WindowOpenViews.h"
+#include "shell/StartUP_Module.h"
 
 // What every test program that makes windows does around its tests, as the editor does at
-// start-up: the named font families mapped, and after each test the single-instance windows and
+// start-up: the core's handlers and the windows' open views installed, the named font families
+// mapped, and after each test the single-instance windows and
 // their hooks forgotten, so the next test starts from none.
 namespace GuiTestRun {
 
@@ -17,6 +20,8 @@ class ForgetSingleWindows : public ::testing::EmptyTestEventListener
 // Call after the application object exists and InitGoogleTest has run.
 inline void Prepare()
 {
+    StartUP_Module::InstallCoreHandlers();
+    OpenViews::install(&WindowOpenViews::instance());
     FontFamilies::MapNamedFamilies();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetSingleWindows);
 }

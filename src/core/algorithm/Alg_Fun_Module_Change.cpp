@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "vpt/ModToVP_module.h"
@@ -74,7 +75,7 @@ void LAY_Mod_Parameter(qint64 b, qint64 c, qint64 channel, qint64 layer, qint64 
         if (c == ModToVP_module::kFunctionColumn) {
             ConfigureLayer(layer);
             emit NOTIFY().algorithmChanged(int(channel), int(layer));
-        } else if (Declaration_Module::LAYR_Win > 0 && LayerPage) {
+        } else if (VIEWS().IsOpen(OpenViews::LAYR) && LayerPage) {
             LayerPage->SetValue(channel, layer, 400 + 100 * b + c, value);
         }
     }
@@ -105,7 +106,7 @@ void ApplyFunctionChoice(qint64 b, qint64 id)
     LAY_Mod_Parameter(b, ModToVP_module::kFunctionColumn, channel, layer, id);
     // The layer page shows the new function's controls only while the layer window is open; a
     // closed window is left closed.
-    if (Declaration_Module::LAYR_Win > 0)
+    if (VIEWS().IsOpen(OpenViews::LAYR))
         ShowBlockValues(channel, layer);
     DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
     DumpReq_Module::ASK_ALG(0, channel, layer);

@@ -28,6 +28,10 @@ inline qint64 Cur_FXChain = 0;              // FX chain ID being chosen, edited 
 inline qint64 Cur_FXChannel = 0;            // MIDI channel of the FX context the chain chooser serves
 inline qint64 Cur_LayerPlus = 0;            // FX context code the chain chooser serves
 
+// --- editor mode
+inline qint64 Vyx_Mode = 0;  // 0 program, 1 setup, 2 song
+inline bool SetupHasChanged = false;  // the setup edit buffer was changed in this run
+
 // --- object store and buffers
 inline VyxClass *VyxOBJ = nullptr;          // the object store
 inline MasterClass *VyxMASTER = nullptr;    // the master settings buffer

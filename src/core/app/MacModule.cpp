@@ -8,7 +8,6 @@
 #include "Declaration_Module.h"
 #include "Diagnostics.h"
 #include "Folders.h"
-#include "StartUP_Module.h"
 
 namespace MacModule {
 
@@ -46,14 +45,6 @@ void GetSystemFolders()
     QDir().mkpath(pref);
     app_App_Path = app;
     app_pref_path = pref;
-}
-
-void StartMeUp()
-{
-    FileHistory(QStringLiteral("R"));
-    if (LoadAllControlSupport)
-        LoadAllControlSupport();
-    StartUP_Module::LoadKeyMaps();
 }
 
 void FileHistory(const QString &mode)

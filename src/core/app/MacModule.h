@@ -20,23 +20,15 @@ inline bool FLICKER = false;
 // File name of the recent-files log. The carriage return belongs to the name on disk.
 inline const QString kFileHistoryName = QStringLiteral("vyxfiles.log\r");
 
-// Runs between the recent-files log and the key maps at start-up: the drawn controls' pictures.
-// The GUI installs it; without it the step is skipped.
-inline void (*LoadAllControlSupport)() = nullptr;
-
 // The folder part of a file path: everything up to and including the last separator;
 // empty when the path holds none.
 QString FolderOfPath(const QString &path, QChar separator);
 
 // Finds the application folder and the preferences folder and sets both paths together.
 void GetSystemFolders();
-// The start-up loads: recent-files log, the controls' pictures, the key maps.
-void StartMeUp();
 // "R" reads the recent-files log into Declaration_Module::Vyx_File_Hist, "W" writes it back;
 // any other mode does nothing. Errors are dropped.
 void FileHistory(const QString &mode);
-// "R" reads the settings file into the globals, "W" writes them back; errors are dropped.
-void ReadWriteIni(const QString &mode);
 
 // Writes a whole file: exactly these bytes, replacing whatever was there. False on any failure.
 bool Save_File(const QString &path, const QByteArray &data);

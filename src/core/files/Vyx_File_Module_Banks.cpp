@@ -10,6 +10,7 @@
 #include "Vyx_File_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "app/UserInterface.h"
 #include "app/WindowRequests.h"
 #include "librarian/Lib_Prg_Module.h"
@@ -173,7 +174,7 @@ bool LoadTo_Bank_Alg_File(bool showDialog, const QString &path)
     if (!store || !loadBank(1, *store, showDialog, path))
         return false;
     emit NOTIFY().storeKindReloaded(kAlgorithm);
-    if (Declaration_Module::ALGBank_Win > 0
+    if (VIEWS().IsOpen(OpenViews::ALGBank)
         && UI().question(QStringLiteral("Transmit Alg User Data?")
             + QString::fromLatin1(Declaration_Module::NL)
             + QStringLiteral("This may replace existing User Algs.")))

@@ -4,6 +4,7 @@
 #include "New_FXModule.h"
 #include "RecFX_Module.h"
 #include "app/Declaration_Module.h"
+#include "app/OpenViews.h"
 #include "model/FXChainClass.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Error_Handlers.h"
@@ -25,7 +26,7 @@ void Receive_Edit_FX_Chain(const FXChainClass &chain)
 {
     // The FX modulation window, when open, takes the base (through the buffer's change signal) and
     // nothing else happens: no status and no step of a box operation.
-    if (Declaration_Module::FXMODWin_Win == 1 || !New_FXModule::RecFX_ON)
+    if (VIEWS().IsOpen(OpenViews::FXMODWin) || !New_FXModule::RecFX_ON)
         return;
     RecFX_Module::SetStatus(QStringLiteral("Base: ") + QString::fromLatin1(chain.ChainName()));
     const qint64 step = RecFX_Module::FlagX;

@@ -4,9 +4,9 @@
 #include "New_FXModule.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/ObjectModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace RecFX_Module {
 

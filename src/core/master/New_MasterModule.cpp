@@ -6,7 +6,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
+#include "app/OpenViews.h"
 #include "params/ParamDomain.h"
 #include "protocol/CallHandler.h"
 
@@ -35,15 +35,15 @@ constexpr Field kMidiWords[] = { { 12, 13 }, { 32, 33 }, { 42, 43 } };
 struct Closing
 {
     const char *name;
-    bool (*open)();
+    OpenViews::View view;
 };
 const Closing kGeneralMidiCloses[] = {
-    { "SetupWin", [] { return Declaration_Module::Setup_Win == 1; } },
-    { "WinCopyZone", [] { return Declaration_Module::WinCopyZone_Win == 1; } },
-    { "PrgCOMM", [] { return Declaration_Module::PrgCOMM_Win == 1; } },
-    { "QrnWin", [] { return Declaration_Module::QrnWin_win; } },
-    { "LAYR", [] { return Declaration_Module::LAYR_Win == 1; } },
-    { "LayMix", [] { return Declaration_Module::LayMix_Win == 1; } },
+    { "SetupWin", OpenViews::Setup },
+    { "WinCopyZone", OpenViews::WinCopyZone },
+    { "PrgCOMM", OpenViews::PrgCOMM },
+    { "QrnWin", OpenViews::QrnWin },
+    { "LAYR", OpenViews::LAYR },
+    { "LayMix", OpenViews::LayMix },
 };
 
 // The browser codes of a General MIDI switch: both only reset the search box and the sort list.
@@ -79,10 +79,14 @@ void GM_Change()
         emit NOTIFY().programBrowserView(kBrowserGeneralMidiOff);
         return;
     }
-    if (Win_Manage_Module::Vyx_Mode == 1)
-        Win_Manage_Module::Change_Mode(0);
+    if (Declaration_Module::Vyx_Mode == 1) {
+        if (ChangeMode)
+            ChangeMode(0);
+        else
+            Diagnostics::log(QStringLiteral("General MIDI: no mode switch installed"));
+    }
     for (const Closing &w : kGeneralMidiCloses) {
-        if (!w.open())
+        if (!VIEWS().IsOpen(w.view))
             continue;
         // A window that fails to close keeps the others from staying open.
         try {

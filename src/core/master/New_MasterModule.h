@@ -29,6 +29,9 @@ void MST_Update(qint64 parameter);
 // The General MIDI switch (18) took a new value: switching it on leaves setup mode and closes the
 // editors General MIDI has no use for; either way the program browser is reset.
 void GM_Change();
+// Switches the editor's mode (Win_Manage_Module::Change_Mode); the shell installs it. Without it
+// General MIDI leaves the mode as it is, with a line in the log.
+inline std::function<void(qint64 mode)> ChangeMode;
 
 // The master MIDI block (unpacked) into the master values, with the tempo and clock source
 // copied to the setup values. A block too short for the fields is refused whole.

@@ -1,9 +1,9 @@
 #include "MIDIInThruClass.h"
 
 #include "MIDI_Module.h"
+#include "MidiListeners.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Diagnostics.h"
-#include "protocol/NRPN_Module.h"
 
 namespace {
 
@@ -42,8 +42,15 @@ void MIDIInThruClass::Event_Read(const QList<QByteArray> &packets)
             continue;
         }
         if (kind == Kind::Control)
-            NRPN_Module::Thru_Controller(byteAt(packet, 1));
+            MidiListeners::Call(MidiListeners::ThruController, "thru controller", int(byteAt(packet, 1)));
         MIDI_Module::Send_CC(action == Action::PassEcho, b, byteAt(packet, 1), byteAt(packet, 2));
+        // The player's controllers and program changes reach the editor as well as the instrument:
+        // the editor follows them as it follows the instrument's own.
+        const QByteArray block = MIDI_Module::ShortBlock(b, byteAt(packet, 1), byteAt(packet, 2));
+        if (kind == Kind::Control)
+            Vyx_MIDI_Module::Accept_CC(block);
+        else if (kind == Kind::Program)
+            Vyx_MIDI_Module::Accept_PC(block);
     }
 }
 

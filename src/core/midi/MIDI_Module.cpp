@@ -6,7 +6,6 @@
 
 #include "MIDI_OSX_Module.h"
 #include "MIDI_PC_Module.h"
-#include "Vyx_MIDI_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Folders.h"
 #include "app/Global_Module.h"
@@ -34,13 +33,6 @@ void Send_CC(bool echo, int status, int data1, int data2)
             Diagnostics::log(QStringLiteral("no MIDI output device: short message %1 not sent")
                                  .arg(QString::fromLatin1(message.toHex(' ').toUpper())));
     }
-    // The editor follows its own controllers and program changes as it follows the instrument's,
-    // also when nothing could be sent.
-    const QByteArray block = MIDI_Module::ShortBlock(status, data1, data2);
-    if (status >= 0xB0 && status <= 0xBF)
-        Vyx_MIDI_Module::Accept_CC(block);
-    else if (status >= 0xC0 && status <= 0xCF)
-        Vyx_MIDI_Module::Accept_PC(block);
 }
 
 void POLL()

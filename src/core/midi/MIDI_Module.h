@@ -54,8 +54,8 @@ inline QByteArray SysexSend;
 
 // Sends one complete SysEx message. echo permits a copy on the editor's virtual output.
 void Send_sysex(bool echo, const QByteArray &message);
-// Sends one short message: status and the data bytes its status calls for. Controllers and program
-// changes are also handed to the incoming handlers, so the editor follows its own sends.
+// Sends one short message: status and the data bytes its status calls for. What the editor sends
+// is not taken as received: a window that shows a value the editor changed hears it from Notify.
 void Send_CC(bool echo, int status, int data1, int data2);
 // Shows the not-connected state, clears the connected flag, sends the identity request.
 void POLL();

@@ -1,10 +1,10 @@
 #include "MIDI_PC_Module.h"
 
 #include "MIDI_Module.h"
+#include "MidiListeners.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "performance/Key_Piano_Module.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void MyWindowsMIDIKeyboardMBS::DeviceData(int status, int data1, int)
     const int kind = status & 0xF0;
     if (kind != 0x80 && kind != 0x90)
         return;
-    if (Key_Piano_Module::VPiano_Win > 0 && (status & 0x0F) == Key_Piano_Module::MIDI_CH)
+    if (MidiListeners::Call(MidiListeners::PianoListensTo, "virtual piano", status & 0x0F))
         emit NOTIFY().virtualPianoKey(data1, kind == 0x90);
 }
 

@@ -6,13 +6,13 @@
 #include "MIDI_Module.h"
 #include "MIDI_OSX_Module.h"
 #include "MIDI_PC_Module.h"
-#include "app/MacModule.h"
+#include "MidiListeners.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
+#include "app/MacModule.h"
 #include "app/Notify.h"
-#include "listmode/Speech_Module.h"
-#include "protocol/DumpReq_Module.h"
+#include "app/OpenViews.h"
 
 namespace MIDI_Timers {
 
@@ -93,7 +93,7 @@ void TimerNTO_Action()
         default:
             break;
         }
-        if (Declaration_Module::WhatPlay_Win > 0)
+        if (VIEWS().IsOpen(OpenViews::WhatPlay))
             emit NOTIFY().noteMonitorMark(c, n);
     }
 }
@@ -105,7 +105,10 @@ void TimerNT_Action()
         emit NOTIFY().noteIndicatorReset(int(view));
 }
 
-void SpeakTmr_Action() { Speech_Module::SpeakNow(Speech_Module::SpeakText); }
+void SpeakTmr_Action()
+{
+    MidiListeners::Call(MidiListeners::Speak, "speech");
+}
 
 void SearchForIF_Action()
 {
@@ -123,7 +126,7 @@ void SearchForIF_Action()
             MIDI_OUT_NUMBER = k - 1;
             MacModule::MACX ? MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE() : MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
             POLL();
-            DumpReq_Module::ASK_MASTER_MIDI();
+            MidiListeners::Call(MidiListeners::InterfaceFound, "interface found");
             return;
         }
     }

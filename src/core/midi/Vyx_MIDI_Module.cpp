@@ -1,15 +1,11 @@
 #include "Vyx_MIDI_Module.h"
 
 #include "MIDI_Timers.h"
-#include "Vyx_MIDI_Declarations_Module.h"
+#include "MidiListeners.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
-#include "master/New_MasterModule.h"
-#include "model/Select_Prg_Program.h"
-#include "performance/Key_Piano_Module.h"
-#include "program/New_ProgramModule.h"
+#include "app/OpenViews.h"
 
 namespace Vyx_MIDI_Module {
 
@@ -44,28 +40,26 @@ void collectSysex(const QByteArray &delivery, bool start)
         return;
     }
     MINM = message;
-    if (!Vyx_MIDI_Declarations_Module::FIFO)
-        Vyx_MIDI_Declarations_Module::Reset_FIFO();
-    Vyx_MIDI_Declarations_Module::FIFO->Receive(message);
+    MidiListeners::Call(MidiListeners::Sysex, "SysEx receiver", message);
 }
 
 bool pianoListensTo(int channel)
 {
-    return Key_Piano_Module::VPiano_Win > 0 && channel == Key_Piano_Module::MIDI_CH;
+    return MidiListeners::Call(MidiListeners::PianoListensTo, "virtual piano", channel);
 }
 
 void noteOn(int n, int key, int velocity)
 {
-    using namespace Declaration_Module;
-    if (NoteCatch_Win == 1)
+    const OpenViews &views = VIEWS();
+    if (views.IsOpen(OpenViews::NoteCatch))
         emit NOTIFY().noteCatchKey(key);
-    if (VeloCatch_Win == 1)
+    if (views.IsOpen(OpenViews::VeloCatch))
         emit NOTIFY().veloCatchValue(velocity);
-    if (Accept_Note > 0 || WhatPlay_Win > 0)
+    if (Accept_Note > 0 || views.IsOpen(OpenViews::WhatPlay))
         Accept_NT(n, key, velocity);
     if (pianoListensTo(n))
         emit NOTIFY().virtualPianoKey(key, true);
-    if (PatShiftEdit_win == 1)
+    if (views.IsOpen(OpenViews::PatShiftEdit))
         emit NOTIFY().shiftPatternKey(key);
 }
 
@@ -130,12 +124,13 @@ void Accept_PC(const QByteArray &block)
         Diagnostics::log(QStringLiteral("program change of %1 bytes dropped").arg(block.size()));
         return;
     }
-    if (New_MasterModule::MST_PAR[18] == 1)  // General MIDI: program changes are the instrument's own
+    if (MidiListeners::Call(MidiListeners::ProgramChangesIgnored, "General MIDI mode"))
         return;
     const int n = byteAt(block, 0) % 16;
     MIDI_Pr[n] = byteAt(block, 1);
-    if (n == Declaration_Module::CUR_CHANNEL && Win_Manage_Module::Vyx_Mode == 0)
-        Vyx_Program_Setup_Module::Select_Prg_Program(n, qint64(MIDI_bn[n]) * 128 + MIDI_Pr[n]);
+    if (n == Declaration_Module::CUR_CHANNEL && Declaration_Module::Vyx_Mode == 0)
+        MidiListeners::Call(
+            MidiListeners::SelectProgram, "program selection", n, qint64(MIDI_bn[n]) * 128 + MIDI_Pr[n]);
 }
 
 void Accept_NT(int channel, int key, int velocity)
@@ -152,9 +147,9 @@ void UpdateCCcontrols(int channel, int controller, int value)
     if (channel < 0 || channel > 15 || controller < 0 || controller > 127)
         return;
     CC_DATA[channel][controller] = value;
-    if (Declaration_Module::CCSliders_Win > 0)
+    if (VIEWS().IsOpen(OpenViews::CCSliders))
         UpdateSliders(channel, controller, value);
-    if (Declaration_Module::QrnWin_win && channel == Declaration_Module::CUR_CHANNEL)
+    if (VIEWS().IsOpen(OpenViews::QrnWin) && channel == Declaration_Module::CUR_CHANNEL)
         UpdateQrnwin(controller, value);
 }
 
@@ -173,15 +168,7 @@ void UpdateQrnwin(int controller, int value)
 
 void UpdateQrnDrawBar(int parameter, int value)
 {
-    const int ch = Declaration_Module::CUR_CHANNEL;
-    if (ch < 0 || ch > 15 || parameter < 0 || parameter >= New_ProgramModule::kOrganParameters)
-        return;
-    auto &organ = New_ProgramModule::PRG_Qrn[ch];
-    if (organ[8] == 1)
-        organ[parameter] = New_ProgramModule::Drawbar_8_Value_Get(value);
-    else if (organ[8] == 0)
-        organ[parameter] = value;
-    emit NOTIFY().organDrawbarChanged(parameter);
+    MidiListeners::Call(MidiListeners::OrganDrawbar, "organ drawbar", parameter, value);
 }
 
 }  // namespace Vyx_MIDI_Module

@@ -3,11 +3,11 @@
 #include <array>
 #include <memory>
 
-#include "performance/ColClass.h"
+#include "midi/ColClass.h"
 
 // Everything the instrument sends arrives here, one delivery at a time, on the GUI thread.
-// SysEx is collected from F0 to F7 across deliveries and each complete message goes to the receive
-// dispatcher (Vyx_MIDI_Declarations_Module::FIFO); short messages go to the views that follow them.
+// SysEx is collected from F0 to F7 across deliveries and each complete message goes to the receiver
+// installed at start-up (MidiListeners::Sysex); short messages go to the views that follow them.
 namespace Vyx_MIDI_Module {
 
 // The longest SysEx message collected; a longer one is dropped whole. The instrument's largest
@@ -15,7 +15,7 @@ namespace Vyx_MIDI_Module {
 inline constexpr int MaxSysexBytes = 64 * 1024;
 
 inline QByteArray MIDImex;  // the SysEx bytes collected so far
-inline QByteArray MINM;     // the last complete message handed to the dispatcher
+inline QByteArray MINM;  // the last complete message handed to the receiver
 // Above 0 while a view wants incoming notes: 1 program-common window, 2 setup window, 3 setup mode.
 inline qint64 Accept_Note = 0;
 // Kept in the settings file; nothing else uses them.
@@ -28,7 +28,7 @@ inline std::array<int, 17> MIDI_Pr{};  // per channel: last program number
 // Per channel and controller: the last value, sent or received. Never reset.
 inline std::array<std::array<int, 128>, 16> CC_DATA{};
 
-// One delivery of the instrument input (or a local echo of a sent message).
+// One delivery of the instrument input.
 void SysexFilter(const QByteArray &message);
 // Status, controller, value.
 void Accept_CC(const QByteArray &block);

@@ -7,7 +7,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
 #include "files/Loader_declar.h"
 #include "protocol/MIDI_codec_Module.h"
 #include "protocol/NRPN_Module.h"
@@ -103,7 +102,7 @@ void MasterClass::UnpackVolp()
     }
     emit NOTIFY().channelProgramsChanged();
     // In program mode the editor follows a program change made on the instrument.
-    if (Win_Manage_Module::Vyx_Mode == 0 && Declaration_Module::CUR_Prg.at(cur) != old)
+    if (Declaration_Module::Vyx_Mode == 0 && Declaration_Module::CUR_Prg.at(cur) != old)
         Vyx_Program_Setup_Module::Select_Prg_Program(cur, Declaration_Module::CUR_Prg.at(cur));
 }
 

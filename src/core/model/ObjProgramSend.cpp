@@ -10,12 +10,12 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
-#include "objects/Write_Module.h"
 #include "midi/MIDI_Module.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/SpoolClass.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 

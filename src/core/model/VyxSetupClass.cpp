@@ -5,10 +5,11 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "app/UserInterface.h"
 #include "files/Vyx_File_Module.h"
-#include "objects/Write_Module.h"
 #include "midi/MIDI_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/MIDI_codec_Module.h"
 #include "protocol/Model_Module.h"
@@ -122,7 +123,7 @@ void VyxSetupClass::Display_Zone(int zone)
 {
     // The block the zone import window asked for is the window's: it keeps it to put back. Every
     // other block, the window's own pastes among them, is the setup's as usual.
-    if (Declaration_Module::WinCopyZone_Win == 1 && Declaration_Module::WinCopyZone_Awaited == zone) {
+    if (VIEWS().IsOpen(OpenViews::WinCopyZone) && Declaration_Module::WinCopyZone_Awaited == zone) {
         Declaration_Module::WinCopyZone_Awaited = -1;
         DAT_Z.at(zone);
         emit NOTIFY().setupZoneChanged(zone);

@@ -2,7 +2,6 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
 #include "model/Select_Prg_Program.h"
 #include "protocol/Master_Module.h"
 
@@ -14,7 +13,7 @@ void Select_Prg_Channel(qint64 channel)
         return;
     const int old = Declaration_Module::CUR_CHANNEL;
     Declaration_Module::CUR_CHANNEL = int(channel);
-    if (Win_Manage_Module::Vyx_Mode == 0)
+    if (Declaration_Module::Vyx_Mode == 0)
         Master_Module::COM_ChangeChannel(channel);
     if (old == channel)
         return;

@@ -4,7 +4,6 @@
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/ObjProgramClass.h"
 #include "model/ObjSetupClass.h"
 #include "model/Program_Banks_Module.h"
@@ -19,6 +18,7 @@
 #include "protocol/ObjectModule.h"
 #include "protocol/Sent_Module.h"
 #include "protocol/SpoolClass.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace Write_Module {
 

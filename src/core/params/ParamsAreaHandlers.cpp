@@ -3,6 +3,7 @@
 #include "GEN_StrLayer_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "protocol/M_REC_SM_Module.h"
 
 namespace ParamsAreaHandlers {
@@ -17,7 +18,7 @@ constexpr qint64 kMixParameters[] = { 275, 277, 278, 279, 281, 282, 283, 290, 29
 void Install()
 {
     M_REC_SM_Module::LMix = [](const M_REC_SM_Module::Request &) {
-        if (Declaration_Module::LayMix_Win <= 0)
+        if (!VIEWS().IsOpen(OpenViews::LayMix))
             return;
         for (int i = 0; i < int(GEN_StrLayer_Module::PARAMLAY.size()) && i < 5; ++i)
             for (qint64 p : kMixParameters)

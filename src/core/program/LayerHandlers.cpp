@@ -6,6 +6,7 @@
 #include "LayerValues.h"
 #include "LayerWindowView.h"
 #include "app/Declaration_Module.h"
+#include "app/OpenViews.h"
 #include "model/Program_Banks_Module.h"
 #include "params/ParamDomain.h"
 #include "protocol/CallHandler.h"
@@ -85,7 +86,7 @@ void LAYR_Par_MouseUp(qint64 channel, qint64 layer, qint64 param, qint64 value)
 
 void LAYR_Update_STD(qint64 channel, qint64 layer, qint64 param)
 {
-    if (layer != Declaration_Module::CUR_LAYER || Declaration_Module::LAYR_Win != 1 || !LayerWindow)
+    if (layer != Declaration_Module::CUR_LAYER || !VIEWS().IsOpen(OpenViews::LAYR) || !LayerWindow)
         return;
     LayerWindow->Par_SetValueL(param);
     const auto c = Declaration_Module::CUR_CHANNEL;
@@ -98,7 +99,7 @@ void LAYR_Update_STD(qint64 channel, qint64 layer, qint64 param)
 void LAYR_Update_Qrn(qint64 channel, qint64 layer, qint64 param)
 {
     Q_UNUSED(channel)
-    if (layer != 0 || !Declaration_Module::QrnWin_win || !OrganWindow)
+    if (layer != 0 || !VIEWS().IsOpen(OpenViews::QrnWin) || !OrganWindow)
         return;
     const int group = OrganLayoutGroup(709, int(param), LayerGroup(int(param)));
     for (int g : kOrganGroups)

@@ -4,6 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
@@ -155,7 +156,7 @@ void LAY_Parameter(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
         if (Mixer)
             refreshMixer(int(layer), parameter, value);
         // The matrix is reached through the layer overview it was opened from.
-        if (Matrix && LRMake_Win > 0)
+        if (Matrix && VIEWS().IsOpen(OpenViews::LRMake))
             refreshKeyMaps(*Matrix, int(layer), parameter, value);
     }
 

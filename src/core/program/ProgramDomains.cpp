@@ -11,12 +11,12 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/Sent_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "app/ProgressView.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
@@ -115,7 +116,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray &block, qint64 channel, qin
                 STAT->setMaximum(int(layerCount(current)));
             DumpReq_Module::ASK_PROGRAM_INFO(0, current);
         }
-        if (Declaration_Module::VinfoP_Win == 1) {
+        if (VIEWS().IsOpen(OpenViews::VinfoP)) {
             VinfoP_Module::PRGp = std::make_unique<VyxProgClass>();
             VinfoP_Module::PRGp->Unpack_Common(data);
             DumpReq_Module::ASK_PROGRAM_INFO(0, int(channel));
@@ -124,7 +125,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray &block, qint64 channel, qin
         break;
     case 4:
         Receive_Edit_Prog_INFO(channel, data);
-        if (Declaration_Module::VinfoP_Win == 1 && VinfoP_Module::PRGp) {
+        if (VIEWS().IsOpen(OpenViews::VinfoP) && VinfoP_Module::PRGp) {
             guarded("info pages", [&] { VinfoP_Module::PRGp->DAT_I = buffer(channel).DAT_I; });
             emit NOTIFY().virtualParameterBlockShown(true, VinfoP_Module::PRGp->DAT_I);
             DumpReq_Module::ASK_PROGRAM_VPT(0, int(channel));
@@ -137,7 +138,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray &block, qint64 channel, qin
         break;
     case 5:
         Receive_Edit_Prog_VPT(channel, data);
-        if (Declaration_Module::VinfoP_Win == 1 && VinfoP_Module::PRGp) {
+        if (VIEWS().IsOpen(OpenViews::VinfoP) && VinfoP_Module::PRGp) {
             guarded("virtual parameter table", [&] { VinfoP_Module::PRGp->DAT_VPS = buffer(channel).DAT_VPS; });
             emit NOTIFY().virtualParameterBlockShown(false, VinfoP_Module::PRGp->DAT_VPS);
         }
@@ -247,7 +248,7 @@ void FIFOClass::Receive_Edit_Alg(qint64 where, qint64 idx, const QByteArray &dat
         CallHandler(ReplyHandlers::AlgorithmArrived, "an algorithm", layer, std::as_const(l));
         // The write dialog gets the algorithm packed again from the diagram, as the layer would
         // send it.
-        if (Declaration_Module::WriteAlg_Win > 0)
+        if (VIEWS().IsOpen(OpenViews::WriteAlg))
             emit NOTIFY().writeAlgorithmShown(l.MakeAlg());
     });
     if (taken)

@@ -9,6 +9,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "app/ProgressView.h"
 #include "files/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
@@ -61,18 +62,18 @@ void FIFOClass::ReceiveROMCur(const QByteArray &msg, qint64 id, qint64 type, qin
     case 2:
         if (sub == 0) {
             Receive_ROM_Prog_Comm_Cur(id, data);
-            if (Declaration_Module::VinfoP_Win == 1) {
+            if (VIEWS().IsOpen(OpenViews::VinfoP)) {
                 VinfoP_Module::PRGp = std::make_unique<VyxProgClass>();
                 VinfoP_Module::PRGp->Unpack_Common(data);
                 DumpReq_Module::ASK_PROGRAM_INFO(int(id), 0);
             }
         } else if (sub == 3) {
             Receive_Rom_LayerSumary(id, data);
-        } else if (sub == 4 && Declaration_Module::VinfoP_Win == 1 && VinfoP_Module::PRGp) {
+        } else if (sub == 4 && VIEWS().IsOpen(OpenViews::VinfoP) && VinfoP_Module::PRGp) {
             VinfoP_Module::PRGp->Unpack_Info(data);
             emit NOTIFY().virtualParameterBlockShown(true, VinfoP_Module::PRGp->DAT_I);
             DumpReq_Module::ASK_PROGRAM_VPT(int(id), 0);
-        } else if (sub == 5 && Declaration_Module::VinfoP_Win == 1 && VinfoP_Module::PRGp) {
+        } else if (sub == 5 && VIEWS().IsOpen(OpenViews::VinfoP) && VinfoP_Module::PRGp) {
             VinfoP_Module::PRGp->Unpack_VPTB(data);
             emit NOTIFY().virtualParameterBlockShown(false, VinfoP_Module::PRGp->DAT_VPS);
         }
@@ -228,7 +229,7 @@ void FIFOClass::ReceiveROM_FXBox(const QByteArray &msg, qint64 id, qint64 type, 
 QString FIFOClass::Receive_ROM_FX_Chain(qint64 id, const QByteArray &, bool refresh)
 {
     // The FX chain selector lists the stored chains; it repaints on this.
-    if (refresh && Declaration_Module::FXSelect_Win == 1)
+    if (refresh && VIEWS().IsOpen(OpenViews::FXSelect))
         emit NOTIFY().storeObjectChanged(kFXChainKind, int(id));
     return chainListText(id);
 }

@@ -3,7 +3,7 @@
 #include "CallHandler.h"
 #include "FIFOClass.h"
 #include "app/Diagnostics.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace M_REC_SM_Module {
 
@@ -26,7 +26,7 @@ void Actions(const Request &request)
 {
     Cancel();
     if (request.FunctionX == QLatin1String("LMix")) {
-        CallHandler(LMix, "the deferred action LMix", request);
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
     } else if (request.FunctionX == QLatin1String("saveas")) {
         if (SaveAs)
             SaveAs(request.RecType, request.ChanX, request.PrNo);

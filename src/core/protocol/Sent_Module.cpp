@@ -12,10 +12,10 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "midi/MIDI_Module.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/FXChainClass.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace Sent_Module {
 

@@ -11,7 +11,8 @@
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
 #include "midi/MIDI_Module.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "objects/Write_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 

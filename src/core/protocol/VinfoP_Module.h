@@ -4,7 +4,7 @@
 #include "model/VyxProgClass.h"
 
 // The virtual parameter table window's own program: filled from the replies that follow a program
-// common while the window is open (Declaration_Module::VinfoP_Win), never from a channel's buffer.
+// common while the window is open (OpenViews::VinfoP), never from a channel's buffer.
 namespace VinfoP_Module {
 
 inline std::unique_ptr<VyxProgClass> PRGp;

@@ -10,7 +10,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
+#include "app/OpenViews.h"
 #include "model/FXParameterBlock.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
@@ -43,7 +43,7 @@ void announce(int row, int p)
 
 void changed()
 {
-    Win_Manage_Module::SetupHasChanged = true;
+    Declaration_Module::SetupHasChanged = true;
 }
 
 // The riff tempo travels in whole BPM; its other settings are small codes and pass unchanged.
@@ -178,7 +178,7 @@ void sendPosition(int zone, int high, qint64 ticks)
 void showPosition(bool stop, qint64 ticks)
 {
     SetupView *view = View();
-    if (!view || Declaration_Module::Setup_Win <= 0 || !view->RiffPageOnShow())
+    if (!view || !VIEWS().IsOpen(OpenViews::Setup) || !view->RiffPageOnShow())
         return;
     const RiffPlace place = RiffPlaceOf(ticks);
     view->SetRiffPosition(stop, place.bar, place.beat, place.tick);
@@ -297,9 +297,9 @@ void Multi_Program_ValueChanged(int zone, qint64 program)
     // follow the program whether or not a window shows it.
     // A program change leaves the setup's changed flag as it was, its bank and number with it.
     if (program >= 0 && program < Loader_declar::OBJrange_Prg) {
-        const bool changedBefore = Win_Manage_Module::SetupHasChanged;
+        const bool changedBefore = Declaration_Module::SetupHasChanged;
         Setup_Menu_Module::SelectPrgForSetup(zone, program);
-        Win_Manage_Module::SetupHasChanged = changedBefore;
+        Declaration_Module::SetupHasChanged = changedBefore;
     }
     sendZone(zone, kProgram, program);
     if (const ParamDef *def = Definition(kProgram))
@@ -317,7 +317,7 @@ void Multi_Channel_ValueChanged(int zone, qint64 channel)
     Multi_Program_ValueChanged(zone, cell(zone, kProgram));
     if (!follows)
         return;
-    if (SetupView *view = View(); view && Declaration_Module::Setup_Win > 0)
+    if (SetupView *view = View(); view && VIEWS().IsOpen(OpenViews::Setup))
         view->DisplayCon(0);
     cell(0, kAuxFxChannel) = channel - 1;
     sendBase(kAuxFxChannel - 1000, channel - 1);

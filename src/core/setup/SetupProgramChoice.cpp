@@ -2,6 +2,7 @@
 
 #include "SetupPageRules.h"
 #include "app/Declaration_Module.h"
+#include "app/OpenViews.h"
 #include "model/VyxClass.h"
 #include "params/ParamDomain.h"
 #include "protocol/DumpReq_Module.h"
@@ -43,7 +44,7 @@ QString SelectPrgForSetup(qint64 zone, qint64 id)
     const ProgramCaptions shown = ProgramChoiceCaptions(id, edited);
     if (edited && ShowOnZonePage)
         ShowOnZonePage(zone, shown);
-    if (Declaration_Module::MixerP_Win == 1 && ShowOnMixer)
+    if (VIEWS().IsOpen(OpenViews::MixerP) && ShowOnMixer)
         ShowOnMixer(zone, id, shown);
     return shown.captions[0];
 }

@@ -7,6 +7,7 @@
 #include "SetupPageRules.h"
 #include "SetupRiffRules.h"
 #include "app/Declaration_Module.h"
+#include "app/OpenViews.h"
 #include "params/ParamRows.h"
 
 namespace New_SetupModule {
@@ -99,9 +100,10 @@ const char *name(SetupStrip s)
 SetupWindows OpenWindows()
 {
     using namespace Declaration_Module;
-    return {
-        .setup = Setup_Win > 0, .zone = CUR_Zone, .eqComp = SetupEQCOMP_Win == 1, .auxFX = Setup_AFX_win > 0
-    };
+    return { .setup = VIEWS().IsOpen(OpenViews::Setup),
+        .zone = CUR_Zone,
+        .eqComp = VIEWS().IsOpen(OpenViews::SetupEQCOMP),
+        .auxFX = VIEWS().IsOpen(OpenViews::Setup_AFX) };
 }
 
 std::vector<SetupStep> UpdateSteps(const ParamDef &def, int zone, const SetupWindows &open)

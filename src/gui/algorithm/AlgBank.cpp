@@ -11,7 +11,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/Win_Key_Down.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/PBarClass.h"
 #include "files/Loader_declar.h"
@@ -22,6 +21,7 @@
 #include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

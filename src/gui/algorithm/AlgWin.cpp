@@ -18,11 +18,11 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
-#include "app/Win_Manage_Module.h"
 #include "app/WindowRequests.h"
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
 #include "performance/Key_Piano_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

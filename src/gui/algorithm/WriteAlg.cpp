@@ -12,15 +12,15 @@
 #include "app/UserInterface.h"
 #include "files/Loader_declar.h"
 #include "files/VyxLoadCont.h"
-#include "objects/Write_Module.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/ObjAlgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
+#include "objects/Write_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/MIDI_codec_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 

@@ -14,30 +14,23 @@
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgControlImage.h"
 #include "algorithm/Alg_Fun_Module.h"
-#include "algorithm/AlgorithmAreaHandlers.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Grand_Module.h"
 #include "app/MacModule.h"
 #include "app/Velk_64_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/ValuePopup.h"
-#include "setup/NoteCatch.h"
-#include "setup/SetupSelWindow.h"
-#include "setup/SongSelectWindow.h"
-#include "setup/WinCopyZone.h"
 #include "controls/Visual_Par_Module.h"
 #include "files/Vyx_File_Module.h"
-#include "fx/FXAreaHandlers.h"
 #include "librarian/Lib_Prg_Module.h"
-#include "librarian/LibrarianAreaHandlers.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/HMAIN.h"
+#include "master/MasterControlTables.h"
+#include "master/MasterDomainHandler.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/LayerMap.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -48,19 +41,17 @@
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolWindow.h"
-#include "program/LayerDomainHandler.h"
-#include "program/ProgramControlTables.h"
-#include "master/MasterControlTables.h"
-#include "master/MasterDomainHandler.h"
-#include "master/MasterAreaHandlers.h"
-#include "mixer/MixerAreaHandlers.h"
-#include "objects/ObjectsAreaHandlers.h"
-#include "params/ParamsAreaHandlers.h"
-#include "program/ProgramAreaHandlers.h"
-#include "setup/SetupAreaHandlers.h"
-#include "setup/SetupMenuHandler.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "setup/NoteCatch.h"
 #include "setup/SetupControlTables.h"
 #include "setup/SetupFXWindows.h"
+#include "setup/SetupMenuHandler.h"
+#include "setup/SetupSelWindow.h"
+#include "setup/SongSelectWindow.h"
+#include "setup/WinCopyZone.h"
+#include "shell/MacModuleSettings.h"
+#include "shell/StartUP_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 
@@ -181,18 +172,7 @@ void hide(std::initializer_list<const char *> names)
 
 void App::Open_Editor()
 {
-    // The core's areas reach one another downwards only: each installs its handlers on the floors
-    // below it before anything runs. The windowless test programs install the same list
-    // (tests/support/CoreHandlers).
-    LibrarianAreaHandlers::Install();
-    MixerAreaHandlers::Install();
-    ParamsAreaHandlers::Install();
-    ObjectsAreaHandlers::Install();
-    FXAreaHandlers::Install();
-    MasterAreaHandlers::Install();
-    SetupAreaHandlers::Install();
-    ProgramAreaHandlers::Install();
-    AlgorithmAreaHandlers::Install();
+    StartUP_Module::InstallCoreHandlers();
     WindowRequests::install(&AppWindowRequests::instance());
     SingleWindows::AddUndo([] { WindowRequests::install(nullptr); });
     MIDI_IOWindow::Install();
@@ -305,7 +285,7 @@ void App::RestartApp()
     HMAIN().close();
     cancelquit = false;
     Close_Editor();
-    Win_Manage_Module::Vyx_Mode = 0;
+    Declaration_Module::Vyx_Mode = 0;
     Open_Editor();
     Intr().show();
 }

@@ -9,7 +9,6 @@
 #include "algorithm/WriteAlg.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/Win_Manage_Module.h"
 #include "dialogs/TransferDialogs.h"
 #include "dialogs/WritePRG.h"
 #include "dialogs/WriteSTP.h"
@@ -21,6 +20,7 @@
 #include "program/RenWin.h"
 #include "program/WinCopyLayer.h"
 #include "protocol/M_BAR_PN.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

@@ -11,9 +11,8 @@
 #include "app/Declaration_Module.h"
 #include "app/Grand_Module.h"
 #include "app/Velk_64_Module.h"
-#include "app/Win_Manage_Module.h"
-#include "diagnostics/DeveloperWindows.h"
 #include "diagnostics/Debug_Module.h"
+#include "diagnostics/DeveloperWindows.h"
 #include "dialogs/InfoWindows.h"
 #include "dialogs/TransferDialogs.h"
 #include "files/Vyx_File_Module.h"
@@ -26,6 +25,7 @@
 #include "objects/EditorCommands.h"
 #include "performance/PerformanceWindows.h"
 #include "protocol/DebugIOWindow.h"
+#include "shell/Win_Manage_Module.h"
 #include "templatekit/TKitWindow.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#include "app/Win_Manage_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/ProgramControlTables.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace Win_Manage_Module {
 

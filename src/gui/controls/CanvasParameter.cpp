@@ -8,13 +8,13 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "controls/ParControlRowMath.h"
 #include "app/Folders.h"
 #include "app/MacModule.h"
-#include "app/Win_Manage_Module.h"
+#include "controls/ParControlRowMath.h"
 #include "controls/SkinPictures.h"
 #include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
-#include "app/Win_Manage_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 // Input rules the drawn controls share.
 namespace ControlInput {

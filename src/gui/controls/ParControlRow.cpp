@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "app/MacModule.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/CanvasParameter.h"
 #include "controls/ParControlRowMath.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
 #include "params/StoreObjectNames.h"
+#include "shell/Win_Manage_Module.h"
 
 using namespace ParControlRowMath;
 

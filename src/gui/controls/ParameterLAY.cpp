@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <QPointer>
 
-#include "app/Win_Manage_Module.h"
 #include "controls/ValuePopup.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/ValueListBuilders.h"
 #include "program/Layer_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

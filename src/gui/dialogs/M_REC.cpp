@@ -8,9 +8,9 @@
 #include "app/SingleWindows.h"
 #include "app/UserInterface.h"
 #include "files/Vyx_File_Module.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 

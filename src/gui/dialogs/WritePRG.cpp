@@ -7,7 +7,6 @@
 #include "WriteFields.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
 #include "dialogs/WriteDialog.h"
 #include "files/VyxLoadCont.h"
 #include "librarian/ProgCont.h"
@@ -18,6 +17,7 @@
 #include "objects/Write_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

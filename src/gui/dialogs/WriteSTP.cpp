@@ -2,7 +2,6 @@
 
 #include "WriteFields.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/QmsGridControl.h"
 #include "dialogs/WriteDialog.h"
 #include "files/VyxLoadCont.h"
@@ -13,6 +12,7 @@
 #include "objects/Write_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
@@ -22,6 +21,7 @@
 #include "mixer/MixerWindow.h"
 #include "model/Select_Prg_Program.h"
 #include "objects/CommandModule.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

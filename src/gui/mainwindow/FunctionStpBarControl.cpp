@@ -5,11 +5,11 @@
 #include "Menu_Module.h"
 #include "SetupBankCon.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "listmode/VIMSearchCombo.h"
 #include "objects/EditorCommands.h"
+#include "shell/Win_Manage_Module.h"
 
 FunctionStpBarControl::FunctionStpBarControl(QWidget *parent)
     : QWidget(parent)

@@ -10,11 +10,11 @@
 #include "MainBarCon.h"
 #include "ProgBankCon.h"
 #include "SetupBankCon.h"
+#include "app/Declaration_Module.h"
 #include "app/Global_Module_Theme.h"
 #include "app/MenuBars.h"
 #include "app/SingleWindows.h"
 #include "app/UserInterface.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/LabelClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SkinPictures.h"
@@ -28,6 +28,7 @@
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ void HMAINWindow::ResizeMe()
     BANKSPRG->hide();
     const int a = BottomBar->y() - BANKSPRG->y();
     MainBar->resize(w, MainBar->height());
-    const qint64 mode = Win_Manage_Module::Vyx_Mode;
+    const qint64 mode = Declaration_Module::Vyx_Mode;
     if (mode == 1) {
         SetupBank->resize(w, a);
     } else if (mode == 0) {
@@ -269,7 +270,7 @@ void HMAINWindow::Event_Activate()
         NoDump = false;
         return;
     }
-    Master_Module::COM_Mode(Win_Manage_Module::Vyx_Mode);
+    Master_Module::COM_Mode(Declaration_Module::Vyx_Mode);
     if (App::instance())
         App::instance()->FRM_FunctionSet(1);
     DumpReq_Module::ASK_MASTER_VOLP();

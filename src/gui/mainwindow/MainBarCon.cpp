@@ -3,10 +3,10 @@
 #include <QPainter>
 
 #include "BarButtons.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "master/MasterWindows.h"
 #include "mixer/MixerWindow.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

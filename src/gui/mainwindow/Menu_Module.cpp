@@ -8,7 +8,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/StandInWindow.h"
-#include "app/Win_Manage_Module.h"
 #include "app/WindowRequests.h"
 #include "dialogs/TransferDialogs.h"
 #include "files/BankFiles.h"
@@ -18,6 +17,7 @@
 #include "objects/BankInitialize.h"
 #include "params/PopupMenu.h"
 #include "protocol/Master_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace Menu_Module {
 

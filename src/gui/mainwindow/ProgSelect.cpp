@@ -14,7 +14,6 @@
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "app/StandInWindow.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "model/Program_Banks_Module.h"
@@ -26,6 +25,7 @@
 #include "protocol/NRPN_Module.h"
 #include "setup/SetupChanges.h"
 #include "setup/Setup_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 
@@ -201,7 +201,7 @@ void ProgSelectWindow::SelectPRG(qint64 id)
     const qint64 bank = DumpReq_Module::GET_BANK_N(id);
     const qint64 number = DumpReq_Module::GET_PROG_N(id);
     if (TypeX == "CMix") {
-        if (Win_Manage_Module::Vyx_Mode == 0) {
+        if (Declaration_Module::Vyx_Mode == 0) {
             Master_Module::COM_ChangeProgram(MyChan, id);
             DumpReq_Module::ASK_PROGRAM_COMM(0, MyChan);
         } else {

@@ -3,20 +3,20 @@
 #include "app/Declaration_Module.h"
 #include "app/StandInWindow.h"
 #include "app/UserInterface.h"
-#include "app/Win_Manage_Module.h"
 #include "master/New_MasterModule.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
+#include "program/LAYR.h"
+#include "program/PrgCOMM.h"
 #include "protocol/ClockWin.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
-#include "program/LAYR.h"
-#include "program/PrgCOMM.h"
 #include "setup/SetupChanges.h"
 #include "setup/SetupWin.h"
 #include "setup/Setup_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace CommandModule {
 

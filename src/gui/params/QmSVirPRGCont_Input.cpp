@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "ParamArtwork.h"
-#include "app/Win_Manage_Module.h"
 #include "listmode/Speech_Module.h"
 #include "params/ParamControlMaths.h"
 #include "program/ProgramControlTables.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace M = ParamControlMaths;
 

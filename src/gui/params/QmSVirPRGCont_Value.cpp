@@ -3,11 +3,11 @@
 
 #include "ParamDomainHandler.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "listmode/VIMValueChoosers.h"
 #include "params/ParamControlMaths.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/ObjectModule.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace M = ParamControlMaths;
 

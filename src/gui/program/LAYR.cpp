@@ -20,7 +20,6 @@
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "app/Win_Key_Down.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
@@ -36,6 +35,7 @@
 #include "program/ProgramCommonDefinitions.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "algorithm/PopMenuAlgFun.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "keymaps/KeyZoneClass.h"
@@ -24,6 +23,7 @@
 #include "objects/EditorCommands.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/Layer_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

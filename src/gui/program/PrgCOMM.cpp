@@ -18,7 +18,6 @@
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "app/Win_Key_Down.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
@@ -38,6 +37,7 @@
 #include "program/ProgramCommonValues.h"
 #include "program/ProgramCommonWindowRules.h"
 #include "protocol/NRPN_Module.h"
+#include "shell/Win_Manage_Module.h"
 #include "vpt/ModEditCont.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <QProgressBar>
 
 #include "app/SingleWindows.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "app/SingleWindows.h"
 #include "files/Vyx_File_Module.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "protocol/FIFOClass.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 

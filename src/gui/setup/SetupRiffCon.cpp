@@ -7,14 +7,15 @@
 #include "ParameterSTP.h"
 #include "SetupKeyRange.h"
 #include "SetupPageSkin.h"
+#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupChanges.h"
 #include "setup/SetupPageSkins.h"
 #include "setup/SetupRiffRules.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ void SetupRiffCon::ParW_ValueChanged(int index, qint64 value)
         // next look at the zone use them.
         New_SetupModule::PutValue(int(zone()), kTempoFraction, value);
     }
-    Win_Manage_Module::SetupHasChanged = true;
+    Declaration_Module::SetupHasChanged = true;
 }
 
 void SetupRiffCon::ParSTART_ValueChanged(int index, qint64 value)

@@ -20,7 +20,6 @@
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "app/Win_Key_Down.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
@@ -31,6 +30,7 @@
 #include "objects/EditorCommands.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 using namespace Declaration_Module;
 

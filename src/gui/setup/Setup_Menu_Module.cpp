@@ -7,7 +7,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
-#include "app/Win_Manage_Module.h"
 #include "app/WindowRequests.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/ArrangementLoaders.h"
@@ -21,6 +20,7 @@
 #include "protocol/Sent_Module.h"
 #include "setup/New_SetupModule.h"
 #include "setup/WinCopyZoneHook.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace Setup_Menu_Module {
 
@@ -154,7 +154,7 @@ void PopUpEdit(qint64 zone, qint64 x, qint64 y)
     if (tag == kNoChoice || tag == 0)
         return;
     HandlerPopUpEdit(zone, tag);
-    Win_Manage_Module::SetupHasChanged = true;
+    Declaration_Module::SetupHasChanged = true;
 }
 
 void HandlerPopUpEdit(qint64 zone, qint64 tag)

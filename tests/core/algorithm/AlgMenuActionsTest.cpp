@@ -4,11 +4,11 @@
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/Alg_Menu_Actions.h"
-#include "app/Win_Manage_Module.h"
 #include "core/protocol/EditProtocolFixture.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "objects/Copy_Module.h"
 #include "protocol/MIDI_codec_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "shell/Win_Manage_Module.h"
 #include "vpt/ModToVP_module.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "HexBytes.h"
 #include "RecordingDspPage.h"
+#include "TestOpenViews.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Notify.h"
@@ -21,7 +22,7 @@ protected:
     {
         EditProtocolFixture::SetUp();
         Declaration_Module::CUR_LAYER = 2;
-        Declaration_Module::LAYR_Win = 1;
+        TestViews().Set(OpenViews::LAYR, true);
         Declaration_Module::GONOT = false;
         for (int b = 0; b < 4; ++b)
             ModToVP_module::BlockBox(b) = {};
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        Declaration_Module::LAYR_Win = 0;
+        TestViews().Set(OpenViews::LAYR, false);
         Declaration_Module::GONOT = false;
         LayerPage = nullptr;
         AlgCnt = nullptr;
@@ -89,7 +90,7 @@ TEST_F(DspChange, AControlValueIsStoredShownAndSent)
                          .toStdString());
         page.values.clear();
         NRPN_Module::Reset();
-        Declaration_Module::LAYR_Win = c.windowOpen ? 1 : 0;
+        TestViews().Set(OpenViews::LAYR, c.windowOpen);
         Declaration_Module::GONOT = c.gonot;
         LAY_Mod_Parameter(c.block, c.control, 0, c.layer, c.value);
         EXPECT_EQ(ModToVP_module::BlockBox(int(c.block))[size_t(c.layer)][size_t(c.control)], c.value);
@@ -151,7 +152,7 @@ TEST_F(DspChange, AMenuOffersEveryFunctionOfTheBlockOnceById)
 // algorithm are asked for again. A closed layer window stays closed.
 TEST_F(DspChange, AChosenFunctionIsSentAndTheLayerAndAlgorithmAreAskedAgain)
 {
-    Declaration_Module::LAYR_Win = 0;
+    TestViews().Set(OpenViews::LAYR, false);
     ApplyFunctionChoice(0, 0);
     EXPECT_EQ(ModToVP_module::Mod_A_Box[2][14], 0);
     // Function 0 of block 1 at layer parameter 334 (segment 11, instance 1, page 0), then the
@@ -166,7 +167,7 @@ TEST_F(DspChange, AChosenFunctionIsSentAndTheLayerAndAlgorithmAreAskedAgain)
     EXPECT_TRUE(page.values.isEmpty());
 
     // With the window open the page shows the stored values of the controls the new function uses.
-    Declaration_Module::LAYR_Win = 1;
+    TestViews().Set(OpenViews::LAYR, true);
     ModToVP_module::Mod_A_Box[2][0] = -5;
     ApplyFunctionChoice(0, 70);
     EXPECT_EQ(page.values.first(), "0 2 400=-5");

@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "RecordingWindowRequests.h"
+#include "TestOpenViews.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
-#include "setup/New_SetupModule.h"
-#include "objects/Copy_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
+#include "objects/Copy_Module.h"
+#include "setup/New_SetupModule.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 
 using namespace Win_Manage_Module;
+using Declaration_Module::Vyx_Mode;
 
 const QByteArray kName20 = QByteArray("Warm Pad") + QByteArray(12, '\0');
 
@@ -31,8 +33,8 @@ protected:
         Declaration_Module::CUR_LAYER = 4;
         Declaration_Module::CUR_Zone = 5;
         Declaration_Module::CUR_SetNo = 77;
-        Declaration_Module::LAYR_Win = 0;
-        Declaration_Module::VinfoP_Win = 0;
+        TestViews().Set(OpenViews::LAYR, false);
+        TestViews().Set(OpenViews::VinfoP, false);
         CommandModule::Loaded_PN = true;
         Copy_Module::Copy_Program = {QByteArray()};
         Copy_Module::Copy_Setup = {QByteArray()};
@@ -103,7 +105,7 @@ TEST_F(EditCommands, LabelsFollowTheContextTheModeAndTheClipboards)
         EXPECT_EQ(FRM_Rename, c.rename);
         EXPECT_EQ(windows.editMenuChanges, changes + 1);
     }
-    Declaration_Module::LAYR_Win = 1;
+    TestViews().Set(OpenViews::LAYR, true);
     Copy_Module::Copy_Alg = "alg";
     FRM_FunctionSet(101);
     EXPECT_EQ(FRM_Rename, "Rename Layer");
@@ -181,7 +183,7 @@ TEST_F(EditCommands, WriteProgramOnlyInProgramAndSetupModeAndNeverForIdZero)
 TEST_F(EditCommands, ProgramInfoSelectsAProgramFirstAndReopensTheWindow)
 {
     CommandModule::Loaded_PN = false;
-    Declaration_Module::VinfoP_Win = 1;
+    TestViews().Set(OpenViews::VinfoP, true);
     Program_Info();
     EXPECT_TRUE(CommandModule::Loaded_PN);
     EXPECT_EQ(model, QStringList{"Select_Program 2 1 0"});

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "HexBytes.h"
 #include "RecordingUserInterface.h"
@@ -6,7 +7,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
-#include "app/Win_Manage_Module.h"
 #include "master/New_MasterModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiBackend.h"
@@ -15,6 +15,7 @@
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/Model_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ protected:
     void SetUp() override
     {
         Win_Manage_Module::Reset();
+        // No master buffer, whatever an earlier test left: the General MIDI switch is then only
+        // stored, and the wire shows the mode commands alone.
+        master = std::exchange(Declaration_Module::VyxMASTER, nullptr);
         New_MasterModule::MST_PAR.fill(0);
         Model_Module::Model_ID = 15;
         Model_Module::Device_ID = 0;
@@ -43,9 +47,11 @@ protected:
         MIDI_Module::SysexSend.clear();
         Diagnostics::clear();
     }
+    void TearDown() override { Declaration_Module::VyxMASTER = master; }
     VirtualMidiPeer &vyx = VirtualMidiBackend::installWithInstrument();
     RecordingUserInterface ui;
     RecordingWindowRequests windows;
+    MasterClass *master = nullptr;
 };
 
 }  // namespace
@@ -83,7 +89,7 @@ TEST_F(ModeSwitch, EachModeSendsItsMessagesInOrderAndLaysOutTheMainWindow)
         windows.calls.clear();
         Vyx_MIDI_Module::Accept_Note = 7;
         Win_Manage_Module::Change_Mode(c.mode);
-        EXPECT_EQ(Win_Manage_Module::Vyx_Mode, c.mode);
+        EXPECT_EQ(Declaration_Module::Vyx_Mode, c.mode);
         EXPECT_EQ(Vyx_MIDI_Module::Accept_Note, c.acceptNote);
         EXPECT_EQ(sentTo(vyx), c.sent);
         EXPECT_EQ(windows.calls, QStringList{QStringLiteral("LayoutForMode %1").arg(c.mode)});
@@ -97,14 +103,14 @@ TEST_F(ModeSwitch, SetupModeUnderGeneralMidiNeedsTheUsersYes)
     New_MasterModule::MST_PAR[18] = 1;
     Win_Manage_Module::Change_Mode(1);
     EXPECT_EQ(ui.questions, QStringList{kGeneralMidiQuestion});
-    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 0);
+    EXPECT_EQ(Declaration_Module::Vyx_Mode, 0);
     EXPECT_TRUE(sentTo(vyx).empty());
     EXPECT_TRUE(windows.calls.isEmpty());
 
     ui.answers = {true};
     Win_Manage_Module::Change_Mode(1);
     EXPECT_EQ(New_MasterModule::MST_PAR[18], 0);
-    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 1);
+    EXPECT_EQ(Declaration_Module::Vyx_Mode, 1);
     EXPECT_EQ(sentTo(vyx), (std::vector<std::string>{"F0 07 0F 00 31 F7", "F0 07 0F 00 04 00 00 00 03 00 00 F7"}));
 }
 
@@ -116,7 +122,7 @@ TEST_F(ModeSwitch, OnlySetupModeAsksAndOnlyWhenGeneralMidiIsOn)
     Win_Manage_Module::Change_Mode(0);
     Win_Manage_Module::Change_Mode(2);
     EXPECT_TRUE(ui.questions.isEmpty());
-    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 2);
+    EXPECT_EQ(Declaration_Module::Vyx_Mode, 2);
 }
 
 TEST(WindowKeys, KeysCloseDriveTheControlOrPlayThePiano)

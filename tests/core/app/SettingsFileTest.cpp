@@ -6,13 +6,14 @@
 #include "app/Grand_Module.h"
 #include "app/MacModule.h"
 #include "app/Velk_64_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "listmode/Speech_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/ObjectModule.h"
+#include "shell/MacModuleSettings.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "RecordingUserInterface.h"
 #include "RecordingWindowRequests.h"
 #include "StoreFill.h"
+#include "TestOpenViews.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Folders.h"
@@ -30,7 +31,7 @@ protected:
         Preset_Module::ForgetResources();
         Grand_Module::GRANDEXP = false;
         Velk_64_Module::VELK64 = false;
-        Declaration_Module::ALGBank_Win = 0;
+        TestViews().Set(OpenViews::ALGBank, false);
         // Forget any store an earlier test loaded, so the guard of the shut-down save starts clear.
         Vyx_File_Module::PreSave_App();
         Vyx_Program_Setup_Module::InitializeVyxClass();

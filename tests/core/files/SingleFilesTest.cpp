@@ -3,17 +3,17 @@
 
 #include "HexBytes.h"
 #include "app/MacModule.h"
-#include "app/Win_Manage_Module.h"
 #include "core/model/FXChainFixtures.h"
 #include "core/model/ModelFixture.h"
 #include "files/Check_Obj_Module.h"
 #include "files/Vyx_File_Module.h"
-#include "objects/Write_Module.h"
 #include "model/FXChainClass.h"
 #include "model/VyxClass.h"
+#include "objects/Write_Module.h"
 #include "protocol/MIDI_codec_Module.h"
 #include "protocol/M_REC_SM_Module.h"
 #include "protocol/SpoolClass.h"
+#include "shell/Win_Manage_Module.h"
 #include "vpt/ModToVP_module.h"
 
 using namespace Vyx_File_Module;

@@ -4,15 +4,17 @@
 #include <span>
 
 #include "HexBytes.h"
+#include "TestOpenViews.h"
+#include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "master/New_MasterModule.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/MasterClass.h"
 #include "params/ParamDomain.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/New_SetupModule.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
 
@@ -33,7 +35,7 @@ protected:
         New_MasterModule::Reset();
         New_SetupModule::STP_PAR = {};
         New_SetupModule::Setup_mTempo = 0;
-        Win_Manage_Module::Vyx_Mode = 0;
+        Declaration_Module::Vyx_Mode = 0;
         sim = std::make_unique<SimInstrument>(*vyx);
         buffers = std::make_unique<SimParameters>(*sim);
     }
@@ -44,8 +46,10 @@ protected:
         New_MasterModule::Reset();
         New_SetupModule::STP_PAR = {};
         New_SetupModule::Setup_mTempo = 0;
-        Win_Manage_Module::Vyx_Mode = 0;
-        Declaration_Module::Setup_Win = Declaration_Module::LayMix_Win = Declaration_Module::PrgCOMM_Win = 0;
+        Declaration_Module::Vyx_Mode = 0;
+        TestViews().Set(OpenViews::Setup, false);
+        TestViews().Set(OpenViews::LayMix, false);
+        TestViews().Set(OpenViews::PrgCOMM, false);
         EditProtocolFixture::TearDown();
     }
     static void deliver()
@@ -201,11 +205,11 @@ TEST_F(MasterHandlers, GeneralMidiClosesTheEditorsItMust)
 {
     QSignalSpy closed(&NOTIFY(), &Notify::windowCloseRequested);
     QSignalSpy browser(&NOTIFY(), &Notify::programBrowserView);
-    Win_Manage_Module::Vyx_Mode = 1;
-    Declaration_Module::Setup_Win = 1;
-    Declaration_Module::LayMix_Win = 1;
+    Declaration_Module::Vyx_Mode = 1;
+    TestViews().Set(OpenViews::Setup, true);
+    TestViews().Set(OpenViews::LayMix, true);
     EXPECT_TRUE(MST_ValueChanged(18, 1));
-    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 0);
+    EXPECT_EQ(Declaration_Module::Vyx_Mode, 0);
     ASSERT_EQ(closed.count(), 2);
     EXPECT_EQ(closed.at(0).at(0).toString(), "SetupWin");
     EXPECT_EQ(closed.at(1).at(0).toString(), "LayMix");

@@ -3,21 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
+#include "TestOpenViews.h"
 
+#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
+#include "master/New_MasterModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/VirtualMidiBackend.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
-#include "midi/Vyx_MIDI_Module.h"
 #include "midi/MIDI_Timers.h"
-#include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
-#include "master/New_MasterModule.h"
+#include "midi/VirtualMidiBackend.h"
+#include "midi/Vyx_MIDI_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/New_ProgramModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 // Messages as the hex the instrument speaks, one entry per message.
 inline QStringList hexList(const QList<QByteArray> &messages)
@@ -78,11 +79,15 @@ protected:
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         MIDI_Timers::Reset();
         using namespace Declaration_Module;
-        NoteCatch_Win = VeloCatch_Win = WhatPlay_Win = PatShiftEdit_win = CCSliders_Win = 0;
-        QrnWin_win = false;
+        TestViews().Set(OpenViews::NoteCatch, false);
+        TestViews().Set(OpenViews::VeloCatch, false);
+        TestViews().Set(OpenViews::WhatPlay, false);
+        TestViews().Set(OpenViews::PatShiftEdit, false);
+        TestViews().Set(OpenViews::CCSliders, false);
+        TestViews().Set(OpenViews::QrnWin, false);
         CUR_CHANNEL = 0;
         CUR_Prg = {};
-        Win_Manage_Module::Vyx_Mode = 0;
+        Declaration_Module::Vyx_Mode = 0;
         Key_Piano_Module::VPiano_Win = 0;
         Key_Piano_Module::MIDI_CH = 0;
         New_MasterModule::MST_PAR[18] = 0;

@@ -239,6 +239,17 @@ TEST_F(Thru, TheMasterKeyboardPassesWhatItMayOnToTheInstrument)
     }
 }
 
+// The player's controllers and program changes are received messages: the editor follows them
+// as it follows the instrument's, after passing them on.
+TEST_F(Thru, TheEditorFollowsThePlayersControllersAndProgramChanges)
+{
+    play(keys, { "B1 07 64", "B3 20 02", "C3 0A" });
+    EXPECT_EQ(hexList(vyx->takeReceived()), (QStringList { "B1 07 64", "B3 20 02", "C3 0A" }));
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[1][7], 100);
+    EXPECT_EQ(Vyx_MIDI_Module::MIDI_bn[3], 2);
+    EXPECT_EQ(Vyx_MIDI_Module::MIDI_Pr[3], 10);
+}
+
 TEST_F(Thru, TheVirtualInputPassesEachKindUnderItsOption)
 {
     using namespace MIDI_Module;

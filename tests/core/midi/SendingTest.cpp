@@ -1,5 +1,9 @@
+#include <QSignalSpy>
+
 #include "HexBytes.h"
 #include "MidiTestFixture.h"
+#include "TestOpenViews.h"
+#include "app/Notify.h"
 #include "midi/MIDI_OSX_Module.h"
 
 using Sending = MidiTest;
@@ -53,19 +57,38 @@ TEST_F(Sending, SilenceSendsAllNotesOffOnEveryChannelInOrder)
     EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[15][123], 0);
 }
 
-TEST_F(Sending, ControllersAndProgramChangesAreEchoedIntoTheIncomingHandlers)
+// What the editor sends goes out as it is and is not taken as received: no controller value,
+// bank or program is followed from it, no drawbar moves, no program is selected.
+TEST_F(Sending, SentControllersAndProgramChangesReachTheOutputAndAreNotTakenAsReceived)
 {
-    MIDI_Module::Send_CC(true, 0xBF, 7, 100);
-    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[15][7], 100);
-    MIDI_Module::Send_CC(true, 0xB2, 32, 5);
-    EXPECT_EQ(Vyx_MIDI_Module::MIDI_bn[2], 5);
-    MIDI_Module::Send_CC(true, 0xC3, 10, 0);
-    EXPECT_EQ(Vyx_MIDI_Module::MIDI_Pr[3], 10);
-    // Notes, pressure and bend are sent and not echoed.
-    MIDI_Module::Send_CC(true, 0xAF, 7, 99);
-    MIDI_Module::Send_CC(true, 0xD0, 7, 99);
-    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[15][7], 100);
-    EXPECT_EQ(vyx->takeReceived().size(), 5);
+    using namespace Declaration_Module;
+    TestViews().Set(OpenViews::QrnWin, true);
+    TestViews().Set(OpenViews::CCSliders, true);
+    QSignalSpy drawbars(&NOTIFY(), &Notify::organDrawbarChanged);
+    QSignalSpy sliders(&NOTIFY(), &Notify::controllerSlidersFollow);
+    struct Case
+    {
+        int status, d1, d2;
+        const char *wire;
+    };
+    const Case cases[] = {
+        { 0xBF, 7, 100, "BF 07 64" },
+        { 0xB0, 12, 90, "B0 0C 5A" },
+        { 0xB2, 32, 5, "B2 20 05" },
+        { 0xC0, 10, 0, "C0 0A" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.wire);
+        MIDI_Module::Send_CC(true, c.status, c.d1, c.d2);
+        EXPECT_EQ(hexList(vyx->takeReceived()), QStringList { c.wire });
+    }
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[15][7], 0);
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[0][12], 0);
+    EXPECT_EQ(Vyx_MIDI_Module::MIDI_bn[2], 0);
+    EXPECT_EQ(Vyx_MIDI_Module::MIDI_Pr[0], 0);
+    EXPECT_EQ(drawbars.count(), 0);
+    EXPECT_EQ(sliders.count(), 0);
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());  // no program asked for
 }
 
 TEST_F(Sending, EchoToTheVirtualOutputFollowsTheFlags)
@@ -127,7 +150,7 @@ TEST_F(Sending, WithoutAnyPortEverySendIsLoggedAndNothingBreaks)
     MIDI_Module::POLL();
     MIDI_Module::Send_CC(true, 0xB1, 7, 90);
     EXPECT_EQ(hex(MIDI_Module::SysexSend), "F0 7E 7F 06 01 F7");
-    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[1][7], 90);  // still followed
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[1][7], 0);  // what the editor sends is not taken as received
     const QStringList log = Diagnostics::lines();
     ASSERT_EQ(log.size(), 2);
     EXPECT_TRUE(log[0].contains("not sent")) << log[0].toStdString();

@@ -3,6 +3,8 @@
 
 #include "HexBytes.h"
 #include "MidiTestFixture.h"
+#include "TestOpenViews.h"
+#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 
 using ShortMessages = MidiTest;
@@ -26,10 +28,10 @@ TEST_F(ShortMessages, NotesReachTheWindowsThatAreOpen)
 
     Key_Piano_Module::VPiano_Win = 1;
     Key_Piano_Module::MIDI_CH = 2;
-    Declaration_Module::WhatPlay_Win = 1;
-    Declaration_Module::NoteCatch_Win = 1;
-    Declaration_Module::VeloCatch_Win = 1;
-    Declaration_Module::PatShiftEdit_win = 1;
+    TestViews().Set(OpenViews::WhatPlay, true);
+    TestViews().Set(OpenViews::NoteCatch, true);
+    TestViews().Set(OpenViews::VeloCatch, true);
+    TestViews().Set(OpenViews::PatShiftEdit, true);
     deliver("92 3C 00");  // velocity 0 counts as a note-on like any other
     ASSERT_EQ(piano.count(), 1);
     EXPECT_EQ(piano[0], (QVariantList{60, true}));
@@ -107,7 +109,7 @@ TEST_F(ShortMessages, ProgramChangesSelectOnTheCurrentChannelInProgramMode)
     EXPECT_EQ(Declaration_Module::CUR_Prg[3], 0);
 
     resetMidiState();
-    Win_Manage_Module::Vyx_Mode = 1;  // setup mode: only remembered
+    Declaration_Module::Vyx_Mode = 1;  // setup mode: only remembered
     deliver("C0 0A");
     EXPECT_EQ(Vyx_MIDI_Module::MIDI_Pr[0], 10);
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], 0);
@@ -125,7 +127,7 @@ TEST_F(ControllerFollowUp, DrawbarsFollowTheirControllersOnTheCurrentChannel)
     EXPECT_EQ(organ[80], 0);
     EXPECT_EQ(drawbars.count(), 0);
 
-    Declaration_Module::QrnWin_win = true;
+    TestViews().Set(OpenViews::QrnWin, true);
     organ[8] = 1;
     deliver("B0 16 40");
     EXPECT_EQ(organ[74], 4);
@@ -142,7 +144,7 @@ TEST_F(ControllerFollowUp, DrawbarsFollowTheirControllersOnTheCurrentChannel)
     EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[1][22], 64);
 
     EXPECT_EQ(sliders.count(), 0);
-    Declaration_Module::CCSliders_Win = 1;
+    TestViews().Set(OpenViews::CCSliders, true);
     deliver("B2 0C 64");
     ASSERT_EQ(sliders.count(), 1);
     EXPECT_EQ(sliders[0], (QVariantList{2, 12, 100}));
@@ -164,7 +166,7 @@ TEST_F(NoteDisplay, QueuedNotesAreShownByTheViewThatWantsThem)
     QSignalSpy monitor(&NOTIFY(), &Notify::noteMonitorMark);
     QSignalSpy resets(&NOTIFY(), &Notify::noteIndicatorReset);
     Vyx_MIDI_Module::Accept_Note = 1;
-    Declaration_Module::WhatPlay_Win = 1;
+    TestViews().Set(OpenViews::WhatPlay, true);
     deliver("90 3C 40");
     deliver("91 3E 40");  // not the current channel: only the monitor
     MIDI_Timers::TimerNTO().fire();

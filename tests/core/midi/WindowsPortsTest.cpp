@@ -58,13 +58,13 @@ TEST_F(WindowsPorts, DevicesAreListedAndOpenedByIndex)
     EXPECT_EQ(MIDIPORT_IN_NAME[3], "C");  // older names stay beyond the count
 }
 
-TEST_F(WindowsPorts, SendsGoToTheOpenedOutputDeviceAndAreStillFollowed)
+TEST_F(WindowsPorts, SendsGoToTheOpenedOutputDeviceAndAreNotTakenAsReceived)
 {
     using namespace MIDI_Module;
     Send_sysex(true, bytes("F0 01 F7"));  // no device yet: logged, still kept
     EXPECT_EQ(hex(SysexSend), "F0 01 F7");
     Send_CC(true, 0xB0, 7, 99);
-    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[0][7], 99);
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[0][7], 0);  // sent, not received
 
     MIDI_OUT_NUMBER = 0;
     MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();

@@ -1,9 +1,9 @@
 #include "FXChainFixtures.h"
 #include "FXChainTestBase.h"
 #include "HexBytes.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/FXChainLayout.h"
 #include "model/ObjFXChainClass.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 using namespace FXChainFixtures;
 

@@ -2,10 +2,11 @@
 
 #include "HexBytes.h"
 #include "ModelFixture.h"
+#include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
 #include "model/MasterClass.h"
 #include "protocol/MIDI_codec_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
 
@@ -100,7 +101,7 @@ TEST_F(MasterBuffer, ChannelProgramReply)
     v[8 * 5 + 2] = char(0x7F);   // program 32522: outside the program range
     v[8 * 3 + 0] = v[8 * 3 + 1] = v[8 * 3 + 7] = char(0x55);
     Declaration_Module::CUR_CHANNEL = 3;
-    Win_Manage_Module::Vyx_Mode = 0;
+    Declaration_Module::Vyx_Mode = 0;
     QSignalSpy changed(&NOTIFY(), &Notify::programSelected);
     master().VolpData = Data_Pack(v);
     master().UnpackVolp();
@@ -118,12 +119,12 @@ TEST_F(MasterBuffer, ChannelProgramReply)
     EXPECT_EQ(MasterClass::ChannelCaption(3), QStringLiteral("04:  CKS: 005   Strings"));
 
     // In setup mode a changed program selects nothing.
-    Win_Manage_Module::Vyx_Mode = 1;
+    Declaration_Module::Vyx_Mode = 1;
     v[8 * 3 + 3] = 0x06;
     master().VolpData = Data_Pack(v);
     master().UnpackVolp();
     EXPECT_EQ(changed.count(), 1);
-    Win_Manage_Module::Vyx_Mode = 0;
+    Declaration_Module::Vyx_Mode = 0;
 
     // A short reply reads zeros for the channels it does not reach.
     master().VolpData = Data_Pack(v.left(20));

@@ -5,16 +5,16 @@
 #include "ObjProgramTestImages.h"
 #include "ObjSetupTestImages.h"
 #include "RecordingUserInterface.h"
-#include "sim/SimInstrument.h"
-#include "sim/SimObjectWrites.h"
 #include "app/Declaration_Module.h"
-#include "objects/Write_Module.h"
 #include "midi/VirtualMidiBackend.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/VyxClass.h"
+#include "objects/Write_Module.h"
 #include "protocol/MIDI_codec_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimObjectWrites.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include "FXChainFixtures.h"
 #include "FXChainTestBase.h"
 #include "HexBytes.h"
-#include "objects/Write_Module.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/ObjAlgClass.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjFXPresetClass.h"
 #include "model/ObjKeyMapClass.h"
 #include "model/ObjPatIntClass.h"
 #include "model/ObjSongClass.h"
+#include "objects/Write_Module.h"
 #include "protocol/SpoolClass.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 using namespace FXChainFixtures;
 

@@ -3,13 +3,14 @@
 #include "HexBytes.h"
 #include "ProgramImages.h"
 #include "PumpEvents.h"
+#include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
 #include "core/model/ModelFixture.h"
 #include "listmode/VIMS_Module.h"
 #include "model/Select_Prg_Program.h"
 #include "objects/CommandModule.h"
 #include "protocol/Model_Module.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimReceived.h"
 
 // Making channels, programs and setups current, against the simulated instrument.
@@ -19,14 +20,14 @@ protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
-        Win_Manage_Module::Vyx_Mode = 0;
+        Declaration_Module::Vyx_Mode = 0;
         Model_Module::OFF_LINE = false;
         VIMS_Module::VIMC = std::make_unique<VimClass>();
         sim = std::make_unique<SimInstrument>(*vyx);
     }
     void TearDown() override
     {
-        Win_Manage_Module::Vyx_Mode = 0;
+        Declaration_Module::Vyx_Mode = 0;
         VIMS_Module::VIMC.reset();
     }
 
@@ -63,7 +64,7 @@ TEST_F(Selection, ChannelClickTellsTheInstrumentThenAsksTheCommonBlock)
     EXPECT_EQ(shown.count(), 1);
 
     // Setup mode: no channel command, the displays still follow.
-    Win_Manage_Module::Vyx_Mode = 1;
+    Declaration_Module::Vyx_Mode = 1;
     CommandModule::Select_ProgramChannel(0);
     EXPECT_EQ(received(), "F0 07 0F 00 02 00 00 00 00 00 00 F7");
     EXPECT_EQ(marked.count(), 2);

@@ -6,13 +6,14 @@
 
 #include "HexBytes.h"
 #include "RecordingLayerWindow.h"
+#include "TestOpenViews.h"
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "params/ParamDomain.h"
 #include "program/LayerHandlers.h"
 #include "program/LayerPageTables.h"
 #include "program/LayerValues.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
 
@@ -32,8 +33,8 @@ protected:
         ParamDomain::Reset();
         ResetLayerValues();
         Declaration_Module::Qrn_MODE = {};
-        Declaration_Module::LAYR_Win = 1;
-        Declaration_Module::QrnWin_win = false;
+        TestViews().Set(OpenViews::LAYR, true);
+        TestViews().Set(OpenViews::QrnWin, false);
         LayerWindow = &window;
         OrganWindow = &organ;
         edit(0).ProgramLayerNo = 4;
@@ -42,7 +43,7 @@ protected:
     {
         LayerWindow = nullptr;
         OrganWindow = nullptr;
-        Declaration_Module::LAYR_Win = 0;
+        TestViews().Set(OpenViews::LAYR, false);
         Declaration_Module::Qrn_MODE = {};
         EditProtocolFixture::TearDown();
     }
@@ -292,7 +293,7 @@ TEST_F(LayerPage, AlgorithmNumberAsksForWhatItMakesStale)
     for (bool organProgram : { false, true }) {
         SCOPED_TRACE(organProgram);
         Declaration_Module::Qrn_MODE[2] = organProgram;
-        Declaration_Module::QrnWin_win = organProgram;
+        TestViews().Set(OpenViews::QrnWin, organProgram);
         window.take();
         EXPECT_TRUE(layers().Change({ .channel = 2, .layer = 4 }, 300, 7));
         // The parameter message first, then the three requests.
@@ -331,10 +332,10 @@ TEST_F(LayerPage, RefreshReachesOnlyTheWindowThatShowsTheLayer)
 {
     Declaration_Module::CUR_LAYER = 0;
     LAYR_Update_STD(0, 3, 12);
-    Declaration_Module::LAYR_Win = 0;
+    TestViews().Set(OpenViews::LAYR, false);
     LAYR_Update_STD(0, 0, 12);
     EXPECT_TRUE(window.take().isEmpty());
-    Declaration_Module::LAYR_Win = 1;
+    TestViews().Set(OpenViews::LAYR, true);
     LAYR_Update_STD(5, 0, 12);  // another channel: the window shows its own channel's value
     EXPECT_EQ(window.take(), QStringList { "value 12" });
 
@@ -356,7 +357,7 @@ TEST_F(LayerPage, RefreshReachesOnlyTheWindowThatShowsTheLayer)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.layer << " " << c.param << " " << c.open);
-        Declaration_Module::QrnWin_win = c.open;
+        TestViews().Set(OpenViews::QrnWin, c.open);
         organ.calls.clear();
         LAYR_Update_Qrn(0, c.layer, c.param);
         EXPECT_EQ(organ.calls,

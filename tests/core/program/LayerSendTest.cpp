@@ -5,6 +5,7 @@
 
 #include "HexBytes.h"
 #include "RecordingLayerRows.h"
+#include "TestOpenViews.h"
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "params/GEN_StrLayer_Module.h"
@@ -49,7 +50,7 @@ protected:
         ResetSoloMute();
         Declaration_Module::Qrn_MODE = {};
         Declaration_Module::GONOT = false;
-        Declaration_Module::LRMake_Win = 1;
+        TestViews().Set(OpenViews::LRMake, true);
         GEN_StrLayer_Module::PARAMLAY = { 76, 5, 12, 5, 0 };
         Strip = &strip;
         Mixer = &mixer;
@@ -62,7 +63,7 @@ protected:
         Mixer = nullptr;
         Matrix = nullptr;
         Vyx_Labels_Module::Names = nullptr;
-        Declaration_Module::LRMake_Win = 0;
+        TestViews().Set(OpenViews::LRMake, false);
         Declaration_Module::GONOT = false;
         Declaration_Module::Qrn_MODE = {};
         GEN_StrLayer_Module::PARAMLAY = {};
@@ -114,7 +115,7 @@ TEST_F(LayerSend, RefreshesTheWindowsThatShowTheParameter)
     }
     // The matrix follows only while the overview it belongs to is open; another channel moves
     // no window but is still stored and sent.
-    Declaration_Module::LRMake_Win = 0;
+    TestViews().Set(OpenViews::LRMake, false);
     LAY_Parameter(0, 2, 0, 4);
     EXPECT_TRUE(matrix.take().isEmpty());
     strip.take();

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include "ProgramCommonFixture.h"
+#include "TestOpenViews.h"
 #include "app/Notify.h"
 #include "program/ProgComm_Module.h"
 #include "protocol/MIDI_codec_Module.h"
@@ -18,9 +19,9 @@ protected:
     void TearDown() override
     {
         Declaration_Module::GONOT = false;
-        Declaration_Module::PrgCOMM_Win = 0;
-        Declaration_Module::MixerP_Win = 0;
-        Declaration_Module::QrnWin_win = false;
+        TestViews().Set(OpenViews::PrgCOMM, false);
+        TestViews().Set(OpenViews::MixerP, false);
+        TestViews().Set(OpenViews::QrnWin, false);
         ProgramCommonFixture::TearDown();
     }
     static void waitForDeferredSend()
@@ -73,8 +74,9 @@ TEST_F(ProgComm, OneEditReachesBufferWindowsAndInstrument)
         SCOPED_TRACE(c.what);
         Sent_Module::Forget_Replies();
         Declaration_Module::Qrn_MODE[size_t(c.channel)] = c.organ;
-        Declaration_Module::PrgCOMM_Win = Declaration_Module::MixerP_Win = c.windowsOpen ? 1 : 0;
-        Declaration_Module::QrnWin_win = c.windowsOpen;
+        TestViews().Set(OpenViews::PrgCOMM, c.windowsOpen);
+        TestViews().Set(OpenViews::MixerP, c.windowsOpen);
+        TestViews().Set(OpenViews::QrnWin, c.windowsOpen);
         Declaration_Module::GONOT = c.gonot;
         VyxProgClass &b = edit(c.channel);
         b.CMN_E.fill(0);

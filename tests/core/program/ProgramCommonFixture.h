@@ -5,9 +5,9 @@
 #include "RecordingLayerWindow.h"
 #include "app/Declaration_Module.h"
 #include "core/protocol/EditProtocolFixture.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "params/ParamDomain.h"
 #include "program/New_ProgramModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "vpt/VP_Module.h"
 
 // The program-common and organ values fresh, the normal layout standing, and recording stand-ins

@@ -2,6 +2,7 @@
 
 #include "HexBytes.h"
 #include "ProtocolFixture.h"
+#include "TestOpenViews.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "fx/FX_menu_Module.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         WiredProtocolFixture::SetUp();
-        Declaration_Module::FXMODWin_Win = 0;
+        TestViews().Set(OpenViews::FXMODWin, false);
         ObjectModule::Cur_Chain = 5;
     }
     void operation(qint64 code, qint64 a, qint64 b)
@@ -95,12 +96,12 @@ TEST_F(FIFOClassFX, TheBaseStepOfABoxOperation)
 
 TEST_F(FIFOClassFX, TheModulationWindowTakesTheBaseAndNothingMoves)
 {
-    Declaration_Module::FXMODWin_Win = 1;
+    TestViews().Set(OpenViews::FXMODWin, true);
     operation(111, 4, 5);
     fifo().Receive_Edit_FX_Chain(baseData("Hall", 4), 5);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(RecFX_Module::Stat.isEmpty());
-    Declaration_Module::FXMODWin_Win = 0;
+    TestViews().Set(OpenViews::FXMODWin, false);
 }
 
 TEST_F(FIFOClassFX, BoxRepliesOfAPlainReadCloseAfterTheLastBox)

@@ -7,14 +7,13 @@
 #include "ProtocolFixture.h"
 #include "RecordingProgressView.h"
 #include "app/Declaration_Module.h"
-#include "objects/Write_Module.h"
 #include "fx/New_FXModule.h"
 #include "fx/RecFX_Module.h"
 #include "midi/VirtualMidiBackend.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/ObjImage.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "objects/Write_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/IOClass.h"
 #include "protocol/MIDI_codec_Module.h"
@@ -23,6 +22,7 @@
 #include "protocol/ObjectModule.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/SpoolClass.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 

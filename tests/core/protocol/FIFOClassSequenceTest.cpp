@@ -3,19 +3,20 @@
 #include "HexBytes.h"
 #include "ProtocolFixture.h"
 #include "RecordingProgressView.h"
+#include "TestOpenViews.h"
+#include "algorithm/AlgControl.h"
+#include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "midi/VirtualMidiBackend.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "mixer/Mix_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
-#include "algorithm/Alg_Fun_Module.h"
-#include "algorithm/AlgControl.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/MIDI_codec_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SummaryRecords.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 
@@ -333,7 +334,7 @@ TEST_F(FIFOClassSequence, TheOpenVirtualParameterWindowChainsInfoAndTableOfAStor
     // Closed: the chain stops after the common block.
     fifo().Receive(editMessage(2, 9, 0x20, 0, 0, 1, 172));
     EXPECT_TRUE(sent().isEmpty());
-    Declaration_Module::VinfoP_Win = 1;
+    TestViews().Set(OpenViews::VinfoP, true);
     fifo().Receive(editMessage(2, 9, 0x20, 0, 0, 1, 172));
     EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 02 00 09 20 04 00 00 F7"}));
     fifo().Receive(editMessageWith(2, 9, 0x20, 4, 0, 1, MIDI_codec_Module::Data_Pack(bytes("00 00 00 02 0A 0B")).chopped(1)));
@@ -343,7 +344,7 @@ TEST_F(FIFOClassSequence, TheOpenVirtualParameterWindowChainsInfoAndTableOfAStor
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0][0].toBool());
     EXPECT_FALSE(shown[1][0].toBool());
-    Declaration_Module::VinfoP_Win = 0;
+    TestViews().Set(OpenViews::VinfoP, false);
 }
 
 TEST_F(FIFOClassSequence, TheGetChannelAnswerMakesTheInstrumentsChannelCurrent)
@@ -363,9 +364,9 @@ TEST_F(FIFOClassSequence, TheOpenAlgorithmWriteDialogGetsTheReceivedAlgorithm)
     QSignalSpy dialog(&NOTIFY(), &Notify::writeAlgorithmShown);
     fifo().Receive(editMessageWith(5, 0, 1, 1, 3, 1, MIDI_codec_Module::Data_Pack(record).chopped(1)));
     EXPECT_TRUE(dialog.isEmpty());
-    Declaration_Module::WriteAlg_Win = 1;
+    TestViews().Set(OpenViews::WriteAlg, true);
     fifo().Receive(editMessageWith(5, 0, 1, 1, 3, 1, MIDI_codec_Module::Data_Pack(record).chopped(1)));
-    Declaration_Module::WriteAlg_Win = 0;
+    TestViews().Set(OpenViews::WriteAlg, false);
     ASSERT_EQ(dialog.size(), 1);
     // Packed again from what was decoded: the same structure in its join bytes.
     const QByteArray sentBack = MIDI_codec_Module::Data_Unpack(dialog[0][0].toByteArray());

@@ -1,18 +1,18 @@
 #include "ProtocolFixture.h"
 
+#include "HexBytes.h"
+#include "TestOpenViews.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module.h"
-#include "objects/Write_Module.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/New_FXModule.h"
 #include "fx/RecFX_Module.h"
-#include "HexBytes.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VirtualMidiBackend.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "mixer/Mix_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
@@ -20,6 +20,7 @@
 #include "protocol/Sent_Module.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/SpoolView.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 void ProtocolFixture::SetUp()
 {
@@ -39,10 +40,10 @@ void ProtocolFixture::SetUp()
     RecFX_Module::Exchange_A = 0;
     RecFX_Module::Exchange_B = 0;
     RecFX_Module::Stat.clear();
-    Declaration_Module::FXMODWin_Win = 0;
-    Declaration_Module::FXSelect_Win = 0;
-    Declaration_Module::VinfoP_Win = 0;
-    Declaration_Module::WriteAlg_Win = 0;
+    TestViews().Set(OpenViews::FXMODWin, false);
+    TestViews().Set(OpenViews::FXSelect, false);
+    TestViews().Set(OpenViews::VinfoP, false);
+    TestViews().Set(OpenViews::WriteAlg, false);
     FX_menu_Module::Copy_FXBox = std::make_shared<FXBoxObjClass>();
     FX_menu_Module::Exchange_FXBox = std::make_shared<FXBoxObjClass>();
     Mix_Module::Mix_Rec_ON = false;

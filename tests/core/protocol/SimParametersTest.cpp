@@ -2,8 +2,8 @@
 
 #include "EditProtocolFixture.h"
 #include "HexBytes.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
 

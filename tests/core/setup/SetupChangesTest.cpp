@@ -2,13 +2,15 @@
 
 #include "HexBytes.h"
 #include "RecordingSetupView.h"
+#include "TestOpenViews.h"
+#include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "params/ParamDomain.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupChanges.h"
 #include "setup/SetupDefinitions.h"
+#include "shell/Win_Manage_Module.h"
 
 using namespace New_SetupModule;
 
@@ -25,8 +27,8 @@ protected:
         ParamDomain::Reset();
         STP_PAR = {};
         Setup_mTempo = 0;
-        Win_Manage_Module::SetupHasChanged = false;
-        Declaration_Module::Setup_Win = 0;
+        Declaration_Module::SetupHasChanged = false;
+        TestViews().Set(OpenViews::Setup, false);
         Declaration_Module::CUR_Zone = 0;
         SetView(&view);
     }
@@ -35,8 +37,8 @@ protected:
         SetView(nullptr);
         STP_PAR = {};
         Setup_mTempo = 0;
-        Win_Manage_Module::SetupHasChanged = false;
-        Declaration_Module::Setup_Win = 0;
+        Declaration_Module::SetupHasChanged = false;
+        TestViews().Set(OpenViews::Setup, false);
         EditProtocolFixture::TearDown();
     }
     // The parameter messages sent since the last call; the SysEx among them are kept for asked().
@@ -93,11 +95,11 @@ TEST_F(SetupChangesTest, ChangesLeaveByTheirGroupsRules)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Win_Manage_Module::SetupHasChanged = false;
+        Declaration_Module::SetupHasChanged = false;
         EXPECT_TRUE(PutValue(c.zone, c.number, c.value));
         EXPECT_EQ(sent(), c.sent);
         EXPECT_EQ(STP_PAR[size_t(c.row)][size_t(c.stored)], c.kept);
-        EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+        EXPECT_TRUE(Declaration_Module::SetupHasChanged);
     }
 }
 
@@ -176,14 +178,14 @@ TEST_F(SetupChangesTest, ZoneChannelTakesTheAuxFxChannelAlongWhenItWasOnIt)
         { 1, 2, 2, "0 5 3 0 0 1 2 | 0 5 3 0 0 8 2 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 1",
             "F0 07 0F 00 0B 00 00 00 00 00 00 F7", 1 },
     };
-    Declaration_Module::Setup_Win = 1;
+    TestViews().Set(OpenViews::Setup, true);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sent);
         STP_PAR[0][1022] = c.auxFx;
         STP_PAR[3][3] = c.from;
         STP_PAR[3][93] = 300;
         view.calls.clear();
-        Win_Manage_Module::SetupHasChanged = false;
+        Declaration_Module::SetupHasChanged = false;
         EXPECT_TRUE(PutValue(3, 3, c.to));
         EXPECT_EQ(sent(), c.sent);
         EXPECT_EQ(asked(), c.asked);
@@ -191,10 +193,10 @@ TEST_F(SetupChangesTest, ZoneChannelTakesTheAuxFxChannelAlongWhenItWasOnIt)
         EXPECT_EQ(STP_PAR[3][3], c.to);
         EXPECT_EQ(view.calls.contains(QStringLiteral("page 0")), c.auxFx == 1);
         EXPECT_EQ(STP_PAR[3][11], 2);  // the program's bank follows it
-        EXPECT_FALSE(Win_Manage_Module::SetupHasChanged);
+        EXPECT_FALSE(Declaration_Module::SetupHasChanged);
     }
     // With the setup window closed the AUX FX channel follows all the same, and no window opens.
-    Declaration_Module::Setup_Win = 0;
+    TestViews().Set(OpenViews::Setup, false);
     STP_PAR[0][1022] = 1;
     STP_PAR[3][3] = 2;
     view.calls.clear();
@@ -209,7 +211,7 @@ TEST_F(SetupChangesTest, ZoneProgramIsShownAndSent)
     EXPECT_TRUE(PutValue(0, 93, 1024));
     EXPECT_EQ(sent(), "0 5 0 0 0 8 8 | 0 5 0 0 0 9 0 | 0 5 0 0 0 14 1024");
     EXPECT_EQ(STP_PAR[0][93], 1024);
-    EXPECT_FALSE(Win_Manage_Module::SetupHasChanged);
+    EXPECT_FALSE(Declaration_Module::SetupHasChanged);
     // A program kept from a received block that the store has not is sent back but not looked up.
     STP_PAR[1][93] = -3;
     STP_PAR[0][1022] = 9;  // the AUX FX channel is elsewhere
@@ -237,7 +239,7 @@ TEST_F(SetupChangesTest, RiffStartAndStopBecomeTickPositions)
         { 250, 3, 5, 0, "0 5 0 6 0 17 1 | 0 5 0 6 0 18 3328", 11520, "start 4.1.0" },
         { 253, 6, 2, 7, "0 5 0 6 0 19 2 | 0 5 0 6 0 20 3783", 20167, "stop 6.2.7" },
     };
-    Declaration_Module::Setup_Win = 1;
+    TestViews().Set(OpenViews::Setup, true);
     view.riffOnShow = true;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sent);
@@ -250,7 +252,7 @@ TEST_F(SetupChangesTest, RiffStartAndStopBecomeTickPositions)
         EXPECT_EQ(STP_PAR[0][size_t(c.field)], c.bar);  // the fields keep what was typed
         EXPECT_EQ(STP_PAR[0][size_t(c.field + 1)], c.beat);
         EXPECT_EQ(view.calls, QStringList { QString::fromLatin1(c.shown) });
-        EXPECT_FALSE(Win_Manage_Module::SetupHasChanged);
+        EXPECT_FALSE(Declaration_Module::SetupHasChanged);
     }
     // With the riff page not on show (or the window closed) it is stored and sent all the same.
     view.riffOnShow = false;
@@ -275,10 +277,10 @@ TEST_F(SetupChangesTest, EffectGroupsGoToTheSetupFXBlock)
     EXPECT_EQ(uchar(Program_Banks_Module::VyxSET->DAT_F[6]), 1);
     EXPECT_EQ(asked(), "F0 07 0F 00 0B 00 00 00 01 00 00 F7");
     const ParamDef routing { .number = 3505, .caption = "Out", .min = 0, .max = 3, .group = 15 };
-    Win_Manage_Module::SetupHasChanged = false;
+    Declaration_Module::SetupHasChanged = false;
     STP_ValueChanged(routing, 2, 1);
     EXPECT_EQ(sent(), "");
-    EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+    EXPECT_TRUE(Declaration_Module::SetupHasChanged);
 }
 
 }  // namespace

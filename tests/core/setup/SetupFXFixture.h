@@ -3,7 +3,7 @@
 
 #include "PumpEvents.h"
 #include "core/protocol/EditProtocolFixture.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/New_SetupModule.h"
 #include "sim/SimEditBuffers.h"
 #include "sim/SimInstrument.h"

@@ -1,9 +1,10 @@
 #include <QCoreApplication>
 
+#include "TestOpenViews.h"
 #include "core/protocol/EditProtocolFixture.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "params/ParamDomain.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupChanges.h"
 #include "setup/SetupDefinitions.h"
@@ -35,7 +36,7 @@ protected:
         sim.reset();
         STP_PAR = {};
         Stp_Key_Trig = {};
-        Declaration_Module::WinCopyZone_Win = 0;
+        TestViews().Set(OpenViews::WinCopyZone, false);
         Declaration_Module::WinCopyZone_Awaited = -1;
         EditProtocolFixture::TearDown();
     }
@@ -120,7 +121,7 @@ TEST_F(SetupInstrumentTest, ZoneForTheImportWindowLeavesTheStore)
 {
     setup->zones[1] = SimSetup::Zone(9, 0, 127, 77);
     STP_PAR[1][3] = 2;
-    Declaration_Module::WinCopyZone_Win = 1;
+    TestViews().Set(OpenViews::WinCopyZone, true);
     Declaration_Module::WinCopyZone_Awaited = 1;
     DumpReq_Module::ASK_SETUP_ZONE(0, 1);
     deliver();
@@ -131,7 +132,7 @@ TEST_F(SetupInstrumentTest, ZoneForTheImportWindowLeavesTheStore)
     deliver();
     EXPECT_EQ(STP_PAR[1][3], 9);
     EXPECT_EQ(STP_PAR[1][93], 77);
-    Declaration_Module::WinCopyZone_Win = 0;
+    TestViews().Set(OpenViews::WinCopyZone, false);
 }
 
 TEST_F(SetupInstrumentTest, EffectParametersReachTheFXBlock)

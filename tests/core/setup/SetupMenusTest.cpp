@@ -1,11 +1,11 @@
 #include "setup/SetupMenus.h"
 #include "RecordingSetupView.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "params/ParamDomain.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupDefinitions.h"
+#include "shell/Win_Manage_Module.h"
 
 using namespace New_SetupModule;
 
@@ -27,7 +27,7 @@ protected:
         SetView(nullptr);
         SetMenuView(nullptr);
         STP_PAR = {};
-        Win_Manage_Module::SetupHasChanged = false;
+        Declaration_Module::SetupHasChanged = false;
         EditProtocolFixture::TearDown();
     }
     static QString describe(const SetupMenu &m)

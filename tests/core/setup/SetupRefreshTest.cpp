@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingSetupView.h"
+#include "TestOpenViews.h"
 #include "app/Declaration_Module.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupDefinitions.h"
@@ -17,7 +18,7 @@ protected:
     void TearDown() override
     {
         STP_PAR = {};
-        Declaration_Module::Setup_Win = 0;
+        TestViews().Set(OpenViews::Setup, false);
         Declaration_Module::CUR_Zone = 0;
     }
     static const ParamDef &def(int p)
@@ -190,7 +191,7 @@ TEST_F(SetupRefreshTest, ClosedWindowsAreNeverTouched)
     STP_UpdateZones(def(17), 0);
     STP_Update(def(1015), 0);
     EXPECT_TRUE(view.calls.isEmpty());
-    Declaration_Module::Setup_Win = 1;
+    TestViews().Set(OpenViews::Setup, true);
     STP_UpdateZones(def(17), 0);
     STP_Update(def(1015), 0);
     EXPECT_EQ(view.calls.size(), 2 + 7);

@@ -23,7 +23,6 @@
 #include "app/MenuItems.h"
 #include "app/StandInWindow.h"
 #include "app/Velk_64_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "diagnostics/Debug_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "gui/dialogs/RangeDialogWatch.h"
@@ -39,6 +38,8 @@
 #include "program/PrgCOMM.h"
 #include "protocol/Model_Module.h"
 #include "protocol/ObjectModule.h"
+#include "shell/MacModuleSettings.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 
@@ -232,13 +233,13 @@ TEST_F(AppFixture, BoardSwitchRestartsWithoutTheExitQuestionAndKeepsTheNewFlag)
 {
     openEditor();
     HMAIN().showMe();
-    Win_Manage_Module::Vyx_Mode = 1;
+    Declaration_Module::Vyx_Mode = 1;
     EXPECT_TRUE(app.MenuCommand("ModelVELK64Installed"));
     EXPECT_TRUE(ui.questions.isEmpty());   // neither the exit question nor a board question
     EXPECT_TRUE(Velk_64_Module::VELK64);
     EXPECT_EQ(settingsLines().value(55), "2");
     EXPECT_TRUE(app.MenuItem("ModelVELK64Installed")->isChecked());
-    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 0);
+    EXPECT_EQ(Declaration_Module::Vyx_Mode, 0);
     EXPECT_FALSE(HMAIN().isVisible());
     EXPECT_TRUE(Intr().isVisible());
     EXPECT_EQ(Intr().g3, 0);
@@ -353,7 +354,7 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     struct Mode { const char *item; qint64 mode; };
     for (const Mode &m : {Mode{"ModeSETUP", 1}, Mode{"ModeSONG", 2}, Mode{"ModePROGRAM", 0}}) {
         EXPECT_TRUE(app.MenuCommand(m.item));
-        EXPECT_EQ(Win_Manage_Module::Vyx_Mode, m.mode) << m.item;
+        EXPECT_EQ(Declaration_Module::Vyx_Mode, m.mode) << m.item;
     }
 
     struct Edit { const char *item; const char *call; };
@@ -450,11 +451,11 @@ TEST_F(AppFixture, TheMainWindowTakesFullScreenFirstAndItemsAreFoundInTheInstall
 TEST_F(AppFixture, EditMenuItemsFollowTheContextLabels)
 {
     openEditor();
-    Win_Manage_Module::Vyx_Mode = 2;
+    Declaration_Module::Vyx_Mode = 2;
     app.FRM_FunctionSet(1);
     for (const char *name : {"EditCopy", "EditPaste", "EditWrite", "EditRename"})
         EXPECT_FALSE(app.MenuItem(name)->isEnabled()) << name;
-    Win_Manage_Module::Vyx_Mode = 0;
+    Declaration_Module::Vyx_Mode = 0;
     app.FRM_FunctionSet(100);
     EXPECT_TRUE(app.MenuItem("EditCopy")->isEnabled());
     EXPECT_TRUE(app.MenuItem("EditWrite")->isEnabled());

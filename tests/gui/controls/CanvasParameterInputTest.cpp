@@ -2,9 +2,9 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "app/Win_Manage_Module.h"
 #include "controls/ParameterANY.h"
 #include "controls/ParameterLAY.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "ControlTestSupport.h"
 #include "app/MacModule.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/ParameterANY.h"
 #include "controls/ParameterLAY.h"
 #include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 using namespace ControlTestSupport;
 

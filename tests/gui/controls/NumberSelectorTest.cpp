@@ -7,11 +7,11 @@
 
 #include "ControlTestSupport.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/JustCont.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/PopupMenu.h"
+#include "shell/Win_Manage_Module.h"
 
 using namespace ControlTestSupport;
 

@@ -7,9 +7,9 @@
 #include <QWheelEvent>
 
 #include "ControlTestSupport.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/ParControlRow.h"
 #include "controls/Visual_Par_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

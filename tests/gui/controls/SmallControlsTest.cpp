@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "ControlTestSupport.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/HSlider.h"
 #include "controls/LEDClass.h"
 #include "controls/LabelClass.h"
 #include "controls/NoteIndClass.h"
 #include "controls/Visual_Par_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 using namespace ControlTestSupport;
 

@@ -16,7 +16,6 @@
 #include "WhenShown.h"
 #include "app/AppWindowRequests.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "app/WindowRequests.h"
 #include "controls/QmsGridControl.h"
 #include "core/model/ObjSetupTestImages.h"
@@ -30,7 +29,6 @@
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
 #include "midi/VirtualMidiBackend.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -42,6 +40,8 @@
 #include "protocol/Opcode_Module.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/SpoolWindow.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"
 #include "sim/SimObjectWrites.h"
@@ -64,7 +64,7 @@ protected:
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_Prg.fill(0);
         Declaration_Module::CUR_SetNo = 0;
-        Win_Manage_Module::Vyx_Mode = 0;
+        Declaration_Module::Vyx_Mode = 0;
         Model_Module::OFF_LINE = true;
         Opcode_Module::ACK_OPCODE = 0;
         Opcode_Module::ACK_Told = {};

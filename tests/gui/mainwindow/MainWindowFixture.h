@@ -12,13 +12,13 @@
 #include "app/Diagnostics.h"
 #include "app/Grand_Module.h"
 #include "app/Velk_64_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "app/WindowRequests.h"
 #include "mainwindow/HMAIN.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/Model_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 // The real main window offscreen over a freshly built store, with the instrument's port in place
 // so that what the window sends can be read back.
@@ -34,7 +34,7 @@ protected:
         Declaration_Module::CUR_Prg.fill(0);
         Declaration_Module::CUR_SetNo = 0;
         Declaration_Module::Double_Click_ON = false;
-        Win_Manage_Module::Vyx_Mode = 0;
+        Declaration_Module::Vyx_Mode = 0;
         Model_Module::OFF_LINE = true;
         NRPN_Module::Reset();
         WindowRequests::install(&AppWindowRequests::instance());
@@ -46,7 +46,7 @@ protected:
         Grand_Module::GRANDEXP = false;
         Velk_64_Module::VELK64 = false;
         Model_Module::OFF_LINE = false;
-        Win_Manage_Module::Vyx_Mode = 0;
+        Declaration_Module::Vyx_Mode = 0;
         WindowRequests::install(nullptr);
     }
 

@@ -4,13 +4,9 @@
 
 #include "MainWindowFixture.h"
 #include "PumpEvents.h"
-#include "sim/SimInstrument.h"
-#include "sim/SimObjectWrites.h"
-#include "protocol/IOClass.h"
-#include "protocol/ObjectModule.h"
+#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/StandInWindow.h"
-#include "program/PrgCOMM.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
@@ -31,9 +27,14 @@
 #include "objects/CommandModule.h"
 #include "params/PopupMenu.h"
 #include "performance/Key_Piano_Module.h"
+#include "program/PrgCOMM.h"
 #include "program/RenWin.h"
+#include "protocol/IOClass.h"
+#include "protocol/ObjectModule.h"
 #include "protocol/Off_Line_Module.h"
 #include "setup/ZoneSummaryClass.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimObjectWrites.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST_F(MainWindow, ModeBarButtonsFromLeftToRightWithTheirCrossedIndices)
         Button_Class *b = c.index < 0 ? bar.ButMix : bar.ButM[size_t(c.index)];
         EXPECT_EQ(b->Caption, QLatin1String(c.caption));
         click(b);
-        EXPECT_EQ(Win_Manage_Module::Vyx_Mode, c.mode);
+        EXPECT_EQ(Declaration_Module::Vyx_Mode, c.mode);
         const QList<QByteArray> out = takeSent();
         if (c.message) {
             EXPECT_TRUE(sent(out, c.message));
@@ -222,13 +223,13 @@ TEST_F(MainWindow, ModeBarButtonsFromLeftToRightWithTheirCrossedIndices)
         }
     }
     bar.SelectMode(2);
-    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 2);
+    EXPECT_EQ(Declaration_Module::Vyx_Mode, 2);
     bar.SelectMode(7);
     bar.SelectMode(-1);
-    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 2);
+    EXPECT_EQ(Declaration_Module::Vyx_Mode, 2);
     bar.SetEnable(false);
     click(bar.ButM[1]);
-    EXPECT_EQ(Win_Manage_Module::Vyx_Mode, 2);
+    EXPECT_EQ(Declaration_Module::Vyx_Mode, 2);
 }
 
 TEST_F(MainWindow, ASetupClickSelectsItAndTheStripsShowItsZones)
@@ -342,12 +343,12 @@ TEST_F(MainWindow, LayoutByModeAndSize)
     }
     // Song mode hides the program browser at the next resize and keeps the rest.
     HMAINWindow &main = openMain();
-    Win_Manage_Module::Vyx_Mode = 2;
+    Declaration_Module::Vyx_Mode = 2;
     main.resize(main.size() + QSize(10, 0));
     QApplication::processEvents();
     EXPECT_FALSE(main.BANKSPRG->isVisible());
     // The smallest window holds browsers 550 high.
-    Win_Manage_Module::Vyx_Mode = 0;
+    Declaration_Module::Vyx_Mode = 0;
     main.resize(10, 10);
     QApplication::processEvents();
     EXPECT_EQ(main.BANKSPRG->height(), 550);

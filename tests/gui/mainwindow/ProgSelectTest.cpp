@@ -6,7 +6,6 @@
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/QmsGridControl.h"
 #include "core/objects/ProgramImages.h"
 #include "gui/controls/ControlTestSupport.h"
@@ -18,6 +17,7 @@
 #include "protocol/Model_Module.h"
 #include "setup/New_SetupModule.h"
 #include "setup/Setup_Module.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimReceived.h"
 
 namespace {
@@ -33,7 +33,7 @@ protected:
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_Zone = 2;
         Declaration_Module::Double_Click_ON = false;
-        Win_Manage_Module::Vyx_Mode = 0;
+        Declaration_Module::Vyx_Mode = 0;
         Model_Module::OFF_LINE = false;
         New_SetupModule::STP_PAR = {};
         sim = std::make_unique<SimInstrument>(
@@ -49,7 +49,7 @@ protected:
     void TearDown() override
     {
         w->close();
-        Win_Manage_Module::Vyx_Mode = 0;
+        Declaration_Module::Vyx_Mode = 0;
         New_SetupModule::STP_PAR = {};
     }
 
@@ -87,7 +87,7 @@ TEST_F(ProgSelectTest, MixerChannelGetsTheProgram)
     EXPECT_EQ(w->Stat->text(), QStringLiteral("ID#: BS2:000  "));
 
     // Outside program mode the mixer channel stands for a zone.
-    Win_Manage_Module::Vyx_Mode = 1;
+    Declaration_Module::Vyx_Mode = 1;
     received();
     clickId(5);
     EXPECT_EQ(received().find("F0 07 0F 00 20"), std::string::npos);

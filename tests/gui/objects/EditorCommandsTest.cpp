@@ -6,7 +6,6 @@
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/JustCont.h"
 #include "master/New_MasterModule.h"
 #include "midi/VirtualMidiBackend.h"
@@ -19,6 +18,7 @@
 #include "protocol/ObjectModule.h"
 #include "setup/New_SetupModule.h"
 #include "setup/Setup_Module.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimReceived.h"
 
 namespace {
@@ -35,7 +35,7 @@ protected:
         Declaration_Module::CUR_Zone = 0;
         Declaration_Module::Qrn_MODE = {};
         Declaration_Module::ALG_Win = 0;
-        Win_Manage_Module::Vyx_Mode = 0;
+        Declaration_Module::Vyx_Mode = 0;
         Model_Module::OFF_LINE = false;
         New_MasterModule::MST_PAR[18] = 0;
         New_SetupModule::STP_PAR = {};

@@ -7,7 +7,6 @@
 #include "gui/dialogs/RangeDialogWatch.h"
 #include "gui/params/MenuPicker.h"
 #include "midi/VirtualMidiBackend.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/ObjectSelect_Menus.h"
@@ -15,6 +14,7 @@
 #include "objects/Write_Module.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectWrites.h"
 

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "FreshPageModel.h"
-#include "app/Win_Manage_Module.h"
 #include "listmode/Speech_Module.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
 #include "setup/New_SetupModule.h"
+#include "shell/Win_Manage_Module.h"
 
 // Page canvases over a fresh model: the editor's own domains and no page handlers, setup values
 // cleared, one value step per wheel notch, speech off.

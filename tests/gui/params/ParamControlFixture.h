@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 
-#include "app/Win_Manage_Module.h"
 #include "controls/Cnt_POP.h"
 #include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
@@ -15,6 +14,7 @@
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/ObjectModule.h"
+#include "shell/Win_Manage_Module.h"
 
 // A page handler that records what the controls report and serves values from its own table.
 class RecordingDomain : public ParamDomainHandler

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Visual_Par_Module.h"
 #include "fx/New_FXModule_Controls.h"
 #include "listmode/Speech_Module.h"
@@ -20,6 +19,7 @@
 #include "setup/New_SetupModule.h"
 #include "setup/SetupControlTables.h"
 #include "setup/SetupZoneCon.h"
+#include "shell/Win_Manage_Module.h"
 
 #include "PageCanvasFixture.h"
 

@@ -10,7 +10,6 @@
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/Win_Manage_Module.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
 #include "params/QmSVirPRGCont.h"
@@ -20,6 +19,7 @@
 #include "program/ProgramCommonValues.h"
 #include "program/ProgramControlTables.h"
 #include "program/SlidWin.h"
+#include "shell/Win_Manage_Module.h"
 
 using namespace New_ProgramModule;
 

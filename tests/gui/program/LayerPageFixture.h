@@ -6,7 +6,6 @@
 #include "algorithm/AlgBank.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Visual_Par_Module.h"
 #include "keymaps/KeyMSel.h"
 #include "model/Program_Banks_Module.h"
@@ -16,6 +15,7 @@
 #include "program/LayerDomainHandler.h"
 #include "program/LayerValues.h"
 #include "program/ProgramControlTables.h"
+#include "shell/Win_Manage_Module.h"
 
 // The real layer control table and the layer page handler over a fresh model of four layers on
 // channel 0, the layer window open (a recording one), one value step per wheel notch.

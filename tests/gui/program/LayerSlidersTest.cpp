@@ -10,7 +10,6 @@
 #include "PagePointer.h"
 
 #include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Visual_Par_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -21,6 +20,7 @@
 #include "program/LayerValues.h"
 #include "program/ProgramControlTables.h"
 #include "program/SMSlidVClass.h"
+#include "shell/Win_Manage_Module.h"
 
 using namespace New_ProgramModule;
 

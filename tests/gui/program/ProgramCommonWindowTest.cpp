@@ -12,7 +12,6 @@
 #include "controls/Button_Class.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "params/PopupMenu.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/CommonPages.h"
@@ -21,6 +20,7 @@
 #include "program/ProgramCommonValues.h"
 #include "program/ProgramControlTables.h"
 #include "program/SlidWin.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 using namespace New_ProgramModule;
 

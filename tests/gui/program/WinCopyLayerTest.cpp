@@ -12,11 +12,11 @@
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
 #include "core/protocol/EditProtocolFixture.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/ObjProgramClass.h"
 #include "model/VyxClass.h"
 #include "program/WinCopyLayer.h"
 #include "protocol/MIDI_codec_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimEditBuffers.h"
 #include "sim/SimInstrument.h"
 

@@ -7,11 +7,11 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "midi/VirtualMidiBackend.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/M_REC_SM.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 

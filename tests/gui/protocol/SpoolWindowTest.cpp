@@ -10,12 +10,12 @@
 #include "RecordingUserInterface.h"
 #include "dialogs/M_TRN.h"
 #include "midi/VirtualMidiBackend.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/Model_Module.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/SpoolWindow.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 
 namespace {

@@ -12,14 +12,12 @@
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
-#include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
 #include "controls/ParameterANY.h"
 #include "controls/QmsGridControl.h"
 #include "core/protocol/EditProtocolFixture.h"
-#include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "objects/Copy_Module.h"
 #include "objects/EditorCommands.h"
@@ -29,6 +27,7 @@
 #include "params/Vyx_Labels_Module.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/KeyTrigW.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupDrumPadCon.h"
@@ -42,6 +41,7 @@
 #include "setup/Setup_Menu_Module.h"
 #include "setup/WinCopyZoneHook.h"
 #include "setup/ZoneSummaryClass.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimReceived.h"
 #include "sim/SimSetup.h"
@@ -341,20 +341,20 @@ TEST_F(SetupWinTest, ImportZoneOnAFullSetupIsRefused)
     buffer.NoOfZones = 16;
     int opened = 0;
     WinCopyZoneHook::ShowMe = [&](const QString &, qint64, qint64) { ++opened; };
-    Win_Manage_Module::SetupHasChanged = false;
+    Declaration_Module::SetupHasChanged = false;
     choose("Import Zone");
     Setup_Menu_Module::PopUpEdit(0, 0, 0);
     EXPECT_EQ(ui.messages, QStringList { "Cannot insert more zones!" });
     EXPECT_EQ(buffer.NoOfZones, 16);
     EXPECT_EQ(opened, 0);
-    EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+    EXPECT_TRUE(Declaration_Module::SetupHasChanged);
     EXPECT_TRUE(takeSysex().isEmpty());
 
     // The disabled "Paste" of an empty clipboard is no command.
-    Win_Manage_Module::SetupHasChanged = false;
+    Declaration_Module::SetupHasChanged = false;
     choose("Paste");
     Setup_Menu_Module::PopUpEdit(0, 0, 0);
-    EXPECT_FALSE(Win_Manage_Module::SetupHasChanged);
+    EXPECT_FALSE(Declaration_Module::SetupHasChanged);
 }
 
 // Paste lands on the zone it was given, with that zone's channel; a clipboard without zone data

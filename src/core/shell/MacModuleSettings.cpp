@@ -1,14 +1,17 @@
 // The settings file: one value per line, each line's meaning fixed by its position.
+#include "MacModuleSettings.h"
+
 #include <QFile>
 #include <limits>
 
-#include "Declaration_Module.h"
-#include "Diagnostics.h"
-#include "Grand_Module.h"
-#include "MacModule.h"
-#include "UserInterface.h"
-#include "Velk_64_Module.h"
+#include "StartUP_Module.h"
 #include "Win_Manage_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Grand_Module.h"
+#include "app/MacModule.h"
+#include "app/UserInterface.h"
+#include "app/Velk_64_Module.h"
 #include "listmode/Speech_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
@@ -199,6 +202,14 @@ QByteArray settingsText()
 }
 
 }  // namespace
+
+void StartMeUp()
+{
+    FileHistory(QStringLiteral("R"));
+    if (LoadAllControlSupport)
+        LoadAllControlSupport();
+    StartUP_Module::LoadKeyMaps();
+}
 
 void ReadWriteIni(const QString &mode)
 {

@@ -3,12 +3,13 @@
 #include <QThread>
 #include <stdexcept>
 
-#include "Declaration_Module.h"
-#include "Diagnostics.h"
-#include "MacModule.h"
-#include "UserInterface.h"
-#include "WindowRequests.h"
 #include "algorithm/Alg_Menu_Actions.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/MacModule.h"
+#include "app/OpenViews.h"
+#include "app/UserInterface.h"
+#include "app/WindowRequests.h"
 #include "files/Vyx_File_Module.h"
 #include "master/New_MasterModule.h"
 #include "midi/Vyx_MIDI_Module.h"
@@ -32,8 +33,7 @@ constexpr qint64 kGeneralMidiParameter = 18;
 constexpr unsigned long kGeneralMidiExitPauseMs = 500;
 
 // Runs a model hook, or says in the log that the part of the model it belongs to is missing.
-template <typename Hook, typename... Args>
-auto call(const Hook &hook, const char *name, Args &&...args)
+template <typename Hook, typename... Args> auto call(const Hook &hook, const char *name, Args &&...args)
 {
     using Result = decltype(hook(std::forward<Args>(args)...));
     if (!hook) {
@@ -52,7 +52,10 @@ int &currentProgram()
     return CUR_Prg[size_t(CUR_CHANNEL)];
 }
 
-qint64 currentObjectId() { return Vyx_Mode == 1 ? CUR_SetNo : currentProgram(); }
+qint64 currentObjectId()
+{
+    return Vyx_Mode == 1 ? CUR_SetNo : currentProgram();
+}
 
 const QByteArray &firstEntry(const QList<QByteArray> &clipboard)
 {
@@ -76,7 +79,7 @@ void pasteLayer()
 {
     if (!Copy_Module::Copy_Layer.isEmpty())
         call(Model.Paste_Layer_Fun_One, "layer paste", qint64(CUR_CHANNEL), qint64(CUR_LAYER), qint64(1),
-             Vyx_File_Module::U_Format_DATA(Copy_Module::Copy_Layer));
+            Vyx_File_Module::U_Format_DATA(Copy_Module::Copy_Layer));
 }
 
 void pasteZone()
@@ -86,7 +89,7 @@ void pasteZone()
     // The pasted zone keeps the channel of the zone it lands on.
     const qint64 channel = Paste_Module_Zone::ZoneChannel(CUR_Zone);
     call(Model.Paste_Zone_Fun_One, "zone paste", qint64(CUR_Zone), qint64(1), channel,
-         Vyx_File_Module::U_Format_DATA(Copy_Module::Copy_Zone));
+        Vyx_File_Module::U_Format_DATA(Copy_Module::Copy_Zone));
 }
 
 void copyAlgorithm()
@@ -108,16 +111,23 @@ void routeMain(char letter)
         return;
     const qint64 type = Vyx_Mode == 1 ? kTypeSetup : kTypeProgram;
     switch (letter) {
-    case 'c': Editor_ROM_Functions(type, kRomCopy, currentObjectId()); break;
-    case 'p': Editor_ROM_Functions(type, kRomPaste, currentObjectId()); break;
-    case 'w': Editor_ROM_Functions(type, kRomWrite, currentObjectId()); break;
+    case 'c':
+        Editor_ROM_Functions(type, kRomCopy, currentObjectId());
+        break;
+    case 'p':
+        Editor_ROM_Functions(type, kRomPaste, currentObjectId());
+        break;
+    case 'w':
+        Editor_ROM_Functions(type, kRomWrite, currentObjectId());
+        break;
     case 'r':
         if (Vyx_Mode == 1)
             WINDOWS().RenameSetupHere();
         else
             WINDOWS().RenameProgramHere();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -157,7 +167,7 @@ ModelCalls DefaultModelCalls()
     return calls;
 }
 
-void AskToSaveSetup() {}
+void AskToSaveSetup() { }
 
 void Change_Mode(qint64 mode)
 {
@@ -207,7 +217,7 @@ void FRM_FunctionSet(qint64 code)
         FRM_Copy = "Copy Layer";
         FRM_Paste = pasteLabel("Paste Layer ", Copy_Module::Copy_Layer);
         FRM_Write = "Write Program";
-        if (LAYR_Win > 0)
+        if (VIEWS().IsOpen(OpenViews::LAYR))
             FRM_Rename = "Rename Layer";
         break;
     case kContextAlgorithm:
@@ -252,7 +262,7 @@ void FRM_Function(const QByteArray &letterText)
             pasteLayer();
         else if (letter == 'w')
             Write_Program();
-        else if (letter == 'r' && LAYR_Win > 0)
+        else if (letter == 'r' && VIEWS().IsOpen(OpenViews::LAYR))
             WINDOWS().LAYR_RenameMe();
         break;
     case kContextAlgorithm:
@@ -283,8 +293,8 @@ void Write_Program()
     int &id = currentProgram();
     if (id == 0)
         id = 1;
-    WINDOWS().WritePRG_ShowMe(id, 2, call(Model.ProgramName, "program name"),
-                              call(Model.ProgramCatM, "program category"));
+    WINDOWS().WritePRG_ShowMe(
+        id, 2, call(Model.ProgramName, "program name"), call(Model.ProgramCatM, "program category"));
 }
 
 void Program_Info()
@@ -296,7 +306,7 @@ void Program_Info()
     const qint64 id = currentProgram();
     if (id == 0)
         return;
-    if (VinfoP_Win > 0)
+    if (VIEWS().IsOpen(OpenViews::VinfoP))
         WINDOWS().VinfoP_Close();
     WINDOWS().VinfoP_ShowMeObj(id);
 }
@@ -314,7 +324,7 @@ void Editor_ROM_Functions(qint64 type, qint64 action, qint64 id)
         break;
     case kRomPaste: {
         const QByteArray &entry = type == kTypeProgram ? firstEntry(Copy_Module::Copy_Program)
-                                  : type == kTypeSetup ? firstEntry(Copy_Module::Copy_Setup)
+            : type == kTypeSetup                       ? firstEntry(Copy_Module::Copy_Setup)
                                                        : QByteArray();
         if ((type == kTypeProgram || type == kTypeSetup) && !entry.isEmpty())
             call(Model.PasteStoredObject, "paste over stored object", type, id, entry);
@@ -324,8 +334,8 @@ void Editor_ROM_Functions(qint64 type, qint64 action, qint64 id)
         // A program is written through the program write dialog; everything else through the
         // setup one, as from the setup editor.
         if (type == kTypeProgram)
-            WINDOWS().WritePRG_ShowMe(id, 2, call(Model.ProgramName, "program name"),
-                                      call(Model.ProgramCatM, "program category"));
+            WINDOWS().WritePRG_ShowMe(
+                id, 2, call(Model.ProgramName, "program name"), call(Model.ProgramCatM, "program category"));
         else
             WINDOWS().WriteSTP_ShowMe(id, 11, call(Model.SetupName, "setup name"), 0);
         break;

@@ -17,7 +17,7 @@ void ColClass::Remove()
 {
     if (Count <= 0)
         return;
-    for (auto *column : {&A, &B, &C})
+    for (auto *column : { &A, &B, &C })
         std::copy(column->begin() + 1, column->begin() + Count, column->begin());
     --Count;
 }

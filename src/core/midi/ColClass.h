@@ -8,9 +8,9 @@ class ColClass
 {
 public:
     static constexpr int kCapacity = 2001;
-    std::array<qint64, kCapacity> A{};  // channel
-    std::array<qint64, kCapacity> B{};  // note
-    std::array<qint64, kCapacity> C{};  // velocity
+    std::array<qint64, kCapacity> A {};  // channel
+    std::array<qint64, kCapacity> B {};  // note
+    std::array<qint64, kCapacity> C {};  // velocity
     qint64 Count = 0;
 
     // False (and nothing stored) when the queue is full.

@@ -8,14 +8,12 @@
 // the Edit-menu routing, program write and info, and the bank actions on stored objects.
 namespace Win_Manage_Module {
 
-inline qint64 Vyx_Mode = 0;             // 0 program, 1 setup, 2 song
-inline bool SetupHasChanged = false;    // the setup edit buffer was changed in this run
-inline bool Write_Prog_ON = false;      // the write-program dialog is open
-inline bool Write_Set_ON = false;       // the write-setup dialog is open
-inline qint64 FRMcur = 0;               // current Edit-menu context code
+inline bool Write_Prog_ON = false;  // the write-program dialog is open
+inline bool Write_Set_ON = false;  // the write-setup dialog is open
+inline qint64 FRMcur = 0;  // current Edit-menu context code
 inline QByteArray FRM_Copy, FRM_Paste, FRM_Write, FRM_Rename;  // empty: command unavailable
-inline std::array<qint64, 11> Pref_Control{};
-inline std::array<qint64, 11> Pref_StartUp{};
+inline std::array<qint64, 11> Pref_Control {};
+inline std::array<qint64, 11> Pref_StartUp {};
 inline qint64 LEdiType = 0;
 
 // Edit-menu contexts declared by the windows when they come to the front.
@@ -38,16 +36,17 @@ enum RomAction : qint64 { kRomCopy = 1, kRomPaste = 2, kRomWrite = 3 };
 // model's parts install them as they come; an empty one skips its step with a line in the log.
 struct ModelCalls
 {
-    std::function<QByteArray()> ProgramName;   // name of the current channel's edit buffer
-    std::function<qint64()> ProgramCatM;       // its main category
-    std::function<QByteArray()> SetupName;     // name of the setup edit buffer
+    std::function<QByteArray()> ProgramName;  // name of the current channel's edit buffer
+    std::function<qint64()> ProgramCatM;  // its main category
+    std::function<QByteArray()> SetupName;  // name of the setup edit buffer
     // CommandModule.Select_Program: program change, bring the stored program into the channel.
     std::function<void(qint64 channel, qint64 id, bool organ)> Select_Program;
     // A program clipboard entry into a channel's edit buffer on the instrument.
     std::function<void(const QByteArray &entry, qint64 channel)> PasteProgramToChannel;
     // A program (138) or setup (155) clipboard entry over the stored object of that id.
     std::function<void(qint64 type, qint64 id, const QByteArray &entry)> PasteStoredObject;
-    std::function<void(qint64 channel, qint64 layer, qint64 mode, const QByteArray &data)> Paste_Layer_Fun_One;
+    std::function<void(qint64 channel, qint64 layer, qint64 mode, const QByteArray &data)>
+        Paste_Layer_Fun_One;
     std::function<void(qint64 zone, qint64 mode, qint64 value, const QByteArray &block)> Paste_Zone_Fun_One;
     // The algorithm of the current layer with its modulation tables, as clipboard text.
     std::function<QByteArray()> CopyCurrentLayerAlgorithm;

@@ -1,0 +1,79 @@
+#include "StartUP_Module.h"
+
+#include "Win_Manage_Module.h"
+#include "algorithm/AlgorithmAreaHandlers.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "fx/FXAreaHandlers.h"
+#include "librarian/LibrarianAreaHandlers.h"
+#include "listmode/Speech_Module.h"
+#include "master/MasterAreaHandlers.h"
+#include "master/New_MasterModule.h"
+#include "mixer/MixerAreaHandlers.h"
+#include "midi/MidiListeners.h"
+#include "model/Select_Prg_Program.h"
+#include "objects/ObjectsAreaHandlers.h"
+#include "params/ParamsAreaHandlers.h"
+#include "performance/Key_Piano_Module.h"
+#include "program/OrganValues.h"
+#include "program/ProgramAreaHandlers.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/NRPN_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "setup/SetupAreaHandlers.h"
+
+namespace StartUP_Module {
+
+namespace {
+
+void receiveSysex(const QByteArray &message)
+{
+    if (!Vyx_MIDI_Declarations_Module::FIFO)
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    Vyx_MIDI_Declarations_Module::FIFO->Receive(message);
+}
+
+// A drawbar controller into the current channel's organ values, in the scale of its drawbar mode.
+void organDrawbar(int parameter, int value)
+{
+    const int ch = Declaration_Module::CUR_CHANNEL;
+    if (ch < 0 || ch > 15 || parameter < 0 || parameter >= New_ProgramModule::kOrganParameters)
+        return;
+    auto &organ = New_ProgramModule::PRG_Qrn[ch];
+    if (organ[8] == 1)
+        organ[parameter] = New_ProgramModule::Drawbar_8_Value_Get(value);
+    else if (organ[8] == 0)
+        organ[parameter] = value;
+    emit NOTIFY().organDrawbarChanged(parameter);
+}
+
+}  // namespace
+
+void InstallCoreHandlers()
+{
+    // Each feature area installs what the floors below it call: reply handlers, domains, texts.
+    LibrarianAreaHandlers::Install();
+    MixerAreaHandlers::Install();
+    ParamsAreaHandlers::Install();
+    ObjectsAreaHandlers::Install();
+    FXAreaHandlers::Install();
+    MasterAreaHandlers::Install();
+    SetupAreaHandlers::Install();
+    ProgramAreaHandlers::Install();
+    AlgorithmAreaHandlers::Install();
+    MidiListeners::Sysex = receiveSysex;
+    MidiListeners::ProgramChangesIgnored
+        = [] { return New_MasterModule::MST_PAR[New_MasterModule::kGeneralMidi] == 1; };
+    MidiListeners::SelectProgram
+        = [](int channel, qint64 program) { Vyx_Program_Setup_Module::Select_Prg_Program(channel, program); };
+    MidiListeners::PianoListensTo = [](int channel) {
+        return Key_Piano_Module::VPiano_Win > 0 && channel == Key_Piano_Module::MIDI_CH;
+    };
+    MidiListeners::OrganDrawbar = organDrawbar;
+    MidiListeners::ThruController = NRPN_Module::Thru_Controller;
+    MidiListeners::Speak = [] { Speech_Module::SpeakNow(Speech_Module::SpeakText); };
+    MidiListeners::InterfaceFound = DumpReq_Module::ASK_MASTER_MIDI;
+    New_MasterModule::ChangeMode = Win_Manage_Module::Change_Mode;
+}
+
+}  // namespace StartUP_Module
