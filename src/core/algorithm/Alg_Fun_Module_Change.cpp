@@ -9,7 +9,7 @@
 #include "app/Notify.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
-#include "vpt/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 
 namespace Alg_Fun_Module {
 

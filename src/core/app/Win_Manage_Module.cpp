@@ -8,6 +8,19 @@
 #include "MacModule.h"
 #include "UserInterface.h"
 #include "WindowRequests.h"
+#include "algorithm/AlgControl.h"
+#include "algorithm/Alg_Fun_Module.h"
+#include "listmode/Speech_Module.h"
+#include "listmode/VIMS_Module.h"
+#include "listmode/VimClass.h"
+#include "model/ModelHooks.h"
+#include "program/LayerValues.h"
+#include "program/OrganValues.h"
+#include "program/ProgramCommonValues.h"
+#include "setup/SetupEQSender.h"
+#include "setup/SetupFXBlock.h"
+#include "setup/SetupZoneUnpack.h"
+#include "vpt/VP_Module.h"
 #include "algorithm/Alg_Menu_Actions.h"
 #include "files/Vyx_File_Module.h"
 #include "master/New_MasterModule.h"
@@ -16,6 +29,7 @@
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
 #include "objects/Copy_Module.h"
+#include "objects/InstrumentSender.h"
 #include "objects/Paste_Module_Layer.h"
 #include "objects/Paste_Module_Zone.h"
 #include "protocol/DumpReq_Module.h"
@@ -121,10 +135,50 @@ void routeMain(char letter)
     }
 }
 
+// What the edit buffers hand up to the pages, the speech and the algorithm diagram.
+void InstallModelHooks()
+{
+    ModelHooks::APL_PrgCom = [](qint64 channel, std::span<const qint64> values) {
+        New_ProgramModule::APL_PrgCom(channel, values);
+    };
+    ModelHooks::APL_StdLayer = [](qint64 channel, qint64 layer, std::span<const qint64> values) {
+        New_ProgramModule::APL_StdLayer(channel, layer, values);
+    };
+    ModelHooks::APL_QrnLayer = New_ProgramModule::APL_QrnLayer;
+    ModelHooks::APL_QrnLayer_VP = New_ProgramModule::APL_QrnLayer_VP;
+    ModelHooks::Decode_VP = [](qint64 channel, const QByteArray &block) {
+        VP_Module::INFOVP.at(size_t(channel)).Decode_VP(block);
+    };
+    ModelHooks::APL_SetupBase = New_SetupModule::APL_SetupBase;
+    ModelHooks::APL_Setup_Zone = New_SetupModule::APL_Setup_Zone;
+    ModelHooks::APL_SetupEQCOMP = New_SetupModule::APL_SetupEQCOMP;
+    ModelHooks::SetupEQSender = [] { SetupEQSender::Instance(); };
+    ModelHooks::SpeakNow = Speech_Module::SpeakNow;
+    ModelHooks::ChannelNameShown = [](qint64 channel, const QString &caption) {
+        if (VIMS_Module::VIMC)
+            VIMS_Module::VIMC->ChanName[size_t(channel)] = caption;
+    };
+    ModelHooks::CurrentDiagram = [] {
+        ModelHooks::AlgDiagram d;
+        if (const AlgControl *alg = Alg_Fun_Module::AlgCnt) {
+            d.NoIns = alg->NoIns;
+            d.NoOuts = alg->NoOuts;
+            d.ConnectIN = alg->ConnectIN;
+            d.AlgTypeNo = alg->AlgTypeNo;
+        }
+        return d;
+    };
+}
+
 }  // namespace
 
 ModelCalls DefaultModelCalls()
 {
+    // The model reaches the instrument through the sender the objects install, and the pages
+    // through the hooks installed here; this runs with the core's first static set-up, in the
+    // program and in every test alike.
+    InstrumentSender::Install();
+    InstallModelHooks();
     ModelCalls calls;
     calls.ProgramName = [] { return Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramName(); };
     calls.ProgramCatM = [] { return Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramCatM; };

@@ -1,5 +1,5 @@
 #pragma once
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "params/ParamRows.h"
 
 // The layer page's controls of the layer, output, key-map, ASR, algorithm, velocity and key-zone,

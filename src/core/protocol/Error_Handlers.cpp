@@ -1,7 +1,7 @@
 #include "Error_Handlers.h"
 
 #include "fx/FX_menu_Module.h"
-#include "fx/New_FXModule.h"
+#include "model/New_FXModule.h"
 #include "fx/RecFX_Module.h"
 
 namespace Error_Handlers {

@@ -7,7 +7,7 @@
 
 #include "DumpReq_Module.h"
 #include "FIFOClass.h"
-#include "MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "SummaryRecords.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"

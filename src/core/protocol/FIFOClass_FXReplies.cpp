@@ -6,7 +6,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "fx/FX_menu_Module.h"
-#include "fx/New_FXModule.h"
+#include "model/New_FXModule.h"
 #include "fx/RecFX_Module.h"
 #include "model/FXChainClass.h"
 

@@ -8,8 +8,8 @@
 #include "core/protocol/EditProtocolFixture.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "objects/Copy_Module.h"
-#include "protocol/MIDI_codec_Module.h"
-#include "vpt/ModToVP_module.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/ModToVP_module.h"
 
 namespace {
 

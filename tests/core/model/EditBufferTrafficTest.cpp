@@ -9,7 +9,7 @@
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/MasterClass.h"
 #include "protocol/DumpReq_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/SpoolClass.h"
 #include "sim/SimEditBuffers.h"

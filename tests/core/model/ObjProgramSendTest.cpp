@@ -12,7 +12,7 @@
 #include "midi/VirtualMidiBackend.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "model/VyxClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 

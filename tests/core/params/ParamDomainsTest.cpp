@@ -3,7 +3,7 @@
 
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
-#include "fx/New_FXModule.h"
+#include "model/New_FXModule.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
 #include "params/ParamDomain.h"
 #include "setup/New_SetupModule.h"

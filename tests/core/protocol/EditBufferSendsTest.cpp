@@ -4,7 +4,7 @@
 #include "EditProtocolFixture.h"
 #include "HexBytes.h"
 #include "midi/Vyx_MIDI_Declarations_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/Sent_Module.h"

@@ -13,7 +13,7 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/AlgControl.h"
 #include "protocol/FIFOClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SummaryRecords.h"
 

@@ -19,7 +19,7 @@
 #include "model/VyxClass.h"
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 

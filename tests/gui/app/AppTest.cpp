@@ -37,7 +37,7 @@
 #include "model/VyxClass.h"
 #include "program/LAYR.h"
 #include "program/PrgCOMM.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "mainwindow/HMAIN.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 
 // The real main window offscreen over a freshly built store, with the instrument's port in place

@@ -1,4 +1,4 @@
-#include "Vyx_File_Module.h"
+#include "Vyx_File_Records.h"
 
 namespace Vyx_File_Module {
 

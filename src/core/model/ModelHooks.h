@@ -1,0 +1,47 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <functional>
+#include <span>
+
+// What the edit buffers hand to the feature areas above them when a buffer arrives or a program
+// is selected: the page values of the program and setup pages, the virtual parameter tables, the
+// spoken and list-mode texts, and the algorithm diagram a layer takes its connections from. The
+// areas install these at start-up; an empty one skips its step with a line in the log.
+namespace ModelHooks {
+
+// --- program pages
+inline std::function<void(qint64 channel, std::span<const qint64> values)> APL_PrgCom;
+inline std::function<void(qint64 channel, qint64 layer, std::span<const qint64> values)> APL_StdLayer;
+inline std::function<void(qint64 channel, const QByteArray &block)> APL_QrnLayer;
+inline std::function<void(qint64 channel, const QByteArray &block)> APL_QrnLayer_VP;
+// The virtual parameter table of a channel decodes its block.
+inline std::function<void(qint64 channel, const QByteArray &block)> Decode_VP;
+
+// --- setup pages; true when the block was read whole
+inline std::function<bool(const QByteArray &block)> APL_SetupBase;
+inline std::function<bool(int zone, const QByteArray &block)> APL_Setup_Zone;
+inline std::function<bool(const QByteArray &block)> APL_SetupEQCOMP;
+// Makes sure the sender of the setup's EQ and compressor block is there before it is told.
+inline std::function<void()> SetupEQSender;
+
+// --- list mode and speech
+inline std::function<void(const QByteArray &text)> SpeakNow;
+inline std::function<void(qint64 channel, const QString &caption)> ChannelNameShown;
+
+// --- the algorithm diagram shown for the current layer; all zeros when there is none
+struct AlgDiagram
+{
+    std::array<qint64, 5> NoIns{};
+    std::array<qint64, 4> NoOuts{};
+    std::array<std::array<qint64, 2>, 5> ConnectIN{};
+    qint64 AlgTypeNo = 0;
+};
+inline std::function<AlgDiagram()> CurrentDiagram;
+
+// Logs a step skipped for want of its hook.
+void Missing(const char *hook);
+
+}  // namespace ModelHooks
