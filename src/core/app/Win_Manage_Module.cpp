@@ -138,27 +138,27 @@ void routeMain(char letter)
 // What the edit buffers hand up to the pages, the speech and the algorithm diagram.
 void InstallModelHooks()
 {
-    ModelHooks::APL_PrgCom = [](qint64 channel, std::span<const qint64> values) {
+    ModelHooks::Installed().APL_PrgCom = [](qint64 channel, std::span<const qint64> values) {
         New_ProgramModule::APL_PrgCom(channel, values);
     };
-    ModelHooks::APL_StdLayer = [](qint64 channel, qint64 layer, std::span<const qint64> values) {
+    ModelHooks::Installed().APL_StdLayer = [](qint64 channel, qint64 layer, std::span<const qint64> values) {
         New_ProgramModule::APL_StdLayer(channel, layer, values);
     };
-    ModelHooks::APL_QrnLayer = New_ProgramModule::APL_QrnLayer;
-    ModelHooks::APL_QrnLayer_VP = New_ProgramModule::APL_QrnLayer_VP;
-    ModelHooks::Decode_VP = [](qint64 channel, const QByteArray &block) {
+    ModelHooks::Installed().APL_QrnLayer = New_ProgramModule::APL_QrnLayer;
+    ModelHooks::Installed().APL_QrnLayer_VP = New_ProgramModule::APL_QrnLayer_VP;
+    ModelHooks::Installed().Decode_VP = [](qint64 channel, const QByteArray &block) {
         VP_Module::INFOVP.at(size_t(channel)).Decode_VP(block);
     };
-    ModelHooks::APL_SetupBase = New_SetupModule::APL_SetupBase;
-    ModelHooks::APL_Setup_Zone = New_SetupModule::APL_Setup_Zone;
-    ModelHooks::APL_SetupEQCOMP = New_SetupModule::APL_SetupEQCOMP;
-    ModelHooks::SetupEQSender = [] { SetupEQSender::Instance(); };
-    ModelHooks::SpeakNow = Speech_Module::SpeakNow;
-    ModelHooks::ChannelNameShown = [](qint64 channel, const QString &caption) {
+    ModelHooks::Installed().APL_SetupBase = New_SetupModule::APL_SetupBase;
+    ModelHooks::Installed().APL_Setup_Zone = New_SetupModule::APL_Setup_Zone;
+    ModelHooks::Installed().APL_SetupEQCOMP = New_SetupModule::APL_SetupEQCOMP;
+    ModelHooks::Installed().SetupEQSender = [] { SetupEQSender::Instance(); };
+    ModelHooks::Installed().SpeakNow = Speech_Module::SpeakNow;
+    ModelHooks::Installed().ChannelNameShown = [](qint64 channel, const QString &caption) {
         if (VIMS_Module::VIMC)
             VIMS_Module::VIMC->ChanName[size_t(channel)] = caption;
     };
-    ModelHooks::CurrentDiagram = [] {
+    ModelHooks::Installed().CurrentDiagram = [] {
         ModelHooks::AlgDiagram d;
         if (const AlgControl *alg = Alg_Fun_Module::AlgCnt) {
             d.NoIns = alg->NoIns;

@@ -30,7 +30,7 @@ constexpr FunctionAlias kAliases[] = {
 qint64 AlgFU(qint64 function)
 {
     const auto *hit = std::find_if(std::begin(kAliases), std::end(kAliases),
-                                   [function](const FunctionAlias &a) { return a.function == function; });
+        [function](const FunctionAlias &a) { return a.function == function; });
     return hit == std::end(kAliases) ? function : hit->shown;
 }
 

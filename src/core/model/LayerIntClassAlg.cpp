@@ -73,7 +73,7 @@ void LayerIntClass::UnPackAlg(const QByteArray &block)
 
 QByteArray LayerIntClass::MakeAlg()
 {
-    const ModelHooks::AlgDiagram diagram = ModelHooks::CurrentDiagram ? ModelHooks::CurrentDiagram()
+    const ModelHooks::AlgDiagram diagram = ModelHooks::Installed().CurrentDiagram ? ModelHooks::Installed().CurrentDiagram()
                                                                        : ModelHooks::AlgDiagram{};
     NoIns = diagram.NoIns;
     NoOuts = diagram.NoOuts;

@@ -8,7 +8,10 @@ namespace {
 class SilentModelSender final : public ModelSender
 {
 public:
-    void Send_NRPN_Any(qint64, qint64, qint64, qint64, qint64, qint64, qint64) override { dropped("parameter"); }
+    void Send_NRPN_Any(qint64, qint64, qint64, qint64, qint64, qint64, qint64) override
+    {
+        dropped("parameter");
+    }
     bool Send_NRPN_Qrn(qint64, qint64, qint64) override { return dropped("organ parameter"); }
     void Send_NRPN_Setup_Zone(qint64, qint64, qint64, qint64) override { dropped("setup zone parameter"); }
     void Send_NRPN_SetB(qint64, qint64, qint64, qint64) override { dropped("setup base parameter"); }
@@ -26,8 +29,8 @@ public:
     void NewSpool() override { dropped("send queue"); }
     bool HasSpool() const override { return false; }
     void Spool_Add(const QByteArray &, const QString &, qint64) override { dropped("queued message"); }
-    void WhenLastAcknowledged(std::function<void()>) override {}
-    void StartSpool() override {}
+    void WhenLastAcknowledged(std::function<void()>) override { }
+    void StartSpool() override { }
     bool HasObjectTransfer() const override { return false; }
     void SPOOL_OBJECT(const QByteArray &, const QByteArray &, qint64, qint64, const QString &) override
     {
@@ -47,6 +50,12 @@ ModelSender *installed = &silent;
 
 }  // namespace
 
-ModelSender &ModelSender::current() { return *installed; }
+ModelSender &ModelSender::current()
+{
+    return *installed;
+}
 
-void ModelSender::install(ModelSender *sender) { installed = sender ? sender : &silent; }
+void ModelSender::install(ModelSender *sender)
+{
+    installed = sender ? sender : &silent;
+}

@@ -14,8 +14,9 @@ public:
     virtual ~ModelSender() = default;
 
     // --- Single parameter messages (NRPN_Module). The bool ones are true when a message went out.
-    virtual void Send_NRPN_Any(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag,
-                               qint64 value) = 0;
+    virtual void Send_NRPN_Any(
+        qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 value)
+        = 0;
     virtual bool Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value) = 0;
     virtual void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 value) = 0;
     virtual void Send_NRPN_SetB(qint64 seg, qint64 ins, qint64 pag, qint64 value) = 0;
@@ -48,8 +49,9 @@ public:
     virtual bool HasObjectTransfer() const = 0;
     // Queues the write of one object (its body and name) over the object-transfer protocol,
     // making the protocol's object first when there is none.
-    virtual void SPOOL_OBJECT(const QByteArray &body, const QByteArray &name, qint64 kind, qint64 id,
-                              const QString &caption) = 0;
+    virtual void SPOOL_OBJECT(
+        const QByteArray &body, const QByteArray &name, qint64 kind, qint64 id, const QString &caption)
+        = 0;
 
     // The installed implementation; never null.
     static ModelSender &current();
@@ -57,4 +59,7 @@ public:
     static void install(ModelSender *sender);
 };
 
-inline ModelSender &SENDER() { return ModelSender::current(); }
+inline ModelSender &SENDER()
+{
+    return ModelSender::current();
+}

@@ -5,8 +5,8 @@
 // lives with the protocol. The chain being edited is kept here so the FX chain buffers can read it.
 namespace ObjectModule {
 
-inline qint64 Chunk_Size_IN = 0;        // bytes per read chunk
-inline qint64 Chunk_Size_OUT = 0;       // bytes per write chunk
-inline qint64 Cur_Chain = 0;            // FX chain slot being edited
+inline qint64 Chunk_Size_IN = 0;  // bytes per read chunk
+inline qint64 Chunk_Size_OUT = 0;  // bytes per write chunk
+inline qint64 Cur_Chain = 0;  // FX chain slot being edited
 
 }  // namespace ObjectModule

@@ -38,14 +38,14 @@ void Select_Prg_Program(qint64 channel, qint64 id)
         return;
     const ProgramTexts t = ShowProgramTexts(channel, id);
     Declaration_Module::CUR_Prg[size_t(channel)] = int(id);
-    if (ModelHooks::ChannelNameShown)
-        ModelHooks::ChannelNameShown(channel, t.caption);
+    if (ModelHooks::Installed().ChannelNameShown)
+        ModelHooks::Installed().ChannelNameShown(channel, t.caption);
     else
         ModelHooks::Missing("list-mode channel names");
     emit NOTIFY().channelProgramShown(int(channel), int(id), t.nameCap, t.lines, t.buttonCaption);
     emit NOTIFY().programSelected(int(channel), int(id));
-    if (ModelHooks::SpeakNow)
-        ModelHooks::SpeakNow(t.spoken);
+    if (ModelHooks::Installed().SpeakNow)
+        ModelHooks::Installed().SpeakNow(t.spoken);
     else
         ModelHooks::Missing("speech");
 }

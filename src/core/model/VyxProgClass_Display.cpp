@@ -13,8 +13,8 @@
 void VyxProgClass::Display_Common(int channel)
 {
     Declaration_Module::Qrn_MODE.at(channel) = Qrnon;
-    if (ModelHooks::APL_PrgCom)
-        ModelHooks::APL_PrgCom(channel, CMN_E);
+    if (ModelHooks::Installed().APL_PrgCom)
+        ModelHooks::Installed().APL_PrgCom(channel, CMN_E);
     else
         ModelHooks::Missing("program common pages");
     emit NOTIFY().programCommonChanged(channel);
@@ -72,8 +72,8 @@ void VyxProgClass::Bring_Program(int channel)
 
 void VyxProgClass::Display_Layer(int channel, int layer)
 {
-    if (ModelHooks::APL_StdLayer)
-        ModelHooks::APL_StdLayer(channel, layer, LAY_X.at(layer).DAT_L);
+    if (ModelHooks::Installed().APL_StdLayer)
+        ModelHooks::Installed().APL_StdLayer(channel, layer, LAY_X.at(layer).DAT_L);
     else
         ModelHooks::Missing("layer pages");
     if (Qrnon) {
@@ -111,8 +111,8 @@ VyxProgClass::LayerSummary VyxProgClass::Summary(int layer) const
 
 void VyxProgClass::Display_Qrn(int channel)
 {
-    if (ModelHooks::APL_QrnLayer)
-        ModelHooks::APL_QrnLayer(channel, DAT_K);
+    if (ModelHooks::Installed().APL_QrnLayer)
+        ModelHooks::Installed().APL_QrnLayer(channel, DAT_K);
     else
         ModelHooks::Missing("organ pages");
     emit NOTIFY().organBlockChanged(channel);
@@ -122,14 +122,14 @@ void VyxProgClass::Display_Qrn(int channel)
 
 void VyxProgClass::Display_VPT(int channel)
 {
-    if (ModelHooks::Decode_VP)
-        ModelHooks::Decode_VP(channel, DAT_VPS);
+    if (ModelHooks::Installed().Decode_VP)
+        ModelHooks::Installed().Decode_VP(channel, DAT_VPS);
     else
         ModelHooks::Missing("virtual parameter tables");
     if (!Qrnon)
         return;
-    if (ModelHooks::APL_QrnLayer_VP)
-        ModelHooks::APL_QrnLayer_VP(channel, DAT_K);
+    if (ModelHooks::Installed().APL_QrnLayer_VP)
+        ModelHooks::Installed().APL_QrnLayer_VP(channel, DAT_K);
     else
         ModelHooks::Missing("organ virtual parameter pages");
     emit NOTIFY().organVirtualParametersChanged(channel);

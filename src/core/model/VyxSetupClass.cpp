@@ -109,8 +109,8 @@ QStringList VyxSetupClass::BaseCaptions() const
 
 void VyxSetupClass::Display_Base()
 {
-    if (ModelHooks::APL_SetupBase)
-        ModelHooks::APL_SetupBase(DAT_B);
+    if (ModelHooks::Installed().APL_SetupBase)
+        ModelHooks::Installed().APL_SetupBase(DAT_B);
     else
         ModelHooks::Missing("setup base pages");
     emit NOTIFY().setupBaseChanged();
@@ -127,18 +127,18 @@ void VyxSetupClass::Display_Zone(int zone)
         return;
     }
     // A block that cannot be read whole leaves the pages as they were.
-    if (!ModelHooks::APL_Setup_Zone)
+    if (!ModelHooks::Installed().APL_Setup_Zone)
         ModelHooks::Missing("setup zone pages");
-    else if (ModelHooks::APL_Setup_Zone(zone, DAT_Z.at(zone)))
+    else if (ModelHooks::Installed().APL_Setup_Zone(zone, DAT_Z.at(zone)))
         emit NOTIFY().setupZoneChanged(zone);
 }
 
 void VyxSetupClass::Display_FX()
 {
     // The windows are told only of a block whose values all arrived.
-    if (!ModelHooks::APL_SetupEQCOMP)
+    if (!ModelHooks::Installed().APL_SetupEQCOMP)
         ModelHooks::Missing("setup FX pages");
-    else if (ModelHooks::APL_SetupEQCOMP(DAT_F))
+    else if (ModelHooks::Installed().APL_SetupEQCOMP(DAT_F))
         emit NOTIFY().setupFXChanged();
 }
 
@@ -174,8 +174,8 @@ void VyxSetupClass::UpdFX(int index, qint64 value)
     }
     if ((index >= 189 && index <= 279) || (index >= 282 && index <= 284)) {
         // The EQ and compressor go out as the whole FX block, sent by the setup's EQ sender.
-        if (ModelHooks::SetupEQSender)
-            ModelHooks::SetupEQSender();
+        if (ModelHooks::Installed().SetupEQSender)
+            ModelHooks::Installed().SetupEQSender();
         else
             ModelHooks::Missing("setup EQ sender");
         emit NOTIFY().setupEQChanged();

@@ -5,7 +5,7 @@ namespace Vyx_File_Module {
 namespace {
 
 QByteArray section(const QByteArray &open, const QByteArray &close, const QByteArray &text, qsizetype from,
-                   qsizetype closeFrom, qsizetype *closeAt)
+    qsizetype closeFrom, qsizetype *closeAt)
 {
     const qsizetype start = text.indexOf(open, qMax<qsizetype>(from, 0));
     if (start < 0)

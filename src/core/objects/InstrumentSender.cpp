@@ -8,8 +8,8 @@
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 
-void InstrumentSender::Send_NRPN_Any(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag,
-                                     qint64 value)
+void InstrumentSender::Send_NRPN_Any(
+    qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 value)
 {
     NRPN_Module::Send_NRPN_Any(channel, dom, lay, seg, ins, pag, value);
 }
@@ -69,15 +69,30 @@ void InstrumentSender::ASK_PROGRAM_LAYER(qint64 id, qint64 channel, qint64 layer
     DumpReq_Module::ASK_PROGRAM_LAYER(id, channel, layer);
 }
 
-void InstrumentSender::ASK_PROGRAM_Qrn(qint64 id, qint64 channel) { DumpReq_Module::ASK_PROGRAM_Qrn(id, channel); }
+void InstrumentSender::ASK_PROGRAM_Qrn(qint64 id, qint64 channel)
+{
+    DumpReq_Module::ASK_PROGRAM_Qrn(id, channel);
+}
 
-void InstrumentSender::ASK_PROGRAM_VPT(qint64 id, qint64 channel) { DumpReq_Module::ASK_PROGRAM_VPT(id, channel); }
+void InstrumentSender::ASK_PROGRAM_VPT(qint64 id, qint64 channel)
+{
+    DumpReq_Module::ASK_PROGRAM_VPT(id, channel);
+}
 
-void InstrumentSender::ASK_SETUP_ZONE(qint64 id, qint64 zone) { DumpReq_Module::ASK_SETUP_ZONE(id, zone); }
+void InstrumentSender::ASK_SETUP_ZONE(qint64 id, qint64 zone)
+{
+    DumpReq_Module::ASK_SETUP_ZONE(id, zone);
+}
 
-void InstrumentSender::NewSpool() { Write_Module::SendSpool = std::make_shared<SpoolClass>(); }
+void InstrumentSender::NewSpool()
+{
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+}
 
-bool InstrumentSender::HasSpool() const { return Write_Module::SendSpool != nullptr; }
+bool InstrumentSender::HasSpool() const
+{
+    return Write_Module::SendSpool != nullptr;
+}
 
 void InstrumentSender::Spool_Add(const QByteArray &message, const QString &description, qint64 tag)
 {
@@ -98,10 +113,13 @@ void InstrumentSender::StartSpool()
         spool->Start(1);
 }
 
-bool InstrumentSender::HasObjectTransfer() const { return ObjectModule::I_O_I != nullptr; }
+bool InstrumentSender::HasObjectTransfer() const
+{
+    return ObjectModule::I_O_I != nullptr;
+}
 
-void InstrumentSender::SPOOL_OBJECT(const QByteArray &body, const QByteArray &name, qint64 kind, qint64 id,
-                                    const QString &caption)
+void InstrumentSender::SPOOL_OBJECT(
+    const QByteArray &body, const QByteArray &name, qint64 kind, qint64 id, const QString &caption)
 {
     if (!ObjectModule::I_O_I)
         ObjectModule::I_O_I = std::make_unique<IOClass>();

@@ -7,8 +7,8 @@
 class InstrumentSender final : public ModelSender
 {
 public:
-    void Send_NRPN_Any(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag,
-                       qint64 value) override;
+    void Send_NRPN_Any(
+        qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 value) override;
     bool Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value) override;
     void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 value) override;
     void Send_NRPN_SetB(qint64 seg, qint64 ins, qint64 pag, qint64 value) override;
@@ -32,7 +32,7 @@ public:
     void StartSpool() override;
     bool HasObjectTransfer() const override;
     void SPOOL_OBJECT(const QByteArray &body, const QByteArray &name, qint64 kind, qint64 id,
-                      const QString &caption) override;
+        const QString &caption) override;
 
     // Installs the one instance as the model's sender.
     static void Install();

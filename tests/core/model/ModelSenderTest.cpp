@@ -1,6 +1,6 @@
+#include "model/ModelSender.h"
 #include "ModelFixture.h"
 #include "model/MasterClass.h"
-#include "model/ModelSender.h"
 #include "model/VyxSetupClass.h"
 #include "objects/InstrumentSender.h"
 
@@ -19,11 +19,16 @@ TEST_F(ModelSenderInstall, TheCoreInstallsItsSenderBeforeAnyTest)
 
 TEST_F(ModelSenderInstall, WithoutASenderNothingGoesOutAndTheLogSaysSo)
 {
-    struct Case { const char *name; std::function<void()> edit; const char *logged; };
+    struct Case
+    {
+        const char *name;
+        std::function<void()> edit;
+        const char *logged;
+    };
     const Case cases[] = {
-        {"master MIDI", [] { Declaration_Module::VyxMASTER->UpdMM(42, 3); }, "master MIDI parameter"},
-        {"setup zone", [this] { setup().Upd_Zone(0, 5, 1); }, "setup zone parameter"},
-        {"setup queue", [this] { setup().Send(0, true); }, "send queue"},
+        { "master MIDI", [] { Declaration_Module::VyxMASTER->UpdMM(42, 3); }, "master MIDI parameter" },
+        { "setup zone", [this] { setup().Upd_Zone(0, 5, 1); }, "setup zone parameter" },
+        { "setup queue", [this] { setup().Send(0, true); }, "send queue" },
     };
     ModelSender::install(nullptr);
     for (const Case &c : cases) {
@@ -32,8 +37,8 @@ TEST_F(ModelSenderInstall, WithoutASenderNothingGoesOutAndTheLogSaysSo)
         c.edit();
         EXPECT_TRUE(takeParameters().isEmpty());
         EXPECT_TRUE(takeSysex().isEmpty());
-        EXPECT_TRUE(Diagnostics::lines().join('\n').contains(QStringLiteral("no sender installed: %1 not sent")
-                                                                 .arg(QLatin1String(c.logged))))
+        EXPECT_TRUE(Diagnostics::lines().join('\n').contains(
+            QStringLiteral("no sender installed: %1 not sent").arg(QLatin1String(c.logged))))
             << Diagnostics::lines().join('\n').toStdString();
     }
 }
