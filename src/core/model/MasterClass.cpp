@@ -1,7 +1,7 @@
 #include "MasterClass.h"
-#include "ModelSender.h"
 
 #include "FXParameterBlock.h"
+#include "ModelSender.h"
 #include "Select_Prg_Program.h"
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"

@@ -1,8 +1,8 @@
 // Showing a program edit buffer: the core side of the displays, as Notify signals.
 #include "VyxProgClass.h"
-#include "ModelSender.h"
 
 #include "ModelHooks.h"
+#include "ModelSender.h"
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"

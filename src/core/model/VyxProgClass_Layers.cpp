@@ -1,8 +1,8 @@
 // Layer slots, the organ block and whole-program copies of the program edit buffer.
 #include "VyxProgClass.h"
-#include "ModelSender.h"
 
 #include "LayerMap.h"
+#include "ModelSender.h"
 #include "ObjProgramClass.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
