@@ -5,7 +5,7 @@
 #include <QRandomGenerator>
 #include <cstring>
 
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 namespace {
 

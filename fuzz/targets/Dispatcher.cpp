@@ -8,7 +8,7 @@
 #include "app/OpenViews.h"
 #include "app/ProgressView.h"
 #include "fx/FX_menu_Module.h"
-#include "fx/New_FXModule.h"
+#include "model/New_FXModule.h"
 #include "fx/RecFX_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VirtualMidiBackend.h"

@@ -19,7 +19,7 @@
 #include "model/LayerIntClass.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/FIFOClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "shell/Win_Manage_Module.h"

@@ -7,8 +7,8 @@
 #include "model/Program_Banks_Module.h"
 #include "objects/Copy_Module.h"
 #include "protocol/DumpReq_Module.h"
-#include "protocol/MIDI_codec_Module.h"
-#include "vpt/ModToVP_module.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/ModToVP_module.h"
 
 namespace {
 

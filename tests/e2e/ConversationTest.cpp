@@ -9,7 +9,7 @@
 #include "midi/MIDI_Module.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/NRPN_Module.h"
 
 namespace {

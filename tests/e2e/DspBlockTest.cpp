@@ -10,7 +10,7 @@
 #include "params/PopupMenu.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
-#include "vpt/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "files/Preset_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "protocol/DumpReq_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/Sent_Module.h"

@@ -5,6 +5,8 @@
 #include <array>
 #include <span>
 
+#include "model/Alg_Fun_Aliases.h"
+
 class AlgControl;
 class DspControlPage;
 
@@ -82,9 +84,7 @@ DspDescriptor Lookup(qint64 b, qint64 id);
 // The name of function id at block b.
 QString ALGTSETCAPTION(qint64 b, qint64 id);
 
-// The function id a DSP block shows for a stored function id: second ids become the first id of
-// their function, ids no list holds become 60 (no function), everything else stays.
-qint64 AlgFU(qint64 function);
+// AlgFU, the function id a block shows for a stored one, is in model/Alg_Fun_Aliases.h.
 
 // --- the descriptor rows of the current layer's blocks (rows 0-3). They change only when the
 // blocks' functions are configured (AlgControl::ALGTYPECONFIG).

@@ -3,7 +3,7 @@
 #include "Alg_Fun_Module.h"
 
 #include "DspControlPage.h"
-#include "vpt/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 
 namespace Alg_Fun_Module {
 

@@ -6,7 +6,7 @@
 #include "model/Program_Banks_Module.h"
 #include "objects/Copy_Module.h"
 #include "protocol/Sent_Module.h"
-#include "vpt/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 
 namespace Alg_Menu_Module {
 

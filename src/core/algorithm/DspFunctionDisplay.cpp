@@ -2,7 +2,7 @@
 
 #include "Alg_Fun_Module.h"
 #include "program/LayerValues.h"
-#include "vpt/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 
 namespace DspFunctionDisplay {
 

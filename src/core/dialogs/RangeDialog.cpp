@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
 
 namespace RangeDialog {

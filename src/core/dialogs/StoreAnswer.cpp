@@ -3,7 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/Sent_Module.h"
 #include "protocol/SpoolClass.h"

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <optional>
 
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 
 class VyxClass;
 

@@ -1,6 +1,6 @@
 #include "FileKinds.h"
 
-#include "Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "protocol/ObjectKinds.h"
 

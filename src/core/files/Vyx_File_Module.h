@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "model/Vyx_File_Records.h"
+
 class VyxClass;
 class VyxProgClass;
 class FXChainClass;
@@ -11,27 +13,8 @@ class FXChainClass;
 // keeps the object store between runs, the whole-instrument file, bank files and single-object
 // files. Every file operation reads its whole file first and checks every record before the
 // store takes any of it: a damaged or foreign file is refused as a whole with a message naming it.
+// The tagged records (GET_DATA_FROM_FILE and its neighbours) are in model/Vyx_File_Records.h.
 namespace Vyx_File_Module {
-
-// --- tagged records
-
-// The bytes between the first opening tag and the first closing tag found from byte 15 on (the
-// closing tag of a record that starts the text); empty when either is missing or the closing tag
-// comes first.
-QByteArray GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close, const QByteArray &text);
-// The same cut searched from pos (the closing tag from pos + 15); a cut found moves pos to its
-// closing tag, so one pass over records in ascending order reads the text once. Each pass keeps
-// its own position.
-QByteArray GET_DATA_FROM_FILE_fast(
-    const QByteArray &open, const QByteArray &close, const QByteArray &text, qsizetype &pos);
-// The number in the four bytes after the first tag; 0 when the tag is absent.
-int Get_ID_Nu_File(const QByteArray &text, const QByteArray &tag);
-// The number in the three bytes after the first "Prog*Bank>"; -1 when there is none.
-int Get_File_Bank_No(const QByteArray &text);
-// "D_a_t_a-->" data "<--D_a_t_a" for data longer than 20 bytes, else empty.
-QByteArray Format_DATA(const QByteArray &data);
-// The data between "D_a_t_a-->" and "<--D_a_t_a"; empty when the text has no such part.
-QByteArray U_Format_DATA(const QByteArray &text);
 
 // --- bank sections of the store (Declaration_Module::VyxOBJ)
 

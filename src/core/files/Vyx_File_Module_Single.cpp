@@ -12,10 +12,10 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Sent_Module.h"
-#include "vpt/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 
 namespace Vyx_File_Module {
 

@@ -3,7 +3,7 @@
 #include "FXBoxReplies.h"
 #include "FXDomains.h"
 #include "FX_menu_Module.h"
-#include "New_FXModule.h"
+#include "model/New_FXModule.h"
 #include "objects/Copy_Module.h"
 #include "params/ValueListBuilders.h"
 #include "protocol/ReplyHandlers.h"

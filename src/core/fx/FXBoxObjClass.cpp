@@ -1,11 +1,11 @@
 #include "FXBoxObjClass.h"
 
-#include "FXPresetNamesModule.h"
+#include "model/FXPresetNamesModule.h"
 #include "app/Declaration_Module.h"
 #include "model/FXChainClass.h"
 #include "midi/MIDI_Module.h"
-#include "protocol/MIDI_codec_Module.h"
-#include "protocol/Model_Module.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Sent_Module.h"
 

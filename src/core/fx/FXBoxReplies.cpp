@@ -1,7 +1,7 @@
 #include "FXBoxReplies.h"
 
 #include "FX_menu_Module.h"
-#include "New_FXModule.h"
+#include "model/New_FXModule.h"
 #include "RecFX_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/OpenViews.h"

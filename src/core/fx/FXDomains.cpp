@@ -4,8 +4,8 @@
 
 #include "FXFunctionDefinitions.h"
 #include "FXRackDefinitions.h"
-#include "FX_Module.h"
-#include "New_FXModule.h"
+#include "model/FX_Module.h"
+#include "model/New_FXModule.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "model/FXChainClass.h"

@@ -2,12 +2,12 @@
 #include <QStringList>
 #include <functional>
 
+#include "model/Property_Setups.h"
+
 // Where stored objects are used.
 namespace Property_Module {
 
-// Appends one row per setup zone that plays the program: the setup ID in four digits, two blanks,
-// the setup's name, ":  Zone " and the zone number from 1; setups in ascending ID order.
-void FindProgamInSetups(qint64 program, QStringList &rows);
+// FindProgamInSetups, the setups that play a program, is in model/Property_Setups.h.
 
 // True while the table of the algorithm each stored program layer uses is valid; false makes the
 // next search rebuild it from the object store.

@@ -3,7 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/GridModel.h"
 #include "controls/SortList.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"

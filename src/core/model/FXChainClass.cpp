@@ -2,21 +2,19 @@
 
 #include "FXChainLayout.h"
 #include "FXChainParams.h"
+#include "ModelSender.h"
 #include "NamedImage.h"
 #include "ObjFXChainClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "files/Vyx_File_Module.h"
-#include "fx/FXPresetNamesModule.h"
-#include "fx/FX_Module.h"
-#include "fx/New_FXModule.h"
-#include "objects/Write_Module.h"
-#include "protocol/MIDI_codec_Module.h"
-#include "protocol/Model_Module.h"
-#include "protocol/NRPN_Module.h"
-#include "protocol/ObjectModule.h"
-#include "protocol/SpoolClass.h"
+#include "Vyx_File_Records.h"
+#include "FXPresetNamesModule.h"
+#include "FX_Module.h"
+#include "New_FXModule.h"
+#include "MIDI_codec_Module.h"
+#include "Model_Module.h"
+#include "ObjectModuleState.h"
 
 using namespace FXChainLayout;
 
@@ -250,7 +248,7 @@ void FXChainClass::UpdChain(int offset, int value)
     const auto address = FXChainParams::Address(offset);
     const auto target = FXChainParams::Target(OwnContext());
     if (address && target) {
-        NRPN_Module::Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, target->DOM, target->LAY, address->SEG,
+        SENDER().Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, target->DOM, target->LAY, address->SEG,
                                    address->INS, address->PAG, value);
     }
 }
@@ -329,9 +327,9 @@ void FXChainClass::Spool(int id, int context)
         Diagnostics::log(QStringLiteral("FX chain not sent: no base loaded, or no chain context %1").arg(context));
         return;
     }
-    if (!Write_Module::SendSpool)
-        Write_Module::SendSpool = std::make_shared<SpoolClass>();
-    SpoolClass &spool = *Write_Module::SendSpool;
+    ModelSender &sender = SENDER();
+    if (!sender.HasSpool())
+        sender.NewSpool();
     const int where = editBuffer ? Declaration_Module::CUR_CHANNEL : kStoredObject;
     const int idx = editBuffer ? context : 0;
     const QString prefix = QString::fromLatin1(NamedImage::IdText(id) + ' ' + ChainName());
@@ -340,7 +338,7 @@ void FXChainClass::Spool(int id, int context)
     if (!base.endsWith(char(0xF7)))
         base.append(char(0xF7));
     const auto addBase = [&] {
-        spool.Add(Model_Module::Dump_Print(id, kFXChainType, where, 0, idx, base, kBaseOp),
+        sender.Spool_Add(Model_Module::Dump_Print(id, kFXChainType, where, 0, idx, base, kBaseOp),
                   prefix + QStringLiteral(" FX Base"), kBaseCaptionCode);
     };
     if (editBuffer) {
@@ -353,7 +351,7 @@ void FXChainClass::Spool(int id, int context)
         QByteArray box = ChainBox[n];
         if (!box.endsWith(char(0xF7)))
             box.append(char(0xF7));
-        spool.Add(Model_Module::Dump_Print(id, kFXChainType, where, 16 + n, idx, box, kBoxOp),
+        sender.Spool_Add(Model_Module::Dump_Print(id, kFXChainType, where, 16 + n, idx, box, kBoxOp),
                   prefix + QStringLiteral(" FX Box %1").arg(n + 1), kBoxCaptionCode);
     }
     if (!editBuffer)
@@ -363,8 +361,7 @@ void FXChainClass::Spool(int id, int context)
 void FXChainClass::Send_FX(int id, int context, bool newSpool)
 {
     if (newSpool)
-        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+        SENDER().NewSpool();
     Spool(id, context);
-    if (Write_Module::SendSpool)
-        Write_Module::SendSpool->Start(1);
+    SENDER().StartSpool();
 }

@@ -66,7 +66,7 @@ public:
     // Reads such a record into the buffer for the current chain context.
     void U_Format_FXC(const QByteArray &text);
 
-    // Queues the chain's messages on Write_Module::SendSpool. id above 0: the stored chain id
+    // Queues the chain's messages on the send queue. id above 0: the stored chain id
     // (boxes first, then the base); id 0: the chain edit buffer of context on the current
     // channel (the base first, then the boxes), never a stored chain. The texts go out as the
     // buffer holds them.

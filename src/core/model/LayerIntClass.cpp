@@ -1,9 +1,9 @@
 #include "LayerIntClass.h"
 
-#include "algorithm/Alg_Fun_Module.h"
+#include "Alg_Fun_Aliases.h"
 #include "app/Diagnostics.h"
-#include "protocol/MIDI_codec_Module.h"
-#include "vpt/ModToVP_module.h"
+#include "MIDI_codec_Module.h"
+#include "ModToVP_module.h"
 
 using LayerMap::Field;
 

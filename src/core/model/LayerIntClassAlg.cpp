@@ -3,10 +3,9 @@
 #include "LayerIntClass.h"
 
 #include "LayerAlgConnections.h"
-#include "algorithm/AlgControl.h"
-#include "algorithm/Alg_Fun_Module.h"
+#include "MIDI_codec_Module.h"
+#include "ModelHooks.h"
 #include "app/Diagnostics.h"
-#include "protocol/MIDI_codec_Module.h"
 
 namespace {
 
@@ -74,8 +73,8 @@ void LayerIntClass::UnPackAlg(const QByteArray &block)
 
 QByteArray LayerIntClass::MakeAlg()
 {
-    static const AlgControl emptyDiagram;
-    const AlgControl &diagram = Alg_Fun_Module::AlgCnt ? *Alg_Fun_Module::AlgCnt : emptyDiagram;
+    const ModelHooks::AlgDiagram diagram = ModelHooks::Installed().CurrentDiagram ? ModelHooks::Installed().CurrentDiagram()
+                                                                       : ModelHooks::AlgDiagram{};
     NoIns = diagram.NoIns;
     NoOuts = diagram.NoOuts;
     ConnectIN = diagram.ConnectIN;

@@ -1,15 +1,15 @@
 #include "MasterClass.h"
 
 #include "FXParameterBlock.h"
+#include "ModelSender.h"
 #include "Select_Prg_Program.h"
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "files/Loader_declar.h"
-#include "protocol/MIDI_codec_Module.h"
-#include "protocol/NRPN_Module.h"
+#include "Loader_declar.h"
+#include "MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
 using MIDI_codec_Module::Data_Unpack;
@@ -48,9 +48,9 @@ void MasterClass::UpdMM(int p, qint64 v)
     static constexpr int kCommon[] = {2,  3,  4,  5,  6,  8,  10, 12, 14, 16, 18, 19, 20,
                                       21, 22, 24, 26, 29, 30, 31, 32, 33, 34, 36, 40, 70};
     if (std::find(std::begin(kMidi), std::end(kMidi), p) != std::end(kMidi))
-        NRPN_Module::Send_NRPN_MstMIDI(p, v);
+        SENDER().Send_NRPN_MstMIDI(p, v);
     else if (std::find(std::begin(kCommon), std::end(kCommon), p) != std::end(kCommon))
-        NRPN_Module::Send_NRPN_MstComm(p, v);
+        SENDER().Send_NRPN_MstComm(p, v);
 }
 
 void MasterClass::UpdFX(int p, qint64 v)
@@ -60,11 +60,11 @@ void MasterClass::UpdFX(int p, qint64 v)
         return;
     }
     if (p >= 189 && p <= 217) {
-        NRPN_Module::Send_NRPN_MstEQ(p, v);
+        SENDER().Send_NRPN_MstEQ(p, v);
     } else if (p >= 218 && p <= 279) {
-        NRPN_Module::Send_NRPN_MstCOMP(p, v);
+        SENDER().Send_NRPN_MstCOMP(p, v);
     } else if (p >= 282 && p <= 284) {
-        if (!NRPN_Module::Send_NRPN_MstCERoute(p, v))
+        if (!SENDER().Send_NRPN_MstCERoute(p, v))
             Diagnostics::log(QStringLiteral("master FX byte %1 has no parameter message: kept, not sent").arg(p));
     } else {
         const auto a = FXParameterBlock::AddressOf(p);
@@ -73,7 +73,7 @@ void MasterClass::UpdFX(int p, qint64 v)
                 QStringLiteral("master FX byte %1 has no parameter message: kept, not sent").arg(p));
             return;
         }
-        NRPN_Module::Send_NRPN_MstFX(a->seg, a->ins, a->pag, v);
+        SENDER().Send_NRPN_MstFX(a->seg, a->ins, a->pag, v);
     }
 }
 

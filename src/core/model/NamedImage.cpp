@@ -1,10 +1,6 @@
 #include "NamedImage.h"
 
-#include <memory>
-
-#include "objects/Write_Module.h"
-#include "protocol/ObjectModule.h"
-#include "protocol/SpoolClass.h"
+#include "ModelSender.h"
 
 namespace NamedImage {
 
@@ -54,23 +50,21 @@ QString Caption(const char *caption, int id, const QByteArray &name)
 
 void NewSpool()
 {
-    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    SENDER().NewSpool();
 }
 
 void SpoolWrite(const QByteArray &body, const QByteArray &name, int kind, int id, const QString &caption,
                 std::function<void()> stored)
 {
-    if (!ObjectModule::I_O_I)
-        ObjectModule::I_O_I = std::make_unique<IOClass>();
-    ObjectModule::I_O_I->SPOOL_OBJECT(body, name, kind, id, caption);
-    if (stored && Write_Module::SendSpool)
-        Write_Module::SendSpool->WhenAcknowledged(Write_Module::SendSpool->Count - 1, std::move(stored));
+    ModelSender &sender = SENDER();
+    sender.SPOOL_OBJECT(body, name, kind, id, caption);
+    if (stored && sender.HasSpool())
+        sender.WhenLastAcknowledged(std::move(stored));
 }
 
 void StartSpool()
 {
-    if (Write_Module::SendSpool)
-        Write_Module::SendSpool->Start(1);
+    SENDER().StartSpool();
 }
 
 }  // namespace NamedImage

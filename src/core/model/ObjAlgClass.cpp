@@ -3,7 +3,7 @@
 #include "NamedImage.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "MIDI_codec_Module.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "files/Vyx_File_Module.h"
-#include "fx/FXPresetNamesModule.h"
-#include "fx/FX_Module.h"
-#include "fx/New_FXModule.h"
+#include "Vyx_File_Records.h"
+#include "FXPresetNamesModule.h"
+#include "FX_Module.h"
+#include "New_FXModule.h"
 
 using namespace FXChainLayout;
 

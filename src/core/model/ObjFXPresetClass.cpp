@@ -3,7 +3,7 @@
 #include "FXChainLayout.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
-#include "fx/FX_Module.h"
+#include "FX_Module.h"
 
 ObjImage *FXPresetKind::Entry(int id)
 {

@@ -7,8 +7,8 @@
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
-#include "objects/Write_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "WriteMessages.h"
+#include "MIDI_codec_Module.h"
 
 using namespace ImageBytes;
 using MIDI_codec_Module::Data_Pack;
@@ -115,7 +115,7 @@ QByteArray ObjProgramClass::PACK_Info_Data() const
     if (!OK())
         return Empty();
     const QByteArray segment = GET_Info();
-    return Data_Pack(Write_Module::IPVP_Header(segment) + segment);
+    return Data_Pack(WriteMessages::IPVP_Header(segment) + segment);
 }
 
 QByteArray ObjProgramClass::PACK_VirTable_Data() const
@@ -123,7 +123,7 @@ QByteArray ObjProgramClass::PACK_VirTable_Data() const
     if (!OK())
         return Empty();
     const QByteArray segment = GET_VPS();
-    return Data_Pack(Write_Module::IPVP_Header(segment) + segment);
+    return Data_Pack(WriteMessages::IPVP_Header(segment) + segment);
 }
 
 bool ObjProgramClass::replaceSegment(qint64 offset, qint64 oldLength, const QByteArray &segment, const char *what)

@@ -2,20 +2,17 @@
 
 #include "ObjProgramClass.h"
 
-#include <memory>
-
+#include "ModelSender.h"
 #include "NamedImage.h"
 #include "ObjectSend.h"
 #include "VyxClass.h"
+#include "WriteMessages.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "midi/MIDI_Module.h"
-#include "objects/Write_Module.h"
-#include "protocol/Model_Module.h"
-#include "protocol/NRPN_Module.h"
-#include "protocol/SpoolClass.h"
-#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "ModelHooks.h"
+#include "Model_Module.h"
 
 namespace {
 
@@ -66,27 +63,25 @@ void ObjProgramClass::Spool_Object_USER(qint64 id) const
 
 void ObjProgramClass::Send_ROM(qint64 id, bool newQueue)
 {
-    if (newQueue || !Write_Module::SendSpool)
-        Write_Module::SendSpool = std::make_shared<SpoolClass>();
-    const std::shared_ptr<SpoolClass> spool = Write_Module::SendSpool;
+    if (newQueue || !SENDER().HasSpool())
+        SENDER().NewSpool();
     Spool_Object(id, false, false);
     emit NOTIFY().storeObjectChanged(kObjectKind, int(id));
-    spool->Start(1);
+    SENDER().StartSpool();
 }
 
 void ObjProgramClass::Send_EDIT(qint64 where) const
 {
-    Write_Module::SendSpool = std::make_shared<SpoolClass>();
-    const std::shared_ptr<SpoolClass> spool = Write_Module::SendSpool;
+    SENDER().NewSpool();
     Spool_PRG(0, where);
-    spool->Start(1);
+    SENDER().StartSpool();
 }
 
 void ObjProgramClass::Spool_PRG(qint64 id, qint64 where) const
 {
-    SpoolClass *spool = Write_Module::SendSpool.get();
+    ModelSender &sender = SENDER();
     // An empty image has no common segment to close the send with: nothing goes out.
-    if (!spool || !OK())
+    if (!sender.HasSpool() || !OK())
         return;
     const bool stored = id >= 1;
     const qint64 target = stored ? kStored : where;
@@ -97,11 +92,13 @@ void ObjProgramClass::Spool_PRG(qint64 id, qint64 where) const
     const auto add = [&](qint64 sub, qint64 idx, qint64 op, const QByteArray &payload, const QString &label,
                          qint64 code) {
         if (!payload.isEmpty())
-            spool->Add(Model_Module::Dump_Print(stored ? id : 0, kProgram, target, sub, idx, payload, op), label, code);
+            sender.Spool_Add(Model_Module::Dump_Print(stored ? id : 0, kProgram, target, sub, idx, payload, op), label,
+                             code);
     };
     const auto layerFiller = [&](qint64 layer) {
-        spool->Add(stored ? Write_Module::Print_ZeroLayer(id, layer) : Write_Module::Print_Edit_ZeroLayer(where, layer, 3),
-                   filler, -1);
+        sender.Spool_Add(stored ? WriteMessages::Print_ZeroLayer(id, layer)
+                                : WriteMessages::Print_Edit_ZeroLayer(where, layer, 3),
+                         filler, -1);
     };
 
     if (Qrnon()) {
@@ -112,7 +109,8 @@ void ObjProgramClass::Spool_PRG(qint64 id, qint64 where) const
         add(kOrgan, 0, 3, EXPORT_Qrn(),
             stored ? id4 + QStringLiteral("  Qrn Seg") : name + QStringLiteral(" Qrn Segment"), 2);
     } else {
-        spool->Add(stored ? Write_Module::Print_ZeroQrn(id) : Write_Module::Print_Edit_ZeroQrn(where, 3), filler, -1);
+        sender.Spool_Add(stored ? WriteMessages::Print_ZeroQrn(id) : WriteMessages::Print_Edit_ZeroQrn(where, 3), filler,
+                         -1);
         const qint64 count = qMin<qint64>(FUN_Layer_Count(), kMaxLayers);
         for (qint64 n = 0; n < count; ++n)
             add(kLayer, n, 3, EXPORT_Layer(n), named + QStringLiteral(" Layer %1").arg(n + 1), 1);
@@ -122,8 +120,8 @@ void ObjProgramClass::Spool_PRG(qint64 id, qint64 where) const
     add(kInfo, 0, 3, PACK_Info_Data(), stored ? id4 + QStringLiteral(" Info Page ") : QStringLiteral(" Info Page "), 4);
     add(kTable, 0, 3, PACK_VirTable_Data(),
         stored ? id4 + QStringLiteral(" Virtual Param Table ") : QStringLiteral(" Virtual Param Table "), 5);
-    spool->Add(Model_Module::Dump_Print(stored ? id : 0, kProgram, target, kCommon, 0, EXPORT_Common(), 1),
-               stored ? named + QStringLiteral(" Common ") : QStringLiteral("Common"), 0);
+    sender.Spool_Add(Model_Module::Dump_Print(stored ? id : 0, kProgram, target, kCommon, 0, EXPORT_Common(), 1),
+                     stored ? named + QStringLiteral(" Common ") : QStringLiteral("Common"), 0);
 }
 
 void ObjProgramClass::Send_Edit_ProgCom(qint64 where, qint64 op, bool echo) const
@@ -132,8 +130,12 @@ void ObjProgramClass::Send_Edit_ProgCom(qint64 where, qint64 op, bool echo) cons
         return;
     const QByteArray payload = EXPORT_Common();
     sendNow(0, where, kCommon, op, payload);
-    if (echo && Vyx_MIDI_Declarations_Module::FIFO)
-        Vyx_MIDI_Declarations_Module::FIFO->Receive_Edit_Prog_Comm(where, payload);
+    if (!echo)
+        return;
+    if (const auto &taken = ModelHooks::Installed().ProgramCommonSent)
+        taken(where, payload);
+    else
+        ModelHooks::Missing("program common echo");
 }
 
 void ObjProgramClass::Write_ProgCom(qint64 id, bool) const
@@ -181,5 +183,5 @@ QByteArray ObjProgramClass::Write_Qrn(qint64 id, bool) const
 
 void ObjProgramClass::Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value)
 {
-    NRPN_Module::Send_NRPN_Qrn(int(channel), int(parameter), value);
+    SENDER().Send_NRPN_Qrn(int(channel), int(parameter), value);
 }

@@ -4,8 +4,8 @@
 #include "ObjProgramClass.h"
 
 #include "ImageBytes.h"
-#include "algorithm/Alg_Fun_Module.h"
-#include "files/Loader_declar.h"
+#include "Alg_Fun_Aliases.h"
+#include "Loader_declar.h"
 
 using namespace ImageBytes;
 

@@ -7,7 +7,7 @@
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
-#include "librarian/Property_Module.h"
+#include "Property_Setups.h"
 
 namespace {
 

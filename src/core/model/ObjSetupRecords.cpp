@@ -5,8 +5,8 @@
 
 #include "ImageBytes.h"
 #include "app/Diagnostics.h"
-#include "files/Vyx_File_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "Vyx_File_Records.h"
+#include "MIDI_codec_Module.h"
 
 using Vyx_File_Module::GET_DATA_FROM_FILE;
 using MIDI_codec_Module::Data_Unpack;

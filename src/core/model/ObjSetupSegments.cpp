@@ -4,7 +4,7 @@
 #include "ObjSetupClass.h"
 
 #include "ImageBytes.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "MIDI_codec_Module.h"
 
 using namespace ImageBytes;
 using MIDI_codec_Module::Data_Pack;

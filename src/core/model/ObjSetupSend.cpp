@@ -2,18 +2,15 @@
 
 #include "ObjSetupClass.h"
 
-#include <memory>
-
+#include "ModelSender.h"
 #include "NamedImage.h"
 #include "ObjectSend.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
-#include "objects/Write_Module.h"
 #include "midi/MIDI_Module.h"
-#include "protocol/Model_Module.h"
-#include "protocol/SpoolClass.h"
+#include "Model_Module.h"
 
 namespace {
 
@@ -52,11 +49,10 @@ void ObjSetupClass::Spool_Object_USER(qint64 id) const
 
 void ObjSetupClass::Send_ROM(qint64 id, bool newSpool) const
 {
-    if (newSpool || !Write_Module::SendSpool)
-        Write_Module::SendSpool = std::make_shared<SpoolClass>();
-    const std::shared_ptr<SpoolClass> spool = Write_Module::SendSpool;
+    if (newSpool || !SENDER().HasSpool())
+        SENDER().NewSpool();
     Spool_Object(id, false);
-    spool->Start(1);
+    SENDER().StartSpool();
 }
 
 void ObjSetupClass::Write_SetupFX(qint64 id) const

@@ -10,7 +10,7 @@ namespace ObjectSend {
 QString Id4(qint64 id);
 
 // Queues the image (its body, bytes 20 on, and its name) as object kind/id on
-// Write_Module::SendSpool. stored runs only once the instrument has acknowledged the object's save
+// the send queue. stored runs only once the instrument has acknowledged the object's save
 // message, so the editor's store never claims a write that a refusal or a cancelled queue stopped.
 // False (nothing queued) when there is no queue or no object-transfer object.
 bool Queue(const QByteArray &image, const QByteArray &name, qint64 kind, qint64 id, const QString &caption,

@@ -1,12 +1,11 @@
 #include "Select_Prg_Program.h"
 
+#include "ModelHooks.h"
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "listmode/Speech_Module.h"
-#include "listmode/VIMS_Module.h"
 
 namespace Vyx_Program_Setup_Module {
 
@@ -39,11 +38,16 @@ void Select_Prg_Program(qint64 channel, qint64 id)
         return;
     const ProgramTexts t = ShowProgramTexts(channel, id);
     Declaration_Module::CUR_Prg[size_t(channel)] = int(id);
-    if (VIMS_Module::VIMC)
-        VIMS_Module::VIMC->ChanName[size_t(channel)] = t.caption;
+    if (ModelHooks::Installed().ChannelNameShown)
+        ModelHooks::Installed().ChannelNameShown(channel, t.caption);
+    else
+        ModelHooks::Missing("list-mode channel names");
     emit NOTIFY().channelProgramShown(int(channel), int(id), t.nameCap, t.lines, t.buttonCaption);
     emit NOTIFY().programSelected(int(channel), int(id));
-    Speech_Module::SpeakNow(t.spoken);
+    if (ModelHooks::Installed().SpeakNow)
+        ModelHooks::Installed().SpeakNow(t.spoken);
+    else
+        ModelHooks::Missing("speech");
 }
 
 }  // namespace Vyx_Program_Setup_Module

@@ -5,8 +5,8 @@
 #include "Program_Banks_Module.h"
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
-#include "objects/Write_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "WriteMessages.h"
+#include "MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
 using MIDI_codec_Module::Data_Unpack;
@@ -178,7 +178,7 @@ void VyxProgClass::Unpack_Info(const QByteArray &data)
     DAT_I = segment.size() >= 4 ? segment.mid(4) : QByteArray();
 }
 
-QByteArray VyxProgClass::Pack_Info() const { return Data_Pack(Write_Module::IPVP_Header(DAT_I) + DAT_I); }
+QByteArray VyxProgClass::Pack_Info() const { return Data_Pack(WriteMessages::IPVP_Header(DAT_I) + DAT_I); }
 
 void VyxProgClass::Unpack_VPTB(const QByteArray &data)
 {
@@ -186,7 +186,7 @@ void VyxProgClass::Unpack_VPTB(const QByteArray &data)
     DAT_VPS = segment.size() > 4 ? segment.mid(4) : QByteArray();
 }
 
-QByteArray VyxProgClass::Pack_VPS() const { return Data_Pack(Write_Module::IPVP_Header(DAT_VPS) + DAT_VPS); }
+QByteArray VyxProgClass::Pack_VPS() const { return Data_Pack(WriteMessages::IPVP_Header(DAT_VPS) + DAT_VPS); }
 
 namespace {
 

@@ -1,25 +1,26 @@
 // Showing a program edit buffer: the core side of the displays, as Notify signals.
 #include "VyxProgClass.h"
-#include "program/LayerValues.h"
-#include "program/New_ProgramModule.h"
-#include "vpt/VP_Module.h"
 
+#include "ModelHooks.h"
+#include "ModelSender.h"
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "files/Loader_declar.h"
-#include "protocol/DumpReq_Module.h"
+#include "Loader_declar.h"
 
 void VyxProgClass::Display_Common(int channel)
 {
     Declaration_Module::Qrn_MODE.at(channel) = Qrnon;
-    New_ProgramModule::APL_PrgCom(channel, CMN_E);
+    if (ModelHooks::Installed().APL_PrgCom)
+        ModelHooks::Installed().APL_PrgCom(channel, CMN_E);
+    else
+        ModelHooks::Missing("program common pages");
     emit NOTIFY().programCommonChanged(channel);
     // An organ program is edited in the organ window, which needs the organ block.
     if (Qrnon)
-        DumpReq_Module::ASK_PROGRAM_Qrn(0, channel);
+        SENDER().ASK_PROGRAM_Qrn(0, channel);
 }
 
 namespace {
@@ -71,11 +72,14 @@ void VyxProgClass::Bring_Program(int channel)
 
 void VyxProgClass::Display_Layer(int channel, int layer)
 {
-    New_ProgramModule::APL_StdLayer(channel, layer, LAY_X.at(layer).DAT_L);
+    if (ModelHooks::Installed().APL_StdLayer)
+        ModelHooks::Installed().APL_StdLayer(channel, layer, LAY_X.at(layer).DAT_L);
+    else
+        ModelHooks::Missing("layer pages");
     if (Qrnon) {
         emit NOTIFY().layerChanged(channel, layer);
         if (channel == Declaration_Module::CUR_CHANNEL)
-            DumpReq_Module::ASK_PROGRAM_VPT(0, channel);
+            SENDER().ASK_PROGRAM_VPT(0, channel);
         return;
     }
     Set_Summary(channel, layer);
@@ -107,18 +111,27 @@ VyxProgClass::LayerSummary VyxProgClass::Summary(int layer) const
 
 void VyxProgClass::Display_Qrn(int channel)
 {
-    New_ProgramModule::APL_QrnLayer(channel, DAT_K);
+    if (ModelHooks::Installed().APL_QrnLayer)
+        ModelHooks::Installed().APL_QrnLayer(channel, DAT_K);
+    else
+        ModelHooks::Missing("organ pages");
     emit NOTIFY().organBlockChanged(channel);
     if (channel == Declaration_Module::CUR_CHANNEL)
-        DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, 0);
+        SENDER().ASK_PROGRAM_LAYER(0, channel, 0);
 }
 
 void VyxProgClass::Display_VPT(int channel)
 {
-    VP_Module::INFOVP.at(size_t(channel)).Decode_VP(DAT_VPS);
+    if (ModelHooks::Installed().Decode_VP)
+        ModelHooks::Installed().Decode_VP(channel, DAT_VPS);
+    else
+        ModelHooks::Missing("virtual parameter tables");
     if (!Qrnon)
         return;
-    New_ProgramModule::APL_QrnLayer_VP(channel, DAT_K);
+    if (ModelHooks::Installed().APL_QrnLayer_VP)
+        ModelHooks::Installed().APL_QrnLayer_VP(channel, DAT_K);
+    else
+        ModelHooks::Missing("organ virtual parameter pages");
     emit NOTIFY().organVirtualParametersChanged(channel);
 }
 

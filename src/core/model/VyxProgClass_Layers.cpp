@@ -2,12 +2,12 @@
 #include "VyxProgClass.h"
 
 #include "LayerMap.h"
+#include "ModelSender.h"
 #include "ObjProgramClass.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "protocol/MIDI_codec_Module.h"
-#include "protocol/NRPN_Module.h"
+#include "MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
 using MIDI_codec_Module::Data_Unpack;
@@ -105,7 +105,7 @@ void VyxProgClass::UpDateQrn(int p, qint64 v, bool send)
     // The edit goes to the channel whose buffer changed; a buffer on no channel edits the
     // current one.
     const int ch = OwnChannel() >= 0 ? OwnChannel() : Declaration_Module::CUR_CHANNEL;
-    NRPN_Module::Send_NRPN_Qrn(ch, p, v);
+    SENDER().Send_NRPN_Qrn(ch, p, v);
 }
 
 void VyxProgClass::CopyFrom_VyxProgClass(const VyxProgClass &source)

@@ -1,11 +1,10 @@
 // The program record text and the send order of a program edit buffer.
 #include "VyxProgClass.h"
 
+#include "ModelSender.h"
 #include "app/Diagnostics.h"
-#include "files/Vyx_File_Module.h"
-#include "objects/Write_Module.h"
-#include "protocol/Model_Module.h"
-#include "protocol/SpoolClass.h"
+#include "Vyx_File_Records.h"
+#include "Model_Module.h"
 
 namespace {
 
@@ -114,19 +113,19 @@ std::vector<SpoolItem> VyxProgClass::SpoolItems(int id, int channel)
 
 void VyxProgClass::Spool(int id, int channel)
 {
-    if (!Write_Module::SendSpool) {
+    ModelSender &sender = SENDER();
+    if (!sender.HasSpool()) {
         Diagnostics::log(QStringLiteral("program not queued: no send queue"));
         return;
     }
     for (const SpoolItem &item : SpoolItems(id, channel))
-        Write_Module::SendSpool->Add(item.message, item.description, item.type);
+        sender.Spool_Add(item.message, item.description, item.type);
 }
 
 void VyxProgClass::Send(int channel, int id, bool newQueue)
 {
     if (newQueue)
-        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+        SENDER().NewSpool();
     Spool(id, channel);
-    if (Write_Module::SendSpool)
-        Write_Module::SendSpool->Start(1);
+    SENDER().StartSpool();
 }

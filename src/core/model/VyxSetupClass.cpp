@@ -1,23 +1,18 @@
 #include "VyxSetupClass.h"
 
 #include "FXParameterBlock.h"
+#include "ModelHooks.h"
+#include "ModelSender.h"
 #include "Program_Banks_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "app/UserInterface.h"
-#include "files/Vyx_File_Module.h"
+#include "Vyx_File_Records.h"
 #include "midi/MIDI_Module.h"
-#include "objects/Write_Module.h"
-#include "protocol/DumpReq_Module.h"
-#include "protocol/MIDI_codec_Module.h"
-#include "protocol/Model_Module.h"
-#include "protocol/NRPN_Module.h"
-#include "protocol/SpoolClass.h"
-#include "setup/SetupEQSender.h"
-#include "setup/SetupFXBlock.h"
-#include "setup/SetupZoneUnpack.h"
+#include "MIDI_codec_Module.h"
+#include "Model_Module.h"
 
 namespace {
 
@@ -115,7 +110,10 @@ QStringList VyxSetupClass::BaseCaptions() const
 
 void VyxSetupClass::Display_Base()
 {
-    New_SetupModule::APL_SetupBase(DAT_B);
+    if (ModelHooks::Installed().APL_SetupBase)
+        ModelHooks::Installed().APL_SetupBase(DAT_B);
+    else
+        ModelHooks::Missing("setup base pages");
     emit NOTIFY().setupBaseChanged();
 }
 
@@ -130,20 +128,24 @@ void VyxSetupClass::Display_Zone(int zone)
         return;
     }
     // A block that cannot be read whole leaves the pages as they were.
-    if (New_SetupModule::APL_Setup_Zone(zone, DAT_Z.at(zone)))
+    if (!ModelHooks::Installed().APL_Setup_Zone)
+        ModelHooks::Missing("setup zone pages");
+    else if (ModelHooks::Installed().APL_Setup_Zone(zone, DAT_Z.at(zone)))
         emit NOTIFY().setupZoneChanged(zone);
 }
 
 void VyxSetupClass::Display_FX()
 {
     // The windows are told only of a block whose values all arrived.
-    if (New_SetupModule::APL_SetupEQCOMP(DAT_F))
+    if (!ModelHooks::Installed().APL_SetupEQCOMP)
+        ModelHooks::Missing("setup FX pages");
+    else if (ModelHooks::Installed().APL_SetupEQCOMP(DAT_F))
         emit NOTIFY().setupFXChanged();
 }
 
 void VyxSetupClass::Upd_Zone(int zone, int parameter, qint64 value)
 {
-    NRPN_Module::Send_NRPN_Setup_Zone(0, zone, parameter, value);
+    SENDER().Send_NRPN_Setup_Zone(0, zone, parameter, value);
 }
 
 void VyxSetupClass::UpdBase(int key, qint64 value)
@@ -155,12 +157,12 @@ void VyxSetupClass::UpdBase(int key, qint64 value)
         {16, 21, 0, 0, 13}, {22, 22, 0, 0, 13}, {24, 24, 0, 0, 14},
     };
     if (key == 444 || key == 445) {
-        NRPN_Module::Send_NRPN_Any(0, 5, 0, 5, 0, key == 444 ? 24 : 25, value);
+        SENDER().Send_NRPN_Any(0, 5, 0, 5, 0, key == 444 ? 24 : 25, value);
         return;
     }
     for (const Row &r : kRows)
         if (key >= r.from && key <= r.to)
-            return NRPN_Module::Send_NRPN_SetB(r.seg, r.ins, key - r.pagBase, value);
+            return SENDER().Send_NRPN_SetB(r.seg, r.ins, key - r.pagBase, value);
     // Segment 0, page 0 is a real base parameter: an unknown key must not land there.
     Diagnostics::log(QStringLiteral("setup base key %1 has no parameter message: not sent").arg(key));
 }
@@ -173,7 +175,10 @@ void VyxSetupClass::UpdFX(int index, qint64 value)
     }
     if ((index >= 189 && index <= 279) || (index >= 282 && index <= 284)) {
         // The EQ and compressor go out as the whole FX block, sent by the setup's EQ sender.
-        SetupEQSender::Instance();
+        if (ModelHooks::Installed().SetupEQSender)
+            ModelHooks::Installed().SetupEQSender();
+        else
+            ModelHooks::Missing("setup EQ sender");
         emit NOTIFY().setupEQChanged();
         return;
     }
@@ -183,7 +188,7 @@ void VyxSetupClass::UpdFX(int index, qint64 value)
             QStringLiteral("setup FX byte %1 has no parameter message: kept, not sent").arg(index));
         return;
     }
-    NRPN_Module::Send_NRPN_SetFX(a->seg, a->ins, a->pag, value);
+    SENDER().Send_NRPN_SetFX(a->seg, a->ins, a->pag, value);
 }
 
 std::vector<SpoolItem> VyxSetupClass::SpoolItems(int id)
@@ -208,21 +213,21 @@ std::vector<SpoolItem> VyxSetupClass::SpoolItems(int id)
 
 void VyxSetupClass::Spool(int id)
 {
-    if (!Write_Module::SendSpool) {
+    ModelSender &sender = SENDER();
+    if (!sender.HasSpool()) {
         Diagnostics::log(QStringLiteral("setup not queued: no send queue"));
         return;
     }
     for (const SpoolItem &item : SpoolItems(id))
-        Write_Module::SendSpool->Add(item.message, item.description, item.type);
+        sender.Spool_Add(item.message, item.description, item.type);
 }
 
 void VyxSetupClass::Send(int id, bool newSpool)
 {
     if (newSpool)
-        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+        SENDER().NewSpool();
     Spool(id);
-    if (Write_Module::SendSpool)
-        Write_Module::SendSpool->Start(1);
+    SENDER().StartSpool();
 }
 
 void VyxSetupClass::Send_Edit_SetupBase()
@@ -252,7 +257,7 @@ void VyxSetupClass::Insert_Zone(const QByteArray &block)
     NoOfZones = n + 1;
     Send_Edit_SetupBase();
     Declaration_Module::CUR_Zone = int(NoOfZones - 1);
-    DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
+    SENDER().ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
 }
 
 void VyxSetupClass::Delete_Zone(int z)
@@ -283,7 +288,7 @@ void VyxSetupClass::Delete_Zone(int z)
     Send_Edit_SetupBase();
     if (Declaration_Module::CUR_Zone > NoOfZones - 1)
         Declaration_Module::CUR_Zone = int(NoOfZones - 1);
-    DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
+    SENDER().ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
 }
 
 QByteArray VyxSetupClass::Format_STP(int id)

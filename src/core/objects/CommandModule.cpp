@@ -9,7 +9,7 @@
 #include "protocol/DataReq_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 
 namespace CommandModule {
 

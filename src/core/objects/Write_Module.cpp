@@ -13,7 +13,7 @@
 #include "protocol/CallHandler.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Master_Module.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Sent_Module.h"
@@ -29,8 +29,6 @@ constexpr qint64 kSetup = 11;
 constexpr qint64 kFXChain = 13;
 constexpr qint64 kStored = 0x20;
 constexpr qint64 kSubCommon = 0;
-constexpr qint64 kSubLayer = 1;
-constexpr qint64 kSubOrgan = 2;
 constexpr qint64 kSubInfo = 4;
 constexpr qint64 kSubVPS = 5;
 constexpr qint64 kOpFirst = 1;
@@ -40,10 +38,6 @@ constexpr qint64 kAlgParameter = 300;
 constexpr qint64 kAlgLast = 5120;
 constexpr qint64 kAlgRecord = 201;
 
-QByteArray zeros(int n)
-{
-    return QByteArray(n, '\0') + char(0xF7);
-}
 QByteArray nameField(const QByteArray &name)
 {
     return MacModule::FixName(name) + char(0xF7);
@@ -150,15 +144,6 @@ void Write_SetupBase(qint64 id, const QByteArray &record)
         });
 }
 
-QByteArray IPVP_Header(const QByteArray &block)
-{
-    const qsizetype n = block.size();
-    QByteArray head(4, '\0');
-    head[2] = char((n / 256) & 0xFF);
-    head[3] = char(n % 256);
-    return head;
-}
-
 void Change_ProgNameEdit(qint64 channel, const QByteArray &name)
 {
     if (channel < 0 || channel > 15 || !Program_Banks_Module::VyxEDIT[size_t(channel)])
@@ -227,26 +212,6 @@ void Change_SetupNameRom(qint64 id, const QByteArray &name)
     ObjSetupClass image = Declaration_Module::VyxOBJ->Setup(int(id));
     image.ReName(name);
     Write_SetupBase(id, image.EXPORT_Base());
-}
-
-QByteArray Print_ZeroLayer(qint64 id, qint64 layer)
-{
-    return Model_Module::Dump_Print(id, kProgram, kStored, kSubLayer, layer, zeros(364), kOpFurther);
-}
-
-QByteArray Print_ZeroQrn(qint64 id)
-{
-    return Model_Module::Dump_Print(id, kProgram, kStored, kSubOrgan, 0, zeros(106), kOpFurther);
-}
-
-QByteArray Print_Edit_ZeroLayer(qint64 channel, qint64 layer, qint64 op)
-{
-    return Model_Module::Dump_Print(0, kProgram, channel, kSubLayer, layer, zeros(364), op);
-}
-
-QByteArray Print_Edit_ZeroQrn(qint64 channel, qint64 op)
-{
-    return Model_Module::Dump_Print(0, kProgram, channel, kSubOrgan, 0, zeros(106), op);
 }
 
 }  // namespace Write_Module

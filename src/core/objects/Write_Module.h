@@ -37,10 +37,6 @@ void Write_Prog_VPS(qint64 id, const QByteArray &block);
 // The store's setup image of id takes the record once the instrument has acknowledged it.
 void Write_SetupBase(qint64 id, const QByteArray &record);
 
-// The transfer head of the info-page and virtual-parameter-table forms: 00, 00, then the
-// block's length as 16 bits, high byte first.
-QByteArray IPVP_Header(const QByteArray &block);
-
 // Renames and main categories of the edit buffers (sent as edit-buffer data) and of stored
 // objects (sent into the stored object; the store changes once the instrument has taken it).
 void Change_ProgNameEdit(qint64 channel, const QByteArray &name);
@@ -50,13 +46,6 @@ void Change_SetupNameEdit(const QByteArray &name);
 void Change_ProgNameRom(qint64 id, const QByteArray &name);
 void Change_ProgCatMRom(qint64 id, qint64 category);
 void Change_SetupNameRom(qint64 id, const QByteArray &name);
-
-// Fillers that stand for an absent layer or organ segment when a program is sent segment by
-// segment: a layer of 364 zero bytes, an organ segment of 106 (then F7), type 2, operation 3.
-QByteArray Print_ZeroLayer(qint64 id, qint64 layer);
-QByteArray Print_ZeroQrn(qint64 id);
-QByteArray Print_Edit_ZeroLayer(qint64 channel, qint64 layer, qint64 op);
-QByteArray Print_Edit_ZeroQrn(qint64 channel, qint64 op);
 
 // Bulk sends. Each fills a new send queue from the store and starts it last; the store passed in
 // is only read, and the editor's store takes every object once the instrument has acknowledged

@@ -8,7 +8,7 @@
 #include "app/Notify.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "protocol/SpoolClass.h"
 

@@ -5,7 +5,8 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
+#include "model/New_FXModule.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "params/Vyx_Labels_Module.h"

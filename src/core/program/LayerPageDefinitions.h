@@ -1,5 +1,5 @@
 #pragma once
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "params/FunctionGeneratorPlaces.h"
 #include "params/ParamRows.h"
 

@@ -10,7 +10,7 @@
 #include "params/GEN_StrLayer_Module.h"
 #include "params/Vyx_Labels_Module.h"
 #include "protocol/ClockWin.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 
 namespace Layer_Module {

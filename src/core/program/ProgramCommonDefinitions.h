@@ -1,5 +1,5 @@
 #pragma once
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "params/ParamRows.h"
 
 // The program-common parameters (domain 701) and the pages that show them. The definitions carry

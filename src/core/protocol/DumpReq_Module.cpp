@@ -1,7 +1,7 @@
 #include "DumpReq_Module.h"
 
 #include "IOClass.h"
-#include "Model_Module.h"
+#include "model/Model_Module.h"
 #include "ObjectModule.h"
 #include "app/ProgressView.h"
 #include "Off_Line_Module.h"

@@ -8,7 +8,7 @@
 #include "CallHandler.h"
 #include "DumpReq_Module.h"
 #include "FIFOClass.h"
-#include "MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "ReplyHandlers.h"
 #include "SummaryRecords.h"
 #include "VinfoP_Module.h"

@@ -3,7 +3,7 @@
 // stored programs and setups, and the stored program shown in the main window.
 #include "DumpReq_Module.h"
 #include "FIFOClass.h"
-#include "MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "SummaryRecords.h"
 #include "VinfoP_Module.h"
 #include "app/Declaration_Module.h"
@@ -11,7 +11,7 @@
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "app/ProgressView.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"

@@ -1,7 +1,7 @@
 #include "IOClass.h"
 
 #include "ClockWin.h"
-#include "MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "ObjectKinds.h"
 #include "ObjectMessages.h"
 #include "ObjectModule.h"
@@ -11,7 +11,7 @@
 #include "app/Notify.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "midi/MIDI_Module.h"
 
 using namespace ObjectMessages;

@@ -1,7 +1,7 @@
 // The replies of the object protocol: info, refusal, data and acknowledgement.
 #include "IOClass.h"
 
-#include "MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "ObjectKinds.h"
 #include "ObjectMessages.h"
 #include "ObjectModule.h"

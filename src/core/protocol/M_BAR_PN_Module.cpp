@@ -11,8 +11,6 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
-#include "objects/Copy_Module.h"
-#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace M_BAR_PN_Module {
 

@@ -26,7 +26,7 @@ void Actions(const Request &request)
 {
     Cancel();
     if (request.FunctionX == QLatin1String("LMix")) {
-#include "protocol/Vyx_MIDI_Declarations_Module.h"
+        CallHandler(LMix, "the deferred action LMix", request);
     } else if (request.FunctionX == QLatin1String("saveas")) {
         if (SaveAs)
             SaveAs(request.RecType, request.ChanX, request.PrNo);

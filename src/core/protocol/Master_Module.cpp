@@ -1,7 +1,7 @@
 #include "Master_Module.h"
 
 #include "DumpReq_Module.h"
-#include "Model_Module.h"
+#include "model/Model_Module.h"
 #include "NRPN_Module.h"
 #include "Opcode_Module.h"
 #include "Sent_Module.h"

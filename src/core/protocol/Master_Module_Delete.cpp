@@ -5,7 +5,7 @@
 
 #include "DumpReq_Module.h"
 #include "IOClass.h"
-#include "Model_Module.h"
+#include "model/Model_Module.h"
 #include "ObjectModule.h"
 #include "Opcode_Module.h"
 #include "Sent_Module.h"

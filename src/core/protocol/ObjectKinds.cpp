@@ -1,6 +1,6 @@
 #include "ObjectKinds.h"
 
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 
 namespace ObjectKinds {

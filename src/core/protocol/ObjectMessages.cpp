@@ -1,6 +1,6 @@
 #include "ObjectMessages.h"
 
-#include "Model_Module.h"
+#include "model/Model_Module.h"
 
 namespace ObjectMessages {
 

@@ -3,13 +3,12 @@
 #include <memory>
 
 #include "IOClass.h"
+#include "model/ObjectModuleState.h"
 
-// State of the object-transfer protocol.
+// State of the object-transfer protocol; its chunk sizes and the chain being edited are in
+// model/ObjectModuleState.h.
 namespace ObjectModule {
 
 inline std::unique_ptr<IOClass> I_O_I;  // the object-transfer protocol object
-inline qint64 Chunk_Size_IN = 0;        // bytes per read chunk
-inline qint64 Chunk_Size_OUT = 0;       // bytes per write chunk
-inline qint64 Cur_Chain = 0;            // FX chain slot being edited
 
 }  // namespace ObjectModule

@@ -6,7 +6,7 @@
 
 #include "ClockWin.h"
 #include "FIFOClass.h"
-#include "Model_Module.h"
+#include "model/Model_Module.h"
 #include "ObjectModule.h"
 #include "Opcode_Module.h"
 #include "app/Declaration_Module.h"

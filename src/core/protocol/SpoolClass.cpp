@@ -11,7 +11,6 @@
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
 #include "midi/MIDI_Module.h"
-#include "objects/Write_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "SummaryRecords.h"
 
-#include "MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "app/Diagnostics.h"
 
 namespace {

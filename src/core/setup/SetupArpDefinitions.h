@@ -1,5 +1,5 @@
 #pragma once
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "params/ParamRows.h"
 
 // The zone's arpeggiator (domain 713, group 1, SEG 5, INS 0). The PAG follows no rule from the

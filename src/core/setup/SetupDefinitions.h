@@ -8,7 +8,7 @@
 #include "SetupFXDefinitions.h"
 #include "SetupRiffDefinitions.h"
 #include "SetupSwitchDefinitions.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "params/ParamRows.h"
 
 // The setup parameters (domain 713). The zone parameters carry a zone parameter message: DOM 5,

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstddef>
 
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "master/MasterDefinitions.h"
 #include "master/MasterRoutingDefinitions.h"
 #include "params/ParamRows.h"

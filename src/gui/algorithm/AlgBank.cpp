@@ -13,7 +13,7 @@
 #include "app/Win_Key_Down.h"
 #include "controls/Button_Class.h"
 #include "controls/PBarClass.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "librarian/Property_Module.h"
 #include "model/ObjAlgClass.h"
 #include "params/QmSVirPRGCont.h"

@@ -8,7 +8,7 @@
 #include "app/Global_Module_Theme.h"
 #include "controls/HSlider.h"
 #include "fx/FXFunctionDefinitions.h"
-#include "fx/New_FXModule.h"
+#include "model/New_FXModule.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
 #include "params/ParamDomain.h"

@@ -10,7 +10,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "files/VyxLoadCont.h"
 #include "model/ObjAlgClass.h"
 #include "model/Program_Banks_Module.h"
@@ -19,7 +19,7 @@
 #include "performance/Key_Piano_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/FIFOClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {

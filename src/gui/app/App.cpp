@@ -38,7 +38,7 @@
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramCommonHandlers.h"
 #include "program/ProgramControlTables.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolWindow.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"

@@ -9,7 +9,7 @@
 #include "controls/ControlTexts.h"
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "listmode/Speech_Module.h"
 #include "model/VyxClass.h"
 

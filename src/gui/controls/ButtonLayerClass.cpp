@@ -14,7 +14,7 @@
 #include "controls/ShadedFace.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "controls/Button_Class.h"
 #include "controls/HSlider.h"
 #include "fx/FXFunctionDefinitions.h"
-#include "fx/New_FXModule.h"
+#include "model/New_FXModule.h"
 #include "model/FXChainClass.h"
 #include "protocol/ObjectModule.h"
 

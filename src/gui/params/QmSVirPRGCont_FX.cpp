@@ -8,7 +8,7 @@
 #include "ParamArtwork.h"
 #include "ParamDomainHandler.h"
 #include "app/MacModule.h"
-#include "fx/FX_Module.h"
+#include "model/FX_Module.h"
 #include "params/FXParRecord.h"
 #include "params/ParamControlMaths.h"
 

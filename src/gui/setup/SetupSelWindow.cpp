@@ -11,7 +11,7 @@
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/QmsVirCan.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "performance/Key_Piano_Module.h"
 
 namespace {

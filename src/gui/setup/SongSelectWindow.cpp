@@ -15,7 +15,7 @@
 #include "app/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "librarian/LibControl.h"
 #include "model/VyxClass.h"
 #include "objects/ObjectSelect_Menus.h"

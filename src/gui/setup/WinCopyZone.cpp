@@ -13,7 +13,7 @@
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/QmsVirCan.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/BrowserLists.h"
 #include "model/Program_Banks_Module.h"

@@ -10,7 +10,7 @@
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "files/Preset_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "algorithm/Alg_Menu_Actions.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "objects/Copy_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "shell/Win_Manage_Module.h"
-#include "vpt/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 
 namespace {
 

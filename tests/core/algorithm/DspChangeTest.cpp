@@ -7,7 +7,7 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
-#include "vpt/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 
 using namespace Alg_Fun_Module;
 

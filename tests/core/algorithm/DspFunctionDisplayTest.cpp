@@ -7,7 +7,7 @@
 #include "algorithm/DspFunctionDisplay.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "program/LayerValues.h"
-#include "vpt/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 
 namespace {
 

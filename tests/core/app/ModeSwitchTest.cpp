@@ -14,7 +14,7 @@
 #include "midi/Vyx_MIDI_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {

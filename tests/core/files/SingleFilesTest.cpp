@@ -10,11 +10,11 @@
 #include "model/FXChainClass.h"
 #include "model/VyxClass.h"
 #include "objects/Write_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/M_REC_SM_Module.h"
 #include "protocol/SpoolClass.h"
 #include "shell/Win_Manage_Module.h"
-#include "vpt/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 
 using namespace Vyx_File_Module;
 

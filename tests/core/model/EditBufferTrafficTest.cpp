@@ -8,7 +8,7 @@
 #include "model/MasterClass.h"
 #include "objects/Write_Module.h"
 #include "protocol/DumpReq_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"

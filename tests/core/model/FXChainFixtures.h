@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QList>
 
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 // Builds FX chain images and base texts for the tests.
 namespace FXChainFixtures {

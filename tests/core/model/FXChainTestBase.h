@@ -5,8 +5,8 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
-#include "fx/FX_Module.h"
-#include "fx/New_FXModule.h"
+#include "model/FX_Module.h"
+#include "model/New_FXModule.h"
 #include "model/FXChainClass.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"

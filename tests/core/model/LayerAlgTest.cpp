@@ -8,7 +8,7 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Diagnostics.h"
 #include "model/LayerIntClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Diagnostics.h"
 #include "model/LayerIntClass.h"
-#include "protocol/MIDI_codec_Module.h"
-#include "vpt/ModToVP_module.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/ModToVP_module.h"
 
 namespace {
 

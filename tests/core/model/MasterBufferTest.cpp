@@ -5,7 +5,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "model/MasterClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "shell/Win_Manage_Module.h"
 
 using MIDI_codec_Module::Data_Pack;

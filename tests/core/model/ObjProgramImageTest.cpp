@@ -4,7 +4,7 @@
 #include "ObjProgramTestImages.h"
 #include "app/Declaration_Module.h"
 #include "model/VyxClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 using namespace ObjProgramTestImages;
 using MIDI_codec_Module::Data_Pack;

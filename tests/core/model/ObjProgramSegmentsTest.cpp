@@ -5,7 +5,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "model/VyxClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 using namespace ObjProgramTestImages;
 using MIDI_codec_Module::Data_Pack;

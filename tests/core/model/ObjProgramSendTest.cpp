@@ -9,7 +9,7 @@
 #include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
 #include "objects/Write_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"

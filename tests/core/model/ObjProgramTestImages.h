@@ -2,7 +2,7 @@
 #include <QByteArray>
 
 #include "model/ObjProgramClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 // Small synthetic program images and records for the program image tests.
 namespace ObjProgramTestImages {

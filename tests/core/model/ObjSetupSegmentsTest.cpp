@@ -2,7 +2,7 @@
 
 #include "HexBytes.h"
 #include "ObjSetupTestImages.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 using namespace ObjSetupTestImages;
 using MIDI_codec_Module::Data_Pack;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/ObjSetupClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 // Small synthetic setup images and records for the setup image tests.
 namespace ObjSetupTestImages {

@@ -2,7 +2,7 @@
 #include "ModelFixture.h"
 #include "model/MasterClass.h"
 #include "model/VyxClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
 

@@ -1,6 +1,6 @@
 #include "HexBytes.h"
 #include "ModelFixture.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
 

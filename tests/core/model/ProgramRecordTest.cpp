@@ -1,7 +1,7 @@
 #include "HexBytes.h"
 #include "ModelFixture.h"
 #include "model/ObjProgramClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
 

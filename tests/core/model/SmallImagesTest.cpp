@@ -10,7 +10,7 @@
 #include "model/ObjPatVelClass.h"
 #include "model/ObjSampleClass.h"
 #include "model/ObjSongClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 namespace {
 

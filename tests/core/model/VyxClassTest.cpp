@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 
 TEST(VyxClass, StartsEmptyButForTheBuiltInKeyMap)

@@ -5,7 +5,7 @@
 #include "core/model/ObjProgramTestImages.h"
 #include "files/Vyx_File_Module.h"
 #include "model/ObjSetupClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 namespace {
 

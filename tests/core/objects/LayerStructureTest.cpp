@@ -8,7 +8,7 @@
 #include "model/LayerIntClass.h"
 #include "objects/Paste_Module_Layer.h"
 #include "objects/Paste_Module_Zone.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/M_REC_SM_Module.h"
 
 namespace {

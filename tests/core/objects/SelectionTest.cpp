@@ -9,7 +9,7 @@
 #include "listmode/VIMS_Module.h"
 #include "model/Select_Prg_Program.h"
 #include "objects/CommandModule.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimReceived.h"
 

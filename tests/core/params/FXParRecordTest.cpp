@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
-#include "fx/FX_Module.h"
+#include "model/FX_Module.h"
 #include "params/FXParRecord.h"
 
 TEST(FXParRecord, ReadsNamesRangesAndSignRule)

@@ -3,9 +3,9 @@
 
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
-#include "fx/New_FXModule.h"
-#include "params/ParamDomain.h"
+#include "model/New_FXModule.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "params/ParamDomain.h"
 #include "setup/New_SetupModule.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"

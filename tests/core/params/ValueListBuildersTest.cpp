@@ -3,7 +3,7 @@
 #include <limits>
 #include <memory>
 
-#include "fx/New_FXModule.h"
+#include "model/New_FXModule.h"
 #include "model/VyxClass.h"
 #include "params/ObjectNames.h"
 #include "params/ValueListBuilders.h"

@@ -6,7 +6,7 @@
 #include "TestOpenViews.h"
 #include "app/Notify.h"
 #include "program/ProgComm_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "sim/SimInstrument.h"
 
 using namespace ProgComm_Module;

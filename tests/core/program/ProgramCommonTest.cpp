@@ -2,7 +2,7 @@
 #include <set>
 
 #include "ProgramCommonFixture.h"
-#include "files/Loader_declar.h"
+#include "model/Loader_declar.h"
 #include "program/ProgramCommonDefinitions.h"
 
 using namespace New_ProgramModule;

@@ -7,7 +7,7 @@
 #include "model/VyxClass.h"
 #include "objects/Copy_Module.h"
 #include "program/Program_Menu_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/M_REC_SM_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 

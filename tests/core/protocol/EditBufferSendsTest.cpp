@@ -3,11 +3,11 @@
 
 #include "EditProtocolFixture.h"
 #include "HexBytes.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/Sent_Module.h"
-#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 

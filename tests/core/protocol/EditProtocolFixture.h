@@ -12,7 +12,7 @@
 #include "midi/VirtualMidiBackend.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/Sent_Module.h"

@@ -6,11 +6,11 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "fx/FX_menu_Module.h"
-#include "fx/New_FXModule.h"
+#include "model/New_FXModule.h"
 #include "fx/RecFX_Module.h"
 #include "model/FXChainClass.h"
 #include "protocol/FIFOClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/ObjectModule.h"
 
 namespace {

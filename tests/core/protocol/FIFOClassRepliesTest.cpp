@@ -7,7 +7,7 @@
 #include "app/Global_Module.h"
 #include "app/Notify.h"
 #include "fx/FX_menu_Module.h"
-#include "fx/New_FXModule.h"
+#include "model/New_FXModule.h"
 #include "fx/RecFX_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VirtualMidiBackend.h"

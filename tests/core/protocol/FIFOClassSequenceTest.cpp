@@ -13,7 +13,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "protocol/FIFOClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SummaryRecords.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 using namespace MIDI_codec_Module;
 

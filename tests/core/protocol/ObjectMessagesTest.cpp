@@ -6,7 +6,7 @@
 #include "ProtocolFixture.h"
 #include "midi/MIDI_Module.h"
 #include "protocol/IOClass.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/ObjectMessages.h"
 #include "protocol/ObjectModule.h"
 

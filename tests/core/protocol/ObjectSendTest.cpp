@@ -4,7 +4,7 @@
 #include "ObjectTransferFixture.h"
 #include "model/ObjImage.h"
 #include "model/ObjSongClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/ObjectKinds.h"
 #include "protocol/ObjectMessages.h"
 

@@ -15,7 +15,7 @@
 #include "objects/Write_Module.h"
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"

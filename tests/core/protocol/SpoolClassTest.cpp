@@ -7,8 +7,8 @@
 #include "objects/Write_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Program_Banks_Module.h"
-#include "protocol/MIDI_codec_Module.h"
-#include "protocol/Model_Module.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/SpoolClass.h"
 #include "sim/SimInstrument.h"
 

@@ -7,7 +7,7 @@
 #include "model/VyxClass.h"
 #include "objects/Copy_Module.h"
 #include "params/ParamDomain.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupMenuContents.h"
 #include "setup/SetupProgramChoice.h"

@@ -6,7 +6,7 @@
 #include "app/Notify.h"
 #include "params/ParamDomain.h"
 #include "protocol/DumpReq_Module.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 using New_SetupModule::STP_PAR;
 

@@ -9,7 +9,7 @@
 #include "algorithm/PopMenuAlgFun.h"
 #include "app/Declaration_Module.h"
 #include "params/PopupMenu.h"
-#include "vpt/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include "model/VyxClass.h"
 #include "program/LAYR.h"
 #include "program/PrgCOMM.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "shell/MacModuleSettings.h"
 #include "shell/Win_Manage_Module.h"

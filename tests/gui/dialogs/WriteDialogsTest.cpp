@@ -35,7 +35,7 @@
 #include "objects/PattShiftControl.h"
 #include "objects/Write_Module.h"
 #include "protocol/IOClass.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/SpoolClass.h"

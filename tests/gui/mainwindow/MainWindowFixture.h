@@ -16,7 +16,7 @@
 #include "mainwindow/HMAIN.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "shell/Win_Manage_Module.h"
 

@@ -14,7 +14,7 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/ClockWin.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "setup/New_SetupModule.h"
 #include "setup/Setup_Module.h"
 #include "shell/Win_Manage_Module.h"

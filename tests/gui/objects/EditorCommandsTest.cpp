@@ -14,7 +14,7 @@
 #include "objects/EditorCommands.h"
 #include "program/LAYR.h"
 #include "protocol/ClockWin.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "setup/New_SetupModule.h"
 #include "setup/Setup_Module.h"

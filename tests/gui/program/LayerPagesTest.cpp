@@ -18,7 +18,7 @@
 #include "program/LayerPages.h"
 #include "program/ProgramControlTables.h"
 #include "program/SharedLayout.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"

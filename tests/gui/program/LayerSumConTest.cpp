@@ -11,7 +11,7 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "program/Layer_Module.h"
 #include "program/LayerSumCon.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimLayerControls.h"
 

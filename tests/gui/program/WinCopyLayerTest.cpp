@@ -15,7 +15,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/VyxClass.h"
 #include "program/WinCopyLayer.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimEditBuffers.h"
 #include "sim/SimInstrument.h"

@@ -12,7 +12,7 @@
 #include "midi/VirtualMidiBackend.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
-#include "protocol/Model_Module.h"
+#include "model/Model_Module.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/SpoolWindow.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"

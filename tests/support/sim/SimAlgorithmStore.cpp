@@ -1,7 +1,7 @@
 #include "SimAlgorithmStore.h"
 
 #include "SimInstrument.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "SimInstrument.h"
 #include "SimObjectWrites.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/ObjectMessages.h"
 
 using namespace ObjectMessages;

@@ -2,7 +2,7 @@
 
 #include "SimInstrument.h"
 #include "model/LayerIntClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "setup/SetupDefinitions.h"
 

@@ -4,7 +4,7 @@
 #include "SimInstrument.h"
 #include "SimParameters.h"
 #include "model/LayerIntClass.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 
 namespace {
 

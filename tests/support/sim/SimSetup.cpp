@@ -4,7 +4,7 @@
 
 #include "SimInstrument.h"
 #include "model/FXParameterBlock.h"
-#include "protocol/MIDI_codec_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "setup/SetupDefinitions.h"
 #include "setup/SetupZoneLayout.h"
 

@@ -1,11 +1,11 @@
-#include "Vyx_File_Module.h"
+#include "Vyx_File_Records.h"
 
 namespace Vyx_File_Module {
 
 namespace {
 
 QByteArray section(const QByteArray &open, const QByteArray &close, const QByteArray &text, qsizetype from,
-                   qsizetype closeFrom, qsizetype *closeAt)
+    qsizetype closeFrom, qsizetype *closeAt)
 {
     const qsizetype start = text.indexOf(open, qMax<qsizetype>(from, 0));
     if (start < 0)

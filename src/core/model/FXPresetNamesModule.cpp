@@ -1,7 +1,7 @@
 #include "FXPresetNamesModule.h"
 
 #include "app/Declaration_Module.h"
-#include "model/VyxClass.h"
+#include "VyxClass.h"
 
 namespace FXPresetNamesModule {
 
