@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "AlgPipePieces.h"
+
 class AlgControl;
 
 // One straight pipe of the algorithm diagram, in pixels of its 440 x 82 picture (x right, y
@@ -153,9 +155,9 @@ private:
     void wire(int node, InLeg in);
     void entryLine(int node, InLeg in, qint64 value);
     void piece(Leg out, InLeg in, bool bridge, int a, int b);
-    // The output point, input point and row of a bridge from box a to node b; false for a box
-    // without bridge rows.
-    bool bridgeEnds(int a, int b, bool upper, int &p, int &q, int &row) const;
+    void straightPiece(Leg out, InLeg in, int a);
+    void bridgePiece(Leg out, InLeg in, int a, int b);
+    void drawSpans(const AlgPipePieces::Spans &spans);
     void h(int x, int y, int w) { Runs.push_back({ AlgRun::H, x, y, w }); }
     void v(int x, int y, int len) { Runs.push_back({ AlgRun::V, x, y, len }); }
 };

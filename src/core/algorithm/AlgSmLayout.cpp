@@ -451,230 +451,116 @@ AlgSmLayout::Piece AlgSmLayout::node4Piece(qint64 code) const
 
 void AlgSmLayout::DrawPiece(const Piece &piece, InLeg in, int node)
 {
-    using Straight = void (AlgSmLayout::*)(int);
-    using Bridge = void (AlgSmLayout::*)(int, int);
-    // By output leg (OUT, OUTA, OUTB), then input leg (IN, INA, INB).
-    static const std::array<std::array<Straight, 3>, 3> straightPieces { {
-        { &AlgSmLayout::Con_OUT_IN_Str, &AlgSmLayout::Con_OUT_INA_Str, &AlgSmLayout::Con_OUT_INB_Str },
-        { &AlgSmLayout::Con_OUTA_IN_Str, &AlgSmLayout::Con_OUTA_INA_Str, &AlgSmLayout::Con_OUTA_INB_Str },
-        { &AlgSmLayout::Con_OUTB_IN_Str, &AlgSmLayout::Con_OUTB_INA_Str, &AlgSmLayout::Con_OUTB_INB_Str },
-    } };
-    static const std::array<std::array<Bridge, 3>, 3> bridgePieces { {
-        { &AlgSmLayout::Con_OUT_IN_Bridge, &AlgSmLayout::Con_OUT_INA_Bridge,
-            &AlgSmLayout::Con_OUT_INB_Bridge },
-        { &AlgSmLayout::Con_OUTA_IN_Bridge, &AlgSmLayout::Con_OUTA_INA_Bridge,
-            &AlgSmLayout::Con_OUTA_INB_Bridge },
-        { &AlgSmLayout::Con_OUTB_IN_Bridge, &AlgSmLayout::Con_OUTB_INA_Bridge,
-            &AlgSmLayout::Con_OUTB_INB_Bridge },
-    } };
     if (!piece.present)
         return;
-    const size_t out = size_t(piece.out);
-    const size_t leg = size_t(in);
-    if (piece.bridge) {
-        const Bridge draw = bridgePieces.at(out).at(leg);
-        (this->*draw)(piece.stage, node);
-    } else {
-        const Straight draw = straightPieces.at(out).at(leg);
-        (this->*draw)(piece.stage);
-    }
+    if (piece.bridge)
+        bridgePiece(piece.out, in, piece.stage, node);
+    else
+        straightPiece(piece.out, in, piece.stage);
 }
-
-// Straight pieces: from the output point P of the block, a run of 4 columns to the next node's
-// stubs; a step down to the B row one column after P; a vertical at P + 4 up to the A row.
-
-void AlgSmLayout::Con_OUT_IN_Str(int n)
-{
-    if (pointSet(n))
-        pipeH(PointOutLeft[size_t(n)], LineTop[3], LineLeft[7] - LineLeft[5]);
-}
-
-void AlgSmLayout::Con_OUTA_INA_Str(int n)
-{
-    if (pointSet(n))
-        pipeH(PointOutLeft[size_t(n)], LineTop[2], LineLeft[7] - LineLeft[5]);
-}
-
-void AlgSmLayout::Con_OUTB_INB_Str(int n)
-{
-    if (pointSet(n))
-        pipeH(PointOutLeft[size_t(n)], LineTop[4], LineLeft[7] - LineLeft[5]);
-}
-
-void AlgSmLayout::Con_OUT_INA_Str(int n)
-{
-    if (!pointSet(n))
-        return;
-    const int p = PointOutLeft[size_t(n)];
-    pipeH(p, LineTop[3], LineLeft[7] - LineLeft[5]);
-    pipeV(p + LineLeft[7] - LineLeft[5], LineTop[2], LineTop[3] - LineTop[2] + LineWidth);
-}
-
-void AlgSmLayout::Con_OUTA_IN_Str(int n)
-{
-    if (!pointSet(n))
-        return;
-    const int p = PointOutLeft[size_t(n)];
-    pipeH(p, LineTop[2], LineLeft[7] - LineLeft[5]);
-    pipeV(p + LineLeft[7] - LineLeft[5], LineTop[2], LineTop[3] - LineTop[2]);
-}
-
-void AlgSmLayout::Con_OUT_INB_Str(int n)
-{
-    if (!pointSet(n))
-        return;
-    const int p = PointOutLeft[size_t(n)];
-    const int step = p + LineLeft[6] - LineLeft[5];
-    pipeH(p, LineTop[3], LineLeft[6] - LineLeft[5]);
-    pipeV(step, LineTop[3], LineTop[3] - LineTop[2] + LineWidth);
-    pipeH(step, LineTop[4], LineLeft[7] - LineLeft[6]);
-}
-
-void AlgSmLayout::Con_OUTA_INB_Str(int n)
-{
-    if (!pointSet(n))
-        return;
-    const int p = PointOutLeft[size_t(n)];
-    const int step = p + LineLeft[6] - LineLeft[5];
-    pipeH(p, LineTop[2], LineLeft[6] - LineLeft[5]);
-    pipeV(step, LineTop[2], LineTop[4] - LineTop[2] + LineWidth);
-    pipeH(step, LineTop[4], LineLeft[7] - LineLeft[6]);
-}
-
-void AlgSmLayout::Con_OUTB_IN_Str(int n)
-{
-    if (!pointSet(n))
-        return;
-    const int p = PointOutLeft[size_t(n)];
-    pipeV(p, LineTop[3], LineTop[4] - LineTop[3] + LineWidth);
-    pipeH(p, LineTop[3], LineLeft[7] - LineLeft[5]);
-}
-
-void AlgSmLayout::Con_OUTB_INA_Str(int n)
-{
-    if (!pointSet(n))
-        return;
-    const int p = PointOutLeft[size_t(n)];
-    pipeV(p, LineTop[3], LineTop[4] - LineTop[3] + LineWidth);
-    pipeH(p, LineTop[3], LineLeft[7] - LineLeft[5]);
-    pipeV(p + LineLeft[7] - LineLeft[5], LineTop[2], LineTop[3] - LineTop[2] + LineWidth);
-}
-
-// Bridge pieces: a track row of the source stage's own above the boxes (upper) or below them
-// (lower), reached by verticals at the output point and at the node.
 
 namespace {
 
+const AlgPipePieces::Grid kGrid { AlgSmLayout::LineTop, AlgSmLayout::LineLeft, AlgSmLayout::LineWidth,
+    AlgSmLayout::Spacer };
+
+// A bridge's track row: one of the source stage's own above the boxes or below them.
 constexpr int kUpperTrack[3] = { AlgSmLayout::LineTop[1], AlgSmLayout::LineTop[7], AlgSmLayout::LineTop[8] };
 constexpr int kLowerTrack[3] = { AlgSmLayout::LineTop[5], AlgSmLayout::LineTop[9], AlgSmLayout::LineTop[10] };
 
 }  // namespace
 
-std::optional<AlgSmLayout::BridgeEnds> AlgSmLayout::bridgeEnds(int n, int m, bool upper) const
+void AlgSmLayout::drawSpans(const AlgPipePieces::Spans &spans)
+{
+    AlgPipePieces::Draw(
+        spans, [this](int x, int y, int w) { pipeH(x, y, w); },
+        [this](int x, int y, int h) { pipeV(x, y, h); });
+}
+
+void AlgSmLayout::straightPiece(Leg out, InLeg in, int n)
+{
+    if (pointSet(n))
+        drawSpans(AlgPipePieces::Piece(kGrid, out, in, false, { PointOutLeft[size_t(n)] }));
+}
+
+void AlgSmLayout::bridgePiece(Leg out, InLeg in, int n, int m)
 {
     if (!pointSet(n) || n > 2 || m <= n || m > 4)
-        return std::nullopt;
-    return BridgeEnds { upper ? kUpperTrack[n] : kLowerTrack[n], PointOutLeft[size_t(n)],
-        PointINLeft[size_t(m)] };
+        return;
+    const int track = AlgPipePieces::BridgesAbove(out, in) ? kUpperTrack[n] : kLowerTrack[n];
+    drawSpans(AlgPipePieces::Piece(
+        kGrid, out, in, true, { PointOutLeft[size_t(n)], PointINLeft[size_t(m)], m, track }));
 }
 
+void AlgSmLayout::Con_OUT_IN_Str(int n)
+{
+    straightPiece(OUT, IN, n);
+}
+void AlgSmLayout::Con_OUTA_INA_Str(int n)
+{
+    straightPiece(OUTA, INA, n);
+}
+void AlgSmLayout::Con_OUTB_INB_Str(int n)
+{
+    straightPiece(OUTB, INB, n);
+}
+void AlgSmLayout::Con_OUT_INA_Str(int n)
+{
+    straightPiece(OUT, INA, n);
+}
+void AlgSmLayout::Con_OUTA_IN_Str(int n)
+{
+    straightPiece(OUTA, IN, n);
+}
+void AlgSmLayout::Con_OUT_INB_Str(int n)
+{
+    straightPiece(OUT, INB, n);
+}
+void AlgSmLayout::Con_OUTA_INB_Str(int n)
+{
+    straightPiece(OUTA, INB, n);
+}
+void AlgSmLayout::Con_OUTB_IN_Str(int n)
+{
+    straightPiece(OUTB, IN, n);
+}
+void AlgSmLayout::Con_OUTB_INA_Str(int n)
+{
+    straightPiece(OUTB, INA, n);
+}
 void AlgSmLayout::Con_OUT_IN_Bridge(int n, int m)
 {
-    const auto ends = bridgeEnds(n, m, true);
-    if (!ends)
-        return;
-    const auto [t, p, node] = *ends;
-    pipeH(p, t, node - p);
-    pipeV(node, t, LineTop[3] - t);
-    pipeV(p, t, LineTop[3] - t + LineWidth);
+    bridgePiece(OUT, IN, n, m);
 }
-
 void AlgSmLayout::Con_OUTA_INA_Bridge(int n, int m)
 {
-    const auto ends = bridgeEnds(n, m, true);
-    if (!ends)
-        return;
-    const auto [t, p, node] = *ends;
-    pipeV(p, t, LineTop[2] - t + LineWidth);
-    pipeH(p, t, node - p);
-    pipeV(node, t, LineTop[2] - t);
+    bridgePiece(OUTA, INA, n, m);
 }
-
 void AlgSmLayout::Con_OUTA_IN_Bridge(int n, int m)
 {
-    const auto ends = bridgeEnds(n, m, true);
-    if (!ends)
-        return;
-    const auto [t, p, node] = *ends;
-    pipeH(p, t, node - p);
-    pipeV(node, t, LineTop[3] - t);
-    pipeV(p, t, LineTop[2] - t + LineWidth);
+    bridgePiece(OUTA, IN, n, m);
 }
-
 void AlgSmLayout::Con_OUT_INA_Bridge(int n, int m)
 {
-    const auto ends = bridgeEnds(n, m, true);
-    if (!ends)
-        return;
-    const auto [t, p, node] = *ends;
-    pipeH(p, t, node - p);
-    pipeV(node, t, LineTop[2] - t);
-    pipeV(p, t, LineTop[3] - t + LineWidth);
+    bridgePiece(OUT, INA, n, m);
 }
-
 void AlgSmLayout::Con_OUTA_INB_Bridge(int n, int m)
 {
-    const auto ends = bridgeEnds(n, m, true);
-    if (!ends)
-        return;
-    const auto [t, p, node] = *ends;
-    const int step = LineLeft[6] + (m - 1) * Spacer;
-    pipeV(p, t, LineTop[2] - t + LineWidth);
-    pipeH(p, t, node - p - (LineLeft[6] - LineLeft[5]));
-    pipeV(step, t, LineTop[4] - t + LineWidth);
-    pipeH(step, LineTop[4], LineLeft[7] - LineLeft[6]);
+    bridgePiece(OUTA, INB, n, m);
 }
-
 void AlgSmLayout::Con_OUTB_INA_Bridge(int n, int m)
 {
-    const auto ends = bridgeEnds(n, m, false);
-    if (!ends)
-        return;
-    const auto [t, p, node] = *ends;
-    pipeV(p, LineTop[4], t - LineTop[4]);
-    pipeH(p, t, node - p);
-    pipeV(node, LineTop[2], t - LineTop[2] + LineWidth);
+    bridgePiece(OUTB, INA, n, m);
 }
-
 void AlgSmLayout::Con_OUTB_INB_Bridge(int n, int m)
 {
-    const auto ends = bridgeEnds(n, m, false);
-    if (!ends)
-        return;
-    const auto [t, p, node] = *ends;
-    pipeV(p, LineTop[4], t - LineTop[4]);
-    pipeH(p, t, node - p);
-    pipeV(node, LineTop[4], t - LineTop[4] + LineWidth);
+    bridgePiece(OUTB, INB, n, m);
 }
-
 void AlgSmLayout::Con_OUTB_IN_Bridge(int n, int m)
 {
-    const auto ends = bridgeEnds(n, m, false);
-    if (!ends)
-        return;
-    const auto [t, p, node] = *ends;
-    pipeH(p, t, node - p);
-    pipeV(node, LineTop[3], t - LineTop[3] + LineWidth);
-    pipeV(p, LineTop[4], t - LineTop[4]);
+    bridgePiece(OUTB, IN, n, m);
 }
-
 void AlgSmLayout::Con_OUT_INB_Bridge(int n, int m)
 {
-    const auto ends = bridgeEnds(n, m, false);
-    if (!ends)
-        return;
-    const auto [t, p, node] = *ends;
-    pipeH(p, t, node - p);
-    pipeV(p, LineTop[3], t - LineTop[3] + LineWidth);
-    pipeV(node, LineTop[4], t - LineTop[4] + LineWidth);
+    bridgePiece(OUT, INB, n, m);
 }

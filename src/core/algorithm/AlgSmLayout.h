@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "AlgPipePieces.h"
+
 // One rectangle of the small algorithm picture, in its pixels (x right, y down): a white pipe,
 // or a grey box with a one-pixel black frame. Parts outside the 110 x 22 picture are clipped
 // when it is painted.
@@ -110,15 +112,9 @@ private:
     bool knownStructure() const { return AlgTypeNo >= 0 && AlgTypeNo < 8; }
     int lastStageOf(int k) const;
     bool pointSet(int n) const { return n >= 0 && n < 4 && BOXE[size_t(n)]; }
-    // A bridge's track row, output point and node column; none when its source stage begins no
-    // block in this drawing.
-    struct BridgeEnds
-    {
-        int t;
-        int p;
-        int node;
-    };
-    std::optional<BridgeEnds> bridgeEnds(int n, int m, bool upper) const;
+    void straightPiece(Leg out, InLeg in, int n);
+    void bridgePiece(Leg out, InLeg in, int n, int m);
+    void drawSpans(const AlgPipePieces::Spans &spans);
     void pipeH(int x, int y, int w);
     void pipeV(int x, int y, int h);
     void upperLine(int node, InLeg leg);

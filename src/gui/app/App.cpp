@@ -22,10 +22,14 @@
 #include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
 #include "files/Vyx_File_Module.h"
+#include "fx/FXSelect.h"
+#include "keymaps/KeyMSel.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/HMAIN.h"
+#include "mainwindow/ProgBankCon.h"
+#include "mainwindow/SetupBankCon.h"
 #include "master/MasterControlTables.h"
 #include "master/MasterDomainHandler.h"
 #include "midi/MIDI_IOWindow.h"
@@ -34,6 +38,7 @@
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/LayerMap.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "objects/PatIntEdit.h"
 #include "performance/ChordClass.h"
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramCommonHandlers.h"
@@ -182,6 +187,12 @@ void App::Open_Editor()
     WinCopyZoneWindow::Install();
     NoteCatchWindow::Install();
     SongSelectWindow::Install();
+    ProgBankCon::Install();
+    SetupBankCon::Install();
+    // The choosers the editor pages open that are not built yet: each notes the request.
+    KeyMSel::Install();
+    FXSelect::Install();
+    PatIntEdit::Install();
     Win_Manage_Module::Pref_Control[0] = 1;
     Declaration_Module::MIDIVolume = 100;
     Declaration_Module::Octave = 60;

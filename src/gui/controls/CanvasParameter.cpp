@@ -176,7 +176,15 @@ void CanvasParameter::placeLed()
     }
 }
 
-void CanvasParameter::makeBoxLabel()
+void CanvasParameter::placeKnob()
+{
+    SetMinMaxBase(Min, Max);
+    if (HasBevel)
+        LabP = DrawBevel(ValueLabWidth, 14);
+    KnLeft = (width() - kKnobSize) / 2;
+}
+
+void CanvasParameter::placeValueBox()
 {
     if (HasBevel) {
         LabP = DrawBevel(ValueLabWidth, 14);
@@ -185,11 +193,24 @@ void CanvasParameter::makeBoxLabel()
         LabP.fill(Qt::black);
     }
     KnLeft = 0;
+    if (Align == 0) {
+        KnTop = 13;
+    } else if (Align == 1) {
+        KnLeft = width() - ValueLabWidth;
+        KnTop = 0;
+    }
 }
 
 qint64 CanvasParameter::centredText(const QString &text) const
 {
     return qint64((double(ValueLabWidth) - 6.0 * double(text.toUtf8().size())) / 2.0);
+}
+
+void CanvasParameter::rightTextLabel(QPainter &g, const QString &text, bool bold)
+{
+    const qint64 x = width() - LabP.width();
+    g.drawImage(int(x), 0, LabP);
+    drawValueText(g, x + 5, 13, text, LayParLabColor, 11, bold);
 }
 
 void CanvasParameter::knobLabel(QPainter &g, const QString &text)
@@ -254,6 +275,25 @@ void CanvasParameter::openValueList(bool built, const ValueList &list, const QRe
                 self->PutValue(v);
         },
         place, window);
+}
+
+bool CanvasParameter::stepValue(qint64 step)
+{
+    const qint64 v = mValue + step;
+    if (v < Min || v > Max || v == mValue)
+        return false;
+    mValue = v;
+    return true;
+}
+
+void CanvasParameter::popValueList(
+    ListMaker make, const ValueListBuilders::Owner &owner, qint64 param, const QRect &place, QWidget *window)
+{
+    if (CntType == kLed)
+        return;
+    ValueList list;
+    const bool built = make(list, owner, param, ValueListBuilders::Context::editor());
+    openValueList(built, list, place, window);
 }
 
 QSize CanvasParameter::ledSize() const

@@ -98,13 +98,24 @@ protected:
     void openValueList(bool built, const ValueList &list, const QRect &place, QWidget *window);
     void initCommon();
     // Set-up steps the twins share: the text value's label with its arrow, the LED's place, the
-    // value box's label.
+    // knob's range, label and place, the value box's label and place (Align 0 under the caption,
+    // 1 right of it).
     void makeTextLabel();
     void placeLed();
-    void makeBoxLabel();
-    // Value-label steps the twins share: knob and value box.
+    void placeKnob();
+    void placeValueBox();
+    // Value-label steps the twins share: a text value right of its caption, knob and value box.
+    void rightTextLabel(QPainter &g, const QString &text, bool bold);
     void knobLabel(QPainter &g, const QString &text);
     void boxLabel(QPainter &g, const QString &text);
+    // Takes a step that stays in range and changes the value held; false, and nothing changed,
+    // for any other.
+    bool stepValue(qint64 step);
+    // Opens the value list `make` builds for kind `param` at a screen place; an LED has none.
+    using ListMaker
+        = bool (*)(ValueList &, const ValueListBuilders::Owner &, qint64, const ValueListBuilders::Context &);
+    void popValueList(ListMaker make, const ValueListBuilders::Owner &owner, qint64 param, const QRect &place,
+        QWidget *window);
     qint64 centredText(const QString &text) const;
     qint64 GetValueK(qint64 x, qint64 y) const;
     qint64 GetValueH(qint64 p) const;

@@ -49,10 +49,7 @@ void ParameterANY::Init()
             KnTop = 0;
         break;
     case kKnob:
-        SetMinMax(Min, Max, false);
-        if (HasBevel)
-            LabP = DrawBevel(ValueLabWidth, 14);
-        KnLeft = (w - kKnobSize) / 2;
+        placeKnob();
         CapLeft = (w - 5 * len) / 2;
         break;
     case kSliderV:
@@ -64,14 +61,8 @@ void ParameterANY::Init()
             LabP = DrawBevel(ValueLabWidth, 14);
         break;
     case kValueBox:
-        makeBoxLabel();
+        placeValueBox();
         CapLeft = qint64(double(w) - 5.5 * double(len)) / 2;
-        if (Align == 0) {
-            KnTop = 13;
-        } else if (Align == 1) {
-            KnLeft = w - ValueLabWidth;
-            KnTop = 0;
-        }
         break;
     default:
         break;
@@ -88,11 +79,8 @@ void ParameterANY::PutValue(qint64 v)
 
 void ParameterANY::Increment(qint64 step)
 {
-    const qint64 v = mValue + step;
-    if (v < Min || v > Max || v == mValue)
-        return;
-    mValue = v;
-    emit ValueChanged(v);
+    if (stepValue(step))
+        emit ValueChanged(mValue);
 }
 
 QString ParameterANY::valueLabelText()
@@ -147,8 +135,7 @@ void ParameterANY::ValueLab(QPainter &g, const QString &text)
             g.drawImage(0, 14, LabP);
             drawValueText(g, 5, 27, text, LayParLabColor, 11);
         } else if (Align == 1) {
-            g.drawImage(int(w - LabP.width()), 0, LabP);
-            drawValueText(g, w - LabP.width() + 5, 13, text, LayParLabColor, 11, Index >= 0 && Index < 2);
+            rightTextLabel(g, text, Index >= 0 && Index < 2);
         }
         break;
     case kKnob:

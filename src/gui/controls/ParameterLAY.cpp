@@ -53,20 +53,12 @@ void ParameterLAY::Init()
         break;
     }
     case kKnob:
-        SetMinMax(Min, Max);
-        if (HasBevel)
-            LabP = DrawBevel(ValueLabWidth, 14);
-        KnLeft = (w - kKnobSize) / 2;
+        placeKnob();
         break;
     case kValueBox:
-        makeBoxLabel();
-        if (Align == 0) {
+        placeValueBox();
+        if (Align == 0)
             KnLeft = (w - ValueLabWidth) / 2;
-            KnTop = 13;
-        } else if (Align == 1) {
-            KnLeft = w - ValueLabWidth;
-            KnTop = 0;
-        }
         break;
     default:
         break;
@@ -83,10 +75,8 @@ void ParameterLAY::PutValue(qint64 v)
 
 void ParameterLAY::Increment(qint64 step)
 {
-    const qint64 v = mValue + step;
-    if (v < Min || v > Max || v == mValue)
+    if (!stepValue(step))
         return;
-    mValue = v;
     if (Domain == 0) {
         if (ParamType == 300)
             return;
@@ -168,23 +158,14 @@ void ParameterLAY::searchValue(qint64 step)
     }
 }
 
-void ParameterLAY::textValueClicked()
-{
-    emit ShowMenu();
-    SetMenus();
-}
-
 void ParameterLAY::PopCnt(qint64 left, qint64 top, QWidget *window)
 {
-    if (CntType == kLed)
-        return;
     ValueListBuilders::Owner owner = listOwner();
     owner.Domain = Domain;
     owner.MixP = MixP;
     owner.DB_ON = DB_ON;
-    ValueList list;
-    const bool built = ValueListBuilders::MakeLMX(list, owner, ParamType, ValueListBuilders::Context::editor());
-    openValueList(built, list, ValuePopup::canvasControlPlace(CntType, ValueLabWidth, left, top, x(), y()), window);
+    popValueList(&ValueListBuilders::MakeLMX, owner, ParamType,
+        ValuePopup::canvasControlPlace(CntType, ValueLabWidth, left, top, x(), y()), window);
 }
 
 void ParameterLAY::SetCaption(QPainter &g, const QString &text)
@@ -209,8 +190,7 @@ void ParameterLAY::ValueLab(QPainter &g, const QString &text)
             g.drawImage(int(x), 14, LabP);
             drawValueText(g, x + 5, 27, text, LayParLabColor, 11);
         } else if (Align == 1) {
-            g.drawImage(int(w - LabP.width()), 0, LabP);
-            drawValueText(g, w - LabP.width() + 5, 13, text, LayParLabColor, 11);
+            rightTextLabel(g, text, false);
         } else if (Align == 2) {
             const qint64 x = (w - LabP.width()) / 2;
             g.drawImage(int(x), 0, LabP);

@@ -41,7 +41,6 @@ protected:
     bool isLayerControl() const override { return true; }
     QString valueLabelText() override { return ValueLabel; }
     void wheel(qint64 step) override;
-    void textValueClicked() override;
     void SetCaption(QPainter &g, const QString &text) override;
     void ValueLab(QPainter &g, const QString &text) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -1,7 +1,6 @@
 #include "M_REC.h"
 
 #include <QPointer>
-#include <QProgressBar>
 #include <QTimer>
 
 #include "RangeFields.h"
@@ -29,7 +28,7 @@ M_RECDialog &M_REC()
 }
 
 M_RECDialog::M_RECDialog(QWidget *parent)
-    : QDialog(parent)
+    : RangeDialogBase(parent)
 {
     setObjectName(QStringLiteral("M_REC"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -38,22 +37,14 @@ M_RECDialog::M_RECDialog(QWidget *parent)
     setWindowTitle(QStringLiteral("Receive"));
     setFixedSize(397, 94);
 
-    using namespace RangeFields;
-    statT_ = label(this, QStringLiteral("-"), QRect(15, 3, 367, 16), 12, false);
-    bar_ = new QProgressBar(this);
-    bar_->setGeometry(15, 21, 367, 17);
+    buildProgress(367, QRect(15, 41, 367, 16), 11);
     bar_->setRange(0, 100);
     bar_->setValue(0);
-    bar_->setTextVisible(false);
-    stat_ = label(this, QStringLiteral("-"), QRect(15, 41, 367, 16), 11, false);
     stat_->setFont(QFont(QStringLiteral("Arial"), 11));
     stat_->setStyleSheet(QStringLiteral("color: #001020;"));
-    label(this, QStringLiteral("From"), QRect(15, 63, 33, 18), 11, true);
-    from_ = field(this, QStringLiteral("E_From"), QStringLiteral("1"), QRect(53, 62, 36, 18));
-    label(this, QStringLiteral("To"), QRect(94, 63, 18, 18), 11, true);
-    to_ = field(this, QStringLiteral("E_To"), QStringLiteral("2560"), QRect(116, 62, 36, 18));
-    cancel_ = button(this, QStringLiteral("Cancel"), QRect(220, 61, 75, 20));
-    start_ = button(this, QStringLiteral("Start"), QRect(307, 61, 75, 20));
+    buildRange(62);
+    cancel_ = RangeFields::button(this, QStringLiteral("Cancel"), QRect(220, 61, 75, 20));
+    start_ = RangeFields::button(this, QStringLiteral("Start"), QRect(307, 61, 75, 20));
     start_->setDefault(true);
     connect(cancel_, &QPushButton::clicked, this, [this] { CancelCom_Action(); });
     connect(start_, &QPushButton::clicked, this, [this] { StartCom_Action(); });
@@ -82,9 +73,7 @@ void M_RECDialog::ShowMe(qint64 code, qint64 bank, qint64)
         IO_Ofs = 0;
         IO_RegLen = d->length;
     }
-    from_->setText(QString::number(IO_ID));
-    to_->setText(QString::number(IO_Rec_Type));
-    statT_->setText(QStringLiteral("Receive ") + RTT);
+    showRange(QStringLiteral("Receive ") + RTT, IO_ID, IO_Rec_Type);
     exec();
 }
 
@@ -92,8 +81,8 @@ void M_RECDialog::StartCom_Action()
 {
     if (ReceiveStarted)
         return;
-    const RangeDialog::Checked range = RangeDialog::CheckReceive(RecType,
-        RangeDialog::FieldValue(from_->text()), RangeDialog::FieldValue(to_->text()), IO_ID, IO_Rec_Type);
+    const RangeDialog::Checked range
+        = RangeDialog::CheckReceive(RecType, typedFrom(), typedTo(), IO_ID, IO_Rec_Type);
     if (!range.ok) {
         UI().message(RangeDialog::kWrongRangeText);
         return;
@@ -151,18 +140,6 @@ void M_RECDialog::done(int result)
     QDialog::done(result);
 }
 
-void M_RECDialog::setStatusText(const QString &text)
-{
-    stat_->setText(text);
-}
-void M_RECDialog::setMaximum(int maximum)
-{
-    bar_->setMaximum(maximum);
-}
-void M_RECDialog::setValue(int value)
-{
-    bar_->setValue(value);
-}
 void M_RECDialog::closeAfter(int milliseconds)
 {
     timer_->start(milliseconds);

@@ -1,19 +1,14 @@
 #pragma once
-#include <QDialog>
-
+#include "RangeDialogBase.h"
 #include "app/ProgressView.h"
 
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QTimer;
 
 // The receive dialog: fetches a range of stored objects of one kind from the instrument into the
 // object store. The transfer object drives its bar and status line; the end of the range, Cancel
 // and the close box all end in the closing actions (the kind's data file, the lists) and close it.
 // Modal; one instance, gone once closed.
-class M_RECDialog : public QDialog, public ProgressView
+class M_RECDialog : public RangeDialogBase<ProgressView>
 {
     Q_OBJECT
 public:
@@ -37,19 +32,9 @@ public:
     void TimerClose_Action();
     void CloseActions();
 
-    QLabel *StatT() const { return statT_; }
-    QLabel *Stat() const { return stat_; }
-    QProgressBar *PBar() const { return bar_; }
-    QLineEdit *E_From() const { return from_; }
-    QLineEdit *E_To() const { return to_; }
-    QPushButton *StartCom() const { return start_; }
-    QPushButton *CancelCom() const { return cancel_; }
     QTimer *TimerClose() const { return timer_; }
 
-    // What the transfer object writes into.
-    void setStatusText(const QString &text) override;
-    void setMaximum(int maximum) override;
-    void setValue(int value) override;
+    // What the transfer object writes into, besides the bar and the status line.
     void closeAfter(int milliseconds) override;
 
 protected:
@@ -60,13 +45,6 @@ private:
     // rewrites the kind's data file; once per opening.
     void runClosingActions();
 
-    QLabel *statT_ = nullptr;
-    QLabel *stat_ = nullptr;
-    QProgressBar *bar_ = nullptr;
-    QLineEdit *from_ = nullptr;
-    QLineEdit *to_ = nullptr;
-    QPushButton *start_ = nullptr;
-    QPushButton *cancel_ = nullptr;
     QTimer *timer_ = nullptr;
     bool closeActionsDone_ = false;
 };

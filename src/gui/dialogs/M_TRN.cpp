@@ -2,7 +2,6 @@
 
 #include <QEventLoop>
 #include <QPointer>
-#include <QProgressBar>
 #include <QTimer>
 
 #include "RangeFields.h"
@@ -65,7 +64,7 @@ M_TRNDialog &M_TRN()
 }
 
 M_TRNDialog::M_TRNDialog(QWidget *parent)
-    : QDialog(parent)
+    : RangeDialogBase(parent)
 {
     setObjectName(QStringLiteral("M_TRN"));
     setWindowFlags(
@@ -74,19 +73,12 @@ M_TRNDialog::M_TRNDialog(QWidget *parent)
     setFixedSize(409, 96);
 
     using namespace RangeFields;
-    statT_ = label(this, QStringLiteral("-"), QRect(15, 3, 367, 16), 12, false);
+    buildProgress(380, QRect(15, 41, 367, 15), 12);
     statT_->setFont(QFont(QStringLiteral("Arial"), 12));
-    bar_ = new QProgressBar(this);
     bar_->setObjectName(QStringLiteral("PBar"));
-    bar_->setGeometry(15, 21, 380, 17);
-    bar_->setTextVisible(false);
-    stat_ = label(this, QStringLiteral("-"), QRect(15, 41, 367, 15), 12, false);
     stat_->setObjectName(QStringLiteral("Stat"));
     stat_->setFont(QFont(QStringLiteral("Arial"), 12));
-    fromLabel_ = label(this, QStringLiteral("From"), QRect(15, 65, 33, 18), 11, true);
-    from_ = field(this, QStringLiteral("E_From"), QStringLiteral("1"), QRect(53, 64, 36, 18));
-    toLabel_ = label(this, QStringLiteral("To"), QRect(94, 65, 18, 18), 11, true);
-    to_ = field(this, QStringLiteral("E_To"), QStringLiteral("2560"), QRect(116, 64, 36, 18));
+    buildRange(64);
     cancel_ = button(this, QStringLiteral("Cancel"), QRect(195, 62, 60, 20));
     stop_ = button(this, QStringLiteral("Stop"), QRect(265, 62, 60, 20));
     start_ = button(this, QStringLiteral("Start"), QRect(335, 62, 60, 20));
@@ -113,9 +105,7 @@ void M_TRNDialog::resetForm()
     bar_->setValue(0);
     from_->setText(QStringLiteral("1"));
     to_->setText(QStringLiteral("2560"));
-    for (QWidget *w : { static_cast<QWidget *>(fromLabel_), static_cast<QWidget *>(from_),
-             static_cast<QWidget *>(toLabel_), static_cast<QWidget *>(to_) })
-        w->setVisible(true);
+    showRangeFields(true);
 }
 
 void M_TRNDialog::ShowMe(qint64 code, qint64 bank)
@@ -130,9 +120,7 @@ void M_TRNDialog::ShowMe(qint64 code, qint64 bank)
         IO_IDL = defaults_->first;
         IO_IDH = defaults_->last;
     }
-    from_->setText(QString::number(IO_IDL));
-    to_->setText(QString::number(IO_IDH));
-    statT_->setText(QStringLiteral("Transmit ") + RTT);
+    showRange(QStringLiteral("Transmit ") + RTT, IO_IDL, IO_IDH);
     from_->setFocus();
     from_->end(false);
     setWindowModality(Qt::ApplicationModal);
@@ -179,8 +167,7 @@ void M_TRNDialog::StartSending()
     const Sender sender = senderFor(TrnType);
     if (!sender || !defaults_ || !Declaration_Module::VyxOBJ)
         return;
-    const RangeDialog::Checked range = RangeDialog::CheckTransmit(
-        RangeDialog::FieldValue(from_->text()), RangeDialog::FieldValue(to_->text()), *defaults_);
+    const RangeDialog::Checked range = RangeDialog::CheckTransmit(typedFrom(), typedTo(), *defaults_);
     if (!range.ok) {
         UI().message(RangeDialog::kWrongRangeText);
         return;
@@ -194,9 +181,7 @@ void M_TRNDialog::StartSending()
 
 void M_TRNDialog::Hide_FromTo()
 {
-    for (QWidget *w : { static_cast<QWidget *>(fromLabel_), static_cast<QWidget *>(from_),
-             static_cast<QWidget *>(toLabel_), static_cast<QWidget *>(to_) })
-        w->setVisible(false);
+    showRangeFields(false);
 }
 
 void M_TRNDialog::StopCom_Action()
@@ -211,19 +196,6 @@ void M_TRNDialog::CancelCom_Action()
         Write_Module::SendSpool->Finish();
     else
         reject();
-}
-
-void M_TRNDialog::setStatusText(const QString &text)
-{
-    stat_->setText(text);
-}
-void M_TRNDialog::setMaximum(int maximum)
-{
-    bar_->setMaximum(maximum);
-}
-void M_TRNDialog::setValue(int value)
-{
-    bar_->setValue(value);
 }
 
 void M_TRNDialog::closeAfter(int milliseconds)

@@ -1,9 +1,5 @@
 #include "ProgBankCon.h"
 
-#include <QEvent>
-#include <QMouseEvent>
-#include <QPainter>
-
 #include "BankControl.h"
 #include "BrowserPanel.h"
 #include "CategoryControl.h"
@@ -15,6 +11,8 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "shell/Win_Manage_Module.h"
 #include "controls/LCDClass.h"
 #include "controls/Program_Banks_Menus.h"
 #include "controls/QmsGridControl.h"
@@ -25,7 +23,6 @@
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
 #include "objects/Write_Module.h"
-#include "shell/Win_Manage_Module.h"
 
 namespace {
 
@@ -49,12 +46,9 @@ QString categoryCell(qint64 id)
 }  // namespace
 
 ProgBankCon::ProgBankCon(QWidget *parent)
-    : QWidget(parent)
+    : BankBrowserCon(kProgramKind, QSize(1009, 577), parent)
 {
-    resize(1009, 577);
-    auto *panel = new BrowserPanel(this);
-    BarCan5 = panel;
-    BarCan5->setGeometry(0, 0, width(), 128);
+    BrowserPanel *panel = buildPanel(width());
 
     const QColor grey(0x4A, 0x4A, 0x4A);
     LCD = panel->AddDisplay(
@@ -78,7 +72,7 @@ ProgBankCon::ProgBankCon(QWidget *parent)
             return {};
         }
     };
-    PRGGrid->installEventFilter(this);
+    takeGrid(PRGGrid);
     connect(PRGGrid, &QmsGridControl::ValueChanged, this,
         [this](qint64 id, qint64) { PRGGrid_ValueChanged(id); });
     connect(
@@ -89,10 +83,7 @@ ProgBankCon::ProgBankCon(QWidget *parent)
     });
     connect(PRGGrid, &QmsGridControl::PopHeader, this, [] { HMAIN().SETCH->ShowMe(); });
 
-    SearchBox = new VIMSearchCombo(this);
-    SearchBox->setGeometry(788, 175, 205, 20);
-    SearchBox->hide();
-    SearchBox->Grid = PRGGrid;
+    buildSearchBox(QRect(788, 175, 205, 20));
     SearchBox->BankClick = [this](qint64 bank) { BBankClick(bank); };
 
     FrameCats = new CategoryControl(this);
@@ -124,16 +115,6 @@ ProgBankCon::ProgBankCon(QWidget *parent)
         PRGGrid->Heading = heading;
         PRGGrid->PaintMe();
     });
-    connect(&n, &Notify::storeObjectChanged, this, [this](int kind, int) { storeChanged(kind); });
-    connect(&n, &Notify::storeObjectsChanged, this, [this](int kind, int, int) { storeChanged(kind); });
-}
-
-void ProgBankCon::storeChanged(int kind)
-{
-    if (kind != kProgramKind)
-        return;
-    ++StoreRefreshes;
-    PRGGrid->PaintMe();
 }
 
 void ProgBankCon::PRGGrid_ValueChanged(qint64 id)
@@ -175,21 +156,8 @@ void ProgBankCon::BOrgClick(qint64 view)
 {
     SearchBox->hide();
     SortList.DeleteAllRows();
-    switch (view) {
-    case 1:
-    case 2:
-        BrowserLists::ProgramFound(*PRGGrid, SortList, view == 1);
-        break;
-    case 3:
-    case 4:
-        BrowserLists::PlainForSearch(*PRGGrid);
-        SearchBox->PREPARESEARCH(
-            -1, view == 3 ? QStringLiteral("By Program Name Search") : QStringLiteral("By Program Number"));
-        SearchBox->setFocus();
-        break;
-    default:
-        break;
-    }
+    showListView(view, BrowserLists::ProgramFound, QStringLiteral("By Program Name Search"),
+        QStringLiteral("By Program Number"));
 }
 
 void ProgBankCon::BarButPClick(qint64 function, qint64 x, qint64 y)
@@ -223,40 +191,25 @@ void ProgBankCon::BarButPClick(qint64 function, qint64 x, qint64 y)
     }
 }
 
+void ProgBankCon::Install()
+{
+    SingleWindows::AddUndo([] { Menu_Module::RenameProgramAt = nullptr; });
+    Menu_Module::RenameProgramAt = [](qint64 id) { HMAIN().BANKSPRG->RenameProgramAt(id); };
+}
+
+void ProgBankCon::RenameProgramAt(qint64 id)
+{
+    if (id == currentProgram()) {
+        RenameProgramHere();
+        return;
+    }
+    // The display shows the current program only; the field over it starts from the stored name.
+    BrowserPanels::RenameOver(
+        *LCD, QStringLiteral("ProgComRom"), id, BrowserLists::RenameStartText(BrowserLists::ProgramName(id)));
+}
+
 void ProgBankCon::RenameProgramHere()
 {
     BrowserPanels::RenameOver(
         *LCD, QStringLiteral("ProgComRom"), currentProgram(), BrowserLists::RenameStartText(LCD->nameCap));
-}
-
-void ProgBankCon::ResizeGrids()
-{
-    BarCan5->resize(width(), BarCan5->height());
-    PRGGrid->ResizeMe(height() - PRGGrid->y() - 5, PRGGrid->width());
-}
-
-void ProgBankCon::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    ResizeGrids();
-}
-
-void ProgBankCon::mousePressEvent(QMouseEvent *event)
-{
-    SearchBox->hide();
-    event->ignore();
-}
-
-void ProgBankCon::paintEvent(QPaintEvent *)
-{
-    QPainter g(this);
-    if (auto *main = qobject_cast<HMAINWindow *>(window()))
-        main->PaintLogo(g);
-}
-
-bool ProgBankCon::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == PRGGrid && event->type() == QEvent::Enter)
-        SearchBox->hide();
-    return QWidget::eventFilter(watched, event);
 }

@@ -1,38 +1,27 @@
 #pragma once
-#include <QWidget>
-
-#include "controls/SortList.h"
+#include "BankBrowserCon.h"
 
 class BankControl;
 class CategoryControl;
 class FrameViewPrgControl;
 class FunctionPrgBarControl;
-class LCDClass;
 class QmsGridControl;
-class VIMSearchCombo;
 
 // The program bank browser, the main window's face in program mode: the grid of programs (ID,
 // name, main category), the display of the current channel's program and the function, view,
 // bank and category bars. A click makes a program the current channel's, a double click opens
 // its editor, a right click opens its menu or the category menu, the display renames in place.
-class ProgBankCon : public QWidget
+class ProgBankCon : public BankBrowserCon
 {
     Q_OBJECT
 public:
     explicit ProgBankCon(QWidget *parent = nullptr);
 
-    QWidget *BarCan5 = nullptr;
-    LCDClass *LCD = nullptr;
     FunctionPrgBarControl *FunctionBar = nullptr;
     QmsGridControl *PRGGrid = nullptr;
-    ::SortList SortList;
-    VIMSearchCombo *SearchBox = nullptr;
     CategoryControl *FrameCats = nullptr;
     BankControl *FrameBanks = nullptr;
     FrameViewPrgControl *FrameView = nullptr;
-
-    // How often the browser followed a change of stored programs (one or a batch).
-    int StoreRefreshes = 0;
 
     void BBankClick(qint64 bank);
     // The list views: 1 "A...Z", 2 "Found", 3 "Search by Name", 4 "Search by ID#".
@@ -41,15 +30,12 @@ public:
     void BarButPClick(qint64 function, qint64 x, qint64 y);
     void PRGGridPop(qint64 id, qint64 column, qint64 x, qint64 y);
     void RenameProgramHere();
-    void ResizeGrids();
+    // The rename field over the display for a stored program, current or not.
+    void RenameProgramAt(qint64 id);
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Makes the bank menus' rename of a program reach this browser's rename field.
+    static void Install();
 
 private:
     void PRGGrid_ValueChanged(qint64 id);
-    void storeChanged(int kind);
 };

@@ -1,8 +1,6 @@
 #include "SetupBankCon.h"
 
 #include <QEvent>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include "BrowserPanel.h"
 #include "FrameViewStpControl.h"
@@ -11,6 +9,7 @@
 #include "Menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/SingleWindows.h"
 #include "app/Velk_64_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
@@ -33,12 +32,9 @@ constexpr int kZoneStripsView = 3;
 }  // namespace
 
 SetupBankCon::SetupBankCon(QWidget *parent)
-    : QWidget(parent)
+    : BankBrowserCon(kSetupKind, QSize(988, 579), parent)
 {
-    resize(988, 579);
-    auto *panel = new BrowserPanel(this);
-    BarCan5 = panel;
-    BarCan5->setGeometry(0, 0, 821, 128);
+    BrowserPanel *panel = buildPanel(821);
 
     LCD = panel->AddDisplay({ { 3, 87, QColor(0x4A, 0x4A, 0x4A) }, { 93, 107, QColor(0x40, 0x40, 0x40) } },
         [this] { RenameSetupHere(); });
@@ -54,7 +50,7 @@ SetupBankCon::SetupBankCon(QWidget *parent)
             return QString::number(id);
         return column == 1 ? BrowserLists::SetupName(id) : QString();
     };
-    SpGrid->installEventFilter(this);
+    takeGrid(SpGrid);
     connect(SpGrid, &QmsGridControl::ValueChanged, this, [](qint64 id, qint64) {
         if (id >= 1)
             CommandModule::Select_Setup(id);
@@ -78,10 +74,7 @@ SetupBankCon::SetupBankCon(QWidget *parent)
         ZoneSum[size_t(i)] = strip;
     }
 
-    SearchBox = new VIMSearchCombo(this);
-    SearchBox->setGeometry(755, 178, 191, 20);
-    SearchBox->hide();
-    SearchBox->Grid = SpGrid;
+    buildSearchBox(QRect(755, 178, 191, 20));
     SearchBox->installEventFilter(this);
 
     FrameView = new FrameViewStpControl(this);
@@ -103,14 +96,6 @@ SetupBankCon::SetupBankCon(QWidget *parent)
             for (ZoneSummaryClass *strip : ZoneSum)
                 strip->ResetKeys();
     });
-    auto changed = [this](int kind) {
-        if (kind != kSetupKind)
-            return;
-        ++StoreRefreshes;
-        SpGrid->PaintMe();
-    };
-    connect(&n, &Notify::storeObjectChanged, this, [changed](int kind, int) { changed(kind); });
-    connect(&n, &Notify::storeObjectsChanged, this, [changed](int kind, int, int) { changed(kind); });
 }
 
 void SetupBankCon::showStrips()
@@ -139,18 +124,9 @@ void SetupBankCon::BOrgClick(qint64 view)
     case 0:
         SpGrid->ChangeMode(0, {}, BrowserLists::kPlainRows, QString());
         break;
-    case 1:
-    case 2:
-        BrowserLists::SetupFound(*SpGrid, SortList, view == 1);
-        break;
-    case 3:
-    case 4:
-        BrowserLists::PlainForSearch(*SpGrid);
-        SearchBox->PREPARESEARCH(
-            -1, view == 3 ? QStringLiteral("By Setup Name Search") : QStringLiteral("By Setup Number"));
-        SearchBox->setFocus();
-        break;
     default:
+        showListView(view, BrowserLists::SetupFound, QStringLiteral("By Setup Name Search"),
+            QStringLiteral("By Setup Number"));
         break;
     }
 }
@@ -166,41 +142,30 @@ void SetupBankCon::Show_Search_Box(bool visible)
     SearchBox->setVisible(visible);
 }
 
+void SetupBankCon::Install()
+{
+    SingleWindows::AddUndo([] { Menu_Module::RenameSetupAt = nullptr; });
+    Menu_Module::RenameSetupAt = [](qint64 id) { HMAIN().SetupBank->RenameSetupAt(id); };
+}
+
+void SetupBankCon::RenameSetupAt(qint64 id)
+{
+    if (id == Declaration_Module::CUR_SetNo) {
+        RenameSetupHere();
+        return;
+    }
+    // The display shows the current setup only; the field over it starts from the stored name.
+    BrowserPanels::RenameOver(*LCD, QStringLiteral("SetupRom"), id, BrowserLists::SetupName(id));
+}
+
 void SetupBankCon::RenameSetupHere()
 {
     BrowserPanels::RenameOver(*LCD, QStringLiteral("SetupRom"), Declaration_Module::CUR_SetNo, LCD->nameCap);
 }
 
-void SetupBankCon::ResizeGrids()
-{
-    BarCan5->resize(width(), BarCan5->height());
-    SpGrid->ResizeMe(height() - SpGrid->y() - 5, SpGrid->width());
-}
-
-void SetupBankCon::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    ResizeGrids();
-}
-
-void SetupBankCon::mousePressEvent(QMouseEvent *event)
-{
-    Show_Search_Box(false);
-    event->ignore();
-}
-
-void SetupBankCon::paintEvent(QPaintEvent *)
-{
-    QPainter g(this);
-    if (auto *main = qobject_cast<HMAINWindow *>(window()))
-        main->PaintLogo(g);
-}
-
 bool SetupBankCon::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == SpGrid && event->type() == QEvent::Enter)
-        Show_Search_Box(false);
     if (watched == SearchBox && event->type() == QEvent::FocusOut)
         FrameView->ButVelk->setVisible(Velk_64_Module::VELK64);
-    return QWidget::eventFilter(watched, event);
+    return BankBrowserCon::eventFilter(watched, event);
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/Declaration_Module.h"
-#include "app/Diagnostics.h"
 #include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
 #include "controls/ButtonLayerClass.h"
@@ -12,6 +11,7 @@
 #include "controls/NoteIndClass.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/EditorCommands.h"
+#include "program/Layer_Menu_Module_Menus.h"
 #include "program/Layer_Module.h"
 
 LayerSumCon::LayerSumCon(QWidget *parent)
@@ -130,10 +130,7 @@ void LayerSumCon::LYR_Click(qint64 index)
 void LayerSumCon::LYR_Pop(qint64 index, qint64 x, qint64 y)
 {
     const QPoint at = buttons_[size_t(index)]->mapToGlobal(QPoint(int(x), int(y)));
-    if (PopOneLayer)
-        PopOneLayer(index, at.x(), at.y());
-    else
-        Diagnostics::log(QStringLiteral("layer menu is not available yet"));
+    Layer_Menu_Module::PopOneLayer(index, at.x(), at.y());
 }
 
 void LayerSumCon::LYR_PopMute(qint64 index, qint64 state)

@@ -1,7 +1,6 @@
 #pragma once
 #include <QWidget>
 #include <array>
-#include <functional>
 
 #include "model/VyxProgClass.h"
 
@@ -38,9 +37,6 @@ public:
     void ScrollON();
     // Fits the strip to its window's content and the scroll bar to the strip's right edge.
     void ResizeMe(qint64 width, qint64 height);
-
-    // The one-layer menu at a screen point; the layer menus install it. Without it nothing opens.
-    static inline std::function<void(qint64 layer, qint64 x, qint64 y)> PopOneLayer;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -28,23 +28,13 @@ void ParameterSTP::setValueQ(qint64 v)
     emit ValueChanged(v);
 }
 
-void ParameterSTP::textValueClicked()
-{
-    emit ShowMenu();
-    SetMenus();
-}
-
 void ParameterSTP::PopCnt(qint64 x, qint64 y, QWidget *window)
 {
-    if (CntType == kLed)
-        return;
     ValueListBuilders::Owner owner = listOwner();
     owner.Domain = Domain;
     owner.MixP = MixP;
     owner.Param = Param;
-    ValueList list;
-    const bool built = ValueListBuilders::MakeSTP(list, owner, Param, ValueListBuilders::Context::editor());
     // Beside the pointer: the value box's width and 40, its left 40 past the point.
-    openValueList(built, list,
+    popValueList(&ValueListBuilders::MakeSTP, owner, Param,
         QRect(mapToGlobal(QPoint(int(x + 40), int(y))), QSize(int(ValueLabWidth + 40), 20)), window);
 }

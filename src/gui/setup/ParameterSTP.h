@@ -36,5 +36,4 @@ public:
 
 protected:
     QString valueLabelText() override { return ValueLabel; }
-    void textValueClicked() override;
 };

@@ -25,15 +25,19 @@
 #include "app/Velk_64_Module.h"
 #include "diagnostics/Debug_Module.h"
 #include "files/Vyx_File_Module.h"
+#include "fx/FXSelect.h"
+#include "keymaps/KeyMSel.h"
 #include "gui/dialogs/RangeDialogWatch.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/ChannelCon.h"
 #include "mainwindow/HMAIN.h"
+#include "mainwindow/Menu_Module.h"
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
 #include "midi/MIDI_IOWindow.h"
 #include "model/VyxClass.h"
+#include "objects/PatIntEdit.h"
 #include "program/LAYR.h"
 #include "program/PrgCOMM.h"
 #include "model/Model_Module.h"
@@ -143,6 +147,10 @@ TEST_F(AppFixture, StartUpSetsItsGlobalsAndPreparesTheEditorMenuBar)
     // The developer bar keeps its items as built.
     EXPECT_TRUE(MenuBars::Find(MenuBarAppDeb(), "VyxforVIM")->isVisible());
     EXPECT_EQ(MenuBars::Find(MenuBarAppDeb(), "HelpVersion")->text(), "Version");
+    // The windows that others open by a hook have installed it: the bank browsers' renames and the
+    // stand-ins of the choosers not built yet.
+    EXPECT_TRUE(Menu_Module::RenameProgramAt && Menu_Module::RenameSetupAt);
+    EXPECT_TRUE(KeyMSel::ShowMe && FXSelect::ShowMe && PatIntEdit::ShowMe);
 }
 
 // The whole start-up as the program runs it: the developer bar and the commands at creation, the

@@ -13,6 +13,7 @@
 #include "controls/QmsGridControl.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "core/objects/ProgramImages.h"
+#include "gui/params/MenuPicker.h"
 #include "listmode/VIMSearchCombo.h"
 #include "mainwindow/BankControl.h"
 #include "mainwindow/CategoryControl.h"
@@ -21,6 +22,7 @@
 #include "mainwindow/FrameViewStpControl.h"
 #include "mainwindow/FunctionPrgBarControl.h"
 #include "mainwindow/MainBarCon.h"
+#include "mainwindow/Menu_Module.h"
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/ProgSelect.h"
 #include "mainwindow/SetupBankCon.h"
@@ -300,6 +302,61 @@ TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
     QTest::keyClick(field.RenText, Qt::Key_Return);
     EXPECT_FALSE(field.isVisible());
     EXPECT_TRUE(PumpEvents::until([] { return Declaration_Module::VyxOBJ->Program(12).Name() == "Swing Organ Delu"; }));
+}
+
+// The bank grid's menu renames a stored program or setup that is not the current one in the field
+// over the display; the instrument's acknowledgement puts the name in the store, as for the current
+// one, and the current object keeps its name.
+TEST_F(MainWindow, TheBankMenusRenameAnObjectThatIsNotCurrent)
+{
+    // As the editor installs them; the test run undoes them after each test.
+    ProgBankCon::Install();
+    SetupBankCon::Install();
+    using namespace ObjSetupTestImages;
+    VyxClass &store = *Declaration_Module::VyxOBJ;
+    StoreProgram(12, "Jazz", 4);
+    StoreProgram(14, "Bass", 2);
+    store.Setup(300).CopyFrom(setup({ zone({}) }, "Trio"));
+    store.Setup(301).CopyFrom(setup({ zone({}) }, "Solo"));
+    openMain();
+    SimInstrument sim(*vyx);
+    CommandModule::Select_Program(0, 12, false);
+    Declaration_Module::CUR_SetNo = 300;
+
+    struct Case
+    {
+        const char *context;
+        qint64 id;
+        const char *shown;
+        const char *typed;
+        std::function<void()> pop;
+        std::function<QByteArray(qint64)> name;
+    };
+    const Case cases[] = {
+        { "ProgComRom", 14, "Bass", "Slap Bass", [] { Menu_Module::PopUpPrgInBank(14, 0, 0); },
+            [&store](qint64 id) { return store.Program(int(id)).Name(); } },
+        { "SetupRom", 301, "Solo", "Solo Piano", [] { Menu_Module::PopUpSetupInBank(301, 0, 0); },
+            [&store](qint64 id) { return store.Setup(int(id)).Name(); } },
+    };
+    MenuPicker picker;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.context);
+        picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, int(Menu_Module::kRename)); } };
+        picker.shown.clear();
+        c.pop();
+        RenWinWindow &field = RenWin();
+        ASSERT_TRUE(field.isVisible());
+        EXPECT_EQ(field.FunctionX, QLatin1String(c.context));
+        EXPECT_EQ(field.PrNo, c.id);
+        EXPECT_EQ(field.RenText->text(), QLatin1String(c.shown));
+        field.RenText->setText(QLatin1String(c.typed));
+        QTest::keyClick(field.RenText, Qt::Key_Return);
+        EXPECT_FALSE(field.isVisible());
+        EXPECT_TRUE(PumpEvents::until([&] { return c.name(c.id) == c.typed; }));
+    }
+    EXPECT_EQ(store.Program(12).Name(), "Jazz");
+    EXPECT_EQ(store.Setup(300).Name(), "Trio");
+    EXPECT_EQ(Diagnostics::lines().filter(QStringLiteral("not available yet")), QStringList());
 }
 
 TEST_F(MainWindow, LayoutByModeAndSize)

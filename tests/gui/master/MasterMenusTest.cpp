@@ -6,6 +6,7 @@
 #include "../params/MenuPicker.h"
 #include "RecordingUserInterface.h"
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "controls/Visual_Par_Module.h"
 #include "master/MasterControlTables.h"
@@ -14,6 +15,7 @@
 #include "master/MasterMenus.h"
 #include "master/New_MasterModule.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "objects/PatIntEdit.h"
 #include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
@@ -197,4 +199,19 @@ TEST_F(MasterMenus, GeneralMidiWindowRequestsCloseWindows)
     emit NOTIFY().windowCloseRequested(QStringLiteral("LayMix"));
     EXPECT_FALSE(other.isVisible());
     EXPECT_EQ(Declaration_Module::LayMix_Win, 0);
+}
+
+// The intonation chooser is not built yet: installed as the editor installs it, its stand-in notes
+// the request of the master page's "Intonation" field, whose value stays as it was.
+TEST_F(MasterMenus, TheIntonationChooserStandInNotesTheRequest)
+{
+    PatIntEdit::Install();
+    ParamPageCanvas table { kMasterTablePage };
+    table.show();
+    MST_PAR[12] = 3;
+    Diagnostics::clear();
+    clickValue(table, 12);
+    EXPECT_EQ(Diagnostics::lines(), QStringList { "intonation chooser is not available yet: mode 14" });
+    EXPECT_EQ(MST_PAR[12], 3);
+    EXPECT_TRUE(menus.shown.empty());
 }

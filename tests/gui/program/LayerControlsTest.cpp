@@ -8,6 +8,7 @@
 #include "algorithm/AlgBank.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "controls/Visual_Par_Module.h"
 #include "keymaps/KeyMSel.h"
@@ -197,4 +198,17 @@ TEST_F(LayerControls, PagesDrawTheirRows)
     QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
     EXPECT_TRUE(keymap.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/layer-keymap.png")));
     EXPECT_TRUE(fx.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/layer-fx.png")));
+}
+
+// The key-map selector is not built yet: installed as the editor installs it, its stand-in notes
+// the request of the layer page's key-map control, for the current layer.
+TEST_F(LayerControls, TheKeyMapSelectorStandInNotesTheRequest)
+{
+    KeyMSel::Install();
+    Declaration_Module::CUR_LAYER = 2;
+    PRG_LAY[0][2][1] = 7;
+    Diagnostics::clear();
+    menu(1, 2);
+    EXPECT_EQ(Diagnostics::lines(),
+        QStringList { "key-map selector is not available yet: layer 2, key map 1, value 7" });
 }

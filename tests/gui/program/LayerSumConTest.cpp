@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "PumpEvents.h"
+#include "RecordingWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/LscrollClass.h"
+#include "gui/params/MenuPicker.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "program/Layer_Module.h"
 #include "program/LayerSumCon.h"
 #include "model/Model_Module.h"
+#include "program/Layer_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimLayerControls.h"
 
@@ -117,4 +119,28 @@ TEST_F(LayerStrip, MuteAndSoloReachTheInstrument)
     const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
     QDir().mkpath(dir);
     strip.grab().save(dir + QStringLiteral("/layer_summary_strip.png"));
+}
+
+// A right click on a layer button opens that layer's one-layer menu, whose choice works on the
+// layer of the current channel's program.
+TEST_F(LayerStrip, RightClickOpensTheLayersMenu)
+{
+    Declaration_Module::CUR_CHANNEL = 1;
+    Program_Banks_Module::VyxEDIT[1]->ProgramLayerNo = 4;
+    RecordingWindowRequests windows;
+    MenuPicker picker;
+    picker.picks = { [](QMenu &m) {
+        for (QAction *a : m.actions())
+            if (a->text() == QStringLiteral("Remove Layer 3"))
+                return a;
+        return static_cast<QAction *>(nullptr);
+    } };
+    LayerSumCon strip;
+    strip.Set_BLayers(3);
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    QTest::mouseClick(strip.LYR(2), Qt::RightButton, {}, QPoint(100, 15));
+    ASSERT_EQ(picker.shown.size(), 1u);
+    EXPECT_EQ(picker.shown[0].first(), QStringLiteral("Copy Layer 3"));
+    EXPECT_EQ(windows.calls, QStringList { "M_BAR_PN.ShowRecR 340 205 1 2 0" });
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
 #include "controls/Visual_Par_Module.h"
 #include "fx/FXSelect.h"
 #include "model/Program_Banks_Module.h"
@@ -177,6 +178,18 @@ TEST_F(ProgramCommonPage, CommonMenus)
     PopupMenu::Runner = [](QMenu &, const QPoint &) { return nullptr; };
     PCMN_ShowMenu(0, 75, 0, 0);
     EXPECT_EQ(PRG_COM[0][75], 4);
+}
+
+// The FX chain selector is not built yet: installed as the editor installs it, its stand-in notes
+// the request of a chain control on the common page, with the chain the control holds.
+TEST_F(ProgramCommonPage, TheFXChainSelectorStandInNotesTheRequest)
+{
+    FXSelect::Install();
+    PRG_COM[3][84] = 130;
+    Diagnostics::clear();
+    PCMN_ShowMenu(3, 84, 0, 0);
+    EXPECT_EQ(Diagnostics::lines(),
+        QStringList { "FX chain selector is not available yet: context 503, channel 3, layer 0, chain 130" });
 }
 
 // An organ switch flips; other organ controls pop their values.
