@@ -83,7 +83,7 @@ void BM_RefreshAfterWholeLayer(benchmark::State &state)
     std::mt19937 gen(7);
     for (auto _ : state) {
         for (const ParamDef &row : New_ProgramModule::kLayerDefinitions)
-            layer.DAT_L[size_t(row.number)] = row.min + qint64(gen() % uint32_t(row.max - row.min + 1));
+            layer.SetValue(int(row.number), row.min + qint64(gen() % uint32_t(row.max - row.min + 1)));
         emit NOTIFY().layerChanged(0, 0);
         benchmark::DoNotOptimize(page.At(0)->mValue);
     }

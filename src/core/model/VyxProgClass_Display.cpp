@@ -71,7 +71,7 @@ void VyxProgClass::Bring_Program(int channel)
 
 void VyxProgClass::Display_Layer(int channel, int layer)
 {
-    New_ProgramModule::APL_StdLayer(channel, layer, LAY_X.at(layer).DAT_L);
+    New_ProgramModule::APL_StdLayer(channel, layer, LAY_X.at(layer).Values());
     if (Qrnon) {
         emit NOTIFY().layerChanged(channel, layer);
         if (channel == Declaration_Module::CUR_CHANNEL)
@@ -93,7 +93,7 @@ void VyxProgClass::Set_Summary(int channel, int layer)
 VyxProgClass::LayerSummary VyxProgClass::Summary(int layer) const
 {
     const LayerIntClass &slot = LAY_X.at(layer);
-    const auto P = [&slot](int n) { return slot.DAT_L.at(size_t(n)); };
+    const auto P = [&slot](int n) { return slot.Value(n); };
     LayerSummary s;
     s.name = slot.Layer_Name;
     s.keyMap1 = P(0);
@@ -157,7 +157,7 @@ void VyxProgClass::GetProgramProperty(QStringList &list)
             continue;
         }
         slot.SETLayer(i, QByteArray(slot.MLbL));
-        const auto P = [&slot](int n) { return slot.DAT_L.at(size_t(n)); };
+        const auto P = [&slot](int n) { return slot.Value(n); };
         switch (P(280)) {
         case 0:
             list << QStringLiteral("Layer %1 FX: PROGRAM").arg(k);

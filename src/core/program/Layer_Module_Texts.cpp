@@ -149,7 +149,7 @@ QString Let_Layer_LabelX(qint64 layer, qint64 parameter, qint64 value)
     if (parameter == 278 || parameter == 279) {
         const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(Declaration_Module::CUR_CHANNEL)];
         const qint64 type = buffer && layer >= 0 && layer < VyxProgClass::kLayerSlots
-            ? buffer->LAY_X[size_t(layer)].DAT_L[size_t(parameter + 12)]
+            ? buffer->LAY_X[size_t(layer)].Value(int(parameter + 12))
             : 0;
         return sendText(type, value);
     }

@@ -4,7 +4,8 @@
 class VyxProgClass;
 
 // The program domains. Values live in the channel's program edit buffer: the common values
-// (CMN_E), the layer parameter arrays (DAT_L) and the organ values (PRG_Qrn with the organ block).
+// (CMN_E), the layer values (the bytes of its layer images) and the organ values (PRG_Qrn with
+// the organ block).
 
 // The program-common and organ domains: a change is held to a range that may follow other values
 // of the channel, then handed to the domain's change handler, which stores, sends and announces.

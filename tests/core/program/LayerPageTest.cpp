@@ -249,7 +249,7 @@ TEST_F(LayerPage, EditsFollowTheRangesTheyMove)
     EXPECT_EQ(changed.at(1), (QList<QVariant> { 709, 0, 1, 302 }));
     EXPECT_EQ(slot(0, 1, 76), -6);
     EXPECT_EQ(slot(0, 1, 302), -6);
-    EXPECT_EQ(layer(0, 1).DAT_L[76], -6);
+    EXPECT_EQ(layer(0, 1).Value(76), -6);
     deliver();
     EXPECT_EQ(buffers.layerValue(0, 1, 76), -6);
     EXPECT_EQ(buffers.layerValue(0, 1, 7), 10);

@@ -73,7 +73,7 @@ protected:
     {
         return New_ProgramModule::PRG_LAY[size_t(ch)][size_t(l)][size_t(p)];
     }
-    qint64 &dat(int ch, int l, int p) { return layer(ch, l).DAT_L[size_t(p)]; }
+    qint64 dat(int ch, int l, int p) { return layer(ch, l).Value(p); }
 
     RecordingLayerStrip strip;
     RecordingLayerRows mixer;
@@ -132,7 +132,7 @@ TEST_F(LayerSend, RefreshesTheWindowsThatShowTheParameter)
 TEST_F(LayerSend, DependentValuesAndTheOrganRoad)
 {
     page(0, 1, 218) = 17;
-    dat(0, 1, 218) = 99;
+    layer(0, 1).SetValue(218, 99);
     LAY_Parameter(0, 1, 7, 3);
     EXPECT_EQ(dat(0, 1, 218), 17);
 
@@ -256,7 +256,7 @@ TEST_F(LayerSend, ValueTexts)
     names.names[{ ObjectNames::Kind::KeyMap, 5 }] = "Grand Piano";
     names.names[{ ObjectNames::Kind::Song, 1 }] = "Waltz";
     page(2, 3, 290) = 1;
-    edit(Declaration_Module::CUR_CHANNEL).LAY_X[3].DAT_L[291] = 1;
+    edit(Declaration_Module::CUR_CHANNEL).LAY_X[3].SetValue(291, 1);
     struct Case
     {
         const char *kind;
