@@ -71,7 +71,7 @@ void VyxProgClass::Bring_Program(int channel)
 
 void VyxProgClass::Display_Layer(int channel, int layer)
 {
-    New_ProgramModule::APL_StdLayer(channel, layer, LAY_X.at(layer).Values());
+    New_ProgramModule::APL_StdLayer(channel, layer);
     if (Qrnon) {
         emit NOTIFY().layerChanged(channel, layer);
         if (channel == Declaration_Module::CUR_CHANNEL)

@@ -11,7 +11,6 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
-#include "program/LayerValues.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Master_Module.h"
 #include "protocol/Model_Module.h"
@@ -110,7 +109,6 @@ void Write_Alg_As(qint64 channel, qint64 layer, qint64 id)
     if (id <= kAlgLast && channel >= 0 && channel <= 15 && layer >= 0 && layer < VyxProgClass::kLayerSlots
         && Program_Banks_Module::VyxEDIT[size_t(channel)]) {
         Program_Banks_Module::VyxEDIT[size_t(channel)]->LAY_X[size_t(layer)].SetValue(kAlgParameter, id);
-        New_ProgramModule::PRG_LAY_SET(channel, layer, kAlgParameter, id);
         NRPN_Module::Send_NRPN_Layer(channel, layer, kAlgParameter, id);
         emit NOTIFY().layerChanged(int(channel), int(layer));
     }

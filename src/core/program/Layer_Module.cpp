@@ -132,21 +132,15 @@ void LAY_Parameter(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
     }
     VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[size_t(channel)];
     LayerIntClass &slot = buffer.LAY_X[size_t(layer)];
-    const auto &page = New_ProgramModule::PRG_LAY[size_t(channel)][size_t(layer)];
-    slot.SetValue(int(parameter), value);
+    // The one write of a layer value, with the rules that come with it (the organ's XPose, Pitch
+    // Coarse kept in reach of Timbre Shift).
+    New_ProgramModule::PRG_LAY_SET(channel, layer, parameter, value);
 
     if (Qrn_MODE[size_t(channel)]) {
-        // The organ keeps its first layer's transposition 40 higher in the buffer.
-        if (layer == 0 && parameter == 7)
-            slot.SetValue(218, page[218]);
-        else if (layer == 0 && parameter == 2)
-            slot.SetValue(2, value + 40);
         if (!GONOT)
             NRPN_Module::Send_NRPN_LayerSTQrn(channel, layer, parameter, value);
         return;
     }
-    if (parameter == 7)
-        slot.SetValue(218, page[218]);
 
     if (channel == CUR_CHANNEL) {
         if (Strip)

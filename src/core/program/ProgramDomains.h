@@ -49,8 +49,9 @@ protected:
 };
 
 // 709: layer parameters of one layer of a channel's program. The layer page's controls define
-// them; a parameter without a control keeps its catalogue row. Values live in the layer value
-// store (and the edit buffer's layer); a range may follow other parameters of the layer.
+// them; a parameter without a control keeps its catalogue row. Values live in the edit
+// buffer's layer, read through the layer value view (LayerValues); a range may follow other
+// parameters of the layer.
 class LayerDomain : public ParamDomain
 {
 public:
