@@ -24,7 +24,7 @@ void BM_DecodeLayer(benchmark::State &state)
     LayerIntClass layer;
     for (auto _ : state) {
         layer.SETLayer(0, image);
-        benchmark::DoNotOptimize(layer.DAT_L.data());
+        benchmark::DoNotOptimize(layer.Value(28));
     }
     addWireTime(state);
 }
@@ -35,7 +35,7 @@ void BM_EncodeLayer(benchmark::State &state)
     LayerIntClass layer;
     layer.SETLayer(0, sampleLayerImage());
     for (auto _ : state) {
-        ++layer.DAT_L[28];
+        layer.SetValue(28, layer.Value(28) + 1);
         benchmark::DoNotOptimize(layer.Collect_Layer(0).constData());
     }
     addWireTime(state);
@@ -47,7 +47,7 @@ void BM_EncodeAndPackLayer(benchmark::State &state)
     LayerIntClass layer;
     layer.SETLayer(0, sampleLayerImage());
     for (auto _ : state) {
-        ++layer.DAT_L[28];
+        layer.SetValue(28, layer.Value(28) + 1);
         benchmark::DoNotOptimize(layer.PackLayer(0).constData());
     }
     addWireTime(state);

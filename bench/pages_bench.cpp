@@ -16,6 +16,7 @@
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/LayerDefinitions.h"
+#include "program/LayerValues.h"
 #include "program/ProgramCommonDefinitions.h"
 #include "shell/StartUP_Module.h"
 
@@ -74,6 +75,23 @@ void BM_BuildLargestPage(benchmark::State &state)
     state.counters["controls"] = double(places.size());
 }
 
+// Every layer value of the page changes, written through the layer value view into the edit
+// buffer's layer image.
+void changeWholeLayer(std::mt19937 &gen)
+{
+    for (const ParamDef &row : New_ProgramModule::kLayerDefinitions)
+        New_ProgramModule::PRG_LAY_SET(
+            0, 0, row.number, row.min + qint64(gen() % uint32_t(row.max - row.min + 1)));
+}
+
+std::vector<qint64> shownValues(const ParamPageCanvas &page)
+{
+    std::vector<qint64> values;
+    for (int i = 0; i < page.count(); ++i)
+        values.push_back(page.At(i)->mValue);
+    return values;
+}
+
 // A layer reply arrives: every layer value of the page changes and the page is told once.
 void BM_RefreshAfterWholeLayer(benchmark::State &state)
 {
@@ -81,11 +99,18 @@ void BM_RefreshAfterWholeLayer(benchmark::State &state)
     const std::vector<ParamPlace> places = largestPage();
     ParamPageCanvas page(709, places);
     page.SetContext(0, 0);
-    LayerIntClass &layer = Program_Banks_Module::VyxEDIT[0]->LAY_X[0];
+    Program_Banks_Module::VyxEDIT[0]->Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
     std::mt19937 gen(7);
+    // The refresh measured must be one that moves the page's controls.
+    const std::vector<qint64> before = shownValues(page);
+    changeWholeLayer(gen);
+    emit NOTIFY().layerChanged(0, 0);
+    if (shownValues(page) == before) {
+        state.SkipWithError("a changed layer changed no control of the page");
+        return;
+    }
     for (auto _ : state) {
-        for (const ParamDef &row : New_ProgramModule::kLayerDefinitions)
-            layer.DAT_L[size_t(row.number)] = row.min + qint64(gen() % uint32_t(row.max - row.min + 1));
+        changeWholeLayer(gen);
         emit NOTIFY().layerChanged(0, 0);
         benchmark::DoNotOptimize(page.At(0)->mValue);
     }

@@ -103,7 +103,7 @@ TEST_F(EditorSession, ParameterChangesLeaveAsControllersAndChangeTheInstrumentsB
     VyxProgClass &buffer = Program_Banks_Module::EditBuffer(1);
     sim->received.clear();
 
-    buffer.LAY_X[2].DAT_L[76] = -11;  // level of layer 3
+    buffer.LAY_X[2].SetValue(76, -11);  // level of layer 3
     ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(1, 2, 76, -11));
     buffer.CMN_E[38] = 20;  // portamento rate
     ASSERT_TRUE(NRPN_Module::Send_NRPN_Prg(1, 0, 38, 20));

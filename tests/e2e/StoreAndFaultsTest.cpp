@@ -32,7 +32,7 @@ TEST_F(EditorSession, EditBufferWrittenToAUserIdIsStoredAndReadsBackIdentical)
     ASSERT_TRUE(goOnLine());
     ASSERT_TRUE(selectProgram(1, 1024));
     VyxProgClass &buffer = Program_Banks_Module::EditBuffer(1);
-    buffer.LAY_X[1].DAT_L[76] = -3;  // an edit the factory program does not have
+    buffer.LAY_X[1].SetValue(76, -3);  // an edit the factory program does not have
     buffer.Rename("My Own");
 
     buffer.Send(0, 1100, true);

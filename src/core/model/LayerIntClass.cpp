@@ -1,11 +1,10 @@
 #include "LayerIntClass.h"
 
 #include "Alg_Fun_Aliases.h"
+#include "LayerSlotCodec.h"
 #include "app/Diagnostics.h"
 #include "MIDI_codec_Module.h"
 #include "ModToVP_module.h"
-
-using LayerMap::Field;
 
 namespace {
 
@@ -19,52 +18,6 @@ std::array<const LayerIntClass *, kLayerIndexes> rowOwner{};
 bool validLayerIndex(int n) { return n >= 0 && n < kLayerIndexes; }
 
 qint64 signedByte(uchar b) { return b > 127 ? qint64(b) - 256 : qint64(b); }
-
-qint64 decodeEnableMin(uchar b)
-{
-    if (b >= 64 && b <= 128)
-        return b - 191;
-    if (b >= 129)
-        return b - 192;
-    return b + 64;
-}
-
-qint64 decodeEnableMax(uchar b)
-{
-    if (b >= 129)
-        return b - 129;
-    if (b == 0)
-        return 127;
-    // 128 is the one byte no value in -127 to 127 produces; reading it as -128 writes it back
-    // unchanged instead of storing a stale value from an earlier layer.
-    if (b == 128)
-        return -128;
-    return qint64(b) - 128;
-}
-
-qint64 decodeMinRate(uchar b) { return b <= 184 ? b : qint64(b) - 189; }
-
-uchar encodeEnableMin(qint64 v)
-{
-    if (v >= -128 && v <= -64)
-        return uchar(v + 191);
-    if (v >= -63 && v <= 63)
-        return uchar(v + 192);
-    if (v >= 64 && v <= 127)
-        return uchar(v - 64);
-    return uchar(v & 0xFF);
-}
-
-uchar encodeEnableMax(qint64 v)
-{
-    if (v >= 0 && v <= 126)
-        return uchar(v + 129);
-    if (v == 127)
-        return 0;
-    if (v >= -127 && v <= -1)
-        return uchar(v + 128);
-    return uchar(v & 0xFF);
-}
 
 }  // namespace
 
@@ -88,7 +41,7 @@ LayerIntClass &LayerIntClass::operator=(const LayerIntClass &other)
         if (owner == this)
             owner = nullptr;
     MLbL = other.MLbL;
-    DAT_L = other.DAT_L;
+    loose_ = other.loose_;
     A = other.A;
     NoIns = other.NoIns;
     NoOuts = other.NoOuts;
@@ -120,7 +73,9 @@ void LayerIntClass::SETLayer(int n, const QByteArray &image)
         return;
     }
     if (image.isEmpty()) {
-        // An empty slot: the layer holds no image and encodes to nothing.
+        // An empty slot: the layer holds no image and encodes to nothing. Its values stay readable
+        // as they were.
+        loose_ = Values();
         MLbL = QByteArray();
         if (rowOwner[n] == this)
             rowOwner[n] = nullptr;
@@ -138,38 +93,35 @@ void LayerIntClass::SETLayer(int n, const QByteArray &image)
     LayerTag = b[0];
     L_VersionMj = b[14];
     L_VersionMn = b[15];
-    decodeSlots();
     decodeModulation(n);
 }
 
-void LayerIntClass::decodeSlots()
+qint64 LayerIntClass::Value(int slot) const
 {
-    const auto *img = reinterpret_cast<const uchar *>(MLbL.constData());
-    // "XPose" and "Pitch Coarse" are stored relative to "Timbre Shift", so they come last.
-    for (const bool relative : {false, true}) {
-        for (const LayerMap::Row &r : LayerMap::kRows) {
-            const bool isRelative = r.kind == Field::XPose || r.kind == Field::PitchCoarse;
-            if (isRelative != relative)
-                continue;
-            const uchar b = img[r.byte];
-            qint64 &v = DAT_L[r.slot];
-            switch (r.kind) {
-            case Field::Unsigned: v = b; break;
-            case Field::Signed: v = signedByte(b); break;
-            case Field::Bits: v = (b >> r.shift) & r.mask; break;
-            case Field::Inverted: v = 1 - ((b >> r.shift) & 1); break;
-            case Field::HiVelocity: v = 7 - (b & r.mask); break;
-            case Field::Word: v = qint64(b) * 256 + img[r.pair]; break;
-            case Field::WordAtLow: v = qint64(img[r.pair]) * 256 + b; break;
-            case Field::XPose: v = signedByte(b) + DAT_L[7]; break;
-            case Field::PitchCoarse: v = signedByte(b) - DAT_L[7]; break;
-            case Field::EnableMin: v = decodeEnableMin(b); break;
-            case Field::EnableMax: v = decodeEnableMax(b); break;
-            case Field::MinRate: v = decodeMinRate(b); break;
-            case Field::OutGain: v = signedByte(b); break;
-            }
-        }
-    }
+    if (slot < 0 || slot >= kParameters)
+        return 0;
+    if (LayerSlotCodec::Carries(MLbL, slot))
+        return LayerSlotCodec::Read(MLbL, slot);
+    return loose_[size_t(slot)];
+}
+
+void LayerIntClass::SetValue(int slot, qint64 value)
+{
+    if (slot < 0 || slot >= kParameters)
+        return;
+    if (LayerSlotCodec::Carries(MLbL, slot))
+        LayerSlotCodec::Write(MLbL, slot, value);
+    else
+        loose_[size_t(slot)] = value;
+}
+
+std::array<qint64, LayerIntClass::kParameters> LayerIntClass::Values() const
+{
+    std::array<qint64, kParameters> values = loose_;
+    for (const LayerMap::Row &r : LayerMap::kRows)
+        if (LayerSlotCodec::Carries(MLbL, r.slot))
+            values[size_t(r.slot)] = LayerSlotCodec::Read(MLbL, r.slot);
+    return values;
 }
 
 void LayerIntClass::decodeModulation(int n)
@@ -196,54 +148,10 @@ QByteArray LayerIntClass::Collect_Layer(int n)
     }
     if (!validLayerIndex(n))
         Diagnostics::log(QStringLiteral("layer encoded without modulation rows: layer index %1").arg(n));
-    encodeSlots();
     if (validLayerIndex(n))
         encodeModulation(n);
     MLbL[0] = char(LayerTag & 0xFF);
     return MLbL;
-}
-
-void LayerIntClass::encodeSlots()
-{
-    auto *img = reinterpret_cast<uchar *>(MLbL.data());
-    for (const LayerMap::Row &r : LayerMap::kRows) {
-        const qint64 v = DAT_L[r.slot];
-        uchar &b = img[r.byte];
-        const auto putBits = [&b, &r](qint64 field) {
-            b = uchar((b & ~(r.mask << r.shift)) | ((field & r.mask) << r.shift));
-        };
-        switch (r.kind) {
-        case Field::Unsigned:
-        case Field::Signed: b = uchar(v & 0xFF); break;
-        case Field::Bits: putBits(v); break;
-        case Field::Inverted: putBits(v == 0 ? 1 : 0); break;
-        case Field::HiVelocity: putBits(7 - v); break;
-        case Field::Word:
-            b = uchar((v >> 8) & 0xFF);
-            img[r.pair] = uchar(v & 0xFF);
-            break;
-        case Field::WordAtLow:
-            img[r.pair] = uchar((v >> 8) & 0xFF);
-            b = uchar(v & 0xFF);
-            break;
-        case Field::XPose: b = uchar((v - DAT_L[7]) & 0xFF); break;
-        case Field::PitchCoarse: b = uchar((DAT_L[7] + v) & 0xFF); break;
-        case Field::EnableMin:
-            // Bytes 128 and 129 both read as -63; an unedited value keeps the byte it came from.
-            if (decodeEnableMin(b) != v)
-                b = encodeEnableMin(v);
-            break;
-        case Field::EnableMax: b = encodeEnableMax(v); break;
-        case Field::MinRate: b = uchar((b <= 184 ? v : v + 189) & 0xFF); break;
-        case Field::OutGain:
-            // The byte before the gain carries its sign; an unedited gain keeps both bytes.
-            if (signedByte(b) != v) {
-                b = uchar(v & 0xFF);
-                img[LayerMap::kSignByte] = v < 0 ? 0xFF : 0x00;
-            }
-            break;
-        }
-    }
 }
 
 void LayerIntClass::encodeModulation(int n)

@@ -5,9 +5,10 @@
 
 #include "LayerMap.h"
 
-// One layer of a program edit buffer. It keeps the layer image as the instrument sends it and the
-// parameter array the editor pages read and change, and converts between the two; it also holds
-// the layer's algorithm block, decoded into the form the algorithm diagram draws.
+// One layer of a program edit buffer. It keeps the layer image as the instrument sends it; the
+// image's bytes are the home of the layer's parameter values, read and written one at a time
+// (Value, SetValue). It also holds the layer's algorithm block, decoded into the form the
+// algorithm diagram draws.
 class LayerIntClass
 {
 public:
@@ -22,7 +23,6 @@ public:
     LayerIntClass &operator=(const LayerIntClass &other);
 
     QByteArray MLbL;                                   // the layer image, empty until the first decode
-    std::array<qint64, kParameters> DAT_L{};           // parameter array, by slot
     std::array<qint64, 51> A{};                        // 0-23: the algorithm block's bytes
     std::array<qint64, kNodes> NoIns{};                // input counts of blocks 0-3, [4] output mode
     std::array<qint64, 4> NoOuts{};                    // output counts of blocks 0-3
@@ -33,6 +33,15 @@ public:
     qint64 L_VersionMj = 0;
     qint64 L_VersionMn = 0;
     QByteArray Layer_Name;
+
+    // The value of layer parameter `slot` (0-500): from the image's bytes where the image carries
+    // it, else the value last set (a parameter without a byte, or a layer with no image yet).
+    qint64 Value(int slot) const;
+    // Sets layer parameter `slot`: into the image's bytes where the image carries it, else kept
+    // with the layer. A slot outside 0-500 is ignored.
+    void SetValue(int slot, qint64 value);
+    // Every parameter value, by slot.
+    std::array<qint64, kParameters> Values() const;
 
     // Encodes the layer and returns its image in 7-bit form ending in F7.
     QByteArray PackLayer(int n);
@@ -66,16 +75,19 @@ public:
 
     // Writes the name into the image's 20 name bytes, NUL padded or cut.
     void RenameLayer(const QByteArray &name);
-    // Decodes a layer image of layer index n (0-32) of its program edit buffer.
+    // Takes a layer image of layer index n (0-32) of its program edit buffer and decodes its
+    // modulation rows.
     void SETLayer(int n, const QByteArray &image);
-    // Writes the parameter array, the layer's modulation rows and the tag back into the image.
+    // Writes the layer's modulation rows and the tag into the image and returns it; the parameter
+    // values are in it already.
     QByteArray Collect_Layer(int n);
 
 private:
     qint64 translate(qint64 structure, qint64 value, bool wayIn) const;
     void adjustConnections(bool wayIn);
-    void decodeSlots();
-    void encodeSlots();
+    // Values of the slots the image has no byte for, and of every slot while there is no image.
+    std::array<qint64, kParameters> loose_{};
+
     void decodeModulation(int n);
     void encodeModulation(int n);
 };

@@ -26,7 +26,7 @@ struct Hooks
 
     // --- program pages
     std::function<void(qint64 channel, std::span<const qint64> values)> APL_PrgCom;
-    std::function<void(qint64 channel, qint64 layer, std::span<const qint64> values)> APL_StdLayer;
+    std::function<void(qint64 channel, qint64 layer)> APL_StdLayer;
     std::function<void(qint64 channel, const QByteArray &block)> APL_QrnLayer;
     std::function<void(qint64 channel, const QByteArray &block)> APL_QrnLayer_VP;
     // The virtual parameter table of a channel decodes its block.

@@ -73,7 +73,7 @@ void VyxProgClass::Bring_Program(int channel)
 void VyxProgClass::Display_Layer(int channel, int layer)
 {
     if (ModelHooks::Installed().APL_StdLayer)
-        ModelHooks::Installed().APL_StdLayer(channel, layer, LAY_X.at(layer).DAT_L);
+        ModelHooks::Installed().APL_StdLayer(channel, layer);
     else
         ModelHooks::Missing("layer pages");
     if (Qrnon) {
@@ -97,7 +97,7 @@ void VyxProgClass::Set_Summary(int channel, int layer)
 VyxProgClass::LayerSummary VyxProgClass::Summary(int layer) const
 {
     const LayerIntClass &slot = LAY_X.at(layer);
-    const auto P = [&slot](int n) { return slot.DAT_L.at(size_t(n)); };
+    const auto P = [&slot](int n) { return slot.Value(n); };
     LayerSummary s;
     s.name = slot.Layer_Name;
     s.keyMap1 = P(0);
@@ -170,7 +170,7 @@ void VyxProgClass::GetProgramProperty(QStringList &list)
             continue;
         }
         slot.SETLayer(i, QByteArray(slot.MLbL));
-        const auto P = [&slot](int n) { return slot.DAT_L.at(size_t(n)); };
+        const auto P = [&slot](int n) { return slot.Value(n); };
         switch (P(280)) {
         case 0:
             list << QStringLiteral("Layer %1 FX: PROGRAM").arg(k);

@@ -117,29 +117,29 @@ void DeleteLayer(VyxProgClass &buffer, qint64 channel, qint64 layer)
         copy[size_t(i)].SETLayer(i, buffer.LAY_X[size_t(i)].MLbL);
 
     for (int i = 0; i < n; ++i) {
-        qint64 &alt = copy[size_t(i)].DAT_L[kAltInput];
-        const qint64 v = alt;
+        LayerIntClass &l = copy[size_t(i)];
+        const qint64 v = l.Value(kAltInput);
         if (v == kNone)
             continue;
         if (v == layer) {
             // The layer it listened to is gone: no alternative input rather than another layer's.
-            alt = kNone;
+            l.SetValue(kAltInput, kNone);
             changed[size_t(i)] = true;
         } else if (v > layer && v <= 31) {
-            alt = v - 1;
+            l.SetValue(kAltInput, v - 1);
             changed[size_t(i)] = true;
         }
     }
     for (int i = 0; i < n; ++i) {
-        auto &p = copy[size_t(i)].DAT_L;
-        if (p[kFXMode] != kUseAnotherLayer)
+        LayerIntClass &l = copy[size_t(i)];
+        if (l.Value(kFXMode) != kUseAnotherLayer)
             continue;
-        const qint64 s = p[kFXFromLayer];
+        const qint64 s = l.Value(kFXFromLayer);
         if (s == layer) {
-            p[kFXMode] = kLayerSpecific;
-            p[kFXFromLayer] = 0;
+            l.SetValue(kFXMode, kLayerSpecific);
+            l.SetValue(kFXFromLayer, 0);
         } else if (s != kNone && s > layer) {
-            p[kFXFromLayer] = s - 1;
+            l.SetValue(kFXFromLayer, s - 1);
         }
         changed[size_t(i)] = true;
     }

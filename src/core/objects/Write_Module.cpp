@@ -10,7 +10,6 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
-#include "protocol/CallHandler.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Master_Module.h"
 #include "model/Model_Module.h"
@@ -103,8 +102,7 @@ void Write_Alg_As(qint64 channel, qint64 layer, qint64 id)
     Master_Module::COM_ALGSave(channel, layer, id);
     if (id <= kAlgLast && channel >= 0 && channel <= 15 && layer >= 0 && layer < VyxProgClass::kLayerSlots
         && Program_Banks_Module::VyxEDIT[size_t(channel)]) {
-        Program_Banks_Module::VyxEDIT[size_t(channel)]->LAY_X[size_t(layer)].DAT_L[kAlgParameter] = id;
-        CallHandler(LayerValueTaken, "the layer value store", channel, layer, kAlgParameter, id);
+        Program_Banks_Module::VyxEDIT[size_t(channel)]->LAY_X[size_t(layer)].SetValue(kAlgParameter, id);
         NRPN_Module::Send_NRPN_Layer(channel, layer, kAlgParameter, id);
         emit NOTIFY().layerChanged(int(channel), int(layer));
     }

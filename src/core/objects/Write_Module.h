@@ -27,8 +27,6 @@ void Write_Setup_Obj(const QByteArray &name, qint64 id);
 void Write_FXChain_Obj(const QByteArray &name, qint64 id, qint64 slot);
 // Saves the layer's algorithm as id, makes the layer use it and reads it back.
 void Write_Alg_As(qint64 channel, qint64 layer, qint64 id);
-// The layer value store takes a layer parameter's new value; installed by the program area.
-inline std::function<void(qint64 channel, qint64 layer, qint64 parameter, qint64 value)> LayerValueTaken;
 
 // Segment writes into a stored program or setup.
 void Write_ProgCom(qint64 id, const QByteArray &payload);

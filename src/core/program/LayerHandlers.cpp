@@ -91,8 +91,7 @@ void LAYR_Update_STD(qint64 channel, qint64 layer, qint64 param)
     LayerWindow->Par_SetValueL(param);
     const auto c = Declaration_Module::CUR_CHANNEL;
     if (LayerSlotExists(c, layer, param))
-        showDependents(
-            *LayerWindow, LayerGroup(int(param)), PRG_LAY[size_t(c)][size_t(layer)][size_t(param)]);
+        showDependents(*LayerWindow, LayerGroup(int(param)), LayerValue(c, layer, param));
     Q_UNUSED(channel)
 }
 

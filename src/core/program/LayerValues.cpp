@@ -1,46 +1,85 @@
 #include "LayerValues.h"
 
 #include "LayerPageTables.h"
-#include "StoreRuns.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "model/Program_Banks_Module.h"
 
 namespace New_ProgramModule {
 
 namespace {
 
-// The order a received layer is stored in: each parameter after those its range depends on.
-constexpr StoreRun kStoreOrder[] = {
-    { 7, 7 },
-    { 0, 76 },
-    // On an organ program 2 is stored once more here, 40 lower.
-    { 79, 80 },
-    { 83, 90 },
-    { 91, 95 },
-    { 101, 105 },
-    { 96, 100 },
-    { 106, 107 },
-    { 280, 280 },
-    { 281, 281 },
-    { 277, 277 },
-    { 275, 275 },
-    { 290, 290 },
-    { 291, 291 },
-    { 278, 278 },
-    { 292, 292 },
-    { 279, 279 },
-    { 293, 293 },
-    { 282, 283 },
-    { 320, 320 },
-    { 323, 323 },
-    { 325, 326 },
-    { 112, 144 },
-    { 300, 301 },
-    { 218, 218 },
-    { 210, 217 },
-    { 219, 228 },
-};
-constexpr int kHighestReceived = 326;
+constexpr int kXPose = 2;
+constexpr int kTimbreShift = 7;
+constexpr int kLevel = 76;
+constexpr int kPitchCoarse = 218;
+constexpr int kSendType1 = 290;
+constexpr int kSendType2 = 291;
+constexpr int kLevelCopy = 302;
+// The organ keeps its first layer's transposition this much higher in the buffer.
+constexpr qint64 kOrganXPoseOffset = 40;
+
+using DspStore = std::array<std::array<std::array<qint64, kLayerValueSlots - kFirstDspValue>, kLayerCount>,
+    kLayerChannels>;
+// The DSP block controls' values, copied from the layer's block settings for display.
+DspStore dspValues {};
+
+qint64 &dspValue(qint64 channel, qint64 layer, qint64 number)
+{
+    return dspValues[size_t(channel)][size_t(layer)][size_t(number - kFirstDspValue)];
+}
+
+LayerIntClass *bufferLayer(qint64 channel, qint64 layer)
+{
+    const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(channel)];
+    return buffer ? &buffer->LAY_X[size_t(layer)] : nullptr;
+}
+
+// The slot of the buffer's layer a page number stands for.
+int slotOf(qint64 number)
+{
+    return number == kLevelCopy ? kLevel : int(number);
+}
+
+bool organXPose(qint64 channel, qint64 layer, int slot)
+{
+    return slot == kXPose && layer == 0 && Declaration_Module::Qrn_MODE[size_t(channel)];
+}
+
+void followTimbreShift(size_t c, size_t l, qint64 shift)
+{
+    PRG_LAY_MIN_2[c][l] = -128 - shift;
+    PRG_LAY_MAX_2[c][l] = 127 - shift;
+    const bool organ = Declaration_Module::Qrn_MODE[c];
+    PRG_LAY_MIN_218[c][l] = organ ? -128 : -128 - shift;
+    PRG_LAY_MAX_218[c][l] = organ ? 127 : 127 - shift;
+}
+
+void followSendType(size_t c, size_t l, qint64 parameter, qint64 type)
+{
+    auto &table = parameter == kSendType1 ? PRG_LAY_MAX_278 : PRG_LAY_MAX_279;
+    if (type == 0)
+        table[c][l] = 120;
+    else if (type == 1)
+        table[c][l] = 100;
+}
+
+// 7 on a normal program: "Pitch Coarse" keeps its value where the new shift leaves room for it,
+// else the nearest value that fits.
+void writeTimbreShift(LayerIntClass &target, qint64 channel, qint64 shift)
+{
+    if (Declaration_Module::Qrn_MODE[size_t(channel)]) {
+        target.SetValue(kTimbreShift, shift);
+        return;
+    }
+    qint64 coarse = target.Value(kPitchCoarse);
+    target.SetValue(kTimbreShift, shift);
+    if (shift + coarse > 127)
+        coarse = 127 - shift;
+    if (shift + coarse < -128)
+        coarse = -128 - shift;
+    target.SetValue(kPitchCoarse, coarse);
+}
 
 }  // namespace
 
@@ -48,6 +87,20 @@ bool LayerSlotExists(qint64 channel, qint64 layer, qint64 slot)
 {
     return channel >= 0 && channel < kLayerChannels && layer >= 0 && layer < kLayerCount && slot >= 0
         && slot < kLayerValueSlots;
+}
+
+qint64 LayerValue(qint64 channel, qint64 layer, qint64 number)
+{
+    if (!LayerSlotExists(channel, layer, number))
+        return 0;
+    if (number >= kFirstDspValue)
+        return dspValue(channel, layer, number);
+    const LayerIntClass *target = bufferLayer(channel, layer);
+    if (!target)
+        return 0;
+    const int slot = slotOf(number);
+    const qint64 value = target->Value(slot);
+    return organXPose(channel, layer, slot) ? value - kOrganXPoseOffset : value;
 }
 
 void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
@@ -59,58 +112,41 @@ void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
                              .arg(layer));
         return;
     }
-    const auto c = size_t(channel), l = size_t(layer);
-    auto &values = PRG_LAY[c][l];
-    values[size_t(parameter)] = value;
-    switch (parameter) {
-    case 76:
-        values[302] = value;
-        break;
-    case 7:
-        PRG_LAY_MIN_2[c][l] = -128 - value;
-        PRG_LAY_MAX_2[c][l] = 127 - value;
-        if (Declaration_Module::Qrn_MODE[c]) {
-            PRG_LAY_MIN_218[c][l] = -128;
-            PRG_LAY_MAX_218[c][l] = 127;
-            break;
-        }
-        PRG_LAY_MIN_218[c][l] = -128 - value;
-        PRG_LAY_MAX_218[c][l] = 127 - value;
-        if (value + values[218] > 127)
-            values[218] = 127 - value;
-        if (value + values[218] < -128)
-            values[218] = -128 - value;
-        break;
-    case 290:
-    case 291: {
-        auto &table = parameter == 290 ? PRG_LAY_MAX_278 : PRG_LAY_MAX_279;
-        if (value == 0)
-            table[c][l] = 120;
-        else if (value == 1)
-            table[c][l] = 100;
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-void APL_StdLayer(qint64 channel, qint64 layer, std::span<const qint64> values, qint64 count)
-{
-    Q_UNUSED(count)
-    if (values.size() <= size_t(kHighestReceived) || !LayerSlotExists(channel, layer, 0)) {
-        Diagnostics::log(QStringLiteral("layer %1 of channel %2 not shown: %3 values")
-                             .arg(layer)
-                             .arg(channel)
-                             .arg(values.size()));
+    if (parameter >= kFirstDspValue) {
+        dspValue(channel, layer, parameter) = value;
         return;
     }
-    for (const StoreRun &run : kStoreOrder) {
-        for (int p = run.first; p <= run.last; ++p)
-            PRG_LAY_SET(channel, layer, p, values[size_t(p)]);
-        if (run.last == 76 && Declaration_Module::Qrn_MODE[size_t(channel)])
-            PRG_LAY_SET(channel, layer, 2, values[2] - 40);
+    const auto c = size_t(channel), l = size_t(layer);
+    if (parameter == kTimbreShift)
+        followTimbreShift(c, l, value);
+    else if (parameter == kSendType1 || parameter == kSendType2)
+        followSendType(c, l, parameter, value);
+    LayerIntClass *target = bufferLayer(channel, layer);
+    if (!target) {
+        Diagnostics::log(QStringLiteral("layer value %1 of channel %2 layer %3 not stored: no edit buffer")
+                             .arg(parameter)
+                             .arg(channel)
+                             .arg(layer));
+        return;
     }
+    const int slot = slotOf(parameter);
+    if (slot == kTimbreShift)
+        writeTimbreShift(*target, channel, value);
+    else
+        target->SetValue(slot, organXPose(channel, layer, slot) ? value + kOrganXPoseOffset : value);
+}
+
+void APL_StdLayer(qint64 channel, qint64 layer)
+{
+    if (!LayerSlotExists(channel, layer, 0)) {
+        Diagnostics::log(
+            QStringLiteral("layer %1 of channel %2 not shown: no such layer").arg(layer).arg(channel));
+        return;
+    }
+    const auto c = size_t(channel), l = size_t(layer);
+    followTimbreShift(c, l, LayerValue(channel, layer, kTimbreShift));
+    followSendType(c, l, kSendType1, LayerValue(channel, layer, kSendType1));
+    followSendType(c, l, kSendType2, LayerValue(channel, layer, kSendType2));
 }
 
 std::pair<qint64, qint64> LayerRange(qint64 channel, qint64 layer, int parameter, qint64 min, qint64 max)
@@ -134,7 +170,7 @@ std::pair<qint64, qint64> LayerRange(qint64 channel, qint64 layer, int parameter
 
 void ResetLayerValues()
 {
-    for (auto &channel : PRG_LAY)
+    for (auto &channel : dspValues)
         for (auto &layer : channel)
             layer.fill(0);
     // Every layer starts with the ranges of the definitions, so a control drawn before its layer

@@ -29,17 +29,17 @@ bool isAsr(qint64 parameter)
 
 void refreshStrip(const LayerIntClass &slot, int layer, qint64 parameter)
 {
-    const auto &d = slot.DAT_L;
+    const auto d = [&slot](int n) { return slot.Value(n); };
     if (parameter == 0)
-        Strip->Set_KeyMap(layer, 0, d[0]);
+        Strip->Set_KeyMap(layer, 0, d(0));
     else if (parameter == 1 || parameter == 6)
-        Strip->Set_KeyMap(layer, 1, d[6] > 0 ? d[1] : 0);
+        Strip->Set_KeyMap(layer, 1, d(6) > 0 ? d(1) : 0);
     else if (parameter == 76)
-        Strip->Set_Gain(layer, Vyx_Labels_Module::PEPDB(d[76]));
+        Strip->Set_Gain(layer, Vyx_Labels_Module::PEPDB(d(76)));
     else if (parameter == 106 || parameter == 107)
-        Strip->Set_KeyZone(layer, d[106], d[107]);
+        Strip->Set_KeyZone(layer, d(106), d(107));
     else if (isAsr(parameter))
-        Strip->Set_ASR(layer, { d[88], d[89], d[90], d[93], d[94], d[95] });
+        Strip->Set_ASR(layer, { d(88), d(89), d(90), d(93), d(94), d(95) });
 }
 
 // The key-map and stereo controls of a row: true when the parameter was one of them.
@@ -133,22 +133,15 @@ void LAY_Parameter(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
     }
     VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[size_t(channel)];
     LayerIntClass &slot = buffer.LAY_X[size_t(layer)];
-    auto &dat = slot.DAT_L;
-    const auto &page = New_ProgramModule::PRG_LAY[size_t(channel)][size_t(layer)];
-    dat[size_t(parameter)] = value;
+    // The one write of a layer value, with the rules that come with it (the organ's XPose, Pitch
+    // Coarse kept in reach of Timbre Shift).
+    New_ProgramModule::PRG_LAY_SET(channel, layer, parameter, value);
 
     if (Qrn_MODE[size_t(channel)]) {
-        // The organ keeps its first layer's transposition 40 higher in the buffer.
-        if (layer == 0 && parameter == 7)
-            dat[218] = page[218];
-        else if (layer == 0 && parameter == 2)
-            dat[2] = value + 40;
         if (!GONOT)
             NRPN_Module::Send_NRPN_LayerSTQrn(channel, layer, parameter, value);
         return;
     }
-    if (parameter == 7)
-        dat[218] = page[218];
 
     if (channel == CUR_CHANNEL) {
         if (Strip)
@@ -165,7 +158,8 @@ void LAY_Parameter(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
     if (!NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
         ClockWin().AskAlgorithm(channel, layer);
 
-    // A layer never received has no image to rebuild; encoding it would wipe its parameters.
+    // The value is in the image already; the buffer's copies of its bytes (algorithm, insert, FX
+    // mode, name) and the modulation rows follow it. A layer never received has no image.
     const QByteArray image = slot.Collect_Layer(int(layer));
     if (!image.isEmpty())
         buffer.Set_Layer(int(layer), image);

@@ -41,7 +41,7 @@ inline LayerStripView *Strip = nullptr;
 inline LayerRowsView *Mixer = nullptr;
 inline LayerRowsView *Matrix = nullptr;
 
-// A changed layer parameter, already in the layer page values: into the channel's edit buffer,
+// A changed layer parameter: into the channel's edit buffer (through PRG_LAY_SET, the one write),
 // onto the windows that show it (for the current channel), to the instrument (or, for a parameter
 // without a parameter message, a request for the edited layer's algorithm 100 ms later), and back
 // into the layer's stored image. An organ program's layer is stored and sent only.

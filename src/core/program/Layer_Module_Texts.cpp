@@ -108,13 +108,6 @@ QString sendText(qint64 type, qint64 value)
     return type != 0 ? percent(value) : PEPDBFX(value);
 }
 
-qint64 pageValue(qint64 channel, qint64 layer, qint64 slot)
-{
-    return New_ProgramModule::LayerSlotExists(channel, layer, slot)
-        ? New_ProgramModule::PRG_LAY[size_t(channel)][size_t(layer)][size_t(slot)]
-        : 0;
-}
-
 // The text of the rules shared by both layer texts; nothing for a number without a rule.
 std::optional<QString> ruleText(qint64 parameter, qint64 value)
 {
@@ -138,7 +131,7 @@ qint64 commonValue(qint64 channel, qint64 parameter)
 QString Let_Layer_Label(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 {
     if (parameter == 278 || parameter == 279)
-        return sendText(pageValue(channel, layer, parameter + 12), value);
+        return sendText(New_ProgramModule::LayerValue(channel, layer, parameter + 12), value);
     if (parameter == 1277)
         return PEPINSERTclean(value);
     return ruleText(parameter, value).value_or(decimal(value));
@@ -149,7 +142,7 @@ QString Let_Layer_LabelX(qint64 layer, qint64 parameter, qint64 value)
     if (parameter == 278 || parameter == 279) {
         const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(Declaration_Module::CUR_CHANNEL)];
         const qint64 type = buffer && layer >= 0 && layer < VyxProgClass::kLayerSlots
-            ? buffer->LAY_X[size_t(layer)].DAT_L[size_t(parameter + 12)]
+            ? buffer->LAY_X[size_t(layer)].Value(int(parameter + 12))
             : 0;
         return sendText(type, value);
     }

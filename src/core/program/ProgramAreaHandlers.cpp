@@ -3,7 +3,6 @@
 #include "LayerValues.h"
 #include "Layer_Module.h"
 #include "ProgramDomains.h"
-#include "objects/Write_Module.h"
 
 namespace ProgramAreaHandlers {
 
@@ -18,7 +17,6 @@ void Install()
     ValueTexts &texts = ParamDomain::Texts();
     texts.layer = &Layer_Module::Let_Layer_Label;
     texts.prgCommon = &Layer_Module::Let_PrgCommon_Label;
-    Write_Module::LayerValueTaken = &New_ProgramModule::PRG_LAY_SET;
 }
 
 }  // namespace ProgramAreaHandlers

@@ -192,7 +192,7 @@ std::optional<qint64> LayerDomain::Value(const ParamAt &at, int number) const
 {
     if (!Definition(number) || !New_ProgramModule::LayerSlotExists(at.channel, at.layer, number))
         return std::nullopt;
-    return New_ProgramModule::PRG_LAY[size_t(at.channel)][size_t(at.layer)][size_t(number)];
+    return New_ProgramModule::LayerValue(at.channel, at.layer, number);
 }
 
 QString LayerDomain::ValueText(const ParamAt &at, int number, qint64 value) const
@@ -264,8 +264,8 @@ bool LayerDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
     VyxProgClass *b = ProgramBuffer(*this, at.channel, def.number);
     if (!b)
         return false;
-    // The page values here; the edit buffer's layer takes it on the way out (Layer_Module).
-    New_ProgramModule::PRG_LAY_SET(at.channel, at.layer, def.number, value);
+    Q_UNUSED(value)
+    // The value's home is the edit buffer's layer; Send writes it there once (Layer_Module).
     return true;
 }
 

@@ -4,7 +4,8 @@
 class VyxProgClass;
 
 // The program domains. Values live in the channel's program edit buffer: the common values
-// (CMN_E), the layer parameter arrays (DAT_L) and the organ values (PRG_Qrn with the organ block).
+// (CMN_E), the layer values (the bytes of its layer images) and the organ values (PRG_Qrn with
+// the organ block).
 
 // The program-common and organ domains: a change is held to a range that may follow other values
 // of the channel, then handed to the domain's change handler, which stores, sends and announces.
@@ -48,8 +49,9 @@ protected:
 };
 
 // 709: layer parameters of one layer of a channel's program. The layer page's controls define
-// them; a parameter without a control keeps its catalogue row. Values live in the layer value
-// store (and the edit buffer's layer); a range may follow other parameters of the layer.
+// them; a parameter without a control keeps its catalogue row. Values live in the edit
+// buffer's layer, read through the layer value view (LayerValues); a range may follow other
+// parameters of the layer.
 class LayerDomain : public ParamDomain
 {
 public:

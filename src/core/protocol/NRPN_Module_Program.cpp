@@ -28,9 +28,9 @@ public:
     qint64 D(int n)
     {
         const LayerIntClass *l = layerObject();
-        if (!l || n < 0 || n >= int(l->DAT_L.size()))
+        if (!l || n < 0 || n >= LayerIntClass::kParameters)
             return fail("no stored value");
-        return l->DAT_L[size_t(n)];
+        return l->Value(n);
     }
     // Byte o of the layer image.
     qint64 LB(qint64 o)

@@ -156,8 +156,8 @@ void InstallModelHooks()
     ModelHooks::Installed().APL_PrgCom = [](qint64 channel, std::span<const qint64> values) {
         New_ProgramModule::APL_PrgCom(channel, values);
     };
-    ModelHooks::Installed().APL_StdLayer = [](qint64 channel, qint64 layer, std::span<const qint64> values) {
-        New_ProgramModule::APL_StdLayer(channel, layer, values);
+    ModelHooks::Installed().APL_StdLayer = [](qint64 channel, qint64 layer) {
+        New_ProgramModule::APL_StdLayer(channel, layer);
     };
     ModelHooks::Installed().APL_QrnLayer = New_ProgramModule::APL_QrnLayer;
     ModelHooks::Installed().APL_QrnLayer_VP = New_ProgramModule::APL_QrnLayer_VP;

@@ -35,10 +35,7 @@ constexpr int kAlgId = 300;
 // The algorithm a layer of the current channel's program has now.
 qint64 layerAlgorithm(qint64 layer)
 {
-    const qint64 channel = Declaration_Module::CUR_CHANNEL;
-    if (!New_ProgramModule::LayerSlotExists(channel, layer, kAlgId))
-        return 0;
-    return New_ProgramModule::PRG_LAY[size_t(channel)][size_t(layer)][kAlgId];
+    return New_ProgramModule::LayerValue(Declaration_Module::CUR_CHANNEL, layer, kAlgId);
 }
 
 Button_Class *button(QWidget *parent, const QString &caption, int style, int size, QRect geometry)

@@ -130,7 +130,7 @@ void FunWinCon::placeSlider(int i)
         return;
     }
     if (New_ProgramModule::LayerSlotExists(ch, layer, i))
-        SliD(i)->setValue(New_ProgramModule::PRG_LAY[size_t(ch)][size_t(layer)][size_t(i)]);
+        SliD(i)->setValue(New_ProgramModule::LayerValue(ch, layer, i));
 }
 
 void FunWinCon::Par_SetValueL(qint64 parameter)

@@ -48,9 +48,7 @@ bool globalsOn()
 qint64 LAYRWindow::layerValue(int parameter) const
 {
     const qint64 c = CUR_CHANNEL, l = CUR_LAYER;
-    return New_ProgramModule::LayerSlotExists(c, l, parameter)
-        ? New_ProgramModule::PRG_LAY[size_t(c)][size_t(l)][size_t(parameter)]
-        : 0;
+    return New_ProgramModule::LayerValue(c, l, parameter);
 }
 
 QWidget *LAYRWindow::graph(Graph g) const

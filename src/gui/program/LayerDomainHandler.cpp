@@ -21,9 +21,7 @@ namespace {
 
 qint64 stored(qint64 channel, qint64 layer, qint64 parameter)
 {
-    return LayerSlotExists(channel, layer, parameter)
-        ? PRG_LAY[size_t(channel)][size_t(layer)][size_t(parameter)]
-        : 0;
+    return LayerValue(channel, layer, parameter);
 }
 
 }  // namespace

@@ -39,9 +39,7 @@ void SetGroups(SMSlidVClass &slider, int envelope, bool levels)
     slider.HSMem.clear();
     slider.HSMemRange.clear();
     for (int p : Members(envelope, levels)) {
-        slider.HSMem.push_back(New_ProgramModule::LayerSlotExists(ch, layer, p)
-                ? New_ProgramModule::PRG_LAY[size_t(ch)][size_t(layer)][size_t(p)]
-                : 0);
+        slider.HSMem.push_back(New_ProgramModule::LayerValue(ch, layer, p));
         const QmSVirPRGCont *c = control(p);
         slider.HSMemRange.push_back(c ? std::pair { c->Min, c->Max } : std::pair { slider.Min, slider.Max });
     }

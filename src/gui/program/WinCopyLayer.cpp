@@ -264,7 +264,7 @@ void WinCopyLayerWindow::PickLayer(int index)
 
     LayerIntClass layer;
     layer.SETLayer(index, image);
-    const auto &v = layer.DAT_L;
+    const auto v = layer.Values();
     LYRW_->Set_NameCap(QString::fromLatin1(p->Name_Layer(index)));
     LYRW_->Set_KeyMap(0, v[0]);
     LYRW_->Set_KeyMap(1, v[6] > 0 ? v[1] : 0);

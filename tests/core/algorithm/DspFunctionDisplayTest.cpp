@@ -38,7 +38,7 @@ protected:
 
     static qint64 value(qint64 parameter)
     {
-        return New_ProgramModule::PRG_LAY[kChannel][kLayer][size_t(parameter)];
+        return New_ProgramModule::LayerValue(kChannel, kLayer, parameter);
     }
 
     static constexpr int kChannel = 1;

@@ -55,7 +55,7 @@ TEST_F(LayerCodec, NewLayerIsEmptyAndEncodesToNothing)
     LayerIntClass layer;
     EXPECT_TRUE(layer.MLbL.isEmpty());
     EXPECT_TRUE(layer.Layer_Name.isEmpty());
-    for (qint64 v : layer.DAT_L)
+    for (qint64 v : layer.Values())
         ASSERT_EQ(v, 0);
     EXPECT_EQ(layer.AlgType, 0);
     layer.LayerTag = 7;
@@ -70,8 +70,8 @@ TEST_F(LayerCodec, AllZeroImageDecodesToTheDocumentedDefaults)
         (*box)[3][12] = 98;
     }
     LayerIntClass layer;
-    layer.DAT_L[133] = 5;
-    layer.DAT_L[108] = 6;
+    layer.SetValue(133, 5);
+    layer.SetValue(108, 6);
     layer.SETLayer(3, filled(0));
     for (const LayerMap::Row &r : LayerMap::kRows) {
         qint64 expected = 0;
@@ -82,10 +82,10 @@ TEST_F(LayerCodec, AllZeroImageDecodesToTheDocumentedDefaults)
         case 20: expected = 127; break;
         default: break;
         }
-        EXPECT_EQ(layer.DAT_L[r.slot], expected) << "slot " << r.slot;
+        EXPECT_EQ(layer.Value(r.slot), expected) << "slot " << r.slot;
     }
-    EXPECT_EQ(layer.DAT_L[133], 5);
-    EXPECT_EQ(layer.DAT_L[108], 6);
+    EXPECT_EQ(layer.Value(133), 5);
+    EXPECT_EQ(layer.Value(108), 6);
     for (auto *box : kBoxes) {
         const auto &row = (*box)[3];
         for (int c = 0; c <= 10; ++c)
@@ -117,9 +117,9 @@ TEST_F(LayerCodec, DecodesTheCodedFields)
         for (const Poke &p : c.pokes)
             image[p.byte] = char(p.value);
         LayerIntClass layer;
-        layer.DAT_L[20] = 55;   // a stale value must not survive any byte 9
+        layer.SetValue(20, 55);   // a stale value must not survive any byte 9
         layer.SETLayer(0, image);
-        EXPECT_EQ(layer.DAT_L[c.slot], c.value);
+        EXPECT_EQ(layer.Value(c.slot), c.value);
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(LayerCodec, RefusesImagesItCannotHoldAndKeepsItsOwnCopy)
     QByteArray image = randomImage(1);
     layer.SETLayer(0, image);
     const QByteArray kept = layer.MLbL;
-    const auto values = layer.DAT_L;
+    const auto values = layer.Values();
 
     image[20] = char(~image[20]);   // the caller's block is its own
     EXPECT_EQ(layer.MLbL, kept);
@@ -166,7 +166,7 @@ TEST_F(LayerCodec, RefusesImagesItCannotHoldAndKeepsItsOwnCopy)
     layer.SETLayer(33, image);
     layer.SETLayer(-1, image);
     EXPECT_EQ(layer.MLbL, kept);
-    EXPECT_EQ(layer.DAT_L, values);
+    EXPECT_EQ(layer.Values(), values);
     EXPECT_EQ(Diagnostics::lines().size(), 3);
 
     // An empty block empties the slot; it encodes to nothing again.
@@ -211,7 +211,7 @@ TEST_F(LayerCodec, EncodesTheFieldsAsTheInstrumentStoresThem)
             image[p.byte] = char(p.value);
         LayerIntClass layer;
         layer.SETLayer(0, image);
-        layer.DAT_L[c.slot] = c.value;
+        layer.SetValue(c.slot, c.value);
         const QByteArray out = layer.Collect_Layer(0);
         for (const Poke &p : c.expected)
             EXPECT_EQ(at(out, p.byte), p.value) << "byte " << p.byte;
@@ -224,11 +224,11 @@ TEST_F(LayerCodec, EncodingKeepsStoredBitsNextToTheFlags)
     image[7] = char(0x50);   // bits 4 and 6 belong to no slot written here
     LayerIntClass layer;
     layer.SETLayer(5, image);
-    layer.DAT_L[12] = 3;
-    layer.DAT_L[18] = 1;
-    layer.DAT_L[21] = 1;
-    layer.DAT_L[6] = 1;
-    layer.DAT_L[13] = 1;
+    layer.SetValue(12, 3);
+    layer.SetValue(18, 1);
+    layer.SetValue(21, 1);
+    layer.SetValue(6, 1);
+    layer.SetValue(13, 1);
     layer.LayerTag = 0x1FE;
     const QByteArray out = layer.Collect_Layer(5);
     EXPECT_EQ(at(out, 7), 0xFF);
@@ -293,24 +293,24 @@ TEST_F(LayerCodec, ParametersAtTheirLimitsSurviveTheRoundTrip)
             return std::uniform_int_distribution<qint64>(range.min, range.max)(gen);
         };
         for (const LayerMap::Row &r : LayerMap::kRows)
-            layer.DAT_L[r.slot] = pick(rangeOf(r, start));
+            layer.SetValue(r.slot, pick(rangeOf(r, start)));
         // "XPose" and "Pitch Coarse" are kept relative to "Timbre Shift".
-        layer.DAT_L[2] = layer.DAT_L[7] + pick({-128, 127});
-        layer.DAT_L[218] = pick({-128, 127}) - layer.DAT_L[7];
+        layer.SetValue(2, layer.Value(7) + pick({-128, 127}));
+        layer.SetValue(218, pick({-128, 127}) - layer.Value(7));
         for (auto *box : kBoxes) {
             auto &row = (*box)[1];
             for (int c : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13})
                 row[c] = pick({-128, 127});
             row[14] = Alg_Fun_Module::AlgFU(pick({0, 255}));
         }
-        const auto values = layer.DAT_L;
+        const auto values = layer.Values();
         const auto rowA = ModToVP_module::Mod_A_Box[1];
         const QByteArray encoded = layer.Collect_Layer(1);
 
         LayerIntClass again;
         again.SETLayer(1, encoded);
         for (const LayerMap::Row &r : LayerMap::kRows)
-            EXPECT_EQ(again.DAT_L[r.slot], values[r.slot]) << "slot " << r.slot;
+            EXPECT_EQ(again.Value(r.slot), values[r.slot]) << "slot " << r.slot;
         EXPECT_EQ(ModToVP_module::Mod_A_Box[1], rowA);
         EXPECT_EQ(hex(again.Collect_Layer(1)), hex(encoded));
     }
@@ -373,14 +373,14 @@ TEST_F(LayerCodec, RenameWritesTwentyNameBytes)
         const QByteArray image = randomImage(3);
         LayerIntClass layer;
         layer.SETLayer(0, image);
-        const auto values = layer.DAT_L;
+        const auto values = layer.Values();
         layer.RenameLayer(c.name);
         EXPECT_EQ(layer.MLbL.size(), kSize);
         EXPECT_EQ(layer.MLbL.mid(290, 20), c.stored);
         EXPECT_EQ(layer.MLbL.left(290), image.left(290));
         EXPECT_EQ(layer.MLbL.mid(310), image.mid(310));
         EXPECT_TRUE(layer.Layer_Name.isEmpty());
-        EXPECT_EQ(layer.DAT_L, values);
+        EXPECT_EQ(layer.Values(), values);
     }
     LayerIntClass empty;
     empty.RenameLayer("Pad");

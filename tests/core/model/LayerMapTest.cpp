@@ -138,28 +138,28 @@ TEST(LayerMap, EachSlotReadsItsOwnBitsWithItsSign)
         for (int s = 0; s < LayerMap::kSlots; ++s) {
             const bool followsTimbreShift = e.slot == 7 && (s == 2 || s == 218);
             if (s != e.slot && !followsTimbreShift) {
-                EXPECT_EQ(probe.DAT_L[s], base.DAT_L[s]) << "slot " << s << " moved";
+                EXPECT_EQ(probe.Value(s), base.Value(s)) << "slot " << s << " moved";
             }
         }
-        EXPECT_NE(probe.DAT_L[e.slot], base.DAT_L[e.slot]);
+        EXPECT_NE(probe.Value(e.slot), base.Value(e.slot));
         switch (e.kind) {
         case 'u':
-            EXPECT_EQ(probe.DAT_L[e.slot], e.bits >> lowestBit(e.bits));
+            EXPECT_EQ(probe.Value(e.slot), e.bits >> lowestBit(e.bits));
             break;
         case 's':
-            EXPECT_EQ(probe.DAT_L[e.slot], -1);
+            EXPECT_EQ(probe.Value(e.slot), -1);
             image[e.byte] = char(0x80);
-            EXPECT_EQ(decoded(image).DAT_L[e.slot], -128);
+            EXPECT_EQ(decoded(image).Value(e.slot), -128);
             image[e.byte] = char(0x7F);
-            EXPECT_EQ(decoded(image).DAT_L[e.slot], 127);
+            EXPECT_EQ(decoded(image).Value(e.slot), 127);
             break;
         case 'w':
         case 'W': {
             const bool entryIsHigh = e.kind == 'w';
-            EXPECT_EQ(probe.DAT_L[e.slot], entryIsHigh ? 0xFF00 : 0x00FF);
+            EXPECT_EQ(probe.Value(e.slot), entryIsHigh ? 0xFF00 : 0x00FF);
             QByteArray other = zero;
             other[e.pair] = char(0x01);
-            EXPECT_EQ(decoded(other).DAT_L[e.slot], entryIsHigh ? 0x0001 : 0x0100);
+            EXPECT_EQ(decoded(other).Value(e.slot), entryIsHigh ? 0x0001 : 0x0100);
             break;
         }
         default:

@@ -41,7 +41,7 @@ TEST_F(ProgramBlocks, LayerExpansionFollowsTheImage)
     VyxProgClass other;
     other.CopyFrom_Layer(3, img);
     EXPECT_EQ(other.LAY_X[3].MLbL, b.LAY_X[3].MLbL);
-    EXPECT_EQ(other.LAY_X[3].DAT_L, b.LAY_X[3].DAT_L);
+    EXPECT_EQ(other.LAY_X[3].Values(), b.LAY_X[3].Values());
     EXPECT_EQ(other.ID_Alg, b.ID_Alg);
 }
 

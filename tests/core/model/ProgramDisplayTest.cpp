@@ -101,14 +101,14 @@ TEST_F(ProgramDisplay, LayerSummary)
     b.CopyFrom_Common("P", common(1, false));
     LayerIntClass &l = b.LAY_X[0];
     l.Layer_Name = "Strings";
-    l.DAT_L[0] = 12;
-    l.DAT_L[1] = 34;
-    l.DAT_L[6] = 0;
-    l.DAT_L[76] = -6;
-    l.DAT_L[106] = 21;
-    l.DAT_L[107] = 108;
+    l.SetValue(0, 12);
+    l.SetValue(1, 34);
+    l.SetValue(6, 0);
+    l.SetValue(76, -6);
+    l.SetValue(106, 21);
+    l.SetValue(107, 108);
     for (int i : {88, 89, 90, 93, 94, 95})
-        l.DAT_L[size_t(i)] = i;
+        l.SetValue(int(i), i);
     auto s = b.Summary(0);
     EXPECT_EQ(s.name, QByteArray("Strings"));
     EXPECT_EQ(s.keyMap1, 12);
@@ -117,7 +117,7 @@ TEST_F(ProgramDisplay, LayerSummary)
     EXPECT_EQ(s.lowKey, 21);
     EXPECT_EQ(s.highKey, 108);
     EXPECT_EQ(s.asr, (std::array<qint64, 6>{88, 89, 90, 93, 94, 95}));
-    l.DAT_L[6] = 1;
+    l.SetValue(6, 1);
     EXPECT_EQ(b.Summary(0).keyMap2, 34);
 
     b.Set_Summary(0, 0);
@@ -189,10 +189,10 @@ TEST_F(ProgramDisplay, PropertyListingOfLayers)
     for (int i = 0; i < 5; ++i) {
         b.Set_Layer(i, QByteArray(318, '\0'));
         LayerIntClass &l = b.LAY_X[i];
-        l.DAT_L[280] = layers[i].mode;
-        l.DAT_L[277] = layers[i].chain;
-        l.DAT_L[281] = layers[i].from;
-        l.DAT_L[300] = layers[i].alg;
+        l.SetValue(280, layers[i].mode);
+        l.SetValue(277, layers[i].chain);
+        l.SetValue(281, layers[i].from);
+        l.SetValue(300, layers[i].alg);
         b.Set_Layer(i, l.Collect_Layer(i));
     }
     QStringList lines;

@@ -28,9 +28,9 @@ QByteArray layerImage(int slot, int tag, LayerRefs refs)
     img.replace(290, 20, QByteArray("L").append(QByteArray::number(tag)).leftJustified(20, '\0'));
     LayerIntClass l;
     l.SETLayer(slot, img);
-    l.DAT_L[kAlt] = refs.alt;
-    l.DAT_L[kMode] = refs.mode;
-    l.DAT_L[kFrom] = refs.from;
+    l.SetValue(kAlt, refs.alt);
+    l.SetValue(kMode, refs.mode);
+    l.SetValue(kFrom, refs.from);
     return l.Collect_Layer(slot);
 }
 
@@ -51,7 +51,7 @@ protected:
     {
         LayerIntClass l;
         l.SETLayer(slot, edit(ch).LAY_X[size_t(slot)].MLbL);
-        return { l.DAT_L[kAlt], l.DAT_L[kMode], l.DAT_L[kFrom] };
+        return { l.Value(kAlt), l.Value(kMode), l.Value(kFrom) };
     }
     QByteArray name(int ch, int slot) { return edit(ch).LAY_X[size_t(slot)].MLbL.mid(290, 2); }
     // Edit-protocol messages the instrument got since the last call: "where sub idx" each.

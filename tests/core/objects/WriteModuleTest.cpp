@@ -72,11 +72,11 @@ TEST_F(WriteStore, IdZeroIsRefusedAndAnEmptyCommonIsIgnored)
 TEST_F(WriteStore, AnAlgorithmStoredAsAnIdBecomesTheLayersAlgorithm)
 {
     Write_Module::Write_Alg_As(2, 1, 1500);
-    EXPECT_EQ(edit(2).LAY_X[1].DAT_L[300], 1500);
+    EXPECT_EQ(edit(2).LAY_X[1].Value(300), 1500);
     EXPECT_FALSE(takeParameters().isEmpty());
     // Beyond the layer's range the algorithm is still saved, the layer keeps its own.
     Write_Module::Write_Alg_As(2, 1, 6000);
-    EXPECT_EQ(edit(2).LAY_X[1].DAT_L[300], 1500);
+    EXPECT_EQ(edit(2).LAY_X[1].Value(300), 1500);
 }
 
 TEST_F(WriteStore, RenamesOfTheEditBuffers)

@@ -67,7 +67,7 @@ TEST_F(ParamDomains, SetupCommonAndLayerChangesReachTheInstrument)
 
     EXPECT_EQ(New_SetupModule::STP_PAR[3][21], -12);
     EXPECT_EQ(edit(0).CMN_E[38], 20);
-    EXPECT_EQ(layer(0, 2).DAT_L[76], -6);
+    EXPECT_EQ(layer(0, 2).Value(76), -6);
     EXPECT_EQ(domain(713).Value({ .zone = 3 }, 21), -12);
     ASSERT_EQ(changed.count(), 4);  // the level also for its second control, 302
     EXPECT_EQ(changed.at(0), (QList<QVariant> { 713, 0, 3, 21 }));

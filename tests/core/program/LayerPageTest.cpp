@@ -52,7 +52,7 @@ protected:
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }
-    static qint64 &slot(int ch, int l, int p) { return PRG_LAY[size_t(ch)][size_t(l)][size_t(p)]; }
+    static qint64 slot(int ch, int l, int p) { return LayerValue(ch, l, p); }
     static ParamDomain &layers() { return *ParamDomain::Find(709); }
 
     RecordingLayerWindow window;
@@ -142,24 +142,29 @@ TEST(LayerPageTables, DefineEveryControlOnceWithItsPlace)
 }
 
 // "Timbre Shift" moves the ranges of XPose and Pitch Coarse and keeps Pitch Coarse within reach.
+// An organ program keeps Pitch Coarse as it is, and shows what the layer's bytes then hold.
 TEST_F(LayerPage, TimbreShiftSetsTheRangesItMoves)
 {
     struct Case
     {
         bool organ;
-        qint64 coarse, shift;
+        qint64 shiftBefore, coarse, shift;
         qint64 min2, max2, min218, max218, coarseAfter;
     };
     const Case cases[] = {
-        { false, 120, 10, -138, 117, -138, 117, 117 },
-        { false, -135, 10, -138, 117, -138, 117, -135 },
-        { false, -125, -10, -118, 137, -118, 137, -118 },
-        { true, 120, 10, -138, 117, -128, 127, 120 },
+        { false, 0, 120, 10, -138, 117, -138, 117, 117 },
+        { false, 10, -135, 10, -138, 117, -138, 117, -135 },
+        { false, 10, -125, -10, -118, 137, -118, 137, -118 },
+        // 120 above a shift of 10 is beyond the byte: it wraps round.
+        { true, -10, 120, 10, -138, 117, -128, 127, -136 },
     };
+    edit(3).Set_Layer(1, QByteArray(LayerIntClass::kImageSize, '\0'));
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.coarse << " " << c.shift << (c.organ ? " organ" : ""));
         Declaration_Module::Qrn_MODE[3] = c.organ;
-        slot(3, 1, 218) = c.coarse;
+        PRG_LAY_SET(3, 1, 7, c.shiftBefore);
+        PRG_LAY_SET(3, 1, 218, c.coarse);
+        ASSERT_EQ(slot(3, 1, 218), c.coarse);
         PRG_LAY_SET(3, 1, 7, c.shift);
         EXPECT_EQ(LayerRange(3, 1, 2, -128, 127), std::make_pair(c.min2, c.max2));
         EXPECT_EQ(LayerRange(3, 1, 218, 0, 127), std::make_pair(c.min218, c.max218));
@@ -167,10 +172,10 @@ TEST_F(LayerPage, TimbreShiftSetsTheRangesItMoves)
     }
 }
 
-// The send types cap the send levels; 76 keeps its copy in 302; nothing else moves.
+// The send types cap the send levels; 302 is 76 under another number; nothing else moves.
 TEST_F(LayerPage, SendTypesAndLevelCopy)
 {
-    slot(0, 2, 278) = 115;
+    PRG_LAY_SET(0, 2, 278, 115);
     PRG_LAY_SET(0, 2, 290, 1);
     EXPECT_EQ(LayerRange(0, 2, 278, 0, 120).second, 100);
     EXPECT_EQ(slot(0, 2, 278), 115);  // the stored level stays
@@ -185,7 +190,8 @@ TEST_F(LayerPage, SendTypesAndLevelCopy)
     PRG_LAY_SET(0, 2, 76, -6);
     EXPECT_EQ(slot(0, 2, 302), -6);
     PRG_LAY_SET(0, 2, 302, -9);
-    EXPECT_EQ(slot(0, 2, 76), -6);
+    EXPECT_EQ(slot(0, 2, 76), -9);
+    EXPECT_EQ(layer(0, 2).Value(76), -9);
     Diagnostics::clear();
     PRG_LAY_SET(16, 0, 1, 1);
     PRG_LAY_SET(0, 33, 1, 1);
@@ -193,39 +199,38 @@ TEST_F(LayerPage, SendTypesAndLevelCopy)
     EXPECT_EQ(Diagnostics::lines().size(), 3);
 }
 
-// A received layer is stored 7 first; an organ program stores XPose again, 40 lower; parameters
-// without a control and the block values keep what they held.
-TEST_F(LayerPage, ReceivedLayerIsStoredInItsOrder)
+// A received layer is in the edit buffer: the pages show its values (an organ program's XPose 40
+// lower) and the ranges follow its 7, 290 and 291; a parameter the image has no byte for and the
+// block values keep what they held.
+TEST_F(LayerPage, ReceivedLayerIsShownWithItsRanges)
 {
     for (bool organ : { false, true }) {
         SCOPED_TRACE(organ);
         ResetLayerValues();
         Declaration_Module::Qrn_MODE[1] = organ;
-        std::array<qint64, 501> values {};
-        values[7] = 10;
-        values[2] = 30;
-        values[218] = 100;
-        values[290] = 1;
-        values[76] = -3;
-        values[145] = 9;
-        values[300] = 12;
-        slot(1, 4, 218) = 126;
-        slot(1, 4, 405) = 77;
-        slot(1, 4, 145) = 5;
-        APL_StdLayer(1, 4, values);
-        EXPECT_EQ(slot(1, 4, 2), organ ? -10 : 30);
-        EXPECT_EQ(slot(1, 4, 218), 100);
-        EXPECT_EQ(slot(1, 4, 302), -3);
-        EXPECT_EQ(slot(1, 4, 300), 12);
-        EXPECT_EQ(slot(1, 4, 405), 77);
-        EXPECT_EQ(slot(1, 4, 145), 5);
-        EXPECT_EQ(LayerRange(1, 4, 2, -128, 127), std::make_pair(qint64(-138), qint64(117)));
-        EXPECT_EQ(LayerRange(1, 4, 278, 0, 120).second, 100);
+        LayerIntClass received;
+        received.SETLayer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
+        for (const auto &[p, v] :
+            { std::pair { 7, 10 }, { 2, 30 }, { 218, 100 }, { 290, 1 }, { 76, -3 }, { 145, 9 }, { 300, 12 } })
+            received.SetValue(p, v);
+        PRG_LAY_SET(1, 0, 405, 77);
+        PRG_LAY_SET(1, 0, 145, 5);
+        edit(1).Set_Layer(0, received.Collect_Layer(0));
+        APL_StdLayer(1, 0);
+        EXPECT_EQ(slot(1, 0, 2), organ ? -10 : 30);
+        EXPECT_EQ(slot(1, 0, 218), 100);
+        EXPECT_EQ(slot(1, 0, 302), -3);
+        EXPECT_EQ(slot(1, 0, 300), 12);
+        EXPECT_EQ(slot(1, 0, 405), 77);
+        EXPECT_EQ(slot(1, 0, 145), 5);
+        EXPECT_EQ(LayerRange(1, 0, 2, -128, 127), std::make_pair(qint64(-138), qint64(117)));
+        EXPECT_EQ(LayerRange(1, 0, 218, 0, 127),
+            organ ? std::make_pair(qint64(-128), qint64(127)) : std::make_pair(qint64(-138), qint64(117)));
+        EXPECT_EQ(LayerRange(1, 0, 278, 0, 120).second, 100);
     }
     Diagnostics::clear();
-    const std::array<qint64, 100> tooShort {};
-    APL_StdLayer(1, 4, tooShort);
-    EXPECT_EQ(Diagnostics::lines(), QStringList { "layer 4 of channel 1 not shown: 100 values" });
+    APL_StdLayer(1, 33);
+    EXPECT_EQ(Diagnostics::lines(), QStringList { "layer 33 of channel 1 not shown: no such layer" });
 }
 
 // Page edits keep the ranges in step: they are stored the way received layers are.
@@ -250,7 +255,7 @@ TEST_F(LayerPage, EditsFollowTheRangesTheyMove)
     EXPECT_EQ(changed.at(1), (QList<QVariant> { 709, 0, 1, 302 }));
     EXPECT_EQ(slot(0, 1, 76), -6);
     EXPECT_EQ(slot(0, 1, 302), -6);
-    EXPECT_EQ(layer(0, 1).DAT_L[76], -6);
+    EXPECT_EQ(layer(0, 1).Value(76), -6);
     deliver();
     EXPECT_EQ(buffers.layerValue(0, 1, 76), -6);
     EXPECT_EQ(buffers.layerValue(0, 1, 7), 10);
@@ -274,7 +279,7 @@ TEST_F(LayerPage, AltInputNamesAnotherLayerOrNone)
     for (int parameter : { 301, 281 })
         for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << parameter << " " << c.value);
-            slot(0, 2, parameter) = 55;
+            PRG_LAY_SET(0, 2, parameter, 55);
             takeParameters();
             EXPECT_EQ(layers().Change({ .channel = 0, .layer = 2 }, parameter, c.value), c.taken);
             EXPECT_EQ(slot(0, 2, parameter), c.taken ? c.value : 55);
@@ -378,14 +383,14 @@ TEST_F(LayerPage, DependentControlsFollowTheirSwitch)
     };
     for (qint64 mode : { 0, 1, 2, 3 }) {
         SCOPED_TRACE(mode);
-        slot(0, 0, 280) = mode;
+        PRG_LAY_SET(0, 0, 280, mode);
         LAYR_Update_STD(0, 0, 280);
         if (mode == 3)
             EXPECT_EQ(window.take(), QStringList { "value 280" });
         else
             EXPECT_EQ(window.take(), expect(mode == 2 ? "show" : "hide", mode == 1 ? "show" : "hide"));
     }
-    slot(0, 0, 6) = 1;
+    PRG_LAY_SET(0, 0, 6, 1);
     LAYR_Update_STD(0, 0, 6);
     EXPECT_EQ(window.take(), (QStringList { "value 6", "show 1", "show 80" }));
 }

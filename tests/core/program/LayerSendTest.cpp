@@ -70,11 +70,7 @@ protected:
         ResetSoloMute();
         EditProtocolFixture::TearDown();
     }
-    static qint64 &page(int ch, int l, int p)
-    {
-        return New_ProgramModule::PRG_LAY[size_t(ch)][size_t(l)][size_t(p)];
-    }
-    qint64 &dat(int ch, int l, int p) { return layer(ch, l).DAT_L[size_t(p)]; }
+    qint64 dat(int ch, int l, int p) { return layer(ch, l).Value(p); }
 
     RecordingLayerStrip strip;
     RecordingLayerRows mixer;
@@ -128,19 +124,22 @@ TEST_F(LayerSend, RefreshesTheWindowsThatShowTheParameter)
     EXPECT_EQ(takeParameters().size(), 1);
 }
 
-// 7 pulls 218 from the page values; an organ's first layer keeps XPose 40 higher and goes to the
-// organ sender with the value given, windows untouched.
+// 7 keeps 218 within reach of the new shift; an organ's first layer keeps XPose 40 higher and
+// goes to the organ sender with the value given, windows untouched.
 TEST_F(LayerSend, DependentValuesAndTheOrganRoad)
 {
-    page(0, 1, 218) = 17;
-    dat(0, 1, 218) = 99;
+    edit(0).Set_Layer(1, QByteArray(LayerIntClass::kImageSize, '\0'));
+    layer(0, 1).SetValue(218, 126);
     LAY_Parameter(0, 1, 7, 3);
-    EXPECT_EQ(dat(0, 1, 218), 17);
+    EXPECT_EQ(dat(0, 1, 218), 124);
+    EXPECT_EQ(dat(0, 1, 7), 3);
+    EXPECT_EQ(New_ProgramModule::LayerValue(0, 1, 218), 124);
 
     Declaration_Module::Qrn_MODE[0] = true;
     takeParameters();
     LAY_Parameter(0, 0, 2, 5);
     EXPECT_EQ(dat(0, 0, 2), 45);
+    EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, 2), 5);
     const QStringList organ = takeParameters();
     NRPN_Module::Reset();
     NRPN_Module::Send_NRPN_LayerSTQrn(0, 0, 2, 5);
@@ -256,8 +255,8 @@ TEST_F(LayerSend, ValueTexts)
 {
     names.names[{ ObjectNames::Kind::KeyMap, 5 }] = "Grand Piano";
     names.names[{ ObjectNames::Kind::Song, 1 }] = "Waltz";
-    page(2, 3, 290) = 1;
-    edit(Declaration_Module::CUR_CHANNEL).LAY_X[3].DAT_L[291] = 1;
+    New_ProgramModule::PRG_LAY_SET(2, 3, 290, 1);
+    edit(Declaration_Module::CUR_CHANNEL).LAY_X[3].SetValue(291, 1);
     struct Case
     {
         const char *kind;

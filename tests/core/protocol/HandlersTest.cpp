@@ -6,7 +6,6 @@
 #include "master/New_MasterModule.h"
 #include "objects/Copy_Module.h"
 #include "objects/Paste_Module_Zone.h"
-#include "objects/Write_Module.h"
 #include "params/ParamDomain.h"
 #include "params/ValueListBuilders.h"
 #include "program/LayerHandlers.h"
@@ -108,7 +107,6 @@ TEST(CoreHandlers, EveryHandlerTheLowerFloorsDeclareIsInstalled)
         { "M_BAR_PN_Module::ProgressAction", bool(M_BAR_PN_Module::ProgressAction) },
         { "ValueListBuilders::ModulationSlotAlgorithm", bool(ValueListBuilders::ModulationSlotAlgorithm) },
         { "Copy_Module::CopyFXBox", bool(Copy_Module::CopyFXBox) },
-        { "Write_Module::LayerValueTaken", bool(Write_Module::LayerValueTaken) },
         { "Paste_Module_Zone::SetupZoneChannel", bool(Paste_Module_Zone::SetupZoneChannel) },
         { "New_MasterModule::SetupTakesMasterTempo", bool(New_MasterModule::SetupTakesMasterTempo) },
         { "New_ProgramModule::LAY_Mod_Parameter", bool(New_ProgramModule::LAY_Mod_Parameter) },

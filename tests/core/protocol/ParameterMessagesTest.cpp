@@ -187,35 +187,35 @@ TEST_F(ParameterMessages, DomainSendersWorkedCases)
         // layers
         { "11 inside the velocity pair",
             [&] {
-                l.DAT_L[10] = 2;
-                l.DAT_L[11] = 3;
                 l.MLbL[4] = char(197);
+                l.SetValue(10, 2);
+                l.SetValue(11, 3);
                 return Send_NRPN_Layer(0, 0, 11, 3);
             },
             true, "0 2 0 1 0 5 221" },
         { "2 from the stored value",
             [&] {
-                l.DAT_L[2] = 0;
+                l.SetValue(2, 0);
                 return Send_NRPN_Layer(0, 0, 2, 9);
             },
             true, "0 2 0 10 0 1 0" },
         { "12 at the address of 6",
             [&] {
-                l.DAT_L[6] = 1;
-                l.DAT_L[12] = 1;
-                l.DAT_L[13] = 1;
-                l.DAT_L[18] = 0;
-                l.DAT_L[21] = 1;
-                l.DAT_L[85] = 0;
+                l.SetValue(6, 1);
+                l.SetValue(12, 1);
+                l.SetValue(13, 1);
+                l.SetValue(18, 0);
+                l.SetValue(21, 1);
+                l.SetValue(85, 0);
                 l.MLbL[12] = char(197);
                 return Send_NRPN_Layer(0, 0, 12, 1);
             },
             true, "0 2 0 1 0 8 361" },
         { "23 inside the pedal flags",
             [&] {
-                for (int p = 22; p <= 27; ++p)
-                    l.DAT_L[p] = p % 2;
                 l.MLbL[6] = char(0x40);
+                for (int p = 22; p <= 27; ++p)
+                    l.SetValue(p, p % 2);
                 return Send_NRPN_Layer(0, 0, 23, 1);
             },
             true,
@@ -228,8 +228,8 @@ TEST_F(ParameterMessages, DomainSendersWorkedCases)
         { "5 value 0", [] { return Send_NRPN_Layer(0, 0, 5, 0); }, true, "0 2 0 10 0 9 0" },
         { "8 keeps bits 3-7 and 0",
             [&] {
-                l.DAT_L[8] = 3;
                 l.MLbL[159] = char(169);
+                l.SetValue(8, 3);
                 return Send_NRPN_Layer(0, 0, 8, 3);
             },
             true, "0 2 0 10 0 25 175" },
@@ -237,39 +237,39 @@ TEST_F(ParameterMessages, DomainSendersWorkedCases)
         { "133 would land on AMP Env Mode", [] { return Send_NRPN_Layer(0, 0, 133, 10); }, false, "" },
         { "organ 20 at 127",
             [&] {
-                l.DAT_L[20] = 127;
+                l.SetValue(20, 127);
                 return Send_NRPN_LayerSTQrn(0, 0, 20, 127);
             },
             true, "0 2 0 1 0 10 0" },
         { "organ 20 at -1",
             [&] {
-                l.DAT_L[20] = -1;
+                l.SetValue(20, -1);
                 return Send_NRPN_LayerSTQrn(0, 0, 20, -1);
             },
             true, "0 2 0 1 0 10 127" },
         { "organ 20 at 0",
             [&] {
-                l.DAT_L[20] = 0;
+                l.SetValue(20, 0);
                 return Send_NRPN_LayerSTQrn(0, 0, 20, 0);
             },
             true, "0 2 0 1 0 10 129" },
         { "organ 19 at -64",
             [&] {
-                l.DAT_L[19] = -64;
+                l.SetValue(19, -64);
                 return Send_NRPN_LayerSTQrn(0, 0, 19, -64);
             },
             true, "0 2 0 1 0 0 127" },
         { "organ 19 at 10",
             [&] {
-                l.DAT_L[19] = 10;
+                l.SetValue(19, 10);
                 return Send_NRPN_LayerSTQrn(0, 0, 19, 10);
             },
             true, "0 2 0 1 0 0 202" },
         { "19 on a normal layer", [] { return Send_NRPN_Layer(0, 0, 19, 10); }, true, "0 2 0 1 0 0 10" },
         { "organ 218 plus timbre shift",
             [&] {
-                l.DAT_L[218] = 2;
-                l.DAT_L[7] = -1;
+                l.SetValue(218, 2);
+                l.SetValue(7, -1);
                 return Send_NRPN_LayerSTQrn(0, 0, 218, 2);
             },
             true, "0 2 0 10 0 15 1" },
@@ -417,7 +417,8 @@ TEST_F(ParameterMessages, GroupsWithoutTheirStoredBytesSendNothing)
         {"common block not yet arrived", [] { return NRPN_Module::Send_NRPN_Prg(0, 0, 95, 1); }},
         {"no such channel", [] { return NRPN_Module::Send_NRPN_Prg(16, 0, 86, 1); }},
         {"no such layer", [] { return NRPN_Module::Send_NRPN_Layer(0, 33, 2, 1); }},
-        {"a pedal flag outside 0-1", [this] { layer(0, 0).MLbL = QByteArray(318, '\0'); layer(0, 0).DAT_L[22] = 2;
+        // A whole image holds the flag in one bit; an image too short to carry it keeps the value.
+        {"a pedal flag outside 0-1", [this] { layer(0, 0).MLbL = QByteArray(100, '\0'); layer(0, 0).SetValue(22, 2);
                                               return NRPN_Module::Send_NRPN_Layer(0, 0, 22, 2); }},
         {"a layer parameter beyond the table", [] { return NRPN_Module::Send_NRPN_Layer(0, 0, 513, 1); }},
     };

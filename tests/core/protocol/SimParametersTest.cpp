@@ -43,7 +43,7 @@ TEST_F(InstrumentParameters, LayerAndCommonEditsReachTheInstrumentsBuffer)
     deliver();
     ASSERT_EQ(edit(0).DAT_C.size(), VyxProgClass::kCommonSize);
 
-    layer(0, 0).DAT_L[76] = -6;  // "Level"
+    layer(0, 0).SetValue(76, -6);  // "Level"
     ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(0, 0, 76, -6));
     edit(0).CMN_E[38] = 20;  // "Portamento Rate"
     ASSERT_TRUE(NRPN_Module::Send_NRPN_Prg(0, 0, 38, 20));
@@ -54,11 +54,11 @@ TEST_F(InstrumentParameters, LayerAndCommonEditsReachTheInstrumentsBuffer)
     EXPECT_EQ(uchar(buffers.common[0][38]), 20);
 
     // Read back into a fresh editor buffer of another layer value.
-    layer(0, 0).DAT_L[76] = 0;
+    layer(0, 0).SetValue(76, 0);
     edit(0).DAT_C[38] = 0;
     DumpReq_Module::ASK_PROGRAM_LAYER(0, 0, 0);
     DumpReq_Module::ASK_PROGRAM_COMM(0, 0);
     deliver();
-    EXPECT_EQ(layer(0, 0).DAT_L[76], -6);
+    EXPECT_EQ(layer(0, 0).Value(76), -6);
     EXPECT_EQ(uchar(edit(0).DAT_C[38]), 20);
 }

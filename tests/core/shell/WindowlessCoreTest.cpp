@@ -77,7 +77,7 @@ TEST_F(WindowlessCore, EditsReceivesAndBankReceivesRunWithoutAWindow)
     EXPECT_EQ(sent[1], "0 5 3 0 0 18 -12");
     EXPECT_EQ(sent[2], "0 14 0 0 0 10 120");
     settle();
-    EXPECT_EQ(edit(0).LAY_X[2].DAT_L[76], -6);
+    EXPECT_EQ(edit(0).LAY_X[2].Value(76), -6);
     EXPECT_EQ(parameters->layerValue(0, 2, 76), -6);
     EXPECT_EQ(New_SetupModule::STP_PAR[3][21], -12);
     EXPECT_EQ(parameters->zones[3].at(21), -12);

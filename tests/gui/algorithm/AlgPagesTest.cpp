@@ -86,12 +86,12 @@ TEST_F(AlgPages, DspPageWheelActsWhereThePointerLastMoved)
     page.DisplayFunction(0, 0);
     page.show();
     QTest::mouseMove(&page, QPoint(420, 150));  // Source 1 of block A
-    const qint64 before = New_ProgramModule::PRG_LAY[0][0][404];
+    const qint64 before = New_ProgramModule::LayerValue(0, 0, 404);
     QWheelEvent wheel(QPointF(170, 40), page.mapToGlobal(QPointF(170, 40)), {}, QPoint(0, 120), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&page, &wheel);
-    EXPECT_EQ(New_ProgramModule::PRG_LAY[0][0][404], before + 1);
-    EXPECT_EQ(New_ProgramModule::PRG_LAY[0][0][218], 0);
+    EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, 404), before + 1);
+    EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, 218), 0);
 }
 
 // With global generators rows 2 and 4 edit the program, rows 1 and 3 the layer; the constants

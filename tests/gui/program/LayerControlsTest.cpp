@@ -54,7 +54,8 @@ protected:
         }
         return nullptr;
     }
-    static qint64 &slot(int p) { return PRG_LAY[0][0][size_t(p)]; }
+    static qint64 slot(int p) { return LayerValue(0, 0, p); }
+    static void setSlot(int p, qint64 v) { PRG_LAY_SET(0, 0, p, v); }
     static QmSVirPRGCont &control(int n) { return *QMSLAY[size_t(n)]; }
     void menu(int n, qint64 layer = 0)
     {
@@ -148,7 +149,7 @@ TEST_F(LayerControls, ValueMenusByKindOfControl)
     changed.clear();
     menu(301, 2);
     EXPECT_EQ(offered, (QStringList { "NONE", "Layer 1", "Layer 2", "Layer 4" }));
-    EXPECT_EQ(PRG_LAY[0][2][301], 127);
+    EXPECT_EQ(LayerValue(0, 2, 301), 127);
     EXPECT_EQ(changed.count(), 1);
     // Any other parameter: its own values; nothing chosen changes nothing.
     answerMenus(2);
@@ -186,9 +187,9 @@ TEST_F(LayerControls, RangesAndGraphsFollowTheLayer)
 // The key-map and layer FX pages as a person sees them.
 TEST_F(LayerControls, PagesDrawTheirRows)
 {
-    slot(0) = 12;
-    slot(2) = -5;
-    slot(280) = 1;
+    setSlot(0, 12);
+    setSlot(2, -5);
+    setSlot(280, 1);
     ParamPageCanvas keymap(709, kLayerKeyMapPlaces);
     keymap.resize(356, 210);
     keymap.SetContext(0, 0);
@@ -206,7 +207,7 @@ TEST_F(LayerControls, TheKeyMapSelectorStandInNotesTheRequest)
 {
     KeyMSel::Install();
     Declaration_Module::CUR_LAYER = 2;
-    PRG_LAY[0][2][1] = 7;
+    PRG_LAY_SET(0, 2, 1, 7);
     Diagnostics::clear();
     menu(1, 2);
     EXPECT_EQ(Diagnostics::lines(),

@@ -14,6 +14,7 @@
 #include "PumpEvents.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/LayerIntClass.h"
+#include "model/LayerSlotCodec.h"
 #include "program/LAYR.h"
 #include "program/LayerPages.h"
 #include "program/ProgramControlTables.h"
@@ -129,7 +130,8 @@ protected:
     {
         return QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height));
     }
-    static qint64 &value(int p) { return PRG_LAY[0][0][size_t(p)]; }
+    static qint64 value(int p) { return LayerValue(0, 0, p); }
+    static void setValue(int p, qint64 v) { PRG_LAY_SET(0, 0, p, v); }
     static QByteArray text(int p, qint64 v)
     {
         return ParamDomain::Find(709)->ValueText({ .channel = 0, .layer = 0 }, p, v).toLatin1();
@@ -233,6 +235,7 @@ TEST_F(LayerPages, ReleasedEnvelopeLevelMovesItsGraphPoint)
 TEST_F(LayerPages, PressOnEmptySpaceTakesNothing)
 {
     auto page = open<LRC_LayerCom>();
+    const qint64 before = value(19);
     for (QPoint empty : { QPoint(40, 100), QPoint(88, 20), QPoint(26, 15) }) {  // frame, an edge, the caption
         SCOPED_TRACE(testing::Message() << empty.x() << "," << empty.y());
         press(*page, empty);
@@ -242,7 +245,7 @@ TEST_F(LayerPages, PressOnEmptySpaceTakesNothing)
         QTest::mouseRelease(page.get(), Qt::LeftButton, Qt::NoModifier, active(*page->Control(19)));
     }
     EXPECT_TRUE(router.take().isEmpty());
-    EXPECT_EQ(value(19), 0);
+    EXPECT_EQ(value(19), before);
 }
 
 // On the LAYER and KEYMAP pages a taken press on an LED shows at once, before the release; other
@@ -263,6 +266,7 @@ TEST_F(LayerPages, LedPressRepaintsAtOnce)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entry);
+        setValue(c.entry, 0);
         std::unique_ptr<LayerPageCanvas> page = c.make();
         page->Par_SetValueL(280);
         page->Par_SetVisibleL(275, true);
@@ -294,7 +298,7 @@ TEST_F(LayerPages, VisibilityFollowsStereoAndTheFXMode)
     wheel(*keys, QPoint(100, 60), 120);
     hover(*keys, QPoint(100, 60));
     EXPECT_FALSE(ACT_READY);
-    value(1) = 33;  // arrives while hidden
+    setValue(1, 33);  // arrives while hidden
     ASSERT_TRUE(change(709, 6, 1));
     EXPECT_EQ(keys->FindControl(100, 60), 1);
     EXPECT_EQ(out->FindControl(230, 130), 80);
@@ -409,14 +413,16 @@ TEST_F(LayerPages, ValueTexts)
     auto bar = open<LRC_BARcon>();
     const std::vector<std::pair<qint64, QByteArray>> rates
         = { { -1, "1/4 nt" }, { -2, "1/8 nt" }, { -3, "1/8 tr" }, { -4, "1/16 nt" } };
+    // The layer holds its rate in the synced form already; only there do the note values fit.
+    Program_Banks_Module::VyxEDIT[0]->LAY_X[0].MLbL[LayerSlotCodec::RowOf(96)->byte] = char(189);
     for (const auto &[v, text] : rates) {
-        value(96) = v;
+        setValue(96, v);
         lfo->Par_SetValueL(96);
         EXPECT_EQ(lfo->Control(96)->ValueLabel, text) << v;
     }
     const char *const dynamics[] = { "ppp", "pp", "p", "mp", "mf", "f", "ff", "fff" };
     for (int v = 7; v >= 0; --v) {
-        value(10) = v;
+        setValue(10, v);
         bar->Par_SetValueL(10);
         EXPECT_EQ(bar->Control(10)->ValueLabel, QByteArray(dynamics[v])) << v;
     }
@@ -441,16 +447,16 @@ TEST_F(LayerPages, FrameFollowsANewWidth)
 TEST_F(LayerPages, Screenshots)
 {
     for (int p : { 0, 1, 6, 2, 3, 4, 7, 8, 12, 13, 14, 79, 80, 83, 84, 320, 301, 96, 97, 99, 100, 101, 102 })
-        value(p) = 1;
-    value(6) = 1;
-    value(10) = 7;
-    value(300) = 12;
-    value(280) = 1;
-    value(277) = 3;
+        setValue(p, 1);
+    setValue(6, 1);
+    setValue(10, 7);
+    setValue(300, 12);
+    setValue(280, 1);
+    setValue(277, 3);
     for (int p = 28; p <= 75; ++p)
-        value(p) = p;
+        setValue(p, p);
     for (int p = 124; p <= 143; ++p)
-        value(p) = p - 133;
+        setValue(p, p - 133);
     const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
     QDir().mkpath(dir);
     for (const LayerPageSpec &spec : kLayerPageSpecs) {

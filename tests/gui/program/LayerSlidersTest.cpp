@@ -145,7 +145,7 @@ namespace {
 class LevelPage : public LayerPageFixture
 {
 protected:
-    static qint64 level() { return PRG_LAY[0][0][76]; }
+    static qint64 level() { return LayerValue(0, 0, 76); }
 };
 
 }  // namespace
@@ -172,7 +172,7 @@ TEST_F(LevelPage, FaderEdgesAndTheWheel)
     hover(page, { 50, 100 });
     wheel(page, { 5, 5 }, 120);
     EXPECT_EQ(level(), 1);
-    EXPECT_EQ(PRG_LAY[0][0][302], 1);
+    EXPECT_EQ(LayerValue(0, 0, 302), 1);
     screenshot(page, "level-page");
 
     page.Par_SetVisibleL(76, false);
@@ -185,8 +185,8 @@ TEST_F(LevelPage, FaderEdgesAndTheWheel)
 // within its own range.
 TEST_F(LevelPage, EnvelopeTimesMoveTogether)
 {
-    PRG_LAY[0][0][44] = 200;
-    PRG_LAY[0][0][50] = 5;
+    PRG_LAY_SET(0, 0, 44, 200);
+    PRG_LAY_SET(0, 0, 50, 5);
     TimeSlider t;
     SMSlidVClass &s = t.slider;
     s.GroupON = true;
@@ -195,8 +195,8 @@ TEST_F(LevelPage, EnvelopeTimesMoveTogether)
         [](const QList<qint64> &values) { LayerEnvelopeSliders::GroupChanged(1, false, values); });
     press(s, { 3, 5 });
     drag(s, { 84, 5 });
-    EXPECT_EQ(PRG_LAY[0][0][44], 220);
-    EXPECT_EQ(PRG_LAY[0][0][45], 20);
-    EXPECT_EQ(PRG_LAY[0][0][50], 25);
+    EXPECT_EQ(LayerValue(0, 0, 44), 220);
+    EXPECT_EQ(LayerValue(0, 0, 45), 20);
+    EXPECT_EQ(LayerValue(0, 0, 50), 25);
     EXPECT_EQ(LayerEnvelopeSliders::Members(0, true).size(), 6u);
 }

@@ -88,7 +88,7 @@ qint64 SimParameters::layerValue(int channel, int layer, int parameter) const
 {
     LayerIntClass l;
     l.SETLayer(layer, layers[size_t(channel)][size_t(layer)]);
-    return l.DAT_L[size_t(parameter)];
+    return l.Value(int(parameter));
 }
 
 bool SimParameters::onMessage(const QByteArray &m, SimInstrument &sim)
@@ -150,7 +150,7 @@ void SimParameters::apply(int channel, const SimAddress &a, int value)
         if (p >= 0) {
             LayerIntClass l;
             l.SETLayer(a.lay, layers[channel][a.lay]);
-            l.DAT_L[size_t(p)] = value;
+            l.SetValue(int(p), value);
             layers[channel][a.lay] = l.Collect_Layer(a.lay);
             ++applied;
             return;

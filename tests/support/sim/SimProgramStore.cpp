@@ -38,9 +38,9 @@ SimProgramStore::Program SimProgramStore::factoryProgram(int id, int layerCount)
     for (int l = 0; l < layerCount; ++l) {
         LayerIntClass layer;
         layer.SETLayer(l, QByteArray(LayerIntClass::kImageSize, '\0'));
-        layer.DAT_L[76] = -(id + l) % 24;       // level
-        layer.DAT_L[106] = 12 + l;               // low key
-        layer.DAT_L[107] = 96 + (id % 20);       // high key
+        layer.SetValue(76, -(id + l) % 24);       // level
+        layer.SetValue(106, 12 + l);               // low key
+        layer.SetValue(107, 96 + (id % 20));       // high key
         layer.RenameLayer(QByteArray("Layer ") + QByteArray::number(l + 1) + " of " + QByteArray::number(id));
         p.layers.append(layer.Collect_Layer(l));
     }
