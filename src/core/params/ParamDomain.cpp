@@ -164,3 +164,8 @@ ValueTexts &ParamDomain::Texts()
     static ValueTexts texts = ValueTexts::editor();
     return texts;
 }
+
+ParamShowing ParamDomain::Showing(int, int, int) const
+{
+    return {};
+}

@@ -26,6 +26,7 @@ public:
     bool Change(const ParamAt &at, int number, qint64 value) override;
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
+    ParamShowing Showing(int textKind, int group, int param) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
@@ -41,6 +42,7 @@ public:
     bool Change(const ParamAt &at, int number, qint64 value) override;
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
+    ParamShowing Showing(int textKind, int group, int param) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
@@ -58,6 +60,7 @@ public:
     bool Change(const ParamAt &at, int number, qint64 value) override;
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
+    ParamShowing Showing(int textKind, int group, int param) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

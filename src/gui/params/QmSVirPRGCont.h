@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
+
+#include "params/ParamShowing.h"
 
 // The drawn parameter control: one instrument parameter on one editor page, shown as a value
 // field, LED, slider, knob, draggable value label, organ drawbar, routing button or FX modulation
@@ -113,14 +116,10 @@ private:
     // value setting and dispatch
     void SetValue(qint64 c1, qint64 c2, qint64 value);
     void CEXE_ValueChanged(qint64 c1, qint64 c2, qint64 parameter, qint64 value);
+    // How the control's domain shows its values; none for a domain the core does not keep.
+    std::optional<ParamShowing> Showing() const;
     bool BeginShow();
-    bool PaintByType(bool drawbar);
-    void SetValueLAY(qint64 c1, qint64 c2);
-    void SetValueCOM(qint64 c1);
-    void SetValueQrn(qint64 c1);
-    void SetValueMST();
-    void SetValueSTP();
-    void SetValueVIR();
+    bool PaintByType(const ParamShowing &showing);
     void MonoPortamentoRule();
     QByteArray DomainLabel(qint64 c1, qint64 c2, qint64 value) const;
     QByteArray FindLabel(qint64 value) const;
@@ -147,7 +146,6 @@ private:
     void ValueLab(const QByteArray &text);
     void ValueLabForm(bool layerForm, bool drawbarText);
     void ValueLabFXR();
-    void SetValueFXF();
     // text drawing on ImageQ, keeping the bold setting as a drawing context does
     void DrawText(double x, double y, const QByteArray &text, qint64 size, quint32 colour);
     double TextWidth(const QByteArray &text, qint64 size) const;
