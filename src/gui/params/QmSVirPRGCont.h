@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "controls/DrawnControlLayout.h"
 #include "params/ParamShowing.h"
 
 // The drawn parameter control: one instrument parameter on one editor page, shown as a value
@@ -12,7 +13,7 @@
 // badge. It paints itself into its own picture (ImageQ); a host shows that picture at (Left, Top)
 // and forwards pointer, wheel and key events with two context numbers that reach the page handler
 // of the control's domain unchanged (see ParamDomainHandler). The control never sends a value.
-class QmSVirPRGCont
+class QmSVirPRGCont : public DrawnControlLayout
 {
 public:
     QmSVirPRGCont() = default;
@@ -54,37 +55,14 @@ public:
     void PaintDrawBar();
     QImage AddShadow(qint64 w, qint64 h, qint64 startLevel, qint64 steps, qint64 step) const;
 
-    // --- properties, in their declared order
-    qint64 mValue = 0;
-    qint64 Min = 0;
-    qint64 Max = 0;
-    float Range = 0;
+    // --- properties beyond the shared value and layout (DrawnControlLayout)
     QByteArray ValueLabel;
-    qint64 Param = 0;
-    qint64 CntType = 0;
-    qint64 SliderZone = 0;
-    qint64 Offset = 0;
-    qint64 KnobIndex = 0;
-    qint64 KnLeft = 0;
-    qint64 CapLeft = 0;
-    QImage LabP;
-    qint64 Align = 0;
-    qint64 KnTop = 0;
-    qint64 BackValue = 0;
-    qint64 SliderSize = 0;
-    bool HasBevel = false;
-    qint64 nValue = 0;
-    qint64 ValueLabWidth = 0;
     qint64 MixP = 0;
     qint64 Domain = 0;
     quint32 LayParCaptionColor = 0;
     quint32 LayParCntColor = 0;
-    qint64 LayParCntFontSize = 0;
     quint32 LayParLabColor = 0;
-    qint64 DownB = 0;
-    qint64 Cur_X = 0, Cur_Y = 0;
     QByteArray caption;
-    bool HasCaption = false;
     qint64 xIndex = 0;
     QImage ImageQ;
     qint64 width = 0, Height = 0;
@@ -101,7 +79,6 @@ public:
     qint64 Display_Type = 0;
     qint64 BoxNo = 0;
     qint64 NRPN_s = 0, NRPN_i = 0, NRPN_p = 0;
-    qint64 KnobType = 0;
     bool DragON = false;
 
     // Redraws the whole control from its current state (also after the focus frame).
