@@ -129,6 +129,15 @@ void ParamDomain::Log(int number, const QString &what) const
     Diagnostics::log(QStringLiteral("%1 parameter %2 %3").arg(QLatin1String(name_)).arg(number).arg(what));
 }
 
+namespace {
+unsigned registrations = 0;
+}  // namespace
+
+unsigned ParamDomain::Registrations()
+{
+    return registrations;
+}
+
 ParamDomain *ParamDomain::Find(int code)
 {
     const auto it = registered().find(code);
@@ -137,6 +146,7 @@ ParamDomain *ParamDomain::Find(int code)
 
 void ParamDomain::Register(int code, ParamDomain *domain)
 {
+    ++registrations;
     if (domain) {
         registered()[code] = domain;
         return;
@@ -148,6 +158,7 @@ void ParamDomain::Register(int code, ParamDomain *domain)
 
 void ParamDomain::Reset()
 {
+    ++registrations;
     registered() = standard();
 }
 

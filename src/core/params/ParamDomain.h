@@ -76,6 +76,9 @@ public:
     static void Register(int code, ParamDomain *domain);
     // Every code back to the editor's own domain.
     static void Reset();
+    // Counts the changes of the registry: what was worked out from a found domain stays good
+    // while the count stays the same.
+    static unsigned Registrations();
     // The editor's own domains, in code order.
     static std::vector<ParamDomain *> All();
 

@@ -129,4 +129,12 @@ private:
     bool bold_ = false;
     QImage unfocused_;  // the picture without the focus frame, while the frame is drawn
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+    // What Showing worked out last, and from what: asked at every value the control takes.
+    struct ShowingAsked
+    {
+        unsigned registrations = 0;
+        qint64 domainType = -1, textKind = 0, group = 0, param = 0;
+        std::optional<ParamShowing> showing;
+    };
+    mutable ShowingAsked showing_;
 };

@@ -39,10 +39,15 @@ void QmSVirPRGCont::CEXE_ValueChanged(qint64 c1, qint64 c2, qint64 parameter, qi
 
 std::optional<ParamShowing> QmSVirPRGCont::Showing() const
 {
+    ShowingAsked &a = showing_;
+    const unsigned registrations = ParamDomain::Registrations();
+    if (a.registrations == registrations && a.domainType == DomainType && a.textKind == Domain
+        && a.group == Group && a.param == Param)
+        return a.showing;
     const ParamDomain *domain = ParamDomain::Find(int(DomainType));
-    if (!domain)
-        return std::nullopt;
-    return domain->Showing(int(Domain), int(Group), int(Param));
+    a = { registrations, DomainType, Domain, Group, Param,
+        domain ? std::optional(domain->Showing(int(Domain), int(Group), int(Param))) : std::nullopt };
+    return a.showing;
 }
 
 void QmSVirPRGCont::SetValue(qint64 c1, qint64 c2, qint64 value)
