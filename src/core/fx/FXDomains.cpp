@@ -145,3 +145,18 @@ void FXPageDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
     // row's.
     chain->UpdChain(def.group == New_FXModule::kFXFunctionGroup ? def.param : def.number, int(value));
 }
+
+// --- how the drawn controls show the values
+
+ParamShowing FXRackDomain::Showing(int, int, int) const
+{
+    return { .form = ParamShowing::Form::Rack };
+}
+
+ParamShowing FXPageDomain::Showing(int, int group, int) const
+{
+    // Only the page's named groups show a text of their value.
+    const bool named = group == 7 || group == 3 || group == 5;
+    return { .text = named ? ParamShowing::Text::Vocabulary : ParamShowing::Text::Nothing,
+        .form = ParamShowing::Form::Layer };
+}

@@ -97,3 +97,28 @@ void MasterDomain::Send(const ParamAt &, const ParamDef &def, qint64 value)
     if (def.group == 7)
         DumpReq_Module::ASK_MASTER_FX();
 }
+
+ParamShowing MasterDomain::Showing(int, int group, int) const
+{
+    using Text = ParamShowing::Text;
+    Text text = Text::Nothing;
+    switch (group) {
+    case 30:
+    case 31:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 23:
+    case 27:
+        text = Text::Vocabulary;
+        break;
+    case -1:
+        text = Text::Number;
+        break;
+    default:
+        break;
+    }
+    // The FX allocation shows the instrument-set third state above what the user sets.
+    return { .text = text, .form = ParamShowing::Form::Plain, .beyondRange = group == 7 };
+}

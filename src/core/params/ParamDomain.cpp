@@ -111,6 +111,15 @@ void ParamDomain::Log(int number, const QString &what) const
     Diagnostics::log(QStringLiteral("%1 parameter %2 %3").arg(QLatin1String(name_)).arg(number).arg(what));
 }
 
+namespace {
+unsigned registrations = 0;
+}  // namespace
+
+unsigned ParamDomain::Registrations()
+{
+    return registrations;
+}
+
 ParamDomain *ParamDomain::Find(int code)
 {
     if (const auto it = replaced().find(code); it != replaced().end())
@@ -121,12 +130,14 @@ ParamDomain *ParamDomain::Find(int code)
 
 void ParamDomain::Install(ParamDomain *domain)
 {
+    ++registrations;
     if (domain)
         installed()[domain->code()] = domain;
 }
 
 void ParamDomain::Register(int code, ParamDomain *domain)
 {
+    ++registrations;
     if (domain)
         replaced()[code] = domain;
     else
@@ -135,6 +146,7 @@ void ParamDomain::Register(int code, ParamDomain *domain)
 
 void ParamDomain::Reset()
 {
+    ++registrations;
     replaced().clear();
 }
 
@@ -149,4 +161,9 @@ std::vector<ParamDomain *> ParamDomain::All()
 ValueTexts &ParamDomain::Texts()
 {
     return ValueTexts::Installed();
+}
+
+ParamShowing ParamDomain::Showing(int, int, int) const
+{
+    return {};
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ParamRows.h"
+#include "ParamShowing.h"
 #include "ValueTexts.h"
 
 // Where a parameter is: the channel of a program page, the layer of a layer page, the zone of a
@@ -60,7 +61,11 @@ public:
     virtual bool Change(const ParamAt &at, int number, qint64 value);
     // The text of a value, by the definition's value-text kind.
     virtual QString ValueText(const ParamAt &at, int number, qint64 value) const;
+    // How a drawn control of the domain shows a value, from the control's value-text kind, group
+    // and controller (the definition's text, group and param, or what the control was given).
+    virtual ParamShowing Showing(int textKind, int group, int param) const;
 
+    Context context() const { return context_; }
     // The two context numbers the drawn controls of the domain carry, and back.
     ParamAt At(qint64 first, qint64 second) const;
     std::pair<qint64, qint64> Contexts(const ParamAt &at) const;
@@ -74,6 +79,9 @@ public:
     static void Register(int code, ParamDomain *domain);
     // Every code back to the editor's own domain.
     static void Reset();
+    // Counts the changes of the registry: what was worked out from a found domain stays good
+    // while the count stays the same.
+    static unsigned Registrations();
     // The editor's own domains, in code order.
     static std::vector<ParamDomain *> All();
 

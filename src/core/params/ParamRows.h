@@ -79,6 +79,16 @@ struct ParamPlace
     int domain = 0;
 };
 
+// Where a page puts a widget of its own beside its drawn controls (a key strip, a learn button,
+// a caption, a program display), in page coordinates.
+struct WidgetPlace
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // A page: its domain code and its placements, in focus order.
 struct ParamPage
 {

@@ -280,3 +280,37 @@ void LayerDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
     DumpReq_Module::ASK_PROGRAM_LAYER(0, at.channel, at.layer);
     DumpReq_Module::ASK_ALG(0, at.channel, at.layer);
 }
+
+// --- how the drawn controls show the values
+
+ParamShowing ProgramCommonDomain::Showing(int textKind, int, int) const
+{
+    using Text = ParamShowing::Text;
+    const Text text = textKind == -1 ? Text::Number : textKind == 99 ? Text::NumberOrNone : Text::Vocabulary;
+    return { .text = text,
+        .form = ParamShowing::Form::Program,
+        .drawbar = true,
+        .monoGroup = text == Text::Vocabulary };
+}
+
+ParamShowing OrganDomain::Showing(int textKind, int, int param) const
+{
+    using Text = ParamShowing::Text;
+    // The organ's routing buttons show their value as text; a reversed scale counts from the top.
+    return { .text = textKind == -1         ? Text::Number
+            : textKind == 99 || param == 25 ? Text::FromTop
+                                            : Text::Vocabulary,
+        .form = ParamShowing::Form::Program,
+        .drawbar = true,
+        .routingFace = false };
+}
+
+ParamShowing LayerDomain::Showing(int textKind, int group, int) const
+{
+    using Text = ParamShowing::Text;
+    return { .text = textKind == 0 || textKind == 5 ? Text::Vocabulary
+            : textKind == -1                        ? Text::Number
+                                                    : Text::Nothing,
+        .form = ParamShowing::Form::Layer,
+        .blockControl = group == 379 };
+}

@@ -27,6 +27,7 @@ public:
     bool Change(const ParamAt &at, int number, qint64 value) override;
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
+    ParamShowing Showing(int textKind, int group, int param) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
@@ -42,6 +43,7 @@ public:
     bool Change(const ParamAt &at, int number, qint64 value) override;
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
+    ParamShowing Showing(int textKind, int group, int param) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
@@ -60,6 +62,7 @@ public:
     bool Change(const ParamAt &at, int number, qint64 value) override;
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
+    ParamShowing Showing(int textKind, int group, int param) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

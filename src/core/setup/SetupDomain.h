@@ -12,6 +12,7 @@ public:
     const ParamDef *Definition(int number) const override;
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
+    ParamShowing Showing(int textKind, int group, int param) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

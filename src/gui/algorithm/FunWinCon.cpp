@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "AlgLabel.h"
+#include "FunWinPlaces.h"
 #include "algorithm/AlgPageDefinitions.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module_Theme.h"
@@ -13,6 +14,7 @@
 #include "model/VyxProgClass.h"
 #include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
+#include "params/WidgetPlacement.h"
 #include "program/LayerValues.h"
 #include "program/ProgramCommonValues.h"
 #include "protocol/ObjectModule.h"
@@ -31,27 +33,27 @@ FunWinCon::FunWinCon(QWidget *parent)
     setObjectName(QStringLiteral("FunWinCon"));
     setFocusPolicy(Qt::NoFocus);
     resize(579, kHeight);
-    const auto label = [this](const QString &text, QRect r, int size) {
+    const auto label = [this](const QString &text, const WidgetPlace &place, int size) {
         auto *l = new AlgLabel(text, this);
-        l->setGeometry(r);
+        Place(*l, place);
         l->color = QColor(0xD4, 0xD4, 0xD4);
         l->pixelSize = size;
         return l;
     };
+    using namespace FunWinPlaces;
     for (int row = 0; row < 4; ++row)
-        st_[size_t(row)]
-            = label(QStringLiteral("FUNCTION %1").arg(row + 1), QRect(32, 39 + 38 * row, 74, 20), 11);
-    st_[4] = label(QStringLiteral("Input a"), QRect(161, 23, 61, 16), 12);
-    st_[5] = label(QStringLiteral("Input b"), QRect(299, 23, 61, 16), 12);
-    st_[6] = label(QStringLiteral("Function"), QRect(444, 23, 61, 16), 12);
-    caption_ = label(QStringLiteral("FUNCTIONS"), QRect(20, 10, 100, 16), 12);
+        st_[size_t(row)] = label(QStringLiteral("FUNCTION %1").arg(row + 1), kRowCaptions[row], 11);
+    st_[4] = label(QStringLiteral("Input a"), kColumnCaptions[0], 12);
+    st_[5] = label(QStringLiteral("Input b"), kColumnCaptions[1], 12);
+    st_[6] = label(QStringLiteral("Function"), kColumnCaptions[2], 12);
+    caption_ = label(QStringLiteral("FUNCTIONS"), kCaption, 12);
     caption_->bold = true;
     for (int i = 0; i < 8; ++i) {
         auto *s = new HSlider(this);
         s->setMin(kConstantMin);
         s->setMax(kConstantMax);
         s->setValue(0);
-        s->setGeometry(i < 4 ? 126 : 263, 58 + 38 * (i % 4), 130, 12);
+        Place(*s, kSliders[i]);
         const int index = 112 + i;
         connect(s, &HSlider::Change, this, [this, index](qint64 v) { SliD_Change(index, v); });
         sliders_[size_t(i)] = s;

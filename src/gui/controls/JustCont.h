@@ -5,47 +5,26 @@
 #include <QWidget>
 #include <functional>
 
+#include "DrawnControlLayout.h"
+
 // The number selector: a sunken value field reading "Layer n" or "Zone n" with a small arrow.
 // A click on the field pops up the current program's layers or the current setup's zones, the
 // wheel steps the value; either is reported through ValueChanged, and the host sets the range
 // and value back once it has switched. The class also lays out five further kinds (LED, slider,
 // knob, vertical slider, value label) but paints only the value field kind (0).
-class JustCont : public QWidget
+class JustCont : public QWidget, public DrawnControlLayout
 {
     Q_OBJECT
 public:
     explicit JustCont(QWidget *parent = nullptr) : QWidget(parent) {}
 
-    qint64 mValue = 0;
-    qint64 Min = 0, Max = 0;
     QString Caption;
-    float Range = 0;
     QString ValueLabel;
-    qint64 Param = 0;
-    qint64 CntType = 0;
     qint64 ValueLabIndex = 0;
-    qint64 SliderZone = 0;
-    qint64 Offset = 0;
-    qint64 KnobIndex = 0;
-    qint64 KnLeft = 0;
-    qint64 CapLeft = 0;
-    QImage LabP;
-    qint64 Align = 0;
-    qint64 KnTop = 0;
-    qint64 BackValue = 0;
-    qint64 SliderSize = 0;
-    bool HasBevel = false;
-    qint64 nValue = 0;
-    qint64 ValueLabWidth = 0;
     qint64 ParamType = 0;
     QColor LayParCaptionColor, LayParCntColor, LayParLabColor;
-    qint64 LayParCntFontSize = 0;
-    qint64 DownB = 0;
     qint64 sValue = 0;
-    qint64 Cur_X = 0, Cur_Y = 0;
-    bool HasCaption = false;
-    qint64 CommandType = 0;   // 0 a plain number, 1 a layer, 2 a zone
-    qint64 KnobType = 0;
+    qint64 CommandType = 0;  // 0 a plain number, 1 a layer, 2 a zone
     QColor SliderColor = QColor(0x14, 0x14, 0x16);
     // Index in a control array; −1 for a control placed on its own.
     qint64 ControlIndex = -1;

@@ -12,7 +12,7 @@ public:
     MasterControlContainer(const ParamPage &page, std::initializer_list<Caption> captions, QWidget *parent);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void PaintBackdrop(QPainter &p) override;
 
 private:
     QImage frame_;

@@ -35,11 +35,23 @@ ParamPageCanvas::ParamPageCanvas(const ParamPage &page, QWidget *parent)
         resize(page.width, page.height);
 }
 
+ParamPageCanvas::ParamPageCanvas(int domain, std::vector<Kept> kept, QWidget *parent)
+    : QWidget(parent)
+    , domain_(domain)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    entries_.reserve(kept.size());
+    for (Kept &k : kept)
+        entries_.push_back({ nullptr, std::move(k), domain });
+    // The host keeps the controls' values up to date; the page takes them when it draws.
+}
+
 ParamPageCanvas::~ParamPageCanvas()
 {
     // The keyboard target must not outlive the page's controls.
     for (const Entry &e : entries_)
-        if (New_ProgramModule::QMSACT == e.control.get()) {
+        if (e.owned && New_ProgramModule::QMSACT == e.owned.get()) {
             New_ProgramModule::QMSACT = nullptr;
             New_ProgramModule::ACT_READY = false;
         }
@@ -65,7 +77,7 @@ void ParamPageCanvas::build(std::span<const ParamPlace> places)
         ParamControlDefinition::Define(*control, code, *def, place);
         if (control->Visible)
             area |= QRect(place.left, place.top, place.width, place.height);
-        entries_.push_back({ std::move(control), code });
+        entries_.push_back({ std::move(control), {}, code });
     }
     resize(area.united(QRect(0, 0, 1, 1)).size() + QSize(area.left(), area.top()));
 }
@@ -109,16 +121,21 @@ void ParamPageCanvas::SetContext(qint64 first, qint64 second)
 
 QmSVirPRGCont *ParamPageCanvas::At(int index) const
 {
-    return index >= 0 && index < count() ? entries_[size_t(index)].control.get() : nullptr;
+    return index >= 0 && index < count() ? entries_[size_t(index)].control() : nullptr;
+}
+
+int ParamPageCanvas::IndexOf(int number, int domain) const
+{
+    const int code = domain ? domain : domain_;
+    for (int i = 0; i < count(); ++i)
+        if (const QmSVirPRGCont *c = At(i); c && entries_[size_t(i)].domain == code && c->xIndex == number)
+            return i;
+    return -1;
 }
 
 QmSVirPRGCont *ParamPageCanvas::Control(int number, int domain) const
 {
-    const int code = domain ? domain : domain_;
-    for (const Entry &e : entries_)
-        if (e.domain == code && e.control->xIndex == number)
-            return e.control.get();
-    return nullptr;
+    return At(IndexOf(number, domain));
 }
 
 QmSVirPRGCont *ParamPageCanvas::Focused() const
@@ -128,7 +145,8 @@ QmSVirPRGCont *ParamPageCanvas::Focused() const
 
 void ParamPageCanvas::refresh(Entry &entry)
 {
-    entry.control->ValueText(first_, second_);
+    if (QmSVirPRGCont *c = entry.control())
+        c->ValueText(first_, second_);
 }
 
 void ParamPageCanvas::Refresh()
@@ -149,10 +167,9 @@ void ParamPageCanvas::refreshDomain(int domain)
 void ParamPageCanvas::RefreshParameter(int domain, int number)
 {
     for (Entry &e : entries_)
-        if (e.domain == domain && e.control->xIndex == number) {
+        if (QmSVirPRGCont *c = e.control(); c && e.domain == domain && c->xIndex == number) {
             refresh(e);
-            update(QRect(
-                int(e.control->Left), int(e.control->Top), int(e.control->width), int(e.control->Height)));
+            update(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
         }
 }
 
@@ -160,13 +177,40 @@ void ParamPageCanvas::RefreshParameter(int domain, int number)
 
 void ParamPageCanvas::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.fillRect(rect(), Global_Module::GetColor_EDIT());
-    for (const Entry &e : entries_) {
-        const QmSVirPRGCont &c = *e.control;
-        if (c.Visible)
-            p.drawImage(int(c.Left), int(c.Top), c.ImageQ);
+    Follow();
+    if (!offscreen_) {
+        QPainter p(this);
+        paintPage(p);
+        return;
     }
+    if (offscreenPicture_.size() != size())
+        offscreenPicture_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    offscreenPicture_.fill(Qt::transparent);
+    {
+        QPainter b(&offscreenPicture_);
+        paintPage(b);
+    }
+    QPainter(this).drawImage(0, 0, offscreenPicture_);
+}
+
+void ParamPageCanvas::paintPage(QPainter &p)
+{
+    PaintBackdrop(p);
+    // Table order: a later control is drawn over an earlier one.
+    for (const Entry &e : entries_)
+        if (QmSVirPRGCont *c = e.control(); c && c->Visible)
+            PaintFace(p, *c);
+    PaintOverlay(p);
+}
+
+void ParamPageCanvas::PaintBackdrop(QPainter &p)
+{
+    p.fillRect(rect(), Global_Module::GetColor_EDIT());
+}
+
+void ParamPageCanvas::PaintFace(QPainter &p, QmSVirPRGCont &control)
+{
+    p.drawImage(int(control.Left), int(control.Top), control.ImageQ);
 }
 
 // --- focus order
@@ -240,16 +284,16 @@ int ParamPageCanvas::hit(const QPoint &at) const
 {
     if (rules_.strictFirst) {
         for (int i = 0; i < count(); ++i) {
-            const QmSVirPRGCont &c = *entries_[size_t(i)].control;
-            if (c.Visible && at.x() > c.Left && at.x() < c.Left + c.width && at.y() > c.Top
-                && at.y() < c.Top + c.Height)
+            const QmSVirPRGCont *c = At(i);
+            if (c && c->Visible && at.x() > c->Left && at.x() < c->Left + c->width && at.y() > c->Top
+                && at.y() < c->Top + c->Height)
                 return i;
         }
         return -1;
     }
     for (int i = count() - 1; i >= 0; --i) {
-        const QmSVirPRGCont &c = *entries_[size_t(i)].control;
-        if (c.Visible && QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)).contains(at))
+        const QmSVirPRGCont *c = At(i);
+        if (c && c->Visible && QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)).contains(at))
             return i;
     }
     return -1;
@@ -257,21 +301,38 @@ int ParamPageCanvas::hit(const QPoint &at) const
 
 void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
 {
+    Follow();
     const QPoint at = event->position().toPoint();
     const int i = hit(at);
     pressed_ = -1;
-    if (i < 0)
+    if (i < 0) {
+        Pressed(-1, false);
         return;
-    SetFocusIndex(i);
-    const bool contextual = event->button() == Qt::RightButton || (event->modifiers() & Qt::MetaModifier);
+    }
+    if (pressFocuses_)
+        SetFocusIndex(i);
+    const bool contextual = rules_.contextualPress
+        && (event->button() == Qt::RightButton || (event->modifiers() & Qt::MetaModifier));
     if (At(i)->EH_MouseDown(first_, second_, at.x(), at.y(), contextual))
         pressed_ = i;
     refresh(entries_[size_t(i)]);
     update();
+    Pressed(i, pressed_ == i);
+}
+
+void ParamPageCanvas::MovedBeyond(const QPoint &at)
+{
+    if (QmSVirPRGCont *c = At(AreaAt(at))) {
+        New_ProgramModule::QMSACT = c;
+        New_ProgramModule::ACT_READY = true;
+    } else if (rules_.clearActiveOffControls) {
+        New_ProgramModule::ACT_READY = false;
+    }
 }
 
 void ParamPageCanvas::mouseMoveEvent(QMouseEvent *event)
 {
+    Follow();
     pointer_ = event->position().toPoint();
     if (QmSVirPRGCont *c = At(pressed_); c && (event->buttons() & Qt::LeftButton)) {
         c->EH_MouseDrag(first_, second_, pointer_.x(), pointer_.y());
@@ -281,12 +342,13 @@ void ParamPageCanvas::mouseMoveEvent(QMouseEvent *event)
     }
     if (QmSVirPRGCont *c = At(hit(pointer_)))
         c->EH_MouseMove(first_, second_, pointer_.x(), pointer_.y());
-    else if (rules_.clearActiveOffControls)
-        New_ProgramModule::ACT_READY = false;
+    else
+        MovedBeyond(pointer_);
 }
 
 void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
+    Follow();
     QmSVirPRGCont *c = At(pressed_);
     if (!c)
         return;
@@ -298,16 +360,18 @@ void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
 
 void ParamPageCanvas::wheelEvent(QWheelEvent *event)
 {
+    Follow();
     const QPoint at = rules_.wheelAtLastMove ? pointer_ : event->position().toPoint();
     int i = hit(at);
     if (i < 0 && !rules_.wheelAtLastMove)
         i = focus_;
+    bool taken = false;
     if (QmSVirPRGCont *c = At(i)) {
         const qint64 before = c->mValue;
-        c->EH_MouseWheel(first_, second_, at.x(), at.y(), event->angleDelta().y());
+        taken = c->EH_MouseWheel(first_, second_, at.x(), at.y(), event->angleDelta().y());
         afterInput(i, before);
     }
-    event->accept();
+    event->setAccepted(taken || !rules_.wheelPassesUntaken);
 }
 
 void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
@@ -329,7 +393,7 @@ void ParamPageCanvas::afterInput(int index, qint64 before)
     Entry &e = entries_[size_t(index)];
     refresh(e);
     // A new value of the focused control is spoken as the control is.
-    if (index == focus_ && e.control->mValue != before && hasFocus())
-        e.control->EH_GotFocus(first_, second_);
+    if (QmSVirPRGCont *c = e.control(); c && index == focus_ && c->mValue != before && hasFocus())
+        c->EH_GotFocus(first_, second_);
     update();
 }

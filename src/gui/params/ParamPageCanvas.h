@@ -1,5 +1,7 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "params/ParamRows.h"
 
 class QmSVirPRGCont;
+class QPainter;
 
 // One editor page of drawn parameter controls, built from the page's placement table: one control
 // per placement row, defined from its domain's definition row. The canvas paints the controls,
@@ -16,7 +19,10 @@ class QmSVirPRGCont;
 // Values are the core domains'; a page with menus of its own registers its ParamDomainHandler.
 //
 // The pages the editor names (the layer window's drawn pages, the setup and master pages, the
-// program-common containers) are this class under their own names.
+// program-common containers) are this class under their own names. This class owns the only
+// paint loop, hit test and pointer, wheel, focus and key handling of the drawn pages; a page adds
+// what is its own through the hooks below (its backdrop, a control's face, what it draws over the
+// controls, a hit area beyond the controls, the context it follows).
 class ParamPageCanvas : public QWidget
 {
     Q_OBJECT
@@ -25,6 +31,12 @@ public:
     // two context numbers the page's controls carry (channel and layer, 0 and zone...).
     ParamPageCanvas(int domain, std::span<const ParamPlace> places, QWidget *parent = nullptr);
     explicit ParamPageCanvas(const ParamPage &page, QWidget *parent = nullptr);
+    // A page of controls its host keeps and defines (the layer window's level fader): the page
+    // draws and drives them, in the order given, without owning them; it takes their values only
+    // as its context is set and as it hands them input (the host redraws them on changes).
+    // Each is found anew whenever the page uses it (null: not there now).
+    using Kept = std::function<QmSVirPRGCont *()>;
+    ParamPageCanvas(int domain, std::vector<Kept> kept, QWidget *parent = nullptr);
     ~ParamPageCanvas() override;
 
     // Virtual: a page may keep a context of its own (the setup common page always works on zone 0).
@@ -36,6 +48,8 @@ public:
     QmSVirPRGCont *At(int index) const;
     // The control of a parameter (its first placement on the page); null when the page has none.
     QmSVirPRGCont *Control(int number, int domain = 0) const;
+    // The index of that control, or -1.
+    int IndexOf(int number, int domain = 0) const;
     QmSVirPRGCont *Focused() const;
     int FocusIndex() const { return focus_; }
     void SetFocusIndex(int index);
@@ -50,8 +64,18 @@ public:
         bool strictFirst = false;
         bool wheelAtLastMove = false;
         bool clearActiveOffControls = false;
+        // Whether a right-click (or a press with Meta) reaches the control as a contextual press.
+        bool contextualPress = true;
+        // Whether a wheel turn no control takes goes on to the host.
+        bool wheelPassesUntaken = false;
     };
     void SetPointerRules(PointerRules rules) { rules_ = rules; }
+    // Painting through a picture of the page's size (cleared for every paint, then shown): for
+    // pages whose backdrop has see-through parts that must not mix with what is under the page.
+    void SetOffscreen(bool offscreen) { offscreen_ = offscreen; }
+    // Whether a press gives the pressed control the page's focus (and makes it the keyboard's
+    // target); pages that never take the focus leave that to the window.
+    void SetPressFocuses(bool focuses) { pressFocuses_ = focuses; }
     // The index of the control under a point by the page's rules, or -1.
     int ControlAt(const QPoint &at) const { return hit(at); }
     // The index of the control that took the press being held, or -1.
@@ -65,6 +89,32 @@ public:
 protected:
     // After SetContext has taken every value again: a page with rules of its own applies them.
     virtual void ContextChanged() { }
+
+    // --- hooks
+    // Before every paint, press, move, release and wheel turn: a page that follows the editor's
+    // current channel, layer or zone takes it here.
+    virtual void Follow() { }
+    // Under the controls; the editor background unless a page has its own.
+    virtual void PaintBackdrop(QPainter &p);
+    // One visible control at its place; by default the control's picture as it stands.
+    virtual void PaintFace(QPainter &p, QmSVirPRGCont &control);
+    // Over the controls.
+    virtual void PaintOverlay(QPainter &) { }
+    // A hit area beyond the controls: the index of the control a point no control holds stands
+    // for (a move there makes it the keyboard's target), or -1.
+    virtual int AreaAt(const QPoint &) const { return -1; }
+    // After a press went to the control at index (-1: to none); pressed tells whether the
+    // control took it as the start of a drag.
+    virtual void Pressed(int index, bool pressed)
+    {
+        Q_UNUSED(index)
+        Q_UNUSED(pressed)
+    }
+    // A pointer move at a page point that no control holds: the hit area's control becomes the
+    // keyboard's target, or (by the page's rules) nothing stays it. For child widgets that stand
+    // for a hit area and hand their moves on.
+    void MovedBeyond(const QPoint &at);
+
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -78,10 +128,13 @@ protected:
 private:
     struct Entry
     {
-        std::unique_ptr<QmSVirPRGCont> control;
+        std::unique_ptr<QmSVirPRGCont> owned;  // null for a control the host keeps
+        Kept kept;
         int domain;
+        QmSVirPRGCont *control() const { return owned ? owned.get() : kept(); }
     };
     void build(std::span<const ParamPlace> places);
+    void paintPage(QPainter &p);
     void followNotify();
     void refreshDomain(int domain);
     void refresh(Entry &entry);
@@ -98,4 +151,7 @@ private:
     int pressed_ = -1;
     QPoint pointer_;
     PointerRules rules_;
+    bool offscreen_ = false;
+    bool pressFocuses_ = true;
+    QImage offscreenPicture_;
 };

@@ -3,13 +3,17 @@
 #include <QImage>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
+
+#include "controls/DrawnControlLayout.h"
+#include "params/ParamShowing.h"
 
 // The drawn parameter control: one instrument parameter on one editor page, shown as a value
 // field, LED, slider, knob, draggable value label, organ drawbar, routing button or FX modulation
 // badge. It paints itself into its own picture (ImageQ); a host shows that picture at (Left, Top)
 // and forwards pointer, wheel and key events with two context numbers that reach the page handler
 // of the control's domain unchanged (see ParamDomainHandler). The control never sends a value.
-class QmSVirPRGCont
+class QmSVirPRGCont : public DrawnControlLayout
 {
 public:
     QmSVirPRGCont() = default;
@@ -51,37 +55,14 @@ public:
     void PaintDrawBar();
     QImage AddShadow(qint64 w, qint64 h, qint64 startLevel, qint64 steps, qint64 step) const;
 
-    // --- properties, in their declared order
-    qint64 mValue = 0;
-    qint64 Min = 0;
-    qint64 Max = 0;
-    float Range = 0;
+    // --- properties beyond the shared value and layout (DrawnControlLayout)
     QByteArray ValueLabel;
-    qint64 Param = 0;
-    qint64 CntType = 0;
-    qint64 SliderZone = 0;
-    qint64 Offset = 0;
-    qint64 KnobIndex = 0;
-    qint64 KnLeft = 0;
-    qint64 CapLeft = 0;
-    QImage LabP;
-    qint64 Align = 0;
-    qint64 KnTop = 0;
-    qint64 BackValue = 0;
-    qint64 SliderSize = 0;
-    bool HasBevel = false;
-    qint64 nValue = 0;
-    qint64 ValueLabWidth = 0;
     qint64 MixP = 0;
     qint64 Domain = 0;
     quint32 LayParCaptionColor = 0;
     quint32 LayParCntColor = 0;
-    qint64 LayParCntFontSize = 0;
     quint32 LayParLabColor = 0;
-    qint64 DownB = 0;
-    qint64 Cur_X = 0, Cur_Y = 0;
     QByteArray caption;
-    bool HasCaption = false;
     qint64 xIndex = 0;
     QImage ImageQ;
     qint64 width = 0, Height = 0;
@@ -98,7 +79,6 @@ public:
     qint64 Display_Type = 0;
     qint64 BoxNo = 0;
     qint64 NRPN_s = 0, NRPN_i = 0, NRPN_p = 0;
-    qint64 KnobType = 0;
     bool DragON = false;
 
     // Redraws the whole control from its current state (also after the focus frame).
@@ -113,14 +93,10 @@ private:
     // value setting and dispatch
     void SetValue(qint64 c1, qint64 c2, qint64 value);
     void CEXE_ValueChanged(qint64 c1, qint64 c2, qint64 parameter, qint64 value);
+    // How the control's domain shows its values; none for a domain the core does not keep.
+    std::optional<ParamShowing> Showing() const;
     bool BeginShow();
-    bool PaintByType(bool drawbar);
-    void SetValueLAY(qint64 c1, qint64 c2);
-    void SetValueCOM(qint64 c1);
-    void SetValueQrn(qint64 c1);
-    void SetValueMST();
-    void SetValueSTP();
-    void SetValueVIR();
+    bool PaintByType(const ParamShowing &showing);
     void MonoPortamentoRule();
     QByteArray DomainLabel(qint64 c1, qint64 c2, qint64 value) const;
     QByteArray FindLabel(qint64 value) const;
@@ -147,11 +123,18 @@ private:
     void ValueLab(const QByteArray &text);
     void ValueLabForm(bool layerForm, bool drawbarText);
     void ValueLabFXR();
-    void SetValueFXF();
     // text drawing on ImageQ, keeping the bold setting as a drawing context does
     void DrawText(double x, double y, const QByteArray &text, qint64 size, quint32 colour);
     double TextWidth(const QByteArray &text, qint64 size) const;
     bool bold_ = false;
     QImage unfocused_;  // the picture without the focus frame, while the frame is drawn
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+    // What Showing worked out last, and from what: asked at every value the control takes.
+    struct ShowingAsked
+    {
+        unsigned registrations = 0;
+        qint64 domainType = -1, textKind = 0, group = 0, param = 0;
+        std::optional<ParamShowing> showing;
+    };
+    mutable ShowingAsked showing_;
 };

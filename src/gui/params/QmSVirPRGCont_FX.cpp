@@ -171,13 +171,3 @@ void QmSVirPRGCont::ValueLabFXR()
                  LayParCntFontSize, LayParCntColor);
     }
 }
-
-void QmSVirPRGCont::SetValueFXF()
-{
-    if (!BeginShow())
-        return;
-    if (PaintByType(false))
-        return;
-    if (Group == 7 || Group == 3 || Group == 5)
-        ValueLab(DomainLabel(0, 0, mValue));
-}

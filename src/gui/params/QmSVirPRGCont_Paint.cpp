@@ -189,15 +189,22 @@ void QmSVirPRGCont::PicUp()
 void QmSVirPRGCont::ValueLab(const QByteArray &text)
 {
     ValueLabel = text;
-    switch (DomainType) {
-    case 703:
-    case 709: ValueLabForm(true, true); break;
-    case 705: ValueLabFXR(); break;
-    case 701:
-    case 707: ValueLabForm(false, true); break;
-    case 711:
-    case 713: ValueLabForm(false, false); break;
-    default: break;
+    const std::optional<ParamShowing> showing = Showing();
+    if (!showing)
+        return;
+    switch (showing->form) {
+    case ParamShowing::Form::Layer:
+        ValueLabForm(true, true);
+        break;
+    case ParamShowing::Form::Rack:
+        ValueLabFXR();
+        break;
+    case ParamShowing::Form::Program:
+        ValueLabForm(false, true);
+        break;
+    case ParamShowing::Form::Plain:
+        ValueLabForm(false, false);
+        break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/Declaration_Module.h"
 #include "listmode/VIMValueChoosers.h"
 #include "params/ParamControlMaths.h"
+#include "params/ParamDomain.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/ObjectModule.h"
 #include "shell/Win_Manage_Module.h"
@@ -24,34 +25,67 @@ void QmSVirPRGCont::CEXE_ValueChanged(qint64 c1, qint64 c2, qint64 parameter, qi
     ParamDomainHandler *handler = ParamDomains::Find(DomainType);
     if (!handler)
         return;
-    if (DomainType == 709 && Group == 379) {
+    const ParamDomain *domain = ParamDomain::Find(int(DomainType));
+    if (!domain) {
+        handler->ValueChanged(*this, c1, 0, parameter, value);  // the channel's virtual-parameter table
+    } else if (domain->Showing(int(Domain), int(Group), int(Param)).blockControl) {
         handler->ValueChangedBlock(c1, c2, MixP, parameter - (100 * MixP + 400), value);
-    } else if (DomainType == 703 || DomainType == 705) {
+    } else if (domain->context() == ParamDomain::Context::ChainBox) {
         handler->ValueChanged(*this, ObjectModule::Cur_Chain, BoxNo, parameter, value);
-    } else if (DomainType == 799) {
-        handler->ValueChanged(*this, c1, 0, parameter, value);   // the channel's virtual-parameter table
     } else if (const auto ctx = ParamDomains::PageContexts(DomainType, c1, c2)) {
         handler->ValueChanged(*this, ctx->first, ctx->second, parameter, value);
     }
 }
 
+std::optional<ParamShowing> QmSVirPRGCont::Showing() const
+{
+    ShowingAsked &a = showing_;
+    const unsigned registrations = ParamDomain::Registrations();
+    if (a.registrations == registrations && a.domainType == DomainType && a.textKind == Domain
+        && a.group == Group && a.param == Param)
+        return a.showing;
+    const ParamDomain *domain = ParamDomain::Find(int(DomainType));
+    a = { registrations, DomainType, Domain, Group, Param,
+        domain ? std::optional(domain->Showing(int(Domain), int(Group), int(Param))) : std::nullopt };
+    return a.showing;
+}
+
 void QmSVirPRGCont::SetValue(qint64 c1, qint64 c2, qint64 value)
 {
-    // A value outside the range is shown at the nearest end, never as a picture past it; only the
-    // master and setup FX allocation show their instrument-set third state ("Y", 2) above what
-    // the user sets.
-    const bool allocation = (DomainType == 711 && Group == 7) || (DomainType == 713 && Group == 13);
-    mValue = allocation ? value : M::Clamp(value, Min, Max);
-    switch (DomainType) {
-    case 703: SetValueFXF(); break;
-    case 705: SetValueFXR(); break;
-    case 709: SetValueLAY(c1, c2); break;
-    case 701: SetValueCOM(c1); break;
-    case 707: SetValueQrn(c1); break;
-    case 711: SetValueMST(); break;
-    case 713: SetValueSTP(); break;
-    case 799: SetValueVIR(); break;
-    default: break;
+    // A value outside the range is shown at the nearest end, never as a picture past it, unless
+    // the domain shows an instrument-set state above what the user sets.
+    const std::optional<ParamShowing> showing = Showing();
+    mValue = showing && showing->beyondRange ? value : M::Clamp(value, Min, Max);
+    if (!showing) {
+        // A value no core domain keeps (the virtual parameters) is only held.
+        if (mValue >= Min && mValue != nValue)
+            nValue = mValue;
+        return;
+    }
+    if (showing->form == ParamShowing::Form::Rack) {
+        SetValueFXR();
+        return;
+    }
+    if (!BeginShow() || PaintByType(*showing))
+        return;
+    using Text = ParamShowing::Text;
+    switch (showing->text) {
+    case Text::Vocabulary:
+        ValueLab(DomainLabel(c1, c2, mValue));
+        if (showing->monoGroup)
+            MonoPortamentoRule();
+        break;
+    case Text::Number:
+        ValueLab(QByteArray::number(mValue));
+        break;
+    case Text::NumberOrNone:
+        ValueLab(mValue < 0 ? QByteArray("NONE") : QByteArray::number(mValue));
+        break;
+    case Text::FromTop:
+        ValueLab(QByteArray::number(Max - mValue));
+        break;
+    case Text::Nothing:
+        break;
     }
 }
 
@@ -65,9 +99,9 @@ bool QmSVirPRGCont::BeginShow()
     return true;
 }
 
-// Paints the graphic of the control type; true when the control is a routing button, which shows
+// Paints the graphic of the control type; true when the control is a routing button that shows
 // its value as a face and has no value text.
-bool QmSVirPRGCont::PaintByType(bool drawbar)
+bool QmSVirPRGCont::PaintByType(const ParamShowing &showing)
 {
     switch (CntType) {
     case M::kLed:
@@ -78,11 +112,11 @@ bool QmSVirPRGCont::PaintByType(bool drawbar)
     case M::kSliderH: PaintSlidH(); break;
     case M::kSliderV: PaintSlidV(); break;
     case M::kDrawbar:
-        if (drawbar)
+        if (showing.drawbar)
             PaintDrawBar();
         break;
     case M::kRouting:
-        if (DomainType != 707) {
+        if (showing.routingFace) {
             PicUp();
             return true;
         }
@@ -97,30 +131,6 @@ QByteArray QmSVirPRGCont::DomainLabel(qint64 c1, qint64 c2, qint64 value) const
 {
     ParamDomainHandler *handler = ParamDomains::Find(DomainType);
     return handler ? handler->Label(*this, c1, c2, value) : QByteArray::number(value);
-}
-
-void QmSVirPRGCont::SetValueLAY(qint64 c1, qint64 c2)
-{
-    if (!BeginShow() || PaintByType(false))
-        return;
-    if (Domain == 0 || Domain == 5)
-        ValueLab(DomainLabel(c1, c2, mValue));
-    else if (Domain == -1)
-        ValueLab(QByteArray::number(mValue));
-}
-
-void QmSVirPRGCont::SetValueCOM(qint64 c1)
-{
-    if (!BeginShow() || PaintByType(true))
-        return;
-    if (Domain == -1) {
-        ValueLab(QByteArray::number(mValue));
-    } else if (Domain == 99) {
-        ValueLab(mValue < 0 ? QByteArray("NONE") : QByteArray::number(mValue));
-    } else {
-        ValueLab(DomainLabel(c1, 0, mValue));
-        MonoPortamentoRule();
-    }
 }
 
 // Portamento rate and attack show only while Monophonic and Portamento are both on; Legato Play,
@@ -154,48 +164,6 @@ void QmSVirPRGCont::MonoPortamentoRule()
     }
 }
 
-void QmSVirPRGCont::SetValueQrn(qint64 c1)
-{
-    if (!BeginShow())
-        return;
-    PaintByType(true);
-    if (Domain == -1)
-        ValueLab(QByteArray::number(mValue));
-    else if (Domain == 99 || Param == 25)
-        ValueLab(QByteArray::number(Max - mValue));
-    else
-        ValueLab(DomainLabel(c1, 0, mValue));
-}
-
-void QmSVirPRGCont::SetValueMST()
-{
-    if (!BeginShow() || PaintByType(false))
-        return;
-    switch (Group) {
-    case 30: case 31: case 1: case 3: case 5: case 7: case 23: case 27:
-        ValueLab(DomainLabel(0, 0, mValue));
-        break;
-    case -1:
-        ValueLab(QByteArray::number(mValue));
-        break;
-    default:
-        break;
-    }
-}
-
-void QmSVirPRGCont::SetValueSTP()
-{
-    if (!BeginShow() || PaintByType(false))
-        return;
-    ValueLab(Group == -1 ? QByteArray::number(mValue) : DomainLabel(0, 0, mValue));
-}
-
-void QmSVirPRGCont::SetValueVIR()
-{
-    if (mValue >= Min && mValue != nValue)
-        nValue = mValue;
-}
-
 const QImage &QmSVirPRGCont::ImageX(qint64 c1, qint64 c2)
 {
     ValueText(c1, c2);
@@ -205,7 +173,9 @@ const QImage &QmSVirPRGCont::ImageX(qint64 c1, qint64 c2)
 
 QByteArray QmSVirPRGCont::ValueText(qint64 c1, qint64 c2)
 {
-    if (DomainType == 705)
+    // The rack's values are the edited chain's, whatever page shows them.
+    if (const std::optional<ParamShowing> showing = Showing();
+        showing && showing->form == ParamShowing::Form::Rack)
         c1 = c2 = 0;
     if (ParamDomainHandler *handler = ParamDomains::Find(DomainType))
         if (const std::optional<qint64> v = handler->FetchValue(*this, c1, c2))

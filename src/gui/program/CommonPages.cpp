@@ -42,23 +42,6 @@ void CommonPageCanvas::Par_SetValue(int parameter)
         RefreshParameter(kCommonDomain, parameter);
 }
 
-void CommonPageCanvas::paintBackground(QPainter &p)
-{
-    p.fillRect(rect(), Global_Module::GetColor_EDIT());
-}
-
-void CommonPageCanvas::paintOverlay(QPainter &) { }
-
-void CommonPageCanvas::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    paintBackground(p);
-    for (int i = 0; i < count(); ++i)
-        if (const QmSVirPRGCont *c = At(i); c->Visible)
-            p.drawImage(int(c->Left), int(c->Top), c->ImageQ);
-    paintOverlay(p);
-}
-
 // --- common controls
 
 CMN_ComCon::CMN_ComCon(const ParamPage &page, QWidget *parent)
@@ -103,14 +86,13 @@ std::vector<ControlVisibility> CMN_ComCon::monoGroup() const
     return ProgramCommonWindowRules::MonoRule(102, values[102], values[104]);
 }
 
-void CMN_ComCon::paintEvent(QPaintEvent *event)
+void CMN_ComCon::PaintBackdrop(QPainter &p)
 {
-    // The page may have been moved to another channel since the group was last decided; this
-    // paint draws the whole page anyway.
+    // This paint draws the whole page anyway.
     for (const ControlVisibility &s : monoGroup())
         if (QmSVirPRGCont *c = Control(s.parameter))
             c->Visible = s.visible;
-    CommonPageCanvas::paintEvent(event);
+    CommonPageCanvas::PaintBackdrop(p);
 }
 
 // --- FX sends
@@ -147,14 +129,14 @@ void CMN_FXCon::Initialize(bool skinned)
     update();
 }
 
-void CMN_FXCon::paintBackground(QPainter &p)
+void CMN_FXCon::PaintBackdrop(QPainter &p)
 {
-    CommonPageCanvas::paintBackground(p);
+    CommonPageCanvas::PaintBackdrop(p);
     if (skinned_)
         p.drawImage(0, 0, pic_);
 }
 
-void CMN_FXCon::paintOverlay(QPainter &p)
+void CMN_FXCon::PaintOverlay(QPainter &p)
 {
     if (skinned_)
         return;
@@ -206,7 +188,7 @@ void CMN_Sliders::Punch(int width, int height)
     update();
 }
 
-void CMN_Sliders::paintBackground(QPainter &p)
+void CMN_Sliders::PaintBackdrop(QPainter &p)
 {
     p.drawImage(0, 0, pic_);
 }

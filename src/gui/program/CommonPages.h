@@ -10,7 +10,7 @@
 // pages of program-common controls built from their placement tables
 // (New_ProgramModule::kCommonPages), with the pointer rules of the editor's tight pages (the first
 // control whose rectangle strictly holds the point, the wheel where the pointer last moved). Each
-// paints its own background, then the visible controls.
+// gives its own backdrop and what it draws over the controls.
 class CommonPageCanvas : public ParamPageCanvas
 {
     Q_OBJECT
@@ -20,13 +20,6 @@ public:
     // Draws a parameter's control again with the channel's current value; a hidden control and a
     // parameter the page does not show change nothing.
     void Par_SetValue(int parameter);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    // The page's background, under the controls; the editor background unless a page has its own.
-    virtual void paintBackground(QPainter &p);
-    // What a page draws over its controls.
-    virtual void paintOverlay(QPainter &p);
 };
 
 // The common controls container: "Globals", the mono group, the output and the bend ranges. The
@@ -44,7 +37,9 @@ public:
     void ShowMonoGroup();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    // The page may have been moved to another channel since the group was last decided: the
+    // group is decided again before the controls are drawn.
+    void PaintBackdrop(QPainter &p) override;
 
 private:
     std::vector<ControlVisibility> monoGroup() const;
@@ -63,8 +58,8 @@ public:
     bool Skinned() const { return skinned_; }
 
 protected:
-    void paintBackground(QPainter &p) override;
-    void paintOverlay(QPainter &p) override;
+    void PaintBackdrop(QPainter &p) override;
+    void PaintOverlay(QPainter &p) override;
 
 private:
     bool skinned_ = false;
@@ -88,7 +83,7 @@ public:
     static constexpr QPoint kLetterStrip { 166, 198 };
 
 protected:
-    void paintBackground(QPainter &p) override;
+    void PaintBackdrop(QPainter &p) override;
 
 private:
     QImage pic_;

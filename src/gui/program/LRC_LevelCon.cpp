@@ -1,53 +1,44 @@
 #include "LRC_LevelCon.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 #include "ProgramControlTables.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
+#include "params/QmSVirPRGCont.h"
 
 namespace {
 
-qint64 channel()
-{
-    return Declaration_Module::CUR_CHANNEL;
-}
-qint64 layer()
-{
-    return Declaration_Module::CUR_LAYER;
-}
+constexpr int kFader = 76;
 
-}  // namespace
-
-LRC_LevelCon::LRC_LevelCon(QWidget *parent)
-    : QWidget(parent)
-{
-    resize(110, 210);
-    setMouseTracking(true);
-    BUFF = QImage(110, 210, QImage::Format_ARGB32_Premultiplied);
-    CntP[0] = 76;
-    CntPCount = 0;
-    Punch(110, 210, true);
-    QPainter(&BUFF).drawImage(0, 0, Pic);
-}
-
-QmSVirPRGCont *LRC_LevelCon::control(qint64 index)
+QmSVirPRGCont *control(qint64 index)
 {
     using New_ProgramModule::QMSLAY;
     return index >= 0 && index < qint64(QMSLAY.size()) ? QMSLAY[size_t(index)].get() : nullptr;
 }
 
+}  // namespace
+
+LRC_LevelCon::LRC_LevelCon(QWidget *parent)
+    : ParamPageCanvas(709, { [] { return control(kFader); } }, parent)
+{
+    resize(110, 210);
+    setFocusPolicy(Qt::NoFocus);
+    SetPressFocuses(false);
+    SetOffscreen(true);
+    SetPointerRules({ .strictFirst = true,
+        .wheelAtLastMove = true,
+        .clearActiveOffControls = true,
+        .contextualPress = false,
+        .wheelPassesUntaken = true });
+    Punch(110, 210, true);
+}
+
 qint64 LRC_LevelCon::FindControl(qint64 x, qint64 y) const
 {
-    for (qint64 i = 0; i <= CntPCount; ++i) {
-        const QmSVirPRGCont *c = control(CntP[size_t(i)]);
-        if (c && c->Visible && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
-            return CntP[size_t(i)];
-    }
-    return -1;
+    const QmSVirPRGCont *c = At(ControlAt(QPoint(int(x), int(y))));
+    return c ? c->xIndex : -1;
 }
 
 void LRC_LevelCon::Punch(int w, int h, bool flag)
@@ -67,18 +58,9 @@ void LRC_LevelCon::Punch(int w, int h, bool flag)
 
 void LRC_LevelCon::AddGlass()
 {
-    for (qint64 i = 0; i <= CntPCount; ++i)
-        if (QmSVirPRGCont *c = control(CntP[size_t(i)]); c && c->Visible)
+    for (int i = 0; i < count(); ++i)
+        if (QmSVirPRGCont *c = At(i); c && c->Visible)
             Global_Module::SetParamGlass(Pic, *c);
-}
-
-void LRC_LevelCon::PaintBUFF()
-{
-    QPainter p(&BUFF);
-    p.drawImage(0, 0, Pic);
-    for (qint64 i = 0; i <= CntPCount; ++i)
-        if (QmSVirPRGCont *c = control(CntP[size_t(i)]); c && c->Visible)
-            p.drawImage(int(c->Left), int(c->Top), c->ImageX(channel(), layer()));
 }
 
 void LRC_LevelCon::reDrawRect(qint64 x, qint64 y, qint64 w, qint64 h, bool erase)
@@ -87,13 +69,19 @@ void LRC_LevelCon::reDrawRect(qint64 x, qint64 y, qint64 w, qint64 h, bool erase
     update(int(x), int(y), int(w), int(h));
 }
 
+void LRC_LevelCon::Follow()
+{
+    const qint64 channel = Declaration_Module::CUR_CHANNEL, layer = Declaration_Module::CUR_LAYER;
+    if (first() != channel || second() != layer)
+        SetContext(channel, layer);
+}
+
 void LRC_LevelCon::Par_SetValueL(qint64 index)
 {
     QmSVirPRGCont *c = control(index);
     if (!c || !c->Visible)
         return;
-    const QImage &picture = c->ImageX(channel(), layer());
-    QPainter(&BUFF).drawImage(int(c->Left), int(c->Top), picture);
+    const QImage &picture = c->ImageX(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
     reDrawRect(c->Left, c->Top, picture.width(), picture.height(), false);
 }
 
@@ -103,68 +91,24 @@ void LRC_LevelCon::Par_SetVisibleL(qint64 index, bool visible)
     if (!c)
         return;
     c->Visible = visible;
-    const QRect r(int(c->Left), int(c->Top), int(c->width), int(c->Height));
-    QPainter p(&BUFF);
     if (visible)
-        p.drawImage(r.topLeft(), c->ImageX(channel(), layer()));
-    else
-        p.drawImage(r.topLeft(), Pic.copy(r));
-    update(r);
+        c->ImageX(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    update(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
 }
 
-void LRC_LevelCon::paintEvent(QPaintEvent *)
+void LRC_LevelCon::PaintBackdrop(QPainter &p)
 {
-    PaintBUFF();
-    QPainter(this).drawImage(0, 0, BUFF);
+    // The page draws nothing beyond its skin.
+    p.setClipRect(Pic.rect());
+    p.drawImage(0, 0, Pic);
 }
 
-void LRC_LevelCon::mousePressEvent(QMouseEvent *e)
+void LRC_LevelCon::PaintFace(QPainter &p, QmSVirPRGCont &c)
 {
-    dragging_ = false;
-    const qint64 x = qint64(e->position().x()), y = qint64(e->position().y());
-    const qint64 h = FindControl(x, y);
-    Cur_Cnt = h;
-    if (h < 0)
-        return;
-    QmSVirPRGCont *c = control(h);
-    if (!c->EH_MouseDown(channel(), layer(), x, y))
-        return;
-    dragging_ = true;
-    if (c->CntType == 1 || c->CntType == 11) {
-        QPainter(&BUFF).drawImage(int(c->Left), int(c->Top), c->ImageQ);
-        update(int(c->Left), int(c->Top), c->ImageQ.width(), c->ImageQ.height());
-    }
+    p.drawImage(int(c.Left), int(c.Top), c.ImageX(first(), second()));
 }
 
-void LRC_LevelCon::mouseMoveEvent(QMouseEvent *e)
+void LRC_LevelCon::Pressed(int index, bool)
 {
-    const qint64 x = qint64(e->position().x()), y = qint64(e->position().y());
-    if (dragging_ && (e->buttons() & Qt::LeftButton)) {
-        if (QmSVirPRGCont *c = control(Cur_Cnt))
-            c->EH_MouseDrag(channel(), layer(), x, y);
-        return;
-    }
-    msX = x;
-    msY = y;
-    const qint64 found = FindControl(x, y);
-    if (found < 0)
-        New_ProgramModule::ACT_READY = false;
-    else
-        control(found)->EH_MouseMove(channel(), layer(), x, y);
-}
-
-void LRC_LevelCon::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (dragging_)
-        if (QmSVirPRGCont *c = control(Cur_Cnt))
-            c->EH_MouseUp(channel(), layer(), qint64(e->position().x()), qint64(e->position().y()));
-    dragging_ = false;
-}
-
-void LRC_LevelCon::wheelEvent(QWheelEvent *e)
-{
-    // The wheel turns the control under the last pointer move, not under the wheel event.
-    const qint64 b = FindControl(msX, msY);
-    const bool taken = b >= 0 && control(b)->EH_MouseWheel(channel(), layer(), msX, msY, e->angleDelta().y());
-    e->setAccepted(taken);
+    Cur_Cnt = index < 0 ? -1 : At(index)->xIndex;
 }

@@ -1,28 +1,24 @@
 #pragma once
 #include <QImage>
-#include <QWidget>
-#include <array>
 
-class QmSVirPRGCont;
+#include "params/ParamPageCanvas.h"
 
-// The layer window's level page: the layer's output fader (layer control 76) on a group-box skin.
-// It hands the pointer to the fader and redraws it when the window reports a new level.
-class LRC_LevelCon : public QWidget
+// The layer window's level page: the layer's output fader (layer control 76, the window's own
+// control) on a group-box skin, with the current channel's and layer's value. The fader's edges
+// are not part of it; the wheel turns it when the pointer last moved over it.
+class LRC_LevelCon : public ParamPageCanvas
 {
+    Q_OBJECT
 public:
     explicit LRC_LevelCon(QWidget *parent = nullptr);
 
     qint64 CapLeft = 26;
     QString Caption;
     qint64 CapTop = 21;
-    std::array<qint64, 21> CntP {};  // layer control numbers, in hit-test and paint order
-    qint64 CntPCount = 0;  // last used entry of CntP
     qint64 Cur_Cnt = -1;  // the control the last press went to, -1 none
     qint64 Textsize = 12;
     qint64 GlassAmt = 64;
-    qint64 msX = 0, msY = 0;  // where the pointer last moved
     QImage Pic;  // background: skin, control backdrops, caption
-    QImage BUFF;
 
     // The layer control under a page point (edges excluded), or -1.
     qint64 FindControl(qint64 x, qint64 y) const;
@@ -30,17 +26,12 @@ public:
     void Par_SetVisibleL(qint64 index, bool visible);
     void Punch(int w, int h, bool flag);
     void AddGlass();
-    void PaintBUFF();
     void reDrawRect(qint64 x, qint64 y, qint64 w, qint64 h, bool erase);
 
 protected:
-    void paintEvent(QPaintEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void wheelEvent(QWheelEvent *e) override;
-
-private:
-    static QmSVirPRGCont *control(qint64 index);
-    bool dragging_ = false;
+    // The current channel and layer.
+    void Follow() override;
+    void PaintBackdrop(QPainter &p) override;
+    void PaintFace(QPainter &p, QmSVirPRGCont &control) override;
+    void Pressed(int index, bool pressed) override;
 };

@@ -1,8 +1,6 @@
 #include "LayerPages.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <algorithm>
 
 #include "app/Declaration_Module.h"
@@ -44,6 +42,8 @@ LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
     setObjectName(QString::fromLatin1(spec_.name));
     setGeometry(spec_.left, spec_.top, spec_.width, spec_.height);
     SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+    // The skin has see-through corners: the page is drawn as one picture and shown over its host.
+    SetOffscreen(true);
     SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
     // Both forms' controls are held; the one the program's switch does not name stays hidden.
     globals_ = !spec_.globalSlots.empty() && globalsOn(Declaration_Module::CUR_CHANNEL);
@@ -56,11 +56,11 @@ LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int channel, int, int number) {
         if (domain == kCommonDomain && number == kGlobalsParameter
             && channel == Declaration_Module::CUR_CHANNEL)
-            follow();
+            Follow();
     });
     connect(&NOTIFY(), &Notify::programCommonChanged, this, [this](int channel) {
         if (channel == Declaration_Module::CUR_CHANNEL)
-            follow();
+            Follow();
     });
 }
 
@@ -99,7 +99,7 @@ ParamPageCanvas *MakeLayerPage(LayerPageId id, QWidget *parent)
 
 // --- the current channel, layer and Globals switch
 
-void LayerPageCanvas::follow()
+void LayerPageCanvas::Follow()
 {
     const int channel = Declaration_Module::CUR_CHANNEL, layer = Declaration_Module::CUR_LAYER;
     if (first() != channel || second() != layer)
@@ -146,14 +146,12 @@ void LayerPageCanvas::drawControl(QmSVirPRGCont &c)
 {
     const qint64 layer = c.DomainType == kCommonDomain ? 0 : Declaration_Module::CUR_LAYER;
     const QImage &picture = c.ImageX(Declaration_Module::CUR_CHANNEL, layer);
-    if (!BUFF.isNull())
-        QPainter(&BUFF).drawImage(int(c.Left), int(c.Top), picture);
     update(QRect(int(c.Left), int(c.Top), picture.width(), picture.height()));
 }
 
 void LayerPageCanvas::Par_SetValueL(qint64 entry)
 {
-    follow();
+    Follow();
     QmSVirPRGCont *c = Control(int(entry), kLayerDomain);
     if (c && c->Visible)
         drawControl(*c);
@@ -161,7 +159,7 @@ void LayerPageCanvas::Par_SetValueL(qint64 entry)
 
 void LayerPageCanvas::Par_SetValueC(qint64 parameter)
 {
-    follow();
+    Follow();
     QmSVirPRGCont *c = Control(int(parameter), kCommonDomain);
     if (c && c->Visible)
         drawControl(*c);
@@ -173,7 +171,7 @@ void LayerPageCanvas::Par_SetVisibleL(qint64 entry, bool visible)
         Par_SetValueL(entry);
         return;
     }
-    follow();
+    Follow();
     QmSVirPRGCont *c = Control(int(entry), kLayerDomain);
     if (!c)
         return;
@@ -183,10 +181,7 @@ void LayerPageCanvas::Par_SetVisibleL(qint64 entry, bool visible)
         return;
     }
     // The frame shows where the control was.
-    const QRect r = rectOf(*c);
-    if (!BUFF.isNull())
-        QPainter(&BUFF).drawImage(r.topLeft(), Pic.copy(r));
-    update(r);
+    update(rectOf(*c));
 }
 
 qint64 LayerPageCanvas::FindControl(qint64 x, qint64 y) const
@@ -218,65 +213,32 @@ void LayerPageCanvas::Punch(QSize size)
     for (const New_ProgramModule::PageHeading &h : spec_.headings)
         ShadedFace::Caption(
             g, h.x, h.y, QString::fromLatin1(h.text), QColor::fromRgb(kHeadingColour), kCaptionSize, true);
-    BUFF = ShadedFace::NewPicture(size.width(), size.height());
     built_ = size;
 }
 
-void LayerPageCanvas::paintEvent(QPaintEvent *)
+void LayerPageCanvas::PaintBackdrop(QPainter &p)
 {
-    follow();
     if (Pic.isNull() || (spec_.rebuildOnResize && size() != built_))
         Punch(size());
-    {
-        QPainter b(&BUFF);
-        b.setCompositionMode(QPainter::CompositionMode_Source);
-        b.drawImage(0, 0, Pic);
-        b.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        // Slot order: a later slot is drawn over an earlier one.
-        for (int i = 0; i < count(); ++i) {
-            QmSVirPRGCont &c = *At(i);
-            if (!c.Visible)
-                continue;
-            const qint64 layer = c.DomainType == kCommonDomain ? 0 : Declaration_Module::CUR_LAYER;
-            b.drawImage(int(c.Left), int(c.Top), c.ImageX(Declaration_Module::CUR_CHANNEL, layer));
-        }
-    }
-    QPainter(this).drawImage(0, 0, BUFF);
+    p.setClipRect(QRect(QPoint(0, 0), built_));
+    p.drawImage(0, 0, Pic);
+}
+
+void LayerPageCanvas::PaintFace(QPainter &p, QmSVirPRGCont &c)
+{
+    const qint64 layer = c.DomainType == kCommonDomain ? 0 : Declaration_Module::CUR_LAYER;
+    p.drawImage(int(c.Left), int(c.Top), c.ImageX(Declaration_Module::CUR_CHANNEL, layer));
 }
 
 // --- pointer
 
-void LayerPageCanvas::mousePressEvent(QMouseEvent *event)
+void LayerPageCanvas::Pressed(int index, bool pressed)
 {
-    follow();
-    const int index = ControlAt(event->position().toPoint());
     Cur_Cnt = index < 0 ? -1 : At(index)->xIndex;
-    ParamPageCanvas::mousePressEvent(event);
-    if (!spec_.ledPress || index < 0 || PressedIndex() != index)
+    if (!spec_.ledPress || !pressed)
         return;
     // The pressed look of an LED or a picture switch shows before the release.
-    QmSVirPRGCont &c = *At(index);
-    if (c.CntType != 1 && c.CntType != 11)
-        return;
-    if (!BUFF.isNull())
-        QPainter(&BUFF).drawImage(int(c.Left), int(c.Top), c.ImageQ);
-    repaint(QRect(int(c.Left), int(c.Top), c.ImageQ.width(), c.ImageQ.height()));
-}
-
-void LayerPageCanvas::mouseMoveEvent(QMouseEvent *event)
-{
-    follow();
-    ParamPageCanvas::mouseMoveEvent(event);
-}
-
-void LayerPageCanvas::mouseReleaseEvent(QMouseEvent *event)
-{
-    follow();
-    ParamPageCanvas::mouseReleaseEvent(event);
-}
-
-void LayerPageCanvas::wheelEvent(QWheelEvent *event)
-{
-    follow();
-    ParamPageCanvas::wheelEvent(event);
+    const QmSVirPRGCont &c = *At(index);
+    if (c.CntType == 1 || c.CntType == 11)
+        repaint(QRect(int(c.Left), int(c.Top), c.ImageQ.width(), c.ImageQ.height()));
 }

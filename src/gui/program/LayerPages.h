@@ -1,6 +1,5 @@
 #pragma once
 #include <QImage>
-#include <QWidget>
 
 #include "params/ParamPageCanvas.h"
 #include "program/LayerPageSlots.h"
@@ -42,15 +41,15 @@ public:
     const QImage &Background() const { return Pic; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
+    // The current channel and layer, and the program's Globals switch.
+    void Follow() override;
+    void PaintBackdrop(QPainter &p) override;
+    // With the current channel's values: a common control's in its program, a layer control's in
+    // the current layer.
+    void PaintFace(QPainter &p, QmSVirPRGCont &control) override;
+    void Pressed(int index, bool pressed) override;
 
 private:
-    // The current channel and layer, and the program's Globals switch.
-    void follow();
     void showGlobals(bool globals);
     void applyForm();
     bool inGlobalForm(const QmSVirPRGCont &control) const;
@@ -61,8 +60,7 @@ private:
     const New_ProgramModule::LayerPageSpec &spec_;
     bool globals_ = false;
     QImage Pic;
-    QImage BUFF;
-    QSize built_;  // the size Pic and BUFF were made for
+    QSize built_;  // the size Pic was made for; the page draws nothing beyond it
 };
 
 // The page of one row of the table, under the name the window knows it by.

@@ -21,14 +21,7 @@ void DrawnControlContainer::Par_SetVisibleS(int number, bool visible)
     update(int(c->Left), int(c->Top), int(c->width), int(c->Height));
 }
 
-void DrawnControlContainer::paintEvent(QPaintEvent *event)
-{
-    ParamPageCanvas::paintEvent(event);
-    QPainter p(this);
-    PaintCaptions(p);
-}
-
-void DrawnControlContainer::PaintCaptions(QPainter &p)
+void DrawnControlContainer::PaintOverlay(QPainter &p)
 {
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);

@@ -27,9 +27,8 @@ public:
     void Par_SetVisibleS(int number, bool visible);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    // Draws the fixed captions over what is painted so far.
-    void PaintCaptions(QPainter &p);
+    // The fixed captions.
+    void PaintOverlay(QPainter &p) override;
 
 private:
     std::vector<Caption> captions_;

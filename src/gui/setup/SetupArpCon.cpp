@@ -5,8 +5,10 @@
 
 #include "SetupKeyRange.h"
 #include "SetupPageSkin.h"
+#include "SetupWidgetPlaces.h"
 #include "app/Notify.h"
 #include "params/QmSVirPRGCont.h"
+#include "params/WidgetPlacement.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupArpRules.h"
 
@@ -29,11 +31,11 @@ SetupArpCon::SetupArpCon(const ParamPage &page, QWidget *parent)
     SetList(New_SetupModule::kArpList);
     SetRedrawsHidden(false);
     SetSkin(New_SetupModule::kArpFrames, New_SetupModule::kArpTexts);
-    keys_ = new SetupKeyRange(
-        *this, QRect(239, 25, 336, 18), QRect(580, 26, 26, 13), kKeyLow, kKeyHigh, QStringLiteral("S432"));
+    keys_ = new SetupKeyRange(*this, RectOf(SetupWidgetPlaces::kArpKeyStrip),
+        RectOf(SetupWidgetPlaces::kArpLearnButton), kKeyLow, kKeyHigh, QStringLiteral("S432"));
     keyZone_ = new QLabel(QStringLiteral("Key Zone:"), this);
     keyZone_->setObjectName(QStringLiteral("StaticText1"));
-    keyZone_->setGeometry(183, 23, 54, 20);
+    Place(*keyZone_, SetupWidgetPlaces::kArpKeyZone);
     keyZone_->setStyleSheet(QStringLiteral("color: #F5F5F5; font-size: 11px;"));
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int zone, int number) {
         if (domain == kSetupDomain && zone == Zone())
@@ -74,9 +76,9 @@ void SetupArpCon::UpdateAR(qint64 zone)
     Refresh();
 }
 
-void SetupArpCon::PaintBack(QPainter &g)
+void SetupArpCon::PaintBackdrop(QPainter &g)
 {
-    SetupPageCon::PaintBack(g);
+    SetupPageCon::PaintBackdrop(g);
     for (int p : { SetupArpRules::kShiftAmount, SetupArpRules::kPlayOrder, SetupArpRules::kFixedVelocity,
              SetupArpRules::kVelocityPattern })
         if (const QmSVirPRGCont *c = Control(p); c && !c->Visible)

@@ -26,7 +26,7 @@ protected:
     QRect ShownPlace() const override { return { 110, 250, 786, 420 }; }
     QRect HiddenPlace() const override { return { 50, -1001, 20, 10 }; }
     // The background, and the place of each control a rule hides in the frame colour.
-    void PaintBack(QPainter &g) override;
+    void PaintBackdrop(QPainter &g) override;
 
 private:
     void follow(int parameter);

@@ -73,7 +73,7 @@ void SetupCommonCon::DisplayTEMPO()
     Par_SetValueS(1027);
 }
 
-void SetupCommonCon::PaintBack(QPainter &g)
+void SetupCommonCon::PaintBackdrop(QPainter &g)
 {
     g.fillRect(rect(), QColor(0x14, 0x16, 0x18));
     g.setRenderHint(QPainter::Antialiasing);

@@ -26,7 +26,7 @@ public:
 protected:
     QRect ShownPlace() const override { return { 110, 250, 786, 400 }; }
     QRect HiddenPlace() const override { return { 80, -1001, 20, 10 }; }
-    void PaintBack(QPainter &g) override;
+    void PaintBackdrop(QPainter &g) override;
 
 private:
     void follow(int parameter);

@@ -2,9 +2,11 @@
 
 #include <QPainter>
 
+#include "SetupWidgetPlaces.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module_Theme.h"
 #include "controls/Button_Class.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
@@ -19,10 +21,11 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *event) override
+    void PaintOverlay(QPainter &g) override
     {
-        SetupKnobsCon::paintEvent(event);
-        QPainter g(this);
+        SetupKnobsCon::PaintOverlay(g);
+        g.save();
+        g.setBrush(Qt::NoBrush);
         g.setRenderHint(QPainter::Antialiasing);
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(12);
@@ -34,6 +37,7 @@ protected:
             g.setPen(QColor(0xBBF3FD));
             g.drawText(29, 46 + 74 * k, QStringLiteral("Knob %1").arg(5 * bank_ + k + 1));
         }
+        g.restore();
     }
 
 private:
@@ -48,10 +52,10 @@ SetupKnobsPage::SetupKnobsPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SetupKnobsCon"));
-    resize(835, 420);
+    resize(SetupWidgetPlaces::kKnobsPage.width, SetupWidgetPlaces::kKnobsPage.height);
     for (int b = 0; b < 3; ++b) {
         auto *canvas = new KnobsBankCanvas(b, this);
-        canvas->setGeometry(0, 0, 835, 420);
+        Place(*canvas, SetupWidgetPlaces::kKnobsPage);
         canvas->hide();
         banks_[size_t(b)] = canvas;
         auto *button = new Button_Class(this);
@@ -60,7 +64,7 @@ SetupKnobsPage::SetupKnobsPage(QWidget *parent)
         button->Style = 10;
         button->FontSize = 11;
         button->TextColor = QColor(0xE9, 0xE9, 0xE9);
-        button->setGeometry(20 + 88 * b, 9, 88, 18);
+        Place(*button, SetupWidgetPlaces::kKnobsBankButtons[b]);
         connect(button, &Button_Class::Click, this, [this, b] { Initilize(b); });
         buttons_[size_t(b)] = button;
     }

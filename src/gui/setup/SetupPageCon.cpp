@@ -77,24 +77,12 @@ void SetupPageCon::HideMe()
     setGeometry(HiddenPlace());
 }
 
-void SetupPageCon::PaintBack(QPainter &g)
+void SetupPageCon::PaintBackdrop(QPainter &g)
 {
     g.fillRect(rect(), QColor(0x14, 0x16, 0x18));
 }
 
-void SetupPageCon::paintEvent(QPaintEvent *)
-{
-    QPainter g(this);
-    PaintBack(g);
-    for (int i = 0; i < count(); ++i) {
-        const QmSVirPRGCont &c = *At(i);
-        if (c.Visible)
-            g.drawImage(int(c.Left), int(c.Top), c.ImageQ);
-    }
-    PaintSkin(g);
-}
-
-void SetupPageCon::PaintSkin(QPainter &g)
+void SetupPageCon::PaintOverlay(QPainter &g)
 {
     SetupPageSkin::Paint(g, frames_, texts_);
 }

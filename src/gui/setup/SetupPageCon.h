@@ -28,7 +28,7 @@ public:
     bool Lists(int parameter) const;
     // Whether Par_SetValueS redraws a control the page hides (true until set).
     void SetRedrawsHidden(bool redraws) { redrawsHidden_ = redraws; }
-    // The frames and captions the page draws over its controls.
+    // The frames and captions the page draws over its controls (PaintOverlay).
     void SetSkin(
         std::span<const New_SetupModule::SkinFrame> frames, std::span<const New_SetupModule::SkinText> texts)
     {
@@ -55,10 +55,9 @@ protected:
     virtual QRect ShownPlace() const { return {}; }
     virtual QRect HiddenPlace() const { return {}; }
     // The page's background, under the controls.
-    virtual void PaintBack(QPainter &g);
+    void PaintBackdrop(QPainter &g) override;
     // Over the controls: the page's frames and captions.
-    virtual void PaintSkin(QPainter &g);
-    void paintEvent(QPaintEvent *event) override;
+    void PaintOverlay(QPainter &g) override;
 
 private:
     void applyRules();

@@ -47,10 +47,10 @@ void SetupProgSwitchesCon::Butt_Click(int index)
     Refresh();
 }
 
-void SetupProgSwitchesCon::PaintSkin(QPainter &g)
+void SetupProgSwitchesCon::PaintOverlay(QPainter &g)
 {
     using namespace New_SetupModule;
-    SetupPageCon::PaintSkin(g);
+    SetupPageCon::PaintOverlay(g);
     for (int k = 0; k < 4; ++k) {
         const SkinText row {
             .text = nullptr, .x = kProgramSwitchCaptionX, .baseline = kProgramSwitchCaptionBaselines[k]

@@ -27,7 +27,7 @@ public:
 protected:
     QRect ShownPlace() const override { return { 110, 250, 855, 420 }; }
     QRect HiddenPlace() const override { return { 50, -1001, 20, 10 }; }
-    void PaintSkin(QPainter &g) override;
+    void PaintOverlay(QPainter &g) override;
 
 private:
     std::array<Button_Class *, 2> butt_ {};

@@ -7,10 +7,12 @@
 #include "ParameterSTP.h"
 #include "SetupKeyRange.h"
 #include "SetupPageSkin.h"
+#include "SetupWidgetPlaces.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "params/QmSVirPRGCont.h"
+#include "params/WidgetPlacement.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupChanges.h"
 #include "setup/SetupPageSkins.h"
@@ -22,10 +24,11 @@ namespace {
 constexpr int kActive = 257, kTempo = 276, kTempoFraction = 277, kBpm = 292;
 constexpr int kStartBar = 250, kStopBar = 253, kStart = 281, kStop = 285;
 
-SetupRiffCon::Box *box(QWidget *parent, const QRect &place, qint64 type, qint64 min, qint64 max, qint64 mix)
+SetupRiffCon::Box *box(
+    QWidget *parent, const WidgetPlace &place, qint64 type, qint64 min, qint64 max, qint64 mix)
 {
     auto *b = new SetupRiffCon::Box(parent);
-    b->setGeometry(place);
+    Place(*b, place);
     b->CntType = type;
     b->Min = min;
     b->Max = max;
@@ -52,27 +55,27 @@ SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
 {
     // Any shown riff control redraws when asked; a hidden one waits until it is shown.
     SetRedrawsHidden(false);
-    keys_ = { new SetupKeyRange(
-                  *this, QRect(159, 56, 336, 20), QRect(499, 57, 26, 13), 266, 267, QStringLiteral("S466")),
-        new SetupKeyRange(
-            *this, QRect(159, 86, 336, 20), QRect(499, 87, 26, 13), 268, 269, QStringLiteral("S468")),
-        new SetupKeyRange(
-            *this, QRect(159, 135, 336, 20), QRect(499, 136, 26, 13), 265, 265, QStringLiteral("S463")) };
+    using namespace SetupWidgetPlaces;
+    static constexpr int kLows[] = { 266, 268, 265 };
+    static constexpr int kHighs[] = { 267, 269, 265 };
+    static constexpr const char *kContexts[] = { "S466", "S468", "S463" };
+    for (int i = 0; i < 3; ++i)
+        keys_[size_t(i)] = new SetupKeyRange(*this, RectOf(kRiffKeyStrips[i]), RectOf(kRiffLearnButtons[i]),
+            kLows[i], kHighs[i], QString::fromLatin1(kContexts[i]));
 
     static constexpr const char *kCaptions[] = { "Trigger:", "Release:", "Root Note:" };
-    static constexpr int kCaptionTops[] = { 56, 87, 135 };
     for (int i = 0; i < 3; ++i) {
         auto *label = new QLabel(QString::fromLatin1(kCaptions[i]), this);
         label->setObjectName(QStringLiteral("STT%1").arg(i));
-        label->setGeometry(100, kCaptionTops[i], 54, 18);
+        Place(*label, kRiffCaptions[i]);
         label->setStyleSheet(QStringLiteral("color: #E4E4E4; font-size: 11px;"));
         stt_[size_t(i)] = label;
     }
 
-    Box *bpm = box(this, QRect(350, 234, 361, 24), CanvasParameter::kSliderH, 20, 400, 9);
+    Box *bpm = box(this, kRiffTempo[0], CanvasParameter::kSliderH, 20, 400, 9);
     bpm->SliderSize = 280;
     bpm->ValueLabWidth = 60;
-    Box *hundredths = box(this, QRect(717, 234, 41, 24), CanvasParameter::kValueBox, 0, 99, 9);
+    Box *hundredths = box(this, kRiffTempo[1], CanvasParameter::kValueBox, 0, 99, 9);
     hundredths->SliderSize = 280;
     hundredths->setToolTip(QStringLiteral("Fractional"));
     parW_ = { bpm, hundredths };
@@ -84,14 +87,12 @@ SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
             [this, i](qint64 v) { ParW_ValueChanged(i + 1, v); });
     }
 
-    static constexpr int kLefts[] = { 185, 270, 315 };
-    static constexpr int kWidths[] = { 80, 40, 40 };
     static constexpr qint64 kMins[] = { 1, 1, 0 };
     static constexpr qint64 kMaxes[] = { 100, 4, 959 };
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < 3; ++i) {
-            Box *b = box(this, QRect(kLefts[i], row ? 286 : 260, kWidths[i], 24), CanvasParameter::kValueBox,
-                kMins[i], kMaxes[i], 8);
+            Box *b = box(
+                this, (row ? kRiffStop : kRiffStart)[i], CanvasParameter::kValueBox, kMins[i], kMaxes[i], 8);
             b->setObjectName(QStringLiteral("%1%2")
                                  .arg(row ? QStringLiteral("ParSTOP") : QStringLiteral("ParSTART"))
                                  .arg(i));
@@ -263,7 +264,7 @@ void SetupRiffCon::ParSTOP_ValueChanged(int index, qint64 value)
     New_SetupModule::PutValue(int(zone()), kStopBar + index, value);
 }
 
-void SetupRiffCon::PaintSkin(QPainter &g)
+void SetupRiffCon::PaintOverlay(QPainter &g)
 {
     if (SetupRiffRules::ZoneInRange(zone()) && New_SetupModule::STP_PAR[size_t(zone())][kActive] > 0)
         SetupPageSkin::Frame(g, New_SetupModule::kRiffPanel);

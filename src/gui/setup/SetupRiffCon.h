@@ -46,7 +46,7 @@ protected:
     QRect ShownPlace() const override { return { 110, 250, 786, 420 }; }
     QRect HiddenPlace() const override { return { 70, -1001, 20, 10 }; }
     // The riff panel's frame while the riff is active, and the page caption.
-    void PaintSkin(QPainter &g) override;
+    void PaintOverlay(QPainter &g) override;
 
 private:
     void follow(int parameter);

@@ -9,6 +9,7 @@
 #include "LearnButton.h"
 #include "NoteCatch.h"
 #include "ParameterSTP.h"
+#include "SetupWidgetPlaces.h"
 #include "SetupWidgets.h"
 #include "SetupWin.h"
 #include "Setup_Menu_Module.h"
@@ -25,6 +26,7 @@
 #include "objects/ZoneKeyClass.h"
 #include "objects/ZoneVelClass.h"
 #include "params/QmSVirPRGCont.h"
+#include "params/WidgetPlacement.h"
 #include "program/ProgramControlTables.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupArpRules.h"
@@ -35,17 +37,17 @@ namespace {
 
 constexpr int kSetupWindowNotes = 2;
 
-Button_Class *pushButton(QWidget *parent, const QString &caption, const QRect &place)
+Button_Class *pushButton(QWidget *parent, const QString &caption, const WidgetPlace &place)
 {
-    return SetupWidgets::PushButton(parent, caption, place,
+    return SetupWidgets::PushButton(parent, caption, RectOf(place),
         { .style = 3, .rc = 15, .gc = 25, .bc = 35, .text = QColor(0xDD, 0xDD, 0xDD), .fontSize = 10 });
 }
 
-ParameterSTP *keyTriggerControl(QWidget *parent, const QString &caption, const QRect &place, qint64 type,
-    qint64 min, qint64 max, qint64 param, qint64 labelWidth, bool bevel)
+ParameterSTP *keyTriggerControl(QWidget *parent, const QString &caption, const WidgetPlace &place,
+    qint64 type, qint64 min, qint64 max, qint64 param, qint64 labelWidth, bool bevel)
 {
     auto *p = new ParameterSTP(parent);
-    p->setGeometry(place);
+    Place(*p, place);
     p->Caption = caption;
     p->CntType = type;
     p->Min = min;
@@ -101,30 +103,31 @@ SetupZoneCon::~SetupZoneCon() = default;
 void SetupZoneCon::buildForm()
 {
     zoneKey_ = new ZoneKeyClass(this);
-    zoneKey_->setGeometry(417, 12, 335, 18);
+    const SetupWidgetPlaces::ZonePage &places = SetupWidgetPlaces::kZonePage;
+    Place(*zoneKey_, places.zoneKey);
     velZone_ = new ZoneVelClass(this);
-    velZone_->setGeometry(784, 16, 55, 150);
+    Place(*velZone_, places.velZone);
     velZone_->Caption = QStringLiteral("Vel Zone");
     butK_ = new LearnButton(this);
-    butK_->setGeometry(754, 14, 26, 13);
+    Place(*butK_, places.learnKeys);
     butK_->setToolTip(QStringLiteral("Set Zone using keyboard keys"));
     butV_ = new LearnButton(this);
-    butV_->setGeometry(784, 166, 26, 13);
+    Place(*butV_, places.learnVelocity);
     butV_->setToolTip(QStringLiteral("Set Velocity using keyboard keys"));
-    butA_ = pushButton(this, QStringLiteral("Arp Settings"), QRect(666, 171, 88, 18));
+    butA_ = pushButton(this, QStringLiteral("Arp Settings"), places.arpSettings);
     noteInd_ = new NoteIndClass(this);
-    noteInd_->setGeometry(449, 32, 307, 5);
+    Place(*noteInd_, places.noteStrip);
     noteInd_->Small = false;
-    butP_ = pushButton(this, QStringLiteral("Edit Program"), QRect(185, 54, 92, 18));
+    butP_ = pushButton(this, QStringLiteral("Edit Program"), places.editProgram);
     parKT_ = keyTriggerControl(
-        this, QStringLiteral("Key Trigger"), QRect(576, 91, 128, 22), 5, 0, 127, 1000, 50, true);
-    parKTD_ = keyTriggerControl(this, QStringLiteral("Dest"), QRect(576, 115, 180, 22), 0,
+        this, QStringLiteral("Key Trigger"), places.keyTrigger, 5, 0, 127, 1000, 50, true);
+    parKTD_ = keyTriggerControl(this, QStringLiteral("Dest"), places.keyTriggerDestination, 0,
         SetupKeyTriggers::kMinDestination, SetupKeyTriggers::kMaxDestination, 18, 140, false);
     parKTV_
-        = keyTriggerControl(this, QStringLiteral("Value"), QRect(576, 139, 90, 22), 5, 0, 127, 0, 50, true);
-    butKT_ = pushButton(this, QStringLiteral("Edit"), QRect(682, 141, 57, 18));
+        = keyTriggerControl(this, QStringLiteral("Value"), places.keyTriggerValue, 5, 0, 127, 0, 50, true);
+    butKT_ = pushButton(this, QStringLiteral("Edit"), places.keyTriggerEdit);
     lcd_ = new LCDClass(this);
-    lcd_->setGeometry(58, 14, 218, 33);
+    Place(*lcd_, places.programDisplay);
     lcd_->Add_Label(0, 0, 280, 16, false, 12, true, QColor(0, 0, 0));
     lcd_->Add_Label(2, 16, 40, 15, false, 10, false, QColor(0x4A, 0x4A, 0x4A));
     lcd_->Add_Label(45, 16, 85, 15, false, 10, false, QColor(0x4A, 0x4A, 0x4A));
@@ -183,7 +186,7 @@ void SetupZoneCon::Punch(int w, int h)
     p.drawRoundedRect(QRectF(567, 86, 198, 78), 8, 8);
 }
 
-void SetupZoneCon::PaintBack(QPainter &g)
+void SetupZoneCon::PaintBackdrop(QPainter &g)
 {
     g.drawImage(0, 0, Pic);
 }
@@ -331,19 +334,19 @@ void SetupZoneCon::LCD_Click(qint64 line)
     ProgSelect().ShowMe(QByteArrayLiteral("Szone"), Declaration_Module::CUR_Zone, stored(Zone(), 93));
 }
 
+int SetupZoneCon::AreaAt(const QPoint &at) const
+{
+    const QRect display = lcd_->geometry();
+    const bool inside = at.x() > display.left() && at.x() < display.left() + display.width()
+        && at.y() > display.top() && at.y() < display.top() + display.height();
+    return inside ? IndexOf(93) : -1;
+}
+
 bool SetupZoneCon::eventFilter(QObject *watched, QEvent *event)
 {
-    // Over the program display the zone's program is the keyboard target.
+    // The display's moves are the page's: over it the zone's program is the keyboard target.
     if (watched == lcd_ && event->type() == QEvent::MouseMove) {
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        if (at.x() > 0 && at.x() < lcd_->width() && at.y() > 0 && at.y() < lcd_->height()) {
-            if (QmSVirPRGCont *c = Control(93)) {
-                New_ProgramModule::QMSACT = c;
-                New_ProgramModule::ACT_READY = true;
-            }
-        } else {
-            New_ProgramModule::ACT_READY = false;
-        }
+        MovedBeyond(lcd_->mapToParent(static_cast<QMouseEvent *>(event)->position().toPoint()));
         return true;  // the page under the display must not take the move as one over no control
     }
     return SetupPageCon::eventFilter(watched, event);

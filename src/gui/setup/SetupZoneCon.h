@@ -42,7 +42,9 @@ public:
     LCDClass *LCD() const { return lcd_; }
 
 protected:
-    void PaintBack(QPainter &g) override;
+    void PaintBackdrop(QPainter &g) override;
+    // The program display stands for the zone's program (93).
+    int AreaAt(const QPoint &at) const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
