@@ -99,8 +99,9 @@ void FIFOClass::Receive(const QByteArray &msg)
     }
     if (msg.size() == kEmptyDataSize)
         return;
-    // A data reply ends a waiting follow-up step, except the ones that span several replies.
-    if (Opcode_Module::ACK_OPCODE < 2000)
+    // A data reply ends a waiting follow-up step, except the ones that span several replies and a
+    // store's wait for its own answer: a read still in flight must not turn a refusal into silence.
+    if (Opcode_Module::ACK_OPCODE < 2000 && Opcode_Module::ACK_OPCODE != Opcode_Module::kStoreAnswer)
         Opcode_Module::ACK_OPCODE = 0;
     if (where == kStored) {
         if (FON)

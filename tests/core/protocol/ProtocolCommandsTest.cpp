@@ -264,3 +264,23 @@ TEST_F(ProtocolCommands, TheInstrumentAnswersEveryCommandStoreAndDelete)
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);  // the algorithm delete's step ran, doing nothing
     EXPECT_TRUE(windows.calls.isEmpty());
 }
+
+// A store waits for its own answer: a data reply to another request arriving meanwhile (an edit
+// buffer read still in flight) does not end the wait, so the instrument's refusal is still told
+// as a refusal and not as silence.
+TEST_F(ProtocolCommands, AStoreAnswerOutlivesADataReplyToAnotherRequest)
+{
+    SimInstrument sim(*vyx);
+    const QByteArray store = bytes("F0 07 0F 00 00 08 05 20 00 00 11 F7");
+    Opcode_Module::Arm(Opcode_Module::kStoreAnswer, store);
+    QStringList told;
+    Opcode_Module::ACK_Told = [&](bool acknowledged, const QString &refusal) {
+        told << (acknowledged ? QStringLiteral("taken") : refusal);
+    };
+    const QByteArray commonRead = bytes("F0 07 0F 00 02 00 00 01 00 00 00 F7");
+    Vyx_MIDI_Declarations_Module::FIFO->Receive(sim.dataReply(commonRead, QByteArray(10, '\x01')));
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, Opcode_Module::kStoreAnswer);
+    Vyx_MIDI_Declarations_Module::FIFO->Receive(sim.ackReply(store, 5));
+    EXPECT_EQ(told, QStringList { "Error  ID#1029 D: 0 M: 32 S: 0 I: 0 F: 5" });
+    Opcode_Module::ACK_Told = {};
+}
