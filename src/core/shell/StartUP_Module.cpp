@@ -4,6 +4,7 @@
 #include "algorithm/AlgorithmAreaHandlers.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "fx/FXAreaHandlers.h"
 #include "librarian/LibrarianAreaHandlers.h"
 #include "listmode/Speech_Module.h"
@@ -67,7 +68,7 @@ void InstallCoreHandlers()
     MidiListeners::SelectProgram
         = [](int channel, qint64 program) { Vyx_Program_Setup_Module::Select_Prg_Program(channel, program); };
     MidiListeners::PianoListensTo = [](int channel) {
-        return Key_Piano_Module::VPiano_Win > 0 && channel == Key_Piano_Module::MIDI_CH;
+        return VIEWS().IsOpen(OpenViews::VPiano) && channel == Key_Piano_Module::MIDI_CH;
     };
     MidiListeners::OrganDrawbar = organDrawbar;
     MidiListeners::ThruController = NRPN_Module::Thru_Controller;
