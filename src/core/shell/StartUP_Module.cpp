@@ -1,5 +1,6 @@
 #include "StartUP_Module.h"
 
+#include "ModelHookInstall.h"
 #include "Win_Manage_Module.h"
 #include "algorithm/AlgorithmAreaHandlers.h"
 #include "app/Declaration_Module.h"
@@ -13,6 +14,7 @@
 #include "mixer/MixerAreaHandlers.h"
 #include "midi/MidiListeners.h"
 #include "model/Select_Prg_Program.h"
+#include "objects/InstrumentSender.h"
 #include "objects/ObjectsAreaHandlers.h"
 #include "params/ParamsAreaHandlers.h"
 #include "performance/Key_Piano_Module.h"
@@ -52,6 +54,9 @@ void organDrawbar(int parameter, int value)
 
 void InstallCoreHandlers()
 {
+    // The model reaches the instrument through the objects' sender and the pages through its hooks.
+    InstrumentSender::Install();
+    ModelHookInstall::InstallModelHooks();
     // Each feature area installs what the floors below it call: reply handlers, domains, texts.
     LibrarianAreaHandlers::Install();
     MixerAreaHandlers::Install();
