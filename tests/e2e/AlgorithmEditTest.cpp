@@ -13,6 +13,7 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/ButtonInOutClass.h"
 #include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "files/Preset_Module.h"
 #include "gui/controls/ControlTestSupport.h"
@@ -75,7 +76,7 @@ protected:
     {
         AlgWindow &w = AlgWindow::ShowMe();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        EXPECT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt && Declaration_Module::ALG_Win == 1; }));
+        EXPECT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt && WindowFlags::ALG_Win == 1; }));
         return w;
     }
     // The layer's algorithm as the instrument now holds it, as the diagram reads it.
@@ -141,7 +142,7 @@ TEST_F(AlgorithmEdit, OpenAsksAgainAndCloseLeaves)
     QTest::keyClick(&w, Qt::Key_Escape);
     ASSERT_TRUE(pumpUntil([this] { return parameters->algorithmMessages.size() == 2; }));
     EXPECT_EQ(parameters->algorithmMessages.last(), "LAY 0 INS 0 PAG 8 = 0");
-    EXPECT_EQ(Declaration_Module::ALG_Win, 0);
+    EXPECT_EQ(WindowFlags::ALG_Win, 0);
     EXPECT_TRUE(windows.calls.isEmpty());  // nothing was edited: no write dialog
     EXPECT_EQ(AlgWindow::Open(), nullptr);
 }

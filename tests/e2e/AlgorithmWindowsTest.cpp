@@ -14,6 +14,7 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/WriteAlg.h"
 #include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "files/VyxLoadCont.h"
 #include "librarian/Property_Module.h"
@@ -154,7 +155,7 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
         AlgBankWindow &w = AlgBank::Window();
         EXPECT_EQ(w.windowTitle(), "Algorithm Bank (Layer 1)");
         EXPECT_EQ(w.width(), 323);
-        EXPECT_EQ(Declaration_Module::ALGBank_Win, 1);
+        EXPECT_EQ(WindowFlags::ALGBank_Win, 1);
         EXPECT_TRUE(pumpUntil([&] { return askedForLayer(0) >= 1; }));
         EXPECT_EQ(w.Alg_Grid()->Rows, 2560);
 
@@ -178,7 +179,7 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
     });
     AlgBank::Window().ShowMe(0);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(Declaration_Module::ALGBank_Win, 0);
+    EXPECT_EQ(WindowFlags::ALGBank_Win, 0);
 
     // The layer page's value menu on "Alg ID" opens it for the current layer, which it asks for.
     Declaration_Module::CUR_LAYER = 2;
@@ -192,7 +193,7 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
     QmSVirPRGCont &algId = *New_ProgramModule::QMSLAY[300];
     ParamDomains::Find(709)->ShowMenu(algId, kChannel, 2, 300, 7, 0, 0);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(Declaration_Module::ALGBank_Win, 0);
+    EXPECT_EQ(WindowFlags::ALGBank_Win, 0);
 }
 
 // The write dialog stores the current layer's algorithm under the ID picked in its list: the
@@ -213,7 +214,7 @@ TEST_F(AlgorithmWindows, WriteDialogStoresUnderThePickedId)
         EXPECT_EQ(d.windowTitle(), "Write Algorithm to the Vyx");
         EXPECT_EQ(d.DestID()->text(), "ID# 1");
         EXPECT_FALSE(d.AlgPic()->isHidden());
-        EXPECT_EQ(Declaration_Module::WriteAlg_Win, 1);
+        EXPECT_EQ(WindowFlags::WriteAlg_Win, 1);
         EXPECT_TRUE(pumpUntil([&] { return askedForLayer(0) >= 1; }));
 
         clickRow(d.AlgGrid(), 5);
@@ -228,7 +229,7 @@ TEST_F(AlgorithmWindows, WriteDialogStoresUnderThePickedId)
     Win_Manage_Module::FRM_FunctionSet(103);
     Win_Manage_Module::FRM_Function("w");
     EXPECT_TRUE(ran);
-    EXPECT_EQ(Declaration_Module::WriteAlg_Win, 0);
+    EXPECT_EQ(WindowFlags::WriteAlg_Win, 0);
     ASSERT_TRUE(pumpUntil([&] { return algorithms->stored.value(5) == kTwoOutputs; }));
     ASSERT_TRUE(pumpUntil([] { return Declaration_Module::VyxOBJ->Alg(5).DATA == kTwoOutputs; }));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
@@ -267,6 +268,6 @@ TEST_F(AlgorithmWindows, WriteDialogPicksIdsAndTakesKeys)
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     WriteAlg().ShowMe(2561, WriteAlgDialog::kStore);
-    EXPECT_EQ(Declaration_Module::WriteAlg_Win, 0);
+    EXPECT_EQ(WindowFlags::WriteAlg_Win, 0);
     content.algcID_DST = -1;
 }

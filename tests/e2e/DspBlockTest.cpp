@@ -7,6 +7,7 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/PopMenuAlgFun.h"
 #include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "params/PopupMenu.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
@@ -36,14 +37,14 @@ protected:
         programs->programs[1024] = program;
         parameters->algorithms[kChannel][kLayer] = QByteArray(24, '\0');  // 1+1+1+1, one in, one out
         Declaration_Module::CUR_LAYER = kLayer;
-        Declaration_Module::LAYR_Win = 1;
+        WindowFlags::LAYR_Win = 1;
         Alg_Fun_Module::LayerPage = &page;
     }
     void TearDown() override
     {
         Alg_Fun_Module::LayerPage = nullptr;
         PopupMenu::Runner = nullptr;
-        Declaration_Module::LAYR_Win = 0;
+        WindowFlags::LAYR_Win = 0;
         Declaration_Module::CUR_LAYER = 0;
         EditorSession::TearDown();
     }

@@ -4,6 +4,7 @@
 #include "EditorSession.h"
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/HSlider.h"
 #include "fx/FXFUNWin.h"
@@ -42,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        if (Declaration_Module::FXFUNWin_Win)
+        if (WindowFlags::FXFUNWin_Win)
             FXFUNWin().close();
         Declaration_Module::VyxChain[kLayer] = nullptr;
         if (Program_Banks_Module::VyxEDIT[kChannel])
@@ -85,7 +86,7 @@ TEST_F(FXFunctions, EditTheChainsGeneratorsOnTheInstrument)
 
     FXFUNWinWindow &w = FXFUNWin();
     w.ShowFun();
-    ASSERT_EQ(Declaration_Module::FXFUNWin_Win, 1);
+    ASSERT_EQ(WindowFlags::FXFUNWin_Win, 1);
     FunWinCon *page = w.FunWin();
     EXPECT_TRUE(page->FX_ON);
     EXPECT_FALSE(page->GlobalsBound());
@@ -127,6 +128,6 @@ TEST_F(FXFunctions, EditTheChainsGeneratorsOnTheInstrument)
     EXPECT_EQ(page->SliD(116)->Value(), 150);
 
     QTest::mouseClick(w.OK(), Qt::LeftButton);
-    EXPECT_EQ(Declaration_Module::FXFUNWin_Win, 0);
+    EXPECT_EQ(WindowFlags::FXFUNWin_Win, 0);
     EXPECT_FALSE(w.isVisible());
 }

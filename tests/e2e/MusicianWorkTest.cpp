@@ -15,6 +15,7 @@
 #include "app/App.h"
 #include "app/Folders.h"
 #include "app/Global_Module.h"
+#include "app/WindowFlags.h"
 #include "dialogs/M_REC.h"
 #include "files/FileKinds.h"
 #include "mainwindow/BrowserLists.h"
@@ -230,7 +231,7 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
     AlgWindow &w = AlgWindow::ShowMe();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ASSERT_TRUE(pumpUntil([] {
-        return Declaration_Module::ALG_Win == 1 && Alg_Fun_Module::AlgCnt
+        return WindowFlags::ALG_Win == 1 && Alg_Fun_Module::AlgCnt
             && Alg_Fun_Module::AlgCnt->Caption[0] == "LOPASS";
     }));
     settle();
@@ -269,7 +270,7 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
     ASSERT_TRUE(pumpUntil([&] { return store().Alg(kAlgorithmId).DATA == edited; }));
     // Closing leaves algorithm editing while the instrument still listens.
     QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_TRUE(pumpUntil([] { return Declaration_Module::ALG_Win == 0; }));
+    EXPECT_TRUE(pumpUntil([] { return WindowFlags::ALG_Win == 0; }));
     settle();
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }

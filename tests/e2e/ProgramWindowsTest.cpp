@@ -9,6 +9,7 @@
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
+#include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
@@ -156,7 +157,7 @@ TEST_F(ProgramWindows, LayerWindowOpensWideAndNarrow)
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(gone.isNull());
-    EXPECT_EQ(Declaration_Module::LAYR_Win, 0);
+    EXPECT_EQ(WindowFlags::LAYR_Win, 0);
     Declaration_Module::ScreenRes = 1399;
     Declaration_Module::CUR_LAYER = 2;
     w = open("PROGRAMEDITLayer", &LAYROpen);
@@ -351,10 +352,10 @@ TEST_F(ProgramWindows, LayerListsAndTheLayerMixer)
 
     QTest::mouseClick(w->ButC(8), Qt::LeftButton);
     EXPECT_EQ(LayMix().LastRow, 3);
-    EXPECT_EQ(Declaration_Module::LayMix_Win, 1);
+    EXPECT_EQ(WindowFlags::LayMix_Win, 1);
     w->close();
-    EXPECT_EQ(Declaration_Module::LayMix_Win, 0);
-    EXPECT_EQ(Declaration_Module::PrgCOMM_Win, 0);
+    EXPECT_EQ(WindowFlags::LayMix_Win, 0);
+    EXPECT_EQ(WindowFlags::PrgCOMM_Win, 0);
 }
 
 // Changed layer values reach their control and graph point; the switches show and hide their
@@ -433,13 +434,13 @@ TEST_F(ProgramWindows, LayerWindowRoutesValuesAndSwitchesPages)
     w->NoDump = false;  // whoever set it clears it
 
     // While the algorithm window edits the layer, an activation leaves everything as it was.
-    Declaration_Module::ALG_Win = 1;
+    WindowFlags::ALG_Win = 1;
     Declaration_Module::CUR_LAYER = 1;
     reactivate(*w);
     settle();
     EXPECT_EQ(layerRequests(1), 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Layer 4"));
-    Declaration_Module::ALG_Win = 0;
+    WindowFlags::ALG_Win = 0;
 
     // An organ program on the channel: the window goes away and asks nothing.
     Declaration_Module::Qrn_MODE[0] = true;
@@ -581,7 +582,7 @@ TEST_F(ProgramWindows, EditAlgWiringHoldsTheLayerWindowUntilClosed)
     QTest::mouseClick(w->ButCT(3), Qt::LeftButton);
     AlgWindow *alg = AlgWindow::Open();
     ASSERT_NE(alg, nullptr);
-    EXPECT_EQ(Declaration_Module::ALG_Win, 1);
+    EXPECT_EQ(WindowFlags::ALG_Win, 1);
     ASSERT_TRUE(pumpUntil([this] { return !parameters->algorithmMessages.isEmpty(); }));
     EXPECT_EQ(parameters->algorithmMessages.first(), QStringLiteral("LAY 0 INS 0 PAG 6 = 0"));
 
@@ -596,7 +597,7 @@ TEST_F(ProgramWindows, EditAlgWiringHoldsTheLayerWindowUntilClosed)
     alg->close();
     ASSERT_TRUE(pumpUntil([this] { return parameters->algorithmMessages.size() >= 2; }));
     EXPECT_EQ(parameters->algorithmMessages.last(), QStringLiteral("LAY 0 INS 0 PAG 8 = 0"));
-    EXPECT_EQ(Declaration_Module::ALG_Win, 0);
+    EXPECT_EQ(WindowFlags::ALG_Win, 0);
     w->SwLayer_ValueChanged(2);
     EXPECT_EQ(Declaration_Module::CUR_LAYER, 2);
     Declaration_Module::CUR_LAYER = 0;

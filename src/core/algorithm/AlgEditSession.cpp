@@ -67,12 +67,10 @@ AlgStageLayout AlgStageLayout::Of(const AlgControl &alg)
 void AlgEditSession::Open()
 {
     Master_Module::COM_ALGEnter(channel(), layer());
-    Declaration_Module::ALG_Win = 1;
 }
 
 void AlgEditSession::Close()
 {
-    Declaration_Module::ALG_Win = 0;
     Master_Module::COM_ALGLeave(channel(), layer());
 }
 

@@ -24,9 +24,10 @@ struct AlgStageLayout
 class AlgEditSession
 {
 public:
-    // Enters algorithm editing of the current channel and layer and marks the window open.
+    // Enters algorithm editing of the current channel and layer.
     void Open();
-    // Leaves algorithm editing; the open flag drops before the message goes out.
+    // Leaves algorithm editing. The window drops its open flag first, so nothing that comes
+    // back takes the window for open.
     void Close();
     // The window became active: full addresses again, the layer's algorithm asked for.
     void Activate();

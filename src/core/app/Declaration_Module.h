@@ -9,11 +9,11 @@ class MasterClass;
 class FXChainClass;
 class ChordClass;
 
-// The editor's current selection, the single instances of the model, a few performance
-// settings and one open flag per window, for the whole run.
+// The editor's current selection, the single instances of the model and a few performance
+// settings, for the whole run.
 // Objects of other areas are held by pointer so that this module depends on none of them;
-// the model's start-up creates them. Code that only refreshes or feeds a window tests the
-// window's flag first, so that it never creates the window by touching its accessor.
+// the model's start-up creates them. The windows' open flags live with the windows; the core
+// asks OpenViews whether a window is open.
 namespace Declaration_Module {
 
 // --- current selection
@@ -61,19 +61,7 @@ inline bool Double_Click_ON = false;        // first click of a possible double 
 inline qint64 OKSelect = 0;                 // button last pressed in the message window
 inline bool V_M = false, V_V = false;
 
-// --- window open flags: 1 while the window is open (set by its open event, cleared by its close)
-inline qint64 ALG_Win = 0, ALGBank_Win = 0, CCSliders_Win = 0, DebNRPN_win = 0, Fun_Win = 0;
-inline qint64 FXALFO_Win = 0, FXFUNWin_Win = 0, FXMODWin_Win = 0, FXMore_Win = 0, FXSelect_Win = 0;
-inline qint64 FXSelectPstID_Win = 0, FXWin_Win = 0;
-inline bool QrnWin_win = false;
-inline qint64 KeyMSel_win = 0, KeyZones_Win = 0, LayMix_Win = 0, LAYR_Win = 0, LFAVORG_Win = 0;
-inline qint64 LRARR_Win = 0, LRMake_Win = 0, Master_AFX_win = 0, MasterEQCOMP_Win = 0;
-inline qint64 MasterMid_Win = 0, MasterTab_Win = 0, MixerP_Win = 0, Mod_Win = 0, NoteCatch_Win = 0;
-inline qint64 PatIntEdit_win = 0, PatShiftEdit_win = 0, PatVelEdit_win = 0, PercWin_Win = 0;
-inline qint64 PrgCOMM_Win = 0, ProgProp_Win = 0, Setup_AFX_win = 0, Setup_Win = 0;
-inline qint64 SetupEQCOMP_Win = 0, SetupSel_Win = 0, Slid_Win = 0, SongSelect_Win = 0;
-inline qint64 VeloCatch_Win = 0, VinfoP_Win = 0, WhatPlay_Win = 0, WinCopyFXBox_Win = 0;
-inline qint64 WinCopyLayer_Win = 0, WinCopyZone_Win = 0, WriteAlg_Win = 0;
+// --- zone import
 // The zone of the setup edit buffer whose next block the zone import window takes for itself
 // (its paste target, asked for when it opened); -1 while it awaits none.
 inline qint64 WinCopyZone_Awaited = -1;

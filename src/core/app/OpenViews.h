@@ -27,6 +27,7 @@ public:
         SetupEQCOMP,
         VeloCatch,
         VinfoP,
+        VPiano,
         WhatPlay,
         WinCopyZone,
         WriteAlg,

@@ -8,8 +8,6 @@ namespace Key_Piano_Module {
 
 // MIDI channel 0-15 on which the virtual piano and the computer-keyboard piano play.
 inline qint64 MIDI_CH = 0;
-// 1 while the virtual piano window is open.
-inline qint64 VPiano_Win = 0;
 // Keys handed to the piano in this run (until the piano plays them itself).
 inline qint64 KeysPlayed = 0;
 

@@ -1,9 +1,11 @@
 #include "StartUP_Module.h"
 
+#include "ModelHookInstall.h"
 #include "Win_Manage_Module.h"
 #include "algorithm/AlgorithmAreaHandlers.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "fx/FXAreaHandlers.h"
 #include "librarian/LibrarianAreaHandlers.h"
 #include "listmode/Speech_Module.h"
@@ -12,6 +14,7 @@
 #include "mixer/MixerAreaHandlers.h"
 #include "midi/MidiListeners.h"
 #include "model/Select_Prg_Program.h"
+#include "objects/InstrumentSender.h"
 #include "objects/ObjectsAreaHandlers.h"
 #include "params/ParamsAreaHandlers.h"
 #include "performance/Key_Piano_Module.h"
@@ -51,6 +54,9 @@ void organDrawbar(int parameter, int value)
 
 void InstallCoreHandlers()
 {
+    // The model reaches the instrument through the objects' sender and the pages through its hooks.
+    InstrumentSender::Install();
+    ModelHookInstall::InstallModelHooks();
     // Each feature area installs what the floors below it call: reply handlers, domains, texts.
     LibrarianAreaHandlers::Install();
     MixerAreaHandlers::Install();
@@ -67,7 +73,7 @@ void InstallCoreHandlers()
     MidiListeners::SelectProgram
         = [](int channel, qint64 program) { Vyx_Program_Setup_Module::Select_Prg_Program(channel, program); };
     MidiListeners::PianoListensTo = [](int channel) {
-        return Key_Piano_Module::VPiano_Win > 0 && channel == Key_Piano_Module::MIDI_CH;
+        return VIEWS().IsOpen(OpenViews::VPiano) && channel == Key_Piano_Module::MIDI_CH;
     };
     MidiListeners::OrganDrawbar = organDrawbar;
     MidiListeners::ThruController = NRPN_Module::Thru_Controller;

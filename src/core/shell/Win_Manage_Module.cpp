@@ -3,19 +3,6 @@
 #include <QThread>
 #include <stdexcept>
 
-#include "algorithm/AlgControl.h"
-#include "algorithm/Alg_Fun_Module.h"
-#include "listmode/Speech_Module.h"
-#include "listmode/VIMS_Module.h"
-#include "listmode/VimClass.h"
-#include "model/ModelHooks.h"
-#include "program/LayerValues.h"
-#include "program/OrganValues.h"
-#include "program/ProgramCommonValues.h"
-#include "setup/SetupEQSender.h"
-#include "setup/SetupFXBlock.h"
-#include "setup/SetupZoneUnpack.h"
-#include "vpt/VP_Module.h"
 #include "algorithm/Alg_Menu_Actions.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -30,13 +17,11 @@
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
 #include "objects/Copy_Module.h"
-#include "objects/InstrumentSender.h"
 #include "objects/Paste_Module_Layer.h"
 #include "objects/Paste_Module_Zone.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/Sent_Module.h"
-#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace Win_Manage_Module {
 
@@ -146,54 +131,10 @@ void routeMain(char letter)
     }
 }
 
-// What the edit buffers hand up to the pages, the speech and the algorithm diagram.
-void InstallModelHooks()
-{
-    ModelHooks::Installed().ProgramCommonSent = [](qint64 channel, const QByteArray &block) {
-        if (Vyx_MIDI_Declarations_Module::FIFO)
-            Vyx_MIDI_Declarations_Module::FIFO->Receive_Edit_Prog_Comm(channel, block);
-    };
-    ModelHooks::Installed().APL_PrgCom = [](qint64 channel, std::span<const qint64> values) {
-        New_ProgramModule::APL_PrgCom(channel, values);
-    };
-    ModelHooks::Installed().APL_StdLayer = [](qint64 channel, qint64 layer) {
-        New_ProgramModule::APL_StdLayer(channel, layer);
-    };
-    ModelHooks::Installed().APL_QrnLayer = New_ProgramModule::APL_QrnLayer;
-    ModelHooks::Installed().APL_QrnLayer_VP = New_ProgramModule::APL_QrnLayer_VP;
-    ModelHooks::Installed().Decode_VP = [](qint64 channel, const QByteArray &block) {
-        VP_Module::INFOVP.at(size_t(channel)).Decode_VP(block);
-    };
-    ModelHooks::Installed().APL_SetupBase = New_SetupModule::APL_SetupBase;
-    ModelHooks::Installed().APL_Setup_Zone = New_SetupModule::APL_Setup_Zone;
-    ModelHooks::Installed().APL_SetupEQCOMP = New_SetupModule::APL_SetupEQCOMP;
-    ModelHooks::Installed().SetupEQSender = [] { SetupEQSender::Instance(); };
-    ModelHooks::Installed().SpeakNow = Speech_Module::SpeakNow;
-    ModelHooks::Installed().ChannelNameShown = [](qint64 channel, const QString &caption) {
-        if (VIMS_Module::VIMC)
-            VIMS_Module::VIMC->ChanName[size_t(channel)] = caption;
-    };
-    ModelHooks::Installed().CurrentDiagram = [] {
-        ModelHooks::AlgDiagram d;
-        if (const AlgControl *alg = Alg_Fun_Module::AlgCnt) {
-            d.NoIns = alg->NoIns;
-            d.NoOuts = alg->NoOuts;
-            d.ConnectIN = alg->ConnectIN;
-            d.AlgTypeNo = alg->AlgTypeNo;
-        }
-        return d;
-    };
-}
-
 }  // namespace
 
 ModelCalls DefaultModelCalls()
 {
-    // The model reaches the instrument through the sender the objects install, and the pages
-    // through the hooks installed here; this runs with the core's first static set-up, in the
-    // program and in every test alike.
-    InstrumentSender::Install();
-    InstallModelHooks();
     ModelCalls calls;
     calls.ProgramName = [] { return Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramName(); };
     calls.ProgramCatM = [] { return Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramCatM; };

@@ -11,6 +11,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/Win_Key_Down.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/PBarClass.h"
 #include "model/Loader_declar.h"
@@ -134,13 +135,13 @@ void AlgBankWindow::ShowMe(qint64 layer)
 
 void AlgBankWindow::showEvent(QShowEvent *event)
 {
-    Declaration_Module::ALGBank_Win = 1;
+    WindowFlags::ALGBank_Win = 1;
     QDialog::showEvent(event);
 }
 
 void AlgBankWindow::done(int result)
 {
-    Declaration_Module::ALGBank_Win = 0;
+    WindowFlags::ALGBank_Win = 0;
     QDialog::done(result);
 }
 

@@ -18,6 +18,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
 #include "app/WindowRequests.h"
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
@@ -133,8 +134,10 @@ AlgWindow::AlgWindow(QWidget *parent)
 AlgWindow::~AlgWindow()
 {
     // A window torn down without closing (the application ending) still leaves algorithm editing.
-    if (!closed_ && Declaration_Module::ALG_Win > 0)
+    if (!closed_ && WindowFlags::ALG_Win > 0) {
+        WindowFlags::ALG_Win = 0;
         session_.Close();
+    }
 }
 
 AlgWindow *AlgWindow::Open()
@@ -150,6 +153,7 @@ AlgWindow &AlgWin()
     instance() = window;
     SingleWindows::Add(window);
     window->Session().Open();
+    WindowFlags::ALG_Win = 1;
     window->show();
     return *window;
 }
@@ -333,6 +337,7 @@ void AlgWindow::closeEvent(QCloseEvent *event)
     // The next use makes a new window even before this one is deleted.
     if (instance() == this)
         instance().clear();
+    WindowFlags::ALG_Win = 0;
     session_.Close();
     event->accept();
 }
@@ -361,7 +366,7 @@ void AlgWindow::displayed()
 void AlgWindow::algorithmReceived(int channel, int layer)
 {
     // Only the layer being edited, on the channel being edited, reaches the controls.
-    if (Declaration_Module::ALG_Win <= 0 || channel != Declaration_Module::CUR_CHANNEL
+    if (WindowFlags::ALG_Win <= 0 || channel != Declaration_Module::CUR_CHANNEL
         || layer != Declaration_Module::CUR_LAYER)
         return;
     AlgControl *alg = Alg_Fun_Module::AlgCnt;

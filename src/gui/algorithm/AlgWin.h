@@ -18,7 +18,7 @@ class QTimer;
 // block structures, the stage input and output buttons, the output mode and the connection
 // sliders. It enters algorithm editing when made, asks for the algorithm whenever it becomes
 // active, and on closing offers to write an edited algorithm and leaves algorithm editing.
-// Declaration_Module::ALG_Win is 1 while it is open.
+// WindowFlags::ALG_Win is 1 while it is open.
 class AlgWindow : public QWidget
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
+#include "app/WindowFlags.h"
 #include "model/Loader_declar.h"
 #include "files/VyxLoadCont.h"
 #include "model/ObjAlgClass.h"
@@ -105,7 +106,7 @@ void WriteAlgDialog::ShowMe(qint64 id, qint64 mode)
 
 void WriteAlgDialog::prepare(qint64 id, qint64 mode)
 {
-    Declaration_Module::WriteAlg_Win = 1;
+    WindowFlags::WriteAlg_Win = 1;
     TypeX = mode;
     ToAlg = id < 1 ? 1 : id;
     const int channel = Declaration_Module::CUR_CHANNEL;
@@ -199,6 +200,6 @@ void WriteAlgDialog::keyPressEvent(QKeyEvent *event)
 
 void WriteAlgDialog::done(int result)
 {
-    Declaration_Module::WriteAlg_Win = 0;
+    WindowFlags::WriteAlg_Win = 0;
     QDialog::done(result);
 }

@@ -7,8 +7,8 @@
 #include "App.h"
 #include "StandInWindow.h"
 #include "algorithm/WriteAlg.h"
-#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/WindowFlags.h"
 #include "dialogs/TransferDialogs.h"
 #include "dialogs/WritePRG.h"
 #include "dialogs/WriteSTP.h"
@@ -86,12 +86,12 @@ void AppWindowRequests::WinCopyLayer_ShowMe(const QString &mode, qint64 channel,
 
 void AppWindowRequests::VinfoP_Close()
 {
-    StandInWindow::Named(QStringLiteral("VinfoP"), &Declaration_Module::VinfoP_Win).close();
+    StandInWindow::Named(QStringLiteral("VinfoP"), &WindowFlags::VinfoP_Win).close();
 }
 
 void AppWindowRequests::VinfoP_ShowMeObj(qint64 id)
 {
-    auto &window = StandInWindow::Named(QStringLiteral("VinfoP"), &Declaration_Module::VinfoP_Win);
+    auto &window = StandInWindow::Named(QStringLiteral("VinfoP"), &WindowFlags::VinfoP_Win);
     window.setProperty("ProgramID", id);
     window.show();
 }

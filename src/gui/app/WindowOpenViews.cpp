@@ -2,11 +2,11 @@
 
 #include <iterator>
 
-#include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 
 namespace {
 
-using namespace Declaration_Module;
+using namespace WindowFlags;
 
 // Each view the core asks about, with the open flag of its window, in the order of the views.
 const qint64 *const kFlags[] = {
@@ -28,6 +28,7 @@ const qint64 *const kFlags[] = {
     &SetupEQCOMP_Win,  // SetupEQCOMP
     &VeloCatch_Win,  // VeloCatch
     &VinfoP_Win,  // VinfoP
+    &VPiano_Win,  // VPiano
     &WhatPlay_Win,  // WhatPlay
     &WinCopyZone_Win,  // WinCopyZone
     &WriteAlg_Win,  // WriteAlg

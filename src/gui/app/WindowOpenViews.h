@@ -2,7 +2,7 @@
 #include "app/OpenViews.h"
 
 // The windows' answer to the core's one question: a view is open while its window's open flag
-// (Declaration_Module, set by the window's open event and cleared by its close) is on.
+// (WindowFlags, set by the window's open event and cleared by its close) is on.
 class WindowOpenViews : public OpenViews
 {
 public:

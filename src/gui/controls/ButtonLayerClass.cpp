@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module_Theme.h"
+#include "app/WindowFlags.h"
 #include "controls/ControlTexts.h"
 #include "controls/EnvelopeMath.h"
 #include "controls/KeyStrip.h"
@@ -331,7 +332,7 @@ void ButtonLayerClass::paintEvent(QPaintEvent *)
 void ButtonLayerClass::mousePressEvent(QMouseEvent *event)
 {
     event->ignore();
-    if (Declaration_Module::WinCopyLayer_Win > 0)
+    if (WindowFlags::WinCopyLayer_Win > 0)
         return;
     const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
     DraG = false;

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/Declaration_Module.h"
 #include "app/StandInWindow.h"
+#include "app/WindowFlags.h"
 
 // The developer diagnostic windows.
 inline StandInWindow &Debug() { return StandInWindow::Named(QStringLiteral("Debug")); }
@@ -10,7 +10,7 @@ inline StandInWindow &NRPNORAMA() { return StandInWindow::Named(QStringLiteral("
 inline StandInWindow &NRPNSliders() { return StandInWindow::Named(QStringLiteral("NRPNSliders")); }
 inline StandInWindow &DebNRPN()
 {
-    return StandInWindow::Named(QStringLiteral("DebNRPN"), &Declaration_Module::DebNRPN_win);
+    return StandInWindow::Named(QStringLiteral("DebNRPN"), &WindowFlags::DebNRPN_win);
 }
 inline StandInWindow &DebMst() { return StandInWindow::Named(QStringLiteral("DebMst")); }
 inline StandInWindow &DebFX() { return StandInWindow::Named(QStringLiteral("DebFX")); }

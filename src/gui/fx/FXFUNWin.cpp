@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/HSlider.h"
 #include "fx/FXFunctionDefinitions.h"
@@ -41,12 +42,12 @@ FXFUNWinWindow::FXFUNWinWindow()
 
     const Notify &n = NOTIFY();
     connect(&n, &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
-        if (Declaration_Module::FXFUNWin_Win == 1 && domain == New_FXModule::kFXFunctionsPageDef.domain
+        if (WindowFlags::FXFUNWin_Win == 1 && domain == New_FXModule::kFXFunctionsPageDef.domain
             && New_FXModule::FXFunctionRow(number))
             funWin_->Par_SetValueF(number);
     });
     connect(&n, &Notify::fxChainBaseChanged, this, [this](int context, int) {
-        if (Declaration_Module::FXFUNWin_Win == 1 && context == ObjectModule::Cur_Chain) {
+        if (WindowFlags::FXFUNWin_Win == 1 && context == ObjectModule::Cur_Chain) {
             loadChain();
             for (const ParamDef &row : New_FXModule::kFXFunctionDefinitions)
                 funWin_->Par_SetValueF(row.number);
@@ -58,7 +59,7 @@ FXFUNWinWindow::~FXFUNWinWindow()
 {
     // A window torn down while open (the editor ending) is closed for everyone who asks.
     if (opened_)
-        Declaration_Module::FXFUNWin_Win = 0;
+        WindowFlags::FXFUNWin_Win = 0;
 }
 
 void FXFUNWinWindow::loadChain()
@@ -96,13 +97,13 @@ void FXFUNWinWindow::Event_Open()
 {
     opened_ = true;
     funWin_->FX_ON = true;
-    Declaration_Module::FXFUNWin_Win = 1;
+    WindowFlags::FXFUNWin_Win = 1;
     funWin_->Initialize();
 }
 
 void FXFUNWinWindow::closeEvent(QCloseEvent *event)
 {
-    Declaration_Module::FXFUNWin_Win = 0;
+    WindowFlags::FXFUNWin_Win = 0;
     opened_ = false;
     QWidget::closeEvent(event);
 }

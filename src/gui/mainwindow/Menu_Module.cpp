@@ -8,6 +8,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/StandInWindow.h"
+#include "app/WindowFlags.h"
 #include "app/WindowRequests.h"
 #include "dialogs/TransferDialogs.h"
 #include "files/BankFiles.h"
@@ -202,7 +203,7 @@ void HandlerPopUpInBank(qint64 code, qint64 id, const QString &)
             "rename of a program that is not current");
         break;
     case kInfoPage:
-        if (VinfoP_Win > 0)
+        if (WindowFlags::VinfoP_Win > 0)
             WINDOWS().VinfoP_Close();
         WINDOWS().VinfoP_ShowMeObj(id);
         break;
@@ -210,7 +211,7 @@ void HandlerPopUpInBank(qint64 code, qint64 id, const QString &)
         WINDOWS().M_BAR_PN_ShowRecR(403, -1, 0, 0, id);
         break;
     case kProperties: {
-        StandInWindow &w = StandInWindow::Named(QStringLiteral("ProgProp"), &ProgProp_Win);
+        StandInWindow &w = StandInWindow::Named(QStringLiteral("ProgProp"), &WindowFlags::ProgProp_Win);
         w.setProperty("ProgramID", id);
         w.ShowModal();
         break;

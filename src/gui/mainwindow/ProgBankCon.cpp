@@ -12,6 +12,7 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
 #include "shell/Win_Manage_Module.h"
 #include "controls/LCDClass.h"
 #include "controls/Program_Banks_Menus.h"
@@ -122,7 +123,7 @@ void ProgBankCon::PRGGrid_ValueChanged(qint64 id)
     if (id <= 0)
         return;
     CommandModule::Select_Program(CUR_CHANNEL, id, false);
-    if (VinfoP_Win > 0)
+    if (WindowFlags::VinfoP_Win > 0)
         Win_Manage_Module::Program_Info();
 }
 

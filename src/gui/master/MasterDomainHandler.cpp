@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "MasterMenus.h"
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "program/LayMix.h"
@@ -20,7 +20,7 @@ constexpr int kRereadMs = 500;
 void closeWindow(const QString &name)
 {
     if (name == QLatin1String("LayMix")) {
-        if (Declaration_Module::LayMix_Win == 1)
+        if (WindowFlags::LayMix_Win == 1)
             LayMix().close();
         return;
     }

@@ -1,6 +1,6 @@
 #include "MasterEQCOMP.h"
 
-#include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
 
@@ -14,7 +14,7 @@ MasterEQCOMPWindow::MasterEQCOMPWindow(QWidget *parent)
     : MasterWindow({ .name = "MasterEQCOMP",
                        .title = "Master  EQ and Compressor",
                        .size = { 901, 447 },
-                       .openFlag = &Declaration_Module::MasterEQCOMP_Win,
+                       .openFlag = &WindowFlags::MasterEQCOMP_Win,
                        .block = Block::FX,
                        .clearAddress = false,
                        .background = 0x141618 },

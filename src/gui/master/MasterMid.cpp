@@ -1,6 +1,6 @@
 #include "MasterMid.h"
 
-#include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
 #include "protocol/Master_Module.h"
@@ -10,8 +10,7 @@ const int MasterMidWindow::kDisplayOrder[16]
 
 MasterMidWindow::MasterMidWindow(QWidget *parent)
     : MasterWindow(
-        { "MasterMid", "MIDI Settings", { 638, 259 }, &Declaration_Module::MasterMid_Win, Block::Midi },
-        parent)
+        { "MasterMid", "MIDI Settings", { 638, 259 }, &WindowFlags::MasterMid_Win, Block::Midi }, parent)
 {
     CMN_MSTmidi_ = new MasterControlContainer(New_MasterModule::kMasterMidiPage,
         { { 128, 25, "MIDI Transmit" }, { 416, 25, "MIDI Receive" } }, this);

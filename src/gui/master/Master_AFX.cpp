@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/WindowFlags.h"
 #include "master/MasterControlTables.h"
 #include "master/MasterRoutingDefinitions.h"
 #include "master/New_MasterModule.h"
@@ -26,7 +26,7 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
     : MasterWindow({ .name = "Master_AFX",
                        .title = "Master FX",
                        .size = { 952, 405 },
-                       .openFlag = &Declaration_Module::Master_AFX_win,
+                       .openFlag = &WindowFlags::Master_AFX_win,
                        .block = Block::FX,
                        .background = 0x141618 },
         parent)

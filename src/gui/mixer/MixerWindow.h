@@ -1,10 +1,10 @@
 #pragma once
-#include "app/Declaration_Module.h"
 #include "app/StandInWindow.h"
+#include "app/WindowFlags.h"
 
 // The mixer.
 inline StandInWindow &MixerP()
 {
-    return StandInWindow::Named(QStringLiteral("MixerP"), &Declaration_Module::MixerP_Win);
+    return StandInWindow::Named(QStringLiteral("MixerP"), &WindowFlags::MixerP_Win);
 }
 inline void MixerP_showMe() { MixerP().show(); }

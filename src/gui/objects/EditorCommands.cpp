@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/StandInWindow.h"
 #include "app/UserInterface.h"
+#include "app/WindowFlags.h"
 #include "master/New_MasterModule.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
@@ -78,11 +79,11 @@ void Edit_Program(qint64 channel, bool openWindow)
 void Edit_Layer(qint64 channel, qint64 layer, bool openWindow)
 {
     if (Qrn_MODE[size_t(CUR_CHANNEL)]) {
-        if (LAYRWindow *w = LAYROpen(); w && LAYR_Win == 1)
+        if (LAYRWindow *w = LAYROpen(); w && WindowFlags::LAYR_Win == 1)
             w->hide();
         return;
     }
-    if (ALG_Win == 1 || channel < 0 || channel > 15)
+    if (WindowFlags::ALG_Win == 1 || channel < 0 || channel > 15)
         return;
     if (channel != CUR_CHANNEL)
         Select_ProgramChannel(channel);
@@ -91,7 +92,7 @@ void Edit_Layer(qint64 channel, qint64 layer, bool openWindow)
         showWindow(LAYR());
         return;
     }
-    if (LAYRWindow *w = LAYROpen(); w && LAYR_Win >= 1) {
+    if (LAYRWindow *w = LAYROpen(); w && WindowFlags::LAYR_Win >= 1) {
         w->ShowCurrentLayer();
         w->setFocus();
     }
@@ -150,14 +151,14 @@ void Edit_FXChain(qint64 context, qint64 layer, bool openWindow)
     default:
         break;
     }
-    StandInWindow &selector = window("FXSelect", &FXSelect_Win);
+    StandInWindow &selector = window("FXSelect", &WindowFlags::FXSelect_Win);
     // Hiding the selector clears its flag; it is the selector that was open that comes back.
-    const bool selectorOpen = FXSelect_Win > 0;
+    const bool selectorOpen = WindowFlags::FXSelect_Win > 0;
     if (openWindow) {
         if (selectorOpen)
             selector.hide();
         Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
-        StandInWindow &editor = window("FXWin", &FXWin_Win);
+        StandInWindow &editor = window("FXWin", &WindowFlags::FXWin_Win);
         editor.setProperty("C_Layer", layer);
         editor.ShowModal();
     } else {

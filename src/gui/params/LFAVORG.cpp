@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/Declaration_Module.h"
 #include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LayMix.h"
 
@@ -79,13 +79,13 @@ LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
     }
     buttons_[kOK]->setDefault(true);
     resize(473, 377);
-    Declaration_Module::LFAVORG_Win = 1;
+    WindowFlags::LFAVORG_Win = 1;
 }
 
 LFAVORGWindow::~LFAVORGWindow()
 {
     if (instance == this || instance.isNull())
-        Declaration_Module::LFAVORG_Win = 0;
+        WindowFlags::LFAVORG_Win = 0;
 }
 
 void LFAVORGWindow::ShowMe(const QString &type, const ColStrClass &list)
@@ -187,14 +187,14 @@ void LFAVORGWindow::resizeEvent(QResizeEvent *event)
 void LFAVORGWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    Declaration_Module::LFAVORG_Win = 1;
+    WindowFlags::LFAVORG_Win = 1;
 }
 
 void LFAVORGWindow::closeEvent(QCloseEvent *event)
 {
     QDialog::closeEvent(event);
     // Closing discards the window with its copy; the next "Organize" makes a new one.
-    Declaration_Module::LFAVORG_Win = 0;
+    WindowFlags::LFAVORG_Win = 0;
     if (instance == this)
         instance.clear();
 }

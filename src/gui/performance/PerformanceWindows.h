@@ -1,12 +1,12 @@
 #pragma once
-#include "app/Declaration_Module.h"
 #include "app/StandInWindow.h"
+#include "app/WindowFlags.h"
 
 // The virtual piano, the controller sliders and the note monitor.
 inline StandInWindow &VPiano() { return StandInWindow::Named(QStringLiteral("VPiano")); }
 inline StandInWindow &CCSliders()
 {
-    return StandInWindow::Named(QStringLiteral("CCSliders"), &Declaration_Module::CCSliders_Win);
+    return StandInWindow::Named(QStringLiteral("CCSliders"), &WindowFlags::CCSliders_Win);
 }
 inline void CCSliders_ShowMe()
 {
@@ -16,5 +16,5 @@ inline void CCSliders_ShowMe()
 // The note monitor: the notes the instrument plays.
 inline StandInWindow &WhatPlay()
 {
-    return StandInWindow::Named(QStringLiteral("WhatPlay"), &Declaration_Module::WhatPlay_Win);
+    return StandInWindow::Named(QStringLiteral("WhatPlay"), &WindowFlags::WhatPlay_Win);
 }

@@ -20,6 +20,7 @@
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "app/Win_Key_Down.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
@@ -159,7 +160,7 @@ LAYRWindow::LAYRWindow(QWidget *parent)
     connect(&NOTIFY(), &Notify::parameterChanged, this,
         [this](int domain, int first, int, int number) { commonChanged(domain, first, number); });
     connect(&NOTIFY(), &Notify::algorithmChanged, this, [this](int channel, int layer) {
-        if (channel == CUR_CHANNEL && layer == CUR_LAYER && LAYR_Win == 1) {
+        if (channel == CUR_CHANNEL && layer == CUR_LAYER && WindowFlags::LAYR_Win == 1) {
             algC_->DisplayAlg();
             modAlg_->DisplayFunction(channel, layer);
         }
@@ -171,7 +172,7 @@ LAYRWindow::~LAYRWindow()
     if (New_ProgramModule::LayerWindow == this)
         New_ProgramModule::LayerWindow = nullptr;
     if (instance() == this || instance().isNull())
-        LAYR_Win = 0;
+        WindowFlags::LAYR_Win = 0;
 }
 
 void LAYRWindow::build()
@@ -431,7 +432,7 @@ QWidget *LAYRWindow::ASRCap(int index) const
 
 void LAYRWindow::Event_Open()
 {
-    LAYR_Win = 1;
+    WindowFlags::LAYR_Win = 1;
     HiRes = ScreenRes >= kWideScreen;
     sets_ = LayerPageSets::Opened(HiRes);
     if (!HiRes) {
@@ -451,7 +452,7 @@ void LAYRWindow::changeEvent(QEvent *event)
 void LAYRWindow::Event_Activate()
 {
     // While the algorithm window edits the layer, this one stays as it is.
-    if (ALG_Win == 1)
+    if (WindowFlags::ALG_Win == 1)
         return;
     if (Qrn_MODE[size_t(qMax(CUR_CHANNEL, 0))]) {
         hide();
@@ -492,7 +493,7 @@ void LAYRWindow::ShowCurrentLayer()
 
 void LAYRWindow::closeEvent(QCloseEvent *event)
 {
-    LAYR_Win = 0;
+    WindowFlags::LAYR_Win = 0;
     QWidget::closeEvent(event);
 }
 
@@ -516,7 +517,7 @@ void LAYRWindow::paintEvent(QPaintEvent *)
 
 void LAYRWindow::layerShown(int channel, int layer)
 {
-    if (channel != CUR_CHANNEL || layer != CUR_LAYER || LAYR_Win != 1)
+    if (channel != CUR_CHANNEL || layer != CUR_LAYER || WindowFlags::LAYR_Win != 1)
         return;
     const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(channel)];
     if (!buffer || buffer->Qrnon)
@@ -530,7 +531,7 @@ void LAYRWindow::layerShown(int channel, int layer)
 void LAYRWindow::commonChanged(int domain, int first, int number)
 {
     // The program's own ASR 2, LFO 2 and functions follow their common values.
-    if (domain == 701 && first == CUR_CHANNEL && LAYR_Win > 0)
+    if (domain == 701 && first == CUR_CHANNEL && WindowFlags::LAYR_Win > 0)
         Par_SetValueC(number);
 }
 

@@ -30,7 +30,7 @@ class SMSlidVClass;
 // and a view toggle. Every activation asks the instrument for the layer and its algorithm, unless
 // told not to (NoDump); a received layer refills every control (DisplayLayer), a changed value
 // reaches the one control and graph point that show it (Par_SetValueL). Declaration_Module::
-// LAYR_Win is 1 while it is open.
+// WindowFlags::LAYR_Win is 1 while it is open.
 class LAYRWindow : public QWidget, public LayerWindowView
 {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include "algorithm/PopMenuAlgFun.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "keymaps/KeyZoneClass.h"
@@ -297,8 +298,8 @@ void LAYRWindow::applySets()
         sets_.initializeFunctions = false;
         fun_->Initialize();
     }
-    Fun_Win = sets_.funWin;
-    Mod_Win = sets_.modWin;
+    WindowFlags::Fun_Win = sets_.funWin;
+    WindowFlags::Mod_Win = sets_.modWin;
     butCT_[0]->Caption = sets_.button0;
     butCT_[0]->reDraw(false);
     butCT_[6]->Caption = sets_.button6;

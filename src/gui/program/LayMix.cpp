@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QPointer>
 
-#include "app/Declaration_Module.h"
 #include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
 #include "params/GEN_StrLayer_Menus.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/LFAVORG.h"
@@ -17,13 +17,13 @@ LayMixWindow::LayMixWindow(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     GEN_StrLayer_Module::LoadKLYRLabels();
-    Declaration_Module::LayMix_Win = 1;
+    WindowFlags::LayMix_Win = 1;
 }
 
 LayMixWindow::~LayMixWindow()
 {
     if (instance == this || instance.isNull())
-        Declaration_Module::LayMix_Win = 0;
+        WindowFlags::LayMix_Win = 0;
 }
 
 void LayMixWindow::ShowMe(qint64 last)
@@ -56,11 +56,11 @@ void LayMixWindow::ApplyARR(const QString &entry)
 
 void LayMixWindow::closeEvent(QCloseEvent *event)
 {
-    if (Declaration_Module::LFAVORG_Win > 0 && LFAVORGExists())
+    if (WindowFlags::LFAVORG_Win > 0 && LFAVORGExists())
         LFAVORG().hide();
     if (LFav)
         GEN_StrLayer_Module::ReadWriteLayF(QStringLiteral("W"), LFav);
-    Declaration_Module::LayMix_Win = 0;
+    WindowFlags::LayMix_Win = 0;
     QWidget::closeEvent(event);
     // A new layer mixer starts again without favourites.
     if (instance == this)

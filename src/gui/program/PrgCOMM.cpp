@@ -18,6 +18,7 @@
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "app/Win_Key_Down.h"
+#include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
@@ -115,7 +116,7 @@ PrgCOMMWindow::PrgCOMMWindow(QWidget *parent)
 PrgCOMMWindow::~PrgCOMMWindow()
 {
     if (instance() == this || instance().isNull())
-        PrgCOMM_Win = 0;
+        WindowFlags::PrgCOMM_Win = 0;
 }
 
 void PrgCOMMWindow::build()
@@ -178,7 +179,7 @@ Button_Class *PrgCOMMWindow::ButC(int index) const
 
 void PrgCOMMWindow::Event_Open()
 {
-    PrgCOMM_Win = 1;
+    WindowFlags::PrgCOMM_Win = 1;
     HideCom(true);
     if (MacModule::MACX) {
         lsum_->ResizeMe(width(), height());
@@ -228,14 +229,14 @@ void PrgCOMMWindow::Event_Activate()
 
 void PrgCOMMWindow::closeEvent(QCloseEvent *event)
 {
-    PrgCOMM_Win = 0;
+    WindowFlags::PrgCOMM_Win = 0;
     Vyx_MIDI_Module::Accept_Note = 0;
     // The windows this one opened for the program's layers go with it.
-    if (WhatPlay_Win > 0)
+    if (WindowFlags::WhatPlay_Win > 0)
         WhatPlay().close();
-    if (KeyZones_Win > 0)
+    if (WindowFlags::KeyZones_Win > 0)
         KeyZones().close();
-    if (LayMix_Win > 0)
+    if (WindowFlags::LayMix_Win > 0)
         LayMix().close();
     QWidget::closeEvent(event);
 }
@@ -388,7 +389,7 @@ void PrgCOMMWindow::Dreq_Action()
 void PrgCOMMWindow::commonShown(int channel)
 {
     const auto &b = Program_Banks_Module::VyxEDIT[size_t(channel)];
-    if (channel != CUR_CHANNEL || !b || PrgCOMM_Win != 1)
+    if (channel != CUR_CHANNEL || !b || WindowFlags::PrgCOMM_Win != 1)
         return;
     lcd_->nameCap = QString::fromLatin1(b->pName);
     lcd_->SetCaptions(b->CommonCaptions(true));

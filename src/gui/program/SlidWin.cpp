@@ -10,6 +10,7 @@
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "app/Win_Key_Down.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsVirCan.h"
 #include "program/ProgramCommonValues.h"
@@ -58,7 +59,7 @@ SlidWinWindow::SlidWinWindow(QWidget *parent)
 
 SlidWinWindow::~SlidWinWindow()
 {
-    Declaration_Module::Slid_Win = 0;
+    WindowFlags::Slid_Win = 0;
 }
 
 void SlidWinWindow::ShowMe()
@@ -89,7 +90,7 @@ void SlidWinWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         CMN_Slid_->SetContext(Declaration_Module::CUR_CHANNEL, 0);
-        Declaration_Module::Slid_Win = 1;
+        WindowFlags::Slid_Win = 1;
         Diagnostics::log(QStringLiteral("window shown: SlidWin"));
     }
     QDialog::showEvent(event);
@@ -98,7 +99,7 @@ void SlidWinWindow::showEvent(QShowEvent *event)
 void SlidWinWindow::hideEvent(QHideEvent *event)
 {
     if (!event->spontaneous())
-        Declaration_Module::Slid_Win = 0;
+        WindowFlags::Slid_Win = 0;
     QDialog::hideEvent(event);
 }
 

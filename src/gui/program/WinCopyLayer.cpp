@@ -13,6 +13,7 @@
 #include "app/SingleWindows.h"
 #include "app/UserInterface.h"
 #include "app/Win_Key_Down.h"
+#include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
 #include "controls/LayButtonClass.h"
@@ -152,12 +153,12 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
     QWidget::setTabOrder(last, ButF_);
 
     GridShowType(0);
-    Declaration_Module::WinCopyLayer_Win = 1;
+    WindowFlags::WinCopyLayer_Win = 1;
 }
 
 WinCopyLayerWindow::~WinCopyLayerWindow()
 {
-    Declaration_Module::WinCopyLayer_Win = 0;
+    WindowFlags::WinCopyLayer_Win = 0;
 }
 
 QString WinCopyLayerWindow::LayerCaption(int j, const QString &name)
@@ -340,7 +341,7 @@ void WinCopyLayerWindow::closeEvent(QCloseEvent *event)
 {
     // The close box keeps what was picked, as OK does.
     settle(false);
-    Declaration_Module::WinCopyLayer_Win = 0;
+    WindowFlags::WinCopyLayer_Win = 0;
     QDialog::closeEvent(event);
 }
 

@@ -6,9 +6,9 @@
 #include <QScreen>
 
 #include "PutControlValue.h"
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/Win_Key_Down.h"
+#include "app/WindowFlags.h"
 #include "controls/QmsVirCan.h"
 #include "keymaps/KeyZoneClass.h"
 #include "objects/ZoneVelClass.h"
@@ -96,8 +96,7 @@ void LearningWindow::keyPressEvent(QKeyEvent *event)
 // --- NoteCatch
 
 NoteCatchWindow::NoteCatchWindow()
-    : LearningWindow(
-        "NoteCatch", QSize(692, 91), QColor(0x23, 0x2C, 0x30), &Declaration_Module::NoteCatch_Win)
+    : LearningWindow("NoteCatch", QSize(692, 91), QColor(0x23, 0x2C, 0x30), &WindowFlags::NoteCatch_Win)
 {
     statUse_ = label(QStringLiteral("Use keyboard keys to set the zone range"), QRect(10, 1, 274, 16));
     keyZone_ = new KeyZoneClass(this);
@@ -166,8 +165,7 @@ NoteCatchWindow &NoteCatch()
 // --- VeloCatch
 
 VeloCatchWindow::VeloCatchWindow()
-    : LearningWindow(
-        "VeloCatch", QSize(201, 167), QColor(0x19, 0x1A, 0x1C), &Declaration_Module::VeloCatch_Win)
+    : LearningWindow("VeloCatch", QSize(201, 167), QColor(0x19, 0x1A, 0x1C), &WindowFlags::VeloCatch_Win)
 {
     velZone_ = new ZoneVelClass(this);
     velZone_->setGeometry(5, 2, 55, 163);

@@ -1,7 +1,7 @@
 #include "SetupEQCOMP.h"
 
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/WindowFlags.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupFXDefinitions.h"
 
@@ -16,7 +16,7 @@ SetupEQCOMPWindow::SetupEQCOMPWindow(QWidget *parent)
     : MasterWindow({ .name = "SetupEQCOMP",
                        .title = "Setup EQ and Compressor",
                        .size = { 901, 447 },
-                       .openFlag = &Declaration_Module::SetupEQCOMP_Win,
+                       .openFlag = &WindowFlags::SetupEQCOMP_Win,
                        .block = Block::SetupFX,
                        .clearAddress = false,
                        .background = 0x141618,

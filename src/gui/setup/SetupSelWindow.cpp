@@ -6,8 +6,8 @@
 #include "PutControlValue.h"
 #include "SetupSel.h"
 #include "SetupWidgets.h"
-#include "app/Declaration_Module.h"
 #include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/QmsVirCan.h"
@@ -22,7 +22,7 @@ constexpr int kControlMulti = 42;
 }  // namespace
 
 SetupSelWindow::SetupSelWindow()
-    : FlaggedWindow("SetupSel", QColor(0x32, 0x34, 0x38), &Declaration_Module::SetupSel_Win)
+    : FlaggedWindow("SetupSel", QColor(0x32, 0x34, 0x38), &WindowFlags::SetupSel_Win)
 {
     setWindowTitle(QStringLiteral("Select Setup"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -39,7 +39,7 @@ SetupSelWindow::SetupSelWindow()
     ok_ = SetupWidgets::PushButton(this, QStringLiteral("OK"), QRect(261, 373, 52, 18),
         { .style = 5, .rc = 35, .gc = 35, .bc = 35, .text = QColor(0xEF, 0xEF, 0xEF), .fontSize = 11 });
     connect(ok_, &Button_Class::Click, this, &QWidget::close);
-    Declaration_Module::SetupSel_Win = 1;
+    WindowFlags::SetupSel_Win = 1;
 }
 
 void SetupSelWindow::Install()

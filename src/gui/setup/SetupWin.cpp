@@ -20,6 +20,7 @@
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "app/Win_Key_Down.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
@@ -217,7 +218,7 @@ SetupWindow::SetupWindow(QWidget *parent)
     ZonePanel_->SetContext(0, 0);
 
     // What the window's open event does: open, on the first zone, its button pressed.
-    Setup_Win = 1;
+    WindowFlags::Setup_Win = 1;
     CUR_Zone = 0;
     ButZ_[0]->SetValue(true);
     view_ = std::make_unique<SetupWindowView>(*this);
@@ -237,8 +238,8 @@ SetupWindow::~SetupWindow()
     // Nothing reaches the window through the runtime while its pages go.
     view_.reset();
     // A window deleted without closing (at shut-down) leaves no open flag and no note routing.
-    if (instance() == this && Setup_Win == 1) {
-        Setup_Win = 0;
+    if (instance() == this && WindowFlags::Setup_Win == 1) {
+        WindowFlags::Setup_Win = 0;
         Vyx_MIDI_Module::Accept_Note = 0;
     }
 }
@@ -393,7 +394,7 @@ void SetupWindow::showEvent(QShowEvent *e)
 
 void SetupWindow::closeEvent(QCloseEvent *e)
 {
-    Setup_Win = 0;
+    WindowFlags::Setup_Win = 0;
     Vyx_MIDI_Module::Accept_Note = 0;
     QWidget::closeEvent(e);
 }
@@ -448,5 +449,5 @@ SetupWindow &SetupWin()
 
 SetupWindow *SetupWinIfOpen()
 {
-    return Setup_Win == 1 ? instance().data() : nullptr;
+    return WindowFlags::Setup_Win == 1 ? instance().data() : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "SetupDrumPadCon.h"
 #include "SetupWin.h"
 #include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "objects/ZoneKeyClass.h"
 #include "objects/ZoneVelClass.h"
@@ -55,7 +56,7 @@ SetupWindowView::~SetupWindowView()
 
 ParamPageCanvas *SetupWindowView::Canvas(SetupDisplay display) const
 {
-    if (Declaration_Module::Setup_Win != 1)
+    if (WindowFlags::Setup_Win != 1)
         return nullptr;
     switch (display) {
     case SetupDisplay::Zone:
@@ -82,7 +83,7 @@ ParamPageCanvas *SetupWindowView::Canvas(SetupDisplay display) const
 bool SetupWindowView::Built(SetupDisplay display) const
 {
     if (display == SetupDisplay::DrumPads)
-        return Declaration_Module::Setup_Win == 1 && window_.SetupDrumPads;
+        return WindowFlags::Setup_Win == 1 && window_.SetupDrumPads;
     return Canvas(display) != nullptr;
 }
 

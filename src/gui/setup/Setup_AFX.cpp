@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/WindowFlags.h"
 #include "controls/ParControlRow.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
@@ -73,7 +73,7 @@ Setup_AFXWindow::Setup_AFXWindow(QWidget *parent)
     : MasterWindow({ .name = "Setup_AFX",
                        .title = "Setup FX",
                        .size = { 952, 432 },
-                       .openFlag = &Declaration_Module::Setup_AFX_win,
+                       .openFlag = &WindowFlags::Setup_AFX_win,
                        .block = Block::SetupFX,
                        .clearAddress = false,
                        .background = kBackground,

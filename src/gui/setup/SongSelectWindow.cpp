@@ -13,6 +13,7 @@
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "model/Loader_declar.h"
@@ -142,12 +143,12 @@ SongSelectWindow::SongSelectWindow()
     GridShowType(GridMode);
     if (MacModule::MACX)
         ResizeMe();
-    Declaration_Module::SongSelect_Win = 1;
+    WindowFlags::SongSelect_Win = 1;
 }
 
 SongSelectWindow::~SongSelectWindow()
 {
-    Declaration_Module::SongSelect_Win = 0;
+    WindowFlags::SongSelect_Win = 0;
 }
 
 void SongSelectWindow::ShowMe(
@@ -328,6 +329,6 @@ void SongSelectWindow::changeEvent(QEvent *event)
 
 void SongSelectWindow::closeEvent(QCloseEvent *event)
 {
-    Declaration_Module::SongSelect_Win = 0;
+    WindowFlags::SongSelect_Win = 0;
     QWidget::closeEvent(event);
 }

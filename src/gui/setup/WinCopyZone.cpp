@@ -9,6 +9,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
@@ -43,7 +44,7 @@ ObjSetupClass *storedSetup(qint64 id)
 }  // namespace
 
 WinCopyZoneWindow::WinCopyZoneWindow()
-    : FlaggedWindow("WinCopyZone", QColor(0x44, 0x47, 0x4D), &Declaration_Module::WinCopyZone_Win)
+    : FlaggedWindow("WinCopyZone", QColor(0x44, 0x47, 0x4D), &WindowFlags::WinCopyZone_Win)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(472, 458);
@@ -92,7 +93,7 @@ WinCopyZoneWindow::WinCopyZoneWindow()
     });
 
     GridShowType(GridMode);
-    Declaration_Module::WinCopyZone_Win = 1;
+    WindowFlags::WinCopyZone_Win = 1;
 }
 
 WinCopyZoneWindow::~WinCopyZoneWindow()

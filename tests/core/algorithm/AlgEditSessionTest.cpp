@@ -23,13 +23,11 @@ protected:
         EditProtocolFixture::SetUp();
         Declaration_Module::CUR_CHANNEL = 2;
         Declaration_Module::CUR_LAYER = 3;
-        Declaration_Module::ALG_Win = 0;
         Alg_Fun_Module::AlgCnt = &diagram;
         session.Displayed = [this] { ++displays; };
     }
     void TearDown() override
     {
-        Declaration_Module::ALG_Win = 0;
         Declaration_Module::CUR_LAYER = 0;
         Alg_Fun_Module::AlgCnt = nullptr;
         EditProtocolFixture::TearDown();
@@ -65,17 +63,15 @@ protected:
 
 }  // namespace
 
-TEST_F(AlgEdit, OpenEntersActivateAsksAndCloseLeavesAfterTheFlagDrops)
+TEST_F(AlgEdit, OpenEntersActivateAsksAndCloseLeaves)
 {
     session.Open();
-    EXPECT_EQ(Declaration_Module::ALG_Win, 1);
     EXPECT_EQ(takeSent(), QStringList { "2 11 3 0 0 6 0" });
     NRPN_Module::NRPN_1 = 11;
     session.Activate();
     EXPECT_EQ(NRPN_Module::NRPN_1, 0);
     EXPECT_EQ(algorithmRequests(), 1);
     session.Close();
-    EXPECT_EQ(Declaration_Module::ALG_Win, 0);
     EXPECT_EQ(takeSent(), QStringList { "2 11 3 0 0 8 0" });
 }
 

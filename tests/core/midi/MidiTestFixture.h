@@ -85,10 +85,10 @@ protected:
         TestViews().Set(OpenViews::PatShiftEdit, false);
         TestViews().Set(OpenViews::CCSliders, false);
         TestViews().Set(OpenViews::QrnWin, false);
+        TestViews().Set(OpenViews::VPiano, false);
         CUR_CHANNEL = 0;
         CUR_Prg = {};
         Declaration_Module::Vyx_Mode = 0;
-        Key_Piano_Module::VPiano_Win = 0;
         Key_Piano_Module::MIDI_CH = 0;
         New_MasterModule::MST_PAR[18] = 0;
         New_ProgramModule::PRG_Qrn = {};

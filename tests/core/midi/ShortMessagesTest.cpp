@@ -26,7 +26,7 @@ TEST_F(ShortMessages, NotesReachTheWindowsThatAreOpen)
     EXPECT_EQ(piano.count() + noteCatch.count() + veloCatch.count() + pattern.count(), 0);
     EXPECT_EQ(Vyx_MIDI_Module::PRMC->Count, 0);
 
-    Key_Piano_Module::VPiano_Win = 1;
+    TestViews().Set(OpenViews::VPiano, true);
     Key_Piano_Module::MIDI_CH = 2;
     TestViews().Set(OpenViews::WhatPlay, true);
     TestViews().Set(OpenViews::NoteCatch, true);
@@ -55,7 +55,7 @@ TEST_F(ShortMessages, NotesReachTheWindowsThatAreOpen)
 TEST_F(ShortMessages, WheelsMoveThePianoSlidersAndPressureIsIgnored)
 {
     QSignalSpy wheels(&NOTIFY(), &Notify::virtualPianoWheel);
-    Key_Piano_Module::VPiano_Win = 1;
+    TestViews().Set(OpenViews::VPiano, true);
     Key_Piano_Module::MIDI_CH = 5;
     deliver("E5 7F 40");
     deliver("B5 01 22");

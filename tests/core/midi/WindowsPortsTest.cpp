@@ -104,7 +104,7 @@ TEST_F(WindowsPorts, TheMasterKeyboardPlaysThroughAndLightsThePiano)
     EXPECT_EQ(MIDI_KBD_STRING, "C");
 
     QSignalSpy piano(&NOTIFY(), &Notify::virtualPianoKey);
-    Key_Piano_Module::VPiano_Win = 1;
+    TestViews().Set(OpenViews::VPiano, true);
     Key_Piano_Module::MIDI_CH = 2;
     c->send(bytes("92 3C 40"));
     c->send(bytes("B2 07 10"));

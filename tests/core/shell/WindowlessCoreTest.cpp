@@ -11,12 +11,17 @@
 #include "setup/New_SetupModule.h"
 #include "sim/SimParameters.h"
 
+// The windows' open flags live with the windows: this program, which builds the core without
+// them, cannot even name them, so whatever the core does with a window hangs on what it asks the
+// open views.
+#if __has_include("app/WindowFlags.h")
+#error "the windowless core must not reach the windows' open flags"
+#endif
+
 namespace {
 
 // The core as a windowless run starts it: no window made, the core's handlers installed (the test
-// program does that), and open views that only count what they are asked. Every window flag the
-// core once read is set as if its window were open, so a read of a flag behind the views' back
-// would change what happens.
+// program does that), and open views that only count what they are asked and find nothing open.
 class WindowlessCore : public SimModelFixture
 {
 protected:
@@ -26,7 +31,6 @@ protected:
         ParamDomain::Reset();
         New_SetupModule::STP_PAR = {};
         New_MasterModule::MST_PAR = {};
-        setFlags(1);
         OpenViews::install(&views);
         parameters = std::make_unique<SimParameters>(*sim);
     }
@@ -35,21 +39,9 @@ protected:
         parameters.reset();
         Declaration_Module::CUR_LAYER = 0;
         OpenViews::install(nullptr);
-        setFlags(0);
         New_SetupModule::STP_PAR = {};
         New_MasterModule::MST_PAR = {};
         SimModelFixture::TearDown();
-    }
-
-    static void setFlags(qint64 open)
-    {
-        using namespace Declaration_Module;
-        for (qint64 *flag : { &ALG_Win, &ALGBank_Win, &CCSliders_Win, &FXMODWin_Win, &FXSelect_Win, &LAYR_Win,
-                 &LayMix_Win, &LRMake_Win, &MixerP_Win, &NoteCatch_Win, &PatShiftEdit_win, &PrgCOMM_Win,
-                 &Setup_Win, &Setup_AFX_win, &SetupEQCOMP_Win, &VeloCatch_Win, &VinfoP_Win, &WhatPlay_Win,
-                 &WinCopyZone_Win, &WriteAlg_Win })
-            *flag = open;
-        QrnWin_win = open != 0;
     }
 
     RecordingOpenViews views;
@@ -104,8 +96,7 @@ TEST_F(WindowlessCore, EditsReceivesAndBankReceivesRunWithoutAWindow)
     EXPECT_EQ(store->Program(11).DATA.right(400), QByteArray(400, '\x02'));
     EXPECT_EQ(reads->opens.size(), 2);
 
-    // Every question about a window went to the open views, which found none open; the flags,
-    // all on, were never looked at.
+    // Every question about a window went to the open views, which found none open.
     EXPECT_TRUE(views.asked.count(OpenViews::LAYR)) << "the layer change asks for the layer window";
     EXPECT_EQ(closed.count(), 0);
 }

@@ -8,6 +8,7 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/PopMenuAlgFun.h"
 #include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "params/PopupMenu.h"
 #include "model/ModToVP_module.h"
 
@@ -23,7 +24,7 @@ protected:
         PopupMenu::Runner = nullptr;
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
-        Declaration_Module::LAYR_Win = 0;
+        WindowFlags::LAYR_Win = 0;
         Declaration_Module::GONOT = true;  // no instrument to send to
         for (int b = 0; b < 4; ++b)
             ModToVP_module::BlockBox(b) = {};

@@ -4,6 +4,7 @@
 
 #include "ControlTestSupport.h"
 #include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
@@ -20,7 +21,7 @@ protected:
     {
         Vyx_Program_Setup_Module::InitializeVyxClass();
         Visual_Par_Module::LoadAllControlSupport();
-        Declaration_Module::WinCopyLayer_Win = 0;
+        WindowFlags::WinCopyLayer_Win = 0;
         QByteArray image("Piano Stereo L");
         image.append(QByteArray(30, '\0'));
         Declaration_Module::VyxOBJ->KeyMap(12).DATA = image;
@@ -32,7 +33,7 @@ protected:
         strip->BC = 28;
         strip->setGeometry(0, 10, 854, 34);
     }
-    void TearDown() override { Declaration_Module::WinCopyLayer_Win = 0; }
+    void TearDown() override { WindowFlags::WinCopyLayer_Win = 0; }
 
     void fill()
     {
@@ -103,7 +104,7 @@ TEST_F(LayerSummary, BodyPressOpensTheLayerOnReleaseInTheClickablePart)
         EXPECT_EQ(clicks.count(), c.clicks) << c.release.x() << "," << c.release.y();
     }
     // While the layer copy window is open the strip takes no press at all.
-    Declaration_Module::WinCopyLayer_Win = 1;
+    WindowFlags::WinCopyLayer_Win = 1;
     QSignalSpy mute(strip, &ButtonLayerClass::PopMute), pops(strip, &ButtonLayerClass::Pop);
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(26, 25));
     QTest::mouseClick(strip, Qt::RightButton, {}, QPoint(200, 10));

@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/StandInWindow.h"
+#include "app/WindowFlags.h"
 #include "controls/Program_Banks_Menus.h"
 #include "core/objects/ProgramImages.h"
 #include "files/BankFiles.h"
@@ -99,9 +100,9 @@ TEST_F(MenuModuleTest, ContextMenusActOnTheirOwnObject)
     Menu_Module::PopUpPrgInBank(300, 0, 0);  // the current program: the browser renames it
     EXPECT_TRUE(HMAIN().NoDump);
     Menu_Module::PopUpPrgInBank(301, 0, 0);  // another one: never the current program instead
-    Declaration_Module::VinfoP_Win = 1;
+    WindowFlags::VinfoP_Win = 1;
     Menu_Module::PopUpPrgInBank(301, 0, 0);
-    Declaration_Module::VinfoP_Win = 0;
+    WindowFlags::VinfoP_Win = 0;
     Menu_Module::PopUpPrgInBank(301, 0, 0);
     HMAIN().NoDump = false;
     Menu_Module::PopUpPrgInBank(301, 0, 0);

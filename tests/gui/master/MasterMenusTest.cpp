@@ -5,9 +5,9 @@
 
 #include "../params/MenuPicker.h"
 #include "RecordingUserInterface.h"
-#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/WindowFlags.h"
 #include "controls/Visual_Par_Module.h"
 #include "master/MasterControlTables.h"
 #include "master/MasterDefinitions.h"
@@ -194,11 +194,11 @@ TEST_F(MasterMenus, GeneralMidiWindowRequestsCloseWindows)
     QWidget other;
     other.setObjectName(QStringLiteral("SetupWin"));
     other.show();
-    EXPECT_EQ(Declaration_Module::LayMix_Win, 1);
+    EXPECT_EQ(WindowFlags::LayMix_Win, 1);
     emit NOTIFY().windowCloseRequested(QStringLiteral("SetupWin"));
     emit NOTIFY().windowCloseRequested(QStringLiteral("LayMix"));
     EXPECT_FALSE(other.isVisible());
-    EXPECT_EQ(Declaration_Module::LayMix_Win, 0);
+    EXPECT_EQ(WindowFlags::LayMix_Win, 0);
 }
 
 // The intonation chooser is not built yet: installed as the editor installs it, its stand-in notes

@@ -14,8 +14,8 @@
 #include "../params/FreshPageModel.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/WindowFlags.h"
 #include "controls/ParControlRow.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
@@ -56,7 +56,7 @@ protected:
         EditProtocolFixture::SetUp();
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         New_MasterModule::Reset();
-        Declaration_Module::MasterMid_Win = 0;
+        WindowFlags::MasterMid_Win = 0;
         Initialize_MSTPAR();
         MasterDomainHandler::Install();
         sim = std::make_unique<SimInstrument>(*vyx);
@@ -68,7 +68,7 @@ protected:
         sim.reset();
         ParamDomains::Clear();
         New_MasterModule::Reset();
-        Declaration_Module::MasterMid_Win = 0;
+        WindowFlags::MasterMid_Win = 0;
         EditProtocolFixture::TearDown();
     }
 
@@ -115,7 +115,7 @@ TEST_F(MasterWindowsTest, FormShowsTheSixteenSettings)
         EXPECT_NE(w.CMN_MSTmidi()->Control(n), nullptr) << n;
     EXPECT_EQ(w.ExitC()->text(), QStringLiteral("Close"));
     EXPECT_EQ(w.ExitC()->geometry(), QRect(540, 221, 52, 18));
-    EXPECT_EQ(Declaration_Module::MasterMid_Win, 1);
+    EXPECT_EQ(WindowFlags::MasterMid_Win, 1);
     shoot(w, "MasterMid");
 }
 
@@ -150,7 +150,7 @@ TEST_F(MasterWindowsTest, ActivationAsksForTheBlockAndTheReplyIsShown)
 
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(Declaration_Module::MasterMid_Win, 0);
+    EXPECT_EQ(WindowFlags::MasterMid_Win, 0);
     EXPECT_EQ(received(), kAskChannel);
 }
 
@@ -218,14 +218,14 @@ TEST_F(MasterWindowsTest, MasterSettingsShowTheCommonSettings)
     EXPECT_EQ(w.CMN_MSTtab()->count(), 22);
     EXPECT_FALSE(w.CMN_MSTtab()->Control(18)->Visible);
     EXPECT_EQ(w.ExitC()->geometry(), QRect(486, 274, 52, 18));
-    EXPECT_EQ(Declaration_Module::MasterTab_Win, 1);
+    EXPECT_EQ(WindowFlags::MasterTab_Win, 1);
     ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
     EXPECT_EQ(received(), kAskMidi);
     EXPECT_EQ(w.CMN_MSTtab()->Control(21)->mValue, 140);
     shoot(w, "MasterTab");
 
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
-    EXPECT_EQ(Declaration_Module::MasterTab_Win, 0);
+    EXPECT_EQ(WindowFlags::MasterTab_Win, 0);
     EXPECT_EQ(received(), "");
 }
 
@@ -246,7 +246,7 @@ TEST_F(MasterWindowsTest, EQAndCompressorShowTheFXBlock)
     EXPECT_EQ(w.CMN_MSTcomp()->geometry(), QRect(6, 24, 889, 200));
     EXPECT_EQ(w.CMN_MSTeq()->geometry(), QRect(6, 229, 727, 200));
     EXPECT_EQ(w.ExitC()->geometry(), QRect(793, 409, 52, 18));
-    EXPECT_EQ(Declaration_Module::MasterEQCOMP_Win, 1);
+    EXPECT_EQ(WindowFlags::MasterEQCOMP_Win, 1);
     ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
     EXPECT_EQ(received(), kAskFX);
     EXPECT_EQ(w.CMN_MSTeq()->Control(191)->mValue, -20);
@@ -255,7 +255,7 @@ TEST_F(MasterWindowsTest, EQAndCompressorShowTheFXBlock)
     shoot(w, "MasterEQCOMP");
 
     w.close();
-    EXPECT_EQ(Declaration_Module::MasterEQCOMP_Win, 0);
+    EXPECT_EQ(WindowFlags::MasterEQCOMP_Win, 0);
     EXPECT_EQ(received(), "");
 }
 
@@ -314,7 +314,7 @@ TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
     }
     shoot(w, "Master_AFX");
     w.close();
-    EXPECT_EQ(Declaration_Module::Master_AFX_win, 0);
+    EXPECT_EQ(WindowFlags::Master_AFX_win, 0);
 }
 
 // The send rows and routing buttons: placed on the channel grid, shown from the master values,

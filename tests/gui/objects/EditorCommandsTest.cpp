@@ -6,6 +6,7 @@
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "controls/JustCont.h"
 #include "master/New_MasterModule.h"
 #include "midi/VirtualMidiBackend.h"
@@ -34,7 +35,7 @@ protected:
         Declaration_Module::CUR_LAYER = 0;
         Declaration_Module::CUR_Zone = 0;
         Declaration_Module::Qrn_MODE = {};
-        Declaration_Module::ALG_Win = 0;
+        WindowFlags::ALG_Win = 0;
         Declaration_Module::Vyx_Mode = 0;
         Model_Module::OFF_LINE = false;
         New_MasterModule::MST_PAR[18] = 0;

@@ -10,6 +10,7 @@
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/WindowFlags.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
 #include "params/QmSVirPRGCont.h"
@@ -38,7 +39,7 @@ protected:
         ResetProgramCommonValues();
         Initialize_QMSCOM_vyx();
         InstallProgramCommonHandlers();
-        Declaration_Module::Slid_Win = 0;
+        WindowFlags::Slid_Win = 0;
     }
     void TearDown() override
     {
@@ -152,7 +153,7 @@ TEST_F(CommonPagesTest, ControlsWindow)
     SlidWinWindow &w = SlidWin();
     EXPECT_EQ(w.windowTitle(), "Controls");
     EXPECT_EQ(w.size(), QSize(702, 231));
-    EXPECT_EQ(Declaration_Module::Slid_Win, 1);
+    EXPECT_EQ(WindowFlags::Slid_Win, 1);
     CMN_Sliders &page = *w.CMN_Slid();
     EXPECT_EQ(page.count(), 12);
     const char *captions[] = { "6", "13", "22", "23", "24", "25", "26", "27", "28" };
@@ -195,7 +196,7 @@ TEST_F(CommonPagesTest, ControlsWindow)
     QTest::keyClick(&w, Qt::Key_A);
     EXPECT_TRUE(w.isVisible());
     QTest::keyClick(&w, Qt::Key_Escape);
-    PumpEvents::until([] { return Declaration_Module::Slid_Win == 0; }, 2000);
-    EXPECT_EQ(Declaration_Module::Slid_Win, 0);
+    PumpEvents::until([] { return WindowFlags::Slid_Win == 0; }, 2000);
+    EXPECT_EQ(WindowFlags::Slid_Win, 0);
     Declaration_Module::CUR_CHANNEL = 0;
 }

@@ -6,6 +6,7 @@
 #include "algorithm/AlgBank.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "controls/Visual_Par_Module.h"
 #include "keymaps/KeyMSel.h"
 #include "model/Program_Banks_Module.h"
@@ -28,7 +29,7 @@ protected:
         New_ProgramModule::ResetLayerValues();
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
-        Declaration_Module::LAYR_Win = 1;
+        WindowFlags::LAYR_Win = 1;
         Declaration_Module::Qrn_MODE = {};
         Win_Manage_Module::Pref_Control = {};
         Win_Manage_Module::Pref_Control[0] = 1;
@@ -44,7 +45,7 @@ protected:
         New_ProgramModule::LayerWindow = nullptr;
         New_ProgramModule::QMSACT = nullptr;
         New_ProgramModule::ACT_READY = false;
-        Declaration_Module::LAYR_Win = 0;
+        WindowFlags::LAYR_Win = 0;
         PopupMenu::Runner = nullptr;
         AlgBank::ShowMe = nullptr;
         KeyMSel::ShowMe = nullptr;

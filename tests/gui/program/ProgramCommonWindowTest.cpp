@@ -9,6 +9,7 @@
 #include "CommonPageClicks.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
@@ -108,7 +109,7 @@ TEST_F(ProgramCommonWindow, ControlsButtonOpensTheControlsWindow)
     PrgCOMMWindow &w = PrgCOMM();
     w.show();
     QTest::mouseClick(w.ButC(4), Qt::LeftButton);
-    EXPECT_EQ(Declaration_Module::Slid_Win, 1);
+    EXPECT_EQ(WindowFlags::Slid_Win, 1);
     SlidWinWindow &controls = SlidWin();
     EXPECT_EQ(controls.windowTitle(), "Controls");
     CMN_Sliders &page = *controls.CMN_Slid();
@@ -118,8 +119,8 @@ TEST_F(ProgramCommonWindow, ControlsButtonOpensTheControlsWindow)
     EXPECT_EQ(page.Control(41)->ValueLabel, "NONE");
     EXPECT_EQ(CMN_Sliders::kLetterStrip, QPoint(166, 198));
     QTest::keyClick(&controls, Qt::Key_Escape);
-    PumpEvents::until([] { return Declaration_Module::Slid_Win == 0; }, 2000);
-    EXPECT_EQ(Declaration_Module::Slid_Win, 0);
+    PumpEvents::until([] { return WindowFlags::Slid_Win == 0; }, 2000);
+    EXPECT_EQ(WindowFlags::Slid_Win, 0);
 }
 
 // The File and Edit buttons pop the program menus under themselves; a File menu closed without a

@@ -6,6 +6,7 @@
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
@@ -47,7 +48,7 @@ TEST_F(ProgramWindowForms, LayerWindowControlsAndArrays)
     LAYRWindow &w = LAYR();
     EXPECT_EQ(w.size(), QSize(1428, 700));
     EXPECT_TRUE(w.windowTitle().isEmpty());
-    EXPECT_EQ(Declaration_Module::LAYR_Win, 1);
+    EXPECT_EQ(WindowFlags::LAYR_Win, 1);
     struct Case
     {
         QWidget *control;
@@ -101,7 +102,7 @@ TEST_F(ProgramWindowForms, LayerWindowControlsAndArrays)
 TEST_F(ProgramWindowForms, ProgramCommonHeaderAndSections)
 {
     PrgCOMMWindow &w = PrgCOMM();
-    EXPECT_EQ(Declaration_Module::PrgCOMM_Win, 1);
+    EXPECT_EQ(WindowFlags::PrgCOMM_Win, 1);
     const struct
     {
         int index;

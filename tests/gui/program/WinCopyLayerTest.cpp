@@ -7,6 +7,7 @@
 #include "CommonPageClicks.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
 #include "controls/LayButtonClass.h"
@@ -111,7 +112,7 @@ TEST_F(WinCopyLayerTest, ListsAndLayerButtons)
     WinCopyLayer().ShowMe(QStringLiteral("P"), 0, 0);
     WinCopyLayerWindow &w = WinCopyLayer();
     EXPECT_EQ(w.windowTitle(), "Paste Layer From...");
-    EXPECT_EQ(Declaration_Module::WinCopyLayer_Win, 1);
+    EXPECT_EQ(WindowFlags::WinCopyLayer_Win, 1);
     struct Step
     {
         const char *heading, *button;
@@ -177,7 +178,7 @@ TEST_F(WinCopyLayerTest, PickSendsTheLayerAndCancelPutsItBack)
 
     QTest::mouseClick(w.ExitC1(), Qt::LeftButton);
     EXPECT_EQ(instrumentLayer(0), target);
-    EXPECT_EQ(Declaration_Module::WinCopyLayer_Win, 0);
+    EXPECT_EQ(WindowFlags::WinCopyLayer_Win, 0);
 }
 
 // OK keeps the picked layer; an import closed without a pick takes its added layer away again.
@@ -197,5 +198,5 @@ TEST_F(WinCopyLayerTest, OKKeepsAndAnEmptyImportRemovesItsLayer)
     EXPECT_EQ(w.PRGGrid()->Heading, "Found:");  // a fresh dialog
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_EQ(edit(0).ProgramLayerNo, 1);
-    EXPECT_EQ(Declaration_Module::WinCopyLayer_Win, 0);
+    EXPECT_EQ(WindowFlags::WinCopyLayer_Win, 0);
 }

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/WindowFlags.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/GEN_StrLayer_Module.h"
@@ -23,12 +23,12 @@ protected:
         Vyx_Program_Setup_Module::InitializeVyxClass();
         vyx = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
-        Declaration_Module::LayMix_Win = 1;
+        WindowFlags::LayMix_Win = 1;
         GEN_StrLayer_Module::PARAMLAY = {277, 5, 326, 1, 2};
     }
     void TearDown() override
     {
-        Declaration_Module::LayMix_Win = 0;
+        WindowFlags::LayMix_Win = 0;
         GEN_StrLayer_Module::PARAMLAY = {};
     }
     // Lets the event loop run until the window has gone (closing deletes it).

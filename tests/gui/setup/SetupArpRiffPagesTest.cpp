@@ -4,6 +4,7 @@
 
 #include "SetupPagesFixture.h"
 #include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
 #include "objects/ZoneKeyClass.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
@@ -276,6 +277,6 @@ TEST_F(SetupArpRiffPages, TheSongOpensTheSongChooserForTheZone)
     STP_PAR[2][257] = 1;
     auto page = shown<SetupRiffCon>(kRiffPageDef, 2);
     QTest::mouseClick(page.get(), Qt::LeftButton, {}, centre(*page->Control(260)));
-    EXPECT_EQ(Declaration_Module::SongSelect_Win, 1);
+    EXPECT_EQ(WindowFlags::SongSelect_Win, 1);
     EXPECT_EQ(SongSelectW().windowTitle(), QStringLiteral("Select Song for Riff (Zone 3 )"));
 }

@@ -12,6 +12,7 @@
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "master/New_MasterModule.h"
 #include "program/ProgramControlTables.h"
@@ -39,8 +40,8 @@ protected:
         Win_Manage_Module::Pref_Control = {};
         Win_Manage_Module::Pref_Control[0] = 1;
         Declaration_Module::CUR_Zone = 0;
-        Declaration_Module::NoteCatch_Win = Declaration_Module::VeloCatch_Win = 0;
-        Declaration_Module::WinCopyZone_Win = Declaration_Module::SetupSel_Win = 0;
+        WindowFlags::NoteCatch_Win = WindowFlags::VeloCatch_Win = 0;
+        WindowFlags::WinCopyZone_Win = WindowFlags::SetupSel_Win = 0;
         sim = std::make_unique<SimInstrument>(*vyx);
         buffers = std::make_unique<SimEditBuffers>(*sim);
         parameters = std::make_unique<SimParameters>(*sim);

@@ -12,6 +12,7 @@
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
@@ -70,7 +71,7 @@ protected:
         FreshPageModel();
         EditProtocolFixture::SetUp();
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
-        Declaration_Module::Setup_Win = 0;
+        WindowFlags::Setup_Win = 0;
         Declaration_Module::CUR_Zone = 0;
         Declaration_Module::CUR_SetNo = 1;
         for (auto &row : New_SetupModule::STP_PAR)
@@ -89,7 +90,7 @@ protected:
         WinCopyZoneHook::ShowMe = nullptr;
         setup.reset();
         sim.reset();
-        Declaration_Module::Setup_Win = 0;
+        WindowFlags::Setup_Win = 0;
         EditProtocolFixture::TearDown();
     }
 
@@ -149,7 +150,7 @@ TEST_F(SetupWinTest, ActivationAsksForBaseAndZoneAndLeavingForTheSummary)
 {
     SetupWindow &w = open();
     EXPECT_EQ(w.windowTitle(), "Setup");
-    EXPECT_EQ(Declaration_Module::Setup_Win, 1);
+    EXPECT_EQ(WindowFlags::Setup_Win, 1);
     EXPECT_EQ(Vyx_MIDI_Module::Accept_Note, 2);
     EXPECT_EQ(received(), std::string(kAskBase) + " | " + kAskZone0);
     EXPECT_EQ(w.LCD()->Caption[0], "0001   Stack");
@@ -170,7 +171,7 @@ TEST_F(SetupWinTest, ActivationAsksForBaseAndZoneAndLeavingForTheSummary)
 
     w.close();
     PumpEvents::settle();
-    EXPECT_EQ(Declaration_Module::Setup_Win, 0);
+    EXPECT_EQ(WindowFlags::Setup_Win, 0);
     EXPECT_EQ(Vyx_MIDI_Module::Accept_Note, 0);
     EXPECT_EQ(SetupWinIfOpen(), nullptr);
 }

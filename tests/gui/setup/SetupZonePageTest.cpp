@@ -5,6 +5,7 @@
 #include "../params/MenuPicker.h"
 #include "SetupPagesFixture.h"
 #include "app/Notify.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/ValueCombo.h"
@@ -100,7 +101,7 @@ TEST_F(SetupZonePageTest, KeyRangeLearntFromPlayedNotes)
     NoteCatchWindow &w = NoteCatch();
     ASSERT_TRUE(w.isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    EXPECT_EQ(Declaration_Module::NoteCatch_Win, 1);
+    EXPECT_EQ(WindowFlags::NoteCatch_Win, 1);
     EXPECT_FALSE(w.StatUse()->isVisible());  // the zone page's own opener needs no instruction
     EXPECT_EQ(w.State().ValueL, 36);
     play(72, 100);
@@ -116,7 +117,7 @@ TEST_F(SetupZonePageTest, KeyRangeLearntFromPlayedNotes)
     EXPECT_EQ(page->ZoneKey()->mValueL, 48);
     EXPECT_EQ(page->ZoneKey()->mValueR, 72);
     PumpEvents::settle();
-    EXPECT_EQ(Declaration_Module::NoteCatch_Win, 0);
+    EXPECT_EQ(WindowFlags::NoteCatch_Win, 0);
 }
 
 // Cancel and Escape store nothing; notes after the close reach nothing.
@@ -134,7 +135,7 @@ TEST_F(SetupZonePageTest, KeyLearningCancelledStoresNothing)
         else
             QTest::mouseClick(w.BevelButton2(), Qt::LeftButton);
         PumpEvents::settle();
-        EXPECT_EQ(Declaration_Module::NoteCatch_Win, 0);
+        EXPECT_EQ(WindowFlags::NoteCatch_Win, 0);
     }
     play(10, 100);
     EXPECT_TRUE(zoneMessages().isEmpty());

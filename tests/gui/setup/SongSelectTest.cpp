@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "gui/params/MenuPicker.h"
@@ -126,7 +127,7 @@ TEST_F(SongSelectTest, EachContextAppliesThePickedSongWhereItBelongs)
         SongSelect::ShowMe(QString::fromLatin1(c.context), c.channel, c.zone, 0, 0);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
         EXPECT_EQ(w().windowTitle(), QString::fromLatin1(c.title));
-        EXPECT_EQ(Declaration_Module::SongSelect_Win, 1);
+        EXPECT_EQ(WindowFlags::SongSelect_Win, 1);
         EXPECT_EQ(rows(), (QList<qint64> { 5, 12, 40, 2560 }));
         press(1);
         PumpEvents::settle();
@@ -140,7 +141,7 @@ TEST_F(SongSelectTest, EachContextAppliesThePickedSongWhereItBelongs)
     EXPECT_EQ(New_MasterModule::MST_PAR[32], 12);
 
     w().close();
-    EXPECT_EQ(Declaration_Module::SongSelect_Win, 0);
+    EXPECT_EQ(WindowFlags::SongSelect_Win, 0);
 }
 
 TEST_F(SongSelectTest, ViewsCycleAndListOnlyTheEditorsSongIds)
