@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "KeyText.h"
 #include "app/Win_Key_Down.h"
 #include "params/QmSVirPRGCont.h"
 
@@ -21,19 +22,6 @@ void QmsVirCan::Initialize(QmSVirPRGCont *control, qint64 c1, qint64 c2)
     c2_ = c2;
     if (control_)
         setFixedSize(int(control_->width), int(control_->Height));
-}
-
-QByteArray QmsVirCan::KeyText(int key, const QString &text)
-{
-    switch (key) {
-    case Qt::Key_Enter: return QByteArray(1, char(3));
-    case Qt::Key_Return: return QByteArray(1, char(13));
-    case Qt::Key_Left: return QByteArray(1, char(28));
-    case Qt::Key_Right: return QByteArray(1, char(29));
-    case Qt::Key_Up: return QByteArray(1, char(30));
-    case Qt::Key_Down: return QByteArray(1, char(31));
-    default: return text.toUtf8();
-    }
 }
 
 void QmsVirCan::paintEvent(QPaintEvent *)

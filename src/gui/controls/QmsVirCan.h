@@ -15,10 +15,6 @@ public:
     void Initialize(QmSVirPRGCont *control, qint64 c1, qint64 c2);
     QmSVirPRGCont *control() const { return control_; }
 
-    // The key text of a key event as the editor's key handling reads it: Enter 3, Return 13, the
-    // arrows 28 (left), 29 (right), 30 (up), 31 (down), otherwise the typed text.
-    static QByteArray KeyText(int key, const QString &text);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
