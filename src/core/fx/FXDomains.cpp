@@ -160,3 +160,23 @@ ParamShowing FXPageDomain::Showing(int, int group, int) const
     return { .text = named ? ParamShowing::Text::Vocabulary : ParamShowing::Text::Nothing,
         .form = ParamShowing::Form::Layer };
 }
+
+ParamMenu FXRackDomain::Menu(int, int) const
+{
+    return ParamMenu::AtChainBox;
+}
+
+ParamMenu FXPageDomain::Menu(int, int) const
+{
+    return ParamMenu::AtNoContext;
+}
+
+ParamLayout FXRackDomain::Layout() const
+{
+    return ParamLayout::Own;
+}
+
+ParamLayout FXPageDomain::Layout() const
+{
+    return ParamLayout::WithoutArrow;
+}

@@ -12,6 +12,8 @@ public:
     bool Change(const ParamAt &at, int number, qint64 value) override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
     ParamShowing Showing(int textKind, int group, int param) const override;
+    ParamLayout Layout() const override;
+    ParamMenu Menu(int group, int number) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
@@ -27,6 +29,8 @@ public:
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
     ParamShowing Showing(int textKind, int group, int param) const override;
+    ParamLayout Layout() const override;
+    ParamMenu Menu(int group, int number) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

@@ -167,3 +167,34 @@ ParamShowing ParamDomain::Showing(int, int, int) const
 {
     return {};
 }
+
+ParamStep ParamDomain::Stepping(int, int, int, int) const
+{
+    return ParamStep::Report;
+}
+
+ParamMenu ParamDomain::Menu(int, int) const
+{
+    return ParamMenu::AtPage;
+}
+
+ParamLayout ParamDomain::Layout() const
+{
+    return ParamLayout::WithArrow;
+}
+
+ParamNames ParamDomain::Names(int textKind) const
+{
+    // The layer vocabulary names the layer and block values, the common one the common values.
+    switch (textKind) {
+    case 0:
+    case 5:
+        return { ParamNames::Kind::Vocabulary, 709 };
+    case 1:
+        return { ParamNames::Kind::Vocabulary, 701 };
+    case -1:
+        return { ParamNames::Kind::Number };
+    default:
+        return {};
+    }
+}

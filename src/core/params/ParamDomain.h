@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ParamInput.h"
 #include "ParamRows.h"
 #include "ParamShowing.h"
 #include "ValueTexts.h"
@@ -64,6 +65,15 @@ public:
     // How a drawn control of the domain shows a value, from the control's value-text kind, group
     // and controller (the definition's text, group and param, or what the control was given).
     virtual ParamShowing Showing(int textKind, int group, int param) const;
+    // What a step of a drawn control's value does, from the control's value-text kind, its
+    // parameter, its algorithm block and its look kind (-1: a control without a look).
+    virtual ParamStep Stepping(int textKind, int number, int block, int lookKind) const;
+    // What a click on a drawn control's value opens, from its group and parameter.
+    virtual ParamMenu Menu(int group, int number) const;
+    // Whose vocabulary names the values of a drawn control with this value-text kind.
+    virtual ParamNames Names(int textKind) const;
+    // How the domain's drawn controls lay out their caption and value.
+    virtual ParamLayout Layout() const;
 
     Context context() const { return context_; }
     // The two context numbers the drawn controls of the domain carry, and back.

@@ -314,3 +314,79 @@ ParamShowing LayerDomain::Showing(int textKind, int group, int) const
         .form = ParamShowing::Form::Layer,
         .blockControl = group == 379 };
 }
+
+// --- what a step and a click of the drawn controls do
+
+namespace {
+
+// Layer values whose vocabulary leaves gaps a step passes over.
+bool LayerSkips(int number)
+{
+    constexpr int kSkip[] = { 9, 14, 17, 83, 86, 91, 98, 99, 103, 104, 212, 214, 217, 222, 224, 227 };
+    for (int s : kSkip)
+        if (number == s)
+            return true;
+    return (number >= 112 && number <= 123) || (number >= 136 && number <= 139);
+}
+
+// Organ values whose sources are numbered otherwise than they are listed.
+bool OrganRemaps(int number)
+{
+    constexpr int kRemap[] = { 9, 14, 17, 83, 86, 91, 98, 104 };
+    for (int s : kRemap)
+        if (number == s)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+ParamStep ProgramCommonDomain::Stepping(int textKind, int number, int, int) const
+{
+    return textKind == 1 && (number == 90 || number == 91) ? ParamStep::SkipUnnamed : ParamStep::Report;
+}
+
+ParamNames ProgramCommonDomain::Names(int textKind) const
+{
+    // On the program-common controls both vocabularies are the common one.
+    if (textKind == 0 || textKind == 1)
+        return { ParamNames::Kind::Vocabulary, 701 };
+    return ParamDomain::Names(textKind);
+}
+
+ParamStep OrganDomain::Stepping(int textKind, int number, int, int) const
+{
+    return textKind == 0 && OrganRemaps(number) ? ParamStep::OrganRemap : ParamStep::Report;
+}
+
+ParamStep LayerDomain::Stepping(int textKind, int number, int block, int lookKind) const
+{
+    // The algorithm is chosen from its menu only; a control without a look only holds a value.
+    if (lookKind == -1)
+        return ParamStep::Hold;
+    if (textKind == 0) {
+        if (number == 300)
+            return ParamStep::Hold;
+        return LayerSkips(number) ? ParamStep::SkipUnnamed : ParamStep::Report;
+    }
+    if (textKind == 5) {
+        const int control = number - (100 * block + 400);
+        return control == 4 || control == 6 || control == 9 ? ParamStep::SkipUnnamed : ParamStep::Report;
+    }
+    return ParamStep::Report;
+}
+
+ParamMenu LayerDomain::Menu(int group, int number) const
+{
+    return group == 363 && number == 277 ? ParamMenu::FXChooser : ParamMenu::AtPage;
+}
+
+ParamLayout OrganDomain::Layout() const
+{
+    return ParamLayout::WithoutArrow;
+}
+
+ParamLayout LayerDomain::Layout() const
+{
+    return ParamLayout::WithoutArrow;
+}

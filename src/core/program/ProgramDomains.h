@@ -28,6 +28,8 @@ public:
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
     ParamShowing Showing(int textKind, int group, int param) const override;
+    ParamStep Stepping(int textKind, int number, int block, int lookKind) const override;
+    ParamNames Names(int textKind) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
@@ -44,6 +46,8 @@ public:
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
     ParamShowing Showing(int textKind, int group, int param) const override;
+    ParamLayout Layout() const override;
+    ParamStep Stepping(int textKind, int number, int block, int lookKind) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
@@ -63,6 +67,9 @@ public:
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
     ParamShowing Showing(int textKind, int group, int param) const override;
+    ParamLayout Layout() const override;
+    ParamStep Stepping(int textKind, int number, int block, int lookKind) const override;
+    ParamMenu Menu(int group, int number) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

@@ -100,3 +100,9 @@ ParamShowing SetupDomain::Showing(int, int group, int) const
         .form = ParamShowing::Form::Plain,
         .beyondRange = group == 13 };
 }
+
+ParamMenu SetupDomain::Menu(int group, int number) const
+{
+    // The zone's program display opens the program chooser.
+    return group == 43 && number == 93 ? ParamMenu::ZoneProgramChooser : ParamMenu::AtPage;
+}

@@ -13,6 +13,7 @@ public:
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
     ParamShowing Showing(int textKind, int group, int param) const override;
+    ParamMenu Menu(int group, int number) const override;
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "QmsVirCan.h"
+#include "KeyText.h"
 #include "QtColours.h"
 #include "SkinPictures.h"
 #include "app/Global_Module_Theme.h"
@@ -128,7 +128,7 @@ void QmsGridControl::wheelEvent(QWheelEvent *event)
 
 void QmsGridControl::keyPressEvent(QKeyEvent *event)
 {
-    const QByteArray key = QmsVirCan::KeyText(event->key(), event->text());
+    const QByteArray key = KeyText(event->key(), event->text());
     Events events;
     const bool handled = Key(key, event->modifiers().testFlag(Qt::ShiftModifier), events);
     raise(events);

@@ -10,7 +10,7 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/Win_Key_Down.h"
-#include "controls/QmsVirCan.h"
+#include "controls/KeyText.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
@@ -91,7 +91,7 @@ void MasterWindow::hideEvent(QHideEvent *event)
 void MasterWindow::keyPressEvent(QKeyEvent *event)
 {
     // The arrows, Return and Enter go to the control the pointer made the keyboard's target.
-    const QByteArray key = QmsVirCan::KeyText(event->key(), event->text());
+    const QByteArray key = KeyText(event->key(), event->text());
     if (key.isEmpty()) {
         QDialog::keyPressEvent(event);
         return;

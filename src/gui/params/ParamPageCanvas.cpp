@@ -12,7 +12,7 @@
 #include "app/Diagnostics.h"
 #include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
-#include "controls/QmsVirCan.h"
+#include "controls/KeyText.h"
 #include "params/ParamDomain.h"
 #include "program/ProgramControlTables.h"
 
@@ -384,7 +384,7 @@ void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
     New_ProgramModule::QMSACT = c;
     New_ProgramModule::ACT_READY = true;
     const qint64 before = c->mValue;
-    c->EH_KeyDown(first_, second_, QmsVirCan::KeyText(event->key(), event->text()));
+    c->EH_KeyDown(first_, second_, KeyText(event->key(), event->text()));
     afterInput(focus_, before);
 }
 

@@ -8,6 +8,7 @@
 #include "app/Global_Module_Theme.h"
 #include "app/MacModule.h"
 #include "params/ParamControlMaths.h"
+#include "params/ParamDomain.h"
 
 namespace M = ParamControlMaths;
 
@@ -87,21 +88,12 @@ void QmSVirPRGCont::InitApear(qint64 type, qint64 labelWidth, qint64 align, bool
     HasBevel = bevel;
     HasCaption = hasCaption;
     SliderSize = sliderSize;
-    switch (DomainType) {
-    case 701:
-    case 799:
-    case 713:
-    case 711:
-        InitLayout(true);
-        break;
-    case 703:
-    case 707:
-    case 709:
-        InitLayout(false);
-        break;
-    default:
-        break;
-    }
+    // A control of a code the core keeps no domain for (the virtual parameters) is a value field
+    // with its arrow.
+    const ParamDomain *domain = ParamDomain::Find(int(DomainType));
+    const ParamLayout layout = domain ? domain->Layout() : ParamLayout::WithArrow;
+    if (layout != ParamLayout::Own)
+        InitLayout(layout == ParamLayout::WithArrow);
     SetCaption(caption);
 }
 

@@ -7,33 +7,11 @@
 #include "ParamArtwork.h"
 #include "listmode/Speech_Module.h"
 #include "params/ParamControlMaths.h"
+#include "params/ParamDomain.h"
 #include "program/ProgramControlTables.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace M = ParamControlMaths;
-
-namespace {
-
-// Parameters of the layer page whose vocabulary leaves gaps that stepping jumps over.
-bool LayerSkips(qint64 p)
-{
-    constexpr int kSkip[] = {9, 14, 17, 83, 86, 91, 98, 99, 103, 104, 212, 214, 217, 222, 224, 227};
-    for (int s : kSkip)
-        if (p == s)
-            return true;
-    return (p >= 112 && p <= 123) || (p >= 136 && p <= 139);
-}
-
-bool OrganRemaps(qint64 p)
-{
-    constexpr int kRemap[] = {9, 14, 17, 83, 86, 91, 98, 104};
-    for (int s : kRemap)
-        if (p == s)
-            return true;
-    return false;
-}
-
-}  // namespace
 
 bool QmSVirPRGCont::EH_MouseDown(qint64 c1, qint64 c2, qint64 X, qint64 Y, bool contextual)
 {
@@ -294,45 +272,21 @@ void QmSVirPRGCont::Increment(qint64 c1, qint64 c2, qint64 step)
         else
             CEXE_ValueChanged(c1, c2, xIndex, mValue);
     };
-    switch (DomainType) {
-    case 709:
-        if (CntType == -1)
-            return;
-        if (Domain == 0) {
-            if (xIndex == 300)
-                return;
-            if (LayerSkips(xIndex))
-                skipRule();
-            else
-                CEXE_ValueChanged(c1, c2, xIndex, mValue);
-        } else if (Domain == 5) {
-            const qint64 control = xIndex - (100 * MixP + 400);
-            if (control == 4 || control == 6 || control == 9)
-                skipRule();
-            else
-                CEXE_ValueChanged(c1, c2, xIndex, mValue);
-        } else {
-            CEXE_ValueChanged(c1, c2, xIndex, mValue);
-        }
+    // A code the core keeps no domain for (the virtual parameters) only holds the value.
+    const ParamDomain *domain = ParamDomain::Find(int(DomainType));
+    if (!domain)
+        return;
+    switch (domain->Stepping(int(Domain), int(xIndex), int(MixP), int(CntType))) {
+    case ParamStep::Hold:
+        return;
+    case ParamStep::SkipUnnamed:
+        skipRule();
+        return;
+    case ParamStep::OrganRemap:
+        mValue = M::Clamp(M::OrganSourceRemap(mValue), Min, Max);
         break;
-    case 701:
-        if (Domain == 1 && (xIndex == 90 || xIndex == 91))
-            skipRule();
-        else
-            CEXE_ValueChanged(c1, c2, xIndex, mValue);
-        break;
-    case 707:
-        if (Domain == 0 && OrganRemaps(xIndex))
-            mValue = M::Clamp(M::OrganSourceRemap(mValue), Min, Max);
-        CEXE_ValueChanged(c1, c2, xIndex, mValue);
-        break;
-    case 703:
-    case 705:
-    case 711:
-    case 713:
-        CEXE_ValueChanged(c1, c2, xIndex, mValue);
-        break;
-    default:
+    case ParamStep::Report:
         break;
     }
+    CEXE_ValueChanged(c1, c2, xIndex, mValue);
 }

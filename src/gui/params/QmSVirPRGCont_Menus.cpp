@@ -8,6 +8,7 @@
 #include "fx/FXSelect.h"
 #include "mainwindow/ProgSelect.h"
 #include "params/ParamControlMaths.h"
+#include "params/ParamDomain.h"
 #include "protocol/ObjectModule.h"
 
 namespace M = ParamControlMaths;
@@ -23,24 +24,28 @@ void QmSVirPRGCont::CEXE_PopCnt(qint64 c1, qint64 c2)
 
 void QmSVirPRGCont::CEXE_Show_Menu(qint64 c1, qint64 c2, qint64 parameter, qint64 value, qint64 dx, qint64 dy)
 {
-    if (DomainType == 709 && Group == 363 && parameter == 277) {
+    const ParamDomain *domain = ParamDomain::Find(int(DomainType));
+    if (!domain)
+        return;
+    const ParamMenu menu = domain->Menu(int(Group), int(parameter));
+    if (menu == ParamMenu::FXChooser) {
         if (FXSelect::ShowMe)
             FXSelect::ShowMe(504, c1, c2, value);
         return;
     }
-    if (DomainType == 713 && Group == 43 && parameter == 93) {
+    if (menu == ParamMenu::ZoneProgramChooser) {
         ProgSelect().ShowMe("Szone", c2, value);
         return;
     }
     ParamDomainHandler *handler = ParamDomains::Find(DomainType);
     if (!handler)
         return;
-    if (DomainType == 705) {
+    if (menu == ParamMenu::AtChainBox) {
         handler->ShowMenu(*this, ObjectModule::Cur_Chain, BoxNo, parameter, value, dx, dy);
         return;
     }
-    const auto ctx = ParamDomains::PageContexts(DomainType, DomainType == 703 ? 0 : c1, DomainType == 703 ? 0 : c2);
-    if (ctx)
+    const bool none = menu == ParamMenu::AtNoContext;
+    if (const auto ctx = ParamDomains::PageContexts(DomainType, none ? 0 : c1, none ? 0 : c2))
         handler->ShowMenu(*this, ctx->first, ctx->second, parameter, value, dx, dy);
 }
 

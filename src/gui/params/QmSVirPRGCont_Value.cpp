@@ -185,24 +185,21 @@ QByteArray QmSVirPRGCont::ValueText(qint64 c1, qint64 c2)
 
 QByteArray QmSVirPRGCont::FindLabel(qint64 value) const
 {
-    const auto from = [&](qint64 domain, qint64 c1, qint64 c2) {
-        ParamDomainHandler *handler = ParamDomains::Find(domain);
-        return handler ? handler->Label(*this, c1, c2, value) : QByteArray::number(value);
-    };
-    // On the program-common controls both vocabularies are the common one.
-    if (DomainType == 701 && (Domain == 0 || Domain == 1))
-        return from(701, Declaration_Module::CUR_CHANNEL, 0);
-    switch (Domain) {
-    case 0:
-    case 5:
-        return from(709, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
-    case 1:
-        return from(701, Declaration_Module::CUR_CHANNEL, 0);
-    case -1:
-        return QByteArray::number(value);
-    default:
+    const ParamDomain *domain = ParamDomain::Find(int(DomainType));
+    if (!domain)
         return {};
-    }
+    const ParamNames names = domain->Names(int(Domain));
+    if (names.kind == ParamNames::Kind::Number)
+        return QByteArray::number(value);
+    if (names.kind == ParamNames::Kind::Nothing)
+        return {};
+    ParamDomainHandler *handler = ParamDomains::Find(names.domain);
+    const ParamDomain *naming = ParamDomain::Find(names.domain);
+    if (!handler || !naming)
+        return QByteArray::number(value);
+    const auto [c1, c2] = naming->Contexts(
+        { .channel = int(Declaration_Module::CUR_CHANNEL), .layer = int(Declaration_Module::CUR_LAYER) });
+    return handler->Label(*this, c1, c2, value);
 }
 
 // Steps on from the current value to the next value the vocabulary names, within the range, and

@@ -25,9 +25,9 @@
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
 #include "controls/JustCont.h"
+#include "controls/KeyText.h"
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
-#include "controls/QmsVirCan.h"
 #include "keymaps/KeyZoneClass.h"
 #include "mainwindow/Menu_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -499,8 +499,7 @@ void LAYRWindow::closeEvent(QCloseEvent *event)
 
 void LAYRWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(
-        this, CUR_CHANNEL, CUR_LAYER, QmsVirCan::KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, CUR_CHANNEL, CUR_LAYER, KeyText(event->key(), event->text()));
 }
 
 void LAYRWindow::contextMenuEvent(QContextMenuEvent *event)

@@ -21,10 +21,10 @@
 #include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
+#include "controls/KeyText.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
 #include "controls/MoonPanelClass.h"
-#include "controls/QmsVirCan.h"
 #include "controls/SkinPictures.h"
 #include "keymaps/KeyZones.h"
 #include "mainwindow/Menu_Module.h"
@@ -255,8 +255,7 @@ void PrgCOMMWindow::resizeEvent(QResizeEvent *event)
 
 void PrgCOMMWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(
-        this, CUR_CHANNEL, CUR_LAYER, QmsVirCan::KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, CUR_CHANNEL, CUR_LAYER, KeyText(event->key(), event->text()));
 }
 
 void PrgCOMMWindow::contextMenuEvent(QContextMenuEvent *event)

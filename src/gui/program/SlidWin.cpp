@@ -12,7 +12,7 @@
 #include "app/Win_Key_Down.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
-#include "controls/QmsVirCan.h"
+#include "controls/KeyText.h"
 #include "program/ProgramCommonValues.h"
 #include "protocol/NRPN_Module.h"
 
@@ -105,7 +105,7 @@ void SlidWinWindow::hideEvent(QHideEvent *event)
 
 void SlidWinWindow::keyPressEvent(QKeyEvent *event)
 {
-    const QByteArray key = QmsVirCan::KeyText(event->key(), event->text());
+    const QByteArray key = KeyText(event->key(), event->text());
     if (key.isEmpty()) {
         QDialog::keyPressEvent(event);
         return;

@@ -9,7 +9,7 @@
 #include "app/Notify.h"
 #include "app/Win_Key_Down.h"
 #include "app/WindowFlags.h"
-#include "controls/QmsVirCan.h"
+#include "controls/KeyText.h"
 #include "keymaps/KeyZoneClass.h"
 #include "objects/ZoneVelClass.h"
 #include "program/LAYR.h"
@@ -90,7 +90,7 @@ void LearningWindow::changeEvent(QEvent *event)
 
 void LearningWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, QmsVirCan::KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
 }
 
 // --- NoteCatch

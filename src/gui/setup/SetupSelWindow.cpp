@@ -9,8 +9,8 @@
 #include "app/SingleWindows.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
+#include "controls/KeyText.h"
 #include "controls/QmsGridControl.h"
-#include "controls/QmsVirCan.h"
 #include "model/Loader_declar.h"
 #include "performance/Key_Piano_Module.h"
 
@@ -70,7 +70,7 @@ void SetupSelWindow::Pick(qint64 id)
 
 void SetupSelWindow::keyPressEvent(QKeyEvent *event)
 {
-    const QByteArray key = QmsVirCan::KeyText(event->key(), event->text());
+    const QByteArray key = KeyText(event->key(), event->text());
     const int c = key.isEmpty() ? 0 : uchar(key[0]);
     if (c == 27) {
         close();

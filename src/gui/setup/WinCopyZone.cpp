@@ -11,12 +11,12 @@
 #include "app/UserInterface.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
+#include "controls/KeyText.h"
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
-#include "controls/QmsVirCan.h"
-#include "model/Loader_declar.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/BrowserLists.h"
+#include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
@@ -252,7 +252,7 @@ void WinCopyZoneWindow::cancel()
 
 void WinCopyZoneWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (Declaration_Module::Select_Key(QmsVirCan::KeyText(event->key(), event->text())) == 999)
+    if (Declaration_Module::Select_Key(KeyText(event->key(), event->text())) == 999)
         cancel();
     else
         QWidget::keyPressEvent(event);

@@ -3,21 +3,21 @@
 #include <QtTest/QTest>
 
 #include "ParamControlFixture.h"
-#include "controls/QmsVirCan.h"
 #include "fx/New_FXModule_Controls.h"
 #include "midi/MIDI_Timers.h"
 #include "params/ParamArtwork.h"
 #include "params/ParamControlMaths.h"
+#include "params/ParamPageCanvas.h"
 
 namespace M = ParamControlMaths;
 
 namespace {
 
 // Sends a wheel event with a vertical delta to the canvas.
-void Wheel(QWidget &w, int delta)
+void Wheel(QWidget &w, int delta, QPoint at = QPoint(10, 10))
 {
-    QWheelEvent e(QPointF(10, 10), QPointF(w.mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, delta), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent e(QPointF(at), QPointF(w.mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&w, &e);
 }
 
@@ -25,9 +25,20 @@ void Drag(QWidget &w, QPoint from, QPoint to)
 {
     QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, from);
     QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(w.mapToGlobal(to)), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+        Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &move);
     QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+// A page of the one control a test keeps, drawn at its place, in the two context numbers.
+std::unique_ptr<ParamPageCanvas> PageOf(QmSVirPRGCont &control, qint64 c1, qint64 c2)
+{
+    auto page = std::make_unique<ParamPageCanvas>(
+        int(control.DomainType), std::vector<ParamPageCanvas::Kept> { [&control] { return &control; } });
+    page->resize(int(control.Left + control.width), int(control.Top + control.Height));
+    page->SetContext(c1, c2);
+    page->show();
+    return page;
 }
 
 }  // namespace
@@ -37,52 +48,54 @@ TEST_F(ParamControlTest, KnobFollowsDragWheelAndArrowsWithinItsRange)
     RecordingDomain &layer = domains[709];
     QmSVirPRGCont knob;
     Define(knob, 709, 20, M::kKnob, 0, 127);
-    knob.Left = 100;   // the canvas hands on host coordinates
+    knob.Left = 100;  // the page hands on its own coordinates, where the control stands
     knob.Top = 50;
     layer.values[20] = 64;
-    QmsVirCan canvas;
-    canvas.Initialize(&knob, 2, 3);
-    canvas.show();
-    canvas.grab();
+    const auto page = PageOf(knob, 2, 3);
+    ParamPageCanvas &canvas = *page;
+    const QPoint at(100, 50);
     ASSERT_EQ(knob.mValue, 64);
 
+    // keys go to the focused control: nothing is focused before a press
+    QTest::keyClick(&canvas, Qt::Key_Up);
+    EXPECT_TRUE(layer.calls.isEmpty());
+
     // vertical mode: one step per pixel for a range of 127, up raises
-    Drag(canvas, QPoint(30, 40), QPoint(30, 30));
-    EXPECT_EQ(layer.calls, QStringList{"changed 2 3 20 74"});
+    Drag(canvas, at + QPoint(30, 40), at + QPoint(30, 30));
+    EXPECT_EQ(layer.calls, QStringList { "changed 2 3 20 74" });
     canvas.grab();
     EXPECT_EQ(knob.nValue, 74);
 
     // circular mode: straight up is the middle of the range
     Win_Manage_Module::Pref_Control[2] = 1;
     layer.calls.clear();
-    Drag(canvas, QPoint(30, 40), QPoint(30, 0));
-    EXPECT_EQ(layer.calls, QStringList{"changed 2 3 20 63"});
+    Drag(canvas, at + QPoint(30, 40), at + QPoint(30, 0));
+    EXPECT_EQ(layer.calls, QStringList { "changed 2 3 20 63" });
     canvas.grab();
 
     // the wheel steps once per event, reversed by the preference
     layer.calls.clear();
-    Wheel(canvas, 120);
-    Wheel(canvas, 360);
+    Wheel(canvas, 120, at + QPoint(10, 10));
+    Wheel(canvas, 360, at + QPoint(10, 10));
     Win_Manage_Module::Pref_Control[0] = -1;
-    Wheel(canvas, 120);
-    EXPECT_EQ(layer.calls, (QStringList{"changed 2 3 20 64", "changed 2 3 20 65", "changed 2 3 20 64"}));
+    Wheel(canvas, 120, at + QPoint(10, 10));
+    EXPECT_EQ(layer.calls, (QStringList { "changed 2 3 20 64", "changed 2 3 20 65", "changed 2 3 20 64" }));
 
-    // arrows reach the control the pointer rests on
+    // the pointer resting on the control makes it the keyboard's target; arrows step it
     layer.calls.clear();
-    QTest::keyClick(&canvas, Qt::Key_Up);   // nothing hovered yet
-    QTest::mouseMove(&canvas, QPoint(20, 20));
+    QTest::mouseMove(&canvas, at + QPoint(20, 20));
     EXPECT_EQ(New_ProgramModule::QMSACT, &knob);
     QTest::keyClick(&canvas, Qt::Key_Up);
     QTest::keyClick(&canvas, Qt::Key_Left);
-    EXPECT_EQ(layer.calls, (QStringList{"changed 2 3 20 65", "changed 2 3 20 64"}));
+    EXPECT_EQ(layer.calls, (QStringList { "changed 2 3 20 65", "changed 2 3 20 64" }));
 
     // at the top of the range a step does nothing
     layer.values[20] = 127;
-    canvas.grab();
+    canvas.Refresh();
     layer.calls.clear();
     QTest::keyClick(&canvas, Qt::Key_Right);
     Win_Manage_Module::Pref_Control[0] = 1;
-    Wheel(canvas, 120);
+    Wheel(canvas, 120, at + QPoint(10, 10));
     EXPECT_TRUE(layer.calls.isEmpty());
     EXPECT_EQ(knob.mValue, 127);
 }
@@ -90,26 +103,24 @@ TEST_F(ParamControlTest, KnobFollowsDragWheelAndArrowsWithinItsRange)
 TEST_F(ParamControlTest, SlidersDrawbarLedLabelAndRoutingButtonTakeThePointer)
 {
     RecordingDomain &master = domains[711];
-    QmSVirPRGCont vslider;   // 40 x 180: track from KnTop 14, 107 pixels of travel over 0..127
+    QmSVirPRGCont vslider;  // 40 x 180: track from KnTop 14, 107 pixels of travel over 0..127
     Define(vslider, 711, 1, M::kSliderV, 0, 127, 40, 180);
-    QmsVirCan vc;
-    vc.Initialize(&vslider, 0, 0);
-    vc.show();
+    const auto vcPage = PageOf(vslider, 0, 0);
+    ParamPageCanvas &vc = *vcPage;
     Drag(vc, QPoint(20, 60), QPoint(20, 14 + 74));
-    Drag(vc, QPoint(20, 60), QPoint(20, 500));   // far below the track: clamped to Min
-    EXPECT_EQ(master.calls, (QStringList{"changed 0 0 1 65", "changed 0 0 1 0"}));
+    Drag(vc, QPoint(20, 60), QPoint(20, 500));  // far below the track: clamped to Min
+    EXPECT_EQ(master.calls, (QStringList { "changed 0 0 1 65", "changed 0 0 1 0" }));
     EXPECT_EQ(vslider.DownB, 0);
 
     master.calls.clear();
-    QmSVirPRGCont hslider;   // 200 wide, strip of 120 from x 80
+    QmSVirPRGCont hslider;  // 200 wide, strip of 120 from x 80
     Define(hslider, 709, 2, M::kSliderH, 0, 77, 200, 40, 40, 0, true, 120);
-    QmsVirCan hc;
-    hc.Initialize(&hslider, 0, 0);
-    hc.show();
+    const auto hcPage = PageOf(hslider, 0, 0);
+    ParamPageCanvas &hc = *hcPage;
     Drag(hc, QPoint(100, 25), QPoint(80 + 74, 25));
-    EXPECT_EQ(domains[709].calls, QStringList{"changed 0 0 2 53"});
+    EXPECT_EQ(domains[709].calls, QStringList { "changed 0 0 2 53" });
     domains[709].calls.clear();
-    ValuePopup &popup = ValuePopup::Cnt_POP();   // a click on the value label opens the pop-up
+    ValuePopup &popup = ValuePopup::Cnt_POP();  // a click on the value label opens the pop-up
     EXPECT_FALSE(popup.isVisible());
     QTest::mouseClick(&hc, Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
     EXPECT_TRUE(popup.isVisible());
@@ -117,25 +128,23 @@ TEST_F(ParamControlTest, SlidersDrawbarLedLabelAndRoutingButtonTakeThePointer)
     popup.hide();
 
     master.calls.clear();
-    QmSVirPRGCont led;   // 60 wide, align 0: the LED at (30, 15)
+    QmSVirPRGCont led;  // 60 wide, align 0: the LED at (30, 15)
     Define(led, 711, 3, M::kLed, 0, 1);
-    QmsVirCan lc;
-    lc.Initialize(&led, 0, 0);
-    lc.show();
+    const auto lcPage = PageOf(led, 0, 0);
+    ParamPageCanvas &lc = *lcPage;
     QTest::mouseClick(&lc, Qt::LeftButton, Qt::NoModifier, QPoint(35, 20));
-    Drag(lc, QPoint(35, 20), QPoint(5, 60));   // released outside: unchanged
-    EXPECT_EQ(master.calls, QStringList{"changed 0 0 3 1"});
+    Drag(lc, QPoint(35, 20), QPoint(5, 60));  // released outside: unchanged
+    EXPECT_EQ(master.calls, QStringList { "changed 0 0 3 1" });
 
     RecordingDomain &layer = domains[709];
-    QmSVirPRGCont label;   // dragged sideways: 7 pixels right from 10 gives 17
+    QmSVirPRGCont label;  // dragged sideways: 7 pixels right from 10 gives 17
     Define(label, 709, 33, M::kDragLabel, 0, 100, 100, 30, 60);
     label.mValue = 10;
-    QmsVirCan dc;
-    dc.Initialize(&label, 4, 5);
-    dc.show();
+    const auto dcPage = PageOf(label, 4, 5);
+    ParamPageCanvas &dc = *dcPage;
     Drag(dc, QPoint(20, 20), QPoint(27, 20));
-    EXPECT_EQ(layer.calls, (QStringList{"changed 4 5 33 17", "up 4 5 33 17"}));
-    EXPECT_FALSE(popup.isVisible());   // after a drag the release is no click
+    EXPECT_EQ(layer.calls, (QStringList { "changed 4 5 33 17", "up 4 5 33 17" }));
+    EXPECT_FALSE(popup.isVisible());  // after a drag the release is no click
     QTest::mouseClick(&dc, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     EXPECT_TRUE(popup.isVisible());
     EXPECT_EQ(popup.width(), 100);
@@ -147,12 +156,11 @@ TEST_F(ParamControlTest, SlidersDrawbarLedLabelAndRoutingButtonTakeThePointer)
     button.InitParams(275, "Out Main/Sub", 709, 0, 1, 0, 5555, 0, 0, 363, 1111);
     button.InitApear(M::kRouting, 0, 0, false, false, 0);
     layer.values[275] = 0;
-    QmsVirCan bc;
-    bc.Initialize(&button, 1, 2);
-    bc.show();
+    const auto bcPage = PageOf(button, 1, 2);
+    ParamPageCanvas &bc = *bcPage;
     bc.grab();
-    QTest::mouseClick(&bc, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
-    EXPECT_EQ(layer.calls, QStringList{"changed 1 2 275 1"});
+    QTest::mouseClick(&bc, Qt::LeftButton, Qt::NoModifier, QPoint(297 + 10, 98 + 5));
+    EXPECT_EQ(layer.calls, QStringList { "changed 1 2 275 1" });
     bc.grab();
     EXPECT_EQ(button.ValueLabel, "Sub");
 }
@@ -163,15 +171,13 @@ TEST_F(ParamControlTest, FocusSpeaksCaptionAndValue)
     domains[709].values[20] = 64;
     QmSVirPRGCont knob;
     Define(knob, 709, 20, M::kKnob, 0, 127);
-    QmsVirCan canvas;
-    canvas.Initialize(&knob, 0, 0);
-    canvas.show();
-    canvas.grab();
+    const auto page = PageOf(knob, 0, 0);
+    page->grab();
     knob.EH_GotFocus(0, 0);
     EXPECT_EQ(Speech_Module::SpeakText, "Cutoff 64 u");
     MIDI_Timers::SpeakTmr().fire();
     EXPECT_EQ(Speech_Module::Texttospeech, "Cutoff 64 u");
-    EXPECT_EQ(QColor(knob.ImageQ.pixel(0, 0)), QColor(0, 255, 255));   // the focus frame
+    EXPECT_EQ(QColor(knob.ImageQ.pixel(0, 0)), QColor(0, 255, 255));  // the focus frame
 
     QmSVirPRGCont led;
     Define(led, 709, 21, M::kLed, 0, 1);
@@ -183,7 +189,7 @@ TEST_F(ParamControlTest, FocusSpeaksCaptionAndValue)
     Speech_Module::SpeachON = false;
     led.mValue = 0;
     led.EH_GotFocus(0, 0);
-    EXPECT_EQ(Speech_Module::SpeakText, "Layer Enable ON");   // speech off: nothing queued
+    EXPECT_EQ(Speech_Module::SpeakText, "Layer Enable ON");  // speech off: nothing queued
 }
 
 TEST_F(ParamControlTest, FXRackControlsComeFromParameterRecords)
@@ -197,11 +203,17 @@ TEST_F(ParamControlTest, FXRackControlsComeFromParameterRecords)
     EXPECT_EQ(wet.BoxNo, 16);
     EXPECT_FALSE(wet.Visible);
 
-    struct Case { qint64 index; qint64 type, min, max; const char *caption; qint64 capLeft; };
+    struct Case
+    {
+        qint64 index;
+        qint64 type, min, max;
+        const char *caption;
+        qint64 capLeft;
+    };
     const Case cases[] = {
-        {0, M::kKnob, 0, 100, "Wet/Dry", 22},
-        {2, M::kDragLabel, 0, 2, "Tempo Sync", 12},
-        {3, M::kKnob, -1, 1, "Pan", 32},
+        { 0, M::kKnob, 0, 100, "Wet/Dry", 22 },
+        { 2, M::kDragLabel, 0, 2, "Tempo Sync", 12 },
+        { 3, M::kKnob, -1, 1, "Pan", 32 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
@@ -225,7 +237,7 @@ TEST_F(ParamControlTest, FXRackControlsComeFromParameterRecords)
     EXPECT_EQ(pan.CntType, M::kFXModulated);
     EXPECT_TRUE(pan.Visible);
     rack.values[3] = 0;
-    EXPECT_EQ(pan.ValueText(0, 0), "1 pan");   // a modulated parameter shows the badge, not its value
+    EXPECT_EQ(pan.ValueText(0, 0), "1 pan");  // a modulated parameter shows the badge, not its value
     pan.SetFXMOD(false);
     EXPECT_EQ(pan.CntType, M::kKnob);
     EXPECT_EQ(pan.ValueText(0, 0), "0 pan");
@@ -264,9 +276,9 @@ TEST_F(ParamControlTest, BevelAndShadowPictures)
 TEST_F(ParamControlTest, PictureOfEveryKind)
 {
     std::vector<std::unique_ptr<QmSVirPRGCont>> controls;
-    const auto add = [&](qint64 domain, qint64 parameter, qint64 type, qint64 min, qint64 max, qint64 value, qint64 w,
-                         qint64 h, qint64 labelWidth, qint64 align, qint64 sliderSize, const char *caption,
-                         qint64 knobType = 0) {
+    const auto add = [&](qint64 domain, qint64 parameter, qint64 type, qint64 min, qint64 max, qint64 value,
+                         qint64 w, qint64 h, qint64 labelWidth, qint64 align, qint64 sliderSize,
+                         const char *caption, qint64 knobType = 0) {
         auto c = std::make_unique<QmSVirPRGCont>();
         c->InitBounds(0, 0, w, h, true, 0);
         c->InitParams(parameter, caption, domain, min, max, 0, 5555, 0, 0, 0, 1111);
@@ -296,7 +308,7 @@ TEST_F(ParamControlTest, PictureOfEveryKind)
     routing.ImageX(0, 0);
 
     QmSVirPRGCont fx, fxMod;
-    for (QmSVirPRGCont *c : {&fx, &fxMod}) {
+    for (QmSVirPRGCont *c : { &fx, &fxMod }) {
         c->InitFXR(0, 0, 80, 78);
         c->FXMoD = c == &fxMod;
         c->InitializeFX(2, 1);
@@ -317,18 +329,18 @@ TEST_F(ParamControlTest, PictureOfEveryKind)
             p.drawImage(x, y, img);
             x += img.width() + 8;
         };
-        for (int k : {0, 1})
+        for (int k : { 0, 1 })
             place(controls[size_t(k)]->ImageQ, 5);
         place(routing.ImageQ, 20);
-        for (int k : {7, 2})
+        for (int k : { 7, 2 })
             place(controls[size_t(k)]->ImageQ, 5);
         x = 5;
-        for (int k : {3, 4, 5})
+        for (int k : { 3, 4, 5 })
             place(controls[size_t(k)]->ImageQ, 60);
         place(fx.ImageQ, 60);
         place(fxMod.ImageQ, 60);
         x = 560;
-        for (int k : {6, 8, 9})
+        for (int k : { 6, 8, 9 })
             place(controls[size_t(k)]->ImageQ, 10);
     }
     QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
