@@ -26,6 +26,7 @@ public:
     void ASK_PROGRAM_Qrn(qint64, qint64) override { dropped("organ request"); }
     void ASK_PROGRAM_VPT(qint64, qint64) override { dropped("virtual parameter table request"); }
     void ASK_SETUP_ZONE(qint64, qint64) override { dropped("setup zone request"); }
+    void Send_sysex(bool, const QByteArray &) override { dropped("SysEx message"); }
     void NewSpool() override { dropped("send queue"); }
     bool HasSpool() const override { return false; }
     void Spool_Add(const QByteArray &, const QString &, qint64) override { dropped("queued message"); }

@@ -4,10 +4,11 @@
 #include <QtGlobal>
 #include <functional>
 
-// What the model needs of the instrument's senders: single parameter messages, dump requests and
-// the send queue. The model builds what goes out and keeps its own records; the sending itself is
-// done by the implementation the protocol side installs at start-up. Until one is installed, a
-// silent one drops every message with a line in the diagnostics log.
+// What the model needs of the instrument's senders: single parameter messages, dump requests,
+// whole messages sent at once and the send queue. The model builds what goes out and keeps its
+// own records; the sending itself is done by the implementation the protocol side installs at
+// start-up. Until one is installed, a silent one drops every message with a line in the
+// diagnostics log.
 class ModelSender
 {
 public:
@@ -33,6 +34,10 @@ public:
     virtual void ASK_PROGRAM_Qrn(qint64 id, qint64 channel) = 0;
     virtual void ASK_PROGRAM_VPT(qint64 id, qint64 channel) = 0;
     virtual void ASK_SETUP_ZONE(qint64 id, qint64 zone) = 0;
+
+    // --- One whole message the model built, sent now: not queued, no reply awaited. echo also
+    // gives it to the virtual output when that option is on.
+    virtual void Send_sysex(bool echo, const QByteArray &message) = 0;
 
     // --- The send queue: whole messages, sent one at a time, each released by the instrument's
     // acknowledgement of the one before.

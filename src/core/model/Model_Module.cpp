@@ -1,6 +1,6 @@
 #include "Model_Module.h"
 
-#include "midi/MIDI_Module.h"
+#include "ModelSender.h"
 
 namespace Model_Module {
 
@@ -17,7 +17,7 @@ QByteArray Dump_Print(qint64 id, qint64 type, qint64 where, qint64 sub, qint64 i
 
 void Dump_Send(qint64 id, qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &data, qint64 op)
 {
-    MIDI_Module::Send_sysex(true, Dump_Print(id, type, where, sub, idx, data, op));
+    SENDER().Send_sysex(true, Dump_Print(id, type, where, sub, idx, data, op));
 }
 
 }  // namespace Model_Module

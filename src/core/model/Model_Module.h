@@ -13,8 +13,8 @@ inline bool OFF_LINE = false;    // set at start-up; every reader takes its off-
 // data unchanged (data brings its own F7). Builds only; sends nothing.
 QByteArray Dump_Print(qint64 id, qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &data,
                       qint64 op);
-// The same message, sent at once to the instrument (and, when the option is on, to the virtual
-// output); not queued, no reply awaited.
+// The same message, sent at once through the model's sender to the instrument (and, when the
+// option is on, to the virtual output); not queued, no reply awaited.
 void Dump_Send(qint64 id, qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &data, qint64 op);
 
 }  // namespace Model_Module

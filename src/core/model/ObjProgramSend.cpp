@@ -2,7 +2,9 @@
 
 #include "ObjProgramClass.h"
 
+#include "ModelHooks.h"
 #include "ModelSender.h"
+#include "Model_Module.h"
 #include "NamedImage.h"
 #include "ObjectSend.h"
 #include "VyxClass.h"
@@ -10,9 +12,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
-#include "midi/MIDI_Module.h"
-#include "ModelHooks.h"
-#include "Model_Module.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ const QString kNoIdText = QStringLiteral("Cannot save object with ID# 0!");
 
 void sendNow(qint64 id, qint64 where, qint64 sub, qint64 op, const QByteArray &payload)
 {
-    MIDI_Module::Send_sysex(false, Model_Module::Dump_Print(id, kProgram, where, sub, 0, payload, op));
+    SENDER().Send_sysex(false, Model_Module::Dump_Print(id, kProgram, where, sub, 0, payload, op));
 }
 
 bool validStoreId(qint64 id) { return id >= 0 && id < VyxClass::kStoreEntries; }

@@ -3,14 +3,13 @@
 #include "ObjSetupClass.h"
 
 #include "ModelSender.h"
+#include "Model_Module.h"
 #include "NamedImage.h"
 #include "ObjectSend.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
-#include "midi/MIDI_Module.h"
-#include "Model_Module.h"
 
 namespace {
 
@@ -66,5 +65,5 @@ void ObjSetupClass::Write_SetupFX(qint64 id) const
     constexpr qint64 kSetup = 11;
     constexpr qint64 kStored = 0x20;
     constexpr qint64 kSubFX = 1;
-    MIDI_Module::Send_sysex(false, Model_Module::Dump_Print(id, kSetup, kStored, kSubFX, 0, EXPORT_FXData(), 3));
+    SENDER().Send_sysex(false, Model_Module::Dump_Print(id, kSetup, kStored, kSubFX, 0, EXPORT_FXData(), 3));
 }

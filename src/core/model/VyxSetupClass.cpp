@@ -1,18 +1,17 @@
 #include "VyxSetupClass.h"
 
 #include "FXParameterBlock.h"
+#include "MIDI_codec_Module.h"
 #include "ModelHooks.h"
 #include "ModelSender.h"
+#include "Model_Module.h"
 #include "Program_Banks_Module.h"
+#include "Vyx_File_Records.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "app/UserInterface.h"
-#include "Vyx_File_Records.h"
-#include "midi/MIDI_Module.h"
-#include "MIDI_codec_Module.h"
-#include "Model_Module.h"
 
 namespace {
 
@@ -232,13 +231,14 @@ void VyxSetupClass::Send(int id, bool newSpool)
 
 void VyxSetupClass::Send_Edit_SetupBase()
 {
-    MIDI_Module::Send_sysex(false, Model_Module::Dump_Print(0, kSetupType, 0, kSubBase, 0, PackBase(), 1));
+    SENDER().Send_sysex(false, Model_Module::Dump_Print(0, kSetupType, 0, kSubBase, 0, PackBase(), 1));
     Display_Base();
 }
 
 void VyxSetupClass::Send_Edit_SetupZone(int zone, int operation)
 {
-    MIDI_Module::Send_sysex(false, Model_Module::Dump_Print(0, kSetupType, 0, kSubZone, zone, PackZone(zone), operation));
+    SENDER().Send_sysex(
+        false, Model_Module::Dump_Print(0, kSetupType, 0, kSubZone, zone, PackZone(zone), operation));
     Display_Zone(zone);
 }
 

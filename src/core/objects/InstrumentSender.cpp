@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Write_Module.h"
+#include "midi/MIDI_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
@@ -82,6 +83,11 @@ void InstrumentSender::ASK_PROGRAM_VPT(qint64 id, qint64 channel)
 void InstrumentSender::ASK_SETUP_ZONE(qint64 id, qint64 zone)
 {
     DumpReq_Module::ASK_SETUP_ZONE(id, zone);
+}
+
+void InstrumentSender::Send_sysex(bool echo, const QByteArray &message)
+{
+    MIDI_Module::Send_sysex(echo, message);
 }
 
 void InstrumentSender::NewSpool()

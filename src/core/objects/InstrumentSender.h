@@ -2,8 +2,8 @@
 #include "model/ModelSender.h"
 
 // The model's sender as the editor runs it: parameter messages and dump requests go to the
-// protocol's senders, queued messages to Write_Module::SendSpool and object writes to the
-// object-transfer protocol.
+// protocol's senders, whole messages straight to the MIDI output, queued messages to
+// Write_Module::SendSpool and object writes to the object-transfer protocol.
 class InstrumentSender final : public ModelSender
 {
 public:
@@ -24,6 +24,8 @@ public:
     void ASK_PROGRAM_Qrn(qint64 id, qint64 channel) override;
     void ASK_PROGRAM_VPT(qint64 id, qint64 channel) override;
     void ASK_SETUP_ZONE(qint64 id, qint64 zone) override;
+
+    void Send_sysex(bool echo, const QByteArray &message) override;
 
     void NewSpool() override;
     bool HasSpool() const override;

@@ -1,6 +1,10 @@
 #include "model/ModelSender.h"
+#include "HexBytes.h"
 #include "ModelFixture.h"
+#include "ObjProgramTestImages.h"
+#include "ObjSetupTestImages.h"
 #include "model/MasterClass.h"
+#include "model/Model_Module.h"
 #include "model/VyxSetupClass.h"
 #include "objects/InstrumentSender.h"
 
@@ -39,6 +43,83 @@ TEST_F(ModelSenderInstall, WithoutASenderNothingGoesOutAndTheLogSaysSo)
         EXPECT_TRUE(takeSysex().isEmpty());
         EXPECT_TRUE(Diagnostics::lines().join('\n').contains(
             QStringLiteral("no sender installed: %1 not sent").arg(QLatin1String(c.logged))))
+            << Diagnostics::lines().join('\n').toStdString();
+    }
+}
+
+// Every whole message the model sends at once, with the bytes that must reach the instrument:
+// the header written out here, the payload as the image packs it.
+class ModelSendsAtOnce : public ModelSenderInstall
+{
+protected:
+    struct Case
+    {
+        const char *name;
+        std::function<void()> send;
+        QByteArray expected;
+    };
+
+    void SetUp() override
+    {
+        ModelSenderInstall::SetUp();
+        setup().Set_Base(NameField("Stage", 20), patternBlock(27, 1));
+        setup().Set_Zone(0, patternBlock(1216, 3));
+        setup().Set_Zone(1, patternBlock(1216, 4));
+        takeSysex();
+    }
+
+    std::vector<Case> cases()
+    {
+        const QByteArray info = program.PACK_Info_Data();
+        return {
+            { "program common to the edit buffer", [this] { program.Send_Edit_ProgCom(3, 1, false); },
+                bytes("F0 07 0F 00 02 00 00 03 00 00 01") + program.EXPORT_Common() },
+            { "program common to a stored program", [this] { program.Write_ProgCom(300, false); },
+                bytes("F0 07 0F 00 02 02 2C 20 00 00 01") + program.EXPORT_Common() },
+            { "info pages to the edit buffer", [this, info] { program.Send_Edit_Prog_Info(2, 3, info); },
+                bytes("F0 07 0F 00 02 00 00 02 04 00 03") + info },
+            { "info pages to a stored program", [this, info] { program.Write_Prog_Info(300, info); },
+                bytes("F0 07 0F 00 02 02 2C 20 04 00 03") + info },
+            { "organ segment to a stored program", [this] { program.Write_Qrn(300, false); },
+                bytes("F0 07 0F 00 02 02 2C 20 02 00 03") + program.EXPORT_Qrn() },
+            { "setup FX to a stored setup", [this] { storedSetup.Write_SetupFX(1030); },
+                bytes("F0 07 0F 00 0B 08 06 20 01 00 03") + storedSetup.EXPORT_FXData() },
+            { "setup base to the edit buffer", [this] { setup().Send_Edit_SetupBase(); },
+                bytes("F0 07 0F 00 0B 00 00 00 00 00 01") + setup().PackBase() },
+            { "setup zone to the edit buffer", [this] { setup().Send_Edit_SetupZone(1, 3); },
+                bytes("F0 07 0F 00 0B 00 00 00 02 01 03") + setup().PackZone(1) },
+            { "dump frame", [] { Model_Module::Dump_Send(1029, 13, 32, 16, 0, bytes("01 02 F7"), 3); },
+                bytes("F0 07 0F 00 0D 08 05 20 10 00 03 01 02 F7") },
+        };
+    }
+
+    ObjProgramClass program = ObjProgramTestImages::make(ObjProgramTestImages::program(1));
+    ObjSetupClass storedSetup = ObjSetupTestImages::make(ObjSetupTestImages::setup(
+        { ObjSetupTestImages::zone({}), ObjSetupTestImages::zone({ { 3 }, 1, 5 }) }));
+};
+
+TEST_F(ModelSendsAtOnce, TheBytesReachThePortUnchanged)
+{
+    for (const Case &c : cases()) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.expected.size(), 11);
+        c.send();
+        const QList<QByteArray> sent = takeSysex();
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(hex(sent[0]), hex(c.expected));
+    }
+}
+
+TEST_F(ModelSendsAtOnce, WithoutASenderNothingGoesOutAndTheLogSaysSo)
+{
+    ModelSender::install(nullptr);
+    for (const Case &c : cases()) {
+        SCOPED_TRACE(c.name);
+        Diagnostics::clear();
+        c.send();
+        EXPECT_TRUE(takeSysex().isEmpty());
+        EXPECT_TRUE(Diagnostics::lines().join('\n').contains(
+            QStringLiteral("no sender installed: SysEx message not sent")))
             << Diagnostics::lines().join('\n').toStdString();
     }
 }
