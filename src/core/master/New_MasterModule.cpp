@@ -8,7 +8,7 @@
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "params/ParamDomain.h"
-#include "protocol/CallHandler.h"
+#include "app/CallHandler.h"
 
 namespace New_MasterModule {
 

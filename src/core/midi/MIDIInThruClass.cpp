@@ -2,6 +2,7 @@
 
 #include "MIDI_Module.h"
 #include "MidiListeners.h"
+#include "app/CallHandler.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Diagnostics.h"
 
@@ -42,7 +43,7 @@ void MIDIInThruClass::Event_Read(const QList<QByteArray> &packets)
             continue;
         }
         if (kind == Kind::Control)
-            MidiListeners::Call(MidiListeners::ThruController, "thru controller", int(byteAt(packet, 1)));
+            CallHandler(MidiListeners::ThruController, "thru controller", int(byteAt(packet, 1)));
         MIDI_Module::Send_CC(action == Action::PassEcho, b, byteAt(packet, 1), byteAt(packet, 2));
         // The player's controllers and program changes reach the editor as well as the instrument:
         // the editor follows them as it follows the instrument's own.

@@ -2,6 +2,7 @@
 
 #include "MIDI_Module.h"
 #include "MidiListeners.h"
+#include "app/CallHandler.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
@@ -65,7 +66,7 @@ void MyWindowsMIDIKeyboardMBS::DeviceData(int status, int data1, int)
     const int kind = status & 0xF0;
     if (kind != 0x80 && kind != 0x90)
         return;
-    if (MidiListeners::Call(MidiListeners::PianoListensTo, "virtual piano", status & 0x0F))
+    if (CallHandler(MidiListeners::PianoListensTo, "virtual piano", status & 0x0F))
         emit NOTIFY().virtualPianoKey(data1, kind == 0x90);
 }
 

@@ -7,6 +7,7 @@
 #include "MIDI_OSX_Module.h"
 #include "MIDI_PC_Module.h"
 #include "MidiListeners.h"
+#include "app/CallHandler.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
@@ -107,7 +108,7 @@ void TimerNT_Action()
 
 void SpeakTmr_Action()
 {
-    MidiListeners::Call(MidiListeners::Speak, "speech");
+    CallHandler(MidiListeners::Speak, "speech");
 }
 
 void SearchForIF_Action()
@@ -126,7 +127,7 @@ void SearchForIF_Action()
             MIDI_OUT_NUMBER = k - 1;
             MacModule::MACX ? MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE() : MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
             POLL();
-            MidiListeners::Call(MidiListeners::InterfaceFound, "interface found");
+            CallHandler(MidiListeners::InterfaceFound, "interface found");
             return;
         }
     }

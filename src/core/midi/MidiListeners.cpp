@@ -1,13 +1,6 @@
 #include "MidiListeners.h"
 
-#include "app/Diagnostics.h"
-
 namespace MidiListeners {
-
-void NotInstalled(const char *name)
-{
-    Diagnostics::log(QStringLiteral("MIDI listener not installed: ") + QLatin1String(name));
-}
 
 void Clear()
 {

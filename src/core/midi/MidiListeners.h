@@ -6,7 +6,7 @@
 // What the floors above the MIDI layer do with what arrives. The MIDI layer collects, checks and
 // hands on; the receive dispatcher, the pianos, the organ page and speech install themselves here
 // at start-up (StartUP_Module::InstallCoreHandlers). A listener that is not installed skips its
-// step with a line in the log.
+// step with a line in the log (CallHandler).
 namespace MidiListeners {
 
 // A complete SysEx message from the instrument: the receive dispatcher.
@@ -26,21 +26,6 @@ inline std::function<void(int controller)> ThruController;
 inline std::function<void()> Speak;
 // The port search found the instrument's interface and opened it.
 inline std::function<void()> InterfaceFound;
-
-// The log line of a listener that is not installed.
-void NotInstalled(const char *name);
-
-// Runs a listener, or says in the log that none is installed; then returns the result's default.
-template <typename Listener, typename... Args>
-auto Call(const Listener &listener, const char *name, Args &&...args)
-{
-    using Result = decltype(listener(std::forward<Args>(args)...));
-    if (!listener) {
-        NotInstalled(name);
-        return Result();
-    }
-    return listener(std::forward<Args>(args)...);
-}
 
 // Removes every listener (tests).
 void Clear();

@@ -2,6 +2,7 @@
 
 #include "MIDI_Timers.h"
 #include "MidiListeners.h"
+#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
@@ -40,12 +41,12 @@ void collectSysex(const QByteArray &delivery, bool start)
         return;
     }
     MINM = message;
-    MidiListeners::Call(MidiListeners::Sysex, "SysEx receiver", message);
+    CallHandler(MidiListeners::Sysex, "SysEx receiver", message);
 }
 
 bool pianoListensTo(int channel)
 {
-    return MidiListeners::Call(MidiListeners::PianoListensTo, "virtual piano", channel);
+    return CallHandler(MidiListeners::PianoListensTo, "virtual piano", channel);
 }
 
 void noteOn(int n, int key, int velocity)
@@ -124,12 +125,12 @@ void Accept_PC(const QByteArray &block)
         Diagnostics::log(QStringLiteral("program change of %1 bytes dropped").arg(block.size()));
         return;
     }
-    if (MidiListeners::Call(MidiListeners::ProgramChangesIgnored, "General MIDI mode"))
+    if (CallHandler(MidiListeners::ProgramChangesIgnored, "General MIDI mode"))
         return;
     const int n = byteAt(block, 0) % 16;
     MIDI_Pr[n] = byteAt(block, 1);
     if (n == Declaration_Module::CUR_CHANNEL && Declaration_Module::Vyx_Mode == 0)
-        MidiListeners::Call(
+        CallHandler(
             MidiListeners::SelectProgram, "program selection", n, qint64(MIDI_bn[n]) * 128 + MIDI_Pr[n]);
 }
 
@@ -168,7 +169,7 @@ void UpdateQrnwin(int controller, int value)
 
 void UpdateQrnDrawBar(int parameter, int value)
 {
-    MidiListeners::Call(MidiListeners::OrganDrawbar, "organ drawbar", parameter, value);
+    CallHandler(MidiListeners::OrganDrawbar, "organ drawbar", parameter, value);
 }
 
 }  // namespace Vyx_MIDI_Module

@@ -9,7 +9,7 @@
 // What the edit buffers hand to the feature areas above them when a buffer arrives or a program
 // is selected: the page values of the program and setup pages, the virtual parameter tables, the
 // spoken and list-mode texts, and the algorithm diagram a layer takes its connections from. The
-// areas install these at start-up; an empty one skips its step with a line in the log.
+// areas install these at start-up; an empty one skips its step with a line in the log (CallHandler).
 namespace ModelHooks {
 
 // The algorithm diagram shown for the current layer; all zeros when there is none.
@@ -54,8 +54,5 @@ struct Hooks
 // The installed hooks. Made on first use, so an installer that runs during the static set-up
 // of another file finds them already there.
 Hooks &Installed();
-
-// Logs a step skipped for want of its hook.
-void Missing(const char *hook);
 
 }  // namespace ModelHooks

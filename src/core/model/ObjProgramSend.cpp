@@ -9,6 +9,7 @@
 #include "ObjectSend.h"
 #include "VyxClass.h"
 #include "WriteMessages.h"
+#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
@@ -131,10 +132,7 @@ void ObjProgramClass::Send_Edit_ProgCom(qint64 where, qint64 op, bool echo) cons
     sendNow(0, where, kCommon, op, payload);
     if (!echo)
         return;
-    if (const auto &taken = ModelHooks::Installed().ProgramCommonSent)
-        taken(where, payload);
-    else
-        ModelHooks::Missing("program common echo");
+    CallHandler(ModelHooks::Installed().ProgramCommonSent, "program common echo", where, payload);
 }
 
 void ObjProgramClass::Write_ProgCom(qint64 id, bool) const

@@ -4,6 +4,7 @@
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"
+#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 
@@ -38,16 +39,10 @@ void Select_Prg_Program(qint64 channel, qint64 id)
         return;
     const ProgramTexts t = ShowProgramTexts(channel, id);
     Declaration_Module::CUR_Prg[size_t(channel)] = int(id);
-    if (ModelHooks::Installed().ChannelNameShown)
-        ModelHooks::Installed().ChannelNameShown(channel, t.caption);
-    else
-        ModelHooks::Missing("list-mode channel names");
+    CallHandler(ModelHooks::Installed().ChannelNameShown, "list-mode channel names", channel, t.caption);
     emit NOTIFY().channelProgramShown(int(channel), int(id), t.nameCap, t.lines, t.buttonCaption);
     emit NOTIFY().programSelected(int(channel), int(id));
-    if (ModelHooks::Installed().SpeakNow)
-        ModelHooks::Installed().SpeakNow(t.spoken);
-    else
-        ModelHooks::Missing("speech");
+    CallHandler(ModelHooks::Installed().SpeakNow, "speech", t.spoken);
 }
 
 }  // namespace Vyx_Program_Setup_Module

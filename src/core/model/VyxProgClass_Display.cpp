@@ -6,6 +6,7 @@
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"
+#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "Loader_declar.h"
@@ -13,10 +14,7 @@
 void VyxProgClass::Display_Common(int channel)
 {
     Declaration_Module::Qrn_MODE.at(channel) = Qrnon;
-    if (ModelHooks::Installed().APL_PrgCom)
-        ModelHooks::Installed().APL_PrgCom(channel, CMN_E);
-    else
-        ModelHooks::Missing("program common pages");
+    CallHandler(ModelHooks::Installed().APL_PrgCom, "program common pages", channel, CMN_E);
     emit NOTIFY().programCommonChanged(channel);
     // An organ program is edited in the organ window, which needs the organ block.
     if (Qrnon)
@@ -72,10 +70,7 @@ void VyxProgClass::Bring_Program(int channel)
 
 void VyxProgClass::Display_Layer(int channel, int layer)
 {
-    if (ModelHooks::Installed().APL_StdLayer)
-        ModelHooks::Installed().APL_StdLayer(channel, layer);
-    else
-        ModelHooks::Missing("layer pages");
+    CallHandler(ModelHooks::Installed().APL_StdLayer, "layer pages", channel, layer);
     if (Qrnon) {
         emit NOTIFY().layerChanged(channel, layer);
         if (channel == Declaration_Module::CUR_CHANNEL)
@@ -111,10 +106,7 @@ VyxProgClass::LayerSummary VyxProgClass::Summary(int layer) const
 
 void VyxProgClass::Display_Qrn(int channel)
 {
-    if (ModelHooks::Installed().APL_QrnLayer)
-        ModelHooks::Installed().APL_QrnLayer(channel, DAT_K);
-    else
-        ModelHooks::Missing("organ pages");
+    CallHandler(ModelHooks::Installed().APL_QrnLayer, "organ pages", channel, DAT_K);
     emit NOTIFY().organBlockChanged(channel);
     if (channel == Declaration_Module::CUR_CHANNEL)
         SENDER().ASK_PROGRAM_LAYER(0, channel, 0);
@@ -122,16 +114,10 @@ void VyxProgClass::Display_Qrn(int channel)
 
 void VyxProgClass::Display_VPT(int channel)
 {
-    if (ModelHooks::Installed().Decode_VP)
-        ModelHooks::Installed().Decode_VP(channel, DAT_VPS);
-    else
-        ModelHooks::Missing("virtual parameter tables");
+    CallHandler(ModelHooks::Installed().Decode_VP, "virtual parameter tables", channel, DAT_VPS);
     if (!Qrnon)
         return;
-    if (ModelHooks::Installed().APL_QrnLayer_VP)
-        ModelHooks::Installed().APL_QrnLayer_VP(channel, DAT_K);
-    else
-        ModelHooks::Missing("organ virtual parameter pages");
+    CallHandler(ModelHooks::Installed().APL_QrnLayer_VP, "organ virtual parameter pages", channel, DAT_K);
     emit NOTIFY().organVirtualParametersChanged(channel);
 }
 

@@ -7,6 +7,7 @@
 #include "Model_Module.h"
 #include "Program_Banks_Module.h"
 #include "Vyx_File_Records.h"
+#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
@@ -109,10 +110,7 @@ QStringList VyxSetupClass::BaseCaptions() const
 
 void VyxSetupClass::Display_Base()
 {
-    if (ModelHooks::Installed().APL_SetupBase)
-        ModelHooks::Installed().APL_SetupBase(DAT_B);
-    else
-        ModelHooks::Missing("setup base pages");
+    CallHandler(ModelHooks::Installed().APL_SetupBase, "setup base pages", DAT_B);
     emit NOTIFY().setupBaseChanged();
 }
 
@@ -127,18 +125,14 @@ void VyxSetupClass::Display_Zone(int zone)
         return;
     }
     // A block that cannot be read whole leaves the pages as they were.
-    if (!ModelHooks::Installed().APL_Setup_Zone)
-        ModelHooks::Missing("setup zone pages");
-    else if (ModelHooks::Installed().APL_Setup_Zone(zone, DAT_Z.at(zone)))
+    if (CallHandler(ModelHooks::Installed().APL_Setup_Zone, "setup zone pages", zone, DAT_Z.at(zone)))
         emit NOTIFY().setupZoneChanged(zone);
 }
 
 void VyxSetupClass::Display_FX()
 {
     // The windows are told only of a block whose values all arrived.
-    if (!ModelHooks::Installed().APL_SetupEQCOMP)
-        ModelHooks::Missing("setup FX pages");
-    else if (ModelHooks::Installed().APL_SetupEQCOMP(DAT_F))
+    if (CallHandler(ModelHooks::Installed().APL_SetupEQCOMP, "setup FX pages", DAT_F))
         emit NOTIFY().setupFXChanged();
 }
 
@@ -174,10 +168,7 @@ void VyxSetupClass::UpdFX(int index, qint64 value)
     }
     if ((index >= 189 && index <= 279) || (index >= 282 && index <= 284)) {
         // The EQ and compressor go out as the whole FX block, sent by the setup's EQ sender.
-        if (ModelHooks::Installed().SetupEQSender)
-            ModelHooks::Installed().SetupEQSender();
-        else
-            ModelHooks::Missing("setup EQ sender");
+        CallHandler(ModelHooks::Installed().SetupEQSender, "setup EQ sender");
         emit NOTIFY().setupEQChanged();
         return;
     }

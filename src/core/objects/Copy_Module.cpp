@@ -13,7 +13,7 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
-#include "protocol/CallHandler.h"
+#include "app/CallHandler.h"
 #include "protocol/M_BAR_PN_Module.h"
 #include "protocol/ObjectModule.h"
 

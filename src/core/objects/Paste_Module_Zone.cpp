@@ -2,7 +2,7 @@
 
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
-#include "protocol/CallHandler.h"
+#include "app/CallHandler.h"
 
 namespace Paste_Module_Zone {
 

@@ -10,7 +10,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "params/Vyx_Labels_Module.h"
-#include "protocol/CallHandler.h"
+#include "app/CallHandler.h"
 
 namespace ValueListBuilders {
 

@@ -9,7 +9,7 @@
 #include "app/OpenViews.h"
 #include "model/Program_Banks_Module.h"
 #include "params/ParamDomain.h"
-#include "protocol/CallHandler.h"
+#include "app/CallHandler.h"
 
 namespace New_ProgramModule {
 

@@ -1,6 +1,6 @@
 #include "FIFOClass.h"
 
-#include "CallHandler.h"
+#include "app/CallHandler.h"
 #include "DumpReq_Module.h"
 #include "EditHeader.h"
 #include "Error_Handlers.h"

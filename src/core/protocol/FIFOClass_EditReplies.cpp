@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "CallHandler.h"
+#include "app/CallHandler.h"
 #include "DumpReq_Module.h"
 #include "FIFOClass.h"
 #include "model/MIDI_codec_Module.h"

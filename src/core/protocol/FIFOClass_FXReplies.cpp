@@ -1,6 +1,6 @@
 // Replies of the FX chain being edited: its base and its boxes. The steps of a running FX box
 // operation (copy, exchange, re-read, paste) that they carry forward are the FX area's.
-#include "CallHandler.h"
+#include "app/CallHandler.h"
 #include "FIFOClass.h"
 #include "ObjectModule.h"
 #include "ReplyHandlers.h"

@@ -1,6 +1,6 @@
 #include "M_BAR_PN_Module.h"
 
-#include "CallHandler.h"
+#include "app/CallHandler.h"
 #include "FIFOClass.h"
 #include "IOClass.h"
 #include "ObjectKinds.h"

@@ -1,6 +1,6 @@
 #include "M_REC_SM_Module.h"
 
-#include "CallHandler.h"
+#include "app/CallHandler.h"
 #include "FIFOClass.h"
 #include "app/Diagnostics.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"

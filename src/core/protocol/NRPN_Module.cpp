@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "CallHandler.h"
+#include "app/CallHandler.h"
 #include "NRPN_Addresses.h"
 #include "app/Diagnostics.h"
 #include "midi/MIDI_Module.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "CallHandler.h"
+#include "app/CallHandler.h"
 #include "DumpReq_Module.h"
 #include "Error_Handlers.h"
 #include "app/Declaration_Module.h"

@@ -7,9 +7,10 @@
 
 #include "app/Diagnostics.h"
 
-// A lower floor reaches a feature area only through a handler the area installs at start-up. A call
-// of a handler nobody installed leaves one line in the diagnostics log and gives the default value
-// of its result, so a build without the area (a test, a tool) runs on instead of crashing.
+// A lower floor of the core reaches a higher one only through a handler the higher one installs at
+// start-up (MIDI listeners, model hooks, reply handlers). A call of a handler nobody installed
+// leaves one line in the diagnostics log and gives the default value of its result, so a build
+// without that area (a test, a tool) runs on instead of crashing.
 template <typename Result, typename... Params, typename... Args>
 Result CallHandler(const std::function<Result(Params...)> &handler, const char *name, Args &&...args)
 {
