@@ -14,6 +14,12 @@ public:
     ParamShowing Showing(int textKind, int group, int param) const override;
     ParamLayout Layout() const override;
     ParamMenu Menu(int group, int number) const override;
+    // The rack's controls work on the chain being edited and their own box, never on a page's
+    // context: a drag end or a right click gives the handler nothing to work on.
+    std::optional<std::pair<qint64, qint64>> PageContexts(qint64, qint64) const override
+    {
+        return std::nullopt;
+    }
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

@@ -11,6 +11,7 @@ public:
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
     ParamShowing Showing(int textKind, int group, int param) const override;
+    bool RowsCarryAddress() const override { return true; }
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

@@ -106,6 +106,22 @@ std::pair<qint64, qint64> ParamDomain::Contexts(const ParamAt &at) const
     return { 0, 0 };
 }
 
+std::optional<std::pair<qint64, qint64>> ParamDomain::PageContexts(qint64 first, qint64 second) const
+{
+    switch (context_) {
+    case Context::Channel:
+        return std::pair { first, qint64(0) };
+    case Context::ChannelLayer:
+    case Context::ChainBox:
+        return std::pair { first, second };
+    case Context::Zone:
+        return std::pair { qint64(0), second };
+    case Context::None:
+        break;
+    }
+    return std::pair { qint64(0), qint64(0) };
+}
+
 void ParamDomain::Log(int number, const QString &what) const
 {
     Diagnostics::log(QStringLiteral("%1 parameter %2 %3").arg(QLatin1String(name_)).arg(number).arg(what));

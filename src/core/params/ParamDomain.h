@@ -79,6 +79,16 @@ public:
     // The two context numbers the drawn controls of the domain carry, and back.
     ParamAt At(qint64 first, qint64 second) const;
     std::pair<qint64, qint64> Contexts(const ParamAt &at) const;
+    // The two numbers the page hooks of the domain's handler (a change, a menu, a drag end, a
+    // right click) get from a page's context numbers, by the domain's context: the channel of the
+    // program-common and organ pages, channel and layer of the layer pages, the zone of the setup
+    // pages, nothing of the master pages, the chain and box of the FX pages. None for a domain
+    // whose controls hand its handler no page context.
+    virtual std::optional<std::pair<qint64, qint64>> PageContexts(qint64 first, qint64 second) const;
+    // Whether the domain's rows carry their message address, and a row's value-text kind names
+    // its values through the drawn control's Param (the setup and master domains); otherwise the
+    // kind is the control's Domain and the address comes from the domain's own tables.
+    virtual bool RowsCarryAddress() const { return false; }
 
     // --- The registry, keyed by domain code. It holds the editor's own domains, which each area
     // installs at start-up.

@@ -14,6 +14,7 @@ public:
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
     ParamShowing Showing(int textKind, int group, int param) const override;
     ParamMenu Menu(int group, int number) const override;
+    bool RowsCarryAddress() const override { return true; }
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

@@ -1,6 +1,7 @@
 #include "ParamControlDefinition.h"
 
 #include "QmSVirPRGCont.h"
+#include "params/ParamDomain.h"
 #include "params/ParamRows.h"
 
 namespace ParamControlDefinition {
@@ -14,7 +15,8 @@ const ParamLook &lookOf(const ParamDef &def, const ParamPlace &place)
 
 void Params(QmSVirPRGCont &c, int domain, const ParamDef &def)
 {
-    if (domain == 713 || domain == 711) {
+    const ParamDomain *core = ParamDomain::Find(domain);
+    if (core && core->RowsCarryAddress()) {
         c.SetCont(def.number, def.caption, def.min, def.max, domain, def.group,
             def.address.isSet() ? def.address.seg : 0, def.address.ins, def.address.pag, def.text);
     } else {

@@ -10,9 +10,9 @@ ParamAt ParamDomainHandler::CoreAt(
     const ParamDomain &domain, const QmSVirPRGCont &control, qint64 first, qint64 second)
 {
     // The FX controls edit the chain being edited, in their own box.
-    if (control.DomainType == 703 || control.DomainType == 705)
+    if (domain.context() == ParamDomain::Context::ChainBox)
         return domain.At(ObjectModule::Cur_Chain, control.BoxNo);
-    if (const auto ctx = ParamDomains::PageContexts(control.DomainType, first, second))
+    if (const auto ctx = domain.PageContexts(first, second))
         return domain.At(ctx->first, ctx->second);
     return domain.At(first, second);
 }
@@ -71,15 +71,8 @@ void Clear() { handlers().clear(); }
 
 std::optional<std::pair<qint64, qint64>> PageContexts(qint64 domain, qint64 c1, qint64 c2)
 {
-    switch (domain) {
-    case 709:
-    case 703: return std::make_pair(c1, c2);
-    case 701:
-    case 707: return std::make_pair(c1, qint64(0));
-    case 711: return std::make_pair(qint64(0), qint64(0));
-    case 713: return std::make_pair(qint64(0), c2);
-    default: return std::nullopt;
-    }
+    const ParamDomain *core = ParamDomain::Find(int(domain));
+    return core ? core->PageContexts(c1, c2) : std::nullopt;
 }
 
 }  // namespace ParamDomains

@@ -71,9 +71,8 @@ ParamDomainHandler *Find(qint64 domain);
 // Forgets every handler (tests).
 void Clear();
 
-// The two numbers a page's hooks get from the host's contexts: channel and layer on the layer and
-// FX pages, the channel on the program-common and organ pages, the zone on the setup pages,
-// nothing on the master pages. Nothing for a domain without page hooks (705, 799, others).
+// The two numbers a page's hooks get from the host's contexts, as the core domain of that code
+// says (ParamDomain::PageContexts); nothing for a code the core keeps no domain for (799).
 std::optional<std::pair<qint64, qint64>> PageContexts(qint64 domain, qint64 c1, qint64 c2);
 
 }  // namespace ParamDomains

@@ -197,6 +197,37 @@ TEST_F(ParamDomains, RegistryKeyedByDomainCode)
     EXPECT_EQ(ParamDomain::Find(713), setup);
 }
 
+// What each domain says of its drawn controls: what a page's context numbers (3, 5) become for
+// the domain's handler (the FX rack's controls hand on none), and whether its rows carry their
+// message address (the setup and master rows do; the program pages' addresses are tables of
+// their own).
+TEST_F(ParamDomains, EachDomainSaysHowItsControlsAreMade)
+{
+    using Pair = std::pair<qint64, qint64>;
+    struct Case
+    {
+        int code;
+        std::optional<Pair> contexts;
+        bool addressInRows;
+    };
+    const Case cases[] = {
+        { 701, Pair { 3, 0 }, false },
+        { 703, Pair { 3, 5 }, false },
+        { 705, std::nullopt, false },
+        { 707, Pair { 3, 0 }, false },
+        { 709, Pair { 3, 5 }, false },
+        { 711, Pair { 0, 0 }, true },
+        { 713, Pair { 0, 5 }, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const ParamDomain *domain = ParamDomain::Find(c.code);
+        ASSERT_NE(domain, nullptr);
+        EXPECT_EQ(domain->PageContexts(3, 5), c.contexts);
+        EXPECT_EQ(domain->RowsCarryAddress(), c.addressInRows);
+    }
+}
+
 // One parameter of each family, changed in a zone, reaches the instrument on MIDI channel 1 at
 // the address its definition gives, and the instrument files it under the same number.
 TEST_F(ParamDomains, SetupEveryFamilyLeavesAtItsAddress)
