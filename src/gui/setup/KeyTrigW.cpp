@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "SetupWidgetPlaces.h"
 #include "Setup_Menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/SingleWindows.h"
@@ -12,7 +13,9 @@
 #include "controls/Button_Class.h"
 #include "controls/ParameterANY.h"
 #include "controls/QmsGridControl.h"
+#include "params/ParamPageCanvas.h"
 #include "params/Vyx_Labels_Module.h"
+#include "params/WidgetPlacement.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/ProgramControlTables.h"
 #include "setup/New_SetupModule.h"
@@ -20,6 +23,7 @@
 
 namespace {
 
+constexpr int kSetupDomain = 713;
 constexpr int kDestinations = SetupKeyTriggers::kDestinationBase;
 constexpr int kValues = SetupKeyTriggers::kValueBase;
 // The destination box takes every destination the menu offers, "Shift Key Num+Vel" (178) too.
@@ -41,6 +45,27 @@ bool validKey(qint64 key)
     return key >= 0 && key < 128;
 }
 
+// The window's page: its background under the key list, the two key-trigger fields and the
+// button. It has no drawn controls of its own and never takes the focus, so keys reach the
+// window as they always did.
+class KeyTrigPage : public ParamPageCanvas
+{
+public:
+    explicit KeyTrigPage(QWidget *parent)
+        : ParamPageCanvas(kSetupDomain, std::span<const ParamPlace> {}, parent)
+    {
+        setObjectName(QStringLiteral("KeyTrigPage"));
+        setFocusPolicy(Qt::NoFocus);
+        SetPressFocuses(false);
+        // A turn the fields leave goes on to the window, as it did before the page was there.
+        SetPointerRules({ .wheelPassesUntaken = true });
+        Place(*this, SetupWidgetPlaces::kKeyTrigWindow.page);
+    }
+
+protected:
+    void PaintBackdrop(QPainter &p) override { p.fillRect(rect(), QColor(0x191A1C)); }
+};
+
 }  // namespace
 
 KeyTrigWindow::KeyTrigWindow(QWidget *parent)
@@ -49,10 +74,12 @@ KeyTrigWindow::KeyTrigWindow(QWidget *parent)
     setObjectName(QStringLiteral("KeyTrigW"));
     setWindowTitle(tr("Key Triggers"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(510, 318);
+    const SetupWidgetPlaces::KeyTrigWindow &places = SetupWidgetPlaces::kKeyTrigWindow;
+    setFixedSize(RectOf(places.page).size());
+    auto *page = new KeyTrigPage(this);
 
-    GridKT_ = new QmsGridControl(this);
-    GridKT_->setGeometry(10, 10, 280, 300);
+    GridKT_ = new QmsGridControl(page);
+    Place(*GridKT_, places.keys);
     GridKT_->ColorBack = QColor(0x0F0F0F);
     GridKT_->ColorFore = QColor(0x80FFFF);
     GridKT_->ColorSel = QColor(0x567678);
@@ -75,18 +102,18 @@ KeyTrigWindow::KeyTrigWindow(QWidget *parent)
             SetCont(row - 1);
     });
 
-    ExitC_ = new Button_Class(this);
+    ExitC_ = new Button_Class(page);
     ExitC_->Caption = QStringLiteral("OK");
     ExitC_->Style = 5;
     ExitC_->FontSize = 11;
     ExitC_->Bold = true;
     ExitC_->TextColor = QColor(0xEF, 0xEF, 0xEF);
     ExitC_->RC = ExitC_->GC = ExitC_->BC = 35;
-    ExitC_->setGeometry(438, 292, 52, 18);
+    Place(*ExitC_, places.ok);
     connect(ExitC_, &Button_Class::Click, this, &QWidget::close);
 
-    ParVal_ = new ParameterANY(this);
-    ParVal_->setGeometry(375, 41, 50, 174);
+    ParVal_ = new ParameterANY(page);
+    Place(*ParVal_, places.value);
     ParVal_->CntType = CanvasParameter::kSliderV;
     ParVal_->Min = 0;
     ParVal_->Max = 127;
@@ -96,8 +123,8 @@ KeyTrigWindow::KeyTrigWindow(QWidget *parent)
     ParVal_->Init();
     connect(ParVal_, &CanvasParameter::ValueChanged, this, &KeyTrigWindow::ParVal_ValueChanged);
 
-    ParKTD_ = new ParameterANY(this);
-    ParKTD_->setGeometry(310, 10, 180, 22);
+    ParKTD_ = new ParameterANY(page);
+    Place(*ParKTD_, places.destination);
     ParKTD_->Caption = QStringLiteral("Dest");
     ParKTD_->Min = -1;
     ParKTD_->Max = kLastDestination;
@@ -170,11 +197,6 @@ bool KeyTrigWindow::event(QEvent *e)
     if (e->type() == QEvent::WindowActivate)
         setFocus();
     return QWidget::event(e);
-}
-
-void KeyTrigWindow::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(rect(), QColor(0x191A1C));
 }
 
 void KeyTrigWindow::keyPressEvent(QKeyEvent *e)

@@ -71,6 +71,20 @@ inline constexpr WidgetPlace kKnobsBankButtons[] = {
 inline constexpr WidgetPlace kArpKeyZone{.left = 183, .top = 23, .width = 54, .height = 20};
 inline constexpr WidgetPlace kArpKeyStrip{.left = 239, .top = 25, .width = 336, .height = 18};
 inline constexpr WidgetPlace kArpLearnButton{.left = 580, .top = 26, .width = 26, .height = 13};
+
+// The key-trigger window: its page, the key list, the OK button, the value slider and the
+// destination box.
+struct KeyTrigWindow
+{
+    WidgetPlace page, keys, ok, value, destination;
+};
+inline constexpr KeyTrigWindow kKeyTrigWindow{
+    .page =        {.left = 0, .top = 0, .width = 510, .height = 318},
+    .keys =        {.left = 10, .top = 10, .width = 280, .height = 300},
+    .ok =          {.left = 438, .top = 292, .width = 52, .height = 18},
+    .value =       {.left = 375, .top = 41, .width = 50, .height = 174},
+    .destination = {.left = 310, .top = 10, .width = 180, .height = 22},
+};
 // clang-format on
 
 }  // namespace SetupWidgetPlaces
