@@ -32,19 +32,22 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *event) override
+    // Over the controls and the container's captions: the output captions and their frames.
+    void PaintOverlay(QPainter &p) override
     {
-        DrawnControlContainer::paintEvent(event);
-        QPainter p(this);
+        DrawnControlContainer::PaintOverlay(p);
+        p.save();
         QFont f = font();
         f.setPixelSize(10);
         p.setFont(f);
+        p.setBrush(Qt::NoBrush);
         p.setPen(QColor(0xC0, 0xC0, 0xC0));
         for (int n = 1; n <= 16; ++n)
             p.drawText((n <= 10 ? 16 : 14) + kPitch * (n - 1), 27, QStringLiteral("Out %1").arg(n));
         p.setPen(QColor(0x5B, 0x5B, 0x5B));
         for (int c = 0; c < 16; ++c)
             p.drawRect(4 + kPitch * c, 17, 57, 30);
+        p.restore();
     }
 };
 
