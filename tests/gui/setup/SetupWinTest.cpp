@@ -26,6 +26,7 @@
 #include "params/PopupMenu.h"
 #include "params/QmSVirPRGCont.h"
 #include "params/Vyx_Labels_Module.h"
+#include "performance/Key_Piano_Module.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -331,6 +332,24 @@ TEST_F(SetupWinTest, KeyTriggerDestinationGoesOut)
     screenshot(k, "KeyTrigW");
     QPointer<KeyTrigWindow> window(&k);
     QTest::mouseClick(k.ExitC(), Qt::LeftButton, {}, QPoint(20, 9));
+    PumpEvents::settle();
+    EXPECT_TRUE(window.isNull());
+}
+
+// Keys the key-trigger window's fields leave reach the editor's key handling through the window's
+// page: a letter plays the piano, Escape closes the window.
+TEST_F(SetupWinTest, KeyTriggerWindowHandsOnTheKeysItsFieldsLeave)
+{
+    KeyTrigWindow &k = KeyTrigW();
+    k.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+    const qint64 played = Key_Piano_Module::KeysPlayed;
+    QTest::keyClick(k.ParVal(), Qt::Key_A);
+    QTest::keyClick(k.ParKTD(), Qt::Key_S);
+    EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 2);
+    EXPECT_NE(k.ParVal()->parentWidget(), &k);  // the fields stand on the page, not the window
+    QPointer<KeyTrigWindow> window(&k);
+    QTest::keyClick(k.ParKTD(), Qt::Key_Escape);
     PumpEvents::settle();
     EXPECT_TRUE(window.isNull());
 }
