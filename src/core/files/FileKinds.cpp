@@ -83,34 +83,91 @@ QByteArray Record(VyxClass &store, const Row &row, int id)
     }
 }
 
-bool Present(VyxClass &store, const Row &row, int id)
+namespace {
+
+ObjImage *entry(VyxClass &store, const Row &row, int id)
 {
     switch (row.code) {
     case kProgram:
-        return !store.Program(id).isEmpty();
+        return &store.Program(id);
     case kSetup:
-        return !store.Setup(id).isEmpty();
+        return &store.Setup(id);
     case kFXChain:
-        return !store.FXXChain(id).isEmpty();
+        return &store.FXXChain(id);
     case kAlgorithm:
-        return !store.Alg(id).isEmpty();
+        return &store.Alg(id);
     case kSong:
-        return !store.Song(id).isEmpty();
+        return &store.Song(id);
     case kShiftPattern:
-        return !store.Patt_Shift(id).isEmpty();
+        return &store.Patt_Shift(id);
     case kVelocityPattern:
-        return !store.Patt_Vel(id).isEmpty();
+        return &store.Patt_Vel(id);
     case kIntonation:
-        return !store.Patt_Int(id).isEmpty();
+        return &store.Patt_Int(id);
     case kKeyMap:
-        return !store.KeyMap(id).isEmpty();
+        return &store.KeyMap(id);
     case kSample:
-        return !store.Sample(id).isEmpty();
+        return &store.Sample(id);
     case kFXPreset:
-        return !store.FXpreset(id).isEmpty();
+        return &store.FXpreset(id);
     default:
-        return false;
+        return nullptr;
     }
+}
+
+constexpr qsizetype kRecordTags = 2 * (10 + 4);  // opener and closer, each with its four digits
+
+// An algorithm record holds the 24-byte image, or the 7-bit form the instrument sends: 28 septets,
+// a closing F7 allowed. Anything else would be unpacked into an image of another size.
+QString algorithmDamage(const QByteArray &payload)
+{
+    if (payload.size() == ObjAlgClass::kImageSize)
+        return {};
+    const qsizetype septets = payload.size() == 29 && uchar(payload.back()) == 0xF7 ? 28 : payload.size();
+    if (septets != 28)
+        return QStringLiteral("its algorithm has %1 bytes, not 24").arg(payload.size());
+    for (qsizetype i = 0; i < septets; ++i)
+        if (uchar(payload[i]) >= 0x80)
+            return QStringLiteral("its packed algorithm holds a byte of 80h or more");
+    return {};
+}
+
+}  // namespace
+
+bool Present(VyxClass &store, const Row &row, int id)
+{
+    const ObjImage *image = entry(store, row, id);
+    return image && !image->DATA.isEmpty();
+}
+
+QString Damage(const Row &row, const QByteArray &payload)
+{
+    // A store of its own, so that checking a file changes nothing the editor holds.
+    static VyxClass scratch;
+    ObjImage *image = entry(scratch, row, 0);
+    if (!image)
+        return {};
+    // The files keep a record for every ID; an unused ID's is the record of an empty image.
+    image->DATA.clear();
+    const QByteArray unused = Record(scratch, row, 0);
+    if (payload == unused.mid(kRecordTags / 2, unused.size() - kRecordTags))
+        return {};
+    if (row.code == kAlgorithm)
+        return algorithmDamage(payload);
+    Take(scratch, row, 0, payload);
+    const QByteArray read = image->DATA;
+    if (read.isEmpty())
+        return QStringLiteral("it holds no readable %1").arg(QLatin1String(row.plural).chopped(1));
+    const QByteArray written = Record(scratch, row, 0);
+    image->DATA.clear();
+    if (written.size() > kRecordTags)
+        Take(scratch, row, 0, written.mid(kRecordTags / 2, written.size() - kRecordTags));
+    const bool same = image->DATA == read;
+    image->DATA.clear();
+    if (!same)
+        return QStringLiteral("its image of %1 bytes is no whole %2").arg(read.size()).arg(
+            QLatin1String(row.plural).chopped(1));
+    return {};
 }
 
 void Take(VyxClass &store, const Row &row, int id, const QByteArray &payload)
