@@ -152,6 +152,10 @@ QString Damage(const Row &row, const QByteArray &payload)
     const QByteArray unused = Record(scratch, row, 0);
     if (payload == unused.mid(kRecordTags / 2, unused.size() - kRecordTags))
         return {};
+    // A record's own tags inside it would end it early, or swallow the next one, when it is read
+    // again: such an object cannot be written so that it reads back.
+    if (payload.contains(RecordOpener(row)) || payload.contains(RecordCloser(row)))
+        return QStringLiteral("it holds the tags of a record");
     if (row.code == kAlgorithm)
         return algorithmDamage(payload);
     Take(scratch, row, 0, payload);

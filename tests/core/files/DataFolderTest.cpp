@@ -193,6 +193,8 @@ TEST_F(DataFolder, DamageInsideWholeRecordsIsADamagedFile)
             "Set*-Dat*>" + image(30, 3) + "<Set*-Dat*" },
         { "an FX chain image too small to be saved again", "FX Chain Data.dat", "FX***Bank", "FX***Data",
             "FX*-*Data>" + image(30, 3) + "<FX*-*Data" },
+        { "a program image holding the tags of a record", "Program Data.dat", "Prog*Bank", "Prog*Dat*",
+            "Prog_Dat*>" + image(200, 3) + "<Prog*Dat*0009" + image(200, 4) + "<Prog_Dat*" },
         { "a 40-byte algorithm", "Alg Data.dat", "Alg**Bank", "Alg**Data", image(40, 3) },
         { "a packed algorithm with a byte of 80h", "Alg Data.dat", "Alg**Bank", "Alg**Data",
             QByteArray(10, 1) + char(0x82) + QByteArray(17, 1) + char(0xF7) },
