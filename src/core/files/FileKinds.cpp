@@ -140,17 +140,39 @@ bool Present(VyxClass &store, const Row &row, int id)
     return image && !image->DATA.isEmpty();
 }
 
+namespace {
+
+// A store of its own, so that checking a record changes nothing the editor holds.
+VyxClass &scratchStore()
+{
+    static VyxClass store;
+    return store;
+}
+
+}  // namespace
+
+QByteArray UnusedRecord(const Row &row, int id)
+{
+    ObjImage *image = entry(scratchStore(), row, 0);
+    if (!image)
+        return {};
+    image->DATA.clear();
+    return Record(scratchStore(), row, id);
+}
+
+QByteArray Payload(const QByteArray &record)
+{
+    return record.size() > kRecordTags ? record.mid(kRecordTags / 2, record.size() - kRecordTags) : QByteArray();
+}
+
 QString Damage(const Row &row, const QByteArray &payload)
 {
-    // A store of its own, so that checking a file changes nothing the editor holds.
-    static VyxClass scratch;
+    VyxClass &scratch = scratchStore();
     ObjImage *image = entry(scratch, row, 0);
     if (!image)
         return {};
     // The files keep a record for every ID; an unused ID's is the record of an empty image.
-    image->DATA.clear();
-    const QByteArray unused = Record(scratch, row, 0);
-    if (payload == unused.mid(kRecordTags / 2, unused.size() - kRecordTags))
+    if (payload == Payload(UnusedRecord(row, 0)))
         return {};
     // A record's own tags inside it would end it early, or swallow the next one, when it is read
     // again: such an object cannot be written so that it reads back.
@@ -165,7 +187,7 @@ QString Damage(const Row &row, const QByteArray &payload)
     const QByteArray written = Record(scratch, row, 0);
     image->DATA.clear();
     if (written.size() > kRecordTags)
-        Take(scratch, row, 0, written.mid(kRecordTags / 2, written.size() - kRecordTags));
+        Take(scratch, row, 0, Payload(written));
     const bool same = image->DATA == read;
     image->DATA.clear();
     if (!same)

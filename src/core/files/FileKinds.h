@@ -41,5 +41,9 @@ void Take(VyxClass &store, const Row &row, int id, const QByteArray &payload);
 // is one: it decodes to an image of a size the kind can have, and that image, written as the
 // editor writes it, reads back unchanged (so no save can shrink or drop it).
 QString Damage(const Row &row, const QByteArray &payload);
+// The record an unused ID is written as.
+QByteArray UnusedRecord(const Row &row, int id);
+// What stands between a record's tags and their four-digit IDs.
+QByteArray Payload(const QByteArray &record);
 
 }  // namespace FileKinds

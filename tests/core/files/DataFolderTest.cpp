@@ -282,3 +282,28 @@ TEST_F(DataFolder, LeftOverSaveFilesAreRemovedAtStartUp)
         EXPECT_TRUE(QFile::exists(Vyx_File_Module::DataFilePath(name))) << name.toStdString();
     EXPECT_EQ(Diagnostics::lines().filter("left-over save file removed").size(), 2);
 }
+
+// The writer keeps record tags out of the files: an object whose record would not read back (here a
+// program named like a record's closing tag, an algorithm of an impossible size) is left out with a
+// message, and the rest of its file reads back at the next start.
+TEST_F(DataFolder, AnObjectThatWouldNotReadBackIsLeftOutOfTheFile)
+{
+    PreLoad_Vyx();
+    store().Program(7).CopyFrom(store().Program(1).DATA);
+    store().Program(7).ReName("<Prog*Dat*0007");
+    store().Program(8).CopyFrom(store().Program(2).DATA);
+    store().Alg(9).DATA = image(35, 9);
+    ui.messages.clear();
+    PreSave_App();
+    EXPECT_EQ(ui.messages,
+        (QStringList { "These programs could not be written, as they would not read back: 7.",
+            "These algorithms could not be written, as they would not read back: 9." }));
+
+    ui.messages.clear();
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    PreLoad_Vyx();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    EXPECT_FALSE(store().Program(7).OK());
+    EXPECT_EQ(store().Program(8).DATA, store().Program(2).DATA);
+    EXPECT_FALSE(store().Alg(9).OK());
+}
