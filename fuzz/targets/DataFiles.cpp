@@ -37,6 +37,10 @@ void DataFile(const QByteArray &input)
         const int taken
             = Load_Obj_from_File_Module::LoadTo_All(scratch, row.code, read.records, 1, row.lastId);
         FUZZ_CHECK(taken == inside, "the store took a record outside its kind's IDs");
+        // An accepted record that is not an unused ID's holds an object: damage is not taken silently.
+        for (const SectionReader::Record &r : read.records)
+            if (r.id >= 1 && r.id <= row.lastId && r.payload != FileKinds::Payload(FileKinds::UnusedRecord(row, r.id)))
+                FUZZ_CHECK(FileKinds::Present(scratch, row, r.id), "an accepted record left its object empty");
         // Whatever the editor takes it writes, and what it writes reads back whole and equal.
         const QByteArray written = Vyx_File_Module::S_Format_Section(scratch, row.code);
         const SectionReader::Result again = SectionReader::ReadFile(written, row);
