@@ -37,6 +37,20 @@ void DataFile(const QByteArray &input)
         const int taken
             = Load_Obj_from_File_Module::LoadTo_All(scratch, row.code, read.records, 1, row.lastId);
         FUZZ_CHECK(taken == inside, "the store took a record outside its kind's IDs");
+        // An accepted record that is not an unused ID's holds an object: damage is not taken silently.
+        for (const SectionReader::Record &r : read.records)
+            if (r.id >= 1 && r.id <= row.lastId && r.payload != FileKinds::Payload(FileKinds::UnusedRecord(row, r.id)))
+                FUZZ_CHECK(FileKinds::Present(scratch, row, r.id), "an accepted record left its object empty");
+        // Whatever the editor takes it writes, and what it writes reads back whole and equal.
+        const QByteArray written = Vyx_File_Module::S_Format_Section(scratch, row.code);
+        const SectionReader::Result again = SectionReader::ReadFile(written, row);
+        FUZZ_CHECK(again.ok, "a section the editor wrote does not read back");
+        static VyxClass back;
+        Load_Obj_from_File_Module::LoadTo_All(back, row.code, again.records, 1, row.lastId);
+        for (const SectionReader::Record &r : read.records)
+            if (r.id >= 1 && r.id <= row.lastId)
+                FUZZ_CHECK(FileKinds::Record(back, row, r.id) == FileKinds::Record(scratch, row, r.id),
+                    "an object read back from the editor's own file differs");
     }
     for (const SectionReader::Record &r : SectionReader::ReadRecords(text, row).records)
         FileKinds::Take(scratch, row, r.id, r.payload);
@@ -59,6 +73,10 @@ void SingleFile(const QByteArray &input)
         Vyx_File_Module::AlgText alg;
         Vyx_File_Module::U_Format_Vyx_AlgFun(text, alg);
         FUZZ_CHECK(alg.alg.size() <= text.size(), "an algorithm text gave more bytes than it holds");
+        // An algorithm the loader would send is 7-bit up to its F7, whatever the file held.
+        if (Vyx_File_Module::AlgTextDamage(text, alg).isEmpty())
+            for (qsizetype i = 0; i + 1 < alg.alg.size(); ++i)
+                FUZZ_CHECK(uchar(alg.alg[i]) < 0x80, "an accepted algorithm file carries a byte of 80h or more");
         break;
     }
     default:

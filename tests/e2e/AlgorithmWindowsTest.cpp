@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "model/Program_Banks_Module.h"
+#include "model/VyxProgClass.h"
 #include "EditorSession.h"
 #include "HexBytes.h"
 #include "algorithm/AlgBank.h"
@@ -207,12 +209,18 @@ TEST_F(AlgorithmWindows, WriteDialogStoresUnderThePickedId)
     algorithms->stored[5] = kOneBox;
     settle();
     sim->received.clear();
+    // The layer plays algorithm 7: the write of the edited algorithm proposes it, not algorithm 1.
+    constexpr qint64 layerAlgorithm = 7;
+    Program_Banks_Module::EditBuffer(kChannel).LAY_X[0].SetValue(300, layerAlgorithm);
+    ASSERT_EQ(Declaration_Module::CUR_CHANNEL, kChannel);
+    EXPECT_EQ(WriteAlgDialog::EditedAlgorithm(), layerAlgorithm);
 
     bool ran = false;
     whenShown([&] {
         WriteAlgDialog &d = WriteAlg();
         EXPECT_EQ(d.windowTitle(), "Write Algorithm to the Vyx");
-        EXPECT_EQ(d.DestID()->text(), "ID# 1");
+        // The layer's own algorithm is proposed, not algorithm 1.
+        EXPECT_EQ(d.DestID()->text(), QStringLiteral("ID# %1").arg(layerAlgorithm));
         EXPECT_FALSE(d.AlgPic()->isHidden());
         EXPECT_EQ(WindowFlags::WriteAlg_Win, 1);
         EXPECT_TRUE(pumpUntil([&] { return askedForLayer(0) >= 1; }));

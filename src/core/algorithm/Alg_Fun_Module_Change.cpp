@@ -6,6 +6,7 @@
 #include "DspControlPage.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/HeldEdits.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "protocol/DumpReq_Module.h"
@@ -68,7 +69,11 @@ void LAY_Mod_Parameter(qint64 b, qint64 c, qint64 channel, qint64 layer, qint64 
         return;
     }
     ModToVP_module::BlockBox(int(b))[size_t(layer)][size_t(c)] = value;
+    // While the MIDI window sets its lists the message waits for it, rather than being lost.
     const bool send = !Declaration_Module::GONOT;
+    if (!send)
+        HeldEdits::Hold(QStringLiteral("layer %1 %2 %3").arg(channel).arg(layer).arg(number),
+            [=] { NRPN_Module::Send_NRPN_Layer(channel, layer, number, value); });
     if (c == ModToVP_module::kFunctionColumn && send)
         NRPN_Module::Send_NRPN_Layer(channel, layer, number, value);
     if (layer == Declaration_Module::CUR_LAYER) {

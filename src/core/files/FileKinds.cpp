@@ -83,34 +83,117 @@ QByteArray Record(VyxClass &store, const Row &row, int id)
     }
 }
 
-bool Present(VyxClass &store, const Row &row, int id)
+namespace {
+
+ObjImage *entry(VyxClass &store, const Row &row, int id)
 {
     switch (row.code) {
     case kProgram:
-        return !store.Program(id).isEmpty();
+        return &store.Program(id);
     case kSetup:
-        return !store.Setup(id).isEmpty();
+        return &store.Setup(id);
     case kFXChain:
-        return !store.FXXChain(id).isEmpty();
+        return &store.FXXChain(id);
     case kAlgorithm:
-        return !store.Alg(id).isEmpty();
+        return &store.Alg(id);
     case kSong:
-        return !store.Song(id).isEmpty();
+        return &store.Song(id);
     case kShiftPattern:
-        return !store.Patt_Shift(id).isEmpty();
+        return &store.Patt_Shift(id);
     case kVelocityPattern:
-        return !store.Patt_Vel(id).isEmpty();
+        return &store.Patt_Vel(id);
     case kIntonation:
-        return !store.Patt_Int(id).isEmpty();
+        return &store.Patt_Int(id);
     case kKeyMap:
-        return !store.KeyMap(id).isEmpty();
+        return &store.KeyMap(id);
     case kSample:
-        return !store.Sample(id).isEmpty();
+        return &store.Sample(id);
     case kFXPreset:
-        return !store.FXpreset(id).isEmpty();
+        return &store.FXpreset(id);
     default:
-        return false;
+        return nullptr;
     }
+}
+
+constexpr qsizetype kRecordTags = 2 * (10 + 4);  // opener and closer, each with its four digits
+
+// An algorithm record holds the 24-byte image, or the 7-bit form the instrument sends: 28 septets,
+// a closing F7 allowed. Anything else would be unpacked into an image of another size.
+QString algorithmDamage(const QByteArray &payload)
+{
+    if (payload.size() == ObjAlgClass::kImageSize)
+        return {};
+    const qsizetype septets = payload.size() == 29 && uchar(payload.back()) == 0xF7 ? 28 : payload.size();
+    if (septets != 28)
+        return QStringLiteral("its algorithm has %1 bytes, not 24").arg(payload.size());
+    for (qsizetype i = 0; i < septets; ++i)
+        if (uchar(payload[i]) >= 0x80)
+            return QStringLiteral("its packed algorithm holds a byte of 80h or more");
+    return {};
+}
+
+}  // namespace
+
+bool Present(VyxClass &store, const Row &row, int id)
+{
+    const ObjImage *image = entry(store, row, id);
+    return image && !image->DATA.isEmpty();
+}
+
+namespace {
+
+// A store of its own, so that checking a record changes nothing the editor holds.
+VyxClass &scratchStore()
+{
+    static VyxClass store;
+    return store;
+}
+
+}  // namespace
+
+QByteArray UnusedRecord(const Row &row, int id)
+{
+    ObjImage *image = entry(scratchStore(), row, 0);
+    if (!image)
+        return {};
+    image->DATA.clear();
+    return Record(scratchStore(), row, id);
+}
+
+QByteArray Payload(const QByteArray &record)
+{
+    return record.size() > kRecordTags ? record.mid(kRecordTags / 2, record.size() - kRecordTags) : QByteArray();
+}
+
+QString Damage(const Row &row, const QByteArray &payload)
+{
+    VyxClass &scratch = scratchStore();
+    ObjImage *image = entry(scratch, row, 0);
+    if (!image)
+        return {};
+    // The files keep a record for every ID; an unused ID's is the record of an empty image.
+    if (payload == Payload(UnusedRecord(row, 0)))
+        return {};
+    // A record's own tags inside it would end it early, or swallow the next one, when it is read
+    // again: such an object cannot be written so that it reads back.
+    if (payload.contains(RecordOpener(row)) || payload.contains(RecordCloser(row)))
+        return QStringLiteral("it holds the tags of a record");
+    if (row.code == kAlgorithm)
+        return algorithmDamage(payload);
+    Take(scratch, row, 0, payload);
+    const QByteArray read = image->DATA;
+    if (read.isEmpty())
+        return QStringLiteral("it holds no readable %1").arg(QLatin1String(row.plural).chopped(1));
+    const QByteArray written = Record(scratch, row, 0);
+    image->DATA.clear();
+    if (written.size() > kRecordTags)
+        Take(scratch, row, 0, Payload(written));
+    const bool same = image->DATA == read;
+    image->DATA.clear();
+    if (!same)
+        return QStringLiteral("its image of %1 bytes is no whole %2").arg(read.size()).arg(
+            QLatin1String(row.plural).chopped(1));
+    return {};
 }
 
 void Take(VyxClass &store, const Row &row, int id, const QByteArray &payload)

@@ -37,5 +37,13 @@ QByteArray Record(VyxClass &store, const Row &row, int id);
 bool Present(VyxClass &store, const Row &row, int id);
 // Hands a record's payload to the store's image of that ID, as that kind's image reads it.
 void Take(VyxClass &store, const Row &row, int id, const QByteArray &payload);
+// Why a record's payload is no object of its kind, in words for the user's message; empty when it
+// is one: it decodes to an image of a size the kind can have, and that image, written as the
+// editor writes it, reads back unchanged (so no save can shrink or drop it).
+QString Damage(const Row &row, const QByteArray &payload);
+// The record an unused ID is written as.
+QByteArray UnusedRecord(const Row &row, int id);
+// What stands between a record's tags and their four-digit IDs.
+QByteArray Payload(const QByteArray &record);
 
 }  // namespace FileKinds

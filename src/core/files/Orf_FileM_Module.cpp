@@ -39,14 +39,12 @@ constexpr DialogKind kKinds[] = {
     { 22, "Sample Bank Data", ".hsmp", ".hsmp" },
 };
 
-// Larger than any data file the editor writes; a bigger file is not one of ours.
-constexpr qint64 kLargestFile = qint64(1) << 30;
 
-bool endsWithKnownExtension(const QString &name)
+bool isKnownExtension(const QString &text)
 {
     for (const DialogKind &k : kKinds)
-        if (name.endsWith(QLatin1String(k.extension), Qt::CaseInsensitive)
-            || name.endsWith(QLatin1String(k.defaultExt), Qt::CaseInsensitive))
+        if (text.compare(QLatin1String(k.extension), Qt::CaseInsensitive) == 0
+            || text.compare(QLatin1String(k.defaultExt), Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
@@ -85,7 +83,10 @@ QStringList Filters(int kind)
 QString SavedPath(int kind, const QString &chosen)
 {
     const DialogKind *k = Kind(kind);
-    if (!k || chosen.isEmpty() || endsWithKnownExtension(chosen))
+    // A name is taken as it is when it ends in an extension as long as the kind's own: "Lib.vpb"
+    // saved as a library ends in the tail "b.vpb", not in an extension, and gets ".vprl".
+    const qsizetype n = qsizetype(qstrlen(k ? k->defaultExt : ""));
+    if (!k || chosen.isEmpty() || isKnownExtension(chosen.right(n)))
         return chosen;
     return chosen + QLatin1String(k->defaultExt);
 }

@@ -8,6 +8,9 @@
 // read or written whole.
 namespace Orf_FileM_Module {
 
+// Larger than any data file the editor writes; a bigger file is not one of ours.
+inline constexpr qint64 kLargestFile = qint64(1) << 30;
+
 // The text of the last dialog: the file read by an open, the text written by a save. Kept for the
 // callers outside the data files; the file operations keep their own text.
 inline QByteArray FILEMANData;

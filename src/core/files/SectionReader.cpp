@@ -68,7 +68,13 @@ bool records(const QByteArray &text, const FileKinds::Row &row, qsizetype &pos, 
             out.error = QStringLiteral("record %1 is not closed").arg(id);
             return false;
         }
-        out.records.append({ id, text.mid(start, end - start) });
+        const QByteArray payload = text.mid(start, end - start);
+        // Damage inside whole tags is damage all the same: the file is refused, not half read.
+        if (const QString why = FileKinds::Damage(row, payload); !why.isEmpty()) {
+            out.error = QStringLiteral("record %1 is damaged: %2").arg(id).arg(why);
+            return false;
+        }
+        out.records.append({ id, payload });
         last = id;
         pos = end + kTag + kIdDigits;
     }

@@ -6,7 +6,8 @@
 #include "FileKinds.h"
 
 // Reads the tagged records of the data files strictly: a file is taken only when every record in
-// it is whole, so a damaged file is refused as a whole instead of being half imported.
+// it is whole and holds an object of its kind (FileKinds::Damage), so a damaged file is refused as
+// a whole instead of being half imported.
 namespace SectionReader {
 
 struct Record

@@ -68,28 +68,83 @@ bool loadFactory(VyxClass &store, int kind)
     return kind != kSample && Preset_Module::Load_Factory(store, kind);
 }
 
+QString fallbackOf(const FileKinds::Row &row)
+{
+    return row.code == kSample ? QStringLiteral("The %1 stay empty").arg(QLatin1String(row.plural))
+                               : QStringLiteral("The factory %1 are used").arg(QLatin1String(row.plural));
+}
+
+void refuseDamaged(const FileKinds::Row &row, const QString &path, const QString &why)
+{
+    const QString aside = keepAside(path);
+    UI().message(QStringLiteral("The data file \"%1\" is damaged (%2) and was not loaded. %3; %4")
+                     .arg(QLatin1String(row.dataFile), why, fallbackOf(row),
+                         aside.isEmpty()
+                             ? QStringLiteral("the file could not be moved aside.")
+                             : QStringLiteral("the file was kept as \"%1\".").arg(QFileInfo(aside).fileName())));
+}
+
+// Whether the kind's data file holds anything to read; what stands in its place otherwise is said.
+bool readable(const FileKinds::Row &row, const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    if (info.isDir()) {
+        UI().message(QStringLiteral("The data file \"%1\" is a folder and was not loaded. %2.")
+                         .arg(QLatin1String(row.dataFile), fallbackOf(row)));
+        return false;
+    }
+    if (info.size() == 0) {
+        UI().message(QStringLiteral("The data file \"%1\" is empty. %2.")
+                         .arg(QLatin1String(row.dataFile), fallbackOf(row)));
+        return false;
+    }
+    if (info.size() > Orf_FileM_Module::kLargestFile) {
+        refuseDamaged(row, path, QStringLiteral("it is larger than any data file"));
+        return false;
+    }
+    return true;
+}
+
 void loadKind(VyxClass &store, const FileKinds::Row &row)
 {
     const QString path = DataFilePath(QLatin1String(row.dataFile));
-    const QByteArray text = Orf_FileM_Module::Load_File(path);
-    if (!text.isEmpty()) {
-        const SectionReader::Result read = SectionReader::ReadFile(text, row);
+    if (readable(row, path)) {
+        const QByteArray text = Orf_FileM_Module::Load_File(path);
+        SectionReader::Result read;
+        if (text.isEmpty())
+            read.error = QStringLiteral("it cannot be read");
+        else
+            read = SectionReader::ReadFile(text, row);
         if (read.ok) {
             Load_Obj_from_File_Module::LoadTo_All(store, row.code, read.records, 1, row.lastId);
             return;
         }
-        const QString aside = keepAside(path);
-        const QString fallback = row.code == kSample
-            ? QStringLiteral("The %1 stay empty").arg(QLatin1String(row.plural))
-            : QStringLiteral("The factory %1 are used").arg(QLatin1String(row.plural));
-        UI().message(
-            QStringLiteral("The data file \"%1\" is damaged (%2) and was not loaded. %3; %4")
-                .arg(QLatin1String(row.dataFile), read.error, fallback,
-                    aside.isEmpty()
-                        ? QStringLiteral("the file could not be moved aside.")
-                        : QStringLiteral("the file was kept as \"%1\".").arg(QFileInfo(aside).fileName())));
+        refuseDamaged(row, path, read.error);
     }
     loadFactory(store, row.code);
+}
+
+// A save writes a temporary file beside its data file ("Song Data.dat.rMMlaO") and renames it;
+// one that was cut short leaves it behind. None of the editor's saves runs at start-up, so what
+// matches is left over.
+void removeStaleTemporaries()
+{
+    const QDir folder(Folders::data());
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const FileKinds::Row &row : FileKinds::kRows) {
+        const QString prefix = QLatin1String(row.dataFile) + QLatin1Char('.');
+        for (const QString &name : files) {
+            if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
+                continue;
+            const QString tail = name.mid(prefix.size());
+            if (!std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }))
+                continue;
+            if (QFile::remove(folder.filePath(name)))
+                Diagnostics::log(QStringLiteral("left-over save file removed: ") + name);
+        }
+    }
 }
 
 }  // namespace
@@ -163,6 +218,7 @@ void Load_ALL_Vyx()
     VyxClass *store = Declaration_Module::VyxOBJ;
     if (!store)
         return;
+    removeStaleTemporaries();
     for (int kind : kLoadOrder)
         loadKind(*store, *FileKinds::Find(kind));
     loadedStore = store;

@@ -3,6 +3,8 @@
 #include "FileKinds.h"
 #include "Vyx_File_Module.h"
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/UserInterface.h"
 #include "model/VyxClass.h"
 #include "protocol/ObjectKinds.h"
 
@@ -13,16 +15,35 @@ namespace {
 constexpr int kBank = 128;
 
 // Records of ids from..to, gathered a bank of 128 at a time so the long text grows in few steps.
+// An object whose record would not read back (its image holds a record's tags, or is of a size its
+// kind cannot be read with) is left out, and said: written, it would make the whole file damaged.
 QByteArray records(VyxClass &store, const FileKinds::Row &row, int from, int to, bool onlyPresent)
 {
     QByteArray body;
+    QStringList left;
     for (int first = from; first <= to; first += kBank) {
         QByteArray bank;
-        for (int id = first; id <= qMin(to, first + kBank - 1); ++id)
-            if (!onlyPresent || FileKinds::Present(store, row, id))
-                bank += FileKinds::Record(store, row, id);
+        for (int id = first; id <= qMin(to, first + kBank - 1); ++id) {
+            const bool present = FileKinds::Present(store, row, id);
+            if (onlyPresent && !present)
+                continue;
+            QByteArray record = FileKinds::Record(store, row, id);
+            if (present) {
+                if (const QString why = FileKinds::Damage(row, FileKinds::Payload(record)); !why.isEmpty()) {
+                    Diagnostics::log(QStringLiteral("%1 %2 not written: %3").arg(QLatin1String(row.plural)).arg(id).arg(why));
+                    left << QString::number(id);
+                    if (onlyPresent)
+                        continue;
+                    record = FileKinds::UnusedRecord(row, id);
+                }
+            }
+            bank += record;
+        }
         body += bank;
     }
+    if (!left.isEmpty())
+        UI().message(QStringLiteral("These %1 could not be written, as they would not read back: %2.")
+                         .arg(QLatin1String(row.plural), left.join(QStringLiteral(", "))));
     return body;
 }
 

@@ -1,6 +1,7 @@
 // Single-object files: programs, setups, layers, FX chains and algorithms.
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "Check_Obj_Module.h"
 #include "FileKinds.h"
@@ -39,6 +40,9 @@ bool validLayer(int layer)
 }  // namespace
 
 // --- algorithm texts
+
+constexpr qsizetype kPackedAlgorithm = 29;  // 28 septets of the 24-byte block, then F7
+constexpr qsizetype kModSettings = 60;  // four DSP blocks of 15 settings
 
 QByteArray S_Format_vYx_AlgFun(
     const QByteArray &alg, const ModArray &a, const ModArray &b, const ModArray &c, const ModArray &d)
@@ -128,13 +132,27 @@ bool LoadTo_Single_Alg_Edit(int channel, int layer, bool showDialog, const QStri
         return false;
     AlgText alg;
     U_Format_Vyx_AlgFun(text, alg);
-    // Only a whole algorithm text is sent: the packed algorithm (29 bytes) or an image (24).
-    if ((alg.alg.size() != 29 && alg.alg.size() != 24) || !text.contains("<AlgFnData")) {
-        Orf_FileM_Module::Refuse(name, QStringLiteral("it holds no whole algorithm with its MOD settings"));
+    const QString why = AlgTextDamage(text, alg);
+    if (!why.isEmpty()) {
+        Orf_FileM_Module::Refuse(name, why);
         return false;
     }
     Apply_AlgText(channel, layer, alg);
     return true;
+}
+
+QString AlgTextDamage(const QByteArray &text, const AlgText &alg)
+{
+    // The algorithm goes into the edit message as it stands, so it must be the packed form the
+    // editor writes: 28 septets and F7. The 24-byte image would put bytes of 80h and more between
+    // F0 and F7.
+    if (alg.alg.size() != kPackedAlgorithm || uchar(alg.alg.back()) != 0xF7
+        || std::any_of(alg.alg.begin(), alg.alg.end() - 1, [](char c) { return uchar(c) >= 0x80; }))
+        return QStringLiteral("it holds no whole algorithm with its MOD settings");
+    const QByteArray mods = GET_DATA_FROM_FILE("AlgFnData>", "<AlgFnData", text);
+    if (!text.contains("<AlgFnData") || mods.size() < kModSettings)
+        return QStringLiteral("it holds no whole algorithm with its MOD settings");
+    return {};
 }
 
 // --- programs, setups, layers, FX chains
@@ -197,6 +215,12 @@ bool LoadTo_Single_Layer_Edit(int channel, int layer, bool showDialog, const QSt
     const QByteArray packed = framed ? text.mid(13, text.size() - 26) : QByteArray();
     if (!framed || packed.size() < kShortestPackedLayer) {
         Orf_FileM_Module::Refuse(name, QStringLiteral("it is not a layer file"));
+        return false;
+    }
+    // Packed data is 7-bit up to its closing F7; a byte of 80h or more is damage, not a setting.
+    const qsizetype septets = uchar(packed.back()) == 0xF7 ? packed.size() - 1 : packed.size();
+    if (std::any_of(packed.begin(), packed.begin() + septets, [](char c) { return uchar(c) >= 0x80; })) {
+        Orf_FileM_Module::Refuse(name, QStringLiteral("its packed layer holds a byte of 80h or more"));
         return false;
     }
     const QByteArray image = MIDI_codec_Module::Data_Unpack(packed);

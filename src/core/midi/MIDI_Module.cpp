@@ -14,8 +14,28 @@
 
 namespace MIDI_Module {
 
+bool SysExBodyIsClean(const QByteArray &message)
+{
+    // Only F0 opens and only F7 closes: a byte of 80h or more between them would cut the message
+    // short at the instrument, or be read as another message.
+    if (message.size() < 2 || uchar(message.front()) != 0xF0 || uchar(message.back()) != 0xF7)
+        return true;
+    return std::none_of(message.begin() + 1, message.end() - 1, [](char c) { return uchar(c) >= 0x80; });
+}
+
 void Send_sysex(bool echo, const QByteArray &message)
 {
+    if (!SysExBodyIsClean(message)) {
+        const qsizetype at = std::find_if(message.begin() + 1, message.end() - 1, [](char c) {
+            return uchar(c) >= 0x80;
+        }) - message.begin();
+        Diagnostics::log(QStringLiteral("SysEx of %1 bytes not sent: byte %2 is %3, not 7-bit data (%4)")
+                             .arg(message.size())
+                             .arg(at)
+                             .arg(QString::number(uchar(message[at]), 16).toUpper())
+                             .arg(QString::fromLatin1(message.left(16).toHex(' ').toUpper())));
+        return;
+    }
     if (MacModule::MACX)
         MIDI_OSX_Module::MSBMIDIActionOutSYX(echo, message);
     else if (!MIDI_PC_Module::MIDI_PC_OUTPUT_OUT || !MIDI_PC_Module::MIDI_PC_OUTPUT_OUT->send(message))

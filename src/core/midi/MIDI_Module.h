@@ -52,8 +52,11 @@ inline const QByteArray IdentityRequest = QByteArray::fromHex("F07E7F0601F7");
 // a reply arrives with the wrong size, and echoed by some senders.
 inline QByteArray SysexSend;
 
-// Sends one complete SysEx message. echo permits a copy on the editor's virtual output.
+// Sends one complete SysEx message. echo permits a copy on the editor's virtual output. A message
+// with a byte of 80h or more between its F0 and F7 is logged and not sent.
 void Send_sysex(bool echo, const QByteArray &message);
+// False when an F0 ... F7 message carries a byte of 80h or more between them.
+bool SysExBodyIsClean(const QByteArray &message);
 // Sends one short message: status and the data bytes its status calls for. What the editor sends
 // is not taken as received: a window that shows a value the editor changed hears it from Notify.
 void Send_CC(bool echo, int status, int data1, int data2);

@@ -95,6 +95,25 @@ QByteArray Initial_Layer()
     return image.GET_Layer(1);
 }
 
+QByteArray ImportedLayer(const QByteArray &image, qint64 layer)
+{
+    if (image.size() < kMinLayerData || layer < 0 || layer >= VyxProgClass::kLayerSlots)
+        return image;
+    LayerIntClass l;
+    l.SETLayer(int(layer), image);
+    bool changed = false;
+    if (l.Value(kAltInput) != kNone) {
+        l.SetValue(kAltInput, kNone);
+        changed = true;
+    }
+    if (l.Value(kFXMode) == kUseAnotherLayer) {
+        l.SetValue(kFXMode, kLayerSpecific);
+        l.SetValue(kFXFromLayer, 0);
+        changed = true;
+    }
+    return changed ? l.Collect_Layer(int(layer)) : image;
+}
+
 void DeleteLayer(VyxProgClass &buffer, qint64 channel, qint64 layer)
 {
     if (buffer.Qrnon)

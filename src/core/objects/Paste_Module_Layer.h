@@ -25,6 +25,11 @@ void Remove_Zone(qint64 zone);
 // empty when that program has no second layer.
 QByteArray Initial_Layer();
 
+// A layer image imported from another program, as it goes into layer n: its references to layers
+// of its own program (the algorithm's alternative input, the layer whose FX it uses) would name
+// unrelated layers here, so they are cleared as a deleted layer's references are.
+QByteArray ImportedLayer(const QByteArray &image, qint64 layer);
+
 // Deletes a layer of the buffer, renumbers the layer references of the others and sends the
 // program to the channel's edit buffer.
 void DeleteLayer(VyxProgClass &buffer, qint64 channel, qint64 layer);

@@ -3,6 +3,7 @@
 #include "LayerValues.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/HeldEdits.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "midi/MIDI_Module.h"
@@ -118,6 +119,27 @@ void followProgramChanges()
     });
 }
 
+// What leaves for one layer edit: the parameter message (the organ form for an organ program) and,
+// for a normal program, the rebuilt image of the layer.
+void sendLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
+{
+    VyxProgClass *buffer = Program_Banks_Module::VyxEDIT[size_t(channel)].get();
+    if (!buffer)
+        return;
+    if (Declaration_Module::Qrn_MODE[size_t(channel)]) {
+        NRPN_Module::Send_NRPN_LayerSTQrn(channel, layer, parameter, value);
+        return;
+    }
+    if (!NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
+        ClockWin().AskAlgorithm(channel, layer);
+
+    // The value is in the image already; the buffer's copies of its bytes (algorithm, insert, FX
+    // mode, name) and the modulation rows follow it. A layer never received has no image.
+    const QByteArray image = buffer->LAY_X[size_t(layer)].Collect_Layer(int(layer));
+    if (!image.isEmpty())
+        buffer->Set_Layer(int(layer), image);
+}
+
 }  // namespace
 
 void LAY_Parameter(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
@@ -137,9 +159,16 @@ void LAY_Parameter(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
     // Coarse kept in reach of Timbre Shift).
     New_ProgramModule::PRG_LAY_SET(channel, layer, parameter, value);
 
+    // While the MIDI window sets its lists the message waits for it, rather than being lost.
+    const auto send = [=] { sendLayerEdit(channel, layer, parameter, value); };
+    const auto sendOrHold = [&] {
+        if (GONOT)
+            HeldEdits::Hold(QStringLiteral("layer %1 %2 %3").arg(channel).arg(layer).arg(parameter), send);
+        else
+            send();
+    };
     if (Qrn_MODE[size_t(channel)]) {
-        if (!GONOT)
-            NRPN_Module::Send_NRPN_LayerSTQrn(channel, layer, parameter, value);
+        sendOrHold();
         return;
     }
 
@@ -153,16 +182,7 @@ void LAY_Parameter(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
             refreshKeyMaps(*Matrix, int(layer), parameter, value);
     }
 
-    if (GONOT)
-        return;
-    if (!NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
-        ClockWin().AskAlgorithm(channel, layer);
-
-    // The value is in the image already; the buffer's copies of its bytes (algorithm, insert, FX
-    // mode, name) and the modulation rows follow it. A layer never received has no image.
-    const QByteArray image = slot.Collect_Layer(int(layer));
-    if (!image.isEmpty())
-        buffer.Set_Layer(int(layer), image);
+    sendOrHold();
 }
 
 // --- solo and mute

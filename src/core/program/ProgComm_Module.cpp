@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/HeldEdits.h"
 #include "app/Notify.h"
 #include "model/Program_Banks_Module.h"
 #include "protocol/NRPN_Module.h"
@@ -53,11 +54,17 @@ void COM_Parameter(qint64 channel, qint64 parameter, qint64 value)
         b->GlobalsON = value != 0;
     for (int n : e.redrawn)
         emit NOTIFY().parameterChanged(701, int(channel), 0, n);
+    const auto send = [channel, parameter, value] {
+        // Without a parameter address the whole common block goes, for an organ program too: an
+        // edit that reaches the buffer but never the instrument would leave the two disagreeing.
+        if (!NRPN_Module::Send_NRPN_Prg(channel, 0, parameter, value))
+            Sent_Module::Send_Edit_ProgCom_Later(channel);
+    };
+    // While the MIDI window sets its lists the message waits for it, rather than being lost.
     if (Declaration_Module::GONOT)
-        return;
-    const bool sent = NRPN_Module::Send_NRPN_Prg(channel, 0, parameter, value);
-    if (!sent && !Declaration_Module::Qrn_MODE[size_t(channel)])
-        Sent_Module::Send_Edit_ProgCom_Later(channel);
+        HeldEdits::Hold(QStringLiteral("common %1 %2").arg(channel).arg(parameter), send);
+    else
+        send();
 }
 
 }  // namespace ProgComm_Module

@@ -10,6 +10,7 @@
 #include "ProgramCommonDefinitions.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/HeldEdits.h"
 #include "app/Notify.h"
 #include "model/Program_Banks_Module.h"
 #include "protocol/DumpReq_Module.h"
@@ -272,13 +273,19 @@ bool LayerDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 void LayerDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 {
     Layer_Module::LAY_Parameter(at.channel, at.layer, def.number, value);
-    if (def.number != 300 || Declaration_Module::GONOT)
+    if (def.number != 300)
         return;
     // A new algorithm number makes the layer's algorithm and its block values stale.
-    if (Vyx_MIDI_Declarations_Module::FIFO)
-        Vyx_MIDI_Declarations_Module::FIFO->RequestOne(201, value);
-    DumpReq_Module::ASK_PROGRAM_LAYER(0, at.channel, at.layer);
-    DumpReq_Module::ASK_ALG(0, at.channel, at.layer);
+    const auto ask = [channel = at.channel, layer = at.layer, value] {
+        if (Vyx_MIDI_Declarations_Module::FIFO)
+            Vyx_MIDI_Declarations_Module::FIFO->RequestOne(201, value);
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
+        DumpReq_Module::ASK_ALG(0, channel, layer);
+    };
+    if (Declaration_Module::GONOT)
+        HeldEdits::Hold(QStringLiteral("algorithm of layer %1 %2").arg(at.channel).arg(at.layer), ask);
+    else
+        ask();
 }
 
 // --- how the drawn controls show the values

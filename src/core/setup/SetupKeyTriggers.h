@@ -2,7 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
-// The key triggers of a zone: per key a controller destination (-1 none, else 0-177) kept at setup
+// The key triggers of a zone: per key a controller destination (-1 none, else 0-178) kept at setup
 // parameter 5000 + key and the value it sends (0-127) at 5200 + key. An edit is stored and goes
 // out at once as one parameter message: channel 1, DOM 5, LAY the zone, SEG 8, INS the key, PAG 0
 // (destination) or 1 (value).
@@ -11,7 +11,8 @@ namespace SetupKeyTriggers {
 inline constexpr int kDestinationBase = 5000;
 inline constexpr int kValueBase = 5200;
 inline constexpr qint64 kMinDestination = -1;
-inline constexpr qint64 kMaxDestination = 177;
+// The last destination the controller menu offers: "Shift Key Num+Vel".
+inline constexpr qint64 kMaxDestination = 178;
 
 struct Shown
 {

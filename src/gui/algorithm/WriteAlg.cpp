@@ -26,6 +26,7 @@
 namespace {
 
 constexpr qint64 kStoredAlgorithm = 201;
+constexpr int kAlgorithmParameter = 300;  // "Alg ID#" of a layer
 
 QPushButton *pushButton(QWidget *parent, const QString &caption, QRect geometry)
 {
@@ -96,6 +97,16 @@ WriteAlgDialog::WriteAlgDialog(QWidget *parent)
         if (kind == ObjAlgClass::kKind)
             grid_->reDraw(false);
     });
+}
+
+qint64 WriteAlgDialog::EditedAlgorithm()
+{
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    const int layer = Declaration_Module::CUR_LAYER;
+    if (channel < 0 || channel > 15 || layer < 0 || layer >= VyxProgClass::kLayerSlots)
+        return -1;
+    const qint64 id = Program_Banks_Module::EditBuffer(channel).LAY_X.at(size_t(layer)).Value(kAlgorithmParameter);
+    return id > 0 ? id : -1;
 }
 
 void WriteAlgDialog::ShowMe(qint64 id, qint64 mode)

@@ -64,7 +64,10 @@ void AppWindowRequests::WriteSTP_ShowMe(qint64 id, qint64 mode, const QByteArray
 }
 
 // The algorithm window's list never has a highlighted row, so no ID is suggested.
-void AppWindowRequests::WriteAlg_ShowMe(qint64 mode) { WriteAlg().ShowMe(-1, mode); }
+void AppWindowRequests::WriteAlg_ShowMe(qint64 mode)
+{
+    WriteAlg().ShowMe(WriteAlgDialog::EditedAlgorithm(), mode);
+}
 void AppWindowRequests::RenameProgramHere()
 {
     HMAIN().BANKSPRG->RenameProgramHere();

@@ -15,6 +15,7 @@
 #include "MChannelClass.h"
 #include "MSButton.h"
 #include "app/Declaration_Module.h"
+#include "app/HeldEdits.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
@@ -259,7 +260,7 @@ void MIDI_IOWindow::DisplayDevices()
     ChKbd_->SetValue(MIDI_KBD_NUMBER >= 0 && MIDI_KBD_NUMBER < kbdRows);
     MC_Enabled = ChKbd_->mValue;
     selectStored(Cbo_, MIDI_OUT_NUMBER);
-    Declaration_Module::GONOT = false;
+    HeldEdits::Resume();
     POLL();
 }
 
@@ -295,7 +296,7 @@ void MIDI_IOWindow::M_Activate()
     SliderVol_->setValue(int(std::clamp<qint64>(Declaration_Module::MIDIVolume, 0, 127)));
     LabVol_->setText(QString::number(Declaration_Module::MIDIVolume));
     MChannel_->SetChannel(Key_Piano_Module::MIDI_CH);
-    Declaration_Module::GONOT = false;
+    HeldEdits::Resume();
     for (int i = 0; i < 5; ++i) {
         if (ChunkIN_->itemText(i) == QString::number(ObjectModule::Chunk_Size_IN))
             ChunkIN_->setCurrentIndex(i);

@@ -114,6 +114,11 @@ bool RenWinWindow::eventFilter(QObject *watched, QEvent *event)
             CloseMe();
             return true;
         }
+        // Escape leaves the name as it was, as a click elsewhere does.
+        if (key == Qt::Key_Escape) {
+            hide();
+            return true;
+        }
     }
     // Focus leaving for another window cancels; the button does not take the focus.
     if (watched == RenText && event->type() == QEvent::FocusOut && isVisible()

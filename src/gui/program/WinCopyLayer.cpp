@@ -281,7 +281,8 @@ void WinCopyLayerWindow::PickLayer(int index)
             LyrD = b->LAY_X[size_t(ToL)].Collect_Layer(int(ToL));
         picked_ = true;
     }
-    PasteMe(image);
+    // An imported layer comes from another program: its layer references are not this program's.
+    PasteMe(mode_ == QLatin1String("A") ? Paste_Module_Layer::ImportedLayer(image, ToL) : image);
 }
 
 void WinCopyLayerWindow::PasteMe(const QByteArray &image)

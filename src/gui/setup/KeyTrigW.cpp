@@ -26,8 +26,8 @@ namespace {
 constexpr int kSetupDomain = 713;
 constexpr int kDestinations = SetupKeyTriggers::kDestinationBase;
 constexpr int kValues = SetupKeyTriggers::kValueBase;
-// The destination box takes every destination the menu offers, "Shift Key Num+Vel" (178) too.
-constexpr qint64 kLastDestination = 178;
+// The destination box takes every destination the menu offers, as the zone page's does.
+constexpr qint64 kLastDestination = SetupKeyTriggers::kMaxDestination;
 
 int zone()
 {

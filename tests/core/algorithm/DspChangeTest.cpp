@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 
+#include "app/HeldEdits.h"
 #include "HexBytes.h"
 #include "RecordingDspPage.h"
 #include "TestOpenViews.h"
@@ -24,6 +25,7 @@ protected:
         Declaration_Module::CUR_LAYER = 2;
         TestViews().Set(OpenViews::LAYR, true);
         Declaration_Module::GONOT = false;
+        HeldEdits::Forget();
         for (int b = 0; b < 4; ++b)
             ModToVP_module::BlockBox(b) = {};
         AlgCnt = &diagram;
@@ -34,6 +36,7 @@ protected:
     {
         TestViews().Set(OpenViews::LAYR, false);
         Declaration_Module::GONOT = false;
+        HeldEdits::Forget();
         LayerPage = nullptr;
         AlgCnt = nullptr;
         EditProtocolFixture::TearDown();

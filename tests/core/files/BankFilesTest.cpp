@@ -56,6 +56,15 @@ TEST_F(BankFiles, ABankSavedFromBankFiveFillsBankEight)
         QStringList { "Transmit Program Data to User A\nThis will replace existing programs in User A." });
     EXPECT_EQ(windows.calls, QStringList { "M_TRN.ShowMe 1 8" });
 
+    // The bank saved from what was loaded is read back whole, into yet another bank.
+    const QString again = temp("bank8.vpb");
+    ASSERT_TRUE(Save_Bank_Program(8, false, again));
+    ui.messages.clear();
+    ASSERT_TRUE(LoadTo_Bank_Program(9, false, again, false));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    for (int j = 1; j <= 128; ++j)
+        EXPECT_EQ(store().Program(1152 + j).DATA, program(640 + j, j % 21)) << j;
+
     // Into the General MIDI bank: IDs 4096-4223.
     ASSERT_TRUE(LoadTo_Bank_Program(32, false, path, false));
     EXPECT_EQ(store().Program(4096).DATA, program(641, 1));

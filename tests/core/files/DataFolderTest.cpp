@@ -172,3 +172,138 @@ TEST_F(DataFolder, ThePresetsFileIsUsedWhateverItsSize)
     EXPECT_EQ(store().FXpreset(9).DATA, image(30, 9));
     EXPECT_FALSE(store().FXpreset(1).OK());
 }
+
+// Damage inside whole tags is damage: a record that holds no object of its kind, or one that would
+// change at the next save, makes the file damaged, refused and kept aside like a cut file.
+TEST_F(DataFolder, DamageInsideWholeRecordsIsADamagedFile)
+{
+    const auto record = [](const char *tag, const QByteArray &payload) {
+        return QByteArray(tag) + ">0005" + payload + "<" + tag + "0005";
+    };
+    struct Case
+    {
+        const char *what, *file, *bank, *tag;
+        QByteArray payload;
+    };
+    const Case cases[] = {
+        { "a program record of 150 junk bytes", "Program Data.dat", "Prog*Bank", "Prog*Dat*", image(150, 3) },
+        { "a program image too small to be saved again", "Program Data.dat", "Prog*Bank", "Prog*Dat*",
+            "Prog_Dat*>" + image(30, 3) + "<Prog_Dat*" },
+        { "a setup image too small to be saved again", "Setup Data.dat", "Set**Bank", "Set**Dat*",
+            "Set*-Dat*>" + image(30, 3) + "<Set*-Dat*" },
+        { "an FX chain image too small to be saved again", "FX Chain Data.dat", "FX***Bank", "FX***Data",
+            "FX*-*Data>" + image(30, 3) + "<FX*-*Data" },
+        { "a program image holding the tags of a record", "Program Data.dat", "Prog*Bank", "Prog*Dat*",
+            "Prog_Dat*>" + image(200, 3) + "<Prog*Dat*0009" + image(200, 4) + "<Prog_Dat*" },
+        { "a 40-byte algorithm", "Alg Data.dat", "Alg**Bank", "Alg**Data", image(40, 3) },
+        { "a packed algorithm with a byte of 80h", "Alg Data.dat", "Alg**Bank", "Alg**Data",
+            QByteArray(10, 1) + char(0x82) + QByteArray(17, 1) + char(0xF7) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(Folders::data()).removeRecursively();
+        const QByteArray text = QByteArray(c.bank) + ">" + record(c.tag, c.payload) + "<" + c.bank;
+        write(dataFile(c.file), text);
+        ui.messages.clear();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        PreLoad_Vyx();
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("\"%1\" is damaged (record 5 is damaged").arg(c.file)))
+            << ui.messages[0].toStdString();
+        EXPECT_EQ(read(dataFile(c.file) + ".damaged"), text);
+        EXPECT_FALSE(QFile::exists(dataFile(c.file)));
+    }
+    // The two whole forms of an algorithm record both load.
+    QDir(Folders::data()).removeRecursively();
+    const QByteArray packed = QByteArray(28, 1) + char(0xF7);
+    write(dataFile("Alg Data.dat"),
+        "Alg**Bank>" + record("Alg**Data", image(24, 3)).replace("0005", "0004") + record("Alg**Data", packed)
+            + "<Alg**Bank");
+    ui.messages.clear();
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    PreLoad_Vyx();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    EXPECT_EQ(store().Alg(4).DATA, image(24, 3));
+    EXPECT_EQ(store().Alg(5).DATA.size(), 24);
+}
+
+// What stands where a data file should be is said: a folder, an empty file; a file larger than any
+// data file is damaged and kept aside. The factory objects are used in each case.
+TEST_F(DataFolder, AFolderAnEmptyOrAnOversizedDataFileIsReported)
+{
+    struct Case
+    {
+        const char *what, *said;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        { "folder", "\"Song Data.dat\" is a folder", false },
+        { "empty", "\"Song Data.dat\" is empty", false },
+        { "oversized", "\"Song Data.dat\" is damaged (it is larger than any data file)", true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(Folders::data()).removeRecursively();
+        QDir().mkpath(Folders::data());
+        const QString path = dataFile("Song Data.dat");
+        if (QLatin1String(c.what) == QLatin1String("folder")) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            if (c.keptAside) {
+                ASSERT_TRUE(f.resize(Orf_FileM_Module::kLargestFile + 1));  // sparse: no disk is used
+            }
+        }
+        ui.messages.clear();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        PreLoad_Vyx();
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].contains(QLatin1String(c.said))) << ui.messages[0].toStdString();
+        EXPECT_EQ(store().Song(1).Name().trimmed(), "Demo Song");
+        EXPECT_EQ(QFile::exists(path + ".damaged"), c.keptAside);
+    }
+    QDir(Folders::data()).removeRecursively();
+}
+
+// A save cut short leaves its temporary file beside the data file; the next start removes it and
+// nothing else.
+TEST_F(DataFolder, LeftOverSaveFilesAreRemovedAtStartUp)
+{
+    const QStringList left = { "Song Data.dat.rMMlaO", "Program Data.dat.AB12cd" };
+    const QStringList kept = { "Song Data.dat.damaged", "Song Data.dat.damaged-2", "Song Data.dat.notes.txt",
+        "Mine.dat.rMMlaO", "Song Data.dat" };
+    for (const QString &name : left + kept)
+        write(Vyx_File_Module::DataFilePath(name), name == "Song Data.dat" ? QByteArray("Song*Bank><Song*Bank") : "x");
+    PreLoad_Vyx();
+    for (const QString &name : left)
+        EXPECT_FALSE(QFile::exists(Vyx_File_Module::DataFilePath(name))) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_TRUE(QFile::exists(Vyx_File_Module::DataFilePath(name))) << name.toStdString();
+    EXPECT_EQ(Diagnostics::lines().filter("left-over save file removed").size(), 2);
+}
+
+// The writer keeps record tags out of the files: an object whose record would not read back (here a
+// program named like a record's closing tag, an algorithm of an impossible size) is left out with a
+// message, and the rest of its file reads back at the next start.
+TEST_F(DataFolder, AnObjectThatWouldNotReadBackIsLeftOutOfTheFile)
+{
+    PreLoad_Vyx();
+    store().Program(7).CopyFrom(store().Program(1).DATA);
+    store().Program(7).ReName("<Prog*Dat*0007");
+    store().Program(8).CopyFrom(store().Program(2).DATA);
+    store().Alg(9).DATA = image(35, 9);
+    ui.messages.clear();
+    PreSave_App();
+    EXPECT_EQ(ui.messages,
+        (QStringList { "These programs could not be written, as they would not read back: 7.",
+            "These algorithms could not be written, as they would not read back: 9." }));
+
+    ui.messages.clear();
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    PreLoad_Vyx();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    EXPECT_FALSE(store().Program(7).OK());
+    EXPECT_EQ(store().Program(8).DATA, store().Program(2).DATA);
+    EXPECT_FALSE(store().Alg(9).OK());
+}

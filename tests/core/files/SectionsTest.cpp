@@ -35,8 +35,13 @@ TEST_F(Sections, RecordsAndSectionsHaveTheirFixedForm)
     EXPECT_TRUE(presets.startsWith("FXpr*Bank>FXps*Dat*>0001"));
 }
 
+// Whatever the editor writes it reads back equal, for every kind: the factory objects (the expansion
+// boards' too) and objects at the first, a middle and the last ID.
 TEST_F(Sections, EveryKindReadsBackByteIdentical)
 {
+    Velk_64_Module::VELK64 = true;
+    Grand_Module::GRANDEXP = true;
+    Vyx_File_Module::PreLoad_Vyx();
     StoreFill::Fill(store(), { 1, 2, 77, -1 });
     for (const FileKinds::Row &row : FileKinds::kRows) {
         SCOPED_TRACE(row.plural);
@@ -48,6 +53,8 @@ TEST_F(Sections, EveryKindReadsBackByteIdentical)
         EXPECT_EQ(S_Format_Section(back, row.code), section);
         EXPECT_EQ(FileKinds::Record(back, row, row.lastId), FileKinds::Record(store(), row, row.lastId));
     }
+    // The store came from the data folder: its shut-down save goes there, and the fixture clears it.
+    Vyx_File_Module::PreSave_App();
 }
 
 TEST_F(Sections, TheWholeInstrumentFileIsTenSectionsInOrder)

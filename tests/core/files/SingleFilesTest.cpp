@@ -93,10 +93,33 @@ TEST_F(SingleFiles, ALoadedAlgorithmSetsTheModSettingsThenSendsAlgorithmAndLayer
     EXPECT_EQ(uchar(sent[0].at(4)), 5);  // algorithm edit message first
     EXPECT_EQ(uchar(sent[1].at(4)), 2);  // then the layer
 
-    ASSERT_TRUE(MacModule::Save_File(temp("bad.vag"), "Alg**Data>0000short<Alg**Data0000"));
-    EXPECT_FALSE(LoadTo_Single_Alg_Edit(0, 0, false, temp("bad.vag")));
-    EXPECT_TRUE(takeSysex().isEmpty());
-    EXPECT_EQ(ui.messages.size(), 1);
+    // Only the packed form goes into the edit message: whatever else a file holds is refused with a
+    // message, and nothing is sent.
+    QByteArray highByte = alg;
+    highByte[5] = char(0x82);
+    const QByteArray mods = S_Format_vYx_AlgFun(alg, a, none, none, none).mid(43 + 14);
+    struct Case
+    {
+        const char *what;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        { "short", "Alg**Data>0000short<Alg**Data0000" },
+        { "the 24-byte unpacked form", "Alg**Data>0000" + QByteArray(24, char(0x90)) + "<Alg**Data0000" + mods },
+        { "a packed form with a byte of 82h", "Alg**Data>0000" + highByte + "<Alg**Data0000" + mods },
+        { "a packed form without its F7", "Alg**Data>0000" + alg.left(28) + '\x01' + "<Alg**Data0000" + mods },
+        { "MOD settings under 60 bytes",
+            "Alg**Data>0000" + alg + "<Alg**Data0000AlgFnData>" + QByteArray(59, 1) + "<AlgFnData" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        ASSERT_TRUE(MacModule::Save_File(temp("bad.vag"), c.text));
+        EXPECT_FALSE(LoadTo_Single_Alg_Edit(0, 0, false, temp("bad.vag")));
+        EXPECT_TRUE(takeSysex().isEmpty());
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].startsWith("The file \"bad.vag\" was not loaded"));
+    }
 }
 
 TEST_F(SingleFiles, ALayerFileIs391BytesAndOnlyAWholeLayerIsSent)
@@ -128,6 +151,7 @@ TEST_F(SingleFiles, ALayerFileIs391BytesAndOnlyAWholeLayerIsSent)
         { "packed layer under 100 bytes", "Layer*Dat>000" + QByteArray(99, '\x01') + "<Layer*Dat000" },
         { "closer missing", record.left(378) },
         { "another kind", "Alg**Data>0000" + QByteArray(29, '\x01') + "<Alg**Data0000" },
+        { "a packed byte of 80h or more", QByteArray(record).replace(100, 1, "\x85") },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

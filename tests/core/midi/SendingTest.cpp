@@ -3,6 +3,7 @@
 #include "HexBytes.h"
 #include "MidiTestFixture.h"
 #include "TestOpenViews.h"
+#include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "midi/MIDI_OSX_Module.h"
 
@@ -20,6 +21,39 @@ TEST_F(Sending, SysexGoesOutWholeAndIsKeptAsTheLastSent)
     EXPECT_EQ(hex(sent[0]), "F0 07 0F 00 01 F7");
     EXPECT_EQ(sent[1], big);  // one message of 500 bytes, not split
     EXPECT_EQ(MIDI_Module::SysexSend, big);
+}
+
+// Between F0 and F7 only 7-bit data may go: a message carrying a byte of 80h or more is logged and
+// nothing of it leaves, nor becomes the last message sent.
+TEST_F(Sending, NoByteOf80hOrMoreGoesBetweenF0AndF7)
+{
+    struct Case
+    {
+        const char *message;
+        bool sent;
+    };
+    const Case cases[] = {
+        { "F0 07 0F 00 01 7F F7", true },
+        { "F0 07 0F 00 01 82 03 F7", false },
+        { "F0 07 0F 00 F7 00 F7", false },
+        { "F0 F0 F7", false },
+        { "F0 F7", true },
+    };
+    MIDI_Module::Send_sysex(true, bytes("F0 07 0F 00 01 F7"));
+    vyx->takeReceived();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        Diagnostics::clear();
+        MIDI_Module::Send_sysex(true, bytes(c.message));
+        const auto sent = vyx->takeReceived();
+        EXPECT_EQ(sent.size(), c.sent ? 1 : 0);
+        EXPECT_EQ(MIDI_Module::SysExBodyIsClean(bytes(c.message)), c.sent);
+        EXPECT_EQ(Diagnostics::lines().filter("not 7-bit data").size(), c.sent ? 0 : 1);
+        if (c.sent)
+            EXPECT_EQ(hex(MIDI_Module::SysexSend), c.message);
+        else
+            EXPECT_NE(hex(MIDI_Module::SysexSend), c.message);
+    }
 }
 
 TEST_F(Sending, PollClearsTheConnectedFlagAndSendsTheIdentityRequest)

@@ -191,12 +191,24 @@ TEST_F(LayerStructure, RemovalReadsTheProgramAgainThenDeletes)
     EXPECT_EQ(name(0, 0), QByteArray("L3"));
 }
 
+namespace {
+// A whole zone of the instrument's layout: eight pads of mode 0, no key triggers, the rest fill.
+QByteArray wholeZone(char fill)
+{
+    QByteArray zone(1216, fill);
+    for (int pad = 0; pad < 8; ++pad)
+        zone[1055 + 10 * pad] = 0;
+    zone[1215] = 0;
+    return zone;
+}
+}  // namespace
+
 TEST_F(LayerStructure, APastedZoneKeepsTheCurrentZonesChannel)
 {
-    QByteArray current(60, '\x07');
+    QByteArray current = wholeZone('\x07');
     current[3] = 9;
     setup().Set_Zone(5, current);
-    QByteArray copied(60, '\x21');
+    QByteArray copied = wholeZone('\x21');
     copied[3] = 2;
     Copy_Module::Copy_Zone_Fun("Zone 3", copied);
 
@@ -210,11 +222,27 @@ TEST_F(LayerStructure, APastedZoneKeepsTheCurrentZonesChannel)
     ASSERT_FALSE(sim->received.isEmpty());
     EXPECT_EQ(hex(sim->received.first().left(11)), "F0 07 0F 00 0B 00 00 00 02 05 01");
 
-    // Too little data changes nothing.
-    sim->received.clear();
-    Paste_Module_Zone::Paste_Zone_Fun_One(5, 1, 9, QByteArray(49, 'z'));
-    EXPECT_EQ(setup().DAT_Z[5], expected);
-    EXPECT_TRUE(sim->received.isEmpty());
+    // Less than the whole zone its own bytes announce changes nothing and sends nothing.
+    QByteArray switchPad = wholeZone('\x33');
+    switchPad[1055] = 3;  // a switch pad is 29 bytes longer than the block holds
+    const struct
+    {
+        const char *what;
+        QByteArray data;
+    } refused[] = {
+        { "49 bytes", QByteArray(49, 'z') },
+        { "the 50 bytes once taken", wholeZone('\x33').left(50) },
+        { "one byte short", wholeZone('\x33').chopped(1) },
+        { "a pad longer than the block", switchPad },
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.what);
+        sim->received.clear();
+        Paste_Module_Zone::Paste_Zone_Fun_One(5, 1, 9, c.data);
+        settle();
+        EXPECT_EQ(setup().DAT_Z[5], expected);
+        EXPECT_TRUE(sim->received.isEmpty());
+    }
 }
 
 TEST_F(LayerStructure, TheInitialLayerIsTheTemplatesSecondLayer)

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "app/HeldEdits.h"
 #include "HexBytes.h"
 #include "RecordingLayerRows.h"
 #include "TestOpenViews.h"
@@ -50,6 +51,7 @@ protected:
         ResetSoloMute();
         Declaration_Module::Qrn_MODE = {};
         Declaration_Module::GONOT = false;
+        HeldEdits::Forget();
         TestViews().Set(OpenViews::LRMake, true);
         GEN_StrLayer_Module::PARAMLAY = { 76, 5, 12, 5, 0 };
         Strip = &strip;
@@ -65,6 +67,7 @@ protected:
         Vyx_Labels_Module::Names = nullptr;
         TestViews().Set(OpenViews::LRMake, false);
         Declaration_Module::GONOT = false;
+        HeldEdits::Forget();
         Declaration_Module::Qrn_MODE = {};
         GEN_StrLayer_Module::PARAMLAY = {};
         ResetSoloMute();
@@ -187,6 +190,10 @@ TEST_F(LayerSend, SendsRebuildsAndAsksForTheAlgorithm)
     EXPECT_TRUE(takeParameters().isEmpty());
     EXPECT_FALSE(ClockWin().A_ALG().isActive());
     EXPECT_EQ(dat(2, 4, 76), 3);
+    // Once the lists are set, what waited goes: the message, and the request for the silent one.
+    HeldEdits::Resume();
+    EXPECT_EQ(takeParameters().size(), 1);
+    EXPECT_TRUE(ClockWin().A_ALG().isActive());
 }
 
 // Solo and mute reach the instrument as commands of their own and the editor keeps their state.

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include "app/HeldEdits.h"
 #include "ProgramCommonFixture.h"
 #include "TestOpenViews.h"
 #include "app/Notify.h"
@@ -19,6 +20,7 @@ protected:
     void TearDown() override
     {
         Declaration_Module::GONOT = false;
+        HeldEdits::Forget();
         TestViews().Set(OpenViews::PrgCOMM, false);
         TestViews().Set(OpenViews::MixerP, false);
         TestViews().Set(OpenViews::QrnWin, false);
@@ -65,7 +67,7 @@ TEST_F(ProgComm, OneEditReachesBufferWindowsAndInstrument)
         { "globals under 36", false, false, false, 0, 100, 1, "0 1 0 1 0 2 1", "100", -1, false },
         { "globals, organ program", true, false, false, 0, 100, 1, "0 1 0 1 0 2 1", "100", -1, false },
         { "no address: whole block later", false, false, false, 0, 69, 3, "", "69", -1, true },
-        { "no address, organ program", true, true, false, 0, 69, 3, "", "69", -1, false },
+        { "no address, organ program", true, true, false, 0, 69, 3, "", "69", -1, true },
         { "ports changing", false, true, true, 0, 55, -6, "", "55", -1, false },
         { "ports changing, no address", false, false, true, 0, 69, 3, "", "69", -1, false },
         { "ports changing, unit", false, false, true, 0, 176, 1, "", "176,86", 86, false },
@@ -105,6 +107,32 @@ TEST_F(ProgComm, OneEditReachesBufferWindowsAndInstrument)
         EXPECT_EQ(Sent_Module::Deferred_ProgCom_Pending(), c.deferred);
         Declaration_Module::Qrn_MODE[size_t(c.channel)] = false;
     }
+}
+
+// While the MIDI window sets its port lists an edit is stored and shown at once, and what it sends
+// waits: when the lists are set the last value of each parameter goes, once.
+TEST_F(ProgComm, EditsWhilePortsChangeGoOutWhenTheyAreSet)
+{
+    Sent_Module::Forget_Replies();
+    edit(0).CMN_E.fill(0);
+    takeParameters();
+    Declaration_Module::GONOT = true;
+    COM_Parameter(0, 55, -6);
+    COM_Parameter(0, 55, -3);
+    COM_Parameter(0, 69, 3);
+    EXPECT_TRUE(takeParameters().isEmpty());
+    EXPECT_FALSE(Sent_Module::Deferred_ProgCom_Pending());
+    EXPECT_EQ(edit(0).CMN_E[55], -3);
+    EXPECT_EQ(HeldEdits::Count(), 2);
+
+    HeldEdits::Resume();
+    EXPECT_FALSE(Declaration_Module::GONOT);
+    EXPECT_EQ(takeParameters(), QStringList { "0 1 0 1 0 20 -3" });
+    EXPECT_TRUE(Sent_Module::Deferred_ProgCom_Pending());
+    EXPECT_EQ(HeldEdits::Count(), 0);
+    HeldEdits::Resume();
+    EXPECT_TRUE(takeParameters().isEmpty());
+    Sent_Module::Forget_Replies();
 }
 
 TEST_F(ProgComm, NumbersOutsideTheBlockChangeNothing)

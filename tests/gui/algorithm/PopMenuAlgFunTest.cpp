@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/HeldEdits.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/PopMenuAlgFun.h"
@@ -37,6 +38,7 @@ protected:
     {
         Alg_Fun_Module::AlgCnt = saved;
         Declaration_Module::GONOT = false;
+        HeldEdits::Forget();
     }
 
     // Once the menu is up: records what it offers and whether the layer window is kept from

@@ -298,6 +298,16 @@ TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
     EXPECT_EQ(field.RenText->text(), QStringLiteral("Jazz"));
     EXPECT_EQ(field.size(), QSize(browser.LCD->width(), 25));
     EXPECT_EQ(field.pos(), browser.LCD->mapToGlobal(QPoint(0, 0)));
+    // Escape cancels: nothing is sent and the name stays.
+    sim.received.clear();
+    field.RenText->setText(QStringLiteral("Never Kept"));
+    QTest::keyClick(field.RenText, Qt::Key_Escape);
+    EXPECT_FALSE(field.isVisible());
+    PumpEvents::until([] { return false; }, 50);
+    EXPECT_TRUE(sim.received.isEmpty());
+    EXPECT_EQ(Declaration_Module::VyxOBJ->Program(12).Name(), "Jazz -Qrn-");
+    QTest::mouseClick(browser.LCD, Qt::LeftButton, {}, QPoint(100, 10));
+    ASSERT_TRUE(field.isVisible());
     field.RenText->setText(QStringLiteral("Swing Organ Deluxe Edition"));
     QTest::keyClick(field.RenText, Qt::Key_Return);
     EXPECT_FALSE(field.isVisible());

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/HeldEdits.h"
 #include "LayerPageFixture.h"
 #include "PagePointer.h"
 #include "PumpEvents.h"
@@ -92,6 +93,7 @@ protected:
         Model_Module::Device_ID = 0;
         NRPN_Module::Reset();
         Declaration_Module::GONOT = false;
+        HeldEdits::Forget();
         sim = std::make_unique<SimInstrument>(
             VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
         buffers = std::make_unique<SimParameters>(*sim);

@@ -13,6 +13,7 @@
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
 #include "core/protocol/EditProtocolFixture.h"
+#include "model/LayerIntClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/VyxClass.h"
 #include "program/WinCopyLayer.h"
@@ -199,4 +200,38 @@ TEST_F(WinCopyLayerTest, OKKeepsAndAnEmptyImportRemovesItsLayer)
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_EQ(edit(0).ProgramLayerNo, 1);
     EXPECT_EQ(WindowFlags::WinCopyLayer_Win, 0);
+}
+
+// An imported layer comes from another program: its alternative input and the layer whose FX it
+// used name layers of that program, so they arrive cleared; a paste from a program keeps them.
+TEST_F(WinCopyLayerTest, AnImportedLayerLeavesItsProgramsLayerReferencesBehind)
+{
+    LayerIntClass routed;
+    routed.SETLayer(1, layerImage("Routed", 70));
+    routed.SetValue(301, 0);
+    routed.SetValue(280, 2);
+    routed.SetValue(281, 0);
+    const QByteArray source = routed.Collect_Layer(1);
+    store().Program(7).CopyFrom(programImage("Alpha", { layerImage("Solo", 40), source }));
+
+    struct Case
+    {
+        const char *mode;
+        qint64 altInput, fxMode, fxFrom;
+    };
+    const Case cases[] = { { "P", 0, 2, 0 }, { "A", 127, 1, 0 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        WinCopyLayer().ShowMe(QString::fromLatin1(c.mode), 0, 1);
+        clickRow(WinCopyLayer(), 1);
+        WinCopyLayer().PickLayer(1);
+        QTest::mouseClick(WinCopyLayer().ExitC(), Qt::LeftButton);
+        LayerIntClass arrived;
+        arrived.SETLayer(1, instrumentLayer(1));
+        EXPECT_EQ(arrived.Value(301), c.altInput);
+        EXPECT_EQ(arrived.Value(280), c.fxMode);
+        EXPECT_EQ(arrived.Value(281), c.fxFrom);
+        EXPECT_EQ(arrived.Value(76), routed.Value(76));
+        EXPECT_EQ(instrumentLayer(1).mid(290, 20), source.mid(290, 20));
+    }
 }
