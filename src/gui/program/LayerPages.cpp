@@ -1,6 +1,8 @@
 #include "LayerPages.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QPair>
 #include <algorithm>
 
 #include "app/Declaration_Module.h"
@@ -31,6 +33,21 @@ bool globalsOn(int channel)
 QRect rectOf(const QmSVirPRGCont &c)
 {
     return QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height));
+}
+
+// A page's empty frame of one size. Every opening of the layer window frames its pages at the
+// same sizes, so each frame is made once and a page starts from a copy.
+QImage framedPicture(QSize size)
+{
+    static QHash<QPair<int, int>, QImage> made;
+    const QPair<int, int> key(size.width(), size.height());
+    if (const auto it = made.constFind(key); it != made.constEnd())
+        return it.value();
+    if (made.size() >= 64)
+        made.clear();
+    QImage frame = ShadedFace::NewPicture(size.width(), size.height());
+    Graphics_Module::PunchGroupSkin(frame, 64, 2);
+    return made.insert(key, frame).value();
 }
 
 }  // namespace
@@ -194,8 +211,7 @@ qint64 LayerPageCanvas::FindControl(qint64 x, qint64 y) const
 
 void LayerPageCanvas::Punch(QSize size)
 {
-    Pic = ShadedFace::NewPicture(size.width(), size.height());
-    Graphics_Module::PunchGroupSkin(Pic, 64, 2);
+    Pic = framedPicture(size);
     // The caption is drawn after the backdrops are cut, so it never shows behind a control.
     if (spec_.glass)
         for (int i = 0; i < count(); ++i) {
