@@ -211,24 +211,38 @@ qint64 LayerPageCanvas::FindControl(qint64 x, qint64 y) const
 
 void LayerPageCanvas::Punch(QSize size)
 {
-    Pic = framedPicture(size);
+    const QImage frame = framedPicture(size);
     // The caption is drawn after the backdrops are cut, so it never shows behind a control.
     if (spec_.glass)
         for (int i = 0; i < count(); ++i) {
             QmSVirPRGCont &c = *At(i);
-            Global_Module::SetParamGlass(Pic, c);
+            Global_Module::SetParamGlass(frame, c);
             // On a new backdrop the control draws its whole face again, switches included, at the
             // next drawing, not only when its value changes.
             c.nValue = c.mValue - 1;
         }
-    QPainter g(&Pic);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    const QColor caption = Global_Module::GetGrpCaptionColor();
-    ShadedFace::Caption(
-        g, spec_.capLeft, spec_.capTop, QString::fromLatin1(spec_.caption), caption, kCaptionSize, true);
-    for (const New_ProgramModule::PageHeading &h : spec_.headings)
+    // The captioned frame depends on the page and its size alone: each is drawn once.
+    static QHash<QPair<const void *, QPair<int, int>>, QImage> captioned;
+    const QPair<const void *, QPair<int, int>> key(&spec_, { size.width(), size.height() });
+    if (const auto it = captioned.constFind(key); it != captioned.constEnd()) {
+        Pic = it.value();
+        built_ = size;
+        return;
+    }
+    if (captioned.size() >= 64)
+        captioned.clear();
+    Pic = frame;
+    {
+        QPainter g(&Pic);
+        g.setRenderHint(QPainter::TextAntialiasing);
+        const QColor caption = Global_Module::GetGrpCaptionColor();
         ShadedFace::Caption(
-            g, h.x, h.y, QString::fromLatin1(h.text), QColor::fromRgb(kHeadingColour), kCaptionSize, true);
+            g, spec_.capLeft, spec_.capTop, QString::fromLatin1(spec_.caption), caption, kCaptionSize, true);
+        for (const New_ProgramModule::PageHeading &h : spec_.headings)
+            ShadedFace::Caption(g, h.x, h.y, QString::fromLatin1(h.text), QColor::fromRgb(kHeadingColour),
+                kCaptionSize, true);
+    }
+    captioned.insert(key, Pic);
     built_ = size;
 }
 
