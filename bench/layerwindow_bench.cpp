@@ -18,6 +18,7 @@
 #include "TestHome.h"
 #include "app/App.h"
 #include "app/Declaration_Module.h"
+#include "mainwindow/HMAIN.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/LayerIntClass.h"
 #include "model/Program_Banks_Module.h"
@@ -42,7 +43,7 @@ protected:
     }
 };
 
-// The editor opened as at start-up, channel 1's edit buffer holding a layer with every parameter
+// The editor opened as at start-up with its main window shown, channel 1's edit buffer holding a layer with every parameter
 // at a value of its range, as a layer reply leaves it, and a wide screen.
 void prepare()
 {
@@ -52,6 +53,11 @@ void prepare()
     VirtualMidiBackend::install();
     app = std::make_unique<App>();
     app->Open_Editor();
+    // The layer window opens from a running editor: its main window is up and has painted.
+    HMAINWindow &main = HMAIN();
+    main.showMe();
+    main.grab();
+    QApplication::processEvents();
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_LAYER = 0;
     Declaration_Module::ScreenRes = 1400;

@@ -211,7 +211,20 @@ qint64 LayerPageCanvas::FindControl(qint64 x, qint64 y) const
 
 void LayerPageCanvas::Punch(QSize size)
 {
-    const QImage frame = framedPicture(size);
+    // The captioned frame depends on the page and its size alone: each is drawn once. The first
+    // time the frame is drawn afresh and captioned in place; later the glass is cut from the kept
+    // empty frame.
+    static QHash<QPair<const void *, QPair<int, int>>, QImage> captioned;
+    const QPair<const void *, QPair<int, int>> key(&spec_, { size.width(), size.height() });
+    const auto kept = captioned.constFind(key);
+    const bool drawn = kept != captioned.constEnd();
+    QImage frame;
+    if (drawn) {
+        frame = framedPicture(size);
+    } else {
+        frame = ShadedFace::NewPicture(size.width(), size.height());
+        Graphics_Module::PunchGroupSkin(frame, 64, 2);
+    }
     // The caption is drawn after the backdrops are cut, so it never shows behind a control.
     if (spec_.glass)
         for (int i = 0; i < count(); ++i) {
@@ -221,19 +234,13 @@ void LayerPageCanvas::Punch(QSize size)
             // next drawing, not only when its value changes.
             c.nValue = c.mValue - 1;
         }
-    // The captioned frame depends on the page and its size alone: each is drawn once.
-    static QHash<QPair<const void *, QPair<int, int>>, QImage> captioned;
-    const QPair<const void *, QPair<int, int>> key(&spec_, { size.width(), size.height() });
-    if (const auto it = captioned.constFind(key); it != captioned.constEnd()) {
-        Pic = it.value();
-        built_ = size;
+    built_ = size;
+    if (drawn) {
+        Pic = kept.value();
         return;
     }
-    if (captioned.size() >= 64)
-        captioned.clear();
-    Pic = frame;
     {
-        QPainter g(&Pic);
+        QPainter g(&frame);
         g.setRenderHint(QPainter::TextAntialiasing);
         const QColor caption = Global_Module::GetGrpCaptionColor();
         ShadedFace::Caption(
@@ -242,8 +249,9 @@ void LayerPageCanvas::Punch(QSize size)
             ShadedFace::Caption(g, h.x, h.y, QString::fromLatin1(h.text), QColor::fromRgb(kHeadingColour),
                 kCaptionSize, true);
     }
-    captioned.insert(key, Pic);
-    built_ = size;
+    if (captioned.size() >= 64)
+        captioned.clear();
+    Pic = captioned.insert(key, frame).value();
 }
 
 void LayerPageCanvas::PaintBackdrop(QPainter &p)
