@@ -1,17 +1,23 @@
-// The program browser's share of a bank receive: 128 programs from the simulated instrument over
-// in-process ports, once with no window and once with the program browser open and shown. The
-// browser follows the store once per bank, so the two should differ by about one repaint of the
-// grid. The browser keeps up with the wire while its CPU time per wire byte stays below the
-// 320 us a byte takes on DIN MIDI.
+// The program browser's and the receive dialog's share of a bank receive: 128 programs from the
+// simulated instrument over in-process ports, once with no window, once with the program browser
+// open and shown, and once with the receive dialog following it. The browser follows the store
+// once per bank, so the two should differ by about one repaint of the grid; the dialog paints at
+// most once a frame. A window keeps up with the wire while its CPU time per wire byte stays below
+// the 320 us a byte takes on DIN MIDI.
 #include <benchmark/benchmark.h>
 
 #include "GuiBenchMain.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
 #include <memory>
 
 #include "WireRate.h"
 #include "app/Declaration_Module.h"
+#include "dialogs/M_REC.h"
 #include "mainwindow/ProgBankCon.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
@@ -27,19 +33,60 @@ namespace {
 constexpr int kPrograms = 128;
 constexpr int kFirstId = 1024;
 constexpr int kProgramBytes = 2000;
+constexpr int kFrame_ms = 16;
+
+// The simulated instrument holding a bank of `programs` programs from kFirstId, and the store
+// they are received into.
+struct BankOnTheInstrument
+{
+    explicit BankOnTheInstrument(int programs)
+        : peer(VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")))
+        , sim(peer)
+        , reads(sim)
+        , count(programs)
+    {
+        for (int i = 0; i < programs; ++i)
+            reads.objects[{ 138, kFirstId + i }]
+                = { QByteArray("Program ") + QByteArray::number(i), QByteArray(kProgramBytes, char(i)) };
+        Declaration_Module::VyxOBJ = &store;
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        ObjectModule::Chunk_Size_IN = 2048;
+    }
+    ~BankOnTheInstrument()
+    {
+        ObjectModule::I_O_I.reset();
+        Declaration_Module::VyxOBJ = nullptr;
+    }
+
+    // One receive of the whole bank, its progress shown in `view` when there is one, up to the
+    // repaint its end asked for; the bytes it put on the wire.
+    qint64 receive(ProgressView *view)
+    {
+        sim.received.clear();
+        ObjectModule::I_O_I = std::make_unique<IOClass>();
+        IOClass &io = *ObjectModule::I_O_I;
+        if (view)
+            io.PREPARE_CONTROLS(view, 200);
+        io.REQUEST_ROM_BANK(138, kFirstId, kFirstId + count - 1, 0, 0);
+        while (io.Receive_ON)
+            QApplication::processEvents();
+        QApplication::processEvents();
+        const qint64 bytes = WireRate::objectReceiveBytes(sim.received, reads.reads, count);
+        reads.reads.clear();
+        return bytes;
+    }
+    bool arrivedWhole() { return store.Program(kFirstId + count - 1).OK(); }
+
+    VirtualMidiPeer &peer;
+    SimInstrument sim;
+    SimObjectReads reads;
+    VyxClass store;
+    int count;
+};
 
 void BM_ReceiveBankWithTheBrowser(benchmark::State &state)
 {
-    VirtualMidiPeer &peer = VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
-    SimInstrument sim(peer);
-    SimObjectReads reads(sim);
-    for (int i = 0; i < kPrograms; ++i)
-        reads.objects[{ 138, kFirstId + i }]
-            = { QByteArray("Program ") + QByteArray::number(i), QByteArray(kProgramBytes, char(i)) };
-    VyxClass store;
-    Declaration_Module::VyxOBJ = &store;
-    Vyx_MIDI_Declarations_Module::Reset_FIFO();
-    ObjectModule::Chunk_Size_IN = 2048;
+    BankOnTheInstrument bank(kPrograms);
     std::unique_ptr<ProgBankCon> browser;
     if (state.range(0)) {
         browser = std::make_unique<ProgBankCon>();
@@ -48,29 +95,48 @@ void BM_ReceiveBankWithTheBrowser(benchmark::State &state)
     }
 
     qint64 wireBytes = 0;
-    for (auto _ : state) {
-        sim.received.clear();
-        ObjectModule::I_O_I = std::make_unique<IOClass>();
-        IOClass &io = *ObjectModule::I_O_I;
-        io.REQUEST_ROM_BANK(138, kFirstId, kFirstId + kPrograms - 1, 0, 0);
-        while (io.Receive_ON)
-            QApplication::processEvents();
-        // The repaint the end of the bank asked for.
-        QApplication::processEvents();
-        wireBytes = WireRate::objectReceiveBytes(sim.received, reads.reads, kPrograms);
-        reads.reads.clear();
-    }
+    for (auto _ : state)
+        wireBytes = bank.receive(nullptr);
     WireRate::report(state, wireBytes, "wire_bytes_per_bank");
-    if (!store.Program(kFirstId + kPrograms - 1).OK())
+    if (!bank.arrivedWhole())
         state.SkipWithError("the bank did not arrive whole");
     if (browser)
         state.counters["browser_refreshes_per_bank"]
             = benchmark::Counter(browser->StoreRefreshes, benchmark::Counter::kAvgIterations);
-    browser.reset();
-    ObjectModule::I_O_I.reset();
-    Declaration_Module::VyxOBJ = nullptr;
 }
 BENCHMARK(BM_ReceiveBankWithTheBrowser)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same receive with the receive dialog shown and following it, as the Receive command shows
+// it: its bar and status line are told of every object. Banks of 128 and of 16 programs.
+void BM_ReceiveBankWithTheReceiveDialog(benchmark::State &state)
+{
+    const int programs = int(state.range(0));
+    BankOnTheInstrument bank(programs);
+    QPointer<M_RECDialog> dialog = new M_RECDialog;
+    dialog->show();
+    QApplication::processEvents();
+
+    qint64 wireBytes = 0;
+    for (auto _ : state) {
+        wireBytes = bank.receive(dialog.data());
+        // The frame after the last object: the dialog shows where the receive ended and paints.
+        QEventLoop frame;
+        QTimer::singleShot(2 * kFrame_ms, &frame, &QEventLoop::quit);
+        frame.exec();
+        // The dialog stays open for the next round instead of closing after the receive.
+        dialog->TimerClose()->stop();
+    }
+    WireRate::report(state, wireBytes, "wire_bytes_per_bank");
+    state.counters["s_per_object"] = benchmark::Counter(
+        double(programs), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (!bank.arrivedWhole())
+        state.SkipWithError("the bank did not arrive whole");
+    dialog->ShowProgressNow();
+    if (dialog->PBar()->value() != programs - 1)
+        state.SkipWithError("the dialog's bar did not reach the end of the bank");
+    delete dialog.data();
+}
+BENCHMARK(BM_ReceiveBankWithTheReceiveDialog)->Arg(kPrograms)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

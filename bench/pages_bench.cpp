@@ -75,13 +75,25 @@ void BM_BuildLargestPage(benchmark::State &state)
     state.counters["controls"] = double(places.size());
 }
 
-// Every layer value of the page changes, written through the layer value view into the edit
-// buffer's layer image.
-void changeWholeLayer(std::mt19937 &gen)
+// A layer image as the instrument sends it: every layer parameter at a value of its range,
+// written through the layer value view into the edit buffer's layer, then taken back as bytes.
+QByteArray receivedLayer(std::mt19937 &gen)
 {
+    VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[0];
+    buffer.Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
     for (const ParamDef &row : New_ProgramModule::kLayerDefinitions)
         New_ProgramModule::PRG_LAY_SET(
             0, 0, row.number, row.min + qint64(gen() % uint32_t(row.max - row.min + 1)));
+    return buffer.LAY_X.at(0).Collect_Layer(0);
+}
+
+// What a layer reply does to the channel's edit buffer: the image replaces the layer and the
+// layer is shown.
+void receive(const QByteArray &image)
+{
+    VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[0];
+    buffer.Set_Layer(0, image);
+    buffer.Display_Layer(0, 0);
 }
 
 std::vector<qint64> shownValues(const ParamPageCanvas &page)
@@ -92,29 +104,41 @@ std::vector<qint64> shownValues(const ParamPageCanvas &page)
     return values;
 }
 
-// A layer reply arrives: every layer value of the page changes and the page is told once.
+// A layer reply arrives: every layer value of the page changes and the page is told once. Two
+// received layers take turns, so every round moves the controls; each round checks that the page
+// shows the layer that arrived.
 void BM_RefreshAfterWholeLayer(benchmark::State &state)
 {
     prepare();
     const std::vector<ParamPlace> places = largestPage();
     ParamPageCanvas page(709, places);
     page.SetContext(0, 0);
-    Program_Banks_Module::VyxEDIT[0]->Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
     std::mt19937 gen(7);
-    // The refresh measured must be one that moves the page's controls.
-    const std::vector<qint64> before = shownValues(page);
-    changeWholeLayer(gen);
-    emit NOTIFY().layerChanged(0, 0);
-    if (shownValues(page) == before) {
-        state.SkipWithError("a changed layer changed no control of the page");
+    const QByteArray layers[2] = { receivedLayer(gen), receivedLayer(gen) };
+    std::vector<qint64> shown[2];
+    for (int i : { 0, 1 }) {
+        receive(layers[i]);
+        shown[i] = shownValues(page);
+    }
+    qint64 changed = 0;
+    for (size_t i = 0; i < shown[0].size(); ++i)
+        changed += shown[0][i] != shown[1][i];
+    if (changed == 0) {
+        state.SkipWithError("a received layer changed no control of the page");
         return;
     }
+    int turn = 0, wrong = 0;
     for (auto _ : state) {
-        changeWholeLayer(gen);
-        emit NOTIFY().layerChanged(0, 0);
-        benchmark::DoNotOptimize(page.At(0)->mValue);
+        turn ^= 1;
+        receive(layers[turn]);
+        state.PauseTiming();
+        wrong += shownValues(page) != shown[turn];
+        state.ResumeTiming();
     }
+    if (wrong)
+        state.SkipWithError("the page did not show the layer that arrived");
     state.counters["controls"] = double(places.size());
+    state.counters["controls_changed"] = double(changed);
 }
 
 // Drawing the whole page once, as the next frame does after the refresh.

@@ -17,7 +17,6 @@
 #include "app/Global_Module.h"
 #include "app/WindowFlags.h"
 #include "dialogs/M_REC.h"
-#include "files/FileKinds.h"
 #include "mainwindow/BrowserLists.h"
 #include "mainwindow/SetupBankCon.h"
 #include "master/MasterMid.h"
@@ -59,6 +58,26 @@ QList<QByteArray> allPrograms()
     for (int id = 0; id < VyxClass::kStoreEntries; ++id)
         all.append(store().Program(id).DATA);
     return all;
+}
+
+// The IDs that hold a program, a setup or an algorithm, as the lists show them.
+struct StoredIds
+{
+    QList<int> programs, setups, algorithms;
+    bool operator==(const StoredIds &) const = default;
+};
+StoredIds storedIds()
+{
+    StoredIds ids;
+    for (int id = 1; id < VyxClass::kStoreEntries; ++id) {
+        if (store().Program(id).OK())
+            ids.programs.append(id);
+        if (store().Setup(id).OK())
+            ids.setups.append(id);
+        if (store().Alg(id).OK())
+            ids.algorithms.append(id);
+    }
+    return ids;
 }
 
 // The splash window's start-up: its first tick loads the data folder, its last shows the main
@@ -151,7 +170,8 @@ TEST_F(MusicianWork, TheEditedProgramIsWrittenThroughTheDialogAndARefusalChanges
 }
 
 // A bank of 128 programs received through the bank's receive dialog, its bar following the
-// transfer; after quitting, a second start-up reads the same store from the data folder.
+// transfer; after quitting, a second start-up reads the same store from the data folder and lists
+// the same objects as the first.
 TEST_F(MusicianWork, ABankReceivedThroughTheDialogIsThereByteForByteAfterARestart)
 {
     ASSERT_TRUE(startUpThroughTheSplash());
@@ -182,12 +202,15 @@ TEST_F(MusicianWork, ABankReceivedThroughTheDialogIsThereByteForByteAfterARestar
     pickFromNextMenu(QStringLiteral("Receive"));
     browser().BarButPClick(2, 0, 0);
     EXPECT_EQ(caption, QStringLiteral("Receive Programs:"));
-    EXPECT_GT(valuesSeen, 1);
+    // The bar shows where the transfer is once a frame, so a bank that arrives within one frame
+    // moves it once; either way it ends full.
+    EXPECT_GE(valuesSeen, 1);
     EXPECT_EQ(lastValue, maximum);
     for (int id = kFirst; id <= kLast; ++id)
         ASSERT_TRUE(BrowserLists::ProgramExists(id)) << id;
     EXPECT_EQ(browser().PRGGrid->GetCaption(kLast, 1).trimmed(), QStringLiteral("Bank 1152"));
     const QList<QByteArray> received = allPrograms();
+    const StoredIds listed = storedIds();
 
     // Quit, and start again on the data folder the first run left.
     Sent_Module::Forget_Replies();
@@ -201,11 +224,15 @@ TEST_F(MusicianWork, ABankReceivedThroughTheDialogIsThereByteForByteAfterARestar
     const QList<QByteArray> again = allPrograms();
     ASSERT_EQ(again.size(), received.size());
     int differing = 0;
-    // The data folder keeps the IDs its file keeps; above them only factory ranges are loaded.
-    const int kept = FileKinds::Find(kProgram)->lastId;
-    for (qsizetype id = 0; id <= kept; ++id)
+    for (qsizetype id = 0; id < received.size(); ++id)
         differing += received[id] != again[id];
     EXPECT_EQ(differing, 0);
+    // Every start lists the same objects, the factory banks above the data files' IDs included.
+    const StoredIds listedAgain = storedIds();
+    EXPECT_EQ(listedAgain.programs, listed.programs);
+    EXPECT_EQ(listedAgain.setups, listed.setups);
+    EXPECT_EQ(listedAgain.algorithms, listed.algorithms);
+    EXPECT_TRUE(listedAgain.programs.contains(4096));
     EXPECT_EQ(programName(kLast), QStringLiteral("Bank 1152"));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }

@@ -175,7 +175,10 @@ bool Load_Factory(VyxClass &store, int kind)
     if (!factory || !row)
         return false;
     const QByteArray &text = factory->text();
-    return take(store, kind, SectionReader::ReadRecords(text, *row), 1, lastId(text),
+    // Only the IDs a data file keeps: the ranges above them (the boards' banks) come from the
+    // extras, which load them at every start as the options say, so a first start and every later
+    // one hold the same objects.
+    return take(store, kind, SectionReader::ReadRecords(text, *row), 1, qMin(lastId(text), row->lastId),
         QStringLiteral("factory file ") + QLatin1String(factory->fileName));
 }
 

@@ -39,6 +39,7 @@
 #include "model/LayerMap.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/PatIntEdit.h"
+#include "params/ParamArtwork.h"
 #include "performance/ChordClass.h"
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramCommonHandlers.h"
@@ -237,6 +238,7 @@ void App::Open_Editor()
     Program_Banks_Module::SetLayerMap();
     MacModule::LoadAllControlSupport = &Visual_Par_Module::LoadAllControlSupport;
     MacModule::StartMeUp();
+    ParamArtwork::MakeCommon();
     // The page tables, from their definition and placement tables, once the control artwork is in.
     New_ProgramModule::Initialize_QMSCOM_vyx();
     New_ProgramModule::Initialize_QMSLAY();

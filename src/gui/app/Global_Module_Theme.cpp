@@ -1,5 +1,6 @@
 #include "Global_Module_Theme.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include "controls/QtColours.h"
@@ -25,15 +26,24 @@ void PaintBackground_EDIT(QPainter &g, int left, int top, int width, int height)
     g.fillRect(left, top, width, height, HexColour(0x141618));
 }
 
-void SetGlass_1(QPainter &g, int left, int top, int width, int height, int grey)
+namespace {
+
+// The sheen of one size and grey: the skin's glass mask scaled to the size, as see-through as the
+// mask is light. Envelope graphs lay it over every picture they draw, always at the same few
+// sizes, so each is made once.
+const QImage &glassSheen(int width, int height, int level)
 {
-    if (width < 1 || height < 1)
-        return;
+    static QHash<quint64, QImage> made;
+    const quint64 key = (quint64(quint32(width)) << 32) | (quint64(quint16(height)) << 16) | quint64(level);
+    if (const auto it = made.constFind(key); it != made.constEnd())
+        return it.value();
+    // A bound on what is kept, should a window be resized through many sizes.
+    if (made.size() >= 64)
+        made.clear();
     const QImage mask = SkinPictures::Get(QStringLiteral("Glass_1_Mask"))
                             .copy(0, 0, 607, 260)
                             .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_ARGB32);
-    const int level = qBound(0, grey, 255);
     QImage sheen(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y) {
         const QRgb *in = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
@@ -41,7 +51,16 @@ void SetGlass_1(QPainter &g, int left, int top, int width, int height, int grey)
         for (int x = 0; x < width; ++x)
             out[x] = qRgba(level, level, level, 255 - qGray(in[x]));   // white mask: untouched
     }
-    g.drawImage(left, top, sheen);
+    return made.insert(key, sheen).value();
+}
+
+}  // namespace
+
+void SetGlass_1(QPainter &g, int left, int top, int width, int height, int grey)
+{
+    if (width < 1 || height < 1)
+        return;
+    g.drawImage(left, top, glassSheen(width, height, qBound(0, grey, 255)));
 }
 
 QImage MakeDimmer(int width, int height, int grey)

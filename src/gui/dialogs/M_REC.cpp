@@ -135,6 +135,7 @@ void M_RECDialog::runClosingActions()
 void M_RECDialog::done(int result)
 {
     timer_->stop();
+    ShowProgressNow();
     // Closed by its close box or Escape: the receive stops as with Cancel and what arrived is kept.
     runClosingActions();
     QDialog::done(result);

@@ -99,6 +99,7 @@ void M_TRNDialog::resetForm()
     defaults_.reset();
     startAsked_ = false;
     queueShown_ = false;
+    DropProgress();
     statT_->setText(QStringLiteral("-"));
     stat_->setText(QStringLiteral("-"));
     bar_->setRange(0, 100);
@@ -175,8 +176,10 @@ void M_TRNDialog::StartSending()
     queueShown_ = false;
     const QPointer<M_TRNDialog> self(this);
     sender(*Declaration_Module::VyxOBJ, range.first, range.last, false);
-    if (self && isVisible() && !queueShown_ && !Write_Module::SpoolBuilding)
+    if (self && isVisible() && !queueShown_ && !Write_Module::SpoolBuilding) {
+        ShowProgressNow();
         stat_->setText(QStringLiteral("Nothing to send from %1 to %2.").arg(range.first).arg(range.last));
+    }
 }
 
 void M_TRNDialog::Hide_FromTo()
@@ -228,6 +231,7 @@ void M_TRNDialog::hideWindow()
 
 void M_TRNDialog::done(int result)
 {
+    ShowProgressNow();
     QDialog::done(result);
     // However it closed, the queue that waits in it stops waiting, and ShowMe returns.
     SpoolClass::ViewClosed(this);

@@ -1,6 +1,9 @@
 #pragma once
 #include <QDialog>
 #include <QProgressBar>
+#include <QTimer>
+#include <optional>
+#include <utility>
 
 #include "RangeFields.h"
 
@@ -15,14 +18,42 @@ public:
     QLabel *StatT() const { return statT_; }
     QLabel *Stat() const { return stat_; }
     QProgressBar *PBar() const { return bar_; }
+    QLabel *FromLabel() const { return fromLabel_; }
+    QLabel *ToLabel() const { return toLabel_; }
     QLineEdit *E_From() const { return from_; }
     QLineEdit *E_To() const { return to_; }
     QPushButton *StartCom() const { return start_; }
     QPushButton *CancelCom() const { return cancel_; }
 
-    void setStatusText(const QString &text) override { stat_->setText(text); }
-    void setMaximum(int maximum) override { bar_->setMaximum(maximum); }
-    void setValue(int value) override { bar_->setValue(value); }
+    // A transfer tells of every object, far more often than a screen shows frames, and a progress
+    // bar repaints at once when told: what it tells is kept and shown once a frame.
+    void setStatusText(const QString &text) override
+    {
+        pending_.status = text;
+        showSoon();
+    }
+    void setMaximum(int maximum) override
+    {
+        pending_.maximum = maximum;
+        showSoon();
+    }
+    void setValue(int value) override
+    {
+        pending_.value = value;
+        showSoon();
+    }
+    // Shows at once what the transfer told since the last frame (before the dialog closes).
+    void ShowProgressNow()
+    {
+        frame_->stop();
+        Pending told = std::exchange(pending_, {});
+        if (told.maximum)
+            bar_->setMaximum(*told.maximum);
+        if (told.value)
+            bar_->setValue(*told.value);
+        if (told.status)
+            stat_->setText(*told.status);
+    }
 
 protected:
     // The title line, the bar `barWidth` wide and the status line at `stat`, top to bottom.
@@ -33,15 +64,26 @@ protected:
         bar_->setGeometry(15, 21, barWidth, 17);
         bar_->setTextVisible(false);
         stat_ = RangeFields::label(this, QStringLiteral("-"), stat, statPoints, false);
+        frame_ = new QTimer(this);
+        frame_->setSingleShot(true);
+        frame_->setInterval(kFrame_ms);
+        QObject::connect(frame_, &QTimer::timeout, this, [this] { ShowProgressNow(); });
     }
-    // The From and To labels and fields in a row at `top`, holding 1 to 2560.
+    // Forgets what the transfer told and has not been shown, for a form written afresh.
+    void DropProgress()
+    {
+        frame_->stop();
+        pending_ = {};
+    }
+    // The From and To labels and fields in a row at `top`, holding 1 to 2560; wide enough for the
+    // captions and for four-digit IDs, and clear of the buttons, which start at x 195.
     void buildRange(int top)
     {
         using namespace RangeFields;
-        fromLabel_ = label(this, QStringLiteral("From"), QRect(15, top + 1, 33, 18), 11, true);
-        from_ = field(this, QStringLiteral("E_From"), QStringLiteral("1"), QRect(53, top, 36, 18));
-        toLabel_ = label(this, QStringLiteral("To"), QRect(94, top + 1, 18, 18), 11, true);
-        to_ = field(this, QStringLiteral("E_To"), QStringLiteral("2560"), QRect(116, top, 36, 18));
+        fromLabel_ = label(this, QStringLiteral("From"), QRect(8, top + 1, 42, 18), 11, true);
+        from_ = field(this, QStringLiteral("E_From"), QStringLiteral("1"), QRect(54, top, 50, 18));
+        toLabel_ = label(this, QStringLiteral("To"), QRect(108, top + 1, 22, 18), 11, true);
+        to_ = field(this, QStringLiteral("E_To"), QStringLiteral("2560"), QRect(134, top, 50, 18));
     }
     // Shows a proposed range under its title.
     void showRange(const QString &title, qint64 first, qint64 last)
@@ -59,6 +101,20 @@ protected:
             w->setVisible(visible);
     }
 
+    struct Pending
+    {
+        std::optional<QString> status;
+        std::optional<int> maximum, value;
+    };
+    static constexpr int kFrame_ms = 16;
+    void showSoon()
+    {
+        if (!frame_->isActive())
+            frame_->start();
+    }
+
+    Pending pending_;
+    QTimer *frame_ = nullptr;
     QLabel *statT_ = nullptr;
     QLabel *stat_ = nullptr;
     QProgressBar *bar_ = nullptr;

@@ -157,7 +157,7 @@ void WritePRGDialog::BankList_Change()
     if (row < 0)
         return;
     ProgX = row + 1;
-    destId_->setText(WriteDialog::Destination(Target()));
+    destId_->setText(WriteDialog::ProgramDestination(Target()));
     if (!gonX)
         eft_->setText(QString::number(Target()));
     listUsage(Target());

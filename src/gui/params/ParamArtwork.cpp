@@ -235,6 +235,14 @@ const QImage &Picture(const QString &name)
     return it.value();
 }
 
+void MakeCommon()
+{
+    for (const char *name : { "Knob_Halvorne_Filmstrip", "Knob_H_film", "Knob_H_Pan_film", "iLedR_0",
+             "iLedR_1", "slidVP_T", "slidVP_B", "slidVP_C", "slidHP_L", "slidHP_R", "slidHP_C", "slidVPX",
+             "slidHPX", "Drawbar_Brown", "Drawbar_White", "Drawbar_Black", "FXModup" })
+        Picture(QString::fromLatin1(name));
+}
+
 const QImage &ValueBackground(qint64 index)
 {
     static const QImage empty;

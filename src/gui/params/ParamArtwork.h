@@ -14,6 +14,10 @@ namespace ParamArtwork {
 // know gives a small grey picture, so drawing never fails on a missing one.
 const QImage &Picture(const QString &name);
 
+// Makes the pictures every page of knobs, LEDs, sliders and drawbars draws, so the first window
+// that shows them does not wait for them (the knob films take the longest).
+void MakeCommon();
+
 // The value-label background strip number index of the shared control artwork (60 x 14, built at
 // start-up); an empty picture for any other index.
 const QImage &ValueBackground(qint64 index);

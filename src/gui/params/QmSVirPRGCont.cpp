@@ -1,9 +1,9 @@
 // Definition calls, per-domain layout, range and caption of the drawn parameter control.
 #include "QmSVirPRGCont.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
+#include "ControlText.h"
 #include "ParamArtwork.h"
 #include "app/Global_Module_Theme.h"
 #include "app/MacModule.h"
@@ -202,18 +202,11 @@ void QmSVirPRGCont::DrawText(double x, double y, const QByteArray &text, qint64 
         return;
     QPainter p(&ImageQ);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(int(qMax<qint64>(size, 1)));
-    font.setBold(bold_);
-    p.setFont(font);
     p.setPen(QColor::fromRgb(colour));
-    p.drawText(QPointF(x, y), QString::fromUtf8(text));
+    ControlText::Draw(p, QPointF(x, y), QString::fromUtf8(text), size, bold_);
 }
 
 double QmSVirPRGCont::TextWidth(const QByteArray &text, qint64 size) const
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(int(qMax<qint64>(size, 1)));
-    font.setBold(bold_);
-    return QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(text));
+    return ControlText::Width(QString::fromUtf8(text), size, bold_);
 }

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include <QHash>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 
 #include "ParamArtwork.h"
 #include "params/ParamControlMaths.h"
@@ -18,6 +20,28 @@ const QImage &Pic(const char *name) { return ParamArtwork::Picture(QString::from
 
 // Real positions snap to the pixel at or before them, the same way in every painter.
 int Snap(double v) { return int(std::floor(v)); }
+
+// A slider's strip without its cap: the panel and the track, drawn by `draw` on a transparent
+// strip 19 pixels across and `zone` long. It depends on the zone and on the control's extent
+// along the strip (`extent`) only, and a track is drawn a pixel at a time, so each is made once
+// and every slider of that size starts from a copy.
+QImage SliderTrack(bool vertical, qint64 zone, qint64 extent, const std::function<void(QPainter &)> &draw)
+{
+    static QHash<quint64, QImage> made;
+    const quint64 key
+        = (quint64(vertical) << 63) | (quint64(quint32(zone) & 0x7FFFFFFF) << 32) | quint32(extent);
+    if (const auto it = made.constFind(key); it != made.constEnd())
+        return it.value();
+    if (made.size() >= 64)
+        made.clear();
+    QImage strip(vertical ? 19 : int(zone), vertical ? int(zone) : 19, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    {
+        QPainter s(&strip);
+        draw(s);
+    }
+    return made.insert(key, strip).value();
+}
 
 }  // namespace
 
@@ -59,16 +83,16 @@ void QmSVirPRGCont::PaintSlidV()
 {
     if (ImageQ.isNull() || SliderZone <= 0)
         return;
-    QImage strip(19, int(SliderZone), QImage::Format_ARGB32_Premultiplied);
-    strip.fill(Qt::transparent);
-    {
-        QPainter s(&strip);
+    QImage strip = SliderTrack(true, SliderZone, Height, [&](QPainter &s) {
         for (qint64 y = 0; y <= Height; y += 50)
             s.drawImage(0, int(y), Pic("MVPanelM"));
         for (qint64 y = 20; y <= SliderZone - 20; ++y)
             s.drawImage(7, int(y), Pic("slidVP_C"));
         s.drawImage(7, 15, Pic("slidVP_T"));
         s.drawImage(7, int(SliderZone - 20), Pic("slidVP_B"));
+    });
+    {
+        QPainter s(&strip);
         s.drawImage(int(1 + DownB), Snap(M::CapOffsetV(mValue, Max, Range) + 1 + double(DownB)), Pic("slidVPX"));
     }
     QPainter p(&ImageQ);
@@ -92,16 +116,16 @@ void QmSVirPRGCont::PaintSlidH()
 {
     if (ImageQ.isNull() || SliderZone <= 0)
         return;
-    QImage strip(int(SliderZone), 19, QImage::Format_ARGB32_Premultiplied);
-    strip.fill(Qt::transparent);
-    {
-        QPainter s(&strip);
+    QImage strip = SliderTrack(false, SliderZone, width, [&](QPainter &s) {
         for (qint64 x = 0; x <= width; x += 50)
             s.drawImage(int(x), 0, Pic("MVPanelM"));
         for (qint64 x = 20; x <= SliderZone - 20; ++x)
             s.drawImage(int(x), 7, Pic("slidHP_C"));
         s.drawImage(15, 7, Pic("slidHP_L"));
         s.drawImage(int(SliderZone - 20), 7, Pic("slidHP_R"));
+    });
+    {
+        QPainter s(&strip);
         s.drawImage(Snap(M::CapOffsetH(mValue, Min, Range) + 1 + double(DownB)), int(1 + DownB), Pic("slidHPX"));
     }
     QPainter p(&ImageQ);

@@ -1,6 +1,8 @@
 #include "LayerPages.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QPair>
 #include <algorithm>
 
 #include "app/Declaration_Module.h"
@@ -31,6 +33,21 @@ bool globalsOn(int channel)
 QRect rectOf(const QmSVirPRGCont &c)
 {
     return QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height));
+}
+
+// A page's empty frame of one size. Every opening of the layer window frames its pages at the
+// same sizes, so each frame is made once and a page starts from a copy.
+QImage framedPicture(QSize size)
+{
+    static QHash<QPair<int, int>, QImage> made;
+    const QPair<int, int> key(size.width(), size.height());
+    if (const auto it = made.constFind(key); it != made.constEnd())
+        return it.value();
+    if (made.size() >= 64)
+        made.clear();
+    QImage frame = ShadedFace::NewPicture(size.width(), size.height());
+    Graphics_Module::PunchGroupSkin(frame, 64, 2);
+    return made.insert(key, frame).value();
 }
 
 }  // namespace
@@ -194,26 +211,47 @@ qint64 LayerPageCanvas::FindControl(qint64 x, qint64 y) const
 
 void LayerPageCanvas::Punch(QSize size)
 {
-    Pic = ShadedFace::NewPicture(size.width(), size.height());
-    Graphics_Module::PunchGroupSkin(Pic, 64, 2);
+    // The captioned frame depends on the page and its size alone: each is drawn once. The first
+    // time the frame is drawn afresh and captioned in place; later the glass is cut from the kept
+    // empty frame.
+    static QHash<QPair<const void *, QPair<int, int>>, QImage> captioned;
+    const QPair<const void *, QPair<int, int>> key(&spec_, { size.width(), size.height() });
+    const auto kept = captioned.constFind(key);
+    const bool drawn = kept != captioned.constEnd();
+    QImage frame;
+    if (drawn) {
+        frame = framedPicture(size);
+    } else {
+        frame = ShadedFace::NewPicture(size.width(), size.height());
+        Graphics_Module::PunchGroupSkin(frame, 64, 2);
+    }
     // The caption is drawn after the backdrops are cut, so it never shows behind a control.
     if (spec_.glass)
         for (int i = 0; i < count(); ++i) {
             QmSVirPRGCont &c = *At(i);
-            Global_Module::SetParamGlass(Pic, c);
+            Global_Module::SetParamGlass(frame, c);
             // On a new backdrop the control draws its whole face again, switches included, at the
             // next drawing, not only when its value changes.
             c.nValue = c.mValue - 1;
         }
-    QPainter g(&Pic);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    const QColor caption = Global_Module::GetGrpCaptionColor();
-    ShadedFace::Caption(
-        g, spec_.capLeft, spec_.capTop, QString::fromLatin1(spec_.caption), caption, kCaptionSize, true);
-    for (const New_ProgramModule::PageHeading &h : spec_.headings)
-        ShadedFace::Caption(
-            g, h.x, h.y, QString::fromLatin1(h.text), QColor::fromRgb(kHeadingColour), kCaptionSize, true);
     built_ = size;
+    if (drawn) {
+        Pic = kept.value();
+        return;
+    }
+    {
+        QPainter g(&frame);
+        g.setRenderHint(QPainter::TextAntialiasing);
+        const QColor caption = Global_Module::GetGrpCaptionColor();
+        ShadedFace::Caption(
+            g, spec_.capLeft, spec_.capTop, QString::fromLatin1(spec_.caption), caption, kCaptionSize, true);
+        for (const New_ProgramModule::PageHeading &h : spec_.headings)
+            ShadedFace::Caption(g, h.x, h.y, QString::fromLatin1(h.text), QColor::fromRgb(kHeadingColour),
+                kCaptionSize, true);
+    }
+    if (captioned.size() >= 64)
+        captioned.clear();
+    Pic = captioned.insert(key, frame).value();
 }
 
 void LayerPageCanvas::PaintBackdrop(QPainter &p)

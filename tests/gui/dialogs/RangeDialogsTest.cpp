@@ -5,6 +5,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -156,6 +158,108 @@ TEST_F(RangeDialogs, ReceiveFieldsRefuseBadRangesAndForceTheGeneralMidiBank)
     EXPECT_TRUE(opensAfterRefusal.isEmpty());
     EXPECT_EQ(from, QStringLiteral("4096"));
     EXPECT_EQ(to, QStringLiteral("4223"));
+}
+
+namespace {
+
+// The width a line edit leaves for its text: its contents less the frame and the edit's own margin
+// of 2 pixels a side.
+int roomForText(const QLineEdit &e)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&e);
+    option.lineWidth = e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &e);
+    const QMargins margins = e.textMargins();
+    return e.style()->subElementRect(QStyle::SE_LineEditContents, &option, &e).width() - margins.left()
+        - margins.right() - 4;
+}
+
+}  // namespace
+
+// Both range dialogs show their captions whole and a four-digit ID in each field, the highest
+// an ID goes included, and the row stays clear of the buttons.
+TEST_F(RangeDialogs, TheRangeRowShowsItsCaptionsAndFourDigitIdsWhole)
+{
+    struct Seen
+    {
+        const char *dialog;
+        QLabel *fromLabel, *toLabel;
+        QLineEdit *from, *to;
+        QPushButton *firstButton;
+    };
+    M_RECDialog &rec = M_REC();
+    M_TRNDialog &trn = M_TRN();
+    const Seen dialogs[] = {
+        { "receive", rec.FromLabel(), rec.ToLabel(), rec.E_From(), rec.E_To(), rec.CancelCom() },
+        { "transmit", trn.FromLabel(), trn.ToLabel(), trn.E_From(), trn.E_To(), trn.CancelCom() },
+    };
+    rec.show();
+    trn.show();
+    for (const Seen &d : dialogs) {
+        SCOPED_TRACE(d.dialog);
+        for (QLabel *l : { d.fromLabel, d.toLabel })
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+                << l->text().toStdString();
+        for (QLineEdit *e : { d.from, d.to })
+            for (const char *id : { "2560", "4223", "8888" }) {
+                e->setText(QString::fromLatin1(id));
+                EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), roomForText(*e)) << id;
+            }
+        EXPECT_LT(d.to->geometry().right(), d.firstButton->geometry().left());
+    }
+    shot(rec, "m_rec_fields");
+    rec.close();
+    trn.close();
+}
+
+namespace {
+
+// Counts the paints a widget gets.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+}  // namespace
+
+// A transfer tells the receive dialog of every object; the bar and the status line show the last
+// of what they were told once a frame, not at every object, and nothing is lost on closing.
+TEST_F(RangeDialogs, TheReceiveDialogShowsProgressOnceAFrame)
+{
+    M_RECDialog &d = M_REC();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    PaintCount bar(d.PBar()), status(d.Stat());
+    d.setMaximum(127);
+    for (int i = 0; i < 128; ++i) {
+        d.setValue(i);
+        d.setStatusText(QStringLiteral("Receiving... %1").arg(1024 + i));
+    }
+    EXPECT_EQ(bar.paints, 0);
+    EXPECT_EQ(status.paints, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(d.PBar()->value(), 127, 1000);
+    EXPECT_EQ(d.PBar()->maximum(), 127);
+    EXPECT_EQ(d.Stat()->text(), QStringLiteral("Receiving... 1151"));
+    QTest::qWait(50);
+    EXPECT_LE(bar.paints, 1);
+    EXPECT_LE(status.paints, 1);
+
+    // Told and closed within one frame: the last word is shown before the dialog goes.
+    QString shownAtClose;
+    d.setStatusText(QStringLiteral("Done"));
+    d.setValue(3);
+    QObject::connect(&d, &QDialog::finished, [&] { shownAtClose = d.Stat()->text(); });
+    d.reject();
+    EXPECT_EQ(shownAtClose, QStringLiteral("Done"));
 }
 
 TEST_F(RangeDialogs, TransmitSendsTheRangeAndClosesAfterTheLastAcknowledgement)

@@ -125,7 +125,7 @@ TEST_F(WriteDialogs, WritingAProgramStoresItSwitchesToItAndReadsItBack)
         QString bank, label, field, category;
         qint64 row = 0;
     };
-    Seen opened, ignored, typed;
+    Seen opened, ignored, typed, clicked;
     QString clipped;
     whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
         auto seen = [&d] {
@@ -139,6 +139,9 @@ TEST_F(WriteDialogs, WritingAProgramStoresItSwitchesToItAndReadsItBack)
         type(d.EFT(), QStringLiteral("1029"));
         typed = seen();
         EXPECT_EQ(d.BankList()->topLevelItem(4)->text(0), QStringLiteral("U-A: 005"));
+        clickRow(d.BankList(), 6);
+        clicked = seen();
+        clickRow(d.BankList(), 4);
         type(d.NameText(), QStringLiteral("Brass Section Wide"));
         // The category goes to the channel's edit buffer at once; its echo keeps the typed name.
         d.CatMainMenu()->setCurrentIndex(10);
@@ -157,8 +160,11 @@ TEST_F(WriteDialogs, WritingAProgramStoresItSwitchesToItAndReadsItBack)
     EXPECT_EQ(ignored.row, -1);
     EXPECT_EQ(typed.bank, QStringLiteral("User A"));
     EXPECT_EQ(typed.row, 4);
-    EXPECT_EQ(typed.label, QStringLiteral("As ID# 1029"));
+    // A chosen row keeps the bank's label in the heading.
+    EXPECT_EQ(typed.label, QStringLiteral("U-A: 005   As ID# 1029"));
     EXPECT_EQ(typed.field, QStringLiteral("1029"));
+    EXPECT_EQ(clicked.label, QStringLiteral("U-A: 007   As ID# 1031"));
+    EXPECT_EQ(clicked.field, QStringLiteral("1031"));
     EXPECT_EQ(clipped, QStringLiteral("Brass Section Wi"));
     EXPECT_EQ(buffer.ProgramCatM, 10);
     EXPECT_TRUE(std::any_of(sim->received.cbegin(), sim->received.cend(),

@@ -1,0 +1,143 @@
+// Opening the layer window on a received layer, up to its first paint, against the 16 ms of one
+// frame: once as the first window of the run (the pictures and texts every later window shares
+// are made then), and again and again after that. Each round closes the window again, untimed.
+// VYX_LAYER_WINDOW_PICTURE=file.png saves what the first paint showed (and file.png.again.png
+// what a later one showed), to compare two builds.
+#include <benchmark/benchmark.h>
+
+#include "GuiBenchMain.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <memory>
+#include <random>
+
+#include "TestHome.h"
+#include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "mainwindow/HMAIN.h"
+#include "midi/VirtualMidiBackend.h"
+#include "model/LayerIntClass.h"
+#include "model/Program_Banks_Module.h"
+#include "program/LAYR.h"
+#include "program/LayerDefinitions.h"
+#include "program/LayerValues.h"
+
+namespace {
+
+// Sees the window's first paint.
+class FirstPaint : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// The editor opened as at start-up with its main window shown, channel 1's edit buffer holding a layer with every parameter
+// at a value of its range, as a layer reply leaves it, and a wide screen.
+void prepare()
+{
+    static std::unique_ptr<App> app;
+    if (app)
+        return;
+    VirtualMidiBackend::install();
+    app = std::make_unique<App>();
+    app->Open_Editor();
+    // The layer window opens from a running editor: its main window is up and has painted.
+    HMAINWindow &main = HMAIN();
+    main.showMe();
+    main.grab();
+    QApplication::processEvents();
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_LAYER = 0;
+    Declaration_Module::ScreenRes = 1400;
+    VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[0];
+    buffer.ProgramLayerNo = 1;
+    buffer.Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
+    std::mt19937 gen(11);
+    for (const ParamDef &row : New_ProgramModule::kLayerDefinitions)
+        New_ProgramModule::PRG_LAY_SET(
+            0, 0, row.number, row.min + qint64(gen() % uint32_t(row.max - row.min + 1)));
+}
+
+// Opens the window as the editor's command does and runs the loop until it has painted once.
+void openToFirstPaint()
+{
+    LAYRWindow &w = LAYR();
+    w.NoDump = true;  // no instrument: the window shows what the edit buffer holds
+    FirstPaint spy;
+    w.installEventFilter(&spy);
+    w.show();
+    w.raise();
+    w.activateWindow();
+    while (!spy.painted)
+        QApplication::processEvents();
+    w.removeEventFilter(&spy);
+}
+
+void closeLayerWindow()
+{
+    QPointer<LAYRWindow> w = LAYROpen();
+    if (!w)
+        return;
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+// What the first paint put on the screen, saved where VYX_LAYER_WINDOW_PICTURE names: a change
+// meant to make the window faster is checked against the picture of the build before it.
+void savePicture(const QString &path)
+{
+    LAYRWindow *w = LAYROpen();
+    if (path.isEmpty() || !w)
+        return;
+    QApplication::primaryScreen()->grabWindow(w->winId()).toImage().save(path);
+}
+
+// The first window of the run: one round only, as a run has only one.
+void BM_OpenLayerWindowFirstTime(benchmark::State &state)
+{
+    prepare();
+    for (auto _ : state)
+        openToFirstPaint();
+    savePicture(qEnvironmentVariable("VYX_LAYER_WINDOW_PICTURE"));
+    closeLayerWindow();
+}
+BENCHMARK(BM_OpenLayerWindowFirstTime)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_OpenLayerWindow(benchmark::State &state)
+{
+    prepare();
+    for (auto _ : state) {
+        openToFirstPaint();
+        state.PauseTiming();
+        closeLayerWindow();
+        state.ResumeTiming();
+    }
+    const QString path = qEnvironmentVariable("VYX_LAYER_WINDOW_PICTURE");
+    if (!path.isEmpty()) {
+        openToFirstPaint();
+        savePicture(path + QStringLiteral(".again.png"));
+        closeLayerWindow();
+    }
+}
+BENCHMARK(BM_OpenLayerWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    TestHome home;
+    return RunGuiBenchmarks(argc, argv);
+}
