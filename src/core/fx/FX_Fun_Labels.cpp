@@ -3,6 +3,7 @@
 #include "FX_Module.h"
 #include "app/Declaration_Module.h"
 #include "model/FXChainClass.h"
+#include "params/FXParRecord.h"
 #include "model/ObjectModuleState.h"
 #include "params/Vyx_Labels_Module.h"
 
@@ -34,7 +35,7 @@ QString Let_FXMOD_VALUELAB(qint64 algorithm, qint64 column, qint64 display, qint
     case kParameter:
         if (algorithm < 0 || algorithm > 999 || value < 0 || value > 9999)
             return {};
-        return QString::fromLatin1(FX_Module::GETFXPAR(int(algorithm), int(value)).mid(2, 20).trimmed());
+        return QString::fromLatin1(FXParRecord::Read(FX_Module::GETFXPAR(int(algorithm), int(value))).name);
     case kAdjust:
     case kDepth:
         return FX_Module::Let_FX_VALUELAB(display, unit, value);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/model/FXChainTestBase.h"
+
 #include "fx/FX_Fun_Module.h"
 #include "fx/FX_Module.h"
+#include "params/ParamDomain.h"
 
 // The value text of an FX parameter by the display type and unit type of its record.
 TEST(FXValueLabels, DisplayAndUnitTypesChooseTheText)
@@ -120,4 +123,43 @@ TEST(FXValueLabels, SignedRulesWrapTheirConverter)
     }
     EXPECT_EQ(FX_Module::Let_FX_VALUELAB(2, 2, std::numeric_limits<qint64>::max()), QStringLiteral("0 Hz"));
     EXPECT_EQ(FX_Module::Let_FX_VALUELAB(45, 7, std::numeric_limits<qint64>::min()), QString());
+}
+
+namespace {
+
+class FXRackTexts : public FXChainTestBase
+{
+protected:
+    void SetUp() override
+    {
+        FXChainTestBase::SetUp();
+        chain_.FXAlg[1] = 400;  // the algorithm with one parameter of each kind of text
+        Declaration_Module::VyxChain[kContext] = &chain_;
+    }
+    void TearDown() override
+    {
+        Declaration_Module::VyxChain[kContext] = nullptr;
+        FXChainTestBase::TearDown();
+    }
+    static constexpr int kContext = 34;
+    FXChainClass chain_;
+};
+
+}  // namespace
+
+// The rack shows a box's values in the texts of its algorithm's records, as the editor installed them.
+TEST_F(FXRackTexts, RackValuesReadAsTheInstrumentShowsThem)
+{
+    const ParamDomain *rack = ParamDomain::Find(705);
+    ASSERT_NE(rack, nullptr);
+    const ParamAt box { .chain = kContext, .box = 1 };
+    struct Case
+    {
+        int parameter;
+        qint64 value;
+        const char *text;
+    };
+    for (const Case c : { Case { 10, 0, "17 Hz" }, Case { 47, -255, "-230.0%" }, Case { 44, 60, "C4" },
+             Case { 52, -128, "OFF" }, Case { 70, 1, "HighPass" }, Case { 0, -3, "-3" } })
+        EXPECT_EQ(rack->ValueText(box, c.parameter, c.value), QString::fromUtf8(c.text)) << c.parameter;
 }
