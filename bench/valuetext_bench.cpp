@@ -5,8 +5,13 @@
 #include <QString>
 
 #include "app/Declaration_Module.h"
+#include "fx/FX_Module.h"
+#include "model/FX_Module.h"
 #include "model/VyxClass.h"
+#include "params/FXParRecord.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "params/ValueList.h"
+#include "params/ValueListBuilders.h"
 #include "params/Vyx_Labels_Module.h"
 
 namespace {
@@ -70,6 +75,54 @@ void BM_EveryLayerValueText(benchmark::State &state)
     Declaration_Module::VyxOBJ = nullptr;
 }
 BENCHMARK(BM_EveryLayerValueText)->Unit(benchmark::kMillisecond);
+
+// The parameter of the bundled FX algorithms with the widest range, as its value pop-up lists it.
+ValueListBuilders::Owner WidestFXParameter()
+{
+    ValueListBuilders::Owner widest;
+    widest.Max = -1;
+    for (int alg = 0; alg <= 999; ++alg)
+        for (int i = 0;; ++i) {
+            const QByteArray record = FX_Module::GETFXPAR(alg, i);
+            if (record.isEmpty())
+                break;
+            const FXParRecord r = FXParRecord::Read(record);
+            if (r.max - r.min > widest.Max - widest.Min) {
+                widest.Min = r.min;
+                widest.Max = r.max;
+                widest.Display_Type = r.displayType;
+                widest.Unit_type = r.unitType;
+            }
+        }
+    return widest;
+}
+
+// The value list of one FX control over its whole range: every value's text, the empty ones left
+// out. Arg 0: the widest parameter of the bundled algorithms; arg 1: a delay time over the whole
+// 16-bit range, where most values have no text.
+void BM_FXControlValueList(benchmark::State &state)
+{
+    ValueListBuilders::Owner owner = WidestFXParameter();
+    if (state.range(0) == 1) {
+        owner.Min = -32768;
+        owner.Max = 32767;
+        owner.Display_Type = 90;
+        owner.Unit_type = 26;
+    }
+    ValueListBuilders::Context ctx;
+    ctx.texts.fxValue = &FX_Module::Let_FX_VALUELAB;
+    qint64 rows = 0;
+    for (auto _ : state) {
+        ValueList list;
+        ValueListBuilders::openFrom(list, owner);
+        ValueListBuilders::Make_FXR(list, owner, ctx);
+        rows = list.Count() + 1;
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["values"] = double(owner.Max - owner.Min + 1);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_FXControlValueList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "FXBoxReplies.h"
 #include "FXDomains.h"
+#include "FX_Fun_Module.h"
+#include "FX_Module.h"
 #include "FX_menu_Module.h"
 #include "model/New_FXModule.h"
 #include "objects/Copy_Module.h"
@@ -20,6 +22,10 @@ void Install()
     static FXRackDomain rack;
     ParamDomain::Install(&pages);
     ParamDomain::Install(&rack);
+    ValueTexts &texts = ParamDomain::Texts();
+    texts.fxValue = &FX_Module::Let_FX_VALUELAB;
+    texts.fxMod = &FX_Fun_Module::Let_FXMOD_VALUELAB;
+    texts.fxCom = &FX_Fun_Module::Let_FXCOM_VALUELAB;
     ValueListBuilders::ModulationSlotAlgorithm = [](qint64 slot) -> std::optional<qint64> {
         if (slot < 0 || slot >= qint64(New_FXModule::MOD_BoxFXID.size()))
             return std::nullopt;

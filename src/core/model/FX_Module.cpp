@@ -2,53 +2,83 @@
 
 #include <QFile>
 
+#include "app/Diagnostics.h"
 #include "app/Folders.h"
 
 namespace FX_Module {
 
+namespace {
+
+constexpr qsizetype kNameRecord = 34;
+constexpr qsizetype kParameterRecord = 45;
+constexpr qsizetype kTag = 7;
+
+}  // namespace
+
+QByteArray LoadResource(const QString &name)
+{
+    QFile file(Folders::resources() + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Diagnostics::log(QStringLiteral("FX algorithm definitions: %1 cannot be read").arg(name));
+        return {};
+    }
+    return file.readAll();
+}
+
 const QByteArray &FXAlgNameCDat()
 {
-    static const QByteArray text = [] {
-        QFile file(Folders::resources() + QStringLiteral("/FXAlgNameCDat.dat"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    static const QByteArray text = LoadResource(QStringLiteral("FXAlgNameCDat.dat"));
     return text;
 }
 
 QByteArray GETFXNAME(int id)
 {
+    return NameRecordIn(FXAlgNameCDat(), id);
+}
+
+QByteArray NameRecordIn(const QByteArray &table, qint64 id)
+{
     if (id < 0 || id > 99999)
         return {};
     const QByteArray key = QByteArray::number(id).rightJustified(5, '0');
-    const QByteArray &table = FXAlgNameCDat();
-    const qsizetype at = table.indexOf(key);
-    return at < 0 ? QByteArray() : table.mid(at, 34);
+    // Only where a record begins: the same five digits inside an earlier record (a name, a count)
+    // are not the id.
+    for (qsizetype at = 0; at + key.size() <= table.size(); at += kNameRecord)
+        if (table.mid(at, key.size()) == key)
+            return table.mid(at, kNameRecord);
+    return {};
 }
 
 const QByteArray &FXAlgParDat()
 {
-    static const QByteArray text = [] {
-        QFile file(Folders::resources() + QStringLiteral("/FXAlgParDat.dat"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    static const QByteArray text = LoadResource(QStringLiteral("FXAlgParDat.dat"));
     return text;
 }
 
 QByteArray GETFXPAR(int id, int index)
 {
-    constexpr int kRecord = 45;
+    return ParameterRecordIn(FXAlgParDat(), id, index);
+}
+
+QByteArray ParameterRecordIn(const QByteArray &table, qint64 id, qint64 index)
+{
     if (id < 0 || id > 999 || index < 0)
         return {};
     const QByteArray digits = QByteArray::number(id).rightJustified(3, '0');
-    const QByteArray &table = FXAlgParDat();
     const qsizetype open = table.indexOf("<FXP" + digits);
-    const qsizetype close = table.indexOf(">FXP" + digits, 14);
-    if (open < 0 || close < open + 7)
+    if (open < 0)
         return {};
-    const QByteArray body = table.mid(open + 7, close - (open + 7));
-    if (qint64(index) * kRecord >= body.size())
+    // The section ends at its own closing tag, wherever in the text the section begins.
+    const qsizetype close = table.indexOf(">FXP" + digits, open + kTag);
+    if (close < 0)
         return {};
-    return body.mid(qsizetype(index) * kRecord, kRecord);
+    if (index > table.size() / kParameterRecord)
+        return {};
+    const qsizetype start = index * kParameterRecord;
+    const qsizetype length = close - (open + kTag);
+    if (start >= length)
+        return {};
+    return table.mid(open + kTag + start, qMin(kParameterRecord, length - start));
 }
 
 }  // namespace FX_Module

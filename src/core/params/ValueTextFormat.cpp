@@ -5,7 +5,11 @@ namespace ValueTextFormat {
 QString whole(qint64 n, qint64 offset)
 {
     // Wide enough for any 64-bit value plus any 64-bit offset.
-    __int128 v = __int128(n) + offset;
+    return wide(__int128(n) + offset);
+}
+
+QString wide(__int128 v)
+{
     const bool negative = v < 0;
     unsigned __int128 m = negative ? static_cast<unsigned __int128>(-v) : static_cast<unsigned __int128>(v);
     char digits[48];

@@ -13,6 +13,8 @@ namespace ValueTextFormat {
 
 // n + offset in decimal, with "-" before a negative result. Exact for every 64-bit n.
 QString whole(qint64 n, qint64 offset = 0);
+// Any 128-bit integer in decimal, "-" before a negative one (products of two 64-bit values).
+QString wide(__int128 n);
 
 // A count of units of the last decimal, written with that many decimals and a leading zero
 // before the point: fixed(1250, 2) is "12.50".

@@ -217,11 +217,11 @@ TEST(MasterTables, RoutingRowsByChannel)
         int max, group, left, top;
         bool caption_shown;
     };
-    for (const Bus &b :
-        { Bus { 3162, "Chain", 2560, 23, 244, 73, true }, Bus { 3169, "Override", 2, 27, 131, 221, true },
-            Bus { 3175, "Mod Override", 255, 27, 531, 221, true },
-            Bus { 3171, "AUX 1 Override Chain Output", 2, 25, 466, 102, false },
-            Bus { 3173, "AUX 2 Override Chain Output", 2, 29, 531, 250, false } }) {
+    for (const Bus &b : { Bus { 3162, "Chain", Loader_declar::OBJrange_Fxc, 23, 244, 73, true },
+             Bus { 3169, "Override", 2, 27, 131, 221, true },
+             Bus { 3175, "Mod Override", 255, 27, 531, 221, true },
+             Bus { 3171, "AUX 1 Override Chain Output", 2, 25, 466, 102, false },
+             Bus { 3173, "AUX 2 Override Chain Output", 2, 29, 531, 250, false } }) {
         SCOPED_TRACE(b.number);
         ASSERT_NE(def(b.number), nullptr);
         EXPECT_STREQ(def(b.number)->caption, b.caption);

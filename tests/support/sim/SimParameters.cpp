@@ -175,7 +175,13 @@ void SimParameters::apply(int channel, const SimAddress &a, int value)
     } else if (a.dom == kCommonParameters && !common[channel].isEmpty()) {
         const int n = commonByte(a.seg, a.ins, a.pag);
         if (n >= 0 && n < common[channel].size()) {
-            common[channel][n] = char(value);
+            // The FX chain ids are words, high byte first; every other value is one byte.
+            if ((n == 84 || n == 96 || n == 108) && n + 1 < common[channel].size()) {
+                common[channel][n] = char(value >> 8);
+                common[channel][n + 1] = char(value & 0xFF);
+            } else {
+                common[channel][n] = char(value);
+            }
             ++applied;
             return;
         }

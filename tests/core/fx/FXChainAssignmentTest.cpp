@@ -1,0 +1,136 @@
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <memory>
+
+#include "TestOpenViews.h"
+#include "app/Notify.h"
+#include "core/protocol/EditProtocolFixture.h"
+#include "fx/FX_Module.h"
+#include "model/Loader_declar.h"
+#include "params/ParamDomain.h"
+#include "setup/New_SetupModule.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimParameters.h"
+
+namespace {
+
+// The chain assignment over the editor's own domains, with the simulated instrument on the port.
+class FXChainAssignment : public EditProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditProtocolFixture::SetUp();
+        ParamDomain::Reset();
+        New_SetupModule::STP_PAR = {};
+        Declaration_Module::Cur_FXChain = 0;
+        FX_Module::ShowChainInSelector = [this](qint64 id) { shown << id; };
+        TestViews().Set(OpenViews::FXSelect, false);
+        // The setup's effects have arrived, so its override chains can be edited.
+        Program_Banks_Module::VyxSET->Copy_FX(QByteArray(319, '\0'));
+        sim = std::make_unique<SimInstrument>(*vyx);
+        buffers = std::make_unique<SimParameters>(*sim);
+        buffers->common[3] = QByteArray(VyxProgClass::kCommonSize, '\0');
+        buffers->layers[3][5] = QByteArray(LayerIntClass::kImageSize, '\0');
+    }
+    void TearDown() override
+    {
+        TestViews().Set(OpenViews::FXSelect, false);
+        FX_Module::ShowChainInSelector = nullptr;
+        New_SetupModule::STP_PAR = {};
+        Declaration_Module::Cur_FXChain = 0;
+        buffers.reset();
+        sim.reset();
+        EditProtocolFixture::TearDown();
+    }
+    static void deliver()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    static qint64 held(int domain, const ParamAt &at, int number)
+    {
+        return ParamDomain::Find(domain)->Value(at, number).value_or(-1);
+    }
+    qint64 commonWord(int channel, int n) const
+    {
+        return uchar(buffers->common[channel][n]) * 256 + uchar(buffers->common[channel][n + 1]);
+    }
+
+    std::unique_ptr<SimInstrument> sim;
+    std::unique_ptr<SimParameters> buffers;
+    QList<qint64> shown;
+};
+
+}  // namespace
+
+// Each place takes the chain as an edit of the parameter that names its chain, and the program
+// places reach the instrument.
+TEST_F(FXChainAssignment, EachPlaceTakesTheChainAsAnEdit)
+{
+    FX_Module::SelectChain(503, 3, 5, 300);
+    FX_Module::SelectChain(504, 3, 5, 301);
+    FX_Module::SelectChain(501, 3, 5, 5120);
+    FX_Module::SelectChain(502, 3, 5, 7);
+    deliver();
+    EXPECT_EQ(commonWord(3, 84), 300);
+    EXPECT_EQ(buffers->layerValue(3, 5, 277), 301);
+    EXPECT_EQ(commonWord(3, 96), 5120);
+    EXPECT_EQ(commonWord(3, 108), 7);
+    EXPECT_EQ(edit(3).CMN_E[84], 300);
+    EXPECT_EQ(layer(3, 5).Value(277), 301);
+    EXPECT_EQ(layer(3, 4).Value(277), 0);
+    EXPECT_EQ(buffers->unknown, 0);
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 7);
+
+    // The setup and master places take no channel or layer, whatever the caller gives.
+    struct Case
+    {
+        qint64 context;
+        int domain, number;
+    };
+    for (const Case c : { Case { 601, 713, 3162 }, Case { 602, 713, 3164 }, Case { 701, 711, 3162 },
+             Case { 702, 711, 3164 } }) {
+        SCOPED_TRACE(c.context);
+        FX_Module::SelectChain(c.context, 9, 17, 2000 + c.context);
+        EXPECT_EQ(held(c.domain, {}, c.number), 2000 + c.context);
+        EXPECT_EQ(Declaration_Module::Cur_FXChain, 2000 + c.context);
+    }
+    EXPECT_TRUE(shown.isEmpty());  // the selector is closed
+}
+
+// While the selector is open it shows the chain assigned; an id beyond the chain range is refused
+// and reported, and the current chain and the selector keep the chain the place holds; a context
+// that names no place only sets the current chain and the selector.
+TEST_F(FXChainAssignment, RefusedIdsKeepTheChainHeld)
+{
+    TestViews().Set(OpenViews::FXSelect, true);
+    FX_Module::SelectChain(504, 3, 5, 12);
+    EXPECT_EQ(shown, QList<qint64> { 12 });
+
+    QSignalSpy status(&NOTIFY(), &Notify::statusText);
+    for (const qint64 context : { 501, 502, 503, 504, 601, 602, 701, 702 }) {
+        SCOPED_TRACE(context);
+        Declaration_Module::Cur_FXChain = 99;
+        shown.clear();
+        const int before = status.count();
+        FX_Module::SelectChain(context, 3, 5, Loader_declar::OBJrange_Fxc + 1);
+        EXPECT_EQ(status.count(), before + 1);
+        EXPECT_NE(Declaration_Module::Cur_FXChain, Loader_declar::OBJrange_Fxc + 1);
+        EXPECT_NE(Declaration_Module::Cur_FXChain, 99);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0], Declaration_Module::Cur_FXChain);
+    }
+    EXPECT_EQ(layer(3, 5).Value(277), 12);
+
+    // Every place takes the whole chain range.
+    for (const qint64 context : { 501, 502, 503, 504, 601, 602, 701, 702 }) {
+        FX_Module::SelectChain(context, 3, 5, Loader_declar::OBJrange_Fxc);
+        EXPECT_EQ(Declaration_Module::Cur_FXChain, Loader_declar::OBJrange_Fxc) << context;
+    }
+
+    shown.clear();
+    FX_Module::SelectChain(505, 3, 5, 44);
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 44);
+    EXPECT_EQ(shown, QList<qint64> { 44 });
+}
