@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 
 #include "app/App.h"
@@ -14,15 +13,7 @@
 #include "app/Win_Key_Down.h"
 #include "controls/KeyText.h"
 
-AboutWinWindow &AboutWin()
-{
-    static QPointer<AboutWinWindow> window;
-    if (!window || window->Closed()) {
-        window = new AboutWinWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
-}
+AboutWinWindow &AboutWin() { return SingleWindow<AboutWinWindow>(); }
 
 namespace {
 

@@ -3,21 +3,12 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 #include "app/Declaration_Module.h"
 #include "app/SingleWindows.h"
 
-MsgWinDialog &MsgWin()
-{
-    static QPointer<MsgWinDialog> dialog;
-    if (!dialog || dialog->Closed()) {
-        dialog = new MsgWinDialog;
-        SingleWindows::Add(dialog);
-    }
-    return *dialog;
-}
+MsgWinDialog &MsgWin() { return SingleWindow<MsgWinDialog>(); }
 
 MsgWinDialog::MsgWinDialog()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

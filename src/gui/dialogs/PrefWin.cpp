@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -16,15 +15,7 @@
 using Preferences::Box;
 using Preferences::Combo;
 
-PrefWinWindow &PrefWin()
-{
-    static QPointer<PrefWinWindow> window;
-    if (!window || window->Closed()) {
-        window = new PrefWinWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
-}
+PrefWinWindow &PrefWin() { return SingleWindow<PrefWinWindow>(); }
 
 namespace {
 
