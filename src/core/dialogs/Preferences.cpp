@@ -7,9 +7,12 @@ namespace {
 int rowCount(Combo combo)
 {
     switch (combo) {
-    case Combo::Wheel: return 2;
-    case Combo::Resolution: return 5;
-    case Combo::Knob: return 2;
+    case Combo::Wheel:
+        return 2;
+    case Combo::Resolution:
+        return 5;
+    case Combo::Knob:
+        return 2;
     }
     return 0;
 }

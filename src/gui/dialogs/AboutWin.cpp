@@ -13,16 +13,36 @@
 #include "app/Win_Key_Down.h"
 #include "controls/KeyText.h"
 
-AboutWinWindow &AboutWin() { return SingleWindow<AboutWinWindow>(); }
+AboutWinWindow &AboutWin()
+{
+    return SingleWindow<AboutWinWindow>();
+}
 
 namespace {
 
 const char *const kCredits[] = {
-    "Ilse Varkonyi",  "Teodor Lindqvast", "Maren Oduya",   "Paulo Renscombe", "Hana Strzelek",
-    "Odile Framboise", "Kasimir Ottenby", "Lena Marchetto", "Juno Abernathe", "Rafe Ilunga",
-    "Signe Castellor", "Tobiah Wrenfield", "Mirela Dascoyne", "Anselm Kurowa", "Priya Hallorin",
-    "Bastien Quellec", "Noor Veldkamp",  "Ewan Tarkovane", "Sabine Okonjo",  "Dario Feldspar",
-    "Ylva Merriden",  "Caspar Noventa",
+    "Ilse Varkonyi",
+    "Teodor Lindqvast",
+    "Maren Oduya",
+    "Paulo Renscombe",
+    "Hana Strzelek",
+    "Odile Framboise",
+    "Kasimir Ottenby",
+    "Lena Marchetto",
+    "Juno Abernathe",
+    "Rafe Ilunga",
+    "Signe Castellor",
+    "Tobiah Wrenfield",
+    "Mirela Dascoyne",
+    "Anselm Kurowa",
+    "Priya Hallorin",
+    "Bastien Quellec",
+    "Noor Veldkamp",
+    "Ewan Tarkovane",
+    "Sabine Okonjo",
+    "Dario Feldspar",
+    "Ylva Merriden",
+    "Caspar Noventa",
 };
 
 // The credits rectangle's place before the window opens, and where opening moves it.
@@ -34,10 +54,10 @@ constexpr int kFirstBaseline = 25;
 }  // namespace
 
 AboutWinWindow::AboutWinWindow()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      credlab_(new QWidget(this)),
-      regfff_(new QLabel(QStringLiteral("Credits:"), this)),
-      verLab_(new QLabel(QStringLiteral("Ver"), this))
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , credlab_(new QWidget(this))
+    , regfff_(new QLabel(QStringLiteral("Credits:"), this))
+    , verLab_(new QLabel(QStringLiteral("Ver"), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
@@ -109,7 +129,10 @@ void AboutWinWindow::paintEvent(QPaintEvent *)
         painter.drawImage(credlab_->pos(), PIC);
 }
 
-void AboutWinWindow::mousePressEvent(QMouseEvent *) { close(); }
+void AboutWinWindow::mousePressEvent(QMouseEvent *)
+{
+    close();
+}
 
 void AboutWinWindow::keyPressEvent(QKeyEvent *event)
 {

@@ -16,8 +16,8 @@ public:
     AboutWinWindow();
 
     QStringList NSS;  // the credit lines; entry 0 is blank
-    qint64 g3 = 0;    // scroll offset in pixels
-    QImage PIC;       // the credits rectangle as last drawn
+    qint64 g3 = 0;  // scroll offset in pixels
+    QImage PIC;  // the credits rectangle as last drawn
 
     QWidget *Credlab() const { return credlab_; }
     QLabel *Regfff() const { return regfff_; }

@@ -8,11 +8,14 @@
 #include "app/Declaration_Module.h"
 #include "app/SingleWindows.h"
 
-MsgWinDialog &MsgWin() { return SingleWindow<MsgWinDialog>(); }
+MsgWinDialog &MsgWin()
+{
+    return SingleWindow<MsgWinDialog>();
+}
 
 MsgWinDialog::MsgWinDialog()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      stat_(new QLabel(QStringLiteral("-"), this))
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , stat_(new QLabel(QStringLiteral("-"), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("-"));
@@ -25,8 +28,12 @@ MsgWinDialog::MsgWinDialog()
     stat_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     stat_->setWordWrap(true);
     stat_->setTextInteractionFlags(Qt::NoTextInteraction);
-    struct Button { const char *text; int left; };
-    static constexpr Button kButtons[] = {{"Cancel", 346}, {"Yes", 254}, {"No", 162}};
+    struct Button
+    {
+        const char *text;
+        int left;
+    };
+    static constexpr Button kButtons[] = { { "Cancel", 346 }, { "Yes", 254 }, { "No", 162 } };
     for (int i = 0; i < 3; ++i) {
         auto *button = new QPushButton(QString::fromLatin1(kButtons[i].text), this);
         button->setFont(font);
@@ -39,7 +46,10 @@ MsgWinDialog::MsgWinDialog()
     setTabOrder(pushB_[2], pushB_[1]);
 }
 
-void MsgWinDialog::Message(const QString &text) { showModal(text); }
+void MsgWinDialog::Message(const QString &text)
+{
+    showModal(text);
+}
 
 void MsgWinDialog::Ask(const QString &text)
 {

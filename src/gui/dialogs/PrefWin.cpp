@@ -15,7 +15,10 @@
 using Preferences::Box;
 using Preferences::Combo;
 
-PrefWinWindow &PrefWin() { return SingleWindow<PrefWinWindow>(); }
+PrefWinWindow &PrefWin()
+{
+    return SingleWindow<PrefWinWindow>();
+}
 
 namespace {
 
@@ -26,13 +29,21 @@ struct ComboRow
 };
 
 const ComboRow kCombos[] = {
-    {{239, 60, 202, 20}, {QStringLiteral("Scroll Down to Increase values"), QStringLiteral("Scroll Up to Increase values")}},
-    {{239, 100, 74, 20}, {"1", "2", "3", "4", "5"}},
-    {{239, 140, 202, 20}, {QStringLiteral("Vertical"), QStringLiteral("Circular")}},
+    { { 239, 60, 202, 20 },
+        { QStringLiteral("Scroll Down to Increase values"),
+            QStringLiteral("Scroll Up to Increase values") } },
+    { { 239, 100, 74, 20 }, { "1", "2", "3", "4", "5" } },
+    { { 239, 140, 202, 20 }, { QStringLiteral("Vertical"), QStringLiteral("Circular") } },
 };
 
-qint64 &comboEntry(int index) { return Win_Manage_Module::Pref_Control[size_t(index)]; }
-qint64 &boxEntry(int index) { return Win_Manage_Module::Pref_StartUp[size_t(index)]; }
+qint64 &comboEntry(int index)
+{
+    return Win_Manage_Module::Pref_Control[size_t(index)];
+}
+qint64 &boxEntry(int index)
+{
+    return Win_Manage_Module::Pref_StartUp[size_t(index)];
+}
 
 }  // namespace
 
@@ -50,11 +61,11 @@ PrefWinWindow::PrefWinWindow()
     ok_->setGeometry(369, 286, 80, 18);
     connect(ok_, &QPushButton::clicked, this, &QWidget::close);
 
-    label(QStringLiteral("Mouse wheel value adjustment:"), {26, 60, 201, 20}, 12);
-    label(QStringLiteral("Parameter label-slider resolution:"), {26, 100, 201, 20}, 12);
-    label(QStringLiteral("Knob Value adjustment:"), {26, 140, 201, 20}, 12);
-    label(QStringLiteral("Editor Controls:"), {11, 20, 100, 20}, 0);
-    label(QStringLiteral("Stat up and Exit"), {11, 180, 100, 20}, 0);
+    label(QStringLiteral("Mouse wheel value adjustment:"), { 26, 60, 201, 20 }, 12);
+    label(QStringLiteral("Parameter label-slider resolution:"), { 26, 100, 201, 20 }, 12);
+    label(QStringLiteral("Knob Value adjustment:"), { 26, 140, 201, 20 }, 12);
+    label(QStringLiteral("Editor Controls:"), { 11, 20, 100, 20 }, 0);
+    label(QStringLiteral("Stat up and Exit"), { 11, 180, 100, 20 }, 0);
 
     for (int i = 0; i < 3; ++i) {
         auto *combo = new QComboBox(this);
@@ -74,7 +85,7 @@ PrefWinWindow::PrefWinWindow()
     usb_->setGeometry(26, 220, 252, 20);
     prompt_ = new QCheckBox(QStringLiteral("Prompt on exit"), this);
     prompt_->setGeometry(26, 260, 252, 20);
-    for (int i : {1, 2}) {
+    for (int i : { 1, 2 }) {
         QCheckBox *box = SUBox(i);
         box->setFont(boxFont);
         connect(box, &QCheckBox::toggled, this, [this, i](bool ticked) { SUBox_Action(i, ticked); });
@@ -104,7 +115,7 @@ void PrefWinWindow::Fill()
         const QSignalBlocker quiet(ecCom_[size_t(i)]);
         ecCom_[size_t(i)]->setCurrentIndex(Preferences::RowOf(Combo(i), comboEntry(i)));
     }
-    for (int i : {1, 2}) {
+    for (int i : { 1, 2 }) {
         const QSignalBlocker quiet(SUBox(i));
         SUBox(i)->setChecked(Preferences::TickedOf(Box(i), boxEntry(i)));
     }
@@ -116,7 +127,10 @@ void PrefWinWindow::ECcom_Change(int index, int row)
         comboEntry(index) = *value;
 }
 
-void PrefWinWindow::SUBox_Action(int index, bool ticked) { boxEntry(index) = Preferences::ValueOf(Box(index), ticked); }
+void PrefWinWindow::SUBox_Action(int index, bool ticked)
+{
+    boxEntry(index) = Preferences::ValueOf(Box(index), ticked);
+}
 
 void PrefWinWindow::showEvent(QShowEvent *event)
 {

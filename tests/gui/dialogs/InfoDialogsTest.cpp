@@ -47,8 +47,8 @@ struct Seen
 
 Seen look(MsgWinDialog &box)
 {
-    Seen seen {{}, box.Stat()->text(), box.Stat()->alignment(), box.size()};
-    QList<QPushButton *> buttons {box.PushB(0), box.PushB(1), box.PushB(2)};
+    Seen seen { {}, box.Stat()->text(), box.Stat()->alignment(), box.size() };
+    QList<QPushButton *> buttons { box.PushB(0), box.PushB(1), box.PushB(2) };
     std::sort(buttons.begin(), buttons.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
     for (QPushButton *b : buttons)
         if (b->isVisible())
@@ -70,7 +70,7 @@ TEST_F(MsgWinTest, MessageOffersThreeButtonsAskTwoAndReturnAnswersCancel)
     Declaration_Module::OKSelect = 1;
     EXPECT_EQ(UI().Message(QStringLiteral("Transmit Multi Data?\nThis may replace existing Multis.")), 0);
     EXPECT_EQ(Declaration_Module::OKSelect, 0);
-    EXPECT_EQ(seen.visible, (QStringList {"No", "Yes", "Cancel"}));
+    EXPECT_EQ(seen.visible, (QStringList { "No", "Yes", "Cancel" }));
     EXPECT_EQ(seen.text.split('\n').size(), 2);
     EXPECT_EQ(seen.alignment, Qt::AlignLeft | Qt::AlignTop);
     EXPECT_EQ(seen.size, QSize(453, 87));
@@ -81,7 +81,7 @@ TEST_F(MsgWinTest, MessageOffersThreeButtonsAskTwoAndReturnAnswersCancel)
         box.PushB(1)->click();
     });
     EXPECT_EQ(UI().Ask(QStringLiteral("Delete Setup 1030   Big Stack?")), 1);
-    EXPECT_EQ(seen.visible, (QStringList {"Yes", "Cancel"}));
+    EXPECT_EQ(seen.visible, (QStringList { "Yes", "Cancel" }));
 
     // A fresh box for every question: No is back after an Ask.
     WhenShown<MsgWinDialog>(&MsgWin, [&](MsgWinDialog &box) {
@@ -89,7 +89,7 @@ TEST_F(MsgWinTest, MessageOffersThreeButtonsAskTwoAndReturnAnswersCancel)
         box.PushB(2)->click();
     });
     EXPECT_EQ(UI().Message(QStringLiteral("Transmit Alg User Data?")), 2);
-    EXPECT_EQ(seen.visible, (QStringList {"No", "Yes", "Cancel"}));
+    EXPECT_EQ(seen.visible, (QStringList { "No", "Yes", "Cancel" }));
 }
 
 TEST_F(MsgWinTest, ClosingTheBoxFromItsFrameAnswersCancelNotAnEarlierYes)
@@ -159,14 +159,14 @@ TEST_F(PrefWinTest, ShowsTheStartValuesAndStoresEachChangeAtOnce)
 
     // A knob reads the direction at its next wheel turn: a turn downwards now lowers it.
     QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
+        Qt::NoScrollPhase, false);
     EXPECT_EQ(ControlInput::WheelStep(&down), -1);
 
     const QList<QByteArray> lines = settingsLines();
     ASSERT_GE(lines.size(), 24);
-    EXPECT_EQ(lines[14], "1");   // prompt on exit, unticked
+    EXPECT_EQ(lines[14], "1");  // prompt on exit, unticked
     EXPECT_EQ(lines[22], "-1");  // wheel
-    EXPECT_EQ(lines[23], "4");   // resolution "5"
+    EXPECT_EQ(lines[23], "4");  // resolution "5"
 
     // Escape closes the window and keeps what was chosen.
     QTest::keyClick(&w, Qt::Key_Escape);
@@ -177,11 +177,19 @@ TEST_F(PrefWinTest, ShowsTheStartValuesAndStoresEachChangeAtOnce)
 
 TEST_F(PrefWinTest, StoredValuesOutsideTheRowsShowAsTheReaderTakesThem)
 {
-    struct Case { qint64 wheel; qint64 usb; qint64 prompt; const char *shown; bool usbTicked; bool promptTicked; };
+    struct Case
+    {
+        qint64 wheel;
+        qint64 usb;
+        qint64 prompt;
+        const char *shown;
+        bool usbTicked;
+        bool promptTicked;
+    };
     const Case cases[] = {
-        {0, 7, 2, "Scroll Up to Increase values", true, false},
-        {5, 0, -1, "Scroll Up to Increase values", false, true},
-        {1, 1, 0, "Scroll Down to Increase values", true, true},
+        { 0, 7, 2, "Scroll Up to Increase values", true, false },
+        { 5, 0, -1, "Scroll Up to Increase values", false, true },
+        { 1, 1, 0, "Scroll Down to Increase values", true, true },
     };
     for (const Case &c : cases) {
         Win_Manage_Module::Pref_Control[0] = c.wheel;
@@ -270,20 +278,25 @@ TEST_F(AboutWinTest, ShowsTheVersionAndScrollsTheCreditsInCyclesOf331Ticks)
 
 TEST_F(AboutWinTest, APressEscapeOrLosingTheFocusClosesIt)
 {
-    struct Case { const char *how; std::function<void(AboutWinWindow &)> act; };
+    struct Case
+    {
+        const char *how;
+        std::function<void(AboutWinWindow &)> act;
+    };
     const Case cases[] = {
-        {"press", [](AboutWinWindow &w) { QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(20, 200)); }},
-        {"escape", [](AboutWinWindow &w) { QTest::keyClick(&w, Qt::Key_Escape); }},
-        {"deactivated", [](AboutWinWindow &w) {
-             QWidget other;
-             other.show();
-             w.activateWindow();
-             QApplication::setActiveWindow(&w);
-             QApplication::setActiveWindow(&other);
-             EXPECT_TRUE(w.TimerClose()->isActive());
-             EXPECT_TRUE(w.isVisible());
-             QTest::qWait(150);
-         }},
+        { "press", [](AboutWinWindow &w) { QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(20, 200)); } },
+        { "escape", [](AboutWinWindow &w) { QTest::keyClick(&w, Qt::Key_Escape); } },
+        { "deactivated",
+            [](AboutWinWindow &w) {
+                QWidget other;
+                other.show();
+                w.activateWindow();
+                QApplication::setActiveWindow(&w);
+                QApplication::setActiveWindow(&other);
+                EXPECT_TRUE(w.TimerClose()->isActive());
+                EXPECT_TRUE(w.isVisible());
+                QTest::qWait(150);
+            } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.how);
