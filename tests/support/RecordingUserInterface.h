@@ -16,6 +16,14 @@ public:
         questions.append(text);
         return answers.isEmpty() ? false : answers.takeFirst();
     }
+    qint64 threeWay(const QString &text, bool withNo) override
+    {
+        questions.append(text);
+        threeWayWithNo.append(withNo);
+        if (!choices.isEmpty())
+            return choices.takeFirst();
+        return !answers.isEmpty() && answers.takeFirst() ? 1 : 0;
+    }
     QString chooseOpenFile(const QString &title, const QStringList &) override
     {
         fileTitles.append(title);
@@ -28,6 +36,10 @@ public:
     }
 
     QStringList messages;
+    // The three-way questions go into `questions` too; their answers come from `choices` (0 Cancel,
+    // 1 Yes, 2 No), else from `answers` (true Yes, false Cancel), else Cancel.
+    QList<qint64> choices;
+    QList<bool> threeWayWithNo;
     QStringList questions;
     QStringList fileTitles;
     QList<bool> answers;

@@ -1,5 +1,6 @@
 #include "UserInterface.h"
 
+#include "Declaration_Module.h"
 #include "Diagnostics.h"
 
 namespace {
@@ -16,12 +17,32 @@ public:
     }
     QString chooseOpenFile(const QString &, const QStringList &) override { return {}; }
     QString chooseSaveFile(const QString &, const QString &, const QStringList &) override { return {}; }
+
+protected:
+    // No one to press a button: nothing is done on a Yes no one gave.
+    qint64 threeWay(const QString &text, bool) override
+    {
+        Diagnostics::log(QStringLiteral("question answered Cancel: ") + text);
+        return qint64(0);
+    }
 };
 
 SilentUserInterface silent;
 UserInterface *installed = &silent;
 
 }  // namespace
+
+qint64 UserInterface::Message(const QString &text)
+{
+    Declaration_Module::OKSelect = threeWay(text, true);
+    return Declaration_Module::OKSelect;
+}
+
+qint64 UserInterface::Ask(const QString &text)
+{
+    Declaration_Module::OKSelect = threeWay(text, false);
+    return Declaration_Module::OKSelect;
+}
 
 UserInterface &UserInterface::current() { return *installed; }
 

@@ -13,6 +13,12 @@ public:
     virtual void message(const QString &text) = 0;
     // A yes/no question; true for Yes.
     virtual bool question(const QString &text) = 0;
+
+    // The editor's own modal question box. Message offers No, Yes and Cancel; Ask offers only Yes
+    // and Cancel. Each returns the button pressed, 0 Cancel, 1 Yes, 2 No, and leaves it in
+    // Declaration_Module::OKSelect, where the askers read it.
+    qint64 Message(const QString &text);
+    qint64 Ask(const QString &text);
     // A file chosen to open; empty when the user cancels.
     virtual QString chooseOpenFile(const QString &title, const QStringList &filters) = 0;
     // A file chosen to save into; empty when the user cancels.
@@ -22,6 +28,10 @@ public:
     // The installed implementation; never null (a silent one answers until the GUI installs its own).
     static UserInterface &current();
     static void install(UserInterface *ui);
+
+protected:
+    // Shows the question box, with or without No, and returns the button pressed.
+    virtual qint64 threeWay(const QString &text, bool withNo) = 0;
 };
 
 inline UserInterface &UI() { return UserInterface::current(); }

@@ -137,9 +137,10 @@ bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransm
     emit NOTIFY().storeKindReloaded(kProgram);
     if (offerTransmit) {
         const QString name = Program_Banks_Module::BankNameLG(bank);
-        if (UI().question(QStringLiteral("Transmit Program Data to ") + name
+        if (UI().Message(QStringLiteral("Transmit Program Data to ") + name
                 + QString::fromLatin1(Declaration_Module::NL)
-                + QStringLiteral("This will replace existing programs in ") + name + QLatin1Char('.')))
+                + QStringLiteral("This will replace existing programs in ") + name + QLatin1Char('.'))
+            == 1)
             WINDOWS().M_TRN_ShowMe(1, bank);
     }
     return true;
@@ -162,8 +163,9 @@ bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit)
         return false;
     emit NOTIFY().storeKindReloaded(kSetup);
     if (offerTransmit
-        && UI().question(QStringLiteral("Transmit Multi Data?") + QString::fromLatin1(Declaration_Module::NL)
-            + QStringLiteral("This may replace existing Multis.")))
+        && UI().Message(QStringLiteral("Transmit Multi Data?") + QString::fromLatin1(Declaration_Module::NL)
+                        + QStringLiteral("This may replace existing Multis."))
+            == 1)
         WINDOWS().M_TRN_ShowMe(8, 0);
     return true;
 }
@@ -175,9 +177,9 @@ bool LoadTo_Bank_Alg_File(bool showDialog, const QString &path)
         return false;
     emit NOTIFY().storeKindReloaded(kAlgorithm);
     if (VIEWS().IsOpen(OpenViews::ALGBank)
-        && UI().question(QStringLiteral("Transmit Alg User Data?")
-            + QString::fromLatin1(Declaration_Module::NL)
-            + QStringLiteral("This may replace existing User Algs.")))
+        && UI().Message(QStringLiteral("Transmit Alg User Data?") + QString::fromLatin1(Declaration_Module::NL)
+                        + QStringLiteral("This may replace existing User Algs."))
+            == 1)
         WINDOWS().M_TRN_ShowMe(200, 0);
     return true;
 }

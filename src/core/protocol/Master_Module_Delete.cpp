@@ -139,7 +139,7 @@ void COM_Delete_OBJ(qint64 type, qint64 id)
     const Kind *k = byKind(type);
     if (id < 1 || !inStore(k, id))
         return;
-    if (!UI().question(DeleteQuestion(type, id)))
+    if (UI().Ask(DeleteQuestion(type, id)) != 1)
         return;
     emptySlot(k, id);
     if (!ObjectModule::I_O_I)

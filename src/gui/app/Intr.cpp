@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 
 #include "App.h"
@@ -13,15 +12,7 @@
 #include "files/Vyx_File_Module.h"
 #include "mainwindow/HMAIN.h"
 
-IntrWindow &Intr()
-{
-    static QPointer<IntrWindow> window;
-    if (!window || window->Closed()) {
-        window = new IntrWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
-}
+IntrWindow &Intr() { return SingleWindow<IntrWindow>(); }
 
 const QPixmap &IntrWindow::Splash_new()
 {

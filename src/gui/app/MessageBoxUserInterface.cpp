@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/Declaration_Module.h"
+#include "dialogs/MsgWin.h"
 #include "files/FileDialogs.h"
 #include "mainwindow/HMAIN.h"
 
@@ -28,6 +30,17 @@ bool MessageBoxUserInterface::question(const QString &text)
 {
     return QMessageBox::question(over(), QString(), text, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
+}
+
+qint64 MessageBoxUserInterface::threeWay(const QString &text, bool withNo)
+{
+    over();
+    MsgWinDialog &box = MsgWin();
+    if (withNo)
+        box.Message(text);
+    else
+        box.Ask(text);
+    return Declaration_Module::OKSelect;
 }
 
 QString MessageBoxUserInterface::chooseOpenFile(const QString &title, const QStringList &filters)

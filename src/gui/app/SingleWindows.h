@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <functional>
 
 class QWidget;
@@ -16,3 +17,15 @@ void AddUndo(std::function<void()> undo);
 void Reset();
 
 }  // namespace SingleWindows
+
+// The single instance of a window class that deletes itself when closed: made on first use and
+// made anew once the previous one has closed (Closed(): closed and about to be deleted).
+template <typename Window> Window &SingleWindow()
+{
+    static QPointer<Window> window;
+    if (!window || window->Closed()) {
+        window = new Window;
+        SingleWindows::Add(window);
+    }
+    return *window;
+}

@@ -22,6 +22,8 @@
 #include "app/MenuCommands.h"
 #include "app/MenuItems.h"
 #include "app/StandInWindow.h"
+#include "dialogs/AboutWin.h"
+#include "dialogs/PrefWin.h"
 #include "app/Velk_64_Module.h"
 #include "diagnostics/Debug_Module.h"
 #include "files/Vyx_File_Module.h"
@@ -301,7 +303,6 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
         { "DebugNRPNSliders", "window shown: NRPNSliders" },
         { "ModeMASTER", "window shown: MasterTab" },
         { "OptionsCCSliders", "window shown: CCSliders" },
-        { "HelpVersion", "window shown: PrefWin" },
         { "SETUPEDITMixer", "window shown: MixerP" },
         { "DebugSysExComORama", "window shown: SORC" },
         { "FileLoadVyx", "window shown: Vyx_Loader" },
@@ -309,7 +310,6 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
         { "EffectsEffectSettings", "window shown: Master_AFX" },
         { "EffectsEQCompressor", "window shown: MasterEQCOMP" },
         { "SETUPEDITZones", "window shown: SetupWin" },
-        { "HelpAbout", "window shown: AboutWin" },
         { "VyxforVIM", "window shown: VIMS" },
         { "DebugTemplateKit", "window shown: TKit" },
         { "DebugHPNIOTest", "window shown: TestHPN" },
@@ -400,6 +400,20 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     EXPECT_TRUE(app.MenuCommand("HelpUsersGuide"));
     EXPECT_EQ(catcher.urls, (QList<QUrl>{QUrl(MenuCommands::kHelpOnLineUrl), QUrl(MenuCommands::kUsersGuideUrl)}));
     QDesktopServices::unsetUrlHandler("https");
+}
+
+TEST_F(AppFixture, PreferencesAndVersionOpenOneWindowAndAboutItsOwn)
+{
+    openEditor();
+    EXPECT_TRUE(app.MenuCommand("FilePreferences"));
+    QPointer<PrefWinWindow> preferences(&PrefWin());
+    EXPECT_TRUE(preferences->isVisible());
+    EXPECT_TRUE(app.MenuCommand("HelpVersion"));
+    EXPECT_EQ(&PrefWin(), preferences.data());
+    EXPECT_TRUE(app.MenuCommand("HelpAbout"));
+    EXPECT_TRUE(AboutWin().isVisible());
+    preferences->close();
+    AboutWin().close();
 }
 
 TEST_F(AppFixture, SpeechSwitchTogglesTheFlagAndTheCheckMark)

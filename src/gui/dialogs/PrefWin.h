@@ -1,0 +1,47 @@
+#pragma once
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The Preferences window: the wheel direction, the label-slider resolution and the knob drag mode
+// of the drawn controls, and two start-up options. It keeps nothing of its own: it shows the
+// preference entries each time it becomes active and stores a change into them at once, where
+// the controls read them at their next event; the settings file keeps them from shut-down on.
+class PrefWinWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    PrefWinWindow();
+
+    QComboBox *ECcom(int index) const { return ecCom_[size_t(index)]; }
+    QCheckBox *SUBox(int index) const { return index == 1 ? usb_ : prompt_; }
+    QPushButton *PushButton1() const { return ok_; }
+
+    // Shows the stored preferences; fills without storing.
+    void Fill();
+    void ECcom_Change(int index, int row);
+    void SUBox_Action(int index, bool ticked);
+    // Closed and about to be deleted: the accessor then makes a new one.
+    bool Closed() const { return closed_; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QLabel *label(const QString &text, QRect place, int pointSize);
+    std::array<QComboBox *, 3> ecCom_ {};
+    QCheckBox *usb_ = nullptr;
+    QCheckBox *prompt_ = nullptr;
+    QPushButton *ok_ = nullptr;
+    bool closed_ = false;
+};
+
+// The Preferences window, opened by File > Preferences and Help > Version alike.
+PrefWinWindow &PrefWin();

@@ -1,0 +1,312 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "WhenShown.h"
+#include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "app/Intr.h"
+#include "app/MacModule.h"
+#include "app/MessageBoxUserInterface.h"
+#include "controls/ControlInput.h"
+#include "dialogs/AboutWin.h"
+#include "dialogs/MsgWin.h"
+#include "dialogs/PrefWin.h"
+#include "shell/MacModuleSettings.h"
+#include "shell/Win_Manage_Module.h"
+
+namespace {
+
+// The real question box, answered by what a step does once it is shown.
+class MsgWinTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UserInterface::install(&boxes);
+        Declaration_Module::OKSelect = 0;
+    }
+    void TearDown() override { UserInterface::install(nullptr); }
+    MessageBoxUserInterface boxes;
+};
+
+struct Seen
+{
+    QStringList visible;  // button texts from left to right
+    QString text;
+    Qt::Alignment alignment;
+    QSize size;
+};
+
+Seen look(MsgWinDialog &box)
+{
+    Seen seen { {}, box.Stat()->text(), box.Stat()->alignment(), box.size() };
+    QList<QPushButton *> buttons { box.PushB(0), box.PushB(1), box.PushB(2) };
+    std::sort(buttons.begin(), buttons.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
+    for (QPushButton *b : buttons)
+        if (b->isVisible())
+            seen.visible.append(b->text());
+    return seen;
+}
+
+}  // namespace
+
+TEST_F(MsgWinTest, MessageOffersThreeButtonsAskTwoAndReturnAnswersCancel)
+{
+    Seen seen;
+    WhenShown<MsgWinDialog>(&MsgWin, [&](MsgWinDialog &box) {
+        seen = look(box);
+        QTest::keyClick(&box, Qt::Key_Escape);  // no cancel button: the question stays
+        EXPECT_TRUE(box.isVisible());
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    Declaration_Module::OKSelect = 1;
+    EXPECT_EQ(UI().Message(QStringLiteral("Transmit Multi Data?\nThis may replace existing Multis.")), 0);
+    EXPECT_EQ(Declaration_Module::OKSelect, 0);
+    EXPECT_EQ(seen.visible, (QStringList { "No", "Yes", "Cancel" }));
+    EXPECT_EQ(seen.text.split('\n').size(), 2);
+    EXPECT_EQ(seen.alignment, Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(seen.size, QSize(453, 87));
+
+    WhenShown<MsgWinDialog>(&MsgWin, [&](MsgWinDialog &box) {
+        seen = look(box);
+        EXPECT_EQ(box.PushB(1)->x(), 254);  // Yes and Cancel keep their places
+        box.PushB(1)->click();
+    });
+    EXPECT_EQ(UI().Ask(QStringLiteral("Delete Setup 1030   Big Stack?")), 1);
+    EXPECT_EQ(seen.visible, (QStringList { "Yes", "Cancel" }));
+
+    // A fresh box for every question: No is back after an Ask.
+    WhenShown<MsgWinDialog>(&MsgWin, [&](MsgWinDialog &box) {
+        seen = look(box);
+        box.PushB(2)->click();
+    });
+    EXPECT_EQ(UI().Message(QStringLiteral("Transmit Alg User Data?")), 2);
+    EXPECT_EQ(seen.visible, (QStringList { "No", "Yes", "Cancel" }));
+}
+
+TEST_F(MsgWinTest, ClosingTheBoxFromItsFrameAnswersCancelNotAnEarlierYes)
+{
+    Declaration_Module::OKSelect = 1;
+    WhenShown<MsgWinDialog>(&MsgWin, [](MsgWinDialog &box) { box.close(); });
+    EXPECT_EQ(UI().Ask(QStringLiteral("Delete Program 0005?")), 0);
+}
+
+namespace {
+
+class PrefWinTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MacModule::GetSystemFolders();
+        Win_Manage_Module::Pref_Control.fill(0);
+        Win_Manage_Module::Pref_StartUp.fill(0);
+        Win_Manage_Module::Pref_Control[0] = 1;  // as start-up sets it before reading the settings
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        Win_Manage_Module::Pref_Control.fill(0);
+        Win_Manage_Module::Pref_Control[0] = 1;
+        Win_Manage_Module::Pref_StartUp.fill(0);
+    }
+    PrefWinWindow &open()
+    {
+        window = &PrefWin();
+        window->show();
+        return *window;
+    }
+    static QList<QByteArray> settingsLines()
+    {
+        MacModule::ReadWriteIni("W");
+        QFile f(MacModule::app_pref_path + "hvyxkmc.ini");
+        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
+    }
+    QPointer<PrefWinWindow> window;
+};
+
+}  // namespace
+
+TEST_F(PrefWinTest, ShowsTheStartValuesAndStoresEachChangeAtOnce)
+{
+    PrefWinWindow &w = open();
+    EXPECT_EQ(w.size(), QSize(492, 333));
+    EXPECT_EQ(w.windowTitle(), "Preferences");
+    EXPECT_EQ(w.ECcom(0)->currentText(), "Scroll Down to Increase values");
+    EXPECT_EQ(w.ECcom(1)->currentText(), "1");
+    EXPECT_EQ(w.ECcom(2)->currentText(), "Vertical");
+    EXPECT_FALSE(w.SUBox(1)->isChecked());
+    EXPECT_TRUE(w.SUBox(2)->isChecked());
+
+    w.ECcom(0)->setCurrentIndex(1);
+    w.ECcom(1)->setCurrentText("5");
+    w.ECcom(1)->setCurrentIndex(4);
+    w.SUBox(2)->click();
+    w.SUBox(1)->click();
+    EXPECT_EQ(Win_Manage_Module::Pref_Control[0], -1);
+    EXPECT_EQ(Win_Manage_Module::Pref_Control[1], 4);
+    EXPECT_EQ(Win_Manage_Module::Pref_StartUp[2], 1);
+    EXPECT_EQ(Win_Manage_Module::Pref_StartUp[1], 1);
+
+    // A knob reads the direction at its next wheel turn: a turn downwards now lowers it.
+    QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    EXPECT_EQ(ControlInput::WheelStep(&down), -1);
+
+    const QList<QByteArray> lines = settingsLines();
+    ASSERT_GE(lines.size(), 24);
+    EXPECT_EQ(lines[14], "1");  // prompt on exit, unticked
+    EXPECT_EQ(lines[22], "-1");  // wheel
+    EXPECT_EQ(lines[23], "4");  // resolution "5"
+
+    // Escape closes the window and keeps what was chosen.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(Win_Manage_Module::Pref_Control[0], -1);
+}
+
+TEST_F(PrefWinTest, StoredValuesOutsideTheRowsShowAsTheReaderTakesThem)
+{
+    struct Case
+    {
+        qint64 wheel;
+        qint64 usb;
+        qint64 prompt;
+        const char *shown;
+        bool usbTicked;
+        bool promptTicked;
+    };
+    const Case cases[] = {
+        { 0, 7, 2, "Scroll Up to Increase values", true, false },
+        { 5, 0, -1, "Scroll Up to Increase values", false, true },
+        { 1, 1, 0, "Scroll Down to Increase values", true, true },
+    };
+    for (const Case &c : cases) {
+        Win_Manage_Module::Pref_Control[0] = c.wheel;
+        Win_Manage_Module::Pref_StartUp[1] = c.usb;
+        Win_Manage_Module::Pref_StartUp[2] = c.prompt;
+        PrefWinWindow &w = open();
+        w.Fill();
+        EXPECT_EQ(w.ECcom(0)->currentText(), c.shown) << c.wheel;
+        EXPECT_EQ(w.SUBox(1)->isChecked(), c.usbTicked) << c.usb;
+        EXPECT_EQ(w.SUBox(2)->isChecked(), c.promptTicked) << c.prompt;
+        // Showing is not choosing: nothing is stored back.
+        EXPECT_EQ(Win_Manage_Module::Pref_Control[0], c.wheel);
+        EXPECT_EQ(Win_Manage_Module::Pref_StartUp[1], c.usb);
+    }
+    // Typed text that is no row changes nothing.
+    Win_Manage_Module::Pref_Control[1] = 2;
+    PrefWinWindow &w = open();
+    w.ECcom(1)->setEditText("9");
+    QTest::keyClick(w.ECcom(1), Qt::Key_Return);
+    EXPECT_EQ(Win_Manage_Module::Pref_Control[1], 2);
+}
+
+namespace {
+
+// The topmost row of the credits area holding white text.
+int topTextRow(const QImage &pic)
+{
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x)
+            if (qGray(pic.pixel(x, y)) > 200)
+                return y;
+    return -1;
+}
+
+class AboutWinTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    AboutWinWindow &open()
+    {
+        window = &AboutWin();
+        window->show();
+        return *window;
+    }
+    QPointer<AboutWinWindow> window;
+};
+
+}  // namespace
+
+TEST_F(AboutWinTest, ShowsTheVersionAndScrollsTheCreditsInCyclesOf331Ticks)
+{
+    AboutWinWindow &w = open();
+    EXPECT_EQ(w.size(), IntrWindow::Splash_new().size());  // the backdrop picture's own size
+    EXPECT_EQ(w.VerLab()->text(), "Version " + App::LongVersion());
+    EXPECT_GE(w.VerLab()->width(), w.VerLab()->sizeHint().width());  // the whole line is shown
+    EXPECT_EQ(w.Credlab()->geometry(), QRect(332, 135, 166, 138));
+    EXPECT_EQ(w.Regfff()->pos(), QPoint(341, 115));
+    EXPECT_EQ(w.NSS.size(), 23);
+    EXPECT_TRUE(w.NSS[0].isEmpty());
+    EXPECT_EQ(w.Timer2()->interval(), 120);
+    EXPECT_TRUE(w.Timer2()->isActive());
+    w.Timer2()->stop();  // the test drives the ticks
+
+    // At offset 0 the top line is blank; the first name sits under it and moves one pixel a tick.
+    w.Timer2_Action();
+    const int top0 = topTextRow(w.PIC);
+    EXPECT_GT(top0, 25);
+    EXPECT_LT(top0, 41);
+    for (int i = 0; i < 16; ++i)
+        w.Timer2_Action();
+    EXPECT_EQ(topTextRow(w.PIC), top0 - 16);
+    while (w.g3 != 330)
+        w.Timer2_Action();
+    w.Timer2_Action();
+    EXPECT_EQ(w.g3, 0);
+
+    // About again brings the same window forward, its list filled once.
+    EXPECT_EQ(&AboutWin(), &w);
+    EXPECT_EQ(w.NSS.size(), 23);
+}
+
+TEST_F(AboutWinTest, APressEscapeOrLosingTheFocusClosesIt)
+{
+    struct Case
+    {
+        const char *how;
+        std::function<void(AboutWinWindow &)> act;
+    };
+    const Case cases[] = {
+        { "press", [](AboutWinWindow &w) { QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(20, 200)); } },
+        { "escape", [](AboutWinWindow &w) { QTest::keyClick(&w, Qt::Key_Escape); } },
+        { "deactivated",
+            [](AboutWinWindow &w) {
+                QWidget other;
+                other.show();
+                w.activateWindow();
+                QApplication::setActiveWindow(&w);
+                QApplication::setActiveWindow(&other);
+                EXPECT_TRUE(w.TimerClose()->isActive());
+                EXPECT_TRUE(w.isVisible());
+                QTest::qWait(150);
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        AboutWinWindow &w = open();
+        QPointer<AboutWinWindow> alive(&w);
+        c.act(w);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(alive.isNull());
+        // The next About starts again at offset 0.
+        EXPECT_EQ(open().g3, 0);
+        window->close();
+    }
+}
