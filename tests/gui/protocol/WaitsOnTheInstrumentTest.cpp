@@ -12,6 +12,7 @@
 #include "protocol/IOClass.h"
 #include "protocol/M_BAR_PN.h"
 #include "protocol/M_REC_SM.h"
+#include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
@@ -142,4 +143,12 @@ TEST_F(WaitsOnTheInstrument, OffLineNothingWaits)
             ui.messages, a.needsInstrument ? QStringList { MIDI_Module::NoInstrumentText() } : QStringList());
         EXPECT_EQ(a.done(), !a.needsInstrument);
     }
+
+    // A receive of stored objects (MIDI > Receive ...) is refused at once too.
+    ui.messages.clear();
+    if (!ObjectModule::I_O_I)
+        ObjectModule::I_O_I = std::make_unique<IOClass>();
+    ObjectModule::I_O_I->REQUEST_ROM_BANK(138, 1, 128, 0, 0);
+    EXPECT_FALSE(ObjectModule::I_O_I->Receive_ON);
+    EXPECT_EQ(ui.messages, QStringList { MIDI_Module::NoInstrumentText() });
 }
