@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
@@ -116,6 +117,9 @@ TEST_F(WaitsOnTheInstrument, EveryProgressWindowHasACloseButton)
                 if (w->isVisible())
                     if (auto *button = w->findChild<QToolButton *>(QStringLiteral("CloseWait"))) {
                         EXPECT_TRUE(button->isVisible());
+                        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+                        w->grab().save(
+                            QStringLiteral(VYX_SCREENSHOT_DIR "/waiting-") + w->objectName() + ".png");
                         QTest::mouseClick(button, Qt::LeftButton);
                         clicked = true;
                     }
