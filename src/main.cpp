@@ -10,6 +10,7 @@
 #include "app/WindowOpenViews.h"
 #include "files/FileTypesObj.h"
 #include "listmode/TextToSpeechSpeaker.h"
+#include "params/PopupMenu.h"
 #include "templatekit/KitFileTypes.h"
 
 int main(int argc, char *argv[])
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
 
     VyxApplication application(argc, argv);
     FontFamilies::MapNamedFamilies();
+    PopupMenu::WatchCloses();
     MessageBoxUserInterface ui;
     UserInterface::install(&ui);
     OpenViews::install(&WindowOpenViews::instance());

@@ -13,4 +13,7 @@ public:
     virtual void setValue(int value) = 0;
     // Close the view after the given delay in milliseconds (0 closes at once).
     virtual void closeAfter(int milliseconds) = 0;
+    // The wait ended without the data (the instrument stayed silent): close without running what
+    // was to follow. A view that has nothing to close ignores it.
+    virtual void abandon() { }
 };

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "midi/MIDI_Module.h"
 #include "model/Model_Module.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/Sent_Module.h"
@@ -21,6 +22,9 @@ Answer Await(qint64 type, qint64 id, qint64 where, const std::function<void()> &
     // The reply names the command by its header; the name field does not matter for matching.
     const QByteArray header
         = Model_Module::Dump_Print(id, type, where, 0, 0, QByteArray(1, char(0xF7)), kStoreOperation);
+    // Off line nothing could answer: the store is refused at once rather than after the time-out.
+    if (!MIDI_Module::HasOutput())
+        return { false, MIDI_Module::NoInstrumentText() };
     Answer answer { false, SpoolClass::noReplyText() };
     bool told = false;
     QEventLoop loop;

@@ -6,6 +6,7 @@
 
 #include "MIDI_OSX_Module.h"
 #include "MIDI_PC_Module.h"
+#include "OffLineNotice.h"
 #include "app/Diagnostics.h"
 #include "app/Folders.h"
 #include "app/Global_Module.h"
@@ -39,7 +40,8 @@ void Send_sysex(bool echo, const QByteArray &message)
     if (MacModule::MACX)
         MIDI_OSX_Module::MSBMIDIActionOutSYX(echo, message);
     else if (!MIDI_PC_Module::MIDI_PC_OUTPUT_OUT || !MIDI_PC_Module::MIDI_PC_OUTPUT_OUT->send(message))
-        Diagnostics::log(QStringLiteral("no MIDI output device: SysEx of %1 bytes not sent").arg(message.size()));
+        OffLineNotice::NotSent(
+            QStringLiteral("no MIDI output device: SysEx of %1 bytes not sent").arg(message.size()));
     SysexSend = message;
 }
 
@@ -50,8 +52,8 @@ void Send_CC(bool echo, int status, int data1, int data2)
     } else {
         const QByteArray message = ShortBlock(status, data1, data2).left(ShortMessageLength(status));
         if (!MIDI_PC_Module::MIDI_PC_OUTPUT_OUT || !MIDI_PC_Module::MIDI_PC_OUTPUT_OUT->send(message))
-            Diagnostics::log(QStringLiteral("no MIDI output device: short message %1 not sent")
-                                 .arg(QString::fromLatin1(message.toHex(' ').toUpper())));
+            OffLineNotice::NotSent(QStringLiteral("no MIDI output device: short message %1 not sent")
+                                       .arg(QString::fromLatin1(message.toHex(' ').toUpper())));
     }
 }
 
@@ -69,6 +71,17 @@ void Set_Silence()
 }
 
 void Set_OnOffLine(bool connected) { Global_Module::offline = connected; }
+
+bool HasOutput()
+{
+    return MacModule::MACX ? MIDI_OSX_Module::outport != nullptr
+                           : MIDI_PC_Module::MIDI_PC_OUTPUT_OUT != nullptr;
+}
+
+QString NoInstrumentText()
+{
+    return QStringLiteral("No instrument is connected.");
+}
 
 int ShortMessageLength(int status)
 {

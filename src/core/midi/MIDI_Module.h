@@ -66,6 +66,12 @@ void POLL();
 void Set_Silence();
 void Set_OnOffLine(bool connected);
 
+// Whether an output to the instrument is open. Without one the editor is off line: nothing it
+// sends arrives, so nothing may wait for an answer either.
+bool HasOutput();
+// What the user is told when an action needs the instrument and none is connected.
+QString NoInstrumentText();
+
 // The three bytes status, data 1, data 2, each as its low 8 bits.
 inline QByteArray ShortBlock(int status, int data1, int data2)
 {

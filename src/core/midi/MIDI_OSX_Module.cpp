@@ -2,8 +2,9 @@
 
 #include "MIDI_Module.h"
 #include "MIDI_PC_Module.h"
-#include "RtMidiBackend.h"
 #include "MIDI_Timers.h"
+#include "OffLineNotice.h"
+#include "RtMidiBackend.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
@@ -142,6 +143,8 @@ void MIDI_OUT_OSX_ACTIVATE()
         outport = backend->openOutput(endpoint);
     if (!outport)
         Diagnostics::log(QStringLiteral("MIDI output \"%1\" could not be opened").arg(endpoint));
+    else
+        OffLineNotice::Reset();
     MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[MIDI_Module::MIDI_OUT_NUMBER + 1];
 }
 
@@ -257,7 +260,9 @@ void KillMIDI_OSX()
 void MSBMIDIActionOutSYX(bool echo, const QByteArray &message)
 {
     if (!outport) {
-        Diagnostics::log(QStringLiteral("no MIDI output: SysEx of %1 bytes not sent (%2)").arg(message.size()).arg(hexOf(message)));
+        OffLineNotice::NotSent(QStringLiteral("no MIDI output: SysEx of %1 bytes not sent (%2)")
+                                   .arg(message.size())
+                                   .arg(hexOf(message)));
     } else if (!outport->send(message)) {
         // A send that failed is not echoed either.
         Diagnostics::log(QStringLiteral("MIDI output failed: SysEx of %1 bytes not sent").arg(message.size()));
@@ -272,7 +277,8 @@ void MSBMIDIActionOutCC(bool echo, int status, int data1, int data2)
     const QByteArray all = MIDI_Module::ShortBlock(status, data1, data2);
     const QByteArray message = all.left(MIDI_Module::ShortMessageLength(status));
     if (!outport) {
-        Diagnostics::log(QStringLiteral("no MIDI output: short message %1 not sent").arg(hexOf(message)));
+        OffLineNotice::NotSent(
+            QStringLiteral("no MIDI output: short message %1 not sent").arg(hexOf(message)));
     } else if (!outport->send(message)) {
         Diagnostics::log(QStringLiteral("MIDI output failed: short message %1 not sent").arg(hexOf(message)));
         return;

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/UserInterface.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 
@@ -34,6 +35,25 @@ void InitializeSetupBank()
     for (qint64 id = 1; id <= kLastBrowsedSetup; ++id)
         store->Setup(int(id)) = ObjSetupClass();
     emit NOTIFY().storeObjectsChanged(kSetupKind, 1, int(kLastBrowsedSetup));
+}
+
+bool AskInitializeProgramBank(qint64 bank)
+{
+    const QString question = QStringLiteral("Initialize Bank %1? All its programs are deleted.")
+                                 .arg(Program_Banks_Module::BankNameLG(bank).trimmed());
+    if (!UI().question(question))
+        return false;
+    InitializeProgramBank(bank);
+    return true;
+}
+
+bool AskInitializeSetupBank()
+{
+    if (!UI().question(
+            QStringLiteral("Initialize Setup Bank Data? Setups 1-%1 are deleted.").arg(kLastBrowsedSetup)))
+        return false;
+    InitializeSetupBank();
+    return true;
 }
 
 }  // namespace Menu_Module

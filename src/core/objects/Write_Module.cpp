@@ -1,9 +1,11 @@
 #include "Write_Module.h"
 
+#include "Copy_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
+#include "model/Model_Module.h"
 #include "model/ObjProgramClass.h"
 #include "model/ObjSetupClass.h"
 #include "model/Program_Banks_Module.h"
@@ -12,8 +14,8 @@
 #include "model/VyxSetupClass.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Master_Module.h"
-#include "model/Model_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "protocol/ObjectKinds.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Sent_Module.h"
 #include "protocol/SpoolClass.h"
@@ -84,6 +86,39 @@ void Write_Setup_Obj(const QByteArray &name, qint64 id)
 {
     if (!refuseId(id))
         Model_Module::Dump_Send(id, kSetup, 0, kSubCommon, 0, nameField(name), kOpStore);
+}
+
+bool Store_Prog_OffLine(const QByteArray &name, qint64 channel, qint64 id)
+{
+    if (refuseId(id) || !storeHas(id))
+        return false;
+    if (channel < 0 || channel >= Program_Banks_Module::kChannels
+        || !Program_Banks_Module::VyxEDIT[size_t(channel)])
+        return false;
+    // The stored image of the edit buffer, as the instrument would keep it.
+    ObjProgramClass image;
+    image.CopyFrom(Program_Banks_Module::VyxEDIT[size_t(channel)]->Render_Obj());
+    if (!image.OK())
+        return false;
+    image.ReName(name);
+    Declaration_Module::VyxOBJ->Program(int(id)) = image;
+    emit NOTIFY().storeObjectChanged(ObjectKinds::kProgram, int(id));
+    return true;
+}
+
+bool Store_Setup_OffLine(const QByteArray &name, qint64 id)
+{
+    if (refuseId(id) || !storeHas(id))
+        return false;
+    const QByteArray entry = Copy_Module::Format_Setup_Fun(0);
+    if (entry.isEmpty())
+        return false;
+    ObjSetupClass image = Declaration_Module::VyxOBJ->Setup(int(id));
+    image.U_Format_STP(entry);
+    image.ReName(name);
+    Declaration_Module::VyxOBJ->Setup(int(id)) = image;
+    emit NOTIFY().storeObjectChanged(ObjectKinds::kSetup, int(id));
+    return true;
 }
 
 void Write_FXChain_Obj(const QByteArray &name, qint64 id, qint64 slot)

@@ -23,6 +23,10 @@ inline const QString kNoIdText = QStringLiteral("Cannot save object with ID# 0!"
 // and NUL-padded to 18, then F7.
 void Write_Prog_Obj(const QByteArray &name, qint64 channel, qint64 id);
 void Write_Setup_Obj(const QByteArray &name, qint64 id);
+// Off line the editor's own store takes what the instrument would have saved: the channel's (the
+// setup) edit buffer under id, with the name given. True when stored.
+bool Store_Prog_OffLine(const QByteArray &name, qint64 channel, qint64 id);
+bool Store_Setup_OffLine(const QByteArray &name, qint64 id);
 // Also leaves FX box edit mode and arms the FX chain write dialog's read-back.
 void Write_FXChain_Obj(const QByteArray &name, qint64 id, qint64 slot);
 // Saves the layer's algorithm as id, makes the layer use it and reads it back.

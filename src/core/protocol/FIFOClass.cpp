@@ -67,8 +67,39 @@ constexpr const char *kVyxAPrefix = " Halvorne VyxA OS Software version: ";
 
 }  // namespace
 
+FIFOClass::FIFOClass()
+{
+    replyWatch_.setSingleShot(true);
+    QObject::connect(&replyWatch_, &QTimer::timeout, [this] { NoReply(); });
+}
+
+void FIFOClass::watchReplies()
+{
+    if (STAT && TIMR_ON && SpoolClass::ReplyTimeout_ms > 0)
+        replyWatch_.start(SpoolClass::ReplyTimeout_ms);
+}
+
+void FIFOClass::NoReply()
+{
+    replyWatch_.stop();
+    ProgressView *view = STAT;
+    if (!view || !TIMR_ON)
+        return;  // the window let go of the sequence already
+    Diagnostics::log(QStringLiteral("no reply from the instrument to request sequence %1").arg(RecType));
+    STAT = nullptr;
+    TIMR_ON = false;
+    RecType = 0;
+    Typex.clear();
+    // The window goes first, then the user is told; this dispatcher may be replaced meanwhile.
+    view->abandon();
+    UI().message(IOClass::noReplyText());
+}
+
 void FIFOClass::Receive(const QByteArray &msg)
 {
+    // Every message from the instrument shows it is still answering.
+    if (replyWatch_.isActive())
+        replyWatch_.start();
     if (msg.size() < 4 || byteAt(msg, 0) != 0xF0 || byteAt(msg, msg.size() - 1) != 0xF7) {
         dropped(QStringLiteral("malformed SysEx message"), msg);
         return;
@@ -204,8 +235,9 @@ void FIFOClass::StartRec(qint64 recType, qint64 second, qint64 third, ProgressVi
         ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, int(third), ObjectModule::Cur_Chain);
         break;
     default:
-        break;
+        return;  // nothing asked: nothing to wait for
     }
+    watchReplies();
 }
 
 void FIFOClass::RequestOne(qint64 recType, qint64 id)
@@ -229,6 +261,7 @@ void FIFOClass::StartRecNil(const QString &tag, qint64 recType, qint64 channel, 
 
 void FIFOClass::closeWindow()
 {
+    replyWatch_.stop();
     if (TIMR_ON && STAT)
         STAT->closeAfter(kCloseDelay_ms);
 }

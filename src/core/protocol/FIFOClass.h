@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QTimer>
 
 class ProgressView;
 
@@ -14,6 +15,7 @@ class ProgressView;
 class FIFOClass
 {
 public:
+    FIFOClass();
     virtual ~FIFOClass() = default;
 
     // Record type of the running request sequence; 0 = none (codes: see StartRec).
@@ -99,6 +101,15 @@ public:
     virtual void Receive_ROM_SetupSumary(qint64 id, const QByteArray &data);
     virtual void Receive_ROM_Prog_Comm_Cur(qint64 id, const QByteArray &data);
 
+    // A sequence shown in a window ends when the instrument stays silent for
+    // SpoolClass::ReplyTimeout_ms: the window closes without its action and the user is told.
+    void NoReply();
+    bool isWatchingReplies() const { return replyWatch_.isActive(); }
+
 protected:
     void closeWindow();
+
+private:
+    void watchReplies();
+    QTimer replyWatch_;
 };

@@ -188,6 +188,16 @@ void IOClass::startReceive(qint64 action, qint64 type, qint64 first, qint64 last
         MES = QStringLiteral("Done");
         return;
     }
+    if (!MIDI_Module::HasOutput()) {
+        // Off line no request can reach the instrument: said at once instead of waiting for it.
+        Diagnostics::log(QStringLiteral("object receive of kind %1 not started: no MIDI output").arg(type));
+        Receive_ON = true;
+        Range_Lo = Range_Hi = first;
+        STOP_RECEIVE();
+        MES = QStringLiteral("Stopped");
+        UI().message(MIDI_Module::NoInstrumentText());
+        return;
+    }
     Receive_ON = true;
     Ob_ID = first;
     Ob_Type = type;

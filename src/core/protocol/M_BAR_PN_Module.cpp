@@ -1,16 +1,20 @@
 #include "M_BAR_PN_Module.h"
 
-#include "app/CallHandler.h"
+#include <algorithm>
+
 #include "FIFOClass.h"
 #include "IOClass.h"
 #include "ObjectKinds.h"
 #include "ObjectModule.h"
+#include "app/CallHandler.h"
 #include "app/Diagnostics.h"
 #include "app/ProgressView.h"
-#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "app/UserInterface.h"
+#include "midi/MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace M_BAR_PN_Module {
 
@@ -74,6 +78,23 @@ qint64 value(Arg a, const Request &r)
 }
 
 }  // namespace
+
+// Codes whose only job is to bring the instrument's data in: off line there is nothing to do.
+constexpr qint64 kReceiveOnly[] = { 4010, 4020, 4040, 506, 508, 501, 509, 503, 505, 504, 507, 502, 500 };
+
+bool DoneOffLine(const Request &request)
+{
+    if (MIDI_Module::HasOutput())
+        return false;
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    if (std::find(std::begin(kReceiveOnly), std::end(kReceiveOnly), request.FunctionX)
+        != std::end(kReceiveOnly)) {
+        UI().message(MIDI_Module::NoInstrumentText());
+        return true;
+    }
+    Actions(request);
+    return true;
+}
 
 bool IsObjectRead(qint64 functionX)
 {

@@ -28,6 +28,11 @@ bool Start(const Request &request, ProgressView *view);
 bool IsObjectRead(qint64 functionX);
 // The deferred step: clears the dispatcher's pending record and runs the code's action.
 void Actions(const Request &request);
+// Off line (no MIDI output) nothing waits for the instrument: an action that can work on the
+// editor's own edit buffers and store (the copies, the duplicate, the removals) runs at once, a
+// plain receive tells the user that no instrument is connected. False when on line: the request
+// is to be started as usual.
+bool DoneOffLine(const Request &request);
 // The copies, the duplicate and the layer removal; installed by the objects area. False when the
 // code is none of these.
 inline std::function<bool(const Request &request)> ProgressAction;

@@ -1,8 +1,9 @@
 #include "M_REC_SM_Module.h"
 
-#include "app/CallHandler.h"
 #include "FIFOClass.h"
+#include "app/CallHandler.h"
 #include "app/Diagnostics.h"
+#include "midi/MIDI_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace M_REC_SM_Module {
@@ -38,6 +39,15 @@ void Actions(const Request &request)
         // The arrangement window is not built yet.
         Diagnostics::log(QStringLiteral("deferred action %1 not built").arg(request.FunctionX));
     }
+}
+
+bool DoneOffLine(const Request &request)
+{
+    if (MIDI_Module::HasOutput())
+        return false;
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    Actions(request);
+    return true;
 }
 
 }  // namespace M_REC_SM_Module

@@ -37,5 +37,8 @@ void Start(const Request &request, ProgressView *view);
 void Cancel();
 // The timer's step: clears the pending record and runs the action.
 void Actions(const Request &request);
+// Off line (no MIDI output) nothing is asked: the action runs at once on what the editor holds.
+// False when on line.
+bool DoneOffLine(const Request &request);
 
 }  // namespace M_REC_SM_Module

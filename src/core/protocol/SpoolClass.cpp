@@ -116,12 +116,27 @@ void SpoolClass::Start(qint64 mode)
 {
     if (Count == 0)
         return;
+    if (!MIDI_Module::HasOutput()) {
+        RunOffLine();
+        return;
+    }
     switch (mode) {
     case 0: StartLarge(); break;
     case 1: StartSmall(); break;
     case 2: StartMixed(); break;
     default: break;
     }
+}
+
+void SpoolClass::RunOffLine()
+{
+    const std::shared_ptr<SpoolClass> keep = weak_from_this().lock();
+    Diagnostics::log(QStringLiteral("off line: %1 messages kept in the editor, not sent").arg(Count));
+    Write_Module::SendSpoolON = false;
+    for (qint64 i = 0; i < Count; ++i)
+        Update(i);
+    RunAcknowledged(Count);
+    Clear();
 }
 
 void SpoolClass::StartLarge() { StartInTransferWindow(false); }

@@ -40,7 +40,9 @@ public:
     void Contin();
     void VyxERRORMESS(const QByteArray &reply);
     // Mode 0 large (transfer window), 1 small (small progress window), 2 mixed (transfer window
-    // without its range fields). Returns when the queue has ended.
+    // without its range fields). Returns when the queue has ended. Off line (no MIDI output) no
+    // window shows and nothing waits: the messages go into the edit buffers as their echo would
+    // and each acknowledged-action runs, so the editor's own store takes what was written.
     void Start(qint64 mode);
 
     // Runs action once the instrument has acknowledged the queued message of that index (0 = the
@@ -69,6 +71,7 @@ private:
     void StartInTransferWindow(bool hideRange);
     void MakeList();
     void RunModal();
+    void RunOffLine();
     void SendItem(qint64 index);
     void setStatus(const QString &text);
     void TimedOut();

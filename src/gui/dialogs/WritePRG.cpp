@@ -11,6 +11,7 @@
 #include "files/VyxLoadCont.h"
 #include "librarian/ProgCont.h"
 #include "librarian/Property_Module.h"
+#include "midi/MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -248,6 +249,13 @@ void WritePRGDialog::WriteB_Action()
     const QByteArray name = WriteDialog::WriteName(name_->text());
     if (TypeX == WriteDialog::kWriteProgram) {
         const int channel = Declaration_Module::CUR_CHANNEL;
+        if (!MIDI_Module::HasOutput()) {
+            // Off line the editor's own store takes the program; no instrument is asked.
+            if (Write_Module::Store_Prog_OffLine(name, channel, target))
+                Declaration_Module::CUR_Prg[size_t(channel)] = target;
+            accept();
+            return;
+        }
         // The program change and the read-back follow only a store the instrument has taken: after
         // a refusal the channel keeps its program and the store its image.
         if (!WriteFields::StoreTaken({ write_, cancel_ }, writing_, kProgramType, target, channel,

@@ -8,6 +8,7 @@
 #include "librarian/SetProgCont.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/SetupBankCon.h"
+#include "midi/MIDI_Module.h"
 #include "model/VyxClass.h"
 #include "objects/Write_Module.h"
 #include "protocol/DumpReq_Module.h"
@@ -106,6 +107,13 @@ void WriteSTPDialog::Write_Action()
     const QByteArray name = WriteDialog::WriteName(name_->text());
     const qint64 target = C_SetNo;
     if (TypeX == WriteDialog::kWriteSetup) {
+        if (!MIDI_Module::HasOutput()) {
+            // Off line the editor's own store takes the setup; no instrument is asked.
+            if (Write_Module::Store_Setup_OffLine(name, target))
+                Declaration_Module::CUR_SetNo = target;
+            accept();
+            return;
+        }
         // The setup change, the read-back and the browser follow only a store the instrument has
         // taken: after a refusal the current setup and the store stay as they were.
         if (!WriteFields::StoreTaken({ write_, cancel_ }, writing_, kSetupType, target, 0,

@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
-#include "app/Folders.h"
+#include "app/Diagnostics.h"
 
 namespace FileDialogs {
 
@@ -17,23 +18,54 @@ QString &lastFolder()
     return folder;
 }
 
+// The window the dialog stands over: the active one, else the editor's main window.
+QWidget *owner()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("HMAINWindow"))
+            return w;
+    return nullptr;
+}
+
+// The user's documents folder the first time, the folder used last afterwards.
+QString startFolder()
+{
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString run(QFileDialog::AcceptMode mode, const QString &title, const QString &suggestedName,
     const QStringList &filters)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title);
+    QFileDialog dialog(owner(), title);
     dialog.setObjectName(QStringLiteral("FileDialog"));
+    // Nothing else of the editor runs while a file is being chosen: a menu action in between
+    // could change what is about to be saved.
+    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
-    dialog.setDirectory(lastFolder().isEmpty() ? Folders::preferences() : lastFolder());
+    dialog.setDirectory(startFolder());
     if (!suggestedName.isEmpty())
         dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog.selectedFiles().constFirst();
-    lastFolder() = QFileInfo(chosen).absolutePath();
-    return chosen;
+    const QFileInfo file(chosen);
+    // Only a file in an existing folder is a choice: a folder or a name the dialog could not place
+    // is never turned into a file beside it.
+    if (chosen.isEmpty() || file.isDir() || file.fileName().isEmpty() || !file.absoluteDir().exists()) {
+        Diagnostics::log(
+            QStringLiteral("file dialog: \"%1\" is not a file to use; nothing chosen").arg(chosen));
+        return {};
+    }
+    lastFolder() = file.absolutePath();
+    return file.absoluteFilePath();
 }
 
 }  // namespace
@@ -46,6 +78,11 @@ QString ChooseOpen(const QString &title, const QStringList &filters)
 QString ChooseSave(const QString &title, const QString &suggestedName, const QStringList &filters)
 {
     return run(QFileDialog::AcceptSave, title, suggestedName, filters);
+}
+
+void ForgetLastFolder()
+{
+    lastFolder().clear();
 }
 
 }  // namespace FileDialogs

@@ -4,12 +4,15 @@
 
 // The open and save dialogs of the data files, titled and filtered by the file dialog manager of
 // the core. The editor's own dialogs (not the platform's) so they look alike everywhere; the save
-// dialog adds no extension of its own: the core decides on it.
+// dialog adds no extension of its own: the core decides on it. Each is modal to the whole editor
+// and starts in the user's documents folder, or in the folder used last.
 namespace FileDialogs {
 
 // The file chosen to open; empty on cancel.
 QString ChooseOpen(const QString &title, const QStringList &filters);
 // The file chosen to save into, starting from the suggested name; empty on cancel.
 QString ChooseSave(const QString &title, const QString &suggestedName, const QStringList &filters);
+// Forgets the folder used last: the next dialog starts in the documents folder again (tests).
+void ForgetLastFolder();
 
 }  // namespace FileDialogs

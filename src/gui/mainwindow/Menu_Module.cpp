@@ -116,7 +116,7 @@ void HandlerPopUpBank(qint64 bank, qint64 code)
                 BankFiles::Save_Bank_Program, bank, true, Program_Banks_Module::BankNameLG(bank).toLatin1());
         break;
     case kInitializeBank:
-        InitializeProgramBank(bank);
+        AskInitializeProgramBank(bank);
         break;
     case kObjectLoader:
         ArrangementLoaders::OpenProgramLoader(
@@ -159,7 +159,7 @@ void HandlerPopUpSetupBank(qint64 code)
         callFiles(BankFiles::Save_Bank_Obj, kSetupBankDialog, true, QByteArray());
         break;
     case kInitializeSetups:
-        InitializeSetupBank();
+        AskInitializeSetupBank();
         break;
     default:
         break;

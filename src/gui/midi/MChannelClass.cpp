@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "params/PopupMenu.h"
+
 MChannelClass::MChannelClass(QWidget *parent) : QWidget(parent) {}
 
 void MChannelClass::SetChannel(qint64 channel)
@@ -17,7 +19,7 @@ void MChannelClass::PopChan()
     QMenu menu(this);
     for (int i = 1; i <= 16; ++i)
         menu.addAction(QStringLiteral("Channel %1").arg(i))->setData(i + 99);
-    const QAction *chosen = menu.exec(QCursor::pos());
+    const QAction *chosen = PopupMenu::exec(menu, QCursor::pos());
     ApplyChoice(chosen ? chosen->data().toInt() : 0);
 }
 

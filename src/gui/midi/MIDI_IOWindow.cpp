@@ -178,6 +178,16 @@ MIDI_IOWindow::MIDI_IOWindow(QWidget *parent) : QDialog(parent)
     connect(cbk_, &QTreeWidget::itemSelectionChanged, this, &MIDI_IOWindow::cbk_Change);
     connect(cbi_, &QTreeWidget::itemSelectionChanged, this, &MIDI_IOWindow::cbi_Change);
     connect(Cbo_, &QTreeWidget::itemSelectionChanged, this, &MIDI_IOWindow::Cbo_Change);
+    // A row can show as chosen without its port being open (a port that came while the list was
+    // empty takes the row the list falls back to): a click on it then opens it.
+    connect(cbi_, &QTreeWidget::itemClicked, this, [this] {
+        if (!PortOpenAt(cbi_, selectedRow(cbi_)))
+            cbi_Change();
+    });
+    connect(Cbo_, &QTreeWidget::itemClicked, this, [this] {
+        if (!PortOpenAt(Cbo_, selectedRow(Cbo_)))
+            Cbo_Change();
+    });
 
     MChannel_ = new MChannelClass(this);
     MChannel_->setGeometry(160, 348, 100, 16);
@@ -378,6 +388,19 @@ void MIDI_IOWindow::SliderVol_ValueChanged()
 {
     Declaration_Module::MIDIVolume = SliderVol_->value();
     LabVol_->setText(QString::number(SliderVol_->value()));
+}
+
+bool MIDI_IOWindow::PortOpenAt(const QTreeWidget *list, int row) const
+{
+    if (row < 0)
+        return true;  // nothing to open
+    if (!MacModule::MACX)
+        return list == Cbo_ ? MIDI_Module::MIDI_OUT_NUMBER == row && MIDI_PC_Module::MIDI_PC_OUTPUT_OUT
+                            : MIDI_Module::MIDI_IN_NUMBER == row;
+    using namespace MIDI_OSX_Module;
+    if (list == Cbo_)
+        return outport && currentDest == realDestinations.value(row);
+    return MIDIOSXPortIN && MIDIOSXPortIN->isConnected() && currentSource == realSources.value(row);
 }
 
 void MIDI_IOWindow::cbi_Change()

@@ -75,6 +75,8 @@ public:
     void SliderVol_ValueChanged();
     void cbi_Change();
     void Cbo_Change();
+    // Whether the port of that row of the instrument input or output list is the one open.
+    bool PortOpenAt(const QTreeWidget *list, int row) const;
     void cbk_Change();
     void MChannel_Changed(qint64 channel);
     void ChKbd_Clicked();

@@ -13,6 +13,11 @@ namespace PopupMenu {
 
 QAction *exec(QMenu &menu, const QPoint &at);
 
+// Makes closing a window that deletes itself safe while one of its pop-ups is open (the first
+// exec does it too): the pop-ups close first, and while a menu's loop runs the window closes once
+// the menu has returned. The application calls it at start-up.
+void WatchCloses();
+
 // Replaces the platform's pop-up when set (tests choose an action or dismiss the menu).
 inline std::function<QAction *(QMenu &, const QPoint &)> Runner;
 

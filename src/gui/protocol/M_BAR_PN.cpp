@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProgressBar>
 
+#include "ProgressCloseButton.h"
 #include "app/SingleWindows.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/IOClass.h"
@@ -38,7 +39,7 @@ M_BAR_PNWindow::M_BAR_PNWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
     setFixedSize(300, 36);
     stat_ = new QLabel(QStringLiteral("-"), this);
     stat_->setObjectName(QStringLiteral("Stat"));
-    stat_->setGeometry(6, 3, 292, 20);
+    stat_->setGeometry(6, 3, 270, 20);
     QFont font = stat_->font();
     font.setPointSize(11);
     stat_->setFont(font);
@@ -49,6 +50,8 @@ M_BAR_PNWindow::M_BAR_PNWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
+    connect(
+        AddProgressCloseButton(this, QRect(278, 2, 20, 20)), &QToolButton::clicked, this, &QDialog::reject);
     timerClose_.setSingleShot(true);
     timerClose_.setInterval(20);
     connect(&timerClose_, &QTimer::timeout, this, &M_BAR_PNWindow::Actions);
@@ -59,6 +62,11 @@ M_BAR_PNWindow::~M_BAR_PNWindow() { release(); }
 void M_BAR_PNWindow::ShowRecR(qint64 functionX, qint64 recType, qint64 chanX, qint64 layerX, qint64 prNo)
 {
     request_ = {functionX, recType, chanX, layerX, prNo};
+    if (M_BAR_PN_Module::DoneOffLine(request_)) {
+        released_ = true;
+        deleteLater();  // never shown: nothing was waited for
+        return;
+    }
     released_ = false;
     bar_->hide();
     M_BAR_PN_Module::Start(request_, this);
@@ -73,6 +81,10 @@ void M_BAR_PNWindow::setMaximum(int maximum) { bar_->setMaximum(maximum); }
 void M_BAR_PNWindow::setValue(int value) { bar_->setValue(value); }
 // The window's own close timer runs the action, whatever delay the request names.
 void M_BAR_PNWindow::closeAfter(int) { timerClose_.start(); }
+void M_BAR_PNWindow::abandon()
+{
+    reject();
+}
 
 void M_BAR_PNWindow::Actions()
 {

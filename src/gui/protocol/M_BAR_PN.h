@@ -10,8 +10,10 @@ class QProgressBar;
 
 // The transfer progress window: a small modal window in front of the editor while it waits for
 // data from the instrument. ShowRecR starts the request of an action code and stays modal until
-// the request is complete (the close timer then runs the action and closes the window) or the
-// user closes it with Escape or a click on the status line, which stops an object read.
+// the request is complete (the close timer then runs the action and closes the window), the
+// instrument stays silent past the reply time-out, or the user closes it with Escape, its close
+// button or a click on the status line, which stops an object read. Off line it does not show:
+// what works on the editor's own data is done at once, a plain receive is refused.
 class M_BAR_PNWindow : public QDialog, public ProgressView
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
     void setMaximum(int maximum) override;
     void setValue(int value) override;
     void closeAfter(int milliseconds) override;
+    void abandon() override;
 
     // The close timer's step: the deferred action, then the window closes.
     void Actions();

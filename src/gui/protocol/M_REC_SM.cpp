@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "ProgressCloseButton.h"
 #include "app/SingleWindows.h"
 #include "files/Vyx_File_Module.h"
 #include "protocol/FIFOClass.h"
@@ -56,6 +57,8 @@ M_REC_SMWindow::M_REC_SMWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
+    connect(AddProgressCloseButton(this, QRect(372, 5, 20, 20)), &QToolButton::clicked, this,
+        &M_REC_SMWindow::CloseMe);
     timerClose_.setSingleShot(true);
     timerClose_.setInterval(200);
     connect(&timerClose_, &QTimer::timeout, this, &M_REC_SMWindow::Actions);
@@ -72,6 +75,10 @@ void M_REC_SMWindow::ShowMe(const QString &code, qint64 recType, qint64 channel,
                             qint64, qint64)
 {
     store(code, recType, channel, layer, number);
+    if (M_REC_SM_Module::DoneOffLine(request_)) {
+        deleteLater();  // never shown: nothing was waited for
+        return;
+    }
     show();
     M_REC_SM_Module::Start(request_, this);
 }
@@ -80,6 +87,10 @@ void M_REC_SMWindow::ShowMeModal(const QString &code, qint64 recType, qint64 cha
                                  qint64 number, qint64, qint64)
 {
     store(code, recType, channel, layer, number);
+    if (M_REC_SM_Module::DoneOffLine(request_)) {
+        deleteLater();
+        return;
+    }
     M_REC_SM_Module::Start(request_, this);
     exec();
 }
@@ -89,6 +100,10 @@ void M_REC_SMWindow::setMaximum(int maximum) { bar_->setMaximum(maximum); }
 void M_REC_SMWindow::setValue(int value) { bar_->setValue(value); }
 // The window's own timer decides the delay.
 void M_REC_SMWindow::closeAfter(int) { timerClose_.start(); }
+void M_REC_SMWindow::abandon()
+{
+    CloseMe();
+}
 
 void M_REC_SMWindow::Actions()
 {

@@ -11,7 +11,8 @@ class QPushButton;
 
 // The deferred action window: a small borderless window that has the instrument send data again
 // and, 200 ms after the dispatcher has taken in the last reply, runs one named action on it.
-// Escape or Return cancels; nothing times out.
+// Escape, Return or its close button cancels, and so does an instrument silent past the reply
+// time-out. Off line the action runs at once on what the editor holds, and nothing shows.
 class M_REC_SMWindow : public QDialog, public ProgressView
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
     void setMaximum(int maximum) override;
     void setValue(int value) override;
     void closeAfter(int milliseconds) override;
+    void abandon() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include "ProgressCloseButton.h"
 #include "app/SingleWindows.h"
 #include "dialogs/M_TRN.h"
 #include "protocol/SpoolClass.h"
@@ -23,7 +24,10 @@ SpoolWindow::SpoolWindow(QWidget *parent)
     bar_->setTextVisible(false);
     grid->addWidget(stat_, 0, 0);
     grid->addWidget(bar_, 1, 0);
-    // No close box: Escape or a click on the status line ends it.
+    QToolButton *close = AddProgressCloseButton(this, QRect(0, 0, 20, 20));
+    grid->addWidget(close, 0, 1);
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    // No close box of the frame: Escape, the close button or a click on the status line ends it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     stat_->installEventFilter(this);
 }

@@ -13,6 +13,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_Timers.h"
+#include "midi/OffLineNotice.h"
 #include "midi/VirtualMidiBackend.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "performance/Key_Piano_Module.h"
@@ -78,6 +79,7 @@ protected:
         Vyx_MIDI_Module::Accept_Note = 0;
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         MIDI_Timers::Reset();
+        OffLineNotice::Reset();
         using namespace Declaration_Module;
         TestViews().Set(OpenViews::NoteCatch, false);
         TestViews().Set(OpenViews::VeloCatch, false);

@@ -3,6 +3,7 @@
 #include "HexBytes.h"
 #include "MidiTestFixture.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/OffLineNotice.h"
 #include "midi/RtMidiBackend.h"
 
 using Ports = MidiTest;
@@ -57,7 +58,9 @@ TEST_F(Ports, WithoutAnyMidiServiceTheEditorRunsOffLine)
     MIDI_Module::POLL();
     MIDI_Module::Set_Silence();
     EXPECT_FALSE(Global_Module::offline);
-    EXPECT_EQ(Diagnostics::lines().size(), 17);  // every send is reported
+    // The first unsent message is reported, the other 16 of the stretch only counted.
+    EXPECT_EQ(Diagnostics::lines().size(), 1);
+    EXPECT_EQ(OffLineNotice::CountInStretch(), 17);
     MIDI_OSX_Module::Watch_Ports();
     MIDI_OSX_Module::KillMIDI_OSX();
 }

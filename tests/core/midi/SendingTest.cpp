@@ -6,6 +6,7 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/OffLineNotice.h"
 
 using Sending = MidiTest;
 
@@ -173,7 +174,7 @@ TEST_F(Sending, SysexEchoFollowsOnlyTheVirtualSysexFlag)
     EXPECT_EQ(hexList(backend->virtualSourceSent()), QStringList{"F0 03 F7"});
 }
 
-TEST_F(Sending, WithoutAnyPortEverySendIsLoggedAndNothingBreaks)
+TEST_F(Sending, WithoutAnyPortASendIsLoggedOnceAndNothingBreaks)
 {
     MidiBackend::install(std::make_unique<VirtualMidiBackend>());  // no device at all
     MIDI_OSX_Module::Open_Ports();
@@ -185,10 +186,11 @@ TEST_F(Sending, WithoutAnyPortEverySendIsLoggedAndNothingBreaks)
     MIDI_Module::Send_CC(true, 0xB1, 7, 90);
     EXPECT_EQ(hex(MIDI_Module::SysexSend), "F0 7E 7F 06 01 F7");
     EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[1][7], 0);  // what the editor sends is not taken as received
+    // One line for the stretch of off-line sends; the controller is counted in it.
     const QStringList log = Diagnostics::lines();
-    ASSERT_EQ(log.size(), 2);
+    ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].contains("not sent")) << log[0].toStdString();
-    EXPECT_TRUE(log[1].contains("B1 07 5A")) << log[1].toStdString();
+    EXPECT_EQ(OffLineNotice::CountInStretch(), 2);
 }
 
 TEST_F(Sending, AnUnpluggedOutputFailsWithALogLine)
@@ -197,4 +199,37 @@ TEST_F(Sending, AnUnpluggedOutputFailsWithALogLine)
     MIDI_Module::Send_sysex(true, bytes("F0 01 F7"));
     ASSERT_FALSE(Diagnostics::lines().isEmpty());
     EXPECT_TRUE(Diagnostics::lines().back().contains("not sent"));
+}
+
+// Off line, a knob turned through many steps must not bury the log: one line per stretch.
+TEST_F(Sending, OffLineSendsAreReportedOncePerStretch)
+{
+    const int gap = OffLineNotice::QuietGap_ms;
+    OffLineNotice::Reset();
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    auto unsentLines = [] { return Diagnostics::lines().filter(QStringLiteral("not sent")).size(); };
+    for (int step = 0; step < 20; ++step) {  // a knob step sends a few messages each
+        MIDI_Module::Send_CC(true, 0xB0, 99, step);
+        MIDI_Module::Send_sysex(true, bytes("F0 07 0F 00 01 F7"));
+    }
+    EXPECT_EQ(unsentLines(), 1);
+    EXPECT_EQ(OffLineNotice::CountInStretch(), 40);
+
+    // After a pause the next edit starts a new stretch, which says how many the last one lost.
+    OffLineNotice::QuietGap_ms = 0;
+    MIDI_Module::Send_CC(true, 0xB0, 99, 1);
+    OffLineNotice::QuietGap_ms = gap;
+    MIDI_Module::Send_CC(true, 0xB0, 99, 2);
+    EXPECT_EQ(unsentLines(), 3);
+    EXPECT_TRUE(Diagnostics::lines().join('\n').contains("39 more messages were not sent while off line"));
+
+    // An output that opens ends the stretch: the next failure is news again.
+    MIDI_Module::MIDI_OUT_NUMBER = MIDI_OSX_Module::realDestinations.indexOf(QStringLiteral("VyxK"));
+    ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MIDI_Module::Send_CC(true, 0xB0, 99, 3);
+    EXPECT_EQ(hexList(vyx->takeReceived()), QStringList { "B0 63 03" });
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    MIDI_Module::Send_CC(true, 0xB0, 99, 4);
+    EXPECT_EQ(unsentLines(), 4);
 }

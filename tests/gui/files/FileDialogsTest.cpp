@@ -1,15 +1,28 @@
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/MacModule.h"
 #include "app/MessageBoxUserInterface.h"
+#include "files/FileDialogs.h"
 #include "files/Orf_FileM_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
+
+QFileDialog *shownDialog()
+{
+    QFileDialog *dialog = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
+            dialog = d;
+    return dialog;
+}
 
 // The core's file choice through the editor's own dialogs: what the dialog shows, and the file
 // the user picks in it.
@@ -27,10 +40,7 @@ protected:
     void answerDialog(const QString &name)
     {
         QTimer::singleShot(0, [this, name] {
-            QFileDialog *dialog = nullptr;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
-                    dialog = d;
+            QFileDialog *dialog = shownDialog();
             if (!dialog)
                 return;
             title = dialog->windowTitle();
@@ -78,4 +88,70 @@ TEST_F(FileDialogsFixture, VelocityPatternBanksSavedAsHvpbAreOffered)
     ASSERT_EQ(filters.size(), 1);
     EXPECT_TRUE(filters[0].contains("*.hvpb"));
     EXPECT_TRUE(filters[0].contains("*.hvsb"));
+}
+
+TEST_F(FileDialogsFixture, SaveAllAsWritesOnlyWhereTheUserConfirmed)
+{
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    FileDialogs::ForgetLastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString firstFolder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+
+    // Each row: what the user does in the dialog, and the one file that may exist afterwards.
+    struct Case
+    {
+        const char *name;
+        QString pick;  // empty: cancel
+        bool asFolder;  // the pick is a folder accepted as it is
+        QString written;
+        QString startsIn;
+    };
+    const Case cases[] = {
+        { "cancelled", QString(), false, QString(), firstFolder },
+        { "a folder is no file", folder.path(), true, QString(), firstFolder },
+        { "a file name", folder.filePath("Mine"), false, folder.filePath("Mine.hvy"), firstFolder },
+        { "again, from the folder used last", folder.filePath("Again.hvy"), false,
+            folder.filePath("Again.hvy"), QFileInfo(folder.path()).absoluteFilePath() },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Qt::WindowModality modality = Qt::NonModal;
+        bool modalWidget = false;
+        QString startedIn;
+        QTimer::singleShot(0, [&] {
+            QFileDialog *dialog = shownDialog();
+            if (!dialog)
+                return;
+            modality = dialog->windowModality();
+            modalWidget = QApplication::activeModalWidget() == dialog;
+            startedIn = dialog->directory().absolutePath();
+            if (c.pick.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            if (c.asFolder) {
+                dialog->setFileMode(QFileDialog::Directory);
+                dialog->selectFile(c.pick);
+                static_cast<QDialog *>(dialog)->done(QDialog::Accepted);  // as if the folder got through
+                return;
+            }
+            dialog->selectFile(c.pick);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        const bool saved = Vyx_File_Module::Save_All_As(true, QStringLiteral("Untitled"));
+        EXPECT_EQ(modality, Qt::ApplicationModal);  // the main window's menus wait
+        EXPECT_TRUE(modalWidget);
+        EXPECT_EQ(startedIn, QFileInfo(c.startsIn).absoluteFilePath());
+        EXPECT_EQ(saved, !c.written.isEmpty());
+        QStringList files = QDir(folder.path()).entryList(QDir::Files);
+        if (!c.written.isEmpty()) {
+            EXPECT_TRUE(files.contains(QFileInfo(c.written).fileName()));
+        }
+        EXPECT_FALSE(QFile::exists(QFileInfo(folder.path()).absolutePath() + "/Untitled.hvy"));
+        EXPECT_FALSE(QFile::exists(folder.path() + ".hvy"));
+        for (const QString &f : files)
+            QFile::remove(folder.filePath(f));
+    }
 }

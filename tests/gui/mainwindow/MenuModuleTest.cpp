@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "RecordingUserInterface.h"
 #include "RecordingWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -15,6 +16,7 @@
 #include "gui/params/MenuPicker.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/Menu_Module.h"
+#include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
@@ -66,6 +68,39 @@ TEST_F(MenuModuleTest, SeparatorsAreSeparatorsAndChoicesReachTheHandlers)
             "-", "Initialize Bank" }));
     EXPECT_EQ(loads, QStringList { "8 1 '' 1" });
     Menu_Module::HandlerPopUpBank(8, 800);  // no such command
+}
+
+TEST_F(MenuModuleTest, InitializingABankAsksFirst)
+{
+    // A whole bank is emptied only after a yes, as every delete of many objects.
+    auto program = [] { return Declaration_Module::VyxOBJ->Program(300).OK(); };
+    auto setup = [] { return Declaration_Module::VyxOBJ->Setup(12).OK(); };
+    Declaration_Module::VyxOBJ->Setup(12).CopyFrom(QByteArray("Split               ") + QByteArray(40, '\0'));
+    struct Case
+    {
+        const char *name;
+        std::function<void()> choose;
+        std::function<bool()> present;
+        const char *question;
+    };
+    const Case cases[] = {
+        { "program bank", [] { Menu_Module::HandlerPopUpBank(2, Menu_Module::kInitializeBank); }, program,
+            "Initialize Bank Classic Keys? All its programs are deleted." },
+        { "setup bank", [] { Menu_Module::HandlerPopUpSetupBank(Menu_Module::kInitializeSetups); }, setup,
+            "Initialize Setup Bank Data? Setups 1-2560 are deleted." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingUserInterface ui;
+        ui.answers = { false };
+        c.choose();
+        EXPECT_EQ(ui.questions, QStringList { QString::fromLatin1(c.question) });
+        EXPECT_TRUE(c.present());  // "No" keeps everything
+        ui.answers = { true };
+        c.choose();
+        EXPECT_EQ(ui.questions.size(), 2);
+        EXPECT_FALSE(c.present());
+    }
 }
 
 TEST_F(MenuModuleTest, SendBankProposesTheBankItNames)

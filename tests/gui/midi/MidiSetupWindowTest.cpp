@@ -182,6 +182,57 @@ TEST_F(MidiSetupWindow, StoredRowsPastTheListsFallBack)
     EXPECT_EQ(MIDI_OSX_Module::currentDest, "VyxK");  // display only: no port switched
 }
 
+TEST_F(MidiSetupWindow, APortThatComesWhileTheEditorRunsConnectsOnOneClick)
+{
+    // The editor starts with no port at all; then another program's port appears.
+    struct Case
+    {
+        const char *name;
+        std::function<MIDI_IOWindow *(MIDI_IOWindow *)> learn;  // how the window hears of the port
+    };
+    const Case cases[] = {
+        { "while the window is open",
+            [](MIDI_IOWindow *w) {
+                w->TimerConn().fire();
+                return w;
+            } },
+        { "after reopening the window",
+            [](MIDI_IOWindow *w) {
+                w->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                MIDI_IOWindow *again = MIDI_IO();
+                again->show();
+                again->M_Activate();
+                return again;
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *name : { "VyxK", "Keys", "Late" })
+            backend->removePeer(name);
+        MIDI_OSX_Module::Open_Ports();
+        MIDI_IOWindow *w = MIDI_IO();
+        w->show();
+        w->M_Activate();
+        ASSERT_EQ(w->Cbo()->topLevelItemCount(), 0);
+        MIDI_Module::POLL();  // not connected: the window watches the port lists
+        VirtualMidiPeer &late = backend->addPeer("Late");
+        w = c.learn(w);
+        ASSERT_EQ(rows(w->Cbo()), QStringList { "1 Late" });
+        ASSERT_EQ(rows(w->cbi()), QStringList { "1 Late" });
+        late.clearReceived();
+        clickRow(w->Cbo(), 0);
+        EXPECT_TRUE(MIDI_OSX_Module::outport);
+        EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Late");
+        EXPECT_EQ(late.takeReceived(), QList<QByteArray> { bytes("F0 7E 7F 06 01 F7") });
+        clickRow(w->cbi(), 0);
+        EXPECT_TRUE(late.isListenedTo());
+        late.clearReceived();
+        clickRow(w->Cbo(), 0);  // the open port clicked again: nothing is opened anew
+        EXPECT_TRUE(late.takeReceived().isEmpty());
+    }
+}
+
 TEST_F(MidiSetupWindow, StatusLineBlinksUntilTheInstrumentAnswers)
 {
     MIDI_IOWindow *w = MIDI_IO();

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "../params/FreshPageModel.h"
 #include "PumpEvents.h"
@@ -703,4 +704,34 @@ TEST_F(SetupWinTest, ValueMenusWorkWithoutTheSetupWindow)
     EXPECT_EQ(New_SetupModule::STP_PAR[0][3174], offered);
     PumpEvents::settle();
     EXPECT_TRUE(setup->messages.isEmpty());
+}
+
+// The zone drop-down left open while the window manager closes the window: the click that follows
+// must not reach a window already freed, and the window goes once its drop-down has returned.
+TEST_F(SetupWinTest, ClosingTheWindowWithItsZoneDropDownOpenIsSafe)
+{
+    SetupWindow &w = open();
+    received();
+    QPointer<SetupWindow> window = &w;
+    other.setGeometry(700, 600, 50, 50);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    JustCont *zones = w.SwZones();
+    bool menuWasOpen = false;
+    QTimer::singleShot(50, &other, [&] {
+        menuWasOpen = QApplication::activePopupWidget() != nullptr;
+        if (window)
+            window->close();
+    });
+    // The drop-down's loop runs on in between, as it does while the user moves to click.
+    QTimer::singleShot(
+        150, &other, [&] { QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5)); });
+    // A press on the value shows the zones to choose from.
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, zones->mapTo(&w, QPoint(zones->width() - 5, 10)));
+    EXPECT_TRUE(menuWasOpen);
+    QTest::qWait(200);  // the click has come
+    PumpEvents::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
 }
