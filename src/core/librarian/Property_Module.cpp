@@ -1,57 +1,91 @@
 #include "Property_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "model/UsageCache.h"
 #include "model/VyxClass.h"
-
-#include <vector>
 
 namespace Property_Module {
 
 namespace {
 
-constexpr int kHighestProgram = 2560;
+constexpr int kHighestAlgorithmProgram = 2560;
+constexpr int kHighestChainProgram = VyxClass::kStoreEntries - 1;
+// The program insert, Aux 1 and Aux 2 chains, by common parameter, before the layers' chains.
+constexpr qint64 kProgramChains[] = { 84, 96, 108 };
+constexpr int kChainColumns = 3;
 
-// The algorithm of every layer of every stored program, by program ID (element 0 unused).
-std::vector<QList<qint64>> &algorithmsInPrograms()
+const ObjProgramClass &program(int id)
 {
-    static std::vector<QList<qint64>> table;
-    return table;
+    return Declaration_Module::VyxOBJ->Program(id);
+}
+bool present(int id)
+{
+    return program(id).OK();
 }
 
-void rebuildAlgorithmTable(VyxClass &store, const std::function<void(int)> &progress)
+// A damaged count reads no layer block the image does not have.
+int layers(int id)
 {
-    std::vector<QList<qint64>> &table = algorithmsInPrograms();
-    table.assign(size_t(kHighestProgram) + 1, {});
-    for (int id = 1; id <= kHighestProgram; ++id) {
-        if (progress)
-            progress(id);
-        const ObjProgramClass &program = store.Program(id);
-        if (!program.OK())
-            continue;
-        const qint64 count = program.FUN_Layer_Count();
-        for (qint64 n = 0; n < count; ++n)
-            table[size_t(id)].append(program.FUN_Alg_Layer_ID(n));
-    }
-    ResetAlgInPrograms = true;
+    return int(qBound<qint64>(0, program(id).FUN_Layer_Count(), ObjProgramClass::kMaxLayers));
+}
+
+QString layerRow(int id, int layer)
+{
+    return UsageRow(id, program(id).Name(), QStringLiteral("Layer %1").arg(layer + 1));
+}
+
+UsageCache &algorithmsInPrograms()
+{
+    static UsageCache cache(
+        { kHighestAlgorithmProgram, present, layers,
+            [](int id, int layer) { return program(id).FUN_Alg_Layer_ID(layer); }, layerRow },
+        ResetAlgInPrograms);
+    static const bool watching
+        = (DropUsageWhenStoreChanges(ObjProgramClass::kObjectKind, ResetAlgInPrograms), true);
+    Q_UNUSED(watching);
+    return cache;
+}
+
+qint64 chainOf(int id, int slot)
+{
+    const ObjProgramClass &p = program(id);
+    if (slot < kChainColumns)
+        return p.PAR_GET_Common(kProgramChains[slot]);
+    const int layer = slot - kChainColumns;
+    return p.FUN_FX_Layer_ON(layer) ? p.FUN_FX_Layer_ID(layer) : 0;
+}
+
+QString chainRow(int id, int slot)
+{
+    static const QString kLabels[]
+        = { QStringLiteral("FX Insert"), QStringLiteral("Aux 1"), QStringLiteral("Aux 2") };
+    return slot < kChainColumns ? UsageRow(id, program(id).Name(), kLabels[slot])
+                                : layerRow(id, slot - kChainColumns);
+}
+
+UsageCache &chainsInPrograms()
+{
+    static UsageCache cache({ kHighestChainProgram, present,
+                                [](int id) { return kChainColumns + layers(id); }, chainOf, chainRow },
+        ResetFXChainInPrograms);
+    static const bool watching
+        = (DropUsageWhenStoreChanges(ObjProgramClass::kObjectKind, ResetFXChainInPrograms), true);
+    Q_UNUSED(watching);
+    return cache;
 }
 
 }  // namespace
 
 void FindAlgInPrograms(qint64 id, QStringList &rows, const std::function<void(int)> &progress)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
-    if (id == 0 || !store)
-        return;
-    if (!ResetAlgInPrograms || algorithmsInPrograms().empty())
-        rebuildAlgorithmTable(*store, progress);
-    const std::vector<QList<qint64>> &table = algorithmsInPrograms();
-    for (size_t program = 1; program < table.size(); ++program)
-        for (qsizetype layer = 0; layer < table[program].size(); ++layer)
-            if (table[program][layer] == id)
-                rows.append(QStringLiteral("%1  %2:  Layer %3")
-                                .arg(program, 4, 10, QLatin1Char('0'))
-                                .arg(QString::fromLatin1(store->Program(int(program)).Name()))
-                                .arg(layer + 1));
+    if (Declaration_Module::VyxOBJ)
+        algorithmsInPrograms().Find(Declaration_Module::VyxOBJ->Serial(), id, rows, progress);
+}
+
+void FindFXChainInPrograms(qint64 id, QStringList &rows, const std::function<void(int)> &progress)
+{
+    if (Declaration_Module::VyxOBJ)
+        chainsInPrograms().Find(Declaration_Module::VyxOBJ->Serial(), id, rows, progress);
 }
 
 }  // namespace Property_Module

@@ -2,31 +2,57 @@
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
+#include <utility>
 
-// An ordered list of texts (byte strings), addressed by index from 0.
+// An ordered list of texts (byte strings), addressed by index from 0. An index past the last row
+// is no error: reads give the empty text, Replace and ExhangeTwo do nothing, Remove clips the
+// range and Insert appends. A negative index addresses no row.
 class STCollection
 {
 public:
     qint64 Count() const { return items_.size(); }
     // Item i; the empty text for an index outside the list.
-    QByteArray Item(qint64 i) const { return i >= 0 && i < items_.size() ? items_[i] : QByteArray(); }
-    void SetItem(qint64 i, const QByteArray &text)
-    {
-        if (i >= 0 && i < items_.size())
-            items_[i] = text;
-    }
+    QByteArray Item(qint64 i) const { return has(i) ? items_[i] : QByteArray(); }
+    void SetItem(qint64 i, const QByteArray &text) { Replace(i, text); }
     void Add(const QByteArray &text) { items_.append(text); }
-    // Removes the items from first to last; later items move down. Indexes outside the list are
-    // ignored.
-    void Remove(qint64 first, qint64 last)
+    void Clear() { items_.clear(); }
+
+    // Removes the rows from the lower to the higher index, both included, in either order; later
+    // rows move down.
+    void Remove(qint64 a, qint64 b)
     {
-        first = qMax<qint64>(first, 0);
-        last = qMin<qint64>(last, items_.size() - 1);
+        const qint64 first = qMin(a, b);
+        if (first < 0)
+            return;
+        const qint64 last = qMin<qint64>(qMax(a, b), items_.size() - 1);
         if (first <= last)
             items_.remove(first, last - first + 1);
     }
-    void Clear() { items_.clear(); }
+    // Inserts the rows, in order, before the row at position; past the end they are appended.
+    void Insert(const QList<QByteArray> &rows, qint64 position)
+    {
+        position = qBound<qint64>(0, position, items_.size());
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            items_.insert(position + i, rows[i]);
+    }
+    void Replace(qint64 i, const QByteArray &text)
+    {
+        if (has(i))
+            items_[i] = text;
+    }
+    void ExhangeTwo(qint64 a, qint64 b)
+    {
+        if (has(a) && has(b))
+            std::swap(items_[a], items_[b]);
+    }
+    // Removes the first row; an empty list stays empty.
+    void Remove1st()
+    {
+        if (!items_.isEmpty())
+            items_.removeFirst();
+    }
 
 private:
+    bool has(qint64 i) const { return i >= 0 && i < items_.size(); }
     QList<QByteArray> items_;
 };

@@ -1,28 +1,40 @@
 #include "Property_Setups.h"
 
+#include "UsageCache.h"
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
 
 namespace Property_Module {
 
-void FindProgamInSetups(qint64 program, QStringList &rows)
+namespace {
+
+UsageCache &programsInSetups()
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
-    if (!store)
-        return;
-    constexpr int kHighestSetup = 2560;
-    for (int id = 1; id <= kHighestSetup; ++id) {
-        const ObjSetupClass &setup = store->Setup(id);
-        if (!setup.OK())
-            continue;
-        const QList<qint64> programs = setup.Get_ObjDep_Setup();
-        for (int zone = 0; zone < programs.size(); ++zone)
-            if (programs[zone] == program)
-                rows.append(QStringLiteral("%1  %2:  Zone %3")
-                                .arg(id, 4, 10, QLatin1Char('0'))
-                                .arg(QString::fromLatin1(setup.Name()))
-                                .arg(zone + 1));
-    }
+    static UsageCache cache(
+        { kHighestUsageSetup, [](int id) { return Declaration_Module::VyxOBJ->Setup(id).OK(); },
+            [](int id) {
+                // A damaged count reads no zone block the image does not have.
+                return int(qBound<qint64>(
+                    0, Declaration_Module::VyxOBJ->Setup(id).FUN_Zone_Count(), ObjSetupClass::kMaxZones));
+            },
+            [](int id, int zone) { return Declaration_Module::VyxOBJ->Setup(id).FUN_Zone_Program(zone); },
+            [](int id, int zone) {
+                return UsageRow(id, Declaration_Module::VyxOBJ->Setup(id).Name(),
+                    QStringLiteral("Zone %1").arg(zone + 1));
+            } },
+        ResetProgamInSetups);
+    static const bool watching
+        = (DropUsageWhenStoreChanges(ObjSetupClass::kObjectKind, ResetProgamInSetups), true);
+    Q_UNUSED(watching);
+    return cache;
+}
+
+}  // namespace
+
+void FindProgamInSetups(qint64 program, QStringList &rows, const std::function<void(int)> &progress)
+{
+    if (Declaration_Module::VyxOBJ)
+        programsInSetups().Find(Declaration_Module::VyxOBJ->Serial(), program, rows, progress);
 }
 
 }  // namespace Property_Module

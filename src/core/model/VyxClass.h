@@ -36,7 +36,29 @@ public:
     ObjKeyMapClass &KeyMap(int id) { return keyMap_.at(id); }
     ObjFXPresetClass &FXpreset(int id) { return fxPreset_.at(id); }
 
+    // Tells this store from every other one made in the run, a copy included: tables built from
+    // one store are never read as another's.
+    quint64 Serial() const { return serial_.value; }
+
 private:
+    struct StoreSerial
+    {
+        static quint64 next()
+        {
+            static quint64 last = 0;
+            return ++last;
+        }
+        quint64 value = next();
+        StoreSerial() = default;
+        StoreSerial(const StoreSerial &) : value(next()) {}
+        StoreSerial &operator=(const StoreSerial &)
+        {
+            value = next();
+            return *this;
+        }
+    };
+    StoreSerial serial_;
+
     std::vector<ObjAlgClass> alg_;
     std::vector<ObjPatIntClass> pattInt_;
     std::vector<ObjPatShiftClass> pattShift_;

@@ -64,6 +64,7 @@ WritePRGDialog::WritePRGDialog(QWidget *parent)
     bar_ = new QProgressBar(this);
     bar_->setGeometry(13, 222, 525, 6);
     bar_->setTextVisible(false);
+    bar_->setRange(0, Property_Module::kHighestUsageSetup / 16);
     statCap_ = label(
         this, QStringLiteral("StatCap1"), QStringLiteral("Used in Setups:"), QRect(13, 226, 327, 20), 13);
     editF_ = new QPlainTextEdit(this);
@@ -210,7 +211,7 @@ void WritePRGDialog::MoreB_Action()
 
 void WritePRGDialog::RefreshB_Action()
 {
-    // The search reads the object store afresh each time, so listing again is all a refresh takes.
+    Property_Module::ResetProgamInSetups = false;
     listUsage(LastChecked);
 }
 
@@ -219,7 +220,7 @@ void WritePRGDialog::listUsage(qint64 id)
     if (!Usage || id == 0)
         return;
     QStringList rows;
-    Property_Module::FindProgamInSetups(id, rows);
+    Property_Module::FindProgamInSetups(id, rows, [this](int setup) { bar_->setValue(setup / 16); });
     QString text;
     for (const QString &row : rows)
         text += row + QString::fromLatin1(Declaration_Module::NL);

@@ -111,9 +111,7 @@ void PresetsCon::Action_DEL()
 
 void PresetsCon::exchange(int a, int b)
 {
-    const QByteArray first = DATACOL->Item(a);
-    DATACOL->SetItem(a, DATACOL->Item(b));
-    DATACOL->SetItem(b, first);
+    DATACOL->ExhangeTwo(a, b);
     SetMe();
     select(b);
 }
