@@ -138,7 +138,7 @@ TEST_F(AppFixture, StartUpSetsItsGlobalsAndPreparesTheEditorMenuBar)
     EXPECT_EQ(MacModule::INI_FILE, "hvyxkmc.ini");
     EXPECT_NE(Declaration_Module::VyxOBJ, nullptr);
     EXPECT_EQ(Declaration_Module::CUR_Prg[15], 1);
-    for (const char *name : {"VyxforVIM", "VimSep", "DebugTemplateKit", "TemplateSep", "FileExit", "Separator1",
+    for (const char *name : {"VyxforVIM", "VimSep", "DebugTemplateKit", "TemplateSep", "Separator1",
                              "EditUndo", "EditRedo"})
         EXPECT_FALSE(app.MenuItem(name)->isVisible()) << name;
     EXPECT_TRUE(app.MenuItem("EditCopy")->isVisible());
@@ -269,6 +269,10 @@ TEST_F(AppFixture, SplashLoadsOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
     splash.show();
     EXPECT_EQ(splash.size(), IntrWindow::Splash_new().size());
     EXPECT_EQ(splash.VerLab()->text(), "Version " + App::LongVersion());
+    // The whole version, its date included, fits the label and the label the picture.
+    const QLabel &version = *splash.VerLab();
+    EXPECT_GE(version.width(), version.fontMetrics().horizontalAdvance(version.text()));
+    EXPECT_LE(version.geometry().right(), splash.width());
     EXPECT_TRUE(splash.Timer3()->isActive());
     EXPECT_EQ(splash.Timer3()->interval(), 180);
     splash.Timer3()->stop();   // the test drives the ticks
@@ -423,6 +427,30 @@ TEST_F(AppFixture, ChoosingAnItemRunsTheCommandOfItsNameWhateverTheCase)
     EXPECT_TRUE(MIDI_IO()->isVisible());
     EXPECT_TRUE(app.HasMenuHandler("MIDIMidiSetup"));
     EXPECT_FALSE(app.MenuCommand("ModelVyxX"));   // the developer Model menu does nothing
+}
+
+// Only macOS supplies Quit in an application menu of its own; everywhere else "Exit" stays in the
+// File menu, and its Ctrl+Q reaches the main window's exit question.
+TEST_F(AppFixture, ExitStaysInTheMenuWhereNoApplicationMenuSuppliesQuit)
+{
+    openEditor();
+    QAction *exit = app.MenuItem("FileExit");
+    ASSERT_NE(exit, nullptr);
+#ifdef Q_OS_MACOS
+    EXPECT_FALSE(exit->isVisible());
+#else
+    EXPECT_TRUE(MacModule::MACX);
+    EXPECT_TRUE(exit->isVisible());
+    EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    HMAIN().showMe();
+    HMAIN().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&HMAIN()));
+    ui.answers = {false};
+    QTest::keyClick(&HMAIN(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ui.questions.isEmpty(); }, 2000));
+    EXPECT_EQ(ui.questions, QStringList{"Are you sure you want to exit?"});
+    EXPECT_TRUE(HMAIN().isVisible());
+#endif
 }
 
 TEST_F(AppFixture, ExitQuitsOnlyAfterTheMainWindowsQuestion)

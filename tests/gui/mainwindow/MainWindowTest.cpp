@@ -427,7 +427,13 @@ TEST_F(MainWindow, TheSelectorPanelIsCentredButNotLeftOf320AndItsEdgeCountsAsOut
     selector.ShowMe();
     const int left = selector.BarCan4->x();
     EXPECT_EQ(left, 466);
-    EXPECT_EQ(selector.ExitC->x(), left + 279);
+    // Close lies on the panel, beside its title and clear of every channel button.
+    const QRect panel = selector.BarCan4->geometry();
+    EXPECT_TRUE(panel.contains(selector.ExitC->geometry())) << selector.ExitC->geometry().x();
+    for (int ch = 0; ch < 16; ++ch) {
+        const QRect button(selector.ChanBut(ch)->mapTo(&selector, QPoint()), selector.ChanBut(ch)->size());
+        EXPECT_FALSE(button.intersects(selector.ExitC->geometry())) << ch;
+    }
     // While shown, a resize keeps the selector over the whole window; the panel stays.
     main.resize(main.size() + QSize(20, 10));
     QApplication::processEvents();
