@@ -40,6 +40,7 @@
 #include "objects/PatIntEdit.h"
 #include "program/LAYR.h"
 #include "program/PrgCOMM.h"
+#include "program/RenWin.h"
 #include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "shell/MacModuleSettings.h"
@@ -496,6 +497,22 @@ TEST_F(AppFixture, EditMenuItemsFollowTheContextLabels)
     EXPECT_TRUE(app.MenuItem("EditCopy")->isEnabled());
     EXPECT_TRUE(app.MenuItem("EditWrite")->isEnabled());
     EXPECT_FALSE(app.MenuItem("EditRename")->isEnabled());
+
+    // The main window's bar is the only one on Linux: its activation leaves Write and Rename on
+    // for the browser's current program or setup, and Rename opens the field over the display.
+    for (qint64 mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Declaration_Module::Vyx_Mode = mode;
+        HMAIN().showMe();
+        HMAIN().Event_Activate();
+        EXPECT_TRUE(app.MenuItem("EditWrite")->isEnabled());
+        EXPECT_TRUE(app.MenuItem("EditRename")->isEnabled());
+    }
+    Declaration_Module::Vyx_Mode = 0;
+    HMAIN().Event_Activate();
+    app.MenuItem("EditRename")->trigger();
+    EXPECT_TRUE(RenWin().isVisible());
+    RenWin().close();
 }
 
 TEST_F(AppFixture, ModeSwitchLaysOutTheBankBrowsers)

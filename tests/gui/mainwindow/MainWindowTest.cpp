@@ -616,3 +616,33 @@ TEST_F(MainWindow, TheProgramSearchBoxSelectsWhatIsPicked)
     EXPECT_FALSE(browser.SearchBox->isVisible());
     EXPECT_EQ(browser.SearchBox->count(), 1);
 }
+
+// Typed text and Return pick the first name the text begins, whatever its letter case; text no
+// name begins selects nothing.
+TEST_F(MainWindow, TheSearchBoxPicksTheFirstNameTheTypedTextBegins)
+{
+    StoreProgram(12, "Bright Keys", 1);
+    StoreProgram(40, "GM Choir", 17);
+    StoreProgram(41, "GM Strings", 17);
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    click(browser.FrameView->BOrg[3]);
+    ASSERT_TRUE(browser.SearchBox->isVisible());
+    takeSent();
+    struct Case { const char *typed; qint64 id; const char *sent; };
+    const Case cases[] = {
+        { "GM", 40, "F0 07 0F 00 20 00 00 28 F7" },
+        { "gm s", 41, "F0 07 0F 00 20 00 00 29 F7" },
+        { "Zither", 41, nullptr },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        browser.SearchBox->setFocus();
+        browser.SearchBox->clearEditText();
+        QTest::keyClicks(browser.SearchBox, QLatin1String(c.typed));
+        QTest::keyClick(browser.SearchBox, Qt::Key_Return);
+        const QList<QByteArray> out = takeSent();
+        EXPECT_EQ(c.sent ? sent(out, c.sent) : out.isEmpty(), true) << out.size();
+        EXPECT_EQ(Declaration_Module::CUR_Prg[0], c.id);
+        EXPECT_EQ(browser.PRGGrid->GetValue(), c.id);
+    }
+}
