@@ -225,7 +225,7 @@ void App::Open_Editor()
     // Only macOS gives every application a menu of its own that holds Quit; everywhere else
     // "Exit" is the menu's way out, with its shortcut.
 #ifdef Q_OS_MACOS
-    hide({"FileExit"});
+    hide({ "FileExit" });
 #endif
     chord = std::make_unique<ChordClass>();
     Declaration_Module::Chord = chord.get();

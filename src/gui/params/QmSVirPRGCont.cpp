@@ -225,10 +225,10 @@ std::pair<double, double> QmSVirPRGCont::fitValue(double box)
     // Centred on the whole box a value may run under the arrow or past the edge: it is centred
     // beside the arrow then, and drawn smaller where even that room is too narrow.
     if ((box + w) / 2 <= ValueRoom())
-        return {w, box};
+        return { w, box };
     ValueLabSize = FittingSize(ValueLabel, ValueLabSize, ValueRoom());
     w = TextWidth(ValueLabel, ValueLabSize);
-    return {w, ValueRoom()};
+    return { w, ValueRoom() };
 }
 
 qint64 QmSVirPRGCont::FittingSize(const QByteArray &text, qint64 size, double room) const

@@ -6,15 +6,15 @@
 #include "app/Declaration_Module.h"
 #include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
+#include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/LscrollClass.h"
 #include "controls/NoteIndClass.h"
 #include "model/Program_Banks_Module.h"
-#include "app/WindowFlags.h"
 #include "objects/EditorCommands.h"
-#include "protocol/SummaryRecords.h"
 #include "program/Layer_Menu_Module_Menus.h"
 #include "program/Layer_Module.h"
+#include "protocol/SummaryRecords.h"
 
 LayerSumCon::LayerSumCon(QWidget *parent)
     : QWidget(parent)

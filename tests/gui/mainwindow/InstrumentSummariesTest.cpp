@@ -24,7 +24,8 @@ namespace {
 
 void clickRow(QmsGridControl &grid, int row)
 {
-    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(60, int(grid.HeadHeight + grid.RowHeight * row + 10)));
+    QTest::mouseClick(
+        &grid, Qt::LeftButton, {}, QPoint(60, int(grid.HeadHeight + grid.RowHeight * row + 10)));
 }
 
 // The main window against an instrument whose programs and setups differ from the editor's own
@@ -74,8 +75,8 @@ TEST_F(InstrumentSummaries, TheLayerStripAndTheDisplaysFollowTheLayerSummary)
     clickRow(*browser.PRGGrid, 1);  // the second click of a double click opens the editor
     PrgCOMMWindow *w = PrgCOMMOpen();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(PumpEvents::until([&] { return w->LSUM()->LYR(2)->CapName.startsWith(QStringLiteral("Layer 3")); },
-        5000));
+    ASSERT_TRUE(PumpEvents::until(
+        [&] { return w->LSUM()->LYR(2)->CapName.startsWith(QStringLiteral("Layer 3")); }, 5000));
     PumpEvents::settle();
 
     LayerSumCon &strip = *w->LSUM();
@@ -117,7 +118,11 @@ TEST_F(InstrumentSummaries, TheZoneStripsAndTheDisplayFollowTheSetupSummary)
     ASSERT_TRUE(PumpEvents::until([&] { return !browser.ZoneSum[2]->isVisible(); }, 5000));
     PumpEvents::settle();
 
-    struct Shown { const char *program; int channel, low, high; };
+    struct Shown
+    {
+        const char *program;
+        int channel, low, high;
+    };
     const Shown shown[] = { { "Left Bass", 1, 0, 59 }, { "Right Piano", 0, 60, 127 } };
     for (int z = 0; z < 2; ++z) {
         SCOPED_TRACE(z);

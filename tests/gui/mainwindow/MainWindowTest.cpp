@@ -628,7 +628,12 @@ TEST_F(MainWindow, TheSearchBoxPicksTheFirstNameTheTypedTextBegins)
     click(browser.FrameView->BOrg[3]);
     ASSERT_TRUE(browser.SearchBox->isVisible());
     takeSent();
-    struct Case { const char *typed; qint64 id; const char *sent; };
+    struct Case
+    {
+        const char *typed;
+        qint64 id;
+        const char *sent;
+    };
     const Case cases[] = {
         { "GM", 40, "F0 07 0F 00 20 00 00 28 F7" },
         { "gm s", 41, "F0 07 0F 00 20 00 00 29 F7" },

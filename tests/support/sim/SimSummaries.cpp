@@ -55,8 +55,11 @@ QByteArray SimSummaries::SetupSummary(int id) const
     const QList<Zone> zones = storedSetups.value(id);
     QByteArray records;
     for (const Zone &z : zones)
-        records.append(char(z.program / 256)).append(char(z.program % 256)).append(char(z.lowKey))
-            .append(char(z.highKey)).append(char(z.channel));
+        records.append(char(z.program / 256))
+            .append(char(z.program % 256))
+            .append(char(z.lowKey))
+            .append(char(z.highKey))
+            .append(char(z.channel));
     return QByteArray(1, char(zones.size())) + MIDI_codec_Module::Data_Pack_NoF7(records);
 }
 
