@@ -99,6 +99,18 @@ protected:
         return n;
     }
 
+    // The program-common window opened on the program of channel 1, its common block answered.
+    PrgCOMMWindow *openCommonWindow()
+    {
+        if (!goOnLine() || !selectProgram(0, 1024))
+            return nullptr;
+        PrgCOMMWindow *w = open("PROGRAMEDITCommon", &PrgCOMMOpen);
+        if (!w || !pumpUntil([this] { return requestsFor(0, 0) > 0; }))
+            return nullptr;
+        settle();
+        return w;
+    }
+
     // The layer window opened on the program of channel 1, its first layer answered.
     LAYRWindow *openLayerWindow()
     {
@@ -252,12 +264,8 @@ void reactivate(QWidget &w)
 // modulation editor covers and restores the header, strip and section.
 TEST_F(ProgramWindows, CommonWindowSectionsRulesAndRequests)
 {
-    ASSERT_TRUE(goOnLine());
-    ASSERT_TRUE(selectProgram(0, 1024));
-    PrgCOMMWindow *w = open("PROGRAMEDITCommon", &PrgCOMMOpen);
+    PrgCOMMWindow *w = openCommonWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(pumpUntil([this] { return requestsFor(0, 0) > 0; }));
-    settle();
     EXPECT_EQ(w->size(), QSize(955, 600));
     EXPECT_TRUE(w->Dreq().isSingleShot());
     EXPECT_EQ(w->Dreq().interval(), 50);
@@ -646,12 +654,8 @@ TEST_F(ProgramWindows, AddMakesANewLastLayerAndOpensItsImportWindow)
 {
     Vyx_File_Module::PreLoad_Vyx();  // the splash's load of the empty data folder: the shipped objects
     ASSERT_TRUE(Declaration_Module::VyxOBJ->Program(999).OK());
-    ASSERT_TRUE(goOnLine());
-    ASSERT_TRUE(selectProgram(0, 1024));
-    PrgCOMMWindow *w = open("PROGRAMEDITCommon", &PrgCOMMOpen);
+    PrgCOMMWindow *w = openCommonWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(pumpUntil([this] { return requestsFor(0, 0) > 0; }));
-    settle();
     ASSERT_EQ(Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo, 4);
     sim->writes.clear();
 

@@ -22,12 +22,6 @@
 
 namespace {
 
-void clickRow(QmsGridControl &grid, int row)
-{
-    QTest::mouseClick(
-        &grid, Qt::LeftButton, {}, QPoint(60, int(grid.HeadHeight + grid.RowHeight * row + 10)));
-}
-
 // The main window against an instrument whose programs and setups differ from the editor's own
 // copies: what the instrument says of them is what the windows show.
 class InstrumentSummaries : public MainWindowFixture

@@ -40,12 +40,6 @@
 
 namespace {
 
-void clickRow(QmsGridControl &grid, int row)
-{
-    QTest::mouseClick(
-        &grid, Qt::LeftButton, {}, QPoint(60, int(grid.HeadHeight + grid.RowHeight * row + 10)));
-}
-
 void click(QWidget *w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
