@@ -70,7 +70,8 @@ void LayerSumCon::showReceived(int channel, int count, const QByteArray &payload
         ButtonLayerClass &button = *buttons_[size_t(i)];
         // A blank name shows key map 1's name, so the key map goes first.
         button.Set_KeyMap(0, r.keyMap1);
-        button.Set_NameCap(QString::fromLatin1(r.name));
+        // A name padded with NULs ends at the first one, as the editor's own layer names do.
+        button.Set_NameCap(QString::fromLatin1(NameBeforeNul(r.name)));
         button.Set_KeyMap(1, r.stereo ? r.keyMap2 : 0);
         button.Set_Gain(r.gainText());
         button.Layer_FX_Mode = r.fxMode;

@@ -79,7 +79,7 @@ TEST_F(InstrumentSummaries, TheLayerStripAndTheDisplaysFollowTheLayerSummary)
         SCOPED_TRACE(l);
         const ButtonLayerClass &b = *strip.LYR(l);
         EXPECT_TRUE(b.isVisibleTo(&strip));
-        EXPECT_EQ(QString(b.CapName).remove(QChar(0)), QStringLiteral("Layer %1 of 2").arg(l + 1));
+        EXPECT_EQ(b.CapName, QStringLiteral("Layer %1 of 2").arg(l + 1));
         EXPECT_EQ(b.CapGain, QStringLiteral("%1 dB").arg(parameters->layerValue(0, l, 76)));
     }
     EXPECT_FALSE(strip.LYR(3)->isVisibleTo(&strip));
