@@ -3,8 +3,12 @@
 #include <QTest>
 
 #include "EditorSession.h"
+#include "algorithm/AlgClass.h"
+#include "algorithm/AlgControl.h"
+#include "algorithm/AlgControlImage.h"
 #include "algorithm/AlgLabel.h"
 #include "algorithm/AlgWin.h"
+#include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
@@ -19,9 +23,11 @@
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/MoonPanelClass.h"
+#include "files/Vyx_File_Module.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "keymaps/KeyZoneClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
 #include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
 #include "params/PopupMenu.h"
@@ -91,6 +97,18 @@ protected:
             n += m.size() == 12 && uchar(m[4]) == 2 && uchar(m[7]) == 0 && uchar(m[8]) == 1
                 && uchar(m[9]) == layer;
         return n;
+    }
+
+    // The program-common window opened on the program of channel 1, its common block answered.
+    PrgCOMMWindow *openCommonWindow()
+    {
+        if (!goOnLine() || !selectProgram(0, 1024))
+            return nullptr;
+        PrgCOMMWindow *w = open("PROGRAMEDITCommon", &PrgCOMMOpen);
+        if (!w || !pumpUntil([this] { return requestsFor(0, 0) > 0; }))
+            return nullptr;
+        settle();
+        return w;
     }
 
     // The layer window opened on the program of channel 1, its first layer answered.
@@ -246,12 +264,8 @@ void reactivate(QWidget &w)
 // modulation editor covers and restores the header, strip and section.
 TEST_F(ProgramWindows, CommonWindowSectionsRulesAndRequests)
 {
-    ASSERT_TRUE(goOnLine());
-    ASSERT_TRUE(selectProgram(0, 1024));
-    PrgCOMMWindow *w = open("PROGRAMEDITCommon", &PrgCOMMOpen);
+    PrgCOMMWindow *w = openCommonWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(pumpUntil([this] { return requestsFor(0, 0) > 0; }));
-    settle();
     EXPECT_EQ(w->size(), QSize(955, 600));
     EXPECT_TRUE(w->Dreq().isSingleShot());
     EXPECT_EQ(w->Dreq().interval(), 50);
@@ -632,4 +646,48 @@ TEST_F(ProgramWindows, GlobalsSwitchRebindsTheFunctionsPage)
     EXPECT_EQ(fun->ST(1)->Text(), QStringLiteral("FUNCTION 2"));
     EXPECT_EQ(fun->Page()->Control(115)->mValue, 140);
     EXPECT_EQ(fun->SliD(115)->Value(), 140);
+}
+
+// "Add" on a fresh data folder: the shipped template program gives the new last layer, which
+// goes to the instrument with the common block's new count, and the import window opens on it.
+TEST_F(ProgramWindows, AddMakesANewLastLayerAndOpensItsImportWindow)
+{
+    Vyx_File_Module::PreLoad_Vyx();  // the splash's load of the empty data folder: the shipped objects
+    ASSERT_TRUE(Declaration_Module::VyxOBJ->Program(999).OK());
+    PrgCOMMWindow *w = openCommonWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo, 4);
+    sim->writes.clear();
+
+    QTest::mouseClick(w->ButC(6), Qt::LeftButton);  // "Add"
+    settle();
+    EXPECT_EQ(Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo, 5);
+    int layerWrites = 0;
+    for (const QByteArray &m : sim->writes)
+        layerWrites += uchar(m[4]) == 2 && uchar(m[7]) == 0 && uchar(m[8]) == 1 && uchar(m[9]) == 4;
+    EXPECT_EQ(layerWrites, 1);
+    EXPECT_EQ(w->LSUM()->L_Count, 4);
+    EXPECT_TRUE(WindowFlags::WinCopyLayer_Win == 1);
+}
+
+// The layer window's diagram shows the layer's algorithm as soon as the window has opened on it,
+// before anything is changed, also when no algorithm comes from the instrument (this one answers
+// the request with no data, as off line nothing answers).
+TEST_F(ProgramWindows, LayerWindowDrawsItsAlgorithmOnOpening)
+{
+    LAYRWindow *w = openLayerWindow();
+    ASSERT_NE(w, nullptr);
+    const AlgControl *alg = Alg_Fun_Module::AlgCnt;
+    ASSERT_NE(alg, nullptr);
+    EXPECT_FALSE(alg->Boxes.empty());
+    QImage blank(AlgControl::kPictureWidth, AlgControl::kPictureHeight, QImage::Format_ARGB32);
+    blank.fill(AlgControlImage::Of(*alg).pixel(0, 0));
+    EXPECT_NE(AlgControlImage::Of(*alg), blank);
+    const QImage shown = w->AlgC()->grab().toImage();
+    int lit = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 10; x < shown.width() - 10; ++x)
+            lit += qGray(shown.pixel(x, y)) > 0x60;
+    EXPECT_GT(lit, 50);
+    screenshot(*w->AlgC(), "layer_window_algorithm_on_opening");
 }

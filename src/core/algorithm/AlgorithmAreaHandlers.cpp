@@ -36,6 +36,11 @@ void showReceived(int layer, const LayerIntClass &l)
 
 }  // namespace
 
+void ShowLayerAlgorithm(int layer, const LayerIntClass &l)
+{
+    showReceived(layer, l);
+}
+
 void Install()
 {
     ReplyHandlers::AlgorithmArrived = &showReceived;

@@ -89,10 +89,12 @@ QByteArray Initial_Layer()
         return {};
     ObjProgramClass image;
     image.CopyFrom(Declaration_Module::VyxOBJ->Program(ObjProgramClass::kTemplateProgram).DATA);
-    if (!image.OK() || image.FUN_Layer_Count() < 2)
+    if (!image.OK() || image.FUN_Layer_Count() < 1)
         return {};
     image.NEW_Program();
-    return image.GET_Layer(1);
+    // The template's second layer is the default; a template of one layer (the shipped one) gives
+    // that layer, so a new layer always has something to start from.
+    return image.GET_Layer(image.FUN_Layer_Count() >= 2 ? 1 : 0);
 }
 
 QByteArray ImportedLayer(const QByteArray &image, qint64 layer)

@@ -9,6 +9,7 @@
 #include "DumpReq_Module.h"
 #include "FIFOClass.h"
 #include "model/MIDI_codec_Module.h"
+#include "Off_Line_Module.h"
 #include "ReplyHandlers.h"
 #include "SummaryRecords.h"
 #include "VinfoP_Module.h"
@@ -398,5 +399,6 @@ void FIFOClass::Receive_Edit_SetupSumary(const QByteArray &data)
             break;
         }
     }
+    Off_Line_Module::Show_Summary(qMin(count, 16), payload);
     emit NOTIFY().setupSummaryReceived(true, qMin(count, 16), payload);
 }

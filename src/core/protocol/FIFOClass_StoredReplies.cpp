@@ -4,6 +4,7 @@
 #include "DumpReq_Module.h"
 #include "FIFOClass.h"
 #include "model/MIDI_codec_Module.h"
+#include "Off_Line_Module.h"
 #include "SummaryRecords.h"
 #include "VinfoP_Module.h"
 #include "app/Declaration_Module.h"
@@ -261,6 +262,7 @@ void FIFOClass::Receive_ROM_SetupSumary(qint64, const QByteArray &data)
         Diagnostics::log(QStringLiteral("dropped stored setup summary of %1 zones in %2 bytes").arg(shown).arg(payload.size()));
         return;
     }
+    Off_Line_Module::Show_Summary(shown, payload);
     emit NOTIFY().setupSummaryReceived(false, shown, payload);
 }
 

@@ -91,6 +91,17 @@ void Show_Zones(const QByteArray &setupName, qint64 zoneCount,
     emit NOTIFY().setupZonesListed(QString::fromLatin1(setupName), names, last);
 }
 
+void Show_Summary(qint64 zoneCount, const QByteArray &payload)
+{
+    constexpr int kRecord = 5;
+    Show_Zones(QByteArray(), zoneCount, [&payload](int zone) {
+        std::array<qint64, 5> v {};
+        for (int c = 0; c < kRecord; ++c)
+            v[size_t(c)] = uchar(payload.at(qsizetype(zone) * kRecord + c));
+        return v;
+    });
+}
+
 void SetV_SetupSum(const VyxSetupClass &setup)
 {
     // Zones beyond the buffer's blocks show as empty zones rather than reading past them.

@@ -223,8 +223,11 @@ void App::Open_Editor()
 #else
     Declaration_Module::NL = "\n";
 #endif
-    if (MacModule::MACX)
-        hide({"FileExit"});
+    // Only macOS gives every application a menu of its own that holds Quit; everywhere else
+    // "Exit" is the menu's way out, with its shortcut.
+#ifdef Q_OS_MACOS
+    hide({ "FileExit" });
+#endif
     chord = std::make_unique<ChordClass>();
     Declaration_Module::Chord = chord.get();
     Declaration_Module::ScreenRes =

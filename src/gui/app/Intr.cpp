@@ -67,6 +67,10 @@ void IntrWindow::showEvent(QShowEvent *event)
     opened_ = true;
     setFixedSize(Splash_new().size());
     verLab_->setText(QStringLiteral("Version ") + App::LongVersion());
+    // The label grows to its whole text (the date included), within the picture.
+    const int needed = verLab_->fontMetrics().horizontalAdvance(verLab_->text())
+        + verLab_->fontMetrics().averageCharWidth();
+    verLab_->resize(qBound(verLab_->width(), needed, width() - verLab_->x()), verLab_->height());
     timer3_.start();
 }
 

@@ -1,6 +1,7 @@
 #include "VIMSearchCombo.h"
 
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "app/Declaration_Module.h"
@@ -50,6 +51,25 @@ void VIMSearchCombo::PREPARESEARCH(qint64 number, const QString &mode)
     setCurrentIndex(-1);
     clearEditText();
     show();
+}
+
+void VIMSearchCombo::keyPressEvent(QKeyEvent *event)
+{
+    // With a completer and no insertion the box itself ignores Return: the typed text picks the
+    // first item it begins (letter case ignored), as a click on that item would.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const QString typed = currentText().trimmed();
+        int index = typed.isEmpty() ? -1 : findText(typed, Qt::MatchExactly);
+        if (index < 0 && !typed.isEmpty())
+            index = findText(typed, Qt::MatchStartsWith);
+        if (index >= 0) {
+            picked(index, true);
+            setEditText(itemText(index));
+        }
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void VIMSearchCombo::picked(int index, bool speak)

@@ -29,6 +29,9 @@ public:
 signals:
     void CHANGED();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void picked(int index, bool speak);
     QList<qint64> ids_;

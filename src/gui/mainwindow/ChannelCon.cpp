@@ -128,7 +128,9 @@ void ChannelCon::ShowMe()
     setGeometry(0, 0, host ? host->width() : width(), host ? host->height() : height());
     enableBars(false);
     BarCan4->move(PanelLeft(width()), kPanelTop);
-    ExitC->move(BarCan4->x() + BarCan4->width() + 12, ExitC->y());
+    // Close sits on the panel, at the right of its title line, clear of the channel buttons.
+    ExitC->move(BarCan4->x() + BarCan4->width() - ExitC->width() - kCloseMargin, kPanelTop + kCloseTop);
+    ExitC->raise();
     raise();
     show();
 }

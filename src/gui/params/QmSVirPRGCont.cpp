@@ -119,6 +119,7 @@ void QmSVirPRGCont::InitLayout(bool withArrow)
     switch (CntType) {
     case M::kValueField:
         DrawBevel(ValueLabWidth, 18);
+        arrow_ = withArrow;
         if (withArrow && !LabP.isNull()) {
             QPainter p(&LabP);
             p.drawImage(LabP.width() - 14, 5, ParamArtwork::Picture(QStringLiteral("SmallArr")));
@@ -204,6 +205,34 @@ void QmSVirPRGCont::DrawText(double x, double y, const QByteArray &text, qint64 
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(QColor::fromRgb(colour));
     ControlText::Draw(p, QPointF(x, y), QString::fromUtf8(text), size, bold_);
+}
+
+double QmSVirPRGCont::ValueRoom() const
+{
+    constexpr double kArrowRoom = 16;  // the arrow and its gap at the box's right end
+    constexpr double kMargin = 4;
+    return double(LabP.width()) - (arrow_ ? kArrowRoom : kMargin);
+}
+
+std::pair<double, double> QmSVirPRGCont::fitValue(double box)
+{
+    ValueLabSize = 11;
+    double w = TextWidth(ValueLabel, ValueLabSize);
+    // Centred on the whole box a value may run under the arrow or past the edge: it is centred
+    // beside the arrow then, and drawn smaller where even that room is too narrow.
+    if ((box + w) / 2 <= ValueRoom())
+        return { w, box };
+    ValueLabSize = FittingSize(ValueLabel, ValueLabSize, ValueRoom());
+    w = TextWidth(ValueLabel, ValueLabSize);
+    return { w, ValueRoom() };
+}
+
+qint64 QmSVirPRGCont::FittingSize(const QByteArray &text, qint64 size, double room) const
+{
+    constexpr qint64 kSmallest = 7;
+    while (size > kSmallest && TextWidth(text, size) > room)
+        --size;
+    return size;
 }
 
 double QmSVirPRGCont::TextWidth(const QByteArray &text, qint64 size) const

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "controls/DrawnControlLayout.h"
 #include "params/ParamShowing.h"
@@ -80,6 +81,13 @@ public:
     qint64 BoxNo = 0;
     qint64 NRPN_s = 0, NRPN_i = 0, NRPN_p = 0;
     bool DragON = false;
+    // The pixel size a value field last drew its value with: 11, or smaller where the value would
+    // not fit its box (beside the arrow), so no value is cut.
+    qint64 ValueLabSize = 11;
+    // Where that value ended, from the box's left edge.
+    double ValueLabEnd = 0;
+    // The width a value field's value may take: the box, less the arrow where there is one.
+    double ValueRoom() const;
 
     // Redraws the whole control from its current state (also after the focus frame).
     void Repaint();
@@ -126,7 +134,12 @@ private:
     // text drawing on ImageQ, keeping the bold setting as a drawing context does
     void DrawText(double x, double y, const QByteArray &text, qint64 size, quint32 colour);
     double TextWidth(const QByteArray &text, qint64 size) const;
+    // The value's width and the width it is centred in, its size set (ValueLabSize) to fit the box.
+    std::pair<double, double> fitValue(double box);
+    // The largest pixel size, from `size` down, at which the text fits the room.
+    qint64 FittingSize(const QByteArray &text, qint64 size, double room) const;
     bool bold_ = false;
+    bool arrow_ = false;  // a value field drawn with its arrow
     QImage unfocused_;  // the picture without the focus frame, while the frame is drawn
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     // What Showing worked out last, and from what: asked at every value the control takes.

@@ -251,15 +251,17 @@ void QmSVirPRGCont::ValueLabForm(bool layerForm, bool drawbarText)
     case M::kValueField:
         if (Align == 0) {
             drawLab(0, 14);
-            const double w = TextWidth(ValueLabel, 11);
-            const double x = layerForm ? (lw - w) / 2 + std::trunc((double(width) - lw) / 2) : (lw - w) / 2;
-            DrawText(x, 27, ValueLabel, 11, LayParLabColor);
+            const auto [w, box] = fitValue(lw);
+            const double x = layerForm ? (box - w) / 2 + std::trunc((double(width) - lw) / 2) : (box - w) / 2;
+            ValueLabEnd = (box + w) / 2;
+            DrawText(x, 27, ValueLabel, ValueLabSize, LayParLabColor);
         } else if (Align == 1) {
             if (layerForm && xIndex < 2)
                 bold_ = true;
             drawLab(double(width) - lw, 0);
-            const double w = TextWidth(ValueLabel, 11);
-            DrawText(double(width) - lw + (lw - w) / 2, 13, ValueLabel, 11, LayParLabColor);
+            const auto [w, box] = fitValue(lw);
+            ValueLabEnd = (box + w) / 2;
+            DrawText(double(width) - lw + (box - w) / 2, 13, ValueLabel, ValueLabSize, LayParLabColor);
             if (layerForm)
                 bold_ = false;
         } else if (Align == 2 && layerForm) {

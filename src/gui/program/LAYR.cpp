@@ -11,6 +11,7 @@
 #include "LRC_LevelCon.h"
 #include "SMSlidVClass.h"
 #include "algorithm/AlgClass.h"
+#include "algorithm/AlgorithmAreaHandlers.h"
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "algorithm/PopMenuAlgFun.h"
@@ -440,6 +441,15 @@ void LAYRWindow::Event_Open()
         resize(kNarrowWidth, height());
     }
     applySets();
+    // Until the instrument answers (and always off line) the diagram shows the layer's algorithm
+    // as the edit buffer holds it, not an empty frame.
+    if (CUR_CHANNEL < 0 || CUR_CHANNEL > 15 || WindowFlags::ALG_Win == 1)
+        return;
+    const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(CUR_CHANNEL)];
+    if (buffer && !buffer->Qrnon && CUR_LAYER >= 0 && CUR_LAYER < qint64(buffer->LAY_X.size())) {
+        AlgorithmAreaHandlers::ShowLayerAlgorithm(int(CUR_LAYER), buffer->LAY_X[size_t(CUR_LAYER)]);
+        algC_->DisplayAlg();
+    }
 }
 
 void LAYRWindow::changeEvent(QEvent *event)

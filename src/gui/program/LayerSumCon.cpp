@@ -6,6 +6,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
+#include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/LscrollClass.h"
 #include "controls/NoteIndClass.h"
@@ -13,6 +14,7 @@
 #include "objects/EditorCommands.h"
 #include "program/Layer_Menu_Module_Menus.h"
 #include "program/Layer_Module.h"
+#include "protocol/SummaryRecords.h"
 
 LayerSumCon::LayerSumCon(QWidget *parent)
     : QWidget(parent)
@@ -50,6 +52,35 @@ LayerSumCon::LayerSumCon(QWidget *parent)
         if (b && layer >= 0 && layer < kButtons)
             showSummary(*buttons_[size_t(layer)], b->Summary(layer));
     });
+    // The instrument's own description of the program's layers wins over what the editor's copy
+    // of the program says: names, levels and zones of layers the copy lacks come from here.
+    connect(&NOTIFY(), &Notify::layerSummaryReceived, this, &LayerSumCon::showReceived);
+}
+
+void LayerSumCon::showReceived(int channel, int count, const QByteArray &payload)
+{
+    if (channel < 0 || channel != Declaration_Module::CUR_CHANNEL || WindowFlags::PrgCOMM_Win != 1)
+        return;
+    const auto &b = Program_Banks_Module::VyxEDIT[size_t(channel)];
+    if (b && b->Qrnon)
+        return;
+    const int shown = std::min(count, int(kButtons));
+    for (int i = 0; i < shown; ++i) {
+        const LayerSummaryRecord r = LayerSummaryRecord::read(payload, i);
+        ButtonLayerClass &button = *buttons_[size_t(i)];
+        // A blank name shows key map 1's name, so the key map goes first.
+        button.Set_KeyMap(0, r.keyMap1);
+        // A name padded with NULs ends at the first one, as the editor's own layer names do.
+        button.Set_NameCap(QString::fromLatin1(NameBeforeNul(r.name)));
+        button.Set_KeyMap(1, r.stereo ? r.keyMap2 : 0);
+        button.Set_Gain(r.gainText());
+        button.Layer_FX_Mode = r.fxMode;
+        button.Layer_Alt = r.alt;
+        button.Set_KeyZone(r.keyLow, r.keyHigh);
+        button.Set_ASR(r.asr1Delay, r.asr1Attack, r.asr1Release, r.asr2Delay, r.asr2Attack, r.asr2Release);
+    }
+    if (shown > 0 && shown - 1 != L_Count)
+        Set_BLayers(shown - 1);
 }
 
 void LayerSumCon::showSummary(ButtonLayerClass &button, const VyxProgClass::LayerSummary &s)

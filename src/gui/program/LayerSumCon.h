@@ -43,6 +43,8 @@ protected:
 
 private:
     void ScrollMe_Changed();
+    // Fills buttons 0 to count - 1 from a layer summary reply of the current channel.
+    void showReceived(int channel, int count, const QByteArray &payload);
     static void showSummary(ButtonLayerClass &button, const VyxProgClass::LayerSummary &summary);
     void LYR_Click(qint64 index);
     void LYR_Pop(qint64 index, qint64 x, qint64 y);

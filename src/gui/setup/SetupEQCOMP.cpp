@@ -26,18 +26,20 @@ SetupEQCOMPWindow::SetupEQCOMPWindow(QWidget *parent)
     using namespace New_SetupModule;
     CMN_STPeqBar_ = new DrawnControlContainer(kSetupEQBarPage, {}, this);
     CMN_STPeqBar_->setGeometry(0, 0, 867, 24);
-    // Both panels wait outside the window until the first block tells the mode.
     CMN_STPcomp_ = new DrawnControlContainer(kSetupCompPage,
         { { 31, 20, "Compressor" }, { 344, 20, "Low Band", kColumn }, { 554, 20, "Mid Band", kColumn },
             { 764, 20, "High Band", kColumn } },
         this);
-    CMN_STPcomp_->setGeometry(-512, 24, 889, 200);
+    CMN_STPcomp_->setGeometry(-906, 24, 889, 200);
     CMN_STPeq_ = new DrawnControlContainer(kSetupEQPage,
         { { 22, 20, "EQ" }, { 138, 20, "Bass", kColumn }, { 218, 20, "Treble", kColumn },
             { 336, 20, "Mid 1", kColumn }, { 486, 20, "Mid 2", kColumn }, { 636, 20, "Mid 3", kColumn } },
         this);
-    CMN_STPeq_->setGeometry(-512, 229, 727, 200);
+    CMN_STPeq_->setGeometry(-906, 229, 727, 200);
     addClose(this, { 793, 409 });
+    // The panels stand where the mode puts them from the start: wholly in the window or wholly
+    // out of it, never cut by its left edge while no setup FX block has come (off line).
+    ShowMode();
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
         if (domain == 713 && number == kMode)
             ShowMode();

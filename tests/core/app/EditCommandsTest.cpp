@@ -82,8 +82,8 @@ TEST_F(EditCommands, LabelsFollowTheContextTheModeAndTheClipboards)
     Copy_Module::Copy_Program = {kName20 + "data"};
     Copy_Module::Copy_Layer = QByteArray("Layer A") + QByteArray(13, ' ') + "D_a_t_a-->x<--D_a_t_a";
     const Case cases[] = {
-        {1, 1, "Copy Setup ", "", "", ""},
-        {1, 0, "Copy Program ", "Paste/Write: " + kName20, "", ""},
+        {1, 1, "Copy Setup ", "", "Write Setup", "Rename Setup"},
+        {1, 0, "Copy Program ", "Paste/Write: " + kName20, "Write Program", "Rename Program"},
         {1, 2, "", "", "", ""},
         {100, 0, "Copy Program ", "Paste " + kName20, "Write Program", ""},
         {102, 1, "Copy Program ", "Paste " + kName20, "Write Program", ""},

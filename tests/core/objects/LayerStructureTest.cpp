@@ -253,4 +253,9 @@ TEST_F(LayerStructure, TheInitialLayerIsTheTemplatesSecondLayer)
     ASSERT_EQ(layer.size(), 318);
     EXPECT_EQ(layer.mid(290, 7), QByteArray("Layer 2"));
     EXPECT_EQ(layer.at(0), '\x02');
+    // A template of one layer gives that layer.
+    store->Program(999).CopyFrom(ObjProgramTestImages::program(1, "Template"));
+    const QByteArray only = Paste_Module_Layer::Initial_Layer();
+    ASSERT_EQ(only.size(), 318);
+    EXPECT_EQ(only.mid(290, 7), QByteArray("Layer 1"));
 }

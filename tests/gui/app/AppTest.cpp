@@ -42,6 +42,7 @@
 #include "objects/PatIntEdit.h"
 #include "program/LAYR.h"
 #include "program/PrgCOMM.h"
+#include "program/RenWin.h"
 #include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "shell/MacModuleSettings.h"
@@ -140,7 +141,7 @@ TEST_F(AppFixture, StartUpSetsItsGlobalsAndPreparesTheEditorMenuBar)
     EXPECT_EQ(MacModule::INI_FILE, "hvyxkmc.ini");
     EXPECT_NE(Declaration_Module::VyxOBJ, nullptr);
     EXPECT_EQ(Declaration_Module::CUR_Prg[15], 1);
-    for (const char *name : {"VyxforVIM", "VimSep", "DebugTemplateKit", "TemplateSep", "FileExit", "Separator1",
+    for (const char *name : {"VyxforVIM", "VimSep", "DebugTemplateKit", "TemplateSep", "Separator1",
                              "EditUndo", "EditRedo"})
         EXPECT_FALSE(app.MenuItem(name)->isVisible()) << name;
     EXPECT_TRUE(app.MenuItem("EditCopy")->isVisible());
@@ -271,6 +272,10 @@ TEST_F(AppFixture, SplashLoadsOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
     splash.show();
     EXPECT_EQ(splash.size(), IntrWindow::Splash_new().size());
     EXPECT_EQ(splash.VerLab()->text(), "Version " + App::LongVersion());
+    // The whole version, its date included, fits the label and the label the picture.
+    const QLabel &version = *splash.VerLab();
+    EXPECT_GE(version.width(), version.fontMetrics().horizontalAdvance(version.text()));
+    EXPECT_LE(version.geometry().right(), splash.width());
     EXPECT_TRUE(splash.Timer3()->isActive());
     EXPECT_EQ(splash.Timer3()->interval(), 180);
     splash.Timer3()->stop();   // the test drives the ticks
@@ -439,6 +444,30 @@ TEST_F(AppFixture, ChoosingAnItemRunsTheCommandOfItsNameWhateverTheCase)
     EXPECT_FALSE(app.MenuCommand("ModelVyxX"));   // the developer Model menu does nothing
 }
 
+// Only macOS supplies Quit in an application menu of its own; everywhere else "Exit" stays in the
+// File menu, and its Ctrl+Q reaches the main window's exit question.
+TEST_F(AppFixture, ExitStaysInTheMenuWhereNoApplicationMenuSuppliesQuit)
+{
+    openEditor();
+    QAction *exit = app.MenuItem("FileExit");
+    ASSERT_NE(exit, nullptr);
+#ifdef Q_OS_MACOS
+    EXPECT_FALSE(exit->isVisible());
+#else
+    EXPECT_TRUE(MacModule::MACX);
+    EXPECT_TRUE(exit->isVisible());
+    EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    HMAIN().showMe();
+    HMAIN().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&HMAIN()));
+    ui.answers = {false};
+    QTest::keyClick(&HMAIN(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ui.questions.isEmpty(); }, 2000));
+    EXPECT_EQ(ui.questions, QStringList{"Are you sure you want to exit?"});
+    EXPECT_TRUE(HMAIN().isVisible());
+#endif
+}
+
 TEST_F(AppFixture, ExitQuitsOnlyAfterTheMainWindowsQuestion)
 {
     EXPECT_FALSE(app.MenuCommand("FileExit"));
@@ -482,6 +511,22 @@ TEST_F(AppFixture, EditMenuItemsFollowTheContextLabels)
     EXPECT_TRUE(app.MenuItem("EditCopy")->isEnabled());
     EXPECT_TRUE(app.MenuItem("EditWrite")->isEnabled());
     EXPECT_FALSE(app.MenuItem("EditRename")->isEnabled());
+
+    // The main window's bar is the only one on Linux: its activation leaves Write and Rename on
+    // for the browser's current program or setup, and Rename opens the field over the display.
+    for (qint64 mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Declaration_Module::Vyx_Mode = mode;
+        HMAIN().showMe();
+        HMAIN().Event_Activate();
+        EXPECT_TRUE(app.MenuItem("EditWrite")->isEnabled());
+        EXPECT_TRUE(app.MenuItem("EditRename")->isEnabled());
+    }
+    Declaration_Module::Vyx_Mode = 0;
+    HMAIN().Event_Activate();
+    app.MenuItem("EditRename")->trigger();
+    EXPECT_TRUE(RenWin().isVisible());
+    RenWin().close();
 }
 
 TEST_F(AppFixture, ModeSwitchLaysOutTheBankBrowsers)

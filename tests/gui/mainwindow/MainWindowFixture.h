@@ -13,6 +13,7 @@
 #include "app/Grand_Module.h"
 #include "app/Velk_64_Module.h"
 #include "app/WindowRequests.h"
+#include "controls/QmsGridControl.h"
 #include "mainwindow/HMAIN.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -59,6 +60,13 @@ protected:
         QApplication::processEvents();
         takeSent();
         return main;
+    }
+
+    // A click on a row of a browser's grid, counted from 0 under the heading.
+    static void clickRow(QmsGridControl &grid, int row)
+    {
+        QTest::mouseClick(
+            &grid, Qt::LeftButton, {}, QPoint(60, int(grid.HeadHeight + grid.RowHeight * row + 10)));
     }
 
     QList<QByteArray> takeSent() { return ::takeSysex(*vyx); }

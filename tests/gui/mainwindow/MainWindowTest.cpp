@@ -40,12 +40,6 @@
 
 namespace {
 
-void clickRow(QmsGridControl &grid, int row)
-{
-    QTest::mouseClick(
-        &grid, Qt::LeftButton, {}, QPoint(60, int(grid.HeadHeight + grid.RowHeight * row + 10)));
-}
-
 void click(QWidget *w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
@@ -437,7 +431,13 @@ TEST_F(MainWindow, TheSelectorPanelIsCentredButNotLeftOf320AndItsEdgeCountsAsOut
     selector.ShowMe();
     const int left = selector.BarCan4->x();
     EXPECT_EQ(left, 466);
-    EXPECT_EQ(selector.ExitC->x(), left + 279);
+    // Close lies on the panel, beside its title and clear of every channel button.
+    const QRect panel = selector.BarCan4->geometry();
+    EXPECT_TRUE(panel.contains(selector.ExitC->geometry())) << selector.ExitC->geometry().x();
+    for (int ch = 0; ch < 16; ++ch) {
+        const QRect button(selector.ChanBut(ch)->mapTo(&selector, QPoint()), selector.ChanBut(ch)->size());
+        EXPECT_FALSE(button.intersects(selector.ExitC->geometry())) << ch;
+    }
     // While shown, a resize keeps the selector over the whole window; the panel stays.
     main.resize(main.size() + QSize(20, 10));
     QApplication::processEvents();
@@ -619,4 +619,39 @@ TEST_F(MainWindow, TheProgramSearchBoxSelectsWhatIsPicked)
     QApplication::sendEvent(browser.PRGGrid, &enter);
     EXPECT_FALSE(browser.SearchBox->isVisible());
     EXPECT_EQ(browser.SearchBox->count(), 1);
+}
+
+// Typed text and Return pick the first name the text begins, whatever its letter case; text no
+// name begins selects nothing.
+TEST_F(MainWindow, TheSearchBoxPicksTheFirstNameTheTypedTextBegins)
+{
+    StoreProgram(12, "Bright Keys", 1);
+    StoreProgram(40, "GM Choir", 17);
+    StoreProgram(41, "GM Strings", 17);
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    click(browser.FrameView->BOrg[3]);
+    ASSERT_TRUE(browser.SearchBox->isVisible());
+    takeSent();
+    struct Case
+    {
+        const char *typed;
+        qint64 id;
+        const char *sent;
+    };
+    const Case cases[] = {
+        { "GM", 40, "F0 07 0F 00 20 00 00 28 F7" },
+        { "gm s", 41, "F0 07 0F 00 20 00 00 29 F7" },
+        { "Zither", 41, nullptr },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        browser.SearchBox->setFocus();
+        browser.SearchBox->clearEditText();
+        QTest::keyClicks(browser.SearchBox, QLatin1String(c.typed));
+        QTest::keyClick(browser.SearchBox, Qt::Key_Return);
+        const QList<QByteArray> out = takeSent();
+        EXPECT_EQ(c.sent ? sent(out, c.sent) : out.isEmpty(), true) << out.size();
+        EXPECT_EQ(Declaration_Module::CUR_Prg[0], c.id);
+        EXPECT_EQ(browser.PRGGrid->GetValue(), c.id);
+    }
 }

@@ -223,7 +223,20 @@ TEST_F(MasterWindowsTest, MasterSettingsShowTheCommonSettings)
     EXPECT_EQ(received(), kAskMidi);
     EXPECT_EQ(w.CMN_MSTtab()->Control(21)->mValue, 140);
     shoot(w, "MasterTab");
-
+    // No value is cut by its box or hidden under its arrow: "GLOBAL" of "Numeric Entry" is
+    // centred beside the arrow; values centred on the box end before the arrow.
+    EXPECT_EQ(w.CMN_MSTtab()->Control(2)->ValueLabel, QByteArray("GLOBAL"));
+    for (int i = 0; i < w.CMN_MSTtab()->count(); ++i) {
+        const QmSVirPRGCont &c = *w.CMN_MSTtab()->At(i);
+        if (!c.Visible || c.CntType != 0 || c.ValueLabel.isEmpty())
+            continue;
+        SCOPED_TRACE(c.ValueLabel.constData());
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(int(c.ValueLabSize));
+        const double text = QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(c.ValueLabel));
+        EXPECT_LE(c.ValueLabEnd, c.ValueRoom() + 0.01);
+        EXPECT_GE(c.ValueLabEnd - text, -0.01);
+    }
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_EQ(WindowFlags::MasterTab_Win, 0);
     EXPECT_EQ(received(), "");

@@ -17,6 +17,7 @@
 #include "controls/ParControlRow.h"
 #include "core/setup/SetupFXFixture.h"
 #include "fx/FXSelect.h"
+#include "master/MasterEQCOMP.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
@@ -98,7 +99,10 @@ TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
     setup->fx[190] = char(0xFF);
     setup->fx[191] = char(0xEC);
     SetupEQCOMPWindow &w = SetupEQCOMP();
-    EXPECT_EQ(w.CMN_STPeq()->x(), -512);  // until the first block
+    // Before any block (off line) the panels stand where the mode puts them, never cut by the
+    // window's left edge.
+    EXPECT_EQ(w.CMN_STPeq()->x(), -906);
+    EXPECT_EQ(w.CMN_STPcomp()->x(), -906);
     open(w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup EQ and Compressor"));
     EXPECT_EQ(w.size(), QSize(901, 447));
@@ -114,6 +118,11 @@ TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
     ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 2284, 1));
     EXPECT_EQ(w.CMN_STPeq()->geometry(), QRect(6, 229, 727, 200));
     EXPECT_EQ(w.CMN_STPcomp()->geometry(), QRect(6, 24, 889, 200));
+    // Laid out as the master window lays out its own, wholly inside the window.
+    EXPECT_EQ(w.CMN_STPeq()->geometry(), MasterEQCOMP().CMN_MSTeq()->geometry());
+    EXPECT_EQ(w.CMN_STPcomp()->geometry(), MasterEQCOMP().CMN_MSTcomp()->geometry());
+    for (QWidget *panel : { static_cast<QWidget *>(w.CMN_STPeq()), static_cast<QWidget *>(w.CMN_STPcomp()) })
+        EXPECT_TRUE(w.rect().contains(panel->geometry()));
     EXPECT_TRUE(w.CMN_STPeqBar()->Control(2282)->Visible);
     EXPECT_TRUE(w.CMN_STPeqBar()->Control(2283)->Visible);
     screenshot(w, "SetupEQCOMP.png");

@@ -1,0 +1,134 @@
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "PumpEvents.h"
+#include "app/WindowFlags.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/LCDClass.h"
+#include "controls/QmsGridControl.h"
+#include "core/model/ObjSetupTestImages.h"
+#include "core/objects/ProgramImages.h"
+#include "mainwindow/FrameViewStpControl.h"
+#include "mainwindow/ProgBankCon.h"
+#include "mainwindow/SetupBankCon.h"
+#include "program/LayerSumCon.h"
+#include "program/PrgCOMM.h"
+#include "protocol/Off_Line_Module.h"
+#include "setup/ZoneSummaryClass.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimParameters.h"
+#include "sim/SimProgramStore.h"
+#include "sim/SimSummaries.h"
+
+namespace {
+
+// The main window against an instrument whose programs and setups differ from the editor's own
+// copies: what the instrument says of them is what the windows show.
+class InstrumentSummaries : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        sim = std::make_unique<SimInstrument>(*vyx);
+        parameters = std::make_unique<SimParameters>(*sim);
+        programs = std::make_unique<SimProgramStore>(*sim, *parameters);
+        summaries = std::make_unique<SimSummaries>(*sim, *parameters);
+    }
+    void TearDown() override
+    {
+        if (QWidget *w = PrgCOMMOpen())
+            w->close();
+        PumpEvents::settle();
+        summaries.reset();
+        programs.reset();
+        parameters.reset();
+        sim.reset();
+        delete &HMAIN();
+        MainWindowFixture::TearDown();
+    }
+
+    std::unique_ptr<SimInstrument> sim;
+    std::unique_ptr<SimParameters> parameters;
+    std::unique_ptr<SimProgramStore> programs;
+    std::unique_ptr<SimSummaries> summaries;
+};
+
+}  // namespace
+
+// The editor's copy of program 2 has one layer, the instrument's three of its own: opened for
+// editing, the layer strip shows the instrument's three layers with their names and levels, and
+// the program window's and the main window's displays its layer count.
+TEST_F(InstrumentSummaries, TheLayerStripAndTheDisplaysFollowTheLayerSummary)
+{
+    StoreProgram(2, "Sine", 1, 0, 1);
+    programs->programs[2] = SimProgramStore::factoryProgram(2, 3);
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    browser.PRGGrid->ChangeMode(0, {}, 2560, QString());
+    clickRow(*browser.PRGGrid, 1);
+    clickRow(*browser.PRGGrid, 1);  // the second click of a double click opens the editor
+    PrgCOMMWindow *w = PrgCOMMOpen();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(PumpEvents::until(
+        [&] { return w->LSUM()->LYR(2)->CapName.startsWith(QStringLiteral("Layer 3")); }, 5000));
+    PumpEvents::settle();
+
+    LayerSumCon &strip = *w->LSUM();
+    EXPECT_EQ(strip.L_Count, 2);
+    for (int l = 0; l < 3; ++l) {
+        SCOPED_TRACE(l);
+        const ButtonLayerClass &b = *strip.LYR(l);
+        EXPECT_TRUE(b.isVisibleTo(&strip));
+        EXPECT_EQ(b.CapName, QStringLiteral("Layer %1 of 2").arg(l + 1));
+        EXPECT_EQ(b.CapGain, QStringLiteral("%1 dB").arg(parameters->layerValue(0, l, 76)));
+    }
+    EXPECT_FALSE(strip.LYR(3)->isVisibleTo(&strip));
+    EXPECT_EQ(w->LCD()->Caption[3], QStringLiteral("Layers:3"));
+    EXPECT_EQ(browser.LCD->Caption[3], QStringLiteral("Layers: 3"));
+    screenshot(*w, QStringLiteral("program_common_instrument_layers"));
+}
+
+// Setup 1 of the editor's store has sixteen zones, the instrument's two: its summary
+// (F0 07 0F 00 0B 00 01 20 03 00 01 02 ...) leaves two strips shown and the display says so.
+TEST_F(InstrumentSummaries, TheZoneStripsAndTheDisplayFollowTheSetupSummary)
+{
+    using namespace ObjSetupTestImages;
+    QList<QByteArray> zones;
+    for (int z = 0; z < 16; ++z)
+        zones << zone({ {}, 0, 1, z });
+    Declaration_Module::VyxOBJ->Setup(1).CopyFrom(setup(zones, "Split Piano"));
+    StoreProgram(5, "Left Bass", 1);
+    StoreProgram(7, "Right Piano", 1);
+    summaries->storedSetups[1] = { { 5, 0, 59, 2 }, { 7, 60, 127, 1 } };
+    EXPECT_TRUE(summaries->SetupSummary(1).startsWith(QByteArray("\x02", 1)));
+
+    HMAINWindow &main = openMain();
+    Win_Manage_Module::Change_Mode(1);
+    SetupBankCon &browser = *main.SetupBank;
+    main.resize(main.size() + QSize(1, 0));
+    QApplication::processEvents();
+    browser.SpGrid->ChangeMode(0, {}, 2, QString());
+    clickRow(*browser.SpGrid, 0);
+    ASSERT_TRUE(PumpEvents::until([&] { return !browser.ZoneSum[2]->isVisible(); }, 5000));
+    PumpEvents::settle();
+
+    struct Shown
+    {
+        const char *program;
+        int channel, low, high;
+    };
+    const Shown shown[] = { { "Left Bass", 1, 0, 59 }, { "Right Piano", 0, 60, 127 } };
+    for (int z = 0; z < 2; ++z) {
+        SCOPED_TRACE(z);
+        EXPECT_TRUE(browser.ZoneSum[size_t(z)]->isVisible());
+        const Off_Line_Module::ZoneStrip &s = Off_Line_Module::ZoneSum[size_t(z)];
+        EXPECT_EQ(s.mProgName, QByteArray(shown[z].program));
+        EXPECT_EQ(s.Channel, shown[z].channel);
+        EXPECT_EQ(s.LowKey, shown[z].low);
+        EXPECT_EQ(s.HighKey, shown[z].high);
+    }
+    for (int z = 2; z < 16; ++z)
+        EXPECT_FALSE(browser.ZoneSum[size_t(z)]->isVisible()) << z;
+    EXPECT_EQ(browser.LCD->Caption[2], QStringLiteral("Zones: 2"));
+    screenshot(main, QStringLiteral("main_window_setup_summary"));
+}
