@@ -302,7 +302,8 @@ void QrnWinWindow::Event_Activate()
     // A normal program is edited in the program-common window: this one closes, so nothing
     // keeps filling a window no one sees.
     if (!Qrn_MODE[size_t(CUR_CHANNEL)]) {
-        close();
+        // Not from inside the activation itself, which a window may not end.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
     New_ProgramModule::OrganWindow = this;
