@@ -277,7 +277,8 @@ OrganPanel *QrnWinWindow::Page(Panel panel) const
 
 void QrnWinWindow::Event_Open()
 {
-    if (ScreenRes < Rules::kWideScreen) {
+    // The right-hand column only fits a wide screen; a narrow one swaps it with the drawbars.
+    if (Rules::WidthFor(ScreenRes) == Rules::kNarrowWidth) {
         setFixedSize(Rules::kNarrowWidth, Rules::kHeight);
         DrawOn = true;
     } else {
