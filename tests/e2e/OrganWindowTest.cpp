@@ -108,15 +108,9 @@ protected:
         settle();
         return w;
     }
-    // Another window comes to the front, then this one again.
-    void reactivate(QWidget &w)
+    void reactivateSettled(QWidget &w)
     {
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        reactivate(w);
         settle();
     }
     // The controller values of the parameter messages the instrument received, one per message,
@@ -168,7 +162,7 @@ TEST_F(OrganWindow, OpensOnAnOrganProgramAndAsksForItsCommon)
     EXPECT_EQ(organBlocks->organAnswers > 0, true);
 
     sim->received.clear();
-    reactivate(*w);
+    reactivateSettled(*w);
     ASSERT_TRUE(pumpUntil([this] { return requestsFor(0, 0) > 0; }));
     bool asked = false;
     for (const QByteArray &m : sim->received)
@@ -177,10 +171,10 @@ TEST_F(OrganWindow, OpensOnAnOrganProgramAndAsksForItsCommon)
 
     sim->received.clear();
     w->NoDump = true;
-    reactivate(*w);
+    reactivateSettled(*w);
     EXPECT_EQ(requestsFor(0, 0), 0);
     EXPECT_FALSE(w->NoDump);
-    reactivate(*w);
+    reactivateSettled(*w);
     EXPECT_TRUE(pumpUntil([this] { return requestsFor(0, 0) > 0; }));
     settle();
 
@@ -188,7 +182,7 @@ TEST_F(OrganWindow, OpensOnAnOrganProgramAndAsksForItsCommon)
     sim->received.clear();
     ui.messages.clear();
     sim->faults.sizeDelta = 1;
-    reactivate(*w);
+    reactivateSettled(*w);
     ASSERT_TRUE(pumpUntil([this] { return !ui.messages.isEmpty() && requestsFor(0, 0) >= 2; }));
     settle();
     EXPECT_EQ(requestsFor(0, 0), 2);
@@ -205,7 +199,7 @@ TEST_F(OrganWindow, ANormalProgramClosesIt)
     ASSERT_FALSE(w.isNull());
     sim->received.clear();
     Declaration_Module::Qrn_MODE[0] = false;
-    reactivate(*w);
+    reactivateSettled(*w);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
     EXPECT_FALSE(WindowFlags::QrnWin_win);
