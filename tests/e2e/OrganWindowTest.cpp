@@ -308,7 +308,17 @@ TEST_F(OrganWindow, EditsLeaveAsTheirParameters)
     EXPECT_EQ(New_ProgramModule::PRG_COM[0][37], before + 1);
     const QStringList common = parameterMessages();
     ASSERT_EQ(common.size(), 1);
-    EXPECT_FALSE(common.front().startsWith(QStringLiteral("3 ")));
+    EXPECT_TRUE(common.front().startsWith(QStringLiteral("1 "))) << common.front().toStdString();
+
+    // "Upper XPose" beside it is the current layer's: the instrument's layer takes it.
+    QmSVirPRGCont &xpose = *tone.Control(2, 709);
+    const qint64 was = New_ProgramModule::LayerValue(0, 0, 2);
+    moveTo(tone, centre(xpose));
+    wheelAt(tone, centre(xpose));
+    EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, 2), was + 1);
+    const QStringList layer = parameterMessages();
+    ASSERT_EQ(layer.size(), 1);
+    EXPECT_TRUE(layer.front().startsWith(QStringLiteral("2 0 "))) << layer.front().toStdString();
 
     // A drawbar dragged to the end of its range, far beyond the panel.
     QmSVirPRGCont &bar = *bars.Control(72);
@@ -328,12 +338,20 @@ TEST_F(OrganWindow, IncomingDrawbarControllersAreRedrawnLater)
 {
     QrnWinWindow *w = openOrgan();
     ASSERT_NE(w, nullptr);
+    QmSVirPRGCont &bar16 = *w->Page(Panel::DrawBar)->Control(72);
+    QmSVirPRGCont &bar4 = *w->Page(Panel::DrawBar)->Control(75);
     peer->send(bytes("B0 0C 05"));
     ASSERT_TRUE(pumpUntil([w] { return w->Dirty[72]; }));
-    EXPECT_TRUE(w->TimCC().isActive() || w->Page(Panel::DrawBar)->Control(72)->mValue != 0);
-    QTest::qWait(QrnWinWindow::kRedrawDelay_ms + 20);
-    EXPECT_EQ(w->Page(Panel::DrawBar)->Control(72)->mValue, New_ProgramModule::PRG_Qrn[0][72]);
+    EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][72], 5);
+    ASSERT_TRUE(pumpUntil([&bar16] { return bar16.mValue == 5; }, 1000));
     EXPECT_FALSE(w->Dirty[73]);
+
+    // The 4' bar (controller 23) moves; the 16' bar, changed behind the window's back, is
+    // redrawn with it.
+    New_ProgramModule::PRG_Qrn[0][72] = 7;
+    peer->send(bytes("B0 17 09"));
+    ASSERT_TRUE(pumpUntil([&bar4] { return bar4.mValue == 9; }, 1000));
+    EXPECT_EQ(bar16.mValue, 7);
 }
 
 // Values reach the panel of their group; the drawbar mode hides and shows the nine drawbars; a
