@@ -22,6 +22,7 @@
 #include "program/LayerValues.h"
 #include "program/OrganValues.h"
 #include "program/ProgramCommonValues.h"
+#include "program/RenWin.h"
 #include "sim/SimLayerControls.h"
 
 namespace {
@@ -189,6 +190,16 @@ TEST_F(OrganWindow, OpensOnAnOrganProgramAndAsksForItsCommon)
     EXPECT_TRUE(ui.messages.front().startsWith(QStringLiteral("Expected size")));
     sim->faults.sizeDelta = 0;
     screenshot(*w, "organ_wide");
+
+    // The name line opens the rename field over the display, 25 high; the category lines do not.
+    w->LCD_Click(1);
+    EXPECT_FALSE(RenWin().isVisible());
+    w->LCD_Click(0);
+    EXPECT_TRUE(RenWin().isVisible());
+    EXPECT_EQ(RenWin().FunctionX, QStringLiteral("ProgComEdit"));
+    EXPECT_EQ(RenWin().NameX, QStringLiteral("Factory 1030"));
+    EXPECT_EQ(RenWin().size(), QSize(222, 25));
+    RenWin().hide();
 }
 
 // A normal program on the channel: the window closes at its next activation rather than stay
@@ -370,6 +381,9 @@ TEST_F(OrganWindow, ValuesFindTheirPanels)
     New_ProgramModule::PRG_Qrn[0][7] = 1;
     w->Par_SetValueK(7);
     EXPECT_EQ(shown(), 0);
+    // A hidden drawbar is out of reach and out of the picture.
+    const QmSVirPRGCont &bar = *bars.Control(72);
+    EXPECT_EQ(bars.FindControl(bar.Left + bar.width / 2, bar.Top + bar.Height / 2), -1);
     screenshot(*w, "organ_live_mode");
     New_ProgramModule::PRG_Qrn[0][7] = 0;
     w->Par_SetValueK(7);
