@@ -52,10 +52,12 @@ void dragTo(QWidget &page, const QPoint &at)
     QMouseEvent move(QEvent::MouseMove, at, page.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(&page, &move);
 }
-void wheelAt(QWidget &page, const QPoint &at)
+// Whether the page took the turn (it goes on to the window otherwise).
+bool wheelAt(QWidget &page, const QPoint &at)
 {
     QWheelEvent up(at, page.mapToGlobal(at), {}, { 0, 120 }, Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&page, &up);
+    return up.isAccepted();
 }
 
 // An organ program of one layer in channel 1's edit buffer of the instrument, opened from the
@@ -441,6 +443,19 @@ TEST_F(OrganWindow, PanelsHitStrictlyInSlotOrder)
     wheelAt(eq, centre(*eq.Control(36)));
     EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][29], before + 1);
     EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][36], 0);
+
+    // A turn over no control stops at the tone wheel and the miscellaneous panel only.
+    struct Case
+    {
+        Panel panel;
+        bool taken;
+    };
+    for (const Case &c : { Case { Panel::ToneWheel, true }, Case { Panel::Misc, true },
+             Case { Panel::EQ, false }, Case { Panel::DrawBar, false } }) {
+        OrganPanel &p = *w->Page(c.panel);
+        moveTo(p, QPoint(2, 2));
+        EXPECT_EQ(wheelAt(p, QPoint(2, 2)), c.taken) << p.objectName().toStdString();
+    }
 }
 
 // "Perc / KeyC" opens the percussion window over the channel's organ values; a second click
