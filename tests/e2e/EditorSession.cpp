@@ -1,6 +1,8 @@
 #include "EditorSession.h"
 
 #include <QFile>
+#include <QTest>
+#include <QWidget>
 
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
@@ -78,6 +80,16 @@ bool EditorSession::pumpUntil(const std::function<bool()> &done, int limit_ms)
 }
 
 void EditorSession::settle() { PumpEvents::settle(); }
+
+void EditorSession::reactivate(QWidget &w)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+}
 
 bool EditorSession::goOnLine()
 {

@@ -16,6 +16,8 @@
 #include "sim/SimParameters.h"
 #include "sim/SimProgramStore.h"
 
+class QWidget;
+
 // The editor as a musician starts it, against a simulated instrument on virtual MIDI ports: the
 // ports chosen last time are in the MIDI settings file, and the editor's own start-up opens them.
 // Every part of the simulator answers: commands, edit buffers, parameter messages, stored
@@ -35,6 +37,8 @@ protected:
     static bool pumpUntil(const std::function<bool()> &done, int limit_ms = 20000);
     // Lets every reply in flight arrive.
     static void settle();
+    // Another window comes to the front, then this one again (its activation runs once more).
+    static void reactivate(QWidget &w);
 
     // The main window opens (identity request, master MIDI request) and the instrument answers.
     bool goOnLine();

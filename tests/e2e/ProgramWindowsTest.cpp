@@ -246,17 +246,6 @@ bool shown(ParamPageCanvas *page, int number)
     return c && c->Visible;
 }
 
-// Brings another window to the front, then the window again: a fresh activation.
-void reactivate(QWidget &w)
-{
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
-    w.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-}
-
 }  // namespace
 
 // The form's sizes; "Prog FX" and "Common" swap the sections; the mono switch hides its

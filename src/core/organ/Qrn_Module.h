@@ -1,9 +1,32 @@
 #pragma once
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
-// The organ parameters the virtual parameter table mirrors, and the vibrato/chorus selector in
-// virtual-parameter form.
+// The value vocabulary of the tonewheel-organ parameters: the text of a value by its display kind
+// (0-26), the items of a value menu, the organ parameters the virtual parameter table mirrors,
+// and the vibrato/chorus selector in virtual-parameter form. Values and kinds a text is not named
+// for give the empty text.
 namespace Qrn_Module {
+
+// The text of an organ value shown in a display kind; the channel does not change it.
+QString Let_Qrn_Label(qint64 channel, qint64 kind, qint64 value);
+// An equalizer frequency 0-127: the equal-tempered note value + 12 in whole hertz; "0 Hz" outside.
+QString Qrn_25088_Frq(qint64 value);
+// A percussion decay time in seconds, 10 ms steps up to 1, 20 ms steps above.
+QString Qrn_01_510s(qint64 value);
+
+// What a pop-up menu of values first..last offers.
+struct MenuItem
+{
+    QString text;
+    qint64 tag;
+};
+// Ascending; a value without a text is left out, as the value lists leave it out, so the menu
+// never offers a blank line.
+QList<MenuItem> QrnMenuItems(qint64 kind, qint64 first, qint64 last);
+// What a value menu returns when it is dismissed.
+inline constexpr qint64 kNoChoice = 999;
 
 // The virtual-parameter entry of an organ parameter; -1 for one the table does not mirror.
 constexpr int VP_Qrn_Map(qint64 parameter)

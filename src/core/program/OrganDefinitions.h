@@ -207,11 +207,11 @@ inline constexpr ParamPlace kOrganPercussionPanel[] = {
 
 // The panels, in the order the table is built.
 inline constexpr ParamPage kOrganPages[] = {
-    {.name = "QrnC_ToneWhCon", .domain = 707, .places = kOrganToneWheelPanel, .width = 340, .height = 180},
-    {.name = "QrnC_EQCon", .domain = 707, .places = kOrganEQPanel, .width = 600, .height = 210},
-    {.name = "QrnC_DrawBarCon", .domain = 707, .places = kOrganDrawbarPanel, .width = 850, .height = 280},
-    {.name = "QrnC_MiscCon", .domain = 707, .places = kOrganMiscPanel, .width = 450, .height = 175},
-    {.name = "QrnC_PercCon", .domain = 707, .places = kOrganPercussionPanel, .width = 690, .height = 335},
+    {.name = "QrnC_ToneWhCon", .domain = 707, .places = kOrganToneWheelPanel, .width = 327, .height = 210},
+    {.name = "QrnC_EQCon", .domain = 707, .places = kOrganEQPanel, .width = 611, .height = 210},
+    {.name = "QrnC_DrawBarCon", .domain = 707, .places = kOrganDrawbarPanel, .width = 938, .height = 280},
+    {.name = "QrnC_MiscCon", .domain = 707, .places = kOrganMiscPanel, .width = 611, .height = 210},
+    {.name = "QrnC_PercCon", .domain = 707, .places = kOrganPercussionPanel, .width = 710, .height = 351},
 };
 // clang-format on
 

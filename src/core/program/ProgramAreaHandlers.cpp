@@ -3,6 +3,7 @@
 #include "LayerValues.h"
 #include "Layer_Module.h"
 #include "ProgramDomains.h"
+#include "organ/Qrn_Module.h"
 
 namespace ProgramAreaHandlers {
 
@@ -17,6 +18,7 @@ void Install()
     ValueTexts &texts = ParamDomain::Texts();
     texts.layer = &Layer_Module::Let_Layer_Label;
     texts.prgCommon = &Layer_Module::Let_PrgCommon_Label;
+    texts.organ = &Qrn_Module::Let_Qrn_Label;
 }
 
 }  // namespace ProgramAreaHandlers

@@ -7,6 +7,7 @@
 #include "master/New_MasterModule.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
+#include "organ/QrnWin.h"
 #include "program/LAYR.h"
 #include "program/PrgCOMM.h"
 #include "protocol/ClockWin.h"
@@ -57,7 +58,7 @@ void Edit_Program(qint64 channel, bool openWindow)
     if (openWindow) {
         if (organ) {
             CUR_LAYER = 0;
-            showWindow(window("QrnWin"));
+            showWindow(QrnWin());
         } else {
             showWindow(PrgCOMM());
         }

@@ -23,6 +23,7 @@
 #include "app/Win_Key_Down.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
+#include "controls/CaptionCanvas.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
 #include "controls/JustCont.h"
@@ -61,35 +62,6 @@ void place(QWidget *w, const QPoint &pageAt, int left, int top, int width, int h
 {
     w->setGeometry(left - pageAt.x(), top - pageAt.y(), width, height);
 }
-
-// The small caption canvases of the ASR and LFO 2 pages.
-class CaptionCanvas : public QWidget
-{
-public:
-    CaptionCanvas(const QString &text, QRgb colour, QWidget *parent)
-        : QWidget(parent)
-        , text_(text)
-        , colour_(colour)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    QString text() const { return text_; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter g(this);
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(11);
-        g.setFont(f);
-        g.setPen(QColor(colour_));
-        g.drawText(0, 12, text_);
-    }
-
-private:
-    QString text_;
-    QRgb colour_;
-};
 
 // The learn button of the key range: pressed while the mouse is down; a release anywhere opens
 // the learning window.

@@ -1,6 +1,7 @@
 // The layer window: a changed value to the control and graph point that show it, and the full
 // display of a received layer.
 #include "LAYR.h"
+#include "ProgramGlobalsPages.h"
 
 #include "LRC_LevelCon.h"
 #include "ProgramControlTables.h"
@@ -172,29 +173,9 @@ void LAYRWindow::Par_SetValueC(qint64 parameter)
 
 void LAYRWindow::ShowProgramGlobals(bool global, const QString &fun2, const QString &fun4, quint32 rgb)
 {
-    envASR_[1]->AltCol = global;
-    glASR_->setVisible(global);
-    glLFO_->setVisible(global);
-    asrCap_[1]->setVisible(!global);
-    // The ASR page's second row and the LFO 2 page list the program's controls or the layer's.
-    for (LayerPageId id : { LayerPageId::ASRP, LayerPageId::LFO2 })
-        if (auto *page = qobject_cast<LayerPageCanvas *>(pages_[size_t(id)])) {
-            if (global)
-                page->InitializeC();
-            else
-                page->InitializeL();
-        }
-    for (auto [row, title] : { std::pair { 1, fun2 }, std::pair { 3, fun4 } }) {
-        fun_->ST(row)->SetText(title);
-        fun_->ST(row)->color = QColor(QRgb(rgb));
-        fun_->ST(row)->update();
-    }
-    if (fun_->Initialized && fun_->GlobalsBound() != global) {
-        if (global)
-            fun_->InitializeC();
-        else
-            fun_->InitializeL();
-    }
+    auto *asr = qobject_cast<LayerPageCanvas *>(pages_[size_t(LayerPageId::ASRP)]);
+    auto *lfo2 = qobject_cast<LayerPageCanvas *>(pages_[size_t(LayerPageId::LFO2)]);
+    ProgramGlobalsPages { envASR_[1], glASR_, glLFO_, asrCap_[1], { asr, lfo2 }, fun_ }.Show(global, fun2, fun4, rgb);
     if (!global)
         for (int i = 0; i < 3; ++i)
             envASR_[1]->SetValueX(i + 1, layerValue(93 + i));

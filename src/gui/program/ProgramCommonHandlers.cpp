@@ -9,6 +9,8 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "fx/FXSelect.h"
+#include "organ/Qrn_Module.h"
+#include "organ/Qrn_Module_Menus.h"
 #include "params/ParamDomain.h"
 #include "params/PopupMenu.h"
 #include "params/QmSVirPRGCont.h"
@@ -187,14 +189,22 @@ void QrnL_ShowMenu(qint64 channel, qint64 parameter, qint64 dx, qint64 dy)
         control.PutValue(channel, 0, PRG_Qrn[size_t(channel)][size_t(parameter)] != 0 ? 0 : 1);
         return;
     }
-    const ParamDomain *organ = ParamDomain::Find(707);
-    QMenu menu;
-    for (qint64 v = control.Min; v <= control.Max; ++v)
-        menu.addAction(
-                organ ? organ->ValueText({ .channel = int(channel) }, int(parameter), v) : QString::number(v))
-            ->setData(v);
-    if (const QAction *chosen = PopupMenu::exec(menu, QCursor::pos() + QPoint(int(dx), int(dy))))
-        control.PutValue(channel, 0, chosen->data().toLongLong());
+    const QPoint at = QCursor::pos() + QPoint(int(dx), int(dy));
+    // The drawbars write their values themselves, counted from the top of the channel's range.
+    if (control.Param == 25) {
+        const ParamDomain *organ = ParamDomain::Find(707);
+        QMenu menu;
+        for (qint64 v = control.Min; v <= control.Max; ++v)
+            menu.addAction(
+                    organ ? organ->ValueText({ .channel = int(channel) }, int(parameter), v) : QString::number(v))
+                ->setData(v);
+        if (const QAction *chosen = PopupMenu::exec(menu, at))
+            control.PutValue(channel, 0, chosen->data().toLongLong());
+        return;
+    }
+    const qint64 chosen = Qrn_Module::PopMenuQrnPar(control.Param, control.Min, control.Max, at.x(), at.y());
+    if (chosen != Qrn_Module::kNoChoice)
+        control.PutValue(channel, 0, chosen);
 }
 
 void InstallProgramCommonHandlers()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <array>
 
 class SimInstrument;
@@ -18,4 +19,11 @@ public:
     std::array<std::array<int, 32>, 16> solo {};
     // How many organ requests were answered with the block of its own.
     int organAnswers = 0;
+    // When set, the virtual parameter table (sub-block 5) of every channel's program edit buffer,
+    // as the table's bytes after its 4-byte segment header: 2 bytes, the entry count in 2 bytes,
+    // then 4 bytes per entry (subsystem, 0, value, 0).
+    QByteArray virtualParameters;
+    // The table of an organ program: its 26 entries in subsystem 3 (drawbars, switches,
+    // leakage, vibrato and chorus), every value 0.
+    static QByteArray OrganTable();
 };

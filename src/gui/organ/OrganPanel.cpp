@@ -1,0 +1,235 @@
+#include "OrganPanel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "app/Declaration_Module.h"
+#include "app/Global_Module_Theme.h"
+#include "controls/Graphics_Module.h"
+#include "controls/ShadedFace.h"
+#include "controls/SkinPictures.h"
+#include "params/ParamControlDefinition.h"
+#include "params/QmSVirPRGCont.h"
+
+namespace {
+
+using OrganWindowRules::Panel;
+
+constexpr int kLayerDomain = 709;
+constexpr int kOrganDomain = 707;
+constexpr int kCommonDomain = 701;
+
+const char *const kFootages[] = { "16'", "5 1/3'", "8'", "4'", "2 2/3'", "2'", "1 3/5'", "1 1/3'", "1'" };
+
+// A text with its baseline at a point.
+void text(
+    QPainter &g, int x, int y, const QString &s, const QColor &c, int size, bool bold, bool italic = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    g.setFont(f);
+    g.setPen(c);
+    g.drawText(x, y, s);
+}
+
+}  // namespace
+
+OrganPanel::OrganPanel(Panel panel, QWidget *parent)
+    : ParamPageCanvas(kOrganDomain, OrganWindowRules::Places(panel), parent)
+    , spec_(OrganWindowRules::Spec(panel))
+{
+    setObjectName(QString::fromLatin1(spec_.name));
+    // The borrowed common and layer controls take the captions and ranges of the organ layout.
+    const std::vector<ParamPlace> places = OrganWindowRules::Places(panel);
+    for (int i = 0; i < count() && i < int(places.size()); ++i)
+        if (places[size_t(i)].domain != 0)
+            if (const ParamDef *def
+                = OrganWindowRules::BorrowedDefinition(places[size_t(i)].domain, places[size_t(i)].number))
+                ParamControlDefinition::Define(*At(i), places[size_t(i)].domain, *def, places[size_t(i)]);
+    resize(spec_.width, spec_.height);
+    SetPointerRules({ .strictFirst = true,
+        .wheelAtLastMove = true,
+        .clearActiveOffControls = true,
+        .wheelPassesUntaken = !spec_.wheelTaken });
+    SetContext(qMax(Declaration_Module::CUR_CHANNEL, 0), Declaration_Module::CUR_LAYER);
+    Punch();
+}
+
+void OrganPanel::Follow()
+{
+    const int channel = qMax(Declaration_Module::CUR_CHANNEL, 0), layer = Declaration_Module::CUR_LAYER;
+    if (first() != channel || second() != layer)
+        SetContext(channel, layer);
+}
+
+void OrganPanel::Initialize()
+{
+    Punch();
+    Initialized = true;
+    update();
+}
+
+qint64 OrganPanel::FindControl(qint64 x, qint64 y) const
+{
+    const QmSVirPRGCont *c = At(ControlAt(QPoint(int(x), int(y))));
+    return c ? c->xIndex : -1;
+}
+
+void OrganPanel::Pressed(int index, bool)
+{
+    Cur_Cnt = index < 0 ? -1 : At(index)->xIndex;
+}
+
+void OrganPanel::redraw(int domain, qint64 parameter, bool skipHidden)
+{
+    QmSVirPRGCont *c = Control(int(parameter), domain);
+    if (!c || (skipHidden && !c->Visible))
+        return;
+    RefreshParameter(domain, int(parameter));
+}
+
+void OrganPanel::Par_SetValueK(qint64 parameter)
+{
+    redraw(kOrganDomain, parameter, spec_.refreshSkipsHidden);
+}
+
+void OrganPanel::Par_SetValueC(qint64 parameter)
+{
+    redraw(kCommonDomain, parameter, false);
+}
+
+void OrganPanel::Par_SetValueL(qint64 parameter)
+{
+    redraw(kLayerDomain, parameter, false);
+}
+
+void OrganPanel::Par_SetVisibleK(qint64 parameter, bool visible)
+{
+    QmSVirPRGCont *c = Control(int(parameter), kOrganDomain);
+    if (!c)
+        return;
+    c->Visible = visible;
+    update(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
+}
+
+// --- painting
+
+void OrganPanel::Punch()
+{
+    // The tone wheel's frame runs 30 pixels past its right edge: the EQ beside it continues it.
+    const int extra = spec_.panel == Panel::ToneWheel ? 30 : 0;
+    Pic = ShadedFace::NewPicture(spec_.width + extra, spec_.height);
+    switch (spec_.panel) {
+    case Panel::ToneWheel:
+    case Panel::Perc:
+        Graphics_Module::PunchGroupSkin(Pic, 0, 0);
+        break;
+    case Panel::EQ:
+    case Panel::Misc:
+    case Panel::ModWin:
+        Graphics_Module::PunchSkinPBR(Pic);
+        break;
+    case Panel::DrawBar: {
+        QImage right = ShadedFace::NewPicture(743, spec_.height);
+        Graphics_Module::PunchGroupSkin(right, 0, 2);
+        QImage left = ShadedFace::NewPicture(191, spec_.height);
+        Graphics_Module::PunchGroupSkin(left, 0, 2);
+        QPainter g(&Pic);
+        g.fillRect(190, 0, 20, spec_.height, QColor(0x191A1C));
+        g.drawImage(195, 0, right);
+        g.drawImage(0, 0, left);
+        break;
+    }
+    default:
+        break;
+    }
+    {
+        QPainter g(&Pic);
+        g.setRenderHint(QPainter::TextAntialiasing);
+        paintSkin(g);
+    }
+    // Every panel but the EQ and the pitch-and-amp lays its controls on the skin under them.
+    if (spec_.panel != Panel::EQ && spec_.panel != Panel::ModWin)
+        for (int i = 0; i < count(); ++i) {
+            QmSVirPRGCont &c = *At(i);
+            Global_Module::SetParamGlass(Pic, c);
+            c.nValue = c.mValue - 1;
+        }
+}
+
+void OrganPanel::paintSkin(QPainter &g)
+{
+    const QColor caption = Global_Module::GetGrpCaptionColor();
+    const auto left = [this](int n) { return Control(n) ? int(Control(n)->Left) : 0; };
+    switch (spec_.panel) {
+    case Panel::ToneWheel:
+        text(g, 26, 21, QString::fromLatin1(spec_.caption), caption, 12, true);
+        break;
+    case Panel::Misc:
+        text(g, 30, 22, QString::fromLatin1(spec_.caption), caption, 12, true);
+        break;
+    case Panel::ModWin:
+        text(g, 10, 22, QString::fromLatin1(spec_.caption), caption, 12, true);
+        text(g, 22, 27 + 12, QStringLiteral("Pitch"), QColor(0xD8D8D8), 12, true);
+        text(g, 332, 27 + 12, QStringLiteral("Level"), QColor(0xD8D8D8), 12, true);
+        break;
+    case Panel::EQ: {
+        const int y = Control(28) ? int(Control(28)->Top) - 8 : 22;
+        const std::pair<int, const char *> bands[]
+            = { { 28, "Low Shelf" }, { 30, "Para Mid" }, { 33, "Para Mid" }, { 36, "High Shelf" } };
+        for (const auto &[n, name] : bands)
+            text(g, left(n) + 10, y, QString::fromLatin1(name), caption, 11, false);
+        g.setPen(QColor(0x727272));
+        for (int n : { 30, 33, 36 })
+            g.drawLine(left(n) - 15, y, left(n) - 15, 180);
+        break;
+    }
+    case Panel::DrawBar: {
+        text(g, 26, 21, QStringLiteral("OUTPUT"), caption, 12, true);
+        text(g, left(8), 21, QStringLiteral("DRAWBARS"), caption, 12, true);
+        // The drawbars sit in a well framed by the panel edges in swapped places.
+        const int b = left(72) - 26;
+        g.fillRect(b, 22, 520, 176, QColor(0x161616));
+        const QImage bottom = SkinPictures::Get(QStringLiteral("MVPanelB")),
+                     top = SkinPictures::Get(QStringLiteral("MVPanelT")),
+                     leftEdge = SkinPictures::Get(QStringLiteral("MVPanelL")),
+                     rightEdge = SkinPictures::Get(QStringLiteral("MVPanelR"));
+        for (int i = 0; i <= 11; ++i) {
+            g.drawImage(b + 40 * i, 22, bottom);
+            g.drawImage(b + 40 * i, 198, top);
+        }
+        g.drawImage(b + 470, 22, bottom);
+        g.drawImage(b + 470, 198, top);
+        for (int y : { 24, 74, 120, 150 }) {
+            g.drawImage(b, y, rightEdge);
+            g.drawImage(b + 520, y, leftEdge);
+        }
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(10);
+        f.setBold(true);
+        f.setItalic(true);
+        const QFontMetrics m(f);
+        for (int j = 0; j < 9; ++j) {
+            const QString label = QString::fromLatin1(kFootages[j]);
+            text(g, left(72 + j) + (40 - m.horizontalAdvance(label)) / 2, 17, label, QColor(0xB7B3C6), 10,
+                true, true);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void OrganPanel::PaintBackdrop(QPainter &p)
+{
+    p.drawImage(0, 0, Pic);
+}
+
+void OrganPanel::PaintFace(QPainter &p, QmSVirPRGCont &c)
+{
+    const qint64 layer = c.DomainType == kLayerDomain ? Declaration_Module::CUR_LAYER : 0;
+    p.drawImage(int(c.Left), int(c.Top), c.ImageX(qMax(Declaration_Module::CUR_CHANNEL, 0), layer));
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <QImage>
+
+#include "params/ParamPageCanvas.h"
+#include "program/OrganWindowRules.h"
+
+// A drawn panel of the organ window and of the percussion window: the organ, program-common and
+// layer controls of its slot list (OrganWindowRules) over its skin, hit-tested strictly in slot
+// order with the wheel at the last pointer move. Organ and common controls show the current
+// channel's values, layer controls the current layer's. The window routes each changed value to
+// the one panel that shows it (Par_SetValueK, Par_SetValueC, Par_SetValueL) and hides or shows
+// the drawbars (Par_SetVisibleK); a hidden control is left out of every paint.
+class OrganPanel : public ParamPageCanvas
+{
+    Q_OBJECT
+public:
+    using Panel = OrganWindowRules::Panel;
+    explicit OrganPanel(Panel panel, QWidget *parent = nullptr);
+
+    Panel Id() const { return spec_.panel; }
+    const OrganWindowRules::PanelSpec &Spec() const { return spec_; }
+
+    void Par_SetValueK(qint64 parameter);
+    void Par_SetValueC(qint64 parameter);
+    void Par_SetValueL(qint64 parameter);
+    void Par_SetVisibleK(qint64 parameter, bool visible);
+    // The parameter number under a point by the panel's hit test, or -1.
+    qint64 FindControl(qint64 x, qint64 y) const;
+    // The number of the control under the last press, -1 when it hit none.
+    qint64 Cur_Cnt = 0;
+    // The pitch-and-amp panel builds its skin again each time it is shown.
+    bool Initialized = false;
+    void Initialize();
+    const QImage &Background() const { return Pic; }
+
+protected:
+    void Follow() override;
+    void PaintBackdrop(QPainter &p) override;
+    void PaintFace(QPainter &p, QmSVirPRGCont &control) override;
+    void Pressed(int index, bool pressed) override;
+
+private:
+    void redraw(int domain, qint64 parameter, bool skipHidden);
+    void Punch();
+    void paintSkin(QPainter &g);
+
+    const OrganWindowRules::PanelSpec &spec_;
+    QImage Pic;
+};
+
+// The panels under the names the windows know them by.
+template <OrganWindowRules::Panel Which> class OrganPanelOf : public OrganPanel
+{
+public:
+    explicit OrganPanelOf(QWidget *parent = nullptr)
+        : OrganPanel(Which, parent)
+    {
+    }
+};
+using QrnC_ToneWhCon = OrganPanelOf<OrganWindowRules::Panel::ToneWheel>;
+using QrnC_EQCon = OrganPanelOf<OrganWindowRules::Panel::EQ>;
+using QrnC_MiscCon = OrganPanelOf<OrganWindowRules::Panel::Misc>;
+using QrnC_DrawBarCon = OrganPanelOf<OrganWindowRules::Panel::DrawBar>;
+using QrnC_ModWinCon = OrganPanelOf<OrganWindowRules::Panel::ModWin>;
+using QrnC_PercCon = OrganPanelOf<OrganWindowRules::Panel::Perc>;

@@ -1,0 +1,112 @@
+#include "PercWin.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "OrganPanel.h"
+#include "app/Declaration_Module.h"
+#include "app/Global_Module_Theme.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "app/Win_Key_Down.h"
+#include "app/WindowFlags.h"
+#include "controls/Button_Class.h"
+#include "controls/KeyText.h"
+#include "program/OrganWindowRules.h"
+#include "protocol/NRPN_Module.h"
+
+namespace {
+
+QPointer<PercWinWindow> &instance()
+{
+    static QPointer<PercWinWindow> window;
+    return window;
+}
+
+}  // namespace
+
+PercWinWindow::PercWinWindow(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("PercWin"));
+    setWindowTitle(QStringLiteral("Percussion and Key Click"));
+    setFixedSize(710, 351);
+    perc_ = new QrnC_PercCon(this);
+    perc_->setGeometry(0, 0, 710, 351);
+    perc_->setFocusPolicy(Qt::NoFocus);
+    exitC_ = new Button_Class(perc_);
+    exitC_->Style = 5;
+    exitC_->RC = exitC_->GC = exitC_->BC = 35;
+    exitC_->FontSize = 11;
+    exitC_->Caption = QStringLiteral("Close");
+    exitC_->setToolTip(QStringLiteral("Esc Key"));
+    exitC_->setFocusPolicy(Qt::NoFocus);
+    exitC_->setGeometry(608, 313, 52, 18);
+    connect(exitC_, &Button_Class::Click, this, &QWidget::close);
+    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int channel, int, int number) {
+        if (domain == 707 && channel == Declaration_Module::CUR_CHANNEL)
+            Par_SetValueK(number);
+    });
+    WindowFlags::PercWin_Win = 1;
+}
+
+PercWinWindow::~PercWinWindow()
+{
+    if (instance() == this || instance().isNull())
+        WindowFlags::PercWin_Win = 0;
+}
+
+void PercWinWindow::Par_SetValueK(qint64 parameter)
+{
+    perc_->Par_SetValueK(parameter);
+}
+
+void PercWinWindow::DisplayMe()
+{
+    for (int n : OrganWindowRules::kDisplayPerc)
+        Par_SetValueK(n);
+}
+
+void PercWinWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    setFocus();
+    NRPN_Module::NRPN_1 = 0;
+}
+
+void PercWinWindow::closeEvent(QCloseEvent *event)
+{
+    WindowFlags::PercWin_Win = 0;
+    QWidget::closeEvent(event);
+}
+
+void PercWinWindow::keyPressEvent(QKeyEvent *event)
+{
+    Win_Manage_Module::Win_Key_Down(this, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER,
+        KeyText(event->key(), event->text()));
+}
+
+void PercWinWindow::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
+}
+
+PercWinWindow &PercWin()
+{
+    QPointer<PercWinWindow> &window = instance();
+    if (!window) {
+        window = new PercWinWindow;
+        SingleWindows::Add(window);
+    }
+    return *window;
+}
+
+PercWinWindow *PercWinOpen()
+{
+    return instance().data();
+}

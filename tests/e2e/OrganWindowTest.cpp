@@ -1,0 +1,495 @@
+#include <QDir>
+#include <QPointer>
+#include <QTest>
+
+#include "EditorSession.h"
+#include "HexBytes.h"
+#include "algorithm/FunWinCon.h"
+#include "app/Declaration_Module.h"
+#include "app/MenuCommands.h"
+#include "app/WindowFlags.h"
+#include "controls/Button_Class.h"
+#include "controls/EnvASRClass.h"
+#include "controls/LCDClass.h"
+#include "midi/VirtualMidiBackend.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxProgClass.h"
+#include "organ/OrganPanel.h"
+#include "organ/PercWin.h"
+#include "organ/QrnWin.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/LayerPages.h"
+#include "program/LayerValues.h"
+#include "program/OrganValues.h"
+#include "program/ProgramCommonValues.h"
+#include "program/RenWin.h"
+#include "sim/SimLayerControls.h"
+
+namespace {
+
+using Panel = OrganWindowRules::Panel;
+
+void screenshot(QWidget &w, const char *name)
+{
+    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    w.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+QPoint centre(const QmSVirPRGCont &c)
+{
+    return QPoint(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
+}
+
+// The pointer moved over a page, then the wheel turned one notch up somewhere on it.
+void moveTo(QWidget &page, const QPoint &at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, page.mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(&page, &move);
+}
+void dragTo(QWidget &page, const QPoint &at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, page.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&page, &move);
+}
+// Whether the page took the turn (it goes on to the window otherwise).
+bool wheelAt(QWidget &page, const QPoint &at)
+{
+    QWheelEvent up(at, page.mapToGlobal(at), {}, { 0, 120 }, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&page, &up);
+    return up.isAccepted();
+}
+
+// An organ program of one layer in channel 1's edit buffer of the instrument, opened from the
+// Mode menu's PROGRAM EDIT > Common.
+class OrganWindow : public EditorSession
+{
+protected:
+    static constexpr int kOrganProgram = 1030;
+
+    void SetUp() override
+    {
+        EditorSession::SetUp();
+        if (IsSkipped())
+            return;
+        _ApplicationAddMenuHandlers();
+        organBlocks = std::make_unique<SimLayerControls>(*sim);
+        organBlocks->virtualParameters = SimLayerControls::OrganTable();
+        SimProgramStore::Program organ = SimProgramStore::factoryProgram(kOrganProgram, 1);
+        organ.common[132] = char(VyxProgClass::kOrganMark);
+        programs->programs[kOrganProgram] = organ;
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        Declaration_Module::ScreenRes = 1400;
+    }
+    void TearDown() override
+    {
+        if (QrnWinWindow *w = QrnWinOpen())
+            w->close();
+        if (PercWinWindow *p = PercWinOpen())
+            p->close();
+        settle();
+        Declaration_Module::ScreenRes = 0;
+        EditorSession::TearDown();
+        organBlocks.reset();
+    }
+
+    // The window opened over the organ program, its activation's request answered.
+    QrnWinWindow *openOrgan()
+    {
+        if (!goOnLine() || !selectProgram(0, kOrganProgram))
+            return nullptr;
+        sim->received.clear();
+        EXPECT_TRUE(app->MenuCommand(QStringLiteral("PROGRAMEDITCommon")));
+        QrnWinWindow *w = QrnWinOpen();
+        if (!w)
+            return nullptr;
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        if (!pumpUntil([this] { return requestsFor(0, 0) > 0; }))
+            return nullptr;
+        settle();
+        return w;
+    }
+    void reactivateSettled(QWidget &w)
+    {
+        reactivate(w);
+        settle();
+    }
+    // The controller values of the parameter messages the instrument received, one per message,
+    // as "domain layer seg ins pag = value" read from controllers 110-114, 118 and 119 (the value sent
+    // with 8192 added).
+    QStringList parameterMessages()
+    {
+        settle();
+        QStringList out;
+        for (const QByteArray &m : sim->received) {
+            for (int i = 0; i + 2 < m.size(); i += 3) {
+                if ((uchar(m[i]) & 0xF0) != 0xB0)
+                    break;
+                cc[size_t(uchar(m[i + 1]))] = uchar(m[i + 2]);
+                if (uchar(m[i + 1]) == 119)
+                    out << QStringLiteral("%1 %2 %3 %4 %5 = %6")
+                               .arg(cc[110])
+                               .arg(cc[111])
+                               .arg(cc[112])
+                               .arg(cc[113])
+                               .arg(cc[114])
+                               .arg(cc[118] * 128 + cc[119] - 8192);
+            }
+        }
+        sim->received.clear();
+        return out;
+    }
+
+    std::unique_ptr<SimLayerControls> organBlocks;
+    std::array<int, 128> cc {};  // the instrument keeps the address between messages
+};
+
+}  // namespace
+
+// The program editor command on an organ program shows "Qrn Edit" (not the program-common
+// window): every activation asks for the program common, except the one right after the File
+// menu.
+TEST_F(OrganWindow, OpensOnAnOrganProgramAndAsksForItsCommon)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Declaration_Module::Qrn_MODE[0]);
+    EXPECT_EQ(WindowFlags::PrgCOMM_Win, 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Qrn Edit"));
+    EXPECT_EQ(w->size(), QSize(1420, 670));
+    EXPECT_FALSE(w->ButCT(6)->isVisible());
+    EXPECT_TRUE(WindowFlags::QrnWin_win);
+    EXPECT_EQ(w->LCD()->nameCap, QStringLiteral("Factory 1030"));
+    EXPECT_EQ(organBlocks->organAnswers > 0, true);
+
+    sim->received.clear();
+    reactivateSettled(*w);
+    ASSERT_TRUE(pumpUntil([this] { return requestsFor(0, 0) > 0; }));
+    bool asked = false;
+    for (const QByteArray &m : sim->received)
+        asked = asked || hex(m) == "F0 07 0F 00 02 00 00 00 00 00 00 F7";
+    EXPECT_TRUE(asked);
+
+    sim->received.clear();
+    w->NoDump = true;
+    reactivateSettled(*w);
+    EXPECT_EQ(requestsFor(0, 0), 0);
+    EXPECT_FALSE(w->NoDump);
+    reactivateSettled(*w);
+    EXPECT_TRUE(pumpUntil([this] { return requestsFor(0, 0) > 0; }));
+    settle();
+
+    // A reply of the wrong size is reported and asked for once more.
+    sim->received.clear();
+    ui.messages.clear();
+    sim->faults.sizeDelta = 1;
+    reactivateSettled(*w);
+    ASSERT_TRUE(pumpUntil([this] { return !ui.messages.isEmpty() && requestsFor(0, 0) >= 2; }));
+    settle();
+    EXPECT_EQ(requestsFor(0, 0), 2);
+    EXPECT_TRUE(ui.messages.front().startsWith(QStringLiteral("Expected size")));
+    sim->faults.sizeDelta = 0;
+    screenshot(*w, "organ_wide");
+
+    // The name line opens the rename field over the display, 25 high; the category lines do not.
+    w->LCD_Click(1);
+    EXPECT_FALSE(RenWin().isVisible());
+    w->LCD_Click(0);
+    EXPECT_TRUE(RenWin().isVisible());
+    EXPECT_EQ(RenWin().FunctionX, QStringLiteral("ProgComEdit"));
+    EXPECT_EQ(RenWin().NameX, QStringLiteral("Factory 1030"));
+    EXPECT_EQ(RenWin().size(), QSize(222, 25));
+    RenWin().hide();
+}
+
+// A normal program on the channel: the window closes at its next activation rather than stay
+// hidden and keep being filled.
+TEST_F(OrganWindow, ANormalProgramClosesIt)
+{
+    QPointer<QrnWinWindow> w = openOrgan();
+    ASSERT_FALSE(w.isNull());
+    sim->received.clear();
+    Declaration_Module::Qrn_MODE[0] = false;
+    reactivateSettled(*w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_FALSE(WindowFlags::QrnWin_win);
+    EXPECT_EQ(requestsFor(0, 0), 0);
+}
+
+// On a screen 1399 wide the window is 945 wide, and the "LFO and ASR" tab swaps the drawbars
+// with the LFO and ASR pages.
+TEST_F(OrganWindow, NarrowScreenSwapsTheDrawbarsAndTheLfoPages)
+{
+    Declaration_Module::ScreenRes = 1399;
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->width(), 945);
+    EXPECT_TRUE(w->DrawOn);
+    Button_Class *tab = w->ButCT(6);
+    ASSERT_TRUE(tab->isVisible());
+    // The tabs of the header, in window terms.
+    struct TabAt
+    {
+        int index, left;
+    };
+    for (const TabAt &t : { TabAt { 7, 435 }, { 0, 514 }, { 1, 593 }, { 4, 672 }, { 5, 751 }, { 6, 828 } })
+        EXPECT_EQ(w->ButCT(t.index)->mapTo(w, QPoint(0, 0)), QPoint(t.left, 30)) << t.index;
+    screenshot(*w, "organ_narrow");
+
+    QTest::mouseClick(tab, Qt::LeftButton);
+    EXPECT_EQ(w->Page(Panel::DrawBar)->x(), -1500);
+    EXPECT_EQ(w->LRC_ASRP()->pos(), QPoint(4, 276));
+    EXPECT_EQ(w->LRC_LFO1()->pos(), QPoint(474, 276));
+    EXPECT_EQ(w->LRC_LFO2()->pos(), QPoint(474, 383));
+    EXPECT_EQ(tab->Caption, QStringLiteral("Drawbars"));
+    screenshot(*w, "organ_narrow_lfo_asr");
+    QTest::mouseClick(tab, Qt::LeftButton);
+    EXPECT_EQ(w->Page(Panel::DrawBar)->x(), 4);
+    EXPECT_EQ(w->LRC_LFO2()->pos(), QPoint(945, 168));
+    EXPECT_EQ(tab->Caption, QStringLiteral("LFO and ASR"));
+}
+
+// The tabs bring one page into the slot beside the tone wheel and park the others; "Functions"
+// twice sets the page up once.
+TEST_F(OrganWindow, TabsSwitchTheSlotPage)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    const QRect slot(331, 62, 611, 210);
+    struct Case
+    {
+        int tab;
+        QWidget *page;
+        const char *shot;
+    };
+    const Case cases[] = {
+        { 0, w->Page(Panel::ModWin), "organ_pitch_amp" },
+        { 1, w->LRC_Fun(), "organ_functions" },
+        { 5, w->Page(Panel::Misc), "organ_misc" },
+        { 4, w->Page(Panel::EQ), "organ_eq" },
+    };
+    QList<QWidget *> pages;
+    for (const Case &c : cases)
+        pages << c.page;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shot);
+        QTest::mouseClick(w->ButCT(c.tab), Qt::LeftButton);
+        EXPECT_EQ(c.page->geometry(), slot);
+        for (QWidget *other : pages)
+            EXPECT_EQ(other->isVisible(), other == c.page);
+        screenshot(*w, c.shot);
+    }
+    QTest::mouseClick(w->ButCT(1), Qt::LeftButton);
+    const QPointer<ParamPageCanvas> functions = w->LRC_Fun()->Page();
+    QTest::mouseClick(w->ButCT(1), Qt::LeftButton);
+    EXPECT_EQ(w->LRC_Fun()->Page(), functions.data());
+    EXPECT_EQ(w->Page(Panel::EQ)->geometry(), QRect(-40, -400, 10, 210));
+    // The section caption does nothing.
+    QTest::mouseClick(w->ButSG(2), Qt::LeftButton);
+    EXPECT_EQ(w->LRC_Fun()->geometry(), slot);
+}
+
+// Edits on the panels leave as the parameter each control belongs to: organ (domain 3), program
+// common or layer; a drawbar through the virtual parameter table.
+TEST_F(OrganWindow, EditsLeaveAsTheirParameters)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    OrganPanel &eq = *w->Page(Panel::EQ);
+    OrganPanel &tone = *w->Page(Panel::ToneWheel);
+    OrganPanel &bars = *w->Page(Panel::DrawBar);
+    parameterMessages();
+
+    QmSVirPRGCont &gain = *eq.Control(28);
+    const QPoint at = centre(gain);
+    moveTo(eq, at);
+    wheelAt(eq, at);
+    EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][28], 1);
+    const QStringList organ = parameterMessages();
+    ASSERT_EQ(organ.size(), 1);
+    EXPECT_TRUE(organ.front().startsWith(QStringLiteral("3 "))) << organ.front().toStdString();
+    EXPECT_TRUE(organ.front().endsWith(QStringLiteral("= 1"))) << organ.front().toStdString();
+
+    // "Bend Range Up" on the tone wheel is the program's.
+    QmSVirPRGCont &bend = *tone.Control(37, 701);
+    const qint64 before = New_ProgramModule::PRG_COM[0][37];
+    moveTo(tone, centre(bend));
+    wheelAt(tone, centre(bend));
+    EXPECT_EQ(New_ProgramModule::PRG_COM[0][37], before + 1);
+    const QStringList common = parameterMessages();
+    ASSERT_EQ(common.size(), 1);
+    EXPECT_TRUE(common.front().startsWith(QStringLiteral("1 "))) << common.front().toStdString();
+
+    // "Upper XPose" beside it is the current layer's: the instrument's layer takes it.
+    QmSVirPRGCont &xpose = *tone.Control(2, 709);
+    const qint64 was = New_ProgramModule::LayerValue(0, 0, 2);
+    moveTo(tone, centre(xpose));
+    wheelAt(tone, centre(xpose));
+    EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, 2), was + 1);
+    const QStringList layer = parameterMessages();
+    ASSERT_EQ(layer.size(), 1);
+    EXPECT_TRUE(layer.front().startsWith(QStringLiteral("2 0 "))) << layer.front().toStdString();
+
+    // A drawbar dragged to the end of its range, far beyond the panel.
+    QmSVirPRGCont &bar = *bars.Control(72);
+    ASSERT_TRUE(bar.Visible);
+    QTest::mousePress(&bars, Qt::LeftButton, {}, centre(bar));
+    dragTo(bars, centre(bar) - QPoint(0, 400));  // far outside: the drawbar keeps the drag
+    QTest::mouseRelease(&bars, Qt::LeftButton, {}, centre(bar) - QPoint(0, 400));
+    EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][72], 127);
+    // The drawbars are entries of the program's virtual parameter table: the 16' bar is entry 1.
+    EXPECT_EQ(parameterMessages(), QStringList { "1 3 9 1 1 = 127" });
+    screenshot(*w, "organ_drawbar_pulled");
+}
+
+// A drawbar moved on the instrument (controller 12 for the 16' bar) is redrawn 10 ms later, and
+// every later redraw takes it again.
+TEST_F(OrganWindow, IncomingDrawbarControllersAreRedrawnLater)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    QmSVirPRGCont &bar16 = *w->Page(Panel::DrawBar)->Control(72);
+    QmSVirPRGCont &bar4 = *w->Page(Panel::DrawBar)->Control(75);
+    peer->send(bytes("B0 0C 05"));
+    ASSERT_TRUE(pumpUntil([w] { return w->Dirty[72]; }));
+    EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][72], 5);
+    ASSERT_TRUE(pumpUntil([&bar16] { return bar16.mValue == 5; }, 1000));
+    EXPECT_FALSE(w->Dirty[73]);
+
+    // The 4' bar (controller 23) moves; the 16' bar, changed behind the window's back, is
+    // redrawn with it.
+    New_ProgramModule::PRG_Qrn[0][72] = 7;
+    peer->send(bytes("B0 17 09"));
+    ASSERT_TRUE(pumpUntil([&bar4] { return bar4.mValue == 9; }, 1000));
+    EXPECT_EQ(bar16.mValue, 7);
+}
+
+// Values reach the panel of their group; the drawbar mode hides and shows the nine drawbars; a
+// dragged ASR 2 point edits the program's ASR while the globals are on, the layer's otherwise.
+TEST_F(OrganWindow, ValuesFindTheirPanels)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    OrganPanel &bars = *w->Page(Panel::DrawBar);
+    const auto shown = [&bars] {
+        int n = 0;
+        for (int m = 72; m <= 80; ++m)
+            n += bars.Control(m)->Visible;
+        return n;
+    };
+    New_ProgramModule::PRG_Qrn[0][7] = 1;
+    w->Par_SetValueK(7);
+    EXPECT_EQ(shown(), 0);
+    // A hidden drawbar is out of reach and out of the picture.
+    const QmSVirPRGCont &bar = *bars.Control(72);
+    EXPECT_EQ(bars.FindControl(bar.Left + bar.width / 2, bar.Top + bar.Height / 2), -1);
+    screenshot(*w, "organ_live_mode");
+    New_ProgramModule::PRG_Qrn[0][7] = 0;
+    w->Par_SetValueK(7);
+    EXPECT_EQ(shown(), 9);
+    New_ProgramModule::PRG_Qrn[0][7] = 1;
+    w->Par_SetValueK(41);  // a percussion parameter: nothing here
+    EXPECT_EQ(shown(), 9);
+    w->Par_SetVisibleK(28, false);  // an EQ gain: not the drawbar panel's
+    EXPECT_TRUE(w->Page(Panel::EQ)->Control(28)->Visible);
+    New_ProgramModule::PRG_Qrn[0][7] = 0;
+
+    VyxProgClass &buffer = Program_Banks_Module::EditBuffer(0);
+    struct Case
+    {
+        bool globals;
+        int domain, number;
+    };
+    for (const Case &c : { Case { true, 701, 64 }, Case { false, 709, 94 } }) {
+        SCOPED_TRACE(c.number);
+        buffer.GlobalsON = c.globals;
+        const qint64 before = c.domain == 701 ? New_ProgramModule::PRG_COM[0][size_t(c.number)]
+                                              : New_ProgramModule::LayerValue(0, 0, c.number);
+        const qint64 to = before == 30 ? 31 : 30;
+        emit w->EnvASR(1)->ValueChangedX(2, to);
+        const qint64 after = c.domain == 701 ? New_ProgramModule::PRG_COM[0][size_t(c.number)]
+                                             : New_ProgramModule::LayerValue(0, 0, c.number);
+        EXPECT_EQ(after, to);
+    }
+    buffer.GlobalsON = false;
+}
+
+// The panels' pointer: strict edges, the earlier slot where two overlap, the wheel where the
+// pointer last moved.
+TEST_F(OrganWindow, PanelsHitStrictlyInSlotOrder)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    OrganPanel &tone = *w->Page(Panel::ToneWheel);
+    for (int x : { 17, 80, 138 })
+        EXPECT_EQ(tone.FindControl(x, 171), 2) << x;  // "Upper XPose", not "Lower XPose" (85)
+    EXPECT_EQ(tone.Control(2, 709)->caption, QByteArray("Upper XPose"));
+    const QmSVirPRGCont &vol = *tone.Control(25);
+    EXPECT_EQ(tone.FindControl(vol.Left, vol.Top + 5), -1);
+    EXPECT_EQ(tone.FindControl(vol.Left + 1, vol.Top + 1), 25);
+    EXPECT_EQ(tone.FindControl(vol.Left + vol.width, vol.Top + 5), -1);
+
+    // A press on the background is nobody's; the wheel turns where the pointer last moved.
+    QTest::mousePress(&tone, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(tone.Cur_Cnt, -1);
+    QTest::mouseRelease(&tone, Qt::LeftButton, {}, QPoint(2, 2));
+    OrganPanel &eq = *w->Page(Panel::EQ);
+    const QmSVirPRGCont &freq = *eq.Control(29);
+    const qint64 before = New_ProgramModule::PRG_Qrn[0][29];
+    moveTo(eq, centre(freq));
+    wheelAt(eq, centre(*eq.Control(36)));
+    EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][29], before + 1);
+    EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][36], 0);
+
+    // A turn over no control stops at the tone wheel and the miscellaneous panel only.
+    struct Case
+    {
+        Panel panel;
+        bool taken;
+    };
+    for (const Case &c : { Case { Panel::ToneWheel, true }, Case { Panel::Misc, true },
+             Case { Panel::EQ, false }, Case { Panel::DrawBar, false } }) {
+        OrganPanel &p = *w->Page(c.panel);
+        moveTo(p, QPoint(2, 2));
+        EXPECT_EQ(wheelAt(p, QPoint(2, 2)), c.taken) << p.objectName().toStdString();
+    }
+}
+
+// "Perc / KeyC" opens the percussion window over the channel's organ values; a second click
+// brings the same window forward.
+TEST_F(OrganWindow, PercussionWindow)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ButCT(7), Qt::LeftButton);
+    PercWinWindow *perc = PercWinOpen();
+    ASSERT_NE(perc, nullptr);
+    EXPECT_TRUE(perc->isVisible());
+    EXPECT_EQ(perc->windowTitle(), QStringLiteral("Percussion and Key Click"));
+    EXPECT_EQ(perc->size(), QSize(710, 351));
+    EXPECT_EQ(WindowFlags::PercWin_Win, 1);
+    EXPECT_EQ(perc->ExitC()->Caption, QStringLiteral("Close"));
+    EXPECT_EQ(perc->QrnC_Perc()->count(), 29);
+    QTest::mouseClick(w->ButCT(7), Qt::LeftButton);
+    EXPECT_EQ(PercWinOpen(), perc);
+
+    // A percussion edit redraws its control there, and leaves as an organ parameter.
+    parameterMessages();
+    OrganPanel &panel = *perc->QrnC_Perc();
+    QmSVirPRGCont &level = *panel.Control(52);
+    moveTo(panel, centre(level));
+    wheelAt(panel, centre(level));
+    EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][52], 1);
+    EXPECT_EQ(level.ValueText(0, 0), QByteArray("0.1 dB"));
+    const QStringList sent = parameterMessages();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent.front().startsWith(QStringLiteral("3 ")));
+    screenshot(*perc, "organ_percussion");
+    QTest::mouseClick(perc->ExitC(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(PercWinOpen(), nullptr);
+    EXPECT_EQ(WindowFlags::PercWin_Win, 0);
+}
