@@ -72,10 +72,7 @@ TEST_F(SetupZonePageTest, LowKeyHandleDraggedTo60)
     auto page = zonePage(2);
     ZoneKeyClass &keys = *page->ZoneKey();
     EXPECT_EQ(keys.mValueL, 36);
-    int x = 40;
-    while (keys.KeyAt(x) < 60)
-        ++x;
-    drag(keys, QPoint(10, 9), QPoint(x, 9));
+    drag(keys, QPoint(10, 9), QPoint(10 + 60 - 36, 9));  // a key per pixel
     EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 15 = 60" });
     EXPECT_EQ(valuePairs(*sim), QStringList { "64 60" });
     EXPECT_EQ(New_SetupModule::STP_PAR[2][17], 60);
