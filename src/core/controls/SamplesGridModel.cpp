@@ -41,6 +41,16 @@ void SamplesGridModel::SetCell(qint64 row, qint64 column, const QString &text)
         cells_[row][size_t(column)] = text;
 }
 
+qint64 SamplesGridModel::ColDisplayWidth(qint64 n) const
+{
+    if (n < 1 || n > Cols || n >= qint64(ColWidth.size()))
+        return -1;
+    qint64 w = 4;
+    for (qint64 c = 1; c <= n; ++c)
+        w += ColWidth[size_t(c)];
+    return w;
+}
+
 qint64 SamplesGridModel::VisibleRows() const
 {
     return RowHeight > 0 ? (Height - HeadHeight) / RowHeight : 0;

@@ -46,6 +46,9 @@ public:
     qint64 RowID(qint64 row) const;
     void SetCell(qint64 row, qint64 column, const QString &text);
 
+    // The width that shows columns 1 to n (column 0 not counted) and a 4-pixel margin; -1 for an n
+    // outside 1 to Cols.
+    qint64 ColDisplayWidth(qint64 n) const;
     qint64 VisibleRows() const;
     qint64 HighestTop() const;
     void TopIndex(qint64 index);

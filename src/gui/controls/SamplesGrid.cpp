@@ -33,6 +33,16 @@ void SamplesGrid::PutListIndex(qint64 value)
     reDraw(false);
 }
 
+void SamplesGrid::ColDisplay(qint64 n)
+{
+    const qint64 w = ColDisplayWidth(n);
+    if (w < 0)
+        return;
+    resize(int(w), height());
+    if (isVisible())
+        reDraw(false);
+}
+
 void SamplesGrid::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

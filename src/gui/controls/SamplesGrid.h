@@ -27,6 +27,8 @@ public:
     void reDraw(bool erase);
     void SetTopIndex(qint64 index, bool redraw);
     void PutListIndex(qint64 value);
+    // Narrows or widens the list to show columns 1 to n.
+    void ColDisplay(qint64 n);
 
 signals:
     void ValueChanged(qint64 row);

@@ -67,6 +67,10 @@ TEST_F(SamplesGridModelTest, ScrollAndSelectionStayInTheList)
     EXPECT_EQ(empty.MouseDown(51, 40, true).events.value(1).row, -1);  // Pop(-1): the owner ignores it
     empty.KeyDown('a', &handled);
     EXPECT_FALSE(handled);
+    // The width for columns 1 to n; a count outside the columns gives none.
+    EXPECT_EQ(g.ColDisplayWidth(2), 204);  // 4 + 200 + the unset third width 0
+    EXPECT_EQ(g.ColDisplayWidth(3), -1);
+    EXPECT_EQ(g.ColDisplayWidth(0), -1);
 }
 
 TEST_F(SamplesGridModelTest, PressesClicksAndDoubleClicks)

@@ -59,7 +59,7 @@ protected:
             r << g.Cell(i, 0) + QLatin1Char(' ') + g.Cell(i, 1);
         return r;
     }
-    static QPoint rowAt(const SamplesGrid &g, qint64 row) { return QPoint(60, int(20 + 18 * row + 9)); }
+    static QPoint rowAt(qint64 row) { return QPoint(60, int(20 + 18 * row + 9)); }
     static void screenshot(QWidget &w, const char *name)
     {
         QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
@@ -146,7 +146,7 @@ TEST_F(KeyMSelTest, RowsApplyTheirKeyMapAtOnce)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     SamplesGrid &g = *w.SampleG();
     Declaration_Module::CUR_CHANNEL = 3;
-    QTest::mouseClick(&g, Qt::LeftButton, {}, rowAt(g, 1));
+    QTest::mouseClick(&g, Qt::LeftButton, {}, rowAt(1));
     EXPECT_EQ(LayerValue(3, 1, 0), 3);
     EXPECT_EQ(LayerValue(0, 1, 0), 0);
     Declaration_Module::CUR_CHANNEL = 0;
@@ -159,26 +159,26 @@ TEST_F(KeyMSelTest, RowsApplyTheirKeyMapAtOnce)
     w.ShowMe(1, false, 1, 0, 0, 0);
     QSignalSpy pops(&g, &SamplesGrid::Pop);
     PopupMenu::Runner = [](QMenu &, const QPoint &) -> QAction * { return nullptr; };
-    QTest::mouseClick(&g, Qt::RightButton, {}, rowAt(g, 1));
+    QTest::mouseClick(&g, Qt::RightButton, {}, rowAt(1));
     EXPECT_EQ(pops.count(), 1);
     EXPECT_EQ(g.ListIndex(), 1);
     EXPECT_EQ(LayerValue(0, 1, 1), 0);  // the menu's row is not applied
 
     // Two presses at one pixel while the window is open: applied, then hidden.
     Declaration_Module::Double_Click_ON = false;
-    QTest::mousePress(&g, Qt::LeftButton, {}, rowAt(g, 0));
+    QTest::mousePress(&g, Qt::LeftButton, {}, rowAt(0));
     EXPECT_TRUE(ClockWin().TW_Cancel_DnlCick().isActive());
     EXPECT_EQ(ClockWin().TW_Cancel_DnlCick().interval(), 500);
     EXPECT_EQ(LayerValue(0, 1, 1), 1);
-    QTest::mousePress(&g, Qt::LeftButton, {}, rowAt(g, 0));
+    QTest::mousePress(&g, Qt::LeftButton, {}, rowAt(0));
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(WindowFlags::KeyMSel_win, 1);  // hidden, not closed
 
     // After the window ran out a second press there is no double click.
     w.ShowMe(1, false, 1, 0, 0, 0);
-    QTest::mousePress(&g, Qt::LeftButton, {}, rowAt(g, 1));
+    QTest::mousePress(&g, Qt::LeftButton, {}, rowAt(1));
     ClockWin().TW_Cancel_DnlCick_Action();
-    QTest::mousePress(&g, Qt::LeftButton, {}, rowAt(g, 1));
+    QTest::mousePress(&g, Qt::LeftButton, {}, rowAt(1));
     EXPECT_TRUE(w.isVisible());
     screenshot(w, "keymap_selector");
 

@@ -3,39 +3,15 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "../controls/PointerEvents.h"
+
 #include "controls/SkinPictures.h"
 #include "keymaps/KeyZoneClass.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {
 
-void send(QWidget &w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(at), QPointF(w.mapToGlobal(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
-void press(QWidget &w, QPoint at)
-{
-    send(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-}
-void dragTo(QWidget &w, QPoint at)
-{
-    send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-}
-void release(QWidget &w, QPoint at)
-{
-    send(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-}
-void hover(QWidget &w, QPoint at)
-{
-    send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-}
-void wheel(QWidget &w, QPoint at, int angle)
-{
-    QWheelEvent e(QPointF(at), QPointF(w.mapToGlobal(at)), QPoint(), QPoint(0, angle), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&w, &e);
-}
+using namespace PointerEvents;
 
 // x of a key's handle in the control, and a point on row r.
 int xOf(qint64 key)
@@ -88,20 +64,20 @@ TEST_F(KeyZoneClassTest, SizedForItsRowsAndFilledWithoutEvents)
 TEST_F(KeyZoneClassTest, DraggingAHandle)
 {
     zone.SetValueLR(0, 72, 60);
-    press(zone, on(0, 72));
-    dragTo(zone, on(0, 74));
-    dragTo(zone, QPoint(xOf(74) + 1, 48));
-    dragTo(zone, on(0, 50));  // below the low key: refused
-    dragTo(zone, on(0, 60));
-    release(zone, on(0, 60));
+    Press(zone, on(0, 72));
+    DragTo(zone, on(0, 74));
+    DragTo(zone, QPoint(xOf(74) + 1, 48));
+    DragTo(zone, on(0, 50));  // below the low key: refused
+    DragTo(zone, on(0, 60));
+    Release(zone, on(0, 60));
     EXPECT_EQ(log, (QStringList { "R0 74", "R0 60" }));
     log.clear();
-    press(zone, QPoint(400, 48));  // equal ends: anywhere in the row takes the right handle
-    dragTo(zone, QPoint(5000, 48));
+    Press(zone, QPoint(400, 48));  // equal ends: anywhere in the row takes the right handle
+    DragTo(zone, QPoint(5000, 48));
     EXPECT_EQ(log, QStringList { "R0 127" });
     log.clear();
-    press(zone, QPoint(400, 20));  // over the piano: not taken
-    dragTo(zone, on(0, 30));
+    Press(zone, QPoint(400, 20));  // over the piano: not taken
+    DragTo(zone, on(0, 30));
     EXPECT_TRUE(log.isEmpty());
 }
 
@@ -112,15 +88,15 @@ TEST_F(KeyZoneClassTest, WheelOnEitherHalf)
     zone.ChannelCount = 2;
     zone.Initialize();
     zone.SetValueLR(1, 60, 60);
-    hover(zone, QPoint(100, 40 + 17 + 5));
+    Hover(zone, QPoint(100, 40 + 17 + 5));
     EXPECT_EQ(zone.CurIndex, 1);
-    wheel(zone, QPoint(100, 62), -120);  // toward the user: up one
+    Wheel(zone, QPoint(100, 62), -120);  // toward the user: up one
     EXPECT_EQ(log, (QStringList { "R1 61", "L1 61" }));
     log.clear();
-    wheel(zone, QPoint(500, 62), 120);  // down one, pushing the low key down first
+    Wheel(zone, QPoint(500, 62), 120);  // down one, pushing the low key down first
     EXPECT_EQ(log, (QStringList { "L1 60", "R1 60" }));
     log.clear();
-    hover(zone, QPoint(100, 10));  // over the piano: nothing
-    wheel(zone, QPoint(100, 10), -120);
+    Hover(zone, QPoint(100, 10));  // over the piano: nothing
+    Wheel(zone, QPoint(100, 10), -120);
     EXPECT_TRUE(log.isEmpty());
 }

@@ -4,6 +4,8 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "../controls/PointerEvents.h"
+
 #include "controls/Visual_Par_Module.h"
 #include "objects/ZoneKeyClass.h"
 #include "objects/ZoneVelClass.h"
@@ -11,33 +13,7 @@
 
 namespace {
 
-void send(QWidget &w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(at), QPointF(w.mapToGlobal(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
-void press(QWidget &w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
-{
-    send(w, QEvent::MouseButtonPress, at, b, b);
-}
-void dragTo(QWidget &w, QPoint at)
-{
-    send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-}
-void release(QWidget &w, QPoint at)
-{
-    send(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-}
-void hover(QWidget &w, QPoint at)
-{
-    send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-}
-void wheel(QWidget &w, QPoint at, int angle)
-{
-    QWheelEvent e(QPointF(at), QPointF(w.mapToGlobal(at)), QPoint(), QPoint(0, angle), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&w, &e);
-}
+using namespace PointerEvents;
 
 // Each announced value, "L 60" or "T 90", in order.
 template <typename Control, typename Signal>
@@ -98,34 +74,34 @@ TEST_F(ZoneRangeStrips, KeyStripDragsAndWheels)
     record(k, &ZoneKeyClass::ValueChangedR, "R", log);
     QSignalSpy clicks(&k, &ZoneKeyClass::Click), pops(&k, &ZoneKeyClass::Pop);
     k.Set_Zone(60, 64);
-    press(k, QPoint(320, 5));
-    dragTo(k, QPoint(321, 5));
-    dragTo(k, QPoint(310, 5));  // 54: below the low key, dropped
-    dragTo(k, QPoint(316, 5));  // 60: meets it
-    release(k, QPoint(316, 5));
+    Press(k, QPoint(320, 5));
+    DragTo(k, QPoint(321, 5));
+    DragTo(k, QPoint(310, 5));  // 54: below the low key, dropped
+    DragTo(k, QPoint(316, 5));  // 60: meets it
+    Release(k, QPoint(316, 5));
     EXPECT_EQ(log, (QStringList { "R 65", "R 60" }));
     EXPECT_EQ(k.KeyR, 60);
     log.clear();
     k.Set_Zone(60, 64);
-    press(k, QPoint(320, 5));  // the last drag ended on 60; this one starts on 64
-    dragTo(k, QPoint(316, 5));
+    Press(k, QPoint(320, 5));  // the last drag ended on 60; this one starts on 64
+    DragTo(k, QPoint(316, 5));
     EXPECT_EQ(log, QStringList { "R 60" });
     log.clear();
-    press(k, QPoint(20, 5));
-    dragTo(k, QPoint(-200, 5));
-    release(k, QPoint(-200, 5));
+    Press(k, QPoint(20, 5));
+    DragTo(k, QPoint(-200, 5));
+    Release(k, QPoint(-200, 5));
     EXPECT_EQ(log, QStringList { "L 0" });
     log.clear();
-    press(k, QPoint(150, 5));
-    press(k, QPoint(10, 5), Qt::RightButton);
+    Press(k, QPoint(150, 5));
+    Press(k, QPoint(10, 5), Qt::RightButton);
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(pops.count(), 1);
     // The wheel: one step per event whatever its size, on the rested-on plate only.
-    hover(k, QPoint(320, 5));
+    Hover(k, QPoint(320, 5));
     EXPECT_EQ(k.LorR, QStringLiteral("R"));
-    wheel(k, QPoint(320, 5), -360);
-    hover(k, QPoint(150, 5));
-    wheel(k, QPoint(150, 5), -120);
+    Wheel(k, QPoint(320, 5), -360);
+    Hover(k, QPoint(150, 5));
+    Wheel(k, QPoint(150, 5), -120);
     EXPECT_EQ(log, QStringList { "R 61" });
 }
 
@@ -151,18 +127,18 @@ TEST_F(ZoneRangeStrips, VelocityBarRowsDragAndWheel)
     EXPECT_TRUE(log.isEmpty());
 
     v.Set_Zone(5, 90);
-    press(v, QPoint(30, 140));
-    dragTo(v, QPoint(30, 160));  // held at 1
-    release(v, QPoint(30, 160));
+    Press(v, QPoint(30, 140));
+    DragTo(v, QPoint(30, 160));  // held at 1
+    Release(v, QPoint(30, 160));
     EXPECT_EQ(log, QStringList { "B 1" });
-    hover(v, QPoint(30, 140));
-    wheel(v, QPoint(30, 140), 120);  // a step away from the user lowers it
+    Hover(v, QPoint(30, 140));
+    Wheel(v, QPoint(30, 140), 120);  // a step away from the user lowers it
     EXPECT_EQ(v.VelB, 0);
-    press(v, QPoint(30, 25));
-    dragTo(v, QPoint(30, 5));
+    Press(v, QPoint(30, 25));
+    DragTo(v, QPoint(30, 5));
     EXPECT_EQ(log.last(), QStringLiteral("T 110"));
     log.clear();
-    press(v, QPoint(30, 60));  // between the plates: nothing
-    dragTo(v, QPoint(30, 10));
+    Press(v, QPoint(30, 60));  // between the plates: nothing
+    DragTo(v, QPoint(30, 10));
     EXPECT_TRUE(log.isEmpty());
 }
