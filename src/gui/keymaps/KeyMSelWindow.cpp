@@ -195,7 +195,9 @@ KeyMSelWindow::KeyMSelWindow()
 
 KeyMSelWindow::~KeyMSelWindow()
 {
-    WindowFlags::KeyMSel_win = 0;
+    // A closed window has cleared its flag already, and a newer window may have set it since.
+    if (!closed_)
+        WindowFlags::KeyMSel_win = 0;
 }
 
 void KeyMSelWindow::ShowMe(qint64 layer, bool organ, qint64 parameter, qint64, qint64, qint64)

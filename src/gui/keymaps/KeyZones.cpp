@@ -106,7 +106,9 @@ KeyZonesWindow::KeyZonesWindow()
 
 KeyZonesWindow::~KeyZonesWindow()
 {
-    WindowFlags::KeyZones_Win = 0;
+    // A closed window has cleared its flag already, and a newer window may have set it since.
+    if (!closed_)
+        WindowFlags::KeyZones_Win = 0;
 }
 
 void KeyZonesWindow::ShowMe(const QString &mode)
