@@ -18,6 +18,7 @@
 #include "objects/ObjectSelect_Module.h"
 #include "params/PopupMenu.h"
 #include "program/LayerDomainHandler.h"
+#include "program/LayerSumCon.h"
 #include "program/PrgCOMM.h"
 #include "program/ProgramControlTables.h"
 
@@ -153,6 +154,16 @@ TEST_F(KeyMapWindows, KeyZonesShowAndSendTheLayersRanges)
     QTest::mouseRelease(&k, Qt::LeftButton, {}, QPoint(int(KeyZoneClass::GetPos(84) + 36), y));
     ASSERT_TRUE(pumpUntil([this] { return parameters->layerValue(0, 1, 107) == 84; }));
     screenshot(z, "key_zones");
+
+    // A program of 32 layers, the button pressed again: 32 rows in 631 × 632.
+    programs->programs[1025] = SimProgramStore::factoryProgram(1025, 32);
+    ASSERT_TRUE(selectProgram(0, 1025));
+    settle();
+    ASSERT_TRUE(pumpUntil([common] { return common->LSUM()->L_Count == 31; }));
+    QTest::mouseClick(common->ButC(7), Qt::LeftButton);
+    EXPECT_EQ(z.CCount, 32);
+    EXPECT_EQ(z.size(), QSize(631, 632));
+    screenshot(z, "key_zones_32");
 
     // The program-common window takes it along when it closes.
     common->close();
