@@ -151,6 +151,21 @@ QImage keyboard(bool bright)
     return img;
 }
 
+// --- one octave of the key-range control's piano, 49 × 36: seven white keys, five black ones
+QImage octave(bool inside)
+{
+    QImage img = blank(49, 36, inside ? QColor(0xF2, 0xEE, 0xE2) : QColor(0x6A, 0x68, 0x62));
+    QPainter p(&img);
+    p.setPen(inside ? QColor(0x90, 0x8C, 0x80) : QColor(0x30, 0x30, 0x2E));
+    for (int k = 0; k <= 7; ++k)
+        p.drawLine(k * 7, 0, k * 7, 35);
+    p.drawLine(0, 35, 48, 35);
+    static const int kBlackX[] = {4, 11, 25, 32, 39};
+    for (int x : kBlackX)
+        p.fillRect(x, 0, 5, 22, inside ? QColor(0x14, 0x14, 0x16) : QColor(0x08, 0x08, 0x09));
+    return img;
+}
+
 QImage lcd() { return shadedDown(160, 38, {{0, QColor(0xB9, 0xD0, 0xC8)}, {1, QColor(0x8A, 0xA8, 0x9E)}}); }
 
 QImage glassMask()
@@ -317,6 +332,8 @@ const Drawn kDrawn[] = {
     { "LCD_pic", lcd },
     { "uOct127", [] { return keyboard(true); } },
     { "uOct127drk", [] { return keyboard(false); } },
+    { "OctaveSM12", [] { return octave(true); } },
+    { "OctaveSM12D", [] { return octave(false); } },
     { "LaySumImg_C", stripTile },
     { "Glass_1_Mask", glassMask },
     { "BankBarPicHB", [] { return barTile(40, 20); } },

@@ -1,6 +1,6 @@
 #include "KeyMSel.h"
 
-#include "app/Diagnostics.h"
+#include "KeyMSelWindow.h"
 #include "app/SingleWindows.h"
 
 namespace KeyMSel {
@@ -8,12 +8,8 @@ namespace KeyMSel {
 void Install()
 {
     SingleWindows::AddUndo([] { ShowMe = nullptr; });
-    ShowMe = [](qint64 layer, bool, qint64 slot, qint64 value, qint64, qint64) {
-        Diagnostics::log(
-            QStringLiteral("key-map selector is not available yet: layer %1, key map %2, value %3")
-                .arg(layer)
-                .arg(slot)
-                .arg(value));
+    ShowMe = [](qint64 layer, bool organ, qint64 slot, qint64 value, qint64 x, qint64 y) {
+        KeyMSelW().ShowMe(layer, organ, slot, value, x, y);
     };
 }
 

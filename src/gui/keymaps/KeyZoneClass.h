@@ -1,42 +1,64 @@
 #pragma once
 #include <QWidget>
-#include <vector>
+#include <array>
 
-// The key-range editor: a keyboard strip over one row per range, each row a low (left) and a high
-// (right) key, 0-120, the right never below the left. A press in a row moves the nearer end to
-// the key under the pointer and reports which end changed.
+// Key ranges over a small piano: one row per range under the piano, each row a strip with a low
+// (left) and a high (right) handle, a bar between them and the two keys' names. The piano shows
+// the current row's range. Dragging a handle moves it to the key under the pointer, stopping at
+// the other end; the wheel moves the low key in the left half of the control and the high key in
+// the right half, pushing the other end along. Hosts fill rows with SetValueLR (no event) and read
+// ValueL/ValueR when a row reports a change.
 class KeyZoneClass : public QWidget
 {
     Q_OBJECT
 public:
     explicit KeyZoneClass(QWidget *parent = nullptr);
 
-    static constexpr int kKeys = 121;
-    static constexpr int kStrip = 40;  // the keyboard strip above the rows
-    static constexpr int kRow = 17;
+    static constexpr int kRows = 33;
+    using RowArray = std::array<qint64, kRows>;
 
+    RowArray ValueL {};
+    RowArray ValueR {};
+    RowArray mValueL {};
+    RowArray mValueR {};
+    qint64 CurIndex = 0;
+    qint64 ChannelCount = 1;
+    qint64 PP = 35;
+    qint64 HL = 0;
+    RowArray PoLValue {};
+    RowArray PoRValue {};
+    RowArray nValueL {};
+    RowArray nValueR {};
     qint64 NN = 0;
-    std::vector<qint64> ValueL, ValueR;
+    qint64 msY = 0;
+    qint64 msX = 0;
 
-    qint64 ChannelCount() const { return qint64(ValueL.size()); }
-    void SetChannelCount(qint64 rows);
-    // Sets one row's range and redraws; raises nothing.
-    void SetValueLR(qint64 row, qint64 left, qint64 right);
-    // The key under x.
-    qint64 KeyAt(qint64 x) const;
+    // Sizes the control for ChannelCount rows (at most 33) and opens every row's high end.
+    void Initialize();
+    // Shows one row's range, high key first; raises nothing.
+    void SetValueLR(qint64 index, qint64 high, qint64 low);
+    void SetValueL(qint64 index, qint64 key);
+    void SetValueR(qint64 index, qint64 key);
+    void Increment(bool moveLeft, bool moveRight, qint64 index, qint64 delta);
+    static qint64 GetPos(qint64 key);
+    void reDraw(bool erase);
 
 signals:
-    void ValueChangedL(qint64 row);
-    void ValueChangedR(qint64 row);
+    void ValueChangedL(qint64 index);
+    void ValueChangedR(qint64 index);
+    void ZonePointer(qint64 state, qint64 x);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
-    double keyWidth() const;
-    void moveEnd(qint64 row, qint64 key, bool right);
-    int dragRow_ = -1;
-    bool dragRight_ = false;
+    bool validRow(qint64 index) const { return index >= 0 && index < ChannelCount && index < kRows; }
+    bool overHandle(qint64 x) const;
+    void PaintRange(QPainter &g, qint64 index);
+    void PaintPiano(QPainter &g);
+    bool held_ = false;
 };

@@ -1,116 +1,172 @@
 #include "ZoneKeyClass.h"
-#include <algorithm>
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 
+#include "controls/ControlInput.h"
+#include "controls/KeyRangeGeometry.h"
+#include "controls/KeyStrip.h"
+#include "controls/SkinPictures.h"
+#include "controls/Visual_Par_Module.h"
 #include "performance/Key_Piano_Module.h"
 
 namespace {
-constexpr int kHandle = 31;
-}
+
+constexpr int kStripLeft = 33;
+constexpr int kRightPlate = 304;
+const QColor kNameColour(255, 255, 240);
+
+}  // namespace
 
 ZoneKeyClass::ZoneKeyClass(QWidget *parent)
     : QWidget(parent)
 {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    LabP = Visual_Par_Module::DrawBevelGlobal(32, 14);
 }
 
 void ZoneKeyClass::Set_Zone(qint64 low, qint64 high)
 {
     KeyL = mValueL = low;
     KeyR = mValueR = high;
+    reDraw(false);
+}
+
+void ZoneKeyClass::PutValue(qint64 end, qint64 value)
+{
+    if (end == 0) {
+        Set_Zone(value, KeyR);
+        emit ValueChangedL(value);
+    } else if (end == 1) {
+        Set_Zone(KeyL, value);
+        emit ValueChangedR(value);
+    }
+}
+
+void ZoneKeyClass::reDraw(bool)
+{
     update();
 }
 
-qint64 ZoneKeyClass::KeyAt(qint64 x) const
+QImage ZoneKeyClass::SetKeyZone() const
 {
-    const qint64 track = qMax(1, width() - 2 * kHandle);
-    return std::clamp<qint64>((x - kHandle) * 128 / track, 0, 127);
+    QImage strip(269, 18, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    QPainter p(&strip);
+    p.drawImage(0, 0, SkinPictures::Get(QStringLiteral("uOct127drk")));
+    // Keys outside 0-127 are drawn at the ends of the strip.
+    const qint64 low = KeyRangeGeometry::Clamp127(KeyL), high = KeyRangeGeometry::Clamp127(KeyR);
+    const KeyStrip::Span span = KeyStrip::KeyRange(low, high);
+    if (KeyL <= KeyR && span.bright)
+        p.drawImage(QPoint(int(span.left), 0), SkinPictures::Get(QStringLiteral("uOct127")),
+            QRect(int(span.left), 0, int(span.right - span.left), 18));
+    return strip;
 }
 
-int ZoneKeyClass::handleAt(qint64 x) const
+void ZoneKeyClass::Set_KeyZone(QPainter &g, qint64 low, qint64 high)
 {
-    if (x >= 0 && x <= kHandle - 1)
-        return 0;
-    if (x >= width() - kHandle && x <= width() - 1)
-        return 1;
-    return -1;
-}
-
-void ZoneKeyClass::setLow(qint64 key)
-{
-    key = qMin(qMax<qint64>(key, 0), mValueR);
-    if (key == mValueL)
-        return;
-    KeyL = mValueL = key;
-    update();
-    emit ValueChangedL(key);
-}
-
-void ZoneKeyClass::setHigh(qint64 key)
-{
-    key = qMax(qMin<qint64>(key, 127), mValueL);
-    if (key == mValueR)
-        return;
-    KeyR = mValueR = key;
-    update();
-    emit ValueChangedR(key);
-}
-
-void ZoneKeyClass::mousePressEvent(QMouseEvent *event)
-{
-    dragging_ = handleAt(qint64(event->position().x()));
-}
-
-void ZoneKeyClass::mouseMoveEvent(QMouseEvent *event)
-{
-    const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
-    if (dragging_ == 0 && (event->buttons() & Qt::LeftButton))
-        return setLow(KeyAt(x));
-    if (dragging_ == 1 && (event->buttons() & Qt::LeftButton))
-        return setHigh(KeyAt(x));
-    const int h = handleAt(x);
-    if (h == 0)
-        emit MoveL(x, y);
-    else if (h == 1)
-        emit MoveR(x, y);
-}
-
-void ZoneKeyClass::mouseReleaseEvent(QMouseEvent *)
-{
-    dragging_ = -1;
-}
-
-void ZoneKeyClass::wheelEvent(QWheelEvent *event)
-{
-    const int step = event->angleDelta().y() > 0 ? 1 : (event->angleDelta().y() < 0 ? -1 : 0);
-    const int h = handleAt(qint64(event->position().x()));
-    if (step != 0 && h == 0)
-        setLow(mValueL + step);
-    else if (step != 0 && h == 1)
-        setHigh(mValueR + step);
-    event->accept();
+    KeyL = mValueL = low;
+    KeyR = mValueR = high;
+    g.drawImage(kStripLeft, 0, SetKeyZone());
+    g.drawImage(0, 0, LabP);
+    g.drawImage(kRightPlate, 0, LabP);
+    QFont f = g.font();
+    f.setPixelSize(11);
+    g.setFont(f);
+    g.setPen(kNameColour);
+    g.drawText(3, 11, Key_Piano_Module::KEYLIST(KeyL));
+    g.drawText(307, 11, Key_Piano_Module::KEYLIST(KeyR));
 }
 
 void ZoneKeyClass::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    const int w = width(), h = height();
-    g.fillRect(rect(), QColor(0x14, 0x16, 0x18));
-    const int track = qMax(1, w - 2 * kHandle);
-    g.fillRect(QRect(kHandle, h / 2 - 2, track, 4), QColor(0x30, 0x33, 0x3A));
-    const int from = kHandle + int(mValueL * track / 128);
-    const int to = kHandle + int((mValueR + 1) * track / 128);
-    g.fillRect(QRect(from, 3, qMax(1, to - from), h - 6), QColor(0x40, 0xCF, 0xDB));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(8);
-    g.setFont(f);
-    for (int side = 0; side < 2; ++side) {
-        const QRect box = side == 0 ? QRect(0, 0, kHandle, h) : QRect(w - kHandle, 0, kHandle, h);
-        g.fillRect(box, QColor(0x27, 0x29, 0x3A));
-        g.setPen(QColor(0xE8, 0xE8, 0xE8));
-        g.drawText(box, Qt::AlignCenter, Key_Piano_Module::KEYLIST(side == 0 ? mValueL : mValueR));
+    Set_KeyZone(g, KeyL, KeyR);
+}
+
+void ZoneKeyClass::step(bool right, qint64 v)
+{
+    if (right && v >= KeyL) {
+        mValueR = v;
+        emit ValueChangedR(v);
+        Set_Zone(KeyL, v);
+    } else if (!right && v <= KeyR) {
+        mValueL = v;
+        emit ValueChangedL(v);
+        Set_Zone(v, KeyR);
     }
+}
+
+void ZoneKeyClass::mousePressEvent(QMouseEvent *event)
+{
+    held_ = false;
+    const qint64 x = qint64(event->position().x());
+    if (event->button() == Qt::RightButton
+        || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier))) {
+        emit Pop();
+        return;
+    }
+    if (x >= 0 && x <= 32)
+        Rone = false;
+    else if (x >= 303 && x <= 335)
+        Rone = true;
+    else {
+        emit Click();
+        return;
+    }
+    BackValue = Rone ? mValueR : mValueL;
+    // A new grab starts from the grabbed end, so the first key it reaches is always announced.
+    nValue = BackValue;
+    knobindex = x;
+    held_ = true;
+}
+
+void ZoneKeyClass::mouseMoveEvent(QMouseEvent *event)
+{
+    const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
+    if (held_ && (event->buttons() & Qt::LeftButton)) {
+        const qint64 v = std::clamp<qint64>(BackValue + (x - knobindex), 0, 127);
+        if (v == nValue)
+            return;
+        nValue = v;
+        step(Rone, v);
+        return;
+    }
+    if (x >= 0 && x <= 30) {
+        setCursor(Qt::SizeHorCursor);
+        LorR = QStringLiteral("L");
+        emit MoveL(x, y);
+    } else if (x >= 307 && x <= 337) {
+        setCursor(Qt::SizeHorCursor);
+        LorR = QStringLiteral("R");
+        emit MoveR(x, y);
+    } else {
+        LorR.clear();
+        unsetCursor();
+    }
+}
+
+void ZoneKeyClass::mouseReleaseEvent(QMouseEvent *)
+{
+    held_ = false;
+}
+
+void ZoneKeyClass::leaveEvent(QEvent *)
+{
+    unsetCursor();
+}
+
+void ZoneKeyClass::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+    const qint64 s = ControlInput::WheelStep(event);
+    if (LorR == QLatin1String("R"))
+        step(true, std::clamp<qint64>(mValueR + s, 0, 127));
+    else if (LorR == QLatin1String("L"))
+        step(false, std::clamp<qint64>(mValueL + s, 0, 127));
 }

@@ -1,27 +1,42 @@
 #pragma once
+#include <QImage>
+#include <QString>
 #include <QWidget>
 
-// The key range of a zone on a 128-key strip: a low handle at the left end (x 0-30) and a high
-// handle at the right end (the last 31 pixels), each showing its key's name, and the range drawn
-// between them. Dragging a handle sets its key from the pointer's place along the strip, the wheel
-// over a handle steps it by one; the low key never passes the high one. Set_Zone shows a range
-// without raising anything.
+// A key range 0-127 on a 128-key strip, lit from the low to the high key, between two plates
+// carrying the two keys' names. A press on a plate (x 0-32 left, 303-335 right) grabs that end and
+// dragging moves it a key per pixel; the wheel moves the end whose plate the pointer rests on. The
+// low end may meet the high end but never pass it, and each step is announced before the strip
+// shows it. Set_Zone shows a range without raising anything.
 class ZoneKeyClass : public QWidget
 {
     Q_OBJECT
 public:
     explicit ZoneKeyClass(QWidget *parent = nullptr);
 
-    qint64 KeyL = 0, KeyR = 127;
-    qint64 mValueL = 0, mValueR = 127;
+    qint64 KeyL = 0;
+    qint64 KeyR = 0;
+    qint64 mValueR = 0;
+    qint64 nValue = 0;
+    qint64 mValueL = 0;
+    qint64 knobindex = 0;
+    qint64 BackValue = 0;
+    bool Rone = false;
+    QImage LabP;
+    QString LorR;
 
     void Set_Zone(qint64 low, qint64 high);
-    // The key a place along the strip stands for.
-    qint64 KeyAt(qint64 x) const;
+    // end 0 sets the low key, 1 the high key, and announces it after storing it.
+    void PutValue(qint64 end, qint64 value);
+    void reDraw(bool erase);
+    // The 269 × 18 strip, lit over the range.
+    QImage SetKeyZone() const;
 
 signals:
-    void ValueChangedL(qint64 key);
-    void ValueChangedR(qint64 key);
+    void Click();
+    void Pop();
+    void ValueChangedL(qint64 value);
+    void ValueChangedR(qint64 value);
     void MoveL(qint64 x, qint64 y);
     void MoveR(qint64 x, qint64 y);
 
@@ -30,11 +45,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    int handleAt(qint64 x) const;  // 0 low, 1 high, -1 none
-    void setLow(qint64 key);
-    void setHigh(qint64 key);
-    int dragging_ = -1;
+    void Set_KeyZone(QPainter &g, qint64 low, qint64 high);
+    // Moves the right (true) or left end to v when the order allows.
+    void step(bool right, qint64 v);
+    bool held_ = false;
 };

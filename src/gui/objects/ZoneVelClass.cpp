@@ -1,85 +1,156 @@
 #include "ZoneVelClass.h"
-#include <algorithm>
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
 
-namespace {
-constexpr int kTop = 16;  // below the caption
-constexpr int kBottom = 16;  // room for the bottom value
-}  // namespace
+#include "app/Global_Module_Theme.h"
+#include "controls/ControlInput.h"
+#include "controls/KeyRangeGeometry.h"
+#include "controls/Visual_Par_Module.h"
 
 ZoneVelClass::ZoneVelClass(QWidget *parent)
     : QWidget(parent)
 {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    LabP = Visual_Par_Module::DrawBevelGlobal(32, 14);
 }
 
-void ZoneVelClass::Set_Zone(qint64 bottom, qint64 top)
+void ZoneVelClass::Set_Zone(qint64 low, qint64 high)
 {
-    VelB = mValueB = bottom;
-    VelT = mValueT = top;
+    VelB = mValueB = low;
+    VelT = mValueT = high;
+    reDraw(false);
+}
+
+void ZoneVelClass::reDraw(bool)
+{
     update();
 }
 
-qint64 ZoneVelClass::VelocityAt(qint64 y) const
+QImage ZoneVelClass::SetVelZone() const
 {
-    const qint64 span = qMax(1, height() - kTop - kBottom);
-    return std::clamp<qint64>(127 - (y - kTop) * 126 / span, 1, 127);
-}
-
-qint64 ZoneVelClass::YOf(qint64 velocity) const
-{
-    const qint64 span = qMax(1, height() - kTop - kBottom);
-    return kTop + (127 - velocity) * span / 126;
-}
-
-void ZoneVelClass::mousePressEvent(QMouseEvent *event)
-{
-    const qint64 y = qint64(event->position().y());
-    dragging_ = qAbs(y - YOf(mValueB)) < qAbs(y - YOf(mValueT)) ? 0 : 1;
-}
-
-void ZoneVelClass::mouseMoveEvent(QMouseEvent *event)
-{
-    if (dragging_ < 0 || !(event->buttons() & Qt::LeftButton))
-        return;
-    const qint64 v = VelocityAt(qint64(event->position().y()));
-    if (dragging_ == 0) {
-        const qint64 b = qMin(v, mValueT);
-        if (b != mValueB) {
-            VelB = mValueB = b;
-            update();
-            emit ValueChangedB(b);
-        }
-    } else {
-        const qint64 t = qMax(v, mValueB);
-        if (t != mValueT) {
-            VelT = mValueT = t;
-            update();
-            emit ValueChangedT(t);
-        }
+    QImage bar(20, 130, QImage::Format_ARGB32_Premultiplied);
+    bar.fill(QColor(53, 53, 53));
+    QPainter p(&bar);
+    p.setPen(QColor(116, 116, 116));
+    p.drawRect(0, 0, 19, 129);
+    // Velocities outside 0-127 are drawn at the ends of the bar; a reversed range lights nothing.
+    const qint64 top = KeyRangeGeometry::VelocityRow(VelT), bottom = KeyRangeGeometry::VelocityRow(VelB);
+    if (VelT >= VelB) {
+        const QRect lit(1, int(top), 18, int(bottom - top + 1));
+        p.fillRect(lit, Global_Module::GetColor_Envelope_Fill());
+        p.setPen(Global_Module::GetColor_Envelope_Draw());
+        p.drawRect(lit.adjusted(0, 0, -1, -1));
     }
+    return bar;
 }
 
-void ZoneVelClass::mouseReleaseEvent(QMouseEvent *)
+void ZoneVelClass::Set_VelZone(QPainter &g, qint64 low, qint64 high)
 {
-    dragging_ = -1;
+    VelB = mValueB = low;
+    VelT = mValueT = high;
+    QFont f = g.font();
+    f.setPixelSize(11);
+    g.setFont(f);
+    g.setPen(QColor(203, 203, 203));
+    g.drawText(1, 8, Caption);
+    g.drawImage(0, 15, SetVelZone());
+    g.drawImage(23, 15, LabP);
+    g.drawImage(23, 131, LabP);
+    g.setPen(QColor(255, 255, 240));
+    const QString top = QString::number(VelT), bottom = QString::number(VelB);
+    g.drawText(int(KeyRangeGeometry::PlateTextX(top.size())), 26, top);
+    g.drawText(int(KeyRangeGeometry::PlateTextX(bottom.size())), 142, bottom);
 }
 
 void ZoneVelClass::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    const int w = width();
-    g.fillRect(rect(), QColor(0x14, 0x16, 0x18));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(8);
-    g.setFont(f);
-    g.setPen(QColor(0xCB, 0xCB, 0xCB));
-    g.drawText(QRect(0, 0, w, kTop), Qt::AlignCenter, Caption);
-    g.fillRect(QRect(w / 2 - 2, kTop, 4, height() - kTop - kBottom), QColor(0x30, 0x33, 0x3A));
-    const int top = int(YOf(mValueT)), bottom = int(YOf(mValueB));
-    g.fillRect(QRect(w / 2 - 6, top, 12, qMax(1, bottom - top)), QColor(0x40, 0xCF, 0xDB));
-    g.setPen(QColor(0xE8, 0xE8, 0xE8));
-    g.drawText(QRect(0, height() - kBottom, w, kBottom), Qt::AlignCenter,
-        QStringLiteral("%1-%2").arg(mValueB).arg(mValueT));
+    Set_VelZone(g, VelB, VelT);
+}
+
+void ZoneVelClass::step(bool top, qint64 v)
+{
+    if (top && v >= VelB) {
+        mValueT = v;
+        emit ValueChangedT(v);
+        Set_Zone(VelB, v);
+    } else if (!top && v <= VelT) {
+        mValueB = v;
+        emit ValueChangedB(v);
+        Set_Zone(v, VelT);
+    }
+}
+
+void ZoneVelClass::mousePressEvent(QMouseEvent *event)
+{
+    held_ = false;
+    const qint64 y = qint64(event->position().y());
+    if (event->button() == Qt::RightButton
+        || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier))) {
+        emit Pop();
+        return;
+    }
+    if (y <= 18) {
+        emit Click();
+        return;
+    }
+    if (y >= 19 && y <= 32)
+        TOne = true;
+    else if (y >= 130 && y <= 145)
+        TOne = false;
+    else
+        return;
+    BackValue = 127 - (TOne ? mValueT : mValueB);
+    // A new grab starts from the grabbed end, so the first value it reaches is always announced.
+    nValue = 127 - BackValue;
+    knobindex = y;
+    held_ = true;
+}
+
+void ZoneVelClass::mouseMoveEvent(QMouseEvent *event)
+{
+    const qint64 y = qint64(event->position().y());
+    if (held_ && (event->buttons() & Qt::LeftButton)) {
+        const qint64 v = std::clamp<qint64>(127 - (BackValue + y - knobindex), 1, 127);
+        if (v == nValue)
+            return;
+        nValue = v;
+        step(TOne, v);
+        return;
+    }
+    if (y >= 14 && y <= 32) {
+        setCursor(Qt::SizeVerCursor);
+        BorT = QStringLiteral("T");
+    } else if (y >= 130 && y <= 145) {
+        setCursor(Qt::SizeVerCursor);
+        BorT = QStringLiteral("B");
+    } else {
+        BorT.clear();
+        unsetCursor();
+    }
+}
+
+void ZoneVelClass::mouseReleaseEvent(QMouseEvent *)
+{
+    held_ = false;
+}
+
+void ZoneVelClass::leaveEvent(QEvent *)
+{
+    unsetCursor();
+}
+
+void ZoneVelClass::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+    const qint64 s = ControlInput::WheelStep(event);
+    if (BorT == QLatin1String("B"))
+        step(false, std::clamp<qint64>(mValueB + s, 0, 127));
+    else if (BorT == QLatin1String("T"))
+        step(true, std::clamp<qint64>(mValueT + s, 0, 127));
 }

@@ -1,35 +1,52 @@
 #pragma once
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
-// The velocity range of a zone on an upright strip, caption at the top: the bottom velocity's
-// handle and the top velocity's, 1-127. A press takes the nearer handle and dragging moves it; the
-// bottom never passes the top. Set_Zone shows a range without raising anything.
+// A velocity range on an upright bar under a caption, the high velocity on the top plate and the
+// low one on the bottom plate. A press on a plate (y 19-32 top, 130-145 bottom) grabs that end and
+// dragging moves it a velocity per pixel (1-127); the wheel moves the end whose plate the pointer
+// rests on (0-127). The low end may meet the high end but never pass it, and each step is
+// announced before the bar shows it. Set_Zone shows a range without raising anything.
 class ZoneVelClass : public QWidget
 {
     Q_OBJECT
 public:
     explicit ZoneVelClass(QWidget *parent = nullptr);
 
+    qint64 VelB = 0;
+    qint64 VelT = 0;
+    bool TOne = false;
+    qint64 mValueT = 0;
+    qint64 mValueB = 0;
+    qint64 BackValue = 0;
+    qint64 knobindex = 0;
+    qint64 nValue = 0;
     QString Caption;
-    qint64 VelB = 1, VelT = 127;
-    qint64 mValueB = 1, mValueT = 127;
+    QImage LabP;
+    QString BorT;
 
-    void Set_Zone(qint64 bottom, qint64 top);
-    // The velocity a height on the strip stands for, and back.
-    qint64 VelocityAt(qint64 y) const;
-    qint64 YOf(qint64 velocity) const;
+    void Set_Zone(qint64 low, qint64 high);
+    void reDraw(bool erase);
+    // The 20 × 130 bar, lit over the range.
+    QImage SetVelZone() const;
 
 signals:
-    void ValueChangedB(qint64 velocity);
-    void ValueChangedT(qint64 velocity);
+    void Click();
+    void Pop();
+    void ValueChangedT(qint64 value);
+    void ValueChangedB(qint64 value);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
-    int dragging_ = -1;  // 0 bottom, 1 top
+    void Set_VelZone(QPainter &g, qint64 low, qint64 high);
+    void step(bool top, qint64 v);
+    bool held_ = false;
 };

@@ -210,7 +210,8 @@ void LAYRWindow::buildBar()
     }
     keyZone_ = new KeyZoneClass(bar);
     place(keyZone_, kBarAt, 261, 15, 602, 59);
-    keyZone_->SetChannelCount(1);
+    keyZone_->ChannelCount = 1;
+    keyZone_->Initialize();
     connect(keyZone_, &KeyZoneClass::ValueChangedL, this, &LAYRWindow::KeyZone_ValueChangedL);
     connect(keyZone_, &KeyZoneClass::ValueChangedR, this, &LAYRWindow::KeyZone_ValueChangedR);
     butK_ = new LearnButton(this, keyZone_);

@@ -110,13 +110,13 @@ void LAYRWindow::ButL_Click(int index)
 
 void LAYRWindow::KeyZone_ValueChangedL(qint64 row)
 {
-    if (row >= 0 && row < keyZone_->ChannelCount())
+    if (row >= 0 && row < keyZone_->ChannelCount)
         writeLayer(106, keyZone_->ValueL[size_t(row)]);
 }
 
 void LAYRWindow::KeyZone_ValueChangedR(qint64 row)
 {
-    if (row >= 0 && row < keyZone_->ChannelCount())
+    if (row >= 0 && row < keyZone_->ChannelCount)
         writeLayer(107, keyZone_->ValueR[size_t(row)]);
 }
 

@@ -128,7 +128,7 @@ void LAYRWindow::Par_SetValueL(qint64 parameter)
     if (route.graph != Graph::None)
         moveGraphPoint(route.graph, route.point, route.level, layerValue(int(parameter)) + route.offset);
     if (route.keyZone)
-        keyZone_->SetValueLR(0, layerValue(106), layerValue(107));
+        keyZone_->SetValueLR(0, layerValue(107), layerValue(106));
 }
 
 void LAYRWindow::Par_SetVisibleL(qint64 parameter, bool visible)
@@ -218,7 +218,7 @@ void LAYRWindow::DisplayLayer()
     for (int p = 96; p <= 100; ++p)
         refresh(p);
     // Left 106, right 107: the pairing the key range's own edits and a learnt range write.
-    keyZone_->SetValueLR(0, layerValue(106), layerValue(107));
+    keyZone_->SetValueLR(0, layerValue(107), layerValue(106));
     for (int p : { 112, 114, 116, 118, 120, 122 })
         refresh(p);
     for (int p = 124; p <= 144; ++p)

@@ -85,8 +85,6 @@ void LayerDomainHandler::ShowMenu(QmSVirPRGCont &control, qint64 channel, qint64
     case 1:
         if (KeyMSel::ShowMe)
             KeyMSel::ShowMe(current, false, parameter, stored(channel, layer, parameter), at.x(), at.y());
-        else
-            Diagnostics::log(QStringLiteral("key-map selector is not available yet"));
         return;
     default:
         if (const qint64 c = choose(parameter); c != Layer_Module::kNoChoice)

@@ -101,7 +101,8 @@ NoteCatchWindow::NoteCatchWindow()
     statUse_ = label(QStringLiteral("Use keyboard keys to set the zone range"), QRect(10, 1, 274, 16));
     keyZone_ = new KeyZoneClass(this);
     keyZone_->setGeometry(10, 23, 602, 59);
-    keyZone_->SetChannelCount(1);
+    keyZone_->ChannelCount = 1;
+    keyZone_->Initialize();
     placeButtons(QRect(624, 35, 57, 20), QRect(624, 60, 57, 20));
     const auto dragged = [this](qint64 row) {
         if (row < 0 || size_t(row) >= keyZone_->ValueL.size() || size_t(row) >= keyZone_->ValueR.size())
@@ -121,7 +122,7 @@ void NoteCatchWindow::ShowMe(const QString &context, qint64 channel, qint64 inde
     state_.TypeX = context;
     state_.Lindex = index;
     state_.CIndex = channel;
-    keyZone_->SetValueLR(0, state_.ValueL, state_.ValueH);
+    keyZone_->SetValueLR(0, state_.ValueH, state_.ValueL);
     statUse_->setVisible(SetupRangeLearning::ShowsInstruction(context));
     present();
 }
@@ -129,7 +130,7 @@ void NoteCatchWindow::ShowMe(const QString &context, qint64 channel, qint64 inde
 void NoteCatchWindow::SetValue(qint64 note)
 {
     if (state_.Note(note))
-        keyZone_->SetValueLR(0, state_.ValueL, state_.ValueH);
+        keyZone_->SetValueLR(0, state_.ValueH, state_.ValueL);
 }
 
 void NoteCatchWindow::CloseMe()

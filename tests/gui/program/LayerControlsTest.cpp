@@ -12,6 +12,7 @@
 #include "app/Notify.h"
 #include "controls/Visual_Par_Module.h"
 #include "keymaps/KeyMSel.h"
+#include "keymaps/KeyMSelWindow.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
@@ -201,15 +202,20 @@ TEST_F(LayerControls, PagesDrawTheirRows)
     EXPECT_TRUE(fx.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/layer-fx.png")));
 }
 
-// The key-map selector is not built yet: installed as the editor installs it, its stand-in notes
-// the request of the layer page's key-map control, for the current layer.
-TEST_F(LayerControls, TheKeyMapSelectorStandInNotesTheRequest)
+// The layer page's key-map control opens the key-map selector, as the editor installs it, for the
+// current layer and the control's key map.
+TEST_F(LayerControls, TheKeyMapMenuOpensTheSelector)
 {
     KeyMSel::Install();
     Declaration_Module::CUR_LAYER = 2;
     PRG_LAY_SET(0, 2, 1, 7);
     Diagnostics::clear();
     menu(1, 2);
-    EXPECT_EQ(Diagnostics::lines(),
-        QStringList { "key-map selector is not available yet: layer 2, key map 1, value 7" });
+    KeyMSelWindow &w = KeyMSelW();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Layer: 3 Keymap: 2"));
+    EXPECT_EQ(w.K_LAYER, 2);
+    EXPECT_EQ(w.Cur_Keymap, 1);
+    EXPECT_TRUE(Diagnostics::lines().isEmpty());
+    w.close();
 }

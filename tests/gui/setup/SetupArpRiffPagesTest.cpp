@@ -116,16 +116,12 @@ TEST_F(SetupArpRiffPages, ArpeggiatorKeyRangeFromTheStripOrPlayedNotes)
     STP_PAR[3][1033] = 127;
     auto page = shown<SetupArpCon>(kArpPageDef, 3);
     ZoneKeyClass &strip = *page->ParKZ()->Strip();
-    const auto xOf = [&strip](qint64 key) {
-        int x = 31;
-        while (strip.KeyAt(x) < key)
-            ++x;
-        return x;
-    };
+    // A plate grabbed at x moves its end a key per pixel.
+    const auto to = [](int x, qint64 from, qint64 key) { return QPoint(int(x + key - from), 9); };
     zoneMessages();
-    drag(strip, QPoint(10, 9), QPoint(xOf(48), 9));
+    drag(strip, QPoint(10, 9), to(10, strip.mValueL, 48));
     EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 3 SEG 5 INS 0 PAG 0 = 48" });
-    drag(strip, QPoint(strip.width() - 10, 9), QPoint(xOf(84), 9));
+    drag(strip, QPoint(strip.width() - 10, 9), to(strip.width() - 10, strip.mValueR, 84));
     EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 3 SEG 5 INS 0 PAG 1 = 84" });
     EXPECT_EQ(STP_PAR[3][1032], 48);
     EXPECT_EQ(STP_PAR[3][1033], 84);

@@ -72,10 +72,7 @@ TEST_F(SetupZonePageTest, LowKeyHandleDraggedTo60)
     auto page = zonePage(2);
     ZoneKeyClass &keys = *page->ZoneKey();
     EXPECT_EQ(keys.mValueL, 36);
-    int x = 40;
-    while (keys.KeyAt(x) < 60)
-        ++x;
-    drag(keys, QPoint(10, 9), QPoint(x, 9));
+    drag(keys, QPoint(10, 9), QPoint(10 + 60 - 36, 9));  // a key per pixel
     EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 15 = 60" });
     EXPECT_EQ(valuePairs(*sim), QStringList { "64 60" });
     EXPECT_EQ(New_SetupModule::STP_PAR[2][17], 60);
@@ -91,6 +88,24 @@ TEST_F(SetupZonePageTest, LowKeyHandleDraggedTo60)
     move(keys, QPoint(keys.width() - 5, 5), Qt::NoButton);
     EXPECT_EQ(New_ProgramModule::QMSACT, page->Control(18));
     screenshot(*page, "setup_zone_page");
+}
+
+// The velocity plates: the top one dragged ten pixels down sends "Velocity High" 117; the bottom
+// one never goes below 1 by dragging, and the wheel on it takes it to 0.
+TEST_F(SetupZonePageTest, VelocityPlatesDraggedAndWheeled)
+{
+    auto page = zonePage(2);
+    ZoneVelClass &vel = *page->VelZone();
+    drag(vel, QPoint(30, 25), QPoint(30, 35));
+    EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 2 SEG 1 INS 0 PAG 3 = 117" });
+    EXPECT_EQ(New_SetupModule::STP_PAR[2][35], 117);
+    drag(vel, QPoint(30, 140), QPoint(30, 160));
+    EXPECT_TRUE(zoneMessages().isEmpty());  // already at 1
+    move(vel, QPoint(30, 140), Qt::NoButton);
+    wheel(vel, QPoint(30, 140), 120);
+    EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 2 SEG 1 INS 0 PAG 2 = 0" });
+    EXPECT_EQ(vel.mValueB, 0);
+    screenshot(*page, "setup_zone_velocity");
 }
 
 // "Szone": notes 72 then 48 played on the instrument; OK sends 17 = 48, then 18 = 72.

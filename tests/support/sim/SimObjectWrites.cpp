@@ -69,6 +69,7 @@ bool SimObjectWrites::onMessage(const QByteArray &m, SimInstrument &sim)
         pending_.body += MIDI_codec_Module::Data_Unpack(packed);
     } else if (command == 0x21 && ok) {
         saved[{ int(septets(m, 7, 2)), int(septets(m, 9, 2)) }] = pending_;
+        ++saves[{ int(septets(m, 7, 2)), int(septets(m, 9, 2)) }];
     }
     if (!ok) {
         answer[5] = 0x03;

@@ -22,6 +22,7 @@ public:
         QByteArray body;  // the object's bytes as the chunks carried them
     };
     QMap<QPair<int, int>, Object> saved;  // (kind, ID) -> the object after its save
+    QMap<QPair<int, int>, int> saves;     // (kind, ID) -> how often the object protocol saved it
 
     int refuseCommand = -1;  // object-protocol command (06h, 01h, 21h) answered with a NACK
     int refuseStore = 0;  // error code the edit-protocol stores are answered with (0: taken)

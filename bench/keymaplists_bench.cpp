@@ -1,0 +1,71 @@
+// The key-map selector's list fills over a store that holds a key map under every ID 1-5120: the
+// "All" list (5120 rows into the drawn list's model) and the "User" scan of IDs 1-2560. Reports
+// the time per fill.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include "app/Declaration_Module.h"
+#include "controls/KeyMapLists.h"
+#include "controls/SamplesGridModel.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "shell/StartUP_Module.h"
+
+namespace {
+
+void fillStore()
+{
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    VyxClass &store = *Declaration_Module::VyxOBJ;
+    for (int id = 1; id <= 5120; ++id) {
+        QByteArray image(40, '\0');
+        const QByteArray name = "Key map " + QByteArray::number(id);
+        image.replace(0, name.size(), name);
+        store.KeyMap(id).CopyFrom(image);
+    }
+}
+
+QString nameOf(qint64 id)
+{
+    return QString::fromLatin1(Declaration_Module::VyxOBJ->KeyMap(int(id)).Name());
+}
+
+bool held(qint64 id)
+{
+    return Declaration_Module::VyxOBJ->KeyMap(int(id)).OK();
+}
+
+void AllFill(benchmark::State &state)
+{
+    fillStore();
+    SamplesGridModel grid;
+    for (auto _ : state) {
+        grid.Rows = 0;
+        for (const KeyMapLists::Row &r : KeyMapLists::Rows(QStringLiteral("All"), nameOf, held))
+            grid.AddRow(r.id, r.name);
+    }
+    state.counters["rows"] = double(grid.Rows);
+}
+BENCHMARK(AllFill)->Unit(benchmark::kMillisecond);
+
+void UserScan(benchmark::State &state)
+{
+    fillStore();
+    qsizetype found = 0;
+    for (auto _ : state)
+        found = KeyMapLists::F_User(nameOf).size();
+    state.counters["ids"] = double(found);
+}
+BENCHMARK(UserScan)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    StartUP_Module::InstallCoreHandlers();
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,144 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "../controls/PointerEvents.h"
+
+#include "controls/Visual_Par_Module.h"
+#include "objects/ZoneKeyClass.h"
+#include "objects/ZoneVelClass.h"
+#include "shell/Win_Manage_Module.h"
+
+namespace {
+
+using namespace PointerEvents;
+
+// Each announced value, "L 60" or "T 90", in order.
+template <typename Control, typename Signal>
+void record(Control &c, Signal s, const char *tag, QStringList &log)
+{
+    QObject::connect(
+        &c, s, [&log, tag](qint64 v) { log << QStringLiteral("%1 %2").arg(QLatin1String(tag)).arg(v); });
+}
+
+class ZoneRangeStrips : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Visual_Par_Module::LoadAllControlSupport();
+        Win_Manage_Module::Pref_Control = {};
+        Win_Manage_Module::Pref_Control[0] = 1;
+    }
+    QStringList log;
+};
+
+}  // namespace
+
+// Set_Zone shows without a word; the strip lights the columns of its keys, and a reversed range
+// lights nothing; keys outside 0-127 are drawn at the strip's ends.
+TEST_F(ZoneRangeStrips, KeyStripLightsItsColumns)
+{
+    ZoneKeyClass k;
+    k.resize(335, 18);
+    record(k, &ZoneKeyClass::ValueChangedL, "L", log);
+    k.Set_Zone(61, 60);
+    const QImage dark = k.SetKeyZone();
+    const auto lit = [&](int column) { return k.SetKeyZone().pixel(column, 15) != dark.pixel(column, 15); };
+    EXPECT_FALSE(lit(128));
+    struct Case
+    {
+        qint64 low, high;
+        int first, last;
+    };
+    for (const Case c : { Case { 60, 72, 125, 150 }, Case { 61, 61, 128, 129 } }) {
+        k.Set_Zone(c.low, c.high);
+        EXPECT_TRUE(lit(c.first) && lit(c.last)) << c.low;
+        EXPECT_FALSE(lit(c.first - 1) || lit(c.last + 1)) << c.low;
+    }
+    k.Set_Zone(-40, 900);  // drawn clamped, nothing read out of range
+    EXPECT_TRUE(lit(0) && lit(266));
+    k.grab();
+    EXPECT_TRUE(log.isEmpty());
+}
+
+// Drag a key per pixel, stopping at the other end and at 0-127; a new grab announces its first
+// key even where the last drag ended; the wheel moves the plate under the pointer.
+TEST_F(ZoneRangeStrips, KeyStripDragsAndWheels)
+{
+    ZoneKeyClass k;
+    k.resize(335, 18);
+    record(k, &ZoneKeyClass::ValueChangedL, "L", log);
+    record(k, &ZoneKeyClass::ValueChangedR, "R", log);
+    QSignalSpy clicks(&k, &ZoneKeyClass::Click), pops(&k, &ZoneKeyClass::Pop);
+    k.Set_Zone(60, 64);
+    Press(k, QPoint(320, 5));
+    DragTo(k, QPoint(321, 5));
+    DragTo(k, QPoint(310, 5));  // 54: below the low key, dropped
+    DragTo(k, QPoint(316, 5));  // 60: meets it
+    Release(k, QPoint(316, 5));
+    EXPECT_EQ(log, (QStringList { "R 65", "R 60" }));
+    EXPECT_EQ(k.KeyR, 60);
+    log.clear();
+    k.Set_Zone(60, 64);
+    Press(k, QPoint(320, 5));  // the last drag ended on 60; this one starts on 64
+    DragTo(k, QPoint(316, 5));
+    EXPECT_EQ(log, QStringList { "R 60" });
+    log.clear();
+    Press(k, QPoint(20, 5));
+    DragTo(k, QPoint(-200, 5));
+    Release(k, QPoint(-200, 5));
+    EXPECT_EQ(log, QStringList { "L 0" });
+    log.clear();
+    Press(k, QPoint(150, 5));
+    Press(k, QPoint(10, 5), Qt::RightButton);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(pops.count(), 1);
+    // The wheel: one step per event whatever its size, on the rested-on plate only.
+    Hover(k, QPoint(320, 5));
+    EXPECT_EQ(k.LorR, QStringLiteral("R"));
+    Wheel(k, QPoint(320, 5), -360);
+    Hover(k, QPoint(150, 5));
+    Wheel(k, QPoint(150, 5), -120);
+    EXPECT_EQ(log, QStringList { "R 61" });
+}
+
+// The velocity bar: v on bar row 128 - v, the plates' numbers centred by their length; drag 1-127
+// a velocity per pixel upwards, wheel 0-127.
+TEST_F(ZoneRangeStrips, VelocityBarRowsDragAndWheel)
+{
+    ZoneVelClass v;
+    v.resize(55, 150);
+    v.Caption = QStringLiteral("Vel Zone");
+    record(v, &ZoneVelClass::ValueChangedB, "B", log);
+    record(v, &ZoneVelClass::ValueChangedT, "T", log);
+    v.Set_Zone(64, 64);
+    const QImage one = v.SetVelZone();
+    EXPECT_NE(one.pixel(10, 64), one.pixel(10, 63));
+    EXPECT_NE(one.pixel(10, 64), one.pixel(10, 65));
+    v.Set_Zone(1, 127);
+    const QImage all = v.SetVelZone();
+    EXPECT_EQ(all.pixel(10, 1), all.pixel(10, 127));
+    EXPECT_NE(all.pixel(10, 1), one.pixel(10, 10));
+    v.Set_Zone(300, -20);  // reversed and out of range: drawn, nothing lit
+    v.grab();
+    EXPECT_TRUE(log.isEmpty());
+
+    v.Set_Zone(5, 90);
+    Press(v, QPoint(30, 140));
+    DragTo(v, QPoint(30, 160));  // held at 1
+    Release(v, QPoint(30, 160));
+    EXPECT_EQ(log, QStringList { "B 1" });
+    Hover(v, QPoint(30, 140));
+    Wheel(v, QPoint(30, 140), 120);  // a step away from the user lowers it
+    EXPECT_EQ(v.VelB, 0);
+    Press(v, QPoint(30, 25));
+    DragTo(v, QPoint(30, 5));
+    EXPECT_EQ(log.last(), QStringLiteral("T 110"));
+    log.clear();
+    Press(v, QPoint(30, 60));  // between the plates: nothing
+    DragTo(v, QPoint(30, 10));
+    EXPECT_TRUE(log.isEmpty());
+}
