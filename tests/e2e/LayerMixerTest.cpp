@@ -125,6 +125,8 @@ TEST_F(LayerMixer, OpensOnTheProgramWithItsFormAndRows)
     EXPECT_EQ(w->MuteL(7)->toolTip(), QStringLiteral("Mute Layer 1"));
     EXPECT_EQ(w->ScrollB()->maximum(), 2);
     EXPECT_EQ(w->ScrollB()->geometry(), QRect(1002, 1, 16, 555));
+    // Row pictures at 20, 110, 200; the labels' baselines 16 lower (36, 126, 216).
+    EXPECT_EQ(w->RowPictureTops(), (QList<int> { 20, 110, 200 }));
     screenshot(*w, "layer_mixer");
 
     // ShowMe(4) shows rows 1-4 and hides the rest.
@@ -139,6 +141,7 @@ TEST_F(LayerMixer, OpensOnTheProgramWithItsFormAndRows)
     EXPECT_EQ(w->ParL(0, 3)->y(), 18);
     EXPECT_EQ(w->MuteL(3)->y(), 64);
     EXPECT_EQ(w->ParK2(4)->y(), 162);
+    EXPECT_TRUE(w->RowPictureTops().isEmpty());  // the program has no layer 4 to paint
     w->ScrollB()->setValue(0);
     EXPECT_EQ(w->ParL(2, 5)->y(), 18 + 90 * 5);
 }
@@ -231,4 +234,41 @@ TEST_F(LayerMixer, KeyMapsGoThroughTheSelector)
     EXPECT_EQ(w->ParK1(1)->Max, 5120);
     w->SetValue(1, Layer_Module::LayerRowsView::KeyMap1, 4000);
     EXPECT_EQ(w->ParK1(1)->Value(), 4000);
+}
+
+// A favourite sets the five columns in order; a malformed one changes nothing. Layer FX Mode in
+// a column shows the row's FX cells by the mode, loaded with the layer's values.
+TEST_F(LayerMixer, FavouritesAndFxModeSetTheColumns)
+{
+    LayMixWindow *w = openMixer(3);
+    ASSERT_NE(w, nullptr);
+    w->ApplyARR(QStringLiteral("76 280 278 281 7"));
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<qint64, 5> { 76, 280, 278, 281, 7 }));
+    EXPECT_EQ(w->ParL(0, 0)->CntType, 3);
+    EXPECT_EQ(w->ParL(0, 0)->ValueLabWidth, 50);
+    w->ApplyARR(QStringLiteral("2 3 4"));
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[0], 76);
+    w->ApplyARR(QStringLiteral("2 3 4 5 7"));
+    const std::array<qint64, 5> defaults { 2, 3, 4, 5, 7 };
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, defaults);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(w->LabP(c)->Value(), defaults[size_t(c)]);
+
+    w->ApplyARR(QStringLiteral("76 280 278 281 7"));
+    struct Case
+    {
+        qint64 mode;
+        bool send;
+        bool useFrom;
+    };
+    const Case cases[] = { { 1, true, false }, { 2, false, true }, { 0, false, false } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        w->ParL(1, 1)->PutValue(c.mode);
+        settle();
+        EXPECT_EQ(layerValue(1, 280), c.mode);
+        EXPECT_EQ(w->ParL(2, 1)->isVisible(), c.send);
+        EXPECT_EQ(w->ParL(3, 1)->isVisible(), c.useFrom);
+        EXPECT_EQ(w->ParL(2, 1)->Value(), layerValue(1, 278));
+    }
 }

@@ -348,13 +348,23 @@ void LayMixWindow::paintEvent(QPaintEvent *)
     f.setPixelSize(11);
     g.setFont(f);
     const VyxProgClass *p = currentProgram();
+    qint64 row = MostTop;
+    for (int top : RowPictureTops()) {
+        g.drawImage(0, top, GX);
+        const QString name = QString::fromLatin1(NameBeforeNul(p->LAY_X[size_t(row)].Layer_Name));
+        g.drawText(24, top + 16, QStringLiteral("L.%1:       %2").arg(row + 1).arg(name));
+        ++row;
+    }
+}
+
+QList<int> LayMixWindow::RowPictureTops() const
+{
+    QList<int> tops;
     const int count = layerCount();
     qint64 row = MostTop;
-    for (qint64 y = 20; y <= height() && row < count; y += Spacer_Q, ++row) {
-        g.drawImage(0, int(y), GX);
-        const QString name = QString::fromLatin1(NameBeforeNul(p->LAY_X[size_t(row)].Layer_Name));
-        g.drawText(24, int(y + 16), QStringLiteral("L.%1:       %2").arg(row + 1).arg(name));
-    }
+    for (qint64 y = 20; y <= height() && row < count; y += Spacer_Q, ++row)
+        tops << int(y);
+    return tops;
 }
 
 void LayMixWindow::resizeEvent(QResizeEvent *event)

@@ -74,6 +74,9 @@ public:
     void UpdateOther(int column, int row, qint64 param);
     // The value chooser of a cell's value box, at a screen place.
     void Showpopup(qint64 param, int row, qint64 x, qint64 y, qint64 value);
+    // Where the rows' pictures are painted (the layer label's baseline lies 16 lower): from the
+    // top row down to the program's last layer or the window's bottom edge.
+    QList<int> RowPictureTops() const;
     // The keys: the arrows step the active control, Enter opens its chooser; true when taken.
     bool Event_KeyDown(const QByteArray &key);
 

@@ -8,6 +8,7 @@
 #include "ProgramControlTables.h"
 #include "algorithm/AlgBank.h"
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
 #include "app/Win_Key_Down.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
@@ -235,8 +236,13 @@ void LayMixWindow::ButC_Click(int index)
 void LayMixWindow::ApplyARR(const QString &entry)
 {
     std::array<qint64, GEN_StrLayer_Module::kColumns> columns {};
-    if (entry.isEmpty() || !GEN_StrLayer_Module::FavouriteColumns(entry, columns))
+    if (entry.isEmpty())
         return;
+    if (!GEN_StrLayer_Module::FavouriteColumns(entry, columns)) {
+        Diagnostics::log(QStringLiteral("layer mixer: favourite \"%1\" refused, not five layer parameters")
+                             .arg(entry.left(40)));
+        return;
+    }
     GEN_StrLayer_Module::PARAMLAY = columns;
     for (int c = 0; c < kColumns; ++c)
         headers_[size_t(c)]->PutValue(columns[size_t(c)]);
