@@ -27,17 +27,9 @@ constexpr int kColumnLeft[] = { 231, 382, 533, 684, 835 };
 constexpr int kHeaderLeft[] = { 241, 392, 544, 694, 846 };
 constexpr int kScrollWidth = 16;
 
-const VyxProgClass *currentProgram()
-{
-    const qint64 ch = Declaration_Module::CUR_CHANNEL;
-    if (ch < 0 || ch >= qint64(Program_Banks_Module::VyxEDIT.size()))
-        return nullptr;
-    return Program_Banks_Module::VyxEDIT[size_t(ch)].get();
-}
-
 int layerCount()
 {
-    const VyxProgClass *p = currentProgram();
+    const VyxProgClass *p = LayMixWindow::CurrentProgram();
     return p ? p->UsedLayers() : 0;
 }
 
@@ -65,6 +57,14 @@ LEDClass *makeLed(QWidget *parent, int left, qint64 type, const QString &tip)
 }
 
 }  // namespace
+
+const VyxProgClass *LayMixWindow::CurrentProgram()
+{
+    const qint64 ch = Declaration_Module::CUR_CHANNEL;
+    if (ch < 0 || ch >= qint64(Program_Banks_Module::VyxEDIT.size()))
+        return nullptr;
+    return Program_Banks_Module::VyxEDIT[size_t(ch)].get();
+}
 
 LayMixWindow::LayMixWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -246,7 +246,7 @@ void LayMixWindow::placeRow(int r, qint64 knobTop)
 // The stereo switch and key maps of a layer, shown quietly.
 void LayMixWindow::loadRow(int r)
 {
-    const VyxProgClass *p = currentProgram();
+    const VyxProgClass *p = CurrentProgram();
     if (!p || r < 0 || r >= kRows)
         return;
     const LayerIntClass &layer = p->LAY_X[size_t(r)];
@@ -347,7 +347,7 @@ void LayMixWindow::paintEvent(QPaintEvent *)
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(11);
     g.setFont(f);
-    const VyxProgClass *p = currentProgram();
+    const VyxProgClass *p = CurrentProgram();
     qint64 row = MostTop;
     for (int top : RowPictureTops()) {
         g.drawImage(0, top, GX);

@@ -12,9 +12,11 @@
 
 class Button_Class;
 class LEDClass;
+class LayerIntClass;
 class LayMixCell;
 class ParameterLAY;
 class QScrollBar;
+class VyxProgClass;
 
 // The layer mixer window: the layers of the current channel's program in rows, one per layer,
 // each with mute and solo, the stereo switch, the two key maps and five value columns whose layer
@@ -80,6 +82,9 @@ public:
     // The keys: the arrows step the active control, Enter opens its chooser; true when taken.
     bool Event_KeyDown(const QByteArray &key);
 
+    // The current channel's program edit buffer, if there is one.
+    static const VyxProgClass *CurrentProgram();
+
     // The core's view of the rows.
     void SetValue(int layer, Control control, qint64 value) override;
     void SetKeyMap2Visible(int layer, bool visible) override;
@@ -110,6 +115,8 @@ private:
     void placeRow(int r, qint64 knobTop);
     void loadRow(int r);
     void refreshLeds();
+    // The cells of the row's other columns after a change of `changed` in `column`.
+    void applyToOthers(int column, int row, const LayerIntClass &layer, qint64 changed);
     void putLayerValue(int row, qint64 param, qint64 value);
     qint64 storedValue(int row, qint64 param) const;
 

@@ -27,17 +27,9 @@ using namespace LayerMixerRules;
 
 namespace {
 
-const VyxProgClass *program()
-{
-    const qint64 ch = Declaration_Module::CUR_CHANNEL;
-    if (ch < 0 || ch >= qint64(Program_Banks_Module::VyxEDIT.size()))
-        return nullptr;
-    return Program_Banks_Module::VyxEDIT[size_t(ch)].get();
-}
-
 bool globalsOn()
 {
-    const VyxProgClass *p = program();
+    const VyxProgClass *p = LayMixWindow::CurrentProgram();
     return p && p->GlobalsON;
 }
 
@@ -45,7 +37,7 @@ bool globalsOn()
 
 qint64 LayMixWindow::storedValue(int row, qint64 param) const
 {
-    const VyxProgClass *p = program();
+    const VyxProgClass *p = CurrentProgram();
     if (!p || row < 0 || row >= kRows || param < 0 || param >= LayerIntClass::kParameters)
         return 0;
     return p->LAY_X[size_t(row)].Value(int(param));
@@ -100,35 +92,26 @@ void LayMixWindow::PrepareMix(qint64 channel, int row, qint64 param, int column)
     if (plan.load)
         cell->SetValue(plan.value);
     cell->update();
-    if (param == kLayerFxMode) {
-        for (int j = 0; j < kColumns; ++j)
-            if (j != column) {
-                const OtherPlan other = LayerMixerRules::UpdateOther(
-                    layer, kLayerFxMode, GEN_StrLayer_Module::PARAMLAY[size_t(j)]);
-                LayMixCell *c = ParL(j, row);
-                if (other.setRange)
-                    c->SetMinMax(other.min, other.max);
-                if (other.load)
-                    c->SetValue(other.value);
-                if (other.visibility != OtherPlan::Unchanged)
-                    c->setVisible(other.visibility == OtherPlan::Show);
-            }
-    }
-    const VyxProgClass *shown = program();
+    if (param == kLayerFxMode)
+        applyToOthers(column, row, layer, kLayerFxMode);
+    const VyxProgClass *shown = CurrentProgram();
     cell->setVisible(plan.shown && shown && row < shown->UsedLayers());
 }
 
 void LayMixWindow::UpdateOther(int column, int row, qint64 param)
 {
-    const VyxProgClass *p = program();
-    if (!p || row < 0 || row >= kRows)
-        return;
-    const LayerIntClass &layer = p->LAY_X[size_t(row)];
+    const VyxProgClass *p = CurrentProgram();
+    if (p && row >= 0 && row < kRows)
+        applyToOthers(column, row, p->LAY_X[size_t(row)], param);
+}
+
+void LayMixWindow::applyToOthers(int column, int row, const LayerIntClass &layer, qint64 changed)
+{
     for (int j = 0; j < kColumns; ++j) {
         if (j == column)
             continue;
         const OtherPlan plan
-            = LayerMixerRules::UpdateOther(layer, param, GEN_StrLayer_Module::PARAMLAY[size_t(j)]);
+            = LayerMixerRules::UpdateOther(layer, changed, GEN_StrLayer_Module::PARAMLAY[size_t(j)]);
         LayMixCell *cell = ParL(j, row);
         if (plan.setRange)
             cell->SetMinMax(plan.min, plan.max);
@@ -209,7 +192,7 @@ void LayMixWindow::LabP_ShowMenu(int column)
 void LayMixWindow::ParK_ShowMenu(int row, qint64 slot)
 {
     LayMixCell *k = slot == 0 ? ParK1(row) : ParK2(row);
-    const VyxProgClass *p = program();
+    const VyxProgClass *p = CurrentProgram();
     const QPoint at = mapToGlobal(k->pos());
     if (KeyMSel::ShowMe)
         KeyMSel::ShowMe(row, p && p->Qrnon, slot, k->Value(), at.x(), at.y());
