@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include "keymaps/KeyMSel.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "params/PopupMenu.h"
 #include "program/LayMix.h"
 #include "program/LayMixCell.h"
 #include "program/Layer_Module.h"
@@ -271,4 +273,55 @@ TEST_F(LayerMixer, FavouritesAndFxModeSetTheColumns)
         EXPECT_EQ(w->ParL(3, 1)->isVisible(), c.useFrom);
         EXPECT_EQ(w->ParL(2, 1)->Value(), layerValue(1, 278));
     }
+}
+
+// A value box's menu applies its choice to the row's own layer (LFO 2 Shape while the globals
+// are off; with them on the menu shows and nothing is applied). Key map 2 becomes the keyboard
+// target as the pointer leaves it; activation shows mutes made elsewhere.
+TEST_F(LayerMixer, ValueMenusAndTargetsFollowTheRow)
+{
+    LayMixWindow *w = openMixer(3);
+    ASSERT_NE(w, nullptr);
+    Declaration_Module::CUR_LAYER = 0;
+    w->LabP(0)->PutValue(104);
+    const qint64 before = layerValue(2, 104);
+    qint64 offered = before;
+    int shown = 0;
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
+        ++shown;
+        for (QAction *a : menu.actions())
+            if (!a->menu() && !a->isSeparator() && a->data().toLongLong() != before) {
+                offered = a->data().toLongLong();
+                return a;
+            }
+        return nullptr;
+    };
+    Program_Banks_Module::VyxEDIT[0]->GlobalsON = true;
+    emit w->ParL(0, 2)->ShowMenu();
+    settle();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(layerValue(2, 104), before);
+    Program_Banks_Module::VyxEDIT[0]->GlobalsON = false;
+    emit w->ParL(0, 2)->ShowMenu();
+    settle();
+    PopupMenu::Runner = nullptr;
+    EXPECT_EQ(shown, 2);
+    ASSERT_NE(offered, before);
+    EXPECT_EQ(layerValue(2, 104), offered);
+    EXPECT_EQ(w->ParL(0, 2)->Value(), offered);
+
+    w->ActCnt = 0;
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(w->ParK2(2), &enter);
+    EXPECT_EQ(w->ActCnt, 0);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w->ParK2(2), &leave);
+    EXPECT_EQ(w->ActCnt, 202);
+    QCoreApplication::sendEvent(w->ParK1(1), &enter);
+    EXPECT_EQ(w->ActCnt, 101);
+
+    Layer_Module::MuteLayer(0, 1, 2);
+    QEvent activate(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(w, &activate);
+    EXPECT_EQ(w->MuteL(1)->Value, 1);
 }
