@@ -124,7 +124,8 @@ TEST_F(LayerMixer, OpensOnTheProgramWithItsFormAndRows)
     EXPECT_EQ(w->ParK2(31)->y(), 18 + 90 * 31 + 54);
     EXPECT_TRUE(w->ParL(0, 2)->isVisible());
     EXPECT_FALSE(w->ParL(0, 3)->isVisible());
-    EXPECT_EQ(w->MuteL(7)->toolTip(), QStringLiteral("Mute Layer 1"));
+    EXPECT_EQ(w->MuteL(7)->toolTip(), QStringLiteral("Mute Layer 8"));
+    EXPECT_EQ(w->SoloL(0)->toolTip(), QStringLiteral("Solo Layer 1"));
     EXPECT_EQ(w->ScrollB()->maximum(), 2);
     EXPECT_EQ(w->ScrollB()->geometry(), QRect(1002, 1, 16, 555));
     // Row pictures at 20, 110, 200; the labels' baselines 16 lower (36, 126, 216).

@@ -182,8 +182,8 @@ void LayMixWindow::buildForm()
 void LayMixWindow::buildRow(int r)
 {
     Row row;
-    row.mute = makeLed(this, 13, 5, QStringLiteral("Mute Layer 1"));
-    row.solo = makeLed(this, 31, 4, QStringLiteral("Solo Layer 1"));
+    row.mute = makeLed(this, 13, 5, QStringLiteral("Mute Layer %1").arg(r + 1));
+    row.solo = makeLed(this, 31, 4, QStringLiteral("Solo Layer %1").arg(r + 1));
     row.stereo = makeCell(this, 142, 81, 14, 1, 1, true, 120, 6);
     row.stereo->SetMinMax(0, 1);
     row.keyMap1 = makeCell(this, 52, 171, 19, 0, 1, false, 170, 0);
