@@ -5,6 +5,7 @@
 
 #include "EditorSession.h"
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LEDClass.h"
@@ -256,6 +257,11 @@ TEST_F(LayerMixer, FavouritesAndFxModeSetTheColumns)
     EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, defaults);
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(w->LabP(c)->Value(), defaults[size_t(c)]);
+
+    // The receive's follow-up puts an FX column in again through its header.
+    emit NOTIFY().layerMixerColumnChosen(1, 278);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[1], 278);
+    EXPECT_EQ(w->ParL(1, 0)->ParamType, 278);
 
     w->ApplyARR(QStringLiteral("76 280 278 281 7"));
     struct Case
