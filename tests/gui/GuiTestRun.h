@@ -4,17 +4,24 @@
 #include "app/FontFamilies.h"
 #include "app/SingleWindows.h"
 #include "app/WindowOpenViews.h"
+#include "setup/SetupEQSender.h"
 #include "shell/StartUP_Module.h"
 
 // What every test program that makes windows does around its tests, as the editor does at
 // start-up: the core's handlers and the windows' open views installed, the named font families
 // mapped, and after each test the single-instance windows and
-// their hooks forgotten, so the next test starts from none.
+// their hooks forgotten and a pending EQ send dropped, so the next test starts from none.
 namespace GuiTestRun {
 
 class ForgetSingleWindows : public ::testing::EmptyTestEventListener
 {
-    void OnTestEnd(const ::testing::TestInfo &) override { SingleWindows::Reset(); }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        SingleWindows::Reset();
+        // An EQ edit's block goes out 100 ms later; left pending, it would reach the next test's
+        // instrument as a message that test never caused.
+        SetupEQSender::Instance().TimerEQ().stop();
+    }
 };
 
 // Call after the application object exists and InitGoogleTest has run.
