@@ -15,9 +15,18 @@ struct Field
     bool isSigned;
 };
 constexpr Field kFields[13] = {
-    { 11, false, false }, { 12, true, false }, { 14, false, false }, { 15, true, false },
-    { 17, false, true },  { 18, false, false }, { 19, false, false }, { 20, true, false },
-    { 22, false, true },  { 23, false, false }, { 24, false, false }, { 25, false, true },
+    { 11, false, false },
+    { 12, true, false },
+    { 14, false, false },
+    { 15, true, false },
+    { 17, false, true },
+    { 18, false, false },
+    { 19, false, false },
+    { 20, true, false },
+    { 22, false, true },
+    { 23, false, false },
+    { 24, false, false },
+    { 25, false, true },
     { 26, false, true },
 };
 

@@ -21,7 +21,7 @@ struct Control
     int left, top, width, height;
     int min, max;
     int captionKind;  // ParamType: how a value is captioned
-    int knobType;     // film strip of a knob: 1 the send strip, 2 the pan strip
+    int knobType;  // film strip of a knob: 1 the send strip, 2 the pan strip
 };
 
 inline constexpr int kControls = 13;

@@ -25,8 +25,17 @@ QImage strip()
     f.setPixelSize(8);
     p.setFont(f);
     p.setPen(QColor(0x9A, 0xA0, 0xA8));
-    const struct { int y; const char *text; } labels[] = {
-        { 10, "GLB" }, { 25, "INSERT" }, { 74, "AUX 1" }, { 186, "AUX 2" }, { 298, "PAN" }, { 370, "GAIN" },
+    const struct
+    {
+        int y;
+        const char *text;
+    } labels[] = {
+        { 10, "GLB" },
+        { 25, "INSERT" },
+        { 74, "AUX 1" },
+        { 186, "AUX 2" },
+        { 298, "PAN" },
+        { 370, "GAIN" },
     };
     for (const auto &l : labels)
         p.drawText(4, l.y, QString::fromLatin1(l.text));
@@ -139,7 +148,11 @@ QImage logo()
 
 QImage Draw(const QString &name)
 {
-    struct Maker { const char *name; QImage (*make)(); };
+    struct Maker
+    {
+        const char *name;
+        QImage (*make)();
+    };
     static const Maker kMakers[] = {
         { "MixChan", strip },
         { "MixChanFX", [] { return blank(54, 12, QColor(0xC8, 0xCC, 0xD0)); } },
@@ -153,7 +166,8 @@ QImage Draw(const QString &name)
         { "MixerOUTP0", [] { return outButton("PRE", false, false); } },
         { "MixerOUTP1", [] { return outButton("PST", true, false); } },
         { "MixerOUTP2", [] { return outButton("P", false, true); } },
-        { "Knob_Halvorne_Filmstrip", [] { return knobFilm(QColor(0x50, 0x54, 0x5A), QColor(0xF0, 0xF0, 0xF0)); } },
+        { "Knob_Halvorne_Filmstrip",
+            [] { return knobFilm(QColor(0x50, 0x54, 0x5A), QColor(0xF0, 0xF0, 0xF0)); } },
         { "Knob_H_film", [] { return knobFilm(QColor(0x2E, 0x46, 0x5A), QColor(0xFF, 0xC2, 0x00)); } },
         { "Knob_H_Pan_film", [] { return knobFilm(QColor(0x46, 0x3A, 0x2E), QColor(0xDD, 0xF8, 0xF8)); } },
         { "Suv_Area", sliderArea },

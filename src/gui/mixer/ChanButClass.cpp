@@ -12,8 +12,8 @@ ChanButClass::ChanButClass(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ChanButClass::InitializeMe(const QString &, const QString &font, qint64 size, QColor colour, bool bold,
-                                qint64 justification)
+void ChanButClass::InitializeMe(
+    const QString &, const QString &font, qint64 size, QColor colour, bool bold, qint64 justification)
 {
     TextFont = font;
     FontSize = size;

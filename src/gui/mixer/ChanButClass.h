@@ -21,7 +21,7 @@ public:
     bool DownAOn = false, DownBOn = false;
 
     void InitializeMe(const QString &caption, const QString &font, qint64 size, QColor colour, bool bold,
-                      qint64 justification);
+        qint64 justification);
     void SetCaptions(qint64 number, const QString &name);
     void reDraw(bool erase);
 

@@ -10,6 +10,7 @@
 #include "params/ParamControlMaths.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
+#include "program/ProgramCommonHandlers.h"
 
 namespace {
 
@@ -26,16 +27,21 @@ constexpr ParamLook lookOf(const MixerStrip::Control &c)
     case MixerStrip::kSlider:
         return { .kind = M::kSliderV, .caption = false };
     default:
-        return c.max > 1 ? ParamLook { .kind = M::kValueField, .labelWidth = c.width, .align = 1, .caption = false }
-                         : ParamLook { .kind = M::kRouting, .caption = false };
+        return c.max > 1
+            ? ParamLook { .kind = M::kValueField, .labelWidth = c.width, .align = 1, .caption = false }
+            : ParamLook { .kind = M::kRouting, .caption = false };
     }
 }
 
 constexpr std::array<ParamPlace, MixerStrip::kControls> kStripPlaces = [] {
     std::array<ParamPlace, MixerStrip::kControls> places {};
     for (const MixerStrip::Control &c : MixerStrip::kStrip)
-        places[size_t(c.index)] = { .number = c.parameter, .left = c.left, .top = c.top, .width = c.width,
-            .height = c.height, .look = lookOf(c) };
+        places[size_t(c.index)] = { .number = c.parameter,
+            .left = c.left,
+            .top = c.top,
+            .width = c.width,
+            .height = c.height,
+            .look = lookOf(c) };
     return places;
 }();
 
@@ -60,7 +66,9 @@ QString chainName(qint64 id)
 MixComp::MixComp(QWidget *parent)
     : ParamPageCanvas(kCommonDomain, kStripPlaces, parent)
 {
-    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true,
+    SetPointerRules({ .strictFirst = true,
+        .wheelAtLastMove = true,
+        .clearActiveOffControls = true,
         .contextualPress = false });
     SetPressFocuses(false);
     setFocusPolicy(Qt::NoFocus);
@@ -99,6 +107,14 @@ bool MixComp::SendParameter(int parameter, qint64 value)
     return domain && domain->Change(ParamAt { .channel = int(ChanNo) }, parameter, value);
 }
 
+void MixComp::Pressed(int index, bool)
+{
+    // An FX chain name asks for the chain selector of its chain, as the program-common page's does.
+    if (index == 1 || index == 3 || index == 7)
+        New_ProgramModule::PCMN_ShowMenu(ChanNo, MixerStrip::kStrip[size_t(index)].parameter, 0, 0);
+    update();
+}
+
 void MixComp::PaintBackdrop(QPainter &g)
 {
     g.fillRect(0, height() - 10, width(), 10, Qt::black);
@@ -120,7 +136,10 @@ void MixComp::PaintFace(QPainter &g, QmSVirPRGCont &control)
     case 2:
     case 5:
     case 9:
-        g.drawImage(9, c.top, pic(down ? (v != 0 ? "MixerOUTSdn" : "MixerOUTMdn") : v != 0 ? "MixerOUTSup" : "MixerOUTMup"));
+        g.drawImage(9, c.top,
+            pic(down         ? (v != 0 ? "MixerOUTSdn" : "MixerOUTMdn")
+                    : v != 0 ? "MixerOUTSup"
+                             : "MixerOUTMup"));
         break;
     case 6:
     case 10:

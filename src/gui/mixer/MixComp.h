@@ -26,6 +26,7 @@ public:
 protected:
     void PaintBackdrop(QPainter &g) override;
     void PaintFace(QPainter &g, QmSVirPRGCont &control) override;
+    void Pressed(int index, bool pressed) override;
 
 private:
     void ValueCaption(QPainter &g, int x, int y, const QString &text) const;

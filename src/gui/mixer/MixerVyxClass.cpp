@@ -54,8 +54,12 @@ struct ToolRow
     int command, offset;
 };
 constexpr ToolRow kToolRows[] = {
-    { 2, 19, "Load", 80, 7 }, { 3, 59, "Save", 81, 7 }, { 4, 103, "Copy", 82, 6 },
-    { 5, 143, "Paste", 83, 6 }, { 6, 187, "MIDI", 84, 8 }, { 7, 231, "Init", 85, 10 },
+    { 2, 19, "Load", 80, 7 },
+    { 3, 59, "Save", 81, 7 },
+    { 4, 103, "Copy", 82, 6 },
+    { 5, 143, "Paste", 83, 6 },
+    { 6, 187, "MIDI", 84, 8 },
+    { 7, 231, "Init", 85, 10 },
 };
 
 Button_Class *pushButton(QWidget *host, int left, const char *caption)
@@ -153,7 +157,8 @@ void MixerVyxClass::Event_Open()
     for (int i = 0; i < 16; ++i) {
         chnV_[size_t(i)]->SetChannel(i);
         chanBut_[size_t(i)]->ChanNo = i;
-        chanBut_[size_t(i)]->InitializeMe(QString(), QStringLiteral("Arial"), 11, QColor(0xDD, 0xF8, 0xF8), false, 0);
+        chanBut_[size_t(i)]->InitializeMe(
+            QString(), QStringLiteral("Arial"), 11, QColor(0xDD, 0xF8, 0xF8), false, 0);
     }
     for (const ToolRow &r : kToolRows) {
         QmsBut *b = toolB_[size_t(r.index)];
@@ -210,8 +215,8 @@ void MixerVyxClass::UpChannel(qint64 channel)
     else
         pbAR_->Reset();
     const VyxProgClass &buffer = Program_Banks_Module::EditBuffer(int(channel));
-    chanBut_[size_t(channel)]->SetCaptions(Declaration_Module::CUR_Prg[size_t(channel)],
-        QString::fromLatin1(buffer.ProgramName()));
+    chanBut_[size_t(channel)]->SetCaptions(
+        Declaration_Module::CUR_Prg[size_t(channel)], QString::fromLatin1(buffer.ProgramName()));
     mixCat_[size_t(channel)]->SetCatCap(categoryName(buffer.ProgramCatM));
     Declaration_Module::Qrn_MODE[size_t(channel)] = buffer.Qrnon;
     chnV_[size_t(channel)]->Refresh();

@@ -9,6 +9,7 @@
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "controls/MixCatClass.h"
+#include "files/Orf_FileM_Module.h"
 #include "fx/FXSelect.h"
 #include "mainwindow/ChannelCon.h"
 #include "mainwindow/HMAIN.h"
@@ -17,16 +18,15 @@
 #include "master/MasterEQCOMP.h"
 #include "master/Master_AFX.h"
 #include "mixer/ChanButClass.h"
+#include "mixer/MixComp.h"
 #include "mixer/Mix_Files.h"
 #include "mixer/Mix_Module.h"
-#include "mixer/MixComp.h"
 #include "mixer/MixerStrip.h"
 #include "mixer/MixerWindow.h"
 #include "params/ParamDomain.h"
 #include "params/PopupMenu.h"
 #include "program/SlidWin.h"
 #include "protocol/Master_Module.h"
-#include "files/Orf_FileM_Module.h"
 
 namespace {
 
@@ -208,17 +208,38 @@ void MixerVyxClass::ButCH_MouseUp(int channel)
 void MixerVyxClass::ToolB_QmsButAct(qint64 command, qint64 x, qint64 y)
 {
     switch (command) {
-    case 80: CommandMenuLoad(); break;
-    case 81: CommandMenuSave(); break;
-    case 82: CommandMenuCopy(x, y); break;
-    case 83: CommandMenuPaste(x, y); break;
-    case 84: CommandMenuDump(x, y); break;
-    case 85: CommandMenuInit(x, y); break;
-    case 86: CommandMenuEffect(); break;
-    case 87: CommandMenuEQC(); break;
-    case 88: CommandMenuControls(x, y); break;
-    case 100: showFileMenu(); break;
-    default: break;
+    case 80:
+        CommandMenuLoad();
+        break;
+    case 81:
+        CommandMenuSave();
+        break;
+    case 82:
+        CommandMenuCopy(x, y);
+        break;
+    case 83:
+        CommandMenuPaste(x, y);
+        break;
+    case 84:
+        CommandMenuDump(x, y);
+        break;
+    case 85:
+        CommandMenuInit(x, y);
+        break;
+    case 86:
+        CommandMenuEffect();
+        break;
+    case 87:
+        CommandMenuEQC();
+        break;
+    case 88:
+        CommandMenuControls(x, y);
+        break;
+    case 100:
+        showFileMenu();
+        break;
+    default:
+        break;
     }
 }
 
@@ -271,7 +292,7 @@ void MixerVyxClass::CommandMenuCopy(qint64 x, qint64 y)
     std::vector<Item> items;
     for (int n = 1; n <= 16; ++n)
         items.push_back({ QStringLiteral("Copy Channel ") + QString::number(n) + QStringLiteral("  ")
-                              + chanBut_[size_t(n - 1)]->nCaption,
+                + chanBut_[size_t(n - 1)]->nCaption,
             n });
     items.push_back({ QStringLiteral("-"), 0 });
     items.push_back({ QStringLiteral("Copy All Channels "), 17 });
@@ -284,8 +305,9 @@ void MixerVyxClass::CommandMenuCopy(qint64 x, qint64 y)
 
 void MixerVyxClass::CommandMenuPaste(qint64 x, qint64 y)
 {
-    const int tag = popUp(
-        channelItems(QStringLiteral("Paste to Channel "), QStringLiteral("Paste to All Channels ")), belowButton(x, y));
+    const int tag
+        = popUp(channelItems(QStringLiteral("Paste to Channel "), QStringLiteral("Paste to All Channels ")),
+            belowButton(x, y));
     if (tag == 17 && Mix_Module::COPY_MIXER.size() >= MixerChannelBlock::kBlockSize)
         LoadMix(Mix_Module::COPY_MIXER, 0);
     else if (tag >= 1 && tag <= 16 && Mix_Module::COPY_MIXER_CH.size() >= MixerChannelBlock::kBlockSize)
@@ -309,7 +331,8 @@ void MixerVyxClass::CommandMenuDump(qint64 x, qint64 y)
 
 void MixerVyxClass::CommandMenuInit(qint64 x, qint64 y)
 {
-    const int tag = popUp(channelItems(QStringLiteral("Initialize Channel "), QStringLiteral("Initialize All Channels ")),
+    const int tag = popUp(
+        channelItems(QStringLiteral("Initialize Channel "), QStringLiteral("Initialize All Channels ")),
         belowButton(x, y));
     if (tag == 17)
         for (int i = 0; i < 16; ++i)

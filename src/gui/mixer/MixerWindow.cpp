@@ -7,20 +7,21 @@
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "app/WindowFlags.h"
+#include "controls/MixCatClass.h"
 #include "files/Orf_FileM_Module.h"
 #include "mixer/ChanButClass.h"
+#include "mixer/MixComp.h"
 #include "mixer/Mix_Files.h"
 #include "mixer/Mix_Module.h"
-#include "mixer/MixComp.h"
 #include "mixer/MixerVyxClass.h"
+#include "model/Program_Banks_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "setup/SetupProgramChoice.h"
-#include "controls/MixCatClass.h"
-#include "model/Program_Banks_Module.h"
 
 MixerPWindow::MixerPWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+    : QWidget(
+        parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("MixerP"));
@@ -50,20 +51,22 @@ void MixerPWindow::follow()
     Notify &n = NOTIFY();
     connect(&n, &Notify::programCommonChanged, this, [this](int channel) { mix_->UpChannel(channel); });
     connect(&n, &Notify::channelProgramsChanged, this, [this] { mix_->UpdateVolp(); });
-    connect(&n, &Notify::programSelected, this, [this](int channel, int id) { mix_->SetPrgChannel(channel, id); });
+    connect(&n, &Notify::programSelected, this,
+        [this](int channel, int id) { mix_->SetPrgChannel(channel, id); });
     connect(&n, &Notify::parameterChanged, this, [this](int domain, int channel, int, int number) {
         // The send types have no control of their own: the send knobs show their unit.
         if (domain == 701 && (number == 176 || number == 177))
             if (MixComp *strip = mix_->ChnV(channel))
                 strip->update();
     });
-    Setup_Menu_Module::ShowOnMixer = [this](qint64 zone, qint64 id, const Setup_Menu_Module::ProgramCaptions &c) {
-        if (zone < 0 || zone > 15)
-            return;
-        mix_->ChanBut(int(zone))->SetCaptions(id, c.name);
-        if (c.category >= 0 && c.category < Program_Banks_Module::kCategoryNames)
-            mix_->MixCat(int(zone))->SetCatCap(Program_Banks_Module::CategoryPrg_M[size_t(c.category)]);
-    };
+    Setup_Menu_Module::ShowOnMixer
+        = [this](qint64 zone, qint64 id, const Setup_Menu_Module::ProgramCaptions &c) {
+              if (zone < 0 || zone > 15)
+                  return;
+              mix_->ChanBut(int(zone))->SetCaptions(id, c.name);
+              if (c.category >= 0 && c.category < Program_Banks_Module::kCategoryNames)
+                  mix_->MixCat(int(zone))->SetCatCap(Program_Banks_Module::CategoryPrg_M[size_t(c.category)]);
+          };
 }
 
 void MixerPWindow::showMe()

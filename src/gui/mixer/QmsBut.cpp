@@ -10,7 +10,7 @@ QmsBut::QmsBut(QWidget *parent)
 }
 
 void QmsBut::Initialize(const QString &caption, qint64 command, QColor back, QColor backPressed, QColor text,
-                        QColor upFrame, QColor dnFrame, qint64 style)
+    QColor upFrame, QColor dnFrame, qint64 style)
 {
     Value = false;
     Caption = caption;

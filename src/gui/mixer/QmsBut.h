@@ -22,7 +22,7 @@ public:
     qint64 CommandFlag = 0;
 
     void Initialize(const QString &caption, qint64 command, QColor back, QColor backPressed, QColor text,
-                    QColor upFrame, QColor dnFrame, qint64 style);
+        QColor upFrame, QColor dnFrame, qint64 style);
     void SetCaption(const QString &text);
     void SetValue(bool on, QColor backOn, QColor textOn);
     void SetJustific(qint64 justific, qint64 size);

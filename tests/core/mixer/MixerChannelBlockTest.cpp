@@ -65,13 +65,19 @@ TEST(MixerChannelBlock, PacksAndFindsTheLibraryRecord)
     EXPECT_EQ(Tag(7, true), QByteArray("<VyxMixerCh0007"));
     EXPECT_EQ(Tag(1234, false), QByteArray(">VyxMixerCh1234"));
 
-    const Found found = FindRecord(QByteArray("junk<VyxMixerCh0000") + text, 0);  // read from the first whole one
+    const Found found
+        = FindRecord(QByteArray("junk<VyxMixerCh0000") + text, 0);  // read from the first whole one
     EXPECT_FALSE(found.error.isEmpty());
     const Found inText = FindRecord(QByteArray("leading bytes") + text, 0);
     ASSERT_EQ(inText.blocks.size(), 16u);
     EXPECT_EQ(inText.blocks[2], ChannelGet(2, sample()));
 
-    struct Bad { const char *why; QByteArray text; int record; };
+    struct Bad
+    {
+        const char *why;
+        QByteArray text;
+        int record;
+    };
     const Bad bad[] = {
         { "other record number", text, 7 },
         { "cut short", text.left(15 + 5 * 100 + 20), 0 },

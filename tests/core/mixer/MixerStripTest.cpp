@@ -7,10 +7,25 @@ using namespace MixerStrip;
 
 TEST(MixerStrip, KnobFramesAndSliderThumb)
 {
-    struct Case { int control; qint64 value; int frame; };
+    struct Case
+    {
+        int control;
+        qint64 value;
+        int frame;
+    };
     const Case frames[] = {
-        { 4, 0, 0 }, { 4, 1, 0 }, { 4, 2, 1 }, { 4, 50, 32 }, { 4, 97, 63 }, { 4, 98, 64 }, { 4, 99, 64 },
-        { 4, 100, 64 }, { 11, -64, 0 }, { 11, 0, 32 }, { 11, 61, 64 }, { 11, 64, 64 },
+        { 4, 0, 0 },
+        { 4, 1, 0 },
+        { 4, 2, 1 },
+        { 4, 50, 32 },
+        { 4, 97, 63 },
+        { 4, 98, 64 },
+        { 4, 99, 64 },
+        { 4, 100, 64 },
+        { 11, -64, 0 },
+        { 11, 0, 32 },
+        { 11, 61, 64 },
+        { 11, 64, 64 },
     };
     for (const Case &c : frames) {
         SCOPED_TRACE(testing::Message() << c.control << " " << c.value);
@@ -20,8 +35,8 @@ TEST(MixerStrip, KnobFramesAndSliderThumb)
     const std::pair<qint64, int> thumbs[] = { { 24, 1 }, { 0, 24 }, { -95, 115 }, { -96, 116 } };
     for (const auto &[value, offset] : thumbs)
         EXPECT_EQ(MoveSlider(value), offset) << value;
-    const std::pair<int, qint64> depths[] = { { 19, 25 }, { 20, 24 }, { 21, 24 }, { 22, 23 }, { 136, -95 },
-        { 137, -97 } };
+    const std::pair<int, qint64> depths[]
+        = { { 19, 25 }, { 20, 24 }, { 21, 24 }, { 22, 23 }, { 136, -95 }, { 137, -97 } };
     for (const auto &[depth, value] : depths)
         EXPECT_EQ(GetValueV(depth), value) << depth;
 }
@@ -40,21 +55,42 @@ TEST(MixerStrip, FindsControlsStrictlyInsideTheirRectangles)
 
 TEST(MixerStrip, CaptionsByKind)
 {
-    struct Case { int kind; qint64 value; qint64 sendType; const char *text; };
+    struct Case
+    {
+        int kind;
+        qint64 value;
+        qint64 sendType;
+        const char *text;
+    };
     const Case cases[] = {
-        { 2, 0, 0, "OFF" }, { 2, 1, 0, "-95 dB" }, { 2, 96, 0, "0 dB" }, { 2, 100, 0, "4 dB" },
-        { 2, 0, 1, "0 %" }, { 2, 50, 1, "50 %" }, { 0, -64, 0, "-64" }, { 0, 64, 0, "64" },
-        { 1, -96, 0, "-96 dB" }, { 1, 24, 0, "24 dB" }, { 3, -1, 0, "PRG" }, { 3, 0, 0, "-96 dB" },
-        { 4, -5, 0, "< 5" }, { 4, 0, 0, "<-->" }, { 4, 7, 0, "7 >" },
+        { 2, 0, 0, "OFF" },
+        { 2, 1, 0, "-95 dB" },
+        { 2, 96, 0, "0 dB" },
+        { 2, 100, 0, "4 dB" },
+        { 2, 0, 1, "0 %" },
+        { 2, 50, 1, "50 %" },
+        { 0, -64, 0, "-64" },
+        { 0, 64, 0, "64" },
+        { 1, -96, 0, "-96 dB" },
+        { 1, 24, 0, "24 dB" },
+        { 3, -1, 0, "PRG" },
+        { 3, 0, 0, "-96 dB" },
+        { 4, -5, 0, "< 5" },
+        { 4, 0, 0, "<-->" },
+        { 4, 7, 0, "7 >" },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CaptionText(c.kind, c.value, c.sendType), QString::fromLatin1(c.text)) << c.kind << " " << c.value;
+        EXPECT_EQ(CaptionText(c.kind, c.value, c.sendType), QString::fromLatin1(c.text))
+            << c.kind << " " << c.value;
     EXPECT_TRUE(CaptionText(7, 5).isNull());
 }
 
 TEST(ChanButText, SplitsAProgramNameOverTwoLines)
 {
-    struct Case { const char *name, *top, *bottom; };
+    struct Case
+    {
+        const char *name, *top, *bottom;
+    };
     const Case cases[] = {
         { "Piano", "Piano", "" },
         { "Grand Piano 1", "Grand ", "Piano 1" },
