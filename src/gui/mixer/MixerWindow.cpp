@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShowEvent>
 
+#include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "app/WindowFlags.h"
@@ -131,6 +133,15 @@ void MixerPWindow::keyPressEvent(QKeyEvent *event)
 void MixerPWindow::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), QColor(0x14, 0x16, 0x18));
+}
+
+void MixerPWindow::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        WindowFlags::MixerP_Win = 1;
+        Diagnostics::log(QStringLiteral("window shown: MixerP"));
+    }
+    QWidget::showEvent(event);
 }
 
 void MixerPWindow::closeEvent(QCloseEvent *event)
