@@ -4,6 +4,7 @@
 #include "app/FontFamilies.h"
 #include "app/SingleWindows.h"
 #include "app/WindowOpenViews.h"
+#include "mixer/Mix_Module.h"
 #include "shell/StartUP_Module.h"
 
 // What every test program that makes windows does around its tests, as the editor does at
@@ -14,7 +15,12 @@ namespace GuiTestRun {
 
 class ForgetSingleWindows : public ::testing::EmptyTestEventListener
 {
-    void OnTestEnd(const ::testing::TestInfo &) override { SingleWindows::Reset(); }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        SingleWindows::Reset();
+        // A read of all mixer channels a test left waiting never reports into the next test.
+        Mix_Module::Reset();
+    }
 };
 
 // Call after the application object exists and InitGoogleTest has run.
