@@ -253,3 +253,30 @@ TEST_F(MixerWindowTest, CopyPasteAndLibraryFiles)
     EXPECT_FALSE(mix.LoadMix(saved.left(1000), 0));
     EXPECT_EQ(ui.messages.size(), 1u) << ui.messages.join(QLatin1Char('|')).toStdString();
 }
+
+// Each activation reads the master block and all channels again, except once after the mixer's
+// own windows (LoadON: nothing) and after a program editor (DISREC: the master block only).
+TEST_F(MixerWindowTest, ActivationsReadAgainAsTheSwitchesAllow)
+{
+    MixerPWindow &w = open();
+    QWidget other;
+    auto comeBack = [&] {
+        other.show();
+        other.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        received();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        PumpEvents::until([] { return !Mix_Module::Mix_Rec_ON && Mix_Module::Mix_Waiting < 0; }, 5000);
+        return received();
+    };
+    const std::string master = "F0 07 0F 00 04 00 00 00 03 00 00 F7";
+    w.LoadON = true;
+    EXPECT_EQ(comeBack(), "");
+    w.DISREC = true;
+    EXPECT_EQ(comeBack(), master);
+    EXPECT_EQ(
+        comeBack().substr(0, master.size() + 3 + 35), master + " | F0 07 0F 00 02 00 00 00 00 00 00 F7");
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(WindowFlags::MixerP_Win, 0);
+}
