@@ -4,6 +4,7 @@
 #include "app/FontFamilies.h"
 #include "app/SingleWindows.h"
 #include "app/WindowOpenViews.h"
+#include "mixer/Mix_Module.h"
 #include "setup/SetupEQSender.h"
 #include "shell/StartUP_Module.h"
 
@@ -21,6 +22,8 @@ class ForgetSingleWindows : public ::testing::EmptyTestEventListener
         // An EQ edit's block goes out 100 ms later; left pending, it would reach the next test's
         // instrument as a message that test never caused.
         SetupEQSender::Instance().TimerEQ().stop();
+        // A read of all mixer channels a test left waiting never reports into the next test.
+        Mix_Module::Reset();
     }
 };
 

@@ -7,7 +7,7 @@ namespace MixerAreaHandlers {
 
 void Install()
 {
-    ReplyHandlers::ProgramCommonArrived = [](int channel) { Mix_Module::Request_Mixer(channel + 1); };
+    ReplyHandlers::ProgramCommonArrived = Mix_Module::ProgramCommonArrived;
 }
 
 }  // namespace MixerAreaHandlers

@@ -9,6 +9,7 @@
 
 #include "app/Folders.h"
 #include "controls/KeyStrip.h"
+#include "controls/MixerPictures.h"
 
 namespace SkinPictures {
 
@@ -357,6 +358,8 @@ QImage load(const QString &name)
     for (const Drawn &d : kDrawn)
         if (name == QLatin1String(d.name))
             return d.make();
+    if (QImage mixer = MixerPictures::Draw(name); !mixer.isNull())
+        return mixer;
     return blank(16, 16, QColor(0x40, 0x40, 0x40));
 }
 

@@ -1,4 +1,5 @@
 #include "PrgCOMM.h"
+#include "mixer/MixerWindow.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -215,6 +216,9 @@ void PrgCOMMWindow::changeEvent(QEvent *event)
 
 void PrgCOMMWindow::Event_Activate()
 {
+    // Back in the mixer after this editor, the mixer asks for the master block only.
+    if (WindowFlags::MixerP_Win > 0)
+        MixerP().DISREC = true;
     setFocus();
     Vyx_MIDI_Module::Accept_Note = 1;
     if (CUR_CHANNEL < 0)

@@ -46,7 +46,7 @@ void ProtocolFixture::SetUp()
     TestViews().Set(OpenViews::WriteAlg, false);
     FX_menu_Module::Copy_FXBox = std::make_shared<FXBoxObjClass>();
     FX_menu_Module::Exchange_FXBox = std::make_shared<FXBoxObjClass>();
-    Mix_Module::Mix_Rec_ON = false;
+    Mix_Module::Reset();
     MIDI_Module::SysexSend.clear();
     Global_Module::offline = false;
     Declaration_Module::CUR_CHANNEL = 0;

@@ -1,0 +1,119 @@
+#include "MixerChannelBlock.h"
+
+namespace MixerChannelBlock {
+
+namespace {
+
+const QByteArray kMarker("<Chn_");
+
+// Where each strip control's value sits and whether it takes two bytes (the FX chain ids) or a
+// signed byte (the sends, pan and gain).
+struct Field
+{
+    int offset;
+    bool pair;
+    bool isSigned;
+};
+constexpr Field kFields[13] = {
+    { 11, false, false },
+    { 12, true, false },
+    { 14, false, false },
+    { 15, true, false },
+    { 17, false, true },
+    { 18, false, false },
+    { 19, false, false },
+    { 20, true, false },
+    { 22, false, true },
+    { 23, false, false },
+    { 24, false, false },
+    { 25, false, true },
+    { 26, false, true },
+};
+
+void putPair(QByteArray &b, int at, qint64 v)
+{
+    const qint64 high = v / 256;
+    b[at] = char(high & 0xFF);
+    b[at + 1] = char((v - 256 * high) & 0xFF);
+}
+
+int byteAt(const QByteArray &b, int at)
+{
+    return uchar(b[at]);
+}
+
+}  // namespace
+
+QByteArray ChannelGet(int channel, const Channel &state)
+{
+    QByteArray b(kBlockSize, '\0');
+    b.replace(0, 5, kMarker);
+    b[5] = char(channel);
+    putPair(b, 6, state.program);
+    b[8] = char(state.organ ? 1 : 0);
+    b[9] = char(state.sendType1 & 0xFF);
+    b[10] = char(state.sendType2 & 0xFF);
+    for (int i = 0; i < 13; ++i) {
+        const Field &f = kFields[i];
+        if (f.pair)
+            putPair(b, f.offset, state.values[size_t(i)]);
+        else
+            b[f.offset] = char(state.values[size_t(i)] & 0xFF);  // a negative value is stored plus 256
+    }
+    b.replace(94, 5, kMarker);
+    b[99] = char(channel);
+    return b;
+}
+
+std::optional<Channel> Decode(const QByteArray &block)
+{
+    if (block.size() < kBlockUsed)
+        return std::nullopt;
+    Channel c;
+    c.program = byteAt(block, 6) * 256 + byteAt(block, 7);
+    c.organ = byteAt(block, 8) > 0;
+    c.sendType1 = byteAt(block, 9);
+    c.sendType2 = byteAt(block, 10);
+    for (int i = 0; i < 13; ++i) {
+        const Field &f = kFields[i];
+        qint64 v = byteAt(block, f.offset);
+        if (f.pair)
+            v = v * 256 + byteAt(block, f.offset + 1);
+        else if (f.isSigned && v > 127)
+            v -= 256;
+        c.values[size_t(i)] = v;
+    }
+    return c;
+}
+
+QByteArray Tag(int record, bool open)
+{
+    QByteArray digits = QByteArray::number(record);
+    if (digits.size() < 4)
+        digits.prepend(QByteArray(4 - digits.size(), '0'));
+    return QByteArray(open ? "<VyxMixerCh" : ">VyxMixerCh") + digits;
+}
+
+QByteArray PackMixer(int record, const std::array<Channel, 16> &channels)
+{
+    QByteArray text = Tag(record, true);
+    for (int i = 0; i < 16; ++i)
+        text += ChannelGet(i, channels[size_t(i)]);
+    text += Tag(record, false);
+    return text;
+}
+
+Found FindRecord(const QByteArray &text, int record)
+{
+    const QByteArray open = Tag(record, true);
+    const qsizetype at = text.indexOf(open);
+    const qsizetype end = at + kTagSize + 16 * kBlockSize;
+    if (at < 0 || text.size() < at + kRecordSize || text.mid(end, kTagSize) != Tag(record, false))
+        return { {}, QStringLiteral("This is not a complete mixer library: nothing was loaded.") };
+    Found found;
+    for (int i = 0; i < 16; ++i)
+        found.blocks.push_back(text.mid(at + kTagSize + i * kBlockSize, kBlockSize));
+    return found;
+}
+
+}  // namespace MixerChannelBlock

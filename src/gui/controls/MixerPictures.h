@@ -1,0 +1,13 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+// The mixer's own skin pictures, drawn by the editor at the sizes the mixer's layout relies on:
+// the strip background, LEDs and output buttons, the knob film strips (65 frames of 50 x 50, 51
+// pixels apart), the gain slider, the FX name and program button backgrounds and the logo.
+namespace MixerPictures {
+
+// A null image for a name that is not one of the mixer's.
+QImage Draw(const QString &name);
+
+}  // namespace MixerPictures

@@ -1,0 +1,206 @@
+#include "MixComp.h"
+
+#include <QPainter>
+#include <stdexcept>
+
+#include "app/Declaration_Module.h"
+#include "controls/SkinPictures.h"
+#include "mixer/MixerStrip.h"
+#include "model/VyxClass.h"
+#include "params/ParamControlMaths.h"
+#include "params/ParamDomain.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/ProgramCommonHandlers.h"
+
+namespace {
+
+namespace M = ParamControlMaths;
+constexpr int kCommonDomain = 701;
+
+// The strip's placements on the common domain: the LED and output buttons flip on a click, the
+// FX chain names open the chain selector, the knobs and the slider are dragged.
+constexpr ParamLook lookOf(const MixerStrip::Control &c)
+{
+    switch (c.kind) {
+    case MixerStrip::kKnob:
+        return { .kind = M::kKnob, .caption = false, .knobType = c.knobType };
+    case MixerStrip::kSlider:
+        return { .kind = M::kSliderV, .caption = false };
+    default:
+        return c.max > 1
+            ? ParamLook { .kind = M::kValueField, .labelWidth = c.width, .align = 1, .caption = false }
+            : ParamLook { .kind = M::kRouting, .caption = false };
+    }
+}
+
+constexpr std::array<ParamPlace, MixerStrip::kControls> kStripPlaces = [] {
+    std::array<ParamPlace, MixerStrip::kControls> places {};
+    for (const MixerStrip::Control &c : MixerStrip::kStrip)
+        places[size_t(c.index)] = { .number = c.parameter,
+            .left = c.left,
+            .top = c.top,
+            .width = c.width,
+            .height = c.height,
+            .look = lookOf(c) };
+    return places;
+}();
+
+const QImage &pic(const char *name)
+{
+    return SkinPictures::Get(QString::fromLatin1(name));
+}
+
+QString chainName(qint64 id)
+{
+    if (!Declaration_Module::VyxOBJ)
+        return {};
+    try {
+        return QString::fromLatin1(Declaration_Module::VyxOBJ->FXXChain(int(id)).Name());
+    } catch (const std::out_of_range &) {
+        return {};
+    }
+}
+
+}  // namespace
+
+MixComp::MixComp(QWidget *parent)
+    : ParamPageCanvas(kCommonDomain, kStripPlaces, parent)
+{
+    SetPointerRules({ .strictFirst = true,
+        .wheelAtLastMove = true,
+        .clearActiveOffControls = true,
+        .contextualPress = false });
+    SetPressFocuses(false);
+    setFocusPolicy(Qt::NoFocus);
+    // The strip's travel: the sends to 100, the slider's thumb zone and scale as the strip draws it.
+    for (const MixerStrip::Control &c : MixerStrip::kStrip) {
+        QmSVirPRGCont *control = At(c.index);
+        if (!control || c.kind == MixerStrip::kClick)
+            continue;
+        control->SetMinMax(c.min, c.max);
+        if (c.kind == MixerStrip::kSlider) {
+            control->KnTop = 0;
+            control->SliderZone = c.height;
+            control->Range = MixerStrip::SliderRange();
+        }
+    }
+}
+
+void MixComp::SetChannel(qint64 channel)
+{
+    ChanNo = channel;
+    SetContext(channel, 0);
+    update();
+}
+
+qint64 MixComp::CommonValue(int parameter) const
+{
+    const ParamDomain *domain = ParamDomain::Find(kCommonDomain);
+    if (!domain)
+        return 0;
+    return domain->Value(ParamAt { .channel = int(ChanNo) }, parameter).value_or(0);
+}
+
+bool MixComp::SendParameter(int parameter, qint64 value)
+{
+    ParamDomain *domain = ParamDomain::Find(kCommonDomain);
+    return domain && domain->Change(ParamAt { .channel = int(ChanNo) }, parameter, value);
+}
+
+void MixComp::Pressed(int index, bool)
+{
+    // An FX chain name asks for the chain selector of its chain, as the program-common page's does.
+    if (index == 1 || index == 3 || index == 7)
+        New_ProgramModule::PCMN_ShowMenu(ChanNo, MixerStrip::kStrip[size_t(index)].parameter, 0, 0);
+    update();
+}
+
+void MixComp::PaintBackdrop(QPainter &g)
+{
+    g.fillRect(0, height() - 10, width(), 10, Qt::black);
+    g.drawImage(0, 0, pic("MixChan"));
+}
+
+void MixComp::PaintFace(QPainter &g, QmSVirPRGCont &control)
+{
+    const int i = MixerStrip::ControlOf(int(control.xIndex));
+    if (i < 0)
+        return;
+    const MixerStrip::Control &c = MixerStrip::kStrip[size_t(i)];
+    const qint64 v = CommonValue(c.parameter);
+    const bool down = PressedIndex() == i;
+    switch (i) {
+    case 0:
+        g.drawImage(30, 3, pic(down ? "IledR2m" : v != 0 ? "ILedR1m" : "IledR0m"));
+        break;
+    case 2:
+    case 5:
+    case 9:
+        g.drawImage(9, c.top,
+            pic(down         ? (v != 0 ? "MixerOUTSdn" : "MixerOUTMdn")
+                    : v != 0 ? "MixerOUTSup"
+                             : "MixerOUTMup"));
+        break;
+    case 6:
+    case 10:
+        g.drawImage(i == 6 ? 37 : 36, c.top, pic(down ? "MixerOUTP2" : v != 0 ? "MixerOUTP1" : "MixerOUTP0"));
+        break;
+    case 1:
+    case 3:
+    case 7:
+        ValueFXCaption(g, c.left, c.top, chainName(v));
+        if (down) {
+            const int l = c.left, t = c.top, w = c.width, h = c.height;
+            g.setPen(Qt::black);
+            g.drawLine(l + 1, t, l + w - 1, t);
+            g.drawLine(l, t + 1, l, t + h - 1);
+            g.setPen(QColor(0xCC, 0xCC, 0xCC));
+            g.drawLine(l + 1, t + h - 1, l + w - 1, t + h - 1);
+            g.drawLine(l + w - 1, t + 1, l + w - 1, t + h);
+        }
+        break;
+    case 12:
+        g.drawImage(c.left, c.top, pic("Suv_Area"));
+        g.drawImage(c.left, c.top + MixerStrip::MoveSlider(MixerStrip::Clamp(i, v)), pic("Suv_Thumb"));
+        ValueCaption(g, 2, c.top + c.height + 1, MixerStrip::CaptionText(c.captionKind, v));
+        break;
+    default: {  // the knobs
+        static const char *const kFilms[] = { "Knob_Halvorne_Filmstrip", "Knob_H_film", "Knob_H_Pan_film" };
+        const int frame = MixerStrip::GetValueK(i, MixerStrip::Clamp(i, v));
+        g.drawImage(QPoint(c.left, c.top), pic(kFilms[c.knobType]),
+            QRect(MixerStrip::kFramePitch * frame, 0, MixerStrip::kFrameSize, MixerStrip::kFrameSize));
+        const int sendType = MixerStrip::SendTypeOf(i);
+        ValueCaption(g, 2, c.top + 46,
+            MixerStrip::CaptionText(c.captionKind, v, sendType ? CommonValue(sendType) : 0));
+        break;
+    }
+    }
+}
+
+void MixComp::ValueCaption(QPainter &g, int x, int y, const QString &text) const
+{
+    g.save();
+    g.fillRect(x, y, 54, 11, QColor(0x0F, 0x14, 0x17));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(10);
+    g.setFont(font);
+    g.setPen(QColor(0xEE, 0xEE, 0xEE));
+    g.setClipRect(x, y, 54, 11);
+    const qreal w = g.fontMetrics().horizontalAdvance(text);
+    g.drawText(QPointF(x + (54 - w) / 2, y + 11), text);
+    g.restore();
+}
+
+void MixComp::ValueFXCaption(QPainter &g, int x, int y, const QString &text) const
+{
+    const QImage &back = pic("MixChanFX");
+    g.save();
+    g.drawImage(x, y, back);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(8);
+    g.setFont(font);
+    g.setPen(Qt::black);
+    g.setClipRect(x, y, back.width(), back.height());
+    g.drawText(x + 3, y + 9, text);
+    g.restore();
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "HexBytes.h"
+#include "mixer/MixerChannelBlock.h"
+
+using namespace MixerChannelBlock;
+
+namespace {
+
+Channel sample()
+{
+    Channel c;
+    c.program = 300;
+    c.organ = true;
+    c.sendType1 = 1;
+    c.values = { 1, 5120, 1, 2560, 120, 0, 1, 7, -10, 1, 0, -64, -96 };
+    return c;
+}
+
+}  // namespace
+
+TEST(MixerChannelBlock, WritesTheFieldsAsTheLibraryHoldsThem)
+{
+    const QByteArray b = ChannelGet(2, sample());
+    ASSERT_EQ(b.size(), 100);
+    EXPECT_EQ(hex(b.left(11)), "3C 43 68 6E 5F 02 01 2C 01 01 00");
+    EXPECT_EQ(hex(b.mid(11, 16)), "01 14 00 01 0A 00 78 00 01 00 07 F6 01 00 C0 A0");
+    EXPECT_EQ(b.mid(27, 67), QByteArray(67, '\0'));
+    EXPECT_EQ(hex(b.right(6)), "3C 43 68 6E 5F 02");
+    const std::optional<Channel> back = Decode(b);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->program, 300);
+    EXPECT_TRUE(back->organ);
+    EXPECT_EQ(back->values, sample().values);
+    Channel pan;
+    pan.values[11] = 64;
+    EXPECT_EQ(uchar(ChannelGet(0, pan)[25]), 0x40);
+}
+
+TEST(MixerChannelBlock, ReadsEachFieldByItsOwnForm)
+{
+    QByteArray b(27, '\0');
+    b[8] = 2;
+    b[17] = char(0xF6);
+    b[22] = char(0x64);
+    b[25] = char(0xFF);
+    const std::optional<Channel> c = Decode(b);
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->organ);
+    EXPECT_EQ(c->values[4], -10);
+    EXPECT_EQ(c->values[8], 100);
+    EXPECT_EQ(c->values[11], -1);
+    EXPECT_FALSE(Decode(b.left(26)));
+}
+
+TEST(MixerChannelBlock, PacksAndFindsTheLibraryRecord)
+{
+    std::array<Channel, 16> channels {};
+    channels[2] = sample();
+    const QByteArray text = PackMixer(0, channels);
+    ASSERT_EQ(text.size(), 1630);
+    EXPECT_EQ(text.left(15), QByteArray("<VyxMixerCh0000"));
+    EXPECT_EQ(text.right(15), QByteArray(">VyxMixerCh0000"));
+    EXPECT_EQ(text.mid(215, 100), ChannelGet(2, sample()));
+    EXPECT_EQ(Tag(7, true), QByteArray("<VyxMixerCh0007"));
+    EXPECT_EQ(Tag(1234, false), QByteArray(">VyxMixerCh1234"));
+
+    const Found found
+        = FindRecord(QByteArray("junk<VyxMixerCh0000") + text, 0);  // read from the first whole one
+    EXPECT_FALSE(found.error.isEmpty());
+    const Found inText = FindRecord(QByteArray("leading bytes") + text, 0);
+    ASSERT_EQ(inText.blocks.size(), 16u);
+    EXPECT_EQ(inText.blocks[2], ChannelGet(2, sample()));
+
+    struct Bad
+    {
+        const char *why;
+        QByteArray text;
+        int record;
+    };
+    const Bad bad[] = {
+        { "other record number", text, 7 },
+        { "cut short", text.left(15 + 5 * 100 + 20), 0 },
+        { "no closing tag", text.left(1615) + QByteArray("xxxxxxxxxxxxxxx"), 0 },
+        { "empty", QByteArray(), 0 },
+    };
+    for (const Bad &b : bad) {
+        const Found f = FindRecord(b.text, b.record);
+        EXPECT_TRUE(f.blocks.empty()) << b.why;
+        EXPECT_FALSE(f.error.isEmpty()) << b.why;
+    }
+}
