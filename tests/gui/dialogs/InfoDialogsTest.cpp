@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -107,6 +108,7 @@ protected:
     void SetUp() override
     {
         MacModule::GetSystemFolders();
+        QDir().mkpath(MacModule::app_pref_path);  // start-up makes it; a test run alone has none yet
         Win_Manage_Module::Pref_Control.fill(0);
         Win_Manage_Module::Pref_StartUp.fill(0);
         Win_Manage_Module::Pref_Control[0] = 1;  // as start-up sets it before reading the settings
