@@ -108,7 +108,9 @@ protected:
     void SetUp() override
     {
         MacModule::GetSystemFolders();
-        QDir().mkpath(MacModule::app_pref_path);  // start-up makes it; a test run alone has none yet
+        // What start-up sets and makes; a test run alone has neither yet.
+        MacModule::INI_FILE = QStringLiteral("hvyxkmc.ini");
+        QDir().mkpath(MacModule::app_pref_path);
         Win_Manage_Module::Pref_Control.fill(0);
         Win_Manage_Module::Pref_StartUp.fill(0);
         Win_Manage_Module::Pref_Control[0] = 1;  // as start-up sets it before reading the settings
