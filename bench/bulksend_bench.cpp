@@ -4,13 +4,14 @@
 // per scan.
 #include <benchmark/benchmark.h>
 
+#include "CoreBenchMain.h"
+
 #include <QCoreApplication>
 
 #include "app/Declaration_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
-#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -57,9 +58,5 @@ BENCHMARK(ProgramDependencyListing)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    StartUP_Module::InstallCoreHandlers();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunCoreBenchmarks(argc, argv);
 }

@@ -2,6 +2,8 @@
 // shut-down save (with the small kinds' files as a receive writes them), in milliseconds each.
 #include <benchmark/benchmark.h>
 
+#include "CoreBenchMain.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -14,7 +16,6 @@
 #include "files/Vyx_File_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -49,10 +50,5 @@ BENCHMARK(BM_ShutDownSave)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     TestHome home;
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    StartUP_Module::InstallCoreHandlers();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunCoreBenchmarks(argc, argv);
 }

@@ -5,6 +5,8 @@
 // instrument runs in the same thread, so its work is counted too: an upper bound for the editor.
 #include <benchmark/benchmark.h>
 
+#include "CoreBenchMain.h"
+
 #include <QCoreApplication>
 #include <memory>
 
@@ -20,7 +22,6 @@
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
-#include "shell/StartUP_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"
 #include "sim/SimObjectWrites.h"
@@ -106,11 +107,5 @@ BENCHMARK(BM_ReceiveAndSendBackEveryKind)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    StartUP_Module::InstallCoreHandlers();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ClockWinClass::reset();
-    return 0;
+    return RunCoreBenchmarks(argc, argv);
 }

@@ -2,6 +2,8 @@
 // behind a browser's name views and its bank menus. Reports the time per fill or per emptying.
 #include <benchmark/benchmark.h>
 
+#include "CoreBenchMain.h"
+
 #include <QCoreApplication>
 
 #include "StoreFill.h"
@@ -12,7 +14,6 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/BankInitialize.h"
 #include "objects/CommandModule.h"
-#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -55,9 +56,5 @@ BENCHMARK(EmptyingTheSetupStore)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    StartUP_Module::InstallCoreHandlers();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunCoreBenchmarks(argc, argv);
 }

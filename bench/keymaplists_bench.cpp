@@ -3,6 +3,8 @@
 // the time per fill.
 #include <benchmark/benchmark.h>
 
+#include "CoreBenchMain.h"
+
 #include <QCoreApplication>
 
 #include "app/Declaration_Module.h"
@@ -10,7 +12,6 @@
 #include "controls/SamplesGridModel.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -63,9 +64,5 @@ BENCHMARK(UserScan)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    StartUP_Module::InstallCoreHandlers();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunCoreBenchmarks(argc, argv);
 }

@@ -4,6 +4,8 @@
 // work is counted too: the figure is an upper bound for the editor.
 #include <benchmark/benchmark.h>
 
+#include "CoreBenchMain.h"
+
 #include <QCoreApplication>
 #include <memory>
 
@@ -17,7 +19,6 @@
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
-#include "shell/StartUP_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"
 
@@ -66,11 +67,5 @@ BENCHMARK(BM_ReceiveBankOf128Programs)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    StartUP_Module::InstallCoreHandlers();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ClockWinClass::reset();
-    return 0;
+    return RunCoreBenchmarks(argc, argv);
 }

@@ -3,13 +3,14 @@
 // table. A look-up asked before a write must answer within a frame.
 #include <benchmark/benchmark.h>
 
+#include "CoreBenchMain.h"
+
 #include <QCoreApplication>
 
 #include "StoreFill.h"
 #include "app/Declaration_Module.h"
 #include "librarian/Property_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "shell/StartUP_Module.h"
 
 namespace {
 
@@ -70,10 +71,5 @@ BENCHMARK(CachedLookUpOfAProgram)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    StartUP_Module::InstallCoreHandlers();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunCoreBenchmarks(argc, argv);
 }
