@@ -14,6 +14,7 @@
 #include "midi/VirtualMidiBackend.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
+#include "mixer/MixerWindow.h"
 #include "organ/OrganPanel.h"
 #include "organ/PercWin.h"
 #include "organ/QrnWin.h"
@@ -202,6 +203,18 @@ TEST_F(OrganWindow, OpensOnAnOrganProgramAndAsksForItsCommon)
     EXPECT_EQ(RenWin().NameX, QStringLiteral("Factory 1030"));
     EXPECT_EQ(RenWin().size(), QSize(222, 25));
     RenWin().hide();
+}
+
+// Back in the open mixer after the organ editor, the mixer asks for the master block only.
+TEST_F(OrganWindow, ActivationTellsAnOpenMixerToAskForTheMasterBlockOnly)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    MixerP().DISREC = false;
+    WindowFlags::MixerP_Win = 1;
+    reactivateSettled(*w);
+    EXPECT_TRUE(MixerP().DISREC);
+    WindowFlags::MixerP_Win = 0;
 }
 
 // A normal program on the channel: the window closes at its next activation rather than stay

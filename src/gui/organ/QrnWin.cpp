@@ -296,8 +296,9 @@ void QrnWinWindow::changeEvent(QEvent *event)
 
 void QrnWinWindow::Event_Activate()
 {
+    // Back in the mixer after this editor, the mixer asks for the master block only.
     if (WindowFlags::MixerP_Win > 0)
-        MixerP().setProperty("DISREC", true);
+        MixerP().DISREC = true;
     if (CUR_CHANNEL < 0)
         CUR_CHANNEL = 0;
     // A normal program is edited in the program-common window: this one closes, so nothing
