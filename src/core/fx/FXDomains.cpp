@@ -3,6 +3,7 @@
 #include <array>
 
 #include "FXFunctionDefinitions.h"
+#include "FXLFODefinitions.h"
 #include "FXRackDefinitions.h"
 #include "model/FX_Module.h"
 #include "model/New_FXModule.h"
@@ -81,6 +82,9 @@ QString FXRackDomain::ValueText(const ParamAt &at, int number, qint64 value) con
 bool FXRackDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 {
     New_FXModule::QMS_FXR[size_t(at.box)][size_t(def.number)] = int(value);
+    // The box block keeps the edit too, so a chain written or saved afterwards carries it.
+    if (FXChainClass *chain = chainOf(at.chain))
+        chain->UpdBox(at.box, def.number, int(value));
     return true;
 }
 
@@ -99,14 +103,15 @@ void FXRackDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 // --- 703 LFO, ASR, function and modulation pages
 
 FXPageDomain::FXPageDomain()
-    : ParamDomain(703, "FX page", Context::ChainBox, { New_FXModule::kFXFunctionDefinitions })
+    : ParamDomain(703, "FX page", Context::ChainBox,
+          { New_FXModule::kFXFunctionDefinitions, New_FXModule::kFXLFODefinitions })
 {
 }
 
 std::optional<qint64> FXPageDomain::Value(const ParamAt &at, int number) const
 {
-    // The function generators are shown from what was last loaded or set.
-    if (New_FXModule::FXFunctionRow(number))
+    // The function generators, LFOs and ASRs are shown from what was last loaded or set.
+    if (New_FXModule::FXFunctionRow(number) || New_FXModule::FXLFORow(number))
         return New_FXModule::QMS_FXF[size_t(number)];
     const FXChainClass *chain = chainOf(at.chain);
     if (!chain || number < 0 || number >= chain->DAT_C.size())
@@ -122,9 +127,22 @@ QString FXPageDomain::ValueText(const ParamAt &, int number, qint64 value) const
     return def ? Texts().fxComText(def->text, value) : QString::number(value);
 }
 
+bool FXPageDomain::Change(const ParamAt &at, int number, qint64 value)
+{
+    // A source selector reaches 998 on the layer's pages, but the chain keeps it in one byte: a
+    // value that byte cannot hold is refused rather than sent whole and kept cut.
+    const ParamDef *def = Definition(number);
+    if (def && (def->group == New_FXModule::kFXFunctionGroup || def->group == New_FXModule::kFXLFOGroup)
+        && value > 255 && value <= def->max) {
+        Log(number, QStringLiteral("value %1 does not fit the chain's byte: not changed").arg(value));
+        return false;
+    }
+    return ParamDomain::Change(at, number, value);
+}
+
 bool FXPageDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 {
-    if (def.group == New_FXModule::kFXFunctionGroup) {
+    if (def.group == New_FXModule::kFXFunctionGroup || def.group == New_FXModule::kFXLFOGroup) {
         New_FXModule::QMS_FXF[size_t(def.number)] = int(value);
         return true;
     }
