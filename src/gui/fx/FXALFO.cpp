@@ -47,7 +47,7 @@ FXLFOCon::FXLFOCon(QWidget *parent)
         auto *graph = new EnvASRClass(this);
         graph->MaxX = 249;
         graph->MaxY = 100;
-        graph->Initialize(i == 0 ? 33 : 251, 88, 205, 48);
+        graph->setGeometry(i == 0 ? 33 : 251, 88, 205, 48);  // drawn inside once shown
         connect(graph, &EnvASRClass::ValueChangedX, this,
             [this, i](qint64 point, qint64 time) { EnvASR_ValueChangedX(i, point, time); });
         envASR_[size_t(i)] = graph;
