@@ -1,5 +1,7 @@
 #include "FXDomains.h"
 
+#include "New_FXModuleSlots.h"
+
 #include <array>
 
 #include "FXFunctionDefinitions.h"
@@ -17,17 +19,10 @@ namespace {
 
 constexpr int kChainBoxes = 17;  // the rack's boxes 0-16
 
-FXChainClass *chainOf(int context)
-{
-    return context >= 0 && context < Declaration_Module::kChainBuffers
-        ? Declaration_Module::VyxChain[size_t(context)]
-        : nullptr;
-}
-
 // The parameter record of a rack slot: the algorithm of the box in the chain being edited.
 std::optional<FXParRecord> recordOf(const ParamAt &at, int number)
 {
-    const FXChainClass *chain = chainOf(at.chain);
+    const FXChainClass *chain = New_FXModule::ChainAt(at.chain);
     if (!chain || at.box < 0 || at.box >= FXChainClass::kBoxes || chain->FXAlg[size_t(at.box)] == 0)
         return std::nullopt;
     return FXParRecord::Read(FX_Module::GETFXPAR(chain->FXAlg[size_t(at.box)], number));
@@ -83,7 +78,7 @@ bool FXRackDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 {
     New_FXModule::QMS_FXR[size_t(at.box)][size_t(def.number)] = int(value);
     // The box block keeps the edit too, so a chain written or saved afterwards carries it.
-    if (FXChainClass *chain = chainOf(at.chain))
+    if (FXChainClass *chain = New_FXModule::ChainAt(at.chain))
         chain->UpdBox(at.box, def.number, int(value));
     return true;
 }
@@ -113,7 +108,7 @@ std::optional<qint64> FXPageDomain::Value(const ParamAt &at, int number) const
     // The function generators, LFOs and ASRs are shown from what was last loaded or set.
     if (New_FXModule::FXFunctionRow(number) || New_FXModule::FXLFORow(number))
         return New_FXModule::QMS_FXF[size_t(number)];
-    const FXChainClass *chain = chainOf(at.chain);
+    const FXChainClass *chain = New_FXModule::ChainAt(at.chain);
     if (!chain || number < 0 || number >= chain->DAT_C.size())
         return std::nullopt;
     return uchar(chain->DAT_C[number]);
@@ -146,7 +141,7 @@ bool FXPageDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
         New_FXModule::QMS_FXF[size_t(def.number)] = int(value);
         return true;
     }
-    if (chainOf(at.chain))
+    if (New_FXModule::ChainAt(at.chain))
         return true;
     Log(def.number, QStringLiteral("of chain context %1: no chain edit buffer").arg(at.chain));
     return false;
@@ -154,7 +149,7 @@ bool FXPageDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 
 void FXPageDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 {
-    FXChainClass *chain = chainOf(at.chain);
+    FXChainClass *chain = New_FXModule::ChainAt(at.chain);
     if (!chain) {
         Log(def.number, QStringLiteral("of chain context %1: kept, not sent").arg(at.chain));
         return;

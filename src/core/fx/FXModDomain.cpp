@@ -12,13 +12,6 @@ using namespace New_FXModule;
 
 namespace {
 
-FXChainClass *chainOf(int context)
-{
-    return context >= 0 && context < Declaration_Module::kChainBuffers
-        ? Declaration_Module::VyxChain[size_t(context)]
-        : nullptr;
-}
-
 // The slot record's field of each column, from the slot's first byte.
 constexpr int kFieldOffset[kModColumns] = { 0, 2, 4, 6, 8 };
 
@@ -77,7 +70,7 @@ void FXModDomain::Send(const ParamAt &, const ParamDef &def, qint64 value)
     const int column = ModColumn(def.number);
     // The chain being edited keeps the slot's record and sends the field; a box or a parameter
     // then sets the slot's other columns anew.
-    if (FXChainClass *chain = chainOf(int(ObjectModule::Cur_Chain)))
+    if (FXChainClass *chain = New_FXModule::ChainAt(int(ObjectModule::Cur_Chain)))
         chain->UpdChain(50 + 10 * slot + kFieldOffset[column - kModBox], int(value));
     if (column == kModBox) {
         MOD_ChangeBox(slot, int(value));
@@ -96,7 +89,7 @@ QString FXModDomain::ValueText(const ParamAt &, int number, qint64 value) const
     const int algorithm = MOD_BoxFXID[size_t(slot)];
     if (column == kModParameter) {
         // A parameter the box's algorithm does not have names nothing.
-        const FXChainClass *chain = chainOf(int(ObjectModule::Cur_Chain));
+        const FXChainClass *chain = New_FXModule::ChainAt(int(ObjectModule::Cur_Chain));
         const int box = MOD_BoxNum[size_t(slot)];
         if (!chain || box < 0 || box >= FXChainClass::kBoxes || value < 0
             || value >= chain->NoOfBoxParam[size_t(box)])

@@ -16,10 +16,7 @@ namespace {
 
 FXChainClass *editedChain()
 {
-    const qint64 context = ObjectModule::Cur_Chain;
-    return context >= 0 && context < Declaration_Module::kChainBuffers
-        ? Declaration_Module::VyxChain[size_t(context)]
-        : nullptr;
+    return ChainAt(ObjectModule::Cur_Chain);
 }
 
 bool validSlot(int slot)
@@ -82,6 +79,13 @@ void changeParam(int slot, int column, int offset, bool depth)
 }
 
 }  // namespace
+
+FXChainClass *ChainAt(qint64 context)
+{
+    return context >= 0 && context < Declaration_Module::kChainBuffers
+        ? Declaration_Module::VyxChain[size_t(context)]
+        : nullptr;
+}
 
 void ResetModPage()
 {

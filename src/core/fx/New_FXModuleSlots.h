@@ -10,7 +10,12 @@
 // The modulation page of the FX chain being edited (ObjectModule::Cur_Chain): the slots' boxes,
 // parameters and the ranges and displays their controls take from the FX parameter records. The
 // page values are New_FXModule::QMS_FXM; what a change does is FXModDomain's (704).
+class FXChainClass;
+
 namespace New_FXModule {
+
+// The chain edit buffer of a chain context; null for a context without one.
+FXChainClass *ChainAt(qint64 context);
 
 // The parameter of each slot (a copy of QMS_FXM[20 + n]) and the last box index of the chain.
 inline std::array<int, kModSlotCount> MOD_ParPerBox {};
