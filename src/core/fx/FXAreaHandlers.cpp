@@ -2,12 +2,18 @@
 
 #include "FXBoxReplies.h"
 #include "FXDomains.h"
+#include "FXModDomain.h"
 #include "FX_Fun_Module.h"
 #include "FX_Module.h"
 #include "FX_menu_Module.h"
+#include "New_FXModuleSlots.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "model/FXChainClass.h"
 #include "model/New_FXModule.h"
 #include "objects/Copy_Module.h"
 #include "params/ValueListBuilders.h"
+#include "protocol/ObjectModule.h"
 #include "protocol/ReplyHandlers.h"
 
 namespace FXAreaHandlers {
@@ -20,8 +26,20 @@ void Install()
     Copy_Module::CopyFXBox = [](qint64 box) { FX_menu_Module::Copy_FXBox_Fun(0, box); };
     static FXPageDomain pages;
     static FXRackDomain rack;
+    static FXModDomain mods;
     ParamDomain::Install(&pages);
     ParamDomain::Install(&rack);
+    ParamDomain::Install(&mods);
+    New_FXModule::ResetModPage();
+    // Every chain that arrives for the chain being edited fills the modulation page.
+    static QMetaObject::Connection chainArrived;
+    QObject::disconnect(chainArrived);
+    chainArrived = QObject::connect(&NOTIFY(), &Notify::fxChainBaseChanged, [](int context, int) {
+        if (context != ObjectModule::Cur_Chain || context < 0 || context >= Declaration_Module::kChainBuffers)
+            return;
+        if (const FXChainClass *chain = Declaration_Module::VyxChain[size_t(context)])
+            New_FXModule::APL_FXMOD(chain->DAT_C);
+    });
     ValueTexts &texts = ParamDomain::Texts();
     texts.fxValue = &FX_Module::Let_FX_VALUELAB;
     texts.fxMod = &FX_Fun_Module::Let_FXMOD_VALUELAB;

@@ -1,8 +1,11 @@
 #include "FXDomains.h"
 
+#include "New_FXModuleSlots.h"
+
 #include <array>
 
 #include "FXFunctionDefinitions.h"
+#include "FXLFODefinitions.h"
 #include "FXRackDefinitions.h"
 #include "model/FX_Module.h"
 #include "model/New_FXModule.h"
@@ -16,17 +19,10 @@ namespace {
 
 constexpr int kChainBoxes = 17;  // the rack's boxes 0-16
 
-FXChainClass *chainOf(int context)
-{
-    return context >= 0 && context < Declaration_Module::kChainBuffers
-        ? Declaration_Module::VyxChain[size_t(context)]
-        : nullptr;
-}
-
 // The parameter record of a rack slot: the algorithm of the box in the chain being edited.
 std::optional<FXParRecord> recordOf(const ParamAt &at, int number)
 {
-    const FXChainClass *chain = chainOf(at.chain);
+    const FXChainClass *chain = New_FXModule::ChainAt(at.chain);
     if (!chain || at.box < 0 || at.box >= FXChainClass::kBoxes || chain->FXAlg[size_t(at.box)] == 0)
         return std::nullopt;
     return FXParRecord::Read(FX_Module::GETFXPAR(chain->FXAlg[size_t(at.box)], number));
@@ -81,6 +77,9 @@ QString FXRackDomain::ValueText(const ParamAt &at, int number, qint64 value) con
 bool FXRackDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 {
     New_FXModule::QMS_FXR[size_t(at.box)][size_t(def.number)] = int(value);
+    // The box block keeps the edit too, so a chain written or saved afterwards carries it.
+    if (FXChainClass *chain = New_FXModule::ChainAt(at.chain))
+        chain->UpdBox(at.box, def.number, int(value));
     return true;
 }
 
@@ -99,16 +98,17 @@ void FXRackDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 // --- 703 LFO, ASR, function and modulation pages
 
 FXPageDomain::FXPageDomain()
-    : ParamDomain(703, "FX page", Context::ChainBox, { New_FXModule::kFXFunctionDefinitions })
+    : ParamDomain(703, "FX page", Context::ChainBox,
+          { New_FXModule::kFXFunctionDefinitions, New_FXModule::kFXLFODefinitions })
 {
 }
 
 std::optional<qint64> FXPageDomain::Value(const ParamAt &at, int number) const
 {
-    // The function generators are shown from what was last loaded or set.
-    if (New_FXModule::FXFunctionRow(number))
+    // The function generators, LFOs and ASRs are shown from what was last loaded or set.
+    if (New_FXModule::FXFunctionRow(number) || New_FXModule::FXLFORow(number))
         return New_FXModule::QMS_FXF[size_t(number)];
-    const FXChainClass *chain = chainOf(at.chain);
+    const FXChainClass *chain = New_FXModule::ChainAt(at.chain);
     if (!chain || number < 0 || number >= chain->DAT_C.size())
         return std::nullopt;
     return uchar(chain->DAT_C[number]);
@@ -122,13 +122,26 @@ QString FXPageDomain::ValueText(const ParamAt &, int number, qint64 value) const
     return def ? Texts().fxComText(def->text, value) : QString::number(value);
 }
 
+bool FXPageDomain::Change(const ParamAt &at, int number, qint64 value)
+{
+    // A source selector reaches 998 on the layer's pages, but the chain keeps it in one byte: a
+    // value that byte cannot hold is refused rather than sent whole and kept cut.
+    const ParamDef *def = Definition(number);
+    if (def && (def->group == New_FXModule::kFXFunctionGroup || def->group == New_FXModule::kFXLFOGroup)
+        && value > 255 && value <= def->max) {
+        Log(number, QStringLiteral("value %1 does not fit the chain's byte: not changed").arg(value));
+        return false;
+    }
+    return ParamDomain::Change(at, number, value);
+}
+
 bool FXPageDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 {
-    if (def.group == New_FXModule::kFXFunctionGroup) {
+    if (def.group == New_FXModule::kFXFunctionGroup || def.group == New_FXModule::kFXLFOGroup) {
         New_FXModule::QMS_FXF[size_t(def.number)] = int(value);
         return true;
     }
-    if (chainOf(at.chain))
+    if (New_FXModule::ChainAt(at.chain))
         return true;
     Log(def.number, QStringLiteral("of chain context %1: no chain edit buffer").arg(at.chain));
     return false;
@@ -136,7 +149,7 @@ bool FXPageDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 
 void FXPageDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 {
-    FXChainClass *chain = chainOf(at.chain);
+    FXChainClass *chain = New_FXModule::ChainAt(at.chain);
     if (!chain) {
         Log(def.number, QStringLiteral("of chain context %1: kept, not sent").arg(at.chain));
         return;

@@ -33,6 +33,7 @@ class FXPageDomain : public ParamDomain
 public:
     FXPageDomain();
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
+    bool Change(const ParamAt &at, int number, qint64 value) override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
     ParamShowing Showing(int textKind, int group, int param) const override;
     ParamLayout Layout() const override;

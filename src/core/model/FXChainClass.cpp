@@ -248,8 +248,10 @@ void FXChainClass::UpdChain(int offset, int value)
     const auto address = FXChainParams::Address(offset);
     const auto target = FXChainParams::Target(OwnContext());
     if (address && target) {
+        // The instrument counts a slot's boxes from 1 and takes 0 for none.
+        const int sent = modField && address->SEG == 3 && address->PAG == 0 ? value + 1 : value;
         SENDER().Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, target->DOM, target->LAY, address->SEG,
-                                   address->INS, address->PAG, value);
+                                   address->INS, address->PAG, sent);
     }
 }
 

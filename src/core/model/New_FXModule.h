@@ -42,6 +42,15 @@ inline void APL_FXFUN(const QByteArray &base)
     }
 }
 
+// Takes the two LFOs and two ASRs of a chain base block into QMS_FXF: each setting is the byte of
+// its own number, copied as it is. A short block fills what it holds.
+inline void APL_FXLFO(const QByteArray &base)
+{
+    for (const int n : { 4, 5, 6, 7, 8, 12, 13, 14, 15, 16, 20, 21, 22, 23, 25, 28, 29, 30, 31, 33 })
+        if (n < base.size())
+            QMS_FXF[size_t(n)] = uchar(base[n]);
+}
+
 // True while an FX box operation of the box transfer window runs.
 inline bool RecFX_ON = false;
 

@@ -22,6 +22,7 @@
 #include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
 #include "files/Vyx_File_Module.h"
+#include "fx/FXPageHandler.h"
 #include "fx/FXSelect.h"
 #include "keymaps/KeyMSel.h"
 #include "librarian/Lib_Prg_Module.h"
@@ -254,6 +255,7 @@ void App::Open_Editor()
     MasterDomainHandler::Install();
     SetupMenuHandler::Install();
     SetupFXWindows::Install();
+    FXPageHandler::Install();
     New_ProgramModule::InstallProgramCommonHandlers();
     SingleWindows::AddUndo([] {
         for (int code : { 701, 707, 799 })

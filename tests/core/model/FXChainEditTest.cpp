@@ -43,7 +43,7 @@ TEST_F(FXChainEditTest, WorkedExamples)
     c34.UpdChain(150, -1);
     EXPECT_EQ(hex(c34.DAT_C.mid(150, 2)), "FF FF");
     EXPECT_EQ(c34.ModExists[10], -1);
-    EXPECT_EQ(sent(), (std::vector<int>{0, 7, 2, 3, 10, 0, 63, 127}));
+    EXPECT_EQ(sent(), (std::vector<int>{0, 7, 2, 3, 10, 0, 64, 0}));  // "NONE" goes as box 0
 }
 
 TEST_F(FXChainEditTest, ByteStoresAndAddresses)
@@ -80,7 +80,9 @@ TEST_F(FXChainEditTest, ByteStoresAndAddresses)
             EXPECT_EQ(m[3], c.SEG);
             EXPECT_EQ(m[4], c.INS);
             EXPECT_EQ(m[5], c.PAG);
-            EXPECT_EQ(m[6] * 128 + m[7], c.value + 8192);
+            // A slot's box goes counted from 1.
+            const bool box = c.SEG == 3 && c.PAG == 0 && (c.offset - 50) % 10 == 0;
+            EXPECT_EQ(m[6] * 128 + m[7], c.value + 8192 + (box ? 1 : 0));
         }
     }
     FXChainClass &buf = chain(5);

@@ -1,3 +1,5 @@
+#include "fx/FXLFODefinitions.h"
+#include "fx/FXModDefinitions.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,6 +28,8 @@ std::vector<ParamPage> allPages()
         pages.end(), std::begin(New_ProgramModule::kOrganPages), std::end(New_ProgramModule::kOrganPages));
     pages.push_back(New_FXModule::kRackPageDef);
     pages.push_back(New_FXModule::kFXFunctionsPageDef);
+    pages.push_back(New_FXModule::kFXLFOPageDef);
+    pages.push_back(New_FXModule::kFXModPageDef);
     for (const ParamPage &page : { New_MasterModule::kMasterMidiPage, New_MasterModule::kMasterTablePage,
              New_MasterModule::kMasterEQPage, New_MasterModule::kMasterCompPage, New_MasterModule::kMasterEQBarPage,
              New_MasterModule::kMasterFXAllocPage, New_MasterModule::kMasterAFXPage })

@@ -187,7 +187,7 @@ TEST_F(ParamDomains, ValueTextsFollowTheDefinitionsKind)
 // A page or a test may put its own domain under a code; Reset brings the editor's own back.
 TEST_F(ParamDomains, RegistryKeyedByDomainCode)
 {
-    for (int code : { 701, 703, 705, 707, 709, 711, 713 })
+    for (int code : { 701, 703, 704, 705, 707, 709, 711, 713 })
         ASSERT_NE(ParamDomain::Find(code), nullptr) << code;
     EXPECT_EQ(ParamDomain::Find(799), nullptr);
     ParamDomain *setup = ParamDomain::Find(713);
@@ -213,6 +213,7 @@ TEST_F(ParamDomains, EachDomainSaysHowItsControlsAreMade)
     const Case cases[] = {
         { 701, Pair { 3, 0 }, false },
         { 703, Pair { 3, 5 }, false },
+        { 704, Pair { 3, 5 }, false },
         { 705, std::nullopt, false },
         { 707, Pair { 3, 0 }, false },
         { 709, Pair { 3, 5 }, false },

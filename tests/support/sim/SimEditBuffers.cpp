@@ -34,6 +34,8 @@ SimEditBuffers::Blocks *SimEditBuffers::blocksFor(int type, int id, int where)
         return !stored && where < 16 ? &algorithm[where] : nullptr;
     case 11:
         return stored ? &storedSetups[id] : &setup;
+    case 13:
+        return !stored && where < 16 ? &fxChain[where] : nullptr;
     default:
         return nullptr;
     }

@@ -21,6 +21,9 @@ public:
     using Blocks = QMap<QPair<int, int>, QByteArray>;
     std::array<Blocks, 16> program;  // by channel
     std::array<Blocks, 16> algorithm;  // algorithms of the program edit buffer's layers, by channel
+    // The FX chain edit buffers of each channel by (sub-block, chain context): the base at
+    // sub-block 0 (20 name bytes and the packed block), box n at 16 + n.
+    std::array<Blocks, 16> fxChain;
     Blocks setup;
     Blocks master;
     QMap<int, Blocks> storedPrograms;  // by ID

@@ -1,0 +1,170 @@
+#include "FXALFO.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
+#include "controls/Button_Class.h"
+#include "controls/EnvASRClass.h"
+#include "controls/Graphics_Module.h"
+#include "fx/FXLFODefinitions.h"
+#include "model/New_FXModule.h"
+#include "params/QmSVirPRGCont.h"
+#include "protocol/NRPN_Module.h"
+
+using namespace New_FXModule;
+
+namespace {
+
+// One group frame: the panel skin with its caption.
+QImage Punch(int w, int h, const QString &caption)
+{
+    QImage frame(w, h, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    Graphics_Module::PunchSkin_PB(frame);
+    QPainter g(&frame);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(12);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(QColor(0xBBF3FD));
+    g.drawText(26, 21, caption);
+    return frame;
+}
+
+}  // namespace
+
+// --- the page
+
+FXLFOCon::FXLFOCon(QWidget *parent)
+    : ParamPageCanvas(kFXLFOPageDef, parent)
+{
+    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+    for (int i = 0; i < 2; ++i) {
+        auto *graph = new EnvASRClass(this);
+        graph->MaxX = 249;
+        graph->MaxY = 100;
+        graph->setGeometry(i == 0 ? 33 : 251, 88, 205, 48);  // drawn inside once shown
+        connect(graph, &EnvASRClass::ValueChangedX, this,
+            [this, i](qint64 point, qint64 time) { EnvASR_ValueChangedX(i, point, time); });
+        envASR_[size_t(i)] = graph;
+    }
+    for (int graph = 0; graph < 2; ++graph)
+        for (int point = 1; point <= 3; ++point)
+            envASR_[size_t(graph)]->SetValueX(point, QMS_FXF[size_t(ASRPointSetting(graph, point))]);
+}
+
+void FXLFOCon::Par_SetValueF(int number)
+{
+    RefreshParameter(703, number);
+    const ParamDef *row = FXLFORow(number);
+    if (!row)
+        return;
+    const int graph = row->param >= 88 && row->param <= 90 ? 0
+        : row->param >= 93 && row->param <= 95             ? 1
+                                                           : -1;
+    if (graph < 0)
+        return;
+    EnvASRClass *g = envASR_[size_t(graph)];
+    g->SetValueX(row->param - (graph == 0 ? 87 : 92), QMS_FXF[size_t(number)]);
+    g->Paint_Me(true);
+}
+
+void FXLFOCon::EnvASR_ValueChangedX(int graph, qint64 point, qint64 time)
+{
+    const int number = ASRPointSetting(graph, int(point));
+    if (QmSVirPRGCont *c = number < 0 ? nullptr : Control(number))
+        c->PutValue(first(), second(), time);
+}
+
+void FXLFOCon::PaintBackdrop(QPainter &g)
+{
+    ParamPageCanvas::PaintBackdrop(g);
+    static const struct
+    {
+        int w, h, left, top;
+        const char *caption;
+    } kFrames[] = { { 470, 149, 8, 7, "ASR" }, { 470, 103, 8, 160, "LFO 1" }, { 470, 103, 8, 267, "LFO 2" } };
+    // The frames are made once per page.
+    if (frames_[0].isNull())
+        for (size_t i = 0; i < frames_.size(); ++i)
+            frames_[i] = Punch(kFrames[i].w, kFrames[i].h, QString::fromLatin1(kFrames[i].caption));
+    for (size_t i = 0; i < frames_.size(); ++i)
+        g.drawImage(kFrames[i].left, kFrames[i].top, frames_[i]);
+    g.save();
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(11);
+    g.setFont(f);
+    g.setPen(QColor(0xE5E5E5));
+    g.drawText(33, 40 + 12, QStringLiteral("ASR 1"));
+    g.drawText(33, 65 + 12, QStringLiteral("ASR 2"));
+    g.restore();
+}
+
+// --- the window
+
+FXALFOWindow &FXALFO()
+{
+    static QPointer<FXALFOWindow> window;
+    if (!window) {
+        window = new FXALFOWindow;
+        SingleWindows::Add(window);
+    }
+    return *window;
+}
+
+FXALFOWindow::FXALFOWindow()
+    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+{
+    setWindowTitle(QStringLiteral("FX ASR and LFO"));
+    setFixedSize(486, 405);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    page_ = new FXLFOCon(this);
+    page_->setGeometry(0, 0, 486, 405);
+    exit_ = new Button_Class(page_);
+    exit_->Style = 5;
+    exit_->Caption = QStringLiteral("Close");
+    exit_->FontSize = 11;
+    exit_->setGeometry(414, 381, 52, 18);
+    connect(exit_, &Button_Class::Click, this, &QWidget::close);
+    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
+        if (WindowFlags::FXALFO_Win == 1 && domain == 703 && FXLFORow(number))
+            page_->Par_SetValueF(number);
+    });
+}
+
+FXALFOWindow::~FXALFOWindow()
+{
+    if (opened_)
+        WindowFlags::FXALFO_Win = 0;
+}
+
+void FXALFOWindow::ShowMeF()
+{
+    for (const ParamDef &row : kFXLFODefinitions)
+        page_->Par_SetValueF(row.number);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void FXALFOWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!opened_) {
+        opened_ = true;
+        WindowFlags::FXALFO_Win = 1;
+        NRPN_Module::NRPN_1 = 0;
+    }
+}
+
+void FXALFOWindow::closeEvent(QCloseEvent *event)
+{
+    WindowFlags::FXALFO_Win = 0;
+    opened_ = false;
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,224 @@
+#include <QMouseEvent>
+#include <QTest>
+
+#include "EditorSession.h"
+#include "HexBytes.h"
+#include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
+#include "controls/Button_Class.h"
+#include "fx/FXALFO.h"
+#include "fx/FXFUNWin.h"
+#include "fx/FXMODWin.h"
+#include "fx/FXModDefinitions.h"
+#include "fx/New_FXModuleSlots.h"
+#include "gui/controls/ControlTestSupport.h"
+#include "model/FXChainClass.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/New_FXModule.h"
+#include "params/PopupMenu.h"
+#include "params/QmSVirPRGCont.h"
+#include "protocol/NRPN_Module.h"
+#include "protocol/ObjectModule.h"
+#include "shell/Win_Manage_Module.h"
+
+#include <QMenu>
+
+using namespace New_FXModule;
+
+namespace {
+
+// The FX pages of the insert chain of layer 7 on channel 2, against the simulated instrument,
+// opened as the chain editor's "Modulation", "ASR & LFO" and "Functions" buttons open them.
+class FXPages : public EditorSession
+{
+protected:
+    static constexpr int kChannel = 1;
+    static constexpr int kLayer = 7;
+
+    void SetUp() override
+    {
+        EditorSession::SetUp();
+        if (IsSkipped())
+            return;
+        NRPN_Module::Reset();
+        QMS_FXF = {};
+        QMS_FXM = {};
+        MOD_BoxNum.fill(-1);
+        ResetModPage();
+        Declaration_Module::CUR_CHANNEL = kChannel;
+        Declaration_Module::CUR_LAYER = kLayer;
+        Declaration_Module::VyxChain[kLayer] = &chain;
+        ObjectModule::Cur_Chain = kLayer;
+    }
+    void TearDown() override
+    {
+        PopupMenu::Runner = nullptr;
+        for (QWidget *w : { static_cast<QWidget *>(&FXMODWin()), static_cast<QWidget *>(&FXALFO()) })
+            w->close();
+        Declaration_Module::VyxChain[kLayer] = nullptr;
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        Win_Manage_Module::Pref_Control[0] = 0;
+        EditorSession::TearDown();
+    }
+
+    // A chain of two boxes of the showcase algorithm; slot 0 modulates box 2's parameter 2, the
+    // other slots are empty. The instrument holds the same chain in its edit buffer.
+    QByteArray baseText(int sourceOfSlot0)
+    {
+        QByteArray block(240, '\0');
+        for (int n = 0; n < kModSlotCount; ++n)
+            block.replace(50 + 10 * n, 10, bytes("FF FF FF FF 00 00 00 00 00 00"));
+        block.replace(50, 10, bytes("00 01 00 02 00 03 00 00 00 04"));
+        block[57] = char(sourceOfSlot0);
+        block[8] = 12;  // LFO 1 shape
+        block[25] = 40;  // ASR 1 release
+        block[201] = 2;
+        return QByteArray("Chorus Chain        ") + MIDI_codec_Module::Data_Pack(block);
+    }
+    void loadChain()
+    {
+        const QByteArray text = baseText(7);
+        editBuffers->fxChain[kChannel].insert({ 0, kLayer }, text);
+        ASSERT_TRUE(chain.SetChain(text, kLayer));
+        for (int box = 0; box < 2; ++box) {
+            QByteArray boxBlock(6 + 2 * 200, '\0');
+            boxBlock.replace(2, 4, bytes("01 90 00 C8"));
+            ASSERT_TRUE(chain.SetChainBox(MIDI_codec_Module::Data_Pack(boxBlock), box));
+            chain.FXBOXNAME[size_t(box)] = box == 0 ? "Hall" : "Echo";
+        }
+    }
+    int chainRequests() const
+    {
+        int n = 0;
+        for (const QByteArray &m : sim->received)
+            n += m.size() == 12 && uchar(m[4]) == 13 && uchar(m[8]) == 0 && uchar(m[9]) == kLayer;
+        return n;
+    }
+    static void move(QWidget *page, QPoint at)
+    {
+        QMouseEvent e(
+            QEvent::MouseMove, at, page->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(page, &e);
+    }
+    static void wheel(QWidget *page, QPoint at, int delta)
+    {
+        QWheelEvent e(at, page->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(page, &e);
+    }
+
+    FXChainClass chain;
+};
+
+// Chooses the menu item with this text, or dismisses the menu when there is none.
+void choose(const QString &text)
+{
+    PopupMenu::Runner = [text](QMenu &menu, const QPoint &) -> QAction * {
+        for (QAction *a : menu.actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    };
+}
+
+}  // namespace
+
+// "FX Mods": opening asks once for the chain, whose arrival redraws the rows; cells hit strictly
+// inside, the wheel turns the cell under the last move, and "NONE" hides the row's other cells.
+TEST_F(FXPages, ModulationWindow)
+{
+    ASSERT_TRUE(goOnLine());
+    loadChain();
+    ASSERT_TRUE(APL_FXMOD(chain.DAT_C));
+    // The instrument's copy has another source in slot 0: what arrives is shown.
+    editBuffers->fxChain[kChannel].insert({ 0, kLayer }, baseText(9));
+    const int before = chainRequests();
+    const qsizetype sentBefore = parameters->fxChainMessages.size();
+
+    FXMODWinWindow &w = FXMODWin();
+    w.ShowMe();
+    ASSERT_EQ(WindowFlags::FXMODWin_Win, 1);
+    EXPECT_EQ(w.size(), QSize(702, 415));
+    FXMODCon *page = w.FXMOD();
+    ASSERT_TRUE(pumpUntil([&] { return QMS_FXM[60] == 9 && page->Control(60)->mValue == 9; }));
+    EXPECT_EQ(chainRequests(), before + 1);
+    EXPECT_EQ(parameters->fxChainMessages.size(), sentBefore);  // opening changes nothing
+    EXPECT_TRUE(page->Control(20)->Visible);
+    EXPECT_FALSE(page->Control(21)->Visible);
+    EXPECT_EQ(page->Control(0)->mValue, 1);
+    EXPECT_EQ(page->Control(1)->mValue, -1);
+    ControlTestSupport::SaveScreenshot(w, QStringLiteral("fx_mods_window"));
+
+    // Rows 0 and 1 touch: y 45 is row 0's last pixel, 46 row 1's first; an edge is outside.
+    EXPECT_EQ(page->ControlAt({ 100, 45 }), page->IndexOf(0));
+    EXPECT_EQ(page->ControlAt({ 100, 46 }), page->IndexOf(1));
+    EXPECT_EQ(page->ControlAt({ 10, 30 }), -1);
+    EXPECT_EQ(page->ControlAt({ 100, 5 }), -1);
+
+    // The wheel over the adjust cell of slot 0 turns it, wherever the wheel says it is.
+    Win_Manage_Module::Pref_Control[0] = 1;
+    const qint64 adjust = QMS_FXM[40];
+    move(page, { 400, 30 });
+    wheel(page, { 100, 300 }, 120);
+    ASSERT_TRUE(pumpUntil([&] { return QMS_FXM[40] != adjust; }));
+    EXPECT_EQ(parameters->fxChainMessages.last().left(30), QStringLiteral("DOM 8 LAY 7 SEG 3 INS 0 PAG 2 "));
+
+    // "NONE" in slot 0's box menu: sent as box 0, the row's other cells hide, the chain is read
+    // again.
+    const int requests = chainRequests();
+    choose(QStringLiteral("NONE"));
+    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(190, 34));  // on the box's shown value
+    ASSERT_TRUE(pumpUntil([&] { return chainRequests() > requests; }));
+    EXPECT_EQ(hex(chain.DAT_C.mid(50, 2)), "FF FF");
+    EXPECT_TRUE(parameters->fxChainMessages.contains(QStringLiteral("DOM 8 LAY 7 SEG 3 INS 0 PAG 0 = 0")));
+    for (int entry : { 20, 40, 60, 80 })
+        EXPECT_FALSE(page->Control(entry)->Visible) << entry;
+    ControlTestSupport::SaveScreenshot(w, QStringLiteral("fx_mods_window_none"));
+
+    QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    EXPECT_EQ(WindowFlags::FXMODWin_Win, 0);
+}
+
+// "FX ASR and LFO" shows the chain's settings and sends nothing on opening; dragging ASR 2's
+// release point to 120 writes byte 33 and sends SEG 1 INS 1 PAG 4.
+TEST_F(FXPages, ASRAndLFOWindow)
+{
+    ASSERT_TRUE(goOnLine());
+    loadChain();
+    const int before = chainRequests();
+    APL_FXLFO(chain.DAT_C);
+    FXALFOWindow &w = FXALFO();
+    w.ShowMeF();
+    ASSERT_EQ(WindowFlags::FXALFO_Win, 1);
+    EXPECT_EQ(w.size(), QSize(486, 405));
+    FXLFOCon *page = w.FXLFO();
+    EXPECT_EQ(page->Control(8, 703)->mValue, 12);
+    EXPECT_EQ(page->Control(25, 703)->mValue, 40);
+    settle();
+    EXPECT_EQ(chainRequests(), before);
+    EXPECT_TRUE(parameters->fxChainMessages.isEmpty());
+    ControlTestSupport::SaveScreenshot(w, QStringLiteral("fx_asr_lfo_window"));
+
+    page->EnvASR_ValueChangedX(1, 3, 120);
+    ASSERT_TRUE(pumpUntil([&] { return !parameters->fxChainMessages.isEmpty(); }));
+    EXPECT_EQ(parameters->fxChainMessages.last(), QStringLiteral("DOM 8 LAY 7 SEG 1 INS 1 PAG 4 = 120"));
+    EXPECT_EQ(uchar(chain.DAT_C[33]), 120);
+    EXPECT_EQ(page->Control(33, 703)->mValue, 120);
+
+    QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    EXPECT_EQ(WindowFlags::FXALFO_Win, 0);
+}
+
+// "FX Functions" keeps its size and asks nothing of the instrument on opening.
+TEST_F(FXPages, FunctionsWindowSendsNothingOnOpening)
+{
+    ASSERT_TRUE(goOnLine());
+    loadChain();
+    const int before = chainRequests();
+    FXFUNWin().ShowFun();
+    settle();
+    EXPECT_EQ(FXFUNWin().size(), QSize(578, 210));
+    EXPECT_EQ(chainRequests(), before);
+    FXFUNWin().close();
+}
