@@ -21,6 +21,18 @@ qreal captionWidth(const QString &text, qint64 size, bool bold)
 
 }  // namespace
 
+Button_Class *Button_Class::Make(QWidget *parent, const QString &caption, const QRect &at, qint64 style,
+                                 qint64 fontSize, QColor text)
+{
+    auto *b = new Button_Class(parent);
+    b->Caption = caption;
+    b->Style = style;
+    b->FontSize = fontSize;
+    b->TextColor = text;
+    b->setGeometry(at);
+    return b;
+}
+
 Button_Class::Button_Class(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);

@@ -12,6 +12,9 @@ class Button_Class : public QWidget
     Q_OBJECT
 public:
     explicit Button_Class(QWidget *parent = nullptr);
+    // A button of the style with its caption at a place, as the windows lay theirs out.
+    static Button_Class *Make(QWidget *parent, const QString &caption, const QRect &at, qint64 style,
+                              qint64 fontSize, QColor text = QColor(0, 0, 0));
 
     QColor TextColor = QColor(0, 0, 0);
     bool Bold = false;

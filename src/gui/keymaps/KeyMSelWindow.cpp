@@ -88,11 +88,7 @@ QString nameOf(qint64 id)
 
 Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, qint64 style, qint64 fontSize)
 {
-    auto *b = new Button_Class(parent);
-    b->Caption = caption;
-    b->Style = style;
-    b->FontSize = fontSize;
-    b->setGeometry(at);
+    Button_Class *b = Button_Class::Make(parent, caption, at, style, fontSize);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }

@@ -70,13 +70,7 @@ protected:
 
 Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, qint64 style, qint64 fontSize)
 {
-    auto *b = new Button_Class(parent);
-    b->Caption = caption;
-    b->Style = style;
-    b->FontSize = fontSize;
-    b->TextColor = QColor(230, 230, 230);
-    b->setGeometry(at);
-    return b;
+    return Button_Class::Make(parent, caption, at, style, fontSize, QColor(230, 230, 230));
 }
 
 }  // namespace
