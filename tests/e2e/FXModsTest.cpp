@@ -222,3 +222,27 @@ TEST_F(FXPages, FunctionsWindowSendsNothingOnOpening)
     EXPECT_EQ(chainRequests(), before);
     FXFUNWin().close();
 }
+
+// Each FX window takes the focus when it becomes active, so the next parameter message carries its
+// whole address, and Escape closes it as it closes every editor window.
+TEST_F(FXPages, ActivationResetsTheAddressAndEscapeCloses)
+{
+    ASSERT_TRUE(goOnLine());
+    loadChain();
+    struct Case { const char *name; QWidget *window; std::function<void()> show; };
+    const Case cases[] = {
+        {"FX Mods", &FXMODWin(), [] { FXMODWin().ShowMe(); }},
+        {"FX ASR and LFO", &FXALFO(), [] { FXALFO().ShowMeF(); }},
+        {"FX Functions", &FXFUNWin(), [] { FXFUNWin().ShowFun(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        NRPN_Module::NRPN_1 = 5;
+        c.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
+        EXPECT_EQ(NRPN_Module::NRPN_1, 0);
+        QTest::keyClick(c.window, Qt::Key_Escape);
+        EXPECT_FALSE(c.window->isVisible());
+    }
+}

@@ -1,5 +1,7 @@
 #include "FXALFO.h"
 
+#include "FXWindowInput.h"
+
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -168,3 +170,11 @@ void FXALFOWindow::closeEvent(QCloseEvent *event)
     opened_ = false;
     QWidget::closeEvent(event);
 }
+
+void FXALFOWindow::changeEvent(QEvent *event)
+{
+    FXWindowInput::Changed(*this, event);
+    QWidget::changeEvent(event);
+}
+
+void FXALFOWindow::keyPressEvent(QKeyEvent *event) { FXWindowInput::Key(*this, event); }

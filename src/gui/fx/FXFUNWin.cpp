@@ -1,5 +1,7 @@
 #include "FXFUNWin.h"
 
+#include "FXWindowInput.h"
+
 #include <QCloseEvent>
 #include <QPointer>
 
@@ -107,3 +109,11 @@ void FXFUNWinWindow::closeEvent(QCloseEvent *event)
     opened_ = false;
     QWidget::closeEvent(event);
 }
+
+void FXFUNWinWindow::changeEvent(QEvent *event)
+{
+    FXWindowInput::Changed(*this, event);
+    QWidget::changeEvent(event);
+}
+
+void FXFUNWinWindow::keyPressEvent(QKeyEvent *event) { FXWindowInput::Key(*this, event); }

@@ -1,5 +1,7 @@
 #include "FXMODWin.h"
 
+#include "FXWindowInput.h"
+
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -165,3 +167,11 @@ void FXMODWinWindow::paintEvent(QPaintEvent *)
     QPainter g(this);
     Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
 }
+
+void FXMODWinWindow::changeEvent(QEvent *event)
+{
+    FXWindowInput::Changed(*this, event);
+    QWidget::changeEvent(event);
+}
+
+void FXMODWinWindow::keyPressEvent(QKeyEvent *event) { FXWindowInput::Key(*this, event); }

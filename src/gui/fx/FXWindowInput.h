@@ -1,0 +1,28 @@
+#pragma once
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "app/Win_Key_Down.h"
+#include "controls/KeyText.h"
+#include "protocol/NRPN_Module.h"
+
+// What the FX windows do on activation and with keys: the window takes the focus and the next
+// parameter message carries its whole address; keys go the way of every editor window (Escape
+// closes, arrows and Return reach the control under the pointer, other keys play notes).
+namespace FXWindowInput {
+
+inline void Changed(QWidget &window, QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && window.isActiveWindow()) {
+        window.setFocus();
+        NRPN_Module::NRPN_1 = 0;
+    }
+}
+
+inline void Key(QWidget &window, QKeyEvent *event)
+{
+    Win_Manage_Module::Win_Key_Down(&window, 0, 0, KeyText(event->key(), event->text()));
+}
+
+}  // namespace FXWindowInput
