@@ -42,6 +42,7 @@
 #include "objects/PatIntEdit.h"
 #include "params/ParamArtwork.h"
 #include "performance/ChordClass.h"
+#include "performance/KeyPianoKeys.h"
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramCommonHandlers.h"
 #include "program/ProgramControlTables.h"
@@ -231,6 +232,7 @@ void App::Open_Editor()
 #endif
     chord = std::make_unique<ChordClass>();
     Declaration_Module::Chord = chord.get();
+    KeyPianoKeys::Install();
     Declaration_Module::ScreenRes =
         QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry().width() : 0;
     item(QStringLiteral("HelpVersion")).setText(QStringLiteral("Version ") + LongVersion());
