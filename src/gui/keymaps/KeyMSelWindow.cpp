@@ -287,25 +287,7 @@ void KeyMSelWindow::ResizeMe()
 void KeyMSelWindow::ShowLib(bool show)
 {
     panel_->setVisible(!show);
-    if (show) {
-        libPanel_->move(0, 0);
-        libPanel_->resize(libPanel_->width(), height());
-        if (width() < libPanel_->width())
-            resize(libPanel_->width(), height());
-        libPanel_->resize(width(), height());
-        libPanel_->InitializeLib(kKind);
-        lib_->TextColor = QColor(0xFF, 0xFF, 0xFF);
-        lib_->Caption = QStringLiteral("Close");
-        libPanel_->ResizeMe();
-        libPanel_->show();
-    } else {
-        lib_->TextColor = QColor(0xEE, 0xC6, 0x8A);
-        lib_->Caption = QStringLiteral("MANAGER");
-        ResizeMe();
-        libPanel_->hide();
-    }
-    lib_->reDraw(false);
-    lib_->raise();
+    libPanel_->ShowInHost(show, kKind, *lib_, [this] { ResizeMe(); });
 }
 
 void KeyMSelWindow::resizeEvent(QResizeEvent *event)

@@ -1,5 +1,7 @@
 #include "LibControl.h"
 
+#include "controls/Button_Class.h"
+
 #include <QPainter>
 
 #include "app/Diagnostics.h"
@@ -29,4 +31,27 @@ void LibControl::paintEvent(QPaintEvent *)
     g.fillRect(rect(), MeColor);
     g.setPen(QColor(0xEE, 0xEE, 0xEE));
     g.drawText(rect(), Qt::AlignCenter, QStringLiteral("Library"));
+}
+
+void LibControl::ShowInHost(bool show, qint64 kind, Button_Class &toggle, const std::function<void()> &resizeHost)
+{
+    QWidget *host = parentWidget();
+    if (show && host) {
+        move(0, 0);
+        resize(width(), host->height());
+        if (host->width() < width())
+            host->resize(width(), host->height());
+        resize(host->width(), host->height());
+        InitializeLib(kind);
+        toggle.TextColor = QColor(0xFF, 0xFF, 0xFF);
+        toggle.Caption = QStringLiteral("Close");
+        ResizeMe();
+    } else {
+        toggle.TextColor = QColor(0xEE, 0xC6, 0x8A);
+        toggle.Caption = QStringLiteral("MANAGER");
+        resizeHost();
+    }
+    setVisible(show);
+    toggle.reDraw(false);
+    toggle.raise();
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <QColor>
 #include <QWidget>
+#include <functional>
+
+class Button_Class;
 
 // The library panel a chooser embeds beside the instrument's objects: bound to an object kind by
 // its first InitializeLib, fitted to its host's height by ResizeMe. Until the library panels are
@@ -16,6 +19,10 @@ public:
     void InitializeLib(qint64 kind);
     void ResizeMe();
     qint64 Kind() const { return kind_; }
+
+    // Shows the panel over its whole host, bound to the kind, with the toggle reading "Close"; or
+    // hides it, the host laying itself out again (resizeHost) and the toggle reading "MANAGER".
+    void ShowInHost(bool show, qint64 kind, Button_Class &toggle, const std::function<void()> &resizeHost);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -238,24 +238,7 @@ void SongSelectWindow::ShowLib(bool show)
     view_->setVisible(!show);
     exit_->setVisible(!show);
     grid_->setVisible(!show);
-    if (show) {
-        libPanel_->move(0, 0);
-        libPanel_->resize(libPanel_->width(), height());
-        if (width() < libPanel_->width())
-            resize(libPanel_->width(), height());
-        libPanel_->resize(width(), height());
-        libPanel_->InitializeLib(kSongKind);
-        lib_->TextColor = QColor(0xFF, 0xFF, 0xFF);
-        lib_->Caption = QStringLiteral("Close");
-        libPanel_->ResizeMe();
-    } else {
-        lib_->TextColor = QColor(0xEE, 0xC6, 0x8A);
-        lib_->Caption = QStringLiteral("MANAGER");
-        ResizeMe();
-    }
-    lib_->reDraw(false);
-    libPanel_->setVisible(show);
-    lib_->raise();
+    libPanel_->ShowInHost(show, kSongKind, *lib_, [this] { ResizeMe(); });
 }
 
 void SongSelectWindow::ResizeMe()
