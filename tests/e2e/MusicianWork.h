@@ -1,6 +1,7 @@
 #pragma once
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -148,7 +149,17 @@ protected:
         click(browser().FrameBanks->BBank[0]);
         QmsGridControl &grid = *browser().PRGGrid;
         EXPECT_EQ(grid.RowValue(4), kId);
-        this->settle();
+        // Over real ports what the bank click sent may still be on its way: wait until the
+        // instrument has heard nothing new for a while before watching for the edit's messages.
+        qsizetype heard = -1;
+        QElapsedTimer quiet;
+        this->pumpUntil([&] {
+            if (this->sim->received.size() != heard) {
+                heard = this->sim->received.size();
+                quiet.restart();
+            }
+            return quiet.elapsed() > 150;
+        }, 3000);
         this->sim->received.clear();
         this->programs->changes.clear();
         doubleClickRow(grid, 4);
