@@ -119,6 +119,13 @@ signals:
     void windowCloseRequested(const QString &name);
     // The main window's program browser shows a view again (its BOrgClick code).
     void programBrowserView(int view);
+    // Traffic for the developer monitors: every complete SysEx message sent (received false) or
+    // received, every parameter message sent (its eight fields as the sender put them out) and
+    // every organ parameter whose change went out as a parameter message.
+    void sysexTraffic(bool received, const QByteArray &message);
+    void parameterMessageSent(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag,
+                              qint64 msb, qint64 lsb);
+    void organParameterSent(int parameter);
 
 private:
     Notify() = default;

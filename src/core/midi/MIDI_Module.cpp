@@ -43,6 +43,7 @@ void Send_sysex(bool echo, const QByteArray &message)
         OffLineNotice::NotSent(
             QStringLiteral("no MIDI output device: SysEx of %1 bytes not sent").arg(message.size()));
     SysexSend = message;
+    emit NOTIFY().sysexTraffic(false, message);
 }
 
 void Send_CC(bool echo, int status, int data1, int data2)

@@ -41,6 +41,7 @@ void collectSysex(const QByteArray &delivery, bool start)
         return;
     }
     MINM = message;
+    emit NOTIFY().sysexTraffic(true, message);
     CallHandler(MidiListeners::Sysex, "SysEx receiver", message);
 }
 

@@ -7,6 +7,7 @@
 #include "VyxClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/Notify.h"
 #include "MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
@@ -105,7 +106,8 @@ void VyxProgClass::UpDateQrn(int p, qint64 v, bool send)
     // The edit goes to the channel whose buffer changed; a buffer on no channel edits the
     // current one.
     const int ch = OwnChannel() >= 0 ? OwnChannel() : Declaration_Module::CUR_CHANNEL;
-    SENDER().Send_NRPN_Qrn(ch, p, v);
+    if (SENDER().Send_NRPN_Qrn(ch, p, v))
+        emit NOTIFY().organParameterSent(p);
 }
 
 void VyxProgClass::CopyFrom_VyxProgClass(const VyxProgClass &source)

@@ -7,6 +7,7 @@
 #include "app/CallHandler.h"
 #include "NRPN_Addresses.h"
 #include "app/Diagnostics.h"
+#include "app/Notify.h"
 #include "midi/MIDI_Module.h"
 
 namespace NRPN_Module {
@@ -92,6 +93,7 @@ void Send_NRPN(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, q
     NRPN_3 = seg;
     NRPN_4 = ins;
     NRPN_5 = pag;
+    emit NOTIFY().parameterMessageSent(channel, dom, lay, seg, ins, pag, dataByte(msb), dataByte(lsb));
 }
 
 void Send_NRPN_Any(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 value)

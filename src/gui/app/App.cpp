@@ -21,6 +21,7 @@
 #include "app/Velk_64_Module.h"
 #include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
+#include "diagnostics/DEBUGNRPNWindow.h"
 #include "files/Vyx_File_Module.h"
 #include "fx/FXPageHandler.h"
 #include "fx/FXSelect.h"
@@ -233,6 +234,7 @@ void App::Open_Editor()
     chord = std::make_unique<ChordClass>();
     Declaration_Module::Chord = chord.get();
     KeyPianoKeys::Install();
+    DEBUGNRPNWindow::Install();
     Declaration_Module::ScreenRes =
         QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry().width() : 0;
     item(QStringLiteral("HelpVersion")).setText(QStringLiteral("Version ") + LongVersion());

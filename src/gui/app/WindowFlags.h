@@ -6,7 +6,7 @@
 // whether a view is open through OpenViews, which WindowOpenViews answers from these flags.
 namespace WindowFlags {
 
-inline qint64 ALG_Win = 0, ALGBank_Win = 0, CCSliders_Win = 0, DebNRPN_win = 0, Fun_Win = 0;
+inline qint64 ALG_Win = 0, ALGBank_Win = 0, CCSliders_Win = 0, Fun_Win = 0;
 inline qint64 FXALFO_Win = 0, FXFUNWin_Win = 0, FXMODWin_Win = 0, FXMore_Win = 0, FXSelect_Win = 0;
 inline qint64 FXSelectPstID_Win = 0, FXWin_Win = 0;
 inline bool QrnWin_win = false;

@@ -1,24 +1,37 @@
 #pragma once
-#include "app/StandInWindow.h"
-#include "app/WindowFlags.h"
+#include "ByteViewerWindow.h"
+#include "DEBUGNRPNWindow.h"
+#include "DebNRPNWindow.h"
+#include "DebugWindow.h"
+#include "NRPNORAMAWindow.h"
+#include "NRPNSlidersWindow.h"
+#include "QMSpropWindow.h"
+#include "SORCWindow.h"
+#include "SORWindow.h"
+#include "TestHPNWindow.h"
+#include "app/SingleWindows.h"
 
-// The developer diagnostic windows.
-inline StandInWindow &Debug() { return StandInWindow::Named(QStringLiteral("Debug")); }
-inline StandInWindow &SOR() { return StandInWindow::Named(QStringLiteral("SOR")); }
-inline StandInWindow &SORC() { return StandInWindow::Named(QStringLiteral("SORC")); }
-inline StandInWindow &NRPNORAMA() { return StandInWindow::Named(QStringLiteral("NRPNORAMA")); }
-inline StandInWindow &NRPNSliders() { return StandInWindow::Named(QStringLiteral("NRPNSliders")); }
-inline StandInWindow &DebNRPN()
+// The developer diagnostic windows, each a single instance that is shown when built and built
+// afresh after it was closed.
+template <typename W> W &DevWindowOf()
 {
-    return StandInWindow::Named(QStringLiteral("DebNRPN"), &WindowFlags::DebNRPN_win);
+    W &window = SingleWindow<W>();
+    if (!window.WasShown())
+        window.show();
+    return window;
 }
-inline StandInWindow &DebMst() { return StandInWindow::Named(QStringLiteral("DebMst")); }
-inline StandInWindow &DebFX() { return StandInWindow::Named(QStringLiteral("DebFX")); }
-inline StandInWindow &TestHPN() { return StandInWindow::Named(QStringLiteral("TestHPN")); }
 
-inline void NRPNSliders_ShowMe(qint64 mode)
-{
-    NRPNSliders().setProperty("SliderMode", mode);
-    NRPNSliders().setWindowTitle(QStringLiteral("NRPN Sliders"));
-    NRPNSliders().show();
-}
+inline DebugWindow &Debug() { return DevWindowOf<DebugWindow>(); }
+inline SORWindow &SOR() { return DevWindowOf<SORWindow>(); }
+inline SORCWindow &SORC() { return DevWindowOf<SORCWindow>(); }
+inline NRPNORAMAWindow &NRPNORAMA() { return DevWindowOf<NRPNORAMAWindow>(); }
+inline DEBUGNRPNWindow &DEBUGNRPN() { return DevWindowOf<DEBUGNRPNWindow>(); }
+inline DebNRPNWindow &DebNRPN() { return DevWindowOf<DebNRPNWindow>(); }
+inline DebMstWindow &DebMst() { return DevWindowOf<DebMstWindow>(); }
+inline DebFXWindow &DebFX() { return DevWindowOf<DebFXWindow>(); }
+inline TestHPNWindow &TestHPN() { return DevWindowOf<TestHPNWindow>(); }
+inline QMSpropWindow &QMSprop() { return DevWindowOf<QMSpropWindow>(); }
+// The slider window is completed and shown by ShowMe, not by its accessor.
+inline NRPNSlidersWindow &NRPNSliders() { return SingleWindow<NRPNSlidersWindow>(); }
+
+inline void NRPNSliders_ShowMe(qint64 mode) { NRPNSliders().ShowMe(mode); }

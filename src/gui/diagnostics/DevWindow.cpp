@@ -1,0 +1,71 @@
+#include "DevWindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/Diagnostics.h"
+
+DevWindow::DevWindow(const QString &name, const QString &title, Qt::WindowFlags flags) : QWidget(nullptr, flags)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+int DevWindow::SelectedRow(const QComboBox &box)
+{
+    const int row = box.currentIndex();
+    if (row >= 0 && box.itemText(row) == box.currentText())
+        return row;
+    return box.findText(box.currentText(), Qt::MatchExactly);
+}
+
+void DevWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    shown_ = true;
+    if (!event->spontaneous())
+        Diagnostics::log(QStringLiteral("window shown: ") + objectName());
+}
+
+void DevWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && !closed_) {
+        closed_ = true;
+        closing();
+    }
+}
+
+QLabel *DevWindow::label(const QString &text, int x, int y, int w, int h, int pointSize, bool bold)
+{
+    auto *l = new QLabel(text, this);
+    l->setGeometry(x, y, w, h);
+    QFont f = l->font();
+    if (pointSize > 0)
+        f.setPointSize(pointSize);
+    f.setBold(bold);
+    l->setFont(f);
+    return l;
+}
+
+QPushButton *DevWindow::button(const QString &text, int x, int y, int w, int h)
+{
+    auto *b = new QPushButton(text, this);
+    b->setGeometry(x, y, w, h);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QComboBox *DevWindow::selector(const QStringList &rows, int x, int y, int w, int h)
+{
+    auto *box = new QComboBox(this);
+    box->setEditable(true);
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setGeometry(x, y, w, h);
+    box->addItems(rows);
+    box->setCurrentIndex(-1);
+    return box;
+}

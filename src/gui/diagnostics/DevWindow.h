@@ -1,0 +1,42 @@
+#pragma once
+#include <QComboBox>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// What the developer windows share: a single instance that is discarded when closed (the next
+// use of its accessor builds a fresh one with its first values), a line in the diagnostics log
+// when shown, and the small controls they are made of.
+class DevWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // name: the accessor's name, logged when the window is shown.
+    DevWindow(const QString &name, const QString &title, Qt::WindowFlags flags = Qt::Window);
+
+    // Closed and about to be deleted: the accessor then makes a new one.
+    bool Closed() const { return closed_; }
+    // Shown at least once: the developer windows are visible from the moment they are built.
+    bool WasShown() const { return shown_; }
+
+    // The row chosen in a selector: the row whose text the selector shows, -1 when the shown text
+    // (typed, perhaps) is no row's.
+    static int SelectedRow(const QComboBox &box);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // Runs once the window has closed for good.
+    virtual void closing() {}
+
+    QLabel *label(const QString &text, int x, int y, int w, int h, int pointSize = 0, bool bold = false);
+    QPushButton *button(const QString &text, int x, int y, int w, int h);
+    // An editable selector without completion, filled with rows.
+    QComboBox *selector(const QStringList &rows, int x, int y, int w, int h = 20);
+
+private:
+    bool closed_ = false;
+    bool shown_ = false;
+};

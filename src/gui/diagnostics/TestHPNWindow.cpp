@@ -1,0 +1,101 @@
+#include "TestHPNWindow.h"
+
+#include <QPushButton>
+
+#include "controls/LabelClass.h"
+#include "diagnostics/ParameterComposer.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/ProgramCommonValues.h"
+#include "program/ProgramControlTables.h"
+
+namespace {
+
+LabelClass *strip(QWidget *parent, int x, int y)
+{
+    auto *l = new LabelClass(parent);
+    l->setGeometry(x, y, 192, 18);
+    l->TextColor = Qt::white;
+    l->BackColor = Qt::black;
+    l->FontSize = 12;
+    return l;
+}
+
+void put(int parameter, int channel, qint64 value)
+{
+    if (const auto &control = New_ProgramModule::QMSCOM[size_t(parameter)])
+        control->PutValue(channel, 0, value);
+}
+
+}  // namespace
+
+TestHPNWindow::TestHPNWindow()
+    : DevWindow(QStringLiteral("TestHPN"), QStringLiteral("Test I/O HPN"),
+                Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+{
+    setFixedSize(462, 126);
+    StaticText1 = label(QStringLiteral("Number of hpn messages sent: "), 67, 8, 192, 20);
+    NumS = strip(this, 67, 31);
+    PushButton1 = button(QStringLiteral("Start"), 321, 31, 80, 22);
+    StaticText2 = label(QStringLiteral("Time duration: "), 67, 53, 192, 20);
+    TimeS = strip(this, 67, 74);
+    PushButton2 = button(QStringLiteral("Stop"), 321, 74, 80, 22);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer1.setInterval(1);
+    connect(PushButton1, &QPushButton::clicked, this, &TestHPNWindow::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &TestHPNWindow::PushButton2_Action);
+    connect(&Timer1, &QTimer::timeout, this, &TestHPNWindow::Timer1_Action);
+}
+
+TestHPNWindow::~TestHPNWindow() { closing(); }
+
+void TestHPNWindow::PushButton1_Action()
+{
+    Count = 0;
+    if (!held_) {
+        std::array<Held, 16> values;
+        for (int ch = 0; ch < 16; ++ch)
+            values[size_t(ch)] = {New_ProgramModule::PRG_COM[size_t(ch)][kGain],
+                                  New_ProgramModule::PRG_COM[size_t(ch)][kPan]};
+        held_ = values;
+    }
+    Timer1.start();
+    started_.start();
+}
+
+void TestHPNWindow::PushButton2_Action()
+{
+    Timer1.stop();
+    restore();
+}
+
+void TestHPNWindow::Timer1_Action()
+{
+    ValueQ = ParameterComposer::NextGain(ValueQ);
+    valueP = ParameterComposer::NextPan(valueP);
+    for (int ch = 0; ch < 16; ++ch) {
+        put(kGain, ch, ValueQ);
+        put(kPan, ch, valueP);
+    }
+    Count += 32;
+    NumS->setCaption(QString::number(Count));
+    TimeS->setCaption(ParameterComposer::SecondsText(double(started_.elapsed()) * 60.0 / 1000.0));
+}
+
+void TestHPNWindow::closing()
+{
+    Timer1.stop();
+    restore();
+}
+
+void TestHPNWindow::restore()
+{
+    // A test must not leave every program's gain and pan swept to wherever the timer stopped.
+    if (!held_)
+        return;
+    const std::array<Held, 16> values = *held_;
+    held_.reset();
+    for (int ch = 0; ch < 16; ++ch) {
+        put(kGain, ch, values[size_t(ch)].gain);
+        put(kPan, ch, values[size_t(ch)].pan);
+    }
+}
