@@ -3,6 +3,8 @@
 #include <QHash>
 #include <array>
 #include <initializer_list>
+#include <iterator>
+#include <vector>
 
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -131,6 +133,15 @@ QByteArray typeCodeOf(int algorithm, QHash<int, QByteArray> &known)
     return code;
 }
 
+// The row of the type table that decides for a code; -1 for none.
+int rowIndex(const QByteArray &code)
+{
+    for (int i = 0; i < int(std::size(kTypeRows)); ++i)
+        if (code == kTypeRows[i].code)
+            return i;
+    return -1;
+}
+
 }  // namespace
 
 QString GetFXCatName(qint64 number)
@@ -138,14 +149,6 @@ QString GetFXCatName(qint64 number)
     if (number < 1 || number > kCategories)
         return {};
     return QString::fromLatin1(kCategoryNames[number - 1]);
-}
-
-QList<int> CategoriesOf(const QByteArray &typeCode)
-{
-    for (const TypeRow &row : kTypeRows)
-        if (typeCode == row.code)
-            return QList<int>(row.categories.begin(), row.categories.end());
-    return {};
 }
 
 std::optional<QList<QByteArray>> BoxTypeCodes(const QByteArray &image)
@@ -174,6 +177,10 @@ void Sort_FX_boxes()
     if (!store)
         return;
     VyxClass &chains = *Declaration_Module::VyxOBJ;
+    // Each algorithm's row of the type table, looked up once per build: an algorithm runs in
+    // many boxes.
+    constexpr short kUnread = -2;
+    std::vector<short> rowOf(65536, kUnread);
     QHash<int, QByteArray> known;
     for (int id = 1; id <= Loader_declar::OBJrange_Fxc; ++id) {
         const ObjFXChainClass &chain = chains.FXXChain(id);
@@ -190,14 +197,14 @@ void Sort_FX_boxes()
             continue;
         }
         for (int n = 0; n < boxes.count; ++n) {
-            const QByteArray code = typeCodeOf(FXChainLayout::Word(chain.DATA, boxes.offset[n] + 4), known);
-            for (const TypeRow &row : kTypeRows) {
-                if (code != row.code)
-                    continue;
-                for (int category : row.categories)
-                    lists[size_t(category - 1)].append(id);
-                break;
-            }
+            const int algorithm = FXChainLayout::Word(chain.DATA, boxes.offset[n] + 4);
+            short &row = rowOf[size_t(algorithm)];
+            if (row == kUnread)
+                row = short(rowIndex(typeCodeOf(algorithm, known)));
+            if (row < 0)
+                continue;
+            for (int category : kTypeRows[row].categories)
+                lists[size_t(category - 1)].append(id);
         }
     }
 }

@@ -21,10 +21,6 @@ inline bool U__sorted = false;
 // The name of category 1-17 as its button shows it; empty for any other number.
 QString GetFXCatName(qint64 number);
 
-// The categories (numbers 1-17) that a box type code feeds, in the order the table names them;
-// none for a code the table does not list (or lists with no category).
-QList<int> CategoriesOf(const QByteArray &typeCode);
-
 // The four-character type codes of the boxes of a stored chain image, box 0 first; nothing when
 // the image cannot be read whole or holds more boxes than a chain can.
 std::optional<QList<QByteArray>> BoxTypeCodes(const QByteArray &image);
