@@ -1,4 +1,6 @@
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -8,11 +10,14 @@
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "core/model/FXChainFixtures.h"
+#include "fx/FXSelect.h"
 #include "fx/FXSelectWindow.h"
 #include "fx/FX_Xat_selector.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "objects/ObjectSelect_Module.h"
 #include "params/ParamDomain.h"
+#include "params/PopupMenu.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/ObjectModule.h"
@@ -105,4 +110,35 @@ TEST_F(FXChainSelector, LayerAndSetupPlaces)
     EXPECT_EQ(Declaration_Module::Cur_FXChain, 300);
     EXPECT_EQ(ParamDomain::Find(713)->Value({}, 3162).value_or(-1), 300);
     s.close();
+}
+
+// The row menu: a paste stores and sends the copied chain once and gives it to the place; the
+// contextual click itself assigns nothing.
+TEST_F(FXChainSelector, PasteSendsTheChainOnce)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(3, 1024));
+    FXSelect::ShowMe(503, 3, 0, 0);
+    FXSelectWindow &w = FXSelectW();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto choose = [](qint64 choice) {
+        PopupMenu::Runner = [choice](QMenu &m, const QPoint &) -> QAction * {
+            for (QAction *a : m.actions())
+                if (!a->menu() && a->data().toLongLong() == choice)
+                    return a;
+            return nullptr;
+        };
+    };
+    choose(ObjectSelect_Module::kCopy);
+    QTest::mouseClick(w.FXGrid(), Qt::RightButton, {}, rowAt(0));
+    choose(ObjectSelect_Module::kPaste);
+    Declaration_Module::Double_Click_ON = false;
+    QTest::mouseClick(w.FXGrid(), Qt::RightButton, {}, rowAt(1));
+    ASSERT_TRUE(pumpUntil([this] { return objectWrites->saves.value({ 156, 310 }) >= 1; }));
+    ASSERT_TRUE(pumpUntil([this] { return commonWord(3, 84) == 310; }));
+    settle();
+    PopupMenu::Runner = nullptr;
+    EXPECT_EQ(objectWrites->saves.value({ 156, 310 }), 1);
+    EXPECT_EQ(Declaration_Module::VyxOBJ->FXXChain(310).Name(), QByteArray("Big Hall"));
+    EXPECT_EQ(w.FXGrid()->GetCaption(310, 1), QStringLiteral("Big Hall"));
 }
