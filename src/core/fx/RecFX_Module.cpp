@@ -1,23 +1,64 @@
 #include "RecFX_Module.h"
 
+#include <QTimer>
+
 #include "FX_menu_Module.h"
-#include "model/New_FXModule.h"
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/UserInterface.h"
+#include "model/New_FXModule.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace RecFX_Module {
 
+namespace {
+
+void timedOut();
+
+QTimer &waiting()
+{
+    static QTimer *timer = [] {
+        auto *t = new QTimer;
+        t->setSingleShot(true);
+        QObject::connect(t, &QTimer::timeout, [] { timedOut(); });
+        return t;
+    }();
+    return *timer;
+}
+
+void timedOut()
+{
+    if (!New_FXModule::RecFX_ON)
+        return;
+    const QString text = QStringLiteral("The instrument did not answer: FX box transfer abandoned");
+    Diagnostics::log(text + QStringLiteral(" (step %1)").arg(FlagX));
+    Close();
+    emit NOTIFY().statusText(text);
+    UI().message(text);
+}
+
+}  // namespace
+
 void SetStatus(const QString &text)
 {
     Stat = text;
     emit NOTIFY().statusText(text);
+    if (New_FXModule::RecFX_ON)
+        waiting().start(kTimeout_ms);
 }
 
-void ShowMe(qint64 code, qint64 a, qint64 b)
+bool ShowMe(qint64 code, qint64 a, qint64 b)
 {
+    const FIFOClass *running = Vyx_MIDI_Declarations_Module::FIFO.get();
+    if (running && running->RecType != 0 && !New_FXModule::RecFX_ON) {
+        const QString text = QStringLiteral("FX boxes cannot be requested while another transfer runs");
+        Diagnostics::log(text + QStringLiteral(" (record type %1)").arg(running->RecType));
+        emit NOTIFY().statusText(text);
+        return false;
+    }
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
     FlagX = code;
     if (code == 111)
@@ -25,25 +66,42 @@ void ShowMe(qint64 code, qint64 a, qint64 b)
     Exchange_A = a;
     Exchange_B = b;
     New_FXModule::RecFX_ON = true;
+    waiting().start(kTimeout_ms);
+    // The window is there before the step's text, so that a new one shows it too.
+    if (ShowWindow)
+        ShowWindow();
+    const QString first = QString::number(a + 1), second = QString::number(b + 1);
     switch (code) {
-    case 110: SetStatus(QStringLiteral("Copying FX Box %1").arg(a + 1)); break;
-    case 111: SetStatus(QStringLiteral("Moving Boxes ")); break;
-    case 113: SetStatus(QStringLiteral("Requesting Boxes ")); break;
-    case 115: SetStatus(QStringLiteral("Requesting Box ")); break;
-    case 117: SetStatus(QStringLiteral("Sending Box ")); break;
-    default: break;
+    case 110:
+        SetStatus(QStringLiteral("Copying FX Box ") + first);
+        break;
+    case 111:
+        SetStatus(QStringLiteral("Moving Boxes ") + first + QStringLiteral(" and ") + second);
+        break;
+    case 113:
+        SetStatus(QStringLiteral("Requesting Boxes ") + first + QStringLiteral(" and ") + second);
+        break;
+    case 115:
+        SetStatus(QStringLiteral("Requesting Box ") + first);
+        break;
+    case 117:
+        SetStatus(QStringLiteral("Sending Box ") + second);
+        break;
+    default:
+        break;
     }
     if (code == 110)
         DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, int(a), ObjectModule::Cur_Chain);
     else
         DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
+    return true;
 }
 
 void Action()
 {
     if (FlagX == 111) {
         const auto exchange = FX_menu_Module::Exchange_FXBox;
-        if (!exchange->DATAX[0].isEmpty() && !exchange->DATAX[1].isEmpty())
+        if (exchange && !exchange->DATAX[0].isEmpty() && !exchange->DATAX[1].isEmpty())
             exchange->Exchange(Exchange_A, Exchange_B);
         return;
     }
@@ -52,9 +110,12 @@ void Action()
 
 void Close()
 {
+    waiting().stop();
     New_FXModule::RecFX_ON = false;
     if (Vyx_MIDI_Declarations_Module::FIFO)
         Vyx_MIDI_Declarations_Module::FIFO->RecType = 0;
+    if (CloseWindow)
+        CloseWindow();
 }
 
 }  // namespace RecFX_Module

@@ -1,21 +1,32 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 // The state of the FX box transfer operation (copy, exchange, paste, re-read of boxes) that the
-// box transfer window shows. The window itself follows NOTIFY().statusText.
+// box transfer window "Receiving" shows while the editor waits for the instrument.
 namespace RecFX_Module {
 
-inline qint64 FlagX = 0;        // step code: 0, 110, 111, 113, 114, 115, 116, 117
-inline qint64 Exchange_A = 0;   // box A (for 117: the chain context)
-inline qint64 Exchange_B = 0;   // box B (for 117: the target box)
-inline QString Stat;            // the status line
+inline qint64 FlagX = 0;  // step code: 0, 110, 111, 113, 114, 115, 116, 117
+inline qint64 Exchange_A = 0;  // box A (for 117: the chain context)
+inline qint64 Exchange_B = 0;  // box B (for 117: the target box)
+inline QString Stat;  // the status line
 
-// Starts an operation: a fresh dispatcher, the step code, the boxes, and its first request.
-void ShowMe(qint64 code, qint64 a, qint64 b);
+// How long the operation waits for the instrument's next answer before it gives up.
+inline int kTimeout_ms = 4000;
+
+// Starts an operation: a fresh dispatcher, the step code, the boxes, the status text and the first
+// request; the window shows it. False, with a message and nothing sent, while the dispatcher runs
+// a request sequence of another window: that sequence is never cut off.
+bool ShowMe(qint64 code, qint64 a, qint64 b);
 // The operation's finishing step: 111 exchanges the two copied boxes, the others close.
 void Action();
-// Ends the operation.
+// Ends the operation (the window closes).
 void Close();
+// A new status line; the operation is still alive, so its wait starts again.
 void SetStatus(const QString &text);
+
+// The window that shows the operation; installed by the GUI.
+inline std::function<void()> ShowWindow;
+inline std::function<void()> CloseWindow;
 
 }  // namespace RecFX_Module

@@ -1,7 +1,9 @@
 #include "FXSelect.h"
 
-#include "app/Diagnostics.h"
+#include "FXSelectWindow.h"
+#include "RecFX.h"
 #include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
 #include "fx/FX_Module.h"
 
 namespace FXSelect {
@@ -14,13 +16,16 @@ void Install()
     });
     FX_Module::ShowChainInSelector = [](qint64 id) { Cur_Obj = id; };
     ShowMe = [](qint64 context, qint64 channel, qint64 layer, qint64 chain) {
-        Diagnostics::log(QStringLiteral(
-            "FX chain selector is not available yet: context %1, channel %2, layer %3, chain %4")
-                             .arg(context)
-                             .arg(channel)
-                             .arg(layer)
-                             .arg(chain));
+        FXSelectW().ShowMe(context, channel, layer, chain);
     };
+    RecFX::Install();
+}
+
+QWidget *Window()
+{
+    if (WindowFlags::FXSelect_Win <= 0)
+        return nullptr;
+    return &FXSelectW();
 }
 
 }  // namespace FXSelect

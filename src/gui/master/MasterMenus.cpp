@@ -170,8 +170,6 @@ void MST_ShowMenu(QmSVirPRGCont &control, qint64 p, qint64 dx, qint64 dy)
         } else if (p == 3162 || p == 3164) {
             if (FXSelect::ShowMe)
                 FXSelect::ShowMe(p == 3162 ? 701 : 702, 0, 0, current(p));
-            else
-                notAvailable("FX chain selector");
         } else if (p == 3174 || p == 3175) {
             const QPoint at = menuAt(dx, dy);
             const qint64 r = Layer_Module::PopMenuLayerPar(

@@ -4,6 +4,7 @@
 #include "app/StandInWindow.h"
 #include "app/UserInterface.h"
 #include "app/WindowFlags.h"
+#include "fx/FXSelect.h"
 #include "master/New_MasterModule.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
@@ -152,12 +153,11 @@ void Edit_FXChain(qint64 context, qint64 layer, bool openWindow)
     default:
         break;
     }
-    StandInWindow &selector = window("FXSelect", &WindowFlags::FXSelect_Win);
-    // Hiding the selector clears its flag; it is the selector that was open that comes back.
-    const bool selectorOpen = WindowFlags::FXSelect_Win > 0;
+    // The selector stays open (its flag set) while it is hidden behind the editor.
+    QWidget *selector = FXSelect::Window();
     if (openWindow) {
-        if (selectorOpen)
-            selector.hide();
+        if (selector)
+            selector->hide();
         Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
         StandInWindow &editor = window("FXWin", &WindowFlags::FXWin_Win);
         editor.setProperty("C_Layer", layer);
@@ -166,8 +166,11 @@ void Edit_FXChain(qint64 context, qint64 layer, bool openWindow)
         Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
         DumpReq_Module::ASK_FX_CHAIN(0, CUR_CHANNEL, ObjectModule::Cur_Chain);
     }
-    if (selectorOpen)
-        selector.ShowModal();
+    if (selector && WindowFlags::FXSelect_Win > 0) {
+        selector->show();
+        selector->raise();
+        selector->activateWindow();
+    }
 }
 
 }  // namespace CommandModule

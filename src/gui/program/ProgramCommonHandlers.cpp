@@ -147,8 +147,6 @@ void PCMN_ShowMenu(qint64 channel, qint64 parameter, qint64 dx, qint64 dy)
         if (c.common == parameter) {
             if (FXSelect::ShowMe)
                 FXSelect::ShowMe(c.context, channel, 0, v);
-            else
-                Diagnostics::log(QStringLiteral("FX chain selector is not available yet"));
             return;
         }
     if (parameter == 8) {

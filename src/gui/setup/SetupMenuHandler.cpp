@@ -52,8 +52,6 @@ void SetupMenuHandler::FXSelect(int context, int channel, int layer, qint64 chai
 {
     if (::FXSelect::ShowMe)
         ::FXSelect::ShowMe(context, channel, layer, chain);
-    else
-        Diagnostics::log(QStringLiteral("FX chain selector: not available yet"));
 }
 
 void SetupMenuHandler::SongSelect(const QString &context, int zone)

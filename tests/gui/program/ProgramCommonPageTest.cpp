@@ -5,6 +5,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "controls/Visual_Par_Module.h"
+#include "app/WindowFlags.h"
 #include "fx/FXSelect.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -180,16 +181,21 @@ TEST_F(ProgramCommonPage, CommonMenus)
     EXPECT_EQ(PRG_COM[0][75], 4);
 }
 
-// The FX chain selector is not built yet: installed as the editor installs it, its stand-in notes
-// the request of a chain control on the common page, with the chain the control holds.
-TEST_F(ProgramCommonPage, TheFXChainSelectorStandInNotesTheRequest)
+// Installed as the editor installs it, a chain control of the common page opens the FX chain
+// selector on its place, with the chain the control holds.
+TEST_F(ProgramCommonPage, TheChainControlOpensTheFXChainSelector)
 {
     FXSelect::Install();
     PRG_COM[3][84] = 130;
-    Diagnostics::clear();
     PCMN_ShowMenu(3, 84, 0, 0);
-    EXPECT_EQ(Diagnostics::lines(),
-        QStringList { "FX chain selector is not available yet: context 503, channel 3, layer 0, chain 130" });
+    ASSERT_EQ(WindowFlags::FXSelect_Win, 1);
+    QWidget *selector = FXSelect::Window();
+    ASSERT_TRUE(selector);
+    EXPECT_EQ(selector->windowTitle(), QStringLiteral("Program Chn: 4  Select FX Chain for Insert"));
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 130);
+    EXPECT_EQ(Declaration_Module::Cur_LayerPlus, 503);
+    selector->close();
+    EXPECT_EQ(WindowFlags::FXSelect_Win, 0);
 }
 
 // An organ switch flips; other organ controls pop their values.

@@ -1,0 +1,419 @@
+#include "FXSelectWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "FXSelect.h"
+#include "FX_UsageCont.h"
+#include "FX_Xat_selector.h"
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "app/Win_Key_Down.h"
+#include "app/WindowFlags.h"
+#include "controls/Button_Class.h"
+#include "controls/FxbButtonClass.h"
+#include "controls/KeyText.h"
+#include "controls/LCDClass.h"
+#include "controls/QmsGridControl.h"
+#include "fx/FXC_Sort_Module.h"
+#include "fx/FXSelectRules.h"
+#include "fx/FX_Module.h"
+#include "librarian/LibControl.h"
+#include "model/Loader_declar.h"
+#include "model/VyxClass.h"
+#include "objects/EditorCommands.h"
+#include "objects/ObjectSelect_Menus.h"
+#include "objects/ObjectSelect_Module.h"
+#include "params/ParamPageCanvas.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/ProgramControlTables.h"
+#include "protocol/NRPN_Module.h"
+
+namespace {
+
+constexpr QColor kBack(0x23, 0x23, 0x23);
+
+QPointer<FXSelectWindow> instance;
+
+Button_Class *pushButton(
+    QWidget *parent, const QString &caption, const QRect &at, qint64 fontSize, const char *name)
+{
+    Button_Class *b = Button_Class::Make(parent, caption, at, 0, fontSize);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QmSVirPRGCont *commonControl(int parameter)
+{
+    using New_ProgramModule::QMSCOM;
+    return parameter > 0 && parameter < int(QMSCOM.size()) ? QMSCOM[size_t(parameter)].get() : nullptr;
+}
+
+bool contextualPress(const QMouseEvent *event)
+{
+    return event->button() == Qt::RightButton
+        || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
+}
+
+}  // namespace
+
+FXSelectWindow &FXSelectW()
+{
+    if (!instance || instance->Closed()) {
+        instance = new FXSelectWindow;
+        SingleWindows::Add(instance);
+    }
+    return *instance;
+}
+
+FXSelectWindow::FXSelectWindow()
+    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+{
+    setObjectName(QStringLiteral("FXSelect"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("FX Chain Select"));
+    setWindowModality(Qt::ApplicationModal);
+    resize(FXSelectRules::kWidth, FXSelectRules::kHeight);
+    setMinimumSize(64, 120);
+    setMaximumSize(770, 32000);
+    setFocusPolicy(Qt::StrongFocus);
+    FXSelect::Cur_Obj = 0;
+
+    // In the order of the form: a control made later lies above the ones made before it.
+    grid_ = new QmsGridControl(this);
+    grid_->setObjectName(QStringLiteral("FXGrid"));
+    grid_->setGeometry(2, FXSelectRules::kListTop, 209, 404);
+    grid_->Rows = FXSelectRules::AllChains();
+    grid_->RowHeight = 20;
+    grid_->HeadHeight = 24;
+    grid_->TextSize = 12;
+    grid_->Cols = 2;
+    grid_->DisplayType = 2;
+    grid_->iTalk = QStringLiteral("Select Effect");
+    grid_->Initialize(40, 144, 0, 2);
+    grid_->SetCustomColors(7, false);
+    grid_->GetCaption = [](qint64 id, qint64 column) {
+        if (column == 0)
+            return QString::number(id);
+        return column == 1 ? FXSelectRules::ChainName(id) : QString();
+    };
+    grid_->installEventFilter(this);
+    connect(grid_, &QmsGridControl::ValueChanged, this,
+        [this](qint64 value, qint64) { FXGrid_ValueChanged(value); });
+    connect(grid_, &QmsGridControl::Pop, this,
+        [this](qint64 value, qint64, qint64 x, qint64 y) { FXGrid_Pop(value, x, y); });
+    connect(grid_, &QmsGridControl::Double_Click, this, &QWidget::close);
+
+    edit_ = pushButton(this, QStringLiteral("EDIT"), QRect(223, 24, 95, 18), 10, "ButEDIT");
+    connect(edit_, &Button_Class::Click, this, &FXSelectWindow::ButEDIT_Click);
+    use_ = pushButton(this, QStringLiteral("Usage"), QRect(92, 2, 70, 18), 10, "ButUSE");
+    connect(use_, &Button_Class::Click, this, [this] { SetUsage(!Usage); });
+
+    for (int i = 0; i < kBoxes; ++i) {
+        auto *b = new FxbButtonClass(this);
+        b->setObjectName(QStringLiteral("FXBX"));
+        b->setGeometry(223, FXSelectRules::BoxButtonTop(i), 185, 20);
+        // The boxes only show what the chain holds; nothing enables them.
+        b->setEnabled(false);
+        b->hide();
+        boxes_.append(b);
+    }
+
+    exit_ = pushButton(this, QStringLiteral("OK"), QRect(638, 432, 52, 18), 11, "ExitC");
+    connect(exit_, &Button_Class::Click, this, &QWidget::close);
+
+    libPanel_ = new LibControl(this);
+    libPanel_->setGeometry(-512, 22, 600, 465);
+    libPanel_->MeColor = QColor(0, 0, 0);
+    libPanel_->setFocusPolicy(Qt::NoFocus);
+    libPanel_->hide();
+    lib_ = pushButton(this, QStringLiteral("MANAGER"), QRect(10, 2, 70, 18), 10, "ButLib");
+    lib_->setFocusPolicy(Qt::NoFocus);
+    connect(lib_, &Button_Class::Click, this, [this] { ShowLib(!libPanel_->isVisible()); });
+
+    usage_ = new FX_UsageCont(this);
+    usage_->setGeometry(427, 0, 260, 470);
+    usage_->hide();
+    connect(usage_, &FX_UsageCont::HideMe, this, [this] { SetUsage(!Usage); });
+
+    categories_ = new FX_Xat_selector(this);
+    categories_->setGeometry(423, 119, 294, 252);
+    connect(categories_, &FX_Xat_selector::Action, this, &FXSelectWindow::FXCatSel_Action);
+    connect(categories_, &FX_Xat_selector::ActionFound, this, [this] { GridShowType(GridMode); });
+    connect(categories_, &FX_Xat_selector::ActionSelnone, this, [this] {
+        SelectObject(0);
+        close();
+    });
+
+    lcd_ = new LCDClass(this);
+    lcd_->setObjectName(QStringLiteral("LCDfxc"));
+    lcd_->setGeometry(2, 24, 209, 20);
+    lcd_->Add_Label(0, 0, 280, 20, false, 14, true, QColor(0, 0, 0));
+
+    // Names change at once in every view; which chains a view lists is fixed when it is built.
+    const auto repaint = [this](int kind) {
+        if (kind == kKind)
+            grid_->PaintMe();
+    };
+    connect(&NOTIFY(), &Notify::storeObjectChanged, this, [repaint](int kind, int) { repaint(kind); });
+    connect(&NOTIFY(), &Notify::storeObjectsChanged, this, [repaint](int kind, int, int) { repaint(kind); });
+    connect(&NOTIFY(), &Notify::storeKindReloaded, this, repaint);
+
+    WindowFlags::FXSelect_Win = 1;
+    GridShowType(GridMode);
+    if (MacModule::MACX)
+        ResizeMe();
+}
+
+FXSelectWindow::~FXSelectWindow()
+{
+    if (!closed_)
+        WindowFlags::FXSelect_Win = 0;
+}
+
+void FXSelectWindow::ShowMe(qint64 context, qint64 channel, qint64 layer, qint64 id)
+{
+    Declaration_Module::Cur_FXChain = id;
+    if (knob_)
+        knob_->hide();
+    Declaration_Module::Cur_FXChannel = channel;
+    C_Layer = layer;
+    Declaration_Module::Cur_LayerPlus = context;
+    setWindowTitle(FXSelectRules::Title(context, channel, layer));
+    if (const int send = FXSelectRules::SendKnobParameter(context))
+        showKnob(send);
+    libPanel_->MeColor = kBack;
+    grid_->PaintMe();
+    DisplayBoxes(id);
+    showLine(id);
+    show();
+    raise();
+    activateWindow();
+    setFocus();
+}
+
+void FXSelectWindow::showKnob(int parameter)
+{
+    QmSVirPRGCont *control = commonControl(parameter);
+    if (!control)
+        return;
+    delete knob_;
+    knob_ = new ParamPageCanvas(701, { [parameter] { return commonControl(parameter); } }, this);
+    knob_->setObjectName(QStringLiteral("DbCnt"));
+    // The shared control keeps the place its own page gave it: the canvas is laid so that this
+    // place falls on the knob's spot, and only that spot shows and takes the pointer.
+    const QRect own(int(control->Left), int(control->Top), int(control->width), int(control->Height));
+    knob_->setGeometry(336 - own.left(), 13 - own.top(), own.right() + 1, own.bottom() + 1);
+    knob_->setMask(QRegion(own));
+    knob_->SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    knob_->stackUnder(exit_);
+    knob_->show();
+    update();
+}
+
+void FXSelectWindow::showLine(qint64 id)
+{
+    lcd_->SetCaption(0, FXSelectRules::ChainLine(id));
+}
+
+void FXSelectWindow::hideBoxes()
+{
+    for (FxbButtonClass *b : boxes_)
+        b->hide();
+}
+
+void FXSelectWindow::SelectObject(qint64 id)
+{
+    if (id < 0)
+        return;
+    FXSelect::Cur_Obj = id;
+    FX_Module::SelectChain(Declaration_Module::Cur_LayerPlus, Declaration_Module::Cur_FXChannel, C_Layer, id);
+    hideBoxes();
+    if (id == 0)
+        return;
+    DisplayBoxes(id);
+    usage_->DisplayUsage(Declaration_Module::Cur_FXChain);
+}
+
+void FXSelectWindow::GridShowType(qint64 code)
+{
+    const std::optional<FXSelectRules::GridView> view = FXSelectRules::View(code);
+    if (view) {
+        const QString heading = QString::fromLatin1(view->heading);
+        if (view->stored) {
+            const QList<qint64> ids = FXSelectRules::StoredChains(view->byName);
+            grid_->ChangeMode(1, QList<qint64> { 0 } + ids, ids.size(), heading);
+        } else {
+            grid_->ChangeMode(0, {}, FXSelectRules::AllChains(), heading);
+        }
+        categories_->BFX()->Caption = QString::fromLatin1(view->button);
+        GridMode = view->next;
+    }
+    categories_->BFX()->reDraw(false);
+}
+
+void FXSelectWindow::FXCatSel_Action(qint64, const QString &name)
+{
+    const std::optional<QList<qint64>> ids = FXC_Sort_Module::Get_FXBoxType(name);
+    if (!ids)
+        return;
+    grid_->ChangeMode(1, QList<qint64> { 0 } + *ids, ids->size(), name);
+}
+
+void FXSelectWindow::FXGrid_ValueChanged(qint64 value)
+{
+    // A contextual click only marks its row for the menu; the slot keeps its chain.
+    if (contextualPress_)
+        return;
+    SelectObject(value);
+    showLine(FXSelect::Cur_Obj);
+}
+
+void FXSelectWindow::FXGrid_Pop(qint64 value, qint64 x, qint64 y)
+{
+    contextualPress_ = false;
+    if (value < 1)
+        return;
+    const QPoint at = grid_->mapToGlobal(QPoint(int(x), int(y)));
+    const qint64 choice = ObjectSelect_Module::PopSubObjEdit(kKind, value, at.x(), at.y());
+    // The menu has stored and sent a pasted chain once; the list shows what the store holds now.
+    if (choice == ObjectSelect_Module::kPaste || choice == ObjectSelect_Module::kDelete)
+        grid_->PaintMe();
+    if (choice == ObjectSelect_Module::kPaste) {
+        SelectObject(value);
+        showLine(value);
+    }
+}
+
+void FXSelectWindow::ButEDIT_Click()
+{
+    CommandModule::Edit_FXChain(Declaration_Module::Cur_LayerPlus, C_Layer, true);
+}
+
+void FXSelectWindow::DisplayBoxes(qint64 id)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || id < 0 || id > Loader_declar::OBJrange_Fxc)
+        return;
+    ObjFXChainClass &chain = store->FXXChain(int(id));
+    if (!chain.OK())
+        return;
+    const std::optional<QList<QByteArray>> codes = FXC_Sort_Module::BoxTypeCodes(chain.DATA);
+    if (!codes)
+        return;
+    const int n = chain.FUN_Box_Count();
+    for (int i = 0; i < n && i < kBoxes; ++i) {
+        chain.Set_Par_Box(i);
+        FxbButtonClass *b = boxes_[i];
+        b->setCaption(QString::fromLatin1(chain.FXBOXNAME(i)));
+        b->setTypeCaption(QString::fromLatin1(chain.Tables().AlgCat[size_t(i)].toUpper()));
+        b->reDraw(false);
+        b->show();
+    }
+}
+
+void FXSelectWindow::SetUsage(bool on)
+{
+    Usage = on;
+    usage_->UsageOn = on;
+    if (on) {
+        if (width() < FXSelectRules::kWidth)
+            resize(FXSelectRules::kWidth, height());
+        usage_->DisplayUsage(Declaration_Module::Cur_FXChain);
+    }
+    usage_->setVisible(on);
+    categories_->setVisible(!on);
+}
+
+void FXSelectWindow::ShowLib(bool show)
+{
+    SetUsage(false);
+    for (QWidget *w :
+        { static_cast<QWidget *>(edit_), static_cast<QWidget *>(categories_), static_cast<QWidget *>(use_),
+            static_cast<QWidget *>(knob_), static_cast<QWidget *>(exit_), static_cast<QWidget *>(grid_) })
+        if (w)
+            w->setVisible(!show);
+    hideBoxes();
+    usage_->setVisible(Usage);
+    libPanel_->ShowInHost(show, kKind, *lib_, [this] { ResizeMe(); });
+    lcd_->raise();
+    update();
+}
+
+void FXSelectWindow::ResizeMe()
+{
+    if (libPanel_->isVisible()) {
+        libPanel_->setGeometry(0, libPanel_->y(), width(), height());
+        libPanel_->ResizeMe();
+        return;
+    }
+    const FXSelectRules::Layout l = FXSelectRules::ResizeMe(height());
+    grid_->resize(grid_->width(), l.listHeight);
+    grid_->PaintMe();
+    exit_->move(exit_->x(), l.exitTop);
+    usage_->resize(usage_->width(), l.usageHeight);
+}
+
+bool FXSelectWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == grid_) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            contextualPress_ = contextualPress(static_cast<QMouseEvent *>(event));
+        else if (event->type() == QEvent::KeyPress)
+            contextualPress_ = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FXSelectWindow::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.fillRect(rect(), kBack);
+    if (libPanel_->isVisible())
+        return;
+    if (knob_ && knob_->isVisible()) {
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(QColor(0xC0, 0xC0, 0xC0));
+        g.setBrush(QColor(0x14, 0x16, 0x18));
+        g.drawRoundedRect(QRect(326, 3, 80, 100), 5, 5);
+        g.setRenderHint(QPainter::Antialiasing, false);
+    }
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(11);
+    g.setFont(font);
+    g.setPen(QColor(0xC0, 0xC0, 0xC0));
+    g.drawText(QPoint(226, 103), QStringLiteral("Chain:"));
+}
+
+void FXSelectWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}
+
+void FXSelectWindow::keyPressEvent(QKeyEvent *event)
+{
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
+}
+
+void FXSelectWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setFocus();
+        NRPN_Module::NRPN_1 = 0;
+    }
+}
+
+void FXSelectWindow::closeEvent(QCloseEvent *event)
+{
+    closed_ = true;
+    WindowFlags::FXSelect_Win = 0;
+    QWidget::closeEvent(event);
+}

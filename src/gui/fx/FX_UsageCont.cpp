@@ -1,0 +1,74 @@
+#include "FX_UsageCont.h"
+
+#include <QLabel>
+#include <QTextEdit>
+
+#include "app/Declaration_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/PBarClass.h"
+#include "fx/FXSelectRules.h"
+#include "librarian/Property_Module.h"
+
+FX_UsageCont::FX_UsageCont(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FX_Usage"));
+    setFocusPolicy(Qt::NoFocus);
+
+    text_ = new QTextEdit(this);
+    text_->setObjectName(QStringLiteral("EditF"));
+    text_->setGeometry(0, 26, 256, 375);
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setStyleSheet(
+        QStringLiteral("QTextEdit { color: #05A9A5; background: #232323; font-size: 11pt; }"));
+
+    caption_ = new QLabel(QStringLiteral("FX Chain usage in Programs:"), this);
+    caption_->setObjectName(QStringLiteral("StatCap"));
+    caption_->setGeometry(8, 6, 327, 20);
+    caption_->setStyleSheet(QStringLiteral("color: #D3D3D3; font-size: 11pt;"));
+
+    bar_ = new PBarClass(this);
+    bar_->setObjectName(QStringLiteral("pbAR"));
+    bar_->setGeometry(0, 3, 273, 6);
+    bar_->Multip = 1;
+    bar_->Forecolor = QColor(0x05, 0xA9, 0xA5);
+    bar_->BAckColor = QColor(0x03, 0x6B, 0x69);
+
+    refresh_ = Button_Class::Make(this, QStringLiteral("Refresh"), QRect(74, 430, 52, 18), 0, 11);
+    refresh_->setObjectName(QStringLiteral("RefreshB"));
+    connect(refresh_, &Button_Class::Click, this, &FX_UsageCont::RefreshB_Click);
+    close_ = Button_Class::Make(this, QStringLiteral("Close"), QRect(136, 430, 52, 18), 0, 11);
+    close_->setObjectName(QStringLiteral("ButClose"));
+    connect(close_, &Button_Class::Click, this, &FX_UsageCont::HideMe);
+    resize(260, 470);
+}
+
+void FX_UsageCont::DisplayUsage(qint64 id)
+{
+    if (!UsageOn || id < 1)
+        return;
+    QStringList rows;
+    Property_Module::FindFXChainInPrograms(id, rows, [this](int program) { bar_->SetValue(program / 16); });
+    bar_->reDraw(false);
+    QString text;
+    for (const QString &row : rows)
+        text += row + QLatin1Char('\n');
+    text_->setPlainText(text);
+}
+
+void FX_UsageCont::RefreshB_Click()
+{
+    Property_Module::ResetFXChainInPrograms = false;
+    DisplayUsage(Declaration_Module::Cur_FXChain);
+}
+
+void FX_UsageCont::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const FXSelectRules::UsageLayout l = FXSelectRules::UsageResize(height());
+    refresh_->move(refresh_->x(), l.buttonTop);
+    bar_->move(bar_->x(), l.barTop);
+    text_->resize(text_->width(), l.textHeight);
+    close_->move(close_->x(), l.buttonTop);
+}

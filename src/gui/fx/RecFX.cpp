@@ -1,0 +1,113 @@
+#include "RecFX.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "controls/KeyText.h"
+#include "fx/RecFX_Module.h"
+#include "model/New_FXModule.h"
+
+namespace {
+
+QPointer<RecFX> instance;
+
+RecFX &recWindow()
+{
+    if (!instance || instance->Closed()) {
+        instance = new RecFX;
+        SingleWindows::Add(instance);
+    }
+    return *instance;
+}
+
+}  // namespace
+
+RecFX::RecFX()
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("RecFX"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Receiving"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(302, 36);
+    setFocusPolicy(Qt::StrongFocus);
+    stat_ = new QLabel(QStringLiteral("Receiving"), this);
+    stat_->setObjectName(QStringLiteral("Stat"));
+    stat_->setGeometry(10, 10, 292, 20);
+    stat_->setStyleSheet(QStringLiteral("color: #000000; font-size: 11pt;"));
+    stat_->setTextInteractionFlags(Qt::NoTextInteraction);
+    stat_->installEventFilter(this);
+    // Only the operation changes its status line; every change shows at once.
+    connect(&NOTIFY(), &Notify::statusText, this, [this](const QString &) {
+        if (New_FXModule::RecFX_ON && !RecFX_Module::Stat.isEmpty())
+            stat_->setText(RecFX_Module::Stat);
+    });
+}
+
+bool RecFX::ShowMe(qint64 mode, qint64 a, qint64 b)
+{
+    return RecFX_Module::ShowMe(mode, a, b);
+}
+
+RecFX *RecFX::Open()
+{
+    return instance && !instance->Closed() ? instance.data() : nullptr;
+}
+
+void RecFX::Install()
+{
+    SingleWindows::AddUndo([] {
+        // An operation left waiting ends with its window, so its wait never runs out later.
+        if (New_FXModule::RecFX_ON)
+            RecFX_Module::Close();
+        RecFX_Module::ShowWindow = nullptr;
+        RecFX_Module::CloseWindow = nullptr;
+    });
+    RecFX_Module::ShowWindow = [] {
+        RecFX &w = recWindow();
+        w.show();
+        w.raise();
+        w.activateWindow();
+    };
+    RecFX_Module::CloseWindow = [] {
+        if (instance)
+            instance->close();
+    };
+}
+
+bool RecFX::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == stat_ && event->type() == QEvent::MouseButtonPress) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RecFX::mousePressEvent(QMouseEvent *)
+{
+    close();
+}
+
+void RecFX::keyPressEvent(QKeyEvent *event)
+{
+    const QByteArray key = KeyText(event->key(), event->text());
+    if (!key.isEmpty() && uchar(key[0]) == 27) {
+        close();
+        return;
+    }
+    event->ignore();
+}
+
+void RecFX::closeEvent(QCloseEvent *event)
+{
+    closed_ = true;
+    // Closing abandons the operation: replies that come later are not tied to it any more.
+    if (New_FXModule::RecFX_ON)
+        RecFX_Module::Close();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,350 @@
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "../program/LayerPageFixture.h"
+#include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
+#include "controls/Button_Class.h"
+#include "controls/FxbButtonClass.h"
+#include "controls/LCDClass.h"
+#include "controls/PBarClass.h"
+#include "controls/QmsGridControl.h"
+#include "core/model/FXChainFixtures.h"
+#include "fx/FXBContainer.h"
+#include "fx/FXC_Sort_Module.h"
+#include "fx/FXChainPanel.h"
+#include "fx/FXRackCon.h"
+#include "fx/FXSelect.h"
+#include "fx/FXSelectWindow.h"
+#include "fx/FX_UsageCont.h"
+#include "fx/FX_Xat_selector.h"
+#include "fx/RecFX.h"
+#include "fx/RecFX_Module.h"
+#include "librarian/LibControl.h"
+#include "librarian/Property_Module.h"
+#include "model/FX_Module.h"
+#include "model/New_FXModule.h"
+#include "model/VyxClass.h"
+#include "params/ParamPageCanvas.h"
+#include "params/PopupMenu.h"
+#include "program/ProgramControlTables.h"
+#include "protocol/FIFOClass.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+
+using namespace FXChainFixtures;
+
+namespace {
+
+void screenshot(QWidget &w, const char *name)
+{
+    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+    w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+}
+
+// Algorithm 301 + n of the self-made name data has the n-th type code: 301 "Rvrb", 302 "CRvb",
+// 307 "Chor", 308 "Flng".
+QByteArray chain(const char *name, QList<int> algorithms)
+{
+    QList<Box> boxes;
+    for (int a : algorithms)
+        boxes.append(Box { .presetId = 1, .algorithm = a, .words = { 1, 2 } });
+    return image(name, boxes);
+}
+
+// A stored program using chains: insert, aux 1, aux 2 and each layer's insert (switched on).
+void storeProgram(int id, const QByteArray &name, int insert, const QList<int> &layers)
+{
+    QByteArray img(ObjProgramClass::OF_Layer(layers.size()) + 1, '\0');
+    img.replace(0, name.size(), name);
+    img[ObjProgramClass::kLayerCountByte] = char(layers.size());
+    for (int n = 0; n < layers.size(); ++n)
+        img[ObjProgramClass::OF_Layer(n) + 280] = char(1);
+    ObjProgramClass &program = Declaration_Module::VyxOBJ->Program(id);
+    program.PUT(img.mid(20), img.left(20));
+    program.Change_Insert(insert);
+    for (int n = 0; n < layers.size(); ++n)
+        program.Change_LayInsert(n, layers[n]);
+}
+
+// The selector over the real layer and common control tables, with a few chains in the store.
+class FXSelectWindowTest : public LayerPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        LayerPageFixture::SetUp();
+        New_ProgramModule::Initialize_QMSCOM_vyx();
+        FXSelect::Install();
+        FXC_Sort_Module::Reset();
+        Declaration_Module::Double_Click_ON = false;
+        Property_Module::ResetFXChainInPrograms = false;
+        VyxClass &store = *Declaration_Module::VyxOBJ;
+        store.FXXChain(12).CopyFrom(chain("Big Hall", { 302, 301 }));
+        store.FXXChain(30).CopyFrom(chain("Air Chorus", { 307 }));
+        store.FXXChain(6000).CopyFrom(chain("Far Flange", { 308 }));
+    }
+    void TearDown() override
+    {
+        if (WindowFlags::FXSelect_Win > 0)
+            FXSelectW().close();
+        FXC_Sort_Module::Reset();
+        LayerPageFixture::TearDown();
+    }
+    static QPoint rowAt(qint64 row) { return QPoint(60, int(24 + 20 * row + 10)); }
+    static QString heading(FXSelectWindow &w) { return w.FXGrid()->Heading; }
+};
+
+}  // namespace
+
+// The form as built and the views: "Found:" first, the view button stepping through the three
+// stored views, a category listing its chains once per box; the window fits its list to its height.
+TEST_F(FXSelectWindowTest, ViewsCategoriesAndLayout)
+{
+    FXSelect::ShowMe(504, 0, 4, 12);
+    FXSelectWindow &w = FXSelectW();
+    EXPECT_EQ(WindowFlags::FXSelect_Win, 1);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Layer: 5  Select FX Chain for Insert"));
+    EXPECT_EQ(w.size(), QSize(700, 464));
+    EXPECT_EQ(w.LCDfxc()->Caption[0], QStringLiteral("12   Big Hall"));
+    EXPECT_EQ(heading(w), QStringLiteral("Found:"));
+    EXPECT_EQ(w.FXGrid()->Rows, 3);  // chain 6000 too
+    EXPECT_EQ(w.FXCatSel()->BFX()->Caption, QStringLiteral("A...Z"));
+    EXPECT_FALSE(w.DbCnt() && w.DbCnt()->isVisible());
+
+    // The boxes of the chain shown: name and upper-case type code.
+    ASSERT_TRUE(w.FXBX(1)->isVisible());
+    EXPECT_EQ(w.FXBX(0)->mTypeCaption, QStringLiteral("CRVB"));
+    EXPECT_EQ(w.FXBX(1)->mTypeCaption, QStringLiteral("RVRB"));
+    EXPECT_FALSE(w.FXBX(2)->isVisible());
+    EXPECT_FALSE(w.FXBX(0)->isEnabled());
+    EXPECT_EQ(w.FXBX(8)->y(), 285);
+
+    QStringList seen;
+    for (int press = 0; press < 3; ++press) {
+        QTest::mouseClick(w.FXCatSel()->BFX(), Qt::LeftButton);
+        seen << heading(w) + QLatin1Char('/') + w.FXCatSel()->BFX()->Caption;
+    }
+    EXPECT_EQ(seen, (QStringList { "Sorted A...Z:/All FX", "All FX:/Found", "Found:/A...Z" }));
+    QTest::mouseClick(w.FXCatSel()->BFX(), Qt::LeftButton);
+    EXPECT_EQ(w.FXGrid()->GetCaption(30, 1), QStringLiteral("Air Chorus"));
+
+    QTest::mouseClick(w.FXCatSel()->BFXcat(1), Qt::LeftButton);
+    EXPECT_EQ(heading(w), QStringLiteral("Reverb"));
+    EXPECT_EQ(w.FXGrid()->Rows, 2);  // chain 12 once per reverb box
+    QTest::mouseClick(w.FXCatSel()->BFXcat(9), Qt::LeftButton);
+    EXPECT_EQ(heading(w), QStringLiteral("Echo"));
+    EXPECT_EQ(w.FXGrid()->Rows, 0);
+    QTest::mouseClick(w.FXCatSel()->BFXcat(3), Qt::LeftButton);
+    EXPECT_EQ(w.FXGrid()->Rows, 1);
+    screenshot(w, "fxselect_category");
+    // A category leaves the view cycle where it was.
+    EXPECT_EQ(w.FXCatSel()->BFX()->Caption, QStringLiteral("All FX"));
+
+    struct Case
+    {
+        int h, list, exit;
+    };
+    for (const Case c : { Case { 470, 424, 434 }, Case { 469, 404, 433 }, Case { 464, 404, 428 } }) {
+        w.resize(700, c.h);
+        EXPECT_EQ(w.FXGrid()->height(), c.list) << c.h;
+        EXPECT_EQ(w.ExitC()->y(), c.exit) << c.h;
+        EXPECT_EQ(w.FX_Usage()->height(), c.h) << c.h;
+    }
+    w.close();
+    EXPECT_EQ(WindowFlags::FXSelect_Win, 0);
+
+    // A new window starts again at "Found:".
+    FXSelect::ShowMe(999, 0, 0, 0);
+    EXPECT_EQ(heading(FXSelectW()), QStringLiteral("Found:"));
+    EXPECT_EQ(FXSelectW().windowTitle(), QStringLiteral("Select FX Chain"));
+    EXPECT_EQ(FXSelect::Cur_Obj, 0);
+}
+
+// A click assigns the chain to the layer at once; a contextual click only marks its row for the
+// menu; "Select None" writes 0 and closes; the send knob shows for a program aux only.
+TEST_F(FXSelectWindowTest, ClicksAssignAndContextualClicksDoNot)
+{
+    FXSelect::ShowMe(504, 0, 2, 0);
+    FXSelectWindow &w = FXSelectW();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.FXGrid(), Qt::LeftButton, {}, rowAt(1));  // chain 30
+    EXPECT_EQ(New_ProgramModule::LayerValue(0, 2, 277), 30);
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 30);
+    EXPECT_EQ(FXSelect::Cur_Obj, 30);
+    EXPECT_EQ(w.LCDfxc()->Caption[0], QStringLiteral("30   Air Chorus"));
+
+    QStringList menu;
+    PopupMenu::Runner = [&menu](QMenu &m, const QPoint &) -> QAction * {
+        for (QAction *a : m.actions())
+            menu << a->text();
+        return nullptr;
+    };
+    Declaration_Module::Double_Click_ON = false;
+    QTest::mouseClick(w.FXGrid(), Qt::RightButton, {}, rowAt(0));  // chain 12
+    EXPECT_EQ(menu.value(0), QStringLiteral("Copy Big Hall"));
+    EXPECT_EQ(New_ProgramModule::LayerValue(0, 2, 277), 30);
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 30);
+
+    QTest::mouseClick(w.FXCatSel()->BFXselnone(), Qt::LeftButton);
+    EXPECT_EQ(New_ProgramModule::LayerValue(0, 2, 277), 0);
+    EXPECT_EQ(WindowFlags::FXSelect_Win, 0);
+
+    FXSelect::ShowMe(501, 3, 0, 0);
+    ASSERT_TRUE(FXSelectW().DbCnt());
+    EXPECT_TRUE(FXSelectW().DbCnt()->isVisible());
+    FXSelect::ShowMe(503, 3, 0, 0);
+    EXPECT_FALSE(FXSelectW().DbCnt()->isVisible());
+}
+
+// "Usage" shows the programs that use the chain in place of the categories (widening a narrow
+// window), "MANAGER" lays the library over the window and closes the usage view, and closing the
+// library shows the categories again with "MANAGER" in its second colour.
+TEST_F(FXSelectWindowTest, UsageAndLibraryViews)
+{
+    storeProgram(40, "Forty", 12, { 30, 12, 12 });
+    FXSelect::ShowMe(503, 0, 0, 12);
+    FXSelectWindow &w = FXSelectW();
+    w.resize(650, 464);
+    QTest::mouseClick(w.ButUSE(), Qt::LeftButton);
+    EXPECT_TRUE(w.Usage);
+    EXPECT_EQ(w.width(), 700);
+    EXPECT_TRUE(w.FX_Usage()->isVisible());
+    EXPECT_FALSE(w.FXCatSel()->isVisible());
+    EXPECT_EQ(w.FX_Usage()->EditF()->toPlainText(),
+        QStringLiteral("0040  Forty:  FX Insert\n0040  Forty:  Layer 2\n0040  Forty:  Layer 3\n"));
+    screenshot(w, "fxselect_usage");
+    w.resize(700, 300);
+    EXPECT_EQ(w.FX_Usage()->RefreshB()->y(), 264);
+    EXPECT_EQ(w.FX_Usage()->pbAR()->y(), 246);
+    EXPECT_EQ(w.FX_Usage()->EditF()->height(), 211);
+    w.resize(700, 464);
+
+    QTest::mouseClick(w.ButLib(), Qt::LeftButton);
+    EXPECT_FALSE(w.Usage);
+    EXPECT_TRUE(w.LibC()->isVisible());
+    EXPECT_EQ(w.LibC()->Kind(), 156);
+    EXPECT_EQ(w.ButLib()->Caption, QStringLiteral("Close"));
+    EXPECT_FALSE(w.FXGrid()->isVisible());
+    EXPECT_FALSE(w.FX_Usage()->isVisible());
+    QTest::mouseClick(w.ButLib(), Qt::LeftButton);
+    EXPECT_FALSE(w.LibC()->isVisible());
+    EXPECT_EQ(w.ButLib()->Caption, QStringLiteral("MANAGER"));
+    EXPECT_EQ(w.ButLib()->TextColor, QColor(0xEE, 0xC6, 0x8A));
+    EXPECT_TRUE(w.FXCatSel()->isVisible());
+    EXPECT_TRUE(w.FXGrid()->isVisible());
+
+    // The usage panel's own close button turns the view off.
+    QTest::mouseClick(w.ButUSE(), Qt::LeftButton);
+    QSignalSpy hide(w.FX_Usage(), &FX_UsageCont::HideMe);
+    QTest::mouseClick(w.FX_Usage()->ButClose(), Qt::LeftButton);
+    EXPECT_EQ(hide.count(), 1);
+    EXPECT_FALSE(w.Usage);
+    EXPECT_TRUE(w.FXCatSel()->isVisible());
+}
+
+// A chain of more than 16 boxes, or nothing stored, shows no box.
+TEST_F(FXSelectWindowTest, BoxColumnShowsOnlyReadableChains)
+{
+    QList<int> sixteen(16, 307);
+    VyxClass &store = *Declaration_Module::VyxOBJ;
+    store.FXXChain(50).CopyFrom(chain("Full", sixteen));
+    QByteArray over = chain("Over", sixteen);
+    over[20 + 2 + 199] = char(17);
+    store.FXXChain(51).CopyFrom(over);
+    FXSelect::ShowMe(504, 0, 0, 50);
+    FXSelectWindow &w = FXSelectW();
+    EXPECT_TRUE(w.FXBX(15)->isVisible());
+    for (qint64 id : { 51, 52 }) {
+        w.SelectObject(id);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_FALSE(w.FXBX(i)->isVisible()) << id << " box " << i;
+    }
+}
+
+// The chain map: one row to eight boxes, two from nine; a press on one box released over another
+// reports the box released on; a contextual click reports the box and the point in the parent.
+TEST(FXChainPanelTest, DrawsRowsAndReportsClicks)
+{
+    QWidget host;
+    host.resize(1000, 100);
+    FXChainPanel map(&host);
+    map.setGeometry(469, 4, 513, 60);
+    FX_Module::ChainMapCaption = {};
+    FX_Module::ChainMapCaption[8] = "RVRB";
+    map.setChain(9);  // before the first paint: only the count
+    EXPECT_EQ(map.NoOfFX, 9);
+    EXPECT_TRUE(map.BUFF.isNull());
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    map.repaint();
+    ASSERT_FALSE(map.BUFF.isNull());
+    EXPECT_EQ(map.BUFF.size(), QSize(513, 60));
+    EXPECT_EQ(map.BUFF.pixelColor(1, 40), QColor(0xFF, 0xFF, 0xFF));  // the left-hand drop
+    map.setChain(3);
+    EXPECT_EQ(map.BUFF.pixelColor(1, 40), QColor(0x14, 0x16, 0x18));  // no trace of the second row
+    map.SetCaption(8);  // not shown: nothing happens
+
+    map.setChain(8);
+    QSignalSpy click(&map, &FXChainPanel::Click);
+    QSignalSpy pop(&map, &FXChainPanel::PopUp);
+    QTest::mousePress(&map, Qt::LeftButton, {}, QPoint(150, 15));  // slot 2
+    QTest::mouseRelease(&map, Qt::LeftButton, {}, QPoint(210, 15));  // slot 3
+    ASSERT_EQ(click.count(), 1);
+    EXPECT_EQ(click.at(0).at(0).toInt(), 3);
+    QTest::mousePress(&map, Qt::LeftButton, {}, QPoint(150, 15));
+    QTest::mouseRelease(&map, Qt::LeftButton, {}, QPoint(150, 40));  // on no box
+    EXPECT_EQ(click.count(), 1);
+    QTest::mouseClick(&map, Qt::RightButton, {}, QPoint(335, 15));
+    ASSERT_EQ(pop.count(), 1);
+    EXPECT_EQ(pop.at(0), (QList<QVariant> { 5, 804, 19 }));
+    EXPECT_EQ(click.count(), 1);
+}
+
+// The rack list: sixteen racks by name, only the first shown.
+TEST(FXBContainerTest, SixteenRacksByName)
+{
+    FXBContainer body;
+    EXPECT_EQ(body.size(), QSize(1138, 518));
+    EXPECT_EQ(body.FXRack07()->objectName(), QStringLiteral("FXRack07"));
+    EXPECT_EQ(body.FXRack07(), body.FXRack(7));
+    EXPECT_TRUE(body.FXRack00()->isVisibleTo(&body));
+    EXPECT_EQ(body.FXRack00()->geometry(), QRect(0, 0, 1000, 100));
+    EXPECT_EQ(body.FXRack04()->y(), 412);
+    for (int n = 1; n < 16; ++n)
+        EXPECT_FALSE(body.FXRack(n)->isVisibleTo(&body)) << n;
+    EXPECT_EQ(body.FXRack(16), nullptr);
+    FXRackCon &rack = *body.FXRack00();
+    rack.InitializeR();
+    EXPECT_TRUE(rack.Initalized);
+    EXPECT_EQ(rack.Buffer.size(), QSize(1000, 100));
+}
+
+// "Receiving": the step's text, closed by Escape or a click, which ends the operation.
+TEST_F(FXSelectWindowTest, TransferWindowShowsTheStepAndCloses)
+{
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    ASSERT_TRUE(RecFX::ShowMe(0, 0, 0));
+    RecFX *w = RecFX::Open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Stat()->text(), QStringLiteral("Receiving"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Receiving"));
+    ASSERT_TRUE(RecFX::ShowMe(110, 2, 0));
+    EXPECT_EQ(RecFX::Open(), w);  // the same window
+    EXPECT_EQ(w->Stat()->text(), QStringLiteral("Copying FX Box 3"));
+    screenshot(*w, "recfx_copying");
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(New_FXModule::RecFX_ON);
+    EXPECT_EQ(RecFX::Open(), nullptr);
+
+    ASSERT_TRUE(RecFX::ShowMe(117, 34, 5));
+    EXPECT_EQ(RecFX::Open()->Stat()->text(), QStringLiteral("Sending Box 6"));
+    QTest::mouseClick(RecFX::Open()->Stat(), Qt::LeftButton);
+    EXPECT_FALSE(New_FXModule::RecFX_ON);
+    EXPECT_EQ(Vyx_MIDI_Declarations_Module::FIFO->RecType, 0);
+}
