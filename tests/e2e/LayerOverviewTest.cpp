@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -10,7 +11,9 @@
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LEDClass.h"
+#include "keymaps/KeyMSel.h"
 #include "model/Program_Banks_Module.h"
+#include "params/PopupMenu.h"
 #include "program/LRARR.h"
 #include "program/LRMAKE.h"
 #include "program/LayMixCell.h"
@@ -275,8 +278,17 @@ TEST_F(LayerOverview, MatrixKeysStepTheTargetAndEscapeCloses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(m));
 
     EXPECT_EQ(m->ActCnt, 0);
-    EXPECT_FALSE(m->Event_KeyDown(QByteArray(1, char(13))));
+    int menus = 0;
+    PopupMenu::Runner = [&](QMenu &, const QPoint &) -> QAction * {
+        ++menus;
+        return nullptr;
+    };
+    QTest::keyClick(m, Qt::Key_Return);
+    settle();
+    PopupMenu::Runner = nullptr;
+    EXPECT_EQ(menus, 0);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(WindowFlags::LRARR_Win, 1);
 
     const qint64 before = m->ParK1(2)->Value();
     m->ActCnt = 102;
@@ -289,4 +301,86 @@ TEST_F(LayerOverview, MatrixKeysStepTheTargetAndEscapeCloses)
     settle();
     EXPECT_EQ(WindowFlags::LRARR_Win, 0);
     EXPECT_EQ(Layer_Module::Matrix, nullptr);
+}
+
+// The chooser's menu makes its choice the column's parameter and names it in ST; the arrow keys
+// on the chooser change the column only. A row's value menu applies to its own layer (LFO 2 Shape
+// only while the globals are off) and the row shows what the layer then holds; a key map's box
+// opens the key-map selector for its layer.
+TEST_F(LayerOverview, MatrixMenusChooseTheColumnAndTheRowValues)
+{
+    LRMAKEWindow *overview = openOverview(3);
+    ASSERT_NE(overview, nullptr);
+    LRARRWindow *m = openMatrix(*overview, 3);
+    ASSERT_NE(m, nullptr);
+
+    const std::function<QAction *(QMenu &, qint64)> find = [&](QMenu &menu, qint64 tag) -> QAction * {
+        for (QAction *a : menu.actions()) {
+            if (a->menu()) {
+                if (QAction *inner = find(*a->menu(), tag))
+                    return inner;
+            } else if (!a->isSeparator() && a->data().toLongLong() == tag) {
+                return a;
+            }
+        }
+        return nullptr;
+    };
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) { return find(menu, 79); };
+    emit m->LabP()->ShowMenu();
+    settle();
+    PopupMenu::Runner = nullptr;
+    EXPECT_EQ(m->PARANO, 79);
+    EXPECT_EQ(m->ST()->text(), QStringLiteral("79"));
+    EXPECT_EQ(m->ParV(2)->ParamType, 79);
+    EXPECT_EQ(m->ParV(2)->Value(), parameters->layerValue(0, 2, 79));
+
+    m->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+    m->ActCnt = 400;
+    QTest::keyClick(m, Qt::Key_Up);
+    settle();
+    EXPECT_EQ(m->PARANO, 80);
+    EXPECT_EQ(m->ParV(0)->ParamType, 80);
+    EXPECT_EQ(m->ST()->text(), QStringLiteral("79"));
+
+    m->SetParamet(104);
+    const qint64 before = parameters->layerValue(0, 2, 104);
+    qint64 offered = before;
+    int shown = 0;
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
+        ++shown;
+        for (QAction *a : menu.actions())
+            if (!a->menu() && !a->isSeparator() && a->data().toLongLong() != before) {
+                offered = a->data().toLongLong();
+                return a;
+            }
+        return nullptr;
+    };
+    Program_Banks_Module::VyxEDIT[0]->GlobalsON = true;
+    emit m->ParV(2)->ShowMenu();
+    settle();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(parameters->layerValue(0, 2, 104), before);
+    EXPECT_EQ(m->ParV(2)->Value(), before);
+    Program_Banks_Module::VyxEDIT[0]->GlobalsON = false;
+    emit m->ParV(2)->ShowMenu();
+    settle();
+    PopupMenu::Runner = nullptr;
+    ASSERT_NE(offered, before);
+    EXPECT_EQ(parameters->layerValue(0, 2, 104), offered);
+    EXPECT_EQ(m->ParV(2)->Value(), offered);
+
+    struct Opened
+    {
+        qint64 layer = -1, slot = -1;
+        bool organ = true;
+    } opened;
+    KeyMSel::ShowMe = [&](qint64 layer, bool organ, qint64 slot, qint64, qint64, qint64) {
+        opened = { layer, slot, organ };
+    };
+    emit m->ParK1(1)->ShowMenu();
+    KeyMSel::ShowMe = nullptr;
+    EXPECT_EQ(opened.layer, 1);
+    EXPECT_EQ(opened.slot, 0);
+    EXPECT_FALSE(opened.organ);
 }
