@@ -271,15 +271,7 @@ TEST_F(LayerMixer, ValueMenusAndTargetsFollowTheRow)
     const qint64 before = layerValue(2, 104);
     qint64 offered = before;
     int shown = 0;
-    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
-        ++shown;
-        for (QAction *a : menu.actions())
-            if (!a->menu() && !a->isSeparator() && a->data().toLongLong() != before) {
-                offered = a->data().toLongLong();
-                return a;
-            }
-        return nullptr;
-    };
+    PopupMenu::Runner = pickOtherThan(before, offered, shown);
     Program_Banks_Module::VyxEDIT[0]->GlobalsON = true;
     emit w->ParL(0, 2)->ShowMenu();
     settle();

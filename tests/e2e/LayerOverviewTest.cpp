@@ -347,15 +347,7 @@ TEST_F(LayerOverview, MatrixMenusChooseTheColumnAndTheRowValues)
     const qint64 before = parameters->layerValue(0, 2, 104);
     qint64 offered = before;
     int shown = 0;
-    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
-        ++shown;
-        for (QAction *a : menu.actions())
-            if (!a->menu() && !a->isSeparator() && a->data().toLongLong() != before) {
-                offered = a->data().toLongLong();
-                return a;
-            }
-        return nullptr;
-    };
+    PopupMenu::Runner = pickOtherThan(before, offered, shown);
     Program_Banks_Module::VyxEDIT[0]->GlobalsON = true;
     emit m->ParV(2)->ShowMenu();
     settle();

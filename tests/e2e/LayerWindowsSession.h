@@ -1,7 +1,10 @@
 #pragma once
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "EditorSession.h"
@@ -39,6 +42,22 @@ protected:
             if (m.size() > 5 && uchar(m[4]) == command)
                 out << m;
         return out;
+    }
+
+    // A menu runner that counts the menus it is shown and picks the first plain entry whose value
+    // is not `avoid`, noting it in `picked`.
+    static std::function<QAction *(QMenu &, const QPoint &)> pickOtherThan(
+        qint64 avoid, qint64 &picked, int &shown)
+    {
+        return [avoid, &picked, &shown](QMenu &menu, const QPoint &) -> QAction * {
+            ++shown;
+            for (QAction *a : menu.actions())
+                if (!a->menu() && !a->isSeparator() && a->data().toLongLong() != avoid) {
+                    picked = a->data().toLongLong();
+                    return a;
+                }
+            return nullptr;
+        };
     }
 
     static void screenshot(QWidget &w, const char *name)
