@@ -306,7 +306,7 @@ TEST_F(LayerOverview, MatrixKeysStepTheTargetAndEscapeCloses)
 // The chooser's menu makes its choice the column's parameter and names it in ST; the arrow keys
 // on the chooser change the column only. A row's value menu applies to its own layer (LFO 2 Shape
 // only while the globals are off) and the row shows what the layer then holds; a key map's box
-// opens the key-map selector for its layer.
+// opens the key-map selector for its layer; an on/off box toggles.
 TEST_F(LayerOverview, MatrixMenusChooseTheColumnAndTheRowValues)
 {
     LRMAKEWindow *overview = openOverview(3);
@@ -361,6 +361,16 @@ TEST_F(LayerOverview, MatrixMenusChooseTheColumnAndTheRowValues)
     ASSERT_NE(offered, before);
     EXPECT_EQ(parameters->layerValue(0, 2, 104), offered);
     EXPECT_EQ(m->ParV(2)->Value(), offered);
+
+    // An on/off parameter's box toggles at once, and the row shows the new state.
+    m->SetParamet(5);
+    const qint64 trigger = m->ParV(1)->Value();
+    sim->received.clear();
+    emit m->ParV(1)->ShowMenu();
+    settle();
+    EXPECT_EQ(LayerRoad::StoredValue(1, 5), trigger == 0 ? 1 : 0);
+    EXPECT_FALSE(sim->received.isEmpty());
+    EXPECT_EQ(m->ParV(1)->Value(), trigger == 0 ? 1 : 0);
 
     struct Opened
     {
