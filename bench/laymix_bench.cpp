@@ -1,5 +1,6 @@
-// The layer mixer's column work against the 16 ms of one frame: preparing one column over its
-// 32 rows, and applying a favourite (five columns set up in turn), for a program of 32 layers.
+// The layer windows' column work against the 16 ms of one frame: preparing one mixer column over
+// its 32 rows, applying a favourite (five columns set up in turn), and the matrix choosing its
+// parameter, for a program of 32 layers.
 #include <benchmark/benchmark.h>
 
 #include "GuiBenchMain.h"
@@ -10,6 +11,7 @@
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "program/LRARR.h"
 #include "program/LayMix.h"
 
 namespace {
@@ -51,6 +53,21 @@ void BM_ApplyFavourite(benchmark::State &state)
         w.ApplyARR(entries[i++ % 2]);
 }
 BENCHMARK(BM_ApplyFavourite)->Unit(benchmark::kMillisecond);
+
+// The layer-parameter matrix choosing a parameter: its 32 rows prepared twice (through the
+// chooser, then once more), as the overview's buttons do.
+void BM_MatrixSetParamet(benchmark::State &state)
+{
+    mixer();
+    static std::unique_ptr<LRARRWindow> matrix;
+    if (!matrix)
+        matrix = std::make_unique<LRARRWindow>();
+    const qint64 params[] = { 2, 76, 280, 278 };
+    int i = 0;
+    for (auto _ : state)
+        matrix->SetParamet(params[i++ % 4]);
+}
+BENCHMARK(BM_MatrixSetParamet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "EditorSession.h"
+#include "LayerWindowsSession.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/WindowFlags.h"
@@ -23,27 +23,22 @@ namespace {
 
 // The layer mixer over the program in channel 1's edit buffer of the instrument, its layers
 // received.
-class LayerMixer : public EditorSession
+class LayerMixer : public LayerWindowsSession
 {
 protected:
     void SetUp() override
     {
-        EditorSession::SetUp();
+        LayerWindowsSession::SetUp();
         if (IsSkipped())
             return;
-        mutes = std::make_unique<SimLayerMute>(*sim);
-        Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::CUR_LAYER = 0;
         GEN_StrLayer_Module::PARAMLAY = { 0, 0, 0, 0, 0 };
-        Layer_Module::ResetSoloMute();
     }
     void TearDown() override
     {
         if (WindowFlags::LayMix_Win)
             LayMix().close();
         KeyMSel::ShowMe = nullptr;
-        EditorSession::TearDown();
-        mutes.reset();
+        LayerWindowsSession::TearDown();
     }
 
     // The mixer open on a program of `layers` layers, the receive it asks for finished.
@@ -66,28 +61,10 @@ protected:
         return &w;
     }
 
-    // Messages of the form F0 07 0F 00 <command> ... the instrument received.
-    QList<QByteArray> commands(int command) const
-    {
-        QList<QByteArray> out;
-        for (const QByteArray &m : sim->received)
-            if (m.size() > 5 && uchar(m[4]) == command)
-                out << m;
-        return out;
-    }
-
     qint64 layerValue(int layer, int parameter) const { return parameters->layerValue(0, layer, parameter); }
 
-    std::unique_ptr<SimLayerMute> mutes;
     int commonRequests = 0;
 };
-
-void screenshot(QWidget &w, const char *name)
-{
-    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
-    QDir().mkpath(dir);
-    w.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
 
 }  // namespace
 
@@ -294,15 +271,7 @@ TEST_F(LayerMixer, ValueMenusAndTargetsFollowTheRow)
     const qint64 before = layerValue(2, 104);
     qint64 offered = before;
     int shown = 0;
-    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
-        ++shown;
-        for (QAction *a : menu.actions())
-            if (!a->menu() && !a->isSeparator() && a->data().toLongLong() != before) {
-                offered = a->data().toLongLong();
-                return a;
-            }
-        return nullptr;
-    };
+    PopupMenu::Runner = pickOtherThan(before, offered, shown);
     Program_Banks_Module::VyxEDIT[0]->GlobalsON = true;
     emit w->ParL(0, 2)->ShowMenu();
     settle();

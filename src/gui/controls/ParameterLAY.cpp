@@ -7,13 +7,12 @@
 #include "controls/ValuePopup.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/ValueListBuilders.h"
+#include "program/LayerOverviewRules.h"
 #include "program/Layer_Module.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {
 
-constexpr qint64 kLastLayerParameter = 500;
-constexpr qint64 kWrapParameter = 2;
 // The layer parameters whose values skip the gaps of their scale.
 constexpr qint64 kGappedParameters[] = {9, 14, 17, 83, 86, 91, 98, 104};
 
@@ -120,42 +119,20 @@ void ParameterLAY::wheel(qint64 step)
 
 void ParameterLAY::searchParameter(qint64 step)
 {
-    qint64 c = mValue + step;
-    if (c < 0 || c > kLastLayerParameter)
-        return;
-    // Every number is visited at most twice before the search gives up: a direction without any
-    // named parameter leaves the value as it is.
-    for (qint64 tries = 0; tries <= 2 * (kLastLayerParameter + 1); ++tries) {
-        if (!GEN_StrLayer_Module::LR_Label[size_t(c)].isEmpty()) {
-            PutValue(c);
-            return;
-        }
-        c += step;
-        if (c < 0)
-            return;
-        if (c > kLastLayerParameter)
-            c = kWrapParameter;
-    }
+    const auto named = [](qint64 n) { return !GEN_StrLayer_Module::LR_Label[size_t(n)].isEmpty(); };
+    if (const auto n
+        = LayerOverviewRules::CatalogueWalk(mValue + step, step > 0 ? 1 : (step < 0 ? -1 : 0), named))
+        PutValue(*n);
 }
 
 void ParameterLAY::searchValue(qint64 step)
 {
-    qint64 c = mValue + step;
-    if (c < Min || c > Max)
-        return;
-    const qint64 span = qMin<qint64>(Max - Min + 1, 1 << 20);
-    for (qint64 tries = 0; tries <= 2 * span; ++tries) {
-        const QString text = layerLabelX ? layerLabelX(Index, ParamType, c) : QString::number(c);
-        if (!text.isEmpty()) {
-            PutValue(c);
-            return;
-        }
-        c += step;
-        if (c < Min)
-            return;
-        if (c > Max)
-            c = Min;
-    }
+    const auto hasText = [this](qint64 n) {
+        return !(layerLabelX ? layerLabelX(Index, ParamType, n) : QString::number(n)).isEmpty();
+    };
+    if (const auto n
+        = LayerOverviewRules::WheelSearch(mValue, step > 0 ? 1 : (step < 0 ? -1 : 0), Min, Max, hasText))
+        PutValue(*n);
 }
 
 void ParameterLAY::PopCnt(qint64 left, qint64 top, QWidget *window)

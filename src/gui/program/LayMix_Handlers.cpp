@@ -4,52 +4,30 @@
 
 #include "LayMix.h"
 #include "LayMixCell.h"
-#include "Layer_Module_Menus.h"
-#include "ProgramControlTables.h"
-#include "algorithm/AlgBank.h"
+#include "LayerRoad.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Win_Key_Down.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/LEDClass.h"
-#include "fx/FXSelect.h"
 #include "keymaps/KeyMSel.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Menus.h"
 #include "params/GEN_StrLayer_Module.h"
-#include "params/QmSVirPRGCont.h"
-#include "program/LayerValueMenus.h"
 #include "protocol/M_REC_SM.h"
 #include "shell/Win_Manage_Module.h"
 
 using namespace LayerMixerRules;
 
-namespace {
-
-bool globalsOn()
-{
-    const VyxProgClass *p = LayMixWindow::CurrentProgram();
-    return p && p->GlobalsON;
-}
-
-}  // namespace
-
 qint64 LayMixWindow::storedValue(int row, qint64 param) const
 {
-    const VyxProgClass *p = CurrentProgram();
-    if (!p || row < 0 || row >= kRows || param < 0 || param >= LayerIntClass::kParameters)
-        return 0;
-    return p->LAY_X[size_t(row)].Value(int(param));
+    return LayerRoad::StoredValue(row, param);
 }
 
-// The layer page's road: range check, edit buffer, instrument, every window showing it.
 void LayMixWindow::putLayerValue(int row, qint64 param, qint64 value)
 {
-    if (param < 0 || param >= qint64(New_ProgramModule::QMSLAY.size()))
-        return;
-    if (QmSVirPRGCont *control = New_ProgramModule::QMSLAY[size_t(param)].get())
-        control->PutValue(Declaration_Module::CUR_CHANNEL, row, value);
+    LayerRoad::PutLayerValue(row, param, value);
 }
 
 void LayMixWindow::SetParLayControl(int column, qint64 param)
@@ -127,7 +105,7 @@ void LayMixWindow::ParV_ValueChanged(int column, int row, qint64 value)
 {
     LayMixCell *cell = ParL(column, row);
     const qint64 param = cell->ParamType;
-    const ColumnRoute route = ColumnEdit(param, globalsOn());
+    const ColumnRoute route = ColumnEdit(param, LayerRoad::GlobalsOn());
     if (route != ColumnRoute::Drop)
         putLayerValue(row, param, value);
     if (route == ColumnRoute::PutAndUpdate)
@@ -156,26 +134,7 @@ void LayMixWindow::ParV_ShowMenu(int column, int row)
 
 void LayMixWindow::Showpopup(qint64 param, int row, qint64 x, qint64 y, qint64 value)
 {
-    if (param == kInsertChain) {
-        if (FXSelect::ShowMe)
-            FXSelect::ShowMe(504, Declaration_Module::CUR_CHANNEL, row, value);
-        return;
-    }
-    if (param == kAlgId) {
-        if (AlgBank::ShowMe)
-            AlgBank::ShowMe(row);
-        return;
-    }
-    if (param < 0 || param >= GEN_StrLayer_Module::kLayerParams)
-        return;
-    // The menu lists the values of the row's own layer, also for ASR 2 and LFO 2.
-    const qint64 chosen = Layer_Module::PopMenuLayerPar(row, param,
-        GEN_StrLayer_Module::LR_Min[size_t(param)], GEN_StrLayer_Module::LR_Max[size_t(param)], x, y);
-    if (chosen == Layer_Module::kNoChoice || chosen == 999)
-        return;
-    if (IsAsr2OrLfo2(param) && globalsOn())
-        return;
-    putLayerValue(row, param, chosen);
+    LayerRoad::Showpopup(param, row, x, y, value);
 }
 
 void LayMixWindow::LabP_ShowMenu(int column)

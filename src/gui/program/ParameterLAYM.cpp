@@ -1,8 +1,23 @@
 #include "ParameterLAYM.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "model/Program_Banks_Module.h"
+#include "params/GEN_StrLayer_Module.h"
+#include "program/LayerMatrixRules.h"
+#include "program/LayerMixerRules.h"
+
 ParameterLAYM::ParameterLAYM(QWidget *parent)
     : ParameterLAY(parent)
 {
+}
+
+void ParameterLAYM::Open()
+{
+    nValue = -999;
+    SetParLayControl();
+    Init();
 }
 
 void ParameterLAYM::Increment(qint64 step)
@@ -13,6 +28,41 @@ void ParameterLAYM::Increment(qint64 step)
     mValue = *n;
     if (LayerOverviewRules::IncrementReports(Domain, ParamType))
         emit ValueChanged(mValue);
+}
+
+void ParameterLAYM::SetParLayControl()
+{
+    const LayerMixerRules::ColumnLook look
+        = LayerMixerRules::SetParLayControl({ CntType, HasBevel, ValueLabWidth }, ParamType);
+    CntType = look.CTM;
+    HasBevel = look.HB;
+    ValueLabWidth = look.LW;
+}
+
+void ParameterLAYM::PrepareMix(qint64 channel, qint64 last)
+{
+    if (ParamType < 0 || ParamType >= GEN_StrLayer_Module::kLayerParams)
+        return;
+    SetParLayControl();
+    SetMinMax(GEN_StrLayer_Module::LR_Min[size_t(ParamType)], GEN_StrLayer_Module::LR_Max[size_t(ParamType)]);
+    Init();
+    if (channel < 0 || channel >= qint64(Program_Banks_Module::VyxEDIT.size()))
+        return;
+    const qint64 top = std::min<qint64>(last, qint64(lmValue.size()) - 1);
+    for (qint64 i = 0; i <= top; ++i) {
+        // Read again at each layer: a layer that arrives between two steps is taken as it is now.
+        const VyxProgClass *buffer = Program_Banks_Module::VyxEDIT[size_t(channel)].get();
+        if (!buffer)
+            return;
+        const LayerMatrixRules::RowPlan plan
+            = LayerMatrixRules::PrepareRow(buffer->LAY_X[size_t(i)], ParamType);
+        // A layer whose FX mode closes the gate is passed over; the layers after it still count.
+        if (plan.setsRange)
+            SetMinMax(plan.min, plan.max);
+        if (plan.load)
+            lmValue[size_t(i)] = plan.value;
+        QCoreApplication::processEvents();
+    }
 }
 
 void ParameterLAYM::SetGroups()

@@ -18,7 +18,18 @@ public:
     std::array<qint64, LayerOverviewRules::kLayers> HSMem {};
     qint64 HSMemX = 0;
 
+    // The open step, once the host has laid the control out: the look for its parameter, then
+    // the drawing set-up.
+    void Open();
+    // Steps past a gap of the parameter's scale in the step's direction, so a step down from the
+    // first value after a gap goes below it rather than back onto it.
     void Increment(qint64 step) override;
+    // The kind, bevel and value-box width for ParamType (the layer mixer's column table); a
+    // number without a row keeps them; no slider remains.
+    void SetParLayControl();
+    // Re-targets the control to ParamType and remembers that parameter of layers 0 to `last` of
+    // the channel's program; the range follows the last layer that sets one.
+    void PrepareMix(qint64 channel, qint64 last);
     // Takes the snapshot the next group moves start from.
     void SetGroups();
     // Reports every layer's snapshot value shifted by the control's move since the snapshot.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "LRMAKE.h"
 #include "LayMix.h"
 #include "LayerSumCon.h"
 #include "ProgramControlTables.h"
@@ -32,6 +33,7 @@
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
+#include "params/GEN_StrLayer_Module.h"
 #include "params/PopupMenu.h"
 #include "params/QmSVirPRGCont.h"
 #include "performance/PerformanceWindows.h"
@@ -139,6 +141,12 @@ void PrgCOMMWindow::build()
         connect(b, &Button_Class::Click, this, [this, i = r.index] { ButC_Click(i); });
         butC_[size_t(r.index)] = b;
     }
+    // The layer overview's only opener lies outside the window and stays hidden.
+    Button_Class *wizard = headerButton(this, 947, -51, 56, 18, QStringLiteral("Prog Wiz"));
+    wizard->move(947, -51);
+    wizard->hide();
+    connect(wizard, &Button_Class::Click, this, [this] { ButC_Click(12); });
+    butC_[12] = wizard;
     butMod_ = headerButton(moonC_, 568, 31, 112, 18, QStringLiteral("Edit Mod Sources"));
     connect(butMod_, &Button_Class::Click, this, &PrgCOMMWindow::ButMod_Click);
 
@@ -249,6 +257,8 @@ void PrgCOMMWindow::closeEvent(QCloseEvent *event)
         KeyZones().close();
     if (WindowFlags::LayMix_Win > 0)
         LayMix().close();
+    if (WindowFlags::LRMake_Win > 0)
+        LRMAKE().close();
     QWidget::closeEvent(event);
 }
 
@@ -325,6 +335,11 @@ void PrgCOMMWindow::ButC_Click(int index)
         break;
     case 11:
         WhatPlay().show();
+        break;
+    case 12:
+        if (!GEN_StrLayer_Module::LoadKLAYLabels_OK)
+            GEN_StrLayer_Module::LoadKLYRLabels();
+        LRMAKE().ShowSelf(lsum_->L_Count);
         break;
     case 13:
         PopDuplLayers(at.x(), at.y());

@@ -57,60 +57,6 @@ TEST(LayerOverviewRulesTest, WheelSearchSkipsEmptyTextsAndWrapsOnlyUpwards)
     EXPECT_EQ(WheelSearch(3, 1, 0, 10, [](qint64) { return false; }), std::nullopt);
 }
 
-TEST(LayerOverviewRulesTest, KnobDragsVerticallyAndRoundTheDial)
-{
-    // A -96..24 knob: D is 2.
-    EXPECT_EQ(VerticalDrag(0, 100, 100, 100, 90, -96, 24), 5);
-    EXPECT_EQ(VerticalDrag(0, 100, 100, 110, 100, -96, 24), 5);
-    EXPECT_EQ(VerticalDrag(0, 100, 100, 101, 100, -96, 24), 0);
-    EXPECT_EQ(VerticalDrag(20, 100, 100, 100, 0, -96, 24), 24);  // held
-    EXPECT_EQ(VerticalDrag(0, 0, 100, 0, 90, 0, 10), 0);  // D 15 below max 15
-    EXPECT_EQ(VerticalDrag(0, 0, 100, 0, 90, 0, 127), 10);  // D 1 from max 60
-
-    struct Case
-    {
-        qint64 x, y;
-        qint64 value;
-    };
-    const Case dial[] = {
-        { 0, 66, -74 },  // left
-        { 66, 0, -36 },  // up
-        { 132, 66, 1 },  // right
-        { 66, 132, -96 },  // down
-        { 66, 66, -96 },  // the centre itself
-    };
-    for (const auto &c : dial)
-        EXPECT_EQ(CircularDrag(c.x, c.y, 132, -96, 24, 0), c.value) << c.x << "," << c.y;
-    EXPECT_EQ(CircularDrag(0, 66, 132, -96, 24, 24), std::nullopt) << "no jump from max to min";
-    EXPECT_EQ(CircularDrag(132, 66, 132, -96, 24, -96), std::nullopt) << "nor from min to max";
-    EXPECT_EQ(CircularDrag(132, 66, 132, -96, 24, 24), 1);
-}
-
-TEST(LayerOverviewRulesTest, SlidersAndFramesStayInsideTheirSets)
-{
-    const float range = SliderRange(0, 127, 127);
-    EXPECT_EQ(ValueH(21, 0, range), 0);
-    EXPECT_EQ(ValueH(30, 0, range), 9);
-    EXPECT_EQ(ValueV(30, 127, range), 118);
-    EXPECT_EQ(SliderRange(0, 127, 0), 0.0F) << "a slider with no track divides by nothing";
-
-    struct Case
-    {
-        qint64 value, min, max;
-        qint64 frame;
-    };
-    const Case frames[] = {
-        { -96, -96, 24, 0 },
-        { -36, -96, 24, 32 },
-        { 24, -96, 24, 64 },
-        { 90, -96, 24, 64 },
-        { -200, -96, 24, 0 },
-        { 5, 5, 5, 0 },
-    };
-    for (const auto &c : frames)
-        EXPECT_EQ(KnobFrame(c.value, c.min, c.max), c.frame) << c.value;
-}
-
 TEST(LayerOverviewRulesTest, GroupChangeShiftsEveryLayerFromTheSnapshot)
 {
     std::array<qint64, kLayers> snapshot {};

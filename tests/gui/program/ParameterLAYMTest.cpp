@@ -1,7 +1,12 @@
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
+#include "model/Program_Banks_Module.h"
+#include "params/GEN_StrLayer_Module.h"
 #include "program/ParameterLAYM.h"
+#include "shell/Win_Manage_Module.h"
 
 TEST(ParameterLAYMTest, IncrementSkipsGapsBothWaysAndReportsOnlyWhatMoved)
 {
@@ -42,4 +47,158 @@ TEST(ParameterLAYMTest, GroupChangeStartsEachMoveFromTheSnapshot)
     control.setValue(0);
     control.GroupChange();
     EXPECT_EQ((std::array<qint64, 3> { got[0], got[1], got[2] }), (std::array<qint64, 3> { -10, 0, 20 }));
+}
+
+namespace {
+
+// The overview's master control: 132 x 78, Level -96..24, a knob with its value box.
+class OverviewKnob : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GEN_StrLayer_Module::LoadKLYRLabels();
+        savedPrefs = Win_Manage_Module::Pref_Control;
+        control.setGeometry(4, 26, 132, 78);
+        control.ParamType = 76;
+        control.Min = -96;
+        control.Max = 24;
+        control.HasBevel = true;
+        control.ValueLabWidth = 100;
+        control.CntType = 3;
+        control.Open();
+        control.SetValue(0);
+    }
+    void TearDown() override { Win_Manage_Module::Pref_Control = savedPrefs; }
+
+    // A press on the knob and one move; the value last reported, if any.
+    std::optional<qint64> drag(qint64 mode, QPoint to)
+    {
+        Win_Manage_Module::Pref_Control[2] = mode;
+        QSignalSpy changed(&control, &CanvasParameter::ValueChanged);
+        QTest::mousePress(&control, Qt::LeftButton, {}, QPoint(66, 40));
+        QTest::mouseMove(&control, to);
+        QTest::mouseRelease(&control, Qt::LeftButton, {}, to);
+        if (changed.isEmpty())
+            return std::nullopt;
+        return changed.last().at(0).toLongLong();
+    }
+
+    ParameterLAYM control;
+    std::array<qint64, 11> savedPrefs {};
+};
+
+}  // namespace
+
+TEST_F(OverviewKnob, OpensAsAKnobWithAFiftyPixelBox)
+{
+    EXPECT_EQ(control.CntType, 3);
+    EXPECT_TRUE(control.HasBevel);
+    EXPECT_EQ(control.ValueLabWidth, 50);
+    EXPECT_EQ(control.KnLeft, 41);
+    // No row for 77: a vertical slider becomes a knob, the rest stays.
+    ParameterLAYM other;
+    other.ParamType = 77;
+    other.CntType = 4;
+    other.ValueLabWidth = 33;
+    other.SetParLayControl();
+    EXPECT_EQ(other.CntType, 3);
+    EXPECT_EQ(other.ValueLabWidth, 33);
+}
+
+// Vertical: two pixels a unit, up and right raise; circular: the dial's angle from straight down.
+TEST_F(OverviewKnob, DragsVerticallyAndRoundTheDial)
+{
+    struct Case
+    {
+        const char *what;
+        qint64 mode;
+        QPoint to;
+        std::optional<qint64> value;
+    };
+    const Case cases[] = {
+        { "10 px up", 0, { 66, 30 }, 5 },
+        { "10 px right", 0, { 76, 40 }, 5 },
+        { "1 px right", 0, { 67, 40 }, std::nullopt },
+        { "far up, held at max", 0, { 66, -400 }, 24 },
+        { "left", 1, { 0, 66 }, -74 },
+        { "up", 1, { 66, 0 }, -36 },
+        { "right", 1, { 132, 66 }, 1 },
+        { "down", 1, { 66, 132 }, -96 },
+        { "the centre itself", 1, { 66, 66 }, -96 },
+        { "no drag preference", 2, { 66, 0 }, std::nullopt },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        control.SetValue(0);
+        control.mValue = 0;
+        EXPECT_EQ(drag(c.mode, c.to), c.value);
+    }
+    // At the top of the range a pointer crossing the dead zone does not jump to the bottom.
+    control.SetValue(24);
+    control.mValue = 24;
+    EXPECT_EQ(drag(1, { 0, 66 }), std::nullopt);
+}
+
+TEST_F(OverviewKnob, FramesStayInsideTheFilmStrip)
+{
+    struct Case
+    {
+        qint64 value, min, max, frame;
+    };
+    const Case cases[] = {
+        { -96, -96, 24, 0 }, { -36, -96, 24, 32 }, { 24, -96, 24, 64 }, { 90, -96, 24, 64 },
+        { -200, -96, 24, 0 },  // out of range
+        { 5, 5, 5, 0 },  // no range
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CanvasParameter::knobFrame(c.value, c.min, float(c.max - c.min)), c.frame) << c.value;
+    // A zero-range knob and an LED past its pictures paint without a fault.
+    control.SetMinMax(5, 5);
+    control.SetValue(90);
+    EXPECT_FALSE(control.grab().isNull());
+    ParameterLAYM led;
+    led.setGeometry(0, 0, 40, 30);
+    led.CntType = 1;
+    led.ParamType = 6;
+    led.Open();
+    led.SetValue(5);
+    EXPECT_FALSE(led.grab().isNull());
+}
+
+// PrepareMix: the range of the last layer that sets one, and a layer whose FX mode closes the
+// gate is passed over while the layers after it still count.
+TEST_F(OverviewKnob, PrepareMixTakesEveryLayerTheGateLetsThrough)
+{
+    auto &buffer = Program_Banks_Module::VyxEDIT[3];
+    const bool made = !buffer;
+    if (made)
+        buffer = std::make_unique<VyxProgClass>();
+    LayerIntClass &l0 = buffer->LAY_X[0];
+    LayerIntClass &l1 = buffer->LAY_X[1];
+    l0.SetValue(280, 0);
+    l0.SetValue(278, 11);
+    l1.SetValue(280, 1);
+    l1.SetValue(290, 1);
+    l1.SetValue(278, 50);
+    l1.SetValue(7, 5);
+    control.lmValue[0] = 7;
+    control.ParamType = 278;
+    control.PrepareMix(3, 1);
+    EXPECT_EQ(control.lmValue[0], 7) << "closed gate: nothing taken";
+    EXPECT_EQ(control.lmValue[1], 50);
+    EXPECT_EQ(control.Min, 0);
+    EXPECT_EQ(control.Max, 100);
+
+    control.ParamType = 2;
+    control.PrepareMix(3, 1);
+    EXPECT_EQ(control.Min, -123);
+    EXPECT_EQ(control.Max, 132);
+    control.lmValue[0] = 99;
+    control.PrepareMix(3, -1);
+    EXPECT_EQ(control.lmValue[0], 99) << "no layer: nothing loaded";
+    if (made)
+        buffer.reset();
+    else
+        l0 = l1 = LayerIntClass();
 }

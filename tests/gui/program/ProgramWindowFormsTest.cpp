@@ -122,7 +122,11 @@ TEST_F(ProgramWindowForms, ProgramCommonHeaderAndSections)
         EXPECT_EQ(w.ButC(b.index)->Style, 3);
     }
     EXPECT_EQ(w.ButC(9), nullptr);
-    EXPECT_EQ(w.ButC(12), nullptr);
+    // "Prog Wiz", the layer overview's opener, lies outside the window and stays hidden.
+    ASSERT_NE(w.ButC(12), nullptr);
+    EXPECT_EQ(w.ButC(12)->Caption, QStringLiteral("Prog Wiz"));
+    EXPECT_EQ(w.ButC(12)->pos(), QPoint(947, -51));
+    EXPECT_TRUE(w.ButC(12)->isHidden());
     EXPECT_EQ(inWindow(w.ButMod()), QRect(568, 31, 112, 18));
     EXPECT_EQ(inWindow(w.LCD()), QRect(222, 11, 270, 38));
     EXPECT_EQ(w.LCD()->Count, 4);
