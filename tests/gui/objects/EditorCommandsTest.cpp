@@ -10,12 +10,12 @@
 #include "controls/JustCont.h"
 #include "master/New_MasterModule.h"
 #include "midi/VirtualMidiBackend.h"
-#include "model/Model_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
 #include "program/LAYR.h"
 #include "protocol/ClockWin.h"
+#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "setup/New_SetupModule.h"
 #include "setup/Setup_Module.h"
@@ -90,9 +90,8 @@ TEST_F(EditorCommandsTest, ZoneRequestsAndSoloFollowTheZone)
     EXPECT_EQ(New_SetupModule::STP_PAR[1][Setup_Module::kZoneStatus], 5);
     // The new status goes out as a zone parameter edit (zone 1, "Status"), which asks for the zone
     // again, as does the move to the zone.
-    EXPECT_EQ(received(),
-        "B0 6E 05 | B0 6F 01 | B0 70 00 | B0 71 00 | B0 72 00 | B0 76 40 | B0 77 05 | "
-        "F0 07 0F 00 0B 00 00 00 02 01 00 F7 | F0 07 0F 00 0B 00 00 00 02 01 00 F7");
+    EXPECT_EQ(received(), "B0 6E 05 | B0 6F 01 | B0 70 00 | B0 71 00 | B0 72 00 | B0 76 40 | B0 77 05 | "
+                          "F0 07 0F 00 0B 00 00 00 02 01 00 F7 | F0 07 0F 00 0B 00 00 00 02 01 00 F7");
     Program_Banks_Module::VyxSET->DAT_Z[1] = QByteArray::fromHex("000002");
     CommandModule::Edit_Zone(2);
     EXPECT_EQ(New_SetupModule::STP_PAR[2][Setup_Module::kZoneStatus], 0);
