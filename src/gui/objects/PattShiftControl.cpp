@@ -25,7 +25,8 @@ QLabel *label(QWidget *parent, const QString &text, const QRect &at, const char 
     auto *l = new QLabel(text, parent);
     l->setGeometry(at);
     QFont f = family ? QFont(QString::fromLatin1(family)) : parent->font();
-    f.setPointSize(points);
+    // The layout counts a point as one pixel, as on the screens it was drawn for.
+    f.setPixelSize(points);
     l->setFont(f);
     l->setAlignment(align);
     l->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(QLatin1String(colour)));
@@ -127,7 +128,7 @@ void PattShiftControl::buildHeader()
     editLen_->setGeometry(244, -30, 33, 16);
     editLen_->setFrame(false);
     editLen_->setAttribute(Qt::WA_MacShowFocusRect, false);
-    editLen_->setStyleSheet(QStringLiteral("color: #DADADA; background: #000000; font-size: 11pt;"));
+    editLen_->setStyleSheet(QStringLiteral("color: #DADADA; background: #000000; font-size: 11px;"));
     editLen_->installEventFilter(this);
     connect(editLen_, &QLineEdit::textChanged, this, &PattShiftControl::editLenChanged);
 

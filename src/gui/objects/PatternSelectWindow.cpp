@@ -324,19 +324,20 @@ void PatternSelectWindow::GridShowType(qint64 mode)
         if (mode == 2) {
             grid_->ChangeMode(0, {}, 2560, QString::fromLatin1(kind_.allHeading));
         } else {
-            QList<qint64> ids;
-            QList<QString> names;
+            // Each name is read once; the sort then compares the kept names.
+            std::vector<std::pair<QByteArray, qint64>> found;
             if (VyxClass *store = Declaration_Module::VyxOBJ) {
                 for (int id = 1; id <= kind_.lastId && id < VyxClass::kStoreEntries; ++id)
                     if (kind_.held(*store, id))
-                        ids.append(id);
+                        found.emplace_back(mode == 1 ? kind_.name_of(*store, id) : QByteArray(), id);
             }
-            if (mode == 1 && Declaration_Module::VyxOBJ) {
-                VyxClass &store = *Declaration_Module::VyxOBJ;
-                std::stable_sort(ids.begin(), ids.end(), [&](qint64 a, qint64 b) {
-                    return kind_.name_of(store, int(a)) < kind_.name_of(store, int(b));
-                });
-            }
+            if (mode == 1)
+                std::stable_sort(found.begin(), found.end(),
+                    [](const auto &a, const auto &b) { return a.first < b.first; });
+            QList<qint64> ids;
+            ids.reserve(qsizetype(found.size()) + 1);
+            for (const auto &f : found)
+                ids.append(f.second);
             const qsizetype count = ids.size();
             ids.prepend(0);  // the grid's lists start with a placeholder
             grid_->ChangeMode(1, ids, count, QString::fromLatin1(v.heading));

@@ -18,7 +18,7 @@ void SlidLabClass::SetCaption(int step, const QString &text)
     {
         QPainter g(&GS);
         QFont f(QStringLiteral("Arial"));
-        f.setPointSize(TextSize);
+        f.setPixelSize(TextSize);
         g.setFont(f);
         g.setPen(Qt::white);
         g.drawText(1, 9, text);
