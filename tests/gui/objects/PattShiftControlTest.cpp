@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
@@ -164,6 +165,12 @@ TEST_F(PattShiftControlTest, SlidersArrowsAndLights)
     QTest::mouseRelease(e->PatSlid(), Qt::LeftButton);
     EXPECT_EQ(e->StepVal[20], beyond);
     EXPECT_GT(e->StepVal[7], 0);
+    const qint64 last = e->StepVal[7];
+    QWheelEvent wheel(QPointF(20 * 21 + 5, 10), QPointF(), QPoint(), QPoint(0, 120), Qt::NoButton, {},
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(e->PatSlid(), &wheel);
+    EXPECT_EQ(e->StepVal[20], beyond);
+    EXPECT_EQ(e->StepVal[7], std::min<qint64>(last + 1, 12));
 }
 
 TEST_F(PattShiftControlTest, TheLengthField)
