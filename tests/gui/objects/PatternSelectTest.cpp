@@ -155,6 +155,8 @@ TEST_F(PatternSelectTest, WindowsOpenAtTheirSizeAndLayOutTheirButtons)
         EXPECT_EQ(w.ButSelNone()->y(), c.exit.y());
         EXPECT_EQ(w.SnGrid()->Heading, QStringLiteral("Found:"));
         EXPECT_EQ(w.ButF()->Caption, QStringLiteral("A...Z"));
+        if (w.PSC())
+            press(w, 0);  // a pattern in the step editor for the picture
         screenshot(w, c.shot);
         w.close();
         EXPECT_EQ(*c.flag, 0);
