@@ -1,6 +1,6 @@
 #include "PatIntEdit.h"
 
-#include "app/Diagnostics.h"
+#include "PatternSelectWindow.h"
 #include "app/SingleWindows.h"
 
 namespace PatIntEdit {
@@ -8,9 +8,7 @@ namespace PatIntEdit {
 void Install()
 {
     SingleWindows::AddUndo([] { ShowMe = nullptr; });
-    ShowMe = [](qint64 mode) {
-        Diagnostics::log(QStringLiteral("intonation chooser is not available yet: mode %1").arg(mode));
-    };
+    ShowMe = [](qint64 mode) { PatIntEdit().ShowMe(mode); };
 }
 
 }  // namespace PatIntEdit

@@ -3,8 +3,7 @@
 #include <functional>
 
 // The intonation-table selector window. ShowMe(mode) opens it modally; with mode 14 a chosen
-// table becomes master parameter 12 ("Intonation"). Install puts in its stand-in: the window is
-// not built yet, so the request is noted in the diagnostics log.
+// table becomes master parameter 12 ("Intonation"). Install puts in the window.
 namespace PatIntEdit {
 
 inline std::function<void(qint64 mode)> ShowMe;

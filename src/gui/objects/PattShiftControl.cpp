@@ -1,17 +1,375 @@
 #include "PattShiftControl.h"
 
-#include "app/MacModule.h"
-#include "dialogs/WriteObj.h"
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
 
-QByteArray PattShiftControl::RenderPattern() const
+#include "PatGridClass.h"
+#include "SlidButClass.h"
+#include "SlidLabClass.h"
+#include "SliderGroupClass.h"
+#include "app/Notify.h"
+#include "app/UserInterface.h"
+#include "controls/Button_Class.h"
+#include "program/SMSlidVClass.h"
+
+namespace {
+
+QLabel *label(QWidget *parent, const QString &text, const QRect &at, const char *family, int points,
+    const char *colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    QByteArray name = NameX;
-    MacModule::NameStrN(name, 20);
-    return name + Body;
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(at);
+    QFont f = family ? QFont(QString::fromLatin1(family)) : parent->font();
+    // The layout counts a point as one pixel, as on the screens it was drawn for.
+    f.setPixelSize(points);
+    l->setFont(f);
+    l->setAlignment(align);
+    l->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(QLatin1String(colour)));
+    return l;
 }
 
-void PattShiftControl::BarAction(qint64 action)
+QSlider *stepSlider(QWidget *parent, int top, int value)
 {
-    if (action == kWriteAction)
-        WriteObj().ShowMe(PNX, PatType, 0, RenderPattern(), NameX);
+    auto *s = new QSlider(Qt::Horizontal, parent);
+    s->setGeometry(442, top, 100, 16);
+    s->setRange(1, PatternSteps::kMaxSteps);
+    s->setValue(value);
+    s->setSingleStep(1);
+    s->setPageStep(1);
+    s->setTracking(true);
+    s->setTickPosition(QSlider::NoTicks);
+    return s;
+}
+
+}  // namespace
+
+PattShiftControl::PattShiftControl(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PattShiftControl"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    resize(1041, 386);
+    build();
+    // Keys played on the instrument set the step under the pointer, in the shift editor's keys mode.
+    connect(&NOTIFY(), &Notify::shiftPatternKey, this, [this](int key) {
+        if (AcceptArpKey && PatType == 163)
+            SetByKey(key);
+    });
+    PatLen = PatternSteps::kMaxSteps;
+}
+
+PattShiftControl::~PattShiftControl() = default;
+
+void PattShiftControl::build()
+{
+    patSlid_ = new SliderGroupClass(this);
+    patSlid_->setObjectName(QStringLiteral("PatSlid"));
+    patSlid_->setGeometry(24, 70, 1008, 271);
+    patSlid_->Initialize();
+    connect(patSlid_, &SliderGroupClass::ValueChanged, this, [this](int step, qint64 value) {
+        SetValue(step, value);
+        CapStep(step);
+    });
+    connect(patSlid_, &SliderGroupClass::MouseMoveAct, this, [this](int step) {
+        CurrentStep = step;
+        CapStep(step);
+    });
+
+    patLab_ = new SlidLabClass(this);
+    patLab_->setObjectName(QStringLiteral("PatLab"));
+    patLab_->setGeometry(24, 352, 1008, 14);
+
+    patLed_ = new PatGridClass(this);
+    patLed_->setObjectName(QStringLiteral("PatLed"));
+    patLed_->setGeometry(24, 40, 1008, 18);
+    connect(patLed_, &PatGridClass::Click, this, [this](int, int step) {
+        SetValue(step, patSlid_->Min - 1);
+        CapStep(step);
+    });
+
+    labStep_ = label(this, QStringLiteral("Step No."), QRect(241, 22, 46, 16), "Arial", 11, "DADADA",
+        Qt::AlignRight | Qt::AlignVCenter);
+    stepNC_ = label(this, QStringLiteral("-"), QRect(294, 22, 14, 16), "Arial", 11, "DADADA");
+
+    butDn_ = new SlidButClass(this);
+    butDn_->setObjectName(QStringLiteral("ButDn"));
+    butDn_->Orient = 1;
+    butDn_->setGeometry(24, 342, 1008, 10);
+    butUp_ = new SlidButClass(this);
+    butUp_->setObjectName(QStringLiteral("ButUp"));
+    butUp_->setGeometry(24, 59, 1008, 10);
+    connect(butUp_, &SlidButClass::Click, this, [this](int step) { arrowPress(step, true); });
+    connect(butDn_, &SlidButClass::Click, this, [this](int step) { arrowPress(step, false); });
+    connect(butUp_, &SlidButClass::MouseUpAct, this, [this] { timer1_->stop(); });
+    connect(butDn_, &SlidButClass::MouseUpAct, this, [this] { timer1_->stop(); });
+
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(300);
+    connect(timer1_, &QTimer::timeout, this, &PattShiftControl::repeatTick);
+
+    buildHeader();
+}
+
+void PattShiftControl::buildHeader()
+{
+    stepVC_ = label(this, QStringLiteral("-"), QRect(318, 22, 30, 16), "Arial", 11, "DADADA");
+    labLen_ = label(this, QStringLiteral("Length:"), QRect(165, 22, 46, 16), "Arial", 11, "DADADA");
+    stepsNum_ = label(this, QStringLiteral("1"), QRect(208, 22, 28, 16), "Arial", 11, "F4F4F4");
+    stepsNum_->installEventFilter(this);
+
+    editLen_ = new QLineEdit(this);
+    editLen_->setObjectName(QStringLiteral("EditLEN"));
+    editLen_->setGeometry(244, -30, 33, 16);
+    editLen_->setFrame(false);
+    editLen_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    editLen_->setStyleSheet(QStringLiteral("color: #DADADA; background: #000000; font-size: 11px;"));
+    editLen_->installEventFilter(this);
+    connect(editLen_, &QLineEdit::textChanged, this, &PattShiftControl::editLenChanged);
+
+    auto *arrows = new QWidget(this);
+    arrows->setObjectName(QStringLiteral("LittleArrows1"));
+    arrows->setGeometry(581, 10, 13, 23);
+    arrowUp_ = new QToolButton(arrows);
+    arrowUp_->setArrowType(Qt::UpArrow);
+    arrowUp_->setGeometry(0, 0, 13, 11);
+    arrowDown_ = new QToolButton(arrows);
+    arrowDown_->setArrowType(Qt::DownArrow);
+    arrowDown_->setGeometry(0, 12, 13, 11);
+    for (QToolButton *b : { arrowUp_, arrowDown_ })
+        b->setFocusPolicy(Qt::NoFocus);
+    connect(arrowUp_, &QToolButton::clicked, this, [this] { ApplyFunction(PatternSteps::kOctaveUp); });
+    connect(arrowDown_, &QToolButton::clicked, this, [this] { ApplyFunction(PatternSteps::kOctaveDown); });
+
+    sFrom_ = stepSlider(this, 2, 1);
+    sTo_ = stepSlider(this, 22, PatternSteps::kMaxSteps);
+    staticText3_ = label(this, QStringLiteral("From Step"), QRect(372, -1, 58, 16), nullptr, 11, "C0C0C0");
+    labToStep_ = label(this, QStringLiteral("To Step"), QRect(372, 22, 58, 16), nullptr, 11, "C0C0C0");
+    labFrom_
+        = label(this, QStringLiteral("1"), QRect(542, 0, 30, 16), nullptr, 10, "E0E0E0", Qt::AlignCenter);
+    labTo_
+        = label(this, QStringLiteral("48"), QRect(542, 18, 30, 16), nullptr, 10, "E0E0E0", Qt::AlignCenter);
+    connect(sFrom_, &QSlider::valueChanged, this, &PattShiftControl::rangeChanged);
+    connect(sTo_, &QSlider::valueChanged, this, &PattShiftControl::rangeChanged);
+
+    static const char *const kCaptions[] = { " Mode", "Chords", "Functions", "File", "Write", "Keys" };
+    static constexpr QPoint kPlaces[]
+        = { { 24, 0 }, { 144, 0 }, { 84, 0 }, { 24, -28 }, { 273, 0 }, { 204, 0 } };
+    for (int i = 0; i < 6; ++i) {
+        Button_Class *b = Button_Class::Make(
+            this, QString::fromLatin1(kCaptions[i]), QRect(kPlaces[i], QSize(60, 18)), 0, 10, Qt::white);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setVisible(i != 3);
+        connect(b, &Button_Class::Click, this, [this, i] { butFClick(i); });
+        butF_[size_t(i)] = b;
+    }
+
+    statN_ = label(this, QStringLiteral("Mouse over a step and press keys on the Vyx."),
+        QRect(188, -18, 333, 15), nullptr, 11, "E5E5E5");
+    statN_->hide();
+    timer2_ = new QTimer(this);
+    timer2_->setInterval(3000);
+    timer2_->setSingleShot(true);
+    connect(timer2_, &QTimer::timeout, this, [this] {
+        showHeaderLabels(true);
+        statN_->hide();
+    });
+
+    scrollL_ = new SMSlidVClass(this);
+    scrollL_->setObjectName(QStringLiteral("ScrollL"));
+    scrollL_->CntType = 1;
+    scrollL_->setGeometry(24, 26, 120, 10);
+    scrollL_->SetMinMax(1, 24);
+    scrollL_->setValue(1);
+    connect(scrollL_, &SMSlidVClass::Change, this, [this](qint64 v) { SetPatLen(int(v)); });
+
+    scrollV_ = new SMSlidVClass(this);
+    scrollV_->setObjectName(QStringLiteral("ScrollV"));
+    scrollV_->setGeometry(6, 70, 10, 270);
+    scrollV_->SetMinMax(1, 11);
+    scrollV_->setValue(11);
+    connect(scrollV_, &SMSlidVClass::Change, this, &PattShiftControl::scaleChanged);
+}
+
+void PattShiftControl::SetPattern(qint64 id, const QByteArray &body, const QByteArray &name)
+{
+    PatternSteps::Body read;
+    const PatternSteps::BodyRead result = PatternSteps::ReadBody(body, read);
+    if (result == PatternSteps::BodyRead::Empty) {
+        // An empty ID keeps the steps shown, and a write then offers that ID.
+        PNX = id;
+        return;
+    }
+    if (result != PatternSteps::BodyRead::Ok) {
+        UI().message(PatternSteps::BodyProblem(result, body));
+        return;
+    }
+    PNX = id;
+    NameX = name;
+    SetPatLen(read.count);
+    for (int i = 0; i < read.count; ++i)
+        SetValue(i, read.values[size_t(i)]);
+}
+
+QByteArray PattShiftControl::RenderPattern()
+{
+    return PatternSteps::WriteImage(NameX, StepVal, PatLen);
+}
+
+void PattShiftControl::SetValue(int step, qint64 value)
+{
+    if (step < 0 || step >= PatternSteps::kMaxSteps)
+        return;
+    StepVal[size_t(step)] = value;
+    if (value >= patSlid_->Min) {
+        if (patLed_->xValue[0][size_t(step)] == 0)
+            patLed_->SetValue(0, step, 1);
+    } else {
+        patLed_->SetValue(0, step, 0);
+    }
+    patLab_->SetCaption(step, PatternSteps::LabelText(value, patSlid_->Min));
+    patSlid_->SetValue(step, value);
+}
+
+void PattShiftControl::CapStep(int step)
+{
+    if (step < 0 || step >= PatternSteps::kMaxSteps)
+        return;
+    stepNC_->setText(QString::number(step + 1));
+    stepVC_->setText(PatternSteps::ValueCaption(StepVal[size_t(step)], patSlid_->Min));
+}
+
+void PattShiftControl::SetPatLen(int count)
+{
+    count = std::clamp(count, 1, PatternSteps::kMaxSteps);
+    PatLen = count;
+    patSlid_->ChangeCols(count);
+    patLed_->ChangeCols(count);
+    butDn_->ChangeCols(count);
+    butUp_->ChangeCols(count);
+    patLab_->ChangeCols(count);
+    stepsNum_->setText(QString::number(count));
+    {
+        const QSignalBlocker quietFrom(sFrom_), quietTo(sTo_);
+        sFrom_->setMaximum(count);
+        sTo_->setMaximum(count);
+        sFrom_->setValue(1);
+        sTo_->setValue(count);
+    }
+    rangeChanged();
+    if (!editLen_->isHidden()) {
+        const QSignalBlocker quiet(editLen_);
+        editLen_->setText(stepsNum_->text());
+    }
+}
+
+void PattShiftControl::SetPatType(qint64 kind)
+{
+    PatType = kind;
+    if (kind == 164) {
+        butF_[1]->hide();
+        butF_[5]->hide();
+        butF_[4]->move(butF_[1]->x(), butF_[4]->y());
+    }
+}
+
+void PattShiftControl::SetByKey(int key)
+{
+    SetValue(CurrentStep, PatternSteps::KeyValue(key));
+    stepVC_->setText(QString::number(StepVal[size_t(CurrentStep)]));
+}
+
+PatternSteps::Range PattShiftControl::range() const
+{
+    return { patSlid_->X_From, patSlid_->X_To, patSlid_->Min, patSlid_->Max };
+}
+
+void PattShiftControl::arrowPress(int step, bool up)
+{
+    if (step >= 0 && step < PatternSteps::kMaxSteps) {
+        const qint64 v = StepVal[size_t(step)];
+        if (up && v < patSlid_->Max)
+            SetValue(step, v + 1);
+        else if (!up && patSlid_->Min < v)
+            SetValue(step, v - 1);
+    }
+    Ort = up ? 0 : 1;
+    StepCur = step;
+    CapStep(step);
+    timer1_->start();
+}
+
+void PattShiftControl::repeatTick()
+{
+    if (StepCur < 0 || StepCur >= PatternSteps::kMaxSteps)
+        return;
+    const qint64 v = StepVal[size_t(StepCur)];
+    if (Ort == 0 && v < patSlid_->Max)
+        SetValue(StepCur, v + 1);
+    else if (Ort != 0 && patSlid_->Min < v)
+        SetValue(StepCur, v - 1);
+    CapStep(StepCur);
+}
+
+void PattShiftControl::editLenChanged()
+{
+    const PatternSteps::LengthEntry entry = PatternSteps::ReadLength(editLen_->text());
+    if (entry.corrected) {
+        const QSignalBlocker quiet(editLen_);
+        editLen_->setText(*entry.corrected);
+    }
+    if (entry.length)
+        SetPatLen(*entry.length);
+}
+
+void PattShiftControl::rangeChanged()
+{
+    labFrom_->setText(QString::number(sFrom_->value()));
+    labTo_->setText(QString::number(sTo_->value()));
+    patSlid_->SetToFrom(sFrom_->value() - 1, sTo_->value() - 1);
+}
+
+void PattShiftControl::scaleChanged()
+{
+    const qint64 a = PatternSteps::ScaleBound(scrollV_->Value());
+    patSlid_->Min = -a;
+    patSlid_->Max = a;
+    patSlid_->Initialize();
+    patSlid_->PaintMe();
+}
+
+void PattShiftControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    patSlid_->resize(patSlid_->width(), std::max(height() - 101, 1));
+    patSlid_->Resized();
+    patSlid_->PaintMe();
+    butDn_->move(butDn_->x(), patSlid_->y() + patSlid_->height() + 1);
+    patLab_->move(patLab_->x(), butDn_->y() + 10);
+}
+
+bool PattShiftControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == stepsNum_) {
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            editLen_->move(stepsNum_->pos());
+            {
+                const QSignalBlocker quiet(editLen_);
+                editLen_->setText(stepsNum_->text());
+            }
+            editLen_->show();
+            editLen_->raise();
+            return true;
+        }
+    } else if (watched == editLen_ && event->type() == QEvent::FocusOut) {
+        editLen_->hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "app/Diagnostics.h"
 #include "app/SingleWindows.h"
 #include "fx/FXSelect.h"
+#include "objects/PatternSelectWindow.h"
 #include "params/ParamDomain.h"
 #include "program/Layer_Module_Menus.h"
 #include "setup/SetupMenus.h"
@@ -62,14 +63,14 @@ void SetupMenuHandler::SongSelect(const QString &context, int zone)
         Diagnostics::log(QStringLiteral("song chooser: not available yet"));
 }
 
-void SetupMenuHandler::PatVelEdit(int)
+void SetupMenuHandler::PatVelEdit(int context)
 {
-    Diagnostics::log(QStringLiteral("velocity pattern chooser: not available yet"));
+    ::PatVelEdit::PatVelEdit().ShowMe(context);
 }
 
-void SetupMenuHandler::PatShiftEdit(int)
+void SetupMenuHandler::PatShiftEdit(int context)
 {
-    Diagnostics::log(QStringLiteral("shift pattern chooser: not available yet"));
+    ::PatShiftEdit::PatShiftEdit().ShowMe(context);
 }
 
 void SetupMenuHandler::Install()

@@ -427,9 +427,9 @@ TEST_F(WriteDialogs, ThePatternEditorWritesAPatternUnderTheChosenIdAndName)
         SCOPED_TRACE(c.name);
         Vyx_Program_Setup_Module::InitializeVyxClass();
         PattShiftControl editor;
-        editor.PNX = 0;
-        editor.NameX = "An older, longer name";
-        editor.Body = QByteArray(64, '\x05');
+        const QByteArray body = QByteArray("\x00\x01\x01\x00\x00\x30", 6) + QByteArray(48, '\x05')
+            + QByteArray(3, '\0');
+        editor.SetPattern(0, body, "An older, longer name");
         QString title, opened, first, second, field;
         whenShown<WriteObjDialog>(&WriteObj, [&](WriteObjDialog &d) {
             title = d.windowTitle();
@@ -451,9 +451,9 @@ TEST_F(WriteDialogs, ThePatternEditorWritesAPatternUnderTheChosenIdAndName)
         EXPECT_EQ(second, QStringLiteral("As ID# 12"));
         EXPECT_EQ(field, QStringLiteral("12"));
         ASSERT_TRUE(writes->saved.contains({ kShiftPattern, 12 }));
-        EXPECT_EQ(writes->saved[Key(kShiftPattern, 12)].body, editor.Body);
+        EXPECT_EQ(writes->saved[Key(kShiftPattern, 12)].body, body);
         EXPECT_EQ(hex(store().Patt_Shift(12).DATA.left(20)), hex(c.stored));
-        EXPECT_EQ(store().Patt_Shift(12).DATA.mid(20), editor.Body);
+        EXPECT_EQ(store().Patt_Shift(12).DATA.mid(20), body);
     }
 }
 

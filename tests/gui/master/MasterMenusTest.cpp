@@ -16,6 +16,10 @@
 #include "master/New_MasterModule.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/PatIntEdit.h"
+#include "app/Declaration_Module.h"
+#include "model/VyxClass.h"
+#include "controls/QmsGridControl.h"
+#include "objects/PatternSelectWindow.h"
 #include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
@@ -201,17 +205,23 @@ TEST_F(MasterMenus, GeneralMidiWindowRequestsCloseWindows)
     EXPECT_EQ(WindowFlags::LayMix_Win, 0);
 }
 
-// The intonation chooser is not built yet: installed as the editor installs it, its stand-in notes
-// the request of the master page's "Intonation" field, whose value stays as it was.
-TEST_F(MasterMenus, TheIntonationChooserStandInNotesTheRequest)
+// The master page's "Intonation" field opens the intonation chooser with its context, and a
+// chosen table becomes the field's value.
+TEST_F(MasterMenus, TheIntonationFieldOpensTheIntonationChooser)
 {
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    Declaration_Module::VyxOBJ->Patt_Int(4).CopyFrom(QByteArray("Pure").leftJustified(20, '\0') + QByteArray(30, '\x01'));
     PatIntEdit::Install();
     ParamPageCanvas table { kMasterTablePage };
     table.show();
     MST_PAR[12] = 3;
-    Diagnostics::clear();
     clickValue(table, 12);
-    EXPECT_EQ(Diagnostics::lines(), QStringList { "intonation chooser is not available yet: mode 14" });
-    EXPECT_EQ(MST_PAR[12], 3);
+    PatternSelectWindow &w = PatIntEdit::PatIntEdit();
+    EXPECT_EQ(w.DomX, 14);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Intonation Select"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.SnGrid(), Qt::LeftButton, {}, QPoint(60, 24 + 8));
+    EXPECT_EQ(MST_PAR[12], 4);
     EXPECT_TRUE(menus.shown.empty());
+    w.close();
 }

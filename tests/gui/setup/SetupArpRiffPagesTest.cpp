@@ -8,6 +8,10 @@
 #include "objects/ZoneKeyClass.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
+#include "controls/QmsGridControl.h"
+#include "model/VyxClass.h"
+#include "objects/PatternSelectWindow.h"
+#include "objects/PattShiftControl.h"
 #include "setup/LearnButton.h"
 #include "setup/NoteCatch.h"
 #include "setup/ParameterSTP.h"
@@ -275,4 +279,23 @@ TEST_F(SetupArpRiffPages, TheSongOpensTheSongChooserForTheZone)
     QTest::mouseClick(page.get(), Qt::LeftButton, {}, centre(*page->Control(260)));
     EXPECT_EQ(WindowFlags::SongSelect_Win, 1);
     EXPECT_EQ(SongSelectW().windowTitle(), QStringLiteral("Select Song for Riff (Zone 3 )"));
+}
+
+TEST_F(SetupArpRiffPages, TheShiftPatternOpensThePatternChooserForTheZone)
+{
+    SetupMenuHandler::Install();
+    Declaration_Module::VyxOBJ->Patt_Shift(9).CopyFrom(
+        QByteArray("Walk").leftJustified(20, '\0') + QByteArray("\x00\x01\x01\x00\x00\x02\x03\x04\x00\x00\x00", 11));
+    Declaration_Module::CUR_Zone = 2;
+    auto page = shown<SetupArpCon>(kArpPageDef, 2);
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, centre(*page->Control(1054)));
+    PatternSelectWindow &w = PatShiftEdit::PatShiftEdit();
+    EXPECT_EQ(WindowFlags::PatShiftEdit_win, 1);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Shift Pattern Select"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.SnGrid(), Qt::LeftButton, {}, QPoint(60, 24 + 8));
+    EXPECT_EQ(STP_PAR[2][1054], 9);
+    EXPECT_EQ(w.PSC()->StepVal[1], 4);
+    w.close();
+    Declaration_Module::CUR_Zone = 0;
 }

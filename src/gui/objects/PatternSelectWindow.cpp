@@ -1,0 +1,432 @@
+#include "PatternSelectWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+
+#include "PattShiftControl.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "app/Win_Key_Down.h"
+#include "app/WindowFlags.h"
+#include "controls/Button_Class.h"
+#include "controls/KeyText.h"
+#include "controls/QmsGridControl.h"
+#include "librarian/LibControl.h"
+#include "model/Loader_declar.h"
+#include "model/VyxClass.h"
+#include "objects/ObjectSelect_Menus.h"
+#include "objects/ObjectSelect_Module.h"
+#include "params/ParamDomain.h"
+#include "protocol/NRPN_Module.h"
+
+namespace {
+
+constexpr QColor kBack(0x32, 0x34, 0x38);
+
+}  // namespace
+
+// What sets the three windows apart.
+struct PatternSelectWindow::Kind
+{
+    int object;  // object kind
+    const char *name;  // object name of the window
+    const char *title;
+    QSize size, minimum;
+    const char *allHeading;
+    int lastId;  // the found and sorted lists, and the step editor's highest ID
+    int patType;  // 0: no step editor
+    QSize editor;
+    int gridHeight;
+    QPoint exit, selectNone;
+    bool bold;
+    int domain, parameter;  // the setting a choice writes
+    qint64 *openFlag;
+    // The stored object's name and body; empty where nothing is stored.
+    QByteArray (*name_of)(VyxClass &, int);
+    QByteArray (*body_of)(VyxClass &, int);
+    bool (*held)(VyxClass &, int);
+};
+
+namespace {
+
+template <auto Array> QByteArray nameOf(VyxClass &s, int id)
+{
+    return (s.*Array)(id).Name();
+}
+template <auto Array> QByteArray bodyOf(VyxClass &s, int id)
+{
+    return (s.*Array)(id).Get_Data();
+}
+template <auto Array> bool heldAt(VyxClass &s, int id)
+{
+    return (s.*Array)(id).OK();
+}
+QByteArray noBody(VyxClass &, int)
+{
+    return {};
+}
+
+const PatternSelectWindow::Kind kShift {
+    163,
+    "PatShiftEdit",
+    "Shift Pattern Select",
+    { 854, 428 },
+    { 384, 428 },
+    "All Patterns:",
+    Loader_declar::OBJrange_PatShift,
+    163,
+    { 1039, 390 },
+    386,
+    { 788, 400 },
+    { 222, 400 },
+    false,
+    713,
+    1054,
+    &WindowFlags::PatShiftEdit_win,
+    nameOf<&VyxClass::Patt_Shift>,
+    bodyOf<&VyxClass::Patt_Shift>,
+    heldAt<&VyxClass::Patt_Shift>,
+};
+const PatternSelectWindow::Kind kVel {
+    164,
+    "PatVelEdit",
+    "Velocity Pattern Select",
+    { 843, 428 },
+    { 384, 428 },
+    "All Patterns:",
+    Loader_declar::OBJrange_PatVel,
+    164,
+    { 1039, 386 },
+    386,
+    { 771, 400 },
+    { 222, 400 },
+    true,
+    713,
+    1039,
+    &WindowFlags::PatVelEdit_win,
+    nameOf<&VyxClass::Patt_Vel>,
+    bodyOf<&VyxClass::Patt_Vel>,
+    heldAt<&VyxClass::Patt_Vel>,
+};
+const PatternSelectWindow::Kind kInt {
+    103,
+    "PatIntEdit",
+    "Intonation Select",
+    { 384, 400 },
+    { 384, 400 },
+    "All Tables:",
+    Loader_declar::OBJrange_PatInt,
+    0,
+    {},
+    364,
+    { 321, 368 },
+    { 214, 368 },
+    false,
+    711,
+    12,
+    &WindowFlags::PatIntEdit_win,
+    nameOf<&VyxClass::Patt_Int>,
+    noBody,
+    heldAt<&VyxClass::Patt_Int>,
+};
+
+PatternSelectWindow &single(QPointer<PatternSelectWindow> &window, const PatternSelectWindow::Kind &kind)
+{
+    // A closed window is on its way out; the next opening starts a new one.
+    if (!window || window->Closed()) {
+        window = new PatternSelectWindow(kind);
+        SingleWindows::Add(window);
+    }
+    return *window;
+}
+
+Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, qint64 style, qint64 fontSize)
+{
+    return Button_Class::Make(parent, caption, at, style, fontSize, QColor(0xEE, 0xEE, 0xEE));
+}
+
+}  // namespace
+
+PatternSelectWindow &PatShiftEdit::PatShiftEdit()
+{
+    static QPointer<PatternSelectWindow> window;
+    return single(window, kShift);
+}
+
+PatternSelectWindow &PatVelEdit::PatVelEdit()
+{
+    static QPointer<PatternSelectWindow> window;
+    return single(window, kVel);
+}
+
+PatternSelectWindow &PatIntEdit::PatIntEdit()
+{
+    static QPointer<PatternSelectWindow> window;
+    return single(window, kInt);
+}
+
+PatternSelectWindow::PatternSelectWindow(const Kind &kind)
+    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+    , kind_(kind)
+{
+    setObjectName(QString::fromLatin1(kind.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    resize(kind.size);
+    setMinimumSize(kind.minimum);
+    setMaximumSize(2000, 2000);
+    setFocusPolicy(Qt::StrongFocus);
+
+    grid_ = new QmsGridControl(this);
+    grid_->setObjectName(QStringLiteral("SnGrid"));
+    grid_->setGeometry(0, 22, 193, kind.gridHeight);
+    grid_->RowHeight = 20;
+    grid_->HeadHeight = 24;
+    grid_->TextSize = 12;
+    grid_->DisplayType = 2;
+    grid_->Initialize(40, 130, 0, 2);
+    grid_->SetCustomColors(9, false);
+    grid_->installEventFilter(this);
+    grid_->GetCaption = [this](qint64 id, qint64 column) -> QString {
+        VyxClass *store = Declaration_Module::VyxOBJ;
+        if (column == 0)
+            return QString::number(id);
+        if (column == 1 && store && id >= 0 && id < VyxClass::kStoreEntries)
+            return QString::fromLatin1(kind_.name_of(*store, int(id)));
+        return {};
+    };
+    connect(grid_, &QmsGridControl::ValueChanged, this, [this](qint64 value, qint64) {
+        if (value < 0)
+            return;
+        // A contextual click only picks the row the menu acts on.
+        if (contextClick_)
+            Cur_Obj = value;
+        else
+            SelectObject(value);
+    });
+    connect(grid_, &QmsGridControl::Double_Click, this, &QWidget::close);
+    connect(grid_, &QmsGridControl::Pop, this, [this](qint64 value, qint64, qint64 x, qint64 y) {
+        contextClick_ = false;
+        if (value >= 0)
+            pop(x, y);
+    });
+
+    exit_ = button(this, QStringLiteral("Close"), QRect(kind.exit, QSize(52, 18)), 5, 11);
+    connect(exit_, &Button_Class::Click, this, &QWidget::close);
+    none_ = button(this, QStringLiteral("SELECT NONE "), QRect(kind.selectNone, QSize(95, 18)), 95, 11);
+    none_->Bold = kind.bold;
+    exit_->Bold = kind.bold;
+    connect(none_, &Button_Class::Click, this, [this] {
+        SelectObject(0);
+        close();
+    });
+    view_ = button(this, QStringLiteral("Found"), QRect(131, 2, 62, 18), 92, 10);
+    connect(view_, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
+
+    if (kind.patType) {
+        psc_ = new PattShiftControl(this);
+        psc_->setObjectName(QStringLiteral("PSC"));
+        psc_->setGeometry(QRect(QPoint(197, 2), kind.editor));
+        psc_->Written = [this](qint64 id) {
+            GridShowType(99);
+            SelectObject(id);
+        };
+    }
+    lib_ = new LibControl(this);
+    lib_->setObjectName(QStringLiteral("LibC"));
+    lib_->resize(600, 465);
+    lib_->hide();
+    libButton_ = button(this, QStringLiteral("MANAGER"), QRect(10, 2, 70, 18), 93, 10);
+    connect(libButton_, &Button_Class::Click, this, [this] { ShowLib(!lib_->isVisible()); });
+    for (Button_Class *b : { exit_, none_, view_, libButton_ })
+        b->setFocusPolicy(Qt::NoFocus);
+
+    connect(&NOTIFY(), &Notify::storeObjectChanged, this, &PatternSelectWindow::storeChanged);
+    connect(&NOTIFY(), &Notify::storeObjectsChanged, this, [this](int kind, int, int) {
+        if (kind == kind_.object)
+            grid_->PaintMe();
+    });
+
+    GridShowType(GridMode);
+    ResizeMe();
+    setOpenFlag(1);
+    if (psc_)
+        psc_->SetPatType(kind.patType);
+}
+
+PatternSelectWindow::~PatternSelectWindow()
+{
+    // A closed window has put its flag down already; a newer window of its kind may hold it now.
+    if (!closed_)
+        setOpenFlag(0);
+}
+
+qint64 PatternSelectWindow::ObjectKind() const
+{
+    return kind_.object;
+}
+
+void PatternSelectWindow::setOpenFlag(qint64 value)
+{
+    *kind_.openFlag = value;
+}
+
+void PatternSelectWindow::ShowMe(qint64 context)
+{
+    DomX = context;
+    setWindowTitle(QString::fromLatin1(kind_.title));
+    lib_->MeColor = kBack;
+    grid_->PaintMe();
+    show();
+    raise();
+    activateWindow();
+}
+
+void PatternSelectWindow::SelectObject(qint64 id)
+{
+    MBn = id / 128;
+    MPr = id % 128;
+    Cur_Obj = id;
+    const bool writes = kind_.patType != 0 || DomX == 14;
+    if (writes) {
+        ParamAt at;
+        if (kind_.domain == 713)
+            at.zone = Declaration_Module::CUR_Zone;
+        if (ParamDomain *domain = ParamDomain::Find(kind_.domain))
+            domain->Change(at, kind_.parameter, id);
+    }
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (psc_ && store && id >= 0 && id <= kind_.lastId && id < VyxClass::kStoreEntries)
+        psc_->SetPattern(id, kind_.body_of(*store, int(id)), kind_.name_of(*store, int(id)));
+}
+
+void PatternSelectWindow::GridShowType(qint64 mode)
+{
+    if (mode == 99)
+        mode = 1;
+    struct View
+    {
+        const char *heading, *next;
+        qint64 mode;
+    };
+    static constexpr View kViews[] = {
+        { "Found:", "A...Z", 1 },
+        { "Sorted A...Z:", "All", 2 },
+        { nullptr, "Found", 0 },
+    };
+    if (mode >= 0 && mode <= 2) {
+        const View &v = kViews[mode];
+        if (mode == 2) {
+            grid_->ChangeMode(0, {}, 2560, QString::fromLatin1(kind_.allHeading));
+        } else {
+            // Each name is read once; the sort then compares the kept names.
+            std::vector<std::pair<QByteArray, qint64>> found;
+            if (VyxClass *store = Declaration_Module::VyxOBJ) {
+                for (int id = 1; id <= kind_.lastId && id < VyxClass::kStoreEntries; ++id)
+                    if (kind_.held(*store, id))
+                        found.emplace_back(mode == 1 ? kind_.name_of(*store, id) : QByteArray(), id);
+            }
+            if (mode == 1)
+                std::stable_sort(found.begin(), found.end(),
+                    [](const auto &a, const auto &b) { return a.first < b.first; });
+            QList<qint64> ids;
+            ids.reserve(qsizetype(found.size()) + 1);
+            for (const auto &f : found)
+                ids.append(f.second);
+            const qsizetype count = ids.size();
+            ids.prepend(0);  // the grid's lists start with a placeholder
+            grid_->ChangeMode(1, ids, count, QString::fromLatin1(v.heading));
+        }
+        view_->Caption = QString::fromLatin1(v.next);
+        GridMode = v.mode;
+    }
+    view_->reDraw(false);
+}
+
+void PatternSelectWindow::ShowLib(bool show)
+{
+    if (psc_)
+        psc_->setVisible(!show);
+    view_->setVisible(!show);
+    none_->setVisible(!show);
+    exit_->setVisible(!show);
+    grid_->setVisible(!show);
+    lib_->ShowInHost(show, kind_.object, *libButton_, [this] { ResizeMe(); });
+}
+
+void PatternSelectWindow::ResizeMe()
+{
+    grid_->ResizeMe(height() - grid_->y(), grid_->width());
+    exit_->move(width() - 60, height() - 40);
+    none_->move(none_->x(), exit_->y());
+    if (lib_->isVisible()) {
+        lib_->setGeometry(0, 0, width(), height());
+        lib_->ResizeMe();
+    }
+}
+
+void PatternSelectWindow::pop(qint64 x, qint64 y)
+{
+    const QPoint at = mapToGlobal(grid_->pos() + QPoint(int(x), int(y)));
+    // The menu's Paste stores and sends the clipboard object itself; the window only shows it.
+    if (ObjectSelect_Module::PopSubObjEdit(kind_.object, Cur_Obj, at.x(), at.y())
+        == ObjectSelect_Module::kPaste) {
+        grid_->PaintMe();
+        SelectObject(Cur_Obj);
+    }
+}
+
+void PatternSelectWindow::storeChanged(int kind, int id)
+{
+    if (kind != kind_.object)
+        return;
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (store && id >= 0 && id < VyxClass::kStoreEntries && !kind_.held(*store, id))
+        GridShowType(99);
+    else
+        grid_->PaintMe();
+}
+
+bool PatternSelectWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == grid_ && event->type() == QEvent::MouseButtonPress)
+        contextClick_ = static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
+    return QWidget::eventFilter(watched, event);
+}
+
+void PatternSelectWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}
+
+void PatternSelectWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), kBack);
+}
+
+void PatternSelectWindow::keyPressEvent(QKeyEvent *event)
+{
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
+}
+
+void PatternSelectWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setFocus();
+        NRPN_Module::NRPN_1 = 0;
+    }
+}
+
+void PatternSelectWindow::closeEvent(QCloseEvent *event)
+{
+    setOpenFlag(0);
+    closed_ = true;
+    QWidget::closeEvent(event);
+}

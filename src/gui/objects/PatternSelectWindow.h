@@ -1,0 +1,76 @@
+#pragma once
+#include <QWidget>
+
+class Button_Class;
+class LibControl;
+class PattShiftControl;
+class QmsGridControl;
+
+// "Shift Pattern Select", "Velocity Pattern Select" and "Intonation Select": one modal window
+// design that lists the stored objects of its kind (found, sorted by name, or every ID), makes a
+// clicked row the value of the setting that opened it (setup parameter 1054 or 1039 of the current
+// zone, master parameter 12), copies, pastes and deletes through a row's context menu, and lays
+// the library panel over itself. The two pattern windows load the chosen pattern into their step
+// editor PSC.
+class PatternSelectWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Kind;
+    explicit PatternSelectWindow(const Kind &kind);
+    ~PatternSelectWindow() override;
+
+    void ShowMe(qint64 context);
+    void SelectObject(qint64 id);
+    // 0 found, 1 (or 99) sorted by name, 2 every ID; each names the next on ButF.
+    void GridShowType(qint64 mode);
+    void ShowLib(bool show);
+    void ResizeMe();
+
+    qint64 MPr = 0, MBn = 0, Cur_Obj = 0, DomX = 0, GridMode = 0;
+
+    QmsGridControl *SnGrid() const { return grid_; }
+    Button_Class *ExitC() const { return exit_; }
+    Button_Class *ButSelNone() const { return none_; }
+    Button_Class *ButF() const { return view_; }
+    PattShiftControl *PSC() const { return psc_; }
+    LibControl *LibC() const { return lib_; }
+    Button_Class *ButLib() const { return libButton_; }
+    qint64 ObjectKind() const;
+    bool Closed() const { return closed_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void pop(qint64 x, qint64 y);
+    void storeChanged(int kind, int id);
+    void setOpenFlag(qint64 value);
+
+    const Kind &kind_;
+    QmsGridControl *grid_;
+    Button_Class *exit_;
+    Button_Class *none_;
+    Button_Class *view_;
+    PattShiftControl *psc_ = nullptr;
+    LibControl *lib_;
+    Button_Class *libButton_;
+    bool contextClick_ = false;
+    bool closed_ = false;
+};
+
+// The single windows, created on first use; closing one ends it.
+namespace PatShiftEdit {
+PatternSelectWindow &PatShiftEdit();
+}
+namespace PatVelEdit {
+PatternSelectWindow &PatVelEdit();
+}
+namespace PatIntEdit {
+PatternSelectWindow &PatIntEdit();
+}
