@@ -25,7 +25,7 @@ DrumPadWindow::DrumPadWindow()
     label_ = new QLabel(QStringLiteral("Do not use - Under construction"), panel_);
     label_->setGeometry(242, 161, 466, 26);
     QFont f = label_->font();
-    f.setPixelSize(30);
+    f.setPixelSize(27);  // the whole warning fits its 466 pixels
     f.setItalic(true);
     label_->setFont(f);
     label_->setStyleSheet(QStringLiteral("color: #FF8000"));

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "controls/ControlInput.h"
 #include "controls/SkinPictures.h"
 #include "performance/WheelStripMath.h"
-#include "shell/Win_Manage_Module.h"
 
 namespace {
 
@@ -102,11 +102,8 @@ void ParameterP::mouseReleaseEvent(QMouseEvent *)
 
 void ParameterP::wheelEvent(QWheelEvent *event)
 {
-    // Positive when scrolling down, as the wheel-step preference counts it.
-    const int down = -event->angleDelta().y();
-    const qint64 pref = Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1;
-    if (down != 0)
-        Increment(down > 0 ? pref : -pref);
+    if (const qint64 step = ControlInput::WheelStep(event); step != 0)
+        Increment(step);
     event->ignore();
 }
 

@@ -16,6 +16,7 @@
 #include "core/protocol/EditProtocolFixture.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "performance/ChordClass.h"
+#include "performance/KeyPianoKeys.h"
 #include "performance/Key_Piano_Module.h"
 #include "performance/VPianoNotes.h"
 #include "program/ProgramCommonHandlers.h"
@@ -40,6 +41,8 @@ protected:
         New_ProgramModule::Initialize_QMSCOM_vyx();
         New_ProgramModule::InstallProgramCommonHandlers();
         MacModule::MACX = true;
+        // A typed key's release ends its note, as in the editor.
+        KeyPianoKeys::Install();
         Win_Manage_Module::Pref_Control[0] = 1;
         Key_Piano_Module::Reset();
         Key_Piano_Module::MIDI_CH = 0;
@@ -55,7 +58,6 @@ protected:
     void TearDown() override
     {
         Key_Piano_Module::ReleaseAll();
-        Key_Piano_Module::ShowStatus = {};
         VPianoNotes::Reset();
         Declaration_Module::Chord = nullptr;
         ParamDomains::Clear();

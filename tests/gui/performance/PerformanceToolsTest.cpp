@@ -49,7 +49,7 @@ TEST_F(PerformanceTools, StatusStripShowsTheLatestLineAndClosesItself)
 
     NRPN_Module::NRPN_1 = 5;
     QTest::keyClick(&strip, Qt::Key_Z);  // typed into the strip, the key plays
-    EXPECT_EQ(sent(), QStringList { "90 48 64" });
+    EXPECT_EQ(sent(), (QStringList { "90 48 64", "80 48 64" }));
     QPointer<StatWin> first(&strip);
     strip.Timer1().setInterval(0);
     strip.Timer1().start();
@@ -178,7 +178,7 @@ TEST_F(PerformanceTools, DrumPadsOpenFromTheHiddenButtonAndPlayByHeight)
     EXPECT_EQ(sent(), (QStringList { "90 47 71", "80 47 00" }));
 
     QTest::keyClick(&w, Qt::Key_Z);  // typed keys play
-    EXPECT_EQ(sent(), QStringList { "90 3C 64" });
+    EXPECT_EQ(sent(), (QStringList { "90 3C 64", "80 3C 64" }));
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_TRUE(w.Closed());
     PumpEvents::settle();
@@ -260,7 +260,7 @@ TEST_F(ControllerSliders, SlidersFollowControllersOnTheirChannel)
 
     // Typed keys play; "w" closes; afterwards controllers still reach the table.
     QTest::keyClick(w.CloseField(), Qt::Key_Z);
-    EXPECT_EQ(sent(), QStringList { "90 3C 64" });
+    EXPECT_EQ(sent(), (QStringList { "90 3C 64", "80 3C 64" }));
     EXPECT_EQ(w.windowTitle(), "Controller Sliders");
     QTest::keyClick(w.CloseField(), Qt::Key_W);
     EXPECT_TRUE(w.Closed());
