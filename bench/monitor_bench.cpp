@@ -47,6 +47,21 @@ void BM_MonitorDrainsAFullQueue(benchmark::State &state)
 }
 BENCHMARK(BM_MonitorDrainsAFullQueue)->Unit(benchmark::kMillisecond);
 
+// The same drain with the monitor closed: what the queue itself costs.
+void BM_QueueDrainsWithoutMonitor(benchmark::State &state)
+{
+    prepare().close();
+    ColClass &queue = *Vyx_MIDI_Module::PRMC;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < ColClass::kCapacity; ++i)
+            queue.Add(i % 16, i % 128, 100);
+        state.ResumeTiming();
+        MIDI_Timers::TimerNTO_Action();
+    }
+}
+BENCHMARK(BM_QueueDrainsWithoutMonitor)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)

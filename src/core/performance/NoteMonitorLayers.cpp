@@ -12,10 +12,13 @@ QList<Range> Ranges(qint64 channel)
     const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(channel)];
     if (!buffer || buffer->Qrnon)
         return ranges;
+    // The two key parameters alone: the monitor asks once per received note.
+    constexpr int kLowKey = 106, kHighKey = 107;
     const int layers = buffer->UsedLayers();
+    ranges.reserve(layers);
     for (int i = 0; i < layers; ++i) {
-        const VyxProgClass::LayerSummary s = buffer->Summary(i);
-        ranges.append({ s.lowKey, s.highKey });
+        const LayerIntClass &layer = buffer->LAY_X[size_t(i)];
+        ranges.append({ layer.Value(kLowKey), layer.Value(kHighKey) });
     }
     return ranges;
 }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <utility>
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
@@ -82,22 +83,37 @@ void WhatPlayWindow::SetKeyNoteSm(qint64, qint64 note)
 {
     if (note < 0 || note > 127)
         return;
-    {
-        QPainter g(&ggg_);
-        g.fillRect(NoteMonitorMarks::MarkX(int(note)), 0, 2, 5, kMark);
-        const QList<NoteMonitorLayers::Range> ranges
-            = NoteMonitorLayers::Ranges(Declaration_Module::CUR_CHANNEL);
-        for (int i = 0; i < ranges.size() && i < kSlots; ++i) {
-            const bool lit = NoteMonitorMarks::LayerLit(ranges[i].keyL, ranges[i].keyR, note);
-            g.fillRect(CL[size_t(i)], CT[size_t(i)], kBarWidth, kBarHeight, lit ? kLit : kBack);
-        }
-    }
+    pendingMarks_[size_t(note)] = true;
+    latest_ = note;
     update();
     timerNT_.start();
 }
 
+const QImage &WhatPlayWindow::GGG()
+{
+    drawPending();
+    return ggg_;
+}
+
+void WhatPlayWindow::drawPending()
+{
+    if (latest_ < 0)
+        return;
+    QPainter g(&ggg_);
+    for (int n = 0; n < 128; ++n)
+        if (std::exchange(pendingMarks_[size_t(n)], false))
+            g.fillRect(NoteMonitorMarks::MarkX(n), 0, 2, 5, kMark);
+    const qint64 note = std::exchange(latest_, -1);
+    const QList<NoteMonitorLayers::Range> ranges = NoteMonitorLayers::Ranges(Declaration_Module::CUR_CHANNEL);
+    for (int i = 0; i < ranges.size() && i < kSlots; ++i) {
+        const bool lit = NoteMonitorMarks::LayerLit(ranges[i].keyL, ranges[i].keyR, note);
+        g.fillRect(CL[size_t(i)], CT[size_t(i)], kBarWidth, kBarHeight, lit ? kLit : kBack);
+    }
+}
+
 void WhatPlayWindow::TimerNT_Action()
 {
+    drawPending();
     QPainter g(&ggg_);
     g.fillRect(0, 0, 270, 6, kCleared);
     update(0, 0, 270, 6);
@@ -124,5 +140,5 @@ void WhatPlayWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), kBack);
-    p.drawImage(0, 0, ggg_);
+    p.drawImage(0, 0, GGG());
 }

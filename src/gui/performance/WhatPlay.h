@@ -21,7 +21,8 @@ public:
     // Shows one incoming note; the channel is not compared with any.
     void SetKeyNoteSm(qint64 channel, qint64 note);
     QTimer &TimerNT() { return timerNT_; }
-    const QImage &GGG() const { return ggg_; }
+    // The picture with every note shown so far drawn in.
+    const QImage &GGG();
     // The top-left corner of the bar of layer slot i.
     QPoint Bar(int i) const { return { CL[size_t(i)], CT[size_t(i)] }; }
     bool Closed() const { return closed_; }
@@ -34,10 +35,15 @@ protected:
 private:
     void Event_Open();
     void TimerNT_Action();
+    // Draws the notes shown since the last drawing: their marks, and the bars for the latest.
+    // A burst of notes is drawn once, when it is painted.
+    void drawPending();
 
     QImage ggg_;
     std::array<int, kSlots> CL {};
     std::array<int, kSlots> CT {};
     QTimer timerNT_;
+    std::array<bool, 128> pendingMarks_ {};
+    qint64 latest_ = -1;
     bool closed_ = false;
 };

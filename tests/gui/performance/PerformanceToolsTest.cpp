@@ -73,10 +73,7 @@ protected:
         b.LAY_X[1].SetValue(106, 61);
         b.LAY_X[1].SetValue(107, 127);
     }
-    static QColor bar(const WhatPlayWindow &w, int slot)
-    {
-        return w.GGG().pixelColor(w.Bar(slot) + QPoint(1, 1));
-    }
+    static QColor bar(WhatPlayWindow &w, int slot) { return w.GGG().pixelColor(w.Bar(slot) + QPoint(1, 1)); }
     // A note-on arriving from the instrument, through the queue and its drain.
     static void arrive(int channel, int note)
     {
@@ -126,8 +123,12 @@ TEST_F(NoteMonitor, ReadsTheEditBufferWithoutTheProgramWindow)
 {
     WhatPlayWindow &w = WhatPlay();
     w.show();
+    // A burst in one drain: every note is marked, the bars follow the latest.
+    Vyx_MIDI_Module::SysexFilter(shortMessage(0x93, 100, 0x40));
     arrive(3, 40);
     EXPECT_EQ(PrgCOMMOpen(), nullptr);
+    EXPECT_EQ(w.GGG().pixelColor(NoteMonitorMarks::MarkX(100), 0), WhatPlayWindow::kMark);
+    EXPECT_EQ(w.GGG().pixelColor(NoteMonitorMarks::MarkX(40), 0), WhatPlayWindow::kMark);
     EXPECT_EQ(bar(w, 0), WhatPlayWindow::kLit);
     EXPECT_EQ(bar(w, 1), WhatPlayWindow::kBack);
     Vyx_MIDI_Module::SysexFilter(shortMessage(0x80, 40, 0x40));  // note-offs are not queued
