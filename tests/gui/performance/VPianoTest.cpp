@@ -250,3 +250,51 @@ TEST_F(VPianoTest, TheSpotSetsTheWindowsTransparencyAndRemembersIt)
     other.show();
     EXPECT_FALSE(other.CTrans()->isVisible());
 }
+
+// The drawn controls alone: what the keyboard and the strips take and what they refuse.
+TEST(PianoControls, KeyboardAndStripsRefuseWhatLiesOutside)
+{
+    GrandPiano_Class keys;
+    keys.resize(639, 108);
+    QList<int> on, off;
+    QObject::connect(&keys, &GrandPiano_Class::Key_ON, [&](int n) { on << n; });
+    QObject::connect(&keys, &GrandPiano_Class::Key_OFF, [&](int n) { off << n; });
+    PointerEvents::Press(keys, { 10, 96 });  // the status band takes no press
+    PointerEvents::Press(keys, { 639, 10 });  // nor the control's width
+    PointerEvents::Press(keys, { 10, 10 }, Qt::RightButton);
+    EXPECT_TRUE(on.isEmpty());
+    PointerEvents::Press(keys, { 5, 70 });  // the first press after opening plays key 0
+    PointerEvents::DragTo(keys, { 30, 70 });  // DragMe is off: a drag plays nothing
+    PointerEvents::Release(keys, { 30, 70 });
+    EXPECT_EQ(on, QList<int> { 0 });
+    EXPECT_EQ(off, QList<int> { 0 });
+
+    keys.DragMe = true;
+    PointerEvents::Press(keys, { 5, 70 });
+    PointerEvents::DragTo(keys, { 5, 20 });  // a purely vertical move is not evaluated
+    PointerEvents::DragTo(keys, { 25, 70 });
+    PointerEvents::DragTo(keys, { 6, 70 });  // back onto a key of this gesture plays it again
+    PointerEvents::Release(keys, { 6, 70 });
+    EXPECT_EQ(on, (QList<int> { 0, 0, 2, 0 }));
+    EXPECT_EQ(off, (QList<int> { 0, 0, 2 }));
+    keys.Paint_KeyDN(128);
+    keys.Paint_KeyUP(-1);
+    EXPECT_FALSE(keys.KON(127));
+
+    ParameterP pitch(ParameterP::kPitch, 0, 127);
+    EXPECT_EQ(pitch.size(), QSize(18, 90));
+    int changes = 0;
+    QObject::connect(&pitch, &ParameterP::ValueChanged, [&] { ++changes; });
+    EXPECT_EQ(pitch.Value, 64);
+    QTest::keyClick(&pitch, Qt::Key_Up);
+    QTest::keyClick(&pitch, Qt::Key_Down);
+    QTest::keyClick(&pitch, Qt::Key_Down);
+    EXPECT_EQ(pitch.Value, 63);
+    EXPECT_EQ(changes, 3);
+    PointerEvents::Press(pitch, { 8, 40 });  // a click alone changes nothing
+    EXPECT_EQ(changes, 3);
+    pitch.SetValue(0);
+    QTest::keyClick(&pitch, Qt::Key_Down);  // past the bottom: dropped
+    EXPECT_EQ(pitch.Value, 0);
+    EXPECT_EQ(changes, 3);
+}
