@@ -32,15 +32,21 @@ WhatPlayWindow &prepare()
     return *window;
 }
 
+// Fills the queue to its capacity outside the timing.
+void fill(benchmark::State &state, ColClass &queue)
+{
+    state.PauseTiming();
+    for (int i = 0; i < ColClass::kCapacity; ++i)
+        queue.Add(i % 16, i % 128, 100);
+    state.ResumeTiming();
+}
+
 void BM_MonitorDrainsAFullQueue(benchmark::State &state)
 {
     WhatPlayWindow &w = prepare();
     ColClass &queue = *Vyx_MIDI_Module::PRMC;
     for (auto _ : state) {
-        state.PauseTiming();
-        for (int i = 0; i < ColClass::kCapacity; ++i)
-            queue.Add(i % 16, i % 128, 100);
-        state.ResumeTiming();
+        fill(state, queue);
         MIDI_Timers::TimerNTO_Action();
         benchmark::DoNotOptimize(w.grab());
     }
@@ -53,10 +59,7 @@ void BM_QueueDrainsWithoutMonitor(benchmark::State &state)
     prepare().close();
     ColClass &queue = *Vyx_MIDI_Module::PRMC;
     for (auto _ : state) {
-        state.PauseTiming();
-        for (int i = 0; i < ColClass::kCapacity; ++i)
-            queue.Add(i % 16, i % 128, 100);
-        state.ResumeTiming();
+        fill(state, queue);
         MIDI_Timers::TimerNTO_Action();
     }
 }
