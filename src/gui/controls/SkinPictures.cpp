@@ -10,6 +10,7 @@
 #include "app/Folders.h"
 #include "controls/KeyStrip.h"
 #include "controls/MixerPictures.h"
+#include "controls/SkinPicturesPiano.h"
 
 namespace SkinPictures {
 
@@ -360,6 +361,8 @@ QImage load(const QString &name)
             return d.make();
     if (QImage mixer = MixerPictures::Draw(name); !mixer.isNull())
         return mixer;
+    if (QImage piano = SkinPicturesPiano::Draw(name); !piano.isNull())
+        return piano;
     return blank(16, 16, QColor(0x40, 0x40, 0x40));
 }
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "app/Diagnostics.h"
 #include "performance/Key_Piano_Module.h"
+#include "performance/StatWin.h"
 
 namespace KeyPianoKeys {
 
@@ -41,9 +41,7 @@ void Install()
         if (state != Qt::ApplicationActive)
             Key_Piano_Module::ReleaseAll();
     });
-    Key_Piano_Module::ShowStatus = [](const QString &text) {
-        Diagnostics::log(QStringLiteral("keyboard status strip is not available yet: ") + text);
-    };
+    Key_Piano_Module::ShowStatus = [](const QString &text) { StatWin::Show(text); };
 }
 
 }  // namespace KeyPianoKeys

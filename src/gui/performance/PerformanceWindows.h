@@ -1,20 +1,15 @@
 #pragma once
-#include "app/StandInWindow.h"
-#include "app/WindowFlags.h"
+#include "performance/CCSliders.h"
+#include "performance/DrumPad.h"
+#include "performance/VPiano.h"
+#include "performance/WhatPlay.h"
 
-// The virtual piano, the controller sliders and the note monitor.
-inline StandInWindow &VPiano() { return StandInWindow::Named(QStringLiteral("VPiano")); }
-inline StandInWindow &CCSliders()
-{
-    return StandInWindow::Named(QStringLiteral("CCSliders"), &WindowFlags::CCSliders_Win);
-}
+// The performance windows' single instances: the virtual piano (made once, only hidden when
+// closed), the controller sliders, the note monitor and the drum pads (made anew after closing).
+VPianoWindow &VPiano();
 inline void CCSliders_ShowMe()
 {
-    CCSliders().setWindowTitle(QStringLiteral("Controller Sliders"));
-    CCSliders().show();
+    CCSliders().ShowMe();
 }
-// The note monitor: the notes the instrument plays.
-inline StandInWindow &WhatPlay()
-{
-    return StandInWindow::Named(QStringLiteral("WhatPlay"), &WindowFlags::WhatPlay_Win);
-}
+WhatPlayWindow &WhatPlay();
+DrumPadWindow &DrumPad();

@@ -149,6 +149,9 @@ void PrgCOMMWindow::build()
     butC_[12] = wizard;
     butMod_ = headerButton(moonC_, 568, 31, 112, 18, QStringLiteral("Edit Mod Sources"));
     connect(butMod_, &Button_Class::Click, this, &PrgCOMMWindow::ButMod_Click);
+    butDP_ = headerButton(moonC_, 680, 31, 56, 18, QStringLiteral("Pads"));
+    butDP_->hide();
+    connect(butDP_, &Button_Class::Click, this, &PrgCOMMWindow::ButDP_Click);
 
     lcd_ = new LCDClass(moonC_);
     lcd_->setGeometry(QRect(QPoint(222, 11) - kMoonAt, QSize(270, 38)));
@@ -353,6 +356,8 @@ void PrgCOMMWindow::ButMod_Click()
 {
     modEdit_->ShowMe(QStringLiteral("VirDesc"), 0, 0, width(), height(), 0);
 }
+
+void PrgCOMMWindow::ButDP_Click() { DrumPad().show(); }
 
 void PrgCOMMWindow::ModEdit_OnShow()
 {

@@ -36,6 +36,8 @@ public:
     MoonPanelClass *MoonC() const { return moonC_; }
     Button_Class *ButC(int index) const;
     Button_Class *ButMod() const { return butMod_; }
+    // "Pads": made hidden, and nothing shows it.
+    Button_Class *ButDP() const { return butDP_; }
     LCDClass *LCD() const { return lcd_; }
     LayerSumCon *LSUM() const { return lsum_; }
     CMN_FXCon *CMN_FX() const { return cmnFX_; }
@@ -45,6 +47,7 @@ public:
 
     void ButC_Click(int index);
     void ButMod_Click();
+    void ButDP_Click();
     void HideCom(bool show);
     void HideFX(bool show);
     // Refreshes the common parameters the window shows, in the order of a whole block.
@@ -82,6 +85,7 @@ private:
     MoonPanelClass *moonC_ = nullptr;
     std::array<Button_Class *, 14> butC_ {};
     Button_Class *butMod_ = nullptr;
+    Button_Class *butDP_ = nullptr;
     LCDClass *lcd_ = nullptr;
     LayerSumCon *lsum_ = nullptr;
     CMN_FXCon *cmnFX_ = nullptr;

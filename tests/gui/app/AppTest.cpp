@@ -40,6 +40,7 @@
 #include "midi/MIDI_IOWindow.h"
 #include "model/VyxClass.h"
 #include "objects/PatIntEdit.h"
+#include "performance/PerformanceWindows.h"
 #include "program/LAYR.h"
 #include "program/PrgCOMM.h"
 #include "program/RenWin.h"
@@ -301,13 +302,11 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     struct Case { const char *item; const char *logLine; };
     const Case cases[] = {
-        { "OptionsVPiano", "window shown: VPiano" },
         { "DebugDebugWindow", "window shown: Debug" },
         { "DebugSysExORama", "window shown: SOR" },
         { "DebugNRPNORama", "window shown: NRPNORAMA" },
         { "DebugNRPNSliders", "window shown: NRPNSliders" },
         { "ModeMASTER", "window shown: MasterTab" },
-        { "OptionsCCSliders", "window shown: CCSliders" },
         { "SETUPEDITMixer", "window shown: MixerP" },
         { "DebugSysExComORama", "window shown: SORC" },
         { "FileLoadVyx", "window shown: Vyx_Loader" },
@@ -329,6 +328,10 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     EXPECT_TRUE(PrgCOMMOpen() && PrgCOMMOpen()->isVisible());
     EXPECT_TRUE(app.MenuCommand("PROGRAMEDITLayer"));
     EXPECT_TRUE(LAYROpen() && LAYROpen()->isVisible());
+    EXPECT_TRUE(app.MenuCommand("OptionsVPiano"));
+    EXPECT_TRUE(VPiano().isVisible());
+    EXPECT_TRUE(app.MenuCommand("OptionsCCSliders"));
+    EXPECT_TRUE(CCSliders().isVisible());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
         for (QWidget *w : QApplication::topLevelWidgets())

@@ -1,0 +1,72 @@
+#include "VPianoNotes.h"
+
+#include <QList>
+#include <array>
+#include <utility>
+
+#include "app/Declaration_Module.h"
+#include "midi/MIDI_Module.h"
+#include "performance/ChordClass.h"
+#include "performance/Key_Piano_Module.h"
+
+namespace VPianoNotes {
+
+namespace {
+
+struct Sounding
+{
+    int channel;
+    int note;
+    int releaseVelocity;
+};
+
+std::array<QList<Sounding>, 128> &held()
+{
+    static std::array<QList<Sounding>, 128> keys;
+    return keys;
+}
+
+bool validKey(int key)
+{
+    return key >= 0 && key < 128;
+}
+
+}  // namespace
+
+void Press(int key, qint64 note)
+{
+    if (!validKey(key))
+        return;
+    QList<Sounding> &sounding = held()[size_t(key)];
+    const int channel = int(Key_Piano_Module::MIDI_CH);
+    const ChordClass *chord = Declaration_Module::Chord;
+    if (chord && chord->ChordNo >= 1) {
+        const int velocity = int(Declaration_Module::MIDIVolume);
+        for (int n : chord->PlayChord(note))
+            sounding.append({ channel, n, velocity });
+    } else if (note >= 0 && note <= 127) {
+        Key_Piano_Module::FirePiano(note, Declaration_Module::MIDIVolume);
+        sounding.append({ channel, int(note), 0 });
+    }
+}
+
+void Release(int key)
+{
+    if (!validKey(key))
+        return;
+    const QList<Sounding> sounding = std::exchange(held()[size_t(key)], {});
+    for (const Sounding &s : sounding)
+        MIDI_Module::Send_CC(true, 0x80 + s.channel, s.note, s.releaseVelocity);
+}
+
+bool Held(int key)
+{
+    return validKey(key) && !held()[size_t(key)].isEmpty();
+}
+
+void Reset()
+{
+    held() = {};
+}
+
+}  // namespace VPianoNotes

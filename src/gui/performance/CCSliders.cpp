@@ -1,0 +1,274 @@
+#include "CCSliders.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Vyx_MIDI_Module.h"
+#include "performance/Key_Piano_Module.h"
+#include "performance/PerformanceMenus.h"
+
+namespace {
+
+const QColor kBack(0x19, 0x1A, 0x1C);
+const QColor kBox(0x35, 0x32, 0x43);
+const QColor kLetters(0xB7, 0xB3, 0xC6);
+const char *const kFootages[CCSlidersWindow::kSliders]
+    = { "16'", "5 1/3'", "8'", "4'", "2 2/3'", "2'", "1 3/5'", "1 1/3'", "1'" };
+
+QFont stripFont()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(10);
+    f.setBold(true);
+    f.setItalic(true);
+    return f;
+}
+
+}  // namespace
+
+CCSlidersWindow::ParS::ParS(int index, QWidget *parent)
+    : ParameterANY(parent)
+{
+    setObjectName(QStringLiteral("ParS"));
+    Index = index;
+    setGeometry(20 + 50 * index, 22, 50, 174);
+    CntType = kSliderV;
+    Min = 0;
+    Max = 127;
+    SliderSize = 120;
+    ValueLabWidth = 40;
+    HasBevel = true;
+    SliderColor = QColor(0x14, 0x14, 0x16);
+    Caption = QString::number(kControllers[index]);
+    setFocusPolicy(Qt::NoFocus);
+    Init();
+}
+
+CCSlidersWindow &CCSliders()
+{
+    return SingleWindow<CCSlidersWindow>();
+}
+
+CCSlidersWindow::CCSlidersWindow()
+    : QWidget(
+        nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("CCSliders"));
+    setWindowTitle(QStringLiteral("Controller Sliders"));
+    setFixedSize(576, 218);
+    for (int i = 0; i < kSliders; ++i) {
+        ParS *slider = new ParS(i, this);
+        connect(slider, &CanvasParameter::ValueChanged, this,
+            [this, slider](qint64 v) { ParS_ValueChanged(slider, v); });
+        pars_[size_t(i)] = slider;
+    }
+    timCC_.setSingleShot(true);
+    timCC_.setInterval(10);
+    connect(&timCC_, &QTimer::timeout, this, &CCSlidersWindow::TimCC_Action);
+
+    midiBox_ = new QLabel(QStringLiteral("Ch"), this);
+    midiBox_->setGeometry(496, 22, 50, 13);
+    QFont f = midiBox_->font();
+    f.setPixelSize(12);
+    midiBox_->setFont(f);
+    midiBox_->setStyleSheet(QStringLiteral("color: #FFFFFF"));
+    midiBox_->setToolTip(QStringLiteral("MIDI Channel"));
+    midiBox_->installEventFilter(this);
+
+    canH1_ = new QLabel(this);
+    canH1_->setGeometry(20, -25, 450, 44);
+    canH1_->setPixmap(QPixmap::fromImage(captionStrip()));
+    canH_ = new QLabel(this);
+    canH_->setGeometry(20, 198, 450, 13);
+    canH_->setPixmap(QPixmap::fromImage(letterStrip()));
+
+    closeField_ = new QLineEdit(this);
+    closeField_->setGeometry(558, -45, 80, 22);
+    closeField_->setMaxLength(1);
+    closeField_->installEventFilter(this);
+
+    // Creation: the window is open and every slider knows its controller.
+    WindowFlags::CCSliders_Win = 1;
+    for (int i = 0; i < kSliders; ++i)
+        pars_[size_t(i)]->CCNumber = kControllers[i];
+    connect(&NOTIFY(), &Notify::controllerSlidersFollow, this, &CCSlidersWindow::Follow);
+}
+
+CCSlidersWindow::~CCSlidersWindow()
+{
+    if (!closed_)
+        WindowFlags::CCSliders_Win = 0;
+}
+
+QImage CCSlidersWindow::letterStrip() const
+{
+    QImage img(450, 13, QImage::Format_ARGB32_Premultiplied);
+    img.fill(kBack);
+    QPainter g(&img);
+    for (int i = 0; i < kSliders; ++i)
+        g.fillRect(50 * i + 1, 0, 48, 15, kBox);
+    g.setFont(stripFont());
+    g.setPen(kLetters);
+    for (int i = 0; i < kSliders; ++i)
+        g.drawText(50 * i + 22, 10, QString(QChar('A' + i)));
+    return img;
+}
+
+QImage CCSlidersWindow::captionStrip() const
+{
+    static const int kGaps[kSliders][2] = { { 17, 20 }, { 61, 35 }, { 116, 15 }, { 169, 15 }, { 209, 35 },
+        { 267, 15 }, { 307, 35 }, { 361, 32 }, { 417, 15 } };
+    static const int kCaptionX[kSliders] = { 20, 64, 119, 172, 212, 270, 310, 364, 420 };
+    QImage img(450, 44, QImage::Format_ARGB32_Premultiplied);
+    img.fill(kBack);
+    QPainter g(&img);
+    g.fillRect(0, 38, 450, 2, kBox);
+    for (const auto &gap : kGaps)
+        g.fillRect(gap[0], 38, gap[1], 2, kBack);
+    g.setFont(stripFont());
+    g.setPen(kLetters);
+    for (int i = 0; i < kSliders; ++i)
+        g.drawText(kCaptionX[i], 42, QString::fromLatin1(kFootages[i]));
+    return img;
+}
+
+void CCSlidersWindow::ShowMe()
+{
+    setWindowTitle(QStringLiteral("Controller Sliders"));
+    for (ParS *slider : pars_)
+        slider->SetMinMax(0, 127, true);
+    show();
+    raise();
+    activateWindow();
+    // Shown is as good as activated for the first loading, which must not wait for the focus.
+    if (!NoDump)
+        Event_Activate();
+}
+
+void CCSlidersWindow::SetSliders()
+{
+    for (int i = 0; i < kSliders; ++i)
+        pars_[size_t(i)]->SetValue(Vyx_MIDI_Module::CC_DATA[size_t(M_Channel)][size_t(kControllers[i])]);
+}
+
+void CCSlidersWindow::takeChannel()
+{
+    for (ParS *slider : pars_)
+        slider->Channel = M_Channel;
+    SetSliders();
+}
+
+void CCSlidersWindow::ParS_ValueChanged(ParS *slider, qint64 value)
+{
+    const int i = int(slider->Index);
+    slider->SetValue(value);
+    Vyx_MIDI_Module::CC_DATA[size_t(slider->Channel)][size_t(kControllers[i])] = value;
+    MIDI_Module::Send_CC(true, 0xB0 + int(slider->Channel), int(slider->CCNumber), int(value));
+}
+
+void CCSlidersWindow::MIDIbox_MouseDown()
+{
+    const QPoint at = mapToGlobal(midiBox_->pos());
+    if (const qint64 chosen = PerformanceMenus::Popchannel(at.x(), at.y()); chosen >= 0) {
+        M_Channel = chosen;
+        midiBox_->setText(QStringLiteral("Chn. ") + QString::number(M_Channel + 1));
+    }
+    takeChannel();
+}
+
+void CCSlidersWindow::Follow(int channel, int controller, int value)
+{
+    if (WindowFlags::CCSliders_Win <= 0 || channel != pars_[0]->Channel)
+        return;
+    for (int i = 0; i < kSliders; ++i) {
+        if (kControllers[i] != controller)
+            continue;
+        if (MacModule::MACX)
+            pars_[size_t(i)]->mValue = value;
+        else
+            pars_[size_t(i)]->SetValue(value);
+    }
+    // The redraw waits for a quiet moment, so a stream of controllers draws each slider once.
+    if (MacModule::MACX)
+        timCC_.start();
+}
+
+void CCSlidersWindow::TimCC_Action()
+{
+    for (ParS *slider : pars_)
+        slider->SetValue(slider->mValue);
+}
+
+void CCSlidersWindow::Event_Activate()
+{
+    // Only the first activation takes the editor's channel: later ones leave the label and the
+    // sliders' channel as they are, so the two always agree.
+    if (!NoDump) {
+        M_Channel = Declaration_Module::CUR_CHANNEL;
+        midiBox_->setText(QStringLiteral("Chn. ") + QString::number(M_Channel + 1));
+        takeChannel();
+        NoDump = true;
+    }
+    setFocus();
+    closeField_->setFocus();
+}
+
+void CCSlidersWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
+}
+
+bool CCSlidersWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == midiBox_ && event->type() == QEvent::MouseButtonPress) {
+        MIDIbox_MouseDown();
+        return false;
+    }
+    if (watched == closeField_ && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent *>(event)->text();
+        const int c = text.isEmpty() ? 0 : text.front().unicode();
+        if (text.toLower() == QLatin1String("w") || c == 27) {
+            close();
+            return true;
+        }
+        if (c < 32)
+            return false;
+        Key_Piano_Module::PlayNoteON(text.toLatin1());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CCSlidersWindow::closeEvent(QCloseEvent *event)
+{
+    closed_ = true;
+    WindowFlags::CCSliders_Win = 0;
+    QWidget::closeEvent(event);
+}
+
+void CCSlidersWindow::keyPressEvent(QKeyEvent *event)
+{
+    const QByteArray key = event->text().toLatin1();
+    if (!key.isEmpty() && uchar(key.front()) == 27)
+        close();
+    else
+        Key_Piano_Module::PlayNoteON(key);
+    event->ignore();
+}
+
+void CCSlidersWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), kBack);
+}

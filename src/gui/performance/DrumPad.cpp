@@ -1,0 +1,66 @@
+#include "DrumPad.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include "app/Win_Key_Down.h"
+#include "controls/Button_Class.h"
+#include "controls/KeyText.h"
+#include "performance/DrumPadCont.h"
+#include "protocol/NRPN_Module.h"
+
+DrumPadWindow::DrumPadWindow()
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("DrumPad"));
+    setWindowTitle(QStringLiteral(" Drum Pads"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(910, 203);
+    panel_ = new DrumPadCont(this);
+    panel_->setGeometry(0, 0, 910, 203);
+
+    label_ = new QLabel(QStringLiteral("Do not use - Under construction"), panel_);
+    label_->setGeometry(242, 161, 466, 26);
+    QFont f = label_->font();
+    f.setPixelSize(27);  // the whole warning fits its 466 pixels
+    f.setItalic(true);
+    label_->setFont(f);
+    label_->setStyleSheet(QStringLiteral("color: #FF8000"));
+
+    exitC_ = new Button_Class(panel_);
+    exitC_->setGeometry(814, 161, 52, 18);
+    exitC_->Caption = QStringLiteral("OK");
+    exitC_->Bold = true;
+    exitC_->FontSize = 10;
+    exitC_->TextColor = QColor(0xEF, 0xEF, 0xEF);
+    exitC_->Style = 5;
+    connect(exitC_, &Button_Class::Click, this, &QWidget::close);
+}
+
+void DrumPadWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setFocus();
+        NRPN_Module::NRPN_1 = 0;
+    }
+}
+
+void DrumPadWindow::closeEvent(QCloseEvent *event)
+{
+    closed_ = true;
+    QWidget::closeEvent(event);
+}
+
+void DrumPadWindow::keyPressEvent(QKeyEvent *event)
+{
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
+}
+
+void DrumPadWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor(0x15, 0x24, 0x31));
+}

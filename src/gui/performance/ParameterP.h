@@ -1,0 +1,41 @@
+#pragma once
+#include <QWidget>
+
+// A vertical wheel strip of the virtual piano: a track with a thumb, the maximum at the top. A
+// drag, a wheel turn or an arrow key changes Value and raises ValueChanged; SetValue shows a
+// value without raising it. The pitch wheel (kind 31) starts at the centre, 64.
+class ParameterP : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 kModulation = 30;
+    static constexpr qint64 kPitch = 31;
+
+    // Takes the track picture's size, as the strip does when it opens.
+    ParameterP(qint64 cntType, qint64 min, qint64 max, QWidget *parent = nullptr);
+
+    qint64 Value = 0;
+    qint64 Min = 0;
+    qint64 Max = 0;
+    qint64 mValue = -99;
+    float Range = 0.0f;
+    qint64 CntType = 0;
+
+    void SetMinMax(qint64 min, qint64 max);
+    void Increment(qint64 step);
+    void SetValue(qint64 v);
+    // Top y of the thumb as drawn.
+    int ThumbTop() const;
+
+signals:
+    void ValueChanged();
+    void MouseUp();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};

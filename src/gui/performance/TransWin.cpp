@@ -1,0 +1,69 @@
+#include "TransWin.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QSlider>
+
+#include "app/Declaration_Module.h"
+#include "app/SingleWindows.h"
+
+TransWin &TransWin::Instance()
+{
+    static QPointer<TransWin> window;
+    if (!window) {
+        window = new TransWin;
+        SingleWindows::Add(window);
+    }
+    return *window;
+}
+
+TransWin::TransWin()
+    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("TransWin"));
+    setFixedSize(160, 35);
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setGeometry(9, 6, 100, 23);
+    slider_->setRange(10, 100);
+    slider_->setValue(100);
+    slider_->setSingleStep(1);
+    slider_->setPageStep(20);
+    slider_->setTracking(true);
+    slider_->setTickPosition(QSlider::NoTicks);
+    label_ = new QLabel(QStringLiteral("0"), this);
+    label_->setGeometry(121, 6, 34, 20);
+    QFont f = label_->font();
+    f.setPixelSize(12);
+    label_->setFont(f);
+    label_->setStyleSheet(QStringLiteral("color: #000000"));
+    connect(slider_, &QSlider::valueChanged, this, &TransWin::Slider1_ValueChanged);
+}
+
+void TransWin::ShowMe(QWidget *window, int slot)
+{
+    FFF = window;
+    PIndex = slot;
+    auto &remembered = Declaration_Module::TransPar;
+    if (slot >= 0 && slot < int(remembered.size()) && remembered[size_t(slot)] > 0)
+        slider_->setValue(int(remembered[size_t(slot)]));
+    label_->setText(QString::number(slider_->value()) + QStringLiteral(" %"));
+    show();
+    raise();
+}
+
+void TransWin::Slider1_ValueChanged(int value)
+{
+    label_->setText(QString::number(value) + QStringLiteral(" %"));
+    if (FFF)
+        FFF->setWindowOpacity(float(value) / 100.0f);
+    auto &remembered = Declaration_Module::TransPar;
+    if (PIndex >= 0 && PIndex < int(remembered.size()))
+        remembered[size_t(PIndex)] = value;
+}
+
+void TransWin::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
+        hide();
+}

@@ -1,0 +1,144 @@
+#include "WhatPlay.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <utility>
+
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/Win_Key_Down.h"
+#include "app/WindowFlags.h"
+#include "controls/KeyText.h"
+#include "controls/SkinPictures.h"
+#include "performance/NoteMonitorLayers.h"
+#include "performance/NoteMonitorMarks.h"
+
+const QColor WhatPlayWindow::kBack(0x0F, 0x22, 0x37);
+const QColor WhatPlayWindow::kLit(0x00, 0x84, 0x84);
+const QColor WhatPlayWindow::kMark(0x00, 0xFF, 0xFF);
+const QColor WhatPlayWindow::kCleared(0x11, 0x27, 0x40);
+
+namespace {
+
+constexpr int kBarWidth = 94;
+constexpr int kBarHeight = 4;
+
+}  // namespace
+
+WhatPlayWindow::WhatPlayWindow()
+    : QWidget(nullptr,
+        Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::WindowMinimizeButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("WhatPlay"));
+    setWindowTitle(QStringLiteral("Layer Monitor"));
+    setFixedSize(270, 240);
+    timerNT_.setSingleShot(true);
+    timerNT_.setInterval(NoteMonitorMarks::kClearMs);
+    connect(&timerNT_, &QTimer::timeout, this, &WhatPlayWindow::TimerNT_Action);
+    connect(&NOTIFY(), &Notify::noteMonitorMark, this, [this](int channel, int note) {
+        if (WindowFlags::WhatPlay_Win > 0)
+            SetKeyNoteSm(channel, note);
+    });
+    Event_Open();
+}
+
+WhatPlayWindow::~WhatPlayWindow()
+{
+    if (!closed_)
+        WindowFlags::WhatPlay_Win = 0;
+}
+
+void WhatPlayWindow::Event_Open()
+{
+    WindowFlags::WhatPlay_Win = 1;
+    ggg_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    ggg_.fill(kBack);
+    QPainter g(&ggg_);
+    g.drawImage(0, 7, SkinPictures::Get(QStringLiteral("uOct127")));
+    for (int i = 0; i < kSlots / 2; ++i) {
+        CL[size_t(i)] = 30;
+        CL[size_t(i + 16)] = 160;
+        CT[size_t(i)] = CT[size_t(i + 16)] = 45 + 12 * i;
+    }
+    QFont f = font();
+    f.setPixelSize(10);
+    g.setFont(f);
+    g.setPen(QColor(0xFF, 0xFF, 0xFF));
+    for (int j = 0; j < kSlots; ++j)
+        g.drawText(CL[size_t(j)] - 18, CT[size_t(j)] + 8, QString::number(j + 1) + QLatin1Char('.'));
+    g.setPen(QColor(0x6C, 0x6C, 0x6C));
+    g.setBrush(Qt::NoBrush);
+    for (int k = 0; k < kSlots; ++k)
+        g.drawRoundedRect(CL[size_t(k)], CT[size_t(k)], 100, 8, 2, 2);
+    for (int i = 0; i < kSlots; ++i) {
+        CL[size_t(i)] += 3;
+        CT[size_t(i)] += 2;
+    }
+}
+
+void WhatPlayWindow::SetKeyNoteSm(qint64, qint64 note)
+{
+    if (note < 0 || note > 127)
+        return;
+    pendingMarks_[size_t(note)] = true;
+    latest_ = note;
+    update();
+    timerNT_.start();
+}
+
+const QImage &WhatPlayWindow::GGG()
+{
+    drawPending();
+    return ggg_;
+}
+
+void WhatPlayWindow::drawPending()
+{
+    if (latest_ < 0)
+        return;
+    QPainter g(&ggg_);
+    for (int n = 0; n < 128; ++n)
+        if (std::exchange(pendingMarks_[size_t(n)], false))
+            g.fillRect(NoteMonitorMarks::MarkX(n), 0, 2, 5, kMark);
+    const qint64 note = std::exchange(latest_, -1);
+    const QList<NoteMonitorLayers::Range> ranges = NoteMonitorLayers::Ranges(Declaration_Module::CUR_CHANNEL);
+    for (int i = 0; i < ranges.size() && i < kSlots; ++i) {
+        const bool lit = NoteMonitorMarks::LayerLit(ranges[i].keyL, ranges[i].keyR, note);
+        g.fillRect(CL[size_t(i)], CT[size_t(i)], kBarWidth, kBarHeight, lit ? kLit : kBack);
+    }
+}
+
+void WhatPlayWindow::TimerNT_Action()
+{
+    drawPending();
+    QPainter g(&ggg_);
+    g.fillRect(0, 0, 270, 6, kCleared);
+    update(0, 0, 270, 6);
+    for (int i = 0; i < kSlots; ++i) {
+        g.fillRect(CL[size_t(i)], CT[size_t(i)], kBarWidth, kBarHeight, kCleared);
+        update(CL[size_t(i)], CT[size_t(i)], kBarWidth, kBarHeight);
+    }
+}
+
+void WhatPlayWindow::closeEvent(QCloseEvent *event)
+{
+    closed_ = true;
+    WindowFlags::WhatPlay_Win = 0;
+    timerNT_.stop();
+    QWidget::closeEvent(event);
+}
+
+void WhatPlayWindow::keyPressEvent(QKeyEvent *event)
+{
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
+}
+
+void WhatPlayWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kBack);
+    p.drawImage(0, 0, GGG());
+}

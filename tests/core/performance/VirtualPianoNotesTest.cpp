@@ -1,0 +1,92 @@
+#include "core/midi/MidiTestFixture.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "performance/ChordClass.h"
+#include "performance/NoteMonitorLayers.h"
+#include "performance/VPianoNotes.h"
+
+// The virtual piano's keys against the simulated instrument, which records every message it gets.
+class VirtualPianoNotes : public MidiTest
+{
+protected:
+    void SetUp() override
+    {
+        MidiTest::SetUp();
+        VPianoNotes::Reset();
+        Declaration_Module::MIDIVolume = 100;
+        Declaration_Module::Chord = &chord;
+    }
+    void TearDown() override
+    {
+        VPianoNotes::Reset();
+        Declaration_Module::Chord = nullptr;
+        MidiTest::TearDown();
+    }
+    QStringList sent() { return hexList(vyx->takeReceived()); }
+
+    ChordClass chord;
+};
+
+TEST_F(VirtualPianoNotes, ASingleNoteEndsWithReleaseVelocityZero)
+{
+    Key_Piano_Module::MIDI_CH = 3;
+    VPianoNotes::Press(24, 60);
+    EXPECT_TRUE(VPianoNotes::Held(24));
+    EXPECT_EQ(sent(), QStringList { "93 3C 64" });
+    VPianoNotes::Release(24);
+    VPianoNotes::Release(24);  // a second release finds nothing held
+    EXPECT_EQ(sent(), QStringList { "83 3C 00" });
+    EXPECT_FALSE(VPianoNotes::Held(24));
+}
+
+// Whatever changes while a key is held, its release ends the notes its press started.
+TEST_F(VirtualPianoNotes, TheReleaseRepeatsWhatThePressSent)
+{
+    chord.Choose(8);  // "Major 7 (2)"
+    VPianoNotes::Press(79, 115);
+    EXPECT_EQ(sent(), (QStringList { "90 73 64", "90 7A 64", "90 7D 64", "90 7F 64" }));
+    Key_Piano_Module::MIDI_CH = 7;
+    Declaration_Module::MIDIVolume = 20;
+    chord.Choose(0);
+    VPianoNotes::Release(79);
+    EXPECT_EQ(sent(), (QStringList { "80 73 64", "80 7A 64", "80 7D 64", "80 7F 64" }));
+
+    VPianoNotes::Press(70, 142);  // above 127: nothing on, nothing off
+    VPianoNotes::Release(70);
+    EXPECT_TRUE(sent().isEmpty());
+    VPianoNotes::Press(128, 60);
+    VPianoNotes::Release(-1);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(VirtualPianoNotes, AKeyPlayedTwiceInOneGestureEndsBothNotes)
+{
+    VPianoNotes::Press(0, 36);
+    Key_Piano_Module::MIDI_CH = 1;
+    VPianoNotes::Press(0, 36);
+    EXPECT_EQ(sent(), (QStringList { "90 24 64", "91 24 64" }));
+    VPianoNotes::Release(0);
+    EXPECT_EQ(sent(), (QStringList { "80 24 00", "81 24 00" }));
+}
+
+TEST(NoteMonitorLayerRanges, ComeFromTheChannelsEditBuffer)
+{
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    VyxProgClass &b = *Program_Banks_Module::VyxEDIT[2];
+    b.ProgramLayerNo = 2;
+    b.LAY_X[0].SetValue(106, 36);
+    b.LAY_X[0].SetValue(107, 60);
+    b.LAY_X[1].SetValue(106, 61);
+    b.LAY_X[1].SetValue(107, 127);
+    const QList<NoteMonitorLayers::Range> ranges = NoteMonitorLayers::Ranges(2);
+    ASSERT_EQ(ranges.size(), 2);
+    EXPECT_EQ(ranges[0].keyL, 36);
+    EXPECT_EQ(ranges[0].keyR, 60);
+    EXPECT_EQ(ranges[1].keyL, 61);
+    EXPECT_EQ(ranges[1].keyR, 127);
+    b.Qrnon = true;  // an organ program lights no layer
+    EXPECT_TRUE(NoteMonitorLayers::Ranges(2).isEmpty());
+    EXPECT_TRUE(NoteMonitorLayers::Ranges(-1).isEmpty());
+    EXPECT_TRUE(NoteMonitorLayers::Ranges(99).isEmpty());
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+}

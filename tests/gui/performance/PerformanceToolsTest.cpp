@@ -1,0 +1,275 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "../controls/PointerEvents.h"
+#include "PerformanceFixture.h"
+#include "app/Notify.h"
+#include "controls/Button_Class.h"
+#include "controls/ParameterANY.h"
+#include "midi/MIDI_Timers.h"
+#include "performance/DrumPadCont.h"
+#include "performance/NoteMonitorMarks.h"
+#include "performance/PerformanceWindows.h"
+#include "performance/StatWin.h"
+#include "program/PrgCOMM.h"
+#include "protocol/NRPN_Module.h"
+
+namespace {
+
+QByteArray shortMessage(int status, int data1, int data2)
+{
+    return QByteArray().append(char(status)).append(char(data1)).append(char(data2));
+}
+
+}  // namespace
+
+class PerformanceTools : public PerformanceTest
+{
+};
+
+// The computer keyboard's lines show in the strip, which closes a second after the latest.
+TEST_F(PerformanceTools, StatusStripShowsTheLatestLineAndClosesItself)
+{
+    Key_Piano_Module::ShowStatus = [](const QString &text) { StatWin::Show(text); };
+    Key_Piano_Module::PlayNoteON("p");
+    StatWin &strip = StatWin::Instance();
+    EXPECT_TRUE(strip.isVisible());
+    EXPECT_EQ(strip.size(), QSize(275, 20));
+    EXPECT_EQ(strip.Stat()->text(), "Octave 4");
+    EXPECT_TRUE(strip.Timer1().isActive());
+    EXPECT_TRUE(strip.Timer1().isSingleShot());
+    EXPECT_EQ(strip.Timer1().interval(), 1000);
+    screenshot(strip, "StatWin");
+
+    Key_Piano_Module::PlayNoteON("'");  // the piano is closed: the strip says it
+    EXPECT_EQ(&StatWin::Instance(), &strip);
+    EXPECT_EQ(strip.Stat()->text(), "Sustain ON");
+    EXPECT_EQ(sent(), QStringList { "B0 40 7F" });
+
+    NRPN_Module::NRPN_1 = 5;
+    QTest::keyClick(&strip, Qt::Key_Z);  // typed into the strip, the key plays
+    EXPECT_EQ(sent(), (QStringList { "90 48 64", "80 48 64" }));
+    QPointer<StatWin> first(&strip);
+    strip.Timer1().setInterval(0);
+    strip.Timer1().start();
+    EXPECT_TRUE(PumpEvents::until([&] { return !first || first->Closed(); }));
+    PumpEvents::settle();
+    Key_Piano_Module::PlayNoteON("u");
+    EXPECT_EQ(StatWin::Instance().Stat()->text(), "Note Velocity: 95");
+    EXPECT_FALSE(StatWin::Instance().Closed());
+}
+
+class NoteMonitor : public PerformanceTest
+{
+protected:
+    void SetUp() override
+    {
+        PerformanceTest::SetUp();
+        VyxProgClass &b = *Program_Banks_Module::VyxEDIT[0];
+        b.ProgramLayerNo = 2;
+        b.LAY_X[0].SetValue(106, 36);
+        b.LAY_X[0].SetValue(107, 60);
+        b.LAY_X[1].SetValue(106, 61);
+        b.LAY_X[1].SetValue(107, 127);
+    }
+    static QColor bar(WhatPlayWindow &w, int slot) { return w.GGG().pixelColor(w.Bar(slot) + QPoint(1, 1)); }
+    // A note-on arriving from the instrument, through the queue and its drain.
+    static void arrive(int channel, int note)
+    {
+        Vyx_MIDI_Module::SysexFilter(shortMessage(0x90 + channel, note, 0x40));
+        MIDI_Timers::TimerNTO_Action();
+    }
+};
+
+TEST_F(NoteMonitor, OpensFromTheProgramWindowsButtonAndMarksIncomingNotes)
+{
+    PrgCOMMWindow &common = PrgCOMM();
+    common.show();
+    common.ButC_Click(11);
+    WhatPlayWindow &w = WhatPlay();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "Layer Monitor");
+    EXPECT_EQ(w.size(), QSize(270, 240));
+    EXPECT_EQ(WindowFlags::WhatPlay_Win, 1);
+    EXPECT_EQ(bar(w, 0), WhatPlayWindow::kBack);
+
+    arrive(5, 60);  // any channel shows
+    EXPECT_EQ(w.GGG().pixelColor(NoteMonitorMarks::MarkX(60), 0), WhatPlayWindow::kMark);
+    EXPECT_EQ(bar(w, 0), WhatPlayWindow::kLit);  // 60 is layer 1's upper bound
+    EXPECT_EQ(bar(w, 1), WhatPlayWindow::kBack);
+    EXPECT_EQ(bar(w, 2), WhatPlayWindow::kBack);
+    arrive(0, 127);
+    EXPECT_EQ(w.GGG().pixelColor(265, 0), WhatPlayWindow::kMark);
+    EXPECT_EQ(w.GGG().pixelColor(NoteMonitorMarks::MarkX(60), 0), WhatPlayWindow::kMark);  // marks stay
+    EXPECT_EQ(bar(w, 0), WhatPlayWindow::kBack);
+    EXPECT_EQ(bar(w, 1), WhatPlayWindow::kLit);
+    EXPECT_TRUE(w.TimerNT().isActive());
+    EXPECT_EQ(w.TimerNT().interval(), 1000);
+    screenshot(w, "WhatPlay");
+
+    w.TimerNT().setInterval(0);
+    EXPECT_TRUE(PumpEvents::until([&] { return !w.TimerNT().isActive(); }));
+    EXPECT_EQ(w.GGG().pixelColor(265, 0), WhatPlayWindow::kCleared);
+    for (int slot : { 0, 1, 31 })
+        EXPECT_EQ(bar(w, slot), WhatPlayWindow::kCleared) << slot;
+
+    common.close();  // the program window takes the monitor with it
+    EXPECT_EQ(WindowFlags::WhatPlay_Win, 0);
+}
+
+// The layers come from the edit buffer: a note never makes the program window.
+TEST_F(NoteMonitor, ReadsTheEditBufferWithoutTheProgramWindow)
+{
+    WhatPlayWindow &w = WhatPlay();
+    w.show();
+    // A burst in one drain: every note is marked, the bars follow the latest.
+    Vyx_MIDI_Module::SysexFilter(shortMessage(0x93, 100, 0x40));
+    arrive(3, 40);
+    EXPECT_EQ(PrgCOMMOpen(), nullptr);
+    EXPECT_EQ(w.GGG().pixelColor(NoteMonitorMarks::MarkX(100), 0), WhatPlayWindow::kMark);
+    EXPECT_EQ(w.GGG().pixelColor(NoteMonitorMarks::MarkX(40), 0), WhatPlayWindow::kMark);
+    EXPECT_EQ(bar(w, 0), WhatPlayWindow::kLit);
+    EXPECT_EQ(bar(w, 1), WhatPlayWindow::kBack);
+    Vyx_MIDI_Module::SysexFilter(shortMessage(0x80, 40, 0x40));  // note-offs are not queued
+    EXPECT_EQ(Vyx_MIDI_Module::PRMC->Count, 0);
+    w.close();
+    PumpEvents::settle();
+    arrive(3, 40);  // closed: nothing is queued
+    EXPECT_EQ(Vyx_MIDI_Module::PRMC->Count, 0);
+}
+
+TEST_F(PerformanceTools, DrumPadsOpenFromTheHiddenButtonAndPlayByHeight)
+{
+    PrgCOMMWindow &common = PrgCOMM();
+    common.show();
+    EXPECT_TRUE(common.ButDP()->isHidden());
+    EXPECT_EQ(common.ButDP()->Caption, "Pads");
+    common.ButDP_Click();
+    DrumPadWindow &w = DrumPad();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), " Drum Pads");
+    EXPECT_EQ(w.size(), QSize(910, 203));
+    EXPECT_EQ(w.StaticText1()->text(), "Do not use - Under construction");
+    DrumPadCont &panel = *w.DrumPadCont1();
+    const int notes[] = { 36, 40, 47, 43, 55, 59, 62, 71 };
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(panel.Pad(i)->KNote, notes[i]);
+        EXPECT_EQ(panel.DKey(i)->mValue, notes[i]);
+        EXPECT_EQ(panel.LabN(i)->text(), QString::number(i + 1));
+    }
+    EXPECT_EQ(panel.ParD()->GetCaption(), "0%");
+
+    // Loud at the top, soft low down, never silent; the release ends the note where it went.
+    const std::pair<int, const char *> presses[] = { { 0, "7F" }, { 45, "3F" }, { 89, "01" }, { 99, "01" } };
+    for (const auto &[y, velocity] : presses) {
+        PointerEvents::Press(*panel.Pad(0), { 50, y });
+        EXPECT_TRUE(panel.Pad(0)->Down);
+        Key_Piano_Module::MIDI_CH = 3;
+        PointerEvents::Release(*panel.Pad(0), { 50, y });
+        EXPECT_FALSE(panel.Pad(0)->Down);
+        EXPECT_EQ(
+            sent(), (QStringList { QStringLiteral("90 24 %1").arg(QLatin1String(velocity)), "80 24 00" }))
+            << y;
+        Key_Piano_Module::MIDI_CH = 0;
+    }
+    PointerEvents::Press(*panel.Pad(7), { 50, 10 });
+    screenshot(w, "DrumPad");
+    PointerEvents::Release(*panel.Pad(7), { 50, 10 });
+    EXPECT_EQ(sent(), (QStringList { "90 47 71", "80 47 00" }));
+
+    QTest::keyClick(&w, Qt::Key_Z);  // typed keys play
+    EXPECT_EQ(sent(), (QStringList { "90 3C 64", "80 3C 64" }));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.Closed());
+    PumpEvents::settle();
+    common.ButDP_Click();
+    DrumPadWindow &again = DrumPad();
+    EXPECT_NE(&again, &w);
+    EXPECT_EQ(again.DrumPadCont1()->ParD()->GetCaption(), "0%");
+    QTest::mouseClick(again.ExitC(), Qt::LeftButton);
+    EXPECT_TRUE(again.Closed());
+}
+
+class ControllerSliders : public PerformanceTest
+{
+protected:
+    CCSlidersWindow &open(int channel)
+    {
+        Declaration_Module::CUR_CHANNEL = channel;
+        EXPECT_TRUE(command("OptionsCCSliders"));
+        CCSlidersWindow &w = CCSliders();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        vyx->clearReceived();
+        return w;
+    }
+    void TearDown() override
+    {
+        Declaration_Module::CUR_CHANNEL = 0;
+        PerformanceTest::TearDown();
+    }
+};
+
+TEST_F(ControllerSliders, SlidersSendTheirControllerOnTheLabelsChannel)
+{
+    Vyx_MIDI_Module::CC_DATA[4][26] = 33;
+    CCSlidersWindow &w = open(4);
+    EXPECT_EQ(w.windowTitle(), "Controller Sliders");
+    EXPECT_EQ(w.size(), QSize(576, 218));
+    EXPECT_EQ(WindowFlags::CCSliders_Win, 1);
+    EXPECT_EQ(w.MIDIbox()->text(), "Chn. 5");
+    EXPECT_EQ(w.Slider(6)->mValue, 33);  // loaded from the controller table
+    const int controllers[] = { 12, 13, 22, 23, 24, 25, 26, 27, 28 };
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(w.Slider(i)->CCNumber, controllers[i]);
+        EXPECT_EQ(w.Slider(i)->Channel, 4);
+        EXPECT_EQ(w.Slider(i)->geometry(), QRect(20 + 50 * i, 22, 50, 174));
+    }
+    screenshot(w, "CCSliders");
+
+    emit w.Slider(3)->ValueChanged(100);
+    EXPECT_EQ(sent(), QStringList { "B4 17 64" });
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[4][23], 100);
+    EXPECT_EQ(w.Slider(3)->mValue, 100);
+
+    MenuPicker picker;
+    picker.picks = { pick("Channel 16"), nullptr };
+    PointerEvents::Press(*w.MIDIbox(), { 2, 2 });
+    EXPECT_EQ(picker.shown.front().size(), 16);
+    EXPECT_EQ(w.MIDIbox()->text(), "Chn. 16");
+    emit w.Slider(0)->ValueChanged(127);
+    EXPECT_EQ(sent(), QStringList { "BF 0C 7F" });
+    EXPECT_EQ(w.Slider(6)->mValue, 0);  // a channel never used loads 0
+    PointerEvents::Press(*w.MIDIbox(), { 2, 2 });  // dismissed: the channel stays
+    EXPECT_EQ(w.MIDIbox()->text(), "Chn. 16");
+    EXPECT_EQ(w.Slider(0)->Channel, 15);
+    EXPECT_EQ(w.windowTitle(), "Controller Sliders");
+}
+
+TEST_F(ControllerSliders, SlidersFollowControllersOnTheirChannel)
+{
+    CCSlidersWindow &w = open(4);
+    Vyx_MIDI_Module::SysexFilter(shortMessage(0xB4, 26, 64));
+    Vyx_MIDI_Module::SysexFilter(shortMessage(0xB4, 7, 90));  // not a drawbar
+    Vyx_MIDI_Module::SysexFilter(shortMessage(0xB2, 27, 50));  // another channel
+    EXPECT_TRUE(w.TimCC().isActive());
+    w.TimCC_Action();
+    EXPECT_EQ(w.Slider(6)->mValue, 64);
+    EXPECT_EQ(w.Slider(6)->nValue, 64);
+    EXPECT_EQ(w.Slider(7)->mValue, 0);
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[2][27], 50);
+
+    // Typed keys play; "w" closes; afterwards controllers still reach the table.
+    QTest::keyClick(w.CloseField(), Qt::Key_Z);
+    EXPECT_EQ(sent(), (QStringList { "90 3C 64", "80 3C 64" }));
+    EXPECT_EQ(w.windowTitle(), "Controller Sliders");
+    QTest::keyClick(w.CloseField(), Qt::Key_W);
+    EXPECT_TRUE(w.Closed());
+    EXPECT_EQ(WindowFlags::CCSliders_Win, 0);
+    PumpEvents::settle();
+    Vyx_MIDI_Module::SysexFilter(shortMessage(0xB4, 28, 11));
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[4][28], 11);
+    CCSlidersWindow &again = open(4);
+    EXPECT_NE(&again, nullptr);
+    EXPECT_EQ(again.Slider(8)->mValue, 11);
+}
