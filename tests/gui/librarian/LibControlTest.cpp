@@ -9,6 +9,7 @@
 #include "controls/QmsGridControl.h"
 #include "files/Vyx_File_Module.h"
 #include "gui/dialogs/DialogSimFixture.h"
+#include "gui/params/MenuPicker.h"
 #include "librarian/LibControl.h"
 #include "objects/ObjectSelect_Module.h"
 #include "setup/SongSelect.h"
@@ -156,4 +157,26 @@ TEST_F(LibControlTest, SaveIsRefusedForKindsWithoutABankFile)
     EXPECT_EQ(ui.messages, QStringList { QStringLiteral("Samples cannot be saved as a bank file.") });
     EXPECT_TRUE(ui.fileTitles.isEmpty());
     EXPECT_FALSE(QFile::exists(ui.fileAnswer));
+}
+
+TEST_F(LibControlTest, EditMenuWaitsForAnInstrumentObjectAndTheMidiMenuDoesNot)
+{
+    LibControl c;
+    c.InitializeLib(133);
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    MenuPicker picker;
+    QTest::mouseClick(c.ButEDIT(), Qt::LeftButton);
+    EXPECT_TRUE(picker.shown.empty());
+    QTest::mouseClick(c.ButMIDI(), Qt::LeftButton);
+    ASSERT_EQ(picker.shown.size(), 1u);
+    EXPECT_TRUE(picker.shown[0].contains(QStringLiteral("Send Keymaps Data")));
+
+    store().KeyMap(2).CopyFrom(QByteArray("Split").leftJustified(60, '\0'));
+    c.GridShowType_BN(c.Model().GridMode_BN);  // found: ID 2 alone
+    pick(c.BnGrid(), 0);
+    EXPECT_EQ(c.Model().Cur_obj_Bn, 2);
+    QTest::mouseClick(c.ButEDIT(), Qt::LeftButton);
+    ASSERT_EQ(picker.shown.size(), 2u);
+    EXPECT_TRUE(picker.shown[1].contains(QStringLiteral("Copy Split")));
 }
