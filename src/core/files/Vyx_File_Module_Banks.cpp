@@ -204,6 +204,9 @@ bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &file
     }
     const bool sort
         = UI().question(QStringLiteral("Sort bank programs into corresponding library categories?"));
+    // The user's library comes in first, so that shut-down writes back both.
+    if (!Lib_Prg_Module::LIB_PRG_On)
+        Lib_Prg_Module::Load_Preferences_Library();
     const int shown = qBound(0, Lib_Prg_Module::Cur_LPrgCat, Lib_Prg_Module::kShownRows - 1);
     int refused = 0;
     for (const ObjProgramClass &p : programs) {
@@ -213,6 +216,8 @@ bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &file
         if (!Lib_Prg_Module::Append(row, p))
             ++refused;
     }
+    if (Lib_Prg_Module::Win_Lib > 0 && Lib_Prg_Module::RefreshAll)
+        Lib_Prg_Module::RefreshAll();
     if (refused)
         UI().message(
             QStringLiteral("%1 programs were not imported: their library category is full.").arg(refused));

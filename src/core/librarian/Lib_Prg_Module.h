@@ -1,64 +1,93 @@
 #pragma once
 #include <QByteArray>
-
-// The program library.
-namespace Lib_Prg_Module {
-
-// The library has been used in this run; shut-down saves it only then.
-inline bool LIB_PRG_On = false;
-
-// The library in memory holds what the user's library file held at start-up (or there was no
-// such file). Only then may shut-down write it over that file: a library that was never read
-// from it would replace the user's library by an empty one. Set by the library's loader; nothing
-// loads the library yet, so it stays false.
-inline bool LIB_PRG_Loaded = false;
-
-// The whole library as text (categories in order, one tagged record per entry).
-inline QByteArray F_Collect_Library_Program() { return {}; }
-
-}  // namespace Lib_Prg_Module
-
+#include <QString>
+#include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "model/ObjProgramClass.h"
 
-// The library's programs: one row of images per category (rows 0-25; the librarian shows 0-20).
+// The program library: programs kept on disk outside the instrument, one row of images per main
+// program category, read from and written to the library file (".vprl"; the editor's own copy is
+// "hvy.vprl" in the preferences folder).
 namespace Lib_Prg_Module {
 
 inline constexpr int kRows = 26;
-inline constexpr int kShownRows = 21;
+inline constexpr int kShownRows = 21;  // categories 0-20; rows 21-25 are never listed or saved
 inline constexpr int kRowEntries = 32001;  // positions 0-32000
 
+// The library's programs; LIB_PRG[c][k] for k below LIB_PRG_SIZE[c] are category c's entries.
 inline std::array<std::vector<ObjProgramClass>, kRows> LIB_PRG;
-// The number of entries of each row.
+// The number of live entries of each row; positions past it mean nothing.
 inline std::array<int, kRows> LIB_PRG_SIZE {};
 // The category row the librarian shows (0-20).
 inline int Cur_LPrgCat = 0;
+// 1 while the librarian window is open; only then do library changes reach it.
+inline qint64 Win_Lib = 0;
+
+// The library has been used in this run; shut-down saves it only then.
+inline bool LIB_PRG_On = false;
+
+// The library in memory holds what the user's library file held (or there was no such file).
+// Only then may shut-down write it over that file: a library that was never read from it would
+// replace the user's library by a smaller one. Set by a successful read of the preferences file.
+inline bool LIB_PRG_Loaded = false;
+
+// The librarian window's refreshes, installed by that window: all counts and the shown category
+// after a read; one category after an add (its list when shown, else its count label).
+inline std::function<void()> RefreshAll;
+inline std::function<void(int category)> RefreshCategory;
+
+// Empties the library and puts every state back to its start (the librarian's new library,
+// tests).
+void Reset();
 
 // Appends a copy of the image to a row, as an entry of its own with that category; false when the
 // row is outside the shown rows or full.
-inline bool Append(int row, const ObjProgramClass &image)
+bool Append(int row, const ObjProgramClass &image);
+
+// The three adders. Libra_Program_AddItem: no duplicate in the category, image of 100 bytes or
+// more; puts the library in use and refreshes the window. Add_Program_To_Lib: reads the
+// preferences library first while the library is not in use, then adds any non-empty image.
+// AddPresetToLibLg: no duplicate, non-empty image; leaves the in-use flag and the window alone.
+void Libra_Program_AddItem(const ObjProgramClass &program, qint64 category);
+void Add_Program_To_Lib(const ObjProgramClass &program, qint64 category);
+void AddPresetToLibLg(const ObjProgramClass &program, qint64 category);
+
+// True when the category holds an entry of the same name and byte-identical image.
+bool Already_In_Lib(const ObjProgramClass &program, qint64 category);
+
+// The library never holds factory programs.
+inline bool is_ROM(qint64)
 {
-    if (row < 0 || row >= kShownRows || LIB_PRG_SIZE[size_t(row)] >= kRowEntries)
-        return false;
-    ObjProgramClass entry;
-    entry.CopyFrom(image.DATA);
-    entry.ReCatM(row);
-    LIB_PRG[size_t(row)].push_back(entry);
-    LIB_PRG_SIZE[size_t(row)] = int(LIB_PRG[size_t(row)].size());
-    return true;
+    return false;
 }
 
-// Adds a copy of a program image at the end of its category's list; an image without data is left
-// out, and an equal entry already there is not looked for. The library file is not read first: the
-// library's loader is not built yet, so the library starts empty in every run.
-inline void Add_Program_To_Lib(const ObjProgramClass &image, qint64 category)
-{
-    if (!image.OK())
-        return;
-    LIB_PRG_On = true;
-    Append(int(category), image);
-}
+// The library file. A record is "<VyxPr_Lib" + the index in five digits (more once past 99999) +
+// the raw image + "VyxPr_Lib>" + the same index; indexes run from 00000 across categories 0-20.
+// The earlier form has the tags "<VyxPrgLib"/"VyxPrgLib>" around a tagged program record.
+inline constexpr int kShortestLibrary = 100;
+inline constexpr int kShortestImage = 31;  // up to and including the category byte
+
+// The whole library as file text; empty for an empty library.
+QByteArray F_Collect_Library_Program();
+
+// Appends the records of a library text to the library, in index order, each under the category
+// its image carries; a category byte above 20 files the program under 0 with its bytes as they
+// are. A missing, damaged or too short record is skipped alone and named in `skipped` (and the
+// diagnostics log). False for a text under 100 bytes (nothing changes); otherwise the library is
+// in use afterwards and the window is refreshed.
+bool F_Load_Library_Program(const QByteArray &text, QStringList *skipped = nullptr);
+bool F_Load_Library_Program_old(const QByteArray &text, QStringList *skipped = nullptr);
+
+// The bytes between the first opener and the first closer found after it; empty when either is
+// missing.
+QByteArray F_GET_DATA_FROM_FILE(const QByteArray &opener, const QByteArray &closer, const QByteArray &text);
+
+// The preferences library file and its first read: reads it while the library is not in use and
+// marks the library loaded when the file held a library, was empty or was not there at all.
+QString PreferencesLibraryPath();
+bool Load_Preferences_Library();
 
 }  // namespace Lib_Prg_Module

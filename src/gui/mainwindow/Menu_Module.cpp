@@ -7,12 +7,12 @@
 #include "HMAIN.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/StandInWindow.h"
 #include "app/WindowFlags.h"
 #include "app/WindowRequests.h"
 #include "dialogs/TransferDialogs.h"
 #include "files/BankFiles.h"
 #include "librarian/ArrangementLoaders.h"
+#include "librarian/ProgProp.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "objects/BankInitialize.h"
@@ -210,12 +210,10 @@ void HandlerPopUpInBank(qint64 code, qint64 id, const QString &)
     case kAddToLibrary:
         WINDOWS().M_BAR_PN_ShowRecR(403, -1, 0, 0, id);
         break;
-    case kProperties: {
-        StandInWindow &w = StandInWindow::Named(QStringLiteral("ProgProp"), &WindowFlags::ProgProp_Win);
-        w.setProperty("ProgramID", id);
-        w.ShowModal();
+    case kProperties:
+        if (VyxOBJ && id > 0 && id < VyxClass::kStoreEntries)
+            ProgPropW().DisplayProgramProperty(VyxOBJ->Program(int(id)), id);
         break;
-    }
     default:
         break;
     }

@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include "FilesFixture.h"
 #include "files/FileKinds.h"
 #include "librarian/Lib_Prg_Module.h"
@@ -18,9 +20,11 @@ protected:
         Lib_Prg_Module::LIB_PRG_SIZE = {};
         Lib_Prg_Module::Cur_LPrgCat = 0;
         Lib_Prg_Module::LIB_PRG_On = false;
+        QFile::remove(Lib_Prg_Module::PreferencesLibraryPath());
     }
     void TearDown() override
     {
+        QFile::remove(Lib_Prg_Module::PreferencesLibraryPath());
         Lib_Prg_Module::LIB_PRG_On = false;
         FilesFixture::TearDown();
     }
@@ -182,4 +186,23 @@ TEST_F(BankFiles, ImportIntoTheLibrarySortsByCategoryOrIntoTheShownOne)
         EXPECT_EQ(p.CatM(), 7);
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG[7][4].Name(), "Prog 5");
     EXPECT_FALSE(store().Program(1).OK());
+}
+
+// The user's library file is read before the first import, so that shut-down writes back both.
+TEST_F(BankFiles, ImportReadsTheUsersLibraryFirst)
+{
+    ObjProgramClass kept;
+    kept.CopyFrom(program(9, 2));
+    QFile f(Lib_Prg_Module::PreferencesLibraryPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kept.Format_LIB(0));
+    f.close();
+    Lib_Prg_Module::LIB_PRG_Loaded = false;
+    store().Program(3 * 128 + 1).CopyFrom(program(1, 2));
+    ui.answers = { true };
+    ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib(S_Format_Vyx_Program_Bank(3), "lib.vpb"));
+    ASSERT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[2], 2);
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG[2][0].Name(), "Prog 9");
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG[2][1].Name(), "Prog 1");
+    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_Loaded);
 }

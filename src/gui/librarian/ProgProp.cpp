@@ -1,0 +1,179 @@
+#include "ProgProp.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "app/Win_Key_Down.h"
+#include "app/WindowFlags.h"
+#include "controls/Button_Class.h"
+#include "controls/KeyText.h"
+#include "controls/LCDClass.h"
+#include "controls/PBarClass.h"
+#include "librarian/Property_Module.h"
+#include "model/VyxClass.h"
+
+namespace {
+
+constexpr QColor kBack(0x00, 0x00, 0x17);
+
+QPointer<ProgProp> &instance()
+{
+    static QPointer<ProgProp> window;
+    return window;
+}
+
+QPlainTextEdit *textArea(QWidget *parent, const QString &name, const QRect &at, int size, const QColor &text)
+{
+    auto *e = new QPlainTextEdit(parent);
+    e->setObjectName(name);
+    e->setGeometry(at);
+    e->setFrameShape(QFrame::NoFrame);
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    e->setFont(QFont(QStringLiteral("System"), size));
+    QPalette p = e->palette();
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Base, kBack);
+    e->setPalette(p);
+    return e;
+}
+
+}  // namespace
+
+ProgProp &ProgPropW()
+{
+    QPointer<ProgProp> &window = instance();
+    if (!window) {
+        window = new ProgProp;
+        SingleWindows::Add(window);
+    }
+    return *window;
+}
+
+bool ProgPropOpen()
+{
+    return instance() && instance()->isVisible();
+}
+
+ProgProp::ProgProp()
+    : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
+{
+    setObjectName(QStringLiteral("ProgProp"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Properties"));
+    resize(577, 379);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+
+    lcd_ = new LCDClass(this);
+    lcd_->setObjectName(QStringLiteral("LCD"));
+    lcd_->setGeometry(16, 3, 293, 38);
+    const QColor black(0x00, 0x00, 0x00), grey(0x4A, 0x4A, 0x4A);
+    lcd_->Add_Label(0, 0, 280, 20, false, 14, true, black);
+    lcd_->Add_Label(3, 21, 87, 15, false, 11, false, grey);
+    lcd_->Add_Label(93, 21, 107, 15, false, 11, false, grey);
+    lcd_->Add_Label(206, 21, 81, 15, false, 11, false, grey);
+
+    editP_ = textArea(this, QStringLiteral("EditP"), QRect(16, 51, 291, 297), 10, QColor(0xE1, 0xE1, 0xE1));
+    statCap1_ = new QLabel(QStringLiteral("Used in Setups:"), this);
+    statCap1_->setObjectName(QStringLiteral("StatCap1"));
+    statCap1_->setGeometry(321, 3, 243, 20);
+    statCap1_->setFont(QFont(QStringLiteral("System"), 11));
+    statCap1_->setStyleSheet(QStringLiteral("color: #C4A809;"));
+    editF_ = textArea(this, QStringLiteral("EditF"), QRect(321, 26, 245, 322), 11, QColor(0xF5, 0xD2, 0x0A));
+
+    bar_ = new PBarClass(this);
+    bar_->setObjectName(QStringLiteral("pbAR"));
+    bar_->setGeometry(16, 360, 293, 6);
+    bar_->Multip = 1;
+    bar_->BAckColor = QColor(0xB7910D);
+    bar_->Forecolor = QColor(0xE2B310);
+
+    resetB_ = Button_Class::Make(
+        this, QStringLiteral("Refresh"), QRect(450, 354, 52, 18), 91, 10, QColor(0xEE, 0xEE, 0xEE));
+    resetB_->setObjectName(QStringLiteral("ResetB"));
+    exitO_ = Button_Class::Make(
+        this, QStringLiteral("OK"), QRect(514, 354, 52, 18), 5, 10, QColor(0xEE, 0xEE, 0xEE));
+    exitO_->setObjectName(QStringLiteral("ExitO"));
+    connect(resetB_, &Button_Class::Click, this, &ProgProp::Refresh);
+    connect(exitO_, &Button_Class::Click, this, &QWidget::close);
+
+    // The window follows the program the user works on.
+    connect(&NOTIFY(), &Notify::programSelected, this, [this](int, int id) { followStore(id); });
+    connect(&NOTIFY(), &Notify::programCommonChanged, this, [this](int channel) {
+        if (channel == Declaration_Module::CUR_CHANNEL && channel >= 0 && channel < 16)
+            followStore(Declaration_Module::CUR_Prg[size_t(channel)]);
+    });
+}
+
+void ProgProp::followStore(qint64 id)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (isVisible() && store && id > 0 && id < VyxClass::kStoreEntries)
+        DisplayProgramProperty(store->Program(int(id)), id);
+}
+
+void ProgProp::DisplayProgramProperty(const ObjProgramClass &program, qint64 id)
+{
+    if (!program.OK())
+        return;
+    if (id > 0 && !Property_Module::ResetProgamInSetups) {
+        // Rebuilds the usage table with the bar showing how far it got.
+        QStringList rows;
+        bar_->show();
+        Property_Module::FindProgamInSetups(id, rows, [this](int setup) {
+            bar_->SetValue(setup * bar_->width() / Property_Module::kHighestUsageSetup);
+        });
+    }
+    const std::optional<ObjProgramClass::PropertySummary> p = program.DisplayProgramProperty(id);
+    if (!p)
+        return;
+    LAstChecked = p->lastChecked;
+    lcd_->SetCaptions(p->captions);
+    lcd_->nameCap = p->nameCap;
+    lcd_->reDraw(false);
+    editF_->setPlainText(p->setups);
+    editP_->setPlainText(p->summary);
+    if (!isVisible())
+        show();
+    raise();
+    activateWindow();
+}
+
+void ProgProp::Refresh()
+{
+    Property_Module::ResetProgamInSetups = false;
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (LAstChecked > 0 && store && LAstChecked < VyxClass::kStoreEntries)
+        DisplayProgramProperty(store->Program(int(LAstChecked)), LAstChecked);
+}
+
+void ProgProp::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.fillRect(rect(), kBack);
+}
+
+void ProgProp::showEvent(QShowEvent *event)
+{
+    WindowFlags::ProgProp_Win = 1;
+    QWidget::showEvent(event);
+}
+
+void ProgProp::closeEvent(QCloseEvent *event)
+{
+    WindowFlags::ProgProp_Win = 0;
+    QWidget::closeEvent(event);
+}
+
+void ProgProp::keyPressEvent(QKeyEvent *event)
+{
+    if (!Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text())))
+        QWidget::keyPressEvent(event);
+}

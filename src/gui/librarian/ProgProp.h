@@ -1,0 +1,58 @@
+#pragma once
+#include <QWidget>
+
+class Button_Class;
+class LCDClass;
+class ObjProgramClass;
+class PBarClass;
+class QLabel;
+class QPlainTextEdit;
+
+// The properties of one stored program: its bank position, name and categories on a small LCD,
+// the FX chains, layers and algorithms it uses, and the setups whose zones play it. One window,
+// shown beside the editor: while it is open it follows the program the user selects and the
+// current program's common block.
+class ProgProp : public QWidget
+{
+    Q_OBJECT
+public:
+    ProgProp();
+
+    // The program shown last (0: a program without a store ID); "Refresh" reads it again.
+    qint64 LAstChecked = 0;
+
+    // Fills the window from the program under the ID and shows it; nothing for an empty image.
+    void DisplayProgramProperty(const ObjProgramClass &program, qint64 id);
+    // Rebuilds the usage table and shows the stored program again.
+    void Refresh();
+
+    LCDClass *LCD() const { return lcd_; }
+    QPlainTextEdit *EditP() const { return editP_; }
+    QPlainTextEdit *EditF() const { return editF_; }
+    QLabel *StatCap1() const { return statCap1_; }
+    PBarClass *pbAR() const { return bar_; }
+    Button_Class *ResetB() const { return resetB_; }
+    Button_Class *ExitO() const { return exitO_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void followStore(qint64 id);
+
+    LCDClass *lcd_;
+    QPlainTextEdit *editP_;
+    QLabel *statCap1_;
+    QPlainTextEdit *editF_;
+    PBarClass *bar_;
+    Button_Class *resetB_;
+    Button_Class *exitO_;
+};
+
+// The open window, or a new one.
+ProgProp &ProgPropW();
+// Whether the window is open (without making one).
+bool ProgPropOpen();

@@ -1,0 +1,109 @@
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "PumpEvents.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "app/WindowFlags.h"
+#include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
+#include "controls/PBarClass.h"
+#include "core/model/ObjProgramTestImages.h"
+#include "core/model/ObjSetupTestImages.h"
+#include "gui/dialogs/DialogSimFixture.h"
+#include "librarian/ProgProp.h"
+#include "librarian/Property_Module.h"
+#include "mainwindow/Menu_Module.h"
+#include "objects/BankMenuEntries.h"
+
+namespace {
+
+using namespace ObjSetupTestImages;
+
+class ProgPropTest : public DialogSimFixture
+{
+protected:
+    void SetUp() override
+    {
+        DialogSimFixture::SetUp();
+        ObjProgramClass p = ObjProgramTestImages::make(ObjProgramTestImages::program(3, "Pad"));
+        p.Change_Insert(0);
+        p.Change_AUX1(12);
+        p.Change_AUX2(0);
+        p.Change_LayAlg(0, 0);
+        store().Program(300) = p;
+        store().FXXChain(12).CopyFrom(QByteArray("Name").leftJustified(40, '\0'));
+        store().Setup(42).CopyFrom(
+            setup({ zone({ {}, 0, 7, 1 }), zone({ {}, 0, 7, 2 }), zone({ {}, 0, 300, 3 }) }, "SetupName"));
+        Property_Module::ResetProgamInSetups = false;
+    }
+    void TearDown() override
+    {
+        SingleWindows::Reset();
+        DialogSimFixture::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(ProgPropTest, ShowsTheSummaryAndTheSetupsThatPlayTheProgram)
+{
+    Menu_Module::HandlerPopUpInBank(Menu_Module::kProperties, 300, QString());
+    ASSERT_TRUE(ProgPropOpen());
+    ProgProp &w = ProgPropW();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.size(), QSize(577, 379));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Properties"));
+    EXPECT_EQ(WindowFlags::ProgProp_Win, 1);
+    const QStringList summary = w.EditP()->toPlainText().split(QLatin1Char('\n'));
+    for (const char *line : { "FX Insert: NONE", "Aux 1: 12 Name", "Layers: 3", "Layer 1 ALG: NONE" })
+        EXPECT_TRUE(summary.contains(QLatin1String(line))) << line;
+    EXPECT_EQ(w.EditF()->toPlainText(), QStringLiteral("0042  SetupName:  Zone 3\n"));
+    EXPECT_EQ(w.StatCap1()->text(), QStringLiteral("Used in Setups:"));
+    EXPECT_EQ(w.LAstChecked, 300);
+    EXPECT_TRUE(w.LCD()->Caption[0].endsWith(QStringLiteral("Pad")));
+    DialogSimFixture::shot(w, "prog_prop");
+
+    // Refresh rescans with the bar; the window stays open.
+    for (int press = 0; press < 2; ++press) {
+        w.pbAR()->SetValue(0);
+        QTest::mouseClick(w.ResetB(), Qt::LeftButton);
+        EXPECT_GT(w.pbAR()->VAlue, 0);
+        EXPECT_TRUE(Property_Module::ResetProgamInSetups);
+        EXPECT_TRUE(w.isVisible());
+    }
+
+    // An organ program, chosen while the window is open, refills it.
+    ObjProgramClass organ = store().Program(300);
+    organ.DATA[157] = 0x78;
+    store().Program(301) = organ;
+    emit NOTIFY().programSelected(0, 301);
+    EXPECT_TRUE(w.EditP()->toPlainText().endsWith(QStringLiteral("Layers: Qrn\n")));
+    EXPECT_EQ(w.LAstChecked, 301);
+    EXPECT_EQ(w.EditF()->toPlainText(), QString());
+
+    QTest::mouseClick(w.ExitO(), Qt::LeftButton);
+    PumpEvents::settle();
+    EXPECT_FALSE(ProgPropOpen());
+    EXPECT_EQ(WindowFlags::ProgProp_Win, 0);
+}
+
+TEST_F(ProgPropTest, ALibraryProgramShowsItsNameAloneAndRefreshOnlyInvalidates)
+{
+    ObjProgramClass p = store().Program(300);
+    ProgPropW().DisplayProgramProperty(p, 0);
+    ProgProp &w = ProgPropW();
+    EXPECT_EQ(w.LCD()->Caption[0], QStringLiteral("Pad"));
+    EXPECT_EQ(w.EditF()->toPlainText(), QString());
+    Property_Module::ResetProgamInSetups = true;
+    QTest::mouseClick(w.ResetB(), Qt::LeftButton);
+    EXPECT_FALSE(Property_Module::ResetProgamInSetups);
+    // An empty image neither fills nor shows anything.
+    w.close();
+    PumpEvents::settle();
+    ProgPropW().DisplayProgramProperty(ObjProgramClass(), 5);
+    EXPECT_FALSE(ProgPropOpen());
+}
