@@ -30,15 +30,9 @@ public:
     ObjProgramClass &program(VyxClass &set, int id, int layers, const QByteArray &name = "Prg")
     {
         ObjProgramClass &p = set.Program(id);
-        p.CopyFrom(ObjProgramTestImages::program(layers, name));
-        p.Change_Insert(0);
-        p.Change_AUX1(0);
-        p.Change_AUX2(0);
-        for (int n = 0; n < layers; ++n) {
-            p.Change_LayInsert(n, 0);
-            p.Change_LayAlg(n, 0);
+        p.CopyFrom(ObjProgramTestImages::unlinked(layers, name));
+        for (int n = 0; n < layers; ++n)
             fxMode(p, n, 0);
-        }
         return p;
     }
     static void fxMode(ObjProgramClass &p, int layer, int mode)
