@@ -161,3 +161,19 @@ TEST_F(SetupArrangeSend, ReloadingAsksForOneStoredObject)
         }
     }
 }
+
+TEST_F(SetupArrangeSend, AnAuditionPlaysTheProgramInTheCurrentChannelAndStoresNothing)
+{
+    stage();
+    collectProgram(5, 1100);
+    sa->SetNo = 0;
+    Declaration_Module::CUR_CHANNEL = 3;
+    sim->writes.clear();
+    sa->SendProgramAudit();
+    settle();
+    Declaration_Module::CUR_CHANNEL = 0;
+    EXPECT_FALSE(sim->writes.isEmpty());
+    EXPECT_EQ(prepares, 0);
+    EXPECT_TRUE(store->Program(1100).DATA.isEmpty());
+    EXPECT_EQ(sa->IDP_PN[5], 0);
+}

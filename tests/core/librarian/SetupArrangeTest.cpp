@@ -339,3 +339,22 @@ TEST_F(SetupArrange, RenamingFillsTheNameWithZeros)
     sa->RenameSet("A name far longer than twenty");
     EXPECT_EQ(sa->ObjSet.DATA.left(20), QByteArray("A name far longer th"));
 }
+
+TEST_F(SetupArrange, LayerObjectsCollectedLayerByLayerKeepEveryChain)
+{
+    ObjProgramClass &p = program(*objects, 1100, 2);
+    p.Change_LayInsert(0, 25);  // taken whatever the FX mode
+    p.Change_LayAlg(0, 40);
+    p.Change_LayAlg(1, 41);
+    chain(*objects, 25, "Chain");
+    alg(*objects, 40, 1);
+    sa->DepList = &list;
+    sa->Reset();
+    sa->ObjPrg[2].CopyFrom(p.DATA);
+    sa->Ad_ProgLayObj(*objects, 2);
+    EXPECT_EQ(rows(),
+        (QStringList { "Lr INS |0025||      - Chain|USER", "Lr ALG |0040||      - Alg: 0040|USER",
+            "Lr ALG |0041|||!" }));
+    EXPECT_EQ(sa->IDL_Ins[2][0], 25);
+    EXPECT_FALSE(list.rows.first().hasLayer);
+}
