@@ -58,24 +58,36 @@ qint64 SetupArrangeClass::Det_Type(const QString &label)
     return 0;
 }
 
+// The element of one of six parallel arrays (program, insert, aux 1, aux 2, layer insert, layer
+// algorithm) that a kind label, slot and layer name; null for anything else.
+template <typename T>
+T *SetupArrangeClass::pick(const QString &kind, qint64 slot, qint64 layer, PerSlot<T> &program,
+    PerSlot<T> &insert, PerSlot<T> &aux1, PerSlot<T> &aux2, PerLayer<T> &layerInsert, PerLayer<T> &layerAlg)
+{
+    if (!slotOk(slot) || !layerOk(layer))
+        return nullptr;
+    const size_t s = size_t(slot), l = size_t(layer);
+    if (kind == kProg)
+        return &program[s];
+    if (kind == kIns)
+        return &insert[s];
+    if (kind == kAux1)
+        return &aux1[s];
+    if (kind == kAux2)
+        return &aux2[s];
+    if (kind == kLrIns)
+        return &layerInsert[s][l];
+    if (kind == kLrAlg)
+        return &layerAlg[s][l];
+    return nullptr;
+}
+
 qint64 SetupArrangeClass::SourceId(const Entry &e) const
 {
-    if (!slotOk(e.slot) || !layerOk(e.layer))
-        return 0;
-    const size_t s = size_t(e.slot), l = size_t(e.layer);
-    if (e.kind == kProg)
-        return IDP_PN[s];
-    if (e.kind == kIns)
-        return IDP_Ins[s];
-    if (e.kind == kAux1)
-        return IDP_Aux1[s];
-    if (e.kind == kAux2)
-        return IDP_Aux2[s];
-    if (e.kind == kLrIns)
-        return IDL_Ins[s][l];
-    if (e.kind == kLrAlg)
-        return IDL_Alg[s][l];
-    return 0;
+    auto *self = const_cast<SetupArrangeClass *>(this);
+    const qint64 *id = self->pick(e.kind, e.slot, e.layer, self->IDP_PN, self->IDP_Ins, self->IDP_Aux1,
+        self->IDP_Aux2, self->IDL_Ins, self->IDL_Alg);
+    return id ? *id : 0;
 }
 
 qint64 SetupArrangeClass::TargetId(const Entry &e) const
@@ -91,42 +103,12 @@ const qint64 *SetupArrangeClass::NewId(const QString &kind, qint64 slot, qint64 
 
 qint64 *SetupArrangeClass::NewId(const QString &kind, qint64 slot, qint64 layer)
 {
-    if (!slotOk(slot) || !layerOk(layer))
-        return nullptr;
-    const size_t s = size_t(slot), l = size_t(layer);
-    if (kind == kProg)
-        return &nIDP_PN[s];
-    if (kind == kIns)
-        return &nIDP_Ins[s];
-    if (kind == kAux1)
-        return &nIDP_Aux1[s];
-    if (kind == kAux2)
-        return &nIDP_Aux2[s];
-    if (kind == kLrIns)
-        return &nIDL_Ins[s][l];
-    if (kind == kLrAlg)
-        return &nIDL_Alg[s][l];
-    return nullptr;
+    return pick(kind, slot, layer, nIDP_PN, nIDP_Ins, nIDP_Aux1, nIDP_Aux2, nIDL_Ins, nIDL_Alg);
 }
 
 bool *SetupArrangeClass::Flag(const QString &kind, qint64 slot, qint64 layer)
 {
-    if (!slotOk(slot) || !layerOk(layer))
-        return nullptr;
-    const size_t s = size_t(slot), l = size_t(layer);
-    if (kind == kLrAlg)
-        return &okIDL_Alg[s][l];
-    if (kind == kLrIns)
-        return &okIDL_Ins[s][l];
-    if (kind == kAux1)
-        return &okIDP_Aux1[s];
-    if (kind == kAux2)
-        return &okIDP_Aux2[s];
-    if (kind == kIns)
-        return &okIDP_Ins[s];
-    if (kind == kProg)
-        return &okIDP_PN[s];
-    return nullptr;
+    return pick(kind, slot, layer, okIDP_PN, okIDP_Ins, okIDP_Aux1, okIDP_Aux2, okIDL_Ins, okIDL_Alg);
 }
 
 const ObjImage *SetupArrangeClass::Copy(const Entry &e) const

@@ -157,6 +157,9 @@ public:
     static int KindCode(const QString &kind);
 
 private:
+    template <typename T>
+    T *pick(const QString &kind, qint64 slot, qint64 layer, PerSlot<T> &program, PerSlot<T> &insert,
+        PerSlot<T> &aux1, PerSlot<T> &aux2, PerLayer<T> &layerInsert, PerLayer<T> &layerAlg);
     bool readProgram(qint64 n, bool layerCopies);
     void addRow(const QString &kind, qint64 slot, qint64 layer, qint64 id, const QString &name,
         const QString &mark, bool bold = false);
