@@ -6,8 +6,11 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "files/ROM_Obj_Module.h"
+#include "model/VyxClass.h"
 #include "fx/FXAreaHandlers.h"
 #include "librarian/LibrarianAreaHandlers.h"
+#include "librarian/SetupArrangeClass.h"
 #include "listmode/Speech_Module.h"
 #include "master/MasterAreaHandlers.h"
 #include "master/New_MasterModule.h"
@@ -67,6 +70,11 @@ void InstallCoreHandlers()
     SetupAreaHandlers::Install();
     ProgramAreaHandlers::Install();
     AlgorithmAreaHandlers::Install();
+    // The arrangements compare with the factory set, built on their first need.
+    SetupArrangeClass::FactorySet = [] {
+        ROM_Obj_Module::Initialize_ROM_Obj();
+        return ROM_Obj_Module::rom_OBJECT.get();
+    };
     MidiListeners::Sysex = receiveSysex;
     MidiListeners::ProgramChangesIgnored
         = [] { return New_MasterModule::MST_PAR[New_MasterModule::kGeneralMidi] == 1; };

@@ -58,4 +58,18 @@ inline QByteArray segmentedRecord(const ObjProgramClass &p, int id, bool withOrg
     return r;
 }
 
+// A complete program image of the given layers that names no FX chain and no algorithm.
+inline QByteArray unlinked(int layers, const QByteArray &name = "Prg")
+{
+    ObjProgramClass p = make(program(layers, name));
+    p.Change_Insert(0);
+    p.Change_AUX1(0);
+    p.Change_AUX2(0);
+    for (int n = 0; n < layers; ++n) {
+        p.Change_LayInsert(n, 0);
+        p.Change_LayAlg(n, 0);
+    }
+    return p.DATA;
+}
+
 }  // namespace ObjProgramTestImages

@@ -36,15 +36,7 @@ protected:
     // A program of the given layers that uses no FX chain and no algorithm until told to.
     void program(int id, int layers, const QByteArray &name = "Prg")
     {
-        ObjProgramClass &p = source.Program(id);
-        p.CopyFrom(ObjProgramTestImages::program(layers, name));
-        p.Change_Insert(0);
-        p.Change_AUX1(0);
-        p.Change_AUX2(0);
-        for (int n = 0; n < layers; ++n) {
-            p.Change_LayInsert(n, 0);
-            p.Change_LayAlg(n, 0);
-        }
+        source.Program(id).CopyFrom(ObjProgramTestImages::unlinked(layers, name));
     }
     void named(ObjImage &image, const QByteArray &name, int size = 60)
     {
