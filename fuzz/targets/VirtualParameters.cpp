@@ -14,8 +14,10 @@ void VirtualParameterBlocks(const QByteArray &input)
     switch (uchar(input[0]) % 5) {
     case 0: {
         t.Decode_VP(block);
-        FUZZ_CHECK(t.Item_Count_VP >= 0 && t.Item_Count_VP <= VPTClass::kSlots, "table count out of the slots");
-        FUZZ_CHECK(4 + 4 * t.Item_Count_VP <= qMax<qint64>(block.size(), 4), "table rows read past the block");
+        FUZZ_CHECK(
+            t.Item_Count_VP >= 0 && t.Item_Count_VP <= VPTClass::kSlots, "table count out of the slots");
+        FUZZ_CHECK(
+            4 + 4 * t.Item_Count_VP <= qMax<qint64>(block.size(), 4), "table rows read past the block");
         const QByteArray again = t.Collect_VP();
         FUZZ_CHECK(again.size() == 4 + 4 * t.Item_Count_VP, "table encoded to the wrong size");
         VPTClass back;
@@ -31,7 +33,8 @@ void VirtualParameterBlocks(const QByteArray &input)
     }
     case 1: {
         t.Decode_IP(block);
-        FUZZ_CHECK(t.Item_Count_IP >= 0 && t.Item_Count_IP <= VPTClass::kSlots, "info count out of the slots");
+        FUZZ_CHECK(
+            t.Item_Count_IP >= 0 && t.Item_Count_IP <= VPTClass::kSlots, "info count out of the slots");
         const QByteArray again = t.Collect_IP();
         VPTClass back;
         back.Decode_IP(again);

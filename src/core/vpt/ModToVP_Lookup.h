@@ -21,7 +21,10 @@ void ChangeModValue(qint64 target, qint64 channel, qint64 layer, qint64 x, qint6
 // A control source's name, as the algorithm pages name it.
 QString GetMIDIContr(qint64 source);
 // Put in front of a DSP target's source name: empty.
-inline QString GetDspBlockDesc() { return {}; }
+inline QString GetDspBlockDesc()
+{
+    return {};
+}
 
 // Installed by the areas that own them: the source names (algorithm) and the layer page's value
 // menu (the program window).

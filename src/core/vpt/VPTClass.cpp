@@ -47,11 +47,13 @@ void VPTClass::Constructor()
     Data_FX_INS = QByteArray();
     Data_FX_AUX1 = QByteArray();
     Data_FX_AUX2 = QByteArray();
-    for (qint64 *n : { &Item_Count_IP, &Version_IP, &Item_Count_VP, &Version_VP, &MostCount, &Item_Count_FX_ins,
-             &Version_FX_ins, &Item_Count_FX_aux1, &Version_FX_aux1, &Item_Count_FX_aux2, &Version_FX_aux2 })
+    for (qint64 *n :
+        { &Item_Count_IP, &Version_IP, &Item_Count_VP, &Version_VP, &MostCount, &Item_Count_FX_ins,
+            &Version_FX_ins, &Item_Count_FX_aux1, &Version_FX_aux1, &Item_Count_FX_aux2, &Version_FX_aux2 })
         *n = 0;
-    for (Numbers *column : { &ip_Cnt_No, &ip_Cnt_Val, &vp_subsystem, &vp_control_id, &vp_Value, &vp_midi_cc,
-             &fx_ins_Cnt_No, &fx_ins_Cnt_Val, &fx_aux1_Cnt_No, &fx_aux1_Cnt_Val, &fx_aux2_Cnt_No, &fx_aux2_Cnt_Val })
+    for (Numbers *column :
+        { &ip_Cnt_No, &ip_Cnt_Val, &vp_subsystem, &vp_control_id, &vp_Value, &vp_midi_cc, &fx_ins_Cnt_No,
+            &fx_ins_Cnt_Val, &fx_aux1_Cnt_No, &fx_aux1_Cnt_Val, &fx_aux2_Cnt_No, &fx_aux2_Cnt_Val })
         column->fill(0);
     for (Texts *column : { &ip_String, &fx_ins_String, &fx_aux1_String, &fx_aux2_String })
         column->fill(QByteArray());
@@ -73,8 +75,8 @@ void VPTClass::Decode_VP(const QByteArray &block)
                              .arg(claimed)
                              .arg(held));
     if (qMin(claimed, held) > kValueEntries)
-        Diagnostics::log(QStringLiteral("virtual parameter table rows from %1 on have no control")
-                             .arg(kValueEntries));
+        Diagnostics::log(
+            QStringLiteral("virtual parameter table rows from %1 on have no control").arg(kValueEntries));
     Item_Count_VP = qMin(claimed, held);
     for (qint64 i = 0; i < Item_Count_VP; ++i) {
         const qsizetype at = kHeader + kRowSize * i;
@@ -157,7 +159,8 @@ void VPTClass::Send_VP_CC(qint64 channel, qint64 control, qint64 value, qint64 f
         return;
     if (cc > 127) {
         // A byte of 80h or more would read as a status byte on the wire.
-        Diagnostics::log(QStringLiteral("virtual parameter row %1 has controller %2: not sent").arg(row).arg(cc));
+        Diagnostics::log(
+            QStringLiteral("virtual parameter row %1 has controller %2: not sent").arg(row).arg(cc));
         return;
     }
     MIDI_Module::Send_CC(true, int(176 + channel), int(cc), int(value));

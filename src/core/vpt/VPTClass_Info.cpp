@@ -25,7 +25,8 @@ void VPTClass::decodeInfo(const QByteArray &block, InfoList list, const char *wh
     list.count = 0;
     if (block.size() < kShortest)
         return;
-    const auto word = [&block](qsizetype at) { return qint64(uchar(block[at])) * 256 + uchar(block[at + 1]); };
+    const auto word
+        = [&block](qsizetype at) { return qint64(uchar(block[at])) * 256 + uchar(block[at + 1]); };
     list.version = word(0);
     const qint64 claimed = word(2);
     qint64 read = 0;
@@ -68,14 +69,16 @@ void VPTClass::Decode_FX_INS(const QByteArray &block)
 void VPTClass::Decode_FX_AUX1(const QByteArray &block)
 {
     decodeInfo(block,
-        { Data_FX_AUX1, Item_Count_FX_aux1, Version_FX_aux1, fx_aux1_Cnt_No, fx_aux1_Cnt_Val, fx_aux1_String },
+        { Data_FX_AUX1, Item_Count_FX_aux1, Version_FX_aux1, fx_aux1_Cnt_No, fx_aux1_Cnt_Val,
+            fx_aux1_String },
         "aux 1 FX control info");
 }
 
 void VPTClass::Decode_FX_AUX2(const QByteArray &block)
 {
     decodeInfo(block,
-        { Data_FX_AUX2, Item_Count_FX_aux2, Version_FX_aux2, fx_aux2_Cnt_No, fx_aux2_Cnt_Val, fx_aux2_String },
+        { Data_FX_AUX2, Item_Count_FX_aux2, Version_FX_aux2, fx_aux2_Cnt_No, fx_aux2_Cnt_Val,
+            fx_aux2_String },
         "aux 2 FX control info");
 }
 

@@ -11,8 +11,8 @@ struct Range
 {
     int first, last;
 };
-constexpr Range kRanges[] = { { 1, 9 }, { 10, 19 }, { 20, 29 }, { 30, 39 }, { 40, 49 }, { 50, 59 }, { 60, 69 },
-    { 70, 79 }, { 80, 89 }, { 90, 99 }, { 100, 109 }, { 110, 119 }, { 120, 127 } };
+constexpr Range kRanges[] = { { 1, 9 }, { 10, 19 }, { 20, 29 }, { 30, 39 }, { 40, 49 }, { 50, 59 },
+    { 60, 69 }, { 70, 79 }, { 80, 89 }, { 90, 99 }, { 100, 109 }, { 110, 119 }, { 120, 127 } };
 
 constexpr int kSliders[] = { 6, 13, 22, 23, 24, 25, 26, 27, 28 };
 constexpr int kNamedControls[] = { 1, 2, 29, 64 };
@@ -108,8 +108,8 @@ VPTMenu::Items VPTClass::pickMenu(const QString &title, const QString &prefix, c
         for (int n = r.first; n <= r.last; ++n)
             if (freeIn(column, n))
                 numbers.push_back(VPTMenu::Choice(prefix + QString::number(n), n));
-        root.push_back(VPTMenu::Submenu(
-            QStringLiteral("%1 - %2").arg(r.first).arg(r.last), std::move(numbers)));
+        root.push_back(
+            VPTMenu::Submenu(QStringLiteral("%1 - %2").arg(r.first).arg(r.last), std::move(numbers)));
     }
     return root;
 }

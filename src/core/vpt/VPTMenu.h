@@ -21,8 +21,14 @@ struct Item
 };
 using Items = std::vector<Item>;
 
-inline Item Choice(const QString &text, qint64 tag) { return { Item::Kind::Choice, text, tag, {} }; }
-inline Item Separator() { return { Item::Kind::Separator, QStringLiteral("-"), kNoChoice, {} }; }
+inline Item Choice(const QString &text, qint64 tag)
+{
+    return { Item::Kind::Choice, text, tag, {} };
+}
+inline Item Separator()
+{
+    return { Item::Kind::Separator, QStringLiteral("-"), kNoChoice, {} };
+}
 inline Item Submenu(const QString &text, Items items = {})
 {
     return { Item::Kind::Submenu, text, kNoChoice, std::move(items) };

@@ -50,8 +50,8 @@ void layerMenu(qint64 channel, qint64 layer, qint64 parameter, qint64 x, qint64 
         Diagnostics::log(QStringLiteral("layer parameter %1 has no control: no menu").arg(parameter));
         return;
     }
-    LayerDomainHandler::instance().ShowMenu(*control, channel, layer, parameter,
-        New_ProgramModule::LayerValue(channel, layer, parameter), x, y);
+    LayerDomainHandler::instance().ShowMenu(
+        *control, channel, layer, parameter, New_ProgramModule::LayerValue(channel, layer, parameter), x, y);
 }
 
 }  // namespace

@@ -107,13 +107,15 @@ TEST(VPTTable, OrganMapFollowsTheClaimingControls)
     VPTClass t;
     t.Decode_VP(table({}, 3) + bytes("00 00"));  // 6 bytes, no rows: every default
     EXPECT_EQ(t.Version_VP, 3);
-    const int defaults[][2] = { { 72, 1 }, { 73, 3 }, { 74, 25 }, { 80, 9 }, { 43, 17 }, { 9, 18 }, { 12, 19 } };
+    const int defaults[][2]
+        = { { 72, 1 }, { 73, 3 }, { 74, 25 }, { 80, 9 }, { 43, 17 }, { 9, 18 }, { 12, 19 } };
     for (const auto &d : defaults)
         EXPECT_EQ(t.QrnRow(d[0]), d[1]) << d[0];
     EXPECT_EQ(t.QrnRow(7), -1);
 
     // Two rows of control 22: the later one serves drawbar 3. No row of 6: drawbar 1 keeps row 1.
-    t.Decode_VP(table({ { 0, 22, 0, 0 }, { 0, 90, 0, 0 }, { 0, 22, 0, 0 }, { 0, 28, 0, 0 }, { 0, 12, 0, 0 } }));
+    t.Decode_VP(
+        table({ { 0, 22, 0, 0 }, { 0, 90, 0, 0 }, { 0, 22, 0, 0 }, { 0, 28, 0, 0 }, { 0, 12, 0, 0 } }));
     EXPECT_EQ(t.Qrn_Control[74], 2);
     EXPECT_EQ(t.Qrn_Control[12], 1);
     EXPECT_EQ(t.Qrn_Control[80], 3);

@@ -29,10 +29,10 @@ VPTClass withRows(std::initializer_list<std::pair<int, int>> rows)
 
 TEST(VPTTexts, NamesControlsSubsystemsAndValues)
 {
-    const std::pair<qint64, const char *> controls[] = { { 1, "Modwheel" }, { 2, "Breath" }, { 6, "Slider A" },
-        { 12, "CC# 12" }, { 13, "Slider B" }, { 22, "Slider C" }, { 28, "Slider I" }, { 29, "Switch" },
-        { 64, "Switch Pedal" }, { 128, "Description" }, { 0, "CC# 0" }, { 3, "CC# 3" }, { 129, "CC# 129" },
-        { -1, "CC# -1" } };
+    const std::pair<qint64, const char *> controls[]
+        = { { 1, "Modwheel" }, { 2, "Breath" }, { 6, "Slider A" }, { 12, "CC# 12" }, { 13, "Slider B" },
+              { 22, "Slider C" }, { 28, "Slider I" }, { 29, "Switch" }, { 64, "Switch Pedal" },
+              { 128, "Description" }, { 0, "CC# 0" }, { 3, "CC# 3" }, { 129, "CC# 129" }, { -1, "CC# -1" } };
     for (const auto &[n, text] : controls)
         EXPECT_EQ(VPTClass::Description_Control(n), text) << n;
     const std::pair<qint64, const char *> subsystems[] = { { 0, "Global" }, { 4, "Prg Insert" },
@@ -114,15 +114,18 @@ TEST(VPTEntries, ControlMenuOffersTheFreeControlsByKind)
 {
     VPTClass t;
     VPTMenu::Items root = t.ControlIPMenu();
-    EXPECT_EQ(texts(root), QStringList({ "Description", "SLIDER CONTROLS", "Modwheel", "Breath", "Switch",
-                               "Switch Pedal", "CONTROLLERS" }));
+    EXPECT_EQ(texts(root),
+        QStringList({ "Description", "SLIDER CONTROLS", "Modwheel", "Breath", "Switch", "Switch Pedal",
+            "CONTROLLERS" }));
     EXPECT_EQ(root[0].tag, 128);
-    EXPECT_EQ(texts(root[1].items), QStringList({ "Slider A", "Slider B", "Slider C", "Slider D", "Slider E",
-                                        "Slider F", "Slider G", "Slider H", "Slider I" }));
+    EXPECT_EQ(texts(root[1].items),
+        QStringList({ "Slider A", "Slider B", "Slider C", "Slider D", "Slider E", "Slider F", "Slider G",
+            "Slider H", "Slider I" }));
     EXPECT_EQ(root[1].items[0].tag, 6);
     const VPTMenu::Items &controllers = root[6].items;
     ASSERT_EQ(controllers.size(), 114u);
-    EXPECT_EQ(texts({ controllers[0], controllers[1], controllers[2] }), QStringList({ "CC# 3", "CC# 4", "CC# 5" }));
+    EXPECT_EQ(texts({ controllers[0], controllers[1], controllers[2] }),
+        QStringList({ "CC# 3", "CC# 4", "CC# 5" }));
     EXPECT_EQ(controllers[3].tag, 7);  // 6 is Slider A
     EXPECT_EQ(texts(controllers).count("CC# 12"), 1);
 

@@ -31,16 +31,17 @@ TEST_F(VPTMenusTest, PickMenusPopAsTheirTreeAndGiveTheChosenTag)
 {
     VPTClass t;
     t.Add_Parameter("taken", 1);
-    picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, 4); },
-        [](QMenu &m) { return MenuPicker::at(m, 0); }, nullptr,
-        [](QMenu &m) { return MenuPicker::byData(m, 70); } };
+    picker.picks
+        = { [](QMenu &m) { return MenuPicker::byData(m, 4); }, [](QMenu &m) { return MenuPicker::at(m, 0); },
+              nullptr, [](QMenu &m) { return MenuPicker::byData(m, 70); } };
     EXPECT_EQ(VPTClass::Pop_Add_Parameter_Type(10, 20), 4);  // "Prg Insert"
     EXPECT_EQ(t.Pop_Control_IP(0, 0), 128);  // "Description"
     EXPECT_EQ(t.Pop_MidiCC_VP(0, 0), VPTMenu::kNoChoice);  // dismissed
     EXPECT_EQ(t.Pop_ControlID_VP(0, 0), 70);
     ASSERT_EQ(picker.shown.size(), 4u);
     EXPECT_EQ(picker.shown[0].size(), 12);
-    EXPECT_EQ(picker.shown[1].mid(0, 4), QStringList({ "Description", "SLIDER CONTROLS/", "Breath", "Switch" }));
+    EXPECT_EQ(
+        picker.shown[1].mid(0, 4), QStringList({ "Description", "SLIDER CONTROLS/", "Breath", "Switch" }));
     EXPECT_EQ(picker.shown[2].mid(0, 3), QStringList({ "MIDII CC#", "-", "1 - 9/" }));
     EXPECT_EQ(picker.shown[2].size(), 15);
 }

@@ -79,8 +79,8 @@ std::optional<SimProgramStore::Program> SimProgramStore::stored(int id) const
                 p.layers.append(Data_Unpack(blocks.value({1, l})));
             if (blocks.contains({4, 0}))
                 p.info = Data_Unpack(blocks.value({4, 0}));
-            if (blocks.contains({5, 0}))
-                p.table = Data_Unpack(blocks.value({5, 0}));
+            if (blocks.contains({ 5, 0 }))
+                p.table = Data_Unpack(blocks.value({ 5, 0 }));
             return p;
         }
     }
@@ -121,8 +121,8 @@ bool SimProgramStore::onMessage(const QByteArray &m, SimInstrument &sim)
         return true;
     }
     // The info and table blocks of a channel's edit buffer.
-    if (m.size() == 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == kProgramDomain && uchar(m[7]) < 16 &&
-        (uchar(m[8]) == kInfoBlock || uchar(m[8]) == kTableBlock) && uchar(m[10]) == 0) {
+    if (m.size() == 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == kProgramDomain && uchar(m[7]) < 16
+        && (uchar(m[8]) == kInfoBlock || uchar(m[8]) == kTableBlock) && uchar(m[10]) == 0) {
         const QByteArray &block = (uchar(m[8]) == kInfoBlock ? info : table)[uchar(m[7])];
         if (block.isEmpty())
             return false;
