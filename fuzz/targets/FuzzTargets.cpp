@@ -28,6 +28,7 @@ const QList<Target> &all()
         { "data_file", DataFile },
         { "single_file", SingleFile },
         { "arrangement_text", ArrangementText },
+        { "vpt_blocks", VirtualParameterBlocks },
     };
     return targets;
 }

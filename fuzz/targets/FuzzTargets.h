@@ -46,5 +46,6 @@ void SmallObjectRecord(const QByteArray &input);
 void DataFile(const QByteArray &input);
 void SingleFile(const QByteArray &input);
 void ArrangementText(const QByteArray &input);
+void VirtualParameterBlocks(const QByteArray &input);
 
 }  // namespace FuzzTargets

@@ -31,6 +31,8 @@ struct Hooks
     std::function<void(qint64 channel, const QByteArray &block)> APL_QrnLayer_VP;
     // The virtual parameter table of a channel decodes its block.
     std::function<void(qint64 channel, const QByteArray &block)> Decode_VP;
+    // ... and its info pages.
+    std::function<void(qint64 channel, const QByteArray &block)> Decode_IP;
 
     // --- setup pages; true when the block was read whole
     std::function<bool(const QByteArray &block)> APL_SetupBase;

@@ -139,6 +139,8 @@ public:
     void Unpack_VPTB(const QByteArray &data);
     QByteArray Pack_VPS() const;
     void Display_VPT(int channel);
+    // The channel's virtual parameter table takes these info pages.
+    void Display_Info(int channel);
     void Get_Mod_Source() {}
 
     // The number of layer slots a loop over the program's layers may visit: ProgramLayerNo as far

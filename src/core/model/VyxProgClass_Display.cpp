@@ -112,6 +112,11 @@ void VyxProgClass::Display_Qrn(int channel)
         SENDER().ASK_PROGRAM_LAYER(0, channel, 0);
 }
 
+void VyxProgClass::Display_Info(int channel)
+{
+    CallHandler(ModelHooks::Installed().Decode_IP, "virtual parameter info pages", channel, DAT_I);
+}
+
 void VyxProgClass::Display_VPT(int channel)
 {
     CallHandler(ModelHooks::Installed().Decode_VP, "virtual parameter tables", channel, DAT_VPS);

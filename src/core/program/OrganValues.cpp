@@ -109,7 +109,7 @@ void unpack(qint64 channel, const QByteArray &block, bool withTable)
             PRG_Qrn_MAX_8[ch] = PRG_Qrn[ch][8] == 1 ? 8 : 127;
         for (int o = run.first; o <= run.last; ++o) {
             if (withTable && run.mirrored) {
-                PRG_Qrn[ch][size_t(o)] = fromTable(channel, o, table.Value(Qrn_Module::VP_Qrn_Map(o)));
+                PRG_Qrn[ch][size_t(o)] = fromTable(channel, o, table.Value(table.QrnRow(o)));
                 continue;
             }
             const qint64 b = byte(o);
@@ -219,7 +219,9 @@ bool QrnL_ValueChanged_VPT(qint64 channel, qint64 parameter, qint64 value)
     if (!b)
         return false;
     PRG_Qrn[size_t(channel)][size_t(parameter)] = value;
-    const int entry = Qrn_Module::VP_Qrn_Map(parameter);
+    // The row the channel's table gives this parameter (its organ map), not a fixed row.
+    VPTClass &table = VP_Module::INFOVP[size_t(channel)];
+    const int entry = table.QrnRow(parameter);
     if (entry < 0)
         return false;
     std::optional<qint64> mirrored;
@@ -236,7 +238,6 @@ bool QrnL_ValueChanged_VPT(qint64 channel, qint64 parameter, qint64 value)
     } else {
         mirrored = value != 0 ? 127 : 0;
     }
-    VPTClass &table = VP_Module::INFOVP[size_t(channel)];
     if (mirrored && table.PutValue(channel, entry, *mirrored))
         emit NOTIFY().parameterChanged(799, int(channel), 0, 200 + entry);
     // The drawbars' own messages are the table's; the block still has to hold every value.

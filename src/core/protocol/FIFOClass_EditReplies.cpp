@@ -289,7 +289,10 @@ void FIFOClass::Receive_Edit_Qrn(qint64 channel, const QByteArray &data)
 void FIFOClass::Receive_Edit_Prog_INFO(qint64 channel, const QByteArray &data)
 {
     if (inRange(channel, kChannels, "channel"))
-        guarded("info pages", [&] { buffer(channel).Unpack_Info(data); });
+        guarded("info pages", [&] {
+            buffer(channel).Unpack_Info(data);
+            buffer(channel).Display_Info(int(channel));
+        });
 }
 
 void FIFOClass::Receive_Edit_Prog_VPT(qint64 channel, const QByteArray &data)

@@ -1,5 +1,6 @@
 #include "ModelHookInstall.h"
 
+#include "algorithm/ALg_DSPModule.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "listmode/Speech_Module.h"
@@ -13,6 +14,7 @@
 #include "setup/SetupEQSender.h"
 #include "setup/SetupFXBlock.h"
 #include "setup/SetupZoneUnpack.h"
+#include "vpt/ModToVP_Lookup.h"
 #include "vpt/VP_Module.h"
 
 namespace ModelHookInstall {
@@ -33,6 +35,10 @@ void InstallModelHooks()
     ModelHooks::Installed().Decode_VP = [](qint64 channel, const QByteArray &block) {
         VP_Module::INFOVP.at(size_t(channel)).Decode_VP(block);
     };
+    ModelHooks::Installed().Decode_IP = [](qint64 channel, const QByteArray &block) {
+        VP_Module::INFOVP.at(size_t(channel)).Decode_IP(block);
+    };
+    ModToVP_module::SourceName = ALg_DSPModule::PEDModControl;
     ModelHooks::Installed().APL_SetupBase = New_SetupModule::APL_SetupBase;
     ModelHooks::Installed().APL_Setup_Zone = New_SetupModule::APL_Setup_Zone;
     ModelHooks::Installed().APL_SetupEQCOMP = New_SetupModule::APL_SetupEQCOMP;

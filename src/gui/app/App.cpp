@@ -61,6 +61,7 @@
 #include "shell/MacModuleSettings.h"
 #include "shell/StartUP_Module.h"
 #include "shell/Win_Manage_Module.h"
+#include "vpt/VPTMenus.h"
 
 namespace {
 
@@ -256,6 +257,7 @@ void App::Open_Editor()
     hide({"Separator1", "EditUndo", "EditRedo"});
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
     LayerDomainHandler::Install();
+    VPTMenus::Install();
     MasterDomainHandler::Install();
     SetupMenuHandler::Install();
     SetupFXWindows::Install();

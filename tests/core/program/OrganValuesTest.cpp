@@ -146,8 +146,9 @@ TEST_F(OrganValues, ShortBlockIsRefused)
     EXPECT_EQ(organ(1, 87), 3);
 }
 
-// The mirrored parameters go out as the table's values first; the organ message follows except for a
-// drawbar, whose value the organ block still keeps.
+// The mirrored parameters go out as the table's values first, on the row the table's organ map gives
+// them (its rows claim the drawbars by slider; the rest keep their default rows); the organ message
+// follows except for a drawbar, whose value the organ block still keeps.
 TEST_F(OrganValues, MirroredChangesGoOutAsTableValues)
 {
     VP_Module::INFOVP[0].Decode_VP(table(30, 0));
@@ -161,13 +162,13 @@ TEST_F(OrganValues, MirroredChangesGoOutAsTableValues)
         bool organMessage;
     };
     const Case cases[] = {
-        { 9, 1, "0 1 5 9 20 1 127", true },
-        { 70, 3, "0 1 5 9 24 1 75", true },
-        { 70, 0, "0 1 5 9 24 1 0", true },
-        { 73, 5, "0 1 5 9 3 1 77", false },
-        { 72, 8, "0 1 5 9 1 1 127", false },
+        { 9, 1, "0 1 5 9 18 1 127", true },
+        { 70, 3, "0 1 5 9 22 1 75", true },
+        { 70, 0, "0 1 5 9 22 1 0", true },
+        { 73, 5, "0 1 5 9 13 1 77", false },
+        { 72, 8, "0 1 5 9 6 1 127", false },
         { 12, 150, "", true },  // above the table's range
-        { 43, 0, "0 1 5 9 19 1 0", true },
+        { 43, 0, "0 1 5 9 17 1 0", true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.parameter);
@@ -200,7 +201,7 @@ TEST_F(OrganValues, MirroredChangesGoOutAsTableValues)
     // Full range: the value itself.
     PRG_Qrn_SET(0, 8, 0);
     ASSERT_TRUE(organDomain().Change({ .channel = 0 }, 80, 100));
-    EXPECT_EQ(takeParameters(), QStringList { "0 1 5 9 11 1 100" });
+    EXPECT_EQ(takeParameters(), QStringList { "0 1 5 9 28 1 100" });
     EXPECT_FALSE(organDomain().Change({ .channel = 1 }, 80, 100));  // steps: 0-8 on channel 1
 }
 

@@ -11,8 +11,15 @@ namespace {
 constexpr int kChangeProgram = 0x20;
 constexpr int kProgramDomain = 2;
 constexpr int kInfoBlock = 4;
+constexpr int kTableBlock = 5;
 constexpr int kCommonSize = 133;
 constexpr int kLayerCountAt = 35;
+
+// A block behind its transfer head: 00, 00, then its size.
+QByteArray segment(const QByteArray &block)
+{
+    return QByteArray(2, '\0') + char(block.size() / 256) + char(block.size() % 256) + block;
+}
 
 bool isChangeProgram(const QByteArray &m)
 {
@@ -44,8 +51,15 @@ SimProgramStore::Program SimProgramStore::factoryProgram(int id, int layerCount)
         layer.RenameLayer(QByteArray("Layer ") + QByteArray::number(l + 1) + " of " + QByteArray::number(id));
         p.layers.append(layer.Collect_Layer(l));
     }
-    p.info = QByteArray(4, '\0') + QByteArray("info ") + QByteArray::number(id);
-    p.info[3] = char(p.info.size() - 4);
+    // One info entry describing control 13, and a table of six rows (subsystem, control, value,
+    // controller): slider B on the synth, the mod wheel on aux 1 with controller 74, sliders C-E,
+    // and slider F on the program insert.
+    const QByteArray text = QByteArray("info ") + QByteArray::number(id);
+    QByteArray entry = QByteArray::fromHex("0000000d0000") + char(0) + char(text.size()) + text;
+    p.info = segment(QByteArray::fromHex("00010001") + entry);
+    QByteArray rows = QByteArray::fromHex("010d4000") + char(2) + char(1) + char(id % 128) + char(74);
+    rows += QByteArray::fromHex("011600000117000001180000") + QByteArray::fromHex("04190a00");
+    p.table = segment(QByteArray::fromHex("00030006") + rows);
     return p;
 }
 
@@ -65,6 +79,8 @@ std::optional<SimProgramStore::Program> SimProgramStore::stored(int id) const
                 p.layers.append(Data_Unpack(blocks.value({1, l})));
             if (blocks.contains({4, 0}))
                 p.info = Data_Unpack(blocks.value({4, 0}));
+            if (blocks.contains({ 5, 0 }))
+                p.table = Data_Unpack(blocks.value({ 5, 0 }));
             return p;
         }
     }
@@ -85,6 +101,7 @@ void SimProgramStore::load(int channel, int id)
     for (int l = 0; l < SimParameters::kLayers; ++l)
         buffers_.layers[size_t(channel)][size_t(l)] = l < found->layers.size() ? found->layers[l] : QByteArray();
     info[size_t(channel)] = found->info;
+    table[size_t(channel)] = found->table;
 }
 
 bool SimProgramStore::onMessage(const QByteArray &m, SimInstrument &sim)
@@ -103,10 +120,13 @@ bool SimProgramStore::onMessage(const QByteArray &m, SimInstrument &sim)
         load(ch, bank_[size_t(ch)] * 128 + uchar(m[1]));
         return true;
     }
-    // The info block of a channel's edit buffer.
-    if (m.size() == 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == kProgramDomain && uchar(m[7]) < 16 &&
-        uchar(m[8]) == kInfoBlock && uchar(m[10]) == 0 && !info[uchar(m[7])].isEmpty()) {
-        sim.reply(sim.dataReply(m, MIDI_codec_Module::Data_Pack(info[uchar(m[7])]).chopped(1)));
+    // The info and table blocks of a channel's edit buffer.
+    if (m.size() == 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == kProgramDomain && uchar(m[7]) < 16
+        && (uchar(m[8]) == kInfoBlock || uchar(m[8]) == kTableBlock) && uchar(m[10]) == 0) {
+        const QByteArray &block = (uchar(m[8]) == kInfoBlock ? info : table)[uchar(m[7])];
+        if (block.isEmpty())
+            return false;
+        sim.reply(sim.dataReply(m, MIDI_codec_Module::Data_Pack(block).chopped(1)));
         return true;
     }
     return false;

@@ -12,7 +12,7 @@ class SimParameters;
 // The simulated instrument's own stored programs and what its program change does with them: a
 // program change command (or a bank select and program change on a channel) copies the stored
 // program into that channel's edit buffer (the common block and layers SimParameters answers
-// from), and the channel's info block is answered from here. Programs come from a small factory
+// from), and the channel's info and table blocks are answered from here. Programs come from a small factory
 // set made by factoryProgram(), so every test sees the same instrument, and from the programs
 // written to stored IDs over the edit protocol (kept by SimEditBuffers), which take precedence.
 class SimProgramStore
@@ -26,9 +26,11 @@ public:
         QByteArray common;           // 133 bytes, byte 35 the layer count
         QList<QByteArray> layers;    // 318-byte layer images
         QByteArray info;             // the info segment: 4-byte header and its bytes
+        QByteArray table;            // the virtual parameter table segment, the same way
     };
     QMap<int, Program> programs;     // by ID
     std::array<QByteArray, 16> info; // info segment of each channel's edit buffer
+    std::array<QByteArray, 16> table; // table segment of each channel's edit buffer
 
     // A program of `layerCount` layers whose bytes follow from its ID: distinct per program and
     // per layer, valid images as the layer codec writes them.

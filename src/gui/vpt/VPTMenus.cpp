@@ -1,0 +1,65 @@
+#include "VPTMenus.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/Diagnostics.h"
+#include "params/PopupMenu.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/LayerDomainHandler.h"
+#include "program/LayerValues.h"
+#include "program/ProgramControlTables.h"
+#include "vpt/ModToVP_Lookup.h"
+#include "vpt/VPTMenu.h"
+
+namespace VPTMenus {
+
+namespace {
+
+void fill(QMenu &menu, const VPTMenu::Items &items)
+{
+    for (const VPTMenu::Item &item : items) {
+        switch (item.kind) {
+        case VPTMenu::Item::Kind::Separator:
+            menu.addSeparator();
+            break;
+        case VPTMenu::Item::Kind::Submenu:
+            fill(*menu.addMenu(item.text), item.items);
+            break;
+        case VPTMenu::Item::Kind::Choice:
+            menu.addAction(item.text)->setData(item.tag);
+            break;
+        }
+    }
+}
+
+qint64 pop(const VPTMenu::Items &items, qint64 x, qint64 y)
+{
+    QMenu menu;
+    fill(menu, items);
+    const QAction *chosen = PopupMenu::exec(menu, QPoint(int(x), int(y)));
+    return chosen && chosen->data().isValid() ? chosen->data().toLongLong() : VPTMenu::kNoChoice;
+}
+
+void layerMenu(qint64 channel, qint64 layer, qint64 parameter, qint64 x, qint64 y)
+{
+    using New_ProgramModule::QMSLAY;
+    QmSVirPRGCont *control
+        = parameter >= 0 && parameter < qint64(QMSLAY.size()) ? QMSLAY[size_t(parameter)].get() : nullptr;
+    if (!control) {
+        Diagnostics::log(QStringLiteral("layer parameter %1 has no control: no menu").arg(parameter));
+        return;
+    }
+    LayerDomainHandler::instance().ShowMenu(
+        *control, channel, layer, parameter, New_ProgramModule::LayerValue(channel, layer, parameter), x, y);
+}
+
+}  // namespace
+
+void Install()
+{
+    VPTMenu::Popper = pop;
+    ModToVP_module::LAYR_ShowMenu = layerMenu;
+}
+
+}  // namespace VPTMenus

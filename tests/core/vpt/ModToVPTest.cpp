@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "model/LayerIntClass.h"
+#include "model/ModToVP_module.h"
+#include "vpt/ModToVP_Lookup.h"
+
+using namespace ModToVP_module;
+
+namespace {
+
+class ModToVP : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Mod_L_Src = {};
+        for (int b = 0; b < 4; ++b)
+            BlockBox(b) = {};
+        SourceName = [](qint64 s) { return QStringLiteral("src %1").arg(s); };
+    }
+    void TearDown() override
+    {
+        SourceName = nullptr;
+        LAYR_ShowMenu = nullptr;
+        Mod_L_Src = {};
+    }
+    static QByteArray image() { return QByteArray(LayerIntClass::kImageSize, '\0'); }
+};
+
+}  // namespace
+
+TEST_F(ModToVP, SetModsTakesTheTargetsSources)
+{
+    QByteArray img = image();
+    img[145] = char(200);
+    img[168] = char(200);
+    img[282] = char(7);
+    img[5] = char(3);
+    Mod_L_Src[2][500] = 11;  // no target: kept
+    Mod_A_Box[2][4] = 42;  // the block tables are the layer decoder's
+    Set_MODS(2, img);
+    EXPECT_EQ(Mod_L_Src[2][9], 200);
+    EXPECT_EQ(Mod_L_Src[2][404], -56);
+    EXPECT_EQ(Mod_L_Src[2][282], 7);
+    EXPECT_EQ(Mod_L_Src[2][17], 3);
+    EXPECT_EQ(Mod_L_Src[2][500], 11);
+    EXPECT_EQ(Mod_A_Box[2][4], 42);
+
+    // Nothing for an empty image, a layer outside 0-32 or an image too short for the targets.
+    Set_MODS(2, QByteArray());
+    Set_MODS(33, img);
+    Set_MODS(-1, img);
+    Set_MODS(3, img.left(282));
+    EXPECT_EQ(Mod_L_Src[2][9], 200);
+    EXPECT_EQ(Mod_L_Src[3][9], 0);
+
+    // Through the layer decoder: the block tables and the sources agree.
+    LayerIntClass layer;
+    img[173] = char(250);
+    layer.SETLayer(4, img);
+    EXPECT_EQ(Mod_L_Src[4][409], -6);
+    EXPECT_EQ(Mod_A_Box[4][9], -6);
+}
+
+TEST_F(ModToVP, NamesTargetsAndSources)
+{
+    EXPECT_EQ(GetModDescriprion(136), "Envelope Cntr Attack ");
+    EXPECT_EQ(GetModDescriprion(709), "DSP Source 2 Block 4");
+    EXPECT_EQ(GetModDescriprion(15), "");
+    EXPECT_EQ(GetModDescriprion(0), "");
+    EXPECT_EQ(GetMIDIContr(4), "src 4");
+    EXPECT_EQ(GetDspBlockDesc(), "");
+    EXPECT_EQ(Get_ModAssignedValue(15, 0), "src 0");
+    Mod_L_Src[1][404] = -56;
+    EXPECT_EQ(Get_ModAssignedValue(404, 1), "src -56");
+    EXPECT_EQ(Get_ModAssignedValue(404, 40), "src 0");  // outside the layers
+    EXPECT_EQ(Get_ModAssignedValue(5000, 1), "src 0");
+}
+
+TEST_F(ModToVP, IsAssignedListsPairsByTargetThenLayer)
+{
+    QList<qint64> targets, layers;
+    isAssigned(0, 1, targets, layers);
+    ASSERT_EQ(targets.size(), 78);
+    EXPECT_EQ(targets.mid(0, 3), QList<qint64>({ 9, 9, 86 }));
+    EXPECT_EQ(layers.mid(0, 3), QList<qint64>({ 0, 1, 0 }));
+    EXPECT_EQ(targets.back(), 103);
+    EXPECT_EQ(layers.back(), 1);
+
+    Mod_L_Src[2][282] = 5;
+    Mod_L_Src[2][9] = 5;
+    Mod_L_Src[0][9] = 5;
+    QList<qint64> t { 1 }, l { 1 };
+    isAssigned(5, 2, t, l);
+    EXPECT_EQ(t, QList<qint64>({ 1, 9, 9, 282 }));
+    EXPECT_EQ(l, QList<qint64>({ 1, 0, 2, 2 }));
+    isAssigned(5, -1, t, l);
+    EXPECT_EQ(t.size(), 4);
+    targets.clear();
+    layers.clear();
+    isAssigned(0, 100, targets, layers);  // held to the 33 layers
+    EXPECT_EQ(targets.size(), 39 * 33 - 3);
+}
+
+TEST_F(ModToVP, ChangeModValueOpensTheLayerMenu)
+{
+    QList<qint64> call;
+    LAYR_ShowMenu = [&call](qint64 c, qint64 l, qint64 p, qint64 x, qint64 y) { call = { c, l, p, x, y }; };
+    ChangeModValue(404, 2, 5, 0, 0);
+    EXPECT_EQ(call, QList<qint64>({ 2, 5, 404, 0, 0 }));
+}
