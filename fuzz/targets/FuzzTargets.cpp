@@ -27,6 +27,7 @@ const QList<Target> &all()
         { "small_object_record", SmallObjectRecord },
         { "data_file", DataFile },
         { "single_file", SingleFile },
+        { "template_file", TemplateFile },
     };
     return targets;
 }

@@ -45,5 +45,6 @@ void FXChainRecord(const QByteArray &input);
 void SmallObjectRecord(const QByteArray &input);
 void DataFile(const QByteArray &input);
 void SingleFile(const QByteArray &input);
+void TemplateFile(const QByteArray &input);
 
 }  // namespace FuzzTargets

@@ -47,6 +47,7 @@
 #include "protocol/ObjectModule.h"
 #include "shell/MacModuleSettings.h"
 #include "shell/Win_Manage_Module.h"
+#include "templatekit/TKitWindow.h"
 
 namespace {
 
@@ -316,7 +317,6 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
         { "EffectsEQCompressor", "window shown: MasterEQCOMP" },
         { "SETUPEDITZones", "window shown: SetupWin" },
         { "VyxforVIM", "window shown: VIMS" },
-        { "DebugTemplateKit", "window shown: TKit" },
         { "DebugHPNIOTest", "window shown: TestHPN" },
         { "DebugObjectIO", "window shown: DebugIO" },
         { "DebugNRPNMonitor", "window shown: DebNRPN" },
@@ -329,6 +329,8 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     EXPECT_TRUE(PrgCOMMOpen() && PrgCOMMOpen()->isVisible());
     EXPECT_TRUE(app.MenuCommand("PROGRAMEDITLayer"));
     EXPECT_TRUE(LAYROpen() && LAYROpen()->isVisible());
+    EXPECT_TRUE(app.MenuCommand("DebugTemplateKit"));
+    EXPECT_TRUE(TKit().isVisible());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
         for (QWidget *w : QApplication::topLevelWidgets())
