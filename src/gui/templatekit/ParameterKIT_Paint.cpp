@@ -196,34 +196,9 @@ void ParameterKIT::PaintLed(QPainter &g)
 
 void ParameterKIT::DrawBevel(qint64 w, qint64 h)
 {
-    if (w <= 0 || h <= 0 || w > 32000 || h > 32000) {
-        LabP = QImage();
-        return;
-    }
-    LabP = QImage(int(w), int(h), QImage::Format_ARGB32);
-    LabP.fill(Qt::transparent);
-    QPainter p(&LabP);
-    const auto line = [&](int row, int grey) {
-        p.setPen(QColor(grey, grey, grey));
-        p.drawLine(0, row, int(w), row);
-    };
-    for (int row = 10; row <= 20; ++row)
-        line(row, 35 - 3 * (row - 9));
-    for (int row = 0; row <= 10; ++row)
-        line(row, 5 + 3 * row);
-    p.setPen(QColor(0x463E40));
-    p.drawLine(0, 0, int(w), 0);
-    p.drawLine(0, 0, 0, int(h));
-    p.drawPoint(1, 1);
-    p.drawPoint(1, int(h - 2));
-    p.setPen(QColor(0x76676B));
-    p.drawLine(0, int(h - 1), int(w), int(h - 1));
-    p.drawLine(int(w - 1), 0, int(w - 1), int(h));
-    p.drawPoint(int(w - 2), int(h - 2));
-    p.end();
-    for (const QPoint corner :
-        { QPoint(0, 0), QPoint(int(w - 1), 0), QPoint(int(w - 1), int(h - 1)), QPoint(0, int(h - 1)) })
-        LabP.setPixel(corner, qRgba(0, 0, 0, 0));
+    // The shared sunken value bar: grey bands, dark edge top and left, light edge bottom and right.
+    LabP = w > 0 && h > 0 && w <= 32000 && h <= 32000 ? Visual_Par_Module::DrawBevelGlobal(int(w), int(h))
+                                                      : QImage();
 }
 
 void ParameterKIT::FocusSet(QPainter &g)

@@ -204,8 +204,8 @@ TEST_F(MacroControl, TheKnobShowsItsFrameAndEveryTypeDraws)
     }
     const QImage shot = sheet.grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    QDir().mkpath(QStringLiteral("screenshots"));
-    shot.save(QStringLiteral("screenshots/template-kit-controls.png"));
+    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+    shot.save(QStringLiteral(VYX_SCREENSHOT_DIR "/TKitControls.png"));
 }
 
 // The real layer page table and handler over the simulated instrument.
