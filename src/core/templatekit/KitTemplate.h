@@ -49,9 +49,10 @@ QByteArray Kit_CollectAll(const QList<Control> &controls);
 // Control i from its record (the text between its two tags).
 Control GetTempCntr(const QByteArray &record);
 
-// The most targets a control holds and the most controls a file may hold.
+// The most targets a control holds, and the most controls a file may bring: each becomes a
+// control of the canvas with all its target slots, so an outside file cannot ask for thousands.
 inline constexpr qint64 kMaxTargets = 401;
-inline constexpr qint64 kMaxControls = 9999;
+inline constexpr qint64 kMaxControls = 2000;
 // Positions and sizes read from a file lie within this many pixels either side of 0.
 inline constexpr qint64 kMaxPixels = 1000000;
 

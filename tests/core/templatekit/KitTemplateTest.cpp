@@ -126,6 +126,10 @@ TEST(KitTemplate, FilesTheDesignCannotHoldAreRefusedNamingTheControl)
         EXPECT_EQ(r.refusal, QString::fromLatin1(c.refusal));
         EXPECT_TRUE(r.controls.isEmpty());
     }
+    QByteArray many;
+    for (qint64 i = 0; i <= kMaxControls; ++i)
+        many += "<Control" + IndexText(i) + "<ControlCapxControlCap>Control>" + IndexText(i);
+    EXPECT_EQ(Kit_GetAll(many).refusal, QStringLiteral("The template holds more than 2000 controls."));
     // Within the limits: 401 targets, "none" as -1, a 1001-entry menu.
     const ReadResult fine
         = Kit_GetAll(record("<ParCount401ParCount><Parameter000<ParIndex-1ParIndex>Parameter>000"

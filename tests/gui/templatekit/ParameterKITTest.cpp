@@ -181,6 +181,7 @@ TEST_F(MacroControl, TheKnobShowsItsFrameAndEveryTypeDraws)
         knob->setValue(c.value);
         knob->grab();
         EXPECT_EQ(knob->KnobIndex, c.frame) << c.value;
+        EXPECT_EQ(knob->ValueLabel, QString::number(c.value));  // the label shows the value
     }
     auto flat = control(ParameterKIT::Knob, 7, 7);  // no range: frame 0, no division by zero
     flat->grab();
