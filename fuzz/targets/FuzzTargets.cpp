@@ -29,6 +29,7 @@ const QList<Target> &all()
         { "single_file", SingleFile },
         { "arrangement_text", ArrangementText },
         { "vpt_blocks", VirtualParameterBlocks },
+        { "template_file", TemplateFile },
     };
     return targets;
 }

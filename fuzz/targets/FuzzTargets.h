@@ -47,5 +47,6 @@ void DataFile(const QByteArray &input);
 void SingleFile(const QByteArray &input);
 void ArrangementText(const QByteArray &input);
 void VirtualParameterBlocks(const QByteArray &input);
+void TemplateFile(const QByteArray &input);
 
 }  // namespace FuzzTargets

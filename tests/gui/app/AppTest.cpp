@@ -48,6 +48,7 @@
 #include "protocol/ObjectModule.h"
 #include "shell/MacModuleSettings.h"
 #include "shell/Win_Manage_Module.h"
+#include "templatekit/TKitWindow.h"
 
 namespace {
 
@@ -315,7 +316,6 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
         { "EffectsEQCompressor", "window shown: MasterEQCOMP" },
         { "SETUPEDITZones", "window shown: SetupWin" },
         { "VyxforVIM", "window shown: VIMS" },
-        { "DebugTemplateKit", "window shown: TKit" },
         { "DebugHPNIOTest", "window shown: TestHPN" },
         { "DebugObjectIO", "window shown: DebugIO" },
         { "DebugNRPNMonitor", "window shown: DebNRPN" },
@@ -332,6 +332,8 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     EXPECT_TRUE(VPiano().isVisible());
     EXPECT_TRUE(app.MenuCommand("OptionsCCSliders"));
     EXPECT_TRUE(CCSliders().isVisible());
+    EXPECT_TRUE(app.MenuCommand("DebugTemplateKit"));
+    EXPECT_TRUE(TKit().isVisible());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
         for (QWidget *w : QApplication::topLevelWidgets())

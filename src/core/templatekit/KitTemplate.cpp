@@ -1,0 +1,216 @@
+#include "KitTemplate.h"
+
+#include <algorithm>
+
+#include "KitMath.h"
+#include "KitSettings.h"
+#include "KitValue.h"
+
+namespace KitTemplate {
+
+namespace {
+
+struct Field
+{
+    const char *open;
+    const char *close;
+};
+
+constexpr Field kCap { "<ControlCap", "ControlCap>" };
+constexpr Field kMin { "<ControlMin", "ControlMin>" };
+constexpr Field kMax { "<ControlMax", "ControlMax>" };
+constexpr Field kLeft { "<ControlLeft", "ControlLeft>" };
+constexpr Field kTop { "<ControlTop", "ControlTop>" };
+constexpr Field kWidth { "<ControlWdh", "ControlWdh>" };
+constexpr Field kHeight { "<ControlHigh", "ControlHigh>" };
+constexpr Field kType { "<ControlType", "ControlType>" };
+constexpr Field kCount { "<ParCount", "ParCount>" };
+constexpr Field kIndex { "<ParIndex", "ParIndex>" };
+constexpr Field kLayer { "<ParLayer", "ParLayer>" };
+constexpr Field kPMin { "<ParMin", "ParMin>" };
+// The file has always opened the target maximum with capitals and closed it without.
+constexpr Field kPMax { "<ParMAX", "ParMax>" };
+constexpr Field kAct { "<ParAct", "ParAct>" };
+
+void put(QByteArray &out, const Field &f, const QByteArray &value)
+{
+    out += f.open;
+    out += value;
+    out += f.close;
+}
+
+QByteArray get(const Field &f, const QByteArray &source)
+{
+    return K_GET_DATA_FROM_FILE(f.open, f.close, source);
+}
+
+QVariant text(const QByteArray &bytes)
+{
+    return QVariant(QString::fromUtf8(bytes));
+}
+
+QString controlName(qsizetype i)
+{
+    return QStringLiteral("Control No. %1").arg(i + 1);
+}
+
+// Why a control read from a file cannot be taken; empty when it can.
+QString refusalOf(const Control &c, qsizetype i)
+{
+    const qint64 count = KitValue::ToInt(c.PCount);
+    if (count > kMaxTargets)
+        return QStringLiteral("%1 of the template has %2 targets; a control holds at most %3.")
+            .arg(controlName(i))
+            .arg(count)
+            .arg(kMaxTargets);
+    for (qsizetype j = 0; j < c.Targets.size(); ++j) {
+        const qint64 p = KitValue::ToInt(c.Targets[j].PInx);
+        if (p != -1 && (p < 0 || p > 500))
+            return QStringLiteral("%1 of the template names layer parameter %2 in target %3; there is none.")
+                .arg(controlName(i))
+                .arg(p)
+                .arg(j + 1);
+    }
+    if (KitValue::ToInt(c.CntType) == 0) {
+        const qint64 min = KitValue::ToInt(c.Min), max = KitValue::ToInt(c.Max);
+        if (max >= min && double(max) - double(min) + 1 > KitMath::kMenuEntries)
+            return QStringLiteral("%1 of the template ranges over more than %2 values.")
+                .arg(controlName(i))
+                .arg(KitMath::kMenuEntries);
+    }
+    return {};
+}
+
+}  // namespace
+
+Control Control::Of(const KitSettings &settings, const QRect &bounds)
+{
+    Control c { settings.Caption, settings.Min, settings.Max, settings.CntType, settings.PCount, bounds, {} };
+    for (qint64 j = 0; j < settings.Targets(); ++j) {
+        const auto s = size_t(j);
+        c.Targets.append(
+            { settings.PInx[s], settings.PLayer[s], settings.PMin[s], settings.PMax[s], settings.PAct[s] });
+    }
+    return c;
+}
+
+void Control::ApplyTo(KitSettings &settings) const
+{
+    settings.Caption = Caption;
+    settings.Min = Min;
+    settings.Max = Max;
+    settings.CntType = CntType;
+    settings.PCount = PCount;
+    for (qsizetype j = 0; j < Targets.size() && j < kMaxTargets; ++j) {
+        const auto s = size_t(j);
+        settings.PInx[s] = Targets[j].PInx;
+        settings.PLayer[s] = Targets[j].PLayer;
+        settings.PMin[s] = Targets[j].PMin;
+        settings.PMax[s] = Targets[j].PMax;
+        settings.PAct[s] = Targets[j].PAct;
+    }
+}
+
+QByteArray IndexText(qint64 i)
+{
+    return i < 1000 && i >= 0 ? QByteArray::number(i).rightJustified(3, '0') : QByteArray::number(i);
+}
+
+QByteArray K_GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close, const QByteArray &source)
+{
+    const qsizetype start = source.indexOf(open);
+    if (start < 0 || open.isEmpty())
+        return {};
+    const qsizetype from = start + open.size();
+    // The closing tag counts only after the opening one: a value that happens to hold the
+    // closing text elsewhere in the file would otherwise be cut wrongly or lost.
+    const qsizetype end = source.indexOf(close, from);
+    if (end < 0)
+        return {};
+    return source.mid(from, end - from);
+}
+
+QByteArray CollectTempCntr(const Control &c, qint64 i)
+{
+    QByteArray out = "<Control" + IndexText(i);
+    put(out, kCap, c.Caption.toUtf8());
+    put(out, kMin, KitValue::Text(c.Min));
+    put(out, kMax, KitValue::Text(c.Max));
+    put(out, kLeft, QByteArray::number(c.Bounds.left()));
+    put(out, kTop, QByteArray::number(c.Bounds.top()));
+    put(out, kWidth, QByteArray::number(c.Bounds.width()));
+    put(out, kHeight, QByteArray::number(c.Bounds.height()));
+    put(out, kType, KitValue::Text(c.CntType));
+    put(out, kCount, KitValue::Text(c.PCount));
+    for (qsizetype j = 0; j < c.Targets.size(); ++j) {
+        const Target &t = c.Targets[j];
+        out += "<Parameter" + IndexText(j);
+        put(out, kIndex, KitValue::Text(t.PInx));
+        put(out, kLayer, KitValue::Text(t.PLayer));
+        put(out, kPMin, KitValue::Text(t.PMin));
+        put(out, kPMax, KitValue::Text(t.PMax));
+        put(out, kAct, KitValue::Text(t.PAct));
+        out += "Parameter>" + IndexText(j);
+    }
+    out += "Control>" + IndexText(i);
+    return out;
+}
+
+QByteArray Kit_CollectAll(const QList<Control> &controls)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        out += CollectTempCntr(controls[i], i);
+    return out;
+}
+
+Control GetTempCntr(const QByteArray &record)
+{
+    Control c;
+    c.Caption = QString::fromUtf8(get(kCap, record));
+    c.Min = text(get(kMin, record));
+    c.Max = text(get(kMax, record));
+    c.CntType = text(get(kType, record));
+    // Positions and sizes far beyond any screen are held at a bound that keeps their sums in range.
+    const auto number = [&](const Field &f) {
+        return int(std::clamp<qint64>(KitValue::ToInt(text(get(f, record))), -kMaxPixels, kMaxPixels));
+    };
+    c.Bounds = QRect(number(kLeft), number(kTop), number(kWidth), number(kHeight));
+    c.PCount = text(get(kCount, record));
+    const qint64 count = std::min(KitValue::ToInt(c.PCount), kMaxTargets);
+    for (qint64 j = 0; j < count; ++j) {
+        const QByteArray t
+            = K_GET_DATA_FROM_FILE("<Parameter" + IndexText(j), "Parameter>" + IndexText(j), record);
+        c.Targets.append({ text(get(kIndex, t)), text(get(kLayer, t)), text(get(kPMin, t)),
+            text(get(kPMax, t)), text(get(kAct, t)) });
+    }
+    return c;
+}
+
+ReadResult Kit_GetAll(const QByteArray &source)
+{
+    ReadResult result;
+    for (qint64 i = 0;; ++i) {
+        const QByteArray record
+            = K_GET_DATA_FROM_FILE("<Control" + IndexText(i), "Control>" + IndexText(i), source);
+        if (record.isEmpty())
+            break;
+        if (i >= kMaxControls) {
+            result.controls.clear();
+            result.refusal = QStringLiteral("The template holds more than %1 controls.").arg(kMaxControls);
+            return result;
+        }
+        result.controls.append(GetTempCntr(record));
+        const QString refusal = refusalOf(result.controls.last(), result.controls.size() - 1);
+        if (!refusal.isEmpty()) {
+            result.controls.clear();
+            result.refusal = refusal;
+            return result;
+        }
+    }
+    if (result.controls.isEmpty())
+        result.refusal = QStringLiteral("The template holds no controls.");
+    return result;
+}
+
+}  // namespace KitTemplate

@@ -1,0 +1,115 @@
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include "templatekit/KitSettings.h"
+
+// A macro control of the template kit: a knob, slider, LED, panel or value box drawn by itself,
+// whose value is sent, scaled, to every active target (a layer parameter of the program on the
+// current channel). Its settings (caption, range, type, targets) are the KitSettings it is made
+// of; the rest is its look and the state of the gesture under way.
+class ParameterKIT : public QWidget, public KitSettings
+{
+    Q_OBJECT
+public:
+    explicit ParameterKIT(QWidget *parent = nullptr);
+
+    enum Kind : qint64 { Panel = 0, LED = 1, SliderH = 2, Knob = 3, SliderV = 4, Box = 5 };
+
+    qint64 mValue = 0;
+    float Range = 0;
+    QString ValueLabel;
+    qint64 SliderZone = 0;
+    qint64 Offset = 0;
+    qint64 KnobIndex = 0;
+    qint64 KnLeft = 0;
+    qint64 CapLeft = 0;
+    QImage LabP;
+    qint64 Align = 0;
+    qint64 KnTop = 0;
+    qint64 BackValue = 0;
+    qint64 SliderSize = 100;
+    bool HasBevel = true;
+    qint64 nValue = 0;
+    qint64 ValueLabWidth = 100;
+    qint64 Domain = 0;
+    QColor LayParCaptionColor = Qt::black;
+    QColor LayParCntColor = Qt::black;
+    qint64 LayParCntFontSize = 0;
+    QColor LayParLabColor = Qt::black;
+    qint64 DownB = 0;
+    qint64 sValue = 0;
+    qint64 Cur_X = 0, Cur_Y = 0;
+    bool InFocus = false;
+    bool Moving = false;
+    qint64 KnobType = 0;
+    QColor SliderColor = QColor(0x14, 0x14, 0x16);
+    // The control's number in its canvas's set; -1 for a control outside it (the held copy).
+    qint64 Index = -1;
+
+    qint64 Type() const;
+
+    // Colours, range and layout for the current type.
+    void Init();
+    // The range and the type's scale; the value kept inside it, nothing sent or redrawn.
+    void SetMinMax(qint64 min, qint64 max);
+    // Shows a value without sending it.
+    void SetValue(qint64 v);
+    qint64 Value() const { return mValue; }
+    void setValue(qint64 v);
+    qint64 ValueQ() const { return mValue; }
+    // Sets the value and sends it, inside the range or not.
+    void setValueQ(qint64 v);
+    // Sends v when it lies within the range.
+    void PutValue(qint64 v);
+    // Shows v, tells ValueChange and sends every active target its share.
+    void ValueChanged(qint64 v);
+    // Steps the value within the range, sending it.
+    void Increment(qint64 step);
+    qint64 GetValueK(qint64 x, qint64 y) const;
+    qint64 GetValueH(qint64 p) const;
+    qint64 GetValueV(qint64 p) const;
+    void reDraw(bool erase);
+    void FocusOut();
+
+    // The gesture, as the mouse events hand it on; public so that a canvas or a test may drive it.
+    bool Event_MouseDown(qint64 x, qint64 y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void Event_MouseDrag(qint64 x, qint64 y);
+    void Event_MouseUp(qint64 x, qint64 y);
+
+    // The drawing (ParameterKIT_Paint.cpp).
+    void Repaint(QPainter &g);
+    void SetCaption(QPainter &g, const QString &text);
+    void ValueLab(QPainter &g, const QString &text);
+    void PaintKnob(QPainter &g);
+    void PaintSlidH(QPainter &g);
+    void PaintSlidV(QPainter &g);
+    void PaintLed(QPainter &g);
+    void DrawBevel(qint64 w, qint64 h);
+    void FocusSet(QPainter &g);
+
+signals:
+    void ShowMenu(ParameterKIT *control);
+    void Right_Click(ParameterKIT *control);
+    void Mouse_UP(qint64 value);
+    void Pop_Cnt();
+    void ValueChange(qint64 value);
+    void MouseIn(ParameterKIT *control);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qint64 min() const;
+    qint64 max() const;
+    qint64 clamp(qint64 v) const;
+    void commit(qint64 v);
+    bool onLed(qint64 x, qint64 y) const;
+    void repaintNow();
+    qint64 captionBytes() const;
+};

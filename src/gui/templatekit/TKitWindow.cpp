@@ -1,0 +1,157 @@
+#include "TKitWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "MenuBarKit.h"
+#include "TKitCon.h"
+#include "TKitProp.h"
+#include "app/Global_Module_Theme.h"
+#include "app/MenuBars.h"
+#include "app/SingleWindows.h"
+
+namespace {
+
+QPointer<TKitWindow> existing;
+
+}  // namespace
+
+// The window's content: painted in the editor background, laid out again after each resize.
+class TKitWindow::Background : public QWidget
+{
+public:
+    explicit Background(TKitWindow *window)
+        : QWidget(window)
+        , window_(window)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
+    }
+    void resizeEvent(QResizeEvent *) override { window_->ResizeMe(); }
+
+private:
+    TKitWindow *window_;
+};
+
+TKitWindow::TKitWindow()
+{
+    existing = this;
+    setObjectName(QStringLiteral("TKit"));
+    setMenuBar(MenuBarKit());
+    setWindowTitle(QStringLiteral("Template Design Kit"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setWindowFlags(
+        Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+
+    content_ = new Background(this);
+    setCentralWidget(content_);
+    scroll_ = new QScrollBar(Qt::Vertical, content_);
+    scroll_->setObjectName(QStringLiteral("ScrollB"));
+    scroll_->setGeometry(-47, 74, 16, 355);
+    scroll_->setRange(0, 100);
+    scroll_->setSingleStep(1);
+    scroll_->setPageStep(20);
+    scroll_->setTracking(true);
+    connect(scroll_, &QScrollBar::valueChanged, this, &TKitWindow::ScrollB_ValueChanged);
+    canvas_ = new TKitCon(content_);
+    canvas_->setGeometry(0, 0, 1021, 355);
+    panel_ = new TKitProp(content_);
+    panel_->setGeometry(0, 416, 1021, 133);
+
+    const int bar = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    resize(1021, 549 + bar);
+    canvas_->Event_Open();
+    panel_->ShowMe(0);
+    ResizeMe();
+}
+
+TKitWindow::~TKitWindow() = default;
+
+TKitWindow *TKitWindow::Existing()
+{
+    return existing;
+}
+
+TKitWindow &TKit()
+{
+    if (!existing) {
+        auto *window = new TKitWindow;
+        SingleWindows::Add(window);
+        window->show();
+    }
+    return *existing;
+}
+
+QAction *TKitWindow::MenuItem(const QString &name) const
+{
+    return MenuBars::Find(menuBar(), name);
+}
+
+bool TKitWindow::MenuCommand(const QString &name)
+{
+    if (name == QLatin1String("FileLoadproject"))
+        canvas_->Kit_Load_As();
+    else if (name == QLatin1String("FileSaveProject"))
+        canvas_->Kit_Save_As();
+    else if (name == QLatin1String("FileNewProject"))
+        canvas_->NewProject();
+    else if (name == QLatin1String("FileQuit"))
+        close();
+    else if (name == QLatin1String("EditAddControl"))
+        canvas_->AddControl(true);
+    else if (name == QLatin1String("EditPaste"))
+        canvas_->PasteControl();
+    else if (name == QLatin1String("ViewHidePanel"))
+        _ViewHidePanel_Action();
+    else
+        return false;
+    return true;
+}
+
+void TKitWindow::ResizeMe()
+{
+    if (!canvas_ || !panel_)
+        return;  // still being built
+    const int w = content_->width(), h = content_->height();
+    // A window lower than the panel leaves the canvas no room rather than a negative height.
+    const int canvasHeight = std::max(0, panel_->isVisibleTo(this) ? h - panel_->height() : h);
+    canvas_->setGeometry(canvas_->x(), 0, canvas_->width(), canvasHeight);
+    panel_->setGeometry(panel_->x(), canvasHeight, w, panel_->height());
+}
+
+void TKitWindow::ScrollB_ValueChanged(int value)
+{
+    canvas_->move(canvas_->x(), -10 * value);
+}
+
+bool TKitWindow::_ViewHidePanel_Action()
+{
+    panel_->setVisible(!panel_->isVisibleTo(this));
+    if (QAction *item = ViewHidePanel())
+        item->setText(panel_->isVisibleTo(this) ? QStringLiteral("Hide Property Panel")
+                                                : QStringLiteral("Show Property Panel"));
+    ResizeMe();
+    return true;
+}
+
+void TKitWindow::closeEvent(QCloseEvent *event)
+{
+    if (QApplication::closingDown()) {
+        event->accept();
+        return;
+    }
+    // Closing only hides the designer: its design and the held copy stay for the next opening.
+    hide();
+    event->ignore();
+}

@@ -1,0 +1,174 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "templatekit/KitFiles.h"
+#include "templatekit/KitSettings.h"
+#include "templatekit/KitTemplate.h"
+#include "templatekit/KitValue.h"
+
+using namespace KitTemplate;
+
+namespace {
+
+Control knob(const QString &caption, int targets)
+{
+    Control c { caption, qint64(0), qint64(100), qint64(3), qint64(targets), QRect(100, 0, 59, 100), {} };
+    for (int j = 0; j < targets; ++j)
+        c.Targets.append({ qint64(76), qint64(j), qint64(0), qint64(127), qint64(1) });
+    return c;
+}
+
+}  // namespace
+
+TEST(KitTemplate, RecordsAreTaggedWithTheirIndex)
+{
+    Control c = knob(QStringLiteral("Cut"), 1);
+    EXPECT_EQ(CollectTempCntr(c, 7),
+        QByteArray("<Control007<ControlCapCutControlCap><ControlMin0ControlMin><ControlMax100ControlMax>"
+                   "<ControlLeft100ControlLeft><ControlTop0ControlTop><ControlWdh59ControlWdh>"
+                   "<ControlHigh100ControlHigh><ControlType3ControlType><ParCount1ParCount>"
+                   "<Parameter000<ParIndex76ParIndex><ParLayer0ParLayer><ParMin0ParMin>"
+                   "<ParMAX127ParMax><ParAct1ParAct>Parameter>000Control>007"));
+    c = knob(QString(), 13);
+    const QByteArray text = CollectTempCntr(c, 1234);
+    EXPECT_TRUE(text.startsWith("<Control1234"));
+    EXPECT_TRUE(text.endsWith("Parameter>012Control>1234"));
+    EXPECT_TRUE(text.contains("<Parameter012<ParIndex76"));
+    EXPECT_EQ(IndexText(0), "000");
+    EXPECT_EQ(IndexText(42), "042");
+    EXPECT_EQ(IndexText(1000), "1000");
+}
+
+TEST(KitTemplate, TheExtractorTakesTheClosingTagAfterTheOpeningOne)
+{
+    struct Case
+    {
+        const char *source;
+        const char *value;
+    };
+    const Case cases[] = {
+        { "<A12A>", "12" },
+        { "A><A12A>", "12" },  // a closing tag before the opening one is passed over
+        { "xA>yy<A", "" },  // and one only before it gives nothing
+        { "<A1A><A2A>", "1" },
+        { "", "" },
+        { "<AA>", "" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(K_GET_DATA_FROM_FILE("<A", "A>", c.source), QByteArray(c.value));
+    }
+}
+
+TEST(KitTemplate, ReadingTakesTextAsWrittenAndPositionsAsNumbers)
+{
+    const QByteArray source
+        = "<Control000<ControlCapa ControlCap> bControlCap><ControlWdh60.9ControlWdh>"
+          "<ControlHighControlHigh><ControlLeft-5ControlLeft><ControlMin0.5ControlMin>"
+          "<ParCount2ParCount><Parameter000<ParIndex9ParIndex><ParMAX12ParMax>Parameter>000"
+          "Control>000<Control001Control>001<Control003<ControlCapthreeControlCap>Control>003";
+    const ReadResult r = Kit_GetAll(source);
+    ASSERT_TRUE(r.refusal.isEmpty()) << r.refusal.toStdString();
+    // Record 001 is empty: reading stops there, and record 003 is never reached.
+    ASSERT_EQ(r.controls.size(), 1);
+    const Control &c = r.controls[0];
+    EXPECT_EQ(c.Caption, QStringLiteral("a "));
+    EXPECT_EQ(c.Bounds, QRect(-5, 0, 60, 0));
+    EXPECT_EQ(c.Min, QVariant(QStringLiteral("0.5")));
+    ASSERT_EQ(c.Targets.size(), 2);
+    EXPECT_EQ(c.Targets[0].PInx, QVariant(QStringLiteral("9")));
+    EXPECT_EQ(c.Targets[0].PMax, QVariant(QStringLiteral("12")));
+    EXPECT_EQ(c.Targets[1].PInx, QVariant(QStringLiteral("")));  // a missing target record reads empty
+}
+
+TEST(KitTemplate, SavingThenReadingGivesTheSameBytes)
+{
+    QList<Control> controls;
+    for (int i = 0; i < 1002; ++i)
+        controls.append(knob(QStringLiteral("K%1 é").arg(i), i % 3));
+    controls[1].Targets[0].PMin = QStringLiteral("0.5");
+    controls[2].Min = QStringLiteral("");
+    const QByteArray text = Kit_CollectAll(controls);
+    const ReadResult r = Kit_GetAll(text);
+    ASSERT_TRUE(r.refusal.isEmpty()) << r.refusal.toStdString();
+    // Controls from 1000 on carry four-digit indexes, and are read as well.
+    ASSERT_EQ(r.controls.size(), 1002);
+    EXPECT_EQ(Kit_CollectAll(r.controls), text);
+    EXPECT_EQ(r.controls[1].Targets[0].PMin, QVariant(QStringLiteral("0.5")));
+    EXPECT_EQ(r.controls[1001].Caption, QStringLiteral("K1001 é"));
+}
+
+TEST(KitTemplate, FilesTheDesignCannotHoldAreRefusedNamingTheControl)
+{
+    const auto record = [](const char *body) {
+        return QByteArray("<Control000<ControlCapxControlCap>Control>000<Control001") + body + "Control>001";
+    };
+    struct Case
+    {
+        QByteArray source;
+        const char *refusal;
+    };
+    const Case cases[] = {
+        { "", "The template holds no controls." },
+        { "some text without records", "The template holds no controls." },
+        { record("<ParCount402ParCount>"),
+            "Control No. 2 of the template has 402 targets; a control holds at most 401." },
+        { record("<ParCount1ParCount><Parameter000<ParIndex501ParIndex>Parameter>000"),
+            "Control No. 2 of the template names layer parameter 501 in target 1; there is none." },
+        { record("<ControlType0ControlType><ControlMin0ControlMin><ControlMax1001ControlMax>"),
+            "Control No. 2 of the template ranges over more than 1001 values." },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        const ReadResult r = Kit_GetAll(c.source);
+        EXPECT_EQ(r.refusal, QString::fromLatin1(c.refusal));
+        EXPECT_TRUE(r.controls.isEmpty());
+    }
+    QByteArray many;
+    for (qint64 i = 0; i <= kMaxControls; ++i)
+        many += "<Control" + IndexText(i) + "<ControlCapxControlCap>Control>" + IndexText(i);
+    EXPECT_EQ(Kit_GetAll(many).refusal, QStringLiteral("The template holds more than 2000 controls."));
+    // Within the limits: 401 targets, "none" as -1, a 1001-entry menu.
+    const ReadResult fine
+        = Kit_GetAll(record("<ParCount401ParCount><Parameter000<ParIndex-1ParIndex>Parameter>000"
+                            "<ControlType0ControlType><ControlMax1000ControlMax>"));
+    EXPECT_TRUE(fine.refusal.isEmpty()) << fine.refusal.toStdString();
+    EXPECT_EQ(fine.controls.size(), 2);
+}
+
+TEST(KitTemplate, SettingsCopyCarriesOnlyTheTargetsInUse)
+{
+    KitSettings a, b;
+    a.Caption = QStringLiteral("A");
+    a.PCount = QStringLiteral("1");
+    a.PInx[0] = 5;
+    b.PCount = 2;
+    b.PInx[0] = 7;
+    b.PInx[1] = 8;
+    a.CopyOnto(b);
+    EXPECT_EQ(b.Caption, QStringLiteral("A"));
+    EXPECT_EQ(b.Targets(), 1);
+    EXPECT_EQ(b.PInx[0], QVariant(5));
+    EXPECT_EQ(b.PInx[1], QVariant(8));  // beyond the count: kept, and not part of the control
+    a.PCount = 100000;
+    EXPECT_EQ(a.Targets(), 401);
+}
+
+TEST(KitFiles, NamesAndFiles)
+{
+    EXPECT_EQ(KitFiles::SaveName("/t/x.txt"), "/t/x.txt.vyt");
+    EXPECT_EQ(KitFiles::SaveName("/t/x"), "/t/x.vyt");
+    EXPECT_EQ(KitFiles::SaveName("/t/x.VYT"), "/t/x.VYT");
+    EXPECT_EQ(KitFiles::AcceptedLoadName("/t/x.VYT"), "/t/x.VYT");
+    EXPECT_EQ(KitFiles::AcceptedLoadName("/t/x.txt"), "");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("k.vyt");
+    ASSERT_TRUE(KitFiles::Kit_Save_File(path, "a much longer first text"));
+    ASSERT_TRUE(KitFiles::Kit_Save_File(path, "short"));
+    EXPECT_EQ(KitFiles::Kit_Open_File(path), "short");  // nothing of the longer file is left
+    EXPECT_EQ(KitFiles::Kit_Open_File(dir.filePath("missing.vyt")), "");
+    EXPECT_FALSE(KitFiles::Kit_Save_File(dir.filePath("no/such/folder/k.vyt"), "x"));
+}

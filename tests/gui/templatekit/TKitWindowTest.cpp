@@ -1,0 +1,344 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "RecordingUserInterface.h"
+#include "app/App.h"
+#include "app/Diagnostics.h"
+#include "app/MenuCommands.h"
+#include "params/PopupMenu.h"
+#include "shell/Win_Manage_Module.h"
+#include "templatekit/KitFiles.h"
+#include "templatekit/KitValue.h"
+#include "templatekit/TKitCon.h"
+#include "templatekit/TKitProp.h"
+#include "templatekit/TKitWindow.h"
+
+namespace {
+
+class TKitFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UserInterface::install(&ui);
+        _ApplicationAddMenuHandlers();
+        Win_Manage_Module::Pref_Control = {};
+        Win_Manage_Module::Pref_Control[0] = 1;
+        Win_Manage_Module::Pref_Control[2] = 1;
+    }
+    void TearDown() override
+    {
+        PopupMenu::Runner = nullptr;
+        UserInterface::install(nullptr);
+    }
+    // The designer as its hidden menu item opens it.
+    TKitWindow &open()
+    {
+        EXPECT_TRUE(app.MenuCommand(QStringLiteral("DebugTemplateKit")));
+        EXPECT_TRUE(TKit().isVisible());
+        return TKit();
+    }
+    static void resizeContent(TKitWindow &w, int width, int height)
+    {
+        const QSize extra = w.size() - w.centralWidget()->size();
+        w.resize(width + extra.width(), height + extra.height());
+        QApplication::processEvents();
+    }
+    static QStringList texts(const QMenu *menu)
+    {
+        QStringList out;
+        for (const QAction *a : menu->actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out;
+    }
+    // Pop-ups answer with the entry of that text (none when empty), and their entries are kept.
+    void answerMenus(const QString &choice)
+    {
+        PopupMenu::Runner = [this, choice](QMenu &menu, const QPoint &) -> QAction * {
+            offered = texts(&menu);
+            for (QAction *a : menu.actions())
+                if (a->text() == choice)
+                    return a;
+            return nullptr;
+        };
+    }
+
+    RecordingUserInterface ui;
+    App app;
+    QStringList offered;
+};
+
+}  // namespace
+
+TEST_F(TKitFixture, WindowLayoutFollowsTheWindowAndThePanelToggle)
+{
+    TKitWindow &w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Template Design Kit"));
+    EXPECT_EQ(w.centralWidget()->size(), QSize(1021, 549));
+    EXPECT_EQ(w.KitC()->geometry(), QRect(0, 0, 1021, 416));
+    EXPECT_EQ(w.TKitP()->geometry(), QRect(0, 416, 1021, 133));
+    EXPECT_EQ(w.ViewHidePanel()->text(), QStringLiteral("Hide Property Panel"));
+
+    resizeContent(w, 1200, 700);
+    EXPECT_EQ(w.KitC()->geometry(), QRect(0, 0, 1021, 567));
+    EXPECT_EQ(w.TKitP()->geometry(), QRect(0, 567, 1200, 133));
+
+    w.ViewHidePanel()->trigger();
+    EXPECT_FALSE(w.TKitP()->isVisible());
+    EXPECT_EQ(w.KitC()->height(), 700);
+    EXPECT_EQ(w.ViewHidePanel()->text(), QStringLiteral("Show Property Panel"));
+    w.ViewHidePanel()->trigger();
+    EXPECT_EQ(w.KitC()->height(), 567);
+    EXPECT_EQ(w.ViewHidePanel()->text(), QStringLiteral("Hide Property Panel"));
+
+    w.ScrollB()->setValue(7);
+    EXPECT_EQ(w.KitC()->y(), -70);
+    w.ResizeMe();
+    EXPECT_EQ(w.KitC()->y(), 0);
+    EXPECT_EQ(w.ScrollB()->value(), 7);
+
+    // A window lower than the panel leaves the canvas no room, never a negative height.
+    resizeContent(w, 300, 64);
+    EXPECT_EQ(w.KitC()->height(), 0);
+}
+
+TEST_F(TKitFixture, MenusAndExitWhichOnlyHides)
+{
+    TKitWindow &w = open();
+    const QMenuBar *bar = w.menuBar();
+    QStringList menus;
+    for (const QAction *a : bar->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, QStringList({ "&File", "&Edit", "View" }));
+    EXPECT_EQ(texts(bar->actions()[0]->menu()),
+        QStringList({ "Load project", "Save Project", "-", "New Project", "-", "Exit" }));
+    EXPECT_EQ(texts(bar->actions()[1]->menu()), QStringList({ "Add Control", "Paste" }));
+    EXPECT_EQ(texts(bar->actions()[2]->menu()), QStringList({ "Hide Property Panel" }));
+    EXPECT_EQ(w.MenuItem("EditAddControl")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(w.MenuItem("EditPaste")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    EXPECT_EQ(w.MenuItem("FileQuit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    // The kit's items run the kit's commands, not the editor's of the same name.
+    w.MenuItem("EditAddControl")->trigger();
+    EXPECT_EQ(w.KitC()->CntCount, 2);
+    w.KitC()->ParK(1)->Caption = QStringLiteral("Kept");
+    w.MenuItem("FileQuit")->trigger();
+    EXPECT_FALSE(w.isVisible());
+    TKitWindow &again = open();
+    EXPECT_EQ(&again, &w);
+    EXPECT_EQ(again.KitC()->CntCount, 2);
+    EXPECT_EQ(again.KitC()->ParK(1)->Caption, QStringLiteral("Kept"));
+}
+
+TEST_F(TKitFixture, ControlsTakeTheirHomeCellsAndFreshSettings)
+{
+    TKitCon &kit = *open().KitC();
+    ASSERT_EQ(kit.CntCount, 1);
+    for (qint64 n = 1; n <= 10; ++n) {
+        kit.AddControl(true);
+        if (n == 1)
+            EXPECT_EQ(kit.height(), 220);
+    }
+    EXPECT_EQ(kit.height(), 310);
+    EXPECT_EQ(kit.CntCount, 11);
+    struct Cell
+    {
+        qint64 n;
+        QRect rect;
+    };
+    for (const Cell &c : { Cell { 0, { 0, 0, 59, 100 } }, Cell { 1, { 100, 0, 59, 100 } },
+             Cell { 9, { 900, 0, 59, 100 } }, Cell { 10, { 0, 100, 59, 100 } } }) {
+        SCOPED_TRACE(c.n);
+        const ParameterKIT &k = *kit.ParK(c.n);
+        EXPECT_EQ(k.geometry(), c.rect);
+        EXPECT_EQ(k.Caption, QStringLiteral("Untitled"));
+        EXPECT_EQ(KitValue::ToInt(k.Min), 0);
+        EXPECT_EQ(KitValue::ToInt(k.Max), 100);
+        EXPECT_EQ(k.Type(), 3);
+        EXPECT_EQ(k.Targets(), 0);
+    }
+    EXPECT_EQ(TKit().TKitP()->PIndex, 10);  // the panel was told to show the new control
+    EXPECT_EQ(kit.ParK(-1), nullptr);
+    EXPECT_EQ(kit.ParK(11), nullptr);
+
+    kit.SetControl(4);
+    EXPECT_EQ(kit.ParK(4)->geometry(), QRect(400, 0, 100, 100));
+
+    kit.ParK(3)->Caption = QStringLiteral("Three");
+    kit.NewProject();
+    EXPECT_EQ(kit.CntCount, 1);
+    EXPECT_FALSE(kit.ParK(3)->isVisible());
+    EXPECT_EQ(kit.ParK(3)->Caption, QStringLiteral("Three"));  // kept for reuse
+    kit.AddControl(true);
+    EXPECT_TRUE(kit.ParK(1)->isVisible());
+    EXPECT_EQ(kit.ParK(1)->Caption, QStringLiteral("Untitled"));
+}
+
+TEST_F(TKitFixture, DeleteCopyAndPasteMoveSettingsNotRectangles)
+{
+    TKitCon &kit = *open().KitC();
+    kit.AddControl(true);
+    kit.AddControl(true);
+    const char *names[] = { "A", "B", "C" };
+    for (int i = 0; i < 3; ++i) {
+        kit.ParK(i)->Caption = QString::fromLatin1(names[i]);
+        kit.ParK(i)->PCount = qint64(i);
+        for (int j = 0; j < i; ++j)
+            kit.ParK(i)->PInx[size_t(j)] = qint64(10 * i + j);
+    }
+    const QRect rects[] = { kit.ParK(0)->geometry(), kit.ParK(1)->geometry(), kit.ParK(2)->geometry() };
+
+    kit.CopyControl(2);  // C with its two targets
+    kit.ParK(2)->Caption = QStringLiteral("C changed");
+    kit.DelControl(0);
+    EXPECT_EQ(kit.CntCount, 2);
+    EXPECT_EQ(kit.ParK(0)->Caption, QStringLiteral("B"));
+    EXPECT_EQ(kit.ParK(1)->Caption, QStringLiteral("C changed"));
+    EXPECT_EQ(kit.ParK(1)->Targets(), 2);
+    EXPECT_FALSE(kit.ParK(2)->isVisible());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(kit.ParK(i)->geometry(), rects[i]);
+
+    kit.PasteControl();  // the copy of the moment, into the reused member 2
+    EXPECT_EQ(kit.CntCount, 3);
+    EXPECT_TRUE(kit.ParK(2)->isVisible());
+    EXPECT_EQ(kit.ParK(2)->Caption, QStringLiteral("C"));
+    EXPECT_EQ(kit.ParK(2)->PInx[1], QVariant(qint64(21)));
+
+    for (int i = 0; i < 5; ++i)
+        kit.DelControl(0);
+    EXPECT_EQ(kit.CntCount, 1);  // the design keeps its last control
+}
+
+TEST_F(TKitFixture, ThePressMenusOfAControl)
+{
+    TKitWindow &w = open();
+    TKitCon &kit = *w.KitC();
+    kit.AddControl(true);
+    ParameterKIT &panel = *kit.ParK(1);
+    panel.CntType = qint64(0);
+    panel.Min = qint64(0);
+    panel.Max = qint64(3);
+    panel.Init();
+    qint64 sent = -1;
+    QObject::connect(&panel, &ParameterKIT::ValueChange, [&](qint64 v) { sent = v; });
+
+    answerMenus(QStringLiteral("3"));
+    QTest::mouseClick(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
+    EXPECT_EQ(offered, QStringList({ "1", "2", "3", "4" }));
+    EXPECT_EQ(sent, 2);
+    EXPECT_EQ(panel.mValue, 2);
+    EXPECT_EQ(w.TKitP()->PIndex, 1);
+
+    // The control menu: copy, then delete, of the control pressed.
+    answerMenus(QStringLiteral("Copy "));
+    QTest::mouseClick(kit.ParK(0), Qt::RightButton, Qt::NoModifier, QPoint(10, 20));
+    EXPECT_EQ(offered, QStringList({ "Copy ", "Delete" }));
+    ASSERT_TRUE(kit.CopyKit);
+    answerMenus(QStringLiteral("Delete"));
+    QTest::mouseClick(kit.ParK(0), Qt::RightButton, Qt::NoModifier, QPoint(10, 20));
+    EXPECT_EQ(kit.CntCount, 1);
+    EXPECT_EQ(kit.ParK(0)->Type(), 0);  // the panel control moved into the first place
+
+    // KitPopMenu's indexes count separators; an empty item ends the list.
+    answerMenus(QStringLiteral("B"));
+    EXPECT_EQ(TKitCon::KitPopMenu({ "A", "-", "B", "", "C" }, 0, 0), 2);
+    EXPECT_EQ(offered, QStringList({ "A", "-", "B" }));
+    answerMenus(QString());
+    EXPECT_EQ(TKitCon::KitPopMenu({ "A" }, 0, 0), -1);
+}
+
+TEST_F(TKitFixture, ShiftAltPressMovesAControlAndDropsItInsideTheCanvas)
+{
+    TKitCon &kit = *open().KitC();
+    kit.AddControl(true);
+    kit.AddControl(true);
+    kit.AddControl(true);  // control 3 at 300, 0
+    ParameterKIT &three = *kit.ParK(3);
+    // A press with Shift and Alt is declined by the control and taken by the canvas.
+    QTest::mousePress(&three, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier, QPoint(20, 10));
+    EXPECT_TRUE(kit.MovePark);
+    EXPECT_EQ(kit.Cur_TK, 3);
+    EXPECT_TRUE(three.Moving);
+    kit.Event_MouseDrag(5, 5);
+    EXPECT_EQ(three.pos(), QPoint(-15, -5));
+    kit.Event_MouseUp(5, 5);
+    EXPECT_EQ(three.pos(), QPoint(0, 0));
+    EXPECT_FALSE(kit.MovePark);
+    EXPECT_FALSE(three.Moving);
+
+    // The control's own first column does not count, the next one does; one modifier is not enough.
+    EXPECT_FALSE(kit.Event_MouseDown(200, 50, Qt::ShiftModifier | Qt::AltModifier));
+    EXPECT_FALSE(kit.Event_MouseDown(201, 50, Qt::ShiftModifier));
+    EXPECT_TRUE(kit.Event_MouseDown(201, 50, Qt::ShiftModifier | Qt::AltModifier));
+    EXPECT_EQ(kit.Cur_TK, 2);
+    kit.Event_MouseUp(2201, 50);
+    EXPECT_EQ(kit.ParK(2)->x(), 2200);  // dropped past the right edge, and left there
+}
+
+TEST_F(TKitFixture, ProjectsSaveAndLoadThroughTheDialogs)
+{
+    TKitWindow &w = open();
+    TKitCon &kit = *w.KitC();
+    kit.AddControl(true);
+    kit.AddControl(true);
+    ParameterKIT &two = *kit.ParK(1);
+    two.Caption = QStringLiteral("Two");
+    two.PCount = qint64(1);
+    two.PInx[0] = QStringLiteral("76");
+    two.PLayer[0] = 1.0;
+    two.PMin[0] = QStringLiteral("0.5");
+    two.PMax[0] = qint64(127);
+    two.PAct[0] = qint64(1);
+
+    QTemporaryDir dir;
+    ui.fileAnswer = dir.filePath(QStringLiteral("kit.txt"));
+    w.MenuItem(QStringLiteral("FileSaveProject"))->trigger();
+    EXPECT_EQ(ui.fileTitles.last(), QStringLiteral("Save Template"));
+    const QByteArray saved = KitFiles::Kit_Open_File(dir.filePath(QStringLiteral("kit.txt.vyt")));
+    ASSERT_TRUE(saved.startsWith("<Control000<ControlCapUntitledControlCap>"));
+    EXPECT_TRUE(saved.contains("<ParLayer1ParLayer><ParMin0.5ParMin>"));
+
+    two.Caption = QStringLiteral("changed");
+    kit.AddControl(true);
+    ui.fileAnswer = dir.filePath(QStringLiteral("kit.txt.vyt"));
+    w.MenuItem(QStringLiteral("FileLoadproject"))->trigger();
+    EXPECT_EQ(ui.fileTitles.last(), QStringLiteral("Load Template"));
+    EXPECT_EQ(kit.CntCount, 3);
+    EXPECT_FALSE(kit.ParK(3)->isVisible());  // left over beyond what the file holds
+    EXPECT_EQ(two.Caption, QStringLiteral("Two"));
+    EXPECT_EQ(kit.Kit_CollectAll(), saved);  // byte for byte, "0.5" included
+
+    // A 9-byte file is left alone; a longer one without controls is refused and the design stays;
+    // a name the open dialog gives without ".vyt" is not read at all.
+    struct Case
+    {
+        const char *name;
+        QByteArray text;
+        const char *message;
+    };
+    const Case cases[] = {
+        { "short.vyt", "012345678", nullptr },
+        { "empty.vyt", "0123456789", "The template holds no controls." },
+        { "kit.txt", saved, nullptr },
+    };
+    KitFiles::Kit_Save_File(dir.filePath(QStringLiteral("kit.txt")), saved);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        kit.AddControl(true);
+        KitFiles::Kit_Save_File(dir.filePath(QString::fromLatin1(c.name)), c.text);
+        ui.fileAnswer = dir.filePath(QString::fromLatin1(c.name));
+        w.MenuItem(QStringLiteral("FileLoadproject"))->trigger();
+        EXPECT_EQ(kit.CntCount, 4);
+        EXPECT_EQ(ui.messages, c.message ? QStringList { QString::fromLatin1(c.message) } : QStringList {});
+        kit.DelControl(3);
+    }
+}
