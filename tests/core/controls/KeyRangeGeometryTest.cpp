@@ -14,8 +14,9 @@ TEST(KeyRangeGeometry, PianoKeysAndTheirBands)
     EXPECT_EQ(PianoKeyX(400), 521);
     for (qint64 k = 1; k < 127; ++k) {
         EXPECT_EQ(PianoKeyX(k), 49 * (k / 12) + kOffsets[k % 12]) << k;
-        if (k != 1)  // key 0 sits at 0, but its band starts there too
+        if (k != 1) {  // key 0 sits at 0, but its band starts there too
             EXPECT_EQ(PianoKeyAt(PianoKeyX(k)), k) << k;
+        }
     }
     struct Case
     {

@@ -143,8 +143,9 @@ TEST_F(TKitFixture, ControlsTakeTheirHomeCellsAndFreshSettings)
     ASSERT_EQ(kit.CntCount, 1);
     for (qint64 n = 1; n <= 10; ++n) {
         kit.AddControl(true);
-        if (n == 1)
+        if (n == 1) {
             EXPECT_EQ(kit.height(), 220);
+        }
     }
     EXPECT_EQ(kit.height(), 310);
     EXPECT_EQ(kit.CntCount, 11);
