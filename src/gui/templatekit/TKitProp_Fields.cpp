@@ -1,0 +1,181 @@
+// The panel's fields: each writes its value into the control shown at every keystroke, and the
+// control chooser loads a control into them.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "ParameterKIT.h"
+#include "TKitCon.h"
+#include "TKitProp.h"
+#include "TKitWindow.h"
+#include "params/GEN_StrLayer_Module.h"
+#include "templatekit/KitValue.h"
+
+namespace {
+
+qint64 number(const QLineEdit *field)
+{
+    return KitValue::ToInt(field->text());
+}
+
+}  // namespace
+
+void TKitProp::CaptionT_TextChange()
+{
+    if (gon)
+        return;
+    if (ParameterKIT *c = control(PIndex)) {
+        c->Caption = caption_->text();
+        c->reDraw(false);
+    }
+}
+
+void TKitProp::rangeEditBegins()
+{
+    ParameterKIT *c = control(PIndex);
+    rangeValue_ = c ? std::optional<qint64>(c->Value()) : std::nullopt;
+    rangeControl_ = PIndex;
+}
+
+void TKitProp::rangeEditEnds()
+{
+    rangeValue_.reset();
+    rangeControl_ = -1;
+}
+
+void TKitProp::rangeEdit(qint64 min, qint64 max)
+{
+    ParameterKIT *c = control(PIndex);
+    if (!c)
+        return;
+    // Each keystroke passes through an unfinished range ("1" on the way to "100"); clamping the
+    // value to that would lose it for good, so every step starts again from the value the
+    // control had when the edit began.
+    if (rangeValue_ && rangeControl_ == PIndex)
+        c->mValue = *rangeValue_;
+    c->SetMinMax(min, max);
+    c->reDraw(false);
+}
+
+void TKitProp::MinT_TextChange()
+{
+    if (gon)
+        return;
+    if (ParameterKIT *c = control(PIndex))
+        rangeEdit(number(min_), KitValue::ToInt(c->Max));
+}
+
+void TKitProp::MaxT_TextChange()
+{
+    if (gon)
+        return;
+    if (ParameterKIT *c = control(PIndex))
+        rangeEdit(KitValue::ToInt(c->Min), number(max_));
+}
+
+void TKitProp::TypeT_Open()
+{
+    type_->addItems({ QStringLiteral("0 Panel Cnt"), QStringLiteral("1 LED"), QStringLiteral("2 Slider H"),
+        QStringLiteral("3 Knob"), QStringLiteral("4 Slider V"), QStringLiteral("5 Box Cnt") });
+}
+
+void TKitProp::TypeT_Change()
+{
+    if (gon || !control(PIndex))
+        return;
+    control(PIndex)->CntType = qint64(type_->currentIndex());
+    TKit().KitC()->SetControl(PIndex);
+    if (ParameterKIT *c = control(PIndex)) {
+        c->Init();
+        c->reDraw(false);
+    }
+}
+
+void TKitProp::geometryEdit(Side side, const QLineEdit *field)
+{
+    if (gon)
+        return;
+    ParameterKIT *c = control(PIndex);
+    if (!c)
+        return;
+    const int v = int(number(field));
+    QRect g = c->geometry();
+    switch (side) {
+    case Side::Left:
+        g.moveLeft(v);
+        break;
+    case Side::Top:
+        g.moveTop(v);
+        break;
+    case Side::Width:
+        g.setWidth(v);
+        break;
+    case Side::Height:
+        g.setHeight(v);
+        break;
+    }
+    c->setGeometry(g);
+    c->reDraw(false);
+}
+
+void TKitProp::LeftT_TextChange()
+{
+    geometryEdit(Side::Left, left_);
+}
+
+void TKitProp::TopT_TextChange()
+{
+    geometryEdit(Side::Top, top_);
+}
+
+void TKitProp::WidthT_TextChange()
+{
+    geometryEdit(Side::Width, width_);
+}
+
+void TKitProp::HeightT_TextChange()
+{
+    geometryEdit(Side::Height, height_);
+}
+
+void TKitProp::SetParControl(qint64 i)
+{
+    ParameterKIT *c = control(i);
+    if (!c)
+        return;
+    c->Caption = caption_->text();
+    c->Min = min_->text();
+    c->Max = max_->text();
+    c->setGeometry(int(number(left_)), int(number(top_)), int(number(width_)), int(number(height_)));
+    c->CntType = qint64(type_->currentIndex());
+    for (qint64 r = 0; r <= list_->rowCount() - 1; ++r)
+        SetParArray(i, r);
+    c->Init();
+    c->reDraw(false);
+}
+
+void TKitProp::TypePar_Change()
+{
+    const int index = chooser_->currentIndex();
+    if (index == -1)
+        return;
+    PIndex = index;
+    ParameterKIT *c = control(PIndex);
+    if (!c)
+        return;
+    gon = true;
+    caption_->setText(c->Caption);
+    min_->setText(KitTargets::MinText(*c));
+    max_->setText(KitTargets::MaxText(*c));
+    left_->setText(QString::number(c->x()));
+    top_->setText(QString::number(c->y()));
+    width_->setText(QString::number(c->width()));
+    height_->setText(QString::number(c->height()));
+    list_->setRowCount(0);
+    type_->setCurrentIndex(int(KitValue::ToInt(c->CntType)));
+    const auto name = [](qint64 n) { return GEN_StrLayer_Module::LayerParamName(n); };
+    for (qint64 r = 0; r < c->Targets(); ++r)
+        appendRow(r + 1, KitTargets::LoadRow(*c, r, name));
+    SetParControl(PIndex);
+    gon = false;
+}
