@@ -41,8 +41,9 @@ TEST(KitTargets, FieldsReadTheirLeadingNumber)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(KitValue::ToInt(QString::fromLatin1(c.text)), c.number);
         EXPECT_EQ(LeadingNumber(QString::fromLatin1(c.text)).has_value(), c.isNumber);
-        if (c.isNumber)
+        if (c.isNumber) {
             EXPECT_EQ(*LeadingNumber(QString::fromLatin1(c.text)), c.number);
+        }
     }
 }
 
