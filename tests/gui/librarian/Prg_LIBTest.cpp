@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -240,7 +241,16 @@ TEST_F(Prg_LIBTest, BankDropsOnACategoryFileThereAndOtherTextsAreIgnored)
     w().DropOnLibGrid(QStringLiteral("Lib Panel"));
     EXPECT_FALSE(PrgLibrarian::HasEntries());
 
-    w().DropOnCategory(7, QStringLiteral("Bank Preset"));
+    // Through the label's own drag handling, with the data the bank grid carries.
+    QMimeData data;
+    if (MacModule::MACX)
+        data.setData(QStringLiteral("Panel"), QByteArray("Bank Preset"));
+    else
+        data.setText(QStringLiteral("Bank Preset"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w().CatN(7), &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w().CatN(7), &drop);
     ASSERT_EQ(names(7).size(), 2);
     EXPECT_EQ(names(7), (QList<QByteArray> { "Grand", "Warm Pad" }));
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG[7][0].CatM(), 7);
