@@ -1,8 +1,8 @@
 #include <QAction>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -357,4 +357,28 @@ TEST_F(Prg_LIBTest, AddCurrentProgramAsksForTheCurrentChannelAndFilesItByItsCate
         EXPECT_EQ(Lib_Prg_Module::LIB_PRG[size_t(c.filed)][0].Name(), QByteArray("Current"));
         EXPECT_EQ(Lib_Prg_Module::LIB_PRG[size_t(c.filed)][0].CatM(), c.filed);
     }
+}
+
+TEST_F(Prg_LIBTest, TheMoveToCategoryMarkerFollowsPressesInItsColumn)
+{
+    w().Show_Me();
+    const struct
+    {
+        int x, y;
+        qint64 target;
+        int top;
+    } presses[] = { { 552, 67, 0, 48 }, { 582, 67, 0, 48 }, { 560, 67, 1, 66 }, { 560, 63, 1, 66 },
+        { 560, 61, 0, 46 }, { 560, 447, 20, 446 } };
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.y);
+        QTest::mousePress(w().Canvas(), Qt::LeftButton, {}, QPoint(p.x, p.y));
+        QTest::mouseRelease(w().Canvas(), Qt::LeftButton, {}, QPoint(p.x, p.y));
+        EXPECT_EQ(w().Cur_MoveTo, p.target);
+        EXPECT_EQ(w().MoveToCatBut()->y(), p.top);
+    }
+    w().Libra_DisplayCat(7);
+    EXPECT_TRUE(w().CatN(7)->font().bold());
+    EXPECT_FALSE(w().CatN(0)->font().bold());
+    EXPECT_EQ(w().CatArr()->y(), w().CatN(7)->y() + 4);
+    EXPECT_EQ(w().LIBGrid()->Heading, QStringLiteral("Synth"));
 }
