@@ -1,6 +1,7 @@
 #include "LibrarianAreaHandlers.h"
 
 #include "Lib_Prg_Module.h"
+#include "PrgLibrarian.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
@@ -16,7 +17,8 @@ void Install()
             return;
         ObjProgramClass image;
         image.CopyFrom(Program_Banks_Module::VyxEDIT[size_t(request.ChanX)]->Render_Obj());
-        Lib_Prg_Module::Add_Program_To_Lib(image, image.CatM());
+        // A category byte the library does not show files the program under category 0.
+        Lib_Prg_Module::Add_Program_To_Lib(image, PrgLibrarian::ShownCategory(image.CatM()));
     };
 }
 

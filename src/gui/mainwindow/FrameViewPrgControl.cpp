@@ -2,7 +2,7 @@
 
 #include "HMAIN.h"
 #include "ProgBankCon.h"
-#include "app/StandInWindow.h"
+#include "librarian/Prg_LIBWindow.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "listmode/VIMSearchCombo.h"
@@ -38,7 +38,5 @@ void FrameViewPrgControl::BBank3_Click()
 
 void FrameViewPrgControl::BLib_Click()
 {
-    StandInWindow &librarian = StandInWindow::Named(QStringLiteral("Prg_LIB"));
-    librarian.show();
-    librarian.raise();
+    Prg_LIB().Show_Me();
 }

@@ -13,7 +13,7 @@
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
-#include "app/StandInWindow.h"
+#include "librarian/Prg_LIBWindow.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "model/Program_Banks_Module.h"
@@ -262,9 +262,7 @@ void ProgSelectWindow::BOrg_Click(int index)
 
 void ProgSelectWindow::BLib_Click()
 {
-    StandInWindow &librarian = StandInWindow::Named(QStringLiteral("Prg_LIB"));
-    librarian.show();
-    librarian.raise();
+    Prg_LIB().Show_Me();
 }
 
 void ProgSelectWindow::SearC_Change(int index)

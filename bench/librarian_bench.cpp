@@ -1,0 +1,58 @@
+// The program librarian showing a bank beside a library category of 32001 entries: the bank
+// listing, the category listing and one paint of both grids, as a click on a category or a bank
+// does. Reports the time per refill.
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include "GuiBenchMain.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/QmsGridControl.h"
+#include "librarian/Lib_Prg_Module.h"
+#include "librarian/Prg_LIBWindow.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+
+namespace {
+
+void fill()
+{
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    for (int id = 1; id <= 128; ++id)
+        Declaration_Module::VyxOBJ->Program(id).CopyFrom(
+            QByteArray("Bank ").append(QByteArray::number(id)).leftJustified(20, '\0')
+            + QByteArray(300, '\x01'));
+    Lib_Prg_Module::Reset();
+    Lib_Prg_Module::LIB_PRG_On = true;
+    ObjProgramClass p;
+    for (int k = 0; k < Lib_Prg_Module::kRowEntries; ++k) {
+        p.CopyFrom(QByteArray("Lib ").append(QByteArray::number(k)).leftJustified(20, '\0')
+            + QByteArray(300, '\x02'));
+        Lib_Prg_Module::Append(6, p);
+    }
+}
+
+void FillBothGrids(benchmark::State &state)
+{
+    fill();
+    Prg_LIBWindow &w = Prg_LIB();
+    QImage canvas(w.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        w.Bank_DisplayAll(0);
+        w.Libra_DisplayCat(6);
+        QPainter g(&canvas);
+        w.PRGGrid()->DrawMe(g);
+        w.LIBGrid()->DrawMe(g);
+    }
+    state.counters["library_rows"] = double(w.LIBGrid()->getRows());
+    w.close();
+}
+BENCHMARK(FillBothGrids)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    return RunGuiBenchmarks(argc, argv);
+}

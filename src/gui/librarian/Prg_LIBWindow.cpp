@@ -1,0 +1,485 @@
+#include "Prg_LIBWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+#include "MenuBank.h"
+#include "app/Declaration_Module.h"
+#include "app/Global_Module_Theme.h"
+#include "app/MacModule.h"
+#include "app/MenuBars.h"
+#include "app/SingleWindows.h"
+#include "app/Win_Key_Down.h"
+#include "controls/Button_Class.h"
+#include "controls/KeyText.h"
+#include "controls/QmsGridControl.h"
+#include "controls/RenameContainer.h"
+#include "librarian/Lib_Prg_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "objects/CommandModule.h"
+
+namespace {
+
+constexpr int kCategories = Lib_Prg_Module::kShownRows;
+constexpr int kGridTop = 32;
+
+QLabel *categoryLabel(QWidget *parent, const QString &name, const QRect &at, int points, const QColor &colour,
+    Qt::Alignment align)
+{
+    auto *l = new QLabel(QStringLiteral("-"), parent);
+    l->setObjectName(name);
+    l->setGeometry(at);
+    QFont f = l->font();
+    f.setPointSize(points);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setAcceptDrops(true);
+    return l;
+}
+
+Button_Class *button(QWidget *parent, const QString &name, const QString &caption, const QRect &at)
+{
+    auto *b = new Button_Class(parent);
+    b->setObjectName(name);
+    b->setGeometry(at);
+    b->Caption = caption;
+    b->FontSize = 10;
+    b->TextColor = QColor(0xFF, 0xFF, 0xFF);
+    b->RC = b->GC = b->BC = 96;
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void setLabelColour(QLabel *label, const QColor &colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+// The window's content: the editor background under the controls.
+class LibrarianCanvas : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        Global_Module::PaintBackground_MAIN(g, width(), height());
+    }
+};
+
+// The marker beside the category shown.
+class CategoryArrow : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        g.drawImage(0, 0, Prg_LIBWindow::Arrow(size(), true, QColor(0xE2, 0xE2, 0xE2)));
+    }
+};
+
+}  // namespace
+
+QMenuBar *MenuBank()
+{
+    auto *bar = new QMenuBar;
+    MenuBars::Build(bar, MenuBankTables::kBar);
+    return bar;
+}
+
+Prg_LIBWindow::Prg_LIBWindow()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("Prg_LIB"));
+    setWindowTitle(QStringLiteral("Program Manager"));
+    setMenuBar(MenuBank());
+    canvas_ = new LibrarianCanvas(this);
+    setCentralWidget(canvas_);
+    setMinimumSize(200, 100);
+    setMaximumSize(1000, 3200);
+    resize(901, 566);
+    createControls();
+    canvas_->installEventFilter(this);
+
+    // The opening: title, bank 0, category names, the library read once, then the counts and
+    // the category shown.
+    setWindowTitle(QStringLiteral("VyxK Programs") + QStringLiteral(" Manager"));
+    Bank_DisplayAll(LibCur_Bank);
+    for (int i = 0; i < kCategories; ++i)
+        catN_[size_t(i)]->setText(Program_Banks_Module::CategoryPrg_M[size_t(i)]);
+    if (!Lib_Prg_Module::LIB_PRG_On)
+        Lib_Prg_Module::Load_Preferences_Library();
+    Lib_Prg_Module::Win_Lib = 1;
+    Lib_Prg_Module::RefreshAll = [this] {
+        Libra_DispNumsInCat();
+        Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
+    };
+    Lib_Prg_Module::RefreshCategory = [this](int category) {
+        if (category == Lib_Prg_Module::Cur_LPrgCat)
+            Libra_DisplayCat(category);
+        else if (category >= 0 && category < kCategories)
+            catNu_[size_t(category)]->setText(
+                PrgLibrarian::CountText(Lib_Prg_Module::LIB_PRG_SIZE[size_t(category)]));
+    };
+    Libra_DispNumsInCat();
+    Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
+    UpdateMenus();
+}
+
+Prg_LIBWindow::~Prg_LIBWindow()
+{
+    detach();
+}
+
+void Prg_LIBWindow::detach()
+{
+    // Once: a window closed and not yet deleted must not unhook the one opened after it.
+    if (closed_)
+        return;
+    closed_ = true;
+    Lib_Prg_Module::Win_Lib = 0;
+    Lib_Prg_Module::RefreshAll = nullptr;
+    Lib_Prg_Module::RefreshCategory = nullptr;
+}
+
+QmsGridControl *Prg_LIBWindow::makeGrid(const QString &name, int left, int width)
+{
+    auto *grid = new QmsGridControl(canvas_);
+    grid->setObjectName(name);
+    grid->setGeometry(left, kGridTop, width, 519);
+    grid->RowHeight = 20;
+    grid->HeadHeight = 24;
+    grid->TextSize = 12;
+    grid->DisplayType = 2;
+    grid->MultiSelect = true;
+    grid->setFocusPolicy(Qt::StrongFocus);
+    grid->setAcceptDrops(true);
+    grid->installEventFilter(this);
+    return grid;
+}
+
+void Prg_LIBWindow::createControls()
+{
+    for (int i = 0; i < kCategories; ++i) {
+        catN_[size_t(i)] = categoryLabel(canvas_, QStringLiteral("CatN%1").arg(i),
+            QRect(405, 46 + 20 * i, 100, 15), 13, QColor(0xE2E2E2), Qt::AlignLeft);
+        catNu_[size_t(i)] = categoryLabel(canvas_, QStringLiteral("CatNu%1").arg(i),
+            QRect(512, 46 + 20 * i, 40, 15), 11, QColor(0xC0C0C0), Qt::AlignHCenter);
+        catN_[size_t(i)]->installEventFilter(this);
+        catNu_[size_t(i)]->installEventFilter(this);
+    }
+    const char *libCaptions[] = { "New", "Load", "Save" };
+    const int libLefts[] = { 599, 665, 729 };
+    for (int i = 0; i < 3; ++i)
+        libbut_[size_t(i)] = button(canvas_, QStringLiteral("Libbut%1").arg(i),
+            QString::fromLatin1(libCaptions[i]), QRect(libLefts[i], 3, 60, 18));
+    libbut_[1]->setToolTip(QStringLiteral("Load Librarian file"));
+    libbut_[2]->setToolTip(QStringLiteral("Save Librarian"));
+    connect(libbut_[0], &Button_Class::Click, this, [this] { Libra_NewLibrary(); });
+    connect(libbut_[1], &Button_Class::Click, this, [this] { F_Load_Library_As(); });
+    connect(libbut_[2], &Button_Class::Click, this, [this] { F_Save_Library_As(QString()); });
+
+    moveToCatBut_
+        = button(canvas_, QStringLiteral("MoveToCatBut"), QStringLiteral("->->->"), QRect(552, 48, 30, 14));
+    moveToCatBut_->setToolTip(QStringLiteral("Move selected Programs to another Category"));
+    moveToLibBut_
+        = button(canvas_, QStringLiteral("MoveToLibBut"), QStringLiteral("->->->"), QRect(332, 74, 38, 95));
+    moveToLibBut_->setToolTip(QStringLiteral("Add Selected Programs to Library"));
+    moveToBankBut_
+        = button(canvas_, QStringLiteral("MoveToBankBut"), QStringLiteral("->->->"), QRect(332, 186, 38, 95));
+    moveToBankBut_->setToolTip(QStringLiteral("Write selected programs to banks"));
+    const struct
+    {
+        Button_Class *b;
+        bool right;
+        QColor colour;
+    } arrows[] = { { moveToCatBut_, false, QColor(0xE0, 0x40, 0x40) },
+        { moveToLibBut_, true, QColor(0xE2, 0xE2, 0xE2) },
+        { moveToBankBut_, false, QColor(0xE2, 0xE2, 0xE2) } };
+    for (const auto &a : arrows) {
+        a.b->Image = Arrow(a.b->size(), a.right, a.colour);
+        a.b->HasPicture = true;
+    }
+    connect(moveToCatBut_, &Button_Class::Click, this, [this] { Move_LibToCat(Cur_MoveTo); });
+    connect(moveToLibBut_, &Button_Class::Click, this, [this] { Move_BankToLib(); });
+    connect(moveToBankBut_, &Button_Class::Click, this, [this] { Move_LibToBank(); });
+
+    prgGrid_ = makeGrid(QStringLiteral("PRGGrid"), 6, 310);
+    prgGrid_->Initialize(40, 160, 100, 3);
+    prgGrid_->SetCustomColors(1, false);
+    prgGrid_->GetCaption = [this](qint64 id, qint64 column) -> QString {
+        VyxClass *store = Declaration_Module::VyxOBJ;
+        if (!store || id < 0 || id >= VyxClass::kStoreEntries)
+            return QString();
+        const ObjProgramClass &p = store->Program(int(id));
+        if (column == 0)
+            return QString::number(id);
+        if (column == 1)
+            return QString::fromLatin1(p.Name());
+        return Program_Banks_Module::CategoryPrg_M[size_t(PrgLibrarian::ShownCategory(p.CatM()))];
+    };
+    prgGrid_->GetDragType = [] { return QStringLiteral("Bank Preset"); };
+    connect(prgGrid_, &QmsGridControl::ValueChanged, this, [](qint64 value, qint64) {
+        if (value > 0)
+            CommandModule::Select_Program(Declaration_Module::CUR_CHANNEL, value, false);
+    });
+    connect(prgGrid_, &QmsGridControl::Pop, this,
+        [this](qint64 value, qint64 column, qint64, qint64) { PRGGrid_Pop(value, column); });
+    connect(prgGrid_, &QmsGridControl::PopHeader, this, [this](qint64) { PRGGrid_PopHeader(); });
+    connect(prgGrid_, &QmsGridControl::Double_Click, this, [this] { MenuFunctions_Bank(11, 0); });
+
+    libGrid_ = makeGrid(QStringLiteral("LIBGrid"), 601, 280);
+    libGrid_->Initialize(40, 160, 70, 3);
+    libGrid_->SetCustomColors(1, false);
+    libGrid_->ChangeMode(0, {}, 0, QString());
+    libGrid_->GetCaption = [](qint64 row, qint64 column) -> QString {
+        const qint64 c = Lib_Prg_Module::Cur_LPrgCat;
+        if (column == 0)
+            return QString::number(row);
+        if (column == 2)
+            return QStringLiteral("  SEND");
+        if (column == 1 && row >= 1 && row <= Lib_Prg_Module::LIB_PRG_SIZE[size_t(c)]
+            && size_t(row) <= Lib_Prg_Module::LIB_PRG[size_t(c)].size())
+            return QString::fromLatin1(Lib_Prg_Module::LIB_PRG[size_t(c)][size_t(row - 1)].Name());
+        return QString();
+    };
+    libGrid_->GetDragType = [] { return QStringLiteral("Lib Panel"); };
+    connect(libGrid_, &QmsGridControl::ValueChanged, this, [this](qint64 row, qint64 column) {
+        if (row >= 1)
+            Change_LibSelection(row - 1, column >= 2);
+    });
+    connect(libGrid_, &QmsGridControl::Pop, this,
+        [this](qint64 value, qint64 column, qint64, qint64) { LIBGrid_Pop(value, column); });
+    connect(libGrid_, &QmsGridControl::Double_Click, this, [this] { MenuFunctions_Lib(11, 0); });
+
+    addCur_ = button(
+        canvas_, QStringLiteral("AddCur"), QStringLiteral("Add Current Program"), QRect(413, 3, 144, 18));
+    pushEditBut_
+        = button(canvas_, QStringLiteral("PushEditBut"), QStringLiteral("Edit"), QRect(341, 3, 60, 18));
+    butBankF_ = button(canvas_, QStringLiteral("ButBankF"), QStringLiteral("Bank A"), QRect(6, 5, 150, 18));
+    connect(addCur_, &Button_Class::Click, this, [this] { Libra_AddCurrent(); });
+    connect(pushEditBut_, &Button_Class::Click, this, [this] { MenuFunctions_Bank(15, 0); });
+    connect(butBankF_, &Button_Class::Click, this, [this] { ButBankF_Click(); });
+
+    catArr_ = new CategoryArrow(canvas_);
+    catArr_->setObjectName(QStringLiteral("CatArr"));
+    catArr_->setGeometry(389, 49, 12, 11);
+
+    renameCon_ = new RenameContainer(canvas_);
+    renameCon_->setObjectName(QStringLiteral("RenameCon"));
+    renameCon_->setGeometry(-306, -72, 285, 46);
+    connect(renameCon_, &RenameContainer::RenameObj, this,
+        [this](const QString &kind, qint64 id, const QString &name) { RenameCon_RenameObj(kind, id, name); });
+}
+
+QImage Prg_LIBWindow::Arrow(const QSize &size, bool right, const QColor &colour)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter g(&image);
+    g.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    const qreal mid = h / 2, head = qMin(w, h) * 0.45, shaft = qMax<qreal>(1.5, qMin(w, h) * 0.12);
+    QPainterPath path;
+    // Drawn pointing right, mirrored for the left-pointing buttons.
+    path.moveTo(w * 0.1, mid - shaft);
+    path.lineTo(w * 0.9 - head, mid - shaft);
+    path.lineTo(w * 0.9 - head, mid - head);
+    path.lineTo(w * 0.9, mid);
+    path.lineTo(w * 0.9 - head, mid + head);
+    path.lineTo(w * 0.9 - head, mid + shaft);
+    path.lineTo(w * 0.1, mid + shaft);
+    path.closeSubpath();
+    if (!right)
+        g.setTransform(QTransform(-1, 0, 0, 1, w, 0));
+    g.fillPath(path, colour);
+    return image;
+}
+
+void Prg_LIBWindow::Show_Me()
+{
+    Bank_DisplayAll(LibCur_Bank);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Prg_LIBWindow::ResizeGrids(qint64 height)
+{
+    prgGrid_->ResizeMe(height - kGridTop - 5, prgGrid_->width());
+    libGrid_->ResizeMe(height - kGridTop - 5, prgGrid_->width());
+}
+
+void Prg_LIBWindow::closeEvent(QCloseEvent *event)
+{
+    detach();
+    QMainWindow::closeEvent(event);
+}
+
+void Prg_LIBWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text())))
+        QMainWindow::keyPressEvent(event);
+}
+
+void Prg_LIBWindow::changeEvent(QEvent *event)
+{
+    // Typed keys reach the window's own key handling.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+    QMainWindow::changeEvent(event);
+}
+
+void Prg_LIBWindow::moveMarkerTo(qint64 y)
+{
+    for (int i = 0; i < kCategories; ++i) {
+        const int top = catNu_[size_t(i)]->y();
+        if (top < y && y < top + 16) {
+            moveToCatBut_->move(moveToCatBut_->x(), top);
+            Cur_MoveTo = i;
+            return;
+        }
+    }
+}
+
+QString Prg_LIBWindow::dragText(const QMimeData *data) const
+{
+    if (!data)
+        return QString();
+    if (MacModule::MACX)
+        return data->hasFormat(QStringLiteral("Panel"))
+            ? QString::fromUtf8(data->data(QStringLiteral("Panel")))
+            : QString();
+    return data->hasText() ? data->text() : QString();
+}
+
+bool Prg_LIBWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == canvas_) {
+        if (type == QEvent::Resize)
+            ResizeGrids(canvas_->height());
+        if (type == QEvent::MouseButtonPress) {
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            const int left = moveToCatBut_->x();
+            if (left < at.x() && at.x() < left + moveToCatBut_->width()) {
+                moveMarkerTo(at.y());
+                markerDrag_ = true;
+                return true;
+            }
+        }
+        if (type == QEvent::MouseMove && markerDrag_) {
+            moveMarkerTo(static_cast<QMouseEvent *>(event)->position().toPoint().y());
+            return true;
+        }
+        if (type == QEvent::MouseButtonRelease)
+            markerDrag_ = false;
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (type == QEvent::DragEnter || type == QEvent::DragMove) {
+        static_cast<QDropEvent *>(event)->acceptProposedAction();
+        if (type == QEvent::DragEnter)
+            for (QLabel *l : catN_)
+                if (watched == l && !renameCon_->isVisible())
+                    setLabelColour(l, QColor(0xFFFFFF));
+        return true;
+    }
+    if (type == QEvent::Drop || type == QEvent::DragLeave) {
+        const QString text
+            = type == QEvent::Drop ? dragText(static_cast<QDropEvent *>(event)->mimeData()) : QString();
+        for (int i = 0; i < kCategories; ++i) {
+            if (watched == catN_[size_t(i)] || watched == catNu_[size_t(i)]) {
+                setLabelColour(catN_[size_t(i)], QColor(0xE2E2E2));
+                if (type == QEvent::Drop)
+                    DropOnCategory(i, text);
+            }
+        }
+        if (type == QEvent::Drop && watched == prgGrid_)
+            DropOnBankGrid(text);
+        if (type == QEvent::Drop && watched == libGrid_)
+            DropOnLibGrid(text);
+        return true;
+    }
+    for (int i = 0; i < kCategories; ++i) {
+        QLabel *name = catN_[size_t(i)];
+        if (watched == name && type == QEvent::MouseButtonPress) {
+            Libra_DisplayCat(i);
+            return true;
+        }
+        if (watched == name && (type == QEvent::Enter || type == QEvent::Leave) && !renameCon_->isVisible())
+            setLabelColour(name, type == QEvent::Enter ? QColor(0xFFFFFF) : QColor(0xE2E2E2));
+        if (watched == catNu_[size_t(i)] && type == QEvent::MouseButtonPress) {
+            moveToCatBut_->move(moveToCatBut_->x(), catNu_[size_t(i)]->y());
+            Cur_MoveTo = i;
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QPoint Prg_LIBWindow::popPoint(QWidget *control, qint64 x, qint64 y) const
+{
+    return control->mapToGlobal(QPoint(int(x), int(y)));
+}
+
+qint64 Prg_LIBWindow::LibPopMenu(const PrgLibrarian::Menu &items, const QPoint &at)
+{
+    if (MenuRunner)
+        return MenuRunner(items);
+    QMenu menu;
+    for (const PrgLibrarian::MenuItem &item : items) {
+        if (item.text == QLatin1String("-"))
+            menu.addSeparator();
+        else if (!item.text.isEmpty())
+            menu.addAction(item.text)->setData(item.code);
+    }
+    QAction *chosen = menu.exec(at);
+    if (!chosen || chosen->data().toLongLong() == 0)
+        return -1;
+    return chosen->data().toLongLong();
+}
+
+void Prg_LIBWindow::setCaption(const char *item, const QString &text)
+{
+    if (QAction *a = MenuBars::Find(menuBar(), QString::fromLatin1(item)))
+        a->setText(text);
+}
+
+void Prg_LIBWindow::UpdateMenus()
+{
+    for (const char *item : { "mnuBankPaste", "mnuLibPaste" })
+        if (QAction *a = MenuBars::Find(menuBar(), QString::fromLatin1(item)))
+            a->setEnabled(!LIB_COPY.empty());
+}
+
+Prg_LIBWindow &Prg_LIB()
+{
+    static QPointer<Prg_LIBWindow> window;
+    if (!window || window->Closed()) {
+        window = new Prg_LIBWindow;
+        SingleWindows::Add(window);
+        window->show();
+    }
+    return *window;
+}

@@ -1,0 +1,384 @@
+#include <QAction>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "PumpEvents.h"
+#include "app/MacModule.h"
+#include "app/MenuBars.h"
+#include "app/SingleWindows.h"
+#include "controls/Button_Class.h"
+#include "controls/QmsGridControl.h"
+#include "controls/RenameContainer.h"
+#include "core/objects/ProgramImages.h"
+#include "gui/dialogs/DialogSimFixture.h"
+#include "librarian/Lib_Prg_Module.h"
+#include "librarian/Prg_LIBWindow.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "protocol/M_REC_SM.h"
+#include "protocol/M_REC_SM_Module.h"
+
+namespace {
+
+constexpr int kSave = 0x21;
+
+QList<QByteArray> names(int category)
+{
+    QList<QByteArray> out;
+    for (int k = 0; k < Lib_Prg_Module::LIB_PRG_SIZE[size_t(category)]; ++k)
+        out.append(Lib_Prg_Module::LIB_PRG[size_t(category)][size_t(k)].Name());
+    return out;
+}
+
+// The librarian over a small store and library, against the simulated instrument.
+class Prg_LIBTest : public DialogSimFixture
+{
+protected:
+    void SetUp() override
+    {
+        DialogSimFixture::SetUp();
+        Lib_Prg_Module::Reset();
+        Vyx_Program_Setup_Module::CategoryPrgMLoad();
+        MacModule::app_pref_path = prefs.path() + QStringLiteral("/");
+        Declaration_Module::CUR_CHANNEL = 0;
+        StoreProgram(1, "Grand", 1);
+        StoreProgram(2, "Warm Pad", 6);
+        StoreProgram(257, "Strings A", 9);
+        StoreProgram(126, "P126", 7);
+        StoreProgram(128, "P128", 7);
+        Prg_LIBWindow::MenuRunner = nullptr;
+    }
+    void TearDown() override
+    {
+        Prg_LIBWindow::MenuRunner = nullptr;
+        SingleWindows::Reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MacModule::app_pref_path.clear();
+        Lib_Prg_Module::Reset();
+        DialogSimFixture::TearDown();
+    }
+    static Prg_LIBWindow &w() { return Prg_LIB(); }
+    // Selects rows first to last of a grid (the current row the first).
+    static void select(QmsGridControl *grid, qint64 first, qint64 last)
+    {
+        grid->setRow(first);
+        grid->RowSel = last;
+    }
+    void library(int category, std::initializer_list<const char *> entries)
+    {
+        for (const char *n : entries) {
+            ObjProgramClass p;
+            p.CopyFrom(ProgramImage(n, category));
+            Lib_Prg_Module::Append(category, p);
+        }
+    }
+    QAction *item(const char *name) { return MenuBars::Find(w().menuBar(), QString::fromLatin1(name)); }
+
+    QTemporaryDir prefs;
+};
+
+}  // namespace
+
+TEST_F(Prg_LIBTest, OpensOnTheFirstBankWithTheCategoriesAndFitsItsGrids)
+{
+    library(4, { "O1", "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "O10", "O11", "O12" });
+    Lib_Prg_Module::LIB_PRG_On = true;
+    w().Show_Me();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    EXPECT_EQ(w().windowTitle(), QStringLiteral("VyxK Programs Manager"));
+    EXPECT_EQ(w().minimumSize(), QSize(200, 100));
+    EXPECT_EQ(w().maximumSize(), QSize(1000, 3200));
+    EXPECT_EQ(Lib_Prg_Module::Win_Lib, 1);
+    EXPECT_EQ(w().ButBankF()->Caption, QStringLiteral("Base 1"));
+    EXPECT_EQ(w().PRGGrid()->getRows(), 128);
+    EXPECT_EQ(w().PRGGrid()->RowValue(0), 1);
+    EXPECT_EQ(w().PRGGrid()->GetCaption(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(w().PRGGrid()->GetCaption(3, 1), QString());
+    EXPECT_EQ(w().PRGGrid()->GetCaption(3, 2), QStringLiteral("-----------"));
+    EXPECT_EQ(w().PRGGrid()->GetCaption(1, 1), QStringLiteral("Grand"));
+    for (int i = 0; i < 21; ++i)
+        EXPECT_EQ(w().CatN(i)->geometry(), QRect(405, 46 + 20 * i, 100, 15));
+    EXPECT_EQ(w().CatNu(4)->text(), QStringLiteral("(12)"));
+    EXPECT_EQ(w().CatNu(5)->text(), QStringLiteral("-"));
+
+    const struct
+    {
+        const char *item, *caption;
+    } captions[] = { { "mnuBankLoadUserBank", "Load to Bank User A" },
+        { "mnuBankSaveUserBank", "Save Bank User A" }, { "MidiTransmitUserBank", "Send Bank User A" },
+        { "MidiReceiveUserBank", "Receive Bank User A" } };
+    w().Bank_DisplayAll(8);
+    for (const auto &c : captions)
+        EXPECT_EQ(item(c.item)->text(), QString::fromLatin1(c.caption));
+    w().Bank_DisplayAll(2);
+    EXPECT_EQ(w().PRGGrid()->RowValue(0), 257);
+    EXPECT_EQ(w().PRGGrid()->RowValue(127), 384);
+
+    const struct
+    {
+        int height, grid;
+    } fits[] = { { 566, 524 }, { 585, 524 }, { 586, 544 } };
+    for (const auto &f : fits) {
+        SCOPED_TRACE(f.height);
+        w().ResizeGrids(f.height);
+        EXPECT_EQ(w().PRGGrid()->height(), f.grid);
+        EXPECT_EQ(w().LIBGrid()->height(), f.grid);
+    }
+
+    w().Libra_DisplayCat(4);
+    DialogSimFixture::shot(w(), "prg_lib");
+}
+
+TEST_F(Prg_LIBTest, MenusFollowTheClipboardAndTheBankButtonOffersEveryBank)
+{
+    w().Show_Me();
+    EXPECT_FALSE(item("mnuBankPaste")->isEnabled());
+    EXPECT_FALSE(item("mnuLibPaste")->isEnabled());
+    qint64 offered = 0;
+    Prg_LIBWindow::MenuRunner = [&offered](const PrgLibrarian::Menu &menu) {
+        offered = menu.size();
+        return 33;  // "GM Bank"
+    };
+    w().ButBankF_Click();
+    EXPECT_EQ(offered, 27);
+    EXPECT_EQ(w().LibCur_Bank, 32);
+    EXPECT_EQ(w().PRGGrid()->RowValue(0), 4096);
+    Prg_LIBWindow::MenuRunner = [&offered](const PrgLibrarian::Menu &menu) {
+        offered = menu.size();
+        return -1;
+    };
+    w().PRGGrid_PopHeader();
+    EXPECT_EQ(offered, 14);
+    EXPECT_EQ(w().LibCur_Bank, 32);
+
+    w().Bank_DisplayAll(0);
+    select(w().PRGGrid(), 0, 1);
+    EXPECT_TRUE(w().MenuHandler(QStringLiteral("MNUBANKCOPY")));
+    EXPECT_EQ(w().LIB_COPY.size(), 2u);
+    EXPECT_TRUE(item("mnuBankPaste")->isEnabled());
+    EXPECT_TRUE(item("mnuLibPaste")->isEnabled());
+    EXPECT_FALSE(w().MenuHandler(QStringLiteral("MIDIMidiSetup")));
+}
+
+TEST_F(Prg_LIBTest, SelectingABankRowMakesItTheCurrentChannelsProgram)
+{
+    Declaration_Module::CUR_CHANNEL = 3;
+    w().Show_Me();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    QTest::mouseClick(w().PRGGrid(), Qt::LeftButton, {}, QPoint(60, 24 + 20 * 1 + 8));
+    PumpEvents::settle();
+    EXPECT_EQ(Declaration_Module::CUR_Prg[3], 2);
+}
+
+TEST_F(Prg_LIBTest, MovingLibraryProgramsToTheBankStoresOnlyWhatTheInstrumentTook)
+{
+    library(3, { "L1", "L2", "L3", "L4", "L5" });
+    w().Show_Me();
+    w().Libra_DisplayCat(3);
+    select(w().LIBGrid(), 0, 4);
+    select(w().PRGGrid(), 125, 125);  // ID 126
+
+    ui.choices = { 2 };  // No writes nothing
+    w().Move_LibToBank();
+    EXPECT_EQ(ui.questions.last(), QStringLiteral("Write/Replace Programs:  P126...P128  in the Bank?"));
+    EXPECT_EQ(store().Program(126).Name(), QByteArray("P126"));
+    EXPECT_TRUE(writes->saves.isEmpty());
+
+    ui.choices = { 1 };
+    w().Move_LibToBank();
+    PumpEvents::settle();
+    for (int id : { 126, 127, 128 })
+        EXPECT_EQ(writes->saves.value({ 138, id }), 1) << id;
+    EXPECT_EQ(store().Program(126).Name(), QByteArray("L1"));
+    EXPECT_EQ(store().Program(128).Name(), QByteArray("L3"));
+    EXPECT_EQ(store().Program(129).Name(), QByteArray());
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    // A refusal leaves the store as it was and is reported.
+    writes->refuseCommand = kSave;
+    select(w().LIBGrid(), 4, 4);
+    select(w().PRGGrid(), 0, 0);
+    ui.choices = { 1 };
+    w().Move_LibToBank();
+    PumpEvents::settle();
+    EXPECT_EQ(ui.questions.last(), QStringLiteral("Write/Replace Program:  Grand  in the Bank?"));
+    EXPECT_EQ(store().Program(1).Name(), QByteArray("Grand"));
+    EXPECT_EQ(ui.messages.size(), 1);
+}
+
+TEST_F(Prg_LIBTest, PastingIntoTheBankNeverRunsPastItsEnd)
+{
+    for (int id = 1149; id <= 1152; ++id)
+        StoreProgram(id, "U" + QByteArray::number(id), 1);
+    library(2, { "C1", "C2", "C3", "C4", "C5" });
+    w().Show_Me();
+    w().Libra_DisplayCat(2);
+    select(w().LIBGrid(), 0, 4);
+    w().MenuFunctions_Lib(1, 0);
+    ASSERT_EQ(w().LIB_COPY.size(), 5u);
+    w().Bank_DisplayAll(8);
+    select(w().PRGGrid(), 1149 - 1025, 1149 - 1025);
+    ui.choices = { 1 };
+    w().MenuFunctions_Bank(7, 0);
+    PumpEvents::settle();
+    EXPECT_EQ(ui.questions.last(), QStringLiteral("Write/Replace Programs: U1149...U1152 in the Bank?"));
+    EXPECT_EQ(writes->saves.size(), 4);
+    EXPECT_EQ(store().Program(1152).Name(), QByteArray("C4"));
+}
+
+TEST_F(Prg_LIBTest, BankDropsOnACategoryFileThereAndOtherTextsAreIgnored)
+{
+    w().Show_Me();
+    w().Libra_DisplayCat(2);
+    select(w().PRGGrid(), 0, 1);
+    w().DropOnCategory(7, QStringLiteral("Something"));
+    w().DropOnLibGrid(QStringLiteral("Lib Panel"));
+    EXPECT_FALSE(PrgLibrarian::HasEntries());
+
+    // Through the label's own drag handling, with the data the bank grid carries.
+    QMimeData data;
+    if (MacModule::MACX)
+        data.setData(QStringLiteral("Panel"), QByteArray("Bank Preset"));
+    else
+        data.setText(QStringLiteral("Bank Preset"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w().CatN(7), &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w().CatN(7), &drop);
+    ASSERT_EQ(names(7).size(), 2);
+    EXPECT_EQ(names(7), (QList<QByteArray> { "Grand", "Warm Pad" }));
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG[7][0].CatM(), 7);
+    EXPECT_EQ(w().CatNu(7)->text(), QStringLiteral("(2)"));
+    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
+}
+
+TEST_F(Prg_LIBTest, DeletesAndClearsAskFirstAndEmptySlotsAreNotRenamed)
+{
+    library(5, { "1", "2", "3", "4", "5", "6" });
+    w().Show_Me();
+    w().Libra_DisplayCat(5);
+    select(w().LIBGrid(), 1, 3);
+    ui.answers = { false };
+    w().MenuHandler(QStringLiteral("mnuLibDelete"));
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[5], 6);
+    ui.answers = { true };
+    w().MenuHandler(QStringLiteral("mnuLibDelete"));
+    EXPECT_EQ(names(5), (QList<QByteArray> { "1", "5", "6" }));
+    EXPECT_EQ(w().CatNu(5)->text(), QStringLiteral("(3)"));
+
+    ui.answers = { false };
+    w().MenuHandler(QStringLiteral("mnuLibClearCat"));
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[5], 3);
+
+    select(w().PRGGrid(), 1, 1);  // ID 2
+    ui.answers = { false };
+    w().MenuFunctions_Bank(5, 2);
+    EXPECT_TRUE(store().Program(2).OK());
+
+    select(w().PRGGrid(), 9, 9);  // ID 10, empty
+    w().MenuFunctions_Bank(11, 0);
+    EXPECT_FALSE(w().RenameCon()->isVisible());
+    EXPECT_EQ(ui.messages.size(), 1);
+    select(w().PRGGrid(), 0, 0);
+    w().RenameCon_RenameObj(QStringLiteral("Bank"), 1, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
+    PumpEvents::settle();
+    EXPECT_EQ(store().Program(1).DATA.left(20), QByteArray("ABCDEFGHIJKLMNOPQRST"));
+}
+
+TEST_F(Prg_LIBTest, LibraryFilesRoundTripByCategoryAndShortFilesChangeNothing)
+{
+    w().Show_Me();
+    const QString file = prefs.path() + QStringLiteral("/mine.vprl");
+    ui.fileAnswer = file;
+    EXPECT_FALSE(w().F_Save_Library_As(QString()));
+    EXPECT_EQ(ui.messages.last(), QStringLiteral("Nothing in the Library!"));
+    EXPECT_TRUE(ui.fileTitles.isEmpty());
+
+    library(1, { "Keys" });
+    library(14, { "Bass A", "Bass B" });
+    ASSERT_TRUE(w().F_Save_Library_As(QString()));
+    Lib_Prg_Module::Reset();
+    Lib_Prg_Module::Win_Lib = 1;
+    w().F_Load_Library_As();
+    EXPECT_EQ(names(1), (QList<QByteArray> { "Keys" }));
+    EXPECT_EQ(names(14), (QList<QByteArray> { "Bass A", "Bass B" }));
+    EXPECT_EQ(w().CatNu(14)->text(), QStringLiteral("(2)"));
+
+    QFile shortFile(file);
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write("<VyxPr_Lib00000short");
+    shortFile.close();
+    ui.messages.clear();
+    w().F_Load_Library_As();
+    EXPECT_EQ(names(14).size(), 2);
+    EXPECT_EQ(ui.messages.size(), 1);
+
+    // New library: Cancel keeps it, No empties it without saving.
+    ui.choices = { 0 };
+    w().Libra_NewLibrary();
+    EXPECT_TRUE(PrgLibrarian::HasEntries());
+    ui.choices = { 2 };
+    w().Libra_NewLibrary();
+    EXPECT_FALSE(PrgLibrarian::HasEntries());
+}
+
+TEST_F(Prg_LIBTest, AddCurrentProgramAsksForTheCurrentChannelAndFilesItByItsCategory)
+{
+    Declaration_Module::CUR_CHANNEL = 5;
+    w().Show_Me();
+    QTest::mouseClick(w().AddCur(), Qt::LeftButton);
+    EXPECT_EQ(M_REC_SM().request().FunctionX, QStringLiteral("AddLib"));
+    EXPECT_EQ(M_REC_SM().request().ChanX, 5);
+    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
+    M_REC_SM().CloseMe();
+
+    // What arrives is filed by its own category byte; one the library does not show goes to 0.
+    const struct
+    {
+        int category, filed;
+    } cases[] = { { 9, 9 }, { 25, 0 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.category);
+        Lib_Prg_Module::Reset();
+        Lib_Prg_Module::LIB_PRG_On = true;
+        StoreProgram(300, "Current", c.category);
+        store().Program(300).Bring_Program_Obj(5, 300);
+        M_REC_SM_Module::Request request;
+        request.FunctionX = QStringLiteral("AddLib");
+        request.ChanX = 5;
+        M_REC_SM_Module::AddLib(request);
+        ASSERT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[size_t(c.filed)], 1);
+        EXPECT_EQ(Lib_Prg_Module::LIB_PRG[size_t(c.filed)][0].Name(), QByteArray("Current"));
+        EXPECT_EQ(Lib_Prg_Module::LIB_PRG[size_t(c.filed)][0].CatM(), c.filed);
+    }
+}
+
+TEST_F(Prg_LIBTest, TheMoveToCategoryMarkerFollowsPressesInItsColumn)
+{
+    w().Show_Me();
+    const struct
+    {
+        int x, y;
+        qint64 target;
+        int top;
+    } presses[] = { { 552, 67, 0, 48 }, { 582, 67, 0, 48 }, { 560, 67, 1, 66 }, { 560, 63, 1, 66 },
+        { 560, 61, 0, 46 }, { 560, 447, 20, 446 } };
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.y);
+        QTest::mousePress(w().Canvas(), Qt::LeftButton, {}, QPoint(p.x, p.y));
+        QTest::mouseRelease(w().Canvas(), Qt::LeftButton, {}, QPoint(p.x, p.y));
+        EXPECT_EQ(w().Cur_MoveTo, p.target);
+        EXPECT_EQ(w().MoveToCatBut()->y(), p.top);
+    }
+    w().Libra_DisplayCat(7);
+    EXPECT_TRUE(w().CatN(7)->font().bold());
+    EXPECT_FALSE(w().CatN(0)->font().bold());
+    EXPECT_EQ(w().CatArr()->y(), w().CatN(7)->y() + 4);
+    EXPECT_EQ(w().LIBGrid()->Heading, QStringLiteral("Synth"));
+}
