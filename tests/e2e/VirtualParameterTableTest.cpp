@@ -4,9 +4,14 @@
 
 #include "EditorSession.h"
 #include "HexBytes.h"
+#include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
+#include "model/VyxClass.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/VinfoP_Module.h"
+#include "vpt/VinfoP.h"
 #include "vpt/VP_Module.h"
 
 TEST_F(EditorSession, TableAndInfoPagesOfChannelFourLandInItsModel)
@@ -37,4 +42,32 @@ TEST_F(EditorSession, TableAndInfoPagesOfChannelFourLandInItsModel)
         if (m.size() == 3 && uchar(m[0]) == 0xB3)
             sent += m;
     EXPECT_EQ(hex(sent), "B3 6E 01 B3 6F 04 B3 70 09 B3 71 05 B3 72 01 B3 76 40 B3 77 64");
+}
+
+// The window opened on stored program 12 asks for that program's own blocks, one after the
+// other, and takes each reply; once it has closed, the same replies leave it alone.
+TEST_F(EditorSession, TableWindowOnAStoredProgramFollowsItsOwnBlocks)
+{
+    programs->programs[12] = SimProgramStore::factoryProgram(12, 2);
+    programs->programs[12].name = " Grand Piano ";
+    ASSERT_TRUE(goOnLine());
+    sim->received.clear();
+    VinfoP &w = VinfoP::Instance();
+    w.BindObj(12, Declaration_Module::VyxOBJ->Program(12));
+    w.show();
+    ASSERT_TRUE(pumpUntil([] { return VinfoP_Module::PRGp && !VinfoP_Module::PRGp->DAT_VPS.isEmpty(); }));
+    EXPECT_EQ(VinfoP_Module::PRGp->ProgramName(), " Grand Piano ");
+    EXPECT_FALSE(VinfoP_Module::PRGp->DAT_I.isEmpty());
+    QStringList asked;
+    for (const QByteArray &m : sim->received)
+        if (m.size() == 12 && uchar(m[4]) == 2 && uchar(m[7]) == 0x20)
+            asked << QStringLiteral("%1 sub %2").arg(uchar(m[5]) * 128 + uchar(m[6])).arg(uchar(m[8]));
+    EXPECT_EQ(asked, QStringList({ "12 sub 0", "12 sub 4", "12 sub 5" }));
+
+    w.close();
+    settle();
+    EXPECT_EQ(WindowFlags::VinfoP_Win, 0);
+    DumpReq_Module::ASK_PROGRAM_COMM(12, 0);
+    settle();
+    EXPECT_EQ(VinfoP_Module::PRGp, nullptr);
 }

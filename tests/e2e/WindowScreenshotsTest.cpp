@@ -12,10 +12,15 @@
 #include "dialogs/WriteObj.h"
 #include "dialogs/WriteSTP.h"
 #include "mainwindow/ProgSelect.h"
+#include "model/Program_Banks_Module.h"
 #include "program/LayMix.h"
 #include "program/RenWin.h"
 #include "setup/KeyTrigW.h"
 #include "setup/SetupFXWindows.h"
+#include "protocol/VinfoP_Module.h"
+#include "vpt/ModEditCont.h"
+#include "vpt/VPaddCont.h"
+#include "vpt/VinfoP.h"
 
 namespace {
 
@@ -156,4 +161,28 @@ TEST_F(MusicianWork, EveryWindowIsPhotographedUnderItsName)
     EXPECT_TRUE(taken.contains(QStringLiteral("Setup")) || taken.contains(QStringLiteral("SetupWin")))
         << taken.join(' ').toStdString();
     std::cerr << "photographed: " << taken.join(' ').toStdString() << "\n";
+}
+
+// The virtual parameter table window on channel 1's program, then with each of its panels.
+TEST_F(MusicianWork, TableWindowAndItsPanelsArePhotographed)
+{
+    programs->programs[1024] = SimProgramStore::factoryProgram(1024, 4);
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(0, 1024));
+    VinfoP &w = VinfoP::Instance();
+    w.BindPrg(0, *Program_Banks_Module::VyxEDIT[0]);
+    w.show();
+    ASSERT_TRUE(pumpUntil([] { return VinfoP_Module::PRGp && !VinfoP_Module::PRGp->DAT_VPS.isEmpty(); }));
+    settle();
+    screenshot(w, QStringLiteral("VinfoP"));
+    w.Function_Add();
+    settle();
+    screenshot(w, QStringLiteral("VinfoP_VPadd"));
+    w.VPadd->HideMe();
+    w.Function_EditMods();
+    w.ModEdit->DisplayMods(17);
+    settle();
+    screenshot(w, QStringLiteral("VinfoP_ModEdit"));
+    w.close();
+    settle();
 }

@@ -5,8 +5,8 @@
 #include <QCursor>
 
 #include "App.h"
-#include "StandInWindow.h"
 #include "algorithm/WriteAlg.h"
+#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/WindowFlags.h"
 #include "dialogs/TransferDialogs.h"
@@ -16,11 +16,13 @@
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
 #include "program/LAYR.h"
 #include "program/RenWin.h"
 #include "program/WinCopyLayer.h"
 #include "protocol/M_BAR_PN.h"
 #include "shell/Win_Manage_Module.h"
+#include "vpt/VinfoP.h"
 
 namespace {
 
@@ -38,7 +40,10 @@ AppWindowRequests &AppWindowRequests::instance()
     return windows;
 }
 
-void AppWindowRequests::LayoutForMode(qint64 mode) { HMAIN().LayoutForMode(mode); }
+void AppWindowRequests::LayoutForMode(qint64 mode)
+{
+    HMAIN().LayoutForMode(mode);
+}
 
 void AppWindowRequests::EditMenuChanged()
 {
@@ -89,14 +94,19 @@ void AppWindowRequests::WinCopyLayer_ShowMe(const QString &mode, qint64 channel,
 
 void AppWindowRequests::VinfoP_Close()
 {
-    StandInWindow::Named(QStringLiteral("VinfoP"), &WindowFlags::VinfoP_Win).close();
+    if (VinfoP *window = VinfoP::Current())
+        window->close();
 }
 
 void AppWindowRequests::VinfoP_ShowMeObj(qint64 id)
 {
-    auto &window = StandInWindow::Named(QStringLiteral("VinfoP"), &WindowFlags::VinfoP_Win);
-    window.setProperty("ProgramID", id);
-    window.show();
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || id < 0 || id >= VyxClass::kStoreEntries) {
+        Diagnostics::log(
+            QStringLiteral("program %1 is not in the store: no virtual parameter table").arg(id));
+        return;
+    }
+    VinfoP::Instance().ShowMeObj(id, store->Program(int(id)));
 }
 
 void AppWindowRequests::M_TRN_ShowMe(qint64 kind, qint64 bank)

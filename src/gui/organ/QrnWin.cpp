@@ -11,7 +11,7 @@
 #include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
-#include "app/StandInWindow.h"
+#include "vpt/VinfoP.h"
 #include "app/Win_Key_Down.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
@@ -387,12 +387,10 @@ void QrnWinWindow::ButF_Click(int index)
         break;
     case 6: {
         // The table window is opened anew for the current channel's program.
-        StandInWindow &table = StandInWindow::Named(QStringLiteral("VinfoP"), &WindowFlags::VinfoP_Win);
-        if (WindowFlags::VinfoP_Win > 0)
-            table.close();
-        StandInWindow &fresh = StandInWindow::Named(QStringLiteral("VinfoP"), &WindowFlags::VinfoP_Win);
-        fresh.setProperty("Channel", CUR_CHANNEL);
-        fresh.show();
+        if (VinfoP *open = VinfoP::Current())
+            open->close();
+        if (VyxProgClass *buffer = Program_Banks_Module::VyxEDIT[size_t(CUR_CHANNEL)].get())
+            VinfoP::Instance().ShowMePrg(CUR_CHANNEL, *buffer);
         break;
     }
     default:

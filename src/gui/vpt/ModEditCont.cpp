@@ -1,44 +1,93 @@
 #include "ModEditCont.h"
 
-#include <QPainter>
-#include <QPushButton>
-
-#include "app/Diagnostics.h"
-#include "app/Global_Module_Theme.h"
+#include "app/Declaration_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/QmsGridControl.h"
+#include "model/ModToVP_module.h"
+#include "model/Program_Banks_Module.h"
+#include "vpt/ModToVP_Lookup.h"
+#include "vpt/VPTWindowRules.h"
 
 ModEditCont::ModEditCont(QWidget *parent)
-    : QWidget(parent)
+    : VPTPanel(parent, 795)
 {
-    close_ = new QPushButton(QStringLiteral("Close"), this);
-    connect(close_, &QPushButton::clicked, this, &ModEditCont::HideMe);
+    StaticText1 = label(QStringLiteral("Modulation Sources:"), 30, 8);
+    ModGrid = grid(19, 31, 244, 400, true);
+    StaticText2 = label(QStringLiteral("Current Assignment:"), 355, 8);
+    ParGrid = grid(355, 31, 240, 320, false);
+    ExitOK = button(QStringLiteral("Add"), 5, 543, 414);
+    connect(ExitOK, &Button_Class::OpenMe, this, [this] { ExitOK->Caption = QStringLiteral("Close"); });
+    connect(ExitOK, &Button_Class::Click, this, &ModEditCont::ExecuteMe);
+    ModGrid->Initialize(24, 200, 0, 2);
+    ModGrid->SetCustomColors(1, false);
+    ParGrid->Initialize(60, 160, 0, 2);
+    ParGrid->SetCustomColors(1, false);
+    ModGrid->GetCaption = [this](qint64 row, qint64 column) { return ModGrid_GetCaption(row, column); };
+    ParGrid->GetCaption = [this](qint64 row, qint64 column) { return ParGrid_GetCaption(row, column); };
+    connect(ModGrid, &QmsGridControl::ValueChanged, this, [this](qint64 value, qint64) {
+        if (value >= 1 && value <= AvailMods.size())
+            DisplayMods(AvailMods[int(value - 1)]);
+    });
+    connect(ParGrid, &QmsGridControl::ValueChanged, this,
+        [this](qint64 value, qint64) { ParGrid_ValueChanged(value); });
+    setTabOrder(ModGrid, ParGrid);
+    for (int target : VPTWindowRules::kModRows)
+        AvailMods << target;
+    ModGrid->Rows = AvailMods.size();
 }
 
-void ModEditCont::ShowMe(const QString &type, qint64 x, qint64 y, qint64 width, qint64 height, qint64 amount)
+void ModEditCont::ShowMe(
+    const QString &kind, qint64 left, qint64 top, qint64 width, qint64 height, qint64 dim)
 {
-    Q_UNUSED(x)
-    Q_UNUSED(y)
-    TypeX = type;
-    AmtDim = amount;
-    setGeometry(0, 0, int(width), int(height));
-    close_->setGeometry(int(width) - 70, 8, 60, 20);
-    if (!isVisible())
-        Diagnostics::log(QStringLiteral("modulation source grid is not available yet"));
-    emit OnShow();
-    show();
-    raise();
+    Q_UNUSED(left)
+    Q_UNUSED(top)
+    AmtDim = dim;
+    TypeX = kind;
+    ExitOK->move(BarCan4->width() - 76, ExitOK->y());
+    ExitOK->Caption = QStringLiteral("Close");
+    coverHost(width, height);
+    reveal();
 }
 
-void ModEditCont::HideMe()
+void ModEditCont::ExecuteMe()
 {
-    setGeometry(-1000, -1000, 100, 100);
-    hide();
-    emit OnHide();
+    HideMe();
 }
 
-void ModEditCont::paintEvent(QPaintEvent *)
+void ModEditCont::DisplayMods(qint64 target)
 {
-    QPainter g(this);
-    Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
-    g.setPen(QColor(0xBB, 0xF3, 0xFD));
-    g.drawText(12, 22, QStringLiteral("Modulation Sources"));
+    ModType = target;
+    const auto &buffer
+        = Program_Banks_Module::VyxEDIT[size_t(qBound(0, Declaration_Module::CUR_CHANNEL, 15))];
+    fitGrid(*ParGrid, buffer ? buffer->UsedLayers() : 0);
+}
+
+QString ModEditCont::ModGrid_GetCaption(qint64 row, qint64 column) const
+{
+    if (row < 1 || row > AvailMods.size())
+        return {};
+    if (column == 0)
+        return QString::number(row);
+    if (column == 1)
+        return QStringLiteral("  ") + ModToVP_module::GetModDescriprion(AvailMods[int(row - 1)]);
+    return {};
+}
+
+QString ModEditCont::ParGrid_GetCaption(qint64 row, qint64 column) const
+{
+    if (row < 1)
+        return {};
+    if (column == 0)
+        return QStringLiteral("Layer %1").arg(row);
+    if (column == 1)
+        return QStringLiteral("  ") + ModToVP_module::Get_ModAssignedValue(ModType, row - 1);
+    return {};
+}
+
+void ModEditCont::ParGrid_ValueChanged(qint64 value)
+{
+    if (ParGrid->Rows < 1 || value < 1)
+        return;
+    ModToVP_module::ChangeModValue(ModType, Declaration_Module::CUR_CHANNEL, value - 1, 0, 0);
+    ParGrid->PaintMe();
 }

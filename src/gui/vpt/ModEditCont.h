@@ -1,36 +1,33 @@
 #pragma once
-#include <QString>
-#include <QWidget>
+#include <QList>
 
-class QPushButton;
+#include "VPTPanel.h"
 
-// The modulation editor that covers the program-common window. Until its parameter grid exists
-// it shows its bar and its "Close" button only.
-class ModEditCont : public QWidget
+// The modulation editor: the 39 modulation targets in one grid, and for the chosen one the source
+// each layer of the current channel's program gives it; picking a layer row opens that layer
+// parameter's value menu, whose choice is sent as a layer edit.
+class ModEditCont : public VPTPanel
 {
     Q_OBJECT
 public:
     explicit ModEditCont(QWidget *parent = nullptr);
 
-    qint64 AmtDim = 0;
+    QList<qint64> AvailMods;
     qint64 ModType = 0;
-    qint64 PatchNum = 0;
-    QString TypeX;
+    qint64 AmtDim = 0;
 
-    // Covers the host from (0, 0) at width x height (x and y are not used); raises OnShow every
-    // time, also when already shown.
-    void ShowMe(const QString &type, qint64 x, qint64 y, qint64 width, qint64 height, qint64 amount);
-    // Out of the way, hidden, then OnHide.
-    void HideMe();
-    QPushButton *CloseButton() const { return close_; }
+    QLabel *StaticText1 = nullptr;
+    QLabel *StaticText2 = nullptr;
+    QmsGridControl *ModGrid = nullptr;
+    QmsGridControl *ParGrid = nullptr;
+    Button_Class *ExitOK = nullptr;
 
-signals:
-    void OnShow();
-    void OnHide();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QPushButton *close_ = nullptr;
+    // Covers the host from (0, 0) at width x height (left and top are not read); raises OnShow
+    // every time, also when already shown.
+    void ShowMe(const QString &kind, qint64 left, qint64 top, qint64 width, qint64 height, qint64 dim);
+    void ExecuteMe() override;
+    void DisplayMods(qint64 target);
+    QString ModGrid_GetCaption(qint64 row, qint64 column) const;
+    QString ParGrid_GetCaption(qint64 row, qint64 column) const;
+    void ParGrid_ValueChanged(qint64 value);
 };

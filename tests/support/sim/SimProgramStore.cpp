@@ -12,6 +12,7 @@ constexpr int kChangeProgram = 0x20;
 constexpr int kProgramDomain = 2;
 constexpr int kInfoBlock = 4;
 constexpr int kTableBlock = 5;
+constexpr int kStoredWhere = 0x20;
 constexpr int kCommonSize = 133;
 constexpr int kLayerCountAt = 35;
 
@@ -127,6 +128,20 @@ bool SimProgramStore::onMessage(const QByteArray &m, SimInstrument &sim)
         if (block.isEmpty())
             return false;
         sim.reply(sim.dataReply(m, MIDI_codec_Module::Data_Pack(block).chopped(1)));
+        return true;
+    }
+    // The common, info and table blocks of a stored program.
+    if (m.size() == 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == kProgramDomain && uchar(m[7]) == kStoredWhere
+        && uchar(m[10]) == 0) {
+        const int sub = uchar(m[8]);
+        const std::optional<Program> p = stored(uchar(m[5]) * 128 + uchar(m[6]));
+        if (!p || (sub != 0 && sub != kInfoBlock && sub != kTableBlock))
+            return false;
+        QByteArray payload = sub == 0
+            ? p->name.leftJustified(20, '\0', true) + MIDI_codec_Module::Data_Pack(p->common)
+            : MIDI_codec_Module::Data_Pack(sub == kInfoBlock ? p->info : p->table);
+        payload.chop(1);  // dataReply closes the message itself
+        sim.reply(sim.dataReply(m, payload));
         return true;
     }
     return false;

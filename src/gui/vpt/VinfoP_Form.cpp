@@ -1,0 +1,157 @@
+// The window's form, its layout at every size and what the overlays do to the bars and the grid.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "VinfoP.h"
+#include "app/Declaration_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/QtColours.h"
+#include "controls/RenameContainer.h"
+#include "controls/ShadedFace.h"
+#include "protocol/DumpReq_Module.h"
+#include "vpt/ModEditCont.h"
+#include "vpt/VPTClass.h"
+#include "vpt/VPTWindowRules.h"
+#include "vpt/VPaddCont.h"
+#include "vpt/VptGridControl.h"
+
+namespace {
+
+Button_Class *button(QWidget *parent, const QString &caption, qint64 style, QRect bounds, bool shown)
+{
+    auto *b = new Button_Class(parent);
+    b->Caption = caption;
+    b->Style = style;
+    b->FontSize = 11;
+    b->TextColor = HexColour(0xEFEFEF);
+    b->TextColor_alt = HexColour(0x000001);
+    b->RC = b->GC = b->BC = 35;
+    b->setGeometry(bounds);
+    b->setVisible(shown);
+    return b;
+}
+
+QWidget *bar(QWidget *parent, QRect bounds)
+{
+    auto *w = new QWidget(parent);
+    w->setAttribute(Qt::WA_TranslucentBackground);
+    w->setGeometry(bounds);
+    return w;
+}
+
+}  // namespace
+
+void VinfoP::CreateControls()
+{
+    DBar = bar(this, { 634, 447, 201, 40 });
+    // Buttons on a bar keep their offset from it: window position minus the bar's.
+    ExitC = button(DBar, QStringLiteral("OK"), 5, { 741 - 634, 10, 52, 20 }, true);
+    ButF[0] = button(DBar, QStringLiteral("Write"), 90, { 679 - 634, 10, 52, 20 }, true);
+    FBar = bar(this, { 0, 447, 466, 40 });
+    ButF[1] = button(FBar, QStringLiteral("Remove"), 100, { 370, 10, 69, 20 }, false);
+    ButF[2] = button(FBar, QStringLiteral("Down"), 100, { 210, 10, 69, 20 }, false);
+    ButF[3] = button(FBar, QStringLiteral("Up"), 100, { 290, 10, 69, 20 }, false);
+    ButF[4] = button(FBar, QStringLiteral("Add"), 100, { 50, 10, 69, 20 }, true);
+    ButF[5] = button(FBar, QStringLiteral("Edit Mods"), 100, { 130, 10, 69, 20 }, true);
+    IPT = new VptGridControl(this);
+    IPT->setGeometry(10, VPTWindowRules::kGridTop, 860, 397);
+    IPT->Rows = 50;
+    IPT->RowHeight = 40;
+    IPT->TextSize = 12;
+    IPT->ColorGrid = HexColour(0x727272);
+    IPT->Color_BackGrd = HexColour(0x000000);
+    const std::array<std::pair<int, QRect>, 5> caps { { { 0, { 10, 3, 94, 18 } }, { 1, { 136, 3, 214, 18 } },
+        { 2, { 503, 3, 134, 18 } }, { 3, { 413, 3, 77, 18 } }, { 5, { 649, 3, 186, 18 } } } };
+    const std::array<QString, 6> texts { QStringLiteral("Unique ID#"), QStringLiteral("Virtual Parameter"),
+        QStringLiteral("Assigned to"), QStringLiteral("Sub System"), {}, QStringLiteral("Entry Value") };
+    for (const auto &[index, bounds] : caps) {
+        auto *label = new QLabel(texts[size_t(index)], this);
+        label->setGeometry(bounds);
+        label->setFont(ShadedFace::ArialFont(12, false));
+        label->setStyleSheet(QStringLiteral("color:#DFDFDF; background:transparent"));
+        Cap[size_t(index)] = label;
+    }
+    RenameCon = new RenameContainer(this);
+    RenameCon->hide();
+    VPadd = new VPaddCont(this);
+    VPadd->hide();
+    ModEdit = new ModEditCont(this);
+    ModEdit->hide();
+    bReqGB = button(this, QStringLiteral("Get Buffer"), 3, { 897, 42, 87, 20 }, false);
+    bReqGR = button(this, QStringLiteral("Get Rom"), 3, { 897, 65, 87, 20 }, false);
+    bReqSB = button(this, QStringLiteral("Send Buffer"), 3, { 897, 88, 87, 20 }, false);
+
+    connect(ExitC, &Button_Class::Click, this, &QDialog::close);
+    for (int i = 0; i < int(ButF.size()); ++i)
+        connect(ButF[size_t(i)], &Button_Class::Click, this, [this, i] { ButF_Click(i); });
+    IPT->GetCaption = [this](qint64 row, qint64 column) { return IPT_GetCaption(row, column); };
+    IPT->GetPicture = [this](QPainter &g, qint64 column, qint64 row) { IPT_GetPicture(g, column, row); };
+    connect(IPT, &VptGridControl::PopCell, this, &VinfoP::IPT_PopCell);
+    connect(IPT, &VptGridControl::Mouse_Down, this, &VinfoP::IPT_Mouse_Down);
+    connect(IPT, &VptGridControl::Mouse_Drag, this, &VinfoP::IPT_Mouse_Drag);
+    connect(IPT, &VptGridControl::Mouse_Up, this, &VinfoP::IPT_Mouse_Up);
+    connect(RenameCon, &RenameContainer::RenameObj, this, &VinfoP::RenameCon_RenameObj);
+    connect(RenameCon, &RenameContainer::OnShow, this, [this] { setBarsVisible(false); });
+    connect(RenameCon, &RenameContainer::OnHide, this, [this] { setBarsVisible(true); });
+    connect(VPadd, &VPaddCont::OnShow, this, [this] { showOverlayHidingGrid(true); });
+    connect(VPadd, &VPaddCont::OnHide, this, [this] { showOverlayHidingGrid(false); });
+    connect(VPadd, &VPaddCont::AddVP, this, &VinfoP::VPadd_AddVP);
+    connect(ModEdit, &ModEditCont::OnShow, this, [this] { showOverlayHidingGrid(true); });
+    connect(ModEdit, &ModEditCont::OnHide, this, [this] { showOverlayHidingGrid(false); });
+    connect(bReqGB, &Button_Class::Click, this, [this] { DumpReq_Module::ASK_PROGRAM_COMM(0, CHN); });
+    connect(bReqGR, &Button_Class::Click, this, [this] { DumpReq_Module::ASK_PROGRAM_COMM(PNO, 0); });
+    connect(bReqSB, &Button_Class::Click, this, [this] { Function_SendBuffer(); });
+    IPT_Open();
+}
+
+void VinfoP::IPT_Open()
+{
+    IPT->RowHeight = VPTWindowRules::kRowHeight;
+    IPT->Initialize(QList<qint64>(VPTWindowRules::kColumnWidths.begin(), VPTWindowRules::kColumnWidths.end()),
+        VPTWindowRules::kColumns);
+    const QColor light(234, 234, 234);
+    for (int k = 0; k < VPTWindowRules::kColumns; ++k) {
+        IPT->Color_Back[size_t(k)] = QColor(0, 0, 0);
+        IPT->Color_Fore[size_t(k)] = light;
+        IPT->Color_BackSel[size_t(k)] = QColor(64, 64, 64);
+        IPT->Color_ForeSel[size_t(k)] = light;
+        IPT->ColCentred[size_t(k)] = true;
+    }
+    IPT->Color_BackGrd = QColor(0, 0, 0);
+    IPT->ColCentred[2] = false;
+    IPT->ColCentred[4] = false;
+    IPT->ColType[VPTWindowRules::kSliderColumn] = 1;
+    IPT->Color_Fore[3] = IPT->Color_ForeSel[3] = QColor(129, 129, 129);
+    IPT->SetRow(0);
+}
+
+void VinfoP::ResizeMe()
+{
+    const VPTWindowRules::Layout at = VPTWindowRules::LayoutFor(width(), height());
+    FBar->move(FBar->x(), at.barTop);
+    DBar->move(at.dBarLeft, at.barTop);
+    IPT->resize(IPT->width(), at.gridHeight);
+    if (ModEdit->isVisible())
+        ModEdit->ShowMe(QStringLiteral("VirDesc"), 0, 0, width(), height(), 64);
+    if (VPadd->isVisible())
+        VPadd->ShowMe(QStringLiteral("VirDesc"), 0, 0, width(), height());
+    if (RenameCon->isVisible()) {
+        // Shown again at the new size with what the user has typed so far.
+        const QString typed = RenameCon->EditF->text();
+        RenameCon->ShowMe(QStringLiteral("VirDesc"), QString::fromLatin1(Model().ip_String[size_t(Cur_R)]), 0,
+            0, width(), height(), Cur_R, 500);
+        RenameCon->EditF->setText(typed);
+    }
+}
+
+void VinfoP::setBarsVisible(bool visible)
+{
+    DBar->setVisible(visible);
+    FBar->setVisible(visible);
+}
+
+void VinfoP::showOverlayHidingGrid(bool hidden)
+{
+    setBarsVisible(!hidden);
+    IPT->setVisible(!hidden);
+}

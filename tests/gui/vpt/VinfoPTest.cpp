@@ -1,0 +1,257 @@
+// The virtual parameter table window against the simulated instrument: its grid's pick menus and
+// sliders on the wire, "Write" by program ID, and its two panels.
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "../params/MenuPicker.h"
+#include "RecordingUserInterface.h"
+#include "RecordingWindowRequests.h"
+#include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
+#include "controls/Button_Class.h"
+#include "controls/QmsGridControl.h"
+#include "controls/RenameContainer.h"
+#include "controls/Visual_Par_Module.h"
+#include "midi/VirtualMidiBackend.h"
+#include "model/ModToVP_module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "params/ParamDomain.h"
+#include "program/LayerDomainHandler.h"
+#include "program/ProgramCommonHandlers.h"
+#include "program/ProgramControlTables.h"
+#include "protocol/NRPN_Module.h"
+#include "protocol/VinfoP_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "sim/SimReceived.h"
+#include "vpt/ModEditCont.h"
+#include "vpt/ModToVP_Lookup.h"
+#include "vpt/VPTMenus.h"
+#include "vpt/VP_Module.h"
+#include "vpt/VPaddCont.h"
+#include "vpt/VinfoP.h"
+#include "vpt/VptGridControl.h"
+
+namespace {
+
+class VinfoPTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Visual_Par_Module::LoadAllControlSupport();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        ParamDomains::Clear();
+        ParamDomain::Reset();
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        Declaration_Module::Vyx_Mode = 0;
+        New_ProgramModule::Initialize_QMSCOM_vyx();
+        New_ProgramModule::Initialize_QMSLAY();
+        New_ProgramModule::InstallProgramCommonHandlers();
+        LayerDomainHandler::Install();
+        VPTMenus::Install();
+        VP_Module::ResetTables();
+        sim = std::make_unique<SimInstrument>(
+            VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
+        window = &VinfoP::Instance();
+        window->CHN = 0;
+        VPTClass &t = VP_Module::INFOVP[0];
+        for (int i = 0; i < 4; ++i) {
+            t.vp_subsystem[size_t(i)] = 1;
+            t.vp_control_id[size_t(i)] = 13 + i;
+            t.vp_midi_cc[size_t(i)] = 20 + i;
+            t.vp_Value[size_t(i)] = 10;
+        }
+        t.Item_Count_VP = 4;
+        t.Add_Parameter("first", 13);
+        t.MostCount = 4;
+        window->Display_VP_FromDump({});
+    }
+    void TearDown() override
+    {
+        if (VinfoP *w = VinfoP::Current())
+            w->close();
+        PumpEvents::settle();
+        ParamDomains::Clear();
+        VPTMenu::Popper = nullptr;
+        ModToVP_module::LAYR_ShowMenu = nullptr;
+        VinfoP_Module::PRGp.reset();
+    }
+    // Each edit-protocol write as "type where sub op id".
+    QStringList writes()
+    {
+        PumpEvents::settle();
+        QStringList out;
+        for (const QByteArray &m : sim->writes)
+            out << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(uchar(m[4]))
+                       .arg(uchar(m[7]))
+                       .arg(uchar(m[8]))
+                       .arg(uchar(m[10]))
+                       .arg(uchar(m[5]) * 128 + uchar(m[6]));
+        sim->writes.clear();
+        return out;
+    }
+    // A working program with a common block of `size` bytes.
+    void programWithCommon(int size)
+    {
+        VinfoP_Module::PRGp = std::make_unique<VyxProgClass>();
+        VinfoP_Module::PRGp->DAT_C = QByteArray(size, '\0');
+    }
+
+    std::unique_ptr<SimInstrument> sim;
+    RecordingUserInterface ui;
+    RecordingWindowRequests windows;
+    MenuPicker picker;
+    VinfoP *window = nullptr;
+};
+
+}  // namespace
+
+TEST_F(VinfoPTest, GridShowsEachRowOfTheChannelsTable)
+{
+    EXPECT_EQ(window->IPT->Rows, 4);
+    EXPECT_EQ(window->IPT->RowHeight, 36);
+    EXPECT_EQ(window->IPT->Cols, 9);
+    EXPECT_EQ(window->IPT->ColLeft[6], 635);
+    EXPECT_EQ(window->IPT_GetCaption(0, 1), "13");
+    EXPECT_EQ(window->IPT_GetCaption(0, 2), "first");
+    EXPECT_EQ(window->IPT_GetCaption(0, 3), "Synth");
+    EXPECT_EQ(window->IPT_GetCaption(0, 4), "Slider B");
+    EXPECT_EQ(window->IPT_GetCaption(1, 5), "# 21");
+    EXPECT_EQ(window->IPT_GetCaption(1, 6), "");
+    QImage shot(window->IPT->size(), QImage::Format_ARGB32);
+    window->IPT->render(&shot);  // paints every visible row without a fault
+}
+
+TEST_F(VinfoPTest, ControllerPickAndSliderDragGoOutAtOnce)
+{
+    NRPN_Module::NRPN_1 = 0;  // the last message had another address
+    picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, 74); } };
+    window->IPT_PopCell(3, 5, 0);
+    EXPECT_EQ(VP_Module::INFOVP[0].vp_midi_cc[3], 74);
+    EXPECT_EQ(
+        TakeReceived(*sim), "B0 6E 01 | B0 6F 01 | B0 70 09 | B0 71 03 | B0 72 02 | B0 76 40 | B0 77 4A");
+
+    window->IPT_Mouse_Down(3, 6, 100, 15);
+    window->IPT_Mouse_Drag(3, 6, -300, 15);
+    window->IPT_Mouse_Up(3, 6, -300, 15);
+    EXPECT_EQ(TakeReceived(*sim), "B0 72 01 | B0 76 3F | B0 77 7F");
+    EXPECT_EQ(VP_Module::INFOVP[0].vp_Value[3], 255);
+    EXPECT_EQ(VP_Module::INFOVP[0].Get_vpValue(3), "----");
+
+    // A row past the table, or a dismissed menu, sends nothing.
+    window->IPT_Mouse_Down(7, 6, 100, 15);
+    window->IPT_Mouse_Drag(7, 6, 10, 15);
+    window->IPT_PopCell(2, 5, 0);
+    EXPECT_EQ(TakeReceived(*sim), "");
+    EXPECT_EQ(VP_Module::INFOVP[0].vp_midi_cc[2], 22);
+}
+
+TEST_F(VinfoPTest, RenameStoresTheDescriptionAndResizingKeepsWhatWasTyped)
+{
+    window->resize(882, 580);
+    window->IPT_PopCell(0, 2, 0);
+    ASSERT_TRUE(window->RenameCon->isVisibleTo(window));
+    EXPECT_FALSE(window->DBar->isVisibleTo(window));
+    EXPECT_TRUE(window->IPT->isVisibleTo(window));
+    window->RenameCon->EditF->setText("typed");
+    window->resize(900, 600);
+    EXPECT_EQ(window->RenameCon->EditF->text(), "typed");
+    window->RenameCon->ExecuteMe();
+    EXPECT_EQ(VP_Module::INFOVP[0].ip_String[0], "typed");
+    EXPECT_TRUE(window->DBar->isVisibleTo(window));
+    window->RenameCon_RenameObj("Other", 0, "nope");
+    EXPECT_EQ(VP_Module::INFOVP[0].ip_String[0], "typed");
+    EXPECT_EQ(TakeReceived(*sim), "");
+}
+
+TEST_F(VinfoPTest, WriteGoesByProgramId)
+{
+    programWithCommon(49);
+    window->PNO = 1024;
+    window->Function_Write();
+    EXPECT_EQ(ui.messages, QStringList { "Can't update the VyxK Info..." });
+    EXPECT_EQ(WindowFlags::VinfoP_Win, 0);
+    EXPECT_TRUE(writes().isEmpty());
+
+    const struct
+    {
+        qint64 pno;
+        QStringList sent;
+        QStringList calls;
+    } cases[] = {
+        { 1023, { "2 0 4 3 0", "2 0 5 3 0", "2 0 0 1 0" }, { "WritePRG.ShowMe" } },
+        { 0, { "2 0 4 3 0", "2 0 5 3 0", "2 0 0 1 0" }, { "WritePRG.ShowMe" } },
+        { 1024, { "2 32 4 3 1024", "2 32 5 3 1024", "2 32 0 1 1024" }, {} },
+        { 2048, {}, {} },
+    };
+    for (const auto &c : cases) {
+        window = &VinfoP::Instance();
+        programWithCommon(50);
+        window->PNO = c.pno;
+        windows.calls.clear();
+        window->Function_Write();
+        EXPECT_EQ(writes(), c.sent) << c.pno;
+        QStringList opened;
+        for (const QString &call : windows.calls)
+            opened << call.section(' ', 0, 0);
+        EXPECT_EQ(opened, c.calls) << c.pno;
+        EXPECT_EQ(WindowFlags::VinfoP_Win, 1) << c.pno;
+    }
+}
+
+TEST_F(VinfoPTest, AddPanelListsFreeSourcesAndRefusesBadInput)
+{
+    VP_Module::INFOVP[0].ip_Cnt_No[0] = 1;  // info entries for controls 1 and 7
+    VP_Module::INFOVP[0].Add_Parameter("volume", 7);
+    window->resize(927, 580);
+    window->Function_Add();
+    VPaddCont &panel = *window->VPadd;
+    EXPECT_EQ(panel.BarCan4->x(), 154);
+    EXPECT_FALSE(window->IPT->isVisibleTo(window));
+    EXPECT_EQ(panel.AvailCont.size(), 124);
+    EXPECT_EQ(panel.CntGrid_GetCaption(1, 0), "1");
+    EXPECT_EQ(panel.CntGrid_GetCaption(1, 2), "---");
+    panel.ExecuteMe();
+    panel.EditF->setText("   ");
+    panel.ExecuteMe();
+    EXPECT_EQ(ui.messages, QStringList({ "Enter Parameter Description.", "Select Valid Parameter." }));
+    EXPECT_TRUE(panel.isVisibleTo(window));
+    panel.HideMe();
+    EXPECT_TRUE(window->IPT->isVisibleTo(window));
+    EXPECT_TRUE(window->ButF[4]->isVisibleTo(window));
+    EXPECT_FALSE(window->ButF[1]->isVisibleTo(window));
+}
+
+TEST_F(VinfoPTest, ModulationPanelListsTargetsAndChangesASource)
+{
+    VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[0];
+    buffer.ProgramLayerNo = 3;
+    ModToVP_module::Mod_L_Src[1][86] = 1;
+    window->resize(780, 580);  // its narrowest
+    window->Function_EditMods();
+    ModEditCont &panel = *window->ModEdit;
+    EXPECT_EQ(panel.BarCan4->x(), 81);
+    EXPECT_EQ(panel.ModGrid->Rows, 39);
+    EXPECT_EQ(panel.ModGrid_GetCaption(1, 1), "  Enable");
+    EXPECT_EQ(panel.ModGrid_GetCaption(39, 0), "39");
+    EXPECT_EQ(panel.ModGrid_GetCaption(39, 1), "  DSP Depth Cntr Block 4");
+    EXPECT_FALSE(panel.ParGrid->isVisibleTo(&panel));
+    panel.DisplayMods(86);
+    EXPECT_EQ(panel.ParGrid->height(), 60);
+    EXPECT_EQ(panel.ParGrid_GetCaption(2, 0), "Layer 2");
+    EXPECT_EQ(panel.ParGrid_GetCaption(2, 1), "  " + ModToVP_module::GetMIDIContr(1));
+
+    NRPN_Module::NRPN_1 = 0;
+    picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, 2); } };
+    panel.ParGrid_ValueChanged(2);
+    ASSERT_EQ(picker.shown.size(), 1u);
+    EXPECT_NE(TakeReceived(*sim), "");  // the layer parameter went out
+    panel.ExecuteMe();
+    EXPECT_FALSE(panel.isVisibleTo(window));
+    EXPECT_TRUE(window->IPT->isVisibleTo(window));
+    ModToVP_module::Mod_L_Src[1][86] = 0;
+}
