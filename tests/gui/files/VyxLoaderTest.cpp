@@ -335,3 +335,33 @@ TEST_F(VyxLoader, ARefusedSaveLeavesTheEditorsStoreAsItWasAndIsReported)
     EXPECT_TRUE(store().Program(1100).DATA.isEmpty());
     EXPECT_FALSE(ui.messages.isEmpty());
 }
+
+TEST_F(VyxLoader, FactoryChainsStayOutAndEachLoadStartsAfresh)
+{
+    ROM_Obj_Module::Initialize_ROM_Obj();
+    ASSERT_TRUE(ROM_Obj_Module::rom_OBJECT);
+    int factoryId = 1;
+    while (factoryId < 7000 && !ROM_Obj_Module::rom_OBJECT->FXXChain(factoryId).OK())
+        ++factoryId;
+    ASSERT_LT(factoryId, 7000);
+    source.FXXChain(factoryId).CopyFrom(ROM_Obj_Module::rom_OBJECT->FXXChain(factoryId).DATA);
+    chain(6999, "Mine");
+    program(1024, 1, "First");
+    file({}, { 1024 }, { factoryId, 6999 }, {});
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    w.DisplayObj(2);
+    EXPECT_EQ(column(w.ListObj(), 0), QStringList { "6999" });
+    EXPECT_TRUE(w.MenuCommand("MIDISendAllFXChains"));
+    EXPECT_EQ(takeSaves(), QStringList { "156:6999" });
+
+    // A second file through the window's own menu: nothing of the first one is left.
+    source = VyxClass();
+    program(1030, 1, "Second");
+    file({}, { 1030 }, {}, {});
+    EXPECT_TRUE(w.MenuCommand("FileLoadVyxData"));
+    w.DisplayObj(1);
+    EXPECT_EQ(column(w.ListObj(), 0), QStringList { "1030" });
+    EXPECT_TRUE(w.MenuCommand("MIDISendAllDatatoVyx"));
+    EXPECT_EQ(takeSaves(), QStringList { "138:1030" });
+}
