@@ -119,12 +119,16 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     lcdS_ = new QLabel(body_);
     lcdS_->setObjectName(QStringLiteral("LCDs"));
     lcdS_->setGeometry(296, 0, 220, 20);
+    // The displays read as lit panels on the dark window.
+    const QString lcd = QStringLiteral("background: #B9C6B0; color: black");
+    lcdS_->setStyleSheet(lcd + QStringLiteral("; font-weight: bold"));
     const QRect lines[]
         = { { 296, 2, 280, 20 }, { 299, 23, 87, 15 }, { 389, 23, 107, 15 }, { 502, 23, 81, 15 } };
     for (int i = 0; i < 4; ++i) {
         lcdP_[i] = new QLabel(body_);
         lcdP_[i]->setObjectName(QStringLiteral("LCDp%1").arg(i));
         lcdP_[i]->setGeometry(lines[i]);
+        lcdP_[i]->setStyleSheet(i == 0 ? lcd + QStringLiteral("; font-weight: bold") : lcd);
     }
     dependList_ = makeList(body_, "DependList",
         { QStringLiteral("Send "), QStringLiteral("Kind"), QStringLiteral("Curr ID"),
