@@ -1,22 +1,77 @@
 #include "ROM_Obj_Module.h"
 
+#include "FileKinds.h"
+#include "Load_Obj_from_File_Module.h"
 #include "Preset_Module.h"
-#include "model/ObjAlgClass.h"
-#include "model/ObjFXChainClass.h"
+#include "SectionReader.h"
+#include "app/Diagnostics.h"
+#include "app/UserInterface.h"
 #include "model/VyxClass.h"
+#include "protocol/ObjectKinds.h"
 
 namespace ROM_Obj_Module {
 
+namespace {
+
+// The number the last four bytes make: the ID of a factory file's last record.
+int trailingId(const QByteArray &text)
+{
+    int value = 0;
+    for (qsizetype i = qMax<qsizetype>(text.size() - 4, 0); i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// Reads one factory file into the set: every record from ID 1 up to the larger of the file's last
+// ID and the fixed bound, within the set's arrays. Empty when read, else what went wrong.
+QString readFactory(
+    VyxClass &set, int kind, const QByteArray &text, const char *fileName, int readUpTo, int highest)
+{
+    const QString file = QLatin1String(fileName);
+    if (text.isEmpty())
+        return QStringLiteral("The factory file %1 is missing or empty.").arg(file);
+    const FileKinds::Row &row = *FileKinds::Find(kind);
+    const SectionReader::Result read = SectionReader::ReadRecords(text, row);
+    if (!read.ok)
+        return QStringLiteral("The factory file %1 is damaged: %2.").arg(file, read.error);
+    Load_Obj_from_File_Module::LoadTo_All(
+        set, kind, read.records, 1, qMin(qMax(trailingId(text), readUpTo), highest));
+    return {};
+}
+
+}  // namespace
+
 void Initialize_ROM_Obj()
 {
-    if (rom_OBJECT_intialized)
+    if (rom_OBJECT_tried)
         return;
-    rom_OBJECT = std::make_unique<VyxClass>();
-    rom_OBJECT_intialized = true;
+    rom_OBJECT_tried = true;
+    auto set = std::make_unique<VyxClass>();
     // The algorithms first, then the chains, through the same readers as the loaded files, so
     // an unchanged factory object read from a file compares equal.
-    Preset_Module::Load_Factory(*rom_OBJECT, ObjAlgClass::kKind);
-    Preset_Module::Load_Factory(*rom_OBJECT, ObjFXChainClass::kKind);
+    QStringList faults;
+    if (QString why = readFactory(*set, ObjectKinds::kAlgorithm, Preset_Module::VyxK_AlgData(),
+            "VyxK_AlgData.dat", kAlgReadUpTo, VyxClass::kStoreEntries - 1);
+        !why.isEmpty())
+        faults << why;
+    if (QString why = readFactory(*set, ObjectKinds::kFXChain, Preset_Module::VyxK_FXChainData(),
+            "VyxK_FXChainData.dat", kChainReadUpTo, VyxClass::kChainEntries - 1);
+        !why.isEmpty())
+        faults << why;
+    rom_OBJECT = std::move(set);
+    LastFault = faults.join(QLatin1Char('\n'));
+    if (!faults.isEmpty()) {
+        // The set keeps what could be read; factory objects of the unread kind count as user
+        // objects for the rest of the run.
+        Diagnostics::log(LastFault);
+        UI().message(LastFault + QStringLiteral("\nFactory objects cannot all be told from user objects."));
+        return;
+    }
+    rom_OBJECT_intialized = true;
 }
 
 }  // namespace ROM_Obj_Module

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <memory>
 
 class VyxClass;
@@ -9,10 +10,19 @@ class VyxClass;
 namespace ROM_Obj_Module {
 
 inline std::unique_ptr<VyxClass> rom_OBJECT;  // null until first built
-inline bool rom_OBJECT_intialized = false;  // true from the moment building begins
+inline bool rom_OBJECT_intialized = false;  // true once both factory files have been read whole
+inline bool rom_OBJECT_tried = false;  // true from the moment building begins
 
-// Builds the set on the first call; later calls, a call after a failed build included, change
-// nothing.
+// The highest IDs the set reads at least, whatever ID a factory file ends with.
+inline constexpr int kAlgReadUpTo = 2560;
+inline constexpr int kChainReadUpTo = 5120;
+
+// Builds the set on the first call; later calls change nothing. When a factory file is missing or
+// damaged the set keeps what the other file gave, the fault is reported once and
+// rom_OBJECT_intialized stays false, so no one takes the set for whole.
 void Initialize_ROM_Obj();
+
+// What the last build could not read, in words for the user; empty after a whole build.
+inline QString LastFault;
 
 }  // namespace ROM_Obj_Module

@@ -15,7 +15,25 @@ inline constexpr int OBJrange_PatInt = 2560;
 inline constexpr int OBJrange_KeyM = 5120;
 inline constexpr int OBJrange_Sample = 5120;
 
-// The user ranges of programs and setups, which the arrangement tools fill.
+// The factory and user ranges of programs and setups: below the user range an object is a factory
+// object by its ID alone; the arrangement tools fill the user range. ID 0 and the highest ID a
+// loop visits (2048) lie in neither range.
+constexpr int Bank_ROM_Prg_start()
+{
+    return 1;
+}
+constexpr int Bank_ROM_Prg_end()
+{
+    return 1023;
+}
+constexpr int Bank_ROM_Mlt_start()
+{
+    return 1;
+}
+constexpr int Bank_ROM_Mlt_end()
+{
+    return 1023;
+}
 constexpr int Bank_USER_Prg_start()
 {
     return 1024;

@@ -66,6 +66,9 @@ void SpoolSample_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
 // Everything the store holds, kind by kind: setups, programs, FX chains, key maps, samples,
 // patterns, intonation tables, songs, algorithms last. FX presets and ID 0 are never sent.
 void Spool_ALL(VyxClass &store, bool onlyChanged);
+// Every user setup, program, FX chain and algorithm of the store, in that order, each to its own
+// ID; objects flagged ROM (factory) are left out. An empty queue is not started.
+void Spool_USER_ALL(VyxClass &store);
 // Every program (setup) of the store, each followed by what it uses. The bar, when given, shows
 // the ID being scanned.
 void SpoolProgram_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged);

@@ -19,6 +19,7 @@ namespace {
 // The FX chains and algorithms a program depends on: chains 1-2560, algorithms above 1024.
 constexpr qint64 kDependentChainsUpTo = 2560;
 constexpr int kStartLarge = 0;
+constexpr int kStartMixed = 2;
 
 // One bulk run: refuses while another queue is busy, holds the new queue while it is filled,
 // remembers what went in (so an object used twice goes once when only changed ones go) and
@@ -74,12 +75,12 @@ public:
 
     // Starts the queue this run filled (even if a single-object send replaced the global one
     // meanwhile); once it has ended, the lists re-read what the store took, once per kind.
-    void start()
+    void start(qint64 mode = kStartLarge)
     {
         SpoolBuilding = false;
         ok_ = false;
         if (const std::shared_ptr<SpoolClass> spool = std::move(spool_))
-            spool->Start(kStartLarge);
+            spool->Start(mode);
         for (auto it = ranges_.cbegin(); it != ranges_.cend(); ++it)
             emit NOTIFY().storeObjectsChanged(it.key(), int(it->first), int(it->second));
     }
@@ -299,6 +300,30 @@ void Spool_ALL(VyxClass &store, bool onlyChanged)
     run.start();
 }
 
+void Spool_USER_ALL(VyxClass &store)
+{
+    BulkRun run(false);
+    if (!run.ok())
+        return;
+    using namespace Loader_declar;
+    // Factory objects stay out: a loaded file flags them, and the instrument holds them already.
+    const auto user = [&](auto &image, int kind, qint64 id) {
+        if (image.ROM || !image.OK())
+            return;
+        const qint64 before = run.queuedCount();
+        image.Spool_Object_USER(int(id));
+        run.touched(kind, id, before);
+    };
+    range(1, OBJrange_Stp, OBJrange_Stp,
+        [&](qint64 id) { user(store.Setup(int(id)), ObjSetupClass::kObjectKind, id); });
+    range(1, OBJrange_Prg, OBJrange_Prg,
+        [&](qint64 id) { user(store.Program(int(id)), ObjProgramClass::kObjectKind, id); });
+    range(1, OBJrange_Fxc, OBJrange_Fxc,
+        [&](qint64 id) { user(store.FXXChain(int(id)), ObjFXChainClass::kKind, id); });
+    range(1, OBJrange_alg, OBJrange_alg, [&](qint64 id) { user(store.Alg(int(id)), ObjAlgClass::kKind, id); });
+    run.start(kStartMixed);
+}
+
 void SpoolProgram_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged)
 {
     BulkRun run(onlyChanged);
@@ -335,7 +360,7 @@ void SpoolSetup_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged)
 QStringList DisplayProgram_ALL_obj(VyxClass &store, ProgressView *bar)
 {
     QStringList lines;
-    constexpr qint64 kListed = 2560;
+    constexpr qint64 kListed = Loader_declar::OBJrange_Prg;
     showBar(bar, int(kListed));
     range(1, kListed, kListed, [&](qint64 id) {
         barAt(bar, id);
@@ -347,7 +372,7 @@ QStringList DisplayProgram_ALL_obj(VyxClass &store, ProgressView *bar)
 QStringList DisplaylSetup_ALL_obj(VyxClass &store, ProgressView *bar)
 {
     QStringList lines;
-    constexpr qint64 kListed = 2560;
+    constexpr qint64 kListed = Loader_declar::OBJrange_Stp;
     showBar(bar, int(kListed));
     range(1, kListed, kListed, [&](qint64 id) {
         barAt(bar, id);

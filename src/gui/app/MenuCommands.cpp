@@ -17,7 +17,7 @@
 #include "dialogs/PrefWin.h"
 #include "dialogs/TransferDialogs.h"
 #include "files/Vyx_File_Module.h"
-#include "files/Vyx_LoaderWindow.h"
+#include "files/Vyx_Loader.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMSWindow.h"
 #include "mainwindow/HMAIN.h"

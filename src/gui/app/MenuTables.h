@@ -208,4 +208,37 @@ inline constexpr Builder kDeveloperBar[] = {kEditorFile, kEditorEdit, kEditorMod
                                             kEditorEffects, kDeveloperOptions, kDeveloperModel,
                                             kEditorView, kDeveloperDebug, kDeveloperHelp};
 
+// The whole-instrument data window's bar ("Object Loader"): File, Send Objects, Display
+// Dependencies. Its commands are the window's own, bound by the window to these names.
+inline constexpr Entry kVyxLoadFile[] = {
+    {"FileMenu", "", "&File", "", K::Menu},
+    {"FileLoadVyxData", "FileMenu", "Load Vyx Data File", "Cmd+L", K::Command},
+    {"FileSaveVyxData", "FileMenu", "Save Vyx All Data As... ", "Cmd+S", K::Command},
+    {"UntitledSeparator", "FileMenu", "-", "", K::Separator},
+    {"FileQuit", "FileMenu", "Close", "", K::Command},
+};
+inline constexpr Entry kVyxLoadSend[] = {
+    {"SetupsMenu", "", "Send Objects", "", K::Menu},
+    {"MIDISendAllDatatoVyx", "SetupsMenu", "Send All User Data", "", K::Command},
+    {"UntitledSeparator0", "SetupsMenu", "-", "", K::Separator},
+    {"MIDISendAllProgram_wdo", "SetupsMenu", "Send Programs with Dependent Objects", "", K::Command},
+    {"ProgramsSendAllPrograms", "SetupsMenu", "Send Programs", "", K::Command},
+    {"UntitledSeparator1", "SetupsMenu", "-", "", K::Separator},
+    {"MIDISendSetup_wdo", "SetupsMenu", "Send Multi with Dependent Objects", "", K::Command},
+    {"SetupsSendAllSetups", "SetupsMenu", "Send Multi", "", K::Command},
+    {"UntitledSeparator2", "SetupsMenu", "-", "", K::Separator},
+    {"MIDISendAllFXChains", "SetupsMenu", "Send FX Chains", "", K::Command},
+    {"UntitledSeparator4", "SetupsMenu", "-", "", K::Separator},
+    {"MIDISendAllAlgorithms", "SetupsMenu", "Send Algorithms", "", K::Command},
+};
+inline constexpr Entry kVyxLoadDisplay[] = {
+    {"DisplayMenu", "", "Display Dependencies", "", K::Menu},
+    {"DisplaySetupDependencies", "DisplayMenu", "Multi Dependencies", "", K::Command},
+    {"DisplayProgramsDependencies", "DisplayMenu", "Programs Dependencies", "", K::Command},
+};
+inline constexpr std::span<const Entry> kVyxLoadFileMenu[] = {kVyxLoadFile};
+inline constexpr std::span<const Entry> kVyxLoadSendMenu[] = {kVyxLoadSend};
+inline constexpr std::span<const Entry> kVyxLoadDisplayMenu[] = {kVyxLoadDisplay};
+inline constexpr Builder kVyxLoadBar[] = {kVyxLoadFileMenu, kVyxLoadSendMenu, kVyxLoadDisplayMenu};
+
 }  // namespace MenuTables

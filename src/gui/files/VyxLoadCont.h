@@ -1,22 +1,33 @@
 #pragma once
 #include <QtGlobal>
+#include <memory>
 
+#include "librarian/DependencyList.h"
 #include "librarian/SetupArrangeClass.h"
+#include "model/VyxClass.h"
 
-// What the write dialogs need of the whole-instrument data window's content: the destination ID
-// picked for an algorithm of the opened file, and the arrangement a program or setup of the file
-// is sent with.
+// The content of the whole-instrument data window: its own object set, filled from a file and
+// never the editor's store, and what the write dialogs set while its objects are sent (the
+// destination ID picked for an algorithm or FX chain of the opened file, and the arrangement a
+// program or setup of the file is sent with).
 class VyxLoadCont
 {
 public:
     qint64 algcID_DST = -1;  // the chosen destination; -1 or 0 sends nothing
+    qint64 FXcID_DST = -1;  // likewise for an FX chain
     qint64 mAlgID = 0;  // the algorithm selected in the opened file
     SetupArrangeClass SAX;  // the program or setup being sent, with what it uses
+    DependencyList DepRows;  // SAX's rows, drawn by the window
+    std::unique_ptr<VyxClass> VyxmOBJ;  // the window's own object set; null while no window is open
+    bool Loaded = false;
+    qint64 mSetID = 0;  // the setup arranged in SAX
+    qint64 mPrgID = 0;  // the program arranged in SAX
+
+    // A new, empty object set, and the factory set built when it is not yet.
+    void Event_Open();
+    // Everything of the closed window goes: the object set and the arrangement.
+    void Event_Close();
 };
 
 // The content of the whole-instrument data window.
-inline VyxLoadCont &Vyx_Loader_VyxPrgC()
-{
-    static VyxLoadCont content;
-    return content;
-}
+VyxLoadCont &Vyx_Loader_VyxPrgC();

@@ -154,3 +154,28 @@ TEST_F(BulkSend, ABusyQueueIsNeverDroppedSilently)
     ASSERT_EQ(batches.size(), 1);
     EXPECT_EQ(batches[0][0].toInt(), 133);
 }
+
+TEST_F(BulkSend, UserObjectsGoSetupsFirstAndFactoryFlaggedOnesStayOut)
+{
+    named(source.Setup(1030), "Stage", 400);
+    program(1100, 1, "Mine");
+    program(1023, 1, "Factory");
+    source.Program(1023).ROM = true;
+    named(source.FXXChain(7), "Same");
+    source.FXXChain(7).ROM = true;
+    named(source.FXXChain(8), "Changed");
+    source.Alg(5).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x02'));
+
+    Write_Module::Spool_USER_ALL(source);
+    EXPECT_EQ(takeSaves(), (QStringList { "155:1030", "138:1100", "156:8", "149:5" }));
+    EXPECT_EQ(store->Setup(1030).mDATA, source.Setup(1030).DATA);
+
+    // Nothing to send: no queue runs.
+    VyxClass factoryOnly;
+    named(factoryOnly.FXXChain(7), "Same");
+    factoryOnly.FXXChain(7).ROM = true;
+    Write_Module::Spool_USER_ALL(factoryOnly);
+    EXPECT_EQ(takeSaves(), QStringList());
+    ASSERT_TRUE(Write_Module::SendSpool);
+    EXPECT_EQ(Write_Module::SendSpool->Count, 0);
+}

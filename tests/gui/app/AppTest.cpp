@@ -310,7 +310,6 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
         { "ModeMASTER", "window shown: MasterTab" },
         { "SETUPEDITMixer", "window shown: MixerP" },
         { "DebugSysExComORama", "window shown: SORC" },
-        { "FileLoadVyx", "window shown: Vyx_Loader" },
         { "ModeMIDISETTINGS", "window shown: MasterMid" },
         { "EffectsEffectSettings", "window shown: Master_AFX" },
         { "EffectsEQCompressor", "window shown: MasterEQCOMP" },
@@ -359,6 +358,11 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
         {"TransmitDataIntonationTable", "M_TRN", "TrnType", 475}, {"TransmitDataKeyMaps", "M_TRN", "TrnType", 480},
         {"TransmitDataSamples", "M_TRN", "TrnType", 481},
     };
+    // The data file window first asks for the file; cancelled, it closes again.
+    ui.fileTitles.clear();
+    EXPECT_TRUE(app.MenuCommand("FileLoadVyx"));
+    ASSERT_EQ(ui.fileTitles.size(), 1);
+    EXPECT_TRUE(ui.fileTitles[0].startsWith("Load ")) << ui.fileTitles[0].toStdString();
     QCoreApplication::processEvents();  // the closers armed for windows above that were not modal
     for (const auto &t : transfers) {
         SCOPED_TRACE(t.item);

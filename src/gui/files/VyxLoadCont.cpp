@@ -1,0 +1,27 @@
+#include "VyxLoadCont.h"
+
+#include "files/ROM_Obj_Module.h"
+
+void VyxLoadCont::Event_Open()
+{
+    VyxmOBJ = std::make_unique<VyxClass>();
+    Loaded = false;
+    SAX = {};
+    DepRows.clear();
+    mSetID = mPrgID = mAlgID = 0;
+    ROM_Obj_Module::Initialize_ROM_Obj();
+}
+
+void VyxLoadCont::Event_Close()
+{
+    VyxmOBJ.reset();
+    Loaded = false;
+    SAX = {};
+    DepRows.clear();
+}
+
+VyxLoadCont &Vyx_Loader_VyxPrgC()
+{
+    static VyxLoadCont content;
+    return content;
+}

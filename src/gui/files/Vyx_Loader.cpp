@@ -1,0 +1,384 @@
+#include "Vyx_Loader.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "SelectLoadALL.h"
+#include "app/Diagnostics.h"
+#include "app/MenuBars.h"
+#include "app/ProgressView.h"
+#include "app/UserInterface.h"
+#include "files/Loader_Functions.h"
+#include "files/Orf_FileM_Module.h"
+#include "files/ROM_Obj_Module.h"
+#include "files/Vyx_File_Module.h"
+#include "model/Loader_declar.h"
+#include "objects/Write_Module.h"
+
+namespace {
+
+constexpr int kWholeInstrumentDialog = 7;
+constexpr int kWidth = 960;
+constexpr int kHeight = 368;
+constexpr int kBodyTop = 20;
+
+QPointer<Vyx_LoaderWin> &instance()
+{
+    static QPointer<Vyx_LoaderWin> window;
+    return window;
+}
+
+// The window's progress bar as the bulk listings see it.
+class BarView : public ProgressView
+{
+public:
+    explicit BarView(QProgressBar *bar)
+        : bar_(bar)
+    {
+    }
+    void setStatusText(const QString &) override { }
+    void setMaximum(int maximum) override { bar_->setMaximum(maximum); }
+    void setValue(int value) override { bar_->setValue(value); }
+    void closeAfter(int) override { bar_->setValue(0); }
+
+private:
+    QProgressBar *bar_;
+};
+
+QTreeWidget *makeList(QWidget *parent, const char *name, const QStringList &headings, bool headed)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setColumnCount(int(headings.size()));
+    list->setHeaderLabels(headings);
+    list->setHeaderHidden(!headed);
+    list->setRootIsDecorated(false);
+    list->setSortingEnabled(false);
+    list->header()->setSectionsClickable(false);
+    list->header()->setSectionsMovable(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return list;
+}
+
+}  // namespace
+
+Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Vyx_Loader"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Object Loader"));
+    setMinimumSize(kWidth, 64);
+
+    menuBar_ = new QMenuBar(this);
+    MenuBars::Build(menuBar_, MenuTables::kVyxLoadBar);
+    // The items are this window's own commands, not the editor's of the same names.
+    for (QAction *action : menuBar_->findChildren<QAction *>()) {
+        if (action->objectName().isEmpty() || action->menu() || action->isSeparator())
+            continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(
+            action, &QAction::triggered, this, [this, name = action->objectName()] { MenuCommand(name); });
+    }
+    // The menu bar sits above the window's own area, so the area keeps its 960 x 368.
+    area_ = new QWidget(this);
+    area_->setObjectName(QStringLiteral("Area"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(area_);
+    resize(kWidth, kHeight + menuBar_->sizeHint().height());
+    pathL_ = new QLabel(QStringLiteral(":"), area_);
+    pathL_->setObjectName(QStringLiteral("PathL"));
+    pathL_->setGeometry(13, 0, 946, 18);
+    pathL_->setStyleSheet(QStringLiteral("color: #E6E6E6"));
+    pbAR_ = new QProgressBar(pathL_);
+    pbAR_->setObjectName(QStringLiteral("pbAR"));
+    pbAR_->setGeometry(533, 6, 335, 6);
+    pbAR_->setTextVisible(false);
+    pbAR_->setValue(0);
+    bar_ = new BarView(pbAR_);
+
+    body_ = new QWidget(area_);
+    body_->setObjectName(QStringLiteral("VyxPrgC"));
+    body_->setGeometry(4, kBodyTop, kWidth, 340);
+    lcdS_ = new QLabel(body_);
+    lcdS_->setObjectName(QStringLiteral("LCDs"));
+    lcdS_->setGeometry(296, 0, 220, 20);
+    // The displays read as lit panels on the dark window.
+    const QString lcd = QStringLiteral("background: #B9C6B0; color: black");
+    lcdS_->setStyleSheet(lcd + QStringLiteral("; font-weight: bold"));
+    const QRect lines[]
+        = { { 296, 2, 280, 20 }, { 299, 23, 87, 15 }, { 389, 23, 107, 15 }, { 502, 23, 81, 15 } };
+    for (int i = 0; i < 4; ++i) {
+        lcdP_[i] = new QLabel(body_);
+        lcdP_[i]->setObjectName(QStringLiteral("LCDp%1").arg(i));
+        lcdP_[i]->setGeometry(lines[i]);
+        lcdP_[i]->setStyleSheet(i == 0 ? lcd + QStringLiteral("; font-weight: bold") : lcd);
+    }
+    dependList_ = makeList(body_, "DependList",
+        { QStringLiteral("Send "), QStringLiteral("Kind"), QStringLiteral("Curr ID"),
+            QStringLiteral("New ID"), QStringLiteral("Object"), QStringLiteral(" ") },
+        true);
+    dependList_->setGeometry(280, 58, 678, 266);
+    const int widths[] = { 40, 50, 50, 50, 190, 40 };
+    for (int c = 0; c < 6; ++c)
+        dependList_->setColumnWidth(c, widths[c]);
+    connect(dependList_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
+        if (column == 0 && !filling_)
+            dependencyChanged(dependList_->indexOfTopLevelItem(item));
+    });
+    buttonC_ = new QPushButton(QStringLiteral("Send Selected"), body_);
+    buttonC_->setObjectName(QStringLiteral("ButtonC"));
+    buttonC_->setGeometry(610, 11, 122, 18);
+    connect(buttonC_, &QPushButton::clicked, this, &Vyx_LoaderWin::SendSelected);
+    listObj_ = makeList(body_, "ListObj", { QString(), QString(), QString() }, false);
+    listObj_->setGeometry(8, 25, 261, 302);
+    listObj_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    listObj_->setColumnWidth(0, 40);
+    connect(listObj_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem *> chosen = listObj_->selectedItems();
+        if (chosen.isEmpty())
+            return;
+        // The first selected row in list order.
+        QTreeWidgetItem *first = chosen.first();
+        for (QTreeWidgetItem *item : chosen)
+            if (listObj_->indexOfTopLevelItem(item) < listObj_->indexOfTopLevelItem(first))
+                first = item;
+        LoadObject(first->text(0).toLongLong());
+    });
+    setLab_ = new QLabel(QStringLiteral("Object dependencies:"), body_);
+    setLab_->setObjectName(QStringLiteral("SetLab"));
+    setLab_->setGeometry(293, 42, 245, 15);
+    setLab_->setStyleSheet(QStringLiteral("color: #E6E6E6"));
+    buttonO_ = new QPushButton(QStringLiteral("Options"), body_);
+    buttonO_->setObjectName(QStringLiteral("ButtonO"));
+    buttonO_->setGeometry(667, 39, 65, 18);
+    connect(buttonO_, &QPushButton::clicked, this, [this] {
+        QMenu menu(this);
+        const struct
+        {
+            const char *caption;
+            int tag;
+        } items[] = { { "Clear All New Destination IDs", 1 }, { "Assign IDs to Empty Locations", 3 },
+            { "-", 0 }, { "Select All", 4 }, { "Deselect All", 5 } };
+        for (const auto &item : items) {
+            if (item.tag == 0)
+                menu.addSeparator();
+            else
+                menu.addAction(QLatin1String(item.caption))->setData(item.tag);
+        }
+        if (QAction *chosen = menu.exec(buttonO_->mapToGlobal(QPoint(0, buttonO_->height()))))
+            OptionCommand(chosen->data().toInt());
+    });
+    selectObj_ = new QComboBox(body_);
+    selectObj_->setObjectName(QStringLiteral("SelectObj"));
+    selectObj_->setGeometry(8, 0, 261, 20);
+    selectObj_->addItems({ QStringLiteral("Multi"), QStringLiteral("Programs"), QStringLiteral("FX Chains"),
+        QStringLiteral("Algorithms") });
+    connect(selectObj_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!filling_)
+            DisplayObj(index);
+    });
+    disList_ = makeList(body_, "DisList", { QStringLiteral("No. "), QStringLiteral("Kind") }, true);
+    disList_->setGeometry(278, 7, 678, 323);
+    for (QWidget *w : std::initializer_list<QWidget *> { dependList_, setLab_, buttonO_, disList_ })
+        w->hide();
+
+    VyxPrgC().Event_Open();
+}
+
+Vyx_LoaderWin::~Vyx_LoaderWin()
+{
+    delete bar_;
+    // A newer window may already work on the content.
+    if (!instance() || instance() == this)
+        VyxPrgC().Event_Close();
+}
+
+VyxLoadCont &Vyx_LoaderWin::VyxPrgC() const
+{
+    return Vyx_Loader_VyxPrgC();
+}
+
+void Vyx_LoaderWin::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}
+
+void Vyx_LoaderWin::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor(0x14, 0x16, 0x18));
+}
+
+void Vyx_LoaderWin::ResizeMe()
+{
+    body_->setGeometry(body_->x(), body_->y(), area_->width(), area_->height() - kBodyTop - 20);
+    const int w = body_->width();
+    const int h = body_->height();
+    dependList_->setGeometry(
+        dependList_->x(), dependList_->y(), w - dependList_->x() - 5, h - dependList_->y());
+    disList_->setGeometry(disList_->x(), disList_->y(), w - disList_->x() - 5, h - disList_->y());
+    listObj_->resize(listObj_->width(), h - listObj_->y());
+}
+
+bool Vyx_LoaderWin::LoadTo_ALLarr(bool ask, const QString &path)
+{
+    QByteArray text;
+    QString chosen = path;
+    if (ask || path.isEmpty()) {
+        if (!Orf_FileM_Module::Open(kWholeInstrumentDialog, text, chosen))
+            return false;
+    } else {
+        text = Orf_FileM_Module::Load_File(path);
+    }
+    if (text.size() < Loader_Functions::kSmallestFile) {
+        UI().message(QStringLiteral("The file is too short to be a Vyx data file: %1").arg(chosen));
+        return false;
+    }
+    // A fresh set for every file: objects of an earlier file are never sent with this one.
+    VyxLoadCont &content = VyxPrgC();
+    content.Event_Open();
+    const Loader_Functions::LoadReport report
+        = Loader_Functions::Load_ALL_User(*content.VyxmOBJ, ROM_Obj_Module::rom_OBJECT.get(), text);
+    if (!report.skipped.isEmpty()) {
+        Diagnostics::log(report.skipped.join(QLatin1Char(' ')));
+        UI().message(QStringLiteral("Some objects of the file were left out:\n")
+            + report.skipped.join(QLatin1Char('\n')));
+    }
+    pathL_->setText(chosen);
+    return true;
+}
+
+void Vyx_LoaderWin::ShowMe()
+{
+    if (!LoadTo_ALLarr(true, QString())) {
+        close();
+        return;
+    }
+    VyxClass &set = *VyxPrgC().VyxmOBJ;
+    // Not a child: the window may be closed and deleted while the dialog is still unwinding.
+    SelectLoadALL dialog;
+    for (int row : SelectLoadALL::kRows)
+        dialog.NObj(row)->setText(
+            QStringLiteral("(%1)").arg(Loader_Functions::Display_NofO(set, SelectLoadALL::KindOfRow(row))));
+    const qint64 answer = dialog.SelectMode(2, QString());
+    if (answer == 1) {
+        VyxPrgC().Loaded = true;
+        DisplayObj(0);
+        show();
+        raise();
+    } else if (answer == 3) {
+        VyxPrgC().Loaded = true;
+        DisplayObj(0);
+        Write_Module::Spool_USER_ALL(set);
+        close();
+    } else {
+        close();
+    }
+}
+
+void Vyx_LoaderWin::FileLoadVyxData()
+{
+    if (LoadTo_ALLarr(true, QString()))
+        DisplayObj(0);
+}
+
+void Vyx_LoaderWin::DisplayObj(qint64 index)
+{
+    filling_ = true;
+    if (index >= 0 && index < selectObj_->count())
+        selectObj_->setCurrentIndex(int(index));
+    ModeP = index;
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { dependList_, disList_, buttonO_, lcdS_, buttonC_, setLab_ })
+        w->hide();
+    for (QLabel *line : lcdP_)
+        line->hide();
+    listObj_->clear();
+    if (VyxClass *set = VyxPrgC().VyxmOBJ.get()) {
+        QList<QTreeWidgetItem *> rows;
+        for (const auto &[id, name] : Loader_Functions::UserObjects(*set, Loader_Functions::KindAt(index)))
+            rows.append(new QTreeWidgetItem(
+                QStringList { QStringLiteral("%1").arg(id, 4, 10, QLatin1Char('0')), name }));
+        listObj_->addTopLevelItems(rows);
+    }
+    filling_ = false;
+}
+
+void Vyx_LoaderWin::LoadObject(qint64 id)
+{
+    if (id < 1)
+        return;
+    VyxLoadCont &content = VyxPrgC();
+    switch (ModeP) {
+    case 0:
+        content.mSetID = id;
+        Internal_Load_SETUP();
+        lcdS_->show();
+        buttonC_->move(552, 0);
+        break;
+    case 1:
+        content.mPrgID = id;
+        Internal_Load_PROGRAM();
+        for (QLabel *line : lcdP_)
+            line->show();
+        buttonC_->move(608, 10);
+        break;
+    case 2:
+        mFXcID = id;
+        buttonC_->move(290, 30);
+        buttonC_->show();
+        return;
+    case 3:
+        content.mAlgID = id;
+        buttonC_->move(290, 30);
+        buttonC_->show();
+        return;
+    default:
+        return;
+    }
+    disList_->hide();
+    buttonC_->show();
+    setLab_->show();
+}
+
+void Vyx_LoaderWin::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // Closed is gone: the next use builds a new window, even before this one is deleted.
+    if (event->isAccepted() && instance() == this)
+        instance().clear();
+}
+
+Vyx_LoaderWin &Vyx_Loader()
+{
+    if (!instance())
+        instance() = new Vyx_LoaderWin;
+    return *instance();
+}
+
+Vyx_LoaderWin *Vyx_LoaderOpen()
+{
+    return instance();
+}
+
+void Vyx_Loader_ShowMe()
+{
+    Vyx_Loader().ShowMe();
+}

@@ -1,0 +1,99 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+#include "VyxLoadCont.h"
+
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+class ProgressView;
+
+// "Object Loader": a whole-instrument data file (.hvy) opened beside the instrument. Its user
+// setups, programs, FX chains and algorithms are read into an object set of the window's own,
+// never the editor's store; they are listed by kind, shown with what they depend on and sent,
+// one by one with new IDs, by kind, or all at their own IDs. One instance; closing discards it
+// and its objects.
+class Vyx_LoaderWin : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Vyx_LoaderWin(QWidget *parent = nullptr);
+    ~Vyx_LoaderWin() override;
+
+    // The opening flow: choose a file, read it, ask in "Select Load Mode" what to do with it.
+    void ShowMe();
+    // Reads a whole-instrument file into a fresh object set; true when one was read.
+    bool LoadTo_ALLarr(bool ask, const QString &path);
+    // The file menu's own load: into the open window, without the dialog.
+    void FileLoadVyxData();
+    // Lists the set's objects of the kind at that selector position (0 setups, 1 programs,
+    // 2 FX chains, 3 algorithms) and hides everything but the selector and the list.
+    void DisplayObj(qint64 index);
+    // The object of that ID of the kind listed was chosen: its arrangement and display.
+    void LoadObject(qint64 id);
+    void Internal_Load_SETUP();
+    void Internal_Load_PROGRAM();
+    // "Send Selected".
+    void SendSelected();
+    // The options of the dependency list: 1 clear new IDs, 3 assign empty IDs, 4 select all,
+    // 5 deselect all.
+    void OptionCommand(int tag);
+    // The window's menu commands, by item name; false for a name it does not have.
+    bool MenuCommand(const QString &name);
+    // The dependency listings of the Display menu into DisList.
+    void DisplayDependencies(bool setups);
+
+    VyxLoadCont &VyxPrgC() const;
+    QLabel *PathL() const { return pathL_; }
+    QWidget *Area() const { return area_; }
+    QMenuBar *MenuBar() const { return menuBar_; }
+    QComboBox *SelectObj() const { return selectObj_; }
+    QTreeWidget *ListObj() const { return listObj_; }
+    QTreeWidget *DependList() const { return dependList_; }
+    QTreeWidget *DisList() const { return disList_; }
+    QPushButton *ButtonC() const { return buttonC_; }
+    QPushButton *ButtonO() const { return buttonO_; }
+    QLabel *SetLab() const { return setLab_; }
+    QLabel *LCDs() const { return lcdS_; }
+    QLabel *LCDp(int line) const { return lcdP_[line]; }
+    qint64 ModeP = 0;
+    qint64 mFXcID = 0;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void showDependencies();
+    void dependencyChanged(int row);
+    void ResizeMe();
+
+    QMenuBar *menuBar_;
+    QWidget *area_;
+    QLabel *pathL_;
+    QProgressBar *pbAR_;
+    ProgressView *bar_;
+    QWidget *body_;
+    QComboBox *selectObj_;
+    QTreeWidget *listObj_;
+    QTreeWidget *dependList_;
+    QTreeWidget *disList_;
+    QPushButton *buttonC_;
+    QPushButton *buttonO_;
+    QLabel *setLab_;
+    QLabel *lcdS_;
+    QLabel *lcdP_[4];
+    bool filling_ = false;
+};
+
+// The window, created hidden on first use.
+Vyx_LoaderWin &Vyx_Loader();
+// The open window, or null.
+Vyx_LoaderWin *Vyx_LoaderOpen();
+void Vyx_Loader_ShowMe();

@@ -1,0 +1,348 @@
+// What the whole-instrument data window does with the objects it lists: their arrangements and
+// dependency lists, "Send Selected", the options of the list and the window's menu commands.
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "Vyx_Loader.h"
+#include "algorithm/WriteAlg.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "dialogs/WritePRG.h"
+#include "dialogs/WriteSTP.h"
+#include "files/Vyx_File_Module.h"
+#include "model/Loader_declar.h"
+#include "model/ModelSender.h"
+#include "model/Program_Banks_Module.h"
+#include "objects/CommandModule.h"
+#include "objects/Write_Module.h"
+
+namespace {
+
+// A copy of the set without the objects flagged as factory ones: the instrument holds those
+// already, so the kind sends leave them out.
+std::unique_ptr<VyxClass> userOnly(VyxClass &set)
+{
+    auto copy = std::make_unique<VyxClass>(set);
+    for (int id = 1; id < VyxClass::kStoreEntries; ++id) {
+        if (copy->Program(id).ROM)
+            copy->Program(id).DATA.clear();
+        if (copy->Setup(id).ROM)
+            copy->Setup(id).DATA.clear();
+        if (copy->Alg(id).ROM)
+            copy->Alg(id).DATA.clear();
+    }
+    for (int id = 1; id < VyxClass::kChainEntries; ++id)
+        if (copy->FXXChain(id).ROM)
+            copy->FXXChain(id).DATA.clear();
+    return copy;
+}
+
+}  // namespace
+
+void Vyx_LoaderWin::Internal_Load_SETUP()
+{
+    VyxLoadCont &c = VyxPrgC();
+    if (!c.VyxmOBJ)
+        return;
+    c.SAX = {};
+    c.SAX.DepList = &c.DepRows;
+    c.SAX.Reset();
+    c.SAX.SetID = c.mSetID;
+    const ObjSetupClass &source = c.VyxmOBJ->Setup(int(c.mSetID));
+    c.SAX.ObjSet.CopyFrom(source.DATA);
+    lcdS_->setText(QString::fromLatin1(source.Name()));
+    if (c.SAX.ObjSet.OK()) {
+        const qint64 zones = qMin<qint64>(c.SAX.ObjSet.FUN_Zone_Count() - 1, SetupArrangeClass::kSlots - 1);
+        for (qint64 z = 0; z <= zones; ++z) {
+            c.SAX.Ad__Zone(*c.VyxmOBJ, z, c.SAX.ObjSet.FUN_Zone_Program(z));
+            QCoreApplication::processEvents();
+        }
+        c.SAX.EditSelectAll(true);
+    }
+    showDependencies();
+}
+
+void Vyx_LoaderWin::Internal_Load_PROGRAM()
+{
+    VyxLoadCont &c = VyxPrgC();
+    if (!c.VyxmOBJ)
+        return;
+    c.SAX = {};
+    c.SAX.SetNo = c.SAX.PrgId = c.mPrgID;
+    c.SAX.mCHAN = std::clamp<qint64>(Declaration_Module::CUR_CHANNEL, 0, SetupArrangeClass::kSlots - 1);
+    c.SAX.DepList = &c.DepRows;
+    c.SAX.Reset();
+    ObjProgramClass &copy = c.SAX.ObjPrg[size_t(c.SAX.mCHAN)];
+    const ObjProgramClass &source = c.VyxmOBJ->Program(int(c.mPrgID));
+    copy.CopyFrom(source.DATA);
+    copy.ROM = source.ROM;
+    for (QLabel *line : lcdP_)
+        line->clear();
+    if (copy.OK()) {
+        c.SAX.Ad__ProgramEdit(*c.VyxmOBJ, c.SAX.mCHAN);
+        c.SAX.EditSelectAll(true);
+        lcdP_[0]->setText(QString::fromLatin1(copy.Name()));
+        const qint64 cat = copy.CatM();
+        if (cat >= 0 && cat < Program_Banks_Module::kCategoryNames)
+            lcdP_[1]->setText(Program_Banks_Module::CategoryPrg_M[size_t(cat)]);
+        lcdP_[3]->setText(
+            copy.Qrnon() ? QStringLiteral("Qrn") : QStringLiteral("Layers:%1").arg(copy.FUN_Layer_Count()));
+    }
+    showDependencies();
+}
+
+void Vyx_LoaderWin::showDependencies()
+{
+    DependencyList &rows = VyxPrgC().DepRows;
+    // The engine sends only a list that is shown.
+    rows.visible = !rows.rows.isEmpty();
+    filling_ = true;
+    dependList_->clear();
+    for (const DependencyList::Row &row : rows.rows) {
+        auto *item = new QTreeWidgetItem(QStringList(row.cells.begin(), row.cells.end()));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, row.checked ? Qt::Checked : Qt::Unchecked);
+        if (row.bold) {
+            QFont bold = item->font(4);
+            bold.setBold(true);
+            item->setFont(4, bold);
+        }
+        dependList_->addTopLevelItem(item);
+    }
+    filling_ = false;
+    const bool any = !rows.rows.isEmpty();
+    dependList_->setVisible(any);
+    buttonO_->setVisible(any);
+}
+
+void Vyx_LoaderWin::dependencyChanged(int index)
+{
+    VyxLoadCont &c = VyxPrgC();
+    if (index < 0 || index >= c.DepRows.count())
+        return;
+    DependencyList::Row &row = c.DepRows.rows[index];
+    row.checked = dependList_->topLevelItem(index)->checkState(0) == Qt::Checked;
+    c.SAX.ObjEnable(row.kind, row.slot, row.layer, row.checked);
+}
+
+void Vyx_LoaderWin::OptionCommand(int tag)
+{
+    SetupArrangeClass &sax = VyxPrgC().SAX;
+    switch (tag) {
+    case 1:
+        sax.ClearAllnewdest();
+        break;
+    case 3:
+        // Empty where the objects go: in the editor's picture of the instrument, not in the file.
+        if (VyxClass *store = Declaration_Module::VyxOBJ) {
+            sax.AssignUnused(*store, SetupArrangeClass::kProg);
+            sax.AssignUnused(*store, SetupArrangeClass::kIns);
+            sax.AssignUnused(*store, SetupArrangeClass::kLrAlg);
+        }
+        break;
+    case 4:
+        sax.EditSelectAll(true);
+        break;
+    case 5:
+        sax.EditSelectAll(false);
+        break;
+    default:
+        return;
+    }
+    showDependencies();
+}
+
+void Vyx_LoaderWin::SendSelected()
+{
+    VyxLoadCont &c = VyxPrgC();
+    if (!c.VyxmOBJ)
+        return;
+    VyxClass &set = *c.VyxmOBJ;
+    const QList<QTreeWidgetItem *> selected = listObj_->selectedItems();
+    if (selected.size() > 1) {
+        SENDER().NewSpool();
+        for (int r = 0; r < listObj_->topLevelItemCount(); ++r) {
+            QTreeWidgetItem *item = listObj_->topLevelItem(r);
+            if (!item->isSelected())
+                continue;
+            const int id = item->text(0).toInt();
+            if (id < 1)
+                continue;
+            switch (ModeP) {
+            case 0:
+                if (!set.Setup(id).ROM)
+                    set.Setup(id).Spool_Object(id, true);
+                break;
+            case 1:
+                if (!set.Program(id).ROM)
+                    set.Program(id).Spool_Object(id, false, false);
+                break;
+            case 2:
+                if (id <= Loader_declar::OBJrange_Fxc && !set.FXXChain(id).ROM)
+                    set.FXXChain(id).Spool_Object(id, false);
+                break;
+            case 3:
+                if (id <= Loader_declar::OBJrange_alg && !set.Alg(id).ROM)
+                    set.Alg(id).Spool_Object(id, true);
+                break;
+            default:
+                return;
+            }
+            QCoreApplication::processEvents();
+        }
+        SENDER().StartSpool();
+        return;
+    }
+    SetupArrangeClass &sax = c.SAX;
+    switch (ModeP) {
+    case 0: {
+        if (!sax.ObjSet.OK())
+            return;
+        sax.WriteON = false;
+        WriteSTP().ShowMe(sax.SetNo, 988, sax.ObjSet.Name(), 0);
+        if (!sax.WriteON || sax.SetNo < 1 || sax.SetNo > Loader_declar::OBJrange_Stp)
+            return;
+        // A refused arrangement ("Missing object data") sends nothing, so nothing is selected.
+        if (!sax.Verify_Me())
+            return;
+        const qint64 target = sax.SetNo;
+        sax.SendSetupArr(false);
+        CommandModule::Select_Setup(target);
+        Internal_Load_SETUP();
+        return;
+    }
+    case 1: {
+        if (sax.mCHAN < 0 || sax.mCHAN >= SetupArrangeClass::kSlots)
+            return;
+        const ObjProgramClass &program = sax.ObjPrg[size_t(sax.mCHAN)];
+        if (!program.OK())
+            return;
+        sax.WriteON = false;
+        if (sax.SetNo == 0)
+            sax.SetNo = 1;
+        WritePRG().ShowMe(sax.SetNo, 988, program.Name(), program.CatM());
+        if (!sax.WriteON || sax.SetNo < 1 || sax.SetNo > Loader_declar::OBJrange_Prg)
+            return;
+        if (!sax.Verify_Me())
+            return;
+        const qint64 target = sax.SetNo;
+        sax.SendProgramArr(false);
+        CommandModule::Select_Program(Declaration_Module::CUR_CHANNEL, target, false);
+        Internal_Load_PROGRAM();
+        return;
+    }
+    case 2:
+        // The FX chain write dialog belongs to the FX chain editor, which is not there yet.
+        Diagnostics::log(
+            QStringLiteral("The FX chain write dialog is not available yet: FX chain %1").arg(mFXcID));
+        return;
+    case 3: {
+        if (c.mAlgID < 1 || c.mAlgID > Loader_declar::OBJrange_alg || !set.Alg(int(c.mAlgID)).OK())
+            return;
+        c.algcID_DST = -1;
+        WriteAlg().ShowMe(c.mAlgID, WriteAlgDialog::kPickForDataFile);
+        if (c.algcID_DST < 1)
+            return;
+        SENDER().NewSpool();
+        set.Alg(int(c.mAlgID)).Spool_Object(int(c.algcID_DST), true);
+        SENDER().StartSpool();
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+bool Vyx_LoaderWin::MenuCommand(const QString &name)
+{
+    VyxLoadCont &c = VyxPrgC();
+    if (name == QLatin1String("FileQuit")) {
+        close();
+        return true;
+    }
+    if (name == QLatin1String("FileLoadVyxData")) {
+        FileLoadVyxData();
+        return true;
+    }
+    if (name == QLatin1String("FileSaveVyxData")) {
+        Vyx_File_Module::Save_All_As(true, QStringLiteral("Untitled"));
+        return true;
+    }
+    if (name == QLatin1String("DisplaySetupDependencies")
+        || name == QLatin1String("DisplayProgramsDependencies")) {
+        DisplayDependencies(name == QLatin1String("DisplaySetupDependencies"));
+        return true;
+    }
+    if (!c.VyxmOBJ)
+        return false;
+    using namespace Loader_declar;
+    const std::unique_ptr<VyxClass> user = userOnly(*c.VyxmOBJ);
+    if (name == QLatin1String("MIDISendAllDatatoVyx"))
+        Write_Module::Spool_ALL(*user, true);
+    else if (name == QLatin1String("ProgramsSendAllPrograms"))
+        Write_Module::SpoolProgram_ALL(*user, 1, OBJrange_Prg, true);
+    else if (name == QLatin1String("SetupsSendAllSetups"))
+        Write_Module::SpoolSetup_ALL(*user, 1, OBJrange_Stp, true);
+    else if (name == QLatin1String("MIDISendAllFXChains"))
+        Write_Module::SpoolFXChain_ALL(*user, 1, OBJrange_Fxc, true);
+    else if (name == QLatin1String("MIDISendAllAlgorithms"))
+        Write_Module::SpoolAlg_ALL(*user, 1, OBJrange_alg, true);
+    else if (name == QLatin1String("MIDISendAllProgram_wdo"))
+        Write_Module::SpoolProgram_ALL_obj(*user, bar_, true);
+    else if (name == QLatin1String("MIDISendSetup_wdo"))
+        Write_Module::SpoolSetup_ALL_obj(*user, bar_, true);
+    else
+        return false;
+    return true;
+}
+
+void Vyx_LoaderWin::DisplayDependencies(bool setups)
+{
+    VyxLoadCont &c = VyxPrgC();
+    if (!c.VyxmOBJ)
+        return;
+    const QStringList lines = setups ? Write_Module::DisplaylSetup_ALL_obj(*c.VyxmOBJ, bar_)
+                                     : Write_Module::DisplayProgram_ALL_obj(*c.VyxmOBJ, bar_);
+    disList_->clear();
+    disList_->setColumnCount(13);
+    disList_->setHeaderLabels({ QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Setups"),
+        QStringLiteral("ID"), QStringLiteral("Programs"), QStringLiteral("ID"), QStringLiteral("FX Chains"),
+        QStringLiteral("ID"), QStringLiteral("Algs"), QString(), QString(), QString(), QString() });
+    const QList<int> widths = setups ? QList<int> { 35, 35, 120, 35, 120, 40, 120, 35, 40, 35, 120, 35, 120 }
+                                     : QList<int> { 35, 0, 0, 35, 120, 60, 120, 35, 40, 35, 120, 35, 120 };
+    for (int col = 0; col < 13; ++col) {
+        disList_->setColumnHidden(col, widths[col] == 0);
+        disList_->setColumnWidth(col, widths[col]);
+    }
+    QList<QTreeWidgetItem *> rows;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        auto *item = new QTreeWidgetItem;
+        item->setText(0, QString::number(i + 1));
+        const QString head = line.left(3).toUpper();
+        const int pair = head == QLatin1String("SET") ? 1
+            : head == QLatin1String("PRG")            ? 3
+            : head == QLatin1String("FXC")            ? 5
+            : head == QLatin1String("ALG")            ? 7
+                                                      : 0;
+        if (pair == 7) {
+            // "Alg ID# 1025": the ID, and the name algorithms go by.
+            const QString id = line.section(QLatin1Char(' '), -1);
+            item->setText(7, id);
+            item->setText(8, QStringLiteral("Alg ") + id);
+        } else if (pair > 0) {
+            item->setText(pair, line.mid(4, 4));
+            item->setText(pair + 1, line.mid(9));
+        }
+        rows.append(item);
+    }
+    disList_->addTopLevelItems(rows);
+    for (QWidget *w : std::initializer_list<QWidget *> { dependList_, lcdS_, buttonC_, buttonO_ })
+        w->hide();
+    for (QLabel *line : lcdP_)
+        line->hide();
+    disList_->show();
+}
