@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -331,4 +332,42 @@ TEST_F(SetupLoader, ReloadAllAsksForUserAndMissingObjectsOnce)
     // A destination needs a selected row.
     ::SetupLoader().MenuHandler(QStringLiteral("OptionsSelectDestinationID"));
     EXPECT_EQ(ui.messages, QStringList { "Select an object from the list!" });
+}
+
+TEST_F(SetupLoader, ImportCurrentMultiArrangesTheSetupEditBuffer)
+{
+    ObjSetupClass stored;
+    stored.CopyFrom(setupImage());
+    stored.Bring_Setup_Obj(0);
+    ASSERT_TRUE(Program_Banks_Module::VyxSET);
+    reads->opens.clear();
+    SetupLoaderWindow &w = ::SetupLoader();
+    EXPECT_TRUE(w.MenuHandler(QStringLiteral("EditImportCurrentSetup")));
+    SetProgCont &c = content();
+    EXPECT_EQ(c.mSetID, 0);
+    EXPECT_TRUE(reads->opens.isEmpty());
+    ASSERT_TRUE(c.HasSetup());
+    EXPECT_EQ(c.SA.ObjSet.Name().trimmed(), QByteArray("Trio"));
+    EXPECT_EQ(c.SA.ObjSet.FUN_Zone_Count(), 3);
+    EXPECT_EQ(c.SA.ObjSet.FUN_Zone_Program(2), 1100);
+    EXPECT_EQ(c.Rows().count(), 3);
+    EXPECT_FALSE(w.ButtonO()->isHidden());
+}
+
+TEST_F(SetupLoader, AClickOnTheListWhileAReloadWaitsDoesNothing)
+{
+    ::SetupLoader().ShowMeX(1030);
+    SetProgCont &c = content();
+    reads->opens.clear();
+    bool clickedWhileBusy = false;
+    QTimer::singleShot(0, [&] {
+        clickedWhileBusy = c.Busy();
+        c.DepList_CellClick(0, 5);
+    });
+    c.ReloadAll();
+    EXPECT_TRUE(clickedWhileBusy);
+    EXPECT_EQ(reads->opens,
+        (QList<Key> {
+            { kSetup, 1030 }, { kProgram, 1100 }, { kChain, 300 }, { kAlg, 2000 }, { kProgram, 1200 } }));
+    EXPECT_FALSE(c.Busy());
 }
