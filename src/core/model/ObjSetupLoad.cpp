@@ -5,6 +5,7 @@
 
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
+#include "VyxSetupClass.h"
 #include "app/Declaration_Module.h"
 
 ObjSetupClass::Summary ObjSetupClass::SetV_SetupSum() const
@@ -36,4 +37,15 @@ void ObjSetupClass::Bring_Setup_Obj(qint64) const
     const int zone = Declaration_Module::CUR_Zone;
     if (zone >= 0 && zone < VyxSetupClass::kZoneSlots)
         buffer->Display_Zone(zone);
+}
+
+void ObjSetupClass::Convert(const VyxSetupClass &buffer)
+{
+    // The buffer's segmented file record carries exactly its base, FX and zones; reading it back
+    // goes through the same checks as a setup read from a file.
+    VyxSetupClass copy = buffer;
+    ObjSetupClass image;
+    image.U_Format_STP(copy.Format_STP(0));
+    if (image.OK())
+        DATA = image.DATA;
 }

@@ -241,4 +241,22 @@ inline constexpr std::span<const Entry> kVyxLoadSendMenu[] = {kVyxLoadSend};
 inline constexpr std::span<const Entry> kVyxLoadDisplayMenu[] = {kVyxLoadDisplay};
 inline constexpr Builder kVyxLoadBar[] = {kVyxLoadFileMenu, kVyxLoadSendMenu, kVyxLoadDisplayMenu};
 
+// The setup arrangement window's own bar.
+inline constexpr Entry kSetLoadFile[] = {
+    {"FileMenu", "", "&File", "", K::Menu},
+    {"EditImportCurrentSetup", "FileMenu", "Import Current Multi", "Cmd+I", K::Command},
+    {"UntitledSeparator0", "FileMenu", "-", "", K::Separator},
+    {"FileLoadSetup", "FileMenu", "Load Multi Arrangement", "Cmd+L", K::Command},
+    {"FileSaveSetup", "FileMenu", "Save Multi Arrangement", "Cmd+S", K::Command},
+    {"UntitledSeparator", "FileMenu", "-", "", K::Separator},
+    {"FileQuit", "FileMenu", "Close", "", K::Command},
+};
+inline constexpr Entry kSetLoadMIDI[] = {
+    {"MIDIMenu", "", "MIDI", "", K::Menu},
+    {"MIDIReloadAllSetupObjects", "MIDIMenu", "Reload All Setup Objects", "Cmd+O", K::Command},
+};
+inline constexpr std::span<const Entry> kSetLoadFileMenu[] = {kSetLoadFile};
+inline constexpr std::span<const Entry> kSetLoadMIDIMenu[] = {kSetLoadMIDI};
+inline constexpr Builder kSetLoadBar[] = {kSetLoadFileMenu, kSetLoadMIDIMenu};
+
 }  // namespace MenuTables

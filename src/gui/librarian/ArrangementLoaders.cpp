@@ -2,6 +2,7 @@
 
 #include "app/Diagnostics.h"
 #include "app/StandInWindow.h"
+#include "librarian/SetupLoader.h"
 
 namespace ArrangementLoaders {
 
@@ -28,7 +29,13 @@ void OpenProgramLoader(const char *action, qint64 programId, qint64 channel)
 
 void OpenSetupLoader(const char *action, qint64 setupId)
 {
-    open(QStringLiteral("SetupLoader"), action, setupId, 0);
+    const QLatin1String name(action);
+    if (name == QLatin1String("SaveSetup"))
+        SetupLoader().SaveSetup(setupId);
+    else if (name == QLatin1String("LoadSetup"))
+        SetupLoader().LoadSetup(setupId);
+    else
+        SetupLoader().ShowMeX(setupId);
 }
 
 }  // namespace ArrangementLoaders

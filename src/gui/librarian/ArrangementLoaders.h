@@ -2,8 +2,8 @@
 #include <QtGlobal>
 
 // The program and setup arrangement windows as far as the menus open them: an action ("ShowMeX",
-// "SaveProgram", "LoadProgram", "SaveSetup", "LoadSetup") on a program or setup. The windows are
-// not built yet; their place holders take the request.
+// "SaveProgram", "LoadProgram", "SaveSetup", "LoadSetup") on a program or setup. The setup window
+// takes its requests; the program window is not built yet and its place holder takes them.
 namespace ArrangementLoaders {
 
 void OpenProgramLoader(const char *action, qint64 programId, qint64 channel);

@@ -24,7 +24,7 @@
 #include "protocol/Opcode_Module.h"
 #include "setup/SetupPageRules.h"
 #include "setup/WinCopyZoneHook.h"
-#include "setup/ZoneSummaryClass.h"
+#include "setup/ZoneSumClass.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ WinCopyZoneWindow::WinCopyZoneWindow()
         connect(b, &LayButtonClass::Click, this, [this, i] { ButL_Click(i); });
         zones_[size_t(i)] = b;
     }
-    summary_ = new ZoneSummaryClass(0, this);
+    summary_ = new ZoneSumClass(this);
     summary_->setGeometry(123, 4, 336, 38);
     summary_->hide();
     using SetupWidgets::ButtonLook;

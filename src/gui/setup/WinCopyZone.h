@@ -10,7 +10,7 @@
 class Button_Class;
 class LayButtonClass;
 class QmsGridControl;
-class ZoneSummaryClass;
+class ZoneSumClass;
 
 // Replaces a zone of the setup being edited by a copy of a zone of any stored setup: pick a setup
 // in the grid, then one of its zones; each zone click sends the copy at once. Mode "A" (import)
@@ -45,7 +45,7 @@ public:
 
     QmsGridControl *SpGrid() const { return grid_; }
     LayButtonClass *ButL(int i) const { return i >= 0 && i < 16 ? zones_[size_t(i)] : nullptr; }
-    ZoneSummaryClass *ZoneS() const { return summary_; }
+    ZoneSumClass *ZoneS() const { return summary_; }
     Button_Class *ExitC() const { return ok_; }
     Button_Class *ExitC1() const { return cancel_; }
     Button_Class *ButF() const { return view_; }
@@ -60,7 +60,7 @@ private:
     void cancel();
     QmsGridControl *grid_;
     std::array<LayButtonClass *, 16> zones_ {};
-    ZoneSummaryClass *summary_;
+    ZoneSumClass *summary_;
     Button_Class *ok_;
     Button_Class *cancel_;
     Button_Class *view_;

@@ -33,8 +33,17 @@ QString keyName(qint64 key)
     return key < 0 || key > 127 ? QStringLiteral("-") : Key_Piano_Module::KEYLIST(key);
 }
 
-// The keyboard of keys 0-127, unlit or lit.
-QImage keyboard(bool lit)
+QFont arial(int size, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(size);
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace
+
+QImage ZoneSummaryClass::Keyboard(bool lit)
 {
     QImage img(ZoneSummaryClass::kKeyboard, QImage::Format_ARGB32);
     img.fill(lit ? QColor(0xF2, 0xE6, 0x9A) : QColor(0x9A, 0x9A, 0x9A));
@@ -47,16 +56,6 @@ QImage keyboard(bool lit)
             g.fillRect(keyStart(key), 0, 2, 11, lit ? QColor(0x5A, 0x40, 0x10) : QColor(0x20, 0x20, 0x20));
     return img;
 }
-
-QFont arial(int size, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(size);
-    f.setBold(bold);
-    return f;
-}
-
-}  // namespace
 
 ZoneSummaryClass::ZoneSummaryClass(int index, QWidget *parent)
     : QWidget(parent)
@@ -102,12 +101,12 @@ std::pair<int, int> ZoneSummaryClass::LitSpan(qint64 low, qint64 high)
 
 QImage ZoneSummaryClass::SetKeyZone() const
 {
-    QImage img = keyboard(false);
+    QImage img = Keyboard(false);
     const Off_Line_Module::ZoneStrip &s = state(index_);
     const auto [first, end] = LitSpan(s.LowKey, s.HighKey);
     if (end > first) {
         QPainter g(&img);
-        g.drawImage(QPoint(first, 0), keyboard(true), QRect(first, 0, end - first, kKeyboard.height()));
+        g.drawImage(QPoint(first, 0), Keyboard(true), QRect(first, 0, end - first, kKeyboard.height()));
     }
     return img;
 }

@@ -32,6 +32,8 @@ public:
     QImage SetKeyZone() const;
     // The lit columns [first, end) of the keyboard for a key range; empty when low > high.
     static std::pair<int, int> LitSpan(qint64 low, qint64 high);
+    // The whole keyboard of keys 0-127, unlit or lit, 25 pixels to the octave.
+    static QImage Keyboard(bool lit);
     // The strip as drawn.
     QImage IMG() const;
 

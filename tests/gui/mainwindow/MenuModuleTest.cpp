@@ -14,6 +14,8 @@
 #include "files/BankFiles.h"
 #include "gui/dialogs/RangeDialogWatch.h"
 #include "gui/params/MenuPicker.h"
+#include "librarian/SetProgCont.h"
+#include "librarian/SetupLoader.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/Menu_Module.h"
 #include "model/VyxClass.h"
@@ -155,9 +157,10 @@ TEST_F(MenuModuleTest, ContextMenusActOnTheirOwnObject)
     picker.shown.clear();
     picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, 3); } };
     Menu_Module::PopUpSetupFile(0, 0);
-    StandInWindow &loader = StandInWindow::Named(QStringLiteral("SetupLoader"));
-    EXPECT_EQ(loader.property("Action").toString(), QStringLiteral("SaveSetup"));
-    EXPECT_EQ(loader.property("mPrgID").toLongLong(), 12);
+    // Nothing stored at 12, so nothing is saved and the window stays open on the setup.
+    SetupLoaderWindow &loader = SetupLoader();
+    EXPECT_TRUE(loader.isVisible());
+    EXPECT_EQ(loader.SetPrgC()->mSetID, 12);
     loader.close();
 }
 

@@ -19,6 +19,7 @@
 #include "setup/Setup_Menu_Module.h"
 #include "setup/WinCopyZone.h"
 #include "setup/ZoneSummaryClass.h"
+#include "setup/ZoneSumClass.h"
 
 namespace {
 

@@ -1,0 +1,338 @@
+#include "SetProgCont.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QRegularExpression>
+
+#include "app/Declaration_Module.h"
+#include "app/UserInterface.h"
+#include "controls/LCDClass.h"
+#include "dialogs/WriteDialog.h"
+#include "dialogs/WriteSTP.h"
+#include "files/Orf_FileM_Module.h"
+#include "files/ROM_Obj_Module.h"
+#include "librarian/SetupDepList.h"
+#include "model/Loader_declar.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "model/VyxSetupClass.h"
+#include "protocol/DumpReq_Module.h"
+#include "setup/ZoneSumClass.h"
+
+namespace {
+
+constexpr int kArrangementFile = 14;  // the file dialogs' kind of a setup arrangement file
+
+// The leading number of a cell: "0456" is 456, a blank cell 0.
+qint64 leadingNumber(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\s*(\\d+)"));
+    const QRegularExpressionMatch m = digits.match(text);
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
+
+// Lets the window repaint and the transfer replies arrive while a long fill runs; the user's own
+// input waits until the fill is done.
+void yieldOnce()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+SetProgCont::SetProgCont(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    resize(900, 340);
+    // The arrangement tells factory objects from user objects by this set.
+    ROM_Obj_Module::Initialize_ROM_Obj();
+    for (int i = 0; i < int(strips_.size()); ++i) {
+        auto *strip = new ZoneSumClass(this);
+        strip->setGeometry(
+            5, int(ZTop) + kStripPitch * i, ZoneSumClass::kSize.width(), ZoneSumClass::kSize.height());
+        strip->hide();
+        strips_[size_t(i)] = strip;
+    }
+    list_ = new SetupDepList(this);
+    list_->setGeometry(353, 1, 538, 329);
+    list_->hide();
+    connect(list_, &SetupDepList::CellAction, this, &SetProgCont::DepList_CellAction);
+    connect(list_, &SetupDepList::CellClick, this, &SetProgCont::DepList_CellClick);
+    lcd_ = new LCDClass(this);
+    lcd_->setGeometry(63, 0, 220, 20);
+    lcd_->Add_Label(0, 0, 220, 20, false, 13, true, Qt::black);
+}
+
+void SetProgCont::resizeEvent(QResizeEvent *)
+{
+    ResizeMe();
+}
+
+void SetProgCont::ResizeMe()
+{
+    list_->resize(list_->width(), qMax(0, height() - list_->y() - 5));
+}
+
+void SetProgCont::showRows()
+{
+    list_->Show(rows_);
+}
+
+void SetProgCont::Internal_Load_Set_Arr(bool ask)
+{
+    if (ask)
+        DumpReq_Module::ASK_ROM_SETUP(mSetID);
+    SA = SetupArrangeClass {};
+    HasSA = true;
+    SA.DepList = &rows_;
+    SA.Reset();
+    showRows();
+    if (ShowOptions)
+        ShowOptions(false);
+    SA.SetID = mSetID;
+    if (mSetID != 0) {
+        VyxClass *store = Declaration_Module::VyxOBJ;
+        if (store && mSetID > 0 && mSetID < VyxClass::kStoreEntries)
+            SA.ObjSet.CopyFrom(store->Setup(int(mSetID)).DATA);
+    } else if (Program_Banks_Module::VyxSET) {
+        SA.ObjSet.Convert(*Program_Banks_Module::VyxSET);
+    }
+    if (!SA.ObjSet.OK())
+        return;
+    ImpType = false;
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    showSetup([this, store](qint64 zone, qint64 program) {
+        if (store)
+            SA.Ad__Zone(*store, zone, program);
+    });
+    prepareList(true);
+}
+
+void SetProgCont::External_Load_Set_Arr()
+{
+    ObjSetupClass setup;
+    setup.U_Format_STP(SA.ArrData);
+    if (!setup.OK())
+        return;
+    SA.DepList = &rows_;
+    SA.Reset();
+    if (ShowOptions)
+        ShowOptions(false);
+    SA.ObjSet.CopyFrom(setup.DATA);
+    ImpType = true;
+    showSetup([this](qint64 zone, qint64 program) { SA.Im__Zone(zone, program); });
+    prepareList(false);
+}
+
+void SetProgCont::showSetup(const std::function<void(qint64, qint64)> &perZone)
+{
+    const QString name = QString::fromLatin1(SA.ObjSet.Name());
+    lcd_->SetCaption(-1, name);
+    lcd_->SetCaption(0, name);
+    lcd_->show();
+    const qint64 zones = qMin<qint64>(SA.ObjSet.FUN_Zone_Count(), qint64(strips_.size()));
+    for (qint64 z = 0; z < zones; ++z) {
+        ZoneSumClass *strip = strips_[size_t(z)];
+        strip->SetZone(SA.ObjSet.ZoneSumValues(z));
+        strip->show();
+        perZone(z, SA.ObjSet.FUN_Zone_Program(z));
+        yieldOnce();
+    }
+}
+
+void SetProgCont::prepareList(bool rightAlignSend)
+{
+    SA.EditSelectAll(true);
+    if (rightAlignSend)
+        list_->AlignColumn(0, Qt::AlignRight);
+    for (int column : { 2, 3, 5 })
+        list_->AlignColumn(column, Qt::AlignHCenter);
+    if (ShowOptions)
+        ShowOptions(true);
+    rows_.visible = true;
+    showRows();
+}
+
+bool SetProgCont::Load_Setup_Arrangement(bool ask, const QString &fileName)
+{
+    QByteArray text;
+    QString name;
+    if (!Orf_FileM_Module::ReadChosen(kArrangementFile, ask, fileName, text, name) || text.isEmpty())
+        return false;
+    Orf_FileM_Module::FILEMANData = text;
+    SA = SetupArrangeClass {};
+    HasSA = true;
+    SA.ArrData = text;
+    External_Load_Set_Arr();
+    return true;
+}
+
+bool SetProgCont::Save_Setup_Arrangement(bool ask, const QString &fileName)
+{
+    if (!HasSetup())
+        return false;
+    const QByteArray text = SA.RenderSTP(mSetID);
+    if (text.isEmpty())
+        return false;
+    Orf_FileM_Module::FILEMANData = text;
+    return Orf_FileM_Module::WriteChosen(kArrangementFile, ask, fileName, text);
+}
+
+void SetProgCont::ReloadAll()
+{
+    if (ImpType || busy_)
+        return;
+    // Every request waits in a modal transfer window; clicks on the list meanwhile do nothing.
+    busy_ = true;
+    Internal_Load_Set_Arr(true);
+    const QList<DependencyList::Row> rows = rows_.rows;
+    QSet<QPair<qint64, qint64>> met;
+    for (const DependencyList::Row &row : rows) {
+        const QPair<qint64, qint64> object { SetupArrangeClass::Det_Type(row.cells[1]),
+            leadingNumber(row.cells[2]) };
+        if (!met.contains(object)
+            && (row.cells[5] == QLatin1String("USER") || row.cells[5] == QLatin1String("!")))
+            SA.ReloadObj(object.first, object.second);
+        met.insert(object);
+    }
+    Internal_Load_Set_Arr(false);
+    busy_ = false;
+}
+
+void SetProgCont::ButtFunction(qint64 index)
+{
+    switch (index) {
+    case 0:
+        Internal_Load_Set_Arr(true);
+        break;
+    case 1:
+        Load_Setup_Arrangement(true, QString());
+        break;
+    case 2:
+        if (HasSetup())
+            Save_Setup_Arrangement(true, QString::fromLatin1(SA.ObjSet.Name()));
+        break;
+    case 3: {
+        if (!HasSetup())
+            return;
+        SA.WriteON = false;
+        WriteSTP().ShowMe(SA.SetNo, WriteDialog::kForArrangement, SA.ObjSet.Name(), 0);
+        // Setup IDs end at the user bank's last; anything past it is not a place to store.
+        if (!SA.WriteON || SA.SetNo < 1 || SA.SetNo > Loader_declar::Bank_USER_Mlt_end())
+            return;
+        SA.SendSetupArr(false);
+        // The zone programs may now be stored under new names.
+        for (qint64 z = 0; z < qMin<qint64>(SA.ObjSet.FUN_Zone_Count(), qint64(strips_.size())); ++z)
+            strips_[size_t(z)]->SetZone(SA.ObjSet.ZoneSumValues(z));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SetProgCont::SendToUnused()
+{
+    if (!HasSetup())
+        return;
+    RunOption(kAssignEmpty);
+    SA.SetNo = 0;
+    if (VyxClass *store = Declaration_Module::VyxOBJ) {
+        // Only the user bank takes a setup, as the engine's own search for free places.
+        for (int id = Loader_declar::Bank_USER_Mlt_start(); id <= Loader_declar::Bank_USER_Mlt_end(); ++id) {
+            if (!store->Setup(id).OK()) {
+                SA.SetNo = id;
+                break;
+            }
+            yieldOnce();
+        }
+    }
+    ButtFunction(3);
+}
+
+void SetProgCont::OptionsMenu(int x, int y)
+{
+    QMenu menu;
+    const auto item
+        = [&menu](const char *text, int tag) { menu.addAction(QString::fromLatin1(text))->setData(tag); };
+    item("Clear All New Destination IDs", kClearNewIDs);
+    item("Assign IDs to Empty Locations", kAssignEmpty);
+    menu.addSeparator();
+    item("Select All", kSelectAll);
+    item("Deselect All", kDeselectAll);
+    if (QAction *chosen = menu.exec(QPoint(x, y)))
+        RunOption(chosen->data().toInt());
+}
+
+void SetProgCont::RunOption(int tag)
+{
+    if (!HasSA)
+        return;
+    switch (tag) {
+    case kClearNewIDs:
+        SA.ClearAllnewdest();
+        break;
+    case kAssignEmpty:
+        if (VyxClass *store = Declaration_Module::VyxOBJ) {
+            for (const QString &family :
+                { SetupArrangeClass::kProg, SetupArrangeClass::kIns, SetupArrangeClass::kLrAlg })
+                SA.AssignUnused(*store, family);
+        }
+        break;
+    case kSelectAll:
+    case kDeselectAll:
+        SA.EditSelectAll(tag == kSelectAll);
+        break;
+    default:
+        return;
+    }
+    showRows();
+}
+
+void SetProgCont::DepList_CellAction(int row, bool on)
+{
+    if (!HasSA || row < 0 || row >= rows_.count())
+        return;
+    DependencyList::Row &r = rows_.rows[row];
+    r.checked = on;
+    SA.ObjEnable(r.kind, r.slot, r.layer, on);
+}
+
+void SetProgCont::DepList_CellClick(int row, int column)
+{
+    if (busy_ || !HasSA || row < 0 || row >= rows_.count())
+        return;
+    if (column == 3 && ImpType) {
+        DestinationChoice(row);
+    } else if (column == 5 && !ImpType) {
+        const DependencyList::Row r = rows_.rows[row];
+        busy_ = true;
+        SA.ReloadObj(SetupArrangeClass::Det_Type(r.cells[1]), leadingNumber(r.cells[2]));
+        Internal_Load_Set_Arr(false);
+        busy_ = false;
+    }
+}
+
+void SetProgCont::DestinationChoice(int row)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!HasSA || !store || row < 0 || row >= rows_.count())
+        return;
+    const DependencyList::Row r = rows_.rows[row];
+    const qint64 id = r.cells[3].trimmed().isEmpty() ? leadingNumber(r.cells[2]) : leadingNumber(r.cells[3]);
+    SA.DestObj(*store, r.kind, id, r.slot, r.layer, row, r.cells[4]);
+    showRows();
+}
+
+void SetProgCont::SelectDestination()
+{
+    if (!HasSA || rows_.count() == 0)
+        return;
+    const int row = list_->selectionModel()->selectedRows().isEmpty() ? -1 : list_->currentRow();
+    if (row < 0) {
+        UI().message(QStringLiteral("Select an object from the list!"));
+        return;
+    }
+    DestinationChoice(row);
+}

@@ -1,0 +1,234 @@
+#include "SetupLoader.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+#include "app/MenuBars.h"
+#include "app/SingleWindows.h"
+#include "app/UserInterface.h"
+#include "controls/Button_Class.h"
+#include "files/Orf_FileM_Module.h"
+#include "librarian/SetProgCont.h"
+#include "model/Loader_declar.h"
+#include "model/Vyx_File_Records.h"
+
+namespace {
+
+// The window's face: the dark background the controls stand on.
+class LoaderFace : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(0x14, 0x16, 0x18)); }
+};
+
+int askLoadBox(const QString &text)
+{
+    QMessageBox box;
+    box.setText(text);
+    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton *custom = box.addButton(QStringLiteral("Custom"), QMessageBox::AcceptRole);
+    QPushButton *original
+        = box.addButton(QStringLiteral("Send to original locations"), QMessageBox::ActionRole);
+    box.setDefaultButton(custom);
+    box.exec();
+    if (box.clickedButton() == custom)
+        return SetupLoaderWindow::kCustom;
+    if (box.clickedButton() == original)
+        return SetupLoaderWindow::kSendOriginal;
+    Q_UNUSED(cancel);
+    return SetupLoaderWindow::kCancel;
+}
+
+}  // namespace
+
+QMenuBar *MenuBarSetLoad()
+{
+    static QPointer<QMenuBar> bar;
+    if (!bar) {
+        bar = new QMenuBar;
+        MenuBars::Build(bar, MenuTables::kSetLoadBar);
+        SingleWindows::Add(bar);
+    }
+    return bar;
+}
+
+SetupLoaderWindow::SetupLoaderWindow()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Multi Loader"));
+    setMenuBar(MenuBarSetLoad());
+    auto *face = new LoaderFace(this);
+    setCentralWidget(face);
+    face->installEventFilter(this);
+
+    content_ = new SetProgCont(face);
+    content_->setGeometry(kContentAt.x(), kContentAt.y(), 890, 351);
+    const std::array<const char *, 4> captions { "Import", "Load", "Save", "Send" };
+    const std::array<int, 4> lefts { 7, 72, 137, 215 };
+    // Built in the form's order, Load before Import, which is also the tab order.
+    for (int index : { 1, 0, 2, 3 }) {
+        Button_Class *b = Button_Class::Make(face, QString::fromLatin1(captions[size_t(index)]),
+            QRect(lefts[size_t(index)], 4, 65, 18), 0, 10);
+        b->setFocusPolicy(Qt::TabFocus);
+        connect(b, &Button_Class::Click, this, [this, index] { content_->ButtFunction(index); });
+        buttons_[size_t(index)] = b;
+    }
+    label_ = new QLabel(QStringLiteral("Object dependencies:"), face);
+    label_->setGeometry(363, 5, 245, 18);
+    QFont f = label_->font();
+    f.setPointSize(12);
+    label_->setFont(f);
+    label_->setStyleSheet(QStringLiteral("color: #E6E6E6; background: transparent;"));
+    options_ = Button_Class::Make(face, QStringLiteral("Options"), QRect(832, 4, 65, 18), 0, 10);
+    options_->setFocusPolicy(Qt::TabFocus);
+    options_->hide();
+    connect(options_, &Button_Class::Click, this, [this] {
+        const QPoint below = options_->mapToGlobal(QPoint(0, options_->height()));
+        content_->OptionsMenu(below.x(), below.y());
+    });
+    content_->ShowOptions = [this](bool on) { options_->setVisible(on); };
+    resize(
+        kDesignSize.width(), kDesignSize.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+}
+
+SetupLoaderWindow::~SetupLoaderWindow()
+{
+    // The menu bar is shared by every window of this kind for the whole run.
+    if (QWidget *bar = menuWidget(); bar && bar == MenuBarSetLoad())
+        bar->setParent(nullptr);
+}
+
+bool SetupLoaderWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        content_->resize(content_->width(), qMax(0, centralWidget()->height() - content_->y() - 20));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void SetupLoaderWindow::closeEvent(QCloseEvent *event)
+{
+    closed_ = true;
+    QMainWindow::closeEvent(event);
+}
+
+void SetupLoaderWindow::showFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+bool SetupLoaderWindow::MenuHandler(const QString &itemName)
+{
+    const QString name = itemName;
+    if (name == QLatin1String("EditImportCurrentSetup")) {
+        content_->mSetID = 0;
+        content_->Internal_Load_Set_Arr(true);
+    } else if (name == QLatin1String("FileLoadSetup")) {
+        content_->Load_Setup_Arrangement(true, QString());
+    } else if (name == QLatin1String("FileSaveSetup")) {
+        if (content_->HasSetup())
+            content_->Save_Setup_Arrangement(true, QString::fromLatin1(content_->SA.ObjSet.Name()));
+    } else if (name == QLatin1String("FileQuit")) {
+        close();
+    } else if (name == QLatin1String("MIDIReloadAllSetupObjects")) {
+        content_->ReloadAll();
+    } else if (name == QLatin1String("EditClearAllnewdestina")) {
+        content_->RunOption(SetProgCont::kClearNewIDs);
+    } else if (name == QLatin1String("EditSelectAll")) {
+        content_->RunOption(SetProgCont::kSelectAll);
+    } else if (name == QLatin1String("EditUnselectAll")) {
+        content_->RunOption(SetProgCont::kDeselectAll);
+    } else if (name == QLatin1String("OptionsAssignUnusedLocations")) {
+        content_->RunOption(SetProgCont::kAssignEmpty);
+    } else if (name == QLatin1String("OptionsSelectDestinationID")) {
+        content_->SelectDestination();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SetupLoaderWindow::ShowMeX(qint64 setupId)
+{
+    showFront();
+    content_->mSetID = qMax<qint64>(setupId, 1);
+    content_->ReloadAll();
+}
+
+void SetupLoaderWindow::SaveSetup(qint64 setupId)
+{
+    showFront();
+    content_->mSetID = setupId;
+    content_->ReloadAll();
+    const QString name = content_->HasSetup() ? QString::fromLatin1(content_->SA.ObjSet.Name()) : QString();
+    if (content_->Save_Setup_Arrangement(true, name))
+        close();
+    else
+        showFront();
+}
+
+QString SetupLoaderWindow::LoadQuestion(const QByteArray &name, qint64 id)
+{
+    QString where = QStringLiteral("     ( ID# ");
+    if (id >= 1 && id < Loader_declar::Bank_USER_Mlt_start())
+        where = QStringLiteral("     ( ROM ID# ");
+    else if (id >= Loader_declar::Bank_USER_Mlt_start() && id <= Loader_declar::Bank_USER_Mlt_end())
+        where = QStringLiteral("     ( USER ID# ");
+    return QString::fromLatin1(name.trimmed()) + where + QString::number(id) + QStringLiteral(" )");
+}
+
+void SetupLoaderWindow::LoadSetup(qint64 setupId)
+{
+    content_->mSetID = setupId;
+    if (!content_->Load_Setup_Arrangement(true, QString())) {
+        close();
+        return;
+    }
+    // A file without a readable setup has nothing to ask about or to send.
+    if (!content_->HasSetup()) {
+        UI().message(QStringLiteral("The file holds no readable setup; nothing was loaded."));
+        close();
+        return;
+    }
+    const qint64 id = Vyx_File_Module::Get_ID_Nu_File(Orf_FileM_Module::FILEMANData, "Set**Dat*>");
+    const QString question = LoadQuestion(content_->SA.ObjSet.Name(), id);
+    const int answer = AskLoad ? AskLoad(question) : askLoadBox(question);
+    switch (answer) {
+    case kCancel:
+        close();
+        break;
+    case kCustom:
+        showFront();
+        break;
+    case kSendUnused:
+        content_->SendToUnused();
+        close();
+        break;
+    case kSendOriginal:
+        content_->SA.SetNo = id;
+        content_->ButtFunction(3);
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+SetupLoaderWindow &SetupLoader()
+{
+    return SingleWindow<SetupLoaderWindow>();
+}
+
+SetProgCont &SetupLoader_SetPrgC()
+{
+    return *SetupLoader().SetPrgC();
+}

@@ -1,0 +1,137 @@
+#include "ZoneSumClass.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/Declaration_Module.h"
+#include "controls/Visual_Par_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "performance/Key_Piano_Module.h"
+#include "setup/ZoneSummaryClass.h"
+
+namespace {
+
+QFont arial(int points, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}
+
+QString keyName(qint64 key)
+{
+    return key < 0 || key > 127 ? QString() : Key_Piano_Module::KEYLIST(key);
+}
+
+}  // namespace
+
+ZoneSumClass::ZoneSumClass(QWidget *parent)
+    : QWidget(parent)
+    , img_(kSize, QImage::Format_ARGB32)
+{
+    img_.fill(Qt::transparent);
+    resize(kSize);
+}
+
+void ZoneSumClass::SetZone(const std::array<qint64, 5> &values)
+{
+    const qint64 id = values[0] * 256 + values[1];
+    // An ID outside the store (a damaged zone) shows its number with no program behind it.
+    const ObjProgramClass *program = nullptr;
+    if (VyxClass *store = Declaration_Module::VyxOBJ; store && id >= 0 && id < VyxClass::kStoreEntries)
+        program = &store->Program(int(id));
+    mProgName = program ? QString::fromLatin1(program->Name()) : QString();
+    mCatM = Program_Banks_Module::CategoryMainName(program ? program->CatM() : 0);
+    mChan = QStringLiteral("Chn: %1").arg(values[4]);
+    mID = QString::number(id);
+    KeyL = values[2];
+    KeyR = values[3];
+
+    img_.fill(QColor(0x19, 0x1A, 0x1C));
+    QPainter g(&img_);
+    // The LCD row, drawn in code in place of a bundle picture.
+    QLinearGradient lcd(0, 0, 0, 18);
+    lcd.setColorAt(0, QColor(0x3A, 0x44, 0x4E));
+    lcd.setColorAt(1, QColor(0x22, 0x28, 0x30));
+    g.fillRect(QRect(1, 0, 334, 18), lcd);
+    g.setPen(QColor(0xD3D3D3));
+    g.drawLine(333, 2, 333, 14);
+    g.drawLine(2, 16, 332, 16);
+    g.setPen(Qt::black);
+    g.drawLine(0, 1, 0, 16);
+    g.drawLine(335, 1, 335, 16);
+    g.drawLine(1, 0, 334, 0);
+    g.drawLine(1, 17, 334, 17);
+    const auto text = [&g](int x, int y, int points, bool bold, QRgb colour, const QString &t) {
+        g.setFont(arial(points, bold));
+        g.setPen(QColor(colour));
+        g.drawText(x, y, t);
+    };
+    text(90, 13, 11, true, 0xEAEAEA, mProgName);
+    text(55, 13, 11, false, 0xEAEAEA, mID);
+    text(294, 13, 10, false, 0xEAEAEA, mChan);
+    text(210, 13, 10, false, 0xD3D3D3, mCatM);
+    g.drawImage(kKeyboardAt, SetKeyZone());
+    const QImage label = Visual_Par_Module::DrawBevelGlobal(32, 14);
+    g.drawImage(0, 19, label);
+    g.drawImage(304, 19, label);
+    text(3, 30, 11, false, 0xFFFFF0, keyName(KeyL));
+    text(307, 30, 11, false, 0xFFFFF0, keyName(KeyR));
+    g.end();
+    reDraw(false);
+}
+
+void ZoneSumClass::reDraw(bool)
+{
+    update();
+}
+
+QImage ZoneSumClass::SetKeyZone() const
+{
+    QImage img = ZoneSummaryClass::Keyboard(false);
+    const auto [first, end] = ZoneSummaryClass::LitSpan(KeyL, KeyR);
+    if (end > first) {
+        QPainter g(&img);
+        g.drawImage(QPoint(first, 0), ZoneSummaryClass::Keyboard(true),
+            QRect(first, 0, end - first, ZoneSummaryClass::kKeyboard.height()));
+    }
+    return img;
+}
+
+void ZoneSumClass::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, img_);
+    if (mDown) {
+        const int w = width(), h = height();
+        p.setPen(QColor(0x808080));
+        p.drawLine(1, 0, w - 1, 0);
+        p.drawLine(0, 1, 0, h - 1);
+        p.setPen(QColor(0xCCCCCC));
+        p.drawLine(1, h - 1, w - 1, h - 1);
+        p.drawLine(w - 1, 1, w - 1, h);
+    }
+}
+
+void ZoneSumClass::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton || (event->modifiers() & Qt::MetaModifier)) {
+        emit Pop();
+        event->ignore();
+        return;
+    }
+    mDown = true;
+    repaint();
+}
+
+void ZoneSumClass::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!mDown)
+        return;
+    mDown = false;
+    if (rect().contains(event->position().toPoint()))
+        emit Click();
+    repaint();
+}
