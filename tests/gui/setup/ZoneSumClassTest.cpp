@@ -68,8 +68,9 @@ TEST(ZoneSumClass, ShowsTheZoneItIsGiven)
         EXPECT_EQ(strip.mID, QLatin1String(c.id));
         EXPECT_EQ(strip.mProgName, QLatin1String(c.name));
         EXPECT_EQ(strip.mChan, QLatin1String(c.channel));
-        if (QLatin1String(c.name).isEmpty())
+        if (QLatin1String(c.name).isEmpty()) {
             EXPECT_EQ(strip.mCatM, QStringLiteral("-----------"));
+        }
         // The keyboard stands where the face says, under the LCD row.
         EXPECT_EQ(strip.IMG().copy(QRect(ZoneSumClass::kKeyboardAt, ZoneSummaryClass::kKeyboard)),
             strip.SetKeyZone().convertToFormat(strip.IMG().format()));
