@@ -26,6 +26,7 @@
 #include "fx/FXSelect.h"
 #include "keymaps/KeyMSel.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "librarian/ProgramLoader.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/HMAIN.h"
@@ -185,6 +186,7 @@ void App::Open_Editor()
     SingleWindows::AddUndo([] { WindowRequests::install(nullptr); });
     MIDI_IOWindow::Install();
     SpoolWindows::Install();
+    ProgramLoaderWindow::Install();
     ValuePopup::Install();
     SetupSelWindow::Install();
     WinCopyZoneWindow::Install();

@@ -21,11 +21,6 @@ void open(const QString &window, const char *action, qint64 id, qint64 channel)
 
 }  // namespace
 
-void OpenProgramLoader(const char *action, qint64 programId, qint64 channel)
-{
-    open(QStringLiteral("ProgramLoader"), action, programId, channel);
-}
-
 void OpenSetupLoader(const char *action, qint64 setupId)
 {
     open(QStringLiteral("SetupLoader"), action, setupId, 0);
