@@ -22,7 +22,9 @@
 #include "librarian/ProgramLoader.h"
 #include "librarian/SelectLoad.h"
 #include "files/Orf_FileM_Module.h"
+#include "dialogs/WritePRG.h"
 #include "model/Model_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
@@ -323,4 +325,47 @@ TEST_F(ProgramLoaderTest, TheLoadingQuestionAnswersByButton)
     EXPECT_TRUE(d.PushB(2)->isHidden());
     EXPECT_LT(d.PushB(1)->y(), 0);
     EXPECT_EQ(d.size(), QSize(294, 193));
+}
+
+TEST_F(ProgramLoaderTest, SendStoresTheArrangementInTheUserBankOnly)
+{
+    using Key = QPair<int, int>;
+    const struct
+    {
+        qint64 destination;
+        bool stored;
+    } cases[] = { { 1500, true }, { 1000, false } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.destination);
+        stage();
+        writes->saves.clear();
+        ui.messages.clear();
+        Declaration_Module::CUR_Prg[0] = 7;
+        ProgramLoader().ShowMeX(0, 1100);
+        ProgCont &pc = *ProgramLoader().ArrPrgC();
+        pc.SA.SetNo = c.destination;
+        WhenShown<WritePRGDialog>(&WritePRG, [](WritePRGDialog &d) { QTest::mouseClick(d.WriteB(), Qt::LeftButton); });
+        pc.ButtFunctions(3);
+        QTest::qWait(50);
+        EXPECT_EQ(writes->saves.contains(Key(138, int(c.destination))), c.stored);
+        EXPECT_EQ(writes->saves.contains(Key(156, 300)), c.stored);
+        EXPECT_EQ(writes->saves.contains(Key(149, 2000)), c.stored);
+        EXPECT_EQ(ui.messages.size(), c.stored ? 0 : 1);
+        // The destination is selected on the current channel only when it was written.
+        EXPECT_EQ(Declaration_Module::CUR_Prg[0], c.stored ? c.destination : 7);
+        delete ProgramLoaderWindow::Open();
+    }
+}
+
+TEST_F(ProgramLoaderTest, ImportingTheCurrentProgramConvertsTheChannelsEditBuffer)
+{
+    stage();
+    store().Program(1100).Bring_Program_Obj(3, 1100);
+    ObjProgramClass converted;
+    converted.Convert(Program_Banks_Module::EditBuffer(3));
+    ASSERT_TRUE(converted.OK());
+    EXPECT_EQ(converted.Name(), QByteArray("Alpha"));
+    EXPECT_EQ(converted.FUN_Layer_Count(), 2);
+    EXPECT_EQ(converted.PAR_GET_Common(84), 300);
+    EXPECT_EQ(converted.FUN_Alg_Layer_ID(1), 2000);
 }
