@@ -156,6 +156,7 @@ TEST_F(ProgramLoaderTest, ShowMeXListsTheProgramsDependentsFromTheStore)
     EXPECT_EQ(v->item(1, 3)->background().color(), QColor(Qt::white));
     EXPECT_EQ(c.LCD()->Caption[0], QStringLiteral("Alpha"));
     EXPECT_EQ(c.LCD()->Caption[3], QStringLiteral("Layers:2"));
+    shot(ProgramLoader(), "ProgramLoader");
     // The reload asked for the program, then each user object, in list order.
     EXPECT_EQ(windows.calls.size(), 5);
 
@@ -269,6 +270,7 @@ TEST_F(ProgramLoaderTest, ThePickerListsTheKindsIDsAndAnswers)
     EXPECT_EQ(d.NewDest, 300);
     EXPECT_EQ(d.Model()->destinationText(299), QStringLiteral("Big"));
     EXPECT_EQ(d.Model()->destinationText(4), QStringLiteral("Aux"));
+    shot(d, "ObjSelect");
     for (const char *typed : { "12", "012", "12.9" }) {
         SCOPED_TRACE(typed);
         d.EFT()->setText(QStringLiteral("300"));
@@ -320,6 +322,9 @@ TEST_F(ProgramLoaderTest, TheLoadingQuestionAnswersByButton)
         });
         EXPECT_EQ(SelectLoad().SelectMode(c.mode, QStringLiteral("Lead     (0)")), c.answer);
     }
+    SelectLoadDialog shown;
+    shown.Prepare(0, QStringLiteral("Lead     ( Org ID 1100 )"));
+    shot(shown, "SelectLoad");
     SelectLoadDialog d;
     d.Prepare(2, QString());
     EXPECT_TRUE(d.PushB(2)->isHidden());
