@@ -27,4 +27,7 @@ BENCHMARK(BM_PickerFillsSevenThousandChains)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char **argv) { return RunGuiBenchmarks(argc, argv); }
+int main(int argc, char **argv)
+{
+    return RunGuiBenchmarks(argc, argv);
+}

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "gui/dialogs/DialogSimFixture.h"
 #include "RecordingWindowRequests.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
@@ -16,13 +15,14 @@
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "core/model/ObjProgramTestImages.h"
+#include "dialogs/WritePRG.h"
+#include "files/Orf_FileM_Module.h"
+#include "gui/dialogs/DialogSimFixture.h"
 #include "librarian/DependencyListView.h"
 #include "librarian/ObjSelectWindow.h"
 #include "librarian/ProgCont.h"
 #include "librarian/ProgramLoader.h"
 #include "librarian/SelectLoad.h"
-#include "files/Orf_FileM_Module.h"
-#include "dialogs/WritePRG.h"
 #include "model/Model_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -349,7 +349,8 @@ TEST_F(ProgramLoaderTest, SendStoresTheArrangementInTheUserBankOnly)
         ProgramLoader().ShowMeX(0, 1100);
         ProgCont &pc = *ProgramLoader().ArrPrgC();
         pc.SA.SetNo = c.destination;
-        WhenShown<WritePRGDialog>(&WritePRG, [](WritePRGDialog &d) { QTest::mouseClick(d.WriteB(), Qt::LeftButton); });
+        WhenShown<WritePRGDialog>(
+            &WritePRG, [](WritePRGDialog &d) { QTest::mouseClick(d.WriteB(), Qt::LeftButton); });
         pc.ButtFunctions(3);
         QTest::qWait(50);
         EXPECT_EQ(writes->saves.contains(Key(138, int(c.destination))), c.stored);
@@ -373,4 +374,56 @@ TEST_F(ProgramLoaderTest, ImportingTheCurrentProgramConvertsTheChannelsEditBuffe
     EXPECT_EQ(converted.FUN_Layer_Count(), 2);
     EXPECT_EQ(converted.PAR_GET_Common(84), 300);
     EXPECT_EQ(converted.FUN_Alg_Layer_ID(1), 2000);
+}
+
+TEST_F(ProgramLoaderTest, LoadingAFileAsksHowToGoOn)
+{
+    using Key = QPair<int, int>;
+    stage();
+    QTemporaryDir dir;
+    const struct
+    {
+        qint64 fileId;
+        int button;
+        bool shown;
+        bool stored;
+        int messages;
+    } cases[] = {
+        { 1100, 1, true, false, 0 },  // Custom: the window shows the file, the menu's ID proposed
+        { 1100, 3, false, true, 0 },  // sent at once to the ID it came from
+        { 1000, 3, false, false, 1 },  // outside the user bank: refused before anything goes out
+        { 1100, 0, false, false, 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.fileId).arg(c.button).toStdString());
+        const QString path = dir.filePath(QStringLiteral("%1.vprg").arg(c.fileId));
+        ProgramLoader().ShowMeX(0, 1100);
+        ProgramLoader().ArrPrgC()->mPrgID = c.fileId;
+        ASSERT_TRUE(ProgramLoader().ArrPrgC()->Save_Program_Arrangement(false, path));
+        delete ProgramLoaderWindow::Open();
+        writes->saves.clear();
+        ui.messages.clear();
+        ui.fileAnswer = path;
+        QString caption;
+        WhenShown<SelectLoadDialog>(&SelectLoad, [&](SelectLoadDialog &d) {
+            caption = d.StatO()->text();
+            // A refused file opens no write dialog, so none is waited for.
+            if (c.stored)
+                WhenShown<WritePRGDialog>(
+                    &WritePRG, [](WritePRGDialog &w) { QTest::mouseClick(w.WriteB(), Qt::LeftButton); });
+            QTest::mouseClick(d.PushB(c.button), Qt::LeftButton);
+        });
+        ProgramLoader().LoadProgram(5, 0);
+        QTest::qWait(50);
+        EXPECT_EQ(caption, QStringLiteral("Alpha     ( Org ID %1 )").arg(c.fileId));
+        ProgramLoaderWindow *w = ProgramLoaderWindow::Open();
+        EXPECT_EQ(w != nullptr && w->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_TRUE(w->ArrPrgC()->ImpType);
+            EXPECT_EQ(w->ArrPrgC()->SA.SetNo, 5);
+        }
+        EXPECT_EQ(writes->saves.contains(Key(138, int(c.fileId))), c.stored);
+        EXPECT_EQ(ui.messages.size(), c.messages);
+        delete ProgramLoaderWindow::Open();
+    }
 }
