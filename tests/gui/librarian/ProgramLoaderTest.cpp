@@ -427,3 +427,18 @@ TEST_F(ProgramLoaderTest, LoadingAFileAsksHowToGoOn)
         delete ProgramLoaderWindow::Open();
     }
 }
+
+TEST_F(ProgramLoaderTest, AuditionPlaysTheProgramWithoutStoringAnything)
+{
+    stage();
+    ProgramLoader().ShowMeX(0, 1100);
+    Declaration_Module::CUR_CHANNEL = 3;
+    sim->received.clear();
+    writes->saves.clear();
+    ProgramLoader().ArrPrgC()->ButtFunctions(4);
+    QTest::qWait(50);
+    Declaration_Module::CUR_CHANNEL = 0;
+    EXPECT_FALSE(sim->received.isEmpty());
+    EXPECT_TRUE(writes->saves.isEmpty());
+    EXPECT_EQ(Program_Banks_Module::EditBuffer(3).ProgramName(), QByteArray("Alpha"));
+}
