@@ -154,7 +154,8 @@ public:
     // the last layer index loaded (-1 for none), which the program window's layer strip shows.
     int Bring_Program_Obj(int channel, qint64 id) const;
     void Mod_Program_Obj(int channel, qint64 id) const { Bring_Program_Obj(channel, id); }
-    void Convert(const VyxProgClass &) const {}
+    // The image of a channel's edit buffer, read back from the buffer's own file record.
+    void Convert(VyxProgClass &buffer);
 
     // What the program properties window shows of a stored program (id 0 or below: a program
     // without a store ID); nothing for an empty image.

@@ -6,6 +6,7 @@
 #include "ImageBytes.h"
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
+#include "VyxProgClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "Vyx_File_Records.h"
@@ -178,4 +179,12 @@ void ObjProgramClass::U_Format_PRG_Old(const QByteArray &record)
     DATA = image;
     if (!info.isEmpty())
         Stamp_Version_Info();
+}
+
+void ObjProgramClass::Convert(VyxProgClass &buffer)
+{
+    // The buffer's record under ID 0 carries every section the stored image is made of.
+    ObjProgramClass converted;
+    converted.U_Format_PRG_Old(buffer.Format_PRG(0));
+    DATA = converted.DATA;
 }

@@ -36,8 +36,7 @@ void Actions(const Request &request)
     } else if (request.FunctionX == QLatin1String("AddLib")) {
         CallHandler(AddLib, "the deferred action AddLib", request);
     } else if (request.FunctionX == QLatin1String("LoadToPrgLoader")) {
-        // The arrangement window is not built yet.
-        Diagnostics::log(QStringLiteral("deferred action %1 not built").arg(request.FunctionX));
+        CallHandler(LoadToPrgLoader, "the deferred action LoadToPrgLoader", request);
     }
 }
 

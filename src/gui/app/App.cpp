@@ -27,6 +27,7 @@
 #include "fx/FXSelect.h"
 #include "keymaps/KeyMSel.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "librarian/ProgramLoader.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/HMAIN.h"
@@ -187,6 +188,7 @@ void App::Open_Editor()
     SingleWindows::AddUndo([] { WindowRequests::install(nullptr); });
     MIDI_IOWindow::Install();
     SpoolWindows::Install();
+    ProgramLoaderWindow::Install();
     ValuePopup::Install();
     SetupSelWindow::Install();
     WinCopyZoneWindow::Install();

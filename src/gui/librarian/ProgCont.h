@@ -1,16 +1,73 @@
 #pragma once
+#include <QWidget>
+
+#include "librarian/DependencyList.h"
 #include "librarian/SetupArrangeClass.h"
 
-// What the write dialogs need of the program arrangement window's content: its arrangement.
-class ProgCont
+class DependencyListView;
+class LCDClass;
+class VyxProgClass;
+
+// The content of the program arrangement window: the arrangement shown (SA), its dependency list
+// and the display that names its program. It builds the arrangement of a stored program or of a
+// channel's edit buffer (instrument mode), or reads it from a program arrangement file (file
+// mode), and carries out the window's buttons, its Options menu and its file commands.
+class ProgCont : public QWidget
 {
+    Q_OBJECT
 public:
+    explicit ProgCont(QWidget *parent = nullptr);
+    ~ProgCont() override;
+
     SetupArrangeClass SA;
+    bool ImpType = false;  // the arrangement shown came from a file
+    qint64 mCHAN = 0;
+    qint64 mPrgID = 0;
+    qint64 ZTop = 0;
+
+    DependencyListView *DepList() const { return view_; }
+    LCDClass *LCD() const { return lcd_; }
+    // The arrangement's rows as the engine keeps them.
+    DependencyList &Rows() { return rows_; }
+
+    void Internal_Load_Prg_Arr(bool request);
+    void ReloadAll();
+    void ReceivePrgEdit(VyxProgClass &buffer);
+    void ButtFunctions(qint64 function);
+    void OptionMenu(qint64 x, qint64 y);
+    // Carries out an Options entry by its item code.
+    void OptionChosen(qint64 code);
+    bool Load_Program_Arrangement(bool ask, const QString &path);
+    bool Save_Program_Arrangement(bool ask, const QString &name);
+    void ResizeMe();
+
+    // Whether a build or a file load has made the arrangement shown.
+    bool HasArrangement() const { return SA.DepList != nullptr; }
+    // The arrangement's program, when it holds one.
+    const ObjProgramClass *Program() const;
+
+    // The list's events.
+    void DepList_CellClick(int row, int column);
+    void DepList_CellAction(int row, bool on);
+
+    // The highest program ID the window sends to; user programs only.
+    static bool InUserBank(qint64 id);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void External_Load_Prg_Arr(const ObjProgramClass &program);
+    void newArrangement();
+    void showLCD(const ObjProgramClass &program);
+    void setOptionsShown(bool shown);
+    void showList(bool fromStore);
+    void send();
+
+    DependencyList rows_;
+    DependencyListView *view_ = nullptr;
+    LCDClass *lcd_ = nullptr;
 };
 
-// The content of the program arrangement window.
-inline ProgCont &ProgramLoader_ArrPrgC()
-{
-    static ProgCont content;
-    return content;
-}
+// The content of the program arrangement window (the window is made, hidden, when none is open).
+ProgCont &ProgramLoader_ArrPrgC();

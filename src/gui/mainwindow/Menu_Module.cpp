@@ -13,6 +13,7 @@
 #include "files/BankFiles.h"
 #include "librarian/ArrangementLoaders.h"
 #include "librarian/ProgProp.h"
+#include "librarian/ProgramLoader.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "objects/BankInitialize.h"
@@ -119,8 +120,7 @@ void HandlerPopUpBank(qint64 bank, qint64 code)
         AskInitializeProgramBank(bank);
         break;
     case kObjectLoader:
-        ArrangementLoaders::OpenProgramLoader(
-            "ShowMeX", std::max<qint64>(CUR_Prg[size_t(CUR_CHANNEL)], 1), CUR_CHANNEL);
+        ProgramLoader().ShowMeX(CUR_CHANNEL, CUR_Prg[size_t(CUR_CHANNEL)]);
         break;
     default:
         break;
@@ -190,10 +190,10 @@ void HandlerPopUpInBank(qint64 code, qint64 id, const QString &)
         Win_Manage_Module::Editor_ROM_Functions(kProgramKind, Win_Manage_Module::kRomPaste, id);
         break;
     case kSaveArrangement:
-        ArrangementLoaders::OpenProgramLoader("SaveProgram", id, CUR_CHANNEL);
+        ProgramLoader().SaveProgram(id, CUR_CHANNEL);
         break;
     case kLoadArrangement:
-        ArrangementLoaders::OpenProgramLoader("LoadProgram", id, CUR_CHANNEL);
+        ProgramLoader().LoadProgram(id, CUR_CHANNEL);
         break;
     case kDelete:
         Master_Module::COM_Delete(2, id);

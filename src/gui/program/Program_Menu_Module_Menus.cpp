@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "ProgramLoader.h"
+#include "librarian/ProgramLoader.h"
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
@@ -54,10 +54,10 @@ void runFile(int tag)
     const qint64 id = CUR_Prg[size_t(CUR_CHANNEL)];
     switch (tag) {
     case kSaveArrangement:
-        ProgramLoader::SaveProgram(id, CUR_CHANNEL);
+        ProgramLoader().SaveProgram(id, CUR_CHANNEL);
         break;
     case kLoadArrangement:
-        ProgramLoader::LoadProgram(id, CUR_CHANNEL);
+        ProgramLoader().LoadProgram(id, CUR_CHANNEL);
         break;
     case kInitialProgram:
         CommandModule::Select_Program(CUR_CHANNEL, kInitialProgramId, false);

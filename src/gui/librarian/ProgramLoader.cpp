@@ -1,0 +1,242 @@
+#include "ProgramLoader.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "MenuBarPrgLoad.h"
+#include "ObjSelectWindow.h"
+#include "ProgCont.h"
+#include "SelectLoad.h"
+#include "app/Declaration_Module.h"
+#include "app/MenuBars.h"
+#include "app/UserInterface.h"
+#include "app/Win_Key_Down.h"
+#include "controls/Button_Class.h"
+#include "controls/KeyText.h"
+#include "files/Orf_FileM_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Vyx_File_Records.h"
+#include "protocol/M_REC_SM_Module.h"
+
+namespace {
+
+ProgramLoaderWindow *openWindow = nullptr;
+
+constexpr int kWidth = 903;
+constexpr int kHeight = 379;
+
+}  // namespace
+
+ProgramLoaderWindow::ProgramLoaderWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Program Loader"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    auto *content = new QWidget(this);
+    content->setAutoFillBackground(true);
+    QPalette pal = content->palette();
+    pal.setColor(QPalette::Window, QColor(0x14, 0x16, 0x18));
+    content->setPalette(pal);
+    content->installEventFilter(this);
+    setCentralWidget(content);
+
+    container_ = new ProgCont(content);
+    container_->setGeometry(7, 28, 890, 351);
+    struct Design
+    {
+        int index;
+        const char *caption;
+        int left;
+    };
+    const Design designs[] = { { 1, "Load", 74 }, { 0, "Import", 9 }, { 2, "Save", 139 }, { 3, "Send", 215 },
+        { 4, "Audition", 280 } };
+    for (const Design &d : designs) {
+        Button_Class *b
+            = Button_Class::Make(content, QString::fromLatin1(d.caption), { d.left, 4, 65, 18 }, 0, 10);
+        connect(b, &Button_Class::Click, this, [this, index = d.index] { container_->ButtFunctions(index); });
+        buttons_[size_t(d.index)] = b;
+    }
+    label_ = new QLabel(QStringLiteral("Program object dependencies:"), content);
+    label_->setGeometry(373, 6, 245, 18);
+    QFont f = label_->font();
+    f.setPointSize(12);
+    label_->setFont(f);
+    label_->setStyleSheet(QStringLiteral("color: #E6E6E6;"));
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label_->setTextInteractionFlags(Qt::NoTextInteraction);
+    options_ = Button_Class::Make(content, QStringLiteral("Options"), { 831, 4, 65, 18 }, 0, 10);
+    options_->hide();
+    connect(options_, &Button_Class::Click, this, [this] {
+        const QPoint corner = options_->mapToGlobal(QPoint(0, options_->height()));
+        container_->OptionMenu(corner.x(), corner.y());
+    });
+
+    auto *bar = new QMenuBar(this);
+    MenuBars::Build(bar, MenuTables::kPrgLoadBar);
+    setMenuBar(bar);
+    resize(kWidth, kHeight + bar->sizeHint().height());
+    openWindow = this;
+}
+
+ProgramLoaderWindow::~ProgramLoaderWindow()
+{
+    if (openWindow == this)
+        openWindow = nullptr;
+}
+
+ProgramLoaderWindow *ProgramLoaderWindow::Open()
+{
+    return openWindow;
+}
+
+ProgramLoaderWindow &ProgramLoader()
+{
+    if (!openWindow) {
+        auto *w = new ProgramLoaderWindow;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return *openWindow;
+}
+
+ProgCont &ProgramLoader_ArrPrgC()
+{
+    return *ProgramLoader().ArrPrgC();
+}
+
+void ProgramLoaderWindow::Install()
+{
+    ObjSelectDialog::Install();
+    M_REC_SM_Module::LoadToPrgLoader = [](const M_REC_SM_Module::Request &request) {
+        if (ProgramLoaderWindow *w = Open())
+            w->ArrPrgC()->ReceivePrgEdit(Program_Banks_Module::EditBuffer(int(request.ChanX)));
+    };
+}
+
+void ProgramLoaderWindow::front()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+QString ProgramLoaderWindow::LoadCaption(const QByteArray &fileText, const QByteArray &programName)
+{
+    const int id = Vyx_File_Module::Get_ID_Nu_File(fileText, "Prog*Dat*>");
+    const QString name = QString::fromLatin1(programName);
+    if (id > 0)
+        return name + QStringLiteral("     ( Org ID %1 )").arg(id);
+    return name + QStringLiteral("     (%1)").arg(id);
+}
+
+void ProgramLoaderWindow::LoadProgram(qint64 prgID, qint64 channel)
+{
+    container_->mCHAN = channel;
+    container_->mPrgID = prgID;
+    if (!container_->Load_Program_Arrangement(true, QString())) {
+        close();
+        return;
+    }
+    const QByteArray &text = Orf_FileM_Module::FILEMANData;
+    const int fileId = Vyx_File_Module::Get_ID_Nu_File(text, "Prog*Dat*>");
+    const ObjProgramClass *program = container_->Program();
+    const QString caption = LoadCaption(text, program ? program->Name() : QByteArray());
+    switch (SelectLoad().SelectMode(0, caption)) {
+    case 1:
+        front();
+        break;
+    case 3:
+        // Only the user bank takes programs; a file from elsewhere is refused before anything goes out.
+        if (!ProgCont::InUserBank(fileId)) {
+            UI().message(QStringLiteral("The arrangement's program ID %1 is not in the user bank; choose "
+                                        "\"Custom\" to send it elsewhere.")
+                             .arg(fileId));
+        } else {
+            container_->SA.SetNo = fileId;
+            container_->ButtFunctions(3);
+        }
+        close();
+        break;
+    default:
+        close();
+        break;
+    }
+}
+
+void ProgramLoaderWindow::SaveProgram(qint64 prgID, qint64 channel)
+{
+    front();
+    container_->mCHAN = channel;
+    container_->mPrgID = prgID;
+    container_->ReloadAll();
+    const ObjProgramClass *program = container_->Program();
+    if (container_->Save_Program_Arrangement(
+            true, program ? QString::fromLatin1(program->Name()) : QString())) {
+        UI().message(QStringLiteral("Program Arrangement saved!"));
+        close();
+    }
+}
+
+void ProgramLoaderWindow::ShowMeX(qint64 channel, qint64 prgID)
+{
+    front();
+    container_->mCHAN = channel;
+    container_->mPrgID = prgID < 0 ? 1 : prgID;
+    container_->ReloadAll();
+}
+
+bool ProgramLoaderWindow::MenuHandler(const QString &itemName)
+{
+    if (itemName == QLatin1String("EditImportCurrentSetup")) {
+        container_->mCHAN = Declaration_Module::CUR_CHANNEL;
+        container_->mPrgID = 0;
+        container_->Internal_Load_Prg_Arr(true);
+    } else if (itemName == QLatin1String("FileLoadSetup")) {
+        container_->Load_Program_Arrangement(true, QString());
+    } else if (itemName == QLatin1String("FileSaveSetup")) {
+        container_->ButtFunctions(2);
+    } else if (itemName == QLatin1String("FileQuit")) {
+        close();
+    } else if (itemName == QLatin1String("MIDIReloadAllSetupObjects")) {
+        container_->ReloadAll();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ProgramLoaderWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        contentResized();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ProgramLoaderWindow::contentResized()
+{
+    // Only the container's height follows the window; nothing else moves.
+    container_->resize(container_->width(), centralWidget()->height() - container_->y() - 20);
+}
+
+void ProgramLoaderWindow::keyPressEvent(QKeyEvent *event)
+{
+    Win_Manage_Module::Win_Key_Down(this, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER,
+        KeyText(event->key(), event->text()));
+}
+
+void ProgramLoaderWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+    QMainWindow::changeEvent(event);
+}
+
+void ProgramLoaderWindow::closeEvent(QCloseEvent *event)
+{
+    if (openWindow == this)
+        openWindow = nullptr;
+    QMainWindow::closeEvent(event);
+}

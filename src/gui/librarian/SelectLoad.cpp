@@ -1,0 +1,85 @@
+#include "SelectLoad.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+SelectLoadDialog::SelectLoadDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Select Loading Mode"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(294, 193);
+    setModal(true);
+    struct Design
+    {
+        int index;
+        const char *caption;
+        QRect at;
+    };
+    // Button 2 lies above the top edge: it exists but is never on view.
+    const Design designs[] = {
+        { 3, "Send to original locations", { 41, 29, 209, 20 } },
+        { 2, "Send to unused locations", { 166, -54, 209, 20 } },
+        { 1, "Custom", { 41, 70, 209, 20 } },
+        { 0, "Cancel", { 166, 159, 84, 20 } },
+    };
+    QFont font;
+    font.setPointSize(12);
+    for (const Design &d : designs) {
+        auto *b = new QPushButton(QString::fromLatin1(d.caption), this);
+        b->setGeometry(d.at);
+        b->setFont(font);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, index = d.index] {
+            Value = index;
+            accept();
+        });
+        buttons_[size_t(d.index)] = b;
+    }
+    buttons_[1]->setDefault(true);
+    stat_ = new QLabel(QStringLiteral("-"), this);
+    stat_->setGeometry(0, 7, 294, 14);
+    stat_->setAlignment(Qt::AlignCenter);
+    QFont small;
+    small.setPointSize(11);
+    stat_->setFont(small);
+}
+
+void SelectLoadDialog::Prepare(qint64 mode, const QString &caption)
+{
+    stat_->setText(caption);
+    if (mode == 2) {
+        buttons_[2]->hide();
+        buttons_[1]->move(buttons_[1]->x(), buttons_[2]->y() - 1);
+    }
+}
+
+qint64 SelectLoadDialog::SelectMode(qint64 mode, const QString &caption)
+{
+    Prepare(mode, caption);
+    exec();
+    return Value;
+}
+
+void SelectLoadDialog::keyPressEvent(QKeyEvent *event)
+{
+    // No button answers Escape, and there is no close box: one of the buttons must be chosen.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+SelectLoadDialog &SelectLoad()
+{
+    // A closed dialog is gone: every question gets a freshly built one.
+    static QPointer<SelectLoadDialog> open;
+    if (!open || !open->isVisible()) {
+        delete open;
+        open = new SelectLoadDialog;
+    }
+    return *open;
+}
