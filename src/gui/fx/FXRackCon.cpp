@@ -11,6 +11,7 @@
 #include "controls/SkinPictures.h"
 #include "fx/FXRackDefinitions.h"
 #include "fx/FX_Module.h"
+#include "fx/New_FXModuleSlots.h"
 #include "fx/New_FXModule_Controls.h"
 #include "fx/RecFX_Module.h"
 #include "model/FXChainClass.h"
@@ -62,14 +63,6 @@ std::vector<ParamPageCanvas::Kept> rowOf(FXRackCon *rack)
             return New_FXModule::QMSFXR[size_t(box)][size_t(j)].get();
         });
     return kept;
-}
-
-const FXChainClass *editedChain()
-{
-    const qint64 context = ObjectModule::Cur_Chain;
-    if (context < 0 || context >= Declaration_Module::kChainBuffers)
-        return nullptr;
-    return Declaration_Module::VyxChain[size_t(context)];
 }
 
 }  // namespace
@@ -152,7 +145,7 @@ void FXRackCon::Select_FX(qint64 algorithm, qint64 count, const QString &categor
     if (New_FXModule::QMSFXR[0][0] == nullptr)
         New_FXModule::Initialize_QMSFX();
     std::array<bool, New_FXModule::kRackSlots> marks {};
-    if (const FXChainClass *chain = editedChain())
+    if (const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain))
         for (int m = 0; m < 15; ++m) {
             if (chain->ModExists[size_t(m)] != BoxNumber)
                 continue;

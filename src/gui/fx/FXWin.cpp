@@ -41,14 +41,6 @@ QPointer<FXWinWindow> &instance()
     return window;
 }
 
-FXChainClass *editedChain()
-{
-    const qint64 context = ObjectModule::Cur_Chain;
-    if (context < 0 || context >= Declaration_Module::kChainBuffers)
-        return nullptr;
-    return Declaration_Module::VyxChain[size_t(context)];
-}
-
 void park(FXRackCon *rack, int box)
 {
     rack->hide();
@@ -150,7 +142,7 @@ FXWinWindow::FXWinWindow()
         OrganizeChain(boxCount);
         if (WindowFlags::FXMODWin_Win == 1)
             return;
-        if (const FXChainClass *chain = editedChain()) {
+        if (const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain)) {
             const QString name = QString::fromLatin1(chain->ChainName());
             lcd_->SetCaption(-1, name);
             lcd_->SetCaption(0, name);
@@ -201,7 +193,7 @@ void FXWinWindow::OrganizeChain(int n)
     n = qBound(0, n, 16);
     if (n != chainMap_->NoOfFX)
         chainMap_->setChain(n);
-    const FXChainClass *chain = editedChain();
+    const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
     for (int i = 0; i < 16; ++i) {
         FXRackCon *rack = FXRack[size_t(i)];
         if (i < n) {
@@ -241,7 +233,7 @@ void FXWinWindow::boxArrived(int box)
     if (box < 0 || box >= 16)
         return;
     chainMap_->SetCaption(box);
-    const FXChainClass *chain = editedChain();
+    const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
     if (!chain)
         return;
     FXRackCon *rack = FXRack[size_t(box)];
@@ -254,7 +246,7 @@ void FXWinWindow::boxArrived(int box)
 
 void FXWinWindow::buttonClicked(int index)
 {
-    FXChainClass *chain = editedChain();
+    FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
     const QByteArray base = chain ? chain->DAT_C : QByteArray();
     switch (index) {
     case 3:
@@ -281,12 +273,13 @@ void FXWinWindow::buttonClicked(int index)
     }
 }
 
-void FXWinWindow::openWriteDialog()
+bool FXWinWindow::openWriteDialog()
 {
-    if (WriteDialog)
-        WriteDialog(Declaration_Module::Cur_FXChain, 13, C_Layer, lcd_->Caption[0]);
-    else
+    if (!WriteDialog) {
         Diagnostics::log(QStringLiteral("The FX chain write dialog is not available yet: nothing stored"));
+        return false;
+    }
+    return WriteDialog(Declaration_Module::Cur_FXChain, 13, C_Layer, lcd_->Caption[0]);
 }
 
 bool FXWinWindow::mayClose()
@@ -299,8 +292,11 @@ bool FXWinWindow::mayClose()
         if (answer == 0)
             return false;
         WindowFlags::FXWin_Win = 0;
-        if (answer == 1)
-            openWriteDialog();
+        // A save that did not happen keeps the window and its edits.
+        if (answer == 1 && !openWriteDialog()) {
+            WindowFlags::FXWin_Win = 1;
+            return false;
+        }
     }
     closing_ = true;
     CloseMe();

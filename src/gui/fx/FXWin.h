@@ -62,7 +62,8 @@ private:
     void boxArrived(int box);
     // The close check: true when the window may close.
     bool mayClose();
-    void openWriteDialog();
+    // The write dialog for the chain; false when nothing was stored.
+    bool openWriteDialog();
 
     FXChainPanel *chainMap_ = nullptr;
     std::array<Button_Class *, 9> butC_ {};
@@ -76,9 +77,9 @@ private:
     bool left_ = false;  // the box leave command went out
 
 public:
-    // The write dialog (chain ID, object type, layer, name); until it is installed, a write is
-    // reported as not available.
-    inline static std::function<void(qint64 id, qint64 type, qint64 layer, const QString &name)> WriteDialog;
+    // The write dialog (chain ID, object type, layer, name), true when it stored the chain; until
+    // it is installed, a write is reported as not available.
+    inline static std::function<bool(qint64 id, qint64 type, qint64 layer, const QString &name)> WriteDialog;
 };
 
 // The single instance, made on first use; closing it discards it, so each opening starts afresh.

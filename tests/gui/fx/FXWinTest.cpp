@@ -191,8 +191,8 @@ TEST_F(FXWinTest, LedBypassesTheBox)
     });
 }
 
-// After an edit, closing asks "Save FX Chain? ": Cancel keeps the window open and sends nothing;
-// No closes it with one leave command.
+// After an edit, closing asks "Save FX Chain? ": Cancel, or Yes without a store, keeps the window
+// open and sends nothing; No closes it with one leave command.
 TEST_F(FXWinTest, CloseAfterEditsAsksToSave)
 {
     inEditor([&](FXWinWindow &w) {
@@ -214,11 +214,16 @@ TEST_F(FXWinTest, CloseAfterEditsAsksToSave)
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(WindowFlags::FXWin_Win, 1);
         EXPECT_EQ(received(), "");
+        answer = 1;
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(WindowFlags::FXWin_Win, 1);
+        EXPECT_EQ(received(), "");
         answer = 2;
         w.close();
         poll->stop();
         delete poll;
-        EXPECT_EQ(asked, (QStringList { "Save FX Chain? ", "Save FX Chain? " }));
+        EXPECT_EQ(asked, (QStringList { "Save FX Chain? ", "Save FX Chain? ", "Save FX Chain? " }));
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7");
