@@ -134,6 +134,12 @@ FXWinWindow::FXWinWindow()
     FXRack[0]->InitializeR();
 
     FXRackCon::ShowMore = [](FXRackCon &rack) { FXMore().ShowBox(rack.BoxNumber); };
+    FXRackCon::SelectPreset = [](FXRackCon &) {
+        Diagnostics::log(QStringLiteral("The FX preset selector is not available yet: box preset kept"));
+    };
+    FXRackCon::EditMenu = [](FXRackCon &, const QPoint &) {
+        Diagnostics::log(QStringLiteral("The FX box menu is not available yet: nothing done"));
+    };
 
     const Notify &n = NOTIFY();
     connect(&n, &Notify::fxChainBaseChanged, this, [this](int context, int boxCount) {
