@@ -13,6 +13,9 @@ namespace FX_Module {
 // has no text (a value list leaves it out).
 QString Let_FX_VALUELAB(qint64 display, qint64 unit, qint64 value);
 
+// Whether the chain being edited was changed since its editor was shown (a write clears it).
+inline bool FXCHANGED = false;
+
 // The places an FX chain serves.
 enum FXContext : qint64 {
     kProgramAux1 = 501,

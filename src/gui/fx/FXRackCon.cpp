@@ -1,11 +1,101 @@
 #include "FXRackCon.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include "app/Declaration_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/Graphics_Module.h"
+#include "controls/LCDClass.h"
+#include "controls/SkinPictures.h"
+#include "fx/FXRackDefinitions.h"
+#include "fx/FX_Module.h"
+#include "fx/New_FXModuleSlots.h"
+#include "fx/New_FXModule_Controls.h"
+#include "fx/RecFX_Module.h"
+#include "model/FXChainClass.h"
+#include "model/FXPresetNamesModule.h"
+#include "model/FX_Module.h"
+#include "model/New_FXModule.h"
+#include "params/QmSVirPRGCont.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/Master_Module.h"
+#include "protocol/ObjectModule.h"
+
+namespace {
+
+constexpr int kFirstLine = 10;  // controls 0-9: the line every rack shows
+constexpr int kLineHeight = 92;  // each further line of the more page
+constexpr int kBottomStrip = 32;  // the more page's strip under the controls, and the drawing limit
+
+// The background all chain-window racks share; built once per run, at the first rack's size.
+QImage &sharedBackground()
+{
+    static QImage picture;
+    return picture;
+}
+
+QImage makeBackground(int width, int height, int separators)
+{
+    QImage picture(qMax(1, width), qMax(1, height), QImage::Format_ARGB32_Premultiplied);
+    Graphics_Module::PunchFxcSkin(picture);
+    QPainter g(&picture);
+    QFont f = g.font();
+    f.setPixelSize(10);
+    g.setFont(f);
+    g.setPen(QColor(0xC1C1C1));
+    g.drawText(124, 18, QStringLiteral("On/Off"));
+    g.setPen(QColor(0x464646));
+    for (int i = 0; i < separators; ++i)
+        g.drawLine(10, 96 + 90 * i, 970, 96 + 90 * i);
+    return picture;
+}
+
+std::vector<ParamPageCanvas::Kept> rowOf(FXRackCon *rack)
+{
+    std::vector<ParamPageCanvas::Kept> kept;
+    for (int j = 0; j < New_FXModule::kRackSlots; ++j)
+        kept.push_back([rack, j]() -> QmSVirPRGCont * {
+            const qint64 box = rack->BoxNumber;
+            if (box < 0 || box >= qint64(New_FXModule::QMSFXR.size()))
+                return nullptr;
+            return New_FXModule::QMSFXR[size_t(box)][size_t(j)].get();
+        });
+    return kept;
+}
+
+}  // namespace
 
 FXRackCon::FXRackCon(QWidget *parent)
-    : QWidget(parent)
+    : ParamPageCanvas(705, rowOf(this), parent)
 {
+    // Controls sit edge to edge: only a point strictly inside one hits it, the wheel turns the
+    // control under the last move, and a right click on a control is not a press.
+    SetPointerRules({ .strictFirst = true,
+        .wheelAtLastMove = true,
+        .clearActiveOffControls = true,
+        .contextualPress = false });
+    SetPressFocuses(false);
     setFocusPolicy(Qt::NoFocus);
+    resize(990, 100);
+    lcd_ = new LCDClass(this);
+    lcd_->setGeometry(19, 28, 165, 32);
+    lcd_->Add_Label(0, 0, 280, 20, false, 11, true, QColor(0, 0, 0));
+    lcd_->Add_Label(3, 13, 87, 15, false, 11, false, QColor(0x272727));
+    const char *captions[] = { "Select", "Edit", "More" };
+    for (int i = 0; i < 3; ++i) {
+        Button_Class *b = Button_Class::Make(
+            this, QString::fromLatin1(captions[i]), QRect(19 + 55 * i, 65, 55, 18), 3, 10);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &Button_Class::Click, this, [this, i] { buttonClicked(i); });
+        butC_[size_t(i)] = b;
+    }
+}
+
+Button_Class *FXRackCon::ButC(int index) const
+{
+    return index >= 0 && index < 3 ? butC_[size_t(index)] : nullptr;
 }
 
 void FXRackCon::InitializeR()
@@ -13,14 +103,223 @@ void FXRackCon::InitializeR()
     if (Initalized)
         return;
     Initalized = true;
-    Buffer = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_ARGB32_Premultiplied);
-    Buffer.fill(QColor(0x23, 0x25, 0x2A));
+    // Every rack of the chain window draws the background of the first one initialised.
+    if (!Declaration_Module::FxPimgOK || sharedBackground().isNull()) {
+        Declaration_Module::FxPimgOK = true;
+        sharedBackground() = makeBackground(width(), height(), 0);
+    }
 }
 
-void FXRackCon::paintEvent(QPaintEvent *)
+void FXRackCon::InitializeMoreR()
 {
-    if (Buffer.isNull())
+    MoreON = true;
+    Initalized = true;
+    for (Button_Class *b : butC_)
+        b->hide();
+}
+
+int FXRackCon::MoreLines(qint64 count)
+{
+    const qint64 c = count - 1;
+    if (c >= 0 && c <= 9)
+        return 0;
+    if (c >= 10 && c <= 72)
+        return int((c - 10) / 13) + 1;
+    return -1;
+}
+
+void FXRackCon::Select_FXPR(qint64 id)
+{
+    FXPresetNo = id;
+    const QString name = QString::fromLatin1(FXPresetNamesModule::FXPresetName(int(id)));
+    lcd_->SetCaption(-1, name);
+    lcd_->SetCaption(0, QString::number(id) + QStringLiteral("  ") + name);
+    // A running box copy, move, request or send asks for its boxes itself.
+    if (New_FXModule::RecFX_ON && RecFX_Module::FlagX >= 110)
         return;
-    QPainter g(this);
-    g.drawImage(0, 0, Buffer);
+    DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, BoxNumber, ObjectModule::Cur_Chain);
+}
+
+void FXRackCon::Select_FX(qint64 algorithm, qint64 count, const QString &category)
+{
+    if (New_FXModule::QMSFXR[0][0] == nullptr)
+        New_FXModule::Initialize_QMSFX();
+    std::array<bool, New_FXModule::kRackSlots> marks {};
+    if (const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain))
+        for (int m = 0; m < 15; ++m) {
+            if (chain->ModExists[size_t(m)] != BoxNumber)
+                continue;
+            const int param = chain->ModNo[size_t(m)];
+            // A parameter number beyond the box's parameters marks nothing.
+            if (param > 65000)
+                marks[0] = true;
+            else if (param >= 0 && param < New_FXModule::kRackSlots)
+                marks[size_t(param)] = true;
+        }
+    // The more page sets up every control the algorithm has; a chain rack the first line only.
+    const int last = MoreON ? New_FXModule::kRackSlots : kFirstLine;
+    for (int index = 0; index < last; ++index) {
+        QmSVirPRGCont *c = At(index);
+        if (!c)
+            continue;
+        if (marks[size_t(index)]) {
+            c->FXMoD = true;
+        } else {
+            c->FXMoD = false;
+            c->CntType = c->mcntTypex;
+        }
+        c->InitializeFX(algorithm, index);
+    }
+    for (int index = 0; index < last; ++index)
+        Par_SetVisibleF(index, index < count);
+    Refresh();
+    if (MoreON) {
+        if (const int lines = MoreLines(count); lines >= 0)
+            Xlines = lines;
+        const int d = kLineHeight * int(Xlines) + 100;
+        moreBackground_ = makeBackground(width(), d, int(Xlines));
+        resize(width(), d + kBottomStrip);
+        emit Sized();
+    }
+    RACKID = algorithm;
+    lcd_->SetCaption(1,
+        category + QLatin1Char(' ')
+            + QString::fromLatin1(FX_Module::GETFXNAME(int(algorithm)).mid(1, 24)).trimmed());
+    show();
+    update();
+}
+
+void FXRackCon::Set_OnOff(bool on, bool)
+{
+    FX_ON = on;
+    drawLed(on ? QStringLiteral("iLedP1") : QStringLiteral("iLedP0"));
+    if (on)
+        Master_Module::COM_FXBOXunbypass(ObjectModule::Cur_Chain, BoxNumber);
+    else
+        Master_Module::COM_FXBOXbypass(ObjectModule::Cur_Chain, BoxNumber);
+}
+
+void FXRackCon::Par_SetValueF(qint64 index)
+{
+    if (QmSVirPRGCont *c = At(int(index)); c && c->Visible)
+        RefreshParameter(705, int(c->xIndex));
+}
+
+void FXRackCon::Par_SetVisibleF(qint64 index, bool visible)
+{
+    QmSVirPRGCont *c = At(int(index));
+    if (!c)
+        return;
+    c->Visible = visible;
+    update(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
+}
+
+qint64 FXRackCon::FindControl(qint64 x, qint64 y) const
+{
+    return ControlAt(QPoint(int(x), int(y)));
+}
+
+void FXRackCon::PaintBackdrop(QPainter &g)
+{
+    if (!Initalized || !(MoreON || exists)) {
+        g.fillRect(rect(), QColor(0x141618));
+        return;
+    }
+    g.drawImage(0, 0, MoreON ? moreBackground_ : sharedBackground());
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(12);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(QColor(0xBBF3FD));
+    g.drawText(20, 20, QStringLiteral("FX %1").arg(BoxNumber + 1));
+    g.drawImage(kLedPicture.topLeft(), SkinPictures::Get(led_));
+    if (MoreON)
+        g.fillRect(0, height() - kBottomStrip, width(), kBottomStrip, QColor(0x141618));
+}
+
+void FXRackCon::PaintFace(QPainter &g, QmSVirPRGCont &control)
+{
+    // Controls below the rack's drawing limit are not drawn, though they still take the pointer.
+    if (control.Top < height() - kBottomStrip && Initalized && (MoreON || exists))
+        ParamPageCanvas::PaintFace(g, control);
+}
+
+void FXRackCon::Pressed(int index, bool pressed)
+{
+    if (index >= 0 && pressed)
+        FX_Module::FXCHANGED = true;
+}
+
+bool FXRackCon::onLed(const QPoint &at)
+{
+    return at.x() > 166 && at.x() < 184 && at.y() > 9 && at.y() < 19;
+}
+
+void FXRackCon::drawLed(const QString &picture)
+{
+    led_ = picture;
+    update(QRect(kLedPicture.topLeft(), SkinPictures::Get(picture).size()));
+}
+
+void FXRackCon::mousePressEvent(QMouseEvent *event)
+{
+    LEDP_ON = false;
+    if (onLed(event->position().toPoint())) {
+        LEDP_ON = true;
+        drawLed(QStringLiteral("iLedP2"));
+        event->accept();
+        return;
+    }
+    ParamPageCanvas::mousePressEvent(event);
+}
+
+void FXRackCon::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (LEDP_ON) {
+        LEDP_ON = false;
+        if (onLed(event->position().toPoint()))
+            FX_ON = !FX_ON;
+        Set_OnOff(FX_ON, true);
+        event->accept();
+        return;
+    }
+    ParamPageCanvas::mouseReleaseEvent(event);
+}
+
+void FXRackCon::mouseMoveEvent(QMouseEvent *event)
+{
+    msX = qint64(event->position().x());
+    msY = qint64(event->position().y());
+    if (LEDP_ON && (event->buttons() & Qt::LeftButton))
+        return;  // a press on the LED: no control sees its drags
+    ParamPageCanvas::mouseMoveEvent(event);
+}
+
+void FXRackCon::wheelEvent(QWheelEvent *event)
+{
+    if (FindControl(msX, msY) >= 0)
+        FX_Module::FXCHANGED = true;
+    ParamPageCanvas::wheelEvent(event);
+}
+
+void FXRackCon::buttonClicked(int index)
+{
+    switch (index) {
+    case 0:
+        if (SelectPreset)
+            SelectPreset(*this);
+        break;
+    case 1:
+        if (EditMenu) {
+            const Button_Class *b = butC_[1];
+            EditMenu(*this, mapToGlobal(QPoint(b->x(), b->y() + b->height())));
+        }
+        break;
+    case 2:
+        if (ShowMore)
+            ShowMore(*this);
+        break;
+    default:
+        break;
+    }
 }

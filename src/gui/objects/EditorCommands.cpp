@@ -1,10 +1,10 @@
 #include "EditorCommands.h"
 
 #include "app/Declaration_Module.h"
-#include "app/StandInWindow.h"
 #include "app/UserInterface.h"
 #include "app/WindowFlags.h"
 #include "fx/FXSelect.h"
+#include "fx/FXWin.h"
 #include "master/New_MasterModule.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
@@ -28,11 +28,6 @@ namespace {
 using namespace Declaration_Module;
 
 constexpr qint64 kGeneralMidiParameter = 18;
-
-StandInWindow &window(const char *name, qint64 *flag = nullptr)
-{
-    return StandInWindow::Named(QLatin1String(name), flag);
-}
 
 void showWindow(QWidget &w)
 {
@@ -159,9 +154,7 @@ void Edit_FXChain(qint64 context, qint64 layer, bool openWindow)
         if (selector)
             selector->hide();
         Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
-        StandInWindow &editor = window("FXWin", &WindowFlags::FXWin_Win);
-        editor.setProperty("C_Layer", layer);
-        editor.ShowModal();
+        FXWin().ShowMe(layer);
     } else {
         Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
         DumpReq_Module::ASK_FX_CHAIN(0, CUR_CHANNEL, ObjectModule::Cur_Chain);

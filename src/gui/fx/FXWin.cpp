@@ -1,0 +1,377 @@
+#include "FXWin.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+#include "FXALFO.h"
+#include "FXBContainer.h"
+#include "FXChainPanel.h"
+#include "FXFUNWin.h"
+#include "FXMODWin.h"
+#include "FXMore.h"
+#include "FXRackCon.h"
+#include "FXWindowInput.h"
+#include "New_FXModule_Controls.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Global_Module_Theme.h"
+#include "app/Notify.h"
+#include "app/WindowFlags.h"
+#include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
+#include "controls/LscrollClass.h"
+#include "dialogs/MsgWin.h"
+#include "fx/FX_Module.h"
+#include "fx/FX_menu_Module.h"
+#include "fx/New_FXModuleSlots.h"
+#include "model/FXChainClass.h"
+#include "model/New_FXModule.h"
+#include "protocol/Master_Module.h"
+#include "protocol/ObjectModule.h"
+#include "shell/Win_Manage_Module.h"
+
+namespace {
+
+QPointer<FXWinWindow> &instance()
+{
+    static QPointer<FXWinWindow> window;
+    return window;
+}
+
+void park(FXRackCon *rack, int box)
+{
+    rack->hide();
+    rack->move(0, 100 * box - 2000);
+}
+
+}  // namespace
+
+FXWinWindow &FXWin()
+{
+    if (!instance())
+        instance() = new FXWinWindow;
+    return *instance();
+}
+
+FXWinWindow *FXWinIfOpen()
+{
+    return instance();
+}
+
+FXWinWindow::FXWinWindow()
+    : QDialog(nullptr,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint
+            | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("FXWin"));
+    setWindowTitle(QStringLiteral("Effect Chain"));
+    resize(1026, 620);
+    setMinimumSize(600, 200);
+    setMaximumSize(1026, 32000);
+    setSizeGripEnabled(false);
+
+    chainMap_ = new FXChainPanel(this);
+    chainMap_->setGeometry(469, 4, 513, 60);
+    struct Spec
+    {
+        int index;
+        const char *caption;
+        QRect at;
+    };
+    static constexpr Spec kButtons[] = { { 4, "ASR & LFO", { 7, 4, 70, 18 } },
+        { 3, "Functions", { 77, 4, 70, 18 } }, { 6, "Modulation", { 147, 4, 70, 18 } },
+        { 8, "Receive FX", { 217, 4, 70, 18 } }, { 7, "Write", { 274, 36, 56, 18 } } };
+    for (const Spec &s : kButtons) {
+        Button_Class *b = Button_Class::Make(this, QString::fromLatin1(s.caption), s.at, 0, 10);
+        const int index = s.index;
+        connect(b, &Button_Class::Click, this, [this, index] { buttonClicked(index); });
+        butC_[size_t(index)] = b;
+    }
+    butC_[8]->setToolTip(QStringLiteral("Request the current FX Chain"));
+    staticText1_ = new QLabel(QStringLiteral("FX Chain:"), this);
+    staticText1_->setGeometry(13, 29, 52, 20);
+    QFont f = staticText1_->font();
+    f.setPixelSize(11);
+    staticText1_->setFont(f);
+    staticText1_->setStyleSheet(QStringLiteral("color: #CECECE;"));
+    lcd_ = new LCDClass(this);
+    lcd_->setGeometry(77, 29, 166, 32);
+    lcd_->Add_Label(0, 0, 280, 20, false, 11, true, QColor(0, 0, 0));
+    lcd_->Add_Label(3, 13, 87, 15, false, 11, false, QColor(0x272727));
+    exit_ = new Button_Class(this);
+    exit_->Style = 5;
+    exit_->Caption = QStringLiteral("Close");
+    exit_->FontSize = 11;
+    exit_->setFocusPolicy(Qt::NoFocus);
+    exit_->setGeometry(916, 592, 52, 18);
+    connect(exit_, &Button_Class::Click, this, &QWidget::close);
+    fxbc_ = new FXBContainer(this);
+    fxbc_->setGeometry(4, 68, 1000, 518);
+    scroll_ = new LscrollClass(this);
+    scroll_->setGeometry(1010, 68, 16, 518);
+    scroll_->Max = 13;
+    scroll_->LargeChange = 10;
+    connect(scroll_, &LscrollClass::Changed, this, [this] { ManageBoxes(scroll_->Value); });
+    reqTmr_ = new QTimer(this);
+    reqTmr_->setSingleShot(true);
+    reqTmr_->setInterval(100);
+    connect(reqTmr_, &QTimer::timeout, this, [] { FX_menu_Module::ReceiveFX(0, 0, 0); });
+
+    // The open event: the racks stand for box positions 0-15, and rack 0 is the one empty rack
+    // shown until the chain arrives.
+    WindowFlags::FXWin_Win = 1;
+    if (!New_FXModule::QMSFXR[0][0])
+        New_FXModule::Initialize_QMSFX();
+    for (int i = 0; i < 16; ++i) {
+        FXRack[size_t(i)] = fxbc_->FXRack(i);
+        FXRack[size_t(i)]->move(0, FXRack[size_t(i)]->y());
+        FXRack[size_t(i)]->BoxNumber = i;
+    }
+    FXRack[0]->exists = true;
+    FXRack[0]->InitializeR();
+
+    FXRackCon::ShowMore = [](FXRackCon &rack) { FXMore().ShowBox(rack.BoxNumber); };
+    FXRackCon::SelectPreset = [](FXRackCon &) {
+        Diagnostics::log(QStringLiteral("The FX preset selector is not available yet: box preset kept"));
+    };
+    FXRackCon::EditMenu = [](FXRackCon &, const QPoint &) {
+        Diagnostics::log(QStringLiteral("The FX box menu is not available yet: nothing done"));
+    };
+
+    const Notify &n = NOTIFY();
+    connect(&n, &Notify::fxChainBaseChanged, this, [this](int context, int boxCount) {
+        if (WindowFlags::FXWin_Win != 1 || context != ObjectModule::Cur_Chain)
+            return;
+        OrganizeChain(boxCount);
+        if (WindowFlags::FXMODWin_Win == 1)
+            return;
+        if (const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain)) {
+            const QString name = QString::fromLatin1(chain->ChainName());
+            lcd_->SetCaption(-1, name);
+            lcd_->SetCaption(0, name);
+        }
+    });
+    connect(&n, &Notify::fxChainBoxChanged, this, [this](int context, int box) {
+        if (WindowFlags::FXWin_Win == 1 && context == ObjectModule::Cur_Chain)
+            boxArrived(box);
+    });
+    connect(&n, &Notify::parameterChanged, this, [this](int domain, int, int box, int number) {
+        if (WindowFlags::FXWin_Win == 1 && domain == 705 && box >= 0 && box < 16)
+            FXRack[size_t(box)]->Par_SetValueF(number);
+    });
+}
+
+FXWinWindow::~FXWinWindow()
+{
+    if (WindowFlags::FXWin_Win == 1 && isVisible())
+        WindowFlags::FXWin_Win = 0;
+}
+
+Button_Class *FXWinWindow::ButC(int index) const
+{
+    return index >= 0 && index < int(butC_.size()) ? butC_[size_t(index)] : nullptr;
+}
+
+void FXWinWindow::ReceiveFX_TM()
+{
+    reqTmr_->start();
+}
+
+void FXWinWindow::ShowMe(qint64 layer)
+{
+    C_Layer = layer;
+    FX_Module::FXCHANGED = false;
+    ReceiveFX_TM();
+    exec();
+    // Closing discards the window: the next opening starts from the form again.
+    if (instance() == this)
+        instance() = nullptr;
+    deleteLater();
+}
+
+void FXWinWindow::OrganizeChain(int n)
+{
+    if (WindowFlags::FXWin_Win == 0)
+        return;
+    n = qBound(0, n, 16);
+    if (n != chainMap_->NoOfFX)
+        chainMap_->setChain(n);
+    const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
+    for (int i = 0; i < 16; ++i) {
+        FXRackCon *rack = FXRack[size_t(i)];
+        if (i < n) {
+            rack->exists = true;
+            rack->InitializeR();
+            rack->Select_FXPR(chain ? chain->FXID[size_t(i)] : 0);
+        } else {
+            rack->exists = false;
+            rack->hide();
+        }
+    }
+    scroll_->setVisible(fxbc_->height() < n * kPitch);
+    ManageBoxes(0);
+}
+
+void FXWinWindow::ManageBoxes(qint64 first)
+{
+    first = qBound<qint64>(0, first, qint64(16));
+    for (int i = 0; i < first; ++i)
+        park(FXRack[size_t(i)], i);
+    int y = 0;
+    for (int j = int(first); j < 16; ++j) {
+        FXRackCon *rack = FXRack[size_t(j)];
+        if (rack->exists && j < first + kShown) {
+            rack->move(0, y);
+            rack->show();
+            y += kPitch;
+        } else {
+            park(rack, j);
+        }
+    }
+    mTopone = first;
+}
+
+void FXWinWindow::boxArrived(int box)
+{
+    if (box < 0 || box >= 16)
+        return;
+    chainMap_->SetCaption(box);
+    const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
+    if (!chain)
+        return;
+    FXRackCon *rack = FXRack[size_t(box)];
+    rack->Select_FX(chain->FXAlg[size_t(box)], chain->NoOfBoxParam[size_t(box)],
+        QString::fromLatin1(chain->AlgCat[size_t(box)]));
+    // A box that arrives for a rack scrolled out of view stays out of view.
+    if (!rack->exists || box < mTopone || box >= mTopone + kShown)
+        park(rack, box);
+}
+
+void FXWinWindow::buttonClicked(int index)
+{
+    FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
+    const QByteArray base = chain ? chain->DAT_C : QByteArray();
+    switch (index) {
+    case 3:
+        New_FXModule::APL_FXFUN(base);
+        FXFUNWin().ShowFun();
+        break;
+    case 4:
+        New_FXModule::APL_FXLFO(base);
+        FXALFO().ShowMeF();
+        break;
+    case 6:
+        New_FXModule::APL_FXMOD(base);
+        FXMODWin().ShowMe();
+        break;
+    case 7:
+        openWriteDialog();
+        Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
+        break;
+    case 8:
+        FX_menu_Module::ReceiveFX(0, 0, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+bool FXWinWindow::openWriteDialog()
+{
+    if (!WriteDialog) {
+        Diagnostics::log(QStringLiteral("The FX chain write dialog is not available yet: nothing stored"));
+        return false;
+    }
+    return WriteDialog(Declaration_Module::Cur_FXChain, 13, C_Layer, lcd_->Caption[0]);
+}
+
+bool FXWinWindow::mayClose()
+{
+    if (closing_)
+        return true;
+    if (FX_Module::FXCHANGED) {
+        MsgWin().Message(QStringLiteral("Save FX Chain? "));
+        const qint64 answer = Declaration_Module::OKSelect;
+        if (answer == 0)
+            return false;
+        WindowFlags::FXWin_Win = 0;
+        // A save that did not happen keeps the window and its edits.
+        if (answer == 1 && !openWriteDialog()) {
+            WindowFlags::FXWin_Win = 1;
+            return false;
+        }
+    }
+    closing_ = true;
+    CloseMe();
+    return true;
+}
+
+void FXWinWindow::CloseMe()
+{
+    if (WindowFlags::FXMore_Win > 0)
+        if (FXMoreWindow *more = FXMoreIfOpen())
+            more->close();
+    if (WindowFlags::FXALFO_Win > 0)
+        FXALFO().close();
+    // The instrument leaves box editing once, however the window closes.
+    if (!left_) {
+        left_ = true;
+        Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
+    }
+}
+
+void FXWinWindow::closeEvent(QCloseEvent *event)
+{
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    WindowFlags::FXWin_Win = 0;
+    CloseMe();
+    event->accept();
+    // Ends the modal loop; the dialog's own close handling would ask reject, which asks close.
+    QDialog::done(QDialog::Rejected);
+}
+
+void FXWinWindow::reject()
+{
+    // Escape and the window's close take the same path as "Close": the close check first.
+    close();
+}
+
+void FXWinWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    const int h = height();
+    fxbc_->resize(fxbc_->width(), h - fxbc_->y() - 36);
+    scroll_->resize(scroll_->width(), fxbc_->height());
+    exit_->move(exit_->x(), h - 30);
+}
+
+void FXWinWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Win_Manage_Module::FRM_FunctionSet(300);
+    FXWindowInput::Changed(*this, event);
+    QDialog::changeEvent(event);
+}
+
+void FXWinWindow::keyPressEvent(QKeyEvent *event)
+{
+    FXWindowInput::Key(*this, event);
+}
+
+void FXWinWindow::mousePressEvent(QMouseEvent *event)
+{
+    setFocus();
+    event->ignore();
+}
+
+void FXWinWindow::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
+}

@@ -1,0 +1,256 @@
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "HexBytes.h"
+#include "PumpEvents.h"
+#include "RecordingUserInterface.h"
+#include "app/Declaration_Module.h"
+#include "app/WindowFlags.h"
+#include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
+#include "controls/LscrollClass.h"
+#include "core/model/FXChainFixtures.h"
+#include "dialogs/MsgWin.h"
+#include "fx/FXBContainer.h"
+#include "fx/FXChainPanel.h"
+#include "fx/FXMore.h"
+#include "fx/FXRackCon.h"
+#include "fx/FXWin.h"
+#include "fx/FX_Module.h"
+#include "gui/controls/ControlTestSupport.h"
+#include "midi/VirtualMidiBackend.h"
+#include "model/FXChainClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/EditorCommands.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimReceived.h"
+
+namespace {
+
+// The base of a chain of n boxes as the instrument sends it; box b has preset 100 + b.
+QByteArray base(int n)
+{
+    QByteArray block(240, '\0');
+    for (int s = 0; s < 15; ++s) {
+        block[50 + 10 * s] = char(0xFF);
+        block[51 + 10 * s] = char(0xFF);
+    }
+    block[201] = char(n);
+    for (int b = 0; b < n; ++b) {
+        block[202 + 2 * b] = char((100 + b) >> 8);
+        block[203 + 2 * b] = char((100 + b) & 0xFF);
+    }
+    return FXChainFixtures::baseText("Test Chain", block);
+}
+
+// The chain editor of the program's insert chain on channel 0, against the simulated instrument.
+// Each test runs inside the window's modal loop and closes it at the end.
+class FXWinTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        Declaration_Module::CUR_CHANNEL = 0;
+        WindowFlags::FXWin_Win = 0;
+        sim = std::make_unique<SimInstrument>(
+            VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
+    }
+    void TearDown() override { sim.reset(); }
+
+    // Opens the editor as the selector's "EDIT" does and runs step inside it.
+    void inEditor(const std::function<void(FXWinWindow &)> &step)
+    {
+        bool ran = false;
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            FXWinWindow *w = FXWinIfOpen();
+            if (!w || !w->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            step(*w);
+            ran = true;
+            if (w->isVisible())
+                w->close();
+        });
+        poll->start(1);
+        CommandModule::Edit_FXChain(503, 0, true);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(WindowFlags::FXWin_Win, 0);
+    }
+    FXChainClass &chain() { return *Declaration_Module::VyxChain[34]; }
+    std::string received() { return TakeReceived(*sim); }
+    static std::vector<int> shownTops(FXWinWindow &w)
+    {
+        std::vector<int> tops;
+        for (FXRackCon *r : w.FXRack)
+            if (r->isVisibleTo(w.FXBC()))
+                tops.push_back(r->y());
+        return tops;
+    }
+    static std::vector<qint64> shownBoxes(FXWinWindow &w)
+    {
+        std::vector<qint64> boxes;
+        for (FXRackCon *r : w.FXRack)
+            if (r->isVisibleTo(w.FXBC()))
+                boxes.push_back(r->BoxNumber);
+        return boxes;
+    }
+
+    std::unique_ptr<SimInstrument> sim;
+    RecordingUserInterface ui;
+};
+
+}  // namespace
+
+// Opening frames the editing with enter and leave; the chain is asked for 100 ms after showing,
+// and the leave command goes out once.
+TEST_F(FXWinTest, OpeningAsksForTheChainAndClosingLeavesOnce)
+{
+    inEditor([&](FXWinWindow &w) {
+        EXPECT_EQ(ObjectModule::Cur_Chain, 34);
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Effect Chain"));
+        EXPECT_EQ(w.size(), QSize(1026, 620));
+        EXPECT_EQ(WindowFlags::FXWin_Win, 1);
+        ASSERT_TRUE(PumpEvents::until([&] { return sim->received.size() >= 2; }, 2000));
+        EXPECT_EQ(received(), "F0 07 0F 00 12 00 22 F7 | F0 07 0F 00 0D 00 00 00 00 22 00 F7");
+        // The one empty rack shown until the chain arrives.
+        EXPECT_EQ(shownBoxes(w), std::vector<qint64> { 0 });
+        FX_Module::FXCHANGED = false;
+        QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    });
+    EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7");
+}
+
+// Five boxes fit without a scroll bar; six show it and scroll; sixteen scroll to the last three.
+TEST_F(FXWinTest, RacksAreLaidOutFiveAtATime)
+{
+    inEditor([&](FXWinWindow &w) {
+        ASSERT_TRUE(chain().SetChain(base(5), 34));
+        EXPECT_EQ(shownTops(w), (std::vector<int> { 0, 103, 206, 309, 412 }));
+        EXPECT_FALSE(w.ScrollMe()->isVisibleTo(&w));
+        EXPECT_EQ(w.ChainMap()->NoOfFX, 5);
+        EXPECT_EQ(w.LCD()->Caption[0], QStringLiteral("Test Chain"));
+        EXPECT_EQ(w.FXRack[1]->LCD()->Caption[0], QStringLiteral("101  ") + w.FXRack[1]->LCD()->nameCap);
+        EXPECT_EQ(w.FXRack[1]->FXPresetNo, 101);
+
+        ASSERT_TRUE(chain().SetChain(base(6), 34));
+        EXPECT_TRUE(w.ScrollMe()->isVisibleTo(&w));
+        EXPECT_EQ(shownBoxes(w), (std::vector<qint64> { 0, 1, 2, 3, 4 }));
+        w.ScrollMe()->SetPosition(2, false);
+        EXPECT_EQ(shownBoxes(w), (std::vector<qint64> { 2, 3, 4, 5 }));
+        EXPECT_EQ(w.mTopone, 2);
+        w.ScrollMe()->SetPosition(8, false);
+        EXPECT_TRUE(shownBoxes(w).empty());
+
+        ASSERT_TRUE(chain().SetChain(base(16), 34));
+        w.ScrollMe()->SetPosition(11, false);
+        EXPECT_EQ(shownBoxes(w), (std::vector<qint64> { 11, 12, 13, 14, 15 }));
+        w.ScrollMe()->SetPosition(20, false);  // clamped to 13
+        EXPECT_EQ(shownBoxes(w), (std::vector<qint64> { 13, 14, 15 }));
+        ControlTestSupport::SaveScreenshot(w, QStringLiteral("fx_chain_editor"));
+
+        ASSERT_TRUE(chain().SetChain(base(0), 34));
+        EXPECT_TRUE(shownBoxes(w).empty());
+        EXPECT_FALSE(w.ScrollMe()->isVisibleTo(&w));
+
+        w.resize(600, 200);
+        EXPECT_EQ(w.FXBC()->height(), 96);
+        EXPECT_EQ(w.ScrollMe()->height(), 96);
+        EXPECT_EQ(w.ExitC()->y(), 170);
+        FX_Module::FXCHANGED = false;
+    });
+}
+
+// The LED bypasses its box: a press and release on it toggles, a release elsewhere sends the
+// unchanged state again; toggling does not mark the chain as changed.
+TEST_F(FXWinTest, LedBypassesTheBox)
+{
+    inEditor([&](FXWinWindow &w) {
+        ASSERT_TRUE(chain().SetChain(base(2), 34));
+        PumpEvents::until([&] { return sim->received.size() >= 4; }, 2000);
+        received();
+        FX_Module::FXCHANGED = false;
+        FXRackCon *rack = w.FXRack[1];
+        QTest::mouseClick(rack, Qt::LeftButton, {}, QPoint(175, 14));
+        EXPECT_FALSE(rack->FX_ON);
+        EXPECT_EQ(received(), "F0 07 0F 00 25 00 22 01 F7");
+        QTest::mousePress(rack, Qt::LeftButton, {}, QPoint(175, 14));
+        QTest::mouseRelease(rack, Qt::LeftButton, {}, QPoint(184, 14));  // the edge is outside
+        EXPECT_FALSE(rack->FX_ON);
+        EXPECT_EQ(received(), "F0 07 0F 00 25 00 22 01 F7");
+        EXPECT_FALSE(FX_Module::FXCHANGED);
+    });
+}
+
+// After an edit, closing asks "Save FX Chain? ": Cancel, or Yes without a store, keeps the window
+// open and sends nothing; No closes it with one leave command.
+TEST_F(FXWinTest, CloseAfterEditsAsksToSave)
+{
+    inEditor([&](FXWinWindow &w) {
+        PumpEvents::until([&] { return sim->received.size() >= 2; }, 2000);
+        received();
+        FX_Module::FXCHANGED = true;
+        QStringList asked;
+        int answer = 0;
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *m = qobject_cast<MsgWinDialog *>(top); m && m->isVisible()) {
+                    asked << m->Stat()->text();
+                    m->PushB_Action(answer);
+                }
+        });
+        poll->start(1);
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(WindowFlags::FXWin_Win, 1);
+        EXPECT_EQ(received(), "");
+        answer = 1;
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(WindowFlags::FXWin_Win, 1);
+        EXPECT_EQ(received(), "");
+        answer = 2;
+        w.close();
+        poll->stop();
+        delete poll;
+        EXPECT_EQ(asked, (QStringList { "Save FX Chain? ", "Save FX Chain? ", "Save FX Chain? " }));
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7");
+}
+
+// More pages grow by a line of 92 pixels for every 13 parameters beyond the first ten.
+TEST_F(FXWinTest, MorePageSizeFollowsTheParameterCount)
+{
+    struct Case
+    {
+        qint64 count;
+        int lines;
+    };
+    for (const Case c : { Case { 1, 0 }, { 10, 0 }, { 11, 1 }, { 23, 1 }, { 24, 2 }, { 36, 2 }, { 37, 3 },
+             { 49, 3 }, { 50, 4 }, { 62, 4 }, { 63, 5 }, { 73, 5 }, { 0, -1 }, { 74, -1 } })
+        EXPECT_EQ(FXRackCon::MoreLines(c.count), c.lines) << c.count;
+    FXMoreWindow &more = FXMore();
+    for (const Case c : { Case { 5, 0 }, { 20, 1 }, { 73, 5 } }) {
+        more.FXRack()->Select_FX(0, c.count, QStringLiteral("Rvrb"));
+        EXPECT_EQ(more.height(), 132 + 92 * c.lines) << c.count;
+        EXPECT_EQ(more.ExitOK()->y(), 105 + 92 * c.lines) << c.count;
+    }
+    // A count outside 1-73 keeps the size.
+    more.FXRack()->Select_FX(0, 0, QString());
+    EXPECT_EQ(more.height(), 592);
+    more.show();
+    EXPECT_EQ(WindowFlags::FXMore_Win, 1);
+    more.close();
+    EXPECT_EQ(WindowFlags::FXMore_Win, 0);
+}
