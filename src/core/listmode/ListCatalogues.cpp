@@ -216,17 +216,13 @@ std::span<const Group> CompressorGroups(bool setup)
     return setup ? std::span<const Group>(kSetupCompressor) : kMasterCompressor;
 }
 
-std::optional<qint64> EQNumber(const QString &name)
-{
-    for (const Group &g : kMasterEQ)
-        if (const auto n = Find(g.names, name))
-            return n;
-    return std::nullopt;
-}
+std::optional<qint64> EQNumber(const QString &name) { return FindInAny(kMasterEQ, name); }
 
-std::optional<qint64> CompressorNumber(const QString &name)
+std::optional<qint64> CompressorNumber(const QString &name) { return FindInAny(kMasterCompressor, name); }
+
+std::optional<qint64> FindInAny(std::span<const Group> groups, const QString &name)
 {
-    for (const Group &g : kMasterCompressor)
+    for (const Group &g : groups)
         if (const auto n = Find(g.names, name))
             return n;
     return std::nullopt;

@@ -36,8 +36,8 @@ const Group *FindGroup(std::span<const Group> groups, const QString &row);
 QStringList Rows(std::span<const Group> groups);
 
 // --- Master table and MIDI.
-extern const std::span<const Name> MasterTable;   // "Edit Master Table Parameter"
-extern const std::span<const Name> MidiReceive;   // "Edit MIDI Receive Parameter"
+extern const std::span<const Name> MasterTable;  // "Edit Master Table Parameter"
+extern const std::span<const Name> MidiReceive;  // "Edit MIDI Receive Parameter"
 extern const std::span<const Name> MidiTransmit;  // "Edit MIDI Transmit Parameter"
 
 // --- Effect routing of the master ("Master ") and of a setup ("Setup "): seven groups, built
@@ -58,5 +58,46 @@ std::span<const Group> EQBands(bool setup);
 std::span<const Group> CompressorGroups(bool setup);
 std::optional<qint64> EQNumber(const QString &name);
 std::optional<qint64> CompressorNumber(const QString &name);
+
+// --- The program branch: the three program-common groups (one map over all three).
+std::span<const Group> ProgramCommonGroups();
+// --- The nineteen layer groups (one map over all of them).
+std::span<const Group> LayerGroups();
+// --- The setup-wide groups: common set, tempo, ribbon configuration, EQ and compressor mode.
+std::span<const Group> SetupCommonGroups();
+// --- Zone groups with a parameter list of their own: channel / program, arpeggiator, riff.
+std::span<const Group> ZoneGroups();
+std::span<const Group> ProgramSwitchGroups();
+// --- The zone's physical controllers: controls, sliders and switches.
+std::span<const Group> ZoneControlGroups();
+std::span<const Group> ZoneSliderGroups();
+std::span<const Group> ZoneSwitchGroups();
+// The number of a name in any group of a family; none for a name no group holds.
+std::optional<qint64> FindInAny(std::span<const Group> groups, const QString &name);
+
+// --- Tonewheel organ programs: every entry names the page table that holds it.
+enum class Page { Organ, Layer, Common };
+struct PagedName
+{
+    const char *text;
+    Page page;
+    qint64 number;
+};
+struct OrganGroup
+{
+    const char *row;
+    const char *title;
+    std::span<const PagedName> names;
+};
+struct PagedNumber
+{
+    Page page;
+    qint64 number;
+};
+std::span<const OrganGroup> OrganGroups();
+std::optional<PagedNumber> Find(std::span<const PagedName> names, const QString &name);
+QStringList Names(std::span<const PagedName> names);
+// The mode code of a page: "Qrn", "LAY" or "PRG".
+QString PageMode(Page page);
 
 }  // namespace ListCatalogues
