@@ -8,4 +8,7 @@ namespace VIMS_Module {
 // The single spoken list-mode controller, made at start-up.
 inline std::unique_ptr<VimClass> VIMC;
 
+// The program summaries that arrive fill the layer rows of the program being edited.
+void ListenToSummaries();
+
 }  // namespace VIMS_Module

@@ -9,6 +9,8 @@
 #include "fx/FXAreaHandlers.h"
 #include "librarian/LibrarianAreaHandlers.h"
 #include "listmode/Speech_Module.h"
+#include "listmode/VIMS_Module.h"
+#include "listmode/VimHandlers.h"
 #include "master/MasterAreaHandlers.h"
 #include "master/New_MasterModule.h"
 #include "mixer/MixerAreaHandlers.h"
@@ -50,6 +52,20 @@ void organDrawbar(int parameter, int value)
     emit NOTIFY().organDrawbarChanged(parameter);
 }
 
+// The spoken list mode switches the editor's mode and asks for the content it lists.
+void installListMode()
+{
+    VimHandlers::ChangeMode = Win_Manage_Module::Change_Mode;
+    VimHandlers::ProgramEdit
+        = [] { DumpReq_Module::ASK_SUMMARY_PROGRAM(0, Declaration_Module::CUR_CHANNEL); };
+    VimHandlers::SetupEdit = [] {
+        NRPN_Module::NRPN_1 = 0;
+        DumpReq_Module::ASK_SETUP_BASE(0);
+        DumpReq_Module::ASK_SUMMARY_SETUP(0);
+    };
+    VIMS_Module::ListenToSummaries();
+}
+
 }  // namespace
 
 void InstallCoreHandlers()
@@ -67,6 +83,7 @@ void InstallCoreHandlers()
     SetupAreaHandlers::Install();
     ProgramAreaHandlers::Install();
     AlgorithmAreaHandlers::Install();
+    installListMode();
     MidiListeners::Sysex = receiveSysex;
     MidiListeners::ProgramChangesIgnored
         = [] { return New_MasterModule::MST_PAR[New_MasterModule::kGeneralMidi] == 1; };
