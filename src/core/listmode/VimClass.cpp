@@ -332,10 +332,10 @@ bool VimClass::table(int level, const QString &text)
 
     if (is(text, "Program Mode")) {
         list({ "Select Channel", "Select Program", kEditProgram });
-        CallHandler(VimHandlers::ChangeMode, "list mode: change mode", qint64(1));
+        CallHandler(VimHandlers::ChangeMode, "list mode: change mode", qint64(0));
     } else if (is(text, "Setup Mode")) {
         list({ "Select Setup", kEditSetup });
-        CallHandler(VimHandlers::ChangeMode, "list mode: change mode", qint64(0));
+        CallHandler(VimHandlers::ChangeMode, "list mode: change mode", qint64(1));
     } else if (is(text, "Midi Config")) {
         list({ "MIDI Receive", "MIDI Transmit" });
         askMasterMidi();

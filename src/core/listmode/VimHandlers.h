@@ -8,7 +8,7 @@
 // nobody installed is logged and does nothing.
 namespace VimHandlers {
 
-inline std::function<void(qint64 mode)> ChangeMode;  // 0 setup, 1 program
+inline std::function<void(qint64 mode)> ChangeMode;  // the editor's mode: 0 program, 1 setup
 inline std::function<void()> ProgramEdit;            // ask the current channel's summary, open its editing
 inline std::function<void()> SetupEdit;              // ask the setup base and summary
 inline std::function<void()> InitializeSetupControls;

@@ -120,7 +120,7 @@ protected:
 TEST_F(VimTree, TheStatusLineNamesThePathOfTitles)
 {
     vim.CHANGE_MODE(QStringLiteral("Program Mode"));
-    EXPECT_EQ(calls, QStringList { "mode 1" });
+    EXPECT_EQ(calls, QStringList { "mode 0" });
     chooseText(1, "Select Program");
     chooseText(2, "By Category");
     EXPECT_EQ(statV.text, " :  Program Mode :  Select Program :  By Category");
@@ -232,7 +232,7 @@ TEST_F(VimTree, SetupContentAndZones)
     Program_Banks_Module::VyxSET->Rename("Grand Split");
     Declaration_Module::CUR_SetNo = 7;
     vim.CHANGE_MODE(QStringLiteral("Setup Mode"));
-    EXPECT_EQ(calls, QStringList { "mode 0" });
+    EXPECT_EQ(calls, QStringList { "mode 1" });
     chooseText(1, "Edit Setup");
     ASSERT_EQ(lists[2].rows.size(), 21);
     EXPECT_EQ(lists[2].rows.at(0), "0007  Grand Split");
