@@ -181,6 +181,32 @@ void VimClass::selectQuietly(ListBox *box, int row)
     box->Blocked = false;
 }
 
+void VimClass::jumpToContent(const QString &mode, const QString &content)
+{
+    int m = FindMode(mode);
+    if (m < 0) {
+        CHANGE_MODE(mode);
+        m = FindMode(mode);
+    }
+    if (m < 0 || m + 1 >= kLevels || !LBOX[m + 1])
+        return;
+    Z_TREE(m, content);
+    SetListIndex = true;
+    // The name row is selected without a word; the focus speaks it once.
+    selectQuietly(LBOX[m + 1], 0);
+    LBOX[m + 1]->Focus();
+}
+
+void VimClass::CHANGE_TO_PROGRAM_COMMON()
+{
+    jumpToContent(QStringLiteral("Program Mode"), kEditProgram);
+}
+
+void VimClass::CHANGE_TO_SETUP_COMMON()
+{
+    jumpToContent(QStringLiteral("Setup Mode"), kEditSetup);
+}
+
 void VimClass::CHANGE_ZONE(int by)
 {
     const int zones = Program_Banks_Module::VyxSET ? int(Program_Banks_Module::VyxSET->NoOfZones) : 0;

@@ -44,6 +44,10 @@ public:
     // Steps to the next or previous zone (layer), reopening the path that was open below it.
     void CHANGE_ZONE(int step);
     void CHANGE_LAYER(int step);
+    // Jumps straight to the content of the current program (setup), opening its mode first when
+    // it is not open.
+    void CHANGE_TO_PROGRAM_COMMON();
+    void CHANGE_TO_SETUP_COMMON();
     void CHANGE_MODE(const QString &mode);
     // The layer or zone rows of the program or setup being edited, from its summary.
     void ADD_LAYERS(int channel, const QString &programName, const QStringList &layerNames);
@@ -63,6 +67,7 @@ private:
     bool byRole(int level, const QString &text);
     void fillContent(int level, const QString &text, bool program);
     void statusLine();
+    void jumpToContent(const QString &mode, const QString &content);
     int marked(const QString &mode) const;
     void step(int index, const char *word, int level, int replayFrom);
     static void selectQuietly(ListBox *box, int row);

@@ -316,6 +316,27 @@ TEST_F(VimTree, AZoneStepKeepsThePath)
     EXPECT_EQ(lists[2].selected, 6);
 }
 
+// The jump to a setup's content opens the mode when needed and leaves the name row selected, unspoken,
+// with the summary still allowed to take the focus.
+TEST_F(VimTree, TheJumpToContentSelectsTheNameRow)
+{
+    vim.CHANGE_TO_SETUP_COMMON();
+    EXPECT_EQ(calls, QStringList({ "mode 1", "setup edit" }));
+    EXPECT_EQ(lists[2].Mode, "Edit Setup");
+    EXPECT_EQ(lists[2].selected, 0);
+    EXPECT_TRUE(lists[2].spoken.isEmpty());
+    EXPECT_EQ(lists[2].focused, 1);
+    EXPECT_TRUE(vim.SetListIndex);
+    vim.ADD_ZONES(0, QStringLiteral("Split"), { "Bass" });
+    EXPECT_EQ(lists[2].rows.at(0), "Split");
+    EXPECT_EQ(lists[2].spoken, QStringList { "Split" });
+
+    // A later choice clears the pending request: the rows still arrive, the focus stays.
+    chooseText(2, "Setup Common");
+    vim.ADD_ZONES(0, QString(), { "Bass" });
+    EXPECT_EQ(lists[2].focused, 2);
+}
+
 TEST_F(VimTree, OrganProgramsOfferTheOrganGroups)
 {
     Declaration_Module::Qrn_MODE[0] = true;
