@@ -47,14 +47,6 @@ const Group *findParameterGroup(const QString &text)
     return nullptr;
 }
 
-QStringList organRows()
-{
-    QStringList rows;
-    for (const OrganGroup &g : OrganGroups())
-        rows.append(QLatin1String(g.row));
-    return rows;
-}
-
 // The asks for fresh master data; the next message then carries its full address.
 void askMasterMidi()
 {
@@ -84,6 +76,14 @@ QStringList VimClass::PRG_PROGRAMCOM()
         rows[0] = QString::fromLatin1(Program_Banks_Module::VyxEDIT[channel]->ProgramName());
     for (int i = 0; i < kLayerSlots; ++i)
         rows.append(QString());
+    return rows;
+}
+
+QStringList VimClass::PRG_PROGRAMQrn()
+{
+    QStringList rows;
+    for (const OrganGroup &g : OrganGroups())
+        rows.append(QLatin1String(g.row));
     return rows;
 }
 
@@ -331,7 +331,7 @@ void VimClass::fillContent(int level, const QString &text, bool program)
         const int channel = Declaration_Module::CUR_CHANNEL;
         if (channel >= 0 && channel < 16 && Declaration_Module::Qrn_MODE[channel]) {
             // An organ program has no layer rows: its content is the organ group list.
-            Z_FILLLIST(next, organRows(), text, Kind::OrganGroups);
+            Z_FILLLIST(next, PRG_PROGRAMQrn(), text, Kind::OrganGroups);
         } else {
             Z_FILLLIST(next, PRG_PROGRAMCOM(), text, Kind::ProgramContent);
             if (next < kLevels && LBOX[next])
@@ -499,6 +499,34 @@ void VimClass::ADD_ZONES(qint64 setupId, const QString &setupName, const QString
         box->Select(0);
         box->Focus();
     }
+}
+
+void VimClass::setMarkedRows(const QString &mode, int row, const QString &text)
+{
+    // A row beyond the list names no layer or zone slot; the other rows stay as they are.
+    for (ListBox *box : LBOX)
+        if (box && box->Mode == mode && row >= 0 && row < box->Rows().size())
+            box->SetRow(row, text);
+}
+
+void VimClass::ADD_upLAYER(const QString &name, int index)
+{
+    setMarkedRows(kEditProgram, index + kContentRows, QStringLiteral("Layer %1 ").arg(index + 1) + name);
+}
+
+void VimClass::ADD_upZONE(const QString &name, int index)
+{
+    setMarkedRows(kEditSetup, index + kContentRows, QStringLiteral("Zone %1 ").arg(index + 1) + name);
+}
+
+void VimClass::ADD_upPROGRAMname()
+{
+    setMarkedRows(kEditProgram, 0, PRG_PROGRAMCOM().at(0));
+}
+
+void VimClass::ADD_upSETUPname()
+{
+    setMarkedRows(kEditSetup, 0, STP_SETUP().at(0));
 }
 
 qint64 VimClass::Z_PAR(const QString &name)

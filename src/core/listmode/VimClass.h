@@ -52,6 +52,12 @@ public:
     // The layer or zone rows of the program or setup being edited, from its summary.
     void ADD_LAYERS(int channel, const QString &programName, const QStringList &layerNames);
     void ADD_ZONES(qint64 setupId, const QString &setupName, const QStringList &zoneNames);
+    // Rewrite one row of every list showing the edited program's (setup's) content: the row of
+    // layer (zone) index + 1, or the name row from the edit buffer.
+    void ADD_upLAYER(const QString &name, int index);
+    void ADD_upZONE(const QString &name, int index);
+    void ADD_upPROGRAMname();
+    void ADD_upSETUPname();
     // The parameter number of a name under the title in xCOMMAND; sets EditType and StatL.
     qint64 Z_PAR(const QString &name);
     void PARAM_DISPLAY(const QString &name);
@@ -59,6 +65,8 @@ public:
     // Row lists of the tree.
     static QStringList PRG_PROGRAMCOM();
     static QStringList STP_SETUP();
+    // The parameter groups of an organ program.
+    static QStringList PRG_PROGRAMQrn();
     QStringList PRG_CHANNEL_SEL(int channel) const;
     static QStringList BY_MAKESEARCH(const QString &way);
 
@@ -69,6 +77,7 @@ private:
     void statusLine();
     void jumpToContent(const QString &mode, const QString &content);
     int marked(const QString &mode) const;
+    void setMarkedRows(const QString &mode, int row, const QString &text);
     void step(int index, const char *word, int level, int replayFrom);
     static void selectQuietly(ListBox *box, int row);
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "FakeListBox.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "FakeListBox.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "listmode/VimClass.h"
@@ -313,3 +313,34 @@ TEST_F(VimTree, OrganProgramsOfferTheOrganGroups)
 }
 
 }  // namespace
+
+// The single-row rewrites change every list marked with the content, nothing else: no selection,
+// no focus, and a slot beyond the list is left alone.
+TEST_F(VimTree, SingleRowsOfTheEditedContent)
+{
+    Program_Banks_Module::VyxSET = std::make_unique<VyxSetupClass>();
+    Declaration_Module::CUR_SetNo = 7;
+    vim.CHANGE_MODE(QStringLiteral("Setup Mode"));
+    chooseText(1, "Edit Setup");
+    const QStringList before = lists[2].rows;
+    vim.ADD_upZONE(QStringLiteral("Pad"), 16);
+    vim.ADD_upZONE(QStringLiteral("Beyond"), 17);
+    vim.ADD_upLAYER(QStringLiteral("Not a zone"), 0);
+    Program_Banks_Module::VyxSET->Rename("Grand Split");
+    vim.ADD_upSETUPname();
+    QStringList expected = before;
+    expected[0] = QStringLiteral("0007  Grand Split");
+    expected[20] = QStringLiteral("Zone 17 Pad");
+    EXPECT_EQ(lists[2].rows, expected);
+    EXPECT_EQ(lists[2].selected, -1);
+    EXPECT_EQ(lists[2].focused, 0);
+
+    vim.CHANGE_MODE(QStringLiteral("Program Mode"));
+    chooseText(1, "Edit Program");
+    vim.ADD_upLAYER(QStringLiteral("Strings"), 2);
+    vim.ADD_upLAYER(QStringLiteral("Beyond"), 33);
+    EXPECT_EQ(lists[2].rows.at(6), "Layer 3 Strings");
+    EXPECT_EQ(lists[2].rows.size(), 37);
+    EXPECT_EQ(lists[2].rows.at(36), QString());
+    EXPECT_EQ(lists[2].selected, -1);
+}
