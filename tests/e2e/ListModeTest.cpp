@@ -128,6 +128,10 @@ TEST_F(ListModeSession, TheEditedSetupsSummaryFillsTheZoneRows)
         EXPECT_EQ(content.rows.at(z + 4), QStringLiteral("Zone %1 ").arg(z + 1) + programName(5 + z)) << z;
     EXPECT_EQ(content.rows.at(7), QString());
     EXPECT_EQ(content.rows.size(), 21);
+
+    // A zone row makes that zone the edited one.
+    chooseText(2, content.rows.at(5));
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 1);
 }
 
 // "Edit Program" asks the instrument for the current channel's layer summary; its layer names fill
@@ -149,4 +153,12 @@ TEST_F(ListModeSession, TheEditedChannelsSummaryFillsTheLayerRows)
     EXPECT_EQ(content.rows.at(4).trimmed(), QStringLiteral("Layer 1 Warm Bass"));
     EXPECT_EQ(content.rows.at(5).trimmed(), QStringLiteral("Layer 2 Bright Pad"));
     EXPECT_EQ(content.rows.at(6), QString());
+
+    // A layer row makes that layer the edited one; a channel row makes that channel current.
+    chooseText(2, content.rows.at(5));
+    EXPECT_EQ(Declaration_Module::CUR_LAYER, 1);
+    vim().CHANGE_MODE(QStringLiteral("Program Mode"));
+    chooseText(1, QStringLiteral("Select Channel"));
+    chooseText(2, QStringLiteral("Channel 3 "));
+    EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 2);
 }

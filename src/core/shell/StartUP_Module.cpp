@@ -16,6 +16,7 @@
 #include "mixer/MixerAreaHandlers.h"
 #include "midi/MidiListeners.h"
 #include "model/Select_Prg_Program.h"
+#include "objects/CommandModule.h"
 #include "objects/InstrumentSender.h"
 #include "objects/ObjectsAreaHandlers.h"
 #include "params/ParamsAreaHandlers.h"
@@ -56,6 +57,7 @@ void organDrawbar(int parameter, int value)
 void installListMode()
 {
     VimHandlers::ChangeMode = Win_Manage_Module::Change_Mode;
+    VimHandlers::SelectChannel = [](int channel) { CommandModule::Select_ProgramChannel(channel); };
     VimHandlers::ProgramEdit
         = [] { DumpReq_Module::ASK_SUMMARY_PROGRAM(0, Declaration_Module::CUR_CHANNEL); };
     VimHandlers::SetupEdit = [] {

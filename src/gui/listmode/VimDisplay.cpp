@@ -1,8 +1,10 @@
 #include "VimDisplay.h"
 
+#include "app/Declaration_Module.h"
 #include "app/SingleWindows.h"
 #include "listmode/VimHandlers.h"
 #include "master/MasterControlTables.h"
+#include "objects/EditorCommands.h"
 #include "program/ProgramControlTables.h"
 #include "setup/SetupControlTables.h"
 
@@ -50,7 +52,17 @@ QString Display(const QString &mode, qint64 number, qint64 channel, qint64 layer
 void Install()
 {
     VimHandlers::Display = VimDisplay::Display;
-    SingleWindows::AddUndo([] { VimHandlers::Display = nullptr; });
+    // A layer or zone row makes that layer or zone the edited one without opening its window.
+    VimHandlers::ChangeLayer
+        = [](int layer) { CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, layer, false); };
+    VimHandlers::ChangeZone = [](int zone) { CommandModule::Edit_Zone(zone); };
+    VimHandlers::InitializeSetupControls = New_SetupModule::Initialize_QMSSTP_IF;
+    SingleWindows::AddUndo([] {
+        VimHandlers::Display = nullptr;
+        VimHandlers::ChangeLayer = nullptr;
+        VimHandlers::ChangeZone = nullptr;
+        VimHandlers::InitializeSetupControls = nullptr;
+    });
 }
 
 }  // namespace VimDisplay

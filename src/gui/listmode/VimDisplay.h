@@ -13,7 +13,8 @@ namespace VimDisplay {
 QmSVirPRGCont *Control(const QString &mode, qint64 number);
 // Binds and shows the control; gives back its value text, empty when there is none.
 QString Display(const QString &mode, qint64 number, qint64 channel, qint64 layer);
-// Installs Display for the controller (uninstalled when the editor closes).
+// Installs Display and the controller's other asks of the editors (the edited layer and zone,
+// the setup pages' places) for the controller; uninstalled when the editor closes.
 void Install();
 
 }  // namespace VimDisplay
