@@ -466,35 +466,34 @@ void VimClass::statusLine()
 void VimClass::ADD_LAYERS(int channel, const QString &programName, const QStringList &layerNames)
 {
     // Only the program being edited has its rows on show; another channel's summary waits for its turn.
-    const int level = marked(kEditProgram);
-    if (channel != Declaration_Module::CUR_CHANNEL || level < 0)
+    if (channel != Declaration_Module::CUR_CHANNEL)
         return;
-    ListBox *box = LBOX[level];
-    Z_FILLLIST(level, PRG_PROGRAMCOM(), box->EditType, Kind::ProgramContent);
-    box->Mode = kEditProgram;
-    if (!programName.isEmpty())
-        box->SetRow(0, programName);
-    for (int j = 0; j < layerNames.size() && j < kLayerSlots; ++j)
-        box->SetRow(j + kContentRows, QStringLiteral("Layer %1 ").arg(j + 1) + layerNames[j]);
-    if (SetListIndex) {
-        box->Select(0);
-        box->Focus();
-    }
+    rebuildContent(
+        kEditProgram, PRG_PROGRAMCOM(), Kind::ProgramContent, programName, "Layer", layerNames, kLayerSlots);
 }
 
 void VimClass::ADD_ZONES(qint64 setupId, const QString &setupName, const QStringList &zoneNames)
 {
     // The summary of a stored setup is not the one being edited.
-    const int level = marked(kEditSetup);
-    if (setupId != 0 || level < 0)
+    if (setupId != 0)
+        return;
+    rebuildContent(kEditSetup, STP_SETUP(), Kind::SetupContent, setupName, "Zone", zoneNames, kZoneSlots - 1);
+}
+
+void VimClass::rebuildContent(const QString &mode, const QStringList &rows, Kind kind, const QString &name,
+    const char *word, const QStringList &names, int room)
+{
+    const int level = marked(mode);
+    if (level < 0)
         return;
     ListBox *box = LBOX[level];
-    Z_FILLLIST(level, STP_SETUP(), box->EditType, Kind::SetupContent);
-    box->Mode = kEditSetup;
-    if (!setupName.isEmpty())
-        box->SetRow(0, setupName);
-    for (int j = 0; j < zoneNames.size() && j < kZoneSlots - 1; ++j)
-        box->SetRow(j + kContentRows, QStringLiteral("Zone %1 ").arg(j + 1) + zoneNames[j]);
+    Z_FILLLIST(level, rows, box->EditType, kind);
+    box->Mode = mode;
+    if (!name.isEmpty())
+        box->SetRow(0, name);
+    for (int j = 0; j < names.size() && j < room; ++j)
+        box->SetRow(
+            j + kContentRows, QStringLiteral("%1 %2 ").arg(QLatin1String(word)).arg(j + 1) + names[j]);
     if (SetListIndex) {
         box->Select(0);
         box->Focus();

@@ -77,6 +77,10 @@ private:
     void statusLine();
     void jumpToContent(const QString &mode, const QString &content);
     int marked(const QString &mode) const;
+    // Refills the first list marked with the mode: its rows, the name row when given, and a row
+    // "word n name" for each of the first room names.
+    void rebuildContent(const QString &mode, const QStringList &rows, Kind kind, const QString &name,
+        const char *word, const QStringList &names, int room);
     void setMarkedRows(const QString &mode, int row, const QString &text);
     void step(int index, const char *word, int level, int replayFrom);
     static void selectQuietly(ListBox *box, int row);
