@@ -12,11 +12,14 @@
 #include "librarian/LibrarianAreaHandlers.h"
 #include "librarian/SetupArrangeClass.h"
 #include "listmode/Speech_Module.h"
+#include "listmode/VIMS_Module.h"
+#include "listmode/VimHandlers.h"
 #include "master/MasterAreaHandlers.h"
 #include "master/New_MasterModule.h"
 #include "mixer/MixerAreaHandlers.h"
 #include "midi/MidiListeners.h"
 #include "model/Select_Prg_Program.h"
+#include "objects/CommandModule.h"
 #include "objects/InstrumentSender.h"
 #include "objects/ObjectsAreaHandlers.h"
 #include "params/ParamsAreaHandlers.h"
@@ -53,6 +56,21 @@ void organDrawbar(int parameter, int value)
     emit NOTIFY().organDrawbarChanged(parameter);
 }
 
+// The spoken list mode switches the editor's mode and asks for the content it lists.
+void installListMode()
+{
+    VimHandlers::ChangeMode = Win_Manage_Module::Change_Mode;
+    VimHandlers::SelectChannel = [](int channel) { CommandModule::Select_ProgramChannel(channel); };
+    VimHandlers::ProgramEdit
+        = [] { DumpReq_Module::ASK_SUMMARY_PROGRAM(0, Declaration_Module::CUR_CHANNEL); };
+    VimHandlers::SetupEdit = [] {
+        NRPN_Module::NRPN_1 = 0;
+        DumpReq_Module::ASK_SETUP_BASE(0);
+        DumpReq_Module::ASK_SUMMARY_SETUP(0);
+    };
+    VIMS_Module::ListenToSummaries();
+}
+
 }  // namespace
 
 void InstallCoreHandlers()
@@ -75,6 +93,7 @@ void InstallCoreHandlers()
         ROM_Obj_Module::Initialize_ROM_Obj();
         return ROM_Obj_Module::rom_OBJECT.get();
     };
+    installListMode();
     MidiListeners::Sysex = receiveSysex;
     MidiListeners::ProgramChangesIgnored
         = [] { return New_MasterModule::MST_PAR[New_MasterModule::kGeneralMidi] == 1; };

@@ -30,6 +30,7 @@
 #include "librarian/ProgramLoader.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
+#include "listmode/VimDisplay.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
@@ -264,6 +265,7 @@ void App::Open_Editor()
     SetupMenuHandler::Install();
     SetupFXWindows::Install();
     FXPageHandler::Install();
+    VimDisplay::Install();
     New_ProgramModule::InstallProgramCommonHandlers();
     SingleWindows::AddUndo([] {
         for (int code : { 701, 707, 799 })

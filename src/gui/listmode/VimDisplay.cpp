@@ -1,0 +1,68 @@
+#include "VimDisplay.h"
+
+#include "app/Declaration_Module.h"
+#include "app/SingleWindows.h"
+#include "listmode/VimHandlers.h"
+#include "master/MasterControlTables.h"
+#include "objects/EditorCommands.h"
+#include "program/ProgramControlTables.h"
+#include "setup/SetupControlTables.h"
+
+namespace VimDisplay {
+
+namespace {
+
+template <typename Table> QmSVirPRGCont *at(const Table &table, qint64 number)
+{
+    return number >= 0 && number < qint64(table.size()) ? table[size_t(number)].get() : nullptr;
+}
+
+}  // namespace
+
+QmSVirPRGCont *Control(const QString &mode, qint64 number)
+{
+    for (const char *code : { "MT", "MM", "MX", "MEQ", "MCP" })
+        if (mode == QLatin1String(code))
+            return at(New_MasterModule::MSTPAR, number);
+    if (mode == QLatin1String("SX") || mode == QLatin1String("ZON") || mode == QLatin1String("STP"))
+        return at(New_SetupModule::STPPAR, number);
+    if (mode == QLatin1String("PRG"))
+        return at(New_ProgramModule::QMSCOM, number);
+    if (mode == QLatin1String("LAY"))
+        return at(New_ProgramModule::QMSLAY, number);
+    if (mode == QLatin1String("Qrn"))
+        return at(New_ProgramModule::QMSQrn, number);
+    return nullptr;
+}
+
+QString Display(const QString &mode, qint64 number, qint64 channel, qint64 layer)
+{
+    // A parameter whose control was never built keeps the active control it had: binding nothing
+    // would leave the keyboard acting on a null control.
+    QmSVirPRGCont *control = Control(mode, number);
+    if (!control)
+        return {};
+    New_ProgramModule::QMSACT = control;
+    New_ProgramModule::ACT_READY = true;
+    control->CEXE_VIM(channel, layer);
+    // The value choosers belong to the list-mode window; what is spoken is the value they show.
+    return QString::fromLatin1(control->ValueText(channel, layer));
+}
+
+void Install()
+{
+    VimHandlers::Display = VimDisplay::Display;
+    // A layer or zone row makes that layer or zone the edited one without opening its window.
+    VimHandlers::ChangeLayer
+        = [](int layer) { CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, layer, false); };
+    VimHandlers::ChangeZone = [](int zone) { CommandModule::Edit_Zone(zone); };
+    VimHandlers::InitializeSetupControls = New_SetupModule::Initialize_QMSSTP_IF;
+    SingleWindows::AddUndo([] {
+        VimHandlers::Display = nullptr;
+        VimHandlers::ChangeLayer = nullptr;
+        VimHandlers::ChangeZone = nullptr;
+        VimHandlers::InitializeSetupControls = nullptr;
+    });
+}
+
+}  // namespace VimDisplay

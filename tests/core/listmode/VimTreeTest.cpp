@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "FakeListBox.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "listmode/Speech_Module.h"
+#include "listmode/VIMS_Module.h"
+#include "listmode/VimClass.h"
+#include "listmode/VimHandlers.h"
+#include "model/Program_Banks_Module.h"
+#include "protocol/SummaryRecords.h"
+
+namespace {
+
+class VimTree : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < VimClass::kLevels; ++i) {
+            vim.LBOX[i] = &lists[i];
+            lists[i].onChange = [this, i] {
+                vim.ResetBoxes(i);
+                vim.Z_TREE(i, lists[i].rows.at(lists[i].selected));
+            };
+        }
+        vim.PARBOX = &par;
+        vim.StatL = &statL;
+        vim.StatV = &statV;
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        Declaration_Module::CUR_Zone = 0;
+        Declaration_Module::Qrn_MODE = {};
+        VimHandlers::ChangeMode = [this](qint64 m) { calls << QStringLiteral("mode %1").arg(m); };
+        VimHandlers::ChangeLayer = [this](int l) { calls << QStringLiteral("layer %1").arg(l); };
+        VimHandlers::ChangeZone = [this](int z) {
+            calls << QStringLiteral("zone %1").arg(z);
+            Declaration_Module::CUR_Zone = z;
+        };
+        VimHandlers::SelectChannel = [this](int c) { calls << QStringLiteral("channel %1").arg(c); };
+        VimHandlers::PrepareSearch
+            = [this](qint64 i, const QString &w) { calls << QStringLiteral("search %1 %2").arg(i).arg(w); };
+        VimHandlers::Command
+            = [this](const QString &c, int i) { calls << QStringLiteral("%1 %2").arg(c).arg(i); };
+        VimHandlers::ProgramEdit = [this] { calls << "program edit"; };
+        VimHandlers::SetupEdit = [this] { calls << "setup edit"; };
+    }
+    void TearDown() override
+    {
+        VimHandlers::ChangeMode = {};
+        VimHandlers::ChangeLayer = {};
+        VimHandlers::ChangeZone = {};
+        VimHandlers::SelectChannel = {};
+        VimHandlers::PrepareSearch = {};
+        VimHandlers::Command = {};
+        VimHandlers::ProgramEdit = {};
+        VimHandlers::SetupEdit = {};
+        Program_Banks_Module::VyxSET.reset();
+        Declaration_Module::CUR_SetNo = 0;
+        Declaration_Module::Qrn_MODE = {};
+    }
+    // The user chooses a row of a level list, as the window passes it on.
+    void choose(int level, int row) { lists[level].Select(row); }
+    int rowOf(int level, const char *text) const
+    {
+        return int(lists[level].rows.indexOf(QLatin1String(text)));
+    }
+    void chooseText(int level, const char *text) { choose(level, rowOf(level, text)); }
+
+    VimClass vim;
+    std::array<FakeList, VimClass::kLevels> lists;
+    FakeList par;
+    FakeLabel statL, statV;
+    QStringList calls;
+};
+
+TEST_F(VimTree, TheStatusLineNamesThePathOfTitles)
+{
+    vim.CHANGE_MODE(QStringLiteral("Program Mode"));
+    EXPECT_EQ(calls, QStringList { "mode 0" });
+    chooseText(1, "Select Program");
+    chooseText(2, "By Category");
+    EXPECT_EQ(statV.text, " :  Program Mode :  Select Program :  By Category");
+    EXPECT_EQ(lists[3].rows.size(), 21);
+
+    vim.CHANGE_MODE(QStringLiteral("Master Config"));
+    EXPECT_EQ(statV.text, " :  Master Config");
+    EXPECT_TRUE(par.visible);
+    EXPECT_EQ(vim.xCOMMAND, "Edit Master Table Parameter");
+}
+
+TEST_F(VimTree, ProgramContentRowsActByTheirRole)
+{
+    vim.CHANGE_MODE(QStringLiteral("Program Mode"));
+    chooseText(1, "Edit Program");
+    ASSERT_EQ(lists[2].rows.size(), 37);
+    EXPECT_EQ(lists[2].Mode, "Edit Program");
+    EXPECT_EQ(lists[2].rows.mid(1, 3), QStringList({ "Program Common", "Program FX", "Program Controls" }));
+    calls.clear();
+
+    // The summary of another channel leaves the rows alone; the edited one fills layer j at row j + 4.
+    vim.ADD_LAYERS(5, QString(), { "Other" });
+    EXPECT_EQ(lists[2].rows.at(4), "");
+    QStringList names;
+    for (int j = 0; j < 12; ++j)
+        names << (j == 2 ? QStringLiteral("Write Program") : QStringLiteral("Name %1").arg(j));
+    vim.ADD_LAYERS(0, QStringLiteral("Piano"), names);
+    EXPECT_EQ(lists[2].rows.at(0), "Piano");
+    EXPECT_EQ(lists[2].rows.at(15), "Layer 12 Name 11");
+    EXPECT_EQ(lists[2].rows.at(16), "");
+
+    choose(2, 15);
+    EXPECT_EQ(calls, QStringList { "layer 11" });
+    EXPECT_EQ(lists[3].rows, QStringList({ "Layer Info", "Edit Layer" }));
+    EXPECT_EQ(statV.text, " :  Program Mode :  Edit Program :  Layer 12 Name 11");
+
+    // A program or layer named like a command is only a name.
+    calls.clear();
+    choose(2, 0);
+    choose(2, 6);
+    EXPECT_EQ(calls, QStringList { "layer 2" });
+    lists[2].rows[0] = QStringLiteral("Write Program");
+    choose(2, 0);
+    EXPECT_EQ(calls, QStringList { "layer 2" });
+    EXPECT_FALSE(lists[3].visible);
+
+    // The group rows still open their groups; "Edit Layer" leads to the layer groups.
+    chooseText(2, "Program FX");
+    EXPECT_EQ(vim.xCOMMAND, "Program FX Parameter");
+    EXPECT_EQ(par.rows.size(), 14);
+    choose(2, 15);
+    chooseText(3, "Edit Layer");
+    chooseText(4, "PITCH");
+    EXPECT_EQ(vim.xCOMMAND, "PITCH parameter");
+}
+
+// The summary of the program being edited, as it arrives from the instrument, fills the layer rows;
+// a stored program's summary does not.
+TEST_F(VimTree, ArrivingSummariesFillTheLayerRows)
+{
+    VIMS_Module::ListenToSummaries();
+    vim.CHANGE_MODE(QStringLiteral("Program Mode"));
+    chooseText(1, "Edit Program");
+    QByteArray payload(2 * LayerSummaryRecord::kSize, 0);
+    payload.replace(2, 5, "Bells");
+    payload.replace(LayerSummaryRecord::kSize + 2, 4, "Pads");
+    struct Restore
+    {
+        std::unique_ptr<VimClass> saved;
+        ~Restore() { VIMS_Module::VIMC = std::move(saved); }
+    } restore { std::move(VIMS_Module::VIMC) };
+    // The controller under test stands in for the editor's single one while the signal is sent.
+    VIMS_Module::VIMC.reset(&vim);
+    emit NOTIFY().layerSummaryReceived(-1, 2, payload);
+    const QString before = lists[2].rows.at(4);
+    emit NOTIFY().layerSummaryReceived(0, 2, payload);
+    (void)VIMS_Module::VIMC.release();
+    EXPECT_EQ(before, "");
+    EXPECT_TRUE(lists[2].rows.at(4).startsWith("Layer 1 Bells"));
+    EXPECT_TRUE(lists[2].rows.at(5).startsWith("Layer 2 Pads"));
+    EXPECT_EQ(lists[2].rows.at(5).size(), 8 + 20);
+}
+
+TEST_F(VimTree, BanksCategoriesAndChannelsByRow)
+{
+    vim.CHANGE_MODE(QStringLiteral("Program Mode"));
+    chooseText(1, "Select Program");
+    chooseText(2, "By Program Bank");
+    ASSERT_EQ(lists[3].rows.size(), 16);
+    EXPECT_EQ(lists[3].rows.first(), "Base 1");
+    EXPECT_EQ(lists[3].rows.last(), "User H");
+    calls.clear();
+    // "Strings" is bank 4 and also a category: in the bank list it is the bank.
+    choose(3, 4);
+    EXPECT_EQ(calls, QStringList { "search 4 By Program Bank" });
+
+    chooseText(1, "Select Channel");
+    ASSERT_EQ(lists[2].rows.size(), 16);
+    EXPECT_EQ(lists[2].rows.at(15), "Channel 16 ");
+    calls.clear();
+    choose(2, 15);
+    EXPECT_EQ(calls, QStringList { "channel 15" });
+    EXPECT_EQ(lists[3].rows.at(1), "Select Program");
+}
+
+TEST_F(VimTree, SetupContentAndZones)
+{
+    Program_Banks_Module::VyxSET = std::make_unique<VyxSetupClass>();
+    Program_Banks_Module::VyxSET->Rename("Grand Split");
+    Declaration_Module::CUR_SetNo = 7;
+    vim.CHANGE_MODE(QStringLiteral("Setup Mode"));
+    EXPECT_EQ(calls, QStringList { "mode 1" });
+    chooseText(1, "Edit Setup");
+    ASSERT_EQ(lists[2].rows.size(), 21);
+    EXPECT_EQ(lists[2].rows.at(0), "0007  Grand Split");
+    EXPECT_EQ(lists[2].Mode, "Edit Setup");
+
+    vim.ADD_ZONES(12, QString(), { "Stored" });
+    EXPECT_EQ(lists[2].rows.at(4), "");
+    vim.ADD_ZONES(0, QString(), { "Bass", "Piano", "Pad" });
+    EXPECT_EQ(lists[2].rows.at(5), "Zone 2 Piano");
+    calls.clear();
+    choose(2, 5);
+    EXPECT_EQ(calls, QStringList { "zone 1" });
+    chooseText(3, "Edit Zone");
+    chooseText(4, "Zone Sliders");
+    chooseText(5, "Slider B");
+    EXPECT_EQ(vim.xCOMMAND, "Slider B parameter\r");
+    Declaration_Module::CUR_Zone = 1;
+    EXPECT_EQ(vim.Z_PAR(QStringLiteral("Slider B Exit")), 455);
+    EXPECT_EQ(vim.EditType, "ZON");
+    EXPECT_EQ(statL.text, "Parameter: \nSlider B Exit  455");
+}
+
+// A chosen parameter is bound in the page table of its mode, for the channel and layer or zone
+// that page needs, and the chooser's text is spoken; a name the group does not hold binds nothing.
+TEST_F(VimTree, ParameterDisplayBindsAndSpeaks)
+{
+    QStringList bound;
+    VimHandlers::Display = [&](const QString &mode, qint64 n, qint64 ch, qint64 lr) {
+        bound << QStringLiteral("%1 %2 %3 %4").arg(mode).arg(n).arg(ch).arg(lr);
+        return QStringLiteral("120 Hz");
+    };
+    Speech_Module::SpeakText.clear();
+    Declaration_Module::CUR_CHANNEL = 3;
+    Declaration_Module::CUR_LAYER = 2;
+    Declaration_Module::CUR_Zone = 5;
+    vim.CHANGE_MODE(QStringLiteral("Setup Mode"));
+    chooseText(1, "Edit Setup");
+    chooseText(2, "Setup EQ and Compressor");
+    chooseText(3, "Setup EQ");
+    chooseText(4, "Setup EQ Bass");
+    vim.PARAM_DISPLAY(QStringLiteral("Bass Frequency"));
+    vim.PARAM_DISPLAY(QStringLiteral("Bass Frequencies"));
+    vim.xCOMMAND = QStringLiteral("KEYMAP parameter\r");
+    vim.PARAM_DISPLAY(QStringLiteral("Key Map 1"));
+    VimHandlers::Display = {};
+    EXPECT_EQ(bound, QStringList({ "STP 2193 0 5", "LAY 0 3 2" }));
+    EXPECT_EQ(Speech_Module::SpeakText, "120 Hz");
+}
+
+// A zone step selects the next zone's row without speaking it and chooses the path below again.
+TEST_F(VimTree, AZoneStepKeepsThePath)
+{
+    Program_Banks_Module::VyxSET = std::make_unique<VyxSetupClass>();
+    Program_Banks_Module::VyxSET->NoOfZones = 3;
+    vim.CHANGE_MODE(QStringLiteral("Setup Mode"));
+    chooseText(1, "Edit Setup");
+    vim.ADD_ZONES(0, QString(), { "Bass", "Piano", "Pad" });
+    choose(2, 5);
+    chooseText(3, "Edit Zone");
+    chooseText(4, "Zone Sliders");
+    chooseText(5, "Slider B");
+    par.Select(5);
+    for (FakeList &l : lists)
+        l.spoken.clear();
+    calls.clear();
+
+    vim.CHANGE_ZONE(+1);
+    EXPECT_EQ(lists[2].selected, 6);
+    EXPECT_TRUE(lists[2].spoken.isEmpty());
+    EXPECT_EQ(calls, QStringList { "zone 2" });
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 2);
+    EXPECT_EQ(lists[4].spoken, QStringList { "Zone Sliders" });
+    EXPECT_EQ(lists[5].spoken, QStringList { "Slider B" });
+    EXPECT_EQ(par.selected, 5);
+    EXPECT_EQ(par.focused, 1);
+    EXPECT_EQ(vim.xCOMMAND, "Slider B parameter\r");
+
+    calls.clear();
+    vim.CHANGE_ZONE(+1);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(lists[2].selected, 6);
+}
+
+// The jump to a setup's content opens the mode when needed and leaves the name row selected, unspoken,
+// with the summary still allowed to take the focus.
+TEST_F(VimTree, TheJumpToContentSelectsTheNameRow)
+{
+    vim.CHANGE_TO_SETUP_COMMON();
+    EXPECT_EQ(calls, QStringList({ "mode 1", "setup edit" }));
+    EXPECT_EQ(lists[2].Mode, "Edit Setup");
+    EXPECT_EQ(lists[2].selected, 0);
+    EXPECT_TRUE(lists[2].spoken.isEmpty());
+    EXPECT_EQ(lists[2].focused, 1);
+    EXPECT_TRUE(vim.SetListIndex);
+    vim.ADD_ZONES(0, QStringLiteral("Split"), { "Bass" });
+    EXPECT_EQ(lists[2].rows.at(0), "Split");
+    EXPECT_EQ(lists[2].spoken, QStringList { "Split" });
+
+    // A later choice clears the pending request: the rows still arrive, the focus stays.
+    chooseText(2, "Setup Common");
+    vim.ADD_ZONES(0, QString(), { "Bass" });
+    EXPECT_EQ(lists[2].focused, 2);
+}
+
+TEST_F(VimTree, OrganProgramsOfferTheOrganGroups)
+{
+    Declaration_Module::Qrn_MODE[0] = true;
+    vim.CHANGE_MODE(QStringLiteral("Program Mode"));
+    chooseText(1, "Edit Program");
+    ASSERT_EQ(lists[2].rows.size(), 18);
+    chooseText(2, "Pitch");
+    EXPECT_EQ(vim.xCOMMAND, "Pitch parameter");
+    chooseText(2, "Program FX");
+    EXPECT_EQ(vim.xCOMMAND, "Program FX parameter");
+    EXPECT_EQ(vim.Z_PAR(QStringLiteral("AUX 1")), 96);
+    EXPECT_EQ(vim.EditType, "PRG");
+    EXPECT_EQ(vim.Z_PAR(QStringLiteral("")), -1);
+    EXPECT_EQ(vim.EditType, "");
+}
+
+}  // namespace
+
+// The single-row rewrites change every list marked with the content, nothing else: no selection,
+// no focus, and a slot beyond the list is left alone.
+TEST_F(VimTree, SingleRowsOfTheEditedContent)
+{
+    Program_Banks_Module::VyxSET = std::make_unique<VyxSetupClass>();
+    Declaration_Module::CUR_SetNo = 7;
+    vim.CHANGE_MODE(QStringLiteral("Setup Mode"));
+    chooseText(1, "Edit Setup");
+    const QStringList before = lists[2].rows;
+    vim.ADD_upZONE(QStringLiteral("Pad"), 16);
+    vim.ADD_upZONE(QStringLiteral("Beyond"), 17);
+    vim.ADD_upLAYER(QStringLiteral("Not a zone"), 0);
+    Program_Banks_Module::VyxSET->Rename("Grand Split");
+    vim.ADD_upSETUPname();
+    QStringList expected = before;
+    expected[0] = QStringLiteral("0007  Grand Split");
+    expected[20] = QStringLiteral("Zone 17 Pad");
+    EXPECT_EQ(lists[2].rows, expected);
+    EXPECT_EQ(lists[2].selected, -1);
+    EXPECT_EQ(lists[2].focused, 0);
+
+    vim.CHANGE_MODE(QStringLiteral("Program Mode"));
+    chooseText(1, "Edit Program");
+    vim.ADD_upLAYER(QStringLiteral("Strings"), 2);
+    vim.ADD_upLAYER(QStringLiteral("Beyond"), 33);
+    EXPECT_EQ(lists[2].rows.at(6), "Layer 3 Strings");
+    EXPECT_EQ(lists[2].rows.size(), 37);
+    EXPECT_EQ(lists[2].rows.at(36), QString());
+    EXPECT_EQ(lists[2].selected, -1);
+}

@@ -1,0 +1,164 @@
+#include "FakeListBox.h"
+#include "MusicianWork.h"
+#include "StoreFill.h"
+#include "listmode/Speech_Module.h"
+#include "listmode/VIMS_Module.h"
+#include "listmode/VimDisplay.h"
+#include "mainwindow/SetupBankCon.h"
+#include "model/VyxClass.h"
+#include "program/ProgramControlTables.h"
+#include "protocol/DumpReq_Module.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupControlTables.h"
+#include "sim/SimSetup.h"
+#include "sim/SimSummaries.h"
+
+namespace {
+
+// The editor's list-mode controller with fake level lists in place of its window, which passes a
+// chosen row on to the tree as the window does.
+class ListModeSession : public MusicianWorkT<EditorSession>
+{
+protected:
+    void SetUp() override
+    {
+        MusicianWorkT<EditorSession>::SetUp();
+        if (IsSkipped())
+            return;
+        summaries = std::make_unique<SimSummaries>(*sim, *parameters);
+        for (int i = 0; i < VimClass::kLevels; ++i) {
+            vim().LBOX[i] = &lists[size_t(i)];
+            lists[size_t(i)].onChange = [this, i] {
+                vim().ResetBoxes(i);
+                vim().Z_TREE(i, lists[size_t(i)].rows.at(lists[size_t(i)].selected));
+            };
+        }
+        vim().PARBOX = &par;
+    }
+    void TearDown() override
+    {
+        if (VIMS_Module::VIMC) {
+            vim().LBOX = {};
+            vim().PARBOX = nullptr;
+        }
+        summaries.reset();
+        MusicianWorkT<EditorSession>::TearDown();
+    }
+    static VimClass &vim() { return *VIMS_Module::VIMC; }
+    void chooseText(int level, const QString &text)
+    {
+        const int row = int(lists[size_t(level)].rows.indexOf(text));
+        ASSERT_GE(row, 0) << text.toStdString();
+        lists[size_t(level)].Select(row);
+    }
+    // Setup mode with the first setup of the browser picked, whose three zones play programs 5-7.
+    void pickSetup(SimSetup &setup)
+    {
+        StoreFill::NamedPrograms(*Declaration_Module::VyxOBJ);
+        for (int z = 0; z < 3; ++z)
+            setup.zones[size_t(z)] = SimSetup::Zone(z + 1, 36, 96, 5 + z);
+        ASSERT_TRUE(goOnLine());
+        mainWindow();
+        ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModeSETUP")));
+        settle();
+        clickRow(*HMAIN().SetupBank->SpGrid, 0);
+        settle();
+    }
+
+    std::unique_ptr<SimSummaries> summaries;
+    std::array<FakeList, VimClass::kLevels> lists;
+    FakeList par;
+};
+
+QString programName(int id)
+{
+    return QString::fromLatin1(Declaration_Module::VyxOBJ->Program(id).Name());
+}
+
+}  // namespace
+
+// Setup mode in the spoken list mode: the setup EQ's "Bass Frequency" binds the setup table's
+// control for the zone being edited, makes it the keyboard's control and speaks the value the
+// instrument holds.
+TEST_F(ListModeSession, ASetupParameterIsBoundToItsControlAndItsValueSpoken)
+{
+    SimSetup setup(*sim);
+    setup.fx[192] = 0;
+    setup.fx[193] = 40;
+    pickSetup(setup);
+    DumpReq_Module::ASK_SETUP_FX(0);
+    ASSERT_TRUE(pumpUntil([] { return New_SetupModule::STP_PAR[0][2193] == 40; }, 5000));
+
+    Declaration_Module::CUR_Zone = 2;
+    New_ProgramModule::QMSACT = nullptr;
+    New_ProgramModule::ACT_READY = false;
+    Speech_Module::SpeakText.clear();
+    vim().CHANGE_MODE(QStringLiteral("Setup Mode"));
+    chooseText(1, QStringLiteral("Edit Setup"));
+    chooseText(2, QStringLiteral("Setup EQ and Compressor"));
+    chooseText(3, QStringLiteral("Setup EQ"));
+    chooseText(4, QStringLiteral("Setup EQ Bass"));
+    vim().PARAM_DISPLAY(QStringLiteral("Bass Frequency"));
+    EXPECT_EQ(New_ProgramModule::QMSACT, New_SetupModule::STPPAR[2193].get());
+    EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    EXPECT_EQ(vim().VCH, 0);
+    EXPECT_EQ(vim().VLR, 2);
+    EXPECT_EQ(Speech_Module::SpeakText, "165 Hz");
+
+    // A number whose control was never built binds nothing: the keyboard keeps its control.
+    EXPECT_FALSE(New_SetupModule::STPPAR[2188]);
+    EXPECT_EQ(VimDisplay::Display(QStringLiteral("SX"), 2188, 0, 2), QString());
+    EXPECT_EQ(VimDisplay::Display(QStringLiteral("??"), 193, 0, 2), QString());
+    EXPECT_EQ(New_ProgramModule::QMSACT, New_SetupModule::STPPAR[2193].get());
+}
+
+// "Edit Setup" asks the instrument for the edited setup's summary; its zones' programs fill the
+// zone rows, as the setup browser's strips name them.
+TEST_F(ListModeSession, TheEditedSetupsSummaryFillsTheZoneRows)
+{
+    SimSetup setup(*sim);
+    pickSetup(setup);
+    vim().CHANGE_MODE(QStringLiteral("Setup Mode"));
+    chooseText(1, QStringLiteral("Edit Setup"));
+    const FakeList &content = lists[2];
+    ASSERT_TRUE(pumpUntil([&] { return !content.rows.value(4).isEmpty(); }, 5000));
+    settle();
+    ASSERT_FALSE(programName(5).isEmpty());
+    for (int z = 0; z < 3; ++z)
+        EXPECT_EQ(content.rows.at(z + 4), QStringLiteral("Zone %1 ").arg(z + 1) + programName(5 + z)) << z;
+    EXPECT_EQ(content.rows.at(7), QString());
+    EXPECT_EQ(content.rows.size(), 21);
+
+    // A zone row makes that zone the edited one.
+    chooseText(2, content.rows.at(5));
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 1);
+}
+
+// "Edit Program" asks the instrument for the current channel's layer summary; its layer names fill
+// the layer rows.
+TEST_F(ListModeSession, TheEditedChannelsSummaryFillsTheLayerRows)
+{
+    ASSERT_TRUE(goOnLine());
+    for (const char *name : { "Warm Bass", "Bright Pad" }) {
+        QByteArray image(318, '\0');
+        image.replace(290, 20, QByteArray(name).leftJustified(20, ' '));
+        parameters->layers[0][parameters->layers[0][0].isEmpty() ? 0 : 1] = image;
+    }
+    Declaration_Module::CUR_CHANNEL = 0;
+    vim().CHANGE_MODE(QStringLiteral("Program Mode"));
+    chooseText(1, QStringLiteral("Edit Program"));
+    const FakeList &content = lists[2];
+    ASSERT_TRUE(pumpUntil([&] { return !content.rows.value(4).isEmpty(); }, 5000));
+    settle();
+    EXPECT_EQ(content.rows.at(4).trimmed(), QStringLiteral("Layer 1 Warm Bass"));
+    EXPECT_EQ(content.rows.at(5).trimmed(), QStringLiteral("Layer 2 Bright Pad"));
+    EXPECT_EQ(content.rows.at(6), QString());
+
+    // A layer row makes that layer the edited one; a channel row makes that channel current.
+    chooseText(2, content.rows.at(5));
+    EXPECT_EQ(Declaration_Module::CUR_LAYER, 1);
+    vim().CHANGE_MODE(QStringLiteral("Program Mode"));
+    chooseText(1, QStringLiteral("Select Channel"));
+    chooseText(2, QStringLiteral("Channel 3 "));
+    EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 2);
+}

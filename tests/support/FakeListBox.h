@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "listmode/ListBox.h"
+
+// A list box that only remembers; selecting a row while not blocked passes the change on to the
+// tree as the window does.
+class FakeList : public ListBox
+{
+public:
+    void Fill(const QStringList &r) override
+    {
+        rows = r;
+        selected = -1;
+    }
+    QStringList Rows() const override { return rows; }
+    void SetRow(int row, const QString &text) override { rows[row] = text; }
+    int Selected() const override { return selected; }
+    void Select(int row) override
+    {
+        selected = row;
+        if (Blocked || row < 0)
+            return;
+        spoken << rows.at(row);
+        if (onChange)
+            onChange();
+    }
+    void SetVisible(bool v) override { visible = v; }
+    bool IsVisible() const override { return visible; }
+    void Focus() override { ++focused; }
+
+    QStringList rows;
+    int selected = -1;
+    bool visible = false;
+    int focused = 0;
+    QStringList spoken;
+    std::function<void()> onChange;  // the window's change handler
+};
+
+class FakeLabel : public Label
+{
+public:
+    void SetText(const QString &t) override { text = t; }
+    QString text;
+};
