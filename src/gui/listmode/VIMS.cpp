@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "VIMSearchCombo.h"
+#include "app/Diagnostics.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "shell/Win_Manage_Module.h"
@@ -135,6 +136,12 @@ void VIMS::ParList_Changed(VIMSListClass *sender)
         value = valC_->currentText();
     }
     Speech_Module::Talk((name + QLatin1Char(' ') + value).toUtf8());
+}
+
+void VIMS::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Diagnostics::log(QStringLiteral("window shown: VIMS"));
 }
 
 void VIMS::keyPressEvent(QKeyEvent *event)

@@ -45,6 +45,7 @@ public:
     void ParList_Changed(VIMSListClass *sender);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

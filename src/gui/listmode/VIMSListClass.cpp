@@ -79,7 +79,9 @@ void VIMSListClass::ResetMe()
 
 void VIMSListClass::focusInEvent(QFocusEvent *event)
 {
-    QListWidget::focusInEvent(event);
+    // The view's own focus handling would make row 0 current on its own; the choice is ours.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
     if (Blocked)
         return;
     if (count() > 0 && Selected() < 0) {
