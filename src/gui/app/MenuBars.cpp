@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 #include <stdexcept>
 
 #include "App.h"
@@ -110,6 +111,25 @@ QAction *Find(const QMenuBar *bar, const QString &name)
     return bar ? bar->findChild<QAction *>(name) : nullptr;
 }
 
+void KeepKeyWhileHidden(QMenuBar *bar, const QString &name)
+{
+    QAction *item = Find(bar, name);
+    if (!item)
+        throw std::runtime_error("menu item not found: " + name.toStdString());
+    // The toolkit drops the key of a hidden item; this one stands in for it while the item is
+    // hidden, and steps aside while the item shows, so the key is never claimed twice.
+    auto *key = new QShortcut(item->shortcut(), bar);
+    key->setObjectName(name + QStringLiteral("Key"));
+    key->setContext(Qt::WindowShortcut);
+    key->setEnabled(!item->isVisible());
+    QObject::connect(
+        item, &QAction::visibleChanged, key, [key, item] { key->setEnabled(!item->isVisible()); });
+    QObject::connect(key, &QShortcut::activated, key, [name] {
+        if (App::instance())
+            App::instance()->MenuCommand(name);
+    });
+}
+
 QString KeySequenceText(const QString &shortcut)
 {
     // The command key is the toolkit's Ctrl (Command on macOS), Option is Alt, and Control is
@@ -134,6 +154,9 @@ QMenuBar *MenuBarAppVyx()
     static QPointer<QMenuBar> bar;
     if (!bar) {
         bar = MenuBars::buildOnce(MenuTables::kEditorBar);
+        // The way into the spoken list mode is hidden from sight, not from the keyboard of a
+        // musician who cannot see the screen.
+        MenuBars::KeepKeyWhileHidden(bar, QStringLiteral("VyxforVIM"));
         SingleWindows::Add(bar);
     }
     return bar;

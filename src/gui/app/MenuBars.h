@@ -18,6 +18,9 @@ namespace MenuBars {
 void Build(QMenuBar *bar, std::span<const MenuTables::Builder> builders);
 // The item of that name anywhere in the bar (menus and submenus are their menu actions); null when none.
 QAction *Find(const QMenuBar *bar, const QString &name);
+// Keeps the key of an item working while the item is hidden, as the key of a hidden menu item does
+// on the platform the editor comes from; the item itself stays out of sight.
+void KeepKeyWhileHidden(QMenuBar *bar, const QString &name);
 // The toolkit's key sequence text for a shortcut written as "Cmd+Option+V".
 QString KeySequenceText(const QString &shortcut);
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "VIMSMenus.h"
 #include "VIMSearchCombo.h"
 #include "app/Diagnostics.h"
 #include "listmode/Speech_Module.h"
@@ -71,6 +72,7 @@ VIMS::VIMS(QWidget *parent)
     for (int i = 7; i < 13; ++i)
         makeList(i);
     bind();
+    menus_ = std::make_unique<VIMSMenus>(*this);
 }
 
 VIMS::~VIMS()
@@ -118,6 +120,7 @@ void VIMS::XList_Changed(VIMSListClass *sender)
     const QString text = sender->item(row)->text();
     vim->ResetBoxes(sender->Index);
     vim->Z_TREE(sender->Index, text);
+    menus_->ShowFitting();
 }
 
 void VIMS::ParList_Changed(VIMSListClass *sender)

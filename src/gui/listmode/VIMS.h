@@ -4,11 +4,14 @@
 #include <QListWidget>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "VIMSListClass.h"
+#include "app/App.h"
 #include "listmode/ListBox.h"
 
 class VIMSearchCombo;
+class VIMSMenus;
 
 // A status line of the spoken list-mode window.
 class VIMSLabel : public QLabel, public Label
@@ -25,7 +28,7 @@ public:
 // value choosers, a search box and two status lines. It keeps no data and no tree logic: while it
 // is open its lists belong to the list-mode controller, which fills, shows and speaks them; the
 // window only passes choices on.
-class VIMS : public QWidget
+class VIMS : public QWidget, public MenuHandlerWindow
 {
     Q_OBJECT
 public:
@@ -44,6 +47,10 @@ public:
     void XList_Changed(VIMSListClass *sender);
     void ParList_Changed(VIMSListClass *sender);
 
+    // The window's own bar and the commands it serves (VIMSMenus.cpp).
+    VIMSMenus &Menus() const { return *menus_; }
+    bool MenuHandler(const QString &itemName) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -61,6 +68,7 @@ private:
     QComboBox *valC_ = nullptr;
     VIMSLabel *statL_ = nullptr;
     VIMSLabel *statV_ = nullptr;
+    std::unique_ptr<VIMSMenus> menus_;
 };
 
 // The single window, created on first use; callers show it.

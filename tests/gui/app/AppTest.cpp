@@ -31,6 +31,7 @@
 #include "gui/dialogs/RangeDialogWatch.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "listmode/Speech_Module.h"
+#include "listmode/VIMS.h"
 #include "mainwindow/ChannelCon.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/Menu_Module.h"
@@ -570,3 +571,31 @@ TEST_F(AppFixture, ExceptionsInCommandsAreLoggedAndTheEditorGoesOn)
 }
 
 #include "AppTest.moc"
+
+// The spoken list mode's item stays out of sight, but its key still opens the list-mode window
+// from the main window, as the key of a hidden item does; shown (as the developer does), the
+// item's own key does it and the two never claim the key together.
+TEST_F(AppFixture, TheHiddenListModeItemsKeyStillOpensItsWindow)
+{
+    openEditor();
+    QAction *item = app.MenuItem("VyxforVIM");
+    ASSERT_FALSE(item->isVisible());
+    HMAIN().showMe();
+    HMAIN().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&HMAIN()));
+    for (bool shown : { false, true }) {
+        SCOPED_TRACE(shown);
+        item->setVisible(shown);
+        if (QWidget *open = QApplication::activeWindow(); open != &HMAIN()) {
+            HMAIN().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&HMAIN()));
+        }
+        Diagnostics::clear();
+        QTest::keyClick(&HMAIN(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_TRUE(logged("window shown: VIMS"));
+        EXPECT_TRUE(VIMSWindow().isVisible());
+        VIMSWindow().close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    item->setVisible(false);
+}

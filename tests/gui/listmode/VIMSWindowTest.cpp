@@ -5,6 +5,7 @@
 
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS.h"
+#include "listmode/VIMSMenus.h"
 #include "listmode/VIMS_Module.h"
 
 namespace {
@@ -33,7 +34,9 @@ protected:
 
 TEST_F(VIMSWindowTest, OpensWithItsGridBoundAndSilent)
 {
-    EXPECT_EQ(window->size(), QSize(847, 364));
+    // The controls' 847 x 364 lie under the window's own menu bar.
+    EXPECT_EQ(window->Menus().Area()->size(), QSize(847, 364));
+    EXPECT_EQ(window->XList(0)->parentWidget(), window->Menus().Area());
     EXPECT_EQ(window->windowTitle(), "Vyx for VIM");
     const int lefts[] = { 9, 193, 377 }, tops[] = { 32, 96, 160, 224, 289 };
     for (int i = 0; i < 13; ++i) {

@@ -1,0 +1,65 @@
+#include "MenuBarAppVIM.h"
+
+#include <QAction>
+#include <QHash>
+#include <QMenuBar>
+#include <QPointer>
+
+#include "app/App.h"
+#include "app/MenuBars.h"
+
+namespace {
+
+QPointer<QMenuBar> theBar;
+
+// Items that share a name are told apart by their order in the bar; choosing one records its
+// index before the command of the name runs, so one handler serves the whole set.
+void numberSharedNames(QMenuBar *bar)
+{
+    QHash<QString, int> seen;
+    const QList<QAction *> items = bar->findChildren<QAction *>();
+    for (QAction *item : items)
+        if (!item->objectName().isEmpty())
+            ++seen[item->objectName()];
+    QHash<QString, int> next;
+    for (QAction *item : items) {
+        const QString name = item->objectName();
+        if (seen.value(name) < 2)
+            continue;
+        const int index = next[name]++;
+        item->setProperty("MenuIndex", index);
+        item->setCheckable(true);
+        QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(item, &QAction::triggered, item, [name, index] {
+            MenuBarAppVIMItems::ChosenIndex = index;
+            if (App::instance())
+                App::instance()->MenuCommand(name);
+        });
+    }
+}
+
+}  // namespace
+
+QMenuBar *MenuBarAppVIM()
+{
+    if (!theBar) {
+        auto *bar = new QMenuBar;
+        MenuBars::Build(bar, MenuTables::kVIMBar);
+        numberSharedNames(bar);
+        theBar = bar;
+    }
+    return theBar;
+}
+
+namespace MenuBarAppVIMItems {
+
+QAction *Find(const QString &name, int index)
+{
+    // An item of a name of its own has no index property, which reads as 0.
+    for (QAction *item : MenuBarAppVIM()->findChildren<QAction *>(name))
+        if (item->property("MenuIndex").toInt() == index)
+            return item;
+    return nullptr;
+}
+
+}  // namespace MenuBarAppVIMItems
