@@ -46,6 +46,10 @@ QMenuBar *MenuBarAppVIM()
         auto *bar = new QMenuBar;
         MenuBars::Build(bar, MenuTables::kVIMBar);
         numberSharedNames(bar);
+#ifdef Q_OS_MACOS
+        // There the application's own menu holds Quit, as for the editor's bar.
+        MenuBars::Find(bar, QStringLiteral("FileExit"))->setVisible(false);
+#endif
         theBar = bar;
     }
     return theBar;

@@ -142,7 +142,12 @@ TEST_F(VIMSMenusTest, ItemsCarryTheirKeys)
 // Menu" in setup mode, nothing elsewhere. "Master Config" lists its parameters at once.
 TEST_F(VIMSMenusTest, ModeKeysOpenTheTreeAndOfferTheFittingMenus)
 {
-    struct Case { Qt::Key key; const char *row; QStringList shown; };
+    struct Case
+    {
+        Qt::Key key;
+        const char *row;
+        QStringList shown;
+    };
     const Case cases[] = {
         { Qt::Key_F5, "Program Mode", { "Program Menu", "Program Info" } },
         { Qt::Key_F6, "Setup Mode", { "Setup Menu" } },
@@ -164,8 +169,8 @@ TEST_F(VIMSMenusTest, ModeKeysOpenTheTreeAndOfferTheFittingMenus)
         EXPECT_EQ(shownMenusItems(), c.shown);
     }
     // The layer, write and master items never show.
-    for (const char *item : { "MenusLayerMenu", "MenusWriteProgram", "MenusWriteSetup", "MenusWriteMasterMIDI",
-             "MenusWriteMasterTable" })
+    for (const char *item : { "MenusLayerMenu", "MenusWriteProgram", "MenusWriteSetup",
+             "MenusWriteMasterMIDI", "MenusWriteMasterTable" })
         EXPECT_FALSE(shows(item)) << item;
 }
 
@@ -213,45 +218,38 @@ TEST_F(VIMSMenusTest, TheChooserKeysSwitchTheValueChooser)
     VIMSListClass *parameters = window->ParList();
     parameters->Fill({ "Alpha", "Beta" });
     parameters->show();
-    window->VIMValL()->show();
-    window->VIMValC()->show();
+    // Both choosers on show before each choice, so the choice must hide one and focus the other.
+    auto choose = [this](auto &&how, qint64 index) {
+        SCOPED_TRACE(index);
+        window->VIMValL()->show();
+        window->VIMValC()->show();
+        Speech_Module::SpeakText.clear();
+        how();
+        QWidget *list = window->VIMValL(), *combo = window->VIMValC();
+        QWidget *chosen = index == 0 ? list : combo;
+        QWidget *other = index == 0 ? combo : list;
+        EXPECT_EQ(Win_Manage_Module::Pref_Control[3], index);
+        EXPECT_EQ(ticked(0), index == 0);
+        EXPECT_EQ(ticked(1), index == 1);
+        EXPECT_TRUE(other->isHidden());
+        EXPECT_TRUE(chosen->hasFocus());
+        return QString::fromUtf8(Speech_Module::SpeakText);
+    };
+    auto key
+        = [this](Qt::Key k) { return [this, k] { QTest::keyClick(window.get(), k, Qt::ControlModifier); }; };
+    auto action = [this](qint64 index) {
+        return [this, index] { EXPECT_TRUE(window->Menus()._OptionsPrefVB_Action(index)); };
+    };
 
-    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(Win_Manage_Module::Pref_Control[3], 1);
-    EXPECT_FALSE(ticked(0));
-    EXPECT_TRUE(ticked(1));
-    EXPECT_TRUE(window->VIMValL()->isHidden());
-    EXPECT_TRUE(window->VIMValC()->hasFocus());
-    EXPECT_TRUE(Speech_Module::SpeakText.isEmpty());
-
+    EXPECT_EQ(choose(key(Qt::Key_C), 1), "");
     parameters->Select(1);
-    Speech_Module::SpeakText.clear();
-    window->VIMValL()->show();
-    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
-    EXPECT_EQ(Win_Manage_Module::Pref_Control[3], 0);
-    EXPECT_TRUE(ticked(0));
-    EXPECT_FALSE(ticked(1));
-    EXPECT_TRUE(window->VIMValC()->isHidden());
-    EXPECT_TRUE(window->VIMValL()->hasFocus());
+    EXPECT_TRUE(choose(key(Qt::Key_L), 0).startsWith("Beta"));
     EXPECT_EQ(parameters->Selected(), 1);
-    EXPECT_TRUE(Speech_Module::SpeakText.startsWith("Beta")) << Speech_Module::SpeakText.toStdString();
-
     // The chooser already in force is chosen again all the same.
-    Speech_Module::SpeakText.clear();
-    window->VIMValC()->show();
-    EXPECT_TRUE(window->Menus()._OptionsPrefVB_Action(0));
-    EXPECT_TRUE(ticked(0));
-    EXPECT_FALSE(ticked(1));
-    EXPECT_TRUE(window->VIMValC()->isHidden());
-    EXPECT_TRUE(Speech_Module::SpeakText.startsWith("Beta"));
-
+    EXPECT_TRUE(choose(action(0), 0).startsWith("Beta"));
     // With the parameter list hidden only the preference, the ticks and the choosers change.
     parameters->hide();
-    Speech_Module::SpeakText.clear();
-    EXPECT_TRUE(window->Menus()._OptionsPrefVB_Action(1));
-    EXPECT_EQ(Win_Manage_Module::Pref_Control[3], 1);
-    EXPECT_TRUE(ticked(1));
-    EXPECT_TRUE(Speech_Module::SpeakText.isEmpty());
+    EXPECT_EQ(choose(action(1), 1), "");
 }
 
 // The window ticks the chooser the preference names; any value but 0 is the combo's.
