@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -168,6 +169,9 @@ TEST_F(VIMSMenusTest, ModeKeysOpenTheTreeAndOfferTheFittingMenus)
         EXPECT_FALSE(opened->Rows().isEmpty());
         EXPECT_EQ(shownMenusItems(), c.shown);
     }
+    // For a person to look at: the bar above the program mode's first level.
+    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+    window->grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/VIMS.png"));
     // The layer, write and master items never show.
     for (const char *item : { "MenusLayerMenu", "MenusWriteProgram", "MenusWriteSetup",
              "MenusWriteMasterMIDI", "MenusWriteMasterTable" })
