@@ -15,6 +15,7 @@
 #include "FXRackCon.h"
 #include "FXWindowInput.h"
 #include "New_FXModule_Controls.h"
+#include "WriteFX.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module_Theme.h"
@@ -281,11 +282,7 @@ void FXWinWindow::buttonClicked(int index)
 
 bool FXWinWindow::openWriteDialog()
 {
-    if (!WriteDialog) {
-        Diagnostics::log(QStringLiteral("The FX chain write dialog is not available yet: nothing stored"));
-        return false;
-    }
-    return WriteDialog(Declaration_Module::Cur_FXChain, 13, C_Layer, lcd_->Caption[0]);
+    return WriteFX().ShowMe(Declaration_Module::Cur_FXChain, 13, C_Layer, lcd_->Caption[0]);
 }
 
 bool FXWinWindow::mayClose()

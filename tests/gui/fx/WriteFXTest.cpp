@@ -1,0 +1,131 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "HexBytes.h"
+#include "WhenShown.h"
+#include "app/Declaration_Module.h"
+#include "files/VyxLoadCont.h"
+#include "fx/FX_Module.h"
+#include "fx/WriteFX.h"
+#include "gui/dialogs/DialogSimFixture.h"
+#include "model/Model_Module.h"
+
+namespace {
+
+constexpr int kFXChainKind = 156;
+
+class WriteFXTest : public DialogSimFixture
+{
+protected:
+    void SetUp() override
+    {
+        DialogSimFixture::SetUp();
+        Vyx_Loader_VyxPrgC().FXcID_DST = -1;
+        FX_Module::FXCHANGED = true;
+    }
+
+    // Opens the dialog, runs step inside its modal loop and returns what ShowMe returned; a dialog
+    // still open after five seconds is closed so a stuck read-back fails instead of hanging.
+    bool run(qint64 id, qint64 mode, const QString &name, std::function<void(WriteFXDialog &)> step)
+    {
+        WhenShown<WriteFXDialog>(&WriteFX, std::move(step));
+        QTimer::singleShot(5000, [] {
+            if (WriteFXDialog *d = qobject_cast<WriteFXDialog *>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        return WriteFX().ShowMe(id, mode, 0, name);
+    }
+    static qint64 selectedRow(QTreeWidget *list)
+    {
+        const auto items = list->selectedItems();
+        return items.isEmpty() ? -1 : list->indexOfTopLevelItem(items.first());
+    }
+};
+
+}  // namespace
+
+TEST_F(WriteFXTest, StoresTheChainUnderTheTypedIdReadsItBackAndCloses)
+{
+    QString opened, typed, afterIgnored, title;
+    qint64 openedRow = -2, rows = 0;
+    bool statHidden = false, writeDefault = false;
+    const bool stored = run(5, WriteFXDialog::kStore, QStringLiteral("abcd"), [&](WriteFXDialog &d) {
+        title = d.windowTitle();
+        opened = d.DestID()->text();
+        openedRow = selectedRow(d.BankList());
+        rows = d.BankList()->topLevelItemCount();
+        statHidden = !d.Stat()->isVisible() && !d.PBar()->isVisible();
+        writeDefault = d.WriteB()->isDefault();
+        type(d.EFT(), QStringLiteral("12abc"));
+        typed = d.DestID()->text();
+        for (const char *text : { "7001", "abc", "0", "-3" })
+            d.EFT()->setText(QString::fromLatin1(text));
+        afterIgnored = d.DestID()->text();
+        type(d.NameText(), QStringLiteral("abcdefghijklmnopq"));
+        EXPECT_EQ(d.NameText()->text(), QStringLiteral("abcdefghijklmnop"));
+        type(d.NameText(), QStringLiteral("abcd"));
+        shot(d, "write_fx");
+        QTest::keyClick(d.NameText(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(title, QStringLiteral("Save FX Chain to the Vyx"));
+    EXPECT_EQ(opened, QStringLiteral("As ID# 5"));
+    EXPECT_EQ(openedRow, -1);
+    EXPECT_EQ(rows, 7000);
+    EXPECT_TRUE(statHidden);
+    EXPECT_TRUE(writeDefault);
+    EXPECT_EQ(typed, QStringLiteral("As ID# 12"));
+    EXPECT_EQ(afterIgnored, QStringLiteral("As ID# 12"));
+    ASSERT_TRUE(writes->saved.contains({ kFXChainKind, 12 }));
+    EXPECT_EQ(hex(writes->saved[{ kFXChainKind, 12 }].name), hex(QByteArray("abcd") + QByteArray(14, '\0')));
+    EXPECT_TRUE(reads->opens.contains({ kFXChainKind, 12 }));
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 12);
+    EXPECT_FALSE(FX_Module::FXCHANGED);
+}
+
+TEST_F(WriteFXTest, IdZeroBecomesOneAndARefusedStoreKeepsTheDialogOpen)
+{
+    writes->refuseStore = 3;
+    QString opened;
+    bool stillOpen = false, writeEnabled = false;
+    const bool stored = run(0, WriteFXDialog::kStore, QString(), [&](WriteFXDialog &d) {
+        opened = d.DestID()->text();
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+        stillOpen = d.isVisible();
+        writeEnabled = d.WriteB()->isEnabled();
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(opened, QStringLiteral("As ID# 1"));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(writeEnabled);
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_FALSE(writes->saved.contains({ kFXChainKind, 1 }));
+    EXPECT_FALSE(reads->opens.contains({ kFXChainKind, 1 }));
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+}
+
+TEST_F(WriteFXTest, PickingForTheDataWindowHandsTheIdBackAndSendsNothing)
+{
+    for (bool cancel : { false, true }) {
+        SCOPED_TRACE(cancel);
+        Vyx_Loader_VyxPrgC().FXcID_DST = -1;
+        sim->received.clear();
+        const bool picked
+            = run(3, WriteFXDialog::kPickForDataFile, QStringLiteral("Name"), [&](WriteFXDialog &d) {
+                  d.EFT()->setText(QStringLiteral("40"));
+                  QTest::mouseClick(cancel ? d.CancelB() : d.WriteB(), Qt::LeftButton);
+              });
+        EXPECT_EQ(picked, !cancel);
+        EXPECT_EQ(Vyx_Loader_VyxPrgC().FXcID_DST, cancel ? -1 : 40);
+        EXPECT_TRUE(sim->received.isEmpty());
+    }
+}
