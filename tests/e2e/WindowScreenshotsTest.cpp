@@ -1,5 +1,4 @@
 #include <QDialog>
-#include <QRegularExpression>
 #include <QSet>
 #include <iostream>
 
@@ -7,7 +6,6 @@
 #include "algorithm/AlgBank.h"
 #include "algorithm/AlgWin.h"
 #include "algorithm/WriteAlg.h"
-#include "app/StandInWindow.h"
 #include "dialogs/WriteDialog.h"
 #include "dialogs/WriteObj.h"
 #include "dialogs/WriteSTP.h"
@@ -24,14 +22,9 @@
 
 namespace {
 
-// The window's own name: its class without the "Window" or "Dialog" its class name adds; a
-// placeholder goes by its title.
+// The window's own name: its class without the "Window" or "Dialog" its class name adds.
 QString windowName(const QWidget &w)
 {
-    if (qobject_cast<const StandInWindow *>(&w))
-        return QStringLiteral("StandIn_")
-            + w.windowTitle().trimmed().replace(
-                QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_"));
     QString name = QString::fromLatin1(w.metaObject()->className());
     for (const char *suffix : { "Window", "Dialog" })
         if (name.endsWith(QLatin1String(suffix)) && name.size() > int(strlen(suffix)))

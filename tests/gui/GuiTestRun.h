@@ -4,6 +4,8 @@
 #include "app/FontFamilies.h"
 #include "app/SingleWindows.h"
 #include "app/WindowOpenViews.h"
+#include "fx/RecFX_Module.h"
+#include "model/New_FXModule.h"
 #include "mixer/Mix_Module.h"
 #include "setup/SetupEQSender.h"
 #include "shell/StartUP_Module.h"
@@ -24,6 +26,10 @@ class ForgetSingleWindows : public ::testing::EmptyTestEventListener
         SetupEQSender::Instance().TimerEQ().stop();
         // A read of all mixer channels a test left waiting never reports into the next test.
         Mix_Module::Reset();
+        // An FX box transfer a test left waiting would give up inside a later test and show
+        // that test a message it never caused.
+        if (New_FXModule::RecFX_ON)
+            RecFX_Module::Close();
     }
 };
 

@@ -22,4 +22,12 @@ void Talk(const QByteArray &text)
         MIDI_Timers::SpeakTmr().setMode(MidiTimer::Single);
 }
 
+QByteArray Filter_Talk(const QByteArray &text)
+{
+    const qsizetype at = text.indexOf('-', 1);
+    if (at < 0)
+        return text;
+    return text.left(at) + " minus " + text.mid(at + 1);
+}
+
 }  // namespace Speech_Module

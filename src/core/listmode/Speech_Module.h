@@ -15,4 +15,8 @@ void SpeakNow(const QByteArray &text);
 // speaks it at its next tick.
 void Talk(const QByteArray &text);
 
+// A value text made speakable: its first "-" after the first byte is read out as " minus "
+// ("C-1" is "C minus 1"); a leading "-" is a sign and stays.
+QByteArray Filter_Talk(const QByteArray &text);
+
 }  // namespace Speech_Module

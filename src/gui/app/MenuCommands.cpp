@@ -19,7 +19,7 @@
 #include "files/Vyx_File_Module.h"
 #include "files/Vyx_Loader.h"
 #include "listmode/Speech_Module.h"
-#include "listmode/VIMSWindow.h"
+#include "listmode/VIMS.h"
 #include "mainwindow/HMAIN.h"
 #include "master/MasterWindows.h"
 #include "mixer/MixerWindow.h"
@@ -150,7 +150,7 @@ const MenuCommands::Command kCommands[] = {
     {"EditWrite", [] { return edit("w"); }},
     {"EditRedo", [] { return edit("d"); }},
     {"EditUndo", [] { return edit("u"); }},
-    {"VyxforVIM", [] { return show(VIMS()); }},
+    {"VyxforVIM", [] { return show(VIMSWindow()); }},
     {"DebugTemplateKit", [] { return show(TKit()); }},
     {"OptionsSpeachEnable", _OptionsSpeachEnable_Action},
     {"DebugHPNIOTest", [] { return show(TestHPN()); }},

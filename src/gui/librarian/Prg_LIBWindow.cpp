@@ -228,7 +228,7 @@ void Prg_LIBWindow::createControls()
     prgGrid_ = makeGrid(QStringLiteral("PRGGrid"), 6, 310);
     prgGrid_->Initialize(40, 160, 100, 3);
     prgGrid_->SetCustomColors(1, false);
-    prgGrid_->GetCaption = [this](qint64 id, qint64 column) -> QString {
+    prgGrid_->GetCaption = [](qint64 id, qint64 column) -> QString {
         VyxClass *store = Declaration_Module::VyxOBJ;
         if (!store || id < 0 || id >= VyxClass::kStoreEntries)
             return QString();

@@ -47,7 +47,7 @@ void renameAt(const std::function<void(qint64)> &at, qint64 id, qint64 current,
     else if (id == current)
         (WINDOWS().*here)();
     else
-        Diagnostics::log(QStringLiteral("not available yet: ") + QLatin1String(what));
+        Diagnostics::log(QStringLiteral("no rename installed for this object: ") + QLatin1String(what));
 }
 
 QString storedSetupName(qint64 id)

@@ -74,9 +74,9 @@ bool warnedBefore(bool &flag)
     return false;
 }
 
-void notAvailable(const char *what)
+void notInstalled(const char *what)
 {
-    Diagnostics::log(QStringLiteral("not available yet: ") + QLatin1String(what));
+    Diagnostics::log(QStringLiteral("no window installed: ") + QLatin1String(what));
 }
 
 // The EQ and compressor switches also go to the master buffer once more, as the instrument's
@@ -124,13 +124,13 @@ void MST_ShowMenu(QmSVirPRGCont &control, qint64 p, qint64 dx, qint64 dy)
             if (PatIntEdit::ShowMe)
                 PatIntEdit::ShowMe(14);
             else
-                notAvailable("intonation chooser");
+                notInstalled("intonation chooser");
             return;
         case 32:
             if (SongSelect::ShowMe)
                 SongSelect::ShowMe(QStringLiteral("MSTS"), 0, 0, 0, 0);
             else
-                notAvailable("song chooser");
+                notInstalled("song chooser");
             return;
         case 18:
         case 20:

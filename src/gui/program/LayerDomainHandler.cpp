@@ -69,7 +69,7 @@ void LayerDomainHandler::ShowMenu(QmSVirPRGCont &control, qint64 channel, qint64
         if (AlgBank::ShowMe)
             AlgBank::ShowMe(current);
         else
-            Diagnostics::log(QStringLiteral("algorithm bank is not available yet"));
+            Diagnostics::log(QStringLiteral("no window installed: algorithm bank"));
         return;
     case 281:
     case 301: {

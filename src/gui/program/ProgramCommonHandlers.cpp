@@ -153,7 +153,7 @@ void PCMN_ShowMenu(qint64 channel, qint64 parameter, qint64 dx, qint64 dy)
         if (SongSelect::ShowMe)
             SongSelect::ShowMe(QStringLiteral("PRGR"), channel, 0, 0, 0);
         else
-            Diagnostics::log(QStringLiteral("song chooser is not available yet"));
+            Diagnostics::log(QStringLiteral("no window installed: song chooser"));
         return;
     }
     const QPoint mouse = QCursor::pos();

@@ -60,7 +60,7 @@ void SetupMenuHandler::SongSelect(const QString &context, int zone)
     if (::SongSelect::ShowMe)
         ::SongSelect::ShowMe(context, 0, zone, 0, 0);
     else
-        Diagnostics::log(QStringLiteral("song chooser: not available yet"));
+        Diagnostics::log(QStringLiteral("no window installed: song chooser"));
 }
 
 void SetupMenuHandler::PatVelEdit(int context)

@@ -53,3 +53,18 @@ TEST_F(SpeechQueue, NothingIsSpokenWhileSpeechIsOff)
     EXPECT_TRUE(speaker.said.isEmpty());
     EXPECT_EQ(Speech_Module::SpeakText, QByteArray("Layer 1"));   // queued all the same
 }
+
+// Only the first "-" after the first byte is read out; a leading sign stays.
+TEST(SpeechFilter, FirstInnerMinusIsSpelledOut)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        { "C-1", "C minus 1" },
+        { "A-B-C", "A minus B-C" },
+        { "-12", "-12" },
+        { "-3 to -1", "-3 to  minus 1" },
+        { "", "" },
+        { "Off", "Off" },
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(Speech_Module::Filter_Talk(in), QByteArray(out)) << in;
+}

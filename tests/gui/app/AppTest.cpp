@@ -21,7 +21,6 @@
 #include "app/MenuBars.h"
 #include "app/MenuCommands.h"
 #include "app/MenuItems.h"
-#include "app/StandInWindow.h"
 #include "dialogs/AboutWin.h"
 #include "dialogs/PrefWin.h"
 #include "app/Velk_64_Module.h"

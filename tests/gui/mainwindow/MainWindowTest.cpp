@@ -6,7 +6,6 @@
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/StandInWindow.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"

@@ -7,7 +7,6 @@
 #include "RecordingWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/StandInWindow.h"
 #include "app/WindowFlags.h"
 #include "controls/Program_Banks_Menus.h"
 #include "core/objects/ProgramImages.h"

@@ -1,0 +1,177 @@
+#include "VIMS.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "VIMSearchCombo.h"
+#include "app/Diagnostics.h"
+#include "listmode/Speech_Module.h"
+#include "listmode/VIMS_Module.h"
+#include "shell/Win_Manage_Module.h"
+
+namespace {
+
+constexpr int kLeft[] = { 9, 193, 377 };
+constexpr int kTop[] = { 32, 96, 160, 224, 289 };
+
+void statusFont(VIMSLabel *label)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(11);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setStyleSheet(QStringLiteral("color: white"));
+}
+
+}  // namespace
+
+VIMS::VIMS(QWidget *parent)
+    : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Vyx for VIM"));
+    setFixedSize(847, 364);
+    setWindowFlags(
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+
+    auto makeList = [this](int index) {
+        auto *list = new VIMSListClass(this);
+        list->Index = index;
+        list->setGeometry(kLeft[index % 3], kTop[index / 3], 180, 60);
+        list->hide();
+        connect(list, &VIMSListClass::Changed, this, &VIMS::XList_Changed);
+        xList_[index] = list;
+    };
+    // Creation order is the Tab order: the first seven lists, the parameter side, the rest.
+    for (int i = 0; i < 7; ++i)
+        makeList(i);
+    parList_ = new VIMSListClass(this);
+    parList_->setGeometry(377, 224, 180, 125);
+    parList_->hide();
+    connect(parList_, &VIMSListClass::Changed, this, &VIMS::ParList_Changed);
+    parDspl_ = new QWidget(this);
+    parDspl_->setGeometry(563, 58, 277, 100);
+    parDspl_->setFocusPolicy(Qt::NoFocus);
+    searC_ = new VIMSearchCombo(this);
+    searC_->setGeometry(563, 32, 277, 20);
+    searC_->hide();
+    valL_ = new QListWidget(this);
+    valL_->setGeometry(563, 163, 277, 100);
+    valL_->hide();
+    valC_ = new QComboBox(this);
+    valC_->setEditable(true);
+    valC_->setGeometry(563, 163, 284, 20);
+    valC_->hide();
+    statL_ = new VIMSLabel(this);
+    statL_->setGeometry(569, 270, 271, 74);
+    statusFont(statL_);
+    statV_ = new VIMSLabel(this);
+    statV_->setGeometry(9, 9, 831, 15);
+    statusFont(statV_);
+    for (int i = 7; i < 13; ++i)
+        makeList(i);
+    bind();
+}
+
+VIMS::~VIMS()
+{
+    release();
+}
+
+VIMSListClass *VIMS::XList(qint64 index) const
+{
+    return index >= 0 && index < 13 ? xList_[static_cast<size_t>(index)] : nullptr;
+}
+
+void VIMS::bind()
+{
+    VimClass *vim = VIMS_Module::VIMC.get();
+    if (!vim)
+        return;
+    for (int i = 0; i < 13; ++i)
+        vim->LBOX[i] = xList_[i];
+    vim->PARBOX = parList_;
+    vim->StatL = statL_;
+    vim->StatV = statV_;
+}
+
+void VIMS::release()
+{
+    VimClass *vim = VIMS_Module::VIMC.get();
+    if (!vim)
+        return;
+    // Only our own controls are let go: a controller bound to another set keeps it.
+    if (vim->PARBOX != parList_)
+        return;
+    vim->LBOX.fill(nullptr);
+    vim->PARBOX = nullptr;
+    vim->StatL = nullptr;
+    vim->StatV = nullptr;
+}
+
+void VIMS::XList_Changed(VIMSListClass *sender)
+{
+    VimClass *vim = VIMS_Module::VIMC.get();
+    const int row = sender->Selected();
+    if (!vim || row < 0)
+        return;
+    const QString text = sender->item(row)->text();
+    vim->ResetBoxes(sender->Index);
+    vim->Z_TREE(sender->Index, text);
+}
+
+void VIMS::ParList_Changed(VIMSListClass *sender)
+{
+    VimClass *vim = VIMS_Module::VIMC.get();
+    const int row = sender->Selected();
+    if (!vim || row < 0)
+        return;
+    const QString name = sender->item(row)->text();
+    vim->PARAM_DISPLAY(name);
+    QString value;
+    if (Win_Manage_Module::Pref_Control[3] == 0) {
+        if (QListWidgetItem *it = valL_->currentItem())
+            value = QString::fromUtf8(Speech_Module::Filter_Talk(it->text().toUtf8()));
+    } else {
+        value = valC_->currentText();
+    }
+    Speech_Module::Talk((name + QLatin1Char(' ') + value).toUtf8());
+}
+
+void VIMS::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Diagnostics::log(QStringLiteral("window shown: VIMS"));
+}
+
+void VIMS::keyPressEvent(QKeyEvent *event)
+{
+    VimClass *vim = VIMS_Module::VIMC.get();
+    if (vim && (event->modifiers() & Qt::ShiftModifier)) {
+        if (event->text() == QLatin1String("+")) {
+            vim->CHANGE_ZONE(1);
+            vim->CHANGE_LAYER(1);
+        } else if (event->text() == QLatin1String("-")) {
+            vim->CHANGE_ZONE(-1);
+            vim->CHANGE_LAYER(-1);
+        }
+    }
+    QWidget::keyPressEvent(event);  // never taken as handled
+}
+
+void VIMS::closeEvent(QCloseEvent *event)
+{
+    release();
+    QWidget::closeEvent(event);
+}
+
+VIMS &VIMSWindow()
+{
+    static VIMS *window = nullptr;
+    if (!window) {
+        window = new VIMS;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(window, &QObject::destroyed, [] { window = nullptr; });
+    }
+    return *window;
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QWidget>
+#include <array>
+
+#include "VIMSListClass.h"
+#include "listmode/ListBox.h"
+
+class VIMSearchCombo;
+
+// A status line of the spoken list-mode window.
+class VIMSLabel : public QLabel, public Label
+{
+public:
+    explicit VIMSLabel(QWidget *parent)
+        : QLabel(QStringLiteral("-"), parent)
+    {
+    }
+    void SetText(const QString &text) override { setText(text); }
+};
+
+// The window of the spoken list mode, "Vyx for VIM": thirteen level lists, a parameter list, two
+// value choosers, a search box and two status lines. It keeps no data and no tree logic: while it
+// is open its lists belong to the list-mode controller, which fills, shows and speaks them; the
+// window only passes choices on.
+class VIMS : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit VIMS(QWidget *parent = nullptr);
+    ~VIMS() override;
+
+    VIMSListClass *XList(qint64 index) const;
+    VIMSListClass *ParList() const { return parList_; }
+    QWidget *ParDSPL() const { return parDspl_; }
+    VIMSearchCombo *SearC() const { return searC_; }
+    QListWidget *VIMValL() const { return valL_; }
+    QComboBox *VIMValC() const { return valC_; }
+    VIMSLabel *StatL() const { return statL_; }
+    VIMSLabel *StatV() const { return statV_; }
+
+    void XList_Changed(VIMSListClass *sender);
+    void ParList_Changed(VIMSListClass *sender);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void bind();
+    void release();
+
+    std::array<VIMSListClass *, 13> xList_ {};
+    VIMSListClass *parList_ = nullptr;
+    QWidget *parDspl_ = nullptr;
+    VIMSearchCombo *searC_ = nullptr;
+    QListWidget *valL_ = nullptr;
+    QComboBox *valC_ = nullptr;
+    VIMSLabel *statL_ = nullptr;
+    VIMSLabel *statV_ = nullptr;
+};
+
+// The single window, created on first use; callers show it.
+VIMS &VIMSWindow();

@@ -1,0 +1,101 @@
+#include "VIMSListClass.h"
+
+#include <QSignalBlocker>
+
+#include "listmode/Speech_Module.h"
+
+VIMSListClass::VIMSListClass(QWidget *parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(this, &QListWidget::currentRowChanged, this, &VIMSListClass::rowChanged);
+}
+
+void VIMSListClass::Fill(const QStringList &rows)
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    addItems(rows);
+    setCurrentRow(-1);
+}
+
+QStringList VIMSListClass::Rows() const
+{
+    QStringList rows;
+    for (int i = 0; i < count(); ++i)
+        rows << item(i)->text();
+    return rows;
+}
+
+void VIMSListClass::SetRow(int row, const QString &text)
+{
+    if (QListWidgetItem *it = item(row))
+        it->setText(text);
+}
+
+int VIMSListClass::Selected() const
+{
+    return currentItem() && currentItem()->isSelected() ? currentRow() : -1;
+}
+
+void VIMSListClass::Select(int row)
+{
+    if (row < 0 || row >= count()) {
+        const QSignalBlocker quiet(this);
+        setCurrentRow(-1);
+        return;
+    }
+    if (row == currentRow()) {
+        // Choosing the row already current is still a choice: it is spoken and reported again.
+        rowChanged(row);
+        return;
+    }
+    setCurrentRow(row);
+}
+
+void VIMSListClass::SetVisible(bool visible)
+{
+    setVisible(visible);
+}
+
+bool VIMSListClass::IsVisible() const
+{
+    return !isHidden();
+}
+
+void VIMSListClass::Focus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void VIMSListClass::ResetMe()
+{
+    setVisible(false);
+    Mode.clear();
+    Fill({});
+}
+
+void VIMSListClass::focusInEvent(QFocusEvent *event)
+{
+    // The view's own focus handling would make row 0 current on its own; the choice is ours.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+    if (Blocked)
+        return;
+    if (count() > 0 && Selected() < 0) {
+        Select(0);  // speaks and reports like any other choice
+        return;
+    }
+    const int row = Selected();
+    Speech_Module::Talk(row < 0 ? QByteArray() : item(row)->text().toUtf8());
+}
+
+void VIMSListClass::rowChanged(int row)
+{
+    if (row < 0 || Blocked)
+        return;
+    Speech_Module::Talk(item(row)->text().toUtf8());
+    emit Changed(this);
+}
