@@ -296,9 +296,13 @@ bool FXWinWindow::mayClose()
             return false;
         WindowFlags::FXWin_Win = 0;
         // A save that did not happen keeps the window and its edits.
-        if (answer == 1 && !openWriteDialog()) {
-            WindowFlags::FXWin_Win = 1;
-            return false;
+        if (answer == 1) {
+            if (!openWriteDialog()) {
+                WindowFlags::FXWin_Win = 1;
+                return false;
+            }
+            // The store has taken the instrument out of box editing already.
+            left_ = true;
         }
     }
     closing_ = true;

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "dialogs/WriteDialog.h"
 #include "dialogs/WriteFields.h"
 #include "files/VyxLoadCont.h"
@@ -14,6 +15,7 @@
 #include "objects/Write_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/FIFOClass.h"
+#include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
@@ -21,6 +23,8 @@ namespace {
 
 // The store command's type on the wire.
 constexpr qint64 kFXChainType = 13;
+// The stored chain's kind in the object protocol.
+constexpr int kFXChainKind = 156;
 // Every FX chain ID the instrument has, user and factory alike.
 constexpr int kChainRows = Loader_declar::OBJrange_Fxc;
 
@@ -71,6 +75,10 @@ WriteFXDialog::WriteFXDialog(QWidget *parent)
     connect(write_, &QPushButton::clicked, this, [this] { WriteB_Action(); });
     connect(timerReq_, &QTimer::timeout, this, [this] { TimerReq_Action(); });
     connect(timerClose_, &QTimer::timeout, this, [this] { TimerClose_Action(); });
+    connect(&NOTIFY(), &Notify::storeObjectChanged, this, [this](int kind, int id) {
+        if (readingBack_ && kind == kFXChainKind && id == readBackId_)
+            arrived_ = true;
+    });
 }
 
 bool WriteFXDialog::ShowMe(qint64 id, qint64 mode, qint64 layer, const QString &name)
@@ -131,11 +139,13 @@ void WriteFXDialog::StartAction()
 {
     const QByteArray name = WriteDialog::WriteName(name_->text());
     const qint64 target = PNX;
+    const qint64 context = ObjectModule::Cur_Chain;
     Declaration_Module::Cur_FXChain = target;
     // The read-back and the assignment follow only a store the instrument has taken; Write stays
-    // off meanwhile so one press stores once.
-    if (!WriteFields::StoreTaken({ write_ }, busy_, kFXChainType, target, 0,
-            [&] { Write_Module::Write_FXChain_Obj(name, target, ObjectModule::Cur_Chain); })) {
+    // off meanwhile so one press stores once. The answer echoes the chain context in its index.
+    if (!WriteFields::StoreTaken(
+            { write_ }, busy_, kFXChainType, target, 0,
+            [&] { Write_Module::Write_FXChain_Obj(name, target, context); }, context)) {
         setBusy(false);
         stat_->setText(QStringLiteral("Not stored: FX chain %1").arg(target));
         return;
@@ -149,6 +159,12 @@ void WriteFXDialog::TimerReq_Action()
 {
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
     Declaration_Module::Cur_FXChain = PNX;
+    readBackId_ = PNX;
+    arrived_ = false;
+    // Kept so that a read-back that fails cannot leave the store without the chain it had.
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    before_ = store ? store->FXXChain(int(PNX)).DATA : QByteArray();
+    readingBack_ = true;
     DumpReq_Module::ASK_ROM_FXCHAIN_WRITE(PNX, this);
 }
 
@@ -182,14 +198,28 @@ void WriteFXDialog::setValue(int value)
 
 void WriteFXDialog::closeAfter(int)
 {
-    timerClose_->start();
+    readingBack_ = false;
+    if (arrived_) {
+        timerClose_->start();
+        return;
+    }
+    readBackFailed();
 }
 
 void WriteFXDialog::abandon()
 {
-    // A silent read-back leaves the context's chain as it was: the chain is stored, but the
-    // editor cannot know what the instrument holds, so nothing is assigned.
-    stat_->setText(QStringLiteral("No answer: FX chain %1 not read back").arg(PNX));
+    readingBack_ = false;
+    readBackFailed();
+}
+
+void WriteFXDialog::readBackFailed()
+{
+    // The chain is stored, but the editor cannot know what the instrument holds under that ID: the
+    // store keeps the image it had and the context keeps its chain. The dialog stays open so the
+    // user sees it and may write again or cancel.
+    if (VyxClass *store = Declaration_Module::VyxOBJ)
+        store->FXXChain(int(readBackId_)).DATA = before_;
+    stat_->setText(QStringLiteral("FX chain %1 not read back").arg(readBackId_));
     setBusy(false);
 }
 
@@ -203,5 +233,10 @@ void WriteFXDialog::done(int result)
 {
     timerReq_->stop();
     timerClose_->stop();
+    // A read-back still running ends with the dialog: nothing may show its progress in a window
+    // that is gone, and the chain is not assigned.
+    if (readingBack_ && ObjectModule::I_O_I && ObjectModule::I_O_I->DetachControls(this))
+        ObjectModule::I_O_I->STOP_RECEIVE();
+    readingBack_ = false;
     QDialog::done(result);
 }

@@ -63,6 +63,7 @@ protected:
 
 private:
     void setBusy(bool busy);
+    void readBackFailed();
 
     QLabel *destId_ = nullptr;
     QLineEdit *eft_ = nullptr;
@@ -75,6 +76,10 @@ private:
     QTimer *timerReq_ = nullptr;
     QTimer *timerClose_ = nullptr;
     bool busy_ = false;
+    bool readingBack_ = false;
+    bool arrived_ = false;  // the read-back brought the chain into the store
+    qint64 readBackId_ = 0;
+    QByteArray before_;  // the store's image of that ID before the read-back
 };
 
 // The single instance: the open dialog, else a new one.

@@ -8,8 +8,10 @@
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "HexBytes.h"
+#include "PumpEvents.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
 #include "files/VyxLoadCont.h"
@@ -17,6 +19,8 @@
 #include "fx/WriteFX.h"
 #include "gui/dialogs/DialogSimFixture.h"
 #include "model/Model_Module.h"
+#include "params/ParamDomain.h"
+#include "protocol/ObjectModule.h"
 
 namespace {
 
@@ -30,6 +34,16 @@ protected:
         DialogSimFixture::SetUp();
         Vyx_Loader_VyxPrgC().FXcID_DST = -1;
         FX_Module::FXCHANGED = true;
+        // The program's insert chain on channel 0 is being edited.
+        ObjectModule::Cur_Chain = 34;
+        Declaration_Module::Cur_LayerPlus = 503;
+        Declaration_Module::Cur_FXChannel = 0;
+    }
+    // The chain the program's insert names on channel 0.
+    static std::optional<qint64> insertChain()
+    {
+        ParamDomain *domain = ParamDomain::Find(701);
+        return domain ? domain->Value(ParamAt { .channel = 0 }, 84) : std::nullopt;
     }
 
     // Opens the dialog, runs step inside its modal loop and returns what ShowMe returned; a dialog
@@ -88,7 +102,38 @@ TEST_F(WriteFXTest, StoresTheChainUnderTheTypedIdReadsItBackAndCloses)
     EXPECT_EQ(hex(writes->saved[{ kFXChainKind, 12 }].name), hex(QByteArray("abcd") + QByteArray(14, '\0')));
     EXPECT_TRUE(reads->opens.contains({ kFXChainKind, 12 }));
     EXPECT_EQ(Declaration_Module::Cur_FXChain, 12);
+    EXPECT_EQ(insertChain(), 12);
     EXPECT_FALSE(FX_Module::FXCHANGED);
+}
+
+// A read-back the instrument refuses leaves the store's image of that ID as it was, assigns
+// nothing and keeps the dialog open, Write usable again.
+TEST_F(WriteFXTest, ARefusedReadBackKeepsTheStoreAndAssignsNothing)
+{
+    const QByteArray old = QByteArray("Old Chain").leftJustified(40, '\0');
+    store().FXXChain(12).DATA = old;
+    reads->refuse[{ kFXChainKind, 12 }] = 4;
+    const std::optional<qint64> before = insertChain();
+    QString status;
+    bool writeEnabled = false;
+    const bool stored = run(12, WriteFXDialog::kStore, QStringLiteral("New"), [&](WriteFXDialog &d) {
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+        PumpEvents::until(
+            [&] {
+                return reads->opens.contains({ kFXChainKind, 12 }) && d.WriteB()->isEnabled();
+            },
+            3000);
+        PumpEvents::until([] { return false; }, 300);  // the close timer would have run by now
+        status = d.Stat()->text();
+        writeEnabled = d.WriteB()->isEnabled();
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(stored);
+    EXPECT_TRUE(writes->saved.contains({ kFXChainKind, 12 }));
+    EXPECT_EQ(status, QStringLiteral("FX chain 12 not read back"));
+    EXPECT_TRUE(writeEnabled);
+    EXPECT_EQ(store().FXXChain(12).DATA, old);
+    EXPECT_EQ(insertChain(), before);
 }
 
 TEST_F(WriteFXTest, IdZeroBecomesOneAndARefusedStoreKeepsTheDialogOpen)
