@@ -13,6 +13,7 @@
 #include "FXMODWin.h"
 #include "FXMore.h"
 #include "FXRackCon.h"
+#include "FXSelectPstID.h"
 #include "FXWindowInput.h"
 #include "New_FXModule_Controls.h"
 #include "WriteFX.h"
@@ -135,8 +136,10 @@ FXWinWindow::FXWinWindow()
     FXRack[0]->InitializeR();
 
     FXRackCon::ShowMore = [](FXRackCon &rack) { FXMore().ShowBox(rack.BoxNumber); };
-    FXRackCon::SelectPreset = [](FXRackCon &) {
-        Diagnostics::log(QStringLiteral("The FX preset selector is not available yet: box preset kept"));
+    FXRackCon::SelectPreset = [](FXRackCon &rack) {
+        FXSelectPstID().ShowMe(ObjectModule::Cur_Chain, rack.BoxNumber);
+        // The chosen presets bring new algorithms and parameters: the racks show the instrument's.
+        FX_menu_Module::ReceiveFX(0, 0, 0);
     };
     FXRackCon::EditMenu = [](FXRackCon &, const QPoint &) {
         Diagnostics::log(QStringLiteral("The FX box menu is not available yet: nothing done"));
