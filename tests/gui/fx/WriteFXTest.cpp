@@ -136,26 +136,32 @@ TEST_F(WriteFXTest, ARefusedReadBackKeepsTheStoreAndAssignsNothing)
     EXPECT_EQ(insertChain(), before);
 }
 
-TEST_F(WriteFXTest, IdZeroBecomesOneAndARefusedStoreKeepsTheDialogOpen)
+TEST_F(WriteFXTest, IdZeroWritesOneAfterARefusedStoreKeptTheDialogOpen)
 {
     writes->refuseStore = 3;
     QString opened;
-    bool stillOpen = false, writeEnabled = false;
+    bool stillOpen = false, writeEnabled = false, refusedSaved = true, changedAfterRefusal = false;
     const bool stored = run(0, WriteFXDialog::kStore, QString(), [&](WriteFXDialog &d) {
         opened = d.DestID()->text();
         QTest::mouseClick(d.WriteB(), Qt::LeftButton);
         stillOpen = d.isVisible();
         writeEnabled = d.WriteB()->isEnabled();
-        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+        refusedSaved = writes->saved.contains({ kFXChainKind, 1 });
+        changedAfterRefusal = FX_Module::FXCHANGED;
+        // Once the instrument takes it, the same press stores under ID 1.
+        writes->refuseStore = 0;
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
     });
-    EXPECT_FALSE(stored);
+    EXPECT_TRUE(stored);
     EXPECT_EQ(opened, QStringLiteral("As ID# 1"));
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(writeEnabled);
     EXPECT_EQ(ui.messages.size(), 1);
-    EXPECT_FALSE(writes->saved.contains({ kFXChainKind, 1 }));
-    EXPECT_FALSE(reads->opens.contains({ kFXChainKind, 1 }));
-    EXPECT_TRUE(FX_Module::FXCHANGED);
+    EXPECT_FALSE(refusedSaved);
+    EXPECT_TRUE(changedAfterRefusal);
+    EXPECT_TRUE(writes->saved.contains({ kFXChainKind, 1 }));
+    EXPECT_TRUE(reads->opens.contains({ kFXChainKind, 1 }));
+    EXPECT_EQ(hex(writes->saved[{ kFXChainKind, 1 }].name), hex(QByteArray(18, '\0')));
 }
 
 TEST_F(WriteFXTest, PickingForTheDataWindowHandsTheIdBackAndSendsNothing)
