@@ -80,18 +80,6 @@ protected:
         boxChanges.reset();
         EditorSession::TearDown();
     }
-    static void move(QWidget *page, QPoint at)
-    {
-        QMouseEvent e(
-            QEvent::MouseMove, at, page->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(page, &e);
-    }
-    static void wheel(QWidget *page, QPoint at, int delta)
-    {
-        QWheelEvent e(at, page->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-            Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(page, &e);
-    }
     // The first control the rack shows.
     static QPoint firstControl(FXRackCon &rack)
     {
@@ -156,8 +144,8 @@ TEST_F(FXChainEdit, ChooseEditWriteAndReadBackALayersChain)
         const QPoint at = firstControl(rack);
         const qsizetype messages = parameters->fxChainMessages.size();
         // The rack turns the control the pointer last moved over.
-        move(&rack, at);
-        wheel(&rack, at, 120);
+        ControlTestSupport::MovePointer(&rack, at);
+        ControlTestSupport::TurnWheel(&rack, at, 120);
         pumpUntil([&] { return parameters->fxChainMessages.size() > messages; }, 3000);
         paramMessages = int(parameters->fxChainMessages.size() - messages);
         ControlTestSupport::SaveScreenshot(*w, QStringLiteral("fx_chain_edit_scenario"));
