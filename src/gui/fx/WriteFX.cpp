@@ -123,7 +123,7 @@ void WriteFXDialog::EFT_TextChange()
 
 void WriteFXDialog::WriteB_Action()
 {
-    if (PNX < 1 || PNX > kChainRows || busy_)
+    if (PNX < 1 || PNX > kChainRows || busy_ || storing_)
         return;
     if (TypeX == kStore) {
         stat_->show();
@@ -144,7 +144,7 @@ void WriteFXDialog::StartAction()
     // The read-back and the assignment follow only a store the instrument has taken; Write stays
     // off meanwhile so one press stores once. The answer echoes the chain context in its index.
     if (!WriteFields::StoreTaken(
-            { write_ }, busy_, kFXChainType, target, 0,
+            { write_ }, storing_, kFXChainType, target, 0,
             [&] { Write_Module::Write_FXChain_Obj(name, target, context); }, context)) {
         setBusy(false);
         stat_->setText(QStringLiteral("Not stored: FX chain %1").arg(target));
@@ -231,6 +231,9 @@ void WriteFXDialog::setBusy(bool busy)
 
 void WriteFXDialog::done(int result)
 {
+    // A store waiting for its answer ends first: the wait runs inside this dialog's buttons.
+    if (storing_)
+        return;
     timerReq_->stop();
     timerClose_->stop();
     // A read-back still running ends with the dialog: nothing may show its progress in a window

@@ -76,6 +76,7 @@ private:
     QTimer *timerReq_ = nullptr;
     QTimer *timerClose_ = nullptr;
     bool busy_ = false;
+    bool storing_ = false;  // a store is waiting for the instrument's answer
     bool readingBack_ = false;
     bool arrived_ = false;  // the read-back brought the chain into the store
     qint64 readBackId_ = 0;

@@ -164,6 +164,24 @@ TEST_F(WriteFXTest, IdZeroWritesOneAfterARefusedStoreKeptTheDialogOpen)
     EXPECT_EQ(hex(writes->saved[{ kFXChainKind, 1 }].name), hex(QByteArray(18, '\0')));
 }
 
+// Cancel while the instrument has not yet answered the store does not pull the dialog away from
+// under the wait; the store goes on to its read-back.
+TEST_F(WriteFXTest, CancelWaitsForTheStoresAnswer)
+{
+    sim->faults.delay_ms = 200;
+    bool openAfterCancel = false;
+    const bool stored = run(9, WriteFXDialog::kStore, QStringLiteral("Slow"), [&](WriteFXDialog &d) {
+        QTimer::singleShot(50, &d, [&d, &openAfterCancel] {
+            QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+            openAfterCancel = d.isVisible();
+        });
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(openAfterCancel);
+    EXPECT_TRUE(stored);
+    EXPECT_TRUE(writes->saved.contains({ kFXChainKind, 9 }));
+}
+
 TEST_F(WriteFXTest, PickingForTheDataWindowHandsTheIdBackAndSendsNothing)
 {
     for (bool cancel : { false, true }) {
