@@ -95,18 +95,6 @@ protected:
             n += m.size() == 12 && uchar(m[4]) == 13 && uchar(m[8]) == 0 && uchar(m[9]) == kLayer;
         return n;
     }
-    static void move(QWidget *page, QPoint at)
-    {
-        QMouseEvent e(
-            QEvent::MouseMove, at, page->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(page, &e);
-    }
-    static void wheel(QWidget *page, QPoint at, int delta)
-    {
-        QWheelEvent e(at, page->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-            Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(page, &e);
-    }
 
     FXChainClass chain;
 };
@@ -159,8 +147,8 @@ TEST_F(FXPages, ModulationWindow)
     // The wheel over the adjust cell of slot 0 turns it, wherever the wheel says it is.
     Win_Manage_Module::Pref_Control[0] = 1;
     const qint64 adjust = QMS_FXM[40];
-    move(page, { 400, 30 });
-    wheel(page, { 100, 300 }, 120);
+    ControlTestSupport::MovePointer(page, { 400, 30 });
+    ControlTestSupport::TurnWheel(page, { 100, 300 }, 120);
     ASSERT_TRUE(pumpUntil([&] { return QMS_FXM[40] != adjust; }));
     EXPECT_EQ(parameters->fxChainMessages.last().left(30), QStringLiteral("DOM 8 LAY 7 SEG 3 INS 0 PAG 2 "));
 

@@ -17,11 +17,11 @@ constexpr qint64 kStoreOperation = 0x11;
 
 }  // namespace
 
-Answer Await(qint64 type, qint64 id, qint64 where, const std::function<void()> &send)
+Answer Await(qint64 type, qint64 id, qint64 where, const std::function<void()> &send, qint64 idx)
 {
     // The reply names the command by its header; the name field does not matter for matching.
     const QByteArray header
-        = Model_Module::Dump_Print(id, type, where, 0, 0, QByteArray(1, char(0xF7)), kStoreOperation);
+        = Model_Module::Dump_Print(id, type, where, 0, idx, QByteArray(1, char(0xF7)), kStoreOperation);
     // Off line nothing could answer: the store is refused at once rather than after the time-out.
     if (!MIDI_Module::HasOutput())
         return { false, MIDI_Module::NoInstrumentText() };

@@ -8,6 +8,7 @@ inline constexpr int OBJrange_Prg = 2048;
 inline constexpr int OBJrange_Stp = 2048;
 inline constexpr int OBJrange_Fxc = 7000;
 inline constexpr int OBJrange_alg = 2560;
+inline constexpr int OBJrange_FXpreset = 2560;
 inline constexpr int OBJrange_Song = 2560;
 inline constexpr int OBJrange_PatShift = 2560;
 inline constexpr int OBJrange_PatVel = 2560;

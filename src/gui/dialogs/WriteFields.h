@@ -153,12 +153,12 @@ inline void SelectTyped(QTreeWidget *list, const QLineEdit *field, bool &moving)
 // Sends a store and waits for the instrument's answer with the given buttons off and writing set;
 // a refusal or silence is told to the user. True when the instrument took the store.
 inline bool StoreTaken(std::initializer_list<QWidget *> buttons, bool &writing, qint64 type, qint64 id,
-    qint64 where, const std::function<void()> &send)
+    qint64 where, const std::function<void()> &send, qint64 idx = 0)
 {
     writing = true;
     for (QWidget *b : buttons)
         b->setEnabled(false);
-    const StoreAnswer::Answer answer = StoreAnswer::Await(type, id, where, send);
+    const StoreAnswer::Answer answer = StoreAnswer::Await(type, id, where, send, idx);
     for (QWidget *b : buttons)
         b->setEnabled(true);
     writing = false;

@@ -9,10 +9,10 @@
 #include "Vyx_Loader.h"
 #include "algorithm/WriteAlg.h"
 #include "app/Declaration_Module.h"
-#include "app/Diagnostics.h"
 #include "dialogs/WritePRG.h"
 #include "dialogs/WriteSTP.h"
 #include "files/Vyx_File_Module.h"
+#include "fx/WriteFX.h"
 #include "model/Loader_declar.h"
 #include "model/ModelSender.h"
 #include "model/Program_Banks_Module.h"
@@ -234,11 +234,19 @@ void Vyx_LoaderWin::SendSelected()
         Internal_Load_PROGRAM();
         return;
     }
-    case 2:
-        // The FX chain write dialog belongs to the FX chain editor, which is not there yet.
-        Diagnostics::log(
-            QStringLiteral("The FX chain write dialog is not available yet: FX chain %1").arg(mFXcID));
+    case 2: {
+        if (mFXcID < 1 || mFXcID > Loader_declar::OBJrange_Fxc || !set.FXXChain(int(mFXcID)).OK())
+            return;
+        c.FXcID_DST = -1;
+        WriteFX().ShowMe(mFXcID, WriteFXDialog::kPickForDataFile, 0,
+            QString::fromLatin1(set.FXXChain(int(mFXcID)).Name()));
+        if (c.FXcID_DST < 1)
+            return;
+        SENDER().NewSpool();
+        set.FXXChain(int(mFXcID)).Spool_Object(int(c.FXcID_DST), true);
+        SENDER().StartSpool();
         return;
+    }
     case 3: {
         if (c.mAlgID < 1 || c.mAlgID > Loader_declar::OBJrange_alg || !set.Alg(int(c.mAlgID)).OK())
             return;

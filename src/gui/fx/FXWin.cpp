@@ -13,8 +13,10 @@
 #include "FXMODWin.h"
 #include "FXMore.h"
 #include "FXRackCon.h"
+#include "FXSelectPstID.h"
 #include "FXWindowInput.h"
 #include "New_FXModule_Controls.h"
+#include "WriteFX.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module_Theme.h"
@@ -134,8 +136,10 @@ FXWinWindow::FXWinWindow()
     FXRack[0]->InitializeR();
 
     FXRackCon::ShowMore = [](FXRackCon &rack) { FXMore().ShowBox(rack.BoxNumber); };
-    FXRackCon::SelectPreset = [](FXRackCon &) {
-        Diagnostics::log(QStringLiteral("The FX preset selector is not available yet: box preset kept"));
+    FXRackCon::SelectPreset = [](FXRackCon &rack) {
+        FXSelectPstID().ShowMe(ObjectModule::Cur_Chain, rack.BoxNumber);
+        // The chosen presets bring new algorithms and parameters: the racks show the instrument's.
+        FX_menu_Module::ReceiveFX(0, 0, 0);
     };
     FXRackCon::EditMenu = [](FXRackCon &, const QPoint &) {
         Diagnostics::log(QStringLiteral("The FX box menu is not available yet: nothing done"));
@@ -281,11 +285,7 @@ void FXWinWindow::buttonClicked(int index)
 
 bool FXWinWindow::openWriteDialog()
 {
-    if (!WriteDialog) {
-        Diagnostics::log(QStringLiteral("The FX chain write dialog is not available yet: nothing stored"));
-        return false;
-    }
-    return WriteDialog(Declaration_Module::Cur_FXChain, 13, C_Layer, lcd_->Caption[0]);
+    return WriteFX().ShowMe(Declaration_Module::Cur_FXChain, 13, C_Layer, lcd_->Caption[0]);
 }
 
 bool FXWinWindow::mayClose()
@@ -299,9 +299,13 @@ bool FXWinWindow::mayClose()
             return false;
         WindowFlags::FXWin_Win = 0;
         // A save that did not happen keeps the window and its edits.
-        if (answer == 1 && !openWriteDialog()) {
-            WindowFlags::FXWin_Win = 1;
-            return false;
+        if (answer == 1) {
+            if (!openWriteDialog()) {
+                WindowFlags::FXWin_Win = 1;
+                return false;
+            }
+            // The store has taken the instrument out of box editing already.
+            left_ = true;
         }
     }
     closing_ = true;

@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
 #include <array>
-#include <functional>
 
 class Button_Class;
 class FXBContainer;
@@ -75,11 +74,6 @@ private:
     QTimer *reqTmr_ = nullptr;
     bool closing_ = false;  // the close check has passed
     bool left_ = false;  // the box leave command went out
-
-public:
-    // The write dialog (chain ID, object type, layer, name), true when it stored the chain; until
-    // it is installed, a write is reported as not available.
-    inline static std::function<bool(qint64 id, qint64 type, qint64 layer, const QString &name)> WriteDialog;
 };
 
 // The single instance, made on first use; closing it discards it, so each opening starts afresh.

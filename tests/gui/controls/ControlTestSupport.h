@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "controls/LayButtonClass.h"
@@ -22,7 +23,10 @@ inline QImage Rendered(QWidget &w)
     return img;
 }
 
-inline quint32 Pixel(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+inline quint32 Pixel(const QImage &img, int x, int y)
+{
+    return img.pixel(x, y) & 0xFFFFFF;
+}
 
 inline void SaveScreenshot(QWidget &w, const QString &name)
 {
@@ -38,6 +42,21 @@ inline void DragSlider(QWidget *slider, int x, int y = 6)
         Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(slider, &move);
     QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(x, y));
+}
+
+// The pointer moves over a page with no button held.
+inline void MovePointer(QWidget *page, QPoint at)
+{
+    QMouseEvent e(QEvent::MouseMove, at, page->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &e);
+}
+
+// The wheel turns by delta (120 a notch) with the pointer at a point of the page.
+inline void TurnWheel(QWidget *page, QPoint at, int delta)
+{
+    QWheelEvent e(at, page->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(page, &e);
 }
 
 // A layer or zone button as the copy windows place them.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "PumpEvents.h"
 #include "WhenShown.h"
 #include "app/AppWindowRequests.h"
 #include "app/Folders.h"
@@ -22,6 +23,7 @@
 #include "files/ROM_Obj_Module.h"
 #include "files/SelectLoadALL.h"
 #include "files/Vyx_Loader.h"
+#include "fx/WriteFX.h"
 #include "gui/dialogs/DialogSimFixture.h"
 #include "model/Loader_declar.h"
 #include "model/Model_Module.h"
@@ -322,6 +324,48 @@ TEST_F(VyxLoader, OneProgramGoesThroughTheWriteDialogWithItsChains)
         std::sort(got.begin(), got.end(), [](const QString &a, const QString &b) { return a > b; });
         EXPECT_EQ(got, c.saves);
     }
+}
+
+// One FX chain goes to the ID picked in the FX chain write dialog, under its own name; a cancelled
+// dialog sends nothing.
+TEST_F(VyxLoader, OneFXChainGoesToTheIdPickedInTheWriteDialog)
+{
+    chain(7, "Hall");
+    file({}, {}, { 7 }, {});
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    w.DisplayObj(2);
+    w.ListObj()->topLevelItem(0)->setSelected(true);
+
+    struct Case
+    {
+        bool write;
+        QStringList saves;
+    };
+    const Case cases[] = {
+        { false, {} },
+        { true, { "156:300" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.write);
+        QString offered, name;
+        WhenShown<WriteFXDialog>(WriteFX, [&](WriteFXDialog &d) {
+            offered = d.DestID()->text();
+            name = d.NameText()->text();
+            if (!c.write) {
+                d.CancelB()->click();
+                return;
+            }
+            d.EFT()->setText(QStringLiteral("300"));
+            d.WriteB()->click();
+        });
+        w.SendSelected();
+        PumpEvents::until([&] { return saves.size() >= c.saves.size(); }, 3000);
+        EXPECT_EQ(offered, QStringLiteral("As ID# 7"));
+        EXPECT_EQ(name, QStringLiteral("Hall"));
+        EXPECT_EQ(takeSaves(), c.saves);
+    }
+    EXPECT_EQ(store().FXXChain(300).DATA, source.FXXChain(7).DATA);
 }
 
 TEST_F(VyxLoader, ARefusedSaveLeavesTheEditorsStoreAsItWasAndIsReported)

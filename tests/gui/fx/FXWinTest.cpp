@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "fx/FXRackCon.h"
 #include "fx/FXWin.h"
 #include "fx/FX_Module.h"
+#include "fx/WriteFX.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/FXChainClass.h"
@@ -29,6 +32,8 @@
 #include "protocol/ObjectModule.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
+#include "sim/SimObjectReads.h"
+#include "sim/SimObjectWrites.h"
 #include "sim/SimReceived.h"
 
 namespace {
@@ -191,8 +196,8 @@ TEST_F(FXWinTest, LedBypassesTheBox)
     });
 }
 
-// After an edit, closing asks "Save FX Chain? ": Cancel, or Yes without a store, keeps the window
-// open and sends nothing; No closes it with one leave command.
+// After an edit, closing asks "Save FX Chain? ": Cancel, or Yes and then Cancel in the write
+// dialog, keeps the window open and sends nothing; No closes it with one leave command.
 TEST_F(FXWinTest, CloseAfterEditsAsksToSave)
 {
     inEditor([&](FXWinWindow &w) {
@@ -200,14 +205,19 @@ TEST_F(FXWinTest, CloseAfterEditsAsksToSave)
         received();
         FX_Module::FXCHANGED = true;
         QStringList asked;
-        int answer = 0;
+        int answer = 0, writeDialogs = 0;
         auto *poll = new QTimer;
         QObject::connect(poll, &QTimer::timeout, [&] {
-            for (QWidget *top : QApplication::topLevelWidgets())
+            for (QWidget *top : QApplication::topLevelWidgets()) {
                 if (auto *m = qobject_cast<MsgWinDialog *>(top); m && m->isVisible()) {
                     asked << m->Stat()->text();
                     m->PushB_Action(answer);
                 }
+                if (auto *d = qobject_cast<WriteFXDialog *>(top); d && d->isVisible()) {
+                    ++writeDialogs;
+                    QTest::mouseClick(d->CancelB(), Qt::LeftButton);
+                }
+            }
         });
         poll->start(1);
         w.close();
@@ -224,9 +234,58 @@ TEST_F(FXWinTest, CloseAfterEditsAsksToSave)
         poll->stop();
         delete poll;
         EXPECT_EQ(asked, (QStringList { "Save FX Chain? ", "Save FX Chain? ", "Save FX Chain? " }));
+        EXPECT_EQ(writeDialogs, 1);
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7");
+}
+
+// Yes and a write close the window: the chain is stored under the chosen ID as the program's
+// insert chain, read back into the store, and the instrument leaves box editing once.
+TEST_F(FXWinTest, CloseWithASaveStoresReadsBackAndLeavesOnce)
+{
+    SimObjectWrites writes(*sim);
+    SimObjectReads reads(*sim, &writes);
+    Declaration_Module::Cur_FXChain = 5;
+    inEditor([&](FXWinWindow &w) {
+        PumpEvents::until([&] { return sim->received.size() >= 2; }, 2000);
+        ASSERT_TRUE(chain().SetChain(base(2), 34));
+        received();
+        FX_Module::FXCHANGED = true;
+        QString offered;
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *m = qobject_cast<MsgWinDialog *>(top); m && m->isVisible())
+                    m->PushB_Action(1);
+                if (auto *d = qobject_cast<WriteFXDialog *>(top);
+                    d && d->isVisible() && d->WriteB()->isEnabled() && offered.isEmpty()) {
+                    offered = d->DestID()->text();
+                    d->EFT()->setText(QStringLiteral("77"));
+                    QTest::mouseClick(d->WriteB(), Qt::LeftButton);
+                }
+            }
+        });
+        poll->start(1);
+        w.close();
+        poll->stop();
+        delete poll;
+        EXPECT_EQ(offered, QStringLiteral("As ID# 5"));
+        EXPECT_FALSE(w.isVisible());
+    });
+    ASSERT_TRUE(writes.saved.contains({ 156, 77 }));
+    EXPECT_EQ(hex(writes.saved[{ 156, 77 }].name.left(10)), "54 65 73 74 20 43 68 61 69 6E");
+    EXPECT_TRUE(reads.opens.contains({ 156, 77 }));
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 77);
+    EXPECT_FALSE(FX_Module::FXCHANGED);
+    const std::string sent = received();
+    // The store names the chain context in its index byte, then leaves box editing; nothing after.
+    EXPECT_NE(sent.find("F0 07 0F 00 0D 00 4D 00 00 22 11"), std::string::npos) << sent;
+    size_t leaves = 0;
+    for (size_t at = sent.find("F0 07 0F 00 13 00 22 F7"); at != std::string::npos;
+         at = sent.find("F0 07 0F 00 13 00 22 F7", at + 1))
+        ++leaves;
+    EXPECT_EQ(leaves, 1u) << sent;
 }
 
 // More pages grow by a line of 92 pixels for every 13 parameters beyond the first ten.

@@ -19,11 +19,13 @@ constexpr int kProgramType = 2;
 constexpr int kSetupType = 11;
 constexpr int kProgramKind = 138;
 constexpr int kSetupKind = 155;
+constexpr int kFXChainType = 13;
+constexpr int kFXChainKind = 156;
 
 }  // namespace
 
 SimObjectWrites::SimObjectWrites(SimInstrument &sim)
-    : setupBuffer(QByteArray(400, '\x01'))
+    : setupBuffer(QByteArray(400, '\x01')), chainBuffer(QByteArray(300, '\x01'))
 {
     programBuffers.fill(QByteArray(200, '\x01'));
     sim.addHandler([this](const QByteArray &m, SimInstrument &s) { return onMessage(m, s); });
@@ -35,14 +37,18 @@ bool SimObjectWrites::onStore(const QByteArray &m, SimInstrument &sim)
         return false;
     const int type = uchar(m[4]);
     const int where = uchar(m[7]);
-    if (!(type == kProgramType && where < 16) && !(type == kSetupType && where == 0))
+    if (!(type == kProgramType && where < 16) && !(type == kSetupType && where == 0)
+        && !(type == kFXChainType && where == 0))
         return false;
     // A refusal of every write refuses stores too.
     const int code = refuseStore != 0 ? refuseStore : sim.faults.nackWrite < 0 ? sim.faults.nackCode : 0;
     if (code == 0) {
         const int id = uchar(m[5]) * 128 + uchar(m[6]);
-        const QByteArray body = type == kProgramType ? programBuffers[size_t(where)] : setupBuffer;
-        saved[{ type == kProgramType ? kProgramKind : kSetupKind, id }] = Object { m.mid(11, 18), body };
+        const QByteArray body = type == kProgramType ? programBuffers[size_t(where)]
+            : type == kSetupType                     ? setupBuffer
+                                                     : chainBuffer;
+        const int kind = type == kProgramType ? kProgramKind : type == kSetupType ? kSetupKind : kFXChainKind;
+        saved[{ kind, id }] = Object { m.mid(11, 18), body };
     }
     sim.reply(sim.ackReply(m, code));
     return true;

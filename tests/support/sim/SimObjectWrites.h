@@ -9,8 +9,9 @@ class SimInstrument;
 // The simulated instrument's side of object writes over the object protocol: prepare, write
 // chunks (checksum tested) and save, each answered with a DACK, or with a NACK where a fault asks
 // for one. Saved objects are kept by kind and ID. The edit protocol's stores of the program edit
-// buffer of a channel or of the setup edit buffer save that buffer the same way, as a program
-// (138) or setup (155) under the store's ID and name, so it can be read back.
+// buffer of a channel, of the setup edit buffer or of the FX chain edit buffer save that buffer the
+// same way, as a program (138), setup (155) or FX chain (156) under the store's ID and name, so it
+// can be read back.
 class SimObjectWrites
 {
 public:
@@ -30,6 +31,7 @@ public:
     // What the edit buffers hold when a store saves them: the object's bytes after its name.
     std::array<QByteArray, 16> programBuffers;  // by channel
     QByteArray setupBuffer;
+    QByteArray chainBuffer;
 
 private:
     bool onMessage(const QByteArray &m, SimInstrument &sim);

@@ -1,0 +1,245 @@
+#include "WriteFX.h"
+
+#include <QProgressBar>
+#include <QTimer>
+
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "dialogs/WriteDialog.h"
+#include "dialogs/WriteFields.h"
+#include "files/VyxLoadCont.h"
+#include "fx/FX_Module.h"
+#include "model/Loader_declar.h"
+#include "model/ObjFXChainClass.h"
+#include "model/VyxClass.h"
+#include "objects/Write_Module.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/FIFOClass.h"
+#include "protocol/IOClass.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+
+namespace {
+
+// The store command's type on the wire.
+constexpr qint64 kFXChainType = 13;
+// The stored chain's kind in the object protocol.
+constexpr int kFXChainKind = 156;
+// Every FX chain ID the instrument has, user and factory alike.
+constexpr int kChainRows = Loader_declar::OBJrange_Fxc;
+
+}  // namespace
+
+WriteFXDialog &WriteFX()
+{
+    return WriteFields::Single<WriteFXDialog>();
+}
+
+WriteFXDialog::WriteFXDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    WriteFields::Frame(this, QStringLiteral("WriteFX"), QStringLiteral("Save FX Chain to the Vyx"), 603, 202);
+
+    using namespace WriteFields;
+    label(this, QStringLiteral("DestCap"), QStringLiteral("Destination:"), QRect(13, 3, 75, 20), 12);
+    destId_ = label(this, QStringLiteral("DestID"), QStringLiteral("-"), QRect(90, 3, 105, 20), 12, true);
+    eft_ = field(this, QStringLiteral("EFT"), QRect(257, 1, 80, 22), 13);
+    list_ = list(this, QRect(13, 28, 324, 162));
+    stat_ = label(this, QStringLiteral("Stat"), QStringLiteral("-"), QRect(361, 2, 222, 13), 11);
+    stat_->hide();
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("PBar"));
+    bar_->setGeometry(361, 18, 222, 13);
+    bar_->setRange(0, 100);
+    bar_->setValue(0);
+    bar_->setTextVisible(false);
+    bar_->hide();
+    label(this, QStringLiteral("NameCap"), QStringLiteral("Name:"), QRect(361, 34, 166, 20), 12);
+    name_ = field(this, QStringLiteral("NameText"), QRect(361, 54, 222, 22), 12);
+    name_->setMaxLength(WriteDialog::kNameChars);
+    cancel_ = button(this, QStringLiteral("CancelB"), QStringLiteral("Cancel"), QRect(437, 170, 70, 20));
+    write_ = button(this, QStringLiteral("WriteB"), QStringLiteral("Write"), QRect(515, 170, 70, 20));
+    write_->setDefault(true);
+    timerReq_ = new QTimer(this);
+    timerReq_->setSingleShot(true);
+    timerReq_->setInterval(kReadBackDelay_ms);
+    timerClose_ = new QTimer(this);
+    timerClose_->setSingleShot(true);
+    timerClose_->setInterval(kCloseDelay_ms);
+
+    WriteFields::TabOrder({ write_, cancel_, list_, name_, eft_ });
+
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { BankList_Change(); });
+    connect(eft_, &QLineEdit::textChanged, this, [this] { EFT_TextChange(); });
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(write_, &QPushButton::clicked, this, [this] { WriteB_Action(); });
+    connect(timerReq_, &QTimer::timeout, this, [this] { TimerReq_Action(); });
+    connect(timerClose_, &QTimer::timeout, this, [this] { TimerClose_Action(); });
+    connect(&NOTIFY(), &Notify::storeObjectChanged, this, [this](int kind, int id) {
+        if (readingBack_ && kind == kFXChainKind && id == readBackId_)
+            arrived_ = true;
+    });
+}
+
+bool WriteFXDialog::ShowMe(qint64 id, qint64 mode, qint64 layer, const QString &name)
+{
+    TypeX = mode;
+    C_Layer = layer;
+    PNX = id;
+    FXChain_Edit();
+    if (PNX == 0)
+        PNX = 1;
+    destId_->setText(WriteDialog::Destination(PNX));
+    name_->setText(name);
+    // The dialog deletes itself on closing: only the result of the modal loop may be used after it.
+    return exec() == QDialog::Accepted;
+}
+
+void WriteFXDialog::FXChain_Edit()
+{
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    for (int id = 1; id <= kChainRows; ++id)
+        WriteFields::addRow(list_,
+            { QString::number(id), store ? QString::fromLatin1(store->FXXChain(id).Name()) : QString() });
+}
+
+void WriteFXDialog::BankList_Change()
+{
+    const qint64 row = WriteFields::selectedRow(list_);
+    if (row < 0)
+        return;
+    PNX = row + 1;
+    destId_->setText(WriteDialog::Destination(PNX));
+    if (!gonX)
+        eft_->setText(QString::number(PNX));
+}
+
+void WriteFXDialog::EFT_TextChange()
+{
+    WriteFields::SelectTyped(list_, eft_, gonX);
+}
+
+void WriteFXDialog::WriteB_Action()
+{
+    if (PNX < 1 || PNX > kChainRows || busy_ || storing_)
+        return;
+    if (TypeX == kStore) {
+        stat_->show();
+        bar_->show();
+        StartAction();
+    } else if (TypeX == kPickForDataFile) {
+        Vyx_Loader_VyxPrgC().FXcID_DST = PNX;
+        accept();
+    }
+}
+
+void WriteFXDialog::StartAction()
+{
+    const QByteArray name = WriteDialog::WriteName(name_->text());
+    const qint64 target = PNX;
+    const qint64 context = ObjectModule::Cur_Chain;
+    Declaration_Module::Cur_FXChain = target;
+    // The read-back and the assignment follow only a store the instrument has taken; Write stays
+    // off meanwhile so one press stores once. The answer echoes the chain context in its index.
+    if (!WriteFields::StoreTaken(
+            { write_ }, storing_, kFXChainType, target, 0,
+            [&] { Write_Module::Write_FXChain_Obj(name, target, context); }, context)) {
+        setBusy(false);
+        stat_->setText(QStringLiteral("Not stored: FX chain %1").arg(target));
+        return;
+    }
+    setBusy(true);
+    FX_Module::FXCHANGED = false;
+    timerReq_->start();
+}
+
+void WriteFXDialog::TimerReq_Action()
+{
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    Declaration_Module::Cur_FXChain = PNX;
+    readBackId_ = PNX;
+    arrived_ = false;
+    // Kept so that a read-back that fails cannot leave the store without the chain it had.
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    before_ = store ? store->FXXChain(int(PNX)).DATA : QByteArray();
+    readingBack_ = true;
+    DumpReq_Module::ASK_ROM_FXCHAIN_WRITE(PNX, this);
+}
+
+void WriteFXDialog::TimerClose_Action()
+{
+    if (FIFOClass *fifo = Vyx_MIDI_Declarations_Module::FIFO.get()) {
+        fifo->RecType = 0;
+        fifo->TIMR_ON = false;
+        fifo->FON = false;
+    }
+    FX_Module::SelectChain(Declaration_Module::Cur_LayerPlus, Declaration_Module::Cur_FXChannel, C_Layer,
+        Declaration_Module::Cur_FXChain);
+    setBusy(false);
+    accept();
+}
+
+void WriteFXDialog::setStatusText(const QString &text)
+{
+    stat_->setText(text);
+}
+
+void WriteFXDialog::setMaximum(int maximum)
+{
+    bar_->setMaximum(maximum);
+}
+
+void WriteFXDialog::setValue(int value)
+{
+    bar_->setValue(value);
+}
+
+void WriteFXDialog::closeAfter(int)
+{
+    readingBack_ = false;
+    if (arrived_) {
+        timerClose_->start();
+        return;
+    }
+    readBackFailed();
+}
+
+void WriteFXDialog::abandon()
+{
+    readingBack_ = false;
+    readBackFailed();
+}
+
+void WriteFXDialog::readBackFailed()
+{
+    // The chain is stored, but the editor cannot know what the instrument holds under that ID: the
+    // store keeps the image it had and the context keeps its chain. The dialog stays open so the
+    // user sees it and may write again or cancel.
+    if (VyxClass *store = Declaration_Module::VyxOBJ)
+        store->FXXChain(int(readBackId_)).DATA = before_;
+    stat_->setText(QStringLiteral("FX chain %1 not read back").arg(readBackId_));
+    setBusy(false);
+}
+
+void WriteFXDialog::setBusy(bool busy)
+{
+    busy_ = busy;
+    write_->setEnabled(!busy);
+}
+
+void WriteFXDialog::done(int result)
+{
+    // A store waiting for its answer ends first: the wait runs inside this dialog's buttons.
+    if (storing_)
+        return;
+    timerReq_->stop();
+    timerClose_->stop();
+    // A read-back still running ends with the dialog: nothing may show its progress in a window
+    // that is gone, and the chain is not assigned.
+    if (readingBack_ && ObjectModule::I_O_I && ObjectModule::I_O_I->DetachControls(this))
+        ObjectModule::I_O_I->STOP_RECEIVE();
+    readingBack_ = false;
+    QDialog::done(result);
+}

@@ -1,0 +1,200 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "HexBytes.h"
+#include "PumpEvents.h"
+#include "WhenShown.h"
+#include "app/Declaration_Module.h"
+#include "files/VyxLoadCont.h"
+#include "fx/FX_Module.h"
+#include "fx/WriteFX.h"
+#include "gui/dialogs/DialogSimFixture.h"
+#include "model/Model_Module.h"
+#include "params/ParamDomain.h"
+#include "protocol/ObjectModule.h"
+
+namespace {
+
+constexpr int kFXChainKind = 156;
+
+class WriteFXTest : public DialogSimFixture
+{
+protected:
+    void SetUp() override
+    {
+        DialogSimFixture::SetUp();
+        Vyx_Loader_VyxPrgC().FXcID_DST = -1;
+        FX_Module::FXCHANGED = true;
+        // The program's insert chain on channel 0 is being edited.
+        ObjectModule::Cur_Chain = 34;
+        Declaration_Module::Cur_LayerPlus = 503;
+        Declaration_Module::Cur_FXChannel = 0;
+    }
+    // The chain the program's insert names on channel 0.
+    static std::optional<qint64> insertChain()
+    {
+        ParamDomain *domain = ParamDomain::Find(701);
+        return domain ? domain->Value(ParamAt { .channel = 0 }, 84) : std::nullopt;
+    }
+
+    // Opens the dialog, runs step inside its modal loop and returns what ShowMe returned; a dialog
+    // still open after five seconds is closed so a stuck read-back fails instead of hanging.
+    bool run(qint64 id, qint64 mode, const QString &name, std::function<void(WriteFXDialog &)> step)
+    {
+        WhenShown<WriteFXDialog>(&WriteFX, std::move(step));
+        QTimer::singleShot(5000, [] {
+            if (WriteFXDialog *d = qobject_cast<WriteFXDialog *>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        return WriteFX().ShowMe(id, mode, 0, name);
+    }
+    static qint64 selectedRow(QTreeWidget *list)
+    {
+        const auto items = list->selectedItems();
+        return items.isEmpty() ? -1 : list->indexOfTopLevelItem(items.first());
+    }
+};
+
+}  // namespace
+
+TEST_F(WriteFXTest, StoresTheChainUnderTheTypedIdReadsItBackAndCloses)
+{
+    QString opened, typed, afterIgnored, title;
+    qint64 openedRow = -2, rows = 0;
+    bool statHidden = false, writeDefault = false;
+    const bool stored = run(5, WriteFXDialog::kStore, QStringLiteral("abcd"), [&](WriteFXDialog &d) {
+        title = d.windowTitle();
+        opened = d.DestID()->text();
+        openedRow = selectedRow(d.BankList());
+        rows = d.BankList()->topLevelItemCount();
+        statHidden = !d.Stat()->isVisible() && !d.PBar()->isVisible();
+        writeDefault = d.WriteB()->isDefault();
+        type(d.EFT(), QStringLiteral("12abc"));
+        typed = d.DestID()->text();
+        for (const char *text : { "7001", "abc", "0", "-3" })
+            d.EFT()->setText(QString::fromLatin1(text));
+        afterIgnored = d.DestID()->text();
+        type(d.NameText(), QStringLiteral("abcdefghijklmnopq"));
+        EXPECT_EQ(d.NameText()->text(), QStringLiteral("abcdefghijklmnop"));
+        type(d.NameText(), QStringLiteral("abcd"));
+        shot(d, "write_fx");
+        QTest::keyClick(d.NameText(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(title, QStringLiteral("Save FX Chain to the Vyx"));
+    EXPECT_EQ(opened, QStringLiteral("As ID# 5"));
+    EXPECT_EQ(openedRow, -1);
+    EXPECT_EQ(rows, 7000);
+    EXPECT_TRUE(statHidden);
+    EXPECT_TRUE(writeDefault);
+    EXPECT_EQ(typed, QStringLiteral("As ID# 12"));
+    EXPECT_EQ(afterIgnored, QStringLiteral("As ID# 12"));
+    ASSERT_TRUE(writes->saved.contains({ kFXChainKind, 12 }));
+    EXPECT_EQ(hex(writes->saved[{ kFXChainKind, 12 }].name), hex(QByteArray("abcd") + QByteArray(14, '\0')));
+    EXPECT_TRUE(reads->opens.contains({ kFXChainKind, 12 }));
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 12);
+    EXPECT_EQ(insertChain(), 12);
+    EXPECT_FALSE(FX_Module::FXCHANGED);
+}
+
+// A read-back the instrument refuses leaves the store's image of that ID as it was, assigns
+// nothing and keeps the dialog open, Write usable again.
+TEST_F(WriteFXTest, ARefusedReadBackKeepsTheStoreAndAssignsNothing)
+{
+    const QByteArray old = QByteArray("Old Chain").leftJustified(40, '\0');
+    store().FXXChain(12).DATA = old;
+    reads->refuse[{ kFXChainKind, 12 }] = 4;
+    const std::optional<qint64> before = insertChain();
+    QString status;
+    bool writeEnabled = false;
+    const bool stored = run(12, WriteFXDialog::kStore, QStringLiteral("New"), [&](WriteFXDialog &d) {
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+        PumpEvents::until(
+            [&] {
+                return reads->opens.contains({ kFXChainKind, 12 }) && d.WriteB()->isEnabled();
+            },
+            3000);
+        PumpEvents::until([] { return false; }, 300);  // the close timer would have run by now
+        status = d.Stat()->text();
+        writeEnabled = d.WriteB()->isEnabled();
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(stored);
+    EXPECT_TRUE(writes->saved.contains({ kFXChainKind, 12 }));
+    EXPECT_EQ(status, QStringLiteral("FX chain 12 not read back"));
+    EXPECT_TRUE(writeEnabled);
+    EXPECT_EQ(store().FXXChain(12).DATA, old);
+    EXPECT_EQ(insertChain(), before);
+}
+
+TEST_F(WriteFXTest, IdZeroWritesOneAfterARefusedStoreKeptTheDialogOpen)
+{
+    writes->refuseStore = 3;
+    QString opened;
+    bool stillOpen = false, writeEnabled = false, refusedSaved = true, changedAfterRefusal = false;
+    const bool stored = run(0, WriteFXDialog::kStore, QString(), [&](WriteFXDialog &d) {
+        opened = d.DestID()->text();
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+        stillOpen = d.isVisible();
+        writeEnabled = d.WriteB()->isEnabled();
+        refusedSaved = writes->saved.contains({ kFXChainKind, 1 });
+        changedAfterRefusal = FX_Module::FXCHANGED;
+        // Once the instrument takes it, the same press stores under ID 1.
+        writes->refuseStore = 0;
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(opened, QStringLiteral("As ID# 1"));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(writeEnabled);
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_FALSE(refusedSaved);
+    EXPECT_TRUE(changedAfterRefusal);
+    EXPECT_TRUE(writes->saved.contains({ kFXChainKind, 1 }));
+    EXPECT_TRUE(reads->opens.contains({ kFXChainKind, 1 }));
+    EXPECT_EQ(hex(writes->saved[{ kFXChainKind, 1 }].name), hex(QByteArray(18, '\0')));
+}
+
+// Cancel while the instrument has not yet answered the store does not pull the dialog away from
+// under the wait; the store goes on to its read-back.
+TEST_F(WriteFXTest, CancelWaitsForTheStoresAnswer)
+{
+    sim->faults.delay_ms = 200;
+    bool openAfterCancel = false;
+    const bool stored = run(9, WriteFXDialog::kStore, QStringLiteral("Slow"), [&](WriteFXDialog &d) {
+        QTimer::singleShot(50, &d, [&d, &openAfterCancel] {
+            QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+            openAfterCancel = d.isVisible();
+        });
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(openAfterCancel);
+    EXPECT_TRUE(stored);
+    EXPECT_TRUE(writes->saved.contains({ kFXChainKind, 9 }));
+}
+
+TEST_F(WriteFXTest, PickingForTheDataWindowHandsTheIdBackAndSendsNothing)
+{
+    for (bool cancel : { false, true }) {
+        SCOPED_TRACE(cancel);
+        Vyx_Loader_VyxPrgC().FXcID_DST = -1;
+        sim->received.clear();
+        const bool picked
+            = run(3, WriteFXDialog::kPickForDataFile, QStringLiteral("Name"), [&](WriteFXDialog &d) {
+                  d.EFT()->setText(QStringLiteral("40"));
+                  QTest::mouseClick(cancel ? d.CancelB() : d.WriteB(), Qt::LeftButton);
+              });
+        EXPECT_EQ(picked, !cancel);
+        EXPECT_EQ(Vyx_Loader_VyxPrgC().FXcID_DST, cancel ? -1 : 40);
+        EXPECT_TRUE(sim->received.isEmpty());
+    }
+}
