@@ -3,11 +3,15 @@
 #include "LibrarianWork.h"
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
+#include "files/Vyx_File_Module.h"
+#include "librarian/LibControl.h"
 #include "mainwindow/FrameViewPrgControl.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "midi/MIDI_Module.h"
 #include "protocol/M_REC_SM.h"
+#include "setup/SongSelect.h"
+#include "setup/SongSelectWindow.h"
 
 namespace {
 
@@ -21,6 +25,17 @@ int categoryHolding(const QByteArray &name)
             if (Lib_Prg_Module::LIB_PRG[size_t(c)][size_t(k)].Name() == name)
                 return c;
     return -1;
+}
+
+QByteArray song(const QByteArray &name, int size, char fill)
+{
+    return name.leftJustified(20, '\0') + QByteArray(size - 20, fill);
+}
+
+// A press on row r of a grid, counted from the top.
+void pick(QmsGridControl *grid, int r)
+{
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(60, 24 + 20 * r + 8));
 }
 
 }  // namespace
@@ -105,4 +120,46 @@ TEST_F(Librarian, LibraryProgramsGoToNewIdsOfTheUserBank)
     ASSERT_TRUE(goOnLine());
     ASSERT_TRUE(sendLibraryProgramsToTheUserBank()) << ui.messages.join(" | ").toStdString();
     checkLibraryProgramsAtTheirNewIds();
+}
+
+// A bank file beside the instrument's bank in the song chooser's manager: each side lists its own
+// song at an ID, so the two compare row by row. The file's song written into an ID the instrument
+// leaves empty reaches the instrument and the store there, and nowhere else.
+TEST_F(Librarian, ABankFileIsComparedWithTheInstrumentsBankAndWrittenIntoIt)
+{
+    ASSERT_TRUE(goOnLine());
+    VyxClass &store = *Declaration_Module::VyxOBJ;
+    store.Song(3).CopyFrom(song("Waltz", 300, '\x03'));
+    store.Song(4).CopyFrom(song("Bossa", 200, '\x04'));
+    const QString bank = files.filePath(QStringLiteral("small.hsng"));
+    ASSERT_TRUE(Vyx_File_Module::Save_Bank_Obj(21, false, bank));
+    store.Song(3).CopyFrom(song("Changed", 300, '\x07'));
+    store.Song(4) = ObjSongClass();
+
+    SongSelect::ShowMe(QStringLiteral("MSTS"), 0, 0, 0, 0);
+    SongSelectWindow &chooser = SongSelectW();
+    QTest::mouseClick(chooser.ButLib(), Qt::LeftButton);
+    LibControl &lib = *chooser.LibC();
+    ASSERT_TRUE(lib.isVisible());
+    ASSERT_TRUE(lib.LoadTo_Library(false, bank));
+    const QStringList file = gridColumn(*lib.ObGrid(), 1).mid(2, 2);
+    const QStringList instrument = gridColumn(*lib.BnGrid(), 1).mid(2, 2);
+    EXPECT_EQ(file, (QStringList { "Waltz", "Bossa" }));
+    EXPECT_EQ(instrument.value(0), QStringLiteral("Changed"));
+    EXPECT_NE(instrument.value(1), QStringLiteral("Bossa"));
+    screenshot(chooser, QStringLiteral("SongSelect_ButLib_compare"));
+
+    sim->received.clear();
+    pick(lib.ObGrid(), 3);  // the file's song 4
+    pick(lib.BnGrid(), 3);  // into the instrument's 4
+    QTest::mouseClick(lib.ButWriteTo(), Qt::LeftButton);
+    ASSERT_TRUE(pumpUntil([&] { return objectWrites->saved.contains({ 112, 4 }); }));
+    settle();
+    EXPECT_EQ(savesHeard(), QStringList { "112:4" });
+    EXPECT_EQ(objectWrites->saved.value({ 112, 4 }).body, song("Bossa", 200, '\x04').mid(20));
+    EXPECT_EQ(store.Song(4).DATA, song("Bossa", 200, '\x04'));
+    EXPECT_EQ(store.Song(3).Name(), QByteArray("Changed"));
+    EXPECT_EQ(gridColumn(*lib.BnGrid(), 1).value(3), QStringLiteral("Bossa"));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    chooser.close();
 }
