@@ -1,6 +1,8 @@
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "LibrarianWork.h"
@@ -30,7 +32,8 @@ qint64 newIdOf(QTreeWidget *list, const QString &label)
 // A whole-instrument file of user setups, programs and FX chains from a source set; `extra` goes
 // into the program section after the records.
 QByteArray dataFile(VyxClass &source, std::initializer_list<int> setups, std::initializer_list<int> programs,
-    std::initializer_list<int> chains, const QByteArray &extra = {})
+    std::initializer_list<int> chains, const QByteArray &extra = {},
+    std::initializer_list<int> algorithms = {})
 {
     QByteArray text;
     const auto section = [&](int kind, std::initializer_list<int> ids, const QByteArray &more) {
@@ -43,6 +46,7 @@ QByteArray dataFile(VyxClass &source, std::initializer_list<int> setups, std::in
     section(kProgram, programs, extra);
     section(kSetup, setups, {});
     section(kFXChain, chains, {});
+    section(kAlgorithm, algorithms, {});
     return text.leftJustified(600, ' ');
 }
 
@@ -232,5 +236,48 @@ TEST_F(DataFile, DamagedFilesRefusedSavesAndSilenceLeaveTheStoreAndTheEditorWork
     ASSERT_TRUE(pumpUntil([&] { return objectWrites->saved.size() == 3; }, 10000));
     settle();
     EXPECT_EQ(store.Program(1200).mDATA, source.Program(1200).DATA);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// A bank of the file's programs sent from the data window's menu "Send Programs with Dependent
+// Objects": each program at its own ID followed by the FX chain and the algorithm it uses, and the
+// editor's store holding each of them there once the instrument has taken it.
+TEST_F(DataFile, TheFilesProgramsGoWithWhatTheyUseFromTheWindowsMenu)
+{
+    ASSERT_TRUE(goOnLine());
+    VyxClass source;
+    storeProgramWithUses(source, 1100, 300, 2000, "First");
+    storeProgramWithUses(source, 1101, 301, 2001, "Second");
+    const QString path = files.filePath(QStringLiteral("bank.hvy"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dataFile(source, {}, { 1100, 1101 }, { 300, 301 }, {}, { 2000, 2001 }));
+    f.close();
+    ui.fileAnswer = path;
+    WhenModalShown<SelectLoadALL>([](SelectLoadALL &d) { QTest::mouseClick(d.PushB(1), Qt::LeftButton); });
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("FileLoadVyx")));
+    Vyx_LoaderWin *w = Vyx_LoaderOpen();
+    ASSERT_NE(w, nullptr);
+
+    sim->received.clear();
+    QAction *send = nullptr;
+    for (QAction *a : w->MenuBar()->findChildren<QAction *>())
+        if (a->objectName() == QLatin1String("MIDISendAllProgram_wdo"))
+            send = a;
+    ASSERT_NE(send, nullptr);
+    EXPECT_EQ(send->text(), QStringLiteral("Send Programs with Dependent Objects"));
+    send->trigger();
+    ASSERT_TRUE(pumpUntil([&] { return objectWrites->saved.size() == 6; }))
+        << savesHeard().join(' ').toStdString() << ui.messages.join(" | ").toStdString();
+    settle();
+    EXPECT_EQ(
+        savesHeard(), (QStringList { "138:1100", "156:300", "149:2000", "138:1101", "156:301", "149:2001" }));
+    VyxClass &store = *Declaration_Module::VyxOBJ;
+    for (int id : { 1100, 1101 })
+        EXPECT_EQ(store.Program(id).DATA, source.Program(id).DATA) << id;
+    for (int id : { 300, 301 })
+        EXPECT_EQ(store.FXXChain(id).DATA, source.FXXChain(id).DATA) << id;
+    for (int id : { 2000, 2001 })
+        EXPECT_EQ(store.Alg(id).DATA, source.Alg(id).DATA) << id;
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
