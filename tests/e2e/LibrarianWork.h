@@ -24,6 +24,7 @@
 #include "librarian/Prg_LIBWindow.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "program/ProgramCommonValues.h"
 #include "protocol/SpoolClass.h"
 
 // The librarian and the whole-instrument data window as a musician uses them, against the
@@ -37,6 +38,7 @@ protected:
         if (this->IsSkipped())
             return;
         _ApplicationAddMenuHandlers();
+        commonValues_ = New_ProgramModule::PRG_COM;
         Lib_Prg_Module::Reset();
         Declaration_Module::CUR_CHANNEL = 0;
     }
@@ -50,6 +52,9 @@ protected:
         Lib_Prg_Module::Reset();
         SpoolClass::ReplyTimeout_ms = 10000;
         Session::TearDown();
+        // A send to a program ID selects it on the channel: what the channels' programs held
+        // before is theirs again for the next test.
+        New_ProgramModule::PRG_COM = commonValues_;
     }
     static QWidget *libraryWindowIfOpen()
     {
@@ -195,4 +200,7 @@ protected:
     }
 
     QTemporaryDir files;
+
+private:
+    std::array<std::array<qint64, New_ProgramModule::kCommonParameters>, 16> commonValues_ {};
 };
