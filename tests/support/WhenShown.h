@@ -1,4 +1,5 @@
 #pragma once
+#include <QApplication>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -15,6 +16,22 @@ template <typename Dialog> void WhenShown(Dialog &(*dialog)(), std::function<voi
         poll->stop();
         poll->deleteLater();
         step(d);
+    });
+    poll->start(1);
+}
+
+// Runs step once a modal dialog of that class is the active modal widget, inside its loop: for
+// dialogs a window makes for itself rather than hands out.
+template <typename Dialog> void WhenModalShown(std::function<void(Dialog &)> step)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+        auto *d = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        step(*d);
     });
     poll->start(1);
 }

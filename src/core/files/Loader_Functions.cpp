@@ -155,6 +155,18 @@ int KindAt(qint64 index)
         return ObjectKinds::kFXChain;
     case 3:
         return ObjectKinds::kAlgorithm;
+    case 4:
+        return ObjectKinds::kSong;
+    case 5:
+        return ObjectKinds::kKeyMap;
+    case 6:
+        return ObjectKinds::kSample;
+    case 7:
+        return ObjectKinds::kShiftPattern;
+    case 8:
+        return ObjectKinds::kVelocityPattern;
+    case 9:
+        return ObjectKinds::kIntonation;
     default:
         return 0;
     }
@@ -191,7 +203,15 @@ int Bound(int kind)
 
 namespace {
 
-// Calls visit(id, name) for each user object of the four loaded kinds, ascending.
+// Calls visit(id, name) for each object the set holds of the kind, ascending. Of the four kinds
+// the window loads, factory-flagged objects are left out; the other kinds have no factory flag
+// that counts.
+template <typename Image, typename Visit> void visitPresent(const Image &image, int id, Visit &visit)
+{
+    if (image.OK())
+        visit(id, image.Name());
+}
+
 template <typename Visit> void eachUser(VyxClass &set, int kind, Visit visit)
 {
     const int top = Bound(kind);
@@ -212,6 +232,25 @@ template <typename Visit> void eachUser(VyxClass &set, int kind, Visit visit)
         case ObjectKinds::kAlgorithm:
             if (const ObjAlgClass &a = set.Alg(id); a.OK() && !a.ROM)
                 visit(id, QByteArray("Alg ") + NamedImage::IdText(id));
+            break;
+        case ObjectKinds::kSong:
+            if (const ObjSongClass &o = set.Song(id); o.OKN().isEmpty())
+                visit(id, o.Name());
+            break;
+        case ObjectKinds::kKeyMap:
+            visitPresent(set.KeyMap(id), id, visit);
+            break;
+        case ObjectKinds::kSample:
+            visitPresent(set.Sample(id), id, visit);
+            break;
+        case ObjectKinds::kShiftPattern:
+            visitPresent(set.Patt_Shift(id), id, visit);
+            break;
+        case ObjectKinds::kVelocityPattern:
+            visitPresent(set.Patt_Vel(id), id, visit);
+            break;
+        case ObjectKinds::kIntonation:
+            visitPresent(set.Patt_Int(id), id, visit);
             break;
         default:
             return;

@@ -40,11 +40,13 @@ QByteArray Section(const QByteArray &file, int kind);
 LoadReport Load_ALL_User(VyxClass &target, VyxClass *factory, const QByteArray &file);
 
 // The kind listed at a position of the window's kind selector: 0 setups ("Multi"), 1 programs,
-// 2 FX chains, 3 algorithms; 0 for any other position.
+// 2 FX chains, 3 algorithms (the four it offers), then 4 songs, 5 key maps, 6 samples, 7 shift
+// patterns, 8 velocity patterns, 9 intonation tables; 0 for any other position.
 int KindAt(qint64 index);
 // The kind's highest ID (the loops over a kind run from 1 to it); 0 for a kind without a bound.
 int Bound(int kind);
-// How many objects of the kind the set holds, factory-flagged ones left out.
+// How many objects of the kind the set holds; of setups, programs, FX chains and algorithms the
+// factory-flagged ones are left out. 0 for FX presets or a code that is no kind.
 qint64 Display_NofO(VyxClass &set, int kind);
 // The objects counted, ascending: ID and the name the lists show (an algorithm "Alg 0012").
 QList<QPair<int, QString>> UserObjects(VyxClass &set, int kind);

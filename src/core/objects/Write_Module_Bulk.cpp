@@ -196,6 +196,13 @@ void showBar(ProgressView *bar, int maximum)
         bar->setMaximum(maximum);
 }
 
+// A pass's bar shows only while the pass runs.
+void hideBar(ProgressView *bar)
+{
+    if (bar)
+        bar->closeAfter(0);
+}
+
 void barAt(ProgressView *bar, qint64 id)
 {
     if (bar)
@@ -334,6 +341,7 @@ void SpoolProgram_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged)
         barAt(bar, id);
         spoolProgramWithUses(run, store, id);
     });
+    hideBar(bar);
     run.start();
 }
 
@@ -354,6 +362,7 @@ void SpoolSetup_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged)
             BulkRun::yield();
         }
     });
+    hideBar(bar);
     run.start();
 }
 
@@ -366,6 +375,7 @@ QStringList DisplayProgram_ALL_obj(VyxClass &store, ProgressView *bar)
         barAt(bar, id);
         listProgram(lines, store, id);
     });
+    hideBar(bar);
     return lines;
 }
 
@@ -385,6 +395,7 @@ QStringList DisplaylSetup_ALL_obj(VyxClass &store, ProgressView *bar)
             BulkRun::yield();
         }
     });
+    hideBar(bar);
     return lines;
 }
 

@@ -9,17 +9,18 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "SelectLoadALL.h"
 #include "app/Diagnostics.h"
 #include "app/MenuBars.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
+#include "controls/PBarClass.h"
 #include "files/Loader_Functions.h"
 #include "files/Orf_FileM_Module.h"
 #include "files/ROM_Obj_Module.h"
@@ -40,22 +41,36 @@ QPointer<Vyx_LoaderWin> &instance()
     return window;
 }
 
-// The window's progress bar as the bulk listings see it.
+// The window's progress bar as the bulk listings see it: shown while a pass runs, its mark
+// across the bar's width whatever the pass counts to.
 class BarView : public ProgressView
 {
 public:
-    explicit BarView(QProgressBar *bar)
+    explicit BarView(PBarClass *bar)
         : bar_(bar)
     {
     }
     void setStatusText(const QString &) override { }
-    void setMaximum(int maximum) override { bar_->setMaximum(maximum); }
-    void setValue(int value) override { bar_->setValue(value); }
-    void closeAfter(int) override { bar_->setValue(0); }
+    void setMaximum(int maximum) override
+    {
+        maximum_ = std::max(maximum, 1);
+        bar_->show();
+    }
+    void setValue(int value) override { bar_->SetValue(qint64(value) * bar_->width() / maximum_); }
+    void closeAfter(int) override { bar_->hide(); }
 
 private:
-    QProgressBar *bar_;
+    PBarClass *bar_;
+    int maximum_ = 1;
 };
+
+void setPointSize(QWidget *w, int points, bool bold = false)
+{
+    QFont font = w->font();
+    font.setPointSize(points);
+    font.setBold(bold);
+    w->setFont(font);
+}
 
 QTreeWidget *makeList(QWidget *parent, const char *name, const QStringList &headings, bool headed)
 {
@@ -106,11 +121,13 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     pathL_->setObjectName(QStringLiteral("PathL"));
     pathL_->setGeometry(13, 0, 946, 18);
     pathL_->setStyleSheet(QStringLiteral("color: #E6E6E6"));
-    pbAR_ = new QProgressBar(pathL_);
+    setPointSize(pathL_, 11);
+    pbAR_ = new PBarClass(pathL_);
     pbAR_->setObjectName(QStringLiteral("pbAR"));
     pbAR_->setGeometry(533, 6, 335, 6);
-    pbAR_->setTextVisible(false);
-    pbAR_->setValue(0);
+    pbAR_->Multip = 1;
+    pbAR_->Forecolor = QColor(0x05A9A5);
+    pbAR_->BAckColor = QColor(0x036B69);
     bar_ = new BarView(pbAR_);
 
     body_ = new QWidget(area_);
@@ -121,20 +138,23 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     lcdS_->setGeometry(296, 0, 220, 20);
     // The displays read as lit panels on the dark window.
     const QString lcd = QStringLiteral("background: #B9C6B0; color: black");
-    lcdS_->setStyleSheet(lcd + QStringLiteral("; font-weight: bold"));
+    lcdS_->setStyleSheet(lcd);
+    setPointSize(lcdS_, 13, true);
     const QRect lines[]
         = { { 296, 2, 280, 20 }, { 299, 23, 87, 15 }, { 389, 23, 107, 15 }, { 502, 23, 81, 15 } };
     for (int i = 0; i < 4; ++i) {
         lcdP_[i] = new QLabel(body_);
         lcdP_[i]->setObjectName(QStringLiteral("LCDp%1").arg(i));
         lcdP_[i]->setGeometry(lines[i]);
-        lcdP_[i]->setStyleSheet(i == 0 ? lcd + QStringLiteral("; font-weight: bold") : lcd);
+        lcdP_[i]->setStyleSheet(i == 0 ? lcd : QStringLiteral("background: #B9C6B0; color: #4A4A4A"));
+        setPointSize(lcdP_[i], i == 0 ? 14 : 11, i == 0);
     }
     dependList_ = makeList(body_, "DependList",
         { QStringLiteral("Send "), QStringLiteral("Kind"), QStringLiteral("Curr ID"),
             QStringLiteral("New ID"), QStringLiteral("Object"), QStringLiteral(" ") },
         true);
     dependList_->setGeometry(280, 58, 678, 266);
+    setPointSize(dependList_, 11);
     const int widths[] = { 40, 50, 50, 50, 190, 40 };
     for (int c = 0; c < 6; ++c)
         dependList_->setColumnWidth(c, widths[c]);
@@ -145,9 +165,12 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     buttonC_ = new QPushButton(QStringLiteral("Send Selected"), body_);
     buttonC_->setObjectName(QStringLiteral("ButtonC"));
     buttonC_->setGeometry(610, 11, 122, 18);
+    buttonC_->setStyleSheet(QStringLiteral("color: #DDDDDD; background: rgb(100, 20, 50)"));
+    setPointSize(buttonC_, 10);
     connect(buttonC_, &QPushButton::clicked, this, &Vyx_LoaderWin::SendSelected);
     listObj_ = makeList(body_, "ListObj", { QString(), QString(), QString() }, false);
     listObj_->setGeometry(8, 25, 261, 302);
+    setPointSize(listObj_, 12);
     listObj_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     listObj_->setColumnWidth(0, 40);
     connect(listObj_, &QTreeWidget::itemSelectionChanged, this, [this] {
@@ -165,9 +188,12 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     setLab_->setObjectName(QStringLiteral("SetLab"));
     setLab_->setGeometry(293, 42, 245, 15);
     setLab_->setStyleSheet(QStringLiteral("color: #E6E6E6"));
+    setPointSize(setLab_, 11);
     buttonO_ = new QPushButton(QStringLiteral("Options"), body_);
     buttonO_->setObjectName(QStringLiteral("ButtonO"));
     buttonO_->setGeometry(667, 39, 65, 18);
+    buttonO_->setStyleSheet(QStringLiteral("color: #DDDDDD; background: rgb(35, 35, 35)"));
+    setPointSize(buttonO_, 10);
     connect(buttonO_, &QPushButton::clicked, this, [this] {
         QMenu menu(this);
         const struct
@@ -182,7 +208,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
             else
                 menu.addAction(QLatin1String(item.caption))->setData(item.tag);
         }
-        if (QAction *chosen = menu.exec(buttonO_->mapToGlobal(QPoint(0, buttonO_->height()))))
+        if (QAction *chosen = menu.exec(OptionsMenuAt()))
             OptionCommand(chosen->data().toInt());
     });
     selectObj_ = new QComboBox(body_);
@@ -196,6 +222,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     });
     disList_ = makeList(body_, "DisList", { QStringLiteral("No. "), QStringLiteral("Kind") }, true);
     disList_->setGeometry(278, 7, 678, 323);
+    setPointSize(disList_, 11);
     for (QWidget *w : std::initializer_list<QWidget *> { dependList_, setLab_, buttonO_, disList_ })
         w->hide();
 
@@ -213,6 +240,13 @@ Vyx_LoaderWin::~Vyx_LoaderWin()
 VyxLoadCont &Vyx_LoaderWin::VyxPrgC() const
 {
     return Vyx_Loader_VyxPrgC();
+}
+
+QPoint Vyx_LoaderWin::OptionsMenuAt() const
+{
+    // The window's own place on the screen, then the container's and the button's inside it.
+    const QPoint window = geometry().topLeft() + area_->pos();
+    return window + body_->pos() + buttonO_->pos() + QPoint(0, buttonO_->height());
 }
 
 void Vyx_LoaderWin::resizeEvent(QResizeEvent *event)

@@ -8,9 +8,9 @@
 class QComboBox;
 class QLabel;
 class QMenuBar;
-class QProgressBar;
 class QPushButton;
 class QTreeWidget;
+class PBarClass;
 class ProgressView;
 
 // "Object Loader": a whole-instrument data file (.hvy) opened beside the instrument. Its user
@@ -50,6 +50,9 @@ public:
 
     VyxLoadCont &VyxPrgC() const;
     QLabel *PathL() const { return pathL_; }
+    PBarClass *pbAR() const { return pbAR_; }
+    // Where the options menu opens: just under the lower left corner of "Options".
+    QPoint OptionsMenuAt() const;
     QWidget *Area() const { return area_; }
     QMenuBar *MenuBar() const { return menuBar_; }
     QComboBox *SelectObj() const { return selectObj_; }
@@ -77,7 +80,7 @@ private:
     QMenuBar *menuBar_;
     QWidget *area_;
     QLabel *pathL_;
-    QProgressBar *pbAR_;
+    PBarClass *pbAR_;
     ProgressView *bar_;
     QWidget *body_;
     QComboBox *selectObj_;

@@ -21,6 +21,15 @@
 
 namespace {
 
+// The rows of both tables read in bands: light blue on even rows, white on odd ones. A cell's
+// own background is drawn under the selection, which still shows.
+void band(QTreeWidgetItem *item, int row)
+{
+    const QBrush brush(row % 2 == 0 ? QColor(0xF1F6FE) : QColor(Qt::white));
+    for (int c = 0; c < item->treeWidget()->columnCount(); ++c)
+        item->setBackground(c, brush);
+}
+
 // A copy of the set without the objects flagged as factory ones: the instrument holds those
 // already, so the kind sends leave them out.
 std::unique_ptr<VyxClass> userOnly(VyxClass &set)
@@ -111,6 +120,7 @@ void Vyx_LoaderWin::showDependencies()
             item->setFont(4, bold);
         }
         dependList_->addTopLevelItem(item);
+        band(item, dependList_->topLevelItemCount() - 1);
     }
     filling_ = false;
     const bool any = !rows.rows.isEmpty();
@@ -312,13 +322,16 @@ void Vyx_LoaderWin::DisplayDependencies(bool setups)
     VyxLoadCont &c = VyxPrgC();
     if (!c.VyxmOBJ)
         return;
+    // The scan of every ID takes a moment; the pointer says so and comes back afterwards.
+    setCursor(Qt::WaitCursor);
     const QStringList lines = setups ? Write_Module::DisplaylSetup_ALL_obj(*c.VyxmOBJ, bar_)
                                      : Write_Module::DisplayProgram_ALL_obj(*c.VyxmOBJ, bar_);
     disList_->clear();
     disList_->setColumnCount(13);
     disList_->setHeaderLabels({ QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Setups"),
         QStringLiteral("ID"), QStringLiteral("Programs"), QStringLiteral("ID"), QStringLiteral("FX Chains"),
-        QStringLiteral("ID"), QStringLiteral("Algs"), QString(), QString(), QString(), QString() });
+        QStringLiteral("ID"), QStringLiteral("Algs"), QStringLiteral("ID"), QStringLiteral("Keymaps"),
+        QStringLiteral("ID"), QStringLiteral("Samples") });
     const QList<int> widths = setups ? QList<int> { 35, 35, 120, 35, 120, 40, 120, 35, 40, 35, 120, 35, 120 }
                                      : QList<int> { 35, 0, 0, 35, 120, 60, 120, 35, 40, 35, 120, 35, 120 };
     for (int col = 0; col < 13; ++col) {
@@ -348,9 +361,12 @@ void Vyx_LoaderWin::DisplayDependencies(bool setups)
         rows.append(item);
     }
     disList_->addTopLevelItems(rows);
+    for (int i = 0; i < rows.size(); ++i)
+        band(rows[i], i);
     for (QWidget *w : std::initializer_list<QWidget *> { dependList_, lcdS_, buttonC_, buttonO_ })
         w->hide();
     for (QLabel *line : lcdP_)
         line->hide();
     disList_->show();
+    unsetCursor();
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "FilesFixture.h"
@@ -225,4 +226,50 @@ TEST_F(FactorySet, AMissingFileIsReportedOnceAndTheSetIsNotTakenForWhole)
     ROM_Obj_Module::Initialize_ROM_Obj();
     EXPECT_EQ(ROM_Obj_Module::rom_OBJECT.get(), built);
     EXPECT_EQ(ui.messages.size(), 1);
+}
+
+// The kinds the window does not load are still counted and listed by the same walk, and their
+// factory flag does not hide them; their last ID is still looked at.
+TEST_F(LoaderFunctions, TheOtherKindsCountEveryObjectThatHoldsData)
+{
+    const struct
+    {
+        int index;
+        int kind;
+        int last;
+        std::function<ObjImage &(int)> at;
+        std::function<void(int)> flag;
+    } kinds[] = {
+        { 4, kSong, Loader_declar::OBJrange_Song, [&](int id) -> ObjImage & { return target.Song(id); },
+            [&](int id) { target.Song(id).ROM = true; } },
+        { 5, kKeyMap, Loader_declar::OBJrange_KeyM, [&](int id) -> ObjImage & { return target.KeyMap(id); },
+            [&](int id) { target.KeyMap(id).ROM = true; } },
+        { 6, kSample, Loader_declar::OBJrange_Sample, [&](int id) -> ObjImage & { return target.Sample(id); },
+            [&](int id) { target.Sample(id).ROM = true; } },
+        { 7, kShiftPattern, Loader_declar::OBJrange_PatShift,
+            [&](int id) -> ObjImage & { return target.Patt_Shift(id); },
+            [&](int id) { target.Patt_Shift(id).ROM = true; } },
+        { 8, kVelocityPattern, Loader_declar::OBJrange_PatVel,
+            [&](int id) -> ObjImage & { return target.Patt_Vel(id); },
+            [&](int id) { target.Patt_Vel(id).ROM = true; } },
+        { 9, kIntonation, Loader_declar::OBJrange_PatInt,
+            [&](int id) -> ObjImage & { return target.Patt_Int(id); },
+            [&](int id) { target.Patt_Int(id).ROM = true; } },
+    };
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.kind);
+        EXPECT_EQ(Loader_Functions::KindAt(k.index), k.kind);
+        EXPECT_EQ(Loader_Functions::Display_NofO(target, k.kind), 0);
+        named(k.at(3), "Three");
+        named(k.at(k.last), "Last");
+        k.flag(3);
+        EXPECT_EQ(Loader_Functions::Display_NofO(target, k.kind), 2);
+        EXPECT_EQ(Loader_Functions::DisplayObjElse(target, k.kind),
+            (QStringList { "0003 Three", QStringLiteral("%1 Last").arg(k.last) }));
+    }
+    // FX presets have no count, and neither has a selector position passed as a code.
+    named(target.FXpreset(1), "Preset");
+    EXPECT_EQ(Loader_Functions::Display_NofO(target, kFXPreset), 0);
+    EXPECT_EQ(Loader_Functions::Display_NofO(target, 4), 0);
+    EXPECT_EQ(Loader_Functions::KindAt(10), 0);
 }

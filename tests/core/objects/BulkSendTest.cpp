@@ -104,6 +104,7 @@ TEST_F(BulkSend, AProgramTakesWhatItUsesOnceWhenOnlyChangedGo)
     EXPECT_EQ(takeSaves(), (QStringList { "138:7", "156:12", "156:12", "156:12", "156:12", "149:1025" }));
     EXPECT_EQ(bar.maximum, 2048);
     EXPECT_EQ(bar.value, 2048);
+    EXPECT_EQ(bar.closedAfter, 0);  // the pass over, its bar goes
 
     store->FXXChain(12).CopyFrom(QByteArray());
     store->Program(7).CopyFrom(QByteArray());

@@ -16,6 +16,7 @@
 #include "app/Folders.h"
 #include "app/MacModule.h"
 #include "app/WindowRequests.h"
+#include "controls/PBarClass.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "dialogs/WritePRG.h"
@@ -109,19 +110,7 @@ protected:
     void alg(int id, char fill) { source.Alg(id).CopyFrom(QByteArray(ObjAlgClass::kImageSize, fill)); }
 
     // Runs step on the load dialog once it is up.
-    static void onDialog(std::function<void(SelectLoadALL &)> step)
-    {
-        auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, step] {
-            auto *d = qobject_cast<SelectLoadALL *>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            step(*d);
-        });
-        poll->start(1);
-    }
+    static void onDialog(std::function<void(SelectLoadALL &)> step) { WhenModalShown(std::move(step)); }
     static QStringList column(QTreeWidget *list, int col)
     {
         QStringList cells;
@@ -259,6 +248,31 @@ TEST_F(VyxLoader, AProgramShowsWhatItDependsOnAndTheListingsFillTheTable)
     EXPECT_EQ(w.DisList()->topLevelItem(0)->text(4), "Three");
     EXPECT_EQ(w.DisList()->topLevelItem(1)->text(5), "0007");
     EXPECT_EQ(w.DisList()->topLevelItem(1)->text(6), "Ins");
+    QStringList headings;
+    for (int c = 9; c < 13; ++c)
+        headings << w.DisList()->headerItem()->text(c);
+    EXPECT_EQ(headings, (QStringList { "ID", "Keymaps", "ID", "Samples" }));
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);  // the wait is over
+
+    // Both tables read in bands, light blue first.
+    for (QTreeWidget *list : { w.DependList(), w.DisList() }) {
+        ASSERT_GE(list->topLevelItemCount(), 2) << list->objectName().toStdString();
+        for (int c : { 0, 5 }) {
+            EXPECT_EQ(list->topLevelItem(0)->background(c).color(), QColor(0xF1F6FE));
+            EXPECT_EQ(list->topLevelItem(1)->background(c).color(), QColor(Qt::white));
+        }
+        EXPECT_EQ(list->font().pointSize(), 11);
+    }
+    EXPECT_EQ(w.ListObj()->font().pointSize(), 12);
+    // The progress bar shows only while a listing runs, in its own colours.
+    EXPECT_FALSE(w.pbAR()->isVisible());
+    EXPECT_EQ(w.pbAR()->Forecolor, QColor(0x05A9A5));
+    EXPECT_EQ(w.pbAR()->BAckColor, QColor(0x036B69));
+    // The options open just under the lower left corner of their button, counted from the
+    // window's own place.
+    w.move(40, 30);
+    QApplication::processEvents();
+    EXPECT_EQ(w.OptionsMenuAt(), w.ButtonO()->mapToGlobal(QPoint(0, w.ButtonO()->height())));
 }
 
 TEST_F(VyxLoader, SendToOriginalLocationsSendsTheSetupFirstAndCloses)
