@@ -92,3 +92,26 @@ TEST_F(ListModeCommands, EditProgramInSetupModeTakesTheZonesOwnChannel)
     EXPECT_EQ(VIMmenuWindow().ComRows.first().text, QStringLiteral("Copy Zone 2"));
     VIMmenuWindow().close();
 }
+
+// A layer row that changes the layers has the program read again after the list closes, once for
+// each spoken-mode flag that is set; with neither set the list only closes.
+TEST_F(ListModeCommands, ALayerPasteRereadsTheProgramOncePerSpokenModeFlag)
+{
+    ASSERT_TRUE(goOnLine());
+    settle();
+    for (int flags : { 0, 1, 2 }) {
+        SCOPED_TRACE(flags);
+        Declaration_Module::V_M = flags >= 1;
+        Declaration_Module::V_V = flags >= 2;
+        VIMmenu &menu = VIMmenuWindow();
+        menu.ShowMenu(QStringLiteral("Layer Menu"), 0);
+        QPointer<VIMmenu> alive(&menu);
+        const qsizetype before = sim->received.size();
+        menu.ExecuteList(2);
+        ASSERT_TRUE(pumpUntil([&] { return alive.isNull(); }, 5000));
+        settle();
+        EXPECT_EQ(requestsSince(before, Off_Line_Module::RequestClass::ProgramCommon), flags);
+    }
+    Declaration_Module::V_M = false;
+    Declaration_Module::V_V = false;
+}
