@@ -6,7 +6,9 @@
 #include "app/Declaration_Module.h"
 #include "controls/ButtonLayerClass.h"
 #include "core/objects/ProgramImages.h"
+#include "listmode/VIMS.h"
 #include "listmode/VIMS_Module.h"
+#include "listmode/VIMSearchCombo.h"
 #include "listmode/VIMmenu.h"
 #include "listmode/VimCommands.h"
 #include "mainwindow/HMAIN.h"
@@ -132,4 +134,15 @@ TEST_F(VimCommandsTest, LayerInfoReadsTheLayersStrip)
     Declaration_Module::Qrn_MODE[2] = true;
     vim().Z_TREE(4, QStringLiteral("Layer Info"));
     EXPECT_EQ(lists[5].rows, QStringList { QString() });
+}
+
+// A search row prepares the search box of the open list-mode window; with none open it does nothing.
+TEST_F(VimCommandsTest, SearchRowsPrepareTheOpenWindowsSearchBox)
+{
+    vim().Z_TREE(2, QStringLiteral("By Setup Number"));
+    VIMS window;
+    window.show();
+    vim().Z_TREE(2, QStringLiteral("By Setup Number"));
+    EXPECT_TRUE(window.SearC()->isVisible());
+    EXPECT_EQ(window.SearC()->SearchMode, QStringLiteral("By Setup Number"));
 }
