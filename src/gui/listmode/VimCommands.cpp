@@ -6,11 +6,13 @@
 #include "VIMSearchCombo.h"
 #include "VIMmenu.h"
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "app/UserInterface.h"
 #include "controls/ButtonLayerClass.h"
 #include "listmode/LayerInfoLines.h"
 #include "listmode/VimHandlers.h"
+#include "model/Program_Banks_Module.h"
 #include "objects/EditorCommands.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/LayerSumCon.h"
@@ -86,9 +88,16 @@ QStringList CMD_LAY_LayerInfo(int layer)
         return {};
     if (Declaration_Module::Qrn_MODE[size_t(channel)])
         return LayerInfoLines::Lines(layer, {}, true);
+    // The strip follows the edit buffer from when the program window is made: one made only now
+    // has shown no layer yet, and its button is brought up to the buffer's layer first, by the
+    // notice the buffer gives when a layer arrives.
+    const bool madeNow = PrgCOMMOpen() == nullptr;
     const ButtonLayerClass *button = PrgCOMM().LSUM()->LYR(layer);
     if (!button)
         return {};
+    const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(channel)];
+    if (madeNow && buffer && layer < buffer->UsedLayers())
+        emit NOTIFY().layerSummaryChanged(channel, layer);
     return LayerInfoLines::Lines(layer,
         { button->CapName, button->CapKeyMap[0], button->CapKeyMap[1],
             Key_Piano_Module::KEYLIST(button->KeyL), Key_Piano_Module::KEYLIST(button->KeyR) },

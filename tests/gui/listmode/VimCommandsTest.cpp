@@ -12,6 +12,7 @@
 #include "listmode/VIMmenu.h"
 #include "listmode/VimCommands.h"
 #include "mainwindow/HMAIN.h"
+#include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "program/LayerSumCon.h"
 #include "program/PrgCOMM.h"
@@ -134,6 +135,19 @@ TEST_F(VimCommandsTest, LayerInfoReadsTheLayersStrip)
     Declaration_Module::Qrn_MODE[2] = true;
     vim().Z_TREE(4, QStringLiteral("Layer Info"));
     EXPECT_EQ(lists[5].rows, QStringList { QString() });
+}
+
+// A program window made only for the layer's lines has shown no layer yet: its strip is brought up
+// to the edit buffer's layer before it is read.
+TEST_F(VimCommandsTest, LayerInfoFromAProgramWindowMadeNowReadsTheEditBuffersLayer)
+{
+    VyxProgClass &buffer = Program_Banks_Module::EditBuffer(2);
+    buffer.ProgramLayerNo = 4;
+    buffer.LAY_X[3].Layer_Name = "Strings";
+    buffer.LAY_X[3].SetValue(106, 36);
+    buffer.LAY_X[3].SetValue(107, 96);
+    EXPECT_EQ(VIMS_Module::CMD_LAY_LayerInfo(3),
+        QStringList({ " Layer 4 Strings", "Stereo No ", "KeyMap 1 ", "", "Key Zone C2 to C7" }));
 }
 
 // A search row prepares the search box of the open list-mode window; with none open it does nothing.
