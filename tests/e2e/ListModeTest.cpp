@@ -228,6 +228,7 @@ TEST_F(ListModeSession, EditProgramInSetupModeTakesTheZonesOwnChannel)
     settle();
     EXPECT_EQ(requestsSince(before, Off_Line_Module::RequestClass::SetupSummary), 2);
     EXPECT_EQ(VIMmenuWindow().ComRows.first().text, QStringLiteral("Copy Zone 2"));
+    screenshot(VIMmenuWindow(), QStringLiteral("VIMmenu"));
     VIMmenuWindow().close();
 }
 

@@ -171,6 +171,13 @@ bool VIMmenu::eventFilter(QObject *watched, QEvent *event)
             Speech_Module::Talk(row >= 0 ? list_->item(row)->text().toLatin1() : QByteArray());
         } else if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
+            // The focus makes the first row current without selecting it; the first arrow key
+            // then selects that row rather than stepping past it unheard.
+            if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && selectedRow() < 0
+                && list_->count() > 0) {
+                list_->setCurrentRow(0);
+                return true;
+            }
             QByteArray typed = key->text().toLatin1();
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
                 typed = "\r";

@@ -86,7 +86,11 @@ TEST_F(VIMmenuTest, ReturnRunsTheSelectedRowAndTheListClosesShortlyAfter)
     EXPECT_FALSE(menu.Timer1()->isActive());
     EXPECT_FALSE(menu.Closed());
 
-    menu.ListB()->setCurrentRow(6);
+    // The first arrow key selects the first row and speaks it; the next ones move on.
+    key(menu, Qt::Key_Down);
+    EXPECT_EQ(Speech_Module::SpeakText, "Copy (5)  Grand Piano");
+    for (int i = 0; i < 6; ++i)
+        key(menu, Qt::Key_Down);
     EXPECT_EQ(Speech_Module::SpeakText, "Info Page(5)  Grand Piano");
     QPointer<VIMmenu> alive(&menu);
     key(menu, Qt::Key_Return);
