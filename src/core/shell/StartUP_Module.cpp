@@ -22,6 +22,7 @@
 #include "objects/CommandModule.h"
 #include "objects/InstrumentSender.h"
 #include "objects/ObjectsAreaHandlers.h"
+#include "objects/Paste_Module_Zone.h"
 #include "params/ParamsAreaHandlers.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/OrganValues.h"
@@ -61,8 +62,15 @@ void installListMode()
 {
     VimHandlers::ChangeMode = Win_Manage_Module::Change_Mode;
     VimHandlers::SelectChannel = [](int channel) { CommandModule::Select_ProgramChannel(channel); };
-    VimHandlers::ProgramEdit
-        = [] { DumpReq_Module::ASK_SUMMARY_PROGRAM(0, Declaration_Module::CUR_CHANNEL); };
+    VimHandlers::ProgramEdit = [] {
+        // In setup mode the program to edit is the one the current zone plays, on its own channel.
+        if (Declaration_Module::Vyx_Mode == 1) {
+            const qint64 channel = Paste_Module_Zone::ZoneChannel(Declaration_Module::CUR_Zone);
+            if (channel >= 1 && channel <= 16)
+                CommandModule::Select_ProgramChannel(channel - 1);
+        }
+        DumpReq_Module::ASK_SUMMARY_PROGRAM(0, Declaration_Module::CUR_CHANNEL);
+    };
     VimHandlers::SetupEdit = [] {
         NRPN_Module::NRPN_1 = 0;
         DumpReq_Module::ASK_SETUP_BASE(0);

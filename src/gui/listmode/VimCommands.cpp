@@ -1,0 +1,172 @@
+#include "VimCommands.h"
+
+#include <QApplication>
+
+#include "VIMS.h"
+#include "VIMSearchCombo.h"
+#include "VIMmenu.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
+#include "app/UserInterface.h"
+#include "controls/ButtonLayerClass.h"
+#include "listmode/LayerInfoLines.h"
+#include "listmode/VimHandlers.h"
+#include "model/Program_Banks_Module.h"
+#include "objects/EditorCommands.h"
+#include "performance/Key_Piano_Module.h"
+#include "program/LayerSumCon.h"
+#include "program/PrgCOMM.h"
+#include "protocol/DumpReq_Module.h"
+#include "shell/Win_Manage_Module.h"
+
+namespace VIMS_Module {
+
+namespace {
+
+void writeMaster()
+{
+    if (UI().Message(QStringLiteral("Write Master Settings?")) == 1)
+        DumpReq_Module::WRITE_MASTER();
+}
+
+}  // namespace
+
+void CMD_PRG_WriteProgram()
+{
+    Win_Manage_Module::Write_Program();
+}
+
+void CMD_STP_WriteSetup()
+{
+    Win_Manage_Module::Editor_ROM_Functions(
+        Win_Manage_Module::kTypeSetup, Win_Manage_Module::kRomWrite, Declaration_Module::CUR_SetNo);
+}
+
+void CMD_MST_WriteMasterTable()
+{
+    writeMaster();
+}
+
+void CMD_MST_WriteMasterMIDI()
+{
+    writeMaster();
+}
+
+void CMD_PRG_ProgramMenu()
+{
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    if (channel >= 0 && channel < 16)
+        VIMmenuWindow().ShowMenu(
+            QStringLiteral("Program Menu"), Declaration_Module::CUR_Prg[size_t(channel)]);
+}
+
+void CMD_STP_SetupMenu()
+{
+    VIMmenuWindow().ShowMenu(QStringLiteral("Setup Menu"), Declaration_Module::CUR_SetNo);
+}
+
+void CMD_LAY_LayerMenu(int layer)
+{
+    VIMmenuWindow().ShowMenu(QStringLiteral("Layer Menu"), layer);
+}
+
+void CMD_ZON_ZoneMenu(int zone)
+{
+    VIMmenuWindow().ShowMenu(QStringLiteral("Zone Menu"), zone);
+}
+
+void CMD_PRG_Info()
+{
+    Win_Manage_Module::Program_Info();
+}
+
+QStringList CMD_LAY_LayerInfo(int layer)
+{
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    if (channel < 0 || channel > 15)
+        return {};
+    if (Declaration_Module::Qrn_MODE[size_t(channel)])
+        return LayerInfoLines::Lines(layer, {}, true);
+    // The strip follows the edit buffer from when the program window is made: one made only now
+    // has shown no layer yet, and its button is brought up to the buffer's layer first, by the
+    // notice the buffer gives when a layer arrives.
+    const bool madeNow = PrgCOMMOpen() == nullptr;
+    const ButtonLayerClass *button = PrgCOMM().LSUM()->LYR(layer);
+    if (!button)
+        return {};
+    const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(channel)];
+    if (madeNow && buffer && layer < buffer->UsedLayers())
+        emit NOTIFY().layerSummaryChanged(channel, layer);
+    return LayerInfoLines::Lines(layer,
+        { button->CapName, button->CapKeyMap[0], button->CapKeyMap[1],
+            Key_Piano_Module::KEYLIST(button->KeyL), Key_Piano_Module::KEYLIST(button->KeyR) },
+        false);
+}
+
+}  // namespace VIMS_Module
+
+namespace VimCommands {
+
+namespace {
+
+// The list-mode window when it is open; the search box is its own.
+VIMS *openWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *vims = qobject_cast<VIMS *>(w); vims && vims->isVisible())
+            return vims;
+    return nullptr;
+}
+
+void prepareSearch(qint64 index, const QString &way)
+{
+    if (VIMS *window = openWindow())
+        window->SearC()->PREPARESEARCH(index, way);
+}
+
+}  // namespace
+
+void Run(const QString &command, int index)
+{
+    using namespace VIMS_Module;
+    static const std::pair<const char *, void (*)()> kPlain[] = {
+        { "Write Program", CMD_PRG_WriteProgram },
+        { "Write Setup", CMD_STP_WriteSetup },
+        { "Write Master Table", CMD_MST_WriteMasterTable },
+        { "Write Master MIDI", CMD_MST_WriteMasterMIDI },
+        { "Program Menu", CMD_PRG_ProgramMenu },
+        { "Setup Menu", CMD_STP_SetupMenu },
+        { "Program Info", CMD_PRG_Info },
+    };
+    for (const auto &[text, run] : kPlain)
+        if (command.compare(QLatin1String(text), Qt::CaseInsensitive) == 0)
+            return run();
+    if (command.compare(QLatin1String("Layer Menu"), Qt::CaseInsensitive) == 0)
+        CMD_LAY_LayerMenu(index);
+    else if (command.compare(QLatin1String("Zone Menu"), Qt::CaseInsensitive) == 0)
+        CMD_ZON_ZoneMenu(index);
+}
+
+void Install()
+{
+    VimHandlers::Command = Run;
+    VimHandlers::PrepareSearch = prepareSearch;
+    VimHandlers::LayerInfo = VIMS_Module::CMD_LAY_LayerInfo;
+    // Opening a program's editing: after the summary the core asks for, the program itself comes,
+    // as when its editor opens, only without the window.
+    const auto summary = VimHandlers::ProgramEdit;
+    VimHandlers::ProgramEdit = [summary] {
+        if (summary)
+            summary();
+        CommandModule::Edit_Program(Declaration_Module::CUR_CHANNEL, false);
+    };
+    SingleWindows::AddUndo([summary] {
+        VimHandlers::Command = nullptr;
+        VimHandlers::PrepareSearch = nullptr;
+        VimHandlers::LayerInfo = nullptr;
+        VimHandlers::ProgramEdit = summary;
+    });
+}
+
+}  // namespace VimCommands
