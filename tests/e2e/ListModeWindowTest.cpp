@@ -113,6 +113,10 @@ TEST_F(ListModeWindowSession, ALayerParameterReachedByKeysIsChangedAndHeard)
     settle();
     EXPECT_EQ(pan->mValue, after);
     EXPECT_TRUE(onlyParameterControllers(sim->received, kChannel));
+    // One parameter message: its value pair closes with controller 119 once.
+    EXPECT_EQ(std::count_if(sim->received.begin(), sim->received.end(),
+                  [](const QByteArray &m) { return m.size() == 3 && uchar(m[1]) == 119; }),
+        1);
     EXPECT_EQ(lastValueSent(sim->received), after);
     EXPECT_EQ(parameters->unknown, 0);
     EXPECT_EQ(parameters->layers[kChannel][0], layerImage(kChannel, 0));

@@ -93,6 +93,10 @@ TEST_F(VIMValueChoosersTest, TheComboSendsWholeTextsAndPicksOnce)
     combo.setEditText(typed);
     EXPECT_EQ(calls(), QStringList { "changed 1 2 20 -5" });
     EXPECT_EQ(Speech_Module::SpeakText, typed.toUtf8());
+    // A row applies its own value, though an earlier row's text begins with its text.
+    calls().clear();
+    combo.setEditText(textOf(-1));
+    EXPECT_EQ(calls(), QStringList { "changed 1 2 20 -1" });
     EXPECT_EQ(combo.FindSelected(QString()), -1);
     EXPECT_EQ(combo.ListUBound, values.Count());
 }
