@@ -174,9 +174,10 @@ TEST_F(FXChainEdit, ChooseEditWriteAndReadBackALayersChain)
     EXPECT_EQ(boxChanges->changes.size(), 1);
     EXPECT_FALSE(presetSt.isEmpty());
     EXPECT_EQ(paramMessages, 1);
-    if (!parameters->fxChainMessages.isEmpty())
+    if (!parameters->fxChainMessages.isEmpty()) {
         EXPECT_TRUE(parameters->fxChainMessages.last().startsWith(QStringLiteral("DOM 8 LAY 2 SEG 4 INS 0")))
             << parameters->fxChainMessages.last().toStdString();
+    }
     EXPECT_EQ(offered, QStringLiteral("As ID# 300"));
 
     // The store: the instrument saved 777, the editor read it back, and the layer names it.

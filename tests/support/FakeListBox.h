@@ -45,3 +45,29 @@ public:
     void SetText(const QString &t) override { text = t; }
     QString text;
 };
+
+// A value chooser or the parameter display: remembers whether it is shown and what it reads.
+class FakeValueBox : public ValueBox
+{
+public:
+    void SetVisible(bool v) override { visible = v; }
+    bool IsVisible() const override { return visible; }
+    QString Text() const override { return text; }
+    bool visible = true;
+    QString text;
+};
+
+// The search box: records each preparation as "search <index> <way>".
+class FakeSearchBox : public SearchList
+{
+public:
+    void SetVisible(bool v) override { visible = v; }
+    bool IsVisible() const override { return visible; }
+    void PREPARESEARCH(qint64 index, const QString &way) override
+    {
+        prepared << QStringLiteral("search %1 %2").arg(index).arg(way);
+        visible = true;
+    }
+    bool visible = true;
+    QStringList prepared;
+};

@@ -108,6 +108,8 @@ signals:
     // The zones of the setup shown, for the spoken list mode: the setup's name, one program name
     // per strip (16) and the last zone shown (-1: none).
     void setupZonesListed(const QString &setupName, const QStringList &programNames, int last);
+    // The strips show the zones of the setup edit buffer: its name and one program name per zone.
+    void setupEditZonesShown(const QString &setupName, const QStringList &programNames);
     // One parameter of a domain (701 program common, 703 FX pages, 705 FX rack, 707 organ, 709 layer,
     // 711 master, 713 setup) took a new value through its domain; first and second are the
     // domain's two context numbers (channel and layer, chain and box, zone...).

@@ -25,6 +25,33 @@ public:
     bool Blocked = false;  // while set, a change of selection is neither spoken nor passed on
 };
 
+// A control of the window that the controller only shows and hides besides its lists: the
+// parameter display, and the base of the value choosers and the search box.
+class ShownControl
+{
+public:
+    virtual ~ShownControl() = default;
+    virtual void SetVisible(bool visible) = 0;
+    virtual bool IsVisible() const = 0;
+};
+
+// A value chooser of the window: the controller hides it and reads the value text it shows (the
+// list's chosen row, the combo's text; empty for none).
+class ValueBox : public ShownControl
+{
+public:
+    virtual QString Text() const = 0;
+};
+
+// The window's search box: lists the programs or setups of a way of searching ("By Program
+// Number" ...; the index is the bank or category of "By Program Bank" and "By Category", else -1)
+// and shows itself.
+class SearchList : public ShownControl
+{
+public:
+    virtual void PREPARESEARCH(qint64 index, const QString &way) = 0;
+};
+
 // A text label of the window (the status lines).
 class Label
 {

@@ -33,6 +33,12 @@ void ListenToSummaries()
                 names.append(QString::fromLatin1(Off_Line_Module::ZoneSum[size_t(z)].mProgName));
             VIMC->ADD_ZONES(0, QString(), names);
         });
+    // The setup browser's strips of the edit buffer name the setup as well.
+    QObject::connect(&NOTIFY(), &Notify::setupEditZonesShown, &NOTIFY(),
+        [](const QString &setupName, const QStringList &names) {
+            if (VIMC)
+                VIMC->ADD_ZONES(0, setupName, names);
+        });
 }
 
 }  // namespace VIMS_Module

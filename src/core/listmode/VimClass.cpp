@@ -141,6 +141,10 @@ void VimClass::ResetBoxes(int level)
 {
     if (PARBOX)
         PARBOX->SetVisible(false);
+    for (ShownControl *control : { static_cast<ShownControl *>(SearchBox),
+             static_cast<ShownControl *>(ValueBoxL), static_cast<ShownControl *>(ValueBoxC), DispPar })
+        if (control)
+            control->SetVisible(false);
     for (int i = level + 1; i < kLevels; ++i) {
         if (!LBOX[i])
             continue;
@@ -313,12 +317,10 @@ bool VimClass::byRole(int level, const QString &text)
         }
         return true;
     case Kind::Banks:
-        CallHandler(
-            VimHandlers::PrepareSearch, "list mode: search", qint64(row), QStringLiteral("By Program Bank"));
+        prepareSearch(row, QStringLiteral("By Program Bank"));
         return true;
     case Kind::Categories:
-        CallHandler(
-            VimHandlers::PrepareSearch, "list mode: search", qint64(row), QStringLiteral("By Category"));
+        prepareSearch(row, QStringLiteral("By Category"));
         return true;
     }
     return false;
@@ -444,7 +446,7 @@ bool VimClass::table(int level, const QString &text)
     } else if (isAny(text,
                    { "By Program Name Search", "By Program Number", "By Setup Name Search",
                        "By Setup Number" })) {
-        CallHandler(VimHandlers::PrepareSearch, "list mode: search", qint64(-1), text);
+        prepareSearch(-1, text);
     } else {
         return false;
     }
@@ -540,6 +542,15 @@ qint64 VimClass::Z_PAR(const QString &name)
     return r.number;
 }
 
+void VimClass::prepareSearch(qint64 index, const QString &way)
+{
+    // Without the window there is no box to list into.
+    if (SearchBox)
+        SearchBox->PREPARESEARCH(index, way);
+}
+
+void VimClass::DSPL_STPPAR(const QString &, qint64, qint64, qint64) { }
+
 void VimClass::PARAM_DISPLAY(const QString &name)
 {
     const qint64 number = Z_PAR(name);
@@ -552,6 +563,7 @@ void VimClass::PARAM_DISPLAY(const QString &name)
         VCH = 0;
         VLR = Declaration_Module::CUR_Zone;
     }
+    DSPL_STPPAR(EditType, number, VCH, VLR);
     const QString shown = CallHandler(VimHandlers::Display, "list mode: display", EditType, number, VCH, VLR);
     if (!shown.isEmpty())
         Speech_Module::Talk(shown.toLatin1());

@@ -5,6 +5,9 @@
 
 class ListBox;
 class Label;
+class ShownControl;
+class ValueBox;
+class SearchList;
 
 // The spoken list-mode controller: walks a column of list boxes from a mode down to the parameter
 // names of one group, binds a chosen name to its control and speaks its value. It reaches its
@@ -24,6 +27,10 @@ public:
     ListBox *PARBOX = nullptr;
     Label *StatL = nullptr;  // the dispatch line
     Label *StatV = nullptr;  // the path of titles
+    SearchList *SearchBox = nullptr;
+    ValueBox *ValueBoxL = nullptr;  // the value list, in use while the chooser preference is 0
+    ValueBox *ValueBoxC = nullptr;  // the value combo, in use otherwise
+    ShownControl *DispPar = nullptr;
     QString xCOMMAND;  // title of the parameter list on show
     QString EditType;  // mode code of the parameter on show
     qint64 VCH = 0, VLR = 0;
@@ -61,6 +68,9 @@ public:
     // The parameter number of a name under the title in xCOMMAND; sets EditType and StatL.
     qint64 Z_PAR(const QString &name);
     void PARAM_DISPLAY(const QString &name);
+    // The setup pages' own showing of the control bound from the list; list mode shows the value
+    // in its chooser alone, so there is nothing to add here.
+    void DSPL_STPPAR(const QString &mode, qint64 number, qint64 first, qint64 second);
 
     // Row lists of the tree.
     static QStringList PRG_PROGRAMCOM();
@@ -84,6 +94,7 @@ private:
     void setMarkedRows(const QString &mode, int row, const QString &text);
     void step(int index, const char *word, int level, int replayFrom);
     static void selectQuietly(ListBox *box, int row);
+    void prepareSearch(qint64 index, const QString &way);
 
     std::array<Kind, kLevels> kinds {};
 };

@@ -18,11 +18,9 @@ inline std::function<void(int zone)> ChangeZone;
 inline std::function<QStringList(int layer)> LayerInfo;
 // A menu command of the window ("Write Program", "Zone Menu" ...), with the layer or zone it names.
 inline std::function<void(const QString &command, int index)> Command;
-// Fills and shows the search box for a way of searching (-1: by name or number; else the bank or
-// category index).
-inline std::function<void(qint64 index, const QString &way)> PrepareSearch;
 // Binds the value chooser to the control at a number of the page table of a mode code, for a
-// channel and a layer or zone, and gives back the text it shows.
+// channel and a layer or zone, and gives back the text it shows: the chooser's in use, or the
+// control's own value text while no window is there.
 inline std::function<QString(const QString &mode, qint64 number, qint64 channel, qint64 layer)> Display;
 
 }  // namespace VimHandlers

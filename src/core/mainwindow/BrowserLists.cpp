@@ -121,19 +121,42 @@ bool IsSetupSearch(const QString &mode)
     return mode == QLatin1String("By Setup Name Search") || mode == QLatin1String("By Setup Number");
 }
 
-QList<SearchItem> SearchItems(const QString &mode)
+QString SearchModeOf(const QString &text)
 {
-    const bool setups = IsSetupSearch(mode);
-    const bool numbered
-        = mode == QLatin1String("By Program Number") || mode == QLatin1String("By Setup Number");
-    if (!setups && !numbered && mode != QLatin1String("By Program Name Search"))
-        return {};
+    for (const char *mode : { "By Program Number", "By Program Bank", "By Category", "By Program Name Search",
+             "By Setup Number", "By Setup Name Search" })
+        if (text.compare(QLatin1String(mode), Qt::CaseInsensitive) == 0)
+            return QLatin1String(mode);
+    return {};
+}
+
+QList<SearchItem> SearchItems(const QString &mode, qint64 index)
+{
+    auto numbered
+        = [](qint64 id, const QString &name) { return QString::number(id) + QLatin1Char(' ') + name; };
     QList<SearchItem> items;
+    if (mode == QLatin1String("By Program Bank")) {
+        // Every slot of the bank is a row, so an empty one can be chosen to fill it.
+        const Program_Banks_Module::IdRange range = Program_Banks_Module::BrowserBank(index);
+        for (qint64 id = range.first; id <= range.last; ++id)
+            items.append({ id, numbered(id, ProgramExists(id) ? ProgramName(id) : QString()) });
+        return items;
+    }
+    if (mode == QLatin1String("By Category")) {
+        for (qint64 id : CommandModule::CategoryPrograms(index))
+            items.append({ id, numbered(id, ProgramName(id)) });
+        return items;
+    }
+    const bool setups = IsSetupSearch(mode);
+    const bool byNumber
+        = mode == QLatin1String("By Program Number") || mode == QLatin1String("By Setup Number");
+    if (!setups && !byNumber && mode != QLatin1String("By Program Name Search"))
+        return {};
     for (qint64 id = 1; id <= kPlainRows; ++id) {
         if (!(setups ? SetupExists(id) : ProgramExists(id)))
             continue;
         const QString name = setups ? SetupName(id) : ProgramName(id);
-        items.append({ id, numbered ? QString::number(id) + QLatin1Char(' ') + name : name });
+        items.append({ id, byNumber ? numbered(id, name) : name });
     }
     return items;
 }

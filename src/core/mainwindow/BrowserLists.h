@@ -38,14 +38,18 @@ void SetupBoard(GridModel &grid, qint64 first, qint64 last);
 // The search views put a grid that holds a list back to plain rows 1-2560; a plain grid stays.
 void PlainForSearch(GridModel &grid);
 
-// The items of a search box mode ("By Program Name Search", "By Program Number", "By Setup Name
-// Search", "By Setup Number"): existing objects 1-2560 in ID order; other modes give none.
+// The items of a search box mode: "By Program Name Search", "By Program Number", "By Setup Name
+// Search" and "By Setup Number" list the existing objects 1-2560 in ID order; "By Program Bank"
+// every slot of bank `index` as "ID name" ("ID " for an empty slot); "By Category" the existing
+// programs 1-2560 of category `index` as "ID name". Other modes give none.
 struct SearchItem
 {
     qint64 id;
     QString text;
 };
-QList<SearchItem> SearchItems(const QString &mode);
+// The mode a text names, letter case ignored, as the search box keeps it; empty for none.
+QString SearchModeOf(const QString &text);
+QList<SearchItem> SearchItems(const QString &mode, qint64 index = -1);
 bool IsSetupSearch(const QString &mode);
 
 // The program a bank button makes current: the bank's first ID; -1 for a bank without one.

@@ -114,9 +114,9 @@ void FillList_Bank(qint64 bank, GridModel &grid)
     grid.ChangeMode(1, ids, range.count(), Program_Banks_Module::BrowserBankHeading(bank));
 }
 
-void FillList_Category(qint64 category, GridModel &grid)
+QList<qint64> CategoryPrograms(qint64 category)
 {
-    QList<qint64> ids { 0 };
+    QList<qint64> ids;
     if (VyxClass *store = Declaration_Module::VyxOBJ) {
         for (int id = 1; id <= 2560; ++id) {
             const ObjProgramClass &p = store->Program(id);
@@ -124,6 +124,12 @@ void FillList_Category(qint64 category, GridModel &grid)
                 ids.append(id);
         }
     }
+    return ids;
+}
+
+void FillList_Category(qint64 category, GridModel &grid)
+{
+    const QList<qint64> ids = QList<qint64> { 0 } + CategoryPrograms(category);
     grid.ChangeMode(1, ids, ids.size() - 1, Program_Banks_Module::CategoryMainName(category));
 }
 

@@ -1,11 +1,12 @@
 #include "Off_Line_Module.h"
 
 #include "DumpReq_Module.h"
+#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxSetupClass.h"
-#include "app/Declaration_Module.h"
 
 namespace Off_Line_Module {
 
@@ -73,8 +74,8 @@ void ZoneStrip::SetZone(const std::array<qint64, 5> &values)
     Shown = true;
 }
 
-void Show_Zones(const QByteArray &setupName, qint64 zoneCount,
-                const std::function<std::array<qint64, 5>(int zone)> &values)
+QStringList Show_Zones(const QByteArray &setupName, qint64 zoneCount,
+    const std::function<std::array<qint64, 5>(int zone)> &values)
 {
     QStringList names;
     for (int i = 0; i < kStrips; ++i)
@@ -89,6 +90,7 @@ void Show_Zones(const QByteArray &setupName, qint64 zoneCount,
         ZoneSum[j].Visible = false;
     emit NOTIFY().setupZoneStripsChanged();
     emit NOTIFY().setupZonesListed(QString::fromLatin1(setupName), names, last);
+    return names.mid(0, last + 1);
 }
 
 void Show_Summary(qint64 zoneCount, const QByteArray &payload)
@@ -106,9 +108,11 @@ void SetV_SetupSum(const VyxSetupClass &setup)
 {
     // Zones beyond the buffer's blocks show as empty zones rather than reading past them.
     const qint64 blocks = qint64(setup.DAT_Z.size());
-    Show_Zones(setup.SetupName(), setup.NoOfZones, [&setup, blocks](int zone) {
+    const QStringList names = Show_Zones(setup.SetupName(), setup.NoOfZones, [&setup, blocks](int zone) {
         return zone < blocks ? setup.ZoneSumValues(zone) : std::array<qint64, 5>{};
     });
+    if (&setup == Program_Banks_Module::VyxSET.get())
+        emit NOTIFY().setupEditZonesShown(QString::fromLatin1(setup.SetupName()), names);
 }
 
 }  // namespace Off_Line_Module

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "controls/Cnt_POP.h"
+#include "params/ControlValueList.h"
 #include "params/QmSVirPRGCont.h"
 
 ValuePopup::ValuePopup(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
@@ -55,23 +56,9 @@ void ValuePopup::Install()
 {
     SingleWindows::AddUndo([] { ::Cnt_POP::Show_Me = nullptr; });
     ::Cnt_POP::Show_Me = [](QmSVirPRGCont &control, qint64 c1, qint64 c2, qint64 value, qint64 screenX,
-                            qint64 screenY, qint64 width) {
-        ValueListBuilders::Owner owner;
-        owner.Min = control.Min;
-        owner.Max = control.Max;
-        owner.mValue = value;
-        owner.ValueLabel = QString::fromLatin1(control.ValueLabel);
-        owner.Domain = control.Domain;
-        owner.MixP = control.MixP;
-        owner.Param = control.Param;
-        owner.Group = control.Group;
-        owner.xIndex = control.xIndex;
-        owner.Display_Type = control.Display_Type;
-        owner.Unit_type = control.Unit_type;
+                             qint64 screenY, qint64 width) {
         ValueList list;
-        ValueListBuilders::openFrom(list, owner);
-        const bool built = ValueListBuilders::forDomain(list, control.DomainType, owner, c1,
-                                                        ValueListBuilders::Context::editor());
+        const bool built = ControlValueList(control, c1, value, list);
         QmSVirPRGCont *target = &control;
         std::weak_ptr<const int> alive = control.Alive();
         Cnt_POP().open(built, list,

@@ -5,6 +5,8 @@
 
 #include "VIMSMenus.h"
 #include "VIMSearchCombo.h"
+#include "VIMValueCombo.h"
+#include "VIMValueList.h"
 #include "app/Diagnostics.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
@@ -50,17 +52,16 @@ VIMS::VIMS(QWidget *parent)
     parList_->setGeometry(377, 224, 180, 125);
     parList_->hide();
     connect(parList_, &VIMSListClass::Changed, this, &VIMS::ParList_Changed);
-    parDspl_ = new QWidget(this);
+    parDspl_ = new VIMSCanvas(this);
     parDspl_->setGeometry(563, 58, 277, 100);
     parDspl_->setFocusPolicy(Qt::NoFocus);
     searC_ = new VIMSearchCombo(this);
     searC_->setGeometry(563, 32, 277, 20);
     searC_->hide();
-    valL_ = new QListWidget(this);
+    valL_ = new VIMValueList(this);
     valL_->setGeometry(563, 163, 277, 100);
     valL_->hide();
-    valC_ = new QComboBox(this);
-    valC_->setEditable(true);
+    valC_ = new VIMValueCombo(this);
     valC_->setGeometry(563, 163, 284, 20);
     valC_->hide();
     statL_ = new VIMSLabel(this);
@@ -93,6 +94,7 @@ void VIMS::bind()
     for (int i = 0; i < 13; ++i)
         vim->LBOX[i] = xList_[i];
     vim->PARBOX = parList_;
+    bindChoosers(*vim);
     vim->StatL = statL_;
     vim->StatV = statV_;
 }
@@ -107,6 +109,7 @@ void VIMS::release()
         return;
     vim->LBOX.fill(nullptr);
     vim->PARBOX = nullptr;
+    releaseChoosers(*vim);
     vim->StatL = nullptr;
     vim->StatV = nullptr;
 }
@@ -133,10 +136,9 @@ void VIMS::ParList_Changed(VIMSListClass *sender)
     vim->PARAM_DISPLAY(name);
     QString value;
     if (Win_Manage_Module::Pref_Control[3] == 0) {
-        if (QListWidgetItem *it = valL_->currentItem())
-            value = QString::fromUtf8(Speech_Module::Filter_Talk(it->text().toUtf8()));
+        value = QString::fromUtf8(Speech_Module::Filter_Talk(valL_->Text().toUtf8()));
     } else {
-        value = valC_->currentText();
+        value = valC_->Text();
     }
     Speech_Module::Talk((name + QLatin1Char(' ') + value).toUtf8());
 }

@@ -12,6 +12,9 @@
 
 class VIMSearchCombo;
 class VIMSMenus;
+class VIMValueList;
+class VIMValueCombo;
+class VimClass;
 
 // A status line of the spoken list-mode window.
 class VIMSLabel : public QLabel, public Label
@@ -22,6 +25,15 @@ public:
     {
     }
     void SetText(const QString &text) override { setText(text); }
+};
+
+// The parameter display of the window: an empty canvas the controller only hides.
+class VIMSCanvas : public QWidget, public ShownControl
+{
+public:
+    using QWidget::QWidget;
+    void SetVisible(bool visible) override { setVisible(visible); }
+    bool IsVisible() const override { return !isHidden(); }
 };
 
 // The window of the spoken list mode, "Vyx for VIM": thirteen level lists, a parameter list, two
@@ -37,10 +49,10 @@ public:
 
     VIMSListClass *XList(qint64 index) const;
     VIMSListClass *ParList() const { return parList_; }
-    QWidget *ParDSPL() const { return parDspl_; }
+    VIMSCanvas *ParDSPL() const { return parDspl_; }
     VIMSearchCombo *SearC() const { return searC_; }
-    QListWidget *VIMValL() const { return valL_; }
-    QComboBox *VIMValC() const { return valC_; }
+    VIMValueList *VIMValL() const { return valL_; }
+    VIMValueCombo *VIMValC() const { return valC_; }
     VIMSLabel *StatL() const { return statL_; }
     VIMSLabel *StatV() const { return statV_; }
 
@@ -59,13 +71,15 @@ protected:
 private:
     void bind();
     void release();
+    void bindChoosers(VimClass &vim);
+    void releaseChoosers(VimClass &vim);
 
     std::array<VIMSListClass *, 13> xList_ {};
     VIMSListClass *parList_ = nullptr;
-    QWidget *parDspl_ = nullptr;
+    VIMSCanvas *parDspl_ = nullptr;
     VIMSearchCombo *searC_ = nullptr;
-    QListWidget *valL_ = nullptr;
-    QComboBox *valC_ = nullptr;
+    VIMValueList *valL_ = nullptr;
+    VIMValueCombo *valC_ = nullptr;
     VIMSLabel *statL_ = nullptr;
     VIMSLabel *statV_ = nullptr;
     std::unique_ptr<VIMSMenus> menus_;

@@ -8,7 +8,6 @@
 #include "controls/GridModel.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/BrowserLists.h"
-#include "model/VyxClass.h"
 #include "objects/CommandModule.h"
 
 VIMSearchCombo::VIMSearchCombo(QWidget *parent)
@@ -17,11 +16,19 @@ VIMSearchCombo::VIMSearchCombo(QWidget *parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     completer()->setCompletionMode(QCompleter::InlineCompletion);
-    connect(this, &QComboBox::activated, this, [this](int index) { picked(index, true); });
+    completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    connect(this, &QComboBox::activated, this, [this](int row) {
+        if (row < 0)
+            return;
+        emit Changing(row);
+        choose(row, itemText(row));
+    });
     connect(this, &QComboBox::editTextChanged, this, [this](const QString &text) {
-        const int index = findText(text, Qt::MatchExactly);
-        if (index >= 0 && index != currentIndex())
-            picked(index, false);
+        const int row = FindSelected(text);
+        if (row < 0)
+            return;
+        emit Changing(row);
+        choose(row, text);
     });
 }
 
@@ -31,59 +38,73 @@ void VIMSearchCombo::PREPARESEARCH(qint64 number, const QString &mode)
     const QSignalBlocker quiet(this);
     clear();
     ids_.clear();
-    SearchMode = mode;
-    if (mode == QLatin1String("By Program Bank")) {
-        if (BankClick)
-            BankClick(number);
-        for (qint64 row = 0; Grid && row < Grid->getRows(); ++row) {
-            const qint64 id = Grid->RowValue(row);
-            if (BrowserLists::ProgramExists(id)) {
-                addItem(BrowserLists::ProgramName(id));
-                ids_.append(id);
-            }
-        }
-    } else {
-        for (const BrowserLists::SearchItem &item : BrowserLists::SearchItems(mode)) {
-            addItem(item.text);
+    texts_.clear();
+    chosen_ = -1;
+    SearchMode = BrowserLists::SearchModeOf(mode);
+    if (!SearchMode.isEmpty()) {
+        // Listing changes nothing of the browsers or the instrument: only a pick selects.
+        const QList<BrowserLists::SearchItem> items = BrowserLists::SearchItems(SearchMode, number);
+        ids_.reserve(items.size());
+        texts_.reserve(items.size());
+        for (const BrowserLists::SearchItem &item : items) {
             ids_.append(item.id);
+            texts_.append(item.text);
         }
+        addItems(texts_);
     }
+    ListUBound = count() - 1;
     setCurrentIndex(-1);
     clearEditText();
-    show();
+    if (!SearchMode.isEmpty())
+        show();
+}
+
+int VIMSearchCombo::FindSelected(const QString &text) const
+{
+    if (text.isEmpty())
+        return -1;
+    for (int i = 0; i < texts_.size(); ++i)
+        if (texts_.at(i).compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 void VIMSearchCombo::keyPressEvent(QKeyEvent *event)
 {
-    // With a completer and no insertion the box itself ignores Return: the typed text picks the
-    // first item it begins (letter case ignored), as a click on that item would.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        const QString typed = currentText().trimmed();
-        int index = typed.isEmpty() ? -1 : findText(typed, Qt::MatchExactly);
-        if (index < 0 && !typed.isEmpty())
-            index = findText(typed, Qt::MatchStartsWith);
-        if (index >= 0) {
-            picked(index, true);
-            setEditText(itemText(index));
-        }
-        event->accept();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // The chosen row counts while the box still shows its text; after other typing it is no
+    // longer what the user is on.
+    const int row = currentIndex();
+    if (!enter || row < 0 || itemText(row).compare(currentText(), Qt::CaseInsensitive) != 0) {
+        QComboBox::keyPressEvent(event);
         return;
     }
-    QComboBox::keyPressEvent(event);
+    // Return selects the chosen row once more without a word. The box's own Return would pick a
+    // row of the same text a second time, so the key ends here.
+    if (!SearchMode.isEmpty()) {
+        SEARCH(row);
+        emit CHANGED();
+    }
+    emit Changing(row);
+    event->accept();
 }
 
-void VIMSearchCombo::picked(int index, bool speak)
+void VIMSearchCombo::focusInEvent(QFocusEvent *event)
 {
-    if (index < 0 || index >= ids_.size())
+    QComboBox::focusInEvent(event);
+    Speech_Module::Talk(currentText().toUtf8());
+}
+
+void VIMSearchCombo::choose(int row, const QString &spoken)
+{
+    // A pick sets the item's text as well; both name the same row, which is selected once. A
+    // completion that runs on to the same row while typing selects nothing more.
+    if (SearchMode.isEmpty() || row == chosen_)
         return;
-    {
-        const QSignalBlocker quiet(this);
-        setCurrentIndex(index);
-    }
-    SEARCH(index);
-    if (speak)
-        Speech_Module::SpeakNow(itemText(index).toLatin1());
+    chosen_ = row;
+    SEARCH(row);
     emit CHANGED();
+    Speech_Module::Talk(spoken.toUtf8());
 }
 
 void VIMSearchCombo::SEARCH(int index)
@@ -91,14 +112,16 @@ void VIMSearchCombo::SEARCH(int index)
     const qint64 id = ItemId(index);
     if (id < 1)
         return;
-    if (BrowserLists::IsSetupSearch(SearchMode)) {
+    const bool setups = BrowserLists::IsSetupSearch(SearchMode);
+    GridModel *grid = GridFor ? GridFor(setups) : Grid;
+    if (setups) {
         // A pick is a selection like a click in the grid: the zone strips follow it too.
         CommandModule::Select_Setup(id);
-        if (Grid)
-            Grid->SetValue(id, true);
+        if (grid)
+            grid->SetValue(id, true);
     } else {
         CommandModule::Select_Program(Declaration_Module::CUR_CHANNEL, id, false);
-        if (Grid)
-            Grid->SetValue(id, false);
+        if (grid)
+            grid->SetValue(id, false);
     }
 }

@@ -1,9 +1,6 @@
 #include "VimCommands.h"
 
-#include <QApplication>
 
-#include "VIMS.h"
-#include "VIMSearchCombo.h"
 #include "VIMmenu.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
@@ -108,25 +105,6 @@ QStringList CMD_LAY_LayerInfo(int layer)
 
 namespace VimCommands {
 
-namespace {
-
-// The list-mode window when it is open; the search box is its own.
-VIMS *openWindow()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *vims = qobject_cast<VIMS *>(w); vims && vims->isVisible())
-            return vims;
-    return nullptr;
-}
-
-void prepareSearch(qint64 index, const QString &way)
-{
-    if (VIMS *window = openWindow())
-        window->SearC()->PREPARESEARCH(index, way);
-}
-
-}  // namespace
-
 void Run(const QString &command, int index)
 {
     using namespace VIMS_Module;
@@ -151,7 +129,6 @@ void Run(const QString &command, int index)
 void Install()
 {
     VimHandlers::Command = Run;
-    VimHandlers::PrepareSearch = prepareSearch;
     VimHandlers::LayerInfo = VIMS_Module::CMD_LAY_LayerInfo;
     // Opening a program's editing: after the summary the core asks for, the program itself comes,
     // as when its editor opens, only without the window.
@@ -163,7 +140,6 @@ void Install()
     };
     SingleWindows::AddUndo([summary] {
         VimHandlers::Command = nullptr;
-        VimHandlers::PrepareSearch = nullptr;
         VimHandlers::LayerInfo = nullptr;
         VimHandlers::ProgramEdit = summary;
     });

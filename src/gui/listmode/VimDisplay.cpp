@@ -2,11 +2,14 @@
 
 #include "app/Declaration_Module.h"
 #include "app/SingleWindows.h"
+#include "listmode/ListBox.h"
+#include "listmode/VIMS_Module.h"
 #include "listmode/VimHandlers.h"
 #include "master/MasterControlTables.h"
 #include "objects/EditorCommands.h"
 #include "program/ProgramControlTables.h"
 #include "setup/SetupControlTables.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace VimDisplay {
 
@@ -44,9 +47,15 @@ QString Display(const QString &mode, qint64 number, qint64 channel, qint64 layer
         return {};
     New_ProgramModule::QMSACT = control;
     New_ProgramModule::ACT_READY = true;
+    // The control reads its value from the edit buffer first, so the chooser opens on it.
+    const QString own = QString::fromLatin1(control->ValueText(channel, layer));
     control->CEXE_VIM(channel, layer);
-    // The value choosers belong to the list-mode window; what is spoken is the value they show.
-    return QString::fromLatin1(control->ValueText(channel, layer));
+    // What is spoken is the value the chooser in use shows; without the window, the control's own.
+    const VimClass *vim = VIMS_Module::VIMC.get();
+    const ValueBox *chooser = !vim                ? nullptr
+        : Win_Manage_Module::Pref_Control[3] != 0 ? vim->ValueBoxC
+                                                  : vim->ValueBoxL;
+    return chooser ? chooser->Text() : own;
 }
 
 void Install()

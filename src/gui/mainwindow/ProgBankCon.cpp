@@ -85,7 +85,6 @@ ProgBankCon::ProgBankCon(QWidget *parent)
     connect(PRGGrid, &QmsGridControl::PopHeader, this, [] { HMAIN().SETCH->ShowMe(); });
 
     buildSearchBox(QRect(788, 175, 205, 20));
-    SearchBox->BankClick = [this](qint64 bank) { BBankClick(bank); };
 
     FrameCats = new CategoryControl(this);
     FrameCats->setGeometry(400, 350, 376, 148);

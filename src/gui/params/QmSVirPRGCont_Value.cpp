@@ -216,8 +216,8 @@ void QmSVirPRGCont::FindNext(qint64 c1, qint64 c2, qint64 step)
 
 void QmSVirPRGCont::CEXE_VIM(qint64 c1, qint64 c2)
 {
-    const VIMValueShowMe &chooser =
-        Win_Manage_Module::Pref_Control[3] != 0 ? VIMValueCombo::Show_Me : VIMValueList::Show_Me;
+    const VIMValueShowMe &chooser
+        = Win_Manage_Module::Pref_Control[3] != 0 ? VIMValueChoosers::Combo : VIMValueChoosers::List;
     if (chooser)
         chooser(*this, c1, c2, mValue, 0, 0, 0);
 }

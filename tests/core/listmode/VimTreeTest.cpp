@@ -27,6 +27,10 @@ protected:
             };
         }
         vim.PARBOX = &par;
+        vim.SearchBox = &search;
+        vim.ValueBoxL = &valueL;
+        vim.ValueBoxC = &valueC;
+        vim.DispPar = &display;
         vim.StatL = &statL;
         vim.StatV = &statV;
         Declaration_Module::CUR_CHANNEL = 0;
@@ -40,8 +44,6 @@ protected:
             Declaration_Module::CUR_Zone = z;
         };
         VimHandlers::SelectChannel = [this](int c) { calls << QStringLiteral("channel %1").arg(c); };
-        VimHandlers::PrepareSearch
-            = [this](qint64 i, const QString &w) { calls << QStringLiteral("search %1 %2").arg(i).arg(w); };
         VimHandlers::Command
             = [this](const QString &c, int i) { calls << QStringLiteral("%1 %2").arg(c).arg(i); };
         VimHandlers::ProgramEdit = [this] { calls << "program edit"; };
@@ -53,7 +55,6 @@ protected:
         VimHandlers::ChangeLayer = {};
         VimHandlers::ChangeZone = {};
         VimHandlers::SelectChannel = {};
-        VimHandlers::PrepareSearch = {};
         VimHandlers::Command = {};
         VimHandlers::ProgramEdit = {};
         VimHandlers::SetupEdit = {};
@@ -68,10 +69,22 @@ protected:
         return int(lists[level].rows.indexOf(QLatin1String(text)));
     }
     void chooseText(int level, const char *text) { choose(level, rowOf(level, text)); }
+    // The controller under test stands in for the editor's single one while signals are sent.
+    void asTheEditors(const std::function<void()> &send)
+    {
+        VIMS_Module::ListenToSummaries();
+        std::unique_ptr<VimClass> saved = std::move(VIMS_Module::VIMC);
+        VIMS_Module::VIMC.reset(&vim);
+        send();
+        (void)VIMS_Module::VIMC.release();
+        VIMS_Module::VIMC = std::move(saved);
+    }
 
     VimClass vim;
     std::array<FakeList, VimClass::kLevels> lists;
     FakeList par;
+    FakeSearchBox search;
+    FakeValueBox valueL, valueC, display;
     FakeLabel statL, statV;
     QStringList calls;
 };
@@ -140,27 +153,34 @@ TEST_F(VimTree, ProgramContentRowsActByTheirRole)
 // a stored program's summary does not.
 TEST_F(VimTree, ArrivingSummariesFillTheLayerRows)
 {
-    VIMS_Module::ListenToSummaries();
     vim.CHANGE_MODE(QStringLiteral("Program Mode"));
     chooseText(1, "Edit Program");
     QByteArray payload(2 * LayerSummaryRecord::kSize, 0);
     payload.replace(2, 5, "Bells");
     payload.replace(LayerSummaryRecord::kSize + 2, 4, "Pads");
-    struct Restore
-    {
-        std::unique_ptr<VimClass> saved;
-        ~Restore() { VIMS_Module::VIMC = std::move(saved); }
-    } restore { std::move(VIMS_Module::VIMC) };
-    // The controller under test stands in for the editor's single one while the signal is sent.
-    VIMS_Module::VIMC.reset(&vim);
-    emit NOTIFY().layerSummaryReceived(-1, 2, payload);
-    const QString before = lists[2].rows.at(4);
-    emit NOTIFY().layerSummaryReceived(0, 2, payload);
-    (void)VIMS_Module::VIMC.release();
+    QString before;
+    asTheEditors([&] {
+        emit NOTIFY().layerSummaryReceived(-1, 2, payload);
+        before = lists[2].rows.at(4);
+        emit NOTIFY().layerSummaryReceived(0, 2, payload);
+    });
     EXPECT_EQ(before, "");
     EXPECT_TRUE(lists[2].rows.at(4).startsWith("Layer 1 Bells"));
     EXPECT_TRUE(lists[2].rows.at(5).startsWith("Layer 2 Pads"));
     EXPECT_EQ(lists[2].rows.at(5).size(), 8 + 20);
+}
+
+// A choice in a level puts away what belonged to the levels below: the search box, both value
+// choosers and the parameter display; without a window the searches go nowhere.
+TEST_F(VimTree, ResettingHidesTheWindowsControls)
+{
+    vim.ResetBoxes(2);
+    for (const ShownControl *c :
+        std::initializer_list<const ShownControl *> { &search, &valueL, &valueC, &display })
+        EXPECT_FALSE(c->IsVisible());
+    vim.SearchBox = nullptr;
+    vim.Z_TREE(2, QStringLiteral("By Setup Number"));
+    EXPECT_TRUE(search.prepared.isEmpty());
 }
 
 TEST_F(VimTree, BanksCategoriesAndChannelsByRow)
@@ -174,7 +194,12 @@ TEST_F(VimTree, BanksCategoriesAndChannelsByRow)
     calls.clear();
     // "Strings" is bank 4 and also a category: in the bank list it is the bank.
     choose(3, 4);
-    EXPECT_EQ(calls, QStringList { "search 4 By Program Bank" });
+    EXPECT_TRUE(calls.isEmpty());
+    chooseText(2, "By Category");
+    choose(3, 2);
+    chooseText(2, "By Program Number");
+    EXPECT_EQ(search.prepared,
+        (QStringList { "search 4 By Program Bank", "search 2 By Category", "search -1 By Program Number" }));
 
     chooseText(1, "Select Channel");
     ASSERT_EQ(lists[2].rows.size(), 16);
@@ -199,7 +224,15 @@ TEST_F(VimTree, SetupContentAndZones)
 
     vim.ADD_ZONES(12, QString(), { "Stored" });
     EXPECT_EQ(lists[2].rows.at(4), "");
+    // The setup browser's strips of the edit buffer give the bare setup name and the zones.
+    asTheEditors([] {
+        emit NOTIFY().setupEditZonesShown(QStringLiteral("Grand Split"), { "Bass", "Keys" });
+    });
+    EXPECT_EQ(lists[2].rows.mid(0, 6),
+        (QStringList { "Grand Split", "Setup Common", "Setup FX", "Setup EQ and Compressor", "Zone 1 Bass",
+            "Zone 2 Keys" }));
     vim.ADD_ZONES(0, QString(), { "Bass", "Piano", "Pad" });
+    EXPECT_EQ(lists[2].rows.at(0), "0007  Grand Split");
     EXPECT_EQ(lists[2].rows.at(5), "Zone 2 Piano");
     calls.clear();
     choose(2, 5);

@@ -122,6 +122,44 @@ TEST_F(BrowserLists_, SearchItemsOfferTheExistingObjectsOneTo2560)
     }
 }
 
+// A bank lists every slot, an empty one as its ID and a blank; a category its existing programs
+// up to 2560, in ID order.
+TEST_F(BrowserLists_, BankAndCategorySearchItems)
+{
+    auto texts = [](const char *mode, qint64 index) {
+        QStringList t;
+        QList<qint64> ids;
+        for (const auto &item : BrowserLists::SearchItems(QLatin1String(mode), index)) {
+            t << item.text;
+            ids << item.id;
+        }
+        return std::pair { t, ids };
+    };
+    const auto [bank0, ids0] = texts("By Program Bank", 0);
+    ASSERT_EQ(bank0.size(), 128);
+    EXPECT_EQ(bank0.at(0), QStringLiteral("1 "));
+    EXPECT_EQ(bank0.at(4), QStringLiteral("5 Zither"));
+    EXPECT_EQ(bank0.at(6), QStringLiteral("7 Accordion"));
+    EXPECT_EQ(ids0.first(), 1);
+    EXPECT_EQ(ids0.last(), 128);
+    const auto [bank15, ids15] = texts("By Program Bank", 15);
+    ASSERT_EQ(bank15.size(), 128);
+    EXPECT_EQ(bank15.mid(126), (QStringList { "2047 Mellow", "2048 Past User" }));
+    EXPECT_EQ(texts("By Category", 1).first, QStringList { "5 Zither" });
+    EXPECT_EQ(texts("By Category", 6).first, (QStringList { "2047 Mellow", "2048 Past User" }));
+    EXPECT_TRUE(texts("By Category", 2).first.isEmpty());
+}
+
+TEST_F(BrowserLists_, SearchModesAreNamedWhateverTheirCase)
+{
+    EXPECT_EQ(
+        BrowserLists::SearchModeOf(QStringLiteral("by program bank")), QStringLiteral("By Program Bank"));
+    EXPECT_EQ(
+        BrowserLists::SearchModeOf(QStringLiteral("BY SETUP NUMBER")), QStringLiteral("By Setup Number"));
+    EXPECT_EQ(BrowserLists::SearchModeOf(QStringLiteral("By Program")), QString());
+    EXPECT_EQ(BrowserLists::SearchModeOf(QString()), QString());
+}
+
 TEST_F(BrowserLists_, BanksOfTheBankButtonsAndTheFunctionBar)
 {
     struct Case

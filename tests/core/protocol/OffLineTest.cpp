@@ -115,10 +115,15 @@ TEST_F(OffLine, ZoneStripsFollowTheSetupsZones)
 TEST_F(OffLine, SetupBufferWithoutZones)
 {
     QSignalSpy listed(&NOTIFY(), &Notify::setupZonesListed);
+    QSignalSpy edited(&NOTIFY(), &Notify::setupEditZonesShown);
     Program_Banks_Module::VyxSET->NoOfZones = 0;
     Off_Line_Module::SetV_SetupSum(*Program_Banks_Module::VyxSET);
     ASSERT_EQ(listed.count(), 1);
     EXPECT_EQ(listed.at(0).at(2).toInt(), -1);
+    // The edit buffer's strips name its zones for the list mode; there are none.
+    ASSERT_EQ(edited.count(), 1);
+    EXPECT_EQ(edited.at(0).at(0).toString(), QString::fromLatin1(Program_Banks_Module::VyxSET->SetupName()));
+    EXPECT_TRUE(edited.at(0).at(1).toStringList().isEmpty());
     for (const auto &s : Off_Line_Module::ZoneSum)
         EXPECT_FALSE(s.Visible);
 }
@@ -128,8 +133,10 @@ TEST_F(OffLine, StoredSetupSummaryShowsTheStoredZonesBeforeAsking)
     Model_Module::OFF_LINE = true;
     Declaration_Module::VyxOBJ->Setup(9).DATA = ObjSetupClass::BlankSetup();
     QSignalSpy strips(&NOTIFY(), &Notify::setupZoneStripsChanged);
+    QSignalSpy edited(&NOTIFY(), &Notify::setupEditZonesShown);
     DumpReq_Module::ASK_SUMMARY_SETUP(9);
     EXPECT_EQ(strips.count(), 1);
+    EXPECT_EQ(edited.count(), 0);
     EXPECT_EQ(hex(takeSysex().value(0)), "F0 07 0F 00 0B 00 09 20 03 00 00 F7");
     DumpReq_Module::ASK_SUMMARY_SETUP(0);
     EXPECT_EQ(strips.count(), 1);

@@ -3,10 +3,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "OwnListModeWindow.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS.h"
 #include "listmode/VIMSMenus.h"
 #include "listmode/VIMS_Module.h"
+#include "listmode/VIMSearchCombo.h"
+#include "listmode/VIMValueChoosers.h"
+#include "listmode/VIMValueCombo.h"
+#include "listmode/VIMValueList.h"
 
 namespace {
 
@@ -14,20 +19,10 @@ namespace {
 class VIMSWindowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        saved = std::move(VIMS_Module::VIMC);
-        VIMS_Module::VIMC = std::make_unique<VimClass>();
-        window = std::make_unique<VIMS>();
-        Speech_Module::SpeakText.clear();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        VIMS_Module::VIMC = std::move(saved);
-    }
-    std::unique_ptr<VimClass> saved;
-    std::unique_ptr<VIMS> window;
+    void SetUp() override { own.open(); }
+    void TearDown() override { own.close(); }
+    OwnListModeWindow own;
+    std::unique_ptr<VIMS> &window = own.window;
 };
 
 }  // namespace
@@ -49,6 +44,16 @@ TEST_F(VIMSWindowTest, OpensWithItsGridBoundAndSilent)
     }
     EXPECT_EQ(window->XList(13), nullptr);
     EXPECT_EQ(VIMS_Module::VIMC->PARBOX, window->ParList());
+    EXPECT_EQ(VIMS_Module::VIMC->SearchBox, window->SearC());
+    EXPECT_EQ(VIMS_Module::VIMC->ValueBoxL, window->VIMValL());
+    EXPECT_EQ(VIMS_Module::VIMC->ValueBoxC, window->VIMValC());
+    EXPECT_EQ(VIMS_Module::VIMC->DispPar, window->ParDSPL());
+    EXPECT_TRUE(VIMValueChoosers::List && VIMValueChoosers::Combo);
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { window->SearC(), window->VIMValL(), window->VIMValC() })
+        EXPECT_TRUE(w->isHidden());
+    EXPECT_EQ(window->VIMValL()->geometry(), QRect(563, 163, 277, 100));
+    EXPECT_EQ(window->VIMValC()->geometry(), QRect(563, 163, 284, 20));
     EXPECT_EQ(window->StatL()->text(), "-");
     EXPECT_EQ(window->StatV()->text(), "-");
     EXPECT_FALSE(window->ParDSPL()->isHidden());
@@ -93,4 +98,26 @@ TEST_F(VIMSWindowTest, ClosingReleasesTheControls)
     EXPECT_EQ(VIMS_Module::VIMC->LBOX[0], nullptr);
     EXPECT_EQ(VIMS_Module::VIMC->PARBOX, nullptr);
     EXPECT_EQ(VIMS_Module::VIMC->StatL, nullptr);
+    EXPECT_EQ(VIMS_Module::VIMC->SearchBox, nullptr);
+    EXPECT_EQ(VIMS_Module::VIMC->ValueBoxL, nullptr);
+    EXPECT_EQ(VIMS_Module::VIMC->ValueBoxC, nullptr);
+    EXPECT_EQ(VIMS_Module::VIMC->DispPar, nullptr);
+    EXPECT_FALSE(VIMValueChoosers::List || VIMValueChoosers::Combo);
+}
+
+// A choice in a level puts the search box, the value choosers and the parameter display away.
+TEST_F(VIMSWindowTest, AChoiceHidesWhatBelongedBelow)
+{
+    window->SearC()->show();
+    window->VIMValL()->show();
+    VIMS_Module::VIMC->CHANGE_MODE(QStringLiteral("Program Mode"));
+    EXPECT_TRUE(window->SearC()->isHidden());
+    EXPECT_TRUE(window->VIMValL()->isHidden());
+    EXPECT_TRUE(window->ParDSPL()->isHidden());
+    VIMSListClass *level1 = window->XList(1);
+    level1->Select(level1->Rows().indexOf("Select Program"));
+    VIMSListClass *level2 = window->XList(2);
+    level2->Select(level2->Rows().indexOf("By Program Name Search"));
+    EXPECT_FALSE(window->SearC()->isHidden());
+    EXPECT_EQ(window->SearC()->SearchMode, QStringLiteral("By Program Name Search"));
 }

@@ -287,10 +287,10 @@ TEST_F(ParamControlTest, MenusAndChoosersByDomain)
 TEST_F(ParamControlTest, ListModeOpensTheChosenValueChooser)
 {
     QStringList shown;
-    VIMValueList::Show_Me = [&](QmSVirPRGCont &c, qint64 c1, qint64 c2, qint64 v, qint64, qint64, qint64) {
+    VIMValueChoosers::List = [&](QmSVirPRGCont &c, qint64 c1, qint64 c2, qint64 v, qint64, qint64, qint64) {
         shown << QStringLiteral("list %1 %2 %3 %4").arg(c.xIndex).arg(c1).arg(c2).arg(v);
     };
-    VIMValueCombo::Show_Me = [&](QmSVirPRGCont &c, qint64 c1, qint64 c2, qint64 v, qint64, qint64, qint64) {
+    VIMValueChoosers::Combo = [&](QmSVirPRGCont &c, qint64 c1, qint64 c2, qint64 v, qint64, qint64, qint64) {
         shown << QStringLiteral("combo %1 %2 %3 %4").arg(c.xIndex).arg(c1).arg(c2).arg(v);
     };
     QmSVirPRGCont control;
@@ -300,6 +300,6 @@ TEST_F(ParamControlTest, ListModeOpensTheChosenValueChooser)
     Win_Manage_Module::Pref_Control[3] = 2;
     control.CEXE_VIM(1, 2);
     EXPECT_EQ(shown, (QStringList{"list 12 1 2 6", "combo 12 1 2 6"}));
-    VIMValueList::Show_Me = nullptr;
-    VIMValueCombo::Show_Me = nullptr;
+    VIMValueChoosers::List = nullptr;
+    VIMValueChoosers::Combo = nullptr;
 }

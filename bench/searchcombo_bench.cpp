@@ -1,0 +1,37 @@
+// The search box of the bank browsers and the spoken list mode, filled "By Program Number" from a
+// full store: 2560 programs, each looked up once and added as one row, the box hidden while it
+// fills and shown once. It should be ready within a frame (16 ms) of the choice that asks for it.
+#include <benchmark/benchmark.h>
+
+#include "GuiBenchMain.h"
+
+#include "StoreFill.h"
+#include "app/Declaration_Module.h"
+#include "listmode/VIMSearchCombo.h"
+#include "model/VyxClass.h"
+
+namespace {
+
+void BM_SearchComboFillsWith2560Programs(benchmark::State &state)
+{
+    VyxClass store;
+    StoreFill::NamedPrograms(store);
+    Declaration_Module::VyxOBJ = &store;
+    VIMSearchCombo combo;
+    for (auto _ : state) {
+        combo.PREPARESEARCH(-1, QStringLiteral("By Program Number"));
+        benchmark::DoNotOptimize(combo.count());
+    }
+    if (combo.count() != 2560)
+        state.SkipWithError("the box did not list 2560 programs");
+    state.counters["rows"] = combo.count();
+    Declaration_Module::VyxOBJ = nullptr;
+}
+BENCHMARK(BM_SearchComboFillsWith2560Programs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    return RunGuiBenchmarks(argc, argv);
+}
