@@ -1,6 +1,5 @@
 #include "VimCommands.h"
 
-
 #include "VIMmenu.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
