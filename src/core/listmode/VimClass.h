@@ -2,6 +2,9 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
+
+#include "VIMFXClass.h"
 
 class ListBox;
 class Label;
@@ -61,6 +64,12 @@ public:
     // The parameter number of a name under the title in xCOMMAND; sets EditType and StatL.
     qint64 Z_PAR(const QString &name);
     void PARAM_DISPLAY(const QString &name);
+
+    // The FX chain picker, made when the first chain is picked and kept from then on.
+    std::unique_ptr<VIMFXClass> VFX;
+    // With the program's Insert, Aux 1 or Aux 2 chain as the active control, records that place
+    // in the picker and gives true; false for any other control or none.
+    bool EDIT_FXCHAIN();
 
     // Row lists of the tree.
     static QStringList PRG_PROGRAMCOM();

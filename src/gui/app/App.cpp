@@ -30,6 +30,7 @@
 #include "librarian/ProgramLoader.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
+#include "listmode/VIMFXPicker.h"
 #include "listmode/VimDisplay.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
@@ -266,6 +267,7 @@ void App::Open_Editor()
     SetupFXWindows::Install();
     FXPageHandler::Install();
     VimDisplay::Install();
+    VIMFXPicker::Install();
     New_ProgramModule::InstallProgramCommonHandlers();
     SingleWindows::AddUndo([] {
         for (int code : { 701, 707, 799 })

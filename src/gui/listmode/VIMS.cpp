@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "VIMFXPicker.h"
 #include "VIMSearchCombo.h"
 #include "app/Diagnostics.h"
 #include "listmode/Speech_Module.h"
@@ -128,6 +129,7 @@ void VIMS::ParList_Changed(VIMSListClass *sender)
         return;
     const QString name = sender->item(row)->text();
     vim->PARAM_DISPLAY(name);
+    VIMFXPicker::Follow(*this);
     QString value;
     if (Win_Manage_Module::Pref_Control[3] == 0) {
         if (QListWidgetItem *it = valL_->currentItem())
