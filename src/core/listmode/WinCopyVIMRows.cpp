@@ -1,7 +1,5 @@
 #include "WinCopyVIMRows.h"
 
-#include <algorithm>
-
 #include "model/ObjProgramClass.h"
 #include "model/ObjSetupClass.h"
 #include "model/VyxClass.h"
@@ -33,19 +31,10 @@ QList<Row> Setups(VyxClass &store)
     return stored(&VyxClass::Setup, store);
 }
 
-int WholeLayers(const ObjProgramClass &program)
-{
-    int n = 0;
-    const int claimed = int(std::clamp<qint64>(program.FUN_Layer_Count(), 0, ObjProgramClass::kMaxLayers));
-    while (n < claimed && program.DATA.size() >= ObjProgramClass::OF_Layer(n) + ObjProgramClass::kLayerLength)
-        ++n;
-    return n;
-}
-
 QStringList Layers(const ObjProgramClass &program)
 {
     QStringList rows;
-    for (int j = 0; j < WholeLayers(program); ++j)
+    for (int j = 0; j < program.WholeLayers(); ++j)
         rows << QString::number(j + 1) + QLatin1Char(' ') + QString::fromLatin1(program.Name_Layer(j));
     return rows;
 }

@@ -22,10 +22,7 @@ struct Row
 QList<Row> Programs(VyxClass &store);
 QList<Row> Setups(VyxClass &store);
 
-// The layers of a stored program that are whole: no more than it claims, no more than 32, and only
-// as far as its bytes reach.
-int WholeLayers(const ObjProgramClass &program);
-// "1 Layer name" for each of them, the layer counted from 1.
+// "1 Layer name" for each whole layer of a stored program, the layer counted from 1.
 QStringList Layers(const ObjProgramClass &program);
 
 }  // namespace WinCopyVIMRows

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
@@ -25,9 +26,10 @@
 #include "objects/EditorCommands.h"
 #include "objects/Paste_Module_Layer.h"
 #include "protocol/DumpReq_Module.h"
-#include "protocol/Opcode_Module.h"
 #include "protocol/Sent_Module.h"
+#include "setup/FlaggedWindow.h"
 #include "setup/SetupPageRules.h"
+#include "setup/ZonePaste.h"
 
 namespace {
 
@@ -262,7 +264,7 @@ void WinCopyVIMWindow::ButtonApply()
     if (layers) {
         DumpReq_Module::ASK_PROGRAM_LAYER(FromPN, 0, r);
         const ObjProgramClass *p = storedProgram(FromPN);
-        if (!p || r >= WinCopyVIMRows::WholeLayers(*p))
+        if (!p || r >= p->WholeLayers())
             return;
         const QByteArray image = p->GET_Layer(r);
         if (image.size() != ObjProgramClass::kLayerLength)
@@ -294,19 +296,10 @@ void WinCopyVIMWindow::PasteMeP(const QByteArray &layer)
 
 void WinCopyVIMWindow::PasteMeS(const QByteArray &zone)
 {
-    VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
-    if (!setup || ToL < 0 || ToL >= qint64(setup->DAT_Z.size()))
-        return;
-    // From the first paste on, what arrives for the zone is no longer the zone as it was.
+    // From the first paste on, what arrives for the zone is no longer the zone as it was (the
+    // paste itself shows the zone again).
     getback = false;
-    Declaration_Module::WinCopyZone_Awaited = -1;
-    if (TypeX != QLatin1String("P")) {
-        Opcode_Module::Arm(2000, {});
-        Opcode_Module::ACK_VALUE[0] = setup->NoOfZones - 1;
-        Opcode_Module::ACK_VALUE[1] = Declaration_Module::MSC_channel;
-    }
-    setup->DAT_Z.at(size_t(ToL)) = QByteArray(zone.constData(), zone.size());
-    setup->Send_Edit_SetupZone(int(ToL), 1);
+    ZonePaste::Send(ToL, zone, TypeX != QLatin1String("P"));
 }
 
 void WinCopyVIMWindow::cancel()
@@ -367,12 +360,7 @@ void WinCopyVIMWindow::closeEvent(QCloseEvent *event)
 
 WinCopyVIMWindow &WinCopyVIM()
 {
-    auto &window = instance();
-    if (!window) {
-        window = new WinCopyVIMWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleInstance(instance());
 }
 
 WinCopyVIMWindow *WinCopyVIMIfOpen()

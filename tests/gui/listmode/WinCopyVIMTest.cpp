@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "../params/FreshPageModel.h"
+#include "../program/StoredProgramImages.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
@@ -23,26 +24,7 @@
 
 namespace {
 
-constexpr qint64 kLayer = ObjProgramClass::kLayerLength;
-
-QByteArray layerImage(const QByteArray &name, int seed)
-{
-    QByteArray layer(kLayer, '\0');
-    for (int i = 0; i < 280; ++i)
-        layer[i] = char((i * 7 + seed) & 0x7F);
-    layer.replace(290, 20, name.leftJustified(20, '\0', true));
-    return layer;
-}
-
-QByteArray programImage(const QByteArray &name, const QList<QByteArray> &layers)
-{
-    QByteArray image(ObjProgramClass::kLayerBase, '\0');
-    image.replace(0, 20, name.leftJustified(20, '\0', true));
-    image[ObjProgramClass::kLayerCountByte] = char(layers.size());
-    for (const QByteArray &l : layers)
-        image += l;
-    return image;
-}
+using namespace StoredProgramImages;
 
 // The spoken copy dialog against an instrument's edit buffers, with stored programs 5 (three
 // layers), 7 (one) and 2561 (beyond the IDs offered).

@@ -3,29 +3,15 @@
 #include <QTest>
 
 #include "../setup/SetupPagesFixture.h"
+#include "../setup/ZoneBlocks.h"
 #include "app/WindowFlags.h"
-#include "core/model/ObjSetupTestImages.h"
 #include "listmode/WinCopyVIM.h"
 #include "model/VyxClass.h"
 #include "setup/Setup_Menu_Module.h"
 
 namespace {
 
-QByteArray zoneBlock(int program, char fill)
-{
-    ObjSetupTestImages::Zone z;
-    z.program = program;
-    z.fill = fill;
-    z.channel = 1;
-    return ObjSetupTestImages::zone(z);
-}
-
-QByteArray sent(const QByteArray &block)
-{
-    VyxSetupClass buffer;
-    buffer.Set_Zone(0, block);
-    return buffer.PackZone(0);
-}
+using namespace ZoneBlocks;
 
 // The spoken copy dialog for zones, opened from the setup Edit menu in the spoken mode: stored
 // setup 5 holds three zones, the setup being edited two.
