@@ -9,6 +9,7 @@
 #include "../params/FreshPageModel.h"
 #include "../program/StoredProgramImages.h"
 #include "PumpEvents.h"
+#include "app/AppWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
 #include "app/WindowFlags.h"
@@ -18,6 +19,7 @@
 #include "model/MIDI_codec_Module.h"
 #include "model/ObjProgramClass.h"
 #include "model/VyxClass.h"
+#include "program/WinCopyLayer.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimEditBuffers.h"
 #include "sim/SimInstrument.h"
@@ -177,4 +179,23 @@ TEST_F(WinCopyVIMTest, AnUnknownModeAsksNothing)
     EXPECT_FALSE(w.ExitC()->isHidden());
     PumpEvents::until([] { return false; }, 50);
     EXPECT_TRUE(vyx->takeReceived().isEmpty());
+}
+
+// The layer menus reach the spoken dialog while a spoken-mode flag is set, once for both flags,
+// and the graphical dialog otherwise.
+TEST_F(WinCopyVIMTest, TheSpokenModesOpenTheSpokenDialog)
+{
+    Declaration_Module::V_M = Declaration_Module::V_V = true;
+    AppWindowRequests::instance().WinCopyLayer_ShowMe(QStringLiteral("P"), 0, 1);
+    Declaration_Module::V_M = Declaration_Module::V_V = false;
+    ASSERT_NE(WinCopyVIMIfOpen(), nullptr);
+    EXPECT_EQ(WinCopyVIM().ToL, 1);
+    EXPECT_EQ(WinCopyVIM().SearC()->count(), 2);
+    delete WinCopyVIMIfOpen();
+    EXPECT_EQ(WindowFlags::WinCopyLayer_Win, 0);
+
+    AppWindowRequests::instance().WinCopyLayer_ShowMe(QStringLiteral("P"), 0, 1);
+    EXPECT_EQ(WinCopyVIMIfOpen(), nullptr);
+    EXPECT_EQ(WindowFlags::WinCopyLayer_Win, 1);
+    WinCopyLayer().close();
 }
