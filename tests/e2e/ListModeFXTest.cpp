@@ -99,6 +99,7 @@ TEST_F(ListModeFX, PicksListsAndChoosesTheInsertChain)
     EXPECT_EQ(list.Rows(),
         QStringList({ QString::fromLatin1(FX_Module::ChainMapCaption[0]),
             QString::fromLatin1(FX_Module::ChainMapCaption[1]) }));
+    EXPECT_FALSE(list.Rows().at(0).isEmpty()) << "boxes of a known algorithm have a type";
     EXPECT_FALSE(list.isHidden());
     EXPECT_EQ(fx->FXRack[1].top, 171);
     EXPECT_EQ(FXWinIfOpen(), nullptr);
