@@ -2,6 +2,9 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
+
+#include "VIMFXClass.h"
 
 class ListBox;
 class Label;
@@ -71,6 +74,12 @@ public:
     // The setup pages' own showing of the control bound from the list; list mode shows the value
     // in its chooser alone, so there is nothing to add here.
     void DSPL_STPPAR(const QString &mode, qint64 number, qint64 first, qint64 second);
+
+    // The FX chain picker, made when the first chain is picked and kept from then on.
+    std::unique_ptr<VIMFXClass> VFX;
+    // With the program's Insert, Aux 1 or Aux 2 chain as the active control, records that place
+    // in the picker and gives true; false for any other control or none.
+    bool EDIT_FXCHAIN();
 
     // Row lists of the tree.
     static QStringList PRG_PROGRAMCOM();

@@ -1,5 +1,7 @@
 #include "ObjProgramClass.h"
 
+#include <algorithm>
+
 #include "ImageBytes.h"
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
@@ -50,6 +52,15 @@ void ObjProgramClass::ReCatS(qint64 value)
 bool ObjProgramClass::Qrnon() const { return holds(DATA, kQrnOffset) && at(DATA, kQrnOffset) == kQrnMarker; }
 
 qint64 ObjProgramClass::FUN_Layer_Count() const { return at(DATA, kLayerCountByte); }
+
+int ObjProgramClass::WholeLayers() const
+{
+    int n = 0;
+    const int claimed = int(std::clamp<qint64>(FUN_Layer_Count(), 0, kMaxLayers));
+    while (n < claimed && DATA.size() >= OF_Layer(n) + kLayerLength)
+        ++n;
+    return n;
+}
 
 void ObjProgramClass::Change_Layer_Count(qint64 value)
 {

@@ -55,6 +55,9 @@ public:
     void ReCatS(qint64 value);
     bool Qrnon() const;
     qint64 FUN_Layer_Count() const;
+    // The layers that are whole: no more than the image claims, no more than 32, and only as far
+    // as its bytes reach.
+    int WholeLayers() const;
     void Change_Layer_Count(qint64 value);
 
     // Segments.

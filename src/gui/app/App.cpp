@@ -31,6 +31,7 @@
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "listmode/VimCommands.h"
+#include "listmode/VIMFXPicker.h"
 #include "listmode/VimDisplay.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
@@ -268,6 +269,7 @@ void App::Open_Editor()
     FXPageHandler::Install();
     VimDisplay::Install();
     VimCommands::Install();
+    VIMFXPicker::Install();
     New_ProgramModule::InstallProgramCommonHandlers();
     SingleWindows::AddUndo([] {
         for (int code : { 701, 707, 799 })

@@ -12,6 +12,7 @@
 #include "dialogs/TransferDialogs.h"
 #include "dialogs/WritePRG.h"
 #include "dialogs/WriteSTP.h"
+#include "listmode/WinCopyVIM.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
@@ -89,6 +90,11 @@ void AppWindowRequests::LAYR_RenameMe()
 
 void AppWindowRequests::WinCopyLayer_ShowMe(const QString &mode, qint64 channel, qint64 layer)
 {
+    // The spoken modes take the spoken dialog, opened once whichever of their flags is set.
+    if (Declaration_Module::V_M || Declaration_Module::V_V) {
+        WinCopyVIM().ShowMeP(mode, channel, layer);
+        return;
+    }
     WinCopyLayer().ShowMe(mode, channel, layer);
 }
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "VIMFXPicker.h"
 #include "VIMSMenus.h"
 #include "VIMSearchCombo.h"
 #include "VIMValueCombo.h"
@@ -134,6 +135,7 @@ void VIMS::ParList_Changed(VIMSListClass *sender)
         return;
     const QString name = sender->item(row)->text();
     vim->PARAM_DISPLAY(name);
+    VIMFXPicker::Follow(*this);
     QString value;
     if (Win_Manage_Module::Pref_Control[3] == 0) {
         value = QString::fromUtf8(Speech_Module::Filter_Talk(valL_->Text().toUtf8()));

@@ -6,6 +6,8 @@
 
 #include "MenuBarAppVIM.h"
 #include "VIMS.h"
+#include "VIMValueCombo.h"
+#include "VIMValueList.h"
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
 #include "listmode/VIMS_Module.h"

@@ -50,17 +50,6 @@ const ObjProgramClass *storedProgram(qint64 id)
     return p.OK() ? &p : nullptr;
 }
 
-// The layers of a stored image that are whole: no more than it claims, no more than 32, and only
-// as far as its bytes reach.
-int wholeLayers(const ObjProgramClass &p)
-{
-    int n = 0;
-    const int claimed = int(std::clamp<qint64>(p.FUN_Layer_Count(), 0, WinCopyLayerWindow::kLayerButtons));
-    while (n < claimed && p.DATA.size() >= ObjProgramClass::OF_Layer(n) + ObjProgramClass::kLayerLength)
-        ++n;
-    return n;
-}
-
 Button_Class *button(QWidget *parent, QRect at, const QString &caption, qint64 style, QColor text,
     qint64 fontSize, qint64 grey)
 {
@@ -236,7 +225,7 @@ void WinCopyLayerWindow::GridAction(qint64 id)
         hideButtons(0);
         return;
     }
-    const int n = wholeLayers(*p);
+    const int n = p->WholeLayers();
     for (int j = 0; j < n; ++j) {
         LayButtonClass *b = ButL_[size_t(j)];
         b->setCaption(LayerCaption(j, QString::fromLatin1(p->Name_Layer(j))));
@@ -257,7 +246,7 @@ void WinCopyLayerWindow::PickLayer(int index)
     ButL_[size_t(index)]->SetValue(true);
     Cur_But = index;
     const ObjProgramClass *p = storedProgram(FromPN);
-    if (!p || index >= wholeLayers(*p))
+    if (!p || index >= p->WholeLayers())
         return;
     const QByteArray image = p->GET_Layer(index);
     if (image.size() != ObjProgramClass::kLayerLength)

@@ -10,6 +10,7 @@
 #include "app/WindowRequests.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/ArrangementLoaders.h"
+#include "listmode/WinCopyVIM.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
@@ -86,6 +87,11 @@ void openSetupLoader(const char *action)
 
 void showZoneImport(const QString &mode, qint64 zone, qint64 channel)
 {
+    // The spoken modes take the spoken dialog, opened once whichever of their flags is set.
+    if (Declaration_Module::V_M || Declaration_Module::V_V) {
+        WinCopyVIM().ShowMeS(mode, zone, channel);
+        return;
+    }
     if (WinCopyZoneHook::ShowMe)
         WinCopyZoneHook::ShowMe(mode, zone, channel);
 }

@@ -21,9 +21,9 @@
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
 #include "protocol/DumpReq_Module.h"
-#include "protocol/Opcode_Module.h"
 #include "setup/SetupPageRules.h"
 #include "setup/WinCopyZoneHook.h"
+#include "setup/ZonePaste.h"
 #include "setup/ZoneSumClass.h"
 
 namespace {
@@ -228,19 +228,10 @@ void WinCopyZoneWindow::ButL_Click(int e)
 
 void WinCopyZoneWindow::PasteMe(const QByteArray &block)
 {
-    VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
-    if (!setup || ToL < 0 || ToL >= qint64(setup->DAT_Z.size()))
-        return;
-    // From the first paste on, what arrives for the zone is no longer the zone as it was.
+    // From the first paste on, what arrives for the zone is no longer the zone as it was (the
+    // paste itself shows the zone again).
     getback = false;
-    Declaration_Module::WinCopyZone_Awaited = -1;
-    if (TypeX != QLatin1String("P")) {
-        Opcode_Module::Arm(2000, {});
-        Opcode_Module::ACK_VALUE[0] = setup->NoOfZones - 1;
-        Opcode_Module::ACK_VALUE[1] = Declaration_Module::MSC_channel;
-    }
-    setup->DAT_Z.at(size_t(ToL)) = QByteArray(block.constData(), block.size());
-    setup->Send_Edit_SetupZone(int(ToL), 1);
+    ZonePaste::Send(ToL, block, TypeX != QLatin1String("P"));
 }
 
 void WinCopyZoneWindow::cancel()

@@ -6,6 +6,7 @@
 #include "../params/FreshPageModel.h"
 #include "CommonPageClicks.h"
 #include "PumpEvents.h"
+#include "StoredProgramImages.h"
 #include "app/Declaration_Module.h"
 #include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
@@ -26,29 +27,7 @@ using namespace CommonPageClicks;
 
 namespace {
 
-constexpr qint64 kLayer = ObjProgramClass::kLayerLength;
-
-// A layer image with its name and a recognisable body.
-QByteArray layerImage(const QByteArray &name, int seed)
-{
-    QByteArray layer(kLayer, '\0');
-    for (int i = 0; i < 280; ++i)
-        layer[i] = char((i * 7 + seed) & 0x7F);
-    layer.replace(290, 20, name.leftJustified(20, '\0', true));
-    return layer;
-}
-
-// A stored program image with these layers; claimed, when given, is the layer count it states.
-QByteArray programImage(const QByteArray &name, const QList<QByteArray> &layers, int claimed = -1)
-{
-    QByteArray image(ObjProgramClass::kLayerBase, '\0');
-    image.replace(0, 20, name.leftJustified(20, '\0', true));
-    image[30] = 1;  // "Piano"
-    image[ObjProgramClass::kLayerCountByte] = char(claimed < 0 ? layers.size() : claimed);
-    for (const QByteArray &l : layers)
-        image += l;
-    return image;
-}
+using namespace StoredProgramImages;
 
 class WinCopyLayerTest : public EditProtocolFixture
 {

@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 
 #include "SetupPagesFixture.h"
+#include "ZoneBlocks.h"
 #include "app/Notify.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
@@ -25,22 +26,7 @@ namespace {
 
 using ObjSetupTestImages::Zone;
 
-QByteArray zoneBlock(int program, char fill)
-{
-    Zone z;
-    z.program = program;
-    z.fill = fill;
-    z.channel = 1;
-    return ObjSetupTestImages::zone(z);
-}
-
-// The payload a zone block travels as (F7 included), as the instrument keeps it.
-QByteArray sent(const QByteArray &block)
-{
-    VyxSetupClass buffer;
-    buffer.Set_Zone(0, block);
-    return buffer.PackZone(0);
-}
+using namespace ZoneBlocks;
 
 }  // namespace
 

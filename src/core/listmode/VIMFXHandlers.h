@@ -1,0 +1,29 @@
+#pragma once
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+
+// What the spoken FX chain picker asks of the higher floors: the active drawn control, the FX
+// chain commands and the FX chain editor's box requests. Installed with the list-mode window's
+// parts; a call nobody installed is logged and does nothing.
+namespace VIMFXHandlers {
+
+// The editor's active drawn control as the picker needs it: common is the program-common
+// parameter it stands for (84, 96, 108 ...; -1 for any other control) and value that parameter's
+// value on the current channel.
+struct ActiveControl
+{
+    qint64 common = -1;
+    qint64 value = 0;
+};
+// Nothing when no drawn control is active.
+inline std::function<std::optional<ActiveControl>()> Active;
+// Makes the context's chain buffer current, enters its boxes and asks the instrument for the chain.
+inline std::function<void(qint64 context, qint64 layer)> EditFXChain;
+// Makes a chain the chain of a place, as the FX chain selector does.
+inline std::function<void(qint64 context, qint64 channel, qint64 layer, qint64 id)> SelectChain;
+// Asks the instrument for one box of the current chain, unless a running box transfer or the FX
+// chain editor (which lays out and asks for its own boxes) does it.
+inline std::function<void(int box)> AskBox;
+
+}  // namespace VIMFXHandlers

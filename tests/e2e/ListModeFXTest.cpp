@@ -1,0 +1,144 @@
+#include <QTest>
+
+#include "EditorSession.h"
+#include "app/Declaration_Module.h"
+#include "controls/QmsGridControl.h"
+#include "core/model/FXChainFixtures.h"
+#include "fx/FXSelect.h"
+#include "fx/FXSelectWindow.h"
+#include "fx/FXWin.h"
+#include "listmode/VIMFXPicker.h"
+#include "listmode/VIMS.h"
+#include "listmode/VIMS_Module.h"
+#include "model/FX_Module.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/ObjectModuleState.h"
+#include "model/VyxClass.h"
+#include "params/ParamDomain.h"
+#include "program/ProgramControlTables.h"
+#include "protocol/NRPN_Module.h"
+
+namespace {
+
+constexpr int kChannel = 3;
+constexpr int kInsertSlot = 34;
+
+// The spoken list mode on the program's Insert chain of channel 4, whose chain of two boxes the
+// instrument holds in its edit buffer; chains 300 and 310 are stored.
+class ListModeFX : public EditorSession
+{
+protected:
+    void SetUp() override
+    {
+        EditorSession::SetUp();
+        if (IsSkipped())
+            return;
+        programs->programs[1024] = SimProgramStore::factoryProgram(1024, 4);
+        Declaration_Module::CUR_CHANNEL = kChannel;
+        Declaration_Module::CUR_LAYER = 0;
+        Declaration_Module::Double_Click_ON = false;
+        VyxClass &store = *Declaration_Module::VyxOBJ;
+        store.FXXChain(300).CopyFrom(FXChainFixtures::image("Big Hall", {}));
+        store.FXXChain(310).CopyFrom(FXChainFixtures::image("Small Room", {}));
+        QByteArray base(240, '\0');
+        for (int n = 0; n < 15; ++n)
+            base.replace(50 + 10 * n, 4, QByteArray(4, char(0xFF)));
+        base[201] = 2;
+        editBuffers->fxChain[kChannel].insert(
+            { 0, kInsertSlot }, FXChainFixtures::baseText("Two Boxes", base));
+        for (int box = 0; box < 2; ++box) {
+            QByteArray block(6 + 2 * 200, '\0');
+            block[3] = char(0x90);
+            block[2] = 1;
+            editBuffers->fxChain[kChannel].insert(
+                { 16 + box, kInsertSlot }, MIDI_codec_Module::Data_Pack(block));
+        }
+    }
+    void TearDown() override
+    {
+        New_ProgramModule::QMSACT = nullptr;
+        EditorSession::TearDown();
+    }
+    qint64 insertChain() const
+    {
+        const QByteArray &c = parameters->common[kChannel];
+        return c.size() > 85 ? uchar(c[84]) * 256 + uchar(c[85]) : -1;
+    }
+    // The controller messages the instrument received since the last call.
+    QList<QByteArray> takeControllers()
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &m : sim->received)
+            if (m.size() == 3 && (uchar(m[0]) & 0xF0) == 0xB0)
+                out << m;
+        sim->received.clear();
+        return out;
+    }
+};
+
+}  // namespace
+
+// With the Insert chain bound, the picker names the place, opens its chain on the instrument and
+// lists the boxes that arrive, without opening the FX chain editor; a chain chosen in the picker
+// reaches the instrument in the very messages the FX chain selector sends for it.
+TEST_F(ListModeFX, PicksListsAndChoosesTheInsertChain)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(kChannel, 1024));
+    VIMS &window = VIMSWindow();
+    New_ProgramModule::QMSACT = New_ProgramModule::QMSCOM[84].get();
+    VIMFXPicker::Follow(window);
+    VIMFXClass *fx = VIMS_Module::VIMC->VFX.get();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->FXSelectTitle, "Program Chn: 4  Select FX Chain for Insert");
+    EXPECT_EQ(Declaration_Module::Cur_LayerPlus, 503);
+    VIMSListClass &list = VIMFXPicker::ChainList(window);
+    ASSERT_TRUE(pumpUntil([&list] { return list.count() == 2; }));
+    settle();
+    EXPECT_EQ(ObjectModule::Cur_Chain, kInsertSlot);
+    EXPECT_EQ(list.Rows(),
+        QStringList({ QString::fromLatin1(FX_Module::ChainMapCaption[0]),
+            QString::fromLatin1(FX_Module::ChainMapCaption[1]) }));
+    EXPECT_FALSE(list.Rows().at(0).isEmpty()) << "boxes of a known algorithm have a type";
+    EXPECT_FALSE(list.isHidden());
+    EXPECT_EQ(fx->FXRack[1].top, 171);
+    EXPECT_EQ(FXWinIfOpen(), nullptr);
+
+    NRPN_Module::NRPN_1 = 0;  // both roads start from a full address
+    takeControllers();
+    fx->SelectChain(310);
+    ASSERT_TRUE(pumpUntil([this] { return insertChain() == 310; }));
+    settle();
+    const QList<QByteArray> picked = takeControllers();
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 310);
+
+    ASSERT_TRUE(ParamDomain::Find(701)->Change({ .channel = kChannel }, 84, 0));
+    ASSERT_TRUE(pumpUntil([this] { return insertChain() == 0; }));
+    NRPN_Module::NRPN_1 = 0;
+    takeControllers();
+    FXSelect::ShowMe(503, kChannel, 0, 0);
+    FXSelectWindow &selector = FXSelectW();
+    QTest::mouseClick(selector.FXGrid(), Qt::LeftButton, {}, QPoint(60, 24 + 20 * 1 + 10));
+    ASSERT_TRUE(pumpUntil([this] { return insertChain() == 310; }));
+    settle();
+    selector.close();
+    const QList<QByteArray> chosen = takeControllers();
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_EQ(picked, chosen);
+}
+
+// Another parameter bound: no place, and the box list goes.
+TEST_F(ListModeFX, AnotherControlTakesNoChain)
+{
+    ASSERT_TRUE(goOnLine());
+    VIMS &window = VIMSWindow();
+    VIMSListClass &list = VIMFXPicker::ChainList(window);
+    list.Fill({ "REVB" });
+    list.show();
+    New_ProgramModule::QMSACT = New_ProgramModule::QMSCOM[85].get();
+    Declaration_Module::Cur_LayerPlus = 0;
+    VIMFXPicker::Follow(window);
+    EXPECT_EQ(Declaration_Module::Cur_LayerPlus, 0);
+    EXPECT_TRUE(list.isHidden());
+    EXPECT_EQ(list.count(), 0);
+}
