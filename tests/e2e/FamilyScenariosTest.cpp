@@ -3,7 +3,18 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "HexBytes.h"
 #include "MusicianWork.h"
+#include "dialogs/WriteObj.h"
+#include "mainwindow/SetupBankCon.h"
+#include "model/VyxClass.h"
+#include "objects/PattShiftControl.h"
+#include "objects/PatternSelectWindow.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupArpCon.h"
+#include "setup/SetupArpRules.h"
+#include "setup/SetupWin.h"
+#include "sim/SimSetup.h"
 #include "app/MenuBars.h"
 #include "diagnostics/DebugRows.h"
 #include "diagnostics/DeveloperWindows.h"
@@ -291,4 +302,103 @@ TEST_F(FamilyScenario, ATemplateKitPanelIsSavedLoadedAndStillDrivesItsTarget)
     EXPECT_NE(parameters->layerValue(0, 1, 76), before);
     EXPECT_EQ(parameters->layers[0][1], layerImage(0, 1));
     ui.messages.clear();
+}
+
+// The arpeggiator page of a setup's zone: its "Shift Pattern" field opens "Shift Pattern Select",
+// whose row makes that pattern the zone's at the instrument; a step changed in the window's editor
+// is written through the write dialog to a new ID, stored at the instrument and in the editor's
+// store, and becomes the zone's pattern. With the velocity source "Pattern", the "Velocity
+// Pattern" field opens "Velocity Pattern Select" and its row becomes the zone's.
+TEST_F(FamilyScenario, TheArpeggiatorPagesPatternChoosersChooseEditAndWrite)
+{
+    VyxClass &store = *Declaration_Module::VyxOBJ;
+    store.Patt_Shift(5).CopyFrom(QByteArray("Zig").leftJustified(20, '\0') + bytes("00 01 01 00 00 03 05 FB 80 00 00 00"));
+    store.Patt_Vel(7).CopyFrom(QByteArray("Soft").leftJustified(20, '\0') + bytes("00 01 01 00 00 02 40 20 00 00 00"));
+    SimSetup setup(*sim);
+    setup.zones[0] = SimSetup::Zone(1, 36, 96, 129);
+    setup.zones[0][23] = 1;  // "Arp Off/On"
+    ASSERT_TRUE(goOnLine());
+    mainWindow();
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModeSETUP")));
+    settle();
+    clickRow(*HMAIN().SetupBank->SpGrid, 0);
+    settle();
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("SETUPEDITZones")));
+    SetupWindow *w = SetupWinIfOpen();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(pumpUntil([w] { return w->ButZ(0)->isVisible(); }));
+    settle();
+    ASSERT_EQ(New_SetupModule::STP_PAR[0][SetupArpRules::kArpOn], 1);
+    Button_Class *arp = nullptr;
+    for (Button_Class *b : w->ZonePanel()->findChildren<Button_Class *>())
+        if (b->isVisibleTo(w) && b->Caption.contains(QLatin1String("Arp"), Qt::CaseInsensitive))
+            arp = b;
+    ASSERT_NE(arp, nullptr) << "no arpeggiator button on the zone page";
+    click(arp);
+    settle();
+    ASSERT_TRUE(w->SetupArp && w->SetupArpON);
+    SetupArpCon &page = *w->SetupArp;
+    const auto openField = [&page](int parameter) {
+        QmSVirPRGCont *c = page.Control(parameter);
+        EXPECT_NE(c, nullptr) << parameter;
+        if (c)
+            QTest::mouseClick(&page, Qt::LeftButton, {},
+                QPoint(int(c->Left + c->width - 10), int(c->Top + c->Height / 2)));
+        settle();
+    };
+    const auto pressRow = [](PatternSelectWindow &chooser, int row) {
+        QTest::mouseClick(chooser.SnGrid(), Qt::LeftButton, {}, QPoint(60, 24 + 20 * row + 8));
+        settle();
+    };
+
+    openField(SetupArpRules::kShiftPattern);
+    PatternSelectWindow &shift = PatShiftEdit::PatShiftEdit();
+    ASSERT_TRUE(shift.isVisible());
+    screenshot(shift, QStringLiteral("scenario_shift_pattern_select"));
+    const qsizetype heard = setup.messages.size();
+    pressRow(shift, 0);
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][SetupArpRules::kShiftPattern], 5);
+    ASSERT_TRUE(pumpUntil([&] { return setup.messages.size() > heard; }, 5000));
+    EXPECT_TRUE(setup.messages.last().endsWith(QStringLiteral("SEG 5 INS 0 PAG 18 = 5")))
+        << setup.messages.last().toStdString();
+
+    shift.PSC()->SetValue(0, -7);
+    const QByteArray edited = shift.PSC()->RenderPattern();
+    WhenShown<WriteObjDialog>(&WriteObj, [](WriteObjDialog &d) {
+        d.EFT()->setText(QStringLiteral("40"));
+        d.NameText()->setText(QStringLiteral("Zig 2"));
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+    });
+    QTest::mouseClick(shift.PSC()->ButF(PattShiftControl::kWriteAction), Qt::LeftButton);
+    ASSERT_TRUE(pumpUntil([&] { return objectWrites->saved.contains(qMakePair(ObjectKinds::kShiftPattern, 40)); }));
+    settle();
+    EXPECT_EQ((objectWrites->saved[{ ObjectKinds::kShiftPattern, 40 }].body), edited.mid(20));
+    EXPECT_EQ(store.Patt_Shift(40).DATA.mid(20), edited.mid(20));
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][SetupArpRules::kShiftPattern], 40);
+    shift.close();
+    settle();
+
+    // The velocity source's list: its seventh entry is "Pattern" (6).
+    PopupMenu::Runner = [](QMenu &menu, const QPoint &) -> QAction * {
+        QList<QAction *> entries;
+        for (QAction *a : menu.actions())
+            if (!a->isSeparator())
+                entries << a;
+        return entries.value(int(SetupArpRules::kVelocityFromPattern));
+    };
+    openField(SetupArpRules::kVelocity);
+    PopupMenu::Runner = nullptr;
+    ASSERT_EQ(New_SetupModule::STP_PAR[0][SetupArpRules::kVelocity], SetupArpRules::kVelocityFromPattern);
+    ASSERT_TRUE(page.Control(SetupArpRules::kVelocityPattern)->Visible);
+    openField(SetupArpRules::kVelocityPattern);
+    PatternSelectWindow &velocity = PatVelEdit::PatVelEdit();
+    ASSERT_TRUE(velocity.isVisible());
+    pressRow(velocity, 0);
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][SetupArpRules::kVelocityPattern], 7);
+    ASSERT_TRUE(pumpUntil([&] { return setup.messages.last().endsWith(QStringLiteral("PAG 7 = 7")); }, 5000))
+        << setup.messages.last().toStdString();
+    EXPECT_EQ(setup.unknown, 0);
+    velocity.close();
+    w->close();
+    settle();
 }
