@@ -5,8 +5,8 @@
 #include "MusicianWork.h"
 #include "WindowWalk.h"
 #include "app/MenuBars.h"
-#include "mainwindow/ProgBankCon.h"
 #include "mainwindow/MainBarCon.h"
+#include "mainwindow/ProgBankCon.h"
 #include "organ/QrnWin.h"
 #include "program/LAYR.h"
 #include "program/PrgCOMM.h"
@@ -155,8 +155,8 @@ TEST_F(EveryWindow, EveryButtonThatOpensAWindowOpensItsRealWindow)
             SCOPED_TRACE(caption.toStdString());
             toFront(*panel->window());
             Button_Class *button = WindowWalk::buttonOf(*panel, caption);
-            EXPECT_NE(button, nullptr) << "no button " << caption.toStdString() << " among "
-                                       << shown.join('|').toStdString();
+            EXPECT_NE(button, nullptr)
+                << "no button " << caption.toStdString() << " among " << shown.join('|').toStdString();
             if (!button)
                 continue;
             const QString path = QString::fromLatin1(row.path) + QLatin1Char('_') + caption;

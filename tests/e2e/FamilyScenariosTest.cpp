@@ -5,29 +5,28 @@
 
 #include "HexBytes.h"
 #include "MusicianWork.h"
-#include "dialogs/WriteObj.h"
-#include "mainwindow/SetupBankCon.h"
-#include "model/VyxClass.h"
-#include "objects/PattShiftControl.h"
-#include "objects/PatternSelectWindow.h"
-#include "setup/New_SetupModule.h"
-#include "setup/SetupArpCon.h"
-#include "setup/SetupArpRules.h"
-#include "setup/SetupWin.h"
-#include "sim/SimSetup.h"
 #include "app/MenuBars.h"
 #include "diagnostics/DebugRows.h"
 #include "diagnostics/DeveloperWindows.h"
+#include "dialogs/WriteObj.h"
 #include "mixer/MixComp.h"
 #include "mixer/Mix_Module.h"
 #include "mixer/MixerVyxClass.h"
 #include "mixer/MixerWindow.h"
+#include "model/VyxClass.h"
+#include "objects/PattShiftControl.h"
+#include "objects/PatternSelectWindow.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LayMix.h"
 #include "program/LayMixCell.h"
 #include "program/New_ProgramModule.h"
 #include "protocol/M_REC_SM.h"
 #include "protocol/VinfoP_Module.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupArpCon.h"
+#include "setup/SetupArpRules.h"
+#include "setup/SetupWin.h"
+#include "sim/SimSetup.h"
 #include "templatekit/KitValue.h"
 #include "templatekit/ParameterKIT.h"
 #include "templatekit/TKitCon.h"
@@ -71,8 +70,8 @@ protected:
     static QmSVirPRGCont *commonControl(int parameter)
     {
         PrgCOMMWindow *w = PrgCOMMOpen();
-        for (ParamPageCanvas *page : { static_cast<ParamPageCanvas *>(w->CMN_Com()),
-                 static_cast<ParamPageCanvas *>(w->CMN_FX()) })
+        for (ParamPageCanvas *page :
+            { static_cast<ParamPageCanvas *>(w->CMN_Com()), static_cast<ParamPageCanvas *>(w->CMN_FX()) })
             if (QmSVirPRGCont *c = page->Control(parameter))
                 return c;
         return nullptr;
@@ -312,17 +311,15 @@ TEST_F(FamilyScenario, ATemplateKitPanelIsSavedLoadedAndStillDrivesItsTarget)
 TEST_F(FamilyScenario, TheArpeggiatorPagesPatternChoosersChooseEditAndWrite)
 {
     VyxClass &store = *Declaration_Module::VyxOBJ;
-    store.Patt_Shift(5).CopyFrom(QByteArray("Zig").leftJustified(20, '\0') + bytes("00 01 01 00 00 03 05 FB 80 00 00 00"));
-    store.Patt_Vel(7).CopyFrom(QByteArray("Soft").leftJustified(20, '\0') + bytes("00 01 01 00 00 02 40 20 00 00 00"));
+    store.Patt_Shift(5).CopyFrom(
+        QByteArray("Zig").leftJustified(20, '\0') + bytes("00 01 01 00 00 03 05 FB 80 00 00 00"));
+    store.Patt_Vel(7).CopyFrom(
+        QByteArray("Soft").leftJustified(20, '\0') + bytes("00 01 01 00 00 02 40 20 00 00 00"));
     SimSetup setup(*sim);
     setup.zones[0] = SimSetup::Zone(1, 36, 96, 129);
     setup.zones[0][23] = 1;  // "Arp Off/On"
     ASSERT_TRUE(goOnLine());
-    mainWindow();
-    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModeSETUP")));
-    settle();
-    clickRow(*HMAIN().SetupBank->SpGrid, 0);
-    settle();
+    ASSERT_TRUE(pickFirstSetup());
     ASSERT_TRUE(app->MenuCommand(QStringLiteral("SETUPEDITZones")));
     SetupWindow *w = SetupWinIfOpen();
     ASSERT_NE(w, nullptr);
@@ -342,8 +339,8 @@ TEST_F(FamilyScenario, TheArpeggiatorPagesPatternChoosersChooseEditAndWrite)
         QmSVirPRGCont *c = page.Control(parameter);
         EXPECT_NE(c, nullptr) << parameter;
         if (c)
-            QTest::mouseClick(&page, Qt::LeftButton, {},
-                QPoint(int(c->Left + c->width - 10), int(c->Top + c->Height / 2)));
+            QTest::mouseClick(
+                &page, Qt::LeftButton, {}, QPoint(int(c->Left + c->width - 10), int(c->Top + c->Height / 2)));
         settle();
     };
     const auto pressRow = [](PatternSelectWindow &chooser, int row) {
@@ -370,7 +367,8 @@ TEST_F(FamilyScenario, TheArpeggiatorPagesPatternChoosersChooseEditAndWrite)
         QTest::mouseClick(d.WriteB(), Qt::LeftButton);
     });
     QTest::mouseClick(shift.PSC()->ButF(PattShiftControl::kWriteAction), Qt::LeftButton);
-    ASSERT_TRUE(pumpUntil([&] { return objectWrites->saved.contains(qMakePair(ObjectKinds::kShiftPattern, 40)); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return objectWrites->saved.contains(qMakePair(ObjectKinds::kShiftPattern, 40)); }));
     settle();
     EXPECT_EQ((objectWrites->saved[{ ObjectKinds::kShiftPattern, 40 }].body), edited.mid(20));
     EXPECT_EQ(store.Patt_Shift(40).DATA.mid(20), edited.mid(20));

@@ -36,7 +36,10 @@ WindowWalk::WindowWalk(Shot shot)
     modal_.start(20);
 }
 
-WindowWalk::~WindowWalk() { modal_.stop(); }
+WindowWalk::~WindowWalk()
+{
+    modal_.stop();
+}
 
 void WindowWalk::modalTick()
 {

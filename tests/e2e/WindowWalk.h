@@ -25,7 +25,7 @@ public:
 
     struct Opened
     {
-        QStringList windows;       // the names of the screenshots taken
+        QStringList windows;  // the names of the screenshots taken
         QStringList placeholders;  // what showed or was logged instead of a real window
     };
     // Runs the opener, photographs every window it showed as `path` (then path_2, ...) and closes
