@@ -1,12 +1,13 @@
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include "EditorSession.h"
 #include "HexBytes.h"
 #include "WhenShown.h"
+#include "WindowWalk.h"
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
@@ -16,10 +17,10 @@
 #include "controls/LCDClass.h"
 #include "dialogs/WritePRG.h"
 #include "midi/VirtualMidiBackend.h"
+#include "mixer/MixerWindow.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
-#include "mixer/MixerWindow.h"
 #include "organ/OrganPanel.h"
 #include "organ/PercWin.h"
 #include "organ/QrnWin.h"
@@ -579,4 +580,26 @@ TEST_F(OrganWindow, DrawbarAndPercussionEditsLeaveAndTheProgramIsWrittenAndReadB
     EXPECT_TRUE(Declaration_Module::VyxOBJ->Program(kUserId).DATA.endsWith(image));
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], kUserId);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// The organ window's buttons that open windows, as the window walk photographs them: the
+// percussion window, the write dialog and the table window, none a placeholder.
+TEST_F(OrganWindow, ItsButtonsOpenTheirRealWindows)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    WindowWalk walk(
+        [](QWidget &shown, const QString &name) { screenshot(shown, name.toLatin1().constData()); });
+    for (const char *caption : { "Perc / KeyC", "Write", "INFO" }) {
+        SCOPED_TRACE(caption);
+        w->activateWindow();
+        settle();
+        Button_Class *button = WindowWalk::buttonOf(*w, QString::fromLatin1(caption));
+        ASSERT_NE(button, nullptr);
+        const QString path = QStringLiteral("Qrn Edit_") + QLatin1String(caption);
+        const WindowWalk::Opened opened
+            = walk.open(path, [button] { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5)); });
+        EXPECT_FALSE(opened.windows.isEmpty());
+        EXPECT_TRUE(opened.placeholders.isEmpty()) << opened.placeholders.join(" | ").toStdString();
+    }
 }

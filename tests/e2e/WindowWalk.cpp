@@ -63,9 +63,12 @@ void WindowWalk::modalTick()
 
 void WindowWalk::take(QWidget &w)
 {
-    QString name = path_;
+    // A "/" in a caption ("Perc / KeyC") is no folder of the screenshots.
+    QString base = path_;
+    base.replace(QLatin1Char('/'), QLatin1Char('-'));
+    QString name = base;
     for (int n = 2; taken_.contains(name); ++n)
-        name = path_ + QLatin1Char('_') + QString::number(n);
+        name = base + QLatin1Char('_') + QString::number(n);
     taken_ << name;
     shot_(w, name);
     opened_.windows << name;
