@@ -7,8 +7,14 @@
 #include "app/MenuBars.h"
 #include "mainwindow/MainBarCon.h"
 #include "mainwindow/ProgBankCon.h"
+#include "mixer/MixComp.h"
+#include "mixer/MixerStrip.h"
+#include "mixer/MixerVyxClass.h"
+#include "mixer/MixerWindow.h"
 #include "organ/QrnWin.h"
 #include "program/LAYR.h"
+#include "program/LayMix.h"
+#include "program/LayMixCell.h"
 #include "program/PrgCOMM.h"
 #include "setup/SetupWin.h"
 
@@ -162,5 +168,36 @@ TEST_F(EveryWindow, EveryButtonThatOpensAWindowOpensItsRealWindow)
             const QString path = QString::fromLatin1(row.path) + QLatin1Char('_') + caption;
             check(path, open(path, [button] { click(button); }), true);
         }
+    }
+}
+
+// Windows reached from controls inside other windows (value boxes and names rather than
+// buttons): the host window is opened first, then the control, and what the control opened is
+// photographed under "host_control".
+TEST_F(EveryWindow, WindowsReachedFromControlsInsideWindowsAreReal)
+{
+    ASSERT_TRUE(start());
+    struct Row
+    {
+        const char *path;
+        std::function<void()> host;
+        std::function<void()> control;
+    };
+    const Row rows[] = {
+        { "Layer Mixer_Key Map 1", [] { LayMix().ShowMe(3); }, [] { emit LayMix().ParK1(0)->ShowMenu(); } },
+        { "Channel Mixer_Aux 2 FX Chain", [] { MixerP_showMe(); },
+            [] {
+                const MixerStrip::Control &aux2 = MixerStrip::kStrip[7];
+                QTest::mouseClick(
+                    MixerP().Mix().ChnV(0), Qt::LeftButton, {}, QPoint(aux2.left + 10, aux2.top + 5));
+            } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.path);
+        toFront(HMAIN());
+        row.host();
+        settle();
+        const QString path = QString::fromLatin1(row.path);
+        check(path, open(path, row.control), true);
     }
 }
