@@ -24,6 +24,7 @@
 #include "mainwindow/ChannelCon.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
+#include "mainwindow/SetupBankCon.h"
 #include "model/Program_Banks_Module.h"
 #include "params/ParamControlMaths.h"
 #include "params/ParamPageCanvas.h"
@@ -94,6 +95,18 @@ protected:
         ChannelCon &selector = *HMAIN().SETCH;
         click(selector.ChanBut(channel));
         click(selector.ExitC);
+    }
+
+    // Setup mode from the Mode menu, and the setup browser's first setup picked.
+    bool pickFirstSetup()
+    {
+        mainWindow();
+        if (!this->app->MenuCommand(QStringLiteral("ModeSETUP")))
+            return false;
+        this->settle();
+        clickRow(*HMAIN().SetupBank->SpGrid, 0);
+        this->settle();
+        return true;
     }
 
     // Drags a drawn control of a page up by `pixels` (a knob turns, a slider moves).

@@ -1,9 +1,13 @@
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include "EditorSession.h"
 #include "HexBytes.h"
+#include "WhenShown.h"
+#include "WindowWalk.h"
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
@@ -11,10 +15,12 @@
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/LCDClass.h"
+#include "dialogs/WritePRG.h"
 #include "midi/VirtualMidiBackend.h"
-#include "model/Program_Banks_Module.h"
-#include "model/VyxProgClass.h"
 #include "mixer/MixerWindow.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "model/VyxProgClass.h"
 #include "organ/OrganPanel.h"
 #include "organ/PercWin.h"
 #include "organ/QrnWin.h"
@@ -24,6 +30,7 @@
 #include "program/OrganValues.h"
 #include "program/ProgramCommonValues.h"
 #include "program/RenWin.h"
+#include "protocol/ObjectKinds.h"
 #include "sim/SimLayerControls.h"
 
 namespace {
@@ -505,4 +512,94 @@ TEST_F(OrganWindow, PercussionWindow)
     settle();
     EXPECT_EQ(PercWinOpen(), nullptr);
     EXPECT_EQ(WindowFlags::PercWin_Win, 0);
+}
+
+// A musician's organ edit: the 16' drawbar pulled out and the percussion switched in the
+// percussion window leave as their parameter messages; "Write" stores the program under a user
+// ID through the write dialog, and the editor's store then holds what the instrument saved there,
+// read back under the new name.
+TEST_F(OrganWindow, DrawbarAndPercussionEditsLeaveAndTheProgramIsWrittenAndReadBack)
+{
+    constexpr int kUserId = 1031;
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    OrganPanel &bars = *w->Page(Panel::DrawBar);
+    parameterMessages();
+    QmSVirPRGCont &bar = *bars.Control(72);
+    QTest::mousePress(&bars, Qt::LeftButton, {}, centre(bar));
+    dragTo(bars, centre(bar) - QPoint(0, 400));
+    QTest::mouseRelease(&bars, Qt::LeftButton, {}, centre(bar) - QPoint(0, 400));
+    EXPECT_EQ(parameterMessages(), QStringList { "1 3 9 1 1 = 127" });
+
+    QTest::mouseClick(w->ButCT(7), Qt::LeftButton);
+    PercWinWindow *perc = PercWinOpen();
+    ASSERT_NE(perc, nullptr);
+    OrganPanel &panel = *perc->QrnC_Perc();
+    QmSVirPRGCont *onOff = panel.Control(43);
+    ASSERT_NE(onOff, nullptr);
+    const qint64 was = New_ProgramModule::PRG_Qrn[0][43];
+    moveTo(panel, centre(*onOff));
+    wheelAt(panel, centre(*onOff));
+    settle();
+    EXPECT_TRUE(onOff->Visible);
+    EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][43], 1);
+    // A switch of the organ's table: its table entry takes 127 (on), then the organ parameter 1.
+    ASSERT_EQ(was, 0);
+    EXPECT_EQ(parameterMessages(), (QStringList { "1 3 9 17 1 = 127", "3 0 1 0 4 = 1" }));
+    QTest::mouseClick(perc->ExitC(), Qt::LeftButton);
+    settle();
+
+    // The instrument saves its edit buffer: the common block and the one layer.
+    const QByteArray image = parameters->common[0] + parameters->layers[0][0];
+    objectWrites->programBuffers[0] = image;
+    const int asked = requestsFor(0, 0);
+    WhenShown<WritePRGDialog>(&WritePRG, [this, asked](WritePRGDialog &d) {
+        // The dialog shows the name of the buffer's common block: its answer comes before typing.
+        pumpUntil([&] { return requestsFor(0, 0) > asked; }, 3000);
+        QTest::qWait(100);
+        d.EFT()->setText(QString::number(kUserId));
+        d.NameText()->setFocus();
+        d.NameText()->selectAll();
+        QTest::keyClick(d.NameText(), Qt::Key_Backspace);
+        QTest::keyClicks(d.NameText(), QStringLiteral("Perc Organ"));
+        screenshot(d, "organ_write");
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+        if (d.isVisible())
+            QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    w->activateWindow();
+    QTest::mouseClick(w->ButF(5), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(pumpUntil([] {
+        return QString::fromLatin1(Declaration_Module::VyxOBJ->Program(kUserId).Name()).trimmed()
+            == QStringLiteral("Perc Organ");
+    })) << ui.messages.join(" | ").toStdString();
+    settle();
+    ASSERT_TRUE(objectWrites->saved.contains({ ObjectKinds::kProgram, kUserId }));
+    const SimObjectWrites::Object &saved = objectWrites->saved[{ ObjectKinds::kProgram, kUserId }];
+    EXPECT_EQ(saved.body, image);
+    EXPECT_TRUE(Declaration_Module::VyxOBJ->Program(kUserId).DATA.endsWith(image));
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], kUserId);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// The organ window's buttons that open windows, as the window walk photographs them: the
+// percussion window, the write dialog and the table window, none a placeholder.
+TEST_F(OrganWindow, ItsButtonsOpenTheirRealWindows)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    WindowWalk walk(
+        [](QWidget &shown, const QString &name) { screenshot(shown, name.toLatin1().constData()); });
+    for (const char *caption : { "Perc / KeyC", "Write", "INFO" }) {
+        SCOPED_TRACE(caption);
+        w->activateWindow();
+        settle();
+        Button_Class *button = WindowWalk::buttonOf(*w, QString::fromLatin1(caption));
+        ASSERT_NE(button, nullptr);
+        const QString path = QStringLiteral("Qrn Edit_") + QLatin1String(caption);
+        const WindowWalk::Opened opened
+            = walk.open(path, [button] { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5)); });
+        EXPECT_FALSE(opened.windows.isEmpty());
+        EXPECT_TRUE(opened.placeholders.isEmpty()) << opened.placeholders.join(" | ").toStdString();
+    }
 }

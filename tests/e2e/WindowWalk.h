@@ -1,0 +1,62 @@
+#pragma once
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+#include "app/Diagnostics.h"
+#include "controls/Button_Class.h"
+
+// Opens windows one path at a time and photographs what each path opened under the path's name
+// (modal windows while they wait, then cancelled), and tells which opened window or log line is a
+// placeholder rather than the real thing.
+class WindowWalk
+{
+public:
+    using Shot = std::function<void(QWidget &, const QString &)>;
+    explicit WindowWalk(Shot shot);
+    ~WindowWalk();
+
+    struct Opened
+    {
+        QStringList windows;  // the names of the screenshots taken
+        QStringList placeholders;  // what showed or was logged instead of a real window
+    };
+    // Runs the opener, photographs every window it showed as `path` (then path_2, ...) and closes
+    // them again unless `keepOpen`.
+    Opened open(const QString &path, const std::function<void()> &opener, bool keepOpen = false);
+
+    // The text of a window or log line that marks a placeholder; empty when there is none.
+    static QString placeholderIn(const QWidget &w);
+    static bool isPlaceholderText(const QString &text);
+
+    // The command items of a menu bar, each with its path: menu title, submenu titles and caption
+    // joined by "_", without the "&" marks or outer blanks ("File_Load Vyx Data File").
+    struct Item
+    {
+        QString path;
+        QAction *action;
+    };
+    static QList<Item> itemsOf(const QMenuBar &bar);
+
+    // The visible drawn button of a window with that caption; null when there is none.
+    static Button_Class *buttonOf(const QWidget &window, const QString &caption);
+
+private:
+    static QSet<QWidget *> shownWindows();
+    void take(QWidget &w);
+    void modalTick();
+
+    Shot shot_;
+    QTimer modal_;
+    QString path_;
+    Opened opened_;
+    QStringList taken_;
+    QSet<QWidget *> modalsTaken_;  // photographed once per path, however long they stay
+};
