@@ -61,6 +61,11 @@ TEST_F(ListModeWindowSession, ALayerParameterReachedByKeysIsChangedAndHeard)
     ASSERT_TRUE(pumpUntil([] { return Program_Banks_Module::EditBuffer(kChannel).ProgramLayerNo == 4; }));
     settle();
 
+    // A list-mode window an earlier session left open keeps its focus and lists: start afresh.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<VIMS *>(w))
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(app->MenuCommand(QStringLiteral("VyxforVIM")));
     VIMS &window = VIMSWindow();
     window.activateWindow();

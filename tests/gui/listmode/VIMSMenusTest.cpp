@@ -249,10 +249,12 @@ TEST_F(VIMSMenusTest, TheChooserKeysSwitchTheValueChooser)
 
     EXPECT_EQ(choose(key(Qt::Key_C), 1), "");
     parameters->Select(1);
-    EXPECT_TRUE(choose(key(Qt::Key_L), 0).startsWith("Beta"));
+    // The parameter is spoken again, then the list, taking the focus, speaks its value last.
+    EXPECT_EQ(choose(key(Qt::Key_L), 0), window->VIMValL()->Text());
     EXPECT_EQ(parameters->Selected(), 1);
     // The chooser already in force is chosen again all the same.
-    EXPECT_TRUE(choose(action(0), 0).startsWith("Beta"));
+    window->VIMValC()->setFocus();
+    EXPECT_EQ(choose(action(0), 0), window->VIMValL()->Text());
     // With the parameter list hidden only the preference, the ticks and the choosers change.
     parameters->hide();
     EXPECT_EQ(choose(action(1), 1), "");
