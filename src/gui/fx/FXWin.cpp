@@ -8,6 +8,7 @@
 
 #include "FXALFO.h"
 #include "FXBContainer.h"
+#include "FXBoxMenu.h"
 #include "FXChainPanel.h"
 #include "FXFUNWin.h"
 #include "FXMODWin.h"
@@ -15,6 +16,7 @@
 #include "FXRackCon.h"
 #include "FXWindowInput.h"
 #include "New_FXModule_Controls.h"
+#include "WinCopyFXBox.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module_Theme.h"
@@ -137,9 +139,10 @@ FXWinWindow::FXWinWindow()
     FXRackCon::SelectPreset = [](FXRackCon &) {
         Diagnostics::log(QStringLiteral("The FX preset selector is not available yet: box preset kept"));
     };
-    FXRackCon::EditMenu = [](FXRackCon &, const QPoint &) {
-        Diagnostics::log(QStringLiteral("The FX box menu is not available yet: nothing done"));
+    FXRackCon::EditMenu = [](FXRackCon &rack, const QPoint &at) {
+        FXBoxMenu::PopUpFXChainBev(rack.LCD()->nameCap, ObjectModule::Cur_Chain, rack.BoxNumber, at);
     };
+    FX_menu_Module::ShowImport = [](qint64 chain, qint64 box) { WinCopyFXBox().ShowMe(35, chain, box, 0); };
 
     const Notify &n = NOTIFY();
     connect(&n, &Notify::fxChainBaseChanged, this, [this](int context, int boxCount) {
