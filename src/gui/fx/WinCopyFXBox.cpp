@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "FXChainGrid.h"
 #include "FXWindowInput.h"
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
@@ -54,22 +55,9 @@ WinCopyFXBoxWindow::WinCopyFXBoxWindow()
     setFocusPolicy(Qt::StrongFocus);
 
     grid_ = new QmsGridControl(this);
-    grid_->setObjectName(QStringLiteral("FXGrid"));
     grid_->setGeometry(9, 14, 209, 424);
     // Every FX chain ID, so that any stored chain can be the source.
-    grid_->Rows = FXSelectRules::AllChains();
-    grid_->RowHeight = 20;
-    grid_->HeadHeight = 24;
-    grid_->TextSize = 12;
-    grid_->Cols = 2;
-    grid_->DisplayType = 2;
-    grid_->Initialize(40, 144, 0, 2);
-    grid_->SetCustomColors(7, false);
-    grid_->GetCaption = [](qint64 id, qint64 column) {
-        if (column == 0)
-            return QString::number(id);
-        return column == 1 ? FXSelectRules::ChainName(id) : QString();
-    };
+    FXChainGrid::Setup(*grid_);
     connect(grid_, &QmsGridControl::ValueChanged, this, [this](qint64 value, qint64) {
         if (value > 0)
             GridAction(value);

@@ -9,6 +9,7 @@
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
+#include "RunInEditor.h"
 #include "app/Declaration_Module.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
@@ -104,24 +105,11 @@ protected:
     // Opens the editor, waits until the whole chain has arrived and runs step inside it.
     void inEditor(const std::function<void(FXWinWindow &)> &step)
     {
-        bool ran = false;
-        auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [&, poll] {
-            FXWinWindow *w = FXWinIfOpen();
-            if (!w || !w->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
+        EXPECT_TRUE(RunInEditor([&](FXWinWindow &w) {
             settled();
-            step(*w);
-            ran = true;
+            step(w);
             FX_Module::FXCHANGED = false;
-            if (w->isVisible())
-                w->close();
-        });
-        poll->start(1);
-        CommandModule::Edit_FXChain(503, 0, true);
-        EXPECT_TRUE(ran);
+        }));
     }
     // The sequence and every read it started have ended.
     void settled()
