@@ -21,6 +21,7 @@
 #include "fx/FXWin.h"
 #include "fx/FX_Module.h"
 #include "fx/FX_menu_Module.h"
+#include "fx/RecFX.h"
 #include "fx/RecFX_Module.h"
 #include "fx/WinCopyFXBox.h"
 #include "gui/controls/ControlTestSupport.h"
@@ -307,5 +308,31 @@ TEST_F(FXBoxOperationsTest, ImportWritesTheClickedBoxIntoTheTarget)
         EXPECT_EQ(uchar(c.base[50]), 0xFF);  // slot 0 modulated box 2: cleared
         EXPECT_EQ(chain().FXID[2], 205);
         EXPECT_FALSE(FX_Module::FXCHANGED);
+    });
+}
+
+// Closing the status window after the first box of a move leaves the second box and the base
+// unsent; the user is told where it stopped and the racks are read back from the instrument.
+TEST_F(FXBoxOperationsTest, ClosingTheStatusWindowStopsAMoveAndReadsTheChainBack)
+{
+    chainOf(4);
+    RecFX::Install();
+    inEditor([&](FXWinWindow &w) {
+        sim->faults.delay_ms = 150;
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            if (sim->writes.isEmpty() || !RecFX::Open())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            QTest::mouseClick(RecFX::Open(), Qt::LeftButton);
+        });
+        poll->start(1);
+        choose(w, 2, QStringLiteral("Move Down"));
+        settled();
+        EXPECT_EQ(ui.messages, QStringList { "FX box transfer stopped (Moving Boxes: sending box 3)" });
+        EXPECT_EQ(sim->writes.size(), 1);
+        EXPECT_EQ(chain().DAT_X[2], simChain().boxes[2]);
+        EXPECT_EQ(chain().DAT_C, simChain().base);
     });
 }
