@@ -243,3 +243,23 @@ TEST_F(FIFOClassReplies, OnlyTheStepOfTheRunningOperationHandlesAnAcknowledgemen
     EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0D 00 00 00 00 00 00 F7"}));
     EXPECT_EQ(RecFX_Module::FlagX, 0);
 }
+
+// An imported box goes out with its base at once; a refusal of either is told, naming the box.
+TEST_F(FIFOClassReplies, ARefusedImportIsTold)
+{
+    loadChain();
+    auto import = std::make_shared<FXBoxObjClass>();
+    import->DATAX[0] = QByteArray(12, 0x11);
+    import->FID[0] = 300;
+    import->SendBox(2);
+    FX_menu_Module::Import_FXBox = import;
+    const QStringList out = sent();
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_EQ(out[0].left(32), QStringLiteral("F0 07 0F 00 0D 00 00 00 12 00 01"));
+    EXPECT_EQ(out[1].left(32), QStringLiteral("F0 07 0F 00 0D 00 00 00 00 00 01"));
+    fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 12 00 00 F7"));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 00 00 05 F7"));
+    EXPECT_EQ(ui.messages, QStringList { "The instrument refused the FX box transfer (Pasting Box 3)" });
+    FX_menu_Module::Import_FXBox.reset();
+}
