@@ -336,3 +336,23 @@ TEST_F(FXBoxOperationsTest, ClosingTheStatusWindowStopsAMoveAndReadsTheChainBack
         EXPECT_EQ(chain().DAT_C, simChain().base);
     });
 }
+
+// Insert sends the insert command and asks for the chain at once, and once more when the
+// instrument acknowledges the insert; the racks follow the chain it reports.
+TEST_F(FXBoxOperationsTest, InsertAfterSendsTheCommandAndReadsTheChainTwice)
+{
+    chainOf(3);
+    inEditor([&](FXWinWindow &w) {
+        received();
+        choose(w, 1, QStringLiteral("Insert FX Box after..."));
+        settled();
+        const QString sent = QString::fromStdString(received());
+        EXPECT_TRUE(sent.startsWith(
+            QStringLiteral("F0 07 0F 00 23 00 22 02 F7 | F0 07 0F 00 0D 00 00 00 00 22 00 F7")));
+        EXPECT_EQ(sent.count(QStringLiteral("F0 07 0F 00 0D 00 00 00 00 22 00 F7")), 2);
+        EXPECT_EQ(simChain().boxes.size(), 4);
+        EXPECT_EQ(chain().NoOfBoxes(), 4);
+        EXPECT_EQ(chain().FXID[3], 102);
+        EXPECT_TRUE(FX_Module::FXCHANGED);
+    });
+}
