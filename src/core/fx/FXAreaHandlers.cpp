@@ -23,6 +23,7 @@ void Install()
     ReplyHandlers::FXChainArrived = &FXBoxReplies::Receive_Edit_FX_Chain;
     ReplyHandlers::FXChainBoxArrived = &FXBoxReplies::Receive_Edit_FX_ChainBox;
     ReplyHandlers::Acknowledged = &FXBoxReplies::Handle_FX_Step;
+    ReplyHandlers::Refused = &FXBoxReplies::Handle_FX_Refusal;
     Copy_Module::CopyFXBox = [](qint64 box) { FX_menu_Module::Copy_FXBox_Fun(0, box); };
     static FXPageDomain pages;
     static FXRackDomain rack;

@@ -1,11 +1,15 @@
 #include "FXBoxReplies.h"
 
+#include "FXBoxSteps.h"
 #include "FX_menu_Module.h"
-#include "model/New_FXModule.h"
 #include "RecFX_Module.h"
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/UserInterface.h"
 #include "model/FXChainClass.h"
+#include "model/New_FXModule.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Error_Handlers.h"
 #include "protocol/ObjectModule.h"
@@ -14,10 +18,156 @@ namespace FXBoxReplies {
 
 namespace {
 
+using FXBoxSteps::Header;
+
 void askBox(qint64 box)
 {
     DumpReq_Module::ASK_FX_CHAINBOX(
         0, Declaration_Module::CUR_CHANNEL, int(box), int(ObjectModule::Cur_Chain));
+}
+
+// The holder whose kept headers the running step compares: the move's, or the clipboard's.
+std::shared_ptr<FXBoxObjClass> holder()
+{
+    return RecFX_Module::FlagX == 111 ? FX_menu_Module::Exchange_FXBox : FX_menu_Module::Copy_FXBox;
+}
+
+// The acknowledgement the step waits for: the paste's by its code, the move's by the last message
+// its holder sent (a new holder for every move, so nothing of an earlier one counts).
+Header waiting()
+{
+    switch (RecFX_Module::FlagX) {
+    case 114:
+        return Header::BoxA;
+    case 116:
+        return Header::Base;
+    case 111:
+        if (const auto move = FX_menu_Module::Exchange_FXBox) {
+            if (!move->Err_Mess_Base.isEmpty())
+                return Header::Base;
+            if (!move->Err_Mess_B.isEmpty())
+                return Header::BoxB;
+            if (!move->Err_Mess_A.isEmpty())
+                return Header::BoxA;
+        }
+        return Header::None;
+    default:
+        return Header::None;
+    }
+}
+
+FXBoxSteps::State state()
+{
+    return { .code = RecFX_Module::FlagX,
+        .waiting = waiting(),
+        .a = RecFX_Module::Exchange_A,
+        .b = RecFX_Module::Exchange_B };
+}
+
+const QByteArray &kept(const FXBoxObjClass &box, Header h)
+{
+    static const QByteArray none;
+    switch (h) {
+    case Header::BoxA:
+        return box.Err_Mess_A;
+    case Header::BoxB:
+        return box.Err_Mess_B;
+    case Header::Base:
+        return box.Err_Mess_Base;
+    case Header::None:
+        break;
+    }
+    return none;
+}
+
+// The kept header a reply answers; the awaited one first, should two headers be alike.
+Header matched(const QByteArray &reply, const FXBoxObjClass *box, Header awaited = Header::None)
+{
+    if (!box)
+        return Header::None;
+    if (awaited != Header::None && Error_Handlers::CompareERR(reply, kept(*box, awaited)))
+        return awaited;
+    if (Error_Handlers::CompareERR(reply, box->Err_Mess_A))
+        return Header::BoxA;
+    if (Error_Handlers::CompareERR(reply, box->Err_Mess_B))
+        return Header::BoxB;
+    if (Error_Handlers::CompareERR(reply, box->Err_Mess_Base))
+        return Header::Base;
+    return Header::None;
+}
+
+void fail(const QString &text, bool readBack)
+{
+    Diagnostics::log(text);
+    RecFX_Module::Close();
+    emit NOTIFY().statusText(text);
+    UI().message(text);
+    if (readBack)
+        FX_menu_Module::ReceiveFX(0, 0, 0);
+}
+
+// Carries out one transition. What it sends or opens may start a new sequence, so nothing here
+// reads the state after the action.
+void apply(const FXBoxSteps::Transition &t, const FXChainClass *chain)
+{
+    RecFX_Module::FlagX = t.next.code;
+    const auto exchange = FX_menu_Module::Exchange_FXBox;
+    const auto copy = FX_menu_Module::Copy_FXBox;
+    using FXBoxSteps::Do;
+    switch (t.action) {
+    case Do::Nothing:
+        if (!t.running)
+            RecFX_Module::Close();
+        break;
+    case Do::AskBox:
+        askBox(t.box);
+        break;
+    case Do::TakeFirst:
+        if (chain)
+            exchange->TakeBox(*chain, 0, int(t.next.a));
+        askBox(t.box);
+        break;
+    case Do::TakeSecond:
+        exchange->Exchange(t.next.a, t.next.b);
+        break;
+    case Do::TakeClipboard:
+        if (chain) {
+            FX_menu_Module::Copy_FXBox = std::make_shared<FXBoxObjClass>();
+            FX_menu_Module::Copy_FXBox->TakeBox(*chain, 0, int(t.next.a));
+        }
+        RecFX_Module::Close();
+        break;
+    case Do::SendPasteBox:
+        if (copy)
+            copy->Paste_Send_Box();
+        break;
+    case Do::SendPasteBase:
+        if (copy)
+            copy->Paste_Send_Base();
+        break;
+    case Do::SendMoveBoxB:
+        exchange->Exchange_Send_Box_B();
+        break;
+    case Do::SendMoveBase:
+        exchange->Exchange_Send_Base();
+        break;
+    case Do::Reread:
+        FX_menu_Module::ReceiveFX(t.rereadCode, exchange->ToBX_A, exchange->ToBX_B);
+        break;
+    case Do::Close:
+        RecFX_Module::Close();
+        break;
+    case Do::Fail:
+        fail(t.failure, t.readBack);
+        break;
+    }
+}
+
+void step(const FXBoxSteps::Input &input, const FXChainClass *chain = nullptr)
+{
+    if (!New_FXModule::RecFX_ON)
+        return;
+    apply(FXBoxSteps::Next(state(), input), chain);
 }
 
 }  // namespace
@@ -29,13 +179,7 @@ void Receive_Edit_FX_Chain(const FXChainClass &chain)
     if (VIEWS().IsOpen(OpenViews::FXMODWin) || !New_FXModule::RecFX_ON)
         return;
     RecFX_Module::SetStatus(QStringLiteral("Base: ") + QString::fromLatin1(chain.ChainName()));
-    const qint64 step = RecFX_Module::FlagX;
-    if (step == 111 || step == 113 || step == 115) {
-        askBox(RecFX_Module::Exchange_A);
-    } else if (step == 117) {
-        RecFX_Module::FlagX = 114;
-        FX_menu_Module::Copy_FXBox->Paste_Send_Box();
-    }
+    step({ .event = FXBoxSteps::Event::Base }, &chain);
 }
 
 void Receive_Edit_FX_ChainBox(const FXChainClass &chain, int box)
@@ -43,93 +187,47 @@ void Receive_Edit_FX_ChainBox(const FXChainClass &chain, int box)
     if (!New_FXModule::RecFX_ON)
         return;
     RecFX_Module::SetStatus(QStringLiteral("Receiving FX Box: %1").arg(box + 1));
-    const qint64 a = RecFX_Module::Exchange_A;
-    const qint64 b = RecFX_Module::Exchange_B;
-    // RecFX_Module::Action may start the exchange or end the operation; nothing after it here.
-    switch (RecFX_Module::FlagX) {
-    case 111:
-        if (a == box) {
-            FX_menu_Module::Exchange_FXBox->TakeBox(chain, 0, box);
-            askBox(b);
-        }
-        if (b == box) {
-            FX_menu_Module::Exchange_FXBox->TakeBox(chain, 1, box);
-            RecFX_Module::Action();
-            return;
-        }
-        break;
-    case 113:
-        if (a == box)
-            askBox(b);
-        if (b == box) {
-            RecFX_Module::Action();
-            return;
-        }
-        break;
-    case 110:
-        if (a == box) {
-            FX_menu_Module::Copy_FXBox = std::make_shared<FXBoxObjClass>();
-            FX_menu_Module::Copy_FXBox->TakeBox(chain, 0, box);
-            RecFX_Module::Action();
-            return;
-        }
-        break;
-    case 115:
-        if (a == box) {
-            RecFX_Module::Action();
-            return;
-        }
-        break;
-    default:
-        break;
+    FXBoxSteps::Input in { .event = FXBoxSteps::Event::Box, .box = box, .lastBox = chain.NoOfBoxes() - 1 };
+    // The move holds the second box before the step decides whether both are there.
+    if (RecFX_Module::FlagX == 111 && waiting() == Header::None && box == RecFX_Module::Exchange_B) {
+        FX_menu_Module::Exchange_FXBox->TakeBox(chain, 1, box);
+        const auto &held = FX_menu_Module::Exchange_FXBox->DATAX;
+        in.bothHeld = !held[0].isEmpty() && !held[1].isEmpty();
     }
-    if (box == chain.NoOfBoxes() - 1)
-        RecFX_Module::Close();
-}
-
-void Handle_Err_Paste_BaseFX(const QByteArray &reply)
-{
-    const auto copy = FX_menu_Module::Copy_FXBox;
-    if (!Error_Handlers::CompareERR(reply, copy->Err_Mess_A))
-        return;
-    RecFX_Module::FlagX = 116;
-    copy->Paste_Send_Base();
-}
-
-void Handle_Err_BoxPasted_FX(const QByteArray &reply)
-{
-    if (Error_Handlers::CompareERR(reply, FX_menu_Module::Copy_FXBox->Err_Mess_Base))
-        FX_menu_Module::ReceiveFX(0, 0, 0);
-}
-
-void Handle_Err_ExchangeFX(const QByteArray &reply)
-{
-    const auto exchange = FX_menu_Module::Exchange_FXBox;
-    if (Error_Handlers::CompareERR(reply, exchange->Err_Mess_A))
-        exchange->Exchange_Send_Box_B();
-    else if (Error_Handlers::CompareERR(reply, exchange->Err_Mess_B))
-        exchange->Exchange_Send_Base();
-    else if (Error_Handlers::CompareERR(reply, exchange->Err_Mess_Base))
-        FX_menu_Module::ReceiveFX(113, exchange->ToBX_A, exchange->ToBX_B);
+    step(in, &chain);
 }
 
 void Handle_FX_Step(const QByteArray &reply)
 {
-    if (!New_FXModule::RecFX_ON)
+    const auto box = holder();
+    step({ .event = FXBoxSteps::Event::Acknowledged, .matched = matched(reply, box.get(), waiting()) });
+}
+
+void Handle_FX_Refusal(const QByteArray &reply)
+{
+    // An import goes out in one go while its window is open; its refusal is told at once, and the
+    // box menu reads the chain back when that window closes.
+    if (const auto import = FX_menu_Module::Import_FXBox;
+        import && matched(reply, import.get()) != Header::None) {
+        FX_menu_Module::Import_FXBox.reset();
+        const QString text = QStringLiteral("The instrument refused the FX box transfer (Pasting Box %1)")
+                                 .arg(import->ToBX_A + 1);
+        Diagnostics::log(text);
+        UI().message(text);
         return;
-    switch (RecFX_Module::FlagX) {
-    case 111:
-        Handle_Err_ExchangeFX(reply);
-        break;
-    case 114:
-        Handle_Err_Paste_BaseFX(reply);
-        break;
-    case 116:
-        Handle_Err_BoxPasted_FX(reply);
-        break;
-    default:
-        break;
     }
+    const auto box = holder();
+    step({ .event = FXBoxSteps::Event::Refused, .matched = matched(reply, box.get(), waiting()) });
+}
+
+void Silence()
+{
+    step({ .event = FXBoxSteps::Event::Silence });
+}
+
+void Closed()
+{
+    step({ .event = FXBoxSteps::Event::Closed });
 }
 
 }  // namespace FXBoxReplies

@@ -3,23 +3,20 @@
 
 class FXChainClass;
 
-// The steps of an FX box operation (copy, exchange, re-read, paste) that the replies of the chain
-// being edited carry forward: the dispatcher stores the chain base or box and the acknowledgements,
-// then hands on to here (installed by FXAreaHandlers).
+// The running FX box sequence (re-read, copy, move, paste) taken one step on by what arrives: the
+// dispatcher stores the chain base or box and the acknowledgements, then hands on to here
+// (installed by FXAreaHandlers). The steps themselves are FXBoxSteps' table.
 namespace FXBoxReplies {
 
 // The chain base arrived in the buffer of the current context.
 void Receive_Edit_FX_Chain(const FXChainClass &chain);
 // Box `box` arrived in the buffer of the current context.
 void Receive_Edit_FX_ChainBox(const FXChainClass &chain, int box);
-
-// Paste, second step: the box was acknowledged, send the base.
-void Handle_Err_Paste_BaseFX(const QByteArray &reply);
-// Paste, last step: the base was acknowledged, read the chain again.
-void Handle_Err_BoxPasted_FX(const QByteArray &reply);
-// Exchange: box A, then box B, then the base; at the end both boxes are read again.
-void Handle_Err_ExchangeFX(const QByteArray &reply);
-// The step of the running box operation for an acknowledgement, chosen by its step code.
+// An acknowledgement (code 0), or a refusal, of a message the editor sent.
 void Handle_FX_Step(const QByteArray &reply);
+void Handle_FX_Refusal(const QByteArray &reply);
+// The instrument stayed silent for the sequence's wait; the user closed the status window.
+void Silence();
+void Closed();
 
 }  // namespace FXBoxReplies

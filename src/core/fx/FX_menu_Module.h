@@ -1,14 +1,19 @@
 #pragma once
+#include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "FXBoxObjClass.h"
 
 namespace FX_menu_Module {
 
-// The FX box clipboard; pastes work on it.
-inline std::shared_ptr<FXBoxObjClass> Copy_FXBox = std::make_shared<FXBoxObjClass>();
-// The exchange in progress; a new one for every exchange.
+// The FX box clipboard: none until the first box copy; every paste works on it.
+inline std::shared_ptr<FXBoxObjClass> Copy_FXBox;
+// The move in progress; a new one for every move.
 inline std::shared_ptr<FXBoxObjClass> Exchange_FXBox = std::make_shared<FXBoxObjClass>();
+// The last box imported from a stored chain, kept so that a refusal of it is recognised.
+inline std::shared_ptr<FXBoxObjClass> Import_FXBox;
 
 // Opens the box transfer operation with the step code and the two boxes.
 void ReceiveFX(qint64 action, qint64 a, qint64 b);
@@ -18,5 +23,26 @@ void ReceiveFX(qint64 action, qint64 a, qint64 b);
 void CALL_FXBox_Copy(qint64 mode, qint64 unused, qint64 box);
 // The FX box clipboard becomes a new object holding that box of the chain being edited.
 void Copy_FXBox_Fun(qint64 mode, qint64 box);
+
+// The instrument's box insert and delete commands for the chain being edited; a remove then asks
+// for the chain.
+void InsertFX(qint64 pos);
+void RemoveFX(qint64 box);
+
+// The box menu of a rack: its rows in order, each present or not and enabled or not by the
+// chain's box count, the box and the clipboard.
+enum class BoxItem { Copy, Paste, Import, InsertBefore, InsertAfter, Remove, MoveUp, MoveDown, Separator };
+struct BoxMenuRow
+{
+    BoxItem item;
+    QString caption;
+    bool enabled;
+};
+std::vector<BoxMenuRow> BoxMenuRows(const QString &name, qint64 box, int boxCount);
+// Carries out the chosen row for box `box` of the chain being edited.
+void BoxMenuChosen(BoxItem item, qint64 box);
+
+// The import window for a box of the chain (installed by the GUI); returns when it has closed.
+inline std::function<void(qint64 chain, qint64 box)> ShowImport;
 
 }  // namespace FX_menu_Module

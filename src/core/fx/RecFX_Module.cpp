@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "FXBoxReplies.h"
 #include "FX_menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -31,13 +32,7 @@ QTimer &waiting()
 
 void timedOut()
 {
-    if (!New_FXModule::RecFX_ON)
-        return;
-    const QString text = QStringLiteral("The instrument did not answer: FX box transfer abandoned");
-    Diagnostics::log(text + QStringLiteral(" (step %1)").arg(FlagX));
-    Close();
-    emit NOTIFY().statusText(text);
-    UI().message(text);
+    FXBoxReplies::Silence();
 }
 
 }  // namespace
@@ -106,6 +101,13 @@ void Action()
         return;
     }
     Close();
+}
+
+void Abandon()
+{
+    if (!New_FXModule::RecFX_ON)
+        return;
+    FXBoxReplies::Closed();
 }
 
 void Close()

@@ -22,6 +22,8 @@ bool ShowMe(qint64 code, qint64 a, qint64 b);
 void Action();
 // Ends the operation (the window closes).
 void Close();
+// The user closed the window: a write left half way is told and the chain read back.
+void Abandon();
 // A new status line; the operation is still alive, so its wait starts again.
 void SetStatus(const QString &text);
 

@@ -336,6 +336,8 @@ void FIFOClass::VyxERRORMESS(const QByteArray &msg)
         Opcode_Module::ACK_NACK(msg);
         if (Sent_Module::Take_Reply(msg)) {
             Diagnostics::log(QStringLiteral("instrument refused a message with code %1").arg(code));
+            // What follows may replace this dispatcher; nothing after it touches this object.
+            CallHandler(ReplyHandlers::Refused, "a refusal", msg);
             return;
         }
         if (Write_Module::SendSpoolON && Write_Module::SendSpool)

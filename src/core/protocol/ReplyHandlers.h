@@ -25,6 +25,8 @@ inline std::function<void(const FXChainClass &chain, int box)> FXChainBoxArrived
 // An acknowledgement arrived after the send queue and the follow-up steps had theirs (the running
 // FX box operation takes its next step). What runs may replace the dispatcher.
 inline std::function<void(const QByteArray &reply)> Acknowledged;
+// A reply with a non-zero code refused a message (the running FX box operation stops and says so).
+inline std::function<void(const QByteArray &reply)> Refused;
 // The answer to the get-channel command named another channel than the editor's current one.
 inline std::function<void(int channel)> ChannelReported;
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "FXChainGrid.h"
 #include "FXSelect.h"
 #include "FX_UsageCont.h"
 #include "FX_Xat_selector.h"
@@ -87,22 +88,9 @@ FXSelectWindow::FXSelectWindow()
 
     // In the order of the form: a control made later lies above the ones made before it.
     grid_ = new QmsGridControl(this);
-    grid_->setObjectName(QStringLiteral("FXGrid"));
     grid_->setGeometry(2, FXSelectRules::kListTop, 209, 404);
-    grid_->Rows = FXSelectRules::AllChains();
-    grid_->RowHeight = 20;
-    grid_->HeadHeight = 24;
-    grid_->TextSize = 12;
-    grid_->Cols = 2;
-    grid_->DisplayType = 2;
     grid_->iTalk = QStringLiteral("Select Effect");
-    grid_->Initialize(40, 144, 0, 2);
-    grid_->SetCustomColors(7, false);
-    grid_->GetCaption = [](qint64 id, qint64 column) {
-        if (column == 0)
-            return QString::number(id);
-        return column == 1 ? FXSelectRules::ChainName(id) : QString();
-    };
+    FXChainGrid::Setup(*grid_);
     grid_->installEventFilter(this);
     connect(grid_, &QmsGridControl::ValueChanged, this,
         [this](qint64 value, qint64) { FXGrid_ValueChanged(value); });

@@ -8,6 +8,7 @@
 
 #include "FXALFO.h"
 #include "FXBContainer.h"
+#include "FXBoxMenu.h"
 #include "FXChainPanel.h"
 #include "FXFUNWin.h"
 #include "FXMODWin.h"
@@ -16,6 +17,7 @@
 #include "FXSelectPstID.h"
 #include "FXWindowInput.h"
 #include "New_FXModule_Controls.h"
+#include "WinCopyFXBox.h"
 #include "WriteFX.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -141,9 +143,10 @@ FXWinWindow::FXWinWindow()
         // The chosen presets bring new algorithms and parameters: the racks show the instrument's.
         FX_menu_Module::ReceiveFX(0, 0, 0);
     };
-    FXRackCon::EditMenu = [](FXRackCon &, const QPoint &) {
-        Diagnostics::log(QStringLiteral("The FX box menu is not available yet: nothing done"));
+    FXRackCon::EditMenu = [](FXRackCon &rack, const QPoint &at) {
+        FXBoxMenu::PopUpFXChainBev(rack.LCD()->nameCap, ObjectModule::Cur_Chain, rack.BoxNumber, at);
     };
+    FX_menu_Module::ShowImport = [](qint64 chain, qint64 box) { WinCopyFXBox().ShowMe(35, chain, box, 0); };
 
     const Notify &n = NOTIFY();
     connect(&n, &Notify::fxChainBaseChanged, this, [this](int context, int boxCount) {

@@ -108,6 +108,6 @@ void RecFX::closeEvent(QCloseEvent *event)
     closed_ = true;
     // Closing abandons the operation: replies that come later are not tied to it any more.
     if (New_FXModule::RecFX_ON)
-        RecFX_Module::Close();
+        RecFX_Module::Abandon();
     QWidget::closeEvent(event);
 }

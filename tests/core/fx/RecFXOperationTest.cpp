@@ -109,5 +109,6 @@ TEST_F(RecFXOperation, TimesOutWithAMessage)
     while (New_FXModule::RecFX_ON && clock.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(New_FXModule::RecFX_ON);
-    EXPECT_EQ(ui.messages, QStringList { "The instrument did not answer: FX box transfer abandoned" });
+    EXPECT_EQ(ui.messages,
+        QStringList { "The instrument did not answer: FX box transfer abandoned (Requesting Box 2)" });
 }

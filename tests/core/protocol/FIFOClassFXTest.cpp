@@ -91,7 +91,7 @@ TEST_F(FIFOClassFX, TheBaseStepOfABoxOperation)
     fifo().Receive_Edit_FX_Chain(baseData("Hall", 4), 33);
     EXPECT_EQ(RecFX_Module::FlagX, 114);
     // Edit-buffer sends of FX chains carry location 0; the chain context names the buffer.
-    EXPECT_EQ(sent().value(0).left(32), QStringLiteral("F0 07 0F 00 0D 00 00 00 11 21 03"));
+    EXPECT_EQ(sent().value(0).left(32), QStringLiteral("F0 07 0F 00 0D 00 00 00 11 21 01"));
 }
 
 TEST_F(FIFOClassFX, TheModulationWindowTakesTheBaseAndNothingMoves)
@@ -134,7 +134,7 @@ TEST_F(FIFOClassFX, AnExchangeCopiesBothBoxesThenSendsThem)
     fifo().Receive(editMessageWith(13, 0, 0, 0x13, 5, 1, boxData(0x33).chopped(1)));
     EXPECT_EQ(exchange->DATAX[1], QByteArray(12, 0x33));
     // Box A's place takes box B's copy.
-    EXPECT_EQ(sent().value(0).left(32), QStringLiteral("F0 07 0F 00 0D 00 00 00 12 05 03"));
+    EXPECT_EQ(sent().value(0).left(32), QStringLiteral("F0 07 0F 00 0D 00 00 00 12 05 01"));
 }
 
 TEST_F(FIFOClassFX, CopyAndRereadOperationsFinishOnTheirBox)

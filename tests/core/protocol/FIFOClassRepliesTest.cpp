@@ -4,7 +4,10 @@
 #include "HexBytes.h"
 #include "ProtocolFixture.h"
 #include "RecordingSpoolView.h"
+#include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
+#include "model/FXChainClass.h"
+#include "model/MIDI_codec_Module.h"
 #include "app/Notify.h"
 #include "fx/FX_menu_Module.h"
 #include "model/New_FXModule.h"
@@ -22,6 +25,14 @@
 namespace {
 
 using FIFOClassReplies = WiredProtocolFixture;
+
+// A chain of four boxes in the buffer of context 0, the chain being edited.
+void loadChain()
+{
+    QByteArray block(240, '\0');
+    block[201] = 4;
+    Declaration_Module::VyxChain[0]->SetChain(QByteArray("Hall").leftJustified(20, '\0') + MIDI_codec_Module::Data_Pack(block), 0);
+}
 
 QByteArray identity(int model, const char *version)
 {
@@ -166,23 +177,29 @@ TEST_F(FIFOClassReplies, CompareERRMatchesTypeBankNumberSubAndIndexOnly)
 
 TEST_F(FIFOClassReplies, ABoxPasteSendsTheBaseAfterTheBoxAndRereadsTheChainAfterTheBase)
 {
+    loadChain();
     auto &copy = *FX_menu_Module::Copy_FXBox;
     copy.DATAX[0] = QByteArray(20, 0x11);
+    copy.FID[0] = 4660;
     copy.ToBX_A = 2;
-    copy.Base = QByteArray(20, 'N') + bytes("01 02 F7");
     New_FXModule::RecFX_ON = true;
     RecFX_Module::FlagX = 114;
     copy.Paste_Send_Box();
-    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 12 00 03");
+    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 12 00 01");
 
-    // Some other acknowledgement changes nothing.
+    // An acknowledgement differing in the sub-block (byte 8) changes nothing.
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 13 00 00 F7"));
     EXPECT_EQ(RecFX_Module::FlagX, 114);
     EXPECT_TRUE(sent().isEmpty());
 
+    // One differing only in the location (byte 7) answers the box.
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 05 12 00 00 F7"));
     EXPECT_EQ(RecFX_Module::FlagX, 116);
-    EXPECT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 00 00 01");
+    const QString base = sent().value(0);
+    EXPECT_EQ(base.left(32), QStringLiteral("F0 07 0F 00 0D 00 00 00 00 00 01"));
+    // The base carries the pasted box's id at 206-207.
+    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(bytes(base.toLatin1().constData()).mid(31)).mid(206, 2),
+        QByteArray::fromHex("1234"));
 
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 00 00 00 F7"));
     EXPECT_EQ(RecFX_Module::FlagX, 0);
@@ -191,20 +208,22 @@ TEST_F(FIFOClassReplies, ABoxPasteSendsTheBaseAfterTheBoxAndRereadsTheChainAfter
 
 TEST_F(FIFOClassReplies, AnExchangeSendsBoxABoxBAndTheBaseThenRereadsBothBoxes)
 {
+    loadChain();
     RecFX_Module::ShowMe(111, 2, 3);
     sent();
     auto exchange = FX_menu_Module::Exchange_FXBox;
     EXPECT_TRUE(exchange->Err_Mess_B.isEmpty());
     exchange->DATAX = {QByteArray(7, 0x22), QByteArray(7, 0x33)};
     exchange->Exchange(2, 3);
-    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 12 00 03");
+    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 12 00 01");
     // Before box A is acknowledged, an acknowledgement matching nothing kept does nothing.
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 13 00 00 F7"));
     EXPECT_TRUE(sent().isEmpty());
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 12 00 00 F7"));
-    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 13 00 03");
+    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 13 00 01");
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 13 00 00 F7"));
-    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 00 00 01");
+    // The base of a move goes out with operation 5.
+    ASSERT_EQ(sent().value(0).left(32).toStdString(), "F0 07 0F 00 0D 00 00 00 00 00 05");
     EXPECT_EQ(RecFX_Module::FlagX, 111);
     fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 00 00 00 F7"));
     EXPECT_EQ(RecFX_Module::FlagX, 113);
@@ -223,4 +242,24 @@ TEST_F(FIFOClassReplies, OnlyTheStepOfTheRunningOperationHandlesAnAcknowledgemen
     // The paste's last step ran (the chain is asked for again), not its base step.
     EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0D 00 00 00 00 00 00 F7"}));
     EXPECT_EQ(RecFX_Module::FlagX, 0);
+}
+
+// An imported box goes out with its base at once; a refusal of either is told, naming the box.
+TEST_F(FIFOClassReplies, ARefusedImportIsTold)
+{
+    loadChain();
+    auto import = std::make_shared<FXBoxObjClass>();
+    import->DATAX[0] = QByteArray(12, 0x11);
+    import->FID[0] = 300;
+    import->SendBox(2);
+    FX_menu_Module::Import_FXBox = import;
+    const QStringList out = sent();
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_EQ(out[0].left(32), QStringLiteral("F0 07 0F 00 0D 00 00 00 12 00 01"));
+    EXPECT_EQ(out[1].left(32), QStringLiteral("F0 07 0F 00 0D 00 00 00 00 00 01"));
+    fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 12 00 00 F7"));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    fifo().Receive(bytes("F0 07 0F 00 0D 00 00 00 00 00 05 F7"));
+    EXPECT_EQ(ui.messages, QStringList { "The instrument refused the FX box transfer (Pasting Box 3)" });
+    FX_menu_Module::Import_FXBox.reset();
 }

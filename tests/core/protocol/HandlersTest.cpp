@@ -98,6 +98,7 @@ TEST(CoreHandlers, EveryHandlerTheLowerFloorsDeclareIsInstalled)
         { "ReplyHandlers::FXChainArrived", bool(ReplyHandlers::FXChainArrived) },
         { "ReplyHandlers::FXChainBoxArrived", bool(ReplyHandlers::FXChainBoxArrived) },
         { "ReplyHandlers::Acknowledged", bool(ReplyHandlers::Acknowledged) },
+        { "ReplyHandlers::Refused", bool(ReplyHandlers::Refused) },
         { "ReplyHandlers::ChannelReported", bool(ReplyHandlers::ChannelReported) },
         { "Opcode_Module::ZoneChannelStep", bool(Opcode_Module::ZoneChannelStep) },
         { "NRPN_Module::SetupZoneAddress", bool(NRPN_Module::SetupZoneAddress) },

@@ -10,6 +10,7 @@
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
+#include "RunInEditor.h"
 #include "app/Declaration_Module.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
@@ -73,22 +74,7 @@ protected:
     // Opens the editor as the selector's "EDIT" does and runs step inside it.
     void inEditor(const std::function<void(FXWinWindow &)> &step)
     {
-        bool ran = false;
-        auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [&, poll] {
-            FXWinWindow *w = FXWinIfOpen();
-            if (!w || !w->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            step(*w);
-            ran = true;
-            if (w->isVisible())
-                w->close();
-        });
-        poll->start(1);
-        CommandModule::Edit_FXChain(503, 0, true);
-        EXPECT_TRUE(ran);
+        EXPECT_TRUE(RunInEditor(step));
         EXPECT_EQ(WindowFlags::FXWin_Win, 0);
     }
     FXChainClass &chain() { return *Declaration_Module::VyxChain[34]; }

@@ -1,0 +1,33 @@
+#include "FXBoxMenu.h"
+
+#include <QMenu>
+
+#include "fx/FX_menu_Module.h"
+#include "fx/New_FXModuleSlots.h"
+#include "model/FXChainClass.h"
+#include "params/PopupMenu.h"
+
+namespace FXBoxMenu {
+
+void PopUpFXChainBev(const QString &name, qint64 chain, qint64 box, const QPoint &at)
+{
+    const FXChainClass *buffer = New_FXModule::ChainAt(chain);
+    const int boxes = buffer ? buffer->NoOfBoxes() : 0;
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("PopUpFXChainBev"));
+    for (const FX_menu_Module::BoxMenuRow &row : FX_menu_Module::BoxMenuRows(name, box, boxes)) {
+        if (row.item == FX_menu_Module::BoxItem::Separator) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction *action = menu.addAction(row.caption);
+        action->setEnabled(row.enabled);
+        action->setData(int(row.item));
+    }
+    const QAction *chosen = PopupMenu::exec(menu, at);
+    if (!chosen)
+        return;
+    FX_menu_Module::BoxMenuChosen(FX_menu_Module::BoxItem(chosen->data().toInt()), box);
+}
+
+}  // namespace FXBoxMenu

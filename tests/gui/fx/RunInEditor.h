@@ -1,0 +1,28 @@
+#pragma once
+#include <QTimer>
+#include <functional>
+
+#include "fx/FXWin.h"
+#include "objects/EditorCommands.h"
+
+// Opens the chain editor of the program's insert chain as the selector's "EDIT" does, runs step
+// inside its modal loop and closes it; true when step ran.
+inline bool RunInEditor(const std::function<void(FXWinWindow &)> &step)
+{
+    bool ran = false;
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        FXWinWindow *w = FXWinIfOpen();
+        if (!w || !w->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        step(*w);
+        ran = true;
+        if (w->isVisible())
+            w->close();
+    });
+    poll->start(1);
+    CommandModule::Edit_FXChain(503, 0, true);
+    return ran;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+
+class SimInstrument;
+
+// The FX chain edit buffers of the simulated instrument, by chain context: each answers its base
+// and box requests, takes box and base writes (operation 1, or 5 for the base of a move) and
+// acknowledges them with their own header, and carries out the box commands insert (23h), delete
+// (24h), bypass (25h) and un-bypass (26h) as the instrument does: the boxes, their FX ids and the
+// modulation slots follow.
+class SimFXChain
+{
+public:
+    explicit SimFXChain(SimInstrument &sim);
+
+    struct Chain
+    {
+        QByteArray name;  // the 20-byte name field
+        QByteArray base;  // unpacked base block: slots at 50 + 10n, box count at 201, ids at 202 + 2n
+        QList<QByteArray> boxes;  // unpacked box blocks
+        QList<bool> bypassed;
+    };
+    QMap<int, Chain> chains;
+    // The operation byte of every box and base write taken, oldest first, as (sub-block, operation).
+    QList<QPair<int, int>> writes;
+
+    // A chain of these boxes whose box n has FX id ids[n]; every modulation slot empty.
+    Chain &Set(int context, const QByteArray &name, const QList<QByteArray> &boxes, const QList<int> &ids);
+
+    static constexpr int kBoxCount = 201;
+    static constexpr int kBoxIds = 202;
+
+private:
+    bool onMessage(const QByteArray &m, SimInstrument &sim);
+    bool request(const QByteArray &m, SimInstrument &sim);
+    bool write(const QByteArray &m, SimInstrument &sim);
+    bool command(const QByteArray &m, SimInstrument &sim);
+};
