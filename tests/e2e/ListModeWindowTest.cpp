@@ -128,3 +128,70 @@ TEST_F(ListModeWindowSession, ALayerParameterReachedByKeysIsChangedAndHeard)
     EXPECT_EQ(Speech_Module::SpeakText, values.Text().toUtf8());
     screenshot(window, QStringLiteral("VyxforVIM_Pan1"));
 }
+
+// F5 opens "Program Mode"; walking down to a "Program FX" parameter speaks its value, and another
+// value from the chooser reaches the instrument as one parameter message.
+TEST_F(ListModeWindowSession, F5LeadsToAProgramFXParameterWhoseNewValueIsSentOnce)
+{
+    constexpr int kChannel = 0;
+    constexpr int kId = 5;
+    programs->programs[kId] = SimProgramStore::factoryProgram(kId, 2);
+    ASSERT_TRUE(goOnLine());
+    mainWindow();
+    ASSERT_TRUE(selectProgram(kChannel, kId));
+    ASSERT_TRUE(pumpUntil([] { return Program_Banks_Module::EditBuffer(kChannel).ProgramLayerNo == 2; }));
+    settle();
+
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<VIMS *>(w))
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("VyxforVIM")));
+    VIMS &window = VIMSWindow();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F5);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), window.XList(1));
+    key(Qt::Key_Down, 2);
+    ASSERT_EQ(selectedText(*window.XList(1)), QStringLiteral("Edit Program"));
+    VIMSListClass &content = *window.XList(2);
+    ASSERT_TRUE(pumpUntil([&] { return content.Rows().value(2) == QStringLiteral("Program FX"); }, 5000));
+    settle();
+    key(Qt::Key_Tab);
+    key(Qt::Key_Down, 2);
+    ASSERT_EQ(selectedText(content), QStringLiteral("Program FX"));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.ParList());
+    key(Qt::Key_Down, 3);
+    ASSERT_EQ(selectedText(*window.ParList()), QStringLiteral("AUX 1 Gain"));
+    settle();
+
+    VIMValueList &values = *window.VIMValL();
+    ASSERT_FALSE(values.isHidden());
+    ASSERT_GT(values.count(), 1);
+    EXPECT_EQ(Speech_Module::SpeakText, "AUX 1 Gain " + Speech_Module::Filter_Talk(values.Text().toUtf8()));
+
+    QmSVirPRGCont *control = New_ProgramModule::QMSACT;
+    ASSERT_NE(control, nullptr);
+    const qint64 before = control->mValue;
+    sim->received.clear();
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &values);
+    key(values.currentRow() == values.count() - 1 ? Qt::Key_Up : Qt::Key_Down);
+    const qint64 after = control->mValue;
+    ASSERT_NE(after, before);
+    pumpUntil([&] { return lastValueSent(sim->received) == after; }, 5000);
+    settle();
+    EXPECT_TRUE(onlyParameterControllers(sim->received, kChannel));
+    EXPECT_EQ(std::count_if(sim->received.begin(), sim->received.end(),
+                  [](const QByteArray &m) { return m.size() == 3 && uchar(m[1]) == 119; }),
+        1);
+    EXPECT_EQ(lastValueSent(sim->received), after);
+    EXPECT_EQ(parameters->unknown, 0);
+    VyxProgClass copy = Program_Banks_Module::EditBuffer(kChannel);
+    copy.CollectCommon();
+    EXPECT_EQ(parameters->common[kChannel], copy.DAT_C);
+    EXPECT_EQ(Speech_Module::SpeakText, values.Text().toUtf8());
+    screenshot(window, QStringLiteral("VyxforVIM_F5_AUX 1 Gain"));
+}
