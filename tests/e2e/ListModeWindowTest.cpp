@@ -1,6 +1,8 @@
 #include "MusicianWork.h"
+#include "WindowWalk.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS.h"
+#include "listmode/VIMSMenus.h"
 #include "listmode/VIMS_Module.h"
 #include "listmode/VIMValueList.h"
 #include "program/ProgramControlTables.h"
@@ -194,4 +196,14 @@ TEST_F(ListModeWindowSession, F5LeadsToAProgramFXParameterWhoseNewValueIsSentOnc
     EXPECT_EQ(parameters->common[kChannel], copy.DAT_C);
     EXPECT_EQ(Speech_Module::SpeakText, values.Text().toUtf8());
     screenshot(window, QStringLiteral("VyxforVIM_F5_AUX 1 Gain"));
+
+    // The Menus menu of "Program Mode" opens the spoken action list of the current program.
+    QAction *programMenu = window.Menus().Item(QStringLiteral("MenusProgramMenu"));
+    ASSERT_NE(programMenu, nullptr);
+    EXPECT_TRUE(programMenu->isVisible());
+    WindowWalk walk([this](QWidget &w, const QString &name) { screenshot(w, name); });
+    const WindowWalk::Opened opened
+        = walk.open(QStringLiteral("Vyx for VIM_Menus_Program Menu"), [&] { programMenu->trigger(); });
+    EXPECT_EQ(opened.windows, QStringList { QStringLiteral("Vyx for VIM_Menus_Program Menu") });
+    EXPECT_TRUE(opened.placeholders.isEmpty()) << opened.placeholders.join(" | ").toStdString();
 }

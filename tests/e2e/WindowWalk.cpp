@@ -44,7 +44,7 @@ WindowWalk::~WindowWalk()
 void WindowWalk::modalTick()
 {
     QWidget *w = QApplication::activeModalWidget();
-    if (!w || path_.isEmpty())
+    if (!w || path_.isEmpty() || kept_.contains(w))
         return;
     QApplication::processEvents();
     if (!modalsTaken_.contains(w)) {

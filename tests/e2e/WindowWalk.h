@@ -32,6 +32,9 @@ public:
     // them again unless `keepOpen`.
     Opened open(const QString &path, const std::function<void()> &opener, bool keepOpen = false);
 
+    // A modal window other paths are walked inside: left open and not photographed again.
+    void Keep(QWidget *host) { kept_.insert(host); }
+
     // The text of a window or log line that marks a placeholder; empty when there is none.
     static QString placeholderIn(const QWidget &w);
     static bool isPlaceholderText(const QString &text);
@@ -58,5 +61,6 @@ private:
     QString path_;
     Opened opened_;
     QStringList taken_;
-    QSet<QWidget *> modalsTaken_;  // photographed once per path, however long they stay
+    QSet<QWidget *> modalsTaken_;
+    QSet<QWidget *> kept_;  // photographed once per path, however long they stay
 };
