@@ -25,8 +25,8 @@
 #include "fx/WriteFX.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "model/MIDI_codec_Module.h"
-#include "params/PopupMenu.h"
 #include "model/VyxClass.h"
+#include "params/PopupMenu.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/M_REC_SM_Module.h"
@@ -232,8 +232,10 @@ TEST_F(FXChainEdit, EveryWindowOfTheChainEditorIsReal)
             walked.append({ path, walk.open(path, opener) });
         };
         FXRackCon &rack = *w->FXRack[0];
-        run(QStringLiteral("Effect Chain_Box 1_Select"), [&] { QTest::mouseClick(rack.ButC(0), Qt::LeftButton); });
-        run(QStringLiteral("Effect Chain_Box 1_More"), [&] { QTest::mouseClick(rack.ButC(2), Qt::LeftButton); });
+        run(QStringLiteral("Effect Chain_Box 1_Select"),
+            [&] { QTest::mouseClick(rack.ButC(0), Qt::LeftButton); });
+        run(QStringLiteral("Effect Chain_Box 1_More"),
+            [&] { QTest::mouseClick(rack.ButC(2), Qt::LeftButton); });
         // The box menu's import row opens the import window.
         PopupMenu::Runner = [](QMenu &menu, const QPoint &) -> QAction * {
             for (QAction *a : menu.actions())

@@ -30,6 +30,27 @@ protected:
         summaries.reset();
         MusicianWork::TearDown();
     }
+    // Program 5 with `layers` layers in `channel`, then the list-mode window opened afresh by its
+    // menu command and in front (a window an earlier session left open keeps its focus and lists).
+    void openOnProgram(int channel, int layers)
+    {
+        constexpr int kId = 5;
+        programs->programs[kId] = SimProgramStore::factoryProgram(kId, layers);
+        ASSERT_TRUE(goOnLine());
+        mainWindow();
+        ASSERT_TRUE(selectProgram(channel, kId));
+        ASSERT_TRUE(
+            pumpUntil([&] { return Program_Banks_Module::EditBuffer(channel).ProgramLayerNo == layers; }));
+        settle();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<VIMS *>(w))
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(app->MenuCommand(QStringLiteral("VyxforVIM")));
+        VIMS &window = VIMSWindow();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
     static void key(Qt::Key k, int times = 1)
     {
         for (int i = 0; i < times; ++i) {
@@ -55,23 +76,8 @@ protected:
 TEST_F(ListModeWindowSession, ALayerParameterReachedByKeysIsChangedAndHeard)
 {
     constexpr int kChannel = 0;
-    constexpr int kId = 5;
-    programs->programs[kId] = SimProgramStore::factoryProgram(kId, 4);
-    ASSERT_TRUE(goOnLine());
-    mainWindow();
-    ASSERT_TRUE(selectProgram(kChannel, kId));
-    ASSERT_TRUE(pumpUntil([] { return Program_Banks_Module::EditBuffer(kChannel).ProgramLayerNo == 4; }));
-    settle();
-
-    // A list-mode window an earlier session left open keeps its focus and lists: start afresh.
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<VIMS *>(w))
-            w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(app->MenuCommand(QStringLiteral("VyxforVIM")));
+    ASSERT_NO_FATAL_FAILURE(openOnProgram(kChannel, 4));
     VIMS &window = VIMSWindow();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     // What the window's Program Mode key does.
     VIMS_Module::VIMC->CHANGE_MODE(QStringLiteral("Program Mode"));
     settle();
@@ -136,22 +142,8 @@ TEST_F(ListModeWindowSession, ALayerParameterReachedByKeysIsChangedAndHeard)
 TEST_F(ListModeWindowSession, F5LeadsToAProgramFXParameterWhoseNewValueIsSentOnce)
 {
     constexpr int kChannel = 0;
-    constexpr int kId = 5;
-    programs->programs[kId] = SimProgramStore::factoryProgram(kId, 2);
-    ASSERT_TRUE(goOnLine());
-    mainWindow();
-    ASSERT_TRUE(selectProgram(kChannel, kId));
-    ASSERT_TRUE(pumpUntil([] { return Program_Banks_Module::EditBuffer(kChannel).ProgramLayerNo == 2; }));
-    settle();
-
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<VIMS *>(w))
-            w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(app->MenuCommand(QStringLiteral("VyxforVIM")));
+    ASSERT_NO_FATAL_FAILURE(openOnProgram(kChannel, 2));
     VIMS &window = VIMSWindow();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F5);
     settle();
     ASSERT_EQ(QApplication::focusWidget(), window.XList(1));

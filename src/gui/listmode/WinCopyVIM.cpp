@@ -20,6 +20,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/ObjSetupClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/StoredObjects.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
@@ -37,24 +38,6 @@ QPointer<WinCopyVIMWindow> &instance()
 {
     static QPointer<WinCopyVIMWindow> window;
     return window;
-}
-
-const ObjProgramClass *storedProgram(qint64 id)
-{
-    VyxClass *store = Declaration_Module::VyxOBJ;
-    if (!store || id < 1 || id >= VyxClass::kStoreEntries)
-        return nullptr;
-    const ObjProgramClass &p = store->Program(int(id));
-    return p.OK() ? &p : nullptr;
-}
-
-const ObjSetupClass *storedSetup(qint64 id)
-{
-    VyxClass *store = Declaration_Module::VyxOBJ;
-    if (!store || id < 1 || id >= VyxClass::kStoreEntries)
-        return nullptr;
-    const ObjSetupClass &s = store->Setup(int(id));
-    return s.OK() ? &s : nullptr;
 }
 
 QComboBox *combo(QWidget *parent, QRect at)
@@ -226,7 +209,7 @@ void WinCopyVIMWindow::GridActionP(qint64 id)
     // The layers come from the store's image of the program, as the graphical dialog lists them.
     const QSignalBlocker quiet(searL_);
     searL_->clear();
-    const ObjProgramClass *p = storedProgram(id);
+    const ObjProgramClass *p = StoredObjects::Program(id);
     const QStringList rows = p ? WinCopyVIMRows::Layers(*p) : QStringList();
     searL_->addItems(rows);
     searL_->setVisible(!rows.isEmpty());
@@ -241,7 +224,7 @@ void WinCopyVIMWindow::GridActionS(qint64 id)
     DumpReq_Module::ASK_SUMMARY_SETUP(id);
     const QSignalBlocker quiet(searL_);
     searL_->clear();
-    const ObjSetupClass *s = storedSetup(id);
+    const ObjSetupClass *s = StoredObjects::Setup(id);
     const qint64 zones = s ? std::clamp<qint64>(s->FUN_Zone_Count(), 0, VyxSetupClass::kMaxZones) : 0;
     for (qint64 z = 0; z < zones; ++z) {
         const qint64 program = s->FUN_Zone_Program(z);
@@ -263,7 +246,7 @@ void WinCopyVIMWindow::ButtonApply()
     Cur_But = r;
     if (layers) {
         DumpReq_Module::ASK_PROGRAM_LAYER(FromPN, 0, r);
-        const ObjProgramClass *p = storedProgram(FromPN);
+        const ObjProgramClass *p = StoredObjects::Program(FromPN);
         if (!p || r >= p->WholeLayers())
             return;
         const QByteArray image = p->GET_Layer(r);
@@ -282,7 +265,7 @@ void WinCopyVIMWindow::ButtonApply()
         return;
     }
     DumpReq_Module::ASK_SETUP_ZONE(FromPN, r);
-    const ObjSetupClass *s = storedSetup(FromPN);
+    const ObjSetupClass *s = StoredObjects::Setup(FromPN);
     if (!s)
         return;
     if (const std::optional<QByteArray> block = SetupPageRules::ImportedZone(s->GET_ZONE(r), ToC, ZoneM))

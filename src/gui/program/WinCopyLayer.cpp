@@ -21,6 +21,7 @@
 #include "model/LayerIntClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/StoredObjects.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "objects/CommandModule.h"
@@ -40,15 +41,6 @@ QPointer<WinCopyLayerWindow> &instance()
 constexpr qint64 kPrograms = 138;  // the object kind of the program lists
 constexpr int kButtonTops[16]
     = { 51, 73, 95, 117, 141, 163, 185, 207, 231, 253, 275, 297, 321, 343, 365, 387 };
-
-const ObjProgramClass *storedProgram(qint64 id)
-{
-    VyxClass *store = Declaration_Module::VyxOBJ;
-    if (!store || id < 1 || id >= VyxClass::kStoreEntries)
-        return nullptr;
-    const ObjProgramClass &p = store->Program(int(id));
-    return p.OK() ? &p : nullptr;
-}
 
 Button_Class *button(QWidget *parent, QRect at, const QString &caption, qint64 style, QColor text,
     qint64 fontSize, qint64 grey)
@@ -87,7 +79,7 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
     PRGGrid_->Initialize(40, 160, 100, 3);
     PRGGrid_->SetCustomColors(1, false);
     PRGGrid_->GetCaption = [](qint64 id, qint64 column) -> QString {
-        const ObjProgramClass *p = storedProgram(id);
+        const ObjProgramClass *p = StoredObjects::Program(id);
         switch (column) {
         case 0:
             return QString::number(id);
@@ -220,7 +212,7 @@ void WinCopyLayerWindow::GridAction(qint64 id)
     FromPN = id;
     unmarkButtons();
     Cur_But = -1;
-    const ObjProgramClass *p = storedProgram(id);
+    const ObjProgramClass *p = StoredObjects::Program(id);
     if (!p) {
         hideButtons(0);
         return;
@@ -245,7 +237,7 @@ void WinCopyLayerWindow::PickLayer(int index)
     unmarkButtons();
     ButL_[size_t(index)]->SetValue(true);
     Cur_But = index;
-    const ObjProgramClass *p = storedProgram(FromPN);
+    const ObjProgramClass *p = StoredObjects::Program(FromPN);
     if (!p || index >= p->WholeLayers())
         return;
     const QByteArray image = p->GET_Layer(index);

@@ -18,6 +18,7 @@
 #include "mainwindow/BrowserLists.h"
 #include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
+#include "model/StoredObjects.h"
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
 #include "protocol/DumpReq_Module.h"
@@ -31,15 +32,6 @@ namespace {
 QPointer<WinCopyZoneWindow> instance;
 
 constexpr int kZoneTops[16] = { 48, 70, 92, 115, 140, 163, 186, 209, 234, 257, 280, 303, 328, 351, 374, 397 };
-
-ObjSetupClass *storedSetup(qint64 id)
-{
-    VyxClass *store = Declaration_Module::VyxOBJ;
-    if (!store || id < 1 || id >= VyxClass::kStoreEntries)
-        return nullptr;
-    ObjSetupClass &s = store->Setup(int(id));
-    return s.OK() ? &s : nullptr;
-}
 
 }  // namespace
 
@@ -181,7 +173,7 @@ void WinCopyZoneWindow::GridAction(qint64 id)
     for (LayButtonClass *b : zones_)
         if (b->mValue)
             b->SetValue(false);
-    const ObjSetupClass *setup = storedSetup(id);
+    const ObjSetupClass *setup = StoredObjects::Setup(id);
     if (!setup) {
         for (LayButtonClass *b : zones_)
             b->hide();
@@ -213,7 +205,7 @@ void WinCopyZoneWindow::ButL_Click(int e)
         if (i != e && zones_[size_t(i)]->mValue)
             zones_[size_t(i)]->SetValue(false);
     zones_[size_t(e)]->SetValue(true);
-    const ObjSetupClass *setup = storedSetup(FromPN);
+    const ObjSetupClass *setup = StoredObjects::Setup(FromPN);
     if (!setup)
         return;
     const std::optional<QByteArray> block = SetupPageRules::ImportedZone(setup->GET_ZONE(e), midi_Ch, ZoneM);

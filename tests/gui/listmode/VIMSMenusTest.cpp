@@ -15,9 +15,9 @@
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS.h"
 #include "listmode/VIMSMenus.h"
+#include "listmode/VIMS_Module.h"
 #include "listmode/VIMValueCombo.h"
 #include "listmode/VIMValueList.h"
-#include "listmode/VIMS_Module.h"
 #include "listmode/VimHandlers.h"
 #include "shell/Win_Manage_Module.h"
 
