@@ -193,7 +193,7 @@ TEST_F(ListModeWindowSession, F5LeadsToAProgramFXParameterWhoseNewValueIsSentOnc
     QAction *programMenu = window.Menus().Item(QStringLiteral("MenusProgramMenu"));
     ASSERT_NE(programMenu, nullptr);
     EXPECT_TRUE(programMenu->isVisible());
-    WindowWalk walk([this](QWidget &w, const QString &name) { screenshot(w, name); });
+    WindowWalk walk([](QWidget &w, const QString &name) { screenshot(w, name); });
     const WindowWalk::Opened opened
         = walk.open(QStringLiteral("Vyx for VIM_Menus_Program Menu"), [&] { programMenu->trigger(); });
     EXPECT_EQ(opened.windows, QStringList { QStringLiteral("Vyx for VIM_Menus_Program Menu") });

@@ -17,7 +17,7 @@ protected:
     {
         VIMFXHandlers::AskBox = [this](int box) { asked << box; };
         VIMFXHandlers::EditFXChain
-            = [this](qint64 context, qint64 layer) { opened << QPair(context, layer); };
+            = [this](qint64 context, qint64 layer) { opened << QPair<qint64, qint64>(context, layer); };
         VIMFXHandlers::SelectChain = [this](qint64 context, qint64 channel, qint64 layer, qint64 id) {
             chosen << QList<qint64> { context, channel, layer, id };
         };
