@@ -33,6 +33,10 @@ struct JackInstrument
     std::unique_ptr<MidiBackend::Output> toSim;
     std::unique_ptr<MidiBackend::Input> fromSim;
     QByteArray pending;  // process thread: a SysEx message arriving in pieces
+    // What the GUI thread is handed goes through this object: a message still on its way when the
+    // instrument is unplugged (the editor's last words as it closes) is dropped with it instead of
+    // running in the next test after the instrument is gone.
+    QObject receiver;
 
     JackInstrument(VirtualMidiBackend &bridge, const QString &peer)
         : jack(JackMidiBackend::connect(QString::fromStdString(kClient)))
@@ -68,7 +72,7 @@ struct JackInstrument
     void deliver(const QByteArray &message)
     {
         QMetaObject::invokeMethod(
-            qApp, [this, message] { toSim->send(message); }, Qt::QueuedConnection);
+            &receiver, [this, message] { toSim->send(message); }, Qt::QueuedConnection);
     }
 };
 
