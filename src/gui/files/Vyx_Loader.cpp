@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -72,6 +73,17 @@ void setPointSize(QWidget *w, int points, bool bold = false)
     w->setFont(font);
 }
 
+// Every row of the window's lists is 20 pixels high, whatever its font asks for.
+class RowHeight20 : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return { QStyledItemDelegate::sizeHint(option, index).width(), 20 };
+    }
+};
+
 QTreeWidget *makeList(QWidget *parent, const char *name, const QStringList &headings, bool headed)
 {
     auto *list = new QTreeWidget(parent);
@@ -85,6 +97,8 @@ QTreeWidget *makeList(QWidget *parent, const char *name, const QStringList &head
     list->header()->setSectionsMovable(false);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setItemDelegate(new RowHeight20(list));
+    list->setUniformRowHeights(true);
     return list;
 }
 

@@ -263,6 +263,9 @@ TEST_F(VyxLoader, AProgramShowsWhatItDependsOnAndTheListingsFillTheTable)
         }
         EXPECT_EQ(list->font().pointSize(), 11);
     }
+    for (QTreeWidget *list : { w.DependList(), w.DisList(), w.ListObj() })
+        EXPECT_EQ(list->visualItemRect(list->topLevelItem(0)).height(), 20)
+            << list->objectName().toStdString();
     EXPECT_EQ(w.ListObj()->font().pointSize(), 12);
     // The progress bar shows only while a listing runs, in its own colours.
     EXPECT_FALSE(w.pbAR()->isVisible());
