@@ -150,7 +150,8 @@ void FXRackCon::Select_FX(qint64 algorithm, qint64 count, const QString &categor
             if (chain->ModExists[size_t(m)] != BoxNumber)
                 continue;
             const int param = chain->ModNo[size_t(m)];
-            // A parameter number beyond the box's parameters marks nothing.
+            // A number above 65000 marks the first parameter; one beyond the box's controls
+            // (71-65000) marks nothing.
             if (param > 65000)
                 marks[0] = true;
             else if (param >= 0 && param < New_FXModule::kRackSlots)

@@ -28,8 +28,10 @@
 #include "gui/controls/ControlTestSupport.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/FXChainClass.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
+#include "params/QmSVirPRGCont.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
@@ -39,20 +41,40 @@
 
 namespace {
 
-// The base of a chain of n boxes as the instrument sends it; box b has preset 100 + b.
-QByteArray base(int n)
+// The base of a chain of n boxes as the instrument sends it; box b has preset 100 + b. Modulation
+// slot 0 holds the given bytes (in use, box, parameter high and low), the others are free.
+QByteArray base(int n, const QByteArray &slot0 = {})
 {
     QByteArray block(240, '\0');
     for (int s = 0; s < 15; ++s) {
         block[50 + 10 * s] = char(0xFF);
         block[51 + 10 * s] = char(0xFF);
     }
+    block.replace(50, slot0.size(), slot0);
     block[201] = char(n);
     for (int b = 0; b < n; ++b) {
         block[202 + 2 * b] = char((100 + b) >> 8);
         block[203 + 2 * b] = char((100 + b) & 0xFF);
     }
     return FXChainFixtures::baseText("Test Chain", block);
+}
+
+// A box of the showcase algorithm, 400, which has 73 parameters, as the instrument sends it.
+QByteArray showcaseBox()
+{
+    QByteArray block(6 + 2 * 200, '\0');
+    block.replace(2, 4, QByteArray::fromHex("019000C8"));
+    return MIDI_codec_Module::Data_Pack(block);
+}
+
+// The parameter indices of the rack whose controls are marked as modulated.
+std::vector<int> marked(const FXRackCon &rack)
+{
+    std::vector<int> out;
+    for (int i = 0; i < rack.count(); ++i)
+        if (const QmSVirPRGCont *c = rack.At(i); c && c->FXMoD)
+            out.push_back(i);
+    return out;
 }
 
 // The chain editor of the program's insert chain on channel 0, against the simulated instrument.
@@ -274,7 +296,8 @@ TEST_F(FXWinTest, CloseWithASaveStoresReadsBackAndLeavesOnce)
     EXPECT_EQ(leaves, 1u) << sent;
 }
 
-// More pages grow by a line of 92 pixels for every 13 parameters beyond the first ten.
+// More pages grow by a line of 92 pixels for every 13 parameters beyond the first ten, and set up
+// every control of the algorithm, the last line's (59-70) too, showing those below the count.
 TEST_F(FXWinTest, MorePageSizeFollowsTheParameterCount)
 {
     struct Case
@@ -286,10 +309,23 @@ TEST_F(FXWinTest, MorePageSizeFollowsTheParameterCount)
              { 49, 3 }, { 50, 4 }, { 62, 4 }, { 63, 5 }, { 73, 5 }, { 0, -1 }, { 74, -1 } })
         EXPECT_EQ(FXRackCon::MoreLines(c.count), c.lines) << c.count;
     FXMoreWindow &more = FXMore();
-    for (const Case c : { Case { 5, 0 }, { 20, 1 }, { 73, 5 } }) {
-        more.FXRack()->Select_FX(0, c.count, QStringLiteral("Rvrb"));
+    for (const Case c : { Case { 5, 0 }, { 20, 1 }, { 65, 5 }, { 73, 5 } }) {
+        more.FXRack()->Select_FX(400, c.count, QStringLiteral("Misc"));
         EXPECT_EQ(more.height(), 132 + 92 * c.lines) << c.count;
         EXPECT_EQ(more.ExitOK()->y(), 105 + 92 * c.lines) << c.count;
+        ASSERT_EQ(more.FXRack()->count(), 71);
+        std::vector<int> setUp, shown, belowCount;
+        for (int i = 0; i < 71; ++i) {
+            const QmSVirPRGCont &control = *more.FXRack()->At(i);
+            if (control.FXnoIndex == 400 && control.FXPmIndex == i)
+                setUp.push_back(i);
+            if (control.Visible)
+                shown.push_back(i);
+            if (i < c.count)
+                belowCount.push_back(i);
+        }
+        EXPECT_EQ(setUp.size(), 71u) << c.count;
+        EXPECT_EQ(shown, belowCount) << c.count;
     }
     // A count outside 1-73 keeps the size.
     more.FXRack()->Select_FX(0, 0, QString());
@@ -298,4 +334,46 @@ TEST_F(FXWinTest, MorePageSizeFollowsTheParameterCount)
     EXPECT_EQ(WindowFlags::FXMore_Win, 1);
     more.close();
     EXPECT_EQ(WindowFlags::FXMore_Win, 0);
+}
+
+// A modulation slot marks its parameter among its own box's controls (the more page holds all 71):
+// a parameter above 65000 marks the first one; one beyond the controls (71-65000), a slot of
+// another box and a free slot mark nothing.
+TEST_F(FXWinTest, ModulationSlotsMarkTheirParameterOnTheirBoxOnly)
+{
+    struct Case
+    {
+        const char *slot;  // in use, box, parameter high and low
+        std::vector<int> marked;
+    };
+    const Case cases[] = {
+        { "00 01 00 03", { 3 } },
+        { "00 01 00 46", { 70 } },
+        { "00 01 FD E9", { 0 } },  // 65001
+        { "00 01 FF FF", { 0 } },
+        { "00 01 00 47", {} },  // 71
+        { "00 01 FD E8", {} },  // 65000
+        { "00 00 00 03", {} },
+        { "FF 01 00 03", {} },
+    };
+    inEditor([&](FXWinWindow &w) {
+        ASSERT_TRUE(chain().SetChain(base(2), 34));
+        ASSERT_TRUE(chain().SetChainBox(showcaseBox(), 1));
+        QTest::mouseClick(w.FXRack[1]->ButC(2), Qt::LeftButton);
+        FXMoreWindow *more = FXMoreIfOpen();
+        ASSERT_TRUE(more && more->isVisible());
+        EXPECT_EQ(more->FXRack()->BoxNumber, 1);
+        // The showcase's 73 parameters: every control of the page shows, the last line's too.
+        for (int i = 59; i < 71; ++i)
+            EXPECT_TRUE(more->FXRack()->At(i)->Visible) << i;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.slot);
+            ASSERT_TRUE(chain().SetChain(base(2, QByteArray::fromHex(c.slot)), 34));
+            // The box arrives again: its chain rack and the more page apply the marks.
+            ASSERT_TRUE(chain().SetChainBox(showcaseBox(), 1));
+            EXPECT_EQ(marked(*more->FXRack()), c.marked);
+        }
+        more->close();
+        FX_Module::FXCHANGED = false;
+    });
 }
