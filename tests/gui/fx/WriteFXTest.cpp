@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -20,6 +19,8 @@
 #include "gui/dialogs/DialogSimFixture.h"
 #include "model/Model_Module.h"
 #include "params/ParamDomain.h"
+#include "protocol/ClockWin.h"
+#include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 
 namespace {
@@ -51,11 +52,10 @@ protected:
     bool run(qint64 id, qint64 mode, const QString &name, std::function<void(WriteFXDialog &)> step)
     {
         WhenShown<WriteFXDialog>(&WriteFX, std::move(step));
-        QTimer::singleShot(5000, [] {
-            if (WriteFXDialog *d = qobject_cast<WriteFXDialog *>(QApplication::activeModalWidget()))
-                d->reject();
-        });
-        return WriteFX().ShowMe(id, mode, 0, name);
+        WriteFXDialog &dialog = WriteFX();
+        // Goes with this dialog: it must not close the dialog of a later test.
+        QTimer::singleShot(5000, &dialog, [&dialog] { dialog.reject(); });
+        return dialog.ShowMe(id, mode, 0, name);
     }
     static qint64 selectedRow(QTreeWidget *list)
     {
@@ -106,34 +106,77 @@ TEST_F(WriteFXTest, StoresTheChainUnderTheTypedIdReadsItBackAndCloses)
     EXPECT_FALSE(FX_Module::FXCHANGED);
 }
 
-// A read-back the instrument refuses leaves the store's image of that ID as it was, assigns
-// nothing and keeps the dialog open, Write usable again.
-TEST_F(WriteFXTest, ARefusedReadBackKeepsTheStoreAndAssignsNothing)
+// Write is off while the store waits for the instrument's answer and while the chain is read
+// back: a second press in that time, by the pointer, by Return or however it comes, stores nothing.
+TEST_F(WriteFXTest, WriteIsOffWhileStoringAndASecondPressStoresOnce)
+{
+    sim->faults.delay_ms = 200;
+    bool offWhileWaiting = false, offWhileReading = false;
+    const bool stored = run(9, WriteFXDialog::kStore, QStringLiteral("Once"), [&](WriteFXDialog &d) {
+        const auto pressAgain = [&d] {
+            QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+            QTest::keyClick(d.NameText(), Qt::Key_Return);
+            d.WriteB_Action();
+        };
+        QTimer::singleShot(50, &d, [&d, &offWhileWaiting, pressAgain] {
+            offWhileWaiting = !d.WriteB()->isEnabled();
+            pressAgain();
+        });
+        // Returns once the instrument has taken the store; the read-back follows 500 ms later.
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+        offWhileReading = !d.WriteB()->isEnabled();
+        pressAgain();
+    });
+    EXPECT_TRUE(stored);
+    EXPECT_TRUE(offWhileWaiting);
+    EXPECT_TRUE(offWhileReading);
+    qsizetype stores = 0;
+    for (const QByteArray &m : sim->received)
+        stores += m.size() == 30 && uchar(m[4]) == 0x0D && uchar(m[10]) == 0x11;
+    EXPECT_EQ(stores, 1);
+    EXPECT_EQ(reads->opens.count({ kFXChainKind, 9 }), 1);
+}
+
+// A read-back the instrument refuses, or leaves unanswered until the user gives it up, leaves the
+// store's image of that ID as it was, assigns nothing and keeps the dialog open, Write usable again.
+TEST_F(WriteFXTest, ARefusedOrSilentReadBackKeepsTheStoreAndAssignsNothing)
 {
     const QByteArray old = QByteArray("Old Chain").leftJustified(40, '\0');
-    store().FXXChain(12).DATA = old;
-    reads->refuse[{ kFXChainKind, 12 }] = 4;
-    const std::optional<qint64> before = insertChain();
-    QString status;
-    bool writeEnabled = false;
-    const bool stored = run(12, WriteFXDialog::kStore, QStringLiteral("New"), [&](WriteFXDialog &d) {
-        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
-        PumpEvents::until(
-            [&] {
-                return reads->opens.contains({ kFXChainKind, 12 }) && d.WriteB()->isEnabled();
-            },
-            3000);
-        PumpEvents::until([] { return false; }, 300);  // the close timer would have run by now
-        status = d.Stat()->text();
-        writeEnabled = d.WriteB()->isEnabled();
-        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
-    });
-    EXPECT_FALSE(stored);
-    EXPECT_TRUE(writes->saved.contains({ kFXChainKind, 12 }));
-    EXPECT_EQ(status, QStringLiteral("FX chain 12 not read back"));
-    EXPECT_TRUE(writeEnabled);
-    EXPECT_EQ(store().FXXChain(12).DATA, old);
-    EXPECT_EQ(insertChain(), before);
+    for (const bool silent : { false, true }) {
+        SCOPED_TRACE(silent ? "silent" : "refused");
+        store().FXXChain(12).DATA = old;
+        writes->saved.clear();
+        reads->opens.clear();
+        reads->refuse.clear();
+        if (silent)
+            reads->silentOpens = 10;
+        else
+            reads->refuse[{ kFXChainKind, 12 }] = 4;
+        ui.messages.clear();
+        const std::optional<qint64> before = insertChain();
+        QString status;
+        bool writeEnabled = false;
+        const bool stored = run(12, WriteFXDialog::kStore, QStringLiteral("New"), [&](WriteFXDialog &d) {
+            QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+            PumpEvents::until([&] { return reads->opens.contains({ kFXChainKind, 12 }); }, 3000);
+            // The retry clock, hurried: the open is asked again, then the user is asked whether to
+            // go on and answers No.
+            for (int tick = 0; silent && tick < 3 && !d.WriteB()->isEnabled(); ++tick)
+                ClockWin().TimerRR_Action();
+            PumpEvents::until([&] { return d.WriteB()->isEnabled(); }, 3000);
+            PumpEvents::until([] { return false; }, 300);  // the close timer would have run by now
+            status = d.Stat()->text();
+            writeEnabled = d.WriteB()->isEnabled();
+            QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+        });
+        EXPECT_FALSE(stored);
+        EXPECT_TRUE(writes->saved.contains({ kFXChainKind, 12 }));
+        EXPECT_EQ(status, QStringLiteral("FX chain 12 not read back"));
+        EXPECT_TRUE(writeEnabled);
+        EXPECT_EQ(store().FXXChain(12).DATA, old);
+        EXPECT_EQ(insertChain(), before);
+        EXPECT_EQ(ui.messages.contains(IOClass::noReplyText()), silent);
+    }
 }
 
 TEST_F(WriteFXTest, IdZeroWritesOneAfterARefusedStoreKeptTheDialogOpen)
