@@ -13,6 +13,7 @@
 #include "HexBytes.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
@@ -26,7 +27,9 @@
 #include "gui/controls/ControlTestSupport.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/VyxClass.h"
+#include "objects/EditorCommands.h"
 #include "params/QmSVirPRGCont.h"
+#include "program/LAYR.h"
 #include "program/ProgramControlTables.h"
 #include "protocol/M_REC_SM_Module.h"
 #include "protocol/ObjectModule.h"
@@ -41,6 +44,7 @@ protected:
     static constexpr int kChannel = 3;
     static constexpr int kLayer = 2;  // "Layer: 3"
     static constexpr int kChainField = 277;
+    static constexpr int kFXMode = 280;  // 1: the layer runs its own chain
     static constexpr int kFXChainKind = 156;
     static constexpr int kNewId = 777;
 
@@ -97,11 +101,43 @@ protected:
         return out;
     }
 
-    // The selector from the layer's chain field: chain 300 goes to the layer. True once the
+    // One of the layer page's FX controls, or null while the page is not open.
+    static QmSVirPRGCont *layerFXControl(int parameter)
+    {
+        LAYRWindow *w = LAYROpen();
+        ParamPageCanvas *page = w ? w->LayerPage(LayerPageId::FX) : nullptr;
+        return page ? page->Control(parameter) : nullptr;
+    }
+
+    // The layer page opened on the layer, the layer set to run a chain of its own (which shows its
+    // chain field), and the selector from that field: chain 300 goes to the layer. True once the
     // instrument holds it.
     bool chooseChain300()
     {
-        New_ProgramModule::QMSLAY[kChainField]->CEXE_Show_Menu(kChannel, kLayer, kChainField, 0, 0, 0);
+        // The page asks for the layer as it opens; a change made before the layer has arrived
+        // would be undone by it.
+        bool layerArrived = false;
+        const QMetaObject::Connection arrival
+            = QObject::connect(&NOTIFY(), &Notify::layerChanged, [&layerArrived](int channel, int layer) {
+                  layerArrived |= channel == kChannel && layer == kLayer;
+              });
+        CommandModule::Edit_Layer(kChannel, kLayer, true);
+        LAYRWindow *layerPage = LAYROpen();
+        const bool shown = layerPage && QTest::qWaitForWindowExposed(layerPage)
+            && this->pumpUntil([&layerArrived] { return layerArrived; });
+        QObject::disconnect(arrival);
+        if (!shown)
+            return false;
+        this->settle();
+        QmSVirPRGCont *mode = layerFXControl(kFXMode);
+        QmSVirPRGCont *field = layerFXControl(kChainField);
+        if (!mode || !field)
+            return false;
+        mode->PutValue(kChannel, kLayer, 1);
+        if (!this->pumpUntil([this] { return this->parameters->layerValue(kChannel, kLayer, kFXMode) == 1; })
+            || !field->Visible)
+            return false;
+        field->CEXE_Show_Menu(kChannel, kLayer, kChainField, 0, 0, 0);
         if (WindowFlags::FXSelect_Win != 1)
             return false;
         FXSelectWindow &selector = FXSelectW();
@@ -176,7 +212,8 @@ protected:
 
     // The wire and the store after the write: the box change of box 1 to preset 300 in the
     // layer's chain, the store of the edited chain as the new ID with its context, the read of
-    // the stored chain; the instrument saved it, the editor read it back, and the layer names it.
+    // the stored chain; the instrument saved it, the editor read it back, the layer names it and the
+    // layer page's chain field shows it.
     void checkTheWrittenChain()
     {
         const std::string sent = sentSince(sentBefore);
@@ -199,6 +236,13 @@ protected:
         EXPECT_EQ(Declaration_Module::VyxOBJ->FXXChain(kNewId).Name().trimmed(), QByteArray("Big Hall"));
         ASSERT_TRUE(this->pumpUntil(
             [this] { return this->parameters->layerValue(kChannel, kLayer, kChainField) == kNewId; }));
+        // The layer page's chain field shows it.
+        const QmSVirPRGCont *field = layerFXControl(kChainField);
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(field->Visible);
+        EXPECT_EQ(field->mValue, kNewId);
+        EXPECT_TRUE(field->ValueLabel.startsWith(QByteArray::number(kNewId)))
+            << field->ValueLabel.toStdString();
         EXPECT_EQ(Declaration_Module::Cur_FXChain, kNewId);
         EXPECT_FALSE(FX_Module::FXCHANGED);
     }
