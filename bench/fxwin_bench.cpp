@@ -1,0 +1,84 @@
+// A chain of sixteen boxes arrives while the "Effect Chain" window is open: its base goes into the
+// chain edit buffer, the window lays out all sixteen racks (each shows its preset and asks the
+// instrument for its box) and the next frame paints the five shown. The goal is one frame, 16 ms.
+#include "GuiBenchMain.h"
+
+#include <QImage>
+
+#include "app/Declaration_Module.h"
+#include "controls/Visual_Par_Module.h"
+#include "fx/FXRackCon.h"
+#include "fx/FXWin.h"
+#include "midi/VirtualMidiBackend.h"
+#include "model/FXChainClass.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
+
+namespace {
+
+constexpr int kContext = 34;  // the program's insert chain
+constexpr int kBoxes = 16;
+
+// The base of a full chain with free modulation slots; box b has preset first + b.
+QByteArray chainText(int first)
+{
+    QByteArray block(240, '\0');
+    for (int s = 0; s < 15; ++s) {
+        block[50 + 10 * s] = char(0xFF);
+        block[51 + 10 * s] = char(0xFF);
+    }
+    block[201] = char(kBoxes);
+    for (int b = 0; b < kBoxes; ++b) {
+        block[202 + 2 * b] = char((first + b) >> 8);
+        block[203 + 2 * b] = char((first + b) & 0xFF);
+    }
+    return QByteArray(20, 'C') + MIDI_codec_Module::Data_Pack(block);
+}
+
+// The box requests reach an instrument that does not answer: the base alone is measured.
+VirtualMidiPeer &prepare()
+{
+    static VirtualMidiPeer *instrument = nullptr;
+    if (!instrument) {
+        Visual_Par_Module::LoadAllControlSupport();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        instrument = &VirtualMidiBackend::installWithInstrument();
+    }
+    return *instrument;
+}
+
+void BM_LayOutSixteenRacks(benchmark::State &state)
+{
+    VirtualMidiPeer &instrument = prepare();
+    FXChainClass &chain = *Declaration_Module::VyxChain[kContext];
+    FXWinWindow &window = FXWin();
+    window.show();
+    QCoreApplication::processEvents();
+    instrument.clearReceived();
+    QImage target(window.size(), QImage::Format_ARGB32_Premultiplied);
+    const QByteArray texts[2] = { chainText(100), chainText(200) };
+    int turn = 0, wrong = 0;
+    for (auto _ : state) {
+        turn ^= 1;
+        chain.SetChain(texts[turn], kContext);
+        window.render(&target);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        wrong += window.FXRack[kBoxes - 1]->FXPresetNo != (turn ? 200 : 100) + kBoxes - 1;
+        wrong += instrument.takeReceived().size() != kBoxes;
+        state.ResumeTiming();
+    }
+    window.close();
+    delete &window;
+    if (wrong)
+        state.SkipWithError("the racks did not lay out the chain that arrived");
+}
+
+BENCHMARK(BM_LayOutSixteenRacks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    return RunGuiBenchmarks(argc, argv);
+}
