@@ -63,6 +63,7 @@ VIMSListClass &ChainList(VIMS &window)
     list->setObjectName(kChainList);
     list->setGeometry(window.ParDSPL()->geometry());
     list->hide();
+    window.ListenForSteps(*list);
     // Walking elsewhere in the tree leaves the chain behind.
     for (int i = 0; i < VimClass::kLevels; ++i)
         QObject::connect(window.XList(i), &VIMSListClass::Changed, list, [list] { list->ResetMe(); });
