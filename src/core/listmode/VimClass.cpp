@@ -524,6 +524,12 @@ void VimClass::ADD_upZONE(const QString &name, int index)
     setMarkedRows(kEditSetup, index + kContentRows, QStringLiteral("Zone %1 ").arg(index + 1) + name);
 }
 
+bool VimClass::ShowsContent(const QString &mode) const
+{
+    const int level = marked(mode);
+    return level >= 0 && LBOX[level]->IsVisible();
+}
+
 void VimClass::ADD_upPROGRAMname()
 {
     setMarkedRows(kEditProgram, 0, PRG_PROGRAMCOM().at(0));
