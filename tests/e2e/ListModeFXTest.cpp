@@ -10,6 +10,7 @@
 #include "listmode/VIMFXPicker.h"
 #include "listmode/VIMS.h"
 #include "listmode/VIMS_Module.h"
+#include "listmode/VIMValueList.h"
 #include "model/FX_Module.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/ObjectModuleState.h"
@@ -79,14 +80,17 @@ protected:
 }  // namespace
 
 // With the Insert chain bound, the picker names the place, opens its chain on the instrument and
-// lists the boxes that arrive, without opening the FX chain editor; a chain chosen in the picker
-// reaches the instrument in the very messages the FX chain selector sends for it.
+// lists the boxes that arrive, without opening the FX chain editor; another chain chosen in the
+// value list reaches the instrument in the very messages the FX chain selector sends for it.
 TEST_F(ListModeFX, PicksListsAndChoosesTheInsertChain)
 {
     ASSERT_TRUE(goOnLine());
     ASSERT_TRUE(selectProgram(kChannel, 1024));
     VIMS &window = VIMSWindow();
-    New_ProgramModule::QMSACT = New_ProgramModule::QMSCOM[84].get();
+    VimClass &vim = *VIMS_Module::VIMC;
+    vim.xCOMMAND = QStringLiteral("Program FX Parameter");
+    vim.PARAM_DISPLAY(QStringLiteral("Insert FX Assign"));
+    ASSERT_EQ(New_ProgramModule::QMSACT, New_ProgramModule::QMSCOM[84].get());
     VIMFXPicker::Follow(window);
     VIMFXClass *fx = VIMS_Module::VIMC->VFX.get();
     ASSERT_NE(fx, nullptr);
@@ -106,11 +110,13 @@ TEST_F(ListModeFX, PicksListsAndChoosesTheInsertChain)
 
     NRPN_Module::NRPN_1 = 0;  // both roads start from a full address
     takeControllers();
-    fx->SelectChain(310);
+    VIMValueList &values = *window.VIMValL();
+    const qint64 row = values.Combo.LastRowOf(310);
+    ASSERT_GE(row, 0);
+    values.setCurrentRow(int(row));
     ASSERT_TRUE(pumpUntil([this] { return insertChain() == 310; }));
     settle();
     const QList<QByteArray> picked = takeControllers();
-    EXPECT_EQ(Declaration_Module::Cur_FXChain, 310);
 
     ASSERT_TRUE(ParamDomain::Find(701)->Change({ .channel = kChannel }, 84, 0));
     ASSERT_TRUE(pumpUntil([this] { return insertChain() == 0; }));

@@ -1,4 +1,5 @@
 #include "FakeListBox.h"
+#include "HexBytes.h"
 #include "MusicianWork.h"
 #include "StoreFill.h"
 #include "listmode/Speech_Module.h"
@@ -70,6 +71,17 @@ protected:
         settle();
     }
 
+    // The edited setup's content in the list: setup mode, "Edit Setup", and the rows of its three
+    // zones in from its summary.
+    void editSetup(SimSetup &setup)
+    {
+        ASSERT_NO_FATAL_FAILURE(pickSetup(setup));
+        vim().CHANGE_MODE(QStringLiteral("Setup Mode"));
+        chooseText(1, QStringLiteral("Edit Setup"));
+        ASSERT_TRUE(pumpUntil([&] { return !lists[2].rows.value(6).isEmpty(); }, 5000));
+        settle();
+    }
+
     // How many requests of a class reached the instrument since a count of received messages.
     int requestsSince(qsizetype count, Off_Line_Module::RequestClass what) const
     {
@@ -131,12 +143,8 @@ TEST_F(ListModeSession, ASetupParameterIsBoundToItsControlAndItsValueSpoken)
 TEST_F(ListModeSession, TheEditedSetupsSummaryFillsTheZoneRows)
 {
     SimSetup setup(*sim);
-    pickSetup(setup);
-    vim().CHANGE_MODE(QStringLiteral("Setup Mode"));
-    chooseText(1, QStringLiteral("Edit Setup"));
+    ASSERT_NO_FATAL_FAILURE(editSetup(setup));
     const FakeList &content = lists[2];
-    ASSERT_TRUE(pumpUntil([&] { return !content.rows.value(4).isEmpty(); }, 5000));
-    settle();
     ASSERT_FALSE(programName(5).isEmpty());
     for (int z = 0; z < 3; ++z)
         EXPECT_EQ(content.rows.at(z + 4), QStringLiteral("Zone %1 ").arg(z + 1) + programName(5 + z)) << z;
@@ -253,4 +261,43 @@ TEST_F(ListModeSession, ALayerPasteRereadsTheProgramOncePerSpokenModeFlag)
     }
     Declaration_Module::V_M = false;
     Declaration_Module::V_V = false;
+}
+
+// Removing a zone from the setup edit buffer has the list mode read the setup again: after the
+// buffer's own request for the current zone, its base and current zone are asked for once more,
+// and, with the setup's content on show, its summary, whose zones rebuild the zone rows.
+TEST_F(ListModeSession, ARemovedZoneHasTheSetupReadAgain)
+{
+    SimSetup setup(*sim);
+    ASSERT_NO_FATAL_FAILURE(editSetup(setup));
+    const FakeList &content = lists[2];
+    VyxSetupClass &buffer = *Program_Banks_Module::VyxSET;
+    for (int z = 0; z < 3; ++z)
+        DumpReq_Module::ASK_SETUP_ZONE(0, z);
+    ASSERT_TRUE(pumpUntil([&] { return !buffer.DAT_Z[2].isEmpty(); }, 5000));
+    settle();
+
+    // The instrument moves its zones down as the editor's messages tell it; it answers what
+    // follows them after that.
+    setup.zones[1] = setup.zones[2];
+    setup.zones[2].clear();
+    Declaration_Module::CUR_Zone = 0;
+    const qsizetype before = sim->received.size();
+    buffer.Delete_Zone(1);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return requestsSince(before, Off_Line_Module::RequestClass::SetupSummary) > 0; }, 5000));
+    settle();
+    // After the moved zone and the base: the buffer's ask for its current zone, then the list
+    // mode's for the base, the zone and the summary.
+    std::vector<std::string> sent;
+    for (const QByteArray &m : sim->received.mid(before))
+        sent.push_back(m.size() == 12 ? hex(m) : hex(m.left(11)) + " ...");
+    EXPECT_EQ(sent,
+        (std::vector<std::string> { "F0 07 0F 00 0B 00 00 00 02 01 03 ...",
+            "F0 07 0F 00 0B 00 00 00 00 00 01 ...", "F0 07 0F 00 0B 00 00 00 02 00 00 F7",
+            "F0 07 0F 00 0B 00 00 00 00 00 00 F7", "F0 07 0F 00 0B 00 00 00 02 00 00 F7",
+            "F0 07 0F 00 0B 00 00 00 03 00 00 F7" }));
+    EXPECT_EQ(buffer.NoOfZones, 2);
+    EXPECT_EQ(content.rows.at(5), QStringLiteral("Zone 2 ") + programName(7));
+    EXPECT_EQ(content.rows.at(6), QString());
 }

@@ -1,37 +1,48 @@
+#include <optional>
+
 #include "MusicianWork.h"
+#include "RecordingSpeaker.h"
+#include "StoreFill.h"
 #include "WindowWalk.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS.h"
 #include "listmode/VIMSMenus.h"
 #include "listmode/VIMS_Module.h"
 #include "listmode/VIMValueList.h"
+#include "mainwindow/SetupBankCon.h"
 #include "program/ProgramControlTables.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/Off_Line_Module.h"
 #include "sim/SimParameters.h"
 #include "sim/SimProgramStore.h"
+#include "sim/SimSetup.h"
 #include "sim/SimSummaries.h"
 
 namespace {
 
 // The spoken list-mode window as a musician who cannot see the screen meets it: opened by its
-// menu command, then walked with Tab and the arrow keys alone.
+// menu command, then walked with Tab and the arrow keys alone, with speech on and a speech engine
+// that writes down what it says.
 class ListModeWindowSession : public MusicianWork
 {
 protected:
     void SetUp() override
     {
         MusicianWork::SetUp();
-        if (!IsSkipped())
-            summaries = std::make_unique<SimSummaries>(*sim, *parameters);
+        if (IsSkipped())
+            return;
+        summaries = std::make_unique<SimSummaries>(*sim, *parameters);
+        speaker.emplace();
     }
     void TearDown() override
     {
         if (!IsSkipped())
             VIMSWindow().close();
+        speaker.reset();
         summaries.reset();
         MusicianWork::TearDown();
     }
-    // Program 5 with `layers` layers in `channel`, then the list-mode window opened afresh by its
-    // menu command and in front (a window an earlier session left open keeps its focus and lists).
+    // Program 5 with `layers` layers in `channel`, then the list-mode window opened afresh.
     void openOnProgram(int channel, int layers)
     {
         constexpr int kId = 5;
@@ -42,6 +53,22 @@ protected:
         ASSERT_TRUE(
             pumpUntil([&] { return Program_Banks_Module::EditBuffer(channel).ProgramLayerNo == layers; }));
         settle();
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+    }
+    // Setup mode with the browser's first setup picked, whose three zones play programs 5-7.
+    void openOnSetup(SimSetup &setup)
+    {
+        StoreFill::NamedPrograms(*Declaration_Module::VyxOBJ);
+        for (int z = 0; z < 3; ++z)
+            setup.zones[size_t(z)] = SimSetup::Zone(z + 1, 36, 96, 5 + z);
+        ASSERT_TRUE(goOnLine());
+        ASSERT_TRUE(pickFirstSetup());
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+    }
+    // The list-mode window opened afresh by its menu command and in front (a window an earlier
+    // session left open keeps its focus and lists).
+    void openWindow()
+    {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<VIMS *>(w))
                 w->close();
@@ -64,23 +91,44 @@ protected:
         const int row = list.Selected();
         return row < 0 ? QString() : list.item(row)->text();
     }
+    // The speech engine was given the text to say, as the speech timer hands over what was queued
+    // last (blanks at the ends trimmed).
+    bool heard(const QString &text)
+    {
+        return pumpUntil(
+            [&] { return !speaker->said.isEmpty() && speaker->said.last() == text.trimmed(); }, 2000);
+    }
+    static QString spoken(const QString &value)
+    {
+        return QString::fromUtf8(Speech_Module::Filter_Talk(value.toUtf8()));
+    }
+    QString lastHeard() const { return speaker->said.isEmpty() ? QString() : speaker->said.last(); }
+    // The messages of a class of requests the instrument received since a count of messages.
+    int requestsSince(qsizetype count, Off_Line_Module::RequestClass what) const
+    {
+        int n = 0;
+        for (const QByteArray &m : sim->received.mid(count))
+            n += Off_Line_Module::Sort_Request(m).what == what ? 1 : 0;
+        return n;
+    }
 
     std::unique_ptr<SimSummaries> summaries;
+    std::optional<RecordingSpeaker> speaker;
 };
 
 }  // namespace
 
-// From "Program Mode" to the first layer's "Pan 1" by keys: the program's content, its first
-// layer, "Edit Layer", the first group, the first parameter, its value list. The next value goes
-// to the instrument as one parameter message, lands in the edit buffer and is heard.
+// From "Program Mode" to the first layer's "Pan 1" by keys alone: F5, the program's content, its
+// first layer, "Edit Layer", the first group, the first parameter, its value list. The next value
+// goes to the instrument as one parameter message, lands in the edit buffer and is heard.
 TEST_F(ListModeWindowSession, ALayerParameterReachedByKeysIsChangedAndHeard)
 {
     constexpr int kChannel = 0;
     ASSERT_NO_FATAL_FAILURE(openOnProgram(kChannel, 4));
     VIMS &window = VIMSWindow();
-    // What the window's Program Mode key does.
-    VIMS_Module::VIMC->CHANGE_MODE(QStringLiteral("Program Mode"));
+    QTest::keyClick(&window, Qt::Key_F5);
     settle();
+    EXPECT_TRUE(heard(QStringLiteral("Select Channel")));
     EXPECT_EQ(QApplication::focusWidget(), window.XList(1));
     EXPECT_EQ(selectedText(*window.XList(1)), QStringLiteral("Select Channel"));
     key(Qt::Key_Down, 2);
@@ -114,6 +162,7 @@ TEST_F(ListModeWindowSession, ALayerParameterReachedByKeysIsChangedAndHeard)
     const qint64 before = pan->mValue;
     EXPECT_EQ(values.Combo.List().row(values.currentRow()).value, before);
     EXPECT_EQ(Speech_Module::SpeakText, "Pan 1 " + Speech_Module::Filter_Talk(values.Text().toUtf8()));
+    EXPECT_TRUE(heard(QString::fromUtf8(Speech_Module::SpeakText))) << lastHeard().toStdString();
 
     sim->received.clear();
     key(Qt::Key_Tab);
@@ -134,6 +183,7 @@ TEST_F(ListModeWindowSession, ALayerParameterReachedByKeysIsChangedAndHeard)
     EXPECT_EQ(parameters->unknown, 0);
     EXPECT_EQ(parameters->layers[kChannel][0], layerImage(kChannel, 0));
     EXPECT_EQ(Speech_Module::SpeakText, values.Text().toUtf8());
+    EXPECT_TRUE(heard(values.Text())) << lastHeard().toStdString();
     screenshot(window, QStringLiteral("VyxforVIM_Pan1"));
 }
 
@@ -165,6 +215,7 @@ TEST_F(ListModeWindowSession, F5LeadsToAProgramFXParameterWhoseNewValueIsSentOnc
     ASSERT_FALSE(values.isHidden());
     ASSERT_GT(values.count(), 1);
     EXPECT_EQ(Speech_Module::SpeakText, "AUX 1 Gain " + Speech_Module::Filter_Talk(values.Text().toUtf8()));
+    EXPECT_TRUE(heard(QString::fromUtf8(Speech_Module::SpeakText))) << lastHeard().toStdString();
 
     QmSVirPRGCont *control = New_ProgramModule::QMSACT;
     ASSERT_NE(control, nullptr);
@@ -187,6 +238,7 @@ TEST_F(ListModeWindowSession, F5LeadsToAProgramFXParameterWhoseNewValueIsSentOnc
     copy.CollectCommon();
     EXPECT_EQ(parameters->common[kChannel], copy.DAT_C);
     EXPECT_EQ(Speech_Module::SpeakText, values.Text().toUtf8());
+    EXPECT_TRUE(heard(values.Text())) << lastHeard().toStdString();
     screenshot(window, QStringLiteral("VyxforVIM_F5_AUX 1 Gain"));
 
     // The Menus menu of "Program Mode" opens the spoken action list of the current program.
@@ -198,4 +250,75 @@ TEST_F(ListModeWindowSession, F5LeadsToAProgramFXParameterWhoseNewValueIsSentOnc
         = walk.open(QStringLiteral("Vyx for VIM_Menus_Program Menu"), [&] { programMenu->trigger(); });
     EXPECT_EQ(opened.windows, QStringList { QStringLiteral("Vyx for VIM_Menus_Program Menu") });
     EXPECT_TRUE(opened.placeholders.isEmpty()) << opened.placeholders.join(" | ").toStdString();
+}
+
+// F6 and the keys down to a zone's "Program Assign"; then Shift with "+" typed into the focused
+// parameter list steps to the next zone: its row is chosen, the instrument is asked for that zone,
+// the path below is chosen again and the parameter is heard with the next zone's value. Shift with
+// "-" steps back; "+" without Shift does nothing.
+TEST_F(ListModeWindowSession, ShiftPlusInAFocusedListStepsTheZone)
+{
+    SimSetup setup(*sim);
+    ASSERT_NO_FATAL_FAILURE(openOnSetup(setup));
+    // Every zone read, so the step to the next zone has its value to tell.
+    for (int z = 0; z < 3; ++z)
+        DumpReq_Module::ASK_SETUP_ZONE(0, z);
+    ASSERT_TRUE(pumpUntil([] { return !Program_Banks_Module::VyxSET->DAT_Z[2].isEmpty(); }, 5000));
+    settle();
+    VIMS &window = VIMSWindow();
+    QTest::keyClick(&window, Qt::Key_F6);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), window.XList(1));
+    key(Qt::Key_Down);
+    ASSERT_EQ(selectedText(*window.XList(1)), QStringLiteral("Edit Setup"));
+    VIMSListClass &content = *window.XList(2);
+    ASSERT_TRUE(pumpUntil([&] { return !content.Rows().value(6).isEmpty(); }, 5000));
+    settle();
+    key(Qt::Key_Tab);
+    key(Qt::Key_Down, 4);
+    ASSERT_TRUE(selectedText(content).startsWith(QStringLiteral("Zone 1 ")));
+    ASSERT_EQ(Declaration_Module::CUR_Zone, 0);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(selectedText(*window.XList(3)), QStringLiteral("Edit Zone"));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(selectedText(*window.XList(4)), QStringLiteral("Channel / Program"));
+    key(Qt::Key_Tab);
+    VIMSListClass &par = *window.ParList();
+    ASSERT_EQ(QApplication::focusWidget(), &par);
+    ASSERT_EQ(selectedText(par), QStringLiteral("Program Assign"));
+    settle();
+    VIMValueList &values = *window.VIMValL();
+    const QString firstZone = values.Text();
+
+    const qsizetype before = sim->received.size();
+    QTest::keyClick(&par, '+');
+    settle();
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 0);
+
+    QTest::keyClick(&par, '+', Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 1);
+    EXPECT_EQ(content.Selected(), 5);
+    EXPECT_TRUE(selectedText(content).startsWith(QStringLiteral("Zone 2 ")));
+    // The path is chosen again from the zone groups' list on.
+    EXPECT_EQ(selectedText(*window.XList(4)), QStringLiteral("Channel / Program"));
+    EXPECT_EQ(selectedText(par), QStringLiteral("Program Assign"));
+    EXPECT_EQ(QApplication::focusWidget(), &par);
+    ASSERT_TRUE(
+        pumpUntil([&] { return requestsSince(before, Off_Line_Module::RequestClass::SetupZone) > 0; }, 5000));
+    settle();
+    // Stepping asks for the zone and sends no value: only requests (12 bytes) leave.
+    for (const QByteArray &m : sim->received.mid(before))
+        EXPECT_TRUE(
+            m.size() == 12 && Off_Line_Module::Sort_Request(m).what != Off_Line_Module::RequestClass::None)
+            << m.toHex(' ').toStdString();
+    EXPECT_NE(values.Text(), firstZone);
+    EXPECT_TRUE(heard(QStringLiteral("Program Assign ") + spoken(values.Text())))
+        << lastHeard().toStdString();
+
+    QTest::keyClick(&par, '-', Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 0);
+    EXPECT_EQ(content.Selected(), 4);
+    EXPECT_TRUE(heard(QStringLiteral("Program Assign ") + spoken(firstZone))) << lastHeard().toStdString();
 }

@@ -77,13 +77,6 @@ void VIMFXClass::Edit_FXChain()
         VIMFXHandlers::EditFXChain, "list mode: edit FX chain", Declaration_Module::Cur_LayerPlus, C_Layer);
 }
 
-void VIMFXClass::SelectChain(qint64 id)
-{
-    CallHandler(VIMFXHandlers::SelectChain, "list mode: select FX chain", Declaration_Module::Cur_LayerPlus,
-        Declaration_Module::Cur_FXChannel, C_Layer, id);
-    Edit_FXChain();
-}
-
 void VIMFXClass::OrganizeChain(int n)
 {
     n = qBound(0, n, kRacks);

@@ -47,8 +47,6 @@ public:
     void ShowFXSelect(qint64 context, qint64 channel, qint64 layer, qint64 chainId);
     // Opens the recorded place's chain on the instrument.
     void Edit_FXChain();
-    // Gives the recorded place another chain, as the FX chain selector does, and opens it.
-    void SelectChain(qint64 id);
     // A chain of n boxes arrived: lists its boxes, lays the racks out and asks for the boxes.
     void OrganizeChain(int n);
     // Places up to five existing racks from rack top on; parks the others.

@@ -20,8 +20,6 @@ struct ActiveControl
 inline std::function<std::optional<ActiveControl>()> Active;
 // Makes the context's chain buffer current, enters its boxes and asks the instrument for the chain.
 inline std::function<void(qint64 context, qint64 layer)> EditFXChain;
-// Makes a chain the chain of a place, as the FX chain selector does.
-inline std::function<void(qint64 context, qint64 channel, qint64 layer, qint64 id)> SelectChain;
 // Asks the instrument for one box of the current chain, unless a running box transfer or the FX
 // chain editor (which lays out and asks for its own boxes) does it.
 inline std::function<void(int box)> AskBox;

@@ -254,9 +254,13 @@ void VimClass::step(int index, const char *word, int d, int replayFrom)
         last = i;
     }
     if (ParBoxValue >= 0 && PARBOX) {
+        // The list takes the focus quietly before its row is chosen again: gaining it afterwards
+        // would speak the bare parameter name over the name and value the choice queues.
+        PARBOX->Blocked = true;
+        PARBOX->Focus();
+        PARBOX->Blocked = false;
         PARBOX->Select(-1);
         PARBOX->Select(ParBoxValue);
-        PARBOX->Focus();
     } else if (last >= 0) {
         LBOX[last]->Focus();
     }
@@ -518,6 +522,12 @@ void VimClass::ADD_upLAYER(const QString &name, int index)
 void VimClass::ADD_upZONE(const QString &name, int index)
 {
     setMarkedRows(kEditSetup, index + kContentRows, QStringLiteral("Zone %1 ").arg(index + 1) + name);
+}
+
+bool VimClass::ShowsContent(const QString &mode) const
+{
+    const int level = marked(mode);
+    return level >= 0 && LBOX[level]->IsVisible();
 }
 
 void VimClass::ADD_upPROGRAMname()

@@ -68,6 +68,9 @@ public:
     void ADD_upZONE(const QString &name, int index);
     void ADD_upPROGRAMname();
     void ADD_upSETUPname();
+    // True while a list on show holds the content marked with the mode ("Edit Program" or
+    // "Edit Setup").
+    bool ShowsContent(const QString &mode) const;
     // The parameter number of a name under the title in xCOMMAND; sets EditType and StatL.
     qint64 Z_PAR(const QString &name);
     void PARAM_DISPLAY(const QString &name);

@@ -48,6 +48,8 @@ struct Hooks
     // --- list mode and speech
     std::function<void(const QByteArray &text)> SpeakNow;
     std::function<void(qint64 channel, const QString &caption)> ChannelNameShown;
+    // A zone was removed from the setup edit buffer: the list mode reads the setup again.
+    std::function<void()> SetupZoneRemoved;
 
     // --- the algorithm diagram
     std::function<AlgDiagram()> CurrentDiagram;

@@ -280,6 +280,7 @@ void VyxSetupClass::Delete_Zone(int z)
     if (Declaration_Module::CUR_Zone > NoOfZones - 1)
         Declaration_Module::CUR_Zone = int(NoOfZones - 1);
     SENDER().ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
+    CallHandler(ModelHooks::Installed().SetupZoneRemoved, "list-mode setup refresh");
 }
 
 QByteArray VyxSetupClass::Format_STP(int id)

@@ -5,7 +5,6 @@
 #include "app/Declaration_Module.h"
 #include "app/SingleWindows.h"
 #include "fx/FXWin.h"
-#include "fx/FX_Module.h"
 #include "fx/RecFX_Module.h"
 #include "listmode/VIMFXHandlers.h"
 #include "listmode/VIMS_Module.h"
@@ -64,6 +63,7 @@ VIMSListClass &ChainList(VIMS &window)
     list->setObjectName(kChainList);
     list->setGeometry(window.ParDSPL()->geometry());
     list->hide();
+    window.ListenForSteps(*list);
     // Walking elsewhere in the tree leaves the chain behind.
     for (int i = 0; i < VimClass::kLevels; ++i)
         QObject::connect(window.XList(i), &VIMSListClass::Changed, list, [list] { list->ResetMe(); });
@@ -96,12 +96,10 @@ void Install()
     VIMFXHandlers::Active = active;
     VIMFXHandlers::EditFXChain
         = [](qint64 context, qint64 layer) { CommandModule::Edit_FXChain(context, layer, false); };
-    VIMFXHandlers::SelectChain = FX_Module::SelectChain;
     VIMFXHandlers::AskBox = askBox;
     SingleWindows::AddUndo([] {
         VIMFXHandlers::Active = nullptr;
         VIMFXHandlers::EditFXChain = nullptr;
-        VIMFXHandlers::SelectChain = nullptr;
         VIMFXHandlers::AskBox = nullptr;
     });
 }

@@ -1,7 +1,9 @@
 #include "VIMS.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "VIMFXPicker.h"
 #include "VIMSMenus.h"
@@ -44,6 +46,7 @@ VIMS::VIMS(QWidget *parent)
         list->setGeometry(kLeft[index % 3], kTop[index / 3], 180, 60);
         list->hide();
         connect(list, &VIMSListClass::Changed, this, &VIMS::XList_Changed);
+        ListenForSteps(*list);
         xList_[index] = list;
     };
     // Creation order is the Tab order: the first seven lists, the parameter side, the rest.
@@ -53,6 +56,7 @@ VIMS::VIMS(QWidget *parent)
     parList_->setGeometry(377, 224, 180, 125);
     parList_->hide();
     connect(parList_, &VIMSListClass::Changed, this, &VIMS::ParList_Changed);
+    ListenForSteps(*parList_);
     parDspl_ = new VIMSCanvas(this);
     parDspl_->setGeometry(563, 58, 277, 100);
     parDspl_->setFocusPolicy(Qt::NoFocus);
@@ -62,6 +66,7 @@ VIMS::VIMS(QWidget *parent)
     valL_ = new VIMValueList(this);
     valL_->setGeometry(563, 163, 277, 100);
     valL_->hide();
+    ListenForSteps(*valL_);
     valC_ = new VIMValueCombo(this);
     valC_->setGeometry(563, 163, 284, 20);
     valC_->hide();
@@ -151,18 +156,45 @@ void VIMS::showEvent(QShowEvent *event)
     Diagnostics::log(QStringLiteral("window shown: VIMS"));
 }
 
-void VIMS::keyPressEvent(QKeyEvent *event)
+void VIMS::stepOnKey(const QKeyEvent &event)
 {
     VimClass *vim = VIMS_Module::VIMC.get();
-    if (vim && (event->modifiers() & Qt::ShiftModifier)) {
-        if (event->text() == QLatin1String("+")) {
-            vim->CHANGE_ZONE(1);
-            vim->CHANGE_LAYER(1);
-        } else if (event->text() == QLatin1String("-")) {
-            vim->CHANGE_ZONE(-1);
-            vim->CHANGE_LAYER(-1);
-        }
+    if (!vim || !(event.modifiers() & Qt::ShiftModifier))
+        return;
+    if (event.text() == QLatin1String("+")) {
+        vim->CHANGE_ZONE(1);
+        vim->CHANGE_LAYER(1);
+    } else if (event.text() == QLatin1String("-")) {
+        vim->CHANGE_ZONE(-1);
+        vim->CHANGE_LAYER(-1);
     }
+}
+
+void VIMS::ListenForSteps(QListWidget &list)
+{
+    list.installEventFilter(this);
+    steppers_.push_back(&list);
+}
+
+bool VIMS::isStepper(const QObject *object) const
+{
+    return object && std::find(steppers_.begin(), steppers_.end(), object) != steppers_.end();
+}
+
+bool VIMS::eventFilter(QObject *watched, QEvent *event)
+{
+    // A focused list takes the printable keys for its own row search, so the step is taken here,
+    // before the list sees the key; the list still gets it.
+    if (event->type() == QEvent::KeyPress && isStepper(watched))
+        stepOnKey(*static_cast<QKeyEvent *>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+void VIMS::keyPressEvent(QKeyEvent *event)
+{
+    // A key a list passed on has been looked at by the filter already.
+    if (!isStepper(QApplication::focusWidget()))
+        stepOnKey(*event);
     QWidget::keyPressEvent(event);  // never taken as handled
 }
 

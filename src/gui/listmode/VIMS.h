@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "VIMSListClass.h"
 #include "app/App.h"
@@ -56,6 +57,10 @@ public:
     VIMSLabel *StatL() const { return statL_; }
     VIMSLabel *StatV() const { return statV_; }
 
+    // A list of the window, which takes printable keys for its row search, still lets Shift with
+    // "+" or "-" step the zone and layer.
+    void ListenForSteps(QListWidget &list);
+
     void XList_Changed(VIMSListClass *sender);
     void ParList_Changed(VIMSListClass *sender);
 
@@ -66,9 +71,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Shift with "+" or "-" steps to the next or previous zone and layer.
+    static void stepOnKey(const QKeyEvent &event);
+    bool isStepper(const QObject *object) const;
     void bind();
     void release();
     void bindChoosers(VimClass &vim);
@@ -83,6 +92,7 @@ private:
     VIMSLabel *statL_ = nullptr;
     VIMSLabel *statV_ = nullptr;
     std::unique_ptr<VIMSMenus> menus_;
+    std::vector<const QObject *> steppers_;  // the lists that pass the step keys
 };
 
 // The single window, created on first use; callers show it.

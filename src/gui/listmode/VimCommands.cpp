@@ -7,7 +7,9 @@
 #include "app/UserInterface.h"
 #include "controls/ButtonLayerClass.h"
 #include "listmode/LayerInfoLines.h"
+#include "listmode/VIMS_Module.h"
 #include "listmode/VimHandlers.h"
+#include "model/ModelHooks.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/EditorCommands.h"
 #include "performance/Key_Piano_Module.h"
@@ -137,10 +139,19 @@ void Install()
             summary();
         CommandModule::Edit_Program(Declaration_Module::CUR_CHANNEL, false);
     };
+    // A removed zone has the setup read again, as after the zone actions of the action list. Its
+    // base and zone bring no zone rows, so while the list mode shows them the summary is asked
+    // for too: a removed zone's row would otherwise still be offered.
+    ModelHooks::Installed().SetupZoneRemoved = [] {
+        CommandModule::Edit_Setup(false);
+        if (VIMS_Module::VIMC && VIMS_Module::VIMC->ShowsContent(QStringLiteral("Edit Setup")))
+            DumpReq_Module::ASK_SUMMARY_SETUP(0);
+    };
     SingleWindows::AddUndo([summary] {
         VimHandlers::Command = nullptr;
         VimHandlers::LayerInfo = nullptr;
         VimHandlers::ProgramEdit = summary;
+        ModelHooks::Installed().SetupZoneRemoved = nullptr;
     });
 }
 

@@ -20,7 +20,17 @@ struct Family
 // stands twice; a family that shares one map has no number twice across its groups.
 TEST(ListCatalogues, EveryListedNameDispatchesUnderItsOwnTitle)
 {
+    // The master table and the two MIDI lists are parameter lists of their own, each one group.
+    const Group master[] = {
+        { "Master Config", "Edit Master Table Parameter", MasterTable },
+    };
+    const Group midi[] = {
+        { "MIDI Receive", "Edit MIDI Receive Parameter", MidiReceive },
+        { "MIDI Transmit", "Edit MIDI Transmit Parameter", MidiTransmit },
+    };
     const Family families[] = {
+        { "master table", master },
+        { "MIDI", midi },
         { "program common", ProgramCommonGroups() },
         { "layer", LayerGroups() },
         { "setup common", SetupCommonGroups() },
@@ -46,6 +56,21 @@ TEST(ListCatalogues, EveryListedNameDispatchesUnderItsOwnTitle)
                 EXPECT_GE(r.number, 0) << f.what << ": " << g.title << " / " << n.text;
                 EXPECT_FALSE(r.mode.isEmpty()) << g.title << " / " << n.text;
                 EXPECT_FALSE(seen.contains(r.number)) << g.title << " / " << n.text;
+                seen.insert(r.number);
+            }
+        }
+    }
+    // The effect routing groups are built from stems; each row dispatches under its group's title.
+    for (const char *prefix : { "Master ", "Setup " }) {
+        for (const QString &row : EffectGroupRows(QLatin1String(prefix))) {
+            const auto g = EffectGroup(QLatin1String(prefix), row);
+            ASSERT_TRUE(g) << prefix << row.toStdString();
+            QSet<qint64> seen;
+            for (const QString &name : g->rows) {
+                const auto r = Dispatch(g->title, name);
+                EXPECT_GE(r.number, 0) << g->title.toStdString() << " / " << name.toStdString();
+                EXPECT_FALSE(seen.contains(r.number))
+                    << g->title.toStdString() << " / " << name.toStdString();
                 seen.insert(r.number);
             }
         }

@@ -1,32 +1,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "listmode/Speaker.h"
+#include "RecordingSpeaker.h"
 #include "listmode/Speech_Module.h"
 
 namespace {
 
-class RecordingSpeaker : public Speaker
-{
-public:
-    void speak(const QString &text) override { said.append(text); }
-    QStringList said;
-};
-
 class SpeechQueue : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Speaker::install(&speaker);
-        Speech_Module::SpeachON = true;
-        Speech_Module::Texttospeech.clear();
-    }
-    void TearDown() override
-    {
-        Speaker::install(nullptr);
-        Speech_Module::SpeachON = false;
-    }
     RecordingSpeaker speaker;
 };
 

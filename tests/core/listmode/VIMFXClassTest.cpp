@@ -18,9 +18,6 @@ protected:
         VIMFXHandlers::AskBox = [this](int box) { asked << box; };
         VIMFXHandlers::EditFXChain
             = [this](qint64 context, qint64 layer) { opened << QPair<qint64, qint64>(context, layer); };
-        VIMFXHandlers::SelectChain = [this](qint64 context, qint64 channel, qint64 layer, qint64 id) {
-            chosen << QList<qint64> { context, channel, layer, id };
-        };
         VIMFXHandlers::Active = nullptr;
         for (int i = 0; i < 16; ++i)
             FX_Module::ChainMapCaption[size_t(i)] = "BOX" + QByteArray::number(i);
@@ -30,7 +27,6 @@ protected:
     {
         VIMFXHandlers::AskBox = nullptr;
         VIMFXHandlers::EditFXChain = nullptr;
-        VIMFXHandlers::SelectChain = nullptr;
         VIMFXHandlers::Active = nullptr;
         for (QByteArray &c : FX_Module::ChainMapCaption)
             c.clear();
@@ -47,7 +43,6 @@ protected:
     VIMFXClass fx;
     QList<int> asked;
     QList<QPair<qint64, qint64>> opened;
-    QList<QList<qint64>> chosen;
 };
 
 }  // namespace
@@ -169,14 +164,11 @@ TEST_F(VIMFXPicker, FollowsTheChainThatArrives)
     EXPECT_EQ(list.rows, QStringList({ "BOX0", "REVB" }));
 }
 
-TEST_F(VIMFXPicker, OpensAndChoosesForTheRecordedPlace)
+TEST_F(VIMFXPicker, OpensTheRecordedPlace)
 {
     fx.ShowFXSelect(504, 2, 7, 12);
     fx.Edit_FXChain();
     EXPECT_EQ(opened, (QList<QPair<qint64, qint64>> { { 504, 7 } }));
-    fx.SelectChain(300);
-    EXPECT_EQ(chosen, (QList<QList<qint64>> { { 504, 2, 7, 300 } }));
-    EXPECT_EQ(opened.size(), 2);
 }
 
 // Only the program's three chain controls name a place; the picker is made on the first ask with

@@ -210,6 +210,37 @@ TEST_F(VimTree, BanksCategoriesAndChannelsByRow)
     EXPECT_EQ(lists[3].rows.at(1), "Select Program");
 }
 
+// Only a row of the channel list selects a channel. Rows that merely read "Channel" without its
+// number (the zone group "Channel / Program", a setup, zone or channel named so) select none.
+TEST_F(VimTree, AChannelRowWithoutDigitsSelectsNothing)
+{
+    Program_Banks_Module::VyxSET = std::make_unique<VyxSetupClass>();
+    Declaration_Module::CUR_CHANNEL = 4;
+    vim.ChanName[2] = QStringLiteral("Channel");
+    vim.CHANGE_MODE(QStringLiteral("Program Mode"));
+    chooseText(1, "Select Channel");
+    choose(2, 2);
+    ASSERT_EQ(lists[3].rows, QStringList({ "Channel", "Select Program" }));
+    calls.clear();
+    choose(3, 0);
+    EXPECT_FALSE(lists[4].visible);
+
+    vim.CHANGE_MODE(QStringLiteral("Setup Mode"));
+    chooseText(1, "Edit Setup");
+    vim.ADD_ZONES(0, QStringLiteral("Channel"), { "Channel" });
+    choose(2, 0);
+    EXPECT_FALSE(lists[3].visible);
+    chooseText(2, "Zone 1 Channel");
+    chooseText(3, "Edit Zone");
+    chooseText(4, "Channel / Program");
+    EXPECT_EQ(vim.xCOMMAND, "Channel / Program parameter");
+    EXPECT_TRUE(par.visible);
+    EXPECT_FALSE(lists[5].visible);
+    for (const QString &call : calls)
+        EXPECT_FALSE(call.startsWith(QLatin1String("channel"))) << call.toStdString();
+    EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 4);
+}
+
 TEST_F(VimTree, SetupContentAndZones)
 {
     Program_Banks_Module::VyxSET = std::make_unique<VyxSetupClass>();

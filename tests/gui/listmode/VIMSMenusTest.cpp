@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -11,6 +10,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MenuBars.h"
 #include "app/MenuCommands.h"
+#include "gui/controls/ControlTestSupport.h"
 #include "listmode/MenuBarAppVIM.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS.h"
@@ -172,8 +172,7 @@ TEST_F(VIMSMenusTest, ModeKeysOpenTheTreeAndOfferTheFittingMenus)
         EXPECT_EQ(shownMenusItems(), c.shown);
     }
     // For a person to look at: the bar above the program mode's first level.
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    window->grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/VIMS.png"));
+    ControlTestSupport::SaveScreenshot(*window, QStringLiteral("VIMS"));
     // The layer, write and master items never show.
     for (const char *item : { "MenusLayerMenu", "MenusWriteProgram", "MenusWriteSetup",
              "MenusWriteMasterMIDI", "MenusWriteMasterTable" })

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,6 +13,7 @@
 #include "app/UserInterface.h"
 #include "app/WindowFlags.h"
 #include "core/protocol/EditProtocolFixture.h"
+#include "gui/controls/ControlTestSupport.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/WinCopyVIM.h"
 #include "model/MIDI_codec_Module.h"
@@ -141,8 +141,7 @@ TEST_F(WinCopyVIMTest, PastesTheLayerAndCancelPutsTheTargetBack)
     w.SearL()->setCurrentIndex(2);
     QTest::keyClick(w.SearL(), Qt::Key_Tab);
     EXPECT_EQ(instrumentLayer(0), Declaration_Module::VyxOBJ->Program(5).GET_Layer(2));
-    if (QDir().mkpath(QStringLiteral("screenshots")))
-        w.grab().save(QStringLiteral("screenshots/WinCopyVIM.png"));
+    ControlTestSupport::SaveScreenshot(w, QStringLiteral("WinCopyVIM"));
 
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_EQ(instrumentLayer(0), target);
