@@ -1,10 +1,14 @@
 // A bank of 128 user programs arranged with what they depend on, as the arrangement windows do it
 // for eight setups of sixteen zones: every program's insert, aux and layer chains and its layer
 // algorithms collected into the arrangement, new IDs given to every object at the empty places of
-// a full store, and each program rewritten to name them. Reports the time for the whole bank.
+// a full store, and each program rewritten to name them. Reports the time for the whole bank and,
+// beside it, the least time the send of what it arranged takes on DIN MIDI (the packed images
+// alone at 320 us a byte). Goal: a small fraction of that wire time, so planning never holds up the
+// send it comes before.
 #include <benchmark/benchmark.h>
 
 #include "CoreBenchMain.h"
+#include "WireRate.h"
 
 #include "core/model/ObjProgramTestImages.h"
 #include "librarian/DependencyList.h"
@@ -42,6 +46,28 @@ VyxClass &bankStore()
     return *store;
 }
 
+// The bytes of an image packed into septets, as the object protocol carries it.
+qint64 packedBytes(const QByteArray &image)
+{
+    const qint64 n = image.size();
+    return 8 * (n / 7) + (n % 7 ? n % 7 + 1 : 0);
+}
+
+// The packed bytes of the bank's programs and of the chains and algorithms they use.
+qint64 bankWireBytes(VyxClass &store)
+{
+    qint64 bytes = 0;
+    for (int i = 0; i < kPrograms; ++i) {
+        const ObjProgramClass &p = store.Program(kFirst + i);
+        bytes += packedBytes(p.DATA);
+        for (qint64 chain : p.Get_ObjDep_PrgFX())
+            bytes += packedBytes(store.FXXChain(int(chain)).DATA);
+        for (qint64 alg : p.Get_ObjDep_PrgAlg())
+            bytes += packedBytes(store.Alg(int(alg)).DATA);
+    }
+    return bytes;
+}
+
 void ArrangeABankOf128ProgramsWithDependencies(benchmark::State &state)
 {
     VyxClass &store = bankStore();
@@ -66,6 +92,7 @@ void ArrangeABankOf128ProgramsWithDependencies(benchmark::State &state)
         }
     }
     state.counters["rows"] = double(rows);
+    state.counters["din_wire_ms"] = double(bankWireBytes(store)) * WireRate::kDinMicrosecondsPerByte / 1000;
 }
 BENCHMARK(ArrangeABankOf128ProgramsWithDependencies)->Unit(benchmark::kMillisecond);
 

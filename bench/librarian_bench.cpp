@@ -1,6 +1,7 @@
-// The program librarian showing a bank beside a library category of 32001 entries: the bank
-// listing, the category listing and one paint of both grids, as a click on a category or a bank
-// does. Reports the time per refill.
+// The program librarian showing a bank beside a library category of 32001 entries, the most a
+// category holds and so the longest list the library can fill: the bank listing, the category
+// listing and one paint of both grids, as a click on a category or a bank does. Reports the time
+// per refill. Goal: under one frame (16 ms).
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,8 @@
 // The channel mixer against the 16 ms of one frame: a whole paint of the window (sixteen strips,
-// buttons and headers), and the refresh of all sixteen columns that a read of all channels ends in.
+// buttons and headers), the refresh of all sixteen columns that a read of all channels ends in,
+// and the open mixer window following a program change on every channel: each channel's program
+// selected and its program common block arriving from the instrument through the receive
+// dispatcher, up to the repaint of the sixteen strips. Goal for each: under one frame.
 #include <benchmark/benchmark.h>
 
 #include "GuiBenchMain.h"
@@ -7,11 +10,20 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <array>
 
+#include "app/Declaration_Module.h"
 #include "midi/VirtualMidiBackend.h"
+#include "mixer/ChanButClass.h"
+#include "mixer/Mix_Module.h"
 #include "mixer/MixerVyxClass.h"
+#include "mixer/MixerWindow.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/Select_Prg_Program.h"
+#include "model/VyxProgClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "program/ProgramCommonValues.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 
@@ -53,6 +65,53 @@ void BM_MixerUpChannelAll(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MixerUpChannelAll)->Unit(benchmark::kMillisecond);
+
+// The program common block of channel `channel` as the instrument sends it after a program
+// change: the edit-protocol header, the name and the packed block, F7.
+QByteArray commonReply(int channel, int program, const QByteArray &name, int level)
+{
+    QByteArray block(VyxProgClass::kCommonSize, '\0');
+    block[86] = char(level);
+    block[58] = char(channel);
+    QByteArray m = QByteArray::fromHex("F0070F0002");
+    m += char(program / 128);
+    m += char(program % 128);
+    m += char(channel);
+    m += QByteArray::fromHex("000001");
+    m += name.leftJustified(VyxProgClass::kNameField, '\0', true);
+    m += MIDI_codec_Module::Data_Pack(block);
+    return m;
+}
+
+void BM_MixerWindowFollowsAProgramChangeOnEveryChannel(benchmark::State &state)
+{
+    mixer();
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    MixerPWindow &window = MixerP();
+    window.showMe();
+    QApplication::processEvents();
+    // The window's own read of all channels is over; what arrives now follows program changes.
+    Mix_Module::Reset();
+    std::array<std::array<QByteArray, 16>, 2> replies;
+    for (int round = 0; round < 2; ++round)
+        for (int ch = 0; ch < 16; ++ch)
+            replies[size_t(round)][size_t(ch)] = commonReply(ch, 1024 + 16 * round + ch,
+                "Changed " + QByteArray::number(16 * round + ch), 20 * round + ch);
+    int round = 0;
+    for (auto _ : state) {
+        for (int ch = 0; ch < 16; ++ch) {
+            Vyx_Program_Setup_Module::Select_Prg_Program(ch, 1024 + 16 * round + ch);
+            Vyx_MIDI_Declarations_Module::FIFO->Receive(replies[size_t(round)][size_t(ch)]);
+        }
+        QApplication::processEvents();
+        round = 1 - round;
+    }
+    if (!window.Mix().ChanBut(15)->nCaption.contains(QStringLiteral("Changed")))
+        state.SkipWithError("the strips did not take the program changes");
+    window.close();
+    QApplication::processEvents();
+}
+BENCHMARK(BM_MixerWindowFollowsAProgramChangeOnEveryChannel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

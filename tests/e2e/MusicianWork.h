@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "EditorSession.h"
+#include "NextMenuChoice.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
 #include "app/Intr.h"
@@ -137,16 +138,7 @@ protected:
         WhenShown(dialog, std::move(step));
     }
     // Picks the item of the next pop-up menu whose text starts with `text`.
-    static void pickFromNextMenu(const QString &text)
-    {
-        PopupMenu::Runner = [text](QMenu &menu, const QPoint &) -> QAction * {
-            PopupMenu::Runner = nullptr;
-            for (QAction *a : menu.actions())
-                if (a->text().startsWith(text))
-                    return a;
-            return nullptr;
-        };
-    }
+    static void pickFromNextMenu(const QString &text) { PickFromNextMenu(text); }
 
     // The program of bank 1's fifth row picked in the browser for channel 2 and opened in its
     // editor by a double click; its layer window opened from the Mode menu; a knob of the layer's

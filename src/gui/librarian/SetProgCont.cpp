@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
@@ -186,17 +187,30 @@ void SetProgCont::ReloadAll()
     // Every request waits in a modal transfer window; clicks on the list meanwhile do nothing.
     busy_ = true;
     Internal_Load_Set_Arr(true);
-    const QList<DependencyList::Row> rows = rows_.rows;
-    QSet<QPair<qint64, qint64>> met;
-    for (const DependencyList::Row &row : rows) {
-        const QPair<qint64, qint64> object { SetupArrangeClass::Det_Type(row.cells[1]),
+    const auto objectOf = [](const DependencyList::Row &row) {
+        return QPair<qint64, qint64> { SetupArrangeClass::Det_Type(row.cells[1]),
             leadingNumber(row.cells[2]) };
-        if (!met.contains(object)
-            && (row.cells[5] == QLatin1String("USER") || row.cells[5] == QLatin1String("!")))
-            SA.ReloadObj(object.first, object.second);
-        met.insert(object);
+    };
+    // A zone program the store did not hold shows what it uses only once it has arrived: the
+    // rebuilt list is gone through again for the objects it names first now, each object asked
+    // for once. Without it a saved arrangement would leave out those programs' chains and
+    // algorithms.
+    QSet<QPair<qint64, qint64>> met;
+    for (;;) {
+        const QList<DependencyList::Row> rows = rows_.rows;
+        for (const DependencyList::Row &row : rows) {
+            const QPair<qint64, qint64> object = objectOf(row);
+            if (!met.contains(object)
+                && (row.cells[5] == QLatin1String("USER") || row.cells[5] == QLatin1String("!")))
+                SA.ReloadObj(object.first, object.second);
+            met.insert(object);
+        }
+        Internal_Load_Set_Arr(false);
+        const auto unmet = std::find_if(rows_.rows.cbegin(), rows_.rows.cend(),
+            [&](const DependencyList::Row &row) { return !met.contains(objectOf(row)); });
+        if (unmet == rows_.rows.cend())
+            break;
     }
-    Internal_Load_Set_Arr(false);
     busy_ = false;
 }
 

@@ -188,12 +188,14 @@ TEST_F(SetupLoader, TheWindowStandsAtItsDesignSizeWithItsMenusAndButtons)
 
 TEST_F(SetupLoader, SaveSetupAsksForTheSetupListsItsObjectsAndWritesAFile)
 {
-    // The first look finds the zone programs; what they use is asked for on the next.
+    // The first look finds the zone programs, and once they have arrived what they use.
     ::SetupLoader().ShowMeX(1030);
-    EXPECT_EQ(reads->opens, (QList<Key> { { kSetup, 1030 }, { kProgram, 1100 }, { kProgram, 1200 } }));
+    EXPECT_EQ(reads->opens,
+        (QList<Key> {
+            { kSetup, 1030 }, { kProgram, 1100 }, { kProgram, 1200 }, { kChain, 300 }, { kAlg, 2000 } }));
     EXPECT_EQ(rows(),
-        (QStringList { "x|PROG_1|1100||USER", "-|INSRT|0300||!", "-|Lr ALG 2|2000||!", "x|PROG_2|1200||USER",
-            "x|PROG_3|1100||USER", "-|INSRT|0300||!", "-|Lr ALG 2|2000||!" }));
+        (QStringList { "x|PROG_1|1100||USER", "x|INSRT|0300||USER", "x|Lr ALG 2|2000||USER",
+            "x|PROG_2|1200||USER", "x|PROG_3|1100||USER", "x|INSRT|0300||USER", "x|Lr ALG 2|2000||USER" }));
     reads->opens.clear();
     const QString path = dir.filePath(QStringLiteral("trio.vstp"));
     ui.fileAnswer = path;
