@@ -11,8 +11,10 @@ using LibrarianOverJack = LibrarianWorkT<JackSession>;
 // ports.
 TEST_F(LibrarianOverJack, LibraryProgramsGoToNewIdsOfTheUserBankOverJackPorts)
 {
-    if (!goOnLine())
+    const bool online = goOnLine();
+    if (!online && jackOverran())
         GTEST_SKIP() << "the instrument did not answer, and " << kLostInJack;
+    ASSERT_TRUE(online);
     if (!sendLibraryProgramsToTheUserBank() && jackOverran())
         GTEST_SKIP() << "the programs did not arrive, and " << kLostInJack;
     checkLibraryProgramsAtTheirNewIds();

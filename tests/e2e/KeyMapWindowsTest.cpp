@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "EditorSession.h"
+#include "WindowWalk.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
 #include "app/WindowFlags.h"
@@ -17,7 +18,7 @@
 #include "model/VyxClass.h"
 #include "objects/ObjectSelect_Module.h"
 #include "params/PopupMenu.h"
-#include "program/LayerDomainHandler.h"
+#include "program/LAYR.h"
 #include "program/LayerSumCon.h"
 #include "program/PrgCOMM.h"
 #include "program/ProgramControlTables.h"
@@ -73,9 +74,10 @@ protected:
 
 }  // namespace
 
-// Through the layer page's key-map menu: a press on a row sends layer parameter 0 of that layer
-// with the ID, the arrow keys send each row reached, a double click sends and hides; a paste from
-// the row menu stores and sends the key map once and gives it to the layer.
+// The key-map selector opened from the layer window's "Key Map 1" field, as a musician opens it: a
+// press on a row sends layer parameter 0 of that layer with the ID, the arrow keys send each row
+// reached, a double click sends and hides; a paste from the row menu stores and sends the key map
+// once and gives it to the layer.
 TEST_F(KeyMapWindows, SelectorAppliesAndPastesOnTheInstrument)
 {
     ASSERT_TRUE(goOnLine());
@@ -85,9 +87,13 @@ TEST_F(KeyMapWindows, SelectorAppliesAndPastesOnTheInstrument)
     store.KeyMap(2).CopyFrom(keyMap("Bright"));
     store.KeyMap(5).CopyFrom(keyMap("Soft"));
 
+    // Layer 3 in the layer window, and its "Key Map 1" field clicked where its chooser opens.
     Declaration_Module::CUR_LAYER = 2;
-    QmSVirPRGCont &slot = *New_ProgramModule::QMSLAY[0];
-    LayerDomainHandler::instance().ShowMenu(slot, 0, 2, slot.xIndex, 0, 0, 0);
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("PROGRAMEDITLayer")));
+    LAYRWindow *layer = LAYROpen();
+    ASSERT_NE(layer, nullptr);
+    settle();
+    ASSERT_TRUE(WindowWalk::clickField(*layer, 0));
     KeyMSelWindow &w = KeyMSelW();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Layer: 3 Keymap: 1"));

@@ -1,8 +1,13 @@
 #include "WindowWalk.h"
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 
 #include "PumpEvents.h"
+#include "params/ParamPageCanvas.h"
+#include "params/PopupMenu.h"
+#include "params/QmSVirPRGCont.h"
 
 namespace {
 
@@ -12,6 +17,40 @@ QString captionOf(const QAction &a)
     text.remove(QLatin1Char('&'));
     return text.trimmed();
 }
+
+void captionsOf(const QMenu &menu, QStringList &out)
+{
+    for (QAction *a : menu.actions()) {
+        if (a->menu())
+            captionsOf(*a->menu(), out);
+        else if (!a->isSeparator())
+            out << captionOf(*a);
+    }
+}
+
+// Calls back for every window shown in the application but pop-ups and tooltips.
+class ShowWatch : public QObject
+{
+public:
+    explicit ShowWatch(std::function<void(QWidget &)> shown)
+        : shown_(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            if (auto *w = static_cast<QWidget *>(watched);
+                w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+                shown_(*w);
+        return false;
+    }
+
+private:
+    std::function<void(QWidget &)> shown_;
+};
 
 void collect(const QMenu &menu, const QString &path, QList<WindowWalk::Item> &out)
 {
@@ -34,6 +73,16 @@ WindowWalk::WindowWalk(Shot shot)
     // A modal window blocks the opener inside its own loop: it is photographed there and cancelled.
     QObject::connect(&modal_, &QTimer::timeout, [this] { modalTick(); });
     modal_.start(20);
+    // A window that closes itself soon after (a status window at the end of its transfer) is
+    // photographed as soon as it has been shown.
+    showWatch_ = std::make_unique<ShowWatch>([this](QWidget &w) {
+        if (path_.isEmpty())
+            return;
+        QTimer::singleShot(0, showWatch_.get(), [this, shown = QPointer<QWidget>(&w)] {
+            if (shown && !path_.isEmpty() && !kept_.contains(shown) && !before_.contains(shown))
+                take(*shown);
+        });
+    });
 }
 
 WindowWalk::~WindowWalk()
@@ -47,10 +96,9 @@ void WindowWalk::modalTick()
     if (!w || path_.isEmpty() || kept_.contains(w))
         return;
     QApplication::processEvents();
-    if (!modalsTaken_.contains(w)) {
-        modalsTaken_.insert(w);
-        take(*w);
-    }
+    take(*w);
+    if (answerModal && answerModal(*w))
+        return;
     // Some dialogs have no way out but their buttons: their cancel does nothing.
     if (auto *d = qobject_cast<QDialog *>(w)) {
         d->reject();
@@ -63,6 +111,9 @@ void WindowWalk::modalTick()
 
 void WindowWalk::take(QWidget &w)
 {
+    if (windowsTaken_.contains(&w))
+        return;
+    windowsTaken_.insert(&w);
     // A "/" in a caption ("Perc / KeyC") is no folder of the screenshots.
     QString base = path_;
     base.replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -80,25 +131,47 @@ void WindowWalk::take(QWidget &w)
 WindowWalk::Opened WindowWalk::open(const QString &path, const std::function<void()> &opener, bool keepOpen)
 {
     opened_ = {};
-    modalsTaken_.clear();
+    windowsTaken_.clear();
     path_ = path;
     const qsizetype logged = Diagnostics::lines().size();
-    const QSet<QWidget *> before = shownWindows();
+    before_ = shownWindows();
     opener();
     PumpEvents::settle();
     const QSet<QWidget *> now = shownWindows();
-    for (QWidget *w : now - before)
+    for (QWidget *w : now - before_)
         take(*w);
     const QStringList lines = Diagnostics::lines();
     for (qsizetype i = std::min(logged, lines.size()); i < lines.size(); ++i)
         if (isPlaceholderText(lines[i]))
             opened_.placeholders << lines[i];
     if (!keepOpen)
-        for (QWidget *w : now - before)
+        for (QWidget *w : now - before_)
             w->close();
     PumpEvents::settle();
     path_.clear();
     return opened_;
+}
+
+WindowWalk::Opened WindowWalk::openFromMenu(
+    const QString &path, const std::function<void()> &opener, const QString &item)
+{
+    bool found = false;
+    QStringList offered;
+    const auto runner = PopupMenu::Runner;
+    PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
+        if (QAction *a = found ? nullptr : itemOf(menu, item)) {
+            found = true;
+            return a;
+        }
+        captionsOf(menu, offered);
+        return nullptr;
+    };
+    Opened opened = open(path, opener);
+    PopupMenu::Runner = runner;
+    if (!found)
+        opened.missing
+            = QStringLiteral("no menu item \"%1\" among: %2").arg(item, offered.join(QLatin1String(" | ")));
+    return opened;
 }
 
 bool WindowWalk::isPlaceholderText(const QString &text)
@@ -142,6 +215,48 @@ Button_Class *WindowWalk::buttonOf(const QWidget &window, const QString &caption
     for (Button_Class *b : window.findChildren<Button_Class *>())
         if (b->Caption.trimmed() == caption && b->isVisibleTo(const_cast<QWidget *>(&window)))
             return b;
+    return nullptr;
+}
+
+bool WindowWalk::clickField(const QWidget &window, int parameter)
+{
+    QList<ParamPageCanvas *> pages = window.findChildren<ParamPageCanvas *>();
+    if (auto *self = qobject_cast<ParamPageCanvas *>(const_cast<QWidget *>(&window)))
+        pages.prepend(self);
+    for (ParamPageCanvas *page : pages) {
+        const QmSVirPRGCont *c = page->Control(parameter);
+        if (!c || !c->Visible || (page != &window && !page->isVisibleTo(const_cast<QWidget *>(&window))))
+            continue;
+        // The chooser opens from the value's arrow at the right of the field's lower line.
+        const QPoint at(int(c->Left + c->width - 6), int(c->Top + c->Height - 4));
+        QTest::mouseClick(page, Qt::LeftButton, {}, at);
+        return true;
+    }
+    return false;
+}
+
+std::function<bool(QWidget &)> WindowWalk::answerWith(const QString &caption)
+{
+    return [caption](QWidget &w) {
+        for (QAbstractButton *b : w.findChildren<QAbstractButton *>())
+            if (b->text() == caption && b->isVisible()) {
+                b->click();
+                return true;
+            }
+        return false;
+    };
+}
+
+QAction *WindowWalk::itemOf(const QMenu &menu, const QString &caption)
+{
+    for (QAction *a : menu.actions()) {
+        if (a->menu()) {
+            if (QAction *inner = itemOf(*a->menu(), caption))
+                return inner;
+        } else if (!a->isSeparator() && a->isEnabled() && captionOf(*a).startsWith(caption)) {
+            return a;
+        }
+    }
     return nullptr;
 }
 

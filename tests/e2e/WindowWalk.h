@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "app/Diagnostics.h"
 #include "controls/Button_Class.h"
@@ -27,10 +28,18 @@ public:
     {
         QStringList windows;  // the names of the screenshots taken
         QStringList placeholders;  // what showed or was logged instead of a real window
+        QString missing;  // the pop-up menu item looked for and not offered
     };
     // Runs the opener, photographs every window it showed as `path` (then path_2, ...) and closes
     // them again unless `keepOpen`.
     Opened open(const QString &path, const std::function<void()> &opener, bool keepOpen = false);
+    // Like open, with every pop-up menu the opener shows answered by its item whose caption begins
+    // with `item` (submenus searched too); `missing` tells when no menu offered one.
+    Opened openFromMenu(const QString &path, const std::function<void()> &opener, const QString &item);
+
+    // Answers the modal windows of the next paths after their photograph instead of cancelling
+    // them: true when it answered, so that a path can go on past a question to the window behind.
+    std::function<bool(QWidget &)> answerModal;
 
     // A modal window other paths are walked inside: left open and not photographed again.
     void Keep(QWidget *host) { kept_.insert(host); }
@@ -50,6 +59,13 @@ public:
 
     // The visible drawn button of a window with that caption; null when there is none.
     static Button_Class *buttonOf(const QWidget &window, const QString &caption);
+    // Clicks the value field of a parameter where a musician clicks to open its chooser, on the
+    // first shown drawn page of `window` that holds it; false when no page shows it.
+    static bool clickField(const QWidget &window, int parameter);
+    // An answer for answerModal: the shown push button of the window with that caption, clicked.
+    static std::function<bool(QWidget &)> answerWith(const QString &caption);
+    // The item of a pop-up menu or its submenus whose caption begins with `caption`.
+    static QAction *itemOf(const QMenu &menu, const QString &caption);
 
 private:
     static QSet<QWidget *> shownWindows();
@@ -58,9 +74,11 @@ private:
 
     Shot shot_;
     QTimer modal_;
+    std::unique_ptr<QObject> showWatch_;  // windows shown while a path runs, however briefly
     QString path_;
     Opened opened_;
     QStringList taken_;
-    QSet<QWidget *> modalsTaken_;
+    QSet<QWidget *> windowsTaken_;
+    QSet<QWidget *> before_;  // the windows shown when the path began
     QSet<QWidget *> kept_;  // photographed once per path, however long they stay
 };
