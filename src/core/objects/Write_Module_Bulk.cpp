@@ -16,8 +16,6 @@ namespace Write_Module {
 
 namespace {
 
-// The FX chains and algorithms a program depends on: chains 1-2560, algorithms above 1024.
-constexpr qint64 kDependentChainsUpTo = 2560;
 constexpr int kStartLarge = 0;
 constexpr int kStartMixed = 2;
 
@@ -154,9 +152,10 @@ void spoolProgramWithUses(BulkRun &run, VyxClass &store, qint64 id)
     if (!p || !p->OK())
         return;
     spoolProgram(run, store, id);
+    // The program's chains come in the chain kind's whole range, as the chain sends use it, so no
+    // chain the store can hold is left behind by its program.
     for (qint64 chain : p->Get_ObjDep_PrgFX()) {
-        if (chain <= kDependentChainsUpTo)
-            spoolChain(run, store, chain);
+        spoolChain(run, store, chain);
         BulkRun::yield();
     }
     for (qint64 alg : p->Get_ObjDep_PrgAlg()) {
@@ -216,8 +215,6 @@ void listProgram(QStringList &lines, VyxClass &store, qint64 id)
         return;
     lines << QStringLiteral("PRG ") + id4(id) + QLatin1Char(' ') + QString::fromLatin1(p->Name());
     for (qint64 chain : p->Get_ObjDep_PrgFX()) {
-        if (chain > kDependentChainsUpTo)
-            continue;
         if (const ObjFXChainClass *c = imageAt(store, &VyxClass::FXXChain, chain, VyxClass::kChainEntries);
             c && c->OK())
             lines << QStringLiteral("FXC ") + id4(chain) + QLatin1Char(' ') + QString::fromLatin1(c->Name());
