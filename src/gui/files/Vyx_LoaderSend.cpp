@@ -252,8 +252,10 @@ void Vyx_LoaderWin::SendSelected()
             QString::fromLatin1(set.FXXChain(int(mFXcID)).Name()));
         if (c.FXcID_DST < 1)
             return;
+        // The user asked for this chain at this ID: it goes even when the editor's store holds
+        // the same bytes there.
         SENDER().NewSpool();
-        set.FXXChain(int(mFXcID)).Spool_Object(int(c.FXcID_DST), true);
+        set.FXXChain(int(mFXcID)).Spool_Object(int(c.FXcID_DST), false);
         SENDER().StartSpool();
         return;
     }
