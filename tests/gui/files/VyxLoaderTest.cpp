@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,12 +127,22 @@ protected:
 
     // Runs step on the load dialog once it is up.
     static void onDialog(std::function<void(SelectLoadALL &)> step) { WhenModalShown(std::move(step)); }
-    static QStringList column(QTreeWidget *list, int col)
+    static QString cell(QTreeView *list, int row, int col)
+    {
+        return list->model()->index(row, col).data().toString();
+    }
+    static QStringList column(QTreeView *list, int col)
     {
         QStringList cells;
-        for (int r = 0; r < list->topLevelItemCount(); ++r)
-            cells << list->topLevelItem(r)->text(col);
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            cells << cell(list, r, col);
         return cells;
+    }
+    // The user clicks the row into the selection.
+    static void pick(QTreeView *list, int row)
+    {
+        list->selectionModel()->select(
+            list->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     QStringList takeSaves()
     {
@@ -258,7 +269,7 @@ TEST_F(VyxLoader, TheDialogListsAKindAndReturnPressesCustom)
     EXPECT_EQ(column(w->ListObj(), 1), (QStringList { "Set1024", "Set1030", "Set2047" }));
     w->SelectObj()->setCurrentIndex(3);
     EXPECT_EQ(column(w->ListObj(), 1), (QStringList { "Alg 0005", "Alg 0017" }));
-    w->ListObj()->topLevelItem(0)->setSelected(true);
+    pick(w->ListObj(), 0);
     EXPECT_TRUE(w->ButtonC()->isVisible());
     EXPECT_EQ(w->ButtonC()->pos(), QPoint(290, 30));
     EXPECT_FALSE(w->DependList()->isVisible());
@@ -300,7 +311,7 @@ TEST_F(VyxLoader, AProgramShowsWhatItDependsOnAndTheListingsFillTheTable)
 
     // The setup: its zone's program, then everything that program uses, one row each.
     w.DisplayObj(0);
-    w.ListObj()->topLevelItem(0)->setSelected(true);
+    pick(w.ListObj(), 0);
     ASSERT_TRUE(w.DependList()->isVisible());
     EXPECT_EQ(column(w.DependList(), 1),
         (QStringList { "PROG_1", "INSRT", "AUX1", "AUX2", "Lr INS 1", "Lr ALG 1" }));
@@ -309,11 +320,11 @@ TEST_F(VyxLoader, AProgramShowsWhatItDependsOnAndTheListingsFillTheTable)
 
     w.DisplayObj(1);
     EXPECT_EQ(column(w.ListObj(), 0), (QStringList { "1024", "1025" }));
-    w.ListObj()->topLevelItem(1)->setSelected(true);
+    pick(w.ListObj(), 1);
     EXPECT_EQ(w.LCDp(0)->text(), "Organ");
     EXPECT_EQ(w.LCDp(3)->text(), "Qrn");
     w.ListObj()->clearSelection();
-    w.ListObj()->topLevelItem(0)->setSelected(true);
+    pick(w.ListObj(), 0);
     EXPECT_EQ(w.LCDp(0)->text(), "Three");
     EXPECT_EQ(w.LCDp(3)->text(), "Layers:3");
     ASSERT_TRUE(w.DependList()->isVisible());
@@ -329,33 +340,36 @@ TEST_F(VyxLoader, AProgramShowsWhatItDependsOnAndTheListingsFillTheTable)
 
     EXPECT_TRUE(w.MenuCommand("DisplayProgramsDependencies"));
     ASSERT_TRUE(w.DisList()->isVisible());
-    EXPECT_EQ(w.DisList()->columnCount(), 13);
+    EXPECT_EQ(w.DisList()->model()->columnCount(), 13);
     // PRG 1024, FXC 0007, FXC 0008, FXC 0010, Alg ID# 1300, PRG 1025: chain 9 is not there.
     EXPECT_EQ(column(w.DisList(), 0), (QStringList { "1", "2", "3", "4", "5", "6" }));
-    EXPECT_EQ(w.DisList()->topLevelItem(0)->text(3), "1024");
-    EXPECT_EQ(w.DisList()->topLevelItem(0)->text(4), "Three");
-    EXPECT_EQ(w.DisList()->topLevelItem(1)->text(5), "0007");
-    EXPECT_EQ(w.DisList()->topLevelItem(1)->text(6), "Ins");
-    EXPECT_EQ(w.DisList()->topLevelItem(4)->text(7), "1300");
-    EXPECT_EQ(w.DisList()->topLevelItem(4)->text(8), "Alg 1300");
-    EXPECT_EQ(w.DisList()->topLevelItem(5)->text(4), "Organ");
+    EXPECT_EQ(cell(w.DisList(), 0, 3), "1024");
+    EXPECT_EQ(cell(w.DisList(), 0, 4), "Three");
+    EXPECT_EQ(cell(w.DisList(), 1, 5), "0007");
+    EXPECT_EQ(cell(w.DisList(), 1, 6), "Ins");
+    EXPECT_EQ(cell(w.DisList(), 4, 7), "1300");
+    EXPECT_EQ(cell(w.DisList(), 4, 8), "Alg 1300");
+    EXPECT_EQ(cell(w.DisList(), 5, 4), "Organ");
     QStringList headings;
     for (int c = 9; c < 13; ++c)
-        headings << w.DisList()->headerItem()->text(c);
+        headings << w.DisList()->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(headings, (QStringList { "ID", "Keymaps", "ID", "Samples" }));
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);  // the wait is over
 
     // Both tables read in bands, light blue first.
-    for (QTreeWidget *list : { w.DependList(), w.DisList() }) {
-        ASSERT_GE(list->topLevelItemCount(), 2) << list->objectName().toStdString();
+    for (QTreeView *list : std::initializer_list<QTreeView *> { w.DependList(), w.DisList() }) {
+        ASSERT_GE(list->model()->rowCount(), 2) << list->objectName().toStdString();
         for (int c : { 0, 5 }) {
-            EXPECT_EQ(list->topLevelItem(0)->background(c).color(), QColor(0xF1F6FE));
-            EXPECT_EQ(list->topLevelItem(1)->background(c).color(), QColor(Qt::white));
+            const auto background = [&](int row) {
+                return list->model()->index(row, c).data(Qt::BackgroundRole).value<QBrush>().color();
+            };
+            EXPECT_EQ(background(0), QColor(0xF1F6FE));
+            EXPECT_EQ(background(1), QColor(Qt::white));
         }
         EXPECT_EQ(list->font().pointSize(), 11);
     }
-    for (QTreeWidget *list : { w.DependList(), w.DisList(), w.ListObj() })
-        EXPECT_EQ(list->visualItemRect(list->topLevelItem(0)).height(), 20)
+    for (QTreeView *list : std::initializer_list<QTreeView *> { w.DependList(), w.DisList(), w.ListObj() })
+        EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), 20)
             << list->objectName().toStdString();
     EXPECT_EQ(w.ListObj()->font().pointSize(), 12);
     // The progress bar shows only while a listing runs, in its own colours.
@@ -393,7 +407,7 @@ TEST_F(VyxLoader, OneProgramGoesThroughTheWriteDialogWithItsChains)
     Vyx_LoaderWin &w = Vyx_Loader();
     ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
     w.DisplayObj(1);
-    w.ListObj()->topLevelItem(0)->setSelected(true);
+    pick(w.ListObj(), 0);
 
     struct Case
     {
@@ -445,7 +459,7 @@ TEST_F(VyxLoader, OneFXChainGoesToTheIdPickedInTheWriteDialog)
     Vyx_LoaderWin &w = Vyx_Loader();
     ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
     w.DisplayObj(2);
-    w.ListObj()->topLevelItem(0)->setSelected(true);
+    pick(w.ListObj(), 0);
 
     struct Case
     {
@@ -547,7 +561,7 @@ TEST_F(VyxLoader, AssignedIdsAreEmptyInTheEditorsStoreNotInTheFile)
     Vyx_LoaderWin &w = Vyx_Loader();
     ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
     w.DisplayObj(1);
-    w.ListObj()->topLevelItem(0)->setSelected(true);
+    pick(w.ListObj(), 0);
     w.OptionCommand(3);
     QTreeWidgetItem *insert = rowOf(w.DependList(), 1, "INSRT");
     ASSERT_NE(insert, nullptr);
@@ -590,7 +604,7 @@ TEST_F(VyxLoader, ARefusedArrangementSendsNoSetupOrProgramChange)
         ui.messages.clear();
         sim->received.clear();
         w.DisplayObj(c.kind);
-        w.ListObj()->topLevelItem(0)->setSelected(true);
+        pick(w.ListObj(), 0);
         QTreeWidgetItem *missing = rowOf(w.DependList(), 5, "!");
         ASSERT_NE(missing, nullptr);
         missing->setCheckState(0, Qt::Checked);  // the user wants it sent all the same
