@@ -29,6 +29,20 @@ qint64 newIdOf(QTreeWidget *list, const QString &label)
     return -1;
 }
 
+// Clicks the row of the data window's object list whose first cell reads text; false for none.
+bool clickListRow(QTreeView *list, const QString &text)
+{
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QModelIndex cell = list->model()->index(r, 0);
+        if (cell.data().toString() != text)
+            continue;
+        list->scrollTo(cell);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+        return true;
+    }
+    return false;
+}
+
 // A whole-instrument file of user setups, programs and FX chains from a source set; `extra` goes
 // into the program section after the records.
 QByteArray dataFile(VyxClass &source, std::initializer_list<int> setups, std::initializer_list<int> programs,
@@ -92,7 +106,7 @@ TEST_F(DataFile, AProgramOfASavedFileGoesToANewIdWithItsChainAndAlgorithmRenumbe
     EXPECT_EQ(counts.value(3), "(1)");
 
     w->SelectObj()->setCurrentIndex(1);
-    ASSERT_TRUE(clickRow(w->ListObj(), QStringLiteral("1100")));
+    ASSERT_TRUE(clickListRow(w->ListObj(), QStringLiteral("1100")));
     EXPECT_EQ(w->LCDp(0)->text(), "Round Trip");
     ASSERT_TRUE(w->DependList()->isVisible());
     pickFromNextPopup(QStringLiteral("Assign IDs to Empty Locations"));

@@ -50,8 +50,8 @@ int Bound(int kind);
 qint64 Display_NofO(VyxClass &set, int kind);
 // The objects counted, ascending: ID and the name the lists show (an algorithm "Alg 0012").
 QList<QPair<int, QString>> UserObjects(VyxClass &set, int kind);
-// One line per object counted: the ID in four digits, a blank and the name; an algorithm "0012
-// Alg 0012". Empty for a kind other than the four the window loads.
+// One line per object counted, as UserObjects counts it: the ID in four digits, a blank and the
+// name; an algorithm "0012 Alg 0012". Empty for FX presets or a code that is no kind.
 QStringList DisplayObjElse(VyxClass &set, int kind);
 
 }  // namespace Loader_Functions

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -77,6 +78,18 @@ void SpoolSetup_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged);
 // one line per use.
 QStringList DisplayProgram_ALL_obj(VyxClass &store, ProgressView *bar);
 QStringList DisplaylSetup_ALL_obj(VyxClass &store, ProgressView *bar);
+// One object of such a listing: its kind code (setup, program, FX chain or algorithm) and ID.
+struct Listed
+{
+    int kind = 0;
+    qint64 id = 0;
+};
+// The objects of those listings in their order, without their lines: a table of tens of thousands
+// of rows makes the line of a row only when it draws it.
+QList<Listed> ListProgram_ALL_obj(VyxClass &store, ProgressView *bar);
+QList<Listed> ListSetup_ALL_obj(VyxClass &store, ProgressView *bar);
+// The listing line of an object as the store holds it now; empty for a kind without lines.
+QString ListingLine(VyxClass &store, const Listed &object);
 // Shown when a bulk send would replace a queue that is still being built or sent.
 inline const QString kBusyText
     = QStringLiteral("Another transfer is still running. Please wait until it has ended.");

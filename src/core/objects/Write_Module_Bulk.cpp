@@ -1,6 +1,7 @@
 // The bulk sends of Write_Module: ranges of one kind, whole stores, programs and setups with what
 // they use, and the dependency listings.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSet>
 
 #include "Write_Module.h"
@@ -16,10 +17,10 @@ namespace Write_Module {
 
 namespace {
 
-// The FX chains and algorithms a program depends on: chains 1-2560, algorithms above 1024.
-constexpr qint64 kDependentChainsUpTo = 2560;
 constexpr int kStartLarge = 0;
 constexpr int kStartMixed = 2;
+constexpr qint64 kYieldEveryMs = 10;
+constexpr int kCallsPerClockLook = 16;
 
 // One bulk run: refuses while another queue is busy, holds the new queue while it is filled,
 // remembers what went in (so an object used twice goes once when only changed ones go) and
@@ -71,7 +72,22 @@ public:
         range.first = range.first == 0 ? id : qMin(range.first, id);
         range.second = qMax(range.second, id);
     }
-    static void yield() { QCoreApplication::processEvents(); }
+    // A pass gives way to the event loop as it begins (what an earlier transfer left to do is done
+    // first) and then every few milliseconds, so the windows stay live and a progress bar moves
+    // without a turn of the loop (and a look at the clock) for each of thousands of IDs.
+    static void beginPass()
+    {
+        QCoreApplication::processEvents();
+        sinceYield().start();
+        calls() = 0;
+    }
+    static void yield()
+    {
+        if (++calls() % kCallsPerClockLook != 0 || sinceYield().elapsed() < kYieldEveryMs)
+            return;
+        QCoreApplication::processEvents();
+        sinceYield().start();
+    }
 
     // Starts the queue this run filled (even if a single-object send replaced the global one
     // meanwhile); once it has ended, the lists re-read what the store took, once per kind.
@@ -86,6 +102,17 @@ public:
     }
 
 private:
+    static QElapsedTimer &sinceYield()
+    {
+        static QElapsedTimer timer;
+        return timer;
+    }
+    static int &calls()
+    {
+        static int n = 0;
+        return n;
+    }
+
     bool ok_ = false;
     bool onlyChanged_;
     std::shared_ptr<SpoolClass> spool_;
@@ -154,9 +181,10 @@ void spoolProgramWithUses(BulkRun &run, VyxClass &store, qint64 id)
     if (!p || !p->OK())
         return;
     spoolProgram(run, store, id);
+    // The program's chains come in the chain kind's whole range, as the chain sends use it, so no
+    // chain the store can hold is left behind by its program.
     for (qint64 chain : p->Get_ObjDep_PrgFX()) {
-        if (chain <= kDependentChainsUpTo)
-            spoolChain(run, store, chain);
+        spoolChain(run, store, chain);
         BulkRun::yield();
     }
     for (qint64 alg : p->Get_ObjDep_PrgAlg()) {
@@ -168,6 +196,7 @@ void spoolProgramWithUses(BulkRun &run, VyxClass &store, qint64 id)
 
 template <typename Visit> void range(qint64 from, qint64 to, qint64 top, Visit visit)
 {
+    BulkRun::beginPass();
     for (qint64 id = qMax<qint64>(from, 1); id <= qMin(to, top); ++id) {
         visit(id);
         BulkRun::yield();
@@ -185,9 +214,31 @@ void sendRange(VyxClass &store, Accessor<Image> at, qint64 from, qint64 to, qint
     run.start();
 }
 
-QString id4(qint64 id)
+// A listing line: the tag and the ID in at least four digits ("Alg ID# 1025"), made in one piece,
+// as a listing makes tens of thousands of them.
+QString line(QLatin1String tag, qint64 id, qsizetype more = 0)
 {
-    return QStringLiteral("%1").arg(id, 4, 10, QLatin1Char('0'));
+    char digits[20];
+    int n = 0;
+    for (qint64 v = qMax<qint64>(id, 0); n == 0 || v > 0; v /= 10)
+        digits[n++] = char('0' + v % 10);
+    QString text;
+    text.reserve(tag.size() + qMax(n, 4) + more);
+    text += tag;
+    for (int i = n; i < 4; ++i)
+        text += QLatin1Char('0');
+    while (n > 0)
+        text += QLatin1Char(digits[--n]);
+    return text;
+}
+
+// "PRG 0007 name": then a blank and the name.
+QString line(QLatin1String tag, qint64 id, const QByteArray &name)
+{
+    QString text = line(tag, id, 1 + name.size());
+    text += QLatin1Char(' ');
+    text += QLatin1String(name);
+    return text;
 }
 
 void showBar(ProgressView *bar, int maximum)
@@ -209,25 +260,34 @@ void barAt(ProgressView *bar, qint64 id)
         bar->setValue(int(id));
 }
 
-void listProgram(QStringList &lines, VyxClass &store, qint64 id)
+// A program followed by the FX chains and user algorithms it uses that the store holds, once per
+// use.
+void listProgram(QList<Listed> &listed, VyxClass &store, qint64 id)
 {
     const ObjProgramClass *p = imageAt(store, &VyxClass::Program, id);
     if (!p || !p->OK())
         return;
-    lines << QStringLiteral("PRG ") + id4(id) + QLatin1Char(' ') + QString::fromLatin1(p->Name());
+    listed.append({ ObjProgramClass::kObjectKind, id });
     for (qint64 chain : p->Get_ObjDep_PrgFX()) {
-        if (chain > kDependentChainsUpTo)
-            continue;
         if (const ObjFXChainClass *c = imageAt(store, &VyxClass::FXXChain, chain, VyxClass::kChainEntries);
             c && c->OK())
-            lines << QStringLiteral("FXC ") + id4(chain) + QLatin1Char(' ') + QString::fromLatin1(c->Name());
+            listed.append({ ObjFXChainClass::kKind, chain });
         BulkRun::yield();
     }
     for (qint64 alg : p->Get_ObjDep_PrgAlg()) {
         if (const ObjAlgClass *a = imageAt(store, &VyxClass::Alg, alg); a && a->OK())
-            lines << QStringLiteral("Alg ID# ") + id4(alg);
+            listed.append({ ObjAlgClass::kKind, alg });
         BulkRun::yield();
     }
+}
+
+QStringList linesOf(VyxClass &store, const QList<Listed> &listed)
+{
+    QStringList lines;
+    lines.reserve(listed.size());
+    for (const Listed &object : listed)
+        lines << ListingLine(store, object);
+    return lines;
 }
 
 }  // namespace
@@ -327,7 +387,8 @@ void Spool_USER_ALL(VyxClass &store)
         [&](qint64 id) { user(store.Program(int(id)), ObjProgramClass::kObjectKind, id); });
     range(1, OBJrange_Fxc, OBJrange_Fxc,
         [&](qint64 id) { user(store.FXXChain(int(id)), ObjFXChainClass::kKind, id); });
-    range(1, OBJrange_alg, OBJrange_alg, [&](qint64 id) { user(store.Alg(int(id)), ObjAlgClass::kKind, id); });
+    range(
+        1, OBJrange_alg, OBJrange_alg, [&](qint64 id) { user(store.Alg(int(id)), ObjAlgClass::kKind, id); });
     run.start(kStartMixed);
 }
 
@@ -366,22 +427,22 @@ void SpoolSetup_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged)
     run.start();
 }
 
-QStringList DisplayProgram_ALL_obj(VyxClass &store, ProgressView *bar)
+QList<Listed> ListProgram_ALL_obj(VyxClass &store, ProgressView *bar)
 {
-    QStringList lines;
+    QList<Listed> listed;
     constexpr qint64 kListed = Loader_declar::OBJrange_Prg;
     showBar(bar, int(kListed));
     range(1, kListed, kListed, [&](qint64 id) {
         barAt(bar, id);
-        listProgram(lines, store, id);
+        listProgram(listed, store, id);
     });
     hideBar(bar);
-    return lines;
+    return listed;
 }
 
-QStringList DisplaylSetup_ALL_obj(VyxClass &store, ProgressView *bar)
+QList<Listed> ListSetup_ALL_obj(VyxClass &store, ProgressView *bar)
 {
-    QStringList lines;
+    QList<Listed> listed;
     constexpr qint64 kListed = Loader_declar::OBJrange_Stp;
     showBar(bar, int(kListed));
     range(1, kListed, kListed, [&](qint64 id) {
@@ -389,14 +450,48 @@ QStringList DisplaylSetup_ALL_obj(VyxClass &store, ProgressView *bar)
         const ObjSetupClass &s = store.Setup(int(id));
         if (!s.OK())
             return;
-        lines << QStringLiteral("SET ") + id4(id) + QLatin1Char(' ') + QString::fromLatin1(s.Name());
+        listed.append({ ObjSetupClass::kObjectKind, id });
         for (qint64 program : s.Get_ObjDep_Setup()) {
-            listProgram(lines, store, program);
+            listProgram(listed, store, program);
             BulkRun::yield();
         }
     });
     hideBar(bar);
-    return lines;
+    return listed;
+}
+
+QString ListingLine(VyxClass &store, const Listed &object)
+{
+    const qint64 id = object.id;
+    switch (object.kind) {
+    case ObjSetupClass::kObjectKind:
+        if (const ObjSetupClass *s = imageAt(store, &VyxClass::Setup, id))
+            return line(QLatin1String("SET "), id, s->Name());
+        break;
+    case ObjProgramClass::kObjectKind:
+        if (const ObjProgramClass *p = imageAt(store, &VyxClass::Program, id))
+            return line(QLatin1String("PRG "), id, p->Name());
+        break;
+    case ObjFXChainClass::kKind:
+        if (const ObjFXChainClass *c = imageAt(store, &VyxClass::FXXChain, id, VyxClass::kChainEntries))
+            return line(QLatin1String("FXC "), id, c->Name());
+        break;
+    case ObjAlgClass::kKind:
+        return line(QLatin1String("Alg ID# "), id);
+    default:
+        break;
+    }
+    return {};
+}
+
+QStringList DisplayProgram_ALL_obj(VyxClass &store, ProgressView *bar)
+{
+    return linesOf(store, ListProgram_ALL_obj(store, bar));
+}
+
+QStringList DisplaylSetup_ALL_obj(VyxClass &store, ProgressView *bar)
+{
+    return linesOf(store, ListSetup_ALL_obj(store, bar));
 }
 
 }  // namespace Write_Module

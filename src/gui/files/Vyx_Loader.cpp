@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "DisListModel.h"
+#include "ObjListModel.h"
 #include "SelectLoadALL.h"
 #include "app/Diagnostics.h"
 #include "app/MenuBars.h"
@@ -84,12 +87,9 @@ public:
     }
 };
 
-QTreeWidget *makeList(QWidget *parent, const char *name, const QStringList &headings, bool headed)
+void setUpList(QTreeView *list, const char *name, bool headed)
 {
-    auto *list = new QTreeWidget(parent);
     list->setObjectName(QLatin1String(name));
-    list->setColumnCount(int(headings.size()));
-    list->setHeaderLabels(headings);
     list->setHeaderHidden(!headed);
     list->setRootIsDecorated(false);
     list->setSortingEnabled(false);
@@ -99,6 +99,14 @@ QTreeWidget *makeList(QWidget *parent, const char *name, const QStringList &head
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setItemDelegate(new RowHeight20(list));
     list->setUniformRowHeights(true);
+}
+
+QTreeWidget *makeList(QWidget *parent, const char *name, const QStringList &headings, bool headed)
+{
+    auto *list = new QTreeWidget(parent);
+    setUpList(list, name, headed);
+    list->setColumnCount(int(headings.size()));
+    list->setHeaderLabels(headings);
     return list;
 }
 
@@ -182,21 +190,23 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     buttonC_->setStyleSheet(QStringLiteral("color: #DDDDDD; background: rgb(100, 20, 50)"));
     setPointSize(buttonC_, 10);
     connect(buttonC_, &QPushButton::clicked, this, &Vyx_LoaderWin::SendSelected);
-    listObj_ = makeList(body_, "ListObj", { QString(), QString(), QString() }, false);
+    // A view over the objects themselves: a kind holds up to 7000 of them.
+    listObj_ = new QTreeView(body_);
+    setUpList(listObj_, "ListObj", false);
+    objModel_ = new ObjListModel(listObj_);
+    listObj_->setModel(objModel_);
     listObj_->setGeometry(8, 25, 261, 302);
     setPointSize(listObj_, 12);
     listObj_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     listObj_->setColumnWidth(0, 40);
-    connect(listObj_, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const QList<QTreeWidgetItem *> chosen = listObj_->selectedItems();
+    connect(listObj_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList chosen = listObj_->selectionModel()->selectedRows();
         if (chosen.isEmpty())
             return;
         // The first selected row in list order.
-        QTreeWidgetItem *first = chosen.first();
-        for (QTreeWidgetItem *item : chosen)
-            if (listObj_->indexOfTopLevelItem(item) < listObj_->indexOfTopLevelItem(first))
-                first = item;
-        LoadObject(first->text(0).toLongLong());
+        const auto first = std::min_element(chosen.cbegin(), chosen.cend(),
+            [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+        LoadObject(objModel_->IdAt(first->row()));
     });
     setLab_ = new QLabel(QStringLiteral("Object dependencies:"), body_);
     setLab_->setObjectName(QStringLiteral("SetLab"));
@@ -234,7 +244,15 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
         if (!filling_)
             DisplayObj(index);
     });
-    disList_ = makeList(body_, "DisList", { QStringLiteral("No. "), QStringLiteral("Kind") }, true);
+    // A view over the listed objects: a listing holds tens of thousands of rows.
+    disList_ = new QTreeView(body_);
+    setUpList(disList_, "DisList", true);
+    disModel_ = new DisListModel([] { return Vyx_Loader_VyxPrgC().VyxmOBJ.get(); }, disList_);
+    QStringList headings(10);
+    headings[0] = QStringLiteral("No. ");
+    headings[1] = QStringLiteral("Kind");
+    disModel_->setListing(headings, {});
+    disList_->setModel(disModel_);
     disList_->setGeometry(278, 7, 678, 323);
     setPointSize(disList_, 11);
     for (QWidget *w : std::initializer_list<QWidget *> { dependList_, setLab_, buttonO_, disList_ })
@@ -302,6 +320,7 @@ bool Vyx_LoaderWin::LoadTo_ALLarr(bool ask, const QString &path)
     // A fresh set for every file: objects of an earlier file are never sent with this one.
     VyxLoadCont &content = VyxPrgC();
     content.Event_Open();
+    disModel_->clearRows();  // they were listed from the set just dropped
     const Loader_Functions::LoadReport report
         = Loader_Functions::Load_ALL_User(*content.VyxmOBJ, ROM_Obj_Module::rom_OBJECT.get(), text);
     if (!report.skipped.isEmpty()) {
@@ -358,14 +377,9 @@ void Vyx_LoaderWin::DisplayObj(qint64 index)
         w->hide();
     for (QLabel *line : lcdP_)
         line->hide();
-    listObj_->clear();
-    if (VyxClass *set = VyxPrgC().VyxmOBJ.get()) {
-        QList<QTreeWidgetItem *> rows;
-        for (const auto &[id, name] : Loader_Functions::UserObjects(*set, Loader_Functions::KindAt(index)))
-            rows.append(new QTreeWidgetItem(
-                QStringList { QStringLiteral("%1").arg(id, 4, 10, QLatin1Char('0')), name }));
-        listObj_->addTopLevelItems(rows);
-    }
+    VyxClass *set = VyxPrgC().VyxmOBJ.get();
+    objModel_->setObjects(set ? Loader_Functions::UserObjects(*set, Loader_Functions::KindAt(index))
+                              : QList<QPair<int, QString>>());
     filling_ = false;
 }
 

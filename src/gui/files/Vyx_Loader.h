@@ -9,7 +9,10 @@ class QComboBox;
 class QLabel;
 class QMenuBar;
 class QPushButton;
+class QTreeView;
 class QTreeWidget;
+class DisListModel;
+class ObjListModel;
 class PBarClass;
 class ProgressView;
 
@@ -56,9 +59,9 @@ public:
     QWidget *Area() const { return area_; }
     QMenuBar *MenuBar() const { return menuBar_; }
     QComboBox *SelectObj() const { return selectObj_; }
-    QTreeWidget *ListObj() const { return listObj_; }
+    QTreeView *ListObj() const { return listObj_; }
     QTreeWidget *DependList() const { return dependList_; }
-    QTreeWidget *DisList() const { return disList_; }
+    QTreeView *DisList() const { return disList_; }
     QPushButton *ButtonC() const { return buttonC_; }
     QPushButton *ButtonO() const { return buttonO_; }
     QLabel *SetLab() const { return setLab_; }
@@ -84,9 +87,11 @@ private:
     ProgressView *bar_;
     QWidget *body_;
     QComboBox *selectObj_;
-    QTreeWidget *listObj_;
+    QTreeView *listObj_;
+    ObjListModel *objModel_;
     QTreeWidget *dependList_;
-    QTreeWidget *disList_;
+    QTreeView *disList_;
+    DisListModel *disModel_;
     QPushButton *buttonC_;
     QPushButton *buttonO_;
     QLabel *setLab_;

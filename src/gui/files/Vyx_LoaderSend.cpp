@@ -1,11 +1,14 @@
 // What the whole-instrument data window does with the objects it lists: their arrangements and
 // dependency lists, "Send Selected", the options of the list and the window's menu commands.
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "DisListModel.h"
+#include "ObjListModel.h"
 #include "Vyx_Loader.h"
 #include "algorithm/WriteAlg.h"
 #include "app/Declaration_Module.h"
@@ -21,11 +24,11 @@
 
 namespace {
 
-// The rows of both tables read in bands: light blue on even rows, white on odd ones. A cell's
-// own background is drawn under the selection, which still shows.
+// The rows read in bands as the dependency table's do. A cell's own background is drawn under the
+// selection, which still shows.
 void band(QTreeWidgetItem *item, int row)
 {
-    const QBrush brush(row % 2 == 0 ? QColor(0xF1F6FE) : QColor(Qt::white));
+    const QBrush brush = DisListModel::Band(row);
     for (int c = 0; c < item->treeWidget()->columnCount(); ++c)
         item->setBackground(c, brush);
 }
@@ -171,14 +174,13 @@ void Vyx_LoaderWin::SendSelected()
     if (!c.VyxmOBJ)
         return;
     VyxClass &set = *c.VyxmOBJ;
-    const QList<QTreeWidgetItem *> selected = listObj_->selectedItems();
-    if (selected.size() > 1) {
+    QItemSelectionModel *selection = listObj_->selectionModel();
+    if (selection->selectedRows().size() > 1) {
         SENDER().NewSpool();
-        for (int r = 0; r < listObj_->topLevelItemCount(); ++r) {
-            QTreeWidgetItem *item = listObj_->topLevelItem(r);
-            if (!item->isSelected())
+        for (int r = 0; r < objModel_->rowCount(); ++r) {
+            if (!selection->isRowSelected(r))
                 continue;
-            const int id = item->text(0).toInt();
+            const int id = objModel_->IdAt(r);
             if (id < 1)
                 continue;
             switch (ModeP) {
@@ -252,8 +254,10 @@ void Vyx_LoaderWin::SendSelected()
             QString::fromLatin1(set.FXXChain(int(mFXcID)).Name()));
         if (c.FXcID_DST < 1)
             return;
+        // The user asked for this chain at this ID: it goes even when the editor's store holds
+        // the same bytes there.
         SENDER().NewSpool();
-        set.FXXChain(int(mFXcID)).Spool_Object(int(c.FXcID_DST), true);
+        set.FXXChain(int(mFXcID)).Spool_Object(int(c.FXcID_DST), false);
         SENDER().StartSpool();
         return;
     }
@@ -324,45 +328,21 @@ void Vyx_LoaderWin::DisplayDependencies(bool setups)
         return;
     // The scan of every ID takes a moment; the pointer says so and comes back afterwards.
     setCursor(Qt::WaitCursor);
-    const QStringList lines = setups ? Write_Module::DisplaylSetup_ALL_obj(*c.VyxmOBJ, bar_)
-                                     : Write_Module::DisplayProgram_ALL_obj(*c.VyxmOBJ, bar_);
-    disList_->clear();
-    disList_->setColumnCount(13);
-    disList_->setHeaderLabels({ QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Setups"),
-        QStringLiteral("ID"), QStringLiteral("Programs"), QStringLiteral("ID"), QStringLiteral("FX Chains"),
-        QStringLiteral("ID"), QStringLiteral("Algs"), QStringLiteral("ID"), QStringLiteral("Keymaps"),
-        QStringLiteral("ID"), QStringLiteral("Samples") });
+    QList<Write_Module::Listed> listed = setups ? Write_Module::ListSetup_ALL_obj(*c.VyxmOBJ, bar_)
+                                                : Write_Module::ListProgram_ALL_obj(*c.VyxmOBJ, bar_);
+    // The table makes a row's line as it draws the row.
+    disModel_->setListing(
+        { QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Setups"), QStringLiteral("ID"),
+            QStringLiteral("Programs"), QStringLiteral("ID"), QStringLiteral("FX Chains"),
+            QStringLiteral("ID"), QStringLiteral("Algs"), QStringLiteral("ID"), QStringLiteral("Keymaps"),
+            QStringLiteral("ID"), QStringLiteral("Samples") },
+        std::move(listed));
     const QList<int> widths = setups ? QList<int> { 35, 35, 120, 35, 120, 40, 120, 35, 40, 35, 120, 35, 120 }
                                      : QList<int> { 35, 0, 0, 35, 120, 60, 120, 35, 40, 35, 120, 35, 120 };
-    for (int col = 0; col < 13; ++col) {
+    for (int col = 0; col < widths.size(); ++col) {
         disList_->setColumnHidden(col, widths[col] == 0);
         disList_->setColumnWidth(col, widths[col]);
     }
-    QList<QTreeWidgetItem *> rows;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        auto *item = new QTreeWidgetItem;
-        item->setText(0, QString::number(i + 1));
-        const QString head = line.left(3).toUpper();
-        const int pair = head == QLatin1String("SET") ? 1
-            : head == QLatin1String("PRG")            ? 3
-            : head == QLatin1String("FXC")            ? 5
-            : head == QLatin1String("ALG")            ? 7
-                                                      : 0;
-        if (pair == 7) {
-            // "Alg ID# 1025": the ID, and the name algorithms go by.
-            const QString id = line.section(QLatin1Char(' '), -1);
-            item->setText(7, id);
-            item->setText(8, QStringLiteral("Alg ") + id);
-        } else if (pair > 0) {
-            item->setText(pair, line.mid(4, 4));
-            item->setText(pair + 1, line.mid(9));
-        }
-        rows.append(item);
-    }
-    disList_->addTopLevelItems(rows);
-    for (int i = 0; i < rows.size(); ++i)
-        band(rows[i], i);
     for (QWidget *w : std::initializer_list<QWidget *> { dependList_, lcdS_, buttonC_, buttonO_ })
         w->hide();
     for (QLabel *line : lcdP_)

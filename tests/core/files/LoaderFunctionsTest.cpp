@@ -204,28 +204,49 @@ TEST_F(FactorySet, IsBuiltOnceFromTheBundleAndHoldsOnlyChainsAndAlgorithms)
     EXPECT_EQ(built->Alg(1).DATA, "mark");
 }
 
-TEST_F(FactorySet, AMissingFileIsReportedOnceAndTheSetIsNotTakenForWhole)
+TEST_F(FactorySet, AMissingOrDamagedFileIsReportedOnceAndTheSetIsNotTakenForWhole)
 {
-    QDir().mkpath(ownResources());
-    Preset_Module::ForgetResources();
-    const FileKinds::Row &row = *FileKinds::Find(kAlgorithm);
+    const FileKinds::Row &algs = *FileKinds::Find(kAlgorithm);
+    const FileKinds::Row &chains = *FileKinds::Find(kFXChain);
     VyxClass source;
     source.Alg(7).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x01'));
     source.Alg(2500).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x02'));
-    write(ownResources() + "/VyxK_AlgData.dat",
-        FileKinds::Record(source, row, 7) + FileKinds::Record(source, row, 2500));
-    ROM_Obj_Module::Initialize_ROM_Obj();
-    ASSERT_TRUE(ROM_Obj_Module::rom_OBJECT);
-    EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->Alg(2500).DATA, source.Alg(2500).DATA);
-    EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->Alg(7).DATA, source.Alg(7).DATA);
-    // No chain file there: reported once, and the set is not taken for whole.
-    EXPECT_FALSE(ROM_Obj_Module::rom_OBJECT_intialized);
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].contains("VyxK_FXChainData.dat")) << ui.messages[0].toStdString();
-    VyxClass *built = ROM_Obj_Module::rom_OBJECT.get();
-    ROM_Obj_Module::Initialize_ROM_Obj();
-    EXPECT_EQ(ROM_Obj_Module::rom_OBJECT.get(), built);
-    EXPECT_EQ(ui.messages.size(), 1);
+    source.FXXChain(3).CopyFrom(QByteArray("Hall").leftJustified(20, '\0') + QByteArray(120, '\x05'));
+    const struct
+    {
+        const char *why;
+        QByteArray chainFile;  // null: no file at all
+    } cases[] = {
+        { "missing", QByteArray() },
+        { "damaged", FileKinds::Record(source, chains, 3).chopped(6) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        forget();
+        ui.messages.clear();
+        QDir(ownResources()).removeRecursively();
+        QDir().mkpath(ownResources());
+        Preset_Module::ForgetResources();
+        write(ownResources() + "/VyxK_AlgData.dat",
+            FileKinds::Record(source, algs, 7) + FileKinds::Record(source, algs, 2500));
+        if (!c.chainFile.isNull())
+            write(ownResources() + "/VyxK_FXChainData.dat", c.chainFile);
+        ROM_Obj_Module::Initialize_ROM_Obj();
+        ASSERT_TRUE(ROM_Obj_Module::rom_OBJECT);
+        // The file that could be read is in the set; the other one is reported and the set is not
+        // taken for whole.
+        EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->Alg(2500).DATA, source.Alg(2500).DATA);
+        EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->Alg(7).DATA, source.Alg(7).DATA);
+        EXPECT_TRUE(ROM_Obj_Module::rom_OBJECT->FXXChain(3).DATA.isEmpty());
+        EXPECT_FALSE(ROM_Obj_Module::rom_OBJECT_intialized);
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].contains("VyxK_FXChainData.dat")) << ui.messages[0].toStdString();
+        EXPECT_TRUE(ui.messages[0].contains(QLatin1String(c.why))) << ui.messages[0].toStdString();
+        VyxClass *built = ROM_Obj_Module::rom_OBJECT.get();
+        ROM_Obj_Module::Initialize_ROM_Obj();
+        EXPECT_EQ(ROM_Obj_Module::rom_OBJECT.get(), built);
+        EXPECT_EQ(ui.messages.size(), 1);
+    }
 }
 
 // The kinds the window does not load are still counted and listed by the same walk, and their

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "dialogs/WritePRG.h"
+#include "dialogs/WriteSTP.h"
 #include "files/FileKinds.h"
 #include "files/ROM_Obj_Module.h"
 #include "files/SelectLoadALL.h"
@@ -36,7 +38,8 @@ namespace {
 using namespace ObjectKinds;
 
 // The whole-instrument data window on files made from a source set, against the simulated
-// instrument; the saves the instrument acknowledged are recorded "kind:ID" in their order.
+// instrument; the saves the instrument acknowledged are recorded "kind:ID" in their order, and
+// every object message as "prepare", "write" or "save" with its "kind:ID".
 class VyxLoader : public DialogSimFixture
 {
 protected:
@@ -50,10 +53,23 @@ protected:
         Opcode_Module::ACK_OPCODE = 0;
         WindowRequests::install(&AppWindowRequests::instance());
         sim->addHandler([this](const QByteArray &m, SimInstrument &) {
-            if (m.size() > 11 && uchar(m[4]) == 0x5A && uchar(m[5]) == 0x21)
-                saves << QStringLiteral("%1:%2")
-                             .arg(uchar(m[8]) * 128 + uchar(m[7]))
-                             .arg(uchar(m[10]) * 128 + uchar(m[9]));
+            if (m.size() <= 11 || uchar(m[4]) != 0x5A)
+                return false;
+            const QString object = QStringLiteral("%1:%2")
+                                       .arg(uchar(m[8]) * 128 + uchar(m[7]))
+                                       .arg(uchar(m[10]) * 128 + uchar(m[9]));
+            const int command = uchar(m[5]);
+            const QString step = command == 0x06 ? "prepare"
+                : command == 0x01                ? "write"
+                : command == 0x21                ? "save"
+                                                 : "";
+            if (step.isEmpty())
+                return false;
+            if (command == 0x21)
+                saves << object;
+            // A long image goes in several write chunks: one step.
+            if (const QString line = step + ' ' + object; steps.isEmpty() || steps.last() != line)
+                steps << line;
             return false;
         });
     }
@@ -111,12 +127,22 @@ protected:
 
     // Runs step on the load dialog once it is up.
     static void onDialog(std::function<void(SelectLoadALL &)> step) { WhenModalShown(std::move(step)); }
-    static QStringList column(QTreeWidget *list, int col)
+    static QString cell(QTreeView *list, int row, int col)
+    {
+        return list->model()->index(row, col).data().toString();
+    }
+    static QStringList column(QTreeView *list, int col)
     {
         QStringList cells;
-        for (int r = 0; r < list->topLevelItemCount(); ++r)
-            cells << list->topLevelItem(r)->text(col);
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            cells << cell(list, r, col);
         return cells;
+    }
+    // The user clicks the row into the selection.
+    static void pick(QTreeView *list, int row)
+    {
+        list->selectionModel()->select(
+            list->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     QStringList takeSaves()
     {
@@ -124,9 +150,25 @@ protected:
         saves.clear();
         return s;
     }
+    // Whether the instrument was told to change to a setup (0x11) or program (0x20).
+    bool changeSent(int command) const
+    {
+        for (const QByteArray &m : sim->received)
+            if (m.size() < 12 && m.size() > 4 && uchar(m[4]) == command)
+                return true;
+        return false;
+    }
+    static QTreeWidgetItem *rowOf(QTreeWidget *list, int col, const QString &text)
+    {
+        for (int r = 0; r < list->topLevelItemCount(); ++r)
+            if (list->topLevelItem(r)->text(col) == text)
+                return list->topLevelItem(r);
+        return nullptr;
+    }
 
     VyxClass source;
     QStringList saves;
+    QStringList steps;
 };
 
 }  // namespace
@@ -139,18 +181,40 @@ TEST_F(VyxLoader, AShortFileIsRefusedAndTheDialogCountsUserObjects)
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].contains("too short"));
 
-    // 501 bytes without sections: read, nothing counted.
-    write(QByteArray(501, ' '));
-    QStringList counts;
-    onDialog([&](SelectLoadALL &d) {
-        for (int row : SelectLoadALL::kRows)
-            counts << d.NObj(row)->text();
-        d.PushB(0)->click();
-    });
-    Vyx_Loader_ShowMe();
-    EXPECT_EQ(counts, (QStringList { "(0)", "(0)", "(0)", "(0)" }));
-    QApplication::processEvents();
-    EXPECT_EQ(Vyx_LoaderOpen(), nullptr);  // "Cancel" drops the file with the window
+    for (int id : { 1024, 1030, 2047 })
+        setup(id, {});
+    for (int id = 1; id <= 12; ++id)
+        chain(id, "Chain" + QByteArray::number(id));
+    alg(37, '\x01');
+    const struct
+    {
+        const char *what;
+        std::function<void()> make;
+        QStringList counts;  // "Multi", "Programs", "FX Chains", "Algs"
+    } cases[] = {
+        { "501 bytes without sections", [&] { write(QByteArray(501, ' ')); },
+            { "(0)", "(0)", "(0)", "(0)" } },
+        { "3 setups, 12 chains, 1 algorithm",
+            [&] {
+                file({ 1024, 1030, 2047 }, {}, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }, { 37 });
+            },
+            { "(3)", "(0)", "(12)", "(1)" } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        QStringList counts;
+        onDialog([&](SelectLoadALL &d) {
+            for (int row : SelectLoadALL::kRows)
+                counts << d.NObj(row)->text();
+            d.PushB(0)->click();
+        });
+        Vyx_Loader_ShowMe();
+        EXPECT_EQ(counts, c.counts);
+        QApplication::processEvents();
+        EXPECT_EQ(Vyx_LoaderOpen(), nullptr);  // "Cancel" drops the file with the window
+    }
+    EXPECT_TRUE(takeSaves().isEmpty());
 }
 
 TEST_F(VyxLoader, TheDialogListsAKindAndReturnPressesCustom)
@@ -205,33 +269,67 @@ TEST_F(VyxLoader, TheDialogListsAKindAndReturnPressesCustom)
     EXPECT_EQ(column(w->ListObj(), 1), (QStringList { "Set1024", "Set1030", "Set2047" }));
     w->SelectObj()->setCurrentIndex(3);
     EXPECT_EQ(column(w->ListObj(), 1), (QStringList { "Alg 0005", "Alg 0017" }));
-    w->ListObj()->topLevelItem(0)->setSelected(true);
+    pick(w->ListObj(), 0);
     EXPECT_TRUE(w->ButtonC()->isVisible());
     EXPECT_EQ(w->ButtonC()->pos(), QPoint(290, 30));
     EXPECT_FALSE(w->DependList()->isVisible());
 }
 
+// Program 1024 uses every kind of dependency: insert chain 7, aux chains 8 and 9 (9 is not in the
+// file), its first layer's own chain 10 and algorithm 1300. 1025 is an organ program, and setup
+// 1030 plays 1024.
 TEST_F(VyxLoader, AProgramShowsWhatItDependsOnAndTheListingsFillTheTable)
 {
     program(1024, 3, "Three");
     ObjProgramClass &p = source.Program(1024);
     p.Change_Insert(7);
-    p.Change_LayAlg(0, 1300);  // not in the file: "!"
+    p.Change_AUX1(8);
+    p.Change_AUX2(9);
+    p.Change_LayInsert(0, 10);  // the first layer routes through a chain of its own
+    p.Change_LayAlg(0, 1300);
+    program(1025, 1, "Organ");
+    source.Program(1025).DATA[ObjProgramClass::kQrnOffset] = char(ObjProgramClass::kQrnMarker);
+    setup(1030, { 1024 });
     chain(7, "Ins");
-    file({}, { 1024 }, { 7 }, {});
+    chain(8, "Aux");
+    chain(10, "Layer");
+    alg(37, '\x04');
+    alg(1300, '\x03');
+    file({ 1030 }, { 1024, 1025 }, { 7, 8, 10 }, { 37, 1300 });
     Vyx_LoaderWin &w = Vyx_Loader();
+    EXPECT_EQ(w.PathL()->text(), ":");  // nothing loaded yet
     ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
-    w.DisplayObj(1);
+    EXPECT_EQ(w.PathL()->text(), ui.fileAnswer);
     w.show();
-    EXPECT_EQ(column(w.ListObj(), 0), QStringList { "1024" });
-    w.ListObj()->topLevelItem(0)->setSelected(true);
+
+    // The lists give IDs in four digits; an algorithm goes by its ID.
+    w.DisplayObj(2);
+    EXPECT_EQ(column(w.ListObj(), 0), (QStringList { "0007", "0008", "0010" }));
+    EXPECT_EQ(column(w.ListObj(), 1), (QStringList { "Ins", "Aux", "Layer" }));
+    w.DisplayObj(3);
+    EXPECT_EQ(column(w.ListObj(), 1), (QStringList { "Alg 0037", "Alg 1300" }));
+
+    // The setup: its zone's program, then everything that program uses, one row each.
+    w.DisplayObj(0);
+    pick(w.ListObj(), 0);
+    ASSERT_TRUE(w.DependList()->isVisible());
+    EXPECT_EQ(column(w.DependList(), 1),
+        (QStringList { "PROG_1", "INSRT", "AUX1", "AUX2", "Lr INS 1", "Lr ALG 1" }));
+    EXPECT_EQ(column(w.DependList(), 2), (QStringList { "1024", "0007", "0008", "0009", "0010", "1300" }));
+    EXPECT_EQ(column(w.DependList(), 5), (QStringList { "USER", "USER", "USER", "!", "USER", "USER" }));
+
+    w.DisplayObj(1);
+    EXPECT_EQ(column(w.ListObj(), 0), (QStringList { "1024", "1025" }));
+    pick(w.ListObj(), 1);
+    EXPECT_EQ(w.LCDp(0)->text(), "Organ");
+    EXPECT_EQ(w.LCDp(3)->text(), "Qrn");
+    w.ListObj()->clearSelection();
+    pick(w.ListObj(), 0);
     EXPECT_EQ(w.LCDp(0)->text(), "Three");
     EXPECT_EQ(w.LCDp(3)->text(), "Layers:3");
     ASSERT_TRUE(w.DependList()->isVisible());
-    const QStringList kinds = column(w.DependList(), 1);
-    EXPECT_TRUE(kinds.contains("INSRT")) << kinds.join(',').toStdString();
-    const QStringList marks = column(w.DependList(), 5);
-    ASSERT_TRUE(marks.contains("!")) << marks.join(',').toStdString();
+    EXPECT_EQ(column(w.DependList(), 1), (QStringList { "INSRT", "AUX1", "AUX2", "Lr INS 1", "Lr ALG 1" }));
+    ASSERT_TRUE(column(w.DependList(), 5).contains("!"));
     w.OptionCommand(5);
     w.OptionCommand(4);  // "Select All"
     for (int r = 0; r < w.DependList()->topLevelItemCount(); ++r) {
@@ -242,29 +340,36 @@ TEST_F(VyxLoader, AProgramShowsWhatItDependsOnAndTheListingsFillTheTable)
 
     EXPECT_TRUE(w.MenuCommand("DisplayProgramsDependencies"));
     ASSERT_TRUE(w.DisList()->isVisible());
-    EXPECT_EQ(w.DisList()->columnCount(), 13);
-    EXPECT_EQ(column(w.DisList(), 0), (QStringList { "1", "2" }));
-    EXPECT_EQ(w.DisList()->topLevelItem(0)->text(3), "1024");
-    EXPECT_EQ(w.DisList()->topLevelItem(0)->text(4), "Three");
-    EXPECT_EQ(w.DisList()->topLevelItem(1)->text(5), "0007");
-    EXPECT_EQ(w.DisList()->topLevelItem(1)->text(6), "Ins");
+    EXPECT_EQ(w.DisList()->model()->columnCount(), 13);
+    // PRG 1024, FXC 0007, FXC 0008, FXC 0010, Alg ID# 1300, PRG 1025: chain 9 is not there.
+    EXPECT_EQ(column(w.DisList(), 0), (QStringList { "1", "2", "3", "4", "5", "6" }));
+    EXPECT_EQ(cell(w.DisList(), 0, 3), "1024");
+    EXPECT_EQ(cell(w.DisList(), 0, 4), "Three");
+    EXPECT_EQ(cell(w.DisList(), 1, 5), "0007");
+    EXPECT_EQ(cell(w.DisList(), 1, 6), "Ins");
+    EXPECT_EQ(cell(w.DisList(), 4, 7), "1300");
+    EXPECT_EQ(cell(w.DisList(), 4, 8), "Alg 1300");
+    EXPECT_EQ(cell(w.DisList(), 5, 4), "Organ");
     QStringList headings;
     for (int c = 9; c < 13; ++c)
-        headings << w.DisList()->headerItem()->text(c);
+        headings << w.DisList()->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(headings, (QStringList { "ID", "Keymaps", "ID", "Samples" }));
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);  // the wait is over
 
     // Both tables read in bands, light blue first.
-    for (QTreeWidget *list : { w.DependList(), w.DisList() }) {
-        ASSERT_GE(list->topLevelItemCount(), 2) << list->objectName().toStdString();
+    for (QTreeView *list : std::initializer_list<QTreeView *> { w.DependList(), w.DisList() }) {
+        ASSERT_GE(list->model()->rowCount(), 2) << list->objectName().toStdString();
         for (int c : { 0, 5 }) {
-            EXPECT_EQ(list->topLevelItem(0)->background(c).color(), QColor(0xF1F6FE));
-            EXPECT_EQ(list->topLevelItem(1)->background(c).color(), QColor(Qt::white));
+            const auto background = [&](int row) {
+                return list->model()->index(row, c).data(Qt::BackgroundRole).value<QBrush>().color();
+            };
+            EXPECT_EQ(background(0), QColor(0xF1F6FE));
+            EXPECT_EQ(background(1), QColor(Qt::white));
         }
         EXPECT_EQ(list->font().pointSize(), 11);
     }
-    for (QTreeWidget *list : { w.DependList(), w.DisList(), w.ListObj() })
-        EXPECT_EQ(list->visualItemRect(list->topLevelItem(0)).height(), 20)
+    for (QTreeView *list : std::initializer_list<QTreeView *> { w.DependList(), w.DisList(), w.ListObj() })
+        EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), 20)
             << list->objectName().toStdString();
     EXPECT_EQ(w.ListObj()->font().pointSize(), 12);
     // The progress bar shows only while a listing runs, in its own colours.
@@ -285,7 +390,9 @@ TEST_F(VyxLoader, SendToOriginalLocationsSendsTheSetupFirstAndCloses)
     file({ 1030 }, { 1100 }, {}, {});
     onDialog([](SelectLoadALL &d) { d.PushB(3)->click(); });
     Vyx_Loader_ShowMe();
-    EXPECT_EQ(takeSaves(), (QStringList { "155:1030", "138:1100" }));
+    EXPECT_EQ(steps,
+        (QStringList { "prepare 155:1030", "write 155:1030", "save 155:1030", "prepare 138:1100",
+            "write 138:1100", "save 138:1100" }));
     QApplication::processEvents();
     EXPECT_EQ(Vyx_LoaderOpen(), nullptr);
     EXPECT_EQ(store().Program(1100).mDATA, source.Program(1100).DATA);
@@ -300,7 +407,7 @@ TEST_F(VyxLoader, OneProgramGoesThroughTheWriteDialogWithItsChains)
     Vyx_LoaderWin &w = Vyx_Loader();
     ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
     w.DisplayObj(1);
-    w.ListObj()->topLevelItem(0)->setSelected(true);
+    pick(w.ListObj(), 0);
 
     struct Case
     {
@@ -352,7 +459,7 @@ TEST_F(VyxLoader, OneFXChainGoesToTheIdPickedInTheWriteDialog)
     Vyx_LoaderWin &w = Vyx_Loader();
     ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
     w.DisplayObj(2);
-    w.ListObj()->topLevelItem(0)->setSelected(true);
+    pick(w.ListObj(), 0);
 
     struct Case
     {
@@ -360,8 +467,8 @@ TEST_F(VyxLoader, OneFXChainGoesToTheIdPickedInTheWriteDialog)
         QStringList saves;
     };
     const Case cases[] = {
-        { false, {} },
-        { true, { "156:300" } },
+        { false, {} }, { true, { "156:300" } },
+        { true, { "156:300" } },  // the editor's store holds the same chain at 300 now: it goes all the same
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.write);
@@ -415,6 +522,9 @@ TEST_F(VyxLoader, FactoryChainsStayOutAndEachLoadStartsAfresh)
     EXPECT_EQ(column(w.ListObj(), 0), QStringList { "6999" });
     EXPECT_TRUE(w.MenuCommand("MIDISendAllFXChains"));
     EXPECT_EQ(takeSaves(), QStringList { "156:6999" });
+    ASSERT_TRUE(store().FXXChain(factoryId).DATA.isEmpty());  // only its flag keeps it out
+    EXPECT_TRUE(w.MenuCommand("MIDISendAllDatatoVyx"));
+    EXPECT_EQ(takeSaves(), QStringList { "138:1024" });
 
     // A second file through the window's own menu: nothing of the first one is left.
     source = VyxClass();
@@ -425,4 +535,124 @@ TEST_F(VyxLoader, FactoryChainsStayOutAndEachLoadStartsAfresh)
     EXPECT_EQ(column(w.ListObj(), 0), QStringList { "1030" });
     EXPECT_TRUE(w.MenuCommand("MIDISendAllDatatoVyx"));
     EXPECT_EQ(takeSaves(), QStringList { "138:1030" });
+}
+
+// "Assign IDs to Empty Locations" takes IDs that are empty where the objects go, in the editor's
+// store: a chain ID the file leaves empty but the editor's store holds is not given out.
+TEST_F(VyxLoader, AssignedIdsAreEmptyInTheEditorsStoreNotInTheFile)
+{
+    program(1024, 1, "Uses");
+    source.Program(1024).Change_Insert(6999);
+    chain(6999, "Ins");
+    file({}, { 1024 }, { 6999 }, {});
+    VyxClass *factory = SetupArrangeClass::FactorySet();
+    ASSERT_NE(factory, nullptr);
+    const auto freeAfter = [&](int id) {
+        do
+            ++id;
+        while (id < Loader_declar::OBJrange_Fxc && (store().FXXChain(id).OK() || factory->FXXChain(id).OK()));
+        return id;
+    };
+    const int taken = freeAfter(0);
+    store().FXXChain(taken).CopyFrom(QByteArray("Theirs").leftJustified(20, '\0') + QByteArray(120, '\x07'));
+    const int expected = freeAfter(taken);
+    ASSERT_LT(expected, 6999);
+
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    w.DisplayObj(1);
+    pick(w.ListObj(), 0);
+    w.OptionCommand(3);
+    QTreeWidgetItem *insert = rowOf(w.DependList(), 1, "INSRT");
+    ASSERT_NE(insert, nullptr);
+    EXPECT_EQ(insert->text(3).toInt(), expected) << "taken in the editor's store: " << taken;
+}
+
+// A ticked row of an object the file lacks refuses the send with "Missing object data": nothing is
+// stored, and the instrument is not switched to the setup or program either.
+TEST_F(VyxLoader, ARefusedArrangementSendsNoSetupOrProgramChange)
+{
+    program(1024, 1, "Lacks");
+    source.Program(1024).Change_Insert(9);  // not in the file
+    setup(1030, { 1024 });
+    file({ 1030 }, { 1024 }, {}, {});
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    const struct
+    {
+        int kind;
+        int change;  // the command that would switch the instrument
+        std::function<void()> confirm;
+    } cases[] = {
+        { 0, 0x11,
+            [] {
+                WhenShown<WriteSTPDialog>(&WriteSTP, [](WriteSTPDialog &d) {
+                    d.EFT()->setText(QStringLiteral("1031"));
+                    d.WriteB()->click();
+                });
+            } },
+        { 1, 0x20,
+            [] {
+                WhenShown<WritePRGDialog>(&WritePRG, [](WritePRGDialog &d) {
+                    d.EFT()->setText(QStringLiteral("1500"));
+                    d.WriteB()->click();
+                });
+            } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        ui.messages.clear();
+        sim->received.clear();
+        w.DisplayObj(c.kind);
+        pick(w.ListObj(), 0);
+        QTreeWidgetItem *missing = rowOf(w.DependList(), 5, "!");
+        ASSERT_NE(missing, nullptr);
+        missing->setCheckState(0, Qt::Checked);  // the user wants it sent all the same
+        c.confirm();
+        w.SendSelected();
+        PumpEvents::settle();
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].startsWith("Missing object data")) << ui.messages[0].toStdString();
+        EXPECT_TRUE(takeSaves().isEmpty());
+        EXPECT_FALSE(changeSent(c.change));
+    }
+}
+
+// With several rows chosen, each object goes to its own ID without a dialog: programs and FX chains
+// every time, setups and algorithms only while the editor's store holds other bytes there.
+TEST_F(VyxLoader, SeveralChosenRowsGoToTheirOwnIds)
+{
+    setup(1030, {});
+    setup(1031, {}, "Other");
+    program(1024, 1, "A");
+    program(1025, 1, "B");
+    chain(7, "X");
+    chain(8, "Y", '\x06');
+    alg(1100, '\x01');
+    alg(1101, '\x02');
+    file({ 1030, 1031 }, { 1024, 1025 }, { 7, 8 }, { 1100, 1101 });
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    const struct
+    {
+        int kind;
+        QStringList first, again;
+    } cases[] = {
+        { 0, { "155:1030", "155:1031" }, {} },
+        { 1, { "138:1024", "138:1025" }, { "138:1024", "138:1025" } },
+        { 2, { "156:7", "156:8" }, { "156:7", "156:8" } },
+        { 3, { "149:1100", "149:1101" }, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        w.DisplayObj(c.kind);
+        w.ListObj()->selectAll();
+        for (const QStringList &expected : { c.first, c.again }) {
+            w.SendSelected();
+            PumpEvents::until([&] { return saves.size() >= expected.size(); }, 3000);
+            PumpEvents::settle();
+            EXPECT_EQ(takeSaves(), expected);
+        }
+    }
+    EXPECT_FALSE(changeSent(0x11) || changeSent(0x20));
 }
