@@ -1,6 +1,13 @@
 #include "VyxLoadCont.h"
 
+#include "files/Orf_FileM_Module.h"
 #include "files/ROM_Obj_Module.h"
+
+namespace {
+
+constexpr int kSetupArrangementFile = 14;  // the file dialogs' kind of a setup arrangement file
+
+}  // namespace
 
 void VyxLoadCont::Event_Open()
 {
@@ -18,6 +25,17 @@ void VyxLoadCont::Event_Close()
     Loaded = false;
     SAX = {};
     DepRows.clear();
+}
+
+bool VyxLoadCont::Save_Setup_Arrangements(bool ask, const QString &nameOrPath)
+{
+    if (!SAX.ObjSet.OK())
+        return false;
+    const QByteArray text = SAX.RenderSTP(mSetID);
+    if (text.isEmpty())
+        return false;
+    Orf_FileM_Module::FILEMANData = text;
+    return Orf_FileM_Module::WriteChosen(kSetupArrangementFile, ask, nameOrPath, text);
 }
 
 VyxLoadCont &Vyx_Loader_VyxPrgC()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QtGlobal>
 #include <memory>
 
@@ -27,6 +28,10 @@ public:
     void Event_Open();
     // Everything of the closed window goes: the object set and the arrangement.
     void Event_Close();
+    // The arranged setup with what it uses as a setup arrangement file: through the save dialog
+    // (name proposed) when asked or when no path is given, else to the path. False when nothing
+    // was saved, as for an arrangement that may not be written.
+    bool Save_Setup_Arrangements(bool ask, const QString &nameOrPath);
 };
 
 // The content of the whole-instrument data window.

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "dialogs/WritePRG.h"
 #include "dialogs/WriteSTP.h"
 #include "files/FileKinds.h"
+#include "files/Orf_FileM_Module.h"
 #include "files/ROM_Obj_Module.h"
 #include "files/SelectLoadALL.h"
 #include "files/Vyx_Loader.h"
@@ -655,4 +657,42 @@ TEST_F(VyxLoader, SeveralChosenRowsGoToTheirOwnIds)
         }
     }
     EXPECT_FALSE(changeSent(0x11) || changeSent(0x20));
+}
+
+// The arranged setup of the file is saved with the programs it plays, and nothing is saved while no
+// setup is arranged or a missing object is still chosen.
+TEST_F(VyxLoader, TheArrangedSetupIsSavedAsASetupArrangementFile)
+{
+    program(1024, 1, "Zone Piano");
+    setup(1030, { 1024 }, "Trio Stage");
+    file({ 1030 }, { 1024 }, {}, {});
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    VyxLoadCont &content = Vyx_Loader_VyxPrgC();
+    const QString path = MacModule::app_pref_path + QStringLiteral("trio.vstp");
+    EXPECT_FALSE(content.Save_Setup_Arrangements(false, path));
+    EXPECT_FALSE(QFile::exists(path));
+
+    w.DisplayObj(0);
+    pick(w.ListObj(), 0);
+    ASSERT_EQ(content.mSetID, 1030);
+    ASSERT_TRUE(content.Save_Setup_Arrangements(false, path));
+    const QByteArray saved = Orf_FileM_Module::Load_File(path);
+    EXPECT_TRUE(saved.contains("Trio Stage"));
+    EXPECT_TRUE(saved.contains("Zone Piano"));
+
+    QFile::remove(path);
+    source.Program(1024).Change_Insert(9);  // not in the file
+    file({ 1030 }, { 1024 }, {}, {});
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    w.DisplayObj(0);
+    pick(w.ListObj(), 0);
+    QTreeWidgetItem *missing = rowOf(w.DependList(), 5, "!");
+    ASSERT_NE(missing, nullptr);
+    missing->setCheckState(0, Qt::Checked);
+    ui.messages.clear();
+    EXPECT_FALSE(content.Save_Setup_Arrangements(false, path));
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("Missing object data"));
 }
