@@ -1,13 +1,7 @@
 #include "VyxLoadCont.h"
 
-#include "files/Orf_FileM_Module.h"
 #include "files/ROM_Obj_Module.h"
-
-namespace {
-
-constexpr int kSetupArrangementFile = 14;  // the file dialogs' kind of a setup arrangement file
-
-}  // namespace
+#include "files/SetupArrangementFile.h"
 
 void VyxLoadCont::Event_Open()
 {
@@ -29,13 +23,7 @@ void VyxLoadCont::Event_Close()
 
 bool VyxLoadCont::Save_Setup_Arrangements(bool ask, const QString &nameOrPath)
 {
-    if (!SAX.ObjSet.OK())
-        return false;
-    const QByteArray text = SAX.RenderSTP(mSetID);
-    if (text.isEmpty())
-        return false;
-    Orf_FileM_Module::FILEMANData = text;
-    return Orf_FileM_Module::WriteChosen(kSetupArrangementFile, ask, nameOrPath, text);
+    return SetupArrangementFile::Save(SAX, mSetID, ask, nameOrPath);
 }
 
 VyxLoadCont &Vyx_Loader_VyxPrgC()

@@ -12,6 +12,7 @@
 #include "dialogs/WriteSTP.h"
 #include "files/Orf_FileM_Module.h"
 #include "files/ROM_Obj_Module.h"
+#include "files/SetupArrangementFile.h"
 #include "librarian/SetupDepList.h"
 #include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
@@ -21,8 +22,6 @@
 #include "setup/ZoneSumClass.h"
 
 namespace {
-
-constexpr int kArrangementFile = 14;  // the file dialogs' kind of a setup arrangement file
 
 // The leading number of a cell: "0456" is 456, a blank cell 0.
 qint64 leadingNumber(const QString &text)
@@ -159,7 +158,8 @@ bool SetProgCont::Load_Setup_Arrangement(bool ask, const QString &fileName)
 {
     QByteArray text;
     QString name;
-    if (!Orf_FileM_Module::ReadChosen(kArrangementFile, ask, fileName, text, name) || text.isEmpty())
+    if (!Orf_FileM_Module::ReadChosen(SetupArrangementFile::kKind, ask, fileName, text, name)
+        || text.isEmpty())
         return false;
     Orf_FileM_Module::FILEMANData = text;
     SA = SetupArrangeClass {};
@@ -171,13 +171,7 @@ bool SetProgCont::Load_Setup_Arrangement(bool ask, const QString &fileName)
 
 bool SetProgCont::Save_Setup_Arrangement(bool ask, const QString &fileName)
 {
-    if (!HasSetup())
-        return false;
-    const QByteArray text = SA.RenderSTP(mSetID);
-    if (text.isEmpty())
-        return false;
-    Orf_FileM_Module::FILEMANData = text;
-    return Orf_FileM_Module::WriteChosen(kArrangementFile, ask, fileName, text);
+    return HasSA && SetupArrangementFile::Save(SA, mSetID, ask, fileName);
 }
 
 void SetProgCont::ReloadAll()
