@@ -2,8 +2,7 @@
 // 16 ms of one frame.
 #include "GuiBenchMain.h"
 
-#include <QImage>
-
+#include "ChainArrivals.h"
 #include "app/Declaration_Module.h"
 #include "app/WindowFlags.h"
 #include "controls/Visual_Par_Module.h"
@@ -64,16 +63,8 @@ void BM_RedrawAfterChain(benchmark::State &state)
     FXMODWinWindow window;
     WindowFlags::FXMODWin_Win = 1;
     const QByteArray texts[2] = { chainText(1), chainText(2) };
-    QImage target(window.size(), QImage::Format_ARGB32_Premultiplied);
-    int turn = 0, wrong = 0;
-    for (auto _ : state) {
-        turn ^= 1;
-        chain.SetChain(texts[turn], kContext);
-        window.render(&target);
-        state.PauseTiming();
-        wrong += window.FXMOD()->Control(60)->mValue != turn + 1;
-        state.ResumeTiming();
-    }
+    const int wrong = ChainArrivals(state, chain, kContext, texts, window,
+        [&](int turn) { return window.FXMOD()->Control(60)->mValue == turn + 1; });
     WindowFlags::FXMODWin_Win = 0;
     Declaration_Module::VyxChain[kContext] = nullptr;
     if (wrong)

@@ -3,8 +3,7 @@
 // instrument for its box) and the next frame paints the five shown. The goal is one frame, 16 ms.
 #include "GuiBenchMain.h"
 
-#include <QImage>
-
+#include "ChainArrivals.h"
 #include "app/Declaration_Module.h"
 #include "controls/Visual_Par_Module.h"
 #include "fx/FXRackCon.h"
@@ -55,19 +54,12 @@ void BM_LayOutSixteenRacks(benchmark::State &state)
     window.show();
     QCoreApplication::processEvents();
     instrument.clearReceived();
-    QImage target(window.size(), QImage::Format_ARGB32_Premultiplied);
     const QByteArray texts[2] = { chainText(100), chainText(200) };
-    int turn = 0, wrong = 0;
-    for (auto _ : state) {
-        turn ^= 1;
-        chain.SetChain(texts[turn], kContext);
-        window.render(&target);
-        state.PauseTiming();
+    const int wrong = ChainArrivals(state, chain, kContext, texts, window, [&](int turn) {
         QCoreApplication::processEvents();
-        wrong += window.FXRack[kBoxes - 1]->FXPresetNo != (turn ? 200 : 100) + kBoxes - 1;
-        wrong += instrument.takeReceived().size() != kBoxes;
-        state.ResumeTiming();
-    }
+        const bool shown = window.FXRack[kBoxes - 1]->FXPresetNo == (turn ? 200 : 100) + kBoxes - 1;
+        return instrument.takeReceived().size() == kBoxes && shown;
+    });
     window.close();
     delete &window;
     if (wrong)
