@@ -10,6 +10,7 @@
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
 #include "model/Loader_declar.h"
+#include "model/NamedImage.h"
 #include "model/VyxClass.h"
 #include "protocol/SpoolClass.h"
 
@@ -214,31 +215,16 @@ void sendRange(VyxClass &store, Accessor<Image> at, qint64 from, qint64 to, qint
     run.start();
 }
 
-// A listing line: the tag and the ID in at least four digits ("Alg ID# 1025"), made in one piece,
-// as a listing makes tens of thousands of them.
-QString line(QLatin1String tag, qint64 id, qsizetype more = 0)
+// A listing line: the tag and the ID in at least four digits ("Alg ID# 1025").
+QString line(QLatin1String tag, qint64 id)
 {
-    char digits[20];
-    int n = 0;
-    for (qint64 v = qMax<qint64>(id, 0); n == 0 || v > 0; v /= 10)
-        digits[n++] = char('0' + v % 10);
-    QString text;
-    text.reserve(tag.size() + qMax(n, 4) + more);
-    text += tag;
-    for (int i = n; i < 4; ++i)
-        text += QLatin1Char('0');
-    while (n > 0)
-        text += QLatin1Char(digits[--n]);
-    return text;
+    return QString(tag) + QLatin1String(NamedImage::IdText(int(id)));
 }
 
 // "PRG 0007 name": then a blank and the name.
 QString line(QLatin1String tag, qint64 id, const QByteArray &name)
 {
-    QString text = line(tag, id, 1 + name.size());
-    text += QLatin1Char(' ');
-    text += QLatin1String(name);
-    return text;
+    return line(tag, id) + QLatin1Char(' ') + QLatin1String(name);
 }
 
 void showBar(ProgressView *bar, int maximum)
