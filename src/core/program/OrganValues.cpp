@@ -109,7 +109,7 @@ void unpack(qint64 channel, const QByteArray &block, bool withTable)
             PRG_Qrn_MAX_8[ch] = PRG_Qrn[ch][8] == 1 ? 8 : 127;
         for (int o = run.first; o <= run.last; ++o) {
             if (withTable && run.mirrored) {
-                PRG_Qrn[ch][size_t(o)] = fromTable(channel, o, table.Value(table.QrnRow(o)));
+                PRG_Qrn[ch][size_t(o)] = fromTable(channel, o, table.Value(Qrn_Module::VP_Qrn_Map(o)));
                 continue;
             }
             const qint64 b = byte(o);
@@ -219,9 +219,10 @@ bool QrnL_ValueChanged_VPT(qint64 channel, qint64 parameter, qint64 value)
     if (!b)
         return false;
     PRG_Qrn[size_t(channel)][size_t(parameter)] = value;
-    // The row the channel's table gives this parameter (its organ map), not a fixed row.
+    // An organ program keeps each mirrored parameter in a fixed entry of its table, whatever
+    // controls the table's rows name.
     VPTClass &table = VP_Module::INFOVP[size_t(channel)];
-    const int entry = table.QrnRow(parameter);
+    const int entry = Qrn_Module::VP_Qrn_Map(parameter);
     if (entry < 0)
         return false;
     std::optional<qint64> mirrored;

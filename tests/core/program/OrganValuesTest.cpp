@@ -146,9 +146,10 @@ TEST_F(OrganValues, ShortBlockIsRefused)
     EXPECT_EQ(organ(1, 87), 3);
 }
 
-// The mirrored parameters go out as the table's values first, on the row the table's organ map gives
-// them (its rows claim the drawbars by slider; the rest keep their default rows); the organ message
-// follows except for a drawbar, whose value the organ block still keeps.
+// The mirrored parameters go out as the table's values first, each in the fixed entry an organ
+// program keeps it in, whatever controls the table's rows name (here row i names control i, so a
+// row claiming by control would land elsewhere); the organ message follows except for a drawbar,
+// whose value the organ block still keeps.
 TEST_F(OrganValues, MirroredChangesGoOutAsTableValues)
 {
     VP_Module::INFOVP[0].Decode_VP(table(30, 0));
@@ -162,13 +163,21 @@ TEST_F(OrganValues, MirroredChangesGoOutAsTableValues)
         bool organMessage;
     };
     const Case cases[] = {
-        { 9, 1, "0 1 5 9 18 1 127", true },
-        { 70, 3, "0 1 5 9 22 1 75", true },
-        { 70, 0, "0 1 5 9 22 1 0", true },
-        { 73, 5, "0 1 5 9 13 1 77", false },
-        { 72, 8, "0 1 5 9 6 1 127", false },
+        { 9, 1, "0 1 5 9 20 1 127", true },
+        { 70, 3, "0 1 5 9 24 1 75", true },
+        { 70, 0, "0 1 5 9 24 1 0", true },
+        { 73, 5, "0 1 5 9 3 1 77", false },
+        { 72, 8, "0 1 5 9 1 1 127", false },
         { 12, 150, "", true },  // above the table's range
-        { 43, 0, "0 1 5 9 17 1 0", true },
+        { 43, 0, "0 1 5 9 19 1 0", true },
+        { 44, 1, "0 1 5 9 18 1 127", true },
+        { 45, 1, "0 1 5 9 17 1 127", true },
+        { 46, 1, "0 1 5 9 16 1 127", true },
+        { 68, 1, "0 1 5 9 25 1 127", true },
+        { 69, 1, "0 1 5 9 26 1 127", true },
+        { 12, 100, "0 1 5 9 21 1 100", true },
+        { 74, 3, "0 1 5 9 5 1 49", false },
+        { 79, 7, "0 1 5 9 10 1 107", false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.parameter);
@@ -201,7 +210,7 @@ TEST_F(OrganValues, MirroredChangesGoOutAsTableValues)
     // Full range: the value itself.
     PRG_Qrn_SET(0, 8, 0);
     ASSERT_TRUE(organDomain().Change({ .channel = 0 }, 80, 100));
-    EXPECT_EQ(takeParameters(), QStringList { "0 1 5 9 28 1 100" });
+    EXPECT_EQ(takeParameters(), QStringList { "0 1 5 9 11 1 100" });
     EXPECT_FALSE(organDomain().Change({ .channel = 1 }, 80, 100));  // steps: 0-8 on channel 1
 }
 
@@ -252,6 +261,14 @@ TEST_F(OrganValues, BlockWithTableValues)
         EXPECT_EQ(organ(1, 70), c.selector);
         EXPECT_EQ(organ(1, 80), c.drawbar);
     }
+    // Each drawbar reads its own entry: only entry 6, the 4' drawbar's, is pulled out.
+    QByteArray only4 = table(30, 0);
+    only4[4 + 4 * 6 + 2] = char(127);
+    VP_Module::INFOVP[1].Decode_VP(only4);
+    APL_QrnLayer_VP(1, block);
+    for (int p = 72; p <= 80; ++p)
+        EXPECT_EQ(organ(1, p), p == 75 ? 8 : 0) << p;
+
     // Channel 2's table is empty: its values are its own zeros, not channel 1's.
     APL_QrnLayer_VP(2, block);
     EXPECT_EQ(organ(2, 12), 0);
