@@ -119,6 +119,9 @@ signals:
     void layerMixerColumnChosen(int column, int parameter);
     // A window is to close (by its accessor's name: "SetupWin", "LayMix"...), as General MIDI asks.
     void windowCloseRequested(const QString &name);
+    // The organ window is to open on the channel's organ program, in place of the program-common
+    // window that was editing it.
+    void organWindowRequested(int channel);
     // The main window's program browser shows a view again (its BOrgClick code).
     void programBrowserView(int view);
     // Traffic for the developer monitors: every complete SysEx message sent (received false) or

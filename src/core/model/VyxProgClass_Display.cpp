@@ -9,12 +9,25 @@
 #include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "Loader_declar.h"
 
 void VyxProgClass::Display_Common(int channel)
 {
     Declaration_Module::Qrn_MODE.at(channel) = Qrnon;
     CallHandler(ModelHooks::Installed().APL_PrgCom, "program common pages", channel, CMN_E);
+    if (Qrnon) {
+        // An organ program is not edited in the program-common and layer windows, whatever
+        // channel they show. When the program-common window was editing this very program, the
+        // organ window takes its place, so the musician lands in the right editor at once.
+        const bool commonOpen = VIEWS().IsOpen(OpenViews::PrgCOMM);
+        if (commonOpen)
+            emit NOTIFY().windowCloseRequested(QStringLiteral("PrgCOMM"));
+        if (VIEWS().IsOpen(OpenViews::LAYR))
+            emit NOTIFY().windowCloseRequested(QStringLiteral("LAYR"));
+        if (commonOpen && channel == Declaration_Module::CUR_CHANNEL && !VIEWS().IsOpen(OpenViews::QrnWin))
+            emit NOTIFY().organWindowRequested(channel);
+    }
     emit NOTIFY().programCommonChanged(channel);
     // An organ program is edited in the organ window, which needs the organ block.
     if (Qrnon)

@@ -44,6 +44,7 @@
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/LayerMap.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "objects/EditorCommands.h"
 #include "objects/PatIntEdit.h"
 #include "params/ParamArtwork.h"
 #include "performance/ChordClass.h"
@@ -264,6 +265,7 @@ void App::Open_Editor()
     LayerDomainHandler::Install();
     VPTMenus::Install();
     MasterDomainHandler::Install();
+    CommandModule::InstallEditorRequests();
     SetupMenuHandler::Install();
     SetupFXWindows::Install();
     FXPageHandler::Install();

@@ -1,6 +1,10 @@
 #include "EditorCommands.h"
 
+#include <QApplication>
+
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/SingleWindows.h"
 #include "app/UserInterface.h"
 #include "app/WindowFlags.h"
 #include "fx/FXSelect.h"
@@ -164,6 +168,19 @@ void Edit_FXChain(qint64 context, qint64 layer, bool openWindow)
         selector->raise();
         selector->activateWindow();
     }
+}
+
+void InstallEditorRequests()
+{
+    const QMetaObject::Connection organ
+        = QObject::connect(&NOTIFY(), &Notify::organWindowRequested, qApp, [](int channel) {
+              // The program may have moved on by the time the request is seen.
+              if (channel != CUR_CHANNEL || !Qrn_MODE[size_t(channel)])
+                  return;
+              CUR_LAYER = 0;
+              showWindow(QrnWin());
+          });
+    SingleWindows::AddUndo([organ] { QObject::disconnect(organ); });
 }
 
 }  // namespace CommandModule

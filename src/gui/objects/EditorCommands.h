@@ -12,5 +12,7 @@ void Edit_Layer(qint64 channel, qint64 layer, bool openWindow);
 void Edit_Zone(qint64 zone);
 void Edit_Setup(bool openWindow);
 void Edit_FXChain(qint64 context, qint64 layer, bool openWindow);
+// Opens the organ window when the core asks for it in place of the program-common window.
+void InstallEditorRequests();
 
 }  // namespace CommandModule
