@@ -31,7 +31,7 @@
 #include "program/ProgramCommonValues.h"
 #include "program/RenWin.h"
 #include "protocol/ObjectKinds.h"
-#include "sim/SimLayerControls.h"
+#include "sim/SimOrgan.h"
 
 namespace {
 
@@ -81,11 +81,11 @@ protected:
         if (IsSkipped())
             return;
         _ApplicationAddMenuHandlers();
-        organBlocks = std::make_unique<SimLayerControls>(*sim);
-        organBlocks->virtualParameters = SimLayerControls::OrganTable();
-        SimProgramStore::Program organ = SimProgramStore::factoryProgram(kOrganProgram, 1);
-        organ.common[132] = char(VyxProgClass::kOrganMark);
-        programs->programs[kOrganProgram] = organ;
+        organSim = std::make_unique<SimOrgan>(*sim, *programs);
+        // Full-range drawbars (no "Steps"), every one pushed in: the block holds them reversed.
+        programs->programs[kOrganProgram] = SimOrgan::organProgram(kOrganProgram,
+            SimOrgan::block({ { 72, 127 }, { 73, 127 }, { 74, 127 }, { 75, 127 }, { 76, 127 }, { 77, 127 },
+                { 78, 127 }, { 79, 127 }, { 80, 127 } }));
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
         Declaration_Module::ScreenRes = 1400;
@@ -99,7 +99,7 @@ protected:
         settle();
         Declaration_Module::ScreenRes = 0;
         EditorSession::TearDown();
-        organBlocks.reset();
+        organSim.reset();
     }
 
     // The window opened over the organ program, its activation's request answered.
@@ -150,7 +150,7 @@ protected:
         return out;
     }
 
-    std::unique_ptr<SimLayerControls> organBlocks;
+    std::unique_ptr<SimOrgan> organSim;
     std::array<int, 128> cc {};  // the instrument keeps the address between messages
 };
 
@@ -170,7 +170,7 @@ TEST_F(OrganWindow, OpensOnAnOrganProgramAndAsksForItsCommon)
     EXPECT_FALSE(w->ButCT(6)->isVisible());
     EXPECT_TRUE(WindowFlags::QrnWin_win);
     EXPECT_EQ(w->LCD()->nameCap, QStringLiteral("Factory 1030"));
-    EXPECT_EQ(organBlocks->organAnswers > 0, true);
+    EXPECT_GT(organSim->organAnswers, 0);
 
     sim->received.clear();
     reactivateSettled(*w);
@@ -543,9 +543,10 @@ TEST_F(OrganWindow, DrawbarAndPercussionEditsLeaveAndTheProgramIsWrittenAndReadB
     settle();
     EXPECT_TRUE(onOff->Visible);
     EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][43], 1);
-    // A switch of the organ's table: its table entry takes 127 (on), then the organ parameter 1.
+    // A switch of the organ's table: its table entry (19, "Percussion On/Off"'s) takes 127 (on),
+    // then the organ parameter 1.
     ASSERT_EQ(was, 0);
-    EXPECT_EQ(parameterMessages(), (QStringList { "1 3 9 17 1 = 127", "3 0 1 0 4 = 1" }));
+    EXPECT_EQ(parameterMessages(), (QStringList { "1 3 9 19 1 = 127", "3 0 1 0 4 = 1" }));
     QTest::mouseClick(perc->ExitC(), Qt::LeftButton);
     settle();
 

@@ -82,6 +82,8 @@ std::optional<SimProgramStore::Program> SimProgramStore::stored(int id) const
                 p.info = Data_Unpack(blocks.value({4, 0}));
             if (blocks.contains({ 5, 0 }))
                 p.table = Data_Unpack(blocks.value({ 5, 0 }));
+            if (blocks.contains({ 2, 0 }))
+                p.organ = Data_Unpack(blocks.value({ 2, 0 }));
             return p;
         }
     }
@@ -103,6 +105,7 @@ void SimProgramStore::load(int channel, int id)
         buffers_.layers[size_t(channel)][size_t(l)] = l < found->layers.size() ? found->layers[l] : QByteArray();
     info[size_t(channel)] = found->info;
     table[size_t(channel)] = found->table;
+    organ[size_t(channel)] = found->organ;
 }
 
 bool SimProgramStore::onMessage(const QByteArray &m, SimInstrument &sim)

@@ -27,10 +27,12 @@ public:
         QList<QByteArray> layers;    // 318-byte layer images
         QByteArray info;             // the info segment: 4-byte header and its bytes
         QByteArray table;            // the virtual parameter table segment, the same way
+        QByteArray organ;            // an organ program's 92-byte organ block, else empty
     };
     QMap<int, Program> programs;     // by ID
     std::array<QByteArray, 16> info; // info segment of each channel's edit buffer
     std::array<QByteArray, 16> table; // table segment of each channel's edit buffer
+    std::array<QByteArray, 16> organ; // organ block of each channel's edit buffer (SimOrgan)
 
     // A program of `layerCount` layers whose bytes follow from its ID: distinct per program and
     // per layer, valid images as the layer codec writes them.
