@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "WindowWalk.h"
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
+#include "app/Global_Module_Theme.h"
 #include "app/MenuCommands.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
@@ -512,6 +514,79 @@ TEST_F(OrganWindow, PercussionWindow)
     settle();
     EXPECT_EQ(PercWinOpen(), nullptr);
     EXPECT_EQ(WindowFlags::PercWin_Win, 0);
+}
+
+// The percussion panel's skin carries its two headings, the four labels of the knob rows and the
+// frame around the key-click settings: each text where its baseline belongs, in its font, taking
+// the room that font gives it, clear of every control; each row label level with its knob row and
+// ending before it; the frame around every key-click control and the "Key Click" heading.
+TEST_F(OrganWindow, PercussionPanelDrawsItsHeadingsRowLabelsAndKeyClickFrame)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ButCT(7), Qt::LeftButton);
+    ASSERT_NE(PercWinOpen(), nullptr);
+    OrganPanel &panel = *PercWinOpen()->QrnC_Perc();
+    const QColor caption = Global_Module::GetGrpCaptionColor();
+    struct Label
+    {
+        const char *text;
+        int x, y, size;
+        bool bold;
+        QColor colour;
+        int row;  // the first knob of its row (52-55), 0 for a heading
+    };
+    const Label expected[] = {
+        { "Percussion", 24, 22, 12, true, caption, 0 },
+        { "Key Click", 580, 39, 12, true, caption, 0 },
+        { "Loud+Fast ->", 213, 64, 11, false, QColor(0xE5E5E5), 52 },
+        { "Loud+Slow ->", 213, 143, 11, false, QColor(0xE5E5E5), 53 },
+        { "Soft+Fast ->", 213, 222, 11, false, QColor(0xE5E5E5), 54 },
+        { "Soft+Slow ->", 213, 301, 11, false, QColor(0xE5E5E5), 55 },
+    };
+    const QList<OrganPanel::SkinLabel> &labels = panel.SkinLabels();
+    ASSERT_EQ(labels.size(), int(std::size(expected)));
+    const QRect inside(0, 0, panel.width(), panel.height());
+    for (int i = 0; i < labels.size(); ++i) {
+        const Label &e = expected[i];
+        const OrganPanel::SkinLabel &l = labels[i];
+        SCOPED_TRACE(e.text);
+        EXPECT_EQ(l.text, QString::fromLatin1(e.text));
+        EXPECT_EQ(l.baseline, QPoint(e.x, e.y));
+        EXPECT_EQ(l.font.family(), QStringLiteral("Arial"));
+        EXPECT_EQ(l.font.pixelSize(), e.size);
+        EXPECT_EQ(l.font.bold(), e.bold);
+        EXPECT_EQ(l.colour, e.colour);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(e.size);
+        font.setBold(e.bold);
+        const QFontMetrics m(font);
+        EXPECT_EQ(l.rect, QRect(e.x, e.y - m.ascent(), m.horizontalAdvance(l.text), m.ascent() + m.descent()));
+        EXPECT_TRUE(inside.contains(l.rect));
+        for (int s = 0; s < panel.count(); ++s) {
+            const QmSVirPRGCont &c = *panel.At(s);
+            EXPECT_FALSE(l.rect.intersects(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height))))
+                << "under control " << c.xIndex;
+        }
+        if (e.row) {
+            const QmSVirPRGCont &knob = *panel.Control(e.row);
+            EXPECT_LT(l.rect.right(), knob.Left);
+            EXPECT_GT(e.y, knob.Top);
+            EXPECT_LT(e.y, knob.Top + knob.Height);
+        }
+    }
+    const QList<OrganPanel::SkinFrame> &frames = panel.SkinFrames();
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames[0].rect, QRect(525, 23, 165, 254));
+    EXPECT_EQ(frames[0].radius, 10);
+    EXPECT_EQ(frames[0].colour, QColor(0x035874));
+    for (int n : { 9, 41, 42, 50, 83, 66, 40, 81, 82 }) {
+        const QmSVirPRGCont &c = *panel.Control(n);
+        EXPECT_TRUE(frames[0].rect.contains(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)))) << n;
+    }
+    EXPECT_TRUE(frames[0].rect.contains(labels[1].rect));
+    EXPECT_FALSE(frames[0].rect.intersects(labels[0].rect));
+    screenshot(*PercWinOpen(), "organ_percussion_labels");
 }
 
 // A musician's organ edit: the 16' drawbar pulled out and the percussion switched in the

@@ -21,18 +21,8 @@ constexpr int kCommonDomain = 701;
 
 const char *const kFootages[] = { "16'", "5 1/3'", "8'", "4'", "2 2/3'", "2'", "1 3/5'", "1 1/3'", "1'" };
 
-// A text with its baseline at a point.
-void text(
-    QPainter &g, int x, int y, const QString &s, const QColor &c, int size, bool bold, bool italic = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(size);
-    f.setBold(bold);
-    f.setItalic(italic);
-    g.setFont(f);
-    g.setPen(c);
-    g.drawText(x, y, s);
-}
+// The row labels of the percussion knob grid, one per row of knobs 52-55.
+const char *const kPercussionRows[] = { "Loud+Fast ->", "Loud+Slow ->", "Soft+Fast ->", "Soft+Slow ->" };
 
 }  // namespace
 
@@ -118,13 +108,19 @@ void OrganPanel::Par_SetVisibleK(qint64 parameter, bool visible)
 
 void OrganPanel::Punch()
 {
+    labels_.clear();
+    frames_.clear();
     // The tone wheel's frame runs 30 pixels past its right edge: the EQ beside it continues it.
     const int extra = spec_.panel == Panel::ToneWheel ? 30 : 0;
     Pic = ShadedFace::NewPicture(spec_.width + extra, spec_.height);
     switch (spec_.panel) {
     case Panel::ToneWheel:
-    case Panel::Perc:
         Graphics_Module::PunchGroupSkin(Pic, 0, 0);
+        break;
+    case Panel::Perc:
+        Graphics_Module::PunchGroupSkin(Pic, 0, 2);
+        // The controls take their backdrops from the bare frame, before the texts and lines.
+        AddGlass();
         break;
     case Panel::EQ:
     case Panel::Misc:
@@ -150,13 +146,45 @@ void OrganPanel::Punch()
         g.setRenderHint(QPainter::TextAntialiasing);
         paintSkin(g);
     }
-    // Every panel but the EQ and the pitch-and-amp lays its controls on the skin under them.
-    if (spec_.panel != Panel::EQ && spec_.panel != Panel::ModWin)
-        for (int i = 0; i < count(); ++i) {
-            QmSVirPRGCont &c = *At(i);
-            Global_Module::SetParamGlass(Pic, c);
-            c.nValue = c.mValue - 1;
-        }
+    // Every other panel but the EQ and the pitch-and-amp lays its controls on the finished skin.
+    if (spec_.panel != Panel::EQ && spec_.panel != Panel::ModWin && spec_.panel != Panel::Perc)
+        AddGlass();
+}
+
+void OrganPanel::AddGlass()
+{
+    for (int i = 0; i < count(); ++i) {
+        QmSVirPRGCont &c = *At(i);
+        // The percussion panel leaves a hidden control the backdrop it had.
+        if (spec_.panel == Panel::Perc && !c.Visible)
+            continue;
+        Global_Module::SetParamGlass(Pic, c);
+        c.nValue = c.mValue - 1;
+    }
+}
+
+void OrganPanel::label(
+    QPainter &g, int x, int y, const QString &s, const QColor &c, int size, bool bold, bool italic)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    g.setFont(f);
+    g.setPen(c);
+    g.drawText(x, y, s);
+    const QFontMetrics m(f);
+    labels_.append({ s, f, c, QPoint(x, y), QRect(x, y - m.ascent(), m.horizontalAdvance(s), m.ascent() + m.descent()) });
+}
+
+void OrganPanel::frame(QPainter &g, const QRect &r, int radius, const QColor &c)
+{
+    g.save();
+    g.setPen(c);
+    g.setBrush(Qt::NoBrush);
+    g.drawRoundedRect(r, radius, radius);
+    g.restore();
+    frames_.append({ r, radius, c });
 }
 
 void OrganPanel::paintSkin(QPainter &g)
@@ -165,30 +193,30 @@ void OrganPanel::paintSkin(QPainter &g)
     const auto left = [this](int n) { return Control(n) ? int(Control(n)->Left) : 0; };
     switch (spec_.panel) {
     case Panel::ToneWheel:
-        text(g, 26, 21, QString::fromLatin1(spec_.caption), caption, 12, true);
+        label(g, 26, 21, QString::fromLatin1(spec_.caption), caption, 12, true);
         break;
     case Panel::Misc:
-        text(g, 30, 22, QString::fromLatin1(spec_.caption), caption, 12, true);
+        label(g, 30, 22, QString::fromLatin1(spec_.caption), caption, 12, true);
         break;
     case Panel::ModWin:
-        text(g, 10, 22, QString::fromLatin1(spec_.caption), caption, 12, true);
-        text(g, 22, 27 + 12, QStringLiteral("Pitch"), QColor(0xD8D8D8), 12, true);
-        text(g, 332, 27 + 12, QStringLiteral("Level"), QColor(0xD8D8D8), 12, true);
+        label(g, 10, 22, QString::fromLatin1(spec_.caption), caption, 12, true);
+        label(g, 22, 27 + 12, QStringLiteral("Pitch"), QColor(0xD8D8D8), 12, true);
+        label(g, 332, 27 + 12, QStringLiteral("Level"), QColor(0xD8D8D8), 12, true);
         break;
     case Panel::EQ: {
         const int y = Control(28) ? int(Control(28)->Top) - 8 : 22;
         const std::pair<int, const char *> bands[]
             = { { 28, "Low Shelf" }, { 30, "Para Mid" }, { 33, "Para Mid" }, { 36, "High Shelf" } };
         for (const auto &[n, name] : bands)
-            text(g, left(n) + 10, y, QString::fromLatin1(name), caption, 11, false);
+            label(g, left(n) + 10, y, QString::fromLatin1(name), caption, 11, false);
         g.setPen(QColor(0x727272));
         for (int n : { 30, 33, 36 })
             g.drawLine(left(n) - 15, y, left(n) - 15, 180);
         break;
     }
     case Panel::DrawBar: {
-        text(g, 26, 21, QStringLiteral("OUTPUT"), caption, 12, true);
-        text(g, left(8), 21, QStringLiteral("DRAWBARS"), caption, 12, true);
+        label(g, 26, 21, QStringLiteral("OUTPUT"), caption, 12, true);
+        label(g, left(8), 21, QStringLiteral("DRAWBARS"), caption, 12, true);
         // The drawbars sit in a well framed by the panel edges in swapped places.
         const int b = left(72) - 26;
         g.fillRect(b, 22, 520, 176, QColor(0x161616));
@@ -212,10 +240,21 @@ void OrganPanel::paintSkin(QPainter &g)
         f.setItalic(true);
         const QFontMetrics m(f);
         for (int j = 0; j < 9; ++j) {
-            const QString label = QString::fromLatin1(kFootages[j]);
-            text(g, left(72 + j) + (40 - m.horizontalAdvance(label)) / 2, 17, label, QColor(0xB7B3C6), 10,
+            const QString footage = QString::fromLatin1(kFootages[j]);
+            label(g, left(72 + j) + (40 - m.horizontalAdvance(footage)) / 2, 17, footage, QColor(0xB7B3C6), 10,
                 true, true);
         }
+        break;
+    }
+    case Panel::Perc: {
+        label(g, 24, 22, QStringLiteral("Percussion"), caption, 12, true);
+        label(g, 580, 39, QStringLiteral("Key Click"), caption, 12, true);
+        const int x = left(52) - 70;
+        for (int row = 0; row < 4; ++row) {
+            const int top = Control(52 + row) ? int(Control(52 + row)->Top) : 0;
+            label(g, x, top + 50, QString::fromLatin1(kPercussionRows[row]), QColor(0xE5E5E5), 11, false);
+        }
+        frame(g, QRect(525, 23, 165, 254), 10, QColor(0x035874));
         break;
     }
     default:

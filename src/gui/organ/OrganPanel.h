@@ -1,5 +1,9 @@
 #pragma once
+#include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QList>
+#include <QRect>
 
 #include "params/ParamPageCanvas.h"
 #include "program/OrganWindowRules.h"
@@ -33,6 +37,26 @@ public:
     void Initialize();
     const QImage &Background() const { return Pic; }
 
+    // A text of the skin as it was drawn: its font and colour, the point its baseline starts at
+    // and the rectangle the font's metrics give it there (advance wide, ascent plus descent high).
+    struct SkinLabel
+    {
+        QString text;
+        QFont font;
+        QColor colour;
+        QPoint baseline;
+        QRect rect;
+    };
+    const QList<SkinLabel> &SkinLabels() const { return labels_; }
+    // The outlined rounded frames of the skin, with their colour.
+    struct SkinFrame
+    {
+        QRect rect;
+        int radius;
+        QColor colour;
+    };
+    const QList<SkinFrame> &SkinFrames() const { return frames_; }
+
 protected:
     void Follow() override;
     void PaintBackdrop(QPainter &p) override;
@@ -42,10 +66,16 @@ protected:
 private:
     void redraw(int domain, qint64 parameter, bool skipHidden);
     void Punch();
+    void AddGlass();
     void paintSkin(QPainter &g);
+    void label(QPainter &g, int x, int y, const QString &s, const QColor &c, int size, bool bold,
+        bool italic = false);
+    void frame(QPainter &g, const QRect &r, int radius, const QColor &c);
 
     const OrganWindowRules::PanelSpec &spec_;
     QImage Pic;
+    QList<SkinLabel> labels_;
+    QList<SkinFrame> frames_;
 };
 
 // The panels under the names the windows know them by.
