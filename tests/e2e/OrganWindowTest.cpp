@@ -561,7 +561,8 @@ TEST_F(OrganWindow, PercussionPanelDrawsItsHeadingsRowLabelsAndKeyClickFrame)
         font.setPixelSize(e.size);
         font.setBold(e.bold);
         const QFontMetrics m(font);
-        EXPECT_EQ(l.rect, QRect(e.x, e.y - m.ascent(), m.horizontalAdvance(l.text), m.ascent() + m.descent()));
+        EXPECT_EQ(
+            l.rect, QRect(e.x, e.y - m.ascent(), m.horizontalAdvance(l.text), m.ascent() + m.descent()));
         EXPECT_TRUE(inside.contains(l.rect));
         for (int s = 0; s < panel.count(); ++s) {
             const QmSVirPRGCont &c = *panel.At(s);
@@ -582,7 +583,8 @@ TEST_F(OrganWindow, PercussionPanelDrawsItsHeadingsRowLabelsAndKeyClickFrame)
     EXPECT_EQ(frames[0].colour, QColor(0x035874));
     for (int n : { 9, 41, 42, 50, 83, 66, 40, 81, 82 }) {
         const QmSVirPRGCont &c = *panel.Control(n);
-        EXPECT_TRUE(frames[0].rect.contains(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)))) << n;
+        EXPECT_TRUE(frames[0].rect.contains(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height))))
+            << n;
     }
     EXPECT_TRUE(frames[0].rect.contains(labels[1].rect));
     EXPECT_FALSE(frames[0].rect.intersects(labels[0].rect));

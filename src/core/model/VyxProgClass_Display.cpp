@@ -25,7 +25,7 @@ void VyxProgClass::Display_Common(int channel)
             emit NOTIFY().windowCloseRequested(QStringLiteral("PrgCOMM"));
         if (VIEWS().IsOpen(OpenViews::LAYR))
             emit NOTIFY().windowCloseRequested(QStringLiteral("LAYR"));
-        if (commonOpen && channel == Declaration_Module::CUR_CHANNEL && !VIEWS().IsOpen(OpenViews::QrnWin))
+        if (commonOpen && channel == Declaration_Module::CUR_CHANNEL)
             emit NOTIFY().organWindowRequested(channel);
     }
     emit NOTIFY().programCommonChanged(channel);

@@ -174,7 +174,8 @@ void OrganPanel::label(
     g.setPen(c);
     g.drawText(x, y, s);
     const QFontMetrics m(f);
-    labels_.append({ s, f, c, QPoint(x, y), QRect(x, y - m.ascent(), m.horizontalAdvance(s), m.ascent() + m.descent()) });
+    labels_.append({ s, f, c, QPoint(x, y),
+        QRect(x, y - m.ascent(), m.horizontalAdvance(s), m.ascent() + m.descent()) });
 }
 
 void OrganPanel::frame(QPainter &g, const QRect &r, int radius, const QColor &c)
@@ -241,8 +242,8 @@ void OrganPanel::paintSkin(QPainter &g)
         const QFontMetrics m(f);
         for (int j = 0; j < 9; ++j) {
             const QString footage = QString::fromLatin1(kFootages[j]);
-            label(g, left(72 + j) + (40 - m.horizontalAdvance(footage)) / 2, 17, footage, QColor(0xB7B3C6), 10,
-                true, true);
+            label(g, left(72 + j) + (40 - m.horizontalAdvance(footage)) / 2, 17, footage, QColor(0xB7B3C6),
+                10, true, true);
         }
         break;
     }
