@@ -3,7 +3,6 @@
 #include <QByteArray>
 
 #include "SimInstrument.h"
-#include "model/MIDI_codec_Module.h"
 #include "model/VyxProgClass.h"
 
 namespace {
@@ -41,22 +40,6 @@ SimLayerControls::SimLayerControls(SimInstrument &sim)
             ++organAnswers;
             return true;
         }
-        if (m.size() == kRequestSize && op == 2 && byteAt(m, 7) < 16 && byteAt(m, 8) == 5
-            && byteAt(m, 10) == 0 && !virtualParameters.isEmpty()) {
-            const QByteArray segment = QByteArray(4, '\0') + virtualParameters;
-            s.reply(s.dataReply(m, MIDI_codec_Module::Data_Pack(segment).chopped(1)));
-            return true;
-        }
         return false;
     });
-}
-
-QByteArray SimLayerControls::OrganTable()
-{
-    constexpr int kEntries = 26;
-    QByteArray table(4, '\0');
-    table[3] = char(kEntries);
-    for (int i = 0; i < kEntries; ++i)
-        table += QByteArray::fromRawData("\x03\x00\x00\x00", 4);
-    return table;
 }
