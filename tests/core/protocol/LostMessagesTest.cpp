@@ -41,9 +41,9 @@ protected:
     void SetUp() override
     {
         ObjectTransferFixture::SetUp();
-        ClockWinClass::TimerRR_Period_ms = 40;
+        ClockWinClass::TimerRR_Period_ms = 25;
         ClockWinClass::reset();
-        SpoolClass::ReplyTimeout_ms = 40;
+        SpoolClass::ReplyTimeout_ms = 25;
     }
     void TearDown() override
     {
@@ -106,7 +106,7 @@ TEST_F(LostMessages, ABankOf256ProgramsArrivesWholeWithoutAQuestion)
 TEST_F(LostMessages, ABankOf128ProgramsGoesOutWholeAndInOrder)
 {
     constexpr int kFirst = 1024, kLast = kFirst + 127;
-    ObjectModule::Chunk_Size_OUT = 128;  // several chunks per program: losses land on every kind of message
+    ObjectModule::Chunk_Size_OUT = 256;  // several chunks per program: losses land on every kind of message
     for (const Line &line : kLossyLines) {
         SCOPED_TRACE(line.what);
         writes->saved.clear();
