@@ -232,7 +232,8 @@ bool SpoolClass::NamesInFlight(const QByteArray &reply) const
         return false;
     if (objectSent) {
         using namespace ObjectMessages;
-        return sent.size() > kIdAt + 1 && Names(reply, readSeptets(sent, kTypeAt, 2), readSeptets(sent, kIdAt, 2));
+        return sent.size() > kIdAt + 1
+            && Names(reply, readSeptets(sent, kTypeAt, 2), readSeptets(sent, kIdAt, 2));
     }
     // An edit-protocol answer repeats the header of the message it answers.
     return sent.size() < 10 || Error_Handlers::CompareERR(reply, sent);
@@ -241,11 +242,12 @@ bool SpoolClass::NamesInFlight(const QByteArray &reply) const
 void SpoolClass::Acknowledged(const QByteArray &reply)
 {
     if (!NamesInFlight(reply)) {
-        Diagnostics::log(QStringLiteral("send queue: an acknowledgement of %1 bytes does not name message %2 of %3; "
-                                        "ignored")
-                             .arg(reply.size())
-                             .arg(Pointer)
-                             .arg(Count));
+        Diagnostics::log(
+            QStringLiteral("send queue: an acknowledgement of %1 bytes does not name message %2 of %3; "
+                           "ignored")
+                .arg(reply.size())
+                .arg(Pointer)
+                .arg(Count));
         return;
     }
     Send();

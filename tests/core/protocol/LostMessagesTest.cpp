@@ -19,7 +19,10 @@ QByteArray body(int n, int seed)
     return b;
 }
 
-QByteArray named(const QByteArray &name) { return name.leftJustified(20, ' '); }
+QByteArray named(const QByteArray &name)
+{
+    return name.leftJustified(20, ' ');
+}
 
 // How the line loses messages: the last `run` of every `every` object-protocol messages.
 struct Line
@@ -95,7 +98,8 @@ TEST_F(LostMessages, ABankOf256ProgramsArrivesWholeWithoutAQuestion)
         settle();
         EXPECT_GE(sim->dropped, 1024 / line.every * line.run - line.run);
         for (int id = kFirst; id <= kLast; ++id)
-            ASSERT_EQ(store->Program(id).DATA, named("P" + QByteArray::number(id)) + body(280 + id % 40, id)) << id;
+            ASSERT_EQ(store->Program(id).DATA, named("P" + QByteArray::number(id)) + body(280 + id % 40, id))
+                << id;
         EXPECT_EQ(io().MES, "Done");
         EXPECT_TRUE(ui.questions.isEmpty()) << ui.questions.join(" | ").toStdString();
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
@@ -115,7 +119,8 @@ TEST_F(LostMessages, ABankOf128ProgramsGoesOutWholeAndInOrder)
         sim->objectMessages = 0;
         QStringList expected;
         for (int id = kFirst; id <= kLast; ++id) {
-            store->Program(id).CopyFrom(ObjProgramTestImages::unlinked(1 + id % 3, "T" + QByteArray::number(id)));
+            store->Program(id).CopyFrom(
+                ObjProgramTestImages::unlinked(1 + id % 3, "T" + QByteArray::number(id)));
             expected << QStringLiteral("138:%1").arg(id);
         }
         lose(line);
@@ -145,7 +150,7 @@ TEST_F(LostMessages, AChunkSentAgainLandsInItsPlaceWhetherTheRequestOrItsAckWasL
     {
         const char *what;
         int every;
-        int repeatedChunks;   // write chunks that went out a second time
+        int repeatedChunks;  // write chunks that went out a second time
         int repeatedSaves;
     };
     // One object of 3000 bytes: prepare, chunks at 0, 1024 and 2048, save; each answered by a DACK.
@@ -192,7 +197,8 @@ TEST_F(LostMessages, AnAnswerNamingAnotherObjectReleasesNothing)
     Write_Module::SendSpoolON = true;
     spool.Add(io().PPREPARE_OBJECT(ObjectKinds::kProgram, 5, 10, "Five"), QString(), ObjectKinds::kProgram);
     spool.Pointer = 1;
-    EXPECT_TRUE(spool.NamesInFlight(Head(kDack, ObjectKinds::kProgram, 5) + QByteArray(6, '\0') + char(0xF7)));
+    EXPECT_TRUE(
+        spool.NamesInFlight(Head(kDack, ObjectKinds::kProgram, 5) + QByteArray(6, '\0') + char(0xF7)));
     QByteArray other = Head(kDack, ObjectKinds::kProgram, 4) + QByteArray(6, '\0') + char(0xF7);
     EXPECT_FALSE(spool.NamesInFlight(other));
     other[4] = char(kProtocolReply);

@@ -157,7 +157,7 @@ TEST_F(ObjectReceive, SilenceIsAskedAgainThenQuestionedThenEndedVisibly)
     for (int repeat = 1; repeat <= 3; ++repeat) {
         SCOPED_TRACE(repeat);
         ASSERT_TRUE(ClockWin().TimerRR().isActive());
-        ClockWin().TimerRR_Action();   // a reply time-out later: asked again without a question
+        ClockWin().TimerRR_Action();  // a reply time-out later: asked again without a question
         settle();
         EXPECT_TRUE(ui.questions.isEmpty());
         EXPECT_EQ(reads->opens.size(), 1 + repeat);

@@ -422,7 +422,7 @@ TEST_F(Prg_LIBTest, AfterAStoppedSendTheNextSendGoesThrough)
     QTest::mouseClick(w().LIBGrid(), Qt::LeftButton, {}, send);
     PumpEvents::settle();
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
-    EXPECT_EQ(sim->writes.size(), 7);   // the whole program, once
+    EXPECT_EQ(sim->writes.size(), 7);  // the whole program, once
     EXPECT_FALSE(Write_Module::SendSpoolON);
     EXPECT_TRUE(w().isVisible());
     SpoolClass::ReplyTimeout_ms = timeout;
@@ -461,7 +461,8 @@ TEST_F(Prg_LIBTest, LibraryProgramsReachTheBankOverALineThatLosesMessages)
     const int timeout = SpoolClass::ReplyTimeout_ms;
     SpoolClass::ReplyTimeout_ms = 30;
     ObjectModule::Chunk_Size_OUT = 256;
-    libraryOfWholePrograms(3, { "M01", "M02", "M03", "M04", "M05", "M06", "M07", "M08", "M09", "M10", "M11", "M12" });
+    libraryOfWholePrograms(
+        3, { "M01", "M02", "M03", "M04", "M05", "M06", "M07", "M08", "M09", "M10", "M11", "M12" });
     w().Show_Me();
     w().Libra_DisplayCat(3);
     for (const LossyLine &line : kLossyLines) {
