@@ -37,7 +37,7 @@ ClockWinClass::ClockWinClass()
     arm(aCpl_, 100, &ClockWinClass::A_CPL_Action);
     arm(aCsz_, 100, &ClockWinClass::A_CSZ_Action);
     arm(cancelDoubleClick_, 500, &ClockWinClass::TW_Cancel_DnlCick_Action);
-    arm(timerRR_, 1000, &ClockWinClass::TimerRR_Action);
+    arm(timerRR_, TimerRR_Period_ms, &ClockWinClass::TimerRR_Action);
 }
 
 void ClockWinClass::arm(QTimer &timer, int period_ms, void (ClockWinClass::*action)())
@@ -115,7 +115,7 @@ void ClockWinClass::TimerRR_Action()
     IOClass *io = ObjectModule::I_O_I.get();
     if (!io || !io->RepeatReq)
         return;
-    if (io->mOb_Type == nOb_Type && io->mOb_ID == nOb_ID) {
+    if (io->Repeats >= kSilentRepeats) {
         const bool again = UI().question(QStringLiteral("Request object ID# %1 again?").arg(io->mOb_ID));
         io = ObjectModule::I_O_I.get();  // the question ran the event loop
         if (!io)
@@ -132,6 +132,11 @@ void ClockWinClass::TimerRR_Action()
     }
     nOb_Type = io->mOb_Type;
     nOb_ID = io->mOb_ID;
+    ++io->Repeats;
+    Diagnostics::log(QStringLiteral("no reply for object ID# %1 of kind %2: asked again (%3)")
+                         .arg(io->mOb_ID)
+                         .arg(io->mOb_Type)
+                         .arg(io->Repeats));
     // The object starts over from its open request; a late piece of the earlier read is not awaited.
     io->Expected_Size = 0;
     io->RepeatReqest();

@@ -24,6 +24,13 @@ public:
     // Object of the last retry (0, 0 until the first).
     qint64 nOb_ID = 0;
     qint64 nOb_Type = 0;
+
+    // How long an object request waits for its reply before TimerRR repeats it. Tests shorten it;
+    // the editor keeps one second.
+    static inline int TimerRR_Period_ms = 1000;
+    // A line that drops a message now and then must not need the user: an unanswered request is
+    // repeated this many times by itself before the user is asked whether to go on.
+    static constexpr int kSilentRepeats = 3;
     // A layer (zone) ask has been made and no deferred ask has run since.
     bool A_CPL_ON = false;
     bool A_CSZ_ON = false;

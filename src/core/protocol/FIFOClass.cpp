@@ -351,7 +351,7 @@ void FIFOClass::VyxERRORMESS(const QByteArray &msg)
     }
     const bool direct = Sent_Module::Take_Reply(msg);
     if (!direct && Write_Module::SendSpoolON && Write_Module::SendSpool)
-        Write_Module::SendSpool->Send();
+        Write_Module::SendSpool->Acknowledged(msg);
     // The answer to the get-channel command names the instrument's current channel in its
     // location byte; the editor follows it.
     if (type == kGetChannel && where != Declaration_Module::CUR_CHANNEL && where < 16)

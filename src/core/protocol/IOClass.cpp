@@ -124,7 +124,7 @@ QString IOClass::Get_Opened_Obj(qint64 offset, qint64 size)
 void IOClass::RepeatReqest()
 {
     RepeatReq = true;
-    ClockWin().TimerRR().start();
+    ClockWin().TimerRR().start(ClockWinClass::TimerRR_Period_ms);
 }
 
 void IOClass::RepeatReqestCancel()
@@ -207,6 +207,7 @@ void IOClass::startReceive(qint64 action, qint64 type, qint64 first, qint64 last
     Range_Hi = qMin(last, highest);
     Expected_Size = 0;
     refusals_.clear();
+    Repeats = 0;
     if (Controls_ON && view_)
         view_->setMaximum(int(Range_Hi - Range_Lo));
     Action_Type = action;
@@ -251,6 +252,7 @@ void IOClass::STOP_RECEIVE()
 void IOClass::nextObject()
 {
     ++Ob_ID;
+    Repeats = 0;
     RepeatReqest();
     MES = Open_Object(Ob_Type, Ob_ID);
 }

@@ -39,6 +39,7 @@ public:
     qint64 mOb_Type = 0;     // kind and ID of the last open request (what a retry asks again)
     qint64 mOb_ID = 0;
     bool RepeatReq = false;  // a retry is armed
+    int Repeats = 0;         // how often the pending object's open request went out again
 
     static constexpr qint64 kActionDelete = 783;
     static constexpr qint64 kActionBank = 786;

@@ -299,9 +299,9 @@ void IOClass::SPOOL_OBJECT(const QByteArray &data, const QByteArray &name, qint6
     spool.Add(SAVE_OBJECT(type, id), caption, -1);
 }
 
-void IOClass::Resp_Dack(const QByteArray &)
+void IOClass::Resp_Dack(const QByteArray &reply)
 {
     if (!Write_Module::SendSpoolON || !Write_Module::SendSpool)
         return;
-    Write_Module::SendSpool->Send();
+    Write_Module::SendSpool->Acknowledged(reply);
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "EditHeader.h"
+#include "Error_Handlers.h"
 #include "FIFOClass.h"
+#include "ObjectMessages.h"
 #include "SendSpool.h"
 #include "SpoolView.h"
 #include "app/Declaration_Module.h"
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr int kObjectProtocol = 0x5A;
+constexpr int kObjectProtocolReply = 0x5B;
 constexpr int kStored = 0x20;
 constexpr int kHeaderSize = EditHeader::kSize;
 
@@ -74,6 +77,7 @@ void SpoolClass::Clear()
 {
     Count = 0;
     Pointer = 0;
+    repeated_ = 0;
     onAcknowledged_.clear();
     acknowledged_ = 0;
 }
@@ -215,9 +219,44 @@ void SpoolClass::ViewClosed(SpoolView *view)
             spool->WindowClosed();
 }
 
+bool SpoolClass::NamesInFlight(const QByteArray &reply) const
+{
+    if (Pointer < 1 || Pointer > Count)
+        return true;
+    const QByteArray &sent = Item.at(Pointer - 1);
+    if (sent.size() <= 4 || reply.size() <= 4)
+        return true;
+    const bool objectSent = byteAt(sent, 4) == kObjectProtocol;
+    const bool objectReply = byteAt(reply, 4) == kObjectProtocol || byteAt(reply, 4) == kObjectProtocolReply;
+    if (objectSent != objectReply)
+        return false;
+    if (objectSent) {
+        using namespace ObjectMessages;
+        return sent.size() > kIdAt + 1
+            && Names(reply, readSeptets(sent, kTypeAt, 2), readSeptets(sent, kIdAt, 2));
+    }
+    // An edit-protocol answer repeats the header of the message it answers.
+    return sent.size() < 10 || Error_Handlers::CompareERR(reply, sent);
+}
+
+void SpoolClass::Acknowledged(const QByteArray &reply)
+{
+    if (!NamesInFlight(reply)) {
+        Diagnostics::log(
+            QStringLiteral("send queue: an acknowledgement of %1 bytes does not name message %2 of %3; "
+                           "ignored")
+                .arg(reply.size())
+                .arg(Pointer)
+                .arg(Count));
+        return;
+    }
+    Send();
+}
+
 void SpoolClass::Send()
 {
     replyTimer_.stop();
+    repeated_ = 0;
     // Send runs when the instrument acknowledged the message in flight.
     RunAcknowledged(Pointer);
     if (Pointer >= Count) {
@@ -283,6 +322,18 @@ void SpoolClass::TimedOut()
     // A queue that a newer one replaced has nothing in flight of its own: it only stops waiting.
     if (!Write_Module::SendSpoolON || Write_Module::SendSpool.get() != this) {
         WindowClosed();
+        return;
+    }
+    if (repeated_ < kRepeats && Pointer >= 1 && Pointer <= Count) {
+        // The message or its answer was lost on the way: the same message goes out again. Every
+        // message of a queue says where its bytes go (an edit buffer, an offset of the object
+        // being written), so one the instrument did take is only written again in its place.
+        ++repeated_;
+        Diagnostics::log(QStringLiteral("send queue: no reply to message %1 of %2, sent again (%3)")
+                             .arg(Pointer)
+                             .arg(Count)
+                             .arg(repeated_));
+        SendItem(Pointer - 1);
         return;
     }
     const QString text = noReplyText();

@@ -31,11 +31,20 @@ public:
     SpoolView *WindX = nullptr; // the window the queue runs in (status line and progress bar)
     QString List;               // summary of a large queue by object kind (composed, not shown)
 
-    // How long the queue waits for the reply to a message before it gives up; 0 waits forever.
+    // How long the queue waits for the reply to a message before it sends it again, or gives up;
+    // 0 waits forever.
     static inline int ReplyTimeout_ms = 10000;
+    // A line that drops a message now and then must not stop a send: an unanswered message goes
+    // out again this many times, each after the reply time-out, before the queue gives up.
+    static constexpr int kRepeats = 3;
 
     void Add(const QByteArray &message, const QString &description, qint64 tag);
     void Send();
+    // An acknowledgement came in: it releases the next message only when it names the one in
+    // flight, so a late answer to a message that was sent again cannot release one early.
+    void Acknowledged(const QByteArray &reply);
+    // The reply names the message in flight (or no message is in flight to compare it with).
+    bool NamesInFlight(const QByteArray &reply) const;
     void Finish();
     void Contin();
     void VyxERRORMESS(const QByteArray &reply);
@@ -80,6 +89,7 @@ private:
 
     std::map<qint64, std::function<void()>> onAcknowledged_;
     qint64 acknowledged_ = 0;   // messages below this index have been acknowledged
+    int repeated_ = 0;          // how often the message in flight went out again
     bool bound_ = false;
     QEventLoop *loop_ = nullptr;
     QTimer replyTimer_;

@@ -374,9 +374,34 @@ QString Prg_LIBWindow::dragText(const QMimeData *data) const
     return data->hasText() ? data->text() : QString();
 }
 
+// A press in the SEND column sends, also on a row that is selected already (the one just sent,
+// whose send may have stopped): the grid would take such a press for the start of a row drag and
+// send nothing. Rows are still dragged by their number and name.
+bool Prg_LIBWindow::pressSendsAgain(const QMouseEvent *event)
+{
+    constexpr int kSendColumn = 2;
+    constexpr int kScrollStrip = 18;
+    if (event->button() != Qt::LeftButton || event->modifiers() != Qt::NoModifier)
+        return false;
+    const QPoint at = event->position().toPoint();
+    if (at.y() < libGrid_->HeadHeight || at.x() >= libGrid_->Width - kScrollStrip
+        || libGrid_->GetCurCol(at.x()) != kSendColumn)
+        return false;
+    const qint64 row = libGrid_->GetCurRow(at.y());
+    if (row < 0 || row >= libGrid_->getRows() || !libGrid_->isSelected(row) || libGrid_->RowValue(row) < 1)
+        return false;
+    libGrid_->setRow(row);
+    libGrid_->PaintMe();
+    Change_LibSelection(libGrid_->RowValue(row) - 1, true);
+    return true;
+}
+
 bool Prg_LIBWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (watched == libGrid_ && type == QEvent::MouseButtonPress
+        && pressSendsAgain(static_cast<QMouseEvent *>(event)))
+        return true;
     if (watched == canvas_) {
         if (type == QEvent::Resize)
             ResizeGrids(canvas_->height());

@@ -19,6 +19,8 @@ class RenameContainer;
 // beside one category of the program library. Programs move between the two by the arrow
 // buttons, drag and drop, the menus and the clipboard. The window ends when it is closed; the
 // next use of Prg_LIB() makes a fresh one (bank 0, empty clipboard).
+class QMouseEvent;
+
 class Prg_LIBWindow : public QMainWindow, public MenuHandlerWindow
 {
     Q_OBJECT
@@ -123,6 +125,7 @@ private:
     void detach();
     QmsGridControl *makeGrid(const QString &name, int left, int width);
     void moveMarkerTo(qint64 y);
+    bool pressSendsAgain(const QMouseEvent *event);
     QList<qint64> selectedLibRows() const;
     QList<qint64> selectedBankIds() const;
     QPoint popPoint(QWidget *control, qint64 x, qint64 y) const;

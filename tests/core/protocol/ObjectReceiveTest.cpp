@@ -150,21 +150,24 @@ TEST_F(ObjectReceive, AnInfoReplyOfTheWrongSizeIsReportedInTheSizeText)
 TEST_F(ObjectReceive, SilenceIsAskedAgainThenQuestionedThenEndedVisibly)
 {
     reads->objects[{155, 40}] = {"Setup", body(50)};
-    reads->silentOpens = 3;
+    reads->silentOpens = 10;
     receiveOne(155, 40);
     settle();
-    // The first open request is guarded like every other.
-    ASSERT_TRUE(ClockWin().TimerRR().isActive());
-    ClockWin().TimerRR_Action();   // 1000 ms later: asked again without a question
-    settle();
-    EXPECT_TRUE(ui.questions.isEmpty());
-    EXPECT_EQ(reads->opens.size(), 2);
+    // The first open request is guarded like every other, and repeated three times by itself.
+    for (int repeat = 1; repeat <= 3; ++repeat) {
+        SCOPED_TRACE(repeat);
+        ASSERT_TRUE(ClockWin().TimerRR().isActive());
+        ClockWin().TimerRR_Action();  // a reply time-out later: asked again without a question
+        settle();
+        EXPECT_TRUE(ui.questions.isEmpty());
+        EXPECT_EQ(reads->opens.size(), 1 + repeat);
+    }
 
     ui.answers = {true};
     ClockWin().TimerRR_Action();   // the same object still pending: the user is asked first
     settle();
     EXPECT_EQ(ui.questions, QStringList{"Request object ID# 40 again?"});
-    EXPECT_EQ(reads->opens.size(), 3);
+    EXPECT_EQ(reads->opens.size(), 5);
 
     ClockWin().TimerRR_Action();   // No: the walk ends with a message and the window closes
     EXPECT_FALSE(io().Receive_ON);

@@ -133,7 +133,9 @@ TEST_F(SpoolClassTest, ASilentInstrumentEndsTheQueueWithAVisibleError)
     sim->faults.silent = true;
     SpoolClass::ReplyTimeout_ms = 20;
     queue(3).Start(0);
-    EXPECT_EQ(sim->writes.size(), 1);
+    // The first message, then the same message again after each time-out, nothing after it.
+    ASSERT_EQ(sim->writes.size(), 1 + SpoolClass::kRepeats);
+    EXPECT_EQ(sim->writes.count(sim->writes.first()), sim->writes.size());
     EXPECT_TRUE(transfer.texts.contains(SpoolClass::noReplyText()));
     EXPECT_EQ(ui.messages, QStringList({SpoolClass::noReplyText()}));
     EXPECT_TRUE(log.contains("close"));

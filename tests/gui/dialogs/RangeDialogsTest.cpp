@@ -22,6 +22,7 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
+#include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
@@ -346,4 +347,63 @@ TEST_F(RangeDialogs, TransmitSaysSoWhenTheRangeHoldsNothingAndRefusesAReversedOn
     EXPECT_EQ(ui.messages, QStringList { "Wrong Range!" });
     EXPECT_EQ(status, QStringLiteral("Nothing to send from 100 to 200."));
     EXPECT_TRUE(sim->received.isEmpty());
+}
+
+// Over a line that loses messages (one in 50, or two in a row) the receive and the transmit
+// dialogs bring the whole range across by themselves: nobody is asked, nothing is reported, and
+// what arrives is what was sent.
+TEST_F(RangeDialogs, ReceiveAndTransmitOverALineThatLosesMessagesNeedNobody)
+{
+    constexpr int kSongs = 60;
+    ClockWinClass::TimerRR_Period_ms = 25;
+    const int timeout = SpoolClass::ReplyTimeout_ms;
+    SpoolClass::ReplyTimeout_ms = 25;
+    const struct
+    {
+        const char *what;
+        int run;
+    } lines[] = { { "1 in 50 lost", 1 }, { "2 in a row lost", 2 } };
+    for (const auto &line : lines) {
+        SCOPED_TRACE(line.what);
+        reads->objects.clear();
+        writes->saved.clear();
+        for (int id = 1; id <= kSongs; ++id) {
+            store().Song(id).DATA.clear();
+            reads->objects[{ kSong, id }] = { QByteArray("Song ") + QByteArray::number(id), songBody(id) };
+        }
+        sim->objectMessages = 0;
+        sim->dropped = 0;
+        sim->faults.dropEvery = 50;
+        sim->faults.dropRun = line.run;
+
+        whileOpen(rec, { [&] {
+            M_RECDialog &d = M_REC();
+            type(d.E_To(), QString::number(kSongs));
+            QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+        } });
+        M_REC().ShowMe(405, 0, 1);
+        const int lostReceiving = sim->dropped;
+        for (int id = 1; id <= kSongs; ++id)
+            EXPECT_TRUE(store().Song(id).DATA.endsWith(songBody(id))) << id;
+
+        reads->objects.clear();
+        whileOpen(trn, { [&] {
+            M_TRNDialog &d = M_TRN();
+            type(d.E_To(), QString::number(kSongs));
+            QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+        } });
+        M_TRN().ShowMe(405, 0);
+        EXPECT_GT(lostReceiving, 0);
+        EXPECT_GT(sim->dropped, lostReceiving);
+        ASSERT_EQ(writes->saved.size(), kSongs);
+        for (int id = 1; id <= kSongs; ++id)
+            EXPECT_EQ(writes->saved.value({ kSong, id }).body, songBody(id)) << id;
+        EXPECT_FALSE(M_TRN().isVisible());
+        EXPECT_FALSE(Write_Module::SendSpoolON);
+        EXPECT_TRUE(ui.questions.isEmpty()) << ui.questions.join(" | ").toStdString();
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    }
+    sim->faults.dropEvery = 0;
+    ClockWinClass::TimerRR_Period_ms = 1000;
+    SpoolClass::ReplyTimeout_ms = timeout;
 }

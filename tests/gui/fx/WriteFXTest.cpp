@@ -159,9 +159,10 @@ TEST_F(WriteFXTest, ARefusedOrSilentReadBackKeepsTheStoreAndAssignsNothing)
         const bool stored = run(12, WriteFXDialog::kStore, QStringLiteral("New"), [&](WriteFXDialog &d) {
             QTest::mouseClick(d.WriteB(), Qt::LeftButton);
             PumpEvents::until([&] { return reads->opens.contains({ kFXChainKind, 12 }); }, 3000);
-            // The retry clock, hurried: the open is asked again, then the user is asked whether to
-            // go on and answers No.
-            for (int tick = 0; silent && tick < 3 && !d.WriteB()->isEnabled(); ++tick)
+            // The retry clock, hurried: the open is asked again three times, then the user is
+            // asked whether to go on and answers No.
+            for (int tick = 0; silent && tick < ClockWinClass::kSilentRepeats + 2 && !d.WriteB()->isEnabled();
+                 ++tick)
                 ClockWin().TimerRR_Action();
             PumpEvents::until([&] { return d.WriteB()->isEnabled(); }, 3000);
             PumpEvents::until([] { return false; }, 300);  // the close timer would have run by now

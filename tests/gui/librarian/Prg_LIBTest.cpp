@@ -15,6 +15,7 @@
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
+#include "core/model/ObjProgramTestImages.h"
 #include "core/objects/ProgramImages.h"
 #include "gui/dialogs/DialogSimFixture.h"
 #include "librarian/Lib_Prg_Module.h"
@@ -69,6 +70,15 @@ protected:
     {
         grid->setRow(first);
         grid->RowSel = last;
+    }
+    // Whole programs the instrument can take, with two layers each.
+    void libraryOfWholePrograms(int category, std::initializer_list<const char *> entries)
+    {
+        for (const char *n : entries) {
+            ObjProgramClass p;
+            p.CopyFrom(ObjProgramTestImages::unlinked(2, n));
+            Lib_Prg_Module::Append(category, p);
+        }
     }
     void library(int category, std::initializer_list<const char *> entries)
     {
@@ -381,4 +391,150 @@ TEST_F(Prg_LIBTest, TheMoveToCategoryMarkerFollowsPressesInItsColumn)
     EXPECT_FALSE(w().CatN(0)->font().bold());
     EXPECT_EQ(w().CatArr()->y(), w().CatN(7)->y() + 4);
     EXPECT_EQ(w().LIBGrid()->Heading, QStringLiteral("Synth"));
+}
+
+// A send the instrument never answers stops with its message after the repeats; the window and
+// the SEND column are then as usable as before, and the next SEND, pressed where the first was,
+// goes through.
+TEST_F(Prg_LIBTest, AfterAStoppedSendTheNextSendGoesThrough)
+{
+    const int timeout = SpoolClass::ReplyTimeout_ms;
+    SpoolClass::ReplyTimeout_ms = 30;
+    libraryOfWholePrograms(3, { "L1" });
+    w().Show_Me();
+    w().Libra_DisplayCat(3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    const QPoint send(40 + 160 + 30, 24 + 8);  // row 1, the SEND column
+
+    sim->faults.silent = true;
+    QTest::mouseClick(w().LIBGrid(), Qt::LeftButton, {}, send);
+    ASSERT_TRUE(PumpEvents::until([&] { return !ui.messages.isEmpty(); }, 5000));
+    PumpEvents::settle();
+    EXPECT_EQ(ui.messages, QStringList { SpoolClass::noReplyText() });
+    // The first message and its three repeats, nothing after it.
+    ASSERT_EQ(sim->writes.size(), 1 + SpoolClass::kRepeats);
+    EXPECT_EQ(sim->writes.count(sim->writes.first()), sim->writes.size());
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+
+    sim->faults.silent = false;
+    sim->writes.clear();
+    ui.messages.clear();
+    QTest::mouseClick(w().LIBGrid(), Qt::LeftButton, {}, send);
+    PumpEvents::settle();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    EXPECT_EQ(sim->writes.size(), 7);  // the whole program, once
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_TRUE(w().isVisible());
+    SpoolClass::ReplyTimeout_ms = timeout;
+}
+
+namespace {
+
+// How the line loses messages: the last `run` of every `every`.
+struct LossyLine
+{
+    const char *what;
+    int every;
+    int run;
+};
+constexpr LossyLine kLossyLines[] = {
+    { "1 in 50 lost", 50, 1 },
+    { "2 in a row lost", 50, 2 },
+};
+
+// The messages in their order, one heard again right after itself (its answer was lost) once.
+QList<QByteArray> withoutRepeats(const QList<QByteArray> &heard)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &m : heard)
+        if (out.isEmpty() || out.last() != m)
+            out.append(m);
+    return out;
+}
+
+}  // namespace
+
+// Programs moved from the library into the bank over a line that loses object-protocol messages
+// all arrive, in order and byte for byte, with nothing to answer but the move's own question.
+TEST_F(Prg_LIBTest, LibraryProgramsReachTheBankOverALineThatLosesMessages)
+{
+    const int timeout = SpoolClass::ReplyTimeout_ms;
+    SpoolClass::ReplyTimeout_ms = 30;
+    ObjectModule::Chunk_Size_OUT = 256;
+    libraryOfWholePrograms(
+        3, { "M01", "M02", "M03", "M04", "M05", "M06", "M07", "M08", "M09", "M10", "M11", "M12" });
+    w().Show_Me();
+    w().Libra_DisplayCat(3);
+    for (const LossyLine &line : kLossyLines) {
+        SCOPED_TRACE(line.what);
+        sim->received.clear();
+        sim->objectMessages = 0;
+        sim->dropped = 0;
+        writes->saved.clear();
+        ui.questions.clear();
+        sim->faults.dropEvery = line.every;
+        sim->faults.dropRun = line.run;
+        select(w().LIBGrid(), 0, 11);
+        select(w().PRGGrid(), 10, 10);  // IDs 11 to 22
+        ui.choices = { 1 };
+        w().Move_LibToBank();
+        PumpEvents::settle();
+        sim->faults.dropEvery = 0;
+
+        EXPECT_GT(sim->dropped, 0);
+        QList<QByteArray> saves, expected;
+        for (const QByteArray &m : sim->received)
+            if (uchar(m[4]) == 0x5A && uchar(m[5]) == kSave)
+                saves.append(m);
+        for (int k = 0; k < 12; ++k) {
+            const ObjProgramClass &entry = Lib_Prg_Module::LIB_PRG[3][size_t(k)];
+            const int id = 11 + k;
+            expected.append(QByteArray::fromHex("F0070F005A21000A01") + char(id) + char(0) + char(0xF7));
+            EXPECT_EQ(writes->saved.value({ 138, id }).body, entry.DATA.mid(20)) << id;
+            EXPECT_EQ(store().Program(id).DATA, entry.DATA) << id;
+        }
+        EXPECT_EQ(withoutRepeats(saves), expected);
+        EXPECT_EQ(ui.questions.size(), 1);
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+        EXPECT_FALSE(Write_Module::SendSpoolON);
+    }
+    ObjectModule::Chunk_Size_OUT = 1024;
+    SpoolClass::ReplyTimeout_ms = timeout;
+}
+
+// The SEND column over a line that loses edit-protocol messages: every program reaches the edit
+// buffer whole and in its order, as it does over a line that loses nothing.
+TEST_F(Prg_LIBTest, SendsFromTheLibraryReachTheEditBufferOverALineThatLosesMessages)
+{
+    const int timeout = SpoolClass::ReplyTimeout_ms;
+    SpoolClass::ReplyTimeout_ms = 30;
+    libraryOfWholePrograms(3, { "S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8" });
+    w().Show_Me();
+    w().Libra_DisplayCat(3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    const auto sendAll = [&] {
+        sim->writes.clear();
+        for (int row = 0; row < 8; ++row) {
+            QTest::mouseClick(w().LIBGrid(), Qt::LeftButton, {}, QPoint(40 + 160 + 30, 24 + 20 * row + 8));
+            PumpEvents::settle();
+        }
+        return sim->writes;
+    };
+    const QList<QByteArray> whole = sendAll();
+    ASSERT_EQ(whole.size(), 8 * 7);
+    for (const LossyLine &line : kLossyLines) {
+        SCOPED_TRACE(line.what);
+        sim->objectMessages = 0;
+        sim->dropped = 0;
+        sim->faults.dropEvery = line.every;
+        sim->faults.dropRun = line.run;
+        sim->faults.dropEditToo = true;
+        const QList<QByteArray> heard = sendAll();
+        sim->faults.dropEvery = 0;
+        EXPECT_GT(sim->dropped, 0);
+        EXPECT_EQ(withoutRepeats(heard), whole);
+        EXPECT_TRUE(ui.questions.isEmpty()) << ui.questions.join(" | ").toStdString();
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    }
+    SpoolClass::ReplyTimeout_ms = timeout;
 }

@@ -57,8 +57,24 @@ void SimInstrument::writeWireLog() const
 
 void SimInstrument::addHandler(Handler handler) { handlers_.prepend(std::move(handler)); }
 
+bool SimInstrument::lost(const QByteArray &message)
+{
+    if (faults.dropEvery <= 0 || message.size() < 6 || uchar(message[0]) != 0xF0 || uchar(message[1]) != 0x07)
+        return false;
+    const bool objectProtocol = uchar(message[4]) == 0x5A || uchar(message[4]) == 0x5B;
+    if (!objectProtocol && !faults.dropEditToo)
+        return false;
+    const qint64 n = ++objectMessages;
+    if ((n - 1) % faults.dropEvery < faults.dropEvery - qMax(1, faults.dropRun))
+        return false;
+    ++dropped;
+    return true;
+}
+
 void SimInstrument::reply(const QByteArray &message)
 {
+    if (lost(message))
+        return;
     bytesSent += message.size();
     if (faults.delay_ms <= 0) {
         peer_.send(message);
@@ -94,6 +110,8 @@ QByteArray SimInstrument::ackReply(const QByteArray &message, int code) const
 
 void SimInstrument::onMessage(const QByteArray &message)
 {
+    if (lost(message))
+        return;
     received.append(message);
     const bool write = isEditMessage(message) && message.size() > kRequestSize && uchar(message[10]) != 0x00;
     if (write)

@@ -36,7 +36,16 @@ public:
         int nackWrite = -1;              // refuse only the write with this index (counted from 0); -1: all
         int sizeDelta = 0;               // data replies grow (positive) or lose (negative) this many data bytes
         int delay_ms = 0;                // replies leave this much later (a slow instrument)
+        // A line that loses messages: of the object-protocol messages it receives or sends,
+        // counted together from 1, the last dropRun of every dropEvery are lost (never seen by
+        // the instrument, or never reaching the editor). 0: none is lost.
+        int dropEvery = 0;
+        int dropRun = 1;
+        bool dropEditToo = false;        // edit-protocol messages are counted (and lost) as well
     } faults;
+    // Messages on the line so far, as faults.dropEvery counts them, and how many of them it lost.
+    qint64 objectMessages = 0;
+    int dropped = 0;
 
     void addHandler(Handler handler);
     // Sends one reply to the editor, applying the delay (silence is applied before handlers run).
@@ -56,6 +65,8 @@ public:
 
 private:
     void onMessage(const QByteArray &message);
+    // Counts a message on the line; true when faults.dropEvery loses it.
+    bool lost(const QByteArray &message);
     bool builtIn(const QByteArray &message);
     void writeWireLog() const;
 

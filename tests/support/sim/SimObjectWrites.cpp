@@ -72,7 +72,15 @@ bool SimObjectWrites::onMessage(const QByteArray &m, SimInstrument &sim)
         for (char c : packed)
             sum += uchar(c);
         ok = ok && septets(m, m.size() - 3, 2) == sum % 16384;
-        pending_.body += MIDI_codec_Module::Data_Unpack(packed);
+        // A chunk lands at the offset it names, so one that comes again (its DACK was lost) only
+        // writes the same bytes over themselves.
+        const qint64 offset = septets(m, 11, 3);
+        const qint64 size = septets(m, 14, 3);
+        const QByteArray piece = MIDI_codec_Module::Data_Unpack(packed).left(size);
+        if (ok && pending_.body.size() < offset + piece.size())
+            pending_.body.resize(offset + piece.size(), '\0');
+        if (ok)
+            pending_.body.replace(offset, piece.size(), piece);
     } else if (command == 0x21 && ok) {
         saved[{ int(septets(m, 7, 2)), int(septets(m, 9, 2)) }] = pending_;
         ++saves[{ int(septets(m, 7, 2)), int(septets(m, 9, 2)) }];
