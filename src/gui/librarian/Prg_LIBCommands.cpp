@@ -2,6 +2,7 @@
 // files and the menu dispatch.
 #include <QAction>
 #include <QCursor>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
@@ -503,8 +504,10 @@ void Prg_LIBWindow::F_Load_Library_As()
     if (!Orf_FileM_Module::SetFileDial(kLibraryDialog, 1, QString())
         || Orf_FileM_Module::FILEMANData.isEmpty())
         return;
-    if (!Lib_Prg_Module::F_Load_Library_Program(Orf_FileM_Module::FILEMANData))
-        UI().message(QStringLiteral("This file holds no program library: nothing was loaded."));
+    QStringList problems;
+    if (!Lib_Prg_Module::F_Load_Library_Program(Orf_FileM_Module::FILEMANData, &problems))
+        UI().message(Lib_Prg_Module::RefusalMessage(QFileInfo(Orf_FileM_Module::FILEMANFileName).fileName(), problems)
+            + QStringLiteral(" Nothing was loaded."));
 }
 
 // --- menus
