@@ -230,6 +230,15 @@ void Prg_LIBWindow::RenameCon_RenameObj(const QString &kind, qint64 id, const QS
         prgGrid_->PaintMe();
     } else if (kind == QLatin1String("Lib")) {
         if (ObjProgramClass *entry = libEntry(id); entry && entry->OK()) {
+            // A name the library file could not give back is not taken.
+            ObjProgramClass renamed;
+            renamed.CopyFrom(entry->DATA);
+            renamed.ReName(stored);
+            if (const QString why = Lib_Prg_Module::ImageRefusal(renamed.DATA); !why.isEmpty()) {
+                UI().message(QStringLiteral("The program was not renamed \"%1\": it then %2.")
+                                 .arg(QString::fromLatin1(stored).trimmed(), why));
+                return;
+            }
             entry->ReName(stored);
             Lib_Prg_Module::LIB_PRG_On = true;
             libGrid_->PaintMe();
