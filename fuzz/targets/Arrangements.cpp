@@ -32,7 +32,6 @@ void idsInRange(const SetupArrangeClass &sa)
     }
 }
 
-
 // Reads the text into the arrangement as the window does.
 void import(SetupArrangeClass &sa, DependencyList &list, const QByteArray &text, bool program, int slot)
 {

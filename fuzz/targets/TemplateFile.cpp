@@ -19,7 +19,8 @@ void TemplateFile(const QByteArray &input)
     }
     // The reader takes only controls it can write again: every one of them is held to a
     // byte-exact round trip.
-    FUZZ_CHECK(KitTemplate::WriteRefusal(read.controls).isEmpty(), "a template was read that cannot be saved");
+    FUZZ_CHECK(
+        KitTemplate::WriteRefusal(read.controls).isEmpty(), "a template was read that cannot be saved");
     // What was read writes back as a template that reads again to the same controls.
     const QByteArray written = KitTemplate::Kit_CollectAll(read.controls);
     const KitTemplate::ReadResult again = KitTemplate::Kit_GetAll(written);

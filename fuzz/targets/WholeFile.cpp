@@ -14,8 +14,8 @@ void WholeFile(const QByteArray &input)
 {
     init();
     ensureModel();
-    constexpr int kinds[] = { ObjectKinds::kProgram, ObjectKinds::kSetup, ObjectKinds::kFXChain,
-        ObjectKinds::kAlgorithm };
+    constexpr int kinds[]
+        = { ObjectKinds::kProgram, ObjectKinds::kSetup, ObjectKinds::kFXChain, ObjectKinds::kAlgorithm };
     static VyxClass factory;
     VyxClass set;
     Loader_Functions::Load_ALL_User(set, &factory, input);

@@ -119,8 +119,9 @@ TEST_F(Librarian, ADamagedLibraryFileChangesNothing)
     ui.messages.clear();
     ui.fileAnswer = TestDataPath(QStringLiteral("library/one-image-of-40-bytes.vprl"));
     EXPECT_TRUE(lib.MenuHandler(QStringLiteral("mnuLibLoad")));
-    EXPECT_EQ(ui.messages, (QStringList { "The program library \"one-image-of-40-bytes.vprl\" was not loaded: "
-                                          "record 00000 holds 40 bytes, too few for a program. Nothing was loaded." }));
+    EXPECT_EQ(ui.messages,
+        (QStringList { "The program library \"one-image-of-40-bytes.vprl\" was not loaded: "
+                       "record 00000 holds 40 bytes, too few for a program. Nothing was loaded." }));
     EXPECT_EQ(Lib_Prg_Module::Entries(), 1);
 }
 

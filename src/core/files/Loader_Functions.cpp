@@ -68,7 +68,8 @@ void walk(
             // taken, and the records after it are read for themselves.
             const int other = closerIdBetween(section, closer, start, next >= 0 ? next : section.size());
             if (other >= 0 && other != id)
-                report.skipped << QStringLiteral("%1 record %2 at byte %3 ends with the closing tag of record %4.")
+                report.skipped << QStringLiteral(
+                    "%1 record %2 at byte %3 ends with the closing tag of record %4.")
                                       .arg(kind)
                                       .arg(id)
                                       .arg(pos + 1)
@@ -87,7 +88,8 @@ void walk(
         if (id < from || id > to || payload.isEmpty())
             continue;
         if (seen[size_t(id)]) {
-            report.skipped << QStringLiteral("%1 record %2 stands twice; the first is kept.").arg(kind).arg(id);
+            report.skipped
+                << QStringLiteral("%1 record %2 stands twice; the first is kept.").arg(kind).arg(id);
             continue;
         }
         seen[size_t(id)] = true;
@@ -194,7 +196,8 @@ void reportUnclosed(const QByteArray &file, int kind, LoadReport &report)
 LoadReport Load_ALL_User(VyxClass &target, VyxClass *factory, const QByteArray &file)
 {
     LoadReport report;
-    for (int kind : { ObjectKinds::kProgram, ObjectKinds::kSetup, ObjectKinds::kFXChain, ObjectKinds::kAlgorithm })
+    for (int kind :
+        { ObjectKinds::kProgram, ObjectKinds::kSetup, ObjectKinds::kFXChain, ObjectKinds::kAlgorithm })
         reportUnclosed(file, kind, report);
     LoadTo_USER_Program_All(target, Section(file, ObjectKinds::kProgram), report);
     LoadTo_USER_Setup_All(target, Section(file, ObjectKinds::kSetup), report);

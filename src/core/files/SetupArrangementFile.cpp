@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kTag = 10;
 constexpr int kIdDigits = 4;
-constexpr int kKinds[] = { ObjectKinds::kSetup, ObjectKinds::kProgram, ObjectKinds::kFXChain, ObjectKinds::kAlgorithm };
+constexpr int kKinds[]
+    = { ObjectKinds::kSetup, ObjectKinds::kProgram, ObjectKinds::kFXChain, ObjectKinds::kAlgorithm };
 
 int idAt(const QByteArray &text, qsizetype from)
 {
@@ -79,14 +80,17 @@ QString Damage(const QByteArray &text, bool program)
         const qsizetype start = pos + kTag + kIdDigits;
         const qsizetype end = text.indexOf(FileKinds::RecordCloser(*row) + digits, start);
         if (end < 0)
-            return QStringLiteral("%1 record %2 at byte %3 is not closed").arg(name, QLatin1String(digits)).arg(pos + 1);
+            return QStringLiteral("%1 record %2 at byte %3 is not closed")
+                .arg(name, QLatin1String(digits))
+                .arg(pos + 1);
         const QByteArray payload = text.mid(start, end - start);
         if (const QByteArray tag = recordTagIn(payload); !tag.isEmpty())
             return QStringLiteral("%1 record %2 holds the record tag \"%3\"")
                 .arg(name, QLatin1String(digits), QString::fromLatin1(tag));
         if (const QString why = FileKinds::Damage(*row, payload); !why.isEmpty())
             return QStringLiteral("%1 record %2 is damaged: %3").arg(name, QLatin1String(digits), why);
-        if (row->code == first && pos == 0 && payload == FileKinds::Payload(FileKinds::UnusedRecord(*row, id)))
+        if (row->code == first && pos == 0
+            && payload == FileKinds::Payload(FileKinds::UnusedRecord(*row, id)))
             return QStringLiteral("its %1 record %2 holds no %1").arg(what, QLatin1String(digits));
         if (pos > 0 && row->code == first)
             return QStringLiteral("it holds a second %1 record, %2").arg(what, QLatin1String(digits));
@@ -112,7 +116,8 @@ bool Save(SetupArrangeClass &arrangement, qint64 setupId, bool ask, const QStrin
         return false;
     // Written, a record that does not read back would lose or invent an object at the next load.
     if (const QString why = Damage(text); !why.isEmpty()) {
-        UI().message(QStringLiteral("The setup arrangement was not saved, as it would not read back: %1.").arg(why));
+        UI().message(
+            QStringLiteral("The setup arrangement was not saved, as it would not read back: %1.").arg(why));
         return false;
     }
     Orf_FileM_Module::FILEMANData = text;

@@ -34,8 +34,8 @@ QByteArray records(
             QByteArray record = FileKinds::Record(store, row, id);
             if (present) {
                 QString why = FileKinds::Damage(row, FileKinds::Payload(record));
-                if (const QByteArray tag = wholeFile ? Loader_Functions::SectionTagIn(FileKinds::Payload(record))
-                                                     : QByteArray();
+                if (const QByteArray tag
+                    = wholeFile ? Loader_Functions::SectionTagIn(FileKinds::Payload(record)) : QByteArray();
                     why.isEmpty() && !tag.isEmpty())
                     why = QStringLiteral("it holds the section tag \"%1\"").arg(QString::fromLatin1(tag));
                 if (!why.isEmpty()) {

@@ -65,12 +65,14 @@ Records cutRecords(const QByteArray &text, const QByteArray &opener, const QByte
         }
         const qsizetype close = text.indexOf(closer + indexText(index).toLatin1(), start);
         if (close < 0) {
-            r.problems << QStringLiteral("record %1 at byte %2 is not closed").arg(indexText(index)).arg(pos + 1);
+            r.problems
+                << QStringLiteral("record %1 at byte %2 is not closed").arg(indexText(index)).arg(pos + 1);
             pos = text.indexOf(opener, start);
             continue;
         }
         if (index > kLastIndex)
-            r.problems << QStringLiteral("record %1 has an index beyond %2").arg(indexText(index)).arg(kLastIndex);
+            r.problems
+                << QStringLiteral("record %1 has an index beyond %2").arg(indexText(index)).arg(kLastIndex);
         else if (r.payloads.contains(index))
             r.problems << QStringLiteral("record %1 stands twice").arg(indexText(index));
         else
@@ -84,7 +86,8 @@ Records cutRecords(const QByteArray &text, const QByteArray &opener, const QByte
         if (it.key() == expected + 1)
             r.problems << QStringLiteral("record %1 is missing").arg(indexText(expected));
         else if (it.key() > expected)
-            r.problems << QStringLiteral("records %1 to %2 are missing").arg(indexText(expected), indexText(it.key() - 1));
+            r.problems << QStringLiteral("records %1 to %2 are missing")
+                              .arg(indexText(expected), indexText(it.key() - 1));
         expected = it.key() + 1;
     }
     return r;
@@ -107,7 +110,8 @@ bool take(const QMap<int, ObjProgramClass> &programs, QStringList &problems, QSt
             ++added[size_t(rowOf(p))];
         for (int c = 0; c < kShownRows; ++c)
             if (added[size_t(c)] && LIB_PRG_SIZE[size_t(c)] + added[size_t(c)] > kRowEntries)
-                problems << QStringLiteral("category %1 would hold more than %2 programs").arg(c).arg(kRowEntries);
+                problems
+                    << QStringLiteral("category %1 would hold more than %2 programs").arg(c).arg(kRowEntries);
         if (Entries() + programs.size() > kLibraryEntries)
             problems << QStringLiteral("the library would hold more than %1 programs").arg(kLibraryEntries);
     }
@@ -161,7 +165,8 @@ QString ImageRefusal(const QByteArray &image)
     // gives the program that index.
     for (qsizetype at = image.indexOf(kCloser); at >= 0; at = image.indexOf(kCloser, at + 1))
         if (indexAt(image, at + kTag) >= 0)
-            return QStringLiteral("holds the library's closing tag \"%1\" with an index").arg(QLatin1String(kCloser));
+            return QStringLiteral("holds the library's closing tag \"%1\" with an index")
+                .arg(QLatin1String(kCloser));
     return {};
 }
 
@@ -170,7 +175,8 @@ QString RefusalMessage(const QString &fileName, const QStringList &problems)
     QStringList shown = problems.mid(0, kProblemsShown);
     if (problems.size() > kProblemsShown)
         shown << QStringLiteral("and %1 more").arg(problems.size() - kProblemsShown);
-    return QStringLiteral("The program library \"%1\" was not loaded: %2.").arg(fileName, shown.join(QStringLiteral("; ")));
+    return QStringLiteral("The program library \"%1\" was not loaded: %2.")
+        .arg(fileName, shown.join(QStringLiteral("; ")));
 }
 
 QByteArray F_GET_DATA_FROM_FILE(const QByteArray &opener, const QByteArray &closer, const QByteArray &text)

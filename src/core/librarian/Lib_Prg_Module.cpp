@@ -119,7 +119,8 @@ bool Already_In_Lib(const ObjProgramClass &program, qint64 category)
 
 void Libra_Program_AddItem(const ObjProgramClass &program, qint64 category)
 {
-    if (Already_In_Lib(program, category) || program.DATA.size() < kShortestLibrary || !hasRoom(program, category))
+    if (Already_In_Lib(program, category) || program.DATA.size() < kShortestLibrary
+        || !hasRoom(program, category))
         return;
     LIB_PRG_On = true;
     appendAt(int(category), program, true);
@@ -180,9 +181,10 @@ bool Load_Preferences_Library()
     const QString aside = keepAside(file.fileName());
     LIB_PRG_Loaded = !aside.isEmpty();
     UI().message(RefusalMessage(QFileInfo(file.fileName()).fileName(), problems) + QLatin1Char(' ')
-        + (aside.isEmpty() ? QStringLiteral("The file could not be moved aside and is left as it is; the library "
-                                            "of this session will not be saved over it.")
-                           : QStringLiteral("The file was kept as \"%1\".").arg(QFileInfo(aside).fileName())));
+        + (aside.isEmpty()
+                ? QStringLiteral("The file could not be moved aside and is left as it is; the library "
+                                 "of this session will not be saved over it.")
+                : QStringLiteral("The file was kept as \"%1\".").arg(QFileInfo(aside).fileName())));
     return false;
 }
 

@@ -259,9 +259,10 @@ ReadResult Kit_GetAll(const QByteArray &source)
     const qsizetype bad = firstUnwritable(result.controls);
     if (bad >= 0) {
         result.controls.clear();
-        result.refusal = QStringLiteral("%1 of the template holds the text of a tag of the file in its caption "
-                                        "or a value; the template was not loaded.")
-                             .arg(controlName(bad));
+        result.refusal
+            = QStringLiteral("%1 of the template holds the text of a tag of the file in its caption "
+                             "or a value; the template was not loaded.")
+                  .arg(controlName(bad));
     }
     return result;
 }

@@ -515,7 +515,8 @@ void Prg_LIBWindow::F_Load_Library_As()
         return;
     QStringList problems;
     if (!Lib_Prg_Module::F_Load_Library_Program(Orf_FileM_Module::FILEMANData, &problems))
-        UI().message(Lib_Prg_Module::RefusalMessage(QFileInfo(Orf_FileM_Module::FILEMANFileName).fileName(), problems)
+        UI().message(
+            Lib_Prg_Module::RefusalMessage(QFileInfo(Orf_FileM_Module::FILEMANFileName).fileName(), problems)
             + QStringLiteral(" Nothing was loaded."));
 }
 

@@ -124,7 +124,8 @@ TEST_F(WholeFileRoundTrip, EachIdIsTakenOnceAndFlaggedByItsOwnBytes)
 
     VyxClass set;
     const auto report = Loader_Functions::Load_ALL_User(set, &factory, text);
-    EXPECT_TRUE(report.skipped.contains(QStringLiteral("algorithms record 2 stands twice; the first is kept.")))
+    EXPECT_TRUE(
+        report.skipped.contains(QStringLiteral("algorithms record 2 stands twice; the first is kept.")))
         << report.skipped.join('\n').toStdString();
     EXPECT_EQ(set.Alg(2).DATA, factoryAlg);
     EXPECT_TRUE(set.Alg(2).ROM);
@@ -135,17 +136,20 @@ TEST_F(WholeFileRoundTrip, EachIdIsTakenOnceAndFlaggedByItsOwnBytes)
     Loader_Functions::Load_ALL_User(set, &factory, user);
     EXPECT_EQ(set.Alg(2).DATA, userAlg);
     EXPECT_FALSE(set.Alg(2).ROM);
-    EXPECT_TRUE(Loader_Functions::UserObjects(set, kAlgorithm).contains(qMakePair(2, QStringLiteral("Alg 0002"))));
+    EXPECT_TRUE(
+        Loader_Functions::UserObjects(set, kAlgorithm).contains(qMakePair(2, QStringLiteral("Alg 0002"))));
     roundTrip(set, factory);
 }
 
 TEST_F(WholeFileRoundTrip, TheWholeFileLeavesOutAnObjectHoldingASectionTagAndSaysSo)
 {
-    store().Program(1030).CopyFrom(QByteArray("Tagged").leftJustified(20, ' ') + "FX***Bank>" + QByteArray(600, '\x01'));
+    store().Program(1030).CopyFrom(
+        QByteArray("Tagged").leftJustified(20, ' ') + "FX***Bank>" + QByteArray(600, '\x01'));
     store().Program(1031).CopyFrom(QByteArray("Plain").leftJustified(20, ' ') + QByteArray(600, '\x01'));
     const QByteArray text = Vyx_File_Module::Save_ALL_Vyx(QStringLiteral("SSS"));
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0], QStringLiteral("These programs could not be written, as they would not read back: 1030."));
+    EXPECT_EQ(ui.messages[0],
+        QStringLiteral("These programs could not be written, as they would not read back: 1030."));
     VyxClass set;
     EXPECT_EQ(Loader_Functions::Load_ALL_User(set, &factory, text).skipped, QStringList());
     EXPECT_TRUE(set.Program(1030).DATA.isEmpty());

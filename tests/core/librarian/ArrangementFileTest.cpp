@@ -65,10 +65,12 @@ TEST_F(ArrangementFile, KeptFilesThatDoNotReadWholeAreRefusedNamingWhatIsWrong)
     const Case cases[] = {
         // A setup whose closer names another setup, around a program record that is not closed.
         { "arrangement/program-image-of-49-bytes.vstp", "setup record 0002 at byte 1 is not closed" },
-        { "arrangement/setup-image-holding-a-program-record-tag.vstp", "setup record 0002 at byte 1 is not closed" },
+        { "arrangement/setup-image-holding-a-program-record-tag.vstp",
+            "setup record 0002 at byte 1 is not closed" },
         { "arrangement/zone-0-naming-program-0.vstp", "setup record 0002 at byte 1 is not closed" },
         // 51 bytes are too few for a setup.
-        { "arrangement/setup-image-of-51-bytes.vstp", "setup record 0128 is damaged: it holds no readable setup" },
+        { "arrangement/setup-image-of-51-bytes.vstp",
+            "setup record 0128 is damaged: it holds no readable setup" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -95,18 +97,22 @@ TEST_F(ArrangementFile, RecordsAreTakenByTheirFramingAndEachMustReadBack)
     };
     const Case cases[] = {
         { "whole", setupRecord(1, stage) + programRecord(1100, prog), "" },
-        { "the same program twice", setupRecord(1, stage) + programRecord(1100, prog) + programRecord(1100, prog), "" },
+        { "the same program twice",
+            setupRecord(1, stage) + programRecord(1100, prog) + programRecord(1100, prog), "" },
         { "a record tag inside an image", setupRecord(1, tagged) + programRecord(1100, prog),
             "setup record 0001 holds the record tag \"Prog*Dat*>\"" },
         { "a program record 0000", setupRecord(1, stage) + programRecord(0, prog),
             "it holds a program record 0000; no program has ID 0" },
-        { "two different programs of one ID", setupRecord(1, stage) + programRecord(1100, prog)
-              + programRecord(1100, ObjProgramTestImages::unlinked(2, "Other")),
+        { "two different programs of one ID",
+            setupRecord(1, stage) + programRecord(1100, prog)
+                + programRecord(1100, ObjProgramTestImages::unlinked(2, "Other")),
             "it holds two different program records 1100" },
         { "a program too short", setupRecord(1, stage) + programRecord(1100, prog.left(49)),
             "program record 1100 is damaged: it holds no readable program" },
-        { "an empty setup", setupRecord(1, {}) + programRecord(1100, prog), "its setup record 0001 holds no setup" },
-        { "a program first", programRecord(1100, prog) + setupRecord(1, stage), "it does not begin with a setup" },
+        { "an empty setup", setupRecord(1, {}) + programRecord(1100, prog),
+            "its setup record 0001 holds no setup" },
+        { "a program first", programRecord(1100, prog) + setupRecord(1, stage),
+            "it does not begin with a setup" },
         { "bytes after the records", setupRecord(1, stage) + "\n", "it holds unknown bytes at byte 1" },
     };
     for (const Case &c : cases) {
@@ -126,8 +132,9 @@ TEST_F(ArrangementFile, AnArrangementThatWouldNotReadBackIsNotSaved)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("stage.vstp"));
     EXPECT_FALSE(SetupArrangementFile::Save(*sa, 5, false, path));
-    EXPECT_EQ(ui.messages, (QStringList { "The setup arrangement was not saved, as it would not read back: setup "
-                                          "record 0005 holds the record tag \"Prog*Dat*>\"." }));
+    EXPECT_EQ(ui.messages,
+        (QStringList { "The setup arrangement was not saved, as it would not read back: setup "
+                       "record 0005 holds the record tag \"Prog*Dat*>\"." }));
     EXPECT_FALSE(QFile::exists(path));
 }
 

@@ -96,7 +96,8 @@ TEST_F(LibPrgModule, ReaderTakesRecordsByIndexAndTheCategoryTheirImageCarries)
         { "byte 30 decides", record(0, five) + record(1, a), true, { "A" }, { "Five" }, {} },
         { "a name of digits", record(0, digitName), true, { "123 Strings" }, {}, {} },
         // A library is taken whole or not at all: each fault is named, nothing is taken.
-        { "a gap", record(0, a) + record(1, b) + record(3, five), false, {}, {}, { "record 00002 is missing" } },
+        { "a gap", record(0, a) + record(1, b) + record(3, five), false, {}, {},
+            { "record 00002 is missing" } },
         { "a payload under 100 bytes", record(0, QByteArray(99, 'x')) + record(1, a), false, {}, {},
             { "record 00000 holds 99 bytes, too few for a program" } },
         { "a record without its closing tag", "<VyxPr_Lib00000" + a + record(1, b), false, {}, {},

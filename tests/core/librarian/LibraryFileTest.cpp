@@ -69,8 +69,9 @@ protected:
 // reads as an opener), names holding the opener, the closer without an index, the earlier opener.
 TEST_F(LibraryFile, ProgramsHoldingTagTextsReadBackWholeFromTheSavedLibrary)
 {
-    const char *const kept[] = { "library/add-image-ending-in-3C.bin", "library/add-name-holding-the-opener.bin",
-        "library/add-name-holding-the-closer.bin", "library/add-name-holding-the-earlier-opener.bin" };
+    const char *const kept[]
+        = { "library/add-image-ending-in-3C.bin", "library/add-name-holding-the-opener.bin",
+              "library/add-name-holding-the-closer.bin", "library/add-name-holding-the-earlier-opener.bin" };
     QList<QByteArray> added;
     for (const char *name : kept) {
         SCOPED_TRACE(name);
@@ -154,9 +155,10 @@ TEST_F(LibraryFile, ALibraryThatCannotBeReadWholeIsRefusedKeptAsideAndNeverWritt
         writeFile(PreferencesLibraryPath(), text);
 
         EXPECT_FALSE(Load_Preferences_Library());
-        EXPECT_EQ(ui.messages, (QStringList { QStringLiteral("The program library \"hvy.vprl\" was not loaded: %1. "
-                                                             "The file was kept as \"hvy.vprl.damaged\".")
-                                                  .arg(QLatin1String(c.problem)) }));
+        EXPECT_EQ(ui.messages,
+            (QStringList { QStringLiteral("The program library \"hvy.vprl\" was not loaded: %1. "
+                                          "The file was kept as \"hvy.vprl.damaged\".")
+                               .arg(QLatin1String(c.problem)) }));
         EXPECT_EQ(Entries(), 0);
         EXPECT_FALSE(LIB_PRG_On);
         EXPECT_EQ(readFile(PreferencesLibraryPath() + QStringLiteral(".damaged")), text);
@@ -191,8 +193,9 @@ TEST_F(LibraryFile, AFileThatCannotBeMovedAsideIsLeftAndTheLibraryNotSavedOverIt
     EXPECT_FALSE(LIB_PRG_Loaded);
     EXPECT_EQ(readFile(PreferencesLibraryPath()), text);
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].endsWith(QStringLiteral("The file could not be moved aside and is left as it is; "
-                                                       "the library of this session will not be saved over it.")));
+    EXPECT_TRUE(
+        ui.messages[0].endsWith(QStringLiteral("The file could not be moved aside and is left as it is; "
+                                               "the library of this session will not be saved over it.")));
 }
 
 TEST_F(LibraryFile, ProgramsTheFileCouldNotGiveBackAreRefusedNamingThem)
@@ -207,10 +210,12 @@ TEST_F(LibraryFile, ProgramsTheFileCouldNotGiveBackAreRefusedNamingThem)
         (QStringList {
             "The program \"Tagged\" was not added to the library: it holds the library's closing tag "
             "\"VyxPr_Lib>\" with an index.",
-            "The program \"Short\" was not added to the library: it holds 50 bytes, too few for a program." }));
+            "The program \"Short\" was not added to the library: it holds 50 bytes, too few for a "
+            "program." }));
     // Read from a file, the same image is refused with the file.
     QStringList problems;
-    EXPECT_FALSE(F_Load_Library_Program(record(0, tagged.left(60) + "VyxPr_Lib>0000x" + tagged.mid(75)) + record(1, tagged), &problems));
+    EXPECT_FALSE(F_Load_Library_Program(
+        record(0, tagged.left(60) + "VyxPr_Lib>0000x" + tagged.mid(75)) + record(1, tagged), &problems));
     EXPECT_EQ(Entries(), 0);
 }
 

@@ -143,14 +143,16 @@ TEST(KitTemplate, TextsHoldingTheFilesTagsAreRefusedOnSavingAndReading)
 {
     // A kit the editor would change at the next save and reopen: a caption holding the maximum's
     // opening tag, and a damaged file whose maximum runs into another control's text.
-    for (const char *file : { "kit/caption-holding-the-maximum-tag.vyt", "kit/damaged-maximum-changes.vyt" }) {
+    for (const char *file :
+        { "kit/caption-holding-the-maximum-tag.vyt", "kit/damaged-maximum-changes.vyt" }) {
         SCOPED_TRACE(file);
         const QByteArray source = TestData(QLatin1String(file));
         ASSERT_FALSE(source.isEmpty());
         const ReadResult r = Kit_GetAll(source);
         EXPECT_EQ(r.refusal,
-            QStringLiteral("Control No. 1 of the template holds the text of a tag of the file in its caption or "
-                           "a value; the template was not loaded."));
+            QStringLiteral(
+                "Control No. 1 of the template holds the text of a tag of the file in its caption or "
+                "a value; the template was not loaded."));
         EXPECT_TRUE(r.controls.isEmpty());
     }
 
@@ -185,9 +187,10 @@ TEST(KitTemplate, TextsHoldingTheFilesTagsAreRefusedOnSavingAndReading)
             ASSERT_EQ(r.controls.size(), 2);
             EXPECT_EQ(Kit_CollectAll(r.controls), Kit_CollectAll(controls));
         } else {
-            EXPECT_EQ(refusal, QStringLiteral("Control No. 2 holds the text of a tag of the template file in its "
-                                              "caption or a value, and would not read back; the template was not "
-                                              "saved."));
+            EXPECT_EQ(refusal,
+                QStringLiteral("Control No. 2 holds the text of a tag of the template file in its "
+                               "caption or a value, and would not read back; the template was not "
+                               "saved."));
         }
     }
 }

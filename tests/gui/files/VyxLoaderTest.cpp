@@ -546,8 +546,9 @@ TEST_F(VyxLoader, AKeptFileWithADamagedOpenerListsTheIntactRecordsAndNamesTheOth
     Vyx_LoaderWin &w = Vyx_Loader();
     ui.messages.clear();
     ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
-    EXPECT_EQ(ui.messages, (QStringList { "Some objects of the file were left out:\nsetups record 1026 at byte 1 ends "
-                                          "with the closing tag of record 1024." }));
+    EXPECT_EQ(ui.messages,
+        (QStringList { "Some objects of the file were left out:\nsetups record 1026 at byte 1 ends "
+                       "with the closing tag of record 1024." }));
     w.DisplayObj(0);
     EXPECT_EQ(column(w.ListObj(), 0), (QStringList { "1025", "1026" }));
 }

@@ -304,10 +304,12 @@ TEST_F(SetupLoader, KeptFilesThatDoNotReadWholeAreRefusedNamingWhatIsWrong)
         const char *message;
     };
     const Case cases[] = {
-        { "setup-image-of-51-bytes.vstp", "The setup arrangement file \"setup-image-of-51-bytes.vstp\" was not "
-                                          "loaded: setup record 0128 is damaged: it holds no readable setup." },
-        { "zone-0-naming-program-0.vstp", "The setup arrangement file \"zone-0-naming-program-0.vstp\" was not "
-                                          "loaded: setup record 0002 at byte 1 is not closed." },
+        { "setup-image-of-51-bytes.vstp",
+            "The setup arrangement file \"setup-image-of-51-bytes.vstp\" was not "
+            "loaded: setup record 0128 is damaged: it holds no readable setup." },
+        { "zone-0-naming-program-0.vstp",
+            "The setup arrangement file \"zone-0-naming-program-0.vstp\" was not "
+            "loaded: setup record 0002 at byte 1 is not closed." },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);

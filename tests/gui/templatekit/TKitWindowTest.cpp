@@ -361,8 +361,9 @@ TEST_F(TKitFixture, ACaptionHoldingAFileTagIsRefusedOnSavingAndTheFileKept)
     kit.ParK(1)->Caption = QStringLiteral("Level<ControlMax2000");
     ui.messages.clear();
     w.MenuItem(QStringLiteral("FileSaveProject"))->trigger();
-    EXPECT_EQ(ui.messages, (QStringList { QStringLiteral("Control No. 2 holds the text of a tag of the template "
-                                                         "file in its caption or a value, and would not read "
-                                                         "back; the template was not saved.") }));
+    EXPECT_EQ(ui.messages,
+        (QStringList { QStringLiteral("Control No. 2 holds the text of a tag of the template "
+                                      "file in its caption or a value, and would not read "
+                                      "back; the template was not saved.") }));
     EXPECT_EQ(KitFiles::Kit_Open_File(path), saved);
 }
