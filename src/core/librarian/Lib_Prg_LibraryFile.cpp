@@ -116,8 +116,10 @@ bool take(const QMap<int, ObjProgramClass> &programs, QStringList &problems, QSt
             problems << QStringLiteral("the library would hold more than %1 programs").arg(kLibraryEntries);
     }
     if (!problems.isEmpty()) {
-        for (const QString &s : std::as_const(problems))
+        for (const QString &s : problems.mid(0, kProblemsShown))
             Diagnostics::log(QStringLiteral("program library refused: ") + s);
+        if (problems.size() > kProblemsShown)
+            Diagnostics::log(QStringLiteral("program library refused: %1 more problems").arg(problems.size() - kProblemsShown));
         if (out)
             *out += problems;
         return false;
