@@ -119,7 +119,8 @@ bool take(const QMap<int, ObjProgramClass> &programs, QStringList &problems, QSt
         for (const QString &s : problems.mid(0, kProblemsShown))
             Diagnostics::log(QStringLiteral("program library refused: ") + s);
         if (problems.size() > kProblemsShown)
-            Diagnostics::log(QStringLiteral("program library refused: %1 more problems").arg(problems.size() - kProblemsShown));
+            Diagnostics::log(QStringLiteral("program library refused: %1 more problems")
+                                 .arg(problems.size() - kProblemsShown));
         if (out)
             *out += problems;
         return false;
