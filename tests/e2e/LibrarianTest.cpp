@@ -3,7 +3,7 @@
 #include "LibrarianWork.h"
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
-#include "core/files/TestData.h"
+#include "TestData.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/LibControl.h"
 #include "mainwindow/FrameViewPrgControl.h"

@@ -6,7 +6,7 @@
 
 #include "ArrangeFixture.h"
 #include "RecordingUserInterface.h"
-#include "core/files/TestData.h"
+#include "TestData.h"
 #include "files/SetupArrangementFile.h"
 
 namespace {

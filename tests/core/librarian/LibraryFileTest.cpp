@@ -6,7 +6,7 @@
 
 #include "RecordingUserInterface.h"
 #include "app/MacModule.h"
-#include "core/files/TestData.h"
+#include "TestData.h"
 #include "librarian/Lib_Prg_Module.h"
 
 namespace {

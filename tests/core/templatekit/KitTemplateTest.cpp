@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/files/TestData.h"
+#include "TestData.h"
 #include "templatekit/KitFiles.h"
 #include "templatekit/KitSettings.h"
 #include "templatekit/KitTemplate.h"

@@ -22,7 +22,7 @@
 #include "app/MenuCommands.h"
 #include "app/MenuItems.h"
 #include "app/Velk_64_Module.h"
-#include "core/files/TestData.h"
+#include "TestData.h"
 #include "diagnostics/Debug_Module.h"
 #include "dialogs/AboutWin.h"
 #include "dialogs/PrefWin.h"

@@ -19,7 +19,7 @@
 #include "app/MacModule.h"
 #include "app/WindowRequests.h"
 #include "controls/PBarClass.h"
-#include "core/files/TestData.h"
+#include "TestData.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "dialogs/WritePRG.h"

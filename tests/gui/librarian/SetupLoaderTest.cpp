@@ -17,7 +17,7 @@
 #include "app/WindowRequests.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
-#include "core/files/TestData.h"
+#include "TestData.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "dialogs/WriteSTP.h"
