@@ -6,6 +6,7 @@
 #include "FuzzModel.h"
 #include "FuzzTargets.h"
 #include "app/Declaration_Module.h"
+#include "files/SetupArrangementFile.h"
 #include "librarian/DependencyList.h"
 #include "librarian/SetupArrangeClass.h"
 #include "model/Loader_declar.h"
@@ -31,21 +32,14 @@ void idsInRange(const SetupArrangeClass &sa)
     }
 }
 
-}  // namespace
-
-void ArrangementText(const QByteArray &input)
+// Reads the text into the arrangement as the window does.
+void import(SetupArrangeClass &sa, DependencyList &list, const QByteArray &text, bool program, int slot)
 {
-    if (input.isEmpty())
-        return;
-    ensureModel();
-    const bool program = uchar(input[0]) & 1;
-    DependencyList list;
-    SetupArrangeClass sa;
-    sa.ArrData = input.mid(1);
+    sa.ArrData = text;
     sa.DepList = &list;
     sa.Reset();
     if (program) {
-        sa.mCHAN = uchar(input[0]) / 2 % SetupArrangeClass::kSlots;
+        sa.mCHAN = slot;
         sa.ObjPrg[size_t(sa.mCHAN)].U_Format_PRG(sa.ArrData);
         sa.Im__ProgramEdit(sa.mCHAN);
     } else {
@@ -57,6 +51,43 @@ void ArrangementText(const QByteArray &input)
     }
     sa.EditSelectAll(true);
     list.visible = true;
+}
+
+QStringList rowsOf(const DependencyList &list)
+{
+    QStringList rows;
+    for (const auto &row : list.rows)
+        rows << QStringList { row.cells[1], row.cells[2], row.cells[4], row.cells[5] }.join(QLatin1Char('|'));
+    return rows;
+}
+
+}  // namespace
+
+void ArrangementText(const QByteArray &input)
+{
+    if (input.isEmpty())
+        return;
+    ensureModel();
+    const bool program = uchar(input[0]) & 1;
+    const int slot = uchar(input[0]) / 2 % SetupArrangeClass::kSlots;
+    // The windows read only a file that reads whole; the import itself must hold against any text.
+    const bool whole = SetupArrangementFile::Damage(input.mid(1), program).isEmpty();
+    DependencyList list;
+    SetupArrangeClass sa;
+    import(sa, list, input.mid(1), program, slot);
+    // What was read writes a file that reads back to the same rows.
+    if (!program && whole) {
+        for (auto &row : list.rows)
+            row.checked = false;
+        const QByteArray written = sa.RenderSTP(1);
+        if (SetupArrangementFile::Damage(written).isEmpty()) {
+            DependencyList again;
+            SetupArrangeClass back;
+            import(back, again, written, false, 0);
+            FUZZ_CHECK(rowsOf(again) == rowsOf(list), "a setup arrangement reads back with other objects");
+        }
+        sa.EditSelectAll(true);
+    }
     idsInRange(sa);
     for (const auto &row : list.rows)
         FUZZ_CHECK(row.slot >= 0 && row.slot < SetupArrangeClass::kSlots && row.layer >= 0

@@ -30,6 +30,8 @@ const QList<Target> &all()
         { "arrangement_text", ArrangementText },
         { "vpt_blocks", VirtualParameterBlocks },
         { "template_file", TemplateFile },
+        { "program_library", ProgramLibrary },
+        { "whole_file", WholeFile },
     };
     return targets;
 }

@@ -48,5 +48,7 @@ void SingleFile(const QByteArray &input);
 void ArrangementText(const QByteArray &input);
 void VirtualParameterBlocks(const QByteArray &input);
 void TemplateFile(const QByteArray &input);
+void ProgramLibrary(const QByteArray &input);
+void WholeFile(const QByteArray &input);
 
 }  // namespace FuzzTargets

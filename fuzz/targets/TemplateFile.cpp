@@ -17,21 +17,10 @@ void TemplateFile(const QByteArray &input)
             "a control took more targets than it holds");
         FUZZ_CHECK(c.Targets.size() <= KitTemplate::kMaxTargets, "a control read more targets than it holds");
     }
-    // The file carries its texts unescaped: a text holding a tag character can shift the records
-    // of a file written from it, so only tag-free designs are held to a byte-exact round trip.
-    const auto tagFree = [](const QVariant &v) {
-        const QByteArray t = KitValue::Text(v);
-        return !t.contains('<') && !t.contains('>');
-    };
-    for (const KitTemplate::Control &c : read.controls) {
-        if (!tagFree(c.Caption) || !tagFree(c.Min) || !tagFree(c.Max) || !tagFree(c.CntType)
-            || !tagFree(c.PCount))
-            return;
-        for (const KitTemplate::Target &t : c.Targets)
-            if (!tagFree(t.PInx) || !tagFree(t.PLayer) || !tagFree(t.PMin) || !tagFree(t.PMax)
-                || !tagFree(t.PAct))
-                return;
-    }
+    // The reader takes only controls it can write again: every one of them is held to a
+    // byte-exact round trip.
+    FUZZ_CHECK(
+        KitTemplate::WriteRefusal(read.controls).isEmpty(), "a template was read that cannot be saved");
     // What was read writes back as a template that reads again to the same controls.
     const QByteArray written = KitTemplate::Kit_CollectAll(read.controls);
     const KitTemplate::ReadResult again = KitTemplate::Kit_GetAll(written);

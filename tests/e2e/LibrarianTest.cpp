@@ -3,6 +3,7 @@
 #include "LibrarianWork.h"
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
+#include "TestData.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/LibControl.h"
 #include "mainwindow/FrameViewPrgControl.h"
@@ -113,6 +114,15 @@ TEST_F(Librarian, ADamagedLibraryFileChangesNothing)
     lib.Libra_DisplayCat(2);
     EXPECT_EQ(gridColumn(*lib.LIBGrid(), 1).value(0), QStringLiteral("Kept"));
     EXPECT_TRUE(lib.isVisible());
+
+    // A user's library holding a program too short to be one: named, and nothing taken.
+    ui.messages.clear();
+    ui.fileAnswer = TestDataPath(QStringLiteral("library/one-image-of-40-bytes.vprl"));
+    EXPECT_TRUE(lib.MenuHandler(QStringLiteral("mnuLibLoad")));
+    EXPECT_EQ(ui.messages,
+        (QStringList { "The program library \"one-image-of-40-bytes.vprl\" was not loaded: "
+                       "record 00000 holds 40 bytes, too few for a program. Nothing was loaded." }));
+    EXPECT_EQ(Lib_Prg_Module::Entries(), 1);
 }
 
 TEST_F(Librarian, LibraryProgramsGoToNewIdsOfTheUserBank)

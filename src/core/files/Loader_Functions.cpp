@@ -1,6 +1,7 @@
 #include "Loader_Functions.h"
 
 #include <QCoreApplication>
+#include <vector>
 
 #include "FileKinds.h"
 #include "model/Loader_declar.h"
@@ -29,9 +30,19 @@ int digitsAt(const QByteArray &text, qsizetype from)
     return value;
 }
 
+// The ID digits of the first closer between from and to; -1 when there is none.
+int closerIdBetween(const QByteArray &section, const QByteArray &closer, qsizetype from, qsizetype to)
+{
+    const qsizetype at = section.indexOf(closer, from);
+    return at >= 0 && at < to ? digitsAt(section, at + kTag) : -1;
+}
+
 // Walks the records of a section front to back, each once, handing every whole record whose ID
-// lies in from..to to take. A record that cannot be told apart, is damaged or carries an ID no
-// file of the kind keeps is named in the report and skipped; the walk goes on after it.
+// lies in from..to to take. A record is its opener with four digits, the payload, and the closer
+// with the same digits before the next record's opener; the first record of an ID counts. A
+// record that cannot be told apart, is damaged, stands twice, carries an ID no file of the kind
+// keeps, or holds a section tag (the editor's whole-instrument file could not give it back) is
+// named in the report and skipped; the walk goes on with the next record.
 template <typename Take>
 void walk(
     const QByteArray &section, const FileKinds::Row &row, int from, int to, LoadReport &report, Take take)
@@ -39,6 +50,7 @@ void walk(
     const QByteArray opener = FileKinds::RecordOpener(row);
     const QByteArray closer = FileKinds::RecordCloser(row);
     const QString kind = QLatin1String(row.plural);
+    std::vector<bool> seen(size_t(row.lastId) + 1, false);
     qsizetype pos = 0;
     while ((pos = section.indexOf(opener, pos)) >= 0) {
         const int id = digitsAt(section, pos + kTag);
@@ -49,9 +61,21 @@ void walk(
             pos = start;
             continue;
         }
+        const qsizetype next = section.indexOf(opener, start);
         const qsizetype end = section.indexOf(closer + FileKinds::Digits(id), start);
-        if (end < 0) {
-            report.skipped << QStringLiteral("%1 record %2 is not closed.").arg(kind).arg(id);
+        if (end < 0 || (next >= 0 && next < end)) {
+            // Its own closer is missing or damaged: what stands up to the next record is not
+            // taken, and the records after it are read for themselves.
+            const int other = closerIdBetween(section, closer, start, next >= 0 ? next : section.size());
+            if (other >= 0 && other != id)
+                report.skipped << QStringLiteral(
+                    "%1 record %2 at byte %3 ends with the closing tag of record %4.")
+                                      .arg(kind)
+                                      .arg(id)
+                                      .arg(pos + 1)
+                                      .arg(other);
+            else
+                report.skipped << QStringLiteral("%1 record %2 is not closed.").arg(kind).arg(id);
             pos = start;
             continue;
         }
@@ -63,8 +87,21 @@ void walk(
         const QByteArray payload = section.mid(start, end - start);
         if (id < from || id > to || payload.isEmpty())
             continue;
+        if (seen[size_t(id)]) {
+            report.skipped
+                << QStringLiteral("%1 record %2 stands twice; the first is kept.").arg(kind).arg(id);
+            continue;
+        }
+        seen[size_t(id)] = true;
         if (const QString why = FileKinds::Damage(row, payload); !why.isEmpty()) {
             report.skipped << QStringLiteral("%1 record %2 is damaged: %3.").arg(kind).arg(id).arg(why);
+            continue;
+        }
+        if (const QByteArray tag = SectionTagIn(payload); !tag.isEmpty()) {
+            report.skipped << QStringLiteral("%1 record %2 is damaged: it holds the section tag \"%3\".")
+                                  .arg(kind)
+                                  .arg(id)
+                                  .arg(QString::fromLatin1(tag));
             continue;
         }
         take(id, payload);
@@ -105,8 +142,7 @@ void LoadTo_USER_FXChain_All(
     walk(section, row, 1, Loader_declar::OBJrange_Fxc, report, [&](int id, const QByteArray &payload) {
         ObjFXChainClass &image = target.FXXChain(id);
         FileKinds::Take(target, row, id, payload);
-        if (factory && same(image.DATA, factory->FXXChain(id).DATA))
-            image.ROM = true;
+        image.ROM = factory && same(image.DATA, factory->FXXChain(id).DATA);
     });
 }
 
@@ -116,9 +152,17 @@ void LoadTo_USER_Alg_All(VyxClass &target, VyxClass *factory, const QByteArray &
     walk(section, row, 1, Loader_declar::OBJrange_alg, report, [&](int id, const QByteArray &payload) {
         ObjAlgClass &image = target.Alg(id);
         FileKinds::Take(target, row, id, payload);
-        if (factory && same(image.DATA, factory->Alg(id).DATA))
-            image.ROM = true;
+        image.ROM = factory && same(image.DATA, factory->Alg(id).DATA);
     });
+}
+
+QByteArray SectionTagIn(const QByteArray &payload)
+{
+    for (const FileKinds::Row &row : FileKinds::kRows)
+        for (const QByteArray &tag : { FileKinds::BankOpener(row), FileKinds::BankCloser(row) })
+            if (payload.contains(tag))
+                return tag;
+    return {};
 }
 
 QByteArray Section(const QByteArray &file, int kind)
@@ -134,9 +178,27 @@ QByteArray Section(const QByteArray &file, int kind)
     return close < 0 ? QByteArray() : file.mid(start, close - start);
 }
 
+namespace {
+
+// A kind's section that opens and never closes holds records that nothing reads: said, not passed
+// over.
+void reportUnclosed(const QByteArray &file, int kind, LoadReport &report)
+{
+    const FileKinds::Row &row = *FileKinds::Find(kind);
+    const qsizetype open = file.indexOf(FileKinds::BankOpener(row));
+    if (open >= 0 && file.indexOf(FileKinds::BankCloser(row), open + kTag) < 0)
+        report.skipped << QStringLiteral("The section of the %1 is not closed; none of them was read.")
+                              .arg(QLatin1String(row.plural));
+}
+
+}  // namespace
+
 LoadReport Load_ALL_User(VyxClass &target, VyxClass *factory, const QByteArray &file)
 {
     LoadReport report;
+    for (int kind :
+        { ObjectKinds::kProgram, ObjectKinds::kSetup, ObjectKinds::kFXChain, ObjectKinds::kAlgorithm })
+        reportUnclosed(file, kind, report);
     LoadTo_USER_Program_All(target, Section(file, ObjectKinds::kProgram), report);
     LoadTo_USER_Setup_All(target, Section(file, ObjectKinds::kSetup), report);
     LoadTo_USER_FXChain_All(target, factory, Section(file, ObjectKinds::kFXChain), report);

@@ -22,15 +22,22 @@ struct LoadReport
 };
 
 // Programs and setups count by ID: 1-1023 are flagged factory and nothing of them is read; 1024-2047
-// are read. FX chains (1-7000) and algorithms (1-2560) count by content: one equal to the factory
-// set's object of its ID is flagged factory. A record that is damaged, or whose ID no file of
-// its kind keeps, is skipped and named in the report; an empty record is skipped quietly. The
+// are read. FX chains (1-7000) and algorithms (1-2560) count by content: one is flagged factory
+// exactly when it equals the factory set's object of its ID. Each ID is taken from its first
+// record; a record that is not closed before the next one begins, is damaged, holds a section
+// tag, stands a second time or carries an ID no file of its kind keeps is skipped and named in
+// the report, and the records after it are still read; an empty record is skipped quietly. The
 // target is expected fresh: nothing is cleared here.
 void LoadTo_USER_Program_All(VyxClass &target, const QByteArray &section, LoadReport &report);
 void LoadTo_USER_Setup_All(VyxClass &target, const QByteArray &section, LoadReport &report);
 void LoadTo_USER_FXChain_All(
     VyxClass &target, VyxClass *factory, const QByteArray &section, LoadReport &report);
 void LoadTo_USER_Alg_All(VyxClass &target, VyxClass *factory, const QByteArray &section, LoadReport &report);
+
+// The first bank opener or closer of any kind inside a record's payload; empty when there is none.
+// A whole-instrument file finds its sections by these tags, so a file holding such an object
+// could not be read back.
+QByteArray SectionTagIn(const QByteArray &payload);
 
 // The bytes between the first bank opener of the kind and the first bank closer after it; empty
 // when either is missing.

@@ -208,19 +208,21 @@ bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &file
     if (!Lib_Prg_Module::LIB_PRG_On)
         Lib_Prg_Module::Load_Preferences_Library();
     const int shown = qBound(0, Lib_Prg_Module::Cur_LPrgCat, Lib_Prg_Module::kShownRows - 1);
-    int refused = 0;
+    QStringList refused;
     for (const ObjProgramClass &p : programs) {
         // A category byte the librarian has no row for goes to the first row.
         const int category = int(p.CatM());
         const int row = !sort ? shown : category >= 0 && category < Lib_Prg_Module::kShownRows ? category : 0;
-        if (!Lib_Prg_Module::Append(row, p))
-            ++refused;
+        QString why;
+        if (!Lib_Prg_Module::Append(row, p, &why))
+            refused << QStringLiteral("\"%1\": %2").arg(QString::fromLatin1(p.Name()).trimmed(), why);
     }
     if (Lib_Prg_Module::Win_Lib > 0 && Lib_Prg_Module::RefreshAll)
         Lib_Prg_Module::RefreshAll();
-    if (refused)
-        UI().message(
-            QStringLiteral("%1 programs were not imported: their library category is full.").arg(refused));
+    if (!refused.isEmpty())
+        UI().message(QStringLiteral("%1 programs were not imported into the library: %2.")
+                         .arg(refused.size())
+                         .arg(refused.mid(0, 12).join(QStringLiteral("; "))));
     return true;
 }
 

@@ -178,7 +178,7 @@ QByteArray Save_ALL_Vyx(const QString &mode)
     }
     QByteArray text;
     for (int kind : kWholeInstrument)
-        text += S_Format_Section(*store, kind);
+        text += S_Format_Section(*store, kind, true);
     return text;
 }
 

@@ -1,6 +1,7 @@
 // The bank sections of the store: one kind's records in ascending ID order between its bank tags.
 
 #include "FileKinds.h"
+#include "Loader_Functions.h"
 #include "Vyx_File_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -17,7 +18,10 @@ constexpr int kBank = 128;
 // Records of ids from..to, gathered a bank of 128 at a time so the long text grows in few steps.
 // An object whose record would not read back (its image holds a record's tags, or is of a size its
 // kind cannot be read with) is left out, and said: written, it would make the whole file damaged.
-QByteArray records(VyxClass &store, const FileKinds::Row &row, int from, int to, bool onlyPresent)
+// In a whole-instrument file, whose sections are found by their tags, so is one holding a
+// section's tag.
+QByteArray records(
+    VyxClass &store, const FileKinds::Row &row, int from, int to, bool onlyPresent, bool wholeFile = false)
 {
     QByteArray body;
     QStringList left;
@@ -29,7 +33,12 @@ QByteArray records(VyxClass &store, const FileKinds::Row &row, int from, int to,
                 continue;
             QByteArray record = FileKinds::Record(store, row, id);
             if (present) {
-                if (const QString why = FileKinds::Damage(row, FileKinds::Payload(record)); !why.isEmpty()) {
+                QString why = FileKinds::Damage(row, FileKinds::Payload(record));
+                if (const QByteArray tag
+                    = wholeFile ? Loader_Functions::SectionTagIn(FileKinds::Payload(record)) : QByteArray();
+                    why.isEmpty() && !tag.isEmpty())
+                    why = QStringLiteral("it holds the section tag \"%1\"").arg(QString::fromLatin1(tag));
+                if (!why.isEmpty()) {
                     Diagnostics::log(QStringLiteral("%1 %2 not written: %3").arg(QLatin1String(row.plural)).arg(id).arg(why));
                     left << QString::number(id);
                     if (onlyPresent)
@@ -54,14 +63,14 @@ QByteArray ofStore(int kind)
 
 }  // namespace
 
-QByteArray S_Format_Section(VyxClass &store, int kind)
+QByteArray S_Format_Section(VyxClass &store, int kind, bool wholeFile)
 {
     const FileKinds::Row *row = FileKinds::Find(kind);
     if (!row)
         return {};
     // Only algorithms leave out what the store does not hold.
     const bool onlyPresent = kind == ObjectKinds::kAlgorithm;
-    return FileKinds::BankOpener(*row) + records(store, *row, 1, row->lastId, onlyPresent)
+    return FileKinds::BankOpener(*row) + records(store, *row, 1, row->lastId, onlyPresent, wholeFile)
         + FileKinds::BankCloser(*row);
 }
 

@@ -3,6 +3,7 @@
 #include "Lib_Prg_Module.h"
 
 #include <QMap>
+#include <array>
 
 #include "app/Diagnostics.h"
 
@@ -14,105 +15,172 @@ constexpr char kOpener[] = "<VyxPr_Lib";
 constexpr char kCloser[] = "VyxPr_Lib>";
 constexpr char kOldOpener[] = "<VyxPrgLib";
 constexpr char kOldCloser[] = "VyxPrgLib>";
+constexpr int kTag = 10;
 constexpr int kIndexDigits = 5;
+constexpr int kLastIndex = kLibraryEntries - 1;
+constexpr int kProblemsShown = 12;
 
 QString indexText(qint64 index)
 {
     return QString::number(index).rightJustified(kIndexDigits, QLatin1Char('0'));
 }
 
-struct Records
+// The five index digits at from; -1 when the text ends or one of them is no digit.
+int indexAt(const QByteArray &text, qsizetype from)
 {
-    QMap<qint64, QByteArray> payloads;  // by index, first occurrence of each
-    QStringList skipped;
-};
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
+    if (from < 0 || from + kIndexDigits > text.size())
+        return -1;
+    int value = 0;
+    for (int i = 0; i < kIndexDigits; ++i) {
+        const char c = text.at(from + i);
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
-// Cuts every record out of the text, wherever it stands. The index behind the closing tag ends
-// where its digits end; the one behind the opening tag runs straight into the image, whose name
-// may begin with digits, so it is matched against the closing one. A record without its closing
-// tag before the next record, or whose two indexes differ, is skipped alone.
+struct Records
+{
+    QMap<int, QByteArray> payloads;  // by index
+    QStringList problems;
+};
+
+// Cuts every record out of the text by its framing: the opener, five digits, the image, the closer
+// and the same five digits. An image may hold anything but its own closer and index, so the
+// search for the next record starts behind the whole record, never inside its image. Bytes
+// outside records are passed over; anything that looks like a record and is not whole is a
+// problem, and so is an index twice, beyond 32000 or missing below the highest one.
 Records cutRecords(const QByteArray &text, const QByteArray &opener, const QByteArray &closer)
 {
     Records r;
     qsizetype pos = text.indexOf(opener);
     while (pos >= 0) {
-        const qsizetype start = pos + opener.size();
-        const qsizetype next = text.indexOf(opener, start);
-        const qsizetype close = text.indexOf(closer, start + kIndexDigits);
-        if (close < 0 || (next >= 0 && close > next)) {
-            r.skipped.append(QStringLiteral("record at byte %1: no closing tag").arg(pos));
-            pos = next;
+        const int index = indexAt(text, pos + kTag);
+        const qsizetype start = pos + kTag + kIndexDigits;
+        if (index < 0) {
+            r.problems << QStringLiteral("a record at byte %1 has no index").arg(pos + 1);
+            pos = text.indexOf(opener, pos + kTag);
             continue;
         }
-        const qsizetype digitsAt = close + closer.size();
-        qsizetype end = digitsAt;
-        while (end < text.size() && isDigit(text[end]))
-            ++end;
-        qsizetype length = end - digitsAt;
-        while (length >= kIndexDigits && text.mid(start, length) != text.mid(digitsAt, length))
-            --length;
-        if (length < kIndexDigits || close - start - length <= 0) {
-            r.skipped.append(QStringLiteral("record at byte %1: damaged index").arg(pos));
-            pos = next;
+        const qsizetype close = text.indexOf(closer + indexText(index).toLatin1(), start);
+        if (close < 0) {
+            r.problems
+                << QStringLiteral("record %1 at byte %2 is not closed").arg(indexText(index)).arg(pos + 1);
+            pos = text.indexOf(opener, start);
             continue;
         }
-        const qint64 index = text.mid(digitsAt, length).toLongLong();
-        if (r.payloads.contains(index))
-            r.skipped.append(QStringLiteral("record %1: a second copy").arg(indexText(index)));
+        if (index > kLastIndex)
+            r.problems
+                << QStringLiteral("record %1 has an index beyond %2").arg(indexText(index)).arg(kLastIndex);
+        else if (r.payloads.contains(index))
+            r.problems << QStringLiteral("record %1 stands twice").arg(indexText(index));
         else
-            r.payloads.insert(index, text.mid(start + length, close - start - length));
-        pos = next;
+            r.payloads.insert(index, text.mid(start, close - start));
+        pos = text.indexOf(opener, close + kTag + kIndexDigits);
     }
-    // Indexes run from 00000 without a gap; a gap is a record that was lost.
-    const qint64 last = r.payloads.isEmpty() ? -1 : r.payloads.lastKey();
-    for (qint64 n = 0; n < last; ++n)
-        if (!r.payloads.contains(n))
-            r.skipped.append(QStringLiteral("record %1: missing").arg(indexText(n)));
+    // Indexes run from 00000 without a gap; a gap is a record that was lost. Named as ranges, so
+    // one stray high index costs one line.
+    int expected = 0;
+    for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
+        if (it.key() == expected + 1)
+            r.problems << QStringLiteral("record %1 is missing").arg(indexText(expected));
+        else if (it.key() > expected)
+            r.problems << QStringLiteral("records %1 to %2 are missing")
+                              .arg(indexText(expected), indexText(it.key() - 1));
+        expected = it.key() + 1;
+    }
     return r;
 }
 
-// Files one read program under the category its image carries; one the librarian has no row for
-// goes to the first category with its bytes as they are.
-void fileRead(const ObjProgramClass &program, qint64 index, QStringList &skipped)
+// The row a read program is filed under: the category its image carries, or the first one for a
+// category the librarian has no row for (its bytes stay as they are).
+int rowOf(const ObjProgramClass &program)
 {
-    if (program.DATA.size() < kShortestImage) {
-        skipped.append(QStringLiteral("record %1: too short for a program").arg(indexText(index)));
-        return;
-    }
-    qint64 row = program.CatM();
-    if (row < 0 || row >= kShownRows) {
-        Diagnostics::log(
-            QStringLiteral("library record %1: category %2 filed under 0").arg(indexText(index)).arg(row));
-        row = 0;
-    }
-    if (LIB_PRG_SIZE[size_t(row)] >= kRowEntries) {
-        skipped.append(QStringLiteral("record %1: category %2 is full").arg(indexText(index)).arg(row));
-        return;
-    }
-    std::vector<ObjProgramClass> &entries = LIB_PRG[size_t(row)];
-    entries.resize(size_t(LIB_PRG_SIZE[size_t(row)]));
-    entries.push_back(program);
-    LIB_PRG_SIZE[size_t(row)] = int(entries.size());
+    const qint64 row = program.CatM();
+    return row >= 0 && row < kShownRows ? int(row) : 0;
 }
 
-bool finishRead(QStringList &skipped, QStringList *out)
+// Takes the programs read only when the whole text was good and every program has room.
+bool take(const QMap<int, ObjProgramClass> &programs, QStringList &problems, QStringList *out)
 {
-    for (const QString &s : skipped)
-        Diagnostics::log(QStringLiteral("program library: skipped ") + s);
-    if (out)
-        *out += skipped;
+    if (problems.isEmpty()) {
+        std::array<int, kRows> added {};
+        for (const ObjProgramClass &p : programs)
+            ++added[size_t(rowOf(p))];
+        for (int c = 0; c < kShownRows; ++c)
+            if (added[size_t(c)] && LIB_PRG_SIZE[size_t(c)] + added[size_t(c)] > kRowEntries)
+                problems
+                    << QStringLiteral("category %1 would hold more than %2 programs").arg(c).arg(kRowEntries);
+        if (Entries() + programs.size() > kLibraryEntries)
+            problems << QStringLiteral("the library would hold more than %1 programs").arg(kLibraryEntries);
+    }
+    if (!problems.isEmpty()) {
+        for (const QString &s : problems.mid(0, kProblemsShown))
+            Diagnostics::log(QStringLiteral("program library refused: ") + s);
+        if (problems.size() > kProblemsShown)
+            Diagnostics::log(QStringLiteral("program library refused: %1 more problems")
+                                 .arg(problems.size() - kProblemsShown));
+        if (out)
+            *out += problems;
+        return false;
+    }
+    for (auto it = programs.cbegin(); it != programs.cend(); ++it) {
+        const int row = rowOf(it.value());
+        if (row != it.value().CatM())
+            Diagnostics::log(QStringLiteral("library record %1: category %2 filed under 0")
+                                 .arg(indexText(it.key()))
+                                 .arg(it.value().CatM()));
+        std::vector<ObjProgramClass> &entries = LIB_PRG[size_t(row)];
+        entries.resize(size_t(LIB_PRG_SIZE[size_t(row)]));
+        entries.push_back(it.value());
+        LIB_PRG_SIZE[size_t(row)] = int(entries.size());
+    }
     LIB_PRG_On = true;
     if (Win_Lib > 0 && RefreshAll)
         RefreshAll();
     return true;
 }
 
+// The image of a read record, or a problem naming it.
+bool imageOk(const ObjProgramClass &program, int index, QStringList &problems)
+{
+    const QString why = ImageRefusal(program.DATA);
+    if (!why.isEmpty())
+        problems << QStringLiteral("record %1 %2").arg(indexText(index), why);
+    return why.isEmpty();
+}
+
+bool isEarlierForm(const QByteArray &text)
+{
+    const qsizetype old = text.indexOf(kOldOpener);
+    const qsizetype current = text.indexOf(kOpener);
+    return old >= 0 && (current < 0 || old < current);
+}
+
 }  // namespace
+
+QString ImageRefusal(const QByteArray &image)
+{
+    if (image.size() < kShortestImage)
+        return QStringLiteral("holds %1 bytes, too few for a program").arg(image.size());
+    // The closing tag with an index inside an image would end its record early in a file that
+    // gives the program that index.
+    for (qsizetype at = image.indexOf(kCloser); at >= 0; at = image.indexOf(kCloser, at + 1))
+        if (indexAt(image, at + kTag) >= 0)
+            return QStringLiteral("holds the library's closing tag \"%1\" with an index")
+                .arg(QLatin1String(kCloser));
+    return {};
+}
+
+QString RefusalMessage(const QString &fileName, const QStringList &problems)
+{
+    QStringList shown = problems.mid(0, kProblemsShown);
+    if (problems.size() > kProblemsShown)
+        shown << QStringLiteral("and %1 more").arg(problems.size() - kProblemsShown);
+    return QStringLiteral("The program library \"%1\" was not loaded: %2.")
+        .arg(fileName, shown.join(QStringLiteral("; ")));
+}
 
 QByteArray F_GET_DATA_FROM_FILE(const QByteArray &opener, const QByteArray &closer, const QByteArray &text)
 {
@@ -126,6 +194,8 @@ QByteArray F_GET_DATA_FROM_FILE(const QByteArray &opener, const QByteArray &clos
 
 QByteArray F_Collect_Library_Program()
 {
+    // The adders and the readers keep the library within what one file can number, and every
+    // image in it free of the closing tag, so each record reads back as it was written.
     QByteArray text;
     qint64 index = 0;
     for (int c = 0; c < kShownRows; ++c) {
@@ -137,36 +207,44 @@ QByteArray F_Collect_Library_Program()
     return text;
 }
 
-bool F_Load_Library_Program(const QByteArray &text, QStringList *skipped)
+bool F_Load_Library_Program(const QByteArray &text, QStringList *problems)
 {
-    if (text.size() < kShortestLibrary)
+    if (text.size() < kShortestLibrary) {
+        if (problems)
+            *problems << QStringLiteral("it is too short to be a program library");
         return false;
-    if (text.contains(kOldOpener))
-        return F_Load_Library_Program_old(text, skipped);
+    }
+    if (isEarlierForm(text))
+        return F_Load_Library_Program_old(text, problems);
     Records r = cutRecords(text, kOpener, kCloser);
+    QMap<int, ObjProgramClass> programs;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
         ObjProgramClass program;
         program.CopyFrom(it.value());
-        fileRead(program, it.key(), r.skipped);
+        if (imageOk(program, it.key(), r.problems))
+            programs.insert(it.key(), program);
     }
-    return finishRead(r.skipped, skipped);
+    return take(programs, r.problems, problems);
 }
 
-bool F_Load_Library_Program_old(const QByteArray &text, QStringList *skipped)
+bool F_Load_Library_Program_old(const QByteArray &text, QStringList *problems)
 {
-    if (text.size() < kShortestLibrary)
+    if (text.size() < kShortestLibrary) {
+        if (problems)
+            *problems << QStringLiteral("it is too short to be a program library");
         return false;
+    }
     Records r = cutRecords(text, kOldOpener, kOldCloser);
+    QMap<int, ObjProgramClass> programs;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
         ObjProgramClass program;
         program.U_Format_PRG(it.value());
-        if (!program.OK()) {
-            r.skipped.append(QStringLiteral("record %1: holds no program").arg(indexText(it.key())));
-            continue;
-        }
-        fileRead(program, it.key(), r.skipped);
+        if (!program.OK())
+            r.problems << QStringLiteral("record %1 holds no program").arg(indexText(it.key()));
+        else if (imageOk(program, it.key(), r.problems))
+            programs.insert(it.key(), program);
     }
-    return finishRead(r.skipped, skipped);
+    return take(programs, r.problems, problems);
 }
 
 }  // namespace Lib_Prg_Module

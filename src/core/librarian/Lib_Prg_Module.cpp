@@ -1,9 +1,11 @@
 #include "Lib_Prg_Module.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
+#include "app/UserInterface.h"
 
 namespace Lib_Prg_Module {
 
@@ -27,14 +29,29 @@ void appendAt(int row, const ObjProgramClass &image, bool setCategory)
     LIB_PRG_SIZE[size_t(row)] = int(entries.size());
 }
 
-bool hasRoom(qint64 category)
+// Why the program cannot join that row; empty when it can.
+QString refusalOf(const ObjProgramClass &program, qint64 category)
 {
     if (!validRow(category))
-        return false;
-    if (LIB_PRG_SIZE[size_t(category)] < kRowEntries)
+        return QStringLiteral("there is no library category %1").arg(category);
+    if (LIB_PRG_SIZE[size_t(category)] >= kRowEntries)
+        return QStringLiteral("its category already holds %1 programs").arg(kRowEntries);
+    if (Entries() >= kLibraryEntries)
+        return QStringLiteral("the library already holds %1 programs").arg(kLibraryEntries);
+    const QString why = ImageRefusal(program.DATA);
+    return why.isEmpty() ? why : QStringLiteral("it ") + why;
+}
+
+// A program that the library could not give back from its file is not taken, and the user hears
+// why, so that nothing joins the library only to be lost with it at the next start.
+bool hasRoom(const ObjProgramClass &program, qint64 category)
+{
+    const QString why = refusalOf(program, category);
+    if (why.isEmpty())
         return true;
-    Diagnostics::log(
-        QStringLiteral("program library category %1 is full; the program is not added").arg(category));
+    const QString name = QString::fromLatin1(program.Name()).trimmed();
+    Diagnostics::log(QStringLiteral("program \"%1\" not added to the library: %2").arg(name, why));
+    UI().message(QStringLiteral("The program \"%1\" was not added to the library: %2.").arg(name, why));
     return false;
 }
 
@@ -42,6 +59,15 @@ void refreshCategory(int category)
 {
     if (Win_Lib > 0 && RefreshCategory)
         RefreshCategory(category);
+}
+
+// The file under a name of its own beside it; empty when it could not be moved.
+QString keepAside(const QString &path)
+{
+    QString aside = path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".damaged-%1").arg(n);
+    return QFile::rename(path, aside) ? aside : QString();
 }
 
 }  // namespace
@@ -57,10 +83,21 @@ void Reset()
     LIB_PRG_Loaded = false;
 }
 
-bool Append(int row, const ObjProgramClass &image)
+int Entries()
 {
-    if (!validRow(row) || LIB_PRG_SIZE[size_t(row)] >= kRowEntries)
+    int total = 0;
+    for (int c = 0; c < kRows; ++c)
+        total += LIB_PRG_SIZE[size_t(c)];
+    return total;
+}
+
+bool Append(int row, const ObjProgramClass &image, QString *why)
+{
+    if (const QString refusal = refusalOf(image, row); !refusal.isEmpty()) {
+        if (why)
+            *why = refusal;
         return false;
+    }
     appendAt(row, image, true);
     return true;
 }
@@ -82,7 +119,8 @@ bool Already_In_Lib(const ObjProgramClass &program, qint64 category)
 
 void Libra_Program_AddItem(const ObjProgramClass &program, qint64 category)
 {
-    if (Already_In_Lib(program, category) || program.DATA.size() < kShortestLibrary || !hasRoom(category))
+    if (Already_In_Lib(program, category) || program.DATA.size() < kShortestLibrary
+        || !hasRoom(program, category))
         return;
     LIB_PRG_On = true;
     appendAt(int(category), program, true);
@@ -96,7 +134,7 @@ void Add_Program_To_Lib(const ObjProgramClass &program, qint64 category)
     if (!LIB_PRG_On)
         Load_Preferences_Library();
     LIB_PRG_On = true;
-    if (!hasRoom(category))
+    if (!hasRoom(program, category))
         return;
     appendAt(int(category), program, true);
     refreshCategory(int(category));
@@ -104,7 +142,7 @@ void Add_Program_To_Lib(const ObjProgramClass &program, qint64 category)
 
 void AddPresetToLibLg(const ObjProgramClass &program, qint64 category)
 {
-    if (!program.OK() || Already_In_Lib(program, category) || !hasRoom(category))
+    if (!program.OK() || Already_In_Lib(program, category) || !hasRoom(program, category))
         return;
     appendAt(int(category), program, true);
 }
@@ -132,13 +170,22 @@ bool Load_Preferences_Library()
         LIB_PRG_Loaded = true;
         return false;
     }
-    QStringList skipped;
-    const bool read = F_Load_Library_Program(text, &skipped);
-    if (read)
+    QStringList problems;
+    if (F_Load_Library_Program(text, &problems)) {
         LIB_PRG_Loaded = true;
-    else
-        Diagnostics::log(QStringLiteral("program library %1 holds no library").arg(file.fileName()));
-    return read;
+        return true;
+    }
+    // Nothing of it was taken. Moved aside, the file stays as it was for the user to recover, and
+    // the library of this session may be written in its place; left where it is, it must not be.
+    file.close();
+    const QString aside = keepAside(file.fileName());
+    LIB_PRG_Loaded = !aside.isEmpty();
+    UI().message(RefusalMessage(QFileInfo(file.fileName()).fileName(), problems) + QLatin1Char(' ')
+        + (aside.isEmpty()
+                ? QStringLiteral("The file could not be moved aside and is left as it is; the library "
+                                 "of this session will not be saved over it.")
+                : QStringLiteral("The file was kept as \"%1\".").arg(QFileInfo(aside).fileName())));
+    return false;
 }
 
 }  // namespace Lib_Prg_Module

@@ -44,13 +44,19 @@ inline std::function<void(int category)> RefreshCategory;
 void Reset();
 
 // Appends a copy of the image to a row, as an entry of its own with that category; false when the
-// row is outside the shown rows or full.
-bool Append(int row, const ObjProgramClass &image);
+// row is outside the shown rows or full, the library is full, or the image cannot be kept
+// (ImageRefusal); `why` then says which, in words for the user ("it holds 40 bytes, ...").
+bool Append(int row, const ObjProgramClass &image, QString *why = nullptr);
+
+// The number of programs the library holds, over all rows.
+int Entries();
 
 // The three adders. Libra_Program_AddItem: no duplicate in the category, image of 100 bytes or
 // more; puts the library in use and refreshes the window. Add_Program_To_Lib: reads the
 // preferences library first while the library is not in use, then adds any non-empty image.
 // AddPresetToLibLg: no duplicate, non-empty image; leaves the in-use flag and the window alone.
+// An image the library file could not give back (ImageRefusal), or one past the library's room,
+// is refused by all three with a message naming the program.
 void Libra_Program_AddItem(const ObjProgramClass &program, qint64 category);
 void Add_Program_To_Lib(const ObjProgramClass &program, qint64 category);
 void AddPresetToLibLg(const ObjProgramClass &program, qint64 category);
@@ -64,29 +70,42 @@ inline bool is_ROM(qint64)
     return false;
 }
 
-// The library file. A record is "<VyxPr_Lib" + the index in five digits (more once past 99999) +
-// the raw image + "VyxPr_Lib>" + the same index; indexes run from 00000 across categories 0-20.
-// The earlier form has the tags "<VyxPrgLib"/"VyxPrgLib>" around a tagged program record.
+// The library file. A record is "<VyxPr_Lib" + the index in five digits + the raw image +
+// "VyxPr_Lib>" + the same five digits; indexes run from 00000 to at most 32000, across categories
+// 0-20. The earlier form has the tags "<VyxPrgLib"/"VyxPrgLib>" around a tagged program record.
 inline constexpr int kShortestLibrary = 100;
-inline constexpr int kShortestImage = 31;  // up to and including the category byte
+inline constexpr int kShortestImage = 100;  // no program is shorter; the librarian's add refuses less
+inline constexpr int kLibraryEntries = 32001;  // what one file's indexes can number
+
+// Why an image cannot be kept in the library so that its file gives it back, in words for the
+// user; empty when it can. Too short for a program, or holding the closing tag with an index.
+QString ImageRefusal(const QByteArray &image);
 
 // The whole library as file text; empty for an empty library.
 QByteArray F_Collect_Library_Program();
 
 // Appends the records of a library text to the library, in index order, each under the category
 // its image carries; a category byte above 20 files the program under 0 with its bytes as they
-// are. A missing, damaged or too short record is skipped alone and named in `skipped` (and the
-// diagnostics log). False for a text under 100 bytes (nothing changes); otherwise the library is
-// in use afterwards and the window is refreshed.
-bool F_Load_Library_Program(const QByteArray &text, QStringList *skipped = nullptr);
-bool F_Load_Library_Program_old(const QByteArray &text, QStringList *skipped = nullptr);
+// are. A library is taken whole or not at all: a record without its index or its closing tag,
+// an index twice or beyond 32000, a missing index, an image the library cannot keep, or more
+// programs than the library has room for refuses the text, and `problems` names each fault
+// found (also the diagnostics log); nothing changes then. False for a refused text or one under
+// 100 bytes; otherwise the library is in use afterwards and the window is refreshed. A text is
+// the earlier form when an earlier-form opener comes before any current one.
+bool F_Load_Library_Program(const QByteArray &text, QStringList *problems = nullptr);
+bool F_Load_Library_Program_old(const QByteArray &text, QStringList *problems = nullptr);
+
+// The user's message for a library text that was refused, naming the file and its faults.
+QString RefusalMessage(const QString &fileName, const QStringList &problems);
 
 // The bytes between the first opener and the first closer found after it; empty when either is
 // missing.
 QByteArray F_GET_DATA_FROM_FILE(const QByteArray &opener, const QByteArray &closer, const QByteArray &text);
 
 // The preferences library file and its first read: reads it while the library is not in use and
-// marks the library loaded when the file held a library, was empty or was not there at all.
+// marks the library loaded when the file held a library, was empty or was not there at all. A file
+// that cannot be read whole is moved aside (".damaged") with a message, so that shut-down writes a
+// new library beside it instead of over it; one that cannot be moved keeps the library unloaded.
 QString PreferencesLibraryPath();
 bool Load_Preferences_Library();
 

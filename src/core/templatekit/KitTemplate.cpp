@@ -81,6 +81,38 @@ QString refusalOf(const Control &c, qsizetype i)
     return {};
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// True when the text holds a control record's tag with an index: it would end the record early or
+// stand for another control's.
+bool holdsRecordTag(const QByteArray &text)
+{
+    for (const char *tag : { "<Control", "Control>" }) {
+        const QByteArray t(tag);
+        for (qsizetype at = text.indexOf(t); at >= 0; at = text.indexOf(t, at + 1))
+            if (at + t.size() < text.size() && isDigit(text[at + t.size()]))
+                return true;
+    }
+    return false;
+}
+
+// The first control whose record, written and read again, does not give it back (a text holding
+// a tag of the file ends its field early or is taken for another field); -1 when all do.
+qsizetype firstUnwritable(const QList<Control> &controls)
+{
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QByteArray record = CollectTempCntr(controls[i], i);
+        const qsizetype tags = QByteArray("<Control" + IndexText(i)).size();
+        const QByteArray inner = record.mid(tags, record.size() - 2 * tags);
+        if (holdsRecordTag(inner) || CollectTempCntr(GetTempCntr(inner), i) != record)
+            return i;
+    }
+    return -1;
+}
+
 }  // namespace
 
 Control Control::Of(const KitSettings &settings, const QRect &bounds)
@@ -164,6 +196,16 @@ QByteArray Kit_CollectAll(const QList<Control> &controls)
     return out;
 }
 
+QString WriteRefusal(const QList<Control> &controls)
+{
+    const qsizetype bad = firstUnwritable(controls);
+    if (bad < 0)
+        return {};
+    return QStringLiteral("%1 holds the text of a tag of the template file in its caption or a value, "
+                          "and would not read back; the template was not saved.")
+        .arg(controlName(bad));
+}
+
 Control GetTempCntr(const QByteArray &record)
 {
     Control c;
@@ -208,8 +250,20 @@ ReadResult Kit_GetAll(const QByteArray &source)
             return result;
         }
     }
-    if (result.controls.isEmpty())
+    if (result.controls.isEmpty()) {
         result.refusal = QStringLiteral("The template holds no controls.");
+        return result;
+    }
+    // A control that the editor could not save again as it was read (a text holding a tag of the
+    // file, taken for another field) would change at the next save and reopen.
+    const qsizetype bad = firstUnwritable(result.controls);
+    if (bad >= 0) {
+        result.controls.clear();
+        result.refusal
+            = QStringLiteral("%1 of the template holds the text of a tag of the file in its caption "
+                             "or a value; the template was not loaded.")
+                  .arg(controlName(bad));
+    }
     return result;
 }
 

@@ -45,6 +45,9 @@ QByteArray K_GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close,
 QByteArray CollectTempCntr(const Control &control, qint64 i);
 // The records of all controls in index order; empty for none.
 QByteArray Kit_CollectAll(const QList<Control> &controls);
+// Why the controls cannot be written so that the file reads back to them, naming the first that
+// would not; empty when they can. A save is refused on it: nothing is written half or changed.
+QString WriteRefusal(const QList<Control> &controls);
 
 // Control i from its record (the text between its two tags).
 Control GetTempCntr(const QByteArray &record);
@@ -64,8 +67,9 @@ struct ReadResult
 
 // Reads controls 0, 1, 2 ... up to the first index without a record. A file without controls,
 // a control with more targets than it can hold, a target naming no layer parameter (0 .. 500, or
-// -1 for none), or a panel control whose value menu would list more than 1001 values is refused
-// whole: nothing of it is taken.
+// -1 for none), a panel control whose value menu would list more than 1001 values, or a control
+// that would not read back as it was read once saved again (a caption or value holding a tag of
+// the file) is refused whole: nothing of it is taken.
 ReadResult Kit_GetAll(const QByteArray &source);
 
 }  // namespace KitTemplate

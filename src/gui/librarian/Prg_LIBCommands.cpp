@@ -2,6 +2,7 @@
 // files and the menu dispatch.
 #include <QAction>
 #include <QCursor>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
@@ -229,6 +230,15 @@ void Prg_LIBWindow::RenameCon_RenameObj(const QString &kind, qint64 id, const QS
         prgGrid_->PaintMe();
     } else if (kind == QLatin1String("Lib")) {
         if (ObjProgramClass *entry = libEntry(id); entry && entry->OK()) {
+            // A name the library file could not give back is not taken.
+            ObjProgramClass renamed;
+            renamed.CopyFrom(entry->DATA);
+            renamed.ReName(stored);
+            if (const QString why = Lib_Prg_Module::ImageRefusal(renamed.DATA); !why.isEmpty()) {
+                UI().message(QStringLiteral("The program was not renamed \"%1\": it then %2.")
+                                 .arg(QString::fromLatin1(stored).trimmed(), why));
+                return;
+            }
             entry->ReName(stored);
             Lib_Prg_Module::LIB_PRG_On = true;
             libGrid_->PaintMe();
@@ -503,8 +513,11 @@ void Prg_LIBWindow::F_Load_Library_As()
     if (!Orf_FileM_Module::SetFileDial(kLibraryDialog, 1, QString())
         || Orf_FileM_Module::FILEMANData.isEmpty())
         return;
-    if (!Lib_Prg_Module::F_Load_Library_Program(Orf_FileM_Module::FILEMANData))
-        UI().message(QStringLiteral("This file holds no program library: nothing was loaded."));
+    QStringList problems;
+    if (!Lib_Prg_Module::F_Load_Library_Program(Orf_FileM_Module::FILEMANData, &problems))
+        UI().message(
+            Lib_Prg_Module::RefusalMessage(QFileInfo(Orf_FileM_Module::FILEMANFileName).fileName(), problems)
+            + QStringLiteral(" Nothing was loaded."));
 }
 
 // --- menus

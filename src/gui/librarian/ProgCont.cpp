@@ -14,6 +14,7 @@
 #include "dialogs/WritePRG.h"
 #include "files/Orf_FileM_Module.h"
 #include "files/ROM_Obj_Module.h"
+#include "files/SetupArrangementFile.h"
 #include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
@@ -306,6 +307,12 @@ bool ProgCont::Save_Program_Arrangement(bool ask, const QString &name)
     const QByteArray text = SA.RenderPRG(mPrgID);
     if (text.isEmpty())
         return false;
+    // Written, a record that does not read back would lose or invent an object at the next load.
+    if (const QString why = SetupArrangementFile::Damage(text, true); !why.isEmpty()) {
+        UI().message(
+            QStringLiteral("The program arrangement was not saved, as it would not read back: %1.").arg(why));
+        return false;
+    }
     if (ask || name.isEmpty()) {
         Orf_FileM_Module::FILEMANData = text;
         return Orf_FileM_Module::SetFileDial(kArrangementFile, 2, name);
@@ -324,6 +331,10 @@ bool ProgCont::Load_Program_Arrangement(bool ask, const QString &path)
     const QByteArray text = Orf_FileM_Module::FILEMANData;
     if (text.isEmpty())
         return false;
+    if (const QString why = SetupArrangementFile::Damage(text, true); !why.isEmpty()) {
+        UI().message(QStringLiteral("The program arrangement file was not loaded: %1.").arg(why));
+        return false;
+    }
     // A file without a program leaves the arrangement shown as it was, and says so.
     ObjProgramClass program;
     program.U_Format_PRG(text);

@@ -1,6 +1,7 @@
 #include "SetProgCont.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
 #include <algorithm>
@@ -161,6 +162,12 @@ bool SetProgCont::Load_Setup_Arrangement(bool ask, const QString &fileName)
     if (!Orf_FileM_Module::ReadChosen(SetupArrangementFile::kKind, ask, fileName, text, name)
         || text.isEmpty())
         return false;
+    // A file that does not read whole is not shown: the arrangement shown stays as it was.
+    if (const QString why = SetupArrangementFile::Damage(text); !why.isEmpty()) {
+        UI().message(QStringLiteral("The setup arrangement file \"%1\" was not loaded: %2.")
+                         .arg(QFileInfo(name).fileName(), why));
+        return false;
+    }
     Orf_FileM_Module::FILEMANData = text;
     SA = SetupArrangeClass {};
     HasSA = true;

@@ -34,6 +34,12 @@ QByteArray TKitCon::Kit_CollectAll(bool *ok) const
         }
         controls.append(KitTemplate::Control::Of(*c, c->geometry()));
     }
+    if (const QString refusal = KitTemplate::WriteRefusal(controls); !refusal.isEmpty()) {
+        if (ok)
+            *ok = false;
+        UI().message(refusal);
+        return {};
+    }
     if (ok)
         *ok = true;
     return KitTemplate::Kit_CollectAll(controls);

@@ -84,34 +84,39 @@ TEST_F(LibPrgModule, ReaderTakesRecordsByIndexAndTheCategoryTheirImageCarries)
         QByteArray text;
         bool result;
         QList<QByteArray> cat0, cat5;
-        QStringList skipped;
+        QStringList problems;
     };
     const QByteArray a = program("A", 0).DATA, b = program("B", 0).DATA, five = program("Five", 5).DATA;
     const QByteArray digitName = program("123 Strings", 0).DATA;
     const Case cases[] = {
-        { "99 bytes are no library", QByteArray(99, 'x'), false, {}, {}, {} },
+        { "99 bytes are no library", QByteArray(99, 'x'), false, {}, {},
+            { "it is too short to be a program library" } },
         { "100 bytes without records", QByteArray(100, 'x'), true, {}, {}, {} },
         { "records in any order", record(1, b) + "junk" + record(0, a), true, { "A", "B" }, {}, {} },
         { "byte 30 decides", record(0, five) + record(1, a), true, { "A" }, { "Five" }, {} },
         { "a name of digits", record(0, digitName), true, { "123 Strings" }, {}, {} },
-        { "a gap skips only the missing record", record(0, a) + record(1, b) + record(3, five), true,
-            { "A", "B" }, { "Five" }, { "record 00002: missing" } },
-        { "a payload under 31 bytes", record(0, QByteArray(30, 'x')) + record(1, a), true, { "A" }, {},
-            { "record 00000: too short for a program" } },
-        { "a record without its closing tag", "<VyxPr_Lib00000" + a + record(1, b), true, { "B" }, {},
-            { "record at byte 0: no closing tag", "record 00000: missing" } },
-        { "indexes that differ", "<VyxPr_Lib00000" + a + "VyxPr_Lib>00007" + record(1, b), true, { "B" }, {},
-            { "record at byte 0: damaged index", "record 00000: missing" } },
+        // A library is taken whole or not at all: each fault is named, nothing is taken.
+        { "a gap", record(0, a) + record(1, b) + record(3, five), false, {}, {},
+            { "record 00002 is missing" } },
+        { "a payload under 100 bytes", record(0, QByteArray(99, 'x')) + record(1, a), false, {}, {},
+            { "record 00000 holds 99 bytes, too few for a program" } },
+        { "a record without its closing tag", "<VyxPr_Lib00000" + a + record(1, b), false, {}, {},
+            { "record 00000 at byte 1 is not closed", "record 00000 is missing" } },
+        { "indexes that differ", "<VyxPr_Lib00000" + a + "VyxPr_Lib>00007" + record(1, b), false, {}, {},
+            { "record 00000 at byte 1 is not closed", "record 00000 is missing" } },
+        { "an index twice", record(0, a) + record(0, b), false, {}, {}, { "record 00000 stands twice" } },
+        { "an opener without digits", record(0, a) + "<VyxPr_Lib0001x", false, {}, {},
+            { "a record at byte 151 has no index" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Reset();
-        QStringList skipped;
-        EXPECT_EQ(F_Load_Library_Program(c.text, &skipped), c.result);
+        QStringList problems;
+        EXPECT_EQ(F_Load_Library_Program(c.text, &problems), c.result);
         EXPECT_EQ(LIB_PRG_On, c.result);
         EXPECT_EQ(names(0), c.cat0);
         EXPECT_EQ(names(5), c.cat5);
-        EXPECT_EQ(skipped, c.skipped);
+        EXPECT_EQ(problems, c.problems);
     }
 }
 
@@ -124,22 +129,26 @@ TEST_F(LibPrgModule, CategoriesAboveTwentyAreFiledUnderZeroWithTheirBytes)
     EXPECT_EQ(LIB_PRG[0][1].CatM(), 200);
 }
 
-TEST_F(LibPrgModule, IndexesPastFiveDigitsReadBackWhole)
+TEST_F(LibPrgModule, AFullLibraryReadsBackWholeAndTakesNoMore)
 {
-    const int count = 100002;  // more than the five digits and the 32001 entries of one category
-    for (int k = 0; k < count; ++k)
-        Append(k % kShownRows, program(QByteArray::number(k), 0, 40));
+    // As many programs as one file's five-digit indexes 00000-32000 can number.
+    for (int k = 0; k < kLibraryEntries; ++k)
+        ASSERT_TRUE(Append(k % kShownRows, program(QByteArray::number(k), 0, 100)));
     const QByteArray text = F_Collect_Library_Program();
-    EXPECT_TRUE(text.endsWith("VyxPr_Lib>100001"));
+    EXPECT_TRUE(text.endsWith("VyxPr_Lib>32000"));
+    QString why;
+    EXPECT_FALSE(Append(3, program("One more", 0), &why));
+    EXPECT_EQ(why, QStringLiteral("the library already holds 32001 programs"));
     Reset();
-    QStringList skipped;
-    ASSERT_TRUE(F_Load_Library_Program(text, &skipped));
-    EXPECT_TRUE(skipped.isEmpty());
-    int total = 0;
-    for (int c = 0; c < kShownRows; ++c)
-        total += LIB_PRG_SIZE[size_t(c)];
-    EXPECT_EQ(total, count);
+    QStringList problems;
+    ASSERT_TRUE(F_Load_Library_Program(text, &problems));
+    EXPECT_TRUE(problems.isEmpty());
+    EXPECT_EQ(Entries(), kLibraryEntries);
     EXPECT_EQ(F_Collect_Library_Program(), text);
+    // Read again on top, it would not fit: refused whole.
+    EXPECT_FALSE(F_Load_Library_Program(text, &problems));
+    EXPECT_EQ(problems, (QStringList { "the library would hold more than 32001 programs" }));
+    EXPECT_EQ(Entries(), kLibraryEntries);
 }
 
 TEST_F(LibPrgModule, EarlierFormIsReadWhollyAsSuch)
@@ -152,11 +161,13 @@ TEST_F(LibPrgModule, EarlierFormIsReadWhollyAsSuch)
     // Current-form records beside earlier ones are not read.
     const QByteArray text = oldRecord(0, old.Format_PRG(1)) + record(1, program("New", 4).DATA)
         + oldRecord(1, QByteArray(120, 'z'));
-    QStringList skipped;
-    ASSERT_TRUE(F_Load_Library_Program(text, &skipped));
+    QStringList problems;
+    EXPECT_FALSE(F_Load_Library_Program(text, &problems));
+    EXPECT_EQ(problems, (QStringList { "record 00001 holds no program" }));
+    EXPECT_EQ(Entries(), 0);
+    ASSERT_TRUE(F_Load_Library_Program(oldRecord(0, old.Format_PRG(1)) + record(1, program("New", 4).DATA)));
     ASSERT_EQ(names(4), (QList<QByteArray> { "Old" }));
     EXPECT_EQ(LIB_PRG[4][0].DATA, old.DATA);
-    EXPECT_EQ(skipped, (QStringList { "record 00001: holds no program" }));
 }
 
 TEST_F(LibPrgModule, AddersKeepTheirOwnTests)
@@ -232,7 +243,8 @@ TEST_F(LibPrgModule, PreferencesLibraryIsMarkedLoadedOnlyWhenNothingCanBeLost)
         { "no file", false, {}, true, 1 },
         { "an empty file", true, {}, true, 1 },
         { "a library", true, one, true, 2 },
-        { "a short damaged file", true, "<VyxPr_Lib", false, 1 },
+        // Moved aside, a damaged file cannot be overwritten; the session's library is saved anew.
+        { "a short damaged file", true, "<VyxPr_Lib", true, 1 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

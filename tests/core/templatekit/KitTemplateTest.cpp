@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "TestData.h"
 #include "templatekit/KitFiles.h"
 #include "templatekit/KitSettings.h"
 #include "templatekit/KitTemplate.h"
@@ -136,6 +137,62 @@ TEST(KitTemplate, FilesTheDesignCannotHoldAreRefusedNamingTheControl)
                             "<ControlType0ControlType><ControlMax1000ControlMax>"));
     EXPECT_TRUE(fine.refusal.isEmpty()) << fine.refusal.toStdString();
     EXPECT_EQ(fine.controls.size(), 2);
+}
+
+TEST(KitTemplate, TextsHoldingTheFilesTagsAreRefusedOnSavingAndReading)
+{
+    // A kit the editor would change at the next save and reopen: a caption holding the maximum's
+    // opening tag, and a damaged file whose maximum runs into another control's text.
+    for (const char *file :
+        { "kit/caption-holding-the-maximum-tag.vyt", "kit/damaged-maximum-changes.vyt" }) {
+        SCOPED_TRACE(file);
+        const QByteArray source = TestData(QLatin1String(file));
+        ASSERT_FALSE(source.isEmpty());
+        const ReadResult r = Kit_GetAll(source);
+        EXPECT_EQ(r.refusal,
+            QStringLiteral(
+                "Control No. 1 of the template holds the text of a tag of the file in its caption or "
+                "a value; the template was not loaded."));
+        EXPECT_TRUE(r.controls.isEmpty());
+    }
+
+    struct Case
+    {
+        const char *what;
+        Control control;
+        bool writable;
+    };
+    Control capTag = knob(QStringLiteral("Level<ControlMax2000"), 1);
+    Control capCloser = knob(QStringLiteral("a ControlCap> b"), 0);
+    Control maxRecord = knob(QStringLiteral("Cut"), 0);
+    maxRecord.Max = QStringLiteral("5Control>000");
+    Control targetTag = knob(QStringLiteral("Cut"), 1);
+    targetTag.Targets[0].PMin = QStringLiteral("<ParMAX9");
+    Control arrows = knob(QStringLiteral("<-> Mix <ControlCap <Parameter"), 1);
+    arrows.Targets[0].PMax = QStringLiteral("1<");
+    const Case cases[] = {
+        { "another field's opener in the caption", capTag, false },
+        { "the caption's own closer", capCloser, false },
+        { "the control's closer in a value", maxRecord, false },
+        { "a target field's opener in a target value", targetTag, false },
+        { "angle brackets and tag names that frame nothing", arrows, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<Control> controls { knob(QStringLiteral("First"), 2), c.control };
+        const QString refusal = WriteRefusal(controls);
+        if (c.writable) {
+            EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+            const ReadResult r = Kit_GetAll(Kit_CollectAll(controls));
+            ASSERT_EQ(r.controls.size(), 2);
+            EXPECT_EQ(Kit_CollectAll(r.controls), Kit_CollectAll(controls));
+        } else {
+            EXPECT_EQ(refusal,
+                QStringLiteral("Control No. 2 holds the text of a tag of the template file in its "
+                               "caption or a value, and would not read back; the template was not "
+                               "saved."));
+        }
+    }
 }
 
 TEST(KitTemplate, SettingsCopyCarriesOnlyTheTargetsInUse)

@@ -21,14 +21,15 @@
 #include "app/MenuBars.h"
 #include "app/MenuCommands.h"
 #include "app/MenuItems.h"
+#include "app/Velk_64_Module.h"
+#include "TestData.h"
+#include "diagnostics/Debug_Module.h"
 #include "dialogs/AboutWin.h"
 #include "dialogs/PrefWin.h"
-#include "app/Velk_64_Module.h"
-#include "diagnostics/Debug_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "fx/FXSelect.h"
-#include "keymaps/KeyMSel.h"
 #include "gui/dialogs/RangeDialogWatch.h"
+#include "keymaps/KeyMSel.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS.h"
@@ -38,13 +39,13 @@
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
 #include "midi/MIDI_IOWindow.h"
+#include "model/Model_Module.h"
 #include "model/VyxClass.h"
 #include "objects/PatIntEdit.h"
 #include "performance/PerformanceWindows.h"
 #include "program/LAYR.h"
 #include "program/PrgCOMM.h"
 #include "program/RenWin.h"
-#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "shell/MacModuleSettings.h"
 #include "shell/Win_Manage_Module.h"
@@ -240,6 +241,31 @@ TEST_F(AppFixture, ALibraryNotLoadedFromTheUsersFileNeverOverwritesIt)
         EXPECT_EQ(file.readAll() == "the user's library", c.kept);
     }
     EXPECT_TRUE(logged("program library not loaded from hvy.vprl; the file is left as it is"));
+}
+
+TEST_F(AppFixture, ADamagedLibraryIsKeptAsideAndShutDownWritesTheSessionsBesideIt)
+{
+    openEditor();
+    const QString path = MacModule::app_pref_path + "hvy.vprl";
+    QFile::remove(path + ".damaged");
+    const QByteArray damaged = TestData(QStringLiteral("library/index-of-seven-digits.vprl"));
+    ASSERT_TRUE(MacModule::Save_File(path, damaged));
+    Lib_Prg_Module::Reset();
+    ObjProgramClass added;
+    added.CopyFrom(QByteArray("Added").leftJustified(20, ' ') + QByteArray(200, '\x02'));
+    // The transfer windows' add reads the user's library first.
+    Lib_Prg_Module::Add_Program_To_Lib(added, 4);
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(Lib_Prg_Module::Entries(), 1);
+    app.Close_Editor();
+    QFile aside(path + ".damaged");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), damaged);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    added.ReCatM(4);
+    EXPECT_EQ(written.readAll(), added.Format_LIB(0));
+    Lib_Prg_Module::Reset();
 }
 
 TEST_F(AppFixture, BoardSwitchRestartsWithoutTheExitQuestionAndKeepsTheNewFlag)

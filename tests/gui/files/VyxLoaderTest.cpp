@@ -19,6 +19,7 @@
 #include "app/MacModule.h"
 #include "app/WindowRequests.h"
 #include "controls/PBarClass.h"
+#include "TestData.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "dialogs/WritePRG.h"
@@ -537,6 +538,19 @@ TEST_F(VyxLoader, FactoryChainsStayOutAndEachLoadStartsAfresh)
     EXPECT_EQ(column(w.ListObj(), 0), QStringList { "1030" });
     EXPECT_TRUE(w.MenuCommand("MIDISendAllDatatoVyx"));
     EXPECT_EQ(takeSaves(), QStringList { "138:1030" });
+}
+
+TEST_F(VyxLoader, AKeptFileWithADamagedOpenerListsTheIntactRecordsAndNamesTheOtherOne)
+{
+    ui.fileAnswer = TestDataPath(QStringLiteral("whole/setup-1024-opener-says-1026.hvy"));
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ui.messages.clear();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    EXPECT_EQ(ui.messages,
+        (QStringList { "Some objects of the file were left out:\nsetups record 1026 at byte 1 ends "
+                       "with the closing tag of record 1024." }));
+    w.DisplayObj(0);
+    EXPECT_EQ(column(w.ListObj(), 0), (QStringList { "1025", "1026" }));
 }
 
 // "Assign IDs to Empty Locations" takes IDs that are empty where the objects go, in the editor's

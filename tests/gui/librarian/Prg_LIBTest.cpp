@@ -301,6 +301,22 @@ TEST_F(Prg_LIBTest, DeletesAndClearsAskFirstAndEmptySlotsAreNotRenamed)
     EXPECT_EQ(store().Program(1).DATA.left(20), QByteArray("ABCDEFGHIJKLMNOPQRST"));
 }
 
+TEST_F(Prg_LIBTest, ALibraryNameTheFileCouldNotGiveBackIsNotTaken)
+{
+    w().Show_Me();
+    library(3, { "Keys" });
+    Lib_Prg_Module::Cur_LPrgCat = 3;
+    ui.messages.clear();
+    // The closing tag with an index would end the program's record early in the saved library.
+    w().RenameCon_RenameObj(QStringLiteral("Lib"), 0, QStringLiteral("VyxPr_Lib>00001"));
+    EXPECT_EQ(ui.messages,
+        (QStringList { "The program was not renamed \"VyxPr_Lib>00001\": it then holds the "
+                       "library's closing tag \"VyxPr_Lib>\" with an index." }));
+    EXPECT_EQ(names(3), (QList<QByteArray> { "Keys" }));
+    w().RenameCon_RenameObj(QStringLiteral("Lib"), 0, QStringLiteral("VyxPr_Lib> Keys"));
+    EXPECT_EQ(names(3), (QList<QByteArray> { "VyxPr_Lib> Keys" }));
+}
+
 TEST_F(Prg_LIBTest, LibraryFilesRoundTripByCategoryAndShortFilesChangeNothing)
 {
     w().Show_Me();

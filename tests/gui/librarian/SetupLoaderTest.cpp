@@ -17,6 +17,7 @@
 #include "app/WindowRequests.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
+#include "TestData.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "dialogs/WriteSTP.h"
@@ -293,6 +294,34 @@ TEST_F(SetupLoader, AFileWithoutASetupIsRefusedWithoutAQuestion)
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(sim->received.size(), before);
+}
+
+TEST_F(SetupLoader, KeptFilesThatDoNotReadWholeAreRefusedNamingWhatIsWrong)
+{
+    struct Case
+    {
+        const char *file;
+        const char *message;
+    };
+    const Case cases[] = {
+        { "setup-image-of-51-bytes.vstp",
+            "The setup arrangement file \"setup-image-of-51-bytes.vstp\" was not "
+            "loaded: setup record 0128 is damaged: it holds no readable setup." },
+        { "zone-0-naming-program-0.vstp",
+            "The setup arrangement file \"zone-0-naming-program-0.vstp\" was not "
+            "loaded: setup record 0002 at byte 1 is not closed." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        ui.messages.clear();
+        asked.clear();
+        ui.fileAnswer = TestDataPath(QStringLiteral("arrangement/") + QLatin1String(c.file));
+        const qsizetype before = sim->received.size();
+        ::SetupLoader().LoadSetup(1030);
+        EXPECT_TRUE(asked.isEmpty());
+        EXPECT_EQ(ui.messages, QStringList { QString::fromUtf8(c.message) });
+        EXPECT_EQ(sim->received.size(), before);
+    }
 }
 
 TEST_F(SetupLoader, ARefusedSaveIsReportedAndTheStoreKeepsItsObjects)

@@ -343,3 +343,27 @@ TEST_F(TKitFixture, ProjectsSaveAndLoadThroughTheDialogs)
         kit.DelControl(3);
     }
 }
+
+TEST_F(TKitFixture, ACaptionHoldingAFileTagIsRefusedOnSavingAndTheFileKept)
+{
+    TKitWindow &w = open();
+    TKitCon &kit = *w.KitC();
+    kit.AddControl(true);
+    kit.AddControl(true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kit.vyt"));
+    ui.fileAnswer = path;
+    w.MenuItem(QStringLiteral("FileSaveProject"))->trigger();
+    const QByteArray saved = KitFiles::Kit_Open_File(path);
+    ASSERT_FALSE(saved.isEmpty());
+
+    // Typed into the property panel: it would come back as another caption and maximum.
+    kit.ParK(1)->Caption = QStringLiteral("Level<ControlMax2000");
+    ui.messages.clear();
+    w.MenuItem(QStringLiteral("FileSaveProject"))->trigger();
+    EXPECT_EQ(ui.messages,
+        (QStringList { QStringLiteral("Control No. 2 holds the text of a tag of the template "
+                                      "file in its caption or a value, and would not read "
+                                      "back; the template was not saved.") }));
+    EXPECT_EQ(KitFiles::Kit_Open_File(path), saved);
+}

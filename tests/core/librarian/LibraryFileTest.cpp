@@ -1,0 +1,222 @@
+// The program library file against the libraries users kept: whatever the library writes it reads
+// back equal, and a file it cannot read whole changes nothing and is never written over.
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "RecordingUserInterface.h"
+#include "app/MacModule.h"
+#include "TestData.h"
+#include "librarian/Lib_Prg_Module.h"
+
+namespace {
+
+using namespace Lib_Prg_Module;
+
+QByteArray record(qint64 index, const QByteArray &payload)
+{
+    const QByteArray n = QByteArray::number(index).rightJustified(5, '0');
+    return "<VyxPr_Lib" + n + payload + "VyxPr_Lib>" + n;
+}
+
+ObjProgramClass image(const QByteArray &bytes)
+{
+    ObjProgramClass p;
+    p.CopyFrom(bytes);
+    return p;
+}
+
+QList<QByteArray> images()
+{
+    QList<QByteArray> out;
+    for (int c = 0; c < kRows; ++c)
+        for (int k = 0; k < LIB_PRG_SIZE[size_t(c)]; ++k)
+            out.append(LIB_PRG[size_t(c)][size_t(k)].DATA);
+    return out;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class LibraryFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Reset();
+        MacModule::app_pref_path = prefs.path() + QStringLiteral("/");
+    }
+    void TearDown() override
+    {
+        MacModule::app_pref_path.clear();
+        Reset();
+    }
+    QTemporaryDir prefs;
+    RecordingUserInterface ui;
+};
+
+// Programs whose bytes look like the file's own tags: an image ending in 3Ch (the closer then
+// reads as an opener), names holding the opener, the closer without an index, the earlier opener.
+TEST_F(LibraryFile, ProgramsHoldingTagTextsReadBackWholeFromTheSavedLibrary)
+{
+    const char *const kept[]
+        = { "library/add-image-ending-in-3C.bin", "library/add-name-holding-the-opener.bin",
+              "library/add-name-holding-the-closer.bin", "library/add-name-holding-the-earlier-opener.bin" };
+    QList<QByteArray> added;
+    for (const char *name : kept) {
+        SCOPED_TRACE(name);
+        const QByteArray input = TestData(QLatin1String(name));
+        ASSERT_GT(input.size(), 100);
+        ObjProgramClass p = image(input.mid(1));
+        AddPresetToLibLg(p, uchar(input[0]));
+        p.ReCatM(uchar(input[0]));
+        added.append(p.DATA);
+    }
+    ASSERT_EQ(images(), added);
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    // Saved at shut-down, read at the next start.
+    writeFile(PreferencesLibraryPath(), F_Collect_Library_Program());
+    const QByteArray saved = readFile(PreferencesLibraryPath());
+    Reset();
+    ASSERT_TRUE(Load_Preferences_Library());
+    EXPECT_TRUE(LIB_PRG_Loaded);
+    EXPECT_EQ(images(), added);
+    EXPECT_EQ(F_Collect_Library_Program(), saved);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
+{
+    struct Case
+    {
+        const char *file;
+        QList<QByteArray> names;  // their first bytes
+    };
+    const Case cases[] = {
+        // A name beginning with digits right after the index, and a stray digit after the last
+        // record: the index is the five digits, the name keeps its own.
+        { "library/name-beginning-with-digits-stray-digit-after.vprl", { "80s Brass" } },
+        // The second program's name holds the earlier form's opener: the file is still the
+        // current form, and both programs come back.
+        { "library/second-program-named-like-the-earlier-opener.vprl", { "Sine Start", "<VyxPrgLib" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        Reset();
+        const QByteArray text = TestData(QLatin1String(c.file));
+        QStringList problems;
+        ASSERT_TRUE(F_Load_Library_Program(text, &problems)) << problems.join("; ").toStdString();
+        QList<QByteArray> names;
+        for (const QByteArray &i : images())
+            names.append(i.left(c.names.value(names.size()).size()));
+        EXPECT_EQ(names, c.names);
+        // What it writes reads back equal.
+        const QByteArray written = F_Collect_Library_Program();
+        const QList<QByteArray> read = images();
+        Reset();
+        ASSERT_TRUE(F_Load_Library_Program(written));
+        EXPECT_EQ(images(), read);
+    }
+}
+
+TEST_F(LibraryFile, ALibraryThatCannotBeReadWholeIsRefusedKeptAsideAndNeverWrittenOver)
+{
+    struct Case
+    {
+        const char *file;
+        const char *problem;
+    };
+    const Case cases[] = {
+        // Seven and nine digits behind the closing tag: five of them are the index, 01000, and
+        // nothing stands at 00000 to 00999. One line names them, however many they are.
+        { "library/index-of-seven-digits.vprl", "records 00000 to 00999 are missing" },
+        { "library/index-of-nine-digits.vprl", "records 00000 to 00999 are missing" },
+        { "library/one-image-of-40-bytes.vprl", "record 00000 holds 40 bytes, too few for a program" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        Reset();
+        ui.messages.clear();
+        QFile::remove(PreferencesLibraryPath());
+        QFile::remove(PreferencesLibraryPath() + QStringLiteral(".damaged"));
+        const QByteArray text = TestData(QLatin1String(c.file));
+        ASSERT_FALSE(text.isEmpty());
+        writeFile(PreferencesLibraryPath(), text);
+
+        EXPECT_FALSE(Load_Preferences_Library());
+        EXPECT_EQ(ui.messages,
+            (QStringList { QStringLiteral("The program library \"hvy.vprl\" was not loaded: %1. "
+                                          "The file was kept as \"hvy.vprl.damaged\".")
+                               .arg(QLatin1String(c.problem)) }));
+        EXPECT_EQ(Entries(), 0);
+        EXPECT_FALSE(LIB_PRG_On);
+        EXPECT_EQ(readFile(PreferencesLibraryPath() + QStringLiteral(".damaged")), text);
+        EXPECT_FALSE(QFile::exists(PreferencesLibraryPath()));
+        // The session's library may now be saved: the user's file is out of its way.
+        EXPECT_TRUE(LIB_PRG_Loaded);
+
+        // The same text chosen with the load command: refused, the library as it was.
+        Reset();
+        Append(2, image(QByteArray(120, '\x01')));
+        QStringList problems;
+        EXPECT_FALSE(F_Load_Library_Program(text, &problems));
+        EXPECT_EQ(problems, (QStringList { QLatin1String(c.problem) }));
+        EXPECT_EQ(Entries(), 1);
+    }
+}
+
+TEST_F(LibraryFile, AFileThatCannotBeMovedAsideIsLeftAndTheLibraryNotSavedOverIt)
+{
+    const QByteArray text = TestData(QStringLiteral("library/one-image-of-40-bytes.vprl"));
+    writeFile(PreferencesLibraryPath(), text);
+    // Every name beside it is taken.
+    // A folder that cannot be written to keeps every name beside the file.
+    QFile::setPermissions(prefs.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(prefs.filePath(QStringLiteral("probe")));
+    if (probe.open(QIODevice::WriteOnly)) {
+        QFile::setPermissions(prefs.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "this user writes into read-only folders";
+    }
+    EXPECT_FALSE(Load_Preferences_Library());
+    QFile::setPermissions(prefs.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(LIB_PRG_Loaded);
+    EXPECT_EQ(readFile(PreferencesLibraryPath()), text);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(
+        ui.messages[0].endsWith(QStringLiteral("The file could not be moved aside and is left as it is; "
+                                               "the library of this session will not be saved over it.")));
+}
+
+TEST_F(LibraryFile, ProgramsTheFileCouldNotGiveBackAreRefusedNamingThem)
+{
+    QByteArray tagged = QByteArray("Tagged").leftJustified(20, ' ') + QByteArray(200, '\0');
+    tagged.replace(60, 15, "VyxPr_Lib>00003");
+    QByteArray shortOne = QByteArray("Short").leftJustified(20, ' ') + QByteArray(30, '\0');
+    Add_Program_To_Lib(image(tagged), 0);
+    AddPresetToLibLg(image(shortOne), 0);
+    EXPECT_EQ(Entries(), 0);
+    EXPECT_EQ(ui.messages,
+        (QStringList {
+            "The program \"Tagged\" was not added to the library: it holds the library's closing tag "
+            "\"VyxPr_Lib>\" with an index.",
+            "The program \"Short\" was not added to the library: it holds 50 bytes, too few for a "
+            "program." }));
+    // Read from a file, the same image is refused with the file.
+    QStringList problems;
+    EXPECT_FALSE(F_Load_Library_Program(
+        record(0, tagged.left(60) + "VyxPr_Lib>0000x" + tagged.mid(75)) + record(1, tagged), &problems));
+    EXPECT_EQ(Entries(), 0);
+}
+
+}  // namespace
