@@ -94,9 +94,10 @@ TEST_F(BankMenuLibrary, TheReceivedProgramGoesIntoTheLibraryUnderItsOwnCategory)
     EXPECT_EQ(Diagnostics::lines().filter(QStringLiteral("action 403")), QStringList());
 }
 
-// An ID the instrument holds nothing under adds nothing.
+// An ID the instrument holds nothing under adds nothing, not even the copy the editor still had.
 TEST_F(BankMenuLibrary, AnEmptyProgramAddsNothing)
 {
+    StoreProgram(3, "Stale", 4);
     HMAINWindow &main = openMain();
     QmsGridControl &grid = *main.BANKSPRG->PRGGrid;
     grid.ChangeMode(0, {}, 2560, QString());
