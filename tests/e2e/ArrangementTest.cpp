@@ -1,6 +1,6 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QLabel>
 #include <QPushButton>
 
 #include "LibrarianWork.h"

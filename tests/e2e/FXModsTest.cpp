@@ -3,10 +3,10 @@
 
 #include "EditorSession.h"
 #include "HexBytes.h"
-#include "core/model/FXChainFixtures.h"
 #include "app/Declaration_Module.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
+#include "core/model/FXChainFixtures.h"
 #include "fx/FXALFO.h"
 #include "fx/FXFUNWin.h"
 #include "fx/FXMODWin.h"

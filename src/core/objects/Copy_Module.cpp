@@ -1,6 +1,7 @@
 #include "Copy_Module.h"
 
 #include "Paste_Module_Layer.h"
+#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/WindowRequests.h"
@@ -14,7 +15,6 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
-#include "app/CallHandler.h"
 #include "protocol/M_BAR_PN_Module.h"
 #include "protocol/ObjectModule.h"
 

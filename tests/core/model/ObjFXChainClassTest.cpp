@@ -123,7 +123,7 @@ TEST_F(ObjFXChainClassTest, ModulationText)
     for (int k = 0; k < 100; ++k)
         New_FXModule::QMS_FXM[k] = 1000 + k;
     ObjFXChainClass c;
-    EXPECT_EQ(c.FX_MODX(numbers), "");    // no image, no base
+    EXPECT_EQ(c.FX_MODX(numbers), "");  // no image, no base
 
     // Slot 1 is in use (see the fixture), every other slot is empty.
     c.CopyFrom(image("Hall", {Box{1, 2, {}}}));

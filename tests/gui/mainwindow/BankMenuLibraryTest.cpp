@@ -50,8 +50,8 @@ protected:
     {
         MenuPicker picker;
         picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, int(Menu_Module::kAddToLibrary)); } };
-        QTest::mouseClick(&grid, Qt::RightButton, {},
-            QPoint(100, int(grid.HeadHeight + grid.RowHeight * (id - 1) + 10)));
+        QTest::mouseClick(
+            &grid, Qt::RightButton, {}, QPoint(100, int(grid.HeadHeight + grid.RowHeight * (id - 1) + 10)));
         ASSERT_EQ(picker.shown.size(), 1u);
         EXPECT_TRUE(picker.shown[0].contains(QStringLiteral("Add to Program Library")));
     }
