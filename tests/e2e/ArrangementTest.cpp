@@ -1,6 +1,6 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "LibrarianWork.h"
@@ -11,6 +11,7 @@
 #include "dialogs/WriteSTP.h"
 #include "librarian/ProgCont.h"
 #include "librarian/ProgramLoader.h"
+#include "librarian/SelectLoad.h"
 #include "librarian/SetProgCont.h"
 #include "librarian/SetupLoader.h"
 #include "mainwindow/HMAIN.h"
@@ -255,12 +256,11 @@ TEST_F(Arrangement, ASetupArrangedWithItsZoneProgramsIsSentToNewIds)
     EXPECT_EQ(store.Setup(1030).DATA.mid(20), setup.mid(20));
 
     bool askedToCustom = false;
-    WhenModalShown<QMessageBox>([&](QMessageBox &box) {
-        for (QAbstractButton *b : box.buttons())
-            if (b->text() == QLatin1String("Custom")) {
-                askedToCustom = box.text().contains(QLatin1String("( USER ID# 1030 )"));
-                QTest::mouseClick(b, Qt::LeftButton);
-            }
+    WhenModalShown<SelectLoadDialog>([&](SelectLoadDialog &d) {
+        askedToCustom = d.windowTitle() == QLatin1String("Select Loading Mode")
+            && d.StatO()->text() == QLatin1String("Duo     ( USER ID# 1030 )")
+            && d.PushB(1)->text() == QLatin1String("Custom");
+        QTest::mouseClick(d.PushB(1), Qt::LeftButton);
     });
     PickFromNextMenu(QStringLiteral("Load/Write Setup from File"));
     emit bank.Pop(1030, 1, 5, 5);

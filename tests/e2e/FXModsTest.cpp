@@ -6,6 +6,7 @@
 #include "app/Declaration_Module.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
+#include "core/model/FXChainFixtures.h"
 #include "fx/FXALFO.h"
 #include "fx/FXFUNWin.h"
 #include "fx/FXMODWin.h"
@@ -15,6 +16,7 @@
 #include "model/FXChainClass.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/New_FXModule.h"
+#include "model/ObjFXChainClass.h"
 #include "params/PopupMenu.h"
 #include "params/QmSVirPRGCont.h"
 #include "protocol/NRPN_Module.h"
@@ -166,6 +168,46 @@ TEST_F(FXPages, ModulationWindow)
 
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_EQ(WindowFlags::FXMODWin_Win, 0);
+}
+
+// The modulation text of a stored chain names each value as the open "FX Mods" window shows it:
+// the box by number and name, then parameter, adjust, depth and source; a slot the page has no
+// box for shows only "NONE".
+TEST_F(FXPages, TheModulationTextNamesTheValuesAsTheModulationWindowShowsThem)
+{
+    ASSERT_TRUE(goOnLine());
+    loadChain();
+    ASSERT_TRUE(APL_FXMOD(chain.DAT_C));
+    const int before = chainRequests();
+    FXMODWinWindow &w = FXMODWin();
+    w.ShowMe();
+    ASSERT_TRUE(pumpUntil([&] { return chainRequests() > before; }));
+    settle();
+    // The chain as read again keeps its boxes' names, as the box replies bring them.
+    chain.FXBOXNAME[0] = "Hall";
+    chain.FXBOXNAME[1] = "Echo";
+    FXMODCon *page = w.FXMOD();
+    auto shown = [page](int k) { return page->Control(k)->ValueLabel; };
+    ASSERT_EQ(shown(0), "Box 2:   Echo");
+    ASSERT_EQ(shown(1), "NONE");
+
+    // Slots 0 and 1 of the stored chain are in use, every other slot is empty.
+    QByteArray image = FXChainFixtures::image("Stored", { FXChainFixtures::Box { 1, 2, {} } });
+    image[22 + 48] = 0;
+    image[22 + 49] = 0;
+    ObjFXChainClass stored;
+    stored.CopyFrom(image);
+    const QByteArray text = New_FXModule::FX_MODX(stored);
+    EXPECT_EQ(text,
+        Declaration_Module::NL + "B o x  Box 2:   Echo " + shown(20) + ' ' + shown(40) + ' ' + shown(80) + ' '
+            + shown(60) + Declaration_Module::NL + "B o x  NONE");
+    for (int k : { 20, 40, 60, 80 }) {
+        SCOPED_TRACE(k);
+        bool number = false;
+        shown(k).trimmed().toLongLong(&number);
+        EXPECT_FALSE(number) << shown(k).toStdString();
+    }
+    EXPECT_EQ(shown(20), "Semitones");
 }
 
 // "FX ASR and LFO" shows the chain's settings and sends nothing on opening; dragging ASR 2's

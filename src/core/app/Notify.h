@@ -34,6 +34,9 @@ signals:
     // The setup edit buffer: base block, one zone block, FX block.
     void setupBaseChanged();
     void setupZoneChanged(int zone);
+    // A program was chosen for the zone being edited: the zone page's display shows its name and
+    // its lines (bank, number and name; the ID in four digits; main and sub-category; empty).
+    void setupZoneProgramChosen(int zone, const QString &name, const QStringList &captions);
     void setupFXChanged();
     // EQ or compressor bytes of the setup FX block were edited; the whole FX block is due to be sent.
     void setupEQChanged();

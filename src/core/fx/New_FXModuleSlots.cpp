@@ -7,7 +7,9 @@
 #include "model/FXChainLayout.h"
 #include "model/FX_Module.h"
 #include "model/New_FXModule.h"
+#include "model/ObjFXChainClass.h"
 #include "params/FXParRecord.h"
+#include "params/ParamDomain.h"
 #include "protocol/ObjectModule.h"
 
 namespace New_FXModule {
@@ -188,6 +190,23 @@ std::vector<std::pair<QString, int>> MOD_FXParamItems(int algorithm, int lastPar
     for (int i = 0; i <= lastParameter; ++i)
         items.emplace_back(QString::fromLatin1(FXParRecord::Read(FX_Module::GETFXPAR(algorithm, i)).name), i);
     return items;
+}
+
+QByteArray ModValueText(int k)
+{
+    if (k < 0 || k >= int(QMS_FXM.size()) || ModSlot(k) < 0)
+        return {};
+    const ParamDomain *domain = ParamDomain::Find(kFXModDomain);
+    if (!domain) {
+        Diagnostics::log(QStringLiteral("FX modulation text: the modulation domain is not installed"));
+        return QByteArray::number(QMS_FXM[size_t(k)]);
+    }
+    return domain->ValueText({}, k, QMS_FXM[size_t(k)]).toLatin1();
+}
+
+QByteArray FX_MODX(ObjFXChainClass &chain)
+{
+    return chain.FX_MODX(ModValueText);
 }
 
 }  // namespace New_FXModule

@@ -11,6 +11,7 @@
 // parameters and the ranges and displays their controls take from the FX parameter records. The
 // page values are New_FXModule::QMS_FXM; what a change does is FXModDomain's (704).
 class FXChainClass;
+class ObjFXChainClass;
 
 namespace New_FXModule {
 
@@ -53,5 +54,11 @@ void MOD_ChangeParamD(int slot);
 // of an FX algorithm (its parameter names 0..last), each with the value it gives.
 std::vector<std::pair<QString, int>> MOD_FXBoxItems(int lastBox);
 std::vector<std::pair<QString, int>> MOD_FXParamItems(int algorithm, int lastParameter);
+
+// The text the page's control k shows for its value (QMS_FXM[k]), as the modulation domain names
+// it; empty for a number that is no control of the page.
+QByteArray ModValueText(int k);
+// The modulations of a stored chain as one text, its values named as the page names them.
+QByteArray FX_MODX(ObjFXChainClass &chain);
 
 }  // namespace New_FXModule

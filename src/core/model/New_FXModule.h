@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <array>
-#include <functional>
 
 // Values of the FX parameter pages.
 namespace New_FXModule {
@@ -15,15 +14,6 @@ inline std::array<std::array<int, 71>, 17> QMS_FXR{};
 inline std::array<int, 100> QMS_FXM{};
 inline std::array<int, 15> MOD_BoxNum{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 inline std::array<int, 15> MOD_BoxFXID{};
-// The text control k of the modulation page shows for its value; the page installs its own.
-// Without one the value is shown as a number.
-inline std::function<QByteArray(int k)> QMSFXM_ValueText;
-inline QByteArray ModValueText(int k)
-{
-    if (QMSFXM_ValueText)
-        return QMSFXM_ValueText(k);
-    return k >= 0 && k < int(QMS_FXM.size()) ? QByteArray::number(QMS_FXM[k]) : QByteArray();
-}
 
 // Values of the FX LFO, ASR and function pages by control number (0-150): the function page's
 // controls 112-123 keep here what the chain's base block says, and what was last set.

@@ -235,13 +235,13 @@ void ObjFXChainClass::Send_ROM(int id, bool newSpool)
     NamedImage::StartSpool();
 }
 
-QByteArray ObjFXChainClass::FX_MODX()
+QByteArray ObjFXChainClass::FX_MODX(const std::function<QByteArray(int k)> &valueText)
 {
     const QByteArray base = GET_BASE();
     QByteArray text;
     if (base.isEmpty())
         return text;
-    using New_FXModule::ModValueText;
+    const auto ModValueText = [&valueText](int k) { return valueText ? valueText(k) : QByteArray(); };
     for (int j = 0; j < kModSlots; ++j) {
         const int p = kModFirst + kModSize * j;
         if (Byte(base, p) >= 128) {

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "FXChainLayout.h"
@@ -70,7 +71,9 @@ public:
     // The chain's modulations as the modulation page shows them: for every slot in use a line
     // begun by the end-of-line, "B o x  " and the box, and, when the page has a box for that slot,
     // parameter, adjust, depth and source. Empty slots clear the page's FX algorithm of the slot.
-    QByteArray FX_MODX();
+    // valueText(k) is the text the page's control k shows for its value (New_FXModule::FX_MODX of
+    // the FX area passes the page's own).
+    QByteArray FX_MODX(const std::function<QByteArray(int k)> &valueText);
 
     // Builds the image of a chain held in an edit buffer: name and base as the buffer holds them
     // (its edits included), its boxes, and what the buffer kept of the image it was loaded from.

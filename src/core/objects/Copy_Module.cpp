@@ -1,10 +1,12 @@
 #include "Copy_Module.h"
 
 #include "Paste_Module_Layer.h"
+#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/WindowRequests.h"
 #include "files/Vyx_File_Module.h"
+#include "librarian/Lib_Prg_Module.h"
 #include "model/FXChainClass.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjProgramClass.h"
@@ -13,7 +15,6 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
-#include "app/CallHandler.h"
 #include "protocol/M_BAR_PN_Module.h"
 #include "protocol/ObjectModule.h"
 
@@ -220,6 +221,14 @@ bool ProgressAction(const M_BAR_PN_Module::Request &r)
     case 2009:
         if (holds(VyxClass::kStoreEntries, r.PrNo, [](int id) { return store()->Setup(id).OK(); }))
             Copy_Setup_Fun(r.PrNo, true);
+        return true;
+    // "Add to Program Library" of the bank menu: the program as it arrived goes into the category
+    // its own main category byte names; an ID that came back empty adds nothing.
+    case 403:
+        if (holds(VyxClass::kStoreEntries, r.PrNo, [](int id) { return store()->Program(id).OK(); })) {
+            const ObjProgramClass &program = store()->Program(int(r.PrNo));
+            Lib_Prg_Module::Add_Program_To_Lib(program, program.CatM());
+        }
         return true;
     case 207:
         if (holds(VyxClass::kChainEntries, r.PrNo, [](int id) { return store()->FXXChain(id).OK(); }))

@@ -58,7 +58,8 @@ void CALL_Layer_Duplicate(qint64 mode, qint64 channel, qint64 layer);
 void CALL_Zone_Copy(qint64 mode, qint64 zone);
 
 // The step the transfer progress window runs once the data it asked for is in: the copies, the
-// duplicate and the layer removal. False when the action code is none of these.
+// duplicate, the layer removal and the addition of a stored program to the program library. False
+// when the action code is none of these.
 bool ProgressAction(const M_BAR_PN_Module::Request &request);
 // The FX box clipboard takes a box of the chain being edited (action 1013); installed by the FX area.
 inline std::function<void(qint64 box)> CopyFXBox;

@@ -49,7 +49,7 @@ bool inRange(qint64 value, qint64 end, const char *what)
     return false;
 }
 
-// Runs one step on the model; a block the model cannot take (or a model not built yet) ends the
+// Runs one step on the model; a block the model cannot take (or a model not made yet) ends the
 // handling of this message with a diagnostics line, and the editor goes on.
 bool guarded(const char *what, const std::function<void()> &step)
 {

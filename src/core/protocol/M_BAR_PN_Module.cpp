@@ -136,12 +136,9 @@ void Actions(const Request &r)
         if (Program_Banks_Module::VyxSET)
             Program_Banks_Module::VyxSET->Delete_Zone(int(r.LayerX));
         break;
-    case 403:
-        // The program library is not built yet.
-        Diagnostics::log(QStringLiteral("progress window action %1 not built").arg(r.FunctionX));
-        break;
     default:
-        // The copies, the duplicate and the layer removal; any other request was the whole job.
+        // The copies, the duplicate, the layer removal and the addition to the program library;
+        // any other request was the whole job.
         CallHandler(ProgressAction, "the progress window's action", r);
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "SetupPageRules.h"
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "model/VyxClass.h"
 #include "params/ParamDomain.h"
@@ -42,8 +43,8 @@ QString SelectPrgForSetup(qint64 zone, qint64 id)
     }
     const bool edited = zone == Declaration_Module::CUR_Zone;
     const ProgramCaptions shown = ProgramChoiceCaptions(id, edited);
-    if (edited && ShowOnZonePage)
-        ShowOnZonePage(zone, shown);
+    if (edited)
+        emit NOTIFY().setupZoneProgramChosen(int(zone), shown.name, shown.captions);
     if (VIEWS().IsOpen(OpenViews::MixerP) && ShowOnMixer)
         ShowOnMixer(zone, id, shown);
     return shown.captions[0];

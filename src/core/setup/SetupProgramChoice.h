@@ -23,10 +23,9 @@ ProgramCaptions ProgramChoiceCaptions(qint64 id, bool edited);
 // the zone show the program. Returns the program's text (caption 0).
 QString SelectPrgForSetup(qint64 zone, qint64 id);
 
-// Where the choice shows: the zone page's display (the zone being edited) and the mixer's program
-// button and category strip of the zone's index (while the mixer is open). Installed by those
-// windows; not installed, nothing is shown.
-inline std::function<void(qint64 zone, const ProgramCaptions &)> ShowOnZonePage;
+// Where the choice shows: the zone page's display (the zone being edited) hears of it through
+// Notify::setupZoneProgramChosen; the mixer's program button and category strip of the zone's
+// index (while the mixer is open) through this, installed by the mixer.
 inline std::function<void(qint64 zone, qint64 id, const ProgramCaptions &)> ShowOnMixer;
 
 }  // namespace Setup_Menu_Module

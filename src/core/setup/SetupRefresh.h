@@ -9,7 +9,7 @@ struct ParamDef;
 
 // What a changed setup value redraws, shows and hides. The rules are worked out from the store
 // and the windows' open flags alone (UpdateSteps, UpdateZonesSteps); Apply carries them out on
-// the installed setup view, skipping every step whose display is not built.
+// the installed setup view, skipping every step whose display does not exist.
 namespace New_SetupModule {
 
 struct SetupStep

@@ -6,7 +6,7 @@
 // What the setup runtime needs of the setup windows and their pages. The GUI installs one
 // (New_SetupModule::SetView); without one no window exists and nothing is redrawn. An
 // implementation never opens or builds a window to answer: a display that is not there is
-// reported as not built.
+// reported as absent.
 enum class SetupDisplay {
     None,
     // The setup window's pages (the zone page exists whenever the window does).

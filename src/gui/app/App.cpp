@@ -200,7 +200,7 @@ void App::Open_Editor()
     SongSelectWindow::Install();
     ProgBankCon::Install();
     SetupBankCon::Install();
-    // The choosers the editor pages open that are not built yet: each notes the request.
+    // The choosers the editor pages open: key maps, FX chains and patterns.
     KeyMSel::Install();
     FXSelect::Install();
     PatIntEdit::Install();

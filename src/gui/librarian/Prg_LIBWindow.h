@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "librarian/Patch_Obj.h"
 #include "librarian/PrgLibrarian.h"
 #include "model/ObjProgramClass.h"
 
@@ -76,10 +77,24 @@ public:
     void Move_LibToCat(qint64 category);
     void Load_LibFromBank(qint64 bank);
 
+    // The drag buffer: copies of programs, in the order they were added (positions 0-1000).
+    static constexpr qint64 kDragEntries = 1001;
+    std::vector<ObjProgramClass> DRAG_LIB;
+    qint64 DRAG_LIB_Count = 0;
+    // Appends a copy of the program; false for an empty program, or once the buffer is full.
+    bool DragProgram(const ObjProgramClass &program);
+
     // Library files.
     // False when nothing was written.
     bool F_Save_Library_As(const QString &suggested);
     void F_Load_Library_As();
+
+    // Sends one program record to the instrument, on a new send queue shown in the small transfer
+    // window: into stored ID bank x 128 + position + 1, or into the current channel's edit buffer
+    // (the flag changes nothing). An empty record sends nothing; neither touches the library, the
+    // store or the grids.
+    void LibSend_Write_Patch(const Patch_Obj &record, qint64 bank, qint64 position);
+    void LibSend_Edit_Patch(const Patch_Obj &record, bool flag);
 
     // Drops, by the drag text they carry; other texts are ignored.
     void DropOnBankGrid(const QString &text);

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "files/Orf_FileM_Module.h"
+#include "librarian/SelectLoad.h"
 #include "librarian/SetProgCont.h"
 #include "model/Loader_declar.h"
 #include "model/Vyx_File_Records.h"
@@ -28,24 +28,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(0x14, 0x16, 0x18)); }
 };
-
-int askLoadBox(const QString &text)
-{
-    QMessageBox box;
-    box.setText(text);
-    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    QPushButton *custom = box.addButton(QStringLiteral("Custom"), QMessageBox::AcceptRole);
-    QPushButton *original
-        = box.addButton(QStringLiteral("Send to original locations"), QMessageBox::ActionRole);
-    box.setDefaultButton(custom);
-    box.exec();
-    if (box.clickedButton() == custom)
-        return SetupLoaderWindow::kCustom;
-    if (box.clickedButton() == original)
-        return SetupLoaderWindow::kSendOriginal;
-    Q_UNUSED(cancel);
-    return SetupLoaderWindow::kCancel;
-}
 
 }  // namespace
 
@@ -201,8 +183,7 @@ void SetupLoaderWindow::LoadSetup(qint64 setupId)
     }
     const qint64 id = Vyx_File_Module::Get_ID_Nu_File(Orf_FileM_Module::FILEMANData, "Set**Dat*>");
     const QString question = LoadQuestion(content_->SA.ObjSet.Name(), id);
-    const int answer = AskLoad ? AskLoad(question) : askLoadBox(question);
-    switch (answer) {
+    switch (SelectLoad().SelectMode(0, question)) {
     case kCancel:
         close();
         break;

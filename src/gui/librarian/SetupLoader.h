@@ -1,7 +1,6 @@
 #pragma once
 #include <QMainWindow>
 #include <array>
-#include <functional>
 
 #include "app/App.h"
 
@@ -19,11 +18,8 @@ class SetupLoaderWindow : public QMainWindow, public MenuHandlerWindow
 public:
     static constexpr QSize kDesignSize { 903, 379 };
     static constexpr QPoint kContentAt { 7, 28 };
-    // The answers of the load question.
+    // The answers of the load question, the buttons of the loading-mode dialog.
     enum LoadAnswer { kCancel = 0, kCustom = 1, kSendUnused = 2, kSendOriginal = 3 };
-    // The load question: the text, answered by one of LoadAnswer. Tests answer it; unset, a modal
-    // choice box asks the user.
-    static inline std::function<int(const QString &)> AskLoad;
 
     SetupLoaderWindow();
     ~SetupLoaderWindow() override;

@@ -7,9 +7,9 @@ class ParamPageCanvas;
 class SetupWindow;
 
 // The setup window as the setup runtime reaches it: made and installed (New_SetupModule::SetView)
-// with the window, removed with it. Its pages are reached as page canvases; a page not built yet,
-// or the window closed, counts as not built. The EQ/compressor and aux-FX windows are not the
-// setup window's: they count as not built here.
+// with the window, removed with it. Its pages are reached as page canvases; a page not made yet,
+// or the window closed, counts as absent. The EQ/compressor and aux-FX windows are not the
+// setup window's: they count as absent here.
 class SetupWindowView : public SetupView
 {
 public:

@@ -80,6 +80,13 @@ SetupZoneCon::SetupZoneCon(const ParamPage &page, QWidget *parent)
         if (zone == Zone())
             UpdateZN(zone);
     });
+    connect(&NOTIFY(), &Notify::setupZoneProgramChosen, this,
+        [this](int zone, const QString &name, const QStringList &captions) {
+            if (zone != Zone())
+                return;
+            lcd_->nameCap = name;
+            lcd_->SetCaptions(captions);
+        });
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int zone, int number) {
         if (domain == kSetupDomain && zone == Zone())
             followParameter(number);

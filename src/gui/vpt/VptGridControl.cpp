@@ -332,3 +332,49 @@ void VptGridControl::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
     Speech_Module::Talk(iTalk.toUtf8());
 }
+
+// --- button faces
+
+namespace {
+
+// The 21 shaded rows both faces start with: the set's colour plus 32 - 3i on row i.
+void faceRows(QPainter &g, const ShadedFace::Tint &t, int x, int y, int w)
+{
+    for (int i = 0; i <= 20; ++i)
+        ShadedFace::Line(g, x, y + i, x + w, y + i, t.plus(32 - 3 * i));
+}
+
+}  // namespace
+
+void VptGridControl::PicUp(QPainter &g, qint64 set, qint64 x, qint64 y, qint64 w, qint64 h) const
+{
+    if (set < 0 || set >= kFaceSets)
+        return;
+    const auto &c = RGB_C[size_t(set)];
+    const ShadedFace::Tint t { c[0], c[1], c[2] };
+    const int X = int(x), Y = int(y), W = int(w), H = int(h);
+    faceRows(g, t, X, Y, W);
+    ShadedFace::Line(g, X, Y + H - 2, X + W - 2, Y + H - 2, t.plus(-64));
+    ShadedFace::Line(g, X + W - 2, Y + 1, X + W - 2, Y + H - 2, t.plus(-64));
+    const QColor outline(39, 39, 39);
+    ShadedFace::Line(g, X + 1, Y + H - 1, X + W - 2, Y + H - 1, outline);
+    ShadedFace::Line(g, X + W - 1, Y + 1, X + W - 1, Y + H - 2, outline);
+    ShadedFace::Line(g, X, Y + 1, X, Y + H - 2, outline);
+    ShadedFace::Line(g, X + 1, Y + 1, X + 1, Y + H - 3, t.plus(64));
+    ShadedFace::Line(g, X + 1, Y, X + W - 2, Y, t.plus(96));
+}
+
+void VptGridControl::PicDn(QPainter &g, qint64 set, qint64 x, qint64 y, qint64 w, qint64 h) const
+{
+    if (set < 0 || set >= kFaceSets)
+        return;
+    const auto &c = RGB_C[size_t(set)];
+    const ShadedFace::Tint t { c[0], c[1], c[2] };
+    const int X = int(x), Y = int(y), W = int(w), H = int(h);
+    faceRows(g, t, X, Y, W);
+    g.fillRect(X + 1, Y + 1, W - 2, H - 2, t.plus(12));
+    ShadedFace::Line(g, X + 1, Y + H - 1, X + W - 2, Y + H - 1, t.plus(96));
+    ShadedFace::Line(g, X + W - 1, Y + 1, X + W - 1, Y + H - 2, t.plus(96));
+    ShadedFace::Line(g, X, Y + 1, X, Y + H - 2, t.plus(-96));
+    ShadedFace::Line(g, X + 1, Y, X + W - 2, Y, t.plus(-96));
+}

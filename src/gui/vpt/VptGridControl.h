@@ -35,6 +35,9 @@ public:
     std::array<qint64, kMaxColumns> ColWidth {}, ColLeft {}, ColType {};
     std::array<bool, kMaxColumns> ColCentred {};
     std::array<QImage, kMaxColumns> CellPic;
+    // The colour sets of the button faces PicUp and PicDn: set 0-5, components red, green, blue.
+    static constexpr int kFaceSets = 6;
+    std::array<std::array<qint64, 3>, kFaceSets> RGB_C {};
 
     // Host answers: a cell's text, and the painting of a slider cell into its column's picture.
     std::function<QString(qint64 row, qint64 column)> GetCaption;
@@ -47,6 +50,10 @@ public:
     void ResizeMe(qint64 height, qint64 width);
     void reDraw(bool erase);
     void RePaint(QPainter &g);
+    // A raised or a pressed button face of w x h pixels at (x, y), in colour set `set`, for a host
+    // to draw into a cell; the grid draws none itself. A set outside 0-5 draws nothing.
+    void PicUp(QPainter &g, qint64 set, qint64 x, qint64 y, qint64 w, qint64 h) const;
+    void PicDn(QPainter &g, qint64 set, qint64 x, qint64 y, qint64 w, qint64 h) const;
     // Rows shown in one page of the control.
     qint64 PageRows() const;
 

@@ -116,26 +116,27 @@ TEST_F(ObjFXChainClassTest, BoxTablesFromTheAlgorithmRecords)
 
 TEST_F(ObjFXChainClassTest, ModulationText)
 {
-    New_FXModule::QMSFXM_ValueText = nullptr;
+    // The page's texts stand here as the numbers of the controls' values.
+    const auto numbers = [](int k) { return QByteArray::number(New_FXModule::QMS_FXM[size_t(k)]); };
     New_FXModule::MOD_BoxNum.fill(-1);
     New_FXModule::MOD_BoxFXID.fill(7);
     for (int k = 0; k < 100; ++k)
         New_FXModule::QMS_FXM[k] = 1000 + k;
     ObjFXChainClass c;
-    EXPECT_EQ(c.FX_MODX(), "");    // no image, no base
+    EXPECT_EQ(c.FX_MODX(numbers), "");  // no image, no base
 
     // Slot 1 is in use (see the fixture), every other slot is empty.
     c.CopyFrom(image("Hall", {Box{1, 2, {}}}));
-    EXPECT_EQ(c.FX_MODX(), Declaration_Module::NL + "B o x  1001");
+    EXPECT_EQ(c.FX_MODX(numbers), Declaration_Module::NL + "B o x  1001");
     EXPECT_EQ(New_FXModule::MOD_BoxFXID[0], 0);
     EXPECT_EQ(New_FXModule::MOD_BoxFXID[1], 7);
     New_FXModule::MOD_BoxNum[1] = 0;
-    EXPECT_EQ(c.FX_MODX(), Declaration_Module::NL + "B o x  1001 1021 1041 1081 1061");
+    EXPECT_EQ(c.FX_MODX(numbers), Declaration_Module::NL + "B o x  1001 1021 1041 1081 1061");
 
     // No slot in use: the empty text.
     QByteArray none = c.DATA;
     none[22 + 58] = char(0xFF);
     c.CopyFrom(none);
-    EXPECT_EQ(c.FX_MODX(), "");
+    EXPECT_EQ(c.FX_MODX(numbers), "");
     EXPECT_EQ(New_FXModule::MOD_BoxFXID[1], 0);
 }

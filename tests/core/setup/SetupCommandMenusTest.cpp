@@ -1,13 +1,15 @@
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "files/Preset_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/VyxClass.h"
 #include "objects/Copy_Module.h"
 #include "params/ParamDomain.h"
-#include "model/MIDI_codec_Module.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupMenuContents.h"
 #include "setup/SetupProgramChoice.h"
@@ -216,15 +218,18 @@ TEST_F(SetupEdits, ZoneChannelGoesThroughTheChannelControl)
 TEST_F(SetupEdits, ProgramChoiceSetsBankAndNumberAndTexts)
 {
     Declaration_Module::VyxOBJ->Program(300).DATA = QByteArray("Warm Pad").leftJustified(200, '\0');
-    QList<ProgramCaptions> shown;
-    ShowOnZonePage = [&](qint64, const ProgramCaptions &c) { shown << c; };
+    QSignalSpy shown(&NOTIFY(), &Notify::setupZoneProgramChosen);
     const QString text = SelectPrgForSetup(0, 300);
     EXPECT_EQ(takeParameters(), QStringList({ "0 5 0 0 0 8 2", "0 5 0 0 0 9 44" }));
     EXPECT_TRUE(text.endsWith("Warm Pad"));
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].captions[0], text);
-    EXPECT_EQ(shown[0].captions[1], "0300");
-    EXPECT_EQ(shown[0].name, "Warm Pad");
+    EXPECT_EQ(shown[0][0].toInt(), 0);
+    EXPECT_EQ(shown[0][1].toString(), "Warm Pad");
+    const QStringList captions = shown[0][2].toStringList();
+    ASSERT_EQ(captions.size(), 5);
+    EXPECT_EQ(captions[0], text);
+    EXPECT_EQ(captions[1], "0300");
+    EXPECT_EQ(captions[4], "");
 
     // Another zone: the same text, bank and number, and the zone page keeps its texts.
     EXPECT_EQ(SelectPrgForSetup(5, 300), text);
@@ -233,5 +238,4 @@ TEST_F(SetupEdits, ProgramChoiceSetsBankAndNumberAndTexts)
     // The zone keeps MIDI Program one up and the instrument gets the number itself.
     EXPECT_EQ(New_SetupModule::STP_PAR[5][12], 45);
     EXPECT_EQ(takeParameters(), QStringList({ "0 5 5 0 0 8 2", "0 5 5 0 0 9 44" }));
-    ShowOnZonePage = nullptr;
 }

@@ -148,7 +148,7 @@ TEST_F(SetupRefreshTest, ZoneValuesAndTheirPages)
         QStringLiteral("pad type 4020; DrumPads redraw 4020"));
 }
 
-// Steps on displays that are not built are skipped; nothing builds them.
+// Steps on displays that do not exist are skipped; nothing makes them.
 TEST_F(SetupRefreshTest, ApplySkipsWhatIsNotBuilt)
 {
     RecordingSetupView view;

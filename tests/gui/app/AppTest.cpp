@@ -154,7 +154,7 @@ TEST_F(AppFixture, StartUpSetsItsGlobalsAndPreparesTheEditorMenuBar)
     EXPECT_TRUE(MenuBars::Find(MenuBarAppDeb(), "VyxforVIM")->isVisible());
     EXPECT_EQ(MenuBars::Find(MenuBarAppDeb(), "HelpVersion")->text(), "Version");
     // The windows that others open by a hook have installed it: the bank browsers' renames and the
-    // stand-ins of the choosers not built yet.
+    // choosers the editor pages open.
     EXPECT_TRUE(Menu_Module::RenameProgramAt && Menu_Module::RenameSetupAt);
     EXPECT_TRUE(KeyMSel::ShowMe && FXSelect::ShowMe && PatIntEdit::ShowMe);
 }

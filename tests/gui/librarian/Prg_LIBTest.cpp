@@ -8,7 +8,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "HexBytes.h"
 #include "PumpEvents.h"
+#include "app/Diagnostics.h"
 #include "app/MacModule.h"
 #include "app/MenuBars.h"
 #include "app/SingleWindows.h"
@@ -20,7 +22,9 @@
 #include "gui/dialogs/DialogSimFixture.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "librarian/Prg_LIBWindow.h"
+#include "model/LayerIntClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxProgClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/M_REC_SM.h"
 #include "protocol/M_REC_SM_Module.h"
@@ -553,4 +557,79 @@ TEST_F(Prg_LIBTest, SendsFromTheLibraryReachTheEditBufferOverALineThatLosesMessa
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
     }
     SpoolClass::ReplyTimeout_ms = timeout;
+}
+
+TEST_F(Prg_LIBTest, TheDragBufferTakesCopiesOfProgramsThatHoldData)
+{
+    Prg_LIBWindow &lib = w();
+    EXPECT_EQ(lib.DRAG_LIB_Count, 0);
+    EXPECT_FALSE(lib.DragProgram(ObjProgramClass()));
+    EXPECT_EQ(lib.DRAG_LIB_Count, 0);
+
+    ASSERT_TRUE(lib.DragProgram(store().Program(2)));
+    ASSERT_TRUE(lib.DragProgram(store().Program(257)));
+    EXPECT_EQ(lib.DRAG_LIB_Count, 2);
+    EXPECT_EQ(lib.DRAG_LIB[0].DATA, store().Program(2).DATA);
+    EXPECT_EQ(lib.DRAG_LIB[1].Name(), QByteArray("Strings A"));
+    // A copy: the bank program changing afterwards leaves the buffer as it was.
+    store().Program(2).CopyFrom(ProgramImage("Other", 3));
+    EXPECT_EQ(lib.DRAG_LIB[0].Name(), QByteArray("Warm Pad"));
+
+    // Positions 0-1000 and no more.
+    while (lib.DRAG_LIB_Count < Prg_LIBWindow::kDragEntries)
+        ASSERT_TRUE(lib.DragProgram(store().Program(1)));
+    EXPECT_FALSE(lib.DragProgram(store().Program(1)));
+    EXPECT_EQ(lib.DRAG_LIB_Count, 1001);
+}
+
+// A record sent to a stored ID goes to bank x 128 + position + 1 (bank 8, position 0: ID 1025,
+// which the messages name as bank 8, number 1, stored); sent to the edit buffer, it goes to the
+// current channel whatever the flag. Neither changes the store or the library.
+TEST_F(Prg_LIBTest, ALibraryRecordGoesToItsStoredIdOrTheCurrentChannelsEditBuffer)
+{
+    QByteArray common(133, '\0');
+    for (int i = 0; i < common.size(); ++i)
+        common[i] = char(i % 50);
+    common[35] = 1;  // one layer
+    common[132] = 0;
+    VyxProgClass source;
+    source.CopyFrom_Common("Lib One", common);
+    source.Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\x05'));
+    const Patch_Obj record { source.Format_PRG(1024) };
+    Declaration_Module::CUR_CHANNEL = 4;
+    Prg_LIBWindow &lib = w();
+
+    struct Case
+    {
+        const char *what;
+        std::function<void()> send;
+        const char *where;  // bank, number and where of every write
+    };
+    const Case cases[] = {
+        { "bank 8, position 0", [&] { lib.LibSend_Write_Patch(record, 8, 0); }, "08 01 20" },
+        { "edit buffer, flag false", [&] { lib.LibSend_Edit_Patch(record, false); }, "00 00 04" },
+        { "edit buffer, flag true", [&] { lib.LibSend_Edit_Patch(record, true); }, "00 00 04" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        sim->writes.clear();
+        c.send();
+        ASSERT_TRUE(PumpEvents::until([] { return !Write_Module::SendSpoolON; }));
+        PumpEvents::settle();
+        ASSERT_GE(sim->writes.size(), 2);  // the layer and the common at least
+        for (const QByteArray &m : sim->writes)
+            EXPECT_EQ(hex(m.mid(5, 3)), c.where) << hex(m.left(11));
+    }
+    EXPECT_FALSE(store().Program(1025).OK());
+    for (int k = 0; k < Lib_Prg_Module::kRows; ++k)
+        EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[size_t(k)], 0) << k;
+
+    // An empty record sends nothing, nor does an ID past the store's programs (bank 40: 5121).
+    sim->writes.clear();
+    lib.LibSend_Write_Patch(Patch_Obj {}, 8, 0);
+    lib.LibSend_Edit_Patch(Patch_Obj {}, false);
+    lib.LibSend_Write_Patch(record, 40, 0);
+    PumpEvents::settle();
+    EXPECT_TRUE(sim->writes.isEmpty());
+    EXPECT_FALSE(Diagnostics::lines().filter(QStringLiteral("ID 5121")).isEmpty());
 }

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 #include "dialogs/WriteSTP.h"
 #include "gui/dialogs/DialogSimFixture.h"
 #include "librarian/ObjSelect.h"
+#include "librarian/SelectLoad.h"
 #include "librarian/SetProgCont.h"
 #include "librarian/SetupDepList.h"
 #include "librarian/SetupLoader.h"
@@ -67,10 +69,16 @@ protected:
         Vyx_Program_Setup_Module::CategoryPrgMLoad();
         Model_Module::OFF_LINE = false;
         WindowRequests::install(&AppWindowRequests::instance());
-        SetupLoaderWindow::AskLoad = [this](const QString &q) {
-            asked << q;
-            return answer;
-        };
+        // The loading-mode dialog, answered by the button the test names, whenever it asks.
+        QObject::connect(&loadQuestion, &QTimer::timeout, [this] {
+            auto *d = qobject_cast<SelectLoadDialog *>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            asked << d->StatO()->text();
+            titles << d->windowTitle();
+            QTest::mouseClick(d->PushB(answer), Qt::LeftButton);
+        });
+        loadQuestion.start(1);
         ObjProgramClass a;
         a.CopyFrom(ObjProgramTestImages::unlinked(2, "Alpha"));
         a.Change_Insert(300);
@@ -83,7 +91,7 @@ protected:
     }
     void TearDown() override
     {
-        SetupLoaderWindow::AskLoad = nullptr;
+        loadQuestion.stop();
         SingleWindows::Reset();
         WindowRequests::install(nullptr);
         DialogSimFixture::TearDown();
@@ -127,7 +135,8 @@ protected:
     }
 
     QTemporaryDir dir;
-    QStringList asked;
+    QTimer loadQuestion;
+    QStringList asked, titles;
     int answer = SetupLoaderWindow::kCustom;
 };
 
@@ -222,6 +231,7 @@ TEST_F(SetupLoader, ALoadedFileIsShownAskedAboutAndSentWhereTheUserSays)
     ui.fileAnswer = path;
     ::SetupLoader().LoadSetup(7);
     ASSERT_EQ(asked, QStringList { "Trio     ( USER ID# 1030 )" });
+    EXPECT_EQ(titles, QStringList { "Select Loading Mode" });
     SetProgCont &c = content();
     EXPECT_TRUE(c.ImpType);
     EXPECT_FALSE(::SetupLoader().ButtonO()->isHidden());

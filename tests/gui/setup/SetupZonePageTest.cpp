@@ -8,8 +8,10 @@
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
+#include "controls/QmsGridControl.h"
 #include "controls/ValueCombo.h"
 #include "controls/ValuePopup.h"
+#include "core/objects/ProgramImages.h"
 #include "keymaps/KeyZoneClass.h"
 #include "mainwindow/ProgSelect.h"
 #include "objects/ZoneKeyClass.h"
@@ -20,6 +22,7 @@
 #include "setup/NoteCatch.h"
 #include "setup/ParameterSTP.h"
 #include "setup/SetupCommonCon.h"
+#include "setup/SetupProgramChoice.h"
 #include "setup/SetupWin.h"
 #include "setup/SetupZoneCon.h"
 
@@ -260,6 +263,43 @@ TEST_F(SetupZonePageTest, RefreshShowsTheZone)
     New_SetupModule::STP_PAR[5][3] = 16;
     QTest::mouseClick(page->ButP(), Qt::LeftButton);
     EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 15);
+}
+
+// A program picked in the chooser the display opens reaches the display of the zone being
+// edited: its name, its bank text, its ID in four digits and its categories. A program chosen for
+// another zone leaves the display as it is.
+TEST_F(SetupZonePageTest, AProgramChosenForTheZoneReachesItsDisplay)
+{
+    Vyx_Program_Setup_Module::CategoryPrgMLoad();
+    StoreProgram(5, "Grand", 1);
+    StoreProgram(140, "Aurora", 6);
+    New_SetupModule::STP_PAR[4][93] = 5;
+    auto page = zonePage(4);
+    LCDClass &lcd = *page->LCD();
+    ASSERT_EQ(lcd.nameCap, QStringLiteral("Grand"));
+
+    emit lcd.Click(0);
+    ProgSelectWindow &chooser = ProgSelect();
+    ASSERT_TRUE(chooser.isVisible());
+    chooser.BankClicked(1);
+    QmsGridControl &grid = *chooser.PRGSGrid;
+    qint64 row = 0;
+    while (row < grid.Rows && grid.RowValue(row) != 140)
+        ++row;
+    ASSERT_LT(row, grid.Rows);
+    grid.TopIndex(row, false);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(61, 24 + 8));
+    chooser.close();
+
+    EXPECT_EQ(New_SetupModule::STP_PAR[4][93], 140);
+    EXPECT_EQ(lcd.nameCap, QStringLiteral("Aurora"));
+    EXPECT_TRUE(lcd.Caption[0].endsWith(QStringLiteral("Aurora"))) << lcd.Caption[0].toStdString();
+    EXPECT_EQ(lcd.Caption[1], QStringLiteral("0140"));
+    EXPECT_EQ(lcd.Caption[2], QStringLiteral("Pads"));
+
+    Setup_Menu_Module::SelectPrgForSetup(5, 5);
+    EXPECT_EQ(lcd.nameCap, QStringLiteral("Aurora"));
+    EXPECT_EQ(lcd.Caption[1], QStringLiteral("0140"));
 }
 
 // The common page: rows appear with the values, everything works on zone 0.

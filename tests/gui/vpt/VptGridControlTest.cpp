@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -90,4 +92,71 @@ TEST(VptGridControl, KeysAndWheelKeepToTheRows)
     EXPECT_EQ(g.IndexTop, 1);
     g.ResizeMe(200, 0);
     EXPECT_EQ(g.height(), 180);
+}
+
+// The button faces a host draws with the grid's colour sets, on a picture of their own: set 2 is
+// (100, 50, 200), the face 40 x 30 at (5, 3). Components past 0-255 are held at the ends.
+TEST(VptGridControl, ButtonFacesShadeFromTheirColourSet)
+{
+    VptGridControl grid;
+    grid.RGB_C[2] = { 100, 50, 200 };
+    const QColor untouched(1, 2, 3);
+    auto paint = [&](bool up, qint64 set) {
+        QImage img(60, 40, QImage::Format_RGB32);
+        img.fill(untouched);
+        QPainter g(&img);
+        if (up)
+            grid.PicUp(g, set, 5, 3, 40, 30);
+        else
+            grid.PicDn(g, set, 5, 3, 40, 30);
+        g.end();
+        return img;
+    };
+    struct Case
+    {
+        const char *what;
+        int x, y;  // from the face's corner
+        QColor colour;
+    };
+    const Case raised[] = {
+        { "row 5: +17", 10, 5, QColor(117, 67, 217) },
+        { "row 5 reaches x + w", 40, 5, QColor(117, 67, 217) },
+        { "below row 20 nothing", 10, 25, untouched },
+        { "top edge +96", 10, 0, QColor(196, 146, 255) },
+        { "inner left edge +64", 1, 10, QColor(164, 114, 255) },
+        { "left outline", 0, 10, QColor(39, 39, 39) },
+        { "right outline", 39, 10, QColor(39, 39, 39) },
+        { "bottom outline", 10, 29, QColor(39, 39, 39) },
+        { "inner right edge -64", 38, 10, QColor(36, 0, 136) },
+        { "inner bottom edge -64", 10, 28, QColor(36, 0, 136) },
+        { "outside", -1, 5, untouched },
+    };
+    const QImage up = paint(true, 2);
+    for (const Case &c : raised) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(up.pixelColor(5 + c.x, 3 + c.y), c.colour);
+    }
+    const Case pressed[] = {
+        { "face +12", 10, 5, QColor(112, 62, 212) },
+        { "face +12 below row 20", 10, 25, QColor(112, 62, 212) },
+        { "corner keeps row 0: +32", 0, 0, QColor(132, 82, 232) },
+        { "row 5 reaches x + w", 40, 5, QColor(117, 67, 217) },
+        { "bottom edge +96", 10, 29, QColor(196, 146, 255) },
+        { "right edge +96", 39, 10, QColor(196, 146, 255) },
+        { "left edge -96", 0, 10, QColor(4, 0, 104) },
+        { "top edge -96", 10, 0, QColor(4, 0, 104) },
+    };
+    const QImage down = paint(false, 2);
+    for (const Case &c : pressed) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(down.pixelColor(5 + c.x, 3 + c.y), c.colour);
+    }
+    // Set 0 is black until the host sets it; a set outside 0-5 draws nothing.
+    EXPECT_EQ(paint(true, 0).pixelColor(15, 8), QColor(17, 17, 17));
+    for (qint64 set : { -1, 6 }) {
+        SCOPED_TRACE(set);
+        const QImage none = paint(true, set);
+        EXPECT_EQ(none.pixelColor(15, 8), untouched);
+        EXPECT_EQ(paint(false, set).pixelColor(15, 8), untouched);
+    }
 }
