@@ -304,7 +304,7 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
 
 namespace {
 
-// One step up by the wheel over a drawn control of a page.
+// One step up by the wheel over a drawn control of a page: a notch down, by the default preference.
 void wheelUp(ParamPageCanvas &page, const QmSVirPRGCont &c)
 {
     const QPoint at(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
@@ -312,7 +312,7 @@ void wheelUp(ParamPageCanvas &page, const QmSVirPRGCont &c)
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(page.mapToGlobal(at)), Qt::NoButton,
         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&page, &move);
-    QWheelEvent e(QPointF(at), QPointF(page.mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+    QWheelEvent e(QPointF(at), QPointF(page.mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&page, &e);
 }

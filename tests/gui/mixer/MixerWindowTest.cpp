@@ -13,6 +13,7 @@
 #include "app/WindowFlags.h"
 #include "controls/MixCatClass.h"
 #include "core/protocol/EditProtocolFixture.h"
+#include "gui/controls/ControlTestSupport.h"
 #include "fx/FXSelect.h"
 #include "mixer/ChanButClass.h"
 #include "mixer/MixComp.h"
@@ -28,6 +29,7 @@
 #include "program/ProgramControlTables.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimProgramCommons.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimReceived.h"
 
 namespace {
@@ -279,4 +281,50 @@ TEST_F(MixerWindowTest, ActivationsReadAgainAsTheSwitchesAllow)
         comeBack().substr(0, master.size() + 3 + 35), master + " | F0 07 0F 00 02 00 00 00 00 00 00 F7");
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_EQ(WindowFlags::MixerP_Win, 0);
+}
+
+// The strip's pan and send knobs and its gain slider turn with the wheel as every drawn control
+// does: with "Scroll Down to Increase values" a notch down raises the value, with "Scroll Up to
+// Increase values" it lowers it; each change reaches the instrument.
+TEST_F(MixerWindowTest, StripKnobsAndSliderTurnWithTheWheel)
+{
+    MixerVyxClass &mix = open().Mix();
+    const auto preferences = Win_Manage_Module::Pref_Control;
+    struct Case
+    {
+        int control;  // strip control index
+        qint64 preference;
+        int notches;  // Qt's sign: positive away from the user (up)
+        qint64 from, to;
+    };
+    const Case cases[] = {
+        { 4, 1, -1, 10, 11 },    // send 1, one notch down
+        { 4, -1, -1, 10, 9 },
+        { 8, 1, 2, 10, 8 },      // send 2, two notches up
+        { 11, 1, -1, 0, 1 },     // pan
+        { 11, -1, 1, 0, 1 },
+        { 12, 1, -2, -10, -8 },  // gain slider
+        { 12, -1, -1, -10, -11 },
+    };
+    MixComp *strip = mix.ChnV(3);
+    for (const Case &c : cases) {
+        const MixerStrip::Control &k = MixerStrip::kStrip[size_t(c.control)];
+        SCOPED_TRACE(testing::Message() << "control " << c.control << " preference " << c.preference);
+        Win_Manage_Module::Pref_Control[0] = c.preference;
+        ASSERT_TRUE(strip->SendParameter(k.parameter, c.from));
+        sentParameters();
+        const QPoint at(k.left + k.width / 2, k.top + k.height / 2);
+        QTest::mouseMove(strip, at);
+        const QPoint inWindow = strip->mapTo(strip->window(), at);
+        QTest::mouseMove(strip->window()->windowHandle(), inWindow);
+        for (int i = 0; i < std::abs(c.notches); ++i) {
+            // As the window system hands it on: to the window, which finds the strip under it.
+            QWheelEvent e(inWindow, strip->window()->mapToGlobal(inWindow), {}, QPoint(0, c.notches > 0 ? 120 : -120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(strip->window()->windowHandle(), &e);
+        }
+        EXPECT_EQ(strip->CommonValue(k.parameter), c.to);
+        EXPECT_EQ(sentParameters().size(), std::abs(c.notches));
+    }
+    Win_Manage_Module::Pref_Control = preferences;
 }
