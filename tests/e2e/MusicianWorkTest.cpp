@@ -18,6 +18,7 @@
 #include "app/WindowFlags.h"
 #include "dialogs/M_REC.h"
 #include "mainwindow/BrowserLists.h"
+#include "mainwindow/FrameViewPrgControl.h"
 #include "mainwindow/SetupBankCon.h"
 #include "master/MasterMid.h"
 #include "midi/MIDI_IOWindow.h"
@@ -423,5 +424,66 @@ TEST_F(MusicianWork, ASetupsZoneAndAMasterMidiValueAreEditedThroughTheirWindows)
     for (qsizetype b = 0; b < masterBefore.size(); ++b)
         changed += parameters->master.midi.at(b) != masterBefore.at(b);
     EXPECT_EQ(changed, 1);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+namespace {
+
+// The rows of a grid that stand for an ID.
+int rowsOf(const QmsGridControl &grid, qint64 id)
+{
+    int n = 0;
+    for (qint64 r = 0; r < grid.getRows(); ++r)
+        n += grid.RowValue(r) == id;
+    return n;
+}
+
+}  // namespace
+
+// The main window's list of found programs follows the store: a bank received through MIDI >
+// Receive Data > Programs shows at once (the list made again once for the whole bank), and so
+// does a program written through the write dialog to an empty place.
+TEST_F(MusicianWork, TheFoundListFollowsAReceivedBankAndAWrittenProgram)
+{
+    ASSERT_TRUE(goOnLine());
+    mainWindow();
+    QmsGridControl &grid = *browser().PRGGrid;
+    ASSERT_EQ(grid.ModeX, 1);  // the editor starts on the found programs
+    constexpr int kFirst = 1025, kLast = 1152;  // User A
+    for (int id = kFirst; id <= kLast; ++id)
+        objectReads->objects[{ kProgram, id }]
+            = { QByteArray("Got ") + QByteArray::number(id), QByteArray(400, char(id % 128)) };
+    ASSERT_EQ(rowsOf(grid, kFirst), 0);
+    const int refreshes = browser().StoreRefreshes;
+    whenShown<M_RECDialog>(&M_REC, [](M_RECDialog &d) {
+        d.E_From()->setText(QString::number(kFirst));
+        d.E_To()->setText(QString::number(kLast));
+        QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ReceiveProgramBank")));
+    ASSERT_TRUE(pumpUntil([] { return BrowserLists::ProgramExists(kLast); }));
+    settle();
+    for (int id = kFirst; id <= kLast; ++id)
+        ASSERT_EQ(rowsOf(grid, id), 1) << id;
+    EXPECT_GE(browser().StoreRefreshes - refreshes, 1);
+    EXPECT_LE(browser().StoreRefreshes - refreshes, 2);
+
+    // Written to an empty place, the edited program is listed too.
+    constexpr int kNew = 1200;
+    ASSERT_FALSE(BrowserLists::ProgramExists(kNew));
+    editProgramOnChannelTwo();
+    ASSERT_FALSE(HasFatalFailure());
+    mainWindow();
+    // "All Programs", then "Found": the found programs of every ID again, after the bank the edit
+    // was picked from.
+    click(browser().FrameView->BBank3);
+    click(browser().FrameView->BOrg[2]);
+    ASSERT_EQ(rowsOf(grid, kFirst), 1);
+    ASSERT_EQ(rowsOf(grid, kNew), 0);
+    writeThroughTheDialog(kNew, QStringLiteral("Written Here"));
+    ASSERT_TRUE(pumpUntil([] { return BrowserLists::ProgramExists(kNew); }));
+    settle();
+    EXPECT_EQ(rowsOf(grid, kNew), 1);
+    EXPECT_EQ(rowsOf(grid, kFirst), 1);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }

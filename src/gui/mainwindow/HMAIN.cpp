@@ -216,12 +216,14 @@ void HMAINWindow::PaintLogo(QPainter &g)
 void HMAINWindow::Org_User_Prg()
 {
     BANKSPRG->SearchBox->hide();
-    BrowserLists::UserPrograms(*BANKSPRG->PRGGrid, BANKSPRG->SortList);
+    BANKSPRG->ListFromStore(
+        [browser = BANKSPRG] { BrowserLists::UserPrograms(*browser->PRGGrid, browser->SortList); });
 }
 
 void HMAINWindow::Org_User_Mlt()
 {
-    BrowserLists::UserSetups(*SetupBank->SpGrid, SetupBank->SortList);
+    SetupBank->ListFromStore(
+        [browser = SetupBank] { BrowserLists::UserSetups(*browser->SpGrid, browser->SortList); });
 }
 
 bool HMAINWindow::MenuHandler(const QString &itemName)

@@ -13,8 +13,8 @@
 #include "app/WindowFlags.h"
 #include "controls/MixCatClass.h"
 #include "core/protocol/EditProtocolFixture.h"
-#include "gui/controls/ControlTestSupport.h"
 #include "fx/FXSelect.h"
+#include "gui/controls/ControlTestSupport.h"
 #include "mixer/ChanButClass.h"
 #include "mixer/MixComp.h"
 #include "mixer/Mix_Files.h"
@@ -27,9 +27,9 @@
 #include "params/PopupMenu.h"
 #include "program/ProgramCommonValues.h"
 #include "program/ProgramControlTables.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimProgramCommons.h"
-#include "shell/Win_Manage_Module.h"
 #include "sim/SimReceived.h"
 
 namespace {
@@ -298,10 +298,10 @@ TEST_F(MixerWindowTest, StripKnobsAndSliderTurnWithTheWheel)
         qint64 from, to;
     };
     const Case cases[] = {
-        { 4, 1, -1, 10, 11 },    // send 1, one notch down
+        { 4, 1, -1, 10, 11 },  // send 1, one notch down
         { 4, -1, -1, 10, 9 },
-        { 8, 1, 2, 10, 8 },      // send 2, two notches up
-        { 11, 1, -1, 0, 1 },     // pan
+        { 8, 1, 2, 10, 8 },  // send 2, two notches up
+        { 11, 1, -1, 0, 1 },  // pan
         { 11, -1, 1, 0, 1 },
         { 12, 1, -2, -10, -8 },  // gain slider
         { 12, -1, -1, -10, -11 },
@@ -319,8 +319,9 @@ TEST_F(MixerWindowTest, StripKnobsAndSliderTurnWithTheWheel)
         QTest::mouseMove(strip->window()->windowHandle(), inWindow);
         for (int i = 0; i < std::abs(c.notches); ++i) {
             // As the window system hands it on: to the window, which finds the strip under it.
-            QWheelEvent e(inWindow, strip->window()->mapToGlobal(inWindow), {}, QPoint(0, c.notches > 0 ? 120 : -120),
-                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent e(inWindow, strip->window()->mapToGlobal(inWindow), {},
+                QPoint(0, c.notches > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                false);
             QApplication::sendEvent(strip->window()->windowHandle(), &e);
         }
         EXPECT_EQ(strip->CommonValue(k.parameter), c.to);
