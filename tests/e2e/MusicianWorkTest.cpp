@@ -15,6 +15,7 @@
 #include "app/App.h"
 #include "app/Folders.h"
 #include "app/Global_Module.h"
+#include "app/Velk_64_Module.h"
 #include "app/WindowFlags.h"
 #include "dialogs/M_REC.h"
 #include "mainwindow/BrowserLists.h"
@@ -24,6 +25,7 @@
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiTimer.h"
+#include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "protocol/IOClass.h"
@@ -486,4 +488,40 @@ TEST_F(MusicianWork, TheFoundListFollowsAReceivedBankAndAWrittenProgram)
     EXPECT_EQ(rowsOf(grid, kNew), 1);
     EXPECT_EQ(rowsOf(grid, kFirst), 1);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// Options > "VELK 64 Installed" in setup mode restarts the editor in program mode: the main window
+// comes back over the program browser, the notes go to the program again, and the restart itself
+// tells the instrument no mode.
+TEST_F(MusicianWork, ABoardSwitchInSetupModeComesBackInProgramMode)
+{
+    ASSERT_TRUE(goOnLine());
+    HMAINWindow &main = mainWindow();
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModeSETUP")));
+    settle();
+    ASSERT_EQ(Declaration_Module::Vyx_Mode, 1);
+    ASSERT_FALSE(main.BANKSPRG->isVisible());
+    ASSERT_EQ(main.SetupBank->x(), 0);
+
+    const bool board = Velk_64_Module::VELK64;
+    sim->received.clear();
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModelVELK64Installed")));
+    EXPECT_EQ(Velk_64_Module::VELK64, !board);
+    EXPECT_EQ(Declaration_Module::Vyx_Mode, 0);
+    EXPECT_EQ(Vyx_MIDI_Module::Accept_Note, 0);
+    for (const QByteArray &m : sim->received)
+        EXPECT_FALSE(
+            m.size() == 6 && m.startsWith(QByteArray::fromHex("f0070f00")) && (m[4] == 0x30 || m[4] == 0x31))
+            << m.toHex(' ').toStdString();
+
+    // The splash opens the main window again: the program browser, not the setup browser.
+    ASSERT_TRUE(pumpUntil([&] { return main.isVisible() && !Intr().isVisible(); }));
+    settle();
+    EXPECT_TRUE(main.BANKSPRG->isVisible());
+    EXPECT_EQ(main.BANKSPRG->x(), 0);
+    EXPECT_LT(main.SetupBank->x(), 0);
+    EXPECT_EQ(Declaration_Module::Vyx_Mode, 0);
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModelVELK64Installed")));  // the board as it was
+    EXPECT_EQ(Velk_64_Module::VELK64, board);
+    pumpUntil([] { return !Intr().isVisible(); });
 }

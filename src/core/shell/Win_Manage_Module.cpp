@@ -178,16 +178,21 @@ void Change_Mode(qint64 mode)
         New_MasterModule::MST_ValueChanged(kGeneralMidiParameter, 0);
         QThread::msleep(kGeneralMidiExitPauseMs);
     }
-    Vyx_Mode = mode;
-    Vyx_MIDI_Module::Accept_Note = mode == 1 ? 3 : 0;
-    WINDOWS().LayoutForMode(mode);
+    Apply_Mode(mode);
     if (mode == 0 && SetupHasChanged)
         AskToSaveSetup();
-    FRM_FunctionSet(kContextMain);
     Master_Module::COM_Mode(Vyx_Mode);
     if (mode == 0)
         Master_Module::COM_GetChannel();
     DumpReq_Module::ASK_MASTER_VOLP();
+}
+
+void Apply_Mode(qint64 mode)
+{
+    Vyx_Mode = mode;
+    Vyx_MIDI_Module::Accept_Note = mode == 1 ? 3 : 0;
+    WINDOWS().LayoutForMode(mode);
+    FRM_FunctionSet(kContextMain);
 }
 
 void FRM_FunctionSet(qint64 code)
