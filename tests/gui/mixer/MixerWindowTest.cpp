@@ -15,6 +15,8 @@
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
 #include "gui/controls/ControlTestSupport.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "mixer/ChanButClass.h"
 #include "mixer/MixComp.h"
 #include "mixer/Mix_Files.h"
@@ -24,6 +26,7 @@
 #include "mixer/MixerVyxClass.h"
 #include "mixer/MixerWindow.h"
 #include "mixer/QmsBut.h"
+#include "model/Program_Banks_Module.h"
 #include "params/PopupMenu.h"
 #include "program/ProgramCommonValues.h"
 #include "program/ProgramControlTables.h"
@@ -328,4 +331,62 @@ TEST_F(MixerWindowTest, StripKnobsAndSliderTurnWithTheWheel)
         EXPECT_EQ(sentParameters().size(), std::abs(c.notches));
     }
     Win_Manage_Module::Pref_Control = preferences;
+}
+
+// Off line the mixer asks nothing and says nothing, however often it comes to the front: the
+// strips and the program buttons show the channels' edit buffers as they stand.
+TEST_F(MixerWindowTest, OffLineTheMixerShowsTheEditBuffersAndAsksNothing)
+{
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    ASSERT_FALSE(MIDI_Module::HasOutput());
+    Mix_Module::ReplyTimeoutMs = 20;
+    New_ProgramModule::PRG_COM[3][58] = 12;
+    Program_Banks_Module::EditBuffer(3).Rename("Kept Here");
+    Declaration_Module::CUR_Prg[3] = 77;
+    MixerPWindow &w = open();
+    QWidget other;
+    for (int i = 0; i < 3; ++i) {
+        other.show();
+        other.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::qWait(60);
+    }
+    Mix_Module::ReplyTimeoutMs = 3000;
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    EXPECT_FALSE(Mix_Module::Mix_Rec_ON);
+    EXPECT_EQ(received(), "");
+    EXPECT_EQ(w.Mix().ChnV(3)->CommonValue(58), 12);
+    EXPECT_EQ(w.Mix().ChanBut(3)->xNum, QStringLiteral("77"));
+    EXPECT_TRUE(w.Mix().ChanBut(3)->nCaption.contains(QStringLiteral("Kept Here")))
+        << w.Mix().ChanBut(3)->nCaption.toStdString();
+    // Asked for, the read says why it does nothing.
+    choose(QStringLiteral("Receive All Channels"));
+    w.Mix().CommandMenuDump(10, -7);
+    EXPECT_EQ(ui.messages, QStringList { QStringLiteral("No instrument is connected.") });
+    w.close();
+}
+
+// An instrument that does not answer is told of once, however often the mixer comes to the front
+// and reads again; the strips keep what they show.
+TEST_F(MixerWindowTest, AnInstrumentThatDoesNotAnswerIsToldOfOnce)
+{
+    commons->answers = false;
+    Mix_Module::ReplyTimeoutMs = 20;
+    MixerPWindow &w = open();
+    QWidget other;
+    for (int i = 0; i < 3; ++i) {
+        other.show();
+        other.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        PumpEvents::until([] { return !Mix_Module::Mix_Rec_ON && Mix_Module::Mix_Waiting < 0; }, 2000);
+    }
+    Mix_Module::ReplyTimeoutMs = 3000;
+    EXPECT_EQ(ui.messages,
+        QStringList { QStringLiteral(
+            "The instrument did not send the program of channel 1: the mixer was not read completely.") });
+    w.close();
 }
