@@ -378,7 +378,8 @@ void ParamPageCanvas::wheelEvent(QWheelEvent *event)
 void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
 {
     QmSVirPRGCont *c = Focused();
-    if (!c) {
+    // Escape is the window's (it closes it), whichever control has the focus.
+    if (!c || event->key() == Qt::Key_Escape) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -164,6 +164,21 @@ TEST_F(MasterWindowsTest, EscapeClosesWithOneChannelQuery)
     EXPECT_EQ(received(), kAskChannel);
     w.close();
     EXPECT_EQ(received(), "");
+
+    // As the user meets it: a setting of the page was clicked, the page has the focus.
+    open(MasterMid());
+    received();
+    ParamPageCanvas *page = w.CMN_MSTmidi();
+    const QmSVirPRGCont *transpose = page->Control(62);
+    QTest::mouseClick(page, Qt::LeftButton, {},
+        QPoint(int(transpose->Left + transpose->width - 10), int(transpose->Top + 10)));
+    page->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), page);
+    ASSERT_GE(page->FocusIndex(), 0);
+    received();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(received(), kAskChannel);
 }
 
 // The pages hit-test strictly inside a control, and the wheel turns the control under the last
