@@ -340,6 +340,8 @@ TEST_F(MixerWindowTest, StripKnobsAndSliderTurnWithTheWheel)
         EXPECT_EQ(sentParameters().size(), std::abs(c.notches));
     }
     Win_Manage_Module::Pref_Control = preferences;
+    for (int parameter : { 86, 87, 58, 55 })
+        strip->SendParameter(parameter, 0);  // the edit buffer as the tests after this one expect it
 }
 
 // Off line the mixer asks nothing and says nothing, however often it comes to the front: the
@@ -375,6 +377,7 @@ TEST_F(MixerWindowTest, OffLineTheMixerShowsTheEditBuffersAndAsksNothing)
     w.Mix().CommandMenuDump(10, -7);
     EXPECT_EQ(ui.messages, QStringList { QStringLiteral("No instrument is connected.") });
     w.close();
+    Program_Banks_Module::EditBuffer(3).Rename(QByteArray());
 }
 
 // An instrument that does not answer is told of once, however often the mixer comes to the front
@@ -441,7 +444,7 @@ TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
             WheelProbe p;
             auto *s = new MixComp;
             p.host.reset(s);
-            s->SetChannel(2);
+            s->SetChannel(9);
             const MixerStrip::Control &k = MixerStrip::kStrip[size_t(control)];
             s->SendParameter(k.parameter, from);
             s->show();
@@ -615,4 +618,9 @@ TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
             EXPECT_EQ(p.value(), p.before + t.step);
         }
     Win_Manage_Module::Pref_Control = preferences;
+    // The channel's edit buffer as the tests after this one expect it.
+    MixComp reset;
+    reset.SetChannel(9);
+    for (int parameter : { 58, 86, 55 })
+        reset.SendParameter(parameter, 0);
 }
