@@ -189,7 +189,7 @@ protected:
             const qsizetype messages = this->parameters->fxChainMessages.size();
             // The rack turns the control the pointer last moved over.
             ControlTestSupport::MovePointer(&rack, at);
-            ControlTestSupport::TurnWheel(&rack, at, 120);
+            ControlTestSupport::TurnWheel(&rack, at, -120);
             this->pumpUntil([&] { return this->parameters->fxChainMessages.size() > messages; }, 3000);
             paramMessages = int(this->parameters->fxChainMessages.size() - messages);
             ControlTestSupport::SaveScreenshot(*w, QStringLiteral("fx_chain_edit_scenario"));

@@ -114,7 +114,7 @@ TEST_F(FXFunctions, EditTheChainsGeneratorsOnTheInstrument)
     QMouseEvent move(QEvent::MouseMove, QPointF(450, 87), page->Page()->mapToGlobal(QPointF(450, 87)),
         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(page->Page(), &move);
-    QWheelEvent wheel(QPointF(450, 87), page->Page()->mapToGlobal(QPointF(450, 87)), {}, QPoint(0, 120),
+    QWheelEvent wheel(QPointF(450, 87), page->Page()->mapToGlobal(QPointF(450, 87)), {}, QPoint(0, -120),
         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(page->Page(), &wheel);
     ASSERT_TRUE(pumpUntil([this] { return parameters->fxChainMessages.size() >= 2; }));

@@ -150,7 +150,7 @@ TEST_F(FXPages, ModulationWindow)
     Win_Manage_Module::Pref_Control[0] = 1;
     const qint64 adjust = QMS_FXM[40];
     ControlTestSupport::MovePointer(page, { 400, 30 });
-    ControlTestSupport::TurnWheel(page, { 100, 300 }, 120);
+    ControlTestSupport::TurnWheel(page, { 100, 300 }, -120);
     ASSERT_TRUE(pumpUntil([&] { return QMS_FXM[40] != adjust; }));
     EXPECT_EQ(parameters->fxChainMessages.last().left(30), QStringLiteral("DOM 8 LAY 7 SEG 3 INS 0 PAG 2 "));
 

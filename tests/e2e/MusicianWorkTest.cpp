@@ -15,14 +15,17 @@
 #include "app/App.h"
 #include "app/Folders.h"
 #include "app/Global_Module.h"
+#include "app/Velk_64_Module.h"
 #include "app/WindowFlags.h"
 #include "dialogs/M_REC.h"
 #include "mainwindow/BrowserLists.h"
+#include "mainwindow/FrameViewPrgControl.h"
 #include "mainwindow/SetupBankCon.h"
 #include "master/MasterMid.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiTimer.h"
+#include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "protocol/IOClass.h"
@@ -304,7 +307,7 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
 
 namespace {
 
-// One step up by the wheel over a drawn control of a page.
+// One step up by the wheel over a drawn control of a page: a notch down, by the default preference.
 void wheelUp(ParamPageCanvas &page, const QmSVirPRGCont &c)
 {
     const QPoint at(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
@@ -312,7 +315,7 @@ void wheelUp(ParamPageCanvas &page, const QmSVirPRGCont &c)
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(page.mapToGlobal(at)), Qt::NoButton,
         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&page, &move);
-    QWheelEvent e(QPointF(at), QPointF(page.mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+    QWheelEvent e(QPointF(at), QPointF(page.mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&page, &e);
 }
@@ -424,4 +427,101 @@ TEST_F(MusicianWork, ASetupsZoneAndAMasterMidiValueAreEditedThroughTheirWindows)
         changed += parameters->master.midi.at(b) != masterBefore.at(b);
     EXPECT_EQ(changed, 1);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+namespace {
+
+// The rows of a grid that stand for an ID.
+int rowsOf(const QmsGridControl &grid, qint64 id)
+{
+    int n = 0;
+    for (qint64 r = 0; r < grid.getRows(); ++r)
+        n += grid.RowValue(r) == id;
+    return n;
+}
+
+}  // namespace
+
+// The main window's list of found programs follows the store: a bank received through MIDI >
+// Receive Data > Programs shows at once (the list made again once for the whole bank), and so
+// does a program written through the write dialog to an empty place.
+TEST_F(MusicianWork, TheFoundListFollowsAReceivedBankAndAWrittenProgram)
+{
+    ASSERT_TRUE(goOnLine());
+    mainWindow();
+    QmsGridControl &grid = *browser().PRGGrid;
+    ASSERT_EQ(grid.ModeX, 1);  // the editor starts on the found programs
+    constexpr int kFirst = 1025, kLast = 1152;  // User A
+    for (int id = kFirst; id <= kLast; ++id)
+        objectReads->objects[{ kProgram, id }]
+            = { QByteArray("Got ") + QByteArray::number(id), QByteArray(400, char(id % 128)) };
+    ASSERT_EQ(rowsOf(grid, kFirst), 0);
+    const int refreshes = browser().StoreRefreshes;
+    whenShown<M_RECDialog>(&M_REC, [](M_RECDialog &d) {
+        d.E_From()->setText(QString::number(kFirst));
+        d.E_To()->setText(QString::number(kLast));
+        QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ReceiveProgramBank")));
+    ASSERT_TRUE(pumpUntil([] { return BrowserLists::ProgramExists(kLast); }));
+    settle();
+    for (int id = kFirst; id <= kLast; ++id)
+        ASSERT_EQ(rowsOf(grid, id), 1) << id;
+    EXPECT_GE(browser().StoreRefreshes - refreshes, 1);
+    EXPECT_LE(browser().StoreRefreshes - refreshes, 2);
+
+    // Written to an empty place, the edited program is listed too.
+    constexpr int kNew = 1200;
+    ASSERT_FALSE(BrowserLists::ProgramExists(kNew));
+    editProgramOnChannelTwo();
+    ASSERT_FALSE(HasFatalFailure());
+    mainWindow();
+    // "All Programs", then "Found": the found programs of every ID again, after the bank the edit
+    // was picked from.
+    click(browser().FrameView->BBank3);
+    click(browser().FrameView->BOrg[2]);
+    ASSERT_EQ(rowsOf(grid, kFirst), 1);
+    ASSERT_EQ(rowsOf(grid, kNew), 0);
+    writeThroughTheDialog(kNew, QStringLiteral("Written Here"));
+    ASSERT_TRUE(pumpUntil([] { return BrowserLists::ProgramExists(kNew); }));
+    settle();
+    EXPECT_EQ(rowsOf(grid, kNew), 1);
+    EXPECT_EQ(rowsOf(grid, kFirst), 1);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// Options > "VELK 64 Installed" in setup mode restarts the editor in program mode: the main window
+// comes back over the program browser, the notes go to the program again, and the restart itself
+// tells the instrument no mode.
+TEST_F(MusicianWork, ABoardSwitchInSetupModeComesBackInProgramMode)
+{
+    ASSERT_TRUE(goOnLine());
+    HMAINWindow &main = mainWindow();
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModeSETUP")));
+    settle();
+    ASSERT_EQ(Declaration_Module::Vyx_Mode, 1);
+    ASSERT_FALSE(main.BANKSPRG->isVisible());
+    ASSERT_EQ(main.SetupBank->x(), 0);
+
+    const bool board = Velk_64_Module::VELK64;
+    sim->received.clear();
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModelVELK64Installed")));
+    EXPECT_EQ(Velk_64_Module::VELK64, !board);
+    EXPECT_EQ(Declaration_Module::Vyx_Mode, 0);
+    EXPECT_EQ(Vyx_MIDI_Module::Accept_Note, 0);
+    for (const QByteArray &m : sim->received)
+        EXPECT_FALSE(
+            m.size() == 6 && m.startsWith(QByteArray::fromHex("f0070f00")) && (m[4] == 0x30 || m[4] == 0x31))
+            << m.toHex(' ').toStdString();
+
+    // The splash opens the main window again: the program browser, not the setup browser.
+    ASSERT_TRUE(pumpUntil([&] { return main.isVisible() && !Intr().isVisible(); }));
+    settle();
+    EXPECT_TRUE(main.BANKSPRG->isVisible());
+    EXPECT_EQ(main.BANKSPRG->x(), 0);
+    EXPECT_LT(main.SetupBank->x(), 0);
+    EXPECT_EQ(Declaration_Module::Vyx_Mode, 0);
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModelVELK64Installed")));  // the board as it was
+    EXPECT_EQ(Velk_64_Module::VELK64, board);
+    pumpUntil([] { return !Intr().isVisible(); });
 }

@@ -51,7 +51,8 @@ QPoint centre(const QmSVirPRGCont &c)
     return QPoint(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
 }
 
-// The pointer moved over a page, then the wheel turned one notch up somewhere on it.
+// The pointer moved over a page, then the wheel turned one notch down (a step up, by the default
+// preference) somewhere on it.
 void moveTo(QWidget &page, const QPoint &at)
 {
     QMouseEvent move(QEvent::MouseMove, at, page.mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
@@ -65,9 +66,9 @@ void dragTo(QWidget &page, const QPoint &at)
 // Whether the page took the turn (it goes on to the window otherwise).
 bool wheelAt(QWidget &page, const QPoint &at)
 {
-    QWheelEvent up(at, page.mapToGlobal(at), {}, { 0, 120 }, Qt::NoButton, {}, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&page, &up);
-    return up.isAccepted();
+    QWheelEvent down(at, page.mapToGlobal(at), {}, { 0, -120 }, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&page, &down);
+    return down.isAccepted();
 }
 
 // An organ program of one layer in channel 1's edit buffer of the instrument, opened from the

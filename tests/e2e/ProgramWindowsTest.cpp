@@ -41,6 +41,7 @@
 #include "program/ProgramCommonValues.h"
 #include "program/RenWin.h"
 #include "program/SMSlidVClass.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimLayerMute.h"
 #include "vpt/ModEditCont.h"
 #include <QMenu>
@@ -679,4 +680,41 @@ TEST_F(ProgramWindows, LayerWindowDrawsItsAlgorithmOnOpening)
             lit += qGray(shown.pixel(x, y)) > 0x60;
     EXPECT_GT(lit, 50);
     screenshot(*w->AlgC(), "layer_window_algorithm_on_opening");
+}
+
+// "Out Gain" of the common window turns with the wheel by the preference: with "Scroll Down to
+// Increase values" two notches down take it from 0 to 2 dB, two notches up back to 0; with
+// "Scroll Up to Increase values" the other way round. Each notch reaches the instrument.
+TEST_F(ProgramWindows, CommonOutGainTurnsWithTheWheelByThePreference)
+{
+    PrgCOMMWindow *w = openCommonWindow();
+    ASSERT_NE(w, nullptr);
+    ParamPageCanvas *page = w->CMN_Com()->Control(55) ? static_cast<ParamPageCanvas *>(w->CMN_Com())
+                                                      : static_cast<ParamPageCanvas *>(w->CMN_FX());
+    QmSVirPRGCont *gain = page->Control(55);
+    ASSERT_NE(gain, nullptr);
+    ASSERT_TRUE(gain->Visible);
+    const auto preferences = Win_Manage_Module::Pref_Control;
+    struct Case
+    {
+        qint64 preference;
+        int notches;  // Qt's sign: positive away from the user (up)
+        qint64 to;
+    };
+    const Case cases[] = { { 1, -2, 2 }, { 1, 2, 0 }, { -1, 2, 2 }, { -1, -2, 0 } };
+    const QPoint at(int(gain->Left + gain->width / 2), int(gain->Top + gain->Height / 2));
+    ASSERT_TRUE(change(701, 0, 55, 0));
+    settle();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "preference " << c.preference << ", notches " << c.notches);
+        Win_Manage_Module::Pref_Control[0] = c.preference;
+        const int applied = parameters->applied;
+        ControlTestSupport::MovePointer(page, at);
+        for (int i = 0; i < std::abs(c.notches); ++i)
+            ControlTestSupport::TurnWheel(page, at, c.notches > 0 ? 120 : -120);
+        EXPECT_EQ(New_ProgramModule::PRG_COM[0][55], c.to);
+        EXPECT_TRUE(pumpUntil([&] { return parameters->applied == applied + std::abs(c.notches); }, 3000));
+    }
+    Win_Manage_Module::Pref_Control = preferences;
+    EXPECT_EQ(gain->ValueLabel, QByteArray("0 dB"));
 }

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/UserInterface.h"
+#include "midi/MIDI_Module.h"
 #include "protocol/DumpReq_Module.h"
 
 namespace Mix_Module {
@@ -18,6 +19,9 @@ QTimer &replyTimer()
             const int channel = Mix_Waiting;
             Mix_Rec_ON = false;
             Mix_Waiting = -1;
+            if (NoReplyTold)
+                return;
+            NoReplyTold = true;
             UI().message(QStringLiteral("The instrument did not send the program of channel %1: the "
                                         "mixer was not read completely.")
                              .arg(channel + 1));
@@ -40,10 +44,17 @@ void Request_Mixer(int channel)
         Mix_Rec_ON = false;
 }
 
-void Start_Request_Mixer()
+bool Start_Request_Mixer()
 {
+    if (!MIDI_Module::HasOutput()) {
+        Mix_Rec_ON = false;
+        Mix_Waiting = -1;
+        replyTimer().stop();
+        return false;
+    }
     Mix_Rec_ON = true;
     Request_Mixer(0);
+    return true;
 }
 
 void ProgramCommonArrived(int channel)
@@ -53,6 +64,8 @@ void ProgramCommonArrived(int channel)
             return;
         Mix_Waiting = -1;
         replyTimer().stop();
+        if (channel == 15)
+            NoReplyTold = false;  // the whole mixer came in
     }
     Request_Mixer(channel + 1);
 }
@@ -61,6 +74,7 @@ void Reset()
 {
     Mix_Rec_ON = false;
     Mix_Waiting = -1;
+    NoReplyTold = false;
     replyTimer().stop();
 }
 

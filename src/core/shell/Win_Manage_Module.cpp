@@ -57,6 +57,16 @@ qint64 currentObjectId()
     return Vyx_Mode == 1 ? CUR_SetNo : currentProgram();
 }
 
+// Whether the browsers' current object is in the store: a new name for anything else would go
+// nowhere.
+bool currentObjectStored()
+{
+    const qint64 id = currentObjectId();
+    if (!VyxOBJ || id < 1 || id >= VyxClass::kStoreEntries)
+        return false;
+    return Vyx_Mode == 1 ? VyxOBJ->Setup(int(id)).OK() : VyxOBJ->Program(int(id)).OK();
+}
+
 const QByteArray &firstEntry(const QList<QByteArray> &clipboard)
 {
     static const QByteArray none;
@@ -121,6 +131,8 @@ void routeMain(char letter)
         Editor_ROM_Functions(type, kRomWrite, currentObjectId());
         break;
     case 'r':
+        if (!currentObjectStored())
+            return;
         if (Vyx_Mode == 1)
             WINDOWS().RenameSetupHere();
         else
@@ -178,16 +190,21 @@ void Change_Mode(qint64 mode)
         New_MasterModule::MST_ValueChanged(kGeneralMidiParameter, 0);
         QThread::msleep(kGeneralMidiExitPauseMs);
     }
-    Vyx_Mode = mode;
-    Vyx_MIDI_Module::Accept_Note = mode == 1 ? 3 : 0;
-    WINDOWS().LayoutForMode(mode);
+    Apply_Mode(mode);
     if (mode == 0 && SetupHasChanged)
         AskToSaveSetup();
-    FRM_FunctionSet(kContextMain);
     Master_Module::COM_Mode(Vyx_Mode);
     if (mode == 0)
         Master_Module::COM_GetChannel();
     DumpReq_Module::ASK_MASTER_VOLP();
+}
+
+void Apply_Mode(qint64 mode)
+{
+    Vyx_Mode = mode;
+    Vyx_MIDI_Module::Accept_Note = mode == 1 ? 3 : 0;
+    WINDOWS().LayoutForMode(mode);
+    FRM_FunctionSet(kContextMain);
 }
 
 void FRM_FunctionSet(qint64 code)
@@ -199,17 +216,20 @@ void FRM_FunctionSet(qint64 code)
     FRM_Rename.clear();
     switch (code) {
     case kContextMain:
-        // The browsers write and rename their current object (routeMain), so the items are on.
+        // The browsers write and rename their current object (routeMain), so the items are on;
+        // Rename only while a stored object is chosen.
         if (Vyx_Mode == 1) {
             FRM_Copy = "Copy Setup ";
             FRM_Paste = pasteLabel("Paste/Write: ", firstEntry(Copy_Module::Copy_Setup));
             FRM_Write = "Write Setup";
-            FRM_Rename = "Rename Setup";
+            if (currentObjectStored())
+                FRM_Rename = "Rename Setup";
         } else if (Vyx_Mode == 0) {
             FRM_Copy = "Copy Program ";
             FRM_Paste = pasteLabel("Paste/Write: ", firstEntry(Copy_Module::Copy_Program));
             FRM_Write = "Write Program";
-            FRM_Rename = "Rename Program";
+            if (currentObjectStored())
+                FRM_Rename = "Rename Program";
         }
         break;
     case kContextProgram:

@@ -59,6 +59,10 @@ inline ModelCalls Model = DefaultModelCalls();
 
 // Switches the editor to program (0), setup (1) or song (2) mode and tells the instrument.
 void Change_Mode(qint64 mode);
+// The editor's side of a mode change: the mode, the notes the editor accepts, the main window's
+// layout and the Edit menu; nothing goes to the instrument (a restart comes back in program mode
+// this way).
+void Apply_Mode(qint64 mode);
 // Called on the way into program mode after setup edits; nothing to save.
 void AskToSaveSetup();
 

@@ -319,7 +319,9 @@ void App::RestartApp()
     HMAIN().close();
     cancelquit = false;
     Close_Editor();
-    Declaration_Module::Vyx_Mode = 0;
+    // Back in program mode, windows included, without a word to the instrument: the main window
+    // must not come back laid out for setups.
+    Win_Manage_Module::Apply_Mode(0);
     Open_Editor();
     Intr().show();
 }

@@ -10,6 +10,7 @@
 #include "ShortCut_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Grand_Module.h"
+#include "app/UserInterface.h"
 #include "app/Velk_64_Module.h"
 #include "diagnostics/Debug_Module.h"
 #include "diagnostics/DeveloperWindows.h"
@@ -66,7 +67,11 @@ bool edit(const char *letter)
 
 bool openPage(const char *url)
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(url)));
+    // Without a web browser the system opens nothing: the user learns why and where the page is.
+    if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(url))))
+        UI().message(QStringLiteral("The page could not be opened: no web browser is set up on this "
+                                    "computer.\n\n%1")
+                         .arg(QLatin1String(url)));
     return true;
 }
 

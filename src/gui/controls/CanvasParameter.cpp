@@ -10,6 +10,7 @@
 
 #include "app/Folders.h"
 #include "app/MacModule.h"
+#include "controls/ControlInput.h"
 #include "controls/ParControlRowMath.h"
 #include "controls/SkinPictures.h"
 #include "controls/ValuePopup.h"
@@ -397,11 +398,8 @@ void CanvasParameter::mouseReleaseEvent(QMouseEvent *event)
 
 void CanvasParameter::wheelEvent(QWheelEvent *event)
 {
-    // Positive when scrolling down, as the wheel-step preference counts it.
-    const int down = -event->angleDelta().y();
-    const qint64 pref = Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1;
-    if (down != 0)
-        wheel(down > 0 ? pref : -pref);
+    if (const qint64 step = ControlInput::WheelStep(event))
+        wheel(step);
     event->ignore();
 }
 

@@ -16,13 +16,21 @@ inline bool IsClickKey(const QKeyEvent *event)
 // A release point inside a control, edges included.
 inline bool InsideWithEdges(qint64 x, qint64 y, qint64 w, qint64 h) { return x >= 0 && x <= w && y >= 0 && y <= h; }
 
-// The step a wheel event gives a control: the user's wheel setting (1 when scrolling down
-// increases values, −1 when scrolling up does) with the direction of the turn; 0 for none.
+// The one wheel rule of every drawn value control: the step one wheel turn gives it. `down` is
+// the turn's vertical part counted positive when scrolling down (toward the user), as the wheel
+// preference counts it; the step is the preference (1 "Scroll Down to Increase values", -1 "Scroll
+// Up to Increase values") for a turn down, its negative for a turn up, 0 for no vertical turn.
+// One step per turn, whatever its size.
+inline qint64 WheelStepDown(qint64 down)
+{
+    const qint64 s = Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1;
+    return down > 0 ? s : down < 0 ? -s : 0;
+}
+
+// The same for a wheel event: Qt counts scrolling up (away from the user) as positive.
 inline qint64 WheelStep(const QWheelEvent *event)
 {
-    const int down = -event->angleDelta().y();
-    const qint64 s = Win_Manage_Module::Pref_Control[0];
-    return down > 0 ? s : down < 0 ? -s : 0;
+    return WheelStepDown(-qint64(event->angleDelta().y()));
 }
 
 }  // namespace ControlInput

@@ -8,6 +8,7 @@
 
 #include "app/MacModule.h"
 #include "controls/CanvasParameter.h"
+#include "controls/ControlInput.h"
 #include "controls/ParControlRowMath.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
@@ -472,12 +473,10 @@ void ParControlRow::wheelEvent(QWheelEvent *event)
 {
     event->ignore();
     CUR = FindIndex(qint64(event->position().x()));
-    // Positive when scrolling down, as the wheel-step preference counts it.
-    const int down = -event->angleDelta().y();
-    if (!valid(CUR) || down == 0)
+    const qint64 step = ControlInput::WheelStep(event);
+    if (!valid(CUR) || step == 0)
         return;
-    const qint64 w = Win_Manage_Module::Pref_Control[0];
-    Increment(CUR, down > 0 ? w : -w);
+    Increment(CUR, step);
 }
 
 void ParControlRow::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QPointer>
 
+#include "controls/ControlInput.h"
 #include "controls/ValuePopup.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/ValueListBuilders.h"
@@ -96,8 +97,7 @@ void ParameterLAY::Increase(qint64 direction)
     }
     if (ParamType == -1)
         return;
-    const qint64 pref = Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1;
-    Increment(direction < 0 ? -pref : pref);
+    Increment(ControlInput::WheelStepDown(direction));
 }
 
 void ParameterLAY::setValueQ(qint64 v)

@@ -8,6 +8,7 @@
 #include "app/Declaration_Module.h"
 #include "app/SingleWindows.h"
 #include "app/UserInterface.h"
+#include "midi/MIDI_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/SpoolClass.h"
 
@@ -171,6 +172,11 @@ void M_TRNDialog::StartSending()
     const RangeDialog::Checked range = RangeDialog::CheckTransmit(typedFrom(), typedTo(), *defaults_);
     if (!range.ok) {
         UI().message(RangeDialog::kWrongRangeText);
+        return;
+    }
+    if (!MIDI_Module::HasOutput()) {
+        // Off line nothing can go out: said as the receive dialog says it, not as an empty range.
+        UI().message(MIDI_Module::NoInstrumentText());
         return;
     }
     queueShown_ = false;

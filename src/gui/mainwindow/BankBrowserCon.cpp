@@ -33,6 +33,30 @@ void BankBrowserCon::takeGrid(QmsGridControl *grid)
     Notify &n = NOTIFY();
     connect(&n, &Notify::storeObjectChanged, this, [this](int kind, int) { storeChanged(kind); });
     connect(&n, &Notify::storeObjectsChanged, this, [this](int kind, int, int) { storeChanged(kind); });
+    connect(&n, &Notify::storeKindReloaded, this, [this](int kind) { storeChanged(kind); });
+}
+
+void BankBrowserCon::ListFromStore(std::function<void()> fill)
+{
+    relist_ = std::move(fill);
+    if (!relist_)
+        return;
+    relist_();
+    noteStoreList();
+}
+
+void BankBrowserCon::noteStoreList()
+{
+    listedMode_ = grid_->ModeX;
+    listedRows_ = grid_->Rows;
+    listed_ = grid_->UAU;
+    listedHeading_ = grid_->Heading;
+}
+
+bool BankBrowserCon::showsStoreList() const
+{
+    return relist_ && grid_->ModeX == listedMode_ && grid_->Rows == listedRows_ && grid_->UAU == listed_
+        && grid_->Heading == listedHeading_;
 }
 
 void BankBrowserCon::buildSearchBox(QRect geometry)
@@ -67,6 +91,19 @@ void BankBrowserCon::storeChanged(int kind)
     if (kind != kind_)
         return;
     ++StoreRefreshes;
+    if (!showsStoreList()) {
+        relist_ = nullptr;
+        grid_->PaintMe();
+        return;
+    }
+    // The list again from the store, where the user left it: the same object chosen, the same
+    // rows at the top as far as the new list reaches.
+    const qint64 value = grid_->GetValue(), top = grid_->IndexTop;
+    relist_();
+    noteStoreList();
+    grid_->setTopIndex_n(top, false);
+    if (value >= 0)
+        grid_->SetValue(value, false);
     grid_->PaintMe();
 }
 

@@ -13,6 +13,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Global_Module_Theme.h"
 #include "app/MenuBars.h"
+#include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "app/UserInterface.h"
 #include "controls/LabelClass.h"
@@ -95,6 +96,19 @@ HMAINWindow &HMAIN()
 HMAINWindow::HMAINWindow()
 {
     Layout();
+    // The Edit menu of the browsers offers Rename only while a stored object is chosen: it follows
+    // the choice and the store.
+    const auto editMenuAgain = [] {
+        if (Win_Manage_Module::FRMcur == Win_Manage_Module::kContextMain)
+            Win_Manage_Module::FRM_FunctionSet(Win_Manage_Module::kContextMain);
+    };
+    Notify &n = NOTIFY();
+    connect(&n, &Notify::programSelected, this, editMenuAgain);
+    connect(&n, &Notify::channelSelected, this, editMenuAgain);
+    connect(&n, &Notify::setupBaseChanged, this, editMenuAgain);
+    connect(&n, &Notify::storeObjectChanged, this, editMenuAgain);
+    connect(&n, &Notify::storeObjectsChanged, this, editMenuAgain);
+    connect(&n, &Notify::storeKindReloaded, this, editMenuAgain);
 }
 
 HMAINWindow::~HMAINWindow()
@@ -216,12 +230,14 @@ void HMAINWindow::PaintLogo(QPainter &g)
 void HMAINWindow::Org_User_Prg()
 {
     BANKSPRG->SearchBox->hide();
-    BrowserLists::UserPrograms(*BANKSPRG->PRGGrid, BANKSPRG->SortList);
+    BANKSPRG->ListFromStore(
+        [browser = BANKSPRG] { BrowserLists::UserPrograms(*browser->PRGGrid, browser->SortList); });
 }
 
 void HMAINWindow::Org_User_Mlt()
 {
-    BrowserLists::UserSetups(*SetupBank->SpGrid, SetupBank->SortList);
+    SetupBank->ListFromStore(
+        [browser = SetupBank] { BrowserLists::UserSetups(*browser->SpGrid, browser->SortList); });
 }
 
 bool HMAINWindow::MenuHandler(const QString &itemName)

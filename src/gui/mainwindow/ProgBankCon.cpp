@@ -166,6 +166,16 @@ void ProgBankCon::BOrgClick(qint64 view)
 {
     SearchBox->hide();
     SortList.DeleteAllRows();
+    if (view == 1 || view == 2) {
+        // Of every ID when the grid showed them all, else of the list it showed.
+        const bool ofAll = PRGGrid->ModeX == 0;
+        ListFromStore([this, ofAll, byName = view == 1] {
+            if (ofAll)
+                PRGGrid->ChangeMode(0, {}, BrowserLists::kPlainRows, QString());
+            BrowserLists::ProgramFound(*PRGGrid, SortList, byName);
+        });
+        return;
+    }
     showListView(view, BrowserLists::ProgramFound, QStringLiteral("By Program Name Search"),
         QStringLiteral("By Program Number"));
 }

@@ -129,6 +129,10 @@ void SetupBankCon::BOrgClick(qint64 view)
     case 0:
         SpGrid->ChangeMode(0, {}, BrowserLists::kPlainRows, QString());
         break;
+    case 1:
+    case 2:
+        ListFromStore([this, byName = view == 1] { BrowserLists::SetupFound(*SpGrid, SortList, byName); });
+        break;
     default:
         showListView(view, BrowserLists::SetupFound, QStringLiteral("By Setup Name Search"),
             QStringLiteral("By Setup Number"));
@@ -139,7 +143,9 @@ void SetupBankCon::BOrgClick(qint64 view)
 void SetupBankCon::ButVelkDis()
 {
     Show_Search_Box(false);
-    BrowserLists::SetupBoard(*SpGrid, BrowserLists::kVelkSetupFirst, BrowserLists::kVelkSetupLast);
+    ListFromStore([this] {
+        BrowserLists::SetupBoard(*SpGrid, BrowserLists::kVelkSetupFirst, BrowserLists::kVelkSetupLast);
+    });
 }
 
 void SetupBankCon::Show_Search_Box(bool visible)

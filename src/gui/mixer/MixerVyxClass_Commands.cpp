@@ -17,6 +17,7 @@
 #include "mainwindow/ProgSelect.h"
 #include "master/MasterEQCOMP.h"
 #include "master/Master_AFX.h"
+#include "midi/MIDI_Module.h"
 #include "mixer/ChanButClass.h"
 #include "mixer/MixComp.h"
 #include "mixer/Mix_Files.h"
@@ -320,9 +321,10 @@ void MixerVyxClass::CommandMenuDump(qint64 x, qint64 y)
     for (const Item &i : channelItems(QStringLiteral("Send Channel "), QStringLiteral("Send All Channels ")))
         items.push_back(i);
     const int tag = popUp(items, belowButton(x, y));
-    if (tag == 99)
-        Mix_Module::Start_Request_Mixer();
-    else if (tag == 17)
+    if (tag == 99) {
+        if (!Mix_Module::Start_Request_Mixer())
+            UI().message(MIDI_Module::NoInstrumentText());
+    } else if (tag == 17)
         for (int i = 0; i < 16; ++i)
             SendChannel(i);
     else if (tag >= 1 && tag <= 16)

@@ -11,6 +11,7 @@
 #include "app/WindowFlags.h"
 #include "controls/MixCatClass.h"
 #include "files/Orf_FileM_Module.h"
+#include "midi/MIDI_Module.h"
 #include "mixer/ChanButClass.h"
 #include "mixer/MixComp.h"
 #include "mixer/Mix_Files.h"
@@ -37,6 +38,7 @@ MixerPWindow::MixerPWindow(QWidget *parent)
     // Event_Open
     LoadON = false;
     WindowFlags::MixerP_Win = 1;
+    Mix_Module::NoReplyTold = false;
     follow();
 }
 
@@ -90,6 +92,14 @@ void MixerPWindow::Event_Activate()
     if (LoadON) {
         setFocus();
         LoadON = false;
+        return;
+    }
+    if (!MIDI_Module::HasOutput()) {
+        // Off line there is no one to ask: the strips show the edit buffers as they stand.
+        DISREC = false;
+        for (int channel = 0; channel < 16; ++channel)
+            mix_->UpChannel(channel);
+        setFocus();
         return;
     }
     DumpReq_Module::ASK_MASTER_VOLP();

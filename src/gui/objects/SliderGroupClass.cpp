@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "controls/ControlInput.h"
 #include "objects/PatternSteps.h"
 #include "shell/Win_Manage_Module.h"
 
@@ -160,11 +161,10 @@ void SliderGroupClass::drag(int x, int y)
 void SliderGroupClass::wheelEvent(QWheelEvent *event)
 {
     event->ignore();
-    const int dy = event->angleDelta().y();
-    if (dy == 0)
+    const qint64 by = ControlInput::WheelStep(event);
+    if (by == 0)
         return;
     // Only a step of the pattern turns, whatever lies under the pointer.
     const int step = PatternSteps::StepAtX(int(event->position().x()), StepSize, Cols);
-    const qint64 w = Win_Manage_Module::Pref_Control[0];
-    Increment(step, dy < 0 ? -w : w);
+    Increment(step, by);
 }

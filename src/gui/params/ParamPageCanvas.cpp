@@ -368,7 +368,8 @@ void ParamPageCanvas::wheelEvent(QWheelEvent *event)
     bool taken = false;
     if (QmSVirPRGCont *c = At(i)) {
         const qint64 before = c->mValue;
-        taken = c->EH_MouseWheel(first_, second_, at.x(), at.y(), event->angleDelta().y());
+        // The controls count a turn down (toward the user) as positive; Qt the other way round.
+        taken = c->EH_MouseWheel(first_, second_, at.x(), at.y(), -qint64(event->angleDelta().y()));
         afterInput(i, before);
     }
     event->setAccepted(taken || !rules_.wheelPassesUntaken);
@@ -377,7 +378,8 @@ void ParamPageCanvas::wheelEvent(QWheelEvent *event)
 void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
 {
     QmSVirPRGCont *c = Focused();
-    if (!c) {
+    // Escape is the window's (it closes it), whichever control has the focus.
+    if (!c || event->key() == Qt::Key_Escape) {
         QWidget::keyPressEvent(event);
         return;
     }

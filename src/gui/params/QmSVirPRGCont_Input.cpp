@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ParamArtwork.h"
+#include "controls/ControlInput.h"
 #include "listmode/Speech_Module.h"
 #include "params/ParamControlMaths.h"
 #include "params/ParamDomain.h"
@@ -188,10 +189,8 @@ void QmSVirPRGCont::EH_MouseUp(qint64 c1, qint64 c2, qint64 X, qint64 Y)
 
 bool QmSVirPRGCont::EH_MouseWheel(qint64 c1, qint64 c2, qint64, qint64, qint64 delta)
 {
-    const qint64 step = Win_Manage_Module::Pref_Control[0];
-    if (delta < 0)
-        Increment(c1, c2, -step);
-    else if (delta > 0)
+    // delta counts scrolling down as positive, as the wheel preference does.
+    if (const qint64 step = ControlInput::WheelStepDown(delta))
         Increment(c1, c2, step);
     return false;
 }

@@ -13,6 +13,7 @@
 #include "app/Notify.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
+#include "controls/ControlInput.h"
 #include "controls/LabelClass.h"
 #include "midi/MIDI_Module.h"
 #include "performance/ChordClass.h"
@@ -244,13 +245,8 @@ void VPianoWindow::Slid_ValueChanged(int value)
 
 void VPianoWindow::MIDIbox_MouseWheel(int dy)
 {
-    qint64 c = Key_Piano_Module::MIDI_CH;
-    const qint64 pref = Win_Manage_Module::Pref_Control[0];
-    if (dy < 0)
-        c -= pref;
-    else if (dy > 0)
-        c += pref;
-    if (c < 0 || c > 15)
+    const qint64 c = Key_Piano_Module::MIDI_CH + ControlInput::WheelStepDown(dy);
+    if (c == Key_Piano_Module::MIDI_CH || c < 0 || c > 15)
         return;
     Key_Piano_Module::MIDI_CH = c;
     midiBox_->setText(QStringLiteral("Chn. ") + QString::number(c + 1));

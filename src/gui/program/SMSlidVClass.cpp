@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/ControlInput.h"
+
 namespace {
 
 const QColor kThumb(0x9D, 0x9D, 0x9D);
@@ -157,11 +159,8 @@ void SMSlidVClass::wheelEvent(QWheelEvent *e)
     e->ignore();
     if (Index == -1)
         return;
-    const int dy = e->angleDelta().y();
-    if (dy < 0)
-        Increment(-1);
-    else if (dy > 0)
-        Increment(1);
+    if (const qint64 step = ControlInput::WheelStep(e))
+        Increment(step);
 }
 
 void SMSlidVClass::keyPressEvent(QKeyEvent *e)

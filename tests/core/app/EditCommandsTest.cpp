@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingWindowRequests.h"
+#include "StoreFill.h"
 #include "TestOpenViews.h"
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -26,6 +27,8 @@ protected:
     {
         Reset();
         Vyx_Program_Setup_Module::InitializeVyxClass();
+        // The browsers' current program and setup are stored ones.
+        StoreFill::Fill(*Declaration_Module::VyxOBJ, { 77, 300 });
         Program_Banks_Module::EditBuffer(2).Rename("Warm Pad");
         Program_Banks_Module::EditBuffer(2).ProgramCatM = 6;
         Program_Banks_Module::VyxSET->Rename("Split");
@@ -151,6 +154,38 @@ TEST_F(EditCommands, LettersRouteByContextAndMode)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "context " << c.context << " mode " << c.mode << " " << c.letter);
         EXPECT_EQ(route(c.context, c.mode, c.letter), c.calls);
+    }
+}
+
+// The browsers rename their current object only while one is stored there: an empty place leaves
+// the item off and the letter does nothing.
+TEST_F(EditCommands, BrowsersRenameOnlyAStoredObject)
+{
+    struct Case
+    {
+        qint64 mode;
+        int program;
+        int setup;
+        QByteArray rename;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        { 0, 300, 77, "Rename Program", { "RenameProgramHere" } },
+        { 0, 301, 77, "", {} },
+        { 0, 0, 77, "", {} },
+        { 1, 300, 77, "Rename Setup", { "RenameSetupHere" } },
+        { 1, 300, 78, "", {} },
+        { 1, 300, 0, "", {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(
+            testing::Message() << "mode " << c.mode << " program " << c.program << " setup " << c.setup);
+        Declaration_Module::CUR_Prg[2] = c.program;
+        Declaration_Module::CUR_SetNo = c.setup;
+        Vyx_Mode = c.mode;
+        FRM_FunctionSet(kContextMain);
+        EXPECT_EQ(FRM_Rename, c.rename);
+        EXPECT_EQ(route(kContextMain, c.mode, "r"), c.calls);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "HexBytes.h"
 #include "MidiTestFixture.h"
+#include "RecordingUserInterface.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/OffLineNotice.h"
 #include "midi/RtMidiBackend.h"
@@ -52,7 +53,12 @@ private:
 TEST_F(Ports, WithoutAnyMidiServiceTheEditorRunsOffLine)
 {
     MidiBackend::install(std::make_unique<NoMidiService>());
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    {
+        // The first start on such a computer says so in these very words.
+        RecordingUserInterface ui;
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        EXPECT_EQ(ui.messages, QStringList { QStringLiteral("Couldn't create a MIDI Client...") });
+    }
     EXPECT_TRUE(Diagnostics::lines().join('\n').contains("Couldn't create a MIDI Client..."));
     Diagnostics::clear();
     MIDI_Module::POLL();

@@ -87,7 +87,7 @@ TEST_F(AlgPages, DspPageWheelActsWhereThePointerLastMoved)
     page.show();
     QTest::mouseMove(&page, QPoint(420, 150));  // Source 1 of block A
     const qint64 before = New_ProgramModule::LayerValue(0, 0, 404);
-    QWheelEvent wheel(QPointF(170, 40), page.mapToGlobal(QPointF(170, 40)), {}, QPoint(0, 120), Qt::NoButton,
+    QWheelEvent wheel(QPointF(170, 40), page.mapToGlobal(QPointF(170, 40)), {}, QPoint(0, -120), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&page, &wheel);
     EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, 404), before + 1);

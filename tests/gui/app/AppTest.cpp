@@ -11,6 +11,7 @@
 
 #include "RecordingUserInterface.h"
 #include "RecordingWindowRequests.h"
+#include "StoreFill.h"
 #include "app/App.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -23,6 +24,7 @@
 #include "app/MenuItems.h"
 #include "app/Velk_64_Module.h"
 #include "TestData.h"
+#include "controls/QmsGridControl.h"
 #include "diagnostics/Debug_Module.h"
 #include "dialogs/AboutWin.h"
 #include "dialogs/PrefWin.h"
@@ -412,6 +414,7 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     };
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_Prg[0] = 1;
+    StoreFill::Fill(*Declaration_Module::VyxOBJ, { 1 });  // a stored program to rename
     for (const Edit &e : edits) {
         app.FRM_FunctionSet(1);
         windows.calls.clear();
@@ -440,6 +443,26 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     EXPECT_TRUE(app.MenuCommand("HelpUsersGuide"));
     EXPECT_EQ(catcher.urls, (QList<QUrl>{QUrl(MenuCommands::kHelpOnLineUrl), QUrl(MenuCommands::kUsersGuideUrl)}));
     QDesktopServices::unsetUrlHandler("https");
+}
+
+// Without a web browser the help pages cannot open: each command says so and where the page is.
+TEST_F(AppFixture, HelpPagesWithoutABrowserSaySo)
+{
+    openEditor();
+    // No handler and no program on the path that could open a page.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "");
+    ui.messages.clear();
+    EXPECT_TRUE(app.MenuCommand("HelpHelpOnLine"));
+    EXPECT_TRUE(app.MenuCommand("HelpUsersGuide"));
+    qputenv("PATH", path);
+    ASSERT_EQ(ui.messages.size(), 2);
+    const char *urls[] = { MenuCommands::kHelpOnLineUrl, MenuCommands::kUsersGuideUrl };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(
+            ui.messages[i].startsWith(QStringLiteral("The page could not be opened: no web browser")));
+        EXPECT_TRUE(ui.messages[i].endsWith(QLatin1String(urls[i]))) << ui.messages[i].toStdString();
+    }
 }
 
 TEST_F(AppFixture, PreferencesAndVersionOpenOneWindowAndAboutItsOwn)
@@ -549,6 +572,23 @@ TEST_F(AppFixture, EditMenuItemsFollowTheContextLabels)
 
     // The main window's bar is the only one on Linux: its activation leaves Write and Rename on
     // for the browser's current program or setup, and Rename opens the field over the display.
+    // Rename stays off while no stored program is chosen, and comes on as one is picked.
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_Prg[0] = 0;
+    Declaration_Module::Vyx_Mode = 0;
+    HMAIN().showMe();
+    HMAIN().Event_Activate();
+    EXPECT_TRUE(app.MenuItem("EditWrite")->isEnabled());
+    EXPECT_FALSE(app.MenuItem("EditRename")->isEnabled());
+    app.MenuItem("EditRename")->trigger();
+    EXPECT_FALSE(RenWin().isVisible());
+    StoreFill::Fill(*Declaration_Module::VyxOBJ, { 1 });
+    Declaration_Module::CUR_SetNo = 1;
+    HMAIN().BANKSPRG->PRGGrid->ChangeMode(0, {}, 2560, QString());
+    QTest::mouseClick(HMAIN().BANKSPRG->PRGGrid, Qt::LeftButton, {},
+        QPoint(60, int(HMAIN().BANKSPRG->PRGGrid->HeadHeight + 10)));  // the row of program 1
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 1);
+    EXPECT_TRUE(app.MenuItem("EditRename")->isEnabled());
     for (qint64 mode : {0, 1}) {
         SCOPED_TRACE(mode);
         Declaration_Module::Vyx_Mode = mode;

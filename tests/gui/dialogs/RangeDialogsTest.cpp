@@ -13,11 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "DialogSimFixture.h"
+#include "StoreFill.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "dialogs/M_REC.h"
 #include "dialogs/M_TRN.h"
 #include "files/Vyx_File_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -406,4 +409,31 @@ TEST_F(RangeDialogs, ReceiveAndTransmitOverALineThatLosesMessagesNeedNobody)
     sim->faults.dropEvery = 0;
     ClockWinClass::TimerRR_Period_ms = 1000;
     SpoolClass::ReplyTimeout_ms = timeout;
+}
+
+// Off line a transmit says that no instrument is connected, as a receive does, and not that the
+// range holds nothing: programs 1-3 hold data, 1-10 is asked for.
+TEST_F(RangeDialogs, TransmitOffLineSaysNoInstrumentIsConnected)
+{
+    StoreFill::Fill(store(), { 1, 2, 3 });
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    ASSERT_FALSE(MIDI_Module::HasOutput());
+    QString status;
+    M_TRNDialog *d = &M_TRN();
+    whileOpen(trn, { [&] {
+        type(d->E_From(), QStringLiteral("1"));
+        type(d->E_To(), QStringLiteral("10"));
+        QTest::mouseClick(d->StartCom(), Qt::LeftButton);
+    } });
+    // Whichever it says, the dialog is closed once it has said it.
+    whenTrue([&] { return !ui.messages.isEmpty() || d->Stat()->text() != QStringLiteral("-"); },
+        [&] {
+            status = d->Stat()->text();
+            QTest::mouseClick(d->CancelCom(), Qt::LeftButton);
+        });
+    M_TRN().ShowMe(3, 0);
+    EXPECT_EQ(ui.messages, QStringList { QStringLiteral("No instrument is connected.") });
+    EXPECT_FALSE(status.startsWith(QStringLiteral("Nothing to send"))) << status.toStdString();
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_TRUE(writes->saved.isEmpty());
 }

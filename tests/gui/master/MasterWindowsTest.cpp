@@ -164,6 +164,21 @@ TEST_F(MasterWindowsTest, EscapeClosesWithOneChannelQuery)
     EXPECT_EQ(received(), kAskChannel);
     w.close();
     EXPECT_EQ(received(), "");
+
+    // As the user meets it: a setting of the page was clicked, the page has the focus.
+    open(MasterMid());
+    received();
+    ParamPageCanvas *page = w.CMN_MSTmidi();
+    const QmSVirPRGCont *transpose = page->Control(62);
+    QTest::mouseClick(page, Qt::LeftButton, {},
+        QPoint(int(transpose->Left + transpose->width - 10), int(transpose->Top + 10)));
+    page->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), page);
+    ASSERT_GE(page->FocusIndex(), 0);
+    received();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(received(), kAskChannel);
 }
 
 // The pages hit-test strictly inside a control, and the wheel turns the control under the last
@@ -179,9 +194,9 @@ TEST_F(MasterWindowsTest, StrictHitAndWheelAtTheLastMovePoint)
     const QPoint inside(int(transpose->Left + transpose->width - 10), int(transpose->Top + 10));
     QTest::mouseMove(page, inside);
     const QPoint elsewhere(5, 5);
-    QWheelEvent up(elsewhere, page->mapToGlobal(elsewhere), {}, { 0, 120 }, Qt::NoButton, Qt::NoModifier,
+    QWheelEvent down(elsewhere, page->mapToGlobal(elsewhere), {}, { 0, -120 }, Qt::NoButton, Qt::NoModifier,
         Qt::NoScrollPhase, false);
-    QApplication::sendEvent(page, &up);
+    QApplication::sendEvent(page, &down);
     EXPECT_GT(MST_PAR[62], 0);
     PumpEvents::settle();
     EXPECT_FALSE(takeParameters().isEmpty());  // the new value went out
@@ -191,7 +206,7 @@ TEST_F(MasterWindowsTest, StrictHitAndWheelAtTheLastMovePoint)
     New_ProgramModule::ACT_READY = true;
     QTest::mouseMove(page, elsewhere);
     EXPECT_FALSE(New_ProgramModule::ACT_READY);
-    QApplication::sendEvent(page, &up);
+    QApplication::sendEvent(page, &down);
     EXPECT_EQ(MST_PAR[62], before);
 
     // The top row of a control is not part of it: no menu, no focus change.

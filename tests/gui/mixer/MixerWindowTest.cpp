@@ -11,9 +11,18 @@
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
 #include "app/WindowFlags.h"
+#include "controls/HSlider.h"
+#include "controls/JustCont.h"
 #include "controls/MixCatClass.h"
+#include "controls/ParControlRow.h"
+#include "controls/ParameterANY.h"
+#include "controls/Visual_Par_Module.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
+#include "gui/controls/ControlTestSupport.h"
+#include "gui/controls/PointerEvents.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "mixer/ChanButClass.h"
 #include "mixer/MixComp.h"
 #include "mixer/Mix_Files.h"
@@ -23,9 +32,14 @@
 #include "mixer/MixerVyxClass.h"
 #include "mixer/MixerWindow.h"
 #include "mixer/QmsBut.h"
+#include "model/Program_Banks_Module.h"
+#include "objects/ZoneKeyClass.h"
+#include "objects/ZoneVelClass.h"
 #include "params/PopupMenu.h"
 #include "program/ProgramCommonValues.h"
 #include "program/ProgramControlTables.h"
+#include "program/SMSlidVClass.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimProgramCommons.h"
 #include "sim/SimReceived.h"
@@ -279,4 +293,334 @@ TEST_F(MixerWindowTest, ActivationsReadAgainAsTheSwitchesAllow)
         comeBack().substr(0, master.size() + 3 + 35), master + " | F0 07 0F 00 02 00 00 00 00 00 00 F7");
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_EQ(WindowFlags::MixerP_Win, 0);
+}
+
+// The strip's pan and send knobs and its gain slider turn with the wheel as every drawn control
+// does: with "Scroll Down to Increase values" a notch down raises the value, with "Scroll Up to
+// Increase values" it lowers it; each change reaches the instrument.
+TEST_F(MixerWindowTest, StripKnobsAndSliderTurnWithTheWheel)
+{
+    MixerVyxClass &mix = open().Mix();
+    const auto preferences = Win_Manage_Module::Pref_Control;
+    struct Case
+    {
+        int control;  // strip control index
+        qint64 preference;
+        int notches;  // Qt's sign: positive away from the user (up)
+        qint64 from, to;
+    };
+    const Case cases[] = {
+        { 4, 1, -1, 10, 11 },  // send 1, one notch down
+        { 4, -1, -1, 10, 9 },
+        { 8, 1, 2, 10, 8 },  // send 2, two notches up
+        { 11, 1, -1, 0, 1 },  // pan
+        { 11, -1, 1, 0, 1 },
+        { 12, 1, -2, -10, -8 },  // gain slider
+        { 12, -1, -1, -10, -11 },
+    };
+    MixComp *strip = mix.ChnV(3);
+    for (const Case &c : cases) {
+        const MixerStrip::Control &k = MixerStrip::kStrip[size_t(c.control)];
+        SCOPED_TRACE(testing::Message() << "control " << c.control << " preference " << c.preference);
+        Win_Manage_Module::Pref_Control[0] = c.preference;
+        ASSERT_TRUE(strip->SendParameter(k.parameter, c.from));
+        sentParameters();
+        const QPoint at(k.left + k.width / 2, k.top + k.height / 2);
+        QTest::mouseMove(strip, at);
+        const QPoint inWindow = strip->mapTo(strip->window(), at);
+        QTest::mouseMove(strip->window()->windowHandle(), inWindow);
+        for (int i = 0; i < std::abs(c.notches); ++i) {
+            // As the window system hands it on: to the window, which finds the strip under it.
+            QWheelEvent e(inWindow, strip->window()->mapToGlobal(inWindow), {},
+                QPoint(0, c.notches > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                false);
+            QApplication::sendEvent(strip->window()->windowHandle(), &e);
+        }
+        EXPECT_EQ(strip->CommonValue(k.parameter), c.to);
+        EXPECT_EQ(sentParameters().size(), std::abs(c.notches));
+    }
+    Win_Manage_Module::Pref_Control = preferences;
+    for (int parameter : { 86, 87, 58, 55 })
+        strip->SendParameter(parameter, 0);  // the edit buffer as the tests after this one expect it
+}
+
+// Off line the mixer asks nothing and says nothing, however often it comes to the front: the
+// strips and the program buttons show the channels' edit buffers as they stand.
+TEST_F(MixerWindowTest, OffLineTheMixerShowsTheEditBuffersAndAsksNothing)
+{
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    ASSERT_FALSE(MIDI_Module::HasOutput());
+    Mix_Module::ReplyTimeoutMs = 20;
+    New_ProgramModule::PRG_COM[3][58] = 12;
+    Program_Banks_Module::EditBuffer(3).Rename("Kept Here");
+    Declaration_Module::CUR_Prg[3] = 77;
+    MixerPWindow &w = open();
+    QWidget other;
+    for (int i = 0; i < 3; ++i) {
+        other.show();
+        other.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::qWait(60);
+    }
+    Mix_Module::ReplyTimeoutMs = 3000;
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    EXPECT_FALSE(Mix_Module::Mix_Rec_ON);
+    EXPECT_EQ(received(), "");
+    EXPECT_EQ(w.Mix().ChnV(3)->CommonValue(58), 12);
+    EXPECT_EQ(w.Mix().ChanBut(3)->xNum, QStringLiteral("77"));
+    EXPECT_TRUE(w.Mix().ChanBut(3)->nCaption.contains(QStringLiteral("Kept Here")))
+        << w.Mix().ChanBut(3)->nCaption.toStdString();
+    // Asked for, the read says why it does nothing.
+    choose(QStringLiteral("Receive All Channels"));
+    w.Mix().CommandMenuDump(10, -7);
+    EXPECT_EQ(ui.messages, QStringList { QStringLiteral("No instrument is connected.") });
+    w.close();
+    Program_Banks_Module::EditBuffer(3).Rename(QByteArray());
+}
+
+// An instrument that does not answer is told of once, however often the mixer comes to the front
+// and reads again; the strips keep what they show.
+TEST_F(MixerWindowTest, AnInstrumentThatDoesNotAnswerIsToldOfOnce)
+{
+    commons->answers = false;
+    Mix_Module::ReplyTimeoutMs = 20;
+    MixerPWindow &w = open();
+    QWidget other;
+    for (int i = 0; i < 3; ++i) {
+        other.show();
+        other.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        PumpEvents::until([] { return !Mix_Module::Mix_Rec_ON && Mix_Module::Mix_Waiting < 0; }, 2000);
+    }
+    Mix_Module::ReplyTimeoutMs = 3000;
+    EXPECT_EQ(ui.messages,
+        QStringList { QStringLiteral(
+            "The instrument did not send the program of channel 1: the mixer was not read completely.") });
+    w.close();
+}
+
+namespace {
+
+// One drawn control of a family, made fresh for a turn: the widget the wheel turns, where, and
+// the value it reports (or holds) after it.
+struct WheelProbe
+{
+    std::unique_ptr<QWidget> host;
+    QWidget *target = nullptr;
+    QPoint at;
+    qint64 before = 0;
+    std::function<qint64()> value;
+};
+
+// The value a control last reported through a signal of one value, or where it started.
+template <typename Control, typename Signal>
+std::function<qint64()> lastReported(Control *c, Signal signal, qint64 start)
+{
+    auto last = std::make_shared<qint64>(start);
+    QObject::connect(c, signal, c, [last](qint64 v) { *last = v; });
+    return [last] { return *last; };
+}
+
+}  // namespace
+
+// One wheel rule for every drawn control: each family steps up by one for a notch down with
+// "Scroll Down to Increase values" and for a notch up with "Scroll Up to Increase values", and
+// down by one the other way round.
+TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
+{
+    Visual_Par_Module::LoadAllControlSupport();
+    const auto preferences = Win_Manage_Module::Pref_Control;
+    struct Family
+    {
+        const char *name;
+        std::function<WheelProbe()> make;
+    };
+    const auto strip = [this](int control, qint64 from) {
+        return [this, control, from] {
+            WheelProbe p;
+            auto *s = new MixComp;
+            p.host.reset(s);
+            s->SetChannel(9);
+            const MixerStrip::Control &k = MixerStrip::kStrip[size_t(control)];
+            s->SendParameter(k.parameter, from);
+            s->show();
+            p.target = s;
+            p.at = QPoint(k.left + k.width / 2, k.top + k.height / 2);
+            PointerEvents::Hover(*s, p.at);  // the strip turns the control the pointer rests on
+            p.before = from;
+            p.value = [s, k] { return s->CommonValue(k.parameter); };
+            return p;
+        };
+    };
+    const Family families[] = {
+        { "mixer strip pan knob", strip(11, 0) },
+        { "mixer strip send knob", strip(4, 50) },
+        { "mixer strip gain slider", strip(12, -10) },
+        { "horizontal slider",
+            [] {
+                WheelProbe p;
+                auto *s = new HSlider;
+                p.host.reset(s);
+                s->setGeometry(0, 0, 130, 12);
+                s->setMax(251);
+                s->setMin(133);
+                s->setValue(190);
+                s->show();
+                p.target = s;
+                p.at = QPoint(10, 5);
+                p.before = 190;
+                p.value = [s] { return s->Value(); };
+                return p;
+            } },
+        { "envelope slider",
+            [] {
+                WheelProbe p;
+                auto *s = new SMSlidVClass;
+                p.host.reset(s);
+                s->CntType = 1;
+                s->resize(424, 10);
+                s->Min = 0;
+                s->Max = 103;
+                s->Index = 0;
+                s->show();
+                s->setValue(50);
+                p.target = s;
+                p.at = QPoint(50, 5);
+                p.before = 50;
+                p.value = [s] { return s->Value(); };
+                return p;
+            } },
+        { "canvas slider",
+            [] {
+                WheelProbe p;
+                auto *s = new ParameterANY;
+                p.host.reset(s);
+                s->setGeometry(0, 0, 50, 174);
+                s->CntType = CanvasParameter::kSliderV;
+                s->Min = 0;
+                s->Max = 127;
+                s->show();
+                s->Index = 0;
+                s->Init();
+                s->SetValue(64);
+                p.target = s;
+                p.at = QPoint(25, 80);
+                p.before = 64;
+                p.value = [s] { return s->mValue; };
+                return p;
+            } },
+        { "parameter row",
+            [] {
+                WheelProbe p;
+                auto *row = new ParControlRow;
+                p.host.reset(row);
+                row->setGeometry(0, 0, 944, 114);
+                row->CntType = 3;
+                row->ParamType = 3;
+                row->Min = -1;
+                row->Max = 120;
+                row->NumbOfControls = 15;
+                row->CWidth = 52;
+                row->Cwspace = 59;
+                row->ValueLabWidth = 50;
+                row->ifAux = 13;
+                row->HasBottom = row->HadTop = true;
+                QObject::connect(row, &ParControlRow::MakeEraser, row, [row](qint64 w, qint64 h) {
+                    row->LabP = QImage(int(w), int(h), QImage::Format_ARGB32);
+                    row->LabP.fill(Qt::black);
+                });
+                row->Initialize();
+                row->SetValue(4, 50);
+                auto last = std::make_shared<qint64>(50);
+                QObject::connect(row, &ParControlRow::ValueChanged, row, [last](qint64 i, qint64 v) {
+                    if (i == 4)
+                        *last = v;
+                });
+                row->show();
+                p.target = row;
+                p.at = QPoint(4 * 59 + 20, 50);
+                p.before = 50;
+                p.value = [last] { return *last; };
+                return p;
+            } },
+        { "number selector",
+            [] {
+                WheelProbe p;
+                auto *host = new QWidget;
+                p.host.reset(host);
+                auto *s = new JustCont(host);
+                s->CommandType = 2;
+                s->Align = 1;
+                s->ValueLabWidth = 70;
+                s->SliderSize = 100;
+                s->setGeometry(10, 10, 70, 20);
+                s->SetMinMax(0, 10);
+                s->SetValue(5);
+                host->show();
+                p.target = s;
+                p.at = QPoint(50, 10);
+                p.before = 5;
+                p.value = lastReported(s, &JustCont::ValueChanged, 5);
+                return p;
+            } },
+        { "key zone strip",
+            [] {
+                WheelProbe p;
+                auto *k = new ZoneKeyClass;
+                p.host.reset(k);
+                k->resize(335, 18);
+                k->Set_Zone(60, 100);
+                k->show();
+                p.target = k;
+                p.at = QPoint(320, 5);
+                PointerEvents::Hover(*k, p.at);  // on the high key's plate
+                p.before = 100;
+                p.value = lastReported(k, &ZoneKeyClass::ValueChangedR, 100);
+                return p;
+            } },
+        { "velocity zone strip",
+            [] {
+                WheelProbe p;
+                auto *v = new ZoneVelClass;
+                p.host.reset(v);
+                v->resize(55, 150);
+                v->Set_Zone(5, 90);
+                v->show();
+                p.target = v;
+                p.at = QPoint(30, 140);
+                PointerEvents::Hover(*v, p.at);  // on the low velocity's plate
+                p.before = 5;
+                p.value = lastReported(v, &ZoneVelClass::ValueChangedB, 5);
+                return p;
+            } },
+    };
+    struct Turn
+    {
+        qint64 preference;
+        int qtDelta;  // positive away from the user (up)
+        qint64 step;
+    };
+    const Turn turns[] = { { 1, -120, 1 }, { 1, 120, -1 }, { -1, 120, 1 }, { -1, -120, -1 } };
+    for (const Family &f : families)
+        for (const Turn &t : turns) {
+            SCOPED_TRACE(
+                testing::Message() << f.name << ", preference " << t.preference << ", delta " << t.qtDelta);
+            Win_Manage_Module::Pref_Control[0] = t.preference;
+            WheelProbe p = f.make();
+            ASSERT_EQ(p.value(), p.before);
+            QWheelEvent e(p.at, p.target->mapToGlobal(p.at), {}, QPoint(0, t.qtDelta), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(p.target, &e);
+            EXPECT_EQ(p.value(), p.before + t.step);
+        }
+    Win_Manage_Module::Pref_Control = preferences;
+    // The channel's edit buffer as the tests after this one expect it.
+    MixComp reset;
+    reset.SetChannel(9);
+    for (int parameter : { 58, 86, 55 })
+        reset.SendParameter(parameter, 0);
 }

@@ -166,7 +166,7 @@ TEST_F(PattShiftControlTest, SlidersArrowsAndLights)
     EXPECT_EQ(e->StepVal[20], beyond);
     EXPECT_GT(e->StepVal[7], 0);
     const qint64 last = e->StepVal[7];
-    QWheelEvent wheel(QPointF(20 * 21 + 5, 10), QPointF(), QPoint(), QPoint(0, 120), Qt::NoButton, {},
+    QWheelEvent wheel(QPointF(20 * 21 + 5, 10), QPointF(), QPoint(), QPoint(0, -120), Qt::NoButton, {},
         Qt::NoScrollPhase, false);
     QApplication::sendEvent(e->PatSlid(), &wheel);
     EXPECT_EQ(e->StepVal[20], beyond);

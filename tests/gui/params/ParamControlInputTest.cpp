@@ -73,12 +73,12 @@ TEST_F(ParamControlTest, KnobFollowsDragWheelAndArrowsWithinItsRange)
     EXPECT_EQ(layer.calls, QStringList { "changed 2 3 20 63" });
     canvas.grab();
 
-    // the wheel steps once per event, reversed by the preference
+    // the wheel steps once per event, down raising by default, reversed by the preference
     layer.calls.clear();
-    Wheel(canvas, 120, at + QPoint(10, 10));
-    Wheel(canvas, 360, at + QPoint(10, 10));
+    Wheel(canvas, -120, at + QPoint(10, 10));
+    Wheel(canvas, -360, at + QPoint(10, 10));
     Win_Manage_Module::Pref_Control[0] = -1;
-    Wheel(canvas, 120, at + QPoint(10, 10));
+    Wheel(canvas, -120, at + QPoint(10, 10));
     EXPECT_EQ(layer.calls, (QStringList { "changed 2 3 20 64", "changed 2 3 20 65", "changed 2 3 20 64" }));
 
     // the pointer resting on the control makes it the keyboard's target; arrows step it
@@ -95,7 +95,7 @@ TEST_F(ParamControlTest, KnobFollowsDragWheelAndArrowsWithinItsRange)
     layer.calls.clear();
     QTest::keyClick(&canvas, Qt::Key_Right);
     Win_Manage_Module::Pref_Control[0] = 1;
-    Wheel(canvas, 120, at + QPoint(10, 10));
+    Wheel(canvas, -120, at + QPoint(10, 10));
     EXPECT_TRUE(layer.calls.isEmpty());
     EXPECT_EQ(knob.mValue, 127);
 }

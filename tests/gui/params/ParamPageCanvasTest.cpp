@@ -68,11 +68,11 @@ TEST_F(PageCanvas, ZonePageFromItsTable)
     // the focus.
     QmSVirPRGCont &curve = *page.Control(36);
     QTest::mouseMove(&page, centre(curve));
-    wheel(page, centre(curve), 120);
-    wheel(page, centre(curve), 120);
+    wheel(page, centre(curve), -120);
+    wheel(page, centre(curve), -120);
     EXPECT_EQ(changed.count(), 4);
     EXPECT_EQ(New_SetupModule::STP_PAR[3][36], 3);  // from the range's foot 1
-    wheel(page, centre(curve), -120);
+    wheel(page, centre(curve), 120);
     EXPECT_EQ(New_SetupModule::STP_PAR[3][36], 2);
     EXPECT_EQ(page.Focused()->xIndex, 21);
 

@@ -185,7 +185,7 @@ TEST_F(CommonPagesTest, ControlsWindow)
     QMouseEvent move(QEvent::MouseMove, QPointF(190, 100), page.mapToGlobal(QPointF(190, 100)), Qt::NoButton,
         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&page, &move);
-    QWheelEvent turn(QPointF(5, 5), page.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 120), Qt::NoButton,
+    QWheelEvent turn(QPointF(5, 5), page.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&page, &turn);
     EXPECT_EQ(PRG_COM[2][41], 0);

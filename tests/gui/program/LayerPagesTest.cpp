@@ -186,20 +186,20 @@ TEST_F(LayerPages, WheelActsAtTheLastMove)
 {
     auto page = open<LRC_LFO1P>();
     const QPoint phase = centre(*page->Control(100));
-    wheel(*page, phase, 120);
+    wheel(*page, phase, -120);
     EXPECT_EQ(value(100), 0);
     EXPECT_TRUE(router.take().isEmpty());
 
     hover(*page, phase);
     EXPECT_TRUE(ACT_READY);
-    wheel(*page, QPoint(5, 5), 120);  // the event's own position does not matter
+    wheel(*page, QPoint(5, 5), -120);  // the event's own position does not matter
     EXPECT_EQ(value(100), 1);
     EXPECT_EQ(router.take(), QStringList { QStringLiteral("value 100") });
     EXPECT_TRUE(PumpEvents::until([&] { return buffers->layerValue(0, 0, 100) == 1; }, 2000));
 
     hover(*page, QPoint(240, 100));  // below every control
     EXPECT_FALSE(ACT_READY);
-    wheel(*page, phase, 120);
+    wheel(*page, phase, -120);
     EXPECT_EQ(value(100), 1);
 }
 
@@ -210,7 +210,7 @@ TEST_F(LayerPages, OutputLevelIsParameter76)
     auto page = open<LRC_OutPutCon>();
     QmSVirPRGCont &level = *page->Control(302);
     hover(*page, centre(level));
-    wheel(*page, centre(level), 120);
+    wheel(*page, centre(level), -120);
     EXPECT_EQ(value(76), 1);
     EXPECT_EQ(router.take(), QStringList { QStringLiteral("value 76") });
     EXPECT_TRUE(PumpEvents::until([&] { return buffers->layerValue(0, 0, 76) == 1; }, 2000));
@@ -526,10 +526,10 @@ TEST_F(LayerPagesInWindow, DragAndWheelReachTheInstrumentAndComeBack)
 
     LayerPageCanvas &lfo = page(LayerPageId::LFO1);
     const QPoint phase = centre(*lfo.Control(100));
-    wheel(lfo, phase, 120);  // no move over the page yet
+    wheel(lfo, phase, -120);  // no move over the page yet
     EXPECT_EQ(value(100), 0);
     hover(lfo, phase);
-    wheel(lfo, phase, 120);
+    wheel(lfo, phase, -120);
     EXPECT_EQ(value(100), 1);
     EXPECT_TRUE(PumpEvents::until([&] { return buffers->layerValue(0, 0, 100) == 1; }, 2000));
 

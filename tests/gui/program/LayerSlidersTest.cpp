@@ -82,10 +82,10 @@ TEST(EnvelopeSlider, StepsPressesAndKeys)
     EXPECT_EQ(s.Value(), 0);
     EXPECT_EQ(t.changes.count(), 4);
     // The wheel moves only a slider that has a place in its host's array.
-    wheel(s, { 50, 5 }, 120);
+    wheel(s, { 50, 5 }, -120);
     EXPECT_EQ(s.Value(), 0);
     s.Index = 0;
-    wheel(s, { 50, 5 }, 120);
+    wheel(s, { 50, 5 }, -120);
     EXPECT_EQ(s.Value(), 1);
 
     // Vertical: the top is the maximum; the up arrow lowers the value.
@@ -167,10 +167,10 @@ TEST_F(LevelPage, FaderEdgesAndTheWheel)
     EXPECT_EQ(QMSACT, QMSLAY[76].get());
     hover(page, { 5, 5 });
     EXPECT_FALSE(ACT_READY);
-    wheel(page, { 50, 100 }, 120);  // the last move was outside the fader
+    wheel(page, { 50, 100 }, -120);  // the last move was outside the fader
     EXPECT_EQ(level(), 0);
     hover(page, { 50, 100 });
-    wheel(page, { 5, 5 }, 120);
+    wheel(page, { 5, 5 }, -120);
     EXPECT_EQ(level(), 1);
     EXPECT_EQ(LayerValue(0, 0, 302), 1);
     screenshot(page, "level-page");

@@ -224,10 +224,10 @@ TEST_F(ParameterSTPTest, FrameWheelActsAtTheLastMove)
     page.SetContext(0, 2);
     const QmSVirPRGCont &first = *page.Control(21);
     const QPoint over(int(first.Left + first.width - 10), int(first.Top + 5));
-    wheel(page, over, 120);
+    wheel(page, over, -120);
     EXPECT_EQ(New_SetupModule::STP_PAR[2][21], 0);
     move(page, over, Qt::NoButton);
-    wheel(page, QPoint(300, 300), 120);
+    wheel(page, QPoint(300, 300), -120);
     EXPECT_EQ(New_SetupModule::STP_PAR[2][21], 1);
     wheel(page, over, 0);  // a turn with no vertical part changes nothing
     EXPECT_EQ(New_SetupModule::STP_PAR[2][21], 1);

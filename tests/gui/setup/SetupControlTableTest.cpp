@@ -165,14 +165,14 @@ TEST_F(SetupControlTable, SlidersAndKnobsPagesOpenTogether)
     EXPECT_EQ(rectOf(onSliders), (Rect { 287, 24, 50, 22 }));
     EXPECT_EQ(rectOf(onKnobs), (Rect { 498, 42, 112, 24 }));
 
-    wheel(knobs, QPoint(498 + 100, 42 + 12), 120);
+    wheel(knobs, QPoint(498 + 100, 42 + 12), -120);
     EXPECT_EQ(New_SetupModule::STP_PAR[2][442], 1);
     EXPECT_EQ(onSliders.mValue, 1);
-    wheel(sliders, QPoint(287 + 25, 24 + 11), 120);
+    wheel(sliders, QPoint(287 + 25, 24 + 11), -120);
     EXPECT_EQ(New_SetupModule::STP_PAR[2][442], 2);
     EXPECT_EQ(onKnobs.mValue, 2);
     // Where the knobs page has slider A's scale, the sliders page has nothing of group 440.
-    wheel(sliders, QPoint(498 + 100, 42 + 12), 120);
+    wheel(sliders, QPoint(498 + 100, 42 + 12), -120);
     EXPECT_EQ(New_SetupModule::STP_PAR[2][442], 2);
 }
 

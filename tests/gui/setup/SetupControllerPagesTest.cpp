@@ -55,10 +55,10 @@ TEST_F(SetupControllerPages, PointerAndWheelFollowTheSetupPageRules)
     }
 
     QTest::mouseMove(page.get(), centre(scale));
-    wheel(*page, QPoint(600, 380), 120);  // turned away from it: still the scale
+    wheel(*page, QPoint(600, 380), -120);  // turned away from it: still the scale
     EXPECT_EQ(STP_PAR[3][402], 1);
     QTest::mouseMove(page.get(), QPoint(600, 380));  // over nothing
-    wheel(*page, centre(scale), 120);
+    wheel(*page, centre(scale), -120);
     EXPECT_EQ(STP_PAR[3][402], 1);
 }
 

@@ -236,11 +236,11 @@ TEST_F(SetupFXWindowsTest, BusControlsHitStrictlyAndWheelWhereThePointerWas)
     EXPECT_EQ(page->ControlAt({ 531 + 204, 130 }), -1);
     ASSERT_GE(page->ControlAt({ 532, 118 }), 0);
     // Before any move the wheel acts at (0, 0), where nothing is.
-    wheel(page, { 600, 130 }, 120);
+    wheel(page, { 600, 130 }, -120);
     EXPECT_EQ(STP_PAR[0][3174], 0);
     QTest::mouseMove(page, { 600, 130 });
     EXPECT_TRUE(New_ProgramModule::ACT_READY);
-    wheel(page, { 5, 5 }, 120);
+    wheel(page, { 5, 5 }, -120);
     EXPECT_EQ(STP_PAR[0][3174], 1);
     QTest::mouseMove(page, { 600, 8 });
     EXPECT_FALSE(New_ProgramModule::ACT_READY);

@@ -341,7 +341,7 @@ TEST_F(SetupZonePageTest, CommonPageRules)
     const QmSVirPRGCont &center = *page.Control(1005);
     const QPoint over(int(center.Left + center.width / 2), int(center.Top + center.Height - 6));
     move(page, over, Qt::NoButton);
-    wheel(page, over, 120);
+    wheel(page, over, -120);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.first().at(2).toInt(), 0);
     EXPECT_EQ(New_SetupModule::STP_PAR[0][1005], 1);
