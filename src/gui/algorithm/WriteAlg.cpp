@@ -22,6 +22,7 @@
 #include "protocol/FIFOClass.h"
 #include "model/MIDI_codec_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "controls/ShadedFace.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ QPushButton *pushButton(QWidget *parent, const QString &caption, QRect geometry)
 {
     auto *b = new QPushButton(caption, parent);
     b->setGeometry(geometry);
-    b->setFont(QFont(QStringLiteral("System"), 12));
+    b->setFont(ShadedFace::DefaultFont(12));
     return b;
 }
 

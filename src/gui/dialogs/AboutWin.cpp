@@ -75,7 +75,7 @@ AboutWinWindow::AboutWinWindow()
     regfff_->setGeometry(341, 145, 61, 16);
 
     QFont system = font();
-    system.setPointSize(11);
+    system.setPixelSize(11);
     system.setItalic(true);
     verLab_->setFont(system);
     verLab_->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));

@@ -373,7 +373,7 @@ void FXSelectWindow::paintEvent(QPaintEvent *)
         g.setRenderHint(QPainter::Antialiasing, false);
     }
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(11);
+    font.setPixelSize(11);
     g.setFont(font);
     g.setPen(QColor(0xC0, 0xC0, 0xC0));
     g.drawText(QPoint(226, 103), QStringLiteral("Chain:"));

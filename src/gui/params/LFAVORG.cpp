@@ -46,9 +46,9 @@ LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
     setMaximumSize(32000, 32000);
 
     QFont small = font();
-    small.setPointSize(11);
+    small.setPixelSize(11);
     QFont normal = font();
-    normal.setPointSize(12);
+    normal.setPixelSize(12);
 
     list_ = new QListWidget(this);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

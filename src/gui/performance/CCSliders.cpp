@@ -27,7 +27,7 @@ const char *const kFootages[CCSlidersWindow::kSliders]
 QFont stripFont()
 {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSize(10);
+    f.setPixelSize(10);
     f.setBold(true);
     f.setItalic(true);
     return f;
