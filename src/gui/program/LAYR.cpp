@@ -3,9 +3,12 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <vector>
 
 #include "LRC_LevelCon.h"
@@ -116,6 +119,44 @@ Button_Class *barButton(
     return b;
 }
 
+// The window's contents at their full size: a window made smaller scrolls them rather than cut
+// them. The keys go on to the window, which hands them to the controls.
+class LayerScroll : public QScrollArea
+{
+public:
+    explicit LayerScroll(QWidget *parent)
+        : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setFocusPolicy(Qt::NoFocus);
+        // What lies beyond the contents in a larger window is the window's own background.
+        setAutoFillBackground(false);
+        viewport()->setAutoFillBackground(false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { event->ignore(); }
+};
+
+class LayerContent : public QWidget
+{
+public:
+    explicit LayerContent(QWidget *parent)
+        : QWidget(parent)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
+    }
+};
+
 }  // namespace
 
 LAYRWindow::LAYRWindow(QWidget *parent)
@@ -126,6 +167,11 @@ LAYRWindow::LAYRWindow(QWidget *parent)
     resize(kWideWidth, kHeight);
     setMinimumSize(64, 100);
     setMaximumSize(32000, 32000);
+    scroll_ = new LayerScroll(this);
+    content_ = new LayerContent(scroll_);
+    content_->setMinimumSize(kWideWidth, kHeight);
+    scroll_->setWidget(content_);
+    fitScroll();
     build();
     Event_Open();
     New_ProgramModule::LayerWindow = this;
@@ -169,16 +215,16 @@ void LAYRWindow::build()
         { LayerPageId::LFO2, {} },
     };
     for (const PageRow &r : rows) {
-        ParamPageCanvas *p = MakeLayerPage(r.id, this);
+        ParamPageCanvas *p = MakeLayerPage(r.id, content_);
         p->setGeometry(r.at);
         pages_[size_t(r.id)] = p;
     }
     buildBar();
-    fun_ = new FunWinCon(this);
-    modAlg_ = new ModAlgCon(this);
+    fun_ = new FunWinCon(content_);
+    modAlg_ = new ModAlgCon(content_);
     for (LayerPageId id : { LayerPageId::Com, LayerPageId::ECNT, LayerPageId::FX })
-        pages_[size_t(id)] = MakeLayerPage(id, this);
-    level_ = new LRC_LevelCon(this);
+        pages_[size_t(id)] = MakeLayerPage(id, content_);
+    level_ = new LRC_LevelCon(content_);
     buildGraphs();
     for (ParamPageCanvas *p : pages_)
         p->SetContext(qMax(CUR_CHANNEL, 0), CUR_LAYER);
@@ -411,6 +457,7 @@ void LAYRWindow::Event_Open()
     sets_ = LayerPageSets::Opened(HiRes);
     if (!HiRes) {
         setMaximumWidth(kNarrowWidth);
+        content_->setMinimumWidth(kNarrowWidth);
         resize(kNarrowWidth, height());
     }
     applySets();
@@ -489,6 +536,21 @@ void LAYRWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!MacModule::MACX)
         Menu_Module::PopNAMM(*this, event->globalPos().x(), event->globalPos().y());
+}
+
+void LAYRWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitScroll();
+}
+
+void LAYRWindow::fitScroll()
+{
+    scroll_->setGeometry(rect());
+    // A hidden window's scroll area lays its view out only when told of its size: the controls
+    // stand where the form puts them from the start.
+    QResizeEvent resized(scroll_->size(), scroll_->size());
+    QCoreApplication::sendEvent(scroll_, &resized);
 }
 
 void LAYRWindow::paintEvent(QPaintEvent *)
