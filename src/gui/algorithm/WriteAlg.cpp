@@ -41,7 +41,8 @@ QLabel *label(QWidget *parent, const QString &text, QRect geometry, bool bold)
 {
     auto *l = new QLabel(text, parent);
     l->setGeometry(geometry);
-    QFont f(QStringLiteral("System"), 12);
+    QFont f(QStringLiteral("System"));
+    f.setPixelSize(12);
     f.setBold(bold);
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("color: #000000;"));

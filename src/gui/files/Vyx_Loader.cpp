@@ -154,7 +154,8 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
 
     body_ = new QWidget(area_);
     body_->setObjectName(QStringLiteral("VyxPrgC"));
-    body_->setGeometry(4, kBodyTop, kWidth, 340);
+    // Inset from the left, it ends at the scrolled area's right edge.
+    body_->setGeometry(4, kBodyTop, kWidth - 4, 340);
     lcdS_ = new QLabel(body_);
     lcdS_->setObjectName(QStringLiteral("LCDs"));
     lcdS_->setGeometry(296, 0, 220, 20);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "LRC_LevelCon.h"
+#include "controls/ContentScroll.h"
 #include "SMSlidVClass.h"
 #include "algorithm/AlgClass.h"
 #include "algorithm/AlgorithmAreaHandlers.h"
@@ -119,28 +120,6 @@ Button_Class *barButton(
     return b;
 }
 
-// The window's contents at their full size: a window made smaller scrolls them rather than cut
-// them. The keys go on to the window, which hands them to the controls.
-class LayerScroll : public QScrollArea
-{
-public:
-    explicit LayerScroll(QWidget *parent)
-        : QScrollArea(parent)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setFocusPolicy(Qt::NoFocus);
-        // What lies beyond the contents in a larger window is the window's own background.
-        setAutoFillBackground(false);
-        viewport()->setAutoFillBackground(false);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override { event->ignore(); }
-};
-
 class LayerContent : public QWidget
 {
 public:
@@ -167,7 +146,7 @@ LAYRWindow::LAYRWindow(QWidget *parent)
     resize(kWideWidth, kHeight);
     setMinimumSize(64, 100);
     setMaximumSize(32000, 32000);
-    scroll_ = new LayerScroll(this);
+    scroll_ = new ContentScroll(this);
     content_ = new LayerContent(scroll_);
     content_->setMinimumSize(kWideWidth, kHeight);
     scroll_->setWidget(content_);
@@ -260,8 +239,10 @@ void LAYRWindow::buildBar()
     keyZone_->Initialize();
     connect(keyZone_, &KeyZoneClass::ValueChangedL, this, &LAYRWindow::KeyZone_ValueChangedL);
     connect(keyZone_, &KeyZoneClass::ValueChangedR, this, &LAYRWindow::KeyZone_ValueChangedR);
-    butK_ = new LearnButton(this, keyZone_);
-    place(butK_, { 261, 15 }, 832, 20, 26, 13);
+    // On the bar over the key zone's corner: the key zone is a pixel narrower than the button's
+    // right edge, which it would cut.
+    butK_ = new LearnButton(this, bar);
+    place(butK_, kBarAt, 832, 20, 26, 13);
 
     muteL_ = new LEDClass(bar);
     place(muteL_, kBarAt, 28, 86, 14, 10);
@@ -546,11 +527,7 @@ void LAYRWindow::resizeEvent(QResizeEvent *event)
 
 void LAYRWindow::fitScroll()
 {
-    scroll_->setGeometry(rect());
-    // A hidden window's scroll area lays its view out only when told of its size: the controls
-    // stand where the form puts them from the start.
-    QResizeEvent resized(scroll_->size(), scroll_->size());
-    QCoreApplication::sendEvent(scroll_, &resized);
+    scroll_->Fit();
 }
 
 void LAYRWindow::paintEvent(QPaintEvent *)

@@ -9,7 +9,7 @@
 #include "program/LayerRouting.h"
 #include "program/LayerWindowView.h"
 
-class QScrollArea;
+class ContentScroll;
 class AlgClass;
 class Button_Class;
 class EnvASRClass;
@@ -150,7 +150,7 @@ private:
     QPoint popPoint(const QWidget *button) const;
     QWidget *graph(LayerRouting::Graph graph) const;
 
-    QScrollArea *scroll_ = nullptr;  // the contents at full size, scrolled in a smaller window
+    ContentScroll *scroll_ = nullptr;  // the contents at full size, scrolled in a smaller window
     QWidget *content_ = nullptr;
     LayerPageSets::State sets_;
     std::array<ParamPageCanvas *, 13> pages_ {};

@@ -328,7 +328,8 @@ void LayMixWindow::ShowMe(qint64 last)
 
 void LayMixWindow::ResizeMe()
 {
-    scroll_->setGeometry(width() - scroll_->width(), scroll_->y(), scroll_->width(), height());
+    // From its place below the top edge down to the window's bottom.
+    scroll_->setGeometry(width() - scroll_->width(), scroll_->y(), scroll_->width(), height() - scroll_->y());
 }
 
 void LayMixWindow::ScrollB_ValueChanged(int value)
