@@ -295,7 +295,7 @@ void Vyx_LoaderWin::paintEvent(QPaintEvent *)
 
 void Vyx_LoaderWin::ResizeMe()
 {
-    body_->setGeometry(body_->x(), body_->y(), area_->width(), area_->height() - kBodyTop - 20);
+    body_->setGeometry(body_->x(), body_->y(), area_->width() - body_->x(), area_->height() - kBodyTop - 20);
     const int w = body_->width();
     const int h = body_->height();
     dependList_->setGeometry(

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "SetupPageSkin.h"
+#include "controls/WithinParent.h"
 
 #include "params/QmSVirPRGCont.h"
 
@@ -65,7 +66,7 @@ void SetupPageCon::reDrawRect(qint64 x, qint64 y, qint64 w, qint64 h, bool)
 void SetupPageCon::RestoreMe()
 {
     if (const QRect place = ShownPlace(); !place.isEmpty())
-        setGeometry(place);
+        setGeometry(WithinParent(parentWidget(), place));
     setVisible(true);
 }
 

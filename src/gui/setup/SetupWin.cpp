@@ -10,6 +10,7 @@
 #include <span>
 
 #include "SetupDrumPadCon.h"
+#include "controls/WithinParent.h"
 #include "SetupFXWindows.h"
 #include "SetupKnobsPage.h"
 #include "SetupWindowView.h"
@@ -282,7 +283,7 @@ void SetupWindow::DisplayCon(qint64 code)
             page->move(p.embedLeft, -50);
         }
         p.update(page, CUR_Zone);
-        page->setGeometry(p.shown);
+        page->setGeometry(WithinParent(page->parentWidget(), p.shown));
         page->show();
         page->raise();
         this->*p.on = true;
