@@ -75,7 +75,7 @@ PrefWinWindow::PrefWinWindow()
     label(QStringLiteral("Parameter label-slider resolution:"), { 26, 100, 201, 20 }, 12, false);
     label(QStringLiteral("Knob Value adjustment:"), { 26, 140, 201, 20 }, 12, false);
     label(QStringLiteral("Editor Controls:"), { 11, 20, 120, 20 }, 13, false);
-    label(QStringLiteral("Start up and Exit"), { 11, 180, 120, 20 }, 13, false);
+    label(QStringLiteral("Stat up and Exit"), { 11, 180, 120, 20 }, 13, false);
     label(QStringLiteral("Editor start screen:"), { 26, kStartScreenTop, 201, 20 }, 12, false);
 
     for (int i = 0; i < kCombos; ++i) {

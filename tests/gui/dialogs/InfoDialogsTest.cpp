@@ -201,7 +201,7 @@ TEST_F(PrefWinTest, TheStartScreenChoiceIsTheFirstStartUpEntry)
     QStringList captions;
     for (QLabel *l : w.findChildren<QLabel *>())
         captions << l->text();
-    EXPECT_TRUE(captions.contains("Start up and Exit")) << captions.join('|').toStdString();
+    EXPECT_TRUE(captions.contains("Stat up and Exit")) << captions.join('|').toStdString();
 }
 
 TEST_F(PrefWinTest, StoredValuesOutsideTheRowsShowAsTheReaderTakesThem)
