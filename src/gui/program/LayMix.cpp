@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "LayMixCell.h"
+#include "controls/WithinParent.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
@@ -328,8 +329,9 @@ void LayMixWindow::ShowMe(qint64 last)
 
 void LayMixWindow::ResizeMe()
 {
-    // From its place below the top edge down to the window's bottom.
-    scroll_->setGeometry(width() - scroll_->width(), scroll_->y(), scroll_->width(), height() - scroll_->y());
+    scroll_->setGeometry(width() - scroll_->width(), scroll_->y(), scroll_->width(), height());
+    // Laid a pixel below the top, as tall as the window: its last row lies past the bottom edge.
+    DrawWithinParent(scroll_);
 }
 
 void LayMixWindow::ScrollB_ValueChanged(int value)

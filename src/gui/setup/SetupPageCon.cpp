@@ -65,8 +65,10 @@ void SetupPageCon::reDrawRect(qint64 x, qint64 y, qint64 w, qint64 h, bool)
 
 void SetupPageCon::RestoreMe()
 {
-    if (const QRect place = ShownPlace(); !place.isEmpty())
-        setGeometry(WithinParent(parentWidget(), place));
+    if (const QRect place = ShownPlace(); !place.isEmpty()) {
+        setGeometry(place);
+        DrawWithinParent(this);
+    }
     setVisible(true);
 }
 

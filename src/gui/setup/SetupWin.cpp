@@ -283,7 +283,8 @@ void SetupWindow::DisplayCon(qint64 code)
             page->move(p.embedLeft, -50);
         }
         p.update(page, CUR_Zone);
-        page->setGeometry(WithinParent(page->parentWidget(), p.shown));
+        page->setGeometry(p.shown);
+        DrawWithinParent(page);
         page->show();
         page->raise();
         this->*p.on = true;
@@ -391,6 +392,15 @@ void SetupWindow::showEvent(QShowEvent *e)
     if (!e->spontaneous())
         Diagnostics::log(QStringLiteral("window shown: SetupWin"));
     QWidget::showEvent(e);
+}
+
+void SetupWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A page drawn only where the window showed it shows what the new size shows.
+    for (QWidget *page : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!page->mask().isEmpty())
+            DrawWithinParent(page);
 }
 
 void SetupWindow::closeEvent(QCloseEvent *e)
