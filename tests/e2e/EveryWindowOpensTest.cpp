@@ -1,3 +1,5 @@
+#include <QCheckBox>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -71,31 +73,45 @@ protected:
     static constexpr int kProgram = 1024;
     static constexpr int kChain = 300;  // the program's insert chain
     static constexpr int kAlgorithm = 2000;  // its first layer's algorithm
+    static constexpr int kAux1Chain = 301, kAux2Chain = 302;  // its aux chains
     using MusicianWork::clickRow;
 
     bool start()
     {
         programs->programs[kProgram] = SimProgramStore::factoryProgram(kProgram, 4);
-        // A setup of two zones, the first with its arpeggiator on: the zone pages show their fields.
+        // It plays through the aux chains the store holds (common bytes 96 and 108, high first).
+        for (const auto &[at, chain] : { std::pair { 96, kAux1Chain }, std::pair { 108, kAux2Chain } }) {
+            programs->programs[kProgram].common[at] = char(chain / 256);
+            programs->programs[kProgram].common[at + 1] = char(chain % 256);
+        }
+        // A setup of two zones, the first playing the program with its arpeggiator on: the zone
+        // pages show their fields.
         setup = std::make_unique<SimSetup>(*sim);
-        setup->zones[0] = SimSetup::Zone(1, 36, 96, 129);
+        setup->zones[0] = SimSetup::Zone(1, 36, 96, kProgram);
         setup->zones[0][23] = 1;
         setup->zones[1] = SimSetup::Zone(2, 0, 127, 130);
         // What the editor has received from the instrument: the program, the template program new
         // layers start from and the initial setup new zones start from.
         VyxClass &store = *Declaration_Module::VyxOBJ;
         storeProgramWithUses(store, kProgram, kChain, kAlgorithm, "Walked");
+        // Its aux chains, which the setup's effect window names on the program's channel.
+        store.FXXChain(kAux1Chain).CopyFrom(QByteArray("Walked Hall").leftJustified(20, '\0') + QByteArray(120, '\0'));
+        store.FXXChain(kAux2Chain).CopyFrom(QByteArray("Walked Plate").leftJustified(20, '\0') + QByteArray(120, '\0'));
+        store.Program(kProgram).Change_AUX1(kAux1Chain);
+        store.Program(kProgram).Change_AUX2(kAux2Chain);
         const QByteArray program = store.Program(kProgram).DATA;
-        const QByteArray chain = store.FXXChain(kChain).DATA;
         objectReads->objects[{ ObjectKinds::kProgram, kProgram }] = { program.left(20), program.mid(20) };
-        objectReads->objects[{ ObjectKinds::kFXChain, kChain }] = { chain.left(20), chain.mid(20) };
+        for (int id : { kChain, kAux1Chain, kAux2Chain }) {
+            const QByteArray chain = store.FXXChain(id).DATA;
+            objectReads->objects[{ ObjectKinds::kFXChain, id }] = { chain.left(20), chain.mid(20) };
+        }
         objectReads->objects[{ ObjectKinds::kAlgorithm, kAlgorithm }]
             = { QByteArray(), store.Alg(kAlgorithm).DATA };
         store.Program(ObjProgramClass::kTemplateProgram)
             .CopyFrom(ObjProgramTestImages::program(2, "Template"));
         // The first setup plays the program in its zone.
-        store.Setup(1).CopyFrom(ObjSetupTestImages::setup(
-            { ObjSetupTestImages::zone({ .program = kProgram, .channel = 1 }) }, "Walked Setup"));
+        store.Setup(1).CopyFrom(withEffects(ObjSetupTestImages::setup(
+            { ObjSetupTestImages::zone({ .program = kProgram, .channel = 1 }) }, "Walked Setup")));
         const QByteArray stored = store.Setup(1).DATA;
         objectReads->objects[{ ObjectKinds::kSetup, 1 }] = { stored.left(20), stored.mid(20) };
         store.Setup(Setup_Menu_Module::kInitialSetup)
@@ -105,6 +121,18 @@ protected:
         mainWindow();
         toFront(HMAIN());
         return true;
+    }
+    // A setup image with an FX block a musician could have made, in place of the test image's
+    // counting pattern: FX allocated to channels 1 (both FX) and 2, no overrides, the sends at 0.
+    static QByteArray withEffects(QByteArray image)
+    {
+        constexpr int kFXBlock = 50, kFXEnd = 369;
+        for (int i = kFXBlock; i < kFXEnd; ++i)
+            image[i] = 0;
+        image[kFXBlock + 2] = 1;  // channel 1: 1 + 1, "Y"
+        image[kFXBlock + 18] = 1;
+        image[kFXBlock + 3] = 1;  // channel 2: 1, "(Y)"
+        return image;
     }
     static void toFront(QWidget &w)
     {
@@ -129,9 +157,22 @@ protected:
         EXPECT_TRUE(opened.placeholders.isEmpty())
             << path.toStdString() << ": " << opened.placeholders.join(" | ").toStdString();
         EXPECT_TRUE(opened.missing.isEmpty()) << path.toStdString() << ": " << opened.missing.toStdString();
+        EXPECT_TRUE(opened.cut.isEmpty()) << path.toStdString() << ": " << opened.cut.join(" | ").toStdString();
+        EXPECT_TRUE(opened.outside.isEmpty())
+            << path.toStdString() << ": " << opened.outside.join(" | ").toStdString();
         if (opensWindow) {
             EXPECT_FALSE(opened.windows.isEmpty()) << path.toStdString() << " opened no window";
         }
+    }
+
+    // A window the walk opens others from, photographed as "path_host" and measured like them.
+    static void checkHost(QWidget &host, const QString &path)
+    {
+        screenshot(host, path + QStringLiteral("_host"));
+        const QStringList cut = WindowWalk::cutTexts(host);
+        EXPECT_TRUE(cut.isEmpty()) << path.toStdString() << " host: " << cut.join(" | ").toStdString();
+        const QStringList outside = WindowWalk::drawnOutside(host);
+        EXPECT_TRUE(outside.isEmpty()) << path.toStdString() << " host: " << outside.join(" | ").toStdString();
     }
 
     // A window opened from a menu command of the editor bar, settled and in front.
@@ -310,6 +351,7 @@ TEST_F(EveryWindow, EveryButtonThatOpensAWindowOpensItsRealWindow)
         SCOPED_TRACE(row.path);
         QWidget *panel = row.panel();
         ASSERT_NE(panel, nullptr);
+        checkHost(*panel->window(), QString::fromLatin1(row.path));
         QStringList shown;
         for (Button_Class *b : panel->findChildren<Button_Class *>())
             if (b->isVisibleTo(panel))
@@ -579,6 +621,7 @@ TEST_F(EveryWindow, WindowsReachedFromControlsAndPopUpMenusInsideWindowsAreReal)
             continue;
         toFront(*host->window());
         const QString path = QString::fromLatin1(row.path);
+        checkHost(*host->window(), path);
         const auto control = [&] { row.control(*host); };
         check(path, open(path, control, QString::fromLatin1(row.item)), true);
         walk.answerModal = nullptr;
@@ -606,4 +649,54 @@ TEST(WindowWalkItself, TellsAPlaceholderAPathThatOpensNothingAndAMissingItem)
     opened = walk.openFromMenu(
         QStringLiteral("Menu"), [&] { PopupMenu::exec(menu, QPoint()); }, QStringLiteral("Paste"));
     EXPECT_TRUE(opened.missing.contains(QLatin1String("Copy"))) << opened.missing.toStdString();
+}
+
+// The walk's layout checks on a small window: a label, a tick box, every row of a combo box and a
+// list cell each too narrow for its text, and a control reaching beyond its window, are each told
+// by name; made wide enough and moved inside, the same window passes.
+TEST(WindowWalkItself, TellsACutTextAndAControlDrawnBeyondItsWindow)
+{
+    WindowWalk walk([](QWidget &, const QString &) {});
+    QWidget fixture;
+    fixture.resize(300, 200);
+    QFont font = fixture.font();
+    font.setFamily(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    fixture.setFont(font);
+    auto *label = new QLabel(QStringLiteral("Mouse wheel value adjustment:"), &fixture);
+    label->setGeometry(0, 0, 120, 20);
+    auto *box = new QCheckBox(QStringLiteral("Check for USB MIDI and connect"), &fixture);
+    box->setGeometry(0, 30, 120, 20);
+    auto *combo = new QComboBox(&fixture);
+    combo->setEditable(true);
+    combo->addItems({ QStringLiteral("Vertical"), QStringLiteral("Scroll Up to Increase values") });
+    combo->setGeometry(0, 60, 120, 20);
+    auto *list = new QTableWidget(1, 2, &fixture);
+    list->setGeometry(0, 90, 200, 60);
+    list->setColumnWidth(0, 20);
+    list->setItem(0, 0, new QTableWidgetItem(QStringLiteral("0300")));
+    list->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Room")));
+    auto *beyond = new QWidget(&fixture);
+    beyond->setGeometry(250, 180, 60, 30);
+    auto *parked = new QWidget(&fixture);  // out of sight: draws nothing
+    parked->setGeometry(-500, 20, 60, 30);
+
+    WindowWalk::Opened opened = walk.open(QStringLiteral("Fixture"), [&] { fixture.show(); });
+    const QString cut = opened.cut.join(QLatin1String(" | "));
+    EXPECT_EQ(opened.cut.size(), 4) << cut.toStdString();
+    for (const char *text : { "Mouse wheel value adjustment:", "Check for USB MIDI and connect",
+             "Scroll Up to Increase values", "0300" })
+        EXPECT_TRUE(cut.contains(QLatin1String(text))) << text << " in " << cut.toStdString();
+    EXPECT_FALSE(cut.contains(QLatin1String("Vertical"))) << cut.toStdString();
+    EXPECT_FALSE(cut.contains(QLatin1String("Room"))) << cut.toStdString();
+    ASSERT_EQ(opened.outside.size(), 1);
+    EXPECT_TRUE(opened.outside[0].startsWith(QLatin1String("QWidget at 250,180"))) << opened.outside[0].toStdString();
+
+    for (QWidget *w : { static_cast<QWidget *>(label), static_cast<QWidget *>(box), static_cast<QWidget *>(combo) })
+        w->resize(260, 20);
+    list->setColumnWidth(0, 60);
+    beyond->move(230, 160);
+    opened = walk.open(QStringLiteral("Fixture fits"), [&] { fixture.show(); });
+    EXPECT_TRUE(opened.cut.isEmpty()) << opened.cut.join(" | ").toStdString();
+    EXPECT_TRUE(opened.outside.isEmpty()) << opened.outside.join(" | ").toStdString();
 }

@@ -123,6 +123,8 @@ void WindowWalk::take(QWidget &w)
     taken_ << name;
     shot_(w, name);
     opened_.windows << name;
+    opened_.cut << cutTexts(w);
+    opened_.outside << drawnOutside(w);
     const QString placeholder = placeholderIn(w);
     if (!placeholder.isEmpty())
         opened_.placeholders << placeholder;

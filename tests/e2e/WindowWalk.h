@@ -29,6 +29,8 @@ public:
         QStringList windows;  // the names of the screenshots taken
         QStringList placeholders;  // what showed or was logged instead of a real window
         QString missing;  // the pop-up menu item looked for and not offered
+        QStringList cut;  // texts of the opened windows their control is too small for
+        QStringList outside;  // controls that stand beyond the rectangle of their parent
     };
     // Runs the opener, photographs every window it showed as `path` (then path_2, ...) and closes
     // them again unless `keepOpen`.
@@ -47,6 +49,16 @@ public:
     // The text of a window or log line that marks a placeholder; empty when there is none.
     static QString placeholderIn(const QWidget &w);
     static bool isPlaceholderText(const QString &text);
+
+    // Every caption and value text of a window that its control cannot show whole, measured with
+    // the font the control draws it in: labels, buttons, check boxes, combo boxes (every row),
+    // list and table cells and headings, and the captions of the drawn buttons. Each line names
+    // the control, the text, the width it needs and the width it has.
+    static QStringList cutTexts(const QWidget &window);
+    // Every shown control of a window that reaches beyond its parent's rectangle, where it is
+    // drawn cut (the contents of scroll areas, which scroll, excepted; a control parked wholly
+    // beyond its parent draws nothing and is not one).
+    static QStringList drawnOutside(const QWidget &window);
 
     // The command items of a menu bar, each with its path: menu title, submenu titles and caption
     // joined by "_", without the "&" marks or outer blanks ("File_Load Vyx Data File").

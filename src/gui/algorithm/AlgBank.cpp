@@ -23,6 +23,7 @@
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "shell/Win_Manage_Module.h"
+#include "controls/ShadedFace.h"
 
 namespace {
 
@@ -86,13 +87,13 @@ AlgBankWindow::AlgBankWindow(QWidget *parent)
     edit_->setGeometry(336, 24, 335, 405);
     edit_->setFrameStyle(QFrame::NoFrame);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edit_->setFont(QFont(QStringLiteral("System"), 12));
+    edit_->setFont(ShadedFace::DefaultFont(12));
     edit_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #323438; color: #F5D20A; }"));
     edit_->hide();
 
     statCap_ = new QLabel(QStringLiteral("Alg usage in Program Layers:"), this);
     statCap_->setGeometry(336, 3, 327, 20);
-    statCap_->setFont(QFont(QStringLiteral("System"), 11));
+    statCap_->setFont(ShadedFace::DefaultFont(11));
     statCap_->setStyleSheet(QStringLiteral("color: #EEEEEE;"));
     statCap_->hide();
 

@@ -113,7 +113,7 @@ void AlgGridClass::RePaint(QPainter &g)
     QPainter p(&P);
     p.fillRect(0, 0, int(ColWidth[0]), H - 1, ColorFixBack);
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(int(TextSize));
+    font.setPixelSize(int(TextSize));
     p.setFont(font);
     p.setPen(ColorFixFore);
     HL = false;

@@ -22,6 +22,7 @@
 #include "protocol/FIFOClass.h"
 #include "model/MIDI_codec_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "controls/ShadedFace.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ QPushButton *pushButton(QWidget *parent, const QString &caption, QRect geometry)
 {
     auto *b = new QPushButton(caption, parent);
     b->setGeometry(geometry);
-    b->setFont(QFont(QStringLiteral("System"), 12));
+    b->setFont(ShadedFace::DefaultFont(12));
     return b;
 }
 
@@ -40,7 +41,8 @@ QLabel *label(QWidget *parent, const QString &text, QRect geometry, bool bold)
 {
     auto *l = new QLabel(text, parent);
     l->setGeometry(geometry);
-    QFont f(QStringLiteral("System"), 12);
+    QFont f(QStringLiteral("System"));
+    f.setPixelSize(12);
     f.setBold(bold);
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("color: #000000;"));

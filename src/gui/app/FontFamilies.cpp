@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include "app/Diagnostics.h"
@@ -25,6 +26,9 @@ void MapNamedFamilies()
         QFont::removeSubstitutions(named);
         QFont::insertSubstitution(named, compatible);
     }
+    QFont font(QString::fromLatin1(kDefaultFamily));
+    font.setPixelSize(kDefaultPixelSize);
+    QGuiApplication::setFont(font);
 }
 
 }  // namespace FontFamilies

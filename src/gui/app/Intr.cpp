@@ -27,12 +27,12 @@ const QPixmap &IntrWindow::Splash_new()
         painter.fillRect(pixmap.rect(), glow);
         painter.setPen(QColor(0xd3, 0xa4, 0x12));
         QFont title;
-        title.setPointSize(48);
+        title.setPixelSize(48);
         title.setBold(true);
         painter.setFont(title);
         painter.drawText(pixmap.rect().adjusted(0, -30, 0, -30), Qt::AlignCenter, QStringLiteral("VyxK"));
         QFont subtitle;
-        subtitle.setPointSize(14);
+        subtitle.setPixelSize(14);
         painter.setFont(subtitle);
         painter.setPen(QColor(0x60, 0x98, 0xd7));
         painter.drawText(pixmap.rect().adjusted(0, 70, 0, 70), Qt::AlignCenter, QStringLiteral("Editor"));
@@ -48,7 +48,7 @@ IntrWindow::IntrWindow()
     setWindowTitle(QString());
     setFixedSize(500, 377);
     QFont font = verLab_->font();
-    font.setPointSize(12);
+    font.setPixelSize(12);
     font.setItalic(true);
     verLab_->setFont(font);
     verLab_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));

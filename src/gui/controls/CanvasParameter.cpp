@@ -662,7 +662,7 @@ void CanvasParameter::drawValueText(QPainter &g, qint64 x, qint64 y, const QStri
                                     qint64 size, bool bold)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(int(qMax<qint64>(size, 1)));
+    font.setPixelSize(int(qMax<qint64>(size, 1)));
     font.setBold(bold);
     g.setFont(font);
     g.setPen(colour);

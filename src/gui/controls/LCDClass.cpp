@@ -106,7 +106,7 @@ void LCDClass::PaintMe(QPainter &g)
     for (qint64 i = 0; i < Count; ++i) {
         const size_t k = size_t(i);
         font.setBold(Bold[k]);
-        font.setPointSize(int(qMax<qint64>(FontSize[k], 1)));
+        font.setPixelSize(int(qMax<qint64>(FontSize[k], 1)));
         p.setFont(font);
         p.setPen(TextColors[k]);
         p.drawText(QPoint(int(CapLeft[k] + 4), int(capTop[k] + FontSize[k] + 1)), Caption[k]);

@@ -222,7 +222,7 @@ QImage LscrollClass::Scroll_Hor() const
     const QString caption = GetCaption ? GetCaption() : QString();
     if (!caption.isEmpty()) {
         QFont font(QStringLiteral("Arial"));
-        font.setPointSize(11);
+        font.setPixelSize(11);
         p.setFont(font);
         p.setPen(QColor(0xFF, 0xFF, 0xFF));
         p.drawText(QPoint(t + (kThumb - QFontMetrics(font).horizontalAdvance(caption)) / 2, 12), caption);

@@ -51,7 +51,7 @@ void MixCatClass::reDraw(bool)
 QFont MixCatClass::CaptionFont()
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(8);
+    font.setPixelSize(8);
     return font;
 }
 

@@ -154,7 +154,7 @@ void SamplesGrid::HeaderPaint(QPainter &g)
         p.drawLine(0, y, pic.width(), y);
     }
     QFont f = p.font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
     f.setBold(true);
     p.setFont(f);
     p.setPen(ColorHeadFore);
@@ -175,7 +175,7 @@ void SamplesGrid::RePaint(QPainter &g)
     QPainter p(&pic);
     p.fillRect(0, 0, int(ColWidth[0]), h, ColorFixBack);
     QFont plain(QStringLiteral("Arial"));
-    plain.setPointSize(int(TextSize));
+    plain.setPixelSize(int(TextSize));
     QFont bold = plain;
     bold.setBold(true);
     HL = false;

@@ -44,7 +44,7 @@ QLabel *DevWindow::label(const QString &text, int x, int y, int w, int h, int po
     l->setGeometry(x, y, w, h);
     QFont f = l->font();
     if (pointSize > 0)
-        f.setPointSize(pointSize);
+        f.setPixelSize(pointSize);
     f.setBold(bold);
     l->setFont(f);
     return l;

@@ -52,7 +52,7 @@ QLabel *whiteLabel(QWidget *parent, const QString &text, int x, int y, int w)
     auto *l = new QLabel(text, parent);
     l->setGeometry(x, y, w, 20);
     QFont f = l->font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
     return l;

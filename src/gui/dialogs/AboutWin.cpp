@@ -68,14 +68,15 @@ AboutWinWindow::AboutWinWindow()
     credlab_->setAttribute(Qt::WA_TransparentForMouseEvents);
     credlab_->setFocusPolicy(Qt::NoFocus);
 
-    QFont arial(QStringLiteral("Arial"), 11);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(11);
     arial.setItalic(true);
     regfff_->setFont(arial);
     regfff_->setStyleSheet(QStringLiteral("color: #FBF3DB; background: transparent;"));
     regfff_->setGeometry(341, 145, 61, 16);
 
     QFont system = font();
-    system.setPointSize(11);
+    system.setPixelSize(11);
     system.setItalic(true);
     verLab_->setFont(system);
     verLab_->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
@@ -108,7 +109,8 @@ void AboutWinWindow::Timer2_Action()
     PIC = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&PIC);
     painter.drawPixmap(QPoint(0, 0), IntrWindow::Splash_new(), area);
-    QFont arial(QStringLiteral("Arial"), 13);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
     arial.setItalic(true);
     painter.setFont(arial);
     painter.setPen(Qt::white);

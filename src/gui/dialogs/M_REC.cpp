@@ -10,6 +10,7 @@
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "controls/ShadedFace.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ M_RECDialog::M_RECDialog(QWidget *parent)
     buildProgress(367, QRect(15, 41, 367, 16), 11);
     bar_->setRange(0, 100);
     bar_->setValue(0);
-    stat_->setFont(QFont(QStringLiteral("Arial"), 11));
+    stat_->setFont(ShadedFace::ArialFont(11, false));
     stat_->setStyleSheet(QStringLiteral("color: #001020;"));
     buildRange(62);
     cancel_ = RangeFields::button(this, QStringLiteral("Cancel"), QRect(220, 61, 75, 20));

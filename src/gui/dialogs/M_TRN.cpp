@@ -11,6 +11,7 @@
 #include "midi/MIDI_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/SpoolClass.h"
+#include "controls/ShadedFace.h"
 
 namespace {
 
@@ -75,10 +76,10 @@ M_TRNDialog::M_TRNDialog(QWidget *parent)
 
     using namespace RangeFields;
     buildProgress(380, QRect(15, 41, 367, 15), 12);
-    statT_->setFont(QFont(QStringLiteral("Arial"), 12));
+    statT_->setFont(ShadedFace::ArialFont(12, false));
     bar_->setObjectName(QStringLiteral("PBar"));
     stat_->setObjectName(QStringLiteral("Stat"));
-    stat_->setFont(QFont(QStringLiteral("Arial"), 12));
+    stat_->setFont(ShadedFace::ArialFont(12, false));
     buildRange(64);
     cancel_ = button(this, QStringLiteral("Cancel"), QRect(195, 62, 60, 20));
     stop_ = button(this, QStringLiteral("Stop"), QRect(265, 62, 60, 20));

@@ -22,7 +22,7 @@ MsgWinDialog::MsgWinDialog()
     setFixedSize(453, 87);
     setModal(true);
     QFont font = this->font();
-    font.setPointSize(12);
+    font.setPixelSize(12);
     stat_->setFont(font);
     stat_->setGeometry(20, 6, 413, 35);
     stat_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -8,7 +8,8 @@ class QLabel;
 class QPushButton;
 
 // The Preferences window: the wheel direction, the label-slider resolution and the knob drag mode
-// of the drawn controls, and two start-up options. It keeps nothing of its own: it shows the
+// of the drawn controls, and the start-up options (the start screen, the USB check, the exit
+// prompt). It keeps nothing of its own: it shows the
 // preference entries each time it becomes active and stores a change into them at once, where
 // the controls read them at their next event; the settings file keeps them from shut-down on.
 class PrefWinWindow : public QWidget
@@ -35,8 +36,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QLabel *label(const QString &text, QRect place, int pointSize);
-    std::array<QComboBox *, 3> ecCom_ {};
+    QLabel *label(const QString &text, QRect place, int pixelSize, bool bold);
+    std::array<QComboBox *, 4> ecCom_ {};  // the wheel, resolution, knob and start screen lists
     QCheckBox *usb_ = nullptr;
     QCheckBox *prompt_ = nullptr;
     QPushButton *ok_ = nullptr;

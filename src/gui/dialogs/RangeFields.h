@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "dialogs/RangeDialog.h"
+#include "controls/ShadedFace.h"
 
 // The widgets the receive and transmit dialogs share: their From and To fields keep a value of 1
 // or more while the user types, an emptied field stays empty.
@@ -15,7 +16,7 @@ inline QLineEdit *field(QWidget *parent, const QString &name, const QString &tex
     auto *e = new QLineEdit(text, parent);
     e->setObjectName(name);
     e->setGeometry(geometry);
-    e->setFont(QFont(e->font().family(), 11));
+    e->setFont(ShadedFace::DefaultFont(11));
     QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString &t) {
         const QString guarded = RangeDialog::GuardField(t);
         if (guarded != t)
@@ -28,7 +29,7 @@ inline QLabel *label(QWidget *parent, const QString &text, QRect geometry, int p
 {
     auto *l = new QLabel(text, parent);
     l->setGeometry(geometry);
-    l->setFont(QFont(l->font().family(), points));
+    l->setFont(ShadedFace::DefaultFont(points));
     if (right)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
@@ -38,7 +39,7 @@ inline QPushButton *button(QWidget *parent, const QString &text, QRect geometry)
 {
     auto *b = new QPushButton(text, parent);
     b->setGeometry(geometry);
-    b->setFont(QFont(b->font().family(), 12));
+    b->setFont(ShadedFace::DefaultFont(12));
     b->setAutoDefault(false);
     return b;
 }

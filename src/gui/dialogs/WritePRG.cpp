@@ -73,7 +73,7 @@ WritePRGDialog::WritePRGDialog(QWidget *parent)
     editF_->setReadOnly(true);
     editF_->setStyleSheet(QStringLiteral("background: #E8E8E8;"));
     refresh_ = button(this, QStringLiteral("RefreshB"), QStringLiteral("Refresh"), QRect(373, 247, 70, 20));
-    refresh_->hide();
+    showUsagePanel(false);
 
     WriteFields::TabOrder({ write_, cancel_, list_, name_, eft_ });
 
@@ -112,7 +112,6 @@ void WritePRGDialog::ShowMe(qint64 id, qint64 mode, const QByteArray &name, qint
         Win_Manage_Module::Write_Prog_ON = true;
         fillMenus();
         more_->show();
-        refresh_->show();
         gon = false;
         if (mode == WriteDialog::kWriteProgram)
             DumpReq_Module::ASK_PROGRAM_COMM(0, Declaration_Module::CUR_CHANNEL);
@@ -207,6 +206,15 @@ void WritePRGDialog::MoreB_Action()
     if (Usage)
         listUsage(Target());
     setFixedHeight(Usage ? kUsageHeight : kHeight);
+    showUsagePanel(Usage);
+}
+
+void WritePRGDialog::showUsagePanel(bool shown)
+{
+    // The usage panel lies below the dialog's short height: shown only while the dialog is tall.
+    for (QWidget *w : { static_cast<QWidget *>(bar_), static_cast<QWidget *>(statCap_),
+             static_cast<QWidget *>(editF_), static_cast<QWidget *>(refresh_) })
+        w->setVisible(shown);
 }
 
 void WritePRGDialog::RefreshB_Action()

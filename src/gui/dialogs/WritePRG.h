@@ -75,6 +75,7 @@ private:
     QPushButton *more_ = nullptr;
     QPushButton *cancel_ = nullptr;
     QPushButton *write_ = nullptr;
+    void showUsagePanel(bool shown);
     QProgressBar *bar_ = nullptr;
     QLabel *statCap_ = nullptr;
     QPlainTextEdit *editF_ = nullptr;

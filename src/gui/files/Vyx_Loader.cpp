@@ -68,10 +68,10 @@ private:
     int maximum_ = 1;
 };
 
-void setPointSize(QWidget *w, int points, bool bold = false)
+void setFontSize(QWidget *w, int points, bool bold = false)
 {
     QFont font = w->font();
-    font.setPointSize(points);
+    font.setPixelSize(points);
     font.setBold(bold);
     w->setFont(font);
 }
@@ -143,7 +143,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     pathL_->setObjectName(QStringLiteral("PathL"));
     pathL_->setGeometry(13, 0, 946, 18);
     pathL_->setStyleSheet(QStringLiteral("color: #E6E6E6"));
-    setPointSize(pathL_, 11);
+    setFontSize(pathL_, 11);
     pbAR_ = new PBarClass(pathL_);
     pbAR_->setObjectName(QStringLiteral("pbAR"));
     pbAR_->setGeometry(533, 6, 335, 6);
@@ -154,14 +154,15 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
 
     body_ = new QWidget(area_);
     body_->setObjectName(QStringLiteral("VyxPrgC"));
-    body_->setGeometry(4, kBodyTop, kWidth, 340);
+    // Inset from the left, it ends at the scrolled area's right edge.
+    body_->setGeometry(4, kBodyTop, kWidth - 4, 340);
     lcdS_ = new QLabel(body_);
     lcdS_->setObjectName(QStringLiteral("LCDs"));
     lcdS_->setGeometry(296, 0, 220, 20);
     // The displays read as lit panels on the dark window.
     const QString lcd = QStringLiteral("background: #B9C6B0; color: black");
     lcdS_->setStyleSheet(lcd);
-    setPointSize(lcdS_, 13, true);
+    setFontSize(lcdS_, 13, true);
     const QRect lines[]
         = { { 296, 2, 280, 20 }, { 299, 23, 87, 15 }, { 389, 23, 107, 15 }, { 502, 23, 81, 15 } };
     for (int i = 0; i < 4; ++i) {
@@ -169,14 +170,14 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
         lcdP_[i]->setObjectName(QStringLiteral("LCDp%1").arg(i));
         lcdP_[i]->setGeometry(lines[i]);
         lcdP_[i]->setStyleSheet(i == 0 ? lcd : QStringLiteral("background: #B9C6B0; color: #4A4A4A"));
-        setPointSize(lcdP_[i], i == 0 ? 14 : 11, i == 0);
+        setFontSize(lcdP_[i], i == 0 ? 14 : 11, i == 0);
     }
     dependList_ = makeList(body_, "DependList",
         { QStringLiteral("Send "), QStringLiteral("Kind"), QStringLiteral("Curr ID"),
             QStringLiteral("New ID"), QStringLiteral("Object"), QStringLiteral(" ") },
         true);
     dependList_->setGeometry(280, 58, 678, 266);
-    setPointSize(dependList_, 11);
+    setFontSize(dependList_, 11);
     const int widths[] = { 40, 50, 50, 50, 190, 40 };
     for (int c = 0; c < 6; ++c)
         dependList_->setColumnWidth(c, widths[c]);
@@ -188,7 +189,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     buttonC_->setObjectName(QStringLiteral("ButtonC"));
     buttonC_->setGeometry(610, 11, 122, 18);
     buttonC_->setStyleSheet(QStringLiteral("color: #DDDDDD; background: rgb(100, 20, 50)"));
-    setPointSize(buttonC_, 10);
+    setFontSize(buttonC_, 10);
     connect(buttonC_, &QPushButton::clicked, this, &Vyx_LoaderWin::SendSelected);
     // A view over the objects themselves: a kind holds up to 7000 of them.
     listObj_ = new QTreeView(body_);
@@ -196,7 +197,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     objModel_ = new ObjListModel(listObj_);
     listObj_->setModel(objModel_);
     listObj_->setGeometry(8, 25, 261, 302);
-    setPointSize(listObj_, 12);
+    setFontSize(listObj_, 12);
     listObj_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     listObj_->setColumnWidth(0, 40);
     connect(listObj_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -212,12 +213,12 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     setLab_->setObjectName(QStringLiteral("SetLab"));
     setLab_->setGeometry(293, 42, 245, 15);
     setLab_->setStyleSheet(QStringLiteral("color: #E6E6E6"));
-    setPointSize(setLab_, 11);
+    setFontSize(setLab_, 11);
     buttonO_ = new QPushButton(QStringLiteral("Options"), body_);
     buttonO_->setObjectName(QStringLiteral("ButtonO"));
     buttonO_->setGeometry(667, 39, 65, 18);
     buttonO_->setStyleSheet(QStringLiteral("color: #DDDDDD; background: rgb(35, 35, 35)"));
-    setPointSize(buttonO_, 10);
+    setFontSize(buttonO_, 10);
     connect(buttonO_, &QPushButton::clicked, this, [this] {
         QMenu menu(this);
         const struct
@@ -254,7 +255,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     disModel_->setListing(headings, {});
     disList_->setModel(disModel_);
     disList_->setGeometry(278, 7, 678, 323);
-    setPointSize(disList_, 11);
+    setFontSize(disList_, 11);
     for (QWidget *w : std::initializer_list<QWidget *> { dependList_, setLab_, buttonO_, disList_ })
         w->hide();
 
@@ -294,7 +295,7 @@ void Vyx_LoaderWin::paintEvent(QPaintEvent *)
 
 void Vyx_LoaderWin::ResizeMe()
 {
-    body_->setGeometry(body_->x(), body_->y(), area_->width(), area_->height() - kBodyTop - 20);
+    body_->setGeometry(body_->x(), body_->y(), area_->width() - body_->x(), area_->height() - kBodyTop - 20);
     const int w = body_->width();
     const int h = body_->height();
     dependList_->setGeometry(

@@ -14,7 +14,7 @@ constexpr QColor kBack(0x14, 0x16, 0x18);
 QFont captionFont()
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(10);
+    font.setPixelSize(10);
     return font;
 }
 

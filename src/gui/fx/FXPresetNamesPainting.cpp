@@ -45,7 +45,7 @@ void paint(QPainter &g, const QString &name, const QString &type, bool down)
     g.drawLine(1, kHeight - 2, kWidth - 2, kHeight - 2);
     g.drawLine(kWidth - 2, 1, kWidth - 2, kHeight - 2);
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(10);
+    font.setPixelSize(10);
     g.setFont(font);
     const int shift = down ? 1 : 0;
     g.setPen(QColor(0xFF, 0xFF, 0xFF));

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "FXChainGrid.h"
+#include "controls/WithinParent.h"
 #include "FXSelect.h"
 #include "FX_UsageCont.h"
 #include "FX_Xat_selector.h"
@@ -131,7 +132,7 @@ FXSelectWindow::FXSelectWindow()
     connect(usage_, &FX_UsageCont::HideMe, this, [this] { SetUsage(!Usage); });
 
     categories_ = new FX_Xat_selector(this);
-    categories_->setGeometry(423, 119, 294, 252);
+    categories_->setGeometry(WithinParent(this, QRect(423, 119, 294, 252)));
     connect(categories_, &FX_Xat_selector::Action, this, &FXSelectWindow::FXCatSel_Action);
     connect(categories_, &FX_Xat_selector::ActionFound, this, [this] { GridShowType(GridMode); });
     connect(categories_, &FX_Xat_selector::ActionSelnone, this, [this] {
@@ -373,7 +374,7 @@ void FXSelectWindow::paintEvent(QPaintEvent *)
         g.setRenderHint(QPainter::Antialiasing, false);
     }
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(11);
+    font.setPixelSize(11);
     g.setFont(font);
     g.setPen(QColor(0xC0, 0xC0, 0xC0));
     g.drawText(QPoint(226, 103), QStringLiteral("Chain:"));

@@ -21,12 +21,12 @@ FX_UsageCont::FX_UsageCont(QWidget *parent)
     text_->setFrameShape(QFrame::NoFrame);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setStyleSheet(
-        QStringLiteral("QTextEdit { color: #05A9A5; background: #232323; font-size: 11pt; }"));
+        QStringLiteral("QTextEdit { color: #05A9A5; background: #232323; font-size: 11px; }"));
 
     caption_ = new QLabel(QStringLiteral("FX Chain usage in Programs:"), this);
     caption_->setObjectName(QStringLiteral("StatCap"));
     caption_->setGeometry(8, 6, 327, 20);
-    caption_->setStyleSheet(QStringLiteral("color: #D3D3D3; font-size: 11pt;"));
+    caption_->setStyleSheet(QStringLiteral("color: #D3D3D3; font-size: 11px;"));
 
     bar_ = new PBarClass(this);
     bar_->setObjectName(QStringLiteral("pbAR"));

@@ -38,7 +38,7 @@ RecFX::RecFX()
     stat_ = new QLabel(QStringLiteral("Receiving"), this);
     stat_->setObjectName(QStringLiteral("Stat"));
     stat_->setGeometry(10, 10, 292, 20);
-    stat_->setStyleSheet(QStringLiteral("color: #000000; font-size: 11pt;"));
+    stat_->setStyleSheet(QStringLiteral("color: #000000; font-size: 11px;"));
     stat_->setTextInteractionFlags(Qt::NoTextInteraction);
     stat_->installEventFilter(this);
     // Only the operation changes its status line; every change shows at once.

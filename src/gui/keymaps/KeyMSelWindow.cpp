@@ -156,8 +156,8 @@ KeyMSelWindow::KeyMSelWindow()
 
     stat_ = new QLabel(QStringLiteral("-"), this);
     stat_->setObjectName(QStringLiteral("Stat"));
-    stat_->setGeometry(236, 3, 511, 20);
-    stat_->setStyleSheet(QStringLiteral("color: #DABC54; font-size: 11pt;"));
+    stat_->setGeometry(236, 3, 438, 20);  // to the window's right edge
+    stat_->setStyleSheet(QStringLiteral("color: #DABC54; font-size: 11px;"));
 
     libPanel_ = new LibControl(this);
     libPanel_->setGeometry(-512, -25, 600, 465);

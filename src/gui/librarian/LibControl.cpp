@@ -37,7 +37,7 @@ QLabel *label(
     l->setObjectName(name);
     l->setGeometry(at);
     QFont f(QStringLiteral("Arial"));
-    f.setPointSize(11);
+    f.setPixelSize(11);
     l->setFont(f);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);

@@ -177,7 +177,7 @@ ObjSelectDialog::ObjSelectDialog(QWidget *parent)
     list_->setColumnWidth(1, 180);
     list_->horizontalHeader()->setStretchLastSection(true);
     QFont small;
-    small.setPointSize(11);
+    small.setPixelSize(11);
     auto button = [&](const char *caption, QRect at) {
         auto *b = new QPushButton(QString::fromLatin1(caption), this);
         b->setGeometry(at);

@@ -267,7 +267,7 @@ void Prg_LIBWindow::Libra_DisplayCat(qint64 category)
     for (QLabel *l : catN_) {
         QFont f = l->font();
         f.setBold(l == catN_[size_t(category)]);
-        f.setPointSize(l == catN_[size_t(category)] ? 13 : 12);
+        f.setPixelSize(l == catN_[size_t(category)] ? 13 : 12);
         l->setFont(f);
     }
     catArr_->move(catArr_->x(), catN_[size_t(category)]->y() + 4);

@@ -41,7 +41,7 @@ QLabel *categoryLabel(QWidget *parent, const QString &name, const QRect &at, int
     l->setObjectName(name);
     l->setGeometry(at);
     QFont f = l->font();
-    f.setPointSize(points);
+    f.setPixelSize(points);
     l->setFont(f);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);

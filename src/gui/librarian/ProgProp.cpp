@@ -18,6 +18,7 @@
 #include "controls/PBarClass.h"
 #include "librarian/Property_Module.h"
 #include "model/VyxClass.h"
+#include "controls/ShadedFace.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ QPlainTextEdit *textArea(QWidget *parent, const QString &name, const QRect &at, 
     e->setGeometry(at);
     e->setFrameShape(QFrame::NoFrame);
     e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    e->setFont(QFont(QStringLiteral("System"), size));
+    e->setFont(ShadedFace::DefaultFont(size));
     QPalette p = e->palette();
     p.setColor(QPalette::Text, text);
     p.setColor(QPalette::Base, kBack);
@@ -84,7 +85,7 @@ ProgProp::ProgProp()
     statCap1_ = new QLabel(QStringLiteral("Used in Setups:"), this);
     statCap1_->setObjectName(QStringLiteral("StatCap1"));
     statCap1_->setGeometry(321, 3, 243, 20);
-    statCap1_->setFont(QFont(QStringLiteral("System"), 11));
+    statCap1_->setFont(ShadedFace::DefaultFont(11));
     statCap1_->setStyleSheet(QStringLiteral("color: #C4A809;"));
     editF_ = textArea(this, QStringLiteral("EditF"), QRect(321, 26, 245, 322), 11, QColor(0xF5, 0xD2, 0x0A));
 

@@ -63,7 +63,7 @@ ProgramLoaderWindow::ProgramLoaderWindow(QWidget *parent)
     label_ = new QLabel(QStringLiteral("Program object dependencies:"), content);
     label_->setGeometry(373, 6, 245, 18);
     QFont f = label_->font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
     label_->setFont(f);
     label_->setStyleSheet(QStringLiteral("color: #E6E6E6;"));
     label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -26,7 +26,7 @@ SelectLoadDialog::SelectLoadDialog(QWidget *parent)
         { 0, "Cancel", { 166, 159, 84, 20 } },
     };
     QFont font;
-    font.setPointSize(12);
+    font.setPixelSize(12);
     for (const Design &d : designs) {
         auto *b = new QPushButton(QString::fromLatin1(d.caption), this);
         b->setGeometry(d.at);
@@ -43,7 +43,7 @@ SelectLoadDialog::SelectLoadDialog(QWidget *parent)
     stat_->setGeometry(0, 7, 294, 14);
     stat_->setAlignment(Qt::AlignCenter);
     QFont small;
-    small.setPointSize(11);
+    small.setPixelSize(11);
     stat_->setFont(small);
 }
 

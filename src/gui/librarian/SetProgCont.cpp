@@ -56,7 +56,7 @@ SetProgCont::SetProgCont(QWidget *parent)
         strips_[size_t(i)] = strip;
     }
     list_ = new SetupDepList(this);
-    list_->setGeometry(353, 1, 538, 329);
+    list_->setGeometry(353, 1, 537, 329);  // to the panel's right edge
     list_->hide();
     connect(list_, &SetupDepList::CellAction, this, &SetProgCont::DepList_CellAction);
     connect(list_, &SetupDepList::CellClick, this, &SetProgCont::DepList_CellClick);

@@ -66,7 +66,7 @@ SetupLoaderWindow::SetupLoaderWindow()
     label_ = new QLabel(QStringLiteral("Object dependencies:"), face);
     label_->setGeometry(363, 5, 245, 18);
     QFont f = label_->font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
     label_->setFont(f);
     label_->setStyleSheet(QStringLiteral("color: #E6E6E6; background: transparent;"));
     options_ = Button_Class::Make(face, QStringLiteral("Options"), QRect(832, 4, 65, 18), 0, 10);

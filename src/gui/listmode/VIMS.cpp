@@ -23,7 +23,7 @@ constexpr int kTop[] = { 32, 96, 160, 224, 289 };
 void statusFont(VIMSLabel *label)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(11);
+    font.setPixelSize(11);
     label->setFont(font);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -46,7 +46,7 @@ QComboBox *combo(QWidget *parent, QRect at)
     box->setEditable(true);  // typing completes from the rows
     box->setInsertPolicy(QComboBox::NoInsert);
     QFont font = box->font();
-    font.setPointSize(12);
+    font.setPixelSize(12);
     box->setFont(font);
     box->setGeometry(at);
     return box;

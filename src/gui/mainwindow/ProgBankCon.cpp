@@ -20,6 +20,7 @@
 #include "listmode/VIMSearchCombo.h"
 #include "mainwindow/BrowserLists.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Select_Prg_Program.h"
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
@@ -125,6 +126,32 @@ ProgBankCon::ProgBankCon(QWidget *parent)
         PRGGrid->Heading = heading;
         PRGGrid->PaintMe();
     });
+    // Until a program is chosen, the display shows the current channel's program once the store
+    // holds it, as choosing it would.
+    const auto shownWhenStored = [this](int kind, int first, int last) {
+        const int id = CUR_Prg[size_t(std::clamp<qint64>(CUR_CHANNEL, 0, 15))];
+        if (kind == kProgramKind && id >= first && id <= last && LCD->Caption[0].isEmpty())
+            ShowCurrentProgram();
+    };
+    connect(&n, &Notify::storeObjectChanged, this, [shownWhenStored](int kind, int id) { shownWhenStored(kind, id, id); });
+    connect(&n, &Notify::storeObjectsChanged, this, shownWhenStored);
+    connect(&n, &Notify::storeKindReloaded, this, [this](int kind) {
+        if (kind == kProgramKind && LCD->Caption[0].isEmpty())
+            ShowCurrentProgram();
+    });
+    ShowCurrentProgram();
+}
+
+void ProgBankCon::ShowCurrentProgram()
+{
+    const qint64 channel = std::clamp<qint64>(CUR_CHANNEL, 0, 15);
+    const int id = CUR_Prg[size_t(channel)];
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    if (!store || id < 0 || id >= VyxClass::kStoreEntries || !store->Program(id).OK())
+        return;
+    const Vyx_Program_Setup_Module::ProgramTexts t = Vyx_Program_Setup_Module::ShowProgramTexts(channel, id);
+    LCD->nameCap = t.nameCap;
+    LCD->SetCaptions(t.lines);
 }
 
 void ProgBankCon::PRGGrid_ValueChanged(qint64 id)

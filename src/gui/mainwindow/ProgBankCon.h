@@ -29,6 +29,9 @@ public:
     // 1 File menu, 2 MIDI menu of the current program's bank, 3 editor, 4 info, 5 channel selector.
     void BarButPClick(qint64 function, qint64 x, qint64 y);
     void PRGGridPop(qint64 id, qint64 column, qint64 x, qint64 y);
+    // Shows the current channel's program on the display, as choosing it does; nothing while the
+    // store does not hold it.
+    void ShowCurrentProgram();
     void RenameProgramHere();
     // The rename field over the display for a stored program, current or not.
     void RenameProgramAt(qint64 id);

@@ -97,7 +97,7 @@ ProgSelectWindow::ProgSelectWindow()
 
     Stat = new QLabel(QStringLiteral("-"), this);
     Stat->setGeometry(13, 6, 389, 20);
-    Stat->setStyleSheet(QStringLiteral("color: rgb(0, 255, 255); font-size: 12pt;"));
+    Stat->setStyleSheet(QStringLiteral("color: rgb(0, 255, 255); font-size: 12px;"));
 
     PRGSGrid = new QmsGridControl(this);
     PRGSGrid->setGeometry(3, 27, 310, 390);

@@ -54,7 +54,7 @@ PresetsCon::PresetsCon(QWidget *parent)
         auto *button = new QPushButton(QString::fromLatin1(b.caption), this);
         button->setGeometry(243, b.top, 70, 22);
         QFont f = button->font();
-        f.setPointSize(10);
+        f.setPixelSize(10);
         button->setFont(f);
         button->setDefault(b.index == kClose);
         connect(button, &QPushButton::clicked, this, [this, i = b.index] { PushB_Action(i); });

@@ -1,6 +1,7 @@
 #include "MixerWindow.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -40,6 +41,14 @@ MixerPWindow::MixerPWindow(QWidget *parent)
     WindowFlags::MixerP_Win = 1;
     Mix_Module::NoReplyTold = false;
     follow();
+}
+
+void MixerPWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The mixer's columns keep their places; the container shows as much of them as the window
+    // holds (the sixteenth strip from 984 on), never reaching past the window's edge.
+    mix_->resize(std::min(width(), int(MixerVyxClass::kWidth)), std::min(height(), int(MixerVyxClass::kHeight)));
 }
 
 MixerPWindow::~MixerPWindow()

@@ -148,7 +148,7 @@ void PattShiftControl::buildHeader()
 
     sFrom_ = stepSlider(this, 2, 1);
     sTo_ = stepSlider(this, 22, PatternSteps::kMaxSteps);
-    staticText3_ = label(this, QStringLiteral("From Step"), QRect(372, -1, 58, 16), nullptr, 11, "C0C0C0");
+    staticText3_ = label(this, QStringLiteral("From Step"), QRect(372, 0, 58, 15), nullptr, 11, "C0C0C0");
     labToStep_ = label(this, QStringLiteral("To Step"), QRect(372, 22, 58, 16), nullptr, 11, "C0C0C0");
     labFrom_
         = label(this, QStringLiteral("1"), QRect(542, 0, 30, 16), nullptr, 10, "E0E0E0", Qt::AlignCenter);

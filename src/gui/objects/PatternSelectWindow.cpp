@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "PattShiftControl.h"
+#include "controls/WithinParent.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
@@ -232,6 +233,7 @@ PatternSelectWindow::PatternSelectWindow(const Kind &kind)
         psc_ = new PattShiftControl(this);
         psc_->setObjectName(QStringLiteral("PSC"));
         psc_->setGeometry(QRect(QPoint(197, 2), kind.editor));
+        DrawWithinParent(psc_);
         psc_->Written = [this](qint64 id) {
             GridShowType(99);
             SelectObject(id);

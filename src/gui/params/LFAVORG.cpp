@@ -46,9 +46,9 @@ LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
     setMaximumSize(32000, 32000);
 
     QFont small = font();
-    small.setPointSize(11);
+    small.setPixelSize(11);
     QFont normal = font();
-    normal.setPointSize(12);
+    normal.setPixelSize(12);
 
     list_ = new QListWidget(this);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -70,7 +70,7 @@ LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
             browse_ = new QCheckBox(QStringLiteral("Browse"), this);
             browse_->setFont(normal);
             browse_->setChecked(true);
-            browse_->setGeometry(383, 14, 100, 20);
+            browse_->setGeometry(383, 14, 90, 20);  // to the window's right edge
             setTabOrder(previous, browse_);
             previous = browse_;
         }

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kHiddenTop = 25;  // the rows of the caption strip above the window's top edge
+
 const QColor kBack(0x19, 0x1A, 0x1C);
 const QColor kBox(0x35, 0x32, 0x43);
 const QColor kLetters(0xB7, 0xB3, 0xC6);
@@ -27,7 +29,7 @@ const char *const kFootages[CCSlidersWindow::kSliders]
 QFont stripFont()
 {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSize(10);
+    f.setPixelSize(10);
     f.setBold(true);
     f.setItalic(true);
     return f;
@@ -86,8 +88,9 @@ CCSlidersWindow::CCSlidersWindow()
     midiBox_->installEventFilter(this);
 
     canH1_ = new QLabel(this);
-    canH1_->setGeometry(20, -25, 450, 44);
-    canH1_->setPixmap(QPixmap::fromImage(captionStrip()));
+    // Only the strip's lower part shows above the sliders: the window holds just that part.
+    canH1_->setGeometry(20, 0, 450, 44 - kHiddenTop);
+    canH1_->setPixmap(QPixmap::fromImage(captionStrip().copy(0, kHiddenTop, 450, 44 - kHiddenTop)));
     canH_ = new QLabel(this);
     canH_->setGeometry(20, 198, 450, 13);
     canH_->setPixmap(QPixmap::fromImage(letterStrip()));

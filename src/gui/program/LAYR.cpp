@@ -3,12 +3,16 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <vector>
 
 #include "LRC_LevelCon.h"
+#include "controls/ContentScroll.h"
 #include "SMSlidVClass.h"
 #include "algorithm/AlgClass.h"
 #include "algorithm/AlgorithmAreaHandlers.h"
@@ -116,6 +120,22 @@ Button_Class *barButton(
     return b;
 }
 
+class LayerContent : public QWidget
+{
+public:
+    explicit LayerContent(QWidget *parent)
+        : QWidget(parent)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
+    }
+};
+
 }  // namespace
 
 LAYRWindow::LAYRWindow(QWidget *parent)
@@ -126,6 +146,11 @@ LAYRWindow::LAYRWindow(QWidget *parent)
     resize(kWideWidth, kHeight);
     setMinimumSize(64, 100);
     setMaximumSize(32000, 32000);
+    scroll_ = new ContentScroll(this);
+    content_ = new LayerContent(scroll_);
+    content_->setMinimumSize(kWideWidth, kHeight);
+    scroll_->setWidget(content_);
+    fitScroll();
     build();
     Event_Open();
     New_ProgramModule::LayerWindow = this;
@@ -169,16 +194,16 @@ void LAYRWindow::build()
         { LayerPageId::LFO2, {} },
     };
     for (const PageRow &r : rows) {
-        ParamPageCanvas *p = MakeLayerPage(r.id, this);
+        ParamPageCanvas *p = MakeLayerPage(r.id, content_);
         p->setGeometry(r.at);
         pages_[size_t(r.id)] = p;
     }
     buildBar();
-    fun_ = new FunWinCon(this);
-    modAlg_ = new ModAlgCon(this);
+    fun_ = new FunWinCon(content_);
+    modAlg_ = new ModAlgCon(content_);
     for (LayerPageId id : { LayerPageId::Com, LayerPageId::ECNT, LayerPageId::FX })
-        pages_[size_t(id)] = MakeLayerPage(id, this);
-    level_ = new LRC_LevelCon(this);
+        pages_[size_t(id)] = MakeLayerPage(id, content_);
+    level_ = new LRC_LevelCon(content_);
     buildGraphs();
     for (ParamPageCanvas *p : pages_)
         p->SetContext(qMax(CUR_CHANNEL, 0), CUR_LAYER);
@@ -214,8 +239,10 @@ void LAYRWindow::buildBar()
     keyZone_->Initialize();
     connect(keyZone_, &KeyZoneClass::ValueChangedL, this, &LAYRWindow::KeyZone_ValueChangedL);
     connect(keyZone_, &KeyZoneClass::ValueChangedR, this, &LAYRWindow::KeyZone_ValueChangedR);
-    butK_ = new LearnButton(this, keyZone_);
-    place(butK_, { 261, 15 }, 832, 20, 26, 13);
+    // On the bar over the key zone's corner: the key zone is a pixel narrower than the button's
+    // right edge, which it would cut.
+    butK_ = new LearnButton(this, bar);
+    place(butK_, kBarAt, 832, 20, 26, 13);
 
     muteL_ = new LEDClass(bar);
     place(muteL_, kBarAt, 28, 86, 14, 10);
@@ -411,6 +438,7 @@ void LAYRWindow::Event_Open()
     sets_ = LayerPageSets::Opened(HiRes);
     if (!HiRes) {
         setMaximumWidth(kNarrowWidth);
+        content_->setMinimumWidth(kNarrowWidth);
         resize(kNarrowWidth, height());
     }
     applySets();
@@ -489,6 +517,17 @@ void LAYRWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!MacModule::MACX)
         Menu_Module::PopNAMM(*this, event->globalPos().x(), event->globalPos().y());
+}
+
+void LAYRWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitScroll();
+}
+
+void LAYRWindow::fitScroll()
+{
+    scroll_->Fit();
 }
 
 void LAYRWindow::paintEvent(QPaintEvent *)

@@ -9,6 +9,7 @@
 #include "program/LayerRouting.h"
 #include "program/LayerWindowView.h"
 
+class ContentScroll;
 class AlgClass;
 class Button_Class;
 class EnvASRClass;
@@ -128,8 +129,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitScroll();
     void build();
     void buildBar();
     void buildGraphs();
@@ -147,6 +150,8 @@ private:
     QPoint popPoint(const QWidget *button) const;
     QWidget *graph(LayerRouting::Graph graph) const;
 
+    ContentScroll *scroll_ = nullptr;  // the contents at full size, scrolled in a smaller window
+    QWidget *content_ = nullptr;
     LayerPageSets::State sets_;
     std::array<ParamPageCanvas *, 13> pages_ {};
     FunWinCon *fun_ = nullptr;

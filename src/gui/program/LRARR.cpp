@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 
 #include "LayMixCell.h"
+#include "controls/WithinParent.h"
 #include "LayerRoad.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
@@ -107,7 +108,7 @@ LRARRWindow::~LRARRWindow()
 void LRARRWindow::buildForm()
 {
     pages_ = new QStackedWidget(this);
-    pages_->setGeometry(0, kPageTop, 434, 737);
+    pages_->setGeometry(WithinParent(this, QRect(0, kPageTop, 434, 737)));
     for (int i = 0; i < 2; ++i) {
         auto *page = new QWidget(pages_);
         page->setAutoFillBackground(false);

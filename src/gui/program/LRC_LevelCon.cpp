@@ -49,7 +49,8 @@ void LRC_LevelCon::Punch(int w, int h, bool flag)
     Graphics_Module::PunchGroupSkin(Pic, GlassAmt, 2);
     AddGlass();
     QPainter p(&Pic);
-    QFont font(QStringLiteral("Arial"), int(Textsize));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qMax(1, int(Textsize)));
     font.setBold(true);
     p.setFont(font);
     p.setPen(Global_Module::GetGrpCaptionColor());

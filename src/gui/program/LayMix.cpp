@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "LayMixCell.h"
+#include "controls/WithinParent.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
@@ -329,6 +330,8 @@ void LayMixWindow::ShowMe(qint64 last)
 void LayMixWindow::ResizeMe()
 {
     scroll_->setGeometry(width() - scroll_->width(), scroll_->y(), scroll_->width(), height());
+    // Laid a pixel below the top, as tall as the window: its last row lies past the bottom edge.
+    DrawWithinParent(scroll_);
 }
 
 void LayMixWindow::ScrollB_ValueChanged(int value)

@@ -1,5 +1,7 @@
 #include "LayerSumCon.h"
 
+#include <QRegion>
+
 #include <QPainter>
 #include <algorithm>
 
@@ -145,6 +147,26 @@ void LayerSumCon::ResizeMe(qint64 width, qint64 height)
     scrollMe_->setGeometry(int(width) - scrollMe_->width(), scrollMe_->y(), scrollMe_->width(),
         int(height) - t - scrollMe_->y());
     ScrollON();
+}
+
+void LayerSumCon::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    drawInsideWindow();
+}
+
+void LayerSumCon::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    drawInsideWindow();
+}
+
+void LayerSumCon::drawInsideWindow()
+{
+    // The form lays the strip a few pixels left of its window's edge: it draws only what lies
+    // inside the window.
+    const int hidden = std::max(0, -x());
+    setMask(QRegion(hidden, 0, width() - hidden, height()));
 }
 
 void LayerSumCon::paintEvent(QPaintEvent *)

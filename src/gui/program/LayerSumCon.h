@@ -40,8 +40,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
+    void drawInsideWindow();
     void ScrollMe_Changed();
     // Fills buttons 0 to count - 1 from a layer summary reply of the current channel.
     void showReceived(int channel, int count, const QByteArray &payload);

@@ -43,7 +43,7 @@ RenWinWindow::RenWinWindow()
     RenText->setGeometry(0, 0, 353, 38);
     RenText->setMaxLength(kTypedBytes);
     QFont font = RenText->font();
-    font.setPointSize(12);
+    font.setPixelSize(12);
     font.setBold(true);
     RenText->setFont(font);
     RenText->setStyleSheet(QStringLiteral("background: #FFFFFF; color: #000000;"));
@@ -51,7 +51,7 @@ RenWinWindow::RenWinWindow()
     BevelB->setGeometry(357, 0, kButtonWidth, 20);
     BevelB->setFocusPolicy(Qt::NoFocus);
     QFont small = BevelB->font();
-    small.setPointSize(11);
+    small.setPixelSize(11);
     BevelB->setFont(small);
     RenText->installEventFilter(this);
     connect(BevelB, &QPushButton::clicked, this, &RenWinWindow::CloseMe);
@@ -68,7 +68,7 @@ void RenWinWindow::ShowMe(const QString &context, qint64 identifier, const QStri
     RenText->setGeometry(0, 0, int(width - kButtonWidth), int(height));
     RenText->setStyleSheet(QStringLiteral("background: %1; color: %2;").arg(back.name(), fore.name()));
     QFont font = RenText->font();
-    font.setPointSize(int(textSize));
+    font.setPixelSize(int(textSize));
     RenText->setFont(font);
     RenText->setText(NameX);
     setGeometry(int(left), int(top), int(width), int(height));

@@ -29,7 +29,7 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int poi
     l->setGeometry(x, y, w, 18);
     if (pointSize > 0) {
         QFont f = l->font();
-        f.setPointSize(pointSize);
+        f.setPixelSize(pointSize);
         l->setFont(f);
     }
     return l;

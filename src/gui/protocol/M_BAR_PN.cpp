@@ -41,7 +41,7 @@ M_BAR_PNWindow::M_BAR_PNWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
     stat_->setObjectName(QStringLiteral("Stat"));
     stat_->setGeometry(6, 3, 270, 20);
     QFont font = stat_->font();
-    font.setPointSize(11);
+    font.setPixelSize(11);
     stat_->setFont(font);
     stat_->installEventFilter(this);
     bar_ = new QProgressBar(this);

@@ -49,7 +49,7 @@ M_REC_SMWindow::M_REC_SMWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
     stat_->setObjectName(QStringLiteral("Stat"));
     stat_->setGeometry(8, 0, 292, 13);
     QFont font = stat_->font();
-    font.setPointSize(11);
+    font.setPixelSize(11);
     stat_->setFont(font);
     bar_ = new QProgressBar(this);
     bar_->setObjectName(QStringLiteral("PBar"));

@@ -143,10 +143,24 @@ bool AuxSendRows::Show(int number, qint64 value)
     }
 }
 
+void AuxSendRows::SetChainSource(ChainSource source)
+{
+    chains_ = std::move(source);
+    for (int ch = 0; ch < 16; ++ch)
+        ShowChains(ch);
+}
+
 void AuxSendRows::ShowChains(int channel)
 {
+    if (channel < 0 || channel >= 16)
+        return;
+    if (chains_) {
+        for (int aux = 1; aux <= 2; ++aux)
+            rows_[size_t(aux - 1)]->SetFXCaption(channel, chains_(channel, aux));
+        return;
+    }
     const ParamDomain *common = ParamDomain::Find(701);
-    if (channel < 0 || channel >= 16 || !common)
+    if (!common)
         return;
     for (size_t aux = 0; aux < 2; ++aux)
         rows_[aux]->SetFXCaption(channel, common->Value({ .channel = channel }, kAuxChain[aux]).value_or(0));

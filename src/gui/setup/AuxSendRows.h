@@ -36,6 +36,10 @@ public:
     bool Show(int number, qint64 value);
     // Names the aux chains of a channel's program on its columns.
     void ShowChains(int channel);
+    // Where the chains come from (channel 0-15, aux 1 or 2; -1 names none): by default the
+    // program in the channel's edit buffer.
+    using ChainSource = std::function<qint64(int channel, int aux)>;
+    void SetChainSource(ChainSource source);
 
     // An edit of a parameter as its drawn control makes it, and the hover that targets it.
     void Put(int number, qint64 value);
@@ -48,6 +52,7 @@ private:
     int domain_;
     Layout layout_;
     std::function<QmSVirPRGCont *(int)> control_;
+    ChainSource chains_;
     std::array<ParControlRow *, 2> rows_ {};
     std::array<std::array<ButtonComClass *, 16>, 2> positions_ {};
     std::array<ButtonComClass *, 2> outputs_ {};

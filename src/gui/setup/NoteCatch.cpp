@@ -60,7 +60,7 @@ QLabel *LearningWindow::label(const QString &text, const QRect &place, const cha
     l->setGeometry(place);
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
     QFont f = l->font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
     l->setFont(f);
     return l;
 }

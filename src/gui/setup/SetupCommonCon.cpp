@@ -83,7 +83,7 @@ void SetupCommonCon::PaintBackdrop(QPainter &g)
     g.drawRoundedRect(QRectF(100, 10, 450, 54), 8, 8);
     g.drawRoundedRect(QRectF(100, 70, 450, 76), 8, 8);
     QFont f(QStringLiteral("Arial"));
-    f.setPointSize(12);
+    f.setPixelSize(12);
     f.setBold(true);
     g.setFont(f);
     g.setPen(Global_Module::GetGrpCaptionColor());
@@ -91,7 +91,7 @@ void SetupCommonCon::PaintBackdrop(QPainter &g)
     g.drawText(21, 172, QStringLiteral("Ribbon Configuration"));
     g.setPen(frame);
     g.drawRoundedRect(QRectF(100, 210, 450, 124), 8, 8);
-    f.setPointSize(11);
+    f.setPixelSize(11);
     g.setFont(f);
     g.setPen(QColor(0xCB, 0xCB, 0xCB));
     g.drawText(203, 227, QStringLiteral("Position Mode"));

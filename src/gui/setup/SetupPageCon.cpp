@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "SetupPageSkin.h"
+#include "controls/WithinParent.h"
 
 #include "params/QmSVirPRGCont.h"
 
@@ -64,8 +65,10 @@ void SetupPageCon::reDrawRect(qint64 x, qint64 y, qint64 w, qint64 h, bool)
 
 void SetupPageCon::RestoreMe()
 {
-    if (const QRect place = ShownPlace(); !place.isEmpty())
+    if (const QRect place = ShownPlace(); !place.isEmpty()) {
         setGeometry(place);
+        DrawWithinParent(this);
+    }
     setVisible(true);
 }
 

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "SetupDrumPadCon.h"
+#include "controls/WithinParent.h"
 #include "SetupFXWindows.h"
 #include "SetupKnobsPage.h"
 #include "SetupWindowView.h"
@@ -283,6 +284,7 @@ void SetupWindow::DisplayCon(qint64 code)
         }
         p.update(page, CUR_Zone);
         page->setGeometry(p.shown);
+        DrawWithinParent(page);
         page->show();
         page->raise();
         this->*p.on = true;
@@ -390,6 +392,15 @@ void SetupWindow::showEvent(QShowEvent *e)
     if (!e->spontaneous())
         Diagnostics::log(QStringLiteral("window shown: SetupWin"));
     QWidget::showEvent(e);
+}
+
+void SetupWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A page drawn only where the window showed it shows what the new size shows.
+    for (QWidget *page : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!page->mask().isEmpty())
+            DrawWithinParent(page);
 }
 
 void SetupWindow::closeEvent(QCloseEvent *e)

@@ -14,6 +14,7 @@
 #include "setup/AuxSendRows.h"
 #include "setup/ButtonComClass.h"
 #include "setup/New_SetupModule.h"
+#include "setup/SetupChannelChains.h"
 #include "setup/SetupControlTables.h"
 #include "setup/SetupDefinitions.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr QRgb kBackground = 0x141618;
 constexpr int kPitch = 59;
+constexpr int kZoneChannel = 3, kZoneProgram = 93;
 
 // The bus controls in window coordinates, under the output captions and their frames.
 class SetupAFXPage : public DrawnControlContainer
@@ -102,7 +104,11 @@ Setup_AFXWindow::Setup_AFXWindow(QWidget *parent)
             DumpReq_Module::ASK_SETUP_FX(0);
         });
     }
+    // Each channel's send columns name the aux chains of the program that plays on it.
+    Aux_->SetChainSource(SetupChannelChains::NamedChain);
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
+        if (domain == 713 && (number == kZoneChannel || number == kZoneProgram))
+            showChains();
         // A channel output keeps the mode it was clicked to until the instrument's block returns.
         if (domain != 713 || (number >= 3700 && number <= 3715))
             return;
@@ -112,8 +118,21 @@ Setup_AFXWindow::Setup_AFXWindow(QWidget *parent)
         else if (number == 3169)
             ShowChain(3164, 3169);
     });
+    connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this] { showChains(); });
     ShowChain(3162, 3167);
     ShowChain(3164, 3169);
+    // The drawn controls show the setup values from the first paint on; the rows and buttons
+    // wait for the instrument's block.
+    for (int n = 3000; n <= 3015; ++n)
+        CMN_STPfxalloc_->RefreshParameter(713, n);
+    for (int n : { 3167, 3169, 3162, 3164, 3174, 3175 })
+        Buses_->RefreshParameter(713, n);
+}
+
+void Setup_AFXWindow::showChains()
+{
+    for (int ch = 0; ch < 16; ++ch)
+        Aux_->ShowChains(ch);
 }
 
 ParControlRow *Setup_AFXWindow::ParAux1() const
@@ -197,8 +216,7 @@ void Setup_AFXWindow::UpdateAFX()
     ShowChain(3164, 3169);
     for (int n : { 3162, 3164, 3171, 3173, 3174, 3175 })
         Par_SetValueS(n);
-    for (int ch = 0; ch < 16; ++ch)
-        Aux_->ShowChains(ch);
+    showChains();
 }
 
 Setup_AFXWindow &Setup_AFX()

@@ -10,7 +10,7 @@ class ParControlRow;
 // "Setup FX": for the sixteen channels of the setup being edited, the channel outputs, the FX
 // allocation, and per aux send the override, its chain (shown only while the override is on),
 // the mod override and the override chain output, with a row of send-level knobs (each under
-// the name of its channel's aux chain) and a send-position button per channel. Edits go out at
+// the name of the aux chain of the program the setup plays on its channel) and a send-position button per channel. Edits go out at
 // once; every setup FX block that arrives while the window is open is shown. One instance.
 class Setup_AFXWindow : public MasterWindow
 {
@@ -41,6 +41,7 @@ protected:
 private:
     // A chain is shown only while its bus's override is on.
     void ShowChain(int chain, int override);
+    void showChains();
 
     DrawnControlContainer *Buses_;
     DrawnControlContainer *CMN_STPfxalloc_;

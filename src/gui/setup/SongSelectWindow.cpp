@@ -118,8 +118,8 @@ SongSelectWindow::SongSelectWindow()
     connect(view_, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
 
     stat_ = new QLabel(QStringLiteral("-"), this);
-    stat_->setGeometry(234, 22, 243, 16);
-    stat_->setStyleSheet(QStringLiteral("color: #00FFFF; font-size: 11pt;"));
+    stat_->setGeometry(234, 22, 206, 16);  // to the window's right edge
+    stat_->setStyleSheet(QStringLiteral("color: #00FFFF; font-size: 11px;"));
 
     libPanel_ = new LibControl(this);
     libPanel_->setGeometry(-512, 22, 600, 465);

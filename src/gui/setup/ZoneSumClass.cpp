@@ -15,7 +15,7 @@ namespace {
 QFont arial(int points, bool bold)
 {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSize(points);
+    f.setPixelSize(points);
     f.setBold(bold);
     return f;
 }

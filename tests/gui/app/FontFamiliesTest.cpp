@@ -1,5 +1,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -15,4 +16,13 @@ TEST(FontFamilies, NamedFamiliesResolveToTheirMetricCompatibleFamily)
         const QString expected = installed.contains(named) ? named : QString::fromLatin1(m.metricCompatible);
         EXPECT_EQ(QFontInfo(QFont(named)).family(), expected);
     }
+}
+
+// A control that names no font gets the layouts' family at their pixel size, whatever the screen's
+// resolution makes of a point.
+TEST(FontFamilies, TheDefaultFontIsTheLayoutsFamilyAtItsPixelSize)
+{
+    const QFont font = QGuiApplication::font();
+    EXPECT_EQ(font.pixelSize(), FontFamilies::kDefaultPixelSize);
+    EXPECT_EQ(QFontInfo(font).family(), QFontInfo(QFont(QString::fromLatin1(FontFamilies::kDefaultFamily))).family());
 }

@@ -255,7 +255,8 @@ TEST(LscrollClass, HorizontalBarDrawsTheOwnersCaption)
     bool white = false;
     for (int x = 0; x < track.width(); ++x)
         for (int y = 0; y < 16; ++y)
-            white = white || (track.pixel(x, y) & 0xFFFFFF) == 0xFFFFFFu;
+            // The caption's white, softened at its edges at the small size.
+            white = white || qGray(track.pixel(x, y)) > 200;
     EXPECT_TRUE(white);
     bar.show();
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(3, 8));    // left arrow: one step

@@ -179,6 +179,31 @@ TEST_F(PrefWinTest, ShowsTheStartValuesAndStoresEachChangeAtOnce)
     EXPECT_EQ(Win_Manage_Module::Pref_Control[0], -1);
 }
 
+// The start screen is the first start-up entry: "Setup Bank Window" 0, "Program Bank Window" 1,
+// kept on line 13 of the settings file; captions and rows fit their places in the window's font.
+TEST_F(PrefWinTest, TheStartScreenChoiceIsTheFirstStartUpEntry)
+{
+    PrefWinWindow &w = open();
+    QComboBox *start = w.ECcom(3);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->currentText(), "Setup Bank Window");
+    EXPECT_EQ(start->count(), 2);
+    start->setCurrentIndex(1);
+    EXPECT_EQ(Win_Manage_Module::Pref_StartUp[0], 1);
+    EXPECT_EQ(settingsLines().value(12), "1");
+    Win_Manage_Module::Pref_StartUp[0] = 0;
+    w.Fill();
+    EXPECT_EQ(start->currentText(), "Setup Bank Window");
+    EXPECT_EQ(Win_Manage_Module::Pref_StartUp[0], 0);
+
+    for (QLabel *l : w.findChildren<QLabel *>())
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+    QStringList captions;
+    for (QLabel *l : w.findChildren<QLabel *>())
+        captions << l->text();
+    EXPECT_TRUE(captions.contains("Stat up and Exit")) << captions.join('|').toStdString();
+}
+
 TEST_F(PrefWinTest, StoredValuesOutsideTheRowsShowAsTheReaderTakesThem)
 {
     struct Case

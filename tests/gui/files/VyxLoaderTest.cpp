@@ -369,12 +369,12 @@ TEST_F(VyxLoader, AProgramShowsWhatItDependsOnAndTheListingsFillTheTable)
             EXPECT_EQ(background(0), QColor(0xF1F6FE));
             EXPECT_EQ(background(1), QColor(Qt::white));
         }
-        EXPECT_EQ(list->font().pointSize(), 11);
+        EXPECT_EQ(list->font().pixelSize(), 11);
     }
     for (QTreeView *list : std::initializer_list<QTreeView *> { w.DependList(), w.DisList(), w.ListObj() })
         EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), 20)
             << list->objectName().toStdString();
-    EXPECT_EQ(w.ListObj()->font().pointSize(), 12);
+    EXPECT_EQ(w.ListObj()->font().pixelSize(), 12);
     // The progress bar shows only while a listing runs, in its own colours.
     EXPECT_FALSE(w.pbAR()->isVisible());
     EXPECT_EQ(w.pbAR()->Forecolor, QColor(0x05A9A5));

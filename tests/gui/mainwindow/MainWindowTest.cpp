@@ -80,6 +80,28 @@ TEST_F(MainWindow, ARowClickSelectsTheProgramAndTheDisplayShowsIt)
     }
 }
 
+// Before any program is clicked the display shows the current channel's program: at once when the
+// store holds it, otherwise as soon as the store receives it; the screen shows it too.
+TEST_F(MainWindow, TheDisplayShowsTheCurrentProgramBeforeAnyClick)
+{
+    Declaration_Module::CUR_Prg[0] = 1;
+    StoreProgram(1, "Grand Piano", 1, 0, 2, false);
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    EXPECT_EQ(browser.LCD->Caption[0], QStringLiteral("BS1: 001   Grand Piano"));
+    EXPECT_EQ(browser.LCD->Caption[3], QStringLiteral("Layers: 2"));
+    EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Grand Piano"));
+    screenshot(HMAIN(), QStringLiteral("MainWindow_display_at_open"));
+    delete &HMAIN();
+
+    Declaration_Module::CUR_Prg[0] = 2;
+    ProgBankCon &later = *openMain().BANKSPRG;
+    EXPECT_TRUE(later.LCD->Caption[0].isEmpty());
+    StoreProgram(2, "Warm Pad", 1, 0, 3, false);
+    emit NOTIFY().storeObjectChanged(138, 2);
+    EXPECT_EQ(later.LCD->Caption[0], QStringLiteral("BS1: 002   Warm Pad"));
+    delete &HMAIN();
+}
+
 TEST_F(MainWindow, ADoubleClickOpensTheProgramEditorAndAnEmptyGridSelectsNothing)
 {
     StoreProgram(3, "Strings", 9);

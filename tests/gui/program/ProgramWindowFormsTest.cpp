@@ -1,3 +1,5 @@
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,36 @@ protected:
 };
 
 }  // namespace
+
+// Made smaller than its form, the layer window scrolls its contents: every control can be brought
+// into view, and the controls keep their places in the contents. At full size nothing scrolls and
+// the contents fill the window exactly.
+TEST_F(ProgramWindowForms, ASmallerLayerWindowScrollsToAllItsControls)
+{
+    LAYRWindow &w = LAYR();
+    w.show();
+    QApplication::processEvents();
+    auto *area = w.findChild<QScrollArea *>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->geometry(), w.rect());
+    EXPECT_EQ(area->widget()->size(), QSize(1428, 700));
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(inWindow(w.LCD()), QRect(25, 39, 214, 28));
+
+    w.resize(700, 400);
+    QApplication::processEvents();
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    // The control at the far corner of the form comes into view.
+    QWidget *corner = w.EnvSlidV(1);
+    area->ensureWidgetVisible(corner, 0, 0);
+    QApplication::processEvents();
+    const QRect shown(corner->mapTo(area->viewport(), QPoint(0, 0)), corner->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(shown)) << shown.x() << "," << shown.y();
+    EXPECT_EQ(QRect(corner->mapTo(area->widget(), QPoint(0, 0)), corner->size()), QRect(1408, 359, 9, 100));
+    w.close();
+}
 
 // The layer window's controls where the form puts them, in window terms, with their ranges, and
 // the members the arrays have (no Env 0, no ASRCap 0).

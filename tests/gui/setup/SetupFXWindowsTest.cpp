@@ -16,6 +16,12 @@
 #include "app/WindowFlags.h"
 #include "controls/ParControlRow.h"
 #include "core/setup/SetupFXFixture.h"
+#include "model/VyxSetupClass.h"
+#include "model/VyxProgClass.h"
+#include "model/VyxClass.h"
+#include "model/Program_Banks_Module.h"
+#include "app/Declaration_Module.h"
+#include "core/model/ObjProgramTestImages.h"
 #include "fx/FXSelect.h"
 #include "master/MasterEQCOMP.h"
 #include "params/ParamDomain.h"
@@ -275,7 +281,8 @@ TEST_F(SetupFXWindowsTest, ChainStripsFollowEachChannelsAuxChains)
     ASSERT_TRUE(common->Change({ .channel = 2 }, 108, 6));
     EXPECT_EQ(w.ParAux1()->FXVal[2], 5);
     EXPECT_EQ(w.ParAux2()->FXVal[2], 6);
-    EXPECT_EQ(w.ParAux1()->FXVal[3], 0);
+    // A channel whose program the editor has not read and no zone plays on names no chain.
+    EXPECT_EQ(w.ParAux1()->FXVal[3], -1);
 
     QList<QList<qint64>> opened;
     FXSelect::ShowMe = [&](qint64 context, qint64 channel, qint64 layer, qint64 chain) {
@@ -287,6 +294,34 @@ TEST_F(SetupFXWindowsTest, ChainStripsFollowEachChannelsAuxChains)
     }
     FXSelect::ShowMe = nullptr;
     EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 2, 0, 5 }, { 502, 2, 0, 6 } }));
+}
+
+// A channel whose edit buffer the editor has not read names the aux chains of the stored program
+// that a zone of the setup plays on it; once its program has been read, the program's own.
+TEST_F(SetupFXWindowsTest, ChannelsNameTheAuxChainsOfTheProgramsTheSetupPlays)
+{
+    VyxClass *store = Declaration_Module::VyxOBJ;
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(Program_Banks_Module::VyxSET, nullptr);
+    store->Program(700).CopyFrom(ObjProgramTestImages::program(2, "Played"));
+    store->Program(700).Change_AUX1(41);
+    store->Program(700).Change_AUX2(42);
+    Program_Banks_Module::VyxSET->NoOfZones = 2;
+    STP_PAR[1][3] = 5;  // the second zone plays program 700 on channel 5
+    STP_PAR[1][93] = 700;
+    for (int ch : { 4, 5 }) {
+        VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[size_t(ch)];
+        buffer.DAT_C.clear();
+        buffer.CMN_E.fill(0);
+    }
+    Setup_AFXWindow &w = open(Setup_AFX());
+    EXPECT_EQ(w.ParAux1()->FXVal[4], 41);
+    EXPECT_EQ(w.ParAux2()->FXVal[4], 42);
+    EXPECT_EQ(w.ParAux1()->FXVal[5], -1);
+    // The program read into channel 5's edit buffer is what plays there now.
+    ASSERT_TRUE(ParamDomain::Find(701)->Change({ .channel = 4 }, 96, 43));
+    EXPECT_EQ(w.ParAux1()->FXVal[4], 43);
+    store->Program(700).CopyFrom(QByteArray());
 }
 
 // A click on a value switches it: "Mode" shows the panels, an allocation turns off, an override

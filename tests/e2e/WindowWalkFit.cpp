@@ -1,0 +1,233 @@
+// The walk's layout checks: texts a control is too small for, and controls beyond their parent.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+
+#include "WindowWalk.h"
+#include "controls/ShadedFace.h"
+
+namespace {
+
+// Rows of a list beyond these are not measured: the checks stay quick on long banks.
+constexpr int kRowsMeasured = 200;
+
+QString nameOf(const QWidget &w)
+{
+    QString name = QString::fromLatin1(w.metaObject()->className());
+    if (!w.objectName().isEmpty())
+        name += QLatin1Char(' ') + w.objectName();
+    return name;
+}
+
+int widthOf(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+void report(QStringList &out, const QWidget &w, const QString &text, int needs, int has)
+{
+    out << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(nameOf(w), text).arg(needs).arg(has);
+}
+
+void label(const QLabel &l, QStringList &out)
+{
+    QString text = l.text();
+    if (text.isEmpty())
+        return;
+    if (l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument doc;
+        doc.setHtml(text);
+        text = doc.toPlainText();
+    }
+    const QFontMetrics fm(l.font());
+    const QRect room = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+    if (l.wordWrap()) {
+        const QRect needed = fm.boundingRect(room, int(l.alignment()) | Qt::TextWordWrap, text);
+        if (needed.height() > room.height())
+            report(out, l, text, needed.height(), room.height());
+        return;
+    }
+    const int indent = l.indent() > 0 ? l.indent() : 0;
+    const int needs = widthOf(fm, text) + indent;
+    if (needs > room.width())
+        report(out, l, text, needs, room.width());
+    // The text's own ink from its top to its bottom, lines apart by the font's spacing: a line of
+    // digits needs no room for descenders.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int high = (int(lines.size()) - 1) * fm.lineSpacing();
+    int ink = 0;
+    for (const QString &line : lines)
+        ink = std::max(ink, fm.tightBoundingRect(line).height());
+    high += ink;
+    if (high > room.height())
+        report(out, l, text, high, room.height());
+}
+
+void button(const QAbstractButton &b, QStringList &out)
+{
+    QString text = b.text();
+    text.remove(QLatin1Char('&'));
+    if (text.isEmpty())
+        return;
+    QStyleOptionButton opt;
+    opt.initFrom(&b);
+    opt.text = text;
+    opt.icon = b.icon();
+    opt.iconSize = b.iconSize();
+    QRect room;
+    if (qobject_cast<const QCheckBox *>(&b))
+        room = b.style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, &b);
+    else if (qobject_cast<const QRadioButton *>(&b))
+        room = b.style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, &b);
+    else if (qobject_cast<const QPushButton *>(&b))
+        room = b.style()->subElementRect(QStyle::SE_PushButtonContents, &opt, &b);
+    else
+        return;
+    const int needs = widthOf(b.fontMetrics(), text) + (b.icon().isNull() ? 0 : b.iconSize().width() + 4);
+    if (needs > room.width())
+        report(out, b, text, needs, room.width());
+}
+
+void combo(const QComboBox &c, QStringList &out)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(&c);
+    opt.editable = c.isEditable();
+    opt.frame = c.hasFrame();
+    const QRect field = c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c);
+    // The line edit of an editable box and the painted text of another keep a margin each side.
+    const int room = field.width() - 4;
+    const QFontMetrics fm(c.isEditable() && c.lineEdit() ? c.lineEdit()->font() : c.font());
+    // Every row may be the one shown.
+    for (int i = 0; i < std::min(c.count(), kRowsMeasured); ++i) {
+        const QString text = c.itemText(i);
+        if (const int needs = widthOf(fm, text); needs > room)
+            report(out, c, text, needs, room);
+    }
+}
+
+void cells(const QAbstractItemView &view, QStringList &out)
+{
+    const QAbstractItemModel *model = view.model();
+    if (!model)
+        return;
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const int indicator = view.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &view);
+    const int rows = std::min(model->rowCount(view.rootIndex()), kRowsMeasured);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < model->columnCount(view.rootIndex()); ++c) {
+            const QModelIndex at = model->index(r, c, view.rootIndex());
+            const QRect cell = view.visualRect(at);
+            const QString text = at.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || cell.width() <= 0)
+                continue;
+            const QVariant font = at.data(Qt::FontRole);
+            const QFontMetrics fm(font.isValid() ? font.value<QFont>() : view.font());
+            int room = cell.width() - 2 * margin;
+            if (at.data(Qt::CheckStateRole).isValid())
+                room -= indicator + 2 * margin;
+            // A list whose rows may be wider than the list scrolls sideways to them.
+            const bool scrolls = view.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                && !qobject_cast<const QHeaderView *>(&view) && view.inherits("QListView");
+            if (const int needs = widthOf(fm, text); needs > room && !scrolls)
+                report(out, view, QStringLiteral("row %1 column %2: %3").arg(r).arg(c).arg(text), needs, room);
+        }
+}
+
+void headings(const QHeaderView &head, QStringList &out)
+{
+    if (!head.model())
+        return;
+    const int margin = head.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &head);
+    const QFontMetrics fm(head.font());
+    for (int s = 0; s < head.count(); ++s) {
+        if (head.isSectionHidden(s) || head.sectionSize(s) <= 0)
+            continue;
+        const QString text = head.model()->headerData(s, head.orientation(), Qt::DisplayRole).toString();
+        const int room = head.sectionSize(s) - 2 * margin;
+        if (const int needs = widthOf(fm, text.trimmed()); !text.isEmpty() && needs > room)
+            report(out, head, QStringLiteral("heading %1: %2").arg(s).arg(text), needs, room);
+    }
+}
+
+void drawnButton(const Button_Class &b, QStringList &out)
+{
+    if (b.HasPicture || b.Caption.isEmpty())
+        return;
+    // The caption is drawn in the face's Arial at the button's pixel size, centred or from x 6.
+    const QFontMetricsF fm(ShadedFace::ArialFont(qreal(b.FontSize), b.Bold));
+    const int needs = int(std::ceil(fm.horizontalAdvance(b.Caption))) + (b.NotCentered ? 6 : 0);
+    if (needs > b.width())
+        report(out, b, b.Caption, needs, b.width());
+}
+
+}  // namespace
+
+QStringList WindowWalk::cutTexts(const QWidget &window)
+{
+    QStringList out;
+    QList<QWidget *> all = window.findChildren<QWidget *>();
+    all.prepend(const_cast<QWidget *>(&window));
+    for (QWidget *w : all) {
+        if (w->isWindow() && w != &window)
+            continue;
+        if (w != &window && !w->isVisibleTo(&window))
+            continue;
+        // A combo box's own line edit is measured with the box.
+        if (qobject_cast<QComboBox *>(w->parentWidget()) && qobject_cast<QLineEdit *>(w))
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            label(*l, out);
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            button(*b, out);
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            combo(*c, out);
+        else if (auto *h = qobject_cast<QHeaderView *>(w))
+            headings(*h, out);
+        else if (auto *v = qobject_cast<QAbstractItemView *>(w))
+            cells(*v, out);
+        else if (auto *d = qobject_cast<Button_Class *>(w))
+            drawnButton(*d, out);
+    }
+    return out;
+}
+
+QStringList WindowWalk::drawnOutside(const QWidget &window)
+{
+    QStringList out;
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        QWidget *parent = w->parentWidget();
+        if (w->isWindow() || !parent || !w->isVisibleTo(const_cast<QWidget *>(&window)))
+            continue;
+        // What a scroll area shows is larger than it by design: it scrolls.
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent->parentWidget());
+            area && area->viewport() == parent)
+            continue;
+        // What a control draws: its rectangle, or the part its mask leaves.
+        const QRect drawn = w->mask().isEmpty() ? w->geometry() : w->mask().boundingRect().translated(w->pos());
+        // A control put wholly beyond its parent is parked there out of sight and draws nothing;
+        // one that straddles the edge is drawn cut.
+        if (parent->rect().intersects(drawn) && !parent->rect().contains(drawn))
+            out << QStringLiteral("%1 at %2,%3 %4x%5 beyond %6 of %7x%8")
+                       .arg(nameOf(*w))
+                       .arg(w->x())
+                       .arg(w->y())
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(nameOf(*parent))
+                       .arg(parent->width())
+                       .arg(parent->height());
+    }
+    return out;
+}
