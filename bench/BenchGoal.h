@@ -33,6 +33,8 @@ public:
     explicit Rounds(Clock clock = Wall) : clock_(clock) { }
     void start() { begun_ = now(); }
     void stop() { times_.push_back(now() - begun_); }
+    // A round timed elsewhere (in a process of its own).
+    void add(double ms) { times_.push_back(ms); }
     double medianMs() const
     {
         if (times_.empty())
