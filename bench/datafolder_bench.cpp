@@ -84,6 +84,9 @@ void BM_StartUpLoad(benchmark::State &state)
     state.counters["folder_bytes"] = double(bytes);
     state.counters["raw_read_ms"] = rawMs;
     state.counters["load_ms"] = rounds.medianMs();
+    state.counters["load_min_ms"] = rounds.minMs();
+    state.counters["load_max_ms"] = rounds.maxMs();
+    state.counters["rounds"] = double(rounds.count());
     state.counters["times_raw_read"] = rounds.medianMs() / rawMs;
     BenchGoal::atMost(state, rounds.medianMs() / rawMs, kLoadGoalTimesRawRead, "x the raw read");
 }
