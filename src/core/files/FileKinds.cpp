@@ -257,7 +257,8 @@ QString Damage(const Row &row, const QByteArray &payload)
     image->DATA.clear();
     // Written back byte for byte as it stands, the record reads back as it just did (both reads
     // start from an empty image): only a record the editor writes otherwise is read once more.
-    bool same = written.size() > kRecordTags && Payload(written) == payload;
+    bool same = written.size() > kRecordTags
+        && QByteArrayView(written).sliced(kRecordTags / 2, written.size() - kRecordTags) == QByteArrayView(payload);
     if (!same) {
         if (written.size() > kRecordTags)
             Take(scratch, row, 0, Payload(written));
