@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 
