@@ -6,6 +6,8 @@
 
 #include "CoreBenchMain.h"
 
+#include "BenchGoal.h"
+
 #include <QCoreApplication>
 
 #include "app/Declaration_Module.h"
@@ -14,6 +16,8 @@
 #include "objects/Write_Module.h"
 
 namespace {
+
+constexpr double kFrameMs = 16;
 
 // Programs 1-2048 of both stores, equal, each naming chain 12 and algorithm 1025 on its layer.
 void fillStores(VyxClass &loaded)
@@ -38,8 +42,16 @@ void WholeStoreSendFindingNothingChanged(benchmark::State &state)
 {
     VyxClass loaded;
     fillStores(loaded);
-    for (auto _ : state)
+    BenchGoal::Rounds rounds;
+    for (auto _ : state) {
+        rounds.start();
         Write_Module::Spool_ALL(*Declaration_Module::VyxOBJ, true);
+        rounds.stop();
+    }
+    // Nothing changed: nothing may have been queued for the instrument.
+    if (Write_Module::SendSpoolON)
+        return state.SkipWithError("a send queue runs though nothing changed");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(WholeStoreSendFindingNothingChanged)->Unit(benchmark::kMillisecond);
 
@@ -48,9 +60,16 @@ void ProgramDependencyListing(benchmark::State &state)
     VyxClass loaded;
     fillStores(loaded);
     qsizetype lines = 0;
-    for (auto _ : state)
+    BenchGoal::Rounds rounds;
+    for (auto _ : state) {
+        rounds.start();
         lines = Write_Module::DisplayProgram_ALL_obj(loaded, nullptr).size();
+        rounds.stop();
+    }
     state.counters["lines"] = double(lines);
+    if (lines < 2048)
+        return state.SkipWithError("the listing does not name every program");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(ProgramDependencyListing)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,16 @@
-// The data folder of a full store (every kind, every ID the files keep): the start-up load and the
-// shut-down save (with the small kinds' files as a receive writes them), in milliseconds each.
+// The data folder of a full store (every kind, every ID the files keep): the start-up load against
+// five times the time it takes only to read the same files' bytes (CPU time of each, medians), and the shut-down save (with
+// the small kinds' files as a receive writes them). Each checks that the store holds what the
+// folder holds; the load's goal is five times the raw read, the save's 300 ms.
 #include <benchmark/benchmark.h>
 
 #include "CoreBenchMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
+#include "BenchGoal.h"
 #include "StoreFill.h"
 #include "TestHome.h"
 #include "app/Declaration_Module.h"
@@ -19,16 +23,72 @@
 
 namespace {
 
+constexpr double kLoadGoalTimesRawRead = 5;
+constexpr double kSaveGoalMs = 300;
+
+// Every data file read into memory and nothing more done with it; the bytes read.
+qint64 readEveryFile()
+{
+    qint64 bytes = 0;
+    for (const FileKinds::Row &row : FileKinds::kRows) {
+        QFile f(Vyx_File_Module::DataFilePath(QLatin1String(row.dataFile)));
+        if (f.open(QIODevice::ReadOnly))
+            bytes += f.readAll().size();
+    }
+    return bytes;
+}
+
+// The store holds, for every kind and ID, what a full store written into the folder held.
+bool storeHoldsTheFolder()
+{
+    static VyxClass *full = [] {
+        auto *s = new VyxClass;
+        StoreFill::Fill(*s);
+        return s;
+    }();
+    for (const FileKinds::Row &row : FileKinds::kRows)
+        for (int id = 1; id <= row.lastId; ++id)
+            if (FileKinds::Record(*Declaration_Module::VyxOBJ, row, id) != FileKinds::Record(*full, row, id))
+                return false;
+    return true;
+}
+
+double rawReadMedianMs(qint64 *bytes)
+{
+    BenchGoal::Rounds raw(BenchGoal::Rounds::ProcessCpu);
+    for (int i = 0; i < 21; ++i) {
+        raw.start();
+        *bytes = readEveryFile();
+        raw.stop();
+    }
+    return raw.medianMs();
+}
+
 void BM_StartUpLoad(benchmark::State &state)
 {
     StoreFill::WriteDataFolder();
+    qint64 bytes = 0;
+    const double rawMs = rawReadMedianMs(&bytes);
+    BenchGoal::Rounds rounds(BenchGoal::Rounds::ProcessCpu);
     for (auto _ : state) {
         state.PauseTiming();
         Vyx_File_Module::PreSave_App();  // forget the last load: nothing is written
         Vyx_Program_Setup_Module::InitializeVyxClass();
         state.ResumeTiming();
+        rounds.start();
         Vyx_File_Module::PreLoad_Vyx();
+        rounds.stop();
     }
+    if (!storeHoldsTheFolder())
+        return state.SkipWithError("the store does not hold what the data folder holds");
+    state.counters["folder_bytes"] = double(bytes);
+    state.counters["raw_read_ms"] = rawMs;
+    state.counters["load_ms"] = rounds.medianMs();
+    state.counters["load_min_ms"] = rounds.minMs();
+    state.counters["load_max_ms"] = rounds.maxMs();
+    state.counters["rounds"] = double(rounds.count());
+    state.counters["times_raw_read"] = rounds.medianMs() / rawMs;
+    BenchGoal::atMost(state, rounds.medianMs() / rawMs, kLoadGoalTimesRawRead, "x the raw read");
 }
 BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond);
 
@@ -37,11 +97,21 @@ void BM_ShutDownSave(benchmark::State &state)
     StoreFill::WriteDataFolder();
     Vyx_Program_Setup_Module::InitializeVyxClass();
     Vyx_File_Module::PreLoad_Vyx();
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
+        rounds.start();
         Vyx_File_Module::Save_ALL_Vyx(QString());
         for (int kind : { 103, 112, 133, 151, 158, 163, 164 })
             Vyx_File_Module::FILE_OBJ_SAVE(kind);
+        rounds.stop();
     }
+    // What was saved loads back into the same store.
+    Vyx_File_Module::PreSave_App();
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    Vyx_File_Module::PreLoad_Vyx();
+    if (!storeHoldsTheFolder())
+        return state.SkipWithError("the saved folder does not load back into the same store");
+    rounds.reportMs(state, kSaveGoalMs);
 }
 BENCHMARK(BM_ShutDownSave)->Unit(benchmark::kMillisecond);
 

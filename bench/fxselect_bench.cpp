@@ -5,6 +5,8 @@
 
 #include "CoreBenchMain.h"
 
+#include "BenchGoal.h"
+
 #include "app/Declaration_Module.h"
 #include "controls/GridModel.h"
 #include "fx/FXC_Sort_Module.h"
@@ -14,6 +16,8 @@
 #include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
+
+constexpr double kFrameMs = 16;
 
 void word(QByteArray &b, int v)
 {
@@ -52,13 +56,26 @@ void fillStore()
         Declaration_Module::VyxOBJ->FXXChain(id).CopyFrom(chain(id));
 }
 
+// The view as the grid shows it: every row's ID and chain name, not only the row count.
 void AllFXView(benchmark::State &state)
 {
     fillStore();
     GridModel grid;
-    for (auto _ : state)
+    BenchGoal::Rounds rounds;
+    qsizetype captions = 0;
+    for (auto _ : state) {
+        rounds.start();
         grid.ChangeMode(0, {}, FXSelectRules::AllChains(), QStringLiteral("All FX:"));
+        captions = 0;
+        for (qint64 id = 1; id <= grid.Rows; ++id)
+            captions += QString::number(id).size() + FXSelectRules::ChainName(id).size();
+        rounds.stop();
+    }
     state.counters["rows"] = double(grid.Rows);
+    if (grid.Rows != Loader_declar::OBJrange_Fxc || captions == 0
+        || FXSelectRules::ChainName(5) != QString::number((5 * 7919) % 7001))
+        return state.SkipWithError("the view does not list every chain with its name");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(AllFXView)->Unit(benchmark::kMillisecond);
 
@@ -67,11 +84,19 @@ void StoredViews(benchmark::State &state)
     fillStore();
     GridModel grid;
     const bool byName = state.range(0) != 0;
+    BenchGoal::Rounds rounds;
+    qsizetype found = 0;
     for (auto _ : state) {
+        rounds.start();
         const QList<qint64> ids = FXSelectRules::StoredChains(byName);
         grid.ChangeMode(1, QList<qint64> { 0 } + ids, ids.size(), QStringLiteral("Found:"));
+        rounds.stop();
+        found = ids.size();
     }
     state.counters["rows"] = double(grid.Rows);
+    if (found != Loader_declar::OBJrange_Fxc)
+        return state.SkipWithError("the view does not find every stored chain");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(StoredViews)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -79,11 +104,17 @@ void CategoryBuild(benchmark::State &state)
 {
     fillStore();
     qint64 rows = 0;
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
+        rounds.start();
         FXC_Sort_Module::Reset();
         rows = FXC_Sort_Module::Get_FXBoxType(QStringLiteral("Reverb")).value_or(QList<qint64> {}).size();
+        rounds.stop();
     }
     state.counters["reverb rows"] = double(rows);
+    if (rows == 0)
+        return state.SkipWithError("the category list holds no reverb");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(CategoryBuild)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,11 @@
 // The key-map selector's list fills over a store that holds a key map under every ID 1-5120: the
 // "All" list (5120 rows into the drawn list's model) and the "User" scan of IDs 1-2560. Reports
-// the time per fill.
+// the time per fill against one frame (16 ms).
 #include <benchmark/benchmark.h>
 
 #include "CoreBenchMain.h"
+
+#include "BenchGoal.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +16,8 @@
 #include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
+
+constexpr double kFrameMs = 16;
 
 void fillStore()
 {
@@ -41,12 +45,18 @@ void AllFill(benchmark::State &state)
 {
     fillStore();
     SamplesGridModel grid;
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
+        rounds.start();
         grid.Rows = 0;
         for (const KeyMapLists::Row &r : KeyMapLists::Rows(QStringLiteral("All"), nameOf, held))
             grid.AddRow(r.id, r.name);
+        rounds.stop();
     }
     state.counters["rows"] = double(grid.Rows);
+    if (grid.Rows < 5120)
+        return state.SkipWithError("the list does not hold the 5120 key maps");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(AllFill)->Unit(benchmark::kMillisecond);
 
@@ -54,9 +64,16 @@ void UserScan(benchmark::State &state)
 {
     fillStore();
     qsizetype found = 0;
-    for (auto _ : state)
+    BenchGoal::Rounds rounds;
+    for (auto _ : state) {
+        rounds.start();
         found = KeyMapLists::F_User(nameOf).size();
+        rounds.stop();
+    }
     state.counters["ids"] = double(found);
+    if (found == 0)
+        return state.SkipWithError("the scan found no user key map");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(UserScan)->Unit(benchmark::kMillisecond);
 

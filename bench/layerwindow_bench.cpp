@@ -1,6 +1,6 @@
 // Opening the layer window on a received layer, up to its first paint, against the 16 ms of one
-// frame: once as the first window of the run (the pictures and texts every later window shares
-// are made then), and again and again after that. Each round closes the window again, untimed.
+// frame: as the first window of a fresh editor process (the pictures and texts every later window
+// shares are made then), five processes in all, and again and again in one process after that. Each round closes the window again, untimed.
 // VYX_LAYER_WINDOW_PICTURE=file.png saves what the first paint showed (and file.png.again.png
 // what a later one showed), to compare two builds.
 #include <benchmark/benchmark.h>
@@ -8,13 +8,18 @@
 #include "GuiBenchMain.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 
+#include "BenchGoal.h"
 #include "TestHome.h"
 #include "app/App.h"
 #include "app/Declaration_Module.h"
@@ -105,26 +110,61 @@ void savePicture(const QString &path)
     QApplication::primaryScreen()->grabWindow(w->winId()).toImage().save(path);
 }
 
-// The first window of the run: one round only, as a run has only one.
-void BM_OpenLayerWindowFirstTime(benchmark::State &state)
+// The first window of a run, in a run of its own each round: this program started again with
+// --first-open (a fresh process and home folder), which opens the window once and prints the time
+// to its first paint. The median of five is set against the frame.
+constexpr double kFrameMs = 16;
+constexpr int kFreshRuns = 5;
+const char *const kFirstOpenFlag = "--first-open";
+QString self;
+
+int firstOpenInThisProcess()
 {
     prepare();
-    for (auto _ : state)
-        openToFirstPaint();
+    QElapsedTimer clock;
+    clock.start();
+    openToFirstPaint();
+    std::printf("first_open_ms=%.3f\n", double(clock.nsecsElapsed()) / 1e6);
+    std::fflush(stdout);
     savePicture(qEnvironmentVariable("VYX_LAYER_WINDOW_PICTURE"));
-    closeLayerWindow();
+    std::_Exit(0);  // the shut-down is not what is measured
+}
+
+void BM_OpenLayerWindowFirstTime(benchmark::State &state)
+{
+    BenchGoal::Rounds rounds;
+    for (auto _ : state)
+        for (int i = 0; i < kFreshRuns; ++i) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(self, { QLatin1String(kFirstOpenFlag) });
+            const QByteArray out = child.waitForFinished(60000) ? child.readAllStandardOutput() : QByteArray();
+            const qsizetype at = out.indexOf("first_open_ms=");
+            if (at < 0)
+                return state.SkipWithError("the window did not open and paint in a fresh editor");
+            rounds.add(out.mid(at + 14).trimmed().toDouble());
+        }
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(BM_OpenLayerWindowFirstTime)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OpenLayerWindow(benchmark::State &state)
 {
     prepare();
+    BenchGoal::Rounds rounds;
+    bool shown = true;
     for (auto _ : state) {
+        rounds.start();
         openToFirstPaint();
+        rounds.stop();
         state.PauseTiming();
+        shown = shown && LAYROpen() && LAYROpen()->isVisible();
         closeLayerWindow();
         state.ResumeTiming();
     }
+    if (!shown)
+        return state.SkipWithError("the layer window was not shown");
+    rounds.reportMs(state, kFrameMs);
     const QString path = qEnvironmentVariable("VYX_LAYER_WINDOW_PICTURE");
     if (!path.isEmpty()) {
         openToFirstPaint();
@@ -139,5 +179,14 @@ BENCHMARK(BM_OpenLayerWindow)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     TestHome home;
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == kFirstOpenFlag) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication app(argc, argv);
+            StartUP_Module::InstallCoreHandlers();
+            OpenViews::install(&WindowOpenViews::instance());
+            return firstOpenInThisProcess();
+        }
+    self = QString::fromLocal8Bit(argv[0]);
     return RunGuiBenchmarks(argc, argv);
 }

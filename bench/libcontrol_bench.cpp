@@ -4,6 +4,8 @@
 
 #include "CoreBenchMain.h"
 
+#include "BenchGoal.h"
+
 #include "controls/GridModel.h"
 #include "librarian/LibControlModel.h"
 #include "model/VyxClass.h"
@@ -11,6 +13,7 @@
 namespace {
 
 constexpr int kKeyMaps = 133;
+constexpr double kFrameMs = 16;
 
 VyxClass &fullStore()
 {
@@ -32,11 +35,28 @@ void ShowMode(benchmark::State &state)
     model.InitializeLib(kKeyMaps);
     GridModel grid;
     grid.Initialize(40, 165, 44, 2);
+    BenchGoal::Rounds rounds;
+    qsizetype captions = 0;
+    bool listed = true;
     for (auto _ : state) {
+        rounds.start();
         const auto listing = model.ShowType_BN(store, state.range(0));
+        listed = listed && listing.has_value();
+        if (!listing)
+            break;
         grid.ChangeMode(listing->gridMode, listing->ids, listing->count, listing->heading);
+        // What the grid shows of each row: its ID and the key map's name.
+        captions = 0;
+        for (qint64 r = 0; r < grid.Rows; ++r) {
+            const qint64 id = listing->ids.isEmpty() ? r + 1 : listing->ids.value(r);
+            captions += model.Caption(store, id, 1).size();
+        }
+        rounds.stop();
     }
     state.counters["rows"] = double(grid.Rows);
+    if (!listed || grid.Rows < 5120 || captions == 0)
+        return state.SkipWithError("the listing does not show the 5120 key maps with their names");
+    rounds.reportMs(state, kFrameMs);
 }
 // 0 found, 1 sorted by name, 2 all IDs.
 BENCHMARK(ShowMode)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

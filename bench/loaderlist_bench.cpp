@@ -9,6 +9,8 @@
 #include <QTreeView>
 #include <benchmark/benchmark.h>
 
+#include "BenchGoal.h"
+
 #include "GuiBenchMain.h"
 
 #include "core/model/ObjProgramTestImages.h"
@@ -20,6 +22,8 @@
 #include "protocol/ObjectKinds.h"
 
 namespace {
+
+constexpr double kFrameMs = 16;
 
 constexpr int kLayers = 4;
 constexpr int kFirstUserAlg = 1025;
@@ -70,10 +74,18 @@ Vyx_LoaderWin &window()
 void ListEveryFXChain(benchmark::State &state)
 {
     VyxClass &set = fullSet();
+    BenchGoal::Rounds rounds;
+    qsizetype listed = 0;
     for (auto _ : state) {
+        rounds.start();
         const auto rows = Loader_Functions::UserObjects(set, ObjectKinds::kFXChain);
-        benchmark::DoNotOptimize(rows);
+        rounds.stop();
+        listed = rows.size();
     }
+    state.counters["rows"] = double(listed);
+    if (listed < 7000)
+        return state.SkipWithError("the listing does not hold the 7000 FX chains");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(ListEveryFXChain)->Unit(benchmark::kMillisecond);
 
@@ -81,12 +93,17 @@ void DependencyListingOfEveryProgram(benchmark::State &state)
 {
     VyxClass &set = fullSet();
     qsizetype lines = 0;
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
+        rounds.start();
         const QStringList listing = Write_Module::DisplayProgram_ALL_obj(set, nullptr);
+        rounds.stop();
         lines = listing.size();
-        benchmark::DoNotOptimize(listing);
     }
     state.counters["lines"] = double(lines);
+    if (lines < 2048)
+        return state.SkipWithError("the listing does not name every program");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(DependencyListingOfEveryProgram)->Unit(benchmark::kMillisecond);
 
@@ -94,12 +111,18 @@ BENCHMARK(DependencyListingOfEveryProgram)->Unit(benchmark::kMillisecond);
 void WindowListsEveryFXChain(benchmark::State &state)
 {
     Vyx_LoaderWin &w = window();
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
+        rounds.start();
         w.DisplayObj(0);
         w.DisplayObj(2);
         QCoreApplication::processEvents();  // the window drawn
+        rounds.stop();
     }
     state.counters["rows"] = double(w.ListObj()->model()->rowCount());
+    if (w.ListObj()->model()->rowCount() < 7000)
+        return state.SkipWithError("the list does not show the 7000 FX chains");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(WindowListsEveryFXChain)->Unit(benchmark::kMillisecond);
 
@@ -107,11 +130,17 @@ BENCHMARK(WindowListsEveryFXChain)->Unit(benchmark::kMillisecond);
 void WindowShowsTheProgramsDependencies(benchmark::State &state)
 {
     Vyx_LoaderWin &w = window();
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
+        rounds.start();
         w.DisplayDependencies(false);
         QCoreApplication::processEvents();
+        rounds.stop();
     }
     state.counters["rows"] = double(w.DisList()->model()->rowCount());
+    if (w.DisList()->model()->rowCount() < 2048)
+        return state.SkipWithError("the table does not show every program's dependencies");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(WindowShowsTheProgramsDependencies)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,8 @@
 
 #include "GuiBenchMain.h"
 
+#include "BenchGoal.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -26,6 +28,8 @@
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
+
+constexpr double kFrameMs = 16;
 
 MixerVyxClass &mixer()
 {
@@ -48,21 +52,32 @@ void BM_MixerFullPaint(benchmark::State &state)
 {
     MixerVyxClass &mix = mixer();
     QImage picture(mix.size(), QImage::Format_ARGB32_Premultiplied);
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
+        picture.fill(Qt::transparent);
+        rounds.start();
         mix.render(&picture);
-        benchmark::DoNotOptimize(picture.constBits());
+        rounds.stop();
     }
+    // The strips were drawn: the picture is no longer clear where the first strip stands.
+    if (picture.pixelColor(picture.width() / 32, picture.height() / 2).alpha() == 0)
+        return state.SkipWithError("the paint drew no strip");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(BM_MixerFullPaint)->Unit(benchmark::kMillisecond);
 
 void BM_MixerUpChannelAll(benchmark::State &state)
 {
     MixerVyxClass &mix = mixer();
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
+        rounds.start();
         for (int ch = 0; ch < 16; ++ch)
             mix.UpChannel(ch);
         QApplication::processEvents();
+        rounds.stop();
     }
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(BM_MixerUpChannelAll)->Unit(benchmark::kMillisecond);
 
@@ -98,18 +113,23 @@ void BM_MixerWindowFollowsAProgramChangeOnEveryChannel(benchmark::State &state)
             replies[size_t(round)][size_t(ch)] = commonReply(ch, 1024 + 16 * round + ch,
                 "Changed " + QByteArray::number(16 * round + ch), 20 * round + ch);
     int round = 0;
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
+        rounds.start();
         for (int ch = 0; ch < 16; ++ch) {
             Vyx_Program_Setup_Module::Select_Prg_Program(ch, 1024 + 16 * round + ch);
             Vyx_MIDI_Declarations_Module::FIFO->Receive(replies[size_t(round)][size_t(ch)]);
         }
         QApplication::processEvents();
+        rounds.stop();
         round = 1 - round;
     }
-    if (!window.Mix().ChanBut(15)->nCaption.contains(QStringLiteral("Changed")))
-        state.SkipWithError("the strips did not take the program changes");
+    const bool taken = window.Mix().ChanBut(15)->nCaption.contains(QStringLiteral("Changed"));
     window.close();
     QApplication::processEvents();
+    if (!taken)
+        return state.SkipWithError("the strips did not take the program changes");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(BM_MixerWindowFollowsAProgramChangeOnEveryChannel)->Unit(benchmark::kMillisecond);
 

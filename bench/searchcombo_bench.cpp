@@ -5,6 +5,7 @@
 
 #include "GuiBenchMain.h"
 
+#include "BenchGoal.h"
 #include "StoreFill.h"
 #include "app/Declaration_Module.h"
 #include "listmode/VIMSearchCombo.h"
@@ -18,14 +19,17 @@ void BM_SearchComboFillsWith2560Programs(benchmark::State &state)
     StoreFill::NamedPrograms(store);
     Declaration_Module::VyxOBJ = &store;
     VIMSearchCombo combo;
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
+        rounds.start();
         combo.PREPARESEARCH(-1, QStringLiteral("By Program Number"));
-        benchmark::DoNotOptimize(combo.count());
+        rounds.stop();
     }
-    if (combo.count() != 2560)
-        state.SkipWithError("the box did not list 2560 programs");
     state.counters["rows"] = combo.count();
     Declaration_Module::VyxOBJ = nullptr;
+    if (combo.count() != 2560)
+        return state.SkipWithError("the box did not list 2560 programs");
+    rounds.reportMs(state, 16);
 }
 BENCHMARK(BM_SearchComboFillsWith2560Programs)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,8 @@
 // Start-up to the main window on a full data folder (every kind, every ID the files keep): the
 // application's open step, the data folder's load and the main window shown and painted once, as
 // the splash window's ticks run them but without the splash's fixed wait between its ticks. Each
-// round shuts the editor down again, untimed. The goal is 300 ms or less of start-up work.
+// round shuts the editor down again, untimed. The goal is 300 ms or less of start-up work (the
+// process's CPU time, median of the rounds).
 #include <benchmark/benchmark.h>
 
 #include "GuiBenchMain.h"
@@ -10,9 +11,11 @@
 #include <QDir>
 #include <memory>
 
+#include "BenchGoal.h"
 #include "StoreFill.h"
 #include "TestHome.h"
 #include "app/App.h"
+#include "app/Declaration_Module.h"
 #include "app/Folders.h"
 #include "app/MacModule.h"
 #include "app/MenuCommands.h"
@@ -21,15 +24,21 @@
 #include "mainwindow/HMAIN.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/VirtualMidiBackend.h"
+#include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 
 namespace {
+
+constexpr double kGoalMs = 300;  // CPU time of the start-up work
 
 void BM_StartUpToTheMainWindow(benchmark::State &state)
 {
     VirtualMidiBackend::install();
     StoreFill::WriteDataFolder();
+    BenchGoal::Rounds rounds(BenchGoal::Rounds::ProcessCpu);
+    bool loaded = true;
     for (auto _ : state) {
+        rounds.start();
         auto app = std::make_unique<App>();
         _ApplicationAddMenuHandlers();
         app->Open_Editor();
@@ -38,8 +47,12 @@ void BM_StartUpToTheMainWindow(benchmark::State &state)
         main.showMe();
         main.grab();  // the first paint of the browser over the loaded store
         QApplication::processEvents();
+        rounds.stop();
 
         state.PauseTiming();
+        // The store holds the folder's last program and the main window is up.
+        loaded = loaded && main.isVisible()
+            && !Declaration_Module::VyxOBJ->Program(Loader_declar::FILErange_Prg).DATA.isEmpty();
         app->Close_Editor();
         delete &main;
         delete MIDI_IO();
@@ -47,6 +60,9 @@ void BM_StartUpToTheMainWindow(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
+    if (!loaded)
+        return state.SkipWithError("the editor did not start on the data folder's store");
+    rounds.reportMs(state, kGoalMs);
 }
 BENCHMARK(BM_StartUpToTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 

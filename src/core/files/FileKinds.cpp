@@ -1,5 +1,8 @@
 #include "FileKinds.h"
 
+#include <array>
+#include <iterator>
+
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "protocol/ObjectKinds.h"
@@ -31,12 +34,39 @@ const Row *Find(int code)
     return nullptr;
 }
 
+namespace {
+
+// The tags of a table row, made once: every record read asks for them.
+struct Tags
+{
+    QByteArray opener, closer;
+};
+const Tags *cachedTags(const Row &row)
+{
+    static const auto made = [] {
+        std::array<Tags, std::size(kRows)> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = { QByteArray(kRows[i].record) + '>', '<' + QByteArray(kRows[i].record) };
+        return t;
+    }();
+    for (size_t i = 0; i < std::size(kRows); ++i)
+        if (&kRows[i] == &row)
+            return &made[i];
+    return nullptr;
+}
+
+}  // namespace
+
 QByteArray RecordOpener(const Row &row)
 {
+    if (const Tags *t = cachedTags(row))
+        return t->opener;
     return QByteArray(row.record) + '>';
 }
 QByteArray RecordCloser(const Row &row)
 {
+    if (const Tags *t = cachedTags(row))
+        return t->closer;
     return '<' + QByteArray(row.record);
 }
 QByteArray BankOpener(const Row &row)
@@ -165,6 +195,44 @@ QByteArray Payload(const QByteArray &record)
     return record.size() > kRecordTags ? record.mid(kRecordTags / 2, record.size() - kRecordTags) : QByteArray();
 }
 
+namespace {
+
+// What an unused ID's record holds between its tags, made once per kind: the data files keep a
+// record for every ID, most of them unused, and each is checked against it.
+const QByteArray &unusedPayload(const Row &row)
+{
+    static QByteArray made[std::size(kRows)];
+    static bool madeYet[std::size(kRows)] = {};
+    for (size_t i = 0; i < std::size(kRows); ++i) {
+        if (&kRows[i] != &row)
+            continue;
+        if (!madeYet[i]) {
+            made[i] = Payload(UnusedRecord(row, 0));
+            madeYet[i] = true;
+        }
+        return made[i];
+    }
+    static QByteArray other;  // a row that is not one of the table's: made each time
+    other = Payload(UnusedRecord(row, 0));
+    return other;
+}
+
+// True when the payload holds the kind's record opener (name then ">") or closer ("<" then name):
+// one pass over it for the name they share.
+bool holdsRecordTag(const Row &row, const QByteArray &payload)
+{
+    const QByteArrayView name(row.record);
+    const QByteArrayView text(payload);
+    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        const qsizetype after = at + name.size();
+        if ((after < text.size() && text[after] == '>') || (at > 0 && text[at - 1] == '<'))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 QString Damage(const Row &row, const QByteArray &payload)
 {
     VyxClass &scratch = scratchStore();
@@ -172,24 +240,31 @@ QString Damage(const Row &row, const QByteArray &payload)
     if (!image)
         return {};
     // The files keep a record for every ID; an unused ID's is the record of an empty image.
-    if (payload == Payload(UnusedRecord(row, 0)))
+    if (payload == unusedPayload(row))
         return {};
     // A record's own tags inside it would end it early, or swallow the next one, when it is read
     // again: such an object cannot be written so that it reads back.
-    if (payload.contains(RecordOpener(row)) || payload.contains(RecordCloser(row)))
+    if (holdsRecordTag(row, payload))
         return QStringLiteral("it holds the tags of a record");
     if (row.code == kAlgorithm)
         return algorithmDamage(payload);
+    image->DATA.clear();
     Take(scratch, row, 0, payload);
     const QByteArray read = image->DATA;
     if (read.isEmpty())
         return QStringLiteral("it holds no readable %1").arg(QLatin1String(row.plural).chopped(1));
     const QByteArray written = Record(scratch, row, 0);
     image->DATA.clear();
-    if (written.size() > kRecordTags)
-        Take(scratch, row, 0, Payload(written));
-    const bool same = image->DATA == read;
-    image->DATA.clear();
+    // Written back byte for byte as it stands, the record reads back as it just did (both reads
+    // start from an empty image): only a record the editor writes otherwise is read once more.
+    bool same = written.size() > kRecordTags
+        && QByteArrayView(written).sliced(kRecordTags / 2, written.size() - kRecordTags) == QByteArrayView(payload);
+    if (!same) {
+        if (written.size() > kRecordTags)
+            Take(scratch, row, 0, Payload(written));
+        same = image->DATA == read;
+        image->DATA.clear();
+    }
     if (!same)
         return QStringLiteral("its image of %1 bytes is no whole %2").arg(read.size()).arg(
             QLatin1String(row.plural).chopped(1));

@@ -26,7 +26,7 @@ int number(const QByteArray &text, qsizetype from, int width)
 
 bool at(const QByteArray &text, qsizetype pos, const QByteArray &tag)
 {
-    return pos >= 0 && pos + tag.size() <= text.size() && text.mid(pos, tag.size()) == tag;
+    return pos >= 0 && pos + tag.size() <= text.size() && QByteArrayView(text).sliced(pos, tag.size()) == tag;
 }
 
 Result fail(const QString &why)
@@ -41,6 +41,7 @@ bool records(const QByteArray &text, const FileKinds::Row &row, qsizetype &pos, 
 {
     const QByteArray opener = FileKinds::RecordOpener(row);
     const QByteArray closer = FileKinds::RecordCloser(row);
+    QByteArray closerWithId = closer;  // the closer of the record under way, with its ID
     int last = -1;
     while (at(text, pos, opener)) {
         const int id = number(text, pos + kTag, kIdDigits);
@@ -57,7 +58,9 @@ bool records(const QByteArray &text, const FileKinds::Row &row, qsizetype &pos, 
             return false;
         }
         const qsizetype start = pos + kTag + kIdDigits;
-        const qsizetype end = text.indexOf(closer + FileKinds::Digits(id), start);
+        closerWithId.truncate(closer.size());
+        closerWithId.append(FileKinds::Digits(id));
+        const qsizetype end = text.indexOf(closerWithId, start);
         if (end < 0) {
             out.error = QStringLiteral("record %1 is cut off or not closed").arg(id);
             return false;

@@ -3,6 +3,22 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
+#include <QThread>
+#include <mutex>
+
+namespace {
+
+// What the backend's thread has handed over and the GUI thread has not yet read, for one
+// connection. A burst of deliveries (a period's worth of a long transfer) costs the GUI thread one
+// wake-up: the backend posts a call only when none is waiting to run.
+struct Inbox
+{
+    std::mutex mutex;
+    QList<QByteArray> deliveries;
+    bool callPosted = false;
+};
+
+}  // namespace
 
 MidiInputPort::~MidiInputPort() { DisconnectSource(); }
 
@@ -11,17 +27,48 @@ MidiBackend::Receiver MidiInputPort::receiver()
     const int generation = ++*generation_;
     QPointer<MidiInputPort> self(this);
     std::weak_ptr<int> current = generation_;
-    return [self, current, generation](const QByteArray &delivery) {
-        // Runs on the backend's thread: only post. The port may be gone by the time the call runs.
+    auto inbox = std::make_shared<Inbox>();
+    return [self, current, generation, inbox](const QByteArray &delivery) {
+        // Runs on the backend's thread: only queue and post. The port may be gone by the time the
+        // call runs.
         QCoreApplication *app = QCoreApplication::instance();
         if (!app)
             return;
+        // A delivery made on the GUI thread itself (in-process ports) wakes no one: it is posted
+        // on its own, in its place among the other posted calls, as before.
+        const bool batch = QThread::currentThread() != app->thread();
+        {
+            std::lock_guard lock(inbox->mutex);
+            inbox->deliveries.append(delivery);
+            if (batch && inbox->callPosted)
+                return;
+            inbox->callPosted = true;
+        }
         QMetaObject::invokeMethod(
             app,
-            [self, current, generation, delivery] {
-                auto live = current.lock();
-                if (self && live && *live == generation)
-                    self->Event_Read({delivery});
+            [self, current, generation, inbox, batch] {
+                // Whatever arrives from here on posts a call of its own: a delivery whose reading
+                // runs the event loop (a wait for a reply) still has the later ones read there,
+                // in the order they came.
+                {
+                    std::lock_guard lock(inbox->mutex);
+                    inbox->callPosted = false;
+                }
+                // One delivery read per call, as posted, when they came on the GUI thread.
+                for (bool more = true; more;) {
+                    QByteArray delivery;
+                    {
+                        std::lock_guard lock(inbox->mutex);
+                        if (inbox->deliveries.isEmpty())
+                            return;
+                        delivery = inbox->deliveries.takeFirst();
+                        more = batch;
+                    }
+                    auto live = current.lock();
+                    if (!self || !live || *live != generation)
+                        return;
+                    self->Event_Read({ delivery });
+                }
             },
             Qt::QueuedConnection);
     };

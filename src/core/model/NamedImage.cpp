@@ -29,7 +29,11 @@ QByteArray IdText(int id)
 QByteArray Record(const char *opener, const char *closer, int id, const QByteArray &bytes)
 {
     const QByteArray d = IdText(id);
-    return opener + d + bytes + closer + d;
+    const qsizetype openerSize = qsizetype(qstrlen(opener)), closerSize = qsizetype(qstrlen(closer));
+    QByteArray record;
+    record.reserve(openerSize + closerSize + 2 * d.size() + bytes.size());
+    record.append(opener, openerSize).append(d).append(bytes).append(closer, closerSize).append(d);
+    return record;
 }
 
 QByteArray SysexName(const QByteArray &name)

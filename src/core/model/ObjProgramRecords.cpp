@@ -49,7 +49,11 @@ QByteArray sectionSegment(const QByteArray &section, qint64 (*lengthRule)(const 
 QByteArray ObjProgramClass::Format_PRG(qint64 id) const
 {
     const QByteArray n = digits(id, 4);
-    return "Prog*Dat*>" + n + "Prog_Dat*>" + DATA + "<Prog_Dat*" + "<Prog*Dat*" + n;
+    QByteArray record;
+    record.reserve(4 * 10 + 2 * n.size() + DATA.size());
+    record.append("Prog*Dat*>").append(n).append("Prog_Dat*>").append(DATA).append("<Prog_Dat*").append(
+        "<Prog*Dat*").append(n);
+    return record;
 }
 
 QByteArray ObjProgramClass::Format_LIB(qint64 entry) const

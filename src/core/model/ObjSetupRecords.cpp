@@ -22,7 +22,11 @@ QByteArray digits(qint64 value, int width) { return QByteArray::number(value).ri
 QByteArray ObjSetupClass::Format_STP(qint64 id) const
 {
     const QByteArray n = digits(id, 4);
-    return "Set**Dat*>" + n + "Set*-Dat*>" + DATA + "<Set*-Dat*" + "<Set**Dat*" + n;
+    QByteArray record;
+    record.reserve(4 * 10 + 2 * n.size() + DATA.size());
+    record.append("Set**Dat*>").append(n).append("Set*-Dat*>").append(DATA).append("<Set*-Dat*").append(
+        "<Set**Dat*").append(n);
+    return record;
 }
 
 void ObjSetupClass::U_Format_STP(const QByteArray &record)

@@ -304,6 +304,19 @@ QSize CanvasParameter::ledSize() const
 
 QImage CanvasParameter::DrawBevel(qint64 w, qint64 h)
 {
+    // A bevel depends on its size alone, and a window has many controls of a few sizes: each size
+    // is drawn once and shared (a control that draws on its copy gets a copy of its own).
+    static QHash<QPair<qint64, qint64>, QImage> drawn;
+    const QPair<qint64, qint64> key(w, h);
+    if (const auto kept = drawn.constFind(key); kept != drawn.constEnd())
+        return *kept;
+    if (drawn.size() >= 64)
+        drawn.clear();
+    return drawn.insert(key, drawBevelPicture(w, h)).value();
+}
+
+QImage CanvasParameter::drawBevelPicture(qint64 w, qint64 h)
+{
     QImage img(int(qMax<qint64>(w, 1)), int(qMax<qint64>(h, 1)), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);

@@ -69,6 +69,7 @@ public:
     // The value-label background: grey gradient rows, dark top and left edge, light bottom and right
     // edge, transparent corners.
     static QImage DrawBevel(qint64 w, qint64 h);
+    static QImage drawBevelPicture(qint64 w, qint64 h);  // DrawBevel's drawing, without the keeping
     // The film-strip frame (0-64) a knob shows for a value.
     static qint64 knobFrame(qint64 value, qint64 min, float range);
     // The value offset 0..range a point gives on a knob centred at (c, c).

@@ -72,14 +72,22 @@ QImage outButton(const char *text, bool lit, bool down)
 // 65 frames of a knob turning through 290 degrees, 51 pixels apart.
 QImage knobFilm(QColor cap, QColor pointer)
 {
+    // Every frame has the same cap at the same place in its cell: it is drawn once and copied into
+    // each cell (whole pixels apart, onto a clear picture, so each copy is the cap as drawn there).
+    QImage capPicture = blank(51, 50);
+    {
+        QPainter c(&capPicture);
+        c.setRenderHint(QPainter::Antialiasing);
+        c.setPen(QColor(0x0A, 0x0A, 0x0A));
+        c.setBrush(cap);
+        c.drawEllipse(QPointF(25, 22), 16, 16);
+    }
     QImage img = blank(51 * 65, 50);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     for (int f = 0; f < 65; ++f) {
         const QPointF c(51 * f + 25, 22);
-        p.setPen(QColor(0x0A, 0x0A, 0x0A));
-        p.setBrush(cap);
-        p.drawEllipse(c, 16, 16);
+        p.drawImage(51 * f, 0, capPicture);
         const double angle = qDegreesToRadians(235.0 - 290.0 * f / 64.0);
         p.setPen(QPen(pointer, 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(c + QPointF(5 * std::cos(angle), -5 * std::sin(angle)),

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "RangeFields.h"
+#include "protocol/StillProgressBar.h"
 
 // What the receive and transmit dialogs share: a title line over a progress bar and a status
 // line, the From and To fields of the range, Cancel and Start, and the progress side of the view
@@ -47,11 +48,10 @@ public:
     {
         frame_->stop();
         Pending told = std::exchange(pending_, {});
-        if (told.maximum)
-            bar_->setMaximum(*told.maximum);
-        if (told.value)
-            bar_->setValue(*told.value);
-        if (told.status)
+        // Marked for the next paint pass, never painted from here.
+        if (told.maximum || told.value)
+            bar_->Show(told.maximum ? &*told.maximum : nullptr, told.value ? &*told.value : nullptr);
+        if (told.status && stat_->text() != *told.status)
             stat_->setText(*told.status);
     }
 
@@ -60,7 +60,7 @@ protected:
     void buildProgress(int barWidth, QRect stat, int statPoints)
     {
         statT_ = RangeFields::label(this, QStringLiteral("-"), QRect(15, 3, 367, 16), 12, false);
-        bar_ = new QProgressBar(this);
+        bar_ = new StillProgressBar(this);
         bar_->setGeometry(15, 21, barWidth, 17);
         bar_->setTextVisible(false);
         stat_ = RangeFields::label(this, QStringLiteral("-"), stat, statPoints, false);
@@ -117,7 +117,7 @@ protected:
     QTimer *frame_ = nullptr;
     QLabel *statT_ = nullptr;
     QLabel *stat_ = nullptr;
-    QProgressBar *bar_ = nullptr;
+    StillProgressBar *bar_ = nullptr;
     QLabel *fromLabel_ = nullptr;
     QLineEdit *from_ = nullptr;
     QLabel *toLabel_ = nullptr;

@@ -266,6 +266,35 @@ TEST_F(RangeDialogs, TheReceiveDialogShowsProgressOnceAFrame)
     EXPECT_EQ(shownAtClose, QStringLiteral("Done"));
 }
 
+// The frame's showing of the progress paints nothing by itself: the bar is painted in the
+// window's next paint pass, once, and only when it moved by at least a chunk of its length.
+TEST_F(RangeDialogs, TheProgressOfAFrameIsPaintedInTheNextPaintPassNotAtOnce)
+{
+    M_RECDialog &d = M_REC();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QTest::qWait(50);
+    PaintCount bar(d.PBar());
+    d.setMaximum(1000);
+    d.setValue(500);
+    d.ShowProgressNow();  // what the frame timer runs
+    EXPECT_EQ(d.PBar()->value(), 500);
+    EXPECT_EQ(bar.paints, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(bar.paints, 1, 1000);
+
+    // A step far below a chunk of the bar's length paints nothing; the end is always painted.
+    d.setValue(501);
+    d.ShowProgressNow();
+    QTest::qWait(50);
+    EXPECT_EQ(bar.paints, 1);
+    EXPECT_EQ(d.PBar()->value(), 501);
+    d.setValue(1000);
+    d.ShowProgressNow();
+    EXPECT_EQ(bar.paints, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(bar.paints, 2, 1000);
+    d.reject();
+}
+
 TEST_F(RangeDialogs, TransmitSendsTheRangeAndClosesAfterTheLastAcknowledgement)
 {
     for (int id = 1; id <= 3; ++id)

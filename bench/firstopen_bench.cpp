@@ -1,0 +1,195 @@
+// The first open of a window after start-up, up to its first paint, against the 16 ms of one frame:
+// the layer editor, the layer mixer, the whole-instrument data window and the channel mixer over a
+// full data folder. Only the first open of a process makes the pictures, fonts and paint engines
+// every later window shares, so each round is a fresh process of this program (started with
+// --first-open=NAME) with a fresh home folder: the editor started as a user starts it, its main
+// window shown and painted, then the window opened and the time to its first paint printed. The
+// median of the rounds is set against the goal; the range is reported beside it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QProcess>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <random>
+
+#include "BenchGoal.h"
+#include "StoreFill.h"
+#include "TestHome.h"
+#include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "app/WindowOpenViews.h"
+#include "files/Vyx_File_Module.h"
+#include "files/Vyx_Loader.h"
+#include "mainwindow/HMAIN.h"
+#include "midi/VirtualMidiBackend.h"
+#include "mixer/MixerWindow.h"
+#include "model/LayerIntClass.h"
+#include "model/Program_Banks_Module.h"
+#include "program/LAYR.h"
+#include "program/LayMix.h"
+#include "program/LayerDefinitions.h"
+#include "program/LayerValues.h"
+#include "shell/StartUP_Module.h"
+
+namespace {
+
+constexpr double kGoalMs = 16;
+constexpr int kRounds = 5;
+const char *const kFlag = "--first-open=";
+
+// Sees a window's first paint.
+class FirstPaint : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Channel 1's edit buffer holding a layer with every parameter at a value of its range, as a
+// layer reply leaves it.
+void layerInTheEditBuffer()
+{
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_LAYER = 0;
+    VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[0];
+    buffer.ProgramLayerNo = 1;
+    buffer.Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
+    std::mt19937 gen(11);
+    for (const ParamDef &row : New_ProgramModule::kLayerDefinitions)
+        New_ProgramModule::PRG_LAY_SET(0, 0, row.number, row.min + qint64(gen() % uint32_t(row.max - row.min + 1)));
+}
+
+struct Window
+{
+    const char *name;
+    bool fullFolder;  // the data folder holds every ID of every kind
+    std::function<QWidget *()> open;  // opens it as the editor's command does
+};
+
+const Window kWindows[] = {
+    { "layer-editor", false,
+        [] {
+            layerInTheEditBuffer();
+            LAYRWindow &w = LAYR();
+            w.NoDump = true;  // no instrument: the window shows what the edit buffer holds
+            w.show();
+            w.raise();
+            w.activateWindow();
+            return static_cast<QWidget *>(&w);
+        } },
+    { "layer-mixer", false,
+        [] {
+            layerInTheEditBuffer();
+            LayMix().ShowMe(1);
+            return static_cast<QWidget *>(&LayMix());
+        } },
+    { "data-window", false,
+        [] {
+            Vyx_LoaderWin &w = Vyx_Loader();
+            w.show();
+            return static_cast<QWidget *>(&w);
+        } },
+    { "mixer-full-folder", true,
+        [] {
+            MixerP_showMe();
+            return static_cast<QWidget *>(&MixerP());
+        } },
+};
+
+// The child: starts the editor, opens the window and prints the milliseconds to its first paint
+// ("-1" when it never painted).
+int firstOpen(int argc, char **argv, const QString &name)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestHome home;
+    QApplication app(argc, argv);
+    StartUP_Module::InstallCoreHandlers();
+    OpenViews::install(&WindowOpenViews::instance());
+    const Window *window = nullptr;
+    for (const Window &w : kWindows)
+        if (name == QLatin1String(w.name))
+            window = &w;
+    if (!window)
+        return 2;
+    VirtualMidiBackend::install();
+    if (window->fullFolder)
+        StoreFill::WriteDataFolder();
+    auto editor = std::make_unique<App>();
+    editor->Open_Editor();
+    Vyx_File_Module::PreLoad_Vyx();
+    HMAINWindow &main = HMAIN();
+    main.showMe();
+    main.grab();
+    QApplication::processEvents();
+
+    FirstPaint spy;
+    app.installEventFilter(&spy);  // the window does not exist before it opens
+    QElapsedTimer clock;
+    clock.start();
+    QWidget *w = window->open();
+    while (!spy.painted && clock.elapsed() < 10000) {
+        app.removeEventFilter(&spy);
+        w->installEventFilter(&spy);
+        QApplication::processEvents();
+    }
+    const double ms = spy.painted ? double(clock.nsecsElapsed()) / 1e6 : -1;
+    std::printf("first_open_ms=%.3f\n", ms);
+    std::fflush(stdout);
+    std::_Exit(0);  // the time is out; the editor's shut-down is not what is measured
+}
+
+QString self;
+
+void BM_FirstOpen(benchmark::State &state, const char *name)
+{
+    BenchGoal::Rounds rounds;
+    for (auto _ : state) {
+        for (int i = 0; i < kRounds; ++i) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(self, { QLatin1String(kFlag) + QLatin1String(name) });
+            if (!child.waitForFinished(60000) || child.exitCode() != 0)
+                return state.SkipWithError("the editor did not start and open the window");
+            const QByteArray out = child.readAllStandardOutput();
+            const qsizetype at = out.indexOf("first_open_ms=");
+            const double ms = at < 0 ? -1 : out.mid(at + 14).trimmed().toDouble();
+            if (ms < 0)
+                return state.SkipWithError("the window did not paint");
+            rounds.add(ms);
+        }
+    }
+    rounds.reportMs(state, kGoalMs);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_FirstOpen, LayerEditor, "layer-editor")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstOpen, LayerMixer, "layer-mixer")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstOpen, DataWindow, "data-window")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstOpen, MixerWithAFullDataFolder, "mixer-full-folder")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]).startsWith(kFlag))
+            return firstOpen(argc, argv, QString::fromLatin1(argv[i] + qstrlen(kFlag)));
+    self = QString::fromLocal8Bit(argv[0]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
