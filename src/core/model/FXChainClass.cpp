@@ -80,6 +80,7 @@ int FXChainClass::OwnContext() const
 void FXChainClass::clearBox(int box)
 {
     ChainBox[box].clear();
+    BoxAsked[box].Forget();
     DAT_X[box] = QByteArray(kEditBlockDefault, '\0');
     FXAlg[box] = NoOfBoxParam[box] = POffset[box] = 0;
     AlgCat[box].clear();
@@ -103,6 +104,8 @@ bool FXChainClass::acceptBase(const QByteArray &text)
     // (another name) drops them all; the same chain's base, sent again or with a box added or
     // removed, drops the boxes it no longer has or that now hold another preset.
     const bool sameName = !Chain.isEmpty() && Chain.left(kNameLength) == text.left(kNameLength);
+    if (!sameName)
+        BaseAsked.Forget();
     for (int n = 0; n < kBoxes; ++n) {
         const int at = kEditPresetIds + 2 * n;
         if (!sameName || n >= count || Word(DAT_C, at) != Word(block, at))
@@ -123,6 +126,10 @@ bool FXChainClass::SetChain(const QByteArray &text, int context)
     if (!acceptBase(text))
         return false;
     context_ = context;
+    // What the user changed since the base was asked for is newer than this answer.
+    for (const auto &[offset, value] : BaseAsked.Answered())
+        writeBase(offset, int(value));
+    readBase();
     NOTIFY().fxChainBaseChanged(OwnContext(), NoOfBoxes());
     return true;
 }
@@ -168,8 +175,15 @@ bool FXChainClass::acceptBox(const QByteArray &text, int box)
 
 bool FXChainClass::SetChainBox(const QByteArray &text, int box)
 {
+    const int algorithm = FXAlg[box];
     if (!acceptBox(text, box))
         return false;
+    // What the user changed since the box was asked for is newer than this answer; edits of
+    // another algorithm's parameters do not apply.
+    const QList<QPair<int, qint64>> edits = BoxAsked[box].Answered();
+    if (FXAlg[box] == algorithm)
+        for (const auto &[param, value] : edits)
+            writeBox(box, param, int(value));
     FX_Module::ChainMapCaption[box] = AlgCat[box].toUpper();
     std::array<int, kMaxBoxParams> values{};
     const int n = BoxParams(DAT_X[box], POffset[box], values);
@@ -215,6 +229,24 @@ void FXChainClass::UpdChain(int offset, int value)
         Diagnostics::log(QStringLiteral("FX chain parameter %1 lies outside the base block; ignored").arg(offset));
         return;
     }
+    writeBase(offset, value);
+    BaseAsked.Edited(offset, value);
+    const int rel = offset - kModFirst;
+    const bool modField = rel >= 0 && rel < kModSlots * kModSize && rel % 2 == 0;
+    const auto address = FXChainParams::Address(offset);
+    const auto target = FXChainParams::Target(OwnContext());
+    if (address && target) {
+        // The instrument counts a slot's boxes from 1 and takes 0 for none.
+        const int sent = modField && address->SEG == 3 && address->PAG == 0 ? value + 1 : value;
+        SENDER().Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, target->DOM, target->LAY, address->SEG,
+                                   address->INS, address->PAG, sent);
+    }
+}
+
+void FXChainClass::writeBase(int offset, int value)
+{
+    if (offset < 0 || offset >= DAT_C.size())
+        return;
     const int rel = offset - kModFirst;
     const bool modField = rel >= 0 && rel < kModSlots * kModSize && rel % 2 == 0;
     if (modField) {
@@ -244,18 +276,17 @@ void FXChainClass::UpdChain(int offset, int value)
     // The base text follows the block, so that what is saved, copied or sent carries the edit.
     if (Chain.size() >= kNameLength)
         Chain = Chain.left(kNameLength) + MIDI_codec_Module::Data_Pack(DAT_C);
-
-    const auto address = FXChainParams::Address(offset);
-    const auto target = FXChainParams::Target(OwnContext());
-    if (address && target) {
-        // The instrument counts a slot's boxes from 1 and takes 0 for none.
-        const int sent = modField && address->SEG == 3 && address->PAG == 0 ? value + 1 : value;
-        SENDER().Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, target->DOM, target->LAY, address->SEG,
-                                   address->INS, address->PAG, sent);
-    }
 }
 
 bool FXChainClass::UpdBox(int box, int param, int value)
+{
+    if (!writeBox(box, param, value))
+        return false;
+    BoxAsked[box].Edited(param, value);
+    return true;
+}
+
+bool FXChainClass::writeBox(int box, int param, int value)
 {
     if (box < 0 || box >= kBoxes || param < 0 || ChainBox[box].isEmpty())
         return false;
