@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,8 @@
 #include "model/New_FXModule.h"
 #include "app/Notify.h"
 #include "sim/SimFXChain.h"
+#include "fx/FX_menu_Module.h"
+#include <QPointer>
 #include "params/ParamDomain.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -210,6 +213,43 @@ TEST_F(FXWinTest, LedBypassesTheBox)
     });
 }
 
+// A bypassed box shows its LED off when the chain editor opens on it again; a box inserted in
+// front moves its state on with it, and opening sends no bypass command.
+TEST_F(FXWinTest, TheLedShowsTheBypassStateTheChainKeeps)
+{
+    QPointer<FXRackCon> first;
+    inEditor([&](FXWinWindow &w) {
+        ASSERT_TRUE(chain().SetChain(base(2), 34));
+        PumpEvents::until([&] { return sim->received.size() >= 4; }, 2000);
+        first = w.FXRack[1];
+        QTest::mouseClick(w.FXRack[1], Qt::LeftButton, {}, QPoint(175, 14));
+        EXPECT_FALSE(w.FXRack[1]->FX_ON);
+        FX_Module::FXCHANGED = false;
+    });
+    PumpEvents::settle();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(chain().Bypassed[1]);
+    received();
+    inEditor([&](FXWinWindow &w) {
+        EXPECT_NE(w.FXRack[1], first.data());  // racks made anew
+        ASSERT_TRUE(chain().SetChain(base(2), 34));  // the chain read again as the editor opens
+        PumpEvents::settle();
+        EXPECT_TRUE(w.FXRack[0]->FX_ON);
+        EXPECT_FALSE(w.FXRack[1]->FX_ON);
+
+        FX_menu_Module::InsertFX(0);
+        ASSERT_TRUE(chain().SetChain(base(3), 34));
+        PumpEvents::settle();
+        EXPECT_TRUE(w.FXRack[0]->FX_ON);
+        EXPECT_TRUE(w.FXRack[1]->FX_ON);
+        EXPECT_FALSE(w.FXRack[2]->FX_ON);
+        FX_Module::FXCHANGED = false;
+    });
+    const std::string sent = received();
+    EXPECT_EQ(sent.find("F0 07 0F 00 25"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find("F0 07 0F 00 26"), std::string::npos) << sent;
+}
+
 // A box asked for again as its rack opens, over a slow link: the user turns a control before the
 // answer comes, and the answer (which the instrument made before it took the turn) does not put
 // the old value back on the rack or into the chain.
@@ -222,7 +262,17 @@ TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
     inEditor([&](FXWinWindow &w) {
         FXRackCon &rack = *w.FXRack[0];
         ASSERT_TRUE(PumpEvents::until([&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0; }, 3000));
-        PumpEvents::settle();
+        // Everything the opening asked for has been answered: the instrument hears nothing new.
+        qsizetype heard = -1;
+        QElapsedTimer quiet;
+        PumpEvents::until([&] {
+            if (sim->received.size() != heard) {
+                heard = sim->received.size();
+                quiet.restart();
+            }
+            return quiet.elapsed() > 300;
+        }, 3000);
+        ASSERT_EQ(chain().BoxAsked[0].Outstanding(), 0);
         // A control of the rack with room to turn up.
         int param = -1;
         for (int i = 0; i < rack.count() && param < 0; ++i)
@@ -237,6 +287,7 @@ TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
         // The user turns the control one step, as its drawn control does.
         ASSERT_TRUE(ParamDomain::Find(705)->Change({ .chain = 34, .box = 0 }, param, rack.At(param)->mValue + 1));
         EXPECT_NE(received().find("F0"), std::string::npos);
+        ASSERT_EQ(chain().BoxAsked[0].Outstanding(), 1);
         const int edited = New_FXModule::QMS_FXR[0][size_t(param)];
 
         bool answered = false;
