@@ -386,3 +386,41 @@ TEST_F(LayerOverview, MatrixMenusChooseTheColumnAndTheRowValues)
     EXPECT_EQ(opened.slot, 0);
     EXPECT_FALSE(opened.organ);
 }
+
+// The Key Map columns: a row's value menu offers every key map the row's box takes (0-5120), and
+// a chosen key map reaches the layer, 999 included (no dismissed menu).
+TEST_F(LayerOverview, MatrixKeyMapMenuOffersEveryKeyMapTheBoxTakes)
+{
+    LRMAKEWindow *overview = openOverview(3);
+    ASSERT_NE(overview, nullptr);
+    LRARRWindow *m = openMatrix(*overview, 3);
+    ASSERT_NE(m, nullptr);
+    for (const qint64 param : { 0, 1 }) {
+        for (const qint64 pick : { 4000, 999 }) {
+            SCOPED_TRACE(testing::Message() << "parameter " << param << ", key map " << pick);
+            m->SetParamet(param);
+            settle();
+            ASSERT_EQ(m->ParV(2)->ParamType, param);
+            QList<qint64> offered;
+            PopupMenu::Runner = [&](QMenu &menu, const QPoint &) -> QAction * {
+                QAction *chosen = nullptr;
+                for (QAction *a : menu.actions()) {
+                    offered << a->data().toLongLong();
+                    if (a->data().toLongLong() == pick)
+                        chosen = a;
+                }
+                return chosen;
+            };
+            emit m->ParV(2)->ShowMenu();
+            settle();
+            PopupMenu::Runner = nullptr;
+            ASSERT_EQ(offered.size(), 5121);
+            EXPECT_EQ(offered.first(), 0);
+            EXPECT_EQ(offered.last(), 5120);
+            EXPECT_EQ(offered.last(), m->ParV(2)->Max);
+            EXPECT_TRUE(pumpUntil([&] { return parameters->layerValue(0, 2, int(param)) == pick; }, 3000));
+            EXPECT_EQ(LayerRoad::StoredValue(2, param), pick);
+            EXPECT_EQ(m->ParV(2)->Value(), pick);
+        }
+    }
+}

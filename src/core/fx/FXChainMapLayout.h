@@ -9,6 +9,8 @@ namespace FXChainMapLayout {
 
 inline constexpr int kPitch = 60;
 inline constexpr int kRowTop[2] = { 8, 38 };
+inline constexpr int kPanelWidth = 513;  // the map's place in the chain window
+inline constexpr int kPanelHeight = 60;
 
 // Top-left corner of box n's slot.
 QPoint SlotOrigin(int n);

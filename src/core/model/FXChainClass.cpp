@@ -1,5 +1,7 @@
 #include "FXChainClass.h"
 
+#include <algorithm>
+
 #include "FXChainLayout.h"
 #include "FXChainParams.h"
 #include "ModelSender.h"
@@ -53,6 +55,7 @@ void FXChainClass::Constructor()
         AlgCat[n].clear();
     }
     FXID.fill(0);
+    Bypassed.fill(false);
     FXAlg.fill(0);
     NoOfBoxParam.fill(0);
     POffset.fill(0);
@@ -80,6 +83,7 @@ int FXChainClass::OwnContext() const
 void FXChainClass::clearBox(int box)
 {
     ChainBox[box].clear();
+    BoxAsked[box].Forget();
     DAT_X[box] = QByteArray(kEditBlockDefault, '\0');
     FXAlg[box] = NoOfBoxParam[box] = POffset[box] = 0;
     AlgCat[box].clear();
@@ -103,6 +107,10 @@ bool FXChainClass::acceptBase(const QByteArray &text)
     // (another name) drops them all; the same chain's base, sent again or with a box added or
     // removed, drops the boxes it no longer has or that now hold another preset.
     const bool sameName = !Chain.isEmpty() && Chain.left(kNameLength) == text.left(kNameLength);
+    if (!sameName) {
+        BaseAsked.Forget();
+        Bypassed.fill(false);
+    }
     for (int n = 0; n < kBoxes; ++n) {
         const int at = kEditPresetIds + 2 * n;
         if (!sameName || n >= count || Word(DAT_C, at) != Word(block, at))
@@ -123,6 +131,10 @@ bool FXChainClass::SetChain(const QByteArray &text, int context)
     if (!acceptBase(text))
         return false;
     context_ = context;
+    // What the user changed since the base was asked for is newer than this answer.
+    for (const auto &[offset, value] : BaseAsked.Answered())
+        writeBase(offset, int(value));
+    readBase();
     NOTIFY().fxChainBaseChanged(OwnContext(), NoOfBoxes());
     return true;
 }
@@ -168,8 +180,15 @@ bool FXChainClass::acceptBox(const QByteArray &text, int box)
 
 bool FXChainClass::SetChainBox(const QByteArray &text, int box)
 {
+    const int algorithm = FXAlg[box];
     if (!acceptBox(text, box))
         return false;
+    // What the user changed since the box was asked for is newer than this answer; edits of
+    // another algorithm's parameters do not apply.
+    const QList<QPair<int, qint64>> edits = BoxAsked[box].Answered();
+    if (FXAlg[box] == algorithm)
+        for (const auto &[param, value] : edits)
+            writeBox(box, param, int(value));
     FX_Module::ChainMapCaption[box] = AlgCat[box].toUpper();
     std::array<int, kMaxBoxParams> values{};
     const int n = BoxParams(DAT_X[box], POffset[box], values);
@@ -209,12 +228,52 @@ QByteArray FXChainClass::GET_MOD(int slot) const
     return DAT_C.mid(kModFirst + kModSize * slot, kModSize);
 }
 
+void FXChainClass::SetBypassed(int box, bool bypassed)
+{
+    if (box >= 0 && box < kBoxes)
+        Bypassed[size_t(box)] = bypassed;
+}
+
+void FXChainClass::BoxInserted(int pos)
+{
+    if (pos < 0 || pos >= kBoxes)
+        return;
+    std::copy_backward(Bypassed.begin() + pos, Bypassed.end() - 1, Bypassed.end());
+    Bypassed[size_t(pos)] = false;  // a new box is on
+}
+
+void FXChainClass::BoxRemoved(int pos)
+{
+    if (pos < 0 || pos >= kBoxes)
+        return;
+    std::copy(Bypassed.begin() + pos + 1, Bypassed.end(), Bypassed.begin() + pos);
+    Bypassed.back() = false;
+}
+
 void FXChainClass::UpdChain(int offset, int value)
 {
     if (offset < 0 || offset >= DAT_C.size()) {
         Diagnostics::log(QStringLiteral("FX chain parameter %1 lies outside the base block; ignored").arg(offset));
         return;
     }
+    writeBase(offset, value);
+    BaseAsked.Edited(offset, value);
+    const int rel = offset - kModFirst;
+    const bool modField = rel >= 0 && rel < kModSlots * kModSize && rel % 2 == 0;
+    const auto address = FXChainParams::Address(offset);
+    const auto target = FXChainParams::Target(OwnContext());
+    if (address && target) {
+        // The instrument counts a slot's boxes from 1 and takes 0 for none.
+        const int sent = modField && address->SEG == 3 && address->PAG == 0 ? value + 1 : value;
+        SENDER().Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, target->DOM, target->LAY, address->SEG,
+                                   address->INS, address->PAG, sent);
+    }
+}
+
+void FXChainClass::writeBase(int offset, int value)
+{
+    if (offset < 0 || offset >= DAT_C.size())
+        return;
     const int rel = offset - kModFirst;
     const bool modField = rel >= 0 && rel < kModSlots * kModSize && rel % 2 == 0;
     if (modField) {
@@ -244,18 +303,17 @@ void FXChainClass::UpdChain(int offset, int value)
     // The base text follows the block, so that what is saved, copied or sent carries the edit.
     if (Chain.size() >= kNameLength)
         Chain = Chain.left(kNameLength) + MIDI_codec_Module::Data_Pack(DAT_C);
-
-    const auto address = FXChainParams::Address(offset);
-    const auto target = FXChainParams::Target(OwnContext());
-    if (address && target) {
-        // The instrument counts a slot's boxes from 1 and takes 0 for none.
-        const int sent = modField && address->SEG == 3 && address->PAG == 0 ? value + 1 : value;
-        SENDER().Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, target->DOM, target->LAY, address->SEG,
-                                   address->INS, address->PAG, sent);
-    }
 }
 
 bool FXChainClass::UpdBox(int box, int param, int value)
+{
+    if (!writeBox(box, param, value))
+        return false;
+    BoxAsked[box].Edited(param, value);
+    return true;
+}
+
+bool FXChainClass::writeBox(int box, int param, int value)
 {
     if (box < 0 || box >= kBoxes || param < 0 || ChainBox[box].isEmpty())
         return false;

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <array>
 
+#include "EditsSinceAsked.h"
+
 class ObjFXChainClass;
 
 // The editor's working copy of one FX chain, in the form in which the instrument exchanges it
@@ -35,6 +37,21 @@ public:
     std::array<int, kModEntries> ModSrc{};
     std::array<int, kModEntries> ModDph{};
     bool ROM = false;
+
+    // Each box as the editor last switched it with its On/Off LED: true for bypassed. The chain's
+    // blocks carry no bypass state the editor reads, so this is what the LED shows when its rack
+    // opens; it follows the boxes when one is inserted or removed, and a chain of another name
+    // starts with every box on.
+    std::array<bool, kBoxes> Bypassed{};
+    void SetBypassed(int box, bool bypassed);
+    // A box was inserted at pos (the boxes from pos on move one on) or removed from it.
+    void BoxInserted(int pos);
+    void BoxRemoved(int pos);
+
+    // The user's edits of the base and of each box made since the block was last asked for, laid
+    // again over an answer older than them (see EditsSinceAsked).
+    EditsSinceAsked BaseAsked;
+    std::array<EditsSinceAsked, kBoxes> BoxAsked;
 
     // What a chain loaded from a stored image had beyond the edit form: the body bytes before
     // the base block and the info part behind the boxes. Empty for a chain from the instrument.
@@ -87,6 +104,10 @@ private:
     bool acceptBox(const QByteArray &text, int box);
     void readBase();
     void clearBox(int box);
+    // Writes a base value into the block and its text, nothing sent.
+    void writeBase(int offset, int value);
+    // Writes a box parameter into the block and its text; false when the box has no such word.
+    bool writeBox(int box, int param, int value);
     int boxCount() const;   // the box count, never beyond the 16 boxes the tables have
 
     int context_ = -1;

@@ -5,6 +5,7 @@
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
+#include "files/FileKinds.h"
 #include "model/Model_Module.h"
 #include "model/ObjProgramClass.h"
 #include "model/ObjSetupClass.h"
@@ -57,6 +58,25 @@ bool storeHas(qint64 id)
     return Declaration_Module::VyxOBJ && id >= 0 && id < VyxClass::kStoreEntries;
 }
 
+// Puts image into the store's slot of id when the data folder would give it back as it is; else
+// leaves the slot as it was and tells the user why, at once, rather than at the next quit when
+// the object could no longer be saved.
+template <typename Image> bool storeIfItReadsBack(Image &slot, const Image &image, int kind, qint64 id,
+    const QString &word)
+{
+    const FileKinds::Row *row = FileKinds::Find(kind);
+    const Image before = slot;
+    slot = image;
+    const QString why = row ? FileKinds::Damage(*row,
+                                  FileKinds::Payload(FileKinds::Record(*Declaration_Module::VyxOBJ, *row, int(id))))
+                            : QString();
+    if (why.isEmpty())
+        return true;
+    slot = before;
+    UI().message(QStringLiteral("%1 %2 could not be written, as it would not read back: %3.").arg(word).arg(id).arg(why));
+    return false;
+}
+
 // A write into a stored object whose image the editor changes too: the message goes on a queue of
 // its own and the store takes the new image only once the instrument has acknowledged it, so a
 // refusal or a cancelled window leaves the store as the instrument still has it.
@@ -101,7 +121,9 @@ bool Store_Prog_OffLine(const QByteArray &name, qint64 channel, qint64 id)
     if (!image.OK())
         return false;
     image.ReName(name);
-    Declaration_Module::VyxOBJ->Program(int(id)) = image;
+    if (!storeIfItReadsBack(Declaration_Module::VyxOBJ->Program(int(id)), image, ObjectKinds::kProgram, id,
+            QStringLiteral("Program")))
+        return false;
     emit NOTIFY().storeObjectChanged(ObjectKinds::kProgram, int(id));
     return true;
 }
@@ -116,7 +138,8 @@ bool Store_Setup_OffLine(const QByteArray &name, qint64 id)
     ObjSetupClass image = Declaration_Module::VyxOBJ->Setup(int(id));
     image.U_Format_STP(entry);
     image.ReName(name);
-    Declaration_Module::VyxOBJ->Setup(int(id)) = image;
+    if (!storeIfItReadsBack(Declaration_Module::VyxOBJ->Setup(int(id)), image, ObjectKinds::kSetup, id, QStringLiteral("Setup")))
+        return false;
     emit NOTIFY().storeObjectChanged(ObjectKinds::kSetup, int(id));
     return true;
 }

@@ -25,7 +25,8 @@ inline const QString kNoIdText = QStringLiteral("Cannot save object with ID# 0!"
 void Write_Prog_Obj(const QByteArray &name, qint64 channel, qint64 id);
 void Write_Setup_Obj(const QByteArray &name, qint64 id);
 // Off line the editor's own store takes what the instrument would have saved: the channel's (the
-// setup) edit buffer under id, with the name given. True when stored.
+// setup) edit buffer under id, with the name given. True when stored. An image the data folder
+// would not give back (an edit buffer that never held a whole program) is refused with a message.
 bool Store_Prog_OffLine(const QByteArray &name, qint64 channel, qint64 id);
 bool Store_Setup_OffLine(const QByteArray &name, qint64 id);
 // Also leaves FX box edit mode and arms the FX chain write dialog's read-back.

@@ -7,6 +7,7 @@
 #include "Off_Line_Module.h"
 #include "Sent_Module.h"
 #include "app/Declaration_Module.h"
+#include "model/FXChainClass.h"
 #include "model/VyxClass.h"
 #include "app/WindowRequests.h"
 #include "midi/MIDI_Module.h"
@@ -74,10 +75,30 @@ void ASK_ALG(qint64 id, qint64 channel, qint64 layer)
         Dump_Request(0, Algorithm, channel, 1, layer);
 }
 
-void ASK_FX_CHAIN(qint64 id, qint64 channel, qint64 chain) { ask(id, FXChain, channel, 0, id != 0 ? 0 : chain); }
+namespace {
+
+// The chain edit buffer a request of the edit buffer (id 0) will answer into, or null.
+FXChainClass *askedChain(qint64 id, qint64 chain)
+{
+    if (id != 0 || chain < 0 || chain >= Declaration_Module::kChainBuffers)
+        return nullptr;
+    return Declaration_Module::VyxChain[size_t(chain)];
+}
+
+}  // namespace
+
+void ASK_FX_CHAIN(qint64 id, qint64 channel, qint64 chain)
+{
+    // Edits from now on are newer than the answer.
+    if (FXChainClass *buffer = askedChain(id, chain))
+        buffer->BaseAsked.Asked();
+    ask(id, FXChain, channel, 0, id != 0 ? 0 : chain);
+}
 
 void ASK_FX_CHAINBOX(qint64 id, qint64 channel, qint64 box, qint64 chain)
 {
+    if (FXChainClass *buffer = askedChain(id, chain); buffer && box >= 0 && box < FXChainClass::kBoxes)
+        buffer->BoxAsked[size_t(box)].Asked();
     ask(id, FXChain, channel, 16 + box, id != 0 ? 0 : chain);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "app/Declaration_Module.h"
 #include "dialogs/MsgWin.h"
@@ -10,26 +11,38 @@
 
 namespace {
 
-// A modal box over the main window: coming back from it is no new activation of the window.
+// A box stands over the main window, never over whatever window happens to be active: the small
+// windows that close and delete themselves on a timer (the keyboard's status strip, say) would
+// take a box made over them down with them while it is still waiting for its answer. Coming back
+// from a box opened over the active main window is no new activation of it.
 QWidget *over()
 {
-    QWidget *active = QApplication::activeWindow();
-    if (auto *main = qobject_cast<HMAINWindow *>(active))
+    if (auto *main = qobject_cast<HMAINWindow *>(QApplication::activeWindow()))
         main->NoDump = true;
-    return active;
+    return FileDialogs::Owner();
+}
+
+// Runs a box made on the heap and answers what was pressed; a box taken away while it waits
+// (by a test reset, say) answers as if closed.
+QMessageBox::StandardButton run(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
+{
+    QPointer<QMessageBox> box = new QMessageBox(icon, QString(), text, buttons, over());
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    const int answer = box->exec();
+    delete box.data();
+    return QMessageBox::StandardButton(answer);
 }
 
 }  // namespace
 
 void MessageBoxUserInterface::message(const QString &text)
 {
-    QMessageBox::information(over(), QString(), text);
+    run(QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 bool MessageBoxUserInterface::question(const QString &text)
 {
-    return QMessageBox::question(over(), QString(), text, QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    return run(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 qint64 MessageBoxUserInterface::threeWay(const QString &text, bool withNo)

@@ -260,8 +260,10 @@ void WritePRGDialog::WriteB_Action()
         const int channel = Declaration_Module::CUR_CHANNEL;
         if (!MIDI_Module::HasOutput()) {
             // Off line the editor's own store takes the program; no instrument is asked.
-            if (Write_Module::Store_Prog_OffLine(name, channel, target))
-                Declaration_Module::CUR_Prg[size_t(channel)] = target;
+            // A refused store keeps the dialog open, as a refusal by the instrument does.
+            if (!Write_Module::Store_Prog_OffLine(name, channel, target))
+                return;
+            Declaration_Module::CUR_Prg[size_t(channel)] = target;
             accept();
             return;
         }

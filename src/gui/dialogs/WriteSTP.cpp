@@ -109,8 +109,10 @@ void WriteSTPDialog::Write_Action()
     if (TypeX == WriteDialog::kWriteSetup) {
         if (!MIDI_Module::HasOutput()) {
             // Off line the editor's own store takes the setup; no instrument is asked.
-            if (Write_Module::Store_Setup_OffLine(name, target))
-                Declaration_Module::CUR_SetNo = target;
+            // A refused store keeps the dialog open, as a refusal by the instrument does.
+            if (!Write_Module::Store_Setup_OffLine(name, target))
+                return;
+            Declaration_Module::CUR_SetNo = target;
             accept();
             return;
         }

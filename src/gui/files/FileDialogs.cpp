@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 
 #include "app/Diagnostics.h"
@@ -18,17 +19,6 @@ QString &lastFolder()
     return folder;
 }
 
-// The window the dialog stands over: the active one, else the editor's main window.
-QWidget *owner()
-{
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->inherits("HMAINWindow"))
-            return w;
-    return nullptr;
-}
-
 // The user's documents folder the first time, the folder used last afterwards.
 QString startFolder()
 {
@@ -41,7 +31,8 @@ QString startFolder()
 QString run(QFileDialog::AcceptMode mode, const QString &title, const QString &suggestedName,
     const QStringList &filters)
 {
-    QFileDialog dialog(owner(), title);
+    QPointer<QFileDialog> guard = new QFileDialog(Owner(), title);
+    QFileDialog &dialog = *guard;
     dialog.setObjectName(QStringLiteral("FileDialog"));
     // Nothing else of the editor runs while a file is being chosen: a menu action in between
     // could change what is about to be saved.
@@ -53,9 +44,13 @@ QString run(QFileDialog::AcceptMode mode, const QString &title, const QString &s
     dialog.setDirectory(startFolder());
     if (!suggestedName.isEmpty())
         dialog.selectFile(suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // Whatever took the dialog away while it was open took its answer with it.
+    const QStringList files = guard && accepted ? guard->selectedFiles() : QStringList();
+    delete guard.data();
+    if (files.isEmpty())
         return {};
-    const QString chosen = dialog.selectedFiles().constFirst();
+    const QString chosen = files.constFirst();
     const QFileInfo file(chosen);
     // Only a file in an existing folder is a choice: a folder or a name the dialog could not place
     // is never turned into a file beside it.
@@ -69,6 +64,14 @@ QString run(QFileDialog::AcceptMode mode, const QString &title, const QString &s
 }
 
 }  // namespace
+
+QWidget *Owner()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("HMAINWindow"))
+            return w;
+    return nullptr;
+}
 
 QString ChooseOpen(const QString &title, const QStringList &filters)
 {

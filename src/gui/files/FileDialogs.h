@@ -6,7 +6,14 @@
 // the core. The editor's own dialogs (not the platform's) so they look alike everywhere; the save
 // dialog adds no extension of its own: the core decides on it. Each is modal to the whole editor
 // and starts in the user's documents folder, or in the folder used last.
+class QWidget;
+
 namespace FileDialogs {
+
+// The window the editor's dialogs and boxes stand over: the main window while it is shown, else
+// none. Never the active window: small windows close and delete themselves on their own timers
+// (the keyboard's status strip), and would take a dialog made over them down while it is open.
+QWidget *Owner();
 
 // The file chosen to open; empty on cancel.
 QString ChooseOpen(const QString &title, const QStringList &filters);

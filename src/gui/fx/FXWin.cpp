@@ -12,6 +12,7 @@
 #include "FXChainPanel.h"
 #include "FXFUNWin.h"
 #include "FXMODWin.h"
+#include "fx/FXChainMapLayout.h"
 #include "FXMore.h"
 #include "FXRackCon.h"
 #include "FXSelectPstID.h"
@@ -78,7 +79,7 @@ FXWinWindow::FXWinWindow()
     setSizeGripEnabled(false);
 
     chainMap_ = new FXChainPanel(this);
-    chainMap_->setGeometry(469, 4, 513, 60);
+    chainMap_->setGeometry(469, 4, FXChainMapLayout::kPanelWidth, FXChainMapLayout::kPanelHeight);
     struct Spec
     {
         int index;

@@ -72,6 +72,9 @@ QByteArray noBody(VyxClass &, int)
     return {};
 }
 
+// Shift patterns are chosen from every ID the store keeps for them, in every view of the list.
+constexpr int kShiftPatternIds = VyxClass::kStoreEntries - 1;
+
 const PatternSelectWindow::Kind kShift {
     163,
     "PatShiftEdit",
@@ -79,7 +82,7 @@ const PatternSelectWindow::Kind kShift {
     { 854, 428 },
     { 384, 428 },
     "All Patterns:",
-    Loader_declar::OBJrange_PatShift,
+    kShiftPatternIds,
     163,
     { 1039, 390 },
     386,
@@ -324,7 +327,7 @@ void PatternSelectWindow::GridShowType(qint64 mode)
     if (mode >= 0 && mode <= 2) {
         const View &v = kViews[mode];
         if (mode == 2) {
-            grid_->ChangeMode(0, {}, 2560, QString::fromLatin1(kind_.allHeading));
+            grid_->ChangeMode(0, {}, kind_.lastId, QString::fromLatin1(kind_.allHeading));
         } else {
             // Each name is read once; the sort then compares the kept names.
             std::vector<std::pair<QByteArray, qint64>> found;

@@ -111,9 +111,13 @@ TEST(FXChainMapLayout, SlotsLinesAndHits)
     EXPECT_EQ(Lines(0), QList<QRect> {});
     EXPECT_EQ(Lines(8), (QList<QRect> { QRect(0, 16, 500, 2) }));
     EXPECT_EQ(Lines(9),
-        (QList<QRect> { QRect(0, 16, 580, 2), QRect(578, 16, 2, 15), QRect(0, 31, 580, 2),
+        (QList<QRect> { QRect(0, 16, 513, 2), QRect(511, 16, 2, 15), QRect(0, 31, 513, 2),
             QRect(0, 31, 2, 16), QRect(0, 47, 80, 2) }));
     EXPECT_EQ(Lines(16).last(), QRect(0, 47, 500, 2));
+    // Every line stays inside the 513 x 60 panel, for every chain length.
+    for (int count = 1; count <= 16; ++count)
+        for (const QRect &line : Lines(count))
+            EXPECT_TRUE(QRect(0, 0, 513, 60).contains(line)) << count;
     EXPECT_EQ(SlotOrigin(8), QPoint(20, 38));
     EXPECT_EQ(SlotOrigin(7), QPoint(440, 8));
     EXPECT_EQ(CaptionAt(9), QPoint(90, 50));

@@ -254,3 +254,56 @@ TEST_F(FXChainClassTest, BoxEditsReachTheRecordAndTheImage)
     reloaded.U_Format_FXC(chain.Format_FXC(0));
     EXPECT_EQ(reloaded.DAT_X[0], chain.DAT_X[0]);
 }
+
+// An answer to a request made before the user's edit carries the value from before it: the buffer
+// keeps the edit. Edits made with no request outstanding, or of another chain or another box's
+// algorithm, are not laid over an answer.
+TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
+{
+    FXChainClass chain;
+    const QByteArray base = baseText("Big Hall", editBase({ 1 }));
+    const QByteArray box = boxText(Box{ 1, 300, { 9, 9, 9, 10, 11 } });
+    ASSERT_TRUE(chain.SetChain(base, 4));
+    ASSERT_TRUE(chain.SetChainBox(box, 0));
+
+    // Asked, edited, then answered with the old values.
+    chain.BaseAsked.Asked();
+    chain.BoxAsked[0].Asked();
+    chain.UpdChain(7, 99);
+    ASSERT_TRUE(chain.UpdBox(0, 1, -2));
+    ASSERT_TRUE(chain.SetChain(base, 4));
+    ASSERT_TRUE(chain.SetChainBox(box, 0));
+    EXPECT_EQ(uchar(chain.DAT_C[7]), 99);
+    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(chain.Chain.mid(20)), chain.DAT_C);
+    EXPECT_EQ(New_FXModule::QMS_FXR[0][1], -2);
+    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(chain.ChainBox[0]), chain.DAT_X[0]);
+
+    // Answered: the next answer is taken as it comes.
+    ASSERT_TRUE(chain.SetChain(base, 4));
+    ASSERT_TRUE(chain.SetChainBox(box, 0));
+    EXPECT_EQ(uchar(chain.DAT_C[7]), uchar(MIDI_codec_Module::Data_Unpack(base.mid(20))[7]));
+    EXPECT_EQ(New_FXModule::QMS_FXR[0][1], 11);
+
+    // Two requests out: the edit holds over both answers.
+    chain.BoxAsked[0].Asked();
+    chain.BoxAsked[0].Asked();
+    ASSERT_TRUE(chain.UpdBox(0, 1, 5));
+    ASSERT_TRUE(chain.SetChainBox(box, 0));
+    ASSERT_TRUE(chain.SetChainBox(box, 0));
+    EXPECT_EQ(New_FXModule::QMS_FXR[0][1], 5);
+    ASSERT_TRUE(chain.SetChainBox(box, 0));
+    EXPECT_EQ(New_FXModule::QMS_FXR[0][1], 11);
+
+    // The box's answer holds another algorithm: the edit was of a parameter it does not have.
+    chain.BoxAsked[0].Asked();
+    ASSERT_TRUE(chain.UpdBox(0, 1, 6));
+    ASSERT_TRUE(chain.SetChainBox(boxText(Box{ 1, 301, { 9, 9, 9, 10, 11 } }), 0));
+    EXPECT_NE(New_FXModule::QMS_FXR[0][1], 6);
+
+    // Another chain's base: the edits of this one do not apply to it.
+    chain.BaseAsked.Asked();
+    chain.UpdChain(7, 77);
+    const QByteArray other = baseText("Small Room", editBase({ 1 }));
+    ASSERT_TRUE(chain.SetChain(other, 4));
+    EXPECT_EQ(uchar(chain.DAT_C[7]), uchar(MIDI_codec_Module::Data_Unpack(other.mid(20))[7]));
+}

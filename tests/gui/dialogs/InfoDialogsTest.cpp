@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "PumpEvents.h"
 #include "WhenShown.h"
 #include "app/App.h"
 #include "app/Declaration_Module.h"
@@ -20,6 +22,7 @@
 #include "dialogs/AboutWin.h"
 #include "dialogs/MsgWin.h"
 #include "dialogs/PrefWin.h"
+#include "performance/StatWin.h"
 #include "shell/MacModuleSettings.h"
 #include "shell/Win_Manage_Module.h"
 
@@ -98,6 +101,39 @@ TEST_F(MsgWinTest, ClosingTheBoxFromItsFrameAnswersCancelNotAnEarlierYes)
     Declaration_Module::OKSelect = 1;
     WhenShown<MsgWinDialog>(&MsgWin, [](MsgWinDialog &box) { box.close(); });
     EXPECT_EQ(UI().Ask(QStringLiteral("Delete Program 0005?")), 0);
+}
+
+// The keyboard's status strip closes and deletes itself on its own timer; a message or question
+// that comes while the strip is the active window (a reply time-out, say) must outlive it.
+TEST_F(MsgWinTest, BoxesShownWhileTheStatusStripIsActiveOutliveItsTimer)
+{
+    for (const bool asking : {false, true}) {
+        SCOPED_TRACE(asking ? "question" : "message");
+        StatWin::Show(QStringLiteral("Octave 3"));
+        QPointer<StatWin> strip(&StatWin::Instance());
+        strip->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(strip.data()));
+        ASSERT_EQ(QApplication::activeWindow(), strip.data());
+
+        QWidget *const stripWidget = strip.data();
+        QWidget *parent = stripWidget;
+        bool stripGoneWhileShown = false;
+        WhenModalShown<QMessageBox>([&](QMessageBox &box) {
+            parent = box.parentWidget();
+            QPointer<QMessageBox> open(&box);
+            // The strip's second runs out inside the box's loop.
+            stripGoneWhileShown = PumpEvents::until([&] { return !strip; }, 5000);
+            ASSERT_TRUE(open);
+            open->button(asking ? QMessageBox::Yes : QMessageBox::Ok)->click();
+        });
+        if (asking)
+            EXPECT_TRUE(UI().question(QStringLiteral("Retry?")));
+        else
+            UI().message(QStringLiteral("No answer from the instrument."));
+        EXPECT_TRUE(stripGoneWhileShown);
+        EXPECT_NE(parent, stripWidget);
+        EXPECT_TRUE(!parent || parent->inherits("HMAINWindow"));
+    }
 }
 
 namespace {

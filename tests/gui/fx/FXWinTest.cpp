@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,14 @@
 #include "gui/controls/ControlTestSupport.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/FXChainClass.h"
+#include "model/FXChainLayout.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/New_FXModule.h"
+#include "app/Notify.h"
+#include "sim/SimFXChain.h"
+#include "fx/FX_menu_Module.h"
+#include <QPointer>
+#include "params/ParamDomain.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
@@ -201,6 +210,113 @@ TEST_F(FXWinTest, LedBypassesTheBox)
         EXPECT_FALSE(rack->FX_ON);
         EXPECT_EQ(received(), "F0 07 0F 00 25 00 22 01 F7");
         EXPECT_FALSE(FX_Module::FXCHANGED);
+    });
+}
+
+// A bypassed box shows its LED off when the chain editor opens on it again; a box inserted in
+// front moves its state on with it, and opening sends no bypass command.
+TEST_F(FXWinTest, TheLedShowsTheBypassStateTheChainKeeps)
+{
+    QPointer<FXRackCon> first;
+    inEditor([&](FXWinWindow &w) {
+        ASSERT_TRUE(chain().SetChain(base(2), 34));
+        PumpEvents::until([&] { return sim->received.size() >= 4; }, 2000);
+        first = w.FXRack[1];
+        QTest::mouseClick(w.FXRack[1], Qt::LeftButton, {}, QPoint(175, 14));
+        EXPECT_FALSE(w.FXRack[1]->FX_ON);
+        FX_Module::FXCHANGED = false;
+    });
+    PumpEvents::settle();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(chain().Bypassed[1]);
+    received();
+    inEditor([&](FXWinWindow &w) {
+        EXPECT_NE(w.FXRack[1], first.data());  // racks made anew
+        ASSERT_TRUE(chain().SetChain(base(2), 34));  // the chain read again as the editor opens
+        PumpEvents::settle();
+        EXPECT_TRUE(w.FXRack[0]->FX_ON);
+        EXPECT_FALSE(w.FXRack[1]->FX_ON);
+
+        FX_menu_Module::InsertFX(0);
+        ASSERT_TRUE(chain().SetChain(base(3), 34));
+        PumpEvents::settle();
+        EXPECT_TRUE(w.FXRack[0]->FX_ON);
+        EXPECT_TRUE(w.FXRack[1]->FX_ON);
+        EXPECT_FALSE(w.FXRack[2]->FX_ON);
+        FX_Module::FXCHANGED = false;
+    });
+    const std::string sent = received();
+    EXPECT_EQ(sent.find("F0 07 0F 00 25"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find("F0 07 0F 00 26"), std::string::npos) << sent;
+}
+
+// A box asked for again as its rack opens, over a slow link: the user turns a control before the
+// answer comes, and the answer (which the instrument made before it took the turn) does not put
+// the old value back on the rack or into the chain.
+TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
+{
+    SimFXChain chains(*sim);
+    QByteArray box(6 + 2 * 200, '\0');
+    box.replace(2, 4, QByteArray::fromHex("019000C8"));
+    chains.Set(34, "Test Chain", { box }, { 100 });
+    inEditor([&](FXWinWindow &w) {
+        FXRackCon &rack = *w.FXRack[0];
+        ASSERT_TRUE(PumpEvents::until([&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0; }, 3000));
+        // Everything the opening asked for has been answered: the instrument hears nothing new.
+        qsizetype heard = -1;
+        QElapsedTimer quiet;
+        PumpEvents::until([&] {
+            if (sim->received.size() != heard) {
+                heard = sim->received.size();
+                quiet.restart();
+            }
+            return quiet.elapsed() > 300;
+        }, 3000);
+        ASSERT_EQ(chain().BoxAsked[0].Outstanding(), 0);
+        // A control of the rack with room to turn up.
+        int param = -1;
+        for (int i = 0; i < rack.count() && param < 0; ++i)
+            if (QmSVirPRGCont *c = rack.At(i); c && c->Visible && c->Max > c->mValue)
+                param = i;
+        ASSERT_GE(param, 0);
+
+        sim->faults.delay_ms = 400;
+        received();
+        rack.Select_FXPR(rack.FXPresetNo);  // the rack's own request, as when it opens
+        ASSERT_TRUE(PumpEvents::until([&] { return !sim->received.isEmpty(); }, 2000));
+        // The user turns the control one step, as its drawn control does.
+        ASSERT_TRUE(ParamDomain::Find(705)->Change({ .chain = 34, .box = 0 }, param, rack.At(param)->mValue + 1));
+        EXPECT_NE(received().find("F0"), std::string::npos);
+        ASSERT_EQ(chain().BoxAsked[0].Outstanding(), 1);
+        const int edited = New_FXModule::QMS_FXR[0][size_t(param)];
+
+        bool answered = false;
+        const auto arrival = QObject::connect(&NOTIFY(), &Notify::fxChainBoxChanged, [&](int, int b) {
+            answered |= b == 0;
+        });
+        ASSERT_TRUE(PumpEvents::until([&] { return answered; }, 3000));
+        QObject::disconnect(arrival);
+        PumpEvents::settle();
+        EXPECT_EQ(New_FXModule::QMS_FXR[0][size_t(param)], edited);
+        EXPECT_EQ(rack.At(param)->mValue, edited);  // what the rack shows
+        std::array<int, FXChainLayout::kMaxBoxParams> values {};
+        FXChainLayout::BoxParams(chain().DAT_X[0], chain().POffset[0], values);
+        EXPECT_EQ(values[size_t(param)], edited);
+        EXPECT_EQ(MIDI_codec_Module::Data_Unpack(chain().ChainBox[0]), chain().DAT_X[0]);
+
+        // A later answer with nothing edited meanwhile is taken as it comes.
+        sim->faults.delay_ms = 0;
+        chains.chains[34].boxes[0][6 + 2 * (chain().POffset[0] + param) + 1] = char(edited + 3);
+        answered = false;
+        const auto again = QObject::connect(&NOTIFY(), &Notify::fxChainBoxChanged, [&](int, int b) {
+            answered |= b == 0;
+        });
+        rack.Select_FXPR(rack.FXPresetNo);
+        ASSERT_TRUE(PumpEvents::until([&] { return answered; }, 3000));
+        QObject::disconnect(again);
+        EXPECT_EQ(New_FXModule::QMS_FXR[0][size_t(param)], edited + 3);
+        EXPECT_EQ(rack.At(param)->mValue, edited + 3);
+        FX_Module::FXCHANGED = false;
     });
 }
 

@@ -180,6 +180,8 @@ TEST_F(PatternSelectTest, WindowsOpenAtTheirSizeAndLayOutTheirButtons)
     EXPECT_TRUE(w.ButSelNone()->isVisible());
 }
 
+// Shift patterns run to 5120 in every view of the list (a pattern at 3000 is found, and the full
+// list reaches 5120); velocity patterns and intonation tables to 2560.
 TEST_F(PatternSelectTest, ListsCycleAndOnlyTheEditorsIdsAreListed)
 {
     PatternSelectWindow &w = shown(shift(), 9);
@@ -189,10 +191,10 @@ TEST_F(PatternSelectTest, ListsCycleAndOnlyTheEditorsIdsAreListed)
         QList<qint64> ids;
     };
     const Step steps[] = {
-        { "Found:", "A...Z", { 5, 12 } },
-        { "Sorted A...Z:", "All", { 12, 5 } },
+        { "Found:", "A...Z", { 5, 12, 3000 } },
+        { "Sorted A...Z:", "All", { 12, 3000, 5 } },
         { "All Patterns:", "Found", {} },
-        { "Found:", "A...Z", { 5, 12 } },
+        { "Found:", "A...Z", { 5, 12, 3000 } },
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(i);
@@ -200,9 +202,10 @@ TEST_F(PatternSelectTest, ListsCycleAndOnlyTheEditorsIdsAreListed)
             QTest::mouseClick(w.ButF(), Qt::LeftButton);
         EXPECT_EQ(w.SnGrid()->Heading, QString::fromLatin1(steps[i].heading));
         EXPECT_EQ(w.ButF()->Caption, QString::fromLatin1(steps[i].button));
-        if (steps[i].ids.isEmpty())
-            EXPECT_EQ(w.SnGrid()->Rows, 2560);
-        else
+        if (steps[i].ids.isEmpty()) {
+            EXPECT_EQ(w.SnGrid()->Rows, 5120);
+            EXPECT_EQ(w.SnGrid()->RowValue(5119), 5120);
+        } else
             EXPECT_EQ(rows(w), steps[i].ids);
     }
     w.close();
@@ -211,6 +214,7 @@ TEST_F(PatternSelectTest, ListsCycleAndOnlyTheEditorsIdsAreListed)
     QTest::mouseClick(t.ButF(), Qt::LeftButton);
     QTest::mouseClick(t.ButF(), Qt::LeftButton);
     EXPECT_EQ(t.SnGrid()->Heading, QStringLiteral("All Tables:"));
+    EXPECT_EQ(t.SnGrid()->Rows, 2560);
 }
 
 TEST_F(PatternSelectTest, AClickWritesTheZonesSettingAndLoadsTheEditor)
@@ -280,7 +284,7 @@ TEST_F(PatternSelectTest, WriteStoresTheEditedPatternAndTheListShowsIt)
     ASSERT_TRUE(store().Patt_Shift(40).OK());
     EXPECT_EQ(hex(store().Patt_Shift(40).DATA.mid(20)), hex(image.mid(20)));
     EXPECT_EQ(w.SnGrid()->Heading, QStringLiteral("Sorted A...Z:"));
-    EXPECT_EQ(rows(w), (QList<qint64> { 12, 40, 5 }));
+    EXPECT_EQ(rows(w), (QList<qint64> { 12, 40, 3000, 5 }));
     EXPECT_EQ(w.Cur_Obj, 40);
     EXPECT_EQ(New_SetupModule::STP_PAR[2][1054], 40);
 }
@@ -307,6 +311,7 @@ TEST_F(PatternSelectTest, PasteSendsOnceAndADeleteShowsTheSortedList)
     QTest::mouseClick(w.ButF(), Qt::LeftButton);  // back to found
     store().Patt_Shift(5).Constructor();
     store().Patt_Shift(12).Constructor();
+    store().Patt_Shift(3000).Constructor();
     w.GridShowType(0);
     press(w, 0, Qt::RightButton);
     EXPECT_TRUE(picker.shown.empty());
