@@ -17,16 +17,35 @@ class ChordClass;
 namespace Declaration_Module {
 
 // --- current selection
-inline int CUR_CHANNEL = 0;                 // 0-15: the channel whose program edit buffer the editors show
-inline int CUR_LAYER = 0;                   // 0-32
-inline int CUR_Zone = 0;                    // 0-15
-inline std::array<int, 17> CUR_Prg{};       // program ID per channel 0-15; element 16 stays 0
-inline int CUR_SetNo = 0;                   // current setup ID
+// What the editor has chosen to show and edit, held in one place so that one call puts all of it
+// back to its start (the tests do so after each test). The names the code reads (CUR_CHANNEL,
+// CUR_Prg, ...) are aliases of its members.
+struct Selection
+{
+    int CUR_CHANNEL = 0;            // 0-15: the channel whose program edit buffer the editors show
+    int CUR_LAYER = 0;              // 0-32
+    int CUR_Zone = 0;               // 0-15
+    std::array<int, 17> CUR_Prg{};  // program ID per channel 0-15; element 16 stays 0
+    int CUR_SetNo = 0;              // current setup ID
+    qint64 Cur_FXChain = 0;         // FX chain ID being chosen, edited or written
+    qint64 Cur_FXChannel = 0;       // MIDI channel of the FX context the chain chooser serves
+    qint64 Cur_LayerPlus = 0;       // FX context code the chain chooser serves
+
+    // Back to the state at start: channel, layer and zone 0, no program or setup chosen.
+    void Reset() { *this = Selection {}; }
+};
+inline Selection Current;
+inline int &CUR_CHANNEL = Current.CUR_CHANNEL;
+inline int &CUR_LAYER = Current.CUR_LAYER;
+inline int &CUR_Zone = Current.CUR_Zone;
+inline std::array<int, 17> &CUR_Prg = Current.CUR_Prg;
+inline int &CUR_SetNo = Current.CUR_SetNo;
+inline qint64 &Cur_FXChain = Current.Cur_FXChain;
+inline qint64 &Cur_FXChannel = Current.Cur_FXChannel;
+inline qint64 &Cur_LayerPlus = Current.Cur_LayerPlus;
+
 inline int MSC_channel = 0;                 // channel byte (1-16) of a newly inserted zone
 inline std::array<bool, 16> Qrn_MODE{};     // per channel: the program is a tonewheel-organ program
-inline qint64 Cur_FXChain = 0;              // FX chain ID being chosen, edited or written
-inline qint64 Cur_FXChannel = 0;            // MIDI channel of the FX context the chain chooser serves
-inline qint64 Cur_LayerPlus = 0;            // FX context code the chain chooser serves
 
 // --- editor mode
 inline qint64 Vyx_Mode = 0;  // 0 program, 1 setup, 2 song
