@@ -12,8 +12,8 @@ class ChordClass;
 // The editor's current selection, the single instances of the model and a few performance
 // settings, for the whole run.
 // Objects of other areas are held by pointer so that this module depends on none of them;
-// the model's start-up creates them. The windows' open flags live with the windows; the core
-// asks OpenViews whether a window is open.
+// the model's start-up creates them. The windows' open flags live with the windows (the core
+// asks OpenViews whether a window is open), and what only the windows keep lives in GuiState.
 namespace Declaration_Module {
 
 // --- current selection
@@ -65,20 +65,14 @@ inline QByteArray CakePatchFileName;
 inline QList<QByteArray> Vyx_File_Hist;     // recent files, as read from the log
 inline QByteArray NL = "\n";                // line separator of the multi-line texts the editor builds
 
-// --- performance tools and screen
+// --- performance tools
 inline qint64 MIDIVolume = 0;               // note-on velocity of the pianos and the chord player
 inline qint64 Octave = 0;                   // base note of the computer-keyboard piano
 inline ChordClass *Chord = nullptr;         // the chord player of the pianos
-inline std::array<qint64, 51> TransPar{};   // transparency percentage per window number
-inline qint64 ScreenRes = 0;                // available width of the main screen in pixels
-inline qint64 VinfoP_L = 0, VinfoP_T = 0, VinfoP_W = 0, VinfoP_H = 0;
-inline bool FxPimgOK = false;
 
 // --- flags
 inline bool GONOT = false;                  // the MIDI window is setting its own port lists
 inline bool Double_Click_ON = false;        // first click of a possible double click seen
-inline qint64 OKSelect = 0;                 // button last pressed in the message window
-inline bool V_M = false, V_V = false;
 
 // --- zone import
 // The zone of the setup edit buffer whose next block the zone import window takes for itself
