@@ -9,7 +9,6 @@
 
 #include "StoreFill.h"
 #include "TestHome.h"
-#include "app/Declaration_Module.h"
 #include "app/Folders.h"
 #include "app/MacModule.h"
 #include "files/FileKinds.h"

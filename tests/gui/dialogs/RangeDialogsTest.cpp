@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "DialogSimFixture.h"
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "dialogs/M_REC.h"
 #include "dialogs/M_TRN.h"
