@@ -13,7 +13,6 @@
 #include "BenchGoal.h"
 #include "StoreFill.h"
 #include "TestHome.h"
-#include "app/Declaration_Module.h"
 #include "app/Folders.h"
 #include "app/MacModule.h"
 #include "files/FileKinds.h"

@@ -23,6 +23,7 @@
 #include "TestHome.h"
 #include "app/App.h"
 #include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "mainwindow/HMAIN.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/LayerIntClass.h"
@@ -65,7 +66,7 @@ void prepare()
     QApplication::processEvents();
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_LAYER = 0;
-    Declaration_Module::ScreenRes = 1400;
+    GuiState::ScreenRes = 1400;
     VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[0];
     buffer.ProgramLayerNo = 1;
     buffer.Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <array>
 
-#include "app/Declaration_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "mixer/ChanButClass.h"
 #include "mixer/Mix_Module.h"

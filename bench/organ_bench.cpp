@@ -5,6 +5,7 @@
 
 #include "GuiBenchMain.h"
 #include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "app/Notify.h"
 #include "controls/Visual_Par_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -33,7 +34,7 @@ QrnWinWindow &prepare()
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_LAYER = 0;
     Declaration_Module::Qrn_MODE[0] = true;
-    Declaration_Module::ScreenRes = 1400;
+    GuiState::ScreenRes = 1400;
     window = &QrnWin();
     window->show();
     return *window;

@@ -9,6 +9,7 @@
 #include "MusicianWork.h"
 #include "WindowWalk.h"
 #include "algorithm/AlgWin.h"
+#include "app/GuiState.h"
 #include "app/MenuBars.h"
 #include "app/WindowFlags.h"
 #include "core/model/ObjProgramTestImages.h"
@@ -426,7 +427,7 @@ TEST_F(EveryWindow, WindowsReachedFromControlsAndPopUpMenusInsideWindowsAreReal)
     // its own paste dialog takes the place of the layer's and the zone's.
     const auto spoken = [](const std::function<QWidget *()> &window) {
         return [=]() -> QWidget * {
-            Declaration_Module::V_M = true;
+            GuiState::V_M = true;
             return window();
         };
     };
@@ -625,7 +626,7 @@ TEST_F(EveryWindow, WindowsReachedFromControlsAndPopUpMenusInsideWindowsAreReal)
         const auto control = [&] { row.control(*host); };
         check(path, open(path, control, QString::fromLatin1(row.item)), true);
         walk.answerModal = nullptr;
-        Declaration_Module::V_M = false;
+        GuiState::V_M = false;
     }
     closeAllButMain();
 }

@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "LayerWindowsSession.h"
-#include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"

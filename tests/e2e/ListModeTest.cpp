@@ -2,6 +2,7 @@
 #include "HexBytes.h"
 #include "MusicianWork.h"
 #include "StoreFill.h"
+#include "app/GuiState.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "listmode/VIMmenu.h"
@@ -248,8 +249,8 @@ TEST_F(ListModeSession, ALayerPasteRereadsTheProgramOncePerSpokenModeFlag)
     settle();
     for (int flags : { 0, 1, 2 }) {
         SCOPED_TRACE(flags);
-        Declaration_Module::V_M = flags >= 1;
-        Declaration_Module::V_V = flags >= 2;
+        GuiState::V_M = flags >= 1;
+        GuiState::V_V = flags >= 2;
         VIMmenu &menu = VIMmenuWindow();
         menu.ShowMenu(QStringLiteral("Layer Menu"), 0);
         QPointer<VIMmenu> alive(&menu);
@@ -259,8 +260,8 @@ TEST_F(ListModeSession, ALayerPasteRereadsTheProgramOncePerSpokenModeFlag)
         settle();
         EXPECT_EQ(requestsSince(before, Off_Line_Module::RequestClass::ProgramCommon), flags);
     }
-    Declaration_Module::V_M = false;
-    Declaration_Module::V_V = false;
+    GuiState::V_M = false;
+    GuiState::V_V = false;
 }
 
 // Removing a zone from the setup edit buffer has the list mode read the setup again: after the

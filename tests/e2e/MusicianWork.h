@@ -14,6 +14,7 @@
 #include "NextMenuChoice.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "app/Intr.h"
 #include "app/MenuCommands.h"
 #include "controls/ButtonChanClass.h"
@@ -53,12 +54,12 @@ protected:
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
         Declaration_Module::Double_Click_ON = false;
-        Declaration_Module::ScreenRes = 1400;
+        GuiState::ScreenRes = 1400;
     }
     void TearDown() override
     {
         PopupMenu::Runner = nullptr;
-        Declaration_Module::ScreenRes = 0;
+        GuiState::ScreenRes = 0;
         Declaration_Module::CUR_CHANNEL = 0;
         Session::TearDown();
     }

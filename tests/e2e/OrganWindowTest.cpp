@@ -12,6 +12,7 @@
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module_Theme.h"
+#include "app/GuiState.h"
 #include "app/MenuCommands.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
@@ -91,7 +92,7 @@ protected:
                 { 78, 127 }, { 79, 127 }, { 80, 127 } }));
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
-        Declaration_Module::ScreenRes = 1400;
+        GuiState::ScreenRes = 1400;
     }
     void TearDown() override
     {
@@ -100,7 +101,7 @@ protected:
         if (PercWinWindow *p = PercWinOpen())
             p->close();
         settle();
-        Declaration_Module::ScreenRes = 0;
+        GuiState::ScreenRes = 0;
         EditorSession::TearDown();
         organSim.reset();
     }
@@ -246,7 +247,7 @@ TEST_F(OrganWindow, ANormalProgramClosesIt)
 // with the LFO and ASR pages.
 TEST_F(OrganWindow, NarrowScreenSwapsTheDrawbarsAndTheLfoPages)
 {
-    Declaration_Module::ScreenRes = 1399;
+    GuiState::ScreenRes = 1399;
     QrnWinWindow *w = openOrgan();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->width(), 945);

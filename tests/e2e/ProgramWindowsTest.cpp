@@ -12,6 +12,7 @@
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "app/MenuCommands.h"
 #include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
@@ -70,11 +71,11 @@ protected:
         programs->programs[1024] = SimProgramStore::factoryProgram(1024, 4);
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
-        Declaration_Module::ScreenRes = 1400;
+        GuiState::ScreenRes = 1400;
     }
     void TearDown() override
     {
-        Declaration_Module::ScreenRes = 0;
+        GuiState::ScreenRes = 0;
         EditorSession::TearDown();
         mutes.reset();
     }
@@ -177,7 +178,7 @@ TEST_F(ProgramWindows, LayerWindowOpensWideAndNarrow)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(gone.isNull());
     EXPECT_EQ(WindowFlags::LAYR_Win, 0);
-    Declaration_Module::ScreenRes = 1399;
+    GuiState::ScreenRes = 1399;
     Declaration_Module::CUR_LAYER = 2;
     w = open("PROGRAMEDITLayer", &LAYROpen);
     ASSERT_NE(w, nullptr);

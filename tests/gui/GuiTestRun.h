@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "ResetSelection.h"
 #include "app/FontFamilies.h"
 #include "app/SingleWindows.h"
 #include "app/WindowOpenViews.h"
@@ -13,7 +14,8 @@
 // What every test program that makes windows does around its tests, as the editor does at
 // start-up: the core's handlers and the windows' open views installed, the named font families
 // mapped, and after each test the single-instance windows and
-// their hooks forgotten and a pending EQ send dropped, so the next test starts from none.
+// their hooks forgotten, a pending EQ send dropped and the current selection reset, so the next
+// test starts from none.
 namespace GuiTestRun {
 
 class ForgetSingleWindows : public ::testing::EmptyTestEventListener
@@ -39,6 +41,9 @@ inline void Prepare()
     StartUP_Module::InstallCoreHandlers();
     OpenViews::install(&WindowOpenViews::instance());
     FontFamilies::MapNamedFamilies();
+    // Ends of tests reach the listeners last added first: the selection goes back once the
+    // windows that might still read it are gone.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetSelection);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetSingleWindows);
 }
 

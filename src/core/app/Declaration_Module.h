@@ -12,21 +12,40 @@ class ChordClass;
 // The editor's current selection, the single instances of the model and a few performance
 // settings, for the whole run.
 // Objects of other areas are held by pointer so that this module depends on none of them;
-// the model's start-up creates them. The windows' open flags live with the windows; the core
-// asks OpenViews whether a window is open.
+// the model's start-up creates them. The windows' open flags live with the windows (the core
+// asks OpenViews whether a window is open), and what only the windows keep lives in GuiState.
 namespace Declaration_Module {
 
 // --- current selection
-inline int CUR_CHANNEL = 0;                 // 0-15: the channel whose program edit buffer the editors show
-inline int CUR_LAYER = 0;                   // 0-32
-inline int CUR_Zone = 0;                    // 0-15
-inline std::array<int, 17> CUR_Prg{};       // program ID per channel 0-15; element 16 stays 0
-inline int CUR_SetNo = 0;                   // current setup ID
+// What the editor has chosen to show and edit, held in one place so that one call puts all of it
+// back to its start (the tests do so after each test). The names the code reads (CUR_CHANNEL,
+// CUR_Prg, ...) are aliases of its members.
+struct Selection
+{
+    int CUR_CHANNEL = 0;            // 0-15: the channel whose program edit buffer the editors show
+    int CUR_LAYER = 0;              // 0-32
+    int CUR_Zone = 0;               // 0-15
+    std::array<int, 17> CUR_Prg{};  // program ID per channel 0-15; element 16 stays 0
+    int CUR_SetNo = 0;              // current setup ID
+    qint64 Cur_FXChain = 0;         // FX chain ID being chosen, edited or written
+    qint64 Cur_FXChannel = 0;       // MIDI channel of the FX context the chain chooser serves
+    qint64 Cur_LayerPlus = 0;       // FX context code the chain chooser serves
+
+    // Back to the state at start: channel, layer and zone 0, no program or setup chosen.
+    void Reset() { *this = Selection {}; }
+};
+inline Selection Current;
+inline int &CUR_CHANNEL = Current.CUR_CHANNEL;
+inline int &CUR_LAYER = Current.CUR_LAYER;
+inline int &CUR_Zone = Current.CUR_Zone;
+inline std::array<int, 17> &CUR_Prg = Current.CUR_Prg;
+inline int &CUR_SetNo = Current.CUR_SetNo;
+inline qint64 &Cur_FXChain = Current.Cur_FXChain;
+inline qint64 &Cur_FXChannel = Current.Cur_FXChannel;
+inline qint64 &Cur_LayerPlus = Current.Cur_LayerPlus;
+
 inline int MSC_channel = 0;                 // channel byte (1-16) of a newly inserted zone
 inline std::array<bool, 16> Qrn_MODE{};     // per channel: the program is a tonewheel-organ program
-inline qint64 Cur_FXChain = 0;              // FX chain ID being chosen, edited or written
-inline qint64 Cur_FXChannel = 0;            // MIDI channel of the FX context the chain chooser serves
-inline qint64 Cur_LayerPlus = 0;            // FX context code the chain chooser serves
 
 // --- editor mode
 inline qint64 Vyx_Mode = 0;  // 0 program, 1 setup, 2 song
@@ -46,20 +65,14 @@ inline QByteArray CakePatchFileName;
 inline QList<QByteArray> Vyx_File_Hist;     // recent files, as read from the log
 inline QByteArray NL = "\n";                // line separator of the multi-line texts the editor builds
 
-// --- performance tools and screen
+// --- performance tools
 inline qint64 MIDIVolume = 0;               // note-on velocity of the pianos and the chord player
 inline qint64 Octave = 0;                   // base note of the computer-keyboard piano
 inline ChordClass *Chord = nullptr;         // the chord player of the pianos
-inline std::array<qint64, 51> TransPar{};   // transparency percentage per window number
-inline qint64 ScreenRes = 0;                // available width of the main screen in pixels
-inline qint64 VinfoP_L = 0, VinfoP_T = 0, VinfoP_W = 0, VinfoP_H = 0;
-inline bool FxPimgOK = false;
 
 // --- flags
 inline bool GONOT = false;                  // the MIDI window is setting its own port lists
 inline bool Double_Click_ON = false;        // first click of a possible double click seen
-inline qint64 OKSelect = 0;                 // button last pressed in the message window
-inline bool V_M = false, V_V = false;
 
 // --- zone import
 // The zone of the setup edit buffer whose next block the zone import window takes for itself

@@ -1,6 +1,5 @@
 #include "UserInterface.h"
 
-#include "Declaration_Module.h"
 #include "Diagnostics.h"
 
 namespace {
@@ -32,17 +31,9 @@ UserInterface *installed = &silent;
 
 }  // namespace
 
-qint64 UserInterface::Message(const QString &text)
-{
-    Declaration_Module::OKSelect = threeWay(text, true);
-    return Declaration_Module::OKSelect;
-}
+qint64 UserInterface::Message(const QString &text) { return threeWay(text, true); }
 
-qint64 UserInterface::Ask(const QString &text)
-{
-    Declaration_Module::OKSelect = threeWay(text, false);
-    return Declaration_Module::OKSelect;
-}
+qint64 UserInterface::Ask(const QString &text) { return threeWay(text, false); }
 
 UserInterface &UserInterface::current() { return *installed; }
 

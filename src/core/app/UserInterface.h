@@ -15,8 +15,7 @@ public:
     virtual bool question(const QString &text) = 0;
 
     // The editor's own modal question box. Message offers No, Yes and Cancel; Ask offers only Yes
-    // and Cancel. Each returns the button pressed, 0 Cancel, 1 Yes, 2 No, and leaves it in
-    // Declaration_Module::OKSelect, where the askers read it.
+    // and Cancel. Each returns the button pressed, 0 Cancel, 1 Yes, 2 No.
     qint64 Message(const QString &text);
     qint64 Ask(const QString &text);
     // A file chosen to open; empty when the user cancels.

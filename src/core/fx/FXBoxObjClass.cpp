@@ -1,7 +1,6 @@
 #include "FXBoxObjClass.h"
 
 #include "New_FXModuleSlots.h"
-#include "app/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/FXChainClass.h"
 #include "model/FXPresetNamesModule.h"

@@ -2,7 +2,6 @@
 
 #include "FXModDefinitions.h"
 #include "New_FXModuleSlots.h"
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "model/FXChainClass.h"
 #include "model/New_FXModule.h"

@@ -102,6 +102,10 @@ constexpr int kLines = 24;
 constexpr int kReadLines = 51;
 constexpr qint64 kMaxFileBytes = 1 << 20;  // far beyond any real file; a runaway file is not read whole
 
+// Lines of the file that steer nothing, read and written back as they were.
+bool MI_Update = false, VFO_SysexOn = false, MC_CCOn = false, MC_PrgOn = false, MC_ClockOn = false,
+     MC_NoteOn = false, VFO_MIDIINOn = false, VF_Update = false;
+
 // The options of lines 7-24, in file order.
 bool *const kOptions[] = {
     &MI_ClockOn, &MI_Update, &VF_SysexOn, &VF_CCOn, &VF_ClockOn, &VF_NoteOn, &VF_PRGOn, &VFO_CCOn, &VFO_ClockOn,
@@ -118,6 +122,12 @@ QString settingsPath()
 bool isWord(const QString &line, const char *word) { return line.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
 
 }  // namespace
+
+void ResetOptions()
+{
+    for (bool *option : kOptions)
+        *option = false;
+}
 
 int LeadingNumber(const QString &line)
 {

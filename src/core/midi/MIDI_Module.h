@@ -22,9 +22,10 @@ inline QString MIDI_IN_STRING;
 inline QString MIDI_OUT_STRING;
 inline QString MIDI_KBD_STRING;
 
-// --- Options of the settings file, in its line order (lines 7-24).
+// --- Options of the settings file, in its line order (lines 7-24). The file also holds lines 8,
+// 17-21, 23 and 24, which steer nothing: the settings code alone keeps them, to write them back as
+// they were read.
 inline bool MI_ClockOn = false;   // Windows instrument input passes system messages
-inline bool MI_Update = false;    // kept only
 inline bool VF_SysexOn = false;   // virtual input passes SysEx; sent SysEx is echoed to the virtual output
 inline bool VF_CCOn = false;      // virtual input passes controllers
 inline bool VF_ClockOn = false;   // virtual input passes system messages
@@ -33,14 +34,9 @@ inline bool VF_PRGOn = false;     // virtual input passes program changes
 inline bool VFO_CCOn = false;     // sent controllers and program changes are echoed to the virtual output
 inline bool VFO_ClockOn = false;  // sent system messages are echoed to the virtual output
 inline bool VFO_NoteOn = false;   // sent notes are echoed to the virtual output
-inline bool VFO_SysexOn = false;  // kept only
-inline bool MC_CCOn = false;      // kept only
-inline bool MC_PrgOn = false;     // kept only
-inline bool MC_ClockOn = false;   // kept only
-inline bool MC_NoteOn = false;    // kept only
 inline bool MC_SysexOn = false;   // master keyboard passes SysEx
-inline bool VFO_MIDIINOn = false; // kept only
-inline bool VF_Update = false;    // kept only
+// Every option of the settings file off, the kept lines included, as before any file is read.
+void ResetOptions();
 
 // The master-keyboard port is switched on (the MIDI settings window's switch).
 inline bool MC_Enabled = false;

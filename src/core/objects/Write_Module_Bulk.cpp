@@ -5,7 +5,6 @@
 #include <QSet>
 
 #include "Write_Module.h"
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"

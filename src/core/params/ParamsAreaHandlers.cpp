@@ -1,7 +1,6 @@
 #include "ParamsAreaHandlers.h"
 
 #include "GEN_StrLayer_Module.h"
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "protocol/M_REC_SM_Module.h"

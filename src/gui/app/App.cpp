@@ -17,6 +17,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Grand_Module.h"
+#include "app/GuiState.h"
 #include "app/MacModule.h"
 #include "app/Velk_64_Module.h"
 #include "controls/ValuePopup.h"
@@ -242,7 +243,7 @@ void App::Open_Editor()
     Declaration_Module::Chord = chord.get();
     KeyPianoKeys::Install();
     DEBUGNRPNWindow::Install();
-    Declaration_Module::ScreenRes =
+    GuiState::ScreenRes =
         QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry().width() : 0;
     item(QStringLiteral("HelpVersion")).setText(QStringLiteral("Version ") + LongVersion());
     Vyx_Program_Setup_Module::InitializeVyxClass();

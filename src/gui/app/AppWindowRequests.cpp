@@ -8,6 +8,7 @@
 #include "algorithm/WriteAlg.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/GuiState.h"
 #include "app/WindowFlags.h"
 #include "dialogs/TransferDialogs.h"
 #include "dialogs/WritePRG.h"
@@ -91,7 +92,7 @@ void AppWindowRequests::LAYR_RenameMe()
 void AppWindowRequests::WinCopyLayer_ShowMe(const QString &mode, qint64 channel, qint64 layer)
 {
     // The spoken modes take the spoken dialog, opened once whichever of their flags is set.
-    if (Declaration_Module::V_M || Declaration_Module::V_V) {
+    if (GuiState::V_M || GuiState::V_V) {
         WinCopyVIM().ShowMeP(mode, channel, layer);
         return;
     }

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "dialogs/MsgWin.h"
 #include "files/FileDialogs.h"
 #include "mainwindow/HMAIN.h"
@@ -53,7 +53,7 @@ qint64 MessageBoxUserInterface::threeWay(const QString &text, bool withNo)
         box.Message(text);
     else
         box.Ask(text);
-    return Declaration_Module::OKSelect;
+    return GuiState::OKSelect;
 }
 
 QString MessageBoxUserInterface::chooseOpenFile(const QString &title, const QStringList &filters)

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "app/SingleWindows.h"
 
 MsgWinDialog &MsgWin()
@@ -66,7 +66,7 @@ void MsgWinDialog::showModal(const QString &text)
 void MsgWinDialog::PushB_Action(int index)
 {
     answered_ = true;
-    Declaration_Module::OKSelect = index;
+    GuiState::OKSelect = index;
     close();
 }
 
@@ -85,7 +85,7 @@ void MsgWinDialog::closeEvent(QCloseEvent *event)
     // Closed from the window frame: taken as Cancel, so a Yes of an earlier question is never
     // acted on again (deleting an object, sending a bank).
     if (!answered_)
-        Declaration_Module::OKSelect = 0;
+        GuiState::OKSelect = 0;
     QDialog::closeEvent(event);
     closed_ = event->isAccepted();
 }

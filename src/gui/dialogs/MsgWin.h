@@ -7,7 +7,7 @@ class QPushButton;
 
 // The editor's own modal question box: a text and the buttons "No", "Yes" and "Cancel" (left to
 // right). The button pressed is the answer: 0 Cancel, 1 Yes, 2 No, kept in
-// Declaration_Module::OKSelect. Return presses Cancel; Escape presses nothing.
+// GuiState::OKSelect. Return presses Cancel; Escape presses nothing.
 class MsgWinDialog : public QDialog
 {
     Q_OBJECT

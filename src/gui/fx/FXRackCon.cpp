@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
 #include "controls/LCDClass.h"
@@ -104,8 +105,8 @@ void FXRackCon::InitializeR()
         return;
     Initalized = true;
     // Every rack of the chain window draws the background of the first one initialised.
-    if (!Declaration_Module::FxPimgOK || sharedBackground().isNull()) {
-        Declaration_Module::FxPimgOK = true;
+    if (!GuiState::FxPimgOK || sharedBackground().isNull()) {
+        GuiState::FxPimgOK = true;
         sharedBackground() = makeBackground(width(), height(), 0);
     }
 }

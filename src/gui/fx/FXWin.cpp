@@ -23,6 +23,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module_Theme.h"
+#include "app/GuiState.h"
 #include "app/Notify.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
@@ -298,7 +299,7 @@ bool FXWinWindow::mayClose()
         return true;
     if (FX_Module::FXCHANGED) {
         MsgWin().Message(QStringLiteral("Save FX Chain? "));
-        const qint64 answer = Declaration_Module::OKSelect;
+        const qint64 answer = GuiState::OKSelect;
         if (answer == 0)
             return false;
         WindowFlags::FXWin_Win = 0;

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "app/SingleWindows.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/HMAIN.h"
@@ -156,9 +157,9 @@ void VIMmenu::askAgain()
 
 void VIMmenu::timerAction()
 {
-    if (Declaration_Module::V_M)
+    if (GuiState::V_M)
         askAgain();
-    if (Declaration_Module::V_V)
+    if (GuiState::V_V)
         askAgain();
     close();
 }

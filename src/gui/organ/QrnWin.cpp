@@ -9,6 +9,7 @@
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module_Theme.h"
+#include "app/GuiState.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "vpt/VinfoP.h"
@@ -278,7 +279,7 @@ OrganPanel *QrnWinWindow::Page(Panel panel) const
 void QrnWinWindow::Event_Open()
 {
     // The right-hand column only fits a wide screen; a narrow one swaps it with the drawbars.
-    if (Rules::WidthFor(ScreenRes) == Rules::kNarrowWidth) {
+    if (Rules::WidthFor(GuiState::ScreenRes) == Rules::kNarrowWidth) {
         setFixedSize(Rules::kNarrowWidth, Rules::kHeight);
         DrawOn = true;
     } else {

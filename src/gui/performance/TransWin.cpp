@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "app/SingleWindows.h"
 
 TransWin &TransWin::Instance()
@@ -43,7 +43,7 @@ void TransWin::ShowMe(QWidget *window, int slot)
 {
     FFF = window;
     PIndex = slot;
-    auto &remembered = Declaration_Module::TransPar;
+    auto &remembered = GuiState::TransPar;
     if (slot >= 0 && slot < int(remembered.size()) && remembered[size_t(slot)] > 0)
         slider_->setValue(int(remembered[size_t(slot)]));
     label_->setText(QString::number(slider_->value()) + QStringLiteral(" %"));
@@ -56,7 +56,7 @@ void TransWin::Slider1_ValueChanged(int value)
     label_->setText(QString::number(value) + QStringLiteral(" %"));
     if (FFF)
         FFF->setWindowOpacity(float(value) / 100.0f);
-    auto &remembered = Declaration_Module::TransPar;
+    auto &remembered = GuiState::TransPar;
     if (PIndex >= 0 && PIndex < int(remembered.size()))
         remembered[size_t(PIndex)] = value;
 }

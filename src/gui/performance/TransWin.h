@@ -6,7 +6,7 @@ class QLabel;
 class QSlider;
 
 // The transparency pop-up: one slider, 10-100 %, sets another window's opacity and remembers the
-// value per window number for the rest of the run (Declaration_Module::TransPar). Created once,
+// value per window number for the rest of the run (GuiState::TransPar). Created once,
 // hidden whenever it loses the focus.
 class TransWin : public QWidget
 {

@@ -21,6 +21,7 @@
 #include "algorithm/PopMenuAlgFun.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module_Theme.h"
+#include "app/GuiState.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
@@ -434,7 +435,7 @@ QWidget *LAYRWindow::ASRCap(int index) const
 void LAYRWindow::Event_Open()
 {
     WindowFlags::LAYR_Win = 1;
-    HiRes = ScreenRes >= kWideScreen;
+    HiRes = GuiState::ScreenRes >= kWideScreen;
     sets_ = LayerPageSets::Opened(HiRes);
     if (!HiRes) {
         setMaximumWidth(kNarrowWidth);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/SingleWindows.h"
 #include "app/UserInterface.h"

@@ -6,6 +6,7 @@
 #include "SetupWin.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/GuiState.h"
 #include "app/UserInterface.h"
 #include "app/WindowRequests.h"
 #include "files/Vyx_File_Module.h"
@@ -88,7 +89,7 @@ void openSetupLoader(const char *action)
 void showZoneImport(const QString &mode, qint64 zone, qint64 channel)
 {
     // The spoken modes take the spoken dialog, opened once whichever of their flags is set.
-    if (Declaration_Module::V_M || Declaration_Module::V_V) {
+    if (GuiState::V_M || GuiState::V_V) {
         WinCopyVIM().ShowMeS(mode, zone, channel);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Global_Module_Theme.h"
+#include "app/GuiState.h"
 #include "app/Notify.h"
 #include "app/Win_Key_Down.h"
 #include "app/WindowFlags.h"
@@ -107,9 +108,9 @@ void VinfoP::BindObj(qint64 id, const ObjProgramClass &program)
     DumpReq_Module::ASK_PROGRAM_COMM(PNO, CHN);
     setWindowTitle(VPTWindowRules::Title(id, program.Name()));
     VPTWindowRules::Get_Program_FX_obj(Model(), program);
-    if (Declaration_Module::VinfoP_L > 0)
-        setGeometry(int(Declaration_Module::VinfoP_L), int(Declaration_Module::VinfoP_T),
-            int(Declaration_Module::VinfoP_W), int(Declaration_Module::VinfoP_H));
+    if (GuiState::VinfoP_L > 0)
+        setGeometry(int(GuiState::VinfoP_L), int(GuiState::VinfoP_T), int(GuiState::VinfoP_W),
+            int(GuiState::VinfoP_H));
 }
 
 void VinfoP::ShowMePrg(qint64 channel, VyxProgClass &program)
@@ -191,10 +192,10 @@ void VinfoP::moveEvent(QMoveEvent *event)
 
 void VinfoP::set_LTWH()
 {
-    Declaration_Module::VinfoP_L = x();
-    Declaration_Module::VinfoP_T = y();
-    Declaration_Module::VinfoP_W = width();
-    Declaration_Module::VinfoP_H = height();
+    GuiState::VinfoP_L = x();
+    GuiState::VinfoP_T = y();
+    GuiState::VinfoP_W = width();
+    GuiState::VinfoP_H = height();
 }
 
 void VinfoP::keyPressEvent(QKeyEvent *event)

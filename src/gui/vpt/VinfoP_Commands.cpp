@@ -1,6 +1,5 @@
 // The window's commands: writing the edited blocks back, the two panels and the two overlay events.
 #include "VinfoP.h"
-#include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
 #include "model/VyxProgClass.h"
 #include "objects/Write_Module.h"

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 #include "VinfoP.h"
-#include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/QtColours.h"
 #include "controls/RenameContainer.h"

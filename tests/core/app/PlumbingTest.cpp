@@ -6,7 +6,6 @@
 #include "HexBytes.h"
 #include "RecordingProgressView.h"
 #include "RecordingUserInterface.h"
-#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Folders.h"
 #include "app/Notify.h"
@@ -52,15 +51,12 @@ TEST(UserInterface, ThreeWayQuestionsLeaveTheirAnswerForTheAskers)
         RecordingUserInterface fake;
         fake.choices = {2, 1};
         EXPECT_EQ(UI().Message(QStringLiteral("Transmit Multi Data?")), 2);
-        EXPECT_EQ(Declaration_Module::OKSelect, 2);
         EXPECT_EQ(UI().Ask(QStringLiteral("Delete Setup 1030?")), 1);
-        EXPECT_EQ(Declaration_Module::OKSelect, 1);
         EXPECT_EQ(fake.threeWayWithNo, (QList<bool>{true, false}));
     }
     // With no one to answer, a Yes left from an earlier question is not acted on again.
     Diagnostics::clear();
     EXPECT_EQ(UI().Ask(QStringLiteral("Delete Setup 1030?")), 0);
-    EXPECT_EQ(Declaration_Module::OKSelect, 0);
     EXPECT_EQ(Diagnostics::lines().size(), 1);
 }
 

@@ -27,6 +27,13 @@ QByteArray readIni()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Line n (from 1) of the settings file the editor writes now.
+QByteArray writtenLine(int n)
+{
+    MIDI_Module::ReadWriteMIDI("W");
+    return readIni().split('\n').value(n - 1);
+}
+
 }  // namespace
 
 using MidiSettingsFile = MidiTest;
@@ -53,14 +60,21 @@ TEST_F(MidiSettingsFile, WritesTheTwentyFourLinesInOrder)
 TEST_F(MidiSettingsFile, ReadsBackWhatItWrote)
 {
     using namespace MIDI_Module;
+    // Of the lines that steer nothing, 8 says off, 21 and 24 on.
+    QByteArray kept = "0\n0\n0\n\n\n\noff\noff\n";
+    for (int line = 9; line <= 24; ++line)
+        kept += line == 21 || line == 24 ? "on\n" : "off\n";
+    writeIni(kept);
+    ReadWriteMIDI("R");
     MIDI_IN_NUMBER = 3;
     MIDI_OUT_NUMBER = -1;
     MIDI_KBD_NUMBER = 7;
     MIDI_IN_STRING = QString::fromUtf8("USB Midi:Port 1 ä");
     MIDI_KBD_STRING = "Keys";
     MIDI_OUT_STRING = "Out";
-    MI_ClockOn = VF_CCOn = VFO_NoteOn = MC_NoteOn = VF_Update = true;
+    MI_ClockOn = VF_CCOn = VFO_NoteOn = true;
     ReadWriteMIDI("W");
+    const QByteArray written = readIni();
     resetMidiState();
     MI_ClockOn = true;
     ReadWriteMIDI("R");
@@ -70,8 +84,12 @@ TEST_F(MidiSettingsFile, ReadsBackWhatItWrote)
     EXPECT_EQ(MIDI_IN_STRING, QString::fromUtf8("USB Midi:Port 1 ä"));
     EXPECT_EQ(MIDI_KBD_STRING, "Keys");
     EXPECT_EQ(MIDI_OUT_STRING, "Out");
-    EXPECT_TRUE(MI_ClockOn && VF_CCOn && VFO_NoteOn && MC_NoteOn && VF_Update);
-    EXPECT_FALSE(MI_Update || VF_SysexOn || VF_ClockOn || VFO_CCOn || MC_SysexOn);
+    EXPECT_TRUE(MI_ClockOn && VF_CCOn && VFO_NoteOn);
+    EXPECT_FALSE(VF_SysexOn || VF_ClockOn || VFO_CCOn || MC_SysexOn);
+    EXPECT_EQ(writtenLine(8), "off");
+    EXPECT_EQ(writtenLine(21), "on");
+    EXPECT_EQ(writtenLine(24), "on");
+    EXPECT_EQ(readIni(), written);
 }
 
 TEST_F(MidiSettingsFile, MissingShortAndOddFilesGiveTheDefaults)
@@ -81,17 +99,19 @@ TEST_F(MidiSettingsFile, MissingShortAndOddFilesGiveTheDefaults)
     MIDI_OUT_STRING = "kept";
     ReadWriteMIDI("R");  // no file: nothing changes
     EXPECT_EQ(MIDI_OUT_STRING, "kept");
-    EXPECT_FALSE(MI_Update);
+    EXPECT_EQ(writtenLine(8), "off");
 
+    QByteArray lastOn(23, '\n');
+    writeIni(lastOn + "on\n");
+    ReadWriteMIDI("R");
     writeIni("");
     MI_ClockOn = true;  // reading never turns it off
-    VF_Update = true;
     ReadWriteMIDI("R");
     EXPECT_EQ(MIDI_IN_NUMBER, 0);
     EXPECT_EQ(MIDI_OUT_STRING, "");
-    EXPECT_TRUE(MI_Update);  // on unless the line says off
     EXPECT_TRUE(MI_ClockOn);
-    EXPECT_FALSE(VF_Update);
+    EXPECT_EQ(writtenLine(8), "on");  // on unless the line says off
+    EXPECT_EQ(writtenLine(24), "off");
 
     // Windows line ends, and a file without its last line.
     QByteArray lines = "1\r\n2\r\n3\r\nA\r\nB\r\nC\r\non\r\noff\r\n";
@@ -101,9 +121,10 @@ TEST_F(MidiSettingsFile, MissingShortAndOddFilesGiveTheDefaults)
     ReadWriteMIDI("R");
     EXPECT_EQ(MIDI_KBD_NUMBER, 3);
     EXPECT_EQ(MIDI_OUT_STRING, "C");
-    EXPECT_FALSE(MI_Update);
-    EXPECT_TRUE(MC_SysexOn && VFO_MIDIINOn);
-    EXPECT_FALSE(VF_Update);
+    EXPECT_TRUE(MC_SysexOn);
+    EXPECT_EQ(writtenLine(8), "off");
+    EXPECT_EQ(writtenLine(23), "on");
+    EXPECT_EQ(writtenLine(24), "off");
 }
 
 TEST_F(MidiSettingsFile, PortNumbersAreTheLeadingDecimalNumber)
@@ -116,4 +137,17 @@ TEST_F(MidiSettingsFile, PortNumbersAreTheLeadingDecimalNumber)
         MIDI_Module::ReadWriteMIDI("R");
         EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, c.number);
     }
+}
+
+TEST_F(MidiSettingsFile, ItsKeptSysexEchoLinePlaysNoPartInSending)
+{
+    // Line 17 on, line 9 (SysEx through the virtual ports) off.
+    writeIni(QByteArray(16, '\n') + "on\n");
+    MIDI_Module::ReadWriteMIDI("R");
+    EXPECT_EQ(writtenLine(17), "on");
+    MIDI_Module::Send_sysex(true, bytes("F0 01 F7"));
+    EXPECT_TRUE(backend->virtualSourceSent().isEmpty());
+    MIDI_Module::VF_SysexOn = true;
+    MIDI_Module::Send_sysex(true, bytes("F0 02 F7"));
+    EXPECT_EQ(hexList(backend->virtualSourceSent()), QStringList { "F0 02 F7" });
 }

@@ -59,10 +59,7 @@ protected:
     static void resetMidiState()
     {
         using namespace MIDI_Module;
-        for (bool *option : {&MI_ClockOn, &MI_Update, &VF_SysexOn, &VF_CCOn, &VF_ClockOn, &VF_NoteOn, &VF_PRGOn,
-                             &VFO_CCOn, &VFO_ClockOn, &VFO_NoteOn, &VFO_SysexOn, &MC_CCOn, &MC_PrgOn, &MC_ClockOn,
-                             &MC_NoteOn, &MC_SysexOn, &VFO_MIDIINOn, &VF_Update})
-            *option = false;
+        ResetOptions();
         MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
         MIDI_IN_STRING.clear();
         MIDI_OUT_STRING.clear();

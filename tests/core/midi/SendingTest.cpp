@@ -163,11 +163,9 @@ TEST_F(Sending, EchoToTheVirtualOutputFollowsTheFlags)
 
 TEST_F(Sending, SysexEchoFollowsOnlyTheVirtualSysexFlag)
 {
-    MIDI_Module::VFO_SysexOn = true;
     MIDI_Module::Send_sysex(true, bytes("F0 01 F7"));
     EXPECT_TRUE(backend->virtualSourceSent().isEmpty());
     MIDI_Module::VF_SysexOn = true;
-    MIDI_Module::VFO_SysexOn = false;
     MIDI_Module::Send_sysex(false, bytes("F0 02 F7"));
     EXPECT_TRUE(backend->virtualSourceSent().isEmpty());
     MIDI_Module::Send_sysex(true, bytes("F0 03 F7"));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "../protocol/EditProtocolFixture.h"
-#include "app/Declaration_Module.h"
 #include "model/VyxClass.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupKeyTriggers.h"

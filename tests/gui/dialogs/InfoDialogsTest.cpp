@@ -14,7 +14,7 @@
 #include "PumpEvents.h"
 #include "WhenShown.h"
 #include "app/App.h"
-#include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "app/Intr.h"
 #include "app/MacModule.h"
 #include "app/MessageBoxUserInterface.h"
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         UserInterface::install(&boxes);
-        Declaration_Module::OKSelect = 0;
+        GuiState::OKSelect = 0;
     }
     void TearDown() override { UserInterface::install(nullptr); }
     MessageBoxUserInterface boxes;
@@ -71,9 +71,9 @@ TEST_F(MsgWinTest, MessageOffersThreeButtonsAskTwoAndReturnAnswersCancel)
         EXPECT_TRUE(box.isVisible());
         QTest::keyClick(&box, Qt::Key_Return);
     });
-    Declaration_Module::OKSelect = 1;
+    GuiState::OKSelect = 1;
     EXPECT_EQ(UI().Message(QStringLiteral("Transmit Multi Data?\nThis may replace existing Multis.")), 0);
-    EXPECT_EQ(Declaration_Module::OKSelect, 0);
+    EXPECT_EQ(GuiState::OKSelect, 0);
     EXPECT_EQ(seen.visible, (QStringList { "No", "Yes", "Cancel" }));
     EXPECT_EQ(seen.text.split('\n').size(), 2);
     EXPECT_EQ(seen.alignment, Qt::AlignLeft | Qt::AlignTop);
@@ -98,7 +98,7 @@ TEST_F(MsgWinTest, MessageOffersThreeButtonsAskTwoAndReturnAnswersCancel)
 
 TEST_F(MsgWinTest, ClosingTheBoxFromItsFrameAnswersCancelNotAnEarlierYes)
 {
-    Declaration_Module::OKSelect = 1;
+    GuiState::OKSelect = 1;
     WhenShown<MsgWinDialog>(&MsgWin, [](MsgWinDialog &box) { box.close(); });
     EXPECT_EQ(UI().Ask(QStringLiteral("Delete Program 0005?")), 0);
 }

@@ -9,6 +9,7 @@
 
 #include "../program/LayerPageFixture.h"
 #include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/FxbButtonClass.h"
@@ -322,7 +323,7 @@ TEST(FXBContainerTest, SixteenRacksByName)
     FXRackCon &rack = *body.FXRack00();
     rack.InitializeR();
     EXPECT_TRUE(rack.Initalized);
-    EXPECT_TRUE(Declaration_Module::FxPimgOK);  // the racks' shared background is built
+    EXPECT_TRUE(GuiState::FxPimgOK);  // the racks' shared background is built
 }
 
 // "Receiving": the step's text, closed by Escape or a click, which ends the operation.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "PumpEvents.h"
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "app/WindowFlags.h"

@@ -12,7 +12,6 @@
 #include "PumpEvents.h"
 #include "WhenShown.h"
 #include "app/AppWindowRequests.h"
-#include "app/Declaration_Module.h"
 #include "app/MenuBars.h"
 #include "app/SingleWindows.h"
 #include "app/WindowRequests.h"

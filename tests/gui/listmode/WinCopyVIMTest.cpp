@@ -10,6 +10,7 @@
 #include "PumpEvents.h"
 #include "app/AppWindowRequests.h"
 #include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "app/UserInterface.h"
 #include "app/WindowFlags.h"
 #include "core/protocol/EditProtocolFixture.h"
@@ -184,9 +185,9 @@ TEST_F(WinCopyVIMTest, AnUnknownModeAsksNothing)
 // and the graphical dialog otherwise.
 TEST_F(WinCopyVIMTest, TheSpokenModesOpenTheSpokenDialog)
 {
-    Declaration_Module::V_M = Declaration_Module::V_V = true;
+    GuiState::V_M = GuiState::V_V = true;
     AppWindowRequests::instance().WinCopyLayer_ShowMe(QStringLiteral("P"), 0, 1);
-    Declaration_Module::V_M = Declaration_Module::V_V = false;
+    GuiState::V_M = GuiState::V_V = false;
     ASSERT_NE(WinCopyVIMIfOpen(), nullptr);
     EXPECT_EQ(WinCopyVIM().ToL, 1);
     EXPECT_EQ(WinCopyVIM().SearC()->count(), 2);

@@ -4,6 +4,7 @@
 
 #include "../setup/SetupPagesFixture.h"
 #include "../setup/ZoneBlocks.h"
+#include "app/GuiState.h"
 #include "app/WindowFlags.h"
 #include "listmode/WinCopyVIM.h"
 #include "model/VyxClass.h"
@@ -30,11 +31,11 @@ protected:
         edit.NoOfZones = 2;
         edit.DAT_Z[0] = zoneBlock(40, 0x31);
         edit.DAT_Z[1] = zoneBlock(41, 0x32);
-        Declaration_Module::V_M = true;
+        GuiState::V_M = true;
     }
     void TearDown() override
     {
-        Declaration_Module::V_M = false;
+        GuiState::V_M = false;
         if (WinCopyVIMWindow *w = WinCopyVIMIfOpen())
             delete w;
         SetupPagesTest::TearDown();

@@ -9,6 +9,7 @@
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "app/MacModule.h"
 #include "app/MenuCommands.h"
 #include "app/WindowFlags.h"
@@ -36,7 +37,7 @@ protected:
         EditProtocolFixture::SetUp();
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         New_ProgramModule::ResetProgramCommonValues();
-        Declaration_Module::ScreenRes = 1400;
+        GuiState::ScreenRes = 1400;
         New_ProgramModule::Initialize_QMSLAY();
         New_ProgramModule::Initialize_QMSCOM_vyx();
         New_ProgramModule::InstallProgramCommonHandlers();
@@ -49,7 +50,7 @@ protected:
         VPianoNotes::Reset();
         Declaration_Module::MIDIVolume = 100;
         Declaration_Module::Octave = 60;
-        Declaration_Module::TransPar = {};
+        GuiState::TransPar = {};
         Declaration_Module::Chord = &chord;
         Vyx_MIDI_Module::CC_DATA = {};
         Vyx_MIDI_Module::PRMC = std::make_unique<ColClass>();
@@ -61,7 +62,7 @@ protected:
         VPianoNotes::Reset();
         Declaration_Module::Chord = nullptr;
         ParamDomains::Clear();
-        Declaration_Module::ScreenRes = 0;
+        GuiState::ScreenRes = 0;
         EditProtocolFixture::TearDown();
     }
 

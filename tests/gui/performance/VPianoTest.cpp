@@ -3,6 +3,7 @@
 
 #include "../controls/PointerEvents.h"
 #include "PerformanceFixture.h"
+#include "app/GuiState.h"
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
 #include "controls/Button_Class.h"
@@ -237,10 +238,10 @@ TEST_F(VPianoTest, TheSpotSetsTheWindowsTransparencyAndRemembersIt)
     EXPECT_EQ(pop.StaticT()->text(), "10 %");
     pop.Slider1()->setValue(50);
     EXPECT_NEAR(w.windowOpacity(), 0.5, 0.01);
-    EXPECT_EQ(Declaration_Module::TransPar[9], 50);
+    EXPECT_EQ(GuiState::TransPar[9], 50);
     pop.hide();
     pop.Slider1()->setValue(100);
-    Declaration_Module::TransPar[9] = 50;
+    GuiState::TransPar[9] = 50;
     w.CTrans_MouseDown();
     EXPECT_EQ(pop.StaticT()->text(), "50 %");
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/GuiState.h"
 #include "app/HeldEdits.h"
 #include "LayerPageFixture.h"
 #include "PagePointer.h"
@@ -489,7 +490,7 @@ protected:
     void SetUp() override
     {
         LayerPages::SetUp();
-        Declaration_Module::ScreenRes = 1400;
+        GuiState::ScreenRes = 1400;
         Initialize_QMSCOM_vyx();
         window = &LAYR();
         LayerWindow = window;
@@ -499,7 +500,7 @@ protected:
     }
     void TearDown() override
     {
-        Declaration_Module::ScreenRes = 0;
+        GuiState::ScreenRes = 0;
         LayerPages::TearDown();
     }
     LayerPageCanvas &page(LayerPageId id) { return static_cast<LayerPageCanvas &>(*window->LayerPage(id)); }

@@ -9,7 +9,6 @@
 #include "LayerPageFixture.h"
 #include "PagePointer.h"
 
-#include "app/Declaration_Module.h"
 #include "controls/Visual_Par_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"

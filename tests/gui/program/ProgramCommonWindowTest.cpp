@@ -8,7 +8,7 @@
 #include "../params/FreshPageModel.h"
 #include "CommonPageClicks.h"
 #include "PumpEvents.h"
-#include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "core/protocol/EditProtocolFixture.h"
@@ -39,7 +39,7 @@ protected:
         EditProtocolFixture::SetUp();
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         ResetProgramCommonValues();
-        Declaration_Module::ScreenRes = 1400;
+        GuiState::ScreenRes = 1400;
         Initialize_QMSLAY();
         Initialize_QMSCOM_vyx();
         InstallProgramCommonHandlers();
@@ -48,7 +48,7 @@ protected:
     {
         FXSelect::ShowMe = nullptr;
         ParamDomains::Clear();
-        Declaration_Module::ScreenRes = 0;
+        GuiState::ScreenRes = 0;
         EditProtocolFixture::TearDown();
     }
 };

@@ -8,6 +8,7 @@
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
+#include "app/GuiState.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
@@ -31,11 +32,11 @@ protected:
         FreshPageModel();
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
-        Declaration_Module::ScreenRes = 1400;
+        GuiState::ScreenRes = 1400;
         New_ProgramModule::Initialize_QMSLAY();
         New_ProgramModule::Initialize_QMSCOM_vyx();
     }
-    void TearDown() override { Declaration_Module::ScreenRes = 0; }
+    void TearDown() override { GuiState::ScreenRes = 0; }
 
     // A control's place in window terms (the form gives them so, whatever page holds them).
     static QRect inWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
