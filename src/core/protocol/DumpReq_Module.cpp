@@ -60,7 +60,10 @@ void Dump_Request(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64
 }
 
 QByteArray ProgramCommonRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 0, 0); }
-QByteArray ProgramLayerRequest(qint64 id, qint64 channel, qint64 layer) { return request(id, Program, channel, 1, layer); }
+QByteArray ProgramLayerRequest(qint64 id, qint64 channel, qint64 layer)
+{
+    return request(id, Program, channel, 1, layer);
+}
 QByteArray ProgramQrnRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 2, 0); }
 QByteArray ProgramSummaryRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 3, 0); }
 QByteArray ProgramInfoRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 4, 0); }
@@ -83,7 +86,10 @@ QByteArray FXChainBoxRequest(qint64 id, qint64 channel, qint64 box, qint64 chain
     return request(id, FXChain, channel, 16 + box, id != 0 ? 0 : chain);
 }
 
-QByteArray FXPresetRequest(qint64 id) { return id != 0 ? Request_Message(id, FXPreset, kStored, 2, 0) : QByteArray(); }
+QByteArray FXPresetRequest(qint64 id)
+{
+    return id != 0 ? Request_Message(id, FXPreset, kStored, 2, 0) : QByteArray();
+}
 
 QByteArray SetupBaseRequest(qint64 id) { return request(id, Setup, 0, 0, 0); }
 QByteArray SetupFXRequest(qint64 id) { return request(id, Setup, 0, 1, 0); }
@@ -101,11 +107,20 @@ void ASK_PROGRAM_LAYER(qint64 id, qint64 channel, qint64 layer)
     MessageSender::Send(ProgramLayerRequest(id, channel, layer));
 }
 void ASK_PROGRAM_Qrn(qint64 id, qint64 channel) { MessageSender::Send(ProgramQrnRequest(id, channel)); }
-void ASK_SUMMARY_PROGRAM(qint64 id, qint64 channel) { MessageSender::Send(ProgramSummaryRequest(id, channel)); }
+void ASK_SUMMARY_PROGRAM(qint64 id, qint64 channel)
+{
+    MessageSender::Send(ProgramSummaryRequest(id, channel));
+}
 void ASK_PROGRAM_INFO(qint64 id, qint64 channel) { MessageSender::Send(ProgramInfoRequest(id, channel)); }
 void ASK_PROGRAM_VPT(qint64 id, qint64 channel) { MessageSender::Send(ProgramVPTRequest(id, channel)); }
-void ASK_ALG(qint64 id, qint64 channel, qint64 layer) { MessageSender::Send(AlgorithmRequest(id, channel, layer)); }
-void ASK_FX_CHAIN(qint64 id, qint64 channel, qint64 chain) { MessageSender::Send(FXChainRequest(id, channel, chain)); }
+void ASK_ALG(qint64 id, qint64 channel, qint64 layer)
+{
+    MessageSender::Send(AlgorithmRequest(id, channel, layer));
+}
+void ASK_FX_CHAIN(qint64 id, qint64 channel, qint64 chain)
+{
+    MessageSender::Send(FXChainRequest(id, channel, chain));
+}
 void ASK_FX_CHAINBOX(qint64 id, qint64 channel, qint64 box, qint64 chain)
 {
     MessageSender::Send(FXChainBoxRequest(id, channel, box, chain));

@@ -15,10 +15,13 @@ void Send(const QByteArray &message)
     }
     const int status = uchar(message.front());
     if (status < 0x80 || message.size() != MIDI_Module::ShortMessageLength(status)) {
-        Diagnostics::log(QStringLiteral("dropped a built message of %1 bytes that is no MIDI message").arg(message.size()));
+        Diagnostics::log(
+            QStringLiteral("dropped a built message of %1 bytes that is no MIDI message").arg(message.size()));
         return;
     }
-    MIDI_Module::Send_CC(true, status, message.size() > 1 ? uchar(message[1]) : 0, message.size() > 2 ? uchar(message[2]) : 0);
+    const int data1 = message.size() > 1 ? uchar(message[1]) : 0;
+    const int data2 = message.size() > 2 ? uchar(message[2]) : 0;
+    MIDI_Module::Send_CC(true, status, data1, data2);
 }
 
 void Send(const QList<QByteArray> &messages)

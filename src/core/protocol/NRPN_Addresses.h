@@ -163,7 +163,8 @@ constexpr std::array<Place, N> byParameter(const Run (&runs)[R])
     std::array<Place, N> table{};
     for (const Run &r : runs)
         for (int p = r.first; p <= r.last; ++p)
-            table[std::size_t(p)] = {r.seg, r.ins + r.insStep * (p - r.first), r.pag + r.pagStep * (p - r.first), true};
+            table[std::size_t(p)]
+                = {r.seg, r.ins + r.insStep * (p - r.first), r.pag + r.pagStep * (p - r.first), true};
     return table;
 }
 

@@ -94,7 +94,8 @@ void Send(const Message &m)
     NRPN_3 = dataByte(m.to.seg);
     NRPN_4 = dataByte(m.to.ins);
     NRPN_5 = dataByte(m.to.pag);
-    emit NOTIFY().parameterMessageSent(NRPN_0, NRPN_1, NRPN_2, NRPN_3, NRPN_4, NRPN_5, dataByte(m.msb), dataByte(m.lsb));
+    emit NOTIFY().parameterMessageSent(NRPN_0, NRPN_1, NRPN_2, NRPN_3, NRPN_4, NRPN_5, dataByte(m.msb),
+                                       dataByte(m.lsb));
 }
 
 void Send_NRPN(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 msb, qint64 lsb)
@@ -157,9 +158,15 @@ bool Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value)
 
 // --- Setup and master
 
-Message SetupBaseMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value) { return AnyMessage(0, 4, 0, seg, ins, pag, value); }
+Message SetupBaseMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    return AnyMessage(0, 4, 0, seg, ins, pag, value);
+}
 
-Message SetupFXMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value) { return AnyMessage(0, 6, 0, seg, ins, pag, value); }
+Message SetupFXMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    return AnyMessage(0, 6, 0, seg, ins, pag, value);
+}
 
 std::optional<Message> SetupZoneMessage(qint64 channel, qint64 zone, qint64 parameter, qint64 value)
 {
@@ -212,7 +219,10 @@ std::optional<Message> MasterCERouteMessage(qint64 parameter, qint64 value)
     return AnyMessage(0, 15, 0, 0, 0, row->pag, value);
 }
 
-Message MasterFXMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value) { return AnyMessage(0, 15, 0, seg, ins, pag, value); }
+Message MasterFXMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    return AnyMessage(0, 15, 0, seg, ins, pag, value);
+}
 
 namespace {
 
@@ -225,9 +235,15 @@ bool sendIf(const std::optional<Message> &m)
 
 }  // namespace
 
-void Send_NRPN_SetB(qint64 seg, qint64 ins, qint64 pag, qint64 value) { Send(SetupBaseMessage(seg, ins, pag, value)); }
+void Send_NRPN_SetB(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    Send(SetupBaseMessage(seg, ins, pag, value));
+}
 
-void Send_NRPN_SetFX(qint64 seg, qint64 ins, qint64 pag, qint64 value) { Send(SetupFXMessage(seg, ins, pag, value)); }
+void Send_NRPN_SetFX(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    Send(SetupFXMessage(seg, ins, pag, value));
+}
 
 void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 value)
 {
@@ -243,8 +259,14 @@ bool Send_NRPN_MstEQ(qint64 parameter, qint64 value) { return sendIf(MasterEQMes
 
 bool Send_NRPN_MstCOMP(qint64 parameter, qint64 value) { return sendIf(MasterCOMPMessage(parameter, value)); }
 
-bool Send_NRPN_MstCERoute(qint64 parameter, qint64 value) { return sendIf(MasterCERouteMessage(parameter, value)); }
+bool Send_NRPN_MstCERoute(qint64 parameter, qint64 value)
+{
+    return sendIf(MasterCERouteMessage(parameter, value));
+}
 
-void Send_NRPN_MstFX(qint64 seg, qint64 ins, qint64 pag, qint64 value) { Send(MasterFXMessage(seg, ins, pag, value)); }
+void Send_NRPN_MstFX(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    Send(MasterFXMessage(seg, ins, pag, value));
+}
 
 }  // namespace NRPN_Module

@@ -241,7 +241,8 @@ bool sendLayer(qint64 channel, qint64 layer, qint64 parameter, qint64 value, boo
         return false;
     }
     QString why;
-    const std::optional<Message> m = LayerMessage(editBuffer(channel), channel, layer, parameter, value, organ, &why);
+    const std::optional<Message> m
+        = LayerMessage(editBuffer(channel), channel, layer, parameter, value, organ, &why);
     if (!m) {
         if (!why.isEmpty())
             logRefusal("layer", channel, layer, parameter, why);
@@ -348,7 +349,8 @@ std::optional<Message> ProgramCommonMessage(const VyxProgClass *buffer, qint64 c
 bool Send_NRPN_Prg(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 {
     QString why;
-    const std::optional<Message> m = ProgramCommonMessage(editBuffer(channel), channel, layer, parameter, value, &why);
+    const std::optional<Message> m
+        = ProgramCommonMessage(editBuffer(channel), channel, layer, parameter, value, &why);
     if (!m) {
         if (!why.isEmpty())
             logRefusal("program-common", channel, 0, parameter, why);
