@@ -6,7 +6,7 @@
 #include "app/HeldEdits.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
-#include "midi/MIDI_Module.h"
+#include "protocol/MessageSender.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/Vyx_Labels_Module.h"
@@ -73,7 +73,7 @@ void refreshMixer(int layer, qint64 parameter, qint64 value)
 
 void sendSysex(QByteArray message)
 {
-    MIDI_Module::Send_sysex(true, message);
+    MessageSender::Send(message);
 }
 
 QByteArray layerCommand(int command, qint64 channel, qint64 layer, qint64 data)

@@ -10,7 +10,7 @@
 #include "model/FXChainClass.h"
 #include "model/VyxClass.h"
 #include "app/WindowRequests.h"
-#include "midi/MIDI_Module.h"
+#include "MessageSender.h"
 
 namespace DumpReq_Module {
 
@@ -33,9 +33,9 @@ QByteArray message(qint64 id, qint64 domain, qint64 where, qint64 segment, qint6
 }
 
 // A stored object for an ID other than 0, otherwise the edit buffer at where.
-void ask(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance)
+QByteArray request(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance)
 {
-    Dump_Request(id, domain, id != 0 ? kStored : where, segment, instance);
+    return Request_Message(id, domain, id != 0 ? kStored : where, segment, instance);
 }
 
 void readBack(int action, qint64 id)
@@ -57,22 +57,66 @@ QByteArray Request_Message(qint64 id, qint64 domain, qint64 where, qint64 segmen
 
 void Dump_Request(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance)
 {
-    MIDI_Module::Send_sysex(true, Request_Message(id, domain, where, segment, instance));
+    MessageSender::Send(Request_Message(id, domain, where, segment, instance));
 }
 
-void ASK_PROGRAM_COMM(qint64 id, qint64 channel) { ask(id, Program, channel, 0, 0); }
-void ASK_PROGRAM_LAYER(qint64 id, qint64 channel, qint64 layer) { ask(id, Program, channel, 1, layer); }
-void ASK_PROGRAM_Qrn(qint64 id, qint64 channel) { ask(id, Program, channel, 2, 0); }
-void ASK_SUMMARY_PROGRAM(qint64 id, qint64 channel) { ask(id, Program, channel, 3, 0); }
-void ASK_PROGRAM_INFO(qint64 id, qint64 channel) { ask(id, Program, channel, 4, 0); }
-void ASK_PROGRAM_VPT(qint64 id, qint64 channel) { ask(id, Program, channel, 5, 0); }
+QByteArray ProgramCommonRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 0, 0); }
+QByteArray ProgramLayerRequest(qint64 id, qint64 channel, qint64 layer)
+{
+    return request(id, Program, channel, 1, layer);
+}
+QByteArray ProgramQrnRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 2, 0); }
+QByteArray ProgramSummaryRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 3, 0); }
+QByteArray ProgramInfoRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 4, 0); }
+QByteArray ProgramVPTRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 5, 0); }
 
-void ASK_ALG(qint64 id, qint64 channel, qint64 layer)
+QByteArray AlgorithmRequest(qint64 id, qint64 channel, qint64 layer)
 {
     if (id != 0)
-        Dump_Request(id, Algorithm, kStored, 0, 0);
-    else
-        Dump_Request(0, Algorithm, channel, 1, layer);
+        return Request_Message(id, Algorithm, kStored, 0, 0);
+    return Request_Message(0, Algorithm, channel, 1, layer);
+}
+
+QByteArray FXChainRequest(qint64 id, qint64 channel, qint64 chain)
+{
+    return request(id, FXChain, channel, 0, id != 0 ? 0 : chain);
+}
+
+QByteArray FXChainBoxRequest(qint64 id, qint64 channel, qint64 box, qint64 chain)
+{
+    return request(id, FXChain, channel, 16 + box, id != 0 ? 0 : chain);
+}
+
+QByteArray FXPresetRequest(qint64 id)
+{
+    return id != 0 ? Request_Message(id, FXPreset, kStored, 2, 0) : QByteArray();
+}
+
+QByteArray SetupBaseRequest(qint64 id) { return request(id, Setup, 0, 0, 0); }
+QByteArray SetupFXRequest(qint64 id) { return request(id, Setup, 0, 1, 0); }
+QByteArray SetupZoneRequest(qint64 id, qint64 zone) { return request(id, Setup, 0, 2, zone); }
+QByteArray SetupSummaryRequest(qint64 id) { return request(id, Setup, 0, 3, 0); }
+
+QByteArray MasterMIDIRequest() { return Request_Message(0, Master, 0, 0, 0); }
+QByteArray MasterFXRequest() { return Request_Message(0, Master, 0, 1, 0); }
+QByteArray MasterVolPRequest() { return Request_Message(0, Master, 0, 3, 0); }
+QByteArray MasterStore() { return message(0, Master, 0, 0, 0, Store); }
+
+void ASK_PROGRAM_COMM(qint64 id, qint64 channel) { MessageSender::Send(ProgramCommonRequest(id, channel)); }
+void ASK_PROGRAM_LAYER(qint64 id, qint64 channel, qint64 layer)
+{
+    MessageSender::Send(ProgramLayerRequest(id, channel, layer));
+}
+void ASK_PROGRAM_Qrn(qint64 id, qint64 channel) { MessageSender::Send(ProgramQrnRequest(id, channel)); }
+void ASK_SUMMARY_PROGRAM(qint64 id, qint64 channel)
+{
+    MessageSender::Send(ProgramSummaryRequest(id, channel));
+}
+void ASK_PROGRAM_INFO(qint64 id, qint64 channel) { MessageSender::Send(ProgramInfoRequest(id, channel)); }
+void ASK_PROGRAM_VPT(qint64 id, qint64 channel) { MessageSender::Send(ProgramVPTRequest(id, channel)); }
+void ASK_ALG(qint64 id, qint64 channel, qint64 layer)
+{
+    MessageSender::Send(AlgorithmRequest(id, channel, layer));
 }
 
 namespace {
@@ -92,25 +136,20 @@ void ASK_FX_CHAIN(qint64 id, qint64 channel, qint64 chain)
     // Edits from now on are newer than the answer.
     if (FXChainClass *buffer = askedChain(id, chain))
         buffer->BaseAsked.Asked();
-    ask(id, FXChain, channel, 0, id != 0 ? 0 : chain);
+    MessageSender::Send(FXChainRequest(id, channel, chain));
 }
 
 void ASK_FX_CHAINBOX(qint64 id, qint64 channel, qint64 box, qint64 chain)
 {
     if (FXChainClass *buffer = askedChain(id, chain); buffer && box >= 0 && box < FXChainClass::kBoxes)
         buffer->BoxAsked[size_t(box)].Asked();
-    ask(id, FXChain, channel, 16 + box, id != 0 ? 0 : chain);
+    MessageSender::Send(FXChainBoxRequest(id, channel, box, chain));
 }
+void ASK_FX_PRESET(qint64 id, qint64, qint64) { MessageSender::Send(FXPresetRequest(id)); }
 
-void ASK_FX_PRESET(qint64 id, qint64, qint64)
-{
-    if (id != 0)
-        Dump_Request(id, FXPreset, kStored, 2, 0);
-}
-
-void ASK_SETUP_BASE(qint64 id) { ask(id, Setup, 0, 0, 0); }
-void ASK_SETUP_FX(qint64 id) { ask(id, Setup, 0, 1, 0); }
-void ASK_SETUP_ZONE(qint64 id, qint64 zone) { ask(id, Setup, 0, 2, zone); }
+void ASK_SETUP_BASE(qint64 id) { MessageSender::Send(SetupBaseRequest(id)); }
+void ASK_SETUP_FX(qint64 id) { MessageSender::Send(SetupFXRequest(id)); }
+void ASK_SETUP_ZONE(qint64 id, qint64 zone) { MessageSender::Send(SetupZoneRequest(id, zone)); }
 void ASK_SUMMARY_SETUP(qint64 id)
 {
     // Off line, a stored setup's zones show at once from the editor's own store; the instrument's
@@ -119,12 +158,12 @@ void ASK_SUMMARY_SETUP(qint64 id)
         const ObjSetupClass::Summary s = Declaration_Module::VyxOBJ->Setup(int(id)).SetV_SetupSum();
         Off_Line_Module::Show_Zones(s.name, s.last + 1, [&s](int zone) { return s.zones[size_t(zone)]; });
     }
-    ask(id, Setup, 0, 3, 0);
+    MessageSender::Send(SetupSummaryRequest(id));
 }
 
-void ASK_MASTER_MIDI() { Dump_Request(0, Master, 0, 0, 0); }
-void ASK_MASTER_FX() { Dump_Request(0, Master, 0, 1, 0); }
-void ASK_MASTER_VOLP() { Dump_Request(0, Master, 0, 3, 0); }
+void ASK_MASTER_MIDI() { MessageSender::Send(MasterMIDIRequest()); }
+void ASK_MASTER_FX() { MessageSender::Send(MasterFXRequest()); }
+void ASK_MASTER_VOLP() { MessageSender::Send(MasterVolPRequest()); }
 
 void ASK_ROM_PROGRAM(qint64 id) { readBack(ReadProgram, id); }
 void ASK_ROM_SETUP(qint64 id) { readBack(ReadSetup, id); }
@@ -145,8 +184,8 @@ void ASK_ROM_FXCHAIN_WRITE(qint64 id, ProgressView *dialog)
 
 void WRITE_MASTER()
 {
-    const QByteArray m = message(0, Master, 0, 0, 0, Store);
-    MIDI_Module::Send_sysex(true, m);
+    const QByteArray m = MasterStore();
+    MessageSender::Send(m);
     Sent_Module::Awaiting_Reply(m);
 }
 

@@ -1,6 +1,7 @@
 #include "IOClass.h"
 
 #include "ClockWin.h"
+#include "MessageSender.h"
 #include "model/MIDI_codec_Module.h"
 #include "ObjectKinds.h"
 #include "ObjectMessages.h"
@@ -83,8 +84,8 @@ QByteArray IOClass::DELETE_OBJECT(qint64 type, qint64 id)
 
 QString IOClass::Open_Object_Test(qint64 type, qint64 id)
 {
-    const QByteArray m = Head(kOpen, type, id) + char(0xF7);
-    MIDI_Module::Send_sysex(true, m);
+    const QByteArray m = OpenRequest(type, id);
+    MessageSender::Send(m);
     QString text;
     for (const char c : m)
         text += QStringLiteral("%1  ").arg(uchar(c), 2, 16, QLatin1Char('0')).toUpper();
@@ -102,7 +103,7 @@ QString IOClass::Open_Object(qint64 type, qint64 id)
     }
     mOb_Type = Ob_Type;
     mOb_ID = Ob_ID;
-    MIDI_Module::Send_sysex(true, Head(kOpen, type, id) + char(0xF7));
+    MessageSender::Send(OpenRequest(type, id));
     return {};
 }
 
@@ -111,11 +112,7 @@ QString IOClass::Get_Opened_Obj(qint64 offset, qint64 size)
     Ob_Offs = offset;
     readOffset_ = offset;
     readSize_ = size;
-    QByteArray m = Head(kRead, Ob_Type, Ob_ID);
-    appendSeptets(m, offset, 3);
-    appendSeptets(m, size, 3);
-    m.append(char(0xF7));
-    MIDI_Module::Send_sysex(true, m);
+    MessageSender::Send(ReadRequest(Ob_Type, Ob_ID, offset, size));
     return {};
 }
 

@@ -7,7 +7,7 @@
 #include "Sent_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "midi/MIDI_Module.h"
+#include "MessageSender.h"
 #include "model/ObjSetupClass.h"
 #include "model/Select_Prg_Program.h"
 #include "model/VyxClass.h"
@@ -33,7 +33,7 @@ QByteArray send(int command, std::initializer_list<qint64> arguments)
     const QByteArray m = Command(command, arguments);
     if (m.isEmpty())
         return m;
-    MIDI_Module::Send_sysex(true, m);
+    MessageSender::Send(m);
     Sent_Module::Awaiting_Reply(m);
     return m;
 }
@@ -114,7 +114,7 @@ void COM_FXBOXInsert(qint64 chain, qint64 position)
     Opcode_Module::ACK_LayerPlus = chain;
     Opcode_Module::ACK_BoxPos = position;
     Opcode_Module::Arm(1301, m);
-    MIDI_Module::Send_sysex(true, m);
+    MessageSender::Send(m);
 }
 
 void COM_FXBOXdelete(qint64 chain, qint64 position) { send(kBoxDelete, {channel(), chain, position}); }

@@ -13,7 +13,7 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
-#include "midi/MIDI_Module.h"
+#include "MessageSender.h"
 #include "model/VyxClass.h"
 
 namespace Master_Module {
@@ -130,7 +130,7 @@ void COM_Delete(qint64 type, qint64 id)
     const QByteArray m = Model_Module::Dump_Print(id, type, DumpReq_Module::kStored, 0, 0, QByteArray(1, char(0xF7)),
                                                   kDeleteOperation);
     Opcode_Module::Arm(kFollowUpBase + type, m);
-    MIDI_Module::Send_sysex(true, m);
+    MessageSender::Send(m);
     Sent_Module::Awaiting_Reply(m);
 }
 
@@ -144,7 +144,7 @@ void COM_Delete_OBJ(qint64 type, qint64 id)
     emptySlot(k, id);
     if (!ObjectModule::I_O_I)
         ObjectModule::I_O_I = std::make_unique<IOClass>();
-    MIDI_Module::Send_sysex(true, ObjectModule::I_O_I->DELETE_OBJECT(type, id));
+    MessageSender::Send(ObjectModule::I_O_I->DELETE_OBJECT(type, id));
 }
 
 }  // namespace Master_Module

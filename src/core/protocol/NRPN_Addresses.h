@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 
 // The parameter-message addresses of every domain that the editor looks up by parameter number,
 // as data in the order the instrument's documentation lists them.
@@ -142,5 +144,33 @@ inline constexpr Page kMasterMIDI[] = {
 // Master compressor/EQ routing (domain 15, segment 0): Order and Bypass; every other parameter, Mode
 // included, goes to page 0.
 inline constexpr Page kMasterRouting[] = {{282, 8}, {283, 9}};
+
+// Where a parameter of a numbered domain sits: segment, instance and page, and whether a run names
+// it at all.
+struct Place
+{
+    int seg = 0;
+    int ins = 0;
+    int pag = 0;
+    bool listed = false;
+};
+
+// The runs laid out by parameter number, at compile time: a lookup is one index, and there is no
+// table to fill on a first send. A later run wins over an earlier one for the same number.
+template <std::size_t N, std::size_t R>
+constexpr std::array<Place, N> byParameter(const Run (&runs)[R])
+{
+    std::array<Place, N> table{};
+    for (const Run &r : runs)
+        for (int p = r.first; p <= r.last; ++p)
+            table[std::size_t(p)]
+                = {r.seg, r.ins + r.insStep * (p - r.first), r.pag + r.pagStep * (p - r.first), true};
+    return table;
+}
+
+// Layer parameters 0-512.
+inline constexpr auto kLayerPlaces = byParameter<513>(kLayer);
+// Organ parameters 0-150.
+inline constexpr auto kQrnPlaces = byParameter<151>(kQrn);
 
 }  // namespace NRPN_Addresses

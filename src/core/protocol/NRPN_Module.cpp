@@ -8,6 +8,7 @@
 #include "NRPN_Addresses.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "MessageSender.h"
 #include "midi/MIDI_Module.h"
 
 namespace NRPN_Module {
@@ -15,25 +16,6 @@ namespace NRPN_Module {
 namespace {
 
 qint64 dataByte(qint64 v) { return std::clamp<qint64>(v, 0, 127); }
-
-void controller(int status, int number, qint64 value)
-{
-    // Parameter messages are always offered to the virtual output as well.
-    MIDI_Module::Send_CC(true, status, number, int(value));
-}
-
-template <typename Table>
-void fill(const Table &runs, auto &segs, auto &inss, auto &pags, bool *marks)
-{
-    for (const NRPN_Addresses::Run &r : runs)
-        for (int p = r.first; p <= r.last; ++p) {
-            segs[p] = r.seg;
-            inss[p] = r.ins + r.insStep * (p - r.first);
-            pags[p] = r.pag + r.pagStep * (p - r.first);
-            if (marks)
-                marks[p] = true;
-        }
-}
 
 const NRPN_Addresses::Page *findPage(const auto &table, qint64 parameter)
 {
@@ -57,49 +39,73 @@ void Reset()
     NRPN_0 = NRPN_1 = NRPN_2 = NRPN_3 = NRPN_4 = NRPN_5 = 0;
 }
 
-void Send_NRPN(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 msb, qint64 lsb)
+Address Held() { return {NRPN_0, NRPN_1, NRPN_2, NRPN_3, NRPN_4, NRPN_5}; }
+
+QList<QByteArray> Controllers(const Address &held, const Message &m)
 {
-    if (channel < 0 || channel > 15) {
-        Diagnostics::log(QStringLiteral("parameter message for channel %1 not sent").arg(channel));
+    const qint64 channel = m.to.channel;
+    if (channel < 0 || channel > 15)
+        return {};
+    const qint64 dom = dataByte(m.to.dom), lay = dataByte(m.to.lay), seg = dataByte(m.to.seg),
+                 ins = dataByte(m.to.ins), pag = dataByte(m.to.pag);
+    const int status = 0xB0 + int(channel);
+    QList<QByteArray> out;
+    const auto controller = [&](int number, qint64 value) {
+        out.append(MIDI_Module::ShortBlock(status, number, int(value)));
+    };
+    if (dom != held.dom || channel != held.channel) {
+        controller(110, dom);
+        controller(111, lay);
+        controller(112, seg);
+        controller(113, ins);
+    } else if (lay != held.lay) {
+        controller(111, lay);
+        controller(112, seg);
+        controller(113, ins);
+    } else {
+        if (seg != held.seg)
+            controller(112, seg);
+        if (ins != held.ins)
+            controller(113, ins);
+    }
+    controller(114, pag);
+    controller(118, dataByte(m.msb));
+    controller(119, dataByte(m.lsb));
+    return out;
+}
+
+Message AnyMessage(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    const ValuePair v = Split(value);
+    return {{channel, dom, lay, seg, ins, pag}, v.msb, v.lsb};
+}
+
+void Send(const Message &m)
+{
+    const QList<QByteArray> stream = Controllers(Held(), m);
+    if (stream.isEmpty()) {
+        Diagnostics::log(QStringLiteral("parameter message for channel %1 not sent").arg(m.to.channel));
         return;
     }
-    dom = dataByte(dom);
-    lay = dataByte(lay);
-    seg = dataByte(seg);
-    ins = dataByte(ins);
-    pag = dataByte(pag);
-    const int status = 0xB0 + int(channel);
-    if (dom != NRPN_1 || channel != NRPN_0) {
-        controller(status, 110, dom);
-        controller(status, 111, lay);
-        controller(status, 112, seg);
-        controller(status, 113, ins);
-    } else if (lay != NRPN_2) {
-        controller(status, 111, lay);
-        controller(status, 112, seg);
-        controller(status, 113, ins);
-    } else {
-        if (seg != NRPN_3)
-            controller(status, 112, seg);
-        if (ins != NRPN_4)
-            controller(status, 113, ins);
-    }
-    controller(status, 114, pag);
-    controller(status, 118, dataByte(msb));
-    controller(status, 119, dataByte(lsb));
-    NRPN_0 = channel;
-    NRPN_1 = dom;
-    NRPN_2 = lay;
-    NRPN_3 = seg;
-    NRPN_4 = ins;
-    NRPN_5 = pag;
-    emit NOTIFY().parameterMessageSent(channel, dom, lay, seg, ins, pag, dataByte(msb), dataByte(lsb));
+    MessageSender::Send(stream);
+    NRPN_0 = m.to.channel;
+    NRPN_1 = dataByte(m.to.dom);
+    NRPN_2 = dataByte(m.to.lay);
+    NRPN_3 = dataByte(m.to.seg);
+    NRPN_4 = dataByte(m.to.ins);
+    NRPN_5 = dataByte(m.to.pag);
+    emit NOTIFY().parameterMessageSent(NRPN_0, NRPN_1, NRPN_2, NRPN_3, NRPN_4, NRPN_5, dataByte(m.msb),
+                                       dataByte(m.lsb));
+}
+
+void Send_NRPN(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 msb, qint64 lsb)
+{
+    Send({{channel, dom, lay, seg, ins, pag}, msb, lsb});
 }
 
 void Send_NRPN_Any(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 value)
 {
-    const ValuePair v = Split(value);
-    Send_NRPN(channel, dom, lay, seg, ins, pag, v.msb, v.lsb);
+    Send(AnyMessage(channel, dom, lay, seg, ins, pag, value));
 }
 
 void Thru_Controller(int controller)
@@ -110,16 +116,12 @@ void Thru_Controller(int controller)
 
 // --- Address tables
 
-void Set_Layer_NRPN()
+std::array<qint64, 3> Get_Layer_NRPN(qint64 parameter)
 {
-    LayerSetNRPN = true;
-    fill(NRPN_Addresses::kLayer, NR_LAY_S, NR_LAY_I, NR_LAY_P, nullptr);
-}
-
-void Set_Qrn_NRPN()
-{
-    QrnSetNRPN = true;
-    fill(NRPN_Addresses::kQrn, NR_Qrn_S, NR_Qrn_I, NR_Qrn_P, NR_Qrn_On.data());
+    if (parameter < 0 || parameter >= kLayerAddresses)
+        return {0, 0, 0};
+    const NRPN_Addresses::Place &at = NRPN_Addresses::kLayerPlaces[size_t(parameter)];
+    return {at.seg, at.ins, at.pag};
 }
 
 std::array<qint64, 3> Get_Prog_NRPN(qint64 parameter)
@@ -132,81 +134,139 @@ std::array<qint64, 3> Get_Prog_NRPN(qint64 parameter)
     return {0, 0, 0};
 }
 
+std::optional<Message> QrnMessage(qint64 channel, qint64 parameter, qint64 value)
+{
+    if (parameter < 0 || parameter >= kQrnAddresses)
+        return std::nullopt;
+    const NRPN_Addresses::Place &at = NRPN_Addresses::kQrnPlaces[size_t(parameter)];
+    if (!at.listed && at.seg + at.pag == 0)
+        return std::nullopt;
+    return AnyMessage(channel, 3, 0, at.seg, at.ins, at.pag, value);
+}
+
 bool Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value)
 {
-    if (!QrnSetNRPN)
-        Set_Qrn_NRPN();
     if (parameter < 0 || parameter >= kQrnAddresses) {
         Diagnostics::log(QStringLiteral("organ parameter %1 has no address").arg(parameter));
         return false;
     }
-    const auto p = size_t(parameter);
-    if (!NR_Qrn_On[p] && NR_Qrn_S[p] + NR_Qrn_P[p] == 0)
-        return false;
-    Send_NRPN_Any(channel, 3, 0, NR_Qrn_S[p], NR_Qrn_I[p], NR_Qrn_P[p], value);
-    return true;
+    const std::optional<Message> m = QrnMessage(channel, parameter, value);
+    if (m)
+        Send(*m);
+    return m.has_value();
 }
 
 // --- Setup and master
 
-void Send_NRPN_SetB(qint64 seg, qint64 ins, qint64 pag, qint64 value) { Send_NRPN_Any(0, 4, 0, seg, ins, pag, value); }
+Message SetupBaseMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    return AnyMessage(0, 4, 0, seg, ins, pag, value);
+}
 
-void Send_NRPN_SetFX(qint64 seg, qint64 ins, qint64 pag, qint64 value) { Send_NRPN_Any(0, 6, 0, seg, ins, pag, value); }
+Message SetupFXMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    return AnyMessage(0, 6, 0, seg, ins, pag, value);
+}
 
-void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 value)
+std::optional<Message> SetupZoneMessage(qint64 channel, qint64 zone, qint64 parameter, qint64 value)
 {
     // The riff tempo comes in hundredths; its other settings are small codes and pass unchanged.
     if (parameter == 276 && value > 1000)
         value /= 100;
     const std::optional<SetupAddress> address
         = CallHandler(SetupZoneAddress, "the address of a setup parameter", parameter);
-    if (!address) {
-        Diagnostics::log(QStringLiteral("setup parameter %1 has no address: not sent").arg(parameter));
-        return;
-    }
-    Send_NRPN_Any(channel, 5, zone, address->seg, address->ins, address->pag, value);
+    if (!address)
+        return std::nullopt;
+    return AnyMessage(channel, 5, zone, address->seg, address->ins, address->pag, value);
 }
 
-void Send_NRPN_MstComm(qint64 parameter, qint64 value)
+std::optional<Message> MasterCommonMessage(qint64 parameter, qint64 value)
 {
     if (const NRPN_Addresses::Page *row = findPage(NRPN_Addresses::kMasterCommon, parameter))
-        Send_NRPN_Any(0, 14, 0, 0, 0, row->pag, value);
+        return AnyMessage(0, 14, 0, 0, 0, row->pag, value);
+    return std::nullopt;
 }
 
-void Send_NRPN_MstMIDI(qint64 parameter, qint64 value)
+std::optional<Message> MasterMIDIMessage(qint64 parameter, qint64 value)
 {
     if (const NRPN_Addresses::Page *row = findPage(NRPN_Addresses::kMasterMIDI, parameter))
-        Send_NRPN_Any(0, 14, 0, 1, 0, row->pag, value);
+        return AnyMessage(0, 14, 0, 1, 0, row->pag, value);
+    return std::nullopt;
 }
 
-bool Send_NRPN_MstEQ(qint64 parameter, qint64 value)
+std::optional<Message> MasterEQMessage(qint64 parameter, qint64 value)
 {
     if (parameter < 189 || parameter > 217 || parameter % 2 == 0)
-        return false;
-    Send_NRPN_Any(0, 15, 0, 3, 0, (parameter - 189) / 2 + 3, value);
-    return true;
+        return std::nullopt;
+    return AnyMessage(0, 15, 0, 3, 0, (parameter - 189) / 2 + 3, value);
 }
 
-bool Send_NRPN_MstCOMP(qint64 parameter, qint64 value)
+std::optional<Message> MasterCOMPMessage(qint64 parameter, qint64 value)
 {
     // The compressor controls are 231-279; below them the page rule would run into pages of the
     // compressor's neighbours and, further down, into negative pages.
     if (parameter < 231 || parameter > 279)
-        return false;
-    Send_NRPN_Any(0, 15, 0, 5, 0, (parameter - 231) / 2 + 3, value);
-    return true;
+        return std::nullopt;
+    return AnyMessage(0, 15, 0, 5, 0, (parameter - 231) / 2 + 3, value);
 }
 
-bool Send_NRPN_MstCERoute(qint64 parameter, qint64 value)
+std::optional<Message> MasterCERouteMessage(qint64 parameter, qint64 value)
 {
     // "Mode" (284) has no page of its own: page 0 would set the aux 1 override chain.
     const NRPN_Addresses::Page *row = findPage(NRPN_Addresses::kMasterRouting, parameter);
     if (!row)
-        return false;
-    Send_NRPN_Any(0, 15, 0, 0, 0, row->pag, value);
-    return true;
+        return std::nullopt;
+    return AnyMessage(0, 15, 0, 0, 0, row->pag, value);
 }
 
-void Send_NRPN_MstFX(qint64 seg, qint64 ins, qint64 pag, qint64 value) { Send_NRPN_Any(0, 15, 0, seg, ins, pag, value); }
+Message MasterFXMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    return AnyMessage(0, 15, 0, seg, ins, pag, value);
+}
+
+namespace {
+
+bool sendIf(const std::optional<Message> &m)
+{
+    if (m)
+        Send(*m);
+    return m.has_value();
+}
+
+}  // namespace
+
+void Send_NRPN_SetB(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    Send(SetupBaseMessage(seg, ins, pag, value));
+}
+
+void Send_NRPN_SetFX(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    Send(SetupFXMessage(seg, ins, pag, value));
+}
+
+void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 value)
+{
+    if (!sendIf(SetupZoneMessage(channel, zone, parameter, value)))
+        Diagnostics::log(QStringLiteral("setup parameter %1 has no address: not sent").arg(parameter));
+}
+
+void Send_NRPN_MstComm(qint64 parameter, qint64 value) { sendIf(MasterCommonMessage(parameter, value)); }
+
+void Send_NRPN_MstMIDI(qint64 parameter, qint64 value) { sendIf(MasterMIDIMessage(parameter, value)); }
+
+bool Send_NRPN_MstEQ(qint64 parameter, qint64 value) { return sendIf(MasterEQMessage(parameter, value)); }
+
+bool Send_NRPN_MstCOMP(qint64 parameter, qint64 value) { return sendIf(MasterCOMPMessage(parameter, value)); }
+
+bool Send_NRPN_MstCERoute(qint64 parameter, qint64 value)
+{
+    return sendIf(MasterCERouteMessage(parameter, value));
+}
+
+void Send_NRPN_MstFX(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+{
+    Send(MasterFXMessage(seg, ins, pag, value));
+}
 
 }  // namespace NRPN_Module

@@ -1,4 +1,7 @@
 #pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 #include <array>
 #include <functional>
@@ -12,6 +15,8 @@
 // Domains: 1 program common, 2 layer, 3 organ block, 4 setup base, 5 setup zone, 6 setup effects,
 // 7 program FX chains, 8 layer FX chain, 11 algorithm editing, 14 master common and MIDI,
 // 15 master effects.
+class VyxProgClass;
+
 namespace NRPN_Module {
 
 // --- The address of the last message sent; one cache for the whole editor. Writing 0 into
@@ -23,10 +28,41 @@ inline qint64 NRPN_3 = 0;  // segment
 inline qint64 NRPN_4 = 0;  // instance
 inline qint64 NRPN_5 = 0;  // page (kept, never compared)
 
-// One parameter message. The value arrives split; every byte is kept within 0-127, and a channel
-// outside 0-15 (which would turn the status into another kind of message) sends nothing.
+// The address of a parameter message: the channel and the five address parts.
+struct Address
+{
+    qint64 channel = 0;
+    qint64 dom = 0;
+    qint64 lay = 0;
+    qint64 seg = 0;
+    qint64 ins = 0;
+    qint64 pag = 0;
+};
+
+// One parameter message as a value: its address and the value pair it carries.
+struct Message
+{
+    Address to;
+    qint64 msb = 0;
+    qint64 lsb = 0;
+};
+
+// The address the instrument holds from the last message sent (the cache above).
+Address Held();
+// The controller stream of a message that follows one to `held`: the address controllers the
+// instrument does not hold yet, then 114, 118 and 119, each a three-byte controller message.
+// Every byte is kept within 0-127; a channel outside 0-15 (which would turn the status into
+// another kind of message) gives no stream at all.
+QList<QByteArray> Controllers(const Address &held, const Message &m);
+// The message of a signed value -8192..8191, carried as value + 8192; values beyond are held at the ends.
+Message AnyMessage(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 value);
+// The one parameter sender: builds the stream after the held address, sends it through the one
+// sender and keeps the message's address as the held one.
+void Send(const Message &m);
+
+// One parameter message, the value split already.
 void Send_NRPN(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 msb, qint64 lsb);
-// The same with a signed value -8192..8191, sent as value + 8192; values beyond are held at the ends.
+// The same with a signed value.
 void Send_NRPN_Any(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 value);
 // Forgets the address of the previous message (all six cache entries 0).
 void Reset();
@@ -39,14 +75,17 @@ struct ValuePair
 };
 ValuePair Split(qint64 value);
 
-// --- Layer parameters (domain 2). Address table by layer parameter number 0-512, filled once on
-// the first layer send; an entry with segment + page 0 has no address.
+// --- Layer parameters (domain 2), by layer parameter number 0-512; a number whose segment and
+// page add up to 0 has no address.
 inline constexpr int kLayerAddresses = 513;
-inline std::array<qint64, kLayerAddresses> NR_LAY_S{};
-inline std::array<qint64, kLayerAddresses> NR_LAY_I{};
-inline std::array<qint64, kLayerAddresses> NR_LAY_P{};
-inline bool LayerSetNRPN = false;
-void Set_Layer_NRPN();
+// Segment, instance and page of a layer parameter; all 0 when it has none.
+std::array<qint64, 3> Get_Layer_NRPN(qint64 parameter);
+// The message of a layer parameter of a normal program (organ false) or of an organ-mode program,
+// built from the layer it is handed: its values and image hold the partners of grouped parameters
+// and the stored form of the parameter itself. None when the parameter has no address or the
+// layer lacks what the message is combined from; why then says what was missing.
+std::optional<Message> LayerMessage(const VyxProgClass *buffer, qint64 channel, qint64 layer, qint64 parameter,
+                                    qint64 value, bool organ, QString *why = nullptr);
 // A layer parameter of a normal program; true when a message went out. The caller has stored the
 // new value in the layer's parameter array first: grouped parameters are sent from it.
 bool Send_NRPN_Layer(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
@@ -55,24 +94,35 @@ bool Send_NRPN_LayerSTQrn(qint64 channel, qint64 layer, qint64 parameter, qint64
 
 // --- Organ parameters (domain 3, layer 0), numbered by their byte in the organ block, 0-150.
 inline constexpr int kQrnAddresses = 151;
-inline std::array<qint64, kQrnAddresses> NR_Qrn_S{};
-inline std::array<qint64, kQrnAddresses> NR_Qrn_I{};
-inline std::array<qint64, kQrnAddresses> NR_Qrn_P{};
-// Entries the builder wrote. Organ parameter 1 sits at segment 0, page 0, which the
-// segment + page test cannot tell from no address; this marks it as a real one.
-inline std::array<bool, kQrnAddresses> NR_Qrn_On{};
-inline bool QrnSetNRPN = false;
-void Set_Qrn_NRPN();
+// The message of an organ parameter; none for a number without an address. Organ parameter 1 sits
+// at segment 0, page 0, which the segment + page test cannot tell from no address: the table
+// marks it as a real one.
+std::optional<Message> QrnMessage(qint64 channel, qint64 parameter, qint64 value);
 bool Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value);
 
 // --- Program-common parameters (domain 1).
 // Segment, instance and page of an address parameter; all 0 when it has none.
 std::array<qint64, 3> Get_Prog_NRPN(qint64 parameter);
+// The message of a program-common parameter, built from the edit buffer it is handed; none when
+// the parameter has no address or the buffer lacks what it is combined from (why says what).
+std::optional<Message> ProgramCommonMessage(const VyxProgClass *buffer, qint64 channel, qint64 layer,
+                                            qint64 parameter, qint64 value, QString *why = nullptr);
 // A program-common parameter; true when a message went out. The caller has stored the new value
 // in the channel's common values first: grouped, inverted and relocated parameters are sent from them.
 bool Send_NRPN_Prg(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
 
-// --- Setup and master parameters, all on channel 0.
+// --- Setup and master parameters, all on channel 0. The messages as values first; a sender
+// below builds its message and sends it, and sends nothing where the builder gives none.
+Message SetupBaseMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value);
+Message SetupFXMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value);
+std::optional<Message> SetupZoneMessage(qint64 channel, qint64 zone, qint64 parameter, qint64 value);
+std::optional<Message> MasterCommonMessage(qint64 parameter, qint64 value);
+std::optional<Message> MasterMIDIMessage(qint64 parameter, qint64 value);
+std::optional<Message> MasterEQMessage(qint64 parameter, qint64 value);
+std::optional<Message> MasterCOMPMessage(qint64 parameter, qint64 value);
+std::optional<Message> MasterCERouteMessage(qint64 parameter, qint64 value);
+Message MasterFXMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value);
+
 void Send_NRPN_SetB(qint64 seg, qint64 ins, qint64 pag, qint64 value);
 void Send_NRPN_SetFX(qint64 seg, qint64 ins, qint64 pag, qint64 value);
 // A setup zone parameter; its address comes from the setup definitions (none: nothing sent).

@@ -12,17 +12,15 @@ namespace NRPN_Module {
 
 namespace {
 
-// Read access to what a sender combines its value from. Every read is checked; the first one that
-// fails makes the whole send fail, with one line in the diagnostics log and nothing sent.
+// Read access to what a builder combines its value from: the edit buffer it was handed. Every read
+// is checked; the first one that fails makes the whole message fail and keeps the reason.
 class Source
 {
 public:
-    Source(qint64 channel, qint64 layer, qint64 parameter, const char *what)
-        : channel_(channel), layer_(layer), parameter_(parameter), what_(what)
-    {
-    }
+    Source(const VyxProgClass *buffer, qint64 layer) : buffer_(buffer), layer_(layer) {}
 
-    bool failed() const { return failed_; }
+    bool failed() const { return why_ != nullptr; }
+    const char *why() const { return why_; }
 
     // Stored value of layer parameter n.
     qint64 D(int n)
@@ -67,11 +65,9 @@ public:
 private:
     const VyxProgClass *buffer()
     {
-        if (channel_ < 0 || channel_ > 15 || !Program_Banks_Module::VyxEDIT[size_t(channel_)]) {
+        if (!buffer_)
             fail("no edit buffer");
-            return nullptr;
-        }
-        return Program_Banks_Module::VyxEDIT[size_t(channel_)].get();
+        return buffer_;
     }
     const LayerIntClass *layerObject()
     {
@@ -86,21 +82,33 @@ private:
     }
     qint64 fail(const char *why)
     {
-        if (!failed_)
-            Diagnostics::log(QStringLiteral("%1 parameter %2 of channel %3 layer %4 not sent: %5")
-                                 .arg(QLatin1String(what_))
-                                 .arg(parameter_)
-                                 .arg(channel_)
-                                 .arg(layer_)
-                                 .arg(QLatin1String(why)));
-        failed_ = true;
+        if (!why_)
+            why_ = why;
         return 0;
     }
 
-    qint64 channel_, layer_, parameter_;
-    const char *what_;
-    bool failed_ = false;
+    const VyxProgClass *buffer_;
+    qint64 layer_;
+    const char *why_ = nullptr;
 };
+
+// The edit buffer of a channel, or none for a channel outside 0-15.
+const VyxProgClass *editBuffer(qint64 channel)
+{
+    if (channel < 0 || channel > 15)
+        return nullptr;
+    return Program_Banks_Module::VyxEDIT[size_t(channel)].get();
+}
+
+void logRefusal(const char *what, qint64 channel, qint64 layer, qint64 parameter, const QString &why)
+{
+    Diagnostics::log(QStringLiteral("%1 parameter %2 of channel %3 layer %4 not sent: %5")
+                         .arg(QLatin1String(what))
+                         .arg(parameter)
+                         .arg(channel)
+                         .arg(layer)
+                         .arg(why));
+}
 
 qint64 LMN(int slot) { return Program_Banks_Module::LMN[size_t(slot)]; }
 
@@ -117,16 +125,17 @@ bool isSourceParameter(qint64 p)
     return false;
 }
 
-struct Message
+// The parameter whose address a message takes, and the value it carries.
+struct Value
 {
     qint64 address;
     qint64 value;
 };
 
 // The address parameter and the value of a layer parameter; organ selects the organ-mode rules.
-std::optional<Message> layerMessage(Source &s, qint64 p, qint64 value, bool organ)
+std::optional<Value> layerValue(Source &s, qint64 p, qint64 value, bool organ)
 {
-    Message m{p, value};
+    Value m{p, value};
     switch (p) {
     case 10:
     case 11:
@@ -227,25 +236,45 @@ std::optional<Message> layerMessage(Source &s, qint64 p, qint64 value, bool orga
 
 bool sendLayer(qint64 channel, qint64 layer, qint64 parameter, qint64 value, bool organ)
 {
-    if (!LayerSetNRPN)
-        Set_Layer_NRPN();
     if (parameter < 0 || parameter >= kLayerAddresses) {
         Diagnostics::log(QStringLiteral("layer parameter %1 has no address").arg(parameter));
         return false;
     }
-    Source s(channel, layer, parameter, "layer");
-    const std::optional<Message> m = layerMessage(s, parameter, value, organ);
-    if (!m)
+    QString why;
+    const std::optional<Message> m
+        = LayerMessage(editBuffer(channel), channel, layer, parameter, value, organ, &why);
+    if (!m) {
+        if (!why.isEmpty())
+            logRefusal("layer", channel, layer, parameter, why);
         return false;
-    const auto a = size_t(m->address);
-    if (NR_LAY_S[a] + NR_LAY_P[a] == 0)
-        return false;
-    const ValuePair v = Split(m->value);
-    Send_NRPN(channel, 2, layer, NR_LAY_S[a], NR_LAY_I[a], NR_LAY_P[a], v.msb, v.lsb);
+    }
+    Send(*m);
     return true;
 }
 
 }  // namespace
+
+std::optional<Message> LayerMessage(const VyxProgClass *buffer, qint64 channel, qint64 layer, qint64 parameter,
+                                    qint64 value, bool organ, QString *why)
+{
+    if (parameter < 0 || parameter >= kLayerAddresses) {
+        if (why)
+            *why = QStringLiteral("no address");
+        return std::nullopt;
+    }
+    Source s(buffer, layer);
+    const std::optional<Value> v = layerValue(s, parameter, value, organ);
+    if (!v) {
+        if (why)
+            *why = QLatin1String(s.why());
+        return std::nullopt;
+    }
+    const std::array<qint64, 3> a = Get_Layer_NRPN(v->address);
+    if (a[0] + a[2] == 0)
+        return std::nullopt;
+    const ValuePair pair = Split(v->value);
+    return Message{{channel, 2, layer, a[0], a[1], a[2]}, pair.msb, pair.lsb};
+}
 
 bool Send_NRPN_Layer(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 {
@@ -257,10 +286,11 @@ bool Send_NRPN_LayerSTQrn(qint64 channel, qint64 layer, qint64 parameter, qint64
     return sendLayer(channel, layer, parameter, value, true);
 }
 
-bool Send_NRPN_Prg(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
+std::optional<Message> ProgramCommonMessage(const VyxProgClass *buffer, qint64 channel, qint64 layer,
+                                            qint64 parameter, qint64 value, QString *why)
 {
-    Source s(channel, 0, parameter, "program-common");
-    Message m{parameter, value};
+    Source s(buffer, 0);
+    Value m{parameter, value};
     switch (parameter) {
     case 53:
         m.value = -value;
@@ -304,13 +334,29 @@ bool Send_NRPN_Prg(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
     default:
         break;
     }
-    if (s.failed())
-        return false;
+    if (s.failed()) {
+        if (why)
+            *why = QLatin1String(s.why());
+        return std::nullopt;
+    }
     const std::array<qint64, 3> a = Get_Prog_NRPN(m.address);
     if (a[0] + a[2] == 0)
-        return false;
+        return std::nullopt;
     const ValuePair v = Split(m.value);
-    Send_NRPN(channel, 1, layer, a[0], a[1], a[2], v.msb, v.lsb);
+    return Message{{channel, 1, layer, a[0], a[1], a[2]}, v.msb, v.lsb};
+}
+
+bool Send_NRPN_Prg(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
+{
+    QString why;
+    const std::optional<Message> m
+        = ProgramCommonMessage(editBuffer(channel), channel, layer, parameter, value, &why);
+    if (!m) {
+        if (!why.isEmpty())
+            logRefusal("program-common", channel, 0, parameter, why);
+        return false;
+    }
+    Send(*m);
     return true;
 }
 

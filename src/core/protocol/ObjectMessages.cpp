@@ -56,6 +56,17 @@ QByteArray Head(int command, qint64 type, qint64 id)
     return m;
 }
 
+QByteArray OpenRequest(qint64 type, qint64 id) { return Head(kOpen, type, id) + char(0xF7); }
+
+QByteArray ReadRequest(qint64 type, qint64 id, qint64 offset, qint64 size)
+{
+    QByteArray m = Head(kRead, type, id);
+    appendSeptets(m, offset, 3);
+    appendSeptets(m, size, 3);
+    m.append(char(0xF7));
+    return m;
+}
+
 qint64 CheckSum(const QByteArray &packed)
 {
     qint64 sum = 0;

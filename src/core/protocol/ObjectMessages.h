@@ -49,6 +49,10 @@ qint64 readSeptets(const QByteArray &message, int pos, int count);
 bool Names(const QByteArray &message, qint64 type, qint64 id);
 // F0 07 model device 5A command 00 type id, with the model and device bytes of Model_Module.
 QByteArray Head(int command, qint64 type, qint64 id);
+// The open request of an object (the instrument answers with its info), and the read request of
+// size raw bytes from offset of the opened object; built, not sent.
+QByteArray OpenRequest(qint64 type, qint64 id);
+QByteArray ReadRequest(qint64 type, qint64 id, qint64 offset, qint64 size);
 // The 14-bit checksum of a write chunk or data reply: the sum of the packed bytes mod 16384.
 qint64 CheckSum(const QByteArray &packed);
 // How many packed bytes n raw bytes become.

@@ -11,6 +11,7 @@
 #include "Opcode_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "MessageSender.h"
 #include "midi/MIDI_Module.h"
 #include "model/FXChainClass.h"
 #include "model/MasterClass.h"
@@ -31,7 +32,7 @@ std::set<qint64> deferredChannels;
 QByteArray sendOnly(qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &payload, qint64 op)
 {
     const QByteArray message = Model_Module::Dump_Print(0, type, where, sub, idx, payload, op);
-    MIDI_Module::Send_sysex(true, message);
+    MessageSender::Send(message);
     return message;
 }
 

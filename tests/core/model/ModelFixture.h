@@ -21,10 +21,6 @@ protected:
         Declaration_Module::CUR_Zone = 0;
         Declaration_Module::MSC_channel = 0;
         NRPN_Module::Reset();
-        NRPN_Module::QrnSetNRPN = false;
-        NRPN_Module::NR_Qrn_S = {};
-        NRPN_Module::NR_Qrn_I = {};
-        NRPN_Module::NR_Qrn_P = {};
         Diagnostics::clear();
         vyx = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
     }

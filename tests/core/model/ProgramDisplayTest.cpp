@@ -20,12 +20,6 @@ protected:
 // Organ edits go out on the channel whose buffer changed, not on the channel the editor shows.
 TEST_F(ProgramDisplay, OrganEditsGoOutOnTheBuffersChannel)
 {
-    for (int p : {5, 9, 20, 40, 72}) {
-        NRPN_Module::NR_Qrn_S[p] = 2;
-        NRPN_Module::NR_Qrn_I[p] = 1;
-        NRPN_Module::NR_Qrn_P[p] = p % 16;
-    }
-    NRPN_Module::QrnSetNRPN = true;
     Declaration_Module::CUR_CHANNEL = 0;
     VyxProgClass &b = edit(4);
     b.CopyFrom_Qrn(QByteArray(92, '\0'));
@@ -34,10 +28,8 @@ TEST_F(ProgramDisplay, OrganEditsGoOutOnTheBuffersChannel)
     b.UpDateQrn(20, -3, true);
     b.UpDateQrn(40, 100, false);
     b.UpDateQrn(72, 127, true);
-    EXPECT_EQ(takeParameters(), (QStringList{"4 3 0 2 1 5 255", "4 3 0 2 1 9 0", "4 3 0 2 1 4 -3", "4 3 0 2 1 8 127"}));
-    NRPN_Module::NR_Qrn_S = {};
-    NRPN_Module::NR_Qrn_I = {};
-    NRPN_Module::NR_Qrn_P = {};
+    // At the organ addresses: 5, 9 and 20 on segment 0, page p - 1; 72 on segment 1, page p - 42.
+    EXPECT_EQ(takeParameters(), (QStringList{"4 3 0 0 0 4 255", "4 3 0 0 0 8 0", "4 3 0 0 0 19 -3", "4 3 0 1 0 30 127"}));
 }
 
 TEST_F(ProgramDisplay, CommonDisplayOfOrganAndNormalPrograms)

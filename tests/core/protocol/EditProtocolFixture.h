@@ -30,15 +30,6 @@ protected:
         Model_Module::Model_ID = 15;
         Model_Module::Device_ID = 0;
         NRPN_Module::Reset();
-        NRPN_Module::LayerSetNRPN = false;
-        NRPN_Module::NR_LAY_S = {};
-        NRPN_Module::NR_LAY_I = {};
-        NRPN_Module::NR_LAY_P = {};
-        NRPN_Module::QrnSetNRPN = false;
-        NRPN_Module::NR_Qrn_S = {};
-        NRPN_Module::NR_Qrn_I = {};
-        NRPN_Module::NR_Qrn_P = {};
-        NRPN_Module::NR_Qrn_On = {};
         MIDI_Module::SysexSend.clear();
         Opcode_Module::Arm(0, {});
         Sent_Module::Forget_Replies();

@@ -20,36 +20,93 @@ using namespace Sent_Module;
 
 }  // namespace
 
-// Every request, command, store and delete of the edit protocol, byte by byte as it leaves.
+// Every request and store of the edit protocol is built as a value, byte by byte.
+TEST_F(EditProtocolMessages, RequestsAreBuiltAsValues)
+{
+    Model_Module::Device_ID = 0;
+    struct Case { const char *what; QByteArray built; const char *bytes; };
+    const Case cases[] = {
+        {"layer of an edit buffer", ProgramLayerRequest(0, 3, 5), "F0 07 0F 00 02 00 00 03 01 05 00 F7"},
+        {"common of a stored program", ProgramCommonRequest(1030, 3), "F0 07 0F 00 02 08 06 20 00 00 00 F7"},
+        {"layer of a stored program", ProgramLayerRequest(1030, 0, 5), "F0 07 0F 00 02 08 06 20 01 05 00 F7"},
+        {"organ block", ProgramQrnRequest(0, 4), "F0 07 0F 00 02 00 00 04 02 00 00 F7"},
+        {"layer summary", ProgramSummaryRequest(0, 1), "F0 07 0F 00 02 00 00 01 03 00 00 F7"},
+        {"info pages", ProgramInfoRequest(2047, 1), "F0 07 0F 00 02 0F 7F 20 04 00 00 F7"},
+        {"virtual parameter table", ProgramVPTRequest(0, 15), "F0 07 0F 00 02 00 00 0F 05 00 00 F7"},
+        {"algorithm of a layer", AlgorithmRequest(0, 2, 4), "F0 07 0F 00 05 00 00 02 01 04 00 F7"},
+        {"stored algorithm", AlgorithmRequest(7, 2, 4), "F0 07 0F 00 05 00 07 20 00 00 00 F7"},
+        {"FX chain edit buffer", FXChainRequest(0, 2, 34), "F0 07 0F 00 0D 00 00 02 00 22 00 F7"},
+        {"stored FX chain", FXChainRequest(7000, 2, 34), "F0 07 0F 00 0D 36 58 20 00 00 00 F7"},
+        {"FX box of an edit buffer", FXChainBoxRequest(0, 1, 15, 33), "F0 07 0F 00 0D 00 00 01 1F 21 00 F7"},
+        {"FX box of a stored chain", FXChainBoxRequest(300, 1, 15, 33), "F0 07 0F 00 0D 02 2C 20 1F 00 00 F7"},
+        {"stored FX preset", FXPresetRequest(130), "F0 07 0F 00 0C 01 02 20 02 00 00 F7"},
+        {"setup base", SetupBaseRequest(0), "F0 07 0F 00 0B 00 00 00 00 00 00 F7"},
+        {"stored setup base", SetupBaseRequest(1030), "F0 07 0F 00 0B 08 06 20 00 00 00 F7"},
+        {"setup FX", SetupFXRequest(0), "F0 07 0F 00 0B 00 00 00 01 00 00 F7"},
+        {"zone of the edit buffer", SetupZoneRequest(0, 4), "F0 07 0F 00 0B 00 00 00 02 04 00 F7"},
+        {"zone of a stored setup", SetupZoneRequest(5, 4), "F0 07 0F 00 0B 00 05 20 02 04 00 F7"},
+        {"zone summary", SetupSummaryRequest(0), "F0 07 0F 00 0B 00 00 00 03 00 00 F7"},
+        {"master MIDI", MasterMIDIRequest(), "F0 07 0F 00 04 00 00 00 00 00 00 F7"},
+        {"master FX", MasterFXRequest(), "F0 07 0F 00 04 00 00 00 01 00 00 F7"},
+        {"master volume and programs", MasterVolPRequest(), "F0 07 0F 00 04 00 00 00 03 00 00 F7"},
+        {"master store", MasterStore(), "F0 07 0F 00 04 00 00 00 00 00 11 F7"},
+        {"no stored FX preset 0", FXPresetRequest(0), ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(hex(c.built), c.bytes);
+    }
+    // The device ID of the settings is the fourth byte of every request.
+    Model_Module::Device_ID = 5;
+    EXPECT_EQ(hex(ProgramLayerRequest(0, 3, 5)), "F0 07 0F 05 02 00 00 03 01 05 00 F7");
+}
+
+// Each named request builds its message, then sends exactly those bytes through the one sender.
+TEST_F(EditProtocolMessages, NamedRequestsSendWhatTheyBuild)
+{
+    struct Case { const char *what; std::function<void()> send; QByteArray built; };
+    const Case cases[] = {
+        {"layer of an edit buffer", [] { ASK_PROGRAM_LAYER(0, 3, 5); }, ProgramLayerRequest(0, 3, 5)},
+        {"common of a stored program", [] { ASK_PROGRAM_COMM(1030, 3); }, ProgramCommonRequest(1030, 3)},
+        {"layer of a stored program", [] { ASK_PROGRAM_LAYER(1030, 0, 5); }, ProgramLayerRequest(1030, 0, 5)},
+        {"organ block", [] { ASK_PROGRAM_Qrn(0, 4); }, ProgramQrnRequest(0, 4)},
+        {"layer summary", [] { ASK_SUMMARY_PROGRAM(0, 1); }, ProgramSummaryRequest(0, 1)},
+        {"info pages", [] { ASK_PROGRAM_INFO(2047, 1); }, ProgramInfoRequest(2047, 1)},
+        {"virtual parameter table", [] { ASK_PROGRAM_VPT(0, 15); }, ProgramVPTRequest(0, 15)},
+        {"algorithm of a layer", [] { ASK_ALG(0, 2, 4); }, AlgorithmRequest(0, 2, 4)},
+        {"stored algorithm", [] { ASK_ALG(7, 2, 4); }, AlgorithmRequest(7, 2, 4)},
+        {"FX chain edit buffer", [] { ASK_FX_CHAIN(0, 2, 34); }, FXChainRequest(0, 2, 34)},
+        {"stored FX chain", [] { ASK_FX_CHAIN(7000, 2, 34); }, FXChainRequest(7000, 2, 34)},
+        {"FX box of an edit buffer", [] { ASK_FX_CHAINBOX(0, 1, 15, 33); }, FXChainBoxRequest(0, 1, 15, 33)},
+        {"FX box of a stored chain", [] { ASK_FX_CHAINBOX(300, 1, 15, 33); }, FXChainBoxRequest(300, 1, 15, 33)},
+        {"stored FX preset", [] { ASK_FX_PRESET(130, 9, 9); }, FXPresetRequest(130)},
+        {"setup base", [] { ASK_SETUP_BASE(0); }, SetupBaseRequest(0)},
+        {"stored setup base", [] { ASK_SETUP_BASE(1030); }, SetupBaseRequest(1030)},
+        {"setup FX", [] { ASK_SETUP_FX(0); }, SetupFXRequest(0)},
+        {"zone of the edit buffer", [] { ASK_SETUP_ZONE(0, 4); }, SetupZoneRequest(0, 4)},
+        {"zone of a stored setup", [] { ASK_SETUP_ZONE(5, 4); }, SetupZoneRequest(5, 4)},
+        {"zone summary", [] { ASK_SUMMARY_SETUP(0); }, SetupSummaryRequest(0)},
+        {"master MIDI", [] { ASK_MASTER_MIDI(); }, MasterMIDIRequest()},
+        {"master FX", [] { ASK_MASTER_FX(); }, MasterFXRequest()},
+        {"master volume and programs", [] { ASK_MASTER_VOLP(); }, MasterVolPRequest()},
+        {"master store", [] { WRITE_MASTER(); }, MasterStore()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.send();
+        const QList<QByteArray> sent = takeSysex();
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0], c.built);
+        EXPECT_EQ(MIDI_Module::SysexSend, sent[0]);
+    }
+}
+
+// Every command, store and delete of the edit protocol, byte by byte as it leaves.
 TEST_F(EditProtocolMessages, BytesOnTheWire)
 {
     Model_Module::Device_ID = 0;
     struct Case { const char *what; std::function<void()> send; const char *bytes; };
     const Case cases[] = {
-        {"layer of an edit buffer", [] { ASK_PROGRAM_LAYER(0, 3, 5); }, "F0 07 0F 00 02 00 00 03 01 05 00 F7"},
-        {"common of a stored program", [] { ASK_PROGRAM_COMM(1030, 3); }, "F0 07 0F 00 02 08 06 20 00 00 00 F7"},
-        {"layer of a stored program", [] { ASK_PROGRAM_LAYER(1030, 0, 5); }, "F0 07 0F 00 02 08 06 20 01 05 00 F7"},
-        {"organ block", [] { ASK_PROGRAM_Qrn(0, 4); }, "F0 07 0F 00 02 00 00 04 02 00 00 F7"},
-        {"layer summary", [] { ASK_SUMMARY_PROGRAM(0, 1); }, "F0 07 0F 00 02 00 00 01 03 00 00 F7"},
-        {"info pages", [] { ASK_PROGRAM_INFO(2047, 1); }, "F0 07 0F 00 02 0F 7F 20 04 00 00 F7"},
-        {"virtual parameter table", [] { ASK_PROGRAM_VPT(0, 15); }, "F0 07 0F 00 02 00 00 0F 05 00 00 F7"},
-        {"algorithm of a layer", [] { ASK_ALG(0, 2, 4); }, "F0 07 0F 00 05 00 00 02 01 04 00 F7"},
-        {"stored algorithm", [] { ASK_ALG(7, 2, 4); }, "F0 07 0F 00 05 00 07 20 00 00 00 F7"},
-        {"FX chain edit buffer", [] { ASK_FX_CHAIN(0, 2, 34); }, "F0 07 0F 00 0D 00 00 02 00 22 00 F7"},
-        {"stored FX chain", [] { ASK_FX_CHAIN(7000, 2, 34); }, "F0 07 0F 00 0D 36 58 20 00 00 00 F7"},
-        {"FX box of an edit buffer", [] { ASK_FX_CHAINBOX(0, 1, 15, 33); }, "F0 07 0F 00 0D 00 00 01 1F 21 00 F7"},
-        {"FX box of a stored chain", [] { ASK_FX_CHAINBOX(300, 1, 15, 33); }, "F0 07 0F 00 0D 02 2C 20 1F 00 00 F7"},
-        {"stored FX preset", [] { ASK_FX_PRESET(130, 9, 9); }, "F0 07 0F 00 0C 01 02 20 02 00 00 F7"},
-        {"setup base", [] { ASK_SETUP_BASE(0); }, "F0 07 0F 00 0B 00 00 00 00 00 00 F7"},
-        {"stored setup base", [] { ASK_SETUP_BASE(1030); }, "F0 07 0F 00 0B 08 06 20 00 00 00 F7"},
-        {"setup FX", [] { ASK_SETUP_FX(0); }, "F0 07 0F 00 0B 00 00 00 01 00 00 F7"},
-        {"zone of the edit buffer", [] { ASK_SETUP_ZONE(0, 4); }, "F0 07 0F 00 0B 00 00 00 02 04 00 F7"},
-        {"zone of a stored setup", [] { ASK_SETUP_ZONE(5, 4); }, "F0 07 0F 00 0B 00 05 20 02 04 00 F7"},
-        {"zone summary", [] { ASK_SUMMARY_SETUP(0); }, "F0 07 0F 00 0B 00 00 00 03 00 00 F7"},
-        {"master MIDI", [] { ASK_MASTER_MIDI(); }, "F0 07 0F 00 04 00 00 00 00 00 00 F7"},
-        {"master FX", [] { ASK_MASTER_FX(); }, "F0 07 0F 00 04 00 00 00 01 00 00 F7"},
-        {"master volume and programs", [] { ASK_MASTER_VOLP(); }, "F0 07 0F 00 04 00 00 00 03 00 00 F7"},
-        {"master store", [] { WRITE_MASTER(); }, "F0 07 0F 00 04 00 00 00 00 00 11 F7"},
         // commands
         {"setup mode", [] { COM_Mode(1); }, "F0 07 0F 00 31 F7"},
         {"program mode", [] { COM_Mode(0); }, "F0 07 0F 00 30 F7"},

@@ -41,6 +41,11 @@ TEST_F(ObjectMessagesTest, EveryMessageIsByteExact)
         {"read program 1024 at 2048 size 2048", [&] { return sent([&] { io().Ob_Type = 138; io().Ob_ID = 1024;
                                                                       io().Get_Opened_Obj(2048, 2048); }); },
          "F0 07 0F 00 5A 00 00 0A 01 00 08 00 10 00 00 10 00 F7"},
+        {"open request of program 1024, built", [] { return ObjectMessages::OpenRequest(138, 1024); },
+         "F0 07 0F 00 5A 20 00 0A 01 00 08 F7"},
+        {"read request of program 1024 at 2048 size 2048, built",
+         [] { return ObjectMessages::ReadRequest(138, 1024, 2048, 2048); },
+         "F0 07 0F 00 5A 00 00 0A 01 00 08 00 10 00 00 10 00 F7"},
         {"write chunk abc at 0 for algorithm 5", [&] { return io().Format_Object("abc", 0, 149, 5); },
          "F0 07 0F 00 5A 01 00 15 01 05 00 00 00 00 03 00 00 61 44 0D 03 35 01 F7"},
         {"write chunk, empty", [&] { return io().Format_Object({}, 0, 149, 5); },

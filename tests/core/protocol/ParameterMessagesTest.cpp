@@ -16,7 +16,152 @@ class ParameterMessages : public EditProtocolFixture
 {
 };
 
+// A built controller stream as the hex of its messages one after the other.
+std::string streamHex(const QList<QByteArray> &stream)
+{
+    QByteArray all;
+    for (const QByteArray &m : stream)
+        all += m;
+    return hex(all);
+}
+
+// A built message as "channel DOM LAY SEG INS PAG MSB LSB", or "none".
+QString messageText(const std::optional<NRPN_Module::Message> &m)
+{
+    if (!m)
+        return QStringLiteral("none");
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+        .arg(m->to.channel)
+        .arg(m->to.dom)
+        .arg(m->to.lay)
+        .arg(m->to.seg)
+        .arg(m->to.ins)
+        .arg(m->to.pag)
+        .arg(m->msb)
+        .arg(m->lsb);
+}
+
 }  // namespace
+
+// The controller stream of a message is a value of the address the instrument holds and the message.
+TEST_F(ParameterMessages, ControllerStreamsAreBuiltAsValues)
+{
+    using NRPN_Module::Address;
+    using NRPN_Module::AnyMessage;
+    using NRPN_Module::Controllers;
+    const Address otherDomain{0, 1, 0, 0, 0, 0};
+    const Address start{};
+    struct Case { const char *what; Address held; NRPN_Module::Message m; const char *stream; };
+    const Case cases[] = {
+        {"after a message to another domain", otherDomain, AnyMessage(0, 2, 0, 3, 1, 10, 5),
+         "B0 6E 02 B0 6F 00 B0 70 03 B0 71 01 B0 72 0A B0 76 40 B0 77 05"},
+        {"all zeros at start-up", start, AnyMessage(0, 0, 0, 0, 0, 0, 0), "B0 72 00 B0 76 40 B0 77 00"},
+        {"algorithm step up", otherDomain, AnyMessage(0, 11, 5, 0, 3, 1, 1),
+         "B0 6E 0B B0 6F 05 B0 70 00 B0 71 03 B0 72 01 B0 76 40 B0 77 01"},
+        {"algorithm step down", otherDomain, AnyMessage(0, 11, 5, 0, 3, 1, -1),
+         "B0 6E 0B B0 6F 05 B0 70 00 B0 71 03 B0 72 01 B0 76 3F B0 77 7F"},
+        {"the same parameter again", {0, 2, 0, 3, 1, 10}, AnyMessage(0, 2, 0, 3, 1, 10, 6), "B0 72 0A B0 76 40 B0 77 06"},
+        {"only the page differs", {0, 2, 0, 3, 1, 10}, AnyMessage(0, 2, 0, 3, 1, 11, 6), "B0 72 0B B0 76 40 B0 77 06"},
+        {"same address on another channel", {0, 2, 0, 3, 1, 10}, AnyMessage(4, 2, 0, 3, 1, 10, 6),
+         "B4 6E 02 B4 6F 00 B4 70 03 B4 71 01 B4 72 0A B4 76 40 B4 77 06"},
+        {"new layer", {0, 2, 0, 3, 1, 10}, AnyMessage(0, 2, 2, 3, 1, 10, 6),
+         "B0 6F 02 B0 70 03 B0 71 01 B0 72 0A B0 76 40 B0 77 06"},
+        {"new segment", {0, 2, 0, 3, 1, 10}, AnyMessage(0, 2, 0, 4, 1, 10, 6), "B0 70 04 B0 72 0A B0 76 40 B0 77 06"},
+        {"new instance", {0, 2, 0, 3, 1, 10}, AnyMessage(0, 2, 0, 3, 2, 10, 6), "B0 71 02 B0 72 0A B0 76 40 B0 77 06"},
+        {"new segment and instance", {0, 2, 0, 3, 1, 10}, AnyMessage(0, 2, 0, 4, 2, 10, 6),
+         "B0 70 04 B0 71 02 B0 72 0A B0 76 40 B0 77 06"},
+        {"held domain forgotten", {0, 0, 0, 3, 1, 10}, AnyMessage(0, 2, 0, 3, 1, 10, 6),
+         "B0 6E 02 B0 6F 00 B0 70 03 B0 71 01 B0 72 0A B0 76 40 B0 77 06"},
+        {"lowest value", start, AnyMessage(0, 0, 0, 0, 0, 0, -8192), "B0 72 00 B0 76 00 B0 77 00"},
+        {"highest value", start, AnyMessage(0, 0, 0, 0, 0, 0, 8191), "B0 72 00 B0 76 7F B0 77 7F"},
+        {"channel beyond 15", start, AnyMessage(16, 2, 0, 3, 1, 10, 5), ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(streamHex(Controllers(c.held, c.m)), c.stream);
+    }
+    // Building sends nothing and leaves the held address alone.
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());
+    EXPECT_EQ(NRPN_Module::NRPN_1, 0);
+}
+
+// The setup, master and organ messages as values: the fixed parts of the domain around the parameter's page.
+TEST_F(ParameterMessages, DomainMessagesAreBuiltAsValues)
+{
+    using namespace NRPN_Module;
+    struct Case { const char *what; std::optional<Message> m; const char *text; };
+    const Case cases[] = {
+        {"setup base", SetupBaseMessage(2, 0, 7, 0), "0 4 0 2 0 7 64 0"},
+        {"setup effects", SetupFXMessage(1, 2, 3, -1), "0 6 0 1 2 3 63 127"},
+        {"master common 2", MasterCommonMessage(2, 1), "0 14 0 0 0 0 64 1"},
+        {"master common 70", MasterCommonMessage(70, 1), "0 14 0 0 0 22 64 1"},
+        {"master common 3 has no address", MasterCommonMessage(3, 1), "none"},
+        {"master MIDI 42", MasterMIDIMessage(42, 0), "0 14 0 1 0 0 64 0"},
+        {"master MIDI 62", MasterMIDIMessage(62, 0), "0 14 0 1 0 15 64 0"},
+        {"master EQ 189", MasterEQMessage(189, 0), "0 15 0 3 0 3 64 0"},
+        {"master EQ 190 has no address", MasterEQMessage(190, 0), "none"},
+        {"master compressor 233", MasterCOMPMessage(233, 0), "0 15 0 5 0 4 64 0"},
+        {"master compressor 255", MasterCOMPMessage(255, 0), "0 15 0 5 0 15 64 0"},
+        {"routing order", MasterCERouteMessage(282, 1), "0 15 0 0 0 8 64 1"},
+        {"routing bypass", MasterCERouteMessage(283, 1), "0 15 0 0 0 9 64 1"},
+        {"master FX", MasterFXMessage(4, 1, 2, 300), "0 15 0 4 1 2 66 44"},
+        {"organ 2", QrnMessage(0, 2, 0), "0 3 0 0 0 1 64 0"},
+        {"organ 38 below zero", QrnMessage(0, 38, -1), "0 3 0 1 0 0 63 127"},
+        {"organ 64 at 255", QrnMessage(0, 64, 255), "0 3 0 0 0 27 65 127"},
+        {"organ 26 has no address", QrnMessage(0, 26, 0), "none"},
+        {"organ 151 is out of range", QrnMessage(0, 151, 0), "none"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(messageText(c.m), c.text);
+    }
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());
+}
+
+// A layer message is built from the edit buffer it is handed, not from the editor's own buffers.
+TEST_F(ParameterMessages, LayerMessagesAreBuiltFromTheBufferHanded)
+{
+    using NRPN_Module::LayerMessage;
+    VyxProgClass b;
+    LayerIntClass &l = b.LAY_X[1];
+    // An image a byte short of a whole one: every value is kept apart from its bytes, so the
+    // stored values and the image bytes can be set independently.
+    l.MLbL = QByteArray(LayerIntClass::kImageSize - 1, '\0');
+    const auto set = [&l](int n, qint64 v) { l.SetValue(n, v); };
+    struct Case { const char *what; std::function<void()> prepare; qint64 p; qint64 value; bool organ; const char *text; };
+    const Case cases[] = {
+        {"11 sent at the address of 10", [&] { set(10, 2); set(11, 3); l.MLbL[4] = char(197); }, 11, 3, false,
+         "6 2 1 1 0 5 65 93"},
+        {"2 sends its stored value", [&] { set(2, 0); }, 2, 99, false, "6 2 1 10 0 1 64 0"},
+        {"137 above 127 on a normal program", [] {}, 137, 200, false, "msb 63 lsb 72"},
+        {"137 above 127 on an organ layer", [] {}, 137, 200, true, "msb 65 lsb 72"},
+        {"5 at 1 travels as 32", [] {}, 5, 1, false, "msb 64 lsb 32"},
+        {"5 at 0", [] {}, 5, 0, false, "msb 64 lsb 0"},
+        {"8 keeps the other bits", [&] { set(8, 3); l.MLbL[159] = char(169); }, 8, 3, false, "msb 65 lsb 47"},
+        {"organ 20 at 127", [&] { set(20, 127); }, 20, 127, true, "msb 64 lsb 0"},
+        {"organ 20 at -1", [&] { set(20, -1); }, 20, -1, true, "msb 64 lsb 127"},
+        {"organ 20 at 0", [&] { set(20, 0); }, 20, 0, true, "msb 65 lsb 1"},
+        {"organ 19 at -64", [&] { set(19, -64); }, 19, -64, true, "msb 64 lsb 127"},
+        {"organ 19 at 10", [&] { set(19, 10); }, 19, 10, true, "msb 65 lsb 74"},
+        {"organ 218 with 7", [&] { set(218, 2); set(7, -1); }, 218, 2, true, "msb 64 lsb 1"},
+        {"81 has no address", [] {}, 81, 5, false, "none"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        const std::optional<NRPN_Module::Message> m = LayerMessage(&b, 6, 1, c.p, c.value, c.organ);
+        const QString text = QString::fromLatin1(c.text);
+        if (text.startsWith(QLatin1String("msb")))
+            EXPECT_EQ(m ? QStringLiteral("msb %1 lsb %2").arg(m->msb).arg(m->lsb) : QStringLiteral("none"), text);
+        else
+            EXPECT_EQ(messageText(m), text);
+    }
+    // Without a buffer there is nothing to combine a grouped value from.
+    QString why;
+    EXPECT_FALSE(LayerMessage(nullptr, 6, 1, 11, 3, false, &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());
+}
 
 // Which address controllers go out depends on the address of the message before.
 TEST_F(ParameterMessages, SenderLeavesOutTheAddressPartsTheInstrumentHolds)
@@ -433,9 +578,7 @@ TEST_F(ParameterMessages, GroupsWithoutTheirStoredBytesSendNothing)
 
 TEST_F(ParameterMessages, LayerAddressTable)
 {
-    EXPECT_EQ(NRPN_Module::NR_LAY_P[300], 0);
-    NRPN_Module::Send_NRPN_Layer(0, 0, 76, 1);  // the first layer send builds the table
-    EXPECT_TRUE(NRPN_Module::LayerSetNRPN);
+    // The addresses are there before any layer message has been sent.
     struct Case { int p; int seg; int ins; int pag; };
     const Case cases[] = {
         {300, 10, 0, 26}, {12, 0, 0, 0},   {19, 1, 0, 0},   {10, 1, 0, 5},   {11, 1, 0, 5},  {127, 7, 0, 0},
@@ -447,25 +590,23 @@ TEST_F(ParameterMessages, LayerAddressTable)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.p);
-        EXPECT_EQ(NRPN_Module::NR_LAY_S[c.p], c.seg);
-        EXPECT_EQ(NRPN_Module::NR_LAY_I[c.p], c.ins);
-        EXPECT_EQ(NRPN_Module::NR_LAY_P[c.p], c.pag);
+        EXPECT_EQ(NRPN_Module::Get_Layer_NRPN(c.p), (std::array<qint64, 3>{c.seg, c.ins, c.pag}));
     }
-    const auto before = NRPN_Module::NR_LAY_P;
-    NRPN_Module::Set_Layer_NRPN();
-    EXPECT_EQ(NRPN_Module::NR_LAY_P, before);
+    for (qint64 p : {-1, 513, 100000})
+        EXPECT_EQ(NRPN_Module::Get_Layer_NRPN(p), (std::array<qint64, 3>{0, 0, 0})) << p;
 }
 
 TEST_F(ParameterMessages, OrganAndProgramCommonAddresses)
 {
-    NRPN_Module::Send_NRPN_Qrn(0, 2, 0);
-    struct Organ { int p; int seg; int pag; };
-    for (const Organ &c : {Organ{1, 0, 0}, {25, 0, 24}, {29, 0, 26}, {64, 0, 27}, {35, 0, 33}, {65, 0, 36},
-                           {38, 1, 0}, {63, 1, 24}, {70, 1, 29}, {85, 1, 43}, {87, 1, 44}, {26, 0, 0}}) {
+    // The organ addresses are there before any organ message has been sent.
+    struct Organ { int p; const char *address; };
+    for (const Organ &c : {Organ{1, "0 0 0"}, {25, "0 0 24"}, {29, "0 0 26"}, {64, "0 0 27"}, {35, "0 0 33"},
+                           {65, "0 0 36"}, {38, "1 0 0"}, {63, "1 0 24"}, {70, "1 0 29"}, {85, "1 0 43"},
+                           {87, "1 0 44"}, {26, "none"}, {0, "none"}, {150, "none"}, {151, "none"}}) {
         SCOPED_TRACE(c.p);
-        EXPECT_EQ(NRPN_Module::NR_Qrn_S[c.p], c.seg);
-        EXPECT_EQ(NRPN_Module::NR_Qrn_I[c.p], 0);
-        EXPECT_EQ(NRPN_Module::NR_Qrn_P[c.p], c.pag);
+        const std::optional<NRPN_Module::Message> m = NRPN_Module::QrnMessage(0, c.p, 0);
+        EXPECT_EQ(m ? QStringLiteral("%1 %2 %3").arg(m->to.seg).arg(m->to.ins).arg(m->to.pag) : QStringLiteral("none"),
+                  QString::fromLatin1(c.address));
     }
     struct Common { qint64 p; std::array<qint64, 3> address; };
     const Common cases[] = {

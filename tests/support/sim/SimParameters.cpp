@@ -21,11 +21,8 @@ constexpr int kAlgorithmEditing = 11;
 // The layer parameter at an address: the first (lead) number the address table gives it.
 int layerParameter(int seg, int ins, int pag)
 {
-    if (!NRPN_Module::LayerSetNRPN)
-        NRPN_Module::Set_Layer_NRPN();
     for (int p = 0; p < NRPN_Module::kLayerAddresses; ++p)
-        if (NRPN_Module::NR_LAY_S[p] == seg && NRPN_Module::NR_LAY_I[p] == ins && NRPN_Module::NR_LAY_P[p] == pag &&
-            seg + pag != 0)
+        if (NRPN_Module::Get_Layer_NRPN(p) == std::array<qint64, 3>{seg, ins, pag} && seg + pag != 0)
             return p;
     return -1;
 }
