@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "MissingViews.h"
 #include "TestHome.h"
 #include "shell/StartUP_Module.h"
 
@@ -11,5 +12,6 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     // The core as the editor runs it, without windows: no view is open.
     StartUP_Module::InstallCoreHandlers();
+    MissingViewsFail::Install();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "MissingViews.h"
+
 #include "app/FontFamilies.h"
 #include "app/SingleWindows.h"
 #include "app/WindowOpenViews.h"
@@ -39,6 +41,9 @@ inline void Prepare()
     StartUP_Module::InstallCoreHandlers();
     OpenViews::install(&WindowOpenViews::instance());
     FontFamilies::MapNamedFamilies();
+    // Before the windows are forgotten, so that what they do as they go is checked too: the
+    // listeners' end of a test runs last added first.
+    MissingViewsFail::Install();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetSingleWindows);
 }
 
