@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ResetSelection.h"
+#include "MissingViews.h"
 #include "TestHome.h"
 #include "shell/StartUP_Module.h"
 
@@ -13,5 +14,6 @@ int main(int argc, char **argv)
     // The core as the editor runs it, without windows: no view is open.
     StartUP_Module::InstallCoreHandlers();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetSelection);
+    MissingViewsFail::Install();
     return RUN_ALL_TESTS();
 }

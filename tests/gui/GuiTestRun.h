@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ResetSelection.h"
+#include "MissingViews.h"
+
 #include "app/FontFamilies.h"
 #include "app/SingleWindows.h"
 #include "app/WindowOpenViews.h"
@@ -44,6 +46,9 @@ inline void Prepare()
     // Ends of tests reach the listeners last added first: the selection goes back once the
     // windows that might still read it are gone.
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetSelection);
+    // Before the windows are forgotten, so that what they do as they go is checked too: the
+    // listeners' end of a test runs last added first.
+    MissingViewsFail::Install();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetSingleWindows);
 }
 

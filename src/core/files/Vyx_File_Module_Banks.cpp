@@ -217,7 +217,7 @@ bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &file
         if (!Lib_Prg_Module::Append(row, p, &why))
             refused << QStringLiteral("\"%1\": %2").arg(QString::fromLatin1(p.Name()).trimmed(), why);
     }
-    if (Lib_Prg_Module::Win_Lib > 0 && Lib_Prg_Module::RefreshAll)
+    if (Lib_Prg_Module::Win_Lib > 0)
         Lib_Prg_Module::RefreshAll();
     if (!refused.isEmpty())
         UI().message(QStringLiteral("%1 programs were not imported into the library: %2.")

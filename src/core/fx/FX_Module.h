@@ -36,8 +36,14 @@ enum FXContext : qint64 {
 // current chain and the selector.
 void SelectChain(qint64 context, qint64 channel, qint64 layer, qint64 id);
 
-// Shows a chain as chosen in the FX chain selector window; installed by the window, called only
-// while it is open.
-inline std::function<void(qint64 id)> ShowChainInSelector;
+// The FX chain selector window as the core drives it; the GUI registers it (ViewRegistry),
+// called only while the window is open.
+class ChainSelectorView
+{
+public:
+    virtual ~ChainSelectorView() = default;
+    // Shows a chain as chosen.
+    virtual void ShowChainInSelector(qint64 id) = 0;
+};
 
 }  // namespace FX_Module

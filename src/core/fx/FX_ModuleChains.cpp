@@ -5,6 +5,7 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
 #include "params/ParamDomain.h"
 
 namespace FX_Module {
@@ -36,7 +37,8 @@ void showChain(qint64 id)
 {
     Declaration_Module::Cur_FXChain = id;
     if (VIEWS().IsOpen(OpenViews::FXSelect))
-        CallHandler(ShowChainInSelector, "the FX chain selector", id);
+        if (ChainSelectorView *view = ViewRegistry::Require<ChainSelectorView>("the FX chain selector"))
+            view->ShowChainInSelector(id);
 }
 
 }  // namespace

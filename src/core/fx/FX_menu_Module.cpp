@@ -4,6 +4,7 @@
 #include "RecFX_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 #include "model/FXChainClass.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
@@ -144,11 +145,10 @@ void BoxMenuChosen(BoxItem item, qint64 box)
         RecFX_Module::ShowMe(117, ObjectModule::Cur_Chain, box);
         break;
     case BoxItem::Import:
-        if (!ShowImport) {
-            Diagnostics::log(QStringLiteral("No FX box import window installed: nothing imported"));
-            return;
-        }
-        ShowImport(ObjectModule::Cur_Chain, box);
+        if (BoxImportView *view = ViewRegistry::Require<BoxImportView>("the FX box import window"))
+            view->ShowImport(ObjectModule::Cur_Chain, box);
+        else
+            return;  // nothing imported
         ReceiveFX(115, box, 0);
         break;
     case BoxItem::InsertBefore:

@@ -42,7 +42,13 @@ std::vector<BoxMenuRow> BoxMenuRows(const QString &name, qint64 box, int boxCoun
 // Carries out the chosen row for box `box` of the chain being edited.
 void BoxMenuChosen(BoxItem item, qint64 box);
 
-// The import window for a box of the chain (installed by the GUI); returns when it has closed.
-inline std::function<void(qint64 chain, qint64 box)> ShowImport;
+// The import window for a box of the chain, as the FX chain editor registers it (ViewRegistry).
+class BoxImportView
+{
+public:
+    virtual ~BoxImportView() = default;
+    // Returns when the window has closed.
+    virtual void ShowImport(qint64 chain, qint64 box) = 0;
+};
 
 }  // namespace FX_menu_Module

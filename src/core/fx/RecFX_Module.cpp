@@ -8,6 +8,7 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "model/New_FXModule.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/ObjectModule.h"
@@ -63,8 +64,8 @@ bool ShowMe(qint64 code, qint64 a, qint64 b)
     New_FXModule::RecFX_ON = true;
     waiting().start(kTimeout_ms);
     // The window is there before the step's text, so that a new one shows it too.
-    if (ShowWindow)
-        ShowWindow();
+    if (RecFXView *view = ViewRegistry::Require<RecFXView>("the FX box transfer window"))
+        view->ShowWindow();
     const QString first = QString::number(a + 1), second = QString::number(b + 1);
     switch (code) {
     case 110:
@@ -116,8 +117,9 @@ void Close()
     New_FXModule::RecFX_ON = false;
     if (Vyx_MIDI_Declarations_Module::FIFO)
         Vyx_MIDI_Declarations_Module::FIFO->RecType = 0;
-    if (CloseWindow)
-        CloseWindow();
+    // A window that is not there has nothing to close.
+    if (RecFXView *view = ViewRegistry::Find<RecFXView>())
+        view->CloseWindow();
 }
 
 }  // namespace RecFX_Module

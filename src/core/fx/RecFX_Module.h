@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <functional>
 
 // The state of the FX box transfer operation (copy, exchange, paste, re-read of boxes) that the
 // box transfer window "Receiving" shows while the editor waits for the instrument.
@@ -27,8 +26,13 @@ void Abandon();
 // A new status line; the operation is still alive, so its wait starts again.
 void SetStatus(const QString &text);
 
-// The window that shows the operation; installed by the GUI.
-inline std::function<void()> ShowWindow;
-inline std::function<void()> CloseWindow;
+// The window that shows the operation; the GUI registers it (ViewRegistry).
+class RecFXView
+{
+public:
+    virtual ~RecFXView() = default;
+    virtual void ShowWindow() = 0;
+    virtual void CloseWindow() = 0;
+};
 
 }  // namespace RecFX_Module

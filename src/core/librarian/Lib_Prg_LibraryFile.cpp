@@ -137,7 +137,7 @@ bool take(const QMap<int, ObjProgramClass> &programs, QStringList &problems, QSt
         LIB_PRG_SIZE[size_t(row)] = int(entries.size());
     }
     LIB_PRG_On = true;
-    if (Win_Lib > 0 && RefreshAll)
+    if (Win_Lib > 0)
         RefreshAll();
     return true;
 }

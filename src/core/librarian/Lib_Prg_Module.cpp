@@ -6,8 +6,21 @@
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 
 namespace Lib_Prg_Module {
+
+void RefreshAll()
+{
+    if (LibraryView *view = ViewRegistry::Require<LibraryView>("the program librarian window"))
+        view->RefreshAll();
+}
+
+void RefreshCategory(int category)
+{
+    if (LibraryView *view = ViewRegistry::Require<LibraryView>("the program librarian window"))
+        view->RefreshCategory(category);
+}
 
 namespace {
 
@@ -57,7 +70,7 @@ bool hasRoom(const ObjProgramClass &program, qint64 category)
 
 void refreshCategory(int category)
 {
-    if (Win_Lib > 0 && RefreshCategory)
+    if (Win_Lib > 0)
         RefreshCategory(category);
 }
 

@@ -34,10 +34,20 @@ inline bool LIB_PRG_On = false;
 // replace the user's library by a smaller one. Set by a successful read of the preferences file.
 inline bool LIB_PRG_Loaded = false;
 
-// The librarian window's refreshes, installed by that window: all counts and the shown category
-// after a read; one category after an add (its list when shown, else its count label).
-inline std::function<void()> RefreshAll;
-inline std::function<void(int category)> RefreshCategory;
+// The librarian window's refreshes, registered by that window while it is open (ViewRegistry):
+// all counts and the shown category after a read; one category after an add (its list when
+// shown, else its count label).
+class LibraryView
+{
+public:
+    virtual ~LibraryView() = default;
+    virtual void RefreshAll() = 0;
+    virtual void RefreshCategory(int category) = 0;
+};
+// The open librarian window's refreshes; a window the core believes open and nobody registered
+// is reported as missing.
+void RefreshAll();
+void RefreshCategory(int category);
 
 // Empties the library and puts every state back to its start (the librarian's new library,
 // tests).

@@ -2,9 +2,9 @@
 
 #include "ListBox.h"
 #include "VIMFXHandlers.h"
-#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "model/FX_Module.h"
 
 namespace {
@@ -73,8 +73,8 @@ void VIMFXClass::ShowFXSelect(qint64 context, qint64 channel, qint64 layer, qint
 
 void VIMFXClass::Edit_FXChain()
 {
-    CallHandler(
-        VIMFXHandlers::EditFXChain, "list mode: edit FX chain", Declaration_Module::Cur_LayerPlus, C_Layer);
+    if (auto *view = ViewRegistry::Require<VIMFXHandlers::PickerView>("list mode: edit FX chain"))
+        view->EditFXChain(Declaration_Module::Cur_LayerPlus, C_Layer);
 }
 
 void VIMFXClass::OrganizeChain(int n)
@@ -85,7 +85,8 @@ void VIMFXClass::OrganizeChain(int n)
         Rack &rack = FXRack[size_t(i)];
         rack.exists = i < n;
         if (rack.exists) {
-            CallHandler(VIMFXHandlers::AskBox, "list mode: ask FX box", i);
+            if (auto *view = ViewRegistry::Require<VIMFXHandlers::PickerView>("list mode: ask FX box"))
+                view->AskBox(i);
         } else {
             rack.visible = false;
         }

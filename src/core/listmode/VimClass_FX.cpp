@@ -2,6 +2,7 @@
 
 #include "VIMFXHandlers.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ constexpr ChainControl kChainControls[] = { { 84, 503 }, { 96, 501 }, { 108, 502
 
 bool VimClass::EDIT_FXCHAIN()
 {
-    const std::optional<VIMFXHandlers::ActiveControl> active
-        = VIMFXHandlers::Active ? VIMFXHandlers::Active() : std::nullopt;
+    auto *view = ViewRegistry::Require<VIMFXHandlers::PickerView>("list mode: the active control");
+    const std::optional<VIMFXHandlers::ActiveControl> active = view ? view->Active() : std::nullopt;
     if (!active)
         return false;
     if (!VFX)

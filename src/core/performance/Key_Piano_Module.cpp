@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
 #include "midi/MIDI_Module.h"
 #include "performance/ChordClass.h"
 
@@ -30,7 +30,8 @@ std::array<HeldKey, 12> &Held()
 
 void Show(const QString &text)
 {
-    CallHandler(ShowStatus, "Key_Piano_Module::ShowStatus", text);
+    if (StatusView *view = ViewRegistry::Require<StatusView>("the status strip"))
+        view->ShowStatus(text);
 }
 
 }  // namespace
@@ -121,10 +122,13 @@ void PlayNoteON(const QByteArray &key)
     case '\'':
         SUS_ON = !SUS_ON;
         MIDI_Module::Send_CC(true, 0xB0 + int(MIDI_CH), 64, SUS_ON ? 127 : 0);
-        if (VIEWS().IsOpen(OpenViews::VPiano))
-            CallHandler(SetSustainButton, "Key_Piano_Module::SetSustainButton", SUS_ON);
-        else
+        if (VIEWS().IsOpen(OpenViews::VPiano)) {
+            if (SustainButtonView *view
+                = ViewRegistry::Require<SustainButtonView>("the piano's sustain button"))
+                view->SetSustainButton(SUS_ON);
+        } else {
             Show(SUS_ON ? QStringLiteral("Sustain ON") : QStringLiteral("Sustain OFF"));
+        }
         break;
     default:
         break;

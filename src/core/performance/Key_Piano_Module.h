@@ -17,10 +17,20 @@ inline qint64 KeysPlayed = 0;
 // Sustain of the performance channel, switched by "'" and by the virtual piano's button.
 inline bool SUS_ON = false;
 
-// Installed by the windows: shows one line in the status strip.
-inline std::function<void(const QString &)> ShowStatus;
-// Installed by the virtual piano: sets its sustain button while it is open.
-inline std::function<void(bool)> SetSustainButton;
+// The status strip, as the windows register it (ViewRegistry): shows one line.
+class StatusView
+{
+public:
+    virtual ~StatusView() = default;
+    virtual void ShowStatus(const QString &text) = 0;
+};
+// The virtual piano's sustain button, registered while the piano is open.
+class SustainButtonView
+{
+public:
+    virtual ~SustainButtonView() = default;
+    virtual void SetSustainButton(bool on) = 0;
+};
 
 // A note key of the computer keyboard: the typed character, its offset above the octave's base
 // note and the key code of its physical key (US layout positions).

@@ -3,6 +3,7 @@
 #include "FIFOClass.h"
 #include "app/CallHandler.h"
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 #include "midi/MIDI_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
@@ -36,7 +37,9 @@ void Actions(const Request &request)
     } else if (request.FunctionX == QLatin1String("AddLib")) {
         CallHandler(AddLib, "the deferred action AddLib", request);
     } else if (request.FunctionX == QLatin1String("LoadToPrgLoader")) {
-        CallHandler(LoadToPrgLoader, "the deferred action LoadToPrgLoader", request);
+        if (ProgramLoaderView *view
+            = ViewRegistry::Require<ProgramLoaderView>("the deferred action LoadToPrgLoader"))
+            view->LoadToPrgLoader(request);
     }
 }
 

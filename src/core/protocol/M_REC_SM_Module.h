@@ -29,8 +29,14 @@ inline void (*SaveAs)(qint64 recType, qint64 channel, qint64 id) = nullptr;
 inline std::function<void(const Request &request)> LMix;
 inline std::function<void(const Request &request)> RemLay;
 inline std::function<void(const Request &request)> AddLib;
-// "LoadToPrgLoader" hands the channel's freshly received program to the program arrangement window.
-inline std::function<void(const Request &request)> LoadToPrgLoader;
+// "LoadToPrgLoader" hands the channel's freshly received program to the program arrangement
+// window, which the GUI registers (ViewRegistry).
+class ProgramLoaderView
+{
+public:
+    virtual ~ProgramLoaderView() = default;
+    virtual void LoadToPrgLoader(const Request &request) = 0;
+};
 
 // Replaces the dispatcher by a fresh one and starts the read with the view as status line,
 // progress bar and close timer.

@@ -1,13 +1,17 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 
 // The zone import window as the setup Edit menu opens it: mode "P" pastes a zone of another setup
-// over a zone, mode "A" fills a zone just appended; channel is the zone's MIDI channel. The window
-// installs ShowMe; until it does, nothing opens.
+// over a zone, mode "A" fills a zone just appended; channel is the zone's MIDI channel. The GUI
+// registers it (ViewRegistry).
 namespace WinCopyZoneHook {
 
-inline std::function<void(const QString &mode, qint64 zone, qint64 channel)> ShowMe;
+class ZoneImportView
+{
+public:
+    virtual ~ZoneImportView() = default;
+    virtual void ShowMe(const QString &mode, qint64 zone, qint64 channel) = 0;
+};
 
 }  // namespace WinCopyZoneHook

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/CallHandler.h"
+#include "app/ViewRegistry.h"
 #include "model/ModToVP_module.h"
 
 namespace ModToVP_module {
@@ -44,7 +45,8 @@ QString Get_ModAssignedValue(qint64 target, qint64 layer)
 
 void ChangeModValue(qint64 target, qint64 channel, qint64 layer, qint64 x, qint64 y)
 {
-    CallHandler(LAYR_ShowMenu, "the layer value menu", channel, layer, target, x, y);
+    if (LayerMenuView *view = ViewRegistry::Require<LayerMenuView>("the layer value menu"))
+        view->LAYR_ShowMenu(channel, layer, target, x, y);
 }
 
 QString GetMIDIContr(qint64 src)

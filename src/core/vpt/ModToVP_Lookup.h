@@ -26,9 +26,14 @@ inline QString GetDspBlockDesc()
     return {};
 }
 
-// Installed by the areas that own them: the source names (algorithm) and the layer page's value
-// menu (the program window).
+// Installed by the area that owns them: the source names (algorithm).
 inline std::function<QString(qint64 source)> SourceName;
-inline std::function<void(qint64 channel, qint64 layer, qint64 parameter, qint64 x, qint64 y)> LAYR_ShowMenu;
+// The layer page's value menu, as the program window registers it (ViewRegistry).
+class LayerMenuView
+{
+public:
+    virtual ~LayerMenuView() = default;
+    virtual void LAYR_ShowMenu(qint64 channel, qint64 layer, qint64 parameter, qint64 x, qint64 y) = 0;
+};
 
 }  // namespace ModToVP_module

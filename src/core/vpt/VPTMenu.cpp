@@ -1,16 +1,13 @@
 #include "VPTMenu.h"
 
-#include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 
 namespace VPTMenu {
 
 qint64 Pop(const Items &items, qint64 x, qint64 y)
 {
-    if (!Popper) {
-        Diagnostics::log(QStringLiteral("no pop-up menu installed for the virtual parameter table"));
-        return kNoChoice;
-    }
-    return Popper(items, x, y);
+    MenuView *view = ViewRegistry::Require<MenuView>("the virtual parameter table's pop-up menu");
+    return view ? view->Pop(items, x, y) : kNoChoice;
 }
 
 }  // namespace VPTMenu

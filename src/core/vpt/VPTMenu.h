@@ -34,10 +34,16 @@ inline Item Submenu(const QString &text, Items items = {})
     return { Item::Kind::Submenu, text, kNoChoice, std::move(items) };
 }
 
-// Pops the items up at (x, y) modally and gives the chosen item's tag, or kNoChoice.
-inline std::function<qint64(const Items &items, qint64 x, qint64 y)> Popper;
+// The GUI's pop-up menus for the table, registered at start-up (ViewRegistry).
+class MenuView
+{
+public:
+    virtual ~MenuView() = default;
+    // Pops the items up at (x, y) modally and gives the chosen item's tag, or kNoChoice.
+    virtual qint64 Pop(const Items &items, qint64 x, qint64 y) = 0;
+};
 
-// The installed popper's answer; without one (no GUI) nothing is chosen, with a line in the log.
+// The registered menu's answer; without one nothing is chosen and the call is reported missing.
 qint64 Pop(const Items &items, qint64 x, qint64 y);
 
 }  // namespace VPTMenu

@@ -3,18 +3,31 @@
 #include "FXSelectWindow.h"
 #include "RecFX.h"
 #include "app/SingleWindows.h"
+#include "app/ViewRegistry.h"
 #include "app/WindowFlags.h"
 #include "fx/FX_Module.h"
 
 namespace FXSelect {
 
+namespace {
+
+class SelectorView : public FX_Module::ChainSelectorView
+{
+public:
+    void ShowChainInSelector(qint64 id) override { Cur_Obj = id; }
+};
+
+SelectorView selectorView;
+
+}  // namespace
+
 void Install()
 {
     SingleWindows::AddUndo([] {
         ShowMe = nullptr;
-        FX_Module::ShowChainInSelector = nullptr;
+        ViewRegistry::Withdraw<FX_Module::ChainSelectorView>(selectorView);
     });
-    FX_Module::ShowChainInSelector = [](qint64 id) { Cur_Obj = id; };
+    ViewRegistry::Register<FX_Module::ChainSelectorView>(selectorView);
     ShowMe = [](qint64 context, qint64 channel, qint64 layer, qint64 chain) {
         FXSelectW().ShowMe(context, channel, layer, chain);
     };

@@ -25,6 +25,7 @@
 #include "app/Global_Module_Theme.h"
 #include "app/GuiState.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
@@ -65,6 +66,11 @@ FXWinWindow &FXWin()
 FXWinWindow *FXWinIfOpen()
 {
     return instance();
+}
+
+void FXWinWindow::ShowImport(qint64 chain, qint64 box)
+{
+    WinCopyFXBox().ShowMe(35, chain, box, 0);
 }
 
 FXWinWindow::FXWinWindow()
@@ -148,7 +154,7 @@ FXWinWindow::FXWinWindow()
     FXRackCon::EditMenu = [](FXRackCon &rack, const QPoint &at) {
         FXBoxMenu::PopUpFXChainBev(rack.LCD()->nameCap, ObjectModule::Cur_Chain, rack.BoxNumber, at);
     };
-    FX_menu_Module::ShowImport = [](qint64 chain, qint64 box) { WinCopyFXBox().ShowMe(35, chain, box, 0); };
+    ViewRegistry::Register<FX_menu_Module::BoxImportView>(*this);
 
     const Notify &n = NOTIFY();
     connect(&n, &Notify::fxChainBaseChanged, this, [this](int context, int boxCount) {
@@ -175,6 +181,7 @@ FXWinWindow::FXWinWindow()
 
 FXWinWindow::~FXWinWindow()
 {
+    ViewRegistry::Withdraw<FX_menu_Module::BoxImportView>(*this);
     if (WindowFlags::FXWin_Win == 1 && isVisible())
         WindowFlags::FXWin_Win = 0;
 }
@@ -191,6 +198,8 @@ void FXWinWindow::ReceiveFX_TM()
 
 void FXWinWindow::ShowMe(qint64 layer)
 {
+    // The window outlives an opening: each opening registers it anew.
+    ViewRegistry::Register<FX_menu_Module::BoxImportView>(*this);
     C_Layer = layer;
     FX_Module::FXCHANGED = false;
     ReceiveFX_TM();

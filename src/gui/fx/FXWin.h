@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <array>
 
+#include "fx/FX_menu_Module.h"
+
 class Button_Class;
 class FXBContainer;
 class FXChainPanel;
@@ -15,10 +17,13 @@ class QTimer;
 // five shown at a time and scrolled. The instrument frames the editing with the box enter and
 // leave commands; the window asks for the chain 100 ms after it is shown and lays the racks out
 // whenever the chain's base arrives. WindowFlags::FXWin_Win is 1 while it is open.
-class FXWinWindow : public QDialog
+class FXWinWindow : public QDialog, public FX_menu_Module::BoxImportView
 {
     Q_OBJECT
 public:
+    // The import window the box menu opens for a box of the chain.
+    void ShowImport(qint64 chain, qint64 box) override;
+
     static constexpr int kShown = 5;  // racks shown at once
     static constexpr int kPitch = 103;  // a rack and its gap
 

@@ -7,6 +7,7 @@
 
 #include "app/Notify.h"
 #include "app/SingleWindows.h"
+#include "app/ViewRegistry.h"
 #include "controls/KeyText.h"
 #include "fx/RecFX_Module.h"
 #include "model/New_FXModule.h"
@@ -23,6 +24,25 @@ RecFX &recWindow()
     }
     return *instance;
 }
+
+class RecFXWindowView : public RecFX_Module::RecFXView
+{
+public:
+    void ShowWindow() override
+    {
+        RecFX &w = recWindow();
+        w.show();
+        w.raise();
+        w.activateWindow();
+    }
+    void CloseWindow() override
+    {
+        if (instance)
+            instance->close();
+    }
+};
+
+RecFXWindowView windowView;
 
 }  // namespace
 
@@ -64,19 +84,9 @@ void RecFX::Install()
         // An operation left waiting ends with its window, so its wait never runs out later.
         if (New_FXModule::RecFX_ON)
             RecFX_Module::Close();
-        RecFX_Module::ShowWindow = nullptr;
-        RecFX_Module::CloseWindow = nullptr;
+        ViewRegistry::Withdraw<RecFX_Module::RecFXView>(windowView);
     });
-    RecFX_Module::ShowWindow = [] {
-        RecFX &w = recWindow();
-        w.show();
-        w.raise();
-        w.activateWindow();
-    };
-    RecFX_Module::CloseWindow = [] {
-        if (instance)
-            instance->close();
-    };
+    ViewRegistry::Register<RecFX_Module::RecFXView>(windowView);
 }
 
 bool RecFX::eventFilter(QObject *watched, QEvent *event)

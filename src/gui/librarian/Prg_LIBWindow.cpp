@@ -19,6 +19,7 @@
 #include "app/MacModule.h"
 #include "app/MenuBars.h"
 #include "app/SingleWindows.h"
+#include "app/ViewRegistry.h"
 #include "app/Win_Key_Down.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
@@ -131,17 +132,7 @@ Prg_LIBWindow::Prg_LIBWindow()
     if (!Lib_Prg_Module::LIB_PRG_On)
         Lib_Prg_Module::Load_Preferences_Library();
     Lib_Prg_Module::Win_Lib = 1;
-    Lib_Prg_Module::RefreshAll = [this] {
-        Libra_DispNumsInCat();
-        Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
-    };
-    Lib_Prg_Module::RefreshCategory = [this](int category) {
-        if (category == Lib_Prg_Module::Cur_LPrgCat)
-            Libra_DisplayCat(category);
-        else if (category >= 0 && category < kCategories)
-            catNu_[size_t(category)]->setText(
-                PrgLibrarian::CountText(Lib_Prg_Module::LIB_PRG_SIZE[size_t(category)]));
-    };
+    ViewRegistry::Register<Lib_Prg_Module::LibraryView>(*this);
     Libra_DispNumsInCat();
     Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
     UpdateMenus();
@@ -159,8 +150,22 @@ void Prg_LIBWindow::detach()
         return;
     closed_ = true;
     Lib_Prg_Module::Win_Lib = 0;
-    Lib_Prg_Module::RefreshAll = nullptr;
-    Lib_Prg_Module::RefreshCategory = nullptr;
+    ViewRegistry::Withdraw<Lib_Prg_Module::LibraryView>(*this);
+}
+
+void Prg_LIBWindow::RefreshAll()
+{
+    Libra_DispNumsInCat();
+    Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
+}
+
+void Prg_LIBWindow::RefreshCategory(int category)
+{
+    if (category == Lib_Prg_Module::Cur_LPrgCat)
+        Libra_DisplayCat(category);
+    else if (category >= 0 && category < kCategories)
+        catNu_[size_t(category)]->setText(
+            PrgLibrarian::CountText(Lib_Prg_Module::LIB_PRG_SIZE[size_t(category)]));
 }
 
 QmsGridControl *Prg_LIBWindow::makeGrid(const QString &name, int left, int width)

@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "librarian/Patch_Obj.h"
+#include "librarian/Lib_Prg_Module.h"
 #include "librarian/PrgLibrarian.h"
 #include "model/ObjProgramClass.h"
 
@@ -22,10 +23,13 @@ class RenameContainer;
 // next use of Prg_LIB() makes a fresh one (bank 0, empty clipboard).
 class QMouseEvent;
 
-class Prg_LIBWindow : public QMainWindow, public MenuHandlerWindow
+class Prg_LIBWindow : public QMainWindow, public MenuHandlerWindow, public Lib_Prg_Module::LibraryView
 {
     Q_OBJECT
 public:
+    void RefreshAll() override;
+    void RefreshCategory(int category) override;
+
     Prg_LIBWindow();
     ~Prg_LIBWindow() override;
 

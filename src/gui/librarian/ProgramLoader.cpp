@@ -13,6 +13,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MenuBars.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "app/Win_Key_Down.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
@@ -107,13 +108,28 @@ ProgCont &ProgramLoader_ArrPrgC()
     return *ProgramLoader().ArrPrgC();
 }
 
+namespace {
+
+// The deferred action of a program read for the arrangement window: the window, if still open,
+// takes the channel's program.
+class LoaderView : public M_REC_SM_Module::ProgramLoaderView
+{
+public:
+    void LoadToPrgLoader(const M_REC_SM_Module::Request &request) override
+    {
+        if (ProgramLoaderWindow *w = ProgramLoaderWindow::Open())
+            w->ArrPrgC()->ReceivePrgEdit(Program_Banks_Module::EditBuffer(int(request.ChanX)));
+    }
+};
+
+LoaderView loaderView;
+
+}  // namespace
+
 void ProgramLoaderWindow::Install()
 {
     ObjSelectDialog::Install();
-    M_REC_SM_Module::LoadToPrgLoader = [](const M_REC_SM_Module::Request &request) {
-        if (ProgramLoaderWindow *w = Open())
-            w->ArrPrgC()->ReceivePrgEdit(Program_Banks_Module::EditBuffer(int(request.ChanX)));
-    };
+    ViewRegistry::Register<M_REC_SM_Module::ProgramLoaderView>(loaderView);
 }
 
 void ProgramLoaderWindow::front()

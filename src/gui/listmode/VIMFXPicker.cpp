@@ -4,6 +4,7 @@
 #include "VIMSListClass.h"
 #include "app/Declaration_Module.h"
 #include "app/SingleWindows.h"
+#include "app/ViewRegistry.h"
 #include "fx/FXWin.h"
 #include "fx/RecFX_Module.h"
 #include "listmode/VIMFXHandlers.h"
@@ -91,17 +92,27 @@ void Follow(VIMS &window)
     vim->VFX->Edit_FXChain();
 }
 
+namespace {
+
+class Picker : public VIMFXHandlers::PickerView
+{
+public:
+    std::optional<VIMFXHandlers::ActiveControl> Active() override { return active(); }
+    void EditFXChain(qint64 context, qint64 layer) override
+    {
+        CommandModule::Edit_FXChain(context, layer, false);
+    }
+    void AskBox(int box) override { askBox(box); }
+};
+
+Picker pickerView;
+
+}  // namespace
+
 void Install()
 {
-    VIMFXHandlers::Active = active;
-    VIMFXHandlers::EditFXChain
-        = [](qint64 context, qint64 layer) { CommandModule::Edit_FXChain(context, layer, false); };
-    VIMFXHandlers::AskBox = askBox;
-    SingleWindows::AddUndo([] {
-        VIMFXHandlers::Active = nullptr;
-        VIMFXHandlers::EditFXChain = nullptr;
-        VIMFXHandlers::AskBox = nullptr;
-    });
+    ViewRegistry::Register<VIMFXHandlers::PickerView>(pickerView);
+    SingleWindows::AddUndo([] { ViewRegistry::Withdraw<VIMFXHandlers::PickerView>(pickerView); });
 }
 
 }  // namespace VIMFXPicker

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "app/ViewRegistry.h"
 #include "performance/Key_Piano_Module.h"
 #include "performance/StatWin.h"
 
@@ -28,6 +29,15 @@ protected:
     }
 };
 
+// The strip the computer keyboard's lines show in.
+class StatusStrip : public Key_Piano_Module::StatusView
+{
+public:
+    void ShowStatus(const QString &text) override { StatWin::Show(text); }
+};
+
+StatusStrip statusStrip;
+
 }  // namespace
 
 void Install()
@@ -41,7 +51,7 @@ void Install()
         if (state != Qt::ApplicationActive)
             Key_Piano_Module::ReleaseAll();
     });
-    Key_Piano_Module::ShowStatus = [](const QString &text) { StatWin::Show(text); };
+    ViewRegistry::Register<Key_Piano_Module::StatusView>(statusStrip);
 }
 
 }  // namespace KeyPianoKeys

@@ -11,6 +11,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlInput.h"
@@ -69,16 +70,21 @@ VPianoWindow::VPianoWindow()
     labOct_->setText(QStringLiteral(" Oct + ") + QString::number(Transp / 12));
     cTrans_->setVisible(MacModule::MACX);
 
-    Key_Piano_Module::SetSustainButton = [this](bool on) { susBut_->SetValue(on); };
+    ViewRegistry::Register<Key_Piano_Module::SustainButtonView>(*this);
     connect(&NOTIFY(), &Notify::virtualPianoKey, this,
         [this](int key, bool down) { down ? NoteON(key) : NoteOFF(key); });
     connect(&NOTIFY(), &Notify::virtualPianoWheel, this,
         [this](int wheel, int value) { (wheel == 0 ? slidMd_ : slidWh_)->SetValue(value); });
 }
 
+void VPianoWindow::SetSustainButton(bool on)
+{
+    susBut_->SetValue(on);
+}
+
 VPianoWindow::~VPianoWindow()
 {
-    Key_Piano_Module::SetSustainButton = {};
+    ViewRegistry::Withdraw<Key_Piano_Module::SustainButtonView>(*this);
     WindowFlags::VPiano_Win = 0;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "performance/Key_Piano_Module.h"
+
 class Button_Class;
 class GrandPiano_Class;
 class LabelClass;
@@ -13,10 +15,12 @@ class QSlider;
 // slider, the chord chooser, a latching sustain button and the transparency spot. While it is
 // open it lights the keys and moves the strips for what arrives on the piano channel. Made once
 // and only hidden when closed.
-class VPianoWindow : public QWidget
+class VPianoWindow : public QWidget, public Key_Piano_Module::SustainButtonView
 {
     Q_OBJECT
 public:
+    void SetSustainButton(bool on) override;
+
     static constexpr int kTransparencySlot = 9;
 
     VPianoWindow();

@@ -8,6 +8,7 @@
 #include "app/Diagnostics.h"
 #include "app/GuiState.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "app/WindowRequests.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/ArrangementLoaders.h"
@@ -93,8 +94,8 @@ void showZoneImport(const QString &mode, qint64 zone, qint64 channel)
         WinCopyVIM().ShowMeS(mode, zone, channel);
         return;
     }
-    if (WinCopyZoneHook::ShowMe)
-        WinCopyZoneHook::ShowMe(mode, zone, channel);
+    if (auto *view = ViewRegistry::Require<WinCopyZoneHook::ZoneImportView>("the zone import window"))
+        view->ShowMe(mode, zone, channel);
 }
 
 QByteArray targetFX(const QString &context)

@@ -9,6 +9,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
@@ -98,10 +99,25 @@ qint64 WinCopyZoneWindow::AllSetupRows()
     return Loader_declar::OBJrange_Stp - 1;
 }
 
+namespace {
+
+class ZoneImport : public WinCopyZoneHook::ZoneImportView
+{
+public:
+    void ShowMe(const QString &mode, qint64 zone, qint64 channel) override
+    {
+        WinCopyZoneWindow::Open(mode, zone, channel);
+    }
+};
+
+ZoneImport zoneImport;
+
+}  // namespace
+
 void WinCopyZoneWindow::Install()
 {
-    SingleWindows::AddUndo([] { WinCopyZoneHook::ShowMe = nullptr; });
-    WinCopyZoneHook::ShowMe = &WinCopyZoneWindow::Open;
+    SingleWindows::AddUndo([] { ViewRegistry::Withdraw<WinCopyZoneHook::ZoneImportView>(zoneImport); });
+    ViewRegistry::Register<WinCopyZoneHook::ZoneImportView>(zoneImport);
 }
 
 void WinCopyZoneWindow::Open(const QString &mode, qint64 zone, qint64 channel)

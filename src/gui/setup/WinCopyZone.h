@@ -26,7 +26,7 @@ public:
     // Opens the window (created on first use) for a target zone; channel is the current zone's
     // MIDI channel value.
     static void Open(const QString &mode, qint64 zone, qint64 channel);
-    // Installs WinCopyZoneHook::ShowMe, the setup Edit menu's way to it.
+    // Registers the window as WinCopyZoneHook's zone import view, the setup Edit menu's way to it.
     static void Install();
 
     void ShowMe(const QString &mode, qint64 zone, qint64 channel);

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 #include "params/PopupMenu.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/LayerDomainHandler.h"
@@ -54,12 +55,24 @@ void layerMenu(qint64 channel, qint64 layer, qint64 parameter, qint64 x, qint64 
         *control, channel, layer, parameter, New_ProgramModule::LayerValue(channel, layer, parameter), x, y);
 }
 
+class Menus : public VPTMenu::MenuView, public ModToVP_module::LayerMenuView
+{
+public:
+    qint64 Pop(const VPTMenu::Items &items, qint64 x, qint64 y) override { return pop(items, x, y); }
+    void LAYR_ShowMenu(qint64 channel, qint64 layer, qint64 parameter, qint64 x, qint64 y) override
+    {
+        layerMenu(channel, layer, parameter, x, y);
+    }
+};
+
+Menus menus;
+
 }  // namespace
 
 void Install()
 {
-    VPTMenu::Popper = pop;
-    ModToVP_module::LAYR_ShowMenu = layerMenu;
+    ViewRegistry::Register<VPTMenu::MenuView>(menus);
+    ViewRegistry::Register<ModToVP_module::LayerMenuView>(menus);
 }
 
 }  // namespace VPTMenus

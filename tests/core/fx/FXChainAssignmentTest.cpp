@@ -4,6 +4,7 @@
 
 #include "TestOpenViews.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FX_Module.h"
 #include "model/Loader_declar.h"
@@ -13,6 +14,14 @@
 #include "sim/SimParameters.h"
 
 namespace {
+
+// The chain selector window as the chain assignment sees it: the chains it was told to show.
+class RecordingSelector : public FX_Module::ChainSelectorView
+{
+public:
+    void ShowChainInSelector(qint64 id) override { shown << id; }
+    QList<qint64> shown;
+};
 
 // The chain assignment over the editor's own domains, with the simulated instrument on the port.
 class FXChainAssignment : public EditProtocolFixture
@@ -24,7 +33,7 @@ protected:
         ParamDomain::Reset();
         New_SetupModule::STP_PAR = {};
         Declaration_Module::Cur_FXChain = 0;
-        FX_Module::ShowChainInSelector = [this](qint64 id) { shown << id; };
+        ViewRegistry::Register<FX_Module::ChainSelectorView>(selector);
         TestViews().Set(OpenViews::FXSelect, false);
         // The setup's effects have arrived, so its override chains can be edited.
         Program_Banks_Module::VyxSET->Copy_FX(QByteArray(319, '\0'));
@@ -36,7 +45,7 @@ protected:
     void TearDown() override
     {
         TestViews().Set(OpenViews::FXSelect, false);
-        FX_Module::ShowChainInSelector = nullptr;
+        ViewRegistry::Withdraw<FX_Module::ChainSelectorView>(selector);
         New_SetupModule::STP_PAR = {};
         Declaration_Module::Cur_FXChain = 0;
         buffers.reset();
@@ -59,7 +68,8 @@ protected:
 
     std::unique_ptr<SimInstrument> sim;
     std::unique_ptr<SimParameters> buffers;
-    QList<qint64> shown;
+    RecordingSelector selector;
+    QList<qint64> &shown = selector.shown;
 };
 
 }  // namespace

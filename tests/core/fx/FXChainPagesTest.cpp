@@ -1,6 +1,8 @@
 #include "HexBytes.h"
 #include "core/model/FXChainTestBase.h"
 
+#include "RecordingRecFXView.h"
+#include "app/ViewRegistry.h"
 #include "fx/FXLFODefinitions.h"
 #include "fx/FXModDefinitions.h"
 #include "fx/FXRackDefinitions.h"
@@ -24,6 +26,8 @@ protected:
     void SetUp() override
     {
         FXChainTestBase::SetUp();
+        // The transfer window a box edit shows while the chain is read back.
+        ViewRegistry::Register<RecFX_Module::RecFXView>(transferWindow_);
         New_FXModule::QMS_FXF = {};
         ResetModPage();
         Declaration_Module::CUR_CHANNEL = 2;
@@ -62,6 +66,7 @@ protected:
     ParamDomain &mods() { return *ParamDomain::Find(kFXModDomain); }
     ParamDomain &pages() { return *ParamDomain::Find(703); }
     FXChainClass chain_;
+    RecordingRecFXView transferWindow_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MacModule.h"
+#include "app/ViewRegistry.h"
 #include "librarian/Lib_Prg_Module.h"
 
 namespace {
@@ -46,8 +47,6 @@ protected:
     {
         MacModule::app_pref_path.clear();
         Reset();
-        RefreshAll = nullptr;
-        RefreshCategory = nullptr;
     }
     QTemporaryDir prefs;
 };
@@ -212,10 +211,17 @@ TEST_F(LibPrgModule, AddersKeepTheirOwnTests)
 
 TEST_F(LibPrgModule, WindowHearsOfChangesOnlyWhileOpen)
 {
-    QList<int> categories;
-    int all = 0;
-    RefreshCategory = [&](int c) { categories.append(c); };
-    RefreshAll = [&] { ++all; };
+    struct Window : LibraryView
+    {
+        ~Window() override { ViewRegistry::Withdraw<LibraryView>(*this); }
+        void RefreshAll() override { ++all; }
+        void RefreshCategory(int c) override { categories.append(c); }
+        QList<int> categories;
+        int all = 0;
+    } window;
+    ViewRegistry::Register<LibraryView>(window);
+    QList<int> &categories = window.categories;
+    int &all = window.all;
     Libra_Program_AddItem(program("X", 0), 3);
     F_Load_Library_Program(record(0, program("Y", 0).DATA));
     EXPECT_TRUE(categories.isEmpty());

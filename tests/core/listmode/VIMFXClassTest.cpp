@@ -3,6 +3,7 @@
 #include "FakeListBox.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "listmode/VIMFXClass.h"
 #include "listmode/VIMFXHandlers.h"
 #include "listmode/VimClass.h"
@@ -10,24 +11,35 @@
 
 namespace {
 
+// The list-mode window's parts as the picker asks them: the active control it is given, and the
+// chains and boxes it was asked for.
+class RecordingPicker : public VIMFXHandlers::PickerView
+{
+public:
+    std::optional<VIMFXHandlers::ActiveControl> Active() override { return active; }
+    void EditFXChain(qint64 context, qint64 layer) override
+    {
+        opened << QPair<qint64, qint64>(context, layer);
+    }
+    void AskBox(int box) override { asked << box; }
+    std::optional<VIMFXHandlers::ActiveControl> active;
+    QList<int> asked;
+    QList<QPair<qint64, qint64>> opened;
+};
+
 class VIMFXPicker : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        VIMFXHandlers::AskBox = [this](int box) { asked << box; };
-        VIMFXHandlers::EditFXChain
-            = [this](qint64 context, qint64 layer) { opened << QPair<qint64, qint64>(context, layer); };
-        VIMFXHandlers::Active = nullptr;
+        ViewRegistry::Register<VIMFXHandlers::PickerView>(window);
         for (int i = 0; i < 16; ++i)
             FX_Module::ChainMapCaption[size_t(i)] = "BOX" + QByteArray::number(i);
         Declaration_Module::CUR_CHANNEL = 0;
     }
     void TearDown() override
     {
-        VIMFXHandlers::AskBox = nullptr;
-        VIMFXHandlers::EditFXChain = nullptr;
-        VIMFXHandlers::Active = nullptr;
+        ViewRegistry::Withdraw<VIMFXHandlers::PickerView>(window);
         for (QByteArray &c : FX_Module::ChainMapCaption)
             c.clear();
     }
@@ -41,8 +53,9 @@ protected:
     }
 
     VIMFXClass fx;
-    QList<int> asked;
-    QList<QPair<qint64, qint64>> opened;
+    RecordingPicker window;
+    QList<int> &asked = window.asked;
+    QList<QPair<qint64, qint64>> &opened = window.opened;
 };
 
 }  // namespace
@@ -192,8 +205,7 @@ TEST_F(VIMFXPicker, EditFXChainTakesTheProgramChains)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.common);
         Declaration_Module::Cur_LayerPlus = 0;
-        VIMFXHandlers::Active
-            = [&c] { return VIMFXHandlers::ActiveControl { .common = c.common, .value = 42 }; };
+        window.active = VIMFXHandlers::ActiveControl { .common = c.common, .value = 42 };
         EXPECT_EQ(vim.EDIT_FXCHAIN(), c.taken);
         ASSERT_NE(vim.VFX, nullptr);
         if (!made)

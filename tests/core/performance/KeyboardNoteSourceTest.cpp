@@ -1,3 +1,4 @@
+#include "app/ViewRegistry.h"
 #include "core/midi/MidiTestFixture.h"
 #include "performance/ChordClass.h"
 
@@ -12,14 +13,13 @@ protected:
         Declaration_Module::Octave = 60;
         Declaration_Module::MIDIVolume = 100;
         Declaration_Module::Chord = &chord;
-        Key_Piano_Module::ShowStatus = [this](const QString &text) { shown << text; };
-        Key_Piano_Module::SetSustainButton = [this](bool on) { button << on; };
+        ViewRegistry::Register<Key_Piano_Module::StatusView>(windows);
+        ViewRegistry::Register<Key_Piano_Module::SustainButtonView>(windows);
     }
     void TearDown() override
     {
         Key_Piano_Module::ReleaseAll();
-        Key_Piano_Module::ShowStatus = {};
-        Key_Piano_Module::SetSustainButton = {};
+        ViewRegistry::Reset();
         Declaration_Module::Chord = nullptr;
         MidiTest::TearDown();
     }
@@ -31,8 +31,16 @@ protected:
     QStringList sent() { return hexList(vyx->takeReceived()); }
 
     ChordClass chord;
-    QStringList shown;
-    QList<bool> button;
+    // The status strip and the piano's sustain button: what they were told.
+    struct Windows : Key_Piano_Module::StatusView, Key_Piano_Module::SustainButtonView
+    {
+        void ShowStatus(const QString &text) override { shown << text; }
+        void SetSustainButton(bool on) override { button << on; }
+        QStringList shown;
+        QList<bool> button;
+    } windows;
+    QStringList &shown = windows.shown;
+    QList<bool> &button = windows.button;
 };
 
 TEST_F(KeyboardNoteSource, AHeldKeyPlaysOnceAndItsReleaseEndsIt)

@@ -5,16 +5,17 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module.h"
+#include "app/ViewRegistry.h"
 #include "fx/FX_menu_Module.h"
-#include "model/New_FXModule.h"
 #include "fx/RecFX_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "mixer/Mix_Module.h"
+#include "model/Model_Module.h"
+#include "model/New_FXModule.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/FIFOClass.h"
-#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/Sent_Module.h"
@@ -40,6 +41,7 @@ void ProtocolFixture::SetUp()
     RecFX_Module::Exchange_A = 0;
     RecFX_Module::Exchange_B = 0;
     RecFX_Module::Stat.clear();
+    ViewRegistry::Register<RecFX_Module::RecFXView>(recFXWindow);
     TestViews().Set(OpenViews::FXMODWin, false);
     TestViews().Set(OpenViews::FXSelect, false);
     TestViews().Set(OpenViews::VinfoP, false);
@@ -65,6 +67,7 @@ void ProtocolFixture::TearDown()
     Write_Module::SendSpoolON = false;
     SpoolViews::M_TRN = nullptr;
     SpoolViews::M_BAR_PN = nullptr;
+    ViewRegistry::Withdraw<RecFX_Module::RecFXView>(recFXWindow);
 }
 
 QByteArray editMessageWith(int type, int id, int where, int sub, int idx, int op, const QByteArray &data)

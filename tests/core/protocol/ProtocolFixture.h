@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "RecordingRecFXView.h"
 #include "RecordingUserInterface.h"
 
 // Resets every global the dispatcher and the send queue read, so each test starts as the editor
@@ -14,6 +15,7 @@ protected:
     void TearDown() override;
 
     RecordingUserInterface ui;
+    RecordingRecFXView recFXWindow;
 };
 
 class FIFOClass;

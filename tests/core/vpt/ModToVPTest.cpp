@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/ViewRegistry.h"
 #include "model/LayerIntClass.h"
 #include "model/ModToVP_module.h"
 #include "vpt/ModToVP_Lookup.h"
@@ -21,7 +22,6 @@ protected:
     void TearDown() override
     {
         SourceName = nullptr;
-        LAYR_ShowMenu = nullptr;
         Mod_L_Src = {};
     }
     static QByteArray image() { return QByteArray(LayerIntClass::kImageSize, '\0'); }
@@ -104,8 +104,16 @@ TEST_F(ModToVP, IsAssignedListsPairsByTargetThenLayer)
 
 TEST_F(ModToVP, ChangeModValueOpensTheLayerMenu)
 {
-    QList<qint64> call;
-    LAYR_ShowMenu = [&call](qint64 c, qint64 l, qint64 p, qint64 x, qint64 y) { call = { c, l, p, x, y }; };
+    struct Menu : LayerMenuView
+    {
+        void LAYR_ShowMenu(qint64 c, qint64 l, qint64 p, qint64 x, qint64 y) override
+        {
+            call = { c, l, p, x, y };
+        }
+        QList<qint64> call;
+    } menu;
+    ViewRegistry::Register<LayerMenuView>(menu);
     ChangeModValue(404, 2, 5, 0, 0);
-    EXPECT_EQ(call, QList<qint64>({ 2, 5, 404, 0, 0 }));
+    EXPECT_EQ(menu.call, QList<qint64>({ 2, 5, 404, 0, 0 }));
+    ViewRegistry::Withdraw<LayerMenuView>(menu);
 }

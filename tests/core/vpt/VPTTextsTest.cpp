@@ -1,6 +1,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "app/ViewRegistry.h"
 #include "vpt/VPTClass.h"
 
 namespace {
@@ -192,16 +193,23 @@ TEST(VPTPickMenus, OfferTheNumbersNoRowUses)
     EXPECT_EQ(offered, 127u);
 }
 
-TEST(VPTPickMenus, WithoutAPopperNothingIsChosen)
+TEST(VPTPickMenus, WithoutAMenuNothingIsChosenAndTheCallIsMissing)
 {
-    VPTMenu::Popper = nullptr;
     EXPECT_EQ(VPTClass().Pop_MidiCC_VP(0, 0), VPTMenu::kNoChoice);
-    qint64 seen = 0;
-    VPTMenu::Popper = [&seen](const VPTMenu::Items &items, qint64 x, qint64) {
-        seen = x;
-        return items[2].items[0].tag;
-    };
+    const QStringList missing = ViewRegistry::TakeMissing();
+    ASSERT_EQ(missing.size(), 1);
+    EXPECT_TRUE(missing[0].contains(QLatin1String("pop-up menu")));
+    struct Menu : VPTMenu::MenuView
+    {
+        qint64 Pop(const VPTMenu::Items &items, qint64 x, qint64) override
+        {
+            seen = x;
+            return items[2].items[0].tag;
+        }
+        qint64 seen = 0;
+    } menu;
+    ViewRegistry::Register<VPTMenu::MenuView>(menu);
     EXPECT_EQ(VPTClass().Pop_Add_Parameter(40, 0), 1);
-    EXPECT_EQ(seen, 40);
-    VPTMenu::Popper = nullptr;
+    EXPECT_EQ(menu.seen, 40);
+    ViewRegistry::Withdraw<VPTMenu::MenuView>(menu);
 }

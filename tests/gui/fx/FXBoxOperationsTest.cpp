@@ -8,9 +8,11 @@
 #include "../params/MenuPicker.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
+#include "RecordingRecFXView.h"
 #include "RecordingUserInterface.h"
 #include "RunInEditor.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/FxbButtonClass.h"
@@ -62,11 +64,14 @@ QByteArray slotBoxes(const QByteArray &base)
 class FXBoxOperationsTest : public ::testing::Test
 {
 protected:
+    RecordingRecFXView transferWindow;
     void SetUp() override
     {
         Vyx_Program_Setup_Module::InitializeVyxClass();
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         Declaration_Module::CUR_CHANNEL = 0;
+        // The transfer window the editor registers at start-up.
+        ViewRegistry::Register<RecFX_Module::RecFXView>(transferWindow);
         WindowFlags::FXWin_Win = 0;
         FX_menu_Module::Copy_FXBox.reset();
         FX_menu_Module::Import_FXBox.reset();

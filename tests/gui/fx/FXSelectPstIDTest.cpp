@@ -7,8 +7,10 @@
 
 #include "HexBytes.h"
 #include "PumpEvents.h"
+#include "RecordingRecFXView.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
@@ -40,11 +42,14 @@ constexpr int kReverb = 300;  // an FX algorithm of the bundled tables
 class FXSelectPstIDTest : public ::testing::Test
 {
 protected:
+    RecordingRecFXView transferWindow;
     void SetUp() override
     {
         Vyx_Program_Setup_Module::InitializeVyxClass();
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         Declaration_Module::CUR_CHANNEL = 0;
+        // The transfer window the editor registers at start-up.
+        ViewRegistry::Register<RecFX_Module::RecFXView>(transferWindow);
         FX_Module::FXCHANGED = false;
         sim = std::make_unique<SimInstrument>(
             VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));

@@ -10,9 +10,11 @@
 
 #include "HexBytes.h"
 #include "PumpEvents.h"
+#include "RecordingRecFXView.h"
 #include "RecordingUserInterface.h"
 #include "RunInEditor.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
@@ -91,11 +93,14 @@ std::vector<int> marked(const FXRackCon &rack)
 class FXWinTest : public ::testing::Test
 {
 protected:
+    RecordingRecFXView transferWindow;
     void SetUp() override
     {
         Vyx_Program_Setup_Module::InitializeVyxClass();
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         Declaration_Module::CUR_CHANNEL = 0;
+        // The transfer window the editor registers at start-up.
+        ViewRegistry::Register<RecFX_Module::RecFXView>(transferWindow);
         WindowFlags::FXWin_Win = 0;
         sim = std::make_unique<SimInstrument>(
             VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));

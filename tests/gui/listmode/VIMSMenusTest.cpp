@@ -13,6 +13,7 @@
 #include "gui/controls/ControlTestSupport.h"
 #include "listmode/MenuBarAppVIM.h"
 #include "listmode/Speech_Module.h"
+#include "listmode/VIMFXPicker.h"
 #include "listmode/VIMS.h"
 #include "listmode/VIMSMenus.h"
 #include "listmode/VIMS_Module.h"
@@ -39,6 +40,7 @@ protected:
         app.OpenMidi = nullptr;
         app.CloseMidi = nullptr;
         app.SetMenuBar(MenuBarAppVyx());
+        VIMFXPicker::Install();  // the FX chain picker's parts, as the editor's start-up registers them
         _ApplicationAddMenuHandlers();
         Win_Manage_Module::Pref_Control[3] = 0;
         Speech_Module::SpeachON = false;

@@ -5,6 +5,7 @@
 #include "../controls/PointerEvents.h"
 #include "PerformanceFixture.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/ParameterANY.h"
 #include "midi/MIDI_Timers.h"
@@ -31,7 +32,13 @@ class PerformanceTools : public PerformanceTest
 // The computer keyboard's lines show in the strip, which closes a second after the latest.
 TEST_F(PerformanceTools, StatusStripShowsTheLatestLineAndClosesItself)
 {
-    Key_Piano_Module::ShowStatus = [](const QString &text) { StatWin::Show(text); };
+    // The strip as the computer keyboard's start-up registers it.
+    struct Strip : Key_Piano_Module::StatusView
+    {
+        void ShowStatus(const QString &text) override { StatWin::Show(text); }
+        ~Strip() override { ViewRegistry::Withdraw<Key_Piano_Module::StatusView>(*this); }
+    } strip_;
+    ViewRegistry::Register<Key_Piano_Module::StatusView>(strip_);
     Key_Piano_Module::PlayNoteON("p");
     StatWin &strip = StatWin::Instance();
     EXPECT_TRUE(strip.isVisible());

@@ -13,6 +13,7 @@
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
+#include "app/ViewRegistry.h"
 #include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/JustCont.h"
@@ -89,7 +90,6 @@ protected:
     void TearDown() override
     {
         PopupMenu::Runner = nullptr;
-        WinCopyZoneHook::ShowMe = nullptr;
         setup.reset();
         sim.reset();
         WindowFlags::Setup_Win = 0;
@@ -360,8 +360,14 @@ TEST_F(SetupWinTest, ImportZoneOnAFullSetupIsRefused)
 {
     VyxSetupClass &buffer = *Program_Banks_Module::VyxSET;
     buffer.NoOfZones = 16;
-    int opened = 0;
-    WinCopyZoneHook::ShowMe = [&](const QString &, qint64, qint64) { ++opened; };
+    struct Window : WinCopyZoneHook::ZoneImportView
+    {
+        void ShowMe(const QString &, qint64, qint64) override { ++opened; }
+        ~Window() override { ViewRegistry::Withdraw<WinCopyZoneHook::ZoneImportView>(*this); }
+        int opened = 0;
+    } window;
+    ViewRegistry::Register<WinCopyZoneHook::ZoneImportView>(window);
+    const int &opened = window.opened;
     Declaration_Module::SetupHasChanged = false;
     choose("Import Zone");
     Setup_Menu_Module::PopUpEdit(0, 0, 0);

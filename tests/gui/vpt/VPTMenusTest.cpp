@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/ViewRegistry.h"
+
 #include "../params/MenuPicker.h"
 #include "app/Diagnostics.h"
 #include "controls/Visual_Par_Module.h"
@@ -17,11 +19,7 @@ class VPTMenusTest : public ::testing::Test
 {
 protected:
     void SetUp() override { VPTMenus::Install(); }
-    void TearDown() override
-    {
-        VPTMenu::Popper = nullptr;
-        ModToVP_module::LAYR_ShowMenu = nullptr;
-    }
+    void TearDown() override { ViewRegistry::Reset(); }
     MenuPicker picker;
 };
 

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "app/ViewRegistry.h"
+
 #include "../params/MenuPicker.h"
 #include "RecordingUserInterface.h"
 #include "RecordingWindowRequests.h"
@@ -75,8 +77,7 @@ protected:
             w->close();
         PumpEvents::settle();
         ParamDomains::Clear();
-        VPTMenu::Popper = nullptr;
-        ModToVP_module::LAYR_ShowMenu = nullptr;
+        ViewRegistry::Reset();
         VinfoP_Module::PRGp.reset();
     }
     // Each edit-protocol write as "type where sub op id".
