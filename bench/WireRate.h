@@ -4,11 +4,24 @@
 #include <QPair>
 #include <benchmark/benchmark.h>
 
+#include "BenchGoal.h"
+
 // The counters of the transfer benchmarks: the bytes on the wire per round, per second, and the
 // CPU time per wire byte beside the 320 us a byte takes on DIN MIDI (10 bits at 31250 baud).
 namespace WireRate {
 
 inline constexpr double kDinMicrosecondsPerByte = 320;
+// The editor's CPU per wire byte may be at most 0.01 % of the byte's DIN wire time.
+inline constexpr double kGoalNsPerByte = 32;
+
+// The median CPU time of a round (BenchGoal::Rounds on the process CPU clock) per wire byte of the
+// round, against kGoalNsPerByte.
+inline void goal(benchmark::State &state, const BenchGoal::Rounds &rounds, qint64 wireBytes)
+{
+    const double nsPerByte = wireBytes > 0 ? rounds.medianMs() * 1e6 / double(wireBytes) : 0;
+    state.counters["cpu_ns_per_wire_byte"] = nsPerByte;
+    BenchGoal::atMost(state, nsPerByte, kGoalNsPerByte, "ns/byte");
+}
 
 inline void report(benchmark::State &state, qint64 wireBytes, const char *perRound)
 {

@@ -3,9 +3,12 @@
 // algorithms collected into the arrangement, new IDs given to every object at the empty places of
 // a full store, and each program rewritten to name them. Reports the time for the whole bank and,
 // beside it, the least time the send of what it arranged takes on DIN MIDI (the packed images
-// alone at 320 us a byte). Goal: a small fraction of that wire time, so planning never holds up the
-// send it comes before.
+// alone at 320 us a byte). Goal: the project's budget for the editor's CPU per wire byte, at most
+// 32 ns per byte of that send (0.01 % of its DIN wire time), so planning never holds up the send it
+// comes before.
 #include <benchmark/benchmark.h>
+
+#include <QSet>
 
 #include "CoreBenchMain.h"
 #include "WireRate.h"
@@ -68,12 +71,35 @@ qint64 bankWireBytes(VyxClass &store)
     return bytes;
 }
 
+// The rows the arrangements list: each setup's sixteen programs and the distinct chains and
+// algorithms they use.
+qint64 expectedRows(VyxClass &store)
+{
+    qint64 rows = 0;
+    for (int setup = 0; setup < kPrograms / SetupArrangeClass::kSlots; ++setup) {
+        QSet<qint64> chains, algs;
+        for (int zone = 0; zone < SetupArrangeClass::kSlots; ++zone) {
+            const ObjProgramClass &p = store.Program(kFirst + setup * SetupArrangeClass::kSlots + zone);
+            for (qint64 chain : p.Get_ObjDep_PrgFX())
+                chains.insert(chain);
+            for (qint64 alg : p.Get_ObjDep_PrgAlg())
+                algs.insert(alg);
+        }
+        rows += SetupArrangeClass::kSlots + chains.size() + algs.size();
+    }
+    return rows;
+}
+
 void ArrangeABankOf128ProgramsWithDependencies(benchmark::State &state)
 {
     VyxClass &store = bankStore();
     qint64 rows = 0;
+    int unapplied = 0;
+    BenchGoal::Rounds rounds(BenchGoal::Rounds::ProcessCpu);
     for (auto _ : state) {
         rows = 0;
+        unapplied = 0;
+        rounds.start();
         for (int setup = 0; setup < kPrograms / SetupArrangeClass::kSlots; ++setup) {
             DependencyList list;
             SetupArrangeClass arrangement;
@@ -85,14 +111,27 @@ void ArrangeABankOf128ProgramsWithDependencies(benchmark::State &state)
             arrangement.AssignUnused(store, SetupArrangeClass::kProg);
             arrangement.AssignUnused(store, SetupArrangeClass::kIns);
             arrangement.AssignUnused(store, SetupArrangeClass::kLrAlg);
-            for (int zone = 0; zone < SetupArrangeClass::kSlots; ++zone)
-                benchmark::DoNotOptimize(
-                    arrangement.ApplyNewDest(zone, [](const SetupArrangeClass::Entry &) { return true; }));
+            for (int zone = 0; zone < SetupArrangeClass::kSlots; ++zone) {
+                const ObjProgramClass rewritten
+                    = arrangement.ApplyNewDest(zone, [](const SetupArrangeClass::Entry &) { return true; });
+                const ObjProgramClass &before = store.Program(kFirst + setup * SetupArrangeClass::kSlots + zone);
+                unapplied += rewritten.Get_ObjDep_PrgFX() == before.Get_ObjDep_PrgFX()
+                    || rewritten.Get_ObjDep_PrgAlg() == before.Get_ObjDep_PrgAlg();
+            }
             rows += list.count();
         }
+        rounds.stop();
     }
+    const qint64 wireBytes = bankWireBytes(store);
+    const qint64 expected = expectedRows(store);
     state.counters["rows"] = double(rows);
-    state.counters["din_wire_ms"] = double(bankWireBytes(store)) * WireRate::kDinMicrosecondsPerByte / 1000;
+    state.counters["expected_rows"] = double(expected);
+    state.counters["din_wire_ms"] = double(wireBytes) * WireRate::kDinMicrosecondsPerByte / 1000;
+    if (rows != expected)
+        return state.SkipWithError("the arrangements do not list every program with what it uses");
+    if (unapplied)
+        return state.SkipWithError("a program was not rewritten to name its new objects");
+    WireRate::goal(state, rounds, wireBytes);
 }
 BENCHMARK(ArrangeABankOf128ProgramsWithDependencies)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,8 @@
 // open and shown, and once with the receive dialog following it. The browser follows the store
 // once per bank, so the two should differ by about one repaint of the grid; the dialog paints at
 // most once a frame. A window keeps up with the wire while its CPU time per wire byte stays below
-// the 320 us a byte takes on DIN MIDI.
+// the 320 us a byte takes on DIN MIDI. Goal: the editor's CPU (the whole process, the simulated
+// instrument's share included) at most 32 ns per wire byte, 0.01 % of the byte's DIN wire time.
 #include <benchmark/benchmark.h>
 
 #include "GuiBenchMain.h"
@@ -75,7 +76,17 @@ struct BankOnTheInstrument
         reads.reads.clear();
         return bytes;
     }
-    bool arrivedWhole() { return store.Program(kFirstId + count - 1).OK(); }
+    // Every program arrived with its name and the bytes the instrument holds.
+    bool arrivedWhole()
+    {
+        for (int i = 0; i < count; ++i) {
+            const SimObjectReads::Object &sent = reads.objects[{ 138, kFirstId + i }];
+            const QByteArray &got = store.Program(kFirstId + i).DATA;
+            if (!got.startsWith(sent.name) || got.mid(20) != sent.body)
+                return false;
+        }
+        return true;
+    }
 
     VirtualMidiPeer &peer;
     SimInstrument sim;
@@ -95,14 +106,22 @@ void BM_ReceiveBankWithTheBrowser(benchmark::State &state)
     }
 
     qint64 wireBytes = 0;
-    for (auto _ : state)
+    BenchGoal::Rounds rounds(BenchGoal::Rounds::ProcessCpu);
+    for (auto _ : state) {
+        rounds.start();
         wireBytes = bank.receive(nullptr);
+        rounds.stop();
+    }
     WireRate::report(state, wireBytes, "wire_bytes_per_bank");
     if (!bank.arrivedWhole())
-        state.SkipWithError("the bank did not arrive whole");
-    if (browser)
+        return state.SkipWithError("the bank did not arrive whole");
+    if (browser) {
         state.counters["browser_refreshes_per_bank"]
             = benchmark::Counter(browser->StoreRefreshes, benchmark::Counter::kAvgIterations);
+        if (browser->StoreRefreshes == 0)
+            return state.SkipWithError("the browser did not follow the store");
+    }
+    WireRate::goal(state, rounds, wireBytes);
 }
 BENCHMARK(BM_ReceiveBankWithTheBrowser)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -117,24 +136,29 @@ void BM_ReceiveBankWithTheReceiveDialog(benchmark::State &state)
     QApplication::processEvents();
 
     qint64 wireBytes = 0;
+    BenchGoal::Rounds rounds(BenchGoal::Rounds::ProcessCpu);
     for (auto _ : state) {
+        rounds.start();
         wireBytes = bank.receive(dialog.data());
         // The frame after the last object: the dialog shows where the receive ended and paints.
         QEventLoop frame;
         QTimer::singleShot(2 * kFrame_ms, &frame, &QEventLoop::quit);
         frame.exec();
+        rounds.stop();
         // The dialog stays open for the next round instead of closing after the receive.
         dialog->TimerClose()->stop();
     }
     WireRate::report(state, wireBytes, "wire_bytes_per_bank");
     state.counters["s_per_object"] = benchmark::Counter(
         double(programs), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    if (!bank.arrivedWhole())
-        state.SkipWithError("the bank did not arrive whole");
     dialog->ShowProgressNow();
-    if (dialog->PBar()->value() != programs - 1)
-        state.SkipWithError("the dialog's bar did not reach the end of the bank");
+    const bool barAtEnd = dialog->PBar()->value() == programs - 1;
     delete dialog.data();
+    if (!bank.arrivedWhole())
+        return state.SkipWithError("the bank did not arrive whole");
+    if (!barAtEnd)
+        return state.SkipWithError("the dialog's bar did not reach the end of the bank");
+    WireRate::goal(state, rounds, wireBytes);
 }
 BENCHMARK(BM_ReceiveBankWithTheReceiveDialog)->Arg(kPrograms)->Arg(16)->Unit(benchmark::kMillisecond);
 

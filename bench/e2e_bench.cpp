@@ -3,6 +3,7 @@
 // sent back through one send queue. Reports the bytes both ways per second and the CPU time per
 // wire byte beside the 320 us a byte takes on DIN MIDI (10 bits at 31250 baud). The simulated
 // instrument runs in the same thread, so its work is counted too: an upper bound for the editor.
+// Goal: at most 32 ns of CPU per wire byte (0.01 % of the byte's DIN wire time).
 #include <benchmark/benchmark.h>
 
 #include "CoreBenchMain.h"
@@ -67,7 +68,9 @@ void BM_ReceiveAndSendBackEveryKind(benchmark::State &state)
 
     qint64 wireBytes = 0;
     bool whole = true;
+    BenchGoal::Rounds rounds(BenchGoal::Rounds::ProcessCpu);
     for (auto _ : state) {
+        rounds.start();
         sim.received.clear();
         sim.bytesSent = 0;
         writes.saved.clear();
@@ -88,18 +91,27 @@ void BM_ReceiveAndSendBackEveryKind(benchmark::State &state)
         Write_Module::SendSpool->Start(1);
         while (writes.saved.size() < objects && Write_Module::SendSpoolON)
             QCoreApplication::processEvents();
+        rounds.stop();
         whole = whole && writes.saved.size() == objects;
         qint64 requests = 0;
         for (const QByteArray &m : sim.received)
             requests += m.size();
         wireBytes = requests + sim.bytesSent;
     }
-    if (!whole)
-        state.SkipWithError("the objects did not go round whole");
+    // What the instrument saved is what it sent: every object's bytes came back unchanged.
+    int changed = 0;
+    for (auto it = reads.objects.cbegin(); it != reads.objects.cend(); ++it)
+        changed += writes.saved.value(it.key()).body != it.value().body;
     WireRate::report(state, wireBytes, "wire_bytes_per_round");
     Write_Module::SendSpool.reset();
     ObjectModule::I_O_I.reset();
     Declaration_Module::VyxOBJ = nullptr;
+    state.counters["objects_changed"] = changed;
+    if (!whole)
+        return state.SkipWithError("the objects did not go round whole");
+    if (changed)
+        return state.SkipWithError("objects came back with other bytes than they were received with");
+    WireRate::goal(state, rounds, wireBytes);
 }
 BENCHMARK(BM_ReceiveAndSendBackEveryKind)->Unit(benchmark::kMillisecond);
 

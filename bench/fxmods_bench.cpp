@@ -1,6 +1,9 @@
-// Building the "FX Mods" window and redrawing its fifteen slots after a chain arrived, against the
-// 16 ms of one frame.
+// Building the "FX Mods" window and redrawing its fifteen slots after a chain arrived. Goal for
+// each: within one frame (16 ms), as both answer one user action (opening the window) or one
+// arriving chain.
 #include "GuiBenchMain.h"
+
+#include "BenchGoal.h"
 
 #include "ChainArrivals.h"
 #include "app/Declaration_Module.h"
@@ -18,6 +21,7 @@
 namespace {
 
 constexpr int kContext = 7;
+constexpr double kFrameMs = 16;
 
 void prepare()
 {
@@ -46,11 +50,19 @@ QByteArray chainText(int source)
 void BM_BuildModsWindow(benchmark::State &state)
 {
     prepare();
+    BenchGoal::Rounds rounds;
+    int controls = 0;
     for (auto _ : state) {
+        rounds.start();
         FXMODWinWindow window;
         window.UpdateMeFM();
-        benchmark::DoNotOptimize(window.FXMOD()->count());
+        controls = window.FXMOD()->count();
+        rounds.stop();
+        if (controls == 0 || !window.FXMOD()->Control(60))
+            return state.SkipWithError("the window was built without its slot controls");
     }
+    state.counters["controls"] = controls;
+    rounds.reportMs(state, kFrameMs);
 }
 
 // A chain arrives while the window is open: every row is redrawn, and the next frame paints it.
@@ -63,12 +75,14 @@ void BM_RedrawAfterChain(benchmark::State &state)
     FXMODWinWindow window;
     WindowFlags::FXMODWin_Win = 1;
     const QByteArray texts[2] = { chainText(1), chainText(2) };
-    const int wrong = ChainArrivals(state, chain, kContext, texts, window,
+    BenchGoal::Rounds rounds;
+    const int wrong = ChainArrivals(state, chain, kContext, texts, window, rounds,
         [&](int turn) { return window.FXMOD()->Control(60)->mValue == turn + 1; });
     WindowFlags::FXMODWin_Win = 0;
     Declaration_Module::VyxChain[kContext] = nullptr;
     if (wrong)
-        state.SkipWithError("the page did not show the chain that arrived");
+        return state.SkipWithError("the page did not show the chain that arrived");
+    rounds.reportMs(state, kFrameMs);
 }
 
 BENCHMARK(BM_BuildModsWindow)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,10 @@
 // A chain of sixteen boxes arrives while the "Effect Chain" window is open: its base goes into the
 // chain edit buffer, the window lays out all sixteen racks (each shows its preset and asks the
-// instrument for its box) and the next frame paints the five shown. The goal is one frame, 16 ms.
+// instrument for its box) and the next frame paints the five shown. Goal: within one frame (16 ms),
+// as the window answers one arriving chain.
 #include "GuiBenchMain.h"
+
+#include "BenchGoal.h"
 
 #include "ChainArrivals.h"
 #include "app/Declaration_Module.h"
@@ -55,7 +58,8 @@ void BM_LayOutSixteenRacks(benchmark::State &state)
     QCoreApplication::processEvents();
     instrument.clearReceived();
     const QByteArray texts[2] = { chainText(100), chainText(200) };
-    const int wrong = ChainArrivals(state, chain, kContext, texts, window, [&](int turn) {
+    BenchGoal::Rounds rounds;
+    const int wrong = ChainArrivals(state, chain, kContext, texts, window, rounds, [&](int turn) {
         QCoreApplication::processEvents();
         const bool shown = window.FXRack[kBoxes - 1]->FXPresetNo == (turn ? 200 : 100) + kBoxes - 1;
         return instrument.takeReceived().size() == kBoxes && shown;
@@ -63,7 +67,8 @@ void BM_LayOutSixteenRacks(benchmark::State &state)
     window.close();
     delete &window;
     if (wrong)
-        state.SkipWithError("the racks did not lay out the chain that arrived");
+        return state.SkipWithError("the racks did not lay out the chain that arrived");
+    rounds.reportMs(state, 16);
 }
 
 BENCHMARK(BM_LayOutSixteenRacks)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,10 @@
 // The layer windows' column work against the 16 ms of one frame: preparing one mixer column over
 // its 32 rows, applying a favourite (five columns set up in turn), and the matrix choosing its
-// parameter, for a program of 32 layers.
+// parameter, for a program of 32 layers. Goal for each: within one frame (16 ms), as each answers
+// one user action (the choice of a column's parameter, of a favourite, of the matrix's parameter).
 #include <benchmark/benchmark.h>
+
+#include "BenchGoal.h"
 
 #include "GuiBenchMain.h"
 
@@ -13,8 +16,11 @@
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LRARR.h"
 #include "program/LayMix.h"
+#include "program/LayMixCell.h"
 
 namespace {
+
+constexpr double kFrameMs = 16;
 
 LayMixWindow &mixer()
 {
@@ -37,10 +43,22 @@ LayMixWindow &mixer()
 void BM_PrepareOneColumn(benchmark::State &state)
 {
     LayMixWindow &w = mixer();
-    const qint64 params[] = { 2, 76, 280, 278 };
-    int i = 0;
-    for (auto _ : state)
-        w.SetUpColumn(1, params[i++ % 4]);
+    // Parameter 7 of layer l holds l - 16 and parameter 280 holds l % 3: the column shows them.
+    const qint64 params[] = { 7, 76, 280, 278 };
+    int i = 0, wrong = 0;
+    BenchGoal::Rounds rounds;
+    for (auto _ : state) {
+        const qint64 param = params[i++ % 4];
+        rounds.start();
+        w.SetUpColumn(1, param);
+        rounds.stop();
+        if (param == 7 || param == 280)
+            for (int l = 0; l < 32; ++l)
+                wrong += w.ParL(1, l)->ValueQ() != (param == 7 ? l - 16 : l % 3);
+    }
+    if (wrong)
+        return state.SkipWithError("the column does not show the layers' values of its parameter");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(BM_PrepareOneColumn)->Unit(benchmark::kMillisecond);
 
@@ -48,9 +66,20 @@ void BM_ApplyFavourite(benchmark::State &state)
 {
     LayMixWindow &w = mixer();
     const QString entries[] = { QStringLiteral("2 3 4 5 7"), QStringLiteral("76 280 278 218 0") };
-    int i = 0;
-    for (auto _ : state)
-        w.ApplyARR(entries[i++ % 2]);
+    int i = 0, wrong = 0;
+    BenchGoal::Rounds rounds;
+    for (auto _ : state) {
+        const int entry = i++ % 2;
+        rounds.start();
+        w.ApplyARR(entries[entry]);
+        rounds.stop();
+        // The fifth column of "2 3 4 5 7" shows parameter 7; the second of the other shows 280.
+        for (int l = 0; l < 32; ++l)
+            wrong += entry == 0 ? w.ParL(4, l)->ValueQ() != l - 16 : w.ParL(1, l)->ValueQ() != l % 3;
+    }
+    if (wrong)
+        return state.SkipWithError("the columns do not show the favourite's parameters");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(BM_ApplyFavourite)->Unit(benchmark::kMillisecond);
 
@@ -62,10 +91,21 @@ void BM_MatrixSetParamet(benchmark::State &state)
     static std::unique_ptr<LRARRWindow> matrix;
     if (!matrix)
         matrix = std::make_unique<LRARRWindow>();
-    const qint64 params[] = { 2, 76, 280, 278 };
-    int i = 0;
-    for (auto _ : state)
-        matrix->SetParamet(params[i++ % 4]);
+    const qint64 params[] = { 7, 76, 280, 278 };
+    int i = 0, wrong = 0;
+    BenchGoal::Rounds rounds;
+    for (auto _ : state) {
+        const qint64 param = params[i++ % 4];
+        rounds.start();
+        matrix->SetParamet(param);
+        rounds.stop();
+        if (param == 7 || param == 280)
+            for (int l = 0; l < 32; ++l)
+                wrong += matrix->ParV(l)->ValueQ() != (param == 7 ? l - 16 : l % 3);
+    }
+    if (wrong)
+        return state.SkipWithError("the matrix does not show the layers' values of its parameter");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(BM_MatrixSetParamet)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,14 @@
 // The program librarian showing a bank beside a library category of 32001 entries, the most a
 // category holds and so the longest list the library can fill: the bank listing, the category
 // listing and one paint of both grids, as a click on a category or a bank does. Reports the time
-// per refill. Goal: under one frame (16 ms).
+// per refill. Goal: within one frame (16 ms), as the refill answers one click.
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include "GuiBenchMain.h"
+
+#include "BenchGoal.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/QmsGridControl.h"
@@ -39,15 +41,24 @@ void FillBothGrids(benchmark::State &state)
     fill();
     Prg_LIBWindow &w = Prg_LIB();
     QImage canvas(w.size(), QImage::Format_ARGB32_Premultiplied);
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
+        rounds.start();
         w.Bank_DisplayAll(0);
         w.Libra_DisplayCat(6);
         QPainter g(&canvas);
         w.PRGGrid()->DrawMe(g);
         w.LIBGrid()->DrawMe(g);
+        rounds.stop();
     }
-    state.counters["library_rows"] = double(w.LIBGrid()->getRows());
+    const qint64 libraryRows = w.LIBGrid()->getRows();
+    const qint64 bankRows = w.PRGGrid()->getRows();
+    state.counters["library_rows"] = double(libraryRows);
+    state.counters["bank_rows"] = double(bankRows);
     w.close();
+    if (libraryRows != Lib_Prg_Module::kRowEntries || bankRows < 128)
+        return state.SkipWithError("the grids do not list the whole category and the bank");
+    rounds.reportMs(state, 16);
 }
 BENCHMARK(FillBothGrids)->Unit(benchmark::kMillisecond);
 

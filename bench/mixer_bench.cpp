@@ -20,6 +20,7 @@
 #include "mixer/MixerVyxClass.h"
 #include "mixer/MixerWindow.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "model/Select_Prg_Program.h"
 #include "model/VyxProgClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -68,14 +69,25 @@ BENCHMARK(BM_MixerFullPaint)->Unit(benchmark::kMillisecond);
 void BM_MixerUpChannelAll(benchmark::State &state)
 {
     MixerVyxClass &mix = mixer();
+    // The channels' programs take turns at two names, so every refresh changes each strip's caption.
     BenchGoal::Rounds rounds;
+    int turn = 0, wrong = 0;
     for (auto _ : state) {
+        turn ^= 1;
+        for (int ch = 0; ch < 16; ++ch)
+            Program_Banks_Module::EditBuffer(ch).Rename(
+                (turn ? "Strip " : "Column ") + QByteArray::number(ch));
         rounds.start();
         for (int ch = 0; ch < 16; ++ch)
             mix.UpChannel(ch);
         QApplication::processEvents();
         rounds.stop();
+        for (int ch = 0; ch < 16; ++ch)
+            wrong += mix.ChanBut(ch)->nCaption
+                != QString::fromLatin1((turn ? "Strip " : "Column ") + QByteArray::number(ch));
     }
+    if (wrong)
+        return state.SkipWithError("the strips do not show their channels' programs");
     rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(BM_MixerUpChannelAll)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 // The note monitor taking a full queue of received notes (2001, the queue's capacity) in one
-// drain of the 10 ms timer: every note is marked and the layer bars are set for it, against the
-// 16 ms of one frame.
+// drain of the 10 ms timer: every note is marked and the layer bars are set for it. Goal: the
+// window answers one arriving batch within one frame, 16 ms.
 #include <benchmark/benchmark.h>
+
+#include "BenchGoal.h"
 
 #include "GuiBenchMain.h"
 #include "app/Declaration_Module.h"
@@ -12,6 +14,8 @@
 #include "performance/PerformanceWindows.h"
 
 namespace {
+
+constexpr double kFrameMs = 16;
 
 WhatPlayWindow &prepare()
 {
@@ -45,11 +49,24 @@ void BM_MonitorDrainsAFullQueue(benchmark::State &state)
 {
     WhatPlayWindow &w = prepare();
     ColClass &queue = *Vyx_MIDI_Module::PRMC;
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
         fill(state, queue);
+        rounds.start();
         MIDI_Timers::TimerNTO_Action();
         benchmark::DoNotOptimize(w.grab());
+        rounds.stop();
+        if (queue.Count != 0)
+            return state.SkipWithError("the drain left notes in the queue");
     }
+    // The last note (2000 % 128 = 80) lies in the key ranges of layers 15-20 (4i to 4i + 20) only:
+    // their bars are lit, layer 0's is not.
+    const QImage &picture = w.GGG();
+    const QPoint inside(3, 3);
+    if (picture.pixelColor(w.Bar(15) + inside) != WhatPlayWindow::kLit
+        || picture.pixelColor(w.Bar(0) + inside) == WhatPlayWindow::kLit)
+        return state.SkipWithError("the monitor does not show the bars of the last note");
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(BM_MonitorDrainsAFullQueue)->Unit(benchmark::kMillisecond);
 
@@ -58,10 +75,16 @@ void BM_QueueDrainsWithoutMonitor(benchmark::State &state)
 {
     prepare().close();
     ColClass &queue = *Vyx_MIDI_Module::PRMC;
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
         fill(state, queue);
+        rounds.start();
         MIDI_Timers::TimerNTO_Action();
+        rounds.stop();
+        if (queue.Count != 0)
+            return state.SkipWithError("the drain left notes in the queue");
     }
+    rounds.reportMs(state, kFrameMs);
 }
 BENCHMARK(BM_QueueDrainsWithoutMonitor)->Unit(benchmark::kMillisecond);
 

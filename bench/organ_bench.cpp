@@ -1,7 +1,11 @@
 // The organ window's full refresh when a program has arrived (its common block, then its organ
-// and layer values): every panel and page takes its values and the window is painted once,
-// against the 16 ms of one frame.
+// and layer values): every panel and page takes its values and the window is painted once. Goal:
+// the window answers one arriving program within one frame, 16 ms.
 #include <benchmark/benchmark.h>
+
+#include "BenchGoal.h"
+#include "params/QmSVirPRGCont.h"
+#include "program/LayerPages.h"
 
 #include "GuiBenchMain.h"
 #include "app/Declaration_Module.h"
@@ -43,11 +47,29 @@ QrnWinWindow &prepare()
 void BM_OrganWindowFullRefresh(benchmark::State &state)
 {
     QrnWinWindow &w = prepare();
+    // The first control of the first LFO page: the arriving programs take turns at its lowest value
+    // and the one above it, and the page must show the value of the program that arrived.
+    QmSVirPRGCont *control = w.LRC_LFO1() && w.LRC_LFO1()->count() ? w.LRC_LFO1()->At(0) : nullptr;
+    if (!control || control->Max <= control->Min)
+        return state.SkipWithError("the organ window has no LFO page to show a layer value");
+    const qint64 values[2] = { control->Min, control->Min + 1 };
+    LayerIntClass &layer = Program_Banks_Module::VyxEDIT[0]->LAY_X[0];
+    BenchGoal::Rounds rounds;
+    int turn = 0, wrong = 0;
     for (auto _ : state) {
+        turn ^= 1;
+        layer.SetValue(int(control->xIndex), values[turn]);
+        rounds.start();
         emit NOTIFY().programCommonChanged(0);
         emit NOTIFY().organVirtualParametersChanged(0);
         benchmark::DoNotOptimize(w.grab());
+        rounds.stop();
+        wrong += control->mValue != values[turn];
     }
+    state.counters["wrong"] = wrong;
+    if (wrong)
+        return state.SkipWithError("the organ window does not show the layer value that arrived");
+    rounds.reportMs(state, 16);
 }
 BENCHMARK(BM_OrganWindowFullRefresh)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,9 @@
-// Building the largest page of drawn controls and showing it again after a whole layer arrived,
-// against the 16 ms of one frame.
+// Building the largest page of drawn controls, showing it again after a whole layer arrived, and
+// painting it. Goal for each: within one frame (16 ms), as each answers one user action (opening
+// the page) or one arriving layer.
 #include <benchmark/benchmark.h>
+
+#include "BenchGoal.h"
 
 #include <QApplication>
 #include <QImage>
@@ -21,6 +24,8 @@
 #include "shell/StartUP_Module.h"
 
 namespace {
+
+constexpr double kFrameMs = 16;
 
 // Every layer parameter, every program-common parameter and one box of FX rack slots on one
 // page, in the kinds the layer pages use: about three hundred controls.
@@ -67,12 +72,19 @@ void BM_BuildLargestPage(benchmark::State &state)
 {
     prepare();
     const std::vector<ParamPlace> places = largestPage();
+    BenchGoal::Rounds rounds;
+    int built = 0;
     for (auto _ : state) {
+        rounds.start();
         ParamPageCanvas page(709, places);
         page.SetContext(0, 0);
-        benchmark::DoNotOptimize(page.count());
+        built = page.count();
+        rounds.stop();
     }
     state.counters["controls"] = double(places.size());
+    if (built != int(places.size()))
+        return state.SkipWithError("the page was built without all its controls");
+    rounds.reportMs(state, kFrameMs);
 }
 
 // A layer image as the instrument sends it: every layer parameter at a value of its range,
@@ -128,17 +140,21 @@ void BM_RefreshAfterWholeLayer(benchmark::State &state)
         return;
     }
     int turn = 0, wrong = 0;
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
         turn ^= 1;
+        rounds.start();
         receive(layers[turn]);
+        rounds.stop();
         state.PauseTiming();
         wrong += shownValues(page) != shown[turn];
         state.ResumeTiming();
     }
-    if (wrong)
-        state.SkipWithError("the page did not show the layer that arrived");
     state.counters["controls"] = double(places.size());
     state.counters["controls_changed"] = double(changed);
+    if (wrong)
+        return state.SkipWithError("the page did not show the layer that arrived");
+    rounds.reportMs(state, kFrameMs);
 }
 
 // Drawing the whole page once, as the next frame does after the refresh.
@@ -149,10 +165,20 @@ void BM_PaintLargestPage(benchmark::State &state)
     ParamPageCanvas page(709, places);
     page.SetContext(0, 0);
     QImage target(page.size(), QImage::Format_ARGB32_Premultiplied);
+    BenchGoal::Rounds rounds;
+    int blank = 0;
     for (auto _ : state) {
+        target.fill(Qt::transparent);
+        rounds.start();
         page.render(&target);
         benchmark::DoNotOptimize(target.constBits());
+        rounds.stop();
+        // The first control stands at the top left: its place is drawn.
+        blank += target.pixelColor(31, 40).alpha() == 0;
     }
+    if (page.size().isEmpty() || blank)
+        return state.SkipWithError("the paint drew nothing where the first control stands");
+    rounds.reportMs(state, kFrameMs);
 }
 
 BENCHMARK(BM_BuildLargestPage)->Unit(benchmark::kMillisecond);

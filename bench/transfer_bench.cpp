@@ -1,7 +1,8 @@
 // Receiving a bank of 128 programs from the simulated instrument over in-process MIDI ports, with
 // no pacing: the editor's CPU time per byte on the wire, beside the 320 us a byte takes on DIN MIDI
 // (10 bits at 31250 baud). The simulated instrument runs in the same thread, so its share of the
-// work is counted too: the figure is an upper bound for the editor.
+// work is counted too: the figure is an upper bound for the editor. Goal: at most 32 ns of CPU per
+// wire byte (0.01 % of the byte's DIN wire time), so a receive never loads the computer.
 #include <benchmark/benchmark.h>
 
 #include "CoreBenchMain.h"
@@ -45,21 +46,32 @@ void BM_ReceiveBankOf128Programs(benchmark::State &state)
     ObjectModule::Chunk_Size_IN = 2048;
 
     qint64 wireBytes = 0;
+    BenchGoal::Rounds rounds(BenchGoal::Rounds::ProcessCpu);
     for (auto _ : state) {
+        rounds.start();
         sim.received.clear();
         ObjectModule::I_O_I = std::make_unique<IOClass>();
         IOClass &io = *ObjectModule::I_O_I;
         io.REQUEST_ROM_BANK(138, kFirstId, kFirstId + kPrograms - 1, 0, 0);
         while (io.Receive_ON)
             QCoreApplication::processEvents();
+        rounds.stop();
         wireBytes = WireRate::objectReceiveBytes(sim.received, reads.reads, kPrograms);
         reads.reads.clear();
     }
-    if (store.Program(kFirstId + kPrograms - 1).DATA.size() != 20 + kProgramBytes)
-        state.SkipWithError("the bank did not arrive whole");
+    // Every program arrived whole: its name and the bytes the instrument holds.
+    int whole = 0;
+    for (int i = 0; i < kPrograms; ++i) {
+        const auto &sent = reads.objects[{ 138, kFirstId + i }];
+        const QByteArray &got = store.Program(kFirstId + i).DATA;
+        whole += got.size() == 20 + kProgramBytes && got.startsWith(sent.name) && got.mid(20) == sent.body;
+    }
     WireRate::report(state, wireBytes, "wire_bytes_per_bank");
     ObjectModule::I_O_I.reset();
     Declaration_Module::VyxOBJ = nullptr;
+    if (whole != kPrograms)
+        return state.SkipWithError("the bank did not arrive whole");
+    WireRate::goal(state, rounds, wireBytes);
 }
 BENCHMARK(BM_ReceiveBankOf128Programs)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,13 @@
 // Value texts for every value of every catalogued layer parameter, as a layer window or the
-// layer mixer words them. Reports the time per value-text call.
+// layer mixer words them, and the value list of an FX control. Reports the time per value-text
+// call. Goal: a value pop-up answers one click within one frame (16 ms): for the layer texts, the
+// time per call times the values of the widest catalogued parameter (all of its values worded);
+// for the FX control, the whole list.
 #include <benchmark/benchmark.h>
 
 #include <QString>
+
+#include "BenchGoal.h"
 
 #include "app/Declaration_Module.h"
 #include "fx/FX_Module.h"
@@ -59,20 +64,45 @@ void BM_EveryLayerValueText(benchmark::State &state)
     Declaration_Module::VyxOBJ = &store;
     GEN_StrLayer_Module::LoadKLYRLabels();
 
-    qint64 calls = 0;
+    qint64 calls = 0, passCalls = 0, empty = 0, widest = 0, worded = 0;
+    for (const Serves &s : kLayerTexts)
+        for (int p = s.first; p <= s.last; ++p)
+            widest = std::max(widest, GEN_StrLayer_Module::LR_Max[p] - GEN_StrLayer_Module::LR_Min[p] + 1);
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
         qsizetype length = 0;
+        passCalls = 0;
+        empty = 0;
+        rounds.start();
         for (const Serves &s : kLayerTexts)
             for (int p = s.first; p <= s.last; ++p)
                 for (qint64 v = GEN_StrLayer_Module::LR_Min[p]; v <= GEN_StrLayer_Module::LR_Max[p]; ++v) {
-                    length += s.fn(v).size();
-                    ++calls;
+                    const qsizetype n = s.fn(v).size();
+                    length += n;
+                    empty += n == 0;
+                    ++passCalls;
                 }
         benchmark::DoNotOptimize(length);
+        rounds.stop();
+        calls += passCalls;
+        worded = length;
     }
     state.counters["per call"] = benchmark::Counter(double(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["calls per pass"] = double(calls) / double(state.iterations());
+    state.counters["calls per pass"] = double(passCalls);
+    state.counters["empty texts"] = double(empty);
+    state.counters["widest_values"] = double(widest);
+    // Spot texts of the forms: a switch, a transpose.
+    const bool spotted = PEPOFFON(0) == QStringLiteral("OFF") && PEPOFFON(1) == QStringLiteral("ON")
+        && PEP1Xpose(12).contains(QStringLiteral("12")) && PEP1Xpose(12).endsWith(QStringLiteral(" ST"));
     Declaration_Module::VyxOBJ = nullptr;
+    if (passCalls == 0 || widest <= 0)
+        return state.SkipWithError("the catalogue gave no layer parameter values to word");
+    // Some values of a range have no text of their own (the empty texts counter); most do.
+    if (!spotted || empty * 2 > passCalls || worded == 0)
+        return state.SkipWithError("the layer values were given no texts or wrong ones");
+    const double popupMs = rounds.medianMs() / double(passCalls) * double(widest);
+    state.counters["widest_popup_ms"] = popupMs;
+    BenchGoal::atMost(state, popupMs, 16, "ms for the widest parameter's values");
 }
 BENCHMARK(BM_EveryLayerValueText)->Unit(benchmark::kMillisecond);
 
@@ -112,15 +142,22 @@ void BM_FXControlValueList(benchmark::State &state)
     ValueListBuilders::Context ctx;
     ctx.texts.fxValue = &FX_Module::Let_FX_VALUELAB;
     qint64 rows = 0;
+    BenchGoal::Rounds rounds;
     for (auto _ : state) {
+        rounds.start();
         ValueList list;
         ValueListBuilders::openFrom(list, owner);
         ValueListBuilders::Make_FXR(list, owner, ctx);
         rows = list.Count() + 1;
         benchmark::DoNotOptimize(rows);
+        rounds.stop();
     }
-    state.counters["values"] = double(owner.Max - owner.Min + 1);
+    const qint64 values = owner.Max - owner.Min + 1;
+    state.counters["values"] = double(values);
     state.counters["rows"] = double(rows);
+    if (values <= 1 || rows <= 1 || rows > values)
+        return state.SkipWithError("the list does not hold the values of the control's range");
+    rounds.reportMs(state, 16);
 }
 BENCHMARK(BM_FXControlValueList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
