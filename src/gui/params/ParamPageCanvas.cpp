@@ -27,6 +27,26 @@ ParamPageCanvas::ParamPageCanvas(int domain, std::span<const ParamPlace> places,
     Refresh();
 }
 
+ParamPageCanvas::ParamPageCanvas(int domain, std::span<const ParamPlace> places, QWidget *parent, Deferred)
+    : QWidget(parent)
+    , domain_(domain)
+    , pending_(true)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    build(places);
+    followNotify();
+}
+
+void ParamPageCanvas::makeReady() const
+{
+    // Only the page's own state changes: a page asked for through a const path is made ready too.
+    auto *self = const_cast<ParamPageCanvas *>(this);
+    pending_ = false;
+    self->Prepare();
+    self->Refresh();
+}
+
 ParamPageCanvas::ParamPageCanvas(const ParamPage &page, QWidget *parent)
     : ParamPageCanvas(page.domain, page.places, parent)
 {
@@ -119,16 +139,22 @@ void ParamPageCanvas::SetContext(qint64 first, qint64 second)
     ContextChanged();
 }
 
-QmSVirPRGCont *ParamPageCanvas::At(int index) const
+QmSVirPRGCont *ParamPageCanvas::Held(int index) const
 {
     return index >= 0 && index < count() ? entries_[size_t(index)].control() : nullptr;
+}
+
+QmSVirPRGCont *ParamPageCanvas::At(int index) const
+{
+    Ready();
+    return Held(index);
 }
 
 int ParamPageCanvas::IndexOf(int number, int domain) const
 {
     const int code = domain ? domain : domain_;
     for (int i = 0; i < count(); ++i)
-        if (const QmSVirPRGCont *c = At(i); c && entries_[size_t(i)].domain == code && c->xIndex == number)
+        if (const QmSVirPRGCont *c = Held(i); c && entries_[size_t(i)].domain == code && c->xIndex == number)
             return i;
     return -1;
 }
@@ -151,6 +177,9 @@ void ParamPageCanvas::refresh(Entry &entry)
 
 void ParamPageCanvas::Refresh()
 {
+    // A pending page takes every value as it becomes ready.
+    if (pending_)
+        return;
     for (Entry &e : entries_)
         refresh(e);
     update();
@@ -158,6 +187,8 @@ void ParamPageCanvas::Refresh()
 
 void ParamPageCanvas::refreshDomain(int domain)
 {
+    if (pending_)
+        return;
     for (Entry &e : entries_)
         if (e.domain == domain)
             refresh(e);
@@ -166,6 +197,8 @@ void ParamPageCanvas::refreshDomain(int domain)
 
 void ParamPageCanvas::RefreshParameter(int domain, int number)
 {
+    if (pending_)
+        return;
     for (Entry &e : entries_)
         if (QmSVirPRGCont *c = e.control(); c && e.domain == domain && c->xIndex == number) {
             refresh(e);
@@ -177,6 +210,7 @@ void ParamPageCanvas::RefreshParameter(int domain, int number)
 
 void ParamPageCanvas::paintEvent(QPaintEvent *)
 {
+    Ready();
     Follow();
     if (!offscreen_) {
         QPainter p(this);

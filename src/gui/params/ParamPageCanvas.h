@@ -45,6 +45,7 @@ public:
     qint64 second() const { return second_; }
 
     int count() const { return int(entries_.size()); }
+    // A control asked for makes a pending page ready first (see Deferred).
     QmSVirPRGCont *At(int index) const;
     // The control of a parameter (its first placement on the page); null when the page has none.
     QmSVirPRGCont *Control(int number, int domain = 0) const;
@@ -81,12 +82,32 @@ public:
     // The index of the control that took the press being held, or -1.
     int PressedIndex() const { return pressed_; }
 
+    // A pending page takes its values now (see Deferred); a ready one is left as it is.
+    void Ready() const
+    {
+        if (pending_)
+            makeReady();
+    }
+
     // Takes every value from its domain again.
     void Refresh();
     // Takes one parameter's value again.
     void RefreshParameter(int domain, int number);
 
 protected:
+    // A page built before it is seen: its controls are made at once, but it takes their values
+    // (after its own Prepare) only when it is first painted or a control of it is asked for.
+    // A window that builds every page at its opening pays only for the pages in view.
+    struct Deferred
+    {
+    };
+    ParamPageCanvas(int domain, std::span<const ParamPlace> places, QWidget *parent, Deferred);
+    bool Pending() const { return pending_; }
+    // What a deferred page does as it becomes ready, before it takes its values.
+    virtual void Prepare() { }
+    // A control by index, for the page's own setting up: a pending page stays pending.
+    QmSVirPRGCont *Held(int index) const;
+
     // After SetContext has taken every value again: a page with rules of its own applies them.
     virtual void ContextChanged() { }
 
@@ -134,6 +155,7 @@ private:
         QmSVirPRGCont *control() const { return owned ? owned.get() : kept(); }
     };
     void build(std::span<const ParamPlace> places);
+    void makeReady() const;
     void paintPage(QPainter &p);
     void followNotify();
     void refreshDomain(int domain);
@@ -153,5 +175,6 @@ private:
     PointerRules rules_;
     bool offscreen_ = false;
     bool pressFocuses_ = true;
+    mutable bool pending_ = false;
     QImage offscreenPicture_;
 };
