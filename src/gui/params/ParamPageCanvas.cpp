@@ -31,17 +31,29 @@ ParamPageCanvas::ParamPageCanvas(int domain, std::span<const ParamPlace> places,
     : QWidget(parent)
     , domain_(domain)
     , pending_(true)
+    , unbuilt_(true)
+    , places_(places.begin(), places.end())
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    build(places);
     followNotify();
+}
+
+// Only the page's own state changes: a page asked for through a const path is made ready too.
+void ParamPageCanvas::makeControls() const
+{
+    auto *self = const_cast<ParamPageCanvas *>(this);
+    unbuilt_ = false;
+    self->build(places_, false);
+    self->places_ = {};
+    self->ControlsMade();
 }
 
 void ParamPageCanvas::makeReady() const
 {
-    // Only the page's own state changes: a page asked for through a const path is made ready too.
     auto *self = const_cast<ParamPageCanvas *>(this);
+    if (unbuilt_)
+        makeControls();
     pending_ = false;
     self->Prepare();
     self->Refresh();
@@ -77,7 +89,7 @@ ParamPageCanvas::~ParamPageCanvas()
         }
 }
 
-void ParamPageCanvas::build(std::span<const ParamPlace> places)
+void ParamPageCanvas::build(std::span<const ParamPlace> places, bool sizeToControls)
 {
     entries_.reserve(places.size());
     QRect area;
@@ -99,7 +111,8 @@ void ParamPageCanvas::build(std::span<const ParamPlace> places)
             area |= QRect(place.left, place.top, place.width, place.height);
         entries_.push_back({ std::move(control), {}, code });
     }
-    resize(area.united(QRect(0, 0, 1, 1)).size() + QSize(area.left(), area.top()));
+    if (sizeToControls)
+        resize(area.united(QRect(0, 0, 1, 1)).size() + QSize(area.left(), area.top()));
 }
 
 void ParamPageCanvas::followNotify()

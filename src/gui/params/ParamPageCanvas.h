@@ -44,7 +44,12 @@ public:
     qint64 first() const { return first_; }
     qint64 second() const { return second_; }
 
-    int count() const { return int(entries_.size()); }
+    int count() const
+    {
+        if (unbuilt_)
+            makeControls();
+        return int(entries_.size());
+    }
     // A control asked for makes a pending page ready first (see Deferred).
     QmSVirPRGCont *At(int index) const;
     // The control of a parameter (its first placement on the page); null when the page has none.
@@ -95,14 +100,17 @@ public:
     void RefreshParameter(int domain, int number);
 
 protected:
-    // A page built before it is seen: its controls are made at once, but it takes their values
-    // (after its own Prepare) only when it is first painted or a control of it is asked for.
-    // A window that builds every page at its opening pays only for the pages in view.
+    // A page built before it is seen: its controls are made when first counted or asked for, and
+    // it takes their values (after its own Prepare) only when it is first painted or a control
+    // of it is asked for. A window that builds every page at its opening pays only for the pages
+    // in view. Its owner gives it its geometry: the controls do not size it.
     struct Deferred
     {
     };
     ParamPageCanvas(int domain, std::span<const ParamPlace> places, QWidget *parent, Deferred);
     bool Pending() const { return pending_; }
+    // What a deferred page does once its controls are made (before any is handed out).
+    virtual void ControlsMade() { }
     // What a deferred page does as it becomes ready, before it takes its values.
     virtual void Prepare() { }
     // A control by index, for the page's own setting up: a pending page stays pending.
@@ -154,8 +162,9 @@ private:
         int domain;
         QmSVirPRGCont *control() const { return owned ? owned.get() : kept(); }
     };
-    void build(std::span<const ParamPlace> places);
+    void build(std::span<const ParamPlace> places, bool sizeToControls = true);
     void makeReady() const;
+    void makeControls() const;
     void paintPage(QPainter &p);
     void followNotify();
     void refreshDomain(int domain);
@@ -176,5 +185,7 @@ private:
     bool offscreen_ = false;
     bool pressFocuses_ = true;
     mutable bool pending_ = false;
+    mutable bool unbuilt_ = false;
+    std::vector<ParamPlace> places_;  // a deferred page's placements, until its controls are made
     QImage offscreenPicture_;
 };

@@ -63,9 +63,9 @@ LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
     // The skin has see-through corners: the page is drawn as one picture and shown over its host.
     SetOffscreen(true);
     SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
-    // Both forms' controls are held; the one the program's switch does not name stays hidden.
+    // Both forms' controls are held; the one the program's switch does not name stays hidden
+    // (applied as the controls are made).
     globals_ = !spec_.globalSlots.empty() && globalsOn(Declaration_Module::CUR_CHANNEL);
-    applyForm();
     // The frame and the values wait until the page is first painted or asked for: most pages of
     // the layer window lie out of view when it opens.
     openSize_ = size();

@@ -48,6 +48,7 @@ protected:
     // the current layer.
     void PaintFace(QPainter &p, QmSVirPRGCont &control) override;
     void Pressed(int index, bool pressed) override;
+    void ControlsMade() override { applyForm(); }
     void Prepare() override;
 
 private:
