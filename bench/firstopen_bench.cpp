@@ -43,16 +43,24 @@ constexpr double kGoalMs = 16;
 constexpr int kRounds = 5;
 const char *const kFlag = "--first-open=";
 
-// Sees a window's first paint.
+// Sees a window's first paint: a paint of the window or of anything in it. A window its
+// contents cover whole (a scrolled window) is never sent a paint of its own; its contents'
+// paints are its first paint, all made in the one pass that puts the window on the screen.
 class FirstPaint : public QObject
 {
 public:
     bool painted = false;
+    QWidget *window = nullptr;  // null until the window exists: any window but the main one
+    const QWidget *main = nullptr;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *object, QEvent *event) override
     {
-        painted = painted || event->type() == QEvent::Paint;
+        if (event->type() != QEvent::Paint || !object->isWidgetType())
+            return false;
+        const QWidget *in = static_cast<QWidget *>(object)->window();
+        if (window ? in == window : in != main)
+            painted = true;
         return false;
     }
 };
@@ -135,15 +143,15 @@ int firstOpen(int argc, char **argv, const QString &name)
     QApplication::processEvents();
 
     FirstPaint spy;
-    app.installEventFilter(&spy);  // the window does not exist before it opens
+    spy.main = &main;
+    app.installEventFilter(&spy);  // the window and its contents do not exist before it opens
     QElapsedTimer clock;
     clock.start();
     QWidget *w = window->open();
-    while (!spy.painted && clock.elapsed() < 10000) {
-        app.removeEventFilter(&spy);
-        w->installEventFilter(&spy);
+    spy.window = w;
+    // The pass that paints holds every paint of the window: the time runs to its end.
+    while (!spy.painted && clock.elapsed() < 10000)
         QApplication::processEvents();
-    }
     const double ms = spy.painted ? double(clock.nsecsElapsed()) / 1e6 : -1;
     std::printf("first_open_ms=%.3f\n", ms);
     std::fflush(stdout);

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <array>
+#include <map>
 
 #include "controls/ButtonSchemes.h"
 #include "controls/ControlInput.h"
@@ -17,6 +19,28 @@ namespace {
 qreal captionWidth(const QString &text, qint64 size, bool bold)
 {
     return QFontMetricsF(ShadedFace::ArialFont(qreal(size), bold)).horizontalAdvance(text);
+}
+
+// A plain button's shaded face without its caption, raised or pressed. It depends on its size and
+// tint alone, and rows of buttons share them: each is drawn once and copied.
+QImage plainFace(int w, int h, const ShadedFace::Tint &tint, bool down, int lastRow)
+{
+    using Key = std::array<qint64, 7>;
+    static std::map<Key, QImage> made;
+    const Key key { w, h, tint.rc, tint.gc, tint.bc, down ? 1 : 0, down ? 0 : lastRow };
+    if (const auto it = made.find(key); it != made.end())
+        return it->second;
+    if (made.size() >= 256)
+        made.clear();
+    QImage face = ShadedFace::NewPicture(w, h);
+    {
+        QPainter p(&face);
+        if (down)
+            ShadedFace::Pressed(p, w, h, tint);
+        else
+            ShadedFace::Raised(p, w, h, tint, lastRow);
+    }
+    return made.emplace(key, face).first->second;
 }
 
 }  // namespace
@@ -111,12 +135,8 @@ void Button_Class::normal(QPainter &g, bool down)
     if (HasPicture && Image.isNull())
         return;
     const int W = width(), H = height();
-    QImage face = ShadedFace::NewPicture(W, H);
+    QImage face = plainFace(W, H, { RC, GC, BC }, down, HasPicture ? H : 20);
     QPainter p(&face);
-    if (down)
-        ShadedFace::Pressed(p, W, H, {RC, GC, BC});
-    else
-        ShadedFace::Raised(p, W, H, {RC, GC, BC}, HasPicture ? H : 20);
     // Pressed, the picture or caption sits one pixel lower and to the right.
     const int shift = down ? 1 : 0;
     if (HasPicture) {

@@ -55,6 +55,7 @@ void EnvelopeGraph::finishPicture(QPainter &g, const QString &heldText, bool red
     }
     Global_Module::SetGlass_1(g, 0, 0, int(EWidth), int(EHeight), 46);
     g.end();
+    pictureDue_ = false;
     if (redraw)
         reDraw(false);
 }
@@ -74,11 +75,13 @@ void EnvelopeGraph::showEvent(QShowEvent *event)
         return;
     opened_ = true;
     Initialize(5, 5, width() - 9, height() - 9);
-    Paint_Me(false);
+    pictureDue_ = true;
 }
 
 void EnvelopeGraph::paintEvent(QPaintEvent *)
 {
+    if (pictureDue_)
+        Paint_Me(false);
     QPainter g(this);
     ShadedFace::SunkenFrame(g, width(), height());
     if (!SLF.isNull())

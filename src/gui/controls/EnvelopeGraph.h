@@ -59,4 +59,7 @@ protected:
 
 private:
     bool opened_ = false;
+    // The picture is first drawn when the graph is first painted: a graph out of view at its
+    // window's opening costs nothing until it comes into view.
+    bool pictureDue_ = false;
 };

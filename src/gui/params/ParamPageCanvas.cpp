@@ -27,6 +27,38 @@ ParamPageCanvas::ParamPageCanvas(int domain, std::span<const ParamPlace> places,
     Refresh();
 }
 
+ParamPageCanvas::ParamPageCanvas(int domain, std::span<const ParamPlace> places, QWidget *parent, Deferred)
+    : QWidget(parent)
+    , domain_(domain)
+    , pending_(true)
+    , unbuilt_(true)
+    , places_(places.begin(), places.end())
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    followNotify();
+}
+
+// Only the page's own state changes: a page asked for through a const path is made ready too.
+void ParamPageCanvas::makeControls() const
+{
+    auto *self = const_cast<ParamPageCanvas *>(this);
+    unbuilt_ = false;
+    self->build(places_, false);
+    self->places_ = {};
+    self->ControlsMade();
+}
+
+void ParamPageCanvas::makeReady() const
+{
+    auto *self = const_cast<ParamPageCanvas *>(this);
+    if (unbuilt_)
+        makeControls();
+    pending_ = false;
+    self->Prepare();
+    self->Refresh();
+}
+
 ParamPageCanvas::ParamPageCanvas(const ParamPage &page, QWidget *parent)
     : ParamPageCanvas(page.domain, page.places, parent)
 {
@@ -57,7 +89,7 @@ ParamPageCanvas::~ParamPageCanvas()
         }
 }
 
-void ParamPageCanvas::build(std::span<const ParamPlace> places)
+void ParamPageCanvas::build(std::span<const ParamPlace> places, bool sizeToControls)
 {
     entries_.reserve(places.size());
     QRect area;
@@ -79,7 +111,8 @@ void ParamPageCanvas::build(std::span<const ParamPlace> places)
             area |= QRect(place.left, place.top, place.width, place.height);
         entries_.push_back({ std::move(control), {}, code });
     }
-    resize(area.united(QRect(0, 0, 1, 1)).size() + QSize(area.left(), area.top()));
+    if (sizeToControls)
+        resize(area.united(QRect(0, 0, 1, 1)).size() + QSize(area.left(), area.top()));
 }
 
 void ParamPageCanvas::followNotify()
@@ -119,16 +152,22 @@ void ParamPageCanvas::SetContext(qint64 first, qint64 second)
     ContextChanged();
 }
 
-QmSVirPRGCont *ParamPageCanvas::At(int index) const
+QmSVirPRGCont *ParamPageCanvas::Held(int index) const
 {
     return index >= 0 && index < count() ? entries_[size_t(index)].control() : nullptr;
+}
+
+QmSVirPRGCont *ParamPageCanvas::At(int index) const
+{
+    Ready();
+    return Held(index);
 }
 
 int ParamPageCanvas::IndexOf(int number, int domain) const
 {
     const int code = domain ? domain : domain_;
     for (int i = 0; i < count(); ++i)
-        if (const QmSVirPRGCont *c = At(i); c && entries_[size_t(i)].domain == code && c->xIndex == number)
+        if (const QmSVirPRGCont *c = Held(i); c && entries_[size_t(i)].domain == code && c->xIndex == number)
             return i;
     return -1;
 }
@@ -151,6 +190,9 @@ void ParamPageCanvas::refresh(Entry &entry)
 
 void ParamPageCanvas::Refresh()
 {
+    // A pending page takes every value as it becomes ready.
+    if (pending_)
+        return;
     for (Entry &e : entries_)
         refresh(e);
     update();
@@ -158,6 +200,8 @@ void ParamPageCanvas::Refresh()
 
 void ParamPageCanvas::refreshDomain(int domain)
 {
+    if (pending_)
+        return;
     for (Entry &e : entries_)
         if (e.domain == domain)
             refresh(e);
@@ -166,6 +210,8 @@ void ParamPageCanvas::refreshDomain(int domain)
 
 void ParamPageCanvas::RefreshParameter(int domain, int number)
 {
+    if (pending_)
+        return;
     for (Entry &e : entries_)
         if (QmSVirPRGCont *c = e.control(); c && e.domain == domain && c->xIndex == number) {
             refresh(e);
@@ -177,6 +223,7 @@ void ParamPageCanvas::RefreshParameter(int domain, int number)
 
 void ParamPageCanvas::paintEvent(QPaintEvent *)
 {
+    Ready();
     Follow();
     if (!offscreen_) {
         QPainter p(this);

@@ -44,7 +44,13 @@ public:
     qint64 first() const { return first_; }
     qint64 second() const { return second_; }
 
-    int count() const { return int(entries_.size()); }
+    int count() const
+    {
+        if (unbuilt_)
+            makeControls();
+        return int(entries_.size());
+    }
+    // A control asked for makes a pending page ready first (see Deferred).
     QmSVirPRGCont *At(int index) const;
     // The control of a parameter (its first placement on the page); null when the page has none.
     QmSVirPRGCont *Control(int number, int domain = 0) const;
@@ -81,12 +87,35 @@ public:
     // The index of the control that took the press being held, or -1.
     int PressedIndex() const { return pressed_; }
 
+    // A pending page takes its values now (see Deferred); a ready one is left as it is.
+    void Ready() const
+    {
+        if (pending_)
+            makeReady();
+    }
+
     // Takes every value from its domain again.
     void Refresh();
     // Takes one parameter's value again.
     void RefreshParameter(int domain, int number);
 
 protected:
+    // A page built before it is seen: its controls are made when first counted or asked for, and
+    // it takes their values (after its own Prepare) only when it is first painted or a control
+    // of it is asked for. A window that builds every page at its opening pays only for the pages
+    // in view. Its owner gives it its geometry: the controls do not size it.
+    struct Deferred
+    {
+    };
+    ParamPageCanvas(int domain, std::span<const ParamPlace> places, QWidget *parent, Deferred);
+    bool Pending() const { return pending_; }
+    // What a deferred page does once its controls are made (before any is handed out).
+    virtual void ControlsMade() { }
+    // What a deferred page does as it becomes ready, before it takes its values.
+    virtual void Prepare() { }
+    // A control by index, for the page's own setting up: a pending page stays pending.
+    QmSVirPRGCont *Held(int index) const;
+
     // After SetContext has taken every value again: a page with rules of its own applies them.
     virtual void ContextChanged() { }
 
@@ -133,7 +162,9 @@ private:
         int domain;
         QmSVirPRGCont *control() const { return owned ? owned.get() : kept(); }
     };
-    void build(std::span<const ParamPlace> places);
+    void build(std::span<const ParamPlace> places, bool sizeToControls = true);
+    void makeReady() const;
+    void makeControls() const;
     void paintPage(QPainter &p);
     void followNotify();
     void refreshDomain(int domain);
@@ -153,5 +184,8 @@ private:
     PointerRules rules_;
     bool offscreen_ = false;
     bool pressFocuses_ = true;
+    mutable bool pending_ = false;
+    mutable bool unbuilt_ = false;
+    std::vector<ParamPlace> places_;  // a deferred page's placements, until its controls are made
     QImage offscreenPicture_;
 };

@@ -53,7 +53,8 @@ QImage framedPicture(QSize size)
 }  // namespace
 
 LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
-    : ParamPageCanvas(kLayerDomain, New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(id)), parent)
+    : ParamPageCanvas(
+          kLayerDomain, New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(id)), parent, Deferred {})
     , spec_(New_ProgramModule::LayerPage(id))
 {
     setObjectName(QString::fromLatin1(spec_.name));
@@ -62,13 +63,12 @@ LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
     // The skin has see-through corners: the page is drawn as one picture and shown over its host.
     SetOffscreen(true);
     SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
-    // Both forms' controls are held; the one the program's switch does not name stays hidden.
+    // Both forms' controls are held; the one the program's switch does not name stays hidden
+    // (applied as the controls are made).
     globals_ = !spec_.globalSlots.empty() && globalsOn(Declaration_Module::CUR_CHANNEL);
-    applyForm();
-    Punch(size());
-    // Pages shown at another width than they open at lay their frame out again at the first paint.
-    if (spec_.rebuildOnResize)
-        built_ = QSize();
+    // The frame and the values wait until the page is first painted or asked for: most pages of
+    // the layer window lie out of view when it opens.
+    openSize_ = size();
     // The switch is followed at once, whoever changes it and whichever window hosts the page.
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int channel, int, int number) {
         if (domain == kCommonDomain && number == kGlobalsParameter
@@ -114,6 +114,21 @@ ParamPageCanvas *MakeLayerPage(LayerPageId id, QWidget *parent)
     return nullptr;
 }
 
+void LayerPageCanvas::Prepare()
+{
+    // The frame at the size the page opened at, its controls' backdrops cut from it.
+    Punch(openSize_);
+    // Pages shown at another width than they open at lay their frame out again at the first paint.
+    if (spec_.rebuildOnResize)
+        built_ = QSize();
+}
+
+const QImage &LayerPageCanvas::Background() const
+{
+    Ready();
+    return Pic;
+}
+
 // --- the current channel, layer and Globals switch
 
 void LayerPageCanvas::Follow()
@@ -149,7 +164,7 @@ void LayerPageCanvas::applyForm()
     // A layer control the global form replaces, and every common control, shows in one form only:
     // a hidden control is neither hit nor drawn, so a number always finds the right table.
     for (int i = 0; i < count(); ++i) {
-        QmSVirPRGCont &c = *At(i);
+        QmSVirPRGCont &c = *Held(i);
         if (c.DomainType == kCommonDomain)
             c.Visible = globals_;
         else if (!inGlobalForm(c))
@@ -169,6 +184,9 @@ void LayerPageCanvas::drawControl(QmSVirPRGCont &c)
 void LayerPageCanvas::Par_SetValueL(qint64 entry)
 {
     Follow();
+    // A pending page shows every value as it becomes ready.
+    if (Pending())
+        return;
     QmSVirPRGCont *c = Control(int(entry), kLayerDomain);
     if (c && c->Visible)
         drawControl(*c);
@@ -177,6 +195,8 @@ void LayerPageCanvas::Par_SetValueL(qint64 entry)
 void LayerPageCanvas::Par_SetValueC(qint64 parameter)
 {
     Follow();
+    if (Pending())
+        return;
     QmSVirPRGCont *c = Control(int(parameter), kCommonDomain);
     if (c && c->Visible)
         drawControl(*c);
@@ -189,10 +209,12 @@ void LayerPageCanvas::Par_SetVisibleL(qint64 entry, bool visible)
         return;
     }
     Follow();
-    QmSVirPRGCont *c = Control(int(entry), kLayerDomain);
+    QmSVirPRGCont *c = Held(IndexOf(int(entry), kLayerDomain));
     if (!c)
         return;
     c->Visible = visible;
+    if (Pending())
+        return;
     if (visible) {
         drawControl(*c);
         return;

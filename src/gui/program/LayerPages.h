@@ -38,7 +38,7 @@ public:
     // The control number under the last press, -1 when it hit none.
     qint64 Cur_Cnt = 0;
     // The frame, caption and backdrops the controls are drawn over.
-    const QImage &Background() const { return Pic; }
+    const QImage &Background() const;
 
 protected:
     // The current channel and layer, and the program's Globals switch.
@@ -48,6 +48,8 @@ protected:
     // the current layer.
     void PaintFace(QPainter &p, QmSVirPRGCont &control) override;
     void Pressed(int index, bool pressed) override;
+    void ControlsMade() override { applyForm(); }
+    void Prepare() override;
 
 private:
     void showGlobals(bool globals);
@@ -61,6 +63,7 @@ private:
     bool globals_ = false;
     QImage Pic;
     QSize built_;  // the size Pic was made for; the page draws nothing beyond it
+    QSize openSize_;  // the size of the page's first frame
 };
 
 // The page of one row of the table, under the name the window knows it by.

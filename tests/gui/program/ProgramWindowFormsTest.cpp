@@ -14,8 +14,12 @@
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
 #include "controls/LCDClass.h"
+#include "params/ParamDomain.h"
+#include "params/QmSVirPRGCont.h"
 #include "program/LAYR.h"
 #include "program/LRC_LevelCon.h"
+#include "program/LayerPageSlots.h"
+#include "program/LayerPages.h"
 #include "program/PrgCOMM.h"
 #include "program/ProgramControlTables.h"
 #include "program/SMSlidVClass.h"
@@ -166,4 +170,45 @@ TEST_F(ProgramWindowForms, ProgramCommonHeaderAndSections)
     EXPECT_EQ(w.CMN_Com()->geometry(), QRect(12, 60, 900, 100));
     EXPECT_EQ(w.CMN_FX()->geometry(), QRect(-40, -200, 10, 100));
     EXPECT_FALSE(w.ModEdit()->isVisibleTo(&w));
+}
+
+// A page out of view as the window opens is brought in by the window's own button and then shows
+// the layer as it stands, a value changed while the page was unseen included.
+TEST_F(ProgramWindowForms, APageOutOfViewAtOpeningShowsTheLayerWhenItsButtonBringsItIn)
+{
+    LAYRWindow &w = LAYR();
+    w.NoDump = true;
+    w.show();
+    QApplication::processEvents();
+    ParamDomain *layer = ParamDomain::Find(709);
+    ASSERT_NE(layer, nullptr);
+    // A control of the ENVELOPE CONTROLS page with a range, found from the page's table so that
+    // nothing asks the page itself before it is in view.
+    int number = -1;
+    const ParamDef *def = nullptr;
+    for (const ParamPlace &place : New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(LayerPageId::ECNT)))
+        if (const ParamDef *d = place.domain ? nullptr : layer->Definition(place.number); d && d->max > d->min) {
+            number = place.number;
+            def = d;
+            break;
+        }
+    ASSERT_GE(number, 0);
+    const ParamAt at { .channel = 0, .layer = 0 };
+    const qint64 before = layer->Value(at, number).value_or(def->min);
+    const qint64 changed = before == def->max ? def->min : def->max;
+    ASSERT_TRUE(layer->Change(at, number, changed));
+
+    QTest::mouseClick(w.ButCT(4), Qt::LeftButton);  // "Envelope Ctl"
+    QApplication::processEvents();
+    ParamPageCanvas *page = w.LayerPage(LayerPageId::ECNT);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->geometry().topLeft(), QPoint(364, 113));
+    const QImage shown = page->grab().toImage();
+    EXPECT_FALSE(shown.isNull());
+    QmSVirPRGCont *c = page->Control(number);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->mValue, changed);
+    EXPECT_EQ(QString::fromLatin1(c->ValueLabel), layer->ValueText(at, number, changed));
+    w.close();
 }
