@@ -15,7 +15,7 @@
 #include "app/App.h"
 #include "app/Folders.h"
 #include "app/Global_Module.h"
-#include "app/WindowFlags.h"
+#include "controls/WindowFlags.h"
 #include "dialogs/M_REC.h"
 #include "mainwindow/BrowserLists.h"
 #include "mainwindow/SetupBankCon.h"

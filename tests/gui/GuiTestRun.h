@@ -1,12 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "app/FontFamilies.h"
-#include "app/SingleWindows.h"
 #include "app/WindowOpenViews.h"
+#include "controls/FontFamilies.h"
+#include "controls/SingleWindows.h"
 #include "fx/RecFX_Module.h"
-#include "model/New_FXModule.h"
 #include "mixer/Mix_Module.h"
+#include "model/New_FXModule.h"
 #include "setup/SetupEQSender.h"
 #include "shell/StartUP_Module.h"
 

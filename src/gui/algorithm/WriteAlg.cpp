@@ -10,9 +10,10 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
-#include "app/WindowFlags.h"
+#include "controls/VyxLoadCont.h"
+#include "controls/WindowFlags.h"
 #include "model/Loader_declar.h"
-#include "files/VyxLoadCont.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/ObjAlgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
@@ -20,7 +21,6 @@
 #include "performance/Key_Piano_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/FIFOClass.h"
-#include "model/MIDI_codec_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "RangeFields.h"
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
 #include "app/UserInterface.h"
+#include "controls/SingleWindows.h"
 #include "objects/Write_Module.h"
 #include "protocol/SpoolClass.h"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 
 MsgWinDialog &MsgWin()
 {

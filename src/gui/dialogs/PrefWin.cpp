@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "dialogs/Preferences.h"
 #include "shell/Win_Manage_Module.h"
 

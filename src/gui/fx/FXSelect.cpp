@@ -2,8 +2,8 @@
 
 #include "FXSelectWindow.h"
 #include "RecFX.h"
-#include "app/SingleWindows.h"
-#include "app/WindowFlags.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "fx/FX_Module.h"
 
 namespace FXSelect {

@@ -6,8 +6,8 @@
 #include <QPointer>
 
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
 #include "controls/KeyText.h"
+#include "controls/SingleWindows.h"
 #include "fx/RecFX_Module.h"
 #include "model/New_FXModule.h"
 

@@ -3,7 +3,7 @@
 #include "VIMS.h"
 #include "VIMSListClass.h"
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "fx/FXWin.h"
 #include "fx/RecFX_Module.h"
 #include "listmode/VIMFXHandlers.h"
@@ -12,7 +12,7 @@
 #include "model/ObjectModuleState.h"
 #include "objects/EditorCommands.h"
 #include "params/ParamDomain.h"
-#include "program/ProgramControlTables.h"
+#include "params/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 
 namespace VIMFXPicker {

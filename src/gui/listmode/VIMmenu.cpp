@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/Menu_Module.h"

@@ -11,19 +11,19 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
-#include "app/WindowFlags.h"
-#include "shell/Win_Manage_Module.h"
 #include "controls/LCDClass.h"
 #include "controls/Program_Banks_Menus.h"
 #include "controls/QmsGridControl.h"
-#include "listmode/VIMSearchCombo.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "mainwindow/BrowserLists.h"
+#include "mainwindow/VIMSearchCombo.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
 #include "objects/Write_Module.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QSlider>
 
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 
 TransWin &TransWin::Instance()
 {

@@ -6,15 +6,15 @@
 #include <QPointer>
 
 #include "app/Declaration_Module.h"
-#include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
-#include "app/Win_Key_Down.h"
-#include "app/WindowFlags.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/KeyText.h"
 #include "controls/RenameContainer.h"
 #include "controls/ShadedFace.h"
+#include "controls/WindowFlags.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
+#include "params/Win_Key_Down.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/VinfoP_Module.h"
 #include "vpt/VPTWindowRules.h"

@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "WhenShown.h"
+#include "app/AboutWin.h"
 #include "app/App.h"
 #include "app/Declaration_Module.h"
 #include "app/Intr.h"
 #include "app/MacModule.h"
 #include "app/MessageBoxUserInterface.h"
 #include "controls/ControlInput.h"
-#include "dialogs/AboutWin.h"
 #include "dialogs/MsgWin.h"
 #include "dialogs/PrefWin.h"
 #include "shell/MacModuleSettings.h"

@@ -11,8 +11,8 @@
 #include "listmode/Speech_Module.h"
 #include "mainwindow/ProgSelect.h"
 #include "params/ParamDomainHandler.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "program/ProgramControlTables.h"
 #include "protocol/ObjectModule.h"
 #include "shell/Win_Manage_Module.h"
 
