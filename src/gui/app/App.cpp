@@ -19,7 +19,6 @@
 #include "app/Velk_64_Module.h"
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
-#include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
 #include "diagnostics/DEBUGNRPNWindow.h"
 #include "files/Vyx_File_Module.h"
@@ -48,6 +47,7 @@
 #include "objects/PatIntEdit.h"
 #include "params/MasterControlTables.h"
 #include "params/ParamArtwork.h"
+#include "params/ParamValuePopup.h"
 #include "params/ProgramControlTables.h"
 #include "performance/ChordClass.h"
 #include "performance/KeyPianoKeys.h"
@@ -201,7 +201,7 @@ void App::Open_Editor()
     MIDI_IOWindow::Install();
     SpoolWindows::Install();
     ProgramLoaderWindow::Install();
-    ValuePopup::Install();
+    ParamValuePopup::Install();
     SetupSelWindow::Install();
     WinCopyZoneWindow::Install();
     NoteCatchWindow::Install();

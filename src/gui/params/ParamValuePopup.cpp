@@ -1,16 +1,17 @@
-// The value picker is a drawn control; what it lists for a parameter control is the parameters'
-// business, so the hook that joins the two is made here, on the parameters' floor.
-#include "controls/ValuePopup.h"
+#include "ParamValuePopup.h"
 
 #include <QApplication>
 
 #include "app/Diagnostics.h"
 #include "controls/Cnt_POP.h"
 #include "controls/SingleWindows.h"
+#include "controls/ValuePopup.h"
 #include "params/ControlValueList.h"
 #include "params/QmSVirPRGCont.h"
 
-void ValuePopup::Install()
+namespace ParamValuePopup {
+
+void Install()
 {
     SingleWindows::AddUndo([] { ::Cnt_POP::Show_Me = nullptr; });
     ::Cnt_POP::Show_Me = [](QmSVirPRGCont &control, qint64 c1, qint64 c2, qint64 value, qint64 screenX,
@@ -19,7 +20,7 @@ void ValuePopup::Install()
         const bool built = ControlValueList(control, c1, value, list);
         QmSVirPRGCont *target = &control;
         std::weak_ptr<const int> alive = control.Alive();
-        Cnt_POP().open(built, list,
+        ValuePopup::Cnt_POP().open(built, list,
                        [target, alive, c1, c2](qint64 v) {
                            if (alive.expired())
                                Diagnostics::log(QStringLiteral("value picked for a control that is gone"));
@@ -29,3 +30,5 @@ void ValuePopup::Install()
                        QRect(int(screenX), int(screenY), int(width), 20), QApplication::activeWindow());
     };
 }
+
+}  // namespace ParamValuePopup
