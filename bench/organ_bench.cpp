@@ -11,9 +11,9 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "organ/QrnWin.h"
+#include "params/ProgramControlTables.h"
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramCommonHandlers.h"
-#include "program/ProgramControlTables.h"
 #include "program/SharedLayout.h"
 
 namespace {

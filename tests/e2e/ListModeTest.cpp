@@ -11,7 +11,7 @@
 #include "mainwindow/SetupBankCon.h"
 #include "model/VyxClass.h"
 #include "objects/Paste_Module_Zone.h"
-#include "program/ProgramControlTables.h"
+#include "params/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Off_Line_Module.h"
 #include "setup/New_SetupModule.h"

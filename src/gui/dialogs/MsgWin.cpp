@@ -6,7 +6,9 @@
 #include <QPushButton>
 
 #include "app/GuiState.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
+#include "app/Declaration_Module.h"
+#include "controls/SingleWindows.h"
 
 MsgWinDialog &MsgWin()
 {

@@ -7,7 +7,8 @@
 
 #include "app/Declaration_Module.h"
 #include "app/GuiState.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/Menu_Module.h"

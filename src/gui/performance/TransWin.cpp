@@ -5,7 +5,9 @@
 #include <QSlider>
 
 #include "app/GuiState.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
+#include "app/Declaration_Module.h"
+#include "controls/SingleWindows.h"
 
 TransWin &TransWin::Instance()
 {
