@@ -5,7 +5,7 @@
 
 #include "GuiBenchMain.h"
 #include "app/Declaration_Module.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/Notify.h"
 #include "controls/Visual_Par_Module.h"
 #include "model/Program_Banks_Module.h"

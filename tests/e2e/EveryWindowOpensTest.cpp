@@ -9,7 +9,7 @@
 #include "MusicianWork.h"
 #include "WindowWalk.h"
 #include "algorithm/AlgWin.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "controls/MenuBars.h"
 #include "controls/WindowFlags.h"
 #include "controls/MenuBars.h"

@@ -2,7 +2,7 @@
 #include "HexBytes.h"
 #include "MusicianWork.h"
 #include "StoreFill.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "listmode/VIMmenu.h"

@@ -14,7 +14,7 @@
 #include "NextMenuChoice.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/Intr.h"
 #include "app/MenuCommands.h"
 #include "controls/ButtonChanClass.h"

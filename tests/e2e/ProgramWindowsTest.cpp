@@ -12,7 +12,7 @@
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/MenuCommands.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"

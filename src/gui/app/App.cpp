@@ -15,7 +15,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Grand_Module.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/MacModule.h"
 #include "app/Velk_64_Module.h"
 #include "controls/MenuBars.h"

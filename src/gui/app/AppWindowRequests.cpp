@@ -8,7 +8,7 @@
 #include "algorithm/WriteAlg.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "controls/WindowFlags.h"
 #include "controls/WindowFlags.h"
 #include "dialogs/RenWin.h"

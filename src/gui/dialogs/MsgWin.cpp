@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "controls/SingleWindows.h"
 #include "app/Declaration_Module.h"
 #include "controls/SingleWindows.h"

@@ -22,7 +22,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "controls/Global_Module_Theme.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "controls/WindowFlags.h"

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "app/Declaration_Module.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "controls/SingleWindows.h"
 #include "controls/SingleWindows.h"
 #include "listmode/Speech_Module.h"

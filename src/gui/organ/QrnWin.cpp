@@ -9,7 +9,7 @@
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module_Theme.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/CaptionCanvas.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "controls/SingleWindows.h"
 #include "app/Declaration_Module.h"
 #include "controls/SingleWindows.h"

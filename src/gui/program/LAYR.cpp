@@ -21,7 +21,7 @@
 #include "algorithm/PopMenuAlgFun.h"
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module_Theme.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"

@@ -6,7 +6,7 @@
 #include "SetupWin.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
 #include "app/WindowRequests.h"

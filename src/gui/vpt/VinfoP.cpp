@@ -7,7 +7,7 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module_Theme.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/Notify.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/KeyText.h"

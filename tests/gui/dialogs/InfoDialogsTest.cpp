@@ -15,7 +15,7 @@
 #include "WhenShown.h"
 #include "app/AboutWin.h"
 #include "app/App.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/Intr.h"
 #include "app/MacModule.h"
 #include "app/MessageBoxUserInterface.h"

@@ -9,7 +9,7 @@
 
 #include "../program/LayerPageFixture.h"
 #include "app/Declaration_Module.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "controls/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"

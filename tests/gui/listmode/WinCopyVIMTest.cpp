@@ -10,7 +10,7 @@
 #include "PumpEvents.h"
 #include "app/AppWindowRequests.h"
 #include "app/Declaration_Module.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/UserInterface.h"
 #include "controls/WindowFlags.h"
 #include "core/protocol/EditProtocolFixture.h"

@@ -4,7 +4,7 @@
 
 #include "../setup/SetupPagesFixture.h"
 #include "../setup/ZoneBlocks.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "controls/WindowFlags.h"
 #include "setup/WinCopyVIM.h"
 #include "controls/WindowFlags.h"

@@ -9,7 +9,7 @@
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/MacModule.h"
 #include "app/MenuCommands.h"
 #include "controls/WindowFlags.h"

@@ -3,7 +3,7 @@
 
 #include "../controls/PointerEvents.h"
 #include "PerformanceFixture.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/LabelClass.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/HeldEdits.h"
 #include "LayerPageFixture.h"
 #include "PagePointer.h"

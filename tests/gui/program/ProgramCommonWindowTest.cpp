@@ -8,7 +8,7 @@
 #include "../params/FreshPageModel.h"
 #include "CommonPageClicks.h"
 #include "PumpEvents.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "controls/WindowFlags.h"
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"

@@ -8,7 +8,7 @@
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "controls/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
