@@ -15,8 +15,8 @@
 
 #include "StoreFill.h"
 #include "app/Declaration_Module.h"
-#include "listmode/VIMSearchCombo.h"
 #include "mainwindow/ProgBankCon.h"
+#include "mainwindow/VIMSearchCombo.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ClockWin.h"

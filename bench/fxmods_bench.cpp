@@ -7,8 +7,8 @@
 
 #include "ChainArrivals.h"
 #include "app/Declaration_Module.h"
-#include "app/WindowFlags.h"
 #include "controls/Visual_Par_Module.h"
+#include "controls/WindowFlags.h"
 #include "fx/FXMODWin.h"
 #include "fx/New_FXModuleSlots.h"
 #include "model/FXChainClass.h"

@@ -23,7 +23,7 @@
 #include "TestHome.h"
 #include "app/App.h"
 #include "app/Declaration_Module.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "mainwindow/HMAIN.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/LayerIntClass.h"

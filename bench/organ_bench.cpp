@@ -9,15 +9,15 @@
 
 #include "GuiBenchMain.h"
 #include "app/Declaration_Module.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/Notify.h"
 #include "controls/Visual_Par_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "organ/QrnWin.h"
+#include "params/ProgramControlTables.h"
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramCommonHandlers.h"
-#include "program/ProgramControlTables.h"
 #include "program/SharedLayout.h"
 
 namespace {

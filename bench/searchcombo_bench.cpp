@@ -8,7 +8,7 @@
 #include "BenchGoal.h"
 #include "StoreFill.h"
 #include "app/Declaration_Module.h"
-#include "listmode/VIMSearchCombo.h"
+#include "mainwindow/VIMSearchCombo.h"
 #include "model/VyxClass.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "LibrarianWork.h"
 #include "NextMenuChoice.h"
 #include "WhenShown.h"
+#include "controls/PopupMenu.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "dialogs/WritePRG.h"
 #include "dialogs/WriteSTP.h"
@@ -17,7 +18,6 @@
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
-#include "params/PopupMenu.h"
 #include "protocol/ObjectKinds.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/PopMenuAlgFun.h"
 #include "app/Declaration_Module.h"
-#include "app/WindowFlags.h"
-#include "params/PopupMenu.h"
+#include "controls/PopupMenu.h"
+#include "controls/WindowFlags.h"
+#include "model/ModToVP_module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
-#include "model/ModToVP_module.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "FXChainWork.h"
 #include "WindowWalk.h"
-#include "params/PopupMenu.h"
+#include "controls/PopupMenu.h"
 
 namespace {
 

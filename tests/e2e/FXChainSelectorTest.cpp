@@ -6,9 +6,10 @@
 
 #include "EditorSession.h"
 #include "app/Declaration_Module.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
+#include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
+#include "controls/WindowFlags.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FXSelect.h"
 #include "fx/FXSelectWindow.h"
@@ -17,9 +18,8 @@
 #include "model/VyxClass.h"
 #include "objects/ObjectSelect_Module.h"
 #include "params/ParamDomain.h"
-#include "params/PopupMenu.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "program/ProgramControlTables.h"
 #include "protocol/ObjectModule.h"
 #include "setup/SetupControlTables.h"
 

@@ -5,7 +5,7 @@
 
 #include "HexBytes.h"
 #include "MusicianWork.h"
-#include "app/MenuBars.h"
+#include "controls/MenuBars.h"
 #include "diagnostics/DebugRows.h"
 #include "diagnostics/DeveloperWindows.h"
 #include "dialogs/WriteObj.h"

@@ -9,19 +9,19 @@
 #include "WindowWalk.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
+#include "controls/PopupMenu.h"
 #include "controls/SamplesGrid.h"
+#include "controls/WindowFlags.h"
 #include "keymaps/KeyMSelWindow.h"
 #include "keymaps/KeyZoneClass.h"
-#include "keymaps/KeyZones.h"
 #include "model/VyxClass.h"
 #include "objects/ObjectSelect_Module.h"
-#include "params/PopupMenu.h"
+#include "params/ProgramControlTables.h"
+#include "program/KeyZones.h"
 #include "program/LAYR.h"
 #include "program/LayerSumCon.h"
 #include "program/PrgCOMM.h"
-#include "program/ProgramControlTables.h"
 
 namespace {
 

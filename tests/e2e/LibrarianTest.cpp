@@ -1,17 +1,17 @@
 #include <QLabel>
 
 #include "LibrarianWork.h"
+#include "TestData.h"
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
-#include "TestData.h"
 #include "files/Vyx_File_Module.h"
-#include "librarian/LibControl.h"
 #include "mainwindow/FrameViewPrgControl.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "midi/MIDI_Module.h"
+#include "objects/LibControl.h"
+#include "params/SongSelect.h"
 #include "protocol/M_REC_SM.h"
-#include "setup/SongSelect.h"
 #include "setup/SongSelectWindow.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "model/ObjectModuleState.h"
 #include "model/VyxClass.h"
 #include "params/ParamDomain.h"
-#include "program/ProgramControlTables.h"
+#include "params/ProgramControlTables.h"
 #include "protocol/NRPN_Module.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "listmode/VIMS_Module.h"
 #include "listmode/VIMValueList.h"
 #include "mainwindow/SetupBankCon.h"
-#include "program/ProgramControlTables.h"
+#include "params/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Off_Line_Module.h"
 #include "sim/SimParameters.h"

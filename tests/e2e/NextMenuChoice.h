@@ -1,7 +1,7 @@
 #pragma once
 #include <QMenu>
 
-#include "params/PopupMenu.h"
+#include "controls/PopupMenu.h"
 
 // Picks the item of the next menu the editor pops up whose text starts with `text`.
 inline void PickFromNextMenu(const QString &text)

@@ -6,7 +6,7 @@
 
 #include "MusicianWork.h"
 #include "SentMessages.h"
-#include "app/WindowFlags.h"
+#include "controls/WindowFlags.h"
 #include "mainwindow/FunctionPrgBarControl.h"
 #include "organ/OrganPanel.h"
 #include "organ/PercWin.h"

@@ -5,14 +5,14 @@
 #include "EditorSession.h"
 #include "HexBytes.h"
 #include "app/Declaration_Module.h"
-#include "app/WindowFlags.h"
+#include "controls/WindowFlags.h"
 #include "model/VyxClass.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/VinfoP_Module.h"
-#include "vpt/VinfoP.h"
 #include "vpt/VP_Module.h"
+#include "vpt/VinfoP.h"
 
 TEST_F(EditorSession, TableAndInfoPagesOfChannelFourLandInItsModel)
 {

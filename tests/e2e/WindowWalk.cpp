@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "PumpEvents.h"
+#include "controls/PopupMenu.h"
 #include "params/ParamPageCanvas.h"
-#include "params/PopupMenu.h"
 #include "params/QmSVirPRGCont.h"
 
 namespace {

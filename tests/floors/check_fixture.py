@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The floor check on a small tree: a midi file that includes a protocol header is named, with its
-line, and fails the check; the same tree without that include passes."""
+line, and fails the check; the same tree without that include passes. The GUI's tree is read
+against its own floors: a drawn control that includes a feature window fails, an include of a core
+header does not count, and a GUI table marked unenforced prints its faults and passes."""
 import os
 import shutil
 import subprocess
@@ -49,5 +51,33 @@ with tempfile.TemporaryDirectory() as clean:
     code, out = run(clean)
     expect('an area missing from the table fails', code == 1 and 'area "shell" has no floor' in out)
 
-print(f'{5 - failures} passed, {failures} failed')
+    knob = os.path.join(clean, 'src', 'gui', 'controls', 'Knob.cpp')
+    os.remove(os.path.join(clean, 'src', 'core', 'shell', 'Start.cpp'))
+    os.rmdir(os.path.join(clean, 'src', 'core', 'shell'))
+    code, out = run(clean)
+    expect('GUI controls including core headers of areas the GUI also has pass', code == 0)
+
+    with open(knob, 'a') as f:
+        f.write('#include "fx/FXWin.h"\n')
+    code, out = run(clean)
+    expect('a GUI control including a feature window fails the check, naming file and line',
+           code == 1 and 'src/gui/controls/Knob.cpp:5: includes fx/FXWin.h: fx (floor 3) is above '
+           'controls (floor 1)' in out and out.count('includes') == 1)
+
+    relaxed = os.path.join(clean, 'floors.txt')
+    with open(table) as f:
+        text = f.read()
+    with open(relaxed, 'w') as f:
+        f.write(text.replace('tree src/gui', 'tree src/gui unenforced'))
+    done = subprocess.run([sys.executable, check, '--root', clean, '--table', relaxed],
+                          capture_output=True, text=True)
+    expect('an unenforced GUI table prints the fault and passes',
+           done.returncode == 0 and '(not enforced) src/gui/controls/Knob.cpp:5' in done.stdout)
+
+    os.makedirs(os.path.join(clean, 'src', 'gui', 'app'))
+    open(os.path.join(clean, 'src', 'gui', 'app', 'Menus.cpp'), 'w').close()
+    code, out = run(clean)
+    expect('a GUI area missing from the table fails', code == 1 and 'src/gui/app/Menus.cpp: area "app"' in out)
+
+print(f'{9 - failures} passed, {failures} failed')
 sys.exit(1 if failures else 0)

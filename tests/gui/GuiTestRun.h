@@ -4,12 +4,14 @@
 #include "ResetSelection.h"
 #include "MissingViews.h"
 
-#include "app/FontFamilies.h"
-#include "app/SingleWindows.h"
+#include "controls/FontFamilies.h"
+#include "controls/SingleWindows.h"
 #include "app/WindowOpenViews.h"
+#include "controls/FontFamilies.h"
+#include "controls/SingleWindows.h"
 #include "fx/RecFX_Module.h"
-#include "model/New_FXModule.h"
 #include "mixer/Mix_Module.h"
+#include "model/New_FXModule.h"
 #include "setup/SetupEQSender.h"
 #include "shell/StartUP_Module.h"
 

@@ -10,7 +10,7 @@ class VyxClass;
 // What the bank/file browser knows without a window: its object kind and the kind's table row,
 // its own store of the objects a bank file held (the file side), the show modes of both sides,
 // the objects chosen on each side, the cell texts, the write button's hover text and the write
-// itself. The drawn container (gui/librarian/LibControl) shows it.
+// itself. The drawn container (gui/objects/LibControl) shows it.
 class LibControlModel
 {
 public:

@@ -17,11 +17,11 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
-#include "app/WindowFlags.h"
 #include "app/WindowRequests.h"
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "performance/Key_Piano_Module.h"
 #include "shell/Win_Manage_Module.h"
 

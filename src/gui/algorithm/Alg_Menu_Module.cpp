@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QMenu>
 
+#include "controls/PopupMenu.h"
 #include "dialogs/TransferDialogs.h"
 #include "files/Vyx_File_Module.h"
 #include "objects/Copy_Module.h"
-#include "params/PopupMenu.h"
 
 namespace Alg_Menu_Module {
 

@@ -6,7 +6,7 @@
 #include "FunWinPlaces.h"
 #include "algorithm/AlgPageDefinitions.h"
 #include "app/Declaration_Module.h"
-#include "app/Global_Module_Theme.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/HSlider.h"
 #include "fx/FXFunctionDefinitions.h"
 #include "model/New_FXModule.h"

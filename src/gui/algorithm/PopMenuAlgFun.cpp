@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "algorithm/Alg_Fun_Module.h"
-#include "params/PopupMenu.h"
+#include "controls/PopupMenu.h"
 
 namespace Alg_Fun_Module {
 

@@ -8,8 +8,6 @@
 
 #include "AppWindowRequests.h"
 #include "Intr.h"
-#include "MenuBars.h"
-#include "SingleWindows.h"
 #include "algorithm/AlgBank.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgControlImage.h"
@@ -17,10 +15,11 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Grand_Module.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/MacModule.h"
 #include "app/Velk_64_Module.h"
-#include "controls/ValuePopup.h"
+#include "controls/MenuBars.h"
+#include "controls/SingleWindows.h"
 #include "controls/Visual_Par_Module.h"
 #include "diagnostics/DEBUGNRPNWindow.h"
 #include "files/Vyx_File_Module.h"
@@ -30,30 +29,31 @@
 #include "librarian/Lib_Prg_Module.h"
 #include "librarian/ProgramLoader.h"
 #include "listmode/Speech_Module.h"
+#include "listmode/VIMFXPicker.h"
 #include "listmode/VIMS_Module.h"
 #include "listmode/VimCommands.h"
-#include "listmode/VIMFXPicker.h"
 #include "listmode/VimDisplay.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
-#include "master/MasterControlTables.h"
 #include "master/MasterDomainHandler.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/LayerMap.h"
+#include "model/Model_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
 #include "objects/PatIntEdit.h"
+#include "params/MasterControlTables.h"
 #include "params/ParamArtwork.h"
+#include "params/ParamValuePopup.h"
+#include "params/ProgramControlTables.h"
 #include "performance/ChordClass.h"
 #include "performance/KeyPianoKeys.h"
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramCommonHandlers.h"
-#include "program/ProgramControlTables.h"
-#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolWindow.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -94,6 +94,7 @@ QString describe(std::exception_ptr error)
 App::App()
 {
     theApp = this;
+    AppView::install(this);
     // The main window's close ends the editor itself; a restart closes it without ending anything.
     QApplication::setQuitOnLastWindowClosed(false);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
@@ -110,6 +111,8 @@ App::~App()
 {
     if (theApp == this)
         theApp = nullptr;
+    if (&AppView::current() == this)
+        AppView::install(nullptr);
 }
 
 App *App::instance() { return theApp; }
@@ -161,6 +164,11 @@ bool App::MenuCommand(const QString &itemName)
 
 void App::FRM_FunctionSet(qint64 code) { Win_Manage_Module::FRM_FunctionSet(code); }
 
+void App::QuitLater()
+{
+    QMetaObject::invokeMethod(this, [] { QApplication::exit(0); }, Qt::QueuedConnection);
+}
+
 namespace {
 
 QAction &item(const QString &name)
@@ -194,7 +202,7 @@ void App::Open_Editor()
     MIDI_IOWindow::Install();
     SpoolWindows::Install();
     ProgramLoaderWindow::Install();
-    ValuePopup::Install();
+    ParamValuePopup::Install();
     SetupSelWindow::Install();
     WinCopyZoneWindow::Install();
     NoteCatchWindow::Install();

@@ -7,6 +7,9 @@
 #include <exception>
 #include <functional>
 
+#include "controls/AppView.h"
+#include "controls/MenuHandlerWindow.h"
+
 class QAction;
 class QMenuBar;
 
@@ -14,7 +17,7 @@ class QMenuBar;
 // application's menu bar and the menu commands bound to item names, and is the one place where
 // an exception that escaped an event handler ends up. One exists while the editor runs; it
 // lives beside the toolkit's application object (VyxApplication).
-class App : public QObject
+class App : public QObject, public AppView
 {
     Q_OBJECT
 public:
@@ -34,7 +37,7 @@ public:
     void Open_Editor();
     void Close_Editor();
     void RestartApp();
-    void FRM_FunctionSet(qint64 code);
+    void FRM_FunctionSet(qint64 code) override;
 
     // The application's menu bar: the developer bar at creation, the editor bar once the editor opens.
     QMenuBar *MenuBar() const { return menuBar_; }
@@ -46,11 +49,13 @@ public:
     void AddMenuHandler(const QString &itemName, std::function<bool()> handler);
     bool HasMenuHandler(const QString &itemName) const;
     // Runs the command of an item: the front window's own command first, then the application's.
-    bool MenuCommand(const QString &itemName);
+    bool MenuCommand(const QString &itemName) override;
 
     // True while the restart closes the main window: the window then closes without its question
     // and without ending the application.
     bool cancelquit = false;
+    bool Restarting() const override { return cancelquit; }
+    void QuitLater() override;
 
     // Opening and closing the MIDI ports: the last step of start-up and the first of shut-down.
     std::function<void()> OpenMidi;
@@ -65,13 +70,4 @@ private:
 
     QPointer<QMenuBar> menuBar_;
     QHash<QString, std::function<bool()>> handlers_;
-};
-
-// A window that offers commands of its own for some menu items (the main window's full screen).
-class MenuHandlerWindow
-{
-public:
-    virtual ~MenuHandlerWindow() = default;
-    // True when the window handled the item.
-    virtual bool MenuHandler(const QString &itemName) = 0;
 };

@@ -7,8 +7,8 @@
 #include <QScreen>
 
 #include "App.h"
-#include "SingleWindows.h"
 #include "app/Diagnostics.h"
+#include "controls/SingleWindows.h"
 #include "files/Vyx_File_Module.h"
 #include "mainwindow/HMAIN.h"
 

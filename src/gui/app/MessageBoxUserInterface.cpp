@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "dialogs/MsgWin.h"
 #include "files/FileDialogs.h"
 #include "mainwindow/HMAIN.h"

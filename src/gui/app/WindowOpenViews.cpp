@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/WindowFlags.h"
+#include "controls/WindowFlags.h"
 
 namespace {
 

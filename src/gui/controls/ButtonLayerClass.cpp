@@ -6,15 +6,15 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/Global_Module_Theme.h"
-#include "app/WindowFlags.h"
 #include "controls/ControlTexts.h"
 #include "controls/EnvelopeMath.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/KeyStrip.h"
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
+#include "controls/WindowFlags.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 

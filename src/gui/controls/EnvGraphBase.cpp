@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "app/Global_Module_Theme.h"
 #include "controls/EnvelopeMath.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/ShadedFace.h"
 #include "params/Vyx_Labels_Module.h"
 

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/Global_Module_Theme.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/ShadedFace.h"
 
 void EnvelopeGraph::reDraw(bool) { update(); }

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/Global_Module_Theme.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/ShadedFace.h"
 

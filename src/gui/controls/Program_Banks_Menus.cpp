@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include "controls/PopupMenu.h"
 #include "model/Program_Banks_Module.h"
-#include "params/PopupMenu.h"
 
 namespace Program_Banks_Module {
 

@@ -10,8 +10,8 @@
 #include "KeyText.h"
 #include "QtColours.h"
 #include "SkinPictures.h"
-#include "app/Global_Module_Theme.h"
 #include "app/MacModule.h"
+#include "controls/Global_Module_Theme.h"
 #include "listmode/Speech_Module.h"
 #include "protocol/ClockWin.h"
 

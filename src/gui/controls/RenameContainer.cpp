@@ -6,10 +6,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/Global_Module_Theme.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlInput.h"
 #include "controls/ControlTexts.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"

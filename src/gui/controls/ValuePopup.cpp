@@ -1,17 +1,13 @@
 #include "ValuePopup.h"
 
 #include "app/Diagnostics.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-
-#include "controls/Cnt_POP.h"
-#include "params/ControlValueList.h"
-#include "params/QmSVirPRGCont.h"
 
 ValuePopup::ValuePopup(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
@@ -50,26 +46,6 @@ ValuePopup &ValuePopup::Cnt_POP()
         SingleWindows::Add(popup);
     }
     return *popup;
-}
-
-void ValuePopup::Install()
-{
-    SingleWindows::AddUndo([] { ::Cnt_POP::Show_Me = nullptr; });
-    ::Cnt_POP::Show_Me = [](QmSVirPRGCont &control, qint64 c1, qint64 c2, qint64 value, qint64 screenX,
-                             qint64 screenY, qint64 width) {
-        ValueList list;
-        const bool built = ControlValueList(control, c1, value, list);
-        QmSVirPRGCont *target = &control;
-        std::weak_ptr<const int> alive = control.Alive();
-        Cnt_POP().open(built, list,
-                       [target, alive, c1, c2](qint64 v) {
-                           if (alive.expired())
-                               Diagnostics::log(QStringLiteral("value picked for a control that is gone"));
-                           else
-                               target->PutValue(c1, c2, v);
-                       },
-                       QRect(int(screenX), int(screenY), int(width), 20), QApplication::activeWindow());
-    };
 }
 
 bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint64)> putValue, const QRect &place,

@@ -22,8 +22,6 @@ public:
 
     static ValuePopup &CntCnt();
     static ValuePopup &Cnt_POP();
-    // Makes the drawn parameter controls open their value picker here.
-    static void Install();
 
     ValueCombo *Combo() { return combo_; }
     QTimer *Timer1() { return &timer_; }

@@ -4,7 +4,7 @@
 
 #include "DeveloperWindows.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "diagnostics/Debug_Module.h"
 
 DEBUGNRPNWindow::DEBUGNRPNWindow()

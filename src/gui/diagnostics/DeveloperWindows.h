@@ -9,7 +9,7 @@
 #include "SORCWindow.h"
 #include "SORWindow.h"
 #include "TestHPNWindow.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 
 // The developer diagnostic windows, each a single instance that is shown when built and built
 // afresh after it was closed.

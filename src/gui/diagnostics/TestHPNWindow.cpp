@@ -4,9 +4,9 @@
 
 #include "controls/LabelClass.h"
 #include "diagnostics/ParameterComposer.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/ProgramCommonValues.h"
-#include "program/ProgramControlTables.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "RangeFields.h"
-#include "app/SingleWindows.h"
 #include "app/UserInterface.h"
+#include "controls/SingleWindows.h"
 #include "files/Vyx_File_Module.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"

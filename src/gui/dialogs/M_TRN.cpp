@@ -6,9 +6,9 @@
 
 #include "RangeFields.h"
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
 #include "app/UserInterface.h"
 #include "midi/MIDI_Module.h"
+#include "controls/SingleWindows.h"
 #include "objects/Write_Module.h"
 #include "protocol/SpoolClass.h"
 #include "controls/ShadedFace.h"

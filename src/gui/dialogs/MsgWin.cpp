@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/GuiState.h"
-#include "app/SingleWindows.h"
+#include "controls/GuiState.h"
+#include "controls/SingleWindows.h"
+#include "app/Declaration_Module.h"
+#include "controls/SingleWindows.h"
 
 MsgWinDialog &MsgWin()
 {

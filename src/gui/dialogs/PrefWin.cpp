@@ -8,8 +8,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "controls/ShadedFace.h"
+#include "controls/SingleWindows.h"
 #include "dialogs/Preferences.h"
 #include "shell/Win_Manage_Module.h"
 

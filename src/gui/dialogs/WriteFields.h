@@ -11,8 +11,8 @@
 #include <functional>
 #include <initializer_list>
 
-#include "app/SingleWindows.h"
 #include "app/UserInterface.h"
+#include "controls/SingleWindows.h"
 #include "dialogs/StoreAnswer.h"
 #include "dialogs/WriteDialog.h"
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "VyxLoadCont.h"
+#include "controls/VyxLoadCont.h"
 #include "files/Loader_Functions.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "VyxLoadCont.h"
+#include "controls/VyxLoadCont.h"
 
 class QComboBox;
 class QLabel;

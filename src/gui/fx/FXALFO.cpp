@@ -7,11 +7,11 @@
 #include <QPointer>
 
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/Graphics_Module.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "fx/FXLFODefinitions.h"
 #include "model/New_FXModule.h"
 #include "params/QmSVirPRGCont.h"

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "FXRackCon.h"
-#include "app/Global_Module_Theme.h"
+#include "controls/Global_Module_Theme.h"
 
 FXBContainer::FXBContainer(QWidget *parent)
     : QWidget(parent)

@@ -2,10 +2,10 @@
 
 #include <QMenu>
 
+#include "controls/PopupMenu.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/New_FXModuleSlots.h"
 #include "model/FXChainClass.h"
-#include "params/PopupMenu.h"
 
 namespace FXBoxMenu {
 

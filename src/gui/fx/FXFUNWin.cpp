@@ -8,13 +8,13 @@
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/HSlider.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "fx/FXFunctionDefinitions.h"
-#include "model/New_FXModule.h"
 #include "model/FXChainClass.h"
+#include "model/New_FXModule.h"
 #include "protocol/ObjectModule.h"
 
 FXFUNWinWindow &FXFUNWin()

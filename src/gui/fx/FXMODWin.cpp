@@ -7,11 +7,11 @@
 #include <QPointer>
 
 #include "app/Declaration_Module.h"
-#include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
+#include "controls/Global_Module_Theme.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "fx/FXModDefinitions.h"
 #include "fx/New_FXModuleSlots.h"
 #include "model/New_FXModule.h"

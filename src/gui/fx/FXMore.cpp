@@ -8,8 +8,8 @@
 #include "FXWindowInput.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
+#include "controls/WindowFlags.h"
 #include "model/FXChainClass.h"
 #include "protocol/ObjectModule.h"
 

@@ -4,15 +4,15 @@
 
 #include "FX_Fun_Module_Menus.h"
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "fx/FXFunctionDefinitions.h"
 #include "fx/FXLFODefinitions.h"
 #include "fx/FXModDefinitions.h"
 #include "fx/FXModSourceMenu.h"
 #include "fx/New_FXModuleSlots.h"
 #include "model/New_FXModule.h"
+#include "params/Layer_Module_Menus.h"
 #include "params/QmSVirPRGCont.h"
-#include "program/Layer_Module_Menus.h"
 
 using namespace New_FXModule;
 

@@ -5,7 +5,7 @@
 #include <QWheelEvent>
 
 #include "app/Declaration_Module.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
 #include "controls/LCDClass.h"

@@ -2,9 +2,11 @@
 
 #include "FXSelectWindow.h"
 #include "RecFX.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "app/ViewRegistry.h"
-#include "app/WindowFlags.h"
+#include "controls/WindowFlags.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "fx/FX_Module.h"
 
 namespace FXSelect {

@@ -6,9 +6,9 @@
 
 #include "FXPresetNamesPainting.h"
 #include "FXWindowInput.h"
-#include "app/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
 #include "fx/FXPresetSelectRules.h"
 #include "model/FXPresetNamesModule.h"
 #include "objects/CommandModule.h"

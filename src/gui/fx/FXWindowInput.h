@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "app/Win_Key_Down.h"
 #include "controls/KeyText.h"
+#include "params/Win_Key_Down.h"
 #include "protocol/NRPN_Module.h"
 
 // What the FX windows do on activation and with keys: the window takes the focus and the next

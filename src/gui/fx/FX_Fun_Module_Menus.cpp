@@ -1,7 +1,7 @@
 #include "FX_Fun_Module_Menus.h"
 
 #include "fx/FXModSourceMenu.h"
-#include "program/Layer_Module_Menus.h"
+#include "params/Layer_Module_Menus.h"
 
 namespace FX_Fun_Module {
 

@@ -6,9 +6,10 @@
 #include <QPointer>
 
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "app/ViewRegistry.h"
 #include "controls/KeyText.h"
+#include "controls/SingleWindows.h"
 #include "fx/RecFX_Module.h"
 #include "model/New_FXModule.h"
 

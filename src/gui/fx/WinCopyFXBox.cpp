@@ -9,11 +9,11 @@
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
-#include "controls/FxbButtonClass.h"
 #include "controls/QmsGridControl.h"
 #include "fx/FXC_Sort_Module.h"
 #include "fx/FXSelectRules.h"
 #include "fx/FX_menu_Module.h"
+#include "fx/FxbButtonClass.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 

@@ -1,7 +1,7 @@
 #include "KeyMSel.h"
 
 #include "KeyMSelWindow.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 
 namespace KeyMSel {
 

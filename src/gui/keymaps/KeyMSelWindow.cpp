@@ -10,18 +10,18 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
-#include "app/Win_Key_Down.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyMapLists.h"
 #include "controls/KeyText.h"
 #include "controls/SamplesGrid.h"
-#include "librarian/LibControl.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "model/VyxClass.h"
+#include "objects/LibControl.h"
 #include "objects/ObjectSelect_Menus.h"
 #include "objects/ObjectSelect_Module.h"
-#include "program/ProgramControlTables.h"
+#include "params/ProgramControlTables.h"
+#include "params/Win_Key_Down.h"
 #include "protocol/NRPN_Module.h"
 
 namespace {

@@ -15,20 +15,23 @@
 
 #include "MenuBank.h"
 #include "app/Declaration_Module.h"
-#include "app/Global_Module_Theme.h"
 #include "app/MacModule.h"
-#include "app/MenuBars.h"
-#include "app/SingleWindows.h"
+#include "controls/MenuBars.h"
+#include "controls/SingleWindows.h"
 #include "app/ViewRegistry.h"
-#include "app/Win_Key_Down.h"
+#include "params/Win_Key_Down.h"
 #include "controls/Button_Class.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/KeyText.h"
+#include "controls/MenuBars.h"
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
+#include "controls/SingleWindows.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
+#include "params/Win_Key_Down.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/App.h"
+#include "controls/MenuHandlerWindow.h"
 #include "librarian/Patch_Obj.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "librarian/PrgLibrarian.h"

@@ -9,16 +9,16 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
-#include "app/Win_Key_Down.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/LCDClass.h"
 #include "controls/PBarClass.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "librarian/Property_Module.h"
 #include "model/VyxClass.h"
 #include "controls/ShadedFace.h"
+#include "params/Win_Key_Down.h"
 
 namespace {
 

@@ -11,15 +11,16 @@
 #include "ProgCont.h"
 #include "SelectLoad.h"
 #include "app/Declaration_Module.h"
-#include "app/MenuBars.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
-#include "app/Win_Key_Down.h"
+#include "params/Win_Key_Down.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
+#include "controls/MenuBars.h"
 #include "files/Orf_FileM_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_File_Records.h"
+#include "params/Win_Key_Down.h"
 #include "protocol/M_REC_SM_Module.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
 #include "controls/LCDClass.h"
+#include "controls/ZoneSumClass.h"
 #include "dialogs/WriteDialog.h"
 #include "dialogs/WriteSTP.h"
 #include "files/Orf_FileM_Module.h"
@@ -20,7 +21,6 @@
 #include "model/VyxClass.h"
 #include "model/VyxSetupClass.h"
 #include "protocol/DumpReq_Module.h"
-#include "setup/ZoneSumClass.h"
 
 namespace {
 

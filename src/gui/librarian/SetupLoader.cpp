@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/MenuBars.h"
-#include "app/SingleWindows.h"
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
+#include "controls/MenuBars.h"
+#include "controls/SingleWindows.h"
 #include "files/Orf_FileM_Module.h"
 #include "librarian/SelectLoad.h"
 #include "librarian/SetProgCont.h"

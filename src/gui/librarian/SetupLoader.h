@@ -2,7 +2,7 @@
 #include <QMainWindow>
 #include <array>
 
-#include "app/App.h"
+#include "controls/MenuHandlerWindow.h"
 
 class Button_Class;
 class QLabel;

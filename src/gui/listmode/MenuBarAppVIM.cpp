@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include "app/App.h"
-#include "app/MenuBars.h"
+#include "controls/AppView.h"
+#include "controls/MenuBars.h"
 
 namespace {
 
@@ -32,8 +32,7 @@ void numberSharedNames(QMenuBar *bar)
         QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
         QObject::connect(item, &QAction::triggered, item, [name, index] {
             MenuBarAppVIMItems::ChosenIndex = index;
-            if (App::instance())
-                App::instance()->MenuCommand(name);
+            AppView::current().MenuCommand(name);
         });
     }
 }

@@ -3,8 +3,9 @@
 #include "VIMS.h"
 #include "VIMSListClass.h"
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "app/ViewRegistry.h"
+#include "controls/SingleWindows.h"
 #include "fx/FXWin.h"
 #include "fx/RecFX_Module.h"
 #include "listmode/VIMFXHandlers.h"
@@ -13,7 +14,7 @@
 #include "model/ObjectModuleState.h"
 #include "objects/EditorCommands.h"
 #include "params/ParamDomain.h"
-#include "program/ProgramControlTables.h"
+#include "params/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 
 namespace VIMFXPicker {

@@ -7,12 +7,12 @@
 
 #include "VIMFXPicker.h"
 #include "VIMSMenus.h"
-#include "VIMSearchCombo.h"
 #include "VIMValueCombo.h"
 #include "VIMValueList.h"
 #include "app/Diagnostics.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
+#include "mainwindow/VIMSearchCombo.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {

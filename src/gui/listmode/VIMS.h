@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "VIMSListClass.h"
-#include "app/App.h"
+#include "controls/MenuHandlerWindow.h"
 #include "listmode/ListBox.h"
 
 class VIMSearchCombo;

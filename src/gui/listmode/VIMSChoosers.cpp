@@ -2,8 +2,6 @@
 // controller while the window is open.
 #include "VIMS.h"
 
-#include "VIMSearchCombo.h"
-#include "VIMValueChoosers.h"
 #include "VIMValueCombo.h"
 #include "VIMValueList.h"
 #include "controls/QmsGridControl.h"
@@ -11,6 +9,8 @@
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
+#include "mainwindow/VIMSearchCombo.h"
+#include "params/VIMValueChoosers.h"
 
 void VIMS::bindChoosers(VimClass &vim)
 {

@@ -6,8 +6,9 @@
 #include <QTimer>
 
 #include "app/Declaration_Module.h"
-#include "app/GuiState.h"
-#include "app/SingleWindows.h"
+#include "controls/GuiState.h"
+#include "controls/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/Menu_Module.h"

@@ -1,13 +1,13 @@
 #include "VimDisplay.h"
 
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "listmode/ListBox.h"
 #include "listmode/VIMS_Module.h"
 #include "listmode/VimHandlers.h"
-#include "master/MasterControlTables.h"
 #include "objects/EditorCommands.h"
-#include "program/ProgramControlTables.h"
+#include "params/MasterControlTables.h"
+#include "params/ProgramControlTables.h"
 #include "setup/SetupControlTables.h"
 #include "shell/Win_Manage_Module.h"
 

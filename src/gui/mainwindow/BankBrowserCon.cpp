@@ -8,8 +8,8 @@
 #include "HMAIN.h"
 #include "app/Notify.h"
 #include "controls/QmsGridControl.h"
-#include "listmode/VIMSearchCombo.h"
 #include "mainwindow/BrowserLists.h"
+#include "mainwindow/VIMSearchCombo.h"
 
 BankBrowserCon::BankBrowserCon(int kind, QSize size, QWidget *parent)
     : QWidget(parent)

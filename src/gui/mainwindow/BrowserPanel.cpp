@@ -2,12 +2,12 @@
 
 #include <QPainter>
 
-#include "app/Global_Module_Theme.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SkinPictures.h"
+#include "dialogs/RenWin.h"
 #include "mainwindow/BrowserLists.h"
-#include "program/RenWin.h"
 
 LCDClass *BrowserPanel::AddDisplay(std::initializer_list<SmallLine> lines, std::function<void()> rename)
 {

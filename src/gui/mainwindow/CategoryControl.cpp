@@ -5,7 +5,7 @@
 #include "ProgSelect.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
-#include "listmode/VIMSearchCombo.h"
+#include "mainwindow/VIMSearchCombo.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
 

@@ -2,11 +2,11 @@
 
 #include "HMAIN.h"
 #include "ProgBankCon.h"
-#include "librarian/Prg_LIBWindow.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
-#include "listmode/VIMSearchCombo.h"
+#include "librarian/Prg_LIBWindow.h"
 #include "mainwindow/BrowserLists.h"
+#include "mainwindow/VIMSearchCombo.h"
 
 FrameViewPrgControl::FrameViewPrgControl(QWidget *parent)
     : TitledBar(QStringLiteral("View:"), 14, parent)

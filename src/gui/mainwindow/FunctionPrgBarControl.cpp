@@ -7,7 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
-#include "listmode/VIMSearchCombo.h"
+#include "mainwindow/VIMSearchCombo.h"
 #include "objects/EditorCommands.h"
 
 FunctionPrgBarControl::FunctionPrgBarControl(QWidget *parent)

@@ -11,17 +11,21 @@
 #include "ProgBankCon.h"
 #include "SetupBankCon.h"
 #include "app/Declaration_Module.h"
-#include "app/Global_Module_Theme.h"
-#include "app/MenuBars.h"
+#include "controls/Global_Module_Theme.h"
+#include "controls/MenuBars.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "app/UserInterface.h"
+#include "controls/AppView.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/LabelClass.h"
+#include "controls/MenuBars.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
 #include "files/Preset_Module.h"
-#include "listmode/VIMSearchCombo.h"
 #include "mainwindow/BrowserLists.h"
+#include "mainwindow/VIMSearchCombo.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiTimer.h"
@@ -260,7 +264,7 @@ void HMAINWindow::keyPressEvent(QKeyEvent *event)
 void HMAINWindow::closeEvent(QCloseEvent *event)
 {
     // A restart closes the window to open it again: no question, and the editor goes on.
-    if (App::instance() && App::instance()->cancelquit) {
+    if (AppView::current().Restarting()) {
         event->accept();
         return;
     }
@@ -273,9 +277,7 @@ void HMAINWindow::closeEvent(QCloseEvent *event)
         JustQuit = true;
     }
     event->accept();
-    if (App::instance())
-        QMetaObject::invokeMethod(
-            App::instance(), [] { QApplication::exit(0); }, Qt::QueuedConnection);
+    AppView::current().QuitLater();
 }
 
 void HMAINWindow::Event_Activate()
@@ -287,8 +289,7 @@ void HMAINWindow::Event_Activate()
         return;
     }
     Master_Module::COM_Mode(Declaration_Module::Vyx_Mode);
-    if (App::instance())
-        App::instance()->FRM_FunctionSet(1);
+    AppView::current().FRM_FunctionSet(1);
     DumpReq_Module::ASK_MASTER_VOLP();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QMainWindow>
 
-#include "app/App.h"
+#include "controls/MenuHandlerWindow.h"
 
 class ChannelCon;
 class MainBarCon;

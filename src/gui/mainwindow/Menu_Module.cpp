@@ -7,8 +7,9 @@
 #include "HMAIN.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/WindowFlags.h"
 #include "app/WindowRequests.h"
+#include "controls/PopupMenu.h"
+#include "controls/WindowFlags.h"
 #include "dialogs/TransferDialogs.h"
 #include "files/BankFiles.h"
 #include "librarian/ArrangementLoaders.h"
@@ -17,7 +18,6 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "objects/BankInitialize.h"
-#include "params/PopupMenu.h"
 #include "protocol/Master_Module.h"
 #include "shell/Win_Manage_Module.h"
 

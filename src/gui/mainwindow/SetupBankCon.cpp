@@ -9,19 +9,19 @@
 #include "Menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
 #include "app/Velk_64_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
-#include "listmode/VIMSearchCombo.h"
+#include "controls/SingleWindows.h"
+#include "controls/ZoneSummaryClass.h"
 #include "mainwindow/BrowserLists.h"
+#include "mainwindow/VIMSearchCombo.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
 #include "protocol/Off_Line_Module.h"
-#include "setup/ZoneSummaryClass.h"
 
 namespace {
 

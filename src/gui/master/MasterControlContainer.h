@@ -1,7 +1,7 @@
 #pragma once
 #include <QImage>
 
-#include "setup/DrawnControlContainer.h"
+#include "params/DrawnControlContainer.h"
 
 // A framed drawn-control container of the master windows: the group frame under the controls and
 // the fixed captions over them. The frame is built at the container's size and again only when

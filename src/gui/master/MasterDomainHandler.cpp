@@ -5,8 +5,8 @@
 
 #include "MasterMenus.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
-#include "app/WindowFlags.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "program/LayMix.h"

@@ -1,6 +1,6 @@
 #include "MasterEQCOMP.h"
 
-#include "app/WindowFlags.h"
+#include "controls/WindowFlags.h"
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
 

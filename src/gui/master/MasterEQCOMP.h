@@ -1,5 +1,5 @@
 #pragma once
-#include "master/MasterWindow.h"
+#include "params/MasterWindow.h"
 
 // "Master  EQ and Compressor": the EQ bar strip (EQ order and master FX bypass), the compressor
 // panel and the EQ panel. Edits go out at once through the master domain; every master FX block

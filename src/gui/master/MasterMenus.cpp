@@ -2,7 +2,6 @@
 
 #include <QCursor>
 
-#include "MasterControlTables.h"
 #include "MasterDomainHandler.h"
 #include "Vyx_MIDI_MODE_Menus.h"
 #include "app/Declaration_Module.h"
@@ -11,9 +10,10 @@
 #include "fx/FXSelect.h"
 #include "model/MasterClass.h"
 #include "objects/PatIntEdit.h"
-#include "program/Layer_Module_Menus.h"
+#include "params/Layer_Module_Menus.h"
+#include "params/MasterControlTables.h"
+#include "params/SongSelect.h"
 #include "setup/SetupSel.h"
-#include "setup/SongSelect.h"
 
 namespace New_MasterModule {
 

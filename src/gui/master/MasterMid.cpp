@@ -1,6 +1,6 @@
 #include "MasterMid.h"
 
-#include "app/WindowFlags.h"
+#include "controls/WindowFlags.h"
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
 #include "protocol/Master_Module.h"

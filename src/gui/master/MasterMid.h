@@ -1,5 +1,5 @@
 #pragma once
-#include "master/MasterWindow.h"
+#include "params/MasterWindow.h"
 
 // "MIDI Settings": the sixteen master MIDI transmit and receive settings on one drawn page. Edits
 // go out at once through the master domain; closing asks the instrument for its channel. One

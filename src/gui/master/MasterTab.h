@@ -1,5 +1,5 @@
 #pragma once
-#include "master/MasterWindow.h"
+#include "params/MasterWindow.h"
 
 // "Master Settings": the common master settings (tuning, maps, intonation, digital output, clock
 // and tempo, default sequence, button and FX modes) on one drawn page. Edits go out at once

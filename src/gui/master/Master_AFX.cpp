@@ -3,10 +3,10 @@
 #include <QLabel>
 
 #include "app/Notify.h"
-#include "app/WindowFlags.h"
-#include "master/MasterControlTables.h"
+#include "controls/WindowFlags.h"
 #include "master/MasterRoutingDefinitions.h"
 #include "master/New_MasterModule.h"
+#include "params/MasterControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/AuxSendRows.h"
 

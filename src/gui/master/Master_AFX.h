@@ -1,5 +1,5 @@
 #pragma once
-#include "master/MasterWindow.h"
+#include "params/MasterWindow.h"
 
 class AuxSendRows;
 class ButtonComClass;

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include "controls/PopupMenu.h"
 #include "master/Vyx_MIDI_MODE_Module.h"
-#include "params/PopupMenu.h"
 
 namespace Vyx_MIDI_MODE_Module {
 

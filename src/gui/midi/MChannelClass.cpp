@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "params/PopupMenu.h"
+#include "controls/PopupMenu.h"
 
 MChannelClass::MChannelClass(QWidget *parent) : QWidget(parent) {}
 

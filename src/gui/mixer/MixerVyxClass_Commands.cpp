@@ -9,6 +9,7 @@
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "controls/MixCatClass.h"
+#include "controls/PopupMenu.h"
 #include "files/Orf_FileM_Module.h"
 #include "fx/FXSelect.h"
 #include "mainwindow/ChannelCon.h"
@@ -25,7 +26,6 @@
 #include "mixer/MixerStrip.h"
 #include "mixer/MixerWindow.h"
 #include "params/ParamDomain.h"
-#include "params/PopupMenu.h"
 #include "program/SlidWin.h"
 #include "protocol/Master_Module.h"
 

@@ -8,9 +8,9 @@
 
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
-#include "app/WindowFlags.h"
 #include "controls/MixCatClass.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "files/Orf_FileM_Module.h"
 #include "midi/MIDI_Module.h"
 #include "mixer/ChanButClass.h"

@@ -4,9 +4,9 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
 #include "app/UserInterface.h"
-#include "app/WindowFlags.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "fx/FXSelect.h"
 #include "fx/FXWin.h"
 #include "master/New_MasterModule.h"

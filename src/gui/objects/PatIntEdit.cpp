@@ -1,7 +1,7 @@
 #include "PatIntEdit.h"
 
 #include "PatternSelectWindow.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 
 namespace PatIntEdit {
 

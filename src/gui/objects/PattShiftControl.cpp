@@ -15,7 +15,7 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
-#include "program/SMSlidVClass.h"
+#include "controls/SMSlidVClass.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "SliderGroupClass.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
+#include "controls/PopupMenu.h"
 #include "dialogs/WriteObj.h"
-#include "params/PopupMenu.h"
 
 namespace {
 

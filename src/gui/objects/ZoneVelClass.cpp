@@ -5,8 +5,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "app/Global_Module_Theme.h"
 #include "controls/ControlInput.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/KeyRangeGeometry.h"
 #include "controls/Visual_Par_Module.h"
 

@@ -4,11 +4,12 @@
 #include <QPainter>
 
 #include "app/Declaration_Module.h"
-#include "app/Global_Module_Theme.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/ShadedFace.h"
 #include "controls/SkinPictures.h"
 #include "params/ParamControlDefinition.h"
+#include "params/ParamGlass.h"
 #include "params/QmSVirPRGCont.h"
 
 namespace {

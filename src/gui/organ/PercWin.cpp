@@ -6,13 +6,13 @@
 
 #include "OrganPanel.h"
 #include "app/Declaration_Module.h"
-#include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
-#include "app/Win_Key_Down.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/KeyText.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
+#include "params/Win_Key_Down.h"
 #include "program/OrganWindowRules.h"
 #include "protocol/NRPN_Module.h"
 

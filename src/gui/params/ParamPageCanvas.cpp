@@ -10,11 +10,11 @@
 #include "ParamControlDefinition.h"
 #include "QmSVirPRGCont.h"
 #include "app/Diagnostics.h"
-#include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/KeyText.h"
 #include "params/ParamDomain.h"
-#include "program/ProgramControlTables.h"
+#include "params/ProgramControlTables.h"
 
 ParamPageCanvas::ParamPageCanvas(int domain, std::span<const ParamPlace> places, QWidget *parent)
     : QWidget(parent)

@@ -5,8 +5,8 @@
 
 #include "ControlText.h"
 #include "ParamArtwork.h"
-#include "app/Global_Module_Theme.h"
 #include "app/MacModule.h"
+#include "controls/Global_Module_Theme.h"
 #include "params/ParamControlMaths.h"
 #include "params/ParamDomain.h"
 

@@ -9,7 +9,7 @@
 #include "listmode/Speech_Module.h"
 #include "params/ParamControlMaths.h"
 #include "params/ParamDomain.h"
-#include "program/ProgramControlTables.h"
+#include "params/ProgramControlTables.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace M = ParamControlMaths;

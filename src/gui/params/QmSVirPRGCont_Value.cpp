@@ -3,10 +3,10 @@
 
 #include "ParamDomainHandler.h"
 #include "app/Declaration_Module.h"
-#include "listmode/VIMValueChoosers.h"
 #include "params/ParamControlMaths.h"
 #include "params/ParamDomain.h"
-#include "program/ProgramControlTables.h"
+#include "params/ProgramControlTables.h"
+#include "params/VIMValueChoosers.h"
 #include "protocol/ObjectModule.h"
 #include "shell/Win_Manage_Module.h"
 

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/Win_Key_Down.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
+#include "params/Win_Key_Down.h"
 #include "performance/DrumPadCont.h"
 #include "protocol/NRPN_Module.h"
 

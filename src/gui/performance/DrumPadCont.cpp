@@ -8,9 +8,9 @@
 
 #include "controls/ParameterANY.h"
 #include "midi/MIDI_Module.h"
+#include "params/ProgramControlTables.h"
 #include "performance/DrumPadVelocity.h"
 #include "performance/Key_Piano_Module.h"
-#include "program/ProgramControlTables.h"
 
 namespace {
 

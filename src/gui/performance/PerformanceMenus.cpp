@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "params/PopupMenu.h"
+#include "controls/PopupMenu.h"
 #include "performance/ChordClass.h"
 
 namespace PerformanceMenus {

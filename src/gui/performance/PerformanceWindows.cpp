@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 
 VPianoWindow &VPiano()
 {

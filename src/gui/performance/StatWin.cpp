@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/SingleWindows.h"
-#include "app/Win_Key_Down.h"
 #include "controls/KeyText.h"
+#include "controls/SingleWindows.h"
+#include "params/Win_Key_Down.h"
 #include "protocol/NRPN_Module.h"
 
 namespace {

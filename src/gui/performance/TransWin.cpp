@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "app/GuiState.h"
-#include "app/SingleWindows.h"
+#include "controls/GuiState.h"
+#include "controls/SingleWindows.h"
+#include "app/Declaration_Module.h"
+#include "controls/SingleWindows.h"
 
 TransWin &TransWin::Instance()
 {

@@ -7,10 +7,10 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/Win_Key_Down.h"
-#include "app/WindowFlags.h"
 #include "controls/KeyText.h"
 #include "controls/SkinPictures.h"
+#include "controls/WindowFlags.h"
+#include "params/Win_Key_Down.h"
 #include "performance/NoteMonitorLayers.h"
 #include "performance/NoteMonitorMarks.h"
 

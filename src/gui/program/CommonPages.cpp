@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/CommonPageRules.h"

@@ -4,7 +4,6 @@
 #include "ProgramGlobalsPages.h"
 
 #include "LRC_LevelCon.h"
-#include "ProgramControlTables.h"
 #include "algorithm/AlgLabel.h"
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
@@ -13,6 +12,7 @@
 #include "controls/EnvGraphBase.h"
 #include "keymaps/KeyZoneClass.h"
 #include "model/Program_Banks_Module.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/LayerHandlers.h"
 #include "program/LayerValues.h"

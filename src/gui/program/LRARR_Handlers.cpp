@@ -9,12 +9,12 @@
 #include "LayMixCell.h"
 #include "LayerRoad.h"
 #include "app/Declaration_Module.h"
-#include "app/Win_Key_Down.h"
 #include "controls/KeyText.h"
 #include "keymaps/KeyMSel.h"
 #include "model/Program_Banks_Module.h"
-#include "params/GEN_StrLayer_Menus.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "params/Win_Key_Down.h"
+#include "program/GEN_StrLayer_Menus.h"
 #include "program/LayerMatrixRules.h"
 
 namespace {

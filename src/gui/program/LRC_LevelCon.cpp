@@ -2,10 +2,11 @@
 
 #include <QPainter>
 
-#include "ProgramControlTables.h"
 #include "app/Declaration_Module.h"
-#include "app/Global_Module_Theme.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
+#include "params/ParamGlass.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 
 namespace {

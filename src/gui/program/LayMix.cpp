@@ -9,14 +9,14 @@
 #include "controls/WithinParent.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
 #include "controls/LEDClass.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
-#include "params/LFAVORG.h"
+#include "program/LFAVORG.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "ProgramControlTables.h"
 #include "params/ParamControlDefinition.h"
+#include "params/ProgramControlTables.h"
 #include "program/LayerPageTables.h"
 
 namespace New_ProgramModule {

@@ -2,14 +2,14 @@
 
 #include <QCursor>
 
-#include "Layer_Module_Menus.h"
-#include "ProgramControlTables.h"
 #include "algorithm/AlgBank.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "keymaps/KeyMSel.h"
+#include "params/Layer_Module_Menus.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/LayerHandlers.h"
 #include "program/LayerPageTables.h"

@@ -6,12 +6,13 @@
 #include <algorithm>
 
 #include "app/Declaration_Module.h"
-#include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/ShadedFace.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
+#include "params/ParamGlass.h"
 #include "params/QmSVirPRGCont.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "app/Declaration_Module.h"
-#include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
-#include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/LscrollClass.h"
 #include "controls/NoteIndClass.h"
+#include "controls/WindowFlags.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/EditorCommands.h"
 #include "program/Layer_Menu_Module_Menus.h"

@@ -4,17 +4,17 @@
 #include <QCursor>
 #include <QMenu>
 
-#include "Layer_Module_Menus.h"
-#include "ProgramControlTables.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "controls/PopupMenu.h"
 #include "fx/FXSelect.h"
 #include "organ/Qrn_Module.h"
-#include "organ/Qrn_Module_Menus.h"
+#include "params/Layer_Module_Menus.h"
 #include "params/ParamDomain.h"
-#include "params/PopupMenu.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "setup/SongSelect.h"
+#include "params/SongSelect.h"
+#include "program/Qrn_Module_Menus.h"
 #include "vpt/VP_Module.h"
 
 using namespace New_ProgramModule;

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QMenu>
 
-#include "librarian/ProgramLoader.h"
 #include "app/Declaration_Module.h"
+#include "controls/PopupMenu.h"
+#include "librarian/ProgramLoader.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
 #include "objects/CommandModule.h"
 #include "objects/Copy_Module.h"
-#include "params/PopupMenu.h"
 #include "program/Program_Menu_Module.h"
 #include "protocol/M_BAR_PN.h"
 #include "protocol/M_REC_SM.h"

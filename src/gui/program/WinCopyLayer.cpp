@@ -9,14 +9,13 @@
 #include <utility>
 
 #include "app/Diagnostics.h"
-#include "app/SingleWindows.h"
 #include "app/UserInterface.h"
-#include "app/Win_Key_Down.h"
-#include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "model/LayerIntClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
@@ -26,6 +25,7 @@
 #include "objects/CommandModule.h"
 #include "objects/Paste_Module_Layer.h"
 #include "params/Vyx_Labels_Module.h"
+#include "params/Win_Key_Down.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Sent_Module.h"
 

@@ -13,7 +13,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "model/VyxClass.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"

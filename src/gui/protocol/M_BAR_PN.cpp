@@ -6,7 +6,7 @@
 #include <QProgressBar>
 
 #include "ProgressCloseButton.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "ProgressCloseButton.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "files/Vyx_File_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "ProgressCloseButton.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "dialogs/M_TRN.h"
 #include "protocol/SpoolClass.h"
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 
 // A small single-instance window of the setup editor: filled with one colour, with an open flag
 // that other code reads (1 while the window is open, 0 once it closed), ended when it closes.

@@ -7,11 +7,11 @@
 
 #include "PutControlValue.h"
 #include "app/Notify.h"
-#include "app/Win_Key_Down.h"
-#include "app/WindowFlags.h"
 #include "controls/KeyText.h"
+#include "controls/WindowFlags.h"
 #include "keymaps/KeyZoneClass.h"
 #include "objects/ZoneVelClass.h"
+#include "params/Win_Key_Down.h"
 #include "program/LAYR.h"
 #include "protocol/NRPN_Module.h"
 

@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "app/Declaration_Module.h"
-#include "app/Global_Module_Theme.h"
 #include "app/Notify.h"
+#include "controls/Global_Module_Theme.h"
 #include "params/ParamControlDefinition.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/New_SetupModule.h"

@@ -1,7 +1,7 @@
 #include "SetupEQCOMP.h"
 
 #include "app/Notify.h"
-#include "app/WindowFlags.h"
+#include "controls/WindowFlags.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupFXDefinitions.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "master/MasterWindow.h"
+#include "params/MasterWindow.h"
 
 // "Setup EQ and Compressor": the mode bar ("Mode", and "Order" and "Bypass" while the mode is
 // "SETUP"), the compressor panel and the EQ panel of the setup being edited. Edits are written

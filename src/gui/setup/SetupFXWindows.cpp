@@ -1,6 +1,6 @@
 #include "SetupFXWindows.h"
 
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "setup/SetupEQCOMP.h"
 #include "setup/Setup_AFX.h"
 

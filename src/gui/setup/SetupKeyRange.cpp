@@ -4,8 +4,8 @@
 #include "NoteCatch.h"
 #include "SetupPageCon.h"
 #include "objects/ZoneKeyClass.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "program/ProgramControlTables.h"
 #include "setup/New_SetupModule.h"
 
 SetupKeyRange::SetupKeyRange(

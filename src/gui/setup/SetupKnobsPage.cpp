@@ -4,8 +4,8 @@
 
 #include "SetupWidgetPlaces.h"
 #include "app/Declaration_Module.h"
-#include "app/Global_Module_Theme.h"
 #include "controls/Button_Class.h"
+#include "controls/Global_Module_Theme.h"
 #include "params/WidgetPlacement.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <QCursor>
 
 #include "Setup_Menu_Module.h"
-#include "SongSelect.h"
 #include "app/Diagnostics.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "fx/FXSelect.h"
 #include "objects/PatternSelectWindow.h"
+#include "params/Layer_Module_Menus.h"
 #include "params/ParamDomain.h"
-#include "program/Layer_Module_Menus.h"
+#include "params/SongSelect.h"
 #include "setup/SetupMenus.h"
 
 namespace {

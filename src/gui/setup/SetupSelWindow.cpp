@@ -6,11 +6,11 @@
 #include "PutControlValue.h"
 #include "SetupSel.h"
 #include "SetupWidgets.h"
-#include "app/SingleWindows.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "model/Loader_declar.h"
 #include "performance/Key_Piano_Module.h"
 

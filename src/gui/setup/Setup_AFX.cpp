@@ -5,11 +5,11 @@
 #include <QPainter>
 
 #include "app/Notify.h"
-#include "app/WindowFlags.h"
 #include "controls/ParControlRow.h"
+#include "controls/WindowFlags.h"
 #include "params/ParamDomain.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "program/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "setup/AuxSendRows.h"
 #include "setup/ButtonComClass.h"

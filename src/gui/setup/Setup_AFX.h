@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "master/MasterWindow.h"
+#include "params/MasterWindow.h"
 
 class AuxSendRows;
 class ButtonComClass;

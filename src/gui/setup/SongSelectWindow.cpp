@@ -7,21 +7,21 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "SongSelect.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "model/Loader_declar.h"
-#include "librarian/LibControl.h"
 #include "model/VyxClass.h"
+#include "objects/LibControl.h"
 #include "objects/ObjectSelect_Menus.h"
 #include "objects/ObjectSelect_Module.h"
 #include "params/ParamDomain.h"
+#include "params/SongSelect.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/NRPN_Module.h"
 

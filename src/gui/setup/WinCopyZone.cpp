@@ -10,11 +10,13 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
-#include "app/WindowFlags.h"
+#include "controls/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
+#include "controls/WindowFlags.h"
+#include "controls/ZoneSumClass.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/BrowserLists.h"
 #include "model/Loader_declar.h"
@@ -26,7 +28,6 @@
 #include "setup/SetupPageRules.h"
 #include "setup/WinCopyZoneHook.h"
 #include "setup/ZonePaste.h"
-#include "setup/ZoneSumClass.h"
 
 namespace {
 

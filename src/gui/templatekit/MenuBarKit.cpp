@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "TKitWindow.h"
-#include "app/MenuBars.h"
+#include "controls/MenuBars.h"
 
 QMenuBar *MenuBarKit()
 {

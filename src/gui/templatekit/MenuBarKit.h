@@ -1,5 +1,5 @@
 #pragma once
-#include "app/MenuTables.h"
+#include "controls/MenuTables.h"
 
 class QMenuBar;
 

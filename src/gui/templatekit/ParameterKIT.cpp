@@ -11,7 +11,7 @@
 #include "app/MacModule.h"
 #include "controls/ControlInput.h"
 #include "controls/Visual_Par_Module.h"
-#include "program/ProgramControlTables.h"
+#include "params/ProgramControlTables.h"
 #include "shell/Win_Manage_Module.h"
 #include "templatekit/KitMath.h"
 #include "templatekit/KitValue.h"

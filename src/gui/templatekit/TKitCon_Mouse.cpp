@@ -8,7 +8,7 @@
 #include "TKitCon.h"
 #include "TKitProp.h"
 #include "TKitWindow.h"
-#include "params/PopupMenu.h"
+#include "controls/PopupMenu.h"
 #include "templatekit/KitMath.h"
 #include "templatekit/KitValue.h"
 

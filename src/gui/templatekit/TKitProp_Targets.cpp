@@ -12,9 +12,9 @@
 #include "TKitProp.h"
 #include "TKitWindow.h"
 #include "app/UserInterface.h"
+#include "controls/PopupMenu.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/LayerParamGroups.h"
-#include "params/PopupMenu.h"
 
 namespace {
 

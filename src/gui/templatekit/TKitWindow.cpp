@@ -11,9 +11,9 @@
 #include "MenuBarKit.h"
 #include "TKitCon.h"
 #include "TKitProp.h"
-#include "app/Global_Module_Theme.h"
-#include "app/MenuBars.h"
-#include "app/SingleWindows.h"
+#include "controls/Global_Module_Theme.h"
+#include "controls/MenuBars.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 

@@ -5,11 +5,12 @@
 
 #include "app/Diagnostics.h"
 #include "app/ViewRegistry.h"
-#include "params/PopupMenu.h"
+#include "controls/PopupMenu.h"
+#include "controls/PopupMenu.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/LayerDomainHandler.h"
 #include "program/LayerValues.h"
-#include "program/ProgramControlTables.h"
 #include "vpt/ModToVP_Lookup.h"
 #include "vpt/VPTMenu.h"
 

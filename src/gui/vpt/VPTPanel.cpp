@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/Global_Module_Theme.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlInput.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QmsGridControl.h"
 #include "controls/QtColours.h"

@@ -14,7 +14,7 @@
 // The windows' open flags live with the windows: this program, which builds the core without
 // them, cannot even name them, so whatever the core does with a window hangs on what it asks the
 // open views.
-#if __has_include("app/WindowFlags.h")
+#if __has_include("controls/WindowFlags.h")
 #error "the windowless core must not reach the windows' open flags"
 #endif
 

@@ -4,13 +4,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/HeldEdits.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/PopMenuAlgFun.h"
 #include "app/Declaration_Module.h"
-#include "app/WindowFlags.h"
-#include "params/PopupMenu.h"
+#include "app/HeldEdits.h"
+#include "controls/PopupMenu.h"
+#include "controls/WindowFlags.h"
 #include "model/ModToVP_module.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include "app/FontFamilies.h"
+#include "controls/FontFamilies.h"
 
 // The test program maps the families at start-up as the editor does.
 TEST(FontFamilies, NamedFamiliesResolveToTheirMetricCompatibleFamily)

@@ -2,7 +2,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "app/ListCellColours.h"
+#include "controls/ListCellColours.h"
 
 TEST(ListCellColours, TextColourFollowsModeRowAndColumn)
 {

@@ -4,8 +4,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-#include "app/MenuBars.h"
 #include "app/MenuCommands.h"
+#include "controls/MenuBars.h"
 
 namespace {
 

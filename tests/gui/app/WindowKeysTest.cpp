@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/MacModule.h"
-#include "app/Win_Key_Down.h"
+#include "params/ProgramControlTables.h"
+#include "params/Win_Key_Down.h"
 #include "performance/Key_Piano_Module.h"
-#include "program/ProgramControlTables.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "ControlTestSupport.h"
 #include "app/Declaration_Module.h"
-#include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
+#include "controls/WindowFlags.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
 using namespace ControlTestSupport;

@@ -8,9 +8,9 @@
 #include "ControlTestSupport.h"
 #include "app/Declaration_Module.h"
 #include "controls/JustCont.h"
+#include "controls/PopupMenu.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "params/PopupMenu.h"
 #include "shell/Win_Manage_Module.h"
 
 using namespace ControlTestSupport;

@@ -3,17 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "ControlTestSupport.h"
-#include "app/Global_Module_Theme.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/HSlider.h"
 #include "controls/LEDClass.h"
 #include "controls/MoonPanelClass.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
-#include "program/ProgramControlTables.h"
+#include "params/ParamGlass.h"
+#include "params/ProgramControlTables.h"
 
 using namespace ControlTestSupport;
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ControlTestSupport.h"
-#include "controls/FxbButtonClass.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
 #include "controls/MixCatClass.h"
 #include "controls/PBarClass.h"
+#include "fx/FxbButtonClass.h"
 
 using namespace ControlTestSupport;
 

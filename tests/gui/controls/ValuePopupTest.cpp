@@ -7,6 +7,7 @@
 #include "controls/Cnt_POP.h"
 #include "controls/ValueCombo.h"
 #include "controls/ValuePopup.h"
+#include "params/ParamValuePopup.h"
 #include "params/QmSVirPRGCont.h"
 
 namespace {
@@ -161,7 +162,7 @@ TEST(ValuePopup, DrawnControlsOpenTheListOfTheirDomainAtThePointer)
 TEST(ValuePopup, InstalledForTheDrawnControlsOfTheEditorPages)
 {
     const auto saved = Cnt_POP::Show_Me;
-    ValuePopup::Install();
+    ParamValuePopup::Install();
     ASSERT_TRUE(bool(Cnt_POP::Show_Me));
     QmSVirPRGCont drawbar;
     drawbar.InitParams(72, "16'", 707, 0, 8, 0, 5555, 0, 25, 0, 1111);
@@ -180,7 +181,7 @@ TEST(ValuePopup, InstalledForTheDrawnControlsOfTheEditorPages)
 TEST(ValuePopup, APickForAControlThatIsGoneIsDropped)
 {
     const auto saved = Cnt_POP::Show_Me;
-    ValuePopup::Install();
+    ParamValuePopup::Install();
     auto drawbar = std::make_unique<QmSVirPRGCont>();
     drawbar->InitParams(72, "16'", 707, 0, 8, 0, 5555, 0, 25, 0, 1111);
     Cnt_POP::Show_Me(*drawbar, 0, 0, drawbar->mValue, 120, 80, 60);

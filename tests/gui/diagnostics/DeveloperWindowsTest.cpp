@@ -14,14 +14,14 @@
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
 #include "controls/LabelClass.h"
 #include "controls/ParameterANY.h"
+#include "controls/SingleWindows.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "diagnostics/Debug_Module.h"
 #include "diagnostics/DeveloperWindows.h"
+#include "params/ProgramControlTables.h"
 #include "program/ProgramCommonValues.h"
-#include "program/ProgramControlTables.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "../program/LayerPageFixture.h"
 #include "app/Declaration_Module.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/SamplesGrid.h"
+#include "controls/WindowFlags.h"
 #include "keymaps/KeyMSelWindow.h"
-#include "librarian/LibControl.h"
 #include "model/VyxClass.h"
+#include "objects/LibControl.h"
 #include "program/LayerValues.h"
 #include "protocol/ClockWin.h"
 

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "PumpEvents.h"
-#include "app/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
 #include "files/Vyx_File_Module.h"
 #include "gui/dialogs/DialogSimFixture.h"
 #include "gui/params/MenuPicker.h"
-#include "librarian/LibControl.h"
+#include "objects/LibControl.h"
 #include "objects/ObjectSelect_Module.h"
-#include "setup/SongSelect.h"
+#include "params/SongSelect.h"
 #include "setup/SongSelectWindow.h"
 
 namespace {

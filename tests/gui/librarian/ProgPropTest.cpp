@@ -5,11 +5,11 @@
 
 #include "PumpEvents.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/PBarClass.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "gui/dialogs/DialogSimFixture.h"

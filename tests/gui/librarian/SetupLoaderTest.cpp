@@ -10,14 +10,18 @@
 #include <iostream>
 
 #include "PumpEvents.h"
+#include "TestData.h"
 #include "WhenShown.h"
 #include "app/AppWindowRequests.h"
-#include "app/MenuBars.h"
-#include "app/SingleWindows.h"
+#include "controls/MenuBars.h"
+#include "controls/SingleWindows.h"
+#include "app/Declaration_Module.h"
 #include "app/WindowRequests.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
-#include "TestData.h"
+#include "controls/MenuBars.h"
+#include "controls/SingleWindows.h"
+#include "controls/ZoneSumClass.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "dialogs/WriteSTP.h"
@@ -31,7 +35,6 @@
 #include "model/ObjAlgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
-#include "setup/ZoneSumClass.h"
 
 namespace {
 

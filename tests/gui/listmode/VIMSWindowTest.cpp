@@ -8,10 +8,10 @@
 #include "listmode/VIMS.h"
 #include "listmode/VIMSMenus.h"
 #include "listmode/VIMS_Module.h"
-#include "listmode/VIMSearchCombo.h"
-#include "listmode/VIMValueChoosers.h"
 #include "listmode/VIMValueCombo.h"
 #include "listmode/VIMValueList.h"
+#include "mainwindow/VIMSearchCombo.h"
+#include "params/VIMValueChoosers.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS.h"
 #include "listmode/VIMS_Module.h"
-#include "listmode/VIMSearchCombo.h"
 #include "mainwindow/ProgBankCon.h"
+#include "mainwindow/VIMSearchCombo.h"
 
 namespace {
 

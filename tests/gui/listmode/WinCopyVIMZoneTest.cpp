@@ -4,11 +4,13 @@
 
 #include "../setup/SetupPagesFixture.h"
 #include "../setup/ZoneBlocks.h"
-#include "app/GuiState.h"
-#include "app/WindowFlags.h"
-#include "listmode/WinCopyVIM.h"
+#include "controls/GuiState.h"
+#include "controls/WindowFlags.h"
+#include "setup/WinCopyVIM.h"
+#include "controls/WindowFlags.h"
 #include "model/VyxClass.h"
 #include "setup/Setup_Menu_Module.h"
+#include "setup/WinCopyVIM.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "organ/Qrn_Module_Menus.h"
-#include "params/PopupMenu.h"
+#include "controls/PopupMenu.h"
+#include "program/Qrn_Module_Menus.h"
 
 namespace {
 

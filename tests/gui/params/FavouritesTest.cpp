@@ -9,11 +9,11 @@
 
 #include "MenuPicker.h"
 #include "app/MacModule.h"
-#include "app/WindowFlags.h"
+#include "controls/WindowFlags.h"
 #include "params/ColStrClass.h"
-#include "params/GEN_StrLayer_Menus.h"
 #include "params/GEN_StrLayer_Module.h"
-#include "params/LFAVORG.h"
+#include "program/GEN_StrLayer_Menus.h"
+#include "program/LFAVORG.h"
 #include "program/LayMix.h"
 
 using namespace GEN_StrLayer_Module;

@@ -3,9 +3,9 @@
 
 #include "MenuPicker.h"
 #include "app/Diagnostics.h"
-#include "objects/Copy_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "params/GEN_StrLayer_Menus.h"
+#include "objects/Copy_Module.h"
+#include "program/GEN_StrLayer_Menus.h"
 
 using namespace GEN_StrLayer_Module;
 

@@ -3,8 +3,8 @@
 
 #include "MenuPicker.h"
 #include "model/Program_Banks_Module.h"
-#include "params/GEN_StrLayer_Menus.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "program/GEN_StrLayer_Menus.h"
 
 using namespace GEN_StrLayer_Module;
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "params/PopupMenu.h"
+#include "controls/PopupMenu.h"
 
 // Stands in for the user at the editor's pop-up menus: records what each menu offered and picks
 // the action a test asks for (by item text path or by data), or dismisses the menu.

@@ -7,8 +7,8 @@
 
 #include "FreshPageModel.h"
 #include "listmode/Speech_Module.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "program/ProgramControlTables.h"
 #include "setup/New_SetupModule.h"
 #include "shell/Win_Manage_Module.h"
 

@@ -11,8 +11,9 @@
 #include "listmode/Speech_Module.h"
 #include "mainwindow/ProgSelect.h"
 #include "params/ParamDomainHandler.h"
+#include "params/ParamValuePopup.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "program/ProgramControlTables.h"
 #include "protocol/ObjectModule.h"
 #include "shell/Win_Manage_Module.h"
 
@@ -75,7 +76,7 @@ protected:
         Speech_Module::SpeakText.clear();
         Speech_Module::Texttospeech.clear();
         ObjectModule::Cur_Chain = 0;
-        ValuePopup::Install();   // as at start-up
+        ParamValuePopup::Install();   // as at start-up
         ValuePopup::Cnt_POP().hide();
         FXSelect::ShowMe = nullptr;
     }

@@ -1,9 +1,9 @@
 #include "ParamControlFixture.h"
 
-#include "listmode/VIMValueChoosers.h"
 #include "params/ParamControlMaths.h"
+#include "params/ProgramControlTables.h"
 #include "params/RoutingButtons.h"
-#include "program/ProgramControlTables.h"
+#include "params/VIMValueChoosers.h"
 
 namespace M = ParamControlMaths;
 

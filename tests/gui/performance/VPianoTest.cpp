@@ -3,11 +3,11 @@
 
 #include "../controls/PointerEvents.h"
 #include "PerformanceFixture.h"
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "controls/LabelClass.h"
+#include "controls/SingleWindows.h"
 #include "performance/GrandPiano_Class.h"
 #include "performance/ParameterP.h"
 #include "performance/PerformanceWindows.h"

@@ -10,6 +10,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "controls/PopupMenu.h"
 #include "controls/Visual_Par_Module.h"
 #include "keymaps/KeyMSel.h"
 #include "keymaps/KeyMSelWindow.h"
@@ -17,11 +18,10 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
-#include "params/PopupMenu.h"
+#include "params/ProgramControlTables.h"
 #include "program/LayerDomainHandler.h"
 #include "program/LayerPageTables.h"
 #include "program/LayerValues.h"
-#include "program/ProgramControlTables.h"
 
 using namespace New_ProgramModule;
 

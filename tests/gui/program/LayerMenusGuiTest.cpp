@@ -8,15 +8,15 @@
 #include "RecordingUserInterface.h"
 #include "app/Declaration_Module.h"
 #include "core/model/ObjProgramTestImages.h"
+#include "dialogs/RenWin.h"
 #include "gui/params/MenuPicker.h"
 #include "model/LayerMap.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
+#include "params/Layer_Module_Menus.h"
 #include "program/Layer_Menu_Module_Menus.h"
-#include "program/Layer_Module_Menus.h"
-#include "program/RenWin.h"
 
 namespace {
 

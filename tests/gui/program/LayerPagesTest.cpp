@@ -9,19 +9,20 @@
 #include <memory>
 #include <vector>
 
-#include "app/GuiState.h"
+#include "controls/GuiState.h"
 #include "app/HeldEdits.h"
 #include "LayerPageFixture.h"
 #include "PagePointer.h"
 #include "PumpEvents.h"
+#include "app/HeldEdits.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/LayerIntClass.h"
 #include "model/LayerSlotCodec.h"
+#include "model/Model_Module.h"
+#include "params/ProgramControlTables.h"
 #include "program/LAYR.h"
 #include "program/LayerPages.h"
-#include "program/ProgramControlTables.h"
 #include "program/SharedLayout.h"
-#include "model/Model_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"

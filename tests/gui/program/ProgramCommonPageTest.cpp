@@ -4,15 +4,15 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "controls/PopupMenu.h"
 #include "controls/Visual_Par_Module.h"
-#include "app/WindowFlags.h"
+#include "controls/WindowFlags.h"
 #include "fx/FXSelect.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
-#include "params/PopupMenu.h"
+#include "params/ProgramControlTables.h"
 #include "program/ProgramCommonHandlers.h"
-#include "program/ProgramControlTables.h"
 #include "program/SharedLayoutRows.h"
 #include "vpt/VP_Module.h"
 

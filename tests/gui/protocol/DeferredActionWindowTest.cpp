@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Notify.h"
-#include "app/WindowFlags.h"
+#include "controls/WindowFlags.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/GEN_StrLayer_Module.h"

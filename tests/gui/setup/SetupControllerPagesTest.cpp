@@ -1,9 +1,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/Global_Module_Theme.h"
-#include "app/SingleWindows.h"
 #include "controls/Button_Class.h"
+#include "controls/Global_Module_Theme.h"
+#include "controls/SingleWindows.h"
 #include "gui/params/PageCanvasFixture.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/SetupPageCons.h"

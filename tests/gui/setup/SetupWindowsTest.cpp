@@ -3,15 +3,17 @@
 #include "SetupPagesFixture.h"
 #include "ZoneBlocks.h"
 #include "app/Notify.h"
-#include "app/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
+#include "controls/WindowFlags.h"
+#include "controls/ZoneSumClass.h"
+#include "controls/ZoneSummaryClass.h"
 #include "core/model/ObjSetupTestImages.h"
-#include "master/MasterControlTables.h"
 #include "master/MasterMenus.h"
 #include "master/New_MasterModule.h"
 #include "model/VyxClass.h"
+#include "params/MasterControlTables.h"
 #include "program/LAYR.h"
 #include "protocol/Opcode_Module.h"
 #include "setup/NoteCatch.h"
@@ -19,8 +21,6 @@
 #include "setup/SetupSelWindow.h"
 #include "setup/Setup_Menu_Module.h"
 #include "setup/WinCopyZone.h"
-#include "setup/ZoneSummaryClass.h"
-#include "setup/ZoneSumClass.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QTest>
 
 #include "app/Declaration_Module.h"
+#include "controls/ZoneSumClass.h"
+#include "controls/ZoneSummaryClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "performance/Key_Piano_Module.h"
-#include "setup/ZoneSumClass.h"
-#include "setup/ZoneSummaryClass.h"
 
 namespace {
 

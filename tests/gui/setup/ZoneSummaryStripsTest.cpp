@@ -3,11 +3,11 @@
 #include <QDir>
 
 #include "app/Declaration_Module.h"
+#include "controls/ZoneSummaryClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/Off_Line_Module.h"
-#include "setup/ZoneSummaryClass.h"
 
 TEST(ZoneSummaryStrips, ShowTheZonesTheCoreShows)
 {

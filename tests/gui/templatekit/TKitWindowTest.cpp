@@ -12,7 +12,7 @@
 #include "app/App.h"
 #include "app/Diagnostics.h"
 #include "app/MenuCommands.h"
-#include "params/PopupMenu.h"
+#include "controls/PopupMenu.h"
 #include "shell/Win_Manage_Module.h"
 #include "templatekit/KitFiles.h"
 #include "templatekit/KitValue.h"

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/SingleWindows.h"
-#include "setup/DrawnControlContainer.h"
+#include "controls/SingleWindows.h"
+#include "params/DrawnControlContainer.h"
 
 class QPushButton;
 

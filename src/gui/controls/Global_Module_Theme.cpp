@@ -5,7 +5,6 @@
 
 #include "controls/QtColours.h"
 #include "controls/SkinPictures.h"
-#include "program/ProgramControlTables.h"
 
 namespace Global_Module {
 
@@ -69,16 +68,6 @@ QImage MakeDimmer(int width, int height, int grey)
     const QColor back = HexColour(0x141618);
     p.fill(QColor(back.red(), back.green(), back.blue(), 255 - qBound(0, grey, 255)));
     return p;
-}
-
-void SetParamGlass(const QImage &glass, QmSVirPRGCont &control)
-{
-    {
-        QPainter p(&control.ImageQ);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, glass, int(control.Left), int(control.Top), int(control.width), int(control.Height));
-    }
-    control.SetCaption(control.caption);
 }
 
 GridColours SetGridColors_VYK(qint64 scheme)

@@ -2,8 +2,8 @@
 
 #include <QMenu>
 
+#include "controls/PopupMenu.h"
 #include "organ/Qrn_Module.h"
-#include "params/PopupMenu.h"
 
 namespace Qrn_Module {
 

@@ -5,10 +5,10 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/Visual_Par_Module.h"
+#include "controls/ZoneSummaryClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "performance/Key_Piano_Module.h"
-#include "setup/ZoneSummaryClass.h"
 
 namespace {
 

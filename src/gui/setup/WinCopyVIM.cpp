@@ -11,9 +11,9 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/SingleWindows.h"
 #include "app/UserInterface.h"
-#include "app/WindowFlags.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/WinCopyVIMRows.h"
 #include "mainwindow/BrowserLists.h"

@@ -8,8 +8,8 @@
 #include <QShortcut>
 #include <stdexcept>
 
-#include "App.h"
-#include "SingleWindows.h"
+#include "controls/AppView.h"
+#include "controls/SingleWindows.h"
 
 namespace MenuBars {
 
@@ -76,8 +76,7 @@ void addEntry(QMenuBar *bar, const char *topName, const Entry &entry)
         action->setMenuRole(QAction::NoRole);
     const QString name = action->objectName();
     QObject::connect(action, &QAction::triggered, action, [name] {
-        if (App::instance())
-            App::instance()->MenuCommand(name);
+        AppView::current().MenuCommand(name);
     });
     parent->addAction(action);
 }
@@ -125,8 +124,7 @@ void KeepKeyWhileHidden(QMenuBar *bar, const QString &name)
     QObject::connect(
         item, &QAction::visibleChanged, key, [key, item] { key->setEnabled(!item->isVisible()); });
     QObject::connect(key, &QShortcut::activated, key, [name] {
-        if (App::instance())
-            App::instance()->MenuCommand(name);
+        AppView::current().MenuCommand(name);
     });
 }
 

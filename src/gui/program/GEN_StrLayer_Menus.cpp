@@ -6,10 +6,10 @@
 #include <array>
 
 #include "LFAVORG.h"
-#include "PopupMenu.h"
 #include "app/Diagnostics.h"
-#include "objects/Copy_Module.h"
+#include "controls/PopupMenu.h"
 #include "model/Program_Banks_Module.h"
+#include "objects/Copy_Module.h"
 #include "params/ColStrClass.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/LayerParamGroups.h"

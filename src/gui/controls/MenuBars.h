@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "MenuTables.h"
+#include "controls/MenuTables.h"
 
 class QAction;
 class QMenuBar;

@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "params/ProgramControlTables.h"
 #include "performance/Key_Piano_Module.h"
-#include "program/ProgramControlTables.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace Win_Manage_Module {

@@ -6,17 +6,17 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "KeyZoneClass.h"
 #include "app/Declaration_Module.h"
-#include "app/SingleWindows.h"
-#include "app/Win_Key_Down.h"
-#include "app/WindowFlags.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
+#include "keymaps/KeyZoneClass.h"
+#include "params/ProgramControlTables.h"
+#include "params/Win_Key_Down.h"
 #include "program/LayerSumCon.h"
 #include "program/PrgCOMM.h"
-#include "program/ProgramControlTables.h"
 
 namespace {
 

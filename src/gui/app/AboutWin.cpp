@@ -9,9 +9,9 @@
 
 #include "app/App.h"
 #include "app/Intr.h"
-#include "app/SingleWindows.h"
-#include "app/Win_Key_Down.h"
 #include "controls/KeyText.h"
+#include "controls/SingleWindows.h"
+#include "params/Win_Key_Down.h"
 
 AboutWinWindow &AboutWin()
 {

@@ -6,10 +6,9 @@
 #include "controls/ThemeColours.h"
 
 class QPainter;
-class QmSVirPRGCont;
 
-// The editor's look in one place: theme colours, the background painters, the glass sheen and
-// the dimmer overlays, the skin under a drawn parameter control and the grid colour schemes.
+// The editor's look in one place: theme colours, the background painters, the glass sheen,
+// the dimmer overlays and the grid colour schemes.
 namespace Global_Module {
 
 QColor GetColor_EDIT();
@@ -29,9 +28,6 @@ void PaintBackground_EDIT(QPainter &g, int left, int top, int width, int height)
 void SetGlass_1(QPainter &g, int left, int top, int width, int height, int grey);
 // The dimming overlay: editor background with grey/255 of what lies under it showing through.
 QImage MakeDimmer(int width, int height, int grey);
-// Lays the part of the host's skin picture under a control into the control's image and puts
-// its caption back over it.
-void SetParamGlass(const QImage &glass, QmSVirPRGCont &control);
 
 using GridColours = std::array<QColor, ThemeColours::kGridColours>;
 GridColours SetGridColors_VYK(qint64 scheme);

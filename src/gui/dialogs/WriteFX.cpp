@@ -5,9 +5,9 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "controls/VyxLoadCont.h"
 #include "dialogs/WriteDialog.h"
 #include "dialogs/WriteFields.h"
-#include "files/VyxLoadCont.h"
 #include "fx/FX_Module.h"
 #include "model/Loader_declar.h"
 #include "model/ObjFXChainClass.h"

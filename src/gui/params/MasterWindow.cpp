@@ -9,10 +9,10 @@
 
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "app/Win_Key_Down.h"
 #include "controls/KeyText.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "program/ProgramControlTables.h"
+#include "params/Win_Key_Down.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
 

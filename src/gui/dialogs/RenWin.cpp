@@ -8,7 +8,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
-#include "app/SingleWindows.h"
+#include "controls/SingleWindows.h"
 #include "objects/Write_Module.h"
 
 namespace {

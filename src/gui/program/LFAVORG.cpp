@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/SingleWindows.h"
-#include "app/WindowFlags.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowFlags.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LayMix.h"
 
