@@ -32,11 +32,13 @@ void moveTo(QWidget &page, const QPoint &at)
     QApplication::sendEvent(&page, &move);
 }
 
-void wheelUp(QWidget &page, const QPoint &at)
+// One wheel notch down, which raises a value by one under the default "Scroll Down to Increase
+// values".
+void wheelRaise(QWidget &page, const QPoint &at)
 {
     moveTo(page, at);
-    QWheelEvent up(at, page.mapToGlobal(at), {}, { 0, 120 }, Qt::NoButton, {}, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&page, &up);
+    QWheelEvent down(at, page.mapToGlobal(at), {}, { 0, -120 }, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&page, &down);
 }
 
 // A drawbar pressed and dragged far down, past the end of its travel, and let go there.
@@ -221,7 +223,7 @@ TEST_F(OrganProgram, EachSwitchSendsItsEntryAndItsOrganParameter)
         QmSVirPRGCont *c = s.panel->Control(s.parameter);
         ASSERT_NE(c, nullptr);
         ASSERT_EQ(New_ProgramModule::PRG_Qrn[0][size_t(s.parameter)], 0);
-        wheelUp(*s.panel, centre(*c));
+        wheelRaise(*s.panel, centre(*c));
         EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][size_t(s.parameter)], 1);
         EXPECT_EQ(sent(), std::string(s.entry) + " | " + s.organ);
         EXPECT_EQ(uchar(organ->organ(0)[s.parameter]), s.byte);
