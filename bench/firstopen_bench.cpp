@@ -19,6 +19,7 @@
 #include <random>
 
 #include "BenchGoal.h"
+#include "LayerInTheEditBuffer.h"
 #include "StoreFill.h"
 #include "TestHome.h"
 #include "app/App.h"
@@ -64,20 +65,6 @@ protected:
         return false;
     }
 };
-
-// Channel 1's edit buffer holding a layer with every parameter at a value of its range, as a
-// layer reply leaves it.
-void layerInTheEditBuffer()
-{
-    Declaration_Module::CUR_CHANNEL = 0;
-    Declaration_Module::CUR_LAYER = 0;
-    VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[0];
-    buffer.ProgramLayerNo = 1;
-    buffer.Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
-    std::mt19937 gen(11);
-    for (const ParamDef &row : New_ProgramModule::kLayerDefinitions)
-        New_ProgramModule::PRG_LAY_SET(0, 0, row.number, row.min + qint64(gen() % uint32_t(row.max - row.min + 1)));
-}
 
 struct Window
 {

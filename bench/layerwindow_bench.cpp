@@ -20,6 +20,7 @@
 #include <random>
 
 #include "BenchGoal.h"
+#include "LayerInTheEditBuffer.h"
 #include "TestHome.h"
 #include "app/App.h"
 #include "app/Declaration_Module.h"
@@ -64,16 +65,8 @@ void prepare()
     main.showMe();
     main.grab();
     QApplication::processEvents();
-    Declaration_Module::CUR_CHANNEL = 0;
-    Declaration_Module::CUR_LAYER = 0;
     GuiState::ScreenRes = 1400;
-    VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[0];
-    buffer.ProgramLayerNo = 1;
-    buffer.Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
-    std::mt19937 gen(11);
-    for (const ParamDef &row : New_ProgramModule::kLayerDefinitions)
-        New_ProgramModule::PRG_LAY_SET(
-            0, 0, row.number, row.min + qint64(gen() % uint32_t(row.max - row.min + 1)));
+    layerInTheEditBuffer();
 }
 
 // Opens the window as the editor's command does and runs the loop until it has painted once.

@@ -40,21 +40,34 @@ LayMixWindow &mixer()
     return *window;
 }
 
+// The parameters a bench chooses in turn; the mixer's program holds known layer values of 7 and 280.
+constexpr qint64 kParams[] = { 7, 76, 280, 278 };
+
+// How many of the 32 rows do not show their layer's value of the parameter (none counted for a
+// parameter whose values the program does not set).
+template <typename RowOf>
+int wrongRows(qint64 param, RowOf row)
+{
+    if (param != 7 && param != 280)
+        return 0;
+    int wrong = 0;
+    for (int l = 0; l < 32; ++l)
+        wrong += row(l)->ValueQ() != (param == 7 ? l - 16 : l % 3);
+    return wrong;
+}
+
 void BM_PrepareOneColumn(benchmark::State &state)
 {
     LayMixWindow &w = mixer();
     // Parameter 7 of layer l holds l - 16 and parameter 280 holds l % 3: the column shows them.
-    const qint64 params[] = { 7, 76, 280, 278 };
     int i = 0, wrong = 0;
     BenchGoal::Rounds rounds;
     for (auto _ : state) {
-        const qint64 param = params[i++ % 4];
+        const qint64 param = kParams[i++ % 4];
         rounds.start();
         w.SetUpColumn(1, param);
         rounds.stop();
-        if (param == 7 || param == 280)
-            for (int l = 0; l < 32; ++l)
-                wrong += w.ParL(1, l)->ValueQ() != (param == 7 ? l - 16 : l % 3);
+        wrong += wrongRows(param, [&w](int l) { return w.ParL(1, l); });
     }
     if (wrong)
         return state.SkipWithError("the column does not show the layers' values of its parameter");
@@ -74,8 +87,8 @@ void BM_ApplyFavourite(benchmark::State &state)
         w.ApplyARR(entries[entry]);
         rounds.stop();
         // The fifth column of "2 3 4 5 7" shows parameter 7; the second of the other shows 280.
-        for (int l = 0; l < 32; ++l)
-            wrong += entry == 0 ? w.ParL(4, l)->ValueQ() != l - 16 : w.ParL(1, l)->ValueQ() != l % 3;
+        wrong += entry == 0 ? wrongRows(7, [&w](int l) { return w.ParL(4, l); })
+                            : wrongRows(280, [&w](int l) { return w.ParL(1, l); });
     }
     if (wrong)
         return state.SkipWithError("the columns do not show the favourite's parameters");
@@ -91,17 +104,14 @@ void BM_MatrixSetParamet(benchmark::State &state)
     static std::unique_ptr<LRARRWindow> matrix;
     if (!matrix)
         matrix = std::make_unique<LRARRWindow>();
-    const qint64 params[] = { 7, 76, 280, 278 };
     int i = 0, wrong = 0;
     BenchGoal::Rounds rounds;
     for (auto _ : state) {
-        const qint64 param = params[i++ % 4];
+        const qint64 param = kParams[i++ % 4];
         rounds.start();
         matrix->SetParamet(param);
         rounds.stop();
-        if (param == 7 || param == 280)
-            for (int l = 0; l < 32; ++l)
-                wrong += matrix->ParV(l)->ValueQ() != (param == 7 ? l - 16 : l % 3);
+        wrong += wrongRows(param, [](int l) { return matrix->ParV(l); });
     }
     if (wrong)
         return state.SkipWithError("the matrix does not show the layers' values of its parameter");

@@ -27,19 +27,18 @@
 #include "JackInstrument.h"
 #include "PrivateJackServer.h"
 #include "PumpEvents.h"
+#include "RememberedPorts.h"
 #include "TestHome.h"
 #include "app/App.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module.h"
-#include "app/MacModule.h"
 #include "app/WindowOpenViews.h"
 #include "dialogs/M_REC.h"
 #include "dialogs/M_TRN.h"
 #include "dialogs/RangeDialog.h"
 #include "mainwindow/HMAIN.h"
 #include "midi/MIDI_IOWindow.h"
-#include "midi/MIDI_Module.h"
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiTimer.h"
 #include "midi/RtMidiBackend.h"
@@ -152,14 +151,7 @@ struct RealPathEditor
         writes = std::make_unique<SimObjectWrites>(*sim);
         reads = std::make_unique<SimObjectReads>(*sim, writes.get());
 
-        MacModule::GetSystemFolders();
-        MIDI_Module::MIDI_IN_STRING = input;
-        MIDI_Module::MIDI_OUT_STRING = output;
-        MIDI_Module::MIDI_KBD_STRING.clear();
-        MIDI_Module::ReadWriteMIDI(QStringLiteral("W"));
-        MIDI_Module::MIDI_IN_STRING.clear();
-        MIDI_Module::MIDI_OUT_STRING.clear();
-        QFile::remove(MacModule::app_pref_path + QStringLiteral("hvyxkmc.ini"));
+        RememberPorts(input, output);
 
         app = std::make_unique<App>();
         app->Open_Editor();
@@ -254,6 +246,26 @@ template <typename Dialog> void startWhenShown(Dialog &(*dialog)(), int first, i
     poll->start(1);
 }
 
+// Shows a dialog through `show` (it returns once the dialog has done its work), adding the
+// process CPU time and the context switches it took to the round's counts, printing each thread's
+// share and, when counted, the paint events the dialog drew.
+template <typename Show> void measureDialog(Show show, double &cpu, qint64 &switches)
+{
+    const auto threadsBefore = threadCpuSeconds();
+    const qint64 switchesBefore = contextSwitches();
+    const double before = processCpuSeconds();
+    show();
+    cpu += processCpuSeconds() - before;
+    switches += contextSwitches() - switchesBefore;
+    printThreadShares(threadsBefore, threadCpuSeconds());
+    if (paintCount) {
+        fprintf(stderr, "paint events in the dialog: %d\n", std::exchange(paintCount->paints, 0));
+        for (auto c = paintCount->byClass.cbegin(); c != paintCount->byClass.cend(); ++c)
+            fprintf(stderr, "paints %-40s %d\n", qPrintable(c.key()), *c);
+        paintCount->byClass.clear();
+    }
+}
+
 void report(benchmark::State &state, qint64 wireBytes, double cpuSeconds, qint64 switches, const char *perRound)
 {
     state.counters[perRound] = double(wireBytes);
@@ -288,20 +300,7 @@ void BM_ReceiveThroughTheDialog(benchmark::State &state)
             Declaration_Module::VyxOBJ->Program(id).CopyFrom(QByteArray());
         editor->clearWire();
         startWhenShown<M_RECDialog>(&M_REC, kFirstId, last);
-        const auto threadsBefore = threadCpuSeconds();
-        const qint64 switchesBefore = contextSwitches();
-        const double before = processCpuSeconds();
-        M_REC().ShowMe(RangeDialog::kPrograms, 0, 0);
-        cpu += processCpuSeconds() - before;
-        switches += contextSwitches() - switchesBefore;
-        printThreadShares(threadsBefore, threadCpuSeconds());
-        if (paintCount)
-        {
-            fprintf(stderr, "paint events in the dialog: %d\n", std::exchange(paintCount->paints, 0));
-            for (auto c = paintCount->byClass.cbegin(); c != paintCount->byClass.cend(); ++c)
-                fprintf(stderr, "paints %-40s %d\n", qPrintable(c.key()), *c);
-            paintCount->byClass.clear();
-        }
+        measureDialog([] { M_REC().ShowMe(RangeDialog::kPrograms, 0, 0); }, cpu, switches);
         wire += editor->wireBytes();
         for (int id = kFirstId; id <= last && whole; ++id) {
             const QByteArray &data = Declaration_Module::VyxOBJ->Program(id).DATA;
@@ -340,20 +339,7 @@ void BM_TransmitThroughTheDialog(benchmark::State &state)
         editor->writes->saved.clear();
         editor->clearWire();
         startWhenShown<M_TRNDialog>(&M_TRN, kFirstId, last);
-        const auto threadsBefore = threadCpuSeconds();
-        const qint64 switchesBefore = contextSwitches();
-        const double before = processCpuSeconds();
-        M_TRN().ShowMe(RangeDialog::kPrograms, 0);
-        cpu += processCpuSeconds() - before;
-        switches += contextSwitches() - switchesBefore;
-        printThreadShares(threadsBefore, threadCpuSeconds());
-        if (paintCount)
-        {
-            fprintf(stderr, "paint events in the dialog: %d\n", std::exchange(paintCount->paints, 0));
-            for (auto c = paintCount->byClass.cbegin(); c != paintCount->byClass.cend(); ++c)
-                fprintf(stderr, "paints %-40s %d\n", qPrintable(c.key()), *c);
-            paintCount->byClass.clear();
-        }
+        measureDialog([] { M_TRN().ShowMe(RangeDialog::kPrograms, 0); }, cpu, switches);
         wire += editor->wireBytes();
         for (int id = kFirstId; id <= last && whole; ++id) {
             const auto saved = editor->writes->saved.constFind({ ObjectKinds::kProgram, id });

@@ -1,17 +1,15 @@
 #include "EditorSession.h"
 
-#include <QFile>
 #include <QTest>
 #include <QWidget>
 
 #include "PumpEvents.h"
+#include "RememberedPorts.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Global_Module.h"
-#include "app/MacModule.h"
 #include "mainwindow/HMAIN.h"
 #include "midi/MIDI_IOWindow.h"
-#include "midi/MIDI_Module.h"
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiTimer.h"
 #include "protocol/Master_Module.h"
@@ -34,15 +32,7 @@ void EditorSession::SetUp()
     objectWrites = std::make_unique<SimObjectWrites>(*sim);
     objectReads = std::make_unique<SimObjectReads>(*sim, objectWrites.get());
 
-    // The ports the user chose last time, as the MIDI settings file keeps them.
-    MacModule::GetSystemFolders();
-    MIDI_Module::MIDI_IN_STRING = input;
-    MIDI_Module::MIDI_OUT_STRING = output;
-    MIDI_Module::MIDI_KBD_STRING.clear();
-    MIDI_Module::ReadWriteMIDI(QStringLiteral("W"));
-    MIDI_Module::MIDI_IN_STRING.clear();
-    MIDI_Module::MIDI_OUT_STRING.clear();
-    QFile::remove(MacModule::app_pref_path + QStringLiteral("hvyxkmc.ini"));
+    RememberPorts(input, output);
 
     app = std::make_unique<App>();
     app->Open_Editor();

@@ -12,6 +12,7 @@
 
 #include "EditorSession.h"
 #include "NextMenuChoice.h"
+#include "PumpEvents.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
 #include "controls/GuiState.h"
@@ -36,6 +37,7 @@
 #include "program/LayerSumCon.h"
 #include "program/PrgCOMM.h"
 #include "protocol/ObjectKinds.h"
+#include "protocol/Sent_Module.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimObjectWrites.h"
 
@@ -62,6 +64,37 @@ protected:
         GuiState::ScreenRes = 0;
         Declaration_Module::CUR_CHANNEL = 0;
         Session::TearDown();
+    }
+
+    // The splash window's start-up: its first tick loads the data folder, its last shows the main
+    // window and closes the splash.
+    static bool startUpThroughTheSplash()
+    {
+        QPointer<IntrWindow> splash = &Intr();
+        splash->show();
+        return PumpEvents::until([&] { return splash.isNull() || !splash->isVisible(); }, 20000);
+    }
+
+    // Quit, and open the editor again (its splash not yet run) on what the run left.
+    void reopenEditor()
+    {
+        Sent_Module::Forget_Replies();
+        this->app->Close_Editor();
+        delete &HMAIN();
+        this->app.reset();
+        this->app = std::make_unique<App>();
+        this->app->Open_Editor();
+    }
+
+    // In the write dialog: the ID typed, and the name typed over the one it shows.
+    static void typeIdAndName(WritePRGDialog &d, int id, const QString &name)
+    {
+        QTest::qWait(100);
+        d.EFT()->setText(QString::number(id));
+        d.NameText()->setFocus();
+        d.NameText()->selectAll();
+        QTest::keyClick(d.NameText(), Qt::Key_Backspace);
+        QTest::keyClicks(d.NameText(), name);
     }
 
     // The main window shown at the size the browser was laid out for.
@@ -249,12 +282,7 @@ protected:
             // The dialog asks for the edit buffer's common block to show its name: the answer
             // comes first, so it does not overwrite what is typed.
             EXPECT_TRUE(this->pumpUntil([&] { return this->requestsFor(kChannel, 0) > asked; }));
-            QTest::qWait(100);
-            d.EFT()->setText(QString::number(id));
-            d.NameText()->setFocus();
-            d.NameText()->selectAll();
-            QTest::keyClick(d.NameText(), Qt::Key_Backspace);
-            QTest::keyClicks(d.NameText(), name);
+            typeIdAndName(d, id, name);
             screenshot(d, stillOpen ? QStringLiteral("WritePRG_refused") : QStringLiteral("WritePRG"));
             QTest::mouseClick(d.WriteB(), Qt::LeftButton);
             if (stillOpen)

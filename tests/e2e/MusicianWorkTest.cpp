@@ -84,15 +84,6 @@ StoredIds storedIds()
     return ids;
 }
 
-// The splash window's start-up: its first tick loads the data folder, its last shows the main
-// window and closes the splash.
-bool startUpThroughTheSplash()
-{
-    QPointer<IntrWindow> splash = &Intr();
-    splash->show();
-    return PumpEvents::until([&] { return splash.isNull() || !splash->isVisible(); }, 20000);
-}
-
 }  // namespace
 
 // First start with an empty data folder: the factory data is loaded, the main window lists bank 1
@@ -217,12 +208,7 @@ TEST_F(MusicianWork, ABankReceivedThroughTheDialogIsThereByteForByteAfterARestar
     const StoredIds listed = storedIds();
 
     // Quit, and start again on the data folder the first run left.
-    Sent_Module::Forget_Replies();
-    app->Close_Editor();
-    delete &HMAIN();
-    app.reset();
-    app = std::make_unique<App>();
-    app->Open_Editor();
+    reopenEditor();
     ASSERT_TRUE(programName(kFirst).isEmpty());
     ASSERT_TRUE(startUpThroughTheSplash());
     const QList<QByteArray> again = allPrograms();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MusicianWork.h"
+#include "OrganPointer.h"
 #include "SentMessages.h"
 #include "controls/WindowFlags.h"
 #include "mainwindow/FunctionPrgBarControl.h"
@@ -21,24 +22,12 @@ namespace {
 
 using Panel = OrganWindowRules::Panel;
 
-QPoint centre(const QmSVirPRGCont &c)
-{
-    return QPoint(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
-}
-
-void moveTo(QWidget &page, const QPoint &at)
-{
-    QMouseEvent move(QEvent::MouseMove, at, page.mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
-    QApplication::sendEvent(&page, &move);
-}
-
 // One wheel notch down, which raises a value by one under the default "Scroll Down to Increase
 // values".
 void wheelRaise(QWidget &page, const QPoint &at)
 {
     moveTo(page, at);
-    QWheelEvent down(at, page.mapToGlobal(at), {}, { 0, -120 }, Qt::NoButton, {}, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&page, &down);
+    PointerEvents::Wheel(page, at, -120);
 }
 
 // A drawbar pressed and dragged far down, past the end of its travel, and let go there.
@@ -46,8 +35,7 @@ void dragDown(QWidget &page, const QmSVirPRGCont &bar)
 {
     const QPoint from = centre(bar), to = from + QPoint(0, 400);
     QTest::mousePress(&page, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, to, page.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(&page, &move);
+    dragTo(page, to);
     QTest::mouseRelease(&page, Qt::LeftButton, {}, to);
 }
 

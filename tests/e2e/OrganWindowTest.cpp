@@ -7,6 +7,7 @@
 
 #include "EditorSession.h"
 #include "HexBytes.h"
+#include "OrganPointer.h"
 #include "WhenShown.h"
 #include "WindowWalk.h"
 #include "algorithm/FunWinCon.h"
@@ -48,24 +49,8 @@ void screenshot(QWidget &w, const char *name)
     w.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
-QPoint centre(const QmSVirPRGCont &c)
-{
-    return QPoint(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
-}
-
-// The pointer moved over a page, then the wheel turned one notch down (a step up, by the default
-// preference) somewhere on it.
-void moveTo(QWidget &page, const QPoint &at)
-{
-    QMouseEvent move(QEvent::MouseMove, at, page.mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
-    QApplication::sendEvent(&page, &move);
-}
-void dragTo(QWidget &page, const QPoint &at)
-{
-    QMouseEvent move(QEvent::MouseMove, at, page.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(&page, &move);
-}
-// Whether the page took the turn (it goes on to the window otherwise).
+// The wheel turned one notch down (a step up, by the default preference) somewhere on a page:
+// whether the page took the turn (it goes on to the window otherwise).
 bool wheelAt(QWidget &page, const QPoint &at)
 {
     QWheelEvent down(at, page.mapToGlobal(at), {}, { 0, -120 }, Qt::NoButton, {}, Qt::NoScrollPhase, false);

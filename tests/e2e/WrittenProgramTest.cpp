@@ -26,13 +26,6 @@ QString programName(int id)
     return QString::fromLatin1(store().Program(id).Name()).trimmed();
 }
 
-bool startUpThroughTheSplash()
-{
-    QPointer<IntrWindow> splash = &Intr();
-    splash->show();
-    return PumpEvents::until([&] { return splash.isNull() || !splash->isVisible(); }, 20000);
-}
-
 }  // namespace
 
 class WrittenProgram : public MusicianWork
@@ -43,12 +36,7 @@ protected:
     {
         bool closed = false;
         whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
-            QTest::qWait(100);
-            d.EFT()->setText(QString::number(id));
-            d.NameText()->setFocus();
-            d.NameText()->selectAll();
-            QTest::keyClick(d.NameText(), Qt::Key_Backspace);
-            QTest::keyClicks(d.NameText(), name);
+            typeIdAndName(d, id, name);
             QTest::mouseClick(d.WriteB(), Qt::LeftButton);
             pumpUntil([&] { return !d.isVisible(); }, 500);
             closed = !d.isVisible();
@@ -65,12 +53,7 @@ protected:
     // Quit, and start again on the data folder this run left.
     void restart()
     {
-        Sent_Module::Forget_Replies();
-        app->Close_Editor();
-        delete &HMAIN();
-        app.reset();
-        app = std::make_unique<App>();
-        app->Open_Editor();
+        reopenEditor();
         ASSERT_TRUE(startUpThroughTheSplash());
     }
 };

@@ -5,29 +5,22 @@ its file and line and fails the check; parameters, members, locals and aliases p
 without the hooks passes."""
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
 here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, '..', 'support'))
+from fixture_check import Expectations, run_check  # noqa: E402
+
 check = os.path.join(here, '..', '..', 'scripts', 'check-hooks')
 fixture = os.path.join(here, 'fixture')
 
 
 def run(root):
-    done = subprocess.run([sys.executable, check, '--root', root], capture_output=True, text=True)
-    return done.returncode, done.stdout
+    return run_check(check, '--root', root)
 
 
-failures = 0
-checks = 0
-
-
-def expect(what, ok):
-    global failures, checks
-    checks += 1
-    print(('ok   ' if ok else 'FAIL ') + what)
-    failures += 0 if ok else 1
+expect = Expectations()
 
 
 code, out = run(fixture)
@@ -53,5 +46,4 @@ with tempfile.TemporaryDirectory() as clean:
     code, out = run(clean)
     expect('the tree without them passes', code == 0)
 
-print(f'{checks - failures} passed, {failures} failed')
-sys.exit(1 if failures else 0)
+expect.finish()

@@ -4,29 +4,22 @@ line and fails the check, the list-mode window's one allowed line passes where i
 tree without the stand-ins passes."""
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
 here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, '..', 'support'))
+from fixture_check import Expectations, run_check  # noqa: E402
+
 check = os.path.join(here, 'check_sources.py')
 fixture = os.path.join(here, 'fixture', 'src')
 
 
 def run(src):
-    done = subprocess.run([sys.executable, check, '--src', src], capture_output=True, text=True)
-    return done.returncode, done.stdout
+    return run_check(check, '--src', src)
 
 
-failures = 0
-checks = 0
-
-
-def expect(what, ok):
-    global failures, checks
-    checks += 1
-    print(('ok   ' if ok else 'FAIL ') + what)
-    failures += 0 if ok else 1
+expect = Expectations()
 
 
 code, out = run(fixture)
@@ -51,5 +44,4 @@ with tempfile.TemporaryDirectory() as clean:
     code, out = run(clean)
     expect('the allowed line a second time fails', code == 1 and 'VIMSMenus.cpp:10:' in out)
 
-print(f'{checks - failures} passed, {failures} failed')
-sys.exit(1 if failures else 0)
+expect.finish()

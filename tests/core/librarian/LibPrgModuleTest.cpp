@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "EmptyLibraryTest.h"
 #include "app/MacModule.h"
 #include "app/ViewRegistry.h"
 #include "librarian/Lib_Prg_Module.h"
@@ -35,20 +36,8 @@ QList<QByteArray> names(int category)
     return out;
 }
 
-class LibPrgModule : public ::testing::Test
+class LibPrgModule : public EmptyLibraryTest
 {
-protected:
-    void SetUp() override
-    {
-        Reset();
-        MacModule::app_pref_path = prefs.path() + QStringLiteral("/");
-    }
-    void TearDown() override
-    {
-        MacModule::app_pref_path.clear();
-        Reset();
-    }
-    QTemporaryDir prefs;
 };
 
 TEST_F(LibPrgModule, WritesRecordsCategoryAfterCategoryAndReadsThemBackByteForByte)

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "EmptyLibraryTest.h"
 #include "RecordingUserInterface.h"
 #include "app/MacModule.h"
 #include "TestData.h"
@@ -48,20 +49,9 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class LibraryFile : public ::testing::Test
+class LibraryFile : public EmptyLibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        Reset();
-        MacModule::app_pref_path = prefs.path() + QStringLiteral("/");
-    }
-    void TearDown() override
-    {
-        MacModule::app_pref_path.clear();
-        Reset();
-    }
-    QTemporaryDir prefs;
     RecordingUserInterface ui;
 };
 

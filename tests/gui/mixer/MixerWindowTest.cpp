@@ -428,6 +428,25 @@ std::function<qint64()> lastReported(Control *c, Signal signal, qint64 start)
     return [last] { return *last; };
 }
 
+// A zone strip set to low..high, shown, with the pointer resting on the plate at `at` (the strip
+// turns the end whose plate the pointer is on); it reports that end through `signal`.
+template <typename Strip, typename Signal>
+WheelProbe zoneStrip(QSize size, qint64 low, qint64 high, QPoint at, qint64 before, Signal signal)
+{
+    WheelProbe p;
+    auto *z = new Strip;
+    p.host.reset(z);
+    z->resize(size);
+    z->Set_Zone(low, high);
+    z->show();
+    p.target = z;
+    p.at = at;
+    PointerEvents::Hover(*z, p.at);
+    p.before = before;
+    p.value = lastReported(z, signal, before);
+    return p;
+}
+
 }  // namespace
 
 // One wheel rule for every drawn control: each family steps up by one for a notch down with
@@ -570,35 +589,15 @@ TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
                 p.value = lastReported(s, &JustCont::ValueChanged, 5);
                 return p;
             } },
-        { "key zone strip",
+        { "key zone strip",  // on the high key's plate
             [] {
-                WheelProbe p;
-                auto *k = new ZoneKeyClass;
-                p.host.reset(k);
-                k->resize(335, 18);
-                k->Set_Zone(60, 100);
-                k->show();
-                p.target = k;
-                p.at = QPoint(320, 5);
-                PointerEvents::Hover(*k, p.at);  // on the high key's plate
-                p.before = 100;
-                p.value = lastReported(k, &ZoneKeyClass::ValueChangedR, 100);
-                return p;
+                return zoneStrip<ZoneKeyClass>(
+                    QSize(335, 18), 60, 100, QPoint(320, 5), 100, &ZoneKeyClass::ValueChangedR);
             } },
-        { "velocity zone strip",
+        { "velocity zone strip",  // on the low velocity's plate
             [] {
-                WheelProbe p;
-                auto *v = new ZoneVelClass;
-                p.host.reset(v);
-                v->resize(55, 150);
-                v->Set_Zone(5, 90);
-                v->show();
-                p.target = v;
-                p.at = QPoint(30, 140);
-                PointerEvents::Hover(*v, p.at);  // on the low velocity's plate
-                p.before = 5;
-                p.value = lastReported(v, &ZoneVelClass::ValueChangedB, 5);
-                return p;
+                return zoneStrip<ZoneVelClass>(
+                    QSize(55, 150), 5, 90, QPoint(30, 140), 5, &ZoneVelClass::ValueChangedB);
             } },
     };
     struct Turn
