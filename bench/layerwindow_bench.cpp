@@ -35,16 +35,20 @@
 
 namespace {
 
-// Sees the window's first paint.
+// Sees the window's first paint: a paint of the window or of anything in it. The layer window's
+// contents cover it whole (they scroll), so it is never sent a paint of its own; its contents'
+// paints are its first paint.
 class FirstPaint : public QObject
 {
 public:
     bool painted = false;
+    const QWidget *window = nullptr;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *object, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && object->isWidgetType()
+            && static_cast<QWidget *>(object)->window() == window)
             painted = true;
         return false;
     }
@@ -69,19 +73,24 @@ void prepare()
     layerInTheEditBuffer();
 }
 
-// Opens the window as the editor's command does and runs the loop until it has painted once.
-void openToFirstPaint()
+// Opens the window as the editor's command does and runs the loop until it has painted once;
+// false when it has not painted within ten seconds.
+bool openToFirstPaint()
 {
     LAYRWindow &w = LAYR();
     w.NoDump = true;  // no instrument: the window shows what the edit buffer holds
     FirstPaint spy;
-    w.installEventFilter(&spy);
+    spy.window = &w;
+    qApp->installEventFilter(&spy);
+    QElapsedTimer clock;
+    clock.start();
     w.show();
     w.raise();
     w.activateWindow();
-    while (!spy.painted)
+    while (!spy.painted && clock.elapsed() < 10000)
         QApplication::processEvents();
-    w.removeEventFilter(&spy);
+    qApp->removeEventFilter(&spy);
+    return spy.painted;
 }
 
 void closeLayerWindow()
@@ -117,7 +126,8 @@ int firstOpenInThisProcess()
     prepare();
     QElapsedTimer clock;
     clock.start();
-    openToFirstPaint();
+    if (!openToFirstPaint())
+        std::_Exit(1);  // no time printed: the bench reports the window did not paint
     std::printf("first_open_ms=%.3f\n", double(clock.nsecsElapsed()) / 1e6);
     std::fflush(stdout);
     savePicture(qEnvironmentVariable("VYX_LAYER_WINDOW_PICTURE"));
@@ -149,15 +159,15 @@ void BM_OpenLayerWindow(benchmark::State &state)
     bool shown = true;
     for (auto _ : state) {
         rounds.start();
-        openToFirstPaint();
+        const bool painted = openToFirstPaint();
         rounds.stop();
         state.PauseTiming();
-        shown = shown && LAYROpen() && LAYROpen()->isVisible();
+        shown = shown && painted && LAYROpen() && LAYROpen()->isVisible();
         closeLayerWindow();
         state.ResumeTiming();
     }
     if (!shown)
-        return state.SkipWithError("the layer window was not shown");
+        return state.SkipWithError("the layer window was not shown and painted");
     rounds.reportMs(state, kFrameMs);
     const QString path = qEnvironmentVariable("VYX_LAYER_WINDOW_PICTURE");
     if (!path.isEmpty()) {
