@@ -1,4 +1,5 @@
 #include "Loader_Functions.h"
+#include "app/DigitsAt.h"
 
 #include <QCoreApplication>
 #include <vector>
@@ -16,25 +17,11 @@ namespace {
 constexpr int kTag = 10;
 constexpr int kIdDigits = 4;
 
-int digitsAt(const QByteArray &text, qsizetype from)
-{
-    if (from < 0 || from + kIdDigits > text.size())
-        return -1;
-    int value = 0;
-    for (int i = 0; i < kIdDigits; ++i) {
-        const char c = text.at(from + i);
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 // The ID digits of the first closer between from and to; -1 when there is none.
 int closerIdBetween(const QByteArray &section, const QByteArray &closer, qsizetype from, qsizetype to)
 {
     const qsizetype at = section.indexOf(closer, from);
-    return at >= 0 && at < to ? digitsAt(section, at + kTag) : -1;
+    return at >= 0 && at < to ? DigitsAt(section, at + kTag, kIdDigits) : -1;
 }
 
 // Walks the records of a section front to back, each once, handing every whole record whose ID
@@ -53,7 +40,7 @@ void walk(
     std::vector<bool> seen(size_t(row.lastId) + 1, false);
     qsizetype pos = 0;
     while ((pos = section.indexOf(opener, pos)) >= 0) {
-        const int id = digitsAt(section, pos + kTag);
+        const int id = DigitsAt(section, pos + kTag, kIdDigits);
         const qsizetype start = pos + kTag + kIdDigits;
         if (id < 0) {
             report.skipped

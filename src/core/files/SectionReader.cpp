@@ -1,4 +1,5 @@
 #include "SectionReader.h"
+#include "app/DigitsAt.h"
 
 #include "model/VyxClass.h"
 
@@ -8,21 +9,6 @@ namespace {
 
 constexpr int kTag = 10;
 constexpr int kIdDigits = 4;
-
-// The number in width digit bytes at from; -1 when one of them is not a digit or the text ends.
-int number(const QByteArray &text, qsizetype from, int width)
-{
-    if (from < 0 || from + width > text.size())
-        return -1;
-    int value = 0;
-    for (int i = 0; i < width; ++i) {
-        const char c = text.at(from + i);
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 bool at(const QByteArray &text, qsizetype pos, const QByteArray &tag)
 {
@@ -44,7 +30,7 @@ bool records(const QByteArray &text, const FileKinds::Row &row, qsizetype &pos, 
     QByteArray closerWithId = closer;  // the closer of the record under way, with its ID
     int last = -1;
     while (at(text, pos, opener)) {
-        const int id = number(text, pos + kTag, kIdDigits);
+        const int id = DigitsAt(text, pos + kTag, kIdDigits);
         if (id < 0) {
             out.error = QStringLiteral("a record at byte %1 has no ID").arg(pos + 1);
             return false;
@@ -67,7 +53,7 @@ bool records(const QByteArray &text, const FileKinds::Row &row, qsizetype &pos, 
         }
         // A record that swallowed the opener of the next one lost its own end.
         const qsizetype next = text.indexOf(opener, start);
-        if (next >= 0 && next < end && number(text, next + kTag, kIdDigits) > id) {
+        if (next >= 0 && next < end && DigitsAt(text, next + kTag, kIdDigits) > id) {
             out.error = QStringLiteral("record %1 is not closed").arg(id);
             return false;
         }
@@ -94,7 +80,7 @@ Result ReadSection(const QByteArray &text, const FileKinds::Row &row, qsizetype 
     qsizetype pos = from + kTag;
     Result r;
     if (withBankNumber) {
-        r.bankNumber = number(text, pos, 3);
+        r.bankNumber = DigitsAt(text, pos, 3);
         if (r.bankNumber < 0)
             return fail(QStringLiteral("its bank number is missing"));
         pos += 3;
@@ -106,7 +92,7 @@ Result ReadSection(const QByteArray &text, const FileKinds::Row &row, qsizetype 
                                        : QStringLiteral("it holds unknown bytes at byte %1").arg(pos + 1));
     pos += kTag;
     if (withBankNumber) {
-        if (number(text, pos, 3) != r.bankNumber)
+        if (DigitsAt(text, pos, 3) != r.bankNumber)
             return fail(QStringLiteral("its section ends with another bank number"));
         pos += 3;
     }

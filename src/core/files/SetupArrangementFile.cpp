@@ -1,4 +1,5 @@
 #include "SetupArrangementFile.h"
+#include "app/DigitsAt.h"
 
 #include <QHash>
 
@@ -16,20 +17,6 @@ constexpr int kTag = 10;
 constexpr int kIdDigits = 4;
 constexpr int kKinds[]
     = { ObjectKinds::kSetup, ObjectKinds::kProgram, ObjectKinds::kFXChain, ObjectKinds::kAlgorithm };
-
-int idAt(const QByteArray &text, qsizetype from)
-{
-    if (from + kIdDigits > text.size())
-        return -1;
-    int value = 0;
-    for (int i = 0; i < kIdDigits; ++i) {
-        const char c = text.at(from + i);
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 const FileKinds::Row *rowAt(const QByteArray &text, qsizetype pos)
 {
@@ -73,7 +60,7 @@ QString Damage(const QByteArray &text, bool program)
         if (pos == 0 && row->code != first)
             return QStringLiteral("it does not begin with a %1").arg(what);
         const QString name = singular(*row);
-        const int id = idAt(text, pos + kTag);
+        const int id = DigitsAt(text, pos + kTag, kIdDigits);
         if (id < 0)
             return QStringLiteral("a %1 record at byte %2 has no ID").arg(name).arg(pos + 1);
         const QByteArray digits = FileKinds::Digits(id);

@@ -1,6 +1,7 @@
 // The program library file: its writer and its two readers.
 
 #include "Lib_Prg_Module.h"
+#include "app/DigitsAt.h"
 
 #include <QMap>
 #include <array>
@@ -25,21 +26,6 @@ QString indexText(qint64 index)
     return QString::number(index).rightJustified(kIndexDigits, QLatin1Char('0'));
 }
 
-// The five index digits at from; -1 when the text ends or one of them is no digit.
-int indexAt(const QByteArray &text, qsizetype from)
-{
-    if (from < 0 || from + kIndexDigits > text.size())
-        return -1;
-    int value = 0;
-    for (int i = 0; i < kIndexDigits; ++i) {
-        const char c = text.at(from + i);
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 struct Records
 {
     QMap<int, QByteArray> payloads;  // by index
@@ -56,7 +42,7 @@ Records cutRecords(const QByteArray &text, const QByteArray &opener, const QByte
     Records r;
     qsizetype pos = text.indexOf(opener);
     while (pos >= 0) {
-        const int index = indexAt(text, pos + kTag);
+        const int index = DigitsAt(text, pos + kTag, kIndexDigits);
         const qsizetype start = pos + kTag + kIndexDigits;
         if (index < 0) {
             r.problems << QStringLiteral("a record at byte %1 has no index").arg(pos + 1);
@@ -167,7 +153,7 @@ QString ImageRefusal(const QByteArray &image)
     // The closing tag with an index inside an image would end its record early in a file that
     // gives the program that index.
     for (qsizetype at = image.indexOf(kCloser); at >= 0; at = image.indexOf(kCloser, at + 1))
-        if (indexAt(image, at + kTag) >= 0)
+        if (DigitsAt(image, at + kTag, kIndexDigits) >= 0)
             return QStringLiteral("holds the library's closing tag \"%1\" with an index")
                 .arg(QLatin1String(kCloser));
     return {};
