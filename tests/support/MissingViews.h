@@ -4,7 +4,8 @@
 #include "app/ViewRegistry.h"
 
 // Turns every call a test made to a view or handler nobody registered into a failure of that
-// test, and forgets the views it registered, so the next test starts with none.
+// test, and forgets the views it registered, so the next test starts with the handlers start-up
+// installed and no view.
 class MissingViewsFail : public ::testing::EmptyTestEventListener
 {
 public:

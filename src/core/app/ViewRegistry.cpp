@@ -11,6 +11,7 @@ namespace {
 struct Registry
 {
     std::map<std::type_index, void *> views;
+    std::map<std::type_index, void *> installed;
     bool keepMissing = false;
     QStringList missing;
 };
@@ -28,10 +29,24 @@ void ViewRegistry::put(std::type_index type, void *view)
     registry().views[type] = view;
 }
 
+void ViewRegistry::install(std::type_index type, void *handler)
+{
+    registry().installed[type] = handler;
+    registry().views[type] = handler;
+}
+
 void ViewRegistry::drop(std::type_index type, void *view)
 {
     auto &views = registry().views;
-    if (auto it = views.find(type); it != views.end() && it->second == view)
+    const auto it = views.find(type);
+    if (it == views.end() || it->second != view)
+        return;
+    // One registered in place of the handler start-up installed gives way to it again; the
+    // installed one itself leaves none.
+    const auto &installed = registry().installed;
+    if (const auto kept = installed.find(type); kept != installed.end() && kept->second != view)
+        it->second = kept->second;
+    else
         views.erase(it);
 }
 
@@ -64,5 +79,5 @@ QStringList ViewRegistry::TakeMissing()
 
 void ViewRegistry::Reset()
 {
-    registry().views.clear();
+    registry().views = registry().installed;
 }

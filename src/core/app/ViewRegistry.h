@@ -8,10 +8,18 @@
 // the window that implements it registers itself here as it opens (or the GUI does at start-up)
 // and withdraws as it closes, and the core reaches the window only through here. A call that
 // needs a view nobody registered is a fault, not a silent no-op: it leaves a line in the log, and
-// in the test programs it is kept so the test that made it fails.
+// in the test programs it is kept so the test that made it fails. The handlers the shell installs
+// once at start-up (StartUP_Module::InstallCoreHandlers) are kept here too, for the whole run.
 class ViewRegistry
 {
 public:
+    // A handler for the whole run, installed once at start-up. A test may register another in its
+    // place; withdrawing that one, or the tests' reset, puts the installed one back.
+    template <class Handler>
+    static void Install(Handler &handler)
+    {
+        install(typeid(Handler), &handler);
+    }
     template <class View>
     static void Register(View &view)
     {
@@ -47,10 +55,12 @@ public:
     static void KeepMissing(bool keep);
     // The missing calls kept since the last time, oldest first.
     static QStringList TakeMissing();
-    // Forgets every registered view (the tests' reset between tests).
+    // Forgets every registered view and puts back the installed handlers (the tests' reset
+    // between tests).
     static void Reset();
 
 private:
+    static void install(std::type_index type, void *handler);
     static void put(std::type_index type, void *view);
     static void drop(std::type_index type, void *view);
     static void *get(std::type_index type);

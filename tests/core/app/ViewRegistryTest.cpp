@@ -17,6 +17,26 @@ public:
     virtual ~OtherView() = default;
 };
 
+class InstalledHandler
+{
+public:
+    virtual ~InstalledHandler() = default;
+    virtual int Answer() = 0;
+};
+
+class Answering : public InstalledHandler
+{
+public:
+    explicit Answering(int answer)
+        : answer_(answer)
+    {
+    }
+    int Answer() override { return answer_; }
+
+private:
+    int answer_;
+};
+
 class CountingView : public ShownView
 {
 public:
@@ -63,6 +83,27 @@ TEST_F(ViewRegistry_, TheResetBetweenTestsForgetsEveryView)
     ViewRegistry::Register<ShownView>(view);
     ViewRegistry::Reset();
     EXPECT_EQ(ViewRegistry::Find<ShownView>(), nullptr);
+}
+
+// What start-up installs stays for the whole run: a test may put its own in its place, and the
+// reset between tests brings the installed one back rather than leaving none.
+TEST_F(ViewRegistry_, TheResetPutsBackWhatStartUpInstalled)
+{
+    static Answering installed(1);
+    ViewRegistry::Install<InstalledHandler>(installed);
+    Answering replacement(2);
+    ViewRegistry::Register<InstalledHandler>(replacement);
+    EXPECT_EQ(ViewRegistry::Require<InstalledHandler>("the handler")->Answer(), 2);
+    ViewRegistry::Reset();
+    EXPECT_EQ(ViewRegistry::Require<InstalledHandler>("the handler")->Answer(), 1);
+    ViewRegistry::Register<InstalledHandler>(replacement);
+    ViewRegistry::Withdraw<InstalledHandler>(replacement);
+    EXPECT_EQ(ViewRegistry::Find<InstalledHandler>(), &installed);
+    ViewRegistry::Withdraw<InstalledHandler>(installed);
+    EXPECT_EQ(ViewRegistry::Find<InstalledHandler>(), nullptr);
+    ViewRegistry::Reset();
+    EXPECT_EQ(ViewRegistry::Find<InstalledHandler>(), &installed);
+    EXPECT_TRUE(ViewRegistry::TakeMissing().isEmpty());
 }
 
 }  // namespace
