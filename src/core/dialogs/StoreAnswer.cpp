@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "app/ViewRegistry.h"
 #include "midi/MIDI_Module.h"
 #include "model/Model_Module.h"
 #include "protocol/Opcode_Module.h"
@@ -15,6 +16,32 @@ namespace {
 
 constexpr qint64 kStoreOperation = 0x11;
 
+// The wait, registered while it lasts: the answer ends the event loop.
+class Waiting final : public Opcode_Module::StoreAnswerView
+{
+public:
+    Waiting(QEventLoop &loop, Answer &answer)
+        : loop_(loop)
+        , answer_(answer)
+    {
+        ViewRegistry::Register<Opcode_Module::StoreAnswerView>(*this);
+    }
+    ~Waiting() override { ViewRegistry::Withdraw<Opcode_Module::StoreAnswerView>(*this); }
+
+    void Told(bool acknowledged, const QString &refusal) override
+    {
+        told = true;
+        answer_ = { acknowledged, refusal };
+        loop_.quit();
+    }
+
+    bool told = false;
+
+private:
+    QEventLoop &loop_;
+    Answer &answer_;
+};
+
 }  // namespace
 
 Answer Await(qint64 type, qint64 id, qint64 where, const std::function<void()> &send, qint64 idx)
@@ -26,14 +53,9 @@ Answer Await(qint64 type, qint64 id, qint64 where, const std::function<void()> &
     if (!MIDI_Module::HasOutput())
         return { false, MIDI_Module::NoInstrumentText() };
     Answer answer { false, SpoolClass::noReplyText() };
-    bool told = false;
     QEventLoop loop;
     Opcode_Module::Arm(Opcode_Module::kStoreAnswer, header);
-    Opcode_Module::ACK_Told = [&](bool acknowledged, const QString &refusal) {
-        told = true;
-        answer = { acknowledged, refusal };
-        loop.quit();
-    };
+    Waiting waiting(loop, answer);
     // Its reply is this command's alone: it must never release a message of a running send queue.
     Sent_Module::Awaiting_Reply(header);
     send();
@@ -42,11 +64,11 @@ Answer Await(qint64 type, qint64 id, qint64 where, const std::function<void()> &
     QObject::connect(&silence, &QTimer::timeout, &loop, &QEventLoop::quit);
     if (SpoolClass::ReplyTimeout_ms > 0)
         silence.start(SpoolClass::ReplyTimeout_ms);
-    if (!told)
+    if (!waiting.told)
         loop.exec();
-    if (!told) {
-        // Nobody answered: the step must not fire on a late reply after the caller has moved on.
-        Opcode_Module::ACK_Told = {};
+    if (!waiting.told) {
+        // Nobody answered: the step must not fire on a late reply after the caller has moved on
+        // (the wait withdraws as it ends).
         if (Opcode_Module::ACK_OPCODE == Opcode_Module::kStoreAnswer) {
             Opcode_Module::ACK_OPCODE = 0;
             Opcode_Module::ACK_Message.clear();

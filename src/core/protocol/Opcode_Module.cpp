@@ -8,6 +8,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "app/WindowRequests.h"
 
 namespace Opcode_Module {
@@ -29,6 +30,16 @@ struct ReadBack
     qint64 value;
 };
 constexpr ReadBack kReadBacks[] = {{3002, 506, 5}, {3011, 508, 10}, {3013, 501, 502}};
+
+// The dialog waiting for its store's answer is told once: it is withdrawn before it hears.
+void tellStoreAnswer(bool acknowledged, const QString &refusal)
+{
+    StoreAnswerView *view = ViewRegistry::Require<StoreAnswerView>("the dialog waiting for its store's answer");
+    if (!view)
+        return;
+    ViewRegistry::Withdraw<StoreAnswerView>(*view);
+    view->Told(acknowledged, refusal);
+}
 
 }  // namespace
 
@@ -56,8 +67,7 @@ void ACK_ACTION(qint64 id, qint64 type, qint64, qint64 sub, qint64, qint64)
     ACK_OPCODE = 0;
     ACK_Message.clear();
     if (c == kStoreAnswer) {
-        if (auto told = std::exchange(ACK_Told, {}))
-            told(true, QString());
+        tellStoreAnswer(true, QString());
     } else if (c == 1301) {
         DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ACK_LayerPlus);
     } else if (c == 2000) {
@@ -92,8 +102,7 @@ void ACK_NACK(const QByteArray &reply)
     Diagnostics::log(QStringLiteral("follow-up step %1 dropped: %2").arg(c).arg(line));
     emit NOTIFY().statusText(line);
     if (c == kStoreAnswer)
-        if (auto told = std::exchange(ACK_Told, {}))
-            told(false, line);
+        tellStoreAnswer(false, line);
 }
 
 QString TrimSpaceName(QByteArray block)

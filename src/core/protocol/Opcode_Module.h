@@ -23,10 +23,16 @@ inline qint64 ACK_BoxPos = 0;
 // The message whose acknowledgement the step waits for; empty: any acknowledgement.
 inline QByteArray ACK_Message;
 
-// A store whose answer a dialog waits for: its acknowledgement or refusal of the armed message is
-// told once to ACK_Told (refusal: the error line the reply makes).
+// A store whose answer a dialog waits for: the acknowledgement or refusal of the armed message is
+// told once to the StoreAnswerView the waiting dialog registered with ViewRegistry, which is
+// withdrawn as it is told (refusal: the error line the reply makes).
 inline constexpr qint64 kStoreAnswer = 1717;
-inline std::function<void(bool acknowledged, const QString &refusal)> ACK_Told;
+class StoreAnswerView
+{
+public:
+    virtual ~StoreAnswerView() = default;
+    virtual void Told(bool acknowledged, const QString &refusal) = 0;
+};
 
 // Arms a step for the acknowledgement of message, replacing whatever was pending.
 void Arm(qint64 code, const QByteArray &message);

@@ -5,6 +5,7 @@
 #include "EditProtocolFixture.h"
 #include "HexBytes.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "model/VyxClass.h"
 #include "objects/Write_Module.h"
 #include "protocol/DumpReq_Module.h"
@@ -273,14 +274,20 @@ TEST_F(ProtocolCommands, AStoreAnswerOutlivesADataReplyToAnotherRequest)
     SimInstrument sim(*vyx);
     const QByteArray store = bytes("F0 07 0F 00 00 08 05 20 00 00 11 F7");
     Opcode_Module::Arm(Opcode_Module::kStoreAnswer, store);
-    QStringList told;
-    Opcode_Module::ACK_Told = [&](bool acknowledged, const QString &refusal) {
-        told << (acknowledged ? QStringLiteral("taken") : refusal);
-    };
+    struct Dialog final : Opcode_Module::StoreAnswerView
+    {
+        void Told(bool acknowledged, const QString &refusal) override
+        {
+            told << (acknowledged ? QStringLiteral("taken") : refusal);
+        }
+        QStringList told;
+    } dialog;
+    ViewRegistry::Register<Opcode_Module::StoreAnswerView>(dialog);
     const QByteArray commonRead = bytes("F0 07 0F 00 02 00 00 01 00 00 00 F7");
     Vyx_MIDI_Declarations_Module::FIFO->Receive(sim.dataReply(commonRead, QByteArray(10, '\x01')));
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, Opcode_Module::kStoreAnswer);
     Vyx_MIDI_Declarations_Module::FIFO->Receive(sim.ackReply(store, 5));
-    EXPECT_EQ(told, QStringList { "Error  ID#1029 D: 0 M: 32 S: 0 I: 0 F: 5" });
-    Opcode_Module::ACK_Told = {};
+    EXPECT_EQ(dialog.told, QStringList { "Error  ID#1029 D: 0 M: 32 S: 0 I: 0 F: 5" });
+    // Told once: the dialog is no longer waiting.
+    EXPECT_EQ(ViewRegistry::Find<Opcode_Module::StoreAnswerView>(), nullptr);
 }

@@ -67,7 +67,6 @@ protected:
         Declaration_Module::Vyx_Mode = 0;
         Model_Module::OFF_LINE = true;
         Opcode_Module::ACK_OPCODE = 0;
-        Opcode_Module::ACK_Told = {};
         WindowRequests::install(&AppWindowRequests::instance());
         ProgramLoader_ArrPrgC().SA = {};
         SetupLoader_SetPrgC().SA = {};
