@@ -5,6 +5,7 @@
 #include "ALg_DSPModule.h"
 #include "AlgControl.h"
 #include "Alg_Fun_Module.h"
+#include "app/ViewRegistry.h"
 #include "model/LayerIntClass.h"
 #include "params/ParamDomain.h"
 #include "program/LayerHandlers.h"
@@ -34,6 +35,12 @@ void showReceived(int layer, const LayerIntClass &l)
     Alg_Fun_Module::ConfigureLayer(layer);
 }
 
+class ReceivedAlgorithm final : public ReplyHandlers::Algorithms
+{
+public:
+    void AlgorithmArrived(int layer, const LayerIntClass &unpacked) override { showReceived(layer, unpacked); }
+};
+
 }  // namespace
 
 void ShowLayerAlgorithm(int layer, const LayerIntClass &l)
@@ -43,7 +50,8 @@ void ShowLayerAlgorithm(int layer, const LayerIntClass &l)
 
 void Install()
 {
-    ReplyHandlers::AlgorithmArrived = &showReceived;
+    static ReceivedAlgorithm received;
+    ViewRegistry::Install<ReplyHandlers::Algorithms>(received);
     ParamDomain::Texts().dsp = &ALg_DSPModule::Let_AlgMod_Label;
     New_ProgramModule::LAY_Mod_Parameter = &Alg_Fun_Module::LAY_Mod_Parameter;
 }

@@ -9,6 +9,7 @@
 #include "New_FXModuleSlots.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "model/FXChainClass.h"
 #include "model/New_FXModule.h"
 #include "objects/Copy_Module.h"
@@ -18,12 +19,26 @@
 
 namespace FXAreaHandlers {
 
+namespace {
+
+class BoxOperationSteps final : public ReplyHandlers::FXBoxSteps
+{
+public:
+    void FXChainArrived(const FXChainClass &chain) override { FXBoxReplies::Receive_Edit_FX_Chain(chain); }
+    void FXChainBoxArrived(const FXChainClass &chain, int box) override
+    {
+        FXBoxReplies::Receive_Edit_FX_ChainBox(chain, box);
+    }
+    void Acknowledged(const QByteArray &reply) override { FXBoxReplies::Handle_FX_Step(reply); }
+    void Refused(const QByteArray &reply) override { FXBoxReplies::Handle_FX_Refusal(reply); }
+};
+
+}  // namespace
+
 void Install()
 {
-    ReplyHandlers::FXChainArrived = &FXBoxReplies::Receive_Edit_FX_Chain;
-    ReplyHandlers::FXChainBoxArrived = &FXBoxReplies::Receive_Edit_FX_ChainBox;
-    ReplyHandlers::Acknowledged = &FXBoxReplies::Handle_FX_Step;
-    ReplyHandlers::Refused = &FXBoxReplies::Handle_FX_Refusal;
+    static BoxOperationSteps steps;
+    ViewRegistry::Install<ReplyHandlers::FXBoxSteps>(steps);
     Copy_Module::CopyFXBox = [](qint64 box) { FX_menu_Module::Copy_FXBox_Fun(0, box); };
     static FXPageDomain pages;
     static FXRackDomain rack;

@@ -2,7 +2,7 @@
 
 #include "MIDI_Module.h"
 #include "MidiListeners.h"
-#include "app/CallHandler.h"
+#include "app/ViewRegistry.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Diagnostics.h"
 
@@ -43,7 +43,8 @@ void MIDIInThruClass::Event_Read(const QList<QByteArray> &packets)
             continue;
         }
         if (kind == Kind::Control)
-            CallHandler(MidiListeners::ThruController, "thru controller", int(byteAt(packet, 1)));
+            if (auto *listener = ViewRegistry::Require<MidiListeners::EditorListener>("the thru controller"))
+                listener->ThruController(int(byteAt(packet, 1)));
         MIDI_Module::Send_CC(action == Action::PassEcho, b, byteAt(packet, 1), byteAt(packet, 2));
         // The player's controllers and program changes reach the editor as well as the instrument:
         // the editor follows them as it follows the instrument's own.

@@ -2,7 +2,7 @@
 
 #include "MIDI_Module.h"
 #include "MidiListeners.h"
-#include "app/CallHandler.h"
+#include "app/ViewRegistry.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
@@ -66,7 +66,8 @@ void MyWindowsMIDIKeyboardMBS::DeviceData(int status, int data1, int)
     const int kind = status & 0xF0;
     if (kind != 0x80 && kind != 0x90)
         return;
-    if (CallHandler(MidiListeners::PianoListensTo, "virtual piano", status & 0x0F))
+    auto *listener = ViewRegistry::Require<MidiListeners::EditorListener>("the virtual piano");
+    if (listener && listener->PianoListensTo(status & 0x0F))
         emit NOTIFY().virtualPianoKey(data1, kind == 0x90);
 }
 

@@ -7,7 +7,7 @@
 #include "MIDI_OSX_Module.h"
 #include "MIDI_PC_Module.h"
 #include "MidiListeners.h"
-#include "app/CallHandler.h"
+#include "app/ViewRegistry.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
@@ -108,7 +108,8 @@ void TimerNT_Action()
 
 void SpeakTmr_Action()
 {
-    CallHandler(MidiListeners::Speak, "speech");
+    if (auto *listener = ViewRegistry::Require<MidiListeners::EditorListener>("speech"))
+        listener->Speak();
 }
 
 void SearchForIF_Action()
@@ -127,7 +128,8 @@ void SearchForIF_Action()
             MIDI_OUT_NUMBER = k - 1;
             MacModule::MACX ? MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE() : MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
             POLL();
-            CallHandler(MidiListeners::InterfaceFound, "interface found");
+            if (auto *listener = ViewRegistry::Require<MidiListeners::EditorListener>("the interface found"))
+                listener->InterfaceFound();
             return;
         }
     }

@@ -5,9 +5,9 @@
 
 // The program's global MIDI timers. They belong to the MIDI settings window in spirit (its
 // accessors hand them out), but live here so that the core can arm them with or without a window:
-// the receive path arms TimerNTO, speech arms SpeakTmr (and speaks through MidiListeners::Speak), the main
-// window arms SearchForIF, the connection status arms TimerConn. Created on first use with the periods and
-// modes of a new window.
+// the receive path arms TimerNTO, speech arms SpeakTmr (and speaks through the
+// MidiListeners::EditorListener), the main window arms SearchForIF, the connection status arms
+// TimerConn. Created on first use with the periods and modes of a new window.
 namespace MIDI_Timers {
 
 MidiTimer &WinMIDITimer();  // 100 ms, off: idle call of the Windows MIDI layer

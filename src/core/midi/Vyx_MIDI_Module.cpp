@@ -2,15 +2,20 @@
 
 #include "MIDI_Timers.h"
 #include "MidiListeners.h"
-#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
 
 namespace Vyx_MIDI_Module {
 
 namespace {
+
+MidiListeners::EditorListener *editor(const char *what)
+{
+    return ViewRegistry::Require<MidiListeners::EditorListener>(what);
+}
 
 uchar byteAt(const QByteArray &message, int i) { return i < message.size() ? uchar(message[i]) : 0; }
 
@@ -42,12 +47,14 @@ void collectSysex(const QByteArray &delivery, bool start)
     }
     MINM = message;
     emit NOTIFY().sysexTraffic(true, message);
-    CallHandler(MidiListeners::Sysex, "SysEx receiver", message);
+    if (auto *receiver = ViewRegistry::Require<MidiListeners::SysexReceiver>("the SysEx receiver"))
+        receiver->Receive(message);
 }
 
 bool pianoListensTo(int channel)
 {
-    return CallHandler(MidiListeners::PianoListensTo, "virtual piano", channel);
+    auto *listener = editor("the virtual piano");
+    return listener && listener->PianoListensTo(channel);
 }
 
 void noteOn(int n, int key, int velocity)
@@ -126,13 +133,13 @@ void Accept_PC(const QByteArray &block)
         Diagnostics::log(QStringLiteral("program change of %1 bytes dropped").arg(block.size()));
         return;
     }
-    if (CallHandler(MidiListeners::ProgramChangesIgnored, "General MIDI mode"))
+    auto *listener = editor("the General MIDI mode");
+    if (!listener || listener->ProgramChangesIgnored())
         return;
     const int n = byteAt(block, 0) % 16;
     MIDI_Pr[n] = byteAt(block, 1);
     if (n == Declaration_Module::CUR_CHANNEL && Declaration_Module::Vyx_Mode == 0)
-        CallHandler(
-            MidiListeners::SelectProgram, "program selection", n, qint64(MIDI_bn[n]) * 128 + MIDI_Pr[n]);
+        listener->SelectProgram(n, qint64(MIDI_bn[n]) * 128 + MIDI_Pr[n]);
 }
 
 void Accept_NT(int channel, int key, int velocity)
@@ -170,7 +177,8 @@ void UpdateQrnwin(int controller, int value)
 
 void UpdateQrnDrawBar(int parameter, int value)
 {
-    CallHandler(MidiListeners::OrganDrawbar, "organ drawbar", parameter, value);
+    if (auto *listener = editor("the organ drawbars"))
+        listener->OrganDrawbar(parameter, value);
 }
 
 }  // namespace Vyx_MIDI_Module

@@ -7,7 +7,7 @@
 
 // Everything the instrument sends arrives here, one delivery at a time, on the GUI thread.
 // SysEx is collected from F0 to F7 across deliveries and each complete message goes to the receiver
-// installed at start-up (MidiListeners::Sysex); short messages go to the views that follow them.
+// installed at start-up (MidiListeners::SysexReceiver); short messages go to the views that follow them.
 namespace Vyx_MIDI_Module {
 
 // The longest SysEx message collected; a longer one is dropped whole. The instrument's largest

@@ -6,6 +6,7 @@
 #include "MIDI_codec_Module.h"
 #include "ModelHooks.h"
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ void LayerIntClass::UnPackAlg(const QByteArray &block)
 
 QByteArray LayerIntClass::MakeAlg()
 {
-    const ModelHooks::AlgDiagram diagram = ModelHooks::Installed().CurrentDiagram ? ModelHooks::Installed().CurrentDiagram()
-                                                                       : ModelHooks::AlgDiagram{};
+    auto *source = ViewRegistry::Require<ModelHooks::DiagramSource>("the algorithm diagram");
+    const ModelHooks::AlgDiagram diagram = source ? source->CurrentDiagram() : ModelHooks::AlgDiagram {};
     NoIns = diagram.NoIns;
     NoOuts = diagram.NoOuts;
     ConnectIN = diagram.ConnectIN;

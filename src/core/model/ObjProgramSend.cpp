@@ -9,7 +9,7 @@
 #include "ObjectSend.h"
 #include "VyxClass.h"
 #include "WriteMessages.h"
-#include "app/CallHandler.h"
+#include "app/ViewRegistry.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
@@ -132,7 +132,8 @@ void ObjProgramClass::Send_Edit_ProgCom(qint64 where, qint64 op, bool echo) cons
     sendNow(0, where, kCommon, op, payload);
     if (!echo)
         return;
-    CallHandler(ModelHooks::Installed().ProgramCommonSent, "program common echo", where, payload);
+    if (auto *echo = ViewRegistry::Require<ModelHooks::CommonEcho>("the program common echo"))
+        echo->ProgramCommonSent(where, payload);
 }
 
 void ObjProgramClass::Write_ProgCom(qint64 id, bool) const

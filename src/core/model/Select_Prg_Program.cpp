@@ -4,7 +4,7 @@
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"
-#include "app/CallHandler.h"
+#include "app/ViewRegistry.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 
@@ -39,10 +39,13 @@ void Select_Prg_Program(qint64 channel, qint64 id)
         return;
     const ProgramTexts t = ShowProgramTexts(channel, id);
     Declaration_Module::CUR_Prg[size_t(channel)] = int(id);
-    CallHandler(ModelHooks::Installed().ChannelNameShown, "list-mode channel names", channel, t.caption);
+    auto *texts = ViewRegistry::Require<ModelHooks::SpokenTexts>("the list-mode channel names and speech");
+    if (texts)
+        texts->ChannelNameShown(channel, t.caption);
     emit NOTIFY().channelProgramShown(int(channel), int(id), t.nameCap, t.lines, t.buttonCaption);
     emit NOTIFY().programSelected(int(channel), int(id));
-    CallHandler(ModelHooks::Installed().SpeakNow, "speech", t.spoken);
+    if (texts)
+        texts->SpeakNow(t.spoken);
 }
 
 }  // namespace Vyx_Program_Setup_Module

@@ -6,16 +6,31 @@
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"
-#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
 #include "Loader_declar.h"
+
+namespace {
+
+ModelHooks::ProgramPages *programPages(const char *what)
+{
+    return ViewRegistry::Require<ModelHooks::ProgramPages>(what);
+}
+
+ModelHooks::ParameterTables *parameterTables(const char *what)
+{
+    return ViewRegistry::Require<ModelHooks::ParameterTables>(what);
+}
+
+}  // namespace
 
 void VyxProgClass::Display_Common(int channel)
 {
     Declaration_Module::Qrn_MODE.at(channel) = Qrnon;
-    CallHandler(ModelHooks::Installed().APL_PrgCom, "program common pages", channel, CMN_E);
+    if (auto *pages = programPages("the program common pages"))
+        pages->APL_PrgCom(channel, CMN_E);
     if (Qrnon) {
         // An organ program is not edited in the program-common and layer windows, whatever
         // channel they show. When the program-common window was editing this very program, the
@@ -83,7 +98,8 @@ void VyxProgClass::Bring_Program(int channel)
 
 void VyxProgClass::Display_Layer(int channel, int layer)
 {
-    CallHandler(ModelHooks::Installed().APL_StdLayer, "layer pages", channel, layer);
+    if (auto *pages = programPages("the layer pages"))
+        pages->APL_StdLayer(channel, layer);
     if (Qrnon) {
         emit NOTIFY().layerChanged(channel, layer);
         if (channel == Declaration_Module::CUR_CHANNEL)
@@ -119,7 +135,8 @@ VyxProgClass::LayerSummary VyxProgClass::Summary(int layer) const
 
 void VyxProgClass::Display_Qrn(int channel)
 {
-    CallHandler(ModelHooks::Installed().APL_QrnLayer, "organ pages", channel, DAT_K);
+    if (auto *pages = programPages("the organ pages"))
+        pages->APL_QrnLayer(channel, DAT_K);
     emit NOTIFY().organBlockChanged(channel);
     if (channel == Declaration_Module::CUR_CHANNEL)
         SENDER().ASK_PROGRAM_LAYER(0, channel, 0);
@@ -127,15 +144,18 @@ void VyxProgClass::Display_Qrn(int channel)
 
 void VyxProgClass::Display_Info(int channel)
 {
-    CallHandler(ModelHooks::Installed().Decode_IP, "virtual parameter info pages", channel, DAT_I);
+    if (auto *tables = parameterTables("the virtual parameter info pages"))
+        tables->Decode_IP(channel, DAT_I);
 }
 
 void VyxProgClass::Display_VPT(int channel)
 {
-    CallHandler(ModelHooks::Installed().Decode_VP, "virtual parameter tables", channel, DAT_VPS);
+    if (auto *tables = parameterTables("the virtual parameter tables"))
+        tables->Decode_VP(channel, DAT_VPS);
     if (!Qrnon)
         return;
-    CallHandler(ModelHooks::Installed().APL_QrnLayer_VP, "organ virtual parameter pages", channel, DAT_K);
+    if (auto *pages = programPages("the organ virtual parameter pages"))
+        pages->APL_QrnLayer_VP(channel, DAT_K);
     emit NOTIFY().organVirtualParametersChanged(channel);
 }
 

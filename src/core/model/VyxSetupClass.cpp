@@ -7,7 +7,7 @@
 #include "Model_Module.h"
 #include "Program_Banks_Module.h"
 #include "Vyx_File_Records.h"
-#include "app/CallHandler.h"
+#include "app/ViewRegistry.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
@@ -110,7 +110,8 @@ QStringList VyxSetupClass::BaseCaptions() const
 
 void VyxSetupClass::Display_Base()
 {
-    CallHandler(ModelHooks::Installed().APL_SetupBase, "setup base pages", DAT_B);
+    if (auto *pages = ViewRegistry::Require<ModelHooks::SetupPages>("the setup base pages"))
+        pages->APL_SetupBase(DAT_B);
     emit NOTIFY().setupBaseChanged();
 }
 
@@ -125,14 +126,16 @@ void VyxSetupClass::Display_Zone(int zone)
         return;
     }
     // A block that cannot be read whole leaves the pages as they were.
-    if (CallHandler(ModelHooks::Installed().APL_Setup_Zone, "setup zone pages", zone, DAT_Z.at(zone)))
+    auto *pages = ViewRegistry::Require<ModelHooks::SetupPages>("the setup zone pages");
+    if (pages && pages->APL_Setup_Zone(zone, DAT_Z.at(zone)))
         emit NOTIFY().setupZoneChanged(zone);
 }
 
 void VyxSetupClass::Display_FX()
 {
     // The windows are told only of a block whose values all arrived.
-    if (CallHandler(ModelHooks::Installed().APL_SetupEQCOMP, "setup FX pages", DAT_F))
+    auto *pages = ViewRegistry::Require<ModelHooks::SetupPages>("the setup FX pages");
+    if (pages && pages->APL_SetupEQCOMP(DAT_F))
         emit NOTIFY().setupFXChanged();
 }
 
@@ -168,7 +171,8 @@ void VyxSetupClass::UpdFX(int index, qint64 value)
     }
     if ((index >= 189 && index <= 279) || (index >= 282 && index <= 284)) {
         // The EQ and compressor go out as the whole FX block, sent by the setup's EQ sender.
-        CallHandler(ModelHooks::Installed().SetupEQSender, "setup EQ sender");
+        if (auto *pages = ViewRegistry::Require<ModelHooks::SetupPages>("the setup EQ sender"))
+            pages->SetupEQSender();
         emit NOTIFY().setupEQChanged();
         return;
     }
@@ -280,7 +284,8 @@ void VyxSetupClass::Delete_Zone(int z)
     if (Declaration_Module::CUR_Zone > NoOfZones - 1)
         Declaration_Module::CUR_Zone = int(NoOfZones - 1);
     SENDER().ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
-    CallHandler(ModelHooks::Installed().SetupZoneRemoved, "list-mode setup refresh");
+    if (auto *view = ViewRegistry::Find<ModelHooks::SetupZoneRemovedView>())
+        view->SetupZoneRemoved();
 }
 
 QByteArray VyxSetupClass::Format_STP(int id)

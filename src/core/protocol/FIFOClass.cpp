@@ -1,6 +1,6 @@
 #include "FIFOClass.h"
 
-#include "app/CallHandler.h"
+#include "app/ViewRegistry.h"
 #include "DumpReq_Module.h"
 #include "EditHeader.h"
 #include "Error_Handlers.h"
@@ -337,7 +337,8 @@ void FIFOClass::VyxERRORMESS(const QByteArray &msg)
         if (Sent_Module::Take_Reply(msg)) {
             Diagnostics::log(QStringLiteral("instrument refused a message with code %1").arg(code));
             // What follows may replace this dispatcher; nothing after it touches this object.
-            CallHandler(ReplyHandlers::Refused, "a refusal", msg);
+            if (auto *steps = ViewRegistry::Require<ReplyHandlers::FXBoxSteps>("a refusal"))
+                steps->Refused(msg);
             return;
         }
         if (Write_Module::SendSpoolON && Write_Module::SendSpool)
@@ -355,9 +356,12 @@ void FIFOClass::VyxERRORMESS(const QByteArray &msg)
     // The answer to the get-channel command names the instrument's current channel in its
     // location byte; the editor follows it.
     if (type == kGetChannel && where != Declaration_Module::CUR_CHANNEL && where < 16)
-        CallHandler(ReplyHandlers::ChannelReported, "the channel the instrument names", int(where));
+        if (auto *follower
+            = ViewRegistry::Require<ReplyHandlers::ChannelFollower>("the channel the instrument names"))
+            follower->ChannelReported(int(where));
     // What follows may replace this dispatcher (an FX box step opens its window afresh), so
     // nothing below touches this object.
     Error_Handlers::Receive_ACK(msg);
-    CallHandler(ReplyHandlers::Acknowledged, "an acknowledgement", msg);
+    if (auto *steps = ViewRegistry::Require<ReplyHandlers::FXBoxSteps>("an acknowledgement"))
+        steps->Acknowledged(msg);
 }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/CallHandler.h"
+#include "app/ViewRegistry.h"
 #include "DumpReq_Module.h"
 #include "FIFOClass.h"
 #include "model/MIDI_codec_Module.h"
@@ -122,7 +122,8 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray &block, qint64 channel, qin
             VinfoP_Module::PRGp->Unpack_Common(data);
             DumpReq_Module::ASK_PROGRAM_INFO(0, int(channel));
         }
-        CallHandler(ReplyHandlers::ProgramCommonArrived, "a program common", int(channel));
+        if (auto *commons = ViewRegistry::Require<ReplyHandlers::ProgramCommons>("a program common"))
+            commons->ProgramCommonArrived(int(channel));
         break;
     case 4:
         Receive_Edit_Prog_INFO(channel, data);
@@ -246,7 +247,8 @@ void FIFOClass::Receive_Edit_Alg(qint64 where, qint64 idx, const QByteArray &dat
         b.SetAlgData(layer, data);
         LayerIntClass &l = b.LAY_X.at(layer);
         l.UnPackAlg(MIDI_codec_Module::Data_Unpack(data));
-        CallHandler(ReplyHandlers::AlgorithmArrived, "an algorithm", layer, std::as_const(l));
+        if (auto *algorithms = ViewRegistry::Require<ReplyHandlers::Algorithms>("an algorithm"))
+            algorithms->AlgorithmArrived(layer, std::as_const(l));
         // The write dialog gets the algorithm packed again from the diagram, as the layer would
         // send it.
         if (VIEWS().IsOpen(OpenViews::WriteAlg))
@@ -335,7 +337,8 @@ void FIFOClass::Receive_Edit_Master_MIDI(const QByteArray &data)
 {
     const bool taken = guarded("master MIDI block", [&] {
         master().SetMM(data);
-        CallHandler(ReplyHandlers::MasterMidiArrived, "a master MIDI block", master().DAT_M);
+        if (auto *blocks = ViewRegistry::Require<ReplyHandlers::MasterBlocks>("a master MIDI block"))
+            blocks->MasterMidiArrived(master().DAT_M);
     });
     if (!taken)
         return;
@@ -349,7 +352,8 @@ void FIFOClass::Receive_Edit_Master_FX(const QByteArray &data)
 {
     const bool taken = guarded("master FX block", [&] {
         master().SetFX(data);
-        CallHandler(ReplyHandlers::MasterFXArrived, "a master FX block", master().DAT_F);
+        if (auto *blocks = ViewRegistry::Require<ReplyHandlers::MasterBlocks>("a master FX block"))
+            blocks->MasterFXArrived(master().DAT_F);
     });
     if (taken)
         emit NOTIFY().masterFXChanged();

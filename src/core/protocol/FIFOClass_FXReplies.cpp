@@ -1,11 +1,11 @@
 // Replies of the FX chain being edited: its base and its boxes. The steps of a running FX box
 // operation (copy, exchange, re-read, paste) that they carry forward are the FX area's.
-#include "app/CallHandler.h"
 #include "FIFOClass.h"
 #include "ObjectModule.h"
 #include "ReplyHandlers.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 #include "model/FXChainClass.h"
 
 namespace {
@@ -34,7 +34,8 @@ void FIFOClass::Receive_Edit_FX_Chain(const QByteArray &data, qint64 context)
         Diagnostics::log(QStringLiteral("dropped FX chain base of %1 bytes").arg(data.size()));
         return;
     }
-    CallHandler(ReplyHandlers::FXChainArrived, "an FX chain base", *named);
+    if (auto *steps = ViewRegistry::Require<ReplyHandlers::FXBoxSteps>("an FX chain base"))
+        steps->FXChainArrived(*named);
 }
 
 void FIFOClass::Receive_Edit_FX_ChainBox(const QByteArray &data, qint64 box)
@@ -46,5 +47,6 @@ void FIFOClass::Receive_Edit_FX_ChainBox(const QByteArray &data, qint64 box)
         Diagnostics::log(QStringLiteral("dropped FX box reply for box %1 (%2 bytes)").arg(box).arg(data.size()));
         return;
     }
-    CallHandler(ReplyHandlers::FXChainBoxArrived, "an FX box", *current, int(box));
+    if (auto *steps = ViewRegistry::Require<ReplyHandlers::FXBoxSteps>("an FX box"))
+        steps->FXChainBoxArrived(*current, int(box));
 }

@@ -1,33 +1,61 @@
 #pragma once
 #include <QByteArray>
-#include <functional>
 
 class FXChainClass;
 class LayerIntClass;
 
 // The replies whose next step belongs to a feature area. The dispatcher stores what arrived, then
-// hands on to the handler the area installed at start-up; a handler nobody installed is logged
-// (CallHandler) and the reply goes no further than the store.
+// hands on to the handler of the area that owns the step, which the area installs at start-up
+// with ViewRegistry; the dispatcher finds it with ViewRegistry::Require.
 namespace ReplyHandlers {
 
-// A channel's program common arrived in its edit buffer (the mixer's walk over the channels asks
-// for the next one).
-inline std::function<void(int channel)> ProgramCommonArrived;
-// An algorithm arrived and the layer holds it unpacked (the algorithm diagram shows it).
-inline std::function<void(int layer, const LayerIntClass &unpacked)> AlgorithmArrived;
-// The master buffer took its MIDI block, or its FX block (the master values follow it).
-inline std::function<void(const QByteArray &block)> MasterMidiArrived;
-inline std::function<void(const QByteArray &block)> MasterFXArrived;
-// The buffer of the current chain context took a chain base, or a box (the running FX box
-// operation takes its next step).
-inline std::function<void(const FXChainClass &chain)> FXChainArrived;
-inline std::function<void(const FXChainClass &chain, int box)> FXChainBoxArrived;
-// An acknowledgement arrived after the send queue and the follow-up steps had theirs (the running
-// FX box operation takes its next step). What runs may replace the dispatcher.
-inline std::function<void(const QByteArray &reply)> Acknowledged;
-// A reply with a non-zero code refused a message (the running FX box operation stops and says so).
-inline std::function<void(const QByteArray &reply)> Refused;
-// The answer to the get-channel command named another channel than the editor's current one.
-inline std::function<void(int channel)> ChannelReported;
+// The mixer's walk over the channels: a channel's program common arrived in its edit buffer (the
+// walk asks for the next one).
+class ProgramCommons
+{
+public:
+    virtual ~ProgramCommons() = default;
+    virtual void ProgramCommonArrived(int channel) = 0;
+};
+
+// The algorithm diagram: an algorithm arrived and the layer holds it unpacked.
+class Algorithms
+{
+public:
+    virtual ~Algorithms() = default;
+    virtual void AlgorithmArrived(int layer, const LayerIntClass &unpacked) = 0;
+};
+
+// The master values: the master buffer took its MIDI block, or its FX block.
+class MasterBlocks
+{
+public:
+    virtual ~MasterBlocks() = default;
+    virtual void MasterMidiArrived(const QByteArray &block) = 0;
+    virtual void MasterFXArrived(const QByteArray &block) = 0;
+};
+
+// The running FX box operation, which takes its next step or stops.
+class FXBoxSteps
+{
+public:
+    virtual ~FXBoxSteps() = default;
+    // The buffer of the current chain context took a chain base, or a box.
+    virtual void FXChainArrived(const FXChainClass &chain) = 0;
+    virtual void FXChainBoxArrived(const FXChainClass &chain, int box) = 0;
+    // An acknowledgement arrived after the send queue and the follow-up steps had theirs. What
+    // runs may replace the dispatcher.
+    virtual void Acknowledged(const QByteArray &reply) = 0;
+    // A reply with a non-zero code refused a message (the operation stops and says so).
+    virtual void Refused(const QByteArray &reply) = 0;
+};
+
+// The editor's current channel: the answer to the get-channel command named another channel.
+class ChannelFollower
+{
+public:
+    virtual ~ChannelFollower() = default;
+    virtual void ChannelReported(int channel) = 0;
+};
 
 }  // namespace ReplyHandlers

@@ -1,61 +1,36 @@
 #include "StartUP_Module.h"
 
+#include "EditorMidiListener.h"
 #include "ModelHookInstall.h"
 #include "Win_Manage_Module.h"
 #include "algorithm/AlgorithmAreaHandlers.h"
 #include "app/Declaration_Module.h"
-#include "app/Notify.h"
-#include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
 #include "files/ROM_Obj_Module.h"
 #include "model/VyxClass.h"
 #include "fx/FXAreaHandlers.h"
 #include "librarian/LibrarianAreaHandlers.h"
 #include "librarian/SetupArrangeClass.h"
-#include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "listmode/VimHandlers.h"
 #include "master/MasterAreaHandlers.h"
 #include "master/New_MasterModule.h"
 #include "mixer/MixerAreaHandlers.h"
 #include "midi/MidiListeners.h"
-#include "model/Select_Prg_Program.h"
 #include "objects/CommandModule.h"
 #include "objects/InstrumentSender.h"
 #include "objects/ObjectsAreaHandlers.h"
 #include "objects/Paste_Module_Zone.h"
 #include "params/ParamsAreaHandlers.h"
-#include "performance/Key_Piano_Module.h"
-#include "program/OrganValues.h"
 #include "program/ProgramAreaHandlers.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
-#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "protocol/ReceiveDispatch.h"
 #include "setup/SetupAreaHandlers.h"
 
 namespace StartUP_Module {
 
 namespace {
-
-void receiveSysex(const QByteArray &message)
-{
-    if (!Vyx_MIDI_Declarations_Module::FIFO)
-        Vyx_MIDI_Declarations_Module::Reset_FIFO();
-    Vyx_MIDI_Declarations_Module::FIFO->Receive(message);
-}
-
-// A drawbar controller into the current channel's organ values, in the scale of its drawbar mode.
-void organDrawbar(int parameter, int value)
-{
-    const int ch = Declaration_Module::CUR_CHANNEL;
-    if (ch < 0 || ch > 15 || parameter < 0 || parameter >= New_ProgramModule::kOrganParameters)
-        return;
-    auto &organ = New_ProgramModule::PRG_Qrn[ch];
-    if (organ[8] == 1)
-        organ[parameter] = New_ProgramModule::Drawbar_8_Value_Get(value);
-    else if (organ[8] == 0)
-        organ[parameter] = value;
-    emit NOTIFY().organDrawbarChanged(parameter);
-}
 
 // The spoken list mode switches the editor's mode and asks for the content it lists.
 void installListMode()
@@ -83,7 +58,8 @@ void installListMode()
 
 void InstallCoreHandlers()
 {
-    // The model reaches the instrument through the objects' sender and the pages through its hooks.
+    // The model reaches the instrument through the objects' sender and the pages through the
+    // interfaces of its hooks.
     InstrumentSender::Install();
     ModelHookInstall::InstallModelHooks();
     // Each feature area installs what the floors below it call: reply handlers, domains, texts.
@@ -102,18 +78,12 @@ void InstallCoreHandlers()
         return ROM_Obj_Module::rom_OBJECT.get();
     };
     installListMode();
-    MidiListeners::Sysex = receiveSysex;
-    MidiListeners::ProgramChangesIgnored
-        = [] { return New_MasterModule::MST_PAR[New_MasterModule::kGeneralMidi] == 1; };
-    MidiListeners::SelectProgram
-        = [](int channel, qint64 program) { Vyx_Program_Setup_Module::Select_Prg_Program(channel, program); };
-    MidiListeners::PianoListensTo = [](int channel) {
-        return VIEWS().IsOpen(OpenViews::VPiano) && channel == Key_Piano_Module::MIDI_CH;
-    };
-    MidiListeners::OrganDrawbar = organDrawbar;
-    MidiListeners::ThruController = NRPN_Module::Thru_Controller;
-    MidiListeners::Speak = [] { Speech_Module::SpeakNow(Speech_Module::SpeakText); };
-    MidiListeners::InterfaceFound = DumpReq_Module::ASK_MASTER_MIDI;
+    // The MIDI layer hands complete SysEx messages to the receive dispatcher, and the rest of
+    // what arrives to the editor's listener.
+    ViewRegistry::Install<MidiListeners::SysexReceiver>(ReceiveDispatch::Instance());
+    ViewRegistry::Install<MidiListeners::EditorListener>(EditorMidiListener::Instance());
+    // The Edit menu and the bank actions reach the model through its calls.
+    ViewRegistry::Install<Win_Manage_Module::ModelCalls>(Win_Manage_Module::EditorModelCalls::Instance());
     New_MasterModule::ChangeMode = Win_Manage_Module::Change_Mode;
 }
 

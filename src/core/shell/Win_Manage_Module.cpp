@@ -9,6 +9,7 @@
 #include "app/MacModule.h"
 #include "app/OpenViews.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "app/WindowRequests.h"
 #include "files/Vyx_File_Module.h"
 #include "master/New_MasterModule.h"
@@ -32,15 +33,10 @@ using namespace Declaration_Module;
 constexpr qint64 kGeneralMidiParameter = 18;
 constexpr unsigned long kGeneralMidiExitPauseMs = 500;
 
-// Runs a model hook, or says in the log that the part of the model it belongs to is missing.
-template <typename Hook, typename... Args> auto call(const Hook &hook, const char *name, Args &&...args)
+// The model's operations; none installed is reported missing (what names the step).
+ModelCalls *model(const char *what)
 {
-    using Result = decltype(hook(std::forward<Args>(args)...));
-    if (!hook) {
-        Diagnostics::log(QStringLiteral("edit step not available: ") + QLatin1String(name));
-        return Result();
-    }
-    return hook(std::forward<Args>(args)...);
+    return ViewRegistry::Require<ModelCalls>(what);
 }
 
 // The program id of the current channel; a channel outside 0-15 throws std::out_of_range, which
@@ -81,14 +77,18 @@ QByteArray pasteLabel(const char *prefix, const QByteArray &clipboard)
 void pasteProgram()
 {
     const QByteArray &entry = firstEntry(Copy_Module::Copy_Program);
-    if (!entry.isEmpty())
-        call(Model.PasteProgramToChannel, "program paste", entry, qint64(CUR_CHANNEL));
+    if (entry.isEmpty())
+        return;
+    if (ModelCalls *calls = model("program paste"))
+        calls->PasteProgramToChannel(entry, qint64(CUR_CHANNEL));
 }
 
 void pasteLayer()
 {
-    if (!Copy_Module::Copy_Layer.isEmpty())
-        call(Model.Paste_Layer_Fun_One, "layer paste", qint64(CUR_CHANNEL), qint64(CUR_LAYER), qint64(1),
+    if (Copy_Module::Copy_Layer.isEmpty())
+        return;
+    if (ModelCalls *calls = model("layer paste"))
+        calls->Paste_Layer_Fun_One(qint64(CUR_CHANNEL), qint64(CUR_LAYER), qint64(1),
             Vyx_File_Module::U_Format_DATA(Copy_Module::Copy_Layer));
 }
 
@@ -98,21 +98,23 @@ void pasteZone()
         return;
     // The pasted zone keeps the channel of the zone it lands on.
     const qint64 channel = Paste_Module_Zone::ZoneChannel(CUR_Zone);
-    call(Model.Paste_Zone_Fun_One, "zone paste", qint64(CUR_Zone), qint64(1), channel,
-        Vyx_File_Module::U_Format_DATA(Copy_Module::Copy_Zone));
+    if (ModelCalls *calls = model("zone paste"))
+        calls->Paste_Zone_Fun_One(
+            qint64(CUR_Zone), qint64(1), channel, Vyx_File_Module::U_Format_DATA(Copy_Module::Copy_Zone));
 }
 
 void copyAlgorithm()
 {
-    const QByteArray text = call(Model.CopyCurrentLayerAlgorithm, "algorithm copy");
-    if (Model.CopyCurrentLayerAlgorithm)
-        Copy_Module::Copy_Alg = text;
+    if (ModelCalls *calls = model("algorithm copy"))
+        Copy_Module::Copy_Alg = calls->CopyCurrentLayerAlgorithm();
 }
 
 void pasteAlgorithm()
 {
-    if (!Copy_Module::Copy_Alg.isEmpty())
-        call(Model.PasteAlgorithm, "algorithm paste", Copy_Module::Copy_Alg);
+    if (Copy_Module::Copy_Alg.isEmpty())
+        return;
+    if (ModelCalls *calls = model("algorithm paste"))
+        calls->PasteAlgorithm(Copy_Module::Copy_Alg);
 }
 
 void routeMain(char letter)
@@ -145,38 +147,73 @@ void routeMain(char letter)
 
 }  // namespace
 
-ModelCalls DefaultModelCalls()
+EditorModelCalls &EditorModelCalls::Instance()
 {
-    ModelCalls calls;
-    calls.ProgramName = [] { return Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramName(); };
-    calls.ProgramCatM = [] { return Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramCatM; };
-    calls.Select_Program = CommandModule::Select_Program;
-    calls.SetupName = [] {
-        return Program_Banks_Module::VyxSET ? Program_Banks_Module::VyxSET->SetupName() : QByteArray();
-    };
-    // The pasted object goes to the instrument from a copy of the stored image; the store takes it
-    // once the instrument has acknowledged the write, as every object write does.
-    calls.PasteStoredObject = [](qint64 type, qint64 id, const QByteArray &entry) {
-        if (!VyxOBJ)
-            return;
-        if (type == kTypeProgram) {
-            ObjProgramClass image = VyxOBJ->Program(int(id));
-            image.U_Format_PRG(entry);
-            image.Send_ROM(id, true);
-        } else if (type == kTypeSetup) {
-            ObjSetupClass image = VyxOBJ->Setup(int(id));
-            image.U_Format_STP(entry);
-            image.Send_ROM(id, true);
-        }
-    };
-    calls.Paste_Layer_Fun_One = Paste_Module_Layer::Paste_Layer_Fun_One;
-    calls.Paste_Zone_Fun_One = Paste_Module_Zone::Paste_Zone_Fun_One;
-    // The algorithm menus' copy and paste, for the current layer.
-    calls.CopyCurrentLayerAlgorithm = [] { return Alg_Menu_Module::CopyText(CUR_CHANNEL, CUR_LAYER); };
-    calls.PasteAlgorithm = [](const QByteArray &clipboard) {
-        Alg_Menu_Module::PasteAlgorithm(CUR_CHANNEL, CUR_LAYER, clipboard, false);
-    };
+    static EditorModelCalls calls;
     return calls;
+}
+
+QByteArray EditorModelCalls::ProgramName()
+{
+    return Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramName();
+}
+
+qint64 EditorModelCalls::ProgramCatM()
+{
+    return Program_Banks_Module::EditBuffer(CUR_CHANNEL).ProgramCatM;
+}
+
+QByteArray EditorModelCalls::SetupName()
+{
+    return Program_Banks_Module::VyxSET ? Program_Banks_Module::VyxSET->SetupName() : QByteArray();
+}
+
+void EditorModelCalls::Select_Program(qint64 channel, qint64 id, bool organ)
+{
+    CommandModule::Select_Program(channel, id, organ);
+}
+
+void EditorModelCalls::PasteProgramToChannel(const QByteArray &, qint64)
+{
+    Diagnostics::log(QStringLiteral("edit step not available: program paste"));
+}
+
+// The pasted object goes to the instrument from a copy of the stored image; the store takes it
+// once the instrument has acknowledged the write, as every object write does.
+void EditorModelCalls::PasteStoredObject(qint64 type, qint64 id, const QByteArray &entry)
+{
+    if (!VyxOBJ)
+        return;
+    if (type == kTypeProgram) {
+        ObjProgramClass image = VyxOBJ->Program(int(id));
+        image.U_Format_PRG(entry);
+        image.Send_ROM(id, true);
+    } else if (type == kTypeSetup) {
+        ObjSetupClass image = VyxOBJ->Setup(int(id));
+        image.U_Format_STP(entry);
+        image.Send_ROM(id, true);
+    }
+}
+
+void EditorModelCalls::Paste_Layer_Fun_One(qint64 channel, qint64 layer, qint64 mode, const QByteArray &data)
+{
+    Paste_Module_Layer::Paste_Layer_Fun_One(channel, layer, mode, data);
+}
+
+void EditorModelCalls::Paste_Zone_Fun_One(qint64 zone, qint64 mode, qint64 value, const QByteArray &block)
+{
+    Paste_Module_Zone::Paste_Zone_Fun_One(zone, mode, value, block);
+}
+
+// The algorithm menus' copy and paste, for the current layer.
+QByteArray EditorModelCalls::CopyCurrentLayerAlgorithm()
+{
+    return Alg_Menu_Module::CopyText(CUR_CHANNEL, CUR_LAYER);
+}
+
+void EditorModelCalls::PasteAlgorithm(const QByteArray &clipboard)
+{
+    Alg_Menu_Module::PasteAlgorithm(CUR_CHANNEL, CUR_LAYER, clipboard, false);
 }
 
 void AskToSaveSetup() { }
@@ -318,14 +355,15 @@ void Write_Program()
     int &id = currentProgram();
     if (id == 0)
         id = 1;
-    WINDOWS().WritePRG_ShowMe(
-        id, 2, call(Model.ProgramName, "program name"), call(Model.ProgramCatM, "program category"));
+    if (ModelCalls *calls = model("program name and category"))
+        WINDOWS().WritePRG_ShowMe(id, 2, calls->ProgramName(), calls->ProgramCatM());
 }
 
 void Program_Info()
 {
     if (!CommandModule::Loaded_PN) {
-        call(Model.Select_Program, "program selection", qint64(CUR_CHANNEL), qint64(1), false);
+        if (ModelCalls *calls = model("program selection"))
+            calls->Select_Program(qint64(CUR_CHANNEL), qint64(1), false);
         CommandModule::Loaded_PN = true;
     }
     const qint64 id = currentProgram();
@@ -352,18 +390,22 @@ void Editor_ROM_Functions(qint64 type, qint64 action, qint64 id)
             : type == kTypeSetup                       ? firstEntry(Copy_Module::Copy_Setup)
                                                        : QByteArray();
         if ((type == kTypeProgram || type == kTypeSetup) && !entry.isEmpty())
-            call(Model.PasteStoredObject, "paste over stored object", type, id, entry);
+            if (ModelCalls *calls = model("paste over stored object"))
+                calls->PasteStoredObject(type, id, entry);
         break;
     }
-    case kRomWrite:
+    case kRomWrite: {
         // A program is written through the program write dialog; everything else through the
         // setup one, as from the setup editor.
+        ModelCalls *calls = model("program or setup name");
+        if (!calls)
+            break;
         if (type == kTypeProgram)
-            WINDOWS().WritePRG_ShowMe(
-                id, 2, call(Model.ProgramName, "program name"), call(Model.ProgramCatM, "program category"));
+            WINDOWS().WritePRG_ShowMe(id, 2, calls->ProgramName(), calls->ProgramCatM());
         else
-            WINDOWS().WriteSTP_ShowMe(id, 11, call(Model.SetupName, "setup name"), 0);
+            WINDOWS().WriteSTP_ShowMe(id, 11, calls->SetupName(), 0);
         break;
+    }
     default:
         break;
     }

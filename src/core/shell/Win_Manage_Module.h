@@ -2,7 +2,6 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <array>
-#include <functional>
 
 // The editor mode, the Edit-menu state and the commands shared by many windows: mode switching,
 // the Edit-menu routing, program write and info, and the bank actions on stored objects.
@@ -32,30 +31,48 @@ inline constexpr qint64 kTypeProgram = 138;
 inline constexpr qint64 kTypeSetup = 155;
 enum RomAction : qint64 { kRomCopy = 1, kRomPaste = 2, kRomWrite = 3 };
 
-// Operations of the editor model that the Edit-menu routing and the bank actions call. The
-// model's parts install them as they come; an empty one skips its step with a line in the log.
-struct ModelCalls
+// Operations of the editor model that the Edit-menu routing and the bank actions call. Start-up
+// installs EditorModelCalls with ViewRegistry; a test may register its own in its place.
+class ModelCalls
 {
-    std::function<QByteArray()> ProgramName;  // name of the current channel's edit buffer
-    std::function<qint64()> ProgramCatM;  // its main category
-    std::function<QByteArray()> SetupName;  // name of the setup edit buffer
+public:
+    virtual ~ModelCalls() = default;
+    virtual QByteArray ProgramName() = 0;  // name of the current channel's edit buffer
+    virtual qint64 ProgramCatM() = 0;  // its main category
+    virtual QByteArray SetupName() = 0;  // name of the setup edit buffer
     // CommandModule.Select_Program: program change, bring the stored program into the channel.
-    std::function<void(qint64 channel, qint64 id, bool organ)> Select_Program;
+    virtual void Select_Program(qint64 channel, qint64 id, bool organ) = 0;
     // A program clipboard entry into a channel's edit buffer on the instrument.
-    std::function<void(const QByteArray &entry, qint64 channel)> PasteProgramToChannel;
+    virtual void PasteProgramToChannel(const QByteArray &entry, qint64 channel) = 0;
     // A program (138) or setup (155) clipboard entry over the stored object of that id.
-    std::function<void(qint64 type, qint64 id, const QByteArray &entry)> PasteStoredObject;
-    std::function<void(qint64 channel, qint64 layer, qint64 mode, const QByteArray &data)>
-        Paste_Layer_Fun_One;
-    std::function<void(qint64 zone, qint64 mode, qint64 value, const QByteArray &block)> Paste_Zone_Fun_One;
+    virtual void PasteStoredObject(qint64 type, qint64 id, const QByteArray &entry) = 0;
+    virtual void Paste_Layer_Fun_One(qint64 channel, qint64 layer, qint64 mode, const QByteArray &data) = 0;
+    virtual void Paste_Zone_Fun_One(qint64 zone, qint64 mode, qint64 value, const QByteArray &block) = 0;
     // The algorithm of the current layer with its modulation tables, as clipboard text.
-    std::function<QByteArray()> CopyCurrentLayerAlgorithm;
+    virtual QByteArray CopyCurrentLayerAlgorithm() = 0;
     // The algorithm of a clipboard text into the current layer on the instrument.
-    std::function<void(const QByteArray &clipboard)> PasteAlgorithm;
+    virtual void PasteAlgorithm(const QByteArray &clipboard) = 0;
 };
+
 // The calls bound to the parts of the model that exist.
-ModelCalls DefaultModelCalls();
-inline ModelCalls Model = DefaultModelCalls();
+class EditorModelCalls : public ModelCalls
+{
+public:
+    static EditorModelCalls &Instance();
+
+    QByteArray ProgramName() override;
+    qint64 ProgramCatM() override;
+    QByteArray SetupName() override;
+    void Select_Program(qint64 channel, qint64 id, bool organ) override;
+    // No part of the model pastes a program into a channel from the Edit menu yet: the step says
+    // so in the log and does nothing.
+    void PasteProgramToChannel(const QByteArray &entry, qint64 channel) override;
+    void PasteStoredObject(qint64 type, qint64 id, const QByteArray &entry) override;
+    void Paste_Layer_Fun_One(qint64 channel, qint64 layer, qint64 mode, const QByteArray &data) override;
+    void Paste_Zone_Fun_One(qint64 zone, qint64 mode, qint64 value, const QByteArray &block) override;
+    QByteArray CopyCurrentLayerAlgorithm() override;
+    void PasteAlgorithm(const QByteArray &clipboard) override;
+};
 
 // Switches the editor to program (0), setup (1) or song (2) mode and tells the instrument.
 void Change_Mode(qint64 mode);

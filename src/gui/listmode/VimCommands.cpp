@@ -4,6 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/SingleWindows.h"
 #include "listmode/LayerInfoLines.h"
@@ -106,6 +107,26 @@ QStringList CMD_LAY_LayerInfo(int layer)
 
 namespace VimCommands {
 
+namespace {
+
+// A removed zone has the setup read again, as after the zone actions of the action list. Its
+// base and zone bring no zone rows, so while the list mode shows them the summary is asked for
+// too: a removed zone's row would otherwise still be offered.
+class SetupRefresh final : public ModelHooks::SetupZoneRemovedView
+{
+public:
+    void SetupZoneRemoved() override
+    {
+        CommandModule::Edit_Setup(false);
+        if (VIMS_Module::VIMC && VIMS_Module::VIMC->ShowsContent(QStringLiteral("Edit Setup")))
+            DumpReq_Module::ASK_SUMMARY_SETUP(0);
+    }
+};
+
+SetupRefresh setupRefresh;
+
+}  // namespace
+
 void Run(const QString &command, int index)
 {
     using namespace VIMS_Module;
@@ -139,19 +160,12 @@ void Install()
             summary();
         CommandModule::Edit_Program(Declaration_Module::CUR_CHANNEL, false);
     };
-    // A removed zone has the setup read again, as after the zone actions of the action list. Its
-    // base and zone bring no zone rows, so while the list mode shows them the summary is asked
-    // for too: a removed zone's row would otherwise still be offered.
-    ModelHooks::Installed().SetupZoneRemoved = [] {
-        CommandModule::Edit_Setup(false);
-        if (VIMS_Module::VIMC && VIMS_Module::VIMC->ShowsContent(QStringLiteral("Edit Setup")))
-            DumpReq_Module::ASK_SUMMARY_SETUP(0);
-    };
+    ViewRegistry::Register<ModelHooks::SetupZoneRemovedView>(setupRefresh);
     SingleWindows::AddUndo([summary] {
         VimHandlers::Command = nullptr;
         VimHandlers::LayerInfo = nullptr;
         VimHandlers::ProgramEdit = summary;
-        ModelHooks::Installed().SetupZoneRemoved = nullptr;
+        ViewRegistry::Withdraw<ModelHooks::SetupZoneRemovedView>(setupRefresh);
     });
 }
 

@@ -52,7 +52,6 @@ protected:
         Copy_Module::Copy_Alg.clear();
         for (auto *table : kTables)
             *table = {};
-        Win_Manage_Module::Model = Win_Manage_Module::DefaultModelCalls();
     }
     void TearDown() override
     {

@@ -4,6 +4,7 @@
 #include "StoreFill.h"
 #include "TestOpenViews.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -19,7 +20,25 @@ using Declaration_Module::Vyx_Mode;
 
 const QByteArray kName20 = QByteArray("Warm Pad") + QByteArray(12, '\0');
 
-// Records the model operations the routing calls.
+// Records the model operations the routing calls; the names come from the editor's own model.
+class RecordingModel final : public EditorModelCalls
+{
+public:
+    void PasteProgramToChannel(const QByteArray &e, qint64 ch) override { calls << QStringLiteral("PasteProgram %1 %2").arg(QString(e.left(8))).arg(ch); }
+    void PasteStoredObject(qint64 t, qint64 id, const QByteArray &) override { calls << QStringLiteral("PasteStored %1 %2").arg(t).arg(id); }
+    void Paste_Layer_Fun_One(qint64 ch, qint64 l, qint64 m, const QByteArray &d) override { calls << QStringLiteral("PasteLayer %1 %2 %3 %4").arg(ch).arg(l).arg(m).arg(QString(d)); }
+    void Paste_Zone_Fun_One(qint64 z, qint64 m, qint64 v, const QByteArray &d) override { calls << QStringLiteral("PasteZone %1 %2 %3 %4").arg(z).arg(m).arg(v).arg(QString(d)); }
+    QByteArray CopyCurrentLayerAlgorithm() override { return QByteArray("Alg**Data>0000..."); }
+    void PasteAlgorithm(const QByteArray &c) override { calls << QStringLiteral("PasteAlg %1").arg(QString(c)); }
+    void Select_Program(qint64 ch, qint64 id, bool f) override { calls << QStringLiteral("Select_Program %1 %2 %3").arg(ch).arg(id).arg(f); }
+
+    QStringList &calls;
+    explicit RecordingModel(QStringList &into)
+        : calls(into)
+    {
+    }
+};
+
 class EditCommands : public ::testing::Test
 {
 protected:
@@ -46,20 +65,13 @@ protected:
         Copy_Module::Copy_Alg.clear();
         Declaration_Module::CUR_Prg.fill(0);
         Declaration_Module::CUR_Prg[2] = 300;
-        Model = DefaultModelCalls();
-        Model.PasteProgramToChannel = [this](const QByteArray &e, qint64 ch) { model << QStringLiteral("PasteProgram %1 %2").arg(QString(e.left(8))).arg(ch); };
-        Model.PasteStoredObject = [this](qint64 t, qint64 id, const QByteArray &) { model << QStringLiteral("PasteStored %1 %2").arg(t).arg(id); };
-        Model.Paste_Layer_Fun_One = [this](qint64 ch, qint64 l, qint64 m, const QByteArray &d) { model << QStringLiteral("PasteLayer %1 %2 %3 %4").arg(ch).arg(l).arg(m).arg(QString(d)); };
-        Model.Paste_Zone_Fun_One = [this](qint64 z, qint64 m, qint64 v, const QByteArray &d) { model << QStringLiteral("PasteZone %1 %2 %3 %4").arg(z).arg(m).arg(v).arg(QString(d)); };
+        ViewRegistry::Register<ModelCalls>(recording);
         // The pasted zone keeps the channel of the zone it lands on.
         New_SetupModule::STP_PAR[5][3] = 12;
-        Model.CopyCurrentLayerAlgorithm = [] { return QByteArray("Alg**Data>0000..."); };
-        Model.PasteAlgorithm = [this](const QByteArray &c) { model << QStringLiteral("PasteAlg %1").arg(QString(c)); };
-        Model.Select_Program = [this](qint64 ch, qint64 id, bool f) { model << QStringLiteral("Select_Program %1 %2 %3").arg(ch).arg(id).arg(f); };
     }
     void TearDown() override
     {
-        Model = DefaultModelCalls();
+        ViewRegistry::Withdraw<ModelCalls>(recording);
         New_SetupModule::STP_PAR = {};
     }
 
@@ -75,6 +87,7 @@ protected:
 
     RecordingWindowRequests windows;
     QStringList model;
+    RecordingModel recording { model };
 };
 
 }  // namespace
@@ -247,10 +260,12 @@ TEST_F(EditCommands, BankActionsNeedAPositiveIdAndAKnownAction)
 
 TEST_F(EditCommands, TheModelsExistingPartsAreBoundByDefault)
 {
-    const ModelCalls calls = DefaultModelCalls();
-    EXPECT_TRUE(calls.ProgramName && calls.ProgramCatM && calls.SetupName && calls.PasteStoredObject);
-    EXPECT_TRUE(calls.Paste_Layer_Fun_One && calls.Paste_Zone_Fun_One);
+    // Start-up installed the editor's own model calls; the test's recording stands in for them.
+    ViewRegistry::Withdraw<ModelCalls>(recording);
+    EXPECT_EQ(ViewRegistry::Find<ModelCalls>(), &EditorModelCalls::Instance());
+    EditorModelCalls &calls = EditorModelCalls::Instance();
     EXPECT_EQ(calls.ProgramName(), "Warm Pad");
+    EXPECT_EQ(calls.ProgramCatM(), 6);
     EXPECT_EQ(calls.SetupName(), "Split");
 }
 

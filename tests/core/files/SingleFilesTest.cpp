@@ -230,7 +230,7 @@ TEST_F(SingleFiles, TheDeferredSaveAndTheAlgorithmClipboardEndInTheFiles)
 
     edit(0).Set_Layer(0, layerImage(2));
     Declaration_Module::CUR_LAYER = 0;
-    const Win_Manage_Module::ModelCalls calls = Win_Manage_Module::DefaultModelCalls();
+    Win_Manage_Module::EditorModelCalls &calls = Win_Manage_Module::EditorModelCalls::Instance();
     const QByteArray copied = calls.CopyCurrentLayerAlgorithm();
     EXPECT_EQ(copied.size(), 137);
     takeSysex();

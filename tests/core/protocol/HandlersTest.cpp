@@ -3,6 +3,9 @@
 
 #include "ProtocolFixture.h"
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
+#include "midi/MidiListeners.h"
+#include "model/ModelHooks.h"
 #include "master/New_MasterModule.h"
 #include "objects/Copy_Module.h"
 #include "objects/Paste_Module_Zone.h"
@@ -15,6 +18,7 @@
 #include "protocol/NRPN_Module.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/ReplyHandlers.h"
+#include "shell/Win_Manage_Module.h"
 
 namespace {
 
@@ -36,12 +40,40 @@ private:
     Handler saved_;
 };
 
+// Withdraws the handler start-up installed for the life of the object and registers it again
+// after.
+template <class Handler>
+class WithoutInstalled
+{
+public:
+    WithoutInstalled()
+        : handler_(ViewRegistry::Find<Handler>())
+    {
+        if (handler_)
+            ViewRegistry::Withdraw<Handler>(*handler_);
+    }
+    ~WithoutInstalled()
+    {
+        if (handler_)
+            ViewRegistry::Register<Handler>(*handler_);
+    }
+
+private:
+    Handler *handler_;
+};
+
 using MissingHandlers = WiredProtocolFixture;
+
+template <class Handler>
+bool installed()
+{
+    return ViewRegistry::Find<Handler>() != nullptr;
+}
 
 }  // namespace
 
-// A reply or a send whose handler no area installed goes no further than the store: one line in
-// the diagnostics log, nothing sent, no crash.
+// A send whose handler no area installed goes no further: one line in the diagnostics log,
+// nothing sent, no crash.
 TEST_F(MissingHandlers, AreLoggedOnceAndGoNoFurther)
 {
     struct Case
@@ -50,21 +82,6 @@ TEST_F(MissingHandlers, AreLoggedOnceAndGoNoFurther)
         std::function<void()> run;
     };
     const Case cases[] = {
-        { "an acknowledgement",
-            [&] {
-                Without without(ReplyHandlers::Acknowledged);
-                fifo().Receive(editMessage(13, 0, 0, 0, 0, 0x00));
-            } },
-        { "the channel the instrument names",
-            [&] {
-                Without without(ReplyHandlers::ChannelReported);
-                fifo().Receive(editMessage(0x33, 0, 5, 0, 0, 0x00));
-            } },
-        { "a program common",
-            [&] {
-                Without without(ReplyHandlers::ProgramCommonArrived);
-                fifo().Receive(editMessage(2, 0, 3, 0, 0, 0x01, 172));
-            } },
         { "the address of a setup parameter",
             [&] {
                 Without without(NRPN_Module::SetupZoneAddress);
@@ -80,6 +97,43 @@ TEST_F(MissingHandlers, AreLoggedOnceAndGoNoFurther)
     }
 }
 
+// A reply whose next step belongs to an area that installed no handler is a fault, not a quiet
+// skip: the call is reported missing (the test programs fail the test that made it), nothing is
+// sent and nothing crashes.
+TEST_F(MissingHandlers, AReplyHandlerNobodyInstalledIsReportedMissing)
+{
+    struct Case
+    {
+        const char *handler;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        { "an acknowledgement",
+            [&] {
+                WithoutInstalled<ReplyHandlers::FXBoxSteps> without;
+                fifo().Receive(editMessage(13, 0, 0, 0, 0, 0x00));
+            } },
+        { "the channel the instrument names",
+            [&] {
+                WithoutInstalled<ReplyHandlers::ChannelFollower> without;
+                fifo().Receive(editMessage(0x33, 0, 5, 0, 0, 0x00));
+            } },
+        { "a program common",
+            [&] {
+                WithoutInstalled<ReplyHandlers::ProgramCommons> without;
+                fifo().Receive(editMessage(2, 0, 3, 0, 0, 0x01, 172));
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.handler);
+        ViewRegistry::TakeMissing();
+        c.run();
+        EXPECT_EQ(ViewRegistry::TakeMissing(),
+            QStringList { QStringLiteral("no view or handler registered for ") + c.handler });
+        EXPECT_EQ(sent(), QStringList());
+    }
+}
+
 // Every handler a lower floor declares has an area that installs it, the same in the editor and in
 // the windowless test programs (the test program installed them before this runs).
 TEST(CoreHandlers, EveryHandlerTheLowerFloorsDeclareIsInstalled)
@@ -91,15 +145,20 @@ TEST(CoreHandlers, EveryHandlerTheLowerFloorsDeclareIsInstalled)
         bool installed;
     };
     const Case cases[] = {
-        { "ReplyHandlers::ProgramCommonArrived", bool(ReplyHandlers::ProgramCommonArrived) },
-        { "ReplyHandlers::AlgorithmArrived", bool(ReplyHandlers::AlgorithmArrived) },
-        { "ReplyHandlers::MasterMidiArrived", bool(ReplyHandlers::MasterMidiArrived) },
-        { "ReplyHandlers::MasterFXArrived", bool(ReplyHandlers::MasterFXArrived) },
-        { "ReplyHandlers::FXChainArrived", bool(ReplyHandlers::FXChainArrived) },
-        { "ReplyHandlers::FXChainBoxArrived", bool(ReplyHandlers::FXChainBoxArrived) },
-        { "ReplyHandlers::Acknowledged", bool(ReplyHandlers::Acknowledged) },
-        { "ReplyHandlers::Refused", bool(ReplyHandlers::Refused) },
-        { "ReplyHandlers::ChannelReported", bool(ReplyHandlers::ChannelReported) },
+        { "ReplyHandlers::ProgramCommons", installed<ReplyHandlers::ProgramCommons>() },
+        { "ReplyHandlers::Algorithms", installed<ReplyHandlers::Algorithms>() },
+        { "ReplyHandlers::MasterBlocks", installed<ReplyHandlers::MasterBlocks>() },
+        { "ReplyHandlers::FXBoxSteps", installed<ReplyHandlers::FXBoxSteps>() },
+        { "ReplyHandlers::ChannelFollower", installed<ReplyHandlers::ChannelFollower>() },
+        { "MidiListeners::SysexReceiver", installed<MidiListeners::SysexReceiver>() },
+        { "MidiListeners::EditorListener", installed<MidiListeners::EditorListener>() },
+        { "ModelHooks::ProgramPages", installed<ModelHooks::ProgramPages>() },
+        { "ModelHooks::ParameterTables", installed<ModelHooks::ParameterTables>() },
+        { "ModelHooks::SetupPages", installed<ModelHooks::SetupPages>() },
+        { "ModelHooks::CommonEcho", installed<ModelHooks::CommonEcho>() },
+        { "ModelHooks::SpokenTexts", installed<ModelHooks::SpokenTexts>() },
+        { "ModelHooks::DiagramSource", installed<ModelHooks::DiagramSource>() },
+        { "Win_Manage_Module::ModelCalls", installed<Win_Manage_Module::ModelCalls>() },
         { "Opcode_Module::ZoneChannelStep", bool(Opcode_Module::ZoneChannelStep) },
         { "NRPN_Module::SetupZoneAddress", bool(NRPN_Module::SetupZoneAddress) },
         { "M_REC_SM_Module::LMix", bool(M_REC_SM_Module::LMix) },
