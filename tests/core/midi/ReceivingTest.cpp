@@ -1,8 +1,43 @@
 #include "HexBytes.h"
 #include "MidiTestFixture.h"
+#include "app/ViewRegistry.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiListeners.h"
 
 using Receiving = MidiTest;
+
+namespace {
+
+class RecordingReceiver final : public MidiListeners::SysexReceiver
+{
+public:
+    void Receive(const QByteArray &message) override { messages << message; }
+    QList<QByteArray> messages;
+};
+
+}  // namespace
+
+// The MIDI layer hands each complete message, once, to the receiver it was given and to nothing
+// else; with none there the message is reported missing rather than lost in silence.
+TEST_F(Receiving, CompleteMessagesGoToTheReceiverItWasGiven)
+{
+    RecordingReceiver receiver;
+    ViewRegistry::Register<MidiListeners::SysexReceiver>(receiver);
+    Vyx_MIDI_Module::SysexFilter(bytes("F0 07 0F"));
+    EXPECT_TRUE(receiver.messages.isEmpty());
+    Vyx_MIDI_Module::SysexFilter(bytes("00 01 F7"));
+    Vyx_MIDI_Module::SysexFilter(bytes("3C 40 F7"));
+    EXPECT_EQ(hexList(receiver.messages), QStringList { "F0 07 0F 00 01 F7" });
+    ViewRegistry::Withdraw<MidiListeners::SysexReceiver>(receiver);
+
+    auto *installed = ViewRegistry::Find<MidiListeners::SysexReceiver>();
+    ASSERT_NE(installed, nullptr);
+    ViewRegistry::Withdraw<MidiListeners::SysexReceiver>(*installed);
+    Vyx_MIDI_Module::SysexFilter(bytes("F0 05 F7"));
+    EXPECT_EQ(ViewRegistry::TakeMissing(), QStringList { "no view or handler registered for the SysEx receiver" });
+    EXPECT_EQ(receiver.messages.size(), 1);
+    ViewRegistry::Register<MidiListeners::SysexReceiver>(*installed);
+}
 
 // Each row feeds its deliveries, in order, to the instrument input's handler and lists what reached
 // the dispatcher after each one ("-" for nothing) and what stays collected at the end.
