@@ -38,7 +38,10 @@ void showReceived(int layer, const LayerIntClass &l)
 class ReceivedAlgorithm final : public ReplyHandlers::Algorithms
 {
 public:
-    void AlgorithmArrived(int layer, const LayerIntClass &unpacked) override { showReceived(layer, unpacked); }
+    void AlgorithmArrived(int layer, const LayerIntClass &unpacked) override
+    {
+        showReceived(layer, unpacked);
+    }
 };
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "MIDI_Module.h"
 #include "MidiListeners.h"
-#include "app/ViewRegistry.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 
 namespace {
 

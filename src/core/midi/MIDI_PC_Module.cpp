@@ -2,10 +2,10 @@
 
 #include "MIDI_Module.h"
 #include "MidiListeners.h"
-#include "app/ViewRegistry.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "MIDI_OSX_Module.h"
 #include "MIDI_PC_Module.h"
 #include "MidiListeners.h"
-#include "app/ViewRegistry.h"
 #include "Vyx_MIDI_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
 
 namespace MIDI_Timers {
 

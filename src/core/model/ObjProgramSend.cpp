@@ -9,10 +9,10 @@
 #include "ObjectSend.h"
 #include "VyxClass.h"
 #include "WriteMessages.h"
-#include "app/ViewRegistry.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 
 namespace {
 

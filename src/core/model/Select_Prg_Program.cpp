@@ -4,9 +4,9 @@
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"
-#include "app/ViewRegistry.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 
 namespace Vyx_Program_Setup_Module {
 

@@ -7,12 +7,12 @@
 #include "Model_Module.h"
 #include "Program_Banks_Module.h"
 #include "Vyx_File_Records.h"
-#include "app/ViewRegistry.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "FIFOClass.h"
 
-#include "app/ViewRegistry.h"
 #include "DumpReq_Module.h"
 #include "EditHeader.h"
 #include "Error_Handlers.h"
@@ -17,6 +16,7 @@
 #include "app/Notify.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "midi/MIDI_Module.h"
 
 namespace {

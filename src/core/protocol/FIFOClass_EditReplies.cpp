@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/ViewRegistry.h"
 #include "DumpReq_Module.h"
 #include "FIFOClass.h"
 #include "model/MIDI_codec_Module.h"
@@ -18,6 +17,7 @@
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "app/ProgressView.h"
+#include "app/ViewRegistry.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
 

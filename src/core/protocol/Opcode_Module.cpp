@@ -34,7 +34,8 @@ constexpr ReadBack kReadBacks[] = {{3002, 506, 5}, {3011, 508, 10}, {3013, 501, 
 // The dialog waiting for its store's answer is told once: it is withdrawn before it hears.
 void tellStoreAnswer(bool acknowledged, const QString &refusal)
 {
-    StoreAnswerView *view = ViewRegistry::Require<StoreAnswerView>("the dialog waiting for its store's answer");
+    StoreAnswerView *view
+        = ViewRegistry::Require<StoreAnswerView>("the dialog waiting for its store's answer");
     if (!view)
         return;
     ViewRegistry::Withdraw<StoreAnswerView>(*view);

@@ -24,13 +24,31 @@ const QByteArray kName20 = QByteArray("Warm Pad") + QByteArray(12, '\0');
 class RecordingModel final : public EditorModelCalls
 {
 public:
-    void PasteProgramToChannel(const QByteArray &e, qint64 ch) override { calls << QStringLiteral("PasteProgram %1 %2").arg(QString(e.left(8))).arg(ch); }
-    void PasteStoredObject(qint64 t, qint64 id, const QByteArray &) override { calls << QStringLiteral("PasteStored %1 %2").arg(t).arg(id); }
-    void Paste_Layer_Fun_One(qint64 ch, qint64 l, qint64 m, const QByteArray &d) override { calls << QStringLiteral("PasteLayer %1 %2 %3 %4").arg(ch).arg(l).arg(m).arg(QString(d)); }
-    void Paste_Zone_Fun_One(qint64 z, qint64 m, qint64 v, const QByteArray &d) override { calls << QStringLiteral("PasteZone %1 %2 %3 %4").arg(z).arg(m).arg(v).arg(QString(d)); }
+    void PasteProgramToChannel(const QByteArray &e, qint64 ch) override
+    {
+        calls << QStringLiteral("PasteProgram %1 %2").arg(QString(e.left(8))).arg(ch);
+    }
+    void PasteStoredObject(qint64 t, qint64 id, const QByteArray &) override
+    {
+        calls << QStringLiteral("PasteStored %1 %2").arg(t).arg(id);
+    }
+    void Paste_Layer_Fun_One(qint64 ch, qint64 l, qint64 m, const QByteArray &d) override
+    {
+        calls << QStringLiteral("PasteLayer %1 %2 %3 %4").arg(ch).arg(l).arg(m).arg(QString(d));
+    }
+    void Paste_Zone_Fun_One(qint64 z, qint64 m, qint64 v, const QByteArray &d) override
+    {
+        calls << QStringLiteral("PasteZone %1 %2 %3 %4").arg(z).arg(m).arg(v).arg(QString(d));
+    }
     QByteArray CopyCurrentLayerAlgorithm() override { return QByteArray("Alg**Data>0000..."); }
-    void PasteAlgorithm(const QByteArray &c) override { calls << QStringLiteral("PasteAlg %1").arg(QString(c)); }
-    void Select_Program(qint64 ch, qint64 id, bool f) override { calls << QStringLiteral("Select_Program %1 %2 %3").arg(ch).arg(id).arg(f); }
+    void PasteAlgorithm(const QByteArray &c) override
+    {
+        calls << QStringLiteral("PasteAlg %1").arg(QString(c));
+    }
+    void Select_Program(qint64 ch, qint64 id, bool f) override
+    {
+        calls << QStringLiteral("Select_Program %1 %2 %3").arg(ch).arg(id).arg(f);
+    }
 
     QStringList &calls;
     explicit RecordingModel(QStringList &into)

@@ -34,7 +34,8 @@ TEST_F(Receiving, CompleteMessagesGoToTheReceiverItWasGiven)
     ASSERT_NE(installed, nullptr);
     ViewRegistry::Withdraw<MidiListeners::SysexReceiver>(*installed);
     Vyx_MIDI_Module::SysexFilter(bytes("F0 05 F7"));
-    EXPECT_EQ(ViewRegistry::TakeMissing(), QStringList { "no view or handler registered for the SysEx receiver" });
+    EXPECT_EQ(
+        ViewRegistry::TakeMissing(), QStringList { "no view or handler registered for the SysEx receiver" });
     EXPECT_EQ(receiver.messages.size(), 1);
     ViewRegistry::Register<MidiListeners::SysexReceiver>(*installed);
 }

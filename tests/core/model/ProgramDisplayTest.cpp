@@ -60,9 +60,18 @@ public:
     {
         shown << QStringLiteral("common %1 (%2 values)").arg(channel).arg(values.size());
     }
-    void APL_StdLayer(qint64 channel, qint64 layer) override { shown << QStringLiteral("layer %1 %2").arg(channel).arg(layer); }
-    void APL_QrnLayer(qint64 channel, const QByteArray &) override { shown << QStringLiteral("organ %1").arg(channel); }
-    void APL_QrnLayer_VP(qint64 channel, const QByteArray &) override { shown << QStringLiteral("organ table %1").arg(channel); }
+    void APL_StdLayer(qint64 channel, qint64 layer) override
+    {
+        shown << QStringLiteral("layer %1 %2").arg(channel).arg(layer);
+    }
+    void APL_QrnLayer(qint64 channel, const QByteArray &) override
+    {
+        shown << QStringLiteral("organ %1").arg(channel);
+    }
+    void APL_QrnLayer_VP(qint64 channel, const QByteArray &) override
+    {
+        shown << QStringLiteral("organ table %1").arg(channel);
+    }
     QStringList shown;
 };
 
@@ -77,14 +86,17 @@ TEST_F(ProgramDisplay, TheDisplayStepReachesTheProgramPagesItWasGiven)
     VyxProgClass &b = edit(2);
     b.CopyFrom_Common("Three", common(3, false));
     b.Bring_Program(2);
-    EXPECT_EQ(pages.shown, (QStringList { QStringLiteral("common 2 (%1 values)").arg(b.CMN_E.size()), "layer 2 0", "layer 2 1", "layer 2 2" }));
+    EXPECT_EQ(pages.shown,
+        (QStringList { QStringLiteral("common 2 (%1 values)").arg(b.CMN_E.size()), "layer 2 0", "layer 2 1",
+            "layer 2 2" }));
     ViewRegistry::Withdraw<ModelHooks::ProgramPages>(pages);
 
     ModelHooks::ProgramPages *installed = ViewRegistry::Find<ModelHooks::ProgramPages>();
     ASSERT_NE(installed, nullptr);
     ViewRegistry::Withdraw<ModelHooks::ProgramPages>(*installed);
     b.Display_Layer(2, 0);
-    EXPECT_EQ(ViewRegistry::TakeMissing(), QStringList { "no view or handler registered for the layer pages" });
+    EXPECT_EQ(
+        ViewRegistry::TakeMissing(), QStringList { "no view or handler registered for the layer pages" });
     ViewRegistry::Register<ModelHooks::ProgramPages>(*installed);
 }
 
