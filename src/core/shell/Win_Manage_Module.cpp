@@ -20,6 +20,8 @@
 #include "objects/Copy_Module.h"
 #include "objects/Paste_Module_Layer.h"
 #include "objects/Paste_Module_Zone.h"
+#include "model/VyxProgClass.h"
+#include "program/Program_Menu_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/Sent_Module.h"
@@ -173,9 +175,16 @@ void EditorModelCalls::Select_Program(qint64 channel, qint64 id, bool organ)
     CommandModule::Select_Program(channel, id, organ);
 }
 
-void EditorModelCalls::PasteProgramToChannel(const QByteArray &, qint64)
+// The clipboard's program goes whole into the channel's edit buffer on the instrument, read from
+// either form the clipboard holds (an edit buffer's sections or a stored image).
+void EditorModelCalls::PasteProgramToChannel(const QByteArray &entry, qint64 channel)
 {
-    Diagnostics::log(QStringLiteral("edit step not available: program paste"));
+    VyxProgClass pasted;
+    if (!Program_Menu_Module::ReadProgramClip(entry, pasted)) {
+        Diagnostics::log(QStringLiteral("program clipboard holds no readable program: nothing pasted"));
+        return;
+    }
+    pasted.Send(int(channel), 0, true);
 }
 
 // The pasted object goes to the instrument from a copy of the stored image; the store takes it

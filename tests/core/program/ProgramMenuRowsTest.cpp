@@ -10,6 +10,8 @@
 #include "model/MIDI_codec_Module.h"
 #include "protocol/M_REC_SM_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "shell/Win_Manage_Module.h"
+#include "app/Declaration_Module.h"
 
 using namespace Program_Menu_Module;
 
@@ -170,4 +172,30 @@ TEST_F(ProgramMenus, AddToLibraryAppendsTheProgramToItsCategory)
     Lib_Prg_Module::LIB_PRG = {};
     Lib_Prg_Module::LIB_PRG_SIZE = {};
     Lib_Prg_Module::LIB_PRG_On = false;
+}
+
+// Edit > Paste in the program and organ windows sends the copied program into the current
+// channel's edit buffer, as the pop-up's paste does; an empty clipboard sends nothing.
+TEST_F(ProgramMenus, EditMenuPasteSendsTheCopiedProgramToTheCurrentChannel)
+{
+    using namespace Win_Manage_Module;
+    edit(1).Unpack_Common(commonPayload("Copied", false, 5));
+    Copy_Module::Copy_Program_Fun(1, 0, true);
+    takeSysex();
+    PasteProgram(2);
+    const auto byThePopUp = takeSysex();
+    ASSERT_FALSE(byThePopUp.isEmpty());
+
+    Declaration_Module::CUR_CHANNEL = 2;
+    for (const int context : { kContextProgram, kContextOrgan }) {
+        SCOPED_TRACE(context);
+        FRM_FunctionSet(context);
+        FRM_Function("p");
+        EXPECT_EQ(takeSysex(), byThePopUp);
+    }
+
+    Copy_Module::Reset();
+    FRM_FunctionSet(kContextProgram);
+    FRM_Function("p");
+    EXPECT_TRUE(takeSysex().isEmpty());
 }
