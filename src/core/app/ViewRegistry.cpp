@@ -11,6 +11,7 @@ namespace {
 struct Registry
 {
     std::map<std::type_index, void *> views;
+    std::map<std::type_index, void *> installed;
     bool keepMissing = false;
     QStringList missing;
 };
@@ -35,11 +36,17 @@ void ViewRegistry::drop(std::type_index type, void *view)
         views.erase(it);
 }
 
+void ViewRegistry::install(std::type_index type, void *handler)
+{
+    registry().installed[type] = handler;
+}
+
 void *ViewRegistry::get(std::type_index type)
 {
-    const auto &views = registry().views;
-    const auto it = views.find(type);
-    return it == views.end() ? nullptr : it->second;
+    for (const auto *table : { &registry().views, &registry().installed })
+        if (const auto it = table->find(type); it != table->end())
+            return it->second;
+    return nullptr;
 }
 
 void ViewRegistry::Missing(const char *what)

@@ -9,6 +9,10 @@
 // and withdraws as it closes, and the core reaches the window only through here. A call that
 // needs a view nobody registered is a fault, not a silent no-op: it leaves a line in the log, and
 // in the test programs it is kept so the test that made it fails.
+//
+// A higher floor of the core that a lower one climbs to installs its handler here once, at
+// start-up (StartUP_Module::InstallCoreHandlers). An installed handler outlives the tests' reset;
+// a view registered for the same interface (a test's stand-in) comes before it until withdrawn.
 class ViewRegistry
 {
 public:
@@ -23,6 +27,12 @@ public:
     static void Withdraw(View &view)
     {
         drop(typeid(View), &view);
+    }
+    // The start-up handler of an interface, kept for the program's life.
+    template <class Handler>
+    static void Install(Handler &handler)
+    {
+        install(typeid(Handler), &handler);
     }
     // The registered view, or null: for a caller whose work is done when no window shows it.
     template <class View>
@@ -47,11 +57,12 @@ public:
     static void KeepMissing(bool keep);
     // The missing calls kept since the last time, oldest first.
     static QStringList TakeMissing();
-    // Forgets every registered view (the tests' reset between tests).
+    // Forgets every registered view (the tests' reset between tests); installed handlers stay.
     static void Reset();
 
 private:
     static void put(std::type_index type, void *view);
     static void drop(std::type_index type, void *view);
+    static void install(std::type_index type, void *handler);
     static void *get(std::type_index type);
 };

@@ -17,7 +17,12 @@ public:
     virtual ~OtherView() = default;
 };
 
-class CountingView : public ShownView
+// An interface of its own, so the handler installed for the program's life meets no other test.
+class OtherHandler : public ShownView
+{
+};
+
+class CountingView : public OtherHandler
 {
 public:
     void Show() override { ++shown; }
@@ -63,6 +68,23 @@ TEST_F(ViewRegistry_, TheResetBetweenTestsForgetsEveryView)
     ViewRegistry::Register<ShownView>(view);
     ViewRegistry::Reset();
     EXPECT_EQ(ViewRegistry::Find<ShownView>(), nullptr);
+}
+
+// A start-up handler serves every test; a test's stand-in comes before it only while registered.
+TEST_F(ViewRegistry_, AnInstalledHandlerOutlivesTheResetAndAStandInComesFirst)
+{
+    static CountingView installed;
+    ViewRegistry::Install<OtherHandler>(installed);
+    CountingView standIn;
+    ViewRegistry::Register<OtherHandler>(standIn);
+    EXPECT_EQ(ViewRegistry::Require<OtherHandler>("the handler"), &standIn);
+    ViewRegistry::Reset();
+    EXPECT_EQ(ViewRegistry::Require<OtherHandler>("the handler"), &installed);
+    ViewRegistry::Register<OtherHandler>(standIn);
+    ViewRegistry::Withdraw<OtherHandler>(standIn);
+    EXPECT_EQ(ViewRegistry::Find<OtherHandler>(), &installed);
+    EXPECT_EQ(ViewRegistry::Find<ShownView>(), nullptr);
+    EXPECT_TRUE(ViewRegistry::TakeMissing().isEmpty());
 }
 
 }  // namespace
