@@ -9,6 +9,7 @@
 #include "New_FXModuleSlots.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "model/FXChainClass.h"
 #include "model/New_FXModule.h"
 #include "objects/Copy_Module.h"
@@ -18,13 +19,24 @@
 
 namespace FXAreaHandlers {
 
+namespace {
+
+class BoxClipboard : public Copy_Module::FXBoxClipboard
+{
+public:
+    void CopyFXBox(qint64 box) override { FX_menu_Module::Copy_FXBox_Fun(0, box); }
+};
+
+}  // namespace
+
 void Install()
 {
     ReplyHandlers::FXChainArrived = &FXBoxReplies::Receive_Edit_FX_Chain;
     ReplyHandlers::FXChainBoxArrived = &FXBoxReplies::Receive_Edit_FX_ChainBox;
     ReplyHandlers::Acknowledged = &FXBoxReplies::Handle_FX_Step;
     ReplyHandlers::Refused = &FXBoxReplies::Handle_FX_Refusal;
-    Copy_Module::CopyFXBox = [](qint64 box) { FX_menu_Module::Copy_FXBox_Fun(0, box); };
+    static BoxClipboard boxClipboard;
+    ViewRegistry::Install<Copy_Module::FXBoxClipboard>(boxClipboard);
     static FXPageDomain pages;
     static FXRackDomain rack;
     static FXModDomain mods;

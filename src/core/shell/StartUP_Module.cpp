@@ -6,7 +6,10 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
+#include "files/BankFiles.h"
 #include "files/ROM_Obj_Module.h"
+#include "files/Vyx_File_Module.h"
 #include "model/VyxClass.h"
 #include "fx/FXAreaHandlers.h"
 #include "librarian/LibrarianAreaHandlers.h"
@@ -28,6 +31,7 @@
 #include "program/OrganValues.h"
 #include "program/ProgramAreaHandlers.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/M_REC_SM_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/SetupAreaHandlers.h"
@@ -79,6 +83,36 @@ void installListMode()
     VIMS_Module::ListenToSummaries();
 }
 
+// The handlers the lower floors find in the registry, installed for the program's life.
+class UpwardHandlers : public SetupArrangeClass::FactorySource,
+                       public New_MasterModule::ModeSwitch,
+                       public M_REC_SM_Module::SaveAsAction
+{
+public:
+    // The arrangements compare with the factory set, built on their first need.
+    VyxClass *FactorySet() override
+    {
+        ROM_Obj_Module::Initialize_ROM_Obj();
+        return ROM_Obj_Module::rom_OBJECT.get();
+    }
+    void ChangeMode(qint64 mode) override { Win_Manage_Module::Change_Mode(mode); }
+    // The deferred "saveas" ends in the file dialogs.
+    void Run(const M_REC_SM_Module::Request &request) override
+    {
+        Vyx_File_Module::Save_Received(request.RecType, request.ChanX, request.PrNo);
+    }
+};
+
+void installUpwardHandlers()
+{
+    static UpwardHandlers handlers;
+    static DataBankFiles bankFiles;
+    ViewRegistry::Install<BankFiles>(bankFiles);
+    ViewRegistry::Install<SetupArrangeClass::FactorySource>(handlers);
+    ViewRegistry::Install<New_MasterModule::ModeSwitch>(handlers);
+    ViewRegistry::Install<M_REC_SM_Module::SaveAsAction>(handlers);
+}
+
 }  // namespace
 
 void InstallCoreHandlers()
@@ -96,11 +130,6 @@ void InstallCoreHandlers()
     SetupAreaHandlers::Install();
     ProgramAreaHandlers::Install();
     AlgorithmAreaHandlers::Install();
-    // The arrangements compare with the factory set, built on their first need.
-    SetupArrangeClass::FactorySet = [] {
-        ROM_Obj_Module::Initialize_ROM_Obj();
-        return ROM_Obj_Module::rom_OBJECT.get();
-    };
     installListMode();
     MidiListeners::Sysex = receiveSysex;
     MidiListeners::ProgramChangesIgnored
@@ -114,7 +143,7 @@ void InstallCoreHandlers()
     MidiListeners::ThruController = NRPN_Module::Thru_Controller;
     MidiListeners::Speak = [] { Speech_Module::SpeakNow(Speech_Module::SpeakText); };
     MidiListeners::InterfaceFound = DumpReq_Module::ASK_MASTER_MIDI;
-    New_MasterModule::ChangeMode = Win_Manage_Module::Change_Mode;
+    installUpwardHandlers();
 }
 
 }  // namespace StartUP_Module
