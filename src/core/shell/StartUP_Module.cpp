@@ -62,11 +62,13 @@ void organDrawbar(int parameter, int value)
 }
 
 // The spoken list mode switches the editor's mode and asks for the content it lists.
-void installListMode()
+class ListModeEditor : public VimHandlers::Editor
 {
-    VimHandlers::ChangeMode = Win_Manage_Module::Change_Mode;
-    VimHandlers::SelectChannel = [](int channel) { CommandModule::Select_ProgramChannel(channel); };
-    VimHandlers::ProgramEdit = [] {
+public:
+    void ChangeMode(qint64 mode) override { Win_Manage_Module::Change_Mode(mode); }
+    void SelectChannel(int channel) override { CommandModule::Select_ProgramChannel(channel); }
+    void ProgramEdit() override
+    {
         // In setup mode the program to edit is the one the current zone plays, on its own channel.
         if (Declaration_Module::Vyx_Mode == 1) {
             const qint64 channel = Paste_Module_Zone::ZoneChannel(Declaration_Module::CUR_Zone);
@@ -74,12 +76,17 @@ void installListMode()
                 CommandModule::Select_ProgramChannel(channel - 1);
         }
         DumpReq_Module::ASK_SUMMARY_PROGRAM(0, Declaration_Module::CUR_CHANNEL);
-    };
-    VimHandlers::SetupEdit = [] {
+    }
+    void SetupEdit() override
+    {
         NRPN_Module::NRPN_1 = 0;
         DumpReq_Module::ASK_SETUP_BASE(0);
         DumpReq_Module::ASK_SUMMARY_SETUP(0);
-    };
+    }
+};
+
+void installListMode()
+{
     VIMS_Module::ListenToSummaries();
 }
 
@@ -111,6 +118,8 @@ void installUpwardHandlers()
     ViewRegistry::Install<SetupArrangeClass::FactorySource>(handlers);
     ViewRegistry::Install<New_MasterModule::ModeSwitch>(handlers);
     ViewRegistry::Install<M_REC_SM_Module::SaveAsAction>(handlers);
+    static ListModeEditor listMode;
+    ViewRegistry::Install<VimHandlers::Editor>(listMode);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/SingleWindows.h"
 #include "listmode/LayerInfoLines.h"
@@ -127,18 +128,24 @@ void Run(const QString &command, int index)
         CMD_ZON_ZoneMenu(index);
 }
 
-void Install()
+namespace {
+
+class Commands : public VimHandlers::CommandView
 {
-    VimHandlers::Command = Run;
-    VimHandlers::LayerInfo = VIMS_Module::CMD_LAY_LayerInfo;
+public:
+    void Command(const QString &command, int index) override { Run(command, index); }
+    QStringList LayerInfo(int layer) override { return VIMS_Module::CMD_LAY_LayerInfo(layer); }
     // Opening a program's editing: after the summary the core asks for, the program itself comes,
     // as when its editor opens, only without the window.
-    const auto summary = VimHandlers::ProgramEdit;
-    VimHandlers::ProgramEdit = [summary] {
-        if (summary)
-            summary();
-        CommandModule::Edit_Program(Declaration_Module::CUR_CHANNEL, false);
-    };
+    void EditProgram() override { CommandModule::Edit_Program(Declaration_Module::CUR_CHANNEL, false); }
+};
+
+}  // namespace
+
+void Install()
+{
+    static Commands commands;
+    ViewRegistry::Register<VimHandlers::CommandView>(commands);
     // A removed zone has the setup read again, as after the zone actions of the action list. Its
     // base and zone bring no zone rows, so while the list mode shows them the summary is asked
     // for too: a removed zone's row would otherwise still be offered.
@@ -147,10 +154,8 @@ void Install()
         if (VIMS_Module::VIMC && VIMS_Module::VIMC->ShowsContent(QStringLiteral("Edit Setup")))
             DumpReq_Module::ASK_SUMMARY_SETUP(0);
     };
-    SingleWindows::AddUndo([summary] {
-        VimHandlers::Command = nullptr;
-        VimHandlers::LayerInfo = nullptr;
-        VimHandlers::ProgramEdit = summary;
+    SingleWindows::AddUndo([] {
+        ViewRegistry::Withdraw<VimHandlers::CommandView>(commands);
         ModelHooks::Installed().SetupZoneRemoved = nullptr;
     });
 }

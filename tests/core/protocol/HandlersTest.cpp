@@ -4,7 +4,9 @@
 #include "ProtocolFixture.h"
 #include "app/Diagnostics.h"
 #include "app/ViewRegistry.h"
+#include "files/BankFiles.h"
 #include "librarian/SetupArrangeClass.h"
+#include "listmode/VimHandlers.h"
 #include "master/New_MasterModule.h"
 #include "objects/Copy_Module.h"
 #include "objects/Paste_Module_Zone.h"
@@ -121,6 +123,8 @@ TEST(CoreHandlers, EveryHandlerTheLowerFloorsDeclareIsInstalled)
         { "New_MasterModule::SetupTempo", installed<New_MasterModule::SetupTempo>() },
         { "New_MasterModule::ModeSwitch", installed<New_MasterModule::ModeSwitch>() },
         { "SetupArrangeClass::FactorySource", installed<SetupArrangeClass::FactorySource>() },
+        { "VimHandlers::Editor", installed<VimHandlers::Editor>() },
+        { "BankFiles", installed<BankFiles>() },
         { "New_ProgramModule::LAY_Mod_Parameter", bool(New_ProgramModule::LAY_Mod_Parameter) },
         { "setup value text", bool(texts.setup) },
         { "DSP control value text", bool(texts.dsp) },
