@@ -12,7 +12,7 @@
 //
 // A higher floor of the core that a lower one climbs to installs its handler here once, at
 // start-up (StartUP_Module::InstallCoreHandlers). An installed handler outlives the tests' reset;
-// a view registered for the same interface (a test's stand-in) comes before it until withdrawn.
+// a view registered for the same interface (a test's own) comes before it until withdrawn.
 class ViewRegistry
 {
 public:

@@ -6,8 +6,9 @@
 #include "files/Vyx_File_Module.h"
 
 // Loading and saving whole banks as files, as the bank menus ask for them. The menus reach them
-// through the registry (ViewRegistry), so a test can register a stand-in that watches what they ask
-// for without file dialogs; the shell installs the data files' own (DataBankFiles) at start-up.
+// through the registry (ViewRegistry), so a test can register bank files of its own that watch
+// what they ask for without file dialogs; the shell installs the data files' own (DataBankFiles)
+// at start-up.
 class BankFiles
 {
 public:

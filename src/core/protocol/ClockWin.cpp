@@ -52,8 +52,8 @@ void ClockWinClass::arm(QTimer &timer, int period_ms, void (ClockWinClass::*acti
 
 void ClockWinClass::PrgCOMM_snd_Action()
 {
-    if (ProgramCommonSendView *standIn = ViewRegistry::Find<ProgramCommonSendView>())
-        standIn->SendProgramCommon(Declaration_Module::CUR_CHANNEL);
+    if (ProgramCommonSendView *replacement = ViewRegistry::Find<ProgramCommonSendView>())
+        replacement->SendProgramCommon(Declaration_Module::CUR_CHANNEL);
     else
         Sent_Module::Send_Deferred_ProgCom();
 }

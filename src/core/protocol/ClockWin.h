@@ -66,8 +66,8 @@ private:
 // The single instance, made on first use.
 ClockWinClass &ClockWin();
 
-// A stand-in for the deferred program common send (tests register one, ViewRegistry); with none the
-// timer sends the common blocks of the channels queued by Sent_Module::Send_Edit_ProgCom_Later,
+// A replacement of the deferred program common send (tests register one, ViewRegistry); with none
+// the timer sends the common blocks of the channels queued by Sent_Module::Send_Edit_ProgCom_Later,
 // which is how edits arm it.
 class ProgramCommonSendView
 {
