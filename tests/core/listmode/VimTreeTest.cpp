@@ -165,6 +165,23 @@ TEST_F(VimTree, ProgramContentRowsActByTheirRole)
     EXPECT_EQ(vim.xCOMMAND, "PITCH parameter");
 }
 
+// With no window there to take them, what the list mode asks of the pages and of the window's
+// commands is reported, never dropped unseen, and the list goes on.
+TEST_F(VimTree, RequestsNoWindowTakesAreReported)
+{
+    ViewRegistry::Withdraw<VimHandlers::PageView>(handlers);
+    ViewRegistry::Withdraw<VimHandlers::CommandView>(handlers);
+    vim.CHANGE_MODE(QStringLiteral("Program Mode"));
+    chooseText(1, "Edit Program");
+    vim.ADD_LAYERS(0, QStringLiteral("Piano"), { QStringLiteral("Strings") });
+    choose(2, 4);
+    EXPECT_EQ(lists[3].rows, QStringList({ "Layer Info", "Edit Layer" }));
+    EXPECT_EQ(calls, QStringList({ "mode 0", "program edit" }));
+    EXPECT_EQ(ViewRegistry::TakeMissing(),
+        QStringList({ "no view or handler registered for list mode: program editing",
+            "no view or handler registered for list mode: change layer" }));
+}
+
 // The summary of the program being edited, as it arrives from the instrument, fills the layer rows;
 // a stored program's summary does not.
 TEST_F(VimTree, ArrivingSummariesFillTheLayerRows)
