@@ -2,7 +2,6 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <array>
-#include <functional>
 
 // The master settings as the editor holds them: the value of every master parameter by its
 // number, the handlers of a master edit, and the unpacking of the two master blocks the

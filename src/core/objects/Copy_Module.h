@@ -2,7 +2,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
-#include <functional>
 
 namespace M_BAR_PN_Module {
 struct Request;

@@ -2,7 +2,6 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 
 class ProgressView;
 

@@ -2,7 +2,6 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <functional>
 
 // What follows from a zone's program: its MIDI bank and program, and the texts that show it.
 namespace Setup_Menu_Module {
