@@ -70,8 +70,6 @@ void resetProtocol()
     MIDI_Module::SysexSend.clear();
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_LAYER = 0;
-    SpoolViews::M_TRN = nullptr;
-    SpoolViews::M_BAR_PN = nullptr;
 }
 
 // The situation the input's first bytes choose: a request sequence, an FX box step, a send queue,

@@ -2,6 +2,7 @@
 #include "HexBytes.h"
 #include "MusicianWork.h"
 #include "StoreFill.h"
+#include "app/ViewRegistry.h"
 #include "controls/GuiState.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
@@ -218,7 +219,9 @@ TEST_F(ListModeSession, EditProgramInSetupModeTakesTheZonesOwnChannel)
     ASSERT_EQ(Declaration_Module::Vyx_Mode, 1);
 
     Declaration_Module::CUR_CHANNEL = 0;
-    VimHandlers::ChangeZone(1);  // as choosing the second zone's row does
+    VimHandlers::PageView *pages = ViewRegistry::Find<VimHandlers::PageView>();
+    ASSERT_NE(pages, nullptr);
+    pages->ChangeZone(1);  // as choosing the second zone's row does
     ASSERT_TRUE(pumpUntil([] { return Paste_Module_Zone::ZoneChannel(1) == 6; }, 5000));
     ASSERT_EQ(Declaration_Module::CUR_Zone, 1);
     settle();

@@ -33,13 +33,20 @@ public:
     void Refused(const QByteArray &reply) override { FXBoxReplies::Handle_FX_Refusal(reply); }
 };
 
+class BoxClipboard : public Copy_Module::FXBoxClipboard
+{
+public:
+    void CopyFXBox(qint64 box) override { FX_menu_Module::Copy_FXBox_Fun(0, box); }
+};
+
 }  // namespace
 
 void Install()
 {
     static BoxOperationSteps steps;
     ViewRegistry::Install<ReplyHandlers::FXBoxSteps>(steps);
-    Copy_Module::CopyFXBox = [](qint64 box) { FX_menu_Module::Copy_FXBox_Fun(0, box); };
+    static BoxClipboard boxClipboard;
+    ViewRegistry::Install<Copy_Module::FXBoxClipboard>(boxClipboard);
     static FXPageDomain pages;
     static FXRackDomain rack;
     static FXModDomain mods;

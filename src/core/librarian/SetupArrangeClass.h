@@ -39,8 +39,16 @@ public:
     static inline const QString kLrAlg = QStringLiteral("Lr ALG ");
     static inline const QString kSetup = QStringLiteral("SETUP");
 
-    // The factory object set the chains and algorithms are compared with; installed at start-up.
-    static inline std::function<VyxClass *()> FactorySet;
+    // Where the factory object set the chains and algorithms are compared with comes from; the
+    // shell installs it at start-up (ViewRegistry).
+    class FactorySource
+    {
+    public:
+        virtual ~FactorySource() = default;
+        virtual VyxClass *FactorySet() = 0;
+    };
+    // The factory object set, or null (reported) when there is none.
+    static VyxClass *FactorySet();
 
     // Source IDs.
     PerLayer<qint64> IDL_Alg {};

@@ -2,8 +2,8 @@
 // operation has an Ad_ twin with the same IDs, tests, rows and marks.
 #include "SetupArrangeClass.h"
 
-#include "app/CallHandler.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_File_Records.h"
@@ -56,12 +56,13 @@ QString refusal(const ObjProgramClass &p)
     return {};
 }
 
-VyxClass *factorySet()
-{
-    return CallHandler(SetupArrangeClass::FactorySet, "factory object set");
-}
-
 }  // namespace
+
+VyxClass *SetupArrangeClass::FactorySet()
+{
+    FactorySource *source = ViewRegistry::Require<FactorySource>("factory object set");
+    return source ? source->FactorySet() : nullptr;
+}
 
 bool SetupArrangeClass::readProgram(qint64 n, bool layerCopies)
 {
@@ -149,7 +150,7 @@ void SetupArrangeClass::Ad_ProgLayObj(VyxClass &objects, qint64 n)
             QStringLiteral("Program %1 is refused: %2.").arg(id4(IDP_PN[s] > 0 ? IDP_PN[s] : PrgId), why));
         p = ObjProgramClass();
     }
-    VyxClass *factory = factorySet();
+    VyxClass *factory = FactorySet();
     IDP_PNLAYS[s] = p.FUN_Layer_Count() - 1;
     for (qint64 i = 0; i <= IDP_PNLAYS[s]; ++i) {
         const size_t l = size_t(i);
@@ -188,14 +189,14 @@ void SetupArrangeClass::markedRow(Image &copy, const Image &factory, const QStri
 void SetupArrangeClass::chainRow(
     ObjFXChainClass &copy, qint64 id, const QString &kind, qint64 slot, qint64 layer)
 {
-    VyxClass *factory = factorySet();
+    VyxClass *factory = FactorySet();
     markedRow(copy, factory ? factory->FXXChain(int(id)) : ObjFXChainClass(), kind, slot, layer, id,
         kIndent + QString::fromLatin1(copy.Name()));
 }
 
 void SetupArrangeClass::algRow(ObjAlgClass &copy, qint64 id, qint64 slot, qint64 layer)
 {
-    VyxClass *factory = factorySet();
+    VyxClass *factory = FactorySet();
     markedRow(copy, factory ? factory->Alg(int(id)) : ObjAlgClass(), kLrAlg, slot, layer, id,
         kIndent + QStringLiteral("Layer %1 Alg").arg(layer + 1));
 }

@@ -3,7 +3,6 @@
 #include "SetupArrangeClass.h"
 
 #include "ObjSelect.h"
-#include "app/CallHandler.h"
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
 #include "model/Loader_declar.h"
@@ -120,7 +119,7 @@ void SetupArrangeClass::AssignUnused(VyxClass &objects, const QString &space)
         return;
     for (auto &row : DepList->rows)
         row.cells[3].clear();
-    VyxClass *factory = CallHandler(FactorySet, "factory object set");
+    VyxClass *factory = FactorySet();
     // Free means free in the object set: programs only in the user bank, chains and algorithms
     // never where the set or the factory set holds an object.
     const auto freeFrom = [&](const QString &kind, qint64 from) -> qint64 {

@@ -5,8 +5,8 @@
 #include "ParameterDispatch.h"
 #include "Speech_Module.h"
 #include "VimHandlers.h"
-#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "model/Program_Banks_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
@@ -14,6 +14,21 @@
 using namespace ListCatalogues;
 
 namespace {
+
+VimHandlers::Editor *editor(const char *what)
+{
+    return ViewRegistry::Require<VimHandlers::Editor>(what);
+}
+
+VimHandlers::PageView *pages(const char *what)
+{
+    return ViewRegistry::Require<VimHandlers::PageView>(what);
+}
+
+VimHandlers::CommandView *commands(const char *what)
+{
+    return ViewRegistry::Require<VimHandlers::CommandView>(what);
+}
 
 constexpr int kLayerSlots = 33;
 constexpr int kZoneSlots = 17;
@@ -294,7 +309,8 @@ bool VimClass::byRole(int level, const QString &text)
         return false;
     case Kind::Channels:
         Z_FILLLIST(level + 1, PRG_CHANNEL_SEL(row), text);
-        CallHandler(VimHandlers::SelectChannel, "list mode: select channel", row);
+        if (VimHandlers::Editor *e = editor("list mode: select channel"))
+            e->SelectChannel(row);
         return true;
     case Kind::ProgramContent:
     case Kind::SetupContent: {
@@ -306,10 +322,12 @@ bool VimClass::byRole(int level, const QString &text)
             return true;
         if (kinds[level] == Kind::ProgramContent) {
             Z_FILLLIST(level + 1, { "Layer Info", "Edit Layer" }, text);
-            CallHandler(VimHandlers::ChangeLayer, "list mode: change layer", row - kContentRows);
+            if (VimHandlers::PageView *p = pages("list mode: change layer"))
+                p->ChangeLayer(row - kContentRows);
         } else {
             Z_FILLLIST(level + 1, { "Edit Zone", kEditProgram }, text);
-            CallHandler(VimHandlers::ChangeZone, "list mode: change zone", row - kContentRows);
+            if (VimHandlers::PageView *p = pages("list mode: change zone"))
+                p->ChangeZone(row - kContentRows);
         }
         return true;
     }
@@ -343,14 +361,19 @@ void VimClass::fillContent(int level, const QString &text, bool program)
             if (next < kLevels && LBOX[next])
                 LBOX[next]->Mode = kEditProgram;
         }
-        CallHandler(VimHandlers::ProgramEdit, "list mode: program edit");
+        if (VimHandlers::Editor *e = editor("list mode: program edit"))
+            e->ProgramEdit();
+        if (VimHandlers::CommandView *c = commands("list mode: program editing"))
+            c->EditProgram();
         return;
     }
     Z_FILLLIST(next, STP_SETUP(), text, Kind::SetupContent);
     if (next < kLevels && LBOX[next])
         LBOX[next]->Mode = kEditSetup;
-    CallHandler(VimHandlers::InitializeSetupControls, "list mode: setup controls");
-    CallHandler(VimHandlers::SetupEdit, "list mode: setup edit");
+    if (VimHandlers::PageView *p = pages("list mode: setup controls"))
+        p->InitializeSetupControls();
+    if (VimHandlers::Editor *e = editor("list mode: setup edit"))
+        e->SetupEdit();
 }
 
 bool VimClass::table(int level, const QString &text)
@@ -364,10 +387,12 @@ bool VimClass::table(int level, const QString &text)
 
     if (is(text, "Program Mode")) {
         list({ "Select Channel", "Select Program", kEditProgram });
-        CallHandler(VimHandlers::ChangeMode, "list mode: change mode", qint64(0));
+        if (VimHandlers::Editor *e = editor("list mode: change mode"))
+            e->ChangeMode(0);
     } else if (is(text, "Setup Mode")) {
         list({ "Select Setup", kEditSetup });
-        CallHandler(VimHandlers::ChangeMode, "list mode: change mode", qint64(1));
+        if (VimHandlers::Editor *e = editor("list mode: change mode"))
+            e->ChangeMode(1);
     } else if (is(text, "Midi Config")) {
         list({ "MIDI Receive", "MIDI Transmit" });
         askMasterMidi();
@@ -392,11 +417,14 @@ bool VimClass::table(int level, const QString &text)
     } else if (isAny(text,
                    { "Write Program", "Write Setup", "Write Master Table", "Write Master MIDI",
                        "Program Menu", "Setup Menu", "Program Info" })) {
-        CallHandler(VimHandlers::Command, "list mode: command", text, -1);
+        if (VimHandlers::CommandView *c = commands("list mode: command"))
+            c->Command(text, -1);
     } else if (is(text, "Layer Menu")) {
-        CallHandler(VimHandlers::Command, "list mode: command", text, Declaration_Module::CUR_LAYER);
+        if (VimHandlers::CommandView *c = commands("list mode: command"))
+            c->Command(text, Declaration_Module::CUR_LAYER);
     } else if (is(text, "Zone Menu")) {
-        CallHandler(VimHandlers::Command, "list mode: command", text, Declaration_Module::CUR_Zone);
+        if (VimHandlers::CommandView *c = commands("list mode: command"))
+            c->Command(text, Declaration_Module::CUR_Zone);
     } else if (is(text, "MIDI Receive")) {
         params(Names(MidiReceive), "Edit MIDI Receive Parameter");
     } else if (is(text, "MIDI Transmit")) {
@@ -414,7 +442,8 @@ bool VimClass::table(int level, const QString &text)
     } else if (is(text, "Edit Program")) {
         fillContent(level, text, true);
     } else if (is(text, "Layer Info")) {
-        list(CallHandler(VimHandlers::LayerInfo, "list mode: layer info", Declaration_Module::CUR_LAYER));
+        VimHandlers::CommandView *c = commands("list mode: layer info");
+        list(c ? c->LayerInfo(Declaration_Module::CUR_LAYER) : QStringList());
     } else if (is(text, "Edit Layer")) {
         list(Rows(LayerGroups()));
     } else if (is(text, "Edit Setup")) {
@@ -574,7 +603,8 @@ void VimClass::PARAM_DISPLAY(const QString &name)
         VLR = Declaration_Module::CUR_Zone;
     }
     DSPL_STPPAR(EditType, number, VCH, VLR);
-    const QString shown = CallHandler(VimHandlers::Display, "list mode: display", EditType, number, VCH, VLR);
+    VimHandlers::PageView *p = pages("list mode: display");
+    const QString shown = p ? p->Display(EditType, number, VCH, VLR) : QString();
     if (!shown.isEmpty())
         Speech_Module::Talk(shown.toLatin1());
 }

@@ -7,8 +7,8 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
 #include "params/ParamDomain.h"
-#include "app/CallHandler.h"
 
 namespace New_MasterModule {
 
@@ -80,10 +80,8 @@ void GM_Change()
         return;
     }
     if (Declaration_Module::Vyx_Mode == 1) {
-        if (ChangeMode)
-            ChangeMode(0);
-        else
-            Diagnostics::log(QStringLiteral("General MIDI: no mode switch installed"));
+        if (ModeSwitch *modes = ViewRegistry::Require<ModeSwitch>("General MIDI: the mode switch"))
+            modes->ChangeMode(0);
     }
     for (const Closing &w : kGeneralMidiCloses) {
         if (!VIEWS().IsOpen(w.view))
@@ -122,7 +120,8 @@ bool APL_Master(const QByteArray &block)
     MST_PAR[21] = tempo / 100;
     MST_PAR[22] = tempo % 100;
 
-    CallHandler(SetupTakesMasterTempo, "the setup's copy of the master tempo");
+    if (SetupTempo *setup = ViewRegistry::Require<SetupTempo>("the setup's copy of the master tempo"))
+        setup->SetupTakesMasterTempo();
     return true;
 }
 

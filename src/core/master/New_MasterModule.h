@@ -2,7 +2,6 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <array>
-#include <functional>
 
 // The master settings as the editor holds them: the value of every master parameter by its
 // number, the handlers of a master edit, and the unpacking of the two master blocks the
@@ -29,15 +28,26 @@ void MST_Update(qint64 parameter);
 // The General MIDI switch (18) took a new value: switching it on leaves setup mode and closes the
 // editors General MIDI has no use for; either way the program browser is reset.
 void GM_Change();
-// Switches the editor's mode (Win_Manage_Module::Change_Mode); the shell installs it. Without it
-// General MIDI leaves the mode as it is, with a line in the log.
-inline std::function<void(qint64 mode)> ChangeMode;
+// Switches the editor's mode (Win_Manage_Module::Change_Mode); the shell installs it at start-up
+// (ViewRegistry).
+class ModeSwitch
+{
+public:
+    virtual ~ModeSwitch() = default;
+    virtual void ChangeMode(qint64 mode) = 0;
+};
 
 // The master MIDI block (unpacked) into the master values, with the tempo and clock source
 // copied to the setup values. A block too short for the fields is refused whole.
 bool APL_Master(const QByteArray &block);
-// The setup values take the master's tempo and clock source; installed by the setup area.
-inline std::function<void()> SetupTakesMasterTempo;
+// The setup values take the master's tempo and clock source; the setup area installs it at
+// start-up (ViewRegistry).
+class SetupTempo
+{
+public:
+    virtual ~SetupTempo() = default;
+    virtual void SetupTakesMasterTempo() = 0;
+};
 // The master FX block (unpacked) into the master values. A block too short is refused whole.
 bool APL_MasterEQCOMP(const QByteArray &block);
 

@@ -1,7 +1,7 @@
 #include "Copy_Module.h"
 
 #include "Paste_Module_Layer.h"
-#include "app/CallHandler.h"
+#include "app/ViewRegistry.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/WindowRequests.h"
@@ -202,7 +202,8 @@ bool ProgressAction(const M_BAR_PN_Module::Request &r)
                 Program_Banks_Module::VyxSET->DAT_Z[size_t(r.LayerX)]);
         return true;
     case 1013:
-        CallHandler(CopyFXBox, "the FX box clipboard", r.LayerX);
+        if (FXBoxClipboard *clipboard = ViewRegistry::Require<FXBoxClipboard>("the FX box clipboard"))
+            clipboard->CopyFXBox(r.LayerX);
         return true;
     case 1200:
         Copy_FXChain_Fun(r.ChanX, 0, true);

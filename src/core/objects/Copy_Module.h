@@ -2,7 +2,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
-#include <functional>
 
 namespace M_BAR_PN_Module {
 struct Request;
@@ -61,7 +60,13 @@ void CALL_Zone_Copy(qint64 mode, qint64 zone);
 // duplicate, the layer removal and the addition of a stored program to the program library. False
 // when the action code is none of these.
 bool ProgressAction(const M_BAR_PN_Module::Request &request);
-// The FX box clipboard takes a box of the chain being edited (action 1013); installed by the FX area.
-inline std::function<void(qint64 box)> CopyFXBox;
+// The FX box clipboard takes a box of the chain being edited (action 1013); the FX area installs
+// it at start-up (ViewRegistry).
+class FXBoxClipboard
+{
+public:
+    virtual ~FXBoxClipboard() = default;
+    virtual void CopyFXBox(qint64 box) = 0;
+};
 
 }  // namespace Copy_Module

@@ -9,6 +9,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ void ClockWinClass::arm(QTimer &timer, int period_ms, void (ClockWinClass::*acti
 
 void ClockWinClass::PrgCOMM_snd_Action()
 {
-    if (ClockWinHooks::SendProgramCommon)
-        ClockWinHooks::SendProgramCommon(Declaration_Module::CUR_CHANNEL);
+    if (ProgramCommonSendView *replacement = ViewRegistry::Find<ProgramCommonSendView>())
+        replacement->SendProgramCommon(Declaration_Module::CUR_CHANNEL);
     else
         Sent_Module::Send_Deferred_ProgCom();
 }

@@ -66,8 +66,12 @@ private:
 // The single instance, made on first use.
 ClockWinClass &ClockWin();
 
-namespace ClockWinHooks {
-// Replaces the deferred program common send (tests); unset, the timer sends the common blocks of
-// the channels queued by Sent_Module::Send_Edit_ProgCom_Later, which is how edits arm it.
-inline void (*SendProgramCommon)(int channel) = nullptr;
-}  // namespace ClockWinHooks
+// A replacement of the deferred program common send (tests register one, ViewRegistry); with none
+// the timer sends the common blocks of the channels queued by Sent_Module::Send_Edit_ProgCom_Later,
+// which is how edits arm it.
+class ProgramCommonSendView
+{
+public:
+    virtual ~ProgramCommonSendView() = default;
+    virtual void SendProgramCommon(int channel) = 0;
+};

@@ -6,7 +6,7 @@
 #include "IOClass.h"
 #include "ObjectKinds.h"
 #include "ObjectModule.h"
-#include "app/CallHandler.h"
+#include "app/ViewRegistry.h"
 #include "app/Diagnostics.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
@@ -139,7 +139,8 @@ void Actions(const Request &r)
     default:
         // The copies, the duplicate, the layer removal and the addition to the program library;
         // any other request was the whole job.
-        CallHandler(ProgressAction, "the progress window's action", r);
+        if (ProgressActions *actions = ViewRegistry::Require<ProgressActions>("the progress window's action"))
+            actions->ProgressAction(r);
         break;
     }
     if (fifo)

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 
 class ProgressView;
 
@@ -33,8 +32,14 @@ void Actions(const Request &request);
 // plain receive tells the user that no instrument is connected. False when on line: the request
 // is to be started as usual.
 bool DoneOffLine(const Request &request);
-// The copies, the duplicate and the layer removal; installed by the objects area. False when the
-// code is none of these.
-inline std::function<bool(const Request &request)> ProgressAction;
+// The copies, the duplicate and the layer removal; the objects area installs them at start-up
+// (ViewRegistry).
+class ProgressActions
+{
+public:
+    virtual ~ProgressActions() = default;
+    // False when the code is none of these.
+    virtual bool ProgressAction(const Request &request) = 0;
+};
 
 }  // namespace M_BAR_PN_Module

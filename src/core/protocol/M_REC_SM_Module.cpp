@@ -1,7 +1,6 @@
 #include "M_REC_SM_Module.h"
 
 #include "FIFOClass.h"
-#include "app/CallHandler.h"
 #include "app/Diagnostics.h"
 #include "app/ViewRegistry.h"
 #include "midi/MIDI_Module.h"
@@ -24,18 +23,27 @@ void Cancel()
     }
 }
 
+namespace {
+
+template <class Action> void run(const char *what, const Request &request)
+{
+    if (Action *action = ViewRegistry::Require<Action>(what))
+        action->Run(request);
+}
+
+}  // namespace
+
 void Actions(const Request &request)
 {
     Cancel();
     if (request.FunctionX == QLatin1String("LMix")) {
-        CallHandler(LMix, "the deferred action LMix", request);
+        run<LMixAction>("the deferred action LMix", request);
     } else if (request.FunctionX == QLatin1String("saveas")) {
-        if (SaveAs)
-            SaveAs(request.RecType, request.ChanX, request.PrNo);
+        run<SaveAsAction>("the deferred action saveas", request);
     } else if (request.FunctionX == QLatin1String("RemLay")) {
-        CallHandler(RemLay, "the deferred action RemLay", request);
+        run<RemLayAction>("the deferred action RemLay", request);
     } else if (request.FunctionX == QLatin1String("AddLib")) {
-        CallHandler(AddLib, "the deferred action AddLib", request);
+        run<AddLibAction>("the deferred action AddLib", request);
     } else if (request.FunctionX == QLatin1String("LoadToPrgLoader")) {
         if (ProgramLoaderView *view
             = ViewRegistry::Require<ProgramLoaderView>("the deferred action LoadToPrgLoader"))

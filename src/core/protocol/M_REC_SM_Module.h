@@ -2,7 +2,6 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 
 class ProgressView;
 
@@ -19,16 +18,32 @@ struct Request
     qint64 PrNo = 0;
 };
 
-// The "saveas" action: saves the object just received again (record type 5 a stored program,
-// 205 a channel's program, 9 a stored setup, 502 the FX chain being edited) through the file
-// dialogs; installed by the data files.
-inline void (*SaveAs)(qint64 recType, qint64 channel, qint64 id) = nullptr;
-// The actions the areas that own them install at start-up: "LMix" puts the layer mixer's effect
-// and output columns in again, "RemLay" removes the layer from the channel's program, "AddLib"
-// adds the channel's program to the program library.
-inline std::function<void(const Request &request)> LMix;
-inline std::function<void(const Request &request)> RemLay;
-inline std::function<void(const Request &request)> AddLib;
+// A named action, run on the fresh data. The areas that own them install them at start-up
+// (ViewRegistry), each under an interface of its own.
+class DeferredAction
+{
+public:
+    virtual ~DeferredAction() = default;
+    virtual void Run(const Request &request) = 0;
+};
+// "saveas" saves the object just received again (record type 5 a stored program, 205 a channel's
+// program, 9 a stored setup, 502 the FX chain being edited, its ID in PrNo) through the file
+// dialogs; installed for the data files.
+class SaveAsAction : public DeferredAction
+{
+};
+// "LMix" puts the layer mixer's effect and output columns in again.
+class LMixAction : public DeferredAction
+{
+};
+// "RemLay" removes the layer from the channel's program.
+class RemLayAction : public DeferredAction
+{
+};
+// "AddLib" adds the channel's program to the program library.
+class AddLibAction : public DeferredAction
+{
+};
 // "LoadToPrgLoader" hands the channel's freshly received program to the program arrangement
 // window, which the GUI registers (ViewRegistry).
 class ProgramLoaderView

@@ -12,6 +12,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "midi/MIDI_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
@@ -152,7 +153,7 @@ void SpoolClass::StartInTransferWindow(bool hideRange)
     Pointer = 0;
     Update(0);
     SendItem(0);
-    WindX = SpoolViews::M_TRN;
+    WindX = ViewRegistry::Find<TransferSpoolView>();
     bound_ = true;
     setStatus(ItemDesc.value(0));
     if (WindX) {
@@ -175,7 +176,7 @@ void SpoolClass::StartSmall()
     Update(0);
     SendItem(0);
     Pointer = 1;
-    WindX = SpoolViews::M_BAR_PN;
+    WindX = ViewRegistry::Find<SmallSpoolView>();
     bound_ = true;
     // The small window names the message after the one in flight; a queue of one message has
     // none, so it names that one.

@@ -14,11 +14,11 @@ public:
     virtual void hideWindow() = 0;
 };
 
-// The two windows a queue can run in. The GUI installs them at start-up; with none installed a
-// queue still runs, headless.
-namespace SpoolViews {
-
-inline SpoolView *M_TRN = nullptr;      // the transfer window: large and mixed queues
-inline SpoolView *M_BAR_PN = nullptr;   // the small progress window: small queues
-
-}  // namespace SpoolViews
+// The two windows a queue can run in, each an interface of its own. The GUI registers them at
+// start-up (ViewRegistry); with none registered a queue still runs, headless.
+class TransferSpoolView : public SpoolView  // the transfer window (M_TRN): large and mixed queues
+{
+};
+class SmallSpoolView : public SpoolView  // the small progress window (M_BAR_PN): small queues
+{
+};

@@ -4,6 +4,7 @@
 #include "SetupDefinitions.h"
 #include "SetupDomain.h"
 #include "Setup_Module.h"
+#include "app/ViewRegistry.h"
 #include "master/New_MasterModule.h"
 #include "objects/Paste_Module_Zone.h"
 #include "protocol/NRPN_Module.h"
@@ -27,6 +28,12 @@ void takeMasterTempo()
         New_SetupModule::Setup_mTempo = master[21];
 }
 
+class MasterTempo : public New_MasterModule::SetupTempo
+{
+public:
+    void SetupTakesMasterTempo() override { takeMasterTempo(); }
+};
+
 }  // namespace
 
 void Install()
@@ -46,7 +53,8 @@ void Install()
             ? New_SetupModule::STP_PAR[size_t(zone)][kChannelParameter]
             : 0;
     };
-    New_MasterModule::SetupTakesMasterTempo = &takeMasterTempo;
+    static MasterTempo masterTempo;
+    ViewRegistry::Install<New_MasterModule::SetupTempo>(masterTempo);
 }
 
 }  // namespace SetupAreaHandlers

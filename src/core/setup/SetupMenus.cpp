@@ -88,8 +88,11 @@ SetupMenu MenuFor(const ParamDef &def, int zone)
 void STP_ShowMenu(const ParamDef &def, int zone, int dx, int dy)
 {
     const SetupMenu m = MenuFor(def, zone);
-    SetupMenuView *view = MenuView();
-    if (m.kind == SetupMenu::Nothing || (!view && m.kind != SetupMenu::Value))
+    if (m.kind == SetupMenu::Nothing)
+        return;
+    SetupMenuView *view
+        = m.kind == SetupMenu::Value ? MenuView() : ViewRegistry::Require<SetupMenuView>("the setup value menus");
+    if (!view && m.kind != SetupMenu::Value)
         return;
     qint64 chosen = kNoChoice;
     switch (m.kind) {

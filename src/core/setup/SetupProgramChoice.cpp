@@ -4,6 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
 #include "model/VyxClass.h"
 #include "params/ParamDomain.h"
 #include "protocol/DumpReq_Module.h"
@@ -45,8 +46,9 @@ QString SelectPrgForSetup(qint64 zone, qint64 id)
     const ProgramCaptions shown = ProgramChoiceCaptions(id, edited);
     if (edited)
         emit NOTIFY().setupZoneProgramChosen(int(zone), shown.name, shown.captions);
-    if (VIEWS().IsOpen(OpenViews::MixerP) && ShowOnMixer)
-        ShowOnMixer(zone, id, shown);
+    if (VIEWS().IsOpen(OpenViews::MixerP))
+        if (MixerProgramView *mixer = ViewRegistry::Require<MixerProgramView>("the mixer's program buttons"))
+            mixer->ShowOnMixer(zone, id, shown);
     return shown.captions[0];
 }
 

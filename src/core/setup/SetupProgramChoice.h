@@ -2,7 +2,6 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <functional>
 
 // What follows from a zone's program: its MIDI bank and program, and the texts that show it.
 namespace Setup_Menu_Module {
@@ -25,7 +24,13 @@ QString SelectPrgForSetup(qint64 zone, qint64 id);
 
 // Where the choice shows: the zone page's display (the zone being edited) hears of it through
 // Notify::setupZoneProgramChosen; the mixer's program button and category strip of the zone's
-// index (while the mixer is open) through this, installed by the mixer.
-inline std::function<void(qint64 zone, qint64 id, const ProgramCaptions &)> ShowOnMixer;
+// index (while the mixer is open) through this view, which the mixer window registers
+// (ViewRegistry).
+class MixerProgramView
+{
+public:
+    virtual ~MixerProgramView() = default;
+    virtual void ShowOnMixer(qint64 zone, qint64 id, const ProgramCaptions &captions) = 0;
+};
 
 }  // namespace Setup_Menu_Module

@@ -3,8 +3,10 @@
 #include <QtGlobal>
 #include <utility>
 
-// What the setup runtime needs of the setup windows and their pages. The GUI installs one
-// (New_SetupModule::SetView); without one no window exists and nothing is redrawn. An
+#include "app/ViewRegistry.h"
+
+// What the setup runtime needs of the setup windows and their pages. The setup window registers
+// one (ViewRegistry) while it exists; without one no window exists and nothing is redrawn. An
 // implementation never opens or builds a window to answer: a display that is not there is
 // reported as absent.
 enum class SetupDisplay {
@@ -65,7 +67,7 @@ public:
 };
 
 // The menus and choosers a click on a setup value box opens. They belong to no window: the GUI
-// installs them once (New_SetupModule::SetMenuView), so the effect windows' boxes work with the
+// registers them once (ViewRegistry), so the effect windows' boxes work with the
 // setup window closed. Without them no menu opens.
 class SetupMenuView
 {
@@ -84,25 +86,16 @@ public:
 
 namespace New_SetupModule {
 
-inline SetupMenuView *InstalledMenuView = nullptr;
+// The menus as the GUI registered them; null when none is.
 inline SetupMenuView *MenuView()
 {
-    return InstalledMenuView;
-}
-inline void SetMenuView(SetupMenuView *view)
-{
-    InstalledMenuView = view;
+    return ViewRegistry::Find<SetupMenuView>();
 }
 
-inline SetupView *InstalledView = nullptr;
-// The setup windows as the GUI installed them; null when none is installed.
+// The setup windows as the GUI registered them; null when none is.
 inline SetupView *View()
 {
-    return InstalledView;
-}
-inline void SetView(SetupView *view)
-{
-    InstalledView = view;
+    return ViewRegistry::Find<SetupView>();
 }
 
 }  // namespace New_SetupModule

@@ -8,6 +8,7 @@
 #include "Win_Manage_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 #include "app/Grand_Module.h"
 #include "app/MacModule.h"
 #include "app/UserInterface.h"
@@ -206,8 +207,8 @@ QByteArray settingsText()
 void StartMeUp()
 {
     FileHistory(QStringLiteral("R"));
-    if (LoadAllControlSupport)
-        LoadAllControlSupport();
+    if (ControlSupportView *view = ViewRegistry::Find<ControlSupportView>())
+        view->LoadAllControlSupport();
     StartUP_Module::LoadKeyMaps();
 }
 

@@ -5,9 +5,14 @@
 // start-up loads.
 namespace MacModule {
 
-// Runs between the recent-files log and the key maps at start-up: the drawn controls' pictures.
-// The GUI installs it; without it the step is skipped.
-inline void (*LoadAllControlSupport)() = nullptr;
+// The drawn controls' pictures, loaded between the recent-files log and the key maps at start-up.
+// The GUI registers it (ViewRegistry); a program without windows has no controls to load for.
+class ControlSupportView
+{
+public:
+    virtual ~ControlSupportView() = default;
+    virtual void LoadAllControlSupport() = 0;
+};
 
 // The start-up loads: recent-files log, the controls' pictures, the key maps.
 void StartMeUp();

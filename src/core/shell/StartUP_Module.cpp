@@ -5,8 +5,12 @@
 #include "Win_Manage_Module.h"
 #include "algorithm/AlgorithmAreaHandlers.h"
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "app/ViewRegistry.h"
+#include "files/BankFiles.h"
 #include "files/ROM_Obj_Module.h"
+#include "files/Vyx_File_Module.h"
 #include "model/VyxClass.h"
 #include "fx/FXAreaHandlers.h"
 #include "librarian/LibrarianAreaHandlers.h"
@@ -24,6 +28,7 @@
 #include "params/ParamsAreaHandlers.h"
 #include "program/ProgramAreaHandlers.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/M_REC_SM_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ReceiveDispatch.h"
 #include "setup/SetupAreaHandlers.h"
@@ -33,11 +38,13 @@ namespace StartUP_Module {
 namespace {
 
 // The spoken list mode switches the editor's mode and asks for the content it lists.
-void installListMode()
+class ListModeEditor : public VimHandlers::Editor
 {
-    VimHandlers::ChangeMode = Win_Manage_Module::Change_Mode;
-    VimHandlers::SelectChannel = [](int channel) { CommandModule::Select_ProgramChannel(channel); };
-    VimHandlers::ProgramEdit = [] {
+public:
+    void ChangeMode(qint64 mode) override { Win_Manage_Module::Change_Mode(mode); }
+    void SelectChannel(int channel) override { CommandModule::Select_ProgramChannel(channel); }
+    void ProgramEdit() override
+    {
         // In setup mode the program to edit is the one the current zone plays, on its own channel.
         if (Declaration_Module::Vyx_Mode == 1) {
             const qint64 channel = Paste_Module_Zone::ZoneChannel(Declaration_Module::CUR_Zone);
@@ -45,13 +52,50 @@ void installListMode()
                 CommandModule::Select_ProgramChannel(channel - 1);
         }
         DumpReq_Module::ASK_SUMMARY_PROGRAM(0, Declaration_Module::CUR_CHANNEL);
-    };
-    VimHandlers::SetupEdit = [] {
+    }
+    void SetupEdit() override
+    {
         NRPN_Module::NRPN_1 = 0;
         DumpReq_Module::ASK_SETUP_BASE(0);
         DumpReq_Module::ASK_SUMMARY_SETUP(0);
-    };
+    }
+};
+
+void installListMode()
+{
     VIMS_Module::ListenToSummaries();
+}
+
+// The handlers the lower floors find in the registry, installed for the program's life.
+class UpwardHandlers : public SetupArrangeClass::FactorySource,
+                       public New_MasterModule::ModeSwitch,
+                       public M_REC_SM_Module::SaveAsAction
+{
+public:
+    // The arrangements compare with the factory set, built on their first need.
+    VyxClass *FactorySet() override
+    {
+        ROM_Obj_Module::Initialize_ROM_Obj();
+        return ROM_Obj_Module::rom_OBJECT.get();
+    }
+    void ChangeMode(qint64 mode) override { Win_Manage_Module::Change_Mode(mode); }
+    // The deferred "saveas" ends in the file dialogs.
+    void Run(const M_REC_SM_Module::Request &request) override
+    {
+        Vyx_File_Module::Save_Received(request.RecType, request.ChanX, request.PrNo);
+    }
+};
+
+void installUpwardHandlers()
+{
+    static UpwardHandlers handlers;
+    static DataBankFiles bankFiles;
+    ViewRegistry::Install<BankFiles>(bankFiles);
+    ViewRegistry::Install<SetupArrangeClass::FactorySource>(handlers);
+    ViewRegistry::Install<New_MasterModule::ModeSwitch>(handlers);
+    ViewRegistry::Install<M_REC_SM_Module::SaveAsAction>(handlers);
+    static ListModeEditor listMode;
+    ViewRegistry::Install<VimHandlers::Editor>(listMode);
 }
 
 }  // namespace
@@ -72,11 +116,6 @@ void InstallCoreHandlers()
     SetupAreaHandlers::Install();
     ProgramAreaHandlers::Install();
     AlgorithmAreaHandlers::Install();
-    // The arrangements compare with the factory set, built on their first need.
-    SetupArrangeClass::FactorySet = [] {
-        ROM_Obj_Module::Initialize_ROM_Obj();
-        return ROM_Obj_Module::rom_OBJECT.get();
-    };
     installListMode();
     // The MIDI layer hands complete SysEx messages to the receive dispatcher, and the rest of
     // what arrives to the editor's listener.
@@ -84,7 +123,7 @@ void InstallCoreHandlers()
     ViewRegistry::Install<MidiListeners::EditorListener>(EditorMidiListener::Instance());
     // The Edit menu and the bank actions reach the model through its calls.
     ViewRegistry::Install<Win_Manage_Module::ModelCalls>(Win_Manage_Module::EditorModelCalls::Instance());
-    New_MasterModule::ChangeMode = Win_Manage_Module::Change_Mode;
+    installUpwardHandlers();
 }
 
 }  // namespace StartUP_Module

@@ -17,6 +17,7 @@
 #include "app/Grand_Module.h"
 #include "controls/GuiState.h"
 #include "app/MacModule.h"
+#include "app/ViewRegistry.h"
 #include "app/Velk_64_Module.h"
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
@@ -70,6 +71,13 @@
 #include "vpt/VPTMenus.h"
 
 namespace {
+
+// The drawn controls' pictures, loaded at start-up.
+class ControlSupport : public MacModule::ControlSupportView
+{
+public:
+    void LoadAllControlSupport() override { Visual_Par_Module::LoadAllControlSupport(); }
+};
 
 std::unique_ptr<ChordClass> chord;
 std::unique_ptr<AlgControl> algorithmDiagram;
@@ -260,7 +268,9 @@ void App::Open_Editor()
     algorithmDiagram = std::make_unique<AlgControl>();
     Alg_Fun_Module::AlgCnt = algorithmDiagram.get();
     Program_Banks_Module::SetLayerMap();
-    MacModule::LoadAllControlSupport = &Visual_Par_Module::LoadAllControlSupport;
+    static ControlSupport controlSupport;
+    ViewRegistry::Register<MacModule::ControlSupportView>(controlSupport);
+    SingleWindows::AddUndo([] { ViewRegistry::Withdraw<MacModule::ControlSupportView>(controlSupport); });
     MacModule::StartMeUp();
     ParamArtwork::MakeCommon();
     // The page tables, from their definition and placement tables, once the control artwork is in.

@@ -10,7 +10,7 @@ class QEventLoop;
 // Start; a queue it starts, or one started elsewhere, runs in the one modal wait of the send
 // queue. Stop halts the queue, Start then queues the range afresh, Cancel or the close box end it.
 // One instance; every closing returns it to its form.
-class M_TRNDialog : public RangeDialogBase<SpoolView>
+class M_TRNDialog : public RangeDialogBase<TransferSpoolView>
 {
     Q_OBJECT
 public:

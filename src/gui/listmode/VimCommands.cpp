@@ -148,23 +148,27 @@ void Run(const QString &command, int index)
         CMD_ZON_ZoneMenu(index);
 }
 
-void Install()
+namespace {
+
+class Commands : public VimHandlers::CommandView
 {
-    VimHandlers::Command = Run;
-    VimHandlers::LayerInfo = VIMS_Module::CMD_LAY_LayerInfo;
+public:
+    void Command(const QString &command, int index) override { Run(command, index); }
+    QStringList LayerInfo(int layer) override { return VIMS_Module::CMD_LAY_LayerInfo(layer); }
     // Opening a program's editing: after the summary the core asks for, the program itself comes,
     // as when its editor opens, only without the window.
-    const auto summary = VimHandlers::ProgramEdit;
-    VimHandlers::ProgramEdit = [summary] {
-        if (summary)
-            summary();
-        CommandModule::Edit_Program(Declaration_Module::CUR_CHANNEL, false);
-    };
+    void EditProgram() override { CommandModule::Edit_Program(Declaration_Module::CUR_CHANNEL, false); }
+};
+
+}  // namespace
+
+void Install()
+{
+    static Commands commands;
+    ViewRegistry::Register<VimHandlers::CommandView>(commands);
     ViewRegistry::Register<ModelHooks::SetupZoneRemovedView>(setupRefresh);
-    SingleWindows::AddUndo([summary] {
-        VimHandlers::Command = nullptr;
-        VimHandlers::LayerInfo = nullptr;
-        VimHandlers::ProgramEdit = summary;
+    SingleWindows::AddUndo([] {
+        ViewRegistry::Withdraw<VimHandlers::CommandView>(commands);
         ViewRegistry::Withdraw<ModelHooks::SetupZoneRemovedView>(setupRefresh);
     });
 }

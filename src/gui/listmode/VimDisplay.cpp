@@ -1,6 +1,7 @@
 #include "VimDisplay.h"
 
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "controls/SingleWindows.h"
 #include "listmode/ListBox.h"
 #include "listmode/VIMS_Module.h"
@@ -58,20 +59,31 @@ QString Display(const QString &mode, qint64 number, qint64 channel, qint64 layer
     return chooser ? chooser->Text() : own;
 }
 
+namespace {
+
+class Pages : public VimHandlers::PageView
+{
+public:
+    void InitializeSetupControls() override { New_SetupModule::Initialize_QMSSTP_IF(); }
+    // A layer or zone row makes that layer or zone the edited one without opening its window.
+    void ChangeLayer(int layer) override
+    {
+        CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, layer, false);
+    }
+    void ChangeZone(int zone) override { CommandModule::Edit_Zone(zone); }
+    QString Display(const QString &mode, qint64 number, qint64 channel, qint64 layer) override
+    {
+        return VimDisplay::Display(mode, number, channel, layer);
+    }
+};
+
+}  // namespace
+
 void Install()
 {
-    VimHandlers::Display = VimDisplay::Display;
-    // A layer or zone row makes that layer or zone the edited one without opening its window.
-    VimHandlers::ChangeLayer
-        = [](int layer) { CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, layer, false); };
-    VimHandlers::ChangeZone = [](int zone) { CommandModule::Edit_Zone(zone); };
-    VimHandlers::InitializeSetupControls = New_SetupModule::Initialize_QMSSTP_IF;
-    SingleWindows::AddUndo([] {
-        VimHandlers::Display = nullptr;
-        VimHandlers::ChangeLayer = nullptr;
-        VimHandlers::ChangeZone = nullptr;
-        VimHandlers::InitializeSetupControls = nullptr;
-    });
+    static Pages pages;
+    ViewRegistry::Register<VimHandlers::PageView>(pages);
+    SingleWindows::AddUndo([] { ViewRegistry::Withdraw<VimHandlers::PageView>(pages); });
 }
 
 }  // namespace VimDisplay

@@ -7,6 +7,7 @@
 #include "HMAIN.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 #include "app/WindowRequests.h"
 #include "controls/PopupMenu.h"
 #include "controls/WindowFlags.h"
@@ -31,10 +32,9 @@ constexpr qint64 kProgramKind = Win_Manage_Module::kTypeProgram;
 constexpr qint64 kSetupKind = Win_Manage_Module::kTypeSetup;
 constexpr qint64 kSetupBankDialog = 15;
 
-template <typename Hook, typename... Args> void callFiles(const Hook &hook, Args &&...args)
+BankFiles *bankFiles()
 {
-    if (hook)
-        hook(std::forward<Args>(args)...);
+    return ViewRegistry::Require<BankFiles>("the bank files");
 }
 
 // A rename from a context menu renames the menu's own object: through the browser's rename at an
@@ -109,12 +109,13 @@ void HandlerPopUpBank(qint64 bank, qint64 code)
         M_TRN_ShowMe(1, bank);
         break;
     case kLoadBank:
-        callFiles(BankFiles::LoadTo_Bank_Program, bank, true, QByteArray(), true);
+        if (BankFiles *files = bankFiles())
+            files->LoadTo_Bank_Program(bank, true, QByteArray(), true);
         break;
     case kSaveBank:
         if (bank != Program_Banks_Module::kGeneralMidiBank)
-            callFiles(
-                BankFiles::Save_Bank_Program, bank, true, Program_Banks_Module::BankNameLG(bank).toLatin1());
+            if (BankFiles *files = bankFiles())
+                files->Save_Bank_Program(bank, true, Program_Banks_Module::BankNameLG(bank).toLatin1());
         break;
     case kInitializeBank:
         AskInitializeProgramBank(bank);
@@ -153,10 +154,12 @@ void HandlerPopUpSetupBank(qint64 code)
         M_TRN_ShowMe(8, 0);
         break;
     case kLoadSetups:
-        callFiles(BankFiles::LoadTo_Bank_Setup, true, QByteArray(), true);
+        if (BankFiles *files = bankFiles())
+            files->LoadTo_Bank_Setup(true, QByteArray(), true);
         break;
     case kSaveSetups:
-        callFiles(BankFiles::Save_Bank_Obj, kSetupBankDialog, true, QByteArray());
+        if (BankFiles *files = bankFiles())
+            files->Save_Bank_Obj(kSetupBankDialog, true, QByteArray());
         break;
     case kInitializeSetups:
         AskInitializeSetupBank();

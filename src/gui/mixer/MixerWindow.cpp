@@ -8,6 +8,7 @@
 
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "controls/MixCatClass.h"
 #include "controls/SingleWindows.h"
 #include "controls/WindowFlags.h"
@@ -55,7 +56,7 @@ MixerPWindow::~MixerPWindow()
 {
     if (!closed_)
         WindowFlags::MixerP_Win = 0;
-    Setup_Menu_Module::ShowOnMixer = nullptr;
+    ViewRegistry::Withdraw<Setup_Menu_Module::MixerProgramView>(*this);
 }
 
 // What the rest of the editor changes reaches the columns while the window is open.
@@ -72,14 +73,16 @@ void MixerPWindow::follow()
             if (MixComp *strip = mix_->ChnV(channel))
                 strip->update();
     });
-    Setup_Menu_Module::ShowOnMixer
-        = [this](qint64 zone, qint64 id, const Setup_Menu_Module::ProgramCaptions &c) {
-              if (zone < 0 || zone > 15)
-                  return;
-              mix_->ChanBut(int(zone))->SetCaptions(id, c.name);
-              if (c.category >= 0 && c.category < Program_Banks_Module::kCategoryNames)
-                  mix_->MixCat(int(zone))->SetCatCap(Program_Banks_Module::CategoryPrg_M[size_t(c.category)]);
-          };
+    ViewRegistry::Register<Setup_Menu_Module::MixerProgramView>(*this);
+}
+
+void MixerPWindow::ShowOnMixer(qint64 zone, qint64 id, const Setup_Menu_Module::ProgramCaptions &c)
+{
+    if (zone < 0 || zone > 15)
+        return;
+    mix_->ChanBut(int(zone))->SetCaptions(id, c.name);
+    if (c.category >= 0 && c.category < Program_Banks_Module::kCategoryNames)
+        mix_->MixCat(int(zone))->SetCatCap(Program_Banks_Module::CategoryPrg_M[size_t(c.category)]);
 }
 
 void MixerPWindow::showMe()
@@ -167,7 +170,7 @@ void MixerPWindow::closeEvent(QCloseEvent *event)
 {
     closed_ = true;
     WindowFlags::MixerP_Win = 0;
-    Setup_Menu_Module::ShowOnMixer = nullptr;
+    ViewRegistry::Withdraw<Setup_Menu_Module::MixerProgramView>(*this);
     QWidget::closeEvent(event);
 }
 

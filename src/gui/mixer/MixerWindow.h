@@ -1,13 +1,15 @@
 #pragma once
 #include <QWidget>
 
+#include "setup/SetupProgramChoice.h"
+
 class MixerVyxClass;
 
 // The "Channel Mixer" window: its whole body is the mixer container Mix. Each activation reads
 // the mixer from the instrument again (the master volume/program block, then all sixteen
 // channels), except once after its own dialogs and windows (LoadON) and after a program editor
 // (DISREC: the master block only).
-class MixerPWindow : public QWidget
+class MixerPWindow : public QWidget, public Setup_Menu_Module::MixerProgramView
 {
     Q_OBJECT
 public:
@@ -24,6 +26,8 @@ public:
     void UpdateVolpT() { }
     void UpdateEditT() { }
     bool Closed() const { return closed_; }
+    // A program chosen for a zone shows on the zone's program button and category strip.
+    void ShowOnMixer(qint64 zone, qint64 id, const Setup_Menu_Module::ProgramCaptions &captions) override;
 
 protected:
     void changeEvent(QEvent *event) override;

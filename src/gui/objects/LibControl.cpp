@@ -10,6 +10,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "controls/QmsGridControl.h"
 #include "files/BankFiles.h"
 #include "files/Vyx_File_Module.h"
@@ -216,7 +217,8 @@ void LibControl::save()
         UI().message(QStringLiteral("%1 cannot be saved as a bank file.").arg(model_.TypeName.trimmed()));
         return;
     }
-    BankFiles::Save_Bank_Obj(model_.TypeOfFile, true, QByteArray());
+    if (BankFiles *files = ViewRegistry::Require<BankFiles>("the bank files"))
+        files->Save_Bank_Obj(model_.TypeOfFile, true, QByteArray());
 }
 
 QImage LibControl::Arrowright_X(const QSize &size)

@@ -8,7 +8,6 @@
 
 #include "ProgressCloseButton.h"
 #include "controls/SingleWindows.h"
-#include "files/Vyx_File_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
@@ -35,8 +34,6 @@ M_REC_SMWindow &M_REC_SM()
 M_REC_SMWindow::M_REC_SMWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("M_REC_SM"));
-    // The "saveas" action ends in the file dialogs.
-    M_REC_SM_Module::SaveAs = &Vyx_File_Module::Save_Received;
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(397, 30);
     // The default button lies outside the window: never seen, it only answers Return.

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ProgressCloseButton.h"
+#include "app/ViewRegistry.h"
 #include "controls/SingleWindows.h"
 #include "dialogs/M_TRN.h"
 #include "protocol/SpoolClass.h"
@@ -105,11 +106,13 @@ SpoolWindow &M_BAR_PN_Spool()
 
 void Install()
 {
-    SpoolViews::M_TRN = &M_TRN();
-    SpoolViews::M_BAR_PN = &M_BAR_PN_Spool();
-    SingleWindows::AddUndo([] {
-        SpoolViews::M_TRN = nullptr;
-        SpoolViews::M_BAR_PN = nullptr;
+    TransferSpoolView *transfer = &M_TRN();
+    SmallSpoolView *small = &M_BAR_PN_Spool();
+    ViewRegistry::Register<TransferSpoolView>(*transfer);
+    ViewRegistry::Register<SmallSpoolView>(*small);
+    SingleWindows::AddUndo([transfer, small] {
+        ViewRegistry::Withdraw<TransferSpoolView>(*transfer);
+        ViewRegistry::Withdraw<SmallSpoolView>(*small);
     });
 }
 

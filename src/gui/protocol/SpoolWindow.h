@@ -9,7 +9,7 @@ class QProgressBar;
 // The small window a short send queue is shown in, modally: a status line and a progress bar. It
 // has no close box and closes on Escape or a click on its status line; closing it, in any way,
 // ends the queue's wait. Large and mixed queues run in the transmit dialog instead.
-class SpoolWindow : public QDialog, public SpoolView
+class SpoolWindow : public QDialog, public SmallSpoolView
 {
     Q_OBJECT
 public:

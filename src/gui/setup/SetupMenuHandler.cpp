@@ -4,6 +4,7 @@
 
 #include "Setup_Menu_Module.h"
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 #include "controls/SingleWindows.h"
 #include "fx/FXSelect.h"
 #include "objects/PatternSelectWindow.h"
@@ -77,9 +78,9 @@ void SetupMenuHandler::Install()
 {
     static SetupMenuHandler handler;
     ParamDomains::Register(713, &handler);
-    New_SetupModule::SetMenuView(&handler);
+    ViewRegistry::Register<SetupMenuView>(handler);
     SingleWindows::AddUndo([] {
         ParamDomains::Register(713, nullptr);
-        New_SetupModule::SetMenuView(nullptr);
+        ViewRegistry::Withdraw<SetupMenuView>(handler);
     });
 }

@@ -3,6 +3,7 @@
 #include "SetupDrumPadCon.h"
 #include "SetupWin.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/WindowFlags.h"
 #include "objects/ZoneKeyClass.h"
@@ -45,13 +46,12 @@ StripParameters stripParameters(SetupStrip strip)
 SetupWindowView::SetupWindowView(SetupWindow &window)
     : window_(window)
 {
-    New_SetupModule::SetView(this);
+    ViewRegistry::Register<SetupView>(*this);
 }
 
 SetupWindowView::~SetupWindowView()
 {
-    if (New_SetupModule::View() == this)
-        New_SetupModule::SetView(nullptr);
+    ViewRegistry::Withdraw<SetupView>(*this);
 }
 
 ParamPageCanvas *SetupWindowView::Canvas(SetupDisplay display) const

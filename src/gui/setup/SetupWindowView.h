@@ -6,7 +6,7 @@
 class ParamPageCanvas;
 class SetupWindow;
 
-// The setup window as the setup runtime reaches it: made and installed (New_SetupModule::SetView)
+// The setup window as the setup runtime reaches it: made and registered (ViewRegistry)
 // with the window, removed with it. Its pages are reached as page canvases; a page not made yet,
 // or the window closed, counts as absent. The EQ/compressor and aux-FX windows are not the
 // setup window's: they count as absent here.

@@ -220,13 +220,11 @@ TEST_F(SingleFiles, StoredProgramsAndSetupsAreSavedAsOneRecord)
 
 TEST_F(SingleFiles, TheDeferredSaveAndTheAlgorithmClipboardEndInTheFiles)
 {
-    M_REC_SM_Module::SaveAs = &Vyx_File_Module::Save_Received;
     ui.fileAnswer = temp("again");
     M_REC_SM_Module::Actions({ QStringLiteral("saveas"), 5, 0, 0, 300 });
     EXPECT_EQ(ui.fileTitles, QStringList { "Save VyxK Program As..." });
     EXPECT_TRUE(read(temp("again.vpr")).startsWith("Prog*Dat*>0300"));
     EXPECT_FALSE(Diagnostics::lines().join(" ").contains("saveas"));
-    M_REC_SM_Module::SaveAs = nullptr;
 
     edit(0).Set_Layer(0, layerImage(2));
     Declaration_Module::CUR_LAYER = 0;

@@ -5,6 +5,7 @@
 
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
+#include "app/ViewRegistry.h"
 #include "librarian/ObjSelect.h"
 #include "librarian/SetupArrangeClass.h"
 #include "model/VyxClass.h"
@@ -19,10 +20,9 @@ public:
         , factory(std::make_unique<VyxClass>())
         , sa(std::make_unique<SetupArrangeClass>())
     {
-        savedFactory = SetupArrangeClass::FactorySet;
-        SetupArrangeClass::FactorySet = [this] { return factory.get(); };
+        ViewRegistry::Register<SetupArrangeClass::FactorySource>(factorySource);
     }
-    ~ArrangeFixture() { SetupArrangeClass::FactorySet = savedFactory; }
+    ~ArrangeFixture() { ViewRegistry::Withdraw<SetupArrangeClass::FactorySource>(factorySource); }
 
     static constexpr int kFXMode = 280;  // a layer's FX mode byte
 
@@ -129,7 +129,15 @@ public:
     std::unique_ptr<VyxClass> factory;
     std::unique_ptr<SetupArrangeClass> sa;
     DependencyList list;
-    std::function<VyxClass *()> savedFactory;
+
+private:
+    // The factory set the arrangements see is the fixture's own.
+    struct OwnFactory : SetupArrangeClass::FactorySource
+    {
+        explicit OwnFactory(ArrangeFixture &fixture) : fixture(fixture) {}
+        VyxClass *FactorySet() override { return fixture.factory.get(); }
+        ArrangeFixture &fixture;
+    } factorySource { *this };
 };
 
 // A picker that answers from a queue and records what it was shown.

@@ -5,6 +5,7 @@
 #include "FakeListBox.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "listmode/VimClass.h"
@@ -37,27 +38,15 @@ protected:
         Declaration_Module::CUR_LAYER = 0;
         Declaration_Module::CUR_Zone = 0;
         Declaration_Module::Qrn_MODE = {};
-        VimHandlers::ChangeMode = [this](qint64 m) { calls << QStringLiteral("mode %1").arg(m); };
-        VimHandlers::ChangeLayer = [this](int l) { calls << QStringLiteral("layer %1").arg(l); };
-        VimHandlers::ChangeZone = [this](int z) {
-            calls << QStringLiteral("zone %1").arg(z);
-            Declaration_Module::CUR_Zone = z;
-        };
-        VimHandlers::SelectChannel = [this](int c) { calls << QStringLiteral("channel %1").arg(c); };
-        VimHandlers::Command
-            = [this](const QString &c, int i) { calls << QStringLiteral("%1 %2").arg(c).arg(i); };
-        VimHandlers::ProgramEdit = [this] { calls << "program edit"; };
-        VimHandlers::SetupEdit = [this] { calls << "setup edit"; };
+        ViewRegistry::Register<VimHandlers::Editor>(handlers);
+        ViewRegistry::Register<VimHandlers::PageView>(handlers);
+        ViewRegistry::Register<VimHandlers::CommandView>(handlers);
     }
     void TearDown() override
     {
-        VimHandlers::ChangeMode = {};
-        VimHandlers::ChangeLayer = {};
-        VimHandlers::ChangeZone = {};
-        VimHandlers::SelectChannel = {};
-        VimHandlers::Command = {};
-        VimHandlers::ProgramEdit = {};
-        VimHandlers::SetupEdit = {};
+        ViewRegistry::Withdraw<VimHandlers::Editor>(handlers);
+        ViewRegistry::Withdraw<VimHandlers::PageView>(handlers);
+        ViewRegistry::Withdraw<VimHandlers::CommandView>(handlers);
         Program_Banks_Module::VyxSET.reset();
         Declaration_Module::CUR_SetNo = 0;
         Declaration_Module::Qrn_MODE = {};
@@ -87,6 +76,33 @@ protected:
     FakeValueBox valueL, valueC, display;
     FakeLabel statL, statV;
     QStringList calls;
+
+    // What the list mode asks of the editor, its pages and its window, noted in calls; the setup
+    // controls, the layer info and the program's editing answer nothing, as with no window.
+    struct RecordingHandlers : VimHandlers::Editor, VimHandlers::PageView, VimHandlers::CommandView
+    {
+        explicit RecordingHandlers(QStringList &calls) : calls(calls) {}
+        void ChangeMode(qint64 m) override { calls << QStringLiteral("mode %1").arg(m); }
+        void SelectChannel(int c) override { calls << QStringLiteral("channel %1").arg(c); }
+        void ProgramEdit() override { calls << "program edit"; }
+        void SetupEdit() override { calls << "setup edit"; }
+        void InitializeSetupControls() override { }
+        void ChangeLayer(int l) override { calls << QStringLiteral("layer %1").arg(l); }
+        void ChangeZone(int z) override
+        {
+            calls << QStringLiteral("zone %1").arg(z);
+            Declaration_Module::CUR_Zone = z;
+        }
+        QString Display(const QString &mode, qint64 number, qint64 channel, qint64 layer) override
+        {
+            return display ? display(mode, number, channel, layer) : QString();
+        }
+        void Command(const QString &c, int i) override { calls << QStringLiteral("%1 %2").arg(c).arg(i); }
+        QStringList LayerInfo(int) override { return {}; }
+        void EditProgram() override { }
+        QStringList &calls;
+        std::function<QString(const QString &, qint64, qint64, qint64)> display;
+    } handlers { calls };
 };
 
 TEST_F(VimTree, TheStatusLineNamesThePathOfTitles)
@@ -147,6 +163,23 @@ TEST_F(VimTree, ProgramContentRowsActByTheirRole)
     chooseText(3, "Edit Layer");
     chooseText(4, "PITCH");
     EXPECT_EQ(vim.xCOMMAND, "PITCH parameter");
+}
+
+// With no window there to take them, what the list mode asks of the pages and of the window's
+// commands is reported, never dropped unseen, and the list goes on.
+TEST_F(VimTree, RequestsNoWindowTakesAreReported)
+{
+    ViewRegistry::Withdraw<VimHandlers::PageView>(handlers);
+    ViewRegistry::Withdraw<VimHandlers::CommandView>(handlers);
+    vim.CHANGE_MODE(QStringLiteral("Program Mode"));
+    chooseText(1, "Edit Program");
+    vim.ADD_LAYERS(0, QStringLiteral("Piano"), { QStringLiteral("Strings") });
+    choose(2, 4);
+    EXPECT_EQ(lists[3].rows, QStringList({ "Layer Info", "Edit Layer" }));
+    EXPECT_EQ(calls, QStringList({ "mode 0", "program edit" }));
+    EXPECT_EQ(ViewRegistry::TakeMissing(),
+        QStringList({ "no view or handler registered for list mode: program editing",
+            "no view or handler registered for list mode: change layer" }));
 }
 
 // The summary of the program being edited, as it arrives from the instrument, fills the layer rows;
@@ -283,7 +316,7 @@ TEST_F(VimTree, SetupContentAndZones)
 TEST_F(VimTree, ParameterDisplayBindsAndSpeaks)
 {
     QStringList bound;
-    VimHandlers::Display = [&](const QString &mode, qint64 n, qint64 ch, qint64 lr) {
+    handlers.display = [&](const QString &mode, qint64 n, qint64 ch, qint64 lr) {
         bound << QStringLiteral("%1 %2 %3 %4").arg(mode).arg(n).arg(ch).arg(lr);
         return QStringLiteral("120 Hz");
     };
@@ -300,7 +333,7 @@ TEST_F(VimTree, ParameterDisplayBindsAndSpeaks)
     vim.PARAM_DISPLAY(QStringLiteral("Bass Frequencies"));
     vim.xCOMMAND = QStringLiteral("KEYMAP parameter\r");
     vim.PARAM_DISPLAY(QStringLiteral("Key Map 1"));
-    VimHandlers::Display = {};
+    handlers.display = {};
     EXPECT_EQ(bound, QStringList({ "STP 2193 0 5", "LAY 0 3 2" }));
     EXPECT_EQ(Speech_Module::SpeakText, "120 Hz");
 }

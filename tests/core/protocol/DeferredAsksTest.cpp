@@ -3,6 +3,7 @@
 
 #include "HexBytes.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "midi/VirtualMidiBackend.h"
 #include "protocol/ClockWin.h"
 
@@ -19,12 +20,10 @@ protected:
         Declaration_Module::CUR_LAYER = 0;
         Declaration_Module::CUR_Zone = 0;
         Declaration_Module::Double_Click_ON = false;
-        ClockWinHooks::SendProgramCommon = nullptr;
     }
     void TearDown() override
     {
         ClockWinClass::reset();
-        ClockWinHooks::SendProgramCommon = nullptr;
     }
     QStringList sent()
     {
@@ -101,7 +100,11 @@ TEST_F(DeferredAsks, ZoneSelectionsAndTheAlgorithmAskReadTheSelectionWhenTheyRun
 TEST_F(DeferredAsks, ABurstOfArmsRunsTheActionOnce)
 {
     int runs = 0;
-    ClockWinHooks::SendProgramCommon = [](int channel) { Declaration_Module::CUR_Zone = 100 + channel; };
+    struct ZoneFromChannel : ProgramCommonSendView
+    {
+        void SendProgramCommon(int channel) override { Declaration_Module::CUR_Zone = 100 + channel; }
+    } standIn;
+    ViewRegistry::Register<ProgramCommonSendView>(standIn);
     QObject::connect(&ClockWin().PrgCOMM_snd(), &QTimer::timeout, [&runs] { ++runs; });
     ClockWin().PrgCOMM_snd().setInterval(5);   // a short period keeps the test quick
     for (int i = 0; i < 5; ++i)

@@ -6,6 +6,7 @@
 #include "RecordingSpoolView.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
+#include "app/ViewRegistry.h"
 #include "model/FXChainClass.h"
 #include "model/MIDI_codec_Module.h"
 #include "app/Notify.h"
@@ -125,14 +126,14 @@ TEST_F(FIFOClassReplies, AnAcknowledgementGoesToAPendingStepOnly)
 TEST_F(FIFOClassReplies, ErrorRepliesReachARunningQueueAndAreDroppedOtherwise)
 {
     QStringList log;
-    RecordingSpoolView view(log);
+    RecordingSpoolViewOf<SmallSpoolView> view(log);
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
     Write_Module::SendSpool->WindX = &view;
     fifo().Receive(bytes("F0 07 0F 00 02 00 05 00 00 00 03 F7"));
     EXPECT_TRUE(view.texts.isEmpty());
     // A bound queue that runs shows it.
     Write_Module::SendSpool->Add(bytes("F0 07 0F 00 02 00 00 00 04 00 01 00 F7"), "A", 0);
-    SpoolViews::M_BAR_PN = &view;
+    ViewRegistry::Register<SmallSpoolView>(view);
     view.onStatus = [](const QString &text) {
         if (text.startsWith("Error"))
             Write_Module::SendSpool->Finish();

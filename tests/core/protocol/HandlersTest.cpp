@@ -4,6 +4,9 @@
 #include "ProtocolFixture.h"
 #include "app/Diagnostics.h"
 #include "app/ViewRegistry.h"
+#include "files/BankFiles.h"
+#include "librarian/SetupArrangeClass.h"
+#include "listmode/VimHandlers.h"
 #include "master/New_MasterModule.h"
 #include "midi/MidiListeners.h"
 #include "model/ModelHooks.h"
@@ -161,14 +164,19 @@ TEST(CoreHandlers, EveryHandlerTheLowerFloorsDeclareIsInstalled)
         { "Win_Manage_Module::ModelCalls", installed<Win_Manage_Module::ModelCalls>() },
         { "Opcode_Module::ZoneChannelStep", bool(Opcode_Module::ZoneChannelStep) },
         { "NRPN_Module::SetupZoneAddress", bool(NRPN_Module::SetupZoneAddress) },
-        { "M_REC_SM_Module::LMix", bool(M_REC_SM_Module::LMix) },
-        { "M_REC_SM_Module::RemLay", bool(M_REC_SM_Module::RemLay) },
-        { "M_REC_SM_Module::AddLib", bool(M_REC_SM_Module::AddLib) },
-        { "M_BAR_PN_Module::ProgressAction", bool(M_BAR_PN_Module::ProgressAction) },
+        { "M_REC_SM_Module::LMixAction", installed<M_REC_SM_Module::LMixAction>() },
+        { "M_REC_SM_Module::RemLayAction", installed<M_REC_SM_Module::RemLayAction>() },
+        { "M_REC_SM_Module::AddLibAction", installed<M_REC_SM_Module::AddLibAction>() },
+        { "M_REC_SM_Module::SaveAsAction", installed<M_REC_SM_Module::SaveAsAction>() },
+        { "M_BAR_PN_Module::ProgressActions", installed<M_BAR_PN_Module::ProgressActions>() },
         { "ValueListBuilders::ModulationSlotAlgorithm", bool(ValueListBuilders::ModulationSlotAlgorithm) },
-        { "Copy_Module::CopyFXBox", bool(Copy_Module::CopyFXBox) },
+        { "Copy_Module::FXBoxClipboard", installed<Copy_Module::FXBoxClipboard>() },
         { "Paste_Module_Zone::SetupZoneChannel", bool(Paste_Module_Zone::SetupZoneChannel) },
-        { "New_MasterModule::SetupTakesMasterTempo", bool(New_MasterModule::SetupTakesMasterTempo) },
+        { "New_MasterModule::SetupTempo", installed<New_MasterModule::SetupTempo>() },
+        { "New_MasterModule::ModeSwitch", installed<New_MasterModule::ModeSwitch>() },
+        { "SetupArrangeClass::FactorySource", installed<SetupArrangeClass::FactorySource>() },
+        { "VimHandlers::Editor", installed<VimHandlers::Editor>() },
+        { "BankFiles", installed<BankFiles>() },
         { "New_ProgramModule::LAY_Mod_Parameter", bool(New_ProgramModule::LAY_Mod_Parameter) },
         { "setup value text", bool(texts.setup) },
         { "DSP control value text", bool(texts.dsp) },

@@ -55,8 +55,6 @@ void ProtocolFixture::SetUp()
     Declaration_Module::CUR_LAYER = 0;
     Declaration_Module::MSC_channel = 0;
     Model_Module::Device_ID = 0;
-    SpoolViews::M_TRN = nullptr;
-    SpoolViews::M_BAR_PN = nullptr;
     SpoolClass::ReplyTimeout_ms = 10000;
     Diagnostics::clear();
 }
@@ -65,8 +63,6 @@ void ProtocolFixture::TearDown()
 {
     Write_Module::SendSpool.reset();
     Write_Module::SendSpoolON = false;
-    SpoolViews::M_TRN = nullptr;
-    SpoolViews::M_BAR_PN = nullptr;
     ViewRegistry::Withdraw<RecFX_Module::RecFXView>(recFXWindow);
 }
 

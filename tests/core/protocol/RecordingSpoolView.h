@@ -6,11 +6,11 @@
 #include "protocol/SpoolView.h"
 
 // Records what a send queue shows, as lines of one shared event log, so a test can check the
-// order of what was sent and what was shown.
-class RecordingSpoolView : public SpoolView
+// order of what was sent and what was shown. View names the window it stands in for.
+template <class View = SpoolView> class RecordingSpoolViewOf : public View
 {
 public:
-    explicit RecordingSpoolView(QStringList &log) : log_(log) {}
+    explicit RecordingSpoolViewOf(QStringList &log) : log_(log) {}
 
     void setStatusText(const QString &text) override
     {
@@ -37,3 +37,4 @@ public:
 private:
     QStringList &log_;
 };
+using RecordingSpoolView = RecordingSpoolViewOf<>;

@@ -4,6 +4,7 @@
 #include "HexBytes.h"
 #include "ProtocolFixture.h"
 #include "RecordingSpoolView.h"
+#include "app/ViewRegistry.h"
 #include "objects/Write_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Program_Banks_Module.h"
@@ -30,8 +31,8 @@ protected:
             log.append(QStringLiteral("sent %1").arg(uchar(m[9])));
             return false;
         });
-        SpoolViews::M_TRN = &transfer;
-        SpoolViews::M_BAR_PN = &small;
+        ViewRegistry::Register<TransferSpoolView>(transfer);
+        ViewRegistry::Register<SmallSpoolView>(small);
     }
     void TearDown() override
     {
@@ -48,7 +49,7 @@ protected:
         return *Write_Module::SendSpool;
     }
     // Plays the user pressing Cancel once the status line shows an error.
-    void cancelOnError(RecordingSpoolView &view)
+    template <class View> void cancelOnError(RecordingSpoolViewOf<View> &view)
     {
         view.onStatus = [](const QString &text) {
             if (text.startsWith(QStringLiteral("Error")))
@@ -57,8 +58,8 @@ protected:
     }
 
     QStringList log;
-    RecordingSpoolView transfer{log};
-    RecordingSpoolView small{log};
+    RecordingSpoolViewOf<TransferSpoolView> transfer{log};
+    RecordingSpoolViewOf<SmallSpoolView> small{log};
     VirtualMidiPeer *peer = nullptr;
     std::unique_ptr<SimInstrument> sim;
 };

@@ -5,6 +5,7 @@
 #include "TestOpenViews.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "params/ParamDomain.h"
 #include "setup/New_SetupModule.h"
@@ -30,11 +31,11 @@ protected:
         Declaration_Module::SetupHasChanged = false;
         TestViews().Set(OpenViews::Setup, false);
         Declaration_Module::CUR_Zone = 0;
-        SetView(&view);
+        ViewRegistry::Register<SetupView>(view);
     }
     void TearDown() override
     {
-        SetView(nullptr);
+        ViewRegistry::Withdraw<SetupView>(view);
         STP_PAR = {};
         Setup_mTempo = 0;
         Declaration_Module::SetupHasChanged = false;

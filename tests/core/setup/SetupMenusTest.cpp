@@ -1,6 +1,7 @@
 #include "setup/SetupMenus.h"
 #include "RecordingSetupView.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "params/ParamDomain.h"
 #include "setup/New_SetupModule.h"
@@ -19,13 +20,13 @@ protected:
         EditProtocolFixture::SetUp();
         ParamDomain::Reset();
         STP_PAR = {};
-        SetView(&view);
-        SetMenuView(&view);
+        ViewRegistry::Register<SetupView>(view);
+        ViewRegistry::Register<SetupMenuView>(view);
     }
     void TearDown() override
     {
-        SetView(nullptr);
-        SetMenuView(nullptr);
+        ViewRegistry::Withdraw<SetupView>(view);
+        ViewRegistry::Withdraw<SetupMenuView>(view);
         STP_PAR = {};
         Declaration_Module::SetupHasChanged = false;
         EditProtocolFixture::TearDown();

@@ -3,6 +3,7 @@
 #include "RecordingSetupView.h"
 #include "TestOpenViews.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupDefinitions.h"
 #include "setup/SetupRefresh.h"
@@ -187,7 +188,7 @@ TEST_F(SetupRefreshTest, ClosedWindowsAreNeverTouched)
 {
     RecordingSetupView view;
     view.built = { SetupDisplay::Common, SetupDisplay::Zone };
-    SetView(&view);
+    ViewRegistry::Register<SetupView>(view);
     STP_UpdateZones(def(17), 0);
     STP_Update(def(1015), 0);
     EXPECT_TRUE(view.calls.isEmpty());
@@ -195,7 +196,7 @@ TEST_F(SetupRefreshTest, ClosedWindowsAreNeverTouched)
     STP_UpdateZones(def(17), 0);
     STP_Update(def(1015), 0);
     EXPECT_EQ(view.calls.size(), 2 + 7);
-    SetView(nullptr);
+    ViewRegistry::Withdraw<SetupView>(view);
 }
 
 }  // namespace

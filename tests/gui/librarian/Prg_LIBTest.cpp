@@ -382,7 +382,7 @@ TEST_F(Prg_LIBTest, AddCurrentProgramAsksForTheCurrentChannelAndFilesItByItsCate
         M_REC_SM_Module::Request request;
         request.FunctionX = QStringLiteral("AddLib");
         request.ChanX = 5;
-        M_REC_SM_Module::AddLib(request);
+        M_REC_SM_Module::Actions(request);
         ASSERT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[size_t(c.filed)], 1);
         EXPECT_EQ(Lib_Prg_Module::LIB_PRG[size_t(c.filed)][0].Name(), QByteArray("Current"));
         EXPECT_EQ(Lib_Prg_Module::LIB_PRG[size_t(c.filed)][0].CatM(), c.filed);

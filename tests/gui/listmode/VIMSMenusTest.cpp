@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
+#include "app/ViewRegistry.h"
 #include "controls/MenuBars.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "listmode/MenuBarAppVIM.h"
@@ -33,10 +34,8 @@ protected:
     {
         saved = std::move(VIMS_Module::VIMC);
         VIMS_Module::VIMC = std::make_unique<VimClass>();
-        savedCommand = VimHandlers::Command;
-        VimHandlers::Command = [this](const QString &command, int index) {
-            commands.append(command + QLatin1Char(' ') + QString::number(index));
-        };
+        recorder.previous = ViewRegistry::Find<VimHandlers::CommandView>();
+        ViewRegistry::Register<VimHandlers::CommandView>(recorder);
         app.OpenMidi = nullptr;
         app.CloseMidi = nullptr;
         app.SetMenuBar(MenuBarAppVyx());
@@ -49,7 +48,9 @@ protected:
     void TearDown() override
     {
         window.reset();
-        VimHandlers::Command = savedCommand;
+        ViewRegistry::Withdraw<VimHandlers::CommandView>(recorder);
+        if (recorder.previous)
+            ViewRegistry::Register<VimHandlers::CommandView>(*recorder.previous);
         VIMS_Module::VIMC = std::move(saved);
         Win_Manage_Module::Pref_Control[3] = 0;
         Speech_Module::SpeachON = false;
@@ -76,8 +77,24 @@ protected:
     RecordingUserInterface ui;
     App app;
     std::unique_ptr<VimClass> saved;
-    std::function<void(const QString &, int)> savedCommand;
     QStringList commands;
+    // Notes the menu commands; the rest goes to the commands registered before, if any.
+    struct RecordingCommands : VimHandlers::CommandView
+    {
+        explicit RecordingCommands(QStringList &commands) : commands(commands) {}
+        void Command(const QString &command, int index) override
+        {
+            commands.append(command + QLatin1Char(' ') + QString::number(index));
+        }
+        QStringList LayerInfo(int layer) override { return previous ? previous->LayerInfo(layer) : QStringList(); }
+        void EditProgram() override
+        {
+            if (previous)
+                previous->EditProgram();
+        }
+        QStringList &commands;
+        VimHandlers::CommandView *previous = nullptr;
+    } recorder { commands };
     std::unique_ptr<VIMS> window;
 };
 

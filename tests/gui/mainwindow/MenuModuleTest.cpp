@@ -7,6 +7,7 @@
 #include "RecordingWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 #include "controls/Program_Banks_Menus.h"
 #include "controls/WindowFlags.h"
 #include "core/objects/ProgramImages.h"
@@ -34,18 +35,33 @@ protected:
         Diagnostics::clear();
         StoreProgram(300, "Strings", 9);
         StoreProgram(301, "Brass", 10);
+        ViewRegistry::Register<BankFiles>(bankFiles);
     }
     void TearDown() override
     {
         Menu_Module::RenameProgramAt = nullptr;
-        BankFiles::LoadTo_Bank_Program = savedLoad;
-        BankFiles::Save_Bank_Program = savedSave;
+        ViewRegistry::Withdraw<BankFiles>(bankFiles);
         HMAIN().NoDump = false;
     }
 
+    // The data files' own bank files, but for the program bank loads and saves a test watches.
+    struct WatchedBankFiles : DataBankFiles
+    {
+        bool LoadTo_Bank_Program(qint64 bank, bool showDialog, const QByteArray &path, bool ask) override
+        {
+            return load ? load(bank, showDialog, path, ask)
+                        : DataBankFiles::LoadTo_Bank_Program(bank, showDialog, path, ask);
+        }
+        bool Save_Bank_Program(qint64 bank, bool showDialog, const QByteArray &path) override
+        {
+            return save ? save(bank, showDialog, path) : DataBankFiles::Save_Bank_Program(bank, showDialog, path);
+        }
+        std::function<bool(qint64 bank, bool showDialog, const QByteArray &path, bool ask)> load;
+        std::function<bool(qint64 bank, bool showDialog, const QByteArray &path)> save;
+    };
+
     RecordingWindowRequests windows;
-    const decltype(BankFiles::LoadTo_Bank_Program) savedLoad = BankFiles::LoadTo_Bank_Program;
-    const decltype(BankFiles::Save_Bank_Program) savedSave = BankFiles::Save_Bank_Program;
+    WatchedBankFiles bankFiles;
 };
 
 }  // namespace
@@ -54,7 +70,7 @@ TEST_F(MenuModuleTest, SeparatorsAreSeparatorsAndChoicesReachTheHandlers)
 {
     MenuPicker picker;
     QStringList loads;
-    BankFiles::LoadTo_Bank_Program = [&](qint64 bank, bool show, const QByteArray &path, bool ask) {
+    bankFiles.load = [&](qint64 bank, bool show, const QByteArray &path, bool ask) {
         loads << QStringLiteral("%1 %2 '%3' %4").arg(bank).arg(show).arg(QString::fromLatin1(path)).arg(ask);
         return true;
     };
@@ -118,7 +134,7 @@ TEST_F(MenuModuleTest, SendBankProposesTheBankItNames)
 
     // The General MIDI bank is never saved as a file.
     QStringList saves;
-    BankFiles::Save_Bank_Program = [&](qint64 bank, bool, const QByteArray &path) {
+    bankFiles.save = [&](qint64 bank, bool, const QByteArray &path) {
         saves << QString::number(bank) + QLatin1Char(' ') + QString::fromLatin1(path);
         return true;
     };

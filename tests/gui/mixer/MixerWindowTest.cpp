@@ -19,6 +19,7 @@
 #include "controls/Visual_Par_Module.h"
 #include "controls/PopupMenu.h"
 #include "controls/WindowFlags.h"
+#include "core/objects/ProgramImages.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
 #include "gui/controls/ControlTestSupport.h"
@@ -41,6 +42,7 @@
 #include "program/ProgramCommonValues.h"
 #include "params/ProgramControlTables.h"
 #include "controls/SMSlidVClass.h"
+#include "setup/SetupProgramChoice.h"
 #include "shell/Win_Manage_Module.h"
 #include "params/ProgramControlTables.h"
 #include "sim/SimInstrument.h"
@@ -625,4 +627,23 @@ TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
     reset.SetChannel(9);
     for (int parameter : { 58, 86, 55 })
         reset.SendParameter(parameter, 0);
+}
+
+// A program chosen for a zone while the mixer is open shows on that zone's program button and
+// category strip, and on no other; with the mixer closed nothing is asked of it.
+TEST_F(MixerWindowTest, AProgramChosenForAZoneShowsOnItsColumn)
+{
+    StoreProgram(300, "Strings", 9);
+    MixerPWindow &w = open();
+    MixerVyxClass &mix = w.Mix();
+    const QString before = mix.MixCat(4)->CatCap;
+    Setup_Menu_Module::SelectPrgForSetup(3, 300);
+    EXPECT_EQ(mix.ChanBut(3)->nCaption, QStringLiteral("Strings"));
+    EXPECT_EQ(mix.ChanBut(3)->xNum, QStringLiteral("300"));
+    EXPECT_EQ(mix.MixCat(3)->CatCap, Program_Banks_Module::CategoryPrg_M[9]);
+    EXPECT_NE(mix.ChanBut(4)->nCaption, QStringLiteral("Strings"));
+    EXPECT_EQ(mix.MixCat(4)->CatCap, before);
+    w.close();
+    PumpEvents::settle();
+    Setup_Menu_Module::SelectPrgForSetup(3, 300);  // no mixer: nothing missing, nothing shown
 }

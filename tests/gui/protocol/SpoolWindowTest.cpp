@@ -36,8 +36,6 @@ protected:
     }
     void TearDown() override
     {
-        SpoolViews::M_TRN = nullptr;
-        SpoolViews::M_BAR_PN = nullptr;
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         SpoolClass::ReplyTimeout_ms = 10000;

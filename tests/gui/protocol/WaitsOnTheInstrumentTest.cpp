@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingUserInterface.h"
+#include "app/ViewRegistry.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiBackend.h"
@@ -33,12 +34,12 @@ protected:
         Copy_Module::Reset();
         SpoolClass::ReplyTimeout_ms = 100;
         added = 0;
-        M_REC_SM_Module::AddLib = [this](const M_REC_SM_Module::Request &) { ++added; };
+        ViewRegistry::Register<M_REC_SM_Module::AddLibAction>(addLib);
     }
     void TearDown() override
     {
         SpoolClass::ReplyTimeout_ms = 10000;
-        M_REC_SM_Module::AddLib = savedAddLib;
+        ViewRegistry::Withdraw<M_REC_SM_Module::AddLibAction>(addLib);
         MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
         MIDI_OSX_Module::MIDI_IN_OSX_DEACTIVATE();
         MidiBackend::install(std::make_unique<VirtualMidiBackend>());
@@ -87,7 +88,13 @@ protected:
 
     RecordingUserInterface ui;
     int added = 0;
-    const std::function<void(const M_REC_SM_Module::Request &)> savedAddLib = M_REC_SM_Module::AddLib;
+    // The library addition only counts that it ran.
+    struct CountAdditions : M_REC_SM_Module::AddLibAction
+    {
+        explicit CountAdditions(int &added) : added(added) {}
+        void Run(const M_REC_SM_Module::Request &) override { ++added; }
+        int &added;
+    } addLib { added };
 };
 
 }  // namespace
