@@ -40,7 +40,9 @@ void ObjProgramClass::Spool_Object(qint64 id, bool repaint, bool changedOnly) co
     if (changed) {
         const QString caption = NamedImage::Caption("Program: ", int(id), Name());
         ObjectSend::Queue(DATA, Name(), kObjectKind, id, caption, [id, image = DATA] {
-            if (Declaration_Module::VyxOBJ) {
+            // Sent from the store as it stands (a bank sent back), the store keeps what it has
+            // and the windows have nothing new to show.
+            if (Declaration_Module::VyxOBJ && Declaration_Module::VyxOBJ->Program(int(id)).DATA != image) {
                 Declaration_Module::VyxOBJ->Program(int(id)).CopyFrom(image);
                 emit NOTIFY().storeObjectChanged(kObjectKind, int(id));
             }

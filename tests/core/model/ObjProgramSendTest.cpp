@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
@@ -6,6 +7,7 @@
 #include "ObjSetupTestImages.h"
 #include "RecordingUserInterface.h"
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
 #include "objects/Write_Module.h"
@@ -117,6 +119,42 @@ TEST_F(ProgramSetupSend, ChangedOnlySendsSkipWhatTheStoreAlreadyHolds)
     EXPECT_EQ(store.Program(7).DATA, p.DATA);
     EXPECT_EQ(store.Program(12).mDATA, p.DATA);
     EXPECT_TRUE(store.Program(12).DATA.isEmpty());
+}
+
+// A bank sent back from the store changes nothing in it: its acknowledged writes tell the windows
+// nothing (a browser listing the bank would otherwise be listed and painted again per object),
+// while an image the store does not hold yet is stored and told once acknowledged.
+TEST_F(ProgramSetupSend, AnAcknowledgedWriteTellsTheWindowsOnlyWhatTheStoreDidNotHold)
+{
+    ObjProgramClass same = ObjProgramTestImages::make(ObjProgramTestImages::program(1, "Same"));
+    ObjProgramClass other = ObjProgramTestImages::make(ObjProgramTestImages::program(2, "Other"));
+    store.Program(7).CopyFrom(same.DATA);
+    store.Program(8).CopyFrom(same.DATA);
+    using namespace ObjSetupTestImages;
+    ObjSetupClass setup = ObjSetupTestImages::make(ObjSetupTestImages::setup({ zone({}) }, "Live"));
+    store.Setup(1030).CopyFrom(setup.DATA);
+
+    QSignalSpy changed(&NOTIFY(), &Notify::storeObjectChanged);
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    same.Spool_Object(7, false, false);
+    other.Spool_Object(8, false, false);
+    Write_Module::SendSpool->Start(1);
+    EXPECT_EQ(objects->saved.value({ 138, 7 }).body, same.DATA.mid(20));
+    EXPECT_EQ(objects->saved.value({ 138, 8 }).body, other.DATA.mid(20));
+    EXPECT_EQ(store.Program(7).DATA, same.DATA);
+    EXPECT_EQ(store.Program(8).DATA, other.DATA);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 138);
+    EXPECT_EQ(changed.at(0).at(1).toInt(), 8);
+
+    // A setup's queueing tells of it as before; its acknowledgement adds nothing when unchanged.
+    changed.clear();
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    setup.Spool_Object(1030, false);
+    EXPECT_EQ(changed.count(), 1);
+    Write_Module::SendSpool->Start(1);
+    EXPECT_EQ(objects->saved.value({ 155, 1030 }).body, setup.DATA.mid(20));
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST_F(ProgramSetupSend, ProgramSegmentsGoToAChannelsEditBufferInTheirOrder)
