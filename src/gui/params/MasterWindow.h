@@ -26,7 +26,6 @@ public:
         const char *name;  // the window's object name, as the log and tests know it
         const char *title;
         QSize size;
-        qint64 *openFlag;
         Block block;
         bool clearAddress = true;
         QRgb background = 0x191A1C;  // the next parameter message after activation goes in full
@@ -59,10 +58,5 @@ private:
 // The single instance of a master window: made hidden on first use and again after it went.
 template <class W> W &SingleMasterWindow()
 {
-    static QPointer<W> window;
-    if (!window) {
-        window = new W;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<W>();
 }

@@ -29,7 +29,7 @@ public:
     virtual void CloseMe() = 0;
 
 protected:
-    LearningWindow(const char *name, const QSize &size, const QColor &background, qint64 *openFlag);
+    LearningWindow(const char *name, const QSize &size, const QColor &background);
     // The window's buttons at their places.
     void placeButtons(const QRect &cancel, const QRect &ok);
     QLabel *label(const QString &text, const QRect &place, const char *colour = "#FFFFFF");
