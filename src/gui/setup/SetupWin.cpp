@@ -231,7 +231,7 @@ SetupWindow::~SetupWindow()
 {
     // Nothing reaches the window through the runtime while its pages go.
     view_.reset();
-    // A window deleted without closing (at shut-down) leaves no open flag and no note routing.
+    // A window deleted without closing (at shut-down) leaves no open state and no note routing.
     if (OpenWindow<SetupWindow>() == this) {
         SingleWindows::MarkClosed(this);
         Vyx_MIDI_Module::Accept_Note = 0;
