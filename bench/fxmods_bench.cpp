@@ -7,8 +7,8 @@
 
 #include "ChainArrivals.h"
 #include "app/Declaration_Module.h"
+#include "controls/SingleWindows.h"
 #include "controls/Visual_Par_Module.h"
-#include "controls/WindowFlags.h"
 #include "fx/FXMODWin.h"
 #include "fx/New_FXModuleSlots.h"
 #include "model/FXChainClass.h"
@@ -73,12 +73,12 @@ void BM_RedrawAfterChain(benchmark::State &state)
     Declaration_Module::VyxChain[kContext] = &chain;
     ObjectModule::Cur_Chain = kContext;
     FXMODWinWindow window;
-    WindowFlags::FXMODWin_Win = 1;
+    SingleWindows::MarkOpen(&window);
     const QByteArray texts[2] = { chainText(1), chainText(2) };
     BenchGoal::Rounds rounds;
     const int wrong = ChainArrivals(state, chain, kContext, texts, window, rounds,
         [&](int turn) { return window.FXMOD()->Control(60)->mValue == turn + 1; });
-    WindowFlags::FXMODWin_Win = 0;
+    SingleWindows::MarkClosed(&window);
     Declaration_Module::VyxChain[kContext] = nullptr;
     if (wrong)
         return state.SkipWithError("the page did not show the chain that arrived");

@@ -14,7 +14,6 @@
 #include "algorithm/ButtonInOutClass.h"
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
-#include "controls/WindowFlags.h"
 #include "files/Preset_Module.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "model/LayerIntClass.h"
@@ -24,6 +23,7 @@
 #include "protocol/NRPN_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "shell/Win_Manage_Module.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ protected:
     {
         AlgWindow &w = AlgWindow::ShowMe();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        EXPECT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt && WindowFlags::ALG_Win == 1; }));
+        EXPECT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt && WindowOpen<AlgWindow>(); }));
         return w;
     }
     // The layer's algorithm as the instrument now holds it, as the diagram reads it.
@@ -142,7 +142,7 @@ TEST_F(AlgorithmEdit, OpenAsksAgainAndCloseLeaves)
     QTest::keyClick(&w, Qt::Key_Escape);
     ASSERT_TRUE(pumpUntil([this] { return parameters->algorithmMessages.size() == 2; }));
     EXPECT_EQ(parameters->algorithmMessages.last(), "LAY 0 INS 0 PAG 8 = 0");
-    EXPECT_EQ(WindowFlags::ALG_Win, 0);
+    EXPECT_FALSE(WindowOpen<AlgWindow>());
     EXPECT_TRUE(windows.calls.isEmpty());  // nothing was edited: no write dialog
     EXPECT_EQ(AlgWindow::Open(), nullptr);
 }

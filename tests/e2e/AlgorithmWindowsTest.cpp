@@ -16,7 +16,6 @@
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/VyxLoadCont.h"
-#include "controls/WindowFlags.h"
 #include "librarian/Property_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
@@ -29,6 +28,7 @@
 #include "protocol/NRPN_Module.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimAlgorithmStore.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
         AlgBankWindow &w = AlgBank::Window();
         EXPECT_EQ(w.windowTitle(), "Algorithm Bank (Layer 1)");
         EXPECT_EQ(w.width(), 323);
-        EXPECT_EQ(WindowFlags::ALGBank_Win, 1);
+        EXPECT_TRUE(WindowOpen<AlgBankWindow>());
         EXPECT_TRUE(pumpUntil([&] { return askedForLayer(0) >= 1; }));
         EXPECT_EQ(w.Alg_Grid()->Rows, 2560);
 
@@ -181,7 +181,7 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
     });
     AlgBank::Window().ShowMe(0);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(WindowFlags::ALGBank_Win, 0);
+    EXPECT_FALSE(WindowOpen<AlgBankWindow>());
 
     // The layer page's value menu on "Alg ID" opens it for the current layer, which it asks for.
     Declaration_Module::CUR_LAYER = 2;
@@ -195,7 +195,7 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
     QmSVirPRGCont &algId = *New_ProgramModule::QMSLAY[300];
     ParamDomains::Find(709)->ShowMenu(algId, kChannel, 2, 300, 7, 0, 0);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(WindowFlags::ALGBank_Win, 0);
+    EXPECT_FALSE(WindowOpen<AlgBankWindow>());
 }
 
 // The write dialog stores the current layer's algorithm under the ID picked in its list: the
@@ -222,7 +222,7 @@ TEST_F(AlgorithmWindows, WriteDialogStoresUnderThePickedId)
         // The layer's own algorithm is proposed, not algorithm 1.
         EXPECT_EQ(d.DestID()->text(), QStringLiteral("ID# %1").arg(layerAlgorithm));
         EXPECT_FALSE(d.AlgPic()->isHidden());
-        EXPECT_EQ(WindowFlags::WriteAlg_Win, 1);
+        EXPECT_TRUE(WindowOpen<WriteAlgDialog>());
         EXPECT_TRUE(pumpUntil([&] { return askedForLayer(0) >= 1; }));
 
         clickRow(d.AlgGrid(), 5);
@@ -237,7 +237,7 @@ TEST_F(AlgorithmWindows, WriteDialogStoresUnderThePickedId)
     Win_Manage_Module::FRM_FunctionSet(103);
     Win_Manage_Module::FRM_Function("w");
     EXPECT_TRUE(ran);
-    EXPECT_EQ(WindowFlags::WriteAlg_Win, 0);
+    EXPECT_FALSE(WindowOpen<WriteAlgDialog>());
     ASSERT_TRUE(pumpUntil([&] { return algorithms->stored.value(5) == kTwoOutputs; }));
     ASSERT_TRUE(pumpUntil([] { return Declaration_Module::VyxOBJ->Alg(5).DATA == kTwoOutputs; }));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
@@ -276,6 +276,6 @@ TEST_F(AlgorithmWindows, WriteDialogPicksIdsAndTakesKeys)
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     WriteAlg().ShowMe(2561, WriteAlgDialog::kStore);
-    EXPECT_EQ(WindowFlags::WriteAlg_Win, 0);
+    EXPECT_FALSE(WindowOpen<WriteAlgDialog>());
     content.algcID_DST = -1;
 }

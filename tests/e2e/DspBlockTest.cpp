@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "OpenStandIn.h"
 #include "EditorSession.h"
 #include "RecordingDspPage.h"
 #include "algorithm/AlgControl.h"
@@ -8,10 +9,11 @@
 #include "algorithm/PopMenuAlgFun.h"
 #include "app/Declaration_Module.h"
 #include "controls/PopupMenu.h"
-#include "controls/WindowFlags.h"
 #include "model/ModToVP_module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "controls/SingleWindows.h"
+#include "program/LAYR.h"
 
 namespace {
 
@@ -37,14 +39,13 @@ protected:
         programs->programs[1024] = program;
         parameters->algorithms[kChannel][kLayer] = QByteArray(24, '\0');  // 1+1+1+1, one in, one out
         Declaration_Module::CUR_LAYER = kLayer;
-        WindowFlags::LAYR_Win = 1;
         Alg_Fun_Module::LayerPage = &page;
     }
+    OpenStandIn<LAYRWindow> layerWindowOpen;  // the layer window counts as open
     void TearDown() override
     {
         Alg_Fun_Module::LayerPage = nullptr;
         PopupMenu::Runner = nullptr;
-        WindowFlags::LAYR_Win = 0;
         Declaration_Module::CUR_LAYER = 0;
         EditorSession::TearDown();
     }

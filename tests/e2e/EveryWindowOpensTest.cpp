@@ -11,9 +11,7 @@
 #include "algorithm/AlgWin.h"
 #include "controls/GuiState.h"
 #include "controls/MenuBars.h"
-#include "controls/WindowFlags.h"
 #include "controls/MenuBars.h"
-#include "controls/WindowFlags.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "files/Orf_FileM_Module.h"
@@ -51,6 +49,7 @@
 #include "setup/SetupMenuContents.h"
 #include "setup/SetupWin.h"
 #include "sim/SimSetup.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -213,7 +212,7 @@ protected:
         if (!pumpUntil([] { return !M_REC_SM().isVisible(); }))
             return nullptr;
         settle();
-        return WindowFlags::LRMake_Win ? &LRMAKE() : nullptr;
+        return OpenWindow<LRMAKEWindow>();
     }
     // The layer mixer from the program-common window's button, once it has read the layers.
     QWidget *layerMixer()
@@ -226,7 +225,7 @@ protected:
         if (!pumpUntil([] { return !M_REC_SM().isVisible(); }))
             return nullptr;
         settle();
-        return WindowFlags::LayMix_Win ? &LayMix() : nullptr;
+        return OpenWindow<LayMixWindow>();
     }
     // The librarian from the program browser's button, the current program's bank shown and its
     // row picked.

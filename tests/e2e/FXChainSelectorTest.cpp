@@ -9,7 +9,6 @@
 #include "controls/Button_Class.h"
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
-#include "controls/WindowFlags.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FXSelect.h"
 #include "fx/FXSelectWindow.h"
@@ -22,6 +21,7 @@
 #include "params/QmSVirPRGCont.h"
 #include "protocol/ObjectModule.h"
 #include "setup/SetupControlTables.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST_F(FXChainSelector, ProgramInsertOnTheInstrument)
     ASSERT_TRUE(selectProgram(3, 1024));
     QmSVirPRGCont &insert = *New_ProgramModule::QMSCOM[84];
     insert.CEXE_Show_Menu(3, 0, 84, 0, 0, 0);
-    ASSERT_EQ(WindowFlags::FXSelect_Win, 1);
+    ASSERT_TRUE(WindowOpen<FXSelectWindow>());
     FXSelectWindow &w = FXSelectW();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Program Chn: 4  Select FX Chain for Insert"));
@@ -78,11 +78,11 @@ TEST_F(FXChainSelector, ProgramInsertOnTheInstrument)
     EXPECT_TRUE(editorShown);
     EXPECT_EQ(ObjectModule::Cur_Chain, 34);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(WindowFlags::FXSelect_Win, 1);
+    EXPECT_TRUE(WindowOpen<FXSelectWindow>());
 
     QTest::mouseClick(w.FXCatSel()->BFXselnone(), Qt::LeftButton);
     ASSERT_TRUE(pumpUntil([this] { return commonWord(3, 84) == 0; }));
-    EXPECT_EQ(WindowFlags::FXSelect_Win, 0);
+    EXPECT_FALSE(WindowOpen<FXSelectWindow>());
 }
 
 // From a layer page's chain control and from the setup's Aux 1 override: each place takes the
@@ -103,7 +103,7 @@ TEST_F(FXChainSelector, LayerAndSetupPlaces)
     Program_Banks_Module::VyxSET->Copy_FX(QByteArray(319, '\0'));
     QmSVirPRGCont &override = *New_SetupModule::STPPAR[3162];
     override.CEXE_Show_Menu(0, 0, 3162, 0, 0, 0);
-    ASSERT_EQ(WindowFlags::FXSelect_Win, 1);
+    ASSERT_TRUE(WindowOpen<FXSelectWindow>());
     FXSelectWindow &s = FXSelectW();
     EXPECT_EQ(s.windowTitle(), QStringLiteral("Multi AUX 1 Override"));
     QTest::mouseClick(s.FXGrid(), Qt::LeftButton, {}, rowAt(0));

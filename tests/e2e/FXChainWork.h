@@ -16,7 +16,6 @@
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
-#include "controls/WindowFlags.h"
 #include "core/model/FXChainFixtures.h"
 #include "dialogs/WriteFX.h"
 #include "fx/FXRackCon.h"
@@ -34,6 +33,7 @@
 #include "protocol/M_REC_SM_Module.h"
 #include "protocol/ObjectModule.h"
 #include "sim/SimFXBoxChange.h"
+#include "controls/SingleWindows.h"
 
 // A layer's insert chain as a musician edits it: chosen in the FX chain selector, edited in the
 // chain editor (a box preset and a box parameter), written to a new ID and read back, against the
@@ -138,7 +138,7 @@ protected:
             || !field->Visible)
             return false;
         field->CEXE_Show_Menu(kChannel, kLayer, kChainField, 0, 0, 0);
-        if (WindowFlags::FXSelect_Win != 1)
+        if (!WindowOpen<FXSelectWindow>())
             return false;
         FXSelectWindow &selector = FXSelectW();
         if (!QTest::qWaitForWindowExposed(&selector))

@@ -6,7 +6,6 @@
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/HSlider.h"
-#include "controls/WindowFlags.h"
 #include "fx/FXFUNWin.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "model/FXChainClass.h"
@@ -19,6 +18,7 @@
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
 #include "shell/Win_Manage_Module.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        if (WindowFlags::FXFUNWin_Win)
+        if (WindowOpen<FXFUNWinWindow>())
             FXFUNWin().close();
         Declaration_Module::VyxChain[kLayer] = nullptr;
         if (Program_Banks_Module::VyxEDIT[kChannel])
@@ -86,7 +86,7 @@ TEST_F(FXFunctions, EditTheChainsGeneratorsOnTheInstrument)
 
     FXFUNWinWindow &w = FXFUNWin();
     w.ShowFun();
-    ASSERT_EQ(WindowFlags::FXFUNWin_Win, 1);
+    ASSERT_TRUE(WindowOpen<FXFUNWinWindow>());
     FunWinCon *page = w.FunWin();
     EXPECT_TRUE(page->FX_ON);
     EXPECT_FALSE(page->GlobalsBound());
@@ -128,6 +128,6 @@ TEST_F(FXFunctions, EditTheChainsGeneratorsOnTheInstrument)
     EXPECT_EQ(page->SliD(116)->Value(), 150);
 
     QTest::mouseClick(w.OK(), Qt::LeftButton);
-    EXPECT_EQ(WindowFlags::FXFUNWin_Win, 0);
+    EXPECT_FALSE(WindowOpen<FXFUNWinWindow>());
     EXPECT_FALSE(w.isVisible());
 }

@@ -6,7 +6,6 @@
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/PopupMenu.h"
-#include "controls/WindowFlags.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FXALFO.h"
 #include "fx/FXFUNWin.h"
@@ -22,6 +21,7 @@
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
 #include "shell/Win_Manage_Module.h"
+#include "controls/SingleWindows.h"
 
 #include <QMenu>
 
@@ -128,7 +128,7 @@ TEST_F(FXPages, ModulationWindow)
 
     FXMODWinWindow &w = FXMODWin();
     w.ShowMe();
-    ASSERT_EQ(WindowFlags::FXMODWin_Win, 1);
+    ASSERT_TRUE(WindowOpen<FXMODWinWindow>());
     EXPECT_EQ(w.size(), QSize(702, 415));
     FXMODCon *page = w.FXMOD();
     ASSERT_TRUE(pumpUntil([&] { return QMS_FXM[60] == 9 && page->Control(60)->mValue == 9; }));
@@ -167,7 +167,7 @@ TEST_F(FXPages, ModulationWindow)
     ControlTestSupport::SaveScreenshot(w, QStringLiteral("fx_mods_window_none"));
 
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
-    EXPECT_EQ(WindowFlags::FXMODWin_Win, 0);
+    EXPECT_FALSE(WindowOpen<FXMODWinWindow>());
 }
 
 // The modulation text of a stored chain names each value as the open "FX Mods" window shows it:
@@ -220,7 +220,7 @@ TEST_F(FXPages, ASRAndLFOWindow)
     APL_FXLFO(chain.DAT_C);
     FXALFOWindow &w = FXALFO();
     w.ShowMeF();
-    ASSERT_EQ(WindowFlags::FXALFO_Win, 1);
+    ASSERT_TRUE(WindowOpen<FXALFOWindow>());
     EXPECT_EQ(w.size(), QSize(486, 405));
     FXLFOCon *page = w.FXLFO();
     EXPECT_EQ(page->Control(8, 703)->mValue, 12);
@@ -237,7 +237,7 @@ TEST_F(FXPages, ASRAndLFOWindow)
     EXPECT_EQ(page->Control(33, 703)->mValue, 120);
 
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
-    EXPECT_EQ(WindowFlags::FXALFO_Win, 0);
+    EXPECT_FALSE(WindowOpen<FXALFOWindow>());
 }
 
 // "FX Functions" keeps its size and asks nothing of the instrument on opening.

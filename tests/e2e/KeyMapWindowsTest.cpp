@@ -12,7 +12,6 @@
 #include "controls/Button_Class.h"
 #include "controls/PopupMenu.h"
 #include "controls/SamplesGrid.h"
-#include "controls/WindowFlags.h"
 #include "keymaps/KeyMSelWindow.h"
 #include "keymaps/KeyZoneClass.h"
 #include "model/VyxClass.h"
@@ -22,6 +21,7 @@
 #include "program/LAYR.h"
 #include "program/LayerSumCon.h"
 #include "program/PrgCOMM.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST_F(KeyMapWindows, SelectorAppliesAndPastesOnTheInstrument)
     QTest::mousePress(&g, Qt::LeftButton, {}, rowAt(0));
     ASSERT_TRUE(pumpUntil([this] { return parameters->layerValue(0, 2, 0) == 1; }));
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(WindowFlags::KeyMSel_win, 1);
+    EXPECT_TRUE(WindowOpen<KeyMSelWindow>());
 }
 
 // "K-Zones" of the program-common window: one row per layer in a 631 × (17N + 88) window; a
@@ -143,7 +143,7 @@ TEST_F(KeyMapWindows, KeyZonesShowAndSendTheLayersRanges)
     QTest::mouseClick(common->ButC(7), Qt::LeftButton);
     KeyZonesWindow &z = KeyZones();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&z));
-    EXPECT_EQ(WindowFlags::KeyZones_Win, 1);
+    EXPECT_TRUE(WindowOpen<KeyZonesWindow>());
     EXPECT_EQ(z.windowTitle(), QStringLiteral("Key Zones"));
     EXPECT_EQ(z.CCount, 4);
     EXPECT_EQ(z.size(), QSize(631, 17 * 4 + 88));
@@ -174,5 +174,5 @@ TEST_F(KeyMapWindows, KeyZonesShowAndSendTheLayersRanges)
     // The program-common window takes it along when it closes.
     common->close();
     settle();
-    EXPECT_EQ(WindowFlags::KeyZones_Win, 0);
+    EXPECT_FALSE(WindowOpen<KeyZonesWindow>());
 }

@@ -9,7 +9,6 @@
 #include "controls/Button_Class.h"
 #include "controls/LEDClass.h"
 #include "controls/PopupMenu.h"
-#include "controls/WindowFlags.h"
 #include "keymaps/KeyMSel.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
@@ -18,6 +17,7 @@
 #include "program/Layer_Module.h"
 #include "protocol/M_REC_SM.h"
 #include "sim/SimLayerMute.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        if (WindowFlags::LayMix_Win)
+        if (WindowOpen<LayMixWindow>())
             LayMix().close();
         KeyMSel::ShowMe = nullptr;
         LayerWindowsSession::TearDown();

@@ -10,7 +10,6 @@
 #include "controls/Button_Class.h"
 #include "controls/LEDClass.h"
 #include "controls/PopupMenu.h"
-#include "controls/WindowFlags.h"
 #include "keymaps/KeyMSel.h"
 #include "model/Program_Banks_Module.h"
 #include "program/LRARR.h"
@@ -21,6 +20,7 @@
 #include "program/ParameterLAYM.h"
 #include "program/PrgCOMM.h"
 #include "protocol/M_REC_SM.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -38,9 +38,9 @@ protected:
     }
     void TearDown() override
     {
-        if (WindowFlags::LRARR_Win)
+        if (WindowOpen<LRARRWindow>())
             LRARR().close();
-        if (WindowFlags::LRMake_Win)
+        if (WindowOpen<LRMAKEWindow>())
             LRMAKE().close();
         settle();
         LayerWindowsSession::TearDown();
@@ -73,7 +73,7 @@ protected:
         if (!pumpUntil([] { return !M_REC_SM().isVisible(); }))
             return nullptr;
         settle();
-        return WindowFlags::LRMake_Win ? &LRMAKE() : nullptr;
+        return OpenWindow<LRMAKEWindow>();
     }
 
     // The matrix from the overview's "Keymaps" (2) or "Control" (3) button.
@@ -81,7 +81,7 @@ protected:
     {
         QTest::mouseClick(overview.ButC(button), Qt::LeftButton);
         settle();
-        return WindowFlags::LRARR_Win ? &LRARR() : nullptr;
+        return OpenWindow<LRARRWindow>();
     }
 
     qint64 level(int layer) const { return parameters->layerValue(0, layer, 76); }
@@ -153,7 +153,7 @@ TEST_F(LayerOverview, MasterShiftsEveryLayerFromTheSnapshot)
     // Closing clears the flag; arriving layers no longer reach the window.
     w->close();
     settle();
-    EXPECT_EQ(WindowFlags::LRMake_Win, 0);
+    EXPECT_FALSE(WindowOpen<LRMAKEWindow>());
 }
 
 // "Control" shows the matrix on its controls page for Level: the form, rows 0-3 of a four-layer
@@ -287,7 +287,7 @@ TEST_F(LayerOverview, MatrixKeysStepTheTargetAndEscapeCloses)
     PopupMenu::Runner = nullptr;
     EXPECT_EQ(menus, 0);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(WindowFlags::LRARR_Win, 1);
+    EXPECT_TRUE(WindowOpen<LRARRWindow>());
 
     const qint64 before = m->ParK1(2)->Value();
     m->ActCnt = 102;
@@ -298,7 +298,7 @@ TEST_F(LayerOverview, MatrixKeysStepTheTargetAndEscapeCloses)
 
     QTest::keyClick(m, Qt::Key_Escape);
     settle();
-    EXPECT_EQ(WindowFlags::LRARR_Win, 0);
+    EXPECT_FALSE(WindowOpen<LRARRWindow>());
     EXPECT_EQ(Layer_Module::Matrix, nullptr);
 }
 

@@ -16,8 +16,6 @@
 #include "app/Folders.h"
 #include "app/Global_Module.h"
 #include "app/Velk_64_Module.h"
-#include "controls/WindowFlags.h"
-#include "controls/WindowFlags.h"
 #include "dialogs/M_REC.h"
 #include "mainwindow/BrowserLists.h"
 #include "mainwindow/FrameViewPrgControl.h"
@@ -40,6 +38,7 @@
 #include "sim/SimAlgorithmStore.h"
 #include "sim/SimObjectReads.h"
 #include "sim/SimSetup.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -248,7 +247,7 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
     AlgWindow &w = AlgWindow::ShowMe();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ASSERT_TRUE(pumpUntil([] {
-        return WindowFlags::ALG_Win == 1 && Alg_Fun_Module::AlgCnt
+        return WindowOpen<AlgWindow>() && Alg_Fun_Module::AlgCnt
             && Alg_Fun_Module::AlgCnt->Caption[0] == "LOPASS";
     }));
     settle();
@@ -287,7 +286,7 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
     ASSERT_TRUE(pumpUntil([&] { return store().Alg(kAlgorithmId).DATA == edited; }));
     // Closing leaves algorithm editing while the instrument still listens.
     QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_TRUE(pumpUntil([] { return WindowFlags::ALG_Win == 0; }));
+    EXPECT_TRUE(pumpUntil([] { return !WindowOpen<AlgWindow>(); }));
     settle();
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }

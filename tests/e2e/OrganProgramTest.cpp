@@ -7,7 +7,6 @@
 #include "MusicianWork.h"
 #include "OrganPointer.h"
 #include "SentMessages.h"
-#include "controls/WindowFlags.h"
 #include "mainwindow/FunctionPrgBarControl.h"
 #include "organ/OrganPanel.h"
 #include "organ/PercWin.h"
@@ -17,6 +16,9 @@
 #include "protocol/Master_Module.h"
 #include "sim/SimOrgan.h"
 #include "vpt/VP_Module.h"
+#include "controls/SingleWindows.h"
+#include "program/LAYR.h"
+#include "program/PrgCOMM.h"
 
 namespace {
 
@@ -128,7 +130,7 @@ TEST_F(OrganProgram, EditFromTheBrowserOpensTheOrganWindowOnTheProgramsDrawbars)
     ASSERT_TRUE(pumpUntil([] { return VP_Module::INFOVP[0].Item_Count_VP == SimOrgan::kTableEntries; }));
     settle();
     EXPECT_EQ(PrgCOMMOpen() ? PrgCOMMOpen()->isVisible() : false, false);
-    EXPECT_EQ(WindowFlags::PrgCOMM_Win, 0);
+    EXPECT_FALSE(WindowOpen<PrgCOMMWindow>());
     EXPECT_TRUE(Declaration_Module::Qrn_MODE[0]);
     QrnWinWindow &w = *QrnWinOpen();
     EXPECT_EQ(w.LCD()->nameCap, QStringLiteral("Factory 9"));
@@ -231,9 +233,9 @@ TEST_F(OrganProgram, AnOrganCommonBlockTurnsTheProgramCommonWindowIntoTheOrganWi
     EXPECT_TRUE(app->MenuCommand(QStringLiteral("PROGRAMEDITCommon")));
     QPointer<PrgCOMMWindow> common = PrgCOMMOpen();
     ASSERT_FALSE(common.isNull());
-    ASSERT_TRUE(pumpUntil([] { return WindowFlags::PrgCOMM_Win == 1; }));
+    ASSERT_TRUE(pumpUntil([] { return WindowOpen<PrgCOMMWindow>(); }));
     EXPECT_TRUE(app->MenuCommand(QStringLiteral("PROGRAMEDITLayer")));
-    ASSERT_TRUE(pumpUntil([] { return WindowFlags::LAYR_Win == 1; }));
+    ASSERT_TRUE(pumpUntil([] { return WindowOpen<LAYRWindow>(); }));
     settle();
     EXPECT_EQ(QrnWinOpen(), nullptr);
 
@@ -242,8 +244,8 @@ TEST_F(OrganProgram, AnOrganCommonBlockTurnsTheProgramCommonWindowIntoTheOrganWi
     settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(common.isNull());
-    EXPECT_EQ(WindowFlags::PrgCOMM_Win, 0);
-    EXPECT_EQ(WindowFlags::LAYR_Win, 0);
+    EXPECT_FALSE(WindowOpen<PrgCOMMWindow>());
+    EXPECT_FALSE(WindowOpen<LAYRWindow>());
     EXPECT_EQ(QrnWinOpen()->LCD()->nameCap, QStringLiteral("Factory 9"));
     EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][72], 8);
 
@@ -253,7 +255,7 @@ TEST_F(OrganProgram, AnOrganCommonBlockTurnsTheProgramCommonWindowIntoTheOrganWi
     settle();
     ASSERT_TRUE(selectProgram(0, 5));
     EXPECT_TRUE(app->MenuCommand(QStringLiteral("PROGRAMEDITCommon")));
-    ASSERT_TRUE(pumpUntil([] { return WindowFlags::PrgCOMM_Win == 1; }));
+    ASSERT_TRUE(pumpUntil([] { return WindowOpen<PrgCOMMWindow>(); }));
     settle();
     programs->changes.clear();
     Master_Module::COM_ChangeProgram(3, kId);
@@ -262,6 +264,6 @@ TEST_F(OrganProgram, AnOrganCommonBlockTurnsTheProgramCommonWindowIntoTheOrganWi
     ASSERT_TRUE(pumpUntil([] { return Declaration_Module::Qrn_MODE[3]; }));
     settle();
     EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 0);
-    EXPECT_EQ(WindowFlags::PrgCOMM_Win, 0);
+    EXPECT_FALSE(WindowOpen<PrgCOMMWindow>());
     EXPECT_EQ(QrnWinOpen(), nullptr);
 }

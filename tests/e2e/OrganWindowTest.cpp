@@ -19,7 +19,6 @@
 #include "controls/EnvASRClass.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/LCDClass.h"
-#include "controls/WindowFlags.h"
 #include "dialogs/RenWin.h"
 #include "dialogs/WritePRG.h"
 #include "midi/VirtualMidiBackend.h"
@@ -37,6 +36,8 @@
 #include "program/ProgramCommonValues.h"
 #include "protocol/ObjectKinds.h"
 #include "sim/SimOrgan.h"
+#include "controls/SingleWindows.h"
+#include "program/PrgCOMM.h"
 
 namespace {
 
@@ -154,11 +155,11 @@ TEST_F(OrganWindow, OpensOnAnOrganProgramAndAsksForItsCommon)
     QrnWinWindow *w = openOrgan();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(Declaration_Module::Qrn_MODE[0]);
-    EXPECT_EQ(WindowFlags::PrgCOMM_Win, 0);
+    EXPECT_FALSE(WindowOpen<PrgCOMMWindow>());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Qrn Edit"));
     EXPECT_EQ(w->size(), QSize(1420, 670));
     EXPECT_FALSE(w->ButCT(6)->isVisible());
-    EXPECT_TRUE(WindowFlags::QrnWin_win);
+    EXPECT_TRUE(WindowOpen<QrnWinWindow>());
     EXPECT_EQ(w->LCD()->nameCap, QStringLiteral("Factory 1030"));
     EXPECT_GT(organSim->organAnswers, 0);
 
@@ -208,10 +209,9 @@ TEST_F(OrganWindow, ActivationTellsAnOpenMixerToAskForTheMasterBlockOnly)
     QrnWinWindow *w = openOrgan();
     ASSERT_NE(w, nullptr);
     MixerP().DISREC = false;
-    WindowFlags::MixerP_Win = 1;
+    SingleWindows::MarkOpen(&MixerP());
     reactivateSettled(*w);
     EXPECT_TRUE(MixerP().DISREC);
-    WindowFlags::MixerP_Win = 0;
 }
 
 // A normal program on the channel: the window closes at its next activation rather than stay
@@ -225,7 +225,7 @@ TEST_F(OrganWindow, ANormalProgramClosesIt)
     reactivateSettled(*w);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
-    EXPECT_FALSE(WindowFlags::QrnWin_win);
+    EXPECT_FALSE(WindowOpen<QrnWinWindow>());
     EXPECT_EQ(requestsFor(0, 0), 0);
 }
 
@@ -480,7 +480,7 @@ TEST_F(OrganWindow, PercussionWindow)
     EXPECT_TRUE(perc->isVisible());
     EXPECT_EQ(perc->windowTitle(), QStringLiteral("Percussion and Key Click"));
     EXPECT_EQ(perc->size(), QSize(710, 351));
-    EXPECT_EQ(WindowFlags::PercWin_Win, 1);
+    EXPECT_TRUE(WindowOpen<PercWinWindow>());
     EXPECT_EQ(perc->ExitC()->Caption, QStringLiteral("Close"));
     EXPECT_EQ(perc->QrnC_Perc()->count(), 29);
     QTest::mouseClick(w->ButCT(7), Qt::LeftButton);
@@ -501,7 +501,7 @@ TEST_F(OrganWindow, PercussionWindow)
     QTest::mouseClick(perc->ExitC(), Qt::LeftButton);
     settle();
     EXPECT_EQ(PercWinOpen(), nullptr);
-    EXPECT_EQ(WindowFlags::PercWin_Win, 0);
+    EXPECT_FALSE(WindowOpen<PercWinWindow>());
 }
 
 // The percussion panel's skin carries its two headings, the four labels of the knob rows and the

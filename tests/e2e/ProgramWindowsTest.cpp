@@ -25,7 +25,6 @@
 #include "controls/MoonPanelClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/SMSlidVClass.h"
-#include "controls/WindowFlags.h"
 #include "dialogs/RenWin.h"
 #include "files/Vyx_File_Module.h"
 #include "gui/controls/ControlTestSupport.h"
@@ -47,6 +46,9 @@
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimLayerMute.h"
 #include "vpt/ModEditCont.h"
+#include "OpenStandIn.h"
+#include "controls/SingleWindows.h"
+#include "app/OpenViews.h"
 #include <QMenu>
 
 namespace {
@@ -179,7 +181,7 @@ TEST_F(ProgramWindows, LayerWindowOpensWideAndNarrow)
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(gone.isNull());
-    EXPECT_EQ(WindowFlags::LAYR_Win, 0);
+    EXPECT_FALSE(WindowOpen<LAYRWindow>());
     GuiState::ScreenRes = 1399;
     Declaration_Module::CUR_LAYER = 2;
     w = open("PROGRAMEDITLayer", &LAYROpen);
@@ -359,10 +361,10 @@ TEST_F(ProgramWindows, LayerListsAndTheLayerMixer)
 
     QTest::mouseClick(w->ButC(8), Qt::LeftButton);
     EXPECT_EQ(LayMix().LastRow, 3);
-    EXPECT_EQ(WindowFlags::LayMix_Win, 1);
+    EXPECT_TRUE(WindowOpen<LayMixWindow>());
     w->close();
-    EXPECT_EQ(WindowFlags::LayMix_Win, 0);
-    EXPECT_EQ(WindowFlags::PrgCOMM_Win, 0);
+    EXPECT_FALSE(WindowOpen<LayMixWindow>());
+    EXPECT_FALSE(WindowOpen<PrgCOMMWindow>());
 }
 
 // Changed layer values reach their control and graph point; the switches show and hide their
@@ -441,13 +443,14 @@ TEST_F(ProgramWindows, LayerWindowRoutesValuesAndSwitchesPages)
     w->NoDump = false;  // whoever set it clears it
 
     // While the algorithm window edits the layer, an activation leaves everything as it was.
-    WindowFlags::ALG_Win = 1;
-    Declaration_Module::CUR_LAYER = 1;
-    reactivate(*w);
-    settle();
-    EXPECT_EQ(layerRequests(1), 0);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Layer 4"));
-    WindowFlags::ALG_Win = 0;
+    {
+        OpenStandIn<AlgWindow> algorithmWindow;
+        Declaration_Module::CUR_LAYER = 1;
+        reactivate(*w);
+        settle();
+        EXPECT_EQ(layerRequests(1), 0);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Layer 4"));
+    }
 
     // An organ program on the channel: the window goes away and asks nothing.
     Declaration_Module::Qrn_MODE[0] = true;
@@ -589,7 +592,7 @@ TEST_F(ProgramWindows, EditAlgWiringHoldsTheLayerWindowUntilClosed)
     QTest::mouseClick(w->ButCT(3), Qt::LeftButton);
     AlgWindow *alg = AlgWindow::Open();
     ASSERT_NE(alg, nullptr);
-    EXPECT_EQ(WindowFlags::ALG_Win, 1);
+    EXPECT_TRUE(WindowOpen<AlgWindow>());
     ASSERT_TRUE(pumpUntil([this] { return !parameters->algorithmMessages.isEmpty(); }));
     EXPECT_EQ(parameters->algorithmMessages.first(), QStringLiteral("LAY 0 INS 0 PAG 6 = 0"));
 
@@ -604,7 +607,7 @@ TEST_F(ProgramWindows, EditAlgWiringHoldsTheLayerWindowUntilClosed)
     alg->close();
     ASSERT_TRUE(pumpUntil([this] { return parameters->algorithmMessages.size() >= 2; }));
     EXPECT_EQ(parameters->algorithmMessages.last(), QStringLiteral("LAY 0 INS 0 PAG 8 = 0"));
-    EXPECT_EQ(WindowFlags::ALG_Win, 0);
+    EXPECT_FALSE(WindowOpen<AlgWindow>());
     w->SwLayer_ValueChanged(2);
     EXPECT_EQ(Declaration_Module::CUR_LAYER, 2);
     Declaration_Module::CUR_LAYER = 0;
@@ -660,7 +663,7 @@ TEST_F(ProgramWindows, AddMakesANewLastLayerAndOpensItsImportWindow)
         layerWrites += uchar(m[4]) == 2 && uchar(m[7]) == 0 && uchar(m[8]) == 1 && uchar(m[9]) == 4;
     EXPECT_EQ(layerWrites, 1);
     EXPECT_EQ(w->LSUM()->L_Count, 4);
-    EXPECT_TRUE(WindowFlags::WinCopyLayer_Win == 1);
+    EXPECT_TRUE(VIEWS().IsOpen(OpenViews::WinCopyLayer));
 }
 
 // The layer window's diagram shows the layer's algorithm as soon as the window has opened on it,

@@ -5,7 +5,6 @@
 #include "EditorSession.h"
 #include "HexBytes.h"
 #include "app/Declaration_Module.h"
-#include "controls/WindowFlags.h"
 #include "model/VyxClass.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
@@ -13,6 +12,7 @@
 #include "protocol/VinfoP_Module.h"
 #include "vpt/VP_Module.h"
 #include "vpt/VinfoP.h"
+#include "controls/SingleWindows.h"
 
 TEST_F(EditorSession, TableAndInfoPagesOfChannelFourLandInItsModel)
 {
@@ -66,7 +66,7 @@ TEST_F(EditorSession, TableWindowOnAStoredProgramFollowsItsOwnBlocks)
 
     w.close();
     settle();
-    EXPECT_EQ(WindowFlags::VinfoP_Win, 0);
+    EXPECT_FALSE(WindowOpen<VinfoP>());
     DumpReq_Module::ASK_PROGRAM_COMM(12, 0);
     settle();
     EXPECT_EQ(VinfoP_Module::PRGp, nullptr);

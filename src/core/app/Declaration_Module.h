@@ -12,8 +12,8 @@ class ChordClass;
 // The editor's current selection, the single instances of the model and a few performance
 // settings, for the whole run.
 // Objects of other areas are held by pointer so that this module depends on none of them;
-// the model's start-up creates them. The windows' open flags live with the windows (the core
-// asks OpenViews whether a window is open), and what only the windows keep lives in GuiState.
+// the model's start-up creates them. Which windows are open is known to the windows alone (the
+// core asks OpenViews whether a window is open), and what only the windows keep lives in GuiState.
 namespace Declaration_Module {
 
 // --- current selection

@@ -29,6 +29,7 @@ public:
         VinfoP,
         VPiano,
         WhatPlay,
+        WinCopyLayer,
         WinCopyZone,
         WriteAlg,
     };

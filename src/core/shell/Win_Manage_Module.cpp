@@ -444,8 +444,6 @@ void Reset()
 {
     Vyx_Mode = 0;
     SetupHasChanged = false;
-    Write_Prog_ON = false;
-    Write_Set_ON = false;
     FRMcur = 0;
     FRM_Copy.clear();
     FRM_Paste.clear();

@@ -7,8 +7,6 @@
 // the Edit-menu routing, program write and info, and the bank actions on stored objects.
 namespace Win_Manage_Module {
 
-inline bool Write_Prog_ON = false;  // the write-program dialog is open
-inline bool Write_Set_ON = false;  // the write-setup dialog is open
 inline qint64 FRMcur = 0;  // current Edit-menu context code
 inline QByteArray FRM_Copy, FRM_Paste, FRM_Write, FRM_Rename;  // empty: command unavailable
 inline std::array<qint64, 11> Pref_Control {};

@@ -10,9 +10,9 @@
 #include "algorithm/Alg_Menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "controls/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "controls/PBarClass.h"
-#include "controls/WindowFlags.h"
 #include "librarian/Property_Module.h"
 #include "model/Loader_declar.h"
 #include "model/ObjAlgClass.h"
@@ -54,10 +54,7 @@ Button_Class *button(QWidget *parent, const QString &caption, int style, int siz
 
 AlgBankWindow &AlgBank::Window()
 {
-    static QPointer<AlgBankWindow> window;
-    if (!window)
-        window = new AlgBankWindow;
-    return *window;
+    return SingleWindow<AlgBankWindow>();
 }
 
 void AlgBank::Install()
@@ -136,13 +133,13 @@ void AlgBankWindow::ShowMe(qint64 layer)
 
 void AlgBankWindow::showEvent(QShowEvent *event)
 {
-    WindowFlags::ALGBank_Win = 1;
+    SingleWindows::MarkOpen(this);
     QDialog::showEvent(event);
 }
 
 void AlgBankWindow::done(int result)
 {
-    WindowFlags::ALGBank_Win = 0;
+    SingleWindows::MarkClosed(this);
     QDialog::done(result);
 }
 

@@ -11,7 +11,7 @@ class QPlainTextEdit;
 
 // The algorithm bank window: chooses the algorithm of one layer of the current channel's program
 // from the stored algorithms, and on demand lists the program layers that use an algorithm. Modal;
-// one instance; WindowFlags::ALGBank_Win is 1 while it is open.
+// one instance; it counts as open (WindowOpen) while it is open.
 class AlgBankWindow : public QDialog
 {
     Q_OBJECT

@@ -21,7 +21,6 @@
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "performance/Key_Piano_Module.h"
 #include "shell/Win_Manage_Module.h"
 
@@ -29,12 +28,6 @@ namespace {
 
 constexpr int kEditContext = 103;  // the Edit menu acts on the algorithm
 constexpr QPoint kPanelAt { 11, 9 };  // the group panel; its children are placed in window terms
-
-QPointer<AlgWindow> &instance()
-{
-    static QPointer<AlgWindow> window;
-    return window;
-}
 
 // The group panel: a framed picture of its own size, drawn once.
 class GroupPanel : public QWidget
@@ -134,26 +127,24 @@ AlgWindow::AlgWindow(QWidget *parent)
 AlgWindow::~AlgWindow()
 {
     // A window torn down without closing (the application ending) still leaves algorithm editing.
-    if (!closed_ && WindowFlags::ALG_Win > 0) {
-        WindowFlags::ALG_Win = 0;
+    if (!closed_ && OpenWindow<AlgWindow>() == this) {
+        SingleWindows::MarkClosed(this);
         session_.Close();
     }
 }
 
 AlgWindow *AlgWindow::Open()
 {
-    return instance().data();
+    return ExistingWindow<AlgWindow>();
 }
 
 AlgWindow &AlgWin()
 {
-    if (AlgWindow *open = instance())
+    if (AlgWindow *open = ExistingWindow<AlgWindow>())
         return *open;
-    auto *window = new AlgWindow;
-    instance() = window;
-    SingleWindows::Add(window);
+    AlgWindow *window = &SingleWindow<AlgWindow>();
     window->Session().Open();
-    WindowFlags::ALG_Win = 1;
+    SingleWindows::MarkOpen(window);
     window->show();
     return *window;
 }
@@ -333,11 +324,9 @@ void AlgWindow::closeEvent(QCloseEvent *event)
     }
     if (session_.Edited)
         WINDOWS().WriteAlg_ShowMe(0);
-    closed_ = true;
     // The next use makes a new window even before this one is deleted.
-    if (instance() == this)
-        instance().clear();
-    WindowFlags::ALG_Win = 0;
+    closed_ = true;
+    SingleWindows::MarkClosed(this);
     session_.Close();
     event->accept();
 }
@@ -366,7 +355,7 @@ void AlgWindow::displayed()
 void AlgWindow::algorithmReceived(int channel, int layer)
 {
     // Only the layer being edited, on the channel being edited, reaches the controls.
-    if (WindowFlags::ALG_Win <= 0 || channel != Declaration_Module::CUR_CHANNEL
+    if (!WindowOpen<AlgWindow>() || channel != Declaration_Module::CUR_CHANNEL
         || layer != Declaration_Module::CUR_LAYER)
         return;
     AlgControl *alg = Alg_Fun_Module::AlgCnt;

@@ -18,7 +18,7 @@ class QTimer;
 // block structures, the stage input and output buttons, the output mode and the connection
 // sliders. It enters algorithm editing when made, asks for the algorithm whenever it becomes
 // active, and on closing offers to write an edited algorithm and leaves algorithm editing.
-// WindowFlags::ALG_Win is 1 while it is open.
+// It counts as open (WindowOpen) from then until it closes.
 class AlgWindow : public QWidget
 {
     Q_OBJECT
@@ -54,6 +54,9 @@ public:
     QTimer *Timer1() const { return timer1_; }
     Button_Class *ButOK() const { return ok_; }
     AlgEditSession &Session() { return session_; }
+
+    // Closed and about to be deleted: the next use makes a new window.
+    bool Closed() const { return closed_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -10,8 +10,8 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
+#include "controls/SingleWindows.h"
 #include "controls/VyxLoadCont.h"
-#include "controls/WindowFlags.h"
 #include "model/Loader_declar.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/ObjAlgClass.h"
@@ -58,10 +58,7 @@ QString idText(qint64 id)
 
 WriteAlgDialog &WriteAlg()
 {
-    static QPointer<WriteAlgDialog> dialog;
-    if (!dialog)
-        dialog = new WriteAlgDialog;
-    return *dialog;
+    return SingleWindow<WriteAlgDialog>();
 }
 
 WriteAlgDialog::WriteAlgDialog(QWidget *parent)
@@ -119,7 +116,7 @@ void WriteAlgDialog::ShowMe(qint64 id, qint64 mode)
 
 void WriteAlgDialog::prepare(qint64 id, qint64 mode)
 {
-    WindowFlags::WriteAlg_Win = 1;
+    SingleWindows::MarkOpen(this);
     TypeX = mode;
     ToAlg = id < 1 ? 1 : id;
     const int channel = Declaration_Module::CUR_CHANNEL;
@@ -213,6 +210,6 @@ void WriteAlgDialog::keyPressEvent(QKeyEvent *event)
 
 void WriteAlgDialog::done(int result)
 {
-    WindowFlags::WriteAlg_Win = 0;
+    SingleWindows::MarkClosed(this);
     QDialog::done(result);
 }

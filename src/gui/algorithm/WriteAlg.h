@@ -8,7 +8,7 @@ class QPushButton;
 
 // The write-algorithm dialog: stores the current layer's algorithm on the instrument under an ID
 // the user picks (mode 0), or picks an ID for the whole-instrument data window (mode 997). Modal;
-// one instance; WindowFlags::WriteAlg_Win is 1 while it is open.
+// one instance; it counts as open (WindowOpen) while it is open.
 class WriteAlgDialog : public QDialog
 {
     Q_OBJECT

@@ -2,48 +2,70 @@
 
 #include <iterator>
 
-#include "controls/WindowFlags.h"
+#include "algorithm/AlgBank.h"
+#include "algorithm/AlgWin.h"
+#include "algorithm/WriteAlg.h"
+#include "controls/SingleWindows.h"
+#include "fx/FXMODWin.h"
+#include "fx/FXSelectWindow.h"
+#include "mixer/MixerWindow.h"
+#include "objects/PatternSelectWindow.h"
+#include "organ/QrnWin.h"
+#include "performance/CCSliders.h"
+#include "performance/VPiano.h"
+#include "performance/WhatPlay.h"
+#include "program/LAYR.h"
+#include "program/LRMAKE.h"
+#include "program/LayMix.h"
+#include "program/PrgCOMM.h"
+#include "program/WinCopyLayer.h"
+#include "setup/NoteCatch.h"
+#include "setup/SetupEQCOMP.h"
+#include "setup/SetupWin.h"
+#include "setup/Setup_AFX.h"
+#include "setup/WinCopyVIM.h"
+#include "setup/WinCopyZone.h"
+#include "vpt/VinfoP.h"
 
 namespace {
 
-using namespace WindowFlags;
-
-// Each view the core asks about, with the open flag of its window, in the order of the views.
-const qint64 *const kFlags[] = {
-    &ALG_Win,  // ALG
-    &ALGBank_Win,  // ALGBank
-    &CCSliders_Win,  // CCSliders
-    &FXMODWin_Win,  // FXMODWin
-    &FXSelect_Win,  // FXSelect
-    &LAYR_Win,  // LAYR
-    &LayMix_Win,  // LayMix
-    &LRMake_Win,  // LRMake
-    &MixerP_Win,  // MixerP
-    &NoteCatch_Win,  // NoteCatch
-    &PatShiftEdit_win,  // PatShiftEdit
-    &PrgCOMM_Win,  // PrgCOMM
-    nullptr,  // QrnWin: its flag is a bool, read below
-    &Setup_Win,  // Setup
-    &Setup_AFX_win,  // Setup_AFX
-    &SetupEQCOMP_Win,  // SetupEQCOMP
-    &VeloCatch_Win,  // VeloCatch
-    &VinfoP_Win,  // VinfoP
-    &VPiano_Win,  // VPiano
-    &WhatPlay_Win,  // WhatPlay
-    &WinCopyZone_Win,  // WinCopyZone
-    &WriteAlg_Win,  // WriteAlg
+// Each view the core asks about, with the question put to its window, in the order of the views.
+bool (*const kOpen[])() = {
+    WindowOpen<AlgWindow>,  // ALG
+    WindowOpen<AlgBankWindow>,  // ALGBank
+    WindowOpen<CCSlidersWindow>,  // CCSliders
+    WindowOpen<FXMODWinWindow>,  // FXMODWin
+    WindowOpen<FXSelectWindow>,  // FXSelect
+    WindowOpen<LAYRWindow>,  // LAYR
+    WindowOpen<LayMixWindow>,  // LayMix
+    WindowOpen<LRMAKEWindow>,  // LRMake
+    WindowOpen<MixerPWindow>,  // MixerP
+    WindowOpen<NoteCatchWindow>,  // NoteCatch
+    PatShiftEdit::IsOpen,  // PatShiftEdit
+    WindowOpen<PrgCOMMWindow>,  // PrgCOMM
+    WindowOpen<QrnWinWindow>,  // QrnWin
+    WindowOpen<SetupWindow>,  // Setup
+    WindowOpen<Setup_AFXWindow>,  // Setup_AFX
+    WindowOpen<SetupEQCOMPWindow>,  // SetupEQCOMP
+    WindowOpen<VeloCatchWindow>,  // VeloCatch
+    WindowOpen<VinfoP>,  // VinfoP
+    WindowOpen<VPianoWindow>,  // VPiano
+    WindowOpen<WhatPlayWindow>,  // WhatPlay
+    // The layer copier, or the list mode's copier, which takes layers too.
+    [] { return WindowOpen<WinCopyLayerWindow>() || WindowOpen<WinCopyVIMWindow>(); },  // WinCopyLayer
+    // The zone copier, or the list mode's copier, which takes zones too.
+    [] { return WindowOpen<WinCopyZoneWindow>() || WindowOpen<WinCopyVIMWindow>(); },  // WinCopyZone
+    WindowOpen<WriteAlgDialog>,  // WriteAlg
 };
-static_assert(std::size(kFlags) == OpenViews::WriteAlg + 1, "one flag per view");
+static_assert(std::size(kOpen) == OpenViews::WriteAlg + 1, "one question per view");
 
 }  // namespace
 
 bool WindowOpenViews::IsOpen(View view) const
 {
-    if (view == QrnWin)
-        return QrnWin_win;
-    if (view < 0 || size_t(view) >= std::size(kFlags) || !kFlags[view])
+    if (view < 0 || size_t(view) >= std::size(kOpen))
         return false;
-    return *kFlags[view] > 0;
+    return kOpen[view]();
 }
 
 WindowOpenViews &WindowOpenViews::instance()

@@ -1,8 +1,9 @@
 #pragma once
 #include "app/OpenViews.h"
 
-// The windows' answer to the core's one question: a view is open while its window's open flag
-// (WindowFlags, set by the window's open event and cleared by its close) is on.
+// The windows' answer to the core's one question: a view is open while its window is there and
+// counts as open (SingleWindows: marked open by its open event, and neither closed nor deleted
+// since).
 class WindowOpenViews : public OpenViews
 {
 public:

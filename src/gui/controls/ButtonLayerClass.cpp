@@ -6,6 +6,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/OpenViews.h"
 #include "controls/ControlTexts.h"
 #include "controls/EnvelopeMath.h"
 #include "controls/Global_Module_Theme.h"
@@ -14,7 +15,6 @@
 #include "controls/ShadedFace.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
-#include "controls/WindowFlags.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 
@@ -332,7 +332,7 @@ void ButtonLayerClass::paintEvent(QPaintEvent *)
 void ButtonLayerClass::mousePressEvent(QMouseEvent *event)
 {
     event->ignore();
-    if (WindowFlags::WinCopyLayer_Win > 0)
+    if (VIEWS().IsOpen(OpenViews::WinCopyLayer))
         return;
     const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
     DraG = false;

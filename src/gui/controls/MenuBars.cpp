@@ -149,23 +149,16 @@ QString KeySequenceText(const QString &shortcut)
 
 QMenuBar *MenuBarAppVyx()
 {
-    static QPointer<QMenuBar> bar;
-    if (!bar) {
-        bar = MenuBars::buildOnce(MenuTables::kEditorBar);
+    return &SingleWindow<QMenuBar, &MenuBarAppVyx>([] {
+        QMenuBar *bar = MenuBars::buildOnce(MenuTables::kEditorBar);
         // The way into the spoken list mode is hidden from sight, not from the keyboard of a
         // musician who cannot see the screen.
         MenuBars::KeepKeyWhileHidden(bar, QStringLiteral("VyxforVIM"));
-        SingleWindows::Add(bar);
-    }
-    return bar;
+        return bar;
+    });
 }
 
 QMenuBar *MenuBarAppDeb()
 {
-    static QPointer<QMenuBar> bar;
-    if (!bar) {
-        bar = MenuBars::buildOnce(MenuTables::kDeveloperBar);
-        SingleWindows::Add(bar);
-    }
-    return bar;
+    return &SingleWindow<QMenuBar, &MenuBarAppDeb>([] { return MenuBars::buildOnce(MenuTables::kDeveloperBar); });
 }

@@ -1,5 +1,6 @@
 #include "SingleWindows.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +22,36 @@ QList<std::function<void()>> &undos()
     return list;
 }
 
+// The open window of each class, by the class's meta-object.
+QHash<const QMetaObject *, QPointer<QWidget>> &open()
+{
+    static QHash<const QMetaObject *, QPointer<QWidget>> byKind;
+    return byKind;
+}
+
 }  // namespace
+
+void MarkOpen(QWidget *window)
+{
+    if (window)
+        MarkOpenAs(*window->metaObject(), window);
+}
+
+void MarkOpenAs(const QMetaObject &kind, QWidget *window)
+{
+    open()[&kind] = window;
+}
+
+void MarkClosed(const QWidget *window)
+{
+    // By the window itself, not its class: a base class's destructor closes it too.
+    open().removeIf([window](const auto &entry) { return entry.value().data() == window; });
+}
+
+QWidget *OpenOf(const QMetaObject &kind)
+{
+    return open().value(&kind).data();
+}
 
 void Add(QWidget *window)
 {
@@ -33,6 +63,14 @@ void AddUndo(std::function<void()> undo)
 {
     if (undo)
         undos().append(std::move(undo));
+}
+
+int Alive()
+{
+    int n = 0;
+    for (const QPointer<QWidget> &window : windows())
+        n += window ? 1 : 0;
+    return n;
 }
 
 void Reset()

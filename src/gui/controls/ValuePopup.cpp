@@ -30,22 +30,12 @@ ValuePopup::ValuePopup(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
 
 ValuePopup &ValuePopup::CntCnt()
 {
-    static QPointer<ValuePopup> popup;
-    if (!popup) {
-        popup = new ValuePopup;
-        SingleWindows::Add(popup);
-    }
-    return *popup;
+    return SingleWindow<ValuePopup, &ValuePopup::CntCnt>();
 }
 
 ValuePopup &ValuePopup::Cnt_POP()
 {
-    static QPointer<ValuePopup> popup;
-    if (!popup) {
-        popup = new ValuePopup;
-        SingleWindows::Add(popup);
-    }
-    return *popup;
+    return SingleWindow<ValuePopup, &ValuePopup::Cnt_POP>();
 }
 
 bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint64)> putValue, const QRect &place,

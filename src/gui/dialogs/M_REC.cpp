@@ -20,12 +20,7 @@ constexpr int kCloseDelay_ms = 200;
 
 M_RECDialog &M_REC()
 {
-    static QPointer<M_RECDialog> dialog;
-    if (!dialog) {
-        dialog = new M_RECDialog;
-        SingleWindows::Add(dialog);
-    }
-    return *dialog;
+    return SingleWindow<M_RECDialog>();
 }
 
 M_RECDialog::M_RECDialog(QWidget *parent)

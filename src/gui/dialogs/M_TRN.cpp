@@ -57,12 +57,7 @@ bool queueRunsIn(const M_TRNDialog *dialog)
 
 M_TRNDialog &M_TRN()
 {
-    static QPointer<M_TRNDialog> dialog;
-    if (!dialog) {
-        dialog = new M_TRNDialog;
-        SingleWindows::Add(dialog);
-    }
-    return *dialog;
+    return SingleWindow<M_TRNDialog>();
 }
 
 M_TRNDialog::M_TRNDialog(QWidget *parent)

@@ -26,12 +26,7 @@ bool is(const QString &context, const char *name)
 
 RenWinWindow &RenWin()
 {
-    static QPointer<RenWinWindow> window;
-    if (!window) {
-        window = new RenWinWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<RenWinWindow>();
 }
 
 RenWinWindow::RenWinWindow()

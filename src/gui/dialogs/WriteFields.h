@@ -23,12 +23,7 @@ namespace WriteFields {
 // The single instance of a write dialog: the open one, else a new one.
 template <typename Dialog> Dialog &Single()
 {
-    static QPointer<Dialog> dialog;
-    if (!dialog) {
-        dialog = new Dialog;
-        SingleWindows::Add(dialog);
-    }
-    return *dialog;
+    return SingleWindow<Dialog>();
 }
 
 // A modal window of fixed size with a close box and nothing else, gone once closed.

@@ -109,7 +109,7 @@ void WritePRGDialog::ShowMe(qint64 id, qint64 mode, const QByteArray &name, qint
     C_Cat = category;
     name_->setText(QString::fromLatin1(name));
     if (mode == WriteDialog::kWriteProgram || WriteDialog::ForArrangement(mode)) {
-        Win_Manage_Module::Write_Prog_ON = true;
+        SingleWindows::MarkOpen(this);
         fillMenus();
         more_->show();
         gon = false;
@@ -288,6 +288,6 @@ void WritePRGDialog::done(int result)
     // A store waiting for its answer ends first; the dialog closes with it.
     if (writing_)
         return;
-    Win_Manage_Module::Write_Prog_ON = false;
+    SingleWindows::MarkClosed(this);
     QDialog::done(result);
 }

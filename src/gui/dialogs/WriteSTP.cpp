@@ -54,7 +54,7 @@ WriteSTPDialog::WriteSTPDialog(QWidget *parent)
 void WriteSTPDialog::ShowMe(qint64 id, qint64 mode, const QByteArray &name, qint64)
 {
     TypeX = mode;
-    Win_Manage_Module::Write_Set_ON = true;
+    SingleWindows::MarkOpen(this);
     name_->setText(QString::fromLatin1(name));
     {
         const QSignalBlocker quiet(list_);
@@ -137,6 +137,6 @@ void WriteSTPDialog::done(int result)
 {
     if (writing_)
         return;
-    Win_Manage_Module::Write_Set_ON = false;
+    SingleWindows::MarkClosed(this);
     QDialog::done(result);
 }

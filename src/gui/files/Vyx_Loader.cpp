@@ -23,6 +23,7 @@
 #include "app/Diagnostics.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
+#include "controls/SingleWindows.h"
 #include "controls/MenuBars.h"
 #include "controls/PBarClass.h"
 #include "files/Loader_Functions.h"
@@ -38,12 +39,6 @@ constexpr int kWholeInstrumentDialog = 7;
 constexpr int kWidth = 960;
 constexpr int kHeight = 368;
 constexpr int kBodyTop = 20;
-
-QPointer<Vyx_LoaderWin> &instance()
-{
-    static QPointer<Vyx_LoaderWin> window;
-    return window;
-}
 
 // The window's progress bar as the bulk listings see it: shown while a pass runs, its mark
 // across the bar's width whatever the pass counts to.
@@ -266,7 +261,7 @@ Vyx_LoaderWin::~Vyx_LoaderWin()
 {
     delete bar_;
     // A newer window may already work on the content.
-    if (!instance() || instance() == this)
+    if (!ExistingWindow<Vyx_LoaderWin>() || IsSingleWindow(this))
         VyxPrgC().Event_Close();
 }
 
@@ -425,20 +420,18 @@ void Vyx_LoaderWin::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
     // Closed is gone: the next use builds a new window, even before this one is deleted.
-    if (event->isAccepted() && instance() == this)
-        instance().clear();
+    if (event->isAccepted())
+        closed_ = true;
 }
 
 Vyx_LoaderWin &Vyx_Loader()
 {
-    if (!instance())
-        instance() = new Vyx_LoaderWin;
-    return *instance();
+    return SingleWindow<Vyx_LoaderWin>();
 }
 
 Vyx_LoaderWin *Vyx_LoaderOpen()
 {
-    return instance();
+    return ExistingWindow<Vyx_LoaderWin>();
 }
 
 void Vyx_Loader_ShowMe()

@@ -70,6 +70,9 @@ public:
     qint64 ModeP = 0;
     qint64 mFXcID = 0;
 
+    // Closed and about to be deleted: the next use makes a new window.
+    bool Closed() const { return closed_; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -98,6 +101,7 @@ private:
     QLabel *lcdS_;
     QLabel *lcdP_[4];
     bool filling_ = false;
+    bool closed_ = false;
 };
 
 // The window, created hidden on first use.

@@ -11,7 +11,6 @@
 #include "controls/EnvASRClass.h"
 #include "controls/Graphics_Module.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "fx/FXLFODefinitions.h"
 #include "model/New_FXModule.h"
 #include "params/QmSVirPRGCont.h"
@@ -110,12 +109,7 @@ void FXLFOCon::PaintBackdrop(QPainter &g)
 
 FXALFOWindow &FXALFO()
 {
-    static QPointer<FXALFOWindow> window;
-    if (!window) {
-        window = new FXALFOWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<FXALFOWindow>();
 }
 
 FXALFOWindow::FXALFOWindow()
@@ -133,7 +127,7 @@ FXALFOWindow::FXALFOWindow()
     exit_->setGeometry(414, 381, 52, 18);
     connect(exit_, &Button_Class::Click, this, &QWidget::close);
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
-        if (WindowFlags::FXALFO_Win == 1 && domain == 703 && FXLFORow(number))
+        if (WindowOpen<FXALFOWindow>() && domain == 703 && FXLFORow(number))
             page_->Par_SetValueF(number);
     });
 }
@@ -141,7 +135,7 @@ FXALFOWindow::FXALFOWindow()
 FXALFOWindow::~FXALFOWindow()
 {
     if (opened_)
-        WindowFlags::FXALFO_Win = 0;
+        SingleWindows::MarkClosed(this);
 }
 
 void FXALFOWindow::ShowMeF()
@@ -159,14 +153,14 @@ void FXALFOWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!opened_) {
         opened_ = true;
-        WindowFlags::FXALFO_Win = 1;
+        SingleWindows::MarkOpen(this);
         NRPN_Module::NRPN_1 = 0;
     }
 }
 
 void FXALFOWindow::closeEvent(QCloseEvent *event)
 {
-    WindowFlags::FXALFO_Win = 0;
+    SingleWindows::MarkClosed(this);
     opened_ = false;
     QWidget::closeEvent(event);
 }

@@ -35,7 +35,7 @@ private:
 };
 
 // The window "FX ASR and LFO" on the chain being edited (ObjectModule::Cur_Chain), with its "Close"
-// button. WindowFlags::FXALFO_Win is 1 while it is open.
+// button. It counts as open (WindowOpen) while it is open.
 class FXALFOWindow : public QWidget
 {
     Q_OBJECT

@@ -11,7 +11,6 @@
 #include "controls/Button_Class.h"
 #include "controls/HSlider.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "fx/FXFunctionDefinitions.h"
 #include "model/FXChainClass.h"
 #include "model/New_FXModule.h"
@@ -19,12 +18,7 @@
 
 FXFUNWinWindow &FXFUNWin()
 {
-    static QPointer<FXFUNWinWindow> window;
-    if (!window) {
-        window = new FXFUNWinWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<FXFUNWinWindow>();
 }
 
 FXFUNWinWindow::FXFUNWinWindow()
@@ -44,12 +38,12 @@ FXFUNWinWindow::FXFUNWinWindow()
 
     const Notify &n = NOTIFY();
     connect(&n, &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
-        if (WindowFlags::FXFUNWin_Win == 1 && domain == New_FXModule::kFXFunctionsPageDef.domain
+        if (WindowOpen<FXFUNWinWindow>() && domain == New_FXModule::kFXFunctionsPageDef.domain
             && New_FXModule::FXFunctionRow(number))
             funWin_->Par_SetValueF(number);
     });
     connect(&n, &Notify::fxChainBaseChanged, this, [this](int context, int) {
-        if (WindowFlags::FXFUNWin_Win == 1 && context == ObjectModule::Cur_Chain) {
+        if (WindowOpen<FXFUNWinWindow>() && context == ObjectModule::Cur_Chain) {
             loadChain();
             for (const ParamDef &row : New_FXModule::kFXFunctionDefinitions)
                 funWin_->Par_SetValueF(row.number);
@@ -61,7 +55,7 @@ FXFUNWinWindow::~FXFUNWinWindow()
 {
     // A window torn down while open (the editor ending) is closed for everyone who asks.
     if (opened_)
-        WindowFlags::FXFUNWin_Win = 0;
+        SingleWindows::MarkClosed(this);
 }
 
 void FXFUNWinWindow::loadChain()
@@ -99,13 +93,13 @@ void FXFUNWinWindow::Event_Open()
 {
     opened_ = true;
     funWin_->FX_ON = true;
-    WindowFlags::FXFUNWin_Win = 1;
+    SingleWindows::MarkOpen(this);
     funWin_->Initialize();
 }
 
 void FXFUNWinWindow::closeEvent(QCloseEvent *event)
 {
-    WindowFlags::FXFUNWin_Win = 0;
+    SingleWindows::MarkClosed(this);
     opened_ = false;
     QWidget::closeEvent(event);
 }

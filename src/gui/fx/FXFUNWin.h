@@ -6,7 +6,7 @@ class FunWinCon;
 
 // The FX function window, "FX Functions": the FUNCTIONS page bound to the four function generators
 // of the FX chain being edited (ObjectModule::Cur_Chain), with an "OK" button that closes it.
-// WindowFlags::FXFUNWin_Win is 1 while it is open; a changed generator is shown again on
+// It counts as open (WindowOpen) while it is open; a changed generator is shown again on
 // the page (Par_SetValueF), and a chain base that arrives for the chain being edited refills it.
 class FXFUNWinWindow : public QWidget
 {

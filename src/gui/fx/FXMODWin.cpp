@@ -11,7 +11,6 @@
 #include "controls/Button_Class.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "fx/FXModDefinitions.h"
 #include "fx/New_FXModuleSlots.h"
 #include "model/New_FXModule.h"
@@ -82,12 +81,7 @@ void FXMODCon::PaintBackdrop(QPainter &g)
 
 FXMODWinWindow &FXMODWin()
 {
-    static QPointer<FXMODWinWindow> window;
-    if (!window) {
-        window = new FXMODWinWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<FXMODWinWindow>();
 }
 
 FXMODWinWindow::FXMODWinWindow()
@@ -107,12 +101,12 @@ FXMODWinWindow::FXMODWinWindow()
 
     const Notify &n = NOTIFY();
     connect(&n, &Notify::fxChainBaseChanged, this, [this](int context, int) {
-        if (WindowFlags::FXMODWin_Win == 1 && context == ObjectModule::Cur_Chain)
+        if (WindowOpen<FXMODWinWindow>() && context == ObjectModule::Cur_Chain)
             UpdateMeFM();
     });
     // A box or a parameter sets the slot's other cells anew: the whole row follows an edit.
     connect(&n, &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
-        if (WindowFlags::FXMODWin_Win == 1 && domain == kFXModDomain)
+        if (WindowOpen<FXMODWinWindow>() && domain == kFXModDomain)
             page_->ShowSlot(ModSlot(number));
     });
 }
@@ -121,7 +115,7 @@ FXMODWinWindow::~FXMODWinWindow()
 {
     // A window torn down while open (the editor ending) is closed for everyone who asks.
     if (opened_)
-        WindowFlags::FXMODWin_Win = 0;
+        SingleWindows::MarkClosed(this);
 }
 
 void FXMODWinWindow::UpdateMeFM()
@@ -149,7 +143,7 @@ void FXMODWinWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!opened_) {
         opened_ = true;
-        WindowFlags::FXMODWin_Win = 1;
+        SingleWindows::MarkOpen(this);
         // The next parameter message carries its full address.
         NRPN_Module::NRPN_1 = 0;
     }
@@ -157,7 +151,7 @@ void FXMODWinWindow::showEvent(QShowEvent *event)
 
 void FXMODWinWindow::closeEvent(QCloseEvent *event)
 {
-    WindowFlags::FXMODWin_Win = 0;
+    SingleWindows::MarkClosed(this);
     opened_ = false;
     QWidget::closeEvent(event);
 }

@@ -25,7 +25,7 @@ protected:
 };
 
 // The window "FX Mods": the modulation page of the FX chain being edited (ObjectModule::Cur_Chain)
-// and its "Close" button. WindowFlags::FXMODWin_Win is 1 while it is open; a chain that arrives
+// and its "Close" button. It counts as open (WindowOpen) while it is open; a chain that arrives
 // for the chain being edited redraws every row.
 class FXMODWinWindow : public QWidget
 {

@@ -8,31 +8,19 @@
 #include "FXWindowInput.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "controls/SingleWindows.h"
 #include "controls/Button_Class.h"
-#include "controls/WindowFlags.h"
 #include "model/FXChainClass.h"
 #include "protocol/ObjectModule.h"
 
-namespace {
-
-QPointer<FXMoreWindow> &instance()
-{
-    static QPointer<FXMoreWindow> window;
-    return window;
-}
-
-}  // namespace
-
 FXMoreWindow &FXMore()
 {
-    if (!instance())
-        instance() = new FXMoreWindow;
-    return *instance();
+    return SingleWindow<FXMoreWindow>();
 }
 
 FXMoreWindow *FXMoreIfOpen()
 {
-    return instance();
+    return ExistingWindow<FXMoreWindow>();
 }
 
 FXMoreWindow::FXMoreWindow()
@@ -56,19 +44,18 @@ FXMoreWindow::FXMoreWindow()
     // box that arrives, shows here too.
     const Notify &n = NOTIFY();
     connect(&n, &Notify::parameterChanged, this, [this](int domain, int, int box, int number) {
-        if (WindowFlags::FXMore_Win == 1 && domain == 705 && box == rack_->BoxNumber)
+        if (WindowOpen<FXMoreWindow>() && domain == 705 && box == rack_->BoxNumber)
             rack_->Par_SetValueF(number);
     });
     connect(&n, &Notify::fxChainBoxChanged, this, [this](int context, int box) {
-        if (WindowFlags::FXMore_Win == 1 && context == ObjectModule::Cur_Chain && box == rack_->BoxNumber)
+        if (WindowOpen<FXMoreWindow>() && context == ObjectModule::Cur_Chain && box == rack_->BoxNumber)
             applyBox();
     });
 }
 
 FXMoreWindow::~FXMoreWindow()
 {
-    if (instance() == this)
-        WindowFlags::FXMore_Win = 0;
+    SingleWindows::MarkClosed(this);
 }
 
 void FXMoreWindow::fit()
@@ -111,13 +98,13 @@ void FXMoreWindow::ShowBox(qint64 box)
 
 void FXMoreWindow::showEvent(QShowEvent *event)
 {
-    WindowFlags::FXMore_Win = 1;
+    SingleWindows::MarkOpen(this);
     QWidget::showEvent(event);
 }
 
 void FXMoreWindow::closeEvent(QCloseEvent *event)
 {
-    WindowFlags::FXMore_Win = 0;
+    SingleWindows::MarkClosed(this);
     QWidget::closeEvent(event);
 }
 

@@ -7,7 +7,7 @@ class FXRackCon;
 
 // "Effect": one box of the chain being edited with every parameter line, on a rack made the more
 // page. A rack's "More" button points it at its box; the window follows the algorithm's size.
-// WindowFlags::FXMore_Win is 1 while it is open. Shown without a modal loop.
+// It counts as open (WindowOpen) while it is open. Shown without a modal loop.
 class FXMoreWindow : public QWidget
 {
     Q_OBJECT

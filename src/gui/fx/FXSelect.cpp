@@ -1,12 +1,11 @@
 #include "FXSelect.h"
 
+#include "app/OpenViews.h"
 #include "FXSelectWindow.h"
 #include "RecFX.h"
 #include "controls/SingleWindows.h"
 #include "app/ViewRegistry.h"
-#include "controls/WindowFlags.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "fx/FX_Module.h"
 
 namespace FXSelect {
@@ -38,7 +37,7 @@ void Install()
 
 QWidget *Window()
 {
-    if (WindowFlags::FXSelect_Win <= 0)
+    if (!VIEWS().IsOpen(OpenViews::FXSelect))
         return nullptr;
     return &FXSelectW();
 }

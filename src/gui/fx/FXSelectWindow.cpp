@@ -20,7 +20,6 @@
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "fx/FXC_Sort_Module.h"
 #include "fx/FXSelectRules.h"
 #include "fx/FX_Module.h"
@@ -41,7 +40,6 @@ namespace {
 
 constexpr QColor kBack(0x23, 0x23, 0x23);
 
-QPointer<FXSelectWindow> instance;
 
 Button_Class *pushButton(
     QWidget *parent, const QString &caption, const QRect &at, qint64 fontSize, const char *name)
@@ -67,11 +65,7 @@ bool contextualPress(const QMouseEvent *event)
 
 FXSelectWindow &FXSelectW()
 {
-    if (!instance || instance->Closed()) {
-        instance = new FXSelectWindow;
-        SingleWindows::Add(instance);
-    }
-    return *instance;
+    return SingleWindow<FXSelectWindow>();
 }
 
 FXSelectWindow::FXSelectWindow()
@@ -154,7 +148,7 @@ FXSelectWindow::FXSelectWindow()
     connect(&NOTIFY(), &Notify::storeObjectsChanged, this, [repaint](int kind, int, int) { repaint(kind); });
     connect(&NOTIFY(), &Notify::storeKindReloaded, this, repaint);
 
-    WindowFlags::FXSelect_Win = 1;
+    SingleWindows::MarkOpen(this);
     GridShowType(GridMode);
     if (MacModule::MACX)
         ResizeMe();
@@ -162,8 +156,7 @@ FXSelectWindow::FXSelectWindow()
 
 FXSelectWindow::~FXSelectWindow()
 {
-    if (!closed_)
-        WindowFlags::FXSelect_Win = 0;
+    SingleWindows::MarkClosed(this);
 }
 
 void FXSelectWindow::ShowMe(qint64 context, qint64 channel, qint64 layer, qint64 id)
@@ -403,6 +396,6 @@ void FXSelectWindow::changeEvent(QEvent *event)
 void FXSelectWindow::closeEvent(QCloseEvent *event)
 {
     closed_ = true;
-    WindowFlags::FXSelect_Win = 0;
+    SingleWindows::MarkClosed(this);
     QWidget::closeEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "app/OpenViews.h"
 #include "FXALFO.h"
 #include "FXBContainer.h"
 #include "FXBoxMenu.h"
@@ -21,16 +22,15 @@
 #include "WinCopyFXBox.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "controls/SingleWindows.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/GuiState.h"
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
-#include "controls/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
-#include "controls/WindowFlags.h"
 #include "dialogs/MsgWin.h"
 #include "dialogs/WriteFX.h"
 #include "fx/FX_Module.h"
@@ -44,12 +44,6 @@
 
 namespace {
 
-QPointer<FXWinWindow> &instance()
-{
-    static QPointer<FXWinWindow> window;
-    return window;
-}
-
 void park(FXRackCon *rack, int box)
 {
     rack->hide();
@@ -60,14 +54,12 @@ void park(FXRackCon *rack, int box)
 
 FXWinWindow &FXWin()
 {
-    if (!instance())
-        instance() = new FXWinWindow;
-    return *instance();
+    return SingleWindow<FXWinWindow>();
 }
 
 FXWinWindow *FXWinIfOpen()
 {
-    return instance();
+    return ExistingWindow<FXWinWindow>();
 }
 
 void FXWinWindow::ShowImport(qint64 chain, qint64 box)
@@ -136,7 +128,7 @@ FXWinWindow::FXWinWindow()
 
     // The open event: the racks stand for box positions 0-15, and rack 0 is the one empty rack
     // shown until the chain arrives.
-    WindowFlags::FXWin_Win = 1;
+    SingleWindows::MarkOpen(this);
     if (!New_FXModule::QMSFXR[0][0])
         New_FXModule::Initialize_QMSFX();
     for (int i = 0; i < 16; ++i) {
@@ -160,10 +152,10 @@ FXWinWindow::FXWinWindow()
 
     const Notify &n = NOTIFY();
     connect(&n, &Notify::fxChainBaseChanged, this, [this](int context, int boxCount) {
-        if (WindowFlags::FXWin_Win != 1 || context != ObjectModule::Cur_Chain)
+        if (!WindowOpen<FXWinWindow>() || context != ObjectModule::Cur_Chain)
             return;
         OrganizeChain(boxCount);
-        if (WindowFlags::FXMODWin_Win == 1)
+        if (VIEWS().IsOpen(OpenViews::FXMODWin))
             return;
         if (const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain)) {
             const QString name = QString::fromLatin1(chain->ChainName());
@@ -172,11 +164,11 @@ FXWinWindow::FXWinWindow()
         }
     });
     connect(&n, &Notify::fxChainBoxChanged, this, [this](int context, int box) {
-        if (WindowFlags::FXWin_Win == 1 && context == ObjectModule::Cur_Chain)
+        if (WindowOpen<FXWinWindow>() && context == ObjectModule::Cur_Chain)
             boxArrived(box);
     });
     connect(&n, &Notify::parameterChanged, this, [this](int domain, int, int box, int number) {
-        if (WindowFlags::FXWin_Win == 1 && domain == 705 && box >= 0 && box < 16)
+        if (WindowOpen<FXWinWindow>() && domain == 705 && box >= 0 && box < 16)
             FXRack[size_t(box)]->Par_SetValueF(number);
     });
 }
@@ -184,8 +176,8 @@ FXWinWindow::FXWinWindow()
 FXWinWindow::~FXWinWindow()
 {
     ViewRegistry::Withdraw<FX_menu_Module::BoxImportView>(*this);
-    if (WindowFlags::FXWin_Win == 1 && isVisible())
-        WindowFlags::FXWin_Win = 0;
+    if (WindowOpen<FXWinWindow>() && isVisible())
+        SingleWindows::MarkClosed(this);
 }
 
 Button_Class *FXWinWindow::ButC(int index) const
@@ -207,14 +199,13 @@ void FXWinWindow::ShowMe(qint64 layer)
     ReceiveFX_TM();
     exec();
     // Closing discards the window: the next opening starts from the form again.
-    if (instance() == this)
-        instance() = nullptr;
+    closed_ = true;
     deleteLater();
 }
 
 void FXWinWindow::OrganizeChain(int n)
 {
-    if (WindowFlags::FXWin_Win == 0)
+    if (!WindowOpen<FXWinWindow>())
         return;
     n = qBound(0, n, 16);
     if (n != chainMap_->NoOfFX)
@@ -313,11 +304,11 @@ bool FXWinWindow::mayClose()
         const qint64 answer = GuiState::OKSelect;
         if (answer == 0)
             return false;
-        WindowFlags::FXWin_Win = 0;
+        SingleWindows::MarkClosed(this);
         // A save that did not happen keeps the window and its edits.
         if (answer == 1) {
             if (!openWriteDialog()) {
-                WindowFlags::FXWin_Win = 1;
+                SingleWindows::MarkOpen(this);
                 return false;
             }
             // The store has taken the instrument out of box editing already.
@@ -331,10 +322,10 @@ bool FXWinWindow::mayClose()
 
 void FXWinWindow::CloseMe()
 {
-    if (WindowFlags::FXMore_Win > 0)
+    if (WindowOpen<FXMoreWindow>())
         if (FXMoreWindow *more = FXMoreIfOpen())
             more->close();
-    if (WindowFlags::FXALFO_Win > 0)
+    if (WindowOpen<FXALFOWindow>())
         FXALFO().close();
     // The instrument leaves box editing once, however the window closes.
     if (!left_) {
@@ -349,7 +340,7 @@ void FXWinWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    WindowFlags::FXWin_Win = 0;
+    SingleWindows::MarkClosed(this);
     CloseMe();
     event->accept();
     // Ends the modal loop; the dialog's own close handling would ask reject, which asks close.

@@ -16,7 +16,7 @@ class QTimer;
 // "Effect Chain": the FX chain being edited (ObjectModule::Cur_Chain) as a column of box racks,
 // five shown at a time and scrolled. The instrument frames the editing with the box enter and
 // leave commands; the window asks for the chain 100 ms after it is shown and lays the racks out
-// whenever the chain's base arrives. WindowFlags::FXWin_Win is 1 while it is open.
+// whenever the chain's base arrives. It counts as open (WindowOpen) while it is open.
 class FXWinWindow : public QDialog, public FX_menu_Module::BoxImportView
 {
     Q_OBJECT
@@ -52,6 +52,9 @@ public:
     void CloseMe();
     void ReceiveFX_TM();
 
+    // Closed and about to be deleted: the next use makes a new window.
+    bool Closed() const { return closed_; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
@@ -79,6 +82,7 @@ private:
     QTimer *reqTmr_ = nullptr;
     bool closing_ = false;  // the close check has passed
     bool left_ = false;  // the box leave command went out
+    bool closed_ = false;
 };
 
 // The single instance, made on first use; closing it discards it, so each opening starts afresh.

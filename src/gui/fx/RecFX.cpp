@@ -15,15 +15,10 @@
 
 namespace {
 
-QPointer<RecFX> instance;
 
 RecFX &recWindow()
 {
-    if (!instance || instance->Closed()) {
-        instance = new RecFX;
-        SingleWindows::Add(instance);
-    }
-    return *instance;
+    return SingleWindow<RecFX>();
 }
 
 class RecFXWindowView : public RecFX_Module::RecFXView
@@ -38,8 +33,8 @@ public:
     }
     void CloseWindow() override
     {
-        if (instance)
-            instance->close();
+        if (RecFX *window = LastSingleWindow<RecFX>())
+            window->close();
     }
 };
 
@@ -76,7 +71,7 @@ bool RecFX::ShowMe(qint64 mode, qint64 a, qint64 b)
 
 RecFX *RecFX::Open()
 {
-    return instance && !instance->Closed() ? instance.data() : nullptr;
+    return ExistingWindow<RecFX>();
 }
 
 void RecFX::Install()

@@ -8,6 +8,7 @@
 #include "FXWindowInput.h"
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
+#include "controls/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "fx/FXC_Sort_Module.h"
@@ -18,12 +19,6 @@
 #include "model/VyxClass.h"
 
 namespace {
-
-QPointer<WinCopyFXBoxWindow> &instance()
-{
-    static QPointer<WinCopyFXBoxWindow> window;
-    return window;
-}
 
 ObjFXChainClass *storedChain(qint64 id)
 {
@@ -37,14 +32,12 @@ ObjFXChainClass *storedChain(qint64 id)
 
 WinCopyFXBoxWindow &WinCopyFXBox()
 {
-    if (!instance())
-        instance() = new WinCopyFXBoxWindow;
-    return *instance();
+    return SingleWindow<WinCopyFXBoxWindow>();
 }
 
 WinCopyFXBoxWindow *WinCopyFXBoxIfOpen()
 {
-    return instance();
+    return ExistingWindow<WinCopyFXBoxWindow>();
 }
 
 WinCopyFXBoxWindow::WinCopyFXBoxWindow()
@@ -92,8 +85,7 @@ void WinCopyFXBoxWindow::ShowMe(qint64, qint64, qint64 box, qint64)
     grid_->setFocus();
     exec();
     // Closing discards the window: the next opening starts with no chain chosen.
-    if (instance() == this)
-        instance() = nullptr;
+    closed_ = true;
     deleteLater();
 }
 

@@ -36,6 +36,9 @@ public:
     // Top of box button i: four groups of four, 22 pixels apart within a group, 25 between groups.
     static int ButtonTop(int i) { return 16 + 91 * (i / 4) + 22 * (i % 4); }
 
+    // Closed and about to be deleted: the next use makes a new window.
+    bool Closed() const { return closed_; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -46,6 +49,7 @@ private:
     std::array<FxbButtonClass *, kBoxes> buttons_ {};
     Button_Class *exit_ = nullptr;
     Button_Class *cancel_ = nullptr;
+    bool closed_ = false;
 };
 
 // The single instance, made on first use; closing it discards it.

@@ -15,7 +15,6 @@
 #include "controls/KeyText.h"
 #include "controls/SamplesGrid.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "model/VyxClass.h"
 #include "objects/LibControl.h"
 #include "objects/ObjectSelect_Menus.h"
@@ -97,13 +96,12 @@ Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, q
 
 KeyMSelWindow &KeyMSelW()
 {
-    static QPointer<KeyMSelWindow> window;
-    if (!window || window->Closed()) {
-        window = new KeyMSelWindow;
-        SingleWindows::Add(window);
-        window->show();
-    }
-    return *window;
+    // A new window shows itself at once.
+    const bool made = !ExistingWindow<KeyMSelWindow>();
+    KeyMSelWindow &window = SingleWindow<KeyMSelWindow>();
+    if (made)
+        window.show();
+    return window;
 }
 
 KeyMSelWindow::KeyMSelWindow()
@@ -184,7 +182,7 @@ KeyMSelWindow::KeyMSelWindow()
             refill_.start();
     });
 
-    WindowFlags::KeyMSel_win = 1;
+    SingleWindows::MarkOpen(this);
     buttons_[28]->show();
     SelectMe(QStringLiteral("Piano"));
 }
@@ -193,7 +191,7 @@ KeyMSelWindow::~KeyMSelWindow()
 {
     // A closed window has cleared its flag already, and a newer window may have set it since.
     if (!closed_)
-        WindowFlags::KeyMSel_win = 0;
+        SingleWindows::MarkClosed(this);
 }
 
 void KeyMSelWindow::ShowMe(qint64 layer, bool organ, qint64 parameter, qint64, qint64, qint64)
@@ -319,6 +317,6 @@ void KeyMSelWindow::changeEvent(QEvent *event)
 void KeyMSelWindow::closeEvent(QCloseEvent *event)
 {
     closed_ = true;
-    WindowFlags::KeyMSel_win = 0;
+    SingleWindows::MarkClosed(this);
     QWidget::closeEvent(event);
 }

@@ -11,6 +11,7 @@
 #include <QTableView>
 
 #include "app/Declaration_Module.h"
+#include "controls/SingleWindows.h"
 #include "librarian/SetupArrangeClass.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
@@ -294,12 +295,9 @@ void ObjSelectDialog::closeEvent(QCloseEvent *event)
 ObjSelectDialog &ObjSelect_Window()
 {
     // A closed dialog is gone: every question gets a freshly built one.
-    static QPointer<ObjSelectDialog> open;
-    if (!open || !open->isVisible()) {
+    if (ObjSelectDialog *open = ExistingWindow<ObjSelectDialog>(); open && !open->isVisible())
         delete open;
-        open = new ObjSelectDialog;
-    }
-    return *open;
+    return SingleWindow<ObjSelectDialog>();
 }
 
 namespace {

@@ -508,11 +508,10 @@ void Prg_LIBWindow::UpdateMenus()
 
 Prg_LIBWindow &Prg_LIB()
 {
-    static QPointer<Prg_LIBWindow> window;
-    if (!window || window->Closed()) {
-        window = new Prg_LIBWindow;
-        SingleWindows::Add(window);
-        window->show();
-    }
-    return *window;
+    // A new window shows itself at once.
+    const bool made = !ExistingWindow<Prg_LIBWindow>();
+    Prg_LIBWindow &window = SingleWindow<Prg_LIBWindow>();
+    if (made)
+        window.show();
+    return window;
 }

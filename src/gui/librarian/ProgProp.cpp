@@ -14,7 +14,6 @@
 #include "controls/LCDClass.h"
 #include "controls/PBarClass.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "librarian/Property_Module.h"
 #include "model/VyxClass.h"
 #include "controls/ShadedFace.h"
@@ -23,12 +22,6 @@
 namespace {
 
 constexpr QColor kBack(0x00, 0x00, 0x17);
-
-QPointer<ProgProp> &instance()
-{
-    static QPointer<ProgProp> window;
-    return window;
-}
 
 QPlainTextEdit *textArea(QWidget *parent, const QString &name, const QRect &at, int size, const QColor &text)
 {
@@ -49,17 +42,13 @@ QPlainTextEdit *textArea(QWidget *parent, const QString &name, const QRect &at, 
 
 ProgProp &ProgPropW()
 {
-    QPointer<ProgProp> &window = instance();
-    if (!window) {
-        window = new ProgProp;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<ProgProp>();
 }
 
 bool ProgPropOpen()
 {
-    return instance() && instance()->isVisible();
+    const ProgProp *window = ExistingWindow<ProgProp>();
+    return window && window->isVisible();
 }
 
 ProgProp::ProgProp()
@@ -163,13 +152,13 @@ void ProgProp::paintEvent(QPaintEvent *)
 
 void ProgProp::showEvent(QShowEvent *event)
 {
-    WindowFlags::ProgProp_Win = 1;
+    SingleWindows::MarkOpen(this);
     QWidget::showEvent(event);
 }
 
 void ProgProp::closeEvent(QCloseEvent *event)
 {
-    WindowFlags::ProgProp_Win = 0;
+    SingleWindows::MarkClosed(this);
     QWidget::closeEvent(event);
 }
 

@@ -14,6 +14,7 @@
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
 #include "params/Win_Key_Down.h"
+#include "controls/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/MenuBars.h"
@@ -24,8 +25,6 @@
 #include "protocol/M_REC_SM_Module.h"
 
 namespace {
-
-ProgramLoaderWindow *openWindow = nullptr;
 
 constexpr int kWidth = 903;
 constexpr int kHeight = 379;
@@ -81,27 +80,22 @@ ProgramLoaderWindow::ProgramLoaderWindow(QWidget *parent)
     MenuBars::Build(bar, MenuTables::kPrgLoadBar);
     setMenuBar(bar);
     resize(kWidth, kHeight + bar->sizeHint().height());
-    openWindow = this;
 }
 
-ProgramLoaderWindow::~ProgramLoaderWindow()
-{
-    if (openWindow == this)
-        openWindow = nullptr;
-}
+ProgramLoaderWindow::~ProgramLoaderWindow() = default;
 
 ProgramLoaderWindow *ProgramLoaderWindow::Open()
 {
-    return openWindow;
+    return ExistingWindow<ProgramLoaderWindow>();
 }
 
 ProgramLoaderWindow &ProgramLoader()
 {
-    if (!openWindow) {
+    return SingleWindow<ProgramLoaderWindow>([] {
         auto *w = new ProgramLoaderWindow;
         w->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return *openWindow;
+        return w;
+    });
 }
 
 ProgCont &ProgramLoader_ArrPrgC()
@@ -253,7 +247,6 @@ void ProgramLoaderWindow::changeEvent(QEvent *event)
 
 void ProgramLoaderWindow::closeEvent(QCloseEvent *event)
 {
-    if (openWindow == this)
-        openWindow = nullptr;
+    closed_ = true;
     QMainWindow::closeEvent(event);
 }

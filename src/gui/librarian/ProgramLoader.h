@@ -38,6 +38,9 @@ public:
     // The caption of the loading question for a file's text and the program read from it.
     static QString LoadCaption(const QByteArray &fileText, const QByteArray &programName);
 
+    // Closed and about to be deleted: the next use makes a new window.
+    bool Closed() const { return closed_; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -52,6 +55,7 @@ private:
     std::array<Button_Class *, 5> buttons_ {};
     QLabel *label_ = nullptr;
     Button_Class *options_ = nullptr;
+    bool closed_ = false;
 };
 
 // The one window, made hidden on first use; a closed window is gone.

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "controls/SingleWindows.h"
+
 SelectLoadDialog::SelectLoadDialog(QWidget *parent)
     : QDialog(parent)
 {
@@ -76,10 +78,7 @@ void SelectLoadDialog::keyPressEvent(QKeyEvent *event)
 SelectLoadDialog &SelectLoad()
 {
     // A closed dialog is gone: every question gets a freshly built one.
-    static QPointer<SelectLoadDialog> open;
-    if (!open || !open->isVisible()) {
+    if (SelectLoadDialog *open = ExistingWindow<SelectLoadDialog>(); open && !open->isVisible())
         delete open;
-        open = new SelectLoadDialog;
-    }
-    return *open;
+    return SingleWindow<SelectLoadDialog>();
 }

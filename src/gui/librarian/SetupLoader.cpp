@@ -33,13 +33,11 @@ protected:
 
 QMenuBar *MenuBarSetLoad()
 {
-    static QPointer<QMenuBar> bar;
-    if (!bar) {
-        bar = new QMenuBar;
+    return &SingleWindow<QMenuBar, &MenuBarSetLoad>([] {
+        auto *bar = new QMenuBar;
         MenuBars::Build(bar, MenuTables::kSetLoadBar);
-        SingleWindows::Add(bar);
-    }
-    return bar;
+        return bar;
+    });
 }
 
 SetupLoaderWindow::SetupLoaderWindow()

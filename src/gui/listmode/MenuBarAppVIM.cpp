@@ -5,12 +5,11 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "controls/SingleWindows.h"
 #include "controls/AppView.h"
 #include "controls/MenuBars.h"
 
 namespace {
-
-QPointer<QMenuBar> theBar;
 
 // Items that share a name are told apart by their order in the bar; choosing one records its
 // index before the command of the name runs, so one handler serves the whole set.
@@ -41,7 +40,7 @@ void numberSharedNames(QMenuBar *bar)
 
 QMenuBar *MenuBarAppVIM()
 {
-    if (!theBar) {
+    return &SingleWindow<QMenuBar, &MenuBarAppVIM>([] {
         auto *bar = new QMenuBar;
         MenuBars::Build(bar, MenuTables::kVIMBar);
         numberSharedNames(bar);
@@ -49,9 +48,8 @@ QMenuBar *MenuBarAppVIM()
         // There the application's own menu holds Quit, as for the editor's bar.
         MenuBars::Find(bar, QStringLiteral("FileExit"))->setVisible(false);
 #endif
-        theBar = bar;
-    }
-    return theBar;
+        return bar;
+    });
 }
 
 namespace MenuBarAppVIMItems {

@@ -10,6 +10,7 @@
 #include "VIMValueCombo.h"
 #include "VIMValueList.h"
 #include "app/Diagnostics.h"
+#include "controls/SingleWindows.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/VIMSearchCombo.h"
@@ -206,11 +207,9 @@ void VIMS::closeEvent(QCloseEvent *event)
 
 VIMS &VIMSWindow()
 {
-    static VIMS *window = nullptr;
-    if (!window) {
-        window = new VIMS;
+    return SingleWindow<VIMS>([] {
+        auto *window = new VIMS;
         window->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(window, &QObject::destroyed, [] { window = nullptr; });
-    }
-    return *window;
+        return window;
+    });
 }

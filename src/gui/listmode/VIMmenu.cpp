@@ -216,11 +216,9 @@ void VIMmenu::closeEvent(QCloseEvent *event)
 
 VIMmenu &VIMmenuWindow()
 {
-    static QPointer<VIMmenu> window;
-    if (!window || window->Closed()) {
-        window = new VIMmenu;
+    return SingleWindow<VIMmenu>([] {
+        auto *window = new VIMmenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
-        SingleWindows::Add(window);
-    }
-    return *window;
+        return window;
+    });
 }

@@ -89,12 +89,7 @@ StatClass *status(QWidget *parent, int left, int width)
 
 HMAINWindow &HMAIN()
 {
-    static QPointer<HMAINWindow> window;
-    if (!window) {
-        window = new HMAINWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<HMAINWindow>();
 }
 
 HMAINWindow::HMAINWindow()

@@ -4,13 +4,13 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "app/OpenViews.h"
 #include "HMAIN.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/ViewRegistry.h"
 #include "app/WindowRequests.h"
 #include "controls/PopupMenu.h"
-#include "controls/WindowFlags.h"
 #include "dialogs/TransferDialogs.h"
 #include "files/BankFiles.h"
 #include "librarian/ArrangementLoaders.h"
@@ -206,7 +206,7 @@ void HandlerPopUpInBank(qint64 code, qint64 id, const QString &)
             "rename of a program that is not current");
         break;
     case kInfoPage:
-        if (WindowFlags::VinfoP_Win > 0)
+        if (VIEWS().IsOpen(OpenViews::VinfoP))
             WINDOWS().VinfoP_Close();
         WINDOWS().VinfoP_ShowMeObj(id);
         break;

@@ -1,5 +1,6 @@
 #include "ProgBankCon.h"
 
+#include "app/OpenViews.h"
 #include "BankControl.h"
 #include "BrowserPanel.h"
 #include "CategoryControl.h"
@@ -15,7 +16,6 @@
 #include "controls/Program_Banks_Menus.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "mainwindow/BrowserLists.h"
 #include "mainwindow/VIMSearchCombo.h"
 #include "model/Program_Banks_Module.h"
@@ -159,7 +159,7 @@ void ProgBankCon::PRGGrid_ValueChanged(qint64 id)
     if (id <= 0)
         return;
     CommandModule::Select_Program(CUR_CHANNEL, id, false);
-    if (WindowFlags::VinfoP_Win > 0)
+    if (VIEWS().IsOpen(OpenViews::VinfoP))
         Win_Manage_Module::Program_Info();
 }
 

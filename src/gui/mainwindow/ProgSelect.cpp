@@ -77,12 +77,7 @@ Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, q
 
 ProgSelectWindow &ProgSelect()
 {
-    static QPointer<ProgSelectWindow> window;
-    if (!window) {
-        window = new ProgSelectWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<ProgSelectWindow>();
 }
 
 ProgSelectWindow::ProgSelectWindow()

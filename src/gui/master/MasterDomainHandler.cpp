@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "app/OpenViews.h"
 #include "MasterMenus.h"
 #include "app/Notify.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "program/LayMix.h"
@@ -20,7 +20,7 @@ constexpr int kRereadMs = 500;
 void closeWindow(const QString &name)
 {
     if (name == QLatin1String("LayMix")) {
-        if (WindowFlags::LayMix_Win == 1)
+        if (VIEWS().IsOpen(OpenViews::LayMix))
             LayMix().close();
         return;
     }

@@ -1,6 +1,5 @@
 #include "MasterEQCOMP.h"
 
-#include "controls/WindowFlags.h"
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
 
@@ -14,7 +13,6 @@ MasterEQCOMPWindow::MasterEQCOMPWindow(QWidget *parent)
     : MasterWindow({ .name = "MasterEQCOMP",
                        .title = "Master  EQ and Compressor",
                        .size = { 901, 447 },
-                       .openFlag = &WindowFlags::MasterEQCOMP_Win,
                        .block = Block::FX,
                        .clearAddress = false,
                        .background = 0x141618 },

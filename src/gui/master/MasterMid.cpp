@@ -1,6 +1,5 @@
 #include "MasterMid.h"
 
-#include "controls/WindowFlags.h"
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
 #include "protocol/Master_Module.h"
@@ -10,7 +9,7 @@ const int MasterMidWindow::kDisplayOrder[16]
 
 MasterMidWindow::MasterMidWindow(QWidget *parent)
     : MasterWindow(
-        { "MasterMid", "MIDI Settings", { 638, 259 }, &WindowFlags::MasterMid_Win, Block::Midi }, parent)
+        { "MasterMid", "MIDI Settings", { 638, 259 }, Block::Midi }, parent)
 {
     CMN_MSTmidi_ = new MasterControlContainer(New_MasterModule::kMasterMidiPage,
         { { 128, 25, "MIDI Transmit" }, { 416, 25, "MIDI Receive" } }, this);

@@ -1,6 +1,5 @@
 #include "MasterTab.h"
 
-#include "controls/WindowFlags.h"
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
 
@@ -9,7 +8,7 @@ const int MasterTabWindow::kDisplayOrder[22]
 
 MasterTabWindow::MasterTabWindow(QWidget *parent)
     : MasterWindow(
-        { "MasterTab", "Master Settings", { 558, 318 }, &WindowFlags::MasterTab_Win, Block::Midi }, parent)
+        { "MasterTab", "Master Settings", { 558, 318 }, Block::Midi }, parent)
 {
     CMN_MSTtab_ = new MasterControlContainer(
         New_MasterModule::kMasterTablePage, { { 22, 20, "Master Table" } }, this);

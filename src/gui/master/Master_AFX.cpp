@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "app/Notify.h"
-#include "controls/WindowFlags.h"
 #include "master/MasterRoutingDefinitions.h"
 #include "master/New_MasterModule.h"
 #include "params/MasterControlTables.h"
@@ -26,7 +25,6 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
     : MasterWindow({ .name = "Master_AFX",
                        .title = "Master FX",
                        .size = { 952, 405 },
-                       .openFlag = &WindowFlags::Master_AFX_win,
                        .block = Block::FX,
                        .background = 0x141618 },
         parent)

@@ -31,8 +31,6 @@
 
 namespace {
 
-QPointer<MIDI_IOWindow> theWindow;
-
 const QString kNotConnected = QStringLiteral("Not Connected");
 const char *const kChunkSizes[] = {"128", "256", "512", "1024", "2048"};
 
@@ -126,11 +124,7 @@ void selectStored(QTreeWidget *list, qint64 &number)
 
 MIDI_IOWindow *MIDI_IO()
 {
-    if (!theWindow) {
-        theWindow = new MIDI_IOWindow;
-        SingleWindows::Add(theWindow);
-    }
-    return theWindow;
+    return &SingleWindow<MIDI_IOWindow>();
 }
 
 void MIDI_IOWindow::Install()

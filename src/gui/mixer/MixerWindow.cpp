@@ -11,7 +11,6 @@
 #include "app/ViewRegistry.h"
 #include "controls/MixCatClass.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "files/Orf_FileM_Module.h"
 #include "midi/MIDI_Module.h"
 #include "mixer/ChanButClass.h"
@@ -39,7 +38,7 @@ MixerPWindow::MixerPWindow(QWidget *parent)
     mix_->setGeometry(0, 0, MixerVyxClass::kWidth, MixerVyxClass::kHeight);
     // Event_Open
     LoadON = false;
-    WindowFlags::MixerP_Win = 1;
+    SingleWindows::MarkOpen(this);
     Mix_Module::NoReplyTold = false;
     follow();
 }
@@ -54,8 +53,7 @@ void MixerPWindow::resizeEvent(QResizeEvent *event)
 
 MixerPWindow::~MixerPWindow()
 {
-    if (!closed_)
-        WindowFlags::MixerP_Win = 0;
+    SingleWindows::MarkClosed(this);
     ViewRegistry::Withdraw<Setup_Menu_Module::MixerProgramView>(*this);
 }
 
@@ -160,7 +158,7 @@ void MixerPWindow::paintEvent(QPaintEvent *)
 void MixerPWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        WindowFlags::MixerP_Win = 1;
+        SingleWindows::MarkOpen(this);
         Diagnostics::log(QStringLiteral("window shown: MixerP"));
     }
     QWidget::showEvent(event);
@@ -169,7 +167,7 @@ void MixerPWindow::showEvent(QShowEvent *event)
 void MixerPWindow::closeEvent(QCloseEvent *event)
 {
     closed_ = true;
-    WindowFlags::MixerP_Win = 0;
+    SingleWindows::MarkClosed(this);
     ViewRegistry::Withdraw<Setup_Menu_Module::MixerProgramView>(*this);
     QWidget::closeEvent(event);
 }

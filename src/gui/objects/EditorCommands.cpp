@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
+#include "app/OpenViews.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "fx/FXSelect.h"
 #include "fx/FXWin.h"
 #include "master/New_MasterModule.h"
@@ -80,11 +80,11 @@ void Edit_Program(qint64 channel, bool openWindow)
 void Edit_Layer(qint64 channel, qint64 layer, bool openWindow)
 {
     if (Qrn_MODE[size_t(CUR_CHANNEL)]) {
-        if (LAYRWindow *w = LAYROpen(); w && WindowFlags::LAYR_Win == 1)
+        if (LAYRWindow *w = LAYROpen(); w && VIEWS().IsOpen(OpenViews::LAYR))
             w->hide();
         return;
     }
-    if (WindowFlags::ALG_Win == 1 || channel < 0 || channel > 15)
+    if (VIEWS().IsOpen(OpenViews::ALG) || channel < 0 || channel > 15)
         return;
     if (channel != CUR_CHANNEL)
         Select_ProgramChannel(channel);
@@ -93,7 +93,7 @@ void Edit_Layer(qint64 channel, qint64 layer, bool openWindow)
         showWindow(LAYR());
         return;
     }
-    if (LAYRWindow *w = LAYROpen(); w && WindowFlags::LAYR_Win >= 1) {
+    if (LAYRWindow *w = LAYROpen(); w && VIEWS().IsOpen(OpenViews::LAYR)) {
         w->ShowCurrentLayer();
         w->setFocus();
     }
@@ -163,7 +163,7 @@ void Edit_FXChain(qint64 context, qint64 layer, bool openWindow)
         Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
         DumpReq_Module::ASK_FX_CHAIN(0, CUR_CHANNEL, ObjectModule::Cur_Chain);
     }
-    if (selector && WindowFlags::FXSelect_Win > 0) {
+    if (selector && VIEWS().IsOpen(OpenViews::FXSelect)) {
         selector->show();
         selector->raise();
         selector->activateWindow();

@@ -15,7 +15,6 @@
 #include "controls/KeyText.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "objects/LibControl.h"
@@ -46,7 +45,6 @@ struct PatternSelectWindow::Kind
     QPoint exit, selectNone;
     bool bold;
     int domain, parameter;  // the setting a choice writes
-    qint64 *openFlag;
     // The stored object's name and body; empty where nothing is stored.
     QByteArray (*name_of)(VyxClass &, int);
     QByteArray (*body_of)(VyxClass &, int);
@@ -91,7 +89,6 @@ const PatternSelectWindow::Kind kShift {
     false,
     713,
     1054,
-    &WindowFlags::PatShiftEdit_win,
     nameOf<&VyxClass::Patt_Shift>,
     bodyOf<&VyxClass::Patt_Shift>,
     heldAt<&VyxClass::Patt_Shift>,
@@ -112,7 +109,6 @@ const PatternSelectWindow::Kind kVel {
     true,
     713,
     1039,
-    &WindowFlags::PatVelEdit_win,
     nameOf<&VyxClass::Patt_Vel>,
     bodyOf<&VyxClass::Patt_Vel>,
     heldAt<&VyxClass::Patt_Vel>,
@@ -133,20 +129,16 @@ const PatternSelectWindow::Kind kInt {
     false,
     711,
     12,
-    &WindowFlags::PatIntEdit_win,
     nameOf<&VyxClass::Patt_Int>,
     noBody,
     heldAt<&VyxClass::Patt_Int>,
 };
 
-PatternSelectWindow &single(QPointer<PatternSelectWindow> &window, const PatternSelectWindow::Kind &kind)
+// One single window of each kind; a closed one is on its way out and the next opening starts a
+// new one.
+template <const PatternSelectWindow::Kind &kind> PatternSelectWindow &single()
 {
-    // A closed window is on its way out; the next opening starts a new one.
-    if (!window || window->Closed()) {
-        window = new PatternSelectWindow(kind);
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<PatternSelectWindow, &kind>([] { return new PatternSelectWindow(kind); });
 }
 
 Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, qint64 style, qint64 fontSize)
@@ -158,20 +150,35 @@ Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, q
 
 PatternSelectWindow &PatShiftEdit::PatShiftEdit()
 {
-    static QPointer<PatternSelectWindow> window;
-    return single(window, kShift);
+    return single<kShift>();
+}
+
+bool PatShiftEdit::IsOpen()
+{
+    const PatternSelectWindow *window = LastSingleWindow<PatternSelectWindow, &kShift>();
+    return window && window->IsOpen();
 }
 
 PatternSelectWindow &PatVelEdit::PatVelEdit()
 {
-    static QPointer<PatternSelectWindow> window;
-    return single(window, kVel);
+    return single<kVel>();
+}
+
+bool PatVelEdit::IsOpen()
+{
+    const PatternSelectWindow *window = LastSingleWindow<PatternSelectWindow, &kVel>();
+    return window && window->IsOpen();
 }
 
 PatternSelectWindow &PatIntEdit::PatIntEdit()
 {
-    static QPointer<PatternSelectWindow> window;
-    return single(window, kInt);
+    return single<kInt>();
+}
+
+bool PatIntEdit::IsOpen()
+{
+    const PatternSelectWindow *window = LastSingleWindow<PatternSelectWindow, &kInt>();
+    return window && window->IsOpen();
 }
 
 PatternSelectWindow::PatternSelectWindow(const Kind &kind)
@@ -259,26 +266,19 @@ PatternSelectWindow::PatternSelectWindow(const Kind &kind)
 
     GridShowType(GridMode);
     ResizeMe();
-    setOpenFlag(1);
+    open_ = true;
     if (psc_)
         psc_->SetPatType(kind.patType);
 }
 
 PatternSelectWindow::~PatternSelectWindow()
 {
-    // A closed window has put its flag down already; a newer window of its kind may hold it now.
-    if (!closed_)
-        setOpenFlag(0);
+    open_ = false;
 }
 
 qint64 PatternSelectWindow::ObjectKind() const
 {
     return kind_.object;
-}
-
-void PatternSelectWindow::setOpenFlag(qint64 value)
-{
-    *kind_.openFlag = value;
 }
 
 void PatternSelectWindow::ShowMe(qint64 context)
@@ -431,7 +431,7 @@ void PatternSelectWindow::changeEvent(QEvent *event)
 
 void PatternSelectWindow::closeEvent(QCloseEvent *event)
 {
-    setOpenFlag(0);
+    open_ = false;
     closed_ = true;
     QWidget::closeEvent(event);
 }

@@ -38,6 +38,7 @@ public:
     Button_Class *ButLib() const { return libButton_; }
     qint64 ObjectKind() const;
     bool Closed() const { return closed_; }
+    bool IsOpen() const { return open_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -50,7 +51,6 @@ protected:
 private:
     void pop(qint64 x, qint64 y);
     void storeChanged(int kind, int id);
-    void setOpenFlag(qint64 value);
 
     const Kind &kind_;
     QmsGridControl *grid_;
@@ -58,6 +58,7 @@ private:
     Button_Class *none_;
     Button_Class *view_;
     PattShiftControl *psc_ = nullptr;
+    bool open_ = false;
     LibControl *lib_;
     Button_Class *libButton_;
     bool contextClick_ = false;
@@ -65,12 +66,16 @@ private:
 };
 
 // The single windows, created on first use; closing one ends it.
+// Each kind's window, and whether it is open: made and not closed since.
 namespace PatShiftEdit {
 PatternSelectWindow &PatShiftEdit();
+bool IsOpen();
 }
 namespace PatVelEdit {
 PatternSelectWindow &PatVelEdit();
+bool IsOpen();
 }
 namespace PatIntEdit {
 PatternSelectWindow &PatIntEdit();
+bool IsOpen();
 }

@@ -11,20 +11,9 @@
 #include "controls/Global_Module_Theme.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "params/Win_Key_Down.h"
 #include "program/OrganWindowRules.h"
 #include "protocol/NRPN_Module.h"
-
-namespace {
-
-QPointer<PercWinWindow> &instance()
-{
-    static QPointer<PercWinWindow> window;
-    return window;
-}
-
-}  // namespace
 
 PercWinWindow::PercWinWindow(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
@@ -49,13 +38,13 @@ PercWinWindow::PercWinWindow(QWidget *parent)
         if (domain == 707 && channel == Declaration_Module::CUR_CHANNEL)
             Par_SetValueK(number);
     });
-    WindowFlags::PercWin_Win = 1;
+    SingleWindows::MarkOpen(this);
 }
 
 PercWinWindow::~PercWinWindow()
 {
-    if (instance() == this || instance().isNull())
-        WindowFlags::PercWin_Win = 0;
+    if (IsSingleWindow(this) || !ExistingWindow<PercWinWindow>())
+        SingleWindows::MarkClosed(this);
 }
 
 void PercWinWindow::Par_SetValueK(qint64 parameter)
@@ -80,7 +69,7 @@ void PercWinWindow::changeEvent(QEvent *event)
 
 void PercWinWindow::closeEvent(QCloseEvent *event)
 {
-    WindowFlags::PercWin_Win = 0;
+    SingleWindows::MarkClosed(this);
     QWidget::closeEvent(event);
 }
 
@@ -98,15 +87,10 @@ void PercWinWindow::paintEvent(QPaintEvent *)
 
 PercWinWindow &PercWin()
 {
-    QPointer<PercWinWindow> &window = instance();
-    if (!window) {
-        window = new PercWinWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<PercWinWindow>();
 }
 
 PercWinWindow *PercWinOpen()
 {
-    return instance().data();
+    return ExistingWindow<PercWinWindow>();
 }

@@ -6,8 +6,8 @@ class OrganPanel;
 
 // "Percussion and Key Click": the percussion panel of the current channel's organ program in a
 // small window of its own, opened from the organ window's "Perc / KeyC" tab. An organ edit of a
-// percussion parameter redraws its control while the window is open. WindowFlags::PercWin_Win is
-// 1 while it is open.
+// percussion parameter redraws its control while the window is open. It counts as open
+// (WindowOpen) while it exists.
 class PercWinWindow : public QWidget
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "app/OpenViews.h"
 #include "OrganPanel.h"
 #include "PercWin.h"
 #include "algorithm/FunWinCon.h"
@@ -19,7 +20,6 @@
 #include "controls/LCDClass.h"
 #include "controls/MoonPanelClass.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "dialogs/RenWin.h"
 #include "mixer/MixerWindow.h"
 #include "model/Program_Banks_Module.h"
@@ -42,12 +42,6 @@ namespace {
 
 using namespace Declaration_Module;
 namespace Rules = OrganWindowRules;
-
-QPointer<QrnWinWindow> &instance()
-{
-    static QPointer<QrnWinWindow> window;
-    return window;
-}
 
 constexpr QPoint kMoonAt { 4, 2 };
 constexpr QPoint kAsrAt { 945, 276 }, kLfo2At { 945, 169 };
@@ -126,8 +120,7 @@ QrnWinWindow::~QrnWinWindow()
 {
     if (New_ProgramModule::OrganWindow == this)
         New_ProgramModule::OrganWindow = nullptr;
-    if (instance() == this || instance().isNull())
-        WindowFlags::QrnWin_win = false;
+    SingleWindows::MarkClosed(this);
 }
 
 void QrnWinWindow::build()
@@ -286,7 +279,7 @@ void QrnWinWindow::Event_Open()
     } else {
         ButCT(6)->hide();
     }
-    WindowFlags::QrnWin_win = true;
+    SingleWindows::MarkOpen(this);
 }
 
 void QrnWinWindow::changeEvent(QEvent *event)
@@ -299,7 +292,7 @@ void QrnWinWindow::changeEvent(QEvent *event)
 void QrnWinWindow::Event_Activate()
 {
     // Back in the mixer after this editor, the mixer asks for the master block only.
-    if (WindowFlags::MixerP_Win > 0)
+    if (VIEWS().IsOpen(OpenViews::MixerP))
         MixerP().DISREC = true;
     if (CUR_CHANNEL < 0)
         CUR_CHANNEL = 0;
@@ -323,7 +316,7 @@ void QrnWinWindow::Event_Activate()
 
 void QrnWinWindow::closeEvent(QCloseEvent *event)
 {
-    WindowFlags::QrnWin_win = false;
+    SingleWindows::MarkClosed(this);
     QWidget::closeEvent(event);
 }
 
@@ -678,15 +671,10 @@ void QrnWinWindow::ShowProgramGlobals(bool global, const QString &fun2, const QS
 
 QrnWinWindow &QrnWin()
 {
-    QPointer<QrnWinWindow> &window = instance();
-    if (!window) {
-        window = new QrnWinWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<QrnWinWindow>();
 }
 
 QrnWinWindow *QrnWinOpen()
 {
-    return instance().data();
+    return ExistingWindow<QrnWinWindow>();
 }

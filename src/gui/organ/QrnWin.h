@@ -25,7 +25,7 @@ class OrganPanel;
 // LFO 2 and ASR column (on a narrower one the "LFO and ASR" tab swaps those pages with the
 // drawbars). Every activation asks for the program common unless the File menu has just said
 // not to (NoDump); a drawbar moved on the instrument is redrawn 10 ms later (TimCC).
-// WindowFlags::QrnWin_win is true while the window exists.
+// It counts as open (WindowOpen) while the window exists.
 class QrnWinWindow : public QWidget, public OrganWindowView
 {
     Q_OBJECT

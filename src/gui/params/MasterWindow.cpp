@@ -15,6 +15,7 @@
 #include "params/Win_Key_Down.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
+#include "controls/SingleWindows.h"
 
 MasterWindow::MasterWindow(const Form &form, QWidget *parent)
     : QDialog(parent,
@@ -56,7 +57,7 @@ bool MasterWindow::event(QEvent *event)
 void MasterWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        *form_.openFlag = 1;
+        SingleWindows::MarkOpen(this);
         Diagnostics::log(QStringLiteral("window shown: ") + QLatin1String(form_.name));
         if (!blocks_) {
             Notify &n = NOTIFY();
@@ -80,10 +81,10 @@ void MasterWindow::showEvent(QShowEvent *event)
 void MasterWindow::hideEvent(QHideEvent *event)
 {
     // A minimised window stays open; any other way of closing ends it.
-    if (!event->spontaneous() && *form_.openFlag) {
+    if (!event->spontaneous() && SingleWindows::OpenOf(*metaObject()) == this) {
         disconnect(std::exchange(blocks_, {}));
         Closed();
-        *form_.openFlag = 0;
+        SingleWindows::MarkClosed(this);
     }
     QDialog::hideEvent(event);
 }

@@ -14,8 +14,8 @@ class QPushButton;
 
 // What the master and setup effect windows share: a fixed-size window with a closing button that
 // asks the instrument for its block (master MIDI, master FX or the setup FX block) at every
-// activation, shows every block that arrives while it is open, keeps its open flag and hands its
-// keys to the editor's key handler.
+// activation, shows every block that arrives while it is open, counts as open from its showing
+// to its hiding and hands its keys to the editor's key handler.
 class MasterWindow : public QDialog
 {
     Q_OBJECT
@@ -26,7 +26,6 @@ public:
         const char *name;  // the window's object name, as the log and tests know it
         const char *title;
         QSize size;
-        qint64 *openFlag;
         Block block;
         bool clearAddress = true;
         QRgb background = 0x191A1C;  // the next parameter message after activation goes in full
@@ -41,7 +40,7 @@ protected:
     void addClose(QWidget *parent, QPoint at);
     // Shows every setting again; run for each block of the window's kind while it is open.
     virtual void Display() = 0;
-    // What closing sends beyond clearing the open flag.
+    // What closing sends beyond ending the window's open state.
     virtual void Closed() { }
 
     bool event(QEvent *event) override;
@@ -59,10 +58,5 @@ private:
 // The single instance of a master window: made hidden on first use and again after it went.
 template <class W> W &SingleMasterWindow()
 {
-    static QPointer<W> window;
-    if (!window) {
-        window = new W;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<W>();
 }

@@ -10,7 +10,6 @@
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "performance/Key_Piano_Module.h"
@@ -101,7 +100,7 @@ CCSlidersWindow::CCSlidersWindow()
     closeField_->installEventFilter(this);
 
     // Creation: the window is open and every slider knows its controller.
-    WindowFlags::CCSliders_Win = 1;
+    SingleWindows::MarkOpen(this);
     for (int i = 0; i < kSliders; ++i)
         pars_[size_t(i)]->CCNumber = kControllers[i];
     connect(&NOTIFY(), &Notify::controllerSlidersFollow, this, &CCSlidersWindow::Follow);
@@ -109,8 +108,7 @@ CCSlidersWindow::CCSlidersWindow()
 
 CCSlidersWindow::~CCSlidersWindow()
 {
-    if (!closed_)
-        WindowFlags::CCSliders_Win = 0;
+    SingleWindows::MarkClosed(this);
 }
 
 QImage CCSlidersWindow::letterStrip() const
@@ -191,7 +189,7 @@ void CCSlidersWindow::MIDIbox_MouseDown()
 
 void CCSlidersWindow::Follow(int channel, int controller, int value)
 {
-    if (WindowFlags::CCSliders_Win <= 0 || channel != pars_[0]->Channel)
+    if (!WindowOpen<CCSlidersWindow>() || channel != pars_[0]->Channel)
         return;
     for (int i = 0; i < kSliders; ++i) {
         if (kControllers[i] != controller)
@@ -257,7 +255,7 @@ bool CCSlidersWindow::eventFilter(QObject *watched, QEvent *event)
 void CCSlidersWindow::closeEvent(QCloseEvent *event)
 {
     closed_ = true;
-    WindowFlags::CCSliders_Win = 0;
+    SingleWindows::MarkClosed(this);
     QWidget::closeEvent(event);
 }
 

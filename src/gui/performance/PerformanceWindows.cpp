@@ -6,12 +6,7 @@
 
 VPianoWindow &VPiano()
 {
-    static QPointer<VPianoWindow> window;
-    if (!window) {
-        window = new VPianoWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<VPianoWindow>();
 }
 
 WhatPlayWindow &WhatPlay()

@@ -11,12 +11,7 @@
 
 TransWin &TransWin::Instance()
 {
-    static QPointer<TransWin> window;
-    if (!window) {
-        window = new TransWin;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<TransWin>([] { return new TransWin; });
 }
 
 TransWin::TransWin()

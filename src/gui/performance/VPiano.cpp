@@ -12,11 +12,9 @@
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
-#include "controls/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlInput.h"
 #include "controls/LabelClass.h"
-#include "controls/WindowFlags.h"
 #include "midi/MIDI_Module.h"
 #include "performance/ChordClass.h"
 #include "performance/GrandPiano_Class.h"
@@ -26,6 +24,7 @@
 #include "performance/TransWin.h"
 #include "performance/VPianoNotes.h"
 #include "shell/Win_Manage_Module.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -86,7 +85,7 @@ void VPianoWindow::SetSustainButton(bool on)
 VPianoWindow::~VPianoWindow()
 {
     ViewRegistry::Withdraw<Key_Piano_Module::SustainButtonView>(*this);
-    WindowFlags::VPiano_Win = 0;
+    SingleWindows::MarkClosed(this);
 }
 
 void VPianoWindow::build()
@@ -327,7 +326,7 @@ void VPianoWindow::showLabels()
 void VPianoWindow::Event_Activate()
 {
     showLabels();
-    WindowFlags::VPiano_Win = 1;
+    SingleWindows::MarkOpen(this);
     setFocus();
 }
 
@@ -347,7 +346,7 @@ void VPianoWindow::showEvent(QShowEvent *event)
 
 void VPianoWindow::hideEvent(QHideEvent *event)
 {
-    WindowFlags::VPiano_Win = 0;
+    SingleWindows::MarkClosed(this);
     QWidget::hideEvent(event);
 }
 

@@ -9,10 +9,10 @@
 #include "app/Notify.h"
 #include "controls/KeyText.h"
 #include "controls/SkinPictures.h"
-#include "controls/WindowFlags.h"
 #include "params/Win_Key_Down.h"
 #include "performance/NoteMonitorLayers.h"
 #include "performance/NoteMonitorMarks.h"
+#include "controls/SingleWindows.h"
 
 const QColor WhatPlayWindow::kBack(0x0F, 0x22, 0x37);
 const QColor WhatPlayWindow::kLit(0x00, 0x84, 0x84);
@@ -39,7 +39,7 @@ WhatPlayWindow::WhatPlayWindow()
     timerNT_.setInterval(NoteMonitorMarks::kClearMs);
     connect(&timerNT_, &QTimer::timeout, this, &WhatPlayWindow::TimerNT_Action);
     connect(&NOTIFY(), &Notify::noteMonitorMark, this, [this](int channel, int note) {
-        if (WindowFlags::WhatPlay_Win > 0)
+        if (WindowOpen<WhatPlayWindow>())
             SetKeyNoteSm(channel, note);
     });
     Event_Open();
@@ -47,13 +47,12 @@ WhatPlayWindow::WhatPlayWindow()
 
 WhatPlayWindow::~WhatPlayWindow()
 {
-    if (!closed_)
-        WindowFlags::WhatPlay_Win = 0;
+    SingleWindows::MarkClosed(this);
 }
 
 void WhatPlayWindow::Event_Open()
 {
-    WindowFlags::WhatPlay_Win = 1;
+    SingleWindows::MarkOpen(this);
     ggg_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     ggg_.fill(kBack);
     QPainter g(&ggg_);
@@ -126,7 +125,7 @@ void WhatPlayWindow::TimerNT_Action()
 void WhatPlayWindow::closeEvent(QCloseEvent *event)
 {
     closed_ = true;
-    WindowFlags::WhatPlay_Win = 0;
+    SingleWindows::MarkClosed(this);
     timerNT_.stop();
     QWidget::closeEvent(event);
 }

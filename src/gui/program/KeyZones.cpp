@@ -11,7 +11,6 @@
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "keymaps/KeyZoneClass.h"
 #include "params/ProgramControlTables.h"
 #include "params/Win_Key_Down.h"
@@ -51,13 +50,12 @@ private:
 
 KeyZonesWindow &KeyZones()
 {
-    static QPointer<KeyZonesWindow> window;
-    if (!window || window->Closed()) {
-        window = new KeyZonesWindow;
-        SingleWindows::Add(window);
-        window->show();
-    }
-    return *window;
+    // A new window shows itself at once.
+    const bool made = !ExistingWindow<KeyZonesWindow>();
+    KeyZonesWindow &window = SingleWindow<KeyZonesWindow>();
+    if (made)
+        window.show();
+    return window;
 }
 
 void KeyZones_ShowMe(const QString &mode)
@@ -101,14 +99,14 @@ KeyZonesWindow::KeyZonesWindow()
 
     ShowMe(QString());
     Typex.clear();
-    WindowFlags::KeyZones_Win = 1;
+    SingleWindows::MarkOpen(this);
 }
 
 KeyZonesWindow::~KeyZonesWindow()
 {
     // A closed window has cleared its flag already, and a newer window may have set it since.
     if (!closed_)
-        WindowFlags::KeyZones_Win = 0;
+        SingleWindows::MarkClosed(this);
 }
 
 void KeyZonesWindow::ShowMe(const QString &mode)
@@ -160,6 +158,6 @@ void KeyZonesWindow::changeEvent(QEvent *event)
 void KeyZonesWindow::closeEvent(QCloseEvent *event)
 {
     closed_ = true;
-    WindowFlags::KeyZones_Win = 0;
+    SingleWindows::MarkClosed(this);
     QWidget::closeEvent(event);
 }

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <vector>
 
+#include "app/OpenViews.h"
 #include "LRC_LevelCon.h"
 #include "controls/ContentScroll.h"
 #include "controls/SMSlidVClass.h"
@@ -35,7 +36,6 @@
 #include "controls/LEDClass.h"
 #include "controls/SMSlidVClass.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "keymaps/KeyZoneClass.h"
 #include "mainwindow/Menu_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -50,12 +50,6 @@
 namespace {
 
 using namespace Declaration_Module;
-
-QPointer<LAYRWindow> &instance()
-{
-    static QPointer<LAYRWindow> window;
-    return window;
-}
 
 constexpr int kWideWidth = 1428, kNarrowWidth = 952, kHeight = 700;
 constexpr int kWideScreen = 1400;  // the narrowest screen that takes the three columns
@@ -161,7 +155,7 @@ LAYRWindow::LAYRWindow(QWidget *parent)
     connect(&NOTIFY(), &Notify::parameterChanged, this,
         [this](int domain, int first, int, int number) { commonChanged(domain, first, number); });
     connect(&NOTIFY(), &Notify::algorithmChanged, this, [this](int channel, int layer) {
-        if (channel == CUR_CHANNEL && layer == CUR_LAYER && WindowFlags::LAYR_Win == 1) {
+        if (channel == CUR_CHANNEL && layer == CUR_LAYER && WindowOpen<LAYRWindow>()) {
             algC_->DisplayAlg();
             modAlg_->DisplayFunction(channel, layer);
         }
@@ -172,8 +166,7 @@ LAYRWindow::~LAYRWindow()
 {
     if (New_ProgramModule::LayerWindow == this)
         New_ProgramModule::LayerWindow = nullptr;
-    if (instance() == this || instance().isNull())
-        WindowFlags::LAYR_Win = 0;
+    SingleWindows::MarkClosed(this);
 }
 
 void LAYRWindow::build()
@@ -436,7 +429,7 @@ QWidget *LAYRWindow::ASRCap(int index) const
 
 void LAYRWindow::Event_Open()
 {
-    WindowFlags::LAYR_Win = 1;
+    SingleWindows::MarkOpen(this);
     HiRes = GuiState::ScreenRes >= kWideScreen;
     sets_ = LayerPageSets::Opened(HiRes);
     if (!HiRes) {
@@ -447,7 +440,7 @@ void LAYRWindow::Event_Open()
     applySets();
     // Until the instrument answers (and always off line) the diagram shows the layer's algorithm
     // as the edit buffer holds it, not an empty frame.
-    if (CUR_CHANNEL < 0 || CUR_CHANNEL > 15 || WindowFlags::ALG_Win == 1)
+    if (CUR_CHANNEL < 0 || CUR_CHANNEL > 15 || VIEWS().IsOpen(OpenViews::ALG))
         return;
     const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(CUR_CHANNEL)];
     if (buffer && !buffer->Qrnon && CUR_LAYER >= 0 && CUR_LAYER < qint64(buffer->LAY_X.size())) {
@@ -466,7 +459,7 @@ void LAYRWindow::changeEvent(QEvent *event)
 void LAYRWindow::Event_Activate()
 {
     // While the algorithm window edits the layer, this one stays as it is.
-    if (WindowFlags::ALG_Win == 1)
+    if (VIEWS().IsOpen(OpenViews::ALG))
         return;
     if (Qrn_MODE[size_t(qMax(CUR_CHANNEL, 0))]) {
         hide();
@@ -507,7 +500,7 @@ void LAYRWindow::ShowCurrentLayer()
 
 void LAYRWindow::closeEvent(QCloseEvent *event)
 {
-    WindowFlags::LAYR_Win = 0;
+    SingleWindows::MarkClosed(this);
     QWidget::closeEvent(event);
 }
 
@@ -541,7 +534,7 @@ void LAYRWindow::paintEvent(QPaintEvent *)
 
 void LAYRWindow::layerShown(int channel, int layer)
 {
-    if (channel != CUR_CHANNEL || layer != CUR_LAYER || WindowFlags::LAYR_Win != 1)
+    if (channel != CUR_CHANNEL || layer != CUR_LAYER || !WindowOpen<LAYRWindow>())
         return;
     const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(channel)];
     if (!buffer || buffer->Qrnon)
@@ -555,21 +548,16 @@ void LAYRWindow::layerShown(int channel, int layer)
 void LAYRWindow::commonChanged(int domain, int first, int number)
 {
     // The program's own ASR 2, LFO 2 and functions follow their common values.
-    if (domain == 701 && first == CUR_CHANNEL && WindowFlags::LAYR_Win > 0)
+    if (domain == 701 && first == CUR_CHANNEL && WindowOpen<LAYRWindow>())
         Par_SetValueC(number);
 }
 
 LAYRWindow &LAYR()
 {
-    QPointer<LAYRWindow> &window = instance();
-    if (!window) {
-        window = new LAYRWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<LAYRWindow>();
 }
 
 LAYRWindow *LAYROpen()
 {
-    return instance().data();
+    return ExistingWindow<LAYRWindow>();
 }

@@ -31,7 +31,7 @@ class SMSlidVClass;
 // and a view toggle. Every activation asks the instrument for the layer and its algorithm, unless
 // told not to (NoDump); a received layer refills every control (DisplayLayer), a changed value
 // reaches the one control and graph point that show it (Par_SetValueL). Declaration_Module::
-// WindowFlags::LAYR_Win is 1 while it is open.
+// It counts as open (WindowOpen) while it is open.
 class LAYRWindow : public QWidget, public LayerWindowView
 {
     Q_OBJECT

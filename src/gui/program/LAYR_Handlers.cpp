@@ -16,7 +16,6 @@
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/SMSlidVClass.h"
-#include "controls/WindowFlags.h"
 #include "dialogs/RenWin.h"
 #include "keymaps/KeyZoneClass.h"
 #include "model/Program_Banks_Module.h"
@@ -298,8 +297,6 @@ void LAYRWindow::applySets()
         sets_.initializeFunctions = false;
         fun_->Initialize();
     }
-    WindowFlags::Fun_Win = sets_.funWin;
-    WindowFlags::Mod_Win = sets_.modWin;
     butCT_[0]->Caption = sets_.button0;
     butCT_[0]->reDraw(false);
     butCT_[6]->Caption = sets_.button6;

@@ -8,13 +8,11 @@
 #include <QPushButton>
 
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LayMix.h"
 
 namespace {
 
-QPointer<LFAVORGWindow> instance;
 
 struct ButtonForm
 {
@@ -79,13 +77,13 @@ LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
     }
     buttons_[kOK]->setDefault(true);
     resize(473, 377);
-    WindowFlags::LFAVORG_Win = 1;
+    SingleWindows::MarkOpen(this);
 }
 
 LFAVORGWindow::~LFAVORGWindow()
 {
-    if (instance == this || instance.isNull())
-        WindowFlags::LFAVORG_Win = 0;
+    if (IsSingleWindow(this) || !ExistingWindow<LFAVORGWindow>())
+        SingleWindows::MarkClosed(this);
 }
 
 void LFAVORGWindow::ShowMe(const QString &type, const ColStrClass &list)
@@ -187,16 +185,15 @@ void LFAVORGWindow::resizeEvent(QResizeEvent *event)
 void LFAVORGWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    WindowFlags::LFAVORG_Win = 1;
+    SingleWindows::MarkOpen(this);
 }
 
 void LFAVORGWindow::closeEvent(QCloseEvent *event)
 {
     QDialog::closeEvent(event);
     // Closing discards the window with its copy; the next "Organize" makes a new one.
-    WindowFlags::LFAVORG_Win = 0;
-    if (instance == this)
-        instance.clear();
+    SingleWindows::MarkClosed(this);
+    closed_ = true;
 }
 
 void LFAVORGWindow::keyPressEvent(QKeyEvent *event)
@@ -219,11 +216,7 @@ void LFAVORGWindow::keyPressEvent(QKeyEvent *event)
 
 LFAVORGWindow &LFAVORG()
 {
-    if (!instance) {
-        instance = new LFAVORGWindow();
-        SingleWindows::Add(instance);
-    }
-    return *instance;
+    return SingleWindow<LFAVORGWindow>();
 }
 
-bool LFAVORGExists() { return !instance.isNull(); }
+bool LFAVORGExists() { return ExistingWindow<LFAVORGWindow>() != nullptr; }

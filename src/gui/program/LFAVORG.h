@@ -32,6 +32,9 @@ public:
     std::unique_ptr<ColStrClass> FAVOR;
     QString Typex;
 
+    // Closed and about to be deleted: the next use makes a new window.
+    bool Closed() const { return closed_; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -47,6 +50,7 @@ private:
     QListWidget *list_ = nullptr;
     QCheckBox *browse_ = nullptr;
     std::array<QPushButton *, 5> buttons_{};
+    bool closed_ = false;
 };
 
 // The organizer window, created on first use; a hidden organizer is returned as it is.

@@ -16,14 +16,12 @@
 #include "controls/Button_Class.h"
 #include "controls/LEDClass.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LayerMatrixRules.h"
 
 namespace {
 
-QPointer<LRARRWindow> instance;
 
 using namespace LayerMatrixRules;
 
@@ -81,7 +79,7 @@ LRARRWindow::LRARRWindow(QWidget *parent)
     for (int n = 0; n < kRows; ++n)
         buildRow(n);
     // Refreshes from elsewhere reach the window only once all 32 rows exist.
-    WindowFlags::LRARR_Win = 1;
+    SingleWindows::MarkOpen(this);
     Layer_Module::Matrix = this;
     PARANO = 76;
     chooser_->PutValue(PARANO);
@@ -101,8 +99,8 @@ LRARRWindow::~LRARRWindow()
 {
     if (Layer_Module::Matrix == this)
         Layer_Module::Matrix = nullptr;
-    if (instance == this || instance.isNull())
-        WindowFlags::LRARR_Win = 0;
+    if (IsSingleWindow(this) || !ExistingWindow<LRARRWindow>())
+        SingleWindows::MarkClosed(this);
 }
 
 void LRARRWindow::buildForm()
@@ -325,12 +323,11 @@ void LRARRWindow::paintEvent(QPaintEvent *)
 
 void LRARRWindow::closeEvent(QCloseEvent *event)
 {
-    WindowFlags::LRARR_Win = 0;
+    SingleWindows::MarkClosed(this);
     if (Layer_Module::Matrix == this)
         Layer_Module::Matrix = nullptr;
     QWidget::closeEvent(event);
-    if (instance == this)
-        instance.clear();
+    closed_ = true;
 }
 
 void LRARRWindow::SetValue(int layer, Control control, qint64 value)
@@ -359,14 +356,10 @@ void LRARRWindow::SetSoloLight(int layer, qint64 state)
 
 LRARRWindow &LRARR()
 {
-    if (!instance) {
-        instance = new LRARRWindow();
-        SingleWindows::Add(instance);
-    }
-    return *instance;
+    return SingleWindow<LRARRWindow>();
 }
 
 bool LRARRExists()
 {
-    return !instance.isNull();
+    return ExistingWindow<LRARRWindow>() != nullptr;
 }

@@ -82,6 +82,9 @@ public:
     void SetKeyMap2Visible(int layer, bool visible) override;
     void SetSoloLight(int layer, qint64 state) override;
 
+    // Closed and about to be deleted: the next use makes a new window.
+    bool Closed() const { return closed_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -114,6 +117,7 @@ private:
     QLabel *st_ = nullptr;
     QScrollBar *scrollK_ = nullptr;
     std::vector<Row> rows_;
+    bool closed_ = false;
 };
 
 // The layer-parameter matrix, created on first use.

@@ -16,7 +16,6 @@
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/Win_Key_Down.h"
@@ -25,7 +24,6 @@
 
 namespace {
 
-QPointer<LRMAKEWindow> instance;
 
 }  // namespace
 
@@ -78,7 +76,7 @@ LRMAKEWindow::LRMAKEWindow(QWidget *parent)
     connect(master_, &ParameterLAY::ValueChanged, this, &LRMAKEWindow::ParLM_ValueChanged);
     connect(master_, &ParameterLAYM::GroupChanged, this, &LRMAKEWindow::ParLM_GroupChanged);
 
-    WindowFlags::LRMake_Win = 1;
+    SingleWindows::MarkOpen(this);
     GEN_StrLayer_Module::LoadKLYRLabels();
     connect(&NOTIFY(), &Notify::layerChanged, this, [this](int channel, int layer) {
         if (channel == Declaration_Module::CUR_CHANNEL && layer >= 0 && layer < LayerOverviewRules::kLayers)
@@ -88,8 +86,7 @@ LRMAKEWindow::LRMAKEWindow(QWidget *parent)
 
 LRMAKEWindow::~LRMAKEWindow()
 {
-    if (instance == this || instance.isNull())
-        WindowFlags::LRMake_Win = 0;
+    SingleWindows::MarkClosed(this);
 }
 
 Button_Class *LRMAKEWindow::ButC(int index) const
@@ -104,7 +101,7 @@ qint64 LRMAKEWindow::storedLevel(qint64 layer) const
 
 void LRMAKEWindow::showInMatrix(qint64 layer, qint64 value)
 {
-    if (WindowFlags::LRARR_Win != 1 || !LRARRExists())
+    if (!WindowOpen<LRARRWindow>() || !LRARRExists())
         return;
     LayMixCell *row = LRARR().ParV(int(layer));
     if (row && row->ParamType == kLevel) {
@@ -160,7 +157,7 @@ void LRMAKEWindow::ParLM_GroupChanged(const std::array<qint64, LayerOverviewRule
         // layer takes never starts another layer from a level it no longer has.
         master_->lmValue[size_t(j)] = storedLevel(j);
     }
-    if (WindowFlags::LRARR_Win > 0)
+    if (WindowOpen<LRARRWindow>())
         for (qint64 i = 0; i <= CCount; ++i)
             showInMatrix(i, values[size_t(i)]);
 }
@@ -213,17 +210,12 @@ void LRMAKEWindow::paintEvent(QPaintEvent *)
 
 void LRMAKEWindow::closeEvent(QCloseEvent *event)
 {
-    WindowFlags::LRMake_Win = 0;
+    SingleWindows::MarkClosed(this);
     QWidget::closeEvent(event);
-    if (instance == this)
-        instance.clear();
+    closed_ = true;
 }
 
 LRMAKEWindow &LRMAKE()
 {
-    if (!instance) {
-        instance = new LRMAKEWindow();
-        SingleWindows::Add(instance);
-    }
-    return *instance;
+    return SingleWindow<LRMAKEWindow>();
 }

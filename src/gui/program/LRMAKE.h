@@ -38,6 +38,9 @@ public:
     void ParLM_GroupChanged(const std::array<qint64, LayerOverviewRules::kLayers> &values);
     bool Event_KeyDown(const QByteArray &key);
 
+    // Closed and about to be deleted: the next use makes a new window.
+    bool Closed() const { return closed_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -51,6 +54,7 @@ private:
 
     std::array<Button_Class *, 4> buttons_ {};
     ParameterLAYM *master_ = nullptr;
+    bool closed_ = false;
 };
 
 // The layer overview, created on first use.

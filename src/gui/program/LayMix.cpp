@@ -13,14 +13,12 @@
 #include "controls/Graphics_Module.h"
 #include "controls/LEDClass.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LFAVORG.h"
 
 namespace {
 
-QPointer<LayMixWindow> instance;
 
 constexpr int kKnobTop = 18;
 constexpr int kOutOfSight = -4000;
@@ -77,7 +75,7 @@ LayMixWindow::LayMixWindow(QWidget *parent)
     setMinimumSize(1018, 64);
     setMaximumSize(32000, 32000);
     setFocusPolicy(Qt::StrongFocus);
-    WindowFlags::LayMix_Win = 1;
+    SingleWindows::MarkOpen(this);
     Spacer_Q = 90;
     GEN_StrLayer_Module::LoadKLYRLabels();
     buildRowPicture();
@@ -109,8 +107,7 @@ LayMixWindow::~LayMixWindow()
 {
     if (Layer_Module::Mixer == this)
         Layer_Module::Mixer = nullptr;
-    if (instance == this || instance.isNull())
-        WindowFlags::LayMix_Win = 0;
+    SingleWindows::MarkClosed(this);
 }
 
 void LayMixWindow::buildRowPicture()
@@ -398,24 +395,19 @@ void LayMixWindow::changeEvent(QEvent *event)
 
 void LayMixWindow::closeEvent(QCloseEvent *event)
 {
-    if (WindowFlags::LFAVORG_Win > 0 && LFAVORGExists())
+    if (WindowOpen<LFAVORGWindow>() && LFAVORGExists())
         LFAVORG().hide();
     if (LFav)
         GEN_StrLayer_Module::ReadWriteLayF(QStringLiteral("W"), LFav);
-    WindowFlags::LayMix_Win = 0;
+    SingleWindows::MarkClosed(this);
     if (Layer_Module::Mixer == this)
         Layer_Module::Mixer = nullptr;
     QWidget::closeEvent(event);
     // A new layer mixer starts again without favourites.
-    if (instance == this)
-        instance.clear();
+    closed_ = true;
 }
 
 LayMixWindow &LayMix()
 {
-    if (!instance) {
-        instance = new LayMixWindow();
-        SingleWindows::Add(instance);
-    }
-    return *instance;
+    return SingleWindow<LayMixWindow>();
 }

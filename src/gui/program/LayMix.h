@@ -90,6 +90,9 @@ public:
     void SetKeyMap2Visible(int layer, bool visible) override;
     void SetSoloLight(int layer, qint64 state) override;
 
+    // Closed and about to be deleted: the next use makes a new window.
+    bool Closed() const { return closed_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -131,6 +134,7 @@ private:
     std::vector<Row> rows_;
     QScrollBar *scroll_ = nullptr;
     bool received_ = false;
+    bool closed_ = false;
 };
 
 // The layer mixer window, created on first use.

@@ -5,13 +5,13 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "app/OpenViews.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/LscrollClass.h"
 #include "controls/NoteIndClass.h"
-#include "controls/WindowFlags.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/EditorCommands.h"
 #include "program/Layer_Menu_Module_Menus.h"
@@ -61,7 +61,7 @@ LayerSumCon::LayerSumCon(QWidget *parent)
 
 void LayerSumCon::showReceived(int channel, int count, const QByteArray &payload)
 {
-    if (channel < 0 || channel != Declaration_Module::CUR_CHANNEL || WindowFlags::PrgCOMM_Win != 1)
+    if (channel < 0 || channel != Declaration_Module::CUR_CHANNEL || !VIEWS().IsOpen(OpenViews::PrgCOMM))
         return;
     const auto &b = Program_Banks_Module::VyxEDIT[size_t(channel)];
     if (b && b->Qrnon)

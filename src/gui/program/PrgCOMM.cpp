@@ -1,4 +1,5 @@
 #include "PrgCOMM.h"
+#include "app/OpenViews.h"
 #include "mixer/MixerWindow.h"
 
 #include <QCloseEvent>
@@ -26,7 +27,6 @@
 #include "controls/PopupMenu.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
-#include "controls/WindowFlags.h"
 #include "mainwindow/Menu_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -48,12 +48,6 @@ namespace {
 
 using namespace Declaration_Module;
 namespace Rules = ProgramCommonWindowRules;
-
-QPointer<PrgCOMMWindow> &instance()
-{
-    static QPointer<PrgCOMMWindow> window;
-    return window;
-}
 
 constexpr QPoint kMoonAt { 12, 2 };  // the header panel; its buttons are placed in window terms
 
@@ -118,8 +112,7 @@ PrgCOMMWindow::PrgCOMMWindow(QWidget *parent)
 
 PrgCOMMWindow::~PrgCOMMWindow()
 {
-    if (instance() == this || instance().isNull())
-        WindowFlags::PrgCOMM_Win = 0;
+    SingleWindows::MarkClosed(this);
 }
 
 void PrgCOMMWindow::build()
@@ -182,7 +175,7 @@ void PrgCOMMWindow::build()
     connect(&NOTIFY(), &Notify::programCommonChanged, this, &PrgCOMMWindow::commonShown);
     // The summary carries the instrument's layer count, which the display shows.
     connect(&NOTIFY(), &Notify::layerSummaryReceived, this, [this](int channel, int, const QByteArray &) {
-        if (channel < 0 || channel != CUR_CHANNEL || WindowFlags::PrgCOMM_Win != 1)
+        if (channel < 0 || channel != CUR_CHANNEL || !WindowOpen<PrgCOMMWindow>())
             return;
         if (const auto &b = Program_Banks_Module::VyxEDIT[size_t(channel)])
             lcd_->SetCaptions(b->CommonCaptions(true));
@@ -198,7 +191,7 @@ Button_Class *PrgCOMMWindow::ButC(int index) const
 
 void PrgCOMMWindow::Event_Open()
 {
-    WindowFlags::PrgCOMM_Win = 1;
+    SingleWindows::MarkOpen(this);
     HideCom(true);
     if (MacModule::MACX) {
         lsum_->ResizeMe(width(), height());
@@ -228,7 +221,7 @@ void PrgCOMMWindow::changeEvent(QEvent *event)
 void PrgCOMMWindow::Event_Activate()
 {
     // Back in the mixer after this editor, the mixer asks for the master block only.
-    if (WindowFlags::MixerP_Win > 0)
+    if (VIEWS().IsOpen(OpenViews::MixerP))
         MixerP().DISREC = true;
     setFocus();
     Vyx_MIDI_Module::Accept_Note = 1;
@@ -251,16 +244,16 @@ void PrgCOMMWindow::Event_Activate()
 
 void PrgCOMMWindow::closeEvent(QCloseEvent *event)
 {
-    WindowFlags::PrgCOMM_Win = 0;
+    SingleWindows::MarkClosed(this);
     Vyx_MIDI_Module::Accept_Note = 0;
     // The windows this one opened for the program's layers go with it.
-    if (WindowFlags::WhatPlay_Win > 0)
+    if (VIEWS().IsOpen(OpenViews::WhatPlay))
         WhatPlay().close();
-    if (WindowFlags::KeyZones_Win > 0)
+    if (WindowOpen<KeyZonesWindow>())
         KeyZones().close();
-    if (WindowFlags::LayMix_Win > 0)
+    if (VIEWS().IsOpen(OpenViews::LayMix))
         LayMix().close();
-    if (WindowFlags::LRMake_Win > 0)
+    if (VIEWS().IsOpen(OpenViews::LRMake))
         LRMAKE().close();
     QWidget::closeEvent(event);
 }
@@ -419,7 +412,7 @@ void PrgCOMMWindow::Dreq_Action()
 void PrgCOMMWindow::commonShown(int channel)
 {
     const auto &b = Program_Banks_Module::VyxEDIT[size_t(channel)];
-    if (channel != CUR_CHANNEL || !b || WindowFlags::PrgCOMM_Win != 1)
+    if (channel != CUR_CHANNEL || !b || !WindowOpen<PrgCOMMWindow>())
         return;
     lcd_->nameCap = QString::fromLatin1(b->pName);
     lcd_->SetCaptions(b->CommonCaptions(true));
@@ -508,15 +501,10 @@ void PrgCOMMWindow::popLayers(const QString &word, qint64 command, qint64 x, qin
 
 PrgCOMMWindow &PrgCOMM()
 {
-    QPointer<PrgCOMMWindow> &window = instance();
-    if (!window) {
-        window = new PrgCOMMWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<PrgCOMMWindow>();
 }
 
 PrgCOMMWindow *PrgCOMMOpen()
 {
-    return instance().data();
+    return ExistingWindow<PrgCOMMWindow>();
 }

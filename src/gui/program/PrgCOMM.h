@@ -18,7 +18,7 @@ class MoonPanelClass;
 // tools; the common section or the program FX section under it; the strip of the program's layers
 // filling the rest; the modulation editor covering all of it when asked for. Every activation asks
 // the instrument for the common block 50 ms later (Dreq), unless the File menu has just said not
-// to (NoDump). WindowFlags::PrgCOMM_Win is 1 while it is open.
+// to (NoDump). It counts as open (WindowOpen) while it is open.
 class PrgCOMMWindow : public QWidget
 {
     Q_OBJECT

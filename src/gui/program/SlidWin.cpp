@@ -11,18 +11,11 @@
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "params/Win_Key_Down.h"
 #include "program/ProgramCommonValues.h"
 #include "protocol/NRPN_Module.h"
 
 namespace {
-
-QPointer<SlidWinWindow> &instance()
-{
-    static QPointer<SlidWinWindow> window;
-    return window;
-}
 
 constexpr int kSliderGroup = 114;
 
@@ -59,7 +52,7 @@ SlidWinWindow::SlidWinWindow(QWidget *parent)
 
 SlidWinWindow::~SlidWinWindow()
 {
-    WindowFlags::Slid_Win = 0;
+    SingleWindows::MarkClosed(this);
 }
 
 void SlidWinWindow::ShowMe()
@@ -90,7 +83,7 @@ void SlidWinWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         CMN_Slid_->SetContext(Declaration_Module::CUR_CHANNEL, 0);
-        WindowFlags::Slid_Win = 1;
+        SingleWindows::MarkOpen(this);
         Diagnostics::log(QStringLiteral("window shown: SlidWin"));
     }
     QDialog::showEvent(event);
@@ -99,7 +92,7 @@ void SlidWinWindow::showEvent(QShowEvent *event)
 void SlidWinWindow::hideEvent(QHideEvent *event)
 {
     if (!event->spontaneous())
-        WindowFlags::Slid_Win = 0;
+        SingleWindows::MarkClosed(this);
     QDialog::hideEvent(event);
 }
 
@@ -121,10 +114,5 @@ void SlidWinWindow::paintEvent(QPaintEvent *)
 
 SlidWinWindow &SlidWin()
 {
-    auto &window = instance();
-    if (!window) {
-        window = new SlidWinWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<SlidWinWindow>();
 }

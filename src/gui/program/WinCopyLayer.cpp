@@ -15,7 +15,6 @@
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "model/LayerIntClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
@@ -30,12 +29,6 @@
 #include "protocol/Sent_Module.h"
 
 namespace {
-
-QPointer<WinCopyLayerWindow> &instance()
-{
-    static QPointer<WinCopyLayerWindow> window;
-    return window;
-}
 
 constexpr qint64 kPrograms = 138;  // the object kind of the program lists
 constexpr int kButtonTops[16]
@@ -133,12 +126,12 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
     QWidget::setTabOrder(last, ButF_);
 
     GridShowType(0);
-    WindowFlags::WinCopyLayer_Win = 1;
+    SingleWindows::MarkOpen(this);
 }
 
 WinCopyLayerWindow::~WinCopyLayerWindow()
 {
-    WindowFlags::WinCopyLayer_Win = 0;
+    SingleWindows::MarkClosed(this);
 }
 
 QString WinCopyLayerWindow::LayerCaption(int j, const QString &name)
@@ -322,7 +315,7 @@ void WinCopyLayerWindow::closeEvent(QCloseEvent *event)
 {
     // The close box keeps what was picked, as OK does.
     settle(false);
-    WindowFlags::WinCopyLayer_Win = 0;
+    SingleWindows::MarkClosed(this);
     QDialog::closeEvent(event);
 }
 
@@ -333,10 +326,5 @@ void WinCopyLayerWindow::paintEvent(QPaintEvent *)
 
 WinCopyLayerWindow &WinCopyLayer()
 {
-    auto &window = instance();
-    if (!window) {
-        window = new WinCopyLayerWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<WinCopyLayerWindow>();
 }

@@ -56,12 +56,7 @@ QScrollBar *horizontal(QWidget *parent, int x, int y)
 
 DebugIOWindow &DebugIO_Window()
 {
-    static QPointer<DebugIOWindow> window;
-    if (!window) {
-        window = new DebugIOWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<DebugIOWindow>();
 }
 
 DebugIOWindow::DebugIOWindow(QWidget *parent) : QWidget(parent, Qt::Window)

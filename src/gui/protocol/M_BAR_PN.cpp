@@ -12,24 +12,9 @@
 #include "protocol/ObjectModule.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
-namespace {
-
-QPointer<M_BAR_PNWindow> &instance()
-{
-    static QPointer<M_BAR_PNWindow> window;
-    return window;
-}
-
-}  // namespace
-
 M_BAR_PNWindow &M_BAR_PN()
 {
-    auto &window = instance();
-    if (!window) {
-        window = new M_BAR_PNWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<M_BAR_PNWindow>();
 }
 
 M_BAR_PNWindow::M_BAR_PNWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)

@@ -11,24 +11,9 @@
 #include "protocol/FIFOClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
-namespace {
-
-QPointer<M_REC_SMWindow> &instance()
-{
-    static QPointer<M_REC_SMWindow> window;
-    return window;
-}
-
-}  // namespace
-
 M_REC_SMWindow &M_REC_SM()
 {
-    auto &window = instance();
-    if (!window) {
-        window = new M_REC_SMWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<M_REC_SMWindow>();
 }
 
 M_REC_SMWindow::M_REC_SMWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)

@@ -96,12 +96,7 @@ namespace SpoolWindows {
 
 SpoolWindow &M_BAR_PN_Spool()
 {
-    static QPointer<SpoolWindow> window;
-    if (!window) {
-        window = new SpoolWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<SpoolWindow>();
 }
 
 void Install()

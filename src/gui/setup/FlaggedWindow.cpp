@@ -3,9 +3,10 @@
 #include <QCloseEvent>
 #include <QPainter>
 
-FlaggedWindow::FlaggedWindow(const char *name, const QColor &background, qint64 *openFlag)
+#include "controls/SingleWindows.h"
+
+FlaggedWindow::FlaggedWindow(const char *name, const QColor &background)
     : QWidget(nullptr)
-    , openFlag_(openFlag)
     , background_(background)
 {
     setObjectName(QLatin1String(name));
@@ -14,12 +15,12 @@ FlaggedWindow::FlaggedWindow(const char *name, const QColor &background, qint64 
 
 FlaggedWindow::~FlaggedWindow()
 {
-    *openFlag_ = 0;
+    SingleWindows::MarkClosed(this);
 }
 
 void FlaggedWindow::closeEvent(QCloseEvent *event)
 {
-    *openFlag_ = 0;
+    SingleWindows::MarkClosed(this);
     QWidget::closeEvent(event);
 }
 

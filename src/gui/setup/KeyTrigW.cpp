@@ -210,10 +210,5 @@ void KeyTrigWindow::keyPressEvent(QKeyEvent *e)
 
 KeyTrigWindow &KeyTrigW()
 {
-    static QPointer<KeyTrigWindow> window;
-    if (!window) {
-        window = new KeyTrigWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<KeyTrigWindow>();
 }

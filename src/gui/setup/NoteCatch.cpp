@@ -7,8 +7,8 @@
 
 #include "PutControlValue.h"
 #include "app/Notify.h"
+#include "controls/SingleWindows.h"
 #include "controls/KeyText.h"
-#include "controls/WindowFlags.h"
 #include "keymaps/KeyZoneClass.h"
 #include "objects/ZoneVelClass.h"
 #include "params/Win_Key_Down.h"
@@ -19,16 +19,13 @@ namespace {
 
 constexpr int kCloseDelayMs = 200;
 
-QPointer<NoteCatchWindow> noteCatch;
-QPointer<VeloCatchWindow> veloCatch;
-
 }  // namespace
 
 // --- the shared window
 
 LearningWindow::LearningWindow(
-    const char *name, const QSize &size, const QColor &background, qint64 *openFlag)
-    : FlaggedWindow(name, background, openFlag)
+    const char *name, const QSize &size, const QColor &background)
+    : FlaggedWindow(name, background)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(size);
@@ -81,7 +78,7 @@ void LearningWindow::changeEvent(QEvent *event)
         setFocus();
         // The next parameter message carries its whole address.
         NRPN_Module::NRPN_1 = 0;
-        *openFlag_ = 1;
+        SingleWindows::MarkOpen(this);
     } else {
         // A window that loses the focus closes itself a moment later.
         timer_.start();
@@ -96,7 +93,7 @@ void LearningWindow::keyPressEvent(QKeyEvent *event)
 // --- NoteCatch
 
 NoteCatchWindow::NoteCatchWindow()
-    : LearningWindow("NoteCatch", QSize(692, 91), QColor(0x23, 0x2C, 0x30), &WindowFlags::NoteCatch_Win)
+    : LearningWindow("NoteCatch", QSize(692, 91), QColor(0x23, 0x2C, 0x30))
 {
     statUse_ = label(QStringLiteral("Use keyboard keys to set the zone range"), QRect(10, 1, 274, 16));
     keyZone_ = new KeyZoneClass(this);
@@ -160,13 +157,13 @@ void NoteCatchWindow::Install()
 
 NoteCatchWindow &NoteCatch()
 {
-    return SingleInstance(noteCatch);
+    return SingleWindow<NoteCatchWindow>();
 }
 
 // --- VeloCatch
 
 VeloCatchWindow::VeloCatchWindow()
-    : LearningWindow("VeloCatch", QSize(201, 167), QColor(0x19, 0x1A, 0x1C), &WindowFlags::VeloCatch_Win)
+    : LearningWindow("VeloCatch", QSize(201, 167), QColor(0x19, 0x1A, 0x1C))
 {
     velZone_ = new ZoneVelClass(this);
     velZone_->setGeometry(5, 2, 55, 163);
@@ -208,5 +205,5 @@ void VeloCatchWindow::CloseMe()
 
 VeloCatchWindow &VeloCatch()
 {
-    return SingleInstance(veloCatch);
+    return SingleWindow<VeloCatchWindow>();
 }

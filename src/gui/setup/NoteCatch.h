@@ -13,7 +13,7 @@ class KeyZoneClass;
 class ZoneVelClass;
 
 // What the two range learning windows share: a small borderless window centred on the screen
-// that takes the played notes while its open flag is 1 (from its activation to its close), with
+// that takes the played notes while it counts as open (from its activation to its close), with
 // "Cancel" and "OK" (OK stores, then closes). Escape, Command-W or another window taking the focus
 // (200 ms later) close it without a change; other keys play notes.
 class LearningWindow : public FlaggedWindow
@@ -29,7 +29,7 @@ public:
     virtual void CloseMe() = 0;
 
 protected:
-    LearningWindow(const char *name, const QSize &size, const QColor &background, qint64 *openFlag);
+    LearningWindow(const char *name, const QSize &size, const QColor &background);
     // The window's buttons at their places.
     void placeButtons(const QRect &cancel, const QRect &ok);
     QLabel *label(const QString &text, const QRect &place, const char *colour = "#FFFFFF");

@@ -1,7 +1,6 @@
 #include "SetupEQCOMP.h"
 
 #include "app/Notify.h"
-#include "controls/WindowFlags.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupFXDefinitions.h"
 
@@ -16,7 +15,6 @@ SetupEQCOMPWindow::SetupEQCOMPWindow(QWidget *parent)
     : MasterWindow({ .name = "SetupEQCOMP",
                        .title = "Setup EQ and Compressor",
                        .size = { 901, 447 },
-                       .openFlag = &WindowFlags::SetupEQCOMP_Win,
                        .block = Block::SetupFX,
                        .clearAddress = false,
                        .background = 0x141618,

@@ -10,19 +10,17 @@
 #include "controls/KeyText.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "model/Loader_declar.h"
 #include "performance/Key_Piano_Module.h"
 
 namespace {
 
-QPointer<SetupSelWindow> instance;
 constexpr int kControlMulti = 42;
 
 }  // namespace
 
 SetupSelWindow::SetupSelWindow()
-    : FlaggedWindow("SetupSel", QColor(0x32, 0x34, 0x38), &WindowFlags::SetupSel_Win)
+    : FlaggedWindow("SetupSel", QColor(0x32, 0x34, 0x38))
 {
     setWindowTitle(QStringLiteral("Select Setup"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -39,7 +37,7 @@ SetupSelWindow::SetupSelWindow()
     ok_ = SetupWidgets::PushButton(this, QStringLiteral("OK"), QRect(261, 373, 52, 18),
         { .style = 5, .rc = 35, .gc = 35, .bc = 35, .text = QColor(0xEF, 0xEF, 0xEF), .fontSize = 11 });
     connect(ok_, &Button_Class::Click, this, &QWidget::close);
-    WindowFlags::SetupSel_Win = 1;
+    SingleWindows::MarkOpen(this);
 }
 
 void SetupSelWindow::Install()
@@ -85,5 +83,5 @@ void SetupSelWindow::keyPressEvent(QKeyEvent *event)
 
 SetupSelWindow &SetupSelW()
 {
-    return SingleInstance(instance);
+    return SingleWindow<SetupSelWindow>();
 }

@@ -23,7 +23,6 @@
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "master/Master_AFX.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -37,12 +36,6 @@
 using namespace Declaration_Module;
 
 namespace {
-
-QPointer<SetupWindow> &instance()
-{
-    static QPointer<SetupWindow> window;
-    return window;
-}
 
 constexpr int kZoneLefts[16]
     = { 129, 170, 211, 252, 296, 337, 378, 419, 463, 504, 545, 587, 631, 672, 713, 754 };
@@ -219,7 +212,7 @@ SetupWindow::SetupWindow(QWidget *parent)
     ZonePanel_->SetContext(0, 0);
 
     // What the window's open event does: open, on the first zone, its button pressed.
-    WindowFlags::Setup_Win = 1;
+    SingleWindows::MarkOpen(this);
     CUR_Zone = 0;
     ButZ_[0]->SetValue(true);
     view_ = std::make_unique<SetupWindowView>(*this);
@@ -238,9 +231,9 @@ SetupWindow::~SetupWindow()
 {
     // Nothing reaches the window through the runtime while its pages go.
     view_.reset();
-    // A window deleted without closing (at shut-down) leaves no open flag and no note routing.
-    if (instance() == this && WindowFlags::Setup_Win == 1) {
-        WindowFlags::Setup_Win = 0;
+    // A window deleted without closing (at shut-down) leaves no open state and no note routing.
+    if (OpenWindow<SetupWindow>() == this) {
+        SingleWindows::MarkClosed(this);
         Vyx_MIDI_Module::Accept_Note = 0;
     }
 }
@@ -405,7 +398,7 @@ void SetupWindow::resizeEvent(QResizeEvent *event)
 
 void SetupWindow::closeEvent(QCloseEvent *e)
 {
-    WindowFlags::Setup_Win = 0;
+    SingleWindows::MarkClosed(this);
     Vyx_MIDI_Module::Accept_Note = 0;
     QWidget::closeEvent(e);
 }
@@ -450,15 +443,10 @@ void SetupWindow::menuClicked(int index)
 
 SetupWindow &SetupWin()
 {
-    QPointer<SetupWindow> &window = instance();
-    if (!window) {
-        window = new SetupWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<SetupWindow>();
 }
 
 SetupWindow *SetupWinIfOpen()
 {
-    return WindowFlags::Setup_Win == 1 ? instance().data() : nullptr;
+    return WindowOpen<SetupWindow>() ? ExistingWindow<SetupWindow>() : nullptr;
 }

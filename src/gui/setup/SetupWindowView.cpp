@@ -1,11 +1,11 @@
 #include "SetupWindowView.h"
 
+#include "app/OpenViews.h"
 #include "SetupDrumPadCon.h"
 #include "SetupWin.h"
 #include "app/Declaration_Module.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
-#include "controls/WindowFlags.h"
 #include "objects/ZoneKeyClass.h"
 #include "objects/ZoneVelClass.h"
 #include "params/QmSVirPRGCont.h"
@@ -56,7 +56,7 @@ SetupWindowView::~SetupWindowView()
 
 ParamPageCanvas *SetupWindowView::Canvas(SetupDisplay display) const
 {
-    if (WindowFlags::Setup_Win != 1)
+    if (!VIEWS().IsOpen(OpenViews::Setup))
         return nullptr;
     switch (display) {
     case SetupDisplay::Zone:
@@ -83,7 +83,7 @@ ParamPageCanvas *SetupWindowView::Canvas(SetupDisplay display) const
 bool SetupWindowView::Built(SetupDisplay display) const
 {
     if (display == SetupDisplay::DrumPads)
-        return WindowFlags::Setup_Win == 1 && window_.SetupDrumPads;
+        return VIEWS().IsOpen(OpenViews::Setup) && window_.SetupDrumPads;
     return Canvas(display) != nullptr;
 }
 

@@ -6,7 +6,6 @@
 
 #include "app/Notify.h"
 #include "controls/ParControlRow.h"
-#include "controls/WindowFlags.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
@@ -78,7 +77,6 @@ Setup_AFXWindow::Setup_AFXWindow(QWidget *parent)
     : MasterWindow({ .name = "Setup_AFX",
                        .title = "Setup FX",
                        .size = { 952, 432 },
-                       .openFlag = &WindowFlags::Setup_AFX_win,
                        .block = Block::SetupFX,
                        .clearAddress = false,
                        .background = kBackground,

@@ -14,7 +14,6 @@
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "objects/LibControl.h"
@@ -54,12 +53,7 @@ Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, q
 
 SongSelectWindow &SongSelectW()
 {
-    static QPointer<SongSelectWindow> window;
-    if (!window) {
-        window = new SongSelectWindow;
-        SingleWindows::Add(window);
-    }
-    return *window;
+    return SingleWindow<SongSelectWindow>();
 }
 
 void SongSelectWindow::Install()
@@ -137,12 +131,12 @@ SongSelectWindow::SongSelectWindow()
     GridShowType(GridMode);
     if (MacModule::MACX)
         ResizeMe();
-    WindowFlags::SongSelect_Win = 1;
+    SingleWindows::MarkOpen(this);
 }
 
 SongSelectWindow::~SongSelectWindow()
 {
-    WindowFlags::SongSelect_Win = 0;
+    SingleWindows::MarkClosed(this);
 }
 
 void SongSelectWindow::ShowMe(
@@ -306,6 +300,6 @@ void SongSelectWindow::changeEvent(QEvent *event)
 
 void SongSelectWindow::closeEvent(QCloseEvent *event)
 {
-    WindowFlags::SongSelect_Win = 0;
+    SingleWindows::MarkClosed(this);
     QWidget::closeEvent(event);
 }

@@ -13,7 +13,6 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/WinCopyVIMRows.h"
 #include "mainwindow/BrowserLists.h"
@@ -33,12 +32,6 @@
 #include "setup/ZonePaste.h"
 
 namespace {
-
-QPointer<WinCopyVIMWindow> &instance()
-{
-    static QPointer<WinCopyVIMWindow> window;
-    return window;
-}
 
 QComboBox *combo(QWidget *parent, QRect at)
 {
@@ -102,14 +95,12 @@ WinCopyVIMWindow::WinCopyVIMWindow()
         getback = false;
     });
 
-    WindowFlags::WinCopyLayer_Win = 1;
-    WindowFlags::WinCopyZone_Win = 1;
+    SingleWindows::MarkOpen(this);
 }
 
 WinCopyVIMWindow::~WinCopyVIMWindow()
 {
-    WindowFlags::WinCopyLayer_Win = 0;
-    WindowFlags::WinCopyZone_Win = 0;
+    SingleWindows::MarkClosed(this);
     Declaration_Module::WinCopyZone_Awaited = -1;
 }
 
@@ -335,18 +326,17 @@ void WinCopyVIMWindow::keyPressEvent(QKeyEvent *event)
 
 void WinCopyVIMWindow::closeEvent(QCloseEvent *event)
 {
-    WindowFlags::WinCopyLayer_Win = 0;
-    WindowFlags::WinCopyZone_Win = 0;
+    SingleWindows::MarkClosed(this);
     Declaration_Module::WinCopyZone_Awaited = -1;
     QWidget::closeEvent(event);
 }
 
 WinCopyVIMWindow &WinCopyVIM()
 {
-    return SingleInstance(instance());
+    return SingleWindow<WinCopyVIMWindow>();
 }
 
 WinCopyVIMWindow *WinCopyVIMIfOpen()
 {
-    return instance().data();
+    return ExistingWindow<WinCopyVIMWindow>();
 }

@@ -10,12 +10,11 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
-#include "controls/WindowFlags.h"
+#include "controls/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
-#include "controls/WindowFlags.h"
 #include "controls/ZoneSumClass.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/BrowserLists.h"
@@ -31,14 +30,13 @@
 
 namespace {
 
-QPointer<WinCopyZoneWindow> instance;
 
 constexpr int kZoneTops[16] = { 48, 70, 92, 115, 140, 163, 186, 209, 234, 257, 280, 303, 328, 351, 374, 397 };
 
 }  // namespace
 
 WinCopyZoneWindow::WinCopyZoneWindow()
-    : FlaggedWindow("WinCopyZone", QColor(0x44, 0x47, 0x4D), &WindowFlags::WinCopyZone_Win)
+    : FlaggedWindow("WinCopyZone", QColor(0x44, 0x47, 0x4D))
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(472, 458);
@@ -87,7 +85,7 @@ WinCopyZoneWindow::WinCopyZoneWindow()
     });
 
     GridShowType(GridMode);
-    WindowFlags::WinCopyZone_Win = 1;
+    SingleWindows::MarkOpen(this);
 }
 
 WinCopyZoneWindow::~WinCopyZoneWindow()
@@ -260,5 +258,5 @@ void WinCopyZoneWindow::keyPressEvent(QKeyEvent *event)
 
 WinCopyZoneWindow &WinCopyZone()
 {
-    return SingleInstance(instance);
+    return SingleWindow<WinCopyZoneWindow>();
 }

@@ -5,13 +5,13 @@
 #include <QPointer>
 
 #include "TKitWindow.h"
+#include "controls/SingleWindows.h"
 #include "controls/MenuBars.h"
 
 QMenuBar *MenuBarKit()
 {
-    static QPointer<QMenuBar> bar;
-    if (!bar) {
-        bar = new QMenuBar;
+    return &SingleWindow<QMenuBar, &MenuBarKit>([] {
+        auto *bar = new QMenuBar;
         MenuBars::Build(bar, MenuBarKitTables::kBar);
         for (QAction *action : bar->findChildren<QAction *>()) {
             if (action->property("MenuKind").toInt() != int(MenuTables::Kind::Command))
@@ -21,6 +21,6 @@ QMenuBar *MenuBarKit()
             const QString name = action->objectName();
             QObject::connect(action, &QAction::triggered, action, [name] { TKit().MenuCommand(name); });
         }
-    }
-    return bar;
+        return bar;
+    });
 }

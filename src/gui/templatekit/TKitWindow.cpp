@@ -15,12 +15,6 @@
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
 
-namespace {
-
-QPointer<TKitWindow> existing;
-
-}  // namespace
-
 // The window's content: painted in the editor background, laid out again after each resize.
 class TKitWindow::Background : public QWidget
 {
@@ -45,7 +39,6 @@ private:
 
 TKitWindow::TKitWindow()
 {
-    existing = this;
     setObjectName(QStringLiteral("TKit"));
     setMenuBar(MenuBarKit());
     setWindowTitle(QStringLiteral("Template Design Kit"));
@@ -71,6 +64,10 @@ TKitWindow::TKitWindow()
 
     const int bar = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     resize(1021, 549 + bar);
+}
+
+void TKitWindow::Open()
+{
     canvas_->Event_Open();
     panel_->ShowMe(0);
     ResizeMe();
@@ -80,17 +77,19 @@ TKitWindow::~TKitWindow() = default;
 
 TKitWindow *TKitWindow::Existing()
 {
-    return existing;
+    return ExistingWindow<TKitWindow>();
 }
 
 TKitWindow &TKit()
 {
-    if (!existing) {
-        auto *window = new TKitWindow;
-        SingleWindows::Add(window);
-        window->show();
-    }
-    return *existing;
+    if (TKitWindow *open = ExistingWindow<TKitWindow>())
+        return *open;
+    // The canvas and the panel reach the window through TKit() as they open: it is the single
+    // window by then.
+    TKitWindow &window = SingleWindow<TKitWindow>();
+    window.Open();
+    window.show();
+    return window;
 }
 
 QAction *TKitWindow::MenuItem(const QString &name) const

@@ -16,8 +16,10 @@ public:
     TKitWindow();
     ~TKitWindow() override;
 
-    // The window made so far, or null; it counts as made from the start of its construction.
+    // The window made so far, or null.
     static TKitWindow *Existing();
+    // Opens the design and the panel on its first control; once, after construction.
+    void Open();
 
     QScrollBar *ScrollB() const { return scroll_; }
     TKitCon *KitC() const { return canvas_; }

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "app/Declaration_Module.h"
+#include "controls/SingleWindows.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/GuiState.h"
 #include "app/Notify.h"
@@ -13,7 +14,6 @@
 #include "controls/KeyText.h"
 #include "controls/RenameContainer.h"
 #include "controls/ShadedFace.h"
-#include "controls/WindowFlags.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "params/Win_Key_Down.h"
@@ -23,22 +23,14 @@
 #include "vpt/VP_Module.h"
 #include "vpt/VptGridControl.h"
 
-namespace {
-
-QPointer<VinfoP> window_;
-
-}  // namespace
-
 VinfoP &VinfoP::Instance()
 {
-    if (!window_)
-        window_ = new VinfoP();
-    return *window_;
+    return SingleWindow<VinfoP>([] { return new VinfoP(); });
 }
 
 VinfoP *VinfoP::Current()
 {
-    return WindowFlags::VinfoP_Win > 0 ? window_.data() : nullptr;
+    return WindowOpen<VinfoP>() ? ExistingWindow<VinfoP>() : nullptr;
 }
 
 VinfoP::VinfoP(QWidget *parent)
@@ -52,12 +44,12 @@ VinfoP::VinfoP(QWidget *parent)
     setWindowTitle(QStringLiteral("0."));
     CreateControls();
     // The window is open from here on: the receive path chains its requests for it.
-    WindowFlags::VinfoP_Win = 1;
+    SingleWindows::MarkOpen(this);
     ResizeMe();
     BUFF = ShadedFace::NewPicture(width(), height());
     connect(&NOTIFY(), &Notify::virtualParameterBlockShown, this,
         [this](bool infoPages, const QByteArray &block) {
-            if (WindowFlags::VinfoP_Win == 0)
+            if (!WindowOpen<VinfoP>())
                 return;
             if (infoPages)
                 Display_IP_FromDump(block);
@@ -208,11 +200,10 @@ void VinfoP::keyPressEvent(QKeyEvent *event)
 
 void VinfoP::closed()
 {
-    WindowFlags::VinfoP_Win = 0;
+    SingleWindows::MarkClosed(this);
     VinfoP_Module::PRGp.reset();
     // The next opening makes a new window, also while this one is still being taken down.
-    if (window_ == this)
-        window_.clear();
+    closed_ = true;
 }
 
 void VinfoP::closeEvent(QCloseEvent *event)

@@ -82,6 +82,9 @@ public:
     ModEditCont *ModEdit = nullptr;
     Button_Class *bReqGB = nullptr, *bReqGR = nullptr, *bReqSB = nullptr;
 
+    // Closed and about to be deleted: the next use makes a new window.
+    bool Closed() const { return closed_; }
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -103,4 +106,5 @@ private:
     void closed();
 
     bool sliderTaken_ = false;
+    bool closed_ = false;
 };

@@ -11,11 +11,11 @@
 #include "setup/New_SetupModule.h"
 #include "sim/SimParameters.h"
 
-// The windows' open flags live with the windows: this program, which builds the core without
-// them, cannot even name them, so whatever the core does with a window hangs on what it asks the
-// open views.
-#if __has_include("controls/WindowFlags.h")
-#error "the windowless core must not reach the windows' open flags"
+// Whether a window is open is known to the windows alone: this program, which builds the core
+// without them, cannot even name their registry, so whatever the core does with a window hangs on
+// what it asks the open views.
+#if __has_include("controls/SingleWindows.h")
+#error "the windowless core must not reach the windows' registry"
 #endif
 
 namespace {

@@ -10,8 +10,8 @@
 #include "app/Declaration_Module.h"
 #include "app/HeldEdits.h"
 #include "controls/PopupMenu.h"
-#include "controls/WindowFlags.h"
 #include "model/ModToVP_module.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ protected:
         PopupMenu::Runner = nullptr;
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
-        WindowFlags::LAYR_Win = 0;
         Declaration_Module::GONOT = true;  // no instrument to send to
         for (int b = 0; b < 4; ++b)
             ModToVP_module::BlockBox(b) = {};

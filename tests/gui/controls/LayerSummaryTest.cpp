@@ -2,13 +2,14 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "OpenStandIn.h"
 #include "ControlTestSupport.h"
 #include "app/Declaration_Module.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
-#include "controls/WindowFlags.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "program/WinCopyLayer.h"
 
 using namespace ControlTestSupport;
 
@@ -21,7 +22,6 @@ protected:
     {
         Vyx_Program_Setup_Module::InitializeVyxClass();
         Visual_Par_Module::LoadAllControlSupport();
-        WindowFlags::WinCopyLayer_Win = 0;
         QByteArray image("Piano Stereo L");
         image.append(QByteArray(30, '\0'));
         Declaration_Module::VyxOBJ->KeyMap(12).DATA = image;
@@ -33,7 +33,6 @@ protected:
         strip->BC = 28;
         strip->setGeometry(0, 10, 854, 34);
     }
-    void TearDown() override { WindowFlags::WinCopyLayer_Win = 0; }
 
     void fill()
     {
@@ -104,7 +103,7 @@ TEST_F(LayerSummary, BodyPressOpensTheLayerOnReleaseInTheClickablePart)
         EXPECT_EQ(clicks.count(), c.clicks) << c.release.x() << "," << c.release.y();
     }
     // While the layer copy window is open the strip takes no press at all.
-    WindowFlags::WinCopyLayer_Win = 1;
+    OpenStandIn<WinCopyLayerWindow> copyWindow;
     QSignalSpy mute(strip, &ButtonLayerClass::PopMute), pops(strip, &ButtonLayerClass::Pop);
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(26, 25));
     QTest::mouseClick(strip, Qt::RightButton, {}, QPoint(200, 10));

@@ -46,6 +46,7 @@
 #include "sim/SimObjectReads.h"
 #include "sim/SimObjectWrites.h"
 #include "sim/SimParameters.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(WriteDialogs, WritingAProgramStoresItSwitchesToItAndReadsItBack)
         QString::fromLatin1(store().Program(1029).Name()).trimmed(), QStringLiteral("Brass Section Wi"));
     EXPECT_EQ(store().Program(1029).CatM(), 6);
     EXPECT_EQ(main.BANKSPRG->PRGGrid->GetCaption(1029, 1).trimmed(), QStringLiteral("Brass Section Wi"));
-    EXPECT_FALSE(Win_Manage_Module::Write_Prog_ON);
+    EXPECT_FALSE(WindowOpen<WritePRGDialog>());
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
@@ -205,7 +206,7 @@ TEST_F(WriteDialogs, OpeningForTheEditBufferShowsWhatTheInstrumentHolds)
     Win_Manage_Module::Write_Program();
     EXPECT_EQ(name, QStringLiteral("Synth Bass 1"));
     EXPECT_EQ(category, QStringLiteral("Bass"));
-    EXPECT_FALSE(Win_Manage_Module::Write_Prog_ON);
+    EXPECT_FALSE(WindowOpen<WritePRGDialog>());
 }
 
 TEST_F(WriteDialogs, ARefusedOrUnansweredProgramStoreIsToldAndChangesNothing)

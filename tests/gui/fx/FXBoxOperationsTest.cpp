@@ -13,11 +13,9 @@
 #include "RunInEditor.h"
 #include "app/Declaration_Module.h"
 #include "app/ViewRegistry.h"
-#include "controls/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
-#include "controls/WindowFlags.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FXRackCon.h"
 #include "fx/FXWin.h"
@@ -38,6 +36,7 @@
 #include "sim/SimFXChain.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimReceived.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -73,7 +72,6 @@ protected:
         Declaration_Module::CUR_CHANNEL = 0;
         // The transfer window the editor registers at start-up.
         ViewRegistry::Register<RecFX_Module::RecFXView>(transferWindow);
-        WindowFlags::FXWin_Win = 0;
         FX_menu_Module::Copy_FXBox.reset();
         FX_menu_Module::Import_FXBox.reset();
         sim = std::make_unique<SimInstrument>(

@@ -10,13 +10,11 @@
 #include "../program/LayerPageFixture.h"
 #include "app/Declaration_Module.h"
 #include "controls/GuiState.h"
-#include "controls/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/PBarClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
-#include "controls/WindowFlags.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FXBContainer.h"
 #include "fx/FXC_Sort_Module.h"
@@ -38,6 +36,7 @@
 #include "params/ProgramControlTables.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "controls/SingleWindows.h"
 
 using namespace FXChainFixtures;
 
@@ -93,7 +92,7 @@ protected:
     }
     void TearDown() override
     {
-        if (WindowFlags::FXSelect_Win > 0)
+        if (WindowOpen<FXSelectWindow>())
             FXSelectW().close();
         FXC_Sort_Module::Reset();
         LayerPageFixture::TearDown();
@@ -110,7 +109,7 @@ TEST_F(FXSelectWindowTest, ViewsCategoriesAndLayout)
 {
     FXSelect::ShowMe(504, 0, 4, 12);
     FXSelectWindow &w = FXSelectW();
-    EXPECT_EQ(WindowFlags::FXSelect_Win, 1);
+    EXPECT_TRUE(WindowOpen<FXSelectWindow>());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Layer: 5  Select FX Chain for Insert"));
     EXPECT_EQ(w.size(), QSize(700, 464));
     EXPECT_EQ(w.LCDfxc()->Caption[0], QStringLiteral("12   Big Hall"));
@@ -159,7 +158,7 @@ TEST_F(FXSelectWindowTest, ViewsCategoriesAndLayout)
         EXPECT_EQ(w.FX_Usage()->height(), c.h) << c.h;
     }
     w.close();
-    EXPECT_EQ(WindowFlags::FXSelect_Win, 0);
+    EXPECT_FALSE(WindowOpen<FXSelectWindow>());
 
     // A new window starts again at "Found:".
     FXSelect::ShowMe(999, 0, 0, 0);
@@ -195,7 +194,7 @@ TEST_F(FXSelectWindowTest, ClicksAssignAndContextualClicksDoNot)
 
     QTest::mouseClick(w.FXCatSel()->BFXselnone(), Qt::LeftButton);
     EXPECT_EQ(New_ProgramModule::LayerValue(0, 2, 277), 0);
-    EXPECT_EQ(WindowFlags::FXSelect_Win, 0);
+    EXPECT_FALSE(WindowOpen<FXSelectWindow>());
 
     FXSelect::ShowMe(501, 3, 0, 0);
     ASSERT_TRUE(FXSelectW().DbCnt());

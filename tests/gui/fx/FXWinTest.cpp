@@ -15,11 +15,9 @@
 #include "RunInEditor.h"
 #include "app/Declaration_Module.h"
 #include "app/ViewRegistry.h"
-#include "controls/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
-#include "controls/WindowFlags.h"
 #include "core/model/FXChainFixtures.h"
 #include "dialogs/MsgWin.h"
 #include "dialogs/WriteFX.h"
@@ -50,6 +48,7 @@
 #include "sim/SimObjectReads.h"
 #include "sim/SimObjectWrites.h"
 #include "sim/SimReceived.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -102,7 +101,6 @@ protected:
         Declaration_Module::CUR_CHANNEL = 0;
         // The transfer window the editor registers at start-up.
         ViewRegistry::Register<RecFX_Module::RecFXView>(transferWindow);
-        WindowFlags::FXWin_Win = 0;
         sim = std::make_unique<SimInstrument>(
             VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
     }
@@ -112,7 +110,7 @@ protected:
     void inEditor(const std::function<void(FXWinWindow &)> &step)
     {
         EXPECT_TRUE(RunInEditor(step));
-        EXPECT_EQ(WindowFlags::FXWin_Win, 0);
+        EXPECT_FALSE(WindowOpen<FXWinWindow>());
     }
     FXChainClass &chain() { return *Declaration_Module::VyxChain[34]; }
     std::string received() { return TakeReceived(*sim); }
@@ -147,7 +145,7 @@ TEST_F(FXWinTest, OpeningAsksForTheChainAndClosingLeavesOnce)
         EXPECT_EQ(ObjectModule::Cur_Chain, 34);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Effect Chain"));
         EXPECT_EQ(w.size(), QSize(1026, 620));
-        EXPECT_EQ(WindowFlags::FXWin_Win, 1);
+        EXPECT_TRUE(WindowOpen<FXWinWindow>());
         ASSERT_TRUE(PumpEvents::until([&] { return sim->received.size() >= 2; }, 2000));
         EXPECT_EQ(received(), "F0 07 0F 00 12 00 22 F7 | F0 07 0F 00 0D 00 00 00 00 22 00 F7");
         // The one empty rack shown until the chain arrives.
@@ -352,12 +350,12 @@ TEST_F(FXWinTest, CloseAfterEditsAsksToSave)
         poll->start(1);
         w.close();
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(WindowFlags::FXWin_Win, 1);
+        EXPECT_TRUE(WindowOpen<FXWinWindow>());
         EXPECT_EQ(received(), "");
         answer = 1;
         w.close();
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(WindowFlags::FXWin_Win, 1);
+        EXPECT_TRUE(WindowOpen<FXWinWindow>());
         EXPECT_EQ(received(), "");
         answer = 2;
         w.close();
@@ -453,9 +451,9 @@ TEST_F(FXWinTest, MorePageSizeFollowsTheParameterCount)
     more.FXRack()->Select_FX(0, 0, QString());
     EXPECT_EQ(more.height(), 592);
     more.show();
-    EXPECT_EQ(WindowFlags::FXMore_Win, 1);
+    EXPECT_TRUE(WindowOpen<FXMoreWindow>());
     more.close();
-    EXPECT_EQ(WindowFlags::FXMore_Win, 0);
+    EXPECT_FALSE(WindowOpen<FXMoreWindow>());
 }
 
 // A modulation slot marks its parameter among its own box's controls (the more page holds all 71):

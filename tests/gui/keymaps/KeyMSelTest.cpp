@@ -9,12 +9,12 @@
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/SamplesGrid.h"
-#include "controls/WindowFlags.h"
 #include "keymaps/KeyMSelWindow.h"
 #include "model/VyxClass.h"
 #include "objects/LibControl.h"
 #include "program/LayerValues.h"
 #include "protocol/ClockWin.h"
+#include "controls/SingleWindows.h"
 
 using namespace New_ProgramModule;
 
@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        if (WindowFlags::KeyMSel_win > 0)
+        if (WindowOpen<KeyMSelWindow>())
             KeyMSelW().close();
         QApplication::processEvents();
         LayerPageFixture::TearDown();
@@ -74,7 +74,7 @@ protected:
 TEST_F(KeyMSelTest, OpensOnPianoWithItsStatus)
 {
     KeyMSelWindow &w = KeyMSelW();
-    EXPECT_EQ(WindowFlags::KeyMSel_win, 1);
+    EXPECT_TRUE(WindowOpen<KeyMSelWindow>());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Keymap Select"));
     w.ShowMe(2, false, 0, 5, 0, 0);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Layer: 3 Keymap: 1"));
@@ -172,7 +172,7 @@ TEST_F(KeyMSelTest, RowsApplyTheirKeyMapAtOnce)
     EXPECT_EQ(LayerValue(0, 1, 1), 1);
     QTest::mousePress(&g, Qt::LeftButton, {}, rowAt(0));
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(WindowFlags::KeyMSel_win, 1);  // hidden, not closed
+    EXPECT_TRUE(WindowOpen<KeyMSelWindow>());  // hidden, not closed
 
     // After the window ran out a second press there is no double click.
     w.ShowMe(1, false, 1, 0, 0, 0);
@@ -186,6 +186,6 @@ TEST_F(KeyMSelTest, RowsApplyTheirKeyMapAtOnce)
     QTest::mouseClick(w.ButC(2), Qt::LeftButton);
     QTest::mouseClick(w.ExitB(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(WindowFlags::KeyMSel_win, 0);
+    EXPECT_FALSE(WindowOpen<KeyMSelWindow>());
     EXPECT_EQ(KeyMSelW().SampleG()->Heading, QStringLiteral("Piano"));
 }

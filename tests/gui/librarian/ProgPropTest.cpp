@@ -9,7 +9,6 @@
 #include "controls/LCDClass.h"
 #include "controls/PBarClass.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "gui/dialogs/DialogSimFixture.h"
@@ -56,7 +55,7 @@ TEST_F(ProgPropTest, ShowsTheSummaryAndTheSetupsThatPlayTheProgram)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.size(), QSize(577, 379));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Properties"));
-    EXPECT_EQ(WindowFlags::ProgProp_Win, 1);
+    EXPECT_TRUE(WindowOpen<ProgProp>());
     const QStringList summary = w.EditP()->toPlainText().split(QLatin1Char('\n'));
     for (const char *line : { "FX Insert: NONE", "Aux 1: 12 Name", "Layers: 3", "Layer 1 ALG: NONE" })
         EXPECT_TRUE(summary.contains(QLatin1String(line))) << line;
@@ -87,7 +86,7 @@ TEST_F(ProgPropTest, ShowsTheSummaryAndTheSetupsThatPlayTheProgram)
     QTest::mouseClick(w.ExitO(), Qt::LeftButton);
     PumpEvents::settle();
     EXPECT_FALSE(ProgPropOpen());
-    EXPECT_EQ(WindowFlags::ProgProp_Win, 0);
+    EXPECT_FALSE(WindowOpen<ProgProp>());
 }
 
 TEST_F(ProgPropTest, ALibraryProgramShowsItsNameAloneAndRefreshOnlyInvalidates)

@@ -12,7 +12,6 @@
 #include "app/Declaration_Module.h"
 #include "controls/GuiState.h"
 #include "app/UserInterface.h"
-#include "controls/WindowFlags.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "listmode/Speech_Module.h"
@@ -24,6 +23,8 @@
 #include "setup/WinCopyVIM.h"
 #include "sim/SimEditBuffers.h"
 #include "sim/SimInstrument.h"
+#include "controls/SingleWindows.h"
+#include "app/OpenViews.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ TEST_F(WinCopyVIMTest, ListsProgramsOnceAndTheLayersOfTheOneTaken)
     WinCopyVIMWindow &w = WinCopyVIM();
     EXPECT_EQ(w.size(), QSize(515, 133));
     EXPECT_EQ(w.windowTitle(), "Paste Layer From...");
-    EXPECT_EQ(WindowFlags::WinCopyLayer_Win, 1);
-    EXPECT_EQ(WindowFlags::WinCopyZone_Win, 1);
+    EXPECT_TRUE(VIEWS().IsOpen(OpenViews::WinCopyLayer));
+    EXPECT_TRUE(VIEWS().IsOpen(OpenViews::WinCopyZone));
     EXPECT_TRUE(w.getback);
     EXPECT_EQ(rows(w.SearC()), QStringList({ "5 Grand", "7 Alpha" }));
     EXPECT_EQ(w.SC, QList<qint64>({ 5, 7 }));
@@ -147,8 +148,8 @@ TEST_F(WinCopyVIMTest, PastesTheLayerAndCancelPutsTheTargetBack)
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_EQ(instrumentLayer(0), target);
     ASSERT_TRUE(PumpEvents::until([] { return WinCopyVIMIfOpen() == nullptr; }, 2000));
-    EXPECT_EQ(WindowFlags::WinCopyLayer_Win, 0);
-    EXPECT_EQ(WindowFlags::WinCopyZone_Win, 0);
+    EXPECT_FALSE(VIEWS().IsOpen(OpenViews::WinCopyLayer));
+    EXPECT_FALSE(VIEWS().IsOpen(OpenViews::WinCopyZone));
 }
 
 // An import fills the layer just added: no Cancel, and Escape closes keeping it.
@@ -192,10 +193,10 @@ TEST_F(WinCopyVIMTest, TheSpokenModesOpenTheSpokenDialog)
     EXPECT_EQ(WinCopyVIM().ToL, 1);
     EXPECT_EQ(WinCopyVIM().SearC()->count(), 2);
     delete WinCopyVIMIfOpen();
-    EXPECT_EQ(WindowFlags::WinCopyLayer_Win, 0);
+    EXPECT_FALSE(VIEWS().IsOpen(OpenViews::WinCopyLayer));
 
     AppWindowRequests::instance().WinCopyLayer_ShowMe(QStringLiteral("P"), 0, 1);
     EXPECT_EQ(WinCopyVIMIfOpen(), nullptr);
-    EXPECT_EQ(WindowFlags::WinCopyLayer_Win, 1);
+    EXPECT_TRUE(VIEWS().IsOpen(OpenViews::WinCopyLayer));
     WinCopyLayer().close();
 }

@@ -5,12 +5,12 @@
 #include "../setup/SetupPagesFixture.h"
 #include "../setup/ZoneBlocks.h"
 #include "controls/GuiState.h"
-#include "controls/WindowFlags.h"
 #include "setup/WinCopyVIM.h"
-#include "controls/WindowFlags.h"
 #include "model/VyxClass.h"
 #include "setup/Setup_Menu_Module.h"
 #include "setup/WinCopyVIM.h"
+#include "controls/SingleWindows.h"
+#include "app/OpenViews.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_F(WinCopyVIMZoneTest, PastesAZoneAndCancelPutsItBack)
     EXPECT_EQ(Program_Banks_Module::VyxSET->DAT_Z[1], original);
     EXPECT_TRUE(buffers->setup.value({ 2, 1 }) == sent(original));
     ASSERT_TRUE(PumpEvents::until([] { return WinCopyVIMIfOpen() == nullptr; }, 2000));
-    EXPECT_EQ(WindowFlags::WinCopyZone_Win, 0);
+    EXPECT_FALSE(VIEWS().IsOpen(OpenViews::WinCopyZone));
 }
 
 // Without a source a zone choice says so; no stored setup, no rows.

@@ -5,7 +5,6 @@
 #include "controls/ButtonLayerClass.h"
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
-#include "controls/WindowFlags.h"
 #include "controls/ZoneSummaryClass.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "core/objects/ProgramImages.h"

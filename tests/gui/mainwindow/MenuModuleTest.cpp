@@ -3,13 +3,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "OpenStandIn.h"
 #include "RecordingUserInterface.h"
 #include "RecordingWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/ViewRegistry.h"
 #include "controls/Program_Banks_Menus.h"
-#include "controls/WindowFlags.h"
 #include "core/objects/ProgramImages.h"
 #include "files/BankFiles.h"
 #include "gui/dialogs/RangeDialogWatch.h"
@@ -20,6 +20,8 @@
 #include "mainwindow/Menu_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "controls/SingleWindows.h"
+#include "vpt/VinfoP.h"
 
 namespace {
 
@@ -152,9 +154,8 @@ TEST_F(MenuModuleTest, ContextMenusActOnTheirOwnObject)
     Menu_Module::PopUpPrgInBank(300, 0, 0);  // the current program: the browser renames it
     EXPECT_TRUE(HMAIN().NoDump);
     Menu_Module::PopUpPrgInBank(301, 0, 0);  // another one: never the current program instead
-    WindowFlags::VinfoP_Win = 1;
+    OpenStandIn<VinfoP> parameterTable;
     Menu_Module::PopUpPrgInBank(301, 0, 0);
-    WindowFlags::VinfoP_Win = 0;
     Menu_Module::PopUpPrgInBank(301, 0, 0);
     HMAIN().NoDump = false;
     Menu_Module::PopUpPrgInBank(301, 0, 0);

@@ -10,7 +10,6 @@
 #include "app/Notify.h"
 #include "controls/QmsGridControl.h"
 #include "controls/Visual_Par_Module.h"
-#include "controls/WindowFlags.h"
 #include "master/MasterDefinitions.h"
 #include "master/MasterDomainHandler.h"
 #include "master/MasterMenus.h"
@@ -24,6 +23,7 @@
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/LayMix.h"
+#include "controls/SingleWindows.h"
 
 using namespace New_MasterModule;
 
@@ -198,11 +198,11 @@ TEST_F(MasterMenus, GeneralMidiWindowRequestsCloseWindows)
     QWidget other;
     other.setObjectName(QStringLiteral("SetupWin"));
     other.show();
-    EXPECT_EQ(WindowFlags::LayMix_Win, 1);
+    EXPECT_TRUE(WindowOpen<LayMixWindow>());
     emit NOTIFY().windowCloseRequested(QStringLiteral("SetupWin"));
     emit NOTIFY().windowCloseRequested(QStringLiteral("LayMix"));
     EXPECT_FALSE(other.isVisible());
-    EXPECT_EQ(WindowFlags::LayMix_Win, 0);
+    EXPECT_FALSE(WindowOpen<LayMixWindow>());
 }
 
 // The master page's "Intonation" field opens the intonation chooser with its context, and a

@@ -16,7 +16,6 @@
 #include "PumpEvents.h"
 #include "app/Notify.h"
 #include "controls/ParControlRow.h"
-#include "controls/WindowFlags.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
 #include "master/MasterDomain.h"
@@ -37,6 +36,7 @@
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
 #include "sim/SimReceived.h"
+#include "controls/SingleWindows.h"
 
 using namespace New_MasterModule;
 
@@ -56,7 +56,6 @@ protected:
         EditProtocolFixture::SetUp();
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         New_MasterModule::Reset();
-        WindowFlags::MasterMid_Win = 0;
         Initialize_MSTPAR();
         MasterDomainHandler::Install();
         sim = std::make_unique<SimInstrument>(*vyx);
@@ -68,7 +67,6 @@ protected:
         sim.reset();
         ParamDomains::Clear();
         New_MasterModule::Reset();
-        WindowFlags::MasterMid_Win = 0;
         EditProtocolFixture::TearDown();
     }
 
@@ -115,7 +113,7 @@ TEST_F(MasterWindowsTest, FormShowsTheSixteenSettings)
         EXPECT_NE(w.CMN_MSTmidi()->Control(n), nullptr) << n;
     EXPECT_EQ(w.ExitC()->text(), QStringLiteral("Close"));
     EXPECT_EQ(w.ExitC()->geometry(), QRect(540, 221, 52, 18));
-    EXPECT_EQ(WindowFlags::MasterMid_Win, 1);
+    EXPECT_TRUE(WindowOpen<MasterMidWindow>());
     shoot(w, "MasterMid");
 }
 
@@ -150,7 +148,7 @@ TEST_F(MasterWindowsTest, ActivationAsksForTheBlockAndTheReplyIsShown)
 
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(WindowFlags::MasterMid_Win, 0);
+    EXPECT_FALSE(WindowOpen<MasterMidWindow>());
     EXPECT_EQ(received(), kAskChannel);
 }
 
@@ -233,7 +231,7 @@ TEST_F(MasterWindowsTest, MasterSettingsShowTheCommonSettings)
     EXPECT_EQ(w.CMN_MSTtab()->count(), 22);
     EXPECT_FALSE(w.CMN_MSTtab()->Control(18)->Visible);
     EXPECT_EQ(w.ExitC()->geometry(), QRect(486, 274, 52, 18));
-    EXPECT_EQ(WindowFlags::MasterTab_Win, 1);
+    EXPECT_TRUE(WindowOpen<MasterTabWindow>());
     ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
     EXPECT_EQ(received(), kAskMidi);
     EXPECT_EQ(w.CMN_MSTtab()->Control(21)->mValue, 140);
@@ -253,7 +251,7 @@ TEST_F(MasterWindowsTest, MasterSettingsShowTheCommonSettings)
         EXPECT_GE(c.ValueLabEnd - text, -0.01);
     }
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
-    EXPECT_EQ(WindowFlags::MasterTab_Win, 0);
+    EXPECT_FALSE(WindowOpen<MasterTabWindow>());
     EXPECT_EQ(received(), "");
 }
 
@@ -274,7 +272,7 @@ TEST_F(MasterWindowsTest, EQAndCompressorShowTheFXBlock)
     EXPECT_EQ(w.CMN_MSTcomp()->geometry(), QRect(6, 24, 889, 200));
     EXPECT_EQ(w.CMN_MSTeq()->geometry(), QRect(6, 229, 727, 200));
     EXPECT_EQ(w.ExitC()->geometry(), QRect(793, 409, 52, 18));
-    EXPECT_EQ(WindowFlags::MasterEQCOMP_Win, 1);
+    EXPECT_TRUE(WindowOpen<MasterEQCOMPWindow>());
     ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
     EXPECT_EQ(received(), kAskFX);
     EXPECT_EQ(w.CMN_MSTeq()->Control(191)->mValue, -20);
@@ -283,7 +281,7 @@ TEST_F(MasterWindowsTest, EQAndCompressorShowTheFXBlock)
     shoot(w, "MasterEQCOMP");
 
     w.close();
-    EXPECT_EQ(WindowFlags::MasterEQCOMP_Win, 0);
+    EXPECT_FALSE(WindowOpen<MasterEQCOMPWindow>());
     EXPECT_EQ(received(), "");
 }
 
@@ -342,7 +340,7 @@ TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
     }
     shoot(w, "Master_AFX");
     w.close();
-    EXPECT_EQ(WindowFlags::Master_AFX_win, 0);
+    EXPECT_FALSE(WindowOpen<Master_AFXWindow>());
 }
 
 // The send rows and routing buttons: placed on the channel grid, shown from the master values,

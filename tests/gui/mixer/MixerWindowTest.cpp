@@ -10,7 +10,6 @@
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
-#include "controls/WindowFlags.h"
 #include "controls/HSlider.h"
 #include "controls/JustCont.h"
 #include "controls/MixCatClass.h"
@@ -18,7 +17,6 @@
 #include "controls/ParameterANY.h"
 #include "controls/Visual_Par_Module.h"
 #include "controls/PopupMenu.h"
-#include "controls/WindowFlags.h"
 #include "core/objects/ProgramImages.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
@@ -48,6 +46,7 @@
 #include "sim/SimInstrument.h"
 #include "sim/SimProgramCommons.h"
 #include "sim/SimReceived.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -126,7 +125,7 @@ TEST_F(MixerWindowTest, FormLaysOutSixteenColumnsUnderTheToolbar)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Channel Mixer"));
     EXPECT_EQ(w.size(), QSize(984, 688));
     EXPECT_EQ(w.maximumSize(), QSize(1126, 688));
-    EXPECT_EQ(WindowFlags::MixerP_Win, 1);
+    EXPECT_TRUE(WindowOpen<MixerPWindow>());
     MixerVyxClass &mix = w.Mix();
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
@@ -297,7 +296,7 @@ TEST_F(MixerWindowTest, ActivationsReadAgainAsTheSwitchesAllow)
     EXPECT_EQ(
         comeBack().substr(0, master.size() + 3 + 35), master + " | F0 07 0F 00 02 00 00 00 00 00 00 F7");
     QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_EQ(WindowFlags::MixerP_Win, 0);
+    EXPECT_FALSE(WindowOpen<MixerPWindow>());
 }
 
 // The strip's pan and send knobs and its gain slider turn with the wheel as every drawn control

@@ -7,7 +7,6 @@
 #include "RecordingUserInterface.h"
 #include "app/Declaration_Module.h"
 #include "controls/JustCont.h"
-#include "controls/WindowFlags.h"
 #include "master/New_MasterModule.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Model_Module.h"
@@ -21,6 +20,7 @@
 #include "setup/Setup_Module.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimReceived.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -35,7 +35,6 @@ protected:
         Declaration_Module::CUR_LAYER = 0;
         Declaration_Module::CUR_Zone = 0;
         Declaration_Module::Qrn_MODE = {};
-        WindowFlags::ALG_Win = 0;
         Declaration_Module::Vyx_Mode = 0;
         Model_Module::OFF_LINE = false;
         New_MasterModule::MST_PAR[18] = 0;

@@ -12,7 +12,6 @@
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "dialogs/WriteObj.h"
 #include "gui/params/MenuPicker.h"
 #include "master/New_MasterModule.h"
@@ -135,22 +134,22 @@ TEST_F(PatternSelectTest, WindowsOpenAtTheirSizeAndLayOutTheirButtons)
         const char *title, *shot;
         QSize size;
         QPoint exit;
-        qint64 *flag;
+        bool (*open)();
     };
     const Case cases[] = {
         { &PatShiftEdit::PatShiftEdit, 9, "Shift Pattern Select", "pattern_shift_select", { 854, 428 },
-            { 794, 388 }, &WindowFlags::PatShiftEdit_win },
+            { 794, 388 }, &PatShiftEdit::IsOpen },
         { &PatVelEdit::PatVelEdit, 10, "Velocity Pattern Select", "pattern_velocity_select", { 843, 428 },
-            { 783, 388 }, &WindowFlags::PatVelEdit_win },
+            { 783, 388 }, &PatVelEdit::IsOpen },
         { &PatIntEdit::PatIntEdit, 14, "Intonation Select", "intonation_select", { 384, 400 }, { 324, 360 },
-            &WindowFlags::PatIntEdit_win },
+            &PatIntEdit::IsOpen },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.title);
         PatternSelectWindow &w = shown(c.window(), c.context);
         EXPECT_EQ(w.windowTitle(), QString::fromLatin1(c.title));
         EXPECT_EQ(w.size(), c.size);
-        EXPECT_EQ(*c.flag, 1);
+        EXPECT_TRUE(c.open());
         EXPECT_EQ(w.ExitC()->pos(), c.exit);
         EXPECT_EQ(w.ButSelNone()->y(), c.exit.y());
         EXPECT_EQ(w.SnGrid()->Heading, QStringLiteral("Found:"));
@@ -159,7 +158,7 @@ TEST_F(PatternSelectTest, WindowsOpenAtTheirSizeAndLayOutTheirButtons)
             press(w, 0);  // a pattern in the step editor for the picture
         screenshot(w, c.shot);
         w.close();
-        EXPECT_EQ(*c.flag, 0);
+        EXPECT_FALSE(c.open());
     }
     PatternSelectWindow &w = shown(shift(), 9);
     EXPECT_EQ(w.SnGrid()->height(), 24 + 18 * 20);
@@ -242,7 +241,7 @@ TEST_F(PatternSelectTest, AClickWritesTheZonesSettingAndLoadsTheEditor)
     QTest::mouseClick(w.ButSelNone(), Qt::LeftButton);
     PumpEvents::settle();
     EXPECT_EQ(New_SetupModule::STP_PAR[2][1054], 0);
-    EXPECT_EQ(WindowFlags::PatShiftEdit_win, 0);
+    EXPECT_FALSE(PatShiftEdit::IsOpen());
 
     PatternSelectWindow &v = shown(PatVelEdit::PatVelEdit(), 10);
     press(v, 0);

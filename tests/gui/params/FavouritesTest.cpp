@@ -9,12 +9,12 @@
 
 #include "MenuPicker.h"
 #include "app/MacModule.h"
-#include "controls/WindowFlags.h"
 #include "params/ColStrClass.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/GEN_StrLayer_Menus.h"
 #include "program/LFAVORG.h"
 #include "program/LayMix.h"
+#include "controls/SingleWindows.h"
 
 using namespace GEN_StrLayer_Module;
 
@@ -144,7 +144,7 @@ TEST_F(Favourites, OrganizerEditsACopyThatOKHandsBack)
         press(LFAVORGWindow::kOK);
         EXPECT_EQ(LayMix().LFav->items(), cs.after);
         EXPECT_FALSE(LFAVORGExists());
-        EXPECT_EQ(WindowFlags::LFAVORG_Win, 0);
+        EXPECT_FALSE(WindowOpen<LFAVORGWindow>());
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(Favourites, CancelAndCloseKeysDiscardTheCopy)
         SCOPED_TRACE(way);
         setMixerList({a, b});
         LFAVORG().ShowMe(QStringLiteral("LF"), *LayMix().LFav);
-        EXPECT_EQ(WindowFlags::LFAVORG_Win, 1);
+        EXPECT_TRUE(WindowOpen<LFAVORGWindow>());
         select(0);
         press(LFAVORGWindow::kRemove);
         if (way == 0)
@@ -202,7 +202,7 @@ TEST_F(Favourites, ShownAgainTheRowsMirrorTheNewCopy)
     LayMix().close();
     ASSERT_TRUE(LFAVORGExists());
     EXPECT_FALSE(LFAVORG().isVisible());
-    EXPECT_EQ(WindowFlags::LFAVORG_Win, 1);
+    EXPECT_TRUE(WindowOpen<LFAVORGWindow>());
     setMixerList({c});
     MenuPicker picker;
     picker.picks = {[](QMenu &m) { return MenuPicker::byData(m, kOrganize); }};

@@ -12,7 +12,6 @@
 #include "controls/GuiState.h"
 #include "app/MacModule.h"
 #include "app/MenuCommands.h"
-#include "controls/WindowFlags.h"
 #include "core/midi/MidiTestFixture.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "midi/Vyx_MIDI_Module.h"

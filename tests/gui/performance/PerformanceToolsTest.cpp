@@ -15,6 +15,9 @@
 #include "performance/StatWin.h"
 #include "program/PrgCOMM.h"
 #include "protocol/NRPN_Module.h"
+#include "controls/SingleWindows.h"
+#include "performance/CCSliders.h"
+#include "performance/WhatPlay.h"
 
 namespace {
 
@@ -98,7 +101,7 @@ TEST_F(NoteMonitor, OpensFromTheProgramWindowsButtonAndMarksIncomingNotes)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Layer Monitor");
     EXPECT_EQ(w.size(), QSize(270, 240));
-    EXPECT_EQ(WindowFlags::WhatPlay_Win, 1);
+    EXPECT_TRUE(WindowOpen<WhatPlayWindow>());
     EXPECT_EQ(bar(w, 0), WhatPlayWindow::kBack);
 
     arrive(5, 60);  // any channel shows
@@ -122,7 +125,7 @@ TEST_F(NoteMonitor, OpensFromTheProgramWindowsButtonAndMarksIncomingNotes)
         EXPECT_EQ(bar(w, slot), WhatPlayWindow::kCleared) << slot;
 
     common.close();  // the program window takes the monitor with it
-    EXPECT_EQ(WindowFlags::WhatPlay_Win, 0);
+    EXPECT_FALSE(WindowOpen<WhatPlayWindow>());
 }
 
 // The layers come from the edit buffer: a note never makes the program window.
@@ -223,7 +226,7 @@ TEST_F(ControllerSliders, SlidersSendTheirControllerOnTheLabelsChannel)
     CCSlidersWindow &w = open(4);
     EXPECT_EQ(w.windowTitle(), "Controller Sliders");
     EXPECT_EQ(w.size(), QSize(576, 218));
-    EXPECT_EQ(WindowFlags::CCSliders_Win, 1);
+    EXPECT_TRUE(WindowOpen<CCSlidersWindow>());
     EXPECT_EQ(w.MIDIbox()->text(), "Chn. 5");
     EXPECT_EQ(w.Slider(6)->mValue, 33);  // loaded from the controller table
     const int controllers[] = { 12, 13, 22, 23, 24, 25, 26, 27, 28 };
@@ -272,7 +275,7 @@ TEST_F(ControllerSliders, SlidersFollowControllersOnTheirChannel)
     EXPECT_EQ(w.windowTitle(), "Controller Sliders");
     QTest::keyClick(w.CloseField(), Qt::Key_W);
     EXPECT_TRUE(w.Closed());
-    EXPECT_EQ(WindowFlags::CCSliders_Win, 0);
+    EXPECT_FALSE(WindowOpen<CCSlidersWindow>());
     PumpEvents::settle();
     Vyx_MIDI_Module::SysexFilter(shortMessage(0xB4, 28, 11));
     EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[4][28], 11);

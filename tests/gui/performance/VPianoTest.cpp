@@ -13,6 +13,7 @@
 #include "performance/PerformanceWindows.h"
 #include "performance/PianoKeyGeometry.h"
 #include "performance/TransWin.h"
+#include "performance/VPiano.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(VPianoTest, OpensFromTheMenuWithItsLabelsAndLayout)
     EXPECT_FALSE(w.Slid()->isVisible());
     EXPECT_EQ(w.SlidMd()->Value, 0);
     EXPECT_EQ(w.SlidWh()->Value, 64);
-    EXPECT_EQ(WindowFlags::VPiano_Win, 1);
+    EXPECT_TRUE(WindowOpen<VPianoWindow>());
     screenshot(w, "VPiano");
 
     w.resize(200, 120);
@@ -78,7 +79,7 @@ TEST_F(VPianoTest, OpensFromTheMenuWithItsLabelsAndLayout)
     w.Slid()->setValue(5);
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(WindowFlags::VPiano_Win, 0);
+    EXPECT_FALSE(WindowOpen<VPianoWindow>());
     EXPECT_TRUE(command("OptionsVPiano"));
     EXPECT_EQ(&VPiano(), &w);
     EXPECT_EQ(w.Transp, 60);

@@ -10,7 +10,6 @@
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "controls/WindowFlags.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
 #include "params/ProgramControlTables.h"
@@ -21,6 +20,7 @@
 #include "program/ProgramCommonValues.h"
 #include "program/SlidWin.h"
 #include "shell/Win_Manage_Module.h"
+#include "controls/SingleWindows.h"
 
 using namespace New_ProgramModule;
 
@@ -39,7 +39,6 @@ protected:
         ResetProgramCommonValues();
         Initialize_QMSCOM_vyx();
         InstallProgramCommonHandlers();
-        WindowFlags::Slid_Win = 0;
     }
     void TearDown() override
     {
@@ -153,7 +152,7 @@ TEST_F(CommonPagesTest, ControlsWindow)
     SlidWinWindow &w = SlidWin();
     EXPECT_EQ(w.windowTitle(), "Controls");
     EXPECT_EQ(w.size(), QSize(702, 231));
-    EXPECT_EQ(WindowFlags::Slid_Win, 1);
+    EXPECT_TRUE(WindowOpen<SlidWinWindow>());
     CMN_Sliders &page = *w.CMN_Slid();
     EXPECT_EQ(page.count(), 12);
     const char *captions[] = { "6", "13", "22", "23", "24", "25", "26", "27", "28" };
@@ -196,7 +195,7 @@ TEST_F(CommonPagesTest, ControlsWindow)
     QTest::keyClick(&w, Qt::Key_A);
     EXPECT_TRUE(w.isVisible());
     QTest::keyClick(&w, Qt::Key_Escape);
-    PumpEvents::until([] { return WindowFlags::Slid_Win == 0; }, 2000);
-    EXPECT_EQ(WindowFlags::Slid_Win, 0);
+    PumpEvents::until([] { return !WindowOpen<SlidWinWindow>(); }, 2000);
+    EXPECT_FALSE(WindowOpen<SlidWinWindow>());
     Declaration_Module::CUR_CHANNEL = 0;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "OpenStandIn.h"
 #include "../params/FreshPageModel.h"
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include "app/Declaration_Module.h"
 #include "controls/PopupMenu.h"
 #include "controls/Visual_Par_Module.h"
-#include "controls/WindowFlags.h"
 #include "keymaps/KeyMSel.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -17,6 +17,8 @@
 #include "program/LayerDomainHandler.h"
 #include "program/LayerValues.h"
 #include "shell/Win_Manage_Module.h"
+#include "controls/SingleWindows.h"
+#include "program/LAYR.h"
 
 // The real layer control table and the layer page handler over a fresh model of four layers on
 // channel 0, the layer window open (a recording one), one value step per wheel notch.
@@ -29,7 +31,6 @@ protected:
         New_ProgramModule::ResetLayerValues();
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
-        WindowFlags::LAYR_Win = 1;
         Declaration_Module::Qrn_MODE = {};
         Win_Manage_Module::Pref_Control = {};
         Win_Manage_Module::Pref_Control[0] = 1;
@@ -38,6 +39,7 @@ protected:
         New_ProgramModule::Initialize_QMSLAY();
         LayerDomainHandler::Install();
     }
+    OpenStandIn<LAYRWindow> layerWindowOpen;  // the layer window counts as open
     void TearDown() override
     {
         ParamDomains::Clear();
@@ -45,7 +47,6 @@ protected:
         New_ProgramModule::LayerWindow = nullptr;
         New_ProgramModule::QMSACT = nullptr;
         New_ProgramModule::ACT_READY = false;
-        WindowFlags::LAYR_Win = 0;
         PopupMenu::Runner = nullptr;
         AlgBank::ShowMe = nullptr;
         KeyMSel::ShowMe = nullptr;

@@ -6,7 +6,6 @@
 #include "app/Diagnostics.h"
 #include "controls/PopupMenu.h"
 #include "controls/Visual_Par_Module.h"
-#include "controls/WindowFlags.h"
 #include "fx/FXSelect.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -15,6 +14,8 @@
 #include "program/ProgramCommonHandlers.h"
 #include "program/SharedLayoutRows.h"
 #include "vpt/VP_Module.h"
+#include "controls/SingleWindows.h"
+#include "fx/FXSelectWindow.h"
 
 using namespace New_ProgramModule;
 
@@ -188,14 +189,14 @@ TEST_F(ProgramCommonPage, TheChainControlOpensTheFXChainSelector)
     FXSelect::Install();
     PRG_COM[3][84] = 130;
     PCMN_ShowMenu(3, 84, 0, 0);
-    ASSERT_EQ(WindowFlags::FXSelect_Win, 1);
+    ASSERT_TRUE(WindowOpen<FXSelectWindow>());
     QWidget *selector = FXSelect::Window();
     ASSERT_TRUE(selector);
     EXPECT_EQ(selector->windowTitle(), QStringLiteral("Program Chn: 4  Select FX Chain for Insert"));
     EXPECT_EQ(Declaration_Module::Cur_FXChain, 130);
     EXPECT_EQ(Declaration_Module::Cur_LayerPlus, 503);
     selector->close();
-    EXPECT_EQ(WindowFlags::FXSelect_Win, 0);
+    EXPECT_FALSE(WindowOpen<FXSelectWindow>());
 }
 
 // An organ switch flips; other organ controls pop their values.

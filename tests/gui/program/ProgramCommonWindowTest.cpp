@@ -9,11 +9,9 @@
 #include "CommonPageClicks.h"
 #include "PumpEvents.h"
 #include "controls/GuiState.h"
-#include "controls/WindowFlags.h"
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/PopupMenu.h"
-#include "controls/WindowFlags.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
 #include "params/ProgramControlTables.h"
@@ -24,6 +22,7 @@
 #include "program/ProgramCommonValues.h"
 #include "program/SlidWin.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "controls/SingleWindows.h"
 
 using namespace New_ProgramModule;
 
@@ -111,7 +110,7 @@ TEST_F(ProgramCommonWindow, ControlsButtonOpensTheControlsWindow)
     PrgCOMMWindow &w = PrgCOMM();
     w.show();
     QTest::mouseClick(w.ButC(4), Qt::LeftButton);
-    EXPECT_EQ(WindowFlags::Slid_Win, 1);
+    EXPECT_TRUE(WindowOpen<SlidWinWindow>());
     SlidWinWindow &controls = SlidWin();
     EXPECT_EQ(controls.windowTitle(), "Controls");
     CMN_Sliders &page = *controls.CMN_Slid();
@@ -121,8 +120,8 @@ TEST_F(ProgramCommonWindow, ControlsButtonOpensTheControlsWindow)
     EXPECT_EQ(page.Control(41)->ValueLabel, "NONE");
     EXPECT_EQ(CMN_Sliders::kLetterStrip, QPoint(166, 198));
     QTest::keyClick(&controls, Qt::Key_Escape);
-    PumpEvents::until([] { return WindowFlags::Slid_Win == 0; }, 2000);
-    EXPECT_EQ(WindowFlags::Slid_Win, 0);
+    PumpEvents::until([] { return !WindowOpen<SlidWinWindow>(); }, 2000);
+    EXPECT_FALSE(WindowOpen<SlidWinWindow>());
 }
 
 // The File and Edit buttons pop the program menus under themselves; a File menu closed without a

@@ -9,7 +9,6 @@
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
 #include "controls/GuiState.h"
-#include "controls/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
@@ -17,7 +16,6 @@
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "controls/SMSlidVClass.h"
-#include "controls/WindowFlags.h"
 #include "params/ProgramControlTables.h"
 #include "program/LAYR.h"
 #include "program/LRC_LevelCon.h"
@@ -25,6 +23,7 @@
 #include "program/LayerPages.h"
 #include "program/PrgCOMM.h"
 #include "vpt/ModEditCont.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -86,7 +85,7 @@ TEST_F(ProgramWindowForms, LayerWindowControlsAndArrays)
     LAYRWindow &w = LAYR();
     EXPECT_EQ(w.size(), QSize(1428, 700));
     EXPECT_TRUE(w.windowTitle().isEmpty());
-    EXPECT_EQ(WindowFlags::LAYR_Win, 1);
+    EXPECT_TRUE(WindowOpen<LAYRWindow>());
     struct Case
     {
         QWidget *control;
@@ -140,7 +139,7 @@ TEST_F(ProgramWindowForms, LayerWindowControlsAndArrays)
 TEST_F(ProgramWindowForms, ProgramCommonHeaderAndSections)
 {
     PrgCOMMWindow &w = PrgCOMM();
-    EXPECT_EQ(WindowFlags::PrgCOMM_Win, 1);
+    EXPECT_TRUE(WindowOpen<PrgCOMMWindow>());
     const struct
     {
         int index;

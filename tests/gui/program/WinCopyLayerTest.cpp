@@ -12,7 +12,6 @@
 #include "controls/Button_Class.h"
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
-#include "controls/WindowFlags.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "model/LayerIntClass.h"
 #include "model/MIDI_codec_Module.h"
@@ -22,6 +21,8 @@
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimEditBuffers.h"
 #include "sim/SimInstrument.h"
+#include "controls/SingleWindows.h"
+#include "app/OpenViews.h"
 
 using namespace CommonPageClicks;
 
@@ -92,7 +93,7 @@ TEST_F(WinCopyLayerTest, ListsAndLayerButtons)
     WinCopyLayer().ShowMe(QStringLiteral("P"), 0, 0);
     WinCopyLayerWindow &w = WinCopyLayer();
     EXPECT_EQ(w.windowTitle(), "Paste Layer From...");
-    EXPECT_EQ(WindowFlags::WinCopyLayer_Win, 1);
+    EXPECT_TRUE(VIEWS().IsOpen(OpenViews::WinCopyLayer));
     struct Step
     {
         const char *heading, *button;
@@ -158,7 +159,7 @@ TEST_F(WinCopyLayerTest, PickSendsTheLayerAndCancelPutsItBack)
 
     QTest::mouseClick(w.ExitC1(), Qt::LeftButton);
     EXPECT_EQ(instrumentLayer(0), target);
-    EXPECT_EQ(WindowFlags::WinCopyLayer_Win, 0);
+    EXPECT_FALSE(VIEWS().IsOpen(OpenViews::WinCopyLayer));
 }
 
 // OK keeps the picked layer; an import closed without a pick takes its added layer away again.
@@ -178,7 +179,7 @@ TEST_F(WinCopyLayerTest, OKKeepsAndAnEmptyImportRemovesItsLayer)
     EXPECT_EQ(w.PRGGrid()->Heading, "Found:");  // a fresh dialog
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_EQ(edit(0).ProgramLayerNo, 1);
-    EXPECT_EQ(WindowFlags::WinCopyLayer_Win, 0);
+    EXPECT_FALSE(VIEWS().IsOpen(OpenViews::WinCopyLayer));
 }
 
 // An imported layer comes from another program: its alternative input and the layer whose FX it

@@ -4,14 +4,16 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "OpenStandIn.h"
 #include "app/Notify.h"
-#include "controls/WindowFlags.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/M_REC_SM.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "controls/SingleWindows.h"
+#include "program/LayMix.h"
 
 namespace {
 
@@ -23,14 +25,13 @@ protected:
         Vyx_Program_Setup_Module::InitializeVyxClass();
         vyx = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
-        WindowFlags::LayMix_Win = 1;
         GEN_StrLayer_Module::PARAMLAY = {277, 5, 326, 1, 2};
     }
     void TearDown() override
     {
-        WindowFlags::LayMix_Win = 0;
         GEN_StrLayer_Module::PARAMLAY = {};
     }
+    OpenStandIn<LayMixWindow> layerMixer;  // the layer mixer counts as open
     // Lets the event loop run until the window has gone (closing deletes it).
     static bool gone(const QPointer<M_REC_SMWindow> &window)
     {

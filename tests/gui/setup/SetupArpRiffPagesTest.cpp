@@ -5,7 +5,6 @@
 #include "SetupPagesFixture.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "model/VyxClass.h"
 #include "objects/PattShiftControl.h"
 #include "objects/PatternSelectWindow.h"
@@ -277,7 +276,7 @@ TEST_F(SetupArpRiffPages, TheSongOpensTheSongChooserForTheZone)
     STP_PAR[2][257] = 1;
     auto page = shown<SetupRiffCon>(kRiffPageDef, 2);
     QTest::mouseClick(page.get(), Qt::LeftButton, {}, centre(*page->Control(260)));
-    EXPECT_EQ(WindowFlags::SongSelect_Win, 1);
+    EXPECT_TRUE(WindowOpen<SongSelectWindow>());
     EXPECT_EQ(SongSelectW().windowTitle(), QStringLiteral("Select Song for Riff (Zone 3 )"));
 }
 
@@ -290,7 +289,7 @@ TEST_F(SetupArpRiffPages, TheShiftPatternOpensThePatternChooserForTheZone)
     auto page = shown<SetupArpCon>(kArpPageDef, 2);
     QTest::mouseClick(page.get(), Qt::LeftButton, {}, centre(*page->Control(1054)));
     PatternSelectWindow &w = PatShiftEdit::PatShiftEdit();
-    EXPECT_EQ(WindowFlags::PatShiftEdit_win, 1);
+    EXPECT_TRUE(PatShiftEdit::IsOpen());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Shift Pattern Select"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(w.SnGrid(), Qt::LeftButton, {}, QPoint(60, 24 + 8));

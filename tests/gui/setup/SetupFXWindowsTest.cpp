@@ -14,7 +14,6 @@
 #include "app/Notify.h"
 #include "controls/ParControlRow.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "core/setup/SetupFXFixture.h"
 #include "model/VyxSetupClass.h"
 #include "model/VyxProgClass.h"
@@ -113,7 +112,7 @@ TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup EQ and Compressor"));
     EXPECT_EQ(w.size(), QSize(901, 447));
     EXPECT_EQ(w.ExitC()->text(), QStringLiteral("OK"));
-    EXPECT_EQ(WindowFlags::SetupEQCOMP_Win, 1);
+    EXPECT_TRUE(WindowOpen<SetupEQCOMPWindow>());
     EXPECT_EQ(w.CMN_STPeq()->x(), -906);
     EXPECT_EQ(w.CMN_STPcomp()->x(), -906);
     EXPECT_FALSE(w.CMN_STPeqBar()->Control(2282)->Visible);
@@ -136,7 +135,7 @@ TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
     ASSERT_TRUE(PumpEvents::until([&] { return !setup->fxWritten.isEmpty(); }, 5000));
     EXPECT_EQ(uchar(setup->fxWritten.back()[284]), 1);
     w.close();
-    EXPECT_EQ(WindowFlags::SetupEQCOMP_Win, 0);
+    EXPECT_FALSE(WindowOpen<SetupEQCOMPWindow>());
 }
 
 // An edit pending when the window closes still goes out, and blocks arriving later make no
@@ -183,7 +182,7 @@ TEST_F(SetupFXWindowsTest, AuxFXWindowShowsTheBlock)
     EXPECT_EQ(w.ParO(172), nullptr);
     EXPECT_EQ(New_SetupModule::STPPAR[3715]->Left, 894);
     EXPECT_EQ(New_SetupModule::STPPAR[3003]->Left, 186);
-    EXPECT_EQ(WindowFlags::Setup_AFX_win, 1);
+    EXPECT_TRUE(WindowOpen<Setup_AFXWindow>());
 
     EXPECT_EQ(w.ParPA2(5)->Value, 2);
     EXPECT_EQ(w.ParAux1()->ValueLabel[0], QStringLiteral("0 dB"));
@@ -197,7 +196,7 @@ TEST_F(SetupFXWindowsTest, AuxFXWindowShowsTheBlock)
     EXPECT_FALSE(w.Buses()->Control(3162)->Visible);
     screenshot(w, "Setup_AFX.png");
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
-    EXPECT_EQ(WindowFlags::Setup_AFX_win, 0);
+    EXPECT_FALSE(WindowOpen<Setup_AFXWindow>());
 }
 
 // The routing controls reach the instrument: a send position, a send level, a channel output.

@@ -12,7 +12,6 @@
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
-#include "controls/WindowFlags.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "master/New_MasterModule.h"
 #include "params/ProgramControlTables.h"
@@ -40,8 +39,6 @@ protected:
         Win_Manage_Module::Pref_Control = {};
         Win_Manage_Module::Pref_Control[0] = 1;
         Declaration_Module::CUR_Zone = 0;
-        WindowFlags::NoteCatch_Win = WindowFlags::VeloCatch_Win = 0;
-        WindowFlags::WinCopyZone_Win = WindowFlags::SetupSel_Win = 0;
         sim = std::make_unique<SimInstrument>(*vyx);
         buffers = std::make_unique<SimEditBuffers>(*sim);
         parameters = std::make_unique<SimParameters>(*sim);

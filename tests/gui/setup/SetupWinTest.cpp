@@ -14,14 +14,12 @@
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
 #include "app/ViewRegistry.h"
-#include "controls/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
 #include "controls/ParameterANY.h"
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
-#include "controls/WindowFlags.h"
 #include "controls/ZoneSummaryClass.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "midi/Vyx_MIDI_Module.h"
@@ -50,6 +48,7 @@
 #include "sim/SimInstrument.h"
 #include "sim/SimReceived.h"
 #include "sim/SimSetup.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -75,7 +74,6 @@ protected:
         FreshPageModel();
         EditProtocolFixture::SetUp();
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
-        WindowFlags::Setup_Win = 0;
         Declaration_Module::CUR_Zone = 0;
         Declaration_Module::CUR_SetNo = 1;
         for (auto &row : New_SetupModule::STP_PAR)
@@ -93,7 +91,6 @@ protected:
         PopupMenu::Runner = nullptr;
         setup.reset();
         sim.reset();
-        WindowFlags::Setup_Win = 0;
         EditProtocolFixture::TearDown();
     }
 
@@ -153,7 +150,7 @@ TEST_F(SetupWinTest, ActivationAsksForBaseAndZoneAndLeavingForTheSummary)
 {
     SetupWindow &w = open();
     EXPECT_EQ(w.windowTitle(), "Setup");
-    EXPECT_EQ(WindowFlags::Setup_Win, 1);
+    EXPECT_TRUE(WindowOpen<SetupWindow>());
     EXPECT_EQ(Vyx_MIDI_Module::Accept_Note, 2);
     EXPECT_EQ(received(), std::string(kAskBase) + " | " + kAskZone0);
     EXPECT_EQ(w.LCD()->Caption[0], "0001   Stack");
@@ -174,7 +171,7 @@ TEST_F(SetupWinTest, ActivationAsksForBaseAndZoneAndLeavingForTheSummary)
 
     w.close();
     PumpEvents::settle();
-    EXPECT_EQ(WindowFlags::Setup_Win, 0);
+    EXPECT_FALSE(WindowOpen<SetupWindow>());
     EXPECT_EQ(Vyx_MIDI_Module::Accept_Note, 0);
     EXPECT_EQ(SetupWinIfOpen(), nullptr);
 }

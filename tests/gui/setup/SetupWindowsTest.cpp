@@ -6,7 +6,6 @@
 #include "controls/Button_Class.h"
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
-#include "controls/WindowFlags.h"
 #include "controls/ZoneSumClass.h"
 #include "controls/ZoneSummaryClass.h"
 #include "core/model/ObjSetupTestImages.h"
@@ -21,6 +20,8 @@
 #include "setup/SetupSelWindow.h"
 #include "setup/Setup_Menu_Module.h"
 #include "setup/WinCopyZone.h"
+#include "controls/SingleWindows.h"
+#include "app/OpenViews.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(SetupWindowsTest, ImportSendsTheCopiedZone)
     EXPECT_TRUE(w.ExitC1()->isHidden());
     EXPECT_EQ(w.SpGrid()->Heading, QStringLiteral("Found:"));
     EXPECT_EQ(w.ButF()->Caption, QStringLiteral("A...Z"));
-    EXPECT_EQ(WindowFlags::WinCopyZone_Win, 1);
+    EXPECT_TRUE(VIEWS().IsOpen(OpenViews::WinCopyZone));
 
     w.GridAction(0);  // no setup: nothing
     EXPECT_EQ(w.FromPN, 0);
@@ -103,7 +104,7 @@ TEST_F(SetupWindowsTest, ImportSendsTheCopiedZone)
     EXPECT_EQ(w.SpGrid()->Heading, QStringLiteral("Found:"));
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     PumpEvents::settle();
-    EXPECT_EQ(WindowFlags::WinCopyZone_Win, 0);
+    EXPECT_FALSE(VIEWS().IsOpen(OpenViews::WinCopyZone));
 }
 
 // Paste: each pasted zone keeps the target's channel; Cancel sends the target zone back as it
@@ -127,7 +128,7 @@ TEST_F(SetupWindowsTest, PasteAndCancelRestoresTheZone)
     PumpEvents::settle();
     EXPECT_EQ(Program_Banks_Module::VyxSET->DAT_Z[0], original);
     EXPECT_TRUE(buffers->setup.value({ 2, 0 }) == sent(original));
-    EXPECT_EQ(WindowFlags::WinCopyZone_Win, 0);
+    EXPECT_FALSE(VIEWS().IsOpen(OpenViews::WinCopyZone));
 }
 
 // Without a chosen setup a zone button says so and sends nothing.
@@ -155,7 +156,7 @@ TEST_F(SetupWindowsTest, ChooserPicksControlMulti)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Select Setup"));
     EXPECT_EQ(w.TypeX, QStringLiteral("M"));
-    EXPECT_EQ(WindowFlags::SetupSel_Win, 1);
+    EXPECT_TRUE(WindowOpen<SetupSelWindow>());
     EXPECT_EQ(w.SpGrid()->Rows, SetupSelWindow::Rows());
     EXPECT_EQ(w.SpGrid()->GetCaption(5, 1), QStringLiteral("Stage"));
     EXPECT_EQ(w.SpGrid()->GetCaption(SetupSelWindow::Rows(), 0), QString::number(SetupSelWindow::Rows()));
@@ -169,7 +170,7 @@ TEST_F(SetupWindowsTest, ChooserPicksControlMulti)
     screenshot(w, "setup_sel");
     QTest::keyClick(&w, Qt::Key_Escape);
     PumpEvents::settle();
-    EXPECT_EQ(WindowFlags::SetupSel_Win, 0);
+    EXPECT_FALSE(WindowOpen<SetupSelWindow>());
 }
 
 // Paste: the instrument's answer to the window's request is the zone Cancel puts back, as long as
@@ -198,7 +199,7 @@ TEST_F(SetupWindowsTest, OpenedFromTheEditMenuAndTheLayerWindow)
     NoteCatchWindow::Install();
     New_SetupModule::STP_PAR[1][3] = 6;
     Setup_Menu_Module::HandlerPopUpEdit(1, Setup_Menu_Module::kEditPasteFromSetup);
-    ASSERT_EQ(WindowFlags::WinCopyZone_Win, 1);
+    ASSERT_TRUE(VIEWS().IsOpen(OpenViews::WinCopyZone));
     EXPECT_EQ(WinCopyZone().TypeX, QStringLiteral("P"));
     EXPECT_EQ(WinCopyZone().ToL, 1);
     EXPECT_EQ(WinCopyZone().midi_Ch, 6);

@@ -10,7 +10,6 @@
 #include "controls/QmsGridControl.h"
 #include "controls/ValueCombo.h"
 #include "controls/ValuePopup.h"
-#include "controls/WindowFlags.h"
 #include "core/objects/ProgramImages.h"
 #include "keymaps/KeyZoneClass.h"
 #include "mainwindow/ProgSelect.h"
@@ -25,6 +24,7 @@
 #include "setup/SetupProgramChoice.h"
 #include "setup/SetupWin.h"
 #include "setup/SetupZoneCon.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ TEST_F(SetupZonePageTest, KeyRangeLearntFromPlayedNotes)
     NoteCatchWindow &w = NoteCatch();
     ASSERT_TRUE(w.isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    EXPECT_EQ(WindowFlags::NoteCatch_Win, 1);
+    EXPECT_TRUE(WindowOpen<NoteCatchWindow>());
     EXPECT_FALSE(w.StatUse()->isVisible());  // the zone page's own opener needs no instruction
     EXPECT_EQ(w.State().ValueL, 36);
     play(72, 100);
@@ -135,7 +135,7 @@ TEST_F(SetupZonePageTest, KeyRangeLearntFromPlayedNotes)
     EXPECT_EQ(page->ZoneKey()->mValueL, 48);
     EXPECT_EQ(page->ZoneKey()->mValueR, 72);
     PumpEvents::settle();
-    EXPECT_EQ(WindowFlags::NoteCatch_Win, 0);
+    EXPECT_FALSE(WindowOpen<NoteCatchWindow>());
 }
 
 // Cancel and Escape store nothing; notes after the close reach nothing.
@@ -153,7 +153,7 @@ TEST_F(SetupZonePageTest, KeyLearningCancelledStoresNothing)
         else
             QTest::mouseClick(w.BevelButton2(), Qt::LeftButton);
         PumpEvents::settle();
-        EXPECT_EQ(WindowFlags::NoteCatch_Win, 0);
+        EXPECT_FALSE(WindowOpen<NoteCatchWindow>());
     }
     play(10, 100);
     EXPECT_TRUE(zoneMessages().isEmpty());

@@ -9,7 +9,6 @@
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
-#include "controls/WindowFlags.h"
 #include "gui/params/MenuPicker.h"
 #include "master/New_MasterModule.h"
 #include "midi/VirtualMidiBackend.h"
@@ -127,7 +126,7 @@ TEST_F(SongSelectTest, EachContextAppliesThePickedSongWhereItBelongs)
         SongSelect::ShowMe(QString::fromLatin1(c.context), c.channel, c.zone, 0, 0);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
         EXPECT_EQ(w().windowTitle(), QString::fromLatin1(c.title));
-        EXPECT_EQ(WindowFlags::SongSelect_Win, 1);
+        EXPECT_TRUE(WindowOpen<SongSelectWindow>());
         EXPECT_EQ(rows(), (QList<qint64> { 5, 12, 40, 2560 }));
         press(1);
         PumpEvents::settle();
@@ -141,7 +140,7 @@ TEST_F(SongSelectTest, EachContextAppliesThePickedSongWhereItBelongs)
     EXPECT_EQ(New_MasterModule::MST_PAR[32], 12);
 
     w().close();
-    EXPECT_EQ(WindowFlags::SongSelect_Win, 0);
+    EXPECT_FALSE(WindowOpen<SongSelectWindow>());
 }
 
 TEST_F(SongSelectTest, ViewsCycleAndListOnlyTheEditorsSongIds)

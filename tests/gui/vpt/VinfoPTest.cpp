@@ -13,7 +13,6 @@
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
 #include "controls/Visual_Par_Module.h"
-#include "controls/WindowFlags.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/ModToVP_module.h"
 #include "model/Program_Banks_Module.h"
@@ -33,6 +32,7 @@
 #include "vpt/VPaddCont.h"
 #include "vpt/VinfoP.h"
 #include "vpt/VptGridControl.h"
+#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ TEST_F(VinfoPTest, WriteGoesByProgramId)
     window->PNO = 1024;
     window->Function_Write();
     EXPECT_EQ(ui.messages, QStringList { "Can't update the VyxK Info..." });
-    EXPECT_EQ(WindowFlags::VinfoP_Win, 0);
+    EXPECT_FALSE(WindowOpen<VinfoP>());
     EXPECT_TRUE(writes().isEmpty());
 
     const struct
@@ -200,7 +200,7 @@ TEST_F(VinfoPTest, WriteGoesByProgramId)
         for (const QString &call : windows.calls)
             opened << call.section(' ', 0, 0);
         EXPECT_EQ(opened, c.calls) << c.pno;
-        EXPECT_EQ(WindowFlags::VinfoP_Win, 1) << c.pno;
+        EXPECT_TRUE(WindowOpen<VinfoP>()) << c.pno;
     }
 }
 
