@@ -1,6 +1,5 @@
 #pragma once
 #include <QtGlobal>
-#include <functional>
 
 // What happens to a layer when one of its controls changes: store, send, ask for stale data and
 // redraw the window that shows the layer.
@@ -8,12 +7,10 @@ namespace New_ProgramModule {
 
 // A new value of a layer parameter, from a drawn control, a menu or a selector window.
 bool LAYR_ValueChanged(qint64 channel, qint64 layer, qint64 param, qint64 value);
-// A new value of control blockParam (0-10, 13) of algorithm block `block` (0-3) of a layer.
+// A new value of control blockParam (0-10, 13) of algorithm block `block` (0-3) of a layer: the
+// algorithm area stores and sends it (Notify::layerBlockControlEdited), then the layer window is
+// redrawn.
 void LAYR_ValueChangedM(qint64 channel, qint64 layer, qint64 block, qint64 blockParam, qint64 value);
-// The algorithm area's store and send of a block control, installed at start-up; the layer window
-// is redrawn after it.
-inline std::function<void(qint64 block, qint64 blockParam, qint64 channel, qint64 layer, qint64 value)>
-    LAY_Mod_Parameter;
 // The end of a drag of a value box: the envelope graph point the parameter drives follows it.
 void LAYR_Par_MouseUp(qint64 channel, qint64 layer, qint64 param, qint64 value);
 

@@ -24,6 +24,7 @@
 #include "controls/GuiState.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/CaptionCanvas.h"
 #include "controls/EnvASRClass.h"
@@ -156,7 +157,7 @@ LAYRWindow::LAYRWindow(QWidget *parent)
     fitScroll();
     build();
     Event_Open();
-    New_ProgramModule::LayerWindow = this;
+    ViewRegistry::Register<LayerWindowView>(*this);
     connect(&NOTIFY(), &Notify::layerChanged, this, &LAYRWindow::layerShown);
     connect(&NOTIFY(), &Notify::parameterChanged, this,
         [this](int domain, int first, int, int number) { commonChanged(domain, first, number); });
@@ -170,8 +171,7 @@ LAYRWindow::LAYRWindow(QWidget *parent)
 
 LAYRWindow::~LAYRWindow()
 {
-    if (New_ProgramModule::LayerWindow == this)
-        New_ProgramModule::LayerWindow = nullptr;
+    ViewRegistry::Withdraw<LayerWindowView>(*this);
     if (instance() == this || instance().isNull())
         WindowFlags::LAYR_Win = 0;
 }

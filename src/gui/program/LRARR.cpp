@@ -13,6 +13,7 @@
 #include "LayerRoad.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/LEDClass.h"
 #include "controls/SingleWindows.h"
@@ -82,7 +83,7 @@ LRARRWindow::LRARRWindow(QWidget *parent)
         buildRow(n);
     // Refreshes from elsewhere reach the window only once all 32 rows exist.
     WindowFlags::LRARR_Win = 1;
-    Layer_Module::Matrix = this;
+    ViewRegistry::Register<Layer_Module::LayerMatrixView>(*this);
     PARANO = 76;
     chooser_->PutValue(PARANO);
     const VyxProgClass *p = currentProgram();
@@ -99,8 +100,7 @@ LRARRWindow::LRARRWindow(QWidget *parent)
 
 LRARRWindow::~LRARRWindow()
 {
-    if (Layer_Module::Matrix == this)
-        Layer_Module::Matrix = nullptr;
+    ViewRegistry::Withdraw<Layer_Module::LayerMatrixView>(*this);
     if (instance == this || instance.isNull())
         WindowFlags::LRARR_Win = 0;
 }
@@ -326,8 +326,7 @@ void LRARRWindow::paintEvent(QPaintEvent *)
 void LRARRWindow::closeEvent(QCloseEvent *event)
 {
     WindowFlags::LRARR_Win = 0;
-    if (Layer_Module::Matrix == this)
-        Layer_Module::Matrix = nullptr;
+    ViewRegistry::Withdraw<Layer_Module::LayerMatrixView>(*this);
     QWidget::closeEvent(event);
     if (instance == this)
         instance.clear();

@@ -9,6 +9,7 @@
 #include "controls/WithinParent.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
 #include "controls/LEDClass.h"
@@ -90,7 +91,7 @@ LayMixWindow::LayMixWindow(QWidget *parent)
     for (int r = 0; r < layerCount(); ++r)
         loadRow(r);
     ResizeMe();
-    Layer_Module::Mixer = this;
+    ViewRegistry::Register<Layer_Module::LayerMixerView>(*this);
     connect(&NOTIFY(), &Notify::layerChanged, this, [this](int channel, int layer) {
         if (channel == Declaration_Module::CUR_CHANNEL && layer >= 0 && layer < layerCount()) {
             loadRow(layer);
@@ -107,8 +108,7 @@ LayMixWindow::LayMixWindow(QWidget *parent)
 
 LayMixWindow::~LayMixWindow()
 {
-    if (Layer_Module::Mixer == this)
-        Layer_Module::Mixer = nullptr;
+    ViewRegistry::Withdraw<Layer_Module::LayerMixerView>(*this);
     if (instance == this || instance.isNull())
         WindowFlags::LayMix_Win = 0;
 }
@@ -403,8 +403,7 @@ void LayMixWindow::closeEvent(QCloseEvent *event)
     if (LFav)
         GEN_StrLayer_Module::ReadWriteLayF(QStringLiteral("W"), LFav);
     WindowFlags::LayMix_Win = 0;
-    if (Layer_Module::Mixer == this)
-        Layer_Module::Mixer = nullptr;
+    ViewRegistry::Withdraw<Layer_Module::LayerMixerView>(*this);
     QWidget::closeEvent(event);
     // A new layer mixer starts again without favourites.
     if (instance == this)

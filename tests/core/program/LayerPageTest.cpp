@@ -16,6 +16,7 @@
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
+#include "app/ViewRegistry.h"
 
 using namespace New_ProgramModule;
 
@@ -35,14 +36,14 @@ protected:
         Declaration_Module::Qrn_MODE = {};
         TestViews().Set(OpenViews::LAYR, true);
         TestViews().Set(OpenViews::QrnWin, false);
-        LayerWindow = &window;
-        OrganWindow = &organ;
+        ViewRegistry::Register<LayerWindowView>(window);
+        ViewRegistry::Register<OrganWindowView>(organ);
         edit(0).ProgramLayerNo = 4;
     }
     void TearDown() override
     {
-        LayerWindow = nullptr;
-        OrganWindow = nullptr;
+        ViewRegistry::Withdraw<LayerWindowView>(window);
+        ViewRegistry::Withdraw<OrganWindowView>(organ);
         TestViews().Set(OpenViews::LAYR, false);
         Declaration_Module::Qrn_MODE = {};
         EditProtocolFixture::TearDown();

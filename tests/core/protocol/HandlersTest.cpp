@@ -3,6 +3,7 @@
 
 #include "ProtocolFixture.h"
 #include "app/Diagnostics.h"
+#include "app/Notify.h"
 #include "master/New_MasterModule.h"
 #include "objects/Copy_Module.h"
 #include "objects/Paste_Module_Zone.h"
@@ -110,7 +111,7 @@ TEST(CoreHandlers, EveryHandlerTheLowerFloorsDeclareIsInstalled)
         { "Copy_Module::CopyFXBox", bool(Copy_Module::CopyFXBox) },
         { "Paste_Module_Zone::SetupZoneChannel", bool(Paste_Module_Zone::SetupZoneChannel) },
         { "New_MasterModule::SetupTakesMasterTempo", bool(New_MasterModule::SetupTakesMasterTempo) },
-        { "New_ProgramModule::LAY_Mod_Parameter", bool(New_ProgramModule::LAY_Mod_Parameter) },
+        { "Notify::layerBlockControlEdited", NOTIFY().BlockControlsTaken() },
         { "setup value text", bool(texts.setup) },
         { "DSP control value text", bool(texts.dsp) },
         { "layer value text", bool(texts.layer) },

@@ -17,6 +17,7 @@
 #include "program/LayerDomainHandler.h"
 #include "program/LayerValues.h"
 #include "shell/Win_Manage_Module.h"
+#include "app/ViewRegistry.h"
 
 // The real layer control table and the layer page handler over a fresh model of four layers on
 // channel 0, the layer window open (a recording one), one value step per wheel notch.
@@ -34,7 +35,7 @@ protected:
         Win_Manage_Module::Pref_Control = {};
         Win_Manage_Module::Pref_Control[0] = 1;
         Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 4;
-        New_ProgramModule::LayerWindow = &window;
+        ViewRegistry::Register<LayerWindowView>(window);
         New_ProgramModule::Initialize_QMSLAY();
         LayerDomainHandler::Install();
     }
@@ -42,7 +43,7 @@ protected:
     {
         ParamDomains::Clear();
         Alg_Fun_Module::LayerPage = nullptr;
-        New_ProgramModule::LayerWindow = nullptr;
+        ViewRegistry::Withdraw<LayerWindowView>(window);
         New_ProgramModule::QMSACT = nullptr;
         New_ProgramModule::ACT_READY = false;
         WindowFlags::LAYR_Win = 0;

@@ -26,6 +26,7 @@
 #include "protocol/NRPN_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
+#include "app/ViewRegistry.h"
 
 using namespace New_ProgramModule;
 
@@ -101,11 +102,11 @@ protected:
         buffers = std::make_unique<SimParameters>(*sim);
         buffers->layers[0][0] = QByteArray(LayerIntClass::kImageSize, '\0');
         Program_Banks_Module::VyxEDIT[0]->Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
-        LayerWindow = &router;
+        ViewRegistry::Register<LayerWindowView>(router);
     }
     void TearDown() override
     {
-        LayerWindow = nullptr;
+        ViewRegistry::Withdraw<LayerWindowView>(router);
         LayerPageFixture::TearDown();
     }
 
@@ -334,7 +335,10 @@ TEST_F(LayerPages, GlobalsSwitchTheListsAtOnce)
     auto lfo = open<LRC_LFO2P>();
     for (bool hosted : { true, false }) {
         SCOPED_TRACE(hosted ? "layer window" : "a host that never re-initialises");
-        LayerWindow = hosted ? &router : nullptr;
+        if (hosted)
+            ViewRegistry::Register<LayerWindowView>(router);
+        else
+            ViewRegistry::Withdraw<LayerWindowView>(router);
         ASSERT_TRUE(ParamDomain::Find(701)->Change({ .channel = 0 }, 100, 1));
         EXPECT_TRUE(asr->GlobalsShown());
         EXPECT_EQ(asr->FindControl(100, 60), 61);
@@ -377,7 +381,7 @@ TEST_F(LayerPages, PushesOnlyRedrawShownControls)
     PumpEvents::settle();
     EXPECT_EQ(spy.region, QRegion(rectOf(*asr->Control(88))));
 
-    LayerWindow = nullptr;
+    ViewRegistry::Withdraw<LayerWindowView>(router);
     ASSERT_TRUE(ParamDomain::Find(701)->Change({ .channel = 0 }, 100, 1));
     PumpEvents::settle();
     spy.clear();
@@ -494,7 +498,7 @@ protected:
         GuiState::ScreenRes = 1400;
         Initialize_QMSCOM_vyx();
         window = &LAYR();
-        LayerWindow = window;
+        ViewRegistry::Register<LayerWindowView>(*window);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         PumpEvents::settle();
