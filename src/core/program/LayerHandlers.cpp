@@ -65,13 +65,20 @@ bool LAYR_ValueChanged(qint64 channel, qint64 layer, qint64 param, qint64 value)
     return domain && domain->Change({ .channel = int(channel), .layer = int(layer) }, int(param), value);
 }
 
-void LAYR_ValueChangedM(qint64 channel, qint64 layer, qint64 block, qint64 blockParam, qint64 value)
+void LAYR_StoreBlockControl(qint64 channel, qint64 layer, qint64 block, qint64 blockParam, qint64 value)
 {
     // The blocks belong to the algorithm area; without it taking them the edit would be lost.
     if (!NOTIFY().BlockControlsTaken())
         ViewRegistry::Missing("a DSP block control");
     emit NOTIFY().layerBlockControlEdited(block, blockParam, channel, layer, value);
-    LAYR_Update_STD(channel, layer, DspControlNumber(int(block), int(blockParam)));
+}
+
+void LAYR_ValueChangedM(qint64 channel, qint64 layer, qint64 block, qint64 blockParam, qint64 value)
+{
+    LAYR_StoreBlockControl(channel, layer, block, blockParam, value);
+    const int number = DspControlNumber(int(block), int(blockParam));
+    emit NOTIFY().parameterChanged(709, int(channel), int(layer), number);
+    LAYR_Update_STD(channel, layer, number);
 }
 
 void LAYR_Par_MouseUp(qint64 channel, qint64 layer, qint64 param, qint64 value)
@@ -92,6 +99,8 @@ void LAYR_Par_MouseUp(qint64 channel, qint64 layer, qint64 param, qint64 value)
 
 void LAYR_Update_STD(qint64 channel, qint64 layer, qint64 param)
 {
+    // The window shows the current layer, always with the current channel's values: a change on
+    // another channel's layer of that number shows the window's own value again.
     if (layer != Declaration_Module::CUR_LAYER || !VIEWS().IsOpen(OpenViews::LAYR))
         return;
     // An open layer window has registered its view: one missing is a fault.

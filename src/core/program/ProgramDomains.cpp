@@ -245,9 +245,10 @@ void LayerDomain::Changed(const ParamAt &at, int param, qint64 value)
 {
     using namespace New_ProgramModule;
     Q_UNUSED(value)
-    // A block control has been redrawn by the algorithm area's store.
-    if (IsDspControl(param))
+    if (IsDspControl(param)) {
+        LAYR_Update_STD(at.channel, at.layer, param);
         return;
+    }
     for (const LayerAlias &a : kLayerAliases)
         if (a.parameter == param)
             emit NOTIFY().parameterChanged(code(), at.channel, at.layer, a.number);
@@ -275,7 +276,7 @@ void LayerDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 {
     if (New_ProgramModule::IsDspControl(def.number)) {
         const int n = def.number - New_ProgramModule::kFirstDspValue;
-        New_ProgramModule::LAYR_ValueChangedM(at.channel, at.layer, n / 100, n % 100, value);
+        New_ProgramModule::LAYR_StoreBlockControl(at.channel, at.layer, n / 100, n % 100, value);
         return;
     }
     Layer_Module::LAY_Parameter(at.channel, at.layer, def.number, value);

@@ -211,6 +211,7 @@ void LAYRWindow::build()
     for (ParamPageCanvas *p : pages_)
         p->SetContext(qMax(CUR_CHANNEL, 0), CUR_LAYER);
     modAlg_->SetContext(qMax(CUR_CHANNEL, 0), CUR_LAYER);
+    level_->SetContext(qMax(CUR_CHANNEL, 0), CUR_LAYER);
 }
 
 void LAYRWindow::buildBar()
@@ -490,6 +491,7 @@ void LAYRWindow::ShowCurrentLayer()
     for (ParamPageCanvas *p : pages_)
         p->SetContext(CUR_CHANNEL, CUR_LAYER);
     modAlg_->SetContext(CUR_CHANNEL, CUR_LAYER);
+    level_->SetContext(CUR_CHANNEL, CUR_LAYER);
     fun_->SetContext(CUR_CHANNEL, CUR_LAYER);
     // A buffer without layers has no range to offer: the selector keeps the one it had.
     const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(CUR_CHANNEL)];
