@@ -26,6 +26,7 @@
 #include "protocol/NRPN_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
+#include "app/Notify.h"
 #include "app/ViewRegistry.h"
 
 using namespace New_ProgramModule;
@@ -591,4 +592,23 @@ TEST_F(LayerPagesInWindow, GlobalsSwitchThePages)
     EXPECT_EQ(asr.FindControl(100, 60), 91);
     EXPECT_EQ(lfo.FindControl(100, 40), 101);
     EXPECT_FALSE(window->GLLFO()->isVisible());
+}
+
+// A page takes an announced value only for the channel and layer it shows: a change of another
+// channel's or layer's value leaves its control as it is.
+TEST_F(LayerPages, TakesAnnouncedValuesOfItsOwnLayerOnly)
+{
+    auto asr = open<LRC_ASRPCon>();
+    PumpEvents::settle();
+    QmSVirPRGCont *delay = asr->Control(88);
+    ASSERT_NE(delay, nullptr);
+    const qint64 shown = delay->mValue;
+    setValue(88, shown + 5);
+    for (const auto &[channel, layer] : { std::pair { 1, 0 }, std::pair { 0, 1 } }) {
+        SCOPED_TRACE(testing::Message() << channel << " " << layer);
+        emit NOTIFY().parameterChanged(709, channel, layer, 88);
+        EXPECT_EQ(delay->mValue, shown);
+    }
+    emit NOTIFY().parameterChanged(709, 0, 0, 88);
+    EXPECT_EQ(delay->mValue, shown + 5);
 }
