@@ -144,8 +144,8 @@ private:
     void commonChanged(int domain, int first, int number);
     void refresh(qint64 parameter);
     void redraw(const LayerRouting::Redraw &r, int domain);
-    // Whether the page of a redraw took the value already, by itself.
-    static bool shownByItsPage(const LayerRouting::Redraw &r);
+    // What follows a changed value on the page of a redraw besides the page itself.
+    void followPage(const LayerRouting::Redraw &r, int domain);
     void moveGraphPoint(LayerRouting::Graph graph, int point, bool level, qint64 value);
     void writeLayer(int parameter, qint64 value);
     void writeCommon(int parameter, qint64 value);

@@ -115,11 +115,16 @@ void LAYRWindow::moveGraphPoint(Graph g, int point, bool level, qint64 value)
     env->Paint_Me(true);
 }
 
-bool LAYRWindow::shownByItsPage(const LayerRouting::Redraw &r)
+void LAYRWindow::followPage(const LayerRouting::Redraw &r, int domain)
 {
     // The pages take every announced value (Notify::parameterChanged, layerChanged) themselves,
-    // for the channel and layer they show; the functions page also moves its sliders.
-    return r.page != Page::Fun;
+    // for the channel and layer they show; only the functions page's sliders follow here.
+    if (r.page != Page::Fun)
+        return;
+    if (domain == 701)
+        fun_->PlaceSlidersC(r.entry);
+    else
+        fun_->PlaceSlidersL(r.entry);
 }
 
 void LAYRWindow::Par_SetValueL(qint64 parameter)
@@ -131,8 +136,7 @@ void LAYRWindow::Par_SetValueL(qint64 parameter)
     const LayerRouting::Route route
         = LayerRouting::ForLayer(int(control->Group), int(parameter), globalsOn());
     for (const LayerRouting::Redraw &r : route.redraws)
-        if (!shownByItsPage(r))
-            redraw(r, 709);
+        followPage(r, 709);
     if (route.graph != Graph::None)
         moveGraphPoint(route.graph, route.point, route.level, layerValue(int(parameter)) + route.offset);
     if (route.keyZone)
@@ -172,8 +176,7 @@ void LAYRWindow::Par_SetValueC(qint64 parameter)
         return;
     const LayerRouting::Route route = LayerRouting::ForCommon(int(control->Group), int(parameter));
     for (const LayerRouting::Redraw &r : route.redraws)
-        if (!shownByItsPage(r))
-            redraw(r, 701);
+        followPage(r, 701);
     if (route.graph != Graph::None) {
         const auto &values = New_ProgramModule::PRG_COM[size_t(qMax(CUR_CHANNEL, 0))];
         moveGraphPoint(route.graph, route.point, false, values[size_t(parameter)]);
