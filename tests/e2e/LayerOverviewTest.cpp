@@ -7,6 +7,7 @@
 
 #include "LayerWindowsSession.h"
 #include "app/MenuCommands.h"
+#include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/LEDClass.h"
 #include "controls/PopupMenu.h"
@@ -299,7 +300,7 @@ TEST_F(LayerOverview, MatrixKeysStepTheTargetAndEscapeCloses)
     QTest::keyClick(m, Qt::Key_Escape);
     settle();
     EXPECT_FALSE(WindowOpen<LRARRWindow>());
-    EXPECT_EQ(Layer_Module::Matrix, nullptr);
+    EXPECT_EQ(ViewRegistry::Find<Layer_Module::LayerMatrixView>(), nullptr);
 }
 
 // The chooser's menu makes its choice the column's parameter and names it in ST; the arrow keys

@@ -41,13 +41,15 @@ public:
     std::array<qint64, 32> mute {};
 };
 
-// The layer mixer or the matrix, recorded.
-class RecordingLayerRows : public Layer_Module::LayerRowsView
+// The layer mixer or the matrix (Kind: LayerMixerView or LayerMatrixView), recorded.
+template <class Kind>
+class RecordingLayerRows : public Kind
 {
 public:
     QStringList calls;
     std::array<qint64, 32> soloLights {};
 
+    using Control = Layer_Module::LayerRowsView::Control;
     void SetValue(int layer, Control control, qint64 value) override
     {
         static const char *const names[] = { "K1", "K2", "S", "V0", "V1", "V2", "V3", "V4" };

@@ -5,10 +5,10 @@
 #include "ALg_DSPModule.h"
 #include "AlgControl.h"
 #include "Alg_Fun_Module.h"
+#include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "model/LayerIntClass.h"
 #include "params/ParamDomain.h"
-#include "program/LayerHandlers.h"
 #include "protocol/ReplyHandlers.h"
 
 namespace AlgorithmAreaHandlers {
@@ -56,7 +56,12 @@ void Install()
     static ReceivedAlgorithm received;
     ViewRegistry::Install<ReplyHandlers::Algorithms>(received);
     ParamDomain::Texts().dsp = &ALg_DSPModule::Let_AlgMod_Label;
-    New_ProgramModule::LAY_Mod_Parameter = &Alg_Fun_Module::LAY_Mod_Parameter;
+    // Start-up may install the handlers more than once: an edit is stored and sent once.
+    static bool taken = false;
+    if (!taken) {
+        taken = true;
+        QObject::connect(&NOTIFY(), &Notify::layerBlockControlEdited, &NOTIFY(), &Alg_Fun_Module::LAY_Mod_Parameter);
+    }
 }
 
 }  // namespace AlgorithmAreaHandlers

@@ -13,6 +13,10 @@ class Notify : public QObject
 public:
     static Notify &instance();
 
+    // True while the algorithm area takes the DSP block controls edited on the pages
+    // (layerBlockControlEdited has its one listener).
+    bool BlockControlsTaken() const;
+
 signals:
     // A line for the status area of the main window or a progress window.
     void statusText(const QString &text);
@@ -117,6 +121,9 @@ signals:
     // 711 master, 713 setup) took a new value through its domain; first and second are the
     // domain's two context numbers (channel and layer, chain and box, zone...).
     void parameterChanged(int domain, int first, int second, int number);
+    // A DSP block control (blockControl 0-10, 13 of algorithm block 0-3) of a layer took a new
+    // value on a page: the algorithm area, which owns the blocks, stores and sends it.
+    void layerBlockControlEdited(qint64 block, qint64 blockControl, qint64 channel, qint64 layer, qint64 value);
     // The layer mixer puts this layer parameter into a column's selector again, refilling that
     // column from the program just read.
     void layerMixerColumnChosen(int column, int parameter);

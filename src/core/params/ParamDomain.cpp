@@ -49,22 +49,30 @@ const ParamDef *ParamDomain::Definition(int number) const
 
 bool ParamDomain::Change(const ParamAt &at, int number, qint64 value)
 {
-    const ParamDef *def = Definition(number);
+    const int edited = Edited(number);
+    const ParamDef *def = Definition(edited);
     if (!def) {
         Log(number, QStringLiteral("has no definition: not changed"));
         return false;
     }
-    if (value < def->min || value > def->max) {
-        Log(number,
-            QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(def->min).arg(def->max));
+    if (!Accepts(at, edited, *def, value))
         return false;
-    }
     if (!Store(at, *def, value))
         return false;
     Send(at, *def, value);
     const auto [first, second] = Contexts(at);
-    emit NOTIFY().parameterChanged(code_, int(first), int(second), number);
+    emit NOTIFY().parameterChanged(code_, int(first), int(second), edited);
+    Changed(at, edited, value);
     return true;
+}
+
+bool ParamDomain::Accepts(const ParamAt &, int number, const ParamDef &def, qint64 value) const
+{
+    if (value >= def.min && value <= def.max)
+        return true;
+    Log(number,
+        QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(def.min).arg(def.max));
+    return false;
 }
 
 QString ParamDomain::ValueText(const ParamAt &, int, qint64 value) const

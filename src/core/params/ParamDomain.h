@@ -56,9 +56,10 @@ public:
     // The stored value; none for a parameter without a definition or when the store has no place
     // for it yet (no edit buffer, no block).
     virtual std::optional<qint64> Value(const ParamAt &at, int number) const = 0;
-    // A new value: checked against the definition's range, stored, sent and announced
-    // (Notify::parameterChanged). False, with a line in the diagnostics log and nothing stored or
-    // sent, for a parameter without a definition or a value outside its range.
+    // A new value: checked against the definition's range (Accepts), stored, sent and announced
+    // (Notify::parameterChanged), then followed (Changed). False, with a line in the diagnostics
+    // log and nothing stored or sent, for a parameter without a definition or a value outside its
+    // range.
     virtual bool Change(const ParamAt &at, int number, qint64 value);
     // The text of a value, by the definition's value-text kind.
     virtual QString ValueText(const ParamAt &at, int number, qint64 value) const;
@@ -109,6 +110,15 @@ public:
     static ValueTexts &Texts();
 
 protected:
+    // The parameter a number edits (one parameter may be shown under two numbers).
+    virtual int Edited(int number) const { return number; }
+    // Whether a new value may be stored: by default within the definition's range (else logged).
+    virtual bool Accepts(const ParamAt &at, int number, const ParamDef &def, qint64 value) const;
+    // What follows a change once it is stored, sent and announced; by default nothing.
+    virtual void Changed(const ParamAt &at, int number, qint64 value)
+    {
+        Q_UNUSED(at) Q_UNUSED(number) Q_UNUSED(value)
+    }
     // Writes the value into the store; false when the store has no place for it (logged).
     virtual bool Store(const ParamAt &at, const ParamDef &def, qint64 value) = 0;
     // Tells the instrument.

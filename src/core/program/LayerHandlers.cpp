@@ -9,7 +9,8 @@
 #include "app/OpenViews.h"
 #include "model/Program_Banks_Module.h"
 #include "params/ParamDomain.h"
-#include "app/CallHandler.h"
+#include "app/Notify.h"
+#include "app/ViewRegistry.h"
 
 namespace New_ProgramModule {
 
@@ -64,66 +65,89 @@ bool LAYR_ValueChanged(qint64 channel, qint64 layer, qint64 param, qint64 value)
     return domain && domain->Change({ .channel = int(channel), .layer = int(layer) }, int(param), value);
 }
 
+void LAYR_StoreBlockControl(qint64 channel, qint64 layer, qint64 block, qint64 blockParam, qint64 value)
+{
+    // The blocks belong to the algorithm area; without it taking them the edit would be lost.
+    if (!NOTIFY().BlockControlsTaken())
+        ViewRegistry::Missing("a DSP block control");
+    emit NOTIFY().layerBlockControlEdited(block, blockParam, channel, layer, value);
+}
+
 void LAYR_ValueChangedM(qint64 channel, qint64 layer, qint64 block, qint64 blockParam, qint64 value)
 {
-    CallHandler(LAY_Mod_Parameter, "a DSP block control", block, blockParam, channel, layer, value);
-    LAYR_Update_STD(channel, layer, DspControlNumber(int(block), int(blockParam)));
+    LAYR_StoreBlockControl(channel, layer, block, blockParam, value);
+    const int number = DspControlNumber(int(block), int(blockParam));
+    emit NOTIFY().parameterChanged(709, int(channel), int(layer), number);
+    LAYR_Update_STD(channel, layer, number);
 }
 
 void LAYR_Par_MouseUp(qint64 channel, qint64 layer, qint64 param, qint64 value)
 {
     Q_UNUSED(channel)
     Q_UNUSED(layer)
-    if (!LayerWindow)
+    // Without the layer window no graph shows the point.
+    LayerWindowView *window = ViewRegistry::Find<LayerWindowView>();
+    if (!window)
         return;
     for (const GraphPoint &g : kGraphPoints)
         if (param >= g.first && param <= g.last) {
             const int point = g.point ? g.point : int(param - g.first + 1);
-            LayerWindow->SetEnvelopePoint(g.graph, point, g.level, value + g.offset);
+            window->SetEnvelopePoint(g.graph, point, g.level, value + g.offset);
             return;
         }
 }
 
 void LAYR_Update_STD(qint64 channel, qint64 layer, qint64 param)
 {
-    if (layer != Declaration_Module::CUR_LAYER || !VIEWS().IsOpen(OpenViews::LAYR) || !LayerWindow)
+    // The window shows the current layer, always with the current channel's values: a change on
+    // another channel's layer of that number shows the window's own value again.
+    if (layer != Declaration_Module::CUR_LAYER || !VIEWS().IsOpen(OpenViews::LAYR))
         return;
-    LayerWindow->Par_SetValueL(param);
+    // An open layer window has registered its view: one missing is a fault.
+    LayerWindowView *window = ViewRegistry::Require<LayerWindowView>("the layer window");
+    if (!window)
+        return;
+    window->Par_SetValueL(param);
     const auto c = Declaration_Module::CUR_CHANNEL;
     if (LayerSlotExists(c, layer, param))
-        showDependents(*LayerWindow, LayerGroup(int(param)), LayerValue(c, layer, param));
+        showDependents(*window, LayerGroup(int(param)), LayerValue(c, layer, param));
     Q_UNUSED(channel)
 }
 
 void LAYR_Update_Qrn(qint64 channel, qint64 layer, qint64 param)
 {
     Q_UNUSED(channel)
-    if (layer != 0 || !VIEWS().IsOpen(OpenViews::QrnWin) || !OrganWindow)
+    if (layer != 0 || !VIEWS().IsOpen(OpenViews::QrnWin))
+        return;
+    OrganWindowView *organWindow = ViewRegistry::Require<OrganWindowView>("the organ window");
+    if (!organWindow)
         return;
     const int group = OrganLayoutGroup(709, int(param), LayerGroup(int(param)));
     for (int g : kOrganGroups)
         if (g == group) {
-            OrganWindow->Par_SetValueL(param);
+            organWindow->Par_SetValueL(param);
             return;
         }
 }
 
 void PRGGLB_SET_L()
 {
-    if (!LayerWindow)
+    // Without the layer window there is nothing to switch.
+    LayerWindowView *window = ViewRegistry::Find<LayerWindowView>();
+    if (!window)
         return;
     const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(Declaration_Module::CUR_CHANNEL)];
     const bool global = buffer && buffer->GlobalsON;
     if (global) {
-        LayerWindow->ShowProgramGlobals(
+        window->ShowProgramGlobals(
             true, QStringLiteral("GLB FUN 2"), QStringLiteral("GLB FUN 4"), 0x0DB7CA);
         for (int p : { 67, 68, 69, 77, 78, 79, 61, 62, 63, 64, 65, 71, 72, 73, 74, 75 })
-            LayerWindow->Par_SetValueC(p);
+            window->Par_SetValueC(p);
     } else {
-        LayerWindow->ShowProgramGlobals(
+        window->ShowProgramGlobals(
             false, QStringLiteral("FUNCTION 2"), QStringLiteral("FUNCTION 4"), 0xD4D4D4);
         for (int p : { 91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 117, 121, 115, 119, 123 })
-            LayerWindow->Par_SetValueL(p);
+            window->Par_SetValueL(p);
     }
 }
 

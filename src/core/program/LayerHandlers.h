@@ -1,6 +1,5 @@
 #pragma once
 #include <QtGlobal>
-#include <functional>
 
 // What happens to a layer when one of its controls changes: store, send, ask for stale data and
 // redraw the window that shows the layer.
@@ -8,16 +7,18 @@ namespace New_ProgramModule {
 
 // A new value of a layer parameter, from a drawn control, a menu or a selector window.
 bool LAYR_ValueChanged(qint64 channel, qint64 layer, qint64 param, qint64 value);
-// A new value of control blockParam (0-10, 13) of algorithm block `block` (0-3) of a layer.
+// A new value of control blockParam (0-10, 13) of algorithm block `block` (0-3) of a layer: stored
+// and sent (LAYR_StoreBlockControl), announced (Notify::parameterChanged), and the layer window
+// follows.
 void LAYR_ValueChangedM(qint64 channel, qint64 layer, qint64 block, qint64 blockParam, qint64 value);
-// The algorithm area's store and send of a block control, installed at start-up; the layer window
-// is redrawn after it.
-inline std::function<void(qint64 block, qint64 blockParam, qint64 channel, qint64 layer, qint64 value)>
-    LAY_Mod_Parameter;
+// The algorithm area, which owns the blocks, stores and sends a block control
+// (Notify::layerBlockControlEdited); nothing is announced.
+void LAYR_StoreBlockControl(qint64 channel, qint64 layer, qint64 block, qint64 blockParam, qint64 value);
 // The end of a drag of a value box: the envelope graph point the parameter drives follows it.
 void LAYR_Par_MouseUp(qint64 channel, qint64 layer, qint64 param, qint64 value);
 
-// Redraws a layer parameter on the layer window when it shows that layer.
+// What the layer window shows besides the control of a changed layer parameter (graph points, the
+// key range, controls shown or hidden with it), when it shows that channel's layer.
 void LAYR_Update_STD(qint64 channel, qint64 layer, qint64 param);
 // Redraws a layer parameter on the organ window, for layer 0 of an organ program.
 void LAYR_Update_Qrn(qint64 channel, qint64 layer, qint64 param);

@@ -2,8 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
-// What the layer handlers need of the layer window and of the organ window. Each window installs
-// itself while it exists; with none installed the handlers redraw nothing.
+// What the layer handlers need of the layer window and of the organ window. Each window registers
+// itself with the ViewRegistry while it exists; with none registered there is nothing to redraw.
 class LayerWindowView
 {
 public:
@@ -42,10 +42,3 @@ public:
         Q_UNUSED(rgb)
     }
 };
-
-namespace New_ProgramModule {
-
-inline LayerWindowView *LayerWindow = nullptr;
-inline OrganWindowView *OrganWindow = nullptr;
-
-}  // namespace New_ProgramModule

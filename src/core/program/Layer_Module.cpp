@@ -6,6 +6,7 @@
 #include "app/HeldEdits.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
 #include "protocol/MessageSender.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
@@ -28,19 +29,25 @@ bool isAsr(qint64 parameter)
     return false;
 }
 
-void refreshStrip(const LayerIntClass &slot, int layer, qint64 parameter)
+// The windows that show the layers' rows; none is open when null. Each closed window simply has
+// nothing to show.
+LayerStripView *strip() { return ViewRegistry::Find<LayerStripView>(); }
+LayerRowsView *mixer() { return ViewRegistry::Find<LayerMixerView>(); }
+LayerRowsView *matrix() { return ViewRegistry::Find<LayerMatrixView>(); }
+
+void refreshStrip(LayerStripView &strip, const LayerIntClass &slot, int layer, qint64 parameter)
 {
     const auto d = [&slot](int n) { return slot.Value(n); };
     if (parameter == 0)
-        Strip->Set_KeyMap(layer, 0, d(0));
+        strip.Set_KeyMap(layer, 0, d(0));
     else if (parameter == 1 || parameter == 6)
-        Strip->Set_KeyMap(layer, 1, d(6) > 0 ? d(1) : 0);
+        strip.Set_KeyMap(layer, 1, d(6) > 0 ? d(1) : 0);
     else if (parameter == 76)
-        Strip->Set_Gain(layer, Vyx_Labels_Module::PEPDB(d(76)));
+        strip.Set_Gain(layer, Vyx_Labels_Module::PEPDB(d(76)));
     else if (parameter == 106 || parameter == 107)
-        Strip->Set_KeyZone(layer, d(106), d(107));
+        strip.Set_KeyZone(layer, d(106), d(107));
     else if (isAsr(parameter))
-        Strip->Set_ASR(layer, { d(88), d(89), d(90), d(93), d(94), d(95) });
+        strip.Set_ASR(layer, { d(88), d(89), d(90), d(93), d(94), d(95) });
 }
 
 // The key-map and stereo controls of a row: true when the parameter was one of them.
@@ -62,13 +69,13 @@ bool refreshKeyMaps(LayerRowsView &rows, int layer, qint64 parameter, qint64 val
     }
 }
 
-void refreshMixer(int layer, qint64 parameter, qint64 value)
+void refreshMixer(LayerRowsView &mixer, int layer, qint64 parameter, qint64 value)
 {
-    if (refreshKeyMaps(*Mixer, layer, parameter, value))
+    if (refreshKeyMaps(mixer, layer, parameter, value))
         return;
     for (int i = 0; i < GEN_StrLayer_Module::kColumns; ++i)
         if (GEN_StrLayer_Module::PARAMLAY[size_t(i)] == parameter)
-            Mixer->SetValue(layer, LayerRowsView::Control(LayerRowsView::Column0 + i), value);
+            mixer.SetValue(layer, LayerRowsView::Control(LayerRowsView::Column0 + i), value);
 }
 
 void sendSysex(QByteArray message)
@@ -111,10 +118,11 @@ void followProgramChanges()
             return;
         SoloL_ON[size_t(channel)] = {};
         MuteL_ON[size_t(channel)] = {};
-        if (Strip && channel == Declaration_Module::CUR_CHANNEL)
+        LayerStripView *shown = strip();
+        if (shown && channel == Declaration_Module::CUR_CHANNEL)
             for (int i = 0; i < kSoloLayers; ++i) {
-                Strip->Set_Solo(i, 0);
-                Strip->Set_Mute(i, 0);
+                shown->Set_Solo(i, 0);
+                shown->Set_Mute(i, 0);
             }
     });
 }
@@ -173,13 +181,13 @@ void LAY_Parameter(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
     }
 
     if (channel == CUR_CHANNEL) {
-        if (Strip)
-            refreshStrip(slot, int(layer), parameter);
-        if (Mixer)
-            refreshMixer(int(layer), parameter, value);
+        if (LayerStripView *s = strip())
+            refreshStrip(*s, slot, int(layer), parameter);
+        if (LayerRowsView *m = mixer())
+            refreshMixer(*m, int(layer), parameter, value);
         // The matrix is reached through the layer overview it was opened from.
-        if (Matrix && VIEWS().IsOpen(OpenViews::LRMake))
-            refreshKeyMaps(*Matrix, int(layer), parameter, value);
+        if (LayerRowsView *m = matrix(); m && VIEWS().IsOpen(OpenViews::LRMake))
+            refreshKeyMaps(*m, int(layer), parameter, value);
     }
 
     sendOrHold();
@@ -196,12 +204,12 @@ void SoloLayer(qint64 channel, qint64 layer, qint64 state)
     auto &row = SoloL_ON[size_t(channel)];
     row = {};
     row[size_t(layer)] = state;
-    if (shown && Strip) {
+    if (LayerStripView *s = strip(); shown && s) {
         for (int i = 0; i < kSoloLayers; ++i)
-            Strip->Set_Solo(i, 0);
-        Strip->Set_Solo(int(layer), state);
+            s->Set_Solo(i, 0);
+        s->Set_Solo(int(layer), state);
     }
-    for (LayerRowsView *rows : { Mixer, Matrix })
+    for (LayerRowsView *rows : { mixer(), matrix() })
         if (shown && rows) {
             for (int i = 0; i < kSoloLayers; ++i)
                 rows->SetSoloLight(i, 0);
@@ -215,17 +223,17 @@ void MuteLayer(qint64 channel, qint64 layer, qint64 mode)
     followProgramChanges();
     if (!validRow("mute", channel, layer))
         return;
-    LayerStripView *strip = channel == Declaration_Module::CUR_CHANNEL ? Strip : nullptr;
+    LayerStripView *shown = channel == Declaration_Module::CUR_CHANNEL ? strip() : nullptr;
     auto &row = MuteL_ON[size_t(channel)];
     if (mode == 0) {
         row = {};
-        if (strip)
+        if (shown)
             for (int i = 0; i < kSoloLayers; ++i)
-                strip->Set_Mute(i, 0);
+                shown->Set_Mute(i, 0);
     } else if (mode == 1 || mode == 2) {
         row[size_t(layer)] = mode - 1;
-        if (strip)
-            strip->Set_Mute(int(layer), mode - 1);
+        if (shown)
+            shown->Set_Mute(int(layer), mode - 1);
     }
     COM_MuteLayer(channel, layer, mode);
 }

@@ -9,8 +9,8 @@
 // and program-common parameters.
 namespace Layer_Module {
 
-// The layer strip of the program-common window: one button per layer. The strip installs itself
-// while its window is open.
+// The layer strip of the program-common window: one button per layer. The strip registers itself
+// with the ViewRegistry while its window is open.
 class LayerStripView
 {
 public:
@@ -24,8 +24,8 @@ public:
     virtual void Set_Mute(int layer, qint64 state) = 0;
 };
 
-// A window with one row per layer: the layer mixer and the layer-parameter matrix. Each installs
-// itself while it is open.
+// A window with one row per layer: the layer mixer and the layer-parameter matrix. Each registers
+// itself with the ViewRegistry, under its own kind below, while it is open.
 class LayerRowsView
 {
 public:
@@ -37,9 +37,12 @@ public:
     virtual void SetSoloLight(int layer, qint64 state) = 0;
 };
 
-inline LayerStripView *Strip = nullptr;
-inline LayerRowsView *Mixer = nullptr;
-inline LayerRowsView *Matrix = nullptr;
+class LayerMixerView : public LayerRowsView
+{
+};
+class LayerMatrixView : public LayerRowsView
+{
+};
 
 // A changed layer parameter: into the channel's edit buffer (through PRG_LAY_SET, the one write),
 // onto the windows that show it (for the current channel), to the instrument (or, for a parameter

@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "model/Program_Banks_Module.h"
 #include "organ/Qrn_Module.h"
 #include "protocol/DumpReq_Module.h"
@@ -269,20 +270,22 @@ void APL_QrnLayer_VP(qint64 channel, const QByteArray &block)
 
 void PRGGLB_SET_K()
 {
-    if (!OrganWindow)
+    // Without the organ window there is nothing to switch.
+    OrganWindowView *organWindow = ViewRegistry::Find<OrganWindowView>();
+    if (!organWindow)
         return;
     const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(Declaration_Module::CUR_CHANNEL)];
     const bool global = buffer && buffer->GlobalsON;
     if (global) {
-        OrganWindow->ShowProgramGlobals(
+        organWindow->ShowProgramGlobals(
             true, QStringLiteral("GLB FUN 2"), QStringLiteral("GLB FUN 4"), 0x0DB7CA);
         for (int p : { 61, 62, 63, 64, 65, 67, 68, 69, 71, 72, 73, 74, 75, 77, 78, 79 })
-            OrganWindow->Par_SetValueC(p);
+            organWindow->Par_SetValueC(p);
     } else {
-        OrganWindow->ShowProgramGlobals(
+        organWindow->ShowProgramGlobals(
             false, QStringLiteral("FUNCTION 2"), QStringLiteral("FUNCTION 4"), 0xD4D4D4);
         for (int p : { 91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 117, 121, 115, 119, 123 })
-            OrganWindow->Par_SetValueL(p);
+            organWindow->Par_SetValueL(p);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "StoreRuns.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 #include "model/Program_Banks_Module.h"
 #include "protocol/DumpReq_Module.h"
 
@@ -98,8 +99,9 @@ void PRG_COM_SET(qint64 channel, qint64 parameter, qint64 value)
     switch (parameter) {
     case 100:
         // The controls are shared by every channel: only the edited program decides.
-        if (channel == Declaration_Module::CUR_CHANNEL && CommonControls)
-            CommonControls->SetProgramGlobalsVisible(value == 1);
+        if (channel == Declaration_Module::CUR_CHANNEL)
+            if (CommonControlsView *controls = ViewRegistry::Find<CommonControlsView>())
+                controls->SetProgramGlobalsVisible(value == 1);
         break;
     case 176:
     case 177: {

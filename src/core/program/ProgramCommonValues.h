@@ -14,7 +14,8 @@ inline std::array<std::array<qint64, kCommonParameters>, 16> PRG_COM {};
 // Highest send level of 86 and 87 by channel: 120 while its unit (176, 177) is dB, 100 in %.
 inline std::array<qint64, 16> PRG_COM_MAX_86 {}, PRG_COM_MAX_87 {};
 
-// What the stored common values change on the drawn controls; the GUI installs it.
+// What the stored common values change on the drawn controls; the GUI's control tables register it
+// with the ViewRegistry as they are made. Without drawn controls there is nothing to show or hide.
 class CommonControlsView
 {
 public:
@@ -23,7 +24,6 @@ public:
     // ones (true), or the other way round.
     virtual void SetProgramGlobalsVisible(bool global) = 0;
 };
-inline CommonControlsView *CommonControls = nullptr;
 
 // Every value 0 and both send maxima 120.
 void ResetProgramCommonValues();

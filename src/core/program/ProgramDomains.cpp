@@ -206,16 +206,14 @@ QString LayerDomain::ValueText(const ParamAt &at, int number, qint64 value) cons
     return Texts().layerText(at.channel, at.layer, New_ProgramModule::LayerParameterOf(number), value);
 }
 
-bool LayerDomain::Change(const ParamAt &at, int number, qint64 value)
+int LayerDomain::Edited(int number) const
+{
+    return New_ProgramModule::LayerParameterOf(number);
+}
+
+bool LayerDomain::Accepts(const ParamAt &at, int param, const ParamDef &def, qint64 value) const
 {
     using namespace New_ProgramModule;
-    // The output page's level is parameter 76 under another number.
-    const int param = LayerParameterOf(number);
-    const ParamDef *def = Definition(param);
-    if (!def) {
-        Log(number, QStringLiteral("has no definition: not changed"));
-        return false;
-    }
     if (!validLayer(at)) {
         Log(param, QStringLiteral("of layer %1: no such layer").arg(at.layer));
         return false;
@@ -233,22 +231,24 @@ bool LayerDomain::Change(const ParamAt &at, int number, qint64 value)
                     .arg(value));
             return false;
         }
-    } else {
-        const auto [min, max] = LayerRange(at.channel, at.layer, param, def->min, def->max);
-        if (value < min || value > max) {
-            Log(param, QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(min).arg(max));
-            return false;
-        }
-    }
-    if (IsDspControl(param)) {
-        LAYR_ValueChangedM(at.channel, at.layer, (param - 400) / 100, (param - 400) % 100, value);
-        emit NOTIFY().parameterChanged(code(), at.channel, at.layer, param);
         return true;
     }
-    if (!Store(at, *def, value))
+    const auto [min, max] = LayerRange(at.channel, at.layer, param, def.min, def.max);
+    if (value < min || value > max) {
+        Log(param, QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(min).arg(max));
         return false;
-    Send(at, *def, value);
-    emit NOTIFY().parameterChanged(code(), at.channel, at.layer, param);
+    }
+    return true;
+}
+
+void LayerDomain::Changed(const ParamAt &at, int param, qint64 value)
+{
+    using namespace New_ProgramModule;
+    Q_UNUSED(value)
+    if (IsDspControl(param)) {
+        LAYR_Update_STD(at.channel, at.layer, param);
+        return;
+    }
     for (const LayerAlias &a : kLayerAliases)
         if (a.parameter == param)
             emit NOTIFY().parameterChanged(code(), at.channel, at.layer, a.number);
@@ -257,11 +257,13 @@ bool LayerDomain::Change(const ParamAt &at, int number, qint64 value)
         LAYR_Update_Qrn(at.channel, at.layer, param);
     else
         LAYR_Update_STD(at.channel, at.layer, param);
-    return true;
 }
 
 bool LayerDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 {
+    // A block control's value lives in the algorithm area's blocks, which Send hands it to.
+    if (New_ProgramModule::IsDspControl(def.number))
+        return true;
     VyxProgClass *b = ProgramBuffer(*this, at.channel, def.number);
     if (!b)
         return false;
@@ -272,6 +274,11 @@ bool LayerDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 
 void LayerDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 {
+    if (New_ProgramModule::IsDspControl(def.number)) {
+        const int n = def.number - New_ProgramModule::kFirstDspValue;
+        New_ProgramModule::LAYR_StoreBlockControl(at.channel, at.layer, n / 100, n % 100, value);
+        return;
+    }
     Layer_Module::LAY_Parameter(at.channel, at.layer, def.number, value);
     if (def.number != 300)
         return;

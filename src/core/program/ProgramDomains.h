@@ -63,7 +63,6 @@ class LayerDomain : public ParamDomain
 public:
     LayerDomain();
     const ParamDef *Definition(int number) const override;
-    bool Change(const ParamAt &at, int number, qint64 value) override;
     std::optional<qint64> Value(const ParamAt &at, int number) const override;
     QString ValueText(const ParamAt &at, int number, qint64 value) const override;
     ParamShowing Showing(int textKind, int group, int param) const override;
@@ -72,6 +71,13 @@ public:
     ParamMenu Menu(int group, int number) const override;
 
 protected:
+    // The output page's level is parameter 76 under another number.
+    int Edited(int number) const override;
+    // The layer must exist; the inputs name another layer of the program; a range may follow
+    // other parameters of the layer.
+    bool Accepts(const ParamAt &at, int param, const ParamDef &def, qint64 value) const override;
+    // The other numbers of the parameter are announced, and the window that shows the layer follows.
+    void Changed(const ParamAt &at, int param, qint64 value) override;
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
     void Send(const ParamAt &at, const ParamDef &def, qint64 value) override;
 };

@@ -1,5 +1,7 @@
 #include "SharedLayout.h"
 
+#include "app/ViewRegistry.h"
+
 namespace New_ProgramModule {
 
 namespace {
@@ -8,8 +10,8 @@ void layOut(bool organ)
 {
     Initialize_QMSLAY_STD_OK = !organ;
     Initialize_QMSLAY_Qrn_OK = organ;
-    if (SharedControls)
-        SharedControls->LayOut(organ);
+    if (SharedControlsView *controls = ViewRegistry::Find<SharedControlsView>())
+        controls->LayOut(organ);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace New_ProgramModule {
 inline bool Initialize_QMSLAY_STD_OK = false;
 inline bool Initialize_QMSLAY_Qrn_OK = false;
 
-// What a new layout changes on the drawn controls; the GUI installs it.
+// What a new layout changes on the drawn controls; the GUI's control tables register it with the
+// ViewRegistry as they are made. Without drawn controls a layout changes only the flags above.
 class SharedControlsView
 {
 public:
@@ -15,7 +16,6 @@ public:
     // Re-lays the shared controls for an organ program (true) or a normal one (false).
     virtual void LayOut(bool organ) = 0;
 };
-inline SharedControlsView *SharedControls = nullptr;
 
 // Puts the normal (organ) layout in force unless it stands already.
 void Initialize_QMSLAY_STD();

@@ -139,6 +139,11 @@ void FunWinCon::Par_SetValueL(qint64 parameter)
 {
     if (page_ && !FX_ON)
         page_->RefreshParameter(AlgPages::kLayerDomain, int(parameter));
+    PlaceSlidersL(parameter);
+}
+
+void FunWinCon::PlaceSlidersL(qint64 parameter)
+{
     if (!FX_ON && parameter >= 112 && parameter <= 119)
         placeSlider(int(parameter));
 }
@@ -159,6 +164,13 @@ void FunWinCon::Par_SetValueC(qint64 parameter)
         return;
     if (page_)
         page_->RefreshParameter(AlgPages::kCommonDomain, int(parameter));
+    PlaceSlidersC(parameter);
+}
+
+void FunWinCon::PlaceSlidersC(qint64 parameter)
+{
+    if (FX_ON)
+        return;
     for (int i = 112; i <= 119; ++i)
         if (AlgPages::GlobalOf(i) == parameter)
             placeSlider(i);

@@ -34,6 +34,10 @@ public:
     void Par_SetValueL(qint64 parameter);
     void Par_SetValueC(qint64 parameter);
     void Par_SetValueF(qint64 parameter);
+    // Only the sliders that show a changed layer (common) value, for a host whose page took the
+    // value itself from Notify.
+    void PlaceSlidersL(qint64 parameter);
+    void PlaceSlidersC(qint64 parameter);
     // The layer the page edits, when its host shows another one (the FX binding keeps its own).
     void SetContext(qint64 channel, qint64 layer);
     // Slider i (112-119) was moved to v.

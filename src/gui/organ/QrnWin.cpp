@@ -12,6 +12,7 @@
 #include "controls/Global_Module_Theme.h"
 #include "controls/GuiState.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/CaptionCanvas.h"
 #include "controls/EnvASRClass.h"
@@ -113,13 +114,12 @@ QrnWinWindow::QrnWinWindow(QWidget *parent)
     setFixedSize(Rules::kWideWidth, Rules::kHeight);
     build();
     Event_Open();
-    New_ProgramModule::OrganWindow = this;
+    ViewRegistry::Register<OrganWindowView>(*this);
 }
 
 QrnWinWindow::~QrnWinWindow()
 {
-    if (New_ProgramModule::OrganWindow == this)
-        New_ProgramModule::OrganWindow = nullptr;
+    ViewRegistry::Withdraw<OrganWindowView>(*this);
     SingleWindows::MarkClosed(this);
 }
 
@@ -303,7 +303,7 @@ void QrnWinWindow::Event_Activate()
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
-    New_ProgramModule::OrganWindow = this;
+    ViewRegistry::Register<OrganWindowView>(*this);
     CUR_LAYER = 0;
     if (NoDump)
         NoDump = false;

@@ -118,8 +118,10 @@ void ParamPageCanvas::build(std::span<const ParamPlace> places, bool sizeToContr
 void ParamPageCanvas::followNotify()
 {
     Notify &n = NOTIFY();
-    connect(&n, &Notify::parameterChanged, this,
-        [this](int domain, int, int, int number) { RefreshParameter(domain, number); });
+    connect(&n, &Notify::parameterChanged, this, [this](int domain, int first, int second, int number) {
+        if (showsPlace(domain, first, second))
+            RefreshParameter(domain, number);
+    });
     connect(&n, &Notify::programCommonChanged, this, [this](int channel) {
         if (channel == first_)
             refreshDomain(701);
@@ -142,6 +144,21 @@ void ParamPageCanvas::followNotify()
     connect(&n, &Notify::masterFXChanged, this, [this] { refreshDomain(711); });
     connect(&n, &Notify::fxChainBaseChanged, this, [this] { refreshDomain(703); });
     connect(&n, &Notify::fxChainBoxChanged, this, [this] { refreshDomain(705); });
+}
+
+bool ParamPageCanvas::showsPlace(int domain, int first, int second) const
+{
+    const ParamDomain *core = ParamDomain::Find(domain);
+    if (!core)
+        return true;
+    switch (core->context()) {
+    case ParamDomain::Context::Channel:
+        return first == first_;
+    case ParamDomain::Context::ChannelLayer:
+        return first == first_ && second == second_;
+    default:
+        return true;
+    }
 }
 
 void ParamPageCanvas::SetContext(qint64 first, qint64 second)
@@ -184,8 +201,15 @@ QmSVirPRGCont *ParamPageCanvas::Focused() const
 
 void ParamPageCanvas::refresh(Entry &entry)
 {
+    entry.refreshed = ++refreshes_;
     if (QmSVirPRGCont *c = entry.control())
         c->ValueText(first_, second_);
+}
+
+void ParamPageCanvas::refreshUnlessSince(Entry &entry, unsigned since)
+{
+    if (entry.refreshed <= since)
+        refresh(entry);
 }
 
 void ParamPageCanvas::Refresh()
@@ -382,8 +406,9 @@ void ParamPageCanvas::mouseMoveEvent(QMouseEvent *event)
     Follow();
     pointer_ = event->position().toPoint();
     if (QmSVirPRGCont *c = At(pressed_); c && (event->buttons() & Qt::LeftButton)) {
+        const unsigned since = refreshes_;
         c->EH_MouseDrag(first_, second_, pointer_.x(), pointer_.y());
-        refresh(entries_[size_t(pressed_)]);
+        refreshUnlessSince(entries_[size_t(pressed_)], since);
         update();
         return;
     }
@@ -401,8 +426,9 @@ void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
         return;
     const QPoint at = event->position().toPoint();
     const qint64 before = c->mValue;
+    const unsigned since = refreshes_;
     c->EH_MouseUp(first_, second_, at.x(), at.y());
-    afterInput(std::exchange(pressed_, -1), before);
+    afterInput(std::exchange(pressed_, -1), before, since);
 }
 
 void ParamPageCanvas::wheelEvent(QWheelEvent *event)
@@ -415,9 +441,10 @@ void ParamPageCanvas::wheelEvent(QWheelEvent *event)
     bool taken = false;
     if (QmSVirPRGCont *c = At(i)) {
         const qint64 before = c->mValue;
+        const unsigned since = refreshes_;
         // The controls count a turn down (toward the user) as positive; Qt the other way round.
         taken = c->EH_MouseWheel(first_, second_, at.x(), at.y(), -qint64(event->angleDelta().y()));
-        afterInput(i, before);
+        afterInput(i, before, since);
     }
     event->setAccepted(taken || !rules_.wheelPassesUntaken);
 }
@@ -433,14 +460,17 @@ void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
     New_ProgramModule::QMSACT = c;
     New_ProgramModule::ACT_READY = true;
     const qint64 before = c->mValue;
+    const unsigned since = refreshes_;
     c->EH_KeyDown(first_, second_, KeyText(event->key(), event->text()));
-    afterInput(focus_, before);
+    afterInput(focus_, before, since);
 }
 
-void ParamPageCanvas::afterInput(int index, qint64 before)
+void ParamPageCanvas::afterInput(int index, qint64 before, unsigned since)
 {
     Entry &e = entries_[size_t(index)];
-    refresh(e);
+    // An announced change has refreshed the control already; a refused one or one no domain
+    // announces (the virtual parameters) takes its value here.
+    refreshUnlessSince(e, since);
     // A new value of the focused control is spoken as the control is.
     if (QmSVirPRGCont *c = e.control(); c && index == focus_ && c->mValue != before && hasFocus())
         c->EH_GotFocus(first_, second_);

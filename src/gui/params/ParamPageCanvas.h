@@ -160,6 +160,8 @@ private:
         std::unique_ptr<QmSVirPRGCont> owned;  // null for a control the host keeps
         Kept kept;
         int domain;
+        // The count of refreshes of the page when this entry last took its value.
+        unsigned refreshed = 0;
         QmSVirPRGCont *control() const { return owned ? owned.get() : kept(); }
     };
     void build(std::span<const ParamPlace> places, bool sizeToControls = true);
@@ -167,10 +169,18 @@ private:
     void makeControls() const;
     void paintPage(QPainter &p);
     void followNotify();
+    // Whether a change announced at a domain's two context numbers is one the page shows: the
+    // program pages show one channel, the layer pages one layer of it; the other domains'
+    // controls find their place themselves.
+    bool showsPlace(int domain, int first, int second) const;
     void refreshDomain(int domain);
     void refresh(Entry &entry);
-    // After an input event handed to the control at index: its value from the domain again.
-    void afterInput(int index, qint64 before);
+    // Takes the entry's value again unless it took it since the count `since` (the change the
+    // input made was announced and the entry refreshed then).
+    void refreshUnlessSince(Entry &entry, unsigned since);
+    // After an input event handed to the control at index, begun at the refresh count `since`:
+    // its value from the domain again, once.
+    void afterInput(int index, qint64 before, unsigned since);
     int hit(const QPoint &at) const;
     int step(int from, int direction) const;
     bool focusable(int index) const;
@@ -185,6 +195,7 @@ private:
     bool offscreen_ = false;
     bool pressFocuses_ = true;
     mutable bool pending_ = false;
+    unsigned refreshes_ = 0;
     mutable bool unbuilt_ = false;
     std::vector<ParamPlace> places_;  // a deferred page's placements, until its controls are made
     QImage offscreenPicture_;

@@ -1,5 +1,6 @@
 #include "ProgramControlTables.h"
 
+#include "app/ViewRegistry.h"
 #include "params/ParamControlDefinition.h"
 #include "params/ParamDomain.h"
 #include "program/LayerPageTables.h"
@@ -95,8 +96,8 @@ void Initialize_QMSCOM_vyx()
 {
     static GlobalControls globals;
     static SharedLayout layout;
-    CommonControls = &globals;
-    SharedControls = &layout;
+    ViewRegistry::Register<CommonControlsView>(globals);
+    ViewRegistry::Register<SharedControlsView>(layout);
     for (auto &c : QMSCOM)
         c = std::make_unique<QmSVirPRGCont>();
     const ParamDomain *common = ParamDomain::Find(701);

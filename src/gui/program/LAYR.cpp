@@ -25,6 +25,7 @@
 #include "controls/GuiState.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/CaptionCanvas.h"
 #include "controls/EnvASRClass.h"
@@ -150,7 +151,7 @@ LAYRWindow::LAYRWindow(QWidget *parent)
     fitScroll();
     build();
     Event_Open();
-    New_ProgramModule::LayerWindow = this;
+    ViewRegistry::Register<LayerWindowView>(*this);
     connect(&NOTIFY(), &Notify::layerChanged, this, &LAYRWindow::layerShown);
     connect(&NOTIFY(), &Notify::parameterChanged, this,
         [this](int domain, int first, int, int number) { commonChanged(domain, first, number); });
@@ -164,8 +165,7 @@ LAYRWindow::LAYRWindow(QWidget *parent)
 
 LAYRWindow::~LAYRWindow()
 {
-    if (New_ProgramModule::LayerWindow == this)
-        New_ProgramModule::LayerWindow = nullptr;
+    ViewRegistry::Withdraw<LayerWindowView>(*this);
     SingleWindows::MarkClosed(this);
 }
 
@@ -204,6 +204,7 @@ void LAYRWindow::build()
     for (ParamPageCanvas *p : pages_)
         p->SetContext(qMax(CUR_CHANNEL, 0), CUR_LAYER);
     modAlg_->SetContext(qMax(CUR_CHANNEL, 0), CUR_LAYER);
+    level_->SetContext(qMax(CUR_CHANNEL, 0), CUR_LAYER);
 }
 
 void LAYRWindow::buildBar()
@@ -483,6 +484,7 @@ void LAYRWindow::ShowCurrentLayer()
     for (ParamPageCanvas *p : pages_)
         p->SetContext(CUR_CHANNEL, CUR_LAYER);
     modAlg_->SetContext(CUR_CHANNEL, CUR_LAYER);
+    level_->SetContext(CUR_CHANNEL, CUR_LAYER);
     fun_->SetContext(CUR_CHANNEL, CUR_LAYER);
     // A buffer without layers has no range to offer: the selector keeps the one it had.
     const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(CUR_CHANNEL)];

@@ -29,9 +29,10 @@ class SMSlidVClass;
 // FUNCTIONS, DSP and level), with the envelope and ASR graphs and the linked envelope sliders.
 // Wide screens (1400 and more) get three columns 1428 wide; narrower ones 952 wide, two columns
 // and a view toggle. Every activation asks the instrument for the layer and its algorithm, unless
-// told not to (NoDump); a received layer refills every control (DisplayLayer), a changed value
-// reaches the one control and graph point that show it (Par_SetValueL). Declaration_Module::
-// It counts as open (WindowOpen) while it is open.
+// told not to (NoDump). The pages take every value themselves, from Notify; the window adds what
+// the pages do not show: for a received layer the graphs, the key range and the controls the
+// switches show or hide (DisplayLayer), for a changed value its graph point and the pages that show
+// it under another number (Par_SetValueL). It counts as open (WindowOpen) while it is open.
 class LAYRWindow : public QWidget, public LayerWindowView
 {
     Q_OBJECT
@@ -143,6 +144,8 @@ private:
     void commonChanged(int domain, int first, int number);
     void refresh(qint64 parameter);
     void redraw(const LayerRouting::Redraw &r, int domain);
+    // What follows a changed value on the page of a redraw besides the page itself.
+    void followPage(const LayerRouting::Redraw &r, int domain);
     void moveGraphPoint(LayerRouting::Graph graph, int point, bool level, qint64 value);
     void writeLayer(int parameter, qint64 value);
     void writeCommon(int parameter, qint64 value);

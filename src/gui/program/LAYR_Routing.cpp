@@ -115,6 +115,18 @@ void LAYRWindow::moveGraphPoint(Graph g, int point, bool level, qint64 value)
     env->Paint_Me(true);
 }
 
+void LAYRWindow::followPage(const LayerRouting::Redraw &r, int domain)
+{
+    // The pages take every announced value (Notify::parameterChanged, layerChanged) themselves,
+    // for the channel and layer they show; only the functions page's sliders follow here.
+    if (r.page != Page::Fun)
+        return;
+    if (domain == 701)
+        fun_->PlaceSlidersC(r.entry);
+    else
+        fun_->PlaceSlidersL(r.entry);
+}
+
 void LAYRWindow::Par_SetValueL(qint64 parameter)
 {
     // A parameter without a control has nothing to show.
@@ -124,7 +136,7 @@ void LAYRWindow::Par_SetValueL(qint64 parameter)
     const LayerRouting::Route route
         = LayerRouting::ForLayer(int(control->Group), int(parameter), globalsOn());
     for (const LayerRouting::Redraw &r : route.redraws)
-        redraw(r, 709);
+        followPage(r, 709);
     if (route.graph != Graph::None)
         moveGraphPoint(route.graph, route.point, route.level, layerValue(int(parameter)) + route.offset);
     if (route.keyZone)
@@ -164,7 +176,7 @@ void LAYRWindow::Par_SetValueC(qint64 parameter)
         return;
     const LayerRouting::Route route = LayerRouting::ForCommon(int(control->Group), int(parameter));
     for (const LayerRouting::Redraw &r : route.redraws)
-        redraw(r, 701);
+        followPage(r, 701);
     if (route.graph != Graph::None) {
         const auto &values = New_ProgramModule::PRG_COM[size_t(qMax(CUR_CHANNEL, 0))];
         moveGraphPoint(route.graph, route.point, false, values[size_t(parameter)]);
@@ -208,22 +220,10 @@ void LAYRWindow::DisplayLayer()
     const bool stereo = layerValue(6) == 1;
     Par_SetVisibleL(1, stereo);
     Par_SetVisibleL(80, stereo);
-    for (int p = 0; p <= 76; ++p)
-        refresh(p);
-    refresh(302);
-    for (int p : { 79, 80 })
-        refresh(p);
-    for (int p = 83; p <= 90; ++p)
-        refresh(p);
-    for (int p = 96; p <= 100; ++p)
-        refresh(p);
-    // Left 106, right 107: the pairing the key range's own edits and a learnt range write.
-    keyZone_->SetValueLR(0, layerValue(107), layerValue(106));
-    for (int p : { 112, 114, 116, 118, 120, 122 })
-        refresh(p);
-    for (int p = 124; p <= 144; ++p)
-        refresh(p);
-    for (int p : { 280, 281, 277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 320, 323, 325, 326, 300, 301 })
+    // The pages took the layer's values from Notify::layerChanged. Each control of the layer adds
+    // what the window shows besides: its graph point, the key range, the function sliders and
+    // the controls its switch shows or hides.
+    for (qint64 p = 0; p < New_ProgramModule::kFirstDspValue; ++p)
         refresh(p);
     for (int p = 28; p <= 34; ++p)
         envA_->SetValueX(p - 27, layerValue(p));
@@ -242,10 +242,4 @@ void LAYRWindow::DisplayLayer()
     env_[0]->Paint_Me(true);
     env_[1]->Paint_Me(true);
     envASR_[0]->Paint_Me(true);
-    refresh(218);
-    refresh(76);
-    for (int p = 210; p <= 217; ++p)
-        refresh(p);
-    for (int p = 219; p <= 228; ++p)
-        refresh(p);
 }

@@ -13,6 +13,7 @@
 #include "LayerRoad.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/LEDClass.h"
 #include "controls/SingleWindows.h"
@@ -80,7 +81,7 @@ LRARRWindow::LRARRWindow(QWidget *parent)
         buildRow(n);
     // Refreshes from elsewhere reach the window only once all 32 rows exist.
     SingleWindows::MarkOpen(this);
-    Layer_Module::Matrix = this;
+    ViewRegistry::Register<Layer_Module::LayerMatrixView>(*this);
     PARANO = 76;
     chooser_->PutValue(PARANO);
     const VyxProgClass *p = currentProgram();
@@ -97,8 +98,7 @@ LRARRWindow::LRARRWindow(QWidget *parent)
 
 LRARRWindow::~LRARRWindow()
 {
-    if (Layer_Module::Matrix == this)
-        Layer_Module::Matrix = nullptr;
+    ViewRegistry::Withdraw<Layer_Module::LayerMatrixView>(*this);
     if (IsSingleWindow(this) || !ExistingWindow<LRARRWindow>())
         SingleWindows::MarkClosed(this);
 }
@@ -324,8 +324,7 @@ void LRARRWindow::paintEvent(QPaintEvent *)
 void LRARRWindow::closeEvent(QCloseEvent *event)
 {
     SingleWindows::MarkClosed(this);
-    if (Layer_Module::Matrix == this)
-        Layer_Module::Matrix = nullptr;
+    ViewRegistry::Withdraw<Layer_Module::LayerMatrixView>(*this);
     QWidget::closeEvent(event);
     closed_ = true;
 }

@@ -18,7 +18,7 @@ class QStackedWidget;
 // layer n, on two pages: the key-map page (mute, solo, key map 1, stereo, key map 2 of each layer)
 // and the controls page (one chosen layer parameter for every layer, with its chooser). Opened from
 // the layer overview; while open it is the core's matrix view.
-class LRARRWindow : public QWidget, public Layer_Module::LayerRowsView
+class LRARRWindow : public QWidget, public Layer_Module::LayerMatrixView
 {
     Q_OBJECT
 public:

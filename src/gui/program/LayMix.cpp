@@ -9,6 +9,7 @@
 #include "controls/WithinParent.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
 #include "controls/LEDClass.h"
@@ -88,7 +89,7 @@ LayMixWindow::LayMixWindow(QWidget *parent)
     for (int r = 0; r < layerCount(); ++r)
         loadRow(r);
     ResizeMe();
-    Layer_Module::Mixer = this;
+    ViewRegistry::Register<Layer_Module::LayerMixerView>(*this);
     connect(&NOTIFY(), &Notify::layerChanged, this, [this](int channel, int layer) {
         if (channel == Declaration_Module::CUR_CHANNEL && layer >= 0 && layer < layerCount()) {
             loadRow(layer);
@@ -105,8 +106,7 @@ LayMixWindow::LayMixWindow(QWidget *parent)
 
 LayMixWindow::~LayMixWindow()
 {
-    if (Layer_Module::Mixer == this)
-        Layer_Module::Mixer = nullptr;
+    ViewRegistry::Withdraw<Layer_Module::LayerMixerView>(*this);
     SingleWindows::MarkClosed(this);
 }
 
@@ -400,8 +400,7 @@ void LayMixWindow::closeEvent(QCloseEvent *event)
     if (LFav)
         GEN_StrLayer_Module::ReadWriteLayF(QStringLiteral("W"), LFav);
     SingleWindows::MarkClosed(this);
-    if (Layer_Module::Mixer == this)
-        Layer_Module::Mixer = nullptr;
+    ViewRegistry::Withdraw<Layer_Module::LayerMixerView>(*this);
     QWidget::closeEvent(event);
     // A new layer mixer starts again without favourites.
     closed_ = true;

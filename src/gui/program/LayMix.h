@@ -23,7 +23,7 @@ class VyxProgClass;
 // parameters the user picks in the column headers; the picked column sets can be kept as
 // favourites. Row r always belongs to layer r; scrolling only moves the rows. While open it is
 // the core's layer mixer view.
-class LayMixWindow : public QWidget, public Layer_Module::LayerRowsView
+class LayMixWindow : public QWidget, public Layer_Module::LayerMixerView
 {
     Q_OBJECT
 public:

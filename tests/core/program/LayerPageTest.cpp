@@ -16,6 +16,7 @@
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
+#include "app/ViewRegistry.h"
 
 using namespace New_ProgramModule;
 
@@ -35,14 +36,14 @@ protected:
         Declaration_Module::Qrn_MODE = {};
         TestViews().Set(OpenViews::LAYR, true);
         TestViews().Set(OpenViews::QrnWin, false);
-        LayerWindow = &window;
-        OrganWindow = &organ;
+        ViewRegistry::Register<LayerWindowView>(window);
+        ViewRegistry::Register<OrganWindowView>(organ);
         edit(0).ProgramLayerNo = 4;
     }
     void TearDown() override
     {
-        LayerWindow = nullptr;
-        OrganWindow = nullptr;
+        ViewRegistry::Withdraw<LayerWindowView>(window);
+        ViewRegistry::Withdraw<OrganWindowView>(organ);
         TestViews().Set(OpenViews::LAYR, false);
         Declaration_Module::Qrn_MODE = {};
         EditProtocolFixture::TearDown();
@@ -368,6 +369,37 @@ TEST_F(LayerPage, RefreshReachesOnlyTheWindowThatShowsTheLayer)
         EXPECT_EQ(organ.calls,
             c.redrawn ? QStringList { QStringLiteral("organ %1").arg(c.param) } : QStringList {});
     }
+}
+
+// The windows are reached through the views they registered. A closed window has nothing to
+// redraw; an open one that registered no view is a fault, reported once per call.
+TEST_F(LayerPage, AnOpenWindowWithoutItsViewIsReported)
+{
+    Declaration_Module::CUR_LAYER = 0;
+    ViewRegistry::Withdraw<LayerWindowView>(window);
+    ViewRegistry::Withdraw<OrganWindowView>(organ);
+    TestViews().Set(OpenViews::LAYR, false);
+    TestViews().Set(OpenViews::QrnWin, false);
+    LAYR_Update_STD(0, 0, 12);
+    LAYR_Update_Qrn(0, 0, 12);
+    LAYR_Par_MouseUp(0, 0, 30, 5);
+    PRGGLB_SET_L();
+    EXPECT_TRUE(ViewRegistry::TakeMissing().isEmpty());
+
+    TestViews().Set(OpenViews::LAYR, true);
+    TestViews().Set(OpenViews::QrnWin, true);
+    LAYR_Update_STD(0, 0, 12);
+    LAYR_Update_Qrn(0, 0, 12);
+    const QStringList missing = ViewRegistry::TakeMissing();
+    ASSERT_EQ(missing.size(), 2);
+    EXPECT_TRUE(missing[0].contains(QLatin1String("the layer window")));
+    EXPECT_TRUE(missing[1].contains(QLatin1String("the organ window")));
+    TestViews().Set(OpenViews::QrnWin, false);
+
+    ViewRegistry::Register<LayerWindowView>(window);
+    LAYR_Update_STD(0, 0, 12);
+    EXPECT_EQ(window.take(), QStringList { "value 12" });
+    EXPECT_TRUE(ViewRegistry::TakeMissing().isEmpty());
 }
 
 // The layer FX mode shows the FX controls it uses, "Stereo" the second key map and pan.

@@ -8,6 +8,7 @@
 #include "RecordingLayerRows.h"
 #include "TestOpenViews.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/ObjectNames.h"
@@ -54,16 +55,16 @@ protected:
         HeldEdits::Forget();
         TestViews().Set(OpenViews::LRMake, true);
         GEN_StrLayer_Module::PARAMLAY = { 76, 5, 12, 5, 0 };
-        Strip = &strip;
-        Mixer = &mixer;
-        Matrix = &matrix;
+        ViewRegistry::Register<LayerStripView>(strip);
+        ViewRegistry::Register<LayerMixerView>(mixer);
+        ViewRegistry::Register<LayerMatrixView>(matrix);
         Vyx_Labels_Module::Names = &names;
     }
     void TearDown() override
     {
-        Strip = nullptr;
-        Mixer = nullptr;
-        Matrix = nullptr;
+        ViewRegistry::Withdraw<LayerStripView>(strip);
+        ViewRegistry::Withdraw<LayerMixerView>(mixer);
+        ViewRegistry::Withdraw<LayerMatrixView>(matrix);
         Vyx_Labels_Module::Names = nullptr;
         TestViews().Set(OpenViews::LRMake, false);
         Declaration_Module::GONOT = false;
@@ -76,8 +77,8 @@ protected:
     qint64 dat(int ch, int l, int p) { return layer(ch, l).Value(p); }
 
     RecordingLayerStrip strip;
-    RecordingLayerRows mixer;
-    RecordingLayerRows matrix;
+    RecordingLayerRows<LayerMixerView> mixer;
+    RecordingLayerRows<LayerMatrixView> matrix;
     FakeNames names;
 };
 

@@ -9,6 +9,7 @@
 #include "program/New_ProgramModule.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "vpt/VP_Module.h"
+#include "app/ViewRegistry.h"
 
 // The program-common and organ values fresh, the normal layout standing, and recording stand-ins
 // for what the values change on the drawn controls and windows.
@@ -36,18 +37,18 @@ protected:
         VP_Module::ResetTables();
         New_ProgramModule::Initialize_QMSLAY_STD_OK = true;
         New_ProgramModule::Initialize_QMSLAY_Qrn_OK = false;
-        New_ProgramModule::CommonControls = &controls;
-        New_ProgramModule::SharedControls = &controls;
-        New_ProgramModule::LayerWindow = &layerWindow;
-        New_ProgramModule::OrganWindow = &organWindow;
+        ViewRegistry::Register<New_ProgramModule::CommonControlsView>(controls);
+        ViewRegistry::Register<New_ProgramModule::SharedControlsView>(controls);
+        ViewRegistry::Register<LayerWindowView>(layerWindow);
+        ViewRegistry::Register<OrganWindowView>(organWindow);
         Declaration_Module::Qrn_MODE = {};
     }
     void TearDown() override
     {
-        New_ProgramModule::CommonControls = nullptr;
-        New_ProgramModule::SharedControls = nullptr;
-        New_ProgramModule::LayerWindow = nullptr;
-        New_ProgramModule::OrganWindow = nullptr;
+        ViewRegistry::Withdraw<New_ProgramModule::CommonControlsView>(controls);
+        ViewRegistry::Withdraw<New_ProgramModule::SharedControlsView>(controls);
+        ViewRegistry::Withdraw<LayerWindowView>(layerWindow);
+        ViewRegistry::Withdraw<OrganWindowView>(organWindow);
         Declaration_Module::Qrn_MODE = {};
         EditProtocolFixture::TearDown();
     }

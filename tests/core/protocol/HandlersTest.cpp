@@ -3,6 +3,7 @@
 
 #include "ProtocolFixture.h"
 #include "app/Diagnostics.h"
+#include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "files/BankFiles.h"
 #include "librarian/SetupArrangeClass.h"
@@ -177,7 +178,7 @@ TEST(CoreHandlers, EveryHandlerTheLowerFloorsDeclareIsInstalled)
         { "SetupArrangeClass::FactorySource", installed<SetupArrangeClass::FactorySource>() },
         { "VimHandlers::Editor", installed<VimHandlers::Editor>() },
         { "BankFiles", installed<BankFiles>() },
-        { "New_ProgramModule::LAY_Mod_Parameter", bool(New_ProgramModule::LAY_Mod_Parameter) },
+        { "Notify::layerBlockControlEdited", NOTIFY().BlockControlsTaken() },
         { "setup value text", bool(texts.setup) },
         { "DSP control value text", bool(texts.dsp) },
         { "layer value text", bool(texts.layer) },

@@ -17,6 +17,7 @@
 #include "program/LayerDomainHandler.h"
 #include "program/LayerValues.h"
 #include "shell/Win_Manage_Module.h"
+#include "app/ViewRegistry.h"
 #include "controls/SingleWindows.h"
 #include "program/LAYR.h"
 
@@ -35,7 +36,7 @@ protected:
         Win_Manage_Module::Pref_Control = {};
         Win_Manage_Module::Pref_Control[0] = 1;
         Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 4;
-        New_ProgramModule::LayerWindow = &window;
+        ViewRegistry::Register<LayerWindowView>(window);
         New_ProgramModule::Initialize_QMSLAY();
         LayerDomainHandler::Install();
     }
@@ -44,7 +45,7 @@ protected:
     {
         ParamDomains::Clear();
         Alg_Fun_Module::LayerPage = nullptr;
-        New_ProgramModule::LayerWindow = nullptr;
+        ViewRegistry::Withdraw<LayerWindowView>(window);
         New_ProgramModule::QMSACT = nullptr;
         New_ProgramModule::ACT_READY = false;
         PopupMenu::Runner = nullptr;

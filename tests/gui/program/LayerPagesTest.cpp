@@ -26,6 +26,8 @@
 #include "protocol/NRPN_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
+#include "app/Notify.h"
+#include "app/ViewRegistry.h"
 
 using namespace New_ProgramModule;
 
@@ -101,11 +103,11 @@ protected:
         buffers = std::make_unique<SimParameters>(*sim);
         buffers->layers[0][0] = QByteArray(LayerIntClass::kImageSize, '\0');
         Program_Banks_Module::VyxEDIT[0]->Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
-        LayerWindow = &router;
+        ViewRegistry::Register<LayerWindowView>(router);
     }
     void TearDown() override
     {
-        LayerWindow = nullptr;
+        ViewRegistry::Withdraw<LayerWindowView>(router);
         LayerPageFixture::TearDown();
     }
 
@@ -334,7 +336,10 @@ TEST_F(LayerPages, GlobalsSwitchTheListsAtOnce)
     auto lfo = open<LRC_LFO2P>();
     for (bool hosted : { true, false }) {
         SCOPED_TRACE(hosted ? "layer window" : "a host that never re-initialises");
-        LayerWindow = hosted ? &router : nullptr;
+        if (hosted)
+            ViewRegistry::Register<LayerWindowView>(router);
+        else
+            ViewRegistry::Withdraw<LayerWindowView>(router);
         ASSERT_TRUE(ParamDomain::Find(701)->Change({ .channel = 0 }, 100, 1));
         EXPECT_TRUE(asr->GlobalsShown());
         EXPECT_EQ(asr->FindControl(100, 60), 61);
@@ -377,7 +382,7 @@ TEST_F(LayerPages, PushesOnlyRedrawShownControls)
     PumpEvents::settle();
     EXPECT_EQ(spy.region, QRegion(rectOf(*asr->Control(88))));
 
-    LayerWindow = nullptr;
+    ViewRegistry::Withdraw<LayerWindowView>(router);
     ASSERT_TRUE(ParamDomain::Find(701)->Change({ .channel = 0 }, 100, 1));
     PumpEvents::settle();
     spy.clear();
@@ -494,7 +499,7 @@ protected:
         GuiState::ScreenRes = 1400;
         Initialize_QMSCOM_vyx();
         window = &LAYR();
-        LayerWindow = window;
+        ViewRegistry::Register<LayerWindowView>(*window);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         PumpEvents::settle();
@@ -587,4 +592,23 @@ TEST_F(LayerPagesInWindow, GlobalsSwitchThePages)
     EXPECT_EQ(asr.FindControl(100, 60), 91);
     EXPECT_EQ(lfo.FindControl(100, 40), 101);
     EXPECT_FALSE(window->GLLFO()->isVisible());
+}
+
+// A page takes an announced value only for the channel and layer it shows: a change of another
+// channel's or layer's value leaves its control as it is.
+TEST_F(LayerPages, TakesAnnouncedValuesOfItsOwnLayerOnly)
+{
+    auto asr = open<LRC_ASRPCon>();
+    PumpEvents::settle();
+    QmSVirPRGCont *delay = asr->Control(88);
+    ASSERT_NE(delay, nullptr);
+    const qint64 shown = delay->mValue;
+    setValue(88, shown + 5);
+    for (const auto &[channel, layer] : { std::pair { 1, 0 }, std::pair { 0, 1 } }) {
+        SCOPED_TRACE(testing::Message() << channel << " " << layer);
+        emit NOTIFY().parameterChanged(709, channel, layer, 88);
+        EXPECT_EQ(delay->mValue, shown);
+    }
+    emit NOTIFY().parameterChanged(709, 0, 0, 88);
+    EXPECT_EQ(delay->mValue, shown + 5);
 }

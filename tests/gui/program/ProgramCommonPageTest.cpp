@@ -46,8 +46,6 @@ protected:
         ParamDomains::Clear();
         PopupMenu::Runner = nullptr;
         FXSelect::ShowMe = nullptr;
-        CommonControls = nullptr;
-        SharedControls = nullptr;
         Declaration_Module::Qrn_MODE = {};
     }
 };
