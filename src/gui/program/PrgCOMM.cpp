@@ -1,5 +1,4 @@
 #include "PrgCOMM.h"
-#include "mixer/MixerWindow.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -26,6 +25,7 @@
 #include "controls/PopupMenu.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
+#include "controls/UpperWindows.h"
 #include "controls/WindowFlags.h"
 #include "mainwindow/Menu_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
@@ -229,7 +229,7 @@ void PrgCOMMWindow::Event_Activate()
 {
     // Back in the mixer after this editor, the mixer asks for the master block only.
     if (WindowFlags::MixerP_Win > 0)
-        MixerP().DISREC = true;
+        UpperWindows::current().MixerAfterEditor();
     setFocus();
     Vyx_MIDI_Module::Accept_Note = 1;
     if (CUR_CHANNEL < 0)

@@ -23,8 +23,8 @@
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
 #include "controls/SingleWindows.h"
+#include "controls/UpperWindows.h"
 #include "controls/WindowFlags.h"
-#include "master/Master_AFX.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
@@ -298,7 +298,7 @@ void SetupWindow::DisplayCon(qint64 code)
             SetupFXWindows::ShowAFX();
         break;
     case kMasterFX:
-        Master_AFX_ShowMe();
+        UpperWindows::current().ShowMasterFX();
         break;
     case kEQComp:
         if (SetupFXWindows::ShowEQComp)
