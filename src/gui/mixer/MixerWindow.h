@@ -22,7 +22,6 @@ public:
     // Lets the user choose a mixer library and applies it to the sixteen channels.
     void LoadMIXER();
     void UpdateVolpT() { }
-    void UpdateEditT() { }
     bool Closed() const { return closed_; }
 
 protected:
