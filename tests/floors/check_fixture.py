@@ -2,7 +2,8 @@
 """The floor check on a small tree: a midi file that includes a protocol header is named, with its
 line, and fails the check; the same tree without that include passes. The GUI's tree is read
 against its own floors: a drawn control that includes a feature window fails, an include of a core
-header does not count, and a GUI table marked unenforced prints its faults and passes."""
+header does not count, and a GUI table marked unenforced prints its faults and passes. The
+project's own table enforces the GUI's floors."""
 import os
 import shutil
 import subprocess
@@ -79,5 +80,27 @@ with tempfile.TemporaryDirectory() as clean:
     code, out = run(clean)
     expect('a GUI area missing from the table fails', code == 1 and 'src/gui/app/Menus.cpp: area "app"' in out)
 
-print(f'{9 - failures} passed, {failures} failed')
+# The project's own table enforces the GUI's floors: a drawn control of src/gui that includes a
+# feature window fails against it, with no allowance, and passes once the include is gone.
+real_table = os.path.join(here, '..', '..', 'scripts', 'floors.txt')
+with tempfile.TemporaryDirectory() as tree:
+    for area in ('controls', 'fx'):
+        os.makedirs(os.path.join(tree, 'src', 'gui', area))
+    open(os.path.join(tree, 'src', 'gui', 'fx', 'FXWin.h'), 'w').close()
+    knob = os.path.join(tree, 'src', 'gui', 'controls', 'Knob.cpp')
+    with open(knob, 'w') as f:
+        f.write('#include "controls/Knob.h"\n#include "fx/FXWin.h"\n')
+    open(os.path.join(tree, 'src', 'gui', 'controls', 'Knob.h'), 'w').close()
+    done = subprocess.run([sys.executable, check, '--root', tree, '--table', real_table],
+                          capture_output=True, text=True)
+    expect('against the project table a GUI control including a feature window fails',
+           done.returncode == 1 and 'src/gui/controls/Knob.cpp:2: includes fx/FXWin.h: fx' in done.stdout
+           and '(not enforced)' not in done.stdout and done.stdout.count('includes') == 1)
+    with open(knob, 'w') as f:
+        f.write('#include "controls/Knob.h"\n')
+    done = subprocess.run([sys.executable, check, '--root', tree, '--table', real_table],
+                          capture_output=True, text=True)
+    expect('against the project table the same control without it passes', done.returncode == 0)
+
+print(f'{11 - failures} passed, {failures} failed')
 sys.exit(1 if failures else 0)

@@ -6,6 +6,7 @@
 
 #include "controls/FontFamilies.h"
 #include "controls/SingleWindows.h"
+#include "app/AppUpperWindows.h"
 #include "app/WindowOpenViews.h"
 #include "controls/FontFamilies.h"
 #include "controls/SingleWindows.h"
@@ -44,6 +45,8 @@ inline void Prepare()
 {
     StartUP_Module::InstallCoreHandlers();
     OpenViews::install(&WindowOpenViews::instance());
+    // The lower floors' windows reach the windows above them as in the application.
+    AppUpperWindows::Install();
     FontFamilies::MapNamedFamilies();
     // Ends of tests reach the listeners last added first: the selection goes back once the
     // windows that might still read it are gone.

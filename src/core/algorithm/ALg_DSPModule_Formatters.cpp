@@ -19,18 +19,6 @@ QString signedUnits(qint64 v, quint64 units, int decimals, const char *sign, con
     return (v < 0 ? QLatin1String(sign) + digits : digits) + QLatin1String(suffix);
 }
 
-// Cents of -127 .. 127 by magnitude.
-constexpr Segment kCents[] = {
-    { 0, 12, 0, 2 },
-    { 13, 13, 27, 0 },
-    { 14, 19, 30, 5 },
-    { 20, 23, 60, 10 },
-    { 24, 25, 100, 20 },
-    { 26, 32, 150, 50 },
-    { 33, 124, 500, 100 },
-    { 125, 127, 10000, 400 },
-};
-
 // Bandwidth modulation in hundredths of an octave by magnitude, 0 .. 105.
 constexpr Segment kOctaves[]
     = { { 0, 9, 0, 1 }, { 10, 54, 10, 2 }, { 55, 74, 100, 5 }, { 75, 105, 200, 10 } };
@@ -97,7 +85,7 @@ QString Fun_LPN_KtCt(qint64 v)
 
 QString Fun_LPN_VtCt(qint64 v)
 {
-    const auto cents = onSegments(kCents, qint64(std::min<quint64>(magnitude(v), 1000)));
+    const auto cents = onSegments(kCentsByMagnitude, qint64(std::min<quint64>(magnitude(v), 1000)));
     return cents ? signedUnits(v, quint64(*cents), 0, "- ", " ct") : QString();
 }
 

@@ -35,7 +35,6 @@ public:
 
     // Base-block edits on the working copy; a slot or box outside the block changes nothing.
     void ResetMOD(int n);
-    void SetMOD(int n, const QByteArray &block);
     int GetBASEMODno(int n) const;
     void SetBASEMODno(int n, int box);
     void SetNewFID(int n, qint64 id);

@@ -69,19 +69,6 @@ constexpr Piece k2150sec[] = {
     { 210, kOpen, 1200, 50, 1 },
 };
 constexpr Piece k12x[] = { { 0, 49, 0, 1, 1 }, { 50, 139, 50, 5, 1 }, { 140, kOpen, 500, 10, 1 } };
-// Cents by magnitude.
-constexpr Piece k5400ct[] = {
-    { 0, 12, 0, 2 },
-    { 13, 13, 27, 0 },
-    { 14, 19, 30, 5 },
-    { 20, 23, 60, 10 },
-    { 24, 25, 100, 20 },
-    { 26, 32, 150, 50 },
-    { 33, 124, 500, 100 },
-    { 125, 125, 10000, 0 },
-    { 126, 126, 10400, 0 },
-    { 127, 127, 12800, 0 },
-};
 
 // The tempo-synchronised delay: whole beats from `beat` and 24ths stepping by `step` from
 // `firstN` on, `perBeat` raw steps to a beat.
@@ -210,7 +197,14 @@ QString FXF_12x(qint64 v)
 }
 QString FXF_5400ct(qint64 v)
 {
-    return signedScaled(k5400ct, v, 0, " ct");
+    // The cents of the DSP texts, but for the top step: the FX scale ends at 12800, not 10800.
+    return signedOf(
+        [](qint64 m) {
+            using namespace ValueTextFormat;
+            const std::optional<qint64> cents = m == 127 ? 12800 : onSegments(kCentsByMagnitude, m);
+            return cents ? QString::number(*cents) + QStringLiteral(" ct") : QString();
+        },
+        v);
 }
 
 QString FXF_DlyTime(qint64 v)

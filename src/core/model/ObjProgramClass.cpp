@@ -104,11 +104,6 @@ qint64 ObjProgramClass::layerByte(qint64 n, qint64 offset) const
     return n < 0 ? 0 : at(DATA, OF_Layer(n) + offset);
 }
 
-bool ObjProgramClass::fitsLayer(qint64 n) const
-{
-    return n >= 0 && OF_Layer(n) + kLayerLength <= DATA.size();
-}
-
 QByteArray ObjProgramClass::Name_Layer(qint64 n) const { return nameOf(GET_Layer(n), kLayerName); }
 
 void ObjProgramClass::ReName_Layer(qint64 n, const QByteArray &name)

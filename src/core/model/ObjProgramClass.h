@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "ObjImage.h"
+#include "UserObjImage.h"
 
 class VyxProgClass;
 
@@ -15,7 +15,7 @@ class VyxProgClass;
 // Every offset is computed from the front on each call, so changing the layer count or a segment
 // length moves the later segments at once. No accessor reads or writes past the image's end: a
 // short image reads as zero or empty, and a write that does not fit is refused whole.
-class ObjProgramClass : public ObjImage
+class ObjProgramClass : public UserObjImage
 {
 public:
     // Layout.
@@ -35,15 +35,7 @@ public:
     static constexpr int kObjectKind = 138;        // object protocol kind of a program
     static constexpr int kTemplateProgram = 999;   // the store's program new programs start from
 
-    bool ROM = false;     // set by the loaders that hold factory objects; nothing here reads it
-    QByteArray mDATA;     // a copy of what was last sent as a user object
-
     // Whole image.
-    bool OK() const { return !DATA.isEmpty(); }
-    static QByteArray Empty() { return {}; }
-    void mCopyFrom(const QByteArray &block) { mDATA = block; }
-    // The image becomes the second block followed by the first (name, then body).
-    void PUT(const QByteArray &first, const QByteArray &second) { DATA = second + first; }
     qint64 File_Version() const { return 0; }
 
     // Name and categories.
@@ -180,7 +172,6 @@ public:
 
 private:
     qint64 layerByte(qint64 n, qint64 offset) const;
-    bool fitsLayer(qint64 n) const;
     bool replaceSegment(qint64 offset, qint64 oldLength, const QByteArray &segment, const char *what);
     qint64 modBox(qint64 layer, qint64 item, qint64 function, qint64 first, qint64 item13) const;
     static QByteArray blankTemplate();

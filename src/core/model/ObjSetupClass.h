@@ -3,7 +3,7 @@
 #include <QList>
 #include <array>
 
-#include "ObjImage.h"
+#include "UserObjImage.h"
 
 class VyxSetupClass;
 
@@ -14,7 +14,7 @@ class VyxSetupClass;
 // Zone offsets are found by walking the zones from the front on every call. No accessor reads or
 // writes past the image's end: a short image reads as zero or empty, and a write that does not
 // fit is refused whole.
-class ObjSetupClass : public ObjImage
+class ObjSetupClass : public UserObjImage
 {
 public:
     static constexpr qint64 kBaseOffset = 23;
@@ -29,15 +29,6 @@ public:
     static constexpr qint64 kMaxZones = 16;
     static constexpr int kObjectKind = 155;          // object protocol kind of a setup
 
-    bool ROM = false;     // set by the loaders that hold factory objects; nothing here reads it
-    QByteArray mDATA;     // a copy of what was last sent as a user object
-
-    // Whole image.
-    bool OK() const { return !DATA.isEmpty(); }
-    static QByteArray Empty() { return {}; }
-    void mCopyFrom(const QByteArray &block) { mDATA = block; }
-    // The image becomes the second block followed by the first (name, then body).
-    void PUT(const QByteArray &first, const QByteArray &second) { DATA = second + first; }
     QByteArray Name() const;
     void ReName(const QByteArray &name);
 

@@ -40,6 +40,19 @@ inline std::optional<qint64> onSegments(std::span<const Segment> segments, qint6
     return std::nullopt;
 }
 
+// Cents by magnitude 0 .. 127, as the DSP and FX pitch texts count them: 2 a step up to 24, then
+// 27 (not 26), ever wider steps from there, 10000 at 125 and 10800 at 127.
+inline constexpr Segment kCentsByMagnitude[] = {
+    { 0, 12, 0, 2 },
+    { 13, 13, 27, 0 },
+    { 14, 19, 30, 5 },
+    { 20, 23, 60, 10 },
+    { 24, 25, 100, 20 },
+    { 26, 32, 150, 50 },
+    { 33, 124, 500, 100 },
+    { 125, 127, 10000, 400 },
+};
+
 // A raw value with a text of its own. Tables of these are kept in ascending order of n.
 struct Named
 {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <stdexcept>
 
+#include "AppUpperWindows.h"
 #include "AppWindowRequests.h"
 #include "Intr.h"
 #include "algorithm/AlgBank.h"
@@ -207,6 +208,7 @@ void App::Open_Editor()
     StartUP_Module::InstallCoreHandlers();
     WindowRequests::install(&AppWindowRequests::instance());
     SingleWindows::AddUndo([] { WindowRequests::install(nullptr); });
+    AppUpperWindows::Install();
     MIDI_IOWindow::Install();
     SpoolWindows::Install();
     ProgramLoaderWindow::Install();

@@ -7,7 +7,6 @@
 
 #include "App.h"
 #include "MenuItems.h"
-#include "ShortCut_Module.h"
 #include "app/AboutWin.h"
 #include "app/Declaration_Module.h"
 #include "app/Grand_Module.h"
@@ -26,6 +25,7 @@
 #include "mixer/MixerWindow.h"
 #include "objects/EditorCommands.h"
 #include "performance/PerformanceWindows.h"
+#include "performance/ShortCut_Module.h"
 #include "protocol/DebugIOWindow.h"
 #include "shell/Win_Manage_Module.h"
 #include "templatekit/TKitWindow.h"

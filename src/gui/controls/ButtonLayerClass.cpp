@@ -139,8 +139,6 @@ void ButtonLayerClass::DrawBevel(qint64 index, qint64 width, qint64 height)
 
 QImage ButtonLayerClass::SetGain() const { return valueField(50, LabP[0], CapGain, 8); }
 
-QImage ButtonLayerClass::SetPan() const { return valueField(40, LabP[1], CapPan, 9); }
-
 QImage ButtonLayerClass::MakeLayer() const
 {
     const int w = width() - 20, h = height();

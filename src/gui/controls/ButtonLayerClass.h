@@ -41,7 +41,6 @@ public:
     void Set_ASR(qint64 delay1, qint64 attack1, qint64 release1, qint64 delay2, qint64 attack2, qint64 release2);
     void Set_Mute(qint64 state);
     void Set_Solo(qint64 state);
-    void Set_Pan(const QString &) {}
     void HideMe();
     void ShowMe();
     void Pic_Up();
@@ -54,7 +53,6 @@ public:
     QImage SetKeyMap(qint64 slot) const;
     QImage SetASR() const;
     QImage SetGain() const;
-    QImage SetPan() const;
     QImage MakeLayer() const;
     void DrawBevel(qint64 index, qint64 width, qint64 height);
 

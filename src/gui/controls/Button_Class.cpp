@@ -74,8 +74,6 @@ void Button_Class::reDraw(bool) { update(); }
 
 void Button_Class::Set_But_RGB() { Set_But_RGB_VYK(); }
 
-void Button_Class::Set_But_RGB_Common() { Set_But_RGB_VYK(); }
-
 void Button_Class::Set_But_RGB_VYK()
 {
     const ButtonSchemes::Scheme s = ButtonSchemes::ForStyle(Style);

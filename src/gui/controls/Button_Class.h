@@ -45,16 +45,9 @@ public:
     void Draw_Gallin_Dn(QPainter &g);
     void Draw_Gallin_Up(QPainter &g);
 
-    // Colour schemes: the VyxK table; the sibling models' hooks change nothing.
+    // Colour schemes: the VyxK table.
     void Set_But_RGB();
     void Set_But_RGB_VYK();
-    void Set_But_RGB_Common();
-    void Set_But_RGB_SVL() {}
-    void Set_But_RGB_Marlo() {}
-    void Set_But_RGB_Vyx() {}
-    void Set_But_RGB_Nqa() {}
-    void Set_But_RGB_Ilbo() {}
-    void Set_But_RGB_Quen() {}
 
 signals:
     void Click();

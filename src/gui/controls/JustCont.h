@@ -46,7 +46,6 @@ public:
     qint64 GetValueV(qint64 y) const;
     void Init();
     void SetMenus(qint64 dx, qint64 dy);
-    void MakeBevel() {}
     void reDraw(bool erase);
 
 signals:

@@ -38,8 +38,6 @@ public:
     // Paints header, rows and strip on g.
     void DrawMe(QPainter &g);
     void RePaint(QPainter &g);
-    // Redraws the texts of the visible row of this value straight on g.
-    void PaintRow(QPainter &g, qint64 value);
     void StartDrag(qint64 x, qint64 y);
 
     // Runs a row drag in place of the platform's (tests look at the data it carries).

@@ -90,14 +90,7 @@ void ZoneSumClass::reDraw(bool)
 
 QImage ZoneSumClass::SetKeyZone() const
 {
-    QImage img = ZoneSummaryClass::Keyboard(false);
-    const auto [first, end] = ZoneSummaryClass::LitSpan(KeyL, KeyR);
-    if (end > first) {
-        QPainter g(&img);
-        g.drawImage(QPoint(first, 0), ZoneSummaryClass::Keyboard(true),
-            QRect(first, 0, end - first, ZoneSummaryClass::kKeyboard.height()));
-    }
-    return img;
+    return ZoneSummaryClass::KeyZone(KeyL, KeyR);
 }
 
 void ZoneSumClass::paintEvent(QPaintEvent *)

@@ -99,16 +99,21 @@ std::pair<int, int> ZoneSummaryClass::LitSpan(qint64 low, qint64 high)
     return e > s ? std::pair { s, e } : std::pair { 0, 0 };
 }
 
-QImage ZoneSummaryClass::SetKeyZone() const
+QImage ZoneSummaryClass::KeyZone(qint64 low, qint64 high)
 {
     QImage img = Keyboard(false);
-    const Off_Line_Module::ZoneStrip &s = state(index_);
-    const auto [first, end] = LitSpan(s.LowKey, s.HighKey);
+    const auto [first, end] = LitSpan(low, high);
     if (end > first) {
         QPainter g(&img);
         g.drawImage(QPoint(first, 0), Keyboard(true), QRect(first, 0, end - first, kKeyboard.height()));
     }
     return img;
+}
+
+QImage ZoneSummaryClass::SetKeyZone() const
+{
+    const Off_Line_Module::ZoneStrip &s = state(index_);
+    return KeyZone(s.LowKey, s.HighKey);
 }
 
 QImage ZoneSummaryClass::IMG() const

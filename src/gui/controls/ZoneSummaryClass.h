@@ -34,6 +34,8 @@ public:
     static std::pair<int, int> LitSpan(qint64 low, qint64 high);
     // The whole keyboard of keys 0-127, unlit or lit, 25 pixels to the octave.
     static QImage Keyboard(bool lit);
+    // The keyboard with the keys low .. high lit (none when the range is empty or out of 0-127).
+    static QImage KeyZone(qint64 low, qint64 high);
     // The strip as drawn.
     QImage IMG() const;
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "RangeFields.h"
-#include "protocol/StillProgressBar.h"
+#include "controls/StillProgressBar.h"
 
 // What the receive and transmit dialogs share: a title line over a progress bar and a status
 // line, the From and To fields of the range, Cancel and Start, and the progress side of the view

@@ -36,16 +36,10 @@ WriteFXDialog &WriteFX()
 }
 
 WriteFXDialog::WriteFXDialog(QWidget *parent)
-    : QDialog(parent)
+    : WriteListDialog(parent, QStringLiteral("WriteFX"), QStringLiteral("Save FX Chain to the Vyx"),
+          QStringLiteral("-"))
 {
-    WriteFields::Frame(this, QStringLiteral("WriteFX"), QStringLiteral("Save FX Chain to the Vyx"), 603, 202);
-
-    using namespace WriteFields;
-    label(this, QStringLiteral("DestCap"), QStringLiteral("Destination:"), QRect(13, 3, 75, 20), 12);
-    destId_ = label(this, QStringLiteral("DestID"), QStringLiteral("-"), QRect(90, 3, 105, 20), 12, true);
-    eft_ = field(this, QStringLiteral("EFT"), QRect(257, 1, 80, 22), 13);
-    list_ = list(this, QRect(13, 28, 324, 162));
-    stat_ = label(this, QStringLiteral("Stat"), QStringLiteral("-"), QRect(361, 2, 222, 13), 11);
+    stat_ = WriteFields::label(this, QStringLiteral("Stat"), QStringLiteral("-"), QRect(361, 2, 222, 13), 11);
     stat_->hide();
     bar_ = new QProgressBar(this);
     bar_->setObjectName(QStringLiteral("PBar"));
@@ -54,12 +48,8 @@ WriteFXDialog::WriteFXDialog(QWidget *parent)
     bar_->setValue(0);
     bar_->setTextVisible(false);
     bar_->hide();
-    label(this, QStringLiteral("NameCap"), QStringLiteral("Name:"), QRect(361, 34, 166, 20), 12);
-    name_ = field(this, QStringLiteral("NameText"), QRect(361, 54, 222, 22), 12);
+    AddNameAndButtons(34, 437);
     name_->setMaxLength(WriteDialog::kNameChars);
-    cancel_ = button(this, QStringLiteral("CancelB"), QStringLiteral("Cancel"), QRect(437, 170, 70, 20));
-    write_ = button(this, QStringLiteral("WriteB"), QStringLiteral("Write"), QRect(515, 170, 70, 20));
-    write_->setDefault(true);
     timerReq_ = new QTimer(this);
     timerReq_->setSingleShot(true);
     timerReq_->setInterval(kReadBackDelay_ms);
@@ -67,11 +57,6 @@ WriteFXDialog::WriteFXDialog(QWidget *parent)
     timerClose_->setSingleShot(true);
     timerClose_->setInterval(kCloseDelay_ms);
 
-    WriteFields::TabOrder({ write_, cancel_, list_, name_, eft_ });
-
-    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { BankList_Change(); });
-    connect(eft_, &QLineEdit::textChanged, this, [this] { EFT_TextChange(); });
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(write_, &QPushButton::clicked, this, [this] { WriteB_Action(); });
     connect(timerReq_, &QTimer::timeout, this, [this] { TimerReq_Action(); });
     connect(timerClose_, &QTimer::timeout, this, [this] { TimerClose_Action(); });
@@ -103,22 +88,6 @@ void WriteFXDialog::FXChain_Edit()
     for (int id = 1; id <= kChainRows; ++id)
         WriteFields::addRow(list_,
             { QString::number(id), store ? QString::fromLatin1(store->FXXChain(id).Name()) : QString() });
-}
-
-void WriteFXDialog::BankList_Change()
-{
-    const qint64 row = WriteFields::selectedRow(list_);
-    if (row < 0)
-        return;
-    PNX = row + 1;
-    destId_->setText(WriteDialog::Destination(PNX));
-    if (!gonX)
-        eft_->setText(QString::number(PNX));
-}
-
-void WriteFXDialog::EFT_TextChange()
-{
-    WriteFields::SelectTyped(list_, eft_, gonX);
 }
 
 void WriteFXDialog::WriteB_Action()

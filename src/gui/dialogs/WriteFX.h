@@ -1,20 +1,15 @@
 #pragma once
-#include <QDialog>
-
 #include "app/ProgressView.h"
+#include "dialogs/WriteListDialog.h"
 
-class QLabel;
-class QLineEdit;
 class QProgressBar;
-class QPushButton;
 class QTimer;
-class QTreeWidget;
 
 // "Save FX Chain to the Vyx": stores the chain being edited under an FX chain ID and a name, reads
 // it back into the store and assigns it to the FX context the chain editor serves (mode 13), or
 // only picks a destination for the whole-instrument data window (mode 997). Modal; one instance,
 // gone once closed. It shows the read-back's progress itself.
-class WriteFXDialog : public QDialog, public ProgressView
+class WriteFXDialog : public WriteListDialog, public ProgressView
 {
     Q_OBJECT
 public:
@@ -25,17 +20,13 @@ public:
 
     explicit WriteFXDialog(QWidget *parent = nullptr);
 
-    qint64 PNX = 0;
     qint64 TypeX = 0;
     qint64 C_Layer = 0;
-    bool gonX = false;
 
     // Opens the dialog and returns once it has closed: true when the chain was stored (mode 13)
     // or a destination was picked (mode 997).
     bool ShowMe(qint64 id, qint64 mode, qint64 layer, const QString &name);
     void FXChain_Edit();
-    void BankList_Change();
-    void EFT_TextChange();
     void WriteB_Action();
     void StartAction();
     void TimerReq_Action();
@@ -47,14 +38,8 @@ public:
     void closeAfter(int milliseconds) override;
     void abandon() override;
 
-    QLabel *DestID() const { return destId_; }
-    QLineEdit *EFT() const { return eft_; }
-    QTreeWidget *BankList() const { return list_; }
     QLabel *Stat() const { return stat_; }
     QProgressBar *PBar() const { return bar_; }
-    QLineEdit *NameText() const { return name_; }
-    QPushButton *CancelB() const { return cancel_; }
-    QPushButton *WriteB() const { return write_; }
     QTimer *TimerReq() const { return timerReq_; }
     QTimer *TimerClose() const { return timerClose_; }
 
@@ -65,14 +50,8 @@ private:
     void setBusy(bool busy);
     void readBackFailed();
 
-    QLabel *destId_ = nullptr;
-    QLineEdit *eft_ = nullptr;
-    QTreeWidget *list_ = nullptr;
     QLabel *stat_ = nullptr;
     QProgressBar *bar_ = nullptr;
-    QLineEdit *name_ = nullptr;
-    QPushButton *cancel_ = nullptr;
-    QPushButton *write_ = nullptr;
     QTimer *timerReq_ = nullptr;
     QTimer *timerClose_ = nullptr;
     bool busy_ = false;

@@ -19,31 +19,14 @@ WriteObjDialog &WriteObj()
 }
 
 WriteObjDialog::WriteObjDialog(QWidget *parent)
-    : QDialog(parent)
+    : WriteListDialog(parent, QStringLiteral("WriteObj"), QString(), WriteDialog::Destination(0))
 {
-    WriteFields::Frame(this, QStringLiteral("WriteObj"), QString(), 603, 202);
-
-    using namespace WriteFields;
-    label(this, QStringLiteral("DestCap"), QStringLiteral("Destination:"), QRect(13, 3, 75, 20), 12);
-    destId_
-        = label(this, QStringLiteral("DestID"), WriteDialog::Destination(0), QRect(90, 3, 105, 20), 12, true);
     destId_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 64);"));
-    eft_ = field(this, QStringLiteral("EFT"), QRect(257, 1, 80, 22), 13);
-    list_ = list(this, QRect(13, 28, 324, 162));
-    label(this, QStringLiteral("NameCap"), QStringLiteral("Name:"), QRect(361, 32, 166, 20), 12);
-    name_ = field(this, QStringLiteral("NameText"), QRect(361, 52, 222, 22), 12);
-    cancel_ = button(this, QStringLiteral("CancelB"), QStringLiteral("Cancel"), QRect(438, 170, 70, 20));
-    write_ = button(this, QStringLiteral("WriteB"), QStringLiteral("Write"), QRect(515, 170, 70, 20));
-    write_->setDefault(true);
+    AddNameAndButtons(32, 438);
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     timer_->setInterval(kWriteDelay_ms);
 
-    WriteFields::TabOrder({ write_, cancel_, list_, name_, eft_ });
-
-    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { BankList_Change(); });
-    connect(eft_, &QLineEdit::textChanged, this, [this] { EFT_TextChange(); });
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(write_, &QPushButton::clicked, this, [this] { WriteBut(); });
     connect(timer_, &QTimer::timeout, this, [this] { WriteComn(); });
 }
@@ -76,22 +59,6 @@ void WriteObjDialog::Set_O_Type()
     if (PNX == 0)
         PNX = 1;
     destId_->setText(WriteDialog::Destination(PNX));
-}
-
-void WriteObjDialog::BankList_Change()
-{
-    const qint64 row = WriteFields::selectedRow(list_);
-    if (row < 0)
-        return;
-    PNX = row + 1;
-    destId_->setText(WriteDialog::Destination(PNX));
-    if (!gonX)
-        eft_->setText(QString::number(PNX));
-}
-
-void WriteObjDialog::EFT_TextChange()
-{
-    WriteFields::SelectTyped(list_, eft_, gonX);
 }
 
 void WriteObjDialog::WriteBut()

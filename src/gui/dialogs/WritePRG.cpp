@@ -7,9 +7,9 @@
 #include "WriteFields.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "controls/UpperWindows.h"
 #include "controls/VyxLoadCont.h"
 #include "dialogs/WriteDialog.h"
-#include "librarian/ProgCont.h"
 #include "librarian/Property_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -244,7 +244,7 @@ void WritePRGDialog::listUsage(qint64 id)
 SetupArrangeClass *WritePRGDialog::arrangement() const
 {
     if (TypeX == WriteDialog::kForArrangement)
-        return &ProgramLoader_ArrPrgC().SA;
+        return UpperWindows::current().ProgramArrangement();
     if (TypeX == WriteDialog::kForDataFile)
         return &Vyx_Loader_VyxPrgC().SAX;
     return nullptr;

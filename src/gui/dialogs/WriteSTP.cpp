@@ -2,12 +2,9 @@
 
 #include "WriteFields.h"
 #include "app/Declaration_Module.h"
-#include "controls/QmsGridControl.h"
+#include "controls/UpperWindows.h"
 #include "controls/VyxLoadCont.h"
 #include "dialogs/WriteDialog.h"
-#include "librarian/SetProgCont.h"
-#include "mainwindow/HMAIN.h"
-#include "mainwindow/SetupBankCon.h"
 #include "midi/MIDI_Module.h"
 #include "model/VyxClass.h"
 #include "objects/Write_Module.h"
@@ -94,7 +91,7 @@ void WriteSTPDialog::EFT_TextChange()
 SetupArrangeClass *WriteSTPDialog::arrangement() const
 {
     if (TypeX == WriteDialog::kForArrangement)
-        return &SetupLoader_SetPrgC().SA;
+        return UpperWindows::current().SetupArrangement();
     if (TypeX == WriteDialog::kForDataFile)
         return &Vyx_Loader_VyxPrgC().SAX;
     return nullptr;
@@ -123,8 +120,7 @@ void WriteSTPDialog::Write_Action()
             return;
         Master_Module::COM_ChangeSetup(target);
         DumpReq_Module::ASK_ROM_SETUP(target);
-        if (QmsGridControl *grid = HMAIN().SetupBank ? HMAIN().SetupBank->SpGrid : nullptr)
-            grid->SetValue(target, true);
+        UpperWindows::current().SelectStoredSetup(target);
     } else if (SetupArrangeClass *arranged = arrangement()) {
         arranged->WriteON = true;
         arranged->RenameSet(name);

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -16,7 +15,6 @@
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
-#include "controls/KeyText.h"
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
@@ -33,8 +31,6 @@
 #include "params/ParamPageCanvas.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "params/Win_Key_Down.h"
-#include "protocol/NRPN_Module.h"
 
 namespace {
 
@@ -69,7 +65,7 @@ FXSelectWindow &FXSelectW()
 }
 
 FXSelectWindow::FXSelectWindow()
-    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+    : ObjectChooserWindow(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint, kBack)
 {
     setObjectName(QStringLiteral("FXSelect"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -323,7 +319,7 @@ void FXSelectWindow::ShowLib(bool show)
             w->setVisible(!show);
     hideBoxes();
     usage_->setVisible(Usage);
-    libPanel_->ShowInHost(show, kKind, *lib_, [this] { ResizeMe(); });
+    ShowLibrary(show, kKind);
     lcd_->raise();
     update();
 }
@@ -373,29 +369,8 @@ void FXSelectWindow::paintEvent(QPaintEvent *)
     g.drawText(QPoint(226, 103), QStringLiteral("Chain:"));
 }
 
-void FXSelectWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    ResizeMe();
-}
-
-void FXSelectWindow::keyPressEvent(QKeyEvent *event)
-{
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
-}
-
-void FXSelectWindow::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        setFocus();
-        NRPN_Module::NRPN_1 = 0;
-    }
-}
-
 void FXSelectWindow::closeEvent(QCloseEvent *event)
 {
-    closed_ = true;
     SingleWindows::MarkClosed(this);
-    QWidget::closeEvent(event);
+    ObjectChooserWindow::closeEvent(event);
 }

@@ -1,14 +1,14 @@
 #pragma once
 #include <QList>
 #include <QString>
-#include <QWidget>
+
+#include "objects/ObjectChooserWindow.h"
 
 class Button_Class;
 class FX_UsageCont;
 class FX_Xat_selector;
 class FxbButtonClass;
 class LCDClass;
-class LibControl;
 class ParamPageCanvas;
 class QmsGridControl;
 
@@ -18,7 +18,7 @@ class QmsGridControl;
 // dialogue. Beside the list: the chosen chain's number and name, its boxes, the category buttons
 // or the programs that use it, the send knob of a program aux, "EDIT" (the FX chain editor on the
 // place) and "MANAGER" (the FX chain library over the window).
-class FXSelectWindow : public QWidget
+class FXSelectWindow : public ObjectChooserWindow
 {
     Q_OBJECT
 public:
@@ -39,28 +39,21 @@ public:
     void DisplayBoxes(qint64 id);
     void SetUsage(bool on);
     void ShowLib(bool show);
-    void ResizeMe();
-
-    bool Closed() const { return closed_; }
+    void ResizeMe() override;
 
     QmsGridControl *FXGrid() const { return grid_; }
     LCDClass *LCDfxc() const { return lcd_; }
     Button_Class *ButEDIT() const { return edit_; }
     Button_Class *ButUSE() const { return use_; }
     Button_Class *ExitC() const { return exit_; }
-    Button_Class *ButLib() const { return lib_; }
     ParamPageCanvas *DbCnt() const { return knob_; }
     FxbButtonClass *FXBX(int i) const { return boxes_.value(i); }
     FX_Xat_selector *FXCatSel() const { return categories_; }
     FX_UsageCont *FX_Usage() const { return usage_; }
-    LibControl *LibC() const { return libPanel_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -78,12 +71,9 @@ private:
     ParamPageCanvas *knob_ = nullptr;
     QList<FxbButtonClass *> boxes_;
     Button_Class *exit_;
-    LibControl *libPanel_;
-    Button_Class *lib_;
     FX_UsageCont *usage_;
     FX_Xat_selector *categories_;
     bool contextualPress_ = false;
-    bool closed_ = false;
 };
 
 // The single FX chain selector, made on first use; closing it ends it.

@@ -2,9 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <algorithm>
 
@@ -12,7 +10,6 @@
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyMapLists.h"
-#include "controls/KeyText.h"
 #include "controls/SamplesGrid.h"
 #include "controls/SingleWindows.h"
 #include "model/VyxClass.h"
@@ -20,8 +17,6 @@
 #include "objects/ObjectSelect_Menus.h"
 #include "objects/ObjectSelect_Module.h"
 #include "params/ProgramControlTables.h"
-#include "params/Win_Key_Down.h"
-#include "protocol/NRPN_Module.h"
 
 namespace {
 
@@ -105,7 +100,7 @@ KeyMSelWindow &KeyMSelW()
 }
 
 KeyMSelWindow::KeyMSelWindow()
-    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+    : ObjectChooserWindow(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint, kBack)
 {
     setObjectName(QStringLiteral("KeyMSel"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -276,47 +271,17 @@ void KeyMSelWindow::Switch_Objects(qint64 kind)
 void KeyMSelWindow::ResizeMe()
 {
     grid_->resize(grid_->width(), int((height() - grid_->y() - 20) / 18 * 18 + 20));
-    if (libPanel_->isVisible()) {
-        libPanel_->setGeometry(0, 0, width(), height());
-        libPanel_->ResizeMe();
-    }
+    FitLibrary();
 }
 
 void KeyMSelWindow::ShowLib(bool show)
 {
     panel_->setVisible(!show);
-    libPanel_->ShowInHost(show, kKind, *lib_, [this] { ResizeMe(); });
-}
-
-void KeyMSelWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    ResizeMe();
-}
-
-void KeyMSelWindow::paintEvent(QPaintEvent *)
-{
-    QPainter g(this);
-    g.fillRect(rect(), kBack);
-}
-
-void KeyMSelWindow::keyPressEvent(QKeyEvent *event)
-{
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
-}
-
-void KeyMSelWindow::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        setFocus();
-        NRPN_Module::NRPN_1 = 0;
-    }
+    ShowLibrary(show, kKind);
 }
 
 void KeyMSelWindow::closeEvent(QCloseEvent *event)
 {
-    closed_ = true;
     SingleWindows::MarkClosed(this);
-    QWidget::closeEvent(event);
+    ObjectChooserWindow::closeEvent(event);
 }

@@ -2,10 +2,10 @@
 #include <QList>
 #include <QString>
 #include <QTimer>
-#include <QWidget>
+
+#include "objects/ObjectChooserWindow.h"
 
 class Button_Class;
-class LibControl;
 class QLabel;
 class SamplesGrid;
 
@@ -14,7 +14,7 @@ class SamplesGrid;
 // key reaching it) applies that key map to the layer on the channel current at that moment; a
 // double click applies and hides the window. Each row has the Copy, Paste and Delete menu of the
 // stored key maps, and "MANAGER" lays the key-map library panel over the window.
-class KeyMSelWindow : public QWidget
+class KeyMSelWindow : public ObjectChooserWindow
 {
     Q_OBJECT
 public:
@@ -34,29 +34,20 @@ public:
     void ShowMe(qint64 layer, bool organ, qint64 parameter, qint64 current, qint64 x, qint64 y);
     void SelectMe(const QString &category);
     void SelectObject_KM(qint64 id);
-    void SelectObject_SM(qint64) { }
     void Switch_Objects(qint64 kind);
-    void ResizeMe();
+    void ResizeMe() override;
     void ShowLib(bool show);
     // Fills the list again for the category it shows, keeping its scroll position and selection,
     // after key maps arrived or changed.
     void UpdateList();
-
-    bool Closed() const { return closed_; }
 
     QWidget *KMSelect() const { return panel_; }
     Button_Class *ButC(int index) const { return buttons_.value(index); }
     SamplesGrid *SampleG() const { return grid_; }
     Button_Class *ExitB() const { return exit_; }
     QLabel *Stat() const { return stat_; }
-    LibControl *LibC() const { return libPanel_; }
-    Button_Class *ButLib() const { return lib_; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -68,10 +59,7 @@ private:
     SamplesGrid *grid_;
     Button_Class *exit_;
     QLabel *stat_;
-    LibControl *libPanel_;
-    Button_Class *lib_;
     QTimer refill_;
-    bool closed_ = false;
 };
 
 // The single key-map selector, made (and shown) on first use; closing it ends it.

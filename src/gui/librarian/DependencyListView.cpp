@@ -64,16 +64,6 @@ void DependencyListView::refresh()
     filling_ = false;
 }
 
-QString DependencyListView::kindTag(int row) const
-{
-    return list_ && row >= 0 && row < list_->count() ? list_->rows[row].kind : QString();
-}
-
-qint64 DependencyListView::slotTag(int row) const
-{
-    return list_ && row >= 0 && row < list_->count() ? list_->rows[row].slot : 0;
-}
-
 qint64 DependencyListView::layerTag(int row) const
 {
     return list_ && row >= 0 && row < list_->count() ? list_->rows[row].layer : 0;

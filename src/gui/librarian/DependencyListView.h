@@ -29,8 +29,6 @@ public:
     void refresh();
 
     // The row's tags as the engine wrote them.
-    QString kindTag(int row) const;
-    qint64 slotTag(int row) const;
     qint64 layerTag(int row) const;
 
 signals:

@@ -12,22 +12,22 @@
 #include "Prg_LIBWindow.h"
 #include "ProgProp.h"
 #include "app/Declaration_Module.h"
-#include "app/ShortCut_Module.h"
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "controls/MenuBars.h"
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
+#include "controls/UpperWindows.h"
 #include "dialogs/TransferDialogs.h"
 #include "files/Orf_FileM_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/Lib_Prg_Module.h"
-#include "mainwindow/Menu_Module.h"
 #include "model/ModelSender.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
+#include "performance/ShortCut_Module.h"
 #include "protocol/M_REC_SM.h"
 #include "protocol/Master_Module.h"
 
@@ -248,13 +248,13 @@ void Prg_LIBWindow::RenameCon_RenameObj(const QString &kind, qint64 id, const QS
 
 void Prg_LIBWindow::LoadUserBank()
 {
-    Menu_Module::HandlerPopUpBank(LibCur_Bank, 500);
+    UpperWindows::current().ProgramBankCommand(LibCur_Bank, 500);
     Bank_DisplayAll(LibCur_Bank);
 }
 
 void Prg_LIBWindow::SaveUserBank()
 {
-    Menu_Module::HandlerPopUpBank(LibCur_Bank, 600);
+    UpperWindows::current().ProgramBankCommand(LibCur_Bank, 600);
 }
 
 // --- library side

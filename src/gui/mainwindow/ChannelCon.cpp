@@ -17,8 +17,8 @@
 #include "controls/Button_Class.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
+#include "controls/UpperWindows.h"
 #include "mixer/Mix_Module.h"
-#include "mixer/MixerWindow.h"
 #include "model/Select_Prg_Program.h"
 #include "objects/CommandModule.h"
 #include "shell/Win_Manage_Module.h"
@@ -160,7 +160,7 @@ void ChannelCon::BarButClick(qint64 code)
 {
     switch (code) {
     case 0:
-        MixerP_showMe();
+        UpperWindows::current().ShowMixer();
         break;
     case 1:
         Mix_Module::Start_Request_Mixer();

@@ -4,8 +4,7 @@
 
 #include "BarButtons.h"
 #include "controls/Button_Class.h"
-#include "master/MasterWindows.h"
-#include "mixer/MixerWindow.h"
+#include "controls/UpperWindows.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {
@@ -27,12 +26,6 @@ constexpr Row kButtons[] = {
     { 6, "EQ + COMP", "", 454 },
 };
 
-void showWindow(QWidget &w)
-{
-    w.show();
-    w.raise();
-}
-
 }  // namespace
 
 MainBarCon::MainBarCon(QWidget *parent)
@@ -47,7 +40,7 @@ MainBarCon::MainBarCon(QWidget *parent)
         connect(b, &Button_Class::Click, this, [this, i = r.index] { SelectMode(i); });
     }
     ButMix = BarButtons::Make(this, { QStringLiteral("MIXER"), QRect(544, 4, 90, 18), 6, 10, false });
-    connect(ButMix, &Button_Class::Click, this, [] { MixerP_showMe(); });
+    connect(ButMix, &Button_Class::Click, this, [] { UpperWindows::current().ShowMixer(); });
 }
 
 void MainBarCon::SelectMode(qint64 index)
@@ -63,16 +56,10 @@ void MainBarCon::SelectMode(qint64 index)
         Win_Manage_Module::Change_Mode(2);
         break;
     case 3:
-        showWindow(MasterTab());
-        break;
     case 4:
-        showWindow(MasterMid());
-        break;
     case 5:
-        showWindow(Master_AFX());
-        break;
     case 6:
-        showWindow(MasterEQCOMP());
+        UpperWindows::current().ShowMasterWindow(index);
         break;
     default:
         break;

@@ -1,7 +1,5 @@
 #include "Menu_Module.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QWidget>
 
 #include "app/OpenViews.h"
@@ -65,26 +63,6 @@ QString storedProgramName(qint64 id)
 }
 
 }  // namespace
-
-qint64 PopEntries(const MenuEntries &entries, qint64 x, qint64 y)
-{
-    QMenu menu;
-    for (const MenuEntry &e : entries) {
-        if (e.isSeparator()) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction *item = menu.addAction(e.text);
-        item->setData(e.code);
-        item->setEnabled(e.enabled);
-        if (e.checked) {
-            item->setCheckable(true);
-            item->setChecked(true);
-        }
-    }
-    QAction *chosen = PopupMenu::exec(menu, QPoint(int(x), int(y)));
-    return chosen && chosen->isEnabled() ? chosen->data().toLongLong() : 0;
-}
 
 void PopUpPrgFile(qint64 bank, qint64 x, qint64 y)
 {

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "controls/PopEntries.h"
 #include "objects/BankMenuEntries.h"
 
 class QWidget;
@@ -12,9 +13,6 @@ class QWidget;
 // of BankMenuEntries, shows it at the screen point and runs the chosen code through its handler;
 // the handlers are public so that other windows and the spoken list mode run the same commands.
 namespace Menu_Module {
-
-// Shows entries at a screen point; the chosen entry's code, 0 when dismissed.
-qint64 PopEntries(const MenuEntries &entries, qint64 x, qint64 y);
 
 void PopUpPrgFile(qint64 bank, qint64 x, qint64 y);
 void PopUpPrgMIDI(qint64 bank, qint64 x, qint64 y);

@@ -24,7 +24,6 @@ public:
     // Lets the user choose a mixer library and applies it to the sixteen channels.
     void LoadMIXER();
     void UpdateVolpT() { }
-    void UpdateEditT() { }
     bool Closed() const { return closed_; }
     // A program chosen for a zone shows on the zone's program button and category strip.
     void ShowOnMixer(qint64 zone, qint64 id, const Setup_Menu_Module::ProgramCaptions &captions) override;

@@ -4,7 +4,8 @@
 // Opening the program, layer, zone, setup and FX chain editors. With openWindow the editor window
 // is shown and asks the instrument itself when it comes to the front; without (spoken list mode,
 // the layer window's own selector) the displays are filled from the editor's data and the
-// requests go out here.
+// requests go out here. The windows of every floor ask for an editor through these; the application
+// (app/EditorCommands.cpp) carries them out, as it is the one that knows every editor window.
 namespace CommandModule {
 
 void Edit_Program(qint64 channel, bool openWindow);

@@ -1,7 +1,7 @@
 #include "ObjectSelect_Menus.h"
 
+#include "controls/PopEntries.h"
 #include "dialogs/TransferDialogs.h"
-#include "mainwindow/Menu_Module.h"
 #include "objects/ObjectSelect_Module.h"
 
 namespace ObjectSelect_Module {

@@ -1,9 +1,7 @@
 #include "PatternSelectWindow.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <algorithm>
 
@@ -12,7 +10,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
-#include "controls/KeyText.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "model/Loader_declar.h"
@@ -21,8 +18,6 @@
 #include "objects/ObjectSelect_Menus.h"
 #include "objects/ObjectSelect_Module.h"
 #include "params/ParamDomain.h"
-#include "params/Win_Key_Down.h"
-#include "protocol/NRPN_Module.h"
 
 namespace {
 
@@ -182,7 +177,7 @@ bool PatIntEdit::IsOpen()
 }
 
 PatternSelectWindow::PatternSelectWindow(const Kind &kind)
-    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+    : ObjectChooserWindow(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint, kBack)
     , kind_(kind)
 {
     setObjectName(QString::fromLatin1(kind.name));
@@ -249,13 +244,13 @@ PatternSelectWindow::PatternSelectWindow(const Kind &kind)
             SelectObject(id);
         };
     }
-    lib_ = new LibControl(this);
-    lib_->setObjectName(QStringLiteral("LibC"));
-    lib_->resize(600, 465);
-    lib_->hide();
-    libButton_ = button(this, QStringLiteral("MANAGER"), QRect(10, 2, 70, 18), 93, 10);
-    connect(libButton_, &Button_Class::Click, this, [this] { ShowLib(!lib_->isVisible()); });
-    for (Button_Class *b : { exit_, none_, view_, libButton_ })
+    libPanel_ = new LibControl(this);
+    libPanel_->setObjectName(QStringLiteral("LibC"));
+    libPanel_->resize(600, 465);
+    libPanel_->hide();
+    lib_ = button(this, QStringLiteral("MANAGER"), QRect(10, 2, 70, 18), 93, 10);
+    connect(lib_, &Button_Class::Click, this, [this] { ShowLib(!libPanel_->isVisible()); });
+    for (Button_Class *b : { exit_, none_, view_, lib_ })
         b->setFocusPolicy(Qt::NoFocus);
 
     connect(&NOTIFY(), &Notify::storeObjectChanged, this, &PatternSelectWindow::storeChanged);
@@ -285,7 +280,7 @@ void PatternSelectWindow::ShowMe(qint64 context)
 {
     DomX = context;
     setWindowTitle(QString::fromLatin1(kind_.title));
-    lib_->MeColor = kBack;
+    libPanel_->MeColor = kBack;
     grid_->PaintMe();
     show();
     raise();
@@ -361,7 +356,7 @@ void PatternSelectWindow::ShowLib(bool show)
     none_->setVisible(!show);
     exit_->setVisible(!show);
     grid_->setVisible(!show);
-    lib_->ShowInHost(show, kind_.object, *libButton_, [this] { ResizeMe(); });
+    ShowLibrary(show, kind_.object);
 }
 
 void PatternSelectWindow::ResizeMe()
@@ -369,10 +364,7 @@ void PatternSelectWindow::ResizeMe()
     grid_->ResizeMe(height() - grid_->y(), grid_->width());
     exit_->move(width() - 60, height() - 40);
     none_->move(none_->x(), exit_->y());
-    if (lib_->isVisible()) {
-        lib_->setGeometry(0, 0, width(), height());
-        lib_->ResizeMe();
-    }
+    FitLibrary();
 }
 
 void PatternSelectWindow::pop(qint64 x, qint64 y)
@@ -404,34 +396,8 @@ bool PatternSelectWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void PatternSelectWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    ResizeMe();
-}
-
-void PatternSelectWindow::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(rect(), kBack);
-}
-
-void PatternSelectWindow::keyPressEvent(QKeyEvent *event)
-{
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
-}
-
-void PatternSelectWindow::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        setFocus();
-        NRPN_Module::NRPN_1 = 0;
-    }
-}
-
 void PatternSelectWindow::closeEvent(QCloseEvent *event)
 {
     open_ = false;
-    closed_ = true;
-    QWidget::closeEvent(event);
+    ObjectChooserWindow::closeEvent(event);
 }

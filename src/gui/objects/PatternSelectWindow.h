@@ -1,8 +1,7 @@
 #pragma once
-#include <QWidget>
+#include "objects/ObjectChooserWindow.h"
 
 class Button_Class;
-class LibControl;
 class PattShiftControl;
 class QmsGridControl;
 
@@ -12,7 +11,7 @@ class QmsGridControl;
 // zone, master parameter 12), copies, pastes and deletes through a row's context menu, and lays
 // the library panel over itself. The two pattern windows load the chosen pattern into their step
 // editor PSC.
-class PatternSelectWindow : public QWidget
+class PatternSelectWindow : public ObjectChooserWindow
 {
     Q_OBJECT
 public:
@@ -25,7 +24,7 @@ public:
     // 0 found, 1 (or 99) sorted by name, 2 every ID; each names the next on ButF.
     void GridShowType(qint64 mode);
     void ShowLib(bool show);
-    void ResizeMe();
+    void ResizeMe() override;
 
     qint64 MPr = 0, MBn = 0, Cur_Obj = 0, DomX = 0, GridMode = 0;
 
@@ -34,17 +33,10 @@ public:
     Button_Class *ButSelNone() const { return none_; }
     Button_Class *ButF() const { return view_; }
     PattShiftControl *PSC() const { return psc_; }
-    LibControl *LibC() const { return lib_; }
-    Button_Class *ButLib() const { return libButton_; }
     qint64 ObjectKind() const;
-    bool Closed() const { return closed_; }
     bool IsOpen() const { return open_; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -59,10 +51,7 @@ private:
     Button_Class *view_;
     PattShiftControl *psc_ = nullptr;
     bool open_ = false;
-    LibControl *lib_;
-    Button_Class *libButton_;
     bool contextClick_ = false;
-    bool closed_ = false;
 };
 
 // The single windows, created on first use; closing one ends it.

@@ -5,8 +5,7 @@
 
 #include "ParamDomainHandler.h"
 #include "controls/Cnt_POP.h"
-#include "fx/FXSelect.h"
-#include "mainwindow/ProgSelect.h"
+#include "controls/UpperWindows.h"
 #include "params/ParamControlMaths.h"
 #include "params/ParamDomain.h"
 #include "protocol/ObjectModule.h"
@@ -29,12 +28,11 @@ void QmSVirPRGCont::CEXE_Show_Menu(qint64 c1, qint64 c2, qint64 parameter, qint6
         return;
     const ParamMenu menu = domain->Menu(int(Group), int(parameter));
     if (menu == ParamMenu::FXChooser) {
-        if (FXSelect::ShowMe)
-            FXSelect::ShowMe(504, c1, c2, value);
+        UpperWindows::current().ChooseFXChain(504, c1, c2, value);
         return;
     }
     if (menu == ParamMenu::ZoneProgramChooser) {
-        ProgSelect().ShowMe("Szone", c2, value);
+        UpperWindows::current().ChooseZoneProgram(c2, value);
         return;
     }
     ParamDomainHandler *handler = ParamDomains::Find(DomainType);

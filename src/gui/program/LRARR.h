@@ -65,7 +65,6 @@ public:
     void SetValues(LayMixCell *control, int layer, qint64 param);
     // Stacks the key-map rows `pitch` apart from row MostTopK on; the rows before it out of sight.
     void KeyMapTops(qint64 top, qint64 pitch);
-    void DisplayFunct(const std::array<qint64, kRows> &) { }
 
     // The handlers.
     void ButC_Click(int index);

@@ -1,6 +1,5 @@
 #include "PrgCOMM.h"
 #include "app/OpenViews.h"
-#include "mixer/MixerWindow.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -27,6 +26,7 @@
 #include "controls/PopupMenu.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
+#include "controls/UpperWindows.h"
 #include "mainwindow/Menu_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -222,7 +222,7 @@ void PrgCOMMWindow::Event_Activate()
 {
     // Back in the mixer after this editor, the mixer asks for the master block only.
     if (VIEWS().IsOpen(OpenViews::MixerP))
-        MixerP().DISREC = true;
+        UpperWindows::current().MixerAfterEditor();
     setFocus();
     Vyx_MIDI_Module::Accept_Note = 1;
     if (CUR_CHANNEL < 0)

@@ -32,7 +32,6 @@ public:
     // Opens the value list beside the widget; a value confirmed there comes back through PutValue.
     void PopCnt(qint64 x, qint64 y, QWidget *window);
     void SetMenus() { }
-    void MakeBevel() { }
 
 protected:
     QString valueLabelText() override { return ValueLabel; }

@@ -23,7 +23,7 @@
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
 #include "controls/SingleWindows.h"
-#include "master/Master_AFX.h"
+#include "controls/UpperWindows.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
@@ -291,7 +291,7 @@ void SetupWindow::DisplayCon(qint64 code)
             SetupFXWindows::ShowAFX();
         break;
     case kMasterFX:
-        Master_AFX_ShowMe();
+        UpperWindows::current().ShowMasterFX();
         break;
     case kEQComp:
         if (SetupFXWindows::ShowEQComp)

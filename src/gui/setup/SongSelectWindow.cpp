@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <algorithm>
 
@@ -22,7 +21,6 @@
 #include "params/ParamDomain.h"
 #include "params/SongSelect.h"
 #include "performance/Key_Piano_Module.h"
-#include "protocol/NRPN_Module.h"
 
 namespace {
 
@@ -70,7 +68,7 @@ qint64 SongSelectWindow::LastId()
 }
 
 SongSelectWindow::SongSelectWindow()
-    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+    : ObjectChooserWindow(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint, kBack)
 {
     setObjectName(QStringLiteral("SongSelect"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -232,17 +230,14 @@ void SongSelectWindow::ShowLib(bool show)
     view_->setVisible(!show);
     exit_->setVisible(!show);
     grid_->setVisible(!show);
-    libPanel_->ShowInHost(show, kSongKind, *lib_, [this] { ResizeMe(); });
+    ShowLibrary(show, kSongKind);
 }
 
 void SongSelectWindow::ResizeMe()
 {
     grid_->ResizeMe(height() - grid_->y(), grid_->width());
     exit_->move(width() - 60, height() - 40);
-    if (libPanel_->isVisible()) {
-        libPanel_->setGeometry(0, 0, width(), height());
-        libPanel_->ResizeMe();
-    }
+    FitLibrary();
 }
 
 void SongSelectWindow::pop(qint64 x, qint64 y)
@@ -267,18 +262,6 @@ void SongSelectWindow::storeChanged(int kind, int id)
         grid_->PaintMe();
 }
 
-void SongSelectWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    ResizeMe();
-}
-
-void SongSelectWindow::paintEvent(QPaintEvent *)
-{
-    QPainter g(this);
-    g.fillRect(rect(), kBack);
-}
-
 void SongSelectWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape
@@ -289,17 +272,8 @@ void SongSelectWindow::keyPressEvent(QKeyEvent *event)
     Key_Piano_Module::PlayNoteON(event->text().toLatin1());
 }
 
-void SongSelectWindow::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        setFocus();
-        NRPN_Module::NRPN_1 = 0;
-    }
-}
-
 void SongSelectWindow::closeEvent(QCloseEvent *event)
 {
     SingleWindows::MarkClosed(this);
-    QWidget::closeEvent(event);
+    ObjectChooserWindow::closeEvent(event);
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <QString>
-#include <QWidget>
+
+#include "objects/ObjectChooserWindow.h"
 
 class Button_Class;
-class LibControl;
 class QLabel;
 class QmsGridControl;
 
@@ -13,7 +13,7 @@ class QmsGridControl;
 // size; the list shows the stored songs found, sorted by name, or every song ID, and each song
 // has a Copy, Paste and Delete menu. Only the song IDs of the editor's ID table are listed and
 // applied. "MANAGER" lays the song library panel over the window.
-class SongSelectWindow : public QWidget
+class SongSelectWindow : public ObjectChooserWindow
 {
     Q_OBJECT
 public:
@@ -30,7 +30,7 @@ public:
     // 0 found, 1 sorted by name, 2 every ID; 99 (a song was deleted) shows the sorted list.
     void GridShowType(qint64 view);
     void ShowLib(bool show);
-    void ResizeMe();
+    void ResizeMe() override;
 
     QString TypeX;
     qint64 MyChannel = 0, C_Layer = 0, MBn = 0, MPr = 0;
@@ -40,15 +40,10 @@ public:
     QmsGridControl *SnGrid() const { return grid_; }
     Button_Class *ExitC() const { return exit_; }
     Button_Class *ButF() const { return view_; }
-    Button_Class *ButLib() const { return lib_; }
     QLabel *Stat() const { return stat_; }
-    LibControl *LibC() const { return libPanel_; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -59,8 +54,6 @@ private:
     Button_Class *exit_;
     Button_Class *view_;
     QLabel *stat_;
-    LibControl *libPanel_;
-    Button_Class *lib_;
 };
 
 // The single song chooser, created on first use; closing it ends it.

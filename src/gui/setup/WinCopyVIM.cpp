@@ -87,12 +87,8 @@ WinCopyVIMWindow::WinCopyVIMWindow()
 
     // The instrument's answer to a zone paste's request: the target zone before any paste.
     connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this](int zone) {
-        VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
-        if (!getback || ModeTyp != QLatin1String("Z") || zone != ToL || !setup)
-            return;
-        const QByteArray &block = setup->DAT_Z.at(size_t(zone));
-        ZoneM = QByteArray(block.constData(), block.size());
-        getback = false;
+        if (ModeTyp == QLatin1String("Z"))
+            ZoneArrived(zone);
     });
 
     SingleWindows::MarkOpen(this);
@@ -154,20 +150,11 @@ void WinCopyVIMWindow::ShowMeS(const QString &mode, qint64 zone, qint64 channel)
 {
     ModeTyp = QStringLiteral("Z");
     list(mode);
-    ToL = zone;
     ToC = channel;
-    TypeX = mode;
-    ZoneM.clear();
+    // Cancel puts back what was there before the dialog changed it.
+    StartZonePaste(mode, zone);
     if (mode == QLatin1String("P")) {
         setWindowTitle(QStringLiteral("Paste Zone From..."));
-        // The zone as the editor holds it now, replaced by the instrument's answer when that comes
-        // before any paste: Cancel puts back what was there before the dialog changed it.
-        VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
-        if (setup && zone >= 0 && zone < qint64(setup->DAT_Z.size()))
-            ZoneM = setup->DAT_Z.at(size_t(zone));
-        getback = true;
-        Declaration_Module::WinCopyZone_Awaited = zone;
-        DumpReq_Module::ASK_SETUP_ZONE(0, zone);
     } else if (mode == QLatin1String("A")) {
         setWindowTitle(QStringLiteral("Import Zone From..."));
         cancel_->hide();
@@ -270,10 +257,7 @@ void WinCopyVIMWindow::PasteMeP(const QByteArray &layer)
 
 void WinCopyVIMWindow::PasteMeS(const QByteArray &zone)
 {
-    // From the first paste on, what arrives for the zone is no longer the zone as it was (the
-    // paste itself shows the zone again).
-    getback = false;
-    ZonePaste::Send(ToL, zone, TypeX != QLatin1String("P"));
+    PasteZone(zone);
 }
 
 void WinCopyVIMWindow::cancel()
@@ -281,8 +265,8 @@ void WinCopyVIMWindow::cancel()
     if (ModeTyp == QLatin1String("L")) {
         if (kept_ && !LyrD.isEmpty())
             PasteMeP(LyrD);
-    } else if (ModeTyp == QLatin1String("Z") && !ZoneM.isEmpty()) {
-        PasteMeS(ZoneM);
+    } else if (ModeTyp == QLatin1String("Z")) {
+        PutZoneBack();
     }
     timer_->start();
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "setup/ZonePasteTarget.h"
+
 class QComboBox;
 class QPushButton;
 class QTimer;
@@ -15,7 +17,7 @@ class QTimer;
 // mode "A" fills a layer or zone the caller has just added. OK, Cancel and Escape close 100 ms
 // later, after the edited program or setup is asked for again. Opened in place of the graphical
 // dialogs while the spoken-mode flags are set; one instance, and closing ends it.
-class WinCopyVIMWindow : public QWidget
+class WinCopyVIMWindow : public QWidget, public ZonePasteTarget
 {
     Q_OBJECT
 public:
@@ -33,13 +35,10 @@ public:
     void PasteMeS(const QByteArray &zone);
 
     QString ModeTyp;  // "L" layers, "Z" zones
-    QString TypeX;  // "P" or "A" (zones)
-    qint64 ToC = 0, ToL = 0, FromPN = 0;
+    qint64 ToC = 0, FromPN = 0;
     int Cur_But = -1;
     QList<qint64> SC;  // the ID of each row of SearC
     QByteArray LyrD;  // the target layer before the first paste, for Cancel
-    QByteArray ZoneM;  // the target zone before the first paste, for Cancel
-    bool getback = false;  // the instrument's copy of the target zone is awaited
 
     QComboBox *SearC() const { return searC_; }
     QComboBox *SearL() const { return searL_; }

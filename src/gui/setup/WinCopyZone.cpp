@@ -77,11 +77,7 @@ WinCopyZoneWindow::WinCopyZoneWindow()
 
     // The instrument's answer to the paste-mode request: the target zone as it is before any paste.
     connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this](int zone) {
-        if (!getback || zone != ToL || !Program_Banks_Module::VyxSET)
-            return;
-        const QByteArray &block = Program_Banks_Module::VyxSET->DAT_Z.at(size_t(zone));
-        ZoneM = QByteArray(block.constData(), block.size());
-        getback = false;
+        ZoneArrived(zone);
     });
 
     GridShowType(GridMode);
@@ -127,21 +123,10 @@ void WinCopyZoneWindow::Open(const QString &mode, qint64 zone, qint64 channel)
 void WinCopyZoneWindow::ShowMe(const QString &mode, qint64 zone, qint64 channel)
 {
     midi_Ch = channel;
-    ToL = zone;
-    TypeX = mode;
+    // Cancel puts back what was there before the window changed it.
+    StartZonePaste(mode, zone);
     if (mode == QLatin1String("P")) {
         setWindowTitle(QStringLiteral("Paste Zone From..."));
-        // The zone as the editor holds it now, replaced by the instrument's answer when that comes
-        // before any paste: Cancel puts back what was there before the window changed it.
-        VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
-        if (setup && zone >= 0 && zone < qint64(setup->DAT_Z.size())
-            && !setup->DAT_Z.at(size_t(zone)).isEmpty()) {
-            const QByteArray &block = setup->DAT_Z.at(size_t(zone));
-            ZoneM = QByteArray(block.constData(), block.size());
-        }
-        getback = true;
-        Declaration_Module::WinCopyZone_Awaited = ToL;
-        DumpReq_Module::ASK_SETUP_ZONE(0, ToL);
     } else if (mode == QLatin1String("A")) {
         setWindowTitle(QStringLiteral("Import Zone From..."));
         cancel_->hide();
@@ -235,16 +220,12 @@ void WinCopyZoneWindow::ButL_Click(int e)
 
 void WinCopyZoneWindow::PasteMe(const QByteArray &block)
 {
-    // From the first paste on, what arrives for the zone is no longer the zone as it was (the
-    // paste itself shows the zone again).
-    getback = false;
-    ZonePaste::Send(ToL, block, TypeX != QLatin1String("P"));
+    PasteZone(block);
 }
 
 void WinCopyZoneWindow::cancel()
 {
-    if (!ZoneM.isEmpty())
-        PasteMe(ZoneM);
+    PutZoneBack();
     close();
 }
 

@@ -6,6 +6,7 @@
 #include "FlaggedWindow.h"
 
 #include "controls/SortList.h"
+#include "setup/ZonePasteTarget.h"
 
 class Button_Class;
 class LayButtonClass;
@@ -16,7 +17,7 @@ class ZoneSumClass;
 // in the grid, then one of its zones; each zone click sends the copy at once. Mode "A" (import)
 // fills the zone the Edit menu just appended; mode "P" (paste) the current zone, whose content at
 // opening is kept and sent back on "Cancel" or Escape. "OK" keeps the last zone applied.
-class WinCopyZoneWindow : public FlaggedWindow
+class WinCopyZoneWindow : public FlaggedWindow, public ZonePasteTarget
 {
     Q_OBJECT
 public:
@@ -35,12 +36,8 @@ public:
     void GridShowType(qint64 view);
     void ButL_Click(int zone);
 
-    QString TypeX;
-    qint64 ToL = 0;
     qint64 midi_Ch = 0;
     qint64 FromPN = 0;
-    QByteArray ZoneM;
-    bool getback = false;
     qint64 GridMode = 0;
 
     QmsGridControl *SpGrid() const { return grid_; }

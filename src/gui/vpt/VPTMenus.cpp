@@ -7,9 +7,9 @@
 #include "app/ViewRegistry.h"
 #include "controls/PopupMenu.h"
 #include "controls/PopupMenu.h"
+#include "params/ParamDomainHandler.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "program/LayerDomainHandler.h"
 #include "program/LayerValues.h"
 #include "vpt/ModToVP_Lookup.h"
 #include "vpt/VPTMenu.h"
@@ -52,7 +52,13 @@ void layerMenu(qint64 channel, qint64 layer, qint64 parameter, qint64 x, qint64 
         Diagnostics::log(QStringLiteral("layer parameter %1 has no control: no menu").arg(parameter));
         return;
     }
-    LayerDomainHandler::instance().ShowMenu(
+    // The layer page's handler of the layer domain (709) shows the menu; the program area registers it.
+    ParamDomainHandler *handler = ParamDomains::Find(709);
+    if (!handler) {
+        Diagnostics::log(QStringLiteral("the layer domain has no handler: no menu"));
+        return;
+    }
+    handler->ShowMenu(
         *control, channel, layer, parameter, New_ProgramModule::LayerValue(channel, layer, parameter), x, y);
 }
 

@@ -191,6 +191,26 @@ TEST_F(SetupWindowsTest, PasteKeepsTheInstrumentsZone)
     EXPECT_TRUE(buffers->setup.value({ 2, 0 }) == sent(onInstrument));
 }
 
+// The window opened again for an import keeps nothing of the paste before it: Escape sends no
+// zone into the appended one.
+TEST_F(SetupWindowsTest, ReopenedForAnImportEscapeSendsNothing)
+{
+    buffers->setup[{ 2, 0 }] = sent(zoneBlock(77, 0x44));
+    WinCopyZoneWindow &w = open("P", 0, 9);
+    ASSERT_TRUE(PumpEvents::until([&w] { return !w.getback; }));
+    ASSERT_FALSE(w.ZoneM.isEmpty());
+    WinCopyZoneWindow &again = open("A", 1, 4);
+    ASSERT_EQ(&again, &w);
+    EXPECT_TRUE(again.ZoneM.isEmpty());
+    const QByteArray appended = Program_Banks_Module::VyxSET->DAT_Z[1];
+    const bool hadWrite = buffers->setup.contains({ 2, 1 });
+    QTest::keyClick(&again, Qt::Key_Escape);
+    PumpEvents::settle();
+    EXPECT_EQ(Program_Banks_Module::VyxSET->DAT_Z[1], appended);
+    EXPECT_EQ(buffers->setup.contains({ 2, 1 }), hadWrite);
+    EXPECT_EQ(WindowFlags::WinCopyZone_Win, 0);
+}
+
 // Where the windows open from: the setup Edit menu's "Paste Zone From Other Setup" and the layer
 // window's key learn button.
 TEST_F(SetupWindowsTest, OpenedFromTheEditMenuAndTheLayerWindow)

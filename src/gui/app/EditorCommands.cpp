@@ -1,4 +1,4 @@
-#include "EditorCommands.h"
+#include "objects/EditorCommands.h"
 
 #include <QApplication>
 

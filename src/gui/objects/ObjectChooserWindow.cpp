@@ -1,0 +1,61 @@
+#include "ObjectChooserWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "controls/Button_Class.h"
+#include "controls/KeyText.h"
+#include "objects/LibControl.h"
+#include "params/Win_Key_Down.h"
+#include "protocol/NRPN_Module.h"
+
+ObjectChooserWindow::ObjectChooserWindow(Qt::WindowFlags flags, QColor back)
+    : QWidget(nullptr, flags)
+    , back_(back)
+{
+}
+
+void ObjectChooserWindow::ShowLibrary(bool show, qint64 kind)
+{
+    libPanel_->ShowInHost(show, kind, *lib_, [this] { ResizeMe(); });
+}
+
+void ObjectChooserWindow::FitLibrary()
+{
+    if (libPanel_->isVisible()) {
+        libPanel_->setGeometry(0, 0, width(), height());
+        libPanel_->ResizeMe();
+    }
+}
+
+void ObjectChooserWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), back_);
+}
+
+void ObjectChooserWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}
+
+void ObjectChooserWindow::keyPressEvent(QKeyEvent *event)
+{
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
+}
+
+void ObjectChooserWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setFocus();
+        NRPN_Module::NRPN_1 = 0;
+    }
+}
+
+void ObjectChooserWindow::closeEvent(QCloseEvent *event)
+{
+    closed_ = true;
+    QWidget::closeEvent(event);
+}

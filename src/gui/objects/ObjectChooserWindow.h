@@ -1,0 +1,43 @@
+#pragma once
+#include <QColor>
+#include <QWidget>
+
+class Button_Class;
+class LibControl;
+
+// What the object choosers share (the pattern, intonation, song, key map and FX chain selectors):
+// a window filled with one colour, the library panel ("MANAGER") that lies over the whole window,
+// the keys of the focused window, the activation that takes the focus and ends a parameter entry,
+// and the close that ends the single window (Closed).
+class ObjectChooserWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // Lays the window's controls out for its size.
+    virtual void ResizeMe() = 0;
+
+    bool Closed() const { return closed_; }
+    LibControl *LibC() const { return libPanel_; }
+    Button_Class *ButLib() const { return lib_; }
+
+protected:
+    ObjectChooserWindow(Qt::WindowFlags flags, QColor back);
+
+    // Shows the library panel of the objects of a kind over the window, or hides it again.
+    void ShowLibrary(bool show, qint64 kind);
+    // The open library panel takes the whole window.
+    void FitLibrary();
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    LibControl *libPanel_ = nullptr;
+    Button_Class *lib_ = nullptr;
+    bool closed_ = false;
+
+private:
+    QColor back_;
+};
