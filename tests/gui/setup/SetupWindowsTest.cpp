@@ -208,7 +208,7 @@ TEST_F(SetupWindowsTest, ReopenedForAnImportEscapeSendsNothing)
     PumpEvents::settle();
     EXPECT_EQ(Program_Banks_Module::VyxSET->DAT_Z[1], appended);
     EXPECT_EQ(buffers->setup.contains({ 2, 1 }), hadWrite);
-    EXPECT_EQ(WindowFlags::WinCopyZone_Win, 0);
+    EXPECT_FALSE(VIEWS().IsOpen(OpenViews::WinCopyZone));
 }
 
 // Where the windows open from: the setup Edit menu's "Paste Zone From Other Setup" and the layer
