@@ -51,9 +51,9 @@ struct Checked
     QString damage;
     QByteArray image;
 };
-// tagsFound false: the caller has already seen that the payload holds no tag of a record of its
+// searchTags false: the caller has already seen that the payload holds no tag of a record of its
 // kind, so it is not searched for one again.
-Checked Check(const Row &row, const QByteArray &payload, bool tagsFound = true);
+Checked Check(const Row &row, const QByteArray &payload, bool searchTags = true);
 // Puts an image a Check gave into the store at that ID, as Take would have read it there.
 void Put(VyxClass &store, const Row &row, int id, const QByteArray &image);
 // The record an unused ID is written as.

@@ -73,14 +73,14 @@ bool records(const QByteArray &text, const FileKinds::Row &row, qsizetype &pos, 
                 return false;
             }
         }
-        const QByteArray payload = text.mid(start, end - start);
+        QByteArray payload = text.mid(start, end - start);
         // Damage inside whole tags is damage all the same: the file is refused, not half read.
         FileKinds::Checked checked = FileKinds::Check(row, payload, !plain);
         if (!checked.damage.isEmpty()) {
             out.error = QStringLiteral("record %1 is damaged: %2").arg(id).arg(checked.damage);
             return false;
         }
-        out.records.append({ id, payload, std::move(checked.image) });
+        out.records.append({ id, std::move(payload), std::move(checked.image) });
         last = id;
         pos = end + kTag + kIdDigits;
     }
