@@ -187,5 +187,4 @@ private:
     mutable bool pending_ = false;
     mutable bool unbuilt_ = false;
     std::vector<ParamPlace> places_;  // a deferred page's placements, until its controls are made
-    QImage offscreenPicture_;
 };
