@@ -133,6 +133,8 @@ int firstOpen(int argc, char **argv, const QString &name)
     spy.main = &main;
     app.installEventFilter(&spy);  // the window and its contents do not exist before it opens
     QElapsedTimer clock;
+    BenchGoal::Rounds cpu(BenchGoal::Rounds::ProcessCpu);
+    cpu.start();
     clock.start();
     QWidget *w = window->open();
     spy.window = w;
@@ -140,7 +142,8 @@ int firstOpen(int argc, char **argv, const QString &name)
     while (!spy.painted && clock.elapsed() < 10000)
         QApplication::processEvents();
     const double ms = spy.painted ? double(clock.nsecsElapsed()) / 1e6 : -1;
-    std::printf("first_open_ms=%.3f\n", ms);
+    cpu.stop();
+    std::printf("first_open_ms=%.3f\nfirst_open_cpu_ms=%.3f\n", ms, cpu.medianMs());
     std::fflush(stdout);
     std::_Exit(0);  // the time is out; the editor's shut-down is not what is measured
 }
@@ -150,6 +153,7 @@ QString self;
 void BM_FirstOpen(benchmark::State &state, const char *name)
 {
     BenchGoal::Rounds rounds;
+    BenchGoal::Rounds cpu;  // the CPU time of the same span, beside the wall time the goal is set on
     for (auto _ : state) {
         for (int i = 0; i < kRounds; ++i) {
             QProcess child;
@@ -159,13 +163,18 @@ void BM_FirstOpen(benchmark::State &state, const char *name)
                 return state.SkipWithError("the editor did not start and open the window");
             const QByteArray out = child.readAllStandardOutput();
             const qsizetype at = out.indexOf("first_open_ms=");
-            const double ms = at < 0 ? -1 : out.mid(at + 14).trimmed().toDouble();
+            const double ms = at < 0 ? -1 : out.mid(at + 14).split('\n').first().trimmed().toDouble();
             if (ms < 0)
                 return state.SkipWithError("the window did not paint");
             rounds.add(ms);
+            if (const qsizetype c = out.indexOf("first_open_cpu_ms="); c >= 0)
+                cpu.add(out.mid(c + 18).split('\n').first().trimmed().toDouble());
         }
     }
     rounds.reportMs(state, kGoalMs);
+    state.counters["cpu_median_ms"] = cpu.medianMs();
+    state.counters["cpu_min_ms"] = cpu.minMs();
+    state.counters["cpu_max_ms"] = cpu.maxMs();
 }
 
 }  // namespace

@@ -125,10 +125,14 @@ int firstOpenInThisProcess()
 {
     prepare();
     QElapsedTimer clock;
+    BenchGoal::Rounds cpu(BenchGoal::Rounds::ProcessCpu);
+    cpu.start();
     clock.start();
     if (!openToFirstPaint())
         std::_Exit(1);  // no time printed: the bench reports the window did not paint
-    std::printf("first_open_ms=%.3f\n", double(clock.nsecsElapsed()) / 1e6);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    cpu.stop();
+    std::printf("first_open_ms=%.3f\nfirst_open_cpu_ms=%.3f\n", ms, cpu.medianMs());
     std::fflush(stdout);
     savePicture(qEnvironmentVariable("VYX_LAYER_WINDOW_PICTURE"));
     std::_Exit(0);  // the shut-down is not what is measured
@@ -137,6 +141,7 @@ int firstOpenInThisProcess()
 void BM_OpenLayerWindowFirstTime(benchmark::State &state)
 {
     BenchGoal::Rounds rounds;
+    BenchGoal::Rounds cpu;  // the CPU time of the same span, beside the wall time the goal is set on
     for (auto _ : state)
         for (int i = 0; i < kFreshRuns; ++i) {
             QProcess child;
@@ -146,9 +151,14 @@ void BM_OpenLayerWindowFirstTime(benchmark::State &state)
             const qsizetype at = out.indexOf("first_open_ms=");
             if (at < 0)
                 return state.SkipWithError("the window did not open and paint in a fresh editor");
-            rounds.add(out.mid(at + 14).trimmed().toDouble());
+            rounds.add(out.mid(at + 14).split('\n').first().trimmed().toDouble());
+            if (const qsizetype c = out.indexOf("first_open_cpu_ms="); c >= 0)
+                cpu.add(out.mid(c + 18).split('\n').first().trimmed().toDouble());
         }
     rounds.reportMs(state, kFrameMs);
+    state.counters["cpu_median_ms"] = cpu.medianMs();
+    state.counters["cpu_min_ms"] = cpu.minMs();
+    state.counters["cpu_max_ms"] = cpu.maxMs();
 }
 BENCHMARK(BM_OpenLayerWindowFirstTime)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iterator>
+#include <utility>
 
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
@@ -235,6 +236,11 @@ bool holdsRecordTag(const Row &row, const QByteArray &payload)
 
 QString Damage(const Row &row, const QByteArray &payload)
 {
+    return Check(row, payload).damage;
+}
+
+Checked Check(const Row &row, const QByteArray &payload, bool searchTags)
+{
     VyxClass &scratch = scratchStore();
     ObjImage *image = entry(scratch, row, 0);
     if (!image)
@@ -244,31 +250,40 @@ QString Damage(const Row &row, const QByteArray &payload)
         return {};
     // A record's own tags inside it would end it early, or swallow the next one, when it is read
     // again: such an object cannot be written so that it reads back.
-    if (holdsRecordTag(row, payload))
-        return QStringLiteral("it holds the tags of a record");
+    if (searchTags && holdsRecordTag(row, payload))
+        return { QStringLiteral("it holds the tags of a record"), {} };
     if (row.code == kAlgorithm)
-        return algorithmDamage(payload);
+        return { algorithmDamage(payload), {} };
     image->DATA.clear();
     Take(scratch, row, 0, payload);
-    const QByteArray read = image->DATA;
-    if (read.isEmpty())
-        return QStringLiteral("it holds no readable %1").arg(QLatin1String(row.plural).chopped(1));
+    if (image->DATA.isEmpty())
+        return { QStringLiteral("it holds no readable %1").arg(QLatin1String(row.plural).chopped(1)), {} };
     const QByteArray written = Record(scratch, row, 0);
-    image->DATA.clear();
+    // Taken out, not copied: the scratch image is left empty for the next check.
+    QByteArray read = std::move(image->DATA);
+    image->DATA = QByteArray();
     // Written back byte for byte as it stands, the record reads back as it just did (both reads
     // start from an empty image): only a record the editor writes otherwise is read once more.
-    bool same = written.size() > kRecordTags
-        && QByteArrayView(written).sliced(kRecordTags / 2, written.size() - kRecordTags) == QByteArrayView(payload);
-    if (!same) {
-        if (written.size() > kRecordTags)
-            Take(scratch, row, 0, Payload(written));
-        same = image->DATA == read;
-        image->DATA.clear();
-    }
+    // Such a record is the whole form of its kind, which every image reads the same, whatever it
+    // held before; its image is handed on.
+    if (written.size() > kRecordTags
+        && QByteArrayView(written).sliced(kRecordTags / 2, written.size() - kRecordTags) == QByteArrayView(payload))
+        return { {}, std::move(read) };
+    if (written.size() > kRecordTags)
+        Take(scratch, row, 0, Payload(written));
+    const bool same = image->DATA == read;
+    image->DATA.clear();
     if (!same)
-        return QStringLiteral("its image of %1 bytes is no whole %2").arg(read.size()).arg(
-            QLatin1String(row.plural).chopped(1));
+        return { QStringLiteral("its image of %1 bytes is no whole %2").arg(read.size()).arg(
+                     QLatin1String(row.plural).chopped(1)),
+            {} };
     return {};
+}
+
+void Put(VyxClass &store, const Row &row, int id, const QByteArray &image)
+{
+    if (ObjImage *e = entry(store, row, id))
+        e->DATA = image;
 }
 
 void Take(VyxClass &store, const Row &row, int id, const QByteArray &payload)

@@ -41,6 +41,21 @@ void Take(VyxClass &store, const Row &row, int id, const QByteArray &payload);
 // is one: it decodes to an image of a size the kind can have, and that image, written as the
 // editor writes it, reads back unchanged (so no save can shrink or drop it).
 QString Damage(const Row &row, const QByteArray &payload);
+
+// A record's payload checked as Damage checks it, with the image it read as when that image,
+// written as the editor writes it, gave the payload's own bytes back: the image any store reads
+// from the payload, so a load can take it without reading the payload again. The image is empty
+// when the payload is damaged, is an unused ID's, or was proven only by reading it once more.
+struct Checked
+{
+    QString damage;
+    QByteArray image;
+};
+// searchTags false: the caller has already seen that the payload holds no tag of a record of its
+// kind, so it is not searched for one again.
+Checked Check(const Row &row, const QByteArray &payload, bool searchTags = true);
+// Puts an image a Check gave into the store at that ID, as Take would have read it there.
+void Put(VyxClass &store, const Row &row, int id, const QByteArray &image);
 // The record an unused ID is written as.
 QByteArray UnusedRecord(const Row &row, int id);
 // What stands between a record's tags and their four-digit IDs.

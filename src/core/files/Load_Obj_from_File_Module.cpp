@@ -18,7 +18,10 @@ int LoadTo_All(VyxClass &store, int kind, const QList<SectionReader::Record> &re
     for (const SectionReader::Record &r : records) {
         if (r.id < from || r.id > to || r.id < 1 || r.id > highest)
             continue;
-        FileKinds::Take(store, *row, r.id, r.payload);
+        if (r.image.isEmpty())
+            FileKinds::Take(store, *row, r.id, r.payload);
+        else
+            FileKinds::Put(store, *row, r.id, r.image);
         ++taken;
     }
     return taken;

@@ -1,5 +1,6 @@
 #include "SectionReader.h"
 #include "app/DigitsAt.h"
+#include "app/FindTag.h"
 
 #include "model/VyxClass.h"
 
@@ -20,6 +21,17 @@ Result fail(const QString &why)
     Result r;
     r.error = why;
     return r;
+}
+
+// The end of the payload of record id starting at start, when the first use of the record's name
+// from there is its own closer: the payload then holds no tag of a record of its kind, opener or
+// closer, and the record is whole. -1 otherwise (the record is read the long way).
+qsizetype plainEnd(const QByteArray &text, const FileKinds::Row &row, qsizetype start, int id)
+{
+    const qsizetype name = FindTag(text, QByteArrayView(row.record), start);
+    if (name <= start || text.at(name - 1) != '<')
+        return -1;
+    return DigitsAt(text, name - 1 + kTag, kIdDigits) == id ? name - 1 : -1;
 }
 
 // Reads records from pos while the kind's record opener stands there; pos ends after the last one.
@@ -44,26 +56,31 @@ bool records(const QByteArray &text, const FileKinds::Row &row, qsizetype &pos, 
             return false;
         }
         const qsizetype start = pos + kTag + kIdDigits;
-        closerWithId.truncate(closer.size());
-        closerWithId.append(FileKinds::Digits(id));
-        const qsizetype end = text.indexOf(closerWithId, start);
-        if (end < 0) {
-            out.error = QStringLiteral("record %1 is cut off or not closed").arg(id);
-            return false;
+        qsizetype end = plainEnd(text, row, start, id);
+        const bool plain = end >= 0;
+        if (!plain) {
+            closerWithId.truncate(closer.size());
+            closerWithId.append(FileKinds::Digits(id));
+            end = text.indexOf(closerWithId, start);
+            if (end < 0) {
+                out.error = QStringLiteral("record %1 is cut off or not closed").arg(id);
+                return false;
+            }
+            // A record that swallowed the opener of the next one lost its own end.
+            const qsizetype next = text.indexOf(opener, start);
+            if (next >= 0 && next < end && DigitsAt(text, next + kTag, kIdDigits) > id) {
+                out.error = QStringLiteral("record %1 is not closed").arg(id);
+                return false;
+            }
         }
-        // A record that swallowed the opener of the next one lost its own end.
-        const qsizetype next = text.indexOf(opener, start);
-        if (next >= 0 && next < end && DigitsAt(text, next + kTag, kIdDigits) > id) {
-            out.error = QStringLiteral("record %1 is not closed").arg(id);
-            return false;
-        }
-        const QByteArray payload = text.mid(start, end - start);
+        QByteArray payload = text.mid(start, end - start);
         // Damage inside whole tags is damage all the same: the file is refused, not half read.
-        if (const QString why = FileKinds::Damage(row, payload); !why.isEmpty()) {
-            out.error = QStringLiteral("record %1 is damaged: %2").arg(id).arg(why);
+        FileKinds::Checked checked = FileKinds::Check(row, payload, !plain);
+        if (!checked.damage.isEmpty()) {
+            out.error = QStringLiteral("record %1 is damaged: %2").arg(id).arg(checked.damage);
             return false;
         }
-        out.records.append({ id, payload });
+        out.records.append({ id, std::move(payload), std::move(checked.image) });
         last = id;
         pos = end + kTag + kIdDigits;
     }

@@ -14,6 +14,9 @@ struct Record
 {
     int id;
     QByteArray payload;
+    // What the payload reads as, when checking it proved that every store reads it so (see
+    // FileKinds::Check); empty when the payload is to be read again as it is taken.
+    QByteArray image = {};
 };
 
 struct Result

@@ -2,6 +2,8 @@
 
 #include "ModelSender.h"
 
+#include <cstring>
+
 namespace NamedImage {
 
 QByteArray Name(const QByteArray &image)
@@ -21,18 +23,57 @@ void ReName(QByteArray &image, const QByteArray &name)
         image[i] = i < name.size() ? name[i] : '\0';
 }
 
+namespace {
+
+// Writes the id as IdText writes it at to, for an id of four digits at most; false for another.
+bool writeIdText(char *to, qint64 id)
+{
+    if (id < 0 || id > 9999)
+        return false;
+    to[0] = char('0' + id / 1000);
+    to[1] = char('0' + id / 100 % 10);
+    to[2] = char('0' + id / 10 % 10);
+    to[3] = char('0' + id % 10);
+    return true;
+}
+
+char *put(char *to, QByteArrayView bytes)
+{
+    if (!bytes.isEmpty())
+        std::memcpy(to, bytes.data(), size_t(bytes.size()));
+    return to + bytes.size();
+}
+
+}  // namespace
+
 QByteArray IdText(int id)
 {
-    return QByteArray::number(id).rightJustified(4, '0');
+    char d[4];
+    return writeIdText(d, id) ? QByteArray(d, 4) : QByteArray::number(id).rightJustified(4, '0');
 }
 
 QByteArray Record(const char *opener, const char *closer, int id, const QByteArray &bytes)
 {
-    const QByteArray d = IdText(id);
-    const qsizetype openerSize = qsizetype(qstrlen(opener)), closerSize = qsizetype(qstrlen(closer));
-    QByteArray record;
-    record.reserve(openerSize + closerSize + 2 * d.size() + bytes.size());
-    record.append(opener, openerSize).append(d).append(bytes).append(closer, closerSize).append(d);
+    return Record(QByteArrayView(opener), {}, bytes, {}, QByteArrayView(closer), id);
+}
+
+QByteArray Record(QByteArrayView opener, QByteArrayView innerOpener, const QByteArray &bytes,
+    QByteArrayView innerCloser, QByteArrayView closer, qint64 id)
+{
+    char digits[4];
+    const QByteArray longId = writeIdText(digits, id) ? QByteArray() : QByteArray::number(id).rightJustified(4, '0');
+    const QByteArrayView d = longId.isNull() ? QByteArrayView(digits, 4) : QByteArrayView(longId);
+    QByteArray record(opener.size() + innerOpener.size() + bytes.size() + innerCloser.size() + closer.size()
+            + 2 * d.size(),
+        Qt::Uninitialized);
+    char *at = record.data();
+    at = put(at, opener);
+    at = put(at, d);
+    at = put(at, innerOpener);
+    at = put(at, bytes);
+    at = put(at, innerCloser);
+    at = put(at, closer);
+    put(at, d);
     return record;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 
@@ -19,6 +20,11 @@ void ReName(QByteArray &image, const QByteArray &name);
 QByteArray IdText(int id);
 // opener + id + bytes + closer + id.
 QByteArray Record(const char *opener, const char *closer, int id, const QByteArray &bytes);
+// opener + id + inner opener + bytes + inner closer + closer + id, the id as IdText writes it: the
+// records whose image stands between inner tags. Made in one piece, as every record of a data
+// file is written (and once more as it is read, to prove it reads back).
+QByteArray Record(QByteArrayView opener, QByteArrayView innerOpener, const QByteArray &bytes,
+    QByteArrayView innerCloser, QByteArrayView closer, qint64 id);
 // The name as it may travel in a SysEx message: bytes of 80h and above become spaces.
 QByteArray SysexName(const QByteArray &name);
 // caption + id + " " + name, for the progress window of a send.

@@ -65,12 +65,7 @@ void ObjFXChainClass::ReName(const QByteArray &name)
 
 QByteArray ObjFXChainClass::Format_FXC(int id) const
 {
-    const QByteArray d = NamedImage::IdText(id);
-    QByteArray record;
-    record.reserve(4 * 10 + 2 * d.size() + DATA.size());
-    record.append("FX***Data>").append(d).append("FX*-*Data>").append(DATA).append("<FX*-*Data").append(
-        "<FX***Data").append(d);
-    return record;
+    return NamedImage::Record("FX***Data>", "FX*-*Data>", DATA, "<FX*-*Data", "<FX***Data", id);
 }
 
 void ObjFXChainClass::U_Format_FXC(const QByteArray &record)

@@ -4,6 +4,7 @@
 #include "ObjProgramClass.h"
 
 #include "ImageBytes.h"
+#include "NamedImage.h"
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
 #include "VyxProgClass.h"
@@ -48,12 +49,7 @@ QByteArray sectionSegment(const QByteArray &section, qint64 (*lengthRule)(const 
 
 QByteArray ObjProgramClass::Format_PRG(qint64 id) const
 {
-    const QByteArray n = digits(id, 4);
-    QByteArray record;
-    record.reserve(4 * 10 + 2 * n.size() + DATA.size());
-    record.append("Prog*Dat*>").append(n).append("Prog_Dat*>").append(DATA).append("<Prog_Dat*").append(
-        "<Prog*Dat*").append(n);
-    return record;
+    return NamedImage::Record("Prog*Dat*>", "Prog_Dat*>", DATA, "<Prog_Dat*", "<Prog*Dat*", id);
 }
 
 QByteArray ObjProgramClass::Format_LIB(qint64 entry) const

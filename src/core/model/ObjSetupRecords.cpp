@@ -4,6 +4,7 @@
 #include "ObjSetupClass.h"
 
 #include "ImageBytes.h"
+#include "NamedImage.h"
 #include "app/Diagnostics.h"
 #include "Vyx_File_Records.h"
 #include "MIDI_codec_Module.h"
@@ -21,12 +22,7 @@ QByteArray digits(qint64 value, int width) { return QByteArray::number(value).ri
 
 QByteArray ObjSetupClass::Format_STP(qint64 id) const
 {
-    const QByteArray n = digits(id, 4);
-    QByteArray record;
-    record.reserve(4 * 10 + 2 * n.size() + DATA.size());
-    record.append("Set**Dat*>").append(n).append("Set*-Dat*>").append(DATA).append("<Set*-Dat*").append(
-        "<Set**Dat*").append(n);
-    return record;
+    return NamedImage::Record("Set**Dat*>", "Set*-Dat*>", DATA, "<Set*-Dat*", "<Set**Dat*", id);
 }
 
 void ObjSetupClass::U_Format_STP(const QByteArray &record)

@@ -1,16 +1,17 @@
 #include "Vyx_File_Records.h"
+#include "app/FindTag.h"
 
 namespace Vyx_File_Module {
 
 namespace {
 
-QByteArray section(const QByteArray &open, const QByteArray &close, const QByteArray &text, qsizetype from,
+QByteArray section(QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype from,
     qsizetype closeFrom, qsizetype *closeAt)
 {
-    const qsizetype start = text.indexOf(open, qMax<qsizetype>(from, 0));
+    const qsizetype start = FindTag(text, open, qMax<qsizetype>(from, 0));
     if (start < 0)
         return {};
-    const qsizetype end = text.indexOf(close, closeFrom);
+    const qsizetype end = FindTag(text, close, closeFrom);
     const qsizetype body = start + open.size();
     if (end < 0 || end < body)
         return {};
@@ -34,13 +35,13 @@ int leadingNumber(const QByteArray &text, qsizetype from, int width)
 
 }  // namespace
 
-QByteArray GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close, const QByteArray &text)
+QByteArray GET_DATA_FROM_FILE(QByteArrayView open, QByteArrayView close, const QByteArray &text)
 {
     return section(open, close, text, 0, 14, nullptr);
 }
 
 QByteArray GET_DATA_FROM_FILE_fast(
-    const QByteArray &open, const QByteArray &close, const QByteArray &text, qsizetype &pos)
+    QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype &pos)
 {
     qsizetype end = -1;
     QByteArray found = section(open, close, text, pos, qMax<qsizetype>(pos, 0) + 15, &end);

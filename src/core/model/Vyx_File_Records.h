@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 
 // The tagged records of the editor's data files: what the object images read and write
 // themselves. The rest of the data files is in files/Vyx_File_Module.h.
@@ -8,12 +9,12 @@ namespace Vyx_File_Module {
 // The bytes between the first opening tag and the first closing tag found from byte 15 on (the
 // closing tag of a record that starts the text); empty when either is missing or the closing tag
 // comes first.
-QByteArray GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close, const QByteArray &text);
+QByteArray GET_DATA_FROM_FILE(QByteArrayView open, QByteArrayView close, const QByteArray &text);
 // The same cut searched from pos (the closing tag from pos + 15); a cut found moves pos to its
 // closing tag, so one pass over records in ascending order reads the text once. Each pass keeps
 // its own position.
 QByteArray GET_DATA_FROM_FILE_fast(
-    const QByteArray &open, const QByteArray &close, const QByteArray &text, qsizetype &pos);
+    QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype &pos);
 // The number in the four bytes after the first tag; 0 when the tag is absent.
 int Get_ID_Nu_File(const QByteArray &text, const QByteArray &tag);
 // The number in the three bytes after the first "Prog*Bank>"; -1 when there is none.

@@ -26,10 +26,12 @@ constexpr RowLabel kRows[] = {
 
 }  // namespace
 
+// The page is made with the layer window and lies out of view at its opening, most often: it takes
+// its values when first painted or asked for (see Deferred).
 ModAlgCon::ModAlgCon(QWidget *parent)
-    : ParamPageCanvas(AlgPages::kDspControlPageDef, parent)
+    : ParamPageCanvas(AlgPages::kDspControlPageDef.domain, AlgPages::kDspControlPageDef.places, parent, Deferred {})
 {
-    setObjectName(QStringLiteral("ModAlgCon"));
+    setObjectName(QString::fromLatin1(AlgPages::kDspControlPageDef.name));
     resize(AlgPages::kDspControlPageDef.width, AlgPages::kDspControlPageDef.height);
     SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
     SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
@@ -58,15 +60,17 @@ void ModAlgCon::DisplayFunction(qint64 channel, qint64 layer)
     Refresh();
 }
 
+// A page still waiting for its values takes them all as it becomes ready: setting one up neither
+// makes it ready nor draws a value before then.
 void ModAlgCon::Par_SetValueL(qint64 parameter)
 {
-    if (QmSVirPRGCont *c = Control(int(parameter)); c && c->Visible)
+    if (QmSVirPRGCont *c = Held(IndexOf(int(parameter))); c && c->Visible)
         RefreshParameter(AlgPages::kLayerDomain, int(parameter));
 }
 
 void ModAlgCon::Par_SetVisibleL(qint64 parameter, bool visible)
 {
-    QmSVirPRGCont *c = Control(int(parameter));
+    QmSVirPRGCont *c = Held(IndexOf(int(parameter)));
     if (!c)
         return;
     c->Visible = visible;

@@ -39,9 +39,11 @@ const QImage &glassSheen(int width, int height, int level)
     // A bound on what is kept, should a window be resized through many sizes.
     if (made.size() >= 64)
         made.clear();
-    const QImage mask = SkinPictures::Get(QStringLiteral("Glass_1_Mask"))
-                            .copy(0, 0, 607, 260)
-                            .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    // The mask's part that is scaled is all of it when the picture is of that size: it is scaled
+    // as it stands instead of copied first.
+    const QImage &skin = SkinPictures::Get(QStringLiteral("Glass_1_Mask"));
+    const QImage part = skin.size() == QSize(607, 260) ? skin : skin.copy(0, 0, 607, 260);
+    const QImage mask = part.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_ARGB32);
     QImage sheen(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 
 #include "app/Folders.h"
 #include "controls/KeyStrip.h"
@@ -177,8 +178,8 @@ QImage glassMask()
     QImage img(607, 260, QImage::Format_ARGB32);
     for (int y = 0; y < 260; ++y) {
         const int grey = y < 110 ? 150 + (105 * y) / 110 : 255;
-        for (int x = 0; x < 607; ++x)
-            img.setPixel(x, y, qRgb(grey, grey, grey));
+        QRgb *row = reinterpret_cast<QRgb *>(img.scanLine(y));
+        std::fill(row, row + 607, qRgb(grey, grey, grey));
     }
     return img;
 }

@@ -254,14 +254,21 @@ void ParamPageCanvas::paintEvent(QPaintEvent *)
         paintPage(p);
         return;
     }
-    if (offscreenPicture_.size() != size())
-        offscreenPicture_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    offscreenPicture_.fill(Qt::transparent);
+    // The picture lives only through this paint, so every page paints through one shared piece of
+    // memory, made as large as the largest page: a window's first paint draws many pages, and fresh
+    // memory for each would cost more than drawing them.
+    static QImage shared;
+    const QSize need = size().expandedTo(QSize(1, 1));
+    if (shared.width() < need.width() || shared.height() < need.height())
+        shared = QImage(need.expandedTo(shared.size()), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(shared.bits(), need.width(), need.height(), shared.bytesPerLine(),
+        QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
     {
-        QPainter b(&offscreenPicture_);
+        QPainter b(&picture);
         paintPage(b);
     }
-    QPainter(this).drawImage(0, 0, offscreenPicture_);
+    QPainter(this).drawImage(0, 0, picture);
 }
 
 void ParamPageCanvas::paintPage(QPainter &p)

@@ -198,5 +198,4 @@ private:
     unsigned refreshes_ = 0;
     mutable bool unbuilt_ = false;
     std::vector<ParamPlace> places_;  // a deferred page's placements, until its controls are made
-    QImage offscreenPicture_;
 };

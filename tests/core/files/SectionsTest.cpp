@@ -57,6 +57,37 @@ TEST_F(Sections, EveryKindReadsBackByteIdentical)
     Vyx_File_Module::PreSave_App();
 }
 
+// The check of a record hands on the image it read only where every store reads that image from
+// the record, whatever the store held at that ID before: a load takes it without reading again.
+TEST_F(Sections, ACheckedRecordsImageIsWhatAStoreHoldingAnotherObjectReads)
+{
+    VyxClass full;
+    StoreFill::Fill(full, { 1, 77, -1 });
+    for (const FileKinds::Row &row : FileKinds::kRows) {
+        SCOPED_TRACE(row.plural);
+        const SectionReader::Result read = SectionReader::ReadFile(S_Format_Section(full, row.code), row);
+        ASSERT_TRUE(read.ok) << read.error.toStdString();
+        VyxClass other, put;
+        int handedOn = 0;
+        for (const SectionReader::Record &r : read.records) {
+            if (r.id != 1 && r.id != 2 && r.id != 77 && r.id != row.lastId)
+                continue;
+            SCOPED_TRACE(r.id);
+            FileKinds::Take(other, row, r.id, StoreFill::Payload(row.code, r.id + 5, 180));
+            FileKinds::Take(other, row, r.id, r.payload);
+            if (r.image.isEmpty())
+                continue;
+            ++handedOn;
+            FileKinds::Put(put, row, r.id, r.image);
+            EXPECT_EQ(FileKinds::Record(put, row, r.id), FileKinds::Record(other, row, r.id));
+            EXPECT_EQ(FileKinds::Record(put, row, r.id), FileKinds::Record(full, row, r.id));
+        }
+        // Unused IDs (2) hand on nothing; the objects do, but for algorithms, which are not read to
+        // be checked.
+        EXPECT_EQ(handedOn, row.code == ObjectKinds::kAlgorithm ? 0 : 3);
+    }
+}
+
 TEST_F(Sections, TheWholeInstrumentFileIsTenSectionsInOrder)
 {
     StoreFill::Fill(store(), { 1, 2, 77, -1 });

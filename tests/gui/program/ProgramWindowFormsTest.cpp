@@ -13,6 +13,7 @@
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
 #include "controls/LCDClass.h"
+#include "algorithm/AlgPageDefinitions.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "controls/SMSlidVClass.h"
@@ -206,6 +207,44 @@ TEST_F(ProgramWindowForms, APageOutOfViewAtOpeningShowsTheLayerWhenItsButtonBrin
     EXPECT_EQ(page->geometry().topLeft(), QPoint(364, 113));
     const QImage shown = page->grab().toImage();
     EXPECT_FALSE(shown.isNull());
+    QmSVirPRGCont *c = page->Control(number);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->mValue, changed);
+    EXPECT_EQ(QString::fromLatin1(c->ValueLabel), layer->ValueText(at, number, changed));
+    w.close();
+}
+
+// The DSP Controls page takes its values only when first painted or asked for: brought in by its
+// button after the window opened, it shows the layer as it stands, a value changed while it was
+// unseen included.
+TEST_F(ProgramWindowForms, TheDspPageShowsTheLayerWhenItsButtonBringsItIn)
+{
+    LAYRWindow &w = LAYR();
+    w.NoDump = true;
+    w.show();
+    QApplication::processEvents();
+    ParamDomain *layer = ParamDomain::Find(709);
+    ASSERT_NE(layer, nullptr);
+    int number = -1;
+    const ParamDef *def = nullptr;
+    for (const ParamPlace &place : AlgPages::kDspControlPlaces)
+        if (const ParamDef *d = place.domain ? nullptr : layer->Definition(place.number); d && d->max > d->min) {
+            number = place.number;
+            def = d;
+            break;
+        }
+    ASSERT_GE(number, 0);
+    const ParamAt at { .channel = 0, .layer = 0 };
+    const qint64 before = layer->Value(at, number).value_or(def->min);
+    const qint64 changed = before == def->max ? def->min : def->max;
+    ASSERT_TRUE(layer->Change(at, number, changed));
+
+    QTest::mouseClick(w.ButCT(0), Qt::LeftButton);  // "DSP Controls"
+    QApplication::processEvents();
+    ModAlgCon *page = w.LRC_MODALG();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(page->grab().toImage().isNull());
     QmSVirPRGCont *c = page->Control(number);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->mValue, changed);

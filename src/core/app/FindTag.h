@@ -1,0 +1,41 @@
+#pragma once
+#include <QByteArrayView>
+#include <cstring>
+
+// Where a tag of the data files first stands in a text from `from` on; -1 when it does not, as
+// QByteArray::indexOf answers. The tags hold punctuation ('<', '>', '*', '_', '-') that the bytes
+// between them hold rarely, so the search runs on the first such byte of the tag with memchr and
+// compares the whole tag only where it stands: the records are framed by such searches, one or
+// two per record, and most of a file is the bytes inside them.
+inline qsizetype FindTag(QByteArrayView text, QByteArrayView tag, qsizetype from = 0)
+{
+    if (from < 0)
+        from = qMax<qsizetype>(from + text.size(), 0);
+    const qsizetype n = tag.size();
+    if (n == 0)
+        return from <= text.size() ? from : -1;
+    if (from > text.size() - n)
+        return -1;
+    qsizetype pivot = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = tag[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
+            pivot = i;
+            break;
+        }
+    }
+    const char *const begin = text.data();
+    const char *const last = begin + (text.size() - n);  // the last place the tag can start
+    const char key = tag[pivot];
+    const char *at = begin + from + pivot;
+    while (at <= last + pivot) {
+        const void *hit = std::memchr(at, key, size_t(last + pivot - at + 1));
+        if (!hit)
+            return -1;
+        const char *start = static_cast<const char *>(hit) - pivot;
+        if (std::memcmp(start, tag.data(), size_t(n)) == 0)
+            return start - begin;
+        at = static_cast<const char *>(hit) + 1;
+    }
+    return -1;
+}
