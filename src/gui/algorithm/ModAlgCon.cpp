@@ -77,10 +77,9 @@ void ModAlgCon::Par_SetVisibleL(qint64 parameter, bool visible)
     update(int(c->Left), int(c->Top), int(c->width), int(c->Height));
 }
 
-void ModAlgCon::paintEvent(QPaintEvent *event)
+void ModAlgCon::PaintOverlay(QPainter &g)
 {
-    ParamPageCanvas::paintEvent(event);
-    QPainter g(this);
+    g.save();
     QFont f = g.font();
     f.setPixelSize(12);
     f.setBold(true);
@@ -90,4 +89,5 @@ void ModAlgCon::paintEvent(QPaintEvent *event)
     g.setPen(QColor(0x52, 0x52, 0x52));
     for (int i = 0; i <= 10; ++i)
         g.drawLine(20, 53 + 27 * i, 904, 53 + 27 * i);
+    g.restore();
 }

@@ -25,7 +25,8 @@ public:
     AlgLabel *MLab(int block) const { return mLab_.at(size_t(block)); }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    // The page caption and the row lines, over the controls.
+    void PaintOverlay(QPainter &g) override;
 
 private:
     std::array<AlgLabel *, 4> mLab_ {};

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "DrawnControlLayout.h"
 #include "params/ValueListBuilders.h"
 
 // What the two canvas parameter controls (ParameterLAY of the layer windows, ParameterANY of the
@@ -12,7 +13,7 @@
 // caption and a value label. A control never sends anything: a gesture ends in ValueChanged, the
 // owner stores and sends the value and hands it back through SetValue, which shows it. mValue is
 // the value held, nValue the value last shown.
-class CanvasParameter : public QWidget
+class CanvasParameter : public QWidget, public DrawnControlPlaces
 {
     Q_OBJECT
 
@@ -30,24 +31,11 @@ public:
     float Range = 0.0f;
     qint64 nValue = 0;
     qint64 CntType = 0;
-    qint64 Align = 0;
-    bool HasBevel = false;
     QString ValueLabel;
-    qint64 ValueLabWidth = 0;
-    QImage LabP;
-    qint64 KnLeft = 0;
-    qint64 KnTop = 0;
-    qint64 CapLeft = 0;
-    qint64 Offset = 0;
-    qint64 SliderSize = 0;
-    qint64 SliderZone = 0;
     QColor SliderColor{0x14, 0x14, 0x16};
-    qint64 KnobType = 0;
-    qint64 KnobIndex = 0;
     QColor LayParCntColor{0, 0, 0};
     QColor LayParLabColor{0, 0, 0};
     QColor LayParCaptionColor{0, 0, 0};
-    qint64 LayParCntFontSize = 0;
     qint64 BackValue = 0;
     qint64 DownB = 0;
     qint64 Cur_X = 0;

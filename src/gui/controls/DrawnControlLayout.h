@@ -2,18 +2,13 @@
 #include <QImage>
 #include <QtGlobal>
 
-// The value, range and layout of a drawn control, as both drawn controls keep them (the drawn
-// parameter control and the number selector): the value and the one last shown, the range, the
-// kind and where its knob, caption and value label sit, and the state of a drag.
-struct DrawnControlLayout
+// Where the parts of a drawn control sit and how they are drawn: the knob, caption and value
+// label places, the slider's track, the value label's background and font size. Every family of
+// drawn parameter controls holds this one record (the drawn parameter control and the number
+// selector through DrawnControlLayout, the canvas parameter controls, the knob rows and the kit's
+// macro controls directly), so a place means the same in each.
+struct DrawnControlPlaces
 {
-    qint64 mValue = 0;
-    qint64 nValue = 0;  // the value last drawn
-    qint64 Min = 0;
-    qint64 Max = 0;
-    float Range = 0;
-    qint64 Param = 0;
-    qint64 CntType = 0;
     qint64 KnobType = 0;
     qint64 SliderZone = 0;
     qint64 SliderSize = 0;
@@ -22,13 +17,27 @@ struct DrawnControlLayout
     qint64 KnLeft = 0;
     qint64 KnTop = 0;
     qint64 CapLeft = 0;
-    bool HasCaption = false;
     QImage LabP;  // the value label's background
     qint64 Align = 0;
-    qint64 BackValue = 0;
     bool HasBevel = false;
     qint64 ValueLabWidth = 0;
     qint64 LayParCntFontSize = 0;
+};
+
+// The value, range and layout of a drawn control, as both drawn controls keep them (the drawn
+// parameter control and the number selector): the value and the one last shown, the range, the
+// kind, its places, and the state of a drag.
+struct DrawnControlLayout : DrawnControlPlaces
+{
+    qint64 mValue = 0;
+    qint64 nValue = 0;  // the value last drawn
+    qint64 Min = 0;
+    qint64 Max = 0;
+    float Range = 0;
+    qint64 Param = 0;
+    qint64 CntType = 0;
+    bool HasCaption = false;
+    qint64 BackValue = 0;
     qint64 DownB = 0;
     qint64 Cur_X = 0, Cur_Y = 0;
 };

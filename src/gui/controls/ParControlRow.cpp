@@ -50,6 +50,8 @@ QFont arial(qint64 size)
 ParControlRow::ParControlRow(QWidget *parent)
     : QWidget(parent)
 {
+    ValueLabWidth = 50;
+    LayParCntFontSize = 11;
     nValue.fill(-999);
     setMouseTracking(true);
 }

@@ -5,13 +5,15 @@
 #include <QWidget>
 #include <array>
 
+#include "DrawnControlLayout.h"
+
 // A row of like controls, one cell per index (0 to NumbOfControls, at most 16), cells Cwspace
 // pixels apart: the same caption over each, a graphic of the row's kind and a value text. Kinds
 // (CntType): 0 drop-down label, 1 LED, 2 caption only, 3 knob (with an FX chain strip above it
 // when ifAux > 0), 4 vertical slider, 5 draggable value label, 6 FX chain strip. The row holds
 // its values only to show them: a gesture ends in ValueChanged and the host, which owns the
 // parameter, answers with SetValue.
-class ParControlRow : public QWidget
+class ParControlRow : public QWidget, public DrawnControlPlaces
 {
     Q_OBJECT
 public:
@@ -28,26 +30,14 @@ public:
     qint64 NumbOfControls = 0;
     qint64 CWidth = 52;
     qint64 Cwspace = 59;
-    qint64 ValueLabWidth = 50;
-    qint64 Offset = 0;
-    qint64 CapLeft = 0;
-    qint64 KnLeft = 0;
-    qint64 KnTop = 0;
-    qint64 SliderZone = 0;
-    qint64 KnobType = 0;
-    qint64 KnobIndex = 0;
-    qint64 Align = 0;
     qint64 AuxNo = 0;
-    bool HasBevel = false;
     qint64 ifAux = 0;
     bool HasBottom = false;
     bool HadTop = false;
-    QImage LabP;
     QColor SliderColor { 0x14, 0x14, 0x16 };
     QColor LayParCaptionColor { 0xCB, 0xCB, 0xCB };
     QColor LayParCntColor { 0xE8, 0xE8, 0xE8 };
     QColor LayParLabColor { 0xBB, 0xF3, 0xFD };
-    qint64 LayParCntFontSize = 11;
     qint64 DownB = 0;
     qint64 CUR = 0;
     bool ClickFX = false;

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 #include "app/Declaration_Module.h"
 #include "controls/GuiState.h"
@@ -231,11 +230,6 @@ void FXRackCon::Par_SetVisibleF(qint64 index, bool visible)
     update(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
 }
 
-qint64 FXRackCon::FindControl(qint64 x, qint64 y) const
-{
-    return ControlAt(QPoint(int(x), int(y)));
-}
-
 void FXRackCon::PaintBackdrop(QPainter &g)
 {
     if (!Initalized || !(MoreON || exists)) {
@@ -305,18 +299,16 @@ void FXRackCon::mouseReleaseEvent(QMouseEvent *event)
 
 void FXRackCon::mouseMoveEvent(QMouseEvent *event)
 {
-    msX = qint64(event->position().x());
-    msY = qint64(event->position().y());
     if (LEDP_ON && (event->buttons() & Qt::LeftButton))
         return;  // a press on the LED: no control sees its drags
     ParamPageCanvas::mouseMoveEvent(event);
 }
 
-void FXRackCon::wheelEvent(QWheelEvent *event)
+void FXRackCon::Wheeled(int index)
 {
-    if (FindControl(msX, msY) >= 0)
+    // A turn on a control edits the chain, whether or not the value moves.
+    if (index >= 0)
         FX_Module::FXCHANGED = true;
-    ParamPageCanvas::wheelEvent(event);
 }
 
 void FXRackCon::buttonClicked(int index)

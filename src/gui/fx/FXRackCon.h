@@ -27,7 +27,6 @@ public:
     qint64 FXPresetNo = 0;
     bool exists = false;
     bool LEDP_ON = false;
-    qint64 msX = 0, msY = 0;
     QString Cat;
 
     LCDClass *LCD() const { return lcd_; }
@@ -49,8 +48,6 @@ public:
     void Set_OnOff(bool on, bool flag = true);
     void Par_SetValueF(qint64 index);
     void Par_SetVisibleF(qint64 index, bool visible);
-    // The visible control under a point (edges excluded), or -1.
-    qint64 FindControl(qint64 x, qint64 y) const;
 
     // The more page's height for a parameter count, or -1 when the count leaves it as it is.
     static int MoreLines(qint64 count);
@@ -72,10 +69,10 @@ protected:
     void PaintBackdrop(QPainter &g) override;
     void PaintFace(QPainter &g, QmSVirPRGCont &control) override;
     void Pressed(int index, bool pressed) override;
+    void Wheeled(int index) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void buttonClicked(int index);

@@ -445,6 +445,7 @@ void ParamPageCanvas::wheelEvent(QWheelEvent *event)
     int i = hit(at);
     if (i < 0 && !rules_.wheelAtLastMove)
         i = focus_;
+    Wheeled(i);
     bool taken = false;
     if (QmSVirPRGCont *c = At(i)) {
         const qint64 before = c->mValue;

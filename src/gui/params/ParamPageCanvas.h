@@ -139,6 +139,8 @@ protected:
         Q_UNUSED(index)
         Q_UNUSED(pressed)
     }
+    // Before a wheel turn goes to the control at index (-1: to none), found by the page's rules.
+    virtual void Wheeled(int index) { Q_UNUSED(index) }
     // A pointer move at a page point that no control holds: the hit area's control becomes the
     // keyboard's target, or (by the page's rules) nothing stays it. For child widgets that stand
     // for a hit area and hand their moves on.

@@ -29,6 +29,9 @@ qint64 knobAdjustment()
 ParameterKIT::ParameterKIT(QWidget *parent)
     : QWidget(parent)
 {
+    SliderSize = 100;
+    HasBevel = true;
+    ValueLabWidth = 100;
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);

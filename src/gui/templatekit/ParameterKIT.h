@@ -3,13 +3,14 @@
 #include <QImage>
 #include <QWidget>
 
+#include "controls/DrawnControlLayout.h"
 #include "templatekit/KitSettings.h"
 
 // A macro control of the template kit: a knob, slider, LED, panel or value box drawn by itself,
 // whose value is sent, scaled, to every active target (a layer parameter of the program on the
 // current channel). Its settings (caption, range, type, targets) are the KitSettings it is made
 // of; the rest is its look and the state of the gesture under way.
-class ParameterKIT : public QWidget, public KitSettings
+class ParameterKIT : public QWidget, public KitSettings, public DrawnControlPlaces
 {
     Q_OBJECT
 public:
@@ -20,30 +21,17 @@ public:
     qint64 mValue = 0;
     float Range = 0;
     QString ValueLabel;
-    qint64 SliderZone = 0;
-    qint64 Offset = 0;
-    qint64 KnobIndex = 0;
-    qint64 KnLeft = 0;
-    qint64 CapLeft = 0;
-    QImage LabP;
-    qint64 Align = 0;
-    qint64 KnTop = 0;
     qint64 BackValue = 0;
-    qint64 SliderSize = 100;
-    bool HasBevel = true;
     qint64 nValue = 0;
-    qint64 ValueLabWidth = 100;
     qint64 Domain = 0;
     QColor LayParCaptionColor = Qt::black;
     QColor LayParCntColor = Qt::black;
-    qint64 LayParCntFontSize = 0;
     QColor LayParLabColor = Qt::black;
     qint64 DownB = 0;
     qint64 sValue = 0;
     qint64 Cur_X = 0, Cur_Y = 0;
     bool InFocus = false;
     bool Moving = false;
-    qint64 KnobType = 0;
     QColor SliderColor = QColor(0x14, 0x14, 0x16);
     // The control's number in its canvas's set; -1 for a control outside it (the held copy).
     qint64 Index = -1;

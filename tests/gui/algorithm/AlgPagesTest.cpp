@@ -79,6 +79,18 @@ TEST_F(AlgPages, DspPageHitsStrictlyAndFollowsTheFunctions)
     ControlTestSupport::SaveScreenshot(page, QStringLiteral("dsp_control_page"));
 }
 
+// The page's row lines are drawn over the controls, across the whole page, in the canvas's paint.
+TEST_F(AlgPages, DspPageDrawsItsRowLinesOverTheControls)
+{
+    ModAlgCon page;
+    page.DisplayFunction(0, 0);
+    page.show();
+    const QImage shown = page.grab().toImage();
+    for (int i = 0; i <= 10; ++i)
+        for (int x : { 20, 300, 904 })
+            EXPECT_EQ(shown.pixelColor(x, 53 + 27 * i), QColor(0x52, 0x52, 0x52)) << x << "," << i;
+}
+
 // The wheel turns the control under the last pointer move, not the one under the wheel.
 TEST_F(AlgPages, DspPageWheelActsWhereThePointerLastMoved)
 {

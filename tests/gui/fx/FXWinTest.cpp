@@ -497,3 +497,34 @@ TEST_F(FXWinTest, ModulationSlotsMarkTheirParameterOnTheirBoxOnly)
         FX_Module::FXCHANGED = false;
     });
 }
+
+// A wheel turn on a rack control marks the chain edited (the rack's page finds the control under
+// the last pointer move); one where the pointer last moved over no control leaves it unmarked.
+TEST_F(FXWinTest, AWheelTurnOnARackControlMarksTheChainEdited)
+{
+    SimFXChain chains(*sim);
+    QByteArray box(6 + 2 * 200, '\0');
+    box.replace(2, 4, QByteArray::fromHex("019000C8"));
+    chains.Set(34, "Test Chain", { box }, { 100 });
+    inEditor([&](FXWinWindow &w) {
+        FXRackCon &rack = *w.FXRack[0];
+        ASSERT_TRUE(PumpEvents::until([&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0; }, 3000));
+        PumpEvents::settle();
+        const QmSVirPRGCont *control = nullptr;
+        for (int i = 0; i < rack.count() && !control; ++i)
+            if (const QmSVirPRGCont *c = rack.At(i); c && c->Visible)
+                control = c;
+        ASSERT_NE(control, nullptr);
+        const QPoint on(int(control->Left + control->width / 2), int(control->Top + control->Height / 2));
+
+        FX_Module::FXCHANGED = false;
+        QTest::mouseMove(&rack, QPoint(5, 5));
+        ControlTestSupport::TurnWheel(&rack, on, -120);  // where the pointer last moved: no control
+        EXPECT_FALSE(FX_Module::FXCHANGED);
+
+        QTest::mouseMove(&rack, on);
+        ControlTestSupport::TurnWheel(&rack, QPoint(5, 5), -120);
+        EXPECT_TRUE(FX_Module::FXCHANGED);
+        FX_Module::FXCHANGED = false;
+    });
+}
