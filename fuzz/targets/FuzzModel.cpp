@@ -27,7 +27,7 @@ VirtualMidiPeer *instrument()
 
 void ensureModel()
 {
-    if (!Declaration_Module::VyxOBJ || !Declaration_Module::VyxChain[0] || !Declaration_Module::VyxMASTER
+    if (!Declaration_Module::VyxOBJ || !Declaration_Module::VyxChain[0] || !Vyx_Program_Setup_Module::VyxMASTER()
         || !Program_Banks_Module::VyxEDIT[0] || !Program_Banks_Module::VyxSET)
         Vyx_Program_Setup_Module::InitializeVyxClass();
 }

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "app/ViewRegistry.h"
 #include "EditorSession.h"
 #include "RecordingDspPage.h"
 #include "algorithm/AlgControl.h"
@@ -38,11 +39,11 @@ protected:
         parameters->algorithms[kChannel][kLayer] = QByteArray(24, '\0');  // 1+1+1+1, one in, one out
         Declaration_Module::CUR_LAYER = kLayer;
         WindowFlags::LAYR_Win = 1;
-        Alg_Fun_Module::LayerPage = &page;
+        ViewRegistry::Register<DspControlPage>(page);
     }
     void TearDown() override
     {
-        Alg_Fun_Module::LayerPage = nullptr;
+        ViewRegistry::Withdraw<DspControlPage>(page);
         PopupMenu::Runner = nullptr;
         WindowFlags::LAYR_Win = 0;
         Declaration_Module::CUR_LAYER = 0;
@@ -75,8 +76,8 @@ TEST_F(DspBlocks, NoneFromTheMenuReachesTheInstrumentAndComesBack)
     ASSERT_TRUE(selectProgram(kChannel, 1024));
     ASSERT_EQ(ModToVP_module::Mod_A_Box[kLayer][14], 15);
     DumpReq_Module::ASK_ALG(0, kChannel, kLayer);
-    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt->Caption[0] == "LOPASS"; }));
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], "SINE");
+    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt().Caption[0] == "LOPASS"; }));
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt().Caption[1], "SINE");
     const int layersAsked = asked(2), algorithmsAsked = asked(5);
 
     QStringList offered;
@@ -95,8 +96,8 @@ TEST_F(DspBlocks, NoneFromTheMenuReachesTheInstrumentAndComesBack)
     EXPECT_EQ(instrumentByte(163), 0);
     ASSERT_TRUE(pumpUntil([] { return ModToVP_module::Mod_A_Box[kLayer][14] == 60; }));
     settle();
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], "NONE");
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], "SINE");
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt().Caption[0], "NONE");
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt().Caption[1], "SINE");
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 

@@ -248,8 +248,8 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
     AlgWindow &w = AlgWindow::ShowMe();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ASSERT_TRUE(pumpUntil([] {
-        return WindowFlags::ALG_Win == 1 && Alg_Fun_Module::AlgCnt
-            && Alg_Fun_Module::AlgCnt->Caption[0] == "LOPASS";
+        return WindowFlags::ALG_Win == 1
+            && Alg_Fun_Module::AlgCnt().Caption[0] == "LOPASS";
     }));
     settle();
     screenshot(w, QStringLiteral("AlgWin"));
@@ -268,7 +268,7 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
     };
     QTest::mouseClick(w.AlgC(), Qt::LeftButton, {}, QPoint(40, 40));
     ASSERT_FALSE(picked.isEmpty()) << "no block menu opened";
-    ASSERT_TRUE(pumpUntil([&] { return Alg_Fun_Module::AlgCnt->Caption[0] == picked.toLatin1(); }));
+    ASSERT_TRUE(pumpUntil([&] { return Alg_Fun_Module::AlgCnt().Caption[0] == picked.toLatin1(); }));
     settle();
     EXPECT_EQ(parameters->unknown, 0);
     EXPECT_EQ(parameters->layers[kChannel][0], layerImage(kChannel, 0));

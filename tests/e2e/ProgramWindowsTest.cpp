@@ -670,8 +670,7 @@ TEST_F(ProgramWindows, LayerWindowDrawsItsAlgorithmOnOpening)
 {
     LAYRWindow *w = openLayerWindow();
     ASSERT_NE(w, nullptr);
-    const AlgControl *alg = Alg_Fun_Module::AlgCnt;
-    ASSERT_NE(alg, nullptr);
+    const AlgControl *alg = &Alg_Fun_Module::AlgCnt();
     EXPECT_FALSE(alg->Boxes.empty());
     QImage blank(AlgControl::kPictureWidth, AlgControl::kPictureHeight, QImage::Format_ARGB32);
     blank.fill(AlgControlImage::Of(*alg).pixel(0, 0));

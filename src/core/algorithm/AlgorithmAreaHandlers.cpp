@@ -1,7 +1,5 @@
 #include "AlgorithmAreaHandlers.h"
 
-#include <memory>
-
 #include "ALg_DSPModule.h"
 #include "AlgControl.h"
 #include "Alg_Fun_Module.h"
@@ -14,14 +12,10 @@ namespace AlgorithmAreaHandlers {
 
 namespace {
 
-// The one algorithm diagram object; every algorithm that arrives replaces it.
-std::unique_ptr<AlgControl> algorithmShown;
-
 void showReceived(int layer, const LayerIntClass &l)
 {
-    algorithmShown = std::make_unique<AlgControl>();
-    Alg_Fun_Module::AlgCnt = algorithmShown.get();
-    AlgControl &shown = *algorithmShown;
+    // Every algorithm that arrives starts the diagram afresh.
+    AlgControl &shown = Alg_Fun_Module::NewAlgCnt();
     for (int i = 0; i < 4; ++i) {
         shown.NoIns[i] = l.NoIns[i];
         shown.NoOuts[i] = l.NoOuts[i];
@@ -44,7 +38,6 @@ void ShowLayerAlgorithm(int layer, const LayerIntClass &l)
 void Install()
 {
     ReplyHandlers::AlgorithmArrived = &showReceived;
-    ParamDomain::Texts().dsp = &ALg_DSPModule::Let_AlgMod_Label;
     New_ProgramModule::LAY_Mod_Parameter = &Alg_Fun_Module::LAY_Mod_Parameter;
 }
 

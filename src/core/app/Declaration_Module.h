@@ -5,9 +5,7 @@
 #include <array>
 
 class VyxClass;
-class MasterClass;
 class FXChainClass;
-class ChordClass;
 
 // The editor's current selection, the single instances of the model and a few performance
 // settings, for the whole run.
@@ -53,7 +51,6 @@ inline bool SetupHasChanged = false;  // the setup edit buffer was changed in th
 
 // --- object store and buffers
 inline VyxClass *VyxOBJ = nullptr;          // the object store
-inline MasterClass *VyxMASTER = nullptr;    // the master settings buffer
 inline constexpr int kChainBuffers = 501;
 inline std::array<FXChainClass *, kChainBuffers> VyxChain{};  // FX chain edit buffers by chain context
 
@@ -68,7 +65,6 @@ inline QByteArray NL = "\n";                // line separator of the multi-line 
 // --- performance tools
 inline qint64 MIDIVolume = 0;               // note-on velocity of the pianos and the chord player
 inline qint64 Octave = 0;                   // base note of the computer-keyboard piano
-inline ChordClass *Chord = nullptr;         // the chord player of the pianos
 
 // --- flags
 inline bool GONOT = false;                  // the MIDI window is setting its own port lists

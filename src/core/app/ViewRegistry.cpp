@@ -11,6 +11,7 @@ namespace {
 struct Registry
 {
     std::map<std::type_index, void *> views;
+    std::map<std::type_index, void *> handlers;  // installed at start-up, kept by the reset
     bool keepMissing = false;
     QStringList missing;
 };
@@ -28,6 +29,11 @@ void ViewRegistry::put(std::type_index type, void *view)
     registry().views[type] = view;
 }
 
+void ViewRegistry::install(std::type_index type, void *handler)
+{
+    registry().handlers[type] = handler;
+}
+
 void ViewRegistry::drop(std::type_index type, void *view)
 {
     auto &views = registry().views;
@@ -38,8 +44,11 @@ void ViewRegistry::drop(std::type_index type, void *view)
 void *ViewRegistry::get(std::type_index type)
 {
     const auto &views = registry().views;
-    const auto it = views.find(type);
-    return it == views.end() ? nullptr : it->second;
+    if (const auto it = views.find(type); it != views.end())
+        return it->second;
+    const auto &handlers = registry().handlers;
+    const auto it = handlers.find(type);
+    return it == handlers.end() ? nullptr : it->second;
 }
 
 void ViewRegistry::Missing(const char *what)

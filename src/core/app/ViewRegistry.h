@@ -9,6 +9,11 @@
 // and withdraws as it closes, and the core reaches the window only through here. A call that
 // needs a view nobody registered is a fault, not a silent no-op: it leaves a line in the log, and
 // in the test programs it is kept so the test that made it fails.
+//
+// A lower floor of the core that needs a higher one declares a small interface the same way; the
+// higher floor's implementation is installed once at start-up as a handler. A handler outlives the
+// tests' reset; a view registered for the same interface (a test's fake) stands in front of it
+// until it is withdrawn or the reset comes.
 class ViewRegistry
 {
 public:
@@ -16,6 +21,12 @@ public:
     static void Register(View &view)
     {
         put(typeid(View), &view);
+    }
+    // Installs the start-up handler of an interface, replacing the one installed before.
+    template <class Handler>
+    static void InstallHandler(Handler &handler)
+    {
+        install(typeid(Handler), &handler);
     }
     // Only the view that is registered is withdrawn, so a window closing late never takes away
     // the one that replaced it.
@@ -47,11 +58,12 @@ public:
     static void KeepMissing(bool keep);
     // The missing calls kept since the last time, oldest first.
     static QStringList TakeMissing();
-    // Forgets every registered view (the tests' reset between tests).
+    // Forgets every registered view (the tests' reset between tests); the handlers stay.
     static void Reset();
 
 private:
     static void put(std::type_index type, void *view);
+    static void install(std::type_index type, void *handler);
     static void drop(std::type_index type, void *view);
     static void *get(std::type_index type);
 };

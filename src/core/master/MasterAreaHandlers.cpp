@@ -14,7 +14,6 @@ void Install()
         = [](const QByteArray &block) { New_MasterModule::APL_MasterEQCOMP(block); };
     static MasterDomain master;
     ParamDomain::Install(&master);
-    ParamDomain::Texts().midi = &Vyx_MIDI_MODE_Module::Let_MIDI_Label;
 }
 
 }  // namespace MasterAreaHandlers

@@ -78,7 +78,6 @@ void InitializeVyxClass()
     Declaration_Module::CUR_Prg[Program_Banks_Module::kChannels] = 0;
     Declaration_Module::CUR_SetNo = 1;
     MasterOwner = std::make_unique<MasterClass>();
-    Declaration_Module::VyxMASTER = MasterOwner.get();
     Program_Banks_Module::VyxSET = std::make_unique<VyxSetupClass>();
     CategoryPrgMLoad();
     for (int row = 0; row < 16; ++row)

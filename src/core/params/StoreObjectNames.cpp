@@ -1,6 +1,7 @@
 #include "StoreObjectNames.h"
 
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "model/VyxClass.h"
 
 std::optional<QByteArray> StoreObjectNames::name(Kind kind, qint64 id) const
@@ -22,4 +23,11 @@ std::optional<QByteArray> StoreObjectNames::name(Kind kind, qint64 id) const
     case Kind::KeyMap: return store->KeyMap(i).Name();
     }
     return std::nullopt;
+}
+
+const ObjectNames &StoreObjectNames::Shown()
+{
+    static const StoreObjectNames store;
+    const ObjectNames *registered = ViewRegistry::Find<ObjectNames>();
+    return registered ? *registered : store;
 }

@@ -7,4 +7,8 @@ class StoreObjectNames : public ObjectNames
 {
 public:
     std::optional<QByteArray> name(Kind kind, qint64 id) const override;
+
+    // Where the object-name labels read names: the ObjectNames a test registered in the store's
+    // place (ViewRegistry), else the editor's object store.
+    static const ObjectNames &Shown();
 };

@@ -10,7 +10,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "params/Vyx_Labels_Module.h"
-#include "app/CallHandler.h"
+#include "app/ViewRegistry.h"
 
 namespace ValueListBuilders {
 
@@ -228,8 +228,9 @@ bool Make_FXF(ValueList &list, const Owner &owner, const Context &ctx)
         walk(list, [&](qint64 v) { return t.layerText(0, 0, owner.xIndex, v); });
         return true;
     case 7: {
+        const auto *modulation = ViewRegistry::Require<ModulationSlots>("the algorithm of a modulation slot");
         const std::optional<qint64> algorithm
-            = CallHandler(ModulationSlotAlgorithm, "the algorithm of a modulation slot", owner.xIndex);
+            = modulation ? modulation->ModulationSlotAlgorithm(owner.xIndex) : std::nullopt;
         if (!algorithm) {
             Diagnostics::log(QStringLiteral("No value list for modulation slot %1").arg(owner.xIndex));
             return false;

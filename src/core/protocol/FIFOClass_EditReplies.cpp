@@ -20,6 +20,7 @@
 #include "app/ProgressView.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
 
@@ -73,9 +74,9 @@ VyxSetupClass &setupBuffer()
 
 MasterClass &master()
 {
-    if (!Declaration_Module::VyxMASTER)
+    if (!Vyx_Program_Setup_Module::VyxMASTER())
         throw std::out_of_range("no master buffer");
-    return *Declaration_Module::VyxMASTER;
+    return *Vyx_Program_Setup_Module::VyxMASTER();
 }
 
 qint64 layerCount(int channel)

@@ -38,7 +38,6 @@ void InstallModelHooks()
     ModelHooks::Installed().Decode_IP = [](qint64 channel, const QByteArray &block) {
         VP_Module::INFOVP.at(size_t(channel)).Decode_IP(block);
     };
-    ModToVP_module::SourceName = ALg_DSPModule::PEDModControl;
     ModelHooks::Installed().APL_SetupBase = New_SetupModule::APL_SetupBase;
     ModelHooks::Installed().APL_Setup_Zone = New_SetupModule::APL_Setup_Zone;
     ModelHooks::Installed().APL_SetupEQCOMP = New_SetupModule::APL_SetupEQCOMP;
@@ -50,12 +49,11 @@ void InstallModelHooks()
     };
     ModelHooks::Installed().CurrentDiagram = [] {
         ModelHooks::AlgDiagram d;
-        if (const AlgControl *alg = Alg_Fun_Module::AlgCnt) {
-            d.NoIns = alg->NoIns;
-            d.NoOuts = alg->NoOuts;
-            d.ConnectIN = alg->ConnectIN;
-            d.AlgTypeNo = alg->AlgTypeNo;
-        }
+        const AlgControl &alg = Alg_Fun_Module::AlgCnt();
+        d.NoIns = alg.NoIns;
+        d.NoOuts = alg.NoOuts;
+        d.ConnectIN = alg.ConnectIN;
+        d.AlgTypeNo = alg.AlgTypeNo;
         return d;
     };
 }

@@ -1,8 +1,10 @@
 #include "StartUP_Module.h"
 
+#include "EditorValueTexts.h"
 #include "ModelHookInstall.h"
 #include "Win_Manage_Module.h"
 #include "algorithm/AlgorithmAreaHandlers.h"
+#include "algorithm/ControlSourceNames.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
@@ -31,6 +33,7 @@
 #include "protocol/NRPN_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/SetupAreaHandlers.h"
+#include "setup/SetupZoneHandlers.h"
 
 namespace StartUP_Module {
 
@@ -79,10 +82,20 @@ void installListMode()
     VIMS_Module::ListenToSummaries();
 }
 
+// The interfaces lower floors of the core declare and higher ones implement, installed once as
+// the handlers the registry keeps for the whole run.
+void installFloorHandlers()
+{
+    SetupZoneHandlers::Install();
+    ControlSourceNames::Install();
+    EditorValueTexts::Install();
+}
+
 }  // namespace
 
 void InstallCoreHandlers()
 {
+    installFloorHandlers();
     // The model reaches the instrument through the objects' sender and the pages through its hooks.
     InstrumentSender::Install();
     ModelHookInstall::InstallModelHooks();

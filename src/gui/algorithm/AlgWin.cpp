@@ -369,9 +369,7 @@ void AlgWindow::algorithmReceived(int channel, int layer)
     if (WindowFlags::ALG_Win <= 0 || channel != Declaration_Module::CUR_CHANNEL
         || layer != Declaration_Module::CUR_LAYER)
         return;
-    AlgControl *alg = Alg_Fun_Module::AlgCnt;
-    if (!alg)
-        return;
+    AlgControl *alg = &Alg_Fun_Module::AlgCnt();
     for (int n = 0; n < 4; ++n) {
         inno_[size_t(n)]->SetValue(alg->NoIns[size_t(n)]);
         outno_[size_t(n)]->SetValue(alg->NoOuts[size_t(n)]);
@@ -383,9 +381,7 @@ void AlgWindow::algorithmReceived(int channel, int layer)
 
 void AlgWindow::AlgC_SetEvent(bool box1, bool box2, bool box3)
 {
-    const AlgControl *alg = Alg_Fun_Module::AlgCnt;
-    if (!alg)
-        return;
+    const AlgControl *alg = &Alg_Fun_Module::AlgCnt();
     const AlgStageLayout l = AlgStageLayout::Of(*alg);
     const bool kept = session_.Updating;
     session_.Updating = true;

@@ -123,8 +123,8 @@ DebugIOWindow::DebugIOWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 void DebugIOWindow::BevelButton4_Action()
 {
     VyxClass *store = Declaration_Module::VyxOBJ;
-    AlgControl *alg = Alg_Fun_Module::AlgCnt;
-    if (!store || !alg)
+    AlgControl *alg = &Alg_Fun_Module::AlgCnt();
+    if (!store)
         return;
     const ObjProgramClass &program = store->Program(1);
     constexpr qint64 kFunction = 14;

@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 
+#include "app/ViewRegistry.h"
 #include "app/HeldEdits.h"
 #include "HexBytes.h"
 #include "RecordingDspPage.h"
@@ -28,8 +29,7 @@ protected:
         HeldEdits::Forget();
         for (int b = 0; b < 4; ++b)
             ModToVP_module::BlockBox(b) = {};
-        AlgCnt = &diagram;
-        LayerPage = &page;
+        ViewRegistry::Register<DspControlPage>(page);
         diagram.ALGTYPECONFIG(27, 15, 98, 19);
     }
     void TearDown() override
@@ -37,8 +37,8 @@ protected:
         TestViews().Set(OpenViews::LAYR, false);
         Declaration_Module::GONOT = false;
         HeldEdits::Forget();
-        LayerPage = nullptr;
-        AlgCnt = nullptr;
+        ViewRegistry::Withdraw<DspControlPage>(page);
+        Alg_Fun_Module::NewAlgCnt();
         EditProtocolFixture::TearDown();
     }
 
@@ -50,7 +50,7 @@ protected:
         return r.join(QStringLiteral(" | "));
     }
 
-    AlgControl diagram;
+    AlgControl &diagram = Alg_Fun_Module::NewAlgCnt();
     RecordingDspPage page;
 };
 

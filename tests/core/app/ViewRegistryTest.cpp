@@ -65,4 +65,24 @@ TEST_F(ViewRegistry_, TheResetBetweenTestsForgetsEveryView)
     EXPECT_EQ(ViewRegistry::Find<ShownView>(), nullptr);
 }
 
+// A handler installed at start-up answers in every test; a test's fake stands in front of it
+// until the reset, which puts the handler back instead of leaving nothing.
+TEST_F(ViewRegistry_, AnInstalledHandlerOutlivesTheResetAndAFakeStandsInFrontOfIt)
+{
+    static CountingView installed;
+    CountingView fake;
+    ViewRegistry::InstallHandler<ShownView>(installed);
+    ViewRegistry::Reset();
+    EXPECT_EQ(ViewRegistry::Find<ShownView>(), &installed);
+    ViewRegistry::Register<ShownView>(fake);
+    ViewRegistry::Require<ShownView>("the shown view")->Show();
+    EXPECT_EQ(fake.shown, 1);
+    ViewRegistry::Withdraw<ShownView>(fake);
+    EXPECT_EQ(ViewRegistry::Find<ShownView>(), &installed);
+    ViewRegistry::Register<ShownView>(fake);
+    ViewRegistry::Reset();
+    EXPECT_EQ(ViewRegistry::Find<ShownView>(), &installed);
+    EXPECT_TRUE(ViewRegistry::TakeMissing().isEmpty());
+}
+
 }  // namespace

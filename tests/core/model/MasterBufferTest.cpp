@@ -6,6 +6,7 @@
 #include "app/Notify.h"
 #include "model/MasterClass.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "shell/Win_Manage_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
@@ -13,7 +14,7 @@ using MIDI_codec_Module::Data_Pack;
 class MasterBuffer : public ModelFixture
 {
 protected:
-    MasterClass &master() { return *Declaration_Module::VyxMASTER; }
+    MasterClass &master() { return *Vyx_Program_Setup_Module::VyxMASTER(); }
 };
 
 TEST_F(MasterBuffer, FXParameterStoreAndAddress)

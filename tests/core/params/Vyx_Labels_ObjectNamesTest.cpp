@@ -1,6 +1,7 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
+#include "app/ViewRegistry.h"
 #include "app/Declaration_Module.h"
 #include "model/VyxClass.h"
 #include "params/ObjectNames.h"
@@ -39,9 +40,9 @@ protected:
         fake.names[{Kind::Intonation, 2}] = "Just";
         fake.names[{Kind::ShiftPattern, 4}] = "Walk";
         fake.names[{Kind::VelocityPattern, 6}] = "Accent";
-        Names = &fake;
+        ViewRegistry::Register<ObjectNames>(fake);
     }
-    void TearDown() override { Names = nullptr; }
+    void TearDown() override { ViewRegistry::Withdraw<ObjectNames>(fake); }
 
     FakeNames fake;
 };

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "app/ViewRegistry.h"
 #include "app/HeldEdits.h"
 #include "HexBytes.h"
 #include "RecordingLayerRows.h"
@@ -57,14 +58,14 @@ protected:
         Strip = &strip;
         Mixer = &mixer;
         Matrix = &matrix;
-        Vyx_Labels_Module::Names = &names;
+        ViewRegistry::Register<ObjectNames>(names);
     }
     void TearDown() override
     {
         Strip = nullptr;
         Mixer = nullptr;
         Matrix = nullptr;
-        Vyx_Labels_Module::Names = nullptr;
+        ViewRegistry::Withdraw<ObjectNames>(names);
         TestViews().Set(OpenViews::LRMake, false);
         Declaration_Module::GONOT = false;
         HeldEdits::Forget();

@@ -194,8 +194,7 @@ TEST_F(FIFOClassSequence, OneStoredAlgorithmAlsoLoadsTheCurrentLayer)
     ASSERT_EQ(algorithm.size(), 1);
     EXPECT_EQ(algorithm[0][0].toInt(), 2);
     EXPECT_EQ(algorithm[0][1].toInt(), 5);
-    ASSERT_NE(Alg_Fun_Module::AlgCnt, nullptr);
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 5);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt().AlgTypeNo, 5);
     EXPECT_EQ(Program_Banks_Module::EditBuffer(2).LAY_X[5].AlgType, 5);
 }
 

@@ -65,11 +65,6 @@ TEST_F(MissingHandlers, AreLoggedOnceAndGoNoFurther)
                 Without without(ReplyHandlers::ProgramCommonArrived);
                 fifo().Receive(editMessage(2, 0, 3, 0, 0, 0x01, 172));
             } },
-        { "the address of a setup parameter",
-            [&] {
-                Without without(NRPN_Module::SetupZoneAddress);
-                NRPN_Module::Send_NRPN_Setup_Zone(0, 3, 40, 9);
-            } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.handler);
@@ -84,7 +79,6 @@ TEST_F(MissingHandlers, AreLoggedOnceAndGoNoFurther)
 // the windowless test programs (the test program installed them before this runs).
 TEST(CoreHandlers, EveryHandlerTheLowerFloorsDeclareIsInstalled)
 {
-    const ValueTexts &texts = ParamDomain::Texts();
     struct Case
     {
         const char *handler;
@@ -100,22 +94,13 @@ TEST(CoreHandlers, EveryHandlerTheLowerFloorsDeclareIsInstalled)
         { "ReplyHandlers::Acknowledged", bool(ReplyHandlers::Acknowledged) },
         { "ReplyHandlers::Refused", bool(ReplyHandlers::Refused) },
         { "ReplyHandlers::ChannelReported", bool(ReplyHandlers::ChannelReported) },
-        { "Opcode_Module::ZoneChannelStep", bool(Opcode_Module::ZoneChannelStep) },
-        { "NRPN_Module::SetupZoneAddress", bool(NRPN_Module::SetupZoneAddress) },
         { "M_REC_SM_Module::LMix", bool(M_REC_SM_Module::LMix) },
         { "M_REC_SM_Module::RemLay", bool(M_REC_SM_Module::RemLay) },
         { "M_REC_SM_Module::AddLib", bool(M_REC_SM_Module::AddLib) },
         { "M_BAR_PN_Module::ProgressAction", bool(M_BAR_PN_Module::ProgressAction) },
-        { "ValueListBuilders::ModulationSlotAlgorithm", bool(ValueListBuilders::ModulationSlotAlgorithm) },
         { "Copy_Module::CopyFXBox", bool(Copy_Module::CopyFXBox) },
-        { "Paste_Module_Zone::SetupZoneChannel", bool(Paste_Module_Zone::SetupZoneChannel) },
         { "New_MasterModule::SetupTakesMasterTempo", bool(New_MasterModule::SetupTakesMasterTempo) },
         { "New_ProgramModule::LAY_Mod_Parameter", bool(New_ProgramModule::LAY_Mod_Parameter) },
-        { "setup value text", bool(texts.setup) },
-        { "DSP control value text", bool(texts.dsp) },
-        { "layer value text", bool(texts.layer) },
-        { "program common value text", bool(texts.prgCommon) },
-        { "master MIDI value text", bool(texts.midi) },
     };
     for (const Case &c : cases)
         EXPECT_TRUE(c.installed) << c.handler;

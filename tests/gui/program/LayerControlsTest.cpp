@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "app/ViewRegistry.h"
 #include "LayerPageFixture.h"
 #include "algorithm/AlgBank.h"
 #include "algorithm/Alg_Fun_Module.h"
@@ -177,7 +178,7 @@ TEST_F(LayerControls, RangesAndGraphsFollowTheLayer)
     control(278).ValueText(0, 0);
     EXPECT_EQ(control(278).Max, 100);
 
-    Alg_Fun_Module::LayerPage->SetMinMax(513, -50, 50);
+    ViewRegistry::Require<DspControlPage>("the layer page's DSP controls")->SetMinMax(513, -50, 50);
     EXPECT_EQ(control(513).Min, -50);
     EXPECT_EQ(control(513).Max, 50);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ViewRegistry.h"
 #include "../params/FreshPageModel.h"
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
     void TearDown() override
     {
         ParamDomains::Clear();
-        Alg_Fun_Module::LayerPage = nullptr;
+        ViewRegistry::Withdraw<DspControlPage>(LayerDomainHandler::instance());
         New_ProgramModule::LayerWindow = nullptr;
         New_ProgramModule::QMSACT = nullptr;
         New_ProgramModule::ACT_READY = false;

@@ -109,10 +109,9 @@ TEST_F(ObjectIOWindow, UpMovesBothViewsAndCompares)
 TEST_F(ObjectIOWindow, AlgorithmTypeTestConfiguresTheSharedDiagram)
 {
     VyxClass store;
-    AlgControl alg;
+    AlgControl &alg = Alg_Fun_Module::NewAlgCnt();
     VyxClass *const saved = Declaration_Module::VyxOBJ;
     Declaration_Module::VyxOBJ = &store;
-    Alg_Fun_Module::AlgCnt = &alg;
     store.Alg(9).CopyFrom(bytes("00 02 02 02 00 0A 00 0A 00 0A 00 0A 00 08 00 00 00 00 00 00 00 00 00 00"));
     QByteArray image(ObjProgramClass::OF_Layer(1) + 1, '\0');
     image[ObjProgramClass::kLayerCountByte] = 1;
@@ -124,6 +123,6 @@ TEST_F(ObjectIOWindow, AlgorithmTypeTestConfiguresTheSharedDiagram)
     EXPECT_EQ(alg.Boxes, (std::vector<AlgBox> { { 0, 3, 30, 370 } }));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w.Cap[size_t(i)]->text(), Alg_Fun_Module::DSPType[size_t(i)][0]) << i;
-    Alg_Fun_Module::AlgCnt = nullptr;
+    Alg_Fun_Module::NewAlgCnt();
     Declaration_Module::VyxOBJ = saved;
 }

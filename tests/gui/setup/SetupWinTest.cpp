@@ -25,6 +25,7 @@
 #include "controls/ZoneSummaryClass.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "midi/Vyx_MIDI_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
 #include "objects/EditorCommands.h"
 #include "params/ParamDomain.h"
@@ -415,14 +416,14 @@ TEST_F(SetupWinTest, EQCopyTakesTheWindowsOwnBlock)
 {
     QByteArray setupFX(319, '\x01'), masterFX(319, '\x02');
     Program_Banks_Module::VyxSET->DAT_F = setupFX;
-    ASSERT_NE(Declaration_Module::VyxMASTER, nullptr);
-    Declaration_Module::VyxMASTER->DAT_F = masterFX;
+    ASSERT_NE(Vyx_Program_Setup_Module::VyxMASTER(), nullptr);
+    Vyx_Program_Setup_Module::VyxMASTER()->DAT_F = masterFX;
     Setup_Menu_Module::HandlerPopUpEQ("mfx", Setup_Menu_Module::kEQCopy);
-    EXPECT_EQ(Copy_Module::Copy_SetEQ, Declaration_Module::VyxMASTER->PackFX());
+    EXPECT_EQ(Copy_Module::Copy_SetEQ, Vyx_Program_Setup_Module::VyxMASTER()->PackFX());
     Setup_Menu_Module::HandlerPopUpEQ("sfx", Setup_Menu_Module::kEQCopy);
     EXPECT_EQ(Copy_Module::Copy_SetEQ, Program_Banks_Module::VyxSET->PackFX());
 
-    Declaration_Module::VyxMASTER->DAT_F = QByteArray(100, '\x02');
+    Vyx_Program_Setup_Module::VyxMASTER()->DAT_F = QByteArray(100, '\x02');
     Setup_Menu_Module::HandlerPopUpEQ("mfx", Setup_Menu_Module::kEQPaste);
     EXPECT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(takeSysex().isEmpty());
