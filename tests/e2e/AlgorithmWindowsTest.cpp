@@ -21,6 +21,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomainHandler.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
@@ -140,7 +141,7 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
 {
     ASSERT_TRUE(goOnLine());
     ASSERT_TRUE(selectProgram(kChannel, 1024));
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     store.Alg(7).CopyFrom(kOneBox);
     algorithms->stored[7] = kOneBox;
     // Stored program 12, "Name", whose second layer uses algorithm 7.
@@ -239,7 +240,7 @@ TEST_F(AlgorithmWindows, WriteDialogStoresUnderThePickedId)
     EXPECT_TRUE(ran);
     EXPECT_EQ(WindowFlags::WriteAlg_Win, 0);
     ASSERT_TRUE(pumpUntil([&] { return algorithms->stored.value(5) == kTwoOutputs; }));
-    ASSERT_TRUE(pumpUntil([] { return Declaration_Module::VyxOBJ->Alg(5).DATA == kTwoOutputs; }));
+    ASSERT_TRUE(pumpUntil([] { return Vyx_Program_Setup_Module::VyxOBJ()->Alg(5).DATA == kTwoOutputs; }));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 

@@ -29,6 +29,7 @@
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Sent_Module.h"
@@ -47,7 +48,7 @@ constexpr int kProgram = ObjectKinds::kProgram;
 
 VyxClass &store()
 {
-    return *Declaration_Module::VyxOBJ;
+    return *Vyx_Program_Setup_Module::VyxOBJ();
 }
 
 QString programName(int id)

@@ -32,6 +32,7 @@
 #include "keymaps/KeyZoneClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
@@ -646,7 +647,7 @@ TEST_F(ProgramWindows, GlobalsSwitchRebindsTheFunctionsPage)
 TEST_F(ProgramWindows, AddMakesANewLastLayerAndOpensItsImportWindow)
 {
     Vyx_File_Module::PreLoad_Vyx();  // the splash's load of the empty data folder: the shipped objects
-    ASSERT_TRUE(Declaration_Module::VyxOBJ->Program(999).OK());
+    ASSERT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Program(999).OK());
     PrgCOMMWindow *w = openCommonWindow();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo, 4);

@@ -4,13 +4,12 @@
 #include <QtGlobal>
 #include <array>
 
-class VyxClass;
 class FXChainClass;
 
-// The editor's current selection, the single instances of the model and a few performance
-// settings, for the whole run.
-// Objects of other areas are held by pointer so that this module depends on none of them;
-// the model's start-up creates them. The windows' open flags live with the windows (the core
+// The editor's current selection, the FX chain edit buffers and a few performance settings, for
+// the whole run. The model's single objects (the object store, the master buffer) belong to the
+// model (Vyx_Program_Setup_Module); the FX chain buffers are held by pointer so that this module
+// depends on none of the model's classes, and the model's start-up creates them. The windows' open flags live with the windows (the core
 // asks OpenViews whether a window is open), and what only the windows keep lives in GuiState.
 namespace Declaration_Module {
 
@@ -49,8 +48,7 @@ inline std::array<bool, 16> Qrn_MODE{};     // per channel: the program is a ton
 inline qint64 Vyx_Mode = 0;  // 0 program, 1 setup, 2 song
 inline bool SetupHasChanged = false;  // the setup edit buffer was changed in this run
 
-// --- object store and buffers
-inline VyxClass *VyxOBJ = nullptr;          // the object store
+// --- FX chain edit buffers
 inline constexpr int kChainBuffers = 501;
 inline std::array<FXChainClass *, kChainBuffers> VyxChain{};  // FX chain edit buffers by chain context
 

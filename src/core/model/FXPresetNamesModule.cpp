@@ -1,5 +1,6 @@
 #include "FXPresetNamesModule.h"
 
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "VyxClass.h"
 
@@ -7,9 +8,9 @@ namespace FXPresetNamesModule {
 
 QByteArray FXPresetName(int id)
 {
-    if (!Declaration_Module::VyxOBJ || id < 0 || id >= VyxClass::kStoreEntries)
+    if (!Vyx_Program_Setup_Module::VyxOBJ() || id < 0 || id >= VyxClass::kStoreEntries)
         return {};
-    return Declaration_Module::VyxOBJ->FXpreset(id).Name();
+    return Vyx_Program_Setup_Module::VyxOBJ()->FXpreset(id).Name();
 }
 
 }  // namespace FXPresetNamesModule

@@ -2,6 +2,7 @@
 
 #include "NamedImage.h"
 #include "VyxClass.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "MIDI_codec_Module.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 ObjAlgClass *storeEntry(int id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     return store && id >= 0 && id < VyxClass::kStoreEntries ? &store->Alg(id) : nullptr;
 }
 

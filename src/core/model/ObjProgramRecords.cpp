@@ -7,6 +7,7 @@
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
 #include "VyxProgClass.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "Vyx_File_Records.h"
@@ -149,8 +150,8 @@ void ObjProgramClass::U_Format_PRG_Old(const QByteArray &record)
 
     QByteArray organ = Data_Unpack(organSection(record));
     if (organSection(record).isEmpty()) {
-        organ = Declaration_Module::VyxOBJ
-                    ? ImageBytes::cut(Declaration_Module::VyxOBJ->Program(1).DATA, kQrnOffset, kQrnLength)
+        organ = Vyx_Program_Setup_Module::VyxOBJ()
+                    ? ImageBytes::cut(Vyx_Program_Setup_Module::VyxOBJ()->Program(1).DATA, kQrnOffset, kQrnLength)
                     : QByteArray();
         if (organ.size() < kQrnLength)
             organ = QByteArray(kQrnLength, '\0');

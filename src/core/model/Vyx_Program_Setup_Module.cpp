@@ -69,7 +69,6 @@ void InitializeVyxClass()
         Declaration_Module::VyxChain[i] = ChainOwners[i].get();
     }
     StoreOwner = std::make_unique<VyxClass>();
-    Declaration_Module::VyxOBJ = StoreOwner.get();
     for (int ch = 0; ch < Program_Banks_Module::kChannels; ++ch) {
         Program_Banks_Module::VyxEDIT[ch] = std::make_unique<VyxProgClass>();
         Declaration_Module::CUR_Prg[ch] = 1;

@@ -27,6 +27,12 @@ void CategoryPrgSLoad(int row);   // the sub-category loaders 00-15, by row
 inline std::unique_ptr<VyxClass> StoreOwner;
 inline std::unique_ptr<MasterClass> MasterOwner;
 
+// The object store; none before InitializeVyxClass.
+inline VyxClass *VyxOBJ()
+{
+    return StoreOwner.get();
+}
+
 // The master settings buffer; none before InitializeVyxClass.
 inline MasterClass *VyxMASTER()
 {

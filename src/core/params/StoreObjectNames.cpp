@@ -3,10 +3,11 @@
 #include "app/Declaration_Module.h"
 #include "app/ViewRegistry.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 std::optional<QByteArray> StoreObjectNames::name(Kind kind, qint64 id) const
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0)
         return std::nullopt;
     const qint64 entries = kind == Kind::FXChain ? VyxClass::kChainEntries : VyxClass::kStoreEntries;

@@ -1,7 +1,7 @@
 #pragma once
 #include "ObjectNames.h"
 
-// Names as the editor's object store holds them (Declaration_Module::VyxOBJ). IDs outside the
+// Names as the editor's object store holds them. IDs outside the
 // store's arrays, or no store at all, give nothing; the store is never indexed out of range.
 class StoreObjectNames : public ObjectNames
 {

@@ -9,6 +9,7 @@
 #include "model/New_FXModule.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/Vyx_Labels_Module.h"
 #include "app/ViewRegistry.h"
 
@@ -116,7 +117,7 @@ bool setupList(ValueList &list, const Owner &owner, qint64 param, const Context 
 Context Context::editor()
 {
     Context ctx;
-    ctx.store = Declaration_Module::VyxOBJ;
+    ctx.store = Vyx_Program_Setup_Module::VyxOBJ();
     const int chan = Declaration_Module::CUR_CHANNEL;
     if (chan >= 0 && chan < int(Program_Banks_Module::VyxEDIT.size()) && Program_Banks_Module::VyxEDIT[chan])
         ctx.layerCount = Program_Banks_Module::VyxEDIT[chan]->ProgramLayerNo;

@@ -14,6 +14,7 @@
 #include "app/UserInterface.h"
 #include "model/Loader_declar.h"
 #include "midi/MIDI_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 using namespace ObjectMessages;
 
@@ -277,6 +278,6 @@ bool IOClass::namesAwaited(const QByteArray &reply) const
 
 void IOClass::Clean_Object(qint64 type, qint64 id)
 {
-    if (Declaration_Module::VyxOBJ && !ObjectKinds::Clean(*Declaration_Module::VyxOBJ, type, id))
+    if (Vyx_Program_Setup_Module::VyxOBJ() && !ObjectKinds::Clean(*Vyx_Program_Setup_Module::VyxOBJ(), type, id))
         Diagnostics::log(QStringLiteral("no store slot to empty: kind %1, ID %2").arg(type).arg(id));
 }

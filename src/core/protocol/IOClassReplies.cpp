@@ -14,6 +14,7 @@
 #include "app/UserInterface.h"
 #include "app/WindowRequests.h"
 #include "model/ObjImage.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 using namespace ObjectMessages;
 
@@ -264,7 +265,7 @@ void IOClass::badPiece(const QString &report)
 
 void IOClass::storeObject(const QByteArray &object)
 {
-    ObjImage *slot = Declaration_Module::VyxOBJ ? ObjectKinds::Slot(*Declaration_Module::VyxOBJ, Ob_Type, Ob_ID)
+    ObjImage *slot = Vyx_Program_Setup_Module::VyxOBJ() ? ObjectKinds::Slot(*Vyx_Program_Setup_Module::VyxOBJ(), Ob_Type, Ob_ID)
                                                  : nullptr;
     if (!slot) {
         Diagnostics::log(QStringLiteral("received object of kind %1, ID %2 has no store slot").arg(Ob_Type).arg(Ob_ID));

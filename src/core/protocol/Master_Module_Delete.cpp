@@ -15,6 +15,7 @@
 #include "app/UserInterface.h"
 #include "MessageSender.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace Master_Module {
 
@@ -81,15 +82,15 @@ bool inStore(const Kind *k, qint64 id)
 // Empties the slot and tells the views that list objects of the kind.
 void emptySlot(const Kind *k, qint64 id)
 {
-    if (!k || !Declaration_Module::VyxOBJ)
+    if (!k || !Vyx_Program_Setup_Module::VyxOBJ())
         return;
-    k->clear(*Declaration_Module::VyxOBJ, int(id));
+    k->clear(*Vyx_Program_Setup_Module::VyxOBJ(), int(id));
     emit NOTIFY().storeObjectChanged(k->kind, int(id));
 }
 
 QByteArray storedName(const Kind &k, qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store)
         return {};
     switch (k.kind) {

@@ -10,6 +10,7 @@
 #include "mainwindow/SetupBankCon.h"
 #include "midi/MIDI_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
@@ -59,7 +60,7 @@ void WriteSTPDialog::ShowMe(qint64 id, qint64 mode, const QByteArray &name, qint
     {
         const QSignalBlocker quiet(list_);
         list_->clear();
-        if (VyxClass *store = Declaration_Module::VyxOBJ)
+        if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ())
             for (int setup = 1; setup <= WriteDialog::kSetupRows; ++setup)
                 WriteFields::addRow(list_, WriteDialog::SetupRow(*store, setup));
     }

@@ -27,6 +27,7 @@
 #include "fx/FxbButtonClass.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
 #include "objects/LibControl.h"
 #include "objects/ObjectSelect_Menus.h"
@@ -287,7 +288,7 @@ void FXSelectWindow::ButEDIT_Click()
 
 void FXSelectWindow::DisplayBoxes(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0 || id > Loader_declar::OBJrange_Fxc)
         return;
     ObjFXChainClass &chain = store->FXXChain(int(id));

@@ -17,6 +17,7 @@
 #include "controls/WindowFlags.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/LibControl.h"
 #include "objects/ObjectSelect_Menus.h"
 #include "objects/ObjectSelect_Module.h"
@@ -33,7 +34,7 @@ constexpr int kNameBytes = 20;
 
 const ObjSongClass *stored(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 1 || id > SongSelectWindow::LastId() || id >= VyxClass::kStoreEntries)
         return nullptr;
     return &store->Song(int(id));

@@ -116,7 +116,7 @@ TEST_F(MasterBuffer, ChannelProgramReply)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(1).toInt(), 261);
 
-    Declaration_Module::VyxOBJ->Program(261).CopyFrom(NameField("Strings", 20));
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(261).CopyFrom(NameField("Strings", 20));
     EXPECT_EQ(MasterClass::ChannelCaption(3), QStringLiteral("04:  CKS: 005   Strings"));
 
     // In setup mode a changed program selects nothing.

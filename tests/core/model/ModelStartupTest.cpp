@@ -10,7 +10,7 @@ class ModelStartup : public ModelFixture
 TEST_F(ModelStartup, StartUpBuildsEveryBufferOnce)
 {
     EXPECT_NE(Declaration_Module::VyxChain[500], nullptr);
-    EXPECT_NE(Declaration_Module::VyxOBJ, nullptr);
+    EXPECT_NE(Vyx_Program_Setup_Module::VyxOBJ(), nullptr);
     EXPECT_NE(Vyx_Program_Setup_Module::VyxMASTER(), nullptr);
     EXPECT_NE(VyxEDIT[15], nullptr);
     EXPECT_EQ(VyxEDIT[16], nullptr);
@@ -24,7 +24,7 @@ TEST_F(ModelStartup, StartUpBuildsEveryBufferOnce)
     EXPECT_EQ(Vyx_Program_Setup_Module::VyxMASTER()->DAT_F.size(), 500);
     EXPECT_EQ(Vyx_Program_Setup_Module::VyxMASTER()->DAT_M.size(), 100);
     EXPECT_EQ(Vyx_Program_Setup_Module::VyxMASTER()->DAT_E.size(), 200);
-    EXPECT_EQ(Declaration_Module::VyxOBJ->KeyMap(0).DATA, QByteArrayLiteral("HVA Sine              "));
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->KeyMap(0).DATA, QByteArrayLiteral("HVA Sine              "));
 }
 
 TEST_F(ModelStartup, CategoryTables)
@@ -53,11 +53,11 @@ TEST_F(ModelStartup, RestartReplacesEveryObject)
 
 TEST_F(ModelStartup, AnotherStoreLeavesTheEditorsStoreAlone)
 {
-    VyxClass *editorStore = Declaration_Module::VyxOBJ;
+    VyxClass *editorStore = Vyx_Program_Setup_Module::VyxOBJ();
     editorStore->Program(5).CopyFrom("kept");
     VyxClass factory;
     factory.Program(5).CopyFrom("other");
-    EXPECT_EQ(Declaration_Module::VyxOBJ, editorStore);
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ(), editorStore);
     EXPECT_EQ(editorStore->Program(5).DATA, QByteArray("kept"));
     EXPECT_TRUE(factory.FXpreset(5120).isEmpty());
     EXPECT_THROW(factory.KeyMap(5121), std::out_of_range);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "StoreStandIn.h"
 #include "ObjProgramTestImages.h"
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 using namespace ObjProgramTestImages;
 
@@ -12,7 +14,6 @@ class ObjProgramLoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Declaration_Module::VyxOBJ = &store;
         for (auto &edit : Program_Banks_Module::VyxEDIT)
             edit.reset();   // only channel 3 has a buffer, whatever ran before
         Program_Banks_Module::VyxEDIT[3] = std::make_unique<VyxProgClass>();
@@ -20,10 +21,10 @@ protected:
     void TearDown() override
     {
         Program_Banks_Module::VyxEDIT[3].reset();
-        Declaration_Module::VyxOBJ = nullptr;
     }
     VyxProgClass &buffer() { return *Program_Banks_Module::VyxEDIT[3]; }
-    VyxClass store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
 };
 
 TEST_F(ObjProgramLoad, LoadingReplacesEverythingThePreviousProgramLeft)

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "StoreStandIn.h"
 #include "HexBytes.h"
 #include "ObjProgramTestImages.h"
 #include "ObjSetupTestImages.h"
@@ -8,6 +9,7 @@
 #include "app/Declaration_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "model/MIDI_codec_Module.h"
 #include "protocol/ObjectModule.h"
@@ -46,7 +48,6 @@ protected:
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         ObjectModule::I_O_I = std::make_unique<IOClass>();
         ObjectModule::Chunk_Size_OUT = 1024;
-        Declaration_Module::VyxOBJ = &store;
         Write_Module::SendSpool.reset();
     }
     void TearDown() override
@@ -55,7 +56,6 @@ protected:
         sim.reset();
         Write_Module::SendSpool.reset();
         ObjectModule::I_O_I.reset();
-        Declaration_Module::VyxOBJ = nullptr;
     }
 
     void refuse(int command) { objects->refuseCommand = command; }
@@ -64,7 +64,8 @@ protected:
     VirtualMidiPeer *vyx = nullptr;
     std::unique_ptr<SimInstrument> sim;
     std::unique_ptr<SimObjectWrites> objects;
-    VyxClass store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
     RecordingUserInterface ui;
 };
 

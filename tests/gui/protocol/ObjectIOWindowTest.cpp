@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "StoreStandIn.h"
 #include "HexBytes.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
@@ -13,6 +14,7 @@
 #include "app/Notify.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/DebugIO.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
@@ -108,10 +110,9 @@ TEST_F(ObjectIOWindow, UpMovesBothViewsAndCompares)
 // its algorithm's structure, then its blocks' functions; each block's first control caption shows.
 TEST_F(ObjectIOWindow, AlgorithmTypeTestConfiguresTheSharedDiagram)
 {
-    VyxClass store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
     AlgControl &alg = Alg_Fun_Module::NewAlgCnt();
-    VyxClass *const saved = Declaration_Module::VyxOBJ;
-    Declaration_Module::VyxOBJ = &store;
     store.Alg(9).CopyFrom(bytes("00 02 02 02 00 0A 00 0A 00 0A 00 0A 00 08 00 00 00 00 00 00 00 00 00 00"));
     QByteArray image(ObjProgramClass::OF_Layer(1) + 1, '\0');
     image[ObjProgramClass::kLayerCountByte] = 1;
@@ -124,5 +125,4 @@ TEST_F(ObjectIOWindow, AlgorithmTypeTestConfiguresTheSharedDiagram)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w.Cap[size_t(i)]->text(), Alg_Fun_Module::DSPType[size_t(i)][0]) << i;
     Alg_Fun_Module::NewAlgCnt();
-    Declaration_Module::VyxOBJ = saved;
 }

@@ -7,6 +7,7 @@
 #include "controls/SingleWindows.h"
 #include "controls/WindowFlags.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/PattShiftControl.h"
 #include "objects/PatternSelectWindow.h"
 #include "objects/ZoneKeyClass.h"
@@ -284,7 +285,7 @@ TEST_F(SetupArpRiffPages, TheSongOpensTheSongChooserForTheZone)
 TEST_F(SetupArpRiffPages, TheShiftPatternOpensThePatternChooserForTheZone)
 {
     SetupMenuHandler::Install();
-    Declaration_Module::VyxOBJ->Patt_Shift(9).CopyFrom(
+    Vyx_Program_Setup_Module::VyxOBJ()->Patt_Shift(9).CopyFrom(
         QByteArray("Walk").leftJustified(20, '\0') + QByteArray("\x00\x01\x01\x00\x00\x02\x03\x04\x00\x00\x00", 11));
     Declaration_Module::CUR_Zone = 2;
     auto page = shown<SetupArpCon>(kArpPageDef, 2);

@@ -24,6 +24,7 @@
 #include "core/model/ObjProgramTestImages.h"
 #include "fx/FXSelect.h"
 #include "master/MasterEQCOMP.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
@@ -300,7 +301,7 @@ TEST_F(SetupFXWindowsTest, ChainStripsFollowEachChannelsAuxChains)
 // that a zone of the setup plays on it; once its program has been read, the program's own.
 TEST_F(SetupFXWindowsTest, ChannelsNameTheAuxChainsOfTheProgramsTheSetupPlays)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     ASSERT_NE(store, nullptr);
     ASSERT_NE(Program_Banks_Module::VyxSET, nullptr);
     store->Program(700).CopyFrom(ObjProgramTestImages::program(2, "Played"));

@@ -435,7 +435,7 @@ TEST_F(SetupWinTest, EQCopyTakesTheWindowsOwnBlock)
 TEST(ZoneSummaryStrip, ShowsTheZoneItIsGiven)
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    Declaration_Module::VyxOBJ->Program(129).DATA = QByteArray("Grand Piano").leftJustified(200, '\0');
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(129).DATA = QByteArray("Grand Piano").leftJustified(200, '\0');
     QWidget host;
     host.resize(720, 40);
     auto *strip = new ZoneSummaryClass(8, &host);
@@ -495,7 +495,7 @@ TEST_F(SetupWinTest, AddNewZoneAppendsTheDefaultZone)
 {
     QByteArray initial(369, '\0');
     initial[49] = 1;
-    Declaration_Module::VyxOBJ->Setup(128).DATA = initial + SimSetup::Zone(1, 0, 127, 1);
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(128).DATA = initial + SimSetup::Zone(1, 0, 127, 1);
     Declaration_Module::MSC_channel = 4;
     SetupWindow &w = open();
     received();
