@@ -7,8 +7,8 @@
 // instrument's share included) at most 32 ns per wire byte, 0.01 % of the byte's DIN wire time.
 #include <benchmark/benchmark.h>
 
-#include "StoreStandIn.h"
 #include "GuiBenchMain.h"
+#include "StoreStandIn.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -54,10 +54,7 @@ struct BankOnTheInstrument
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         ObjectModule::Chunk_Size_IN = 2048;
     }
-    ~BankOnTheInstrument()
-    {
-        ObjectModule::I_O_I.reset();
-    }
+    ~BankOnTheInstrument() { ObjectModule::I_O_I.reset(); }
 
     // One receive of the whole bank, its progress shown in `view` when there is one, up to the
     // repaint its end asked for; the bytes it put on the wire.

@@ -6,8 +6,8 @@
 // Goal: at most 32 ns of CPU per wire byte (0.01 % of the byte's DIN wire time).
 #include <benchmark/benchmark.h>
 
-#include "StoreStandIn.h"
 #include "CoreBenchMain.h"
+#include "StoreStandIn.h"
 
 #include <QCoreApplication>
 #include <memory>

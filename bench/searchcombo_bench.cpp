@@ -3,8 +3,8 @@
 // fills and shown once. It should be ready within a frame (16 ms) of the choice that asks for it.
 #include <benchmark/benchmark.h>
 
-#include "StoreStandIn.h"
 #include "GuiBenchMain.h"
+#include "StoreStandIn.h"
 
 #include "BenchGoal.h"
 #include "StoreFill.h"

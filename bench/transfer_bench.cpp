@@ -5,8 +5,8 @@
 // wire byte (0.01 % of the byte's DIN wire time), so a receive never loads the computer.
 #include <benchmark/benchmark.h>
 
-#include "StoreStandIn.h"
 #include "CoreBenchMain.h"
+#include "StoreStandIn.h"
 
 #include <QCoreApplication>
 #include <memory>

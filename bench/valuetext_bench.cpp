@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "StoreStandIn.h"
 #include "BenchGoal.h"
+#include "StoreStandIn.h"
 
 #include "app/Declaration_Module.h"
 #include "fx/FX_Module.h"

@@ -27,8 +27,9 @@ VirtualMidiPeer *instrument()
 
 void ensureModel()
 {
-    if (!Vyx_Program_Setup_Module::VyxOBJ() || !Declaration_Module::VyxChain[0] || !Vyx_Program_Setup_Module::VyxMASTER()
-        || !Program_Banks_Module::VyxEDIT[0] || !Program_Banks_Module::VyxSET)
+    if (!Vyx_Program_Setup_Module::VyxOBJ() || !Declaration_Module::VyxChain[0]
+        || !Vyx_Program_Setup_Module::VyxMASTER() || !Program_Banks_Module::VyxEDIT[0]
+        || !Program_Banks_Module::VyxSET)
         Vyx_Program_Setup_Module::InitializeVyxClass();
 }
 

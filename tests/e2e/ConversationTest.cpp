@@ -7,9 +7,9 @@
 #include "app/Notify.h"
 #include "mainwindow/HMAIN.h"
 #include "midi/MIDI_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
-#include "model/MIDI_codec_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/NRPN_Module.h"
 

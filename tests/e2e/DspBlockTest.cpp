@@ -1,13 +1,13 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/ViewRegistry.h"
 #include "EditorSession.h"
 #include "RecordingDspPage.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/PopMenuAlgFun.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "controls/PopupMenu.h"
 #include "controls/WindowFlags.h"
 #include "model/ModToVP_module.h"

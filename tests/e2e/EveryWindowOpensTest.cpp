@@ -12,8 +12,6 @@
 #include "controls/GuiState.h"
 #include "controls/MenuBars.h"
 #include "controls/WindowFlags.h"
-#include "controls/MenuBars.h"
-#include "controls/WindowFlags.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "files/Orf_FileM_Module.h"

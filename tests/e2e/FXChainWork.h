@@ -234,7 +234,8 @@ protected:
         EXPECT_TRUE(this->objectWrites->saved.contains({ kFXChainKind, kNewId }));
         EXPECT_TRUE(this->objectReads->opens.contains({ kFXChainKind, kNewId }));
         EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(kNewId).OK());
-        EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(kNewId).Name().trimmed(), QByteArray("Big Hall"));
+        EXPECT_EQ(
+            Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(kNewId).Name().trimmed(), QByteArray("Big Hall"));
         ASSERT_TRUE(this->pumpUntil(
             [this] { return this->parameters->layerValue(kChannel, kLayer, kChainField) == kNewId; }));
         // The layer page's chain field shows it.

@@ -17,7 +17,6 @@
 #include "app/Global_Module.h"
 #include "app/Velk_64_Module.h"
 #include "controls/WindowFlags.h"
-#include "controls/WindowFlags.h"
 #include "dialogs/M_REC.h"
 #include "mainwindow/BrowserLists.h"
 #include "mainwindow/FrameViewPrgControl.h"
@@ -248,10 +247,8 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
 
     AlgWindow &w = AlgWindow::ShowMe();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    ASSERT_TRUE(pumpUntil([] {
-        return WindowFlags::ALG_Win == 1
-            && Alg_Fun_Module::AlgCnt().Caption[0] == "LOPASS";
-    }));
+    ASSERT_TRUE(pumpUntil(
+        [] { return WindowFlags::ALG_Win == 1 && Alg_Fun_Module::AlgCnt().Caption[0] == "LOPASS"; }));
     settle();
     screenshot(w, QStringLiteral("AlgWin"));
 

@@ -10,9 +10,9 @@
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "app/ViewRegistry.h"
+#include "model/ModToVP_module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
-#include "model/ModToVP_module.h"
 
 namespace Alg_Fun_Module {
 

@@ -9,8 +9,9 @@ class FXChainClass;
 // The editor's current selection, the FX chain edit buffers and a few performance settings, for
 // the whole run. The model's single objects (the object store, the master buffer) belong to the
 // model (Vyx_Program_Setup_Module); the FX chain buffers are held by pointer so that this module
-// depends on none of the model's classes, and the model's start-up creates them. The windows' open flags live with the windows (the core
-// asks OpenViews whether a window is open), and what only the windows keep lives in GuiState.
+// depends on none of the model's classes, and the model's start-up creates them. The windows' open flags live
+// with the windows (the core asks OpenViews whether a window is open), and what only the windows keep lives
+// in GuiState.
 namespace Declaration_Module {
 
 // --- current selection
@@ -62,7 +63,7 @@ inline QByteArray NL = "\n";                // line separator of the multi-line 
 
 // --- performance tools
 inline qint64 MIDIVolume = 0;               // note-on velocity of the pianos and the chord player
-inline qint64 Octave = 0;                   // base note of the computer-keyboard piano
+inline qint64 Octave = 0;  // base note of the computer-keyboard piano
 
 // --- flags
 inline bool GONOT = false;                  // the MIDI window is setting its own port lists

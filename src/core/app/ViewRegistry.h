@@ -23,8 +23,7 @@ public:
         put(typeid(View), &view);
     }
     // Installs the start-up handler of an interface, replacing the one installed before.
-    template <class Handler>
-    static void InstallHandler(Handler &handler)
+    template <class Handler> static void InstallHandler(Handler &handler)
     {
         install(typeid(Handler), &handler);
     }

@@ -59,7 +59,8 @@ QByteArray records(
 
 QByteArray ofStore(int kind)
 {
-    return Vyx_Program_Setup_Module::VyxOBJ() ? S_Format_Section(*Vyx_Program_Setup_Module::VyxOBJ(), kind) : QByteArray();
+    return Vyx_Program_Setup_Module::VyxOBJ() ? S_Format_Section(*Vyx_Program_Setup_Module::VyxOBJ(), kind)
+                                              : QByteArray();
 }
 
 }  // namespace

@@ -10,14 +10,14 @@
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
 #include "model/FXChainClass.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/ModToVP_module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
-#include "model/MIDI_codec_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Sent_Module.h"
-#include "model/ModToVP_module.h"
 
 namespace Vyx_File_Module {
 

@@ -1,8 +1,8 @@
 #include "FXPresetNamesModule.h"
 
+#include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
-#include "VyxClass.h"
 
 namespace FXPresetNamesModule {
 

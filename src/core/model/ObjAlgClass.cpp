@@ -1,10 +1,10 @@
 #include "ObjAlgClass.h"
 
+#include "MIDI_codec_Module.h"
 #include "NamedImage.h"
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
-#include "MIDI_codec_Module.h"
 
 namespace {
 

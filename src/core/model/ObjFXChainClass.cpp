@@ -1,15 +1,15 @@
 #include "ObjFXChainClass.h"
 
 #include "FXChainClass.h"
+#include "FXPresetNamesModule.h"
+#include "FX_Module.h"
 #include "NamedImage.h"
+#include "New_FXModule.h"
 #include "VyxClass.h"
+#include "Vyx_File_Records.h"
 #include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "Vyx_File_Records.h"
-#include "FXPresetNamesModule.h"
-#include "FX_Module.h"
-#include "New_FXModule.h"
 
 using namespace FXChainLayout;
 

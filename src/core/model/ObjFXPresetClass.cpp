@@ -1,10 +1,10 @@
 #include "ObjFXPresetClass.h"
 
 #include "FXChainLayout.h"
+#include "FX_Module.h"
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
-#include "FX_Module.h"
 
 ObjImage *FXPresetKind::Entry(int id)
 {

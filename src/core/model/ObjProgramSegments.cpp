@@ -4,12 +4,12 @@
 #include "ObjProgramClass.h"
 
 #include "ImageBytes.h"
+#include "MIDI_codec_Module.h"
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
 #include "Vyx_Program_Setup_Module.h"
-#include "app/Declaration_Module.h"
 #include "WriteMessages.h"
-#include "MIDI_codec_Module.h"
+#include "app/Declaration_Module.h"
 
 using namespace ImageBytes;
 using MIDI_codec_Module::Data_Pack;

@@ -15,10 +15,12 @@ UsageCache &programsInSetups()
         { kHighestUsageSetup, [](int id) { return Vyx_Program_Setup_Module::VyxOBJ()->Setup(id).OK(); },
             [](int id) {
                 // A damaged count reads no zone block the image does not have.
-                return int(qBound<qint64>(
-                    0, Vyx_Program_Setup_Module::VyxOBJ()->Setup(id).FUN_Zone_Count(), ObjSetupClass::kMaxZones));
+                return int(qBound<qint64>(0, Vyx_Program_Setup_Module::VyxOBJ()->Setup(id).FUN_Zone_Count(),
+                    ObjSetupClass::kMaxZones));
             },
-            [](int id, int zone) { return Vyx_Program_Setup_Module::VyxOBJ()->Setup(id).FUN_Zone_Program(zone); },
+            [](int id, int zone) {
+                return Vyx_Program_Setup_Module::VyxOBJ()->Setup(id).FUN_Zone_Program(zone);
+            },
             [](int id, int zone) {
                 return UsageRow(id, Vyx_Program_Setup_Module::VyxOBJ()->Setup(id).Name(),
                     QStringLiteral("Zone %1").arg(zone + 1));

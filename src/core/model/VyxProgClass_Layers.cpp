@@ -2,6 +2,7 @@
 #include "VyxProgClass.h"
 
 #include "LayerMap.h"
+#include "MIDI_codec_Module.h"
 #include "ModelSender.h"
 #include "ObjProgramClass.h"
 #include "VyxClass.h"
@@ -9,7 +10,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
 using MIDI_codec_Module::Data_Unpack;

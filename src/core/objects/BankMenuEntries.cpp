@@ -44,7 +44,8 @@ MenuEntry pasteEntry(const QList<QByteArray> &clipboard, const QString &emptyTex
 
 QString ProgramLabel(qint64 id)
 {
-    return label(id, inStore(id) ? Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).Name() : QByteArray());
+    return label(
+        id, inStore(id) ? Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).Name() : QByteArray());
 }
 
 QString SetupLabel(qint64 id)

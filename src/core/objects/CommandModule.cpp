@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/GridModel.h"
 #include "controls/SortList.h"
+#include "model/Model_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -10,7 +11,6 @@
 #include "protocol/DataReq_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
-#include "model/Model_Module.h"
 
 namespace CommandModule {
 

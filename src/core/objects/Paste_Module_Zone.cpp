@@ -2,10 +2,10 @@
 
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "model/ObjSetupClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
-#include "app/ViewRegistry.h"
 
 namespace Paste_Module_Zone {
 

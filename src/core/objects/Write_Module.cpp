@@ -68,9 +68,10 @@ template <typename Image> bool storeIfItReadsBack(Image &slot, const Image &imag
     const FileKinds::Row *row = FileKinds::Find(kind);
     const Image before = slot;
     slot = image;
-    const QString why = row ? FileKinds::Damage(*row,
-                                  FileKinds::Payload(FileKinds::Record(*Vyx_Program_Setup_Module::VyxOBJ(), *row, int(id))))
-                            : QString();
+    const QString why = row
+        ? FileKinds::Damage(
+            *row, FileKinds::Payload(FileKinds::Record(*Vyx_Program_Setup_Module::VyxOBJ(), *row, int(id))))
+        : QString();
     if (why.isEmpty())
         return true;
     slot = before;
@@ -122,8 +123,8 @@ bool Store_Prog_OffLine(const QByteArray &name, qint64 channel, qint64 id)
     if (!image.OK())
         return false;
     image.ReName(name);
-    if (!storeIfItReadsBack(Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)), image, ObjectKinds::kProgram, id,
-            QStringLiteral("Program")))
+    if (!storeIfItReadsBack(Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)), image,
+            ObjectKinds::kProgram, id, QStringLiteral("Program")))
         return false;
     emit NOTIFY().storeObjectChanged(ObjectKinds::kProgram, int(id));
     return true;
@@ -139,7 +140,8 @@ bool Store_Setup_OffLine(const QByteArray &name, qint64 id)
     ObjSetupClass image = Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id));
     image.U_Format_STP(entry);
     image.ReName(name);
-    if (!storeIfItReadsBack(Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)), image, ObjectKinds::kSetup, id, QStringLiteral("Setup")))
+    if (!storeIfItReadsBack(Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)), image, ObjectKinds::kSetup,
+            id, QStringLiteral("Setup")))
         return false;
     emit NOTIFY().storeObjectChanged(ObjectKinds::kSetup, int(id));
     return true;

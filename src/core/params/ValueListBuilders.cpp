@@ -5,13 +5,13 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 #include "model/Loader_declar.h"
 #include "model/New_FXModule.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/Vyx_Labels_Module.h"
-#include "app/ViewRegistry.h"
 
 namespace ValueListBuilders {
 

@@ -5,19 +5,19 @@
 #include <functional>
 #include <memory>
 
-#include "app/CallHandler.h"
 #include "DumpReq_Module.h"
 #include "FIFOClass.h"
-#include "model/MIDI_codec_Module.h"
 #include "Off_Line_Module.h"
 #include "ReplyHandlers.h"
 #include "SummaryRecords.h"
 #include "VinfoP_Module.h"
+#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "app/ProgressView.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"

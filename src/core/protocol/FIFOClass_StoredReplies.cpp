@@ -270,8 +270,8 @@ void FIFOClass::Receive_ROM_Prog_Comm_Cur(qint64 id, const QByteArray &)
 {
     const int channel = Declaration_Module::CUR_CHANNEL;
     auto gridOnly = [id] { emit NOTIFY().storedProgramShown(int(id), -1, {}, {}, {}); };
-    if (!Vyx_Program_Setup_Module::VyxOBJ() || id < 1 || id > Loader_declar::OBJrange_Prg || channel < 0 || channel > 15
-        || id != Declaration_Module::CUR_Prg[channel]) {
+    if (!Vyx_Program_Setup_Module::VyxOBJ() || id < 1 || id > Loader_declar::OBJrange_Prg || channel < 0
+        || channel > 15 || id != Declaration_Module::CUR_Prg[channel]) {
         gridOnly();
         return;
     }

@@ -5,7 +5,7 @@
 
 #include "DumpReq_Module.h"
 #include "IOClass.h"
-#include "model/Model_Module.h"
+#include "MessageSender.h"
 #include "ObjectModule.h"
 #include "Opcode_Module.h"
 #include "Sent_Module.h"
@@ -13,7 +13,7 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
-#include "MessageSender.h"
+#include "model/Model_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/ViewRegistry.h"
+#include "MessageSender.h"
 #include "NRPN_Addresses.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "MessageSender.h"
+#include "app/ViewRegistry.h"
 #include "midi/MIDI_Module.h"
 
 namespace NRPN_Module {

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "app/ViewRegistry.h"
 #include "DumpReq_Module.h"
 #include "Error_Handlers.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "app/WindowRequests.h"
 
 namespace Opcode_Module {

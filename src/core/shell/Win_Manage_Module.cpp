@@ -65,7 +65,8 @@ bool currentObjectStored()
     const qint64 id = currentObjectId();
     if (!Vyx_Program_Setup_Module::VyxOBJ() || id < 1 || id >= VyxClass::kStoreEntries)
         return false;
-    return Vyx_Mode == 1 ? Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).OK() : Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).OK();
+    return Vyx_Mode == 1 ? Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).OK()
+                         : Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).OK();
 }
 
 const QByteArray &firstEntry(const QList<QByteArray> &clipboard)

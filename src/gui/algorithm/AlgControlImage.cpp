@@ -116,7 +116,10 @@ void AlgControlImage::Install()
 {
     struct Maker : AlgControlPictures
     {
-        std::unique_ptr<AlgControlPicture> MakePicture() override { return std::make_unique<AlgControlImage>(); }
+        std::unique_ptr<AlgControlPicture> MakePicture() override
+        {
+            return std::make_unique<AlgControlImage>();
+        }
     };
     static Maker maker;
     ViewRegistry::Register<AlgControlPictures>(maker);

@@ -10,7 +10,6 @@
 #include "app/Diagnostics.h"
 #include "controls/GuiState.h"
 #include "controls/WindowFlags.h"
-#include "controls/WindowFlags.h"
 #include "dialogs/RenWin.h"
 #include "dialogs/TransferDialogs.h"
 #include "dialogs/WritePRG.h"

@@ -9,8 +9,8 @@
 #include "controls/ControlTexts.h"
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
-#include "model/Loader_declar.h"
 #include "listmode/Speech_Module.h"
+#include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 

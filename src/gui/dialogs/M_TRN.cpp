@@ -7,12 +7,12 @@
 #include "RangeFields.h"
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
-#include "midi/MIDI_Module.h"
+#include "controls/ShadedFace.h"
 #include "controls/SingleWindows.h"
+#include "midi/MIDI_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/SpoolClass.h"
-#include "controls/ShadedFace.h"
 
 namespace {
 

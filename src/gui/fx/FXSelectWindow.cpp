@@ -8,7 +8,6 @@
 #include <QPointer>
 
 #include "FXChainGrid.h"
-#include "controls/WithinParent.h"
 #include "FXSelect.h"
 #include "FX_UsageCont.h"
 #include "FX_Xat_selector.h"
@@ -21,6 +20,7 @@
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "controls/WindowFlags.h"
+#include "controls/WithinParent.h"
 #include "fx/FXC_Sort_Module.h"
 #include "fx/FXSelectRules.h"
 #include "fx/FX_Module.h"

@@ -13,11 +13,11 @@
 #include "controls/KeyText.h"
 #include "controls/LCDClass.h"
 #include "controls/PBarClass.h"
+#include "controls/ShadedFace.h"
 #include "controls/SingleWindows.h"
 #include "controls/WindowFlags.h"
 #include "librarian/Property_Module.h"
 #include "model/VyxClass.h"
-#include "controls/ShadedFace.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/Win_Key_Down.h"
 

@@ -8,7 +8,6 @@
 #include "app/Declaration_Module.h"
 #include "controls/GuiState.h"
 #include "controls/SingleWindows.h"
-#include "controls/SingleWindows.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/Menu_Module.h"

@@ -265,7 +265,8 @@ bool LibControl::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == butWriteTo_) {
         if (event->type() == QEvent::Enter && Vyx_Program_Setup_Module::VyxOBJ())
-            stat_->setText(model_.HoverText(*Vyx_Program_Setup_Module::VyxOBJ(), oLab_->text(), bLab_->text()));
+            stat_->setText(
+                model_.HoverText(*Vyx_Program_Setup_Module::VyxOBJ(), oLab_->text(), bLab_->text()));
         else if (event->type() == QEvent::Leave)
             stat_->setText(QString());
     }

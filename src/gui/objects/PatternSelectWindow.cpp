@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "PattShiftControl.h"
-#include "controls/WithinParent.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
@@ -16,6 +15,7 @@
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "controls/WindowFlags.h"
+#include "controls/WithinParent.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"

@@ -6,10 +6,10 @@
 #include "SetupWin.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "controls/GuiState.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
 #include "app/WindowRequests.h"
+#include "controls/GuiState.h"
 #include "controls/PopupMenu.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/ArrangementLoaders.h"
@@ -103,7 +103,8 @@ QByteArray targetFX(const QString &context)
 {
     if (context == QLatin1String("sfx"))
         return setup() ? setup()->PackFX() : QByteArray();
-    return Vyx_Program_Setup_Module::VyxMASTER() ? Vyx_Program_Setup_Module::VyxMASTER()->PackFX() : QByteArray();
+    return Vyx_Program_Setup_Module::VyxMASTER() ? Vyx_Program_Setup_Module::VyxMASTER()->PackFX()
+                                                 : QByteArray();
 }
 
 // The EQ and compressor of source over the window's own block, sent at once; a block not yet

@@ -1,13 +1,13 @@
 #include <QSignalSpy>
 
-#include "app/ViewRegistry.h"
-#include "app/HeldEdits.h"
 #include "HexBytes.h"
 #include "RecordingDspPage.h"
 #include "TestOpenViews.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
+#include "app/HeldEdits.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "model/ModToVP_module.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/ViewRegistry.h"
 #include "RecordingDspPage.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
+#include "app/ViewRegistry.h"
 
 using namespace Alg_Fun_Module;
 

@@ -12,10 +12,10 @@
 #include "midi/MidiBackend.h"
 #include "midi/VirtualMidiBackend.h"
 #include "midi/Vyx_MIDI_Module.h"
+#include "model/Model_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
-#include "model/Model_Module.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include "files/Check_Obj_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "model/FXChainClass.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/ModToVP_module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
-#include "model/MIDI_codec_Module.h"
 #include "protocol/M_REC_SM_Module.h"
 #include "protocol/SpoolClass.h"
 #include "shell/Win_Manage_Module.h"
-#include "model/ModToVP_module.h"
 
 using namespace Vyx_File_Module;
 

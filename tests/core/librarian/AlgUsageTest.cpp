@@ -24,14 +24,8 @@ void storeProgram(VyxClass &store, int id, const QByteArray &name, const QList<i
 class AlgUsage : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Property_Module::ResetAlgInPrograms = false;
-    }
-    void TearDown() override
-    {
-        Property_Module::ResetAlgInPrograms = false;
-    }
+    void SetUp() override { Property_Module::ResetAlgInPrograms = false; }
+    void TearDown() override { Property_Module::ResetAlgInPrograms = false; }
     StoreStandIn standIn;
     VyxClass &store = standIn.Store();
 };

@@ -6,10 +6,10 @@
 #include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
+#include "midi/VirtualMidiBackend.h"
+#include "model/FXChainClass.h"
 #include "model/FX_Module.h"
 #include "model/New_FXModule.h"
-#include "model/FXChainClass.h"
-#include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/NRPN_Module.h"
@@ -78,6 +78,6 @@ protected:
 private:
     std::unique_ptr<StoreStandIn> standIn_;
     VirtualMidiPeer *vyx_ = nullptr;
-    std::array<int, 7> address_{};
+    std::array<int, 7> address_ {};
     std::array<FXChainClass *, Declaration_Module::kChainBuffers> savedChains_{};
 };

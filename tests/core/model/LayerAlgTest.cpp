@@ -59,10 +59,7 @@ std::map<qint64, qint64> diagramNumbers(int structure, const std::array<qint64, 
 class LayerAlg : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Diagnostics::clear();
-    }
+    void SetUp() override { Diagnostics::clear(); }
     void TearDown() override { Alg_Fun_Module::NewAlgCnt(); }
 
     // Shows a layer's algorithm in the diagram, as the receive handler does.

@@ -4,8 +4,8 @@
 #include "ModelFixture.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "model/MasterClass.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/MasterClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "shell/Win_Manage_Module.h"
 

@@ -31,7 +31,8 @@ TEST_F(ModelSenderInstall, WithoutASenderNothingGoesOutAndTheLogSaysSo)
         const char *logged;
     };
     const Case cases[] = {
-        { "master MIDI", [] { Vyx_Program_Setup_Module::VyxMASTER()->UpdMM(42, 3); }, "master MIDI parameter" },
+        { "master MIDI", [] { Vyx_Program_Setup_Module::VyxMASTER()->UpdMM(42, 3); },
+            "master MIDI parameter" },
         { "setup zone", [this] { setup().Upd_Zone(0, 5, 1); }, "setup zone parameter" },
         { "setup queue", [this] { setup().Send(0, true); }, "send queue" },
     };

@@ -24,7 +24,8 @@ TEST_F(ModelStartup, StartUpBuildsEveryBufferOnce)
     EXPECT_EQ(Vyx_Program_Setup_Module::VyxMASTER()->DAT_F.size(), 500);
     EXPECT_EQ(Vyx_Program_Setup_Module::VyxMASTER()->DAT_M.size(), 100);
     EXPECT_EQ(Vyx_Program_Setup_Module::VyxMASTER()->DAT_E.size(), 200);
-    EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->KeyMap(0).DATA, QByteArrayLiteral("HVA Sine              "));
+    EXPECT_EQ(
+        Vyx_Program_Setup_Module::VyxOBJ()->KeyMap(0).DATA, QByteArrayLiteral("HVA Sine              "));
 }
 
 TEST_F(ModelStartup, CategoryTables)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "StoreStandIn.h"
 #include "ObjProgramTestImages.h"
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
@@ -18,10 +18,7 @@ protected:
             edit.reset();   // only channel 3 has a buffer, whatever ran before
         Program_Banks_Module::VyxEDIT[3] = std::make_unique<VyxProgClass>();
     }
-    void TearDown() override
-    {
-        Program_Banks_Module::VyxEDIT[3].reset();
-    }
+    void TearDown() override { Program_Banks_Module::VyxEDIT[3].reset(); }
     VyxProgClass &buffer() { return *Program_Banks_Module::VyxEDIT[3]; }
     StoreStandIn standIn;
     VyxClass &store = standIn.Store();

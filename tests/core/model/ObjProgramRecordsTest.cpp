@@ -7,8 +7,8 @@
 #include "ObjProgramTestImages.h"
 #include "app/Declaration_Module.h"
 #include "files/Vyx_File_Module.h"
-#include "model/VyxClass.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
 using namespace ObjProgramTestImages;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "StoreStandIn.h"
 #include "HexBytes.h"
 #include "ObjProgramTestImages.h"
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "model/VyxClass.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
 using namespace ObjProgramTestImages;

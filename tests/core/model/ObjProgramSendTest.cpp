@@ -1,17 +1,17 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-#include "StoreStandIn.h"
 #include "HexBytes.h"
 #include "ObjProgramTestImages.h"
 #include "ObjSetupTestImages.h"
 #include "RecordingUserInterface.h"
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "midi/VirtualMidiBackend.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
-#include "model/MIDI_codec_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"

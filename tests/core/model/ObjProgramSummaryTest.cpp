@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "StoreStandIn.h"
 #include "ObjProgramTestImages.h"
 #include "ObjSetupTestImages.h"
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"

@@ -1,8 +1,8 @@
 #include "HexBytes.h"
 #include "ModelFixture.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/MasterClass.h"
 #include "model/VyxClass.h"
-#include "model/MIDI_codec_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
 using MIDI_codec_Module::Data_Pack;

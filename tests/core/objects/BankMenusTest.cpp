@@ -122,6 +122,7 @@ TEST_F(BankMenus, InitializingEmptiesExactlyTheListedIds)
     InitializeSetupBank();
     EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Setup(0).OK());
     EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Setup(2561).OK());
-    EXPECT_FALSE(Vyx_Program_Setup_Module::VyxOBJ()->Setup(1).OK() || Vyx_Program_Setup_Module::VyxOBJ()->Setup(2560).OK());
+    EXPECT_FALSE(Vyx_Program_Setup_Module::VyxOBJ()->Setup(1).OK()
+        || Vyx_Program_Setup_Module::VyxOBJ()->Setup(2560).OK());
     EXPECT_EQ(batch.count(), 4);
 }

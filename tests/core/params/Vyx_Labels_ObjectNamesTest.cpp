@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "StoreStandIn.h"
-#include "app/ViewRegistry.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/ObjectNames.h"

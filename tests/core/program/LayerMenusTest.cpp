@@ -83,7 +83,8 @@ protected:
         for (int l = 0; l < 4; ++l)
             edit(0).Set_Layer(l, QByteArray(LayerIntClass::kImageSize, '\0'));
         // The store's template program gives the initial layer.
-        Vyx_Program_Setup_Module::VyxOBJ()->Program(ObjProgramClass::kTemplateProgram)
+        Vyx_Program_Setup_Module::VyxOBJ()
+            ->Program(ObjProgramClass::kTemplateProgram)
             .CopyFrom(ObjProgramTestImages::program(2, "Template"));
         takeSysex();
     }

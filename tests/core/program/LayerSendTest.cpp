@@ -3,12 +3,12 @@
 
 #include <map>
 
-#include "app/ViewRegistry.h"
-#include "app/HeldEdits.h"
 #include "HexBytes.h"
 #include "RecordingLayerRows.h"
 #include "TestOpenViews.h"
+#include "app/HeldEdits.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/ObjectNames.h"

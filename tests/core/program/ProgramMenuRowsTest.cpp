@@ -3,12 +3,12 @@
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/ObjProgramClass.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
 #include "program/Program_Menu_Module.h"
-#include "model/MIDI_codec_Module.h"
 #include "protocol/M_REC_SM_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 

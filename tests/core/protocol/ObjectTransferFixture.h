@@ -5,19 +5,19 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "StoreStandIn.h"
 #include "PumpEvents.h"
 #include "RecordingProgressView.h"
 #include "RecordingUserInterface.h"
 #include "RecordingWindowRequests.h"
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "midi/VirtualMidiBackend.h"
+#include "model/Model_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
-#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"

@@ -76,7 +76,8 @@ TEST_F(OffLine, ProgramCommonRequestGoesToTheResponderOnly)
 
 TEST_F(OffLine, ZoneStripsFollowTheSetupsZones)
 {
-    Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).DATA = QByteArray("Grand Piano").leftJustified(200, '\0');
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).DATA
+        = QByteArray("Grand Piano").leftJustified(200, '\0');
     Vyx_Program_Setup_Module::VyxOBJ()->Program(7).DATA = QByteArray("Strings").leftJustified(200, '\0');
     QSignalSpy listed(&NOTIFY(), &Notify::setupZonesListed);
     const auto show = [](qint64 count, std::array<qint64, 5> values) {

@@ -21,8 +21,10 @@ TEST(FloorHandlers, EveryInterfaceTheLowerFloorsDeclareHasItsHandler)
         bool installed;
     };
     const Case cases[] = {
-        { "NRPN_Module::SetupZoneAddresses", ViewRegistry::Find<NRPN_Module::SetupZoneAddresses>() != nullptr },
-        { "Opcode_Module::ZoneChannelSteps", ViewRegistry::Find<Opcode_Module::ZoneChannelSteps>() != nullptr },
+        { "NRPN_Module::SetupZoneAddresses",
+            ViewRegistry::Find<NRPN_Module::SetupZoneAddresses>() != nullptr },
+        { "Opcode_Module::ZoneChannelSteps",
+            ViewRegistry::Find<Opcode_Module::ZoneChannelSteps>() != nullptr },
         { "Paste_Module_Zone::SetupZoneChannels",
             ViewRegistry::Find<Paste_Module_Zone::SetupZoneChannels>() != nullptr },
         { "ModToVP_module::SourceNames", ViewRegistry::Find<ModToVP_module::SourceNames>() != nullptr },

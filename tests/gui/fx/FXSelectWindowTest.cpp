@@ -9,9 +9,8 @@
 
 #include "../program/LayerPageFixture.h"
 #include "app/Declaration_Module.h"
-#include "controls/GuiState.h"
-#include "controls/WindowFlags.h"
 #include "controls/Button_Class.h"
+#include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "controls/PBarClass.h"
 #include "controls/PopupMenu.h"

@@ -6,10 +6,8 @@
 #include "../setup/ZoneBlocks.h"
 #include "controls/GuiState.h"
 #include "controls/WindowFlags.h"
-#include "model/Vyx_Program_Setup_Module.h"
-#include "setup/WinCopyVIM.h"
-#include "controls/WindowFlags.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "setup/Setup_Menu_Module.h"
 #include "setup/WinCopyVIM.h"
 

@@ -327,7 +327,8 @@ TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
     field.RenText->setText(QStringLiteral("Swing Organ Deluxe Edition"));
     QTest::keyClick(field.RenText, Qt::Key_Return);
     EXPECT_FALSE(field.isVisible());
-    EXPECT_TRUE(PumpEvents::until([] { return Vyx_Program_Setup_Module::VyxOBJ()->Program(12).Name() == "Swing Organ Delu"; }));
+    EXPECT_TRUE(PumpEvents::until(
+        [] { return Vyx_Program_Setup_Module::VyxOBJ()->Program(12).Name() == "Swing Organ Delu"; }));
 }
 
 // The bank grid's menu renames a stored program or setup that is not the current one in the field

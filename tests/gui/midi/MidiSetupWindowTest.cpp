@@ -7,12 +7,12 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "controls/GuiState.h"
 #include "HexBytes.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
+#include "controls/GuiState.h"
 #include "midi/MChannelClass.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"

@@ -4,13 +4,13 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "app/ViewRegistry.h"
 #include "LayerPageFixture.h"
 #include "algorithm/AlgBank.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "controls/PopupMenu.h"
 #include "controls/Visual_Par_Module.h"
 #include "keymaps/KeyMSel.h"

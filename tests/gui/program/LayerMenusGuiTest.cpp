@@ -32,7 +32,8 @@ protected:
         Layer_Menu_Module::SyncLayON = {};
         Layer_Menu_Module::SyncLayer = false;
         Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 4;
-        Vyx_Program_Setup_Module::VyxOBJ()->Program(ObjProgramClass::kTemplateProgram)
+        Vyx_Program_Setup_Module::VyxOBJ()
+            ->Program(ObjProgramClass::kTemplateProgram)
             .CopyFrom(ObjProgramTestImages::program(2, "Template"));
     }
     void TearDown() override

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/ViewRegistry.h"
 #include "../params/FreshPageModel.h"
+#include "app/ViewRegistry.h"
 #include <gtest/gtest.h>
 
 #include "RecordingLayerWindow.h"

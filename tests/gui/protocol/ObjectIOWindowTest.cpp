@@ -6,8 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "StoreStandIn.h"
 #include "HexBytes.h"
+#include "StoreStandIn.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"

@@ -14,7 +14,6 @@
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
 #include "app/ViewRegistry.h"
-#include "controls/WindowFlags.h"
 #include "controls/Button_Class.h"
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
@@ -435,7 +434,8 @@ TEST_F(SetupWinTest, EQCopyTakesTheWindowsOwnBlock)
 TEST(ZoneSummaryStrip, ShowsTheZoneItIsGiven)
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    Vyx_Program_Setup_Module::VyxOBJ()->Program(129).DATA = QByteArray("Grand Piano").leftJustified(200, '\0');
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(129).DATA
+        = QByteArray("Grand Piano").leftJustified(200, '\0');
     QWidget host;
     host.resize(720, 40);
     auto *strip = new ZoneSummaryClass(8, &host);
