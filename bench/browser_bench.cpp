@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "GuiBenchMain.h"
+#include "StoreStandIn.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -22,6 +23,7 @@
 #include "mainwindow/ProgBankCon.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
@@ -49,15 +51,10 @@ struct BankOnTheInstrument
         for (int i = 0; i < programs; ++i)
             reads.objects[{ 138, kFirstId + i }]
                 = { QByteArray("Program ") + QByteArray::number(i), QByteArray(kProgramBytes, char(i)) };
-        Declaration_Module::VyxOBJ = &store;
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         ObjectModule::Chunk_Size_IN = 2048;
     }
-    ~BankOnTheInstrument()
-    {
-        ObjectModule::I_O_I.reset();
-        Declaration_Module::VyxOBJ = nullptr;
-    }
+    ~BankOnTheInstrument() { ObjectModule::I_O_I.reset(); }
 
     // One receive of the whole bank, its progress shown in `view` when there is one, up to the
     // repaint its end asked for; the bytes it put on the wire.
@@ -91,7 +88,8 @@ struct BankOnTheInstrument
     VirtualMidiPeer &peer;
     SimInstrument sim;
     SimObjectReads reads;
-    VyxClass store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
     int count;
 };
 

@@ -29,7 +29,7 @@ void fillStore()
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
     Vyx_Program_Setup_Module::CategoryPrgMLoad();
-    StoreFill::NamedPrograms(*Declaration_Module::VyxOBJ);
+    StoreFill::NamedPrograms(*Vyx_Program_Setup_Module::VyxOBJ());
 }
 
 std::unique_ptr<ProgBankCon> shownBrowser()

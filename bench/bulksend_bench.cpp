@@ -32,7 +32,7 @@ void fillStores(VyxClass &loaded)
         p.CopyFrom(image);
         p.Change_Insert(12);
         p.Change_LayAlg(0, 1025);
-        Declaration_Module::VyxOBJ->Program(id).CopyFrom(p.DATA);
+        Vyx_Program_Setup_Module::VyxOBJ()->Program(id).CopyFrom(p.DATA);
     }
     loaded.FXXChain(12).CopyFrom(QByteArray("Chain").leftJustified(20, '\0') + QByteArray(100, '\x01'));
     loaded.Alg(1025).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x02'));
@@ -45,7 +45,7 @@ void WholeStoreSendFindingNothingChanged(benchmark::State &state)
     BenchGoal::Rounds rounds;
     for (auto _ : state) {
         rounds.start();
-        Write_Module::Spool_ALL(*Declaration_Module::VyxOBJ, true);
+        Write_Module::Spool_ALL(*Vyx_Program_Setup_Module::VyxOBJ(), true);
         rounds.stop();
     }
     // Nothing changed: nothing may have been queued for the instrument.

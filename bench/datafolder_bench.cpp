@@ -47,7 +47,8 @@ bool storeHoldsTheFolder()
     }();
     for (const FileKinds::Row &row : FileKinds::kRows)
         for (int id = 1; id <= row.lastId; ++id)
-            if (FileKinds::Record(*Declaration_Module::VyxOBJ, row, id) != FileKinds::Record(*full, row, id))
+            if (FileKinds::Record(*Vyx_Program_Setup_Module::VyxOBJ(), row, id)
+                != FileKinds::Record(*full, row, id))
                 return false;
     return true;
 }

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CoreBenchMain.h"
+#include "StoreStandIn.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "app/Declaration_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
@@ -60,8 +62,8 @@ void BM_ReceiveAndSendBackEveryKind(benchmark::State &state)
                 body[b] = char((b * 31 + id + r.kind) & 0xFF);
             reads.objects[{r.kind, id}] = {QByteArray("Object ") + QByteArray::number(id), body};
         }
-    VyxClass store;
-    Declaration_Module::VyxOBJ = &store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
     ObjectModule::Chunk_Size_IN = 2048;
     ObjectModule::Chunk_Size_OUT = 1024;
@@ -105,7 +107,6 @@ void BM_ReceiveAndSendBackEveryKind(benchmark::State &state)
     WireRate::report(state, wireBytes, "wire_bytes_per_round");
     Write_Module::SendSpool.reset();
     ObjectModule::I_O_I.reset();
-    Declaration_Module::VyxOBJ = nullptr;
     state.counters["objects_changed"] = changed;
     if (!whole)
         return state.SkipWithError("the objects did not go round whole");

@@ -53,7 +53,7 @@ void fillStore()
     filled = true;
     Vyx_Program_Setup_Module::InitializeVyxClass();
     for (int id = 1; id <= Loader_declar::OBJrange_Fxc; ++id)
-        Declaration_Module::VyxOBJ->FXXChain(id).CopyFrom(chain(id));
+        Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(id).CopyFrom(chain(id));
 }
 
 // The view as the grid shows it: every row's ID and chain name, not only the row count.

@@ -25,7 +25,7 @@ constexpr double kFrameMs = 16;
 void fillStore()
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    StoreFill::NamedPrograms(*Declaration_Module::VyxOBJ);
+    StoreFill::NamedPrograms(*Vyx_Program_Setup_Module::VyxOBJ());
 }
 
 void ProgramsByName(benchmark::State &state)
@@ -68,7 +68,7 @@ BENCHMARK(ProgramsOfACategory)->Unit(benchmark::kMicrosecond);
 void EmptyingTheSetupStore(benchmark::State &state)
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     const auto fill = [&] {
         for (int id = 1; id <= Loader_declar::FILErange_Stp; ++id)
             store.Setup(id).CopyFrom(StoreFill::Image(300, id));

@@ -22,7 +22,7 @@ constexpr double kFrameMs = 16;
 void fillStore()
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     for (int id = 1; id <= 5120; ++id) {
         QByteArray image(40, '\0');
         const QByteArray name = "Key map " + QByteArray::number(id);
@@ -33,12 +33,12 @@ void fillStore()
 
 QString nameOf(qint64 id)
 {
-    return QString::fromLatin1(Declaration_Module::VyxOBJ->KeyMap(int(id)).Name());
+    return QString::fromLatin1(Vyx_Program_Setup_Module::VyxOBJ()->KeyMap(int(id)).Name());
 }
 
 bool held(qint64 id)
 {
-    return Declaration_Module::VyxOBJ->KeyMap(int(id)).OK();
+    return Vyx_Program_Setup_Module::VyxOBJ()->KeyMap(int(id)).OK();
 }
 
 void AllFill(benchmark::State &state)

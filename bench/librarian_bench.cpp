@@ -23,7 +23,7 @@ void fill()
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
     for (int id = 1; id <= 128; ++id)
-        Declaration_Module::VyxOBJ->Program(id).CopyFrom(
+        Vyx_Program_Setup_Module::VyxOBJ()->Program(id).CopyFrom(
             QByteArray("Bank ").append(QByteArray::number(id)).leftJustified(20, '\0')
             + QByteArray(300, '\x01'));
     Lib_Prg_Module::Reset();

@@ -22,7 +22,8 @@ void BM_PickerFillsSevenThousandChains(benchmark::State &state)
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
     for (int id = 1; id <= Loader_declar::OBJrange_Fxc; ++id)
-        Declaration_Module::VyxOBJ->FXXChain(id).CopyFrom(chainName(id).leftJustified(20, '\0') + QByteArray(120, '\x01'));
+        Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(id).CopyFrom(
+            chainName(id).leftJustified(20, '\0') + QByteArray(120, '\x01'));
     SetupArrangeClass arrangement;
     arrangement.IDP_Ins[0] = 300;
     arrangement.nIDP_Aux1[0] = 5;

@@ -28,7 +28,7 @@ QByteArray body48(int step = 37)
 void fillStore()
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     const QByteArray body = body48();
     for (int id = 1; id <= 2560; ++id)
         store.Patt_Shift(id).CopyFrom(("Pattern " + QByteArray::number((id * 7919) % 2560)).leftJustified(20, '\0') + body);

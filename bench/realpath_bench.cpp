@@ -43,6 +43,7 @@
 #include "midi/MidiTimer.h"
 #include "midi/RtMidiBackend.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ClockWin.h"
 #include "protocol/ObjectKinds.h"
 #include "protocol/Sent_Module.h"
@@ -297,13 +298,13 @@ void BM_ReceiveThroughTheDialog(benchmark::State &state)
     bool whole = true;
     for (auto _ : state) {
         for (int id = kFirstId; id <= last; ++id)
-            Declaration_Module::VyxOBJ->Program(id).CopyFrom(QByteArray());
+            Vyx_Program_Setup_Module::VyxOBJ()->Program(id).CopyFrom(QByteArray());
         editor->clearWire();
         startWhenShown<M_RECDialog>(&M_REC, kFirstId, last);
         measureDialog([] { M_REC().ShowMe(RangeDialog::kPrograms, 0, 0); }, cpu, switches);
         wire += editor->wireBytes();
         for (int id = kFirstId; id <= last && whole; ++id) {
-            const QByteArray &data = Declaration_Module::VyxOBJ->Program(id).DATA;
+            const QByteArray &data = Vyx_Program_Setup_Module::VyxOBJ()->Program(id).DATA;
             whole = data.mid(20) == editor->reads->objects[{ ObjectKinds::kProgram, id }].body;
         }
     }
@@ -329,7 +330,7 @@ void BM_TransmitThroughTheDialog(benchmark::State &state)
     editor->holdPrograms(count);
     for (int id = kFirstId; id <= last; ++id) {
         const auto &o = editor->reads->objects[{ ObjectKinds::kProgram, id }];
-        Declaration_Module::VyxOBJ->Program(id).CopyFrom(o.name.leftJustified(20, ' ') + o.body);
+        Vyx_Program_Setup_Module::VyxOBJ()->Program(id).CopyFrom(o.name.leftJustified(20, ' ') + o.body);
     }
     qint64 wire = 0;
     double cpu = 0;

@@ -4,20 +4,22 @@
 #include <benchmark/benchmark.h>
 
 #include "GuiBenchMain.h"
+#include "StoreStandIn.h"
 
 #include "BenchGoal.h"
 #include "StoreFill.h"
 #include "app/Declaration_Module.h"
 #include "mainwindow/VIMSearchCombo.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
 
 void BM_SearchComboFillsWith2560Programs(benchmark::State &state)
 {
-    VyxClass store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
     StoreFill::NamedPrograms(store);
-    Declaration_Module::VyxOBJ = &store;
     VIMSearchCombo combo;
     BenchGoal::Rounds rounds;
     for (auto _ : state) {
@@ -26,7 +28,6 @@ void BM_SearchComboFillsWith2560Programs(benchmark::State &state)
         rounds.stop();
     }
     state.counters["rows"] = combo.count();
-    Declaration_Module::VyxOBJ = nullptr;
     if (combo.count() != 2560)
         return state.SkipWithError("the box did not list 2560 programs");
     rounds.reportMs(state, 16);

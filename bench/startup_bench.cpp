@@ -26,6 +26,7 @@
 #include "midi/VirtualMidiBackend.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void BM_StartUpToTheMainWindow(benchmark::State &state)
         state.PauseTiming();
         // The store holds the folder's last program and the main window is up.
         loaded = loaded && main.isVisible()
-            && !Declaration_Module::VyxOBJ->Program(Loader_declar::FILErange_Prg).DATA.isEmpty();
+            && !Vyx_Program_Setup_Module::VyxOBJ()->Program(Loader_declar::FILErange_Prg).DATA.isEmpty();
         app->Close_Editor();
         delete &main;
         delete MIDI_IO();

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CoreBenchMain.h"
+#include "StoreStandIn.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "app/Diagnostics.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
@@ -40,8 +42,8 @@ void BM_ReceiveBankOf128Programs(benchmark::State &state)
             body[b] = char((b * 31 + i) & 0xFF);
         reads.objects[{ 138, kFirstId + i }] = { QByteArray("Program ") + QByteArray::number(i), body };
     }
-    VyxClass store;
-    Declaration_Module::VyxOBJ = &store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
     ObjectModule::Chunk_Size_IN = 2048;
 
@@ -68,7 +70,6 @@ void BM_ReceiveBankOf128Programs(benchmark::State &state)
     }
     WireRate::report(state, wireBytes, "wire_bytes_per_bank");
     ObjectModule::I_O_I.reset();
-    Declaration_Module::VyxOBJ = nullptr;
     if (whole != kPrograms)
         return state.SkipWithError("the bank did not arrive whole");
     WireRate::goal(state, rounds, wireBytes);

@@ -25,7 +25,7 @@ namespace {
 void fullStore()
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     StoreFill::Fill(store);
     for (int id = 1; id <= 2000; id += 8) {
         ObjProgramClass &p = store.Program(id);

@@ -8,11 +8,13 @@
 #include <QString>
 
 #include "BenchGoal.h"
+#include "StoreStandIn.h"
 
 #include "app/Declaration_Module.h"
 #include "fx/FX_Module.h"
 #include "model/FX_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/FXParRecord.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/ValueList.h"
@@ -59,9 +61,9 @@ constexpr Serves kLayerTexts[] = {
 
 void BM_EveryLayerValueText(benchmark::State &state)
 {
-    VyxClass store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
     store.FXXChain(12).CopyFrom(QByteArray("Hall Chain Large").leftJustified(64, '\0'));
-    Declaration_Module::VyxOBJ = &store;
     GEN_StrLayer_Module::LoadKLYRLabels();
 
     qint64 calls = 0, passCalls = 0, empty = 0, widest = 0, worded = 0;
@@ -94,7 +96,6 @@ void BM_EveryLayerValueText(benchmark::State &state)
     // Spot texts of the forms: a switch, a transpose.
     const bool spotted = PEPOFFON(0) == QStringLiteral("OFF") && PEPOFFON(1) == QStringLiteral("ON")
         && PEP1Xpose(12).contains(QStringLiteral("12")) && PEP1Xpose(12).endsWith(QStringLiteral(" ST"));
-    Declaration_Module::VyxOBJ = nullptr;
     if (passCalls == 0 || widest <= 0)
         return state.SkipWithError("the catalogue gave no layer parameter values to word");
     // Some values of a range have no text of their own (the empty texts counter); most do.

@@ -11,6 +11,7 @@
 #include "librarian/SetupArrangeClass.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace FuzzTargets {
 
@@ -94,10 +95,10 @@ void ArrangementText(const QByteArray &input)
                 && row.layer < SetupArrangeClass::kLayers,
             "row tags beyond the arrays");
 
-    if (Declaration_Module::VyxOBJ) {
+    if (Vyx_Program_Setup_Module::VyxOBJ()) {
         for (const QString &space :
             { SetupArrangeClass::kProg, SetupArrangeClass::kIns, SetupArrangeClass::kLrAlg })
-            sa.AssignUnused(*Declaration_Module::VyxOBJ, space);
+            sa.AssignUnused(*Vyx_Program_Setup_Module::VyxOBJ(), space);
     }
     if (!list.rows.isEmpty())
         sa.MakeItSequential(list.rows.first().kind, list.rows.first().slot, list.rows.first().layer, 1);

@@ -8,13 +8,14 @@
 #include "app/OpenViews.h"
 #include "app/ProgressView.h"
 #include "fx/FX_menu_Module.h"
-#include "model/New_FXModule.h"
 #include "fx/RecFX_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "mixer/Mix_Module.h"
+#include "model/New_FXModule.h"
 #include "model/ObjImage.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/IOClass.h"
@@ -99,7 +100,7 @@ void enterSituation(const QByteArray &s)
         const qint64 first = byte(3) & 0x7F;
         // The walk's slots hold something, so a reply that wrongly empties one shows.
         for (qint64 id = first; id <= first + 3; ++id)
-            if (ObjImage *slot = ObjectKinds::Slot(*Declaration_Module::VyxOBJ, kind, id))
+            if (ObjImage *slot = ObjectKinds::Slot(*Vyx_Program_Setup_Module::VyxOBJ(), kind, id))
                 slot->CopyFrom(QByteArray("Kept").leftJustified(20, ' ') + QByteArray(24, '\x02'));
         IOClass &io = *ObjectModule::I_O_I;
         io.PREPARE_CONTROLS(view);

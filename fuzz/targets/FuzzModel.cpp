@@ -27,14 +27,15 @@ VirtualMidiPeer *instrument()
 
 void ensureModel()
 {
-    if (!Declaration_Module::VyxOBJ || !Declaration_Module::VyxChain[0] || !Declaration_Module::VyxMASTER
-        || !Program_Banks_Module::VyxEDIT[0] || !Program_Banks_Module::VyxSET)
+    if (!Vyx_Program_Setup_Module::VyxOBJ() || !Declaration_Module::VyxChain[0]
+        || !Vyx_Program_Setup_Module::VyxMASTER() || !Program_Banks_Module::VyxEDIT[0]
+        || !Program_Banks_Module::VyxSET)
         Vyx_Program_Setup_Module::InitializeVyxClass();
 }
 
 QByteArray slotData(qint64 kind, qint64 id)
 {
-    const ObjImage *slot = ObjectKinds::Slot(*Declaration_Module::VyxOBJ, kind, id);
+    const ObjImage *slot = ObjectKinds::Slot(*Vyx_Program_Setup_Module::VyxOBJ(), kind, id);
     return slot ? slot->DATA : QByteArray();
 }
 

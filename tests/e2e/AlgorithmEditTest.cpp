@@ -76,7 +76,7 @@ protected:
     {
         AlgWindow &w = AlgWindow::ShowMe();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        EXPECT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt && WindowOpen<AlgWindow>(); }));
+        EXPECT_TRUE(pumpUntil([] { return WindowOpen<AlgWindow>(); }));
         return w;
     }
     // The layer's algorithm as the instrument now holds it, as the diagram reads it.
@@ -211,7 +211,7 @@ TEST_F(AlgorithmEdit, StripAppliesTheTemplateOfTheOutputMode)
     // A release on the bottom-right corner counts.
     QTest::mousePress(w.AlgB(5), Qt::LeftButton, {}, QPoint(10, 8));
     QTest::mouseRelease(w.AlgB(5), Qt::LeftButton, {}, QPoint(50, 16));
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 5);  // the echo, at once
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt().AlgTypeNo, 5);  // the echo, at once
     ASSERT_TRUE(pumpUntil([this] { return instrumentAlgorithm().AlgType == 5; }));
     EXPECT_EQ(instrumentAlgorithm().NoIns[4], 0);
     EXPECT_TRUE(w.CSS0(2)->isVisibleTo(&w));

@@ -57,7 +57,7 @@ TEST_F(EditorSession, AlgorithmCopyAndPastesReachTheInstrument)
     DumpReq_Module::ASK_ALG(0, 3, 2);
     ASSERT_TRUE(pumpUntil([&] { return buffer.LAY_X[2].AlgType == 2; }));
     DumpReq_Module::ASK_ALG(0, 3, 4);
-    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt && Alg_Fun_Module::AlgCnt->AlgTypeNo == 7; }));
+    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt().AlgTypeNo == 7; }));
 
     // Layer 2's MOD settings as the user set them.
     QByteArray mods;
@@ -78,7 +78,7 @@ TEST_F(EditorSession, AlgorithmCopyAndPastesReachTheInstrument)
     Alg_Menu_Module::PopAlgEdit(3, 2, 0, 0);
     EXPECT_EQ(
         Copy_Module::Copy_Alg, "Alg**Data>0000" + packed2 + "<Alg**Data0000AlgFnData>" + mods + "<AlgFnData");
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 7);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt().AlgTypeNo, 7);
 
     // "Paste Algorithm" into layer 5: the algorithm only; the instrument keeps it and answers with it.
     settle();

@@ -20,6 +20,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomainHandler.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
@@ -116,8 +117,8 @@ TEST_F(AlgorithmWindows, ReceivedAlgorithmIsDrawnAndCaptioned)
     ASSERT_TRUE(goOnLine());
     ASSERT_TRUE(selectProgram(kChannel, 1024));
     DumpReq_Module::ASK_ALG(0, kChannel, 0);
-    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt && Alg_Fun_Module::AlgCnt->NoOuts[0] == 1; }));
-    const AlgControl &alg = *Alg_Fun_Module::AlgCnt;
+    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt().NoOuts[0] == 1; }));
+    const AlgControl &alg = Alg_Fun_Module::AlgCnt();
     EXPECT_EQ(alg.Caption[0], "NONE");
     EXPECT_EQ(alg.Boxes.size(), 4u);
     const QImage &picture = AlgControlImage::Of(alg);
@@ -128,9 +129,9 @@ TEST_F(AlgorithmWindows, ReceivedAlgorithmIsDrawnAndCaptioned)
     screenshot(picture, QStringLiteral("alg_diagram_two_outputs"));
 
     DumpReq_Module::ASK_ALG(0, kChannel, 1);
-    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt->AlgTypeNo == 7; }));
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Boxes, (std::vector<AlgBox> { { 0, 3, 30, 370 } }));
-    screenshot(AlgControlImage::Of(*Alg_Fun_Module::AlgCnt), QStringLiteral("alg_diagram_one_box"));
+    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt().AlgTypeNo == 7; }));
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt().Boxes, (std::vector<AlgBox> { { 0, 3, 30, 370 } }));
+    screenshot(AlgControlImage::Of(Alg_Fun_Module::AlgCnt()), QStringLiteral("alg_diagram_one_box"));
 }
 
 // The bank window for layer 1: it asks for the layer's algorithm when it becomes active, a click
@@ -140,7 +141,7 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
 {
     ASSERT_TRUE(goOnLine());
     ASSERT_TRUE(selectProgram(kChannel, 1024));
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     store.Alg(7).CopyFrom(kOneBox);
     algorithms->stored[7] = kOneBox;
     // Stored program 12, "Name", whose second layer uses algorithm 7.
@@ -205,7 +206,7 @@ TEST_F(AlgorithmWindows, WriteDialogStoresUnderThePickedId)
     ASSERT_TRUE(goOnLine());
     ASSERT_TRUE(selectProgram(kChannel, 1024));
     DumpReq_Module::ASK_ALG(0, kChannel, 0);
-    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt && Alg_Fun_Module::AlgCnt->NoOuts[0] == 1; }));
+    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt().NoOuts[0] == 1; }));
     algorithms->stored[5] = kOneBox;
     settle();
     sim->received.clear();
@@ -239,7 +240,7 @@ TEST_F(AlgorithmWindows, WriteDialogStoresUnderThePickedId)
     EXPECT_TRUE(ran);
     EXPECT_FALSE(WindowOpen<WriteAlgDialog>());
     ASSERT_TRUE(pumpUntil([&] { return algorithms->stored.value(5) == kTwoOutputs; }));
-    ASSERT_TRUE(pumpUntil([] { return Declaration_Module::VyxOBJ->Alg(5).DATA == kTwoOutputs; }));
+    ASSERT_TRUE(pumpUntil([] { return Vyx_Program_Setup_Module::VyxOBJ()->Alg(5).DATA == kTwoOutputs; }));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 

@@ -18,6 +18,7 @@
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ObjectKinds.h"
 
 namespace {
@@ -115,7 +116,7 @@ protected:
 // objects at their new IDs with the program naming them; the objects at the old IDs stay.
 TEST_F(Arrangement, AProgramArrangedWithItsDependenciesIsSentToNewIds)
 {
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     programs->programs[1100] = SimProgramStore::factoryProgram(1100, 2);
     ASSERT_TRUE(goOnLine());
     ASSERT_TRUE(selectProgram(0, 1100));
@@ -163,7 +164,7 @@ TEST_F(Arrangement, AProgramArrangedWithItsDependenciesIsSentToNewIds)
 // every program at its new ID naming its own new chain and algorithm, and the originals stay.
 TEST_F(Arrangement, TheProgramsOfABankArrangedInTurnGoToNewIdsWithoutTakingEachOthersPlaces)
 {
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     constexpr int kPrograms = 3;
     constexpr int kFirst = 1100;
     constexpr int kFirstNew = 1500;
@@ -231,7 +232,7 @@ TEST_F(Arrangement, TheProgramsOfABankArrangedInTurnGoToNewIdsWithoutTakingEachO
 // its new chain and algorithm, while the setup and the objects at the old IDs stay as they were.
 TEST_F(Arrangement, ASetupArrangedWithItsZoneProgramsIsSentToNewIds)
 {
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     ASSERT_TRUE(goOnLine());
     VyxClass source;
     storeProgramWithUses(source, 1100, 300, 2000, "Zone One");

@@ -7,9 +7,10 @@
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
 #include "files/Vyx_File_Module.h"
-#include "objects/Write_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectKinds.h"
 #include "protocol/ObjectModule.h"
@@ -59,7 +60,7 @@ TEST_F(EditorSession, BanksOfEveryKindArriveIdenticalAndGoBackUnchanged)
         io.REQUEST_ROM_BANK(r.kind, r.first, r.last, 0, 0);
         ASSERT_TRUE(pumpUntil([&] { return !io.Receive_ON; })) << r.kind;
     }
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     for (auto o = held.cbegin(); o != held.cend(); ++o) {
         const ObjImage *slot = ObjectKinds::Slot(store, o.key().first, o.key().second);
         ASSERT_TRUE(slot);
@@ -113,7 +114,7 @@ TEST_F(EditorSession, ShutDownKeepsThePortsAndTheNextStartUpFindsTheInstrumentAg
     Vyx_File_Module::FILE_OBJ_SAVE(ObjectKinds::kKeyMap);
     const QByteArray programs = Vyx_File_Module::S_Format_Vyx_Program_All();
     const QByteArray keyMaps = Vyx_File_Module::S_Format_Vyx_KeyMap_Bank();
-    ASSERT_TRUE(Declaration_Module::VyxOBJ->Program(1030).OK());
+    ASSERT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).OK());
     app->Close_Editor();
     for (const char *name :
         { "Program Data.dat", "Setup Data.dat", "FX Chain Data.dat", "Alg Data.dat", "KeyMap Data.dat" })
@@ -136,12 +137,12 @@ TEST_F(EditorSession, ShutDownKeepsThePortsAndTheNextStartUpFindsTheInstrumentAg
     MIDI_Module::POLL();
     ASSERT_TRUE(pumpUntil([] { return Global_Module::offline; }));
     // The splash window's first tick: the store of the last run, from the data folder.
-    EXPECT_FALSE(Declaration_Module::VyxOBJ->Program(1030).OK());
+    EXPECT_FALSE(Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).OK());
     Vyx_File_Module::PreLoad_Vyx();
     EXPECT_EQ(Vyx_File_Module::S_Format_Vyx_Program_All(), programs);
     EXPECT_EQ(Vyx_File_Module::S_Format_Vyx_KeyMap_Bank(), keyMaps);
-    EXPECT_EQ(Declaration_Module::VyxOBJ->Program(1030).Name().trimmed(), "Kept Pad");
-    EXPECT_TRUE(Declaration_Module::VyxOBJ->Program(4096).OK());
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).Name().trimmed(), "Kept Pad");
+    EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Program(4096).OK());
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 
     app->Close_Editor();

@@ -7,9 +7,10 @@
 #include "app/Notify.h"
 #include "mainwindow/HMAIN.h"
 #include "midi/MIDI_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
-#include "model/MIDI_codec_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/NRPN_Module.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(EditorSession, StartUpFindsTheInstrumentGoesOnLineAndReadsTheMasterMidiSe
     ASSERT_TRUE(peer->isListenedTo());
     EXPECT_FALSE(Global_Module::offline);
     ASSERT_TRUE(goOnLine());
-    ASSERT_TRUE(pumpUntil([&] { return Declaration_Module::VyxMASTER->DAT_M == masterBlock; }));
+    ASSERT_TRUE(pumpUntil([&] { return Vyx_Program_Setup_Module::VyxMASTER()->DAT_M == masterBlock; }));
 
     const QByteArray identity = bytes("F0 7E 7F 06 01 F7");
     const QByteArray askMaster = bytes("F0 07 0F 00 04 00 00 00 00 00 00 F7");

@@ -13,6 +13,7 @@
 #include "files/FileKinds.h"
 #include "mainwindow/HMAIN.h"
 #include "model/Loader_declar.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ObjectKinds.h"
 
 namespace {
@@ -73,7 +74,7 @@ QByteArray dataFile(VyxClass &source, std::initializer_list<int> setups, std::in
 TEST_F(DataFile, AProgramOfASavedFileGoesToANewIdWithItsChainAndAlgorithmRenumbered)
 {
     ASSERT_TRUE(goOnLine());
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     storeProgramWithUses(store, 1100, 300, 2000, "Round Trip");
     const QByteArray program = store.Program(1100).DATA;
     const QByteArray chain = store.FXXChain(300).DATA;
@@ -161,7 +162,7 @@ TEST_F(DataFile, AProgramOfASavedFileGoesToANewIdWithItsChainAndAlgorithmRenumbe
 TEST_F(DataFile, DamagedFilesRefusedSavesAndSilenceLeaveTheStoreAndTheEditorWorking)
 {
     ASSERT_TRUE(goOnLine());
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     VyxClass source;
     source.Program(1100).CopyFrom(ObjProgramTestImages::unlinked(1, "First"));
     source.Program(1200).CopyFrom(ObjProgramTestImages::unlinked(1, "Second"));
@@ -286,7 +287,7 @@ TEST_F(DataFile, TheFilesProgramsGoWithWhatTheyUseFromTheWindowsMenu)
     settle();
     EXPECT_EQ(
         savesHeard(), (QStringList { "138:1100", "156:300", "149:2000", "138:1101", "156:301", "149:2001" }));
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     for (int id : { 1100, 1101 })
         EXPECT_EQ(store.Program(id).DATA, source.Program(id).DATA) << id;
     for (int id : { 300, 301 })

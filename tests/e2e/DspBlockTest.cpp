@@ -8,6 +8,7 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/PopMenuAlgFun.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "controls/PopupMenu.h"
 #include "model/ModToVP_module.h"
 #include "protocol/DumpReq_Module.h"
@@ -39,12 +40,12 @@ protected:
         programs->programs[1024] = program;
         parameters->algorithms[kChannel][kLayer] = QByteArray(24, '\0');  // 1+1+1+1, one in, one out
         Declaration_Module::CUR_LAYER = kLayer;
-        Alg_Fun_Module::LayerPage = &page;
+        ViewRegistry::Register<DspControlPage>(page);
     }
     OpenStandIn<LAYRWindow> layerWindowOpen;  // the layer window counts as open
     void TearDown() override
     {
-        Alg_Fun_Module::LayerPage = nullptr;
+        ViewRegistry::Withdraw<DspControlPage>(page);
         PopupMenu::Runner = nullptr;
         Declaration_Module::CUR_LAYER = 0;
         EditorSession::TearDown();
@@ -76,8 +77,8 @@ TEST_F(DspBlocks, NoneFromTheMenuReachesTheInstrumentAndComesBack)
     ASSERT_TRUE(selectProgram(kChannel, 1024));
     ASSERT_EQ(ModToVP_module::Mod_A_Box[kLayer][14], 15);
     DumpReq_Module::ASK_ALG(0, kChannel, kLayer);
-    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt->Caption[0] == "LOPASS"; }));
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], "SINE");
+    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt().Caption[0] == "LOPASS"; }));
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt().Caption[1], "SINE");
     const int layersAsked = asked(2), algorithmsAsked = asked(5);
 
     QStringList offered;
@@ -96,8 +97,8 @@ TEST_F(DspBlocks, NoneFromTheMenuReachesTheInstrumentAndComesBack)
     EXPECT_EQ(instrumentByte(163), 0);
     ASSERT_TRUE(pumpUntil([] { return ModToVP_module::Mod_A_Box[kLayer][14] == 60; }));
     settle();
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], "NONE");
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], "SINE");
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt().Caption[0], "NONE");
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt().Caption[1], "SINE");
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 

@@ -33,6 +33,7 @@
 #include "mixer/MixerVyxClass.h"
 #include "mixer/MixerWindow.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/PattShiftControl.h"
 #include "objects/PatternSelectWindow.h"
 #include "performance/PerformanceWindows.h"
@@ -94,7 +95,7 @@ protected:
         setup->zones[1] = SimSetup::Zone(2, 0, 127, 130);
         // What the editor has received from the instrument: the program, the template program new
         // layers start from and the initial setup new zones start from.
-        VyxClass &store = *Declaration_Module::VyxOBJ;
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         storeProgramWithUses(store, kProgram, kChain, kAlgorithm, "Walked");
         // Its aux chains, which the setup's effect window names on the program's channel.
         store.FXXChain(kAux1Chain).CopyFrom(QByteArray("Walked Hall").leftJustified(20, '\0') + QByteArray(120, '\0'));

@@ -15,6 +15,7 @@
 #include "fx/FX_Xat_selector.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/ObjectSelect_Module.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
@@ -37,7 +38,7 @@ protected:
         Declaration_Module::CUR_CHANNEL = 3;
         Declaration_Module::CUR_LAYER = 0;
         Declaration_Module::Double_Click_ON = false;
-        VyxClass &store = *Declaration_Module::VyxOBJ;
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         store.FXXChain(300).CopyFrom(FXChainFixtures::image("Big Hall", {}));
         store.FXXChain(310).CopyFrom(FXChainFixtures::image("Small Room", {}));
     }
@@ -139,6 +140,6 @@ TEST_F(FXChainSelector, PasteSendsTheChainOnce)
     settle();
     PopupMenu::Runner = nullptr;
     EXPECT_EQ(objectWrites->saves.value({ 156, 310 }), 1);
-    EXPECT_EQ(Declaration_Module::VyxOBJ->FXXChain(310).Name(), QByteArray("Big Hall"));
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(310).Name(), QByteArray("Big Hall"));
     EXPECT_EQ(w.FXGrid()->GetCaption(310, 1), QStringLiteral("Big Hall"));
 }

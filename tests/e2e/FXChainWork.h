@@ -26,6 +26,7 @@
 #include "gui/controls/ControlTestSupport.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
@@ -59,7 +60,7 @@ protected:
         // The musician is on the layer's page.
         Declaration_Module::CUR_LAYER = kLayer;
         Declaration_Module::Double_Click_ON = false;
-        VyxClass &store = *Declaration_Module::VyxOBJ;
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         store.FXXChain(300).CopyFrom(FXChainFixtures::image("Big Hall", {}));
         store.FXpreset(300).CopyFrom(FXChainFixtures::name20("Wide Hall") + bytes("00 00 01 2C"));
         // What the instrument's edit buffer of the layer's chain holds once chain 300 is chosen:
@@ -232,8 +233,9 @@ protected:
 
         EXPECT_TRUE(this->objectWrites->saved.contains({ kFXChainKind, kNewId }));
         EXPECT_TRUE(this->objectReads->opens.contains({ kFXChainKind, kNewId }));
-        EXPECT_TRUE(Declaration_Module::VyxOBJ->FXXChain(kNewId).OK());
-        EXPECT_EQ(Declaration_Module::VyxOBJ->FXXChain(kNewId).Name().trimmed(), QByteArray("Big Hall"));
+        EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(kNewId).OK());
+        EXPECT_EQ(
+            Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(kNewId).Name().trimmed(), QByteArray("Big Hall"));
         ASSERT_TRUE(this->pumpUntil(
             [this] { return this->parameters->layerValue(kChannel, kLayer, kChainField) == kNewId; }));
         // The layer page's chain field shows it.

@@ -14,6 +14,7 @@
 #include "mixer/MixerVyxClass.h"
 #include "mixer/MixerWindow.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/PattShiftControl.h"
 #include "objects/PatternSelectWindow.h"
 #include "params/GEN_StrLayer_Module.h"
@@ -310,7 +311,7 @@ TEST_F(FamilyScenario, ATemplateKitPanelIsSavedLoadedAndStillDrivesItsTarget)
 // Pattern" field opens "Velocity Pattern Select" and its row becomes the zone's.
 TEST_F(FamilyScenario, TheArpeggiatorPagesPatternChoosersChooseEditAndWrite)
 {
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     store.Patt_Shift(5).CopyFrom(
         QByteArray("Zig").leftJustified(20, '\0') + bytes("00 01 01 00 00 03 05 FB 80 00 00 00"));
     store.Patt_Vel(7).CopyFrom(

@@ -3,6 +3,7 @@
 #include "midi/MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 // Scenario of program 1024 on channel 2, over real JACK MIDI ports.
 TEST_F(JackSession, ProgramOnChannelTwoFillsItsEditBufferOverJackPorts)
@@ -59,7 +60,7 @@ TEST_F(MusicianWorkOverJack, ProgramEditedAndWrittenThroughTheWindowsOverJackPor
     ui.messages.clear();
     writeThroughTheDialog(kUserId, QStringLiteral("Over JACK"));
     const bool stored = pumpUntil([] {
-        return QString::fromLatin1(Declaration_Module::VyxOBJ->Program(kUserId).Name()).trimmed()
+        return QString::fromLatin1(Vyx_Program_Setup_Module::VyxOBJ()->Program(kUserId).Name()).trimmed()
             == QStringLiteral("Over JACK");
     });
     if (!stored && jackOverran())

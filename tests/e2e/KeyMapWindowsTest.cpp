@@ -15,6 +15,7 @@
 #include "keymaps/KeyMSelWindow.h"
 #include "keymaps/KeyZoneClass.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/ObjectSelect_Module.h"
 #include "params/ProgramControlTables.h"
 #include "program/KeyZones.h"
@@ -82,7 +83,7 @@ TEST_F(KeyMapWindows, SelectorAppliesAndPastesOnTheInstrument)
 {
     ASSERT_TRUE(goOnLine());
     ASSERT_TRUE(selectProgram(0, 1024));
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     store.KeyMap(1).CopyFrom(keyMap("Grand"));
     store.KeyMap(2).CopyFrom(keyMap("Bright"));
     store.KeyMap(5).CopyFrom(keyMap("Soft"));

@@ -9,6 +9,7 @@
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "midi/MIDI_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/LibControl.h"
 #include "params/SongSelect.h"
 #include "protocol/M_REC_SM.h"
@@ -138,7 +139,7 @@ TEST_F(Librarian, LibraryProgramsGoToNewIdsOfTheUserBank)
 TEST_F(Librarian, ABankFileIsComparedWithTheInstrumentsBankAndWrittenIntoIt)
 {
     ASSERT_TRUE(goOnLine());
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     store.Song(3).CopyFrom(song("Waltz", 300, '\x03'));
     store.Song(4).CopyFrom(song("Bossa", 200, '\x04'));
     const QString bank = files.filePath(QStringLiteral("small.hsng"));

@@ -24,6 +24,7 @@
 #include "librarian/Prg_LIBWindow.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "program/ProgramCommonValues.h"
 #include "protocol/SpoolClass.h"
 
@@ -183,7 +184,7 @@ protected:
         Prg_LIBWindow &lib = Prg_LIB();
         const qint64 row = kTarget - Program_Banks_Module::BrowserBank(lib.LibCur_Bank).first;
         EXPECT_EQ(savesHeard(), (QStringList { "138:1034", "138:1035" }));
-        VyxClass &store = *Declaration_Module::VyxOBJ;
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         EXPECT_EQ(store.Program(kTarget).Name(), QByteArray("Lib One"));
         EXPECT_EQ(store.Program(kTarget + 1).Name(), QByteArray("Lib Two"));
         EXPECT_TRUE(

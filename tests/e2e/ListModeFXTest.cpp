@@ -15,6 +15,7 @@
 #include "model/MIDI_codec_Module.h"
 #include "model/ObjectModuleState.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
 #include "protocol/NRPN_Module.h"
@@ -38,7 +39,7 @@ protected:
         Declaration_Module::CUR_CHANNEL = kChannel;
         Declaration_Module::CUR_LAYER = 0;
         Declaration_Module::Double_Click_ON = false;
-        VyxClass &store = *Declaration_Module::VyxOBJ;
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         store.FXXChain(300).CopyFrom(FXChainFixtures::image("Big Hall", {}));
         store.FXXChain(310).CopyFrom(FXChainFixtures::image("Small Room", {}));
         QByteArray base(240, '\0');

@@ -11,6 +11,7 @@
 #include "listmode/VimHandlers.h"
 #include "mainwindow/SetupBankCon.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Paste_Module_Zone.h"
 #include "params/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
@@ -62,7 +63,7 @@ protected:
     // on the given channels (1-16).
     void pickSetup(SimSetup &setup, std::array<int, 3> channels = { 1, 2, 3 })
     {
-        StoreFill::NamedPrograms(*Declaration_Module::VyxOBJ);
+        StoreFill::NamedPrograms(*Vyx_Program_Setup_Module::VyxOBJ());
         for (int z = 0; z < 3; ++z)
             setup.zones[size_t(z)] = SimSetup::Zone(channels[size_t(z)], 36, 96, 5 + z);
         ASSERT_TRUE(goOnLine());
@@ -100,7 +101,7 @@ protected:
 
 QString programName(int id)
 {
-    return QString::fromLatin1(Declaration_Module::VyxOBJ->Program(id).Name());
+    return QString::fromLatin1(Vyx_Program_Setup_Module::VyxOBJ()->Program(id).Name());
 }
 
 }  // namespace

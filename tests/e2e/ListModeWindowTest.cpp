@@ -10,6 +10,7 @@
 #include "listmode/VIMS_Module.h"
 #include "listmode/VIMValueList.h"
 #include "mainwindow/SetupBankCon.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Off_Line_Module.h"
@@ -58,7 +59,7 @@ protected:
     // Setup mode with the browser's first setup picked, whose three zones play programs 5-7.
     void openOnSetup(SimSetup &setup)
     {
-        StoreFill::NamedPrograms(*Declaration_Module::VyxOBJ);
+        StoreFill::NamedPrograms(*Vyx_Program_Setup_Module::VyxOBJ());
         for (int z = 0; z < 3; ++z)
             setup.zones[size_t(z)] = SimSetup::Zone(z + 1, 36, 96, 5 + z);
         ASSERT_TRUE(goOnLine());

@@ -27,6 +27,7 @@
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Sent_Module.h"
@@ -46,7 +47,7 @@ constexpr int kProgram = ObjectKinds::kProgram;
 
 VyxClass &store()
 {
-    return *Declaration_Module::VyxOBJ;
+    return *Vyx_Program_Setup_Module::VyxOBJ();
 }
 
 QString programName(int id)
@@ -246,10 +247,8 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
 
     AlgWindow &w = AlgWindow::ShowMe();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    ASSERT_TRUE(pumpUntil([] {
-        return WindowOpen<AlgWindow>() && Alg_Fun_Module::AlgCnt
-            && Alg_Fun_Module::AlgCnt->Caption[0] == "LOPASS";
-    }));
+    ASSERT_TRUE(pumpUntil(
+        [] { return WindowOpen<AlgWindow>() && Alg_Fun_Module::AlgCnt().Caption[0] == "LOPASS"; }));
     settle();
     screenshot(w, QStringLiteral("AlgWin"));
 
@@ -267,7 +266,7 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
     };
     QTest::mouseClick(w.AlgC(), Qt::LeftButton, {}, QPoint(40, 40));
     ASSERT_FALSE(picked.isEmpty()) << "no block menu opened";
-    ASSERT_TRUE(pumpUntil([&] { return Alg_Fun_Module::AlgCnt->Caption[0] == picked.toLatin1(); }));
+    ASSERT_TRUE(pumpUntil([&] { return Alg_Fun_Module::AlgCnt().Caption[0] == picked.toLatin1(); }));
     settle();
     EXPECT_EQ(parameters->unknown, 0);
     EXPECT_EQ(parameters->layers[kChannel][0], layerImage(kChannel, 0));

@@ -12,12 +12,11 @@
 #include "WindowWalk.h"
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
-#include "controls/Global_Module_Theme.h"
-#include "controls/GuiState.h"
 #include "app/MenuCommands.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/Global_Module_Theme.h"
+#include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "dialogs/RenWin.h"
 #include "dialogs/WritePRG.h"
@@ -26,6 +25,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "organ/OrganPanel.h"
 #include "organ/PercWin.h"
 #include "organ/QrnWin.h"
@@ -636,14 +636,14 @@ TEST_F(OrganWindow, DrawbarAndPercussionEditsLeaveAndTheProgramIsWrittenAndReadB
     w->activateWindow();
     QTest::mouseClick(w->ButF(5), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(pumpUntil([] {
-        return QString::fromLatin1(Declaration_Module::VyxOBJ->Program(kUserId).Name()).trimmed()
+        return QString::fromLatin1(Vyx_Program_Setup_Module::VyxOBJ()->Program(kUserId).Name()).trimmed()
             == QStringLiteral("Perc Organ");
     })) << ui.messages.join(" | ").toStdString();
     settle();
     ASSERT_TRUE(objectWrites->saved.contains({ ObjectKinds::kProgram, kUserId }));
     const SimObjectWrites::Object &saved = objectWrites->saved[{ ObjectKinds::kProgram, kUserId }];
     EXPECT_EQ(saved.body, image);
-    EXPECT_TRUE(Declaration_Module::VyxOBJ->Program(kUserId).DATA.endsWith(image));
+    EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Program(kUserId).DATA.endsWith(image));
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], kUserId);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }

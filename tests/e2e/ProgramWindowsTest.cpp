@@ -12,12 +12,12 @@
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
-#include "controls/GuiState.h"
 #include "app/MenuCommands.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
+#include "controls/GuiState.h"
 #include "controls/HSlider.h"
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
@@ -31,6 +31,7 @@
 #include "keymaps/KeyZoneClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
@@ -41,8 +42,6 @@
 #include "program/Layer_Menu_Module.h"
 #include "program/PrgCOMM.h"
 #include "program/ProgramCommonValues.h"
-#include "dialogs/RenWin.h"
-#include "controls/SMSlidVClass.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimLayerMute.h"
 #include "vpt/ModEditCont.h"
@@ -649,7 +648,7 @@ TEST_F(ProgramWindows, GlobalsSwitchRebindsTheFunctionsPage)
 TEST_F(ProgramWindows, AddMakesANewLastLayerAndOpensItsImportWindow)
 {
     Vyx_File_Module::PreLoad_Vyx();  // the splash's load of the empty data folder: the shipped objects
-    ASSERT_TRUE(Declaration_Module::VyxOBJ->Program(999).OK());
+    ASSERT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Program(999).OK());
     PrgCOMMWindow *w = openCommonWindow();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo, 4);
@@ -673,8 +672,7 @@ TEST_F(ProgramWindows, LayerWindowDrawsItsAlgorithmOnOpening)
 {
     LAYRWindow *w = openLayerWindow();
     ASSERT_NE(w, nullptr);
-    const AlgControl *alg = Alg_Fun_Module::AlgCnt;
-    ASSERT_NE(alg, nullptr);
+    const AlgControl *alg = &Alg_Fun_Module::AlgCnt();
     EXPECT_FALSE(alg->Boxes.empty());
     QImage blank(AlgControl::kPictureWidth, AlgControl::kPictureHeight, QImage::Format_ARGB32);
     blank.fill(AlgControlImage::Of(*alg).pixel(0, 0));

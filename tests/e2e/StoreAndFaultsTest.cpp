@@ -4,6 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/IOClass.h"
 #include "protocol/Master_Module.h"
@@ -115,7 +116,7 @@ TEST_F(EditorSession, AFailedObjectReadKeepsTheStoreAndTheEditorGoesOn)
     for (int i = 0; i < body.size(); ++i)
         body[i] = char(i % 200);
     objectReads->objects[{138, 1500}] = {"Grand", body};
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     const QByteArray before = QByteArray(20, ' ') + QByteArray(400, '\x11');
     IOClass &io = *ObjectModule::I_O_I;
 
@@ -152,7 +153,7 @@ TEST_F(EditorSession, AnInstrumentFallingSilentMidBankEndsTheWalkAndKeepsTheStor
             body[i] = char((i + id) % 128);
         objectReads->objects[{138, id}] = {"Bank " + QByteArray::number(id), body};
     }
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     const QByteArray before = QByteArray(20, ' ') + QByteArray(300, '\x22');
     store.Program(1026).CopyFrom(before);
     // Silent from the third read on.

@@ -6,6 +6,7 @@
 #include "HexBytes.h"
 #include "app/Declaration_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "protocol/DumpReq_Module.h"
@@ -53,7 +54,7 @@ TEST_F(EditorSession, TableWindowOnAStoredProgramFollowsItsOwnBlocks)
     ASSERT_TRUE(goOnLine());
     sim->received.clear();
     VinfoP &w = VinfoP::Instance();
-    w.BindObj(12, Declaration_Module::VyxOBJ->Program(12));
+    w.BindObj(12, Vyx_Program_Setup_Module::VyxOBJ()->Program(12));
     w.show();
     ASSERT_TRUE(pumpUntil([] { return VinfoP_Module::PRGp && !VinfoP_Module::PRGp->DAT_VPS.isEmpty(); }));
     EXPECT_EQ(VinfoP_Module::PRGp->ProgramName(), " Grand Piano ");

@@ -8,17 +8,18 @@
 #include "app/Folders.h"
 #include "app/Global_Module.h"
 #include "app/Intr.h"
-#include "midi/MIDI_Module.h"
 #include "dialogs/WriteDialog.h"
+#include "midi/MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/Sent_Module.h"
 
 namespace {
 
 VyxClass &store()
 {
-    return *Declaration_Module::VyxOBJ;
+    return *Vyx_Program_Setup_Module::VyxOBJ();
 }
 
 QString programName(int id)

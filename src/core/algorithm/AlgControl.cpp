@@ -1,5 +1,7 @@
 #include "AlgControl.h"
 
+#include "app/ViewRegistry.h"
+
 namespace {
 
 constexpr int kStructures = 8;
@@ -24,8 +26,8 @@ int extraBlocks(qint64 structure, int k)
 
 AlgControl::AlgControl()
 {
-    if (MakePicture)
-        GG = MakePicture();
+    if (AlgControlPictures *pictures = ViewRegistry::Find<AlgControlPictures>())
+        GG = pictures->MakePicture();
     if (GG)
         GG->Paint(*this);
 }

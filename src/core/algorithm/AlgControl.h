@@ -2,7 +2,6 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,7 +33,7 @@ struct AlgBox
     bool operator==(const AlgBox &) const = default;
 };
 
-// What draws the diagram on screen. The windows install a maker; the core only works out the
+// What draws the diagram on screen. The windows register a maker; the core only works out the
 // runs and boxes and hands them over at the end of every drawing pass.
 class AlgControlPicture
 {
@@ -42,6 +41,14 @@ public:
     virtual ~AlgControlPicture() = default;
     // The diagram as the last pass left it: background, runs in order, then the boxes.
     virtual void Paint(const AlgControl &alg) = 0;
+};
+
+// Makes the picture of every new diagram; the windows register it (ViewRegistry).
+class AlgControlPictures
+{
+public:
+    virtual ~AlgControlPictures() = default;
+    virtual std::unique_ptr<AlgControlPicture> MakePicture() = 0;
 };
 
 // The algorithm of the current layer as the editor shows it: how the four DSP blocks are
@@ -85,9 +92,8 @@ public:
     std::vector<AlgRun> Runs;  // pipes in drawing order
     std::vector<AlgBox> Boxes;  // drawn last, over the pipes
 
-    // The picture the windows show; none when no maker is installed (the core alone).
+    // The picture the windows show; none when no maker is registered (the core alone).
     std::unique_ptr<AlgControlPicture> GG;
-    static inline std::function<std::unique_ptr<AlgControlPicture>()> MakePicture;
 
     // Redraws the whole diagram from the fields above.
     void SetAlg();

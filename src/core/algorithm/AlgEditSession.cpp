@@ -88,11 +88,9 @@ void AlgEditSession::AskLayerAndAlgorithm()
 
 void AlgEditSession::redisplay()
 {
-    if (AlgControl *alg = Alg_Fun_Module::AlgCnt) {
-        alg->SetAlg();
-        if (Displayed)
-            Displayed();
-    }
+    Alg_Fun_Module::AlgCnt().SetAlg();
+    if (Displayed)
+        Displayed();
 }
 
 void AlgEditSession::InputChanged(int n, qint64 value)
@@ -100,8 +98,7 @@ void AlgEditSession::InputChanged(int n, qint64 value)
     if (n < 0 || n > 4)
         return;
     Edited = true;
-    if (AlgControl *alg = Alg_Fun_Module::AlgCnt)
-        alg->NoIns[size_t(n)] = value;
+    Alg_Fun_Module::AlgCnt().NoIns[size_t(n)] = value;
     redisplay();
     if (n < 4)
         Master_Module::AL_Input_no(channel(), layer(), n, value);
@@ -114,8 +111,7 @@ void AlgEditSession::OutputChanged(int n, qint64 value)
 {
     if (n < 0 || n > 3)
         return;
-    if (AlgControl *alg = Alg_Fun_Module::AlgCnt)
-        alg->NoOuts[size_t(n)] = value;
+    Alg_Fun_Module::AlgCnt().NoOuts[size_t(n)] = value;
     redisplay();
     Master_Module::AL_Output_no(channel(), layer(), n, value);
     askAlgorithm();
@@ -127,14 +123,12 @@ void AlgEditSession::ConnectionChanged(int row, int n, qint64 value)
         return;
     if (row == 0 && !Updating)
         Edited = true;
-    AlgControl *alg = Alg_Fun_Module::AlgCnt;
-    if (!alg)
-        return;
-    qint64 &connection = alg->ConnectIN[size_t(n)][size_t(row)];
+    AlgControl &alg = Alg_Fun_Module::AlgCnt();
+    qint64 &connection = alg.ConnectIN[size_t(n)][size_t(row)];
     const qint64 old = connection;
     if (Updating) {
         connection = value;
-        alg->SetAlg();
+        alg.SetAlg();
         return;
     }
     // One step goes out whatever the distance moved, so the diagram moves by that one step too
@@ -168,8 +162,7 @@ bool AlgEditSession::ApplyTemplate(int structure)
 {
     if (structure < 0 || structure > 7)
         return false;
-    const AlgControl *alg = Alg_Fun_Module::AlgCnt;
-    const char variant = alg && alg->NoIns[4] != 0 ? 'S' : 'N';
+    const char variant = Alg_Fun_Module::AlgCnt().NoIns[4] != 0 ? 'S' : 'N';
     const QString name = QStringLiteral("algtemp%1%2.vag").arg(QLatin1Char(variant)).arg(structure);
     const QByteArray bytes = TemplateBytes(Preset_Module::algtemp(variant, structure));
     if (bytes.isEmpty()) {

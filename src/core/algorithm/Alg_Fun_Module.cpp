@@ -27,8 +27,7 @@ constexpr const DspList *kLists[]
 
 const AlgControl &diagram()
 {
-    static const AlgControl none;
-    return AlgCnt ? *AlgCnt : none;
+    return AlgCnt();
 }
 
 bool validBlock(qint64 b)
@@ -73,6 +72,19 @@ bool same(const char *a, const char *b)
 }
 
 }  // namespace
+
+AlgControl &AlgCnt()
+{
+    static AlgControl shown;
+    return shown;
+}
+
+AlgControl &NewAlgCnt()
+{
+    AlgControl &shown = AlgCnt();
+    shown = AlgControl();
+    return shown;
+}
 
 bool DspStage::operator==(const DspStage &o) const
 {

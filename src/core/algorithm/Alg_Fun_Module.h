@@ -57,7 +57,7 @@ extern const DspList ALGFUN0_211;  // two stages, two inputs and two outputs
 extern const DspList ALGFUN0_300;  // three stages
 extern const DspList ALGFUN0_400;  // four stages
 
-// --- lookups: pure, they read the block structure of AlgCnt and write nothing
+// --- lookups: pure, they read the block structure of AlgCnt() and write nothing
 
 // What a function id means at a block: its name ("NONE" for an id the serving list does not
 // hold or for an arrangement no list serves; the empty text for a covered block, a block outside
@@ -78,7 +78,7 @@ DspDescriptor ALGFUN0_1(qint64 b, qint64 id);
 DspDescriptor ALGFUN0_2(qint64 b, qint64 id);
 DspDescriptor ALGFUN0_3(qint64 b, qint64 id);
 DspDescriptor ALGFUN0_4(qint64 b, qint64 id);
-// The selector the block structure of `alg` (or of AlgCnt) places at block b.
+// The selector the block structure of `alg` (or of AlgCnt()) places at block b.
 DspDescriptor Lookup(const AlgControl &alg, qint64 b, qint64 id);
 DspDescriptor Lookup(qint64 b, qint64 id);
 // The name of function id at block b.
@@ -96,8 +96,11 @@ inline std::array<std::array<bool, 16>, 4> DSPCntOn {};  // the block's function
 // Writes the rows a descriptor owns.
 void SetRows(const DspDescriptor &d);
 
-// The editor's one algorithm diagram; replaced each time algorithm data for a layer arrives.
-inline AlgControl *AlgCnt = nullptr;
+// The editor's one algorithm diagram, made on first use; it lives as long as the run.
+AlgControl &AlgCnt();
+// Puts the diagram back to a fresh one (each time algorithm data for a layer arrives) and returns
+// it; the diagram stays the same object, so whoever holds it holds the fresh one.
+AlgControl &NewAlgCnt();
 
 // --- control ranges
 
@@ -114,8 +117,8 @@ struct DspRange
 // The range of control `control` of block b under unit code `code` (letter case ignored).
 DspRange ControlRange(qint64 b, qint64 control, const QString &code);
 
-// Where the ranges and values of the layer page's DSP controls go; none while no page listens.
-inline DspControlPage *LayerPage = nullptr;
+// The ranges and values of the layer page's DSP controls go to the DspControlPage the page
+// registers (ViewRegistry); none while no page listens.
 
 // Adapts one control of block b to the block's function: its flag in DSPCntOn and, for a used
 // control with a range, the range of layer-page control 400 + 100 b + control.

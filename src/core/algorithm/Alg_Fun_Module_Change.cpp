@@ -9,9 +9,10 @@
 #include "app/HeldEdits.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
+#include "model/ModToVP_module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
-#include "model/ModToVP_module.h"
 
 namespace Alg_Fun_Module {
 
@@ -50,12 +51,12 @@ qint64 ControlNumber(qint64 b, qint64 c)
 
 void ConfigureLayer(qint64 layer)
 {
-    if (!AlgCnt || layer < 0 || layer >= ModToVP_module::kLayers)
+    if (layer < 0 || layer >= ModToVP_module::kLayers)
         return;
     const auto function = [layer](int b) {
         return ModToVP_module::BlockBox(b)[size_t(layer)][ModToVP_module::kFunctionColumn];
     };
-    AlgCnt->ALGTYPECONFIG(function(0), function(1), function(2), function(3));
+    AlgCnt().ALGTYPECONFIG(function(0), function(1), function(2), function(3));
 }
 
 void LAY_Mod_Parameter(qint64 b, qint64 c, qint64 channel, qint64 layer, qint64 value)
@@ -80,8 +81,9 @@ void LAY_Mod_Parameter(qint64 b, qint64 c, qint64 channel, qint64 layer, qint64 
         if (c == ModToVP_module::kFunctionColumn) {
             ConfigureLayer(layer);
             emit NOTIFY().algorithmChanged(int(channel), int(layer));
-        } else if (VIEWS().IsOpen(OpenViews::LAYR) && LayerPage) {
-            LayerPage->SetValue(channel, layer, 400 + 100 * b + c, value);
+        } else if (DspControlPage *page = ViewRegistry::Find<DspControlPage>();
+                   page && VIEWS().IsOpen(OpenViews::LAYR)) {
+            page->SetValue(channel, layer, 400 + 100 * b + c, value);
         }
     }
     if (c != ModToVP_module::kFunctionColumn && send)

@@ -3,6 +3,7 @@
 #include "Alg_Fun_Module.h"
 
 #include "DspControlPage.h"
+#include "app/ViewRegistry.h"
 #include "model/ModToVP_module.h"
 
 namespace Alg_Fun_Module {
@@ -186,8 +187,9 @@ void Let_AlgModMinMax(qint64 b, qint64 control)
         return;
     const DspRange r = ControlRange(b, control, ControlCode(b, control));
     DSPCntOn[size_t(b)][size_t(control)] = r.inUse;
-    if (r.ranged && LayerPage)
-        LayerPage->SetMinMax(400 + 100 * b + control, r.minimum, r.maximum);
+    DspControlPage *page = ViewRegistry::Find<DspControlPage>();
+    if (r.ranged && page)
+        page->SetMinMax(400 + 100 * b + control, r.minimum, r.maximum);
 }
 
 void SetControlRanges()
@@ -201,12 +203,13 @@ void SetControlRanges()
 
 void ShowBlockValues(qint64 channel, qint64 layer)
 {
-    if (!LayerPage || layer < 0 || layer >= ModToVP_module::kLayers)
+    DspControlPage *page = ViewRegistry::Find<DspControlPage>();
+    if (!page || layer < 0 || layer >= ModToVP_module::kLayers)
         return;
     for (int b = 0; b < 4; ++b)
         for (int c = 0; c <= 13; ++c)
             if (c != 11 && c != 12 && DSPCntOn[size_t(b)][size_t(c)])
-                LayerPage->SetValue(
+                page->SetValue(
                     channel, layer, 400 + 100 * b + c, ModToVP_module::BlockBox(b)[size_t(layer)][size_t(c)]);
 }
 

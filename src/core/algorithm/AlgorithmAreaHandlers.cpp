@@ -1,7 +1,5 @@
 #include "AlgorithmAreaHandlers.h"
 
-#include <memory>
-
 #include "ALg_DSPModule.h"
 #include "AlgControl.h"
 #include "Alg_Fun_Module.h"
@@ -15,14 +13,10 @@ namespace AlgorithmAreaHandlers {
 
 namespace {
 
-// The one algorithm diagram object; every algorithm that arrives replaces it.
-std::unique_ptr<AlgControl> algorithmShown;
-
 void showReceived(int layer, const LayerIntClass &l)
 {
-    algorithmShown = std::make_unique<AlgControl>();
-    Alg_Fun_Module::AlgCnt = algorithmShown.get();
-    AlgControl &shown = *algorithmShown;
+    // Every algorithm that arrives starts the diagram afresh.
+    AlgControl &shown = Alg_Fun_Module::NewAlgCnt();
     for (int i = 0; i < 4; ++i) {
         shown.NoIns[i] = l.NoIns[i];
         shown.NoOuts[i] = l.NoOuts[i];
@@ -55,7 +49,6 @@ void Install()
 {
     static ReceivedAlgorithm received;
     ViewRegistry::Install<ReplyHandlers::Algorithms>(received);
-    ParamDomain::Texts().dsp = &ALg_DSPModule::Let_AlgMod_Label;
     // Start-up may install the handlers more than once: an edit is stored and sent once.
     static bool taken = false;
     if (!taken) {

@@ -12,11 +12,10 @@ DiagramShown &DiagramShown::Instance()
 ModelHooks::AlgDiagram DiagramShown::CurrentDiagram()
 {
     ModelHooks::AlgDiagram d;
-    if (const AlgControl *alg = Alg_Fun_Module::AlgCnt) {
-        d.NoIns = alg->NoIns;
-        d.NoOuts = alg->NoOuts;
-        d.ConnectIN = alg->ConnectIN;
-        d.AlgTypeNo = alg->AlgTypeNo;
-    }
+    const AlgControl &alg = Alg_Fun_Module::AlgCnt();
+    d.NoIns = alg.NoIns;
+    d.NoOuts = alg.NoOuts;
+    d.ConnectIN = alg.ConnectIN;
+    d.AlgTypeNo = alg.AlgTypeNo;
     return d;
 }

@@ -3,7 +3,7 @@
 
 // What the DSP catalogue needs of the layer page: its DSP block controls, layer parameters
 // 400 + 100 x block + control (blocks 0-3, controls 0-10 and 13). The page that owns those
-// controls installs itself as Alg_Fun_Module::LayerPage.
+// controls registers itself (ViewRegistry) while it listens.
 class DspControlPage
 {
 public:

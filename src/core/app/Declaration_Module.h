@@ -4,16 +4,14 @@
 #include <QtGlobal>
 #include <array>
 
-class VyxClass;
-class MasterClass;
 class FXChainClass;
-class ChordClass;
 
-// The editor's current selection, the single instances of the model and a few performance
-// settings, for the whole run.
-// Objects of other areas are held by pointer so that this module depends on none of them;
-// the model's start-up creates them. Which windows are open is known to the windows alone (the
-// core asks OpenViews whether a window is open), and what only the windows keep lives in GuiState.
+// The editor's current selection, the FX chain edit buffers and a few performance settings, for
+// the whole run. The model's single objects (the object store, the master buffer) belong to the
+// model (Vyx_Program_Setup_Module); the FX chain buffers are held by pointer so that this module
+// depends on none of the model's classes, and the model's start-up creates them. The windows' open flags live
+// with the windows (the core asks OpenViews whether a window is open), and what only the windows keep lives
+// in GuiState.
 namespace Declaration_Module {
 
 // --- current selection
@@ -51,9 +49,7 @@ inline std::array<bool, 16> Qrn_MODE{};     // per channel: the program is a ton
 inline qint64 Vyx_Mode = 0;  // 0 program, 1 setup, 2 song
 inline bool SetupHasChanged = false;  // the setup edit buffer was changed in this run
 
-// --- object store and buffers
-inline VyxClass *VyxOBJ = nullptr;          // the object store
-inline MasterClass *VyxMASTER = nullptr;    // the master settings buffer
+// --- FX chain edit buffers
 inline constexpr int kChainBuffers = 501;
 inline std::array<FXChainClass *, kChainBuffers> VyxChain{};  // FX chain edit buffers by chain context
 
@@ -67,8 +63,7 @@ inline QByteArray NL = "\n";                // line separator of the multi-line 
 
 // --- performance tools
 inline qint64 MIDIVolume = 0;               // note-on velocity of the pianos and the chord player
-inline qint64 Octave = 0;                   // base note of the computer-keyboard piano
-inline ChordClass *Chord = nullptr;         // the chord player of the pianos
+inline qint64 Octave = 0;  // base note of the computer-keyboard piano
 
 // --- flags
 inline bool GONOT = false;                  // the MIDI window is setting its own port lists

@@ -59,7 +59,7 @@ signals:
     // Box box of the FX chain edit buffer of a chain context was loaded.
     void fxChainBoxChanged(int context, int box);
     // The algorithm of a layer of a channel's edit buffer arrived or was echoed, or its blocks took
-    // new functions; the diagram object (Alg_Fun_Module::AlgCnt) holds it.
+    // new functions; the diagram object (Alg_Fun_Module::AlgCnt()) holds it.
     void algorithmChanged(int channel, int layer);
     // The open algorithm write dialog shows this algorithm (packed, as it would be sent).
     void writeAlgorithmShown(const QByteArray &algorithm);

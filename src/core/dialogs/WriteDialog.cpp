@@ -193,7 +193,7 @@ void SendObject(qint64 kind, qint64 id, const QByteArray &data, const QByteArray
         image.ReName(name.left(kNameBytes));
         image.SendMe(int(id));
         // The store takes the image only once the instrument has saved it; then the lists hear.
-        VyxClass *store = Declaration_Module::VyxOBJ;
+        VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
         if (store && !image.DATA.isEmpty())
             withImage(*store, kind, int(id), [&](auto &stored) {
                 if (stored.DATA == image.DATA)

@@ -13,6 +13,7 @@
 #include "app/Notify.h"
 #include "app/Velk_64_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ObjectKinds.h"
 
 namespace Preset_Module {
@@ -196,7 +197,7 @@ void Load_Extras()
 
 void Load_Extra_VYK()
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store)
         return;
     for (const Extra &extra : kExtras) {

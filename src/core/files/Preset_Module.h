@@ -35,7 +35,7 @@ bool Load_Factory(VyxClass &store, int kind);
 // The factory FX presets: the FX preset section of the bundle file.
 bool Load_Factory_FXPresets(VyxClass &store);
 
-// The factory objects outside the data-folder ranges, into Declaration_Module::VyxOBJ: programs
+// The factory objects outside the data-folder ranges, into the object store: programs
 // 4096-4223 always; the expansion boards' programs, algorithms and setups when installed.
 void Load_Extras();
 void Load_Extra_VYK();

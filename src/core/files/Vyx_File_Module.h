@@ -16,7 +16,7 @@ class FXChainClass;
 // The tagged records (GET_DATA_FROM_FILE and its neighbours) are in model/Vyx_File_Records.h.
 namespace Vyx_File_Module {
 
-// --- bank sections of the store (Declaration_Module::VyxOBJ)
+// --- bank sections of the object store
 
 QByteArray S_Format_Vyx_Program_Bank(int bank);
 QByteArray S_Format_Vyx_Program_All();

@@ -16,6 +16,7 @@
 #include "librarian/Lib_Prg_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ObjectKinds.h"
 
 namespace Vyx_File_Module {
@@ -126,7 +127,7 @@ bool LoadTo_Bank_Program(int bank, bool showDialog, const QString &path, bool of
 
 bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransmit, const QString &fileName)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || bank < 0 || (bank > kLastBank && bank != kGeneralMidiBank))
         return false;
     QList<SectionReader::Record> programs;
@@ -149,7 +150,7 @@ bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransm
 bool Save_Bank_Obj(int dialogKind, bool showDialog, const QString &path)
 {
     const FileKinds::Row *row = bankRow(dialogKind);
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     // Sample bank files are read, never written.
     if (!row || !store || row->code == kSample)
         return false;
@@ -158,7 +159,7 @@ bool Save_Bank_Obj(int dialogKind, bool showDialog, const QString &path)
 
 bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || !loadBank(15, *store, showDialog, path))
         return false;
     emit NOTIFY().storeKindReloaded(kSetup);
@@ -172,7 +173,7 @@ bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit)
 
 bool LoadTo_Bank_Alg_File(bool showDialog, const QString &path)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || !loadBank(1, *store, showDialog, path))
         return false;
     emit NOTIFY().storeKindReloaded(kAlgorithm);

@@ -18,6 +18,7 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ObjectKinds.h"
 
 namespace Vyx_File_Module {
@@ -166,7 +167,7 @@ QString DataFilePath(const QString &fileName)
 
 QByteArray Save_ALL_Vyx(const QString &mode)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store)
         return {};
     if (mode.isEmpty()) {
@@ -184,7 +185,7 @@ QByteArray Save_ALL_Vyx(const QString &mode)
 
 void PreSave_App()
 {
-    if (loadedStore && loadedStore == Declaration_Module::VyxOBJ)
+    if (loadedStore && loadedStore == Vyx_Program_Setup_Module::VyxOBJ())
         Save_ALL_Vyx(QString());
     else
         Diagnostics::log(QStringLiteral("data folder not written: this store was not loaded from it"));
@@ -203,7 +204,7 @@ bool Save_All_As(bool showDialog, const QString &path)
 
 void FILE_OBJ_SAVE(int kind)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || !std::count(std::begin(kReceivedKinds), std::end(kReceivedKinds), kind))
         return;
     if (loadedStore != store) {
@@ -215,7 +216,7 @@ void FILE_OBJ_SAVE(int kind)
 
 void Load_ALL_Vyx()
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store)
         return;
     removeStaleTemporaries();

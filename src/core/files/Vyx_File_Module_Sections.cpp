@@ -7,6 +7,7 @@
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ObjectKinds.h"
 
 namespace Vyx_File_Module {
@@ -58,7 +59,8 @@ QByteArray records(
 
 QByteArray ofStore(int kind)
 {
-    return Declaration_Module::VyxOBJ ? S_Format_Section(*Declaration_Module::VyxOBJ, kind) : QByteArray();
+    return Vyx_Program_Setup_Module::VyxOBJ() ? S_Format_Section(*Vyx_Program_Setup_Module::VyxOBJ(), kind)
+                                              : QByteArray();
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ QByteArray S_Format_Section(VyxClass &store, int kind, bool wholeFile)
 
 QByteArray S_Format_Vyx_Program_Bank(int bank)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kProgram);
     if (!store || bank < 0 || (bank + 1) * kBank > VyxClass::kStoreEntries - 1)
         return {};

@@ -10,13 +10,14 @@
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
 #include "model/FXChainClass.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/ModToVP_module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
-#include "model/MIDI_codec_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Sent_Module.h"
-#include "model/ModToVP_module.h"
 
 namespace Vyx_File_Module {
 
@@ -165,7 +166,7 @@ bool Save_Single_Program(VyxProgClass &buffer, bool showDialog, const QString &p
 
 bool Save_Single_Program_ROM(int id, bool showDialog, const QString &path)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0 || id >= VyxClass::kStoreEntries)
         return false;
     const ObjProgramClass &p = store->Program(id);
@@ -175,7 +176,7 @@ bool Save_Single_Program_ROM(int id, bool showDialog, const QString &path)
 
 bool Save_Single_Setup_ROM(int id, bool showDialog, const QString &path)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0 || id >= VyxClass::kStoreEntries || !store->Setup(id).OK())
         return false;
     return Orf_FileM_Module::WriteChosen(kSetupDialog, showDialog, path, store->Setup(id).Format_STP(id));
@@ -272,7 +273,7 @@ bool LoadTo_Single_FXChain_Edit(int context, bool showDialog, const QString &pat
 
 void Save_Received(qint64 recType, qint64 channel, qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     const auto name = [](const QByteArray &bytes) { return QString::fromLatin1(bytes).trimmed(); };
     switch (recType) {
     case 5:

@@ -63,15 +63,6 @@ void Install()
         if (const FXChainClass *chain = Declaration_Module::VyxChain[size_t(context)])
             New_FXModule::APL_FXMOD(chain->DAT_C);
     });
-    ValueTexts &texts = ParamDomain::Texts();
-    texts.fxValue = &FX_Module::Let_FX_VALUELAB;
-    texts.fxMod = &FX_Fun_Module::Let_FXMOD_VALUELAB;
-    texts.fxCom = &FX_Fun_Module::Let_FXCOM_VALUELAB;
-    ValueListBuilders::ModulationSlotAlgorithm = [](qint64 slot) -> std::optional<qint64> {
-        if (slot < 0 || slot >= qint64(New_FXModule::MOD_BoxFXID.size()))
-            return std::nullopt;
-        return New_FXModule::MOD_BoxFXID[size_t(slot)];
-    };
 }
 
 }  // namespace FXAreaHandlers

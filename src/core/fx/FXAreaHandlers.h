@@ -2,8 +2,7 @@
 
 // What the FX area installs on the floors below it at start-up: the steps of an FX box operation
 // that replies and acknowledgements carry forward, the FX box clipboard's copy, the FX parameter
-// domains, the value texts of the FX parameters, and the algorithm of a modulation slot for the
-// value lists.
+// domains.
 namespace FXAreaHandlers {
 
 void Install();

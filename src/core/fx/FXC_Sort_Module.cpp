@@ -14,6 +14,7 @@
 #include "model/ObjFXChainClass.h"
 #include "model/UsageCache.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace FXC_Sort_Module {
 
@@ -166,7 +167,7 @@ std::optional<QList<QByteArray>> BoxTypeCodes(const QByteArray &image)
 void Sort_FX_boxes()
 {
     watchStore();
-    const VyxClass *store = Declaration_Module::VyxOBJ;
+    const VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (U__sorted && store == builtFrom && (!store || store->Serial() == builtSerial))
         return;
     U__sorted = true;
@@ -176,7 +177,7 @@ void Sort_FX_boxes()
         list.clear();
     if (!store)
         return;
-    VyxClass &chains = *Declaration_Module::VyxOBJ;
+    VyxClass &chains = *Vyx_Program_Setup_Module::VyxOBJ();
     // Each algorithm's row of the type table, looked up once per build: an algorithm runs in
     // many boxes.
     constexpr short kUnread = -2;

@@ -25,7 +25,7 @@ QString GetFXCatName(qint64 number);
 // the image cannot be read whole or holds more boxes than a chain can.
 std::optional<QList<QByteArray>> BoxTypeCodes(const QByteArray &image);
 
-// Builds the lists from Declaration_Module::VyxOBJ unless they are up to date.
+// Builds the lists from the object store unless they are up to date.
 void Sort_FX_boxes();
 
 // A copy of the IDs of the named category (building the lists first when needed); nothing for a

@@ -5,6 +5,7 @@
 #include "model/Loader_declar.h"
 #include "model/ObjFXPresetClass.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/Master_Module.h"
 
 namespace FXPresetSelectRules {
@@ -19,7 +20,7 @@ constexpr GridView kViews[] = {
 
 const ObjFXPresetClass *preset(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 1 || id > AllPresets())
         return nullptr;
     const ObjFXPresetClass &p = store->FXpreset(int(id));

@@ -5,6 +5,7 @@
 #include "app/Declaration_Module.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace FXSelectRules {
 
@@ -64,7 +65,7 @@ std::optional<GridView> View(qint64 code)
 
 QString ChainName(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0 || id > Loader_declar::OBJrange_Fxc)
         return {};
     return QString::fromLatin1(store->FXXChain(int(id)).Name());
@@ -78,7 +79,7 @@ QString ChainLine(qint64 id)
 QList<qint64> StoredChains(bool byName)
 {
     QList<qint64> ids;
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store)
         return ids;
     QList<std::pair<QByteArray, qint64>> named;

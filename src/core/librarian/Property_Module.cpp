@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "model/UsageCache.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace Property_Module {
 
@@ -16,7 +17,7 @@ constexpr int kChainColumns = 3;
 
 const ObjProgramClass &program(int id)
 {
-    return Declaration_Module::VyxOBJ->Program(id);
+    return Vyx_Program_Setup_Module::VyxOBJ()->Program(id);
 }
 bool present(int id)
 {
@@ -78,14 +79,14 @@ UsageCache &chainsInPrograms()
 
 void FindAlgInPrograms(qint64 id, QStringList &rows, const std::function<void(int)> &progress)
 {
-    if (Declaration_Module::VyxOBJ)
-        algorithmsInPrograms().Find(Declaration_Module::VyxOBJ->Serial(), id, rows, progress);
+    if (Vyx_Program_Setup_Module::VyxOBJ())
+        algorithmsInPrograms().Find(Vyx_Program_Setup_Module::VyxOBJ()->Serial(), id, rows, progress);
 }
 
 void FindFXChainInPrograms(qint64 id, QStringList &rows, const std::function<void(int)> &progress)
 {
-    if (Declaration_Module::VyxOBJ)
-        chainsInPrograms().Find(Declaration_Module::VyxOBJ->Serial(), id, rows, progress);
+    if (Vyx_Program_Setup_Module::VyxOBJ())
+        chainsInPrograms().Find(Vyx_Program_Setup_Module::VyxOBJ()->Serial(), id, rows, progress);
 }
 
 }  // namespace Property_Module

@@ -11,6 +11,7 @@
 #include "model/ModelSender.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Off_Line_Module.h"
 
@@ -20,7 +21,7 @@ namespace {
 // anything to send.
 const QByteArray *stored(int kind, qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0)
         return nullptr;
     if (kind == ObjFXChainClass::kKind)

@@ -6,6 +6,7 @@
 #include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 
 namespace BrowserLists {
@@ -17,7 +18,7 @@ constexpr qint64 kBankSize = 128;
 
 VyxClass *store(qint64 id)
 {
-    VyxClass *s = Declaration_Module::VyxOBJ;
+    VyxClass *s = Vyx_Program_Setup_Module::VyxOBJ();
     return s && id >= 0 && id < VyxClass::kStoreEntries ? s : nullptr;
 }
 

@@ -25,7 +25,6 @@ void Install()
     ViewRegistry::Install<ReplyHandlers::MasterBlocks>(values);
     static MasterDomain master;
     ParamDomain::Install(&master);
-    ParamDomain::Texts().midi = &Vyx_MIDI_MODE_Module::Let_MIDI_Label;
 }
 
 }  // namespace MasterAreaHandlers

@@ -6,6 +6,7 @@
 #include "app/Declaration_Module.h"
 #include "model/FXParameterBlock.h"
 #include "model/MasterClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/DumpReq_Module.h"
 
 using namespace New_MasterModule;
@@ -80,7 +81,7 @@ void MasterDomain::Send(const ParamAt &, const ParamDef &def, qint64 value)
     // General MIDI closes what it must before the instrument hears of it.
     if (p == kGeneralMidi)
         GM_Change();
-    MasterClass *master = Declaration_Module::VyxMASTER;
+    MasterClass *master = Vyx_Program_Setup_Module::VyxMASTER();
     if (!master) {
         Log(p, QStringLiteral("not sent: no master buffer"));
         return;

@@ -38,9 +38,6 @@ inline bool MC_SysexOn = false;   // master keyboard passes SysEx
 // Every option of the settings file off, the kept lines included, as before any file is read.
 void ResetOptions();
 
-// The master-keyboard port is switched on (the MIDI settings window's switch).
-inline bool MC_Enabled = false;
-
 // The universal identity request, to all devices.
 inline const QByteArray IdentityRequest = QByteArray::fromHex("F07E7F0601F7");
 

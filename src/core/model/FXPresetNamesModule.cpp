@@ -1,15 +1,16 @@
 #include "FXPresetNamesModule.h"
 
-#include "app/Declaration_Module.h"
 #include "VyxClass.h"
+#include "Vyx_Program_Setup_Module.h"
+#include "app/Declaration_Module.h"
 
 namespace FXPresetNamesModule {
 
 QByteArray FXPresetName(int id)
 {
-    if (!Declaration_Module::VyxOBJ || id < 0 || id >= VyxClass::kStoreEntries)
+    if (!Vyx_Program_Setup_Module::VyxOBJ() || id < 0 || id >= VyxClass::kStoreEntries)
         return {};
-    return Declaration_Module::VyxOBJ->FXpreset(id).Name();
+    return Vyx_Program_Setup_Module::VyxOBJ()->FXpreset(id).Name();
 }
 
 }  // namespace FXPresetNamesModule

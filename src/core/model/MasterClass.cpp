@@ -110,8 +110,8 @@ QString MasterClass::ChannelCaption(int n)
 {
     const int program = Declaration_Module::CUR_Prg.at(n);
     QByteArray name;
-    if (Declaration_Module::VyxOBJ && program >= 0 && program < VyxClass::kStoreEntries)
-        name = Declaration_Module::VyxOBJ->Program(program).Name();
+    if (Vyx_Program_Setup_Module::VyxOBJ() && program >= 0 && program < VyxClass::kStoreEntries)
+        name = Vyx_Program_Setup_Module::VyxOBJ()->Program(program).Name();
     return QStringLiteral("%1:  %2%3")
         .arg(n + 1, 2, 10, QLatin1Char('0'))
         .arg(Vyx_Program_Setup_Module::BANKNOPROGNO(program), QString::fromLatin1(name));

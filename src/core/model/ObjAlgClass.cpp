@@ -1,15 +1,16 @@
 #include "ObjAlgClass.h"
 
+#include "MIDI_codec_Module.h"
 #include "NamedImage.h"
 #include "VyxClass.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
-#include "MIDI_codec_Module.h"
 
 namespace {
 
 ObjAlgClass *storeEntry(int id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     return store && id >= 0 && id < VyxClass::kStoreEntries ? &store->Alg(id) : nullptr;
 }
 

@@ -1,14 +1,15 @@
 #include "ObjFXChainClass.h"
 
 #include "FXChainClass.h"
-#include "NamedImage.h"
-#include "VyxClass.h"
-#include "app/Declaration_Module.h"
-#include "app/Diagnostics.h"
-#include "Vyx_File_Records.h"
 #include "FXPresetNamesModule.h"
 #include "FX_Module.h"
+#include "NamedImage.h"
 #include "New_FXModule.h"
+#include "VyxClass.h"
+#include "Vyx_File_Records.h"
+#include "Vyx_Program_Setup_Module.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
 
 using namespace FXChainLayout;
 
@@ -16,7 +17,7 @@ namespace {
 
 ObjFXChainClass *storeEntry(int id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     return store && id >= 0 && id < VyxClass::kChainEntries ? &store->FXXChain(id) : nullptr;
 }
 

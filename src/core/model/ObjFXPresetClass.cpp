@@ -1,13 +1,14 @@
 #include "ObjFXPresetClass.h"
 
 #include "FXChainLayout.h"
-#include "VyxClass.h"
-#include "app/Declaration_Module.h"
 #include "FX_Module.h"
+#include "VyxClass.h"
+#include "Vyx_Program_Setup_Module.h"
+#include "app/Declaration_Module.h"
 
 ObjImage *FXPresetKind::Entry(int id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     return store && id >= 0 && id < VyxClass::kStoreEntries ? &store->FXpreset(id) : nullptr;
 }
 

@@ -1,10 +1,11 @@
 #include "ObjPatIntClass.h"
 
 #include "VyxClass.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 
 ObjImage *PatIntKind::Entry(int id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     return store && id >= 0 && id < VyxClass::kStoreEntries ? &store->Patt_Int(id) : nullptr;
 }

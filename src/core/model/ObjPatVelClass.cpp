@@ -1,10 +1,11 @@
 #include "ObjPatVelClass.h"
 
 #include "VyxClass.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 
 ObjImage *PatVelKind::Entry(int id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     return store && id >= 0 && id < VyxClass::kStoreEntries ? &store->Patt_Vel(id) : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "ImageBytes.h"
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 
 using namespace ImageBytes;
@@ -79,10 +80,10 @@ QByteArray ObjProgramClass::GET_Layer(qint64 n) const
     if (layer.size() < kLayerName + 20)
         return layer;
     // A layer that was never named shows the name of its key map instead; only the copy gets it.
-    if (isPlaceholderName(layer.mid(kLayerName, 20)) && Declaration_Module::VyxOBJ) {
+    if (isPlaceholderName(layer.mid(kLayerName, 20)) && Vyx_Program_Setup_Module::VyxOBJ()) {
         const qint64 keyMap = word(layer, kLayerKeyMap);
         if (keyMap <= VyxClass::kStoreEntries - 1) {
-            const QByteArray &map = Declaration_Module::VyxOBJ->KeyMap(int(keyMap)).DATA;
+            const QByteArray &map = Vyx_Program_Setup_Module::VyxOBJ()->KeyMap(int(keyMap)).DATA;
             layer.replace(kLayerName, 20, nameField(nameOf(map, 0)));
         }
     }

@@ -5,13 +5,14 @@
 
 #include "ImageBytes.h"
 #include "NamedImage.h"
+#include "MIDI_codec_Module.h"
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
 #include "VyxProgClass.h"
+#include "Vyx_File_Records.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "Vyx_File_Records.h"
-#include "MIDI_codec_Module.h"
 
 using Vyx_File_Module::GET_DATA_FROM_FILE;
 using MIDI_codec_Module::Data_Unpack;
@@ -145,9 +146,9 @@ void ObjProgramClass::U_Format_PRG_Old(const QByteArray &record)
 
     QByteArray organ = Data_Unpack(organSection(record));
     if (organSection(record).isEmpty()) {
-        organ = Declaration_Module::VyxOBJ
-                    ? ImageBytes::cut(Declaration_Module::VyxOBJ->Program(1).DATA, kQrnOffset, kQrnLength)
-                    : QByteArray();
+        organ = Vyx_Program_Setup_Module::VyxOBJ()
+            ? ImageBytes::cut(Vyx_Program_Setup_Module::VyxOBJ()->Program(1).DATA, kQrnOffset, kQrnLength)
+            : QByteArray();
         if (organ.size() < kQrnLength)
             organ = QByteArray(kQrnLength, '\0');
     }

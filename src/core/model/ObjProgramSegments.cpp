@@ -4,11 +4,12 @@
 #include "ObjProgramClass.h"
 
 #include "ImageBytes.h"
+#include "MIDI_codec_Module.h"
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
-#include "app/Declaration_Module.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "WriteMessages.h"
-#include "MIDI_codec_Module.h"
+#include "app/Declaration_Module.h"
 
 using namespace ImageBytes;
 using MIDI_codec_Module::Data_Pack;
@@ -105,8 +106,8 @@ void ObjProgramClass::SET_Layer(qint64 n, const QByteArray &block)
 void ObjProgramClass::NEW_Program()
 {
     DATA.clear();
-    if (Declaration_Module::VyxOBJ)
-        CopyFrom(Declaration_Module::VyxOBJ->Program(kTemplateProgram).DATA);
+    if (Vyx_Program_Setup_Module::VyxOBJ())
+        CopyFrom(Vyx_Program_Setup_Module::VyxOBJ()->Program(kTemplateProgram).DATA);
     ReName(QByteArrayLiteral("INITIAL"));
 }
 

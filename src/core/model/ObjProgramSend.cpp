@@ -8,6 +8,7 @@
 #include "NamedImage.h"
 #include "ObjectSend.h"
 #include "VyxClass.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "WriteMessages.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
@@ -35,15 +36,15 @@ void ObjProgramClass::Spool_Object(qint64 id, bool repaint, bool changedOnly) co
 {
     if (!OK() || !validStoreId(id))
         return;
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     const bool changed = !changedOnly || !store || store->Program(int(id)).DATA != DATA;
     if (changed) {
         const QString caption = NamedImage::Caption("Program: ", int(id), Name());
         ObjectSend::Queue(DATA, Name(), kObjectKind, id, caption, [id, image = DATA] {
             // Sent from the store as it stands (a bank sent back), the store keeps what it has
             // and the windows have nothing new to show.
-            if (Declaration_Module::VyxOBJ && Declaration_Module::VyxOBJ->Program(int(id)).DATA != image) {
-                Declaration_Module::VyxOBJ->Program(int(id)).CopyFrom(image);
+            if (Vyx_Program_Setup_Module::VyxOBJ() && Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).DATA != image) {
+                Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).CopyFrom(image);
                 emit NOTIFY().storeObjectChanged(kObjectKind, int(id));
             }
         });
@@ -58,8 +59,8 @@ void ObjProgramClass::Spool_Object_USER(qint64 id) const
         return;
     const QString caption = NamedImage::Caption("Program: ", int(id), Name());
     ObjectSend::Queue(DATA, Name(), kObjectKind, id, caption, [id, image = DATA] {
-        if (Declaration_Module::VyxOBJ)
-            Declaration_Module::VyxOBJ->Program(int(id)).mCopyFrom(image);
+        if (Vyx_Program_Setup_Module::VyxOBJ())
+            Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).mCopyFrom(image);
     });
 }
 
@@ -161,8 +162,8 @@ void ObjProgramClass::Write_Prog_Info(qint64 id, const QByteArray &block)
         return;
     }
     IMPORT_Info(block);
-    if (Declaration_Module::VyxOBJ && validStoreId(id))
-        Declaration_Module::VyxOBJ->Program(int(id)).SET_Info(GET_Info());
+    if (Vyx_Program_Setup_Module::VyxOBJ() && validStoreId(id))
+        Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).SET_Info(GET_Info());
     sendNow(id, kStored, kInfo, 3, block);
 }
 
@@ -176,8 +177,8 @@ QByteArray ObjProgramClass::Write_Qrn(qint64 id, bool) const
         return {};
     const QByteArray payload = EXPORT_Qrn();
     sendNow(id, kStored, kOrgan, 3, payload);
-    if (Declaration_Module::VyxOBJ && validStoreId(id))
-        Declaration_Module::VyxOBJ->Program(int(id)).IMPORT_Qrn(payload);
+    if (Vyx_Program_Setup_Module::VyxOBJ() && validStoreId(id))
+        Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).IMPORT_Qrn(payload);
     return {};
 }
 

@@ -14,7 +14,7 @@ namespace {
 // The chain's ID and name; an ID the store has no chain for keeps only its number.
 QString chain(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     const bool known = store && id >= 0 && id < VyxClass::kChainEntries;
     return QString::number(id) + QLatin1Char(' ') + (known ? QString::fromLatin1(store->FXXChain(int(id)).Name()) : QString());
 }

@@ -6,6 +6,7 @@
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
 #include "VyxSetupClass.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 
 ObjSetupClass::Summary ObjSetupClass::SetV_SetupSum() const
@@ -16,8 +17,8 @@ ObjSetupClass::Summary ObjSetupClass::SetV_SetupSum() const
     for (int i = 0; i <= s.last; ++i) {
         s.zones[i] = ZoneSumValues(i);
         const qint64 program = s.zones[i][0] * 256 + s.zones[i][1];
-        if (Declaration_Module::VyxOBJ && program < VyxClass::kStoreEntries)
-            s.programNames[i] = Declaration_Module::VyxOBJ->Program(int(program)).Name();
+        if (Vyx_Program_Setup_Module::VyxOBJ() && program < VyxClass::kStoreEntries)
+            s.programNames[i] = Vyx_Program_Setup_Module::VyxOBJ()->Program(int(program)).Name();
     }
     return s;
 }

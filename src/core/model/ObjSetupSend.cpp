@@ -7,6 +7,7 @@
 #include "NamedImage.h"
 #include "ObjectSend.h"
 #include "VyxClass.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
@@ -21,15 +22,15 @@ void ObjSetupClass::Spool_Object(qint64 id, bool changedOnly) const
 {
     if (!OK() || !validStoreId(id))
         return;
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     const bool changed = !changedOnly || !store || store->Setup(int(id)).DATA != DATA;
     if (changed) {
         const QString caption = NamedImage::Caption("Setup: ", int(id), Name());
         ObjectSend::Queue(DATA, Name(), kObjectKind, id, caption, [id, image = DATA] {
             // Sent from the store as it stands (a bank sent back), the store keeps what it has
             // and the windows have nothing new to show.
-            if (Declaration_Module::VyxOBJ && Declaration_Module::VyxOBJ->Setup(int(id)).DATA != image) {
-                Declaration_Module::VyxOBJ->Setup(int(id)).CopyFrom(image);
+            if (Vyx_Program_Setup_Module::VyxOBJ() && Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).DATA != image) {
+                Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).CopyFrom(image);
                 emit NOTIFY().storeObjectChanged(kObjectKind, int(id));
             }
         });
@@ -43,8 +44,8 @@ void ObjSetupClass::Spool_Object_USER(qint64 id) const
         return;
     const QString caption = NamedImage::Caption("Multi: ", int(id), Name());
     ObjectSend::Queue(DATA, Name(), kObjectKind, id, caption, [id, image = DATA] {
-        if (Declaration_Module::VyxOBJ)
-            Declaration_Module::VyxOBJ->Setup(int(id)).mCopyFrom(image);
+        if (Vyx_Program_Setup_Module::VyxOBJ())
+            Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).mCopyFrom(image);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "UsageCache.h"
 #include "VyxClass.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 
 namespace Property_Module {
@@ -11,15 +12,17 @@ namespace {
 UsageCache &programsInSetups()
 {
     static UsageCache cache(
-        { kHighestUsageSetup, [](int id) { return Declaration_Module::VyxOBJ->Setup(id).OK(); },
+        { kHighestUsageSetup, [](int id) { return Vyx_Program_Setup_Module::VyxOBJ()->Setup(id).OK(); },
             [](int id) {
                 // A damaged count reads no zone block the image does not have.
-                return int(qBound<qint64>(
-                    0, Declaration_Module::VyxOBJ->Setup(id).FUN_Zone_Count(), ObjSetupClass::kMaxZones));
+                return int(qBound<qint64>(0, Vyx_Program_Setup_Module::VyxOBJ()->Setup(id).FUN_Zone_Count(),
+                    ObjSetupClass::kMaxZones));
             },
-            [](int id, int zone) { return Declaration_Module::VyxOBJ->Setup(id).FUN_Zone_Program(zone); },
             [](int id, int zone) {
-                return UsageRow(id, Declaration_Module::VyxOBJ->Setup(id).Name(),
+                return Vyx_Program_Setup_Module::VyxOBJ()->Setup(id).FUN_Zone_Program(zone);
+            },
+            [](int id, int zone) {
+                return UsageRow(id, Vyx_Program_Setup_Module::VyxOBJ()->Setup(id).Name(),
                     QStringLiteral("Zone %1").arg(zone + 1));
             } },
         ResetProgamInSetups);
@@ -33,8 +36,8 @@ UsageCache &programsInSetups()
 
 void FindProgamInSetups(qint64 program, QStringList &rows, const std::function<void(int)> &progress)
 {
-    if (Declaration_Module::VyxOBJ)
-        programsInSetups().Find(Declaration_Module::VyxOBJ->Serial(), program, rows, progress);
+    if (Vyx_Program_Setup_Module::VyxOBJ())
+        programsInSetups().Find(Vyx_Program_Setup_Module::VyxOBJ()->Serial(), program, rows, progress);
 }
 
 }  // namespace Property_Module

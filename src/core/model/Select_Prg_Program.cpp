@@ -13,7 +13,7 @@ namespace Vyx_Program_Setup_Module {
 ProgramTexts ShowProgramTexts(qint64 channel, qint64 id)
 {
     static const ObjProgramClass empty;
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     const ObjProgramClass &program
         = store && id >= 0 && id < VyxClass::kStoreEntries ? store->Program(int(id)) : empty;
 

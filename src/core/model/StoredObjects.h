@@ -1,4 +1,5 @@
 #pragma once
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "model/VyxClass.h"
 
@@ -8,7 +9,7 @@ namespace StoredObjects {
 
 inline ObjProgramClass *Program(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 1 || id >= VyxClass::kStoreEntries)
         return nullptr;
     ObjProgramClass &p = store->Program(int(id));
@@ -17,7 +18,7 @@ inline ObjProgramClass *Program(qint64 id)
 
 inline ObjSetupClass *Setup(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 1 || id >= VyxClass::kStoreEntries)
         return nullptr;
     ObjSetupClass &s = store->Setup(int(id));

@@ -161,7 +161,7 @@ void VyxProgClass::Display_VPT(int channel)
 
 void VyxProgClass::GetProgramProperty(QStringList &list)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     // A chain outside the store or not held ends the listing at that line.
     const auto chainName = [store](qint64 v, QString *name) {
         if (!store || v < 0 || v > Loader_declar::OBJrange_Fxc || store->FXXChain(int(v)).isEmpty())

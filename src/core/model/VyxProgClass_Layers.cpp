@@ -2,13 +2,14 @@
 #include "VyxProgClass.h"
 
 #include "LayerMap.h"
+#include "MIDI_codec_Module.h"
 #include "ModelSender.h"
 #include "ObjProgramClass.h"
 #include "VyxClass.h"
+#include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
 using MIDI_codec_Module::Data_Unpack;
@@ -59,8 +60,8 @@ void VyxProgClass::Set_LayerDataEXP(int layer)
     // A name starting with a blank stands for the name of the layer's first key map.
     if (name.startsWith(' ')) {
         const qint64 k = B(LMN[0]) * 256 + B(LMN[0] + 1);
-        if (Declaration_Module::VyxOBJ && k < VyxClass::kStoreEntries)
-            name = Declaration_Module::VyxOBJ->KeyMap(int(k)).Name();
+        if (Vyx_Program_Setup_Module::VyxOBJ() && k < VyxClass::kStoreEntries)
+            name = Vyx_Program_Setup_Module::VyxOBJ()->KeyMap(int(k)).Name();
     }
     if (name == " ")
         name.clear();

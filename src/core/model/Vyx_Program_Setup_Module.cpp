@@ -69,7 +69,6 @@ void InitializeVyxClass()
         Declaration_Module::VyxChain[i] = ChainOwners[i].get();
     }
     StoreOwner = std::make_unique<VyxClass>();
-    Declaration_Module::VyxOBJ = StoreOwner.get();
     for (int ch = 0; ch < Program_Banks_Module::kChannels; ++ch) {
         Program_Banks_Module::VyxEDIT[ch] = std::make_unique<VyxProgClass>();
         Declaration_Module::CUR_Prg[ch] = 1;
@@ -78,7 +77,6 @@ void InitializeVyxClass()
     Declaration_Module::CUR_Prg[Program_Banks_Module::kChannels] = 0;
     Declaration_Module::CUR_SetNo = 1;
     MasterOwner = std::make_unique<MasterClass>();
-    Declaration_Module::VyxMASTER = MasterOwner.get();
     Program_Banks_Module::VyxSET = std::make_unique<VyxSetupClass>();
     CategoryPrgMLoad();
     for (int row = 0; row < 16; ++row)

@@ -23,9 +23,21 @@ QString BANKNOPROGNO(qint64 id);
 void CategoryPrgMLoad();
 void CategoryPrgSLoad(int row);   // the sub-category loaders 00-15, by row
 
-// Owners of the objects that Declaration_Module reaches by pointer.
+// Owners of the model's single objects.
 inline std::unique_ptr<VyxClass> StoreOwner;
 inline std::unique_ptr<MasterClass> MasterOwner;
+
+// The object store; none before InitializeVyxClass.
+inline VyxClass *VyxOBJ()
+{
+    return StoreOwner.get();
+}
+
+// The master settings buffer; none before InitializeVyxClass.
+inline MasterClass *VyxMASTER()
+{
+    return MasterOwner.get();
+}
 inline std::array<std::unique_ptr<FXChainClass>, Declaration_Module::kChainBuffers> ChainOwners;
 
 }  // namespace Vyx_Program_Setup_Module

@@ -5,6 +5,7 @@
 #include "app/UserInterface.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace Menu_Module {
 
@@ -16,7 +17,7 @@ constexpr qint64 kLastBrowsedSetup = 2560;
 
 void InitializeProgramBank(qint64 bank)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store)
         return;
     const Program_Banks_Module::IdRange ids = Program_Banks_Module::BrowserBank(bank);
@@ -29,7 +30,7 @@ void InitializeProgramBank(qint64 bank)
 
 void InitializeSetupBank()
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store)
         return;
     for (qint64 id = 1; id <= kLastBrowsedSetup; ++id)

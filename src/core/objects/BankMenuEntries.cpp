@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
 
 namespace Menu_Module {
@@ -16,7 +17,7 @@ constexpr qint64 kGeneralMidiFirst = 4096;
 
 bool inStore(qint64 id)
 {
-    return Declaration_Module::VyxOBJ && id >= 0 && id < VyxClass::kStoreEntries;
+    return Vyx_Program_Setup_Module::VyxOBJ() && id >= 0 && id < VyxClass::kStoreEntries;
 }
 
 QString label(qint64 id, const QByteArray &name)
@@ -43,12 +44,13 @@ MenuEntry pasteEntry(const QList<QByteArray> &clipboard, const QString &emptyTex
 
 QString ProgramLabel(qint64 id)
 {
-    return label(id, inStore(id) ? Declaration_Module::VyxOBJ->Program(int(id)).Name() : QByteArray());
+    return label(
+        id, inStore(id) ? Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).Name() : QByteArray());
 }
 
 QString SetupLabel(qint64 id)
 {
-    return label(id, inStore(id) ? Declaration_Module::VyxOBJ->Setup(int(id)).Name() : QByteArray());
+    return label(id, inStore(id) ? Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).Name() : QByteArray());
 }
 
 MenuEntries PrgFileEntries(qint64 bank)

@@ -3,13 +3,14 @@
 #include "app/Declaration_Module.h"
 #include "controls/GridModel.h"
 #include "controls/SortList.h"
+#include "model/Model_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Select_Prg_Channel.h"
 #include "protocol/DataReq_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
-#include "model/Model_Module.h"
 
 namespace CommandModule {
 
@@ -19,7 +20,7 @@ using Declaration_Module::CUR_CHANNEL;
 
 bool inStore(qint64 id)
 {
-    return Declaration_Module::VyxOBJ && id >= 0 && id < VyxClass::kStoreEntries;
+    return Vyx_Program_Setup_Module::VyxOBJ() && id >= 0 && id < VyxClass::kStoreEntries;
 }
 
 // Every object kind a chooser lists: the IDs scanned, whether an ID holds an object, its name.
@@ -84,7 +85,7 @@ void Select_Program(qint64 channel, qint64 id, bool askOrgan)
 {
     Master_Module::COM_ChangeProgram(channel, id);
     if (inStore(id))
-        Declaration_Module::VyxOBJ->Program(int(id)).Bring_Program_Obj(CUR_CHANNEL, id);
+        Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).Bring_Program_Obj(CUR_CHANNEL, id);
     if (askOrgan)
         DumpReq_Module::ASK_PROGRAM_Qrn(0, CUR_CHANNEL);
     else
@@ -117,7 +118,7 @@ void FillList_Bank(qint64 bank, GridModel &grid)
 QList<qint64> CategoryPrograms(qint64 category)
 {
     QList<qint64> ids;
-    if (VyxClass *store = Declaration_Module::VyxOBJ) {
+    if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ()) {
         for (int id = 1; id <= 2560; ++id) {
             const ObjProgramClass &p = store->Program(id);
             if (p.OK() && p.CatM() == category)
@@ -142,8 +143,8 @@ void FillList_Object(qint64 kind, GridModel &grid, SortList &list, const QString
 {
     list.DeleteAllRows();
     const KindRow *r = kindRow(kind);
-    if (r && Declaration_Module::VyxOBJ) {
-        VyxClass &store = *Declaration_Module::VyxOBJ;
+    if (r && Vyx_Program_Setup_Module::VyxOBJ()) {
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         for (int id = 1; id <= r->last; ++id)
             if (r->stored(store, id))
                 list.AddRow(QString::number(id), QString::fromLatin1(r->name(store, id)));

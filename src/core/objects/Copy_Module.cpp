@@ -15,6 +15,7 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/M_BAR_PN_Module.h"
 #include "protocol/ObjectModule.h"
 
@@ -39,7 +40,7 @@ void append(QList<QByteArray> &list, qsizetype capacity, bool restart, const QBy
 
 VyxClass *store()
 {
-    return Declaration_Module::VyxOBJ;
+    return Vyx_Program_Setup_Module::VyxOBJ();
 }
 
 template <typename Test> bool holds(int entries, qint64 id, Test test)

@@ -5,6 +5,7 @@
 #include "app/Declaration_Module.h"
 #include "model/NamedImage.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/Master_Module.h"
 
 namespace ObjectSelect_Module {
@@ -40,7 +41,7 @@ qsizetype rowIndex(qint64 kind)
 // The stored image of a kind at an ID; null outside the store.
 ObjImage *stored(qint64 kind, qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 1)
         return nullptr;
     const bool chain = kind == 156;

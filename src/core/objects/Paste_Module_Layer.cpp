@@ -11,6 +11,7 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/Sent_Module.h"
 
 namespace Paste_Module_Layer {
@@ -85,10 +86,10 @@ void Remove_Zone(qint64 zone)
 
 QByteArray Initial_Layer()
 {
-    if (!Declaration_Module::VyxOBJ)
+    if (!Vyx_Program_Setup_Module::VyxOBJ())
         return {};
     ObjProgramClass image;
-    image.CopyFrom(Declaration_Module::VyxOBJ->Program(ObjProgramClass::kTemplateProgram).DATA);
+    image.CopyFrom(Vyx_Program_Setup_Module::VyxOBJ()->Program(ObjProgramClass::kTemplateProgram).DATA);
     if (!image.OK() || image.FUN_Layer_Count() < 1)
         return {};
     image.NEW_Program();

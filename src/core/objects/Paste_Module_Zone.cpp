@@ -2,10 +2,10 @@
 
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "model/ObjSetupClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
-#include "app/CallHandler.h"
 
 namespace Paste_Module_Zone {
 
@@ -37,7 +37,8 @@ void Paste_Zone_Fun_One(qint64 zone, qint64, qint64 channel, QByteArray data)
 qint64 ZoneChannel(qint64 zone)
 {
     // A zone channel is 1-16: 0 means no value has reached the store for the zone yet.
-    if (const qint64 page = CallHandler(SetupZoneChannel, "the setup page's zone channel", zone); page != 0)
+    const auto *pages = ViewRegistry::Require<SetupZoneChannels>("the setup page's zone channel");
+    if (const qint64 page = pages ? pages->SetupZoneChannel(zone) : 0; page != 0)
         return page;
     VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
     if (!setup || zone < 0 || zone >= VyxSetupClass::kZoneSlots

@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QtGlobal>
-#include <functional>
 
 // Pasting a copied zone into the setup edit buffer.
 namespace Paste_Module_Zone {
@@ -14,7 +13,13 @@ inline constexpr qsizetype kMinZoneData = 50;
 void Paste_Zone_Fun_One(qint64 zone, qint64 unused, qint64 channel, QByteArray data);
 // The channel the zone plays on: the setup page's value when it has one, else the block's own.
 qint64 ZoneChannel(qint64 zone);
-// The setup page's channel value of a zone, 0 while none has reached it; installed by the setup area.
-inline std::function<qint64(qint64 zone)> SetupZoneChannel;
+// What the paste needs of the setup area: the setup page's channel value of a zone, 0 while none
+// has reached it. The setup area's implementation is installed at start-up (ViewRegistry).
+class SetupZoneChannels
+{
+public:
+    virtual ~SetupZoneChannels() = default;
+    virtual qint64 SetupZoneChannel(qint64 zone) const = 0;
+};
 
 }  // namespace Paste_Module_Zone

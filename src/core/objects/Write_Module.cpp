@@ -13,6 +13,7 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Master_Module.h"
 #include "protocol/NRPN_Module.h"
@@ -55,7 +56,7 @@ bool refuseId(qint64 id)
 
 bool storeHas(qint64 id)
 {
-    return Declaration_Module::VyxOBJ && id >= 0 && id < VyxClass::kStoreEntries;
+    return Vyx_Program_Setup_Module::VyxOBJ() && id >= 0 && id < VyxClass::kStoreEntries;
 }
 
 // Puts image into the store's slot of id when the data folder would give it back as it is; else
@@ -67,9 +68,10 @@ template <typename Image> bool storeIfItReadsBack(Image &slot, const Image &imag
     const FileKinds::Row *row = FileKinds::Find(kind);
     const Image before = slot;
     slot = image;
-    const QString why = row ? FileKinds::Damage(*row,
-                                  FileKinds::Payload(FileKinds::Record(*Declaration_Module::VyxOBJ, *row, int(id))))
-                            : QString();
+    const QString why = row
+        ? FileKinds::Damage(
+            *row, FileKinds::Payload(FileKinds::Record(*Vyx_Program_Setup_Module::VyxOBJ(), *row, int(id))))
+        : QString();
     if (why.isEmpty())
         return true;
     slot = before;
@@ -121,8 +123,8 @@ bool Store_Prog_OffLine(const QByteArray &name, qint64 channel, qint64 id)
     if (!image.OK())
         return false;
     image.ReName(name);
-    if (!storeIfItReadsBack(Declaration_Module::VyxOBJ->Program(int(id)), image, ObjectKinds::kProgram, id,
-            QStringLiteral("Program")))
+    if (!storeIfItReadsBack(Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)), image,
+            ObjectKinds::kProgram, id, QStringLiteral("Program")))
         return false;
     emit NOTIFY().storeObjectChanged(ObjectKinds::kProgram, int(id));
     return true;
@@ -135,10 +137,11 @@ bool Store_Setup_OffLine(const QByteArray &name, qint64 id)
     const QByteArray entry = Copy_Module::Format_Setup_Fun(0);
     if (entry.isEmpty())
         return false;
-    ObjSetupClass image = Declaration_Module::VyxOBJ->Setup(int(id));
+    ObjSetupClass image = Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id));
     image.U_Format_STP(entry);
     image.ReName(name);
-    if (!storeIfItReadsBack(Declaration_Module::VyxOBJ->Setup(int(id)), image, ObjectKinds::kSetup, id, QStringLiteral("Setup")))
+    if (!storeIfItReadsBack(Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)), image, ObjectKinds::kSetup,
+            id, QStringLiteral("Setup")))
         return false;
     emit NOTIFY().storeObjectChanged(ObjectKinds::kSetup, int(id));
     return true;
@@ -195,7 +198,7 @@ void Write_SetupBase(qint64 id, const QByteArray &record)
         QStringLiteral("Setup: %1").arg(id4(id)), [id, record] {
             if (!storeHas(id))
                 return;
-            Declaration_Module::VyxOBJ->Setup(int(id)).IMPORT_Base(record);
+            Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).IMPORT_Base(record);
             emit NOTIFY().storeObjectChanged(ObjSetupClass::kObjectKind, int(id));
         });
 }
@@ -235,37 +238,37 @@ void Change_SetupNameEdit(const QByteArray &name)
 
 void Change_ProgNameRom(qint64 id, const QByteArray &name)
 {
-    if (!storeHas(id) || !Declaration_Module::VyxOBJ->Program(int(id)).OK())
+    if (!storeHas(id) || !Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).OK())
         return;
     if (refuseId(id))
         return;
-    ObjProgramClass image = Declaration_Module::VyxOBJ->Program(int(id));
+    ObjProgramClass image = Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id));
     image.ReName(name);
     sendThenStore(
         Model_Module::Dump_Print(id, kProgram, kStored, kSubCommon, 0, image.EXPORT_Common(), kOpFirst),
         QStringLiteral("Program: %1").arg(id4(id)), [id, name] {
             if (!storeHas(id))
                 return;
-            Declaration_Module::VyxOBJ->Program(int(id)).ReName(name);
+            Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).ReName(name);
             emit NOTIFY().storeObjectChanged(ObjProgramClass::kObjectKind, int(id));
         });
 }
 
 void Change_ProgCatMRom(qint64 id, qint64 category)
 {
-    if (!storeHas(id) || !Declaration_Module::VyxOBJ->Program(int(id)).OK())
+    if (!storeHas(id) || !Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).OK())
         return;
     // A copy goes out; the store takes it once the instrument has acknowledged the whole object.
-    ObjProgramClass image = Declaration_Module::VyxOBJ->Program(int(id));
+    ObjProgramClass image = Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id));
     image.ReCatM(category);
     image.Send_ROM(id, true);
 }
 
 void Change_SetupNameRom(qint64 id, const QByteArray &name)
 {
-    if (!storeHas(id) || !Declaration_Module::VyxOBJ->Setup(int(id)).OK())
+    if (!storeHas(id) || !Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).OK())
         return;
-    ObjSetupClass image = Declaration_Module::VyxOBJ->Setup(int(id));
+    ObjSetupClass image = Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id));
     image.ReName(name);
     Write_SetupBase(id, image.EXPORT_Base());
 }

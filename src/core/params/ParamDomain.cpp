@@ -182,9 +182,9 @@ std::vector<ParamDomain *> ParamDomain::All()
     return all;
 }
 
-ValueTexts &ParamDomain::Texts()
+const ValueTextSource &ParamDomain::Texts()
 {
-    return ValueTexts::Installed();
+    return ValueTextSource::editor();
 }
 
 ParamShowing ParamDomain::Showing(int, int, int) const

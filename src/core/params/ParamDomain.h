@@ -10,7 +10,7 @@
 #include "ParamInput.h"
 #include "ParamRows.h"
 #include "ParamShowing.h"
-#include "ValueTexts.h"
+#include "ValueTextSource.h"
 
 // Where a parameter is: the channel of a program page, the layer of a layer page, the zone of a
 // setup page, the FX chain context and box of an FX page. A domain reads only what it needs.
@@ -106,8 +106,8 @@ public:
     // The editor's own domains, in code order.
     static std::vector<ParamDomain *> All();
 
-    // The value-text formatters the domains use; the windows install their own.
-    static ValueTexts &Texts();
+    // The value texts the domains use, in the vocabularies of the areas that own them.
+    static const ValueTextSource &Texts();
 
 protected:
     // The parameter a number edits (one parameter may be shown under two numbers).

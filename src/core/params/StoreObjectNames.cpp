@@ -1,11 +1,13 @@
 #include "StoreObjectNames.h"
 
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 std::optional<QByteArray> StoreObjectNames::name(Kind kind, qint64 id) const
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0)
         return std::nullopt;
     const qint64 entries = kind == Kind::FXChain ? VyxClass::kChainEntries : VyxClass::kStoreEntries;
@@ -22,4 +24,11 @@ std::optional<QByteArray> StoreObjectNames::name(Kind kind, qint64 id) const
     case Kind::KeyMap: return store->KeyMap(i).Name();
     }
     return std::nullopt;
+}
+
+const ObjectNames &StoreObjectNames::Shown()
+{
+    static const StoreObjectNames store;
+    const ObjectNames *registered = ViewRegistry::Find<ObjectNames>();
+    return registered ? *registered : store;
 }

@@ -5,12 +5,13 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/ViewRegistry.h"
 #include "model/Loader_declar.h"
 #include "model/New_FXModule.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/Vyx_Labels_Module.h"
-#include "app/CallHandler.h"
 
 namespace ValueListBuilders {
 
@@ -116,7 +117,7 @@ bool setupList(ValueList &list, const Owner &owner, qint64 param, const Context 
 Context Context::editor()
 {
     Context ctx;
-    ctx.store = Declaration_Module::VyxOBJ;
+    ctx.store = Vyx_Program_Setup_Module::VyxOBJ();
     const int chan = Declaration_Module::CUR_CHANNEL;
     if (chan >= 0 && chan < int(Program_Banks_Module::VyxEDIT.size()) && Program_Banks_Module::VyxEDIT[chan])
         ctx.layerCount = Program_Banks_Module::VyxEDIT[chan]->ProgramLayerNo;
@@ -228,8 +229,9 @@ bool Make_FXF(ValueList &list, const Owner &owner, const Context &ctx)
         walk(list, [&](qint64 v) { return t.layerText(0, 0, owner.xIndex, v); });
         return true;
     case 7: {
+        const auto *modulation = ViewRegistry::Require<ModulationSlots>("the algorithm of a modulation slot");
         const std::optional<qint64> algorithm
-            = CallHandler(ModulationSlotAlgorithm, "the algorithm of a modulation slot", owner.xIndex);
+            = modulation ? modulation->ModulationSlotAlgorithm(owner.xIndex) : std::nullopt;
         if (!algorithm) {
             Diagnostics::log(QStringLiteral("No value list for modulation slot %1").arg(owner.xIndex));
             return false;

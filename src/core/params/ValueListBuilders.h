@@ -66,8 +66,14 @@ struct Context
 };
 
 // The FX algorithm of the box a modulation slot targets, for the texts of the slot's list; none
-// for a slot the modulation page does not have. Installed by the FX area.
-inline std::function<std::optional<qint64>(qint64 slot)> ModulationSlotAlgorithm;
+// for a slot the modulation page does not have. The FX area's implementation is installed at
+// start-up (ViewRegistry).
+class ModulationSlots
+{
+public:
+    virtual ~ModulationSlots() = default;
+    virtual std::optional<qint64> ModulationSlotAlgorithm(qint64 slot) const = 0;
+};
 
 // Fills MinX, MaxX, OldValue and Caption from the owner.
 void openFrom(ValueList &list, const Owner &owner);

@@ -1,5 +1,7 @@
 #include "ValueTexts.h"
 
+#include "ValueTextSource.h"
+
 QString ValueTexts::layerText(qint64 chan, qint64 lay, qint64 param, qint64 v) const
 {
     return layer ? layer(chan, lay, param, v) : QString::number(v);
@@ -45,13 +47,29 @@ QString ValueTexts::organText(qint64 chan, qint64 kind, qint64 v) const
     return organ ? organ(chan, kind, v) : QString::number(v);
 }
 
-ValueTexts &ValueTexts::Installed()
-{
-    static ValueTexts texts;
-    return texts;
-}
-
 ValueTexts ValueTexts::editor()
 {
-    return Installed();
+    ValueTexts t;
+    t.layer = [](qint64 chan, qint64 lay, qint64 param, qint64 v) {
+        return ValueTextSource::editor().layerText(chan, lay, param, v);
+    };
+    t.dsp = [](qint64 block, qint64 control, qint64 v) {
+        return ValueTextSource::editor().dspText(block, control, v);
+    };
+    t.setup = [](qint64 kind, qint64 v) { return ValueTextSource::editor().setupText(kind, v); };
+    t.midi = [](qint64 kind, qint64 v) { return ValueTextSource::editor().midiText(kind, v); };
+    t.fxValue = [](qint64 display, qint64 unit, qint64 v) {
+        return ValueTextSource::editor().fxValueText(display, unit, v);
+    };
+    t.fxMod = [](qint64 alg, qint64 kind, qint64 display, qint64 unit, qint64 v) {
+        return ValueTextSource::editor().fxModText(alg, kind, display, unit, v);
+    };
+    t.fxCom = [](qint64 kind, qint64 v) { return ValueTextSource::editor().fxComText(kind, v); };
+    t.prgCommon = [](qint64 chan, qint64 param, qint64 v) {
+        return ValueTextSource::editor().prgCommonText(chan, param, v);
+    };
+    t.organ = [](qint64 chan, qint64 kind, qint64 v) {
+        return ValueTextSource::editor().organText(chan, kind, v);
+    };
+    return t;
 }

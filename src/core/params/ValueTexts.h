@@ -3,8 +3,8 @@
 #include <QtGlobal>
 #include <functional>
 
-// The value-text functions the value lists ask for row texts. Each window subsystem installs its
-// own formatter; one left empty gives the value in decimal, so every list still has its rows.
+// The value-text functions a value list asks for row texts: the editor's own (ValueTextSource)
+// or a test's. One left empty gives the value in decimal, so every list still has its rows.
 struct ValueTexts
 {
     // Layer parameter text (channel, layer, parameter, value).
@@ -36,9 +36,6 @@ struct ValueTexts
     QString prgCommonText(qint64 chan, qint64 param, qint64 v) const;
     QString organText(qint64 chan, qint64 kind, qint64 v) const;
 
-    // The editor's formatters, as the areas that own the vocabularies installed them at start-up
-    // (the setup text, the DSP control text, the layer and program-common texts, the master MIDI
-    // text). The parameter domains use these; a value list takes a copy.
-    static ValueTexts &Installed();
+    // The editor's formatters: each asks the installed ValueTextSource when it is called.
     static ValueTexts editor();
 };

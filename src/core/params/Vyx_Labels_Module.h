@@ -78,8 +78,8 @@ QString MSF_Inton(qint64 id);
 QString SEP_ShiftPat(qint64 id);
 QString SEP_VelPat(qint64 id);
 
-// Where the object-name labels read names; null means the editor's object store.
-inline const ObjectNames *Names = nullptr;
+// The object-name labels read names from the editor's object store, or from the ObjectNames a
+// test registers in its place (ViewRegistry).
 
 // --- setup and master enumerations
 QString SEP_Status(qint64 n);

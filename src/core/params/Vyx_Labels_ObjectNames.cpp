@@ -13,8 +13,7 @@ namespace {
 
 const ObjectNames &names()
 {
-    static const StoreObjectNames store;
-    return Names ? *Names : store;
+    return StoreObjectNames::Shown();
 }
 
 // Names are the instrument's bytes; Latin-1 keeps every byte as one character.

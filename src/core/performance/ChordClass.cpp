@@ -82,3 +82,9 @@ void ChordClass::EndChord(qint64 root) const
         MIDI_Module::Send_CC(
             true, 0x80 + int(Key_Piano_Module::MIDI_CH), note, int(Declaration_Module::MIDIVolume));
 }
+
+ChordClass &ChordClass::Player()
+{
+    static ChordClass player;
+    return player;
+}

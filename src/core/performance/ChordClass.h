@@ -27,4 +27,7 @@ public:
     QList<int> PlayChord(qint64 root) const;
     // Sends the note-offs of the chosen chord on root.
     void EndChord(qint64 root) const;
+
+    // The one chord player both pianos play through, for the whole run.
+    static ChordClass &Player();
 };

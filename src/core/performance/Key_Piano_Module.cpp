@@ -161,9 +161,9 @@ void Trigger_Note_ON(qint64 offset)
     held.velocity = int(Declaration_Module::MIDIVolume);
     held.notes.clear();
     const qint64 note = offset + Declaration_Module::Octave;
-    const ChordClass *chord = Declaration_Module::Chord;
-    if (chord && chord->ChordNo > 0) {
-        held.notes = chord->PlayChord(note);
+    const ChordClass &chord = ChordClass::Player();
+    if (chord.ChordNo > 0) {
+        held.notes = chord.PlayChord(note);
     } else if (note >= 0 && note <= 127) {
         MIDI_Module::Send_CC(true, 0x90 + held.channel, int(note), held.velocity);
         held.notes << int(note);

@@ -39,10 +39,10 @@ void Press(int key, qint64 note)
         return;
     QList<Sounding> &sounding = held()[size_t(key)];
     const int channel = int(Key_Piano_Module::MIDI_CH);
-    const ChordClass *chord = Declaration_Module::Chord;
-    if (chord && chord->ChordNo >= 1) {
+    const ChordClass &chord = ChordClass::Player();
+    if (chord.ChordNo >= 1) {
         const int velocity = int(Declaration_Module::MIDIVolume);
-        for (int n : chord->PlayChord(note))
+        for (int n : chord.PlayChord(note))
             sounding.append({ channel, n, velocity });
     } else if (note >= 0 && note <= 127) {
         Key_Piano_Module::FirePiano(note, Declaration_Module::MIDIVolume);

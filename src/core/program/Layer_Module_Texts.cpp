@@ -90,8 +90,7 @@ Formatter layerRule(qint64 parameter)
 
 const ObjectNames &names()
 {
-    static const StoreObjectNames store;
-    return Vyx_Labels_Module::Names ? *Vyx_Labels_Module::Names : store;
+    return StoreObjectNames::Shown();
 }
 
 // The ID, one blank and the stored object's name; an ID the store has no place for shows as the

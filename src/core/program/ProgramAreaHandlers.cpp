@@ -15,10 +15,6 @@ void Install()
     ParamDomain::Install(&common);
     ParamDomain::Install(&organ);
     ParamDomain::Install(&layer);
-    ValueTexts &texts = ParamDomain::Texts();
-    texts.layer = &Layer_Module::Let_Layer_Label;
-    texts.prgCommon = &Layer_Module::Let_PrgCommon_Label;
-    texts.organ = &Qrn_Module::Let_Qrn_Label;
 }
 
 }  // namespace ProgramAreaHandlers

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the program area installs on the floors below it at start-up: the program common, organ
-// and layer parameter domains and value texts, and the layer value store.
+// and layer parameter domains, and the layer value store.
 namespace ProgramAreaHandlers {
 
 void Install();

@@ -1,16 +1,17 @@
 #include "DumpReq_Module.h"
 
 #include "IOClass.h"
-#include "model/Model_Module.h"
+#include "MessageSender.h"
 #include "ObjectModule.h"
-#include "app/ProgressView.h"
 #include "Off_Line_Module.h"
 #include "Sent_Module.h"
 #include "app/Declaration_Module.h"
-#include "model/FXChainClass.h"
-#include "model/VyxClass.h"
+#include "app/ProgressView.h"
 #include "app/WindowRequests.h"
-#include "MessageSender.h"
+#include "model/FXChainClass.h"
+#include "model/Model_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace DumpReq_Module {
 
@@ -154,8 +155,9 @@ void ASK_SUMMARY_SETUP(qint64 id)
 {
     // Off line, a stored setup's zones show at once from the editor's own store; the instrument's
     // answer fills the same strips again when it comes.
-    if (id != 0 && Model_Module::OFF_LINE && Declaration_Module::VyxOBJ && id > 0 && id < VyxClass::kStoreEntries) {
-        const ObjSetupClass::Summary s = Declaration_Module::VyxOBJ->Setup(int(id)).SetV_SetupSum();
+    if (id != 0 && Model_Module::OFF_LINE && Vyx_Program_Setup_Module::VyxOBJ() && id > 0
+        && id < VyxClass::kStoreEntries) {
+        const ObjSetupClass::Summary s = Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).SetV_SetupSum();
         Off_Line_Module::Show_Zones(s.name, s.last + 1, [&s](int zone) { return s.zones[size_t(zone)]; });
     }
     MessageSender::Send(SetupSummaryRequest(id));

@@ -7,19 +7,21 @@
 
 #include "DumpReq_Module.h"
 #include "FIFOClass.h"
-#include "model/MIDI_codec_Module.h"
 #include "Off_Line_Module.h"
 #include "ReplyHandlers.h"
 #include "SummaryRecords.h"
 #include "VinfoP_Module.h"
+#include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "app/ProgressView.h"
 #include "app/ViewRegistry.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
 
@@ -73,9 +75,9 @@ VyxSetupClass &setupBuffer()
 
 MasterClass &master()
 {
-    if (!Declaration_Module::VyxMASTER)
+    if (!Vyx_Program_Setup_Module::VyxMASTER())
         throw std::out_of_range("no master buffer");
-    return *Declaration_Module::VyxMASTER;
+    return *Vyx_Program_Setup_Module::VyxMASTER();
 }
 
 qint64 layerCount(int channel)

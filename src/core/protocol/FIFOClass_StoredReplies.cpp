@@ -30,7 +30,7 @@ constexpr int kMaxShownZones = 16;
 
 bool storedIdInRange(qint64 id, int range, const char *kind)
 {
-    if (id >= 1 && id <= range && Declaration_Module::VyxOBJ)
+    if (id >= 1 && id <= range && Vyx_Program_Setup_Module::VyxOBJ())
         return true;
     Diagnostics::log(QStringLiteral("dropped stored %1 reply for ID %2").arg(QLatin1String(kind)).arg(id));
     return false;
@@ -41,14 +41,14 @@ int storedChainBoxCount(qint64 id)
 {
     if (!storedIdInRange(id, Loader_declar::OBJrange_Fxc, "FX chain"))
         return 0;
-    return Declaration_Module::VyxOBJ->FXXChain(int(id)).FUN_Box_Count();
+    return Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(int(id)).FUN_Box_Count();
 }
 
 QString chainListText(qint64 id)
 {
     QString name;
-    if (Declaration_Module::VyxOBJ && id >= 0 && id <= Loader_declar::OBJrange_Fxc)
-        name = QString::fromLatin1(Declaration_Module::VyxOBJ->FXXChain(int(id)).Name());
+    if (Vyx_Program_Setup_Module::VyxOBJ() && id >= 0 && id <= Loader_declar::OBJrange_Fxc)
+        name = QString::fromLatin1(Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(int(id)).Name());
     return QStringLiteral("No.  %1   %2").arg(id).arg(name);
 }
 
@@ -154,7 +154,7 @@ QString FIFOClass::Receive_ROM_Alg(qint64 id, const QByteArray &data, bool show)
 {
     if (!storedIdInRange(id, Loader_declar::OBJrange_alg, "algorithm"))
         return {};
-    Declaration_Module::VyxOBJ->Alg(int(id)).Import_Old(data);
+    Vyx_Program_Setup_Module::VyxOBJ()->Alg(int(id)).Import_Old(data);
     emit NOTIFY().storeObjectChanged(kAlgorithmKind, int(id));
     if (!show)
         return QStringLiteral("Algorithm %1").arg(id);
@@ -270,13 +270,13 @@ void FIFOClass::Receive_ROM_Prog_Comm_Cur(qint64 id, const QByteArray &)
 {
     const int channel = Declaration_Module::CUR_CHANNEL;
     auto gridOnly = [id] { emit NOTIFY().storedProgramShown(int(id), -1, {}, {}, {}); };
-    if (!Declaration_Module::VyxOBJ || id < 1 || id > Loader_declar::OBJrange_Prg || channel < 0 || channel > 15
-        || id != Declaration_Module::CUR_Prg[channel]) {
+    if (!Vyx_Program_Setup_Module::VyxOBJ() || id < 1 || id > Loader_declar::OBJrange_Prg || channel < 0
+        || channel > 15 || id != Declaration_Module::CUR_Prg[channel]) {
         gridOnly();
         return;
     }
     // What is shown is the editor's own copy of the program, not the reply.
-    const ObjProgramClass &program = Declaration_Module::VyxOBJ->Program(int(id));
+    const ObjProgramClass &program = Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id));
     const qint64 main = program.CatM();
     const qint64 sub = program.CatS();
     if (main < 0 || main >= Program_Banks_Module::kCategoryRows || sub < 0 || sub >= Program_Banks_Module::kCategoryNames) {

@@ -2,7 +2,6 @@
 
 #include "ClockWin.h"
 #include "MessageSender.h"
-#include "model/MIDI_codec_Module.h"
 #include "ObjectKinds.h"
 #include "ObjectMessages.h"
 #include "ObjectModule.h"
@@ -12,8 +11,10 @@
 #include "app/Notify.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
-#include "model/Loader_declar.h"
 #include "midi/MIDI_Module.h"
+#include "model/Loader_declar.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 using namespace ObjectMessages;
 
@@ -277,6 +278,7 @@ bool IOClass::namesAwaited(const QByteArray &reply) const
 
 void IOClass::Clean_Object(qint64 type, qint64 id)
 {
-    if (Declaration_Module::VyxOBJ && !ObjectKinds::Clean(*Declaration_Module::VyxOBJ, type, id))
+    if (Vyx_Program_Setup_Module::VyxOBJ()
+        && !ObjectKinds::Clean(*Vyx_Program_Setup_Module::VyxOBJ(), type, id))
         Diagnostics::log(QStringLiteral("no store slot to empty: kind %1, ID %2").arg(type).arg(id));
 }

@@ -1,7 +1,6 @@
 // The replies of the object protocol: info, refusal, data and acknowledgement.
 #include "IOClass.h"
 
-#include "model/MIDI_codec_Module.h"
 #include "ObjectKinds.h"
 #include "ObjectMessages.h"
 #include "ObjectModule.h"
@@ -13,7 +12,9 @@
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
 #include "app/WindowRequests.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/ObjImage.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 using namespace ObjectMessages;
 
@@ -264,8 +265,9 @@ void IOClass::badPiece(const QString &report)
 
 void IOClass::storeObject(const QByteArray &object)
 {
-    ObjImage *slot = Declaration_Module::VyxOBJ ? ObjectKinds::Slot(*Declaration_Module::VyxOBJ, Ob_Type, Ob_ID)
-                                                 : nullptr;
+    ObjImage *slot = Vyx_Program_Setup_Module::VyxOBJ()
+        ? ObjectKinds::Slot(*Vyx_Program_Setup_Module::VyxOBJ(), Ob_Type, Ob_ID)
+        : nullptr;
     if (!slot) {
         Diagnostics::log(QStringLiteral("received object of kind %1, ID %2 has no store slot").arg(Ob_Type).arg(Ob_ID));
         return;

@@ -1,16 +1,17 @@
 #include "Master_Module.h"
 
 #include "DumpReq_Module.h"
-#include "model/Model_Module.h"
+#include "MessageSender.h"
 #include "NRPN_Module.h"
 #include "Opcode_Module.h"
 #include "Sent_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "MessageSender.h"
+#include "model/Model_Module.h"
 #include "model/ObjSetupClass.h"
 #include "model/Select_Prg_Program.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace Master_Module {
 
@@ -89,13 +90,13 @@ void COM_ChangeSetup(qint64 id)
 {
     Declaration_Module::CUR_SetNo = int(id);
     send(kChangeSetup, {DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
-    if (!Model_Module::OFF_LINE || !Declaration_Module::VyxOBJ)
+    if (!Model_Module::OFF_LINE || !Vyx_Program_Setup_Module::VyxOBJ())
         return;
     if (id < 0 || id >= VyxClass::kStoreEntries) {
         Diagnostics::log(QStringLiteral("setup %1 is outside the store").arg(id));
         return;
     }
-    Declaration_Module::VyxOBJ->Setup(int(id)).Bring_Setup_Obj(id);
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).Bring_Setup_Obj(id);
 }
 
 void COM_ChangeChannel(qint64 ch) { send(kChangeChannel, {ch}); }

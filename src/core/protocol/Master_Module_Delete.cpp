@@ -5,7 +5,7 @@
 
 #include "DumpReq_Module.h"
 #include "IOClass.h"
-#include "model/Model_Module.h"
+#include "MessageSender.h"
 #include "ObjectModule.h"
 #include "Opcode_Module.h"
 #include "Sent_Module.h"
@@ -13,8 +13,9 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
-#include "MessageSender.h"
+#include "model/Model_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace Master_Module {
 
@@ -81,15 +82,15 @@ bool inStore(const Kind *k, qint64 id)
 // Empties the slot and tells the views that list objects of the kind.
 void emptySlot(const Kind *k, qint64 id)
 {
-    if (!k || !Declaration_Module::VyxOBJ)
+    if (!k || !Vyx_Program_Setup_Module::VyxOBJ())
         return;
-    k->clear(*Declaration_Module::VyxOBJ, int(id));
+    k->clear(*Vyx_Program_Setup_Module::VyxOBJ(), int(id));
     emit NOTIFY().storeObjectChanged(k->kind, int(id));
 }
 
 QByteArray storedName(const Kind &k, qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store)
         return {};
     switch (k.kind) {

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/CallHandler.h"
+#include "MessageSender.h"
 #include "NRPN_Addresses.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "MessageSender.h"
+#include "app/ViewRegistry.h"
 #include "midi/MIDI_Module.h"
 
 namespace NRPN_Module {
@@ -173,8 +173,9 @@ std::optional<Message> SetupZoneMessage(qint64 channel, qint64 zone, qint64 para
     // The riff tempo comes in hundredths; its other settings are small codes and pass unchanged.
     if (parameter == 276 && value > 1000)
         value /= 100;
+    const auto *addresses = ViewRegistry::Require<SetupZoneAddresses>("the address of a setup parameter");
     const std::optional<SetupAddress> address
-        = CallHandler(SetupZoneAddress, "the address of a setup parameter", parameter);
+        = addresses ? addresses->SetupZoneAddress(parameter) : std::nullopt;
     if (!address)
         return std::nullopt;
     return AnyMessage(channel, 5, zone, address->seg, address->ins, address->pag, value);

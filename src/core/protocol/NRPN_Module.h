@@ -4,7 +4,6 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <functional>
 #include <optional>
 
 // Single parameter changes sent as controller messages on the channel's status B0h + channel:
@@ -135,7 +134,13 @@ struct SetupAddress
     qint64 ins = 0;
     qint64 pag = 0;
 };
-inline std::function<std::optional<SetupAddress>(qint64 parameter)> SetupZoneAddress;
+// The setup area's implementation is installed at start-up (ViewRegistry).
+class SetupZoneAddresses
+{
+public:
+    virtual ~SetupZoneAddresses() = default;
+    virtual std::optional<SetupAddress> SetupZoneAddress(qint64 parameter) const = 0;
+};
 void Send_NRPN_MstComm(qint64 parameter, qint64 value);
 void Send_NRPN_MstMIDI(qint64 parameter, qint64 value);
 bool Send_NRPN_MstEQ(qint64 parameter, qint64 value);

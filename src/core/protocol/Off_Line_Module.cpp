@@ -7,6 +7,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxSetupClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace Off_Line_Module {
 
@@ -69,7 +70,7 @@ void ZoneStrip::SetZone(const std::array<qint64, 5> &values)
     ProgramID = id;
     LowKey = values[2];
     HighKey = values[3];
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     mProgName = store && id < VyxClass::kStoreEntries ? store->Program(int(id)).Name() : QByteArray();
     Shown = true;
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/CallHandler.h"
 #include "DumpReq_Module.h"
 #include "Error_Handlers.h"
 #include "app/Declaration_Module.h"
@@ -74,10 +73,10 @@ void ACK_ACTION(qint64 id, qint64 type, qint64, qint64 sub, qint64, qint64)
     } else if (c == 2000) {
         if (type != 11 || sub == 0)
             return;
-        if (sub == 2)
-            CallHandler(ZoneChannelStep, "the zone channel step", ACK_VALUE[0], ACK_VALUE[1]);
-        else
+        if (sub != 2)
             ACK_OPCODE = 2000;  // another setup block was acknowledged first: keep waiting
+        else if (auto *steps = ViewRegistry::Require<ZoneChannelSteps>("the zone channel step"))
+            steps->ZoneChannelStep(ACK_VALUE[0], ACK_VALUE[1]);
     } else if (c >= 3000 && c <= 4000) {
         for (const ReadBack &r : kReadBacks)
             if (r.code == c)

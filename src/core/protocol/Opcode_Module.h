@@ -15,8 +15,14 @@ namespace Opcode_Module {
 inline qint64 ACK_OPCODE = 0;
 // Operands of code 2000: [0] zone, [1] MIDI channel.
 inline std::array<qint64, 11> ACK_VALUE{};
-// The step of code 2000: the zone takes the MIDI channel; installed by the setup area.
-inline std::function<void(qint64 zone, qint64 channel)> ZoneChannelStep;
+// The step of code 2000: the zone takes the MIDI channel. The setup area's implementation is
+// installed at start-up (ViewRegistry).
+class ZoneChannelSteps
+{
+public:
+    virtual ~ZoneChannelSteps() = default;
+    virtual void ZoneChannelStep(qint64 zone, qint64 channel) = 0;
+};
 // Chain context and box position of the last FX box insert (code 1301).
 inline qint64 ACK_LayerPlus = 0;
 inline qint64 ACK_BoxPos = 0;

@@ -6,16 +6,17 @@
 
 #include "ClockWin.h"
 #include "FIFOClass.h"
-#include "model/Model_Module.h"
+#include "MessageSender.h"
 #include "ObjectModule.h"
 #include "Opcode_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "MessageSender.h"
 #include "midi/MIDI_Module.h"
 #include "model/FXChainClass.h"
 #include "model/MasterClass.h"
+#include "model/Model_Module.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace Sent_Module {
@@ -165,7 +166,7 @@ void Send_Edit_SetupFX(const QByteArray &payload, qint64 op, bool echo)
 
 void Send_Edit_MasterFX(const QByteArray &payload, qint64 op, bool echo)
 {
-    MasterClass *master = Declaration_Module::VyxMASTER;
+    MasterClass *master = Vyx_Program_Setup_Module::VyxMASTER();
     sendFXBlock(Master, payload, master ? master->PackFX() : QByteArray(), "master", op, echo,
                 &FIFOClass::Receive_Edit_Master_FX);
 }

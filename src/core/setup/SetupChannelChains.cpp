@@ -9,6 +9,7 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace SetupChannelChains {
 
@@ -37,7 +38,7 @@ std::optional<qint64> ProgramOf(int channel)
 std::optional<qint64> AuxChainOf(int channel, int aux)
 {
     const std::optional<qint64> program = ProgramOf(channel);
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!program || !store || (aux != 1 && aux != 2) || *program < 0 || *program >= VyxClass::kStoreEntries)
         return std::nullopt;
     const ObjProgramClass &stored = store->Program(int(*program));

@@ -3,6 +3,7 @@
 #include "Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace Setup_Menu_Module {
 
@@ -50,7 +51,7 @@ bool numberedController(int n)
 
 VyxClass *store()
 {
-    return Declaration_Module::VyxOBJ;
+    return Vyx_Program_Setup_Module::VyxOBJ();
 }
 
 }  // namespace

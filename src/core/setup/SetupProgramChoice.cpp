@@ -6,6 +6,7 @@
 #include "app/OpenViews.h"
 #include "app/ViewRegistry.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
 #include "protocol/DumpReq_Module.h"
 
@@ -20,7 +21,7 @@ constexpr int kMidiProgram = 12;
 ProgramCaptions ProgramChoiceCaptions(qint64 id, bool edited)
 {
     // The zone page's display lines; another zone shows only the first.
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     ProgramCaptions out;
     out.captions = SetupPageRules::ZoneProgramLines(id, store);
     out.captions << QString();

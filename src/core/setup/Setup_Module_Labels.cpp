@@ -29,7 +29,7 @@ QString decimal(qint64 v)
 // without a name rather than reading past the store.
 QString programName(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0 || id >= VyxClass::kStoreEntries)
         return {};
     return QString::fromLatin1(store->Program(int(id)).Name());
@@ -37,7 +37,7 @@ QString programName(qint64 id)
 
 QString songName(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0 || id >= VyxClass::kStoreEntries)
         return {};
     return QString::fromLatin1(store->Song(int(id)).Name());

@@ -18,7 +18,6 @@ void InstallModelHooks()
     ViewRegistry::Install<ModelHooks::CommonEcho>(ReceiveDispatch::Instance());
     ViewRegistry::Install<ModelHooks::ProgramPages>(ProgramPagesShown::Instance());
     ViewRegistry::Install<ModelHooks::ParameterTables>(ParameterTablesShown::Instance());
-    ModToVP_module::SourceName = ALg_DSPModule::PEDModControl;
     ViewRegistry::Install<ModelHooks::SetupPages>(SetupPagesShown::Instance());
     ViewRegistry::Install<ModelHooks::SpokenTexts>(SpokenTextsShown::Instance());
     ViewRegistry::Install<ModelHooks::DiagramSource>(DiagramShown::Instance());

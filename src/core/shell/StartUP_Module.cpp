@@ -1,9 +1,11 @@
 #include "StartUP_Module.h"
 
 #include "EditorMidiListener.h"
+#include "EditorValueTexts.h"
 #include "ModelHookInstall.h"
 #include "Win_Manage_Module.h"
 #include "algorithm/AlgorithmAreaHandlers.h"
+#include "algorithm/ControlSourceNames.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
@@ -11,7 +13,6 @@
 #include "files/BankFiles.h"
 #include "files/ROM_Obj_Module.h"
 #include "files/Vyx_File_Module.h"
-#include "model/VyxClass.h"
 #include "fx/FXAreaHandlers.h"
 #include "librarian/LibrarianAreaHandlers.h"
 #include "librarian/SetupArrangeClass.h"
@@ -19,8 +20,10 @@
 #include "listmode/VimHandlers.h"
 #include "master/MasterAreaHandlers.h"
 #include "master/New_MasterModule.h"
-#include "mixer/MixerAreaHandlers.h"
 #include "midi/MidiListeners.h"
+#include "mixer/MixerAreaHandlers.h"
+#include "model/Select_Prg_Program.h"
+#include "model/VyxClass.h"
 #include "objects/CommandModule.h"
 #include "objects/InstrumentSender.h"
 #include "objects/ObjectsAreaHandlers.h"
@@ -32,6 +35,7 @@
 #include "protocol/NRPN_Module.h"
 #include "protocol/ReceiveDispatch.h"
 #include "setup/SetupAreaHandlers.h"
+#include "setup/SetupZoneHandlers.h"
 
 namespace StartUP_Module {
 
@@ -98,10 +102,20 @@ void installUpwardHandlers()
     ViewRegistry::Install<VimHandlers::Editor>(listMode);
 }
 
+// The interfaces lower floors of the core declare and higher ones implement, installed once as
+// the handlers the registry keeps for the whole run.
+void installFloorHandlers()
+{
+    SetupZoneHandlers::Install();
+    ControlSourceNames::Install();
+    EditorValueTexts::Install();
+}
+
 }  // namespace
 
 void InstallCoreHandlers()
 {
+    installFloorHandlers();
     // The model reaches the instrument through the objects' sender and the pages through the
     // interfaces of its hooks.
     InstrumentSender::Install();

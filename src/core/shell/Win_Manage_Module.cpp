@@ -16,6 +16,7 @@
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "objects/Copy_Module.h"
 #include "objects/Paste_Module_Layer.h"
@@ -60,9 +61,10 @@ qint64 currentObjectId()
 bool currentObjectStored()
 {
     const qint64 id = currentObjectId();
-    if (!VyxOBJ || id < 1 || id >= VyxClass::kStoreEntries)
+    if (!Vyx_Program_Setup_Module::VyxOBJ() || id < 1 || id >= VyxClass::kStoreEntries)
         return false;
-    return Vyx_Mode == 1 ? VyxOBJ->Setup(int(id)).OK() : VyxOBJ->Program(int(id)).OK();
+    return Vyx_Mode == 1 ? Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).OK()
+                         : Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).OK();
 }
 
 const QByteArray &firstEntry(const QList<QByteArray> &clipboard)
@@ -191,14 +193,14 @@ void EditorModelCalls::PasteProgramToChannel(const QByteArray &entry, qint64 cha
 // once the instrument has acknowledged the write, as every object write does.
 void EditorModelCalls::PasteStoredObject(qint64 type, qint64 id, const QByteArray &entry)
 {
-    if (!VyxOBJ)
+    if (!Vyx_Program_Setup_Module::VyxOBJ())
         return;
     if (type == kTypeProgram) {
-        ObjProgramClass image = VyxOBJ->Program(int(id));
+        ObjProgramClass image = Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id));
         image.U_Format_PRG(entry);
         image.Send_ROM(id, true);
     } else if (type == kTypeSetup) {
-        ObjSetupClass image = VyxOBJ->Setup(int(id));
+        ObjSetupClass image = Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id));
         image.U_Format_STP(entry);
         image.Send_ROM(id, true);
     }

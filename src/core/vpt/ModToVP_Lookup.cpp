@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/CallHandler.h"
 #include "app/ViewRegistry.h"
 #include "model/ModToVP_module.h"
 
@@ -51,7 +50,8 @@ void ChangeModValue(qint64 target, qint64 channel, qint64 layer, qint64 x, qint6
 
 QString GetMIDIContr(qint64 src)
 {
-    return CallHandler(SourceName, "the control source names", src);
+    const SourceNames *names = ViewRegistry::Require<SourceNames>("the control source names");
+    return names ? names->SourceName(src) : QString();
 }
 
 }  // namespace ModToVP_module

@@ -2,7 +2,6 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 
 // The lookups over the layers' modulation sources (model/ModToVP_module.h): which targets and
 // layers a control source drives, the source a layer gives a target, and the names shown for them.
@@ -26,8 +25,14 @@ inline QString GetDspBlockDesc()
     return {};
 }
 
-// Installed by the area that owns them: the source names (algorithm).
-inline std::function<QString(qint64 source)> SourceName;
+// The names of the control sources, as the algorithm area names them; its implementation is
+// installed at start-up (ViewRegistry).
+class SourceNames
+{
+public:
+    virtual ~SourceNames() = default;
+    virtual QString SourceName(qint64 source) const = 0;
+};
 // The layer page's value menu, as the program window registers it (ViewRegistry).
 class LayerMenuView
 {

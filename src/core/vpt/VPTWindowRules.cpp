@@ -6,6 +6,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace VPTWindowRules {
 
@@ -108,7 +109,7 @@ const std::array<int, 39> kModRows { 17, 9, 86, 91, 98, 103, 83, 14, 136, 137, 1
 
 void Get_Program_FX(VPTClass &table, qint64 insert, qint64 aux1, qint64 aux2)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     // A chain ID the store has no room for is a chain with no control info, not a reason to keep
     // the window from opening.
     auto info = [store](qint64 id) {

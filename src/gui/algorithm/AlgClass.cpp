@@ -16,8 +16,8 @@ AlgClass::AlgClass(QWidget *parent)
 void AlgClass::DisplayAlg()
 {
     reDraw(false);
-    if (const AlgControl *alg = Alg_Fun_Module::AlgCnt)
-        emit SetEvent(alg->BOXE[1], alg->BOXE[2], alg->BOXE[3]);
+    const AlgControl &alg = Alg_Fun_Module::AlgCnt();
+    emit SetEvent(alg.BOXE[1], alg.BOXE[2], alg.BOXE[3]);
 }
 
 void AlgClass::reDraw(bool)
@@ -46,15 +46,12 @@ void AlgClass::paintEvent(QPaintEvent *)
     line(Qt::black, 1, 1, 1, h - 2);
     line(Qt::black, 2, 2, w - 3, 2);
     line(Qt::black, 2, 2, 2, h - 3);
-    if (const AlgControl *alg = Alg_Fun_Module::AlgCnt)
-        g.drawImage(kPictureAt, AlgControlImage::Of(*alg));
+    g.drawImage(kPictureAt, AlgControlImage::Of(Alg_Fun_Module::AlgCnt()));
 }
 
 void AlgClass::mousePressEvent(QMouseEvent *event)
 {
-    const AlgControl *alg = Alg_Fun_Module::AlgCnt;
-    if (!alg)
-        return;
+    const AlgControl *alg = &Alg_Fun_Module::AlgCnt();
     // The boxes are found in the picture, which sits offset inside the frame.
     const QPoint at = event->position().toPoint();
     const qint64 block = alg->GetBox(at.x() - kPictureAt.x(), at.y() - kPictureAt.y());

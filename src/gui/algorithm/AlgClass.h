@@ -2,7 +2,7 @@
 #include <QWidget>
 
 // The algorithm diagram view: a sunken frame around the shared diagram picture of
-// Alg_Fun_Module::AlgCnt. A click on a box asks the host for that box's function menu; every
+// Alg_Fun_Module::AlgCnt(). A click on a box asks the host for that box's function menu; every
 // display tells the host which blocks 1-3 begin a box. It keeps no state of its own.
 class AlgClass : public QWidget
 {

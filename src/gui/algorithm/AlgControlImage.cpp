@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "app/ViewRegistry.h"
+
 namespace {
 
 const QColor kBackground(0x0B, 0x0B, 0x0B);
@@ -112,7 +114,15 @@ void AlgControlImage::Paint(const AlgControl &alg)
 
 void AlgControlImage::Install()
 {
-    AlgControl::MakePicture = [] { return std::make_unique<AlgControlImage>(); };
+    struct Maker : AlgControlPictures
+    {
+        std::unique_ptr<AlgControlPicture> MakePicture() override
+        {
+            return std::make_unique<AlgControlImage>();
+        }
+    };
+    static Maker maker;
+    ViewRegistry::Register<AlgControlPictures>(maker);
 }
 
 const QImage &AlgControlImage::Of(const AlgControl &alg)

@@ -14,7 +14,7 @@ public:
 
     void Paint(const AlgControl &alg) override;
 
-    // Makes every new AlgControl paint its picture.
+    // Makes every new AlgControl paint its picture (registers the maker).
     static void Install();
     // The picture of a diagram; a blank one when it has none.
     static const QImage &Of(const AlgControl &alg);

@@ -9,6 +9,7 @@
 #include "AlgSmControl.h"
 #include "app/Declaration_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void AlgGridClass::RePaint(QPainter &g)
         p.drawText(4, baseline, label);
         p.setFont(font);
     }
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     for (qint64 i = 0; store && i <= c; ++i) {
         const qint64 r = IndexTop + 1 + i;
         const qint64 id = r + StartAlg;

@@ -358,9 +358,7 @@ void AlgWindow::algorithmReceived(int channel, int layer)
     if (!WindowOpen<AlgWindow>() || channel != Declaration_Module::CUR_CHANNEL
         || layer != Declaration_Module::CUR_LAYER)
         return;
-    AlgControl *alg = Alg_Fun_Module::AlgCnt;
-    if (!alg)
-        return;
+    AlgControl *alg = &Alg_Fun_Module::AlgCnt();
     for (int n = 0; n < 4; ++n) {
         inno_[size_t(n)]->SetValue(alg->NoIns[size_t(n)]);
         outno_[size_t(n)]->SetValue(alg->NoOuts[size_t(n)]);
@@ -372,9 +370,7 @@ void AlgWindow::algorithmReceived(int channel, int layer)
 
 void AlgWindow::AlgC_SetEvent(bool box1, bool box2, bool box3)
 {
-    const AlgControl *alg = Alg_Fun_Module::AlgCnt;
-    if (!alg)
-        return;
+    const AlgControl *alg = &Alg_Fun_Module::AlgCnt();
     const AlgStageLayout l = AlgStageLayout::Of(*alg);
     const bool kept = session_.Updating;
     session_.Updating = true;

@@ -16,10 +16,11 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Grand_Module.h"
-#include "controls/GuiState.h"
 #include "app/MacModule.h"
 #include "app/ViewRegistry.h"
 #include "app/Velk_64_Module.h"
+#include "app/ViewRegistry.h"
+#include "controls/GuiState.h"
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
 #include "controls/Visual_Par_Module.h"
@@ -79,9 +80,6 @@ class ControlSupport : public MacModule::ControlSupportView
 public:
     void LoadAllControlSupport() override { Visual_Par_Module::LoadAllControlSupport(); }
 };
-
-std::unique_ptr<ChordClass> chord;
-std::unique_ptr<AlgControl> algorithmDiagram;
 App *theApp = nullptr;
 
 QString describe(std::exception_ptr error)
@@ -257,8 +255,7 @@ void App::Open_Editor()
 #ifdef Q_OS_MACOS
     hide({ "FileExit" });
 #endif
-    chord = std::make_unique<ChordClass>();
-    Declaration_Module::Chord = chord.get();
+    ChordClass::Player() = ChordClass();  // each run starts playing single notes
     KeyPianoKeys::Install();
     DEBUGNRPNWindow::Install();
     GuiState::ScreenRes =
@@ -267,8 +264,8 @@ void App::Open_Editor()
     Vyx_Program_Setup_Module::InitializeVyxClass();
     AlgControlImage::Install();
     AlgBank::Install();
-    algorithmDiagram = std::make_unique<AlgControl>();
-    Alg_Fun_Module::AlgCnt = algorithmDiagram.get();
+    // The diagram anew, now that it can paint its picture.
+    Alg_Fun_Module::NewAlgCnt();
     Program_Banks_Module::SetLayerMap();
     static ControlSupport controlSupport;
     ViewRegistry::Register<MacModule::ControlSupportView>(controlSupport);
@@ -298,7 +295,7 @@ void App::Open_Editor()
         for (int code : { 701, 707, 799 })
             ParamDomains::Register(code, nullptr);
         ParamDomains::Register(709, nullptr);
-        Alg_Fun_Module::LayerPage = nullptr;
+        ViewRegistry::Withdraw<DspControlPage>(LayerDomainHandler::instance());
     });
     if (OpenMidi)
         OpenMidi();

@@ -18,6 +18,7 @@
 #include "mainwindow/SetupBankCon.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "program/LAYR.h"
 #include "program/WinCopyLayer.h"
 #include "protocol/M_BAR_PN.h"
@@ -106,7 +107,7 @@ void AppWindowRequests::VinfoP_Close()
 
 void AppWindowRequests::VinfoP_ShowMeObj(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0 || id >= VyxClass::kStoreEntries) {
         Diagnostics::log(
             QStringLiteral("program %1 is not in the store: no virtual parameter table").arg(id));

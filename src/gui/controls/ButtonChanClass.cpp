@@ -9,9 +9,10 @@
 #include "controls/ControlTexts.h"
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
-#include "model/Loader_declar.h"
 #include "listmode/Speech_Module.h"
+#include "model/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 ButtonChanClass::ButtonChanClass(qint64 index, QWidget *parent) : QWidget(parent), index_(index) {}
 
@@ -37,8 +38,8 @@ void ButtonChanClass::showEvent(QShowEvent *event)
     // The program ID comes from the editor's state; one outside the store names nothing.
     const qint64 id = index_ >= 0 && index_ < 16 ? Declaration_Module::CUR_Prg[std::size_t(index_)] : 0;
     QString name;
-    if (Declaration_Module::VyxOBJ && id >= 0 && id <= Loader_declar::OBJrange_Prg)
-        name = QString::fromLatin1(Declaration_Module::VyxOBJ->Program(int(id)).Name());
+    if (Vyx_Program_Setup_Module::VyxOBJ() && id >= 0 && id <= Loader_declar::OBJrange_Prg)
+        name = QString::fromLatin1(Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).Name());
     else if (id < 0 || id > Loader_declar::OBJrange_Prg)
         Diagnostics::log(QStringLiteral("channel button %1: program ID %2 is outside the store").arg(index_ + 1).arg(id));
     setCaption(ControlTexts::ChannelCaption(index_, id, name));

@@ -17,6 +17,7 @@
 #include "controls/Visual_Par_Module.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
 
@@ -191,11 +192,11 @@ void ButtonLayerClass::Set_KeyMap(qint64 slot, qint64 id)
     QString name;
     if (id > 0) {
         // Key-map IDs come from layer data: one outside the store names nothing.
-        if (!Declaration_Module::VyxOBJ || id > Loader_declar::OBJrange_KeyM) {
+        if (!Vyx_Program_Setup_Module::VyxOBJ() || id > Loader_declar::OBJrange_KeyM) {
             Diagnostics::log(QStringLiteral("layer summary: key map %1 is outside the store").arg(id));
             return;
         }
-        name = QString::fromLatin1(Declaration_Module::VyxOBJ->KeyMap(int(id)).Name());
+        name = QString::fromLatin1(Vyx_Program_Setup_Module::VyxOBJ()->KeyMap(int(id)).Name());
     }
     if (slot == 0)
         mCapName = name;

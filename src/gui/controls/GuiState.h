@@ -3,7 +3,8 @@
 #include <array>
 
 // What only the windows keep for the run: the screen width the layouts follow, window geometry
-// and transparency, the answer of the message window, the spoken list mode's dialog switches.
+// and transparency, the answer of the message window, the spoken list mode's dialog switches, the
+// MIDI window's master-keyboard switch.
 // The core never reads any of it.
 namespace GuiState {
 
@@ -16,5 +17,7 @@ inline qint64 OKSelect = 0;    // button last pressed in the message window: 0 C
 // The layer and setup menus open the list mode's paste-or-import dialog in place of the copy
 // dialogs; nothing in the editor turns them on.
 inline bool V_M = false, V_V = false;
+// The MIDI settings window's master-keyboard switch is on.
+inline bool MC_Enabled = false;
 
 }  // namespace GuiState

@@ -8,6 +8,7 @@
 #include "controls/ZoneSummaryClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "performance/Key_Piano_Module.h"
 
 namespace {
@@ -40,7 +41,8 @@ void ZoneSumClass::SetZone(const std::array<qint64, 5> &values)
     const qint64 id = values[0] * 256 + values[1];
     // An ID outside the store (a damaged zone) shows its number with no program behind it.
     const ObjProgramClass *program = nullptr;
-    if (VyxClass *store = Declaration_Module::VyxOBJ; store && id >= 0 && id < VyxClass::kStoreEntries)
+    if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
+        store && id >= 0 && id < VyxClass::kStoreEntries)
         program = &store->Program(int(id));
     mProgName = program ? QString::fromLatin1(program->Name()) : QString();
     mCatM = Program_Banks_Module::CategoryMainName(program ? program->CatM() : 0);

@@ -7,6 +7,7 @@
 #include "app/Notify.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Off_Line_Module.h"
@@ -81,7 +82,7 @@ QStringList ZoneSummaryClass::texts() const
     if (!s.Shown)
         return {};
     QString category;
-    if (VyxClass *store = Declaration_Module::VyxOBJ; store && s.ProgramID < VyxClass::kStoreEntries)
+    if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ(); store && s.ProgramID < VyxClass::kStoreEntries)
         category = Program_Banks_Module::CategoryMainName(store->Program(int(s.ProgramID)).CatM());
     return { QStringLiteral("%1.").arg(index_ + 1),
         Program_Banks_Module::BankNameSM(DumpReq_Module::GET_BANK_N(s.ProgramID)) + QStringLiteral(": ")

@@ -7,11 +7,12 @@
 #include "RangeFields.h"
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
-#include "midi/MIDI_Module.h"
+#include "controls/ShadedFace.h"
 #include "controls/SingleWindows.h"
+#include "midi/MIDI_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/SpoolClass.h"
-#include "controls/ShadedFace.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ void M_TRNDialog::StartSending()
 {
     Started = true;
     const Sender sender = senderFor(TrnType);
-    if (!sender || !defaults_ || !Declaration_Module::VyxOBJ)
+    if (!sender || !defaults_ || !Vyx_Program_Setup_Module::VyxOBJ())
         return;
     const RangeDialog::Checked range = RangeDialog::CheckTransmit(typedFrom(), typedTo(), *defaults_);
     if (!range.ok) {
@@ -177,7 +178,7 @@ void M_TRNDialog::StartSending()
     }
     queueShown_ = false;
     const QPointer<M_TRNDialog> self(this);
-    sender(*Declaration_Module::VyxOBJ, range.first, range.last, false);
+    sender(*Vyx_Program_Setup_Module::VyxOBJ(), range.first, range.last, false);
     if (self && isVisible() && !queueShown_ && !Write_Module::SpoolBuilding) {
         ShowProgressNow();
         stat_->setText(QStringLiteral("Nothing to send from %1 to %2.").arg(range.first).arg(range.last));

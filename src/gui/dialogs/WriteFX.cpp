@@ -12,6 +12,7 @@
 #include "model/Loader_declar.h"
 #include "model/ObjFXChainClass.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/FIFOClass.h"
@@ -84,7 +85,7 @@ void WriteFXDialog::FXChain_Edit()
 {
     const QSignalBlocker quiet(list_);
     list_->clear();
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     for (int id = 1; id <= kChainRows; ++id)
         WriteFields::addRow(list_,
             { QString::number(id), store ? QString::fromLatin1(store->FXXChain(id).Name()) : QString() });
@@ -131,7 +132,7 @@ void WriteFXDialog::TimerReq_Action()
     readBackId_ = PNX;
     arrived_ = false;
     // Kept so that a read-back that fails cannot leave the store without the chain it had.
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     before_ = store ? store->FXXChain(int(PNX)).DATA : QByteArray();
     readingBack_ = true;
     DumpReq_Module::ASK_ROM_FXCHAIN_WRITE(PNX, this);
@@ -186,7 +187,7 @@ void WriteFXDialog::readBackFailed()
     // The chain is stored, but the editor cannot know what the instrument holds under that ID: the
     // store keeps the image it had and the context keeps its chain. The dialog stays open so the
     // user sees it and may write again or cancel.
-    if (VyxClass *store = Declaration_Module::VyxOBJ)
+    if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ())
         store->FXXChain(int(readBackId_)).DATA = before_;
     stat_->setText(QStringLiteral("FX chain %1 not read back").arg(readBackId_));
     setBusy(false);

@@ -6,6 +6,7 @@
 #include "app/Declaration_Module.h"
 #include "dialogs/WriteDialog.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void WriteObjDialog::Set_O_Type()
     list_->clear();
     if (const WriteDialog::ObjectKind *kind = WriteDialog::FindObjectKind(O_TypeX)) {
         O_name = QString::fromLatin1(kind->word);
-        if (VyxClass *store = Declaration_Module::VyxOBJ)
+        if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ())
             for (int id = 1; id <= WriteDialog::kObjectRows; ++id)
                 WriteFields::addRow(list_,
                     { QString::number(id),

@@ -146,7 +146,7 @@ void WritePRGDialog::BankMenu_Change()
     const QSignalBlocker quiet(list_);
     list_->clear();
     BankX = bankMenu_->currentIndex();
-    if (VyxClass *store = Declaration_Module::VyxOBJ)
+    if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ())
         for (int i = 1; i <= WriteDialog::kBankSize; ++i)
             WriteFields::addRow(list_, WriteDialog::ProgramRow(*store, WriteDialog::Target(BankX, i)));
     destId_->setText(WriteDialog::ProgramDestination(Target()));
@@ -234,8 +234,8 @@ void WritePRGDialog::listUsage(qint64 id)
         text += row + QString::fromLatin1(Declaration_Module::NL);
     LastChecked = id;
     QByteArray name;
-    if (Declaration_Module::VyxOBJ && id > 0 && id < VyxClass::kStoreEntries)
-        name = Declaration_Module::VyxOBJ->Program(int(id)).Name();
+    if (Vyx_Program_Setup_Module::VyxOBJ() && id > 0 && id < VyxClass::kStoreEntries)
+        name = Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).Name();
     statCap_->setText(Vyx_Program_Setup_Module::BANKNOPROGNO(id) + QString::fromLatin1(name)
         + QStringLiteral(" is used in Setups:"));
     editF_->setPlainText(text);

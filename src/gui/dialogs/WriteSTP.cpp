@@ -7,6 +7,7 @@
 #include "dialogs/WriteDialog.h"
 #include "midi/MIDI_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
@@ -56,7 +57,7 @@ void WriteSTPDialog::ShowMe(qint64 id, qint64 mode, const QByteArray &name, qint
     {
         const QSignalBlocker quiet(list_);
         list_->clear();
-        if (VyxClass *store = Declaration_Module::VyxOBJ)
+        if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ())
             for (int setup = 1; setup <= WriteDialog::kSetupRows; ++setup)
                 WriteFields::addRow(list_, WriteDialog::SetupRow(*store, setup));
     }

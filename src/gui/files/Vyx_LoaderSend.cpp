@@ -19,6 +19,7 @@
 #include "model/Loader_declar.h"
 #include "model/ModelSender.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "objects/Write_Module.h"
 
@@ -150,7 +151,7 @@ void Vyx_LoaderWin::OptionCommand(int tag)
         break;
     case 3:
         // Empty where the objects go: in the editor's picture of the instrument, not in the file.
-        if (VyxClass *store = Declaration_Module::VyxOBJ) {
+        if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ()) {
             sax.AssignUnused(*store, SetupArrangeClass::kProg);
             sax.AssignUnused(*store, SetupArrangeClass::kIns);
             sax.AssignUnused(*store, SetupArrangeClass::kLrAlg);

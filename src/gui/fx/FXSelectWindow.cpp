@@ -7,7 +7,6 @@
 #include <QPointer>
 
 #include "FXChainGrid.h"
-#include "controls/WithinParent.h"
 #include "FXSelect.h"
 #include "FX_UsageCont.h"
 #include "FX_Xat_selector.h"
@@ -18,12 +17,14 @@
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/WithinParent.h"
 #include "fx/FXC_Sort_Module.h"
 #include "fx/FXSelectRules.h"
 #include "fx/FX_Module.h"
 #include "fx/FxbButtonClass.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
 #include "objects/LibControl.h"
 #include "objects/ObjectSelect_Menus.h"
@@ -276,7 +277,7 @@ void FXSelectWindow::ButEDIT_Click()
 
 void FXSelectWindow::DisplayBoxes(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0 || id > Loader_declar::OBJrange_Fxc)
         return;
     ObjFXChainClass &chain = store->FXXChain(int(id));

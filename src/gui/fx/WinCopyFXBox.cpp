@@ -17,12 +17,13 @@
 #include "fx/FxbButtonClass.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
 
 ObjFXChainClass *storedChain(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 1 || id > Loader_declar::OBJrange_Fxc)
         return nullptr;
     return &store->FXXChain(int(id));

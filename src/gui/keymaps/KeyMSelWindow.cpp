@@ -13,6 +13,7 @@
 #include "controls/SamplesGrid.h"
 #include "controls/SingleWindows.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/LibControl.h"
 #include "objects/ObjectSelect_Menus.h"
 #include "objects/ObjectSelect_Module.h"
@@ -68,7 +69,7 @@ constexpr CategoryButton kCategoryButtons[KeyMSelWindow::kButtons] = {
 
 const ObjKeyMapClass *stored(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0 || id >= VyxClass::kStoreEntries)
         return nullptr;
     return &store->KeyMap(int(id));

@@ -15,6 +15,7 @@
 #include "librarian/SetupArrangeClass.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ qint64 ObjSelectDialog::LeadingNumber(const QString &text)
 void ObjSelectDialog::Prepare(
     SetupArrangeClass &arrangement, const QString &kind, qint64 present, const QString &name)
 {
-    model_->fill(Declaration_Module::VyxOBJ, arrangement, kind);
+    model_->fill(Vyx_Program_Setup_Module::VyxOBJ(), arrangement, kind);
     curD_->setText(id4(present) + QStringLiteral("    ") + name);
     if (present >= 1 && present <= model_->rowCount())
         selectRow(int(present - 1));

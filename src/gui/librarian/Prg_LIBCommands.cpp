@@ -25,6 +25,7 @@
 #include "model/ModelSender.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
 #include "performance/ShortCut_Module.h"
@@ -39,7 +40,7 @@ constexpr qint64 kWholeProgram = 205;
 
 VyxClass *store()
 {
-    return Declaration_Module::VyxOBJ;
+    return Vyx_Program_Setup_Module::VyxOBJ();
 }
 
 ObjProgramClass *program(qint64 id)

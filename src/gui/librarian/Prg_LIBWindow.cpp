@@ -16,10 +16,7 @@
 #include "MenuBank.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
-#include "controls/MenuBars.h"
-#include "controls/SingleWindows.h"
 #include "app/ViewRegistry.h"
-#include "params/Win_Key_Down.h"
 #include "controls/Button_Class.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/KeyText.h"
@@ -30,6 +27,7 @@
 #include "librarian/Lib_Prg_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "params/Win_Key_Down.h"
 
@@ -237,7 +235,7 @@ void Prg_LIBWindow::createControls()
     prgGrid_->Initialize(40, 160, 100, 3);
     prgGrid_->SetCustomColors(1, false);
     prgGrid_->GetCaption = [](qint64 id, qint64 column) -> QString {
-        VyxClass *store = Declaration_Module::VyxOBJ;
+        VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
         if (!store || id < 0 || id >= VyxClass::kStoreEntries)
             return QString();
         const ObjProgramClass &p = store->Program(int(id));

@@ -18,6 +18,7 @@
 #include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/M_REC_SM.h"
@@ -137,7 +138,7 @@ void ProgCont::Internal_Load_Prg_Arr(bool request)
     newArrangement();
     setOptionsShown(false);
     ObjProgramClass &program = SA.ObjPrg[size_t(mCHAN)];
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (mPrgID > 0) {
         if (store && mPrgID < VyxClass::kStoreEntries)
             program.CopyFrom(store->Program(int(mPrgID)).DATA);
@@ -256,7 +257,7 @@ void ProgCont::OptionChosen(qint64 code)
         SA.ClearAllnewdest();
         break;
     case kAssignEmpty:
-        if (VyxClass *store = Declaration_Module::VyxOBJ) {
+        if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ()) {
             for (const QString &group :
                 { SetupArrangeClass::kProg, SetupArrangeClass::kIns, SetupArrangeClass::kLrAlg })
                 SA.AssignUnused(*store, group);
@@ -285,7 +286,7 @@ void ProgCont::DepList_CellClick(int row, int column)
         Internal_Load_Prg_Arr(false);
     } else if (column == 3 && ImpType) {
         const QString &shown = cells.cells[3].isEmpty() ? cells.cells[2] : cells.cells[3];
-        if (VyxClass *store = Declaration_Module::VyxOBJ)
+        if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ())
             SA.DestObj(*store, cells.kind, ObjSelectDialog::LeadingNumber(shown), cells.slot, cells.layer,
                 row, cells.cells[4]);
         view_->refresh();

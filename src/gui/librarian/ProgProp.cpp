@@ -13,10 +13,11 @@
 #include "controls/KeyText.h"
 #include "controls/LCDClass.h"
 #include "controls/PBarClass.h"
+#include "controls/ShadedFace.h"
 #include "controls/SingleWindows.h"
 #include "librarian/Property_Module.h"
 #include "model/VyxClass.h"
-#include "controls/ShadedFace.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/Win_Key_Down.h"
 
 namespace {
@@ -104,7 +105,7 @@ ProgProp::ProgProp()
 
 void ProgProp::followStore(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (isVisible() && store && id > 0 && id < VyxClass::kStoreEntries)
         DisplayProgramProperty(store->Program(int(id)), id);
 }
@@ -139,7 +140,7 @@ void ProgProp::DisplayProgramProperty(const ObjProgramClass &program, qint64 id)
 void ProgProp::Refresh()
 {
     Property_Module::ResetProgamInSetups = false;
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (LAstChecked > 0 && store && LAstChecked < VyxClass::kStoreEntries)
         DisplayProgramProperty(store->Program(int(LAstChecked)), LAstChecked);
 }

@@ -20,6 +20,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxSetupClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/DumpReq_Module.h"
 
 namespace {
@@ -93,7 +94,7 @@ void SetProgCont::Internal_Load_Set_Arr(bool ask)
         ShowOptions(false);
     SA.SetID = mSetID;
     if (mSetID != 0) {
-        VyxClass *store = Declaration_Module::VyxOBJ;
+        VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
         if (store && mSetID > 0 && mSetID < VyxClass::kStoreEntries)
             SA.ObjSet.CopyFrom(store->Setup(int(mSetID)).DATA);
     } else if (Program_Banks_Module::VyxSET) {
@@ -102,7 +103,7 @@ void SetProgCont::Internal_Load_Set_Arr(bool ask)
     if (!SA.ObjSet.OK())
         return;
     ImpType = false;
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     showSetup([this, store](qint64 zone, qint64 program) {
         if (store)
             SA.Ad__Zone(*store, zone, program);
@@ -253,7 +254,7 @@ void SetProgCont::SendToUnused()
         return;
     RunOption(kAssignEmpty);
     SA.SetNo = 0;
-    if (VyxClass *store = Declaration_Module::VyxOBJ) {
+    if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ()) {
         // Only the user bank takes a setup, as the engine's own search for free places.
         for (int id = Loader_declar::Bank_USER_Mlt_start(); id <= Loader_declar::Bank_USER_Mlt_end(); ++id) {
             if (!store->Setup(id).OK()) {
@@ -289,7 +290,7 @@ void SetProgCont::RunOption(int tag)
         SA.ClearAllnewdest();
         break;
     case kAssignEmpty:
-        if (VyxClass *store = Declaration_Module::VyxOBJ) {
+        if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ()) {
             for (const QString &family :
                 { SetupArrangeClass::kProg, SetupArrangeClass::kIns, SetupArrangeClass::kLrAlg })
                 SA.AssignUnused(*store, family);
@@ -331,7 +332,7 @@ void SetProgCont::DepList_CellClick(int row, int column)
 
 void SetProgCont::DestinationChoice(int row)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!HasSA || !store || row < 0 || row >= rows_.count())
         return;
     const DependencyList::Row r = rows_.rows[row];

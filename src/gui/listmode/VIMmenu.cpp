@@ -8,11 +8,11 @@
 #include "app/Declaration_Module.h"
 #include "controls/GuiState.h"
 #include "controls/SingleWindows.h"
-#include "controls/SingleWindows.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/Menu_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
 #include "objects/EditorCommands.h"
 #include "program/Layer_Menu_Module.h"
@@ -33,7 +33,7 @@ QByteArray firstEntry(const QList<QByteArray> &clipboard)
 // The name of a stored program or setup, empty for an ID outside the store.
 QString storedName(Kind kind, qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0 || id >= VyxClass::kStoreEntries)
         return {};
     return QString::fromLatin1(

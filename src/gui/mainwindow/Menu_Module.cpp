@@ -16,6 +16,7 @@
 #include "librarian/ProgramLoader.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/BankInitialize.h"
 #include "protocol/Master_Module.h"
 #include "shell/Win_Manage_Module.h"
@@ -50,16 +51,16 @@ void renameAt(const std::function<void(qint64)> &at, qint64 id, qint64 current,
 
 QString storedSetupName(qint64 id)
 {
-    if (!VyxOBJ || id < 0 || id >= VyxClass::kStoreEntries)
+    if (!Vyx_Program_Setup_Module::VyxOBJ() || id < 0 || id >= VyxClass::kStoreEntries)
         return {};
-    return QString::fromLatin1(VyxOBJ->Setup(int(id)).Name());
+    return QString::fromLatin1(Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).Name());
 }
 
 QString storedProgramName(qint64 id)
 {
-    if (!VyxOBJ || id < 0 || id >= VyxClass::kStoreEntries)
+    if (!Vyx_Program_Setup_Module::VyxOBJ() || id < 0 || id >= VyxClass::kStoreEntries)
         return {};
-    return QString::fromLatin1(VyxOBJ->Program(int(id)).Name());
+    return QString::fromLatin1(Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).Name());
 }
 
 }  // namespace
@@ -192,8 +193,8 @@ void HandlerPopUpInBank(qint64 code, qint64 id, const QString &)
         WINDOWS().M_BAR_PN_ShowRecR(403, -1, 0, 0, id);
         break;
     case kProperties:
-        if (VyxOBJ && id > 0 && id < VyxClass::kStoreEntries)
-            ProgPropW().DisplayProgramProperty(VyxOBJ->Program(int(id)), id);
+        if (Vyx_Program_Setup_Module::VyxOBJ() && id > 0 && id < VyxClass::kStoreEntries)
+            ProgPropW().DisplayProgramProperty(Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)), id);
         break;
     default:
         break;

@@ -21,6 +21,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Select_Prg_Program.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
 #include "objects/Write_Module.h"
@@ -39,7 +40,7 @@ qint64 currentProgram()
 
 QString categoryCell(qint64 id)
 {
-    VyxClass *store = VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     const qint64 category
         = store && id >= 0 && id < VyxClass::kStoreEntries ? store->Program(int(id)).CatM() : 0;
     return Program_Banks_Module::CategoryMainName(category);
@@ -146,7 +147,7 @@ void ProgBankCon::ShowCurrentProgram()
 {
     const qint64 channel = std::clamp<qint64>(CUR_CHANNEL, 0, 15);
     const int id = CUR_Prg[size_t(channel)];
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0 || id >= VyxClass::kStoreEntries || !store->Program(id).OK())
         return;
     const Vyx_Program_Setup_Module::ProgramTexts t = Vyx_Program_Setup_Module::ShowProgramTexts(channel, id);

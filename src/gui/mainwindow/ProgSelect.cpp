@@ -18,6 +18,7 @@
 #include "librarian/Prg_LIBWindow.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/DumpReq_Module.h"
@@ -34,7 +35,7 @@ constexpr int kDesignWidth = 718;
 
 const ObjProgramClass *stored(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0 || id >= VyxClass::kStoreEntries)
         return nullptr;
     return &store->Program(int(id));

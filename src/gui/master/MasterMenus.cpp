@@ -9,6 +9,7 @@
 #include "app/UserInterface.h"
 #include "fx/FXSelect.h"
 #include "model/MasterClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/PatIntEdit.h"
 #include "params/Layer_Module_Menus.h"
 #include "params/MasterControlTables.h"
@@ -83,8 +84,8 @@ void notInstalled(const char *what)
 // own editor does.
 void extraSend(qint64 p)
 {
-    if (Declaration_Module::VyxMASTER)
-        Declaration_Module::VyxMASTER->UpdFX(int(p), current(p));
+    if (Vyx_Program_Setup_Module::VyxMASTER())
+        Vyx_Program_Setup_Module::VyxMASTER()->UpdFX(int(p), current(p));
 }
 
 }  // namespace

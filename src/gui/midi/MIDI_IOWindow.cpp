@@ -18,6 +18,7 @@
 #include "app/HeldEdits.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
+#include "controls/GuiState.h"
 #include "controls/SingleWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -262,7 +263,7 @@ void MIDI_IOWindow::DisplayDevices()
     const int kbdRows = cbk_->topLevelItemCount();
     selectRow(cbk_, kbdRows > 0 && MIDI_KBD_NUMBER < kbdRows ? MIDI_KBD_NUMBER : -1);
     ChKbd_->SetValue(MIDI_KBD_NUMBER >= 0 && MIDI_KBD_NUMBER < kbdRows);
-    MC_Enabled = ChKbd_->mValue;
+    GuiState::MC_Enabled = ChKbd_->mValue;
     selectStored(Cbo_, MIDI_OUT_NUMBER);
     HeldEdits::Resume();
     POLL();
@@ -281,7 +282,7 @@ bool MIDI_IOWindow::DeviceList_Changed()
 
 void MIDI_IOWindow::SetMIDIControlPort(qint64 row)
 {
-    if (MIDI_Module::MC_Enabled && row >= 0) {
+    if (GuiState::MC_Enabled && row >= 0) {
         MIDI_Module::MIDI_KBD_NUMBER = row;
         MacModule::MACX ? MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE() : MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE();
     } else if (MacModule::MACX) {
@@ -433,7 +434,7 @@ void MIDI_IOWindow::MChannel_Changed(qint64 channel) { Key_Piano_Module::MIDI_CH
 
 void MIDI_IOWindow::ChKbd_Clicked()
 {
-    MIDI_Module::MC_Enabled = ChKbd_->mValue;
+    GuiState::MC_Enabled = ChKbd_->mValue;
     SetMIDIControlPort(selectedRow(cbk_));
 }
 

@@ -7,6 +7,7 @@
 #include "controls/SkinPictures.h"
 #include "mixer/MixerStrip.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamControlMaths.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
@@ -52,10 +53,10 @@ const QImage &pic(const char *name)
 
 QString chainName(qint64 id)
 {
-    if (!Declaration_Module::VyxOBJ)
+    if (!Vyx_Program_Setup_Module::VyxOBJ())
         return {};
     try {
-        return QString::fromLatin1(Declaration_Module::VyxOBJ->FXXChain(int(id)).Name());
+        return QString::fromLatin1(Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(int(id)).Name());
     } catch (const std::out_of_range &) {
         return {};
     }

@@ -15,6 +15,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 // A channel header: the number of its channel, raised, or pressed while any header is held.
 class MixerHeader : public QWidget
@@ -81,10 +82,10 @@ namespace {
 
 QString storedName(qint64 id)
 {
-    if (!Declaration_Module::VyxOBJ)
+    if (!Vyx_Program_Setup_Module::VyxOBJ())
         return {};
     try {
-        return QString::fromLatin1(Declaration_Module::VyxOBJ->Program(int(id)).Name());
+        return QString::fromLatin1(Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).Name());
     } catch (const std::out_of_range &) {
         return {};
     }
@@ -99,10 +100,10 @@ QString categoryName(qint64 category)
 
 qint64 storedCategory(qint64 id)
 {
-    if (!Declaration_Module::VyxOBJ)
+    if (!Vyx_Program_Setup_Module::VyxOBJ())
         return -1;
     try {
-        return Declaration_Module::VyxOBJ->Program(int(id)).CatM();
+        return Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).CatM();
     } catch (const std::out_of_range &) {
         return -1;
     }

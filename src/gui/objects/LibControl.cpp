@@ -15,6 +15,7 @@
 #include "files/BankFiles.h"
 #include "files/Vyx_File_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/ObjectSelect_Menus.h"
 
 namespace {
@@ -167,7 +168,7 @@ void LibControl::showListing(
 
 void LibControl::GridShowType_BN(qint64 mode)
 {
-    if (VyxClass *store = Declaration_Module::VyxOBJ)
+    if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ())
         showListing(*bnGrid_, *butFB_, model_.ShowType_BN(*store, mode));
 }
 
@@ -178,7 +179,7 @@ void LibControl::GridShowType_LB(qint64 mode)
 
 QString LibControl::GetCaption_BN(qint64 id, qint64 column) const
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     return store ? model_.Caption(*store, id, column) : QString();
 }
 
@@ -265,8 +266,9 @@ void LibControl::wheelEvent(QWheelEvent *event)
 bool LibControl::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == butWriteTo_) {
-        if (event->type() == QEvent::Enter && Declaration_Module::VyxOBJ)
-            stat_->setText(model_.HoverText(*Declaration_Module::VyxOBJ, oLab_->text(), bLab_->text()));
+        if (event->type() == QEvent::Enter && Vyx_Program_Setup_Module::VyxOBJ())
+            stat_->setText(
+                model_.HoverText(*Vyx_Program_Setup_Module::VyxOBJ(), oLab_->text(), bLab_->text()));
         else if (event->type() == QEvent::Leave)
             stat_->setText(QString());
     }

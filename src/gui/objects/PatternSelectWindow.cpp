@@ -6,14 +6,15 @@
 #include <algorithm>
 
 #include "PattShiftControl.h"
-#include "controls/WithinParent.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/WithinParent.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/LibControl.h"
 #include "objects/ObjectSelect_Menus.h"
 #include "objects/ObjectSelect_Module.h"
@@ -199,7 +200,7 @@ PatternSelectWindow::PatternSelectWindow(const Kind &kind)
     grid_->SetCustomColors(9, false);
     grid_->installEventFilter(this);
     grid_->GetCaption = [this](qint64 id, qint64 column) -> QString {
-        VyxClass *store = Declaration_Module::VyxOBJ;
+        VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
         if (column == 0)
             return QString::number(id);
         if (column == 1 && store && id >= 0 && id < VyxClass::kStoreEntries)
@@ -300,7 +301,7 @@ void PatternSelectWindow::SelectObject(qint64 id)
         if (ParamDomain *domain = ParamDomain::Find(kind_.domain))
             domain->Change(at, kind_.parameter, id);
     }
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (psc_ && store && id >= 0 && id <= kind_.lastId && id < VyxClass::kStoreEntries)
         psc_->SetPattern(id, kind_.body_of(*store, int(id)), kind_.name_of(*store, int(id)));
 }
@@ -326,7 +327,7 @@ void PatternSelectWindow::GridShowType(qint64 mode)
         } else {
             // Each name is read once; the sort then compares the kept names.
             std::vector<std::pair<QByteArray, qint64>> found;
-            if (VyxClass *store = Declaration_Module::VyxOBJ) {
+            if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ()) {
                 for (int id = 1; id <= kind_.lastId && id < VyxClass::kStoreEntries; ++id)
                     if (kind_.held(*store, id))
                         found.emplace_back(mode == 1 ? kind_.name_of(*store, id) : QByteArray(), id);
@@ -382,7 +383,7 @@ void PatternSelectWindow::storeChanged(int kind, int id)
 {
     if (kind != kind_.object)
         return;
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (store && id >= 0 && id < VyxClass::kStoreEntries && !kind_.held(*store, id))
         GridShowType(99);
     else

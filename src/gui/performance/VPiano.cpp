@@ -49,8 +49,7 @@ int channel()
 
 QString chordName()
 {
-    const ChordClass *chord = Declaration_Module::Chord;
-    return ChordClass::ChordName(chord ? chord->ChordNo : 0);
+    return ChordClass::ChordName(ChordClass::Player().ChordNo);
 }
 
 }  // namespace
@@ -260,10 +259,8 @@ void VPianoWindow::MIDIbox_MouseWheel(int dy)
 
 void VPianoWindow::LabChord_Click()
 {
-    if (!Declaration_Module::Chord)
-        return;
     const QPoint at = mapToGlobal(QPoint(labChord_->x(), labChord_->y() + labChord_->height()));
-    if (PerformanceMenus::PopMe(*Declaration_Module::Chord, at.x(), at.y()) == PerformanceMenus::kNoChoice)
+    if (PerformanceMenus::PopMe(ChordClass::Player(), at.x(), at.y()) == PerformanceMenus::kNoChoice)
         return;
     labChord_->setCaption(chordName());
 }

@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "keymaps/KeyMSel.h"
 #include "params/Layer_Module_Menus.h"
 #include "params/ProgramControlTables.h"
@@ -35,7 +36,7 @@ LayerDomainHandler &LayerDomainHandler::instance()
 void LayerDomainHandler::Install()
 {
     ParamDomains::Register(709, &instance());
-    Alg_Fun_Module::LayerPage = &instance();
+    ViewRegistry::Register<DspControlPage>(instance());
 }
 
 void LayerDomainHandler::ValueChangedBlock(

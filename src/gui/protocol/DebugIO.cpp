@@ -15,6 +15,7 @@
 #include "app/Notify.h"
 #include "controls/SingleWindows.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 
@@ -117,9 +118,9 @@ DebugIOWindow::DebugIOWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void DebugIOWindow::BevelButton4_Action()
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
-    AlgControl *alg = Alg_Fun_Module::AlgCnt;
-    if (!store || !alg)
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
+    AlgControl *alg = &Alg_Fun_Module::AlgCnt();
+    if (!store)
         return;
     const ObjProgramClass &program = store->Program(1);
     constexpr qint64 kFunction = 14;

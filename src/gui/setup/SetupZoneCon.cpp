@@ -21,6 +21,7 @@
 #include "controls/NoteIndClass.h"
 #include "controls/QmsGridControl.h"
 #include "mainwindow/ProgSelect.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
 #include "objects/ZoneKeyClass.h"
@@ -220,8 +221,8 @@ void SetupZoneCon::UpdateZN(qint64 z)
 void SetupZoneCon::showProgram(qint64 z)
 {
     const qint64 program = stored(z, 93);
-    lcd_->nameCap = SetupPageRules::ZoneProgramName(program, Declaration_Module::VyxOBJ);
-    lcd_->SetCaptions(SetupPageRules::ZoneProgramLines(program, Declaration_Module::VyxOBJ));
+    lcd_->nameCap = SetupPageRules::ZoneProgramName(program, Vyx_Program_Setup_Module::VyxOBJ());
+    lcd_->SetCaptions(SetupPageRules::ZoneProgramLines(program, Vyx_Program_Setup_Module::VyxOBJ()));
 }
 
 void SetupZoneCon::followParameter(int number)

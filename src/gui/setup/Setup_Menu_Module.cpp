@@ -6,15 +6,16 @@
 #include "SetupWin.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "controls/GuiState.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
 #include "app/WindowRequests.h"
+#include "controls/GuiState.h"
 #include "controls/PopupMenu.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/ArrangementLoaders.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "objects/Copy_Module.h"
 #include "objects/Paste_Module_Layer.h"
@@ -102,7 +103,8 @@ QByteArray targetFX(const QString &context)
 {
     if (context == QLatin1String("sfx"))
         return setup() ? setup()->PackFX() : QByteArray();
-    return Declaration_Module::VyxMASTER ? Declaration_Module::VyxMASTER->PackFX() : QByteArray();
+    return Vyx_Program_Setup_Module::VyxMASTER() ? Vyx_Program_Setup_Module::VyxMASTER()->PackFX()
+                                                 : QByteArray();
 }
 
 // The EQ and compressor of source over the window's own block, sent at once; a block not yet

@@ -15,6 +15,7 @@
 #include "controls/SingleWindows.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/LibControl.h"
 #include "objects/ObjectSelect_Menus.h"
 #include "objects/ObjectSelect_Module.h"
@@ -30,7 +31,7 @@ constexpr int kNameBytes = 20;
 
 const ObjSongClass *stored(qint64 id)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 1 || id > SongSelectWindow::LastId() || id >= VyxClass::kStoreEntries)
         return nullptr;
     return &store->Song(int(id));

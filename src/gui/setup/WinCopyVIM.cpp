@@ -23,6 +23,7 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
 #include "objects/Paste_Module_Layer.h"
 #include "protocol/DumpReq_Module.h"
@@ -111,7 +112,7 @@ void WinCopyVIMWindow::list(const QString &mode)
     SC.clear();
     FromPN = 0;
     Cur_But = -1;
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store)
         return;
     const QList<WinCopyVIMRows::Row> rows

@@ -30,8 +30,7 @@ bool startsWith(const std::string &all, const std::string &prefix)
 class AlgControlTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Alg_Fun_Module::AlgCnt = &alg; }
-    void TearDown() override { Alg_Fun_Module::AlgCnt = nullptr; }
+    void TearDown() override { Alg_Fun_Module::NewAlgCnt(); }
 
     // Runs a drawing pass, then the runs one step adds on its own.
     std::string runsOf(const std::function<void(AlgControl &)> &step)
@@ -42,7 +41,7 @@ protected:
         return text(alg.Runs, from);
     }
 
-    AlgControl alg;
+    AlgControl &alg = Alg_Fun_Module::NewAlgCnt();
 };
 
 }  // namespace

@@ -23,13 +23,12 @@ protected:
         EditProtocolFixture::SetUp();
         Declaration_Module::CUR_CHANNEL = 2;
         Declaration_Module::CUR_LAYER = 3;
-        Alg_Fun_Module::AlgCnt = &diagram;
         session.Displayed = [this] { ++displays; };
     }
     void TearDown() override
     {
         Declaration_Module::CUR_LAYER = 0;
-        Alg_Fun_Module::AlgCnt = nullptr;
+        Alg_Fun_Module::NewAlgCnt();
         EditProtocolFixture::TearDown();
     }
 
@@ -56,7 +55,7 @@ protected:
     QStringList sent;
     QList<int> pairs;  // every controller value, in order
     ParameterReader reader;
-    AlgControl diagram;
+    AlgControl &diagram = Alg_Fun_Module::NewAlgCnt();
     AlgEditSession session;
     int displays = 0;
 };

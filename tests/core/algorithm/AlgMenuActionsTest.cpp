@@ -56,7 +56,7 @@ protected:
     void TearDown() override
     {
         Copy_Module::Copy_Alg.clear();
-        Alg_Fun_Module::AlgCnt = nullptr;
+        Alg_Fun_Module::NewAlgCnt();
         EditProtocolFixture::TearDown();
     }
 
@@ -100,9 +100,7 @@ TEST_F(AlgMenuActions, CopyTakesTheLayersOwnAlgorithmAndModSettings)
 {
     layer(1, 2).UnPackAlg(algorithmBlock());
     const LayerIntClass before = layer(1, 2);
-    AlgControl other;
-    other.AlgTypeNo = 7;
-    Alg_Fun_Module::AlgCnt = &other;
+    Alg_Fun_Module::AlgCnt().AlgTypeNo = 7;
     setMods(2, 56);
 
     CopyAlgorithm(1, 2);

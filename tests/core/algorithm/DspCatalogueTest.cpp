@@ -127,15 +127,14 @@ class DspCatalogue : public ::testing::Test
 protected:
     void SetUp() override
     {
-        AlgCnt = &diagram;
         DSPType = {};
         DSPCnt = {};
         DSPMod = {};
         DSPCntOn = {};
     }
-    void TearDown() override { AlgCnt = nullptr; }
+    void TearDown() override { Alg_Fun_Module::NewAlgCnt(); }
 
-    AlgControl diagram;
+    AlgControl &diagram = Alg_Fun_Module::NewAlgCnt();
 };
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include <QSignalSpy>
 
-#include "app/HeldEdits.h"
 #include "HexBytes.h"
 #include "RecordingDspPage.h"
 #include "TestOpenViews.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
+#include "app/HeldEdits.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "model/ModToVP_module.h"
 
@@ -28,8 +29,7 @@ protected:
         HeldEdits::Forget();
         for (int b = 0; b < 4; ++b)
             ModToVP_module::BlockBox(b) = {};
-        AlgCnt = &diagram;
-        LayerPage = &page;
+        ViewRegistry::Register<DspControlPage>(page);
         diagram.ALGTYPECONFIG(27, 15, 98, 19);
     }
     void TearDown() override
@@ -37,8 +37,8 @@ protected:
         TestViews().Set(OpenViews::LAYR, false);
         Declaration_Module::GONOT = false;
         HeldEdits::Forget();
-        LayerPage = nullptr;
-        AlgCnt = nullptr;
+        ViewRegistry::Withdraw<DspControlPage>(page);
+        Alg_Fun_Module::NewAlgCnt();
         EditProtocolFixture::TearDown();
     }
 
@@ -50,7 +50,7 @@ protected:
         return r.join(QStringLiteral(" | "));
     }
 
-    AlgControl diagram;
+    AlgControl &diagram = Alg_Fun_Module::NewAlgCnt();
     RecordingDspPage page;
 };
 

@@ -18,7 +18,6 @@ protected:
     void SetUp() override
     {
         Vyx_Program_Setup_Module::InitializeVyxClass();
-        Alg_Fun_Module::AlgCnt = &diagram;
         for (int b = 0; b < 4; ++b)
             for (int k = 0; k <= 13; ++k)
                 ModToVP_module::BlockBox(b)[kLayer][size_t(k)] = k + 1;
@@ -31,7 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        Alg_Fun_Module::AlgCnt = nullptr;
+        Alg_Fun_Module::NewAlgCnt();
         for (int b = 0; b < 4; ++b)
             ModToVP_module::BlockBox(b) = {};
     }
@@ -43,7 +42,7 @@ protected:
 
     static constexpr int kChannel = 1;
     static constexpr int kLayer = 2;
-    AlgControl diagram;
+    AlgControl &diagram = Alg_Fun_Module::NewAlgCnt();
 };
 
 }  // namespace

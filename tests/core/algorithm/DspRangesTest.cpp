@@ -3,6 +3,7 @@
 #include "RecordingDspPage.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
+#include "app/ViewRegistry.h"
 
 using namespace Alg_Fun_Module;
 
@@ -86,11 +87,10 @@ TEST(DspControlRanges, FollowTheUnitCodeOfTheControl)
 // functions and flags the controls they use; a control a new function does not use keeps its range.
 TEST(DspControlRanges, ReachTheLayerPageWhenTheBlocksAreConfigured)
 {
-    AlgControl diagram;
+    AlgControl &diagram = Alg_Fun_Module::NewAlgCnt();
     diagram.AlgTypeNo = 7;
-    AlgCnt = &diagram;
     RecordingDspPage page;
-    LayerPage = &page;
+    ViewRegistry::Register<DspControlPage>(page);
 
     diagram.ALGTYPECONFIG(111, 0, 0, 0);  // SYNC SQUARE (master) >>
     EXPECT_EQ(page.ranges.value(400), qMakePair(qint64(-120), qint64(60)));
@@ -112,6 +112,6 @@ TEST(DspControlRanges, ReachTheLayerPageWhenTheBlocksAreConfigured)
     EXPECT_EQ(page.ranges.value(413), qMakePair(qint64(-100), qint64(100)));
     EXPECT_FALSE(DSPCntOn[0][13]);
 
-    LayerPage = nullptr;
-    AlgCnt = nullptr;
+    ViewRegistry::Withdraw<DspControlPage>(page);
+    Alg_Fun_Module::NewAlgCnt();
 }

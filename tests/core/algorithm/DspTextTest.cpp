@@ -100,8 +100,7 @@ TEST(DspControlText, ReadsTheValueByTheControlsUnitCode)
 // function without changing what the block's other controls read.
 TEST(DspControlText, FollowsTheBlocksConfiguredFunction)
 {
-    AlgControl diagram;
-    Alg_Fun_Module::AlgCnt = &diagram;
+    AlgControl &diagram = Alg_Fun_Module::NewAlgCnt();
     diagram.ALGTYPECONFIG(27, 15, 98, 19);
     EXPECT_EQ(Let_AlgMod_Label(0, 0, -12), "-12 ST");
     EXPECT_EQ(Let_AlgMod_Label(1, 0, 9), "A4 440 Hz");
@@ -113,7 +112,7 @@ TEST(DspControlText, FollowsTheBlocksConfiguredFunction)
     EXPECT_EQ(Let_AlgMod_Label(0, 10, 2), "12 dB");
     EXPECT_EQ(Let_AlgMod_Label(4, 0, 1), "");
     EXPECT_EQ(Let_AlgMod_Label(-1, 4, 1), "");
-    Alg_Fun_Module::AlgCnt = nullptr;
+    Alg_Fun_Module::NewAlgCnt();
 }
 
 TEST(DspFormatters, WriteTheirUnitsUpToTheBordersOfTheirDomains)

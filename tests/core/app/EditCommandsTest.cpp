@@ -65,7 +65,7 @@ protected:
         Reset();
         Vyx_Program_Setup_Module::InitializeVyxClass();
         // The browsers' current program and setup are stored ones.
-        StoreFill::Fill(*Declaration_Module::VyxOBJ, { 77, 300 });
+        StoreFill::Fill(*Vyx_Program_Setup_Module::VyxOBJ(), { 77, 300 });
         Program_Banks_Module::EditBuffer(2).Rename("Warm Pad");
         Program_Banks_Module::EditBuffer(2).ProgramCatM = 6;
         Program_Banks_Module::VyxSET->Rename("Split");

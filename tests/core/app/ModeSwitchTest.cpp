@@ -12,9 +12,10 @@
 #include "midi/MidiBackend.h"
 #include "midi/VirtualMidiBackend.h"
 #include "midi/Vyx_MIDI_Module.h"
+#include "model/Model_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
-#include "model/Model_Module.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {
@@ -39,7 +40,7 @@ protected:
         Win_Manage_Module::Reset();
         // No master buffer, whatever an earlier test left: the General MIDI switch is then only
         // stored, and the wire shows the mode commands alone.
-        master = std::exchange(Declaration_Module::VyxMASTER, nullptr);
+        master = std::move(Vyx_Program_Setup_Module::MasterOwner);
         New_MasterModule::MST_PAR.fill(0);
         Model_Module::Model_ID = 15;
         Model_Module::Device_ID = 0;
@@ -47,11 +48,11 @@ protected:
         MIDI_Module::SysexSend.clear();
         Diagnostics::clear();
     }
-    void TearDown() override { Declaration_Module::VyxMASTER = master; }
+    void TearDown() override { Vyx_Program_Setup_Module::MasterOwner = std::move(master); }
     VirtualMidiPeer &vyx = VirtualMidiBackend::installWithInstrument();
     RecordingUserInterface ui;
     RecordingWindowRequests windows;
-    MasterClass *master = nullptr;
+    std::unique_ptr<MasterClass> master;
 };
 
 }  // namespace

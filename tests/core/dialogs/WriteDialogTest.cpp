@@ -4,6 +4,7 @@
 #include "core/model/ModelFixture.h"
 #include "dialogs/WriteDialog.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 using namespace WriteDialog;
 
@@ -114,7 +115,7 @@ class WriteDialogRows : public ModelFixture
 
 TEST_F(WriteDialogRows, ListRowsShowWhatTheStoreHolds)
 {
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     QByteArray program = QByteArray("Grand").leftJustified(40, '\0');
     program[30] = 1;  // Piano
     program[31] = 0;

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override { QDir(Folders::data()).removeRecursively(); }
 
-    static VyxClass &store() { return *Declaration_Module::VyxOBJ; }
+    static VyxClass &store() { return *Vyx_Program_Setup_Module::VyxOBJ(); }
     static QString dataFile(const char *name) { return Vyx_File_Module::DataFilePath(QLatin1String(name)); }
     static QByteArray read(const QString &path)
     {

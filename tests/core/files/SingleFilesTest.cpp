@@ -8,13 +8,14 @@
 #include "files/Check_Obj_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "model/FXChainClass.h"
-#include "model/VyxClass.h"
-#include "objects/Write_Module.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/ModToVP_module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/M_REC_SM_Module.h"
 #include "protocol/SpoolClass.h"
 #include "shell/Win_Manage_Module.h"
-#include "model/ModToVP_module.h"
 
 using namespace Vyx_File_Module;
 
@@ -206,7 +207,7 @@ TEST_F(SingleFiles, FXChainFilesAreCheckedBeforeTheyAreSavedOrSent)
 
 TEST_F(SingleFiles, StoredProgramsAndSetupsAreSavedAsOneRecord)
 {
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     ASSERT_TRUE(Save_Single_Program_ROM(300, false, temp("p.vpr")));
     EXPECT_EQ(read(temp("p.vpr")), "Prog*Dat*>0300Prog_Dat*><Prog_Dat*<Prog*Dat*0300");
     EXPECT_FALSE(Save_Single_Setup_ROM(5, false, temp("s.vss")));

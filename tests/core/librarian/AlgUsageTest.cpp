@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "librarian/Property_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
 
@@ -22,19 +24,10 @@ void storeProgram(VyxClass &store, int id, const QByteArray &name, const QList<i
 class AlgUsage : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        saved = Declaration_Module::VyxOBJ;
-        Declaration_Module::VyxOBJ = &store;
-        Property_Module::ResetAlgInPrograms = false;
-    }
-    void TearDown() override
-    {
-        Declaration_Module::VyxOBJ = saved;
-        Property_Module::ResetAlgInPrograms = false;
-    }
-    VyxClass store;
-    VyxClass *saved = nullptr;
+    void SetUp() override { Property_Module::ResetAlgInPrograms = false; }
+    void TearDown() override { Property_Module::ResetAlgInPrograms = false; }
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
 };
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "librarian/Property_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ QByteArray named(qint64 size, const QByteArray &name)
 void storeSetup(int id, const QByteArray &name, const QList<int> &programs, int zoneCount = -1)
 {
     const QByteArray image = named(ObjSetupClass::kZoneArea + 16 * 1400, name);
-    ObjSetupClass &setup = Declaration_Module::VyxOBJ->Setup(id);
+    ObjSetupClass &setup = Vyx_Program_Setup_Module::VyxOBJ()->Setup(id);
     setup.PUT(image.mid(20), image.left(20));
     setup.Change_Zone_Count(zoneCount < 0 ? programs.size() : zoneCount);
     for (int z = 0; z < programs.size(); ++z)
@@ -38,7 +40,7 @@ void storeProgram(int id, const QByteArray &name, const Chains &c)
     image[ObjProgramClass::kLayerCountByte] = char(c.layers.size());
     for (int n = 0; n < c.layers.size(); ++n)
         image[ObjProgramClass::OF_Layer(n) + 280] = char(c.layers[n].second ? 1 : 0);
-    ObjProgramClass &program = Declaration_Module::VyxOBJ->Program(id);
+    ObjProgramClass &program = Vyx_Program_Setup_Module::VyxOBJ()->Program(id);
     program.PUT(image.mid(20), image.left(20));
     program.Change_Insert(c.insert);
     program.Change_AUX1(c.aux1);
@@ -52,14 +54,11 @@ class UsageLookup : public ::testing::Test
 protected:
     void SetUp() override
     {
-        saved = Declaration_Module::VyxOBJ;
-        Declaration_Module::VyxOBJ = &store;
         Property_Module::ResetProgamInSetups = false;
         Property_Module::ResetFXChainInPrograms = false;
     }
     void TearDown() override
     {
-        Declaration_Module::VyxOBJ = saved;
         Property_Module::ResetProgamInSetups = false;
         Property_Module::ResetFXChainInPrograms = false;
     }
@@ -80,8 +79,8 @@ protected:
         EXPECT_EQ(rows.takeFirst(), "kept");
         return rows;
     }
-    VyxClass store;
-    VyxClass *saved = nullptr;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
     int lastProgress = -1;
 };
 
@@ -104,7 +103,7 @@ TEST_F(UsageLookup, SetupsPlayingAProgramAreScannedOnceThenAnsweredFromTheTable)
     EXPECT_EQ(lastProgress, -1);  // from the table
 
     // A name changed since the scan is read as it is now.
-    Declaration_Module::VyxOBJ->Setup(42).ReName("Split Pad 2");
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(42).ReName("Split Pad 2");
     EXPECT_EQ(setupsPlaying(3), QStringList { "0042  Split Pad 2:  Zone 1" });
 }
 
@@ -150,7 +149,7 @@ TEST_F(UsageLookup, ADamagedCountReadsNoMoreZonesOrLayersThanAnImageHolds)
     storeSetup(7, "Seven", { 1100 }, 200);
     EXPECT_EQ(setupsPlaying(1100), QStringList { "0007  Seven:  Zone 1" });
     storeProgram(9, "Nine", { 0, 0, 0, { { 12, true } } });
-    Declaration_Module::VyxOBJ->Program(9).Change_Layer_Count(250);
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(9).Change_Layer_Count(250);
     EXPECT_EQ(programsUsing(12), QStringList { "0009  Nine:  Layer 1" });
     EXPECT_EQ(programsUsing(12), QStringList { "0009  Nine:  Layer 1" });
 }

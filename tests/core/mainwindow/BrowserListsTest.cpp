@@ -4,6 +4,7 @@
 #include "core/model/ModelFixture.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "core/objects/ProgramImages.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 // The browsers' list views over a small store: a few programs and setups, the rest empty.
 class BrowserLists_ : public ModelFixture
@@ -21,7 +22,7 @@ protected:
         StoreProgram(5120, "Last", 1);
         for (const auto &[id, name] : QList<QPair<int, QByteArray>> {
                  { 3, "Stage" }, { 1500, "Arena" }, { 3210, "Velk Split" }, { 2561, "Beyond" } })
-            Declaration_Module::VyxOBJ->Setup(id).CopyFrom(ObjSetupTestImages::setup({}, name));
+            Vyx_Program_Setup_Module::VyxOBJ()->Setup(id).CopyFrom(ObjSetupTestImages::setup({}, name));
         grid.ChangeMode(0, {}, 2560, QString());
     }
 
@@ -74,7 +75,7 @@ TEST_F(BrowserLists_, UserBanksListTheUserRangeOnlyInIdOrder)
     EXPECT_EQ(rows(), (QList<qint64> { 1030, 2047 }));
     BrowserLists::UserSetups(grid, list);
     EXPECT_EQ(rows(), (QList<qint64> { 1500 }));
-    Declaration_Module::VyxOBJ->Setup(1500).CopyFrom({});
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(1500).CopyFrom({});
     BrowserLists::UserSetups(grid, list);
     EXPECT_EQ(grid.Rows, 0);
 }

@@ -10,6 +10,7 @@
 #include "core/protocol/EditProtocolFixture.h"
 #include "master/New_MasterModule.h"
 #include "model/MasterClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -57,7 +58,7 @@ protected:
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
     }
-    static MasterClass &master() { return *Declaration_Module::VyxMASTER; }
+    static MasterClass &master() { return *Vyx_Program_Setup_Module::VyxMASTER(); }
     // The index among the messages the instrument received of the last that matches.
     int lastReceived(const std::function<bool(const QByteArray &)> &match) const
     {

@@ -5,10 +5,11 @@
 #include "HexBytes.h"
 #include "ModelFixture.h"
 #include "app/Notify.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/MasterClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/DumpReq_Module.h"
-#include "model/MIDI_codec_Module.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -216,7 +217,7 @@ TEST_F(EditBufferTraffic, MasterRepliesFillTheMasterBuffer)
     DumpReq_Module::ASK_MASTER_VOLP();
     QTRY_COMPARE_WITH_TIMEOUT(programs.count(), 1, 5000);
     EXPECT_EQ(midi.count(), 1);
-    EXPECT_EQ(Declaration_Module::VyxMASTER->DAT_M, patternBlock(100, 1));
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxMASTER()->DAT_M, patternBlock(100, 1));
     EXPECT_EQ(Declaration_Module::CUR_Prg[2], 42);
 }
 

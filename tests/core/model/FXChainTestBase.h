@@ -3,13 +3,15 @@
 
 #include <memory>
 
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
+#include "midi/VirtualMidiBackend.h"
+#include "model/FXChainClass.h"
 #include "model/FX_Module.h"
 #include "model/New_FXModule.h"
-#include "model/FXChainClass.h"
-#include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
 
@@ -19,9 +21,7 @@ class FXChainTestBase : public ::testing::Test
 protected:
     void SetUp() override
     {
-        store_ = std::make_unique<VyxClass>();
-        savedStore_ = Declaration_Module::VyxOBJ;
-        Declaration_Module::VyxOBJ = store_.get();
+        standIn_ = std::make_unique<StoreStandIn>();
         savedChains_ = Declaration_Module::VyxChain;
         Declaration_Module::VyxChain.fill(nullptr);
         ObjectModule::Cur_Chain = 0;
@@ -39,11 +39,11 @@ protected:
     }
     void TearDown() override
     {
-        Declaration_Module::VyxOBJ = savedStore_;
+        standIn_.reset();
         Declaration_Module::VyxChain = savedChains_;
     }
 
-    VyxClass &store() { return *store_; }
+    VyxClass &store() { return standIn_->Store(); }
     VirtualMidiPeer &instrument() { return *vyx_; }
 
     // The parameter messages the instrument got since the last call, each as
@@ -76,9 +76,8 @@ protected:
     }
 
 private:
-    std::unique_ptr<VyxClass> store_;
+    std::unique_ptr<StoreStandIn> standIn_;
     VirtualMidiPeer *vyx_ = nullptr;
-    std::array<int, 7> address_{};
-    VyxClass *savedStore_ = nullptr;
+    std::array<int, 7> address_ {};
     std::array<FXChainClass *, Declaration_Module::kChainBuffers> savedChains_{};
 };

@@ -59,12 +59,8 @@ std::map<qint64, qint64> diagramNumbers(int structure, const std::array<qint64, 
 class LayerAlg : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Diagnostics::clear();
-        Alg_Fun_Module::AlgCnt = &diagram;
-    }
-    void TearDown() override { Alg_Fun_Module::AlgCnt = nullptr; }
+    void SetUp() override { Diagnostics::clear(); }
+    void TearDown() override { Alg_Fun_Module::NewAlgCnt(); }
 
     // Shows a layer's algorithm in the diagram, as the receive handler does.
     void showInDiagram(const LayerIntClass &layer)
@@ -75,7 +71,7 @@ protected:
         diagram.AlgTypeNo = layer.AlgType;
     }
 
-    AlgControl diagram;
+    AlgControl &diagram = Alg_Fun_Module::NewAlgCnt();
 };
 
 }  // namespace
@@ -286,8 +282,8 @@ TEST_F(LayerAlg, MakesABlockOnAFreshLayer)
     const QByteArray block = MIDI_codec_Module::Data_Unpack(layer.MakeAlg());
     EXPECT_EQ(hex(block.left(24)), "00 02 00 02 00 0A 0A 0A 0A 0A 0A 0A 0A 08 09 00 00 00 00 00 01 01 00 00");
 
-    // No diagram at all reads as an empty one.
-    Alg_Fun_Module::AlgCnt = nullptr;
+    // A fresh diagram reads as an empty one.
+    Alg_Fun_Module::NewAlgCnt();
     EXPECT_EQ(hex(MIDI_codec_Module::Data_Unpack(LayerIntClass().MakeAlg()).left(24)),
               "00 00 00 00 00 0A 0A 0A 0A 0A 0A 0A 0A 0A 0A 00 00 00 00 00 00 00 00 00");
 }

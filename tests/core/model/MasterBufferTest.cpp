@@ -4,8 +4,9 @@
 #include "ModelFixture.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "model/MasterClass.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/MasterClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "shell/Win_Manage_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
@@ -13,7 +14,7 @@ using MIDI_codec_Module::Data_Pack;
 class MasterBuffer : public ModelFixture
 {
 protected:
-    MasterClass &master() { return *Declaration_Module::VyxMASTER; }
+    MasterClass &master() { return *Vyx_Program_Setup_Module::VyxMASTER(); }
 };
 
 TEST_F(MasterBuffer, FXParameterStoreAndAddress)
@@ -115,7 +116,7 @@ TEST_F(MasterBuffer, ChannelProgramReply)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(1).toInt(), 261);
 
-    Declaration_Module::VyxOBJ->Program(261).CopyFrom(NameField("Strings", 20));
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(261).CopyFrom(NameField("Strings", 20));
     EXPECT_EQ(MasterClass::ChannelCaption(3), QStringLiteral("04:  CKS: 005   Strings"));
 
     // In setup mode a changed program selects nothing.

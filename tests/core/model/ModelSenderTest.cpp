@@ -6,6 +6,7 @@
 #include "model/MasterClass.h"
 #include "model/Model_Module.h"
 #include "model/VyxSetupClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/InstrumentSender.h"
 
 // The model sends through the sender installed with the core's static set-up; without one, what
@@ -30,7 +31,8 @@ TEST_F(ModelSenderInstall, WithoutASenderNothingGoesOutAndTheLogSaysSo)
         const char *logged;
     };
     const Case cases[] = {
-        { "master MIDI", [] { Declaration_Module::VyxMASTER->UpdMM(42, 3); }, "master MIDI parameter" },
+        { "master MIDI", [] { Vyx_Program_Setup_Module::VyxMASTER()->UpdMM(42, 3); },
+            "master MIDI parameter" },
         { "setup zone", [this] { setup().Upd_Zone(0, 5, 1); }, "setup zone parameter" },
         { "setup queue", [this] { setup().Send(0, true); }, "send queue" },
     };

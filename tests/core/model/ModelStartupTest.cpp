@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 using namespace Program_Banks_Module;
 
@@ -9,8 +10,8 @@ class ModelStartup : public ModelFixture
 TEST_F(ModelStartup, StartUpBuildsEveryBufferOnce)
 {
     EXPECT_NE(Declaration_Module::VyxChain[500], nullptr);
-    EXPECT_NE(Declaration_Module::VyxOBJ, nullptr);
-    EXPECT_NE(Declaration_Module::VyxMASTER, nullptr);
+    EXPECT_NE(Vyx_Program_Setup_Module::VyxOBJ(), nullptr);
+    EXPECT_NE(Vyx_Program_Setup_Module::VyxMASTER(), nullptr);
     EXPECT_NE(VyxEDIT[15], nullptr);
     EXPECT_EQ(VyxEDIT[16], nullptr);
     for (int ch = 0; ch < 16; ++ch)
@@ -20,10 +21,11 @@ TEST_F(ModelStartup, StartUpBuildsEveryBufferOnce)
     ASSERT_NE(VyxSET, nullptr);
     EXPECT_EQ(VyxSET->NoOfZones, 0);
     EXPECT_TRUE(VyxSET->DAT_Z[16].isEmpty());
-    EXPECT_EQ(Declaration_Module::VyxMASTER->DAT_F.size(), 500);
-    EXPECT_EQ(Declaration_Module::VyxMASTER->DAT_M.size(), 100);
-    EXPECT_EQ(Declaration_Module::VyxMASTER->DAT_E.size(), 200);
-    EXPECT_EQ(Declaration_Module::VyxOBJ->KeyMap(0).DATA, QByteArrayLiteral("HVA Sine              "));
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxMASTER()->DAT_F.size(), 500);
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxMASTER()->DAT_M.size(), 100);
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxMASTER()->DAT_E.size(), 200);
+    EXPECT_EQ(
+        Vyx_Program_Setup_Module::VyxOBJ()->KeyMap(0).DATA, QByteArrayLiteral("HVA Sine              "));
 }
 
 TEST_F(ModelStartup, CategoryTables)
@@ -52,11 +54,11 @@ TEST_F(ModelStartup, RestartReplacesEveryObject)
 
 TEST_F(ModelStartup, AnotherStoreLeavesTheEditorsStoreAlone)
 {
-    VyxClass *editorStore = Declaration_Module::VyxOBJ;
+    VyxClass *editorStore = Vyx_Program_Setup_Module::VyxOBJ();
     editorStore->Program(5).CopyFrom("kept");
     VyxClass factory;
     factory.Program(5).CopyFrom("other");
-    EXPECT_EQ(Declaration_Module::VyxOBJ, editorStore);
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ(), editorStore);
     EXPECT_EQ(editorStore->Program(5).DATA, QByteArray("kept"));
     EXPECT_TRUE(factory.FXpreset(5120).isEmpty());
     EXPECT_THROW(factory.KeyMap(5121), std::out_of_range);

@@ -2,9 +2,11 @@
 
 #include "HexBytes.h"
 #include "ObjProgramTestImages.h"
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
-#include "model/VyxClass.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 using namespace ObjProgramTestImages;
 using MIDI_codec_Module::Data_Pack;
@@ -158,9 +160,8 @@ TEST(ObjProgramImage, LayerFields)
 class ObjProgramWithStore : public ::testing::Test
 {
 protected:
-    void SetUp() override { Declaration_Module::VyxOBJ = &store; }
-    void TearDown() override { Declaration_Module::VyxOBJ = nullptr; }
-    VyxClass store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
 };
 
 TEST_F(ObjProgramWithStore, UnnamedLayersShowTheirKeyMapNameInTheCopyOnly)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ObjProgramTestImages.h"
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 using namespace ObjProgramTestImages;
 
@@ -12,18 +14,14 @@ class ObjProgramLoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Declaration_Module::VyxOBJ = &store;
         for (auto &edit : Program_Banks_Module::VyxEDIT)
             edit.reset();   // only channel 3 has a buffer, whatever ran before
         Program_Banks_Module::VyxEDIT[3] = std::make_unique<VyxProgClass>();
     }
-    void TearDown() override
-    {
-        Program_Banks_Module::VyxEDIT[3].reset();
-        Declaration_Module::VyxOBJ = nullptr;
-    }
+    void TearDown() override { Program_Banks_Module::VyxEDIT[3].reset(); }
     VyxProgClass &buffer() { return *Program_Banks_Module::VyxEDIT[3]; }
-    VyxClass store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
 };
 
 TEST_F(ObjProgramLoad, LoadingReplacesEverythingThePreviousProgramLeft)

@@ -1,3 +1,4 @@
+#include "StoreStandIn.h"
 #include "app/Folders.h"
 #include <QFile>
 #include <gtest/gtest.h>
@@ -6,8 +7,9 @@
 #include "ObjProgramTestImages.h"
 #include "app/Declaration_Module.h"
 #include "files/Vyx_File_Module.h"
-#include "model/VyxClass.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 using namespace ObjProgramTestImages;
 using MIDI_codec_Module::Data_Pack;
@@ -17,14 +19,13 @@ class ObjProgramRecords : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Declaration_Module::VyxOBJ = &store;
         store.Program(ObjProgramClass::kTemplateProgram).CopyFrom(program(2, "Template"));
         QByteArray first = program(1, "First");
         first.replace(157, 92, QByteArray(92, '\x5A'));
         store.Program(1).CopyFrom(first);
     }
-    void TearDown() override { Declaration_Module::VyxOBJ = nullptr; }
-    VyxClass store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
 };
 
 TEST_F(ObjProgramRecords, EmptyImageGivesTheBare48ByteRecord)

@@ -2,10 +2,12 @@
 
 #include "HexBytes.h"
 #include "ObjProgramTestImages.h"
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "model/VyxClass.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 using namespace ObjProgramTestImages;
 using MIDI_codec_Module::Data_Pack;
@@ -102,8 +104,8 @@ TEST(ObjProgramSegments, ShortOrMisplacedDataIsRefusedWhole)
 
 TEST(ObjProgramSegments, NewProgramCopiesTheTemplateUnderTheNameInitial)
 {
-    VyxClass store;
-    Declaration_Module::VyxOBJ = &store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
     store.Program(ObjProgramClass::kTemplateProgram).CopyFrom(program(2, "Template Program"));
     ObjProgramClass p;
     p.NEW_Program();
@@ -114,7 +116,6 @@ TEST(ObjProgramSegments, NewProgramCopiesTheTemplateUnderTheNameInitial)
     store.Program(ObjProgramClass::kTemplateProgram).DATA.clear();
     p.NEW_Program();
     EXPECT_FALSE(p.OK());
-    Declaration_Module::VyxOBJ = nullptr;
 }
 
 TEST(ObjProgramInfoSegments, TransferFormIsHeadAndSegmentPackedTogether)

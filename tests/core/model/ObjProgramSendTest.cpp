@@ -6,12 +6,14 @@
 #include "ObjProgramTestImages.h"
 #include "ObjSetupTestImages.h"
 #include "RecordingUserInterface.h"
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "midi/VirtualMidiBackend.h"
-#include "model/VyxClass.h"
-#include "objects/Write_Module.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -48,7 +50,6 @@ protected:
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         ObjectModule::I_O_I = std::make_unique<IOClass>();
         ObjectModule::Chunk_Size_OUT = 1024;
-        Declaration_Module::VyxOBJ = &store;
         Write_Module::SendSpool.reset();
     }
     void TearDown() override
@@ -57,7 +58,6 @@ protected:
         sim.reset();
         Write_Module::SendSpool.reset();
         ObjectModule::I_O_I.reset();
-        Declaration_Module::VyxOBJ = nullptr;
     }
 
     void refuse(int command) { objects->refuseCommand = command; }
@@ -66,7 +66,8 @@ protected:
     VirtualMidiPeer *vyx = nullptr;
     std::unique_ptr<SimInstrument> sim;
     std::unique_ptr<SimObjectWrites> objects;
-    VyxClass store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
     RecordingUserInterface ui;
 };
 

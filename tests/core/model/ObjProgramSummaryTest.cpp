@@ -2,6 +2,7 @@
 
 #include "ObjProgramTestImages.h"
 #include "ObjSetupTestImages.h"
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
@@ -14,13 +15,11 @@ class ObjProgramSummary : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Declaration_Module::VyxOBJ = &store;
         store.FXXChain(12).CopyFrom(QByteArray("Hall Insert").leftJustified(40, '\0'));
         store.FXXChain(7).CopyFrom(QByteArray("Plate").leftJustified(40, '\0'));
         Program_Banks_Module::CategoryPrg_M[3] = QStringLiteral("Strings");
         Program_Banks_Module::CategoryPrg_S[3][2] = QStringLiteral("Ensemble");
     }
-    void TearDown() override { Declaration_Module::VyxOBJ = nullptr; }
 
     static ObjProgramClass twoLayers()
     {
@@ -38,7 +37,8 @@ protected:
         p.Change_LayAlg(1, 0);
         return p;
     }
-    VyxClass store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
 };
 
 TEST_F(ObjProgramSummary, SummaryListsChainsLayersAndAlgorithms)

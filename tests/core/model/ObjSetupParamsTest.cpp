@@ -2,10 +2,12 @@
 
 #include "HexBytes.h"
 #include "ObjSetupTestImages.h"
+#include "StoreStandIn.h"
+#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
-#include "app/Declaration_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 using namespace ObjSetupTestImages;
 
@@ -88,8 +90,8 @@ TEST(ObjSetupParams, ZoneInsertCopiesZoneZeroAndDeleteKeepsTheLast)
 
 TEST(ObjSetupLoad, SummariesShowTheZonesAndTheirPrograms)
 {
-    VyxClass store;
-    Declaration_Module::VyxOBJ = &store;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
     store.Program(258).CopyFrom(QByteArray("Strings").leftJustified(30, '\0'));
     QByteArray z = zone({{}, 0, 258, 5});
     z[18] = 36;
@@ -102,7 +104,6 @@ TEST(ObjSetupLoad, SummariesShowTheZonesAndTheirPrograms)
     EXPECT_EQ(sum.programNames[0], QByteArray("Strings"));
     EXPECT_TRUE(sum.programNames[3].isEmpty());
     EXPECT_EQ(ObjSetupClass().SetV_SetupSum().last, -1);
-    Declaration_Module::VyxOBJ = nullptr;
 }
 
 TEST(ObjSetupLoad, BringingASetupFillsTheSetupEditBuffer)

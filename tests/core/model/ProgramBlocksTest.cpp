@@ -1,8 +1,9 @@
 #include "HexBytes.h"
 #include "ModelFixture.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/MasterClass.h"
 #include "model/VyxClass.h"
-#include "model/MIDI_codec_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
 
@@ -47,7 +48,7 @@ TEST_F(ProgramBlocks, LayerExpansionFollowsTheImage)
 
 TEST_F(ProgramBlocks, LayerNameRules)
 {
-    Declaration_Module::VyxOBJ->KeyMap(258).CopyFrom(NameField("Choir Aahs", 20) + "rest");
+    Vyx_Program_Setup_Module::VyxOBJ()->KeyMap(258).CopyFrom(NameField("Choir Aahs", 20) + "rest");
     struct Case { QByteArray field; QByteArray name; };
     const Case cases[] = {
         {QByteArray(20, '\0'), ""},
@@ -65,7 +66,7 @@ TEST_F(ProgramBlocks, LayerNameRules)
         EXPECT_EQ(b.LAY_X[0].Layer_Name, c.name) << c.field.toHex().constData();
     }
     // A blank name standing for a key map that is itself named " " becomes empty.
-    Declaration_Module::VyxOBJ->KeyMap(258).CopyFrom(NameField(" ", 20));
+    Vyx_Program_Setup_Module::VyxOBJ()->KeyMap(258).CopyFrom(NameField(" ", 20));
     QByteArray img = layerImage(" ");
     img[142] = 0x01;
     img[143] = 0x02;

@@ -6,6 +6,7 @@
 #include "app/ViewRegistry.h"
 #include "model/ModelHooks.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 class ProgramDisplay : public ModelFixture
 {
@@ -172,7 +173,7 @@ TEST_F(ProgramDisplay, LayerSummary)
 
 TEST_F(ProgramDisplay, PropertyListing)
 {
-    Declaration_Module::VyxOBJ->FXXChain(12).CopyFrom(NameField("Big Hall", 20) + "data");
+    Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(12).CopyFrom(NameField("Big Hall", 20) + "data");
     VyxProgClass &b = edit(0);
     b.CopyFrom_Common("P", common(2, false));
     b.CMN_E[84] = 12;
@@ -224,7 +225,7 @@ TEST_F(ProgramDisplay, DisplayLines)
 
 TEST_F(ProgramDisplay, PropertyListingOfLayers)
 {
-    Declaration_Module::VyxOBJ->FXXChain(7).CopyFrom(NameField("Plate", 20));
+    Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(7).CopyFrom(NameField("Plate", 20));
     VyxProgClass &b = edit(0);
     b.CopyFrom_Common("P", common(5, false));
     struct Layer { qint64 mode, chain, from, alg; };

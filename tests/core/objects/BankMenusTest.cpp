@@ -3,6 +3,7 @@
 #include "ProgramImages.h"
 #include "app/Notify.h"
 #include "core/model/ModelFixture.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/BankInitialize.h"
 #include "objects/BankMenuEntries.h"
 #include "objects/Copy_Module.h"
@@ -33,7 +34,7 @@ protected:
         StoreProgram(1, "First", 1);
         StoreProgram(300, "Strings", 9);
         StoreProgram(4100, "GM Piano", 1);
-        Declaration_Module::VyxOBJ->Setup(12).CopyFrom(NameField("Split", 20) + QByteArray(40, '\0'));
+        Vyx_Program_Setup_Module::VyxOBJ()->Setup(12).CopyFrom(NameField("Split", 20) + QByteArray(40, '\0'));
     }
     void TearDown() override
     {
@@ -103,24 +104,25 @@ TEST_F(BankMenus, InitializingEmptiesExactlyTheListedIds)
     QSignalSpy batch(&NOTIFY(), &Notify::storeObjectsChanged);
     QSignalSpy single(&NOTIFY(), &Notify::storeObjectChanged);
     InitializeProgramBank(28);
-    auto ok = [](int id) { return Declaration_Module::VyxOBJ->Program(id).OK(); };
+    auto ok = [](int id) { return Vyx_Program_Setup_Module::VyxOBJ()->Program(id).OK(); };
     EXPECT_TRUE(ok(3590) && ok(3699) && ok(3740));
     EXPECT_FALSE(ok(3700) || ok(3739));
     InitializeProgramBank(25);
     EXPECT_TRUE(ok(3199) && ok(3591));
     EXPECT_FALSE(ok(3200) || ok(3590));
     InitializeProgramBank(2);
-    EXPECT_TRUE(ok(1) && Declaration_Module::VyxOBJ->Program(300).OK() == false);
+    EXPECT_TRUE(ok(1) && Vyx_Program_Setup_Module::VyxOBJ()->Program(300).OK() == false);
     ASSERT_EQ(batch.count(), 3);
     EXPECT_EQ(batch.at(0).at(1).toInt(), 3700);
     EXPECT_EQ(batch.at(0).at(2).toInt(), 3739);
     EXPECT_EQ(single.count(), 0);  // one signal per batch, never one per program
 
     for (int id : { 0, 1, 2560, 2561 })
-        Declaration_Module::VyxOBJ->Setup(id).CopyFrom(NameField("S", 20));
+        Vyx_Program_Setup_Module::VyxOBJ()->Setup(id).CopyFrom(NameField("S", 20));
     InitializeSetupBank();
-    EXPECT_TRUE(Declaration_Module::VyxOBJ->Setup(0).OK());
-    EXPECT_TRUE(Declaration_Module::VyxOBJ->Setup(2561).OK());
-    EXPECT_FALSE(Declaration_Module::VyxOBJ->Setup(1).OK() || Declaration_Module::VyxOBJ->Setup(2560).OK());
+    EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Setup(0).OK());
+    EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Setup(2561).OK());
+    EXPECT_FALSE(Vyx_Program_Setup_Module::VyxOBJ()->Setup(1).OK()
+        || Vyx_Program_Setup_Module::VyxOBJ()->Setup(2560).OK());
     EXPECT_EQ(batch.count(), 4);
 }

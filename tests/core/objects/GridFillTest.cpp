@@ -2,6 +2,7 @@
 #include "controls/GridModel.h"
 #include "controls/SortList.h"
 #include "core/model/ModelFixture.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 
 // Filling a grid over a small store: a few programs and setups, the rest empty.
@@ -96,8 +97,8 @@ TEST_F(GridFill, ObjectsOfAKindInIdOrNameOrder)
     EXPECT_EQ(list.Cell(0, 1), QStringLiteral("Accordion"));
     EXPECT_EQ(list.Cell(5, 0), QStringLiteral("5"));
 
-    Declaration_Module::VyxOBJ->Patt_Vel(2561).CopyFrom(QByteArray(30, 'v'));
-    Declaration_Module::VyxOBJ->Patt_Vel(12).CopyFrom(QByteArray(30, 'v'));
+    Vyx_Program_Setup_Module::VyxOBJ()->Patt_Vel(2561).CopyFrom(QByteArray(30, 'v'));
+    Vyx_Program_Setup_Module::VyxOBJ()->Patt_Vel(12).CopyFrom(QByteArray(30, 'v'));
     CommandModule::FillList_Object(164, grid, list, QString(), false);
     EXPECT_EQ(rows(), QList<qint64> { 12 });
 

@@ -4,6 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 
 // A stored program image with a name, main and sub category and a layer count (an organ program
 // carries its mark at byte 157).
@@ -23,5 +24,5 @@ inline QByteArray ProgramImage(
 inline void StoreProgram(
     int id, const QByteArray &name, int main, int sub = 0, int layers = 1, bool organ = false)
 {
-    Declaration_Module::VyxOBJ->Program(id).CopyFrom(ProgramImage(name, main, sub, layers, organ));
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(id).CopyFrom(ProgramImage(name, main, sub, layers, organ));
 }

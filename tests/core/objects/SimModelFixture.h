@@ -16,8 +16,8 @@ protected:
     void SetUp() override
     {
         ObjectTransferFixture::SetUp();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        Declaration_Module::VyxOBJ = store.get();
+        Vyx_Program_Setup_Module::InitializeVyxClass();  // its store stands in for the editor's
+        store = Vyx_Program_Setup_Module::VyxOBJ();
         buffers = std::make_unique<SimEditBuffers>(*sim);
         Copy_Module::Reset();
     }

@@ -2,10 +2,11 @@
 #include <QSignalSpy>
 
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "model/New_FXModule.h"
-#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "params/ParamDomain.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/New_SetupModule.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
@@ -151,15 +152,22 @@ TEST_F(ParamDomains, DomainSendRules)
 // installed formatter's.
 TEST_F(ParamDomains, ValueTextsFollowTheDefinitionsKind)
 {
-    ValueTexts &texts = ParamDomain::Texts();
-    const ValueTexts saved = texts;
-    texts.setup = [](qint64 kind, qint64 v) { return QStringLiteral("setup %1 %2").arg(kind).arg(v); };
-    texts.prgCommon = [](qint64 ch, qint64 p, qint64 v) {
-        return QStringLiteral("common %1 %2 %3").arg(ch).arg(p).arg(v);
-    };
-    texts.layer = [](qint64 ch, qint64 l, qint64 p, qint64 v) {
-        return QStringLiteral("layer %1 %2 %3 %4").arg(ch).arg(l).arg(p).arg(v);
-    };
+    struct TracingTexts : ValueTextSource
+    {
+        QString setupText(qint64 kind, qint64 v) const override
+        {
+            return QStringLiteral("setup %1 %2").arg(kind).arg(v);
+        }
+        QString prgCommonText(qint64 ch, qint64 p, qint64 v) const override
+        {
+            return QStringLiteral("common %1 %2 %3").arg(ch).arg(p).arg(v);
+        }
+        QString layerText(qint64 ch, qint64 l, qint64 p, qint64 v) const override
+        {
+            return QStringLiteral("layer %1 %2 %3 %4").arg(ch).arg(l).arg(p).arg(v);
+        }
+    } texts;
+    ViewRegistry::Register<ValueTextSource>(texts);
     struct Case
     {
         int code;
@@ -181,7 +189,7 @@ TEST_F(ParamDomains, ValueTextsFollowTheDefinitionsKind)
         SCOPED_TRACE(c.number);
         EXPECT_EQ(domain(c.code).ValueText(c.at, c.number, c.value), QString::fromLatin1(c.text));
     }
-    texts = saved;
+    ViewRegistry::Withdraw<ValueTextSource>(texts);
 }
 
 // A page or a test may put its own domain under a code; Reset brings the editor's own back.

@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 
+#include "app/ViewRegistry.h"
 #include "model/New_FXModule.h"
 #include "model/VyxClass.h"
 #include "params/ObjectNames.h"
@@ -58,9 +59,9 @@ protected:
     {
         ctx.store = store.get();
         ctx.texts = tracingTexts();
-        Vyx_Labels_Module::Names = &names;
+        ViewRegistry::Register<ObjectNames>(names);
     }
-    void TearDown() override { Vyx_Labels_Module::Names = nullptr; }
+    void TearDown() override { ViewRegistry::Withdraw<ObjectNames>(names); }
 
     Owner owner(qint64 min, qint64 max, qint64 xIndex = 0)
     {

@@ -1,8 +1,11 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
+#include "app/ViewRegistry.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ObjectNames.h"
 #include "params/StoreObjectNames.h"
 #include "params/Vyx_Labels_Module.h"
@@ -39,9 +42,9 @@ protected:
         fake.names[{Kind::Intonation, 2}] = "Just";
         fake.names[{Kind::ShiftPattern, 4}] = "Walk";
         fake.names[{Kind::VelocityPattern, 6}] = "Accent";
-        Names = &fake;
+        ViewRegistry::Register<ObjectNames>(fake);
     }
-    void TearDown() override { Names = nullptr; }
+    void TearDown() override { ViewRegistry::Withdraw<ObjectNames>(fake); }
 
     FakeNames fake;
 };
@@ -107,17 +110,15 @@ TEST_F(ObjectNameLabels, SongsSetupsAndPatterns)
 
 TEST(StoreObjectNames, ReadsTheEditorsStoreWithinItsIndices)
 {
-    VyxClass store;
+    StoreStandIn standIn;
+    const StoreObjectNames names;
+    standIn.None();
+    EXPECT_EQ(names.name(Kind::FXChain, 12), std::nullopt);
+
+    VyxClass &store = standIn.Fresh();
     store.FXXChain(12).CopyFrom(QByteArray("Hall\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0rest", 24));
     store.Setup(5).CopyFrom(QByteArray("Stage", 5).leftJustified(30, '\0'));
     store.Patt_Vel(5120).CopyFrom(QByteArray("ABCDEFGHIJKLMNOPQRSTUVW"));
-    VyxClass *saved = Declaration_Module::VyxOBJ;
-
-    const StoreObjectNames names;
-    Declaration_Module::VyxOBJ = nullptr;
-    EXPECT_EQ(names.name(Kind::FXChain, 12), std::nullopt);
-
-    Declaration_Module::VyxOBJ = &store;
     EXPECT_EQ(names.name(Kind::FXChain, 12), QByteArray("Hall"));
     EXPECT_EQ(names.name(Kind::FXChain, 7000), QByteArray());
     EXPECT_EQ(names.name(Kind::FXChain, 7001), std::nullopt);
@@ -129,5 +130,4 @@ TEST(StoreObjectNames, ReadsTheEditorsStoreWithinItsIndices)
     EXPECT_EQ(PEPFXCHAIN(12), QStringLiteral("12  Hall"));
     EXPECT_EQ(PEPSETUPNAMEclean(5), QStringLiteral("5 Stage"));
     EXPECT_EQ(PEPINSERT(9000), QStringLiteral("9000"));
-    Declaration_Module::VyxOBJ = saved;
 }

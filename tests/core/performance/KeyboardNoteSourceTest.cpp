@@ -12,7 +12,7 @@ protected:
         Key_Piano_Module::Reset();
         Declaration_Module::Octave = 60;
         Declaration_Module::MIDIVolume = 100;
-        Declaration_Module::Chord = &chord;
+        chord = ChordClass();
         ViewRegistry::Register<Key_Piano_Module::StatusView>(windows);
         ViewRegistry::Register<Key_Piano_Module::SustainButtonView>(windows);
     }
@@ -20,7 +20,7 @@ protected:
     {
         Key_Piano_Module::ReleaseAll();
         ViewRegistry::Reset();
-        Declaration_Module::Chord = nullptr;
+        chord = ChordClass();
         MidiTest::TearDown();
     }
     void type(const char *keys)
@@ -30,7 +30,7 @@ protected:
     }
     QStringList sent() { return hexList(vyx->takeReceived()); }
 
-    ChordClass chord;
+    ChordClass &chord = ChordClass::Player();
     // The status strip and the piano's sustain button: what they were told.
     struct Windows : Key_Piano_Module::StatusView, Key_Piano_Module::SustainButtonView
     {

@@ -14,17 +14,17 @@ protected:
         MidiTest::SetUp();
         VPianoNotes::Reset();
         Declaration_Module::MIDIVolume = 100;
-        Declaration_Module::Chord = &chord;
+        chord = ChordClass();
     }
     void TearDown() override
     {
         VPianoNotes::Reset();
-        Declaration_Module::Chord = nullptr;
+        chord = ChordClass();
         MidiTest::TearDown();
     }
     QStringList sent() { return hexList(vyx->takeReceived()); }
 
-    ChordClass chord;
+    ChordClass &chord = ChordClass::Player();
 };
 
 TEST_F(VirtualPianoNotes, ASingleNoteEndsWithReleaseVelocityZero)

@@ -8,6 +8,7 @@
 #include "core/model/ObjProgramTestImages.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
 #include "params/ParamDomain.h"
 #include "params/Vyx_Labels_Module.h"
@@ -82,7 +83,8 @@ protected:
         for (int l = 0; l < 4; ++l)
             edit(0).Set_Layer(l, QByteArray(LayerIntClass::kImageSize, '\0'));
         // The store's template program gives the initial layer.
-        Declaration_Module::VyxOBJ->Program(ObjProgramClass::kTemplateProgram)
+        Vyx_Program_Setup_Module::VyxOBJ()
+            ->Program(ObjProgramClass::kTemplateProgram)
             .CopyFrom(ObjProgramTestImages::program(2, "Template"));
         takeSysex();
     }

@@ -3,10 +3,10 @@
 
 #include <map>
 
-#include "app/HeldEdits.h"
 #include "HexBytes.h"
 #include "RecordingLayerRows.h"
 #include "TestOpenViews.h"
+#include "app/HeldEdits.h"
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "core/protocol/EditProtocolFixture.h"
@@ -58,14 +58,14 @@ protected:
         ViewRegistry::Register<LayerStripView>(strip);
         ViewRegistry::Register<LayerMixerView>(mixer);
         ViewRegistry::Register<LayerMatrixView>(matrix);
-        Vyx_Labels_Module::Names = &names;
+        ViewRegistry::Register<ObjectNames>(names);
     }
     void TearDown() override
     {
         ViewRegistry::Withdraw<LayerStripView>(strip);
         ViewRegistry::Withdraw<LayerMixerView>(mixer);
         ViewRegistry::Withdraw<LayerMatrixView>(matrix);
-        Vyx_Labels_Module::Names = nullptr;
+        ViewRegistry::Withdraw<ObjectNames>(names);
         TestViews().Set(OpenViews::LRMake, false);
         Declaration_Module::GONOT = false;
         HeldEdits::Forget();

@@ -3,11 +3,12 @@
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/ObjProgramClass.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
 #include "program/Program_Menu_Module.h"
-#include "model/MIDI_codec_Module.h"
 #include "protocol/M_REC_SM_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "shell/Win_Manage_Module.h"
@@ -97,7 +98,7 @@ TEST_F(ProgramMenus, OrganEditMenuPastesOrganProgramsOnly)
     EXPECT_EQ(QrnEditRows(organ)[1], (MenuRow { "Paste Tonewheel           ", 4 }));
 
     // From the stored banks, as a stored image.
-    ObjProgramClass &stored = Declaration_Module::VyxOBJ->Program(12);
+    ObjProgramClass &stored = Vyx_Program_Setup_Module::VyxOBJ()->Program(12);
     stored.CopyFrom(edit(1).Render_Obj());
     EXPECT_EQ(QrnEditRows(Copy_Module::Format_Program_Fun(0, 12))[1].tag, 4);
 }
@@ -132,7 +133,7 @@ TEST_F(ProgramMenus, PasteCommonKeepsNameAndLayerCount)
 TEST_F(ProgramMenus, PasteProgramReadsEitherClipboardForm)
 {
     edit(1).Unpack_Common(commonPayload("Banked", false, 7));
-    Declaration_Module::VyxOBJ->Program(40).CopyFrom(edit(1).Render_Obj());
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(40).CopyFrom(edit(1).Render_Obj());
     Copy_Module::Copy_Program_Fun(0, 40, true);
     VyxProgClass read;
     ASSERT_TRUE(ReadProgramClip(Copy_Module::Copy_Program.front(), read));

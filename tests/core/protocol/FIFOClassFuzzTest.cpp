@@ -7,16 +7,17 @@
 #include "ProtocolFixture.h"
 #include "RecordingProgressView.h"
 #include "app/Declaration_Module.h"
-#include "model/New_FXModule.h"
-#include "objects/Write_Module.h"
 #include "fx/RecFX_Module.h"
 #include "midi/VirtualMidiBackend.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/New_FXModule.h"
 #include "model/ObjImage.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/Write_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/IOClass.h"
-#include "model/MIDI_codec_Module.h"
 #include "protocol/ObjectKinds.h"
 #include "protocol/ObjectMessages.h"
 #include "protocol/ObjectModule.h"
@@ -188,7 +189,7 @@ TEST_F(FIFOClassFuzz, RandomAndMutatedMessagesAreHandledOrDroppedSafely)
                 const int kind = rng.bounded(2) ? ObjectKinds::kKeyMap : ObjectKinds::kProgram;
                 const int first = int(rng.bounded(6));
                 for (int id = first; id <= first + 2; ++id)
-                    ObjectKinds::Slot(*Declaration_Module::VyxOBJ, kind, id)->CopyFrom(kept);
+                    ObjectKinds::Slot(*Vyx_Program_Setup_Module::VyxOBJ(), kind, id)->CopyFrom(kept);
                 ObjectModule::I_O_I->PREPARE_CONTROLS(&view);
                 if (rng.bounded(2))
                     ObjectModule::I_O_I->REQUEST_ROM_ONE(kind, first, first, 0, 0);

@@ -10,10 +10,11 @@
 #include "app/Notify.h"
 #include "midi/VirtualMidiBackend.h"
 #include "mixer/Mix_Module.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/FIFOClass.h"
-#include "model/MIDI_codec_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SummaryRecords.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -170,7 +171,7 @@ TEST_F(FIFOClassSequence, WalksStoredAlgorithmsIntoTheStore)
     fifo().Receive(editMessageWith(5, 1, 0x20, 0, 0, 1, data));
     EXPECT_EQ(view.value, 1);
     EXPECT_EQ(view.texts.last(), QStringLiteral("Received: Algorithm 1"));
-    EXPECT_EQ(Declaration_Module::VyxOBJ->Alg(1).DATA, record);
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->Alg(1).DATA, record);
     EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 05 00 02 20 00 00 00 F7"}));
     // A 39-byte reply stops the walk.
     fifo().Receive(editMessageWith(5, 2, 0x20, 0, 0, 1, data.chopped(1)));
@@ -188,20 +189,19 @@ TEST_F(FIFOClassSequence, OneStoredAlgorithmAlsoLoadsTheCurrentLayer)
     fifo().StartRec(201, 0, 0, &view);
     sent();
     fifo().Receive(editMessageWith(5, 300, 0x20, 0, 0, 1, MIDI_codec_Module::Data_Pack(record).chopped(1)));
-    EXPECT_EQ(Declaration_Module::VyxOBJ->Alg(300).DATA, record);
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->Alg(300).DATA, record);
     EXPECT_FALSE(fifo().FON);
     EXPECT_EQ(view.closedAfter, FIFOClass::kCloseDelay_ms);
     ASSERT_EQ(algorithm.size(), 1);
     EXPECT_EQ(algorithm[0][0].toInt(), 2);
     EXPECT_EQ(algorithm[0][1].toInt(), 5);
-    ASSERT_NE(Alg_Fun_Module::AlgCnt, nullptr);
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 5);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt().AlgTypeNo, 5);
     EXPECT_EQ(Program_Banks_Module::EditBuffer(2).LAY_X[5].AlgType, 5);
 }
 
 TEST_F(FIFOClassSequence, WalksStoredFXChainsAndPresets)
 {
-    Declaration_Module::VyxOBJ->FXXChain(12).DATA = QByteArray("Hall").leftJustified(20, '\0');
+    Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(12).DATA = QByteArray("Hall").leftJustified(20, '\0');
     fifo().StartRec(13, 0, 0, &view);
     sent();
     fifo().Receive(editMessage(13, 12, 0x20, 0, 0, 1, 288));
@@ -249,10 +249,10 @@ TEST_F(FIFOClassSequence, AStoredProgramCommonShowsTheStoresCopyOfTheCurrentProg
     image.replace(0, 5, "Grand");
     image[30] = 1;   // Piano
     image[60] = 3;   // layers
-    Declaration_Module::VyxOBJ->Program(129).DATA = image;
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(129).DATA = image;
     image.replace(0, 5, "Tonew");
     image[157] = 0x78;
-    Declaration_Module::VyxOBJ->Program(897).DATA = image;
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(897).DATA = image;
     struct Case { int channel; int id; const char *line0; const char *line3; const char *caption; };
     const Case cases[] = {
         {0, 129, "BS2: 001   Grand", "Layers: 3", "01:  BS2: 001   Grand"},

@@ -26,24 +26,6 @@
 
 namespace {
 
-// Takes a handler away for the life of the object and puts it back after.
-template <typename Handler>
-class Without
-{
-public:
-    explicit Without(Handler &handler)
-        : handler_(handler)
-        , saved_(handler)
-    {
-        handler_ = {};
-    }
-    ~Without() { handler_ = saved_; }
-
-private:
-    Handler &handler_;
-    Handler saved_;
-};
-
 // Withdraws the handler start-up installed for the life of the object and registers it again
 // after.
 template <class Handler>
@@ -75,31 +57,6 @@ bool installed()
 }
 
 }  // namespace
-
-// A send whose handler no area installed goes no further: one line in the diagnostics log,
-// nothing sent, no crash.
-TEST_F(MissingHandlers, AreLoggedOnceAndGoNoFurther)
-{
-    struct Case
-    {
-        const char *handler;
-        std::function<void()> run;
-    };
-    const Case cases[] = {
-        { "the address of a setup parameter",
-            [&] {
-                Without without(NRPN_Module::SetupZoneAddress);
-                NRPN_Module::Send_NRPN_Setup_Zone(0, 3, 40, 9);
-            } },
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.handler);
-        Diagnostics::clear();
-        c.run();
-        EXPECT_EQ(Diagnostics::lines().count(QStringLiteral("no handler installed for ") + c.handler), 1);
-        EXPECT_EQ(sent(), QStringList());
-    }
-}
 
 // A reply whose next step belongs to an area that installed no handler is a fault, not a quiet
 // skip: the call is reported missing (the test programs fail the test that made it), nothing is
@@ -142,7 +99,6 @@ TEST_F(MissingHandlers, AReplyHandlerNobodyInstalledIsReportedMissing)
 // the windowless test programs (the test program installed them before this runs).
 TEST(CoreHandlers, EveryHandlerTheLowerFloorsDeclareIsInstalled)
 {
-    const ValueTexts &texts = ParamDomain::Texts();
     struct Case
     {
         const char *handler;
@@ -163,27 +119,18 @@ TEST(CoreHandlers, EveryHandlerTheLowerFloorsDeclareIsInstalled)
         { "ModelHooks::SpokenTexts", installed<ModelHooks::SpokenTexts>() },
         { "ModelHooks::DiagramSource", installed<ModelHooks::DiagramSource>() },
         { "Win_Manage_Module::ModelCalls", installed<Win_Manage_Module::ModelCalls>() },
-        { "Opcode_Module::ZoneChannelStep", bool(Opcode_Module::ZoneChannelStep) },
-        { "NRPN_Module::SetupZoneAddress", bool(NRPN_Module::SetupZoneAddress) },
         { "M_REC_SM_Module::LMixAction", installed<M_REC_SM_Module::LMixAction>() },
         { "M_REC_SM_Module::RemLayAction", installed<M_REC_SM_Module::RemLayAction>() },
         { "M_REC_SM_Module::AddLibAction", installed<M_REC_SM_Module::AddLibAction>() },
         { "M_REC_SM_Module::SaveAsAction", installed<M_REC_SM_Module::SaveAsAction>() },
         { "M_BAR_PN_Module::ProgressActions", installed<M_BAR_PN_Module::ProgressActions>() },
-        { "ValueListBuilders::ModulationSlotAlgorithm", bool(ValueListBuilders::ModulationSlotAlgorithm) },
         { "Copy_Module::FXBoxClipboard", installed<Copy_Module::FXBoxClipboard>() },
-        { "Paste_Module_Zone::SetupZoneChannel", bool(Paste_Module_Zone::SetupZoneChannel) },
         { "New_MasterModule::SetupTempo", installed<New_MasterModule::SetupTempo>() },
         { "New_MasterModule::ModeSwitch", installed<New_MasterModule::ModeSwitch>() },
         { "SetupArrangeClass::FactorySource", installed<SetupArrangeClass::FactorySource>() },
         { "VimHandlers::Editor", installed<VimHandlers::Editor>() },
         { "BankFiles", installed<BankFiles>() },
         { "Notify::layerBlockControlEdited", NOTIFY().BlockControlsTaken() },
-        { "setup value text", bool(texts.setup) },
-        { "DSP control value text", bool(texts.dsp) },
-        { "layer value text", bool(texts.layer) },
-        { "program common value text", bool(texts.prgCommon) },
-        { "master MIDI value text", bool(texts.midi) },
     };
     for (const Case &c : cases)
         EXPECT_TRUE(c.installed) << c.handler;

@@ -3,6 +3,7 @@
 #include "HexBytes.h"
 #include "ObjectTransferFixture.h"
 #include "core/model/ObjProgramTestImages.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/ObjectKinds.h"
 #include "protocol/ObjectMessages.h"
@@ -86,8 +87,7 @@ TEST_F(LostMessages, ABankOf256ProgramsArrivesWholeWithoutAQuestion)
         for (int id = kFirst; id <= kLast; ++id)
             reads->objects[{ ObjectKinds::kProgram, id }]
                 = { "P" + QByteArray::number(id), body(280 + id % 40, id) };
-        store = std::make_unique<VyxClass>();
-        Declaration_Module::VyxOBJ = store.get();
+        store = &standIn.Fresh();
         ObjectModule::I_O_I = std::make_unique<IOClass>();
         sim->dropped = 0;
         sim->objectMessages = 0;

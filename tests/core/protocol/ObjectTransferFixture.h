@@ -9,13 +9,15 @@
 #include "RecordingProgressView.h"
 #include "RecordingUserInterface.h"
 #include "RecordingWindowRequests.h"
+#include "StoreStandIn.h"
 #include "app/Declaration_Module.h"
 #include "midi/VirtualMidiBackend.h"
+#include "model/Model_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
-#include "model/Model_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -40,8 +42,7 @@ protected:
         ObjectModule::Chunk_Size_OUT = 1024;
         ClockWinClass::reset();
         Model_Module::Device_ID = 0;
-        store = std::make_unique<VyxClass>();
-        Declaration_Module::VyxOBJ = store.get();
+        store = &standIn.Fresh();
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
     }
@@ -54,7 +55,6 @@ protected:
         Write_Module::SendSpoolON = false;
         ObjectModule::I_O_I.reset();
         ClockWinClass::reset();
-        Declaration_Module::VyxOBJ = nullptr;
     }
 
     IOClass &io() { return *ObjectModule::I_O_I; }
@@ -93,7 +93,8 @@ protected:
     std::unique_ptr<SimInstrument> sim;
     std::unique_ptr<SimObjectWrites> writes;
     std::unique_ptr<SimObjectReads> reads;
-    std::unique_ptr<VyxClass> store;
+    StoreStandIn standIn;
+    VyxClass *store = nullptr;  // the store standing in for the editor's
     RecordingUserInterface ui;
     RecordingProgressView view;
     RecordingWindowRequests windows;

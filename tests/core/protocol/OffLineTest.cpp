@@ -4,6 +4,7 @@
 #include "HexBytes.h"
 #include "app/Notify.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "protocol/DataReq_Module.h"
 #include "protocol/DumpReq_Module.h"
@@ -75,8 +76,9 @@ TEST_F(OffLine, ProgramCommonRequestGoesToTheResponderOnly)
 
 TEST_F(OffLine, ZoneStripsFollowTheSetupsZones)
 {
-    Declaration_Module::VyxOBJ->Program(1030).DATA = QByteArray("Grand Piano").leftJustified(200, '\0');
-    Declaration_Module::VyxOBJ->Program(7).DATA = QByteArray("Strings").leftJustified(200, '\0');
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).DATA
+        = QByteArray("Grand Piano").leftJustified(200, '\0');
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(7).DATA = QByteArray("Strings").leftJustified(200, '\0');
     QSignalSpy listed(&NOTIFY(), &Notify::setupZonesListed);
     const auto show = [](qint64 count, std::array<qint64, 5> values) {
         Off_Line_Module::Show_Zones("Stack", count, [values](int) { return values; });
@@ -131,7 +133,7 @@ TEST_F(OffLine, SetupBufferWithoutZones)
 TEST_F(OffLine, StoredSetupSummaryShowsTheStoredZonesBeforeAsking)
 {
     Model_Module::OFF_LINE = true;
-    Declaration_Module::VyxOBJ->Setup(9).DATA = ObjSetupClass::BlankSetup();
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(9).DATA = ObjSetupClass::BlankSetup();
     QSignalSpy strips(&NOTIFY(), &Notify::setupZoneStripsChanged);
     QSignalSpy edited(&NOTIFY(), &Notify::setupEditZonesShown);
     DumpReq_Module::ASK_SUMMARY_SETUP(9);

@@ -7,6 +7,7 @@
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
@@ -43,7 +44,7 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    ObjProgramClass &program(int id) { return Declaration_Module::VyxOBJ->Program(id); }
+    ObjProgramClass &program(int id) { return Vyx_Program_Setup_Module::VyxOBJ()->Program(id); }
 };
 
 QByteArray named(const char *name, int size)
@@ -222,7 +223,7 @@ TEST_F(ProtocolCommands, DeleteEmptiesTheSlotBeforeSendingAndReadsBackOnItsAckno
 
 TEST_F(ProtocolCommands, DeleteByTheObjectProtocolAsksFirst)
 {
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     store.Setup(1030).DATA = named("Big Stack", 400);
     store.Song(3).DATA = named("Funk", 100);
     struct Case { qint64 kind; qint64 id; const char *question; };

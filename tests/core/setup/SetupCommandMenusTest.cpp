@@ -8,6 +8,7 @@
 #include "files/Preset_Module.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
 #include "params/ParamDomain.h"
 #include "setup/New_SetupModule.h"
@@ -83,14 +84,14 @@ TEST(SetupCommandMenus, StoredSetup128GivesTheDefaults)
     MacModule::GetSystemFolders();
     Preset_Module::ForgetResources();
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    ASSERT_TRUE(Preset_Module::Load_Factory(*Declaration_Module::VyxOBJ, 155));
-    const ObjSetupClass &initial = Declaration_Module::VyxOBJ->Setup(128);
+    ASSERT_TRUE(Preset_Module::Load_Factory(*Vyx_Program_Setup_Module::VyxOBJ(), 155));
+    const ObjSetupClass &initial = Vyx_Program_Setup_Module::VyxOBJ()->Setup(128);
     EXPECT_EQ(initial.FUN_Zone_Count(), 1);
     EXPECT_EQ(DefaultZone().size(), 1216);
     EXPECT_EQ(DefaultZone(), initial.GET_ZONE(0));
     EXPECT_EQ(MIDI_codec_Module::Data_Unpack(DefaultFX()).size(), 319);
 
-    Declaration_Module::VyxOBJ->Setup(128).DATA.clear();
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(128).DATA.clear();
     EXPECT_TRUE(DefaultZone().isEmpty());
     EXPECT_TRUE(DefaultFX().isEmpty());
 }
@@ -217,7 +218,7 @@ TEST_F(SetupEdits, ZoneChannelGoesThroughTheChannelControl)
 // Program 300: bank 2, number 44; its ID in four digits for the zone being edited only.
 TEST_F(SetupEdits, ProgramChoiceSetsBankAndNumberAndTexts)
 {
-    Declaration_Module::VyxOBJ->Program(300).DATA = QByteArray("Warm Pad").leftJustified(200, '\0');
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(300).DATA = QByteArray("Warm Pad").leftJustified(200, '\0');
     QSignalSpy shown(&NOTIFY(), &Notify::setupZoneProgramChosen);
     const QString text = SelectPrgForSetup(0, 300);
     EXPECT_EQ(takeParameters(), QStringList({ "0 5 0 0 0 8 2", "0 5 0 0 0 9 44" }));

@@ -19,8 +19,9 @@ protected:
     void SetUp() override
     {
         Vyx_Program_Setup_Module::InitializeVyxClass();
-        Declaration_Module::VyxOBJ->Song(5).DATA = QByteArray("Funk Riff").leftJustified(40, '\0');
-        Declaration_Module::VyxOBJ->Program(300).DATA = QByteArray("Warm Pad").leftJustified(200, '\0');
+        Vyx_Program_Setup_Module::VyxOBJ()->Song(5).DATA = QByteArray("Funk Riff").leftJustified(40, '\0');
+        Vyx_Program_Setup_Module::VyxOBJ()->Program(300).DATA
+            = QByteArray("Warm Pad").leftJustified(200, '\0');
     }
 };
 

@@ -17,13 +17,17 @@ protected:
         Mod_L_Src = {};
         for (int b = 0; b < 4; ++b)
             BlockBox(b) = {};
-        SourceName = [](qint64 s) { return QStringLiteral("src %1").arg(s); };
+        ViewRegistry::Register<SourceNames>(names);
     }
     void TearDown() override
     {
-        SourceName = nullptr;
+        ViewRegistry::Withdraw<SourceNames>(names);
         Mod_L_Src = {};
     }
+    struct NumberedNames : SourceNames
+    {
+        QString SourceName(qint64 s) const override { return QStringLiteral("src %1").arg(s); }
+    } names;
     static QByteArray image() { return QByteArray(LayerIntClass::kImageSize, '\0'); }
 };
 

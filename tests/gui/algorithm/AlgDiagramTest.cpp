@@ -16,17 +16,9 @@ const QColor kBackground(0x0B, 0x0B, 0x0B);
 class AlgDiagramPicture : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        saved = AlgControl::MakePicture;
-        AlgControlImage::Install();
-    }
-    void TearDown() override
-    {
-        AlgControl::MakePicture = saved;
-        Alg_Fun_Module::AlgCnt = nullptr;
-    }
-    std::function<std::unique_ptr<AlgControlPicture>()> saved;
+    // The maker is forgotten with the other views at the end of the test.
+    void SetUp() override { AlgControlImage::Install(); }
+    void TearDown() override { Alg_Fun_Module::NewAlgCnt(); }
 };
 
 }  // namespace
@@ -35,8 +27,7 @@ protected:
 // captions, nothing outside the runs and boxes.
 TEST_F(AlgDiagramPicture, DrawingPassPaintsRunsAndBoxes)
 {
-    AlgControl alg;
-    Alg_Fun_Module::AlgCnt = &alg;
+    AlgControl &alg = Alg_Fun_Module::NewAlgCnt();
     const QImage &fresh = AlgControlImage::Of(alg);
     EXPECT_EQ(fresh.size(), QSize(440, 82));
     EXPECT_EQ(fresh.pixelColor(200, 40), kBackground);

@@ -22,12 +22,11 @@ protected:
     void SetUp() override
     {
         LayerPageFixture::SetUp();
-        Alg_Fun_Module::AlgCnt = &diagram;
         diagram.ALGTYPECONFIG(27, 0, 98, 19);
     }
     void TearDown() override
     {
-        Alg_Fun_Module::AlgCnt = nullptr;
+        Alg_Fun_Module::NewAlgCnt();
         Program_Banks_Module::VyxEDIT[0]->GlobalsON = false;
         LayerPageFixture::TearDown();
     }
@@ -39,7 +38,7 @@ protected:
     }
     static void drag(HSlider *s, int x) { ControlTestSupport::DragSlider(s, x); }
 
-    AlgControl diagram;
+    AlgControl &diagram = Alg_Fun_Module::NewAlgCnt();
 };
 
 }  // namespace

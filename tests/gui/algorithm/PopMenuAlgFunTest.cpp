@@ -29,13 +29,11 @@ protected:
         for (int b = 0; b < 4; ++b)
             ModToVP_module::BlockBox(b) = {};
         ModToVP_module::Mod_B_Box[0][14] = 70;
-        saved = Alg_Fun_Module::AlgCnt;
-        Alg_Fun_Module::AlgCnt = &diagram;
         diagram.ALGTYPECONFIG(15, 70, 98, 19);
     }
     void TearDown() override
     {
-        Alg_Fun_Module::AlgCnt = saved;
+        Alg_Fun_Module::NewAlgCnt();
         Declaration_Module::GONOT = false;
         HeldEdits::Forget();
     }
@@ -61,8 +59,7 @@ protected:
         return nullptr;
     }
 
-    AlgControl diagram;
-    AlgControl *saved = nullptr;
+    AlgControl &diagram = Alg_Fun_Module::NewAlgCnt();
     QStringList offered;
     bool noDumpWhileShown = false;
 };

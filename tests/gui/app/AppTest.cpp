@@ -24,9 +24,8 @@
 #include "app/MenuCommands.h"
 #include "app/MenuItems.h"
 #include "app/Velk_64_Module.h"
-#include "TestData.h"
-#include "controls/QmsGridControl.h"
 #include "controls/MenuBars.h"
+#include "controls/QmsGridControl.h"
 #include "diagnostics/Debug_Module.h"
 #include "dialogs/PrefWin.h"
 #include "dialogs/RenWin.h"
@@ -45,6 +44,7 @@
 #include "midi/MIDI_IOWindow.h"
 #include "model/Model_Module.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/PatIntEdit.h"
 #include "performance/PerformanceWindows.h"
 #include "program/LAYR.h"
@@ -145,7 +145,7 @@ TEST_F(AppFixture, StartUpSetsItsGlobalsAndPreparesTheEditorMenuBar)
     EXPECT_TRUE(Model_Module::OFF_LINE);
     EXPECT_TRUE(MacModule::MACX);
     EXPECT_EQ(MacModule::INI_FILE, "hvyxkmc.ini");
-    EXPECT_NE(Declaration_Module::VyxOBJ, nullptr);
+    EXPECT_NE(Vyx_Program_Setup_Module::VyxOBJ(), nullptr);
     EXPECT_EQ(Declaration_Module::CUR_Prg[15], 1);
     for (const char *name : {"VyxforVIM", "VimSep", "DebugTemplateKit", "TemplateSep", "Separator1",
                              "EditUndo", "EditRedo"})
@@ -177,7 +177,7 @@ TEST_F(AppFixture, StartUpShowsTheSplashThenTheMainWindowWithTheEditorMenuBar)
     EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 5000));
     EXPECT_EQ(HMAIN().menuBar(), MenuBarAppVyx());
     EXPECT_EQ(app.MenuBar(), MenuBarAppVyx());
-    EXPECT_TRUE(Declaration_Module::VyxOBJ->Program(4096).OK());
+    EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Program(4096).OK());
 }
 
 TEST_F(AppFixture, StartUpShowsTheSettingsInTheCheckMarks)
@@ -311,7 +311,7 @@ TEST_F(AppFixture, SplashLoadsOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
     EXPECT_EQ(splash.Timer3()->interval(), 180);
     splash.Timer3()->stop();   // the test drives the ticks
     splash.Timer3_Action();
-    EXPECT_TRUE(Declaration_Module::VyxOBJ->Program(4096).OK());
+    EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Program(4096).OK());
     for (int tick = 2; tick <= 6; ++tick)
         splash.Timer3_Action();
     EXPECT_FALSE(HMAIN().isVisible());
@@ -415,7 +415,7 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     };
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_Prg[0] = 1;
-    StoreFill::Fill(*Declaration_Module::VyxOBJ, { 1 });  // a stored program to rename
+    StoreFill::Fill(*Vyx_Program_Setup_Module::VyxOBJ(), { 1 });  // a stored program to rename
     for (const Edit &e : edits) {
         app.FRM_FunctionSet(1);
         windows.calls.clear();
@@ -583,7 +583,7 @@ TEST_F(AppFixture, EditMenuItemsFollowTheContextLabels)
     EXPECT_FALSE(app.MenuItem("EditRename")->isEnabled());
     app.MenuItem("EditRename")->trigger();
     EXPECT_FALSE(RenWin().isVisible());
-    StoreFill::Fill(*Declaration_Module::VyxOBJ, { 1 });
+    StoreFill::Fill(*Vyx_Program_Setup_Module::VyxOBJ(), { 1 });
     Declaration_Module::CUR_SetNo = 1;
     HMAIN().BANKSPRG->PRGGrid->ChangeMode(0, {}, 2560, QString());
     QTest::mouseClick(HMAIN().BANKSPRG->PRGGrid, Qt::LeftButton, {},

@@ -55,7 +55,7 @@ protected:
         WindowRequests::install(nullptr);
         MidiBackend::install(std::make_unique<VirtualMidiBackend>());
     }
-    static VyxClass &store() { return *Declaration_Module::VyxOBJ; }
+    static VyxClass &store() { return *Vyx_Program_Setup_Module::VyxOBJ(); }
 
     RecordingUserInterface ui;
 };

@@ -24,7 +24,7 @@ protected:
         Visual_Par_Module::LoadAllControlSupport();
         QByteArray image("Piano Stereo L");
         image.append(QByteArray(30, '\0'));
-        Declaration_Module::VyxOBJ->KeyMap(12).DATA = image;
+        Vyx_Program_Setup_Module::VyxOBJ()->KeyMap(12).DATA = image;
         host.resize(900, 60);
         strip = new ButtonLayerClass(&host);
         strip->ControlIndex = 0;

@@ -24,7 +24,7 @@ protected:
         Declaration_Module::CUR_Prg[2] = 129;
         QByteArray image("Warm Strings");
         image.append(QByteArray(40, '\0'));
-        Declaration_Module::VyxOBJ->Program(129).DATA = image;
+        Vyx_Program_Setup_Module::VyxOBJ()->Program(129).DATA = image;
         host.resize(300, 600);
     }
 

@@ -33,7 +33,7 @@ TEST(Screenshots, SelectorsStripsAndLabels)
         Declaration_Module::CUR_Prg[std::size_t(ch)] = 1 + 37 * ch;
         QByteArray image(names[ch]);
         image.append(QByteArray(30, '\0'));
-        Declaration_Module::VyxOBJ->Program(1 + 37 * ch).DATA = image;
+        Vyx_Program_Setup_Module::VyxOBJ()->Program(1 + 37 * ch).DATA = image;
     }
     std::unique_ptr<QWidget> bar(darkHost(260, 110));
     for (int ch = 0; ch < 4; ++ch) {

@@ -47,7 +47,7 @@ protected:
         sim.reset();
         ObjectModule::I_O_I.reset();
     }
-    VyxClass &store() { return *Declaration_Module::VyxOBJ; }
+    VyxClass &store() { return *Vyx_Program_Setup_Module::VyxOBJ(); }
 
     static void shot(QWidget &w, const char *name)
     {

@@ -265,7 +265,7 @@ TEST_F(FXBoxOperationsTest, ImportWritesTheClickedBoxIntoTheTarget)
     QList<Box> six;
     for (int b = 0; b < 6; ++b)
         six << Box { .presetId = 200 + b, .algorithm = 0, .words = { b, b + 1 } };
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     store.FXXChain(12).CopyFrom(image("Six Boxes", six));
     QByteArray over = image("Over", QList<Box>(16, six[0]));
     over[20 + 2 + 199] = char(17);

@@ -65,7 +65,7 @@ protected:
 
     static void preset(int id, const QByteArray &name)
     {
-        Declaration_Module::VyxOBJ->FXpreset(id).CopyFrom(name.leftJustified(20, '\0')
+        Vyx_Program_Setup_Module::VyxOBJ()->FXpreset(id).CopyFrom(name.leftJustified(20, '\0')
             + QByteArray::fromHex("0000") + char(kReverb >> 8) + char(kReverb & 0xFF));
     }
     static std::vector<qint64> rows(const QmsGridControl &grid)
@@ -206,7 +206,7 @@ TEST_F(FXSelectPstIDTest, RackSelectSendsEachChoiceAndRereadsTheChain)
         "F7")
         << sent;
     EXPECT_EQ(boxChanges->changes.size(), 3);
-    EXPECT_EQ(st, QString::fromLatin1(Declaration_Module::VyxOBJ->FXpreset(300).AlgName()));
+    EXPECT_EQ(st, QString::fromLatin1(Vyx_Program_Setup_Module::VyxOBJ()->FXpreset(300).AlgName()));
     EXPECT_FALSE(st.isEmpty());
     EXPECT_TRUE(rackCaption.startsWith(QStringLiteral("300"))) << rackCaption.toStdString();
 }

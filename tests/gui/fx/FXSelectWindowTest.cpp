@@ -11,6 +11,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/GuiState.h"
 #include "controls/Button_Class.h"
+#include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "controls/PBarClass.h"
 #include "controls/PopupMenu.h"
@@ -31,6 +32,7 @@
 #include "model/FX_Module.h"
 #include "model/New_FXModule.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/LibControl.h"
 #include "params/ParamPageCanvas.h"
 #include "params/ProgramControlTables.h"
@@ -66,7 +68,7 @@ void storeProgram(int id, const QByteArray &name, int insert, const QList<int> &
     img[ObjProgramClass::kLayerCountByte] = char(layers.size());
     for (int n = 0; n < layers.size(); ++n)
         img[ObjProgramClass::OF_Layer(n) + 280] = char(1);
-    ObjProgramClass &program = Declaration_Module::VyxOBJ->Program(id);
+    ObjProgramClass &program = Vyx_Program_Setup_Module::VyxOBJ()->Program(id);
     program.PUT(img.mid(20), img.left(20));
     program.Change_Insert(insert);
     for (int n = 0; n < layers.size(); ++n)
@@ -85,7 +87,7 @@ protected:
         FXC_Sort_Module::Reset();
         Declaration_Module::Double_Click_ON = false;
         Property_Module::ResetFXChainInPrograms = false;
-        VyxClass &store = *Declaration_Module::VyxOBJ;
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         store.FXXChain(12).CopyFrom(chain("Big Hall", { 302, 301 }));
         store.FXXChain(30).CopyFrom(chain("Air Chorus", { 307 }));
         store.FXXChain(6000).CopyFrom(chain("Far Flange", { 308 }));
@@ -253,7 +255,7 @@ TEST_F(FXSelectWindowTest, UsageAndLibraryViews)
 TEST_F(FXSelectWindowTest, BoxColumnShowsOnlyReadableChains)
 {
     QList<int> sixteen(16, 307);
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     store.FXXChain(50).CopyFrom(chain("Full", sixteen));
     QByteArray over = chain("Over", sixteen);
     over[20 + 2 + 199] = char(17);

@@ -11,6 +11,7 @@
 #include "controls/SamplesGrid.h"
 #include "keymaps/KeyMSelWindow.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/LibControl.h"
 #include "program/LayerValues.h"
 #include "protocol/ClockWin.h"
@@ -36,7 +37,7 @@ protected:
     {
         LayerPageFixture::SetUp();
         Declaration_Module::Double_Click_ON = false;
-        VyxClass &store = *Declaration_Module::VyxOBJ;
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         store.KeyMap(1).CopyFrom(image("Grand"));
         store.KeyMap(3).CopyFrom(image("Upright"));
         store.KeyMap(66).CopyFrom(image("Clav B"));

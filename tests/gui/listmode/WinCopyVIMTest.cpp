@@ -10,14 +10,15 @@
 #include "PumpEvents.h"
 #include "app/AppWindowRequests.h"
 #include "app/Declaration_Module.h"
-#include "controls/GuiState.h"
 #include "app/UserInterface.h"
+#include "controls/GuiState.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "listmode/Speech_Module.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/ObjProgramClass.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "program/WinCopyLayer.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/WinCopyVIM.h"
@@ -42,7 +43,7 @@ protected:
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
         sim = std::make_unique<SimInstrument>(*vyx);
         buffers = std::make_unique<SimEditBuffers>(*sim);
-        VyxClass &store = *Declaration_Module::VyxOBJ;
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         store.Program(5).CopyFrom(programImage(
             "Grand", { layerImage("Hammer", 1), layerImage("Strings", 2), layerImage("Air", 3) }));
         store.Program(7).CopyFrom(programImage("Alpha", { layerImage("Solo", 4) }));
@@ -139,10 +140,10 @@ TEST_F(WinCopyVIMTest, PastesTheLayerAndCancelPutsTheTargetBack)
     w.SearL()->setCurrentIndex(1);
     QTest::keyClick(w.SearL(), Qt::Key_Tab);
     EXPECT_EQ(w.Cur_But, 1);
-    EXPECT_EQ(instrumentLayer(0), Declaration_Module::VyxOBJ->Program(5).GET_Layer(1));
+    EXPECT_EQ(instrumentLayer(0), Vyx_Program_Setup_Module::VyxOBJ()->Program(5).GET_Layer(1));
     w.SearL()->setCurrentIndex(2);
     QTest::keyClick(w.SearL(), Qt::Key_Tab);
-    EXPECT_EQ(instrumentLayer(0), Declaration_Module::VyxOBJ->Program(5).GET_Layer(2));
+    EXPECT_EQ(instrumentLayer(0), Vyx_Program_Setup_Module::VyxOBJ()->Program(5).GET_Layer(2));
     ControlTestSupport::SaveScreenshot(w, QStringLiteral("WinCopyVIM"));
 
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "controls/GuiState.h"
 #include "setup/WinCopyVIM.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "setup/Setup_Menu_Module.h"
 #include "setup/WinCopyVIM.h"
 #include "controls/SingleWindows.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         SetupPagesTest::SetUp();
-        VyxClass &store = *Declaration_Module::VyxOBJ;
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         store.Setup(5).DATA
             = ObjSetupTestImages::setup({ zoneBlock(17, 0x21), zoneBlock(1200, 0x22), zoneBlock(3, 0x23) });
         store.Program(17).DATA = QByteArray("Piano").leftJustified(200, '\0');

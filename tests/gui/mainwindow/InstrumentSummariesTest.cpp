@@ -11,6 +11,7 @@
 #include "mainwindow/FrameViewStpControl.h"
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "program/LayerSumCon.h"
 #include "program/PrgCOMM.h"
 #include "protocol/Off_Line_Module.h"
@@ -95,7 +96,7 @@ TEST_F(InstrumentSummaries, TheZoneStripsAndTheDisplayFollowTheSetupSummary)
     QList<QByteArray> zones;
     for (int z = 0; z < 16; ++z)
         zones << zone({ {}, 0, 1, z });
-    Declaration_Module::VyxOBJ->Setup(1).CopyFrom(setup(zones, "Split Piano"));
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(1).CopyFrom(setup(zones, "Split Piano"));
     StoreProgram(5, "Left Bass", 1);
     StoreProgram(7, "Right Piano", 1);
     summaries->storedSetups[1] = { { 5, 0, 59, 2 }, { 7, 60, 127, 1 } };

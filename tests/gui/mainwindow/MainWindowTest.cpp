@@ -28,6 +28,7 @@
 #include "mainwindow/ProgSelect.h"
 #include "mainwindow/SetupBankCon.h"
 #include "mainwindow/VIMSearchCombo.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/PrgCOMM.h"
@@ -252,9 +253,9 @@ TEST_F(MainWindow, ModeBarButtonsFromLeftToRightWithTheirCrossedIndices)
 TEST_F(MainWindow, ASetupClickSelectsItAndTheStripsShowItsZones)
 {
     using namespace ObjSetupTestImages;
-    Declaration_Module::VyxOBJ->Setup(300).CopyFrom(
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(300).CopyFrom(
         setup({ zone({ {}, 0, 1, 0 }), zone({ {}, 0, 2, 1 }), zone({ {}, 0, 3, 2 }) }, "Trio"));
-    Declaration_Module::VyxOBJ->Setup(301).CopyFrom(setup({ zone({ {}, 0, 5, 0 }) }, "Solo"));
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(301).CopyFrom(setup({ zone({ {}, 0, 5, 0 }) }, "Solo"));
     HMAINWindow &main = openMain();
     Win_Manage_Module::Change_Mode(1);
     SetupBankCon &browser = *main.SetupBank;
@@ -320,13 +321,14 @@ TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
     EXPECT_FALSE(field.isVisible());
     PumpEvents::until([] { return false; }, 50);
     EXPECT_TRUE(sim.received.isEmpty());
-    EXPECT_EQ(Declaration_Module::VyxOBJ->Program(12).Name(), "Jazz -Qrn-");
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->Program(12).Name(), "Jazz -Qrn-");
     QTest::mouseClick(browser.LCD, Qt::LeftButton, {}, QPoint(100, 10));
     ASSERT_TRUE(field.isVisible());
     field.RenText->setText(QStringLiteral("Swing Organ Deluxe Edition"));
     QTest::keyClick(field.RenText, Qt::Key_Return);
     EXPECT_FALSE(field.isVisible());
-    EXPECT_TRUE(PumpEvents::until([] { return Declaration_Module::VyxOBJ->Program(12).Name() == "Swing Organ Delu"; }));
+    EXPECT_TRUE(PumpEvents::until(
+        [] { return Vyx_Program_Setup_Module::VyxOBJ()->Program(12).Name() == "Swing Organ Delu"; }));
 }
 
 // The bank grid's menu renames a stored program or setup that is not the current one in the field
@@ -338,7 +340,7 @@ TEST_F(MainWindow, TheBankMenusRenameAnObjectThatIsNotCurrent)
     ProgBankCon::Install();
     SetupBankCon::Install();
     using namespace ObjSetupTestImages;
-    VyxClass &store = *Declaration_Module::VyxOBJ;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
     StoreProgram(12, "Jazz", 4);
     StoreProgram(14, "Bass", 2);
     store.Setup(300).CopyFrom(setup({ zone({}) }, "Trio"));
@@ -612,7 +614,7 @@ TEST_F(MainWindow, RightClicksOpenTheProgramMenuOrTheCategoryMenu)
     SimObjectWrites writes(sim);
     ObjectModule::I_O_I = std::make_unique<IOClass>();
     QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(250, 24 + 20 + 10));
-    EXPECT_TRUE(PumpEvents::until([] { return Declaration_Module::VyxOBJ->Program(2).CatM() == 1; }));
+    EXPECT_TRUE(PumpEvents::until([] { return Vyx_Program_Setup_Module::VyxOBJ()->Program(2).CatM() == 1; }));
     ObjectModule::I_O_I.reset();
     EXPECT_EQ(grid.GetCaption(2, 2), QStringLiteral("Piano"));
 }

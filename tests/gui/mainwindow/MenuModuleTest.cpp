@@ -92,9 +92,10 @@ TEST_F(MenuModuleTest, SeparatorsAreSeparatorsAndChoicesReachTheHandlers)
 TEST_F(MenuModuleTest, InitializingABankAsksFirst)
 {
     // A whole bank is emptied only after a yes, as every delete of many objects.
-    auto program = [] { return Declaration_Module::VyxOBJ->Program(300).OK(); };
-    auto setup = [] { return Declaration_Module::VyxOBJ->Setup(12).OK(); };
-    Declaration_Module::VyxOBJ->Setup(12).CopyFrom(QByteArray("Split               ") + QByteArray(40, '\0'));
+    auto program = [] { return Vyx_Program_Setup_Module::VyxOBJ()->Program(300).OK(); };
+    auto setup = [] { return Vyx_Program_Setup_Module::VyxOBJ()->Setup(12).OK(); };
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(12).CopyFrom(
+        QByteArray("Split               ") + QByteArray(40, '\0'));
     struct Case
     {
         const char *name;

@@ -210,7 +210,8 @@ TEST_F(MasterMenus, GeneralMidiWindowRequestsCloseWindows)
 TEST_F(MasterMenus, TheIntonationFieldOpensTheIntonationChooser)
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    Declaration_Module::VyxOBJ->Patt_Int(4).CopyFrom(QByteArray("Pure").leftJustified(20, '\0') + QByteArray(30, '\x01'));
+    Vyx_Program_Setup_Module::VyxOBJ()->Patt_Int(4).CopyFrom(
+        QByteArray("Pure").leftJustified(20, '\0') + QByteArray(30, '\x01'));
     PatIntEdit::Install();
     ParamPageCanvas table { kMasterTablePage };
     table.show();

@@ -12,6 +12,7 @@
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
+#include "controls/GuiState.h"
 #include "midi/MChannelClass.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
@@ -61,7 +62,7 @@ protected:
         using namespace MIDI_Module;
         MIDI_IN_STRING = MIDI_OUT_STRING = "VyxK";
         MIDI_KBD_STRING.clear();
-        MC_Enabled = false;
+        GuiState::MC_Enabled = false;
         MIDI_OSX_Module::Open_Ports();
         MIDI_IOWindow::Install();
         vyx->clearReceived();
@@ -149,7 +150,7 @@ TEST_F(MidiSetupWindow, TheMasterKeyboardSwitchAndList)
     EXPECT_EQ(w->ChKbd()->pos(), QPoint(350, 90));
 
     QTest::mouseClick(w->ChKbd(), Qt::LeftButton);  // switch on, no row yet: stays closed
-    EXPECT_TRUE(MIDI_Module::MC_Enabled);
+    EXPECT_TRUE(GuiState::MC_Enabled);
     EXPECT_FALSE(keys->isListenedTo());
     clickRow(w->cbk(), 1);
     EXPECT_TRUE(keys->isListenedTo());

@@ -50,7 +50,7 @@ protected:
         Write_Module::SendSpool.reset();
         ObjectModule::I_O_I.reset();
     }
-    VyxClass &store() { return *Declaration_Module::VyxOBJ; }
+    VyxClass &store() { return *Vyx_Program_Setup_Module::VyxOBJ(); }
     qint64 pick(qint64 kind, qint64 id, int code)
     {
         picker.picks = { [code](QMenu &m) { return code ? MenuPicker::byData(m, code) : nullptr; } };

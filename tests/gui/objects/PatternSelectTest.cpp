@@ -80,7 +80,7 @@ protected:
         New_MasterModule::MST_PAR = {};
         Declaration_Module::CUR_Zone = 0;
     }
-    static VyxClass &store() { return *Declaration_Module::VyxOBJ; }
+    static VyxClass &store() { return *Vyx_Program_Setup_Module::VyxOBJ(); }
     static PatternSelectWindow &shift() { return PatShiftEdit::PatShiftEdit(); }
     static PatternSelectWindow &shown(PatternSelectWindow &w, qint64 context)
     {

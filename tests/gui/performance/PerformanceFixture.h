@@ -50,7 +50,7 @@ protected:
         Declaration_Module::MIDIVolume = 100;
         Declaration_Module::Octave = 60;
         GuiState::TransPar = {};
-        Declaration_Module::Chord = &chord;
+        chord = ChordClass();
         Vyx_MIDI_Module::CC_DATA = {};
         Vyx_MIDI_Module::PRMC = std::make_unique<ColClass>();
         vyx->clearReceived();
@@ -59,7 +59,7 @@ protected:
     {
         Key_Piano_Module::ReleaseAll();
         VPianoNotes::Reset();
-        Declaration_Module::Chord = nullptr;
+        chord = ChordClass();
         ParamDomains::Clear();
         GuiState::ScreenRes = 0;
         EditProtocolFixture::TearDown();
@@ -90,5 +90,5 @@ protected:
         };
     }
 
-    ChordClass chord;
+    ChordClass &chord = ChordClass::Player();
 };

@@ -10,6 +10,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "controls/PopupMenu.h"
 #include "controls/Visual_Par_Module.h"
 #include "keymaps/KeyMSel.h"
@@ -177,7 +178,7 @@ TEST_F(LayerControls, RangesAndGraphsFollowTheLayer)
     control(278).ValueText(0, 0);
     EXPECT_EQ(control(278).Max, 100);
 
-    Alg_Fun_Module::LayerPage->SetMinMax(513, -50, 50);
+    ViewRegistry::Require<DspControlPage>("the layer page's DSP controls")->SetMinMax(513, -50, 50);
     EXPECT_EQ(control(513).Min, -50);
     EXPECT_EQ(control(513).Max, 50);
 

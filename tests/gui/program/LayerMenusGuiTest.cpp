@@ -32,7 +32,8 @@ protected:
         Layer_Menu_Module::SyncLayON = {};
         Layer_Menu_Module::SyncLayer = false;
         Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 4;
-        Declaration_Module::VyxOBJ->Program(ObjProgramClass::kTemplateProgram)
+        Vyx_Program_Setup_Module::VyxOBJ()
+            ->Program(ObjProgramClass::kTemplateProgram)
             .CopyFrom(ObjProgramTestImages::program(2, "Template"));
     }
     void TearDown() override
@@ -132,15 +133,15 @@ TEST_F(LayerMenusGui, RenameField)
     EXPECT_FALSE(field.isVisible());
 
     // A stored program with ID 0 keeps its name; the field closes all the same.
-    Declaration_Module::VyxOBJ->Program(0).CopyFrom(ObjProgramTestImages::program(1, "Organ"));
-    const QByteArray before = Declaration_Module::VyxOBJ->Program(0).DATA;
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(0).CopyFrom(ObjProgramTestImages::program(1, "Organ"));
+    const QByteArray before = Vyx_Program_Setup_Module::VyxOBJ()->Program(0).DATA;
     RenWinWindow &again = RenWin();
     again.ShowMe(
         QStringLiteral("ProgComRom"), 0, QStringLiteral("Organ"), 13, Qt::white, Qt::black, 0, 0, 200, 25);
     again.RenText->setText(QStringLiteral("Renamed"));
     QTest::mouseClick(again.BevelB, Qt::LeftButton);
     EXPECT_FALSE(again.isVisible());
-    EXPECT_EQ(Declaration_Module::VyxOBJ->Program(0).DATA, before);
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->Program(0).DATA, before);
 
     // An emptied field names the program with NUL bytes.
     Program_Banks_Module::VyxEDIT[1]->Rename("Old");

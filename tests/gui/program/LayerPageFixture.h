@@ -1,6 +1,7 @@
 #pragma once
 #include "OpenStandIn.h"
 #include "../params/FreshPageModel.h"
+#include "app/ViewRegistry.h"
 #include <gtest/gtest.h>
 
 #include "RecordingLayerWindow.h"
@@ -44,7 +45,7 @@ protected:
     void TearDown() override
     {
         ParamDomains::Clear();
-        Alg_Fun_Module::LayerPage = nullptr;
+        ViewRegistry::Withdraw<DspControlPage>(LayerDomainHandler::instance());
         ViewRegistry::Withdraw<LayerWindowView>(window);
         New_ProgramModule::QMSACT = nullptr;
         New_ProgramModule::ACT_READY = false;

@@ -17,6 +17,7 @@
 #include "model/MIDI_codec_Module.h"
 #include "model/ObjProgramClass.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "program/WinCopyLayer.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimEditBuffers.h"
@@ -59,7 +60,7 @@ protected:
         sim.reset();
         EditProtocolFixture::TearDown();
     }
-    static VyxClass &store() { return *Declaration_Module::VyxOBJ; }
+    static VyxClass &store() { return *Vyx_Program_Setup_Module::VyxOBJ(); }
     // The layer the instrument's edit buffer of channel 0 holds now, unpacked.
     QByteArray instrumentLayer(int layer)
     {

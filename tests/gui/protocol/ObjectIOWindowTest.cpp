@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
+#include "StoreStandIn.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/DebugIO.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
@@ -108,11 +110,9 @@ TEST_F(ObjectIOWindow, UpMovesBothViewsAndCompares)
 // its algorithm's structure, then its blocks' functions; each block's first control caption shows.
 TEST_F(ObjectIOWindow, AlgorithmTypeTestConfiguresTheSharedDiagram)
 {
-    VyxClass store;
-    AlgControl alg;
-    VyxClass *const saved = Declaration_Module::VyxOBJ;
-    Declaration_Module::VyxOBJ = &store;
-    Alg_Fun_Module::AlgCnt = &alg;
+    StoreStandIn standIn;
+    VyxClass &store = standIn.Store();
+    AlgControl &alg = Alg_Fun_Module::NewAlgCnt();
     store.Alg(9).CopyFrom(bytes("00 02 02 02 00 0A 00 0A 00 0A 00 0A 00 08 00 00 00 00 00 00 00 00 00 00"));
     QByteArray image(ObjProgramClass::OF_Layer(1) + 1, '\0');
     image[ObjProgramClass::kLayerCountByte] = 1;
@@ -124,6 +124,5 @@ TEST_F(ObjectIOWindow, AlgorithmTypeTestConfiguresTheSharedDiagram)
     EXPECT_EQ(alg.Boxes, (std::vector<AlgBox> { { 0, 3, 30, 370 } }));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w.Cap[size_t(i)]->text(), Alg_Fun_Module::DSPType[size_t(i)][0]) << i;
-    Alg_Fun_Module::AlgCnt = nullptr;
-    Declaration_Module::VyxOBJ = saved;
+    Alg_Fun_Module::NewAlgCnt();
 }

@@ -86,7 +86,8 @@ TEST_F(TransferProgressWindow, ShowsTheTransferAndClosesWhenTheObjectIsIn)
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(seen.contains("Receiving... 1500  Grand Piano         ")) << seen.join('|').toStdString();
-    EXPECT_EQ(Declaration_Module::VyxOBJ->Program(1500).DATA.mid(20), reads->objects.value({138, 1500}).body);
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->Program(1500).DATA.mid(20),
+        reads->objects.value({ 138, 1500 }).body);
     EXPECT_FALSE(ObjectModule::I_O_I->Receive_ON);
     EXPECT_TRUE(window.isNull());   // a closed window is gone
 }
@@ -110,7 +111,7 @@ TEST_F(TransferProgressWindow, EscapeStopsTheTransfer)
     EXPECT_FALSE(io.Receive_ON);
     EXPECT_FALSE(io.Controls_ON);
     EXPECT_FALSE(ClockWin().TimerRR().isActive());
-    EXPECT_TRUE(Declaration_Module::VyxOBJ->Program(1500).DATA.isEmpty());
+    EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Program(1500).DATA.isEmpty());
     // A reply that still arrives is not taken.
     QTest::qWait(20);
     EXPECT_EQ(reads->reads.size(), 1);

@@ -6,6 +6,7 @@
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/PattShiftControl.h"
 #include "objects/PatternSelectWindow.h"
 #include "objects/ZoneKeyClass.h"
@@ -283,8 +284,8 @@ TEST_F(SetupArpRiffPages, TheSongOpensTheSongChooserForTheZone)
 TEST_F(SetupArpRiffPages, TheShiftPatternOpensThePatternChooserForTheZone)
 {
     SetupMenuHandler::Install();
-    Declaration_Module::VyxOBJ->Patt_Shift(9).CopyFrom(
-        QByteArray("Walk").leftJustified(20, '\0') + QByteArray("\x00\x01\x01\x00\x00\x02\x03\x04\x00\x00\x00", 11));
+    Vyx_Program_Setup_Module::VyxOBJ()->Patt_Shift(9).CopyFrom(QByteArray("Walk").leftJustified(20, '\0')
+        + QByteArray("\x00\x01\x01\x00\x00\x02\x03\x04\x00\x00\x00", 11));
     Declaration_Module::CUR_Zone = 2;
     auto page = shown<SetupArpCon>(kArpPageDef, 2);
     QTest::mouseClick(page.get(), Qt::LeftButton, {}, centre(*page->Control(1054)));

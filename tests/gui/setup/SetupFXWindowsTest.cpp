@@ -11,6 +11,7 @@
 #include "../params/FreshPageModel.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
+#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/ParControlRow.h"
 #include "controls/SingleWindows.h"
@@ -21,8 +22,14 @@
 #include "model/Program_Banks_Module.h"
 #include "app/Declaration_Module.h"
 #include "core/model/ObjProgramTestImages.h"
+#include "core/setup/SetupFXFixture.h"
 #include "fx/FXSelect.h"
 #include "master/MasterEQCOMP.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "model/VyxProgClass.h"
+#include "model/VyxSetupClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
@@ -299,7 +306,7 @@ TEST_F(SetupFXWindowsTest, ChainStripsFollowEachChannelsAuxChains)
 // that a zone of the setup plays on it; once its program has been read, the program's own.
 TEST_F(SetupFXWindowsTest, ChannelsNameTheAuxChainsOfTheProgramsTheSetupPlays)
 {
-    VyxClass *store = Declaration_Module::VyxOBJ;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     ASSERT_NE(store, nullptr);
     ASSERT_NE(Program_Banks_Module::VyxSET, nullptr);
     store->Program(700).CopyFrom(ObjProgramTestImages::program(2, "Played"));

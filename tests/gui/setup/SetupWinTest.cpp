@@ -23,6 +23,7 @@
 #include "controls/ZoneSummaryClass.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "midi/Vyx_MIDI_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
 #include "objects/EditorCommands.h"
 #include "params/ParamDomain.h"
@@ -412,14 +413,14 @@ TEST_F(SetupWinTest, EQCopyTakesTheWindowsOwnBlock)
 {
     QByteArray setupFX(319, '\x01'), masterFX(319, '\x02');
     Program_Banks_Module::VyxSET->DAT_F = setupFX;
-    ASSERT_NE(Declaration_Module::VyxMASTER, nullptr);
-    Declaration_Module::VyxMASTER->DAT_F = masterFX;
+    ASSERT_NE(Vyx_Program_Setup_Module::VyxMASTER(), nullptr);
+    Vyx_Program_Setup_Module::VyxMASTER()->DAT_F = masterFX;
     Setup_Menu_Module::HandlerPopUpEQ("mfx", Setup_Menu_Module::kEQCopy);
-    EXPECT_EQ(Copy_Module::Copy_SetEQ, Declaration_Module::VyxMASTER->PackFX());
+    EXPECT_EQ(Copy_Module::Copy_SetEQ, Vyx_Program_Setup_Module::VyxMASTER()->PackFX());
     Setup_Menu_Module::HandlerPopUpEQ("sfx", Setup_Menu_Module::kEQCopy);
     EXPECT_EQ(Copy_Module::Copy_SetEQ, Program_Banks_Module::VyxSET->PackFX());
 
-    Declaration_Module::VyxMASTER->DAT_F = QByteArray(100, '\x02');
+    Vyx_Program_Setup_Module::VyxMASTER()->DAT_F = QByteArray(100, '\x02');
     Setup_Menu_Module::HandlerPopUpEQ("mfx", Setup_Menu_Module::kEQPaste);
     EXPECT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(takeSysex().isEmpty());
@@ -431,7 +432,8 @@ TEST_F(SetupWinTest, EQCopyTakesTheWindowsOwnBlock)
 TEST(ZoneSummaryStrip, ShowsTheZoneItIsGiven)
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    Declaration_Module::VyxOBJ->Program(129).DATA = QByteArray("Grand Piano").leftJustified(200, '\0');
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(129).DATA
+        = QByteArray("Grand Piano").leftJustified(200, '\0');
     QWidget host;
     host.resize(720, 40);
     auto *strip = new ZoneSummaryClass(8, &host);
@@ -491,7 +493,7 @@ TEST_F(SetupWinTest, AddNewZoneAppendsTheDefaultZone)
 {
     QByteArray initial(369, '\0');
     initial[49] = 1;
-    Declaration_Module::VyxOBJ->Setup(128).DATA = initial + SimSetup::Zone(1, 0, 127, 1);
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(128).DATA = initial + SimSetup::Zone(1, 0, 127, 1);
     Declaration_Module::MSC_channel = 4;
     SetupWindow &w = open();
     received();

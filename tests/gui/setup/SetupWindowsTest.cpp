@@ -12,6 +12,7 @@
 #include "master/MasterMenus.h"
 #include "master/New_MasterModule.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/MasterControlTables.h"
 #include "program/LAYR.h"
 #include "protocol/Opcode_Module.h"
@@ -38,7 +39,7 @@ protected:
     {
         SetupPagesTest::SetUp();
         // Stored setup 5: three zones on programs 17, 1200 and 3.
-        VyxClass &store = *Declaration_Module::VyxOBJ;
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         store.Setup(5).DATA
             = ObjSetupTestImages::setup({ zoneBlock(17, 0x21), zoneBlock(1200, 0x22), zoneBlock(3, 0x23) });
         store.Program(17).DATA = QByteArray("Piano").leftJustified(200, '\0');

@@ -13,6 +13,7 @@
 #include "core/objects/ProgramImages.h"
 #include "keymaps/KeyZoneClass.h"
 #include "mainwindow/ProgSelect.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/ZoneKeyClass.h"
 #include "objects/ZoneVelClass.h"
 #include "params/ParamDomain.h"
@@ -227,7 +228,7 @@ TEST_F(SetupZonePageTest, KeyTriggersOnThePage)
 // The zone's program, arpeggiator switch and channel drive the display and the buttons.
 TEST_F(SetupZonePageTest, RefreshShowsTheZone)
 {
-    Declaration_Module::VyxOBJ->Program(5).DATA = QByteArray("Grand").leftJustified(200, '\0');
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(5).DATA = QByteArray("Grand").leftJustified(200, '\0');
     New_SetupModule::STP_PAR[4][93] = 5;
     New_SetupModule::STP_PAR[4][22] = 1;
     New_SetupModule::STP_PAR[5][93] = 99999;  // no such program: shown without a name

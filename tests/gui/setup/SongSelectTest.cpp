@@ -72,7 +72,7 @@ protected:
         New_SetupModule::STP_PAR = {};
         New_MasterModule::MST_PAR = {};
     }
-    static VyxClass &store() { return *Declaration_Module::VyxOBJ; }
+    static VyxClass &store() { return *Vyx_Program_Setup_Module::VyxOBJ(); }
     static SongSelectWindow &w() { return SongSelectW(); }
     QList<qint64> rows() const
     {

@@ -35,7 +35,7 @@ TEST(ZoneSumClass, ShowsTheZoneItIsGiven)
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
     Vyx_Program_Setup_Module::CategoryPrgMLoad();
-    ObjProgramClass &grand = Declaration_Module::VyxOBJ->Program(2049);
+    ObjProgramClass &grand = Vyx_Program_Setup_Module::VyxOBJ()->Program(2049);
     grand.DATA = QByteArray("Grand Piano").leftJustified(300, '\0');
 
     struct Case

@@ -12,7 +12,8 @@
 TEST(ZoneSummaryStrips, ShowTheZonesTheCoreShows)
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    Declaration_Module::VyxOBJ->Program(1030).DATA = QByteArray("Grand Piano").leftJustified(200, '\0');
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).DATA
+        = QByteArray("Grand Piano").leftJustified(200, '\0');
     ZoneSummaryStrips strips;
     strips.resize(700, 400);
     strips.show();
