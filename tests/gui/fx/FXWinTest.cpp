@@ -135,6 +135,14 @@ protected:
     RecordingUserInterface ui;
 };
 
+// Chain 34 on the instrument with one box of 200 parameter values, 01 90 00 C8 at bytes 2-5.
+void oneBoxChain(SimFXChain &chains)
+{
+    QByteArray box(6 + 2 * 200, '\0');
+    box.replace(2, 4, QByteArray::fromHex("019000C8"));
+    chains.Set(34, "Test Chain", { box }, { 100 });
+}
+
 }  // namespace
 
 // Opening frames the editing with enter and leave; the chain is asked for 100 ms after showing,
@@ -260,9 +268,7 @@ TEST_F(FXWinTest, TheLedShowsTheBypassStateTheChainKeeps)
 TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
 {
     SimFXChain chains(*sim);
-    QByteArray box(6 + 2 * 200, '\0');
-    box.replace(2, 4, QByteArray::fromHex("019000C8"));
-    chains.Set(34, "Test Chain", { box }, { 100 });
+    oneBoxChain(chains);
     inEditor([&](FXWinWindow &w) {
         FXRackCon &rack = *w.FXRack[0];
         ASSERT_TRUE(PumpEvents::until([&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0; }, 3000));
@@ -503,9 +509,7 @@ TEST_F(FXWinTest, ModulationSlotsMarkTheirParameterOnTheirBoxOnly)
 TEST_F(FXWinTest, AWheelTurnOnARackControlMarksTheChainEdited)
 {
     SimFXChain chains(*sim);
-    QByteArray box(6 + 2 * 200, '\0');
-    box.replace(2, 4, QByteArray::fromHex("019000C8"));
-    chains.Set(34, "Test Chain", { box }, { 100 });
+    oneBoxChain(chains);
     inEditor([&](FXWinWindow &w) {
         FXRackCon &rack = *w.FXRack[0];
         ASSERT_TRUE(PumpEvents::until([&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0; }, 3000));

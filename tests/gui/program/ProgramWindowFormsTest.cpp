@@ -47,6 +47,23 @@ protected:
     static QRect inWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 };
 
+// Moves the first control of a page's places that has a range of values to the other end of its
+// range on layer 0 of channel 0; its number (-1 when there is none) and the value it now holds.
+template <class Places>
+std::pair<int, qint64> changeFirstRangedControl(ParamDomain &layer, const Places &places)
+{
+    for (const ParamPlace &place : places)
+        if (const ParamDef *d = place.domain ? nullptr : layer.Definition(place.number); d && d->max > d->min) {
+            const ParamAt at { .channel = 0, .layer = 0 };
+            const qint64 before = layer.Value(at, place.number).value_or(d->min);
+            const qint64 changed = before == d->max ? d->min : d->max;
+            if (!layer.Change(at, place.number, changed))
+                return { -1, 0 };
+            return { place.number, changed };
+        }
+    return { -1, 0 };
+}
+
 }  // namespace
 
 // Made smaller than its form, the layer window scrolls its contents: every control can be brought
@@ -185,19 +202,10 @@ TEST_F(ProgramWindowForms, APageOutOfViewAtOpeningShowsTheLayerWhenItsButtonBrin
     ASSERT_NE(layer, nullptr);
     // A control of the ENVELOPE CONTROLS page with a range, found from the page's table so that
     // nothing asks the page itself before it is in view.
-    int number = -1;
-    const ParamDef *def = nullptr;
-    for (const ParamPlace &place : New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(LayerPageId::ECNT)))
-        if (const ParamDef *d = place.domain ? nullptr : layer->Definition(place.number); d && d->max > d->min) {
-            number = place.number;
-            def = d;
-            break;
-        }
+    const auto [number, changed] = changeFirstRangedControl(
+        *layer, New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(LayerPageId::ECNT)));
     ASSERT_GE(number, 0);
     const ParamAt at { .channel = 0, .layer = 0 };
-    const qint64 before = layer->Value(at, number).value_or(def->min);
-    const qint64 changed = before == def->max ? def->min : def->max;
-    ASSERT_TRUE(layer->Change(at, number, changed));
 
     QTest::mouseClick(w.ButCT(4), Qt::LeftButton);  // "Envelope Ctl"
     QApplication::processEvents();
@@ -225,19 +233,9 @@ TEST_F(ProgramWindowForms, TheDspPageShowsTheLayerWhenItsButtonBringsItIn)
     QApplication::processEvents();
     ParamDomain *layer = ParamDomain::Find(709);
     ASSERT_NE(layer, nullptr);
-    int number = -1;
-    const ParamDef *def = nullptr;
-    for (const ParamPlace &place : AlgPages::kDspControlPlaces)
-        if (const ParamDef *d = place.domain ? nullptr : layer->Definition(place.number); d && d->max > d->min) {
-            number = place.number;
-            def = d;
-            break;
-        }
+    const auto [number, changed] = changeFirstRangedControl(*layer, AlgPages::kDspControlPlaces);
     ASSERT_GE(number, 0);
     const ParamAt at { .channel = 0, .layer = 0 };
-    const qint64 before = layer->Value(at, number).value_or(def->min);
-    const qint64 changed = before == def->max ? def->min : def->max;
-    ASSERT_TRUE(layer->Change(at, number, changed));
 
     QTest::mouseClick(w.ButCT(0), Qt::LeftButton);  // "DSP Controls"
     QApplication::processEvents();
