@@ -29,6 +29,8 @@
 #include "organ/OrganPanel.h"
 #include "organ/PercWin.h"
 #include "organ/QrnWin.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/Master_Module.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/LayerPages.h"
 #include "program/LayerValues.h"
@@ -227,6 +229,28 @@ TEST_F(OrganWindow, ANormalProgramClosesIt)
     EXPECT_TRUE(w.isNull());
     EXPECT_FALSE(WindowOpen<QrnWinWindow>());
     EXPECT_EQ(requestsFor(0, 0), 0);
+}
+
+// A normal program arriving on another channel closes the window too, whatever channel it shows.
+TEST_F(OrganWindow, ANormalProgramOnAnotherChannelClosesItToo)
+{
+    SimProgramStore::Program normal = SimProgramStore::factoryProgram(5, 2);
+    normal.common[132] = 0;  // no organ mark
+    programs->programs[5] = normal;
+    QPointer<QrnWinWindow> w = openOrgan();
+    ASSERT_FALSE(w.isNull());
+    Master_Module::COM_ChangeProgram(3, 5);
+    ASSERT_TRUE(pumpUntil([&] { return !programs->changes.isEmpty() && programs->changes.last().first == 3; }));
+    settle();
+    ASSERT_TRUE(w);
+    DumpReq_Module::ASK_PROGRAM_COMM(0, 3);
+    EXPECT_TRUE(pumpUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return w.isNull();
+    }));
+    EXPECT_FALSE(Declaration_Module::Qrn_MODE[3]);
+    EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 0);
+    EXPECT_FALSE(WindowOpen<QrnWinWindow>());
 }
 
 // On a screen 1399 wide the window is 945 wide, and the "LFO and ASR" tab swaps the drawbars

@@ -522,12 +522,13 @@ void QrnWinWindow::drawbarMoved(int parameter)
 
 void QrnWinWindow::commonShown(int channel)
 {
-    if (channel != CUR_CHANNEL)
-        return;
+    // A normal program arriving on any channel ends the organ editing, whatever channel it shows.
     if (!Qrn_MODE[size_t(channel)]) {
         close();
         return;
     }
+    if (channel != CUR_CHANNEL)
+        return;
     const auto &b = Program_Banks_Module::VyxEDIT[size_t(channel)];
     if (!b)
         return;
