@@ -65,10 +65,18 @@ void POLL()
     Send_sysex(true, IdentityRequest);
 }
 
+QList<QByteArray> SilenceMessages()
+{
+    QList<QByteArray> out;
+    for (int n = 0; n < 16; ++n)
+        out << ShortBlock(0xB0 + n, 123, 0);
+    return out;
+}
+
 void Set_Silence()
 {
-    for (int n = 0; n < 16; ++n)
-        Send_CC(true, 0xB0 + n, 123, 0);
+    for (const QByteArray &m : SilenceMessages())
+        Send_CC(true, uchar(m[0]), uchar(m[1]), uchar(m[2]));
 }
 
 void Set_OnOffLine(bool connected) { Global_Module::offline = connected; }

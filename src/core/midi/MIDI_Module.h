@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -57,6 +58,8 @@ void Send_CC(bool echo, int status, int data1, int data2);
 void POLL();
 // All notes off on the 16 channels.
 void Set_Silence();
+// The messages of Set_Silence, in their order: controller 123 with value 0 on channels 1 to 16.
+QList<QByteArray> SilenceMessages();
 void Set_OnOffLine(bool connected);
 
 // Whether an output to the instrument is open. Without one the editor is off line: nothing it

@@ -139,6 +139,13 @@ public:
     void Send_Edit_Prog_Info(qint64 where, qint64 op, const QByteArray &block);
     void Write_Prog_Info(qint64 id, const QByteArray &block);
     QByteArray Write_Qrn(qint64 id, bool) const;
+    // The messages the senders above send at once, as values: the common segment into an edit
+    // buffer or a stored program, the info pages likewise, and the organ segment of a stored program.
+    QByteArray EditCommonMessage(qint64 where, qint64 op) const;
+    QByteArray StoredCommonMessage(qint64 id) const;
+    static QByteArray EditInfoMessage(qint64 where, qint64 op, const QByteArray &block);
+    static QByteArray StoredInfoMessage(qint64 id, const QByteArray &block);
+    QByteArray StoredQrnMessage(qint64 id) const;
     void Spool_Object(qint64 id, bool repaint, bool changedOnly) const;
     void Send_EDIT(qint64 where) const;
     void Spool_Object_USER(qint64 id) const;

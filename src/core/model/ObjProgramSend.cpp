@@ -23,9 +23,15 @@ enum Sub : qint64 { kCommon = 0, kLayer = 1, kOrgan = 2, kInfo = 4, kTable = 5 }
 
 const QString kNoIdText = QStringLiteral("Cannot save object with ID# 0!");
 
-void sendNow(qint64 id, qint64 where, qint64 sub, qint64 op, const QByteArray &payload)
+QByteArray programMessage(qint64 id, qint64 where, qint64 sub, qint64 op, const QByteArray &payload)
 {
-    SENDER().Send_sysex(false, Model_Module::Dump_Print(id, kProgram, where, sub, 0, payload, op));
+    return Model_Module::Dump_Print(id, kProgram, where, sub, 0, payload, op);
+}
+
+// Sent at once, with no copy on the editor's virtual output.
+void sendNow(const QByteArray &message)
+{
+    SENDER().Send_sysex(false, message);
 }
 
 bool validStoreId(qint64 id) { return id >= 0 && id < VyxClass::kStoreEntries; }
@@ -132,7 +138,7 @@ void ObjProgramClass::Send_Edit_ProgCom(qint64 where, qint64 op, bool echo) cons
     if (!OK())
         return;
     const QByteArray payload = EXPORT_Common();
-    sendNow(0, where, kCommon, op, payload);
+    sendNow(EditCommonMessage(where, op));
     if (!echo)
         return;
     if (auto *echo = ViewRegistry::Require<ModelHooks::CommonEcho>("the program common echo"))
@@ -146,13 +152,13 @@ void ObjProgramClass::Write_ProgCom(qint64 id, bool) const
         return;
     }
     if (OK())
-        sendNow(id, kStored, kCommon, 1, EXPORT_Common());
+        sendNow(StoredCommonMessage(id));
 }
 
 void ObjProgramClass::Send_Edit_Prog_Info(qint64 where, qint64 op, const QByteArray &block)
 {
     IMPORT_Info(block);
-    sendNow(0, where, kInfo, op, block);
+    sendNow(EditInfoMessage(where, op, block));
 }
 
 void ObjProgramClass::Write_Prog_Info(qint64 id, const QByteArray &block)
@@ -164,7 +170,7 @@ void ObjProgramClass::Write_Prog_Info(qint64 id, const QByteArray &block)
     IMPORT_Info(block);
     if (Vyx_Program_Setup_Module::VyxOBJ() && validStoreId(id))
         Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).SET_Info(GET_Info());
-    sendNow(id, kStored, kInfo, 3, block);
+    sendNow(StoredInfoMessage(id, block));
 }
 
 QByteArray ObjProgramClass::Write_Qrn(qint64 id, bool) const
@@ -176,10 +182,35 @@ QByteArray ObjProgramClass::Write_Qrn(qint64 id, bool) const
     if (!OK())
         return {};
     const QByteArray payload = EXPORT_Qrn();
-    sendNow(id, kStored, kOrgan, 3, payload);
+    sendNow(StoredQrnMessage(id));
     if (Vyx_Program_Setup_Module::VyxOBJ() && validStoreId(id))
         Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).IMPORT_Qrn(payload);
     return {};
+}
+
+QByteArray ObjProgramClass::EditCommonMessage(qint64 where, qint64 op) const
+{
+    return programMessage(0, where, kCommon, op, EXPORT_Common());
+}
+
+QByteArray ObjProgramClass::StoredCommonMessage(qint64 id) const
+{
+    return programMessage(id, kStored, kCommon, 1, EXPORT_Common());
+}
+
+QByteArray ObjProgramClass::EditInfoMessage(qint64 where, qint64 op, const QByteArray &block)
+{
+    return programMessage(0, where, kInfo, op, block);
+}
+
+QByteArray ObjProgramClass::StoredInfoMessage(qint64 id, const QByteArray &block)
+{
+    return programMessage(id, kStored, kInfo, 3, block);
+}
+
+QByteArray ObjProgramClass::StoredQrnMessage(qint64 id) const
+{
+    return programMessage(id, kStored, kOrgan, 3, EXPORT_Qrn());
 }
 
 void ObjProgramClass::Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value)

@@ -100,6 +100,8 @@ public:
     void Send_ROM(qint64 id, bool newSpool) const;
     // Sends the FX segment to stored setup id at once, over the edit protocol.
     void Write_SetupFX(qint64 id) const;
+    // The message Write_SetupFX sends.
+    QByteArray StoredFXMessage(qint64 id) const;
 
     // Summaries and loading into the setup edit buffer.
     std::array<qint64, 5> ZoneSumValues(qint64 zone) const;

@@ -65,8 +65,13 @@ void ObjSetupClass::Write_SetupFX(qint64 id) const
     }
     if (!OK())
         return;
+    SENDER().Send_sysex(false, StoredFXMessage(id));
+}
+
+QByteArray ObjSetupClass::StoredFXMessage(qint64 id) const
+{
     constexpr qint64 kSetup = 11;
     constexpr qint64 kStored = 0x20;
     constexpr qint64 kSubFX = 1;
-    SENDER().Send_sysex(false, Model_Module::Dump_Print(id, kSetup, kStored, kSubFX, 0, EXPORT_FXData(), 3));
+    return Model_Module::Dump_Print(id, kSetup, kStored, kSubFX, 0, EXPORT_FXData(), 3);
 }

@@ -224,16 +224,25 @@ void VyxSetupClass::Send(int id, bool newSpool)
     SENDER().StartSpool();
 }
 
+QByteArray VyxSetupClass::EditBaseMessage()
+{
+    return Model_Module::Dump_Print(0, kSetupType, 0, kSubBase, 0, PackBase(), 1);
+}
+
+QByteArray VyxSetupClass::EditZoneMessage(int zone, int operation) const
+{
+    return Model_Module::Dump_Print(0, kSetupType, 0, kSubZone, zone, PackZone(zone), operation);
+}
+
 void VyxSetupClass::Send_Edit_SetupBase()
 {
-    SENDER().Send_sysex(false, Model_Module::Dump_Print(0, kSetupType, 0, kSubBase, 0, PackBase(), 1));
+    SENDER().Send_sysex(false, EditBaseMessage());
     Display_Base();
 }
 
 void VyxSetupClass::Send_Edit_SetupZone(int zone, int operation)
 {
-    SENDER().Send_sysex(
-        false, Model_Module::Dump_Print(0, kSetupType, 0, kSubZone, zone, PackZone(zone), operation));
+    SENDER().Send_sysex(false, EditZoneMessage(zone, operation));
     Display_Zone(zone);
 }
 

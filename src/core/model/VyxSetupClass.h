@@ -64,6 +64,10 @@ public:
     void Send(int id, bool newSpool);
     void Send_Edit_SetupBase();
     void Send_Edit_SetupZone(int zone, int operation);
+    // What the two above send into the edit buffer. The base message writes the zone count and
+    // category into the base block first, as PackBase does.
+    QByteArray EditBaseMessage();
+    QByteArray EditZoneMessage(int zone, int operation) const;
 
     // Zones
     void Insert_Zone(const QByteArray &block);

@@ -6,6 +6,7 @@
 #include "app/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
 #include "performance/Key_Piano_Module.h"
+#include "protocol/MessageSender.h"
 
 namespace {
 
@@ -67,20 +68,26 @@ QList<int> ChordClass::Notes(qint64 root) const
     return notes;
 }
 
+QList<QByteArray> ChordClass::ChordMessages(qint64 root, bool on, qint64 channel, qint64 velocity) const
+{
+    QList<QByteArray> out;
+    for (int note : Notes(root))
+        out << (on ? Key_Piano_Module::NoteOnMessage(channel, note, velocity)
+                   : Key_Piano_Module::NoteOffMessage(channel, note, velocity));
+    return out;
+}
+
 QList<int> ChordClass::PlayChord(qint64 root) const
 {
-    const QList<int> notes = Notes(root);
-    for (int note : notes)
-        MIDI_Module::Send_CC(
-            true, 0x90 + int(Key_Piano_Module::MIDI_CH), note, int(Declaration_Module::MIDIVolume));
-    return notes;
+    MessageSender::Send(
+        ChordMessages(root, true, Key_Piano_Module::MIDI_CH, Declaration_Module::MIDIVolume));
+    return Notes(root);
 }
 
 void ChordClass::EndChord(qint64 root) const
 {
-    for (int note : Notes(root))
-        MIDI_Module::Send_CC(
-            true, 0x80 + int(Key_Piano_Module::MIDI_CH), note, int(Declaration_Module::MIDIVolume));
+    MessageSender::Send(
+        ChordMessages(root, false, Key_Piano_Module::MIDI_CH, Declaration_Module::MIDIVolume));
 }
 
 ChordClass &ChordClass::Player()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -27,6 +28,9 @@ public:
     QList<int> PlayChord(qint64 root) const;
     // Sends the note-offs of the chosen chord on root.
     void EndChord(qint64 root) const;
+    // What PlayChord (on true) or EndChord sends, on a channel with a velocity: one note message
+    // for each note of the chord on root, root first.
+    QList<QByteArray> ChordMessages(qint64 root, bool on, qint64 channel, qint64 velocity) const;
 
     // The one chord player both pianos play through, for the whole run.
     static ChordClass &Player();

@@ -7,6 +7,7 @@
 #include "app/ViewRegistry.h"
 #include "midi/MIDI_Module.h"
 #include "performance/ChordClass.h"
+#include "protocol/MessageSender.h"
 
 namespace Key_Piano_Module {
 
@@ -121,7 +122,7 @@ void PlayNoteON(const QByteArray &key)
         break;
     case '\'':
         SUS_ON = !SUS_ON;
-        MIDI_Module::Send_CC(true, 0xB0 + int(MIDI_CH), 64, SUS_ON ? 127 : 0);
+        MessageSender::Send(SustainMessage(MIDI_CH, SUS_ON));
         if (VIEWS().IsOpen(OpenViews::VPiano)) {
             if (SustainButtonView *view
                 = ViewRegistry::Require<SustainButtonView>("the piano's sustain button"))
@@ -165,7 +166,7 @@ void Trigger_Note_ON(qint64 offset)
     if (chord.ChordNo > 0) {
         held.notes = chord.PlayChord(note);
     } else if (note >= 0 && note <= 127) {
-        MIDI_Module::Send_CC(true, 0x90 + held.channel, int(note), held.velocity);
+        MessageSender::Send(NoteOnMessage(held.channel, note, held.velocity));
         held.notes << int(note);
     }
 }
@@ -180,14 +181,29 @@ void Trigger_Note_OFF(qint64 keyCode)
         return;
     held.held = false;
     for (int note : std::as_const(held.notes))
-        MIDI_Module::Send_CC(true, 0x80 + held.channel, note, held.velocity);
+        MessageSender::Send(NoteOffMessage(held.channel, note, held.velocity));
     held.notes.clear();
 }
 
 void FirePiano(qint64 note, qint64 velocity)
 {
     if (note >= 0 && note <= 127)
-        MIDI_Module::Send_CC(true, 0x90 + int(MIDI_CH), int(note), int(velocity));
+        MessageSender::Send(NoteOnMessage(MIDI_CH, note, velocity));
+}
+
+QByteArray NoteOnMessage(qint64 channel, qint64 note, qint64 velocity)
+{
+    return MIDI_Module::ShortBlock(int(0x90 + channel), int(note), int(velocity));
+}
+
+QByteArray NoteOffMessage(qint64 channel, qint64 note, qint64 velocity)
+{
+    return MIDI_Module::ShortBlock(int(0x80 + channel), int(note), int(velocity));
+}
+
+QByteArray SustainMessage(qint64 channel, bool on)
+{
+    return MIDI_Module::ShortBlock(int(0xB0 + channel), 64, on ? 127 : 0);
 }
 
 void Reset()

@@ -85,6 +85,12 @@ void Trigger_Note_ON(qint64 offset);
 void Trigger_Note_OFF(qint64 keyCode);
 // Note-on of the virtual piano on the performance channel; notes above 127 are not sent.
 void FirePiano(qint64 note, qint64 velocity);
+
+// The performance messages as values, each byte the low 8 bits of its argument: note-on (90h +
+// channel), note-off (80h + channel) and sustain (controller 64: 127 on, 0 off).
+QByteArray NoteOnMessage(qint64 channel, qint64 note, qint64 velocity);
+QByteArray NoteOffMessage(qint64 channel, qint64 note, qint64 velocity);
+QByteArray SustainMessage(qint64 channel, bool on);
 // Forgets the held keys and the sustain state, as at start.
 void Reset();
 

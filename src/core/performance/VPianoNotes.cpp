@@ -8,6 +8,7 @@
 #include "midi/MIDI_Module.h"
 #include "performance/ChordClass.h"
 #include "performance/Key_Piano_Module.h"
+#include "protocol/MessageSender.h"
 
 namespace VPianoNotes {
 
@@ -56,7 +57,7 @@ void Release(int key)
         return;
     const QList<Sounding> sounding = std::exchange(held()[size_t(key)], {});
     for (const Sounding &s : sounding)
-        MIDI_Module::Send_CC(true, 0x80 + s.channel, s.note, s.releaseVelocity);
+        MessageSender::Send(Key_Piano_Module::NoteOffMessage(s.channel, s.note, s.releaseVelocity));
 }
 
 bool Held(int key)

@@ -4,6 +4,7 @@
 #include "EditHeader.h"
 #include "Error_Handlers.h"
 #include "IOClass.h"
+#include "MessageSender.h"
 #include "ObjectModule.h"
 #include "Opcode_Module.h"
 #include "ReplyHandlers.h"
@@ -285,11 +286,16 @@ void FIFOClass::SendAgain(qint64, qint64, qint64, qint64, qint64, qint64 receive
     UI().message(QStringLiteral("Expected size : %1 Received: %2").arg(expected).arg(received));
     // Asked for once more, not again and again: a second wrong reply to the same request is only
     // reported.
-    const QByteArray last = MIDI_Module::SysexSend;
-    if (last.isEmpty() || last == askedAgain)
+    const QByteArray again = AskAgainMessage(MIDI_Module::SysexSend, askedAgain);
+    if (again.isEmpty())
         return;
-    askedAgain = last;
-    MIDI_Module::Send_sysex(true, last);
+    askedAgain = again;
+    MessageSender::Send(again);
+}
+
+QByteArray FIFOClass::AskAgainMessage(const QByteArray &lastSent, const QByteArray &askedBefore)
+{
+    return lastSent == askedBefore ? QByteArray() : lastSent;
 }
 
 void FIFOClass::DeviceInq(const QByteArray &block)

@@ -47,6 +47,9 @@ public:
     // A reply of the wrong size: reported, and the last request is asked for once more.
     virtual void SendAgain(qint64 id, qint64 type, qint64 sub, qint64 idx, qint64 op, qint64 received,
                            qint64 expected);
+    // What SendAgain sends: the last message sent, unless there is none or it has been asked for
+    // once more already (askedBefore); then nothing (empty).
+    static QByteArray AskAgainMessage(const QByteArray &lastSent, const QByteArray &askedBefore);
 
     // Identity, acknowledgement and error replies.
     virtual void DeviceInq(const QByteArray &block);

@@ -42,7 +42,7 @@ bool SetDestination(qint64 zone, qint64 key, qint64 destination)
     }
     stored(zone, kDestinationBase, key) = destination;
     New_SetupModule::Stp_Key_Trig[size_t(zone)][size_t(key)] = destination >= 0;
-    NRPN_Module::Send_NRPN_Any(0, 5, zone, 8, key, 0, destination);
+    NRPN_Module::Send(DestinationMessage(zone, key, destination));
     return true;
 }
 
@@ -53,8 +53,18 @@ bool SetValue(qint64 zone, qint64 key, qint64 value)
         return false;
     }
     stored(zone, kValueBase, key) = value;
-    NRPN_Module::Send_NRPN_Any(0, 5, zone, 8, key, 1, value);
+    NRPN_Module::Send(ValueMessage(zone, key, value));
     return true;
+}
+
+NRPN_Module::Message DestinationMessage(qint64 zone, qint64 key, qint64 destination)
+{
+    return NRPN_Module::AnyMessage(0, 5, zone, 8, key, 0, destination);
+}
+
+NRPN_Module::Message ValueMessage(qint64 zone, qint64 key, qint64 value)
+{
+    return NRPN_Module::AnyMessage(0, 5, zone, 8, key, 1, value);
 }
 
 QString Text(qint64 kind, qint64 value)

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "protocol/NRPN_Module.h"
+
 // The key triggers of a zone: per key a controller destination (-1 none, else 0-178) kept at setup
 // parameter 5000 + key and the value it sends (0-127) at 5200 + key. An edit is stored and goes
 // out at once as one parameter message: channel 1, DOM 5, LAY the zone, SEG 8, INS the key, PAG 0
@@ -29,6 +31,9 @@ Shown Show(qint64 zone, qint64 key);
 bool SetDestination(qint64 zone, qint64 key, qint64 destination);
 // Stores and sends a key's value; the key's flag stays as it is.
 bool SetValue(qint64 zone, qint64 key, qint64 value);
+// The parameter messages the two above send, as values.
+NRPN_Module::Message DestinationMessage(qint64 zone, qint64 key, qint64 destination);
+NRPN_Module::Message ValueMessage(qint64 zone, qint64 key, qint64 value);
 
 // The value text of the key-trigger controls by their kind: 1000 the key name, 18 the controller
 // destination, any other the number.

@@ -2,6 +2,7 @@
 
 #include "app/Diagnostics.h"
 #include "midi/MIDI_Module.h"
+#include "protocol/MessageSender.h"
 #include "protocol/NRPN_Module.h"
 
 namespace {
@@ -138,32 +139,53 @@ int VPTClass::QrnRow(qint64 parameter) const
     return -1;
 }
 
-void VPTClass::Send_NRPN_VPT(qint64 channel, qint64 control, qint64 value, qint64 field)
+std::optional<NRPN_Module::Message> VPTClass::VPTMessage(qint64 channel, qint64 control, qint64 value,
+                                                         qint64 field) const
 {
     const qint64 row = control - 200;
-    if (row < 0 || row >= Item_Count_VP) {
-        Diagnostics::log(QStringLiteral("virtual parameter row %1 is not in the table: not sent").arg(row));
+    if (row < 0 || row >= Item_Count_VP)
+        return std::nullopt;
+    const qint64 v = value + 8192;
+    return NRPN_Module::Message {{channel, 1, vp_subsystem[size_t(row)], 9, row, field}, v / 128, v % 128};
+}
+
+void VPTClass::Send_NRPN_VPT(qint64 channel, qint64 control, qint64 value, qint64 field)
+{
+    const std::optional<NRPN_Module::Message> m = VPTMessage(channel, control, value, field);
+    if (!m) {
+        Diagnostics::log(
+            QStringLiteral("virtual parameter row %1 is not in the table: not sent").arg(control - 200));
         return;
     }
-    const qint64 v = value + 8192;
-    NRPN_Module::Send_NRPN(channel, 1, vp_subsystem[size_t(row)], 9, row, field, v / 128, v % 128);
+    NRPN_Module::Send(*m);
+}
+
+QByteArray VPTClass::VPControllerMessage(qint64 channel, qint64 control, qint64 value, qint64 flag) const
+{
+    const qint64 row = control - 200;
+    if (row < 0 || row >= kSlots)
+        return {};
+    const qint64 cc = vp_midi_cc[size_t(row)];
+    if (flag != 1 || cc == 0 || cc > 127 || value < 0 || value > 127 || channel < 0 || channel > 15)
+        return {};
+    return MIDI_Module::ShortBlock(int(176 + channel), int(cc), int(value));
 }
 
 void VPTClass::Send_VP_CC(qint64 channel, qint64 control, qint64 value, qint64 flag)
 {
-    const qint64 row = control - 200;
-    if (row < 0 || row >= kSlots)
-        return;
-    const qint64 cc = vp_midi_cc[size_t(row)];
-    if (flag != 1 || cc == 0 || value < 0 || value > 127 || channel < 0 || channel > 15)
-        return;
-    if (cc > 127) {
-        // A byte of 80h or more would read as a status byte on the wire.
-        Diagnostics::log(
-            QStringLiteral("virtual parameter row %1 has controller %2: not sent").arg(row).arg(cc));
+    const QByteArray m = VPControllerMessage(channel, control, value, flag);
+    if (!m.isEmpty()) {
+        MessageSender::Send(m);
         return;
     }
-    MIDI_Module::Send_CC(true, int(176 + channel), int(cc), int(value));
+    // A controller number of 80h or more would read as a status byte on the wire: say why nothing
+    // went where the row would otherwise have been sent.
+    const qint64 row = control - 200;
+    const bool wouldSend = flag == 1 && value >= 0 && value <= 127 && channel >= 0 && channel <= 15;
+    if (wouldSend && row >= 0 && row < kSlots && vp_midi_cc[size_t(row)] > 127)
+        Diagnostics::log(QStringLiteral("virtual parameter row %1 has controller %2: not sent")
+                             .arg(row)
+                             .arg(vp_midi_cc[size_t(row)]));
 }
 
 bool VPTClass::PutValue(qint64 channel, int entry, qint64 value)

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 #include "VPTMenu.h"
+#include "protocol/NRPN_Module.h"
 
 // A channel's virtual parameter table, info pages and the control info of the program's three FX
 // chains: decoded from the instrument's blocks, encoded again, named and picked from menus. Row i
@@ -44,9 +46,15 @@ public:
     // Sends field `field` of row control - 200 as a parameter message (DOM 1, SEG 9); a row
     // outside the table is logged and not sent.
     void Send_NRPN_VPT(qint64 channel, qint64 control, qint64 value, qint64 field);
+    // The parameter message Send_NRPN_VPT sends; none for a row outside the table.
+    std::optional<NRPN_Module::Message> VPTMessage(qint64 channel, qint64 control, qint64 value,
+                                                   qint64 field) const;
     // Sends the row's MIDI controller with the value as a control change, when flag is 1, the row
     // has a controller and the value lies in 0-127.
     void Send_VP_CC(qint64 channel, qint64 control, qint64 value, qint64 flag);
+    // The control change Send_VP_CC sends; empty where it sends nothing (also for a controller
+    // number of 128 or more, which would read as a status byte on the wire).
+    QByteArray VPControllerMessage(qint64 channel, qint64 control, qint64 value, qint64 flag) const;
 
     // A new value of row entry as its hidden control takes it: a value outside -1..127 or a row
     // without a hidden control is ignored (false); otherwise kept and sent as field 1.

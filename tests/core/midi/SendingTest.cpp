@@ -92,6 +92,16 @@ TEST_F(Sending, SilenceSendsAllNotesOffOnEveryChannelInOrder)
     EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[15][123], 0);
 }
 
+// The identity request and the all-notes-off sweep are values before they are sent.
+TEST(MidiMessages, IdentityRequestAndSilenceAreBuiltAsValues)
+{
+    EXPECT_EQ(hex(MIDI_Module::IdentityRequest), "F0 7E 7F 06 01 F7");
+    const QStringList silence{"B0 7B 00", "B1 7B 00", "B2 7B 00", "B3 7B 00", "B4 7B 00", "B5 7B 00",
+                              "B6 7B 00", "B7 7B 00", "B8 7B 00", "B9 7B 00", "BA 7B 00", "BB 7B 00",
+                              "BC 7B 00", "BD 7B 00", "BE 7B 00", "BF 7B 00"};
+    EXPECT_EQ(hexList(MIDI_Module::SilenceMessages()), silence);
+}
+
 // What the editor sends goes out as it is and is not taken as received: no controller value,
 // bank or program is followed from it, no drawbar moves, no program is selected.
 TEST_F(Sending, SentControllersAndProgramChangesReachTheOutputAndAreNotTakenAsReceived)

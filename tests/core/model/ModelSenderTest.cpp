@@ -59,6 +59,7 @@ protected:
         const char *name;
         std::function<void()> send;
         QByteArray expected;
+        std::function<QByteArray()> built;  // the message as its builder gives it
     };
 
     void SetUp() override
@@ -75,23 +76,32 @@ protected:
         const QByteArray info = program.PACK_Info_Data();
         return {
             { "program common to the edit buffer", [this] { program.Send_Edit_ProgCom(3, 1, false); },
-                bytes("F0 07 0F 00 02 00 00 03 00 00 01") + program.EXPORT_Common() },
+                bytes("F0 07 0F 00 02 00 00 03 00 00 01") + program.EXPORT_Common(),
+                [this] { return program.EditCommonMessage(3, 1); } },
             { "program common to a stored program", [this] { program.Write_ProgCom(300, false); },
-                bytes("F0 07 0F 00 02 02 2C 20 00 00 01") + program.EXPORT_Common() },
+                bytes("F0 07 0F 00 02 02 2C 20 00 00 01") + program.EXPORT_Common(),
+                [this] { return program.StoredCommonMessage(300); } },
             { "info pages to the edit buffer", [this, info] { program.Send_Edit_Prog_Info(2, 3, info); },
-                bytes("F0 07 0F 00 02 00 00 02 04 00 03") + info },
+                bytes("F0 07 0F 00 02 00 00 02 04 00 03") + info,
+                [info] { return ObjProgramClass::EditInfoMessage(2, 3, info); } },
             { "info pages to a stored program", [this, info] { program.Write_Prog_Info(300, info); },
-                bytes("F0 07 0F 00 02 02 2C 20 04 00 03") + info },
+                bytes("F0 07 0F 00 02 02 2C 20 04 00 03") + info,
+                [info] { return ObjProgramClass::StoredInfoMessage(300, info); } },
             { "organ segment to a stored program", [this] { program.Write_Qrn(300, false); },
-                bytes("F0 07 0F 00 02 02 2C 20 02 00 03") + program.EXPORT_Qrn() },
+                bytes("F0 07 0F 00 02 02 2C 20 02 00 03") + program.EXPORT_Qrn(),
+                [this] { return program.StoredQrnMessage(300); } },
             { "setup FX to a stored setup", [this] { storedSetup.Write_SetupFX(1030); },
-                bytes("F0 07 0F 00 0B 08 06 20 01 00 03") + storedSetup.EXPORT_FXData() },
+                bytes("F0 07 0F 00 0B 08 06 20 01 00 03") + storedSetup.EXPORT_FXData(),
+                [this] { return storedSetup.StoredFXMessage(1030); } },
             { "setup base to the edit buffer", [this] { setup().Send_Edit_SetupBase(); },
-                bytes("F0 07 0F 00 0B 00 00 00 00 00 01") + setup().PackBase() },
+                bytes("F0 07 0F 00 0B 00 00 00 00 00 01") + setup().PackBase(),
+                [this] { return setup().EditBaseMessage(); } },
             { "setup zone to the edit buffer", [this] { setup().Send_Edit_SetupZone(1, 3); },
-                bytes("F0 07 0F 00 0B 00 00 00 02 01 03") + setup().PackZone(1) },
+                bytes("F0 07 0F 00 0B 00 00 00 02 01 03") + setup().PackZone(1),
+                [this] { return setup().EditZoneMessage(1, 3); } },
             { "dump frame", [] { Model_Module::Dump_Send(1029, 13, 32, 16, 0, bytes("01 02 F7"), 3); },
-                bytes("F0 07 0F 00 0D 08 05 20 10 00 03 01 02 F7") },
+                bytes("F0 07 0F 00 0D 08 05 20 10 00 03 01 02 F7"),
+                [] { return Model_Module::Dump_Print(1029, 13, 32, 16, 0, bytes("01 02 F7"), 3); } },
         };
     }
 
@@ -110,6 +120,16 @@ TEST_F(ModelSendsAtOnce, TheBytesReachThePortUnchanged)
         ASSERT_EQ(sent.size(), 1);
         EXPECT_EQ(hex(sent[0]), hex(c.expected));
     }
+}
+
+// Each of those messages is a value before it is sent: its builder gives the same bytes.
+TEST_F(ModelSendsAtOnce, TheBuildersGiveTheSameBytes)
+{
+    for (const Case &c : cases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(hex(c.built()), hex(c.expected));
+    }
+    EXPECT_TRUE(takeSysex().isEmpty());  // building sends nothing
 }
 
 TEST_F(ModelSendsAtOnce, WithoutASenderNothingGoesOutAndTheLogSaysSo)

@@ -75,6 +75,7 @@ TEST_F(KeyboardNoteSource, ControlKeysStepOctaveVelocityAndSustain)
     type("'");
     EXPECT_EQ(shown.last(), "Sustain ON");
     EXPECT_EQ(sent(), QStringList { "B0 40 7F" });
+    EXPECT_EQ(hexList({ Key_Piano_Module::SustainMessage(0, true) }), QStringList { "B0 40 7F" });
     TestViews().Set(OpenViews::VPiano, true);
     type("'");
     EXPECT_EQ(sent(), QStringList { "B0 40 00" });
@@ -116,10 +117,14 @@ TEST_F(KeyboardNoteSource, ChordPlayerSendsOnlyNotesUpTo127)
     Key_Piano_Module::MIDI_CH = 2;
     chord.Choose(5);
     chord.PlayChord(60);
-    EXPECT_EQ(sent(), (QStringList { "92 3C 64", "92 43 64", "92 48 64", "92 4B 64", "92 4F 64" }));
+    const QStringList played { "92 3C 64", "92 43 64", "92 48 64", "92 4B 64", "92 4F 64" };
+    EXPECT_EQ(sent(), played);
+    EXPECT_EQ(hexList(chord.ChordMessages(60, true, 2, 100)), played);  // what goes out is the built value
     chord.Choose(8);
     chord.EndChord(115);
-    EXPECT_EQ(sent(), (QStringList { "82 73 64", "82 7A 64", "82 7D 64", "82 7F 64" }));
+    const QStringList ends { "82 73 64", "82 7A 64", "82 7D 64", "82 7F 64" };
+    EXPECT_EQ(sent(), ends);
+    EXPECT_EQ(hexList(chord.ChordMessages(115, false, 2, 100)), ends);
     Key_Piano_Module::FirePiano(128, 100);
     Key_Piano_Module::FirePiano(127, 100);
     EXPECT_EQ(sent(), QStringList { "92 7F 64" });

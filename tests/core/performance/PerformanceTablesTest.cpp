@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "HexBytes.h"
+
 #include "performance/ChordClass.h"
 #include "performance/DrumPadVelocity.h"
 #include "performance/Key_Piano_Module.h"
@@ -93,6 +95,39 @@ TEST(PerformanceTables, ChordTypesHaveTheirNamesAndIntervals)
     EXPECT_EQ(chord.Notes(60), (QList<int> { 60, 67, 72, 75, 79 }));
     chord.Choose(8);
     EXPECT_EQ(chord.Notes(115), (QList<int> { 115, 122, 125, 127 }));
+}
+
+// The note, sustain and chord messages of the pianos are values before they are sent.
+TEST(PerformanceTables, PerformanceMessagesAreBuiltAsValues)
+{
+    using namespace Key_Piano_Module;
+    struct Case { const char *what; QByteArray built; const char *bytes; };
+    const Case cases[] = {
+        {"note-on at the start octave", NoteOnMessage(0, 60, 100), "90 3C 64"},
+        {"note-on of the top note", NoteOnMessage(3, 127, 100), "93 7F 64"},
+        {"note-off", NoteOffMessage(0, 60, 100), "80 3C 64"},
+        {"note-off at velocity 0", NoteOffMessage(15, 72, 0), "8F 48 00"},
+        {"sustain on", SustainMessage(0, true), "B0 40 7F"},
+        {"sustain off", SustainMessage(5, false), "B5 40 00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(hex(c.built), c.bytes);
+    }
+
+    const auto joined = [](const QList<QByteArray> &messages) {
+        QStringList out;
+        for (const QByteArray &m : messages)
+            out << QString::fromStdString(hex(m));
+        return out;
+    };
+    ChordClass chord;
+    chord.Choose(1);  // "Basic": 0, 7
+    EXPECT_EQ(joined(chord.ChordMessages(60, true, 2, 100)), (QStringList { "92 3C 64", "92 43 64" }));
+    EXPECT_EQ(joined(chord.ChordMessages(60, false, 2, 100)), (QStringList { "82 3C 64", "82 43 64" }));
+    chord.Choose(8);  // "Major 7 (2)": 0, 7, 10, 12, 16, 19; the notes above 127 are left out
+    EXPECT_EQ(joined(chord.ChordMessages(115, true, 0, 100)),
+              (QStringList { "90 73 64", "90 7A 64", "90 7D 64", "90 7F 64" }));
 }
 
 TEST(PerformanceTables, PianoKeysSitOnTheirOctaveGrid)

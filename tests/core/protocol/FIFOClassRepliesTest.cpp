@@ -157,6 +157,17 @@ TEST_F(FIFOClassReplies, SendAgainReportsTheSizesAndAsksOnceMore)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+// The message asked for once more is a value of what was sent last and what was asked for again.
+TEST(FIFOClassAskAgain, TheLastRequestIsAskedForOnceMore)
+{
+    const QByteArray layer = bytes("F0 07 0F 00 02 00 00 00 01 02 00 F7");
+    const QByteArray common = bytes("F0 07 0F 00 02 00 00 00 00 00 00 F7");
+    EXPECT_EQ(hex(FIFOClass::AskAgainMessage(layer, {})), "F0 07 0F 00 02 00 00 00 01 02 00 F7");
+    EXPECT_EQ(hex(FIFOClass::AskAgainMessage(layer, common)), "F0 07 0F 00 02 00 00 00 01 02 00 F7");
+    EXPECT_EQ(hex(FIFOClass::AskAgainMessage(layer, layer)), "");  // asked for again already
+    EXPECT_EQ(hex(FIFOClass::AskAgainMessage({}, {})), "");         // nothing sent yet
+}
+
 TEST_F(FIFOClassReplies, CompareERRMatchesTypeBankNumberSubAndIndexOnly)
 {
     const QByteArray kept = bytes("F0 07 0F 00 0D 00 00 03 12 05 01");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../protocol/EditProtocolFixture.h"
+#include "HexBytes.h"
 #include "model/VyxClass.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupKeyTriggers.h"
@@ -180,6 +181,34 @@ protected:
         New_SetupModule::Stp_Key_Trig = {};
     }
 };
+
+// The two messages of a key trigger are values: on channel 1, DOM 5, LAY the zone, SEG 8, INS the
+// key, PAG 0 for the destination and 1 for the value; the value pair carries value + 8192.
+TEST_F(SetupKeyTriggersTest, MessagesAreBuiltAsValues)
+{
+    const auto stream = [](const NRPN_Module::Message &m) {
+        QByteArray all;
+        for (const QByteArray &b : NRPN_Module::Controllers(NRPN_Module::Address {}, m))
+            all += b;
+        return hex(all);
+    };
+    struct Case { const char *what; NRPN_Module::Message built; const char *bytes; };
+    const Case cases[] = {
+        {"destination 7", SetupKeyTriggers::DestinationMessage(2, 60, 7),
+         "B0 6E 05 B0 6F 02 B0 70 08 B0 71 3C B0 72 00 B0 76 40 B0 77 07"},
+        {"no destination", SetupKeyTriggers::DestinationMessage(2, 60, -1),
+         "B0 6E 05 B0 6F 02 B0 70 08 B0 71 3C B0 72 00 B0 76 3F B0 77 7F"},
+        {"value 100", SetupKeyTriggers::ValueMessage(2, 61, 100),
+         "B0 6E 05 B0 6F 02 B0 70 08 B0 71 3D B0 72 01 B0 76 40 B0 77 64"},
+        {"last destination, last zone", SetupKeyTriggers::DestinationMessage(15, 127, 178),
+         "B0 6E 05 B0 6F 0F B0 70 08 B0 71 7F B0 72 00 B0 76 41 B0 77 32"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(stream(c.built), c.bytes);
+    }
+    EXPECT_TRUE(takeParameters().isEmpty());  // building sends nothing
+}
 
 TEST_F(SetupKeyTriggersTest, EditsAreStoredAndSent)
 {

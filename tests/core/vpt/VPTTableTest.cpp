@@ -164,6 +164,46 @@ TEST_F(VPTSend, RowControllerGoesAsAControlChange)
     EXPECT_EQ(sent(), "");
 }
 
+// Both sends of a row are values first: the parameter message of a field and the row's control change.
+TEST_F(VPTSend, RowMessagesAreBuiltAsValues)
+{
+    struct Case { const char *what; qint64 control, value, field; const char *pair; };
+    const Case values[] = {
+        {"worked example", 205, 100, 1, "64 100"},
+        {"value 0", 205, 0, 1, "64 0"},
+        {"value 127", 205, 127, 1, "64 127"},
+        {"value -1", 205, -1, 1, "63 127"},
+        {"value 255 as the controller field", 205, 255, 2, "65 127"},
+    };
+    for (const Case &c : values) {
+        SCOPED_TRACE(c.what);
+        const auto m = t.VPTMessage(3, c.control, c.value, c.field);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(m->to.channel, 3);
+        EXPECT_EQ(m->to.dom, 1);
+        EXPECT_EQ(m->to.lay, 6);  // the row's subsystem
+        EXPECT_EQ(m->to.seg, 9);
+        EXPECT_EQ(m->to.ins, 5);
+        EXPECT_EQ(m->to.pag, c.field);
+        EXPECT_EQ(QStringLiteral("%1 %2").arg(m->msb).arg(m->lsb), c.pair);
+    }
+    QByteArray stream;
+    for (const QByteArray &b : NRPN_Module::Controllers(NRPN_Module::Address {}, *t.VPTMessage(3, 205, 100, 1)))
+        stream += b;
+    EXPECT_EQ(hex(stream), "B3 6E 01 B3 6F 06 B3 70 09 B3 71 05 B3 72 01 B3 76 40 B3 77 64");
+    EXPECT_FALSE(t.VPTMessage(3, 206, 1, 1).has_value());  // no such row
+    EXPECT_FALSE(t.VPTMessage(3, 199, 1, 1).has_value());
+
+    EXPECT_EQ(hex(t.VPControllerMessage(2, 205, 100, 1)), "B2 4A 64");
+    EXPECT_EQ(hex(t.VPControllerMessage(15, 205, 0, 1)), "BF 4A 00");
+    EXPECT_EQ(hex(t.VPControllerMessage(2, 205, 100, 0)), "");  // flag 0
+    EXPECT_EQ(hex(t.VPControllerMessage(2, 204, 100, 1)), "");  // no controller
+    EXPECT_EQ(hex(t.VPControllerMessage(2, 205, 128, 1)), "");  // no data byte
+    EXPECT_EQ(hex(t.VPControllerMessage(16, 205, 1, 1)), "");   // no channel
+    t.vp_midi_cc[5] = 200;
+    EXPECT_EQ(hex(t.VPControllerMessage(2, 205, 1, 1)), "");
+}
+
 TEST(VPTInfo, DecodesEntriesWithinTheBlock)
 {
     VPTClass t;
