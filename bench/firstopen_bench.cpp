@@ -12,13 +12,13 @@
 #include <QEvent>
 #include <QProcess>
 #include <QWidget>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>
 
 #include "BenchGoal.h"
+#include "FreshOpen.h"
 #include "LayerInTheEditBuffer.h"
 #include "StoreFill.h"
 #include "TestHome.h"
@@ -143,8 +143,7 @@ int firstOpen(int argc, char **argv, const QString &name)
         QApplication::processEvents();
     const double ms = spy.painted ? double(clock.nsecsElapsed()) / 1e6 : -1;
     cpu.stop();
-    std::printf("first_open_ms=%.3f\nfirst_open_cpu_ms=%.3f\n", ms, cpu.medianMs());
-    std::fflush(stdout);
+    FreshOpen::Print(ms, cpu.medianMs());
     std::_Exit(0);  // the time is out; the editor's shut-down is not what is measured
 }
 
@@ -161,20 +160,12 @@ void BM_FirstOpen(benchmark::State &state, const char *name)
             child.start(self, { QLatin1String(kFlag) + QLatin1String(name) });
             if (!child.waitForFinished(60000) || child.exitCode() != 0)
                 return state.SkipWithError("the editor did not start and open the window");
-            const QByteArray out = child.readAllStandardOutput();
-            const qsizetype at = out.indexOf("first_open_ms=");
-            const double ms = at < 0 ? -1 : out.mid(at + 14).split('\n').first().trimmed().toDouble();
-            if (ms < 0)
+            if (!FreshOpen::Take(child.readAllStandardOutput(), rounds, cpu))
                 return state.SkipWithError("the window did not paint");
-            rounds.add(ms);
-            if (const qsizetype c = out.indexOf("first_open_cpu_ms="); c >= 0)
-                cpu.add(out.mid(c + 18).split('\n').first().trimmed().toDouble());
         }
     }
     rounds.reportMs(state, kGoalMs);
-    state.counters["cpu_median_ms"] = cpu.medianMs();
-    state.counters["cpu_min_ms"] = cpu.minMs();
-    state.counters["cpu_max_ms"] = cpu.maxMs();
+    FreshOpen::ReportCpu(state, cpu);
 }
 
 }  // namespace

@@ -14,12 +14,12 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
 
 #include "BenchGoal.h"
+#include "FreshOpen.h"
 #include "LayerInTheEditBuffer.h"
 #include "TestHome.h"
 #include "app/App.h"
@@ -132,8 +132,7 @@ int firstOpenInThisProcess()
         std::_Exit(1);  // no time printed: the bench reports the window did not paint
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     cpu.stop();
-    std::printf("first_open_ms=%.3f\nfirst_open_cpu_ms=%.3f\n", ms, cpu.medianMs());
-    std::fflush(stdout);
+    FreshOpen::Print(ms, cpu.medianMs());
     savePicture(qEnvironmentVariable("VYX_LAYER_WINDOW_PICTURE"));
     std::_Exit(0);  // the shut-down is not what is measured
 }
@@ -148,17 +147,11 @@ void BM_OpenLayerWindowFirstTime(benchmark::State &state)
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             child.start(self, { QLatin1String(kFirstOpenFlag) });
             const QByteArray out = child.waitForFinished(60000) ? child.readAllStandardOutput() : QByteArray();
-            const qsizetype at = out.indexOf("first_open_ms=");
-            if (at < 0)
+            if (!FreshOpen::Take(out, rounds, cpu))
                 return state.SkipWithError("the window did not open and paint in a fresh editor");
-            rounds.add(out.mid(at + 14).split('\n').first().trimmed().toDouble());
-            if (const qsizetype c = out.indexOf("first_open_cpu_ms="); c >= 0)
-                cpu.add(out.mid(c + 18).split('\n').first().trimmed().toDouble());
         }
     rounds.reportMs(state, kFrameMs);
-    state.counters["cpu_median_ms"] = cpu.medianMs();
-    state.counters["cpu_min_ms"] = cpu.minMs();
-    state.counters["cpu_max_ms"] = cpu.maxMs();
+    FreshOpen::ReportCpu(state, cpu);
 }
 BENCHMARK(BM_OpenLayerWindowFirstTime)->Unit(benchmark::kMillisecond)->Iterations(1);
 

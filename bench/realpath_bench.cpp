@@ -285,6 +285,12 @@ bool ready(benchmark::State &state)
     return true;
 }
 
+// A bank of 128 and one of 1,024 programs, each moved once, timed by the CPU of the whole process.
+void bankSizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(128)->Arg(1024)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
 void BM_ReceiveThroughTheDialog(benchmark::State &state)
 {
     if (!ready(state))
@@ -313,13 +319,7 @@ void BM_ReceiveThroughTheDialog(benchmark::State &state)
     report(state, wire / qint64(state.iterations()), cpu / double(state.iterations()),
         switches / qint64(state.iterations()), "wire_bytes_per_bank");
 }
-BENCHMARK(BM_ReceiveThroughTheDialog)
-    ->Arg(128)
-    ->Arg(1024)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(BM_ReceiveThroughTheDialog)->Apply(bankSizes);
 
 void BM_TransmitThroughTheDialog(benchmark::State &state)
 {
@@ -353,13 +353,7 @@ void BM_TransmitThroughTheDialog(benchmark::State &state)
     report(state, wire / qint64(state.iterations()), cpu / double(state.iterations()),
         switches / qint64(state.iterations()), "wire_bytes_per_bank");
 }
-BENCHMARK(BM_TransmitThroughTheDialog)
-    ->Arg(128)
-    ->Arg(1024)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(BM_TransmitThroughTheDialog)->Apply(bankSizes);
 
 }  // namespace
 
