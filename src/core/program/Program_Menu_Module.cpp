@@ -110,7 +110,11 @@ bool ReadProgramClip(const QByteArray &entry, VyxProgClass &program)
 
 void PasteProgram(qint64 channel)
 {
-    const QByteArray entry = firstClip();
+    PasteProgramEntry(firstClip(), channel);
+}
+
+void PasteProgramEntry(const QByteArray &entry, qint64 channel)
+{
     if (entry.isEmpty() || !editBuffer(channel))
         return;
     VyxProgClass pasted;

@@ -47,6 +47,9 @@ inline bool QrnWin_NoDump = false;
 // Edit commands on a channel's edit buffer.
 // The program clipboard's entry sent whole into the channel's edit buffer; nothing without one.
 void PasteProgram(qint64 channel);
+// A program clipboard entry sent whole into the channel's edit buffer, read from either form the
+// clipboard holds (an edit buffer's sections or a stored image); nothing for an empty entry.
+void PasteProgramEntry(const QByteArray &entry, qint64 channel);
 // The channel's common block (as the page holds it) becomes the program-common clipboard.
 void CopyProgramCommon(qint64 channel);
 // The program-common clipboard sent into the channel's edit buffer, keeping the channel's own

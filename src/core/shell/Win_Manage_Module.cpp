@@ -21,7 +21,6 @@
 #include "objects/Copy_Module.h"
 #include "objects/Paste_Module_Layer.h"
 #include "objects/Paste_Module_Zone.h"
-#include "model/VyxProgClass.h"
 #include "program/Program_Menu_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
@@ -177,16 +176,9 @@ void EditorModelCalls::Select_Program(qint64 channel, qint64 id, bool organ)
     CommandModule::Select_Program(channel, id, organ);
 }
 
-// The clipboard's program goes whole into the channel's edit buffer on the instrument, read from
-// either form the clipboard holds (an edit buffer's sections or a stored image).
 void EditorModelCalls::PasteProgramToChannel(const QByteArray &entry, qint64 channel)
 {
-    VyxProgClass pasted;
-    if (!Program_Menu_Module::ReadProgramClip(entry, pasted)) {
-        Diagnostics::log(QStringLiteral("program clipboard holds no readable program: nothing pasted"));
-        return;
-    }
-    pasted.Send(int(channel), 0, true);
+    Program_Menu_Module::PasteProgramEntry(entry, channel);
 }
 
 // The pasted object goes to the instrument from a copy of the stored image; the store takes it
