@@ -236,8 +236,9 @@ TEST_F(SingleWindowsReset, TakesEveryWindowItsAccessorsMade)
     for (const Accessor &accessor : accessors()) {
         QWidget *window = accessor.open();
         ASSERT_NE(window, nullptr) << accessor.name;
-        if (!accessor.renewedWhenHidden)
+        if (!accessor.renewedWhenHidden) {
             EXPECT_EQ(accessor.open(), window) << accessor.name << " made a second window";
+        }
         made.emplace_back(accessor.name, window);
     }
     QApplication::processEvents();
