@@ -7,18 +7,19 @@
 
 namespace {
 
-// The editor's own domains, as the areas that own them installed them at start-up: the core sends
-// a parameter whether or not a page was ever built.
-std::map<int, ParamDomain *> &installed()
+// What the registry keeps under a code: the editor's own domain, as the area that owns it installed
+// it at start-up (the core sends a parameter whether or not a page was ever built), a domain put in
+// its place (by the windows, by tests) and the windows' half.
+struct Registered
 {
-    static std::map<int, ParamDomain *> all;
-    return all;
-}
+    ParamDomain *own = nullptr;
+    ParamDomain *replaced = nullptr;
+    ParamDomainHooks *hooks = nullptr;
+};
 
-// Domains put in place of the editor's own (by the windows, by tests).
-std::map<int, ParamDomain *> &replaced()
+std::map<int, Registered> &registry()
 {
-    static std::map<int, ParamDomain *> all;
+    static std::map<int, Registered> all;
     return all;
 }
 
@@ -146,40 +147,62 @@ unsigned ParamDomain::Registrations()
 
 ParamDomain *ParamDomain::Find(int code)
 {
-    if (const auto it = replaced().find(code); it != replaced().end())
-        return it->second;
-    const auto it = installed().find(code);
-    return it == installed().end() ? nullptr : it->second;
+    const auto it = registry().find(code);
+    if (it == registry().end())
+        return nullptr;
+    return it->second.replaced ? it->second.replaced : it->second.own;
 }
 
 void ParamDomain::Install(ParamDomain *domain)
 {
     ++registrations;
     if (domain)
-        installed()[domain->code()] = domain;
+        registry()[domain->code()].own = domain;
 }
 
 void ParamDomain::Register(int code, ParamDomain *domain)
 {
     ++registrations;
     if (domain)
-        replaced()[code] = domain;
-    else
-        replaced().erase(code);
+        registry()[code].replaced = domain;
+    else if (const auto it = registry().find(code); it != registry().end())
+        it->second.replaced = nullptr;
 }
 
 void ParamDomain::Reset()
 {
     ++registrations;
-    replaced().clear();
+    for (auto &[code, entry] : registry())
+        entry.replaced = nullptr;
 }
 
 std::vector<ParamDomain *> ParamDomain::All()
 {
     std::vector<ParamDomain *> all;
-    for (const auto &[code, domain] : installed())
-        all.push_back(domain);
+    for (const auto &[code, entry] : registry())
+        if (entry.own)
+            all.push_back(entry.own);
     return all;
+}
+
+void ParamDomain::Attach(int code, ParamDomainHooks *hooks)
+{
+    if (hooks)
+        registry()[code].hooks = hooks;
+    else if (const auto it = registry().find(code); it != registry().end())
+        it->second.hooks = nullptr;
+}
+
+ParamDomainHooks *ParamDomain::Hooks(int code)
+{
+    const auto it = registry().find(code);
+    return it == registry().end() ? nullptr : it->second.hooks;
+}
+
+void ParamDomain::DetachAll()
+{
+    for (auto &[code, entry] : registry())
+        entry.hooks = nullptr;
 }
 
 const ValueTextSource &ParamDomain::Texts()

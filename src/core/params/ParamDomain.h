@@ -23,6 +23,15 @@ struct ParamAt
     int box = 0;
 };
 
+// The windows' half of a domain: the menus, drag ends and right clicks of its drawn controls and
+// what a page fetches and names itself. The GUI implements it and attaches it under the domain's
+// code in the one registry of domains (ParamDomain::Attach); the core only keeps it there.
+class ParamDomainHooks
+{
+public:
+    virtual ~ParamDomainHooks() = default;
+};
+
 // One parameter domain of the editor (701 program common, 703 FX pages, 705 FX rack, 707 organ,
 // 709 layer, 711 master, 713 setup): its definitions, its value store with the range rules, the
 // send of a change through the parameter messages, and the value text. Everything a page does to
@@ -91,8 +100,8 @@ public:
     // kind is the control's Domain and the address comes from the domain's own tables.
     virtual bool RowsCarryAddress() const { return false; }
 
-    // --- The registry, keyed by domain code. It holds the editor's own domains, which each area
-    // installs at start-up.
+    // --- The one registry of domains, keyed by domain code. It holds the editor's own domains,
+    // which each area installs at start-up, and the windows' half of each (ParamDomainHooks).
     static ParamDomain *Find(int code);
     // Installs one of the editor's own domains under its code.
     static void Install(ParamDomain *domain);
@@ -105,6 +114,14 @@ public:
     static unsigned Registrations();
     // The editor's own domains, in code order.
     static std::vector<ParamDomain *> All();
+    // Attaches the windows' half of the domain of a code (nullptr: detaches it). A code may carry
+    // a windows' half without a core domain: the virtual parameters (799), whose values the
+    // channel's virtual-parameter table holds and only their controls show.
+    static void Attach(int code, ParamDomainHooks *hooks);
+    // The attached windows' half of a code; null without one.
+    static ParamDomainHooks *Hooks(int code);
+    // Detaches every windows' half (tests).
+    static void DetachAll();
 
     // The value texts the domains use, in the vocabularies of the areas that own them.
     static const ValueTextSource &Texts();

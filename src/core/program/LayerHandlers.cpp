@@ -99,19 +99,18 @@ void LAYR_Par_MouseUp(qint64 channel, qint64 layer, qint64 param, qint64 value)
 
 void LAYR_Update_STD(qint64 channel, qint64 layer, qint64 param)
 {
-    // The window shows the current layer, always with the current channel's values: a change on
-    // another channel's layer of that number shows the window's own value again.
-    if (layer != Declaration_Module::CUR_LAYER || !VIEWS().IsOpen(OpenViews::LAYR))
+    // The window shows the current channel's current layer: a change on another channel or layer
+    // leaves it as it is.
+    if (channel != Declaration_Module::CUR_CHANNEL || layer != Declaration_Module::CUR_LAYER
+        || !VIEWS().IsOpen(OpenViews::LAYR))
         return;
     // An open layer window has registered its view: one missing is a fault.
     LayerWindowView *window = ViewRegistry::Require<LayerWindowView>("the layer window");
     if (!window)
         return;
     window->Par_SetValueL(param);
-    const auto c = Declaration_Module::CUR_CHANNEL;
-    if (LayerSlotExists(c, layer, param))
-        showDependents(*window, LayerGroup(int(param)), LayerValue(c, layer, param));
-    Q_UNUSED(channel)
+    if (LayerSlotExists(channel, layer, param))
+        showDependents(*window, LayerGroup(int(param)), LayerValue(channel, layer, param));
 }
 
 void LAYR_Update_Qrn(qint64 channel, qint64 layer, qint64 param)

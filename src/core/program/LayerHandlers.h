@@ -18,7 +18,8 @@ void LAYR_StoreBlockControl(qint64 channel, qint64 layer, qint64 block, qint64 b
 void LAYR_Par_MouseUp(qint64 channel, qint64 layer, qint64 param, qint64 value);
 
 // What the layer window shows besides the control of a changed layer parameter (graph points, the
-// key range, controls shown or hidden with it), when it shows that channel's layer.
+// key range, controls shown or hidden with it), when it shows that channel's layer: nothing for
+// a layer of another channel or another layer.
 void LAYR_Update_STD(qint64 channel, qint64 layer, qint64 param);
 // Redraws a layer parameter on the organ window, for layer 0 of an organ program.
 void LAYR_Update_Qrn(qint64 channel, qint64 layer, qint64 param);

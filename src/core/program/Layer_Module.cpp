@@ -3,7 +3,6 @@
 #include "LayerValues.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/HeldEdits.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "app/ViewRegistry.h"
@@ -11,9 +10,7 @@
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/Vyx_Labels_Module.h"
-#include "protocol/ClockWin.h"
 #include "model/Model_Module.h"
-#include "protocol/NRPN_Module.h"
 
 namespace Layer_Module {
 
@@ -127,70 +124,22 @@ void followProgramChanges()
     });
 }
 
-// What leaves for one layer edit: the parameter message (the organ form for an organ program) and,
-// for a normal program, the rebuilt image of the layer.
-void sendLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
-{
-    VyxProgClass *buffer = Program_Banks_Module::VyxEDIT[size_t(channel)].get();
-    if (!buffer)
-        return;
-    if (Declaration_Module::Qrn_MODE[size_t(channel)]) {
-        NRPN_Module::Send_NRPN_LayerSTQrn(channel, layer, parameter, value);
-        return;
-    }
-    if (!NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
-        ClockWin().AskAlgorithm(channel, layer);
-
-    // The value is in the image already; the buffer's copies of its bytes (algorithm, insert, FX
-    // mode, name) and the modulation rows follow it. A layer never received has no image.
-    const QByteArray image = buffer->LAY_X[size_t(layer)].Collect_Layer(int(layer));
-    if (!image.isEmpty())
-        buffer->Set_Layer(int(layer), image);
-}
-
 }  // namespace
 
-void LAY_Parameter(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
+void ShowLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 {
     using namespace Declaration_Module;
-    if (channel < 0 || channel > 15 || layer < 0 || layer >= VyxProgClass::kLayerSlots || parameter < 0
-        || parameter >= LayerIntClass::kParameters || !Program_Banks_Module::VyxEDIT[size_t(channel)]) {
-        Diagnostics::log(QStringLiteral("layer parameter %1 of channel %2 layer %3: no such place")
-                             .arg(parameter)
-                             .arg(channel)
-                             .arg(layer));
+    if (channel < 0 || channel > 15 || layer < 0 || layer >= VyxProgClass::kLayerSlots
+        || Qrn_MODE[size_t(channel)] || channel != CUR_CHANNEL || !Program_Banks_Module::VyxEDIT[size_t(channel)])
         return;
-    }
-    VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[size_t(channel)];
-    LayerIntClass &slot = buffer.LAY_X[size_t(layer)];
-    // The one write of a layer value, with the rules that come with it (the organ's XPose, Pitch
-    // Coarse kept in reach of Timbre Shift).
-    New_ProgramModule::PRG_LAY_SET(channel, layer, parameter, value);
-
-    // While the MIDI window sets its lists the message waits for it, rather than being lost.
-    const auto send = [=] { sendLayerEdit(channel, layer, parameter, value); };
-    const auto sendOrHold = [&] {
-        if (GONOT)
-            HeldEdits::Hold(QStringLiteral("layer %1 %2 %3").arg(channel).arg(layer).arg(parameter), send);
-        else
-            send();
-    };
-    if (Qrn_MODE[size_t(channel)]) {
-        sendOrHold();
-        return;
-    }
-
-    if (channel == CUR_CHANNEL) {
-        if (LayerStripView *s = strip())
-            refreshStrip(*s, slot, int(layer), parameter);
-        if (LayerRowsView *m = mixer())
-            refreshMixer(*m, int(layer), parameter, value);
-        // The matrix is reached through the layer overview it was opened from.
-        if (LayerRowsView *m = matrix(); m && VIEWS().IsOpen(OpenViews::LRMake))
-            refreshKeyMaps(*m, int(layer), parameter, value);
-    }
-
-    sendOrHold();
+    const LayerIntClass &slot = Program_Banks_Module::VyxEDIT[size_t(channel)]->LAY_X[size_t(layer)];
+    if (LayerStripView *s = strip())
+        refreshStrip(*s, slot, int(layer), parameter);
+    if (LayerRowsView *m = mixer())
+        refreshMixer(*m, int(layer), parameter, value);
+    // The matrix is reached through the layer overview it was opened from.
+    if (LayerRowsView *m = matrix(); m && VIEWS().IsOpen(OpenViews::LRMake))
+        refreshKeyMaps(*m, int(layer), parameter, value);
 }
 
 // --- solo and mute

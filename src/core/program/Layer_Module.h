@@ -4,9 +4,8 @@
 #include <QtGlobal>
 #include <array>
 
-// The last step of a layer edit (store in the edit buffer, refresh the windows that show the
-// layer, send, rebuild the layer's image), layer solo and mute, and the value texts of the layer
-// and program-common parameters.
+// The windows that show the layers' rows after a layer edit, layer solo and mute, and the value
+// texts of the layer and program-common parameters.
 namespace Layer_Module {
 
 // The layer strip of the program-common window: one button per layer. The strip registers itself
@@ -44,11 +43,9 @@ class LayerMatrixView : public LayerRowsView
 {
 };
 
-// A changed layer parameter: into the channel's edit buffer (through PRG_LAY_SET, the one write),
-// onto the windows that show it (for the current channel), to the instrument (or, for a parameter
-// without a parameter message, a request for the edited layer's algorithm 100 ms later), and back
-// into the layer's stored image. An organ program's layer is stored and sent only.
-void LAY_Parameter(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
+// A layer parameter the layer domain has stored and sent, onto the strip, mixer and matrix rows
+// that show it: for the current channel only, and never for an organ program's layer.
+void ShowLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
 
 // --- solo and mute
 

@@ -13,6 +13,7 @@
 #include "app/HeldEdits.h"
 #include "app/Notify.h"
 #include "model/Program_Banks_Module.h"
+#include "protocol/ClockWin.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/NRPN_Module.h"
@@ -244,11 +245,11 @@ bool LayerDomain::Accepts(const ParamAt &at, int param, const ParamDef &def, qin
 void LayerDomain::Changed(const ParamAt &at, int param, qint64 value)
 {
     using namespace New_ProgramModule;
-    Q_UNUSED(value)
     if (IsDspControl(param)) {
         LAYR_Update_STD(at.channel, at.layer, param);
         return;
     }
+    Layer_Module::ShowLayerEdit(at.channel, at.layer, param, value);
     for (const LayerAlias &a : kLayerAliases)
         if (a.parameter == param)
             emit NOTIFY().parameterChanged(code(), at.channel, at.layer, a.number);
@@ -264,13 +265,38 @@ bool LayerDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
     // A block control's value lives in the algorithm area's blocks, which Send hands it to.
     if (New_ProgramModule::IsDspControl(def.number))
         return true;
-    VyxProgClass *b = ProgramBuffer(*this, at.channel, def.number);
-    if (!b)
+    if (!ProgramBuffer(*this, at.channel, def.number))
         return false;
-    Q_UNUSED(value)
-    // The value's home is the edit buffer's layer; Send writes it there once (Layer_Module).
+    // The one write of a layer value, into its one home, the edit buffer's layer, with the rules
+    // that come with it (the organ's XPose, Pitch Coarse kept in reach of Timbre Shift).
+    New_ProgramModule::PRG_LAY_SET(at.channel, at.layer, def.number, value);
     return true;
 }
+
+namespace {
+
+// What leaves for one layer edit: the parameter message (the organ form for an organ program) and,
+// for a normal program, the rebuilt image of the layer.
+void sendLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
+{
+    VyxProgClass *buffer = Program_Banks_Module::VyxEDIT[size_t(channel)].get();
+    if (!buffer)
+        return;
+    if (Declaration_Module::Qrn_MODE[size_t(channel)]) {
+        NRPN_Module::Send_NRPN_LayerSTQrn(channel, layer, parameter, value);
+        return;
+    }
+    // A parameter without a parameter message asks for the edited layer's algorithm 100 ms later.
+    if (!NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
+        ClockWin().AskAlgorithm(channel, layer);
+    // The value is in the image already; the buffer's copies of its bytes (algorithm, insert, FX
+    // mode, name) and the modulation rows follow it. A layer never received has no image.
+    const QByteArray image = buffer->LAY_X[size_t(layer)].Collect_Layer(int(layer));
+    if (!image.isEmpty())
+        buffer->Set_Layer(int(layer), image);
+}
+
+}  // namespace
 
 void LayerDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 {
@@ -279,7 +305,15 @@ void LayerDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
         New_ProgramModule::LAYR_StoreBlockControl(at.channel, at.layer, n / 100, n % 100, value);
         return;
     }
-    Layer_Module::LAY_Parameter(at.channel, at.layer, def.number, value);
+    // While the MIDI window sets its lists the message waits for it, rather than being lost.
+    const auto send = [channel = at.channel, layer = at.layer, number = def.number, value] {
+        sendLayerEdit(channel, layer, number, value);
+    };
+    if (Declaration_Module::GONOT)
+        HeldEdits::Hold(
+            QStringLiteral("layer %1 %2 %3").arg(at.channel).arg(at.layer).arg(def.number), send);
+    else
+        send();
     if (def.number != 300)
         return;
     // A new algorithm number makes the layer's algorithm and its block values stale.

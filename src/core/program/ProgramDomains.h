@@ -76,9 +76,12 @@ protected:
     // The layer must exist; the inputs name another layer of the program; a range may follow
     // other parameters of the layer.
     bool Accepts(const ParamAt &at, int param, const ParamDef &def, qint64 value) const override;
-    // The other numbers of the parameter are announced, and the window that shows the layer follows.
+    // The other numbers of the parameter are announced, and the windows that show the layer follow.
     void Changed(const ParamAt &at, int param, qint64 value) override;
+    // Into the edit buffer's layer (PRG_LAY_SET, the one write).
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
+    // The parameter message (or, for a parameter without one, a request for the layer's algorithm
+    // 100 ms later) and the rebuilt image of the layer; held while the MIDI window sets its lists.
     void Send(const ParamAt &at, const ParamDef &def, qint64 value) override;
 };
 

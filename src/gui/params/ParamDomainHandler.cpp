@@ -1,7 +1,5 @@
 #include "ParamDomainHandler.h"
 
-#include <map>
-
 #include "QmSVirPRGCont.h"
 #include "params/ParamDomain.h"
 #include "protocol/ObjectModule.h"
@@ -15,13 +13,6 @@ ParamAt ParamDomainHandler::CoreAt(
     if (const auto ctx = domain.PageContexts(first, second))
         return domain.At(ctx->first, ctx->second);
     return domain.At(first, second);
-}
-
-void ParamDomainHandler::ValueChanged(
-    QmSVirPRGCont &control, qint64 first, qint64 second, qint64 parameter, qint64 value)
-{
-    if (ParamDomain *domain = ParamDomain::Find(int(control.DomainType)))
-        domain->Change(CoreAt(*domain, control, first, second), int(parameter), value);
 }
 
 std::optional<qint64> ParamDomainHandler::FetchValue(QmSVirPRGCont &control, qint64 first, qint64 second)
@@ -42,32 +33,21 @@ QByteArray ParamDomainHandler::Label(const QmSVirPRGCont &control, qint64 first,
 
 namespace ParamDomains {
 
-namespace {
-std::map<qint64, ParamDomainHandler *> &handlers()
-{
-    static std::map<qint64, ParamDomainHandler *> all;
-    return all;
-}
-}  // namespace
-
 void Register(qint64 domain, ParamDomainHandler *handler)
 {
-    if (handler)
-        handlers()[domain] = handler;
-    else
-        handlers().erase(domain);
+    ParamDomain::Attach(int(domain), handler);
 }
 
 ParamDomainHandler *Find(qint64 domain)
 {
     static ParamDomainHandler core;
-    const auto it = handlers().find(domain);
-    if (it != handlers().end())
-        return it->second;
+    // Only the GUI attaches a windows' half, and only a ParamDomainHandler (Register).
+    if (ParamDomainHooks *hooks = ParamDomain::Hooks(int(domain)))
+        return static_cast<ParamDomainHandler *>(hooks);
     return ParamDomain::Find(int(domain)) ? &core : nullptr;
 }
 
-void Clear() { handlers().clear(); }
+void Clear() { ParamDomain::DetachAll(); }
 
 std::optional<std::pair<qint64, qint64>> PageContexts(qint64 domain, qint64 c1, qint64 c2)
 {

@@ -4,27 +4,29 @@
 #include <optional>
 #include <utility>
 
+#include "params/ParamDomain.h"
+
 class QmSVirPRGCont;
-class ParamDomain;
-struct ParamAt;
 
 // The GUI half of a parameter domain (701 program common, 703 FX pages, 705 FX rack, 707 organ,
-// 709 layer, 711 master, 713 setup, 799 virtual parameters): menus and what a page redraws. The
-// store, the send and the value text are the core domain's (ParamDomain); this base class hands
-// changes, value fetches and value texts to it, so a domain without a page of its own still works.
-// A page registers a handler when it has menus or redraws of its own; an override of ValueChanged
-// calls this base to reach the core. The control never stores or sends a value itself.
+// 709 layer, 711 master, 713 setup, 799 virtual parameters): menus and what a page redraws,
+// attached to the domain's code in the core's one registry of domains. The store, the send and the
+// value text are the core domain's (ParamDomain): a drawn control hands a new value straight to
+// it, and this base class hands value fetches and value texts to it, so a domain without a page of
+// its own still works. A page attaches a handler when it has menus or redraws of its own. The
+// control never stores or sends a value itself.
 // "first" and "second" are the two context numbers as the control hands them on:
 //   709: channel, layer          701, 707, 799: channel, (unused)       711: (unused), (unused)
 //   713: (unused), zone          703, 705: FX chain being edited, box   (menus of 703 pass 0, 0)
-class ParamDomainHandler
+class ParamDomainHandler : public ParamDomainHooks
 {
 public:
-    virtual ~ParamDomainHandler() = default;
-
-    // A new value of a parameter: the core domain stores and sends it and announces the change.
-    virtual void ValueChanged(
-        QmSVirPRGCont &control, qint64 first, qint64 second, qint64 parameter, qint64 value);
+    // A new value of a parameter of a code the core keeps no domain for (799): its handler holds
+    // it. The core domain of every other code takes a change from the control itself.
+    virtual void ValueChanged(QmSVirPRGCont &control, qint64 first, qint64 second, qint64 parameter, qint64 value)
+    {
+        Q_UNUSED(control) Q_UNUSED(first) Q_UNUSED(second) Q_UNUSED(parameter) Q_UNUSED(value)
+    }
     // A new value of control number `controlNo` (0-13) of algorithm block `block` of a layer.
     virtual void ValueChangedBlock(qint64 channel, qint64 layer, qint64 block, qint64 controlNo, qint64 value)
     {
@@ -60,15 +62,15 @@ public:
         const ParamDomain &domain, const QmSVirPRGCont &control, qint64 first, qint64 second);
 };
 
-// The handlers registered by domain code.
+// The GUI halves in the core's registry of domains, by domain code.
 namespace ParamDomains {
 
-// Registers (or with nullptr removes) the handler of a domain; the caller keeps it alive.
+// Attaches (or with nullptr detaches) the handler of a domain; the caller keeps it alive.
 void Register(qint64 domain, ParamDomainHandler *handler);
-// The registered handler; without one, the plain handler that goes to the core domain, when the
+// The attached handler; without one, the plain handler that goes to the core domain, when the
 // core has that domain; otherwise none.
 ParamDomainHandler *Find(qint64 domain);
-// Forgets every handler (tests).
+// Detaches every handler (tests).
 void Clear();
 
 // The two numbers a page's hooks get from the host's contexts, as the core domain of that code

@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "ParamArtwork.h"
+#include "ParamDomainHandler.h"
 #include "controls/ControlInput.h"
 #include "listmode/Speech_Module.h"
 #include "params/ParamControlMaths.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
+#include "protocol/ObjectModule.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace M = ParamControlMaths;
@@ -288,4 +290,26 @@ void QmSVirPRGCont::Increment(qint64 c1, qint64 c2, qint64 step)
         break;
     }
     CEXE_ValueChanged(c1, c2, xIndex, mValue);
+}
+
+// A new value goes straight to the core domain of the control's code, the one road that stores,
+// sends and announces it; the page's handler takes only what the core keeps no domain for (the
+// virtual parameters' table) and the algorithm blocks' controls, which the algorithm area owns.
+void QmSVirPRGCont::CEXE_ValueChanged(qint64 c1, qint64 c2, qint64 parameter, qint64 value)
+{
+    ParamDomain *domain = ParamDomain::Find(int(DomainType));
+    if (!domain) {
+        if (ParamDomainHandler *handler = ParamDomains::Find(DomainType))
+            handler->ValueChanged(*this, c1, 0, parameter, value);
+        return;
+    }
+    if (domain->Showing(int(Domain), int(Group), int(Param)).blockControl) {
+        if (ParamDomainHandler *handler = ParamDomains::Find(DomainType))
+            handler->ValueChangedBlock(c1, c2, MixP, parameter - (100 * MixP + 400), value);
+    } else if (domain->context() == ParamDomain::Context::ChainBox) {
+        // The FX controls edit the chain being edited, in their own box.
+        domain->Change(domain->At(ObjectModule::Cur_Chain, BoxNo), int(parameter), value);
+    } else if (const auto ctx = domain->PageContexts(c1, c2)) {
+        domain->Change(domain->At(ctx->first, ctx->second), int(parameter), value);
+    }
 }

@@ -7,7 +7,6 @@
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
 #include "params/VIMValueChoosers.h"
-#include "protocol/ObjectModule.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace M = ParamControlMaths;
@@ -18,23 +17,6 @@ void QmSVirPRGCont::PutValue(qint64 c1, qint64 c2, qint64 value)
         return;
     mValue = value;
     CEXE_ValueChanged(c1, c2, xIndex, value);
-}
-
-void QmSVirPRGCont::CEXE_ValueChanged(qint64 c1, qint64 c2, qint64 parameter, qint64 value)
-{
-    ParamDomainHandler *handler = ParamDomains::Find(DomainType);
-    if (!handler)
-        return;
-    const ParamDomain *domain = ParamDomain::Find(int(DomainType));
-    if (!domain) {
-        handler->ValueChanged(*this, c1, 0, parameter, value);  // the channel's virtual-parameter table
-    } else if (domain->Showing(int(Domain), int(Group), int(Param)).blockControl) {
-        handler->ValueChangedBlock(c1, c2, MixP, parameter - (100 * MixP + 400), value);
-    } else if (domain->context() == ParamDomain::Context::ChainBox) {
-        handler->ValueChanged(*this, ObjectModule::Cur_Chain, BoxNo, parameter, value);
-    } else if (const auto ctx = ParamDomains::PageContexts(DomainType, c1, c2)) {
-        handler->ValueChanged(*this, ctx->first, ctx->second, parameter, value);
-    }
 }
 
 std::optional<ParamShowing> QmSVirPRGCont::Showing() const

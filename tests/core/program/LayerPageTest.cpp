@@ -295,6 +295,7 @@ TEST_F(LayerPage, AlgorithmNumberAsksForWhatItMakesStale)
     SimInstrument sim(*vyx);
     SimParameters buffers(sim);
     buffers.layers[2][4] = QByteArray(LayerIntClass::kImageSize, '\0');
+    Declaration_Module::CUR_CHANNEL = 2;  // the layer window shows the edited layer
     Declaration_Module::CUR_LAYER = 4;
     for (bool organProgram : { false, true }) {
         SCOPED_TRACE(organProgram);
@@ -342,7 +343,9 @@ TEST_F(LayerPage, RefreshReachesOnlyTheWindowThatShowsTheLayer)
     LAYR_Update_STD(0, 0, 12);
     EXPECT_TRUE(window.take().isEmpty());
     TestViews().Set(OpenViews::LAYR, true);
-    LAYR_Update_STD(5, 0, 12);  // another channel: the window shows its own channel's value
+    LAYR_Update_STD(5, 0, 12);  // another channel's layer: the window shows the current channel's
+    EXPECT_TRUE(window.take().isEmpty());
+    LAYR_Update_STD(0, 0, 12);
     EXPECT_EQ(window.take(), QStringList { "value 12" });
 
     struct Case

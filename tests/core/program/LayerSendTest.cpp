@@ -14,6 +14,7 @@
 #include "params/ObjectNames.h"
 #include "params/ParamDomain.h"
 #include "params/Vyx_Labels_Module.h"
+#include "program/LayerHandlers.h"
 #include "program/LayerValues.h"
 #include "program/Layer_Module.h"
 #include "protocol/ClockWin.h"
@@ -75,6 +76,11 @@ protected:
         EditProtocolFixture::TearDown();
     }
     qint64 dat(int ch, int l, int p) { return layer(ch, l).Value(p); }
+    // A layer edit as a page makes it: through the layer domain, which stores, sends and shows it.
+    static void change(qint64 ch, qint64 l, qint64 p, qint64 v)
+    {
+        EXPECT_TRUE(New_ProgramModule::LAYR_ValueChanged(ch, l, p, v)) << "parameter " << p << " value " << v;
+    }
 
     RecordingLayerStrip strip;
     RecordingLayerRows<LayerMixerView> mixer;
@@ -107,7 +113,7 @@ TEST_F(LayerSend, RefreshesTheWindowsThatShowTheParameter)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.parameter);
-        LAY_Parameter(0, 2, c.parameter, c.value);
+        change(0, 2, c.parameter, c.value);
         EXPECT_EQ(dat(0, 2, c.parameter), c.value);
         EXPECT_EQ(strip.take(), c.strip);
         EXPECT_EQ(mixer.take(), c.mixer);
@@ -116,12 +122,12 @@ TEST_F(LayerSend, RefreshesTheWindowsThatShowTheParameter)
     // The matrix follows only while the overview it belongs to is open; another channel moves
     // no window but is still stored and sent.
     TestViews().Set(OpenViews::LRMake, false);
-    LAY_Parameter(0, 2, 0, 4);
+    change(0, 2, 0, 4);
     EXPECT_TRUE(matrix.take().isEmpty());
     strip.take();
     mixer.take();
     takeParameters();
-    LAY_Parameter(3, 2, 0, 9);
+    change(3, 2, 0, 9);
     EXPECT_TRUE(strip.take().isEmpty());
     EXPECT_TRUE(mixer.take().isEmpty());
     EXPECT_EQ(dat(3, 2, 0), 9);
@@ -134,14 +140,14 @@ TEST_F(LayerSend, DependentValuesAndTheOrganRoad)
 {
     edit(0).Set_Layer(1, QByteArray(LayerIntClass::kImageSize, '\0'));
     layer(0, 1).SetValue(218, 126);
-    LAY_Parameter(0, 1, 7, 3);
+    change(0, 1, 7, 3);
     EXPECT_EQ(dat(0, 1, 218), 124);
     EXPECT_EQ(dat(0, 1, 7), 3);
     EXPECT_EQ(New_ProgramModule::LayerValue(0, 1, 218), 124);
 
     Declaration_Module::Qrn_MODE[0] = true;
     takeParameters();
-    LAY_Parameter(0, 0, 2, 5);
+    change(0, 0, 2, 5);
     EXPECT_EQ(dat(0, 0, 2), 45);
     EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, 2), 5);
     const QStringList organ = takeParameters();
@@ -149,7 +155,7 @@ TEST_F(LayerSend, DependentValuesAndTheOrganRoad)
     NRPN_Module::Send_NRPN_LayerSTQrn(0, 0, 2, 5);
     EXPECT_EQ(organ, takeParameters());
     EXPECT_FALSE(organ.isEmpty());
-    LAY_Parameter(0, 1, 2, 5);
+    change(0, 1, 2, 5);
     EXPECT_EQ(dat(0, 1, 2), 5);
     EXPECT_TRUE(strip.take().isEmpty());
     EXPECT_TRUE(mixer.take().isEmpty());
@@ -164,7 +170,7 @@ TEST_F(LayerSend, SendsRebuildsAndAsksForTheAlgorithm)
     SimParameters buffers(sim);
     buffers.layers[2][4] = QByteArray(LayerIntClass::kImageSize, '\0');
     edit(2).Set_Layer(4, QByteArray(LayerIntClass::kImageSize, '\0'));
-    LAY_Parameter(2, 4, 76, -6);
+    change(2, 4, 76, -6);
     EXPECT_EQ(layer(2, 4).Collect_Layer(4), layer(2, 4).MLbL);
     QTest::qWait(20);
     EXPECT_EQ(buffers.layerValue(2, 4, 76), -6);
@@ -177,7 +183,7 @@ TEST_F(LayerSend, SendsRebuildsAndAsksForTheAlgorithm)
     ASSERT_GE(silent, 0);
     QTest::qWait(20);
     sim.received.clear();
-    LAY_Parameter(2, 4, silent, 1);
+    change(2, 4, silent, 1);
     Declaration_Module::CUR_CHANNEL = 5;
     Declaration_Module::CUR_LAYER = 1;
     EXPECT_TRUE(ClockWin().A_ALG().isActive());
@@ -186,8 +192,8 @@ TEST_F(LayerSend, SendsRebuildsAndAsksForTheAlgorithm)
 
     Declaration_Module::GONOT = true;
     takeParameters();
-    LAY_Parameter(2, 4, 76, 3);
-    LAY_Parameter(2, 4, silent, 0);
+    change(2, 4, 76, 3);
+    change(2, 4, silent, 0);
     EXPECT_TRUE(takeParameters().isEmpty());
     EXPECT_FALSE(ClockWin().A_ALG().isActive());
     EXPECT_EQ(dat(2, 4, 76), 3);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "controls/Cnt_POP.h"
 #include "controls/ValuePopup.h"
@@ -10,6 +12,7 @@
 #include "fx/FXSelect.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/ProgSelect.h"
+#include "params/ParamDomain.h"
 #include "params/ParamDomainHandler.h"
 #include "params/ParamValuePopup.h"
 #include "params/ProgramControlTables.h"
@@ -22,6 +25,10 @@ class RecordingDomain : public ParamDomainHandler
 {
 public:
     void ValueChanged(QmSVirPRGCont &, qint64 first, qint64 second, qint64 parameter, qint64 value) override
+    {
+        changed(first, second, parameter, value);
+    }
+    void changed(qint64 first, qint64 second, qint64 parameter, qint64 value)
     {
         calls << QStringLiteral("changed %1 %2 %3 %4").arg(first).arg(second).arg(parameter).arg(value);
         values[parameter] = value;
@@ -60,14 +67,69 @@ public:
     std::function<QByteArray(qint64)> label;
 };
 
+// The editor's own domain of a code, with its definitions and its way of showing values, whose
+// changes the recording handler records in place of storing and sending them: a control hands a
+// new value straight to the core domain.
+class RecordingCore : public ParamDomain
+{
+public:
+    RecordingCore(ParamDomain &own, RecordingDomain &record)
+        : ParamDomain(own.code(), own.name(), own.context(), own.tables())
+        , own_(own)
+        , record_(record)
+    {
+    }
+    const ParamDef *Definition(int number) const override { return own_.Definition(number); }
+    std::optional<qint64> Value(const ParamAt &at, int number) const override { return own_.Value(at, number); }
+    bool Change(const ParamAt &at, int number, qint64 value) override
+    {
+        const auto [first, second] = Contexts(at);
+        record_.changed(first, second, number, value);
+        return true;
+    }
+    QString ValueText(const ParamAt &at, int number, qint64 value) const override
+    {
+        return own_.ValueText(at, number, value);
+    }
+    ParamShowing Showing(int textKind, int group, int param) const override
+    {
+        return own_.Showing(textKind, group, param);
+    }
+    ParamStep Stepping(int textKind, int number, int block, int lookKind) const override
+    {
+        return own_.Stepping(textKind, number, block, lookKind);
+    }
+    ParamMenu Menu(int group, int number) const override { return own_.Menu(group, number); }
+    ParamNames Names(int textKind) const override { return own_.Names(textKind); }
+    ParamLayout Layout() const override { return own_.Layout(); }
+    std::optional<std::pair<qint64, qint64>> PageContexts(qint64 first, qint64 second) const override
+    {
+        return own_.PageContexts(first, second);
+    }
+    bool RowsCarryAddress() const override { return own_.RowsCarryAddress(); }
+
+protected:
+    bool Store(const ParamAt &, const ParamDef &, qint64) override { return true; }
+    void Send(const ParamAt &, const ParamDef &, qint64) override {}
+
+private:
+    ParamDomain &own_;
+    RecordingDomain &record_;
+};
+
 class ParamControlTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         Visual_Par_Module::LoadAllControlSupport();   // the value backgrounds, as at start-up
-        for (qint64 d : {701, 703, 705, 707, 709, 711, 713, 799})
+        for (qint64 d : {701, 703, 705, 707, 709, 711, 713, 799}) {
             ParamDomains::Register(d, &domains[d]);
+            if (ParamDomain *own = ParamDomain::Find(int(d))) {
+                cores.push_back(std::make_unique<RecordingCore>(*own, domains[d]));
+                ParamDomain::Register(int(d), cores.back().get());
+            }
+        }
         Win_Manage_Module::Pref_Control = {};
         Win_Manage_Module::Pref_Control[0] = 1;
         New_ProgramModule::ACT_READY = false;
@@ -83,6 +145,8 @@ protected:
     void TearDown() override
     {
         ParamDomains::Clear();
+        ParamDomain::Reset();
+        cores.clear();
         New_ProgramModule::QMSACT = nullptr;
         New_ProgramModule::ACT_READY = false;
         Speech_Module::SpeachON = false;
@@ -101,4 +165,5 @@ protected:
     }
 
     std::map<qint64, RecordingDomain> domains;
+    std::vector<std::unique_ptr<RecordingCore>> cores;
 };
