@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <algorithm>
 #include <QSignalSpy>
 
 #include "app/Notify.h"
@@ -203,6 +204,33 @@ TEST_F(ParamDomains, RegistryKeyedByDomainCode)
     EXPECT_EQ(ParamDomain::Find(713)->code(), 701);
     ParamDomain::Register(713, nullptr);
     EXPECT_EQ(ParamDomain::Find(713), setup);
+}
+
+// The one registry also keeps the windows' half of a code: beside a core domain, through a domain
+// put in its place and Reset, and under a code the core keeps no domain for (the virtual
+// parameters); detached, a code has none, and its core domain stays.
+TEST_F(ParamDomains, RegistryKeepsTheWindowsHalfOfACode)
+{
+    ParamDomainHooks layerHalf, virtualHalf;
+    ParamDomain *layer = ParamDomain::Find(709);
+    ParamDomain::Attach(709, &layerHalf);
+    ParamDomain::Attach(799, &virtualHalf);
+    EXPECT_EQ(ParamDomain::Hooks(709), &layerHalf);
+    EXPECT_EQ(ParamDomain::Hooks(799), &virtualHalf);
+    EXPECT_EQ(ParamDomain::Find(799), nullptr);
+    EXPECT_EQ(ParamDomain::Hooks(701), nullptr);
+    ParamDomain::Register(709, ParamDomain::Find(701));
+    EXPECT_EQ(ParamDomain::Hooks(709), &layerHalf);
+    ParamDomain::Reset();
+    EXPECT_EQ(ParamDomain::Find(709), layer);
+    EXPECT_EQ(ParamDomain::Hooks(709), &layerHalf);
+    ParamDomain::Attach(709, nullptr);
+    EXPECT_EQ(ParamDomain::Hooks(709), nullptr);
+    EXPECT_EQ(ParamDomain::Find(709), layer);
+    ParamDomain::DetachAll();
+    EXPECT_EQ(ParamDomain::Hooks(799), nullptr);
+    const std::vector<ParamDomain *> own = ParamDomain::All();
+    EXPECT_EQ(std::count(own.begin(), own.end(), nullptr), 0);
 }
 
 // What each domain says of its drawn controls: what a page's context numbers (3, 5) become for

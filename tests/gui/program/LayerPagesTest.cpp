@@ -6,7 +6,9 @@
 #include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "controls/GuiState.h"
@@ -546,6 +548,42 @@ TEST_F(LayerPagesInWindow, DragAndWheelReachTheInstrumentAndComeBack)
     PumpEvents::settle();
     EXPECT_EQ(spy.region, QRegion(rectOf(*keys.Control(4))));
     EXPECT_EQ(keys.Control(4)->ValueLabel, text(4, -12));
+}
+
+// The layer page's handler, counting the values the page's controls fetch from the layer.
+class CountingLayerHandler : public LayerDomainHandler
+{
+public:
+    std::map<qint64, int> fetches;
+    std::optional<qint64> FetchValue(QmSVirPRGCont &control, qint64 channel, qint64 layer) override
+    {
+        ++fetches[control.xIndex];
+        return LayerDomainHandler::FetchValue(control, channel, layer);
+    }
+};
+
+// A wheel turn goes from the control straight to the layer domain, not through the page's handler,
+// and the changed control takes its new value from the layer once; a change of the same parameter
+// on another channel's layer refreshes no control of the page.
+TEST_F(LayerPagesInWindow, AWheelTurnRefreshesTheChangedControlOnce)
+{
+    LayerPageCanvas &lfo = page(LayerPageId::LFO1);
+    const QPoint phase = centre(*lfo.Control(100));
+    hover(lfo, phase);
+    PumpEvents::settle();
+    CountingLayerHandler counting;
+    ParamDomains::Register(709, &counting);
+    wheel(lfo, phase, -120);
+    EXPECT_EQ(value(100), 1);
+    EXPECT_EQ(counting.fetches, (std::map<qint64, int> { { 100, 1 } }));
+    EXPECT_TRUE(PumpEvents::until([&] { return buffers->layerValue(0, 0, 100) == 1; }, 2000));
+    EXPECT_EQ(lfo.Control(100)->ValueLabel, text(100, 1));
+
+    counting.fetches.clear();
+    ASSERT_TRUE(ParamDomain::Find(709)->Change({ .channel = 3, .layer = 0 }, 100, 2));
+    EXPECT_TRUE(counting.fetches.empty());
+    EXPECT_EQ(lfo.Control(100)->ValueLabel, text(100, 1));
+    ParamDomains::Register(709, &LayerDomainHandler::instance());
 }
 
 // In the window: a press on empty space takes nothing; an LED press on the LAYER and KEYMAP pages
