@@ -2,6 +2,7 @@
 
 #include "LayerValues.h"
 #include "Layer_Module.h"
+#include "LayerDomain.h"
 #include "ProgramDomains.h"
 #include "organ/Qrn_Module.h"
 
