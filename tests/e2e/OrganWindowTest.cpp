@@ -40,6 +40,8 @@
 #include "sim/SimOrgan.h"
 #include "controls/SingleWindows.h"
 #include "program/PrgCOMM.h"
+#include "program/LayerDomainHandler.h"
+#include "params/ParamDomain.h"
 
 namespace {
 
@@ -399,6 +401,42 @@ TEST_F(OrganWindow, IncomingDrawbarControllersAreRedrawnLater)
     peer->send(bytes("B0 17 09"));
     ASSERT_TRUE(pumpUntil([&bar4] { return bar4.mValue == 9; }, 1000));
     EXPECT_EQ(bar16.mValue, 7);
+}
+
+namespace {
+
+// The layer page's handler, counting the values the panels' layer controls fetch.
+class CountingLayerHandler : public LayerDomainHandler
+{
+public:
+    std::map<qint64, int> fetches;
+    std::optional<qint64> FetchValue(QmSVirPRGCont &control, qint64 channel, qint64 layer) override
+    {
+        ++fetches[control.xIndex];
+        return LayerDomainHandler::FetchValue(control, channel, layer);
+    }
+};
+
+}  // namespace
+
+// A changed layer value of the organ program is taken by the panel that shows it, once; the
+// window moves only what the panels do not show, not the control again.
+TEST_F(OrganWindow, AChangedLayerValueIsRefreshedOnceOnItsPanel)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    CountingLayerHandler counting;
+    ParamDomains::Register(709, &counting);
+    for (int p : { 0, 2, 22, 76, 88, 96, 97, 210 }) {
+        SCOPED_TRACE(p);
+        counting.fetches.clear();
+        const qint64 v = New_ProgramModule::LayerValue(0, 0, p);
+        const ParamDef *def = ParamDomain::Find(709)->Definition(p);
+        ASSERT_NE(def, nullptr);
+        EXPECT_TRUE(ParamDomain::Find(709)->Change({ .channel = 0, .layer = 0 }, p, v < def->max ? v + 1 : v - 1));
+        EXPECT_EQ(counting.fetches, (std::map<qint64, int> { { p, 1 } }));
+    }
+    ParamDomains::Register(709, &LayerDomainHandler::instance());
 }
 
 // Values reach the panel of their group; the drawbar mode hides and shows the nine drawbars; a

@@ -21,7 +21,8 @@ void LAYR_Par_MouseUp(qint64 channel, qint64 layer, qint64 param, qint64 value);
 // key range, controls shown or hidden with it), when it shows that channel's layer: nothing for
 // a layer of another channel or another layer.
 void LAYR_Update_STD(qint64 channel, qint64 layer, qint64 param);
-// Redraws a layer parameter on the organ window, for layer 0 of an organ program.
+// What the organ window shows besides its panels of a changed layer parameter, for layer 0 of an
+// organ program.
 void LAYR_Update_Qrn(qint64 channel, qint64 layer, qint64 param);
 // Switches the layer window between the layer's own ASR 2, LFO 2, FUN 2 and FUN 4 and the
 // program-global ones, as the current channel's program says.

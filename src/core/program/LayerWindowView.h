@@ -28,9 +28,10 @@ class OrganWindowView
 {
 public:
     virtual ~OrganWindowView() = default;
-    // Redraws a layer control the organ window shows, on the panel of its organ group.
+    // What the organ window shows besides its panels of a layer value the panels took themselves
+    // (an ASR graph point, the function sliders).
     virtual void Par_SetValueL(qint64 parameter) = 0;
-    // Redraws a program-common control the organ window shows.
+    // The same for a program-common value.
     virtual void Par_SetValueC(qint64 parameter) { Q_UNUSED(parameter) }
     // Marks the ASR, LFO and function panels as program-global (true) or the layer's own, and
     // titles the FUN 2 and FUN 4 rows.

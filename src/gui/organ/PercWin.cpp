@@ -6,7 +6,6 @@
 
 #include "OrganPanel.h"
 #include "app/Declaration_Module.h"
-#include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/KeyText.h"
@@ -34,10 +33,7 @@ PercWinWindow::PercWinWindow(QWidget *parent)
     exitC_->setFocusPolicy(Qt::NoFocus);
     exitC_->setGeometry(608, 313, 52, 18);
     connect(exitC_, &Button_Class::Click, this, &QWidget::close);
-    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int channel, int, int number) {
-        if (domain == 707 && channel == Declaration_Module::CUR_CHANNEL)
-            Par_SetValueK(number);
-    });
+    // The panel takes a changed organ value itself (Notify::parameterChanged).
     SingleWindows::MarkOpen(this);
 }
 

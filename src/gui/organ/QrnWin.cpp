@@ -153,8 +153,9 @@ void QrnWinWindow::build()
     connect(&n, &Notify::organBlockChanged, this, &QrnWinWindow::organShown);
     connect(&n, &Notify::organVirtualParametersChanged, this, &QrnWinWindow::organShown);
     connect(&n, &Notify::layerChanged, this, [this](int channel, int layer) {
+        // The panels took the layer's values themselves; the window moves what they do not show.
         if (channel == CUR_CHANNEL && layer == CUR_LAYER)
-            DisplayLayer();
+            DisplayLayer(false);
     });
     connect(&n, &Notify::parameterChanged, this, &QrnWinWindow::valueChanged);
     connect(&n, &Notify::organDrawbarChanged, this, &QrnWinWindow::drawbarMoved);
@@ -488,18 +489,23 @@ void QrnWinWindow::HideDraw(bool drawbars)
 void QrnWinWindow::DisplayKB()
 {
     for (int n : Rules::kDisplayKB)
-        Par_SetValueK(n);
+        refreshK(n);
 }
 
-void QrnWinWindow::DisplayLayer()
+void QrnWinWindow::DisplayLayer(bool refreshing)
 {
     for (int n : Rules::kDisplayLayer)
-        Par_SetValueL(n);
+        if (refreshing)
+            refreshL(n);
+        else
+            Par_SetValueL(n);
     New_ProgramModule::PRGGLB_SET_K();
 }
 
 void QrnWinWindow::DisplayCOM()
 {
+    // The panels took the common values from Notify::programCommonChanged; the window moves what
+    // they do not show.
     for (int n : Rules::kDisplayCOM)
         Par_SetValueC(n);
 }
@@ -508,7 +514,7 @@ void QrnWinWindow::TimCC_Action()
 {
     for (int n = 0; n < int(Dirty.size()); ++n)
         if (Dirty[size_t(n)])
-            Par_SetValueK(n);
+            refreshK(n);
 }
 
 void QrnWinWindow::drawbarMoved(int parameter)
@@ -542,12 +548,16 @@ void QrnWinWindow::organShown(int channel)
 {
     if (channel != CUR_CHANNEL || !Qrn_MODE[size_t(channel)])
         return;
-    DisplayLayer();
+    // The panels follow neither the organ's virtual parameters nor, for their layer controls, the
+    // organ block: the window refreshes every listed control here.
+    DisplayLayer(true);
     DisplayKB();
 }
 
 void QrnWinWindow::valueChanged(int domain, int channel, int, int number)
 {
+    // The panels took the value themselves (Notify::parameterChanged); the window moves what they
+    // do not show.
     if (channel != CUR_CHANNEL)
         return;
     if (domain == 707)
@@ -584,12 +594,16 @@ void QrnWinWindow::setGraphPoint(int graph, int point, qint64 value)
 
 // --- routing
 
+void QrnWinWindow::refreshK(qint64 n)
+{
+    if (OrganPanel *p = Page(Rules::RouteK(int(n))))
+        p->Par_SetValueK(n);
+    Par_SetValueK(n);
+}
+
 void QrnWinWindow::Par_SetValueK(qint64 n)
 {
-    const Panel panel = Rules::RouteK(int(n));
-    if (OrganPanel *p = Page(panel))
-        p->Par_SetValueK(n);
-    if (n != 7 || panel != Panel::DrawBar)
+    if (n != 7 || Rules::RouteK(int(n)) != Panel::DrawBar)
         return;
     // In "LIVE" mode the instrument's own drawbars play: the drawn ones go away.
     const bool live = New_ProgramModule::PRG_Qrn[size_t(qMax(CUR_CHANNEL, 0))][7] == 1;
@@ -608,42 +622,26 @@ void QrnWinWindow::Par_SetValueC(qint64 n)
     const int ch = qMax(CUR_CHANNEL, 0);
     switch (Rules::RouteC(int(n))) {
     case Panel::ASR:
-        asrp_->Par_SetValueC(n);
         if (const auto p = Rules::GraphPointC(int(n)))
             setGraphPoint(p->graph, p->point, New_ProgramModule::PRG_COM[size_t(ch)][size_t(n)]);
         break;
     case Panel::Fun:
-        fun_->Par_SetValueC(n);
-        break;
-    case Panel::FX:
-        cmnFX_->RefreshParameter(701, int(n));
-        break;
-    case Panel::LFO2:
-        lfo2_->Par_SetValueC(n);
-        break;
-    case Panel::ToneWheel:
-        toneWh_->Par_SetValueC(n);
-        break;
-    case Panel::DrawBar:
-        drawBar_->Par_SetValueC(n);
+        fun_->PlaceSlidersC(n);
         break;
     default:
         break;
     }
 }
 
-void QrnWinWindow::Par_SetValueL(qint64 n)
+void QrnWinWindow::refreshL(qint64 n)
 {
-    const int ch = qMax(CUR_CHANNEL, 0);
     switch (Rules::RouteL(int(n))) {
     case Panel::ASR:
         asrp_->Par_SetValueL(n);
-        if (const auto p = Rules::GraphPointL(int(n)))
-            setGraphPoint(p->graph, p->point, New_ProgramModule::LayerValue(ch, CUR_LAYER, n));
         break;
     case Panel::Fun:
         fun_->Par_SetValueL(n);
-        break;
+        return;  // its sliders too
     case Panel::LFO1:
         lfo1_->Par_SetValueL(n);
         break;
@@ -658,6 +656,23 @@ void QrnWinWindow::Par_SetValueL(qint64 n)
         break;
     case Panel::ToneWheel:
         toneWh_->Par_SetValueL(n);
+        break;
+    default:
+        break;
+    }
+    Par_SetValueL(n);
+}
+
+void QrnWinWindow::Par_SetValueL(qint64 n)
+{
+    const int ch = qMax(CUR_CHANNEL, 0);
+    switch (Rules::RouteL(int(n))) {
+    case Panel::ASR:
+        if (const auto p = Rules::GraphPointL(int(n)))
+            setGraphPoint(p->graph, p->point, New_ProgramModule::LayerValue(ch, CUR_LAYER, n));
+        break;
+    case Panel::Fun:
+        fun_->PlaceSlidersL(n);
         break;
     default:
         break;

@@ -69,15 +69,18 @@ public:
     void HideLay(bool show);
     void HideDraw(bool drawbars);
 
-    // The whole refreshes.
+    // The whole refreshes: the organ panel's values again; the layer's values again (refreshing)
+    // or, after the panels took them, what the panels do not show; what the panels do not show of
+    // the common values.
     void DisplayKB();
-    void DisplayLayer();
+    void DisplayLayer(bool refreshing);
     void DisplayCOM();
     void TimCC_Action();
     void LCD_Click(qint64 line);
     void EnvASR_ValueChangedX(int graph, qint64 point, qint64 value);
 
-    // One value to the panel or page that shows it.
+    // What the window shows besides the panels of a value the panels took themselves: the drawbars
+    // of the "LIVE" mode, an ASR graph point, the function sliders.
     void Par_SetValueK(qint64 parameter);
     void Par_SetValueC(qint64 parameter) override;
     void Par_SetValueL(qint64 parameter) override;
@@ -98,6 +101,9 @@ private:
     void Event_Activate();
     void commonShown(int channel);
     void organShown(int channel);
+    // One value again on the panel or page that shows it, then what the window shows besides.
+    void refreshK(qint64 parameter);
+    void refreshL(qint64 parameter);
     void valueChanged(int domain, int channel, int layer, int number);
     void drawbarMoved(int parameter);
     void park(QWidget *page, Panel id);
