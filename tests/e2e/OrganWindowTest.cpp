@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "CountingLayerHandler.h"
 #include "EditorSession.h"
 #include "HexBytes.h"
 #include "OrganPointer.h"
@@ -40,7 +41,6 @@
 #include "sim/SimOrgan.h"
 #include "controls/SingleWindows.h"
 #include "program/PrgCOMM.h"
-#include "program/LayerDomainHandler.h"
 #include "params/ParamDomain.h"
 
 namespace {
@@ -402,22 +402,6 @@ TEST_F(OrganWindow, IncomingDrawbarControllersAreRedrawnLater)
     ASSERT_TRUE(pumpUntil([&bar4] { return bar4.mValue == 9; }, 1000));
     EXPECT_EQ(bar16.mValue, 7);
 }
-
-namespace {
-
-// The layer page's handler, counting the values the panels' layer controls fetch.
-class CountingLayerHandler : public LayerDomainHandler
-{
-public:
-    std::map<qint64, int> fetches;
-    std::optional<qint64> FetchValue(QmSVirPRGCont &control, qint64 channel, qint64 layer) override
-    {
-        ++fetches[control.xIndex];
-        return LayerDomainHandler::FetchValue(control, channel, layer);
-    }
-};
-
-}  // namespace
 
 // A changed layer value of the organ program is taken by the panel that shows it, once; the
 // window moves only what the panels do not show, not the control again.

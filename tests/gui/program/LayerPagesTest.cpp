@@ -13,6 +13,7 @@
 
 #include "controls/GuiState.h"
 #include "app/HeldEdits.h"
+#include "CountingLayerHandler.h"
 #include "LayerPageFixture.h"
 #include "PagePointer.h"
 #include "PumpEvents.h"
@@ -549,18 +550,6 @@ TEST_F(LayerPagesInWindow, DragAndWheelReachTheInstrumentAndComeBack)
     EXPECT_EQ(spy.region, QRegion(rectOf(*keys.Control(4))));
     EXPECT_EQ(keys.Control(4)->ValueLabel, text(4, -12));
 }
-
-// The layer page's handler, counting the values the page's controls fetch from the layer.
-class CountingLayerHandler : public LayerDomainHandler
-{
-public:
-    std::map<qint64, int> fetches;
-    std::optional<qint64> FetchValue(QmSVirPRGCont &control, qint64 channel, qint64 layer) override
-    {
-        ++fetches[control.xIndex];
-        return LayerDomainHandler::FetchValue(control, channel, layer);
-    }
-};
 
 // A wheel turn goes from the control straight to the layer domain, not through the page's handler,
 // and the changed control takes its new value from the layer once; a change of the same parameter
