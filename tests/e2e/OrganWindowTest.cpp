@@ -19,6 +19,7 @@
 #include "controls/Global_Module_Theme.h"
 #include "controls/GuiState.h"
 #include "controls/LCDClass.h"
+#include "controls/SingleWindows.h"
 #include "dialogs/RenWin.h"
 #include "dialogs/WritePRG.h"
 #include "midi/VirtualMidiBackend.h"
@@ -30,18 +31,17 @@
 #include "organ/OrganPanel.h"
 #include "organ/PercWin.h"
 #include "organ/QrnWin.h"
-#include "protocol/DumpReq_Module.h"
-#include "protocol/Master_Module.h"
+#include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/LayerPages.h"
 #include "program/LayerValues.h"
 #include "program/OrganValues.h"
+#include "program/PrgCOMM.h"
 #include "program/ProgramCommonValues.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/Master_Module.h"
 #include "protocol/ObjectKinds.h"
 #include "sim/SimOrgan.h"
-#include "controls/SingleWindows.h"
-#include "program/PrgCOMM.h"
-#include "params/ParamDomain.h"
 
 namespace {
 
@@ -417,7 +417,8 @@ TEST_F(OrganWindow, AChangedLayerValueIsRefreshedOnceOnItsPanel)
         const qint64 v = New_ProgramModule::LayerValue(0, 0, p);
         const ParamDef *def = ParamDomain::Find(709)->Definition(p);
         ASSERT_NE(def, nullptr);
-        EXPECT_TRUE(ParamDomain::Find(709)->Change({ .channel = 0, .layer = 0 }, p, v < def->max ? v + 1 : v - 1));
+        EXPECT_TRUE(
+            ParamDomain::Find(709)->Change({ .channel = 0, .layer = 0 }, p, v < def->max ? v + 1 : v - 1));
         EXPECT_EQ(counting.fetches, (std::map<qint64, int> { { p, 1 } }));
     }
     ParamDomains::Register(709, &LayerDomainHandler::instance());

@@ -169,8 +169,7 @@ void LayerDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
         sendLayerEdit(channel, layer, number, value);
     };
     if (Declaration_Module::GONOT)
-        HeldEdits::Hold(
-            QStringLiteral("layer %1 %2 %3").arg(at.channel).arg(at.layer).arg(def.number), send);
+        HeldEdits::Hold(QStringLiteral("layer %1 %2 %3").arg(at.channel).arg(at.layer).arg(def.number), send);
     else
         send();
     if (def.number != 300)

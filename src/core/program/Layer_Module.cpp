@@ -6,11 +6,11 @@
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "app/ViewRegistry.h"
-#include "protocol/MessageSender.h"
+#include "model/Model_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/Vyx_Labels_Module.h"
-#include "model/Model_Module.h"
+#include "protocol/MessageSender.h"
 
 namespace Layer_Module {
 
@@ -130,7 +130,8 @@ void ShowLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 {
     using namespace Declaration_Module;
     if (channel < 0 || channel > 15 || layer < 0 || layer >= VyxProgClass::kLayerSlots
-        || Qrn_MODE[size_t(channel)] || channel != CUR_CHANNEL || !Program_Banks_Module::VyxEDIT[size_t(channel)])
+        || Qrn_MODE[size_t(channel)] || channel != CUR_CHANNEL
+        || !Program_Banks_Module::VyxEDIT[size_t(channel)])
         return;
     const LayerIntClass &slot = Program_Banks_Module::VyxEDIT[size_t(channel)]->LAY_X[size_t(layer)];
     if (LayerStripView *s = strip())

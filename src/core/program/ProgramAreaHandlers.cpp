@@ -1,8 +1,8 @@
 #include "ProgramAreaHandlers.h"
 
+#include "LayerDomain.h"
 #include "LayerValues.h"
 #include "Layer_Module.h"
-#include "LayerDomain.h"
 #include "ProgramDomains.h"
 #include "organ/Qrn_Module.h"
 

@@ -47,7 +47,10 @@ ParamDomainHandler *Find(qint64 domain)
     return ParamDomain::Find(int(domain)) ? &core : nullptr;
 }
 
-void Clear() { ParamDomain::DetachAll(); }
+void Clear()
+{
+    ParamDomain::DetachAll();
+}
 
 std::optional<std::pair<qint64, qint64>> PageContexts(qint64 domain, qint64 c1, qint64 c2)
 {

@@ -23,9 +23,14 @@ class ParamDomainHandler : public ParamDomainHooks
 public:
     // A new value of a parameter of a code the core keeps no domain for (799): its handler holds
     // it. The core domain of every other code takes a change from the control itself.
-    virtual void ValueChanged(QmSVirPRGCont &control, qint64 first, qint64 second, qint64 parameter, qint64 value)
+    virtual void ValueChanged(
+        QmSVirPRGCont &control, qint64 first, qint64 second, qint64 parameter, qint64 value)
     {
-        Q_UNUSED(control) Q_UNUSED(first) Q_UNUSED(second) Q_UNUSED(parameter) Q_UNUSED(value)
+        Q_UNUSED(control)
+        Q_UNUSED(first)
+        Q_UNUSED(second)
+        Q_UNUSED(parameter)
+        Q_UNUSED(value)
     }
     // A new value of control number `controlNo` (0-13) of algorithm block `block` of a layer.
     virtual void ValueChangedBlock(qint64 channel, qint64 layer, qint64 block, qint64 controlNo, qint64 value)

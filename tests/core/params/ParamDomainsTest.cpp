@@ -1,6 +1,6 @@
 #include <QCoreApplication>
-#include <algorithm>
 #include <QSignalSpy>
+#include <algorithm>
 
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"

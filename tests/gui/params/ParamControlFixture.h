@@ -1,7 +1,7 @@
 #pragma once
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <vector>
@@ -80,7 +80,10 @@ public:
     {
     }
     const ParamDef *Definition(int number) const override { return own_.Definition(number); }
-    std::optional<qint64> Value(const ParamAt &at, int number) const override { return own_.Value(at, number); }
+    std::optional<qint64> Value(const ParamAt &at, int number) const override
+    {
+        return own_.Value(at, number);
+    }
     bool Change(const ParamAt &at, int number, qint64 value) override
     {
         const auto [first, second] = Contexts(at);
@@ -110,7 +113,7 @@ public:
 
 protected:
     bool Store(const ParamAt &, const ParamDef &, qint64) override { return true; }
-    void Send(const ParamAt &, const ParamDef &, qint64) override {}
+    void Send(const ParamAt &, const ParamDef &, qint64) override { }
 
 private:
     ParamDomain &own_;
@@ -123,7 +126,7 @@ protected:
     void SetUp() override
     {
         Visual_Par_Module::LoadAllControlSupport();   // the value backgrounds, as at start-up
-        for (qint64 d : {701, 703, 705, 707, 709, 711, 713, 799}) {
+        for (qint64 d : { 701, 703, 705, 707, 709, 711, 713, 799 }) {
             ParamDomains::Register(d, &domains[d]);
             if (ParamDomain *own = ParamDomain::Find(int(d))) {
                 cores.push_back(std::make_unique<RecordingCore>(*own, domains[d]));

@@ -11,13 +11,14 @@
 #include <optional>
 #include <vector>
 
-#include "controls/GuiState.h"
-#include "app/HeldEdits.h"
 #include "CountingLayerHandler.h"
 #include "LayerPageFixture.h"
 #include "PagePointer.h"
 #include "PumpEvents.h"
 #include "app/HeldEdits.h"
+#include "app/Notify.h"
+#include "app/ViewRegistry.h"
+#include "controls/GuiState.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/LayerIntClass.h"
 #include "model/LayerSlotCodec.h"
@@ -29,8 +30,6 @@
 #include "protocol/NRPN_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
-#include "app/Notify.h"
-#include "app/ViewRegistry.h"
 
 using namespace New_ProgramModule;
 
