@@ -12,6 +12,7 @@
 
 #include "TKitCon.h"
 #include "TKitWindow.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
@@ -23,6 +24,18 @@ void setFontSize(QWidget *w, int size, const QString &family = QString())
     f.setPixelSize(size);  // the form is laid out in pixels; a point size would outgrow its labels
     w->setFont(f);
 }
+
+// clang-format off
+// Where the property panel puts its widgets.
+struct PropertyPanelPlaces
+{
+    WidgetPlace parameters, status;
+};
+constexpr PropertyPanelPlaces kPlaces{
+    .parameters = {.left = 264, .top = 5, .width = 523, .height = 122},
+    .status =     {.left = 6, .top = 0, .width = 255, .height = 12},
+};
+// clang-format on
 
 }  // namespace
 
@@ -80,7 +93,7 @@ void TKitProp::buildForm()
 
     list_ = new QTableWidget(0, 7, this);
     list_->setObjectName(QStringLiteral("ListP"));
-    list_->setGeometry(264, 5, 523, 122);
+    Place(*list_, kPlaces.parameters);
     setFontSize(list_, 12);
     ListP_Open();
 
@@ -107,7 +120,7 @@ void TKitProp::buildForm()
 
     stat_ = new QLabel(QStringLiteral("Use Alt+Shift to move controls with mouse"), this);
     stat_->setObjectName(QStringLiteral("Stat"));
-    stat_->setGeometry(6, 0, 255, 12);
+    Place(*stat_, kPlaces.status);
     stat_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     setFontSize(stat_, 10);
     // The label lies over the grab strip: the panel itself takes the presses and moves there.
