@@ -2,7 +2,7 @@
 #include "params/ParamRows.h"
 
 // Where the pattern shift editor puts its widgets: the step strips across the width, the header
-// of captions, range sliders and buttons above them. A top above 0 keeps a widget out of sight
+// of captions, range sliders and buttons above them. A negative top keeps a widget out of sight
 // until a mode moves it in.
 namespace PattShiftPlaces {
 
@@ -37,7 +37,7 @@ inline constexpr ShiftEditor kShiftEditor{
     .toCaption =     {.left = 372, .top = 22, .width = 58, .height = 16},
     .fromValue =     {.left = 542, .top = 0, .width = 30, .height = 16},
     .toValue =       {.left = 542, .top = 18, .width = 30, .height = 16},
-    .modeButtons =   {
+    .modeButtons = {
         {.left = 24, .top = 0, .width = 60, .height = 18},
         {.left = 144, .top = 0, .width = 60, .height = 18},
         {.left = 84, .top = 0, .width = 60, .height = 18},
