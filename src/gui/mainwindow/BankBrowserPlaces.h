@@ -33,7 +33,7 @@ inline constexpr SetupBanks kSetupBanks{
     .grid =        {.left = 16, .top = 135, .width = 227, .height = 404},
     .searchBox =   {.left = 755, .top = 178, .width = 191, .height = 20},
     .view =        {.left = 400, .top = 140, .width = 344, .height = 56},
-    .zoneStrips =  {
+    .zoneStrips = {
         {.left = 256, .top = 208, .width = 700, .height = 20},
         {.left = 256, .top = 228, .width = 700, .height = 20},
         {.left = 256, .top = 248, .width = 700, .height = 20},

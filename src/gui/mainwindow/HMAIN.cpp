@@ -87,7 +87,7 @@ constexpr MainPlaces kPlaces{
     .setupBanks =   {.left = -400, .top = 20, .width = 400, .height = 600},
     .bottomBar =    {.left = 0, .top = 625, .width = 1015, .height = kBarHeight},
     .channels =     {.left = 118, .top = -102, .width = 140, .height = 67},
-    .statuses =     {
+    .statuses = {
         {.left = 12, .top = 3, .width = 136, .height = 15},
         {.left = 160, .top = 3, .width = 56, .height = 15},
         {.left = 222, .top = 3, .width = 55, .height = 15},

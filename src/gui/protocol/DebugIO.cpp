@@ -59,7 +59,7 @@ constexpr DebugIOPlaces kPlaces{
     .findNext =      {.left = 300, .top = 270, .width = 80, .height = 22},
     .compare =       {.left = 390, .top = 270, .width = 60, .height = 22},
     .untitled =      {.left = 16, .top = 420, .width = 60, .height = 22},
-    .captions =      {
+    .captions = {
         {.left = 90, .top = 422, .width = 100, .height = 18},
         {.left = 200, .top = 422, .width = 100, .height = 18},
         {.left = 310, .top = 422, .width = 100, .height = 18},
