@@ -10,6 +10,7 @@
 #include "app/MacModule.h"
 #include "controls/SingleWindows.h"
 #include "objects/Write_Module.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
@@ -21,6 +22,17 @@ bool is(const QString &context, const char *name)
 {
     return context.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
+
+// clang-format off
+// Where the window puts its widgets.
+struct RenamePlaces
+{
+    WidgetPlace name;
+};
+constexpr RenamePlaces kPlaces{
+    .name = {.left = 0, .top = 0, .width = 353, .height = 38},
+};
+// clang-format on
 
 }  // namespace
 
@@ -35,7 +47,7 @@ RenWinWindow::RenWinWindow()
     setObjectName(QStringLiteral("RenWin"));
     resize(397, 64);
     RenText = new QLineEdit(this);
-    RenText->setGeometry(0, 0, 353, 38);
+    Place(*RenText, kPlaces.name);
     RenText->setMaxLength(kTypedBytes);
     QFont font = RenText->font();
     font.setPixelSize(12);
