@@ -9,6 +9,7 @@
 
 #include "controls/SingleWindows.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "params/WidgetPlacement.h"
 #include "program/LayMix.h"
 
 namespace {
@@ -32,6 +33,18 @@ constexpr ButtonForm kButtons[] = {
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 20;
 
+// clang-format off
+// Where the window puts its widgets.
+struct FavouritesPlaces
+{
+    WidgetPlace list, browse;
+};
+constexpr FavouritesPlaces kPlaces{
+    .list =   {.left = 6, .top = 7, .width = 365, .height = 363},
+    .browse = {.left = 383, .top = 14, .width = 90, .height = 20},
+};
+// clang-format on
+
 }  // namespace
 
 LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
@@ -52,7 +65,7 @@ LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setFont(small);
-    list_->setGeometry(6, 7, 365, 363);
+    Place(*list_, kPlaces.list);
     connect(list_, &QListWidget::currentRowChanged, this, [this] { ListF_Change(); });
 
     QWidget *previous = list_;
@@ -68,7 +81,7 @@ LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
             browse_ = new QCheckBox(QStringLiteral("Browse"), this);
             browse_->setFont(normal);
             browse_->setChecked(true);
-            browse_->setGeometry(383, 14, 90, 20);  // to the window's right edge
+            Place(*browse_, kPlaces.browse);  // to the window's right edge
             setTabOrder(previous, browse_);
             previous = browse_;
         }
