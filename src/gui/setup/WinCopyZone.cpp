@@ -10,11 +10,11 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
-#include "controls/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
 #include "controls/ZoneSumClass.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/BrowserLists.h"
@@ -23,6 +23,7 @@
 #include "model/StoredObjects.h"
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 #include "setup/SetupPageRules.h"
 #include "setup/WinCopyZoneHook.h"
@@ -33,6 +34,21 @@ namespace {
 
 constexpr int kZoneTops[16] = { 48, 70, 92, 115, 140, 163, 186, 209, 234, 257, 280, 303, 328, 351, 374, 397 };
 
+// clang-format off
+// Where the window puts its widgets.
+struct ZoneCopyPlaces
+{
+    WidgetPlace grid, summary, ok, cancel, view;
+};
+constexpr ZoneCopyPlaces kPlaces{
+    .grid =    {.left = 14, .top = 46, .width = 227, .height = 400},
+    .summary = {.left = 123, .top = 4, .width = 336, .height = 38},
+    .ok =      {.left = 406, .top = 428, .width = 52, .height = 18},
+    .cancel =  {.left = 342, .top = 428, .width = 52, .height = 18},
+    .view =    {.left = 14, .top = 24, .width = 60, .height = 18},
+};
+// clang-format on
+
 }  // namespace
 
 WinCopyZoneWindow::WinCopyZoneWindow()
@@ -41,7 +57,7 @@ WinCopyZoneWindow::WinCopyZoneWindow()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(472, 458);
 
-    grid_ = SetupWidgets::SetupGrid(this, QRect(14, 46, 227, 400));
+    grid_ = SetupWidgets::SetupGrid(this, RectOf(kPlaces.grid));
     grid_->iTalk = QStringLiteral("Select Setup Zones");
     connect(grid_, &QmsGridControl::ValueChanged, this, [this](qint64 id, qint64) { GridAction(id); });
 
@@ -60,15 +76,15 @@ WinCopyZoneWindow::WinCopyZoneWindow()
         zones_[size_t(i)] = b;
     }
     summary_ = new ZoneSumClass(this);
-    summary_->setGeometry(123, 4, 336, 38);
+    Place(*summary_, kPlaces.summary);
     summary_->hide();
     using SetupWidgets::ButtonLook;
     const QColor light(0xEF, 0xEF, 0xEF);
-    ok_ = SetupWidgets::PushButton(this, QStringLiteral("OK"), QRect(406, 428, 52, 18),
+    ok_ = SetupWidgets::PushButton(this, QStringLiteral("OK"), RectOf(kPlaces.ok),
         ButtonLook { .style = 5, .rc = 35, .gc = 35, .bc = 35, .text = light, .fontSize = 11 });
-    cancel_ = SetupWidgets::PushButton(this, QStringLiteral("Cancel"), QRect(342, 428, 52, 18),
+    cancel_ = SetupWidgets::PushButton(this, QStringLiteral("Cancel"), RectOf(kPlaces.cancel),
         ButtonLook { .style = 91, .rc = 35, .gc = 35, .bc = 35, .text = light, .fontSize = 11 });
-    view_ = SetupWidgets::PushButton(this, QStringLiteral("Found"), QRect(14, 24, 60, 18),
+    view_ = SetupWidgets::PushButton(this, QStringLiteral("Found"), RectOf(kPlaces.view),
         ButtonLook {
             .style = 92, .rc = 96, .gc = 96, .bc = 96, .text = QColor(0xFF, 0xFF, 0xFF), .fontSize = 10 });
     connect(ok_, &Button_Class::Click, this, &QWidget::close);
