@@ -53,14 +53,15 @@ constexpr int kPitch = 16;
 constexpr int kFirstBaseline = 25;
 
 // clang-format off
-// Where the window puts its two texts on its picture.
+// Where the window puts its texts on its picture; the credits start at kCredDesignTop.
 struct AboutPlaces
 {
-    WidgetPlace registered, version;
+    WidgetPlace registered, version, credits;
 };
 constexpr AboutPlaces kPlaces{
     .registered = {.left = 341, .top = 145, .width = 61, .height = 16},
     .version =    {.left = 9, .top = 7, .width = 204, .height = 16},
+    .credits =    {.left = 332, .top = kCredDesignTop, .width = 166, .height = 138},
 };
 // clang-format on
 
@@ -77,7 +78,7 @@ AboutWinWindow::AboutWinWindow()
     setFixedSize(509, 359);
     NSS.append(QString());
 
-    credlab_->setGeometry(332, kCredDesignTop, 166, 138);
+    Place(*credlab_, kPlaces.credits);
     credlab_->setAttribute(Qt::WA_TransparentForMouseEvents);
     credlab_->setFocusPolicy(Qt::NoFocus);
 
