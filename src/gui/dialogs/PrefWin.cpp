@@ -58,7 +58,8 @@ const ComboRow kComboRows[kCombos] = {
     {{.left = 239, .top = 60, .width = 202, .height = 20},
         {QStringLiteral("Scroll Down to Increase values"), QStringLiteral("Scroll Up to Increase values")}},
     {{.left = 239, .top = 100, .width = 74, .height = 20}, {"1", "2", "3", "4", "5"}},
-    {{.left = 239, .top = 140, .width = 202, .height = 20}, {QStringLiteral("Vertical"), QStringLiteral("Circular")}},
+    {{.left = 239, .top = 140, .width = 202, .height = 20},
+        {QStringLiteral("Vertical"), QStringLiteral("Circular")}},
     {{.left = 239, .top = kStartScreenTop, .width = 202, .height = 20},
         {QStringLiteral("Setup Bank Window"), QStringLiteral("Program Bank Window")}},
 };
