@@ -27,10 +27,11 @@ bool is(const QString &context, const char *name)
 // Where the window puts its widgets.
 struct RenamePlaces
 {
-    WidgetPlace name;
+    WidgetPlace name, ok;
 };
 constexpr RenamePlaces kPlaces{
     .name = {.left = 0, .top = 0, .width = 353, .height = 38},
+    .ok =   {.left = 357, .top = 0, .width = kButtonWidth, .height = 20},
 };
 // clang-format on
 
@@ -55,7 +56,7 @@ RenWinWindow::RenWinWindow()
     RenText->setFont(font);
     RenText->setStyleSheet(QStringLiteral("background: #FFFFFF; color: #000000;"));
     BevelB = new QPushButton(QStringLiteral("OK"), this);
-    BevelB->setGeometry(357, 0, kButtonWidth, 20);
+    Place(*BevelB, kPlaces.ok);
     BevelB->setFocusPolicy(Qt::NoFocus);
     QFont small = BevelB->font();
     small.setPixelSize(11);
