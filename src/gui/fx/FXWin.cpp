@@ -57,7 +57,8 @@ struct ChainWindowPlaces
     WidgetPlace chainMap, chainCaption, lcd, close, boxes, scroll;
 };
 constexpr ChainWindowPlaces kPlaces{
-    .chainMap =     {.left = 469, .top = 4, .width = FXChainMapLayout::kPanelWidth, .height = FXChainMapLayout::kPanelHeight},
+    .chainMap = {.left = 469, .top = 4,
+        .width = FXChainMapLayout::kPanelWidth, .height = FXChainMapLayout::kPanelHeight},
     .chainCaption = {.left = 13, .top = 29, .width = 52, .height = 20},
     .lcd =          {.left = 77, .top = 29, .width = 166, .height = 32},
     .close =        {.left = 916, .top = 592, .width = 52, .height = 18},

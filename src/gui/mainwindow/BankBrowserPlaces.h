@@ -61,8 +61,8 @@ struct ChannelChooser
 };
 inline constexpr ChannelChooser kChannelChooser{
     // On the panel.
-    .caption =  {.left = 21, .top = 7, .width = 183, .height = 18},
-    .close =    {.left = 0, .top = 517, .width = 52, .height = 18},
+    .caption = {.left = 21, .top = 7, .width = 183, .height = 18},
+    .close =   {.left = 0, .top = 517, .width = 52, .height = 18},
     .channels = {
         {.left = 15, .top = 30, .width = 237, .height = 20},
         {.left = 15, .top = 55, .width = 237, .height = 20},
