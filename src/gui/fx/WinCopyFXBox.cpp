@@ -31,15 +31,17 @@ ObjFXChainClass *storedChain(qint64 id)
 }
 
 // clang-format off
-// Where the window puts its widgets.
+// Where the window puts its widgets; the box buttons stand at the left and size of boxButton,
+// each at its own top (ButtonTop).
 struct BoxCopyPlaces
 {
-    WidgetPlace grid, close, cancel;
+    WidgetPlace grid, close, cancel, boxButton;
 };
 constexpr BoxCopyPlaces kPlaces{
-    .grid =   {.left = 9, .top = 14, .width = 209, .height = 424},
-    .close =  {.left = 334, .top = 396, .width = 52, .height = 18},
-    .cancel = {.left = 275, .top = 396, .width = 52, .height = 18},
+    .grid =      {.left = 9, .top = 14, .width = 209, .height = 424},
+    .close =     {.left = 334, .top = 396, .width = 52, .height = 18},
+    .cancel =    {.left = 275, .top = 396, .width = 52, .height = 18},
+    .boxButton = {.left = 238, .top = 0, .width = 185, .height = 20},
 };
 // clang-format on
 
@@ -74,7 +76,7 @@ WinCopyFXBoxWindow::WinCopyFXBoxWindow()
     for (int i = 0; i < kBoxes; ++i) {
         auto *b = new FxbButtonClass(this);
         b->setObjectName(QStringLiteral("ButL"));
-        b->setGeometry(238, ButtonTop(i), 185, 20);
+        b->setGeometry(RectOf(kPlaces.boxButton).translated(0, ButtonTop(i)));
         b->mCaption = QStringLiteral("-");
         b->hide();
         connect(b, &FxbButtonClass::Click, this, [this, i] { ButAction(i); });
