@@ -23,7 +23,6 @@
 namespace {
 
 constexpr QColor kBack(0x27, 0x27, 0x27);
-constexpr int kGridTop = 29;
 constexpr QPoint kPanelAt(236, 16);
 
 // A category button at its place in the window; the panel holds it at that place less its own.
@@ -93,9 +92,10 @@ Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, q
 // Where the window puts its widgets besides its lists; the library panel waits off the left edge.
 struct KeyMapChooserPlaces
 {
-    WidgetPlace close, status, library, libraryButton;
+    WidgetPlace grid, close, status, library, libraryButton;
 };
 constexpr KeyMapChooserPlaces kPlaces{
+    .grid =          {.left = 4, .top = 29, .width = 234, .height = 378},
     .close =         {.left = 602, .top = 392, .width = 52, .height = 18},
     .status =        {.left = 236, .top = 3, .width = 438, .height = 20},
     .library =       {.left = -512, .top = -25, .width = 600, .height = 465},
@@ -145,7 +145,7 @@ KeyMSelWindow::KeyMSelWindow()
 
     grid_ = new SamplesGrid(this);
     grid_->setObjectName(QStringLiteral("SampleG"));
-    grid_->setGeometry(4, kGridTop, 234, 378);
+    Place(*grid_, kPlaces.grid);
     grid_->Initialize(40, 200, 2);
     connect(grid_, &SamplesGrid::ValueChanged, this, [this](qint64 row) {
         if (row >= 0)
