@@ -14,24 +14,22 @@
 
 namespace {
 
-
 struct ButtonForm
 {
     LFAVORGWindow::Button index;
     const char *caption;
-    int top;
+    WidgetPlace place;
 };
+// clang-format off
 // In the order of the keyboard focus after the list: OK, Up, Down, Remove, then Cancel last.
 constexpr ButtonForm kButtons[] = {
-    {LFAVORGWindow::kOK, "OK", 337},
-    {LFAVORGWindow::kUp, "Up", 81},
-    {LFAVORGWindow::kDown, "Down", 111},
-    {LFAVORGWindow::kRemove, "Remove", 154},
-    {LFAVORGWindow::kCancel, "Cancel", 307},
+    {LFAVORGWindow::kOK, "OK", {.left = 383, .top = 337, .width = 80, .height = 20}},
+    {LFAVORGWindow::kUp, "Up", {.left = 383, .top = 81, .width = 80, .height = 20}},
+    {LFAVORGWindow::kDown, "Down", {.left = 383, .top = 111, .width = 80, .height = 20}},
+    {LFAVORGWindow::kRemove, "Remove", {.left = 383, .top = 154, .width = 80, .height = 20}},
+    {LFAVORGWindow::kCancel, "Cancel", {.left = 383, .top = 307, .width = 80, .height = 20}},
 };
-
-constexpr int kButtonWidth = 80;
-constexpr int kButtonHeight = 20;
+// clang-format on
 
 // clang-format off
 // Where the window puts its widgets.
@@ -73,7 +71,7 @@ LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
         auto *button = new QPushButton(QString::fromLatin1(form.caption), this);
         button->setFont(normal);
         button->setAutoDefault(false);
-        button->setGeometry(383, form.top, kButtonWidth, kButtonHeight);
+        Place(*button, form.place);
         buttons_[std::size_t(form.index)] = button;
         const int index = form.index;
         connect(button, &QPushButton::clicked, this, [this, index] { PushB_Action(index); });
