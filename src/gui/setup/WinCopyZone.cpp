@@ -31,14 +31,12 @@
 
 namespace {
 
-
-constexpr int kZoneTops[16] = { 48, 70, 92, 115, 140, 163, 186, 209, 234, 257, 280, 303, 328, 351, 374, 397 };
-
 // clang-format off
 // Where the window puts its widgets.
 struct ZoneCopyPlaces
 {
     WidgetPlace grid, summary, ok, cancel, view;
+    WidgetPlace zones[16];  // zones 1-16, a gap after every four
 };
 constexpr ZoneCopyPlaces kPlaces{
     .grid =    {.left = 14, .top = 46, .width = 227, .height = 400},
@@ -46,6 +44,24 @@ constexpr ZoneCopyPlaces kPlaces{
     .ok =      {.left = 406, .top = 428, .width = 52, .height = 18},
     .cancel =  {.left = 342, .top = 428, .width = 52, .height = 18},
     .view =    {.left = 14, .top = 24, .width = 60, .height = 18},
+    .zones = {
+        {.left = 255, .top = 48, .width = 203, .height = 20},
+        {.left = 255, .top = 70, .width = 203, .height = 20},
+        {.left = 255, .top = 92, .width = 203, .height = 20},
+        {.left = 255, .top = 115, .width = 203, .height = 20},
+        {.left = 255, .top = 140, .width = 203, .height = 20},
+        {.left = 255, .top = 163, .width = 203, .height = 20},
+        {.left = 255, .top = 186, .width = 203, .height = 20},
+        {.left = 255, .top = 209, .width = 203, .height = 20},
+        {.left = 255, .top = 234, .width = 203, .height = 20},
+        {.left = 255, .top = 257, .width = 203, .height = 20},
+        {.left = 255, .top = 280, .width = 203, .height = 20},
+        {.left = 255, .top = 303, .width = 203, .height = 20},
+        {.left = 255, .top = 328, .width = 203, .height = 20},
+        {.left = 255, .top = 351, .width = 203, .height = 20},
+        {.left = 255, .top = 374, .width = 203, .height = 20},
+        {.left = 255, .top = 397, .width = 203, .height = 20},
+    },
 };
 // clang-format on
 
@@ -63,7 +79,7 @@ WinCopyZoneWindow::WinCopyZoneWindow()
 
     for (int i = 0; i < 16; ++i) {
         auto *b = new LayButtonClass(this);
-        b->setGeometry(255, kZoneTops[i], 203, 20);
+        Place(*b, kPlaces.zones[i]);
         b->NotCentered = true;
         b->TextColor = QColor(0xFF, 0xFF, 0xFF);
         b->FontSize = 11;
