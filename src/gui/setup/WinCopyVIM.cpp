@@ -169,18 +169,7 @@ void WinCopyVIMWindow::ShowMeS(const QString &mode, qint64 zone, qint64 channel)
     list(mode);
     ToC = channel;
     // Cancel puts back what was there before the dialog changed it.
-    StartZonePaste(mode, zone);
-    if (mode == QLatin1String("P")) {
-        setWindowTitle(QStringLiteral("Paste Zone From..."));
-    } else if (mode == QLatin1String("A")) {
-        setWindowTitle(QStringLiteral("Import Zone From..."));
-        cancel_->hide();
-        getback = false;
-    }
-    show();
-    raise();
-    activateWindow();
-    searC_->setFocus();
+    OpenZonePaste(*this, *cancel_, *searC_, mode, zone);
 }
 
 void WinCopyVIMWindow::ButtonGet()

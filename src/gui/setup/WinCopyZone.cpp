@@ -156,18 +156,7 @@ void WinCopyZoneWindow::ShowMe(const QString &mode, qint64 zone, qint64 channel)
 {
     midi_Ch = channel;
     // Cancel puts back what was there before the window changed it.
-    StartZonePaste(mode, zone);
-    if (mode == QLatin1String("P")) {
-        setWindowTitle(QStringLiteral("Paste Zone From..."));
-    } else if (mode == QLatin1String("A")) {
-        setWindowTitle(QStringLiteral("Import Zone From..."));
-        cancel_->hide();
-        getback = false;
-    }
-    show();
-    raise();
-    activateWindow();
-    grid_->setFocus();
+    OpenZonePaste(*this, *cancel_, *grid_, mode, zone);
 }
 
 void WinCopyZoneWindow::GridShowType(qint64 view)
