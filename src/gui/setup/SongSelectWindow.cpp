@@ -209,23 +209,11 @@ void SongSelectWindow::SelectObject(qint64 id)
 
 void SongSelectWindow::GridShowType(qint64 view)
 {
-    if (view == 99)
-        view = 1;
-    struct View
-    {
-        const char *heading, *next;
-        qint64 mode;
-    };
-    static constexpr View kViews[] = {
-        { "Found:", "A...Z", 1 },
-        { "Sorted A...Z:", "All", 2 },
-        { "All Songs:", "Found", 0 },
-    };
-    if (view < 0 || view > 2)
+    const GridView *v = ViewFor(view);
+    if (!v)
         return;
-    const View &v = kViews[view];
     if (view == 2) {
-        grid_->ChangeMode(0, {}, LastId(), QString::fromLatin1(v.heading));
+        grid_->ChangeMode(0, {}, LastId(), QStringLiteral("All Songs:"));
     } else {
         QList<qint64> ids;
         for (qint64 id = 1; id <= LastId(); ++id)
@@ -236,10 +224,10 @@ void SongSelectWindow::GridShowType(qint64 view)
                 [](qint64 a, qint64 b) { return nameOf(a).compare(nameOf(b), Qt::CaseInsensitive) < 0; });
         const qsizetype count = ids.size();
         ids.prepend(0);  // the grid's lists start with a placeholder
-        grid_->ChangeMode(1, ids, count, QString::fromLatin1(v.heading));
+        grid_->ChangeMode(1, ids, count, QString::fromLatin1(v->heading));
     }
-    view_->Caption = QString::fromLatin1(v.next);
-    GridMode = v.mode;
+    view_->Caption = QString::fromLatin1(v->next);
+    GridMode = v->mode;
     view_->reDraw(false);
 }
 
