@@ -10,20 +10,21 @@
 #include "algorithm/Alg_Menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "controls/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "controls/PBarClass.h"
+#include "controls/ShadedFace.h"
+#include "controls/SingleWindows.h"
 #include "librarian/Property_Module.h"
 #include "model/Loader_declar.h"
 #include "model/ObjAlgClass.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "program/LayerValues.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "shell/Win_Manage_Module.h"
-#include "controls/ShadedFace.h"
 
 namespace {
 
@@ -39,6 +40,25 @@ qint64 layerAlgorithm(qint64 layer)
 {
     return New_ProgramModule::LayerValue(Declaration_Module::CUR_CHANNEL, layer, kAlgId);
 }
+
+// clang-format off
+// Where the window puts its widgets; the usage list and its caption show in the widened window.
+struct AlgorithmBankPlaces
+{
+    WidgetPlace file, midi, grid, close, usage, usageCaption, usageButton, progress, refresh;
+};
+constexpr AlgorithmBankPlaces kPlaces{
+    .file =         {.left = 11, .top = 3, .width = 52, .height = 17},
+    .midi =         {.left = 208, .top = 3, .width = 95, .height = 17},
+    .grid =         {.left = 11, .top = 25, .width = 185, .height = 420},
+    .close =        {.left = 251, .top = 411, .width = 52, .height = 18},
+    .usage =        {.left = 336, .top = 24, .width = 335, .height = 405},
+    .usageCaption = {.left = 336, .top = 3, .width = 327, .height = 20},
+    .usageButton =  {.left = 208, .top = 25, .width = 95, .height = 18},
+    .progress =     {.left = 336, .top = 439, .width = 335, .height = 6},
+    .refresh =      {.left = 251, .top = 55, .width = 52, .height = 18},
+};
+// clang-format on
 
 Button_Class *button(QWidget *parent, const QString &caption, int style, int size, QRect geometry)
 {
@@ -70,18 +90,18 @@ AlgBankWindow::AlgBankWindow(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kNarrow, kHeight);
 
-    file_ = button(this, QStringLiteral("File"), 95, 10, QRect(11, 3, 52, 17));
-    midi_ = button(this, QStringLiteral("MIDI"), 95, 10, QRect(208, 3, 95, 17));
+    file_ = button(this, QStringLiteral("File"), 95, 10, RectOf(kPlaces.file));
+    midi_ = button(this, QStringLiteral("MIDI"), 95, 10, RectOf(kPlaces.midi));
 
     grid_ = new AlgGridClass(this);
-    grid_->setGeometry(11, 25, 185, 420);
+    Place(*grid_, kPlaces.grid);
     // The list offers the IDs algorithms can be stored under, no more.
     grid_->SetStoreLook(Loader_declar::OBJrange_alg);
 
-    exit_ = button(this, QStringLiteral("Close"), 5, 11, QRect(251, 411, 52, 18));
+    exit_ = button(this, QStringLiteral("Close"), 5, 11, RectOf(kPlaces.close));
 
     edit_ = new QPlainTextEdit(this);
-    edit_->setGeometry(336, 24, 335, 405);
+    Place(*edit_, kPlaces.usage);
     edit_->setFrameStyle(QFrame::NoFrame);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit_->setFont(ShadedFace::DefaultFont(12));
@@ -89,20 +109,20 @@ AlgBankWindow::AlgBankWindow(QWidget *parent)
     edit_->hide();
 
     statCap_ = new QLabel(QStringLiteral("Alg usage in Program Layers:"), this);
-    statCap_->setGeometry(336, 3, 327, 20);
+    Place(*statCap_, kPlaces.usageCaption);
     statCap_->setFont(ShadedFace::DefaultFont(11));
     statCap_->setStyleSheet(QStringLiteral("color: #EEEEEE;"));
     statCap_->hide();
 
-    usage_ = button(this, QStringLiteral("Usage"), 95, 10, QRect(208, 25, 95, 18));
+    usage_ = button(this, QStringLiteral("Usage"), 95, 10, RectOf(kPlaces.usageButton));
 
     bar_ = new PBarClass(this);
-    bar_->setGeometry(336, 439, 335, 6);
+    Place(*bar_, kPlaces.progress);
     bar_->Multip = 3;
     bar_->BAckColor = QColor(0xB7910D);
     bar_->Forecolor = QColor(0xE2B310);
 
-    reset_ = button(this, QStringLiteral("Refresh"), 95, 10, QRect(251, 55, 52, 18));
+    reset_ = button(this, QStringLiteral("Refresh"), 95, 10, RectOf(kPlaces.refresh));
     reset_->hide();
 
     connect(file_, &Button_Class::Click, this, [this] { ButA_Click(0); });

@@ -21,13 +21,104 @@
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
 #include "controls/SingleWindows.h"
+#include "params/WidgetPlacement.h"
 #include "performance/Key_Piano_Module.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {
 
 constexpr int kEditContext = 103;  // the Edit menu acts on the algorithm
-constexpr QPoint kPanelAt { 11, 9 };  // the group panel; its children are placed in window terms
+
+// clang-format off
+// Where the window puts its widgets, all in window terms: the group panel's children are
+// placed on the panel less its corner.
+struct AlgorithmWindowPlaces
+{
+    WidgetPlace panel, algorithm, outputUpper, outputLower, outputMode, outputModeCaption;
+    WidgetPlace outputConnections, grid, status, ok;
+    WidgetPlace inputs[4];  // on the panel
+    WidgetPlace outputs[4];  // on the panel
+    WidgetPlace strips[8];  // on the panel: the block-structure strip
+    WidgetPlace inputCaptions[4];  // on the panel
+    WidgetPlace outputCaptions[4];  // on the panel
+    WidgetPlace connectionCaptions[4];
+    WidgetPlace upperSliders[4];
+    WidgetPlace lowerSliders[4];
+    WidgetPlace menuButtons[5];  // File, Edit, MIDI, Write, Receive: above the content area
+};
+constexpr AlgorithmWindowPlaces kPlaces{
+    .panel =             {.left = 11, .top = 9, .width = 509, .height = 175},
+    .algorithm =         {.left = 33, .top = 16, .width = 464, .height = 90},
+    .outputUpper =       {.left = 530, .top = 75, .width = 90, .height = 23},
+    .outputLower =       {.left = 530, .top = 106, .width = 90, .height = 23},
+    .outputMode =        {.left = 539, .top = 31, .width = 60, .height = 12},
+    .outputModeCaption = {.left = 532, .top = 9, .width = 76, .height = 18},
+    .outputConnections = {.left = 532, .top = 51, .width = 82, .height = 18},
+    // The list of stored algorithms, beyond the right edge.
+    .grid =              {.left = 683, .top = 27, .width = 185, .height = 240},
+    .status =            {.left = 863, .top = 15, .width = 263, .height = 64},
+    .ok =                {.left = 556, .top = 241, .width = 52, .height = 18},
+    .inputs = {
+        {.left = 92, .top = 139, .width = 17, .height = 12},
+        {.left = 212, .top = 139, .width = 17, .height = 12},
+        {.left = 332, .top = 139, .width = 17, .height = 12},
+        {.left = 452, .top = 139, .width = 17, .height = 12},
+    },
+    .outputs = {
+        {.left = 92, .top = 159, .width = 17, .height = 12},
+        {.left = 212, .top = 159, .width = 17, .height = 12},
+        {.left = 332, .top = 159, .width = 17, .height = 12},
+        {.left = 452, .top = 159, .width = 17, .height = 12},
+    },
+    .strips = {
+        {.left = 33, .top = 113, .width = 50, .height = 16},
+        {.left = 92, .top = 113, .width = 50, .height = 16},
+        {.left = 151, .top = 113, .width = 50, .height = 16},
+        {.left = 210, .top = 113, .width = 50, .height = 16},
+        {.left = 269, .top = 113, .width = 50, .height = 16},
+        {.left = 328, .top = 113, .width = 50, .height = 16},
+        {.left = 387, .top = 113, .width = 50, .height = 16},
+        {.left = 446, .top = 113, .width = 50, .height = 16},
+    },
+    .inputCaptions = {
+        {.left = 39, .top = 139, .width = 54, .height = 16},
+        {.left = 159, .top = 139, .width = 54, .height = 16},
+        {.left = 279, .top = 139, .width = 54, .height = 16},
+        {.left = 399, .top = 139, .width = 54, .height = 16},
+    },
+    .outputCaptions = {
+        {.left = 39, .top = 159, .width = 54, .height = 16},
+        {.left = 159, .top = 159, .width = 54, .height = 16},
+        {.left = 279, .top = 159, .width = 54, .height = 16},
+        {.left = 399, .top = 159, .width = 54, .height = 16},
+    },
+    .connectionCaptions = {
+        {.left = 37, .top = 186, .width = 67, .height = 15},
+        {.left = 158, .top = 186, .width = 67, .height = 15},
+        {.left = 277, .top = 186, .width = 67, .height = 15},
+        {.left = 398, .top = 186, .width = 67, .height = 15},
+    },
+    .upperSliders = {
+        {.left = 37, .top = 205, .width = 80, .height = 23},
+        {.left = 158, .top = 205, .width = 80, .height = 23},
+        {.left = 277, .top = 205, .width = 80, .height = 23},
+        {.left = 398, .top = 205, .width = 80, .height = 23},
+    },
+    .lowerSliders = {
+        {.left = 37, .top = 236, .width = 80, .height = 23},
+        {.left = 158, .top = 236, .width = 80, .height = 23},
+        {.left = 277, .top = 236, .width = 80, .height = 23},
+        {.left = 398, .top = 236, .width = 80, .height = 23},
+    },
+    .menuButtons = {
+        {.left = 185, .top = -55, .width = 52, .height = 17},
+        {.left = 239, .top = -55, .width = 52, .height = 17},
+        {.left = 293, .top = -55, .width = 52, .height = 17},
+        {.left = 401, .top = -55, .width = 52, .height = 17},
+        {.left = 347, .top = -55, .width = 52, .height = 17},
+    },
+};
+// clang-format on
 
 // The group panel: a framed picture of its own size, drawn once.
 class GroupPanel : public QWidget
@@ -161,27 +252,28 @@ AlgWindow &AlgWindow::ShowMe()
 void AlgWindow::build()
 {
     canvas1_ = new GroupPanel(this);
-    canvas1_->setGeometry(kPanelAt.x(), kPanelAt.y(), 509, 175);
-    const auto inPanel = [](QWidget *w, int left, int top, int width, int height) {
-        w->setGeometry(left - kPanelAt.x(), top - kPanelAt.y(), width, height);
+    Place(*canvas1_, kPlaces.panel);
+    const QPoint panelAt(kPlaces.panel.left, kPlaces.panel.top);
+    const auto inPanel = [panelAt](QWidget *w, const WidgetPlace &place) {
+        w->setGeometry(RectOf(place).translated(-panelAt));
     };
 
     algC_ = new AlgClass(canvas1_);
-    inPanel(algC_, 33, 16, 464, 90);
+    inPanel(algC_, kPlaces.algorithm);
     connect(algC_, &AlgClass::SetEvent, this, &AlgWindow::AlgC_SetEvent);
     connect(algC_, &AlgClass::ShowMenu, this, &AlgWindow::AlgC_ShowMenu);
 
     for (int n = 0; n < 4; ++n) {
         inno_[size_t(n)] = new ButtonInOutClass(canvas1_);
-        inPanel(inno_[size_t(n)], 92 + 120 * n, 139, 17, 12);
+        inPanel(inno_[size_t(n)], kPlaces.inputs[n]);
         outno_[size_t(n)] = new ButtonInOutClass(canvas1_);
-        inPanel(outno_[size_t(n)], 92 + 120 * n, 159, 17, 12);
+        inPanel(outno_[size_t(n)], kPlaces.outputs[n]);
         connect(outno_[size_t(n)], &ButtonInOutClass::ChangeValue, this,
             [this, n](qint64 v) { session_.OutputChanged(n, v); });
     }
     for (int n = 0; n < 8; ++n) {
         auto *slot = new AlgStripSlot(n, canvas1_);
-        inPanel(slot, 33 + 59 * n, 113, 50, 16);
+        inPanel(slot, kPlaces.strips[n]);
         slot->Pressed = [this](int) { session_.Edited = true; };
         slot->Clicked = [this](int structure) { session_.ApplyTemplate(structure); };
         algB_[size_t(n)] = slot;
@@ -195,59 +287,58 @@ void AlgWindow::build()
     };
     for (int n = 0; n < 4; ++n) {
         sti_[size_t(n)] = caption(QStringLiteral("Inputs:"));
-        inPanel(sti_[size_t(n)], 39 + 120 * n, 139, 54, 16);
+        inPanel(sti_[size_t(n)], kPlaces.inputCaptions[n]);
         sto_[size_t(n)] = caption(QStringLiteral("Outputs:"));
-        inPanel(sto_[size_t(n)], 39 + 120 * n, 159, 54, 16);
+        inPanel(sto_[size_t(n)], kPlaces.outputCaptions[n]);
     }
-    const auto label = [this](const QString &text, QRect r) {
+    const auto label = [this](const QString &text, const WidgetPlace &r) {
         auto *l = new QLabel(text, this);
         QFont f = l->font();
         f.setPixelSize(11);
         l->setFont(f);
         l->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
-        l->setGeometry(r);
+        Place(*l, r);
         return l;
     };
-    const auto slider = [this](QRect r, int maximum, bool visible) {
+    const auto slider = [this](const WidgetPlace &r, int maximum, bool visible) {
         auto *s = new QSlider(Qt::Horizontal, this);
         s->setRange(0, maximum);
         s->setSingleStep(1);
         s->setPageStep(1);
         s->setTracking(true);
-        s->setGeometry(r);
+        Place(*s, r);
         s->setVisible(visible);
         return s;
     };
-    constexpr int kColumn[4] = { 37, 158, 277, 398 };
     for (int n = 0; n < 4; ++n) {
-        stc_[size_t(n)] = label(QStringLiteral("Connections:"), QRect(kColumn[n], 186, 67, 15));
-        css0_[size_t(n)] = slider(QRect(kColumn[n], 205, 80, 23), n == 0 ? 1 : 3, n == 0);
-        css1_[size_t(n)] = slider(QRect(kColumn[n], 236, 80, 23), n == 0 ? 1 : 3, false);
+        stc_[size_t(n)] = label(QStringLiteral("Connections:"), kPlaces.connectionCaptions[n]);
+        css0_[size_t(n)] = slider(kPlaces.upperSliders[n], n == 0 ? 1 : 3, n == 0);
+        css1_[size_t(n)] = slider(kPlaces.lowerSliders[n], n == 0 ? 1 : 3, false);
     }
     // Kept for the window's set of controls; nothing starts it.
     timer1_ = new QTimer(this);
     timer1_->setInterval(300);
-    css0_[4] = slider(QRect(530, 75, 90, 23), 3, true);
-    css1_[4] = slider(QRect(530, 106, 90, 23), 3, true);
+    css0_[4] = slider(kPlaces.outputUpper, 3, true);
+    css1_[4] = slider(kPlaces.outputLower, 3, true);
     inno_[4] = new ButtonInOutClass(this);
     inno_[4]->OutMod = true;
-    inno_[4]->setGeometry(539, 31, 60, 12);
-    stoc_ = label(QStringLiteral("Output Mode:"), QRect(532, 9, 76, 18));
-    label(QStringLiteral("Connections:"), QRect(532, 51, 82, 18));
+    Place(*inno_[4], kPlaces.outputMode);
+    stoc_ = label(QStringLiteral("Output Mode:"), kPlaces.outputModeCaption);
+    label(QStringLiteral("Connections:"), kPlaces.outputConnections);
     // The menu buttons of the window's first form: hidden above the content area, never shown.
-    const auto menuButton = [this](int n, int left, const QString &caption) {
+    const auto menuButton = [this](int n, const QString &caption) {
         auto *b = new Button_Class(this);
         b->Caption = caption;
         b->Style = 0;
         b->FontSize = 10;
-        b->setGeometry(left, -55, 52, 17);
+        Place(*b, kPlaces.menuButtons[n]);
         b->hide();
         butA_[size_t(n)] = b;
     };
-    menuButton(1, 239, QStringLiteral("Edit"));
-    menuButton(2, 293, QStringLiteral("MIDI"));
-    menuButton(3, 401, QStringLiteral("Write"));
-    menuButton(0, 185, QStringLiteral("File"));
+    menuButton(1, QStringLiteral("Edit"));
+    menuButton(2, QStringLiteral("MIDI"));
+    menuButton(3, QStringLiteral("Write"));
+    menuButton(0, QStringLiteral("File"));
     for (int n = 0; n < 5; ++n) {
         inno_[size_t(n)]->setObjectName(QStringLiteral("INNO%1").arg(n));
         connect(inno_[size_t(n)], &ButtonInOutClass::ChangeValue, this,
@@ -263,17 +354,17 @@ void AlgWindow::build()
     // The list of stored algorithms lies beyond the right edge: the window reads its row only.
     grid_ = new AlgGridClass(this);
     grid_->SetStoreLook(2560);
-    grid_->setGeometry(683, 27, 185, 240);
-    statA_ = label(QStringLiteral("-"), QRect(863, 15, 263, 64));
+    Place(*grid_, kPlaces.grid);
+    statA_ = label(QStringLiteral("-"), kPlaces.status);
     statA_->setWordWrap(true);
-    menuButton(4, 347, QStringLiteral("Receive"));
+    menuButton(4, QStringLiteral("Receive"));
     butA_[4]->setToolTip(QStringLiteral("Receive current Alg"));
 
     ok_ = new Button_Class(this);
     ok_->Caption = QStringLiteral("OK");
     ok_->Style = 0;
     ok_->FontSize = 11;
-    ok_->setGeometry(556, 241, 52, 18);
+    Place(*ok_, kPlaces.ok);
     connect(ok_, &Button_Class::Click, this, &QWidget::close);
 }
 

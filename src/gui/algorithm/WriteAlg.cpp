@@ -10,6 +10,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
+#include "controls/ShadedFace.h"
 #include "controls/SingleWindows.h"
 #include "controls/VyxLoadCont.h"
 #include "model/Loader_declar.h"
@@ -18,11 +19,11 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
 #include "objects/Write_Module.h"
+#include "params/WidgetPlacement.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
-#include "controls/ShadedFace.h"
 
 namespace {
 
@@ -54,6 +55,22 @@ QString idText(qint64 id)
     return QStringLiteral("ID# %1").arg(id);
 }
 
+// clang-format off
+// Where the dialog puts its widgets.
+struct WriteAlgorithmPlaces
+{
+    WidgetPlace grid, write, cancel, destinationCaption, destinationId, picture;
+};
+constexpr WriteAlgorithmPlaces kPlaces{
+    .grid =               {.left = 11, .top = 6, .width = 185, .height = 150},
+    .write =              {.left = 313, .top = 127, .width = 70, .height = 20},
+    .cancel =             {.left = 230, .top = 127, .width = 70, .height = 20},
+    .destinationCaption = {.left = 230, .top = 91, .width = 70, .height = 18},
+    .destinationId =      {.left = 304, .top = 91, .width = 79, .height = 20},
+    .picture =            {.left = 242, .top = 49, .width = 127, .height = 30},
+};
+// clang-format on
+
 }  // namespace
 
 WriteAlgDialog &WriteAlg()
@@ -71,19 +88,19 @@ WriteAlgDialog::WriteAlgDialog(QWidget *parent)
     setFixedSize(410, 166);
 
     grid_ = new AlgGridClass(this);
-    grid_->setGeometry(11, 6, 185, 150);
+    Place(*grid_, kPlaces.grid);
     // Rows 1-2560 are algorithms 1-2560, as in the bank window.
     grid_->SetStoreLook(Loader_declar::OBJrange_alg);
     grid_->ColorForeCatS = QColor(0, 0, 0);
     grid_->ColorForeCatM = QColor(0, 0, 0);
 
-    write_ = pushButton(this, QStringLiteral("Write"), QRect(313, 127, 70, 20));
+    write_ = pushButton(this, QStringLiteral("Write"), RectOf(kPlaces.write));
     write_->setDefault(true);
-    cancel_ = pushButton(this, QStringLiteral("Cancel"), QRect(230, 127, 70, 20));
-    destCap_ = label(this, QStringLiteral("Save alg as:"), QRect(230, 91, 70, 18), false);
-    destId_ = label(this, idText(1), QRect(304, 91, 79, 20), true);
+    cancel_ = pushButton(this, QStringLiteral("Cancel"), RectOf(kPlaces.cancel));
+    destCap_ = label(this, QStringLiteral("Save alg as:"), RectOf(kPlaces.destinationCaption), false);
+    destId_ = label(this, idText(1), RectOf(kPlaces.destinationId), true);
     pic_ = new QLabel(this);
-    pic_->setGeometry(242, 49, 127, 30);
+    Place(*pic_, kPlaces.picture);
     pic_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pic_->setFocusPolicy(Qt::NoFocus);
 

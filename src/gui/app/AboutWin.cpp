@@ -11,6 +11,7 @@
 #include "app/Intr.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 
 AboutWinWindow &AboutWin()
@@ -51,6 +52,19 @@ constexpr int kCredOpenTop = 135;
 constexpr int kPitch = 16;
 constexpr int kFirstBaseline = 25;
 
+// clang-format off
+// Where the window puts its texts on its picture; the credits start at kCredDesignTop.
+struct AboutPlaces
+{
+    WidgetPlace registered, version, credits;
+};
+constexpr AboutPlaces kPlaces{
+    .registered = {.left = 341, .top = 145, .width = 61, .height = 16},
+    .version =    {.left = 9, .top = 7, .width = 204, .height = 16},
+    .credits =    {.left = 332, .top = kCredDesignTop, .width = 166, .height = 138},
+};
+// clang-format on
+
 }  // namespace
 
 AboutWinWindow::AboutWinWindow()
@@ -64,7 +78,7 @@ AboutWinWindow::AboutWinWindow()
     setFixedSize(509, 359);
     NSS.append(QString());
 
-    credlab_->setGeometry(332, kCredDesignTop, 166, 138);
+    Place(*credlab_, kPlaces.credits);
     credlab_->setAttribute(Qt::WA_TransparentForMouseEvents);
     credlab_->setFocusPolicy(Qt::NoFocus);
 
@@ -73,14 +87,14 @@ AboutWinWindow::AboutWinWindow()
     arial.setItalic(true);
     regfff_->setFont(arial);
     regfff_->setStyleSheet(QStringLiteral("color: #FBF3DB; background: transparent;"));
-    regfff_->setGeometry(341, 145, 61, 16);
+    Place(*regfff_, kPlaces.registered);
 
     QFont system = font();
     system.setPixelSize(11);
     system.setItalic(true);
     verLab_->setFont(system);
     verLab_->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
-    verLab_->setGeometry(9, 7, 204, 16);
+    Place(*verLab_, kPlaces.version);
 
     // Opening: the names, the picture's size, the version line, the heading and area moved up.
     for (const char *name : kCredits)

@@ -11,6 +11,7 @@
 #include "controls/SingleWindows.h"
 #include "files/Vyx_File_Module.h"
 #include "mainwindow/HMAIN.h"
+#include "params/WidgetPlacement.h"
 
 IntrWindow &Intr() { return SingleWindow<IntrWindow>(); }
 
@@ -41,6 +42,15 @@ const QPixmap &IntrWindow::Splash_new()
     return picture;
 }
 
+namespace {
+
+// clang-format off
+// The version line on the start picture.
+constexpr WidgetPlace kVersion{.left = 10, .top = 0, .width = 204, .height = 16};
+// clang-format on
+
+}  // namespace
+
 IntrWindow::IntrWindow()
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::SplashScreen), verLab_(new QLabel(QStringLiteral("Ver"), this))
 {
@@ -52,7 +62,7 @@ IntrWindow::IntrWindow()
     font.setItalic(true);
     verLab_->setFont(font);
     verLab_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    verLab_->setGeometry(10, 0, 204, 16);
+    Place(*verLab_, kVersion);
     timer3_.setInterval(180);
     connect(&timer3_, &QTimer::timeout, this, &IntrWindow::Timer3_Action);
     if (QScreen *screen = QGuiApplication::primaryScreen())

@@ -7,6 +7,16 @@
 
 #include "app/Notify.h"
 #include "diagnostics/DebugRows.h"
+#include "params/WidgetPlacement.h"
+
+namespace {
+
+// clang-format off
+// The window's list.
+constexpr WidgetPlace kList{.left = 0, .top = 0, .width = 605, .height = 231};
+// clang-format on
+
+}  // namespace
 
 DebNRPNWindow::DebNRPNWindow()
     : DevWindow(QStringLiteral("DebNRPN"), QStringLiteral("NRPNs"),
@@ -14,7 +24,7 @@ DebNRPNWindow::DebNRPNWindow()
 {
     resize(605, 300);
     ListN = new QListWidget(this);
-    ListN->setGeometry(0, 0, 605, 231);
+    Place(*ListN, kList);
     ListN->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     BevelButton2 = button(QStringLiteral("Clear"), 386, 258, 87, 22);
     BevelButton1 = button(QStringLiteral("Copy to Clipbd"), 505, 258, 87, 22);

@@ -8,6 +8,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/ParameterANY.h"
 #include "diagnostics/ParameterComposer.h"
+#include "params/WidgetPlacement.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/NRPN_Module.h"
 
@@ -69,6 +70,18 @@ QSlider *selectorSlider(QWidget *parent, int x, int y)
     return s;
 }
 
+// clang-format off
+// Where the window puts its letter strip and the selector group (hidden until chosen).
+struct NrpnSliderPlaces
+{
+    WidgetPlace letters, selector;
+};
+constexpr NrpnSliderPlaces kPlaces{
+    .letters =  {.left = 20, .top = 173, .width = 458, .height = 13},
+    .selector = {.left = 544, .top = 23, .width = 212, .height = 156},
+};
+// clang-format on
+
 }  // namespace
 
 NRPNSlidersWindow::NRPNSlidersWindow()
@@ -102,12 +115,12 @@ NRPNSlidersWindow::NRPNSlidersWindow()
         ParS[i] = s;
     }
     CanH = new Backdrop(this, letterStrip());
-    CanH->setGeometry(20, 173, 458, 13);
+    Place(*CanH, kPlaces.letters);
     Canvas1 = new QWidget(this);
-    Canvas1->setGeometry(544, 23, 212, 156);
+    Place(*Canvas1, kPlaces.selector);
     Canvas1->hide();
     // The selector group's places are the window's, less the group's corner.
-    const auto in = [](int x, int y) { return QPoint(x - 544, y - 23); };
+    const auto in = [](int x, int y) { return QPoint(x - kPlaces.selector.left, y - kPlaces.selector.top); };
     StaticText3 = whiteLabel(Canvas1, QStringLiteral("Structure No."), in(588, 45).x(), in(588, 45).y(), 109);
     Slider1 = selectorSlider(Canvas1, in(588, 69).x(), in(588, 69).y());
     StaticText1 = whiteLabel(Canvas1, QStringLiteral("0"), in(700, 63).x(), in(700, 63).y(), 56);

@@ -1,6 +1,16 @@
 #include "QMSpropWindow.h"
+#include "params/WidgetPlacement.h"
 
 #include <QTreeWidget>
+
+namespace {
+
+// clang-format off
+// The window's list.
+constexpr WidgetPlace kList{.left = 0, .top = 0, .width = 271, .height = 394};
+// clang-format on
+
+}  // namespace
 
 QMSpropWindow::QMSpropWindow()
     : DevWindow(QStringLiteral("QMSprop"), QStringLiteral("Control Property"),
@@ -8,7 +18,7 @@ QMSpropWindow::QMSpropWindow()
 {
     setFixedSize(271, 394);
     LB = new QTreeWidget(this);
-    LB->setGeometry(0, 0, 271, 394);
+    Place(*LB, kList);
     LB->setColumnCount(2);
     LB->setHeaderHidden(true);
     LB->setRootIsDecorated(false);

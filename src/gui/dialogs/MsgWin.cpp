@@ -5,15 +5,24 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/Declaration_Module.h"
 #include "controls/GuiState.h"
 #include "controls/SingleWindows.h"
-#include "app/Declaration_Module.h"
-#include "controls/SingleWindows.h"
+#include "params/WidgetPlacement.h"
 
 MsgWinDialog &MsgWin()
 {
     return SingleWindow<MsgWinDialog>();
 }
+
+namespace {
+
+// clang-format off
+// The dialog's message.
+constexpr WidgetPlace kMessage{.left = 20, .top = 6, .width = 413, .height = 35};
+// clang-format on
+
+}  // namespace
 
 MsgWinDialog::MsgWinDialog()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -26,7 +35,7 @@ MsgWinDialog::MsgWinDialog()
     QFont font = this->font();
     font.setPixelSize(12);
     stat_->setFont(font);
-    stat_->setGeometry(20, 6, 413, 35);
+    Place(*stat_, kMessage);
     stat_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     stat_->setWordWrap(true);
     stat_->setTextInteractionFlags(Qt::NoTextInteraction);

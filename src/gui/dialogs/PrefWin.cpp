@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "controls/SingleWindows.h"
 #include "controls/ShadedFace.h"
 #include "controls/SingleWindows.h"
 #include "dialogs/Preferences.h"
+#include "params/WidgetPlacement.h"
 #include "shell/Win_Manage_Module.h"
 
 using Preferences::Box;
@@ -28,21 +28,42 @@ namespace {
 constexpr int kStartScreenTop = 210;
 constexpr int kCombos = 4;
 
+// clang-format off
+// Where the window puts its widgets: the OK button, the captions (the editor controls' three,
+// the two headings, the start screen's) and the start-up tick boxes; the lists carry their own.
+struct PreferencePlaces
+{
+    WidgetPlace ok, wheelCaption, resolutionCaption, knobCaption, controlsHeading, startHeading;
+    WidgetPlace startScreenCaption, usb, prompt;
+};
+constexpr PreferencePlaces kPlaces{
+    .ok =                 {.left = 369, .top = 286, .width = 80, .height = 18},
+    .wheelCaption =       {.left = 26, .top = 60, .width = 201, .height = 20},
+    .resolutionCaption =  {.left = 26, .top = 100, .width = 201, .height = 20},
+    .knobCaption =        {.left = 26, .top = 140, .width = 201, .height = 20},
+    .controlsHeading =    {.left = 11, .top = 20, .width = 120, .height = 20},
+    .startHeading =       {.left = 11, .top = 180, .width = 120, .height = 20},
+    .startScreenCaption = {.left = 26, .top = kStartScreenTop, .width = 201, .height = 20},
+    .usb =                {.left = 26, .top = kStartScreenTop + 30, .width = 252, .height = 20},
+    .prompt =             {.left = 26, .top = kStartScreenTop + 60, .width = 252, .height = 20},
+};
+
 struct ComboRow
 {
-    QRect place;
+    WidgetPlace place;
     QStringList rows;
 };
 
 const ComboRow kComboRows[kCombos] = {
-    { { 239, 60, 202, 20 },
-        { QStringLiteral("Scroll Down to Increase values"),
-            QStringLiteral("Scroll Up to Increase values") } },
-    { { 239, 100, 74, 20 }, { "1", "2", "3", "4", "5" } },
-    { { 239, 140, 202, 20 }, { QStringLiteral("Vertical"), QStringLiteral("Circular") } },
-    { { 239, kStartScreenTop, 202, 20 },
-        { QStringLiteral("Setup Bank Window"), QStringLiteral("Program Bank Window") } },
+    {{.left = 239, .top = 60, .width = 202, .height = 20},
+        {QStringLiteral("Scroll Down to Increase values"), QStringLiteral("Scroll Up to Increase values")}},
+    {{.left = 239, .top = 100, .width = 74, .height = 20}, {"1", "2", "3", "4", "5"}},
+    {{.left = 239, .top = 140, .width = 202, .height = 20},
+        {QStringLiteral("Vertical"), QStringLiteral("Circular")}},
+    {{.left = 239, .top = kStartScreenTop, .width = 202, .height = 20},
+        {QStringLiteral("Setup Bank Window"), QStringLiteral("Program Bank Window")}},
 };
+// clang-format on
 
 // The editor controls' lists store at their own number; the start screen is a start-up entry.
 qint64 &comboEntry(int index)
@@ -69,15 +90,15 @@ PrefWinWindow::PrefWinWindow()
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setFont(font);
-    ok_->setGeometry(369, 286, 80, 18);
+    Place(*ok_, kPlaces.ok);
     connect(ok_, &QPushButton::clicked, this, &QWidget::close);
 
-    label(QStringLiteral("Mouse wheel value adjustment:"), { 26, 60, 201, 20 }, 12, false);
-    label(QStringLiteral("Parameter label-slider resolution:"), { 26, 100, 201, 20 }, 12, false);
-    label(QStringLiteral("Knob Value adjustment:"), { 26, 140, 201, 20 }, 12, false);
-    label(QStringLiteral("Editor Controls:"), { 11, 20, 120, 20 }, 13, false);
-    label(QStringLiteral("Stat up and Exit"), { 11, 180, 120, 20 }, 13, false);
-    label(QStringLiteral("Editor start screen:"), { 26, kStartScreenTop, 201, 20 }, 12, false);
+    label(QStringLiteral("Mouse wheel value adjustment:"), kPlaces.wheelCaption, 12, false);
+    label(QStringLiteral("Parameter label-slider resolution:"), kPlaces.resolutionCaption, 12, false);
+    label(QStringLiteral("Knob Value adjustment:"), kPlaces.knobCaption, 12, false);
+    label(QStringLiteral("Editor Controls:"), kPlaces.controlsHeading, 13, false);
+    label(QStringLiteral("Stat up and Exit"), kPlaces.startHeading, 13, false);
+    label(QStringLiteral("Editor start screen:"), kPlaces.startScreenCaption, 12, false);
 
     for (int i = 0; i < kCombos; ++i) {
         auto *combo = new QComboBox(this);
@@ -87,15 +108,15 @@ PrefWinWindow::PrefWinWindow()
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setFont(font);
         combo->addItems(kComboRows[i].rows);
-        combo->setGeometry(kComboRows[i].place);
+        Place(*combo, kComboRows[i].place);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, i](int row) { ECcom_Change(i, row); });
         ecCom_[size_t(i)] = combo;
     }
     const QFont boxFont = ShadedFace::ArialFont(11, false);
     usb_ = new QCheckBox(QStringLiteral("Check for USB MIDI and connect"), this);
-    usb_->setGeometry(26, kStartScreenTop + 30, 252, 20);
+    Place(*usb_, kPlaces.usb);
     prompt_ = new QCheckBox(QStringLiteral("Prompt on exit"), this);
-    prompt_->setGeometry(26, kStartScreenTop + 60, 252, 20);
+    Place(*prompt_, kPlaces.prompt);
     for (int i : { 1, 2 }) {
         QCheckBox *box = SUBox(i);
         box->setFont(boxFont);
@@ -109,11 +130,11 @@ PrefWinWindow::PrefWinWindow()
     setTabOrder(prompt_, ecCom_[3]);
 }
 
-QLabel *PrefWinWindow::label(const QString &text, QRect place, int pixelSize, bool bold)
+QLabel *PrefWinWindow::label(const QString &text, const WidgetPlace &place, int pixelSize, bool bold)
 {
     auto *l = new QLabel(text, this);
     l->setFont(ShadedFace::ArialFont(pixelSize, bold));
-    l->setGeometry(place);
+    Place(*l, place);
     return l;
 }
 

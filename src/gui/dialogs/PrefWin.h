@@ -6,6 +6,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+struct WidgetPlace;
 
 // The Preferences window: the wheel direction, the label-slider resolution and the knob drag mode
 // of the drawn controls, and the start-up options (the start screen, the USB check, the exit
@@ -36,7 +37,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QLabel *label(const QString &text, QRect place, int pixelSize, bool bold);
+    QLabel *label(const QString &text, const WidgetPlace &place, int pixelSize, bool bold);
     std::array<QComboBox *, 4> ecCom_ {};  // the wheel, resolution, knob and start screen lists
     QCheckBox *usb_ = nullptr;
     QCheckBox *prompt_ = nullptr;

@@ -10,6 +10,7 @@
 #include "app/MacModule.h"
 #include "controls/SingleWindows.h"
 #include "objects/Write_Module.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
@@ -21,6 +22,18 @@ bool is(const QString &context, const char *name)
 {
     return context.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
+
+// clang-format off
+// Where the window puts its widgets.
+struct RenamePlaces
+{
+    WidgetPlace name, ok;
+};
+constexpr RenamePlaces kPlaces{
+    .name = {.left = 0, .top = 0, .width = 353, .height = 38},
+    .ok =   {.left = 357, .top = 0, .width = kButtonWidth, .height = 20},
+};
+// clang-format on
 
 }  // namespace
 
@@ -35,7 +48,7 @@ RenWinWindow::RenWinWindow()
     setObjectName(QStringLiteral("RenWin"));
     resize(397, 64);
     RenText = new QLineEdit(this);
-    RenText->setGeometry(0, 0, 353, 38);
+    Place(*RenText, kPlaces.name);
     RenText->setMaxLength(kTypedBytes);
     QFont font = RenText->font();
     font.setPixelSize(12);
@@ -43,7 +56,7 @@ RenWinWindow::RenWinWindow()
     RenText->setFont(font);
     RenText->setStyleSheet(QStringLiteral("background: #FFFFFF; color: #000000;"));
     BevelB = new QPushButton(QStringLiteral("OK"), this);
-    BevelB->setGeometry(357, 0, kButtonWidth, 20);
+    Place(*BevelB, kPlaces.ok);
     BevelB->setFocusPolicy(Qt::NoFocus);
     QFont small = BevelB->font();
     small.setPixelSize(11);

@@ -14,6 +14,7 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/IOClass.h"
@@ -29,6 +30,18 @@ constexpr int kFXChainKind = 156;
 // Every FX chain ID the instrument has, user and factory alike.
 constexpr int kChainRows = Loader_declar::OBJrange_Fxc;
 
+// clang-format off
+// Where the dialog puts its status line and progress bar beside the write list.
+struct WriteChainPlaces
+{
+    WidgetPlace status, progress;
+};
+constexpr WriteChainPlaces kPlaces{
+    .status =   {.left = 361, .top = 2, .width = 222, .height = 13},
+    .progress = {.left = 361, .top = 18, .width = 222, .height = 13},
+};
+// clang-format on
+
 }  // namespace
 
 WriteFXDialog &WriteFX()
@@ -40,11 +53,11 @@ WriteFXDialog::WriteFXDialog(QWidget *parent)
     : WriteListDialog(parent, QStringLiteral("WriteFX"), QStringLiteral("Save FX Chain to the Vyx"),
           QStringLiteral("-"))
 {
-    stat_ = WriteFields::label(this, QStringLiteral("Stat"), QStringLiteral("-"), QRect(361, 2, 222, 13), 11);
+    stat_ = WriteFields::label(this, QStringLiteral("Stat"), QStringLiteral("-"), RectOf(kPlaces.status), 11);
     stat_->hide();
     bar_ = new QProgressBar(this);
     bar_->setObjectName(QStringLiteral("PBar"));
-    bar_->setGeometry(361, 18, 222, 13);
+    Place(*bar_, kPlaces.progress);
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);

@@ -16,6 +16,7 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "shell/Win_Manage_Module.h"
@@ -25,6 +26,34 @@ namespace {
 constexpr int kHeight = 214;
 constexpr int kUsageHeight = 488;
 constexpr qint64 kProgramType = 2;
+
+// clang-format off
+// Where the dialog puts its widgets.
+struct WriteProgramPlaces
+{
+    WidgetPlace destinationCaption, bank, id, destinationId, programs, nameCaption, name;
+    WidgetPlace categoryCaption, category, usage, cancel, write, progress, usedInCaption, usedIn;
+    WidgetPlace refresh;
+};
+constexpr WriteProgramPlaces kPlaces{
+    .destinationCaption = {.left = 13, .top = 9, .width = 75, .height = 20},
+    .bank =               {.left = 86, .top = 9, .width = 118, .height = 20},
+    .id =                 {.left = 249, .top = 9, .width = 80, .height = 22},
+    .destinationId =      {.left = 373, .top = 9, .width = 157, .height = 20},
+    .programs =           {.left = 13, .top = 38, .width = 324, .height = 162},
+    .nameCaption =        {.left = 373, .top = 35, .width = 166, .height = 16},
+    .name =               {.left = 373, .top = 55, .width = 222, .height = 22},
+    .categoryCaption =    {.left = 373, .top = 81, .width = 166, .height = 16},
+    .category =           {.left = 373, .top = 101, .width = 224, .height = 20},
+    .usage =              {.left = 373, .top = 185, .width = 70, .height = 20},
+    .cancel =             {.left = 450, .top = 185, .width = 70, .height = 20},
+    .write =              {.left = 527, .top = 185, .width = 70, .height = 20},
+    .progress =           {.left = 13, .top = 222, .width = 525, .height = 6},
+    .usedInCaption =      {.left = 13, .top = 226, .width = 327, .height = 20},
+    .usedIn =             {.left = 13, .top = 247, .width = 324, .height = 234},
+    .refresh =            {.left = 373, .top = 247, .width = 70, .height = 20},
+};
+// clang-format on
 
 }  // namespace
 
@@ -40,39 +69,42 @@ WritePRGDialog::WritePRGDialog(QWidget *parent)
         this, QStringLiteral("WritePRG"), QStringLiteral("Save Program to the Vyx"), 617, kHeight);
 
     using namespace WriteFields;
-    label(this, QStringLiteral("DestCap"), QStringLiteral("Destination:"), QRect(13, 9, 75, 20), 12);
+    label(this, QStringLiteral("DestCap"), QStringLiteral("Destination:"), RectOf(kPlaces.destinationCaption),
+        12);
     bankMenu_ = new QComboBox(this);
     bankMenu_->setObjectName(QStringLiteral("BankMenu"));
-    bankMenu_->setGeometry(86, 9, 118, 20);
+    Place(*bankMenu_, kPlaces.bank);
     bankMenu_->setFont(WriteFields::font(12));
-    eft_ = field(this, QStringLiteral("EFT"), QRect(249, 9, 80, 22), 13);
-    destId_ = label(this, QStringLiteral("DestID"), QStringLiteral("-"), QRect(373, 9, 157, 20), 12, true);
-    list_ = list(this, QRect(13, 38, 324, 162));
-    label(this, QStringLiteral("NameCap"), QStringLiteral("Name:"), QRect(373, 35, 166, 16), 12);
-    name_ = field(this, QStringLiteral("NameText"), QRect(373, 55, 222, 22), 12);
+    eft_ = field(this, QStringLiteral("EFT"), RectOf(kPlaces.id), 13);
+    destId_
+        = label(this, QStringLiteral("DestID"), QStringLiteral("-"), RectOf(kPlaces.destinationId), 12, true);
+    list_ = list(this, RectOf(kPlaces.programs));
+    label(this, QStringLiteral("NameCap"), QStringLiteral("Name:"), RectOf(kPlaces.nameCaption), 12);
+    name_ = field(this, QStringLiteral("NameText"), RectOf(kPlaces.name), 12);
     name_->setMaxLength(WriteDialog::kNameChars);
-    label(this, QStringLiteral("CatMainCap"), QStringLiteral("Category:"), QRect(373, 81, 166, 16), 12);
+    label(
+        this, QStringLiteral("CatMainCap"), QStringLiteral("Category:"), RectOf(kPlaces.categoryCaption), 12);
     catMenu_ = new QComboBox(this);
     catMenu_->setObjectName(QStringLiteral("CatMainMenu"));
-    catMenu_->setGeometry(373, 101, 224, 20);
+    Place(*catMenu_, kPlaces.category);
     catMenu_->setFont(WriteFields::font(12));
-    more_ = button(this, QStringLiteral("MoreB"), QStringLiteral("Usage"), QRect(373, 185, 70, 20));
+    more_ = button(this, QStringLiteral("MoreB"), QStringLiteral("Usage"), RectOf(kPlaces.usage));
     more_->hide();
-    cancel_ = button(this, QStringLiteral("CancelB"), QStringLiteral("Cancel"), QRect(450, 185, 70, 20));
-    write_ = button(this, QStringLiteral("WriteB"), QStringLiteral("Write"), QRect(527, 185, 70, 20));
+    cancel_ = button(this, QStringLiteral("CancelB"), QStringLiteral("Cancel"), RectOf(kPlaces.cancel));
+    write_ = button(this, QStringLiteral("WriteB"), QStringLiteral("Write"), RectOf(kPlaces.write));
     write_->setDefault(true);
     bar_ = new QProgressBar(this);
-    bar_->setGeometry(13, 222, 525, 6);
+    Place(*bar_, kPlaces.progress);
     bar_->setTextVisible(false);
     bar_->setRange(0, Property_Module::kHighestUsageSetup / 16);
-    statCap_ = label(
-        this, QStringLiteral("StatCap1"), QStringLiteral("Used in Setups:"), QRect(13, 226, 327, 20), 13);
+    statCap_ = label(this, QStringLiteral("StatCap1"), QStringLiteral("Used in Setups:"),
+        RectOf(kPlaces.usedInCaption), 13);
     editF_ = new QPlainTextEdit(this);
     editF_->setObjectName(QStringLiteral("EditF"));
-    editF_->setGeometry(13, 247, 324, 234);
+    Place(*editF_, kPlaces.usedIn);
     editF_->setReadOnly(true);
     editF_->setStyleSheet(QStringLiteral("background: #E8E8E8;"));
-    refresh_ = button(this, QStringLiteral("RefreshB"), QStringLiteral("Refresh"), QRect(373, 247, 70, 20));
+    refresh_ = button(this, QStringLiteral("RefreshB"), QStringLiteral("Refresh"), RectOf(kPlaces.refresh));
     showUsagePanel(false);
 
     WriteFields::TabOrder({ write_, cancel_, list_, name_, eft_ });

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <iterator>
 
 #include "controls/VyxLoadCont.h"
 #include "files/Loader_Functions.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
@@ -27,10 +29,39 @@ const char *captionOf(int row)
     }
 }
 
-int topOf(int row)
+// clang-format off
+// Where the window puts its widgets: per kind row (kRows) its caption, object count and info
+// button, the algorithm row right below the first three.
+struct KindRowPlaces
 {
-    return 20 + 20 * (row == 9 ? 3 : row);
-}
+    WidgetPlace caption, count, info;
+};
+constexpr KindRowPlaces kKindRows[] = {
+    {  // row 0
+        .caption = {.left = 14, .top = 20, .width = 100, .height = 18},
+        .count =   {.left = 141, .top = 20, .width = 58, .height = 18},
+        .info =    {.left = 206, .top = 20, .width = 17, .height = 18},
+    },
+    {  // row 1
+        .caption = {.left = 14, .top = 40, .width = 100, .height = 18},
+        .count =   {.left = 141, .top = 40, .width = 58, .height = 18},
+        .info =    {.left = 206, .top = 40, .width = 17, .height = 18},
+    },
+    {  // row 2
+        .caption = {.left = 14, .top = 60, .width = 100, .height = 18},
+        .count =   {.left = 141, .top = 60, .width = 58, .height = 18},
+        .info =    {.left = 206, .top = 60, .width = 17, .height = 18},
+    },
+    {  // row 9
+        .caption = {.left = 14, .top = 80, .width = 100, .height = 18},
+        .count =   {.left = 141, .top = 80, .width = 58, .height = 18},
+        .info =    {.left = 206, .top = 80, .width = 17, .height = 18},
+    },
+};
+static_assert(std::size(kKindRows) == std::size(SelectLoadALL::kRows));
+constexpr WidgetPlace kStatus{.left = 0, .top = 0, .width = kWidth, .height = 14};
+constexpr WidgetPlace kModes{.left = 226, .top = 18, .width = 201, .height = 20};
+// clang-format on
 
 }  // namespace
 
@@ -48,37 +79,41 @@ SelectLoadALL::SelectLoadALL(QWidget *parent)
     setFixedSize(kWidth, kHeight);
     setModal(true);
     statO_ = new QLabel(QStringLiteral("-"), this);
-    statO_->setGeometry(0, 0, kWidth, 14);
-    for (int row : kRows) {
+    Place(*statO_, kStatus);
+    for (size_t i = 0; i < std::size(kRows); ++i) {
+        const int row = kRows[i];
+        const KindRowPlaces &place = kKindRows[i];
         auto *caption = new QLabel(QLatin1String(captionOf(row)), this);
-        caption->setGeometry(14, topOf(row), 100, 18);
+        Place(*caption, place.caption);
         stat_.insert(row, caption);
         auto *count = new QLabel(QStringLiteral("-"), this);
-        count->setGeometry(141, topOf(row), 58, 18);
+        Place(*count, place.count);
         nObj_.insert(row, count);
         auto *info = new QToolButton(this);
         info->setText(QStringLiteral("i"));
-        info->setGeometry(206, topOf(row), 17, 18);
+        Place(*info, place.info);
         connect(info, &QToolButton::clicked, this, [this, row] { BevB_Action(row); });
         bevB_.insert(row, info);
     }
     popM_ = new QComboBox(this);
-    popM_->setGeometry(226, 18, 201, 20);
+    Place(*popM_, kModes);
     popM_->hide();
     struct Button
     {
         int index;
         const char *caption;
-        QRect place;
+        WidgetPlace place;
     };
     const Button buttons[] = {
-        { 3, "Send to original locations", { 14, 137, 200, 24 } },
-        { 1, "Custom", { 228, 137, 88, 24 } },
-        { 0, "Cancel", { 328, 137, 88, 24 } },
+        // clang-format off
+        {3, "Send to original locations", {.left = 14, .top = 137, .width = 200, .height = 24}},
+        {1, "Custom", {.left = 228, .top = 137, .width = 88, .height = 24}},
+        {0, "Cancel", {.left = 328, .top = 137, .width = 88, .height = 24}},
+        // clang-format on
     };
     for (const Button &b : buttons) {
         auto *push = new QPushButton(QLatin1String(b.caption), this);
-        push->setGeometry(b.place);
+        Place(*push, b.place);
         push->setAutoDefault(false);
         connect(push, &QPushButton::clicked, this, [this, index = b.index] { PushB_Action(index); });
         pushB_.insert(b.index, push);

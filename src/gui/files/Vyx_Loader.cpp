@@ -23,22 +23,25 @@
 #include "app/Diagnostics.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
-#include "controls/SingleWindows.h"
 #include "controls/MenuBars.h"
 #include "controls/PBarClass.h"
+#include "controls/SingleWindows.h"
+#include "files/LoaderPlaces.h"
 #include "files/Loader_Functions.h"
 #include "files/Orf_FileM_Module.h"
 #include "files/ROM_Obj_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "model/Loader_declar.h"
 #include "objects/Write_Module.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
 constexpr int kWholeInstrumentDialog = 7;
 constexpr int kWidth = 960;
 constexpr int kHeight = 368;
-constexpr int kBodyTop = 20;
+constexpr const LoaderPlaces::LoaderWindow &kPlaces = LoaderPlaces::kLoaderWindow;
+static_assert(kPlaces.body.left + kPlaces.body.width == kWidth);
 
 // The window's progress bar as the bulk listings see it: shown while a pass runs, its mark
 // across the bar's width whatever the pass counts to.
@@ -136,12 +139,12 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     resize(kWidth, kHeight + menuBar_->sizeHint().height());
     pathL_ = new QLabel(QStringLiteral(":"), area_);
     pathL_->setObjectName(QStringLiteral("PathL"));
-    pathL_->setGeometry(13, 0, 946, 18);
+    Place(*pathL_, kPlaces.path);
     pathL_->setStyleSheet(QStringLiteral("color: #E6E6E6"));
     setFontSize(pathL_, 11);
     pbAR_ = new PBarClass(pathL_);
     pbAR_->setObjectName(QStringLiteral("pbAR"));
-    pbAR_->setGeometry(533, 6, 335, 6);
+    Place(*pbAR_, kPlaces.progress);
     pbAR_->Multip = 1;
     pbAR_->Forecolor = QColor(0x05A9A5);
     pbAR_->BAckColor = QColor(0x036B69);
@@ -149,21 +152,18 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
 
     body_ = new QWidget(area_);
     body_->setObjectName(QStringLiteral("VyxPrgC"));
-    // Inset from the left, it ends at the scrolled area's right edge.
-    body_->setGeometry(4, kBodyTop, kWidth - 4, 340);
+    Place(*body_, kPlaces.body);
     lcdS_ = new QLabel(body_);
     lcdS_->setObjectName(QStringLiteral("LCDs"));
-    lcdS_->setGeometry(296, 0, 220, 20);
+    Place(*lcdS_, kPlaces.kindDisplay);
     // The displays read as lit panels on the dark window.
     const QString lcd = QStringLiteral("background: #B9C6B0; color: black");
     lcdS_->setStyleSheet(lcd);
     setFontSize(lcdS_, 13, true);
-    const QRect lines[]
-        = { { 296, 2, 280, 20 }, { 299, 23, 87, 15 }, { 389, 23, 107, 15 }, { 502, 23, 81, 15 } };
     for (int i = 0; i < 4; ++i) {
         lcdP_[i] = new QLabel(body_);
         lcdP_[i]->setObjectName(QStringLiteral("LCDp%1").arg(i));
-        lcdP_[i]->setGeometry(lines[i]);
+        Place(*lcdP_[i], kPlaces.displayLines[i]);
         lcdP_[i]->setStyleSheet(i == 0 ? lcd : QStringLiteral("background: #B9C6B0; color: #4A4A4A"));
         setFontSize(lcdP_[i], i == 0 ? 14 : 11, i == 0);
     }
@@ -171,7 +171,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
         { QStringLiteral("Send "), QStringLiteral("Kind"), QStringLiteral("Curr ID"),
             QStringLiteral("New ID"), QStringLiteral("Object"), QStringLiteral(" ") },
         true);
-    dependList_->setGeometry(280, 58, 678, 266);
+    Place(*dependList_, kPlaces.dependList);
     setFontSize(dependList_, 11);
     const int widths[] = { 40, 50, 50, 50, 190, 40 };
     for (int c = 0; c < 6; ++c)
@@ -182,7 +182,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     });
     buttonC_ = new QPushButton(QStringLiteral("Send Selected"), body_);
     buttonC_->setObjectName(QStringLiteral("ButtonC"));
-    buttonC_->setGeometry(610, 11, 122, 18);
+    Place(*buttonC_, kPlaces.sendSelected);
     buttonC_->setStyleSheet(QStringLiteral("color: #DDDDDD; background: rgb(100, 20, 50)"));
     setFontSize(buttonC_, 10);
     connect(buttonC_, &QPushButton::clicked, this, &Vyx_LoaderWin::SendSelected);
@@ -191,7 +191,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     setUpList(listObj_, "ListObj", false);
     objModel_ = new ObjListModel(listObj_);
     listObj_->setModel(objModel_);
-    listObj_->setGeometry(8, 25, 261, 302);
+    Place(*listObj_, kPlaces.objects);
     setFontSize(listObj_, 12);
     listObj_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     listObj_->setColumnWidth(0, 40);
@@ -206,12 +206,12 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     });
     setLab_ = new QLabel(QStringLiteral("Object dependencies:"), body_);
     setLab_->setObjectName(QStringLiteral("SetLab"));
-    setLab_->setGeometry(293, 42, 245, 15);
+    Place(*setLab_, kPlaces.dependCaption);
     setLab_->setStyleSheet(QStringLiteral("color: #E6E6E6"));
     setFontSize(setLab_, 11);
     buttonO_ = new QPushButton(QStringLiteral("Options"), body_);
     buttonO_->setObjectName(QStringLiteral("ButtonO"));
-    buttonO_->setGeometry(667, 39, 65, 18);
+    Place(*buttonO_, kPlaces.options);
     buttonO_->setStyleSheet(QStringLiteral("color: #DDDDDD; background: rgb(35, 35, 35)"));
     setFontSize(buttonO_, 10);
     connect(buttonO_, &QPushButton::clicked, this, [this] {
@@ -233,7 +233,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     });
     selectObj_ = new QComboBox(body_);
     selectObj_->setObjectName(QStringLiteral("SelectObj"));
-    selectObj_->setGeometry(8, 0, 261, 20);
+    Place(*selectObj_, kPlaces.kind);
     selectObj_->addItems({ QStringLiteral("Multi"), QStringLiteral("Programs"), QStringLiteral("FX Chains"),
         QStringLiteral("Algorithms") });
     connect(selectObj_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -249,7 +249,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     headings[1] = QStringLiteral("Kind");
     disModel_->setListing(headings, {});
     disList_->setModel(disModel_);
-    disList_->setGeometry(278, 7, 678, 323);
+    Place(*disList_, kPlaces.listing);
     setFontSize(disList_, 11);
     for (QWidget *w : std::initializer_list<QWidget *> { dependList_, setLab_, buttonO_, disList_ })
         w->hide();
@@ -290,7 +290,8 @@ void Vyx_LoaderWin::paintEvent(QPaintEvent *)
 
 void Vyx_LoaderWin::ResizeMe()
 {
-    body_->setGeometry(body_->x(), body_->y(), area_->width() - body_->x(), area_->height() - kBodyTop - 20);
+    body_->setGeometry(
+        body_->x(), body_->y(), area_->width() - body_->x(), area_->height() - kPlaces.body.top - 20);
     const int w = body_->width();
     const int h = body_->height();
     dependList_->setGeometry(

@@ -14,6 +14,7 @@
 #include "fx/FXLFODefinitions.h"
 #include "model/New_FXModule.h"
 #include "params/QmSVirPRGCont.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/NRPN_Module.h"
 
 using namespace New_FXModule;
@@ -35,6 +36,18 @@ QImage Punch(int w, int h, const QString &caption)
     g.drawText(26, 21, caption);
     return frame;
 }
+
+// clang-format off
+// Where the window puts its widgets.
+struct LfoWindowPlaces
+{
+    WidgetPlace page, close;
+};
+constexpr LfoWindowPlaces kPlaces{
+    .page =  {.left = 0, .top = 0, .width = 486, .height = 405},
+    .close = {.left = 414, .top = 381, .width = 52, .height = 18},
+};
+// clang-format on
 
 }  // namespace
 
@@ -119,12 +132,12 @@ FXALFOWindow::FXALFOWindow()
     setFixedSize(486, 405);
     setAttribute(Qt::WA_DeleteOnClose, false);
     page_ = new FXLFOCon(this);
-    page_->setGeometry(0, 0, 486, 405);
+    Place(*page_, kPlaces.page);
     exit_ = new Button_Class(page_);
     exit_->Style = 5;
     exit_->Caption = QStringLiteral("Close");
     exit_->FontSize = 11;
-    exit_->setGeometry(414, 381, 52, 18);
+    Place(*exit_, kPlaces.close);
     connect(exit_, &Button_Class::Click, this, &QWidget::close);
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
         if (WindowOpen<FXALFOWindow>() && domain == 703 && FXLFORow(number))

@@ -14,12 +14,29 @@
 #include "fx/FXFunctionDefinitions.h"
 #include "model/FXChainClass.h"
 #include "model/New_FXModule.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/ObjectModule.h"
 
 FXFUNWinWindow &FXFUNWin()
 {
     return SingleWindow<FXFUNWinWindow>();
 }
+
+namespace {
+
+// clang-format off
+// Where the window puts its widgets.
+struct FunctionWindowPlaces
+{
+    WidgetPlace page, ok;
+};
+constexpr FunctionWindowPlaces kPlaces{
+    .page = {.left = 0, .top = 0, .width = 579, .height = 210},
+    .ok =   {.left = 479, .top = 182, .width = 52, .height = 18},
+};
+// clang-format on
+
+}  // namespace
 
 FXFUNWinWindow::FXFUNWinWindow()
     : QWidget(nullptr, Qt::Window)
@@ -28,12 +45,12 @@ FXFUNWinWindow::FXFUNWinWindow()
     setFixedSize(578, 210);
     setAttribute(Qt::WA_DeleteOnClose, false);
     funWin_ = new FunWinCon(this);
-    funWin_->setGeometry(0, 0, 579, 210);
+    Place(*funWin_, kPlaces.page);
     ok_ = new Button_Class(funWin_);
     ok_->Caption = QStringLiteral("OK");
     ok_->Style = 0;
     ok_->FontSize = 11;
-    ok_->setGeometry(479, 182, 52, 18);
+    Place(*ok_, kPlaces.ok);
     connect(ok_, &Button_Class::Click, this, &QWidget::close);
 
     const Notify &n = NOTIFY();

@@ -15,6 +15,7 @@
 #include "fx/New_FXModuleSlots.h"
 #include "model/New_FXModule.h"
 #include "params/QmSVirPRGCont.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
@@ -84,6 +85,22 @@ FXMODWinWindow &FXMODWin()
     return SingleWindow<FXMODWinWindow>();
 }
 
+namespace {
+
+// clang-format off
+// Where the window puts its widgets.
+struct ModulationWindowPlaces
+{
+    WidgetPlace page, close;
+};
+constexpr ModulationWindowPlaces kPlaces{
+    .page =  {.left = 0, .top = 0, .width = 702, .height = 377},
+    .close = {.left = 623, .top = 385, .width = 52, .height = 18},
+};
+// clang-format on
+
+}  // namespace
+
 FXMODWinWindow::FXMODWinWindow()
     : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
@@ -91,12 +108,12 @@ FXMODWinWindow::FXMODWinWindow()
     setFixedSize(702, 415);
     setAttribute(Qt::WA_DeleteOnClose, false);
     page_ = new FXMODCon(this);
-    page_->setGeometry(0, 0, 702, 377);  // the last row ends at 377
+    Place(*page_, kPlaces.page);  // the last row ends at 377
     exit_ = new Button_Class(this);
     exit_->Style = 5;
     exit_->Caption = QStringLiteral("Close");
     exit_->FontSize = 11;
-    exit_->setGeometry(623, 385, 52, 18);
+    Place(*exit_, kPlaces.close);
     connect(exit_, &Button_Class::Click, this, &QWidget::close);
 
     const Notify &n = NOTIFY();

@@ -8,9 +8,10 @@
 #include "FXWindowInput.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "controls/SingleWindows.h"
 #include "controls/Button_Class.h"
+#include "controls/SingleWindows.h"
 #include "model/FXChainClass.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/ObjectModule.h"
 
 FXMoreWindow &FXMore()
@@ -23,6 +24,22 @@ FXMoreWindow *FXMoreIfOpen()
     return ExistingWindow<FXMoreWindow>();
 }
 
+namespace {
+
+// clang-format off
+// Where the window puts its widgets.
+struct MoreRackPlaces
+{
+    WidgetPlace rack, close;
+};
+constexpr MoreRackPlaces kPlaces{
+    .rack =  {.left = 0, .top = 0, .width = 1000, .height = 336},
+    .close = {.left = 919, .top = 310, .width = 52, .height = 18},
+};
+// clang-format on
+
+}  // namespace
+
 FXMoreWindow::FXMoreWindow()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
@@ -30,13 +47,13 @@ FXMoreWindow::FXMoreWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(1000, 336);
     rack_ = new FXRackCon(this);
-    rack_->setGeometry(0, 0, 1000, 336);
+    Place(*rack_, kPlaces.rack);
     exit_ = new Button_Class(rack_);
     exit_->Style = 5;
     exit_->Caption = QStringLiteral("Close");
     exit_->FontSize = 11;
     exit_->setFocusPolicy(Qt::NoFocus);
-    exit_->setGeometry(919, 310, 52, 18);
+    Place(*exit_, kPlaces.close);
     connect(exit_, &Button_Class::Click, this, &QWidget::close);
     rack_->InitializeMoreR();
     connect(rack_, &FXRackCon::Sized, this, [this] { fit(); });

@@ -12,6 +12,7 @@
 #include "fx/FXPresetSelectRules.h"
 #include "model/FXPresetNamesModule.h"
 #include "objects/CommandModule.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
@@ -25,6 +26,23 @@ Button_Class *button(
     b->setObjectName(QLatin1String(name));
     return b;
 }
+
+// clang-format off
+// Where the window puts its widgets; a negative place keeps a button out of sight.
+struct PresetChooserPlaces
+{
+    WidgetPlace status, grid, all, alphabetical, ok, cycle, showAll;
+};
+constexpr PresetChooserPlaces kPlaces{
+    .status =       {.left = 85, .top = 4, .width = 263, .height = 15},
+    .grid =         {.left = 85, .top = 24, .width = 263, .height = 480},
+    .all =          {.left = 9, .top = 24, .width = 64, .height = 18},
+    .alphabetical = {.left = 9, .top = 46, .width = 64, .height = 18},
+    .ok =           {.left = 366, .top = 473, .width = 52, .height = 18},
+    .cycle =        {.left = -75, .top = 24, .width = 64, .height = 18},
+    .showAll =      {.left = 41, .top = -58, .width = 84, .height = 17},
+};
+// clang-format on
 
 }  // namespace
 
@@ -43,7 +61,7 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
 
     st_ = new QLabel(QStringLiteral("---"), this);
     st_->setObjectName(QStringLiteral("ST"));
-    st_->setGeometry(85, 4, 263, 15);
+    Place(*st_, kPlaces.status);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(11);
     st_->setFont(arial);
@@ -51,7 +69,7 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
 
     grid_ = new QmsGridControl(this);
     grid_->setObjectName(QStringLiteral("PFXGrid"));
-    grid_->setGeometry(85, 24, 263, 480);
+    Place(*grid_, kPlaces.grid);
     grid_->DisplayType = 1;
     grid_->Cols = 2;
     grid_->RowHeight = 20;
@@ -79,16 +97,16 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
         grid_, &QmsGridControl::ValueChanged, this, [this](qint64 value, qint64) { SelectObject(value); });
     connect(grid_, &QmsGridControl::Double_Click, this, &QDialog::accept);
 
-    found_ = button(this, QStringLiteral("All"), QRect(9, 24, 64, 18), 0, 10, "ButFound");
+    found_ = button(this, QStringLiteral("All"), RectOf(kPlaces.all), 0, 10, "ButFound");
     connect(found_, &Button_Class::Click, this, [this] { GridShowType(0); });
-    az_ = button(this, QStringLiteral("A - Z"), QRect(9, 46, 64, 18), 0, 10, "ButAZ");
+    az_ = button(this, QStringLiteral("A - Z"), RectOf(kPlaces.alphabetical), 0, 10, "ButAZ");
     connect(az_, &Button_Class::Click, this, [this] { GridShowType(1); });
-    ok_ = button(this, QString(), QRect(366, 473, 52, 18), 5, 11, "ButOK");
+    ok_ = button(this, QString(), RectOf(kPlaces.ok), 5, 11, "ButOK");
     ok_->Caption = QStringLiteral("Close");
     connect(ok_, &Button_Class::Click, this, &QDialog::accept);
-    cycle_ = button(this, QStringLiteral("Found"), QRect(-75, 24, 64, 18), 95, 10, "ButF");
+    cycle_ = button(this, QStringLiteral("Found"), RectOf(kPlaces.cycle), 95, 10, "ButF");
     connect(cycle_, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
-    showAll_ = button(this, QStringLiteral("Show All"), QRect(41, -58, 84, 17), 0, 10, "ButC");
+    showAll_ = button(this, QStringLiteral("Show All"), RectOf(kPlaces.showAll), 0, 10, "ButC");
     showAll_->NotCentered = true;
 
     // The grid's open event: two columns and nothing selected, then the stored presets by ID.

@@ -32,11 +32,34 @@
 #include "params/ParamPageCanvas.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
 constexpr QColor kBack(0x23, 0x23, 0x23);
 
+// clang-format off
+// Where the window puts its widgets; the box buttons stand at the left and size of boxButton,
+// each at its own top (FXSelectRules::BoxButtonTop).
+struct FXSelectPlaces
+{
+    WidgetPlace grid, edit, usageButton, boxButton, ok, library, libraryButton, usage, categories, lcd;
+    QPoint knob;  // where the chosen chain's knob shows
+};
+constexpr FXSelectPlaces kPlaces{
+    .grid =          {.left = 2, .top = FXSelectRules::kListTop, .width = 209, .height = 404},
+    .edit =          {.left = 223, .top = 24, .width = 95, .height = 18},
+    .usageButton =   {.left = 92, .top = 2, .width = 70, .height = 18},
+    .boxButton =     {.left = 223, .top = 0, .width = 185, .height = 20},
+    .ok =            {.left = 638, .top = 432, .width = 52, .height = 18},
+    .library =       {.left = -512, .top = 22, .width = 600, .height = 465},
+    .libraryButton = {.left = 10, .top = 2, .width = 70, .height = 18},
+    .usage =         {.left = 427, .top = 0, .width = 260, .height = 470},
+    .categories =    {.left = 423, .top = 119, .width = 294, .height = 252},
+    .lcd =           {.left = 2, .top = 24, .width = 209, .height = 20},
+    .knob =          {336, 13},
+};
+// clang-format on
 
 Button_Class *pushButton(
     QWidget *parent, const QString &caption, const QRect &at, qint64 fontSize, const char *name)
@@ -80,7 +103,7 @@ FXSelectWindow::FXSelectWindow()
 
     // In the order of the form: a control made later lies above the ones made before it.
     grid_ = new QmsGridControl(this);
-    grid_->setGeometry(2, FXSelectRules::kListTop, 209, 404);
+    Place(*grid_, kPlaces.grid);
     grid_->iTalk = QStringLiteral("Select Effect");
     FXChainGrid::Setup(*grid_);
     grid_->installEventFilter(this);
@@ -90,40 +113,40 @@ FXSelectWindow::FXSelectWindow()
         [this](qint64 value, qint64, qint64 x, qint64 y) { FXGrid_Pop(value, x, y); });
     connect(grid_, &QmsGridControl::Double_Click, this, &QWidget::close);
 
-    edit_ = pushButton(this, QStringLiteral("EDIT"), QRect(223, 24, 95, 18), 10, "ButEDIT");
+    edit_ = pushButton(this, QStringLiteral("EDIT"), RectOf(kPlaces.edit), 10, "ButEDIT");
     connect(edit_, &Button_Class::Click, this, &FXSelectWindow::ButEDIT_Click);
-    use_ = pushButton(this, QStringLiteral("Usage"), QRect(92, 2, 70, 18), 10, "ButUSE");
+    use_ = pushButton(this, QStringLiteral("Usage"), RectOf(kPlaces.usageButton), 10, "ButUSE");
     connect(use_, &Button_Class::Click, this, [this] { SetUsage(!Usage); });
 
     for (int i = 0; i < kBoxes; ++i) {
         auto *b = new FxbButtonClass(this);
         b->setObjectName(QStringLiteral("FXBX"));
-        b->setGeometry(223, FXSelectRules::BoxButtonTop(i), 185, 20);
+        b->setGeometry(RectOf(kPlaces.boxButton).translated(0, FXSelectRules::BoxButtonTop(i)));
         // The boxes only show what the chain holds; nothing enables them.
         b->setEnabled(false);
         b->hide();
         boxes_.append(b);
     }
 
-    exit_ = pushButton(this, QStringLiteral("OK"), QRect(638, 432, 52, 18), 11, "ExitC");
+    exit_ = pushButton(this, QStringLiteral("OK"), RectOf(kPlaces.ok), 11, "ExitC");
     connect(exit_, &Button_Class::Click, this, &QWidget::close);
 
     libPanel_ = new LibControl(this);
-    libPanel_->setGeometry(-512, 22, 600, 465);
+    Place(*libPanel_, kPlaces.library);
     libPanel_->MeColor = QColor(0, 0, 0);
     libPanel_->setFocusPolicy(Qt::NoFocus);
     libPanel_->hide();
-    lib_ = pushButton(this, QStringLiteral("MANAGER"), QRect(10, 2, 70, 18), 10, "ButLib");
+    lib_ = pushButton(this, QStringLiteral("MANAGER"), RectOf(kPlaces.libraryButton), 10, "ButLib");
     lib_->setFocusPolicy(Qt::NoFocus);
     connect(lib_, &Button_Class::Click, this, [this] { ShowLib(!libPanel_->isVisible()); });
 
     usage_ = new FX_UsageCont(this);
-    usage_->setGeometry(427, 0, 260, 470);
+    Place(*usage_, kPlaces.usage);
     usage_->hide();
     connect(usage_, &FX_UsageCont::HideMe, this, [this] { SetUsage(!Usage); });
 
     categories_ = new FX_Xat_selector(this);
-    categories_->setGeometry(WithinParent(this, QRect(423, 119, 294, 252)));
+    categories_->setGeometry(WithinParent(this, RectOf(kPlaces.categories)));
     connect(categories_, &FX_Xat_selector::Action, this, &FXSelectWindow::FXCatSel_Action);
     connect(categories_, &FX_Xat_selector::ActionFound, this, [this] { GridShowType(GridMode); });
     connect(categories_, &FX_Xat_selector::ActionSelnone, this, [this] {
@@ -133,7 +156,7 @@ FXSelectWindow::FXSelectWindow()
 
     lcd_ = new LCDClass(this);
     lcd_->setObjectName(QStringLiteral("LCDfxc"));
-    lcd_->setGeometry(2, 24, 209, 20);
+    Place(*lcd_, kPlaces.lcd);
     lcd_->Add_Label(0, 0, 280, 20, false, 14, true, QColor(0, 0, 0));
 
     // Names change at once in every view; which chains a view lists is fixed when it is built.
@@ -188,7 +211,8 @@ void FXSelectWindow::showKnob(int parameter)
     // The shared control keeps the place its own page gave it: the canvas is laid so that this
     // place falls on the knob's spot, and only that spot shows and takes the pointer.
     const QRect own(int(control->Left), int(control->Top), int(control->width), int(control->Height));
-    knob_->setGeometry(336 - own.left(), 13 - own.top(), own.right() + 1, own.bottom() + 1);
+    knob_->setGeometry(
+        kPlaces.knob.x() - own.left(), kPlaces.knob.y() - own.top(), own.right() + 1, own.bottom() + 1);
     knob_->setMask(QRegion(own));
     knob_->SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
     knob_->stackUnder(exit_);

@@ -6,14 +6,12 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/OpenViews.h"
 #include "FXALFO.h"
 #include "FXBContainer.h"
 #include "FXBoxMenu.h"
 #include "FXChainPanel.h"
 #include "FXFUNWin.h"
 #include "FXMODWin.h"
-#include "fx/FXChainMapLayout.h"
 #include "FXMore.h"
 #include "FXRackCon.h"
 #include "FXSelectPstID.h"
@@ -22,22 +20,24 @@
 #include "WinCopyFXBox.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "controls/SingleWindows.h"
-#include "controls/Global_Module_Theme.h"
-#include "controls/GuiState.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/Global_Module_Theme.h"
+#include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
+#include "controls/SingleWindows.h"
 #include "dialogs/MsgWin.h"
 #include "dialogs/WriteFX.h"
+#include "fx/FXChainMapLayout.h"
 #include "fx/FX_Module.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/New_FXModuleSlots.h"
 #include "model/FXChainClass.h"
 #include "model/New_FXModule.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/Master_Module.h"
 #include "protocol/ObjectModule.h"
 #include "shell/Win_Manage_Module.h"
@@ -49,6 +49,23 @@ void park(FXRackCon *rack, int box)
     rack->hide();
     rack->move(0, 100 * box - 2000);
 }
+
+// clang-format off
+// Where the window puts its widgets besides its buttons.
+struct ChainWindowPlaces
+{
+    WidgetPlace chainMap, chainCaption, lcd, close, boxes, scroll;
+};
+constexpr ChainWindowPlaces kPlaces{
+    .chainMap = {.left = 469, .top = 4,
+        .width = FXChainMapLayout::kPanelWidth, .height = FXChainMapLayout::kPanelHeight},
+    .chainCaption = {.left = 13, .top = 29, .width = 52, .height = 20},
+    .lcd =          {.left = 77, .top = 29, .width = 166, .height = 32},
+    .close =        {.left = 916, .top = 592, .width = 52, .height = 18},
+    .boxes =        {.left = 4, .top = 68, .width = 1000, .height = 518},
+    .scroll =       {.left = 1010, .top = 68, .width = 16, .height = 518},
+};
+// clang-format on
 
 }  // namespace
 
@@ -80,31 +97,37 @@ FXWinWindow::FXWinWindow()
     setSizeGripEnabled(false);
 
     chainMap_ = new FXChainPanel(this);
-    chainMap_->setGeometry(469, 4, FXChainMapLayout::kPanelWidth, FXChainMapLayout::kPanelHeight);
+    Place(*chainMap_, kPlaces.chainMap);
     struct Spec
     {
         int index;
         const char *caption;
-        QRect at;
+        WidgetPlace at;
     };
-    static constexpr Spec kButtons[] = { { 4, "ASR & LFO", { 7, 4, 70, 18 } },
-        { 3, "Functions", { 77, 4, 70, 18 } }, { 6, "Modulation", { 147, 4, 70, 18 } },
-        { 8, "Receive FX", { 217, 4, 70, 18 } }, { 7, "Write", { 274, 36, 56, 18 } } };
+    // clang-format off
+    static constexpr Spec kButtons[] = {
+        {4, "ASR & LFO", {.left = 7, .top = 4, .width = 70, .height = 18}},
+        {3, "Functions", {.left = 77, .top = 4, .width = 70, .height = 18}},
+        {6, "Modulation", {.left = 147, .top = 4, .width = 70, .height = 18}},
+        {8, "Receive FX", {.left = 217, .top = 4, .width = 70, .height = 18}},
+        {7, "Write", {.left = 274, .top = 36, .width = 56, .height = 18}},
+    };
+    // clang-format on
     for (const Spec &s : kButtons) {
-        Button_Class *b = Button_Class::Make(this, QString::fromLatin1(s.caption), s.at, 0, 10);
+        Button_Class *b = Button_Class::Make(this, QString::fromLatin1(s.caption), RectOf(s.at), 0, 10);
         const int index = s.index;
         connect(b, &Button_Class::Click, this, [this, index] { buttonClicked(index); });
         butC_[size_t(index)] = b;
     }
     butC_[8]->setToolTip(QStringLiteral("Request the current FX Chain"));
     staticText1_ = new QLabel(QStringLiteral("FX Chain:"), this);
-    staticText1_->setGeometry(13, 29, 52, 20);
+    Place(*staticText1_, kPlaces.chainCaption);
     QFont f = staticText1_->font();
     f.setPixelSize(11);
     staticText1_->setFont(f);
     staticText1_->setStyleSheet(QStringLiteral("color: #CECECE;"));
     lcd_ = new LCDClass(this);
-    lcd_->setGeometry(77, 29, 166, 32);
+    Place(*lcd_, kPlaces.lcd);
     lcd_->Add_Label(0, 0, 280, 20, false, 11, true, QColor(0, 0, 0));
     lcd_->Add_Label(3, 13, 87, 15, false, 11, false, QColor(0x272727));
     exit_ = new Button_Class(this);
@@ -112,12 +135,12 @@ FXWinWindow::FXWinWindow()
     exit_->Caption = QStringLiteral("Close");
     exit_->FontSize = 11;
     exit_->setFocusPolicy(Qt::NoFocus);
-    exit_->setGeometry(916, 592, 52, 18);
+    Place(*exit_, kPlaces.close);
     connect(exit_, &Button_Class::Click, this, &QWidget::close);
     fxbc_ = new FXBContainer(this);
-    fxbc_->setGeometry(4, 68, 1000, 518);
+    Place(*fxbc_, kPlaces.boxes);
     scroll_ = new LscrollClass(this);
-    scroll_->setGeometry(1010, 68, 16, 518);
+    Place(*scroll_, kPlaces.scroll);
     scroll_->Max = 13;
     scroll_->LargeChange = 10;
     connect(scroll_, &LscrollClass::Changed, this, [this] { ManageBoxes(scroll_->Value); });

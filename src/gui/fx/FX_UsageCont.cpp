@@ -8,6 +8,26 @@
 #include "controls/PBarClass.h"
 #include "fx/FXSelectRules.h"
 #include "librarian/Property_Module.h"
+#include "params/WidgetPlacement.h"
+
+namespace {
+
+// clang-format off
+// Where the usage panel puts its widgets.
+struct UsagePanelPlaces
+{
+    WidgetPlace usage, caption, progress, refresh, close;
+};
+constexpr UsagePanelPlaces kPlaces{
+    .usage =    {.left = 0, .top = 26, .width = 256, .height = 375},
+    .caption =  {.left = 8, .top = 6, .width = 327, .height = 20},
+    .progress = {.left = 0, .top = 3, .width = 273, .height = 6},
+    .refresh =  {.left = 74, .top = 430, .width = 52, .height = 18},
+    .close =    {.left = 136, .top = 430, .width = 52, .height = 18},
+};
+// clang-format on
+
+}  // namespace
 
 FX_UsageCont::FX_UsageCont(QWidget *parent)
     : QWidget(parent)
@@ -17,7 +37,7 @@ FX_UsageCont::FX_UsageCont(QWidget *parent)
 
     text_ = new QTextEdit(this);
     text_->setObjectName(QStringLiteral("EditF"));
-    text_->setGeometry(0, 26, 256, 375);
+    Place(*text_, kPlaces.usage);
     text_->setFrameShape(QFrame::NoFrame);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setStyleSheet(
@@ -25,20 +45,20 @@ FX_UsageCont::FX_UsageCont(QWidget *parent)
 
     caption_ = new QLabel(QStringLiteral("FX Chain usage in Programs:"), this);
     caption_->setObjectName(QStringLiteral("StatCap"));
-    caption_->setGeometry(8, 6, 327, 20);
+    Place(*caption_, kPlaces.caption);
     caption_->setStyleSheet(QStringLiteral("color: #D3D3D3; font-size: 11px;"));
 
     bar_ = new PBarClass(this);
     bar_->setObjectName(QStringLiteral("pbAR"));
-    bar_->setGeometry(0, 3, 273, 6);
+    Place(*bar_, kPlaces.progress);
     bar_->Multip = 1;
     bar_->Forecolor = QColor(0x05, 0xA9, 0xA5);
     bar_->BAckColor = QColor(0x03, 0x6B, 0x69);
 
-    refresh_ = Button_Class::Make(this, QStringLiteral("Refresh"), QRect(74, 430, 52, 18), 0, 11);
+    refresh_ = Button_Class::Make(this, QStringLiteral("Refresh"), RectOf(kPlaces.refresh), 0, 11);
     refresh_->setObjectName(QStringLiteral("RefreshB"));
     connect(refresh_, &Button_Class::Click, this, &FX_UsageCont::RefreshB_Click);
-    close_ = Button_Class::Make(this, QStringLiteral("Close"), QRect(136, 430, 52, 18), 0, 11);
+    close_ = Button_Class::Make(this, QStringLiteral("Close"), RectOf(kPlaces.close), 0, 11);
     close_->setObjectName(QStringLiteral("ButClose"));
     connect(close_, &Button_Class::Click, this, &FX_UsageCont::HideMe);
     resize(260, 470);

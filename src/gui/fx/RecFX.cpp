@@ -6,12 +6,12 @@
 #include <QPointer>
 
 #include "app/Notify.h"
-#include "controls/SingleWindows.h"
 #include "app/ViewRegistry.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
 #include "fx/RecFX_Module.h"
 #include "model/New_FXModule.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
@@ -40,6 +40,11 @@ public:
 
 RecFXWindowView windowView;
 
+// clang-format off
+// The window's status line.
+constexpr WidgetPlace kStatus{.left = 10, .top = 10, .width = 292, .height = 20};
+// clang-format on
+
 }  // namespace
 
 RecFX::RecFX()
@@ -53,7 +58,7 @@ RecFX::RecFX()
     setFocusPolicy(Qt::StrongFocus);
     stat_ = new QLabel(QStringLiteral("Receiving"), this);
     stat_->setObjectName(QStringLiteral("Stat"));
-    stat_->setGeometry(10, 10, 292, 20);
+    Place(*stat_, kStatus);
     stat_->setStyleSheet(QStringLiteral("color: #000000; font-size: 11px;"));
     stat_->setTextInteractionFlags(Qt::NoTextInteraction);
     stat_->installEventFilter(this);

@@ -8,9 +8,9 @@
 #include "FXWindowInput.h"
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
-#include "controls/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
 #include "fx/FXC_Sort_Module.h"
 #include "fx/FXSelectRules.h"
 #include "fx/FX_menu_Module.h"
@@ -18,6 +18,7 @@
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
@@ -28,6 +29,21 @@ ObjFXChainClass *storedChain(qint64 id)
         return nullptr;
     return &store->FXXChain(int(id));
 }
+
+// clang-format off
+// Where the window puts its widgets; the box buttons stand at the left and size of boxButton,
+// each at its own top (ButtonTop).
+struct BoxCopyPlaces
+{
+    WidgetPlace grid, close, cancel, boxButton;
+};
+constexpr BoxCopyPlaces kPlaces{
+    .grid =      {.left = 9, .top = 14, .width = 209, .height = 424},
+    .close =     {.left = 334, .top = 396, .width = 52, .height = 18},
+    .cancel =    {.left = 275, .top = 396, .width = 52, .height = 18},
+    .boxButton = {.left = 238, .top = 0, .width = 185, .height = 20},
+};
+// clang-format on
 
 }  // namespace
 
@@ -49,7 +65,7 @@ WinCopyFXBoxWindow::WinCopyFXBoxWindow()
     setFocusPolicy(Qt::StrongFocus);
 
     grid_ = new QmsGridControl(this);
-    grid_->setGeometry(9, 14, 209, 424);
+    Place(*grid_, kPlaces.grid);
     // Every FX chain ID, so that any stored chain can be the source.
     FXChainGrid::Setup(*grid_);
     connect(grid_, &QmsGridControl::ValueChanged, this, [this](qint64 value, qint64) {
@@ -60,15 +76,15 @@ WinCopyFXBoxWindow::WinCopyFXBoxWindow()
     for (int i = 0; i < kBoxes; ++i) {
         auto *b = new FxbButtonClass(this);
         b->setObjectName(QStringLiteral("ButL"));
-        b->setGeometry(238, ButtonTop(i), 185, 20);
+        b->setGeometry(RectOf(kPlaces.boxButton).translated(0, ButtonTop(i)));
         b->mCaption = QStringLiteral("-");
         b->hide();
         connect(b, &FxbButtonClass::Click, this, [this, i] { ButAction(i); });
         buttons_[size_t(i)] = b;
     }
-    exit_ = Button_Class::Make(this, QStringLiteral("Close"), QRect(334, 396, 52, 18), 5, 10);
+    exit_ = Button_Class::Make(this, QStringLiteral("Close"), RectOf(kPlaces.close), 5, 10);
     connect(exit_, &Button_Class::Click, this, &QWidget::close);
-    cancel_ = Button_Class::Make(this, QStringLiteral("Cancel"), QRect(275, 396, 52, 18), 91, 10);
+    cancel_ = Button_Class::Make(this, QStringLiteral("Cancel"), RectOf(kPlaces.cancel), 91, 10);
     connect(cancel_, &Button_Class::Click, this, &QWidget::close);
 }
 

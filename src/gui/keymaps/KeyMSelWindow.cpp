@@ -18,11 +18,11 @@
 #include "objects/ObjectSelect_Menus.h"
 #include "objects/ObjectSelect_Module.h"
 #include "params/ProgramControlTables.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
 constexpr QColor kBack(0x27, 0x27, 0x27);
-constexpr int kGridTop = 29;
 constexpr QPoint kPanelAt(236, 16);
 
 // A category button at its place in the window; the panel holds it at that place less its own.
@@ -88,6 +88,21 @@ Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, q
     return b;
 }
 
+// clang-format off
+// Where the window puts its widgets besides its lists; the library panel waits off the left edge.
+struct KeyMapChooserPlaces
+{
+    WidgetPlace grid, close, status, library, libraryButton;
+};
+constexpr KeyMapChooserPlaces kPlaces{
+    .grid =          {.left = 4, .top = 29, .width = 234, .height = 378},
+    .close =         {.left = 602, .top = 392, .width = 52, .height = 18},
+    .status =        {.left = 236, .top = 3, .width = 438, .height = 20},
+    .library =       {.left = -512, .top = -25, .width = 600, .height = 465},
+    .libraryButton = {.left = 11, .top = 3, .width = 70, .height = 18},
+};
+// clang-format on
+
 }  // namespace
 
 KeyMSelWindow &KeyMSelW()
@@ -130,7 +145,7 @@ KeyMSelWindow::KeyMSelWindow()
 
     grid_ = new SamplesGrid(this);
     grid_->setObjectName(QStringLiteral("SampleG"));
-    grid_->setGeometry(4, kGridTop, 234, 378);
+    Place(*grid_, kPlaces.grid);
     grid_->Initialize(40, 200, 2);
     connect(grid_, &SamplesGrid::ValueChanged, this, [this](qint64 row) {
         if (row >= 0)
@@ -139,7 +154,7 @@ KeyMSelWindow::KeyMSelWindow()
     connect(grid_, &SamplesGrid::Double_Click, this, &QWidget::hide);
     connect(grid_, &SamplesGrid::Pop, this, [this](qint64 row, qint64) { SampleG_Pop(row); });
 
-    exit_ = button(this, QStringLiteral("Close"), QRect(602, 392, 52, 18), 5, 11);
+    exit_ = button(this, QStringLiteral("Close"), RectOf(kPlaces.close), 5, 11);
     exit_->setObjectName(QStringLiteral("ExitB"));
     connect(exit_, &Button_Class::Click, this, [this] {
         if (Typex == -999)
@@ -150,14 +165,14 @@ KeyMSelWindow::KeyMSelWindow()
 
     stat_ = new QLabel(QStringLiteral("-"), this);
     stat_->setObjectName(QStringLiteral("Stat"));
-    stat_->setGeometry(236, 3, 438, 20);  // to the window's right edge
+    Place(*stat_, kPlaces.status);  // to the window's right edge
     stat_->setStyleSheet(QStringLiteral("color: #DABC54; font-size: 11px;"));
 
     libPanel_ = new LibControl(this);
-    libPanel_->setGeometry(-512, -25, 600, 465);
+    Place(*libPanel_, kPlaces.library);
     libPanel_->MeColor = QColor(0, 0, 0);
     libPanel_->hide();
-    lib_ = button(this, QStringLiteral("MANAGER"), QRect(11, 3, 70, 18), 93, 10);
+    lib_ = button(this, QStringLiteral("MANAGER"), RectOf(kPlaces.libraryButton), 93, 10);
     lib_->setObjectName(QStringLiteral("ButLib"));
     connect(lib_, &Button_Class::Click, this, [this] { ShowLib(!libPanel_->isVisible()); });
 

@@ -16,6 +16,7 @@
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
@@ -66,6 +67,26 @@ QString storedName(VyxClass *store, Class c, int id)
         return QStringLiteral("Alg %1").arg(id);
     return {};
 }
+
+// clang-format off
+// Where the dialog puts its widgets.
+struct DestinationPlaces
+{
+    WidgetPlace newObject, id, withCaption, currentObject, objects, assignEmpty, sequential;
+    WidgetPlace cancel, select;
+};
+constexpr DestinationPlaces kPlaces{
+    .newObject =     {.left = 3, .top = 0, .width = 384, .height = 16},
+    .id =            {.left = 290, .top = 11, .width = 80, .height = 22},
+    .withCaption =   {.left = 0, .top = 14, .width = 112, .height = 16},
+    .currentObject = {.left = 3, .top = 28, .width = 384, .height = 16},
+    .objects =       {.left = 0, .top = 47, .width = 390, .height = 257},
+    .assignEmpty =   {.left = 183, .top = 314, .width = 196, .height = 18},
+    .sequential =    {.left = 183, .top = 341, .width = 196, .height = 18},
+    .cancel =        {.left = 183, .top = 368, .width = 80, .height = 18},
+    .select =        {.left = 299, .top = 368, .width = 80, .height = 18},
+};
+// clang-format on
 
 }  // namespace
 
@@ -153,18 +174,18 @@ ObjSelectDialog::ObjSelectDialog(QWidget *parent)
     QFont bold;
     bold.setBold(true);
     newD_ = new QLabel(QStringLiteral("-"), this);
-    newD_->setGeometry(3, 0, 384, 16);
+    Place(*newD_, kPlaces.newObject);
     newD_->setFont(bold);
     eft_ = new QLineEdit(this);
-    eft_->setGeometry(290, 11, 80, 22);
+    Place(*eft_, kPlaces.id);
     auto *with = new QLabel(QStringLiteral("With:"), this);
-    with->setGeometry(0, 14, 112, 16);
+    Place(*with, kPlaces.withCaption);
     curD_ = new QLabel(QStringLiteral("-"), this);
-    curD_->setGeometry(3, 28, 384, 16);
+    Place(*curD_, kPlaces.currentObject);
     curD_->setFont(bold);
     model_ = new ObjSelectModel(this);
     list_ = new QTableView(this);
-    list_->setGeometry(0, 47, 390, 257);
+    Place(*list_, kPlaces.objects);
     list_->setModel(model_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -187,10 +208,10 @@ ObjSelectDialog::ObjSelectDialog(QWidget *parent)
         b->setAutoDefault(false);
         return b;
     };
-    seqUU_ = button("Assign IDs to Empty Locations", { 183, 314, 196, 18 });
-    seqP_ = button("Select and make it sequential", { 183, 341, 196, 18 });
-    canP_ = button("Cancel", { 183, 368, 80, 18 });
-    selP_ = button("Select", { 299, 368, 80, 18 });
+    seqUU_ = button("Assign IDs to Empty Locations", RectOf(kPlaces.assignEmpty));
+    seqP_ = button("Select and make it sequential", RectOf(kPlaces.sequential));
+    canP_ = button("Cancel", RectOf(kPlaces.cancel));
+    selP_ = button("Select", RectOf(kPlaces.select));
     selP_->setDefault(true);
     setTabOrder(list_, selP_);
     setTabOrder(selP_, canP_);

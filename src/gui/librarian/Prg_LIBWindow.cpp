@@ -29,6 +29,7 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 
 namespace {
@@ -100,6 +101,26 @@ protected:
         g.drawImage(0, 0, Prg_LIBWindow::Arrow(size(), true, QColor(0xE2, 0xE2, 0xE2)));
     }
 };
+
+// clang-format off
+// Where the librarian puts its buttons and widgets on its canvas; the rename panel waits out
+// of sight.
+struct LibrarianPlaces
+{
+    WidgetPlace moveToCategory, moveToLibrary, moveToBank, addCurrent, edit, bank, categoryArrow;
+    WidgetPlace rename;
+};
+constexpr LibrarianPlaces kPlaces{
+    .moveToCategory = {.left = 552, .top = 48, .width = 30, .height = 14},
+    .moveToLibrary =  {.left = 332, .top = 74, .width = 38, .height = 95},
+    .moveToBank =     {.left = 332, .top = 186, .width = 38, .height = 95},
+    .addCurrent =     {.left = 413, .top = 3, .width = 144, .height = 18},
+    .edit =           {.left = 341, .top = 3, .width = 60, .height = 18},
+    .bank =           {.left = 6, .top = 5, .width = 150, .height = 18},
+    .categoryArrow =  {.left = 389, .top = 49, .width = 12, .height = 11},
+    .rename =         {.left = -306, .top = -72, .width = 285, .height = 46},
+};
+// clang-format on
 
 }  // namespace
 
@@ -206,14 +227,14 @@ void Prg_LIBWindow::createControls()
     connect(libbut_[1], &Button_Class::Click, this, [this] { F_Load_Library_As(); });
     connect(libbut_[2], &Button_Class::Click, this, [this] { F_Save_Library_As(QString()); });
 
-    moveToCatBut_
-        = button(canvas_, QStringLiteral("MoveToCatBut"), QStringLiteral("->->->"), QRect(552, 48, 30, 14));
+    moveToCatBut_ = button(
+        canvas_, QStringLiteral("MoveToCatBut"), QStringLiteral("->->->"), RectOf(kPlaces.moveToCategory));
     moveToCatBut_->setToolTip(QStringLiteral("Move selected Programs to another Category"));
-    moveToLibBut_
-        = button(canvas_, QStringLiteral("MoveToLibBut"), QStringLiteral("->->->"), QRect(332, 74, 38, 95));
+    moveToLibBut_ = button(
+        canvas_, QStringLiteral("MoveToLibBut"), QStringLiteral("->->->"), RectOf(kPlaces.moveToLibrary));
     moveToLibBut_->setToolTip(QStringLiteral("Add Selected Programs to Library"));
-    moveToBankBut_
-        = button(canvas_, QStringLiteral("MoveToBankBut"), QStringLiteral("->->->"), QRect(332, 186, 38, 95));
+    moveToBankBut_ = button(
+        canvas_, QStringLiteral("MoveToBankBut"), QStringLiteral("->->->"), RectOf(kPlaces.moveToBank));
     moveToBankBut_->setToolTip(QStringLiteral("Write selected programs to banks"));
     const struct
     {
@@ -280,21 +301,21 @@ void Prg_LIBWindow::createControls()
     connect(libGrid_, &QmsGridControl::Double_Click, this, [this] { MenuFunctions_Lib(11, 0); });
 
     addCur_ = button(
-        canvas_, QStringLiteral("AddCur"), QStringLiteral("Add Current Program"), QRect(413, 3, 144, 18));
+        canvas_, QStringLiteral("AddCur"), QStringLiteral("Add Current Program"), RectOf(kPlaces.addCurrent));
     pushEditBut_
-        = button(canvas_, QStringLiteral("PushEditBut"), QStringLiteral("Edit"), QRect(341, 3, 60, 18));
-    butBankF_ = button(canvas_, QStringLiteral("ButBankF"), QStringLiteral("Bank A"), QRect(6, 5, 150, 18));
+        = button(canvas_, QStringLiteral("PushEditBut"), QStringLiteral("Edit"), RectOf(kPlaces.edit));
+    butBankF_ = button(canvas_, QStringLiteral("ButBankF"), QStringLiteral("Bank A"), RectOf(kPlaces.bank));
     connect(addCur_, &Button_Class::Click, this, [this] { Libra_AddCurrent(); });
     connect(pushEditBut_, &Button_Class::Click, this, [this] { MenuFunctions_Bank(15, 0); });
     connect(butBankF_, &Button_Class::Click, this, [this] { ButBankF_Click(); });
 
     catArr_ = new CategoryArrow(canvas_);
     catArr_->setObjectName(QStringLiteral("CatArr"));
-    catArr_->setGeometry(389, 49, 12, 11);
+    Place(*catArr_, kPlaces.categoryArrow);
 
     renameCon_ = new RenameContainer(canvas_);
     renameCon_->setObjectName(QStringLiteral("RenameCon"));
-    renameCon_->setGeometry(-306, -72, 285, 46);
+    Place(*renameCon_, kPlaces.rename);
     connect(renameCon_, &RenameContainer::RenameObj, this,
         [this](const QString &kind, qint64 id, const QString &name) { RenameCon_RenameObj(kind, id, name); });
 }

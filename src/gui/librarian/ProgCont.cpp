@@ -20,6 +20,7 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/M_REC_SM.h"
 
@@ -29,6 +30,18 @@ constexpr int kArrangementFile = 9;
 
 enum OptionCode : qint64 { kClearNew = 1, kAssignEmpty = 3, kSelectAll = 4, kDeselectAll = 5 };
 
+// clang-format off
+// Where the program panel puts its view and display.
+struct ProgramPanelPlaces
+{
+    WidgetPlace view, lcd;
+};
+constexpr ProgramPanelPlaces kPlaces{
+    .view = {.left = 354, .top = 1, .width = 536, .height = 326},
+    .lcd =  {.left = 36, .top = 0, .width = 293, .height = 38},
+};
+// clang-format on
+
 }  // namespace
 
 ProgCont::ProgCont(QWidget *parent)
@@ -36,11 +49,11 @@ ProgCont::ProgCont(QWidget *parent)
 {
     resize(900, 340);
     view_ = new DependencyListView(this);
-    view_->setGeometry(354, 1, 536, 326);
+    Place(*view_, kPlaces.view);
     view_->setList(&rows_);
     view_->hide();
     lcd_ = new LCDClass(this);
-    lcd_->setGeometry(36, 0, 293, 38);
+    Place(*lcd_, kPlaces.lcd);
     lcd_->Add_Label(0, 0, 280, 20, false, 14, true, QColor(0x00, 0x00, 0x00));
     lcd_->Add_Label(3, 21, 87, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
     lcd_->Add_Label(93, 21, 107, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));

@@ -18,6 +18,7 @@
 #include "librarian/Property_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 
 namespace {
@@ -38,6 +39,23 @@ QPlainTextEdit *textArea(QWidget *parent, const QString &name, const QRect &at, 
     e->setPalette(p);
     return e;
 }
+
+// clang-format off
+// Where the window puts its widgets.
+struct ProgramPropertyPlaces
+{
+    WidgetPlace lcd, program, usageCaption, usage, progress, refresh, ok;
+};
+constexpr ProgramPropertyPlaces kPlaces{
+    .lcd =          {.left = 16, .top = 3, .width = 293, .height = 38},
+    .program =      {.left = 16, .top = 51, .width = 291, .height = 297},
+    .usageCaption = {.left = 321, .top = 3, .width = 243, .height = 20},
+    .usage =        {.left = 321, .top = 26, .width = 245, .height = 322},
+    .progress =     {.left = 16, .top = 360, .width = 293, .height = 6},
+    .refresh =      {.left = 450, .top = 354, .width = 52, .height = 18},
+    .ok =           {.left = 514, .top = 354, .width = 52, .height = 18},
+};
+// clang-format on
 
 }  // namespace
 
@@ -64,33 +82,33 @@ ProgProp::ProgProp()
 
     lcd_ = new LCDClass(this);
     lcd_->setObjectName(QStringLiteral("LCD"));
-    lcd_->setGeometry(16, 3, 293, 38);
+    Place(*lcd_, kPlaces.lcd);
     const QColor black(0x00, 0x00, 0x00), grey(0x4A, 0x4A, 0x4A);
     lcd_->Add_Label(0, 0, 280, 20, false, 14, true, black);
     lcd_->Add_Label(3, 21, 87, 15, false, 11, false, grey);
     lcd_->Add_Label(93, 21, 107, 15, false, 11, false, grey);
     lcd_->Add_Label(206, 21, 81, 15, false, 11, false, grey);
 
-    editP_ = textArea(this, QStringLiteral("EditP"), QRect(16, 51, 291, 297), 10, QColor(0xE1, 0xE1, 0xE1));
+    editP_ = textArea(this, QStringLiteral("EditP"), RectOf(kPlaces.program), 10, QColor(0xE1, 0xE1, 0xE1));
     statCap1_ = new QLabel(QStringLiteral("Used in Setups:"), this);
     statCap1_->setObjectName(QStringLiteral("StatCap1"));
-    statCap1_->setGeometry(321, 3, 243, 20);
+    Place(*statCap1_, kPlaces.usageCaption);
     statCap1_->setFont(ShadedFace::DefaultFont(11));
     statCap1_->setStyleSheet(QStringLiteral("color: #C4A809;"));
-    editF_ = textArea(this, QStringLiteral("EditF"), QRect(321, 26, 245, 322), 11, QColor(0xF5, 0xD2, 0x0A));
+    editF_ = textArea(this, QStringLiteral("EditF"), RectOf(kPlaces.usage), 11, QColor(0xF5, 0xD2, 0x0A));
 
     bar_ = new PBarClass(this);
     bar_->setObjectName(QStringLiteral("pbAR"));
-    bar_->setGeometry(16, 360, 293, 6);
+    Place(*bar_, kPlaces.progress);
     bar_->Multip = 1;
     bar_->BAckColor = QColor(0xB7910D);
     bar_->Forecolor = QColor(0xE2B310);
 
     resetB_ = Button_Class::Make(
-        this, QStringLiteral("Refresh"), QRect(450, 354, 52, 18), 91, 10, QColor(0xEE, 0xEE, 0xEE));
+        this, QStringLiteral("Refresh"), RectOf(kPlaces.refresh), 91, 10, QColor(0xEE, 0xEE, 0xEE));
     resetB_->setObjectName(QStringLiteral("ResetB"));
-    exitO_ = Button_Class::Make(
-        this, QStringLiteral("OK"), QRect(514, 354, 52, 18), 5, 10, QColor(0xEE, 0xEE, 0xEE));
+    exitO_
+        = Button_Class::Make(this, QStringLiteral("OK"), RectOf(kPlaces.ok), 5, 10, QColor(0xEE, 0xEE, 0xEE));
     exitO_->setObjectName(QStringLiteral("ExitO"));
     connect(resetB_, &Button_Class::Click, this, &ProgProp::Refresh);
     connect(exitO_, &Button_Class::Click, this, &QWidget::close);

@@ -13,14 +13,14 @@
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
-#include "params/Win_Key_Down.h"
-#include "controls/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/MenuBars.h"
+#include "controls/SingleWindows.h"
 #include "files/Orf_FileM_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_File_Records.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/M_REC_SM_Module.h"
 
@@ -28,6 +28,33 @@ namespace {
 
 constexpr int kWidth = 903;
 constexpr int kHeight = 379;
+
+// clang-format off
+// Where the window puts its widgets: the panel, the dependency caption and the Options button.
+struct ProgramLoaderPlaces
+{
+    WidgetPlace container, caption, options;
+};
+constexpr ProgramLoaderPlaces kPlaces{
+    .container = {.left = 7, .top = 28, .width = 890, .height = 351},
+    .caption =   {.left = 373, .top = 6, .width = 245, .height = 18},
+    .options =   {.left = 831, .top = 4, .width = 65, .height = 18},
+};
+// The buttons, in the form's order (Load before Import), with their index.
+struct ButtonDesign
+{
+    int index;
+    const char *caption;
+    WidgetPlace place;
+};
+constexpr ButtonDesign kButtons[] = {
+    {1, "Load", {.left = 74, .top = 4, .width = 65, .height = 18}},
+    {0, "Import", {.left = 9, .top = 4, .width = 65, .height = 18}},
+    {2, "Save", {.left = 139, .top = 4, .width = 65, .height = 18}},
+    {3, "Send", {.left = 215, .top = 4, .width = 65, .height = 18}},
+    {4, "Audition", {.left = 280, .top = 4, .width = 65, .height = 18}},
+};
+// clang-format on
 
 }  // namespace
 
@@ -46,30 +73,21 @@ ProgramLoaderWindow::ProgramLoaderWindow(QWidget *parent)
     setCentralWidget(content);
 
     container_ = new ProgCont(content);
-    container_->setGeometry(7, 28, 890, 351);
-    struct Design
-    {
-        int index;
-        const char *caption;
-        int left;
-    };
-    const Design designs[] = { { 1, "Load", 74 }, { 0, "Import", 9 }, { 2, "Save", 139 }, { 3, "Send", 215 },
-        { 4, "Audition", 280 } };
-    for (const Design &d : designs) {
-        Button_Class *b
-            = Button_Class::Make(content, QString::fromLatin1(d.caption), { d.left, 4, 65, 18 }, 0, 10);
+    Place(*container_, kPlaces.container);
+    for (const ButtonDesign &d : kButtons) {
+        Button_Class *b = Button_Class::Make(content, QString::fromLatin1(d.caption), RectOf(d.place), 0, 10);
         connect(b, &Button_Class::Click, this, [this, index = d.index] { container_->ButtFunctions(index); });
         buttons_[size_t(d.index)] = b;
     }
     label_ = new QLabel(QStringLiteral("Program object dependencies:"), content);
-    label_->setGeometry(373, 6, 245, 18);
+    Place(*label_, kPlaces.caption);
     QFont f = label_->font();
     f.setPixelSize(12);
     label_->setFont(f);
     label_->setStyleSheet(QStringLiteral("color: #E6E6E6;"));
     label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label_->setTextInteractionFlags(Qt::NoTextInteraction);
-    options_ = Button_Class::Make(content, QStringLiteral("Options"), { 831, 4, 65, 18 }, 0, 10);
+    options_ = Button_Class::Make(content, QStringLiteral("Options"), RectOf(kPlaces.options), 0, 10);
     options_->hide();
     connect(options_, &Button_Class::Click, this, [this] {
         const QPoint corner = options_->mapToGlobal(QPoint(0, options_->height()));

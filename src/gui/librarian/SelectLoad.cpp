@@ -6,6 +6,26 @@
 #include <QPushButton>
 
 #include "controls/SingleWindows.h"
+#include "params/WidgetPlacement.h"
+
+namespace {
+
+// clang-format off
+// Where the dialog puts its buttons and status line; a negative top keeps a button out of sight.
+struct LoadChoicePlaces
+{
+    WidgetPlace original, unused, custom, cancel, status;
+};
+constexpr LoadChoicePlaces kPlaces{
+    .original = {.left = 41, .top = 29, .width = 209, .height = 20},
+    .unused =   {.left = 166, .top = -54, .width = 209, .height = 20},
+    .custom =   {.left = 41, .top = 70, .width = 209, .height = 20},
+    .cancel =   {.left = 166, .top = 159, .width = 84, .height = 20},
+    .status =   {.left = 0, .top = 7, .width = 294, .height = 14},
+};
+// clang-format on
+
+}  // namespace
 
 SelectLoadDialog::SelectLoadDialog(QWidget *parent)
     : QDialog(parent)
@@ -22,10 +42,10 @@ SelectLoadDialog::SelectLoadDialog(QWidget *parent)
     };
     // Button 2 lies above the top edge: it exists but is never on view.
     const Design designs[] = {
-        { 3, "Send to original locations", { 41, 29, 209, 20 } },
-        { 2, "Send to unused locations", { 166, -54, 209, 20 } },
-        { 1, "Custom", { 41, 70, 209, 20 } },
-        { 0, "Cancel", { 166, 159, 84, 20 } },
+        { 3, "Send to original locations", RectOf(kPlaces.original) },
+        { 2, "Send to unused locations", RectOf(kPlaces.unused) },
+        { 1, "Custom", RectOf(kPlaces.custom) },
+        { 0, "Cancel", RectOf(kPlaces.cancel) },
     };
     QFont font;
     font.setPixelSize(12);
@@ -42,7 +62,7 @@ SelectLoadDialog::SelectLoadDialog(QWidget *parent)
     }
     buttons_[1]->setDefault(true);
     stat_ = new QLabel(QStringLiteral("-"), this);
-    stat_->setGeometry(0, 7, 294, 14);
+    Place(*stat_, kPlaces.status);
     stat_->setAlignment(Qt::AlignCenter);
     QFont small;
     small.setPixelSize(11);

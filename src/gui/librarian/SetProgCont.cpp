@@ -21,6 +21,7 @@
 #include "model/VyxClass.h"
 #include "model/VyxSetupClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 
 namespace {
@@ -40,6 +41,18 @@ void yieldOnce()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// clang-format off
+// Where the setup panel puts its program list and display.
+struct SetupPanelPlaces
+{
+    WidgetPlace list, lcd;
+};
+constexpr SetupPanelPlaces kPlaces{
+    .list = {.left = 353, .top = 1, .width = 537, .height = 329},
+    .lcd =  {.left = 63, .top = 0, .width = 220, .height = 20},
+};
+// clang-format on
+
 }  // namespace
 
 SetProgCont::SetProgCont(QWidget *parent)
@@ -57,12 +70,12 @@ SetProgCont::SetProgCont(QWidget *parent)
         strips_[size_t(i)] = strip;
     }
     list_ = new SetupDepList(this);
-    list_->setGeometry(353, 1, 537, 329);  // to the panel's right edge
+    Place(*list_, kPlaces.list);  // to the panel's right edge
     list_->hide();
     connect(list_, &SetupDepList::CellAction, this, &SetProgCont::DepList_CellAction);
     connect(list_, &SetupDepList::CellClick, this, &SetProgCont::DepList_CellClick);
     lcd_ = new LCDClass(this);
-    lcd_->setGeometry(63, 0, 220, 20);
+    Place(*lcd_, kPlaces.lcd);
     lcd_->Add_Label(0, 0, 220, 20, false, 13, true, Qt::black);
 }
 

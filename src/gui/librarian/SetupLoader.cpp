@@ -16,6 +16,7 @@
 #include "librarian/SetProgCont.h"
 #include "model/Loader_declar.h"
 #include "model/Vyx_File_Records.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
@@ -28,6 +29,28 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(0x14, 0x16, 0x18)); }
 };
+
+// clang-format off
+// Where the window puts its widgets on its face: the panel, the four buttons (Import, Load,
+// Save, Send, by their index), the dependency caption and the Options button.
+struct SetupLoaderPlaces
+{
+    WidgetPlace content, caption, options;
+    WidgetPlace buttons[4];
+};
+constexpr SetupLoaderPlaces kPlaces{
+    .content = {.left = SetupLoaderWindow::kContentAt.x(), .top = SetupLoaderWindow::kContentAt.y(),
+        .width = 890, .height = 351},
+    .caption = {.left = 363, .top = 5, .width = 245, .height = 18},
+    .options = {.left = 832, .top = 4, .width = 65, .height = 18},
+    .buttons = {
+        {.left = 7, .top = 4, .width = 65, .height = 18},
+        {.left = 72, .top = 4, .width = 65, .height = 18},
+        {.left = 137, .top = 4, .width = 65, .height = 18},
+        {.left = 215, .top = 4, .width = 65, .height = 18},
+    },
+};
+// clang-format on
 
 }  // namespace
 
@@ -50,24 +73,23 @@ SetupLoaderWindow::SetupLoaderWindow()
     face->installEventFilter(this);
 
     content_ = new SetProgCont(face);
-    content_->setGeometry(kContentAt.x(), kContentAt.y(), 890, 351);
+    Place(*content_, kPlaces.content);
     const std::array<const char *, 4> captions { "Import", "Load", "Save", "Send" };
-    const std::array<int, 4> lefts { 7, 72, 137, 215 };
     // Built in the form's order, Load before Import, which is also the tab order.
     for (int index : { 1, 0, 2, 3 }) {
-        Button_Class *b = Button_Class::Make(face, QString::fromLatin1(captions[size_t(index)]),
-            QRect(lefts[size_t(index)], 4, 65, 18), 0, 10);
+        Button_Class *b = Button_Class::Make(
+            face, QString::fromLatin1(captions[size_t(index)]), RectOf(kPlaces.buttons[index]), 0, 10);
         b->setFocusPolicy(Qt::TabFocus);
         connect(b, &Button_Class::Click, this, [this, index] { content_->ButtFunction(index); });
         buttons_[size_t(index)] = b;
     }
     label_ = new QLabel(QStringLiteral("Object dependencies:"), face);
-    label_->setGeometry(363, 5, 245, 18);
+    Place(*label_, kPlaces.caption);
     QFont f = label_->font();
     f.setPixelSize(12);
     label_->setFont(f);
     label_->setStyleSheet(QStringLiteral("color: #E6E6E6; background: transparent;"));
-    options_ = Button_Class::Make(face, QStringLiteral("Options"), QRect(832, 4, 65, 18), 0, 10);
+    options_ = Button_Class::Make(face, QStringLiteral("Options"), RectOf(kPlaces.options), 0, 10);
     options_->setFocusPolicy(Qt::TabFocus);
     options_->hide();
     connect(options_, &Button_Class::Click, this, [this] {

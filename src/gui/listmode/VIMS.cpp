@@ -14,12 +14,44 @@
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/VIMSearchCombo.h"
+#include "params/WidgetPlacement.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {
 
-constexpr int kLeft[] = { 9, 193, 377 };
-constexpr int kTop[] = { 32, 96, 160, 224, 289 };
+// clang-format off
+// The thirteen choice lists, three to a row in creation order.
+constexpr WidgetPlace kLists[] = {
+    {.left = 9, .top = 32, .width = 180, .height = 60},
+    {.left = 193, .top = 32, .width = 180, .height = 60},
+    {.left = 377, .top = 32, .width = 180, .height = 60},
+    {.left = 9, .top = 96, .width = 180, .height = 60},
+    {.left = 193, .top = 96, .width = 180, .height = 60},
+    {.left = 377, .top = 96, .width = 180, .height = 60},
+    {.left = 9, .top = 160, .width = 180, .height = 60},
+    {.left = 193, .top = 160, .width = 180, .height = 60},
+    {.left = 377, .top = 160, .width = 180, .height = 60},
+    {.left = 9, .top = 224, .width = 180, .height = 60},
+    {.left = 193, .top = 224, .width = 180, .height = 60},
+    {.left = 377, .top = 224, .width = 180, .height = 60},
+    {.left = 9, .top = 289, .width = 180, .height = 60},
+};
+// The parameter side: its list, display, search field, value list and value field (the same
+// place, one shown at a time), the status below and the spoken line across the top.
+struct SidePlaces
+{
+    WidgetPlace parameters, display, search, values, value, status, spoken;
+};
+constexpr SidePlaces kSide{
+    .parameters = {.left = 377, .top = 224, .width = 180, .height = 125},
+    .display =    {.left = 563, .top = 58, .width = 277, .height = 100},
+    .search =     {.left = 563, .top = 32, .width = 277, .height = 20},
+    .values =     {.left = 563, .top = 163, .width = 277, .height = 100},
+    .value =      {.left = 563, .top = 163, .width = 284, .height = 20},
+    .status =     {.left = 569, .top = 270, .width = 271, .height = 74},
+    .spoken =     {.left = 9, .top = 9, .width = 831, .height = 15},
+};
+// clang-format on
 
 void statusFont(VIMSLabel *label)
 {
@@ -44,7 +76,7 @@ VIMS::VIMS(QWidget *parent)
     auto makeList = [this](int index) {
         auto *list = new VIMSListClass(this);
         list->Index = index;
-        list->setGeometry(kLeft[index % 3], kTop[index / 3], 180, 60);
+        Place(*list, kLists[index]);
         list->hide();
         connect(list, &VIMSListClass::Changed, this, &VIMS::XList_Changed);
         ListenForSteps(*list);
@@ -54,28 +86,28 @@ VIMS::VIMS(QWidget *parent)
     for (int i = 0; i < 7; ++i)
         makeList(i);
     parList_ = new VIMSListClass(this);
-    parList_->setGeometry(377, 224, 180, 125);
+    Place(*parList_, kSide.parameters);
     parList_->hide();
     connect(parList_, &VIMSListClass::Changed, this, &VIMS::ParList_Changed);
     ListenForSteps(*parList_);
     parDspl_ = new VIMSCanvas(this);
-    parDspl_->setGeometry(563, 58, 277, 100);
+    Place(*parDspl_, kSide.display);
     parDspl_->setFocusPolicy(Qt::NoFocus);
     searC_ = new VIMSearchCombo(this);
-    searC_->setGeometry(563, 32, 277, 20);
+    Place(*searC_, kSide.search);
     searC_->hide();
     valL_ = new VIMValueList(this);
-    valL_->setGeometry(563, 163, 277, 100);
+    Place(*valL_, kSide.values);
     valL_->hide();
     ListenForSteps(*valL_);
     valC_ = new VIMValueCombo(this);
-    valC_->setGeometry(563, 163, 284, 20);
+    Place(*valC_, kSide.value);
     valC_->hide();
     statL_ = new VIMSLabel(this);
-    statL_->setGeometry(569, 270, 271, 74);
+    Place(*statL_, kSide.status);
     statusFont(statL_);
     statV_ = new VIMSLabel(this);
-    statV_->setGeometry(9, 9, 831, 15);
+    Place(*statV_, kSide.spoken);
     statusFont(statV_);
     for (int i = 7; i < 13; ++i)
         makeList(i);

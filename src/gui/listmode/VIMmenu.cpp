@@ -15,6 +15,7 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
 #include "objects/EditorCommands.h"
+#include "params/WidgetPlacement.h"
 #include "program/Layer_Menu_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "setup/Setup_Menu_Module.h"
@@ -40,6 +41,11 @@ QString storedName(Kind kind, qint64 id)
         kind == Kind::Program ? store->Program(int(id)).Name() : store->Setup(int(id)).Name());
 }
 
+// clang-format off
+// The menu's list.
+constexpr WidgetPlace kList{.left = 0, .top = 0, .width = 300, .height = 300};
+// clang-format on
+
 }  // namespace
 
 VIMmenu::VIMmenu(QWidget *parent)
@@ -49,7 +55,7 @@ VIMmenu::VIMmenu(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(300, 300);
     list_ = new QListWidget(this);
-    list_->setGeometry(0, 0, 300, 300);
+    Place(*list_, kList);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->installEventFilter(this);

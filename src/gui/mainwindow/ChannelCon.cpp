@@ -18,9 +18,11 @@
 #include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/UpperWindows.h"
+#include "mainwindow/BankBrowserPlaces.h"
 #include "mixer/Mix_Module.h"
 #include "model/Select_Prg_Program.h"
 #include "objects/CommandModule.h"
+#include "params/WidgetPlacement.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {
@@ -76,17 +78,18 @@ ChannelCon::ChannelCon(QWidget *parent)
         b->GC = 21;
         b->BC = 30;
         b->setFocusPolicy(Qt::NoFocus);
-        b->setGeometry(15, 30 + 25 * i + 3 * (i / 4), 237, 20);
+        Place(*b, BankBrowserPlaces::kChannelChooser.channels[i]);
         connect(b, &ButtonChanClass::Click, this, [this, i] { ChanButClick(i); });
         buttons_[size_t(i)] = b;
     }
     Lab = new QLabel(QStringLiteral("Select Channel:"), BarCan4);
-    Lab->setGeometry(21, 7, 183, 18);
+    Place(*Lab, BankBrowserPlaces::kChannelChooser.caption);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     Lab->setFont(font);
     Lab->setStyleSheet(QStringLiteral("color: #D1D1D1; background: transparent;"));
-    ExitC = BarButtons::Make(this, { QStringLiteral("Close"), QRect(0, 517, 52, 18), 5, 11, false });
+    ExitC = BarButtons::Make(
+        this, { QStringLiteral("Close"), RectOf(BankBrowserPlaces::kChannelChooser.close), 5, 11, false });
     connect(ExitC, &Button_Class::Click, this, &ChannelCon::HideMe);
 
     Notify &n = NOTIFY();

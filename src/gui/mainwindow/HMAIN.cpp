@@ -11,10 +11,7 @@
 #include "ProgBankCon.h"
 #include "SetupBankCon.h"
 #include "app/Declaration_Module.h"
-#include "controls/Global_Module_Theme.h"
-#include "controls/MenuBars.h"
 #include "app/Notify.h"
-#include "controls/SingleWindows.h"
 #include "app/UserInterface.h"
 #include "controls/AppView.h"
 #include "controls/Global_Module_Theme.h"
@@ -29,6 +26,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiTimer.h"
+#include "params/WidgetPlacement.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
@@ -75,13 +73,36 @@ protected:
     }
 };
 
-// A status text of the bottom bar, 3 pixels below its top.
-StatClass *status(QWidget *parent, int left, int width)
+// clang-format off
+// Where the main window puts its panels on its face.
+struct MainPlaces
+{
+    WidgetPlace programBanks, mainBar, setupBanks, bottomBar, channels;
+    WidgetPlace statuses[4];  // on the bottom bar: status, channel, program, object
+};
+constexpr MainPlaces kPlaces{
+    .programBanks = {.left = 0, .top = 20, .width = 1009, .height = 600},
+    .mainBar =      {.left = 0, .top = 0, .width = 999, .height = 22},
+    // Out of sight until setup mode slides it in.
+    .setupBanks =   {.left = -400, .top = 20, .width = 400, .height = 600},
+    .bottomBar =    {.left = 0, .top = 625, .width = 1015, .height = kBarHeight},
+    .channels =     {.left = 118, .top = -102, .width = 140, .height = 67},
+    .statuses = {
+        {.left = 12, .top = 3, .width = 136, .height = 15},
+        {.left = 160, .top = 3, .width = 56, .height = 15},
+        {.left = 222, .top = 3, .width = 55, .height = 15},
+        {.left = 289, .top = 3, .width = 293, .height = 15},
+    },
+};
+// clang-format on
+
+// A status text of the bottom bar.
+StatClass *status(QWidget *parent, const WidgetPlace &at)
 {
     auto *s = new StatClass(parent);
     s->FontSize = 12;
     s->TextColor = QColor(0xDA, 0xDA, 0xDA);
-    s->setGeometry(left, 3, width, 15);
+    Place(*s, at);
     return s;
 }
 
@@ -128,19 +149,19 @@ void HMAINWindow::Layout()
     resize(1009, 640 + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
 
     BANKSPRG = new ProgBankCon(face);
-    BANKSPRG->setGeometry(0, 20, 1009, 600);
+    Place(*BANKSPRG, kPlaces.programBanks);
     MainBar = new MainBarCon(face);
-    MainBar->setGeometry(0, 0, 999, 22);
+    Place(*MainBar, kPlaces.mainBar);
     SetupBank = new SetupBankCon(face);
-    SetupBank->setGeometry(-400, 20, 400, 600);
+    Place(*SetupBank, kPlaces.setupBanks);
     BottomBar = new BottomBarCanvas(face);
-    BottomBar->setGeometry(0, 625, 1015, kBarHeight);
-    Stat = status(BottomBar, 12, 136);
-    StatC = status(BottomBar, 160, 56);
-    StatP = status(BottomBar, 222, 55);
-    StatO = status(BottomBar, 289, 293);
+    Place(*BottomBar, kPlaces.bottomBar);
+    Stat = status(BottomBar, kPlaces.statuses[0]);
+    StatC = status(BottomBar, kPlaces.statuses[1]);
+    StatP = status(BottomBar, kPlaces.statuses[2]);
+    StatO = status(BottomBar, kPlaces.statuses[3]);
     SETCH = new ChannelCon(face);
-    SETCH->setGeometry(118, -102, 140, 67);
+    Place(*SETCH, kPlaces.channels);
     SETCH->hide();
     face->resized = [this] { ResizeMe(); };
 }

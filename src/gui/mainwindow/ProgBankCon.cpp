@@ -1,6 +1,5 @@
 #include "ProgBankCon.h"
 
-#include "app/OpenViews.h"
 #include "BankControl.h"
 #include "BrowserPanel.h"
 #include "CategoryControl.h"
@@ -12,10 +11,12 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "controls/LCDClass.h"
 #include "controls/Program_Banks_Menus.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "mainwindow/BankBrowserPlaces.h"
 #include "mainwindow/BrowserLists.h"
 #include "mainwindow/VIMSearchCombo.h"
 #include "model/Program_Banks_Module.h"
@@ -25,6 +26,7 @@
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
 #include "objects/Write_Module.h"
+#include "params/WidgetPlacement.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {
@@ -58,10 +60,10 @@ ProgBankCon::ProgBankCon(QWidget *parent)
         { { 3, 87, grey }, { 93, 107, grey }, { 206, 81, grey } }, [this] { RenameProgramHere(); });
 
     FunctionBar = new FunctionPrgBarControl(BarCan5);
-    FunctionBar->setGeometry(16, 94, 406, 18);
+    Place(*FunctionBar, BankBrowserPlaces::kProgramBanks.functionBar);
 
     PRGGrid = new QmsGridControl(this);
-    PRGGrid->setGeometry(16, 135, 310, 400);
+    Place(*PRGGrid, BankBrowserPlaces::kProgramBanks.grid);
     BrowserPanels::SetUpGrid(*PRGGrid, 160, 3);
     PRGGrid->GetCaption = [](qint64 id, qint64 column) -> QString {
         switch (column) {
@@ -86,15 +88,15 @@ ProgBankCon::ProgBankCon(QWidget *parent)
     });
     connect(PRGGrid, &QmsGridControl::PopHeader, this, [] { HMAIN().SETCH->ShowMe(); });
 
-    buildSearchBox(QRect(788, 175, 205, 20));
+    buildSearchBox(RectOf(BankBrowserPlaces::kProgramBanks.searchBox));
 
     FrameCats = new CategoryControl(this);
-    FrameCats->setGeometry(400, 350, 376, 148);
+    Place(*FrameCats, BankBrowserPlaces::kProgramBanks.categories);
     FrameBanks = new BankControl(this);
-    FrameBanks->setGeometry(400, 199, 376, 148);
+    Place(*FrameBanks, BankBrowserPlaces::kProgramBanks.banks);
     FrameBanks->OpenMe = [] { return qint64(0); };
     FrameView = new FrameViewPrgControl(this);
-    FrameView->setGeometry(400, 140, 376, 56);
+    Place(*FrameView, BankBrowserPlaces::kProgramBanks.view);
 
     BOrgClick(2);
 

@@ -20,6 +20,7 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
+#include "params/WidgetPlacement.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
@@ -69,9 +70,34 @@ protected:
     }
 };
 
-Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, qint64 style, qint64 fontSize)
+// clang-format off
+// Where the window puts its widgets.
+struct ProgramSelectPlaces
 {
-    return Button_Class::Make(parent, caption, at, style, fontSize, QColor(230, 230, 230));
+    WidgetPlace status, grid, viewFrame, allPrograms, alphabetical, found, search, librarian, ok;
+    WidgetPlace searchField, banks, categories;
+};
+constexpr ProgramSelectPlaces kPlaces{
+    .status =       {.left = 13, .top = 6, .width = 389, .height = 20},
+    .grid =         {.left = 3, .top = 27, .width = 310, .height = 390},
+    .viewFrame =    {.left = 327, .top = 21, .width = 375, .height = 56},
+    .allPrograms =  {.left = 339, .top = 51, .width = 88, .height = 18},
+    .alphabetical = {.left = 427, .top = 29, .width = 47, .height = 18},
+    .found =        {.left = 427, .top = 51, .width = 47, .height = 18},
+    .search =       {.left = 479, .top = 29, .width = 47, .height = 18},
+    .librarian =    {.left = 479, .top = 51, .width = 88, .height = 18},
+    .ok =           {.left = 627, .top = 392, .width = 52, .height = 18},
+    // Over the librarian button, shown in its place while a search is typed.
+    .searchField =  {.left = 479, .top = 51, .width = 200, .height = 20},
+    .banks =        {.left = 324, .top = 83, .width = 376, .height = 148},
+    .categories =   {.left = 324, .top = 235, .width = 376, .height = 148},
+};
+// clang-format on
+
+Button_Class *button(
+    QWidget *parent, const QString &caption, const WidgetPlace &at, qint64 style, qint64 fontSize)
+{
+    return Button_Class::Make(parent, caption, RectOf(at), style, fontSize, QColor(230, 230, 230));
 }
 
 }  // namespace
@@ -92,11 +118,11 @@ ProgSelectWindow::ProgSelectWindow()
     setFocusPolicy(Qt::StrongFocus);
 
     Stat = new QLabel(QStringLiteral("-"), this);
-    Stat->setGeometry(13, 6, 389, 20);
+    Place(*Stat, kPlaces.status);
     Stat->setStyleSheet(QStringLiteral("color: rgb(0, 255, 255); font-size: 12px;"));
 
     PRGSGrid = new QmsGridControl(this);
-    PRGSGrid->setGeometry(3, 27, 310, 390);
+    Place(*PRGSGrid, kPlaces.grid);
     PRGSGrid->RowHeight = 20;
     PRGSGrid->HeadHeight = 24;
     PRGSGrid->TextSize = 12;
@@ -129,7 +155,7 @@ ProgSelectWindow::ProgSelectWindow()
     connect(&NOTIFY(), &Notify::storeObjectsChanged, PRGSGrid, [this] { PRGSGrid->PaintMe(); });
 
     auto *view = new PaintedFrame(this);
-    view->setGeometry(327, 21, 375, 56);
+    Place(*view, kPlaces.viewFrame);
     view->paint = [](QPainter &g, QWidget &w) {
         g.setRenderHint(QPainter::Antialiasing);
         g.setPen(QColor(74, 78, 96));
@@ -142,12 +168,12 @@ ProgSelectWindow::ProgSelectWindow()
     };
     FrameView = view;
 
-    BBank3 = button(this, QStringLiteral("All Programs"), QRect(339, 51, 88, 18), 0, 10);
-    BOrg[1] = button(this, QStringLiteral("A...Z"), QRect(427, 29, 47, 18), 0, 11);
-    BOrg[2] = button(this, QStringLiteral("Found"), QRect(427, 51, 47, 18), 0, 11);
-    BOrg[3] = button(this, QStringLiteral("Search"), QRect(479, 29, 47, 18), 0, 11);
-    BLib = button(this, QStringLiteral("LIBRARIAN"), QRect(479, 51, 88, 18), 0, 10);
-    ButOK = button(this, QStringLiteral("OK"), QRect(627, 392, 52, 18), 5, 11);
+    BBank3 = button(this, QStringLiteral("All Programs"), kPlaces.allPrograms, 0, 10);
+    BOrg[1] = button(this, QStringLiteral("A...Z"), kPlaces.alphabetical, 0, 11);
+    BOrg[2] = button(this, QStringLiteral("Found"), kPlaces.found, 0, 11);
+    BOrg[3] = button(this, QStringLiteral("Search"), kPlaces.search, 0, 11);
+    BLib = button(this, QStringLiteral("LIBRARIAN"), kPlaces.librarian, 0, 10);
+    ButOK = button(this, QStringLiteral("OK"), kPlaces.ok, 5, 11);
     connect(BBank3, &Button_Class::Click, this, &ProgSelectWindow::BBank3_Click);
     for (int i = 1; i <= 3; ++i)
         connect(BOrg[i], &Button_Class::Click, this, [this, i] { BOrg_Click(i); });
@@ -155,7 +181,7 @@ ProgSelectWindow::ProgSelectWindow()
     connect(ButOK, &Button_Class::Click, this, &QWidget::close);
 
     SearC = new QComboBox(this);
-    SearC->setGeometry(479, 51, 200, 20);
+    Place(*SearC, kPlaces.searchField);
     SearC->setEditable(true);
     SearC->setInsertPolicy(QComboBox::NoInsert);
     SearC->completer()->setCompletionMode(QCompleter::InlineCompletion);
@@ -167,12 +193,12 @@ ProgSelectWindow::ProgSelectWindow()
     banks->OpenMe = [this] { return OpenMe(); };
     FrameBanks = banks;
     FrameBanks->setObjectName(QStringLiteral("FrameBanks"));
-    FrameBanks->setGeometry(324, 83, 376, 148);
+    Place(*FrameBanks, kPlaces.banks);
     auto *categories = new CategoryControl(this);
     categories->OpenMe = [this] { return OpenMe(); };
     FrameCats = categories;
     FrameCats->setObjectName(QStringLiteral("FrameCats"));
-    FrameCats->setGeometry(324, 235, 376, 148);
+    Place(*FrameCats, kPlaces.categories);
 }
 
 void ProgSelectWindow::ShowMe(const QByteArray &context, qint64 channel, qint64 value)

@@ -15,12 +15,14 @@
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "controls/ZoneSummaryClass.h"
+#include "mainwindow/BankBrowserPlaces.h"
 #include "mainwindow/BrowserLists.h"
 #include "mainwindow/VIMSearchCombo.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/Off_Line_Module.h"
 
 namespace {
@@ -40,10 +42,10 @@ SetupBankCon::SetupBankCon(QWidget *parent)
         [this] { RenameSetupHere(); });
 
     FunctionBar = new FunctionStpBarControl(BarCan5);
-    FunctionBar->setGeometry(16, 94, 282, 18);
+    Place(*FunctionBar, BankBrowserPlaces::kSetupBanks.functionBar);
 
     SpGrid = new QmsGridControl(this);
-    SpGrid->setGeometry(16, 135, 227, 404);
+    Place(*SpGrid, BankBrowserPlaces::kSetupBanks.grid);
     BrowserPanels::SetUpGrid(*SpGrid, 170, 2);
     SpGrid->GetCaption = [](qint64 id, qint64 column) -> QString {
         if (column == 0)
@@ -65,7 +67,7 @@ SetupBankCon::SetupBankCon(QWidget *parent)
 
     for (int i = 0; i < 16; ++i) {
         auto *strip = new ZoneSummaryClass(i, this);
-        strip->setGeometry(256, 208 + 20 * i, 700, 20);
+        Place(*strip, BankBrowserPlaces::kSetupBanks.zoneStrips[i]);
         strip->hide();
         connect(strip, &ZoneSummaryClass::Click, this, [i] {
             CommandModule::Edit_Setup(true);
@@ -74,11 +76,11 @@ SetupBankCon::SetupBankCon(QWidget *parent)
         ZoneSum[size_t(i)] = strip;
     }
 
-    buildSearchBox(QRect(755, 178, 191, 20));
+    buildSearchBox(RectOf(BankBrowserPlaces::kSetupBanks.searchBox));
     SearchBox->installEventFilter(this);
 
     FrameView = new FrameViewStpControl(this);
-    FrameView->setGeometry(400, 140, 344, 56);
+    Place(*FrameView, BankBrowserPlaces::kSetupBanks.view);
 
     Notify &n = NOTIFY();
     connect(&n, &Notify::setupZoneStripsChanged, this, &SetupBankCon::showStrips);

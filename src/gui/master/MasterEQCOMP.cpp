@@ -2,10 +2,24 @@
 
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
 constexpr QRgb kColumn = 0xE1E1E1;
+
+// clang-format off
+// Where the window puts its bar and pages.
+struct MasterEqCompPlaces
+{
+    WidgetPlace bar, eq, compressor;
+};
+constexpr MasterEqCompPlaces kPlaces{
+    .bar =        {.left = 0, .top = 0, .width = 817, .height = 24},
+    .eq =         {.left = 6, .top = 229, .width = 727, .height = 200},
+    .compressor = {.left = 6, .top = 24, .width = 889, .height = 200},
+};
+// clang-format on
 
 }  // namespace
 
@@ -21,17 +35,17 @@ MasterEQCOMPWindow::MasterEQCOMPWindow(QWidget *parent)
     using namespace New_MasterModule;
     // The strip's controls reach 24 down; it is given their full height so none is cut.
     CMN_MSTeqBar_ = new DrawnControlContainer(kMasterEQBarPage, {}, this);
-    CMN_MSTeqBar_->setGeometry(0, 0, 817, 24);
+    Place(*CMN_MSTeqBar_, kPlaces.bar);
     CMN_MSTeq_ = new MasterControlContainer(kMasterEQPage,
         { { 22, 20, "EQ" }, { 138, 20, "Bass", kColumn }, { 218, 20, "Treble", kColumn },
             { 336, 20, "Mid 1", kColumn }, { 486, 20, "Mid 2", kColumn }, { 636, 20, "Mid 3", kColumn } },
         this);
-    CMN_MSTeq_->setGeometry(6, 229, 727, 200);
+    Place(*CMN_MSTeq_, kPlaces.eq);
     CMN_MSTcomp_ = new MasterControlContainer(kMasterCompPage,
         { { 31, 20, "Compressor" }, { 344, 20, "Low Band", kColumn }, { 554, 20, "Mid Band", kColumn },
             { 764, 20, "High Band", kColumn } },
         this);
-    CMN_MSTcomp_->setGeometry(6, 24, 889, 200);
+    Place(*CMN_MSTcomp_, kPlaces.compressor);
     addClose(this, { 793, 409 });
 }
 

@@ -2,10 +2,20 @@
 
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/Master_Module.h"
 
 const int MasterMidWindow::kDisplayOrder[16]
     = { 42, 43, 47, 48, 49, 50, 51, 52, 53, 57, 58, 59, 60, 62, 45, 55 };
+
+namespace {
+
+// clang-format off
+// The window's page.
+constexpr WidgetPlace kPage{.left = 0, .top = 0, .width = 638, .height = 259};
+// clang-format on
+
+}  // namespace
 
 MasterMidWindow::MasterMidWindow(QWidget *parent)
     : MasterWindow(
@@ -13,7 +23,7 @@ MasterMidWindow::MasterMidWindow(QWidget *parent)
 {
     CMN_MSTmidi_ = new MasterControlContainer(New_MasterModule::kMasterMidiPage,
         { { 128, 25, "MIDI Transmit" }, { 416, 25, "MIDI Receive" } }, this);
-    CMN_MSTmidi_->setGeometry(0, 0, 638, 259);
+    Place(*CMN_MSTmidi_, kPage);
     addClose(CMN_MSTmidi_, { 540, 221 });
 }
 

@@ -2,9 +2,19 @@
 
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
+#include "params/WidgetPlacement.h"
 
 const int MasterTabWindow::kDisplayOrder[22]
     = { 16, 40, 24, 26, 33, 34, 36, 30, 70, 4, 6, 8, 10, 12, 2, 29, 14, 18, 32, 21, 22, 20 };
+
+namespace {
+
+// clang-format off
+// The window's page.
+constexpr WidgetPlace kPage{.left = 0, .top = 0, .width = 558, .height = 318};
+// clang-format on
+
+}  // namespace
 
 MasterTabWindow::MasterTabWindow(QWidget *parent)
     : MasterWindow(
@@ -12,7 +22,7 @@ MasterTabWindow::MasterTabWindow(QWidget *parent)
 {
     CMN_MSTtab_ = new MasterControlContainer(
         New_MasterModule::kMasterTablePage, { { 22, 20, "Master Table" } }, this);
-    CMN_MSTtab_->setGeometry(0, 0, 558, 318);
+    Place(*CMN_MSTtab_, kPage);
     addClose(CMN_MSTtab_, { 486, 274 });
 }
 

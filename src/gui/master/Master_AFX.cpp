@@ -7,6 +7,7 @@
 #include "master/New_MasterModule.h"
 #include "params/MasterControlTables.h"
 #include "params/QmSVirPRGCont.h"
+#include "params/WidgetPlacement.h"
 #include "setup/AuxSendRows.h"
 
 namespace {
@@ -18,6 +19,21 @@ QLabel *label(const QString &text, QRect at, QWidget *parent)
     l->setStyleSheet(QStringLiteral("color: #E1E1E1; font-weight: bold;"));
     return l;
 }
+
+// clang-format off
+// Where the window puts its widgets.
+struct MasterFxPlaces
+{
+    WidgetPlace buses, allocateCaption, aux1Caption, aux2Caption, allocation;
+};
+constexpr MasterFxPlaces kPlaces{
+    .buses =           {.left = 0, .top = 0, .width = 952, .height = 405},
+    .allocateCaption = {.left = 13, .top = 3, .width = 264, .height = 16},
+    .aux1Caption =     {.left = 20, .top = 70, .width = 56, .height = 20},
+    .aux2Caption =     {.left = 20, .top = 218, .width = 56, .height = 20},
+    .allocation =      {.left = 4, .top = 20, .width = 944, .height = 48},
+};
+// clang-format on
 
 }  // namespace
 
@@ -32,18 +48,18 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
     using namespace New_MasterModule;
     // The bus controls are placed in window coordinates: their page lies under everything else.
     Buses_ = new DrawnControlContainer(kMasterAFXPage, {}, this);
-    Buses_->setGeometry(0, 0, 952, 405);
+    Place(*Buses_, kPlaces.buses);
     Aux_ = new AuxSendRows(this, 711,
         { .rowTop = { 102, 250 }, .buttonLeft = 9, .outputs = { QPoint(466, 77), QPoint(466, 225) } },
         [](int number) {
             return number >= 0 && number < kParameters ? MSTPAR[size_t(number)].get() : nullptr;
         });
     addClose(this, { 858, 375 });
-    ST1_ = label(tr("Allocate FX per Channel:"), { 13, 3, 264, 16 }, this);
-    label(tr("AUX 1"), { 20, 70, 56, 20 }, this);
-    label(tr("AUX 2"), { 20, 218, 56, 20 }, this);
+    ST1_ = label(tr("Allocate FX per Channel:"), RectOf(kPlaces.allocateCaption), this);
+    label(tr("AUX 1"), RectOf(kPlaces.aux1Caption), this);
+    label(tr("AUX 2"), RectOf(kPlaces.aux2Caption), this);
     CMN_MSTfxalloc_ = new DrawnControlContainer(kMasterFXAllocPage, {}, this);
-    CMN_MSTfxalloc_->setGeometry(4, 20, 944, 48);
+    Place(*CMN_MSTfxalloc_, kPlaces.allocation);
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
         if (domain == 711)
             Aux_->Show(number, MST_PAR[size_t(number)]);

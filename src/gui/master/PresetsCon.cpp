@@ -8,6 +8,7 @@
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
 #include "files/Orf_FileM_Module.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
@@ -23,6 +24,24 @@ public:
     }
 };
 
+// clang-format off
+// The preset list, and the buttons beside it in tab order.
+constexpr WidgetPlace kList{.left = 0, .top = 0, .width = 231, .height = 300};
+struct ButtonPlace
+{
+    int index;
+    const char *caption;
+    WidgetPlace place;
+};
+constexpr ButtonPlace kButtons[] = {
+    {PresetsCon::kUp, "Up", {.left = 243, .top = 86, .width = 70, .height = 22}},
+    {PresetsCon::kDown, "Down", {.left = 243, .top = 116, .width = 70, .height = 22}},
+    {PresetsCon::kAdd, "Add", {.left = 243, .top = 20, .width = 70, .height = 22}},
+    {PresetsCon::kDelete, "Delete", {.left = 243, .top = 44, .width = 70, .height = 22}},
+    {PresetsCon::kClose, "Close", {.left = 243, .top = 269, .width = 70, .height = 22}},
+};
+// clang-format on
+
 QByteArray answer(const std::function<QByteArray()> &event)
 {
     return event ? event() : QByteArray();
@@ -36,23 +55,15 @@ PresetsCon::PresetsCon(QWidget *parent)
     resize(333, 300);
     setFocusPolicy(Qt::NoFocus);
     lb_ = new QListWidget(this);
-    lb_->setGeometry(0, 0, 231, 300);
+    Place(*lb_, kList);
     lb_->setSelectionMode(QAbstractItemView::SingleSelection);
     lb_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lb_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lb_->setDragEnabled(false);
     lb_->setItemDelegate(new StripedRows(lb_));
-    struct Place
-    {
-        int index;
-        const char *caption;
-        int top;
-    };
-    // In tab order.
-    for (const Place &b : { Place { kUp, "Up", 86 }, Place { kDown, "Down", 116 }, Place { kAdd, "Add", 20 },
-             Place { kDelete, "Delete", 44 }, Place { kClose, "Close", 269 } }) {
+    for (const ButtonPlace &b : kButtons) {
         auto *button = new QPushButton(QString::fromLatin1(b.caption), this);
-        button->setGeometry(243, b.top, 70, 22);
+        Place(*button, b.place);
         QFont f = button->font();
         f.setPixelSize(10);
         button->setFont(f);

@@ -26,6 +26,7 @@
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiBackend.h"
 #include "msCheckClass.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/ObjectModule.h"
@@ -35,10 +36,48 @@ namespace {
 const QString kNotConnected = QStringLiteral("Not Connected");
 const char *const kChunkSizes[] = {"128", "256", "512", "1024", "2048"};
 
-QLabel *label(QWidget *parent, const QString &text, QRect geometry, int points = 12, bool centred = false)
+// clang-format off
+// Where the window puts its widgets before SetViews shows one view's.
+struct MidiSetupPlaces
+{
+    WidgetPlace done, velocity, velocityCaption, velocityValue, controllerPorts, inPorts, outPorts;
+    WidgetPlace channel, channelCaption, portsView, controllerView, bufferView, chunkIn, chunkOut;
+    WidgetPlace chunkInCaption, chunkOutCaption, defaults, controllerCaption, controllerOn, status;
+    WidgetPlace inCaption, outCaption, controllerPortsCaption;
+};
+constexpr MidiSetupPlaces kPlaces{
+    .done =                   {.left = 523, .top = 267, .width = 69, .height = 20},
+    .velocity =               {.left = 32, .top = 254, .width = 117, .height = 16},
+    .velocityCaption =        {.left = 32, .top = 230, .width = 120, .height = 18},
+    .velocityValue =          {.left = 157, .top = 252, .width = 32, .height = 18},
+    // The port lists wait below the window until SetViews lays them out.
+    .controllerPorts =        {.left = 252, .top = 380, .width = 117, .height = 39},
+    .inPorts =                {.left = 35, .top = 380, .width = 97, .height = 39},
+    .outPorts =               {.left = 144, .top = 380, .width = 86, .height = 39},
+    .channel =                {.left = 160, .top = 348, .width = 100, .height = 16},
+    .channelCaption =         {.left = 26, .top = 348, .width = 122, .height = 20},
+    .portsView =              {.left = 10, .top = 31, .width = 198, .height = 16},
+    .controllerView =         {.left = 211, .top = 31, .width = 198, .height = 16},
+    .bufferView =             {.left = 412, .top = 31, .width = 198, .height = 16},
+    .chunkIn =                {.left = 143, .top = 117, .width = 93, .height = 20},
+    .chunkOut =               {.left = 143, .top = 159, .width = 93, .height = 20},
+    .chunkInCaption =         {.left = 15, .top = 121, .width = 100, .height = 14},
+    .chunkOutCaption =        {.left = 15, .top = 166, .width = 100, .height = 14},
+    .defaults =               {.left = 85, .top = 320, .width = 155, .height = 16},
+    .controllerCaption =      {.left = 422, .top = 99, .width = 213, .height = 20},
+    .controllerOn =           {.left = 388, .top = 102, .width = 22, .height = 16},
+    .status =                 {.left = 35, .top = 3, .width = 518, .height = 16},
+    .inCaption =              {.left = 47, .top = 57, .width = 170, .height = 20},
+    .outCaption =             {.left = 194, .top = 57, .width = 170, .height = 20},
+    .controllerPortsCaption = {.left = 371, .top = 57, .width = 170, .height = 20},
+};
+// clang-format on
+
+QLabel *label(
+    QWidget *parent, const QString &text, const WidgetPlace &geometry, int points = 12, bool centred = false)
 {
     auto *l = new QLabel(text, parent);
-    l->setGeometry(geometry);
+    Place(*l, geometry);
     QFont f = l->font();
     f.setPixelSize(points);  // the form's sizes are in the window's own units
     l->setFont(f);
@@ -48,10 +87,10 @@ QLabel *label(QWidget *parent, const QString &text, QRect geometry, int points =
     return l;
 }
 
-QTreeWidget *portList(QWidget *parent, QRect geometry)
+QTreeWidget *portList(QWidget *parent, const WidgetPlace &geometry)
 {
     auto *list = new QTreeWidget(parent);
-    list->setGeometry(geometry);
+    Place(*list, geometry);
     list->setColumnCount(2);
     list->setHeaderHidden(true);
     list->setRootIsDecorated(false);
@@ -71,10 +110,10 @@ QTreeWidget *portList(QWidget *parent, QRect geometry)
     return list;
 }
 
-MSButton *viewButton(QWidget *parent, const QString &caption, QRect geometry, qint64 commandFlag)
+MSButton *viewButton(QWidget *parent, const QString &caption, const WidgetPlace &geometry, qint64 commandFlag)
 {
     auto *b = new MSButton(parent);
-    b->setGeometry(geometry);
+    Place(*b, geometry);
     b->Style = 16;
     b->FontSize = 12;
     b->ForeColor = Qt::black;
@@ -150,26 +189,26 @@ MIDI_IOWindow::MIDI_IOWindow(QWidget *parent) : QDialog(parent)
         setAttribute(Qt::WA_DeleteOnClose);
 
     Welcl_ = new QPushButton(QStringLiteral("Done"), this);
-    Welcl_->setGeometry(523, 267, 69, 20);
+    Place(*Welcl_, kPlaces.done);
     Welcl_->setDefault(true);
     connect(Welcl_, &QPushButton::clicked, this, &MIDI_IOWindow::Welcl_Action);
 
     SliderVol_ = new QSlider(Qt::Horizontal, this);
-    SliderVol_->setGeometry(32, 254, 117, 16);
+    Place(*SliderVol_, kPlaces.velocity);
     SliderVol_->setRange(0, 127);
     SliderVol_->setSingleStep(1);
     SliderVol_->setPageStep(20);
     SliderVol_->setTracking(true);
     SliderVol_->setTickPosition(QSlider::NoTicks);
     connect(SliderVol_, &QSlider::valueChanged, this, &MIDI_IOWindow::SliderVol_ValueChanged);
-    Captions6_ = label(this, QStringLiteral("Note Play Velocity:"), {32, 230, 120, 18}, 11);
-    LabVol_ = label(this, QStringLiteral("-"), {157, 252, 32, 18}, 12, true);
+    Captions6_ = label(this, QStringLiteral("Note Play Velocity:"), kPlaces.velocityCaption, 11);
+    LabVol_ = label(this, QStringLiteral("-"), kPlaces.velocityValue, 12, true);
     TimerConn().setMode(MidiTimer::Multiple);
     connect(&TimerConn(), &MidiTimer::Action, this, &MIDI_IOWindow::TimerConn_Action);
 
-    cbk_ = portList(this, {252, 380, 117, 39});
-    cbi_ = portList(this, {35, 380, 97, 39});
-    Cbo_ = portList(this, {144, 380, 86, 39});
+    cbk_ = portList(this, kPlaces.controllerPorts);
+    cbi_ = portList(this, kPlaces.inPorts);
+    Cbo_ = portList(this, kPlaces.outPorts);
     connect(cbk_, &QTreeWidget::itemSelectionChanged, this, &MIDI_IOWindow::cbk_Change);
     connect(cbi_, &QTreeWidget::itemSelectionChanged, this, &MIDI_IOWindow::cbi_Change);
     connect(Cbo_, &QTreeWidget::itemSelectionChanged, this, &MIDI_IOWindow::Cbo_Change);
@@ -185,36 +224,37 @@ MIDI_IOWindow::MIDI_IOWindow(QWidget *parent) : QDialog(parent)
     });
 
     MChannel_ = new MChannelClass(this);
-    MChannel_->setGeometry(160, 348, 100, 16);
+    Place(*MChannel_, kPlaces.channel);
     connect(MChannel_, &MChannelClass::Changed, this, &MIDI_IOWindow::MChannel_Changed);
-    mSChanCap_ = label(this, QStringLiteral("MIDI Global Channel:"), {26, 348, 122, 20});
+    mSChanCap_ = label(this, QStringLiteral("MIDI Global Channel:"), kPlaces.channelCaption);
 
-    MSButton1_ = viewButton(this, QStringLiteral("MIDI PORT CONNECTIONS"), {10, 31, 198, 16}, 0);
-    MSButton2_ = viewButton(this, QStringLiteral("MIDI IN CONTROLLER"), {211, 31, 198, 16}, 1);
-    MSButton3_ = viewButton(this, QStringLiteral("SYSEX BUFFER SIZE"), {412, 31, 198, 16}, 1);
+    MSButton1_ = viewButton(this, QStringLiteral("MIDI PORT CONNECTIONS"), kPlaces.portsView, 0);
+    MSButton2_ = viewButton(this, QStringLiteral("MIDI IN CONTROLLER"), kPlaces.controllerView, 1);
+    MSButton3_ = viewButton(this, QStringLiteral("SYSEX BUFFER SIZE"), kPlaces.bufferView, 1);
     connect(MSButton1_, &MSButton::Changed, this, [this] { SetViews(0); });
     connect(MSButton2_, &MSButton::Changed, this, [this] { SetViews(1); });
     connect(MSButton3_, &MSButton::Changed, this, [this] { SetViews(2); });
 
     ChunkIN_ = new QComboBox(this);
-    ChunkIN_->setGeometry(143, 117, 93, 20);
+    Place(*ChunkIN_, kPlaces.chunkIn);
     ChunkOUT_ = new QComboBox(this);
-    ChunkOUT_->setGeometry(143, 159, 93, 20);
-    BUFF_Cap_in_ = label(this, QStringLiteral("MIDI IN port:"), {15, 121, 100, 14}, 11);
-    BUFF_Cap_out_ = label(this, QStringLiteral("MIDI OUT port:"), {15, 166, 100, 14}, 11);
-    MSButBuff_ = viewButton(this, QStringLiteral("DEFAULT VALUES"), {85, 320, 155, 16}, 1);
+    Place(*ChunkOUT_, kPlaces.chunkOut);
+    BUFF_Cap_in_ = label(this, QStringLiteral("MIDI IN port:"), kPlaces.chunkInCaption, 11);
+    BUFF_Cap_out_ = label(this, QStringLiteral("MIDI OUT port:"), kPlaces.chunkOutCaption, 11);
+    MSButBuff_ = viewButton(this, QStringLiteral("DEFAULT VALUES"), kPlaces.defaults, 1);
     connect(MSButBuff_, &MSButton::Changed, this, &MIDI_IOWindow::MSButBuff_Changed);
 
-    ChKbd_LB_ = label(this, QStringLiteral("Activate MIDI Controller port"), {422, 99, 213, 20});
+    ChKbd_LB_ = label(this, QStringLiteral("Activate MIDI Controller port"), kPlaces.controllerCaption);
     ChKbd_ = new msCheckClass(this);
-    ChKbd_->setGeometry(388, 102, 22, 16);
+    Place(*ChKbd_, kPlaces.controllerOn);
     connect(ChKbd_, &msCheckClass::Clicked, this, &MIDI_IOWindow::ChKbd_Clicked);
 
-    StatC_ = label(this, QStringLiteral("-"), {35, 3, 518, 16}, 12, true);
+    StatC_ = label(this, QStringLiteral("-"), kPlaces.status, 12, true);
     StatC_->setStyleSheet(QStringLiteral("color: #000080; background: transparent; font-weight: bold;"));
-    cbi_LB_ = label(this, QStringLiteral("MIDI IN PORT"), {47, 57, 170, 20}, 12, true);
-    cbo_LB_ = label(this, QStringLiteral("MIDI OUT PORT"), {194, 57, 170, 20}, 12, true);
-    cbk_LB_ = label(this, QStringLiteral("MIDI IN (Midi Controller) "), {371, 57, 170, 20}, 12, true);
+    cbi_LB_ = label(this, QStringLiteral("MIDI IN PORT"), kPlaces.inCaption, 12, true);
+    cbo_LB_ = label(this, QStringLiteral("MIDI OUT PORT"), kPlaces.outCaption, 12, true);
+    cbk_LB_
+        = label(this, QStringLiteral("MIDI IN (Midi Controller) "), kPlaces.controllerPortsCaption, 12, true);
 
     // The controls' open events, then the window's.
     for (QComboBox *combo : {ChunkIN_, ChunkOUT_})

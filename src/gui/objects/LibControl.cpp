@@ -17,6 +17,7 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/ObjectSelect_Menus.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
@@ -49,6 +50,32 @@ QLabel *label(
 
 constexpr int kFrameColour = 0x8F8F8F;
 
+// clang-format off
+// Where the library panel puts its widgets: the library on the left, the bank on the right; a
+// negative top keeps a button out of sight.
+struct LibraryPanelPlaces
+{
+    WidgetPlace libraryGrid, bankGrid, libraryFound, bankFound, libraryEdit, libraryMidi, load, edit;
+    WidgetPlace midi, save, writeTo, status, libraryCaption, bankCaption;
+};
+constexpr LibraryPanelPlaces kPlaces{
+    .libraryGrid =    {.left = 20, .top = 64, .width = 230, .height = 384},
+    .bankGrid =       {.left = 342, .top = 64, .width = 230, .height = 384},
+    .libraryFound =   {.left = 121, .top = -29, .width = 60, .height = 18},
+    .bankFound =      {.left = 512, .top = 45, .width = 60, .height = 18},
+    .libraryEdit =    {.left = 217, .top = -29, .width = 54, .height = 18},
+    .libraryMidi =    {.left = 302, .top = -29, .width = 54, .height = 18},
+    .load =           {.left = 20, .top = 45, .width = 54, .height = 18},
+    .edit =           {.left = 396, .top = 45, .width = 54, .height = 18},
+    .midi =           {.left = 450, .top = 45, .width = 54, .height = 18},
+    .save =           {.left = 342, .top = 45, .width = 54, .height = 18},
+    .writeTo =        {.left = 263, .top = 80, .width = 66, .height = 18},
+    .status =         {.left = 187, .top = 1, .width = 382, .height = 14},
+    .libraryCaption = {.left = 21, .top = 23, .width = 230, .height = 19},
+    .bankCaption =    {.left = 343, .top = 23, .width = 230, .height = 19},
+};
+// clang-format on
+
 }  // namespace
 
 LibControl::LibControl(QWidget *parent)
@@ -57,8 +84,8 @@ LibControl::LibControl(QWidget *parent)
     setObjectName(QStringLiteral("LibC"));
     resize(600, 465);
 
-    bnGrid_ = makeGrid(QStringLiteral("BnGrid"), 342);
-    obGrid_ = makeGrid(QStringLiteral("ObGrid"), 20);
+    bnGrid_ = makeGrid(QStringLiteral("BnGrid"), kPlaces.bankGrid);
+    obGrid_ = makeGrid(QStringLiteral("ObGrid"), kPlaces.libraryGrid);
     bnGrid_->GetCaption = [this](qint64 id, qint64 column) { return GetCaption_BN(id, column); };
     obGrid_->GetCaption = [this](qint64 id, qint64 column) { return GetCaption_LB(id, column); };
     connect(bnGrid_, &QmsGridControl::ValueChanged, this,
@@ -66,19 +93,19 @@ LibControl::LibControl(QWidget *parent)
     connect(obGrid_, &QmsGridControl::ValueChanged, this,
         [this](qint64 value, qint64) { model_.Cur_obj_Lb = value; });
 
-    butFL_ = button(this, QStringLiteral("Found"), QRect(121, -29, 60, 18));
-    butFB_ = button(this, QStringLiteral("Found"), QRect(512, 45, 60, 18));
+    butFL_ = button(this, QStringLiteral("Found"), RectOf(kPlaces.libraryFound));
+    butFB_ = button(this, QStringLiteral("Found"), RectOf(kPlaces.bankFound));
     butLB2_ = new ButLB(2, this);
-    butLB2_->setGeometry(217, -29, 54, 18);
+    Place(*butLB2_, kPlaces.libraryEdit);
     butLB2_->Caption = QStringLiteral("Edit");
     butLB1_ = new ButLB(1, this);
-    butLB1_->setGeometry(302, -29, 54, 18);
+    Place(*butLB1_, kPlaces.libraryMidi);
     butLB1_->Caption = QStringLiteral("MIDI");
-    butLoad_ = button(this, QStringLiteral("Load"), QRect(20, 45, 54, 18));
-    butEDIT_ = button(this, QStringLiteral("Edit"), QRect(396, 45, 54, 18));
-    butMIDI_ = button(this, QStringLiteral("MIDI"), QRect(450, 45, 54, 18));
-    butSAVE_ = button(this, QStringLiteral("Save"), QRect(342, 45, 54, 18));
-    butWriteTo_ = button(this, QStringLiteral("->->->"), QRect(263, 80, 66, 18));
+    butLoad_ = button(this, QStringLiteral("Load"), RectOf(kPlaces.load));
+    butEDIT_ = button(this, QStringLiteral("Edit"), RectOf(kPlaces.edit));
+    butMIDI_ = button(this, QStringLiteral("MIDI"), RectOf(kPlaces.midi));
+    butSAVE_ = button(this, QStringLiteral("Save"), RectOf(kPlaces.save));
+    butWriteTo_ = button(this, QStringLiteral("->->->"), RectOf(kPlaces.writeTo));
     butWriteTo_->setToolTip(QStringLiteral("Send to Bank"));
     butWriteTo_->installEventFilter(this);
     for (Button_Class *b : { butFL_, butFB_, butLoad_, butEDIT_, butMIDI_, butSAVE_, butWriteTo_ })
@@ -90,11 +117,11 @@ LibControl::LibControl(QWidget *parent)
     butWriteTo_->setObjectName(QStringLiteral("ButWriteTo"));
 
     stat_
-        = label(this, QStringLiteral("Stat"), QStringLiteral("-"), QRect(187, 1, 382, 14), QColor(0xDABC54));
-    oLab_ = label(this, QStringLiteral("oLab"), QStringLiteral("Buffer Bank"), QRect(21, 23, 230, 19),
+        = label(this, QStringLiteral("Stat"), QStringLiteral("-"), RectOf(kPlaces.status), QColor(0xDABC54));
+    oLab_ = label(this, QStringLiteral("oLab"), QStringLiteral("Buffer Bank"), RectOf(kPlaces.libraryCaption),
         QColor(0xEBEBEB));
-    bLab_
-        = label(this, QStringLiteral("bLab"), QStringLiteral("-"), QRect(343, 23, 230, 19), QColor(0xE2E2E2));
+    bLab_ = label(
+        this, QStringLiteral("bLab"), QStringLiteral("-"), RectOf(kPlaces.bankCaption), QColor(0xE2E2E2));
 
     connect(butFL_, &Button_Class::Click, this, [this] { GridShowType_LB(model_.GridMode_LB); });
     connect(butFB_, &Button_Class::Click, this, [this] { GridShowType_BN(model_.GridMode_BN); });
@@ -112,11 +139,11 @@ LibControl::LibControl(QWidget *parent)
     });
 }
 
-QmsGridControl *LibControl::makeGrid(const QString &name, int left)
+QmsGridControl *LibControl::makeGrid(const QString &name, const WidgetPlace &place)
 {
     auto *grid = new QmsGridControl(this);
     grid->setObjectName(name);
-    grid->setGeometry(left, 64, 230, 384);
+    Place(*grid, place);
     grid->RowHeight = 20;
     grid->HeadHeight = 24;
     grid->TextSize = 12;

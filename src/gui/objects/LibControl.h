@@ -8,6 +8,7 @@
 
 class QLabel;
 class QmsGridControl;
+struct WidgetPlace;
 
 // The bank/file browser a chooser embeds: on the left the objects of one kind that a bank file
 // held ("Buffer Bank"), on the right the instrument's objects of that kind; the arrow between the
@@ -84,7 +85,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QmsGridControl *makeGrid(const QString &name, int left);
+    QmsGridControl *makeGrid(const QString &name, const WidgetPlace &place);
     void showListing(
         QmsGridControl &grid, Button_Class &button, const std::optional<LibControlModel::Listing> &listing);
     void popAt(Button_Class &button, bool edit);

@@ -29,6 +29,18 @@ void ObjectChooserWindow::FitLibrary()
     }
 }
 
+const ObjectChooserWindow::GridView *ObjectChooserWindow::ViewFor(qint64 &mode)
+{
+    static constexpr GridView kViews[] = {
+        { "Found:", "A...Z", 1 },
+        { "Sorted A...Z:", "All", 2 },
+        { nullptr, "Found", 0 },
+    };
+    if (mode == 99)
+        mode = 1;
+    return mode >= 0 && mode <= 2 ? &kViews[mode] : nullptr;
+}
+
 void ObjectChooserWindow::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), back_);

@@ -28,6 +28,18 @@ protected:
     // The open library panel takes the whole window.
     void FitLibrary();
 
+    // The grid's views in turn: 0 the stored objects, 1 those sorted A...Z, 2 every ID. A view's
+    // grid heading (null for the every-ID view, whose heading is the window's own), the view
+    // button's caption, which names the next view, and the next view.
+    struct GridView
+    {
+        const char *heading;
+        const char *next;
+        qint64 mode;
+    };
+    // The view for a mode, null outside 0 to 2; mode 99 becomes 1.
+    static const GridView *ViewFor(qint64 &mode);
+
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

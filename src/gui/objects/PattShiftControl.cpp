@@ -16,14 +16,18 @@
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "controls/SMSlidVClass.h"
+#include "objects/PattShiftPlaces.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
-QLabel *label(QWidget *parent, const QString &text, const QRect &at, const char *family, int points,
+constexpr const PattShiftPlaces::ShiftEditor &kPlaces = PattShiftPlaces::kShiftEditor;
+
+QLabel *label(QWidget *parent, const QString &text, const WidgetPlace &at, const char *family, int points,
     const char *colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *l = new QLabel(text, parent);
-    l->setGeometry(at);
+    Place(*l, at);
     QFont f = family ? QFont(QString::fromLatin1(family)) : parent->font();
     // The layout counts a point as one pixel, as on the screens it was drawn for.
     f.setPixelSize(points);
@@ -33,10 +37,10 @@ QLabel *label(QWidget *parent, const QString &text, const QRect &at, const char 
     return l;
 }
 
-QSlider *stepSlider(QWidget *parent, int top, int value)
+QSlider *stepSlider(QWidget *parent, const WidgetPlace &at, int value)
 {
     auto *s = new QSlider(Qt::Horizontal, parent);
-    s->setGeometry(442, top, 100, 16);
+    Place(*s, at);
     s->setRange(1, PatternSteps::kMaxSteps);
     s->setValue(value);
     s->setSingleStep(1);
@@ -70,7 +74,7 @@ void PattShiftControl::build()
 {
     patSlid_ = new SliderGroupClass(this);
     patSlid_->setObjectName(QStringLiteral("PatSlid"));
-    patSlid_->setGeometry(24, 70, 1008, 271);
+    Place(*patSlid_, kPlaces.sliders);
     patSlid_->Initialize();
     connect(patSlid_, &SliderGroupClass::ValueChanged, this, [this](int step, qint64 value) {
         SetValue(step, value);
@@ -83,27 +87,27 @@ void PattShiftControl::build()
 
     patLab_ = new SlidLabClass(this);
     patLab_->setObjectName(QStringLiteral("PatLab"));
-    patLab_->setGeometry(24, 352, 1008, 14);
+    Place(*patLab_, kPlaces.stepCaptions);
 
     patLed_ = new PatGridClass(this);
     patLed_->setObjectName(QStringLiteral("PatLed"));
-    patLed_->setGeometry(24, 40, 1008, 18);
+    Place(*patLed_, kPlaces.stepLeds);
     connect(patLed_, &PatGridClass::Click, this, [this](int, int step) {
         SetValue(step, patSlid_->Min - 1);
         CapStep(step);
     });
 
-    labStep_ = label(this, QStringLiteral("Step No."), QRect(241, 22, 46, 16), "Arial", 11, "DADADA",
+    labStep_ = label(this, QStringLiteral("Step No."), kPlaces.stepCaption, "Arial", 11, "DADADA",
         Qt::AlignRight | Qt::AlignVCenter);
-    stepNC_ = label(this, QStringLiteral("-"), QRect(294, 22, 14, 16), "Arial", 11, "DADADA");
+    stepNC_ = label(this, QStringLiteral("-"), kPlaces.stepNumber, "Arial", 11, "DADADA");
 
     butDn_ = new SlidButClass(this);
     butDn_->setObjectName(QStringLiteral("ButDn"));
     butDn_->Orient = 1;
-    butDn_->setGeometry(24, 342, 1008, 10);
+    Place(*butDn_, kPlaces.arrowDown);
     butUp_ = new SlidButClass(this);
     butUp_->setObjectName(QStringLiteral("ButUp"));
-    butUp_->setGeometry(24, 59, 1008, 10);
+    Place(*butUp_, kPlaces.arrowUp);
     connect(butUp_, &SlidButClass::Click, this, [this](int step) { arrowPress(step, true); });
     connect(butDn_, &SlidButClass::Click, this, [this](int step) { arrowPress(step, false); });
     connect(butUp_, &SlidButClass::MouseUpAct, this, [this] { timer1_->stop(); });
@@ -118,14 +122,14 @@ void PattShiftControl::build()
 
 void PattShiftControl::buildHeader()
 {
-    stepVC_ = label(this, QStringLiteral("-"), QRect(318, 22, 30, 16), "Arial", 11, "DADADA");
-    labLen_ = label(this, QStringLiteral("Length:"), QRect(165, 22, 46, 16), "Arial", 11, "DADADA");
-    stepsNum_ = label(this, QStringLiteral("1"), QRect(208, 22, 28, 16), "Arial", 11, "F4F4F4");
+    stepVC_ = label(this, QStringLiteral("-"), kPlaces.stepValue, "Arial", 11, "DADADA");
+    labLen_ = label(this, QStringLiteral("Length:"), kPlaces.lengthCaption, "Arial", 11, "DADADA");
+    stepsNum_ = label(this, QStringLiteral("1"), kPlaces.length, "Arial", 11, "F4F4F4");
     stepsNum_->installEventFilter(this);
 
     editLen_ = new QLineEdit(this);
     editLen_->setObjectName(QStringLiteral("EditLEN"));
-    editLen_->setGeometry(244, -30, 33, 16);
+    Place(*editLen_, kPlaces.lengthEdit);
     editLen_->setFrame(false);
     editLen_->setAttribute(Qt::WA_MacShowFocusRect, false);
     editLen_->setStyleSheet(QStringLiteral("color: #DADADA; background: #000000; font-size: 11px;"));
@@ -134,43 +138,39 @@ void PattShiftControl::buildHeader()
 
     auto *arrows = new QWidget(this);
     arrows->setObjectName(QStringLiteral("LittleArrows1"));
-    arrows->setGeometry(581, 10, 13, 23);
+    Place(*arrows, kPlaces.octaveArrows);
     arrowUp_ = new QToolButton(arrows);
     arrowUp_->setArrowType(Qt::UpArrow);
-    arrowUp_->setGeometry(0, 0, 13, 11);
+    Place(*arrowUp_, kPlaces.octaveUp);
     arrowDown_ = new QToolButton(arrows);
     arrowDown_->setArrowType(Qt::DownArrow);
-    arrowDown_->setGeometry(0, 12, 13, 11);
+    Place(*arrowDown_, kPlaces.octaveDown);
     for (QToolButton *b : { arrowUp_, arrowDown_ })
         b->setFocusPolicy(Qt::NoFocus);
     connect(arrowUp_, &QToolButton::clicked, this, [this] { ApplyFunction(PatternSteps::kOctaveUp); });
     connect(arrowDown_, &QToolButton::clicked, this, [this] { ApplyFunction(PatternSteps::kOctaveDown); });
 
-    sFrom_ = stepSlider(this, 2, 1);
-    sTo_ = stepSlider(this, 22, PatternSteps::kMaxSteps);
-    staticText3_ = label(this, QStringLiteral("From Step"), QRect(372, 0, 58, 15), nullptr, 11, "C0C0C0");
-    labToStep_ = label(this, QStringLiteral("To Step"), QRect(372, 22, 58, 16), nullptr, 11, "C0C0C0");
-    labFrom_
-        = label(this, QStringLiteral("1"), QRect(542, 0, 30, 16), nullptr, 10, "E0E0E0", Qt::AlignCenter);
-    labTo_
-        = label(this, QStringLiteral("48"), QRect(542, 18, 30, 16), nullptr, 10, "E0E0E0", Qt::AlignCenter);
+    sFrom_ = stepSlider(this, kPlaces.fromSlider, 1);
+    sTo_ = stepSlider(this, kPlaces.toSlider, PatternSteps::kMaxSteps);
+    staticText3_ = label(this, QStringLiteral("From Step"), kPlaces.fromCaption, nullptr, 11, "C0C0C0");
+    labToStep_ = label(this, QStringLiteral("To Step"), kPlaces.toCaption, nullptr, 11, "C0C0C0");
+    labFrom_ = label(this, QStringLiteral("1"), kPlaces.fromValue, nullptr, 10, "E0E0E0", Qt::AlignCenter);
+    labTo_ = label(this, QStringLiteral("48"), kPlaces.toValue, nullptr, 10, "E0E0E0", Qt::AlignCenter);
     connect(sFrom_, &QSlider::valueChanged, this, &PattShiftControl::rangeChanged);
     connect(sTo_, &QSlider::valueChanged, this, &PattShiftControl::rangeChanged);
 
     static const char *const kCaptions[] = { " Mode", "Chords", "Functions", "File", "Write", "Keys" };
-    static constexpr QPoint kPlaces[]
-        = { { 24, 0 }, { 144, 0 }, { 84, 0 }, { 24, -28 }, { 273, 0 }, { 204, 0 } };
     for (int i = 0; i < 6; ++i) {
         Button_Class *b = Button_Class::Make(
-            this, QString::fromLatin1(kCaptions[i]), QRect(kPlaces[i], QSize(60, 18)), 0, 10, Qt::white);
+            this, QString::fromLatin1(kCaptions[i]), RectOf(kPlaces.modeButtons[i]), 0, 10, Qt::white);
         b->setFocusPolicy(Qt::NoFocus);
         b->setVisible(i != 3);
         connect(b, &Button_Class::Click, this, [this, i] { butFClick(i); });
         butF_[size_t(i)] = b;
     }
 
-    statN_ = label(this, QStringLiteral("Mouse over a step and press keys on the Vyx."),
-        QRect(188, -18, 333, 15), nullptr, 11, "E5E5E5");
+    statN_ = label(this, QStringLiteral("Mouse over a step and press keys on the Vyx."), kPlaces.keysStatus,
+        nullptr, 11, "E5E5E5");
     statN_->hide();
     timer2_ = new QTimer(this);
     timer2_->setInterval(3000);
@@ -183,14 +183,14 @@ void PattShiftControl::buildHeader()
     scrollL_ = new SMSlidVClass(this);
     scrollL_->setObjectName(QStringLiteral("ScrollL"));
     scrollL_->CntType = 1;
-    scrollL_->setGeometry(24, 26, 120, 10);
+    Place(*scrollL_, kPlaces.lengthScroll);
     scrollL_->SetMinMax(1, 24);
     scrollL_->setValue(1);
     connect(scrollL_, &SMSlidVClass::Change, this, [this](qint64 v) { SetPatLen(int(v)); });
 
     scrollV_ = new SMSlidVClass(this);
     scrollV_->setObjectName(QStringLiteral("ScrollV"));
-    scrollV_->setGeometry(6, 70, 10, 270);
+    Place(*scrollV_, kPlaces.scaleScroll);
     scrollV_->SetMinMax(1, 11);
     scrollV_->setValue(11);
     connect(scrollV_, &SMSlidVClass::Change, this, &PattShiftControl::scaleChanged);

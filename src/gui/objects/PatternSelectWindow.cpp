@@ -308,20 +308,7 @@ void PatternSelectWindow::SelectObject(qint64 id)
 
 void PatternSelectWindow::GridShowType(qint64 mode)
 {
-    if (mode == 99)
-        mode = 1;
-    struct View
-    {
-        const char *heading, *next;
-        qint64 mode;
-    };
-    static constexpr View kViews[] = {
-        { "Found:", "A...Z", 1 },
-        { "Sorted A...Z:", "All", 2 },
-        { nullptr, "Found", 0 },
-    };
-    if (mode >= 0 && mode <= 2) {
-        const View &v = kViews[mode];
+    if (const GridView *v = ViewFor(mode)) {
         if (mode == 2) {
             grid_->ChangeMode(0, {}, kind_.lastId, QString::fromLatin1(kind_.allHeading));
         } else {
@@ -341,10 +328,10 @@ void PatternSelectWindow::GridShowType(qint64 mode)
                 ids.append(f.second);
             const qsizetype count = ids.size();
             ids.prepend(0);  // the grid's lists start with a placeholder
-            grid_->ChangeMode(1, ids, count, QString::fromLatin1(v.heading));
+            grid_->ChangeMode(1, ids, count, QString::fromLatin1(v->heading));
         }
-        view_->Caption = QString::fromLatin1(v.next);
-        GridMode = v.mode;
+        view_->Caption = QString::fromLatin1(v->next);
+        GridMode = v->mode;
     }
     view_->reDraw(false);
 }

@@ -10,9 +10,26 @@
 #include "controls/Global_Module_Theme.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "program/OrganWindowRules.h"
 #include "protocol/NRPN_Module.h"
+
+namespace {
+
+// clang-format off
+// Where the window puts its widgets.
+struct PercussionPlaces
+{
+    WidgetPlace percussion, close;
+};
+constexpr PercussionPlaces kPlaces{
+    .percussion = {.left = 0, .top = 0, .width = 710, .height = 351},
+    .close =      {.left = 608, .top = 313, .width = 52, .height = 18},
+};
+// clang-format on
+
+}  // namespace
 
 PercWinWindow::PercWinWindow(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
@@ -22,7 +39,7 @@ PercWinWindow::PercWinWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Percussion and Key Click"));
     setFixedSize(710, 351);
     perc_ = new QrnC_PercCon(this);
-    perc_->setGeometry(0, 0, 710, 351);
+    Place(*perc_, kPlaces.percussion);
     perc_->setFocusPolicy(Qt::NoFocus);
     exitC_ = new Button_Class(perc_);
     exitC_->Style = 5;
@@ -31,7 +48,7 @@ PercWinWindow::PercWinWindow(QWidget *parent)
     exitC_->Caption = QStringLiteral("Close");
     exitC_->setToolTip(QStringLiteral("Esc Key"));
     exitC_->setFocusPolicy(Qt::NoFocus);
-    exitC_->setGeometry(608, 313, 52, 18);
+    Place(*exitC_, kPlaces.close);
     connect(exitC_, &Button_Class::Click, this, &QWidget::close);
     // The panel takes a changed organ value itself (Notify::parameterChanged).
     SingleWindows::MarkOpen(this);

@@ -4,19 +4,18 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "app/OpenViews.h"
 #include "OrganPanel.h"
 #include "PercWin.h"
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
-#include "controls/Global_Module_Theme.h"
-#include "controls/GuiState.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/CaptionCanvas.h"
 #include "controls/EnvASRClass.h"
 #include "controls/Global_Module_Theme.h"
+#include "controls/GuiState.h"
 #include "controls/KeyText.h"
 #include "controls/LCDClass.h"
 #include "controls/MoonPanelClass.h"
@@ -26,6 +25,7 @@
 #include "model/Program_Banks_Module.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "program/CommonPages.h"
 #include "program/LayerPages.h"
@@ -103,6 +103,22 @@ bool globalsOn()
     return b && b->GlobalsON;
 }
 
+// clang-format off
+// Where the window puts its pages besides the slot pages of OrganWindowRules; a negative top
+// keeps a page out of sight until its button shows it.
+struct OrganWindowPlaces
+{
+    WidgetPlace functions, commonFx, modulation, misc, lfo1;
+};
+constexpr OrganWindowPlaces kPlaces{
+    .functions =  {.left = 41, .top = -247, .width = 11, .height = 210},
+    .commonFx =   {.left = 4, .top = 276, .width = 938, .height = 107},
+    .modulation = {.left = 223, .top = -247, .width = 24, .height = 210},
+    .misc =       {.left = 390, .top = -247, .width = 611, .height = 210},
+    .lfo1 =       {.left = 945, .top = 62, .width = 467, .height = 103},
+};
+// clang-format on
+
 }  // namespace
 
 QrnWinWindow::QrnWinWindow(QWidget *parent)
@@ -128,21 +144,21 @@ void QrnWinWindow::build()
     buildHeader();
     buildColumn();
     fun_ = new FunWinCon(this);
-    fun_->setGeometry(41, -247, 11, 210);
+    Place(*fun_, kPlaces.functions);
     fun_->hide();
     toneWh_ = new QrnC_ToneWhCon(this);
     toneWh_->move(4, 62);
     cmnFX_ = new CMN_FXCon(New_ProgramModule::kCommonPages[1], this);
-    cmnFX_->setGeometry(4, 276, 938, 107);
+    Place(*cmnFX_, kPlaces.commonFx);
     cmnFX_->SetContext(qMax(CUR_CHANNEL, 0), 0);
     modWin_ = new QrnC_ModWinCon(this);
-    modWin_->setGeometry(223, -247, 24, 210);
+    Place(*modWin_, kPlaces.modulation);
     eq_ = new QrnC_EQCon(this);
     eq_->setGeometry(Rules::kSlot.left, Rules::kSlot.top, Rules::kSlot.width, Rules::kSlot.height);
     drawBar_ = new QrnC_DrawBarCon(this);
     drawBar_->move(4, 387);
     misc_ = new QrnC_MiscCon(this);
-    misc_->setGeometry(390, -247, 611, 210);
+    Place(*misc_, kPlaces.misc);
 
     timCC_.setSingleShot(true);
     timCC_.setInterval(kRedrawDelay_ms);
@@ -226,7 +242,7 @@ void QrnWinWindow::buildColumn()
     glLFO_ = new CaptionCanvas(QStringLiteral("GLOBAL"), 0x0DB7CA, lfo2_);
     place(glLFO_, kLfo2At, 966, 212, 55, 15);
     glLFO_->hide();
-    lfo1_ = page(LayerPageId::LFO1, QRect(945, 62, 467, 103));
+    lfo1_ = page(LayerPageId::LFO1, RectOf(kPlaces.lfo1));
 }
 
 Button_Class *QrnWinWindow::ButCT(int index) const

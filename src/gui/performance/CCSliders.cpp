@@ -12,12 +12,29 @@
 #include "controls/SingleWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
+#include "params/WidgetPlacement.h"
 #include "performance/Key_Piano_Module.h"
 #include "performance/PerformanceMenus.h"
 
 namespace {
 
 constexpr int kHiddenTop = 25;  // the rows of the caption strip above the window's top edge
+
+// clang-format off
+// Where the window puts its widgets beside the sliders.
+struct SliderWindowPlaces
+{
+    WidgetPlace channel, captions, letters, closeKey;
+};
+constexpr SliderWindowPlaces kPlaces{
+    .channel =  {.left = 496, .top = 22, .width = 50, .height = 13},
+    // Only the strip's lower part shows above the sliders: the window holds just that part.
+    .captions = {.left = 20, .top = 0, .width = 450, .height = 44 - kHiddenTop},
+    .letters =  {.left = 20, .top = 198, .width = 450, .height = 13},
+    // Out of sight: it only takes the key that closes the window.
+    .closeKey = {.left = 558, .top = -45, .width = 80, .height = 22},
+};
+// clang-format on
 
 const QColor kBack(0x19, 0x1A, 0x1C);
 const QColor kBox(0x35, 0x32, 0x43);
@@ -78,7 +95,7 @@ CCSlidersWindow::CCSlidersWindow()
     connect(&timCC_, &QTimer::timeout, this, &CCSlidersWindow::TimCC_Action);
 
     midiBox_ = new QLabel(QStringLiteral("Ch"), this);
-    midiBox_->setGeometry(496, 22, 50, 13);
+    Place(*midiBox_, kPlaces.channel);
     QFont f = midiBox_->font();
     f.setPixelSize(12);
     midiBox_->setFont(f);
@@ -87,15 +104,14 @@ CCSlidersWindow::CCSlidersWindow()
     midiBox_->installEventFilter(this);
 
     canH1_ = new QLabel(this);
-    // Only the strip's lower part shows above the sliders: the window holds just that part.
-    canH1_->setGeometry(20, 0, 450, 44 - kHiddenTop);
+    Place(*canH1_, kPlaces.captions);
     canH1_->setPixmap(QPixmap::fromImage(captionStrip().copy(0, kHiddenTop, 450, 44 - kHiddenTop)));
     canH_ = new QLabel(this);
-    canH_->setGeometry(20, 198, 450, 13);
+    Place(*canH_, kPlaces.letters);
     canH_->setPixmap(QPixmap::fromImage(letterStrip()));
 
     closeField_ = new QLineEdit(this);
-    closeField_->setGeometry(558, -45, 80, 22);
+    Place(*closeField_, kPlaces.closeKey);
     closeField_->setMaxLength(1);
     closeField_->installEventFilter(this);
 

@@ -7,9 +7,27 @@
 
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "performance/DrumPadCont.h"
 #include "protocol/NRPN_Module.h"
+
+namespace {
+
+// clang-format off
+// Where the window puts its pad panel, and the warning and OK button on the panel.
+struct DrumPadWindowPlaces
+{
+    WidgetPlace pads, warning, ok;
+};
+constexpr DrumPadWindowPlaces kPlaces{
+    .pads =    {.left = 0, .top = 0, .width = 910, .height = 203},
+    .warning = {.left = 242, .top = 161, .width = 466, .height = 26},
+    .ok =      {.left = 814, .top = 161, .width = 52, .height = 18},
+};
+// clang-format on
+
+}  // namespace
 
 DrumPadWindow::DrumPadWindow()
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -20,10 +38,10 @@ DrumPadWindow::DrumPadWindow()
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(910, 203);
     panel_ = new DrumPadCont(this);
-    panel_->setGeometry(0, 0, 910, 203);
+    Place(*panel_, kPlaces.pads);
 
     label_ = new QLabel(QStringLiteral("Do not use - Under construction"), panel_);
-    label_->setGeometry(242, 161, 466, 26);
+    Place(*label_, kPlaces.warning);
     QFont f = label_->font();
     f.setPixelSize(27);  // the whole warning fits its 466 pixels
     f.setItalic(true);
@@ -31,7 +49,7 @@ DrumPadWindow::DrumPadWindow()
     label_->setStyleSheet(QStringLiteral("color: #FF8000"));
 
     exitC_ = new Button_Class(panel_);
-    exitC_->setGeometry(814, 161, 52, 18);
+    Place(*exitC_, kPlaces.ok);
     exitC_->Caption = QStringLiteral("OK");
     exitC_->Bold = true;
     exitC_->FontSize = 10;

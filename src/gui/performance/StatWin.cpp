@@ -9,12 +9,18 @@
 
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/NRPN_Module.h"
 
 namespace {
 
 const QColor kBack(0x19, 0x1A, 0x1C);
+
+// clang-format off
+// The window's status line.
+constexpr WidgetPlace kStatus{.left = 15, .top = 1, .width = 240, .height = 20};
+// clang-format on
 
 }  // namespace
 
@@ -41,7 +47,7 @@ StatWin::StatWin()
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     stat_ = new QLabel(QStringLiteral("Label:"), this);
-    stat_->setGeometry(15, 1, 240, 20);
+    Place(*stat_, kStatus);
     QFont f = stat_->font();
     f.setPixelSize(12);
     f.setBold(true);

@@ -4,15 +4,31 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "app/Declaration_Module.h"
 #include "controls/GuiState.h"
 #include "controls/SingleWindows.h"
-#include "app/Declaration_Module.h"
-#include "controls/SingleWindows.h"
+#include "params/WidgetPlacement.h"
 
 TransWin &TransWin::Instance()
 {
     return SingleWindow<TransWin>([] { return new TransWin; });
 }
+
+namespace {
+
+// clang-format off
+// Where the window puts its widgets.
+struct TransparencyPlaces
+{
+    WidgetPlace slider, value;
+};
+constexpr TransparencyPlaces kPlaces{
+    .slider = {.left = 9, .top = 6, .width = 100, .height = 23},
+    .value =  {.left = 121, .top = 6, .width = 34, .height = 20},
+};
+// clang-format on
+
+}  // namespace
 
 TransWin::TransWin()
     : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint)
@@ -20,7 +36,7 @@ TransWin::TransWin()
     setObjectName(QStringLiteral("TransWin"));
     setFixedSize(160, 35);
     slider_ = new QSlider(Qt::Horizontal, this);
-    slider_->setGeometry(9, 6, 100, 23);
+    Place(*slider_, kPlaces.slider);
     slider_->setRange(10, 100);
     slider_->setValue(100);
     slider_->setSingleStep(1);
@@ -28,7 +44,7 @@ TransWin::TransWin()
     slider_->setTracking(true);
     slider_->setTickPosition(QSlider::NoTicks);
     label_ = new QLabel(QStringLiteral("0"), this);
-    label_->setGeometry(121, 6, 34, 20);
+    Place(*label_, kPlaces.value);
     QFont f = label_->font();
     f.setPixelSize(12);
     label_->setFont(f);

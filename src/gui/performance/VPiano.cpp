@@ -15,7 +15,9 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlInput.h"
 #include "controls/LabelClass.h"
+#include "controls/SingleWindows.h"
 #include "midi/MIDI_Module.h"
+#include "params/WidgetPlacement.h"
 #include "performance/ChordClass.h"
 #include "performance/GrandPiano_Class.h"
 #include "performance/Key_Piano_Module.h"
@@ -24,16 +26,34 @@
 #include "performance/TransWin.h"
 #include "performance/VPianoNotes.h"
 #include "shell/Win_Manage_Module.h"
-#include "controls/SingleWindows.h"
 
 namespace {
 
 const QColor kBack(0x0B, 0x13, 0x1A);
 
-QLabel *valueLabel(QWidget *parent, const QRect &at, const QString &help)
+// clang-format off
+// Where the window puts its widgets (the two wheels size themselves and are only moved).
+struct PianoPlaces
+{
+    WidgetPlace keyboard, channel, velocity, transparency, chordCaption, chord, octave, volume, sustain;
+};
+constexpr PianoPlaces kPlaces{
+    .keyboard =     {.left = 70, .top = 8, .width = 639, .height = 108},
+    .channel =      {.left = 719, .top = 29, .width = 40, .height = 13},
+    .velocity =     {.left = 719, .top = 48, .width = 46, .height = 13},
+    .transparency = {.left = 783, .top = 7, .width = 17, .height = 18},
+    .chordCaption = {.left = 724, .top = 83, .width = 69, .height = 13},
+    .chord =        {.left = 719, .top = 99, .width = 74, .height = 16},
+    .octave =       {.left = 719, .top = 65, .width = 53, .height = 13},
+    .volume =       {.left = 805, .top = 21, .width = 30, .height = 82},
+    .sustain =      {.left = 718, .top = 6, .width = 53, .height = 20},
+};
+// clang-format on
+
+QLabel *valueLabel(QWidget *parent, const WidgetPlace &at, const QString &help)
 {
     auto *label = new QLabel(QStringLiteral("Ch"), parent);
-    label->setGeometry(at);
+    Place(*label, at);
     QFont f = label->font();
     f.setPixelSize(12);
     label->setFont(f);
@@ -90,7 +110,7 @@ VPianoWindow::~VPianoWindow()
 void VPianoWindow::build()
 {
     grandP_ = new GrandPiano_Class(this);
-    grandP_->setGeometry(70, 8, 639, 108);
+    Place(*grandP_, kPlaces.keyboard);
     grandP_->DragMe = true;
     connect(grandP_, &GrandPiano_Class::Key_ON, this, &VPianoWindow::GrandP_Key_ON);
     connect(grandP_, &GrandPiano_Class::Key_OFF, this, &VPianoWindow::GrandP_Key_OFF);
@@ -105,22 +125,22 @@ void VPianoWindow::build()
     connect(slidWh_, &ParameterP::ValueChanged, this, &VPianoWindow::SlidWh_ValueChanged);
     connect(slidWh_, &ParameterP::MouseUp, this, &VPianoWindow::SlidWh_MouseUp);
 
-    midiBox_ = valueLabel(this, QRect(719, 29, 40, 13), QStringLiteral("MIDI Channel"));
-    labVol_ = valueLabel(this, QRect(719, 48, 46, 13), QStringLiteral("Piano Note Velocity"));
+    midiBox_ = valueLabel(this, kPlaces.channel, QStringLiteral("MIDI Channel"));
+    labVol_ = valueLabel(this, kPlaces.velocity, QStringLiteral("Piano Note Velocity"));
 
     cTrans_ = new QWidget(this);
-    cTrans_->setGeometry(783, 7, 17, 18);
+    Place(*cTrans_, kPlaces.transparency);
     cTrans_->setToolTip(QStringLiteral("Window Transparency"));
 
     labChor1_ = new QLabel(QStringLiteral("Play Chord:"), this);
-    labChor1_->setGeometry(724, 83, 69, 13);
+    Place(*labChor1_, kPlaces.chordCaption);
     QFont small = labChor1_->font();
     small.setPixelSize(11);
     labChor1_->setFont(small);
     labChor1_->setStyleSheet(QStringLiteral("color: #C0C0C0"));
 
     labChord_ = new LabelClass(this);
-    labChord_->setGeometry(719, 99, 74, 16);
+    Place(*labChord_, kPlaces.chord);
     labChord_->TextColor = QColor(0xFF, 0xFF, 0xFF);
     labChord_->BackColor = QColor(0, 0, 0);
     labChord_->FontSize = 10;
@@ -128,10 +148,10 @@ void VPianoWindow::build()
     labChord_->setCaption(QStringLiteral("NONE"));
     connect(labChord_, &LabelClass::Click, this, &VPianoWindow::LabChord_Click);
 
-    labOct_ = valueLabel(this, QRect(719, 65, 53, 13), QString());
+    labOct_ = valueLabel(this, kPlaces.octave, QString());
 
     slid_ = new QSlider(Qt::Vertical, this);
-    slid_->setGeometry(805, 21, 30, 82);
+    Place(*slid_, kPlaces.volume);
     slid_->hide();
     slid_->setRange(0, 100);
     slid_->setValue(0);
@@ -142,7 +162,7 @@ void VPianoWindow::build()
     connect(slid_, &QSlider::valueChanged, this, &VPianoWindow::Slid_ValueChanged);
 
     susBut_ = new Button_Class(this);
-    susBut_->setGeometry(718, 6, 53, 20);
+    Place(*susBut_, kPlaces.sustain);
     susBut_->Caption = QStringLiteral("SUSTAIN");
     susBut_->TextColor = QColor(0xE5, 0xE5, 0xE5);
     susBut_->FontSize = 9;

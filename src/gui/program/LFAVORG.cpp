@@ -9,28 +9,39 @@
 
 #include "controls/SingleWindows.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "params/WidgetPlacement.h"
 #include "program/LayMix.h"
 
 namespace {
-
 
 struct ButtonForm
 {
     LFAVORGWindow::Button index;
     const char *caption;
-    int top;
+    WidgetPlace place;
 };
+// clang-format off
 // In the order of the keyboard focus after the list: OK, Up, Down, Remove, then Cancel last.
 constexpr ButtonForm kButtons[] = {
-    {LFAVORGWindow::kOK, "OK", 337},
-    {LFAVORGWindow::kUp, "Up", 81},
-    {LFAVORGWindow::kDown, "Down", 111},
-    {LFAVORGWindow::kRemove, "Remove", 154},
-    {LFAVORGWindow::kCancel, "Cancel", 307},
+    {LFAVORGWindow::kOK, "OK", {.left = 383, .top = 337, .width = 80, .height = 20}},
+    {LFAVORGWindow::kUp, "Up", {.left = 383, .top = 81, .width = 80, .height = 20}},
+    {LFAVORGWindow::kDown, "Down", {.left = 383, .top = 111, .width = 80, .height = 20}},
+    {LFAVORGWindow::kRemove, "Remove", {.left = 383, .top = 154, .width = 80, .height = 20}},
+    {LFAVORGWindow::kCancel, "Cancel", {.left = 383, .top = 307, .width = 80, .height = 20}},
 };
+// clang-format on
 
-constexpr int kButtonWidth = 80;
-constexpr int kButtonHeight = 20;
+// clang-format off
+// Where the window puts its widgets.
+struct FavouritesPlaces
+{
+    WidgetPlace list, browse;
+};
+constexpr FavouritesPlaces kPlaces{
+    .list =   {.left = 6, .top = 7, .width = 365, .height = 363},
+    .browse = {.left = 383, .top = 14, .width = 90, .height = 20},
+};
+// clang-format on
 
 }  // namespace
 
@@ -52,7 +63,7 @@ LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setFont(small);
-    list_->setGeometry(6, 7, 365, 363);
+    Place(*list_, kPlaces.list);
     connect(list_, &QListWidget::currentRowChanged, this, [this] { ListF_Change(); });
 
     QWidget *previous = list_;
@@ -60,7 +71,7 @@ LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
         auto *button = new QPushButton(QString::fromLatin1(form.caption), this);
         button->setFont(normal);
         button->setAutoDefault(false);
-        button->setGeometry(383, form.top, kButtonWidth, kButtonHeight);
+        Place(*button, form.place);
         buttons_[std::size_t(form.index)] = button;
         const int index = form.index;
         connect(button, &QPushButton::clicked, this, [this, index] { PushB_Action(index); });
@@ -68,7 +79,7 @@ LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
             browse_ = new QCheckBox(QStringLiteral("Browse"), this);
             browse_->setFont(normal);
             browse_->setChecked(true);
-            browse_->setGeometry(383, 14, 90, 20);  // to the window's right edge
+            Place(*browse_, kPlaces.browse);  // to the window's right edge
             setTabOrder(previous, browse_);
             previous = browse_;
         }

@@ -5,18 +5,35 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/OpenViews.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/LscrollClass.h"
 #include "controls/NoteIndClass.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/EditorCommands.h"
+#include "params/WidgetPlacement.h"
 #include "program/Layer_Menu_Module_Menus.h"
 #include "program/Layer_Module.h"
 #include "protocol/SummaryRecords.h"
+
+namespace {
+
+// clang-format off
+// Where the layer summary puts its note strip and scroll bar.
+struct LayerSummaryPlaces
+{
+    WidgetPlace noteStrip, scroll;
+};
+constexpr LayerSummaryPlaces kPlaces{
+    .noteStrip = {.left = 494, .top = 36, .width = 378, .height = 5},
+    .scroll =    {.left = 939, .top = 0, .width = 16, .height = 324},
+};
+// clang-format on
+
+}  // namespace
 
 LayerSumCon::LayerSumCon(QWidget *parent)
     : QWidget(parent)
@@ -37,9 +54,9 @@ LayerSumCon::LayerSumCon(QWidget *parent)
         buttons_[size_t(i)] = b;
     }
     noteInd_ = new NoteIndClass(this);
-    noteInd_->setGeometry(494, 36, 378, 5);
+    Place(*noteInd_, kPlaces.noteStrip);
     scrollMe_ = new LscrollClass(this);
-    scrollMe_->setGeometry(939, 0, 16, 324);
+    Place(*scrollMe_, kPlaces.scroll);
     scrollMe_->Orient = 0;
     scrollMe_->LargeChange = 10;
     connect(scrollMe_, &LscrollClass::Changed, this, &LayerSumCon::ScrollMe_Changed);

@@ -34,6 +34,7 @@
 #include "params/GEN_StrLayer_Module.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "performance/PerformanceWindows.h"
 #include "program/KeyZones.h"
@@ -54,7 +55,7 @@ constexpr QPoint kMoonAt { 12, 2 };  // the header panel; its buttons are placed
 struct ButtonRow
 {
     int index;
-    int left, top, width, height;
+    WidgetPlace place;  // in window terms
     const char *caption;
     const char *help = nullptr;
     bool notCentred = false;
@@ -62,18 +63,23 @@ struct ButtonRow
 
 // clang-format off
 constexpr ButtonRow kButtonRows[] = {
-    {.index = 0, .left = 45, .top = 32, .width = 53, .height = 18, .caption = "File"},
-    {.index = 1, .left = 98, .top = 32, .width = 53, .height = 18, .caption = "Edit"},
-    {.index = 2, .left = 568, .top = 11, .width = 56, .height = 18, .caption = "Prog FX"},
-    {.index = 3, .left = 512, .top = 11, .width = 56, .height = 18, .caption = "Common", .notCentred = true},
-    {.index = 4, .left = 624, .top = 11, .width = 56, .height = 18, .caption = "Controls"},
-    {.index = 5, .left = 151, .top = 32, .width = 53, .height = 18, .caption = "Write"},
-    {.index = 6, .left = 748, .top = 11, .width = 56, .height = 18, .caption = "Add", .help = "Add layer"},
-    {.index = 7, .left = 680, .top = 11, .width = 56, .height = 18, .caption = "K-Zones"},
-    {.index = 10, .left = 804, .top = 11, .width = 52, .height = 18, .caption = "Remove", .help = "Remove layer"},
-    {.index = 8, .left = 804, .top = 31, .width = 84, .height = 18, .caption = "Layer Mixer"},
-    {.index = 11, .left = 856, .top = 11, .width = 32, .height = 18, .caption = "LM", .help = "Layer Monitor", .notCentred = true},
-    {.index = 13, .left = 748, .top = 31, .width = 56, .height = 18, .caption = "Duplic.", .help = "Duplicate layer"},
+    {.index = 0, .place = {.left = 45, .top = 32, .width = 53, .height = 18}, .caption = "File"},
+    {.index = 1, .place = {.left = 98, .top = 32, .width = 53, .height = 18}, .caption = "Edit"},
+    {.index = 2, .place = {.left = 568, .top = 11, .width = 56, .height = 18}, .caption = "Prog FX"},
+    {.index = 3, .place = {.left = 512, .top = 11, .width = 56, .height = 18},
+        .caption = "Common", .notCentred = true},
+    {.index = 4, .place = {.left = 624, .top = 11, .width = 56, .height = 18}, .caption = "Controls"},
+    {.index = 5, .place = {.left = 151, .top = 32, .width = 53, .height = 18}, .caption = "Write"},
+    {.index = 6, .place = {.left = 748, .top = 11, .width = 56, .height = 18},
+        .caption = "Add", .help = "Add layer"},
+    {.index = 7, .place = {.left = 680, .top = 11, .width = 56, .height = 18}, .caption = "K-Zones"},
+    {.index = 10, .place = {.left = 804, .top = 11, .width = 52, .height = 18},
+        .caption = "Remove", .help = "Remove layer"},
+    {.index = 8, .place = {.left = 804, .top = 31, .width = 84, .height = 18}, .caption = "Layer Mixer"},
+    {.index = 11, .place = {.left = 856, .top = 11, .width = 32, .height = 18},
+        .caption = "LM", .help = "Layer Monitor", .notCentred = true},
+    {.index = 13, .place = {.left = 748, .top = 31, .width = 56, .height = 18},
+        .caption = "Duplic.", .help = "Duplicate layer"},
 };
 
 struct LcdLine { int left, top, width, height, size; bool bold; QRgb colour; };
@@ -83,15 +89,39 @@ constexpr LcdLine kLcdLines[] = {
     {93, 21, 107, 15, 11, false, 0x4A4A4A},
     {206, 21, 81, 15, 11, false, 0x4A4A4A},
 };
+
+// The window's other widgets; the header's buttons and display are in window terms too.
+struct CommonPlaces
+{
+    WidgetPlace header, wizard, modSources, pads, display, summary, fxPage, commonPage, modEditor;
+};
+constexpr CommonPlaces kPlaces{
+    .header =     {.left = kMoonAt.x(), .top = kMoonAt.y(), .width = 923, .height = 56},
+    .wizard =     {.left = 947, .top = -51, .width = 56, .height = 18},  // outside the window
+    .modSources = {.left = 568, .top = 31, .width = 112, .height = 18},
+    .pads =       {.left = 680, .top = 31, .width = 56, .height = 18},
+    .display =    {.left = 222, .top = 11, .width = 270, .height = 38},
+    .summary =    {.left = -4, .top = PrgCOMMWindow::kStripTop, .width = 955, .height = 324},
+    // The common pages wait out of sight until a header button shows one.
+    .fxPage =     {.left = -12, .top = -133, .width = 20, .height = 100},
+    .commonPage = {.left = 20, .top = -133, .width = 20, .height = 100},
+    .modEditor =  {.left = -177, .top = 9, .width = 153, .height = 40},
+};
 // clang-format on
 
-Button_Class *headerButton(QWidget *panel, int left, int top, int width, int height, const QString &caption)
+// A header widget's place on the header panel.
+QRect OnHeader(const WidgetPlace &place)
+{
+    return RectOf(place).translated(-kMoonAt);
+}
+
+Button_Class *headerButton(QWidget *panel, const WidgetPlace &place, const QString &caption)
 {
     auto *b = new Button_Class(panel);
     b->Style = 3;
     b->FontSize = 10;
     b->Caption = caption;
-    b->setGeometry(QRect(QPoint(left, top) - kMoonAt, QSize(width, height)));
+    b->setGeometry(OnHeader(place));
     return b;
 }
 
@@ -118,7 +148,7 @@ PrgCOMMWindow::~PrgCOMMWindow()
 void PrgCOMMWindow::build()
 {
     moonC_ = new MoonPanelClass(this);
-    moonC_->setGeometry(kMoonAt.x(), kMoonAt.y(), 923, 56);
+    Place(*moonC_, kPlaces.header);
     moonC_->Caption = QStringLiteral("PROGRAM COMMON");
     moonC_->Textsize = 12;
     moonC_->CapLeft = 26;
@@ -126,8 +156,7 @@ void PrgCOMMWindow::build()
     moonC_->PaintMore = true;
     connect(moonC_, &MoonPanelClass::OpenME, this, &PrgCOMMWindow::MoonC_OpenME);
     for (const ButtonRow &r : kButtonRows) {
-        Button_Class *b
-            = headerButton(moonC_, r.left, r.top, r.width, r.height, QString::fromLatin1(r.caption));
+        Button_Class *b = headerButton(moonC_, r.place, QString::fromLatin1(r.caption));
         b->NotCentered = r.notCentred;
         if (r.help)
             b->setToolTip(QString::fromLatin1(r.help));
@@ -135,29 +164,29 @@ void PrgCOMMWindow::build()
         butC_[size_t(r.index)] = b;
     }
     // The layer overview's only opener lies outside the window and stays hidden.
-    Button_Class *wizard = headerButton(this, 947, -51, 56, 18, QStringLiteral("Prog Wiz"));
-    wizard->move(947, -51);
+    Button_Class *wizard = headerButton(this, kPlaces.wizard, QStringLiteral("Prog Wiz"));
+    Place(*wizard, kPlaces.wizard);
     wizard->hide();
     connect(wizard, &Button_Class::Click, this, [this] { ButC_Click(12); });
     butC_[12] = wizard;
-    butMod_ = headerButton(moonC_, 568, 31, 112, 18, QStringLiteral("Edit Mod Sources"));
+    butMod_ = headerButton(moonC_, kPlaces.modSources, QStringLiteral("Edit Mod Sources"));
     connect(butMod_, &Button_Class::Click, this, &PrgCOMMWindow::ButMod_Click);
-    butDP_ = headerButton(moonC_, 680, 31, 56, 18, QStringLiteral("Pads"));
+    butDP_ = headerButton(moonC_, kPlaces.pads, QStringLiteral("Pads"));
     butDP_->hide();
     connect(butDP_, &Button_Class::Click, this, &PrgCOMMWindow::ButDP_Click);
 
     lcd_ = new LCDClass(moonC_);
-    lcd_->setGeometry(QRect(QPoint(222, 11) - kMoonAt, QSize(270, 38)));
+    lcd_->setGeometry(OnHeader(kPlaces.display));
     for (const LcdLine &l : kLcdLines)
         lcd_->Add_Label(l.left, l.top, l.width, l.height, false, l.size, l.bold, QColor(l.colour));
 
     lsum_ = new LayerSumCon(this);
-    lsum_->setGeometry(-4, kStripTop, 955, 324);
+    Place(*lsum_, kPlaces.summary);
 
     cmnFX_ = new CMN_FXCon(New_ProgramModule::kCommonPages[1], this);
-    cmnFX_->setGeometry(-12, -133, 20, 100);
+    Place(*cmnFX_, kPlaces.fxPage);
     cmnCom_ = new CMN_ComCon(New_ProgramModule::kCommonPages[0], this);
-    cmnCom_->setGeometry(20, -133, 20, 100);
+    Place(*cmnCom_, kPlaces.commonPage);
     for (ParamPageCanvas *section :
         { static_cast<ParamPageCanvas *>(cmnFX_), static_cast<ParamPageCanvas *>(cmnCom_) })
         section->SetContext(qMax(CUR_CHANNEL, 0), 0);
@@ -167,7 +196,7 @@ void PrgCOMMWindow::build()
     connect(&dreq_, &QTimer::timeout, this, &PrgCOMMWindow::Dreq_Action);
 
     modEdit_ = new ModEditCont(this);
-    modEdit_->setGeometry(-177, 9, 153, 40);
+    Place(*modEdit_, kPlaces.modEditor);
     modEdit_->hide();
     connect(modEdit_, &ModEditCont::OnShow, this, &PrgCOMMWindow::ModEdit_OnShow);
     connect(modEdit_, &ModEditCont::OnHide, this, &PrgCOMMWindow::ModEdit_OnHide);

@@ -11,6 +11,7 @@
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "program/ProgramCommonValues.h"
 #include "protocol/NRPN_Module.h"
@@ -18,6 +19,18 @@
 namespace {
 
 constexpr int kSliderGroup = 114;
+
+// clang-format off
+// Where the window puts its widgets.
+struct SliderWindowPlaces
+{
+    WidgetPlace sliders, close;
+};
+constexpr SliderWindowPlaces kPlaces{
+    .sliders = {.left = 0, .top = 0, .width = 702, .height = 231},
+    .close =   {.left = 634, .top = 193, .width = 52, .height = 18},
+};
+// clang-format on
 
 }  // namespace
 
@@ -30,12 +43,12 @@ SlidWinWindow::SlidWinWindow(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
 
     CMN_Slid_ = new CMN_Sliders(New_ProgramModule::kCommonPages[2], this);
-    CMN_Slid_->setGeometry(0, 0, 702, 231);
+    Place(*CMN_Slid_, kPlaces.sliders);
     CMN_Slid_->setFocusPolicy(Qt::NoFocus);  // keys are the window's
     CMN_Slid_->Punch(702, 231);
 
     ExitC_ = new Button_Class(CMN_Slid_);
-    ExitC_->setGeometry(634, 193, 52, 18);
+    Place(*ExitC_, kPlaces.close);
     ExitC_->Caption = tr("OK");
     ExitC_->Style = 5;
     ExitC_->FontSize = 10;

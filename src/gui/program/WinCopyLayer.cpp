@@ -24,6 +24,7 @@
 #include "objects/CommandModule.h"
 #include "objects/Paste_Module_Layer.h"
 #include "params/Vyx_Labels_Module.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Sent_Module.h"
@@ -47,6 +48,21 @@ Button_Class *button(QWidget *parent, QRect at, const QString &caption, qint64 s
     return b;
 }
 
+// clang-format off
+// Where the window puts its widgets.
+struct LayerCopyPlaces
+{
+    WidgetPlace view, programs, layers, cancel, ok;
+};
+constexpr LayerCopyPlaces kPlaces{
+    .view =     {.left = 8, .top = 47, .width = 60, .height = 18},
+    .programs = {.left = 8, .top = 73, .width = 310, .height = 360},
+    .layers =   {.left = -70, .top = 7, .width = 770, .height = 34},
+    .cancel =   {.left = 523, .top = 415, .width = 52, .height = 18},
+    .ok =       {.left = 582, .top = 415, .width = 52, .height = 18},
+};
+// clang-format on
+
 }  // namespace
 
 WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
@@ -57,11 +73,11 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
     setFixedSize(670, 439);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    ButF_ = button(this, { 8, 47, 60, 18 }, QString(), 92, QColor(0xFFFFFF), 10, 96);
+    ButF_ = button(this, RectOf(kPlaces.view), QString(), 92, QColor(0xFFFFFF), 10, 96);
     connect(ButF_, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
 
     PRGGrid_ = new QmsGridControl(this);
-    PRGGrid_->setGeometry(8, 73, 310, 360);
+    Place(*PRGGrid_, kPlaces.programs);
     PRGGrid_->DisplayType = 2;
     PRGGrid_->HeadHeight = 24;
     PRGGrid_->RowHeight = 20;
@@ -104,13 +120,13 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
     }
 
     LYRW_ = new ButtonLayerClass(this);
-    LYRW_->setGeometry(-70, 7, 770, 34);
+    Place(*LYRW_, kPlaces.layers);
     LYRW_->RC = LYRW_->GC = 10;
     LYRW_->BC = 28;
     LYRW_->hide();
 
-    ExitC1_ = button(this, { 523, 415, 52, 18 }, tr("Cancel"), 91, QColor(0xEFEFEF), 11, 35);
-    ExitC_ = button(this, { 582, 415, 52, 18 }, tr("OK"), 5, QColor(0xEFEFEF), 11, 35);
+    ExitC1_ = button(this, RectOf(kPlaces.cancel), tr("Cancel"), 91, QColor(0xEFEFEF), 11, 35);
+    ExitC_ = button(this, RectOf(kPlaces.ok), tr("OK"), 5, QColor(0xEFEFEF), 11, 35);
     connect(ExitC1_, &Button_Class::Click, this, [this] { Finish(true); });
     connect(ExitC_, &Button_Class::Click, this, [this] { Finish(false); });
 

@@ -16,6 +16,7 @@
 #include "controls/SingleWindows.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 
@@ -24,10 +25,53 @@ namespace {
 constexpr int kHexBytes = 101;   // the hex line covers offsets start to start + 100
 constexpr int kCharBytes = 100;
 
-QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int pointSize = 0)
+// clang-format off
+// Where the window puts its widgets; labels are 18 high, the offset scroll bars 708 wide.
+struct DebugIOPlaces
+{
+    WidgetPlace zoom, open, typeCaption, type, idCaption, id, dump, status, dumpStatus;
+    WidgetPlace objectHex, objectChars, objectScroll, objectOffset;
+    WidgetPlace programHex, programChars, programScroll, programOffset;
+    WidgetPlace up, okCaption, find, findNext, compare, untitled;
+    WidgetPlace captions[4];
+};
+constexpr DebugIOPlaces kPlaces{
+    .zoom =          {.left = 10, .top = 10, .width = 16, .height = 60},
+    .open =          {.left = 40, .top = 10, .width = 95, .height = 19},
+    .typeCaption =   {.left = 150, .top = 0, .width = 80, .height = 18},
+    .type =          {.left = 150, .top = 16, .width = 80, .height = 22},
+    .idCaption =     {.left = 240, .top = 0, .width = 68, .height = 18},
+    .id =            {.left = 240, .top = 16, .width = 68, .height = 22},
+    .dump =          {.left = 400, .top = 10, .width = 95, .height = 19},
+    .status =        {.left = 40, .top = 44, .width = 321, .height = 18},
+    .dumpStatus =    {.left = 400, .top = 44, .width = 389, .height = 18},
+    .objectHex =     {.left = 16, .top = 90, .width = 768, .height = 22},
+    .objectChars =   {.left = 16, .top = 114, .width = 768, .height = 22},
+    .objectScroll =  {.left = 16, .top = 140, .width = 708, .height = 20},
+    .objectOffset =  {.left = 730, .top = 141, .width = 48, .height = 18},
+    .programHex =    {.left = 16, .top = 180, .width = 768, .height = 22},
+    .programChars =  {.left = 16, .top = 204, .width = 768, .height = 22},
+    .programScroll = {.left = 16, .top = 230, .width = 708, .height = 20},
+    .programOffset = {.left = 730, .top = 231, .width = 48, .height = 18},
+    .up =            {.left = 16, .top = 270, .width = 80, .height = 22},
+    .okCaption =     {.left = 104, .top = 272, .width = 100, .height = 18},
+    .find =          {.left = 210, .top = 270, .width = 80, .height = 22},
+    .findNext =      {.left = 300, .top = 270, .width = 80, .height = 22},
+    .compare =       {.left = 390, .top = 270, .width = 60, .height = 22},
+    .untitled =      {.left = 16, .top = 420, .width = 60, .height = 22},
+    .captions = {
+        {.left = 90, .top = 422, .width = 100, .height = 18},
+        {.left = 200, .top = 422, .width = 100, .height = 18},
+        {.left = 310, .top = 422, .width = 100, .height = 18},
+        {.left = 420, .top = 422, .width = 100, .height = 18},
+    },
+};
+// clang-format on
+
+QLabel *label(QWidget *parent, const QString &text, const WidgetPlace &at, int pointSize = 0)
 {
     auto *l = new QLabel(text, parent);
-    l->setGeometry(x, y, w, 18);
+    Place(*l, at);
     if (pointSize > 0) {
         QFont f = l->font();
         f.setPixelSize(pointSize);
@@ -36,17 +80,17 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int poi
     return l;
 }
 
-QPushButton *button(QWidget *parent, const QString &text, int x, int y, int w, int h)
+QPushButton *button(QWidget *parent, const QString &text, const WidgetPlace &at)
 {
     auto *b = new QPushButton(text, parent);
-    b->setGeometry(x, y, w, h);
+    Place(*b, at);
     return b;
 }
 
-QScrollBar *horizontal(QWidget *parent, int x, int y)
+QScrollBar *horizontal(QWidget *parent, const WidgetPlace &at)
 {
     auto *s = new QScrollBar(Qt::Horizontal, parent);
-    s->setGeometry(x, y, 708, 20);
+    Place(*s, at);
     s->setRange(0, 10000);
     s->setSingleStep(1);
     s->setPageStep(20);
@@ -67,43 +111,43 @@ DebugIOWindow::DebugIOWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setFixedSize(800, 464);
 
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
-    ScrollBar1->setGeometry(10, 10, 16, 60);
+    Place(*ScrollBar1, kPlaces.zoom);
     ScrollBar1->setRange(10, 200);
     ScrollBar1->setValue(100);
     ScrollBar1->setPageStep(20);
-    BevelButton1 = button(this, QStringLiteral("Open Obj"), 40, 10, 95, 19);
-    label(this, QStringLiteral("Type"), 150, 0, 80);
+    BevelButton1 = button(this, QStringLiteral("Open Obj"), kPlaces.open);
+    label(this, QStringLiteral("Type"), kPlaces.typeCaption);
     EType = new QComboBox(this);
     EType->setEditable(true);
-    EType->setGeometry(150, 16, 80, 22);
-    label(this, QStringLiteral("Idno"), 240, 0, 68);
+    Place(*EType, kPlaces.type);
+    label(this, QStringLiteral("Idno"), kPlaces.idCaption);
     EId = new QLineEdit(QStringLiteral("1"), this);
-    EId->setGeometry(240, 16, 68, 22);
-    BevelButton2 = button(this, QStringLiteral("Dump Obj"), 400, 10, 95, 19);
-    Stat = label(this, QStringLiteral("-"), 40, 44, 321, 11);
-    Stat1 = label(this, QStringLiteral("-"), 400, 44, 389, 11);
+    Place(*EId, kPlaces.id);
+    BevelButton2 = button(this, QStringLiteral("Dump Obj"), kPlaces.dump);
+    Stat = label(this, QStringLiteral("-"), kPlaces.status, 11);
+    Stat1 = label(this, QStringLiteral("-"), kPlaces.dumpStatus, 11);
 
     TextO = new QLineEdit(this);
-    TextO->setGeometry(16, 90, 768, 22);
+    Place(*TextO, kPlaces.objectHex);
     TextO1 = new QLineEdit(this);
-    TextO1->setGeometry(16, 114, 768, 22);
-    ScrollBO = horizontal(this, 16, 140);
-    OfsLabO = label(this, QStringLiteral("0"), 730, 141, 48);
+    Place(*TextO1, kPlaces.objectChars);
+    ScrollBO = horizontal(this, kPlaces.objectScroll);
+    OfsLabO = label(this, QStringLiteral("0"), kPlaces.objectOffset);
     TextP = new QLineEdit(this);
-    TextP->setGeometry(16, 180, 768, 22);
+    Place(*TextP, kPlaces.programHex);
     TextP1 = new QLineEdit(this);
-    TextP1->setGeometry(16, 204, 768, 22);
-    ScrollP = horizontal(this, 16, 230);
-    OfsLabP = label(this, QStringLiteral("0"), 730, 231, 48);
+    Place(*TextP1, kPlaces.programChars);
+    ScrollP = horizontal(this, kPlaces.programScroll);
+    OfsLabP = label(this, QStringLiteral("0"), kPlaces.programOffset);
 
-    PushButton1 = button(this, QStringLiteral("Up"), 16, 270, 80, 22);
-    OKLab = label(this, QStringLiteral("-"), 104, 272, 100);
-    PushButton2 = button(this, QStringLiteral("Find"), 210, 270, 80, 22);
-    PushButton3 = button(this, QStringLiteral("Find"), 300, 270, 80, 22);
-    BevelButton3 = button(this, QStringLiteral("Compare"), 390, 270, 60, 22);
-    BevelButton4 = button(this, QStringLiteral("Untitled"), 16, 420, 60, 22);
+    PushButton1 = button(this, QStringLiteral("Up"), kPlaces.up);
+    OKLab = label(this, QStringLiteral("-"), kPlaces.okCaption);
+    PushButton2 = button(this, QStringLiteral("Find"), kPlaces.find);
+    PushButton3 = button(this, QStringLiteral("Find"), kPlaces.findNext);
+    BevelButton3 = button(this, QStringLiteral("Compare"), kPlaces.compare);
+    BevelButton4 = button(this, QStringLiteral("Untitled"), kPlaces.untitled);
     for (int i = 0; i < 4; ++i)
-        Cap[i] = label(this, QStringLiteral("-"), 90 + 110 * i, 422, 100, 14);
+        Cap[i] = label(this, QStringLiteral("-"), kPlaces.captions[i], 14);
 
     connect(BevelButton1, &QPushButton::clicked, this, &DebugIOWindow::BevelButton1_Action);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &DebugIOWindow::ScrollBar1_ValueChanged);

@@ -7,6 +7,7 @@
 
 #include "ProgressCloseButton.h"
 #include "controls/SingleWindows.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
@@ -17,6 +18,23 @@ M_BAR_PNWindow &M_BAR_PN()
     return SingleWindow<M_BAR_PNWindow>();
 }
 
+namespace {
+
+// clang-format off
+// Where the window puts its widgets.
+struct ProgressPlaces
+{
+    WidgetPlace status, progress, close;
+};
+constexpr ProgressPlaces kPlaces{
+    .status =   {.left = 6, .top = 3, .width = 270, .height = 20},
+    .progress = {.left = 3, .top = 23, .width = 292, .height = 10},
+    .close =    {.left = 278, .top = 2, .width = 20, .height = 20},
+};
+// clang-format on
+
+}  // namespace
+
 M_BAR_PNWindow::M_BAR_PNWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("M_BAR_PN"));
@@ -24,19 +42,19 @@ M_BAR_PNWindow::M_BAR_PNWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
     setFixedSize(300, 36);
     stat_ = new QLabel(QStringLiteral("-"), this);
     stat_->setObjectName(QStringLiteral("Stat"));
-    stat_->setGeometry(6, 3, 270, 20);
+    Place(*stat_, kPlaces.status);
     QFont font = stat_->font();
     font.setPixelSize(11);
     stat_->setFont(font);
     stat_->installEventFilter(this);
     bar_ = new QProgressBar(this);
     bar_->setObjectName(QStringLiteral("PBar"));
-    bar_->setGeometry(3, 23, 292, 10);
+    Place(*bar_, kPlaces.progress);
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
     connect(
-        AddProgressCloseButton(this, QRect(278, 2, 20, 20)), &QToolButton::clicked, this, &QDialog::reject);
+        AddProgressCloseButton(this, RectOf(kPlaces.close)), &QToolButton::clicked, this, &QDialog::reject);
     timerClose_.setSingleShot(true);
     timerClose_.setInterval(20);
     connect(&timerClose_, &QTimer::timeout, this, &M_BAR_PNWindow::Actions);

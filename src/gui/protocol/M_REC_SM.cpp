@@ -8,6 +8,7 @@
 
 #include "ProgressCloseButton.h"
 #include "controls/SingleWindows.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
@@ -15,6 +16,24 @@ M_REC_SMWindow &M_REC_SM()
 {
     return SingleWindow<M_REC_SMWindow>();
 }
+
+namespace {
+
+// clang-format off
+// Where the dialog puts its widgets; the start field waits out of sight.
+struct ReceivePlaces
+{
+    WidgetPlace start, status, progress, close;
+};
+constexpr ReceivePlaces kPlaces{
+    .start =    {.left = 558, .top = -4, .width = 48, .height = 22},
+    .status =   {.left = 8, .top = 0, .width = 292, .height = 13},
+    .progress = {.left = 8, .top = 14, .width = 292, .height = 10},
+    .close =    {.left = 372, .top = 5, .width = 20, .height = 20},
+};
+// clang-format on
+
+}  // namespace
 
 M_REC_SMWindow::M_REC_SMWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -24,22 +43,22 @@ M_REC_SMWindow::M_REC_SMWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
     // The default button lies outside the window: never seen, it only answers Return.
     startCom_ = new QPushButton(QStringLiteral("X"), this);
     startCom_->setObjectName(QStringLiteral("StartCom"));
-    startCom_->setGeometry(558, -4, 48, 22);
+    Place(*startCom_, kPlaces.start);
     startCom_->setDefault(true);
     connect(startCom_, &QPushButton::clicked, this, &M_REC_SMWindow::CloseMe);
     stat_ = new QLabel(QStringLiteral("-"), this);
     stat_->setObjectName(QStringLiteral("Stat"));
-    stat_->setGeometry(8, 0, 292, 13);
+    Place(*stat_, kPlaces.status);
     QFont font = stat_->font();
     font.setPixelSize(11);
     stat_->setFont(font);
     bar_ = new QProgressBar(this);
     bar_->setObjectName(QStringLiteral("PBar"));
-    bar_->setGeometry(8, 14, 292, 10);
+    Place(*bar_, kPlaces.progress);
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
-    connect(AddProgressCloseButton(this, QRect(372, 5, 20, 20)), &QToolButton::clicked, this,
+    connect(AddProgressCloseButton(this, RectOf(kPlaces.close)), &QToolButton::clicked, this,
         &M_REC_SMWindow::CloseMe);
     timerClose_.setSingleShot(true);
     timerClose_.setInterval(200);

@@ -7,10 +7,11 @@
 
 #include "PutControlValue.h"
 #include "app/Notify.h"
-#include "controls/SingleWindows.h"
 #include "controls/KeyText.h"
+#include "controls/SingleWindows.h"
 #include "keymaps/KeyZoneClass.h"
 #include "objects/ZoneVelClass.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "program/LAYR.h"
 #include "protocol/NRPN_Module.h"
@@ -18,6 +19,35 @@
 namespace {
 
 constexpr int kCloseDelayMs = 200;
+
+// clang-format off
+// Where the note range window puts its widgets.
+struct NoteLearnPlaces
+{
+    WidgetPlace status, keyZone, cancel, ok;
+};
+constexpr NoteLearnPlaces kNotePlaces{
+    .status =  {.left = 10, .top = 1, .width = 274, .height = 16},
+    .keyZone = {.left = 10, .top = 23, .width = 602, .height = 59},
+    .cancel =  {.left = 624, .top = 35, .width = 57, .height = 20},
+    .ok =      {.left = 624, .top = 60, .width = 57, .height = 20},
+};
+// clang-format on
+
+// clang-format off
+// Where the velocity range window puts its widgets.
+struct VelocityLearnPlaces
+{
+    WidgetPlace velocityZone, instructions, velocity, cancel, ok;
+};
+constexpr VelocityLearnPlaces kVelocityPlaces{
+    .velocityZone = {.left = 5, .top = 2, .width = 55, .height = 163},
+    .instructions = {.left = 67, .top = 14, .width = 124, .height = 71},
+    .velocity =     {.left = 67, .top = 127, .width = 56, .height = 20},
+    .cancel =       {.left = 128, .top = 112, .width = 63, .height = 20},
+    .ok =           {.left = 128, .top = 137, .width = 63, .height = 20},
+};
+// clang-format on
 
 }  // namespace
 
@@ -95,12 +125,12 @@ void LearningWindow::keyPressEvent(QKeyEvent *event)
 NoteCatchWindow::NoteCatchWindow()
     : LearningWindow("NoteCatch", QSize(692, 91), QColor(0x23, 0x2C, 0x30))
 {
-    statUse_ = label(QStringLiteral("Use keyboard keys to set the zone range"), QRect(10, 1, 274, 16));
+    statUse_ = label(QStringLiteral("Use keyboard keys to set the zone range"), RectOf(kNotePlaces.status));
     keyZone_ = new KeyZoneClass(this);
-    keyZone_->setGeometry(10, 23, 602, 59);
+    Place(*keyZone_, kNotePlaces.keyZone);
     keyZone_->ChannelCount = 1;
     keyZone_->Initialize();
-    placeButtons(QRect(624, 35, 57, 20), QRect(624, 60, 57, 20));
+    placeButtons(RectOf(kNotePlaces.cancel), RectOf(kNotePlaces.ok));
     const auto dragged = [this](qint64 row) {
         if (row < 0 || size_t(row) >= keyZone_->ValueL.size() || size_t(row) >= keyZone_->ValueR.size())
             return;
@@ -166,13 +196,13 @@ VeloCatchWindow::VeloCatchWindow()
     : LearningWindow("VeloCatch", QSize(201, 167), QColor(0x19, 0x1A, 0x1C))
 {
     velZone_ = new ZoneVelClass(this);
-    velZone_->setGeometry(5, 2, 55, 163);
+    Place(*velZone_, kVelocityPlaces.velocityZone);
     velZone_->Caption = QStringLiteral("Vel Zone");
-    statUse_ = label(
-        QStringLiteral("Use keyboard keys to set the note velocity zone range"), QRect(67, 14, 124, 71));
+    statUse_ = label(QStringLiteral("Use keyboard keys to set the note velocity zone range"),
+        RectOf(kVelocityPlaces.instructions));
     statUse_->setWordWrap(true);
-    statV_ = label(QStringLiteral("-"), QRect(67, 127, 56, 20), "#00FF00");
-    placeButtons(QRect(128, 112, 63, 20), QRect(128, 137, 63, 20));
+    statV_ = label(QStringLiteral("-"), RectOf(kVelocityPlaces.velocity), "#00FF00");
+    placeButtons(RectOf(kVelocityPlaces.cancel), RectOf(kVelocityPlaces.ok));
     connect(&NOTIFY(), &Notify::veloCatchValue, this, [this](int velocity) { SetValue(velocity); });
 }
 

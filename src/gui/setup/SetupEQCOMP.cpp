@@ -1,6 +1,7 @@
 #include "SetupEQCOMP.h"
 
 #include "app/Notify.h"
+#include "params/WidgetPlacement.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupFXDefinitions.h"
 
@@ -8,6 +9,20 @@ namespace {
 
 constexpr QRgb kColumn = 0xE1E1E1;
 constexpr int kMode = 2284;
+
+// clang-format off
+// Where the window puts its bar and pages; the pages wait off the left edge until ShowMode
+// brings them in for setup mode.
+struct SetupEqCompPlaces
+{
+    WidgetPlace bar, compressor, eq;
+};
+constexpr SetupEqCompPlaces kPlaces{
+    .bar =        {.left = 0, .top = 0, .width = 867, .height = 24},
+    .compressor = {.left = -906, .top = 24, .width = 889, .height = 200},
+    .eq =         {.left = -906, .top = 229, .width = 727, .height = 200},
+};
+// clang-format on
 
 }  // namespace
 
@@ -23,17 +38,17 @@ SetupEQCOMPWindow::SetupEQCOMPWindow(QWidget *parent)
 {
     using namespace New_SetupModule;
     CMN_STPeqBar_ = new DrawnControlContainer(kSetupEQBarPage, {}, this);
-    CMN_STPeqBar_->setGeometry(0, 0, 867, 24);
+    Place(*CMN_STPeqBar_, kPlaces.bar);
     CMN_STPcomp_ = new DrawnControlContainer(kSetupCompPage,
         { { 31, 20, "Compressor" }, { 344, 20, "Low Band", kColumn }, { 554, 20, "Mid Band", kColumn },
             { 764, 20, "High Band", kColumn } },
         this);
-    CMN_STPcomp_->setGeometry(-906, 24, 889, 200);
+    Place(*CMN_STPcomp_, kPlaces.compressor);
     CMN_STPeq_ = new DrawnControlContainer(kSetupEQPage,
         { { 22, 20, "EQ" }, { 138, 20, "Bass", kColumn }, { 218, 20, "Treble", kColumn },
             { 336, 20, "Mid 1", kColumn }, { 486, 20, "Mid 2", kColumn }, { 636, 20, "Mid 3", kColumn } },
         this);
-    CMN_STPeq_->setGeometry(-906, 229, 727, 200);
+    Place(*CMN_STPeq_, kPlaces.eq);
     addClose(this, { 793, 409 });
     // The panels stand where the mode puts them from the start: wholly in the window or wholly
     // out of it, never cut by its left edge while no setup FX block has come (off line).

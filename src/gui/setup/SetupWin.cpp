@@ -10,7 +10,6 @@
 #include <span>
 
 #include "SetupDrumPadCon.h"
-#include "controls/WithinParent.h"
 #include "SetupFXWindows.h"
 #include "SetupKnobsPage.h"
 #include "SetupWindowView.h"
@@ -24,10 +23,12 @@
 #include "controls/LCDClass.h"
 #include "controls/SingleWindows.h"
 #include "controls/UpperWindows.h"
+#include "controls/WithinParent.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
+#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
@@ -37,29 +38,67 @@ using namespace Declaration_Module;
 
 namespace {
 
-constexpr int kZoneLefts[16]
-    = { 129, 170, 211, 252, 296, 337, 378, 419, 463, 504, 545, 587, 631, 672, 713, 754 };
+// clang-format off
+// Where the window puts its widgets; the page buttons carry their own places.
+struct SetupWindowPlaces
+{
+    WidgetPlace lcd, zoneChooser, zonePage;
+    WidgetPlace zoneButtons[16];  // zones 1-16
+    WidgetPlace menuButtons[4];  // File, Edit, MIDI, Write
+};
+constexpr SetupWindowPlaces kPlaces{
+    .lcd =         {.left = 19, .top = 6, .width = 220, .height = 20},
+    .zoneChooser = {.left = 19, .top = 32, .width = 70, .height = 20},
+    .zonePage =    {.left = 109, .top = 55, .width = 850, .height = 200},
+    .zoneButtons = {
+        {.left = 129, .top = 33, .width = 40, .height = 18},
+        {.left = 170, .top = 33, .width = 40, .height = 18},
+        {.left = 211, .top = 33, .width = 40, .height = 18},
+        {.left = 252, .top = 33, .width = 40, .height = 18},
+        {.left = 296, .top = 33, .width = 40, .height = 18},
+        {.left = 337, .top = 33, .width = 40, .height = 18},
+        {.left = 378, .top = 33, .width = 40, .height = 18},
+        {.left = 419, .top = 33, .width = 40, .height = 18},
+        {.left = 463, .top = 33, .width = 40, .height = 18},
+        {.left = 504, .top = 33, .width = 40, .height = 18},
+        {.left = 545, .top = 33, .width = 40, .height = 18},
+        {.left = 587, .top = 33, .width = 40, .height = 18},
+        {.left = 631, .top = 33, .width = 40, .height = 18},
+        {.left = 672, .top = 33, .width = 40, .height = 18},
+        {.left = 713, .top = 33, .width = 40, .height = 18},
+        {.left = 754, .top = 33, .width = 40, .height = 18},
+    },
+    .menuButtons = {
+        {.left = 302, .top = 2, .width = 65, .height = 18},
+        {.left = 367, .top = 2, .width = 65, .height = 18},
+        {.left = 432, .top = 2, .width = 65, .height = 18},
+        {.left = 497, .top = 2, .width = 65, .height = 18},
+    },
+};
+// clang-format on
 
 struct PageButton
 {
     int code;
     const char *caption;
-    int top;
+    WidgetPlace place;
 };
+// clang-format off
 constexpr PageButton kPageButtons[] = {
-    { SetupWindow::kCommon, "Common", 60 },
-    { SetupWindow::kControls, "Controls", 84 },
-    { SetupWindow::kSliders, "Sliders", 108 },
-    { SetupWindow::kSwitches, "Switches", 132 },
-    { SetupWindow::kProgramSwitches, "Program SW ", 156 },
-    { SetupWindow::kRiff, "Riff", 180 },
-    { SetupWindow::kSetupFX, "Setup FX", 204 },
-    { SetupWindow::kEQComp, "EQ + Comp", 228 },
+    { SetupWindow::kCommon, "Common", {.left = 7, .top = 60, .width = 88, .height = 18} },
+    { SetupWindow::kControls, "Controls", {.left = 7, .top = 84, .width = 88, .height = 18} },
+    { SetupWindow::kSliders, "Sliders", {.left = 7, .top = 108, .width = 88, .height = 18} },
+    { SetupWindow::kSwitches, "Switches", {.left = 7, .top = 132, .width = 88, .height = 18} },
+    { SetupWindow::kProgramSwitches, "Program SW ", {.left = 7, .top = 156, .width = 88, .height = 18} },
+    { SetupWindow::kRiff, "Riff", {.left = 7, .top = 180, .width = 88, .height = 18} },
+    { SetupWindow::kSetupFX, "Setup FX", {.left = 7, .top = 204, .width = 88, .height = 18} },
+    { SetupWindow::kEQComp, "EQ + Comp", {.left = 7, .top = 228, .width = 88, .height = 18} },
     // The drum pads and knobs pages have no button in the instrument's own editor; they get one
     // here so a musician can reach them.
-    { SetupWindow::kDrumPads, "Drum Pads", 252 },
-    { SetupWindow::kKnobs, "Knobs", 276 },
+    { SetupWindow::kDrumPads, "Drum Pads", {.left = 7, .top = 252, .width = 88, .height = 18} },
+    { SetupWindow::kKnobs, "Knobs", {.left = 7, .top = 276, .width = 88, .height = 18} },
 };
+// clang-format on
 
 constexpr QPoint kPageArea { 110, 250 };
 
@@ -160,7 +199,7 @@ SetupWindow::SetupWindow(QWidget *parent)
 
     LCD_ = new LCDClass(this);
     LCD_->setObjectName(QStringLiteral("LCD"));
-    LCD_->setGeometry(19, 6, 220, 20);
+    Place(*LCD_, kPlaces.lcd);
     LCD_->Add_Label(0, 0, LCD_->width(), 20, false, 13, true, QColor(0, 0, 0));
 
     SwZones_ = new JustCont(this);
@@ -168,7 +207,7 @@ SetupWindow::SetupWindow(QWidget *parent)
     SwZones_->CommandType = 2;
     SwZones_->Align = 1;
     SwZones_->ValueLabWidth = 70;
-    SwZones_->setGeometry(19, 32, 70, 20);
+    Place(*SwZones_, kPlaces.zoneChooser);
     SwZones_->SetMinMax(0, 0);
     connect(SwZones_, &JustCont::ValueChanged, this, [](qint64 zone) { CommandModule::Edit_Zone(zone); });
 
@@ -178,7 +217,7 @@ SetupWindow::SetupWindow(QWidget *parent)
         b->Caption = QString::number(i + 1);
         b->Style = 1;
         b->FontSize = 10;
-        b->setGeometry(kZoneLefts[i], 33, 40, 18);
+        Place(*b, kPlaces.zoneButtons[i]);
         b->hide();
         connect(b, &Button_Class::Click, this, [i] { CommandModule::Edit_Zone(i); });
         ButZ_[size_t(i)] = b;
@@ -190,7 +229,7 @@ SetupWindow::SetupWindow(QWidget *parent)
         b->Caption = QString::fromLatin1(kMenus[i]);
         b->Style = 3;
         b->FontSize = 10;
-        b->setGeometry(302 + 65 * i, 2, 65, 18);
+        Place(*b, kPlaces.menuButtons[i]);
         connect(b, &Button_Class::Click, this, [this, i] { menuClicked(i); });
         ButtM_[size_t(i)] = b;
     }
@@ -201,14 +240,14 @@ SetupWindow::SetupWindow(QWidget *parent)
         b->Caption = QString::fromLatin1(p.caption);
         b->Style = 10;
         b->FontSize = 11;
-        b->setGeometry(7, p.top, 88, 18);
+        Place(*b, p.place);
         const qint64 code = p.code;
         connect(b, &Button_Class::Click, this, [this, code] { DisplayCon(code); });
         Butt_[n] = b;
     }
 
     ZonePanel_ = new SetupZoneCon(New_SetupModule::kZonePageDef, this);
-    ZonePanel_->setGeometry(109, 55, 850, 200);
+    Place(*ZonePanel_, kPlaces.zonePage);
     ZonePanel_->SetContext(0, 0);
 
     // What the window's open event does: open, on the first zone, its button pressed.

@@ -9,6 +9,7 @@
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 #include "setup/AuxSendRows.h"
 #include "setup/ButtonComClass.h"
@@ -71,6 +72,22 @@ QmSVirPRGCont *setupControl(int number)
         : nullptr;
 }
 
+// clang-format off
+// Where the window puts its widgets.
+struct SetupFxPlaces
+{
+    WidgetPlace buses, allocateCaption, aux1Caption, aux2Caption, allocation, outputsCaption;
+};
+constexpr SetupFxPlaces kPlaces{
+    .buses =           {.left = 0, .top = 0, .width = 952, .height = 432},
+    .allocateCaption = {.left = 13, .top = 52, .width = 264, .height = 13},
+    .aux1Caption =     {.left = 20, .top = 112, .width = 56, .height = 20},
+    .aux2Caption =     {.left = 20, .top = 260, .width = 56, .height = 20},
+    .allocation =      {.left = 4, .top = 65, .width = 944, .height = 45},
+    .outputsCaption =  {.left = 13, .top = 0, .width = 264, .height = 13},
+};
+// clang-format on
+
 }  // namespace
 
 Setup_AFXWindow::Setup_AFXWindow(QWidget *parent)
@@ -84,17 +101,17 @@ Setup_AFXWindow::Setup_AFXWindow(QWidget *parent)
         parent)
 {
     Buses_ = new SetupAFXPage(this);
-    Buses_->setGeometry(0, 0, 952, 432);
+    Place(*Buses_, kPlaces.buses);
     Aux_ = new AuxSendRows(this, 713,
         { .rowTop = { 144, 292 }, .buttonLeft = 11, .outputs = { QPoint(466, 121), QPoint(466, 269) } },
         setupControl);
     addClose(this, { 858, 410 });
-    label(tr("Allocate FX per Channel:"), { 13, 52, 264, 13 }, 11, false, this);
-    label(tr("AUX 1"), { 20, 112, 56, 20 }, 12, true, this);
-    label(tr("AUX 2"), { 20, 260, 56, 20 }, 12, true, this);
+    label(tr("Allocate FX per Channel:"), RectOf(kPlaces.allocateCaption), 11, false, this);
+    label(tr("AUX 1"), RectOf(kPlaces.aux1Caption), 12, true, this);
+    label(tr("AUX 2"), RectOf(kPlaces.aux2Caption), 12, true, this);
     CMN_STPfxalloc_ = new DrawnControlContainer(New_SetupModule::kSetupFXAllocPage, {}, this);
-    CMN_STPfxalloc_->setGeometry(4, 65, 944, 45);
-    label(tr("Channel Outputs:"), { 13, 0, 264, 13 }, 11, false, this);
+    Place(*CMN_STPfxalloc_, kPlaces.allocation);
+    label(tr("Channel Outputs:"), RectOf(kPlaces.outputsCaption), 11, false, this);
     for (int i = 0; i < 16; ++i) {
         ParZO_[size_t(i)] = Aux_->MakeButton(2, i, { 15 + kPitch * i, 31 }, this, 3700);
         connect(ParZO_[size_t(i)], &ButtonComClass::ChangeValue, this, [] {

@@ -21,6 +21,7 @@
 #include "objects/ObjectSelect_Module.h"
 #include "params/ParamDomain.h"
 #include "params/SongSelect.h"
+#include "params/WidgetPlacement.h"
 #include "performance/Key_Piano_Module.h"
 
 namespace {
@@ -47,6 +48,22 @@ Button_Class *button(QWidget *parent, const QString &caption, const QRect &at, q
 {
     return Button_Class::Make(parent, caption, at, style, fontSize, QColor(0xEE, 0xEE, 0xEE));
 }
+
+// clang-format off
+// Where the window puts its widgets; the library panel waits off the left edge.
+struct SongChooserPlaces
+{
+    WidgetPlace grid, close, view, status, library, libraryButton;
+};
+constexpr SongChooserPlaces kPlaces{
+    .grid =          {.left = 0, .top = 22, .width = 230, .height = 424},
+    .close =         {.left = 376, .top = 428, .width = 52, .height = 18},
+    .view =          {.left = 168, .top = 2, .width = 62, .height = 18},
+    .status =        {.left = 234, .top = 22, .width = 206, .height = 16},
+    .library =       {.left = -512, .top = 22, .width = 600, .height = 465},
+    .libraryButton = {.left = 10, .top = 2, .width = 70, .height = 18},
+};
+// clang-format on
 
 }  // namespace
 
@@ -81,7 +98,7 @@ SongSelectWindow::SongSelectWindow()
 
     grid_ = new QmsGridControl(this);
     grid_->setObjectName(QStringLiteral("SnGrid"));
-    grid_->setGeometry(0, 22, 230, 424);
+    Place(*grid_, kPlaces.grid);
     grid_->RowHeight = 20;
     grid_->HeadHeight = 24;
     grid_->TextSize = 12;
@@ -105,19 +122,19 @@ SongSelectWindow::SongSelectWindow()
     connect(grid_, &QmsGridControl::Double_Click, this, &QWidget::close);
     connect(grid_, &QmsGridControl::Pop, this, [this](qint64, qint64, qint64 x, qint64 y) { pop(x, y); });
 
-    exit_ = button(this, QStringLiteral("Close"), QRect(376, 428, 52, 18), 5, 11);
+    exit_ = button(this, QStringLiteral("Close"), RectOf(kPlaces.close), 5, 11);
     connect(exit_, &Button_Class::Click, this, &QWidget::close);
-    view_ = button(this, QString(), QRect(168, 2, 62, 18), 92, 10);
+    view_ = button(this, QString(), RectOf(kPlaces.view), 92, 10);
     connect(view_, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
 
     stat_ = new QLabel(QStringLiteral("-"), this);
-    stat_->setGeometry(234, 22, 206, 16);  // to the window's right edge
+    Place(*stat_, kPlaces.status);  // to the window's right edge
     stat_->setStyleSheet(QStringLiteral("color: #00FFFF; font-size: 11px;"));
 
     libPanel_ = new LibControl(this);
-    libPanel_->setGeometry(-512, 22, 600, 465);
+    Place(*libPanel_, kPlaces.library);
     libPanel_->hide();
-    lib_ = button(this, QStringLiteral("MANAGER"), QRect(10, 2, 70, 18), 95, 10);
+    lib_ = button(this, QStringLiteral("MANAGER"), RectOf(kPlaces.libraryButton), 95, 10);
     connect(lib_, &Button_Class::Click, this, [this] { ShowLib(!libPanel_->isVisible()); });
 
     // The names follow the store; a deleted song leaves the list, which then shows sorted.
@@ -192,23 +209,11 @@ void SongSelectWindow::SelectObject(qint64 id)
 
 void SongSelectWindow::GridShowType(qint64 view)
 {
-    if (view == 99)
-        view = 1;
-    struct View
-    {
-        const char *heading, *next;
-        qint64 mode;
-    };
-    static constexpr View kViews[] = {
-        { "Found:", "A...Z", 1 },
-        { "Sorted A...Z:", "All", 2 },
-        { "All Songs:", "Found", 0 },
-    };
-    if (view < 0 || view > 2)
+    const GridView *v = ViewFor(view);
+    if (!v)
         return;
-    const View &v = kViews[view];
     if (view == 2) {
-        grid_->ChangeMode(0, {}, LastId(), QString::fromLatin1(v.heading));
+        grid_->ChangeMode(0, {}, LastId(), QStringLiteral("All Songs:"));
     } else {
         QList<qint64> ids;
         for (qint64 id = 1; id <= LastId(); ++id)
@@ -219,10 +224,10 @@ void SongSelectWindow::GridShowType(qint64 view)
                 [](qint64 a, qint64 b) { return nameOf(a).compare(nameOf(b), Qt::CaseInsensitive) < 0; });
         const qsizetype count = ids.size();
         ids.prepend(0);  // the grid's lists start with a placeholder
-        grid_->ChangeMode(1, ids, count, QString::fromLatin1(v.heading));
+        grid_->ChangeMode(1, ids, count, QString::fromLatin1(v->heading));
     }
-    view_->Caption = QString::fromLatin1(v.next);
-    GridMode = v.mode;
+    view_->Caption = QString::fromLatin1(v->next);
+    GridMode = v->mode;
     view_->reDraw(false);
 }
 

@@ -26,6 +26,7 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
 #include "objects/Paste_Module_Layer.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Sent_Module.h"
 #include "setup/FlaggedWindow.h"
@@ -51,6 +52,21 @@ void talk(const QString &text)
     Speech_Module::Talk(text.toUtf8());
 }
 
+// clang-format off
+// Where the window puts its two lists (programs or setups, then their layers or zones) and
+// its buttons.
+struct SpokenCopyPlaces
+{
+    WidgetPlace objects, parts, ok, cancel;
+};
+constexpr SpokenCopyPlaces kPlaces{
+    .objects = {.left = 20, .top = 21, .width = 317, .height = 20},
+    .parts =   {.left = 342, .top = 21, .width = 153, .height = 20},
+    .ok =      {.left = 435, .top = 85, .width = 60, .height = 22},
+    .cancel =  {.left = 363, .top = 85, .width = 60, .height = 22},
+};
+// clang-format on
+
 }  // namespace
 
 WinCopyVIMWindow::WinCopyVIMWindow()
@@ -61,13 +77,13 @@ WinCopyVIMWindow::WinCopyVIMWindow()
     setFixedSize(515, 133);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    searC_ = combo(this, { 20, 21, 317, 20 });
-    searL_ = combo(this, { 342, 21, 153, 20 });
+    searC_ = combo(this, RectOf(kPlaces.objects));
+    searL_ = combo(this, RectOf(kPlaces.parts));
     searL_->hide();
     ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setGeometry(435, 85, 60, 22);
+    Place(*ok_, kPlaces.ok);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel_->setGeometry(363, 85, 60, 22);
+    Place(*cancel_, kPlaces.cancel);
     setTabOrder(searC_, searL_);
     setTabOrder(searL_, ok_);
     setTabOrder(ok_, cancel_);
@@ -153,18 +169,7 @@ void WinCopyVIMWindow::ShowMeS(const QString &mode, qint64 zone, qint64 channel)
     list(mode);
     ToC = channel;
     // Cancel puts back what was there before the dialog changed it.
-    StartZonePaste(mode, zone);
-    if (mode == QLatin1String("P")) {
-        setWindowTitle(QStringLiteral("Paste Zone From..."));
-    } else if (mode == QLatin1String("A")) {
-        setWindowTitle(QStringLiteral("Import Zone From..."));
-        cancel_->hide();
-        getback = false;
-    }
-    show();
-    raise();
-    activateWindow();
-    searC_->setFocus();
+    OpenZonePaste(*this, *cancel_, *searC_, mode, zone);
 }
 
 void WinCopyVIMWindow::ButtonGet()

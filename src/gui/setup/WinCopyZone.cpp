@@ -10,11 +10,11 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
-#include "controls/SingleWindows.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
 #include "controls/ZoneSumClass.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/BrowserLists.h"
@@ -23,6 +23,7 @@
 #include "model/StoredObjects.h"
 #include "model/VyxClass.h"
 #include "objects/CommandModule.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 #include "setup/SetupPageRules.h"
 #include "setup/WinCopyZoneHook.h"
@@ -30,8 +31,39 @@
 
 namespace {
 
-
-constexpr int kZoneTops[16] = { 48, 70, 92, 115, 140, 163, 186, 209, 234, 257, 280, 303, 328, 351, 374, 397 };
+// clang-format off
+// Where the window puts its widgets.
+struct ZoneCopyPlaces
+{
+    WidgetPlace grid, summary, ok, cancel, view;
+    WidgetPlace zones[16];  // zones 1-16, a gap after every four
+};
+constexpr ZoneCopyPlaces kPlaces{
+    .grid =    {.left = 14, .top = 46, .width = 227, .height = 400},
+    .summary = {.left = 123, .top = 4, .width = 336, .height = 38},
+    .ok =      {.left = 406, .top = 428, .width = 52, .height = 18},
+    .cancel =  {.left = 342, .top = 428, .width = 52, .height = 18},
+    .view =    {.left = 14, .top = 24, .width = 60, .height = 18},
+    .zones = {
+        {.left = 255, .top = 48, .width = 203, .height = 20},
+        {.left = 255, .top = 70, .width = 203, .height = 20},
+        {.left = 255, .top = 92, .width = 203, .height = 20},
+        {.left = 255, .top = 115, .width = 203, .height = 20},
+        {.left = 255, .top = 140, .width = 203, .height = 20},
+        {.left = 255, .top = 163, .width = 203, .height = 20},
+        {.left = 255, .top = 186, .width = 203, .height = 20},
+        {.left = 255, .top = 209, .width = 203, .height = 20},
+        {.left = 255, .top = 234, .width = 203, .height = 20},
+        {.left = 255, .top = 257, .width = 203, .height = 20},
+        {.left = 255, .top = 280, .width = 203, .height = 20},
+        {.left = 255, .top = 303, .width = 203, .height = 20},
+        {.left = 255, .top = 328, .width = 203, .height = 20},
+        {.left = 255, .top = 351, .width = 203, .height = 20},
+        {.left = 255, .top = 374, .width = 203, .height = 20},
+        {.left = 255, .top = 397, .width = 203, .height = 20},
+    },
+};
+// clang-format on
 
 }  // namespace
 
@@ -41,13 +73,13 @@ WinCopyZoneWindow::WinCopyZoneWindow()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(472, 458);
 
-    grid_ = SetupWidgets::SetupGrid(this, QRect(14, 46, 227, 400));
+    grid_ = SetupWidgets::SetupGrid(this, RectOf(kPlaces.grid));
     grid_->iTalk = QStringLiteral("Select Setup Zones");
     connect(grid_, &QmsGridControl::ValueChanged, this, [this](qint64 id, qint64) { GridAction(id); });
 
     for (int i = 0; i < 16; ++i) {
         auto *b = new LayButtonClass(this);
-        b->setGeometry(255, kZoneTops[i], 203, 20);
+        Place(*b, kPlaces.zones[i]);
         b->NotCentered = true;
         b->TextColor = QColor(0xFF, 0xFF, 0xFF);
         b->FontSize = 11;
@@ -60,15 +92,15 @@ WinCopyZoneWindow::WinCopyZoneWindow()
         zones_[size_t(i)] = b;
     }
     summary_ = new ZoneSumClass(this);
-    summary_->setGeometry(123, 4, 336, 38);
+    Place(*summary_, kPlaces.summary);
     summary_->hide();
     using SetupWidgets::ButtonLook;
     const QColor light(0xEF, 0xEF, 0xEF);
-    ok_ = SetupWidgets::PushButton(this, QStringLiteral("OK"), QRect(406, 428, 52, 18),
+    ok_ = SetupWidgets::PushButton(this, QStringLiteral("OK"), RectOf(kPlaces.ok),
         ButtonLook { .style = 5, .rc = 35, .gc = 35, .bc = 35, .text = light, .fontSize = 11 });
-    cancel_ = SetupWidgets::PushButton(this, QStringLiteral("Cancel"), QRect(342, 428, 52, 18),
+    cancel_ = SetupWidgets::PushButton(this, QStringLiteral("Cancel"), RectOf(kPlaces.cancel),
         ButtonLook { .style = 91, .rc = 35, .gc = 35, .bc = 35, .text = light, .fontSize = 11 });
-    view_ = SetupWidgets::PushButton(this, QStringLiteral("Found"), QRect(14, 24, 60, 18),
+    view_ = SetupWidgets::PushButton(this, QStringLiteral("Found"), RectOf(kPlaces.view),
         ButtonLook {
             .style = 92, .rc = 96, .gc = 96, .bc = 96, .text = QColor(0xFF, 0xFF, 0xFF), .fontSize = 10 });
     connect(ok_, &Button_Class::Click, this, &QWidget::close);
@@ -124,18 +156,7 @@ void WinCopyZoneWindow::ShowMe(const QString &mode, qint64 zone, qint64 channel)
 {
     midi_Ch = channel;
     // Cancel puts back what was there before the window changed it.
-    StartZonePaste(mode, zone);
-    if (mode == QLatin1String("P")) {
-        setWindowTitle(QStringLiteral("Paste Zone From..."));
-    } else if (mode == QLatin1String("A")) {
-        setWindowTitle(QStringLiteral("Import Zone From..."));
-        cancel_->hide();
-        getback = false;
-    }
-    show();
-    raise();
-    activateWindow();
-    grid_->setFocus();
+    OpenZonePaste(*this, *cancel_, *grid_, mode, zone);
 }
 
 void WinCopyZoneWindow::GridShowType(qint64 view)

@@ -1,5 +1,7 @@
 #include "ZonePasteTarget.h"
 
+#include <QWidget>
+
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
@@ -22,6 +24,23 @@ void ZonePasteTarget::StartZonePaste(const QString &mode, qint64 zone)
     getback = true;
     Declaration_Module::WinCopyZone_Awaited = zone;
     DumpReq_Module::ASK_SETUP_ZONE(0, zone);
+}
+
+void ZonePasteTarget::OpenZonePaste(
+    QWidget &window, QWidget &cancel, QWidget &first, const QString &mode, qint64 zone)
+{
+    StartZonePaste(mode, zone);
+    if (mode == QLatin1String("P")) {
+        window.setWindowTitle(QStringLiteral("Paste Zone From..."));
+    } else if (mode == QLatin1String("A")) {
+        window.setWindowTitle(QStringLiteral("Import Zone From..."));
+        cancel.hide();
+        getback = false;
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+    first.setFocus();
 }
 
 void ZonePasteTarget::ZoneArrived(int zone)

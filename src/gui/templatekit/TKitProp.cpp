@@ -12,6 +12,7 @@
 
 #include "TKitCon.h"
 #include "TKitWindow.h"
+#include "params/WidgetPlacement.h"
 
 namespace {
 
@@ -23,6 +24,21 @@ void setFontSize(QWidget *w, int size, const QString &family = QString())
     f.setPixelSize(size);  // the form is laid out in pixels; a point size would outgrow its labels
     w->setFont(f);
 }
+
+// clang-format off
+// Where the property panel puts its widgets.
+struct PropertyPanelPlaces
+{
+    WidgetPlace parameters, status, addParameter, addControl, hide;
+};
+constexpr PropertyPanelPlaces kPlaces{
+    .parameters =   {.left = 264, .top = 5, .width = 523, .height = 122},
+    .status =       {.left = 6, .top = 0, .width = 255, .height = 12},
+    .addParameter = {.left = 797, .top = 9, .width = 105, .height = 22},
+    .addControl =   {.left = 797, .top = 66, .width = 105, .height = 22},
+    .hide =         {.left = 797, .top = 104, .width = 105, .height = 22},
+};
+// clang-format on
 
 }  // namespace
 
@@ -68,19 +84,20 @@ void TKitProp::buildForm()
         setFontSize(c, 10);
         return c;
     };
-    const auto button = [this](const char *name, int y, const char *text, void (TKitProp::*handler)()) {
-        auto *b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(797, y, 105, 22);
-        b->setFocusPolicy(Qt::NoFocus);
-        setFontSize(b, 10, QStringLiteral("Arial"));
-        connect(b, &QPushButton::clicked, this, handler);
-        return b;
-    };
+    const auto button
+        = [this](const char *name, const WidgetPlace &at, const char *text, void (TKitProp::*handler)()) {
+              auto *b = new QPushButton(QString::fromLatin1(text), this);
+              b->setObjectName(QString::fromLatin1(name));
+              Place(*b, at);
+              b->setFocusPolicy(Qt::NoFocus);
+              setFontSize(b, 10, QStringLiteral("Arial"));
+              connect(b, &QPushButton::clicked, this, handler);
+              return b;
+          };
 
     list_ = new QTableWidget(0, 7, this);
     list_->setObjectName(QStringLiteral("ListP"));
-    list_->setGeometry(264, 5, 523, 122);
+    Place(*list_, kPlaces.parameters);
     setFontSize(list_, 12);
     ListP_Open();
 
@@ -107,15 +124,15 @@ void TKitProp::buildForm()
 
     stat_ = new QLabel(QStringLiteral("Use Alt+Shift to move controls with mouse"), this);
     stat_->setObjectName(QStringLiteral("Stat"));
-    stat_->setGeometry(6, 0, 255, 12);
+    Place(*stat_, kPlaces.status);
     stat_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     setFontSize(stat_, 10);
     // The label lies over the grab strip: the panel itself takes the presses and moves there.
     stat_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    pushAdd_ = button("PushAdd", 9, "<- Add Parameter", &TKitProp::PushAdd_Action);
-    pushA_ = button("PushA", 66, "Add Control", &TKitProp::PushA_Action);
-    pushO_ = button("PushO", 104, "Hide", &TKitProp::PushO_Action);
+    pushAdd_ = button("PushAdd", kPlaces.addParameter, "<- Add Parameter", &TKitProp::PushAdd_Action);
+    pushA_ = button("PushA", kPlaces.addControl, "Add Control", &TKitProp::PushA_Action);
+    pushO_ = button("PushO", kPlaces.hide, "Hide", &TKitProp::PushO_Action);
 
     // A range edit keeps the value the control had when the field took the focus.
     for (QLineEdit *f : { min_, max_ }) {

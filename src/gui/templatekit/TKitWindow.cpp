@@ -14,6 +14,7 @@
 #include "controls/Global_Module_Theme.h"
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
+#include "params/WidgetPlacement.h"
 
 // The window's content: painted in the editor background, laid out again after each resize.
 class TKitWindow::Background : public QWidget
@@ -37,6 +38,24 @@ private:
     TKitWindow *window_;
 };
 
+namespace {
+
+// clang-format off
+// Where the window puts its canvas, its scroll bar (out of sight off the left edge) and the
+// property panel on its content.
+struct KitWindowPlaces
+{
+    WidgetPlace scroll, canvas, panel;
+};
+constexpr KitWindowPlaces kPlaces{
+    .scroll = {.left = -47, .top = 74, .width = 16, .height = 355},
+    .canvas = {.left = 0, .top = 0, .width = 1021, .height = 355},
+    .panel =  {.left = 0, .top = 416, .width = 1021, .height = 133},
+};
+// clang-format on
+
+}  // namespace
+
 TKitWindow::TKitWindow()
 {
     setObjectName(QStringLiteral("TKit"));
@@ -51,16 +70,16 @@ TKitWindow::TKitWindow()
     setCentralWidget(content_);
     scroll_ = new QScrollBar(Qt::Vertical, content_);
     scroll_->setObjectName(QStringLiteral("ScrollB"));
-    scroll_->setGeometry(-47, 74, 16, 355);
+    Place(*scroll_, kPlaces.scroll);
     scroll_->setRange(0, 100);
     scroll_->setSingleStep(1);
     scroll_->setPageStep(20);
     scroll_->setTracking(true);
     connect(scroll_, &QScrollBar::valueChanged, this, &TKitWindow::ScrollB_ValueChanged);
     canvas_ = new TKitCon(content_);
-    canvas_->setGeometry(0, 0, 1021, 355);
+    Place(*canvas_, kPlaces.canvas);
     panel_ = new TKitProp(content_);
-    panel_->setGeometry(0, 416, 1021, 133);
+    Place(*panel_, kPlaces.panel);
 
     const int bar = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     resize(1021, 549 + bar);

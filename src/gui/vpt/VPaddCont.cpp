@@ -11,6 +11,7 @@
 #include "controls/ShadedFace.h"
 #include "model/ModToVP_module.h"
 #include "model/Program_Banks_Module.h"
+#include "params/WidgetPlacement.h"
 #include "vpt/ModToVP_Lookup.h"
 #include "vpt/VPTWindowRules.h"
 #include "vpt/VP_Module.h"
@@ -24,6 +25,11 @@ qint64 lastLayer()
     return buffer ? buffer->ProgramLayerNo - 1 : -1;
 }
 
+// clang-format off
+// The name field on the panel.
+constexpr WidgetPlace kName{.left = 323, .top = 391, .width = 279, .height = 22};
+// clang-format on
+
 }  // namespace
 
 VPaddCont::VPaddCont(QWidget *parent)
@@ -34,7 +40,7 @@ VPaddCont::VPaddCont(QWidget *parent)
     ParGrid = grid(322, 38, 280, 320, false);
     StaticText2 = label(QStringLiteral("New Parameter Description:"), 322, 370);
     EditF = new QLineEdit(BarCan4);
-    EditF->setGeometry(323, 391, 279, 22);
+    Place(*EditF, kName);
     EditF->setFont(ShadedFace::ArialFont(14, false));
     EditF->setStyleSheet(QStringLiteral("color:#000000; background:#FFFFFF"));
     EditF->installEventFilter(this);

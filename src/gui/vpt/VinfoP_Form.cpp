@@ -7,6 +7,7 @@
 #include "controls/QtColours.h"
 #include "controls/RenameContainer.h"
 #include "controls/ShadedFace.h"
+#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 #include "vpt/ModEditCont.h"
 #include "vpt/VPTClass.h"
@@ -38,34 +39,70 @@ QWidget *bar(QWidget *parent, QRect bounds)
     return w;
 }
 
+// clang-format off
+// Where the window puts its widgets: the two button bars along the bottom (their buttons at
+// places on the bar), the parameter grid, its column captions and the request buttons.
+struct VirtualParameterPlaces
+{
+    WidgetPlace detailBar, ok, write, functionBar, remove, down, up, add, editMods, grid;
+    WidgetPlace getBuffer, getRom, sendBuffer;
+};
+constexpr VirtualParameterPlaces kPlaces{
+    .detailBar =   {.left = 634, .top = 447, .width = 201, .height = 40},
+    // On the detail bar: the window position less the bar's.
+    .ok =          {.left = 741 - 634, .top = 10, .width = 52, .height = 20},
+    .write =       {.left = 679 - 634, .top = 10, .width = 52, .height = 20},
+    .functionBar = {.left = 0, .top = 447, .width = 466, .height = 40},
+    .remove =      {.left = 370, .top = 10, .width = 69, .height = 20},
+    .down =        {.left = 210, .top = 10, .width = 69, .height = 20},
+    .up =          {.left = 290, .top = 10, .width = 69, .height = 20},
+    .add =         {.left = 50, .top = 10, .width = 69, .height = 20},
+    .editMods =    {.left = 130, .top = 10, .width = 69, .height = 20},
+    .grid =        {.left = 10, .top = VPTWindowRules::kGridTop, .width = 860, .height = 397},
+    .getBuffer =   {.left = 897, .top = 42, .width = 87, .height = 20},
+    .getRom =      {.left = 897, .top = 65, .width = 87, .height = 20},
+    .sendBuffer =  {.left = 897, .top = 88, .width = 87, .height = 20},
+};
+// The column captions, by their index in Cap (4 has none).
+struct CaptionPlace
+{
+    int index;
+    WidgetPlace place;
+};
+constexpr CaptionPlace kCaptions[] = {
+    {0, {.left = 10, .top = 3, .width = 94, .height = 18}},
+    {1, {.left = 136, .top = 3, .width = 214, .height = 18}},
+    {2, {.left = 503, .top = 3, .width = 134, .height = 18}},
+    {3, {.left = 413, .top = 3, .width = 77, .height = 18}},
+    {5, {.left = 649, .top = 3, .width = 186, .height = 18}},
+};
+// clang-format on
+
 }  // namespace
 
 void VinfoP::CreateControls()
 {
-    DBar = bar(this, { 634, 447, 201, 40 });
-    // Buttons on a bar keep their offset from it: window position minus the bar's.
-    ExitC = button(DBar, QStringLiteral("OK"), 5, { 741 - 634, 10, 52, 20 }, true);
-    ButF[0] = button(DBar, QStringLiteral("Write"), 90, { 679 - 634, 10, 52, 20 }, true);
-    FBar = bar(this, { 0, 447, 466, 40 });
-    ButF[1] = button(FBar, QStringLiteral("Remove"), 100, { 370, 10, 69, 20 }, false);
-    ButF[2] = button(FBar, QStringLiteral("Down"), 100, { 210, 10, 69, 20 }, false);
-    ButF[3] = button(FBar, QStringLiteral("Up"), 100, { 290, 10, 69, 20 }, false);
-    ButF[4] = button(FBar, QStringLiteral("Add"), 100, { 50, 10, 69, 20 }, true);
-    ButF[5] = button(FBar, QStringLiteral("Edit Mods"), 100, { 130, 10, 69, 20 }, true);
+    DBar = bar(this, RectOf(kPlaces.detailBar));
+    ExitC = button(DBar, QStringLiteral("OK"), 5, RectOf(kPlaces.ok), true);
+    ButF[0] = button(DBar, QStringLiteral("Write"), 90, RectOf(kPlaces.write), true);
+    FBar = bar(this, RectOf(kPlaces.functionBar));
+    ButF[1] = button(FBar, QStringLiteral("Remove"), 100, RectOf(kPlaces.remove), false);
+    ButF[2] = button(FBar, QStringLiteral("Down"), 100, RectOf(kPlaces.down), false);
+    ButF[3] = button(FBar, QStringLiteral("Up"), 100, RectOf(kPlaces.up), false);
+    ButF[4] = button(FBar, QStringLiteral("Add"), 100, RectOf(kPlaces.add), true);
+    ButF[5] = button(FBar, QStringLiteral("Edit Mods"), 100, RectOf(kPlaces.editMods), true);
     IPT = new VptGridControl(this);
-    IPT->setGeometry(10, VPTWindowRules::kGridTop, 860, 397);
+    Place(*IPT, kPlaces.grid);
     IPT->Rows = 50;
     IPT->RowHeight = 40;
     IPT->TextSize = 12;
     IPT->ColorGrid = HexColour(0x727272);
     IPT->Color_BackGrd = HexColour(0x000000);
-    const std::array<std::pair<int, QRect>, 5> caps { { { 0, { 10, 3, 94, 18 } }, { 1, { 136, 3, 214, 18 } },
-        { 2, { 503, 3, 134, 18 } }, { 3, { 413, 3, 77, 18 } }, { 5, { 649, 3, 186, 18 } } } };
     const std::array<QString, 6> texts { QStringLiteral("Unique ID#"), QStringLiteral("Virtual Parameter"),
         QStringLiteral("Assigned to"), QStringLiteral("Sub System"), {}, QStringLiteral("Entry Value") };
-    for (const auto &[index, bounds] : caps) {
+    for (const auto &[index, place] : kCaptions) {
         auto *label = new QLabel(texts[size_t(index)], this);
-        label->setGeometry(bounds);
+        Place(*label, place);
         label->setFont(ShadedFace::ArialFont(12, false));
         label->setStyleSheet(QStringLiteral("color:#DFDFDF; background:transparent"));
         Cap[size_t(index)] = label;
@@ -76,9 +113,9 @@ void VinfoP::CreateControls()
     VPadd->hide();
     ModEdit = new ModEditCont(this);
     ModEdit->hide();
-    bReqGB = button(this, QStringLiteral("Get Buffer"), 3, { 897, 42, 87, 20 }, false);
-    bReqGR = button(this, QStringLiteral("Get Rom"), 3, { 897, 65, 87, 20 }, false);
-    bReqSB = button(this, QStringLiteral("Send Buffer"), 3, { 897, 88, 87, 20 }, false);
+    bReqGB = button(this, QStringLiteral("Get Buffer"), 3, RectOf(kPlaces.getBuffer), false);
+    bReqGR = button(this, QStringLiteral("Get Rom"), 3, RectOf(kPlaces.getRom), false);
+    bReqSB = button(this, QStringLiteral("Send Buffer"), 3, RectOf(kPlaces.sendBuffer), false);
 
     connect(ExitC, &Button_Class::Click, this, &QDialog::close);
     for (int i = 0; i < int(ButF.size()); ++i)
