@@ -153,6 +153,7 @@ struct RealPathEditor
     QSet<int> simThreads, editorJackThreads;
     // CPU time the process uses a second with the editor on line and nothing moving: what the
     // JACK periods (both clients wake every period) and the editor's idle timers cost anyway.
+    // Measured after each benchmark's rounds.
     double idleCpuPerSecond = 0;
     CpuSplit idlePerSecond;
 
@@ -366,6 +367,10 @@ void report(benchmark::State &state, qint64 wireBytes, const Rounds &total, cons
     const double n = double(state.iterations());
     if (wireBytes <= 0)
         return state.SkipWithError("nothing went over the wire");
+    // The idle cost is read now, with the machine as loaded as it was for the rounds, once what
+    // the dialog left to do after closing has run.
+    PumpEvents::settle();
+    editor->measureIdle(2000);
     const auto perByte = [&](double seconds) { return seconds / n * 1e9 / double(wireBytes); };
     state.counters[perRound] = double(wireBytes);
     state.counters["context_switches_per_kB"] = double(total.switches) / n * 1000 / double(wireBytes);
@@ -470,11 +475,8 @@ int main(int argc, char **argv)
     OpenViews::install(&WindowOpenViews::instance());
     if (qEnvironmentVariableIsSet("VYX_BENCH_THREADS"))
         paintCount = new PaintCount;
-    if (server.running()) {
+    if (server.running())
         editor = new RealPathEditor;
-        if (editor->online)
-            editor->measureIdle(3000);
-    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete editor;
