@@ -22,9 +22,13 @@ namespace {
 
 constexpr double kFrameMs = 16;
 
+// The windows the benchmarks share, gone before the application.
+std::unique_ptr<LayMixWindow> mixerWindow;
+std::unique_ptr<LRARRWindow> matrix;
+
 LayMixWindow &mixer()
 {
-    static std::unique_ptr<LayMixWindow> window;
+    std::unique_ptr<LayMixWindow> &window = mixerWindow;
     if (!window) {
         Declaration_Module::CUR_CHANNEL = 0;
         auto &buffer = Program_Banks_Module::VyxEDIT[0];
@@ -101,7 +105,6 @@ BENCHMARK(BM_ApplyFavourite)->Unit(benchmark::kMillisecond);
 void BM_MatrixSetParamet(benchmark::State &state)
 {
     mixer();
-    static std::unique_ptr<LRARRWindow> matrix;
     if (!matrix)
         matrix = std::make_unique<LRARRWindow>();
     int i = 0, wrong = 0;
@@ -124,5 +127,8 @@ BENCHMARK(BM_MatrixSetParamet)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     TestHome home;
-    return RunGuiBenchmarks(argc, argv);
+    return RunGuiBenchmarks(argc, argv, [] {
+        matrix.reset();
+        mixerWindow.reset();
+    });
 }

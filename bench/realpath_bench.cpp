@@ -5,16 +5,21 @@
 // process (every thread: the GUI thread, both JACK clients' process threads, Qt's own) per byte
 // on the wire, against the goal of 32 ns a byte (0.01 % of the 320 us a byte takes on DIN MIDI).
 // The simulated instrument runs in this process too, so its share is counted: an upper bound for
-// the editor.
+// the editor. Counters beside the figure say where it went: the editor's share (its GUI-thread
+// work, its JACK client's thread), the simulator's, and what the same wall time costs the process
+// with nothing moving (both clients' JACK periods), the floor below which the figure cannot go at
+// this period. VYX_BENCH_THREADS=1 also prints each round's parts and the dialog's paint events.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -64,38 +69,56 @@ constexpr int kFirstId = 1024;
 // less the 20 bytes of its name.
 constexpr int kProgramBytes = 249 + 4 * 318 - 20;
 
-// CPU seconds of each thread of the process so far, by thread name, for a look at where the time
-// goes (VYX_BENCH_THREADS=1 prints each thread's share of a round).
-QMap<QString, double> threadCpuSeconds()
+// The threads of the process by id, and the CPU time each has used so far in nanoseconds, as the
+// scheduler counts it.
+QSet<int> threadIds()
 {
-    QMap<QString, double> byName;
-    const long ticks = sysconf(_SC_CLK_TCK);
-    for (const QString &tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
-        if (open < 0 || close < open)
-            continue;
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (fields.size() < 13)
-            continue;
-        const QString name = QString::fromUtf8(line.mid(open + 1, close - open - 1)) + QLatin1Char(' ') + tid;
-        byName[name] += double(fields[11].toLongLong() + fields[12].toLongLong()) / double(ticks);
+    QSet<int> ids;
+    for (const QString &tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ids.insert(tid.toInt());
+    return ids;
+}
+
+QMap<int, qint64> threadCpuNs()
+{
+    QMap<int, qint64> byThread;
+    for (const int tid : threadIds()) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
+        if (stat.open(QIODevice::ReadOnly))
+            byThread[tid] = stat.readAll().split(' ').value(0).toLongLong();
     }
-    return byName;
+    return byThread;
 }
 
-void printThreadShares(const QMap<QString, double> &before, const QMap<QString, double> &after)
+// How often the GUI thread has waited for something so far (each wait ends in a wake-up).
+qint64 guiThreadWaits()
 {
-    if (!qEnvironmentVariableIsSet("VYX_BENCH_THREADS"))
-        return;
-
-    for (auto t = after.cbegin(); t != after.cend(); ++t)
-        if (const double used = *t - before.value(t.key()); used > 0)
-            fprintf(stderr, "thread %-30s %8.1f ms\n", qPrintable(t.key()), used * 1000);
+    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(getpid()));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    return 0;
 }
+
+// Where the CPU time of a stretch went: the GUI thread (the editor's work and, measured apart, the
+// simulator's answers, which run there too), the JACK process thread of the editor's client and
+// that of the simulated instrument's, and any other thread.
+struct CpuSplit
+{
+    double gui = 0, simInGui = 0, editorJack = 0, simJack = 0, other = 0;
+
+    CpuSplit &operator+=(const CpuSplit &o)
+    {
+        gui += o.gui;
+        simInGui += o.simInGui;
+        editorJack += o.editorJack;
+        simJack += o.simJack;
+        other += o.other;
+        return *this;
+    }
+};
 
 // Context switches of the process so far: every wake-up of a thread that waited costs one.
 qint64 contextSwitches()
@@ -127,14 +150,62 @@ struct RealPathEditor
     std::unique_ptr<SimObjectReads> reads;
     std::unique_ptr<App> app;
     bool online = false;
+    QSet<int> simThreads, editorJackThreads;
+    // CPU time the process uses a second with the editor on line and nothing moving: what the
+    // JACK periods (both clients wake every period) and the editor's idle timers cost anyway.
+    // Measured after each benchmark's rounds.
+    double idleCpuPerSecond = 0;
+    CpuSplit idlePerSecond;
+
+    // The CPU time of each part between two readings of the threads.
+    CpuSplit split(const QMap<int, qint64> &before, const QMap<int, qint64> &after, qint64 simGuiNs) const
+    {
+        CpuSplit parts;
+        for (auto t = after.cbegin(); t != after.cend(); ++t) {
+            const double used = double(*t - before.value(t.key())) / 1e9;
+            if (t.key() == int(getpid()))
+                parts.gui += used;
+            else if (simThreads.contains(t.key()))
+                parts.simJack += used;
+            else if (editorJackThreads.contains(t.key()))
+                parts.editorJack += used;
+            else
+                parts.other += used;
+        }
+        parts.simInGui = double(simGuiNs) / 1e9;
+        parts.gui -= parts.simInGui;
+        return parts;
+    }
+
+    void measureIdle(int milliseconds)
+    {
+        const auto threadsBefore = threadCpuNs();
+        const qint64 simBefore = instrument->guiCpuNs;
+        const double before = processCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QEventLoop idle;
+        QTimer::singleShot(milliseconds, &idle, &QEventLoop::quit);
+        idle.exec();
+        const double seconds = double(wall.nsecsElapsed()) / 1e9;
+        idleCpuPerSecond = (processCpuSeconds() - before) / seconds;
+        const CpuSplit parts = split(threadsBefore, threadCpuNs(), instrument->guiCpuNs - simBefore);
+        idlePerSecond = { parts.gui / seconds, parts.simInGui / seconds, parts.editorJack / seconds,
+            parts.simJack / seconds, parts.other / seconds };
+    }
 
     RealPathEditor()
     {
         Diagnostics::clear();
         Global_Module::offline = false;
         peer = &bridge.addPeer(QStringLiteral("sim"));
+        // Each JACK client brings threads of its own: those that come with the instrument's are
+        // its, those that come with the editor's backend are the editor's.
+        const QSet<int> before = threadIds();
         instrument = std::make_unique<JackSessionParts::JackInstrument>(bridge, QStringLiteral("sim"));
+        simThreads = threadIds() - before;
         MidiBackend::install(std::make_unique<RtMidiBackend>());
+        editorJackThreads = threadIds() - before - simThreads;
         QString input, output;
         if (!PumpEvents::until(
                 [&] {
@@ -247,19 +318,39 @@ template <typename Dialog> void startWhenShown(Dialog &(*dialog)(), int first, i
     poll->start(1);
 }
 
-// Shows a dialog through `show` (it returns once the dialog has done its work), adding the
-// process CPU time and the context switches it took to the round's counts, printing each thread's
-// share and, when counted, the paint events the dialog drew.
-template <typename Show> void measureDialog(Show show, double &cpu, qint64 &switches)
+// What the rounds of a benchmark took: process CPU time, wall time, context switches and where
+// the CPU time went.
+struct Rounds
 {
-    const auto threadsBefore = threadCpuSeconds();
+    double cpu = 0, wall = 0;
+    qint64 switches = 0;
+    CpuSplit parts;
+};
+
+// Shows a dialog through `show` (it returns once the dialog has done its work), adding what it
+// took to the rounds' counts and printing, when asked for, each part's share and the paint events
+// the dialog drew.
+template <typename Show> void measureDialog(Show show, Rounds &rounds)
+{
+    const auto threadsBefore = threadCpuNs();
+    const qint64 simBefore = editor->instrument->guiCpuNs;
     const qint64 switchesBefore = contextSwitches();
+    const qint64 waitsBefore = guiThreadWaits();
     const double before = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
     show();
-    cpu += processCpuSeconds() - before;
-    switches += contextSwitches() - switchesBefore;
-    printThreadShares(threadsBefore, threadCpuSeconds());
+    const qint64 waits = guiThreadWaits() - waitsBefore;
+    rounds.cpu += processCpuSeconds() - before;
+    rounds.wall += double(wall.nsecsElapsed()) / 1e9;
+    rounds.switches += contextSwitches() - switchesBefore;
+    const CpuSplit parts = editor->split(threadsBefore, threadCpuNs(), editor->instrument->guiCpuNs - simBefore);
+    rounds.parts += parts;
     if (paintCount) {
+        fprintf(stderr, "GUI thread %.1f ms (simulator %.1f ms), JACK threads: editor %.1f ms, simulator %.1f ms; other %.1f ms\n",
+            (parts.gui + parts.simInGui) * 1e3, parts.simInGui * 1e3, parts.editorJack * 1e3, parts.simJack * 1e3,
+            parts.other * 1e3);
+        fprintf(stderr, "the GUI thread waited %lld times\n", static_cast<long long>(waits));
         fprintf(stderr, "paint events in the dialog: %d\n", std::exchange(paintCount->paints, 0));
         for (auto c = paintCount->byClass.cbegin(); c != paintCount->byClass.cend(); ++c)
             fprintf(stderr, "paints %-40s %d\n", qPrintable(c.key()), *c);
@@ -267,11 +358,31 @@ template <typename Show> void measureDialog(Show show, double &cpu, qint64 &swit
     }
 }
 
-void report(benchmark::State &state, qint64 wireBytes, double cpuSeconds, qint64 switches, const char *perRound)
+// The figure against its goal, and beside it where it went, each part per wire byte: the editor's
+// own (its GUI-thread work and its JACK client's thread), the simulated instrument's (its work in
+// the GUI thread and its JACK client's thread), and what the same wall time costs with nothing
+// moving (the JACK periods of both clients and the idle timers), the floor of the figure.
+void report(benchmark::State &state, qint64 wireBytes, const Rounds &total, const char *perRound)
 {
+    const double n = double(state.iterations());
+    if (wireBytes <= 0)
+        return state.SkipWithError("nothing went over the wire");
+    // The idle cost is read now, with the machine as loaded as it was for the rounds, once what
+    // the dialog left to do after closing has run.
+    PumpEvents::settle();
+    editor->measureIdle(2000);
+    const auto perByte = [&](double seconds) { return seconds / n * 1e9 / double(wireBytes); };
     state.counters[perRound] = double(wireBytes);
-    state.counters["context_switches_per_kB"] = wireBytes ? double(switches) * 1000 / double(wireBytes) : 0;
-    const double nsPerByte = wireBytes ? cpuSeconds * 1e9 / double(wireBytes) : 0;
+    state.counters["context_switches_per_kB"] = double(total.switches) / n * 1000 / double(wireBytes);
+    state.counters["editor_gui_ns_per_byte"] = perByte(total.parts.gui);
+    state.counters["editor_jack_ns_per_byte"] = perByte(total.parts.editorJack);
+    state.counters["sim_gui_ns_per_byte"] = perByte(total.parts.simInGui);
+    state.counters["sim_jack_ns_per_byte"] = perByte(total.parts.simJack);
+    state.counters["other_threads_ns_per_byte"] = perByte(total.parts.other);
+    state.counters["idle_ns_per_byte"] = perByte(editor->idleCpuPerSecond * total.wall);
+    state.counters["idle_jack_ns_per_byte"]
+        = perByte((editor->idlePerSecond.editorJack + editor->idlePerSecond.simJack) * total.wall);
+    const double nsPerByte = perByte(total.cpu);
     state.counters["cpu_ns_per_wire_byte"] = nsPerByte;
     BenchGoal::atMost(state, nsPerByte, kGoalNsPerByte, "ns/byte");
 }
@@ -299,15 +410,14 @@ void BM_ReceiveThroughTheDialog(benchmark::State &state)
     const int last = kFirstId + count - 1;
     editor->holdPrograms(count);
     qint64 wire = 0;
-    double cpu = 0;
-    qint64 switches = 0;
+    Rounds rounds;
     bool whole = true;
     for (auto _ : state) {
         for (int id = kFirstId; id <= last; ++id)
             Vyx_Program_Setup_Module::VyxOBJ()->Program(id).CopyFrom(QByteArray());
         editor->clearWire();
         startWhenShown<M_RECDialog>(&M_REC, kFirstId, last);
-        measureDialog([] { M_REC().ShowMe(RangeDialog::kPrograms, 0, 0); }, cpu, switches);
+        measureDialog([] { M_REC().ShowMe(RangeDialog::kPrograms, 0, 0); }, rounds);
         wire += editor->wireBytes();
         for (int id = kFirstId; id <= last && whole; ++id) {
             const QByteArray &data = Vyx_Program_Setup_Module::VyxOBJ()->Program(id).DATA;
@@ -316,8 +426,7 @@ void BM_ReceiveThroughTheDialog(benchmark::State &state)
     }
     if (!whole)
         return state.SkipWithError("the bank did not arrive whole");
-    report(state, wire / qint64(state.iterations()), cpu / double(state.iterations()),
-        switches / qint64(state.iterations()), "wire_bytes_per_bank");
+    report(state, wire / qint64(state.iterations()), rounds, "wire_bytes_per_bank");
 }
 BENCHMARK(BM_ReceiveThroughTheDialog)->Apply(bankSizes);
 
@@ -333,14 +442,13 @@ void BM_TransmitThroughTheDialog(benchmark::State &state)
         Vyx_Program_Setup_Module::VyxOBJ()->Program(id).CopyFrom(o.name.leftJustified(20, ' ') + o.body);
     }
     qint64 wire = 0;
-    double cpu = 0;
-    qint64 switches = 0;
+    Rounds rounds;
     bool whole = true;
     for (auto _ : state) {
         editor->writes->saved.clear();
         editor->clearWire();
         startWhenShown<M_TRNDialog>(&M_TRN, kFirstId, last);
-        measureDialog([] { M_TRN().ShowMe(RangeDialog::kPrograms, 0); }, cpu, switches);
+        measureDialog([] { M_TRN().ShowMe(RangeDialog::kPrograms, 0); }, rounds);
         wire += editor->wireBytes();
         for (int id = kFirstId; id <= last && whole; ++id) {
             const auto saved = editor->writes->saved.constFind({ ObjectKinds::kProgram, id });
@@ -350,8 +458,7 @@ void BM_TransmitThroughTheDialog(benchmark::State &state)
     }
     if (!whole)
         return state.SkipWithError("the bank did not reach the instrument whole");
-    report(state, wire / qint64(state.iterations()), cpu / double(state.iterations()),
-        switches / qint64(state.iterations()), "wire_bytes_per_bank");
+    report(state, wire / qint64(state.iterations()), rounds, "wire_bytes_per_bank");
 }
 BENCHMARK(BM_TransmitThroughTheDialog)->Apply(bankSizes);
 

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -90,14 +91,26 @@ struct JackInstrument
                     messages.swap(inbox);
                     callPosted = false;
                 }
+                const qint64 before = threadCpuNs();
                 for (const QByteArray &m : messages)
                     toSim->send(m);
+                guiCpuNs += threadCpuNs() - before;
             },
             Qt::QueuedConnection);
     }
     std::mutex inboxMutex;
     QList<QByteArray> inbox;  // process thread to GUI thread, under inboxMutex
     bool callPosted = false;
+    // CPU time the GUI thread spent in the simulator on the instrument's behalf (what it answers
+    // and sends back), so that a measurement of the whole process can tell the editor's share.
+    qint64 guiCpuNs = 0;
+
+    static qint64 threadCpuNs()
+    {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
 };
 
 }  // namespace JackSessionParts

@@ -112,11 +112,19 @@ struct JackMidiBackend::Client
     std::atomic<bool> portsChanged { true };  // a port or client came or went since the last listing
     std::atomic<std::uint64_t> periods { 0 };  // process calls so far
     std::atomic<int> overruns { 0 };
-    // The process thread walks the port lists under this lock; the GUI thread holds it only to
-    // add or remove an entry, so a port's state is never freed while a period uses it.
-    std::mutex mutex;
-    std::vector<OutputState *> outputs;
-    std::vector<InputState *> inputs;
+
+    // The ports a period serves. The process thread reads the lists it finds published, without a
+    // lock; the GUI thread adds or removes a port by publishing new lists, then waits until no
+    // period still reads the old ones before it lets them (and a removed port's state) go.
+    struct Ports
+    {
+        std::vector<OutputState *> outputs;
+        std::vector<InputState *> inputs;
+    };
+    std::mutex changing;  // GUI thread: one change of the lists at a time
+    std::unique_ptr<const Ports> published = std::make_unique<Ports>();  // under `changing`
+    std::atomic<const Ports *> current { published.get() };
+    std::atomic<std::uint64_t> passes { 0 };  // raised as a period starts and as it ends: odd inside
 
     ~Client()
     {
@@ -128,15 +136,32 @@ struct JackMidiBackend::Client
     static int process(jack_nframes_t frames, void *self)
     {
         auto *c = static_cast<Client *>(self);
-        {
-            std::lock_guard lock(c->mutex);
-            for (OutputState *o : c->outputs)
-                o->fill(frames);
-            for (InputState *i : c->inputs)
-                i->drain(frames);
-        }
+        c->passes.fetch_add(1);
+        const Ports *ports = c->current.load();
+        for (OutputState *o : ports->outputs)
+            o->fill(frames);
+        for (InputState *i : ports->inputs)
+            i->drain(frames);
+        c->passes.fetch_add(1);
         ++c->periods;
         return 0;
+    }
+
+    // Publishes the port lists as `change` leaves a copy of them; returns once no period reads
+    // the lists before the change.
+    template <typename Change> void changePorts(Change change)
+    {
+        std::lock_guard lock(changing);
+        auto next = std::make_unique<Ports>(*published);
+        change(*next);
+        current.store(next.get());
+        std::unique_ptr<const Ports> old = std::exchange(published, std::move(next));
+        // A period that starts from here on finds the new lists; one under way may read the old.
+        const std::uint64_t seen = passes.load();
+        if (seen % 2 == 0)
+            return;
+        while (passes.load() == seen && !gone)
+            QThread::yieldCurrentThread();
     }
 
     static void portCameOrWent(jack_port_id_t, int, void *self)
@@ -250,18 +275,14 @@ public:
     {
         state_->port = port;
         state_->holdUntilConnected = holdUntilConnected;
-        std::lock_guard lock(client_->mutex);
-        client_->outputs.push_back(state_.get());
+        client_->changePorts([this](auto &ports) { ports.outputs.push_back(state_.get()); });
     }
 
     ~JackOutput() override
     {
         if (state_->used && (state_->connected || !state_->holdUntilConnected))  // else it reaches no one
             waitUntilSent();
-        {
-            std::lock_guard lock(client_->mutex);
-            std::erase(client_->outputs, state_.get());
-        }
+        client_->changePorts([this](auto &ports) { std::erase(ports.outputs, state_.get()); });
         if (!client_->gone)
             jack_port_unregister(client_->client, state_->port);
     }
@@ -330,16 +351,13 @@ public:
     {
         state_->port = port;
         state_->receiver = std::move(receiver);
-        std::lock_guard lock(client_->mutex);
-        client_->inputs.push_back(state_.get());
+        client_->changePorts([this](auto &ports) { ports.inputs.push_back(state_.get()); });
     }
 
     ~JackInput() override
     {
-        {
-            std::lock_guard lock(client_->mutex);  // no delivery is under way once this is held
-            std::erase(client_->inputs, state_.get());
-        }
+        // No delivery is under way once the port is out of the lists.
+        client_->changePorts([this](auto &ports) { std::erase(ports.inputs, state_.get()); });
         if (!client_->gone)
             jack_port_unregister(client_->client, state_->port);
     }

@@ -10,12 +10,38 @@ namespace {
 
 // What the backend's thread has handed over and the GUI thread has not yet read, for one
 // connection. A burst of deliveries (a period's worth of a long transfer) costs the GUI thread one
-// wake-up: the backend posts a call only when none is waiting to run.
+// wake-up: the backend posts a call only when none is waiting to run. A SysEx message that comes
+// in pieces (a long one spans several periods) wakes it once, with its last piece: the GUI thread
+// can do nothing with the pieces before it.
 struct Inbox
 {
+    // Pieces of an unfinished SysEx message held back at most, so that a stream that never ends
+    // its message still reaches the collector, which drops it as too long.
+    static constexpr qsizetype kHoldBytes = 64 * 1024;
+
     std::mutex mutex;
     QList<QByteArray> deliveries;
     bool callPosted = false;
+    bool sysexOpen = false;  // the last delivery started or continued a SysEx message, unended
+    qsizetype held = 0;  // bytes of that message handed over since a call was last posted
+
+    // Takes note of a delivery; true when it is a piece of a SysEx message still unended that
+    // need not wake the GUI thread yet.
+    bool holdBack(const QByteArray &delivery)
+    {
+        if (delivery.isEmpty())
+            return false;
+        const uchar first = uchar(delivery.front());
+        const bool piece = first == 0xF0 || (sysexOpen && (first < 0x80 || first == 0xF7));
+        if (piece)
+            sysexOpen = uchar(delivery.back()) != 0xF7;
+        else if (first < 0xF8)  // any other status byte ends the message; real time does not
+            sysexOpen = false;
+        if (!piece || !sysexOpen)
+            return false;
+        held += delivery.size();
+        return held < kHoldBytes;
+    }
 };
 
 }  // namespace
@@ -40,9 +66,10 @@ MidiBackend::Receiver MidiInputPort::receiver()
         {
             std::lock_guard lock(inbox->mutex);
             inbox->deliveries.append(delivery);
-            if (batch && inbox->callPosted)
+            if (batch && (inbox->holdBack(delivery) || inbox->callPosted))
                 return;
             inbox->callPosted = true;
+            inbox->held = 0;
         }
         QMetaObject::invokeMethod(
             app,

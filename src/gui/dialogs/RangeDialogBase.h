@@ -27,7 +27,9 @@ public:
     QPushButton *CancelCom() const { return cancel_; }
 
     // A transfer tells of every object, far more often than a screen shows frames, and a progress
-    // bar repaints at once when told: what it tells is kept and shown once a frame.
+    // bar repaints at once when told: what it tells is kept and shown ten times a second, never
+    // more than once a frame. A status line that changes faster cannot be read, and every showing
+    // costs a wake-up and a paint of the dialog for as long as the transfer runs.
     void setStatusText(const QString &text) override
     {
         pending_.status = text;
@@ -43,7 +45,7 @@ public:
         pending_.value = value;
         showSoon();
     }
-    // Shows at once what the transfer told since the last frame (before the dialog closes).
+    // Shows at once what the transfer told since it was last shown (before the dialog closes).
     void ShowProgressNow()
     {
         frame_->stop();
@@ -66,7 +68,7 @@ protected:
         stat_ = RangeFields::label(this, QStringLiteral("-"), stat, statPoints, false);
         frame_ = new QTimer(this);
         frame_->setSingleShot(true);
-        frame_->setInterval(kFrame_ms);
+        frame_->setInterval(kShowEvery_ms);
         QObject::connect(frame_, &QTimer::timeout, this, [this] { ShowProgressNow(); });
     }
     // Forgets what the transfer told and has not been shown, for a form written afresh.
@@ -106,7 +108,7 @@ protected:
         std::optional<QString> status;
         std::optional<int> maximum, value;
     };
-    static constexpr int kFrame_ms = 16;
+    static constexpr int kShowEvery_ms = 100;
     void showSoon()
     {
         if (!frame_->isActive())

@@ -47,7 +47,7 @@ M_BAR_PNWindow::M_BAR_PNWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
     font.setPixelSize(11);
     stat_->setFont(font);
     stat_->installEventFilter(this);
-    bar_ = new QProgressBar(this);
+    bar_ = new StillProgressBar(this);
     bar_->setObjectName(QStringLiteral("PBar"));
     Place(*bar_, kPlaces.progress);
     bar_->setRange(0, 100);
@@ -80,8 +80,8 @@ void M_BAR_PNWindow::ShowRecR(qint64 functionX, qint64 recType, qint64 chanX, qi
 }
 
 void M_BAR_PNWindow::setStatusText(const QString &text) { stat_->setText(text); }
-void M_BAR_PNWindow::setMaximum(int maximum) { bar_->setMaximum(maximum); }
-void M_BAR_PNWindow::setValue(int value) { bar_->setValue(value); }
+void M_BAR_PNWindow::setMaximum(int maximum) { bar_->Show(&maximum, nullptr); }
+void M_BAR_PNWindow::setValue(int value) { bar_->Show(nullptr, &value); }
 // The window's own close timer runs the action, whatever delay the request names.
 void M_BAR_PNWindow::closeAfter(int) { timerClose_.start(); }
 void M_BAR_PNWindow::abandon()

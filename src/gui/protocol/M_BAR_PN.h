@@ -3,10 +3,10 @@
 #include <QTimer>
 
 #include "app/ProgressView.h"
+#include "controls/StillProgressBar.h"
 #include "protocol/M_BAR_PN_Module.h"
 
 class QLabel;
-class QProgressBar;
 
 // The transfer progress window: a small modal window in front of the editor while it waits for
 // data from the instrument. ShowRecR starts the request of an action code and stays modal until
@@ -47,7 +47,7 @@ private:
     void release();
 
     QLabel *stat_ = nullptr;
-    QProgressBar *bar_ = nullptr;
+    StillProgressBar *bar_ = nullptr;
     QTimer timerClose_;
     M_BAR_PN_Module::Request request_;
     bool released_ = false;

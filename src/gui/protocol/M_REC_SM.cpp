@@ -52,7 +52,7 @@ M_REC_SMWindow::M_REC_SMWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
     QFont font = stat_->font();
     font.setPixelSize(11);
     stat_->setFont(font);
-    bar_ = new QProgressBar(this);
+    bar_ = new StillProgressBar(this);
     bar_->setObjectName(QStringLiteral("PBar"));
     Place(*bar_, kPlaces.progress);
     bar_->setRange(0, 100);
@@ -97,8 +97,8 @@ void M_REC_SMWindow::ShowMeModal(const QString &code, qint64 recType, qint64 cha
 }
 
 void M_REC_SMWindow::setStatusText(const QString &text) { stat_->setText(text); }
-void M_REC_SMWindow::setMaximum(int maximum) { bar_->setMaximum(maximum); }
-void M_REC_SMWindow::setValue(int value) { bar_->setValue(value); }
+void M_REC_SMWindow::setMaximum(int maximum) { bar_->Show(&maximum, nullptr); }
+void M_REC_SMWindow::setValue(int value) { bar_->Show(nullptr, &value); }
 // The window's own timer decides the delay.
 void M_REC_SMWindow::closeAfter(int) { timerClose_.start(); }
 void M_REC_SMWindow::abandon()

@@ -3,10 +3,10 @@
 #include <QTimer>
 
 #include "app/ProgressView.h"
+#include "controls/StillProgressBar.h"
 #include "protocol/M_REC_SM_Module.h"
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 
 // The deferred action window: a small borderless window that has the instrument send data again
@@ -51,7 +51,7 @@ private:
 
     QPushButton *startCom_ = nullptr;
     QLabel *stat_ = nullptr;
-    QProgressBar *bar_ = nullptr;
+    StillProgressBar *bar_ = nullptr;
     QTimer timerClose_;
     M_REC_SM_Module::Request request_;
 };

@@ -20,7 +20,7 @@ SpoolWindow::SpoolWindow(QWidget *parent)
     stat_ = new QLabel(this);
     stat_->setObjectName(QStringLiteral("Stat"));
     stat_->setMinimumWidth(360);
-    bar_ = new QProgressBar(this);
+    bar_ = new StillProgressBar(this);
     bar_->setObjectName(QStringLiteral("PBar"));
     bar_->setTextVisible(false);
     grid->addWidget(stat_, 0, 0);
@@ -39,11 +39,11 @@ void SpoolWindow::setStatusText(const QString &text)
 }
 void SpoolWindow::setMaximum(int maximum)
 {
-    bar_->setMaximum(maximum);
+    bar_->Show(&maximum, nullptr);
 }
 void SpoolWindow::setValue(int value)
 {
-    bar_->setValue(value);
+    bar_->Show(nullptr, &value);
 }
 
 void SpoolWindow::closeAfter(int milliseconds)

@@ -1,10 +1,10 @@
 #pragma once
 #include <QDialog>
 
+#include "controls/StillProgressBar.h"
 #include "protocol/SpoolView.h"
 
 class QLabel;
-class QProgressBar;
 
 // The small window a short send queue is shown in, modally: a status line and a progress bar. It
 // has no close box and closes on Escape or a click on its status line; closing it, in any way,
@@ -32,7 +32,7 @@ protected:
 
 private:
     QLabel *stat_ = nullptr;
-    QProgressBar *bar_ = nullptr;
+    StillProgressBar *bar_ = nullptr;
 };
 
 namespace SpoolWindows {

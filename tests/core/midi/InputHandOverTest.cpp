@@ -145,3 +145,63 @@ TEST_F(InputHandOver, DeliveriesWaitingWhenThePortIsClosedAreDropped)
     PumpEvents::settle();
     EXPECT_TRUE(port.read.isEmpty());
 }
+
+namespace {
+
+// Hands each delivery over from a thread of its own, one after another, letting the GUI thread
+// run between them: every delivery that wakes it is read before the next one comes.
+void deliverOneByOne(const MidiBackend::Receiver &receiver, const QList<QByteArray> &deliveries)
+{
+    for (const QByteArray &d : deliveries) {
+        deliverFromAnotherThread([&](const QByteArray &) { receiver(d); }, 1);
+        PumpEvents::settle();
+    }
+}
+
+}  // namespace
+
+// A long SysEx message arrives in the pieces the service's periods carried it in; the GUI thread
+// can do nothing with a piece before the last, so it is woken once, with the last piece, and reads
+// every piece in order. Anything other than a piece (a note) ends the wait, as an end does.
+TEST_F(InputHandOver, APieceOfAnUnendedSysExWakesNoOneUntilTheMessageEnds)
+{
+    const QByteArray start = QByteArray::fromHex("F00700150A0B0C");
+    const QByteArray middle = QByteArray::fromHex("01020304");
+    const QByteArray end = QByteArray::fromHex("0506F7");
+    const QByteArray note = QByteArray::fromHex("903C40");
+    struct Case
+    {
+        const char *what;
+        QList<QByteArray> before;  // read by no one yet
+        QByteArray wakes;
+    };
+    const Case cases[] = {
+        { "the last piece", { start, middle }, end },
+        { "a message of its own", { start, middle }, note },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        port.read.clear();
+        PumpEvents::settle();
+        PostedCalls posted;
+        QCoreApplication::instance()->installEventFilter(&posted);
+        deliverOneByOne(backend->receiver, c.before);
+        const bool readEarly = !port.read.isEmpty();
+        deliverOneByOne(backend->receiver, { c.wakes });
+        QCoreApplication::instance()->removeEventFilter(&posted);
+        EXPECT_FALSE(readEarly);
+        EXPECT_EQ(port.read, c.before + QList<QByteArray> { c.wakes });
+        EXPECT_EQ(posted.count, 1);
+    }
+}
+
+// A stream that starts a SysEx message and never ends it still reaches the GUI thread (whose
+// collector drops a message too long), a large amount at a time.
+TEST_F(InputHandOver, AnUnendedSysExIsHandedOverOnceItGrowsLarge)
+{
+    QList<QByteArray> pieces { QByteArray::fromHex("F007") };
+    for (int i = 0; i < 100; ++i)
+        pieces.append(QByteArray(1024, '\x11'));
+    deliverOneByOne(backend->receiver, pieces);
+    EXPECT_GE(port.read.size(), 60);
+}

@@ -27,6 +27,8 @@
 #include "objects/Write_Module.h"
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
+#include "protocol/M_BAR_PN.h"
+#include "protocol/M_REC_SM.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/SpoolWindow.h"
@@ -293,6 +295,52 @@ TEST_F(RangeDialogs, TheProgressOfAFrameIsPaintedInTheNextPaintPassNotAtOnce)
     EXPECT_EQ(bar.paints, 1);
     QTRY_COMPARE_WITH_TIMEOUT(bar.paints, 2, 1000);
     d.reject();
+}
+
+// The small progress windows are told of every object from reply handlers too: a bar moved there
+// is painted in the window's next paint pass, never at once.
+TEST_F(RangeDialogs, TheSmallProgressWindowsPaintAMovedBarInTheNextPaintPassNotAtOnce)
+{
+    M_BAR_PNWindow objectBar;
+    M_REC_SMWindow receiveBar;
+    SpoolWindow sendBar;
+    struct Case
+    {
+        const char *what;
+        QDialog *window;
+        QProgressBar *bar;
+        std::function<void(int, int)> tell;  // the maximum, then the value, as a transfer does
+    };
+    const Case cases[] = {
+        { "transfer progress window", &objectBar, objectBar.PBar(),
+            [&](int m, int v) {
+                objectBar.setMaximum(m);
+                objectBar.setValue(v);
+            } },
+        { "small receive window", &receiveBar, receiveBar.PBar(),
+            [&](int m, int v) {
+                receiveBar.setMaximum(m);
+                receiveBar.setValue(v);
+            } },
+        { "send queue window", &sendBar, sendBar.PBar(),
+            [&](int m, int v) {
+                sendBar.setMaximum(m);
+                sendBar.setValue(v);
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.bar->show();
+        c.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window));
+        QTest::qWait(50);
+        PaintCount bar(c.bar);
+        c.tell(1000, 500);
+        EXPECT_EQ(c.bar->value(), 500);
+        EXPECT_EQ(bar.paints, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(bar.paints, 1, 1000);
+        c.window->hide();
+    }
 }
 
 TEST_F(RangeDialogs, TransmitSendsTheRangeAndClosesAfterTheLastAcknowledgement)
