@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/MacModule.h"
-#include "controls/CanvasParameter.h"
+#include "controls/CanvasParameterArt.h"
 #include "controls/ControlInput.h"
 #include "controls/ParControlRowMath.h"
 #include "controls/SkinPictures.h"
@@ -58,7 +58,7 @@ ParControlRow::ParControlRow(QWidget *parent)
 
 QImage ParControlRow::DrawBevel(qint64 w, qint64 h)
 {
-    return CanvasParameter::DrawBevel(w, h);
+    return CanvasParameterArt::DrawBevel(w, h);
 }
 
 void ParControlRow::Initialize()
@@ -260,7 +260,7 @@ void ParControlRow::cell(QPainter &g, int i)
         KnobIndex = percent(i) ? KnobFrame(mValue[v], 0, 100.0f) : KnobFrame(mValue[v], Min, Range);
         if (KnobType >= 0 && KnobType <= 2)
             g.drawImage(QRect(int(x0 + KnLeft), int(ifAux + 14), kKnobSize, kKnobSize),
-                CanvasParameter::Picture(QLatin1String(kStrips[KnobType])),
+                CanvasParameterArt::Picture(QLatin1String(kStrips[KnobType])),
                 QRect(int(kKnobPitch * KnobIndex), 0, kKnobSize, kKnobSize));
         valueLab(g, i);
         break;
@@ -271,12 +271,12 @@ void ParControlRow::cell(QPainter &g, int i)
             track.fill(SliderColor);
             QPainter p(&track);
             for (int y = 20; y <= SliderZone - 20; ++y)
-                p.drawImage(7, y, CanvasParameter::Picture(QStringLiteral("slidVP_C")));
-            p.drawImage(7, 15, CanvasParameter::Picture(QStringLiteral("slidVP_T")));
-            p.drawImage(7, int(SliderZone - 20), CanvasParameter::Picture(QStringLiteral("slidVP_B")));
+                p.drawImage(7, y, CanvasParameterArt::Picture(QStringLiteral("slidVP_C")));
+            p.drawImage(7, 15, CanvasParameterArt::Picture(QStringLiteral("slidVP_T")));
+            p.drawImage(7, int(SliderZone - 20), CanvasParameterArt::Picture(QStringLiteral("slidVP_B")));
             const double travel = Range > 0 ? double(Max - mValue[v]) / double(Range) : 0;
             p.drawImage(int(DownB + 1), int(travel + 1 + double(DownB)),
-                CanvasParameter::Picture(QStringLiteral("slidVPX")));
+                CanvasParameterArt::Picture(QStringLiteral("slidVPX")));
             p.end();
             g.drawImage(int(x0 + KnLeft), int(KnTop), track);
         }

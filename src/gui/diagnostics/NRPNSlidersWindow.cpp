@@ -6,7 +6,7 @@
 #include <QSlider>
 
 #include "app/Declaration_Module.h"
-#include "controls/ParameterANY.h"
+#include "params/ParameterANY.h"
 #include "diagnostics/ParameterComposer.h"
 #include "params/WidgetPlacement.h"
 #include "performance/Key_Piano_Module.h"

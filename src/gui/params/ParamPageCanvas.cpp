@@ -316,8 +316,10 @@ void ParamPageCanvas::SetFocusIndex(int index)
     focus_ = index;
     if (QmSVirPRGCont *c = Focused()) {
         // The keyboard target of the drawn controls is the focused one.
-        New_ProgramModule::QMSACT = c;
-        New_ProgramModule::ACT_READY = true;
+        if (focusTargetsKeys_) {
+            New_ProgramModule::QMSACT = c;
+            New_ProgramModule::ACT_READY = true;
+        }
         c->EH_GotFocus(first_, second_);  // speaks the control when speech is on
     }
     update();
@@ -385,6 +387,7 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
     pressed_ = -1;
     if (i < 0) {
         Pressed(-1, false);
+        event->setAccepted(!rules_.pressPassesUntaken);
         return;
     }
     if (pressFocuses_)
@@ -396,6 +399,7 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
     refresh(entries_[size_t(i)]);
     update();
     Pressed(i, pressed_ == i);
+    event->setAccepted(pressed_ == i || !rules_.pressPassesUntaken);
 }
 
 void ParamPageCanvas::MovedBeyond(const QPoint &at)
@@ -469,8 +473,9 @@ void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
     New_ProgramModule::ACT_READY = true;
     const qint64 before = c->mValue;
     const unsigned since = refreshes_;
-    c->EH_KeyDown(first_, second_, KeyText(event->key(), event->text()));
+    const bool taken = c->EH_KeyDown(first_, second_, KeyText(event->key(), event->text()));
     afterInput(focus_, before, since);
+    event->setAccepted(taken || !rules_.keysPassUntaken);
 }
 
 void ParamPageCanvas::afterInput(int index, qint64 before, unsigned since)

@@ -74,6 +74,10 @@ public:
         bool contextualPress = true;
         // Whether a wheel turn no control takes goes on to the host.
         bool wheelPassesUntaken = false;
+        // Whether a press no control takes as the start of a drag (or a contextual press) goes
+        // on to the host, and a key the focused control does not take (EH_KeyDown false).
+        bool pressPassesUntaken = false;
+        bool keysPassUntaken = false;
     };
     void SetPointerRules(PointerRules rules) { rules_ = rules; }
     // Painting through a picture of the page's size (cleared for every paint, then shown): for
@@ -82,6 +86,9 @@ public:
     // Whether a press gives the pressed control the page's focus (and makes it the keyboard's
     // target); pages that never take the focus leave that to the window.
     void SetPressFocuses(bool focuses) { pressFocuses_ = focuses; }
+    // Whether the focused control becomes the editor's keyboard target (QMSACT); a page whose
+    // controls take no keys leaves the target where it was.
+    void SetFocusTargetsKeys(bool targets) { focusTargetsKeys_ = targets; }
     // The index of the control under a point by the page's rules, or -1.
     int ControlAt(const QPoint &at) const { return hit(at); }
     // The index of the control that took the press being held, or -1.
@@ -196,6 +203,7 @@ private:
     PointerRules rules_;
     bool offscreen_ = false;
     bool pressFocuses_ = true;
+    bool focusTargetsKeys_ = true;
     mutable bool pending_ = false;
     unsigned refreshes_ = 0;
     mutable bool unbuilt_ = false;

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "controls/ParameterANY.h"
+#include "params/ParameterANY.h"
 
 class QLabel;
 class QLineEdit;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "controls/ParameterANY.h"
+#include "params/ParameterANY.h"
 #include "midi/MIDI_Module.h"
 #include "params/ProgramControlTables.h"
 #include "performance/DrumPadVelocity.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/ParameterLAY.h"
+#include "params/ParameterLAY.h"
 
 // A value control of the layer mixer: it names its own value, a layer-parameter number by the
 // catalogue (the column headers) or a layer parameter's value by the layer value texts, and

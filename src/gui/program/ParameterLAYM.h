@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "controls/ParameterLAY.h"
+#include "params/ParameterLAY.h"
 #include "program/LayerOverviewRules.h"
 
 // The master control of the layer overview: a layer control that also remembers one value per

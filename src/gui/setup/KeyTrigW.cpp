@@ -9,7 +9,7 @@
 #include "Setup_Menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
-#include "controls/ParameterANY.h"
+#include "params/ParameterANY.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "params/ParamPageCanvas.h"

@@ -30,11 +30,7 @@ void ParameterSTP::setValueQ(qint64 v)
 
 void ParameterSTP::PopCnt(qint64 x, qint64 y, QWidget *window)
 {
-    ValueListBuilders::Owner owner = listOwner();
-    owner.Domain = Domain;
-    owner.MixP = MixP;
-    owner.Param = Param;
     // Beside the pointer: the value box's width and 40, its left 40 past the point.
-    popValueList(&ValueListBuilders::MakeSTP, owner, Param,
+    popValueList(&ValueListBuilders::MakeSTP, listOwner(), Param,
         QRect(mapToGlobal(QPoint(int(x + 40), int(y))), QSize(int(ValueLabWidth + 40), 20)), window);
 }

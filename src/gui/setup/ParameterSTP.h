@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/ParameterANY.h"
+#include "params/ParameterANY.h"
 
 // The drawn widget of one setup value that is not a control of the setup control table: the
 // zone page's key-trigger controls among others. It keeps a value and a range and reports each
@@ -13,13 +13,11 @@ class ParameterSTP : public ParameterANY
 public:
     explicit ParameterSTP(QWidget *parent = nullptr);
 
-    // Host data the widget does not read itself.
-    qint64 Param = 0;  // the value-label kind the value list names the values by
+    // Host data the widget does not read itself (with the drawn control's Param, the value-label
+    // kind the value list names the values by, Domain and MixP).
     qint64 ValueLabIndex = 0;
     qint64 ParamType = 0;
     qint64 EQT = 0;
-    qint64 MixP = 0;
-    qint64 Domain = 0;
     qint64 PARM = 0;
     qint64 sValue = 0;
 

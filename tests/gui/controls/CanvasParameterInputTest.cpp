@@ -2,8 +2,10 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "controls/ParameterANY.h"
-#include "controls/ParameterLAY.h"
+#include "params/ParameterANY.h"
+#include "params/ParameterLAY.h"
+#include "params/ProgramControlTables.h"
+#include "params/QmSVirPRGCont.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {
@@ -31,6 +33,20 @@ void drag(QWidget *w, QPoint from, QPoint to)
     QTest::mousePress(w, Qt::LeftButton, {}, from);
     QTest::mouseMove(w, to);
     QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+
+// A layer control of a kind, its value right of its caption (Align 1), set up for 0..max.
+ParameterLAY *layerControl(QWidget *parent, QRect at, qint64 kind, qint64 labelWidth, qint64 domain, qint64 max)
+{
+    auto *control = new ParameterLAY(parent);
+    control->setGeometry(at);
+    control->CntType = kind;
+    control->Align = 1;
+    control->ValueLabWidth = labelWidth;
+    control->Domain = domain;
+    control->Max = max;
+    control->Init();
+    return control;
 }
 
 }  // namespace
@@ -113,15 +129,8 @@ TEST_F(CanvasInput, VerticalSliderFollowsThePointerAndItsLabelAsksForThePicker)
 
 TEST_F(CanvasInput, LayerValueWheelSkipsValuesWithoutText)
 {
-    auto *control = new ParameterLAY(&host);
-    control->setGeometry(0, 0, 171, 19);
-    control->CntType = CanvasParameter::kText;
-    control->Align = 1;
-    control->ValueLabWidth = 170;
-    control->Domain = 0;
+    auto *control = layerControl(&host, { 0, 0, 171, 19 }, CanvasParameter::kText, 170, 0, 10);
     control->ParamType = 40;
-    control->Max = 10;
-    control->Init();
     control->show();
     control->layerLabelX = [](qint64, qint64, qint64 v) { return v == 10 || v == 0 ? QString() : QString::number(v); };
     const auto scrollDown = [&](int times) {
@@ -139,4 +148,55 @@ TEST_F(CanvasInput, LayerValueWheelSkipsValuesWithoutText)
     control->mValue = 1;
     scrollDown(1);   // down to 0, which has no text: the search stops at the bottom
     EXPECT_EQ(control->mValue, 1);
+}
+
+namespace {
+
+// A host that counts the presses and keys its child controls hand on.
+class RecordingHost : public QWidget
+{
+public:
+    int presses = 0, keys = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+    void keyPressEvent(QKeyEvent *) override { ++keys; }
+};
+
+}  // namespace
+
+// The control is a page of itself, yet to its owner it is the widget it was: a press that starts
+// no drag, a wheel turn and a key go on to the widget under it, and taking the focus leaves the
+// editor's keyboard target where it was.
+TEST_F(CanvasInput, WhatTheControlDoesNotTakeGoesOnToItsHost)
+{
+    RecordingHost owner;
+    owner.resize(200, 100);
+    auto *box = layerControl(&owner, { 0, 0, 150, 30 }, CanvasParameter::kValueBox, 50, 1, 127);
+    box->setFocusPolicy(Qt::StrongFocus);
+    owner.show();
+    QSignalSpy right(box, &CanvasParameter::Right_Click);
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(20, 10));   // the caption: no drag
+    EXPECT_EQ(owner.presses, 1);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(120, 10));  // the value box: a drag starts
+    EXPECT_EQ(owner.presses, 1);
+    QTest::mouseClick(box, Qt::RightButton, {}, QPoint(120, 10));
+    EXPECT_EQ(right.size(), 1);
+    EXPECT_EQ(owner.presses, 2);
+
+    QWheelEvent e(QPointF(120, 10), QPointF(box->mapToGlobal(QPoint(120, 10))), QPoint(), QPoint(0, -120),
+        Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &e);
+    EXPECT_FALSE(e.isAccepted());  // a turn sent by hand goes no further: it comes back untaken
+
+    QmSVirPRGCont target;
+    New_ProgramModule::QMSACT = &target;
+    box->setFocus();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &in);
+    EXPECT_EQ(New_ProgramModule::QMSACT, &target);
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(owner.keys, 1);
+    New_ProgramModule::QMSACT = nullptr;
 }

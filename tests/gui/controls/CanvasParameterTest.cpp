@@ -4,8 +4,8 @@
 
 #include "ControlTestSupport.h"
 #include "app/MacModule.h"
-#include "controls/ParameterANY.h"
-#include "controls/ParameterLAY.h"
+#include "params/ParameterANY.h"
+#include "params/ParameterLAY.h"
 #include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
 #include "params/GEN_StrLayer_Module.h"

@@ -15,7 +15,7 @@
 #include "PumpEvents.h"
 #include "app/Notify.h"
 #include "controls/LabelClass.h"
-#include "controls/ParameterANY.h"
+#include "params/ParameterANY.h"
 #include "controls/SingleWindows.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "diagnostics/Debug_Module.h"

@@ -14,7 +14,11 @@
 #include "controls/JustCont.h"
 #include "controls/MixCatClass.h"
 #include "controls/ParControlRow.h"
-#include "controls/ParameterANY.h"
+#include "params/ParameterANY.h"
+#include "params/ParameterLAY.h"
+#include "performance/CCSliders.h"
+#include "program/ParameterLAYM.h"
+#include "setup/ParameterSTP.h"
 #include "controls/Visual_Par_Module.h"
 #include "controls/PopupMenu.h"
 #include "core/objects/ProgramImages.h"
@@ -448,6 +452,29 @@ WheelProbe zoneStrip(QSize size, qint64 low, qint64 high, QPoint at, qint64 befo
     return p;
 }
 
+// A canvas parameter control of `size`, set up by `setUp`, shown at `before`, with the pointer
+// at `at`; it reports through ValueChanged.
+template <typename Control>
+std::function<WheelProbe()> canvasControl(
+    QSize size, QPoint at, qint64 before, std::function<void(Control &)> setUp)
+{
+    return [=] {
+        WheelProbe p;
+        auto *s = new Control;
+        p.host.reset(s);
+        s->resize(size);
+        setUp(*s);
+        s->Init();
+        s->show();
+        s->SetValue(before);
+        p.target = s;
+        p.at = at;
+        p.before = before;
+        p.value = lastReported(s, &CanvasParameter::ValueChanged, before);
+        return p;
+    };
+}
+
 }  // namespace
 
 // One wheel rule for every drawn control: each family steps up by one for a notch down with
@@ -518,22 +545,50 @@ TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
                 return p;
             } },
         { "canvas slider",
+            canvasControl<ParameterANY>({ 50, 174 }, { 25, 80 }, 64,
+                [](ParameterANY &s) {
+                    s.CntType = CanvasParameter::kSliderV;
+                    s.Max = 127;
+                    s.Index = 0;
+                }) },
+        { "canvas layer field",  // a plain value of the layer matrix's kind
+            canvasControl<ParameterLAY>({ 171, 19 }, { 150, 9 }, 5,
+                [](ParameterLAY &s) {
+                    s.CntType = CanvasParameter::kText;
+                    s.Align = 1;
+                    s.ValueLabWidth = 170;
+                    s.Domain = 1;
+                    s.Max = 10;
+                }) },
+        { "layer overview master knob",
+            canvasControl<ParameterLAYM>({ 132, 78 }, { 66, 40 }, 0,
+                [](ParameterLAYM &s) {
+                    s.CntType = CanvasParameter::kKnob;
+                    s.Domain = 1;
+                    s.Min = -96;
+                    s.Max = 24;
+                }) },
+        { "setup per-key box",
+            canvasControl<ParameterSTP>({ 80, 30 }, { 40, 20 }, 60,
+                [](ParameterSTP &s) {
+                    s.CntType = CanvasParameter::kValueBox;
+                    s.ValueLabWidth = 40;
+                    s.Max = 127;
+                    s.Index = 0;
+                }) },
+        { "controller sliders window slider",
             [] {
                 WheelProbe p;
-                auto *s = new ParameterANY;
-                p.host.reset(s);
-                s->setGeometry(0, 0, 50, 174);
-                s->CntType = CanvasParameter::kSliderV;
-                s->Min = 0;
-                s->Max = 127;
-                s->show();
-                s->Index = 0;
-                s->Init();
+                auto *w = new CCSlidersWindow;
+                p.host.reset(w);
+                w->NoDump = true;
+                w->ShowMe();
+                CCSlidersWindow::ParS *s = w->Slider(2);
                 s->SetValue(64);
                 p.target = s;
                 p.at = QPoint(25, 80);
                 p.before = 64;
-                p.value = [s] { return s->mValue; };
+                p.value = lastReported(s, &CanvasParameter::ValueChanged, 64);
                 return p;
             } },
         { "parameter row",

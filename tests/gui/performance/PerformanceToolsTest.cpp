@@ -7,7 +7,7 @@
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
-#include "controls/ParameterANY.h"
+#include "params/ParameterANY.h"
 #include "midi/MIDI_Timers.h"
 #include "performance/DrumPadCont.h"
 #include "performance/NoteMonitorMarks.h"

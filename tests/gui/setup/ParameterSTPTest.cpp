@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 
 #include "SetupPagesFixture.h"
-#include "controls/CanvasParameter.h"
+#include "params/CanvasParameter.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/ParameterSTP.h"
 #include "setup/SetupPageCon.h"

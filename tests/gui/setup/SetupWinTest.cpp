@@ -17,7 +17,7 @@
 #include "controls/Button_Class.h"
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
-#include "controls/ParameterANY.h"
+#include "params/ParameterANY.h"
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
 #include "controls/ZoneSummaryClass.h"

@@ -138,8 +138,6 @@ void ParameterLAY::searchValue(qint64 step)
 void ParameterLAY::PopCnt(qint64 left, qint64 top, QWidget *window)
 {
     ValueListBuilders::Owner owner = listOwner();
-    owner.Domain = Domain;
-    owner.MixP = MixP;
     owner.DB_ON = DB_ON;
     popValueList(&ValueListBuilders::MakeLMX, owner, ParamType,
         ValuePopup::canvasControlPlace(CntType, ValueLabWidth, left, top, x(), y()), window);
@@ -183,16 +181,4 @@ void ParameterLAY::ValueLab(QPainter &g, const QString &text)
     default:
         break;
     }
-}
-
-void ParameterLAY::focusOutEvent(QFocusEvent *event)
-{
-    CanvasParameter::focusOutEvent(event);
-    reDraw(false);
-}
-
-void ParameterLAY::paintEvent(QPaintEvent *event)
-{
-    if (isVisible())
-        CanvasParameter::paintEvent(event);
 }

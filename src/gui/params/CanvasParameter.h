@@ -2,9 +2,10 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
-#include <QWidget>
 
-#include "DrawnControlLayout.h"
+#include "controls/CanvasParameterArt.h"
+#include "params/ParamPageCanvas.h"
+#include "params/QmSVirPRGCont.h"
 #include "params/ValueListBuilders.h"
 
 // What the two canvas parameter controls (ParameterLAY of the layer windows, ParameterANY of the
@@ -13,33 +14,32 @@
 // caption and a value label. A control never sends anything: a gesture ends in ValueChanged, the
 // owner stores and sends the value and hands it back through SetValue, which shows it. mValue is
 // the value held, nValue the value last shown.
-class CanvasParameter : public QWidget, public DrawnControlPlaces
+//
+// It is a look of the drawn parameter control with values per key or per cell and no definition
+// row: the control is the one control of its own page (a page keeping itself, domain 0), so the
+// page canvas paints it and hands it the pointer and the wheel, and its value, range and layout
+// are the drawn control's record (DrawnControlLayout). The owners place it as a widget. It never
+// takes the page's focus for keys or speech, and what it does not take (a press that starts no
+// drag, the wheel, keys, moves without a button) goes on to the widget under it, as before.
+class CanvasParameter : public ParamPageCanvas, public QmSVirPRGCont, public CanvasParameterArt
 {
     Q_OBJECT
 
 public:
     enum Kind : qint64 { kText = 0, kLed = 1, kSliderH = 2, kKnob = 3, kSliderV = 4, kValueBox = 5 };
-    static constexpr int kKnobSize = 50;
-    static constexpr int kKnobFrames = 65;
-    static constexpr int kKnobPitch = 51;
 
     explicit CanvasParameter(QWidget *parent = nullptr);
+    ~CanvasParameter() override;
 
-    qint64 mValue = 0;
-    qint64 Min = 0;
-    qint64 Max = 0;
-    float Range = 0.0f;
-    qint64 nValue = 0;
-    qint64 CntType = 0;
+    // The widget's width (the drawn control's field of that name is its page's copy of it).
+    using QWidget::width;
+
+    // The texts and colours as this look keeps them (the drawn control's own are unused here).
     QString ValueLabel;
     QColor SliderColor{0x14, 0x14, 0x16};
     QColor LayParCntColor{0, 0, 0};
     QColor LayParLabColor{0, 0, 0};
     QColor LayParCaptionColor{0, 0, 0};
-    qint64 BackValue = 0;
-    qint64 DownB = 0;
-    qint64 Cur_X = 0;
-    qint64 Cur_Y = 0;
     qint64 Index = -1;   // the control's index in its owner's set of like controls
 
     qint64 Value() const { return mValue; }
@@ -54,18 +54,8 @@ public:
     // The caption text.
     virtual QString captionText() const = 0;
 
-    // The value-label background: grey gradient rows, dark top and left edge, light bottom and right
-    // edge, transparent corners.
-    static QImage DrawBevel(qint64 w, qint64 h);
-    static QImage drawBevelPicture(qint64 w, qint64 h);  // DrawBevel's drawing, without the keeping
-    // The film-strip frame (0-64) a knob shows for a value.
-    static qint64 knobFrame(qint64 value, qint64 min, float range);
-    // The value offset 0..range a point gives on a knob centred at (c, c).
-    static qint64 knobAngleValue(qint64 x, qint64 y, qint64 c, float range);
-    // The value offset of a position along a slider track.
-    static qint64 sliderSteps(qint64 p, float range);
-    // The bundle pictures of the controls: the skin's file, or a drawn one.
-    static const QImage &Picture(const QString &name);
+    // The bevel of the art, not the drawn control's own picture step of that name.
+    using CanvasParameterArt::DrawBevel;
 
 signals:
     void ValueChanged(qint64 value);
@@ -80,7 +70,8 @@ protected:
     virtual QString valueLabelText() = 0;
 
     void SetMinMaxBase(qint64 min, qint64 max);
-    // The value lists' record of the control: its range, value and value text.
+    // The value lists' record of the control: its range, value and value text, its Domain, MixP
+    // and Param.
     ValueListBuilders::Owner listOwner() const;
     // Shows a value list in the canvas controls' picker at a screen place; a value confirmed there
     // comes back through PutValue while the control still exists.
@@ -111,11 +102,22 @@ protected:
     qint64 GetValueV(qint64 p) const;
     QSize ledSize() const;
 
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    // --- the look on its page: the page's hooks and the control's input
+    // The control takes the widget's size before the page uses it.
+    void Follow() override;
+    // Nothing under the control: what is behind the widget shows through.
+    void PaintBackdrop(QPainter &) override { }
+    void PaintFace(QPainter &g, QmSVirPRGCont &) override { Repaint(g); }
+    bool EH_MouseDown(qint64 c1, qint64 c2, qint64 x, qint64 y, bool contextual) override;
+    void EH_MouseDrag(qint64 c1, qint64 c2, qint64 x, qint64 y) override;
+    void EH_MouseUp(qint64 c1, qint64 c2, qint64 x, qint64 y) override;
+    bool EH_MouseWheel(qint64 c1, qint64 c2, qint64 x, qint64 y, qint64 delta) override;
+    // A hover does not make the control the keyboard's target, and the focus neither speaks nor
+    // frames it; it takes no keys.
+    void EH_MouseMove(qint64, qint64, qint64, qint64) override { }
+    void EH_GotFocus(qint64, qint64) override { }
+    void EH_LostFocus(qint64, qint64) override { }
+    bool EH_KeyDown(qint64, qint64, const QByteArray &) override { return false; }
 
     virtual bool press(qint64 x, qint64 y);
     void drag(qint64 x, qint64 y);
@@ -132,6 +134,4 @@ protected:
     virtual void ValueLab(QPainter &g, const QString &text) = 0;
     void drawValueText(QPainter &g, qint64 x, qint64 y, const QString &text, const QColor &colour, qint64 size,
                        bool bold = false);
-
-    bool pressed_ = false;
 };

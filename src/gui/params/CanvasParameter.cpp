@@ -1,129 +1,44 @@
 #include "CanvasParameter.h"
 
-#include <QHash>
-#include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
-#include <QWheelEvent>
 #include <cmath>
 
-#include "app/Folders.h"
 #include "app/MacModule.h"
 #include "controls/ControlInput.h"
-#include "controls/ParControlRowMath.h"
 #include "controls/SkinPictures.h"
 #include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
+#include "params/ProgramControlTables.h"
 #include "shell/Win_Manage_Module.h"
 
-namespace {
-
-// A knob film strip: 65 frames of 50 × 50 at a pitch of 51, the pointer turning through 290
-// degrees clockwise from 35 degrees past straight down.
-QImage knobStrip(const QColor &body)
-{
-    constexpr int pitch = CanvasParameter::kKnobPitch;
-    QImage img(pitch * CanvasParameter::kKnobFrames, CanvasParameter::kKnobSize, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int k = 0; k < CanvasParameter::kKnobFrames; ++k) {
-        const QPointF centre(k * pitch + 25.0, 25.0);
-        QRadialGradient shade(centre - QPointF(6, 6), 26);
-        shade.setColorAt(0, body.lighter(160));
-        shade.setColorAt(1, body.darker(180));
-        p.setPen(QPen(QColor(0x10, 0x10, 0x10), 1.5));
-        p.setBrush(shade);
-        p.drawEllipse(centre, 21, 21);
-        const double theta = (35.0 + k * 4.5) * M_PI / 180.0;
-        const QPointF dir(-std::sin(theta), std::cos(theta));
-        p.setPen(QPen(QColor(0xF0, 0xF0, 0xF0), 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(centre + dir * 7, centre + dir * 18);
-    }
-    return img;
-}
-
-QImage piece(int w, int h, const QColor &colour, const QColor &edge)
-{
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(colour);
-    QPainter p(&img);
-    p.setPen(edge);
-    p.drawLine(0, 0, 0, h - 1);
-    p.drawLine(w - 1, 0, w - 1, h - 1);
-    return img;
-}
-
-QImage sliderThumb(bool vertical)
-{
-    const int w = vertical ? 17 : 42;
-    const int h = vertical ? 42 : 17;
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    QLinearGradient shade(0, 0, vertical ? 0 : w, vertical ? h : 0);
-    shade.setColorAt(0, QColor(0xD0, 0xD0, 0xD0));
-    shade.setColorAt(0.5, QColor(0x90, 0x90, 0x90));
-    shade.setColorAt(1, QColor(0x60, 0x60, 0x60));
-    p.fillRect(img.rect(), shade);
-    p.setPen(QColor(0x20, 0x20, 0x20));
-    p.drawRect(0, 0, w - 1, h - 1);
-    p.setPen(QColor(0xFF, 0xFF, 0xFF));
-    if (vertical)
-        p.drawLine(2, h / 2, w - 3, h / 2);
-    else
-        p.drawLine(w / 2, 2, w / 2, h - 3);
-    return img;
-}
-
-QImage drawnPicture(const QString &name)
-{
-    const QColor groove(0x08, 0x08, 0x0A);
-    const QColor edge(0x50, 0x50, 0x55);
-    if (name == QLatin1String("Knob_Halvorne_Filmstrip"))
-        return knobStrip(QColor(0x55, 0x58, 0x60));
-    if (name == QLatin1String("Knob_H_film"))
-        return knobStrip(QColor(0x40, 0x50, 0x68));
-    if (name == QLatin1String("Knob_H_Pan_film"))
-        return knobStrip(QColor(0x68, 0x50, 0x40));
-    if (name == QLatin1String("slidVP_C"))
-        return piece(5, 1, groove, edge);
-    if (name == QLatin1String("slidVP_T") || name == QLatin1String("slidVP_B"))
-        return piece(5, 5, groove, edge);
-    if (name == QLatin1String("slidHP_C"))
-        return piece(1, 5, groove, groove);
-    if (name == QLatin1String("slidHP_L") || name == QLatin1String("slidHP_R"))
-        return piece(5, 5, groove, edge);
-    if (name == QLatin1String("slidVPX"))
-        return sliderThumb(true);
-    if (name == QLatin1String("slidHPX"))
-        return sliderThumb(false);
-    return SkinPictures::Get(name);
-}
-
-QString fileOf(const QString &name)
-{
-    return name == QLatin1String("Knob_Halvorne_Filmstrip") ? name + QStringLiteral(".png") : name + QStringLiteral(".bmp");
-}
-
-}  // namespace
-
-CanvasParameter::CanvasParameter(QWidget *parent) : QWidget(parent)
+CanvasParameter::CanvasParameter(QWidget *parent)
+    : ParamPageCanvas(0, { [this] { return static_cast<QmSVirPRGCont *>(this); } }, parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
+    // A plain widget to its owners: no focus unless an owner gives it one, and moves without a
+    // button go to the widget under it.
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(false);
+    SetPressFocuses(false);
+    SetFocusTargetsKeys(false);
+    SetPointerRules({ .wheelPassesUntaken = true, .pressPassesUntaken = true, .keysPassUntaken = true });
+    Visible = true;
 }
 
-const QImage &CanvasParameter::Picture(const QString &name)
+CanvasParameter::~CanvasParameter()
 {
-    static QHash<QString, QImage> pictures;
-    auto it = pictures.find(name);
-    if (it == pictures.end()) {
-        QImage fromFile(Folders::resources() + QStringLiteral("/skins/") + fileOf(name));
-        it = pictures.insert(name, fromFile.isNull() ? drawnPicture(name)
-                                                     : fromFile.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    if (New_ProgramModule::QMSACT == this) {
+        New_ProgramModule::QMSACT = nullptr;
+        New_ProgramModule::ACT_READY = false;
     }
-    return *it;
+}
+
+void CanvasParameter::Follow()
+{
+    QmSVirPRGCont::width = width();
+    Height = height();
 }
 
 void CanvasParameter::setValue(qint64 v)
@@ -264,6 +179,9 @@ ValueListBuilders::Owner CanvasParameter::listOwner() const
     owner.Max = Max;
     owner.mValue = mValue;
     owner.ValueLabel = ValueLabel;
+    owner.Domain = Domain;
+    owner.MixP = MixP;
+    owner.Param = Param;
     return owner;
 }
 
@@ -302,67 +220,6 @@ QSize CanvasParameter::ledSize() const
     return Visual_Par_Module::LedRd[0].size();
 }
 
-QImage CanvasParameter::DrawBevel(qint64 w, qint64 h)
-{
-    // A bevel depends on its size alone, and a window has many controls of a few sizes: each size
-    // is drawn once and shared (a control that draws on its copy gets a copy of its own).
-    static QHash<QPair<qint64, qint64>, QImage> drawn;
-    const QPair<qint64, qint64> key(w, h);
-    if (const auto kept = drawn.constFind(key); kept != drawn.constEnd())
-        return *kept;
-    if (drawn.size() >= 64)
-        drawn.clear();
-    return drawn.insert(key, drawBevelPicture(w, h)).value();
-}
-
-QImage CanvasParameter::drawBevelPicture(qint64 w, qint64 h)
-{
-    QImage img(int(qMax<qint64>(w, 1)), int(qMax<qint64>(h, 1)), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    int g = 35;
-    const auto row = [&](int y) { p.setPen(QColor(g, g, g)); p.drawLine(0, y, int(w), y); };
-    for (int y = 10; y <= 20; ++y) {
-        g -= 3;
-        row(y);
-    }
-    for (int y = 0; y <= 10; ++y) {
-        g += 3;
-        row(y);
-    }
-    const QColor dark(0x46, 0x3E, 0x40);
-    const QColor light(0x76, 0x67, 0x6B);
-    p.setPen(dark);
-    p.drawLine(0, 0, int(w), 0);
-    p.drawLine(0, 0, 0, int(h));
-    p.drawPoint(1, 1);
-    p.drawPoint(1, int(h - 2));
-    p.setPen(light);
-    p.drawLine(0, int(h - 1), int(w), int(h - 1));
-    p.drawLine(int(w - 1), 0, int(w - 1), int(h));
-    p.drawPoint(int(w - 2), int(h - 2));
-    p.end();
-    for (const QPoint corner : {QPoint(0, 0), QPoint(int(w - 1), 0), QPoint(int(w - 1), int(h - 1)), QPoint(0, int(h - 1))})
-        if (img.rect().contains(corner))
-            img.setPixelColor(corner, Qt::transparent);
-    return img;
-}
-
-qint64 CanvasParameter::knobFrame(qint64 value, qint64 min, float range)
-{
-    return ParControlRowMath::KnobFrame(value, min, range);
-}
-
-qint64 CanvasParameter::knobAngleValue(qint64 x, qint64 y, qint64 c, float range)
-{
-    return ParControlRowMath::KnobOffset(x, y, c, range);
-}
-
-qint64 CanvasParameter::sliderSteps(qint64 p, float range)
-{
-    return ParControlRowMath::SliderSteps(p, range);
-}
-
 qint64 CanvasParameter::GetValueK(qint64 x, qint64 y) const
 {
     return knobAngleValue(x, y, width() / 2, Range);
@@ -380,40 +237,31 @@ qint64 CanvasParameter::GetValueV(qint64 p) const
 
 // --- input
 
-void CanvasParameter::mousePressEvent(QMouseEvent *event)
+bool CanvasParameter::EH_MouseDown(qint64, qint64, qint64 x, qint64 y, bool contextual)
 {
-    if (event->button() == Qt::RightButton) {
+    if (contextual) {
         emit Right_Click();
-        pressed_ = false;
-        event->ignore();
-        return;
+        return false;
     }
-    pressed_ = press(qint64(event->position().x()), qint64(event->position().y()));
-    if (pressed_)
-        event->accept();
-    else
-        event->ignore();
+    return press(x - Left, y - Top);
 }
 
-void CanvasParameter::mouseMoveEvent(QMouseEvent *event)
+void CanvasParameter::EH_MouseDrag(qint64, qint64, qint64 x, qint64 y)
 {
-    if (pressed_)
-        drag(qint64(event->position().x()), qint64(event->position().y()));
+    drag(x - Left, y - Top);
 }
 
-void CanvasParameter::mouseReleaseEvent(QMouseEvent *event)
+void CanvasParameter::EH_MouseUp(qint64, qint64, qint64 x, qint64 y)
 {
-    if (!pressed_)
-        return;
-    pressed_ = false;
-    release(qint64(event->position().x()), qint64(event->position().y()));
+    release(x - Left, y - Top);
 }
 
-void CanvasParameter::wheelEvent(QWheelEvent *event)
+bool CanvasParameter::EH_MouseWheel(qint64, qint64, qint64, qint64, qint64 delta)
 {
-    if (const qint64 step = ControlInput::WheelStep(event))
+    // The page hands the turn counted positive downwards, as the wheel preference counts it.
+    if (const qint64 step = ControlInput::WheelStepDown(delta))
         wheel(step);
-    event->ignore();
+    return false;
 }
 
 bool CanvasParameter::press(qint64 x, qint64 y)
@@ -561,12 +409,6 @@ void CanvasParameter::release(qint64 x, qint64 y)
 }
 
 // --- painting
-
-void CanvasParameter::paintEvent(QPaintEvent *)
-{
-    QPainter g(this);
-    Repaint(g);
-}
 
 void CanvasParameter::Repaint(QPainter &g)
 {

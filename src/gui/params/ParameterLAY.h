@@ -14,10 +14,8 @@ class ParameterLAY : public CanvasParameter
 public:
     explicit ParameterLAY(QWidget *parent = nullptr);
 
-    qint64 Domain = 0;
+    // Domain, MixP and HasCaption are the drawn control's fields.
     qint64 ParamType = 0;
-    bool HasCaption = false;
-    qint64 MixP = 0;
     bool DB_ON = false;
     QString caption;
     // The layer value text (layer, parameter, value) the wheel tests for a name (the mixer's and
@@ -43,8 +41,6 @@ protected:
     void wheel(qint64 step) override;
     void SetCaption(QPainter &g, const QString &text) override;
     void ValueLab(QPainter &g, const QString &text) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     // The next layer-parameter number in the step's direction that has a name.
