@@ -16,6 +16,6 @@ std::string fullStream(const std::optional<ModelSender::Parameter> &message)
 {
     if (!message)
         return "none";
-    const ModelSender::Parameter &m = *message;
-    return fullStream(NRPN_Module::AnyMessage(m.channel, m.dom, m.lay, m.seg, m.ins, m.pag, m.value));
+    const ParameterAddress &a = message->to;
+    return fullStream(NRPN_Module::AnyMessage(a.channel, a.dom, a.lay, a.seg, a.ins, a.pag, message->value));
 }

@@ -273,8 +273,9 @@ std::optional<ModelSender::Parameter> FXChainClass::ChainMessage(qint64 channel,
         return std::nullopt;
     // The instrument counts a slot's boxes from 1 and takes 0 for none.
     const int sent = modField && address->SEG == 3 && address->PAG == 0 ? value + 1 : value;
-    return ModelSender::Parameter { channel, target->DOM, target->LAY, address->SEG, address->INS,
-        address->PAG, sent };
+    return ModelSender::Parameter {
+        { channel, target->DOM, target->LAY, address->SEG, address->INS, address->PAG }, sent
+    };
 }
 
 void FXChainClass::writeBase(int offset, int value)

@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "ParameterAddress.h"
+
 // What the model needs of the instrument's senders: single parameter messages, dump requests,
 // whole messages sent at once and the send queue. The model builds what goes out and keeps its
 // own records; the sending itself is done by the implementation the protocol side installs at
@@ -14,17 +16,12 @@ class ModelSender
 public:
     virtual ~ModelSender() = default;
 
-    // A parameter message the model built as a value: the channel, the address and the signed
-    // value it carries. The sender splits the value into its pair and leaves out the address
-    // controllers the instrument already holds.
+    // A parameter message the model built as a value: its address and the signed value it
+    // carries. The sender splits the value into its pair and leaves out the address controllers
+    // the instrument already holds.
     struct Parameter
     {
-        qint64 channel = 0;
-        qint64 dom = 0;
-        qint64 lay = 0;
-        qint64 seg = 0;
-        qint64 ins = 0;
-        qint64 pag = 0;
+        ParameterAddress to;
         qint64 value = 0;
     };
 

@@ -148,7 +148,7 @@ std::optional<ModelSender::Parameter> VyxSetupClass::TempoMessage(int key, qint6
 {
     // The tempo and its hundredths are zone-domain parameters of zone 0, not base ones.
     if (key == 444 || key == 445)
-        return ModelSender::Parameter { 0, 5, 0, 5, 0, key == 444 ? 24 : 25, value };
+        return ModelSender::Parameter { { 0, 5, 0, 5, 0, key == 444 ? 24 : 25 }, value };
     return std::nullopt;
 }
 

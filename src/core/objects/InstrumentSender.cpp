@@ -11,7 +11,8 @@
 
 void InstrumentSender::Send_NRPN_Any(const Parameter &m)
 {
-    NRPN_Module::Send(NRPN_Module::AnyMessage(m.channel, m.dom, m.lay, m.seg, m.ins, m.pag, m.value));
+    const ParameterAddress &a = m.to;
+    NRPN_Module::Send(NRPN_Module::AnyMessage(a.channel, a.dom, a.lay, a.seg, a.ins, a.pag, m.value));
 }
 
 bool InstrumentSender::Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value)
