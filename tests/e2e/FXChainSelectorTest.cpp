@@ -7,6 +7,7 @@
 #include "EditorSession.h"
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
+#include "controls/GuiState.h"
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
 #include "core/model/FXChainFixtures.h"
@@ -37,7 +38,7 @@ protected:
         programs->programs[1024] = SimProgramStore::factoryProgram(1024, 4);
         Declaration_Module::CUR_CHANNEL = 3;
         Declaration_Module::CUR_LAYER = 0;
-        Declaration_Module::Double_Click_ON = false;
+        GuiState::Double_Click_ON = false;
         VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         store.FXXChain(300).CopyFrom(FXChainFixtures::image("Big Hall", {}));
         store.FXXChain(310).CopyFrom(FXChainFixtures::image("Small Room", {}));
@@ -133,7 +134,7 @@ TEST_F(FXChainSelector, PasteSendsTheChainOnce)
     choose(ObjectSelect_Module::kCopy);
     QTest::mouseClick(w.FXGrid(), Qt::RightButton, {}, rowAt(0));
     choose(ObjectSelect_Module::kPaste);
-    Declaration_Module::Double_Click_ON = false;
+    GuiState::Double_Click_ON = false;
     QTest::mouseClick(w.FXGrid(), Qt::RightButton, {}, rowAt(1));
     ASSERT_TRUE(pumpUntil([this] { return objectWrites->saves.value({ 156, 310 }) >= 1; }));
     ASSERT_TRUE(pumpUntil([this] { return commonWord(3, 84) == 310; }));

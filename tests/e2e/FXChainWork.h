@@ -15,6 +15,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
+#include "controls/GuiState.h"
 #include "controls/QmsGridControl.h"
 #include "core/model/FXChainFixtures.h"
 #include "dialogs/WriteFX.h"
@@ -59,7 +60,7 @@ protected:
         Declaration_Module::CUR_CHANNEL = kChannel;
         // The musician is on the layer's page.
         Declaration_Module::CUR_LAYER = kLayer;
-        Declaration_Module::Double_Click_ON = false;
+        GuiState::Double_Click_ON = false;
         VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         store.FXXChain(300).CopyFrom(FXChainFixtures::image("Big Hall", {}));
         store.FXpreset(300).CopyFrom(FXChainFixtures::name20("Wide Hall") + bytes("00 00 01 2C"));

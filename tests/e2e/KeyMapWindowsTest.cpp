@@ -10,6 +10,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
 #include "controls/Button_Class.h"
+#include "controls/GuiState.h"
 #include "controls/PopupMenu.h"
 #include "controls/SamplesGrid.h"
 #include "keymaps/KeyMSelWindow.h"
@@ -63,7 +64,7 @@ protected:
         programs->programs[1024] = SimProgramStore::factoryProgram(1024, 4);
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
-        Declaration_Module::Double_Click_ON = false;
+        GuiState::Double_Click_ON = false;
     }
     void TearDown() override
     {
@@ -122,7 +123,7 @@ TEST_F(KeyMapWindows, SelectorAppliesAndPastesOnTheInstrument)
     ASSERT_TRUE(pumpUntil([&g] { return g.Cell(2, 1) == QStringLiteral("Grand"); }));
 
     // A double click on the first row applies it and hides the window.
-    Declaration_Module::Double_Click_ON = false;
+    GuiState::Double_Click_ON = false;
     QTest::mousePress(&g, Qt::LeftButton, {}, rowAt(0));
     QTest::mouseRelease(&g, Qt::LeftButton, {}, rowAt(0));
     QTest::mousePress(&g, Qt::LeftButton, {}, rowAt(0));

@@ -2,6 +2,7 @@
 
 #include "EditorSession.h"
 #include "app/Declaration_Module.h"
+#include "controls/GuiState.h"
 #include "controls/QmsGridControl.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FXSelect.h"
@@ -38,7 +39,7 @@ protected:
         programs->programs[1024] = SimProgramStore::factoryProgram(1024, 4);
         Declaration_Module::CUR_CHANNEL = kChannel;
         Declaration_Module::CUR_LAYER = 0;
-        Declaration_Module::Double_Click_ON = false;
+        GuiState::Double_Click_ON = false;
         VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         store.FXXChain(300).CopyFrom(FXChainFixtures::image("Big Hall", {}));
         store.FXXChain(310).CopyFrom(FXChainFixtures::image("Small Room", {}));

@@ -55,7 +55,7 @@ protected:
         _ApplicationAddMenuHandlers();
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
-        Declaration_Module::Double_Click_ON = false;
+        GuiState::Double_Click_ON = false;
         GuiState::ScreenRes = 1400;
     }
     void TearDown() override

@@ -66,8 +66,7 @@ inline qint64 MIDIVolume = 0;               // note-on velocity of the pianos an
 inline qint64 Octave = 0;  // base note of the computer-keyboard piano
 
 // --- flags
-inline bool GONOT = false;                  // the MIDI window is setting its own port lists
-inline bool Double_Click_ON = false;        // first click of a possible double click seen
+inline bool GONOT = false;  // the MIDI window is setting its own port lists
 
 // --- zone import
 // The zone of the setup edit buffer whose next block the zone import window takes for itself

@@ -141,6 +141,9 @@ signals:
     void parameterMessageSent(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag,
                               qint64 msb, qint64 lsb);
     void organParameterSent(int parameter);
+    // The grid lists' double-click window ran out (ClockWin's TW_Cancel_DnlCick): a press at the
+    // remembered pixel is a first click again.
+    void doubleClickWindowEnded();
 
 private:
     Notify() = default;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Declaration_Module.h"
-
 namespace {
 
 // The strip at the right edge: presses from here on belong to it.
@@ -223,7 +221,8 @@ qint64 GridModel::CalculateTop() const
     return qint64(std::trunc(float(Value) * s));
 }
 
-GridModel::Events GridModel::Press(qint64 x, qint64 y, bool contextual, bool shift, bool *dragFollows)
+GridModel::Events GridModel::Press(
+    qint64 x, qint64 y, bool contextual, bool shift, bool doubleClickOpen, bool *dragFollows)
 {
     Events events;
     bool follows = false;
@@ -232,13 +231,10 @@ GridModel::Events GridModel::Press(qint64 x, qint64 y, bool contextual, bool shi
         events.append({ Event::PopHeader, Row });
     } else if (x == xD && y == yD && !contextual) {
         xD = -1;
-        if (Declaration_Module::Double_Click_ON) {
-            Declaration_Module::Double_Click_ON = false;
+        if (doubleClickOpen)
             events.append(Event { Event::DoubleClick });
-        }
     } else if (!(MultiSelect && MultiSelCom(x, y, contextual, shift, events))) {
         TryOnce = false;
-        Declaration_Module::Double_Click_ON = true;
         events.append(Event { Event::ArmDoubleClickTimer });
         xD = x;
         yD = y;

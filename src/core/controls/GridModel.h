@@ -87,8 +87,11 @@ public:
     qint64 CalculateTop() const;
 
     // Input. contextual: right button or control-click; shift: Shift held. A press returns whether
-    // drag events follow (in dragFollows).
-    Events Press(qint64 x, qint64 y, bool contextual, bool shift, bool *dragFollows = nullptr);
+    // drag events follow (in dragFollows). A plain press at the pixel of the press before is a
+    // double click while the double-click window the first one opened (ArmDoubleClickTimer) is
+    // still open; the control keeps that window, one for all the grids, and tells it here.
+    Events Press(
+        qint64 x, qint64 y, bool contextual, bool shift, bool doubleClickOpen, bool *dragFollows = nullptr);
     void Drag(qint64 x, qint64 y, bool shift);
     void Move(qint64 x) { msX = x; }
     // The key's first byte: 28 left, 29 right, 30 up, 31 down. Returns whether it was handled.

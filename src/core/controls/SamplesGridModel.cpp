@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Declaration_Module.h"
-
 void SamplesGridModel::Initialize(qint64 width0, qint64 width1, qint64 cols)
 {
     Row = -1;
@@ -88,18 +86,15 @@ SamplesGridModel::Events SamplesGridModel::Increment(qint64 step)
     return { Event { Event::ValueChanged, Row } };
 }
 
-SamplesGridModel::Press SamplesGridModel::MouseDown(qint64 x, qint64 y, bool contextual)
+SamplesGridModel::Press SamplesGridModel::MouseDown(qint64 x, qint64 y, bool contextual, bool doubleClickOpen)
 {
     Press press;
     if (x == xD && y == yD && !contextual) {
         xD = -1;
-        if (Declaration_Module::Double_Click_ON) {
-            Declaration_Module::Double_Click_ON = false;
+        if (doubleClickOpen)
             press.events.append(Event { Event::DoubleClick });
-        }
         return press;
     }
-    Declaration_Module::Double_Click_ON = true;
     press.events.append(Event { Event::ArmDoubleClickTimer });
     xD = x;
     yD = y;

@@ -62,7 +62,9 @@ public:
         Events events;
         bool take = false;
     };
-    Press MouseDown(qint64 x, qint64 y, bool contextual);
+    // A plain press at the pixel of the press before is a double click while the double-click
+    // window, which the control keeps, is open (as for GridModel::Press).
+    Press MouseDown(qint64 x, qint64 y, bool contextual, bool doubleClickOpen);
     // A drag to (x, y); true when the list scrolled.
     bool MouseDrag(qint64 x, qint64 y);
     // Arrow keys by their codes 28-31; handled tells whether the key was one of them.

@@ -83,14 +83,23 @@ bool FXRackDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
     return true;
 }
 
-void FXRackDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
+std::optional<NRPN_Module::Message> FXRackDomain::RackMessage(
+    qint64 channel, qint64 layer, qint64 chain, qint64 box, qint64 parameter, qint64 value)
 {
     // A layer's chain goes to the layer being edited, the program chains to their aux or insert.
-    const int channel = Declaration_Module::CUR_CHANNEL;
-    if (at.chain >= 0 && at.chain <= 31)
-        NRPN_Module::Send_NRPN_Any(channel, 8, Declaration_Module::CUR_LAYER, 4, at.box, def.number, value);
-    else if (at.chain >= 32 && at.chain <= 34)
-        NRPN_Module::Send_NRPN_Any(channel, 7, at.chain - 32, 4, at.box, def.number, value);
+    if (chain >= 0 && chain <= 31)
+        return NRPN_Module::AnyMessage(channel, 8, layer, 4, box, parameter, value);
+    if (chain >= 32 && chain <= 34)
+        return NRPN_Module::AnyMessage(channel, 7, chain - 32, 4, box, parameter, value);
+    return std::nullopt;
+}
+
+void FXRackDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
+{
+    const std::optional<NRPN_Module::Message> m = RackMessage(
+        Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, at.chain, at.box, def.number, value);
+    if (m)
+        NRPN_Module::Send(*m);
     else
         Log(def.number, QStringLiteral("of chain context %1: kept, not sent").arg(at.chain));
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "params/ParamDomain.h"
+#include "protocol/NRPN_Module.h"
 
 // 705: the parameters of the FX boxes of the chain being edited (the rack). A parameter's range
 // and value text come from the FX algorithm of its box; the value is kept in
@@ -20,6 +23,11 @@ public:
     {
         return std::nullopt;
     }
+    // The message of a rack control: box parameter `parameter` of box `box` in chain context
+    // `chain`, at SEG 4; none for a context that is neither a layer's chain (0-31, sent to the
+    // layer being edited) nor one of the program's (32-34).
+    static std::optional<NRPN_Module::Message> RackMessage(
+        qint64 channel, qint64 layer, qint64 chain, qint64 box, qint64 parameter, qint64 value);
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

@@ -258,16 +258,24 @@ void FXChainClass::UpdChain(int offset, int value)
     }
     writeBase(offset, value);
     BaseAsked.Edited(offset, value);
+    if (const std::optional<ModelSender::Parameter> m
+        = ChainMessage(Declaration_Module::CUR_CHANNEL, offset, value))
+        SENDER().Send_NRPN_Any(*m);
+}
+
+std::optional<ModelSender::Parameter> FXChainClass::ChainMessage(qint64 channel, int offset, int value) const
+{
     const int rel = offset - kModFirst;
     const bool modField = rel >= 0 && rel < kModSlots * kModSize && rel % 2 == 0;
     const auto address = FXChainParams::Address(offset);
     const auto target = FXChainParams::Target(OwnContext());
-    if (address && target) {
-        // The instrument counts a slot's boxes from 1 and takes 0 for none.
-        const int sent = modField && address->SEG == 3 && address->PAG == 0 ? value + 1 : value;
-        SENDER().Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, target->DOM, target->LAY, address->SEG,
-                                   address->INS, address->PAG, sent);
-    }
+    if (!address || !target)
+        return std::nullopt;
+    // The instrument counts a slot's boxes from 1 and takes 0 for none.
+    const int sent = modField && address->SEG == 3 && address->PAG == 0 ? value + 1 : value;
+    return ModelSender::Parameter {
+        { channel, target->DOM, target->LAY, address->SEG, address->INS, address->PAG }, sent
+    };
 }
 
 void FXChainClass::writeBase(int offset, int value)

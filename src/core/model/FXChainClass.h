@@ -1,8 +1,10 @@
 #pragma once
 #include <QByteArray>
 #include <array>
+#include <optional>
 
 #include "EditsSinceAsked.h"
+#include "ModelSender.h"
 
 class ObjFXChainClass;
 
@@ -68,6 +70,10 @@ public:
     bool SetChainBox(const QByteArray &text, int box);
     // One edit of a base parameter: written into the buffer, then sent as a parameter message.
     void UpdChain(int offset, int value);
+    // The message of that edit on a channel: the chain's own domain and layer, the offset's SEG,
+    // INS and PAG, a slot's box counted from 1; none for an offset without an address or a buffer
+    // of no chain context.
+    std::optional<ModelSender::Parameter> ChainMessage(qint64 channel, int offset, int value) const;
     // Keeps an edit of parameter param of box n (sent by the FX parameter controls) in the box
     // block and its text, so that what is saved, copied or sent again carries it. False when the
     // box has no such parameter word.

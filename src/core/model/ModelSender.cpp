@@ -8,10 +8,7 @@ namespace {
 class SilentModelSender final : public ModelSender
 {
 public:
-    void Send_NRPN_Any(qint64, qint64, qint64, qint64, qint64, qint64, qint64) override
-    {
-        dropped("parameter");
-    }
+    void Send_NRPN_Any(const Parameter &) override { dropped("parameter"); }
     bool Send_NRPN_Qrn(qint64, qint64, qint64) override { return dropped("organ parameter"); }
     void Send_NRPN_Setup_Zone(qint64, qint64, qint64, qint64) override { dropped("setup zone parameter"); }
     void Send_NRPN_SetB(qint64, qint64, qint64, qint64) override { dropped("setup base parameter"); }

@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "ParameterAddress.h"
+
 // What the model needs of the instrument's senders: single parameter messages, dump requests,
 // whole messages sent at once and the send queue. The model builds what goes out and keeps its
 // own records; the sending itself is done by the implementation the protocol side installs at
@@ -14,10 +16,17 @@ class ModelSender
 public:
     virtual ~ModelSender() = default;
 
+    // A parameter message the model built as a value: its address and the signed value it
+    // carries. The sender splits the value into its pair and leaves out the address controllers
+    // the instrument already holds.
+    struct Parameter
+    {
+        ParameterAddress to;
+        qint64 value = 0;
+    };
+
     // --- Single parameter messages (NRPN_Module). The bool ones are true when a message went out.
-    virtual void Send_NRPN_Any(
-        qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 value)
-        = 0;
+    virtual void Send_NRPN_Any(const Parameter &message) = 0;
     virtual bool Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value) = 0;
     virtual void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 value) = 0;
     virtual void Send_NRPN_SetB(qint64 seg, qint64 ins, qint64 pag, qint64 value) = 0;

@@ -144,6 +144,14 @@ void VyxSetupClass::Upd_Zone(int zone, int parameter, qint64 value)
     SENDER().Send_NRPN_Setup_Zone(0, zone, parameter, value);
 }
 
+std::optional<ModelSender::Parameter> VyxSetupClass::TempoMessage(int key, qint64 value)
+{
+    // The tempo and its hundredths are zone-domain parameters of zone 0, not base ones.
+    if (key == 444 || key == 445)
+        return ModelSender::Parameter { { 0, 5, 0, 5, 0, key == 444 ? 24 : 25 }, value };
+    return std::nullopt;
+}
+
 void VyxSetupClass::UpdBase(int key, qint64 value)
 {
     struct Row { int from; int to; int seg; int ins; int pagBase; };
@@ -152,8 +160,8 @@ void VyxSetupClass::UpdBase(int key, qint64 value)
         {3, 5, 1, 0, 3}, {7, 9, 1, 1, 7}, {11, 13, 1, 2, 11}, {15, 15, 0, 0, 13},
         {16, 21, 0, 0, 13}, {22, 22, 0, 0, 13}, {24, 24, 0, 0, 14},
     };
-    if (key == 444 || key == 445) {
-        SENDER().Send_NRPN_Any(0, 5, 0, 5, 0, key == 444 ? 24 : 25, value);
+    if (const std::optional<ModelSender::Parameter> tempo = TempoMessage(key, value)) {
+        SENDER().Send_NRPN_Any(*tempo);
         return;
     }
     for (const Row &r : kRows)

@@ -3,9 +3,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "EditMessage.h"
+#include "ModelSender.h"
 
 // The setup edit buffer: the editor's copy of the setup in the instrument's setup edit buffer,
 // as a base block, an FX block and one block per zone, all unpacked.
@@ -56,6 +58,8 @@ public:
     QStringList BaseCaptions() const;
     void Upd_Zone(int zone, int parameter, qint64 value);
     void UpdBase(int key, qint64 value);
+    // The message UpdBase sends for the tempo (key 444) and its hundredths (445); none for a base key.
+    static std::optional<ModelSender::Parameter> TempoMessage(int key, qint64 value);
     void UpdFX(int index, qint64 value);
 
     // Sending

@@ -9,10 +9,10 @@
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 
-void InstrumentSender::Send_NRPN_Any(
-    qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 value)
+void InstrumentSender::Send_NRPN_Any(const Parameter &m)
 {
-    NRPN_Module::Send_NRPN_Any(channel, dom, lay, seg, ins, pag, value);
+    const ParameterAddress &a = m.to;
+    NRPN_Module::Send(NRPN_Module::AnyMessage(a.channel, a.dom, a.lay, a.seg, a.ins, a.pag, m.value));
 }
 
 bool InstrumentSender::Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value)

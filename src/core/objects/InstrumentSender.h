@@ -7,8 +7,7 @@
 class InstrumentSender final : public ModelSender
 {
 public:
-    void Send_NRPN_Any(
-        qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 value) override;
+    void Send_NRPN_Any(const Parameter &message) override;
     bool Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value) override;
     void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 value) override;
     void Send_NRPN_SetB(qint64 seg, qint64 ins, qint64 pag, qint64 value) override;

@@ -8,6 +8,7 @@
 #include "Sent_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
 
@@ -86,7 +87,10 @@ void ClockWinClass::A_CSZ_Action()
     A_CSZ_ON = false;
 }
 
-void ClockWinClass::TW_Cancel_DnlCick_Action() { Declaration_Module::Double_Click_ON = false; }
+void ClockWinClass::TW_Cancel_DnlCick_Action()
+{
+    emit NOTIFY().doubleClickWindowEnded();
+}
 
 void ClockWinClass::AskLayer()
 {

@@ -41,9 +41,23 @@ QByteArray send(int command, std::initializer_list<qint64> arguments)
 
 qint64 channel() { return Declaration_Module::CUR_CHANNEL; }
 
-void algorithmStep(qint64 ch, qint64 layer, qint64 ins, qint64 function, qint64 value)
+NRPN_Module::Message algorithmStep(qint64 ch, qint64 layer, qint64 ins, qint64 function, qint64 value)
 {
-    NRPN_Module::Send_NRPN_Any(ch, kAlgDomain, layer, 0, ins, function, value);
+    return NRPN_Module::AnyMessage(ch, kAlgDomain, layer, 0, ins, function, value);
+}
+
+// A button's new state is the direction of a count's step; any other state is no step.
+std::optional<qint64> countStep(qint64 direction)
+{
+    if (direction == 0 || direction == 1)
+        return direction == 1 ? 1 : -1;
+    return std::nullopt;
+}
+
+void sendStep(const std::optional<NRPN_Module::Message> &m)
+{
+    if (m)
+        NRPN_Module::Send(*m);
 }
 
 }  // namespace
@@ -128,27 +142,72 @@ void COM_FXBOXChange(qint64 chain, qint64 position, qint64 presetId)
     send(kBoxChange, {channel(), chain, position, high, presetId - high * 128});
 }
 
-void COM_ALGEnter(qint64 ch, qint64 layer) { algorithmStep(ch, layer, 0, kEnter, 0); }
-void COM_ALGLeave(qint64 ch, qint64 layer) { algorithmStep(ch, layer, 0, kLeave, 0); }
-void COM_ALGSave(qint64 ch, qint64 layer, qint64 algorithmId) { algorithmStep(ch, layer, 0, kSave, algorithmId); }
+NRPN_Module::Message ALGEnterMessage(qint64 ch, qint64 layer)
+{
+    return algorithmStep(ch, layer, 0, kEnter, 0);
+}
+NRPN_Module::Message ALGLeaveMessage(qint64 ch, qint64 layer)
+{
+    return algorithmStep(ch, layer, 0, kLeave, 0);
+}
 
+NRPN_Module::Message ALGSaveMessage(qint64 ch, qint64 layer, qint64 algorithmId)
+{
+    return algorithmStep(ch, layer, 0, kSave, algorithmId);
+}
+
+std::optional<NRPN_Module::Message> InputCountMessage(qint64 ch, qint64 layer, qint64 block, qint64 direction)
+{
+    if (const std::optional<qint64> step = countStep(direction))
+        return algorithmStep(ch, layer, block + 1, kInputs, *step);
+    return std::nullopt;
+}
+
+std::optional<NRPN_Module::Message> OutputCountMessage(
+    qint64 ch, qint64 layer, qint64 block, qint64 direction)
+{
+    if (const std::optional<qint64> step = countStep(direction))
+        return algorithmStep(ch, layer, block + 1, kOutputs, *step);
+    return std::nullopt;
+}
+
+NRPN_Module::Message ConnectionMessage(qint64 ch, qint64 layer, qint64 connection, qint64 step)
+{
+    return algorithmStep(ch, layer, connection + 1, kConnection, step);
+}
+
+NRPN_Module::Message OutModeMessage(qint64 ch, qint64 layer, qint64 mode)
+{
+    return algorithmStep(ch, layer, 0, kOutMode, mode);
+}
+
+void COM_ALGEnter(qint64 ch, qint64 layer)
+{
+    NRPN_Module::Send(ALGEnterMessage(ch, layer));
+}
+void COM_ALGLeave(qint64 ch, qint64 layer)
+{
+    NRPN_Module::Send(ALGLeaveMessage(ch, layer));
+}
+void COM_ALGSave(qint64 ch, qint64 layer, qint64 algorithmId)
+{
+    NRPN_Module::Send(ALGSaveMessage(ch, layer, algorithmId));
+}
 void AL_Input_no(qint64 ch, qint64 layer, qint64 block, qint64 direction)
 {
-    if (direction == 0 || direction == 1)
-        algorithmStep(ch, layer, block + 1, kInputs, direction == 1 ? 1 : -1);
+    sendStep(InputCountMessage(ch, layer, block, direction));
 }
-
 void AL_Output_no(qint64 ch, qint64 layer, qint64 block, qint64 direction)
 {
-    if (direction == 0 || direction == 1)
-        algorithmStep(ch, layer, block + 1, kOutputs, direction == 1 ? 1 : -1);
+    sendStep(OutputCountMessage(ch, layer, block, direction));
 }
-
 void AL_Connect_no(qint64 ch, qint64 layer, qint64 connection, qint64 step)
 {
-    algorithmStep(ch, layer, connection + 1, kConnection, step);
+    NRPN_Module::Send(ConnectionMessage(ch, layer, connection, step));
 }
-
-void AL_Out_Mode(qint64 ch, qint64 layer, qint64 mode) { algorithmStep(ch, layer, 0, kOutMode, mode); }
+void AL_Out_Mode(qint64 ch, qint64 layer, qint64 mode)
+{
+    NRPN_Module::Send(OutModeMessage(ch, layer, mode));
+}
 
 }  // namespace Master_Module

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 #include <initializer_list>
+#include <optional>
+
+#include "NRPN_Module.h"
 
 // Commands that change the instrument's state without moving object data: mode, program, setup
 // and channel changes, the FX box commands, the algorithm-edit steps and the deletes. Each sends
@@ -33,7 +36,20 @@ void COM_FXBOXbypass(qint64 chain, qint64 position);
 void COM_FXBOXunbypass(qint64 chain, qint64 position);
 void COM_FXBOXChange(qint64 chain, qint64 position, qint64 presetId);
 
-// Algorithm editing of a layer on the instrument (parameter messages of domain 11).
+// Algorithm editing of a layer on the instrument (parameter messages of domain 11, segment 0; the
+// instance and page name the step). The messages as values first: a count's step is none for a
+// button state other than 0 or 1.
+NRPN_Module::Message ALGEnterMessage(qint64 channel, qint64 layer);
+NRPN_Module::Message ALGLeaveMessage(qint64 channel, qint64 layer);
+NRPN_Module::Message ALGSaveMessage(qint64 channel, qint64 layer, qint64 algorithmId);
+std::optional<NRPN_Module::Message> InputCountMessage(
+    qint64 channel, qint64 layer, qint64 block, qint64 direction);
+std::optional<NRPN_Module::Message> OutputCountMessage(
+    qint64 channel, qint64 layer, qint64 block, qint64 direction);
+NRPN_Module::Message ConnectionMessage(qint64 channel, qint64 layer, qint64 connection, qint64 step);
+NRPN_Module::Message OutModeMessage(qint64 channel, qint64 layer, qint64 mode);
+
+// The senders: each builds its message, then sends it.
 void COM_ALGEnter(qint64 channel, qint64 layer);
 void COM_ALGLeave(qint64 channel, qint64 layer);
 void COM_ALGSave(qint64 channel, qint64 layer, qint64 algorithmId);

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+#include "model/ParameterAddress.h"
+
 // Single parameter changes sent as controller messages on the channel's status B0h + channel:
 // 110 domain, 111 layer (or zone or chain), 112 segment, 113 instance, 114 page, then 118/119 the
 // value pair. The sender remembers the address of its last message and leaves out the leading
@@ -28,15 +30,7 @@ inline qint64 NRPN_4 = 0;  // instance
 inline qint64 NRPN_5 = 0;  // page (kept, never compared)
 
 // The address of a parameter message: the channel and the five address parts.
-struct Address
-{
-    qint64 channel = 0;
-    qint64 dom = 0;
-    qint64 lay = 0;
-    qint64 seg = 0;
-    qint64 ins = 0;
-    qint64 pag = 0;
-};
+using Address = ParameterAddress;
 
 // One parameter message as a value: its address and the value pair it carries.
 struct Message

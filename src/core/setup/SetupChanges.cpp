@@ -55,12 +55,9 @@ qint64 wireValue(int p, qint64 v)
 // A zone parameter message at the definition's address (a drum pad's definition is its mode's).
 void sendZone(const ParamDef &def, int zone, qint64 v)
 {
-    if (!def.address.isSet()) {
-        Diagnostics::log(QStringLiteral("setup parameter %1 has no address: not sent").arg(def.number));
-        return;
-    }
-    NRPN_Module::Send_NRPN_Any(
-        0, 5, zone, def.address.seg, def.address.ins, def.address.pag, wireValue(def.number, v));
+    if (const std::optional<NRPN_Module::Message> m = ZoneParameterMessage(def, zone, v))
+        return NRPN_Module::Send(*m);
+    Diagnostics::log(QStringLiteral("setup parameter %1 has no address: not sent").arg(def.number));
 }
 
 void sendZone(int zone, int p, qint64 v)
@@ -197,6 +194,14 @@ void riffPosition(int zone, int first, int position, qint64 bar, qint64 beat, qi
 }
 
 }  // namespace
+
+std::optional<NRPN_Module::Message> ZoneParameterMessage(const ParamDef &def, int zone, qint64 value)
+{
+    if (!def.address.isSet())
+        return std::nullopt;
+    return NRPN_Module::AnyMessage(
+        0, 5, zone, def.address.seg, def.address.ins, def.address.pag, wireValue(def.number, value));
+}
 
 bool FitsMessage(const ParamDef &def, qint64 value)
 {

@@ -1,5 +1,8 @@
 #pragma once
 #include <QtGlobal>
+#include <optional>
+
+#include "protocol/NRPN_Module.h"
 
 struct ParamDef;
 
@@ -28,6 +31,11 @@ void Multi_Program_ValueChanged(int zone, qint64 program);
 // position (281, 285) and sent as ticks div 8192 and ticks mod 8192.
 void Change_Riff_Start(int zone, qint64 bar, qint64 beat, qint64 tick);
 void Change_Riff_Stop(int zone, qint64 bar, qint64 beat, qint64 tick);
+
+// The parameter message of a zone's setup value, on MIDI channel 1: DOM 5, LAY the zone, the
+// definition's SEG, INS and PAG, the value + 8192 (the riff tempo in hundredths goes as whole BPM);
+// none for a definition without an address.
+std::optional<NRPN_Module::Message> ZoneParameterMessage(const ParamDef &def, int zone, qint64 value);
 
 // Whether a value of a setup parameter fits the parameter message that carries it (value + 8192
 // in 14 bits); the setup domain refuses a value that would arrive as another.

@@ -4,7 +4,7 @@
 
 // What only the windows keep for the run: the screen width the layouts follow, window geometry
 // and transparency, the answer of the message window, the spoken list mode's dialog switches, the
-// MIDI window's master-keyboard switch.
+// MIDI window's master-keyboard switch, the grid lists' double-click window.
 // The core never reads any of it.
 namespace GuiState {
 
@@ -19,5 +19,8 @@ inline qint64 OKSelect = 0;    // button last pressed in the message window: 0 C
 inline bool V_M = false, V_V = false;
 // The MIDI settings window's master-keyboard switch is on.
 inline bool MC_Enabled = false;
+// The grid lists' double-click window is open: a first click was seen and neither its double click
+// nor the end of its timer has come yet (GridDoubleClick opens and closes it).
+inline bool Double_Click_ON = false;
 
 }  // namespace GuiState

@@ -7,13 +7,14 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "GridDoubleClick.h"
+#include "GuiState.h"
 #include "KeyText.h"
 #include "QtColours.h"
 #include "SkinPictures.h"
 #include "app/MacModule.h"
 #include "controls/Global_Module_Theme.h"
 #include "listmode/Speech_Module.h"
-#include "protocol/ClockWin.h"
 
 QmsGridControl::QmsGridControl(QWidget *parent)
     : QWidget(parent)
@@ -81,13 +82,14 @@ void QmsGridControl::raise(const Events &events)
             emit PopHeader(e.value);
             break;
         case Event::DoubleClick:
+            GridDoubleClick::Close();
             emit Double_Click();
             break;
         case Event::StartDrag:
             StartDrag(e.x, e.y);
             break;
         case Event::ArmDoubleClickTimer:
-            ClockWin().TW_Cancel_DnlCick().start();
+            GridDoubleClick::Open();
             break;
         }
     }
@@ -100,7 +102,7 @@ void QmsGridControl::mousePressEvent(QMouseEvent *event)
         || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
     bool follows = false;
-    const Events events = Press(at.x(), at.y(), contextual, shift, &follows);
+    const Events events = Press(at.x(), at.y(), contextual, shift, GuiState::Double_Click_ON, &follows);
     dragging_ = follows;
     raise(events);
 }

@@ -4,8 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/GridDoubleClick.h"
+#include "controls/GuiState.h"
 #include "controls/SkinPictures.h"
-#include "protocol/ClockWin.h"
 
 SamplesGrid::SamplesGrid(QWidget *parent)
     : QWidget(parent)
@@ -61,10 +62,11 @@ void SamplesGrid::raise(const Events &events)
             emit Pop(e.row, e.column);
             break;
         case Event::DoubleClick:
+            GridDoubleClick::Close();
             emit Double_Click();
             break;
         case Event::ArmDoubleClickTimer:
-            ClockWin().TW_Cancel_DnlCick().start();
+            GridDoubleClick::Open();
             break;
         }
     }
@@ -75,7 +77,7 @@ void SamplesGrid::mousePressEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     const bool contextual = event->button() == Qt::RightButton
         || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
-    const Press press = MouseDown(at.x(), at.y(), contextual);
+    const Press press = MouseDown(at.x(), at.y(), contextual, GuiState::Double_Click_ON);
     held_ = press.take;
     repaint();
     raise(press.events);

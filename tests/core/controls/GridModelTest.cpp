@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/Declaration_Module.h"
 #include "controls/GridModel.h"
 
 namespace {
@@ -11,7 +10,6 @@ class GridModelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Declaration_Module::Double_Click_ON = false;
         g.RowHeight = 20;
         g.HeadHeight = 24;
         g.Height = 424;
@@ -81,7 +79,7 @@ TEST_F(GridModelTest, ValuesOfAnIdList)
     g.ChangeMode(1, { 0, 512, 7, 99 }, 3, QStringLiteral("Bank"));
     EXPECT_EQ(g.Rows, 3);
     EXPECT_EQ(g.Heading, QStringLiteral("Bank"));
-    const auto events = g.Press(100, 24 + 20 + 5, false, false);
+    const auto events = g.Press(100, 24 + 20 + 5, false, false, false);
     ASSERT_EQ(kinds(events), QList<Kind> { Kind::ValueChanged });
     EXPECT_EQ(events.back().value, 7);
     EXPECT_EQ(events.back().column, 1);
@@ -112,28 +110,31 @@ TEST_F(GridModelTest, ValuesOfAnIdList)
 
 TEST_F(GridModelTest, DoubleClickIsTheSamePixelWhileTheWindowIsOpen)
 {
-    EXPECT_EQ(kinds(g.Press(60, 50, false, false)), QList<Kind> { Kind::ValueChanged });
-    EXPECT_TRUE(Declaration_Module::Double_Click_ON);
-    EXPECT_EQ(kinds(g.Press(60, 50, false, false)), QList<Kind> { Kind::DoubleClick });
-    EXPECT_FALSE(Declaration_Module::Double_Click_ON);
-    EXPECT_EQ(kinds(g.Press(60, 50, false, false)), QList<Kind> { Kind::ValueChanged });
+    // A first press opens the window: the control arms its timer before anything else.
+    const auto first = g.Press(60, 50, false, false, false);
+    EXPECT_EQ(kinds(first), QList<Kind> { Kind::ValueChanged });
+    EXPECT_EQ(first.front().kind, Kind::ArmDoubleClickTimer);
+    // The second press at its pixel while it is open is the double click and nothing else.
+    const auto second = g.Press(60, 50, false, false, true);
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(second.front().kind, Kind::DoubleClick);
+    EXPECT_EQ(kinds(g.Press(60, 50, false, false, false)), QList<Kind> { Kind::ValueChanged });
 
     // The window closed (the timer ran): the second press does nothing at all.
-    Declaration_Module::Double_Click_ON = false;
     g.setRow(7);
-    EXPECT_TRUE(g.Press(60, 50, false, false).isEmpty());
+    EXPECT_TRUE(g.Press(60, 50, false, false, false).isEmpty());
     EXPECT_EQ(g.Row, 7);
 
-    // A wheel step over the rows in between: no double click.
-    g.Press(60, 90, false, false);
+    // A wheel step over the rows in between: no double click, even with the window open.
+    g.Press(60, 90, false, false, false);
     g.Wheel(1);
-    EXPECT_EQ(kinds(g.Press(60, 90, false, false)), QList<Kind> { Kind::ValueChanged });
+    EXPECT_EQ(kinds(g.Press(60, 90, false, false, true)), QList<Kind> { Kind::ValueChanged });
 
     // Header and context presses.
-    const auto header = g.Press(60, 10, false, false);
+    const auto header = g.Press(60, 10, false, false, false);
     ASSERT_EQ(kinds(header), QList<Kind> { Kind::PopHeader });
     EXPECT_EQ(header.front().value, g.Row);
-    EXPECT_EQ(kinds(g.Press(61, 90, true, false)), (QList<Kind> { Kind::ValueChanged, Kind::Pop }));
+    EXPECT_EQ(kinds(g.Press(61, 90, true, false, false)), (QList<Kind> { Kind::ValueChanged, Kind::Pop }));
 }
 
 TEST_F(GridModelTest, KeysStepTheSelectionByPages)
@@ -196,7 +197,7 @@ TEST_F(GridModelTest, StripDragMovesTheThumbCentre)
 {
     g.ThumbHeight = 32;
     bool follows = false;
-    EXPECT_TRUE(g.Press(g.Width - 5, 200, false, false, &follows).size() == 1);  // only the timer
+    EXPECT_TRUE(g.Press(g.Width - 5, 200, false, false, false, &follows).size() == 1);  // only the timer
     EXPECT_TRUE(follows);
     EXPECT_EQ(g.Row, -1);
     g.Drag(g.Width - 5, 24 + 16 + 184, false);
@@ -209,16 +210,16 @@ TEST_F(GridModelTest, RangeSelectionAndRowDrag)
 {
     g.MultiSelect = true;
     bool follows = false;
-    auto events = g.Press(60, 24 + 3 * 20 + 5, false, true, &follows);
+    auto events = g.Press(60, 24 + 3 * 20 + 5, false, true, false, &follows);
     EXPECT_TRUE(follows);
     EXPECT_TRUE(kinds(events).isEmpty());
     g.Drag(60, 24 + 7 * 20 + 5, true);
     EXPECT_EQ(g.Selected(), (QList<qint64> { 4, 5, 6, 7, 8 }));
 
-    events = g.Press(70, 24 + 5 * 20 + 5, false, false);
+    events = g.Press(70, 24 + 5 * 20 + 5, false, false, false);
     ASSERT_EQ(kinds(events), QList<Kind> { Kind::StartDrag });
     EXPECT_EQ(g.Selected().size(), 5);
-    events = g.Press(71, 24 + 5 * 20 + 5, false, false);
+    events = g.Press(71, 24 + 5 * 20 + 5, false, false, false);
     EXPECT_EQ(kinds(events), QList<Kind> { Kind::ValueChanged });
     EXPECT_EQ(g.Selected(), QList<qint64> { 6 });
 

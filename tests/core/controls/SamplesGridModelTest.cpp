@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/Declaration_Module.h"
 #include "controls/SamplesGridModel.h"
 
 namespace {
@@ -31,9 +30,6 @@ QList<Event::Kind> kinds(const SamplesGridModel::Events &events)
 
 class SamplesGridModelTest : public ::testing::Test
 {
-protected:
-    void SetUp() override { Declaration_Module::Double_Click_ON = false; }
-    void TearDown() override { Declaration_Module::Double_Click_ON = false; }
 };
 
 }  // namespace
@@ -63,8 +59,8 @@ TEST_F(SamplesGridModelTest, ScrollAndSelectionStayInTheList)
     EXPECT_TRUE(empty.KeyDown(31, &handled).isEmpty());
     EXPECT_TRUE(handled);
     EXPECT_EQ(empty.ListIndex(), -1);
-    EXPECT_EQ(empty.MouseDown(50, 40, false).events.value(1).row, -1);
-    EXPECT_EQ(empty.MouseDown(51, 40, true).events.value(1).row, -1);  // Pop(-1): the owner ignores it
+    EXPECT_EQ(empty.MouseDown(50, 40, false, false).events.value(1).row, -1);
+    EXPECT_EQ(empty.MouseDown(51, 40, true, false).events.value(1).row, -1);  // Pop(-1): the owner ignores it
     empty.KeyDown('a', &handled);
     EXPECT_FALSE(handled);
     // The width for columns 1 to n; a count outside the columns gives none.
@@ -77,35 +73,37 @@ TEST_F(SamplesGridModelTest, PressesClicksAndDoubleClicks)
 {
     SamplesGridModel g = grid(5);
     // Below the last row the last row is chosen; a contextual press names its column too.
-    auto press = g.MouseDown(50, 20 + 10 * 18, false);
+    auto press = g.MouseDown(50, 20 + 10 * 18, false, false);
     EXPECT_TRUE(press.take);
     EXPECT_EQ(press.events.value(1).row, 4);
-    press = g.MouseDown(41, 20 + 3 * 18 + 2, true);
+    press = g.MouseDown(41, 20 + 3 * 18 + 2, true, false);
     EXPECT_EQ(kinds(press.events), QList<Event::Kind> { Event::Pop });  // selects, never chooses
     EXPECT_EQ(g.ListIndex(), 3);
     EXPECT_EQ(press.events[1].row, 3);
     EXPECT_EQ(press.events[1].column, 1);
-    EXPECT_EQ(g.MouseDown(40, 20 + 3 * 18 + 3, true).events[1].column, 0);
+    EXPECT_EQ(g.MouseDown(40, 20 + 3 * 18 + 3, true, false).events[1].column, 0);
 
-    // A second plain press at the same pixel while the window is open is a double click.
-    g.MouseDown(60, 30, false);
-    EXPECT_EQ(kinds(g.MouseDown(60, 30, false).events), QList<Event::Kind> { Event::DoubleClick });
+    // A first press opens the window (the control arms its timer); a second plain press at the
+    // same pixel while it is open is a double click and nothing else.
+    EXPECT_EQ(g.MouseDown(60, 30, false, false).events.value(0).kind, Event::ArmDoubleClickTimer);
+    const auto second = g.MouseDown(60, 30, false, true).events;
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(second.front().kind, Event::DoubleClick);
     // After the window closed it is nothing, and the next press is a first click again.
-    g.MouseDown(61, 30, false);
-    Declaration_Module::Double_Click_ON = false;
-    EXPECT_TRUE(g.MouseDown(61, 30, false).events.isEmpty());
-    EXPECT_EQ(kinds(g.MouseDown(61, 30, false).events), QList<Event::Kind> { Event::ValueChanged });
-    // A wheel step between makes the second press a first click.
-    g.MouseDown(62, 30, false);
+    g.MouseDown(61, 30, false, false);
+    EXPECT_TRUE(g.MouseDown(61, 30, false, false).events.isEmpty());
+    EXPECT_EQ(kinds(g.MouseDown(61, 30, false, false).events), QList<Event::Kind> { Event::ValueChanged });
+    // A wheel step between makes the second press a first click, even with the window open.
+    g.MouseDown(62, 30, false, false);
     g.MouseWheel(-120);
-    EXPECT_EQ(kinds(g.MouseDown(62, 30, false).events), QList<Event::Kind> { Event::ValueChanged });
+    EXPECT_EQ(kinds(g.MouseDown(62, 30, false, true).events), QList<Event::Kind> { Event::ValueChanged });
 }
 
 TEST_F(SamplesGridModelTest, ThumbFollowsEveryScrollAndNeverDividesByZero)
 {
     SamplesGridModel g = grid(100);
     const qint64 track = g.ThumbTrack();
-    g.MouseDown(g.Width - 5, 100, false);
+    g.MouseDown(g.Width - 5, 100, false, false);
     g.MouseDrag(g.Width - 5, 10000);
     EXPECT_EQ(g.IndexTop, 81);  // the lowest thumb position is the highest top row
     EXPECT_EQ(g.ThumbY(), 20 + track);
@@ -115,7 +113,7 @@ TEST_F(SamplesGridModelTest, ThumbFollowsEveryScrollAndNeverDividesByZero)
     g.TopIndex(0);
     EXPECT_EQ(g.ThumbY(), 20);
     // Dragging over positions that give the same value scrolls once.
-    g.MouseDown(g.Width - 5, 100, false);
+    g.MouseDown(g.Width - 5, 100, false, false);
     EXPECT_TRUE(g.MouseDrag(g.Width - 5, 200));
     EXPECT_FALSE(g.MouseDrag(g.Width - 5, 200));
 

@@ -1,8 +1,10 @@
 #include "HexBytes.h"
+#include "ParameterStream.h"
 #include "core/model/FXChainTestBase.h"
 
 #include "RecordingRecFXView.h"
 #include "app/ViewRegistry.h"
+#include "fx/FXDomains.h"
 #include "fx/FXLFODefinitions.h"
 #include "fx/FXModDefinitions.h"
 #include "fx/FXRackDefinitions.h"
@@ -146,6 +148,32 @@ TEST_F(FXChainPages, RackEditIsSentAndKeptInTheBox)
     ASSERT_TRUE(rack.Change({ .chain = 35, .box = 3 }, 12, 4));
     EXPECT_TRUE(sentParams().empty());
     Declaration_Module::VyxChain[33] = nullptr;
+}
+
+// A rack control's message is a value: DOM 8 and the layer being edited for a layer's chain, DOM 7
+// and LAY 0-2 for the program's Aux 1, Aux 2 and insert chains, always SEG 4, INS the box, PAG the
+// parameter and the value + 8192; a chain context beyond 34 is no message.
+TEST(FXRackMessages, AreBuiltAsValues)
+{
+    struct Case { const char *what; std::optional<NRPN_Module::Message> built; const char *bytes; };
+    const Case cases[] = {
+        {"layer chain, box 3, control 12, -5", FXRackDomain::RackMessage(2, 7, 7, 3, 12, -5),
+         "B2 6E 08 B2 6F 07 B2 70 04 B2 71 03 B2 72 0C B2 76 3F B2 77 7B"},
+        {"last layer chain", FXRackDomain::RackMessage(0, 31, 31, 16, 72, 100),
+         "B0 6E 08 B0 6F 1F B0 70 04 B0 71 10 B0 72 48 B0 76 40 B0 77 64"},
+        {"Aux 1", FXRackDomain::RackMessage(2, 7, 32, 0, 1, 0),
+         "B2 6E 07 B2 6F 00 B2 70 04 B2 71 00 B2 72 01 B2 76 40 B2 77 00"},
+        {"Aux 2", FXRackDomain::RackMessage(2, 7, 33, 3, 12, 4),
+         "B2 6E 07 B2 6F 01 B2 70 04 B2 71 03 B2 72 0C B2 76 40 B2 77 04"},
+        {"insert", FXRackDomain::RackMessage(15, 0, 34, 1, 2, -8192),
+         "BF 6E 07 BF 6F 02 BF 70 04 BF 71 01 BF 72 02 BF 76 00 BF 77 00"},
+        {"context 35", FXRackDomain::RackMessage(2, 7, 35, 3, 12, 4), "none"},
+        {"no context", FXRackDomain::RackMessage(2, 7, -1, 3, 12, 4), "none"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(fullStream(c.built), c.bytes);
+    }
 }
 
 // Loading the page: a slot in use takes its box, algorithm, parameter range and values; an empty

@@ -1,6 +1,7 @@
 #include "FXChainFixtures.h"
 #include "FXChainTestBase.h"
 #include "HexBytes.h"
+#include "ParameterStream.h"
 
 using namespace FXChainFixtures;
 
@@ -44,6 +45,27 @@ TEST_F(FXChainEditTest, WorkedExamples)
     EXPECT_EQ(hex(c34.DAT_C.mid(150, 2)), "FF FF");
     EXPECT_EQ(c34.ModExists[10], -1);
     EXPECT_EQ(sent(), (std::vector<int>{0, 7, 2, 3, 10, 0, 64, 0}));  // "NONE" goes as box 0
+}
+
+// The message of a base edit is a value of the chain's context, the offset and the value: a
+// layer's chain goes with DOM 8 and its layer, the program's chains with DOM 7 and LAY 0-2.
+TEST_F(FXChainEditTest, MessagesAreBuiltAsValues)
+{
+    struct Case { const char *what; int context; qint64 channel; int offset, value; const char *bytes; };
+    const Case cases[] = {
+        {"layer 3, modulation adjust", 3, 0, 64, -20,
+         "B0 6E 08 B0 6F 03 B0 70 03 B0 71 01 B0 72 02 B0 76 3F B0 77 6C"},
+        {"Aux 1, byte 7", 32, 0, 7, 99, "B0 6E 07 B0 6F 00 B0 70 00 B0 71 00 B0 72 04 B0 76 40 B0 77 63"},
+        {"Aux 1 on channel 6", 32, 5, 7, 99, "B5 6E 07 B5 6F 00 B5 70 00 B5 71 00 B5 72 04 B5 76 40 B5 77 63"},
+        {"no address", 3, 0, 59, 4, "none"},
+        {"no chain context", 35, 0, 7, 99, "none"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const FXChainClass &buf = chain(c.context);
+        EXPECT_EQ(fullStream(buf.ChainMessage(c.channel, c.offset, c.value)), c.bytes);
+    }
+    EXPECT_TRUE(sentParams().empty());  // building sends nothing
 }
 
 TEST_F(FXChainEditTest, ByteStoresAndAddresses)

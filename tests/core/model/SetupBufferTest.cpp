@@ -1,5 +1,6 @@
 #include "HexBytes.h"
 #include "ModelFixture.h"
+#include "ParameterStream.h"
 #include "app/Diagnostics.h"
 #include "model/MIDI_codec_Module.h"
 
@@ -115,6 +116,25 @@ TEST_F(SetupBuffer, BaseParameterAddresses)
     }
     EXPECT_TRUE(Diagnostics::lines().contains(
         QStringLiteral("setup base key 99 has no parameter message: not sent")));
+}
+
+// The tempo and its hundredths are messages of zone 0 of the zone domain: channel 1, DOM 5, LAY 0,
+// SEG 5, INS 0, PAG 24 (tempo) or 25 (hundredths), the value + 8192; a base key is none of them.
+TEST(SetupTempoMessages, AreBuiltAsValues)
+{
+    struct Case { const char *what; int key; qint64 value; const char *bytes; };
+    const Case cases[] = {
+        {"tempo 120", 444, 120, "B0 6E 05 B0 6F 00 B0 70 05 B0 71 00 B0 72 18 B0 76 40 B0 77 78"},
+        {"external clock", 444, 0, "B0 6E 05 B0 6F 00 B0 70 05 B0 71 00 B0 72 18 B0 76 40 B0 77 00"},
+        {"tempo 300", 444, 300, "B0 6E 05 B0 6F 00 B0 70 05 B0 71 00 B0 72 18 B0 76 42 B0 77 2C"},
+        {"hundredths 99", 445, 99, "B0 6E 05 B0 6F 00 B0 70 05 B0 71 00 B0 72 19 B0 76 40 B0 77 63"},
+        {"base key 22", 22, 5, "none"},
+        {"key 446", 446, 5, "none"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(fullStream(VyxSetupClass::TempoMessage(c.key, c.value)), c.bytes);
+    }
 }
 
 TEST_F(SetupBuffer, FXParameterStoreAndAddress)

@@ -1,8 +1,10 @@
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "midi/VirtualMidiBackend.h"
 #include "protocol/ClockWin.h"
@@ -19,7 +21,6 @@ protected:
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
         Declaration_Module::CUR_Zone = 0;
-        Declaration_Module::Double_Click_ON = false;
     }
     void TearDown() override
     {
@@ -117,9 +118,14 @@ TEST_F(DeferredAsks, ABurstOfArmsRunsTheActionOnce)
     EXPECT_EQ(Declaration_Module::CUR_Zone, 107);   // the channel current when it ran
 }
 
+// The grids keep the double-click window; the end of its timer is told to them.
 TEST_F(DeferredAsks, TheDoubleClickWindowEnds)
 {
-    Declaration_Module::Double_Click_ON = true;
+    QSignalSpy ended(&NOTIFY(), &Notify::doubleClickWindowEnded);
     ClockWin().TW_Cancel_DnlCick_Action();
-    EXPECT_FALSE(Declaration_Module::Double_Click_ON);
+    EXPECT_EQ(ended.count(), 1);
+    ClockWin().TW_Cancel_DnlCick().setInterval(5);
+    ClockWin().TW_Cancel_DnlCick().start();
+    EXPECT_TRUE(ended.wait(1000));
+    EXPECT_EQ(ended.count(), 2);
 }

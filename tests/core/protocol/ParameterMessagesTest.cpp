@@ -4,6 +4,7 @@
 
 #include "EditProtocolFixture.h"
 #include "HexBytes.h"
+#include "ParameterStream.h"
 #include "midi/MIDIInThruClass.h"
 #include "protocol/Master_Module.h"
 #include "protocol/NRPN_Addresses.h"
@@ -194,6 +195,47 @@ TEST_F(ParameterMessages, SenderLeavesOutTheAddressPartsTheInstrumentHolds)
         c.send();
         EXPECT_EQ(takeControllerRuns(), QStringList{QString::fromLatin1(c.controllers)});
     }
+}
+
+// Every algorithm-edit step is a value: DOM 11, LAY the layer, SEG 0, the step's instance and page,
+// the value + 8192 as the pair; a count's button state other than 0 or 1 is no message at all.
+TEST_F(ParameterMessages, AlgorithmStepsAreBuiltAsValues)
+{
+    using namespace Master_Module;
+    struct Case { const char *what; std::optional<NRPN_Module::Message> built; const char *bytes; };
+    const Case cases[] = {
+        {"one input more", InputCountMessage(0, 5, 2, 1),
+         "B0 6E 0B B0 6F 05 B0 70 00 B0 71 03 B0 72 01 B0 76 40 B0 77 01"},
+        {"one input fewer", InputCountMessage(0, 5, 2, 0),
+         "B0 6E 0B B0 6F 05 B0 70 00 B0 71 03 B0 72 01 B0 76 3F B0 77 7F"},
+        {"input, state 2", InputCountMessage(0, 5, 2, 2), "none"},
+        {"one output more", OutputCountMessage(0, 5, 0, 1),
+         "B0 6E 0B B0 6F 05 B0 70 00 B0 71 01 B0 72 03 B0 76 40 B0 77 01"},
+        {"one output fewer, last block", OutputCountMessage(0, 5, 3, 0),
+         "B0 6E 0B B0 6F 05 B0 70 00 B0 71 04 B0 72 03 B0 76 3F B0 77 7F"},
+        {"output, state -1", OutputCountMessage(0, 5, 3, -1), "none"},
+        {"last connection up", ConnectionMessage(0, 5, 9, 1),
+         "B0 6E 0B B0 6F 05 B0 70 00 B0 71 0A B0 72 05 B0 76 40 B0 77 01"},
+        {"first connection down", ConnectionMessage(0, 5, 0, -1),
+         "B0 6E 0B B0 6F 05 B0 70 00 B0 71 01 B0 72 05 B0 76 3F B0 77 7F"},
+        {"output mode 1", OutModeMessage(0, 5, 1),
+         "B0 6E 0B B0 6F 05 B0 70 00 B0 71 00 B0 72 04 B0 76 40 B0 77 01"},
+        {"begin editing", ALGEnterMessage(0, 5),
+         "B0 6E 0B B0 6F 05 B0 70 00 B0 71 00 B0 72 06 B0 76 40 B0 77 00"},
+        {"begin editing, channel 4, last layer", ALGEnterMessage(3, 31),
+         "B3 6E 0B B3 6F 1F B3 70 00 B3 71 00 B3 72 06 B3 76 40 B3 77 00"},
+        {"store as 2560", ALGSaveMessage(0, 5, 2560),
+         "B0 6E 0B B0 6F 05 B0 70 00 B0 71 00 B0 72 07 B0 76 54 B0 77 00"},
+        {"store as 1", ALGSaveMessage(0, 5, 1),
+         "B0 6E 0B B0 6F 05 B0 70 00 B0 71 00 B0 72 07 B0 76 40 B0 77 01"},
+        {"end editing", ALGLeaveMessage(0, 5),
+         "B0 6E 0B B0 6F 05 B0 70 00 B0 71 00 B0 72 08 B0 76 40 B0 77 00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(fullStream(c.built), c.bytes);
+    }
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());  // building sends nothing
 }
 
 // The algorithm-edit example: a step message after a message of another domain, byte by byte.

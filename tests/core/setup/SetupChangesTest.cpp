@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 
 #include "HexBytes.h"
+#include "ParameterStream.h"
 #include "RecordingSetupView.h"
 #include "TestOpenViews.h"
 #include "app/Declaration_Module.h"
@@ -285,3 +286,33 @@ TEST_F(SetupChangesTest, EffectGroupsGoToTheSetupFXBlock)
 }
 
 }  // namespace
+
+// A zone's setup value is a message value on MIDI channel 1: DOM 5, LAY the zone, the definition's
+// SEG, INS and PAG and the value + 8192; only the riff tempo above 1000 travels divided by 100.
+TEST(SetupZoneMessages, AreBuiltAsValues)
+{
+    const auto stream = [](int parameter, int zone, qint64 value) {
+        const ParamDef *def = Definition(parameter);
+        if (!def)
+            return std::string("no definition");
+        return fullStream(ZoneParameterMessage(*def, zone, value));
+    };
+    struct Case { const char *what; int parameter, zone; qint64 value; const char *bytes; };
+    const Case cases[] = {
+        {"key zone low 60", 17, 2, 60, "B0 6E 05 B0 6F 02 B0 70 00 B0 71 00 B0 72 0F B0 76 40 B0 77 3C"},
+        {"velocity scale -300, last zone", 31, 15, -300,
+         "B0 6E 05 B0 6F 0F B0 70 01 B0 71 00 B0 72 00 B0 76 3D B0 77 54"},
+        {"riff tempo 12000", 276, 0, 12000, "B0 6E 05 B0 6F 00 B0 70 06 B0 71 00 B0 72 0E B0 76 40 B0 77 78"},
+        {"riff tempo 1000", 276, 0, 1000, "B0 6E 05 B0 6F 00 B0 70 06 B0 71 00 B0 72 0E B0 76 47 B0 77 68"},
+        {"riff tempo 1001", 276, 0, 1001, "B0 6E 05 B0 6F 00 B0 70 06 B0 71 00 B0 72 0E B0 76 40 B0 77 0A"},
+        {"riff tempo mode -1", 276, 1, -1, "B0 6E 05 B0 6F 01 B0 70 06 B0 71 00 B0 72 0E B0 76 3F B0 77 7F"},
+        {"tempo fraction 1001 is not divided", 277, 1, 1001,
+         "B0 6E 05 B0 6F 01 B0 70 06 B0 71 00 B0 72 0F B0 76 47 B0 77 69"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(stream(c.parameter, c.zone, c.value), c.bytes);
+    }
+    const ParamDef unaddressed {.number = 17};
+    EXPECT_FALSE(ZoneParameterMessage(unaddressed, 2, 60).has_value());
+}

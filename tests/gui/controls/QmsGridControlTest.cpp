@@ -6,6 +6,7 @@
 
 #include "ControlTestSupport.h"
 #include "app/Declaration_Module.h"
+#include "controls/GuiState.h"
 #include "controls/QmsGridControl.h"
 #include "protocol/ClockWin.h"
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         ClockWinClass::reset();
-        Declaration_Module::Double_Click_ON = false;
+        GuiState::Double_Click_ON = false;
         grid.resize(330, 424);
         grid.RowHeight = 20;
         grid.HeadHeight = 24;
@@ -39,7 +40,7 @@ protected:
     void TearDown() override
     {
         QmsGridControl::DragRunner = nullptr;
-        Declaration_Module::Double_Click_ON = false;
+        GuiState::Double_Click_ON = false;
     }
 
     static QPoint row(int r, int x = 60) { return QPoint(x, 24 + r * 20 + 8); }

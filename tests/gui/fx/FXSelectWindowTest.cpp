@@ -85,7 +85,7 @@ protected:
         New_ProgramModule::Initialize_QMSCOM_vyx();
         FXSelect::Install();
         FXC_Sort_Module::Reset();
-        Declaration_Module::Double_Click_ON = false;
+        GuiState::Double_Click_ON = false;
         Property_Module::ResetFXChainInPrograms = false;
         VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         store.FXXChain(12).CopyFrom(chain("Big Hall", { 302, 301 }));
@@ -188,7 +188,7 @@ TEST_F(FXSelectWindowTest, ClicksAssignAndContextualClicksDoNot)
             menu << a->text();
         return nullptr;
     };
-    Declaration_Module::Double_Click_ON = false;
+    GuiState::Double_Click_ON = false;
     QTest::mouseClick(w.FXGrid(), Qt::RightButton, {}, rowAt(0));  // chain 12
     EXPECT_EQ(menu.value(0), QStringLiteral("Copy Big Hall"));
     EXPECT_EQ(New_ProgramModule::LayerValue(0, 2, 277), 30);

@@ -8,6 +8,7 @@
 #include "../program/LayerPageFixture.h"
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
+#include "controls/GuiState.h"
 #include "controls/SamplesGrid.h"
 #include "keymaps/KeyMSelWindow.h"
 #include "model/VyxClass.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         LayerPageFixture::SetUp();
-        Declaration_Module::Double_Click_ON = false;
+        GuiState::Double_Click_ON = false;
         VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
         store.KeyMap(1).CopyFrom(image("Grand"));
         store.KeyMap(3).CopyFrom(image("Upright"));
@@ -166,7 +167,7 @@ TEST_F(KeyMSelTest, RowsApplyTheirKeyMapAtOnce)
     EXPECT_EQ(LayerValue(0, 1, 1), 0);  // the menu's row is not applied
 
     // Two presses at one pixel while the window is open: applied, then hidden.
-    Declaration_Module::Double_Click_ON = false;
+    GuiState::Double_Click_ON = false;
     QTest::mousePress(&g, Qt::LeftButton, {}, rowAt(0));
     EXPECT_TRUE(ClockWin().TW_Cancel_DnlCick().isActive());
     EXPECT_EQ(ClockWin().TW_Cancel_DnlCick().interval(), 500);

@@ -13,6 +13,7 @@
 #include "app/Grand_Module.h"
 #include "app/Velk_64_Module.h"
 #include "app/WindowRequests.h"
+#include "controls/GuiState.h"
 #include "controls/QmsGridControl.h"
 #include "mainwindow/HMAIN.h"
 #include "midi/VirtualMidiBackend.h"
@@ -34,7 +35,7 @@ protected:
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_Prg.fill(0);
         Declaration_Module::CUR_SetNo = 0;
-        Declaration_Module::Double_Click_ON = false;
+        GuiState::Double_Click_ON = false;
         Declaration_Module::Vyx_Mode = 0;
         Model_Module::OFF_LINE = true;
         NRPN_Module::Reset();

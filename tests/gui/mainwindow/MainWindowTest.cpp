@@ -8,6 +8,7 @@
 #include "app/Notify.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
+#include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
@@ -119,7 +120,7 @@ TEST_F(MainWindow, ADoubleClickOpensTheProgramEditorAndAnEmptyGridSelectsNothing
     EXPECT_EQ(browser.PRGGrid->Rows, 0);
     EXPECT_EQ(browser.PRGGrid->Heading, QStringLiteral("Sound FX"));
     takeSent();
-    Declaration_Module::Double_Click_ON = false;
+    GuiState::Double_Click_ON = false;
     clickRow(*browser.PRGGrid, 0);
     EXPECT_TRUE(takeSent().isEmpty());
 }

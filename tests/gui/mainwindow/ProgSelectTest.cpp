@@ -6,6 +6,7 @@
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
+#include "controls/GuiState.h"
 #include "controls/QmsGridControl.h"
 #include "core/objects/ProgramImages.h"
 #include "gui/controls/ControlTestSupport.h"
@@ -32,7 +33,7 @@ protected:
         ClockWinClass::reset();
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_Zone = 2;
-        Declaration_Module::Double_Click_ON = false;
+        GuiState::Double_Click_ON = false;
         Declaration_Module::Vyx_Mode = 0;
         Model_Module::OFF_LINE = false;
         New_SetupModule::STP_PAR = {};
