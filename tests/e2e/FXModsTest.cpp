@@ -154,14 +154,14 @@ TEST_F(FXPages, ModulationWindow)
     ASSERT_TRUE(pumpUntil([&] { return QMS_FXM[40] != adjust; }));
     EXPECT_EQ(parameters->fxChainMessages.last().left(30), QStringLiteral("DOM 8 LAY 7 SEG 3 INS 0 PAG 2 "));
 
-    // "NONE" in slot 0's box menu: sent as box 0, the row's other cells hide, the chain is read
+    // "NONE" in slot 0's box menu: sent as -1, the row's other cells hide, the chain is read
     // again.
     const int requests = chainRequests();
     choose(QStringLiteral("NONE"));
     QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(190, 34));  // on the box's shown value
     ASSERT_TRUE(pumpUntil([&] { return chainRequests() > requests; }));
     EXPECT_EQ(hex(chain.DAT_C.mid(50, 2)), "FF FF");
-    EXPECT_TRUE(parameters->fxChainMessages.contains(QStringLiteral("DOM 8 LAY 7 SEG 3 INS 0 PAG 0 = 0")));
+    EXPECT_TRUE(parameters->fxChainMessages.contains(QStringLiteral("DOM 8 LAY 7 SEG 3 INS 0 PAG 0 = -1")));
     for (int entry : { 20, 40, 60, 80 })
         EXPECT_FALSE(page->Control(entry)->Visible) << entry;
     ControlTestSupport::SaveScreenshot(w, QStringLiteral("fx_mods_window_none"));

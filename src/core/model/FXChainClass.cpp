@@ -265,16 +265,13 @@ void FXChainClass::UpdChain(int offset, int value)
 
 std::optional<ModelSender::Parameter> FXChainClass::ChainMessage(qint64 channel, int offset, int value) const
 {
-    const int rel = offset - kModFirst;
-    const bool modField = rel >= 0 && rel < kModSlots * kModSize && rel % 2 == 0;
     const auto address = FXChainParams::Address(offset);
     const auto target = FXChainParams::Target(OwnContext());
     if (!address || !target)
         return std::nullopt;
-    // The instrument counts a slot's boxes from 1 and takes 0 for none.
-    const int sent = modField && address->SEG == 3 && address->PAG == 0 ? value + 1 : value;
+    // The value goes as it was given, a slot's box index and -1 for none included.
     return ModelSender::Parameter {
-        { channel, target->DOM, target->LAY, address->SEG, address->INS, address->PAG }, sent
+        { channel, target->DOM, target->LAY, address->SEG, address->INS, address->PAG }, value
     };
 }
 

@@ -71,7 +71,7 @@ public:
     // One edit of a base parameter: written into the buffer, then sent as a parameter message.
     void UpdChain(int offset, int value);
     // The message of that edit on a channel: the chain's own domain and layer, the offset's SEG,
-    // INS and PAG, a slot's box counted from 1; none for an offset without an address or a buffer
+    // INS and PAG, the value as given; none for an offset without an address or a buffer
     // of no chain context.
     std::optional<ModelSender::Parameter> ChainMessage(qint64 channel, int offset, int value) const;
     // Keeps an edit of parameter param of box n (sent by the FX parameter controls) in the box

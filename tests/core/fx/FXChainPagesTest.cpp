@@ -221,13 +221,13 @@ TEST_F(FXChainPages, MenusOfTheSlots)
     EXPECT_EQ(parameters[2], std::pair(QStringLiteral("Semitones"), 2));
 }
 
-// Edits of a slot: the box goes counted from 1 and reads the chain back; a new box or parameter
+// Edits of a slot: the box goes as its index (-1 for none) and reads the chain back; a new box or parameter
 // resets the columns after it and sends them; a slot without a box takes no other edit.
 TEST_F(FXChainPages, SlotEdits)
 {
     // "NONE" for slot 1.
     ASSERT_TRUE(mods().Change({ .chain = kContext }, 1, -1));
-    EXPECT_EQ(sentParams(), (std::vector<std::vector<int>> { { 2, 8, 7, 3, 1, 0, 64, 0 } }));
+    EXPECT_EQ(sentParams(), (std::vector<std::vector<int>> { { 2, 8, 7, 3, 1, 0, 63, 127 } }));
     EXPECT_EQ(hex(chain_.DAT_C.mid(60, 2)), "FF FF");
     EXPECT_TRUE(chainRequested());
     EXPECT_EQ(MOD_BoxNum[1], -1);
@@ -243,7 +243,7 @@ TEST_F(FXChainPages, SlotEdits)
     ASSERT_EQ(sent.size(), 4u);
     const auto value = [](const std::vector<int> &m) { return m[6] * 128 + m[7] - 8192; };
     EXPECT_EQ(sent[0][5], 0);
-    EXPECT_EQ(value(sent[0]), 2);
+    EXPECT_EQ(value(sent[0]), 1);
     EXPECT_EQ(sent[1][5], 1);
     EXPECT_EQ(value(sent[1]), 0);
     EXPECT_EQ(sent[2][5], 2);

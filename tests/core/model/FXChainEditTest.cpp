@@ -44,7 +44,7 @@ TEST_F(FXChainEditTest, WorkedExamples)
     c34.UpdChain(150, -1);
     EXPECT_EQ(hex(c34.DAT_C.mid(150, 2)), "FF FF");
     EXPECT_EQ(c34.ModExists[10], -1);
-    EXPECT_EQ(sent(), (std::vector<int>{0, 7, 2, 3, 10, 0, 64, 0}));  // "NONE" goes as box 0
+    EXPECT_EQ(sent(), (std::vector<int>{0, 7, 2, 3, 10, 0, 63, 127}));  // "NONE" goes as -1
 }
 
 // The message of a base edit is a value of the chain's context, the offset and the value: a
@@ -57,6 +57,10 @@ TEST_F(FXChainEditTest, MessagesAreBuiltAsValues)
          "B0 6E 08 B0 6F 03 B0 70 03 B0 71 01 B0 72 02 B0 76 3F B0 77 6C"},
         {"Aux 1, byte 7", 32, 0, 7, 99, "B0 6E 07 B0 6F 00 B0 70 00 B0 71 00 B0 72 04 B0 76 40 B0 77 63"},
         {"Aux 1 on channel 6", 32, 5, 7, 99, "B5 6E 07 B5 6F 00 B5 70 00 B5 71 00 B5 72 04 B5 76 40 B5 77 63"},
+        {"Insert, slot 10 without a box", 34, 0, 150, -1,
+         "B0 6E 07 B0 6F 02 B0 70 03 B0 71 0A B0 72 00 B0 76 3F B0 77 7F"},
+        {"layer 3, slot 1 on box index 2", 3, 0, 60, 2,
+         "B0 6E 08 B0 6F 03 B0 70 03 B0 71 01 B0 72 00 B0 76 40 B0 77 02"},
         {"no address", 3, 0, 59, 4, "none"},
         {"no chain context", 35, 0, 7, 99, "none"},
     };
@@ -102,9 +106,7 @@ TEST_F(FXChainEditTest, ByteStoresAndAddresses)
             EXPECT_EQ(m[3], c.SEG);
             EXPECT_EQ(m[4], c.INS);
             EXPECT_EQ(m[5], c.PAG);
-            // A slot's box goes counted from 1.
-            const bool box = c.SEG == 3 && c.PAG == 0 && (c.offset - 50) % 10 == 0;
-            EXPECT_EQ(m[6] * 128 + m[7], c.value + 8192 + (box ? 1 : 0));
+            EXPECT_EQ(m[6] * 128 + m[7], c.value + 8192);  // a slot's box index too
         }
     }
     FXChainClass &buf = chain(5);
