@@ -33,7 +33,8 @@ inline qsizetype FindTag(QByteArrayView text, QByteArrayView tag, qsizetype from
         if (!hit)
             return -1;
         const char *start = static_cast<const char *>(hit) - pivot;
-        if (std::memcmp(start, tag.data(), size_t(n)) == 0)
+        // The tag's first byte rules out most bytes that only look like its pivot.
+        if (*start == tag[0] && std::memcmp(start, tag.data(), size_t(n)) == 0)
             return start - begin;
         at = static_cast<const char *>(hit) + 1;
     }

@@ -146,6 +146,36 @@ ObjImage *entry(VyxClass &store, const Row &row, int id)
     }
 }
 
+// True when the record the store's image of that ID is written as (Record) holds payload between
+// its tags: the same comparison as writing it and comparing, without writing it.
+bool writesPayload(VyxClass &store, const Row &row, int id, QByteArrayView payload)
+{
+    switch (row.code) {
+    case kProgram:
+        return store.Program(id).Writes_PRG(payload);
+    case kSetup:
+        return store.Setup(id).Writes_STP(payload);
+    case kFXChain:
+        return store.FXXChain(id).Writes_FXC(payload);
+    case kSong:
+        return store.Song(id).Writes_ME(payload);
+    case kShiftPattern:
+        return store.Patt_Shift(id).Writes_ME(payload);
+    case kVelocityPattern:
+        return store.Patt_Vel(id).Writes_ME(payload);
+    case kIntonation:
+        return store.Patt_Int(id).Writes_ME(payload);
+    case kKeyMap:
+        return store.KeyMap(id).Writes_ME(payload);
+    case kSample:
+        return store.Sample(id).Writes_ME(payload);
+    case kFXPreset:
+        return store.FXpreset(id).Writes_ME(payload);
+    default:
+        return false;
+    }
+}
+
 constexpr qsizetype kRecordTags = 2 * (10 + 4);  // opener and closer, each with its four digits
 
 // An algorithm record holds the 24-byte image, or the 7-bit form the instrument sends: 28 septets,
@@ -258,17 +288,18 @@ Checked Check(const Row &row, const QByteArray &payload, bool searchTags)
     Take(scratch, row, 0, payload);
     if (image->DATA.isEmpty())
         return { QStringLiteral("it holds no readable %1").arg(QLatin1String(row.plural).chopped(1)), {} };
+    // Written back byte for byte as it stands, the record reads back as it just did (both reads
+    // start from an empty image): only a record the editor writes otherwise is written and read
+    // once more. Such a record is the whole form of its kind, which every image reads the same,
+    // whatever it held before; its image is handed on, taken out of the scratch image, not copied.
+    if (writesPayload(scratch, row, 0, payload)) {
+        QByteArray read = std::move(image->DATA);
+        image->DATA = QByteArray();
+        return { {}, std::move(read) };
+    }
     const QByteArray written = Record(scratch, row, 0);
-    // Taken out, not copied: the scratch image is left empty for the next check.
     QByteArray read = std::move(image->DATA);
     image->DATA = QByteArray();
-    // Written back byte for byte as it stands, the record reads back as it just did (both reads
-    // start from an empty image): only a record the editor writes otherwise is read once more.
-    // Such a record is the whole form of its kind, which every image reads the same, whatever it
-    // held before; its image is handed on.
-    if (written.size() > kRecordTags
-        && QByteArrayView(written).sliced(kRecordTags / 2, written.size() - kRecordTags) == QByteArrayView(payload))
-        return { {}, std::move(read) };
     if (written.size() > kRecordTags)
         Take(scratch, row, 0, Payload(written));
     const bool same = image->DATA == read;
@@ -284,6 +315,12 @@ void Put(VyxClass &store, const Row &row, int id, const QByteArray &image)
 {
     if (ObjImage *e = entry(store, row, id))
         e->DATA = image;
+}
+
+void Put(VyxClass &store, const Row &row, int id, QByteArray &&image)
+{
+    if (ObjImage *e = entry(store, row, id))
+        e->DATA = std::move(image);
 }
 
 void Take(VyxClass &store, const Row &row, int id, const QByteArray &payload)

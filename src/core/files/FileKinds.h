@@ -56,6 +56,7 @@ struct Checked
 Checked Check(const Row &row, const QByteArray &payload, bool searchTags = true);
 // Puts an image a Check gave into the store at that ID, as Take would have read it there.
 void Put(VyxClass &store, const Row &row, int id, const QByteArray &image);
+void Put(VyxClass &store, const Row &row, int id, QByteArray &&image);
 // The record an unused ID is written as.
 QByteArray UnusedRecord(const Row &row, int id);
 // What stands between a record's tags and their four-digit IDs.

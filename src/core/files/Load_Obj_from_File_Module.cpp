@@ -4,9 +4,14 @@
 #include "model/VyxClass.h"
 #include "protocol/ObjectKinds.h"
 
+#include <utility>
+
 namespace Load_Obj_from_File_Module {
 
-int LoadTo_All(VyxClass &store, int kind, const QList<SectionReader::Record> &records, int from, int to)
+namespace {
+
+// Records a caller hands over give their images up to the store; others lend copies.
+template <typename Records> int loadTo(VyxClass &store, int kind, Records &records, int from, int to)
 {
     const FileKinds::Row *row = FileKinds::Find(kind);
     if (!row)
@@ -15,16 +20,28 @@ int LoadTo_All(VyxClass &store, int kind, const QList<SectionReader::Record> &re
     const int highest
         = kind == ObjectKinds::kFXChain ? VyxClass::kChainEntries - 1 : VyxClass::kStoreEntries - 1;
     int taken = 0;
-    for (const SectionReader::Record &r : records) {
+    for (auto &r : records) {
         if (r.id < from || r.id > to || r.id < 1 || r.id > highest)
             continue;
         if (r.image.isEmpty())
             FileKinds::Take(store, *row, r.id, r.payload);
         else
-            FileKinds::Put(store, *row, r.id, r.image);
+            FileKinds::Put(store, *row, r.id, std::move(r.image));
         ++taken;
     }
     return taken;
+}
+
+}  // namespace
+
+int LoadTo_All(VyxClass &store, int kind, const QList<SectionReader::Record> &records, int from, int to)
+{
+    return loadTo(store, kind, records, from, to);
+}
+
+int LoadTo_All(VyxClass &store, int kind, QList<SectionReader::Record> &&records, int from, int to)
+{
+    return loadTo(store, kind, records, from, to);
 }
 
 }  // namespace Load_Obj_from_File_Module

@@ -34,8 +34,25 @@ qsizetype plainEnd(const QByteArray &text, const FileKinds::Row &row, qsizetype 
     return DigitsAt(text, name - 1 + kTag, kIdDigits) == id ? name - 1 : -1;
 }
 
+// The n bytes of text from start. A text the reader owns lends them, sharing its memory instead
+// of copying them: most of a data file is the bytes of its records, and a store keeps each image
+// as it was read.
+QByteArray payloadAt(const QByteArray &text, qsizetype start, qsizetype n, bool owned)
+{
+    if (n <= 0)
+        return {};
+    QByteArray::DataPointer &d = const_cast<QByteArray &>(text).data_ptr();
+    if (!owned || !d.d_ptr())
+        return text.mid(start, n);
+    d.d_ptr()->ref();
+    return QByteArray(QByteArray::DataPointer(d.d_ptr(), d.data() + start, n));
+}
+
 // Reads records from pos while the kind's record opener stands there; pos ends after the last one.
-bool records(const QByteArray &text, const FileKinds::Row &row, qsizetype &pos, Result &out)
+// In a text the reader owns, each payload is a part of the text, ended with a zero where its
+// closer began (the closer is read then, never again), so that it ends as every array ends.
+bool records(
+    const QByteArray &text, const FileKinds::Row &row, qsizetype &pos, Result &out, bool owned = false)
 {
     const QByteArray opener = FileKinds::RecordOpener(row);
     const QByteArray closer = FileKinds::RecordCloser(row);
@@ -73,13 +90,15 @@ bool records(const QByteArray &text, const FileKinds::Row &row, qsizetype &pos, 
                 return false;
             }
         }
-        QByteArray payload = text.mid(start, end - start);
+        QByteArray payload = payloadAt(text, start, end - start, owned);
         // Damage inside whole tags is damage all the same: the file is refused, not half read.
         FileKinds::Checked checked = FileKinds::Check(row, payload, !plain);
         if (!checked.damage.isEmpty()) {
             out.error = QStringLiteral("record %1 is damaged: %2").arg(id).arg(checked.damage);
             return false;
         }
+        if (owned && end > start)
+            const_cast<char *>(text.constData())[end] = '\0';
         out.records.append({ id, std::move(payload), std::move(checked.image) });
         last = id;
         pos = end + kTag + kIdDigits;
@@ -87,9 +106,8 @@ bool records(const QByteArray &text, const FileKinds::Row &row, qsizetype &pos, 
     return true;
 }
 
-}  // namespace
-
-Result ReadSection(const QByteArray &text, const FileKinds::Row &row, qsizetype from, bool withBankNumber)
+Result readSection(
+    const QByteArray &text, const FileKinds::Row &row, qsizetype from, bool withBankNumber, bool owned)
 {
     const QByteArray opener = FileKinds::BankOpener(row);
     if (!at(text, from, opener))
@@ -102,7 +120,9 @@ Result ReadSection(const QByteArray &text, const FileKinds::Row &row, qsizetype 
             return fail(QStringLiteral("its bank number is missing"));
         pos += 3;
     }
-    if (!records(text, row, pos, r))
+    if (owned)
+        r.records.reserve(row.lastId);
+    if (!records(text, row, pos, r, owned))
         return fail(r.error);
     if (!at(text, pos, FileKinds::BankCloser(row)))
         return fail(pos >= text.size() ? QStringLiteral("it ends before the end of its section")
@@ -118,10 +138,28 @@ Result ReadSection(const QByteArray &text, const FileKinds::Row &row, qsizetype 
     return r;
 }
 
+}  // namespace
+
+Result ReadSection(const QByteArray &text, const FileKinds::Row &row, qsizetype from, bool withBankNumber)
+{
+    return readSection(text, row, from, withBankNumber, false);
+}
+
 Result ReadFile(const QByteArray &text, const FileKinds::Row &row, bool withBankNumber)
 {
     Result r = ReadSection(text, row, 0, withBankNumber);
     if (r.ok && r.end != text.size())
+        return fail(QStringLiteral("it holds unknown bytes after its section"));
+    return r;
+}
+
+Result ReadOwnFile(QByteArray &&text, const FileKinds::Row &row)
+{
+    // Only this reader holds the text: its bytes may be lent and written.
+    QByteArray own = std::move(text);
+    own.detach();
+    Result r = readSection(own, row, 0, false, true);
+    if (r.ok && r.end != own.size())
         return fail(QStringLiteral("it holds unknown bytes after its section"));
     return r;
 }

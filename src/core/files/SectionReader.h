@@ -34,6 +34,9 @@ Result ReadSection(
     const QByteArray &text, const FileKinds::Row &row, qsizetype from, bool withBankNumber = false);
 // A whole file of one section and nothing else.
 Result ReadFile(const QByteArray &text, const FileKinds::Row &row, bool withBankNumber = false);
+// A whole file of one section read as ReadFile reads it, the reader taking the text: the records'
+// payloads (and the images read as them) share the text's memory instead of copying it.
+Result ReadOwnFile(QByteArray &&text, const FileKinds::Row &row);
 // Records of the kind back to back from from to the end of the text, without section tags (the
 // factory files of the bundle).
 Result ReadRecords(const QByteArray &text, const FileKinds::Row &row, qsizetype from = 0);

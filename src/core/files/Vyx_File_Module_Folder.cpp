@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
 #include "FileKinds.h"
 #include "Load_Obj_from_File_Module.h"
@@ -112,14 +113,14 @@ void loadKind(VyxClass &store, const FileKinds::Row &row)
 {
     const QString path = DataFilePath(QLatin1String(row.dataFile));
     if (readable(row, path)) {
-        const QByteArray text = Orf_FileM_Module::Load_File(path);
+        QByteArray text = Orf_FileM_Module::Load_File(path);
         SectionReader::Result read;
         if (text.isEmpty())
             read.error = QStringLiteral("it cannot be read");
         else
-            read = SectionReader::ReadFile(text, row);
+            read = SectionReader::ReadOwnFile(std::move(text), row);
         if (read.ok) {
-            Load_Obj_from_File_Module::LoadTo_All(store, row.code, read.records, 1, row.lastId);
+            Load_Obj_from_File_Module::LoadTo_All(store, row.code, std::move(read.records), 1, row.lastId);
             return;
         }
         refuseDamaged(row, path, read.error);

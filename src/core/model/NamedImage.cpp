@@ -77,6 +77,19 @@ QByteArray Record(QByteArrayView opener, QByteArrayView innerOpener, const QByte
     return record;
 }
 
+bool WritesPayload(
+    QByteArrayView innerOpener, const QByteArray &bytes, QByteArrayView innerCloser, QByteArrayView payload)
+{
+    if (payload.size() != innerOpener.size() + bytes.size() + innerCloser.size())
+        return false;
+    const QByteArrayView middle = payload.sliced(innerOpener.size(), bytes.size());
+    // An image just read from the payload may share its bytes: nothing to compare then.
+    const bool sameBytes = bytes.isEmpty() || middle.data() == bytes.constData()
+        || std::memcmp(middle.data(), bytes.constData(), size_t(bytes.size())) == 0;
+    return sameBytes && payload.first(innerOpener.size()) == innerOpener
+        && payload.last(innerCloser.size()) == innerCloser;
+}
+
 QByteArray SysexName(const QByteArray &name)
 {
     QByteArray safe = name;

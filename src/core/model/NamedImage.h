@@ -25,6 +25,11 @@ QByteArray Record(const char *opener, const char *closer, int id, const QByteArr
 // file is written (and once more as it is read, to prove it reads back).
 QByteArray Record(QByteArrayView opener, QByteArrayView innerOpener, const QByteArray &bytes,
     QByteArrayView innerCloser, QByteArrayView closer, qint64 id);
+// True when what Record(opener, innerOpener, bytes, innerCloser, closer, id) writes between its
+// outer tags and their IDs is payload, byte for byte, whatever the outer tags and id: a record
+// read from a file is proven to be written back as it stands without writing it.
+bool WritesPayload(
+    QByteArrayView innerOpener, const QByteArray &bytes, QByteArrayView innerCloser, QByteArrayView payload);
 // The name as it may travel in a SysEx message: bytes of 80h and above become spaces.
 QByteArray SysexName(const QByteArray &name);
 // caption + id + " " + name, for the progress window of a send.

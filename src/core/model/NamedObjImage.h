@@ -32,6 +32,8 @@ public:
     }
     void PUT(const QByteArray &body, const QByteArray &head) { DATA = head + body; }
     QByteArray Format_ME(int id) const { return NamedImage::Record(Kind::kOpener, Kind::kCloser, id, DATA); }
+    // True when Format_ME writes payload between the record's tags: the image as it stands.
+    bool Writes_ME(QByteArrayView payload) const { return NamedImage::WritesPayload({}, DATA, {}, payload); }
 
     // Queues the write of the whole object to a stored ID on the current send spool, and the
     // store's image at that ID becomes this image. With onlyIfChanged nothing happens when the

@@ -64,9 +64,22 @@ void ObjFXChainClass::ReName(const QByteArray &name)
         NamedImage::ReName(DATA, name);
 }
 
+namespace {
+
+// The image's tags inside the record's own.
+constexpr QByteArrayView kImageOpener("FX*-*Data>");
+constexpr QByteArrayView kImageCloser("<FX*-*Data");
+
+}  // namespace
+
 QByteArray ObjFXChainClass::Format_FXC(int id) const
 {
-    return NamedImage::Record("FX***Data>", "FX*-*Data>", DATA, "<FX*-*Data", "<FX***Data", id);
+    return NamedImage::Record("FX***Data>", kImageOpener, DATA, kImageCloser, "<FX***Data", id);
+}
+
+bool ObjFXChainClass::Writes_FXC(QByteArrayView payload) const
+{
+    return NamedImage::WritesPayload(kImageOpener, DATA, kImageCloser, payload);
 }
 
 void ObjFXChainClass::U_Format_FXC(const QByteArray &record)

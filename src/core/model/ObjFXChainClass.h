@@ -51,6 +51,8 @@ public:
 
     // Tagged record: "FX***Data>" id "FX*-*Data>" image "<FX*-*Data" "<FX***Data" id.
     QByteArray Format_FXC(int id) const;
+    // True when Format_FXC writes payload between the record's outer tags.
+    bool Writes_FXC(QByteArrayView payload) const;
     void U_Format_FXC(const QByteArray &record);
 
     // Structure (see FXChainLayout).

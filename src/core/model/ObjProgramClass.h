@@ -173,6 +173,8 @@ public:
 
     // Tagged file records.
     QByteArray Format_PRG(qint64 id) const;
+    // True when Format_PRG writes payload between the record's outer tags.
+    bool Writes_PRG(QByteArrayView payload) const;
     void U_Format_PRG(const QByteArray &record);
     void U_Format_PRG_Old(const QByteArray &record);
     QByteArray Format_LIB(qint64 entry) const;

@@ -46,11 +46,20 @@ QByteArray sectionSegment(const QByteArray &section, qint64 (*lengthRule)(const 
     return segment.size() >= 4 && lengthRule(segment, 0) == segment.size() ? segment : QByteArray();
 }
 
+// The whole form's tags inside the record's own.
+constexpr QByteArrayView kWholeOpener("Prog_Dat*>");
+constexpr QByteArrayView kWholeCloser("<Prog_Dat*");
+
 }  // namespace
 
 QByteArray ObjProgramClass::Format_PRG(qint64 id) const
 {
-    return NamedImage::Record("Prog*Dat*>", "Prog_Dat*>", DATA, "<Prog_Dat*", "<Prog*Dat*", id);
+    return NamedImage::Record("Prog*Dat*>", kWholeOpener, DATA, kWholeCloser, "<Prog*Dat*", id);
+}
+
+bool ObjProgramClass::Writes_PRG(QByteArrayView payload) const
+{
+    return NamedImage::WritesPayload(kWholeOpener, DATA, kWholeCloser, payload);
 }
 
 QByteArray ObjProgramClass::Format_LIB(qint64 entry) const

@@ -80,6 +80,8 @@ public:
 
     // Tagged file records.
     QByteArray Format_STP(qint64 id) const;
+    // True when Format_STP writes payload between the record's outer tags.
+    bool Writes_STP(QByteArrayView payload) const;
     void U_Format_STP(const QByteArray &record);
 
     // Parameters and zone edits. They change the image only: a stored setup is not the setup the

@@ -18,11 +18,20 @@ constexpr qint64 kShortestRecord = 100;
 
 QByteArray digits(qint64 value, int width) { return QByteArray::number(value).rightJustified(width, '0'); }
 
+// The whole form's tags inside the record's own.
+constexpr QByteArrayView kWholeOpener("Set*-Dat*>");
+constexpr QByteArrayView kWholeCloser("<Set*-Dat*");
+
 }  // namespace
 
 QByteArray ObjSetupClass::Format_STP(qint64 id) const
 {
-    return NamedImage::Record("Set**Dat*>", "Set*-Dat*>", DATA, "<Set*-Dat*", "<Set**Dat*", id);
+    return NamedImage::Record("Set**Dat*>", kWholeOpener, DATA, kWholeCloser, "<Set**Dat*", id);
+}
+
+bool ObjSetupClass::Writes_STP(QByteArrayView payload) const
+{
+    return NamedImage::WritesPayload(kWholeOpener, DATA, kWholeCloser, payload);
 }
 
 void ObjSetupClass::U_Format_STP(const QByteArray &record)

@@ -1,6 +1,7 @@
 #include <QDirIterator>
 
 #include "FilesFixture.h"
+#include "core/model/ObjProgramTestImages.h"
 #include "files/FileKinds.h"
 #include "files/Orf_FileM_Module.h"
 #include "protocol/ObjectKinds.h"
@@ -225,6 +226,41 @@ TEST_F(DataFolder, DamageInsideWholeRecordsIsADamagedFile)
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
     EXPECT_EQ(store().Alg(4).DATA, image(24, 3));
     EXPECT_EQ(store().Alg(5).DATA.size(), 24);
+}
+
+// A record that reads as an object but would not read back as the same object once written is
+// damage, though nothing in it is cut or foreign: here a program in the form the edit buffers write,
+// named so that its whole form, written at the next save, would end inside its name. The same
+// record with a plain name loads.
+TEST_F(DataFolder, ARecordThatReadsButWouldNotReadBackIsADamagedFile)
+{
+    struct Case
+    {
+        const char *name;
+        bool damaged;
+    };
+    for (const Case &c : { Case { "Piano <Prog_Dat*", true }, Case { "Piano Prog_Dat*", false } }) {
+        SCOPED_TRACE(c.name);
+        QDir(Folders::data()).removeRecursively();
+        const ObjProgramClass program = ObjProgramTestImages::make(ObjProgramTestImages::program(2, c.name));
+        const QByteArray text
+            = "Prog*Bank>" + ObjProgramTestImages::segmentedRecord(program, 5) + "<Prog*Bank";
+        write(dataFile("Program Data.dat"), text);
+        ui.messages.clear();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        PreLoad_Vyx();
+        if (c.damaged) {
+            ASSERT_EQ(ui.messages.size(), 1);
+            EXPECT_TRUE(ui.messages[0].contains(
+                "\"Program Data.dat\" is damaged (record 5 is damaged: its image of "))
+                << ui.messages[0].toStdString();
+            EXPECT_TRUE(ui.messages[0].contains("is no whole program")) << ui.messages[0].toStdString();
+            EXPECT_EQ(read(dataFile("Program Data.dat") + ".damaged"), text);
+        } else {
+            EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+            EXPECT_EQ(store().Program(5).Name(), c.name);
+        }
+    }
 }
 
 // What stands where a data file should be is said: a folder, an empty file; a file larger than any

@@ -57,6 +57,37 @@ TEST_F(Sections, EveryKindReadsBackByteIdentical)
     Vyx_File_Module::PreSave_App();
 }
 
+// A file the reader takes reads as the same file read where it lies: the same records, each payload
+// and image ending as every array ends, the caller's own copy of the text untouched, and the store
+// filled from them writing the same file again.
+TEST_F(Sections, AFileTheReaderTakesReadsAsTheFileReadInPlace)
+{
+    VyxClass full;
+    StoreFill::Fill(full, { 1, 77, -1 });
+    for (const FileKinds::Row &row : FileKinds::kRows) {
+        SCOPED_TRACE(row.plural);
+        const QByteArray section = S_Format_Section(full, row.code);
+        const SectionReader::Result inPlace = SectionReader::ReadFile(section, row);
+        QByteArray shared = section;
+        SectionReader::Result taken = SectionReader::ReadOwnFile(std::move(shared), row);
+        ASSERT_TRUE(taken.ok) << taken.error.toStdString();
+        EXPECT_EQ(section, S_Format_Section(full, row.code));
+        ASSERT_EQ(taken.records.size(), inPlace.records.size());
+        for (qsizetype i = 0; i < taken.records.size(); ++i) {
+            const SectionReader::Record &a = taken.records[i], &b = inPlace.records[i];
+            EXPECT_EQ(a.id, b.id);
+            EXPECT_EQ(a.payload, b.payload);
+            EXPECT_EQ(a.image, b.image);
+            for (const QByteArray *bytes : { &a.payload, &a.image })
+                if (!bytes->isEmpty())
+                    EXPECT_EQ(bytes->constData()[bytes->size()], '\0') << a.id;
+        }
+        VyxClass back;
+        Load_Obj_from_File_Module::LoadTo_All(back, row.code, std::move(taken.records), 1, row.lastId);
+        EXPECT_EQ(S_Format_Section(back, row.code), section);
+    }
+}
+
 // The check of a record hands on the image it read only where every store reads that image from
 // the record, whatever the store held at that ID before: a load takes it without reading again.
 TEST_F(Sections, ACheckedRecordsImageIsWhatAStoreHoldingAnotherObjectReads)
