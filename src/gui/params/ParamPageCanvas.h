@@ -37,6 +37,9 @@ public:
     // Each is found anew whenever the page uses it (null: not there now).
     using Kept = std::function<QmSVirPRGCont *()>;
     ParamPageCanvas(int domain, std::vector<Kept> kept, QWidget *parent = nullptr);
+    // A page of controls its host makes, with looks of their own and no definition rows
+    // (LookPage): the page owns, draws and drives them; they hold no domain.
+    ParamPageCanvas(std::vector<std::unique_ptr<QmSVirPRGCont>> controls, QWidget *parent = nullptr);
     ~ParamPageCanvas() override;
 
     // Virtual: a page may keep a context of its own (the setup common page always works on zone 0).
@@ -74,6 +77,11 @@ public:
         bool contextualPress = true;
         // Whether a wheel turn no control takes goes on to the host.
         bool wheelPassesUntaken = false;
+        // Whether a key the focused control does not take goes on to the host.
+        bool keysPassUntaken = false;
+        // Whether the focused control becomes the keyboard target of the drawn controls
+        // (New_ProgramModule::QMSACT), which the windows hand their keys to.
+        bool keyboardTarget = true;
     };
     void SetPointerRules(PointerRules rules) { rules_ = rules; }
     // Painting through a picture of the page's size (cleared for every paint, then shown): for

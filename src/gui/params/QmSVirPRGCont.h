@@ -22,16 +22,17 @@ public:
     QmSVirPRGCont(const QmSVirPRGCont &) = delete;
     QmSVirPRGCont &operator=(const QmSVirPRGCont &) = delete;
 
-    // --- public operations, in their declared order
+    // --- public operations, in their declared order. The pointer, wheel, focus and key handlers
+    // are virtual for the looks a page draws its own way (LookPage).
     void SetMinMax(qint64 min, qint64 max);
     void PutValue(qint64 c1, qint64 c2, qint64 value);
     virtual void SetCaption(const QByteArray &text);
-    bool EH_MouseDown(qint64 c1, qint64 c2, qint64 x, qint64 y, bool contextual = false);
-    void EH_MouseUp(qint64 c1, qint64 c2, qint64 x, qint64 y);
-    void EH_MouseDrag(qint64 c1, qint64 c2, qint64 x, qint64 y);
-    void EH_GotFocus(qint64 c1, qint64 c2);
-    bool EH_MouseWheel(qint64 c1, qint64 c2, qint64 x, qint64 y, qint64 delta);
-    void EH_LostFocus(qint64 c1, qint64 c2);
+    virtual bool EH_MouseDown(qint64 c1, qint64 c2, qint64 x, qint64 y, bool contextual = false);
+    virtual void EH_MouseUp(qint64 c1, qint64 c2, qint64 x, qint64 y);
+    virtual void EH_MouseDrag(qint64 c1, qint64 c2, qint64 x, qint64 y);
+    virtual void EH_GotFocus(qint64 c1, qint64 c2);
+    virtual bool EH_MouseWheel(qint64 c1, qint64 c2, qint64 x, qint64 y, qint64 delta);
+    virtual void EH_LostFocus(qint64 c1, qint64 c2);
     void InitBounds(qint64 left, qint64 top, qint64 width, qint64 height, bool visible, qint64 backStyle);
     void InitParams(qint64 parameter, const QByteArray &caption, qint64 domainType, qint64 min, qint64 max,
                     qint64 domain, qint64 ignored, qint64 parameterType, qint64 param, qint64 group, qint64 hpn);
@@ -40,7 +41,7 @@ public:
     virtual bool EH_KeyDown(qint64 c1, qint64 c2, const QByteArray &key);
     void PROPERT() {}
     const QImage &ImageX(qint64 c1, qint64 c2);
-    void EH_MouseMove(qint64 c1, qint64 c2, qint64 x, qint64 y);
+    virtual void EH_MouseMove(qint64 c1, qint64 c2, qint64 x, qint64 y);
     void Show_Menu(qint64 c1, qint64 c2, qint64 x, qint64 y);
     void SetFXMOD(bool modulated);
     void SetParamFXC(qint64 fxId, qint64 index);
