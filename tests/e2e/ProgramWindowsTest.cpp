@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "EditorSession.h"
+#include "OpenStandIn.h"
 #include "algorithm/AlgClass.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgControlImage.h"
@@ -13,18 +14,18 @@
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
+#include "app/OpenViews.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
 #include "controls/GuiState.h"
-#include "controls/HSlider.h"
-#include "controls/JustCont.h"
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/MoonPanelClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/SMSlidVClass.h"
+#include "controls/SingleWindows.h"
 #include "dialogs/RenWin.h"
 #include "files/Vyx_File_Module.h"
 #include "gui/controls/ControlTestSupport.h"
@@ -32,6 +33,8 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "params/HSlider.h"
+#include "params/JustCont.h"
 #include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
@@ -45,9 +48,6 @@
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimLayerMute.h"
 #include "vpt/ModEditCont.h"
-#include "OpenStandIn.h"
-#include "controls/SingleWindows.h"
-#include "app/OpenViews.h"
 #include <QMenu>
 
 namespace {

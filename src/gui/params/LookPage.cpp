@@ -27,9 +27,18 @@ public:
     {
         return page->PressLook(index_, QPoint(int(x), int(y)), contextual);
     }
-    void EH_MouseDrag(qint64, qint64, qint64 x, qint64 y) override { page->DragLook(index_, QPoint(int(x), int(y))); }
-    void EH_MouseUp(qint64, qint64, qint64 x, qint64 y) override { page->ReleaseLook(index_, QPoint(int(x), int(y))); }
-    void EH_MouseMove(qint64, qint64, qint64 x, qint64 y) override { page->HoverLook(index_, QPoint(int(x), int(y))); }
+    void EH_MouseDrag(qint64, qint64, qint64 x, qint64 y) override
+    {
+        page->DragLook(index_, QPoint(int(x), int(y)));
+    }
+    void EH_MouseUp(qint64, qint64, qint64 x, qint64 y) override
+    {
+        page->ReleaseLook(index_, QPoint(int(x), int(y)));
+    }
+    void EH_MouseMove(qint64, qint64, qint64 x, qint64 y) override
+    {
+        page->HoverLook(index_, QPoint(int(x), int(y)));
+    }
     bool EH_MouseWheel(qint64, qint64, qint64 x, qint64 y, qint64 delta) override
     {
         return page->WheelLook(index_, QPoint(int(x), int(y)), ControlInput::WheelStepDown(delta));
@@ -45,14 +54,13 @@ private:
 
 LookPage::LookPage(QWidget *parent, int count)
     : ParamPageCanvas(
-          [count] {
-              std::vector<std::unique_ptr<QmSVirPRGCont>> looks;
-              for (int i = 0; i < count; ++i)
-                  looks.push_back(std::make_unique<Look>(i));
-              return looks;
-          }(),
-          parent)
-    , placed_(size_t(count), false)
+        [count] {
+            std::vector<std::unique_ptr<QmSVirPRGCont>> looks;
+            for (int i = 0; i < count; ++i)
+                looks.push_back(std::make_unique<Look>(i));
+            return looks;
+        }(),
+        parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(false);
@@ -65,41 +73,22 @@ LookPage::LookPage(QWidget *parent, int count)
     SetFocusIndex(0);
 }
 
-void LookPage::PlaceLook(int index, const QRect &place)
-{
-    QmSVirPRGCont *look = At(index);
-    if (!look)
-        return;
-    placed_[size_t(index)] = true;
-    look->Left = place.left();
-    look->Top = place.top();
-    look->width = place.width();
-    look->Height = place.height();
-}
-
-QRect LookPage::LookRect(int index) const
-{
-    const QmSVirPRGCont *look = At(index);
-    return look ? QRect(int(look->Left), int(look->Top), int(look->width), int(look->Height)) : QRect();
-}
-
 void LookPage::PaintFace(QPainter &p, QmSVirPRGCont &control)
 {
     PaintLook(p, static_cast<Look &>(control).index());
 }
 
-// Before every paint and pointer event: a look the page has not placed covers the page as it is
-// now (a page may be sized while hidden, without a resize event), its far edges included, as a
-// widget of its own took every point it was given.
+// Before every paint and pointer event: a look covers the page as it is now (a page may be sized
+// while hidden, without a resize event), its far edges included, as a widget of its own took
+// every point it was given.
 void LookPage::Follow()
 {
-    for (int i = 0; i < count(); ++i)
-        if (!placed_[size_t(i)]) {
-            QmSVirPRGCont *look = At(i);
-            look->Left = look->Top = 0;
-            look->width = width() + 1;
-            look->Height = height() + 1;
-        }
+    for (int i = 0; i < count(); ++i) {
+        QmSVirPRGCont *look = At(i);
+        look->Left = look->Top = 0;
+        look->width = width() + 1;
+        look->Height = height() + 1;
+    }
 }
 
 void LookPage::leaveEvent(QEvent *event)

@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QPoint>
-#include <QRect>
 
 #include "params/ParamPageCanvas.h"
 
@@ -15,9 +14,9 @@ class LookPage : public ParamPageCanvas
 {
     Q_OBJECT
 public:
-    // count: the page's looks, in hit-test and paint order; each covers the whole page until the
-    // page places it. The first look is the focused one from the start, so the keys the page is
-    // given reach it; the page takes no focus unless its policy says so.
+    // count: the page's looks, in hit-test and paint order; each covers the whole page. The first look is the
+    // focused one from the start, so the keys the page is given reach it; the page takes no focus unless its
+    // policy says so.
     explicit LookPage(QWidget *parent = nullptr, int count = 1);
 
 protected:
@@ -68,10 +67,6 @@ protected:
         return false;
     }
 
-    // Gives a look its place on the page (it then keeps it through resizes).
-    void PlaceLook(int index, const QRect &place);
-    QRect LookRect(int index) const;
-
     // The host's background shows through, as under a widget of its own.
     void PaintBackdrop(QPainter &) override { }
     void PaintFace(QPainter &p, QmSVirPRGCont &control) override;
@@ -82,5 +77,4 @@ protected:
 private:
     class Look;
     friend class Look;
-    std::vector<bool> placed_;
 };

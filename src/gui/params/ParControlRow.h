@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "DrawnControlLayout.h"
+#include "controls/DrawnControlLayout.h"
 #include "params/LookPage.h"
 
 // A row of like controls, one cell per index (0 to NumbOfControls, at most 16), cells Cwspace

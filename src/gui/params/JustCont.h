@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <functional>
 
-#include "DrawnControlLayout.h"
+#include "controls/DrawnControlLayout.h"
 #include "params/LookPage.h"
 
 // The number selector: a sunken value field reading "Layer n" or "Zone n" with a small arrow.
