@@ -15,7 +15,7 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
-#include "controls/SMSlidVClass.h"
+#include "params/SMSlidVClass.h"
 
 namespace {
 
