@@ -25,47 +25,17 @@ protected:
     virtual void PaintLook(QPainter &p, int index) = 0;
     // A press on the look; contextual for a right-click or a press with Meta. True holds the
     // press: the look gets the drags with the left button down and the release.
-    virtual bool PressLook(int index, const QPoint &at, bool contextual)
-    {
-        Q_UNUSED(index)
-        Q_UNUSED(at)
-        Q_UNUSED(contextual)
-        return false;
-    }
-    virtual void DragLook(int index, const QPoint &at)
-    {
-        Q_UNUSED(index)
-        Q_UNUSED(at)
-    }
-    virtual void ReleaseLook(int index, const QPoint &at)
-    {
-        Q_UNUSED(index)
-        Q_UNUSED(at)
-    }
+    virtual bool PressLook(int /*index*/, const QPoint & /*at*/, bool /*contextual*/) { return false; }
+    virtual void DragLook(int /*index*/, const QPoint & /*at*/) { }
+    virtual void ReleaseLook(int /*index*/, const QPoint & /*at*/) { }
     // A move with no press held over the look.
-    virtual void HoverLook(int index, const QPoint &at)
-    {
-        Q_UNUSED(index)
-        Q_UNUSED(at)
-    }
+    virtual void HoverLook(int /*index*/, const QPoint & /*at*/) { }
     // A wheel turn at the look, at the point the page's rules give: step is the mouse-wheel
     // preference's step for it (ControlInput::WheelStepDown), as every drawn control's. True when
     // the look took the turn; a turn not taken goes on to the host.
-    virtual bool WheelLook(int index, const QPoint &at, qint64 step)
-    {
-        Q_UNUSED(index)
-        Q_UNUSED(at)
-        Q_UNUSED(step)
-        return false;
-    }
-    // A key (KeyText) to the focused look of a page that takes the focus; a key not taken goes
-    // on to the host.
-    virtual bool KeyLook(int index, const QByteArray &key)
-    {
-        Q_UNUSED(index)
-        Q_UNUSED(key)
-        return false;
-    }
+    virtual bool WheelLook(int /*index*/, const QPoint & /*at*/, qint64 /*step*/) { return false; }
+    // A key (KeyText) the page is given, to its first look; a key not taken goes on to the host.
+    virtual bool KeyLook(int /*index*/, const QByteArray & /*key*/) { return false; }
 
     // The host's background shows through, as under a widget of its own.
     void PaintBackdrop(QPainter &) override { }
