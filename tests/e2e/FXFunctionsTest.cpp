@@ -5,7 +5,7 @@
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
-#include "controls/HSlider.h"
+#include "controls/SingleWindows.h"
 #include "fx/FXFUNWin.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "model/FXChainClass.h"
@@ -13,12 +13,12 @@
 #include "model/New_FXModule.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
+#include "params/HSlider.h"
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
 #include "shell/Win_Manage_Module.h"
-#include "controls/SingleWindows.h"
 
 namespace {
 

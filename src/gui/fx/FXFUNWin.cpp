@@ -9,7 +9,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
-#include "controls/HSlider.h"
+#include "params/HSlider.h"
 #include "controls/SingleWindows.h"
 #include "fx/FXFunctionDefinitions.h"
 #include "model/FXChainClass.h"

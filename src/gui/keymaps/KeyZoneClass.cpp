@@ -1,11 +1,8 @@
 #include "KeyZoneClass.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <algorithm>
 
-#include "controls/ControlInput.h"
 #include "controls/KeyRangeGeometry.h"
 #include "controls/SkinPictures.h"
 #include "performance/Key_Piano_Module.h"
@@ -13,7 +10,7 @@
 using namespace KeyRangeGeometry;
 
 KeyZoneClass::KeyZoneClass(QWidget *parent)
-    : QWidget(parent)
+    : LookPage(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
@@ -109,12 +106,13 @@ bool KeyZoneClass::overHandle(qint64 x) const
     return posL == posR || (posL + PP < x && x < posL + PP + 6) || (posR + PP < x && x < posR + PP + 6);
 }
 
-void KeyZoneClass::mousePressEvent(QMouseEvent *event)
+// Any button grabs the handle under the press in its row.
+bool KeyZoneClass::PressLook(int, const QPoint &at, bool)
 {
     held_ = false;
-    const qint64 x = qint64(event->position().x()), row = PianoRowAt(qint64(event->position().y()));
+    const qint64 x = at.x(), row = PianoRowAt(at.y());
     if (row < 0 || !validRow(row))
-        return;
+        return false;
     CurIndex = row;
     const size_t i = size_t(row);
     const qint64 posL = GetPos(ValueL[i]), posR = GetPos(ValueR[i]);
@@ -125,38 +123,44 @@ void KeyZoneClass::mousePressEvent(QMouseEvent *event)
     else if (posR + PP < x && x < posR + PP + 6)
         HL = 1;
     else
-        return;
+        return false;
     held_ = true;
+    return true;
 }
 
-void KeyZoneClass::mouseMoveEvent(QMouseEvent *event)
+void KeyZoneClass::DragLook(int index, const QPoint &at)
 {
-    const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
-    if (held_ && (event->buttons() & Qt::LeftButton) && validRow(CurIndex)) {
-        const qint64 key = PianoKeyAt(x - PP);
-        if (key == NN)
-            return;
-        NN = key;
-        const size_t i = size_t(CurIndex);
-        if (HL == 1) {
-            if (key < ValueL[i])
-                return;
-            ValueR[i] = key;
-            if (nValueR[i] != key)
-                emit ValueChangedR(CurIndex);
-            nValueR[i] = key;
-        } else {
-            if (key > ValueR[i])
-                return;
-            ValueL[i] = key;
-            if (nValueL[i] != key)
-                emit ValueChangedL(CurIndex);
-            nValueL[i] = key;
-        }
-        repaint();
-        emit ZonePointer(1, GetPos(key) + this->x() + PP);
+    if (!held_ || !validRow(CurIndex)) {
+        HoverLook(index, at);
         return;
     }
+    const qint64 key = PianoKeyAt(at.x() - PP);
+    if (key == NN)
+        return;
+    NN = key;
+    const size_t i = size_t(CurIndex);
+    if (HL == 1) {
+        if (key < ValueL[i])
+            return;
+        ValueR[i] = key;
+        if (nValueR[i] != key)
+            emit ValueChangedR(CurIndex);
+        nValueR[i] = key;
+    } else {
+        if (key > ValueR[i])
+            return;
+        ValueL[i] = key;
+        if (nValueL[i] != key)
+            emit ValueChangedL(CurIndex);
+        nValueL[i] = key;
+    }
+    repaint();
+    emit ZonePointer(1, GetPos(key) + this->x() + PP);
+}
+
+void KeyZoneClass::HoverLook(int, const QPoint &at)
+{
+    const qint64 x = at.x(), y = at.y();
     msX = x;
     msY = y;
     if (overHandle(x))
@@ -170,7 +174,7 @@ void KeyZoneClass::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void KeyZoneClass::mouseReleaseEvent(QMouseEvent *)
+void KeyZoneClass::ReleaseLook(int, const QPoint &)
 {
     if (!held_)
         return;
@@ -179,28 +183,28 @@ void KeyZoneClass::mouseReleaseEvent(QMouseEvent *)
     repaint();
 }
 
-void KeyZoneClass::wheelEvent(QWheelEvent *event)
+// The row under the last move; the left half moves the low key, the right half the high key.
+// The turn goes on to the host.
+bool KeyZoneClass::WheelLook(int, const QPoint &at, qint64 s)
 {
-    event->ignore();
     const qint64 row = PianoRowAt(msY);
-    if (row < 0 || row > ChannelCount - 1)
-        return;
-    const qint64 s = ControlInput::WheelStep(event);
-    if (s == 0)
-        return;
-    const double x = event->position().x(), half = width() / 2.0;
+    if (row < 0 || row > ChannelCount - 1 || s == 0)
+        return false;
+    const double x = at.x(), half = width() / 2.0;
     if (x >= 0 && x <= half)
         Increment(true, false, row, s);
     else if (x >= half && x <= width())
         Increment(false, true, row, s);
+    return false;
 }
 
-void KeyZoneClass::paintEvent(QPaintEvent *)
+void KeyZoneClass::PaintLook(QPainter &g, int)
 {
-    QPainter g(this);
+    g.save();
     PaintPiano(g);
     for (qint64 i = 0; i < ChannelCount && i < kRows; ++i)
         PaintRange(g, i);
+    g.restore();
 }
 
 void KeyZoneClass::PaintRange(QPainter &g, qint64 index)

@@ -1,14 +1,16 @@
 #pragma once
-#include <QWidget>
 #include <array>
+
+#include "params/LookPage.h"
 
 // Key ranges over a small piano: one row per range under the piano, each row a strip with a low
 // (left) and a high (right) handle, a bar between them and the two keys' names. The piano shows
 // the current row's range. Dragging a handle moves it to the key under the pointer, stopping at
 // the other end; the wheel moves the low key in the left half of the control and the high key in
 // the right half, pushing the other end along. Hosts fill rows with SetValueLR (no event) and read
-// ValueL/ValueR when a row reports a change.
-class KeyZoneClass : public QWidget
+// ValueL/ValueR when a row reports a change. One look on a page of the canvas, which hands it the
+// pointer and the wheel.
+class KeyZoneClass : public LookPage
 {
     Q_OBJECT
 public:
@@ -49,11 +51,12 @@ signals:
     void ZonePointer(qint64 state, qint64 x);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
+    void PaintLook(QPainter &p, int index) override;
+    bool PressLook(int index, const QPoint &at, bool contextual) override;
+    void DragLook(int index, const QPoint &at) override;
+        void ReleaseLook(int index, const QPoint &at) override;
+    void HoverLook(int index, const QPoint &at) override;
+    bool WheelLook(int index, const QPoint &at, qint64 step) override;
 
 private:
     bool validRow(qint64 index) const { return index >= 0 && index < ChannelCount && index < kRows; }

@@ -15,8 +15,8 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
-#include "controls/SMSlidVClass.h"
 #include "objects/PattShiftPlaces.h"
+#include "params/SMSlidVClass.h"
 #include "params/WidgetPlacement.h"
 
 namespace {

@@ -1,16 +1,13 @@
 #include "SliderGroupClass.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <cmath>
 
-#include "controls/ControlInput.h"
 #include "objects/PatternSteps.h"
 #include "shell/Win_Manage_Module.h"
 
 SliderGroupClass::SliderGroupClass(QWidget *parent)
-    : QWidget(parent)
+    : LookPage(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -125,24 +122,27 @@ void SliderGroupClass::reDraw(bool)
     update();
 }
 
-void SliderGroupClass::paintEvent(QPaintEvent *)
+void SliderGroupClass::PaintLook(QPainter &p, int)
 {
     QPainter(&BUFF).drawImage(0, 0, GG, 0, 0, Cols * StepSize + 1, GG.height());
-    QPainter(this).drawImage(0, 0, BUFF);
+    p.drawImage(0, 0, BUFF);
 }
 
-void SliderGroupClass::mousePressEvent(QMouseEvent *event)
+// Any button picks the step under the press; a drag with the left button sets it.
+bool SliderGroupClass::PressLook(int, const QPoint &at, bool)
 {
-    Cur_Slid = PatternSteps::StepAtX(int(event->position().x()), StepSize, Cols);
+    Cur_Slid = PatternSteps::StepAtX(at.x(), StepSize, Cols);
+    return true;
 }
 
-void SliderGroupClass::mouseMoveEvent(QMouseEvent *event)
+void SliderGroupClass::DragLook(int, const QPoint &at)
 {
-    const int x = int(event->position().x()), y = int(event->position().y());
-    if (event->buttons() & Qt::LeftButton)
-        drag(x, y);
-    else
-        emit MouseMoveAct(PatternSteps::StepAtX(x, StepSize, Cols));
+    drag(at.x(), at.y());
+}
+
+void SliderGroupClass::HoverLook(int, const QPoint &at)
+{
+    emit MouseMoveAct(PatternSteps::StepAtX(at.x(), StepSize, Cols));
 }
 
 void SliderGroupClass::drag(int x, int y)
@@ -158,13 +158,10 @@ void SliderGroupClass::drag(int x, int y)
     PaintStep(Cur_Slid);
 }
 
-void SliderGroupClass::wheelEvent(QWheelEvent *event)
+// Only a step of the pattern turns, whatever lies under the pointer; the turn goes on to the host.
+bool SliderGroupClass::WheelLook(int, const QPoint &at, qint64 by)
 {
-    event->ignore();
-    const qint64 by = ControlInput::WheelStep(event);
-    if (by == 0)
-        return;
-    // Only a step of the pattern turns, whatever lies under the pointer.
-    const int step = PatternSteps::StepAtX(int(event->position().x()), StepSize, Cols);
-    Increment(step, by);
+    if (by != 0)
+        Increment(PatternSteps::StepAtX(at.x(), StepSize, Cols), by);
+    return false;
 }

@@ -1,15 +1,17 @@
 #pragma once
 #include <QColor>
 #include <QImage>
-#include <QWidget>
 #include <array>
+
+#include "params/LookPage.h"
 
 // A row of up to 48 vertical step sliders: each value is a bar from the centre line, a value below
 // Min is a switched-off step (a flat line), and the columns outside the tool range (X_From to
 // X_To) are greyed. A drag or a wheel turn sets a step within Min to Max and reports it; a pointer
 // move with no button down reports the step under it. The owner keeps the values of its pattern
-// and hands them in through SetValue.
-class SliderGroupClass : public QWidget
+// and hands them in through SetValue. One look on a page of the canvas, which hands it the pointer
+// and the wheel.
+class SliderGroupClass : public LookPage
 {
     Q_OBJECT
 public:
@@ -51,10 +53,11 @@ signals:
     void MouseMoveAct(int step);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
+    void PaintLook(QPainter &p, int index) override;
+    bool PressLook(int index, const QPoint &at, bool contextual) override;
+    void DragLook(int index, const QPoint &at) override;
+        void HoverLook(int index, const QPoint &at) override;
+    bool WheelLook(int index, const QPoint &at, qint64 step) override;
 
 private:
     void drag(int x, int y);

@@ -1,11 +1,8 @@
 #include "ZoneKeyClass.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <algorithm>
 
-#include "controls/ControlInput.h"
 #include "controls/KeyRangeGeometry.h"
 #include "controls/KeyStrip.h"
 #include "controls/SkinPictures.h"
@@ -21,7 +18,7 @@ const QColor kNameColour(255, 255, 240);
 }  // namespace
 
 ZoneKeyClass::ZoneKeyClass(QWidget *parent)
-    : QWidget(parent)
+    : LookPage(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -83,10 +80,11 @@ void ZoneKeyClass::Set_KeyZone(QPainter &g, qint64 low, qint64 high)
     g.drawText(307, 11, Key_Piano_Module::KEYLIST(KeyR));
 }
 
-void ZoneKeyClass::paintEvent(QPaintEvent *)
+void ZoneKeyClass::PaintLook(QPainter &g, int)
 {
-    QPainter g(this);
+    g.save();
     Set_KeyZone(g, KeyL, KeyR);
+    g.restore();
 }
 
 void ZoneKeyClass::step(bool right, qint64 v)
@@ -102,14 +100,13 @@ void ZoneKeyClass::step(bool right, qint64 v)
     }
 }
 
-void ZoneKeyClass::mousePressEvent(QMouseEvent *event)
+bool ZoneKeyClass::PressLook(int, const QPoint &at, bool contextual)
 {
     held_ = false;
-    const qint64 x = qint64(event->position().x());
-    if (event->button() == Qt::RightButton
-        || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier))) {
+    const qint64 x = at.x();
+    if (contextual) {
         emit Pop();
-        return;
+        return false;
     }
     if (x >= 0 && x <= 32)
         Rone = false;
@@ -117,26 +114,30 @@ void ZoneKeyClass::mousePressEvent(QMouseEvent *event)
         Rone = true;
     else {
         emit Click();
-        return;
+        return false;
     }
     BackValue = Rone ? mValueR : mValueL;
     // A new grab starts from the grabbed end, so the first key it reaches is always announced.
     nValue = BackValue;
     knobindex = x;
     held_ = true;
+    return true;
 }
 
-void ZoneKeyClass::mouseMoveEvent(QMouseEvent *event)
+void ZoneKeyClass::DragLook(int, const QPoint &at)
 {
-    const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
-    if (held_ && (event->buttons() & Qt::LeftButton)) {
-        const qint64 v = std::clamp<qint64>(BackValue + (x - knobindex), 0, 127);
-        if (v == nValue)
-            return;
-        nValue = v;
-        step(Rone, v);
+    if (!held_)
         return;
-    }
+    const qint64 v = std::clamp<qint64>(BackValue + (at.x() - knobindex), 0, 127);
+    if (v == nValue)
+        return;
+    nValue = v;
+    step(Rone, v);
+}
+
+void ZoneKeyClass::HoverLook(int, const QPoint &at)
+{
+    const qint64 x = at.x(), y = at.y();
     if (x >= 0 && x <= 30) {
         setCursor(Qt::SizeHorCursor);
         LorR = QStringLiteral("L");
@@ -151,22 +152,17 @@ void ZoneKeyClass::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void ZoneKeyClass::mouseReleaseEvent(QMouseEvent *)
+void ZoneKeyClass::ReleaseLook(int, const QPoint &)
 {
     held_ = false;
 }
 
-void ZoneKeyClass::leaveEvent(QEvent *)
+// The end whose plate the pointer rests on; the turn goes on to the host.
+bool ZoneKeyClass::WheelLook(int, const QPoint &, qint64 s)
 {
-    unsetCursor();
-}
-
-void ZoneKeyClass::wheelEvent(QWheelEvent *event)
-{
-    event->ignore();
-    const qint64 s = ControlInput::WheelStep(event);
     if (LorR == QLatin1String("R"))
         step(true, std::clamp<qint64>(mValueR + s, 0, 127));
     else if (LorR == QLatin1String("L"))
         step(false, std::clamp<qint64>(mValueL + s, 0, 127));
+    return false;
 }

@@ -1,14 +1,15 @@
 #pragma once
 #include <QImage>
 #include <QString>
-#include <QWidget>
+
+#include "params/LookPage.h"
 
 // A key range 0-127 on a 128-key strip, lit from the low to the high key, between two plates
 // carrying the two keys' names. A press on a plate (x 0-32 left, 303-335 right) grabs that end and
 // dragging moves it a key per pixel; the wheel moves the end whose plate the pointer rests on. The
 // low end may meet the high end but never pass it, and each step is announced before the strip
 // shows it. Set_Zone shows a range without raising anything.
-class ZoneKeyClass : public QWidget
+class ZoneKeyClass : public LookPage
 {
     Q_OBJECT
 public:
@@ -41,12 +42,12 @@ signals:
     void MoveR(qint64 x, qint64 y);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
+    void PaintLook(QPainter &p, int index) override;
+    bool PressLook(int index, const QPoint &at, bool contextual) override;
+    void DragLook(int index, const QPoint &at) override;
+    void ReleaseLook(int index, const QPoint &at) override;
+    void HoverLook(int index, const QPoint &at) override;
+    bool WheelLook(int index, const QPoint &at, qint64 step) override;
 
 private:
     void Set_KeyZone(QPainter &g, qint64 low, qint64 high);

@@ -1,17 +1,14 @@
 #include "ZoneVelClass.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <algorithm>
 
-#include "controls/ControlInput.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/KeyRangeGeometry.h"
 #include "controls/Visual_Par_Module.h"
 
 ZoneVelClass::ZoneVelClass(QWidget *parent)
-    : QWidget(parent)
+    : LookPage(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -67,10 +64,11 @@ void ZoneVelClass::Set_VelZone(QPainter &g, qint64 low, qint64 high)
     g.drawText(int(KeyRangeGeometry::PlateTextX(bottom.size())), 142, bottom);
 }
 
-void ZoneVelClass::paintEvent(QPaintEvent *)
+void ZoneVelClass::PaintLook(QPainter &g, int)
 {
-    QPainter g(this);
+    g.save();
     Set_VelZone(g, VelB, VelT);
+    g.restore();
 }
 
 void ZoneVelClass::step(bool top, qint64 v)
@@ -86,43 +84,46 @@ void ZoneVelClass::step(bool top, qint64 v)
     }
 }
 
-void ZoneVelClass::mousePressEvent(QMouseEvent *event)
+bool ZoneVelClass::PressLook(int, const QPoint &at, bool contextual)
 {
     held_ = false;
-    const qint64 y = qint64(event->position().y());
-    if (event->button() == Qt::RightButton
-        || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier))) {
+    const qint64 y = at.y();
+    if (contextual) {
         emit Pop();
-        return;
+        return false;
     }
     if (y <= 18) {
         emit Click();
-        return;
+        return false;
     }
     if (y >= 19 && y <= 32)
         TOne = true;
     else if (y >= 130 && y <= 145)
         TOne = false;
     else
-        return;
+        return false;
     BackValue = 127 - (TOne ? mValueT : mValueB);
     // A new grab starts from the grabbed end, so the first value it reaches is always announced.
     nValue = 127 - BackValue;
     knobindex = y;
     held_ = true;
+    return true;
 }
 
-void ZoneVelClass::mouseMoveEvent(QMouseEvent *event)
+void ZoneVelClass::DragLook(int, const QPoint &at)
 {
-    const qint64 y = qint64(event->position().y());
-    if (held_ && (event->buttons() & Qt::LeftButton)) {
-        const qint64 v = std::clamp<qint64>(127 - (BackValue + y - knobindex), 1, 127);
-        if (v == nValue)
-            return;
-        nValue = v;
-        step(TOne, v);
+    if (!held_)
         return;
-    }
+    const qint64 v = std::clamp<qint64>(127 - (BackValue + at.y() - knobindex), 1, 127);
+    if (v == nValue)
+        return;
+    nValue = v;
+    step(TOne, v);
+}
+
+void ZoneVelClass::HoverLook(int, const QPoint &at)
+{
+    const qint64 y = at.y();
     if (y >= 14 && y <= 32) {
         setCursor(Qt::SizeVerCursor);
         BorT = QStringLiteral("T");
@@ -135,22 +136,17 @@ void ZoneVelClass::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void ZoneVelClass::mouseReleaseEvent(QMouseEvent *)
+void ZoneVelClass::ReleaseLook(int, const QPoint &)
 {
     held_ = false;
 }
 
-void ZoneVelClass::leaveEvent(QEvent *)
+// The end whose plate the pointer rests on; the turn goes on to the host.
+bool ZoneVelClass::WheelLook(int, const QPoint &, qint64 s)
 {
-    unsetCursor();
-}
-
-void ZoneVelClass::wheelEvent(QWheelEvent *event)
-{
-    event->ignore();
-    const qint64 s = ControlInput::WheelStep(event);
     if (BorT == QLatin1String("B"))
         step(false, std::clamp<qint64>(mValueB + s, 0, 127));
     else if (BorT == QLatin1String("T"))
         step(true, std::clamp<qint64>(mValueT + s, 0, 127));
+    return false;
 }

@@ -1,14 +1,15 @@
 #pragma once
 #include <QImage>
 #include <QString>
-#include <QWidget>
+
+#include "params/LookPage.h"
 
 // A velocity range on an upright bar under a caption, the high velocity on the top plate and the
 // low one on the bottom plate. A press on a plate (y 19-32 top, 130-145 bottom) grabs that end and
 // dragging moves it a velocity per pixel (1-127); the wheel moves the end whose plate the pointer
 // rests on (0-127). The low end may meet the high end but never pass it, and each step is
 // announced before the bar shows it. Set_Zone shows a range without raising anything.
-class ZoneVelClass : public QWidget
+class ZoneVelClass : public LookPage
 {
     Q_OBJECT
 public:
@@ -38,12 +39,12 @@ signals:
     void ValueChangedB(qint64 value);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
+    void PaintLook(QPainter &p, int index) override;
+    bool PressLook(int index, const QPoint &at, bool contextual) override;
+    void DragLook(int index, const QPoint &at) override;
+    void ReleaseLook(int index, const QPoint &at) override;
+    void HoverLook(int index, const QPoint &at) override;
+    bool WheelLook(int index, const QPoint &at, qint64 step) override;
 
 private:
     void Set_VelZone(QPainter &g, qint64 low, qint64 high);

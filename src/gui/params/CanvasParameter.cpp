@@ -22,8 +22,8 @@ CanvasParameter::CanvasParameter(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(false);
     SetPressFocuses(false);
-    SetFocusTargetsKeys(false);
-    SetPointerRules({ .wheelPassesUntaken = true, .pressPassesUntaken = true, .keysPassUntaken = true });
+    SetPointerRules({ .wheelPassesUntaken = true, .pressPassesUntaken = true, .keysPassUntaken = true,
+                      .keyboardTarget = false });
     Visible = true;
 }
 

@@ -79,6 +79,17 @@ ParamPageCanvas::ParamPageCanvas(int domain, std::vector<Kept> kept, QWidget *pa
     // The host keeps the controls' values up to date; the page takes them when it draws.
 }
 
+ParamPageCanvas::ParamPageCanvas(std::vector<std::unique_ptr<QmSVirPRGCont>> controls, QWidget *parent)
+    : QWidget(parent)
+    , domain_(0)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    entries_.reserve(controls.size());
+    for (std::unique_ptr<QmSVirPRGCont> &c : controls)
+        entries_.push_back({ std::move(c), {}, 0 });
+}
+
 ParamPageCanvas::~ParamPageCanvas()
 {
     // The keyboard target must not outlive the page's controls.
@@ -316,7 +327,7 @@ void ParamPageCanvas::SetFocusIndex(int index)
     focus_ = index;
     if (QmSVirPRGCont *c = Focused()) {
         // The keyboard target of the drawn controls is the focused one.
-        if (focusTargetsKeys_) {
+        if (rules_.keyboardTarget) {
             New_ProgramModule::QMSACT = c;
             New_ProgramModule::ACT_READY = true;
         }
@@ -469,8 +480,10 @@ void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    New_ProgramModule::QMSACT = c;
-    New_ProgramModule::ACT_READY = true;
+    if (rules_.keyboardTarget) {
+        New_ProgramModule::QMSACT = c;
+        New_ProgramModule::ACT_READY = true;
+    }
     const qint64 before = c->mValue;
     const unsigned since = refreshes_;
     const bool taken = c->EH_KeyDown(first_, second_, KeyText(event->key(), event->text()));

@@ -37,6 +37,9 @@ public:
     // Each is found anew whenever the page uses it (null: not there now).
     using Kept = std::function<QmSVirPRGCont *()>;
     ParamPageCanvas(int domain, std::vector<Kept> kept, QWidget *parent = nullptr);
+    // A page of controls its host makes, with looks of their own and no definition rows
+    // (LookPage): the page owns, draws and drives them; they hold no domain.
+    ParamPageCanvas(std::vector<std::unique_ptr<QmSVirPRGCont>> controls, QWidget *parent = nullptr);
     ~ParamPageCanvas() override;
 
     // Virtual: a page may keep a context of its own (the setup common page always works on zone 0).
@@ -78,6 +81,9 @@ public:
         // on to the host, and a key the focused control does not take (EH_KeyDown false).
         bool pressPassesUntaken = false;
         bool keysPassUntaken = false;
+        // Whether the focused control becomes the keyboard target of the drawn controls
+        // (New_ProgramModule::QMSACT), which the windows hand their keys to.
+        bool keyboardTarget = true;
     };
     void SetPointerRules(PointerRules rules) { rules_ = rules; }
     // Painting through a picture of the page's size (cleared for every paint, then shown): for
@@ -86,9 +92,6 @@ public:
     // Whether a press gives the pressed control the page's focus (and makes it the keyboard's
     // target); pages that never take the focus leave that to the window.
     void SetPressFocuses(bool focuses) { pressFocuses_ = focuses; }
-    // Whether the focused control becomes the editor's keyboard target (QMSACT); a page whose
-    // controls take no keys leaves the target where it was.
-    void SetFocusTargetsKeys(bool targets) { focusTargetsKeys_ = targets; }
     // The index of the control under a point by the page's rules, or -1.
     int ControlAt(const QPoint &at) const { return hit(at); }
     // The index of the control that took the press being held, or -1.
@@ -203,7 +206,6 @@ private:
     PointerRules rules_;
     bool offscreen_ = false;
     bool pressFocuses_ = true;
-    bool focusTargetsKeys_ = true;
     mutable bool pending_ = false;
     unsigned refreshes_ = 0;
     mutable bool unbuilt_ = false;

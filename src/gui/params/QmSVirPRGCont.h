@@ -22,12 +22,11 @@ public:
     QmSVirPRGCont(const QmSVirPRGCont &) = delete;
     QmSVirPRGCont &operator=(const QmSVirPRGCont &) = delete;
 
-    // --- public operations, in their declared order
+    // --- public operations, in their declared order. The pointer, wheel, focus and key handlers
+    // are virtual for the looks a page draws its own way (LookPage).
     void SetMinMax(qint64 min, qint64 max);
     void PutValue(qint64 c1, qint64 c2, qint64 value);
     virtual void SetCaption(const QByteArray &text);
-    // The input a page hands on (virtual: a look of its own, such as the canvas parameter
-    // controls with values per key or per cell, answers it in its own way).
     virtual bool EH_MouseDown(qint64 c1, qint64 c2, qint64 x, qint64 y, bool contextual = false);
     virtual void EH_MouseUp(qint64 c1, qint64 c2, qint64 x, qint64 y);
     virtual void EH_MouseDrag(qint64 c1, qint64 c2, qint64 x, qint64 y);

@@ -141,18 +141,8 @@ void DrumPadCont::paintEvent(QPaintEvent *)
     p.drawImage(0, 0, BUFF);
 }
 
-void DrumPadCont::mousePressEvent(QMouseEvent *event)
-{
-    event->ignore();
-}
-
 void DrumPadCont::mouseMoveEvent(QMouseEvent *)
 {
     // Arrow and Return keys no longer act on the control last hovered elsewhere.
     New_ProgramModule::ACT_READY = false;
-}
-
-void DrumPadCont::wheelEvent(QWheelEvent *event)
-{
-    event->ignore();
 }

@@ -1,11 +1,7 @@
 #include "ParameterP.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
-#include "controls/ControlInput.h"
 #include "controls/SkinPictures.h"
 #include "performance/WheelStripMath.h"
 
@@ -23,7 +19,7 @@ const QImage &thumb()
 }  // namespace
 
 ParameterP::ParameterP(qint64 cntType, qint64 min, qint64 max, QWidget *parent)
-    : QWidget(parent)
+    : LookPage(parent)
     , Value(min)
     , Min(min)
     , Max(max)
@@ -67,7 +63,7 @@ int ParameterP::ThumbTop() const
     return WheelStripMath::ThumbTop(Value, Max, Range);
 }
 
-void ParameterP::paintEvent(QPaintEvent *)
+void ParameterP::PaintLook(QPainter &p, int)
 {
     QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -76,44 +72,43 @@ void ParameterP::paintEvent(QPaintEvent *)
         g.drawImage(0, 0, track());
         g.drawImage(4, ThumbTop(), thumb());
     }
-    QPainter(this).drawImage(0, 0, picture);
+    p.drawImage(0, 0, picture);
 }
 
-void ParameterP::mousePressEvent(QMouseEvent *event)
+// Every press is held, so every release is announced (the pitch wheel springs back on it).
+bool ParameterP::PressLook(int, const QPoint &, bool)
 {
-    event->accept();
+    return true;
 }
 
-void ParameterP::mouseMoveEvent(QMouseEvent *event)
+void ParameterP::DragLook(int, const QPoint &at)
 {
-    if (!(event->buttons() & Qt::LeftButton))
-        return;
-    const qint64 v = WheelStripMath::DragValue(event->position().toPoint().y(), Min, Max, Range);
+    const qint64 v = WheelStripMath::DragValue(at.y(), Min, Max, Range);
     if (v == mValue)
         return;
     SetValue(v);
     emit ValueChanged();
 }
 
-void ParameterP::mouseReleaseEvent(QMouseEvent *)
+void ParameterP::ReleaseLook(int, const QPoint &)
 {
     emit MouseUp();
 }
 
-void ParameterP::wheelEvent(QWheelEvent *event)
+bool ParameterP::WheelLook(int, const QPoint &, qint64 step)
 {
-    if (const qint64 step = ControlInput::WheelStep(event); step != 0)
+    if (step != 0)
         Increment(step);
-    event->ignore();
+    return false;
 }
 
-void ParameterP::keyPressEvent(QKeyEvent *event)
+bool ParameterP::KeyLook(int, const QByteArray &key)
 {
-    if (event->key() == Qt::Key_Down)
+    if (key == QByteArray(1, char(31)))
         Increment(-1);
-    else if (event->key() == Qt::Key_Up)
+    else if (key == QByteArray(1, char(30)))
         Increment(1);
     else
-        return event->ignore();
-    event->accept();
+        return false;
+    return true;
 }

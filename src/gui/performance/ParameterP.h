@@ -1,10 +1,11 @@
 #pragma once
-#include <QWidget>
+#include "params/LookPage.h"
 
 // A vertical wheel strip of the virtual piano: a track with a thumb, the maximum at the top. A
 // drag, a wheel turn or an arrow key changes Value and raises ValueChanged; SetValue shows a
-// value without raising it. The pitch wheel (kind 31) starts at the centre, 64.
-class ParameterP : public QWidget
+// value without raising it. The pitch wheel (kind 31) starts at the centre, 64. One look on a
+// page of the canvas, which hands it the pointer, the wheel and the keys.
+class ParameterP : public LookPage
 {
     Q_OBJECT
 public:
@@ -32,10 +33,10 @@ signals:
     void MouseUp();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void PaintLook(QPainter &p, int index) override;
+    bool PressLook(int index, const QPoint &at, bool contextual) override;
+    void DragLook(int index, const QPoint &at) override;
+    void ReleaseLook(int index, const QPoint &at) override;
+    bool WheelLook(int index, const QPoint &at, qint64 step) override;
+    bool KeyLook(int index, const QByteArray &key) override;
 };

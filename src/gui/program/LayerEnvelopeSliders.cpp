@@ -1,8 +1,8 @@
 #include "LayerEnvelopeSliders.h"
 
 #include "app/Declaration_Module.h"
-#include "controls/SMSlidVClass.h"
 #include "params/ProgramControlTables.h"
+#include "params/SMSlidVClass.h"
 #include "program/LayerValues.h"
 
 namespace LayerEnvelopeSliders {

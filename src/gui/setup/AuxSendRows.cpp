@@ -1,8 +1,8 @@
 #include "AuxSendRows.h"
 
 #include "app/Notify.h"
-#include "controls/ParControlRow.h"
 #include "fx/FXSelect.h"
+#include "params/ParControlRow.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/ButtonComClass.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "app/Notify.h"
-#include "controls/ParControlRow.h"
+#include "params/ParControlRow.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"

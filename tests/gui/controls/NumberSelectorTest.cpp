@@ -7,7 +7,7 @@
 
 #include "ControlTestSupport.h"
 #include "app/Declaration_Module.h"
-#include "controls/JustCont.h"
+#include "params/JustCont.h"
 #include "controls/PopupMenu.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"

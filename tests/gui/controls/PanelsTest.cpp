@@ -8,7 +8,7 @@
 #include "controls/EnvGraphBase.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
-#include "controls/HSlider.h"
+#include "params/HSlider.h"
 #include "controls/LEDClass.h"
 #include "controls/MoonPanelClass.h"
 #include "controls/SkinPictures.h"

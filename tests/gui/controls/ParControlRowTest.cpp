@@ -7,8 +7,8 @@
 #include <QWheelEvent>
 
 #include "ControlTestSupport.h"
-#include "controls/ParControlRow.h"
 #include "controls/Visual_Par_Module.h"
+#include "params/ParControlRow.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {

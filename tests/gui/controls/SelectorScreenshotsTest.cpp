@@ -3,7 +3,7 @@
 #include "ControlTestSupport.h"
 #include "app/Declaration_Module.h"
 #include "controls/ButtonChanClass.h"
-#include "controls/JustCont.h"
+#include "params/JustCont.h"
 #include "controls/LabelClass.h"
 #include "controls/LayButtonClass.h"
 #include "controls/NoteIndClass.h"

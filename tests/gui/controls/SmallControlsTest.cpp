@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlTestSupport.h"
-#include "controls/HSlider.h"
+#include "params/HSlider.h"
 #include "controls/LEDClass.h"
 #include "controls/LabelClass.h"
 #include "controls/NoteIndClass.h"

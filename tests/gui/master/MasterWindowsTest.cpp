@@ -15,7 +15,7 @@
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "app/Notify.h"
-#include "controls/ParControlRow.h"
+#include "controls/SingleWindows.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
 #include "master/MasterDomain.h"
@@ -26,6 +26,7 @@
 #include "master/Master_AFX.h"
 #include "master/New_MasterModule.h"
 #include "params/MasterControlTables.h"
+#include "params/ParControlRow.h"
 #include "params/ParamPageCanvas.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
@@ -36,7 +37,6 @@
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
 #include "sim/SimReceived.h"
-#include "controls/SingleWindows.h"
 
 using namespace New_MasterModule;
 

@@ -10,22 +10,21 @@
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
-#include "controls/HSlider.h"
-#include "controls/JustCont.h"
 #include "controls/MixCatClass.h"
-#include "controls/ParControlRow.h"
 #include "params/ParameterANY.h"
 #include "params/ParameterLAY.h"
 #include "performance/CCSliders.h"
 #include "program/ParameterLAYM.h"
 #include "setup/ParameterSTP.h"
-#include "controls/Visual_Par_Module.h"
 #include "controls/PopupMenu.h"
+#include "controls/SingleWindows.h"
+#include "controls/Visual_Par_Module.h"
 #include "core/objects/ProgramImages.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "gui/controls/PointerEvents.h"
+#include "keymaps/KeyZoneClass.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "mixer/ChanButClass.h"
@@ -38,19 +37,21 @@
 #include "mixer/MixerWindow.h"
 #include "mixer/QmsBut.h"
 #include "model/Program_Banks_Module.h"
+#include "objects/SliderGroupClass.h"
 #include "objects/ZoneKeyClass.h"
 #include "objects/ZoneVelClass.h"
-#include "controls/PopupMenu.h"
-#include "program/ProgramCommonValues.h"
+#include "params/HSlider.h"
+#include "params/JustCont.h"
+#include "params/ParControlRow.h"
 #include "params/ProgramControlTables.h"
-#include "controls/SMSlidVClass.h"
+#include "params/SMSlidVClass.h"
+#include "performance/ParameterP.h"
+#include "program/ProgramCommonValues.h"
 #include "setup/SetupProgramChoice.h"
 #include "shell/Win_Manage_Module.h"
-#include "params/ProgramControlTables.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimProgramCommons.h"
 #include "sim/SimReceived.h"
-#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -654,6 +655,47 @@ TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
             [] {
                 return zoneStrip<ZoneVelClass>(
                     QSize(55, 150), 5, 90, QPoint(30, 140), 5, &ZoneVelClass::ValueChangedB);
+            } },
+        { "virtual piano modulation strip",
+            [] {
+                WheelProbe p;
+                auto *s = new ParameterP(ParameterP::kModulation, 0, 127);
+                p.host.reset(s);
+                s->SetValue(50);
+                s->show();
+                p.target = s;
+                p.at = QPoint(8, 40);
+                p.before = 50;
+                p.value = [s] { return s->Value; };
+                return p;
+            } },
+        { "pattern step slider",  // the third step
+            [] {
+                WheelProbe p;
+                auto *s = new SliderGroupClass;
+                p.host.reset(s);
+                s->ChangeCols(8);
+                s->SetValue(2, 10);
+                s->show();
+                p.target = s;
+                p.at = QPoint(2 * s->StepSize + 5, 100);
+                p.before = 10;
+                p.value = [s] { return s->Value[2]; };
+                return p;
+            } },
+        { "key map range",  // the low key of the first row, in the left half
+            [] {
+                WheelProbe p;
+                auto *z = new KeyZoneClass;
+                p.host.reset(z);
+                z->SetValueLR(0, 100, 20);
+                z->show();
+                p.target = z;
+                p.at = QPoint(100, 45);
+                PointerEvents::Hover(*z, p.at);  // the wheel turns the row the pointer rests on
+                p.before = 20;
+                p.value = [z] { return z->ValueL[0]; };
+                return p;
             } },
     };
     struct Turn

@@ -6,7 +6,7 @@
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "app/Declaration_Module.h"
-#include "controls/JustCont.h"
+#include "params/JustCont.h"
 #include "master/New_MasterModule.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Model_Module.h"

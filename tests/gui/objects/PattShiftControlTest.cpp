@@ -10,13 +10,13 @@
 #include "HexBytes.h"
 #include "RecordingUserInterface.h"
 #include "controls/Button_Class.h"
-#include "controls/SMSlidVClass.h"
 #include "gui/params/MenuPicker.h"
 #include "objects/PatGridClass.h"
 #include "objects/PattShiftControl.h"
 #include "objects/SlidButClass.h"
 #include "objects/SlidLabClass.h"
 #include "objects/SliderGroupClass.h"
+#include "params/SMSlidVClass.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {

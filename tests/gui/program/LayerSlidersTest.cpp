@@ -10,12 +10,12 @@
 #include "PagePointer.h"
 
 #include "app/Declaration_Module.h"
-#include "controls/SMSlidVClass.h"
 #include "controls/Visual_Par_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
+#include "params/SMSlidVClass.h"
 #include "program/LRC_LevelCon.h"
 #include "program/LayerDomainHandler.h"
 #include "program/LayerEnvelopeSliders.h"

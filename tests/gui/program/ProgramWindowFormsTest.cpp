@@ -16,7 +16,7 @@
 #include "algorithm/AlgPageDefinitions.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
-#include "controls/SMSlidVClass.h"
+#include "params/SMSlidVClass.h"
 #include "params/ProgramControlTables.h"
 #include "program/LAYR.h"
 #include "program/LRC_LevelCon.h"

@@ -15,17 +15,18 @@
 #include "app/MenuCommands.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
-#include "controls/JustCont.h"
 #include "controls/LCDClass.h"
 #include "params/ParameterANY.h"
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
 #include "controls/ZoneSummaryClass.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
 #include "objects/EditorCommands.h"
+#include "params/JustCont.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
@@ -49,7 +50,6 @@
 #include "sim/SimInstrument.h"
 #include "sim/SimReceived.h"
 #include "sim/SimSetup.h"
-#include "controls/SingleWindows.h"
 
 namespace {
 

@@ -2,18 +2,19 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
-#include <QWidget>
 #include <array>
 
-#include "DrawnControlLayout.h"
+#include "controls/DrawnControlLayout.h"
+#include "params/LookPage.h"
 
 // A row of like controls, one cell per index (0 to NumbOfControls, at most 16), cells Cwspace
 // pixels apart: the same caption over each, a graphic of the row's kind and a value text. Kinds
 // (CntType): 0 drop-down label, 1 LED, 2 caption only, 3 knob (with an FX chain strip above it
 // when ifAux > 0), 4 vertical slider, 5 draggable value label, 6 FX chain strip. The row holds
 // its values only to show them: a gesture ends in ValueChanged and the host, which owns the
-// parameter, answers with SetValue.
-class ParControlRow : public QWidget, public DrawnControlPlaces
+// parameter, answers with SetValue. The row is one look on a page of the canvas, which hands it the
+// pointer, the wheel and the keys; the look finds the cell under the pointer (FindIndex).
+class ParControlRow : public LookPage, public DrawnControlPlaces
 {
     Q_OBJECT
 public:
@@ -79,12 +80,13 @@ signals:
     void Pop_Cnt(qint64 index);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void PaintLook(QPainter &p, int index) override;
+    bool PressLook(int index, const QPoint &at, bool contextual) override;
+    void DragLook(int index, const QPoint &at) override;
+    void ReleaseLook(int index, const QPoint &at) override;
+    void HoverLook(int index, const QPoint &at) override;
+    bool WheelLook(int index, const QPoint &at, qint64 step) override;
+    bool KeyLook(int index, const QByteArray &key) override;
 
 private:
     bool valid(qint64 index) const { return index >= 0 && index <= NumbOfControls && index < kCells; }
@@ -96,5 +98,4 @@ private:
     void cell(class QPainter &g, int i);
     void valueLab(QPainter &g, int i);
     void reDrawCell(qint64 index);
-    bool claimed_ = false;
 };

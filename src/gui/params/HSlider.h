@@ -1,14 +1,15 @@
 #pragma once
-#include <QWidget>
+#include "params/LookPage.h"
 
 // A small horizontal slider for a whole number between two limits: the user drags the thumb,
 // turns the wheel over it or right-clicks beside the thumb to step it, and every change the user
-// makes is reported through Change. Values set by the host raise nothing.
-class HSlider : public QWidget
+// makes is reported through Change. Values set by the host raise nothing. One look on a page of
+// the canvas, which hands it the pointer and the wheel.
+class HSlider : public LookPage
 {
     Q_OBJECT
 public:
-    explicit HSlider(QWidget *parent = nullptr) : QWidget(parent) {}
+    explicit HSlider(QWidget *parent = nullptr) : LookPage(parent) { }
 
     qint64 mValue = 0;
     qint64 mMin = 0;
@@ -38,8 +39,8 @@ signals:
     void Change(qint64 value);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
+    void PaintLook(QPainter &p, int index) override;
+    bool PressLook(int index, const QPoint &at, bool contextual) override;
+    void DragLook(int index, const QPoint &at) override;
+    bool WheelLook(int index, const QPoint &at, qint64 step) override;
 };

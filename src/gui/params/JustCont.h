@@ -2,21 +2,22 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
-#include <QWidget>
 #include <functional>
 
-#include "DrawnControlLayout.h"
+#include "controls/DrawnControlLayout.h"
+#include "params/LookPage.h"
 
 // The number selector: a sunken value field reading "Layer n" or "Zone n" with a small arrow.
 // A click on the field pops up the current program's layers or the current setup's zones, the
 // wheel steps the value; either is reported through ValueChanged, and the host sets the range
 // and value back once it has switched. The class also lays out five further kinds (LED, slider,
-// knob, vertical slider, value label) but paints only the value field kind (0).
-class JustCont : public QWidget, public DrawnControlLayout
+// knob, vertical slider, value label) but paints only the value field kind (0). One look on a
+// page of the canvas, which hands it the pointer and the wheel.
+class JustCont : public LookPage, public DrawnControlLayout
 {
     Q_OBJECT
 public:
-    explicit JustCont(QWidget *parent = nullptr) : QWidget(parent) {}
+    explicit JustCont(QWidget *parent = nullptr) : LookPage(parent) { }
 
     QString Caption;
     QString ValueLabel;
@@ -56,10 +57,10 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
+    void PaintLook(QPainter &p, int index) override;
+    bool PressLook(int index, const QPoint &at, bool contextual) override;
+    void ReleaseLook(int index, const QPoint &at) override;
+    bool WheelLook(int index, const QPoint &at, qint64 step) override;
 
 private:
     void Repaint(QPainter &g);

@@ -1,11 +1,8 @@
 #include "HSlider.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <cmath>
 
-#include "controls/ControlInput.h"
 #include "controls/EnvelopeMath.h"
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
@@ -63,29 +60,26 @@ void HSlider::PaintSlidH(QPainter &g)
     g.drawImage(0, 0, pic);
 }
 
-void HSlider::paintEvent(QPaintEvent *)
+void HSlider::PaintLook(QPainter &g, int)
 {
-    QPainter g(this);
     PaintSlidH(g);
 }
 
-void HSlider::mousePressEvent(QMouseEvent *event)
+// A right-click beside the thumb steps toward it; a left press is held for the drag.
+bool HSlider::PressLook(int, const QPoint &at, bool contextual)
 {
-    if (event->button() == Qt::RightButton) {
+    if (contextual) {
         const float range = Range();
         const qint64 pos = range == 0.0f ? 1 : qint64(double(mValue - Min()) / double(range)) + 1;
-        Increment(pos + 6 > qint64(event->position().x()) ? -1 : 1);
-        event->ignore();
-        return;
+        Increment(pos + 6 > qint64(at.x()) ? -1 : 1);
+        return false;
     }
-    event->accept();
+    return true;
 }
 
-void HSlider::mouseMoveEvent(QMouseEvent *event)
+void HSlider::DragLook(int, const QPoint &at)
 {
-    if (!(event->buttons() & Qt::LeftButton))
-        return;
-    qint64 v = GetValueS(qint64(event->position().x()));
+    qint64 v = GetValueS(qint64(at.x()));
     if (v > mMax)
         v = mMax;
     if (v < mMin)
@@ -97,9 +91,10 @@ void HSlider::mouseMoveEvent(QMouseEvent *event)
     setValue(v);
 }
 
-void HSlider::wheelEvent(QWheelEvent *event)
+// The turn goes on to the host.
+bool HSlider::WheelLook(int, const QPoint &, qint64 step)
 {
-    if (const qint64 step = ControlInput::WheelStep(event))
+    if (step)
         Increment(step);
-    event->ignore();
+    return false;
 }

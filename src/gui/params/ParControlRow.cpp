@@ -1,14 +1,10 @@
 #include "ParControlRow.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <algorithm>
 
 #include "app/MacModule.h"
 #include "controls/CanvasParameterArt.h"
-#include "controls/ControlInput.h"
 #include "controls/ParControlRowMath.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
@@ -48,7 +44,7 @@ QFont arial(qint64 size)
 }  // namespace
 
 ParControlRow::ParControlRow(QWidget *parent)
-    : QWidget(parent)
+    : LookPage(parent)
 {
     ValueLabWidth = 50;
     LayParCntFontSize = 11;
@@ -196,9 +192,9 @@ void ParControlRow::reDrawCell(qint64 index)
 
 // --- painting
 
-void ParControlRow::paintEvent(QPaintEvent *)
+void ParControlRow::PaintLook(QPainter &g, int)
 {
-    QPainter g(this);
+    g.save();
     g.fillRect(rect(), QColor(kBack));
     for (int i = 0; i <= NumbOfControls && i < kCells; ++i)
         cell(g, i);
@@ -222,6 +218,7 @@ void ParControlRow::paintEvent(QPaintEvent *)
         g.drawLine(0, h - 1, width(), h - 1);
     if (HadTop)
         g.drawLine(0, 0, width(), 0);
+    g.restore();
 }
 
 void ParControlRow::cell(QPainter &g, int i)
@@ -444,58 +441,54 @@ void ParControlRow::release(qint64 x, qint64 y)
     }
 }
 
-void ParControlRow::mousePressEvent(QMouseEvent *event)
+bool ParControlRow::PressLook(int, const QPoint &at, bool contextual)
 {
-    const QPoint at = event->position().toPoint();
-    const bool contextual = event->button() == Qt::RightButton || (event->modifiers() & Qt::MetaModifier);
-    claimed_ = pressed(at.x(), at.y(), contextual);
+    return pressed(at.x(), at.y(), contextual);
 }
 
-void ParControlRow::mouseMoveEvent(QMouseEvent *event)
+void ParControlRow::DragLook(int, const QPoint &at)
 {
-    const QPoint at = event->position().toPoint();
-    if (claimed_ && (event->buttons() & Qt::LeftButton)) {
-        drag(at.x(), at.y());
-        return;
-    }
+    drag(at.x(), at.y());
+}
+
+void ParControlRow::HoverLook(int, const QPoint &at)
+{
     const qint64 i = FindIndex(at.x());
     if (i >= 0 && i <= NumbOfControls)
         emit Pop_Cnt(i);
 }
 
-void ParControlRow::mouseReleaseEvent(QMouseEvent *event)
+void ParControlRow::ReleaseLook(int, const QPoint &at)
 {
-    if (!std::exchange(claimed_, false))
-        return;
-    const QPoint at = event->position().toPoint();
     release(at.x(), at.y());
 }
 
-void ParControlRow::wheelEvent(QWheelEvent *event)
+// The cell under the turn; the turn goes on to the host.
+bool ParControlRow::WheelLook(int, const QPoint &at, qint64 step)
 {
-    event->ignore();
-    CUR = FindIndex(qint64(event->position().x()));
-    const qint64 step = ControlInput::WheelStep(event);
-    if (!valid(CUR) || step == 0)
-        return;
-    Increment(CUR, step);
+    CUR = FindIndex(at.x());
+    if (valid(CUR) && step != 0)
+        Increment(CUR, step);
+    return false;
 }
 
-void ParControlRow::keyPressEvent(QKeyEvent *event)
+// Left and down step the cell last pressed down, right and up step it up; the keys go on to the
+// host too.
+bool ParControlRow::KeyLook(int, const QByteArray &key)
 {
-    event->ignore();
-    if (CntType < 1 || CntType > 4 || !valid(CUR))
-        return;
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Down:
+    if (CntType < 1 || CntType > 4 || !valid(CUR) || key.isEmpty())
+        return false;
+    switch (uchar(key.at(0))) {
+    case 28:
+    case 31:
         Increment(CUR, -1);
         break;
-    case Qt::Key_Right:
-    case Qt::Key_Up:
+    case 29:
+    case 30:
         Increment(CUR, 1);
         break;
     default:
         break;
     }
+    return false;
 }

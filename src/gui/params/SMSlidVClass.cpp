@@ -1,11 +1,8 @@
 #include "SMSlidVClass.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-
-#include "controls/ControlInput.h"
 
 namespace {
 
@@ -16,7 +13,7 @@ const QColor kCap(0x45, 0x45, 0x45);
 }  // namespace
 
 SMSlidVClass::SMSlidVClass(QWidget *parent)
-    : QWidget(parent)
+    : LookPage(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
@@ -92,10 +89,10 @@ void SMSlidVClass::showEvent(QShowEvent *e)
         opened_ = true;
         SetMinMax(Min, Max);
     }
-    QWidget::showEvent(e);
+    LookPage::showEvent(e);
 }
 
-void SMSlidVClass::paintEvent(QPaintEvent *)
+void SMSlidVClass::PaintLook(QPainter &g, int)
 {
     QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(kTrack);
@@ -111,31 +108,33 @@ void SMSlidVClass::paintEvent(QPaintEvent *)
         p.fillRect(1, at, width() - 3, 6, kThumb);
     }
     p.end();
-    QPainter(this).drawImage(0, 0, picture);
+    g.drawImage(0, 0, picture);
 }
 
-void SMSlidVClass::mousePressEvent(QMouseEvent *e)
+// Any button: on the thumb the press is held for the drag, beside it it steps toward the press.
+bool SMSlidVClass::PressLook(int, const QPoint &at, bool)
 {
     dragging_ = false;
     if (GroupON)
         emit SetGroups();
     const qint64 g = qint64(thumbAt());
-    const qint64 pos = horizontal() ? qint64(e->position().x()) : qint64(e->position().y());
+    const qint64 pos = horizontal() ? qint64(at.x()) : qint64(at.y());
     if (pos >= g && pos <= g + 6) {
         dragging_ = true;
-        return;
+        return true;
     }
     if (horizontal())
         Increment(pos < g + 3 ? -1 : 1);
     else
         Increment(pos < g + 3 ? 1 : -1);
+    return false;
 }
 
-void SMSlidVClass::mouseMoveEvent(QMouseEvent *e)
+void SMSlidVClass::DragLook(int, const QPoint &at)
 {
     if (!dragging_)
         return;
-    qint64 c = horizontal() ? GetValueH(qint64(e->position().x())) : GetValueV(qint64(e->position().y()));
+    qint64 c = horizontal() ? GetValueH(qint64(at.x())) : GetValueV(qint64(at.y()));
     if (c > Max)
         c = Max;
     if (c < Min)
@@ -149,33 +148,34 @@ void SMSlidVClass::mouseMoveEvent(QMouseEvent *e)
         GroupChange();
 }
 
-void SMSlidVClass::mouseReleaseEvent(QMouseEvent *)
+void SMSlidVClass::ReleaseLook(int, const QPoint &)
 {
     dragging_ = false;
 }
 
-void SMSlidVClass::wheelEvent(QWheelEvent *e)
+// A slider outside the host's control array (Index -1) does not turn; the turn goes on to the
+// host either way.
+bool SMSlidVClass::WheelLook(int, const QPoint &, qint64 step)
 {
-    e->ignore();
-    if (Index == -1)
-        return;
-    if (const qint64 step = ControlInput::WheelStep(e))
+    if (Index != -1 && step)
         Increment(step);
+    return false;
 }
 
-void SMSlidVClass::keyPressEvent(QKeyEvent *e)
+// Left and up step down, right and down step up; the keys go on to the host too.
+bool SMSlidVClass::KeyLook(int, const QByteArray &key)
 {
-    e->ignore();
-    switch (e->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
+    switch (key.isEmpty() ? 0 : uchar(key.at(0))) {
+    case 28:
+    case 30:
         Increment(-1);
         break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
+    case 29:
+    case 31:
         Increment(1);
         break;
     default:
         break;
     }
+    return false;
 }

@@ -1,15 +1,12 @@
 #include "JustCont.h"
 
 #include <QCursor>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <cmath>
 
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
-#include "controls/ControlInput.h"
 #include "controls/ControlTexts.h"
 #include "controls/EnvelopeMath.h"
 #include "controls/Program_Banks_Menus.h"
@@ -201,7 +198,7 @@ void JustCont::reDraw(bool) { update(); }
 
 void JustCont::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    LookPage::showEvent(event);
     if (opened_)
         return;
     opened_ = true;
@@ -216,10 +213,11 @@ void JustCont::Repaint(QPainter &g)
     ValueLab(g, ValueLabel);
 }
 
-void JustCont::paintEvent(QPaintEvent *)
+void JustCont::PaintLook(QPainter &g, int)
 {
-    QPainter g(this);
+    g.save();
     Repaint(g);
+    g.restore();
 }
 
 void JustCont::SetMenus(qint64 dx, qint64 dy)
@@ -247,22 +245,23 @@ void JustCont::SetMenus(qint64 dx, qint64 dy)
         PutValue(r);
 }
 
-void JustCont::mousePressEvent(QMouseEvent *event)
+// A right-click is the host's; a press on the value field pops the list, one on a value label is
+// held for its drag.
+bool JustCont::PressLook(int, const QPoint &at, bool contextual)
 {
-    event->ignore();
-    if (event->button() == Qt::RightButton) {
+    if (contextual) {
         emit Right_Click();
-        return;
+        return false;
     }
-    const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
+    const qint64 x = at.x(), y = at.y();
     Cur_X = x;
     Cur_Y = y;
-    pressGlobal_ = event->globalPosition().toPoint();
+    pressGlobal_ = mapToGlobal(at);
     if (CntType == 0) {
         if ((Align == 0 && y < 14) || (Align == 1 && x < width() - LabP.width()))
-            return;
+            return false;
         if (ShowMenu && ShowMenu())
-            return;
+            return false;
         if (Align == 0)
             SetMenus(-x, LabP.height() + 14 - y);
         else
@@ -271,26 +270,28 @@ void JustCont::mousePressEvent(QMouseEvent *event)
         if ((Align == 0 && y > KnTop) || (Align == 1 && x > KnLeft)) {
             BackValue = mValue;
             KnobIndex = x;
-            event->accept();
+            return true;
         }
     }
+    return false;
 }
 
-void JustCont::mouseReleaseEvent(QMouseEvent *event)
+void JustCont::ReleaseLook(int, const QPoint &at)
 {
     DownB = 0;
     if (CntType != 5)
         return;
-    if (qint64(event->position().x()) == Cur_X && qint64(event->position().y()) == Cur_Y)
+    if (qint64(at.x()) == Cur_X && qint64(at.y()) == Cur_Y)
         emit Pop_Cnt();
     else
         emit Mouse_UP(mValue);
 }
 
-void JustCont::wheelEvent(QWheelEvent *event)
+// The selector answers the wheel whether or not it belongs to a control array; the turn goes on
+// to the host.
+bool JustCont::WheelLook(int, const QPoint &, qint64 step)
 {
-    // The selector answers the wheel whether or not it belongs to a control array.
-    if (const qint64 step = ControlInput::WheelStep(event))
+    if (step)
         Increment(step);
-    event->ignore();
+    return false;
 }

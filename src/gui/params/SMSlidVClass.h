@@ -1,13 +1,15 @@
 #pragma once
 #include <QList>
-#include <QWidget>
 #include <utility>
 #include <vector>
 
+#include "params/LookPage.h"
+
 // A small drawn slider, horizontal or vertical, that can move a group of other values by the
 // distance it travelled since the press: the host gives the group at the press (SetGroups) and
-// applies the moved values during the drag (GroupChanged).
-class SMSlidVClass : public QWidget
+// applies the moved values during the drag (GroupChanged). One look on a page of the canvas,
+// which hands it the pointer, the wheel and the keys.
+class SMSlidVClass : public LookPage
 {
     Q_OBJECT
 
@@ -44,12 +46,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void wheelEvent(QWheelEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
+    void PaintLook(QPainter &p, int index) override;
+    bool PressLook(int index, const QPoint &at, bool contextual) override;
+    void DragLook(int index, const QPoint &at) override;
+    void ReleaseLook(int index, const QPoint &at) override;
+    bool WheelLook(int index, const QPoint &at, qint64 step) override;
+    bool KeyLook(int index, const QByteArray &key) override;
 
 private:
     bool horizontal() const { return CntType != 0; }
