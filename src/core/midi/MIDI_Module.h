@@ -68,6 +68,9 @@ void Set_OnOffLine(bool connected);
 // Whether an output to the instrument is open. Without one the editor is off line: nothing it
 // sends arrives, so nothing may wait for an answer either.
 bool HasOutput();
+// How many times an output to the instrument has been opened. What the instrument at the far end
+// holds from earlier messages (the parameter address) is known only for the output opened last.
+inline quint64 OutputOpenings = 0;
 // What the user is told when an action needs the instrument and none is connected.
 QString NoInstrumentText();
 
