@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "DropPendingSends.h"
 #include "ResetSelection.h"
 #include "MissingViews.h"
 #include "TestHome.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     // The core as the editor runs it, without windows: no view is open.
     StartUP_Module::InstallCoreHandlers();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetSelection);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DropPendingSends);
     MissingViewsFail::Install();
     return RUN_ALL_TESTS();
 }

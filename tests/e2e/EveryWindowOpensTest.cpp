@@ -404,7 +404,7 @@ TEST_F(EveryWindow, WindowsReachedFromControlsAndPopUpMenusInsideWindowsAreReal)
     const auto layer = [&] { return viaMenu("PROGRAMEDITLayer", [] { return LAYROpen(); }); };
     // A window with the page of that button shown.
     const auto withPage = [&](const std::function<QWidget *()> &window, const char *caption) {
-        return [=, this]() -> QWidget * {
+        return [=]() -> QWidget * {
             QWidget *w = window();
             if (!w)
                 return nullptr;
@@ -435,7 +435,7 @@ TEST_F(EveryWindow, WindowsReachedFromControlsAndPopUpMenusInsideWindowsAreReal)
     };
     // A window whose field has first been given a value from its menu.
     const auto choosing = [&](const std::function<QWidget *()> &window, int parameter, const char *item) {
-        return [=, this]() -> QWidget * {
+        return [=]() -> QWidget * {
             QWidget *w = window();
             if (!w)
                 return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "DropPendingSends.h"
 #include "ResetSelection.h"
 #include "MissingViews.h"
 
@@ -13,13 +14,12 @@
 #include "fx/RecFX_Module.h"
 #include "mixer/Mix_Module.h"
 #include "model/New_FXModule.h"
-#include "setup/SetupEQSender.h"
 #include "shell/StartUP_Module.h"
 
 // What every test program that makes windows does around its tests, as the editor does at
 // start-up: the core's handlers and the windows' open views installed, the named font families
 // mapped, and after each test the single-instance windows and
-// their hooks forgotten, a pending EQ send dropped and the current selection reset, so the next
+// their hooks forgotten, the sends put off dropped and the current selection reset, so the next
 // test starts from none.
 namespace GuiTestRun {
 
@@ -28,9 +28,6 @@ class ForgetSingleWindows : public ::testing::EmptyTestEventListener
     void OnTestEnd(const ::testing::TestInfo &) override
     {
         SingleWindows::Reset();
-        // An EQ edit's block goes out 100 ms later; left pending, it would reach the next test's
-        // instrument as a message that test never caused.
-        SetupEQSender::Instance().TimerEQ().stop();
         // A read of all mixer channels a test left waiting never reports into the next test.
         Mix_Module::Reset();
         // An FX box transfer a test left waiting would give up inside a later test and show
@@ -51,6 +48,7 @@ inline void Prepare()
     // Ends of tests reach the listeners last added first: the selection goes back once the
     // windows that might still read it are gone.
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetSelection);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DropPendingSends);
     // Before the windows are forgotten, so that what they do as they go is checked too: the
     // listeners' end of a test runs last added first.
     MissingViewsFail::Install();

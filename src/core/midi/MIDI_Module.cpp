@@ -43,6 +43,7 @@ void Send_sysex(bool echo, const QByteArray &message)
         OffLineNotice::NotSent(
             QStringLiteral("no MIDI output device: SysEx of %1 bytes not sent").arg(message.size()));
     SysexSend = message;
+    ++SysexSends;
     emit NOTIFY().sysexTraffic(false, message);
 }
 

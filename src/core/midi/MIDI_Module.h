@@ -45,6 +45,9 @@ inline const QByteArray IdentityRequest = QByteArray::fromHex("F07E7F0601F7");
 // The last message given to Send_sysex (kept also when nothing could be sent): resent once when
 // a reply arrives with the wrong size, and echoed by some senders.
 inline QByteArray SysexSend;
+// How many messages have been given to Send_sysex: tells a later sending of the same bytes from
+// the one SysexSend holds.
+inline quint64 SysexSends = 0;
 
 // Sends one complete SysEx message. echo permits a copy on the editor's virtual output. A message
 // with a byte of 80h or more between its F0 and F7 is logged and not sent.
@@ -65,6 +68,9 @@ void Set_OnOffLine(bool connected);
 // Whether an output to the instrument is open. Without one the editor is off line: nothing it
 // sends arrives, so nothing may wait for an answer either.
 bool HasOutput();
+// How many times an output to the instrument has been opened. What the instrument at the far end
+// holds from earlier messages (the parameter address) is known only for the output opened last.
+inline quint64 OutputOpenings = 0;
 // What the user is told when an action needs the instrument and none is connected.
 QString NoInstrumentText();
 

@@ -143,8 +143,10 @@ void MIDI_OUT_OSX_ACTIVATE()
         outport = backend->openOutput(endpoint);
     if (!outport)
         Diagnostics::log(QStringLiteral("MIDI output \"%1\" could not be opened").arg(endpoint));
-    else
+    else {
+        ++MIDI_Module::OutputOpenings;
         OffLineNotice::Reset();
+    }
     MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[MIDI_Module::MIDI_OUT_NUMBER + 1];
 }
 

@@ -123,6 +123,7 @@ void MIDI_OUT_PC_ACTIVATE()
         Diagnostics::log(QStringLiteral("MIDI output device %1 could not be opened").arg(MIDI_OUT_NUMBER));
         return;
     }
+    ++OutputOpenings;
     MIDI_OUT_STRING = name;
 }
 

@@ -30,8 +30,10 @@ constexpr int kAlgorithmSize = 40;
 constexpr int kGetChannel = 0x33;
 constexpr int kSequenceMaximum = 2561;  // progress maximum of the walks over stored objects
 
-// The request that a wrong-size reply has already been asked for once more.
+// The request that a wrong-size reply has already been asked for once more, and the SysEx send
+// that asked it: a later sending of the same request is a new one, asked for once more in turn.
 QByteArray askedAgain;
+quint64 askedAgainSend = 0;
 
 int byteAt(const QByteArray &m, int i) { return uchar(m.at(i)); }
 
@@ -286,11 +288,13 @@ void FIFOClass::SendAgain(qint64, qint64, qint64, qint64, qint64, qint64 receive
     UI().message(QStringLiteral("Expected size : %1 Received: %2").arg(expected).arg(received));
     // Asked for once more, not again and again: a second wrong reply to the same request is only
     // reported.
-    const QByteArray again = AskAgainMessage(MIDI_Module::SysexSend, askedAgain);
+    const QByteArray before = askedAgainSend == MIDI_Module::SysexSends ? askedAgain : QByteArray();
+    const QByteArray again = AskAgainMessage(MIDI_Module::SysexSend, before);
     if (again.isEmpty())
         return;
     askedAgain = again;
     MessageSender::Send(again);
+    askedAgainSend = MIDI_Module::SysexSends;
 }
 
 QByteArray FIFOClass::AskAgainMessage(const QByteArray &lastSent, const QByteArray &askedBefore)

@@ -17,6 +17,9 @@ namespace {
 
 qint64 dataByte(qint64 v) { return std::clamp<qint64>(v, 0, 127); }
 
+// The output the held address was sent through.
+quint64 heldOnOutput = 0;
+
 const NRPN_Addresses::Page *findPage(const auto &table, qint64 parameter)
 {
     for (const NRPN_Addresses::Page &row : table)
@@ -82,6 +85,11 @@ Message AnyMessage(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 in
 
 void Send(const Message &m)
 {
+    // An instrument on a newly opened output has heard none of the earlier messages.
+    if (heldOnOutput != MIDI_Module::OutputOpenings) {
+        NRPN_1 = 0;
+        heldOnOutput = MIDI_Module::OutputOpenings;
+    }
     const QList<QByteArray> stream = Controllers(Held(), m);
     if (stream.isEmpty()) {
         Diagnostics::log(QStringLiteral("parameter message for channel %1 not sent").arg(m.to.channel));

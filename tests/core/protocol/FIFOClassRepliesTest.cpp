@@ -155,6 +155,16 @@ TEST_F(FIFOClassReplies, SendAgainReportsTheSizesAndAsksOnceMore)
     fifo().Receive(shortLayer);
     EXPECT_EQ(ui.messages.size(), 2);
     EXPECT_TRUE(sent().isEmpty());
+    // The same request made anew later (the window shown again) is a new request: its wrong reply
+    // is asked for once more too.
+    MIDI_Module::Send_sysex(true, bytes("F0 07 0F 00 02 00 00 00 01 02 00 F7"));
+    sent();
+    fifo().Receive(shortLayer);
+    EXPECT_EQ(ui.messages.size(), 3);
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 02 00 00 00 01 02 00 F7"}));
+    fifo().Receive(shortLayer);
+    EXPECT_EQ(ui.messages.size(), 4);
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 // The message asked for once more is a value of what was sent last and what was asked for again.

@@ -6,6 +6,7 @@
 #include "HexBytes.h"
 #include "ParameterStream.h"
 #include "midi/MIDIInThruClass.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/NRPN_Addresses.h"
 
@@ -294,6 +295,19 @@ TEST_F(ParameterMessages, ThruAddressControllersForceTheFullAddress)
     EXPECT_EQ(hex(vyx->takeReceived().value(0)), "B0 70 03");
     Send_NRPN_Any(0, 2, 0, 10, 0, 1, 5);
     EXPECT_EQ(takeControllerRuns(), QStringList{"B0 110 111 112 113 114 118 119"});
+}
+
+// The instrument on an output opened anew (the same one chosen again, or another) has heard none of
+// the earlier messages: the next one carries its full address.
+TEST_F(ParameterMessages, AnOutputOpenedAnewIsSentTheFullAddress)
+{
+    Send_NRPN_Any(0, 2, 0, 10, 0, 1, 5);
+    takeControllerRuns();
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    Send_NRPN_Any(0, 2, 0, 10, 0, 1, 5);
+    EXPECT_EQ(takeControllerRuns(), QStringList{"B0 110 111 112 113 114 118 119"});
+    Send_NRPN_Any(0, 2, 0, 10, 0, 1, 6);
+    EXPECT_EQ(takeControllerRuns(), QStringList{"B0 114 118 119"});
 }
 
 // The worked cases of every domain sender, as the instrument receives them.

@@ -2,10 +2,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "ControlTestSupport.h"
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "controls/GuiState.h"
 #include "controls/QmsGridControl.h"
 #include "protocol/ClockWin.h"
@@ -20,6 +22,9 @@ protected:
     {
         ClockWinClass::reset();
         GuiState::Double_Click_ON = false;
+        // A drag carries its type as text, the Windows form; a test that went on line before
+        // leaves the other platforms' form set.
+        macx = std::exchange(MacModule::MACX, false);
         grid.resize(330, 424);
         grid.RowHeight = 20;
         grid.HeadHeight = 24;
@@ -41,7 +46,10 @@ protected:
     {
         QmsGridControl::DragRunner = nullptr;
         GuiState::Double_Click_ON = false;
+        MacModule::MACX = macx;
     }
+
+    bool macx = false;
 
     static QPoint row(int r, int x = 60) { return QPoint(x, 24 + r * 20 + 8); }
     void wheel(int angle, QPoint at)

@@ -490,8 +490,8 @@ TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
         const char *name;
         std::function<WheelProbe()> make;
     };
-    const auto strip = [this](int control, qint64 from) {
-        return [this, control, from] {
+    const auto strip = [](int control, qint64 from) {
+        return [control, from] {
             WheelProbe p;
             auto *s = new MixComp;
             p.host.reset(s);

@@ -17,6 +17,7 @@
 #include "params/ProgramControlTables.h"
 #include "program/LayerDomainHandler.h"
 #include "program/LayerValues.h"
+#include "program/ProgramCommonValues.h"
 #include "shell/Win_Manage_Module.h"
 #include "app/ViewRegistry.h"
 #include "controls/SingleWindows.h"
@@ -31,6 +32,8 @@ protected:
     {
         FreshPageModel();
         New_ProgramModule::ResetLayerValues();
+        // The layer pages show the program's common values too (the Globals rows).
+        New_ProgramModule::ResetProgramCommonValues();
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
         Declaration_Module::Qrn_MODE = {};

@@ -1,0 +1,12 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "setup/SetupEQSender.h"
+
+// After each test the sends the editor has put off are dropped: an EQ edit's block goes out 100 ms
+// later, and left pending it would reach the next test's instrument as a message that test never
+// caused.
+class DropPendingSends : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo &) override { SetupEQSender::Instance().TimerEQ().stop(); }
+};
