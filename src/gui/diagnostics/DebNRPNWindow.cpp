@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "app/Notify.h"
+#include "controls/WidgetPlacement.h"
 #include "diagnostics/DebugRows.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

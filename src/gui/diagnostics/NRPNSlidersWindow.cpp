@@ -7,8 +7,8 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/ParameterANY.h"
+#include "controls/WidgetPlacement.h"
 #include "diagnostics/ParameterComposer.h"
-#include "params/WidgetPlacement.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/NRPN_Module.h"
 

@@ -16,8 +16,8 @@
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "controls/SMSlidVClass.h"
+#include "controls/WidgetPlacement.h"
 #include "objects/PattShiftPlaces.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "app/Notify.h"
 #include "controls/ParControlRow.h"
+#include "controls/WidgetPlacement.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 #include "setup/AuxSendRows.h"
 #include "setup/ButtonComClass.h"
