@@ -140,7 +140,7 @@ void ChannelCon::ShowMe()
 
 void ChannelCon::HideMe()
 {
-    setGeometry(-100, -100, 90, 90);
+    Place(*this, BankBrowserPlaces::kChannelChooser.hidden);
     enableBars(true);
     hide();
 }
