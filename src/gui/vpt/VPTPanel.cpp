@@ -12,9 +12,24 @@
 #include "controls/QmsGridControl.h"
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
+#include "controls/WidgetPlacement.h"
 #include "vpt/VPTWindowRules.h"
 
 namespace {
+
+// clang-format off
+// Where the panel puts its frame (its left follows the host once it covers it) and where a hidden
+// panel stands, out of sight.
+struct PanelPlaces
+{
+    WidgetPlace frame, hidden;
+};
+constexpr PanelPlaces kPlaces{
+    .frame =  {.left = 164, .top = VPTPanel::kFrameTop, .width = VPTPanel::kFrameWidth,
+               .height = VPTPanel::kFrameHeight},
+    .hidden = {.left = -1000, .top = -1000, .width = 100, .height = 100},
+};
+// clang-format on
 
 // The frame: draws the skin its panel painted for it.
 class Frame : public QWidget
@@ -41,7 +56,7 @@ VPTPanel::VPTPanel(QWidget *parent, int formWidth)
 {
     resize(formWidth, 516);
     BarCan4 = new Frame(this);
-    BarCan4->setGeometry(164, kFrameTop, kFrameWidth, kFrameHeight);
+    Place(*BarCan4, kPlaces.frame);
     hide();
 }
 
@@ -109,7 +124,7 @@ void VPTPanel::reveal()
 
 void VPTPanel::HideMe()
 {
-    setGeometry(-1000, -1000, 100, 100);
+    Place(*this, kPlaces.hidden);
     setVisible(false);
     emit OnHide();
 }
