@@ -60,19 +60,19 @@ VPTPanel::VPTPanel(QWidget *parent, int formWidth)
     hide();
 }
 
-QLabel *VPTPanel::label(const QString &text, int x, int y)
+QLabel *VPTPanel::label(const QString &text, const WidgetPlace &place)
 {
     auto *l = new QLabel(text, BarCan4);
-    l->setGeometry(x, y, 183, 18);
+    Place(*l, place);
     l->setFont(ShadedFace::ArialFont(11, false));
     l->setStyleSheet(QStringLiteral("color:#D1D1D1; background:transparent"));
     return l;
 }
 
-QmsGridControl *VPTPanel::grid(int x, int y, int w, int h, bool shown)
+QmsGridControl *VPTPanel::grid(const WidgetPlace &place, bool shown)
 {
     auto *g = new QmsGridControl(BarCan4);
-    g->setGeometry(x, y, w, h);
+    Place(*g, place);
     g->RowHeight = 20;
     g->TextSize = 12;
     g->DisplayType = 2;
@@ -81,7 +81,7 @@ QmsGridControl *VPTPanel::grid(int x, int y, int w, int h, bool shown)
     return g;
 }
 
-Button_Class *VPTPanel::button(const QString &caption, qint64 style, int x, int y)
+Button_Class *VPTPanel::button(const QString &caption, qint64 style, const WidgetPlace &place)
 {
     auto *b = new Button_Class(BarCan4);
     b->Caption = caption;
@@ -89,7 +89,7 @@ Button_Class *VPTPanel::button(const QString &caption, qint64 style, int x, int 
     b->FontSize = 11;
     b->TextColor = HexColour(0xEFEFEF);
     b->RC = b->GC = b->BC = 35;
-    b->setGeometry(x, y, 52, 18);
+    Place(*b, place);
     return b;
 }
 
