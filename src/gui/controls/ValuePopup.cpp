@@ -13,7 +13,7 @@
 namespace {
 
 // Where the popup puts its list before it opens: an open list takes the place it is given.
-constexpr WidgetPlace kComboPlace{.left = 0, .top = 0, .width = 80, .height = 20};
+constexpr WidgetPlace kComboPlace { .left = 0, .top = 0, .width = 80, .height = 20 };
 
 }  // namespace
 

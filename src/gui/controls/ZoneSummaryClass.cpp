@@ -16,7 +16,7 @@
 namespace {
 
 // Where the first zone strip stands; each next one stands a strip's height lower.
-constexpr WidgetPlace kStripPlace{.left = 0, .top = 0, .width = 700, .height = 20};
+constexpr WidgetPlace kStripPlace { .left = 0, .top = 0, .width = 700, .height = 20 };
 
 const Off_Line_Module::ZoneStrip &state(int index)
 {

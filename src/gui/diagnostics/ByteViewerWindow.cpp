@@ -10,7 +10,7 @@
 namespace {
 
 // Where every viewer puts its left list.
-constexpr WidgetPlace kLeftList{.left = 7, .top = 24, .width = 100, .height = 534};
+constexpr WidgetPlace kLeftList { .left = 7, .top = 24, .width = 100, .height = 534 };
 
 }  // namespace
 

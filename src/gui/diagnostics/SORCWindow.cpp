@@ -62,8 +62,8 @@ constexpr CommandPlaces kPlaces{
 };
 // clang-format on
 
-constexpr const char *kCaptions[] = {"Vyx ID", "Device ID", "Domain", "Data 1", "Data 2", "Data 3", "Data 4",
-                                     "Data 5", "Data 6"};
+constexpr const char *kCaptions[]
+    = { "Vyx ID", "Device ID", "Domain", "Data 1", "Data 2", "Data 3", "Data 4", "Data 5", "Data 6" };
 
 }  // namespace
 

@@ -43,8 +43,8 @@ constexpr RequestPlaces kPlaces{
 };
 // clang-format on
 
-constexpr const char *kCaptions[] = {"Vyx ID", "Device ID", "Domain", "Bank No", "Program No", "Mode", "Segment",
-                                     "Instance", "Function"};
+constexpr const char *kCaptions[]
+    = { "Vyx ID", "Device ID", "Domain", "Bank No", "Program No", "Mode", "Segment", "Instance", "Function" };
 
 }  // namespace
 

@@ -4,9 +4,9 @@
 #include <QPainter>
 
 #include "app/Declaration_Module.h"
-#include "controls/GuiState.h"
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
+#include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "controls/SkinPictures.h"
 #include "controls/WidgetPlacement.h"

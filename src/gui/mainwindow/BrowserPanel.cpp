@@ -13,7 +13,7 @@
 namespace {
 
 // Where a browser panel puts its display.
-constexpr WidgetPlace kDisplayPlace{.left = 62, .top = 28, .width = 293, .height = 38};
+constexpr WidgetPlace kDisplayPlace { .left = 62, .top = 28, .width = 293, .height = 38 };
 
 }  // namespace
 

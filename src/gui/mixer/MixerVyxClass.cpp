@@ -50,7 +50,7 @@ private:
 namespace {
 
 // Where the mixer puts its progress bar, beside the command buttons.
-constexpr WidgetPlace kProgressPlace{.left = 507, .top = 19, .width = 137, .height = 6};
+constexpr WidgetPlace kProgressPlace { .left = 507, .top = 19, .width = 137, .height = 6 };
 
 struct ToolRow
 {
