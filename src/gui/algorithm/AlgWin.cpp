@@ -21,7 +21,7 @@
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
 #include "controls/SingleWindows.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 #include "performance/Key_Piano_Module.h"
 #include "shell/Win_Manage_Module.h"
 

@@ -7,9 +7,23 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/DspFunctionDisplay.h"
 #include "app/Declaration_Module.h"
+#include "controls/WidgetPlacement.h"
 #include "params/QmSVirPRGCont.h"
 
 namespace {
+
+// clang-format off
+// The page's caption rows: a column header stands at its column's left, a row caption at its
+// row's top.
+struct CaptionPlaces
+{
+    WidgetPlace header, rowCaption;
+};
+constexpr CaptionPlaces kPlaces{
+    .header =     {.left = 0, .top = 10, .width = 100, .height = 15},
+    .rowCaption = {.left = 75, .top = 0, .width = 74, .height = 16},
+};
+// clang-format on
 
 struct RowLabel
 {
@@ -36,7 +50,7 @@ ModAlgCon::ModAlgCon(QWidget *parent)
     SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
     SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
     const auto header = [](AlgLabel *l, int left) {
-        l->setGeometry(left, 10, 100, 15);
+        l->setGeometry(RectOf(kPlaces.header).translated(left, 0));
         l->bold = true;
         l->centred = true;
         return l;
@@ -47,7 +61,8 @@ ModAlgCon::ModAlgCon(QWidget *parent)
         mLab_[size_t(b)] = header(
             new AlgLabel([b] { return Alg_Fun_Module::DSPType[size_t(b)][0]; }, this), 410 + 126 * b);
     for (const RowLabel &r : kRows)
-        (new AlgLabel(QString::fromLatin1(r.text), this))->setGeometry(75, r.top, 74, 16);
+        (new AlgLabel(QString::fromLatin1(r.text), this))
+            ->setGeometry(RectOf(kPlaces.rowCaption).translated(0, r.top));
 }
 
 void ModAlgCon::DisplayFunction(qint64 channel, qint64 layer)

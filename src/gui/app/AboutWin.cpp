@@ -11,7 +11,7 @@
 #include "app/Intr.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 
 AboutWinWindow &AboutWin()

@@ -9,9 +9,9 @@
 #include "App.h"
 #include "app/Diagnostics.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "files/Vyx_File_Module.h"
 #include "mainwindow/HMAIN.h"
-#include "params/WidgetPlacement.h"
 
 IntrWindow &Intr() { return SingleWindow<IntrWindow>(); }
 

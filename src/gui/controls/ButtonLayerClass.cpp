@@ -15,11 +15,25 @@
 #include "controls/ShadedFace.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
+#include "controls/WidgetPlacement.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
+
+// clang-format off
+// The strip's columns, shown and hidden (out of sight at the left); it keeps its own top and
+// height, so only the rows' left and width are used.
+struct LayerStripPlaces
+{
+    WidgetPlace shown, hidden;
+};
+constexpr LayerStripPlaces kPlaces{
+    .shown =  {.left = 30, .top = 0, .width = 854, .height = 0},
+    .hidden = {.left = -100, .top = 0, .width = 5, .height = 0},
+};
+// clang-format on
 
 const QImage &skin(const char *name) { return SkinPictures::Get(QLatin1String(name)); }
 
@@ -246,12 +260,12 @@ void ButtonLayerClass::Set_Solo(qint64 state)
 void ButtonLayerClass::HideMe()
 {
     setVisible(false);
-    setGeometry(-100, y(), 5, height());
+    setGeometry(kPlaces.hidden.left, y(), kPlaces.hidden.width, height());
 }
 
 void ButtonLayerClass::ShowMe()
 {
-    setGeometry(30, y(), 854, height());
+    setGeometry(kPlaces.shown.left, y(), kPlaces.shown.width, height());
     setVisible(true);
 }
 

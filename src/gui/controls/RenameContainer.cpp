@@ -13,8 +13,26 @@
 #include "controls/Graphics_Module.h"
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
+#include "controls/WidgetPlacement.h"
 
 namespace {
+
+// clang-format off
+// Where the overlay puts its panel and the panel its widgets; the panel's left and width follow
+// the host when it opens, and a hidden overlay stands out of sight.
+struct RenameOverlayPlaces
+{
+    WidgetPlace panel, caption, name, cancel, ok, hidden;
+};
+constexpr RenameOverlayPlaces kPlaces{
+    .panel =   {.left = 108, .top = 131, .width = 290, .height = 91},
+    .caption = {.left = 19, .top = 6, .width = 183, .height = 18},
+    .name =    {.left = 20, .top = 27, .width = 247, .height = 22},
+    .cancel =  {.left = 150, .top = 60, .width = 52, .height = 18},
+    .ok =      {.left = 214, .top = 60, .width = 52, .height = 18},
+    .hidden =  {.left = -1000, .top = -1000, .width = 100, .height = 100},
+};
+// clang-format on
 
 // The skinned panel: draws the backdrop picture its overlay painted for it.
 class RenamePanel : public QWidget
@@ -31,7 +49,7 @@ protected:
     }
 };
 
-Button_Class *exitButton(QWidget *panel, const QString &caption, qint64 style, int left)
+Button_Class *exitButton(QWidget *panel, const QString &caption, qint64 style, const WidgetPlace &place)
 {
     auto *b = new Button_Class(panel);
     b->Caption = caption;
@@ -39,7 +57,7 @@ Button_Class *exitButton(QWidget *panel, const QString &caption, qint64 style, i
     b->FontSize = 11;
     b->TextColor = HexColour(0xEFEFEF);
     b->RC = b->GC = b->BC = 35;
-    b->setGeometry(left, 60, 52, 18);
+    Place(*b, place);
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
 }
@@ -51,22 +69,22 @@ RenameContainer::RenameContainer(QWidget *parent) : QWidget(parent)
     resize(795, 516);
     auto *panel = new RenamePanel(this);
     BarCan4 = panel;
-    BarCan4->setGeometry(108, 131, 290, 91);
+    Place(*BarCan4, kPlaces.panel);
 
     StaticText1 = new QLabel(QStringLiteral("Rename"), BarCan4);
-    StaticText1->setGeometry(19, 6, 183, 18);
+    Place(*StaticText1, kPlaces.caption);
     StaticText1->setFont(ShadedFace::ArialFont(11, false));
     StaticText1->setStyleSheet(QStringLiteral("color:#D1D1D1; background:transparent"));
 
     EditF = new QLineEdit(BarCan4);
-    EditF->setGeometry(20, 27, 247, 22);
+    Place(*EditF, kPlaces.name);
     EditF->setFont(ShadedFace::ArialFont(14, false));
     EditF->setStyleSheet(QStringLiteral("color:#000000; background:#FFFFFF"));
     EditF->hide();
     EditF->installEventFilter(this);
 
-    ExitCancel = exitButton(BarCan4, QStringLiteral("Cancel"), 91, 150);
-    ExitOK = exitButton(BarCan4, QStringLiteral("OK"), 5, 214);
+    ExitCancel = exitButton(BarCan4, QStringLiteral("Cancel"), 91, kPlaces.cancel);
+    ExitOK = exitButton(BarCan4, QStringLiteral("OK"), 5, kPlaces.ok);
     // The closing-button style names itself "Close" when it opens; this one confirms.
     connect(ExitOK, &Button_Class::OpenMe, this, [this] { ExitOK->Caption = QStringLiteral("OK"); });
     connect(ExitOK, &Button_Class::Click, this, &RenameContainer::ExecuteMe);
@@ -94,7 +112,7 @@ void RenameContainer::ShowMe(const QString &kind, const QString &name, qint64 le
     // Centred, at least 320 from the left, and never past the host's right edge.
     qint64 panelLeft = qMax<qint64>((width - P) / 2, 320);
     panelLeft = qMax<qint64>(0, qMin<qint64>(panelLeft, width - P));
-    BarCan4->setGeometry(int(panelLeft), 131, P, 91);
+    BarCan4->setGeometry(int(panelLeft), kPlaces.panel.top, P, kPlaces.panel.height);
     QImage backdrop = ShadedFace::NewPicture(P, 91);
     Graphics_Module::PunchGroupSkin(backdrop, GlassAmt, 2);
     static_cast<RenamePanel *>(BarCan4)->backdrop = backdrop;
@@ -108,7 +126,7 @@ void RenameContainer::ShowMe(const QString &kind, const QString &name, qint64 le
 
 void RenameContainer::HideMe()
 {
-    setGeometry(-1000, -1000, 100, 100);
+    Place(*this, kPlaces.hidden);
     EditF->hide();
     emit OnHide();
     setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "app/Diagnostics.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,13 +10,20 @@
 #include <QLineEdit>
 #include <QPointer>
 
+namespace {
+
+// Where the popup puts its list before it opens: an open list takes the place it is given.
+constexpr WidgetPlace kComboPlace { .left = 0, .top = 0, .width = 80, .height = 20 };
+
+}  // namespace
+
 ValuePopup::ValuePopup(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("Value"));
     resize(292, 20);
     setMinimumSize(10, 18);
     combo_ = new ValueCombo(this);
-    combo_->setGeometry(0, 0, 80, 20);
+    Place(*combo_, kComboPlace);
     timer_.setInterval(kReturnDelayMs);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] {

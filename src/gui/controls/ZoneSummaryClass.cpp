@@ -5,6 +5,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "controls/WidgetPlacement.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -13,6 +14,9 @@
 #include "protocol/Off_Line_Module.h"
 
 namespace {
+
+// Where the first zone strip stands; each next one stands a strip's height lower.
+constexpr WidgetPlace kStripPlace { .left = 0, .top = 0, .width = 700, .height = 20 };
 
 const Off_Line_Module::ZoneStrip &state(int index)
 {
@@ -216,7 +220,7 @@ ZoneSummaryStrips::ZoneSummaryStrips(QWidget *parent)
 {
     for (int i = 0; i < int(strips_.size()); ++i) {
         strips_[size_t(i)] = new ZoneSummaryClass(i, this);
-        strips_[size_t(i)]->setGeometry(0, 20 * i, 700, 20);
+        strips_[size_t(i)]->setGeometry(RectOf(kStripPlace).translated(0, kStripPlace.height * i));
     }
     connect(&NOTIFY(), &Notify::setupZoneStripsChanged, this, &ZoneSummaryStrips::refresh);
     refresh();

@@ -7,20 +7,27 @@
 
 #include "diagnostics/DebugRows.h"
 
+namespace {
+
+// Where every viewer puts its left list.
+constexpr WidgetPlace kLeftList { .left = 7, .top = 24, .width = 100, .height = 534 };
+
+}  // namespace
+
 ByteViewerWindow::ByteViewerWindow(const Layout &layout)
     : DevWindow(QLatin1String(layout.name), QLatin1String(layout.title),
                 Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setFixedSize(layout.width, 558);
-    stat = label(QStringLiteral("Untitled"), 7, 0, layout.statWidth, 20, 14);
+    stat = label(QStringLiteral("Untitled"), layout.stat, 14);
     for (int i = 0; i < 2; ++i) {
         ListB[i] = new QListWidget(this);
-        ListB[i]->setGeometry(i == 0 ? 7 : layout.rightList, 24, 100, 534);
+        Place(*ListB[i], i == 0 ? kLeftList : layout.rightList);
         ListB[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         ListB[i]->setUniformItemSizes(true);
     }
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
-    ScrollBar1->setGeometry(layout.scrollBar, 24, 16, 100);
+    Place(*ScrollBar1, layout.scrollBar);
     ScrollBar1->setRange(0, 100);
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setPageStep(20);

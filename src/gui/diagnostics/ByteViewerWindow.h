@@ -15,14 +15,14 @@ class ByteViewerWindow : public DevWindow
 {
     Q_OBJECT
 public:
+    // A viewer's name, title and width, and where it puts its status line, its right list and
+    // its scroll bar (the left list stands at the same place in every viewer).
     struct Layout
     {
         const char *name;
         const char *title;
         int width;
-        int rightList;
-        int scrollBar;
-        int statWidth;
+        WidgetPlace stat, rightList, scrollBar;
     };
     explicit ByteViewerWindow(const Layout &layout);
 
@@ -55,12 +55,28 @@ class DebMstWindow : public ByteViewerWindow
 {
     Q_OBJECT
 public:
-    DebMstWindow() : ByteViewerWindow({"DebMst", "Untitled", 619, 133, 251, 598}) {}
+    // clang-format off
+    DebMstWindow()
+        : ByteViewerWindow({.name = "DebMst", .title = "Untitled", .width = 619,
+              .stat =      {.left = 7, .top = 0, .width = 598, .height = 20},
+              .rightList = {.left = 133, .top = 24, .width = 100, .height = 534},
+              .scrollBar = {.left = 251, .top = 24, .width = 16, .height = 100}})
+    {
+    }
+    // clang-format on
 };
 
 class DebFXWindow : public ByteViewerWindow
 {
     Q_OBJECT
 public:
-    DebFXWindow() : ByteViewerWindow({"DebFX", "Zone deb ", 666, 139, 258, 547}) {}
+    // clang-format off
+    DebFXWindow()
+        : ByteViewerWindow({.name = "DebFX", .title = "Zone deb ", .width = 666,
+              .stat =      {.left = 7, .top = 0, .width = 547, .height = 20},
+              .rightList = {.left = 139, .top = 24, .width = 100, .height = 534},
+              .scrollBar = {.left = 258, .top = 24, .width = 16, .height = 100}})
+    {
+    }
+    // clang-format on
 };

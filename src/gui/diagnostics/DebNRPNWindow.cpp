@@ -6,14 +6,22 @@
 #include <QPushButton>
 
 #include "app/Notify.h"
+#include "controls/WidgetPlacement.h"
 #include "diagnostics/DebugRows.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 
 // clang-format off
-// The window's list.
-constexpr WidgetPlace kList{.left = 0, .top = 0, .width = 605, .height = 231};
+// Where the window puts its list and buttons.
+struct NrpnListPlaces
+{
+    WidgetPlace list, clear, copy;
+};
+constexpr NrpnListPlaces kPlaces{
+    .list =  {.left = 0, .top = 0, .width = 605, .height = 231},
+    .clear = {.left = 386, .top = 258, .width = 87, .height = 22},
+    .copy =  {.left = 505, .top = 258, .width = 87, .height = 22},
+};
 // clang-format on
 
 }  // namespace
@@ -24,10 +32,10 @@ DebNRPNWindow::DebNRPNWindow()
 {
     resize(605, 300);
     ListN = new QListWidget(this);
-    Place(*ListN, kList);
+    Place(*ListN, kPlaces.list);
     ListN->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    BevelButton2 = button(QStringLiteral("Clear"), 386, 258, 87, 22);
-    BevelButton1 = button(QStringLiteral("Copy to Clipbd"), 505, 258, 87, 22);
+    BevelButton2 = button(QStringLiteral("Clear"), kPlaces.clear);
+    BevelButton1 = button(QStringLiteral("Copy to Clipbd"), kPlaces.copy);
     for (QPushButton *b : {BevelButton1, BevelButton2})
         b->setFocusPolicy(Qt::NoFocus);
     connect(BevelButton2, &QPushButton::clicked, ListN, &QListWidget::clear);

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "app/Notify.h"
+#include "controls/WidgetPlacement.h"
 #include "diagnostics/DebugRows.h"
 #include "diagnostics/Debug_Module.h"
 #include "diagnostics/TrafficDescription.h"
@@ -19,13 +20,38 @@ namespace {
 
 constexpr int kListTop = 34;
 
-QTreeWidget *list(QWidget *parent, int columns, int x, int w)
+// clang-format off
+// Where the window puts its widgets. The byte patch (copy, send, byte number, value) sits above
+// the content area, at negative tops; the lists' height follows the window's.
+struct DebugPlaces
+{
+    WidgetPlace copyText, clearNrpn, sysexList, clearSysex, byteBar, valueSlider, byteCaption,
+        valueCaption, byteNumber, valueField, valueText, send, nrpnList;
+};
+constexpr DebugPlaces kPlaces{
+    .copyText =     {.left = 208, .top = -62, .width = 60, .height = 22},
+    .clearNrpn =    {.left = 528, .top = 6, .width = 60, .height = 22},
+    .sysexList =    {.left = 14, .top = kListTop, .width = 502, .height = 244},
+    .clearSysex =   {.left = 14, .top = 6, .width = 60, .height = 22},
+    .byteBar =      {.left = 592, .top = -55, .width = 177, .height = 13},
+    .valueSlider =  {.left = 592, .top = -39, .width = 175, .height = 23},
+    .byteCaption =  {.left = 438, .top = -62, .width = 62, .height = 11},
+    .valueCaption = {.left = 512, .top = -62, .width = 62, .height = 11},
+    .byteNumber =   {.left = 438, .top = -47, .width = 45, .height = 20},
+    .valueField =   {.left = 506, .top = -48, .width = 44, .height = 22},
+    .valueText =    {.left = 562, .top = -42, .width = 27, .height = 11},
+    .send =         {.left = 323, .top = -62, .width = 60, .height = 22},
+    .nrpnList =     {.left = 528, .top = kListTop, .width = 382, .height = 244},
+};
+// clang-format on
+
+QTreeWidget *list(QWidget *parent, int columns, const WidgetPlace &place)
 {
     auto *l = new QTreeWidget(parent);
     l->setColumnCount(columns);
     l->setRootIsDecorated(false);
     l->setUniformRowHeights(true);
-    l->setGeometry(x, kListTop, w, 244);
+    Place(*l, place);
     return l;
 }
 
@@ -38,38 +64,38 @@ DebugWindow::DebugWindow() : DevWindow(QStringLiteral("Debug"), QStringLiteral("
     setMaximumSize(32000, 32000);
     // The byte patch sits above the content area, as the window was laid out: its controls work
     // (tests and the keyboard reach them) but take no room from the lists.
-    BevelButton1 = button(QStringLiteral("Copy text"), 208, -62, 60, 22);
-    BevelButton2 = button(QStringLiteral("Clear"), 528, 6, 60, 22);
-    ListSysex = list(this, 3, 14, 502);
+    BevelButton1 = button(QStringLiteral("Copy text"), kPlaces.copyText);
+    BevelButton2 = button(QStringLiteral("Clear"), kPlaces.clearNrpn);
+    ListSysex = list(this, 3, kPlaces.sysexList);
     ListSysex->setHeaderHidden(true);
     ListSysex->setColumnWidth(0, 70);
     ListSysex->setColumnWidth(1, 300);
-    BevelButton3 = button(QStringLiteral("Clear"), 14, 6, 60, 22);
+    BevelButton3 = button(QStringLiteral("Clear"), kPlaces.clearSysex);
     SB = new QScrollBar(Qt::Horizontal, this);
-    SB->setGeometry(592, -55, 177, 13);
+    Place(*SB, kPlaces.byteBar);
     // Byte 0 is the F0 and the last one the F7: only the bytes between can be patched.
     SB->setRange(1, 100);
     SliderV = new QSlider(Qt::Horizontal, this);
-    SliderV->setGeometry(592, -39, 175, 23);
+    Place(*SliderV, kPlaces.valueSlider);
     SliderV->setRange(0, 127);
-    label(QStringLiteral("Byte No."), 438, -62, 62, 11, 11);
-    label(QStringLiteral("Value"), 512, -62, 62, 11, 11);
-    STNo = label(QStringLiteral("0"), 438, -47, 45, 20, 12, true);
+    label(QStringLiteral("Byte No."), kPlaces.byteCaption, 11);
+    label(QStringLiteral("Value"), kPlaces.valueCaption, 11);
+    STNo = label(QStringLiteral("0"), kPlaces.byteNumber, 12, true);
     STNo->setAlignment(Qt::AlignCenter);
     EditV = new QLineEdit(this);
-    EditV->setGeometry(506, -48, 44, 22);
+    Place(*EditV, kPlaces.valueField);
     EditV->setToolTip(QStringLiteral("Type decimal value and press 'Enter'"));
     EditV->installEventFilter(this);
-    StatV = label(QStringLiteral("0"), 562, -42, 27, 11, 10);
-    BevelButton6 = button(QStringLiteral("Send"), 323, -62, 60, 22);
-    ListNRPN = list(this, 8, 528, 382);
+    StatV = label(QStringLiteral("0"), kPlaces.valueText, 10);
+    BevelButton6 = button(QStringLiteral("Send"), kPlaces.send);
+    ListNRPN = list(this, 8, kPlaces.nrpnList);
     ListNRPN->setHeaderLabels({QStringLiteral("Chn."), QStringLiteral("Dom:"), QStringLiteral("Lr:"),
                                QStringLiteral("Sr:"), QStringLiteral("Ins:"), QStringLiteral("Pd:"),
                                QStringLiteral("Ms:"), QStringLiteral("Ls:  ")});
     ListNRPN->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListNRPN->setColumnWidth(0, 40);
     for (int c = 1; c < 8; ++c)
-        ListNRPN->setColumnWidth(c, (382 - 40) / 7);
+        ListNRPN->setColumnWidth(c, (kPlaces.nrpnList.width - 40) / 7);
     for (int c = 0; c < 8; ++c)
         ListNRPN->headerItem()->setTextAlignment(c, Qt::AlignCenter);
 

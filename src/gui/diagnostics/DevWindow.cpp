@@ -38,10 +38,10 @@ void DevWindow::closeEvent(QCloseEvent *event)
     }
 }
 
-QLabel *DevWindow::label(const QString &text, int x, int y, int w, int h, int pointSize, bool bold)
+QLabel *DevWindow::label(const QString &text, const WidgetPlace &place, int pointSize, bool bold)
 {
     auto *l = new QLabel(text, this);
-    l->setGeometry(x, y, w, h);
+    Place(*l, place);
     QFont f = l->font();
     if (pointSize > 0)
         f.setPixelSize(pointSize);
@@ -50,21 +50,21 @@ QLabel *DevWindow::label(const QString &text, int x, int y, int w, int h, int po
     return l;
 }
 
-QPushButton *DevWindow::button(const QString &text, int x, int y, int w, int h)
+QPushButton *DevWindow::button(const QString &text, const WidgetPlace &place)
 {
     auto *b = new QPushButton(text, this);
-    b->setGeometry(x, y, w, h);
+    Place(*b, place);
     b->setAutoDefault(false);
     return b;
 }
 
-QComboBox *DevWindow::selector(const QStringList &rows, int x, int y, int w, int h)
+QComboBox *DevWindow::selector(const QStringList &rows, const WidgetPlace &place)
 {
     auto *box = new QComboBox(this);
     box->setEditable(true);
     box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->setGeometry(x, y, w, h);
+    Place(*box, place);
     box->addItems(rows);
     box->setCurrentIndex(-1);
     return box;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "controls/WidgetPlacement.h"
+
 class QLabel;
 class QPushButton;
 
@@ -31,10 +33,11 @@ protected:
     // Runs once the window has closed for good.
     virtual void closing() {}
 
-    QLabel *label(const QString &text, int x, int y, int w, int h, int pointSize = 0, bool bold = false);
-    QPushButton *button(const QString &text, int x, int y, int w, int h);
+    // The small controls, each at its row of the window's table.
+    QLabel *label(const QString &text, const WidgetPlace &place, int pointSize = 0, bool bold = false);
+    QPushButton *button(const QString &text, const WidgetPlace &place);
     // An editable selector without completion, filled with rows.
-    QComboBox *selector(const QStringList &rows, int x, int y, int w, int h = 20);
+    QComboBox *selector(const QStringList &rows, const WidgetPlace &place);
 
 private:
     bool closed_ = false;

@@ -4,31 +4,76 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <array>
 
 #include "app/UserInterface.h"
+#include "controls/WidgetPlacement.h"
 #include "midi/MIDI_Module.h"
 #include "protocol/NRPN_Module.h"
+
+namespace {
+
+// clang-format off
+// Where the window puts its widgets: the channel selector, then a row of caption, number field
+// and bar for each part of the message, and the send button.
+struct NrpnPlaces
+{
+    WidgetPlace channelCaption, channel;
+    std::array<WidgetPlace, 6> captions, fields, bars;
+    WidgetPlace send;
+};
+constexpr NrpnPlaces kPlaces{
+    .channelCaption = {.left = 20, .top = 10, .width = 70, .height = 20},
+    .channel =        {.left = 100, .top = 8, .width = 120, .height = 20},
+    .captions = {{
+        {.left = 20, .top = 42, .width = 72, .height = 20},
+        {.left = 20, .top = 72, .width = 72, .height = 20},
+        {.left = 20, .top = 102, .width = 72, .height = 20},
+        {.left = 20, .top = 132, .width = 72, .height = 20},
+        {.left = 20, .top = 162, .width = 72, .height = 20},
+        {.left = 20, .top = 192, .width = 72, .height = 20},
+    }},
+    .fields = {{
+        {.left = 100, .top = 42, .width = 80, .height = 22},
+        {.left = 100, .top = 72, .width = 80, .height = 22},
+        {.left = 100, .top = 102, .width = 80, .height = 22},
+        {.left = 100, .top = 132, .width = 80, .height = 22},
+        {.left = 100, .top = 162, .width = 80, .height = 22},
+        {.left = 100, .top = 192, .width = 80, .height = 22},
+    }},
+    .bars = {{
+        {.left = 190, .top = 45, .width = 238, .height = 16},
+        {.left = 190, .top = 75, .width = 238, .height = 16},
+        {.left = 190, .top = 105, .width = 238, .height = 16},
+        {.left = 190, .top = 135, .width = 238, .height = 16},
+        {.left = 190, .top = 165, .width = 238, .height = 16},
+        {.left = 190, .top = 195, .width = 238, .height = 16},
+    }},
+    .send = {.left = 440, .top = 177, .width = 70, .height = 22},
+};
+// clang-format on
+
+}  // namespace
 
 NRPNORAMAWindow::NRPNORAMAWindow()
     : DevWindow(QStringLiteral("NRPNORAMA"), QStringLiteral("NRPN-O-RAMA"),
                 Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setFixedSize(530, 232);
-    label(QStringLiteral("Channel:"), 20, 10, 70, 20);
+    label(QStringLiteral("Channel:"), kPlaces.channelCaption);
     QStringList channels;
     for (int i = 0; i < 16; ++i)
         channels.append(QStringLiteral("Channel %1").arg(i + 1));
-    ChnBox = selector(channels, 100, 8, 120);
+    ChnBox = selector(channels, kPlaces.channel);
     ChnBox->setCurrentIndex(0);
     const char *const captions[] = {"Domain", "Layer", "Struct", "Inst", "ParamId:", "Value:"};
     for (int i = 0; i < 6; ++i) {
-        const int top = 42 + 30 * i;
-        label(QString::fromLatin1(captions[i]), 20, top, 72, 20);
+        label(QString::fromLatin1(captions[i]), kPlaces.captions[size_t(i)]);
         TP[i] = new QLineEdit(QStringLiteral("0"), this);
-        TP[i]->setGeometry(100, top, 80, 22);
+        Place(*TP[i], kPlaces.fields[size_t(i)]);
         TP[i]->installEventFilter(this);
         ScrollP[i] = new QScrollBar(Qt::Horizontal, this);
-        ScrollP[i]->setGeometry(190, top + 3, 238, 16);
+        Place(*ScrollP[i], kPlaces.bars[size_t(i)]);
         ScrollP[i]->setRange(i == 5 ? -127 : 0, i == 5 ? 255 : 127);
         ScrollP[i]->setSingleStep(1);
         ScrollP[i]->setPageStep(20);
@@ -36,7 +81,7 @@ NRPNORAMAWindow::NRPNORAMAWindow()
         ScrollP[i]->setFocusPolicy(Qt::StrongFocus);
         connect(ScrollP[i], &QScrollBar::valueChanged, this, [this, i] { ScrollP_ValueChanged(i); });
     }
-    BevelButton1 = button(QStringLiteral("Send"), 440, 42 + 30 * 4 + 15, 70, 22);
+    BevelButton1 = button(QStringLiteral("Send"), kPlaces.send);
     connect(BevelButton1, &QPushButton::clicked, this, &NRPNORAMAWindow::PushNRPN);
 }
 

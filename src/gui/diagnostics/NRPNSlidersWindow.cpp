@@ -6,9 +6,9 @@
 #include <QSlider>
 
 #include "app/Declaration_Module.h"
-#include "params/ParameterANY.h"
+#include "controls/WidgetPlacement.h"
 #include "diagnostics/ParameterComposer.h"
-#include "params/WidgetPlacement.h"
+#include "params/ParameterANY.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/NRPN_Module.h"
 
@@ -75,10 +75,12 @@ QSlider *selectorSlider(QWidget *parent, int x, int y)
 struct NrpnSliderPlaces
 {
     WidgetPlace letters, selector;
+    WidgetPlace slider;  // the first bank slider; each next one stands a slider's width to the right
 };
 constexpr NrpnSliderPlaces kPlaces{
     .letters =  {.left = 20, .top = 173, .width = 458, .height = 13},
     .selector = {.left = 544, .top = 23, .width = 212, .height = 156},
+    .slider =   {.left = 20, .top = 6, .width = kSliderWidth, .height = 164},
 };
 // clang-format on
 
@@ -93,7 +95,7 @@ NRPNSlidersWindow::NRPNSlidersWindow()
     QImage black;
     for (int i = 0; i < kSliders; ++i) {
         auto *s = new ParameterANY(this);
-        s->setGeometry(20 + kSliderWidth * i, 6, kSliderWidth, 164);
+        s->setGeometry(RectOf(kPlaces.slider).translated(kSliderWidth * i, 0));
         s->CntType = CanvasParameter::kSliderV;
         s->Min = 0;
         s->Max = 127;

@@ -1,5 +1,5 @@
 #include "QMSpropWindow.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 
 #include <QTreeWidget>
 

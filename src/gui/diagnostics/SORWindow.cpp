@@ -1,11 +1,52 @@
 #include "SORWindow.h"
 
 #include <QPushButton>
+#include <array>
 
 #include "app/UserInterface.h"
+#include "controls/WidgetPlacement.h"
 #include "diagnostics/SysExComposer.h"
 #include "midi/MIDI_Module.h"
 #include "model/Model_Module.h"
+
+namespace {
+
+// clang-format off
+// Where the window puts its widgets: a caption row beside each selector, the request button below.
+struct RequestPlaces
+{
+    std::array<WidgetPlace, 9> captions;
+    WidgetPlace model, device, domain, bank, program, mode, segment, instance, function, send;
+};
+constexpr RequestPlaces kPlaces{
+    .captions = {{
+        {.left = 20, .top = 30, .width = 77, .height = 20},
+        {.left = 20, .top = 60, .width = 77, .height = 20},
+        {.left = 20, .top = 91, .width = 77, .height = 20},
+        {.left = 20, .top = 124, .width = 77, .height = 20},
+        {.left = 20, .top = 154, .width = 77, .height = 20},
+        {.left = 20, .top = 179, .width = 77, .height = 20},
+        {.left = 20, .top = 209, .width = 77, .height = 20},
+        {.left = 20, .top = 239, .width = 77, .height = 20},
+        {.left = 20, .top = 269, .width = 77, .height = 20},
+    }},
+    .model =    {.left = 102, .top = 29, .width = 77, .height = 20},
+    .device =   {.left = 102, .top = 59, .width = 77, .height = 20},
+    .domain =   {.left = 102, .top = 91, .width = 193, .height = 20},
+    .bank =     {.left = 102, .top = 123, .width = 77, .height = 20},
+    .program =  {.left = 102, .top = 153, .width = 77, .height = 20},
+    .mode =     {.left = 102, .top = 179, .width = 193, .height = 20},
+    .segment =  {.left = 102, .top = 209, .width = 193, .height = 20},
+    .instance = {.left = 102, .top = 239, .width = 193, .height = 20},
+    .function = {.left = 102, .top = 269, .width = 193, .height = 20},
+    .send =     {.left = 20, .top = 315, .width = 226, .height = 22},
+};
+// clang-format on
+
+constexpr const char *kCaptions[]
+    = { "Vyx ID", "Device ID", "Domain", "Bank No", "Program No", "Mode", "Segment", "Instance", "Function" };
+
+}  // namespace
 
 SORWindow::SORWindow()
     : DevWindow(QStringLiteral("SOR"), QStringLiteral("sys-ex-o-rama"),
@@ -14,25 +55,18 @@ SORWindow::SORWindow()
     resize(315, 420);
     setMinimumSize(64, 64);
     const QStringList bytes = SysExComposer::ByteRows();
-    label(QStringLiteral("Vyx ID"), 20, 30, 77, 20, 11, true);
-    label(QStringLiteral("Device ID"), 20, 60, 77, 20, 11, true);
-    label(QStringLiteral("Domain"), 20, 91, 77, 20, 11, true);
-    label(QStringLiteral("Bank No"), 20, 124, 77, 20, 11, true);
-    label(QStringLiteral("Program No"), 20, 154, 77, 20, 11, true);
-    label(QStringLiteral("Mode"), 20, 179, 77, 20, 11, true);
-    label(QStringLiteral("Segment"), 20, 209, 77, 20, 11, true);
-    label(QStringLiteral("Instance"), 20, 239, 77, 20, 11, true);
-    label(QStringLiteral("Function"), 20, 269, 77, 20, 11, true);
-    ComboBox1 = selector(bytes, 102, 29, 77);
-    ComboBox2 = selector(bytes, 102, 59, 77);
-    DomBox = selector(SysExComposer::DomainRows(), 102, 91, 193);
-    ComboBox3 = selector(bytes, 102, 123, 77);
-    ComboBox4 = selector(bytes, 102, 153, 77);
-    ModeBox = selector(SysExComposer::ModeRows(), 102, 179, 193);
-    SegBox = selector({}, 102, 209, 193);
-    InstBox = selector({}, 102, 239, 193);
-    FunBox = selector({}, 102, 269, 193);
-    PushButton1 = button(QStringLiteral("Send Request"), 20, 315, 226, 22);
+    for (size_t i = 0; i < kPlaces.captions.size(); ++i)
+        label(QString::fromLatin1(kCaptions[i]), kPlaces.captions[i], 11, true);
+    ComboBox1 = selector(bytes, kPlaces.model);
+    ComboBox2 = selector(bytes, kPlaces.device);
+    DomBox = selector(SysExComposer::DomainRows(), kPlaces.domain);
+    ComboBox3 = selector(bytes, kPlaces.bank);
+    ComboBox4 = selector(bytes, kPlaces.program);
+    ModeBox = selector(SysExComposer::ModeRows(), kPlaces.mode);
+    SegBox = selector({}, kPlaces.segment);
+    InstBox = selector({}, kPlaces.instance);
+    FunBox = selector({}, kPlaces.function);
+    PushButton1 = button(QStringLiteral("Send Request"), kPlaces.send);
     setTabOrder(ComboBox1, ComboBox2);
     setTabOrder(ComboBox2, ComboBox3);
     setTabOrder(ComboBox3, ComboBox4);

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "controls/LabelClass.h"
+#include "controls/WidgetPlacement.h"
 #include "diagnostics/ParameterComposer.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
@@ -10,10 +11,26 @@
 
 namespace {
 
-LabelClass *strip(QWidget *parent, int x, int y)
+// clang-format off
+// Where the window puts its widgets: the sent count and its Start button, the time and its Stop button.
+struct HpnTestPlaces
+{
+    WidgetPlace sentCaption, sent, start, timeCaption, time, stop;
+};
+constexpr HpnTestPlaces kPlaces{
+    .sentCaption = {.left = 67, .top = 8, .width = 192, .height = 20},
+    .sent =        {.left = 67, .top = 31, .width = 192, .height = 18},
+    .start =       {.left = 321, .top = 31, .width = 80, .height = 22},
+    .timeCaption = {.left = 67, .top = 53, .width = 192, .height = 20},
+    .time =        {.left = 67, .top = 74, .width = 192, .height = 18},
+    .stop =        {.left = 321, .top = 74, .width = 80, .height = 22},
+};
+// clang-format on
+
+LabelClass *strip(QWidget *parent, const WidgetPlace &place)
 {
     auto *l = new LabelClass(parent);
-    l->setGeometry(x, y, 192, 18);
+    Place(*l, place);
     l->TextColor = Qt::white;
     l->BackColor = Qt::black;
     l->FontSize = 12;
@@ -33,12 +50,12 @@ TestHPNWindow::TestHPNWindow()
                 Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setFixedSize(462, 126);
-    StaticText1 = label(QStringLiteral("Number of hpn messages sent: "), 67, 8, 192, 20);
-    NumS = strip(this, 67, 31);
-    PushButton1 = button(QStringLiteral("Start"), 321, 31, 80, 22);
-    StaticText2 = label(QStringLiteral("Time duration: "), 67, 53, 192, 20);
-    TimeS = strip(this, 67, 74);
-    PushButton2 = button(QStringLiteral("Stop"), 321, 74, 80, 22);
+    StaticText1 = label(QStringLiteral("Number of hpn messages sent: "), kPlaces.sentCaption);
+    NumS = strip(this, kPlaces.sent);
+    PushButton1 = button(QStringLiteral("Start"), kPlaces.start);
+    StaticText2 = label(QStringLiteral("Time duration: "), kPlaces.timeCaption);
+    TimeS = strip(this, kPlaces.time);
+    PushButton2 = button(QStringLiteral("Stop"), kPlaces.stop);
     Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(1);
     connect(PushButton1, &QPushButton::clicked, this, &TestHPNWindow::PushButton1_Action);

@@ -10,8 +10,8 @@
 
 #include "controls/ShadedFace.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "dialogs/Preferences.h"
-#include "params/WidgetPlacement.h"
 #include "shell/Win_Manage_Module.h"
 
 using Preferences::Box;

@@ -9,8 +9,8 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "objects/Write_Module.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

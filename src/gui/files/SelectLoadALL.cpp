@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "controls/VyxLoadCont.h"
+#include "controls/WidgetPlacement.h"
 #include "files/Loader_Functions.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

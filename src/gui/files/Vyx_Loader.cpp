@@ -26,6 +26,7 @@
 #include "controls/MenuBars.h"
 #include "controls/PBarClass.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "files/LoaderPlaces.h"
 #include "files/Loader_Functions.h"
 #include "files/Orf_FileM_Module.h"
@@ -33,7 +34,6 @@
 #include "files/Vyx_File_Module.h"
 #include "model/Loader_declar.h"
 #include "objects/Write_Module.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "controls/EnvASRClass.h"
 #include "controls/Graphics_Module.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "fx/FXLFODefinitions.h"
 #include "model/New_FXModule.h"
 #include "params/QmSVirPRGCont.h"
-#include "params/WidgetPlacement.h"
 #include "protocol/NRPN_Module.h"
 
 using namespace New_FXModule;

@@ -11,10 +11,10 @@
 #include "controls/Button_Class.h"
 #include "params/HSlider.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "fx/FXFunctionDefinitions.h"
 #include "model/FXChainClass.h"
 #include "model/New_FXModule.h"
-#include "params/WidgetPlacement.h"
 #include "protocol/ObjectModule.h"
 
 FXFUNWinWindow &FXFUNWin()

@@ -10,8 +10,8 @@
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "model/FXChainClass.h"
-#include "params/WidgetPlacement.h"
 #include "protocol/ObjectModule.h"
 
 FXMoreWindow &FXMore()

@@ -4,11 +4,12 @@
 #include <QPainter>
 
 #include "app/Declaration_Module.h"
-#include "controls/GuiState.h"
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
+#include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "controls/SkinPictures.h"
+#include "controls/WidgetPlacement.h"
 #include "fx/FXRackDefinitions.h"
 #include "fx/FX_Module.h"
 #include "fx/New_FXModuleSlots.h"
@@ -65,6 +66,23 @@ std::vector<ParamPageCanvas::Kept> rowOf(FXRackCon *rack)
     return kept;
 }
 
+// clang-format off
+// Where the rack puts its display and its Select, Edit and More buttons.
+struct RackPlaces
+{
+    WidgetPlace display;
+    std::array<WidgetPlace, 3> buttons;
+};
+constexpr RackPlaces kPlaces{
+    .display = {.left = 19, .top = 28, .width = 165, .height = 32},
+    .buttons = {{
+        {.left = 19, .top = 65, .width = 55, .height = 18},
+        {.left = 74, .top = 65, .width = 55, .height = 18},
+        {.left = 129, .top = 65, .width = 55, .height = 18},
+    }},
+};
+// clang-format on
+
 }  // namespace
 
 FXRackCon::FXRackCon(QWidget *parent)
@@ -80,13 +98,13 @@ FXRackCon::FXRackCon(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     resize(990, 100);
     lcd_ = new LCDClass(this);
-    lcd_->setGeometry(19, 28, 165, 32);
+    Place(*lcd_, kPlaces.display);
     lcd_->Add_Label(0, 0, 280, 20, false, 11, true, QColor(0, 0, 0));
     lcd_->Add_Label(3, 13, 87, 15, false, 11, false, QColor(0x272727));
     const char *captions[] = { "Select", "Edit", "More" };
     for (int i = 0; i < 3; ++i) {
         Button_Class *b = Button_Class::Make(
-            this, QString::fromLatin1(captions[i]), QRect(19 + 55 * i, 65, 55, 18), 3, 10);
+            this, QString::fromLatin1(captions[i]), RectOf(kPlaces.buttons[size_t(i)]), 3, 10);
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &Button_Class::Click, this, [this, i] { buttonClicked(i); });
         butC_[size_t(i)] = b;

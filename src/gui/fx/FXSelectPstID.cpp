@@ -9,10 +9,10 @@
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "fx/FXPresetSelectRules.h"
 #include "model/FXPresetNamesModule.h"
 #include "objects/CommandModule.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "controls/WithinParent.h"
 #include "fx/FXC_Sort_Module.h"
 #include "fx/FXSelectRules.h"
@@ -32,7 +33,6 @@
 #include "params/ParamPageCanvas.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/PBarClass.h"
+#include "controls/WidgetPlacement.h"
 #include "fx/FXSelectRules.h"
 #include "librarian/Property_Module.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "app/ViewRegistry.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "fx/RecFX_Module.h"
 #include "model/New_FXModule.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "fx/FXC_Sort_Module.h"
 #include "fx/FXSelectRules.h"
 #include "fx/FX_menu_Module.h"
@@ -18,7 +19,6 @@
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

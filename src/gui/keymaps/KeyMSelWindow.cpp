@@ -12,13 +12,13 @@
 #include "controls/KeyMapLists.h"
 #include "controls/SamplesGrid.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/LibControl.h"
 #include "objects/ObjectSelect_Menus.h"
 #include "objects/ObjectSelect_Module.h"
 #include "params/ProgramControlTables.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "librarian/SetupArrangeClass.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

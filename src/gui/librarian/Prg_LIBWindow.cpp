@@ -24,12 +24,12 @@
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
-#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 
 namespace {

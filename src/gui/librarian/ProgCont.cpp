@@ -11,6 +11,7 @@
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
+#include "controls/WidgetPlacement.h"
 #include "dialogs/WritePRG.h"
 #include "files/Orf_FileM_Module.h"
 #include "files/ROM_Obj_Module.h"
@@ -20,7 +21,6 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
-#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/M_REC_SM.h"
 

@@ -15,10 +15,10 @@
 #include "controls/PBarClass.h"
 #include "controls/ShadedFace.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "librarian/Property_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include "controls/KeyText.h"
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "files/Orf_FileM_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_File_Records.h"
-#include "params/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/M_REC_SM_Module.h"
 

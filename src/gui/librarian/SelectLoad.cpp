@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "controls/SingleWindows.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 
 namespace {
 

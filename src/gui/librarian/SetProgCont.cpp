@@ -9,6 +9,7 @@
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
 #include "controls/LCDClass.h"
+#include "controls/WidgetPlacement.h"
 #include "controls/ZoneSumClass.h"
 #include "dialogs/WriteDialog.h"
 #include "dialogs/WriteSTP.h"
@@ -21,7 +22,6 @@
 #include "model/VyxClass.h"
 #include "model/VyxSetupClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include "controls/Button_Class.h"
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "files/Orf_FileM_Module.h"
 #include "librarian/SelectLoad.h"
 #include "librarian/SetProgCont.h"
 #include "model/Loader_declar.h"
 #include "model/Vyx_File_Records.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "VIMValueList.h"
 #include "app/Diagnostics.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/VIMSearchCombo.h"
-#include "params/WidgetPlacement.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {

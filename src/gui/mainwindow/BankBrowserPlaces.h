@@ -57,12 +57,14 @@ inline constexpr SetupBanks kSetupBanks{
 struct ChannelChooser
 {
     WidgetPlace caption, close;
+    WidgetPlace hidden;  // the chooser itself, closed: out of sight
     WidgetPlace channels[16];  // on the panel, a gap after every four
 };
 inline constexpr ChannelChooser kChannelChooser{
     // On the panel.
     .caption = {.left = 21, .top = 7, .width = 183, .height = 18},
     .close =   {.left = 0, .top = 517, .width = 52, .height = 18},
+    .hidden =  {.left = -100, .top = -100, .width = 90, .height = 90},
     .channels = {
         {.left = 15, .top = 30, .width = 237, .height = 20},
         {.left = 15, .top = 55, .width = 237, .height = 20},

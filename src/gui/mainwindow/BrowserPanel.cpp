@@ -6,14 +6,22 @@
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SkinPictures.h"
+#include "controls/WidgetPlacement.h"
 #include "dialogs/RenWin.h"
 #include "mainwindow/BrowserLists.h"
+
+namespace {
+
+// Where a browser panel puts its display.
+constexpr WidgetPlace kDisplayPlace { .left = 62, .top = 28, .width = 293, .height = 38 };
+
+}  // namespace
 
 LCDClass *BrowserPanel::AddDisplay(std::initializer_list<SmallLine> lines, std::function<void()> rename)
 {
     auto *lcd = new LCDClass(this);
     Lcd = lcd;
-    lcd->setGeometry(62, 28, 293, 38);
+    Place(*lcd, kDisplayPlace);
     lcd->Add_Label(0, 0, 280, 20, false, 14, true, QColor(0, 0, 0));
     for (const SmallLine &l : lines)
         lcd->Add_Label(l.left, 21, l.width, 15, false, 11, false, l.colour);

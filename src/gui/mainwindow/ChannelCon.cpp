@@ -18,11 +18,11 @@
 #include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/UpperWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "mainwindow/BankBrowserPlaces.h"
 #include "mixer/Mix_Module.h"
 #include "model/Select_Prg_Program.h"
 #include "objects/CommandModule.h"
-#include "params/WidgetPlacement.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {
@@ -140,7 +140,7 @@ void ChannelCon::ShowMe()
 
 void ChannelCon::HideMe()
 {
-    setGeometry(-100, -100, 90, 90);
+    Place(*this, BankBrowserPlaces::kChannelChooser.hidden);
     enableBars(true);
     hide();
 }

@@ -16,6 +16,7 @@
 #include "controls/Program_Banks_Menus.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "mainwindow/BankBrowserPlaces.h"
 #include "mainwindow/BrowserLists.h"
 #include "mainwindow/VIMSearchCombo.h"
@@ -26,7 +27,6 @@
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
 #include "objects/Write_Module.h"
-#include "params/WidgetPlacement.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {

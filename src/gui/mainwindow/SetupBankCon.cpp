@@ -14,6 +14,7 @@
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "controls/ZoneSummaryClass.h"
 #include "mainwindow/BankBrowserPlaces.h"
 #include "mainwindow/BrowserLists.h"
@@ -22,7 +23,6 @@
 #include "model/VyxSetupClass.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
-#include "params/WidgetPlacement.h"
 #include "protocol/Off_Line_Module.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "MasterEQCOMP.h"
 
+#include "controls/WidgetPlacement.h"
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

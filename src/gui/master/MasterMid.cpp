@@ -1,8 +1,8 @@
 #include "MasterMid.h"
 
+#include "controls/WidgetPlacement.h"
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
-#include "params/WidgetPlacement.h"
 #include "protocol/Master_Module.h"
 
 const int MasterMidWindow::kDisplayOrder[16]

@@ -1,8 +1,8 @@
 #include "MasterTab.h"
 
+#include "controls/WidgetPlacement.h"
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
-#include "params/WidgetPlacement.h"
 
 const int MasterTabWindow::kDisplayOrder[22]
     = { 16, 40, 24, 26, 33, 34, 36, 30, 70, 4, 6, 8, 10, 12, 2, 29, 14, 18, 32, 21, 22, 20 };

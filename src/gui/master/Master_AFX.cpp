@@ -3,11 +3,11 @@
 #include <QLabel>
 
 #include "app/Notify.h"
+#include "controls/WidgetPlacement.h"
 #include "master/MasterRoutingDefinitions.h"
 #include "master/New_MasterModule.h"
 #include "params/MasterControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "params/WidgetPlacement.h"
 #include "setup/AuxSendRows.h"
 
 namespace {

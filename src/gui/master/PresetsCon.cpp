@@ -7,8 +7,8 @@
 
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
+#include "controls/WidgetPlacement.h"
 #include "files/Orf_FileM_Module.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

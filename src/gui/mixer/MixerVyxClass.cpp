@@ -8,6 +8,7 @@
 #include "controls/MixCatClass.h"
 #include "controls/PBarClass.h"
 #include "controls/SkinPictures.h"
+#include "controls/WidgetPlacement.h"
 #include "mixer/ChanButClass.h"
 #include "mixer/MixComp.h"
 #include "mixer/MixerStrip.h"
@@ -47,6 +48,9 @@ private:
 };
 
 namespace {
+
+// Where the mixer puts its progress bar, beside the command buttons.
+constexpr WidgetPlace kProgressPlace { .left = 507, .top = 19, .width = 137, .height = 6 };
 
 struct ToolRow
 {
@@ -150,7 +154,7 @@ void MixerVyxClass::CreateControls()
     connect(butEQ_, &Button_Class::Click, this, &MixerVyxClass::CommandMenuEQC);
     connect(butCN_, &Button_Class::Click, this, &MixerVyxClass::ButCN_Click);
     pbAR_ = new PBarClass(this);
-    pbAR_->setGeometry(507, 19, 137, 6);
+    Place(*pbAR_, kProgressPlace);
 }
 
 void MixerVyxClass::Event_Open()

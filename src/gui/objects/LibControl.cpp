@@ -12,12 +12,12 @@
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
 #include "controls/QmsGridControl.h"
+#include "controls/WidgetPlacement.h"
 #include "files/BankFiles.h"
 #include "files/Vyx_File_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/ObjectSelect_Menus.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
+#include "controls/WidgetPlacement.h"
 #include "objects/PattShiftPlaces.h"
 #include "params/SMSlidVClass.h"
-#include "params/WidgetPlacement.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "controls/Global_Module_Theme.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "program/OrganWindowRules.h"
 #include "protocol/NRPN_Module.h"

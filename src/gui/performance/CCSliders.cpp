@@ -10,9 +10,9 @@
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
-#include "params/WidgetPlacement.h"
 #include "performance/Key_Piano_Module.h"
 #include "performance/PerformanceMenus.h"
 

@@ -7,7 +7,7 @@
 
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "performance/DrumPadCont.h"
 #include "protocol/NRPN_Module.h"

@@ -9,7 +9,7 @@
 
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/NRPN_Module.h"
 

@@ -7,7 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/GuiState.h"
 #include "controls/SingleWindows.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 
 TransWin &TransWin::Instance()
 {

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "params/GEN_StrLayer_Module.h"
-#include "params/WidgetPlacement.h"
 #include "program/LayMix.h"
 
 namespace {

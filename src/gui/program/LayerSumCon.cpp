@@ -12,9 +12,9 @@
 #include "controls/Global_Module_Theme.h"
 #include "controls/LscrollClass.h"
 #include "controls/NoteIndClass.h"
+#include "controls/WidgetPlacement.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/EditorCommands.h"
-#include "params/WidgetPlacement.h"
 #include "program/Layer_Menu_Module_Menus.h"
 #include "program/Layer_Module.h"
 #include "protocol/SummaryRecords.h"
@@ -22,14 +22,16 @@
 namespace {
 
 // clang-format off
-// Where the layer summary puts its note strip and scroll bar.
+// Where the layer summary puts its note strip, scroll bar and layer strips.
 struct LayerSummaryPlaces
 {
     WidgetPlace noteStrip, scroll;
+    WidgetPlace layerButton;  // the first layer's (hidden) strip; each next one stands 50 lower
 };
 constexpr LayerSummaryPlaces kPlaces{
-    .noteStrip = {.left = 494, .top = 36, .width = 378, .height = 5},
-    .scroll =    {.left = 939, .top = 0, .width = 16, .height = 324},
+    .noteStrip =   {.left = 494, .top = 36, .width = 378, .height = 5},
+    .scroll =      {.left = 939, .top = 0, .width = 16, .height = 324},
+    .layerButton = {.left = -23, .top = 180, .width = 13, .height = LayerSumCon::kButtonHeight},
 };
 // clang-format on
 
@@ -45,7 +47,7 @@ LayerSumCon::LayerSumCon(QWidget *parent)
         b->RC = 10;
         b->GC = 10;
         b->BC = 28;
-        b->setGeometry(-23, 180 + 50 * i, 13, kButtonHeight);
+        b->setGeometry(RectOf(kPlaces.layerButton).translated(0, 50 * i));
         b->setVisible(false);
         connect(b, &ButtonLayerClass::Click, this, [this, i] { LYR_Click(i); });
         connect(b, &ButtonLayerClass::Pop, this, [this, i](qint64 x, qint64 y) { LYR_Pop(i, x, y); });

@@ -11,7 +11,7 @@
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "program/ProgramCommonValues.h"
 #include "protocol/NRPN_Module.h"

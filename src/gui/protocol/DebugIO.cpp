@@ -14,9 +14,9 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "params/WidgetPlacement.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 

@@ -7,7 +7,7 @@
 
 #include "ProgressCloseButton.h"
 #include "controls/SingleWindows.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"

@@ -1,6 +1,7 @@
 #include "AuxSendRows.h"
 
 #include "app/Notify.h"
+#include "controls/WidgetPlacement.h"
 #include "fx/FXSelect.h"
 #include "params/ParControlRow.h"
 #include "params/ParamDomain.h"
@@ -15,6 +16,8 @@ constexpr int kPitch = 59;
 constexpr int kAuxChain[2] = { 96, 108 };
 // The selector's contexts for a program's aux 1 and aux 2 chain.
 constexpr int kChainContext[2] = { 501, 502 };
+// Where an aux send row stands: at this left and size, at its own row top of the layout.
+constexpr WidgetPlace kRowPlace { .left = 4, .top = 0, .width = 944, .height = 114 };
 
 }  // namespace
 
@@ -43,7 +46,7 @@ ParControlRow *AuxSendRows::makeRow(int aux, QWidget *window)
 {
     auto *row = new ParControlRow(window);
     row->setObjectName(QStringLiteral("ParAux%1").arg(aux));
-    row->setGeometry(4, layout_.rowTop[size_t(aux - 1)], 944, 114);
+    row->setGeometry(RectOf(kRowPlace).translated(0, layout_.rowTop[size_t(aux - 1)]));
     row->Caption = QStringLiteral("Send");
     row->CntType = 3;
     row->NumbOfControls = 15;

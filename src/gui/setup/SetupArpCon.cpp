@@ -7,8 +7,8 @@
 #include "SetupPageSkin.h"
 #include "SetupWidgetPlaces.h"
 #include "app/Notify.h"
+#include "controls/WidgetPlacement.h"
 #include "params/QmSVirPRGCont.h"
-#include "params/WidgetPlacement.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupArpRules.h"
 

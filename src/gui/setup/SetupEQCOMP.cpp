@@ -1,7 +1,7 @@
 #include "SetupEQCOMP.h"
 
 #include "app/Notify.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupFXDefinitions.h"
 

@@ -6,7 +6,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/Global_Module_Theme.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QPainter>
 
 #include "app/Notify.h"
+#include "controls/WidgetPlacement.h"
 #include "params/ParControlRow.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "params/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 #include "setup/AuxSendRows.h"
 #include "setup/ButtonComClass.h"

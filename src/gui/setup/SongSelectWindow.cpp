@@ -13,6 +13,7 @@
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -21,7 +22,6 @@
 #include "objects/ObjectSelect_Module.h"
 #include "params/ParamDomain.h"
 #include "params/SongSelect.h"
-#include "params/WidgetPlacement.h"
 #include "performance/Key_Piano_Module.h"
 
 namespace {

@@ -2,8 +2,25 @@
 
 #include "TKitProp.h"
 #include "TKitWindow.h"
+#include "controls/WidgetPlacement.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "templatekit/KitMath.h"
+
+namespace {
+
+// clang-format off
+// Where the kit canvas stands and where a new member starts, before it is moved where it belongs.
+struct KitCanvasPlaces
+{
+    WidgetPlace canvas, member;
+};
+constexpr KitCanvasPlaces kPlaces{
+    .canvas = {.left = 0, .top = 0, .width = 1016, .height = 300},
+    .member = {.left = 0, .top = 0, .width = 59, .height = 100},
+};
+// clang-format on
+
+}  // namespace
 
 TKitCon::TKitCon(QWidget *parent)
     : QWidget(parent)
@@ -11,7 +28,7 @@ TKitCon::TKitCon(QWidget *parent)
     setObjectName(QStringLiteral("KitC"));
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 1016, 300);
+    Place(*this, kPlaces.canvas);
     newMember();
 }
 
@@ -27,7 +44,7 @@ ParameterKIT *TKitCon::newMember()
     auto *c = new ParameterKIT(this);
     c->setObjectName(QStringLiteral("ParK"));
     c->Index = members_.size();
-    c->setGeometry(0, 0, 59, 100);
+    Place(*c, kPlaces.member);
     connect(c, &ParameterKIT::Right_Click, this, &TKitCon::ParK_Right_Click);
     connect(c, &ParameterKIT::ShowMenu, this, &TKitCon::ParK_ShowMenu);
     connect(c, &ParameterKIT::MouseIn, this, &TKitCon::ParK_MouseIn);

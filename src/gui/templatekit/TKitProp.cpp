@@ -12,7 +12,7 @@
 
 #include "TKitCon.h"
 #include "TKitWindow.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 
 namespace {
 

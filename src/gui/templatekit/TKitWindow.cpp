@@ -14,7 +14,7 @@
 #include "controls/Global_Module_Theme.h"
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 
 // The window's content: painted in the editor background, laid out again after each resize.
 class TKitWindow::Background : public QWidget

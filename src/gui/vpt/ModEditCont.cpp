@@ -8,14 +8,33 @@
 #include "vpt/ModToVP_Lookup.h"
 #include "vpt/VPTWindowRules.h"
 
+namespace {
+
+// clang-format off
+// Where the panel puts its captions, grids and button on its frame.
+struct ModulationPanelPlaces
+{
+    WidgetPlace sourcesCaption, sources, assignmentCaption, assignment, add;
+};
+constexpr ModulationPanelPlaces kPlaces{
+    .sourcesCaption =    {.left = 30, .top = 8, .width = 183, .height = 18},
+    .sources =           {.left = 19, .top = 31, .width = 244, .height = 400},
+    .assignmentCaption = {.left = 355, .top = 8, .width = 183, .height = 18},
+    .assignment =        {.left = 355, .top = 31, .width = 240, .height = 320},
+    .add =               {.left = 543, .top = 414, .width = 52, .height = 18},
+};
+// clang-format on
+
+}  // namespace
+
 ModEditCont::ModEditCont(QWidget *parent)
     : VPTPanel(parent, 795)
 {
-    StaticText1 = label(QStringLiteral("Modulation Sources:"), 30, 8);
-    ModGrid = grid(19, 31, 244, 400, true);
-    StaticText2 = label(QStringLiteral("Current Assignment:"), 355, 8);
-    ParGrid = grid(355, 31, 240, 320, false);
-    ExitOK = button(QStringLiteral("Add"), 5, 543, 414);
+    StaticText1 = label(QStringLiteral("Modulation Sources:"), kPlaces.sourcesCaption);
+    ModGrid = grid(kPlaces.sources, true);
+    StaticText2 = label(QStringLiteral("Current Assignment:"), kPlaces.assignmentCaption);
+    ParGrid = grid(kPlaces.assignment, false);
+    ExitOK = button(QStringLiteral("Add"), 5, kPlaces.add);
     connect(ExitOK, &Button_Class::OpenMe, this, [this] { ExitOK->Caption = QStringLiteral("Close"); });
     connect(ExitOK, &Button_Class::Click, this, &ModEditCont::ExecuteMe);
     ModGrid->Initialize(24, 200, 0, 2);

@@ -12,9 +12,24 @@
 #include "controls/QmsGridControl.h"
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
+#include "controls/WidgetPlacement.h"
 #include "vpt/VPTWindowRules.h"
 
 namespace {
+
+// clang-format off
+// Where the panel puts its frame (its left follows the host once it covers it) and where a hidden
+// panel stands, out of sight.
+struct PanelPlaces
+{
+    WidgetPlace frame, hidden;
+};
+constexpr PanelPlaces kPlaces{
+    .frame =  {.left = 164, .top = VPTPanel::kFrameTop, .width = VPTPanel::kFrameWidth,
+               .height = VPTPanel::kFrameHeight},
+    .hidden = {.left = -1000, .top = -1000, .width = 100, .height = 100},
+};
+// clang-format on
 
 // The frame: draws the skin its panel painted for it.
 class Frame : public QWidget
@@ -41,23 +56,23 @@ VPTPanel::VPTPanel(QWidget *parent, int formWidth)
 {
     resize(formWidth, 516);
     BarCan4 = new Frame(this);
-    BarCan4->setGeometry(164, kFrameTop, kFrameWidth, kFrameHeight);
+    Place(*BarCan4, kPlaces.frame);
     hide();
 }
 
-QLabel *VPTPanel::label(const QString &text, int x, int y)
+QLabel *VPTPanel::label(const QString &text, const WidgetPlace &place)
 {
     auto *l = new QLabel(text, BarCan4);
-    l->setGeometry(x, y, 183, 18);
+    Place(*l, place);
     l->setFont(ShadedFace::ArialFont(11, false));
     l->setStyleSheet(QStringLiteral("color:#D1D1D1; background:transparent"));
     return l;
 }
 
-QmsGridControl *VPTPanel::grid(int x, int y, int w, int h, bool shown)
+QmsGridControl *VPTPanel::grid(const WidgetPlace &place, bool shown)
 {
     auto *g = new QmsGridControl(BarCan4);
-    g->setGeometry(x, y, w, h);
+    Place(*g, place);
     g->RowHeight = 20;
     g->TextSize = 12;
     g->DisplayType = 2;
@@ -66,7 +81,7 @@ QmsGridControl *VPTPanel::grid(int x, int y, int w, int h, bool shown)
     return g;
 }
 
-Button_Class *VPTPanel::button(const QString &caption, qint64 style, int x, int y)
+Button_Class *VPTPanel::button(const QString &caption, qint64 style, const WidgetPlace &place)
 {
     auto *b = new Button_Class(BarCan4);
     b->Caption = caption;
@@ -74,7 +89,7 @@ Button_Class *VPTPanel::button(const QString &caption, qint64 style, int x, int 
     b->FontSize = 11;
     b->TextColor = HexColour(0xEFEFEF);
     b->RC = b->GC = b->BC = 35;
-    b->setGeometry(x, y, 52, 18);
+    Place(*b, place);
     return b;
 }
 
@@ -109,7 +124,7 @@ void VPTPanel::reveal()
 
 void VPTPanel::HideMe()
 {
-    setGeometry(-1000, -1000, 100, 100);
+    Place(*this, kPlaces.hidden);
     setVisible(false);
     emit OnHide();
 }

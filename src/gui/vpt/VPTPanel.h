@@ -2,6 +2,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "controls/WidgetPlacement.h"
+
 class Button_Class;
 class QLabel;
 class QmsGridControl;
@@ -33,9 +35,10 @@ protected:
     void coverHost(qint64 width, qint64 height);
     // Shows the panel after OnShow.
     void reveal();
-    QLabel *label(const QString &text, int x, int y);
-    QmsGridControl *grid(int x, int y, int w, int h, bool shown);
-    Button_Class *button(const QString &caption, qint64 style, int x, int y);
+    // The panel's widgets on its frame, each at its row of the panel's table.
+    QLabel *label(const QString &text, const WidgetPlace &place);
+    QmsGridControl *grid(const WidgetPlace &place, bool shown);
+    Button_Class *button(const QString &caption, qint64 style, const WidgetPlace &place);
     // A panel grid shows its rows up to 16 high, and is hidden without rows.
     static void fitGrid(QmsGridControl &grid, qint64 rows);
 

@@ -9,9 +9,9 @@
 #include "controls/ControlInput.h"
 #include "controls/QmsGridControl.h"
 #include "controls/ShadedFace.h"
+#include "controls/WidgetPlacement.h"
 #include "model/ModToVP_module.h"
 #include "model/Program_Banks_Module.h"
-#include "params/WidgetPlacement.h"
 #include "vpt/ModToVP_Lookup.h"
 #include "vpt/VPTWindowRules.h"
 #include "vpt/VP_Module.h"
@@ -26,8 +26,20 @@ qint64 lastLayer()
 }
 
 // clang-format off
-// The name field on the panel.
-constexpr WidgetPlace kName{.left = 323, .top = 391, .width = 279, .height = 22};
+// Where the panel puts its captions, grids, name field and buttons on its frame.
+struct AddPanelPlaces
+{
+    WidgetPlace available, controllers, parameters, description, name, cancel, add;
+};
+constexpr AddPanelPlaces kPlaces{
+    .available =   {.left = 19, .top = 8, .width = 183, .height = 18},
+    .controllers = {.left = 19, .top = 38, .width = 280, .height = 400},
+    .parameters =  {.left = 322, .top = 38, .width = 280, .height = 320},
+    .description = {.left = 322, .top = 370, .width = 183, .height = 18},
+    .name =        {.left = 323, .top = 391, .width = 279, .height = 22},
+    .cancel =      {.left = 479, .top = 420, .width = 52, .height = 18},
+    .add =         {.left = 543, .top = 420, .width = 52, .height = 18},
+};
 // clang-format on
 
 }  // namespace
@@ -35,17 +47,17 @@ constexpr WidgetPlace kName{.left = 323, .top = 391, .width = 279, .height = 22}
 VPaddCont::VPaddCont(QWidget *parent)
     : VPTPanel(parent, 926)
 {
-    StaticText1 = label(QStringLiteral("Available Controllers"), 19, 8);
-    CntGrid = grid(19, 38, 280, 400, true);
-    ParGrid = grid(322, 38, 280, 320, false);
-    StaticText2 = label(QStringLiteral("New Parameter Description:"), 322, 370);
+    StaticText1 = label(QStringLiteral("Available Controllers"), kPlaces.available);
+    CntGrid = grid(kPlaces.controllers, true);
+    ParGrid = grid(kPlaces.parameters, false);
+    StaticText2 = label(QStringLiteral("New Parameter Description:"), kPlaces.description);
     EditF = new QLineEdit(BarCan4);
-    Place(*EditF, kName);
+    Place(*EditF, kPlaces.name);
     EditF->setFont(ShadedFace::ArialFont(14, false));
     EditF->setStyleSheet(QStringLiteral("color:#000000; background:#FFFFFF"));
     EditF->installEventFilter(this);
-    ExitCancel = button(QStringLiteral("Cancel"), 91, 479, 420);
-    ExitOK = button(QStringLiteral("Add"), 5, 543, 420);
+    ExitCancel = button(QStringLiteral("Cancel"), 91, kPlaces.cancel);
+    ExitOK = button(QStringLiteral("Add"), 5, kPlaces.add);
     // The closing-button style names itself "Close" when it opens; this one adds.
     connect(ExitOK, &Button_Class::OpenMe, this, [this] { ExitOK->Caption = QStringLiteral("Add"); });
     connect(ExitOK, &Button_Class::Click, this, &VPaddCont::ExecuteMe);

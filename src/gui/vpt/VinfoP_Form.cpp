@@ -7,7 +7,7 @@
 #include "controls/QtColours.h"
 #include "controls/RenameContainer.h"
 #include "controls/ShadedFace.h"
-#include "params/WidgetPlacement.h"
+#include "controls/WidgetPlacement.h"
 #include "protocol/DumpReq_Module.h"
 #include "vpt/ModEditCont.h"
 #include "vpt/VPTClass.h"
