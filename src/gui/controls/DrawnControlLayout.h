@@ -22,6 +22,18 @@ struct DrawnControlPlaces
     bool HasBevel = false;
     qint64 ValueLabWidth = 0;
     qint64 LayParCntFontSize = 0;
+
+    // A horizontal slider at the right of a control w wide, its value label before it; the
+    // alignment puts the track under the caption (0) or level with it (1).
+    void PlaceSliderRight(qint64 w)
+    {
+        KnLeft = w - SliderSize;
+        CapLeft = KnLeft - ValueLabWidth - 4;
+        if (Align == 0)
+            KnTop = 13;
+        else if (Align == 1)
+            KnTop = 0;
+    }
 };
 
 // The value, range and layout of a drawn control, as both drawn controls keep them (the drawn

@@ -41,12 +41,7 @@ void ParameterANY::Init()
     case kSliderH:
         SetMinMax(Min, Max, false);
         LabP = HasBevel ? DrawBevel(ValueLabWidth, 14) : plainLabel();
-        KnLeft = w - SliderSize;
-        CapLeft = KnLeft - ValueLabWidth - 4;
-        if (Align == 0)
-            KnTop = 13;
-        else if (Align == 1)
-            KnTop = 0;
+        PlaceSliderRight(w);
         break;
     case kKnob:
         placeKnob();

@@ -108,12 +108,7 @@ void ParameterKIT::Init()
             if (BackValue >= 0 && BackValue < qint64(surfaces.size()) && !LabP.isNull())
                 QPainter(&LabP).drawImage(0, 0, surfaces[size_t(BackValue)]);
         }
-        KnLeft = w - SliderSize;
-        CapLeft = KnLeft - ValueLabWidth - 4;
-        if (Align == 0)
-            KnTop = 13;
-        else if (Align == 1)
-            KnTop = 0;
+        PlaceSliderRight(w);
         break;
     case Knob:
         SetMinMax(min(), max());
