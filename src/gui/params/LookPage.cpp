@@ -1,5 +1,6 @@
 #include "LookPage.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <memory>
 #include <vector>
@@ -95,4 +96,11 @@ void LookPage::leaveEvent(QEvent *event)
 {
     ParamPageCanvas::leaveEvent(event);
     unsetCursor();
+}
+
+void LookPage::mousePressEvent(QMouseEvent *event)
+{
+    pressButton_ = event->button();
+    pressModifiers_ = event->modifiers();
+    ParamPageCanvas::mousePressEvent(event);
 }

@@ -36,6 +36,10 @@ protected:
     virtual bool WheelLook(int /*index*/, const QPoint & /*at*/, qint64 /*step*/) { return false; }
     // A key (KeyText) the page is given, to its first look; a key not taken goes on to the host.
     virtual bool KeyLook(int /*index*/, const QByteArray & /*key*/) { return false; }
+    // The button and modifiers of the press being handed to PressLook, for a look that leaves
+    // some presses (with Shift or Alt, say) to its host.
+    Qt::MouseButton PressButton() const { return pressButton_; }
+    Qt::KeyboardModifiers PressModifiers() const { return pressModifiers_; }
 
     // The host's background shows through, as under a widget of its own.
     void PaintBackdrop(QPainter &) override { }
@@ -43,8 +47,11 @@ protected:
     void Follow() override;
     // A cursor a look showed over one of its parts does not stay once the pointer has left.
     void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    Qt::MouseButton pressButton_ = Qt::NoButton;
+    Qt::KeyboardModifiers pressModifiers_;
     class Look;
     friend class Look;
 };

@@ -1,15 +1,12 @@
 #include "ParameterKIT.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "KitPictures.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
-#include "controls/ControlInput.h"
 #include "controls/Visual_Par_Module.h"
 #include "params/ProgramControlTables.h"
 #include "shell/Win_Manage_Module.h"
@@ -27,8 +24,13 @@ qint64 knobAdjustment()
 }  // namespace
 
 ParameterKIT::ParameterKIT(QWidget *parent)
-    : QWidget(parent)
+    : LookPage(parent)
 {
+    // A press the control does not take, and every wheel turn, go on to the kit's canvas.
+    SetPointerRules({ .wheelPassesUntaken = true,
+        .pressPassesUntaken = true,
+        .keysPassUntaken = true,
+        .keyboardTarget = false });
     SliderSize = 100;
     HasBevel = true;
     ValueLabWidth = 100;
@@ -425,42 +427,36 @@ void ParameterKIT::Event_MouseUp(qint64 x, qint64 y)
     }
 }
 
-void ParameterKIT::mousePressEvent(QMouseEvent *event)
+// The page's button and modifiers decide, as the control tells a right-click and a press with
+// Meta apart itself.
+bool ParameterKIT::PressLook(int, const QPoint &at, bool)
 {
-    const QPoint at = event->position().toPoint();
-    if (Event_MouseDown(at.x(), at.y(), event->button(), event->modifiers()))
-        event->accept();
-    else
-        event->ignore();  // the canvas takes it from here
+    return Event_MouseDown(at.x(), at.y(), PressButton(), PressModifiers());
 }
 
-void ParameterKIT::mouseMoveEvent(QMouseEvent *event)
+void ParameterKIT::DragLook(int, const QPoint &at)
 {
-    if (event->buttons() == Qt::NoButton)
-        return;
-    const QPoint at = event->position().toPoint();
     Event_MouseDrag(at.x(), at.y());
 }
 
-void ParameterKIT::mouseReleaseEvent(QMouseEvent *event)
+void ParameterKIT::ReleaseLook(int, const QPoint &at)
 {
-    const QPoint at = event->position().toPoint();
     Event_MouseUp(at.x(), at.y());
 }
 
-void ParameterKIT::wheelEvent(QWheelEvent *event)
+// The turn steps a control of the canvas (not the held copy) and goes on to the canvas as well.
+bool ParameterKIT::WheelLook(int, const QPoint &, qint64 step)
 {
-    if (Index >= 0) {
-        if (const qint64 step = ControlInput::WheelStep(event))
-            Increment(step);
-    }
-    event->ignore();
+    if (Index >= 0 && step)
+        Increment(step);
+    return false;
 }
 
-void ParameterKIT::paintEvent(QPaintEvent *)
+void ParameterKIT::PaintLook(QPainter &g, int)
 {
-    QPainter g(this);
+    g.save();
     Repaint(g);
     if (InFocus)
         FocusSet(g);
+    g.restore();
 }

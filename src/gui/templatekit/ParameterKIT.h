@@ -1,16 +1,18 @@
 #pragma once
 #include <QColor>
 #include <QImage>
-#include <QWidget>
 
 #include "controls/DrawnControlLayout.h"
+#include "params/LookPage.h"
 #include "templatekit/KitSettings.h"
 
 // A macro control of the template kit: a knob, slider, LED, panel or value box drawn by itself,
 // whose value is sent, scaled, to every active target (a layer parameter of the program on the
 // current channel). Its settings (caption, range, type, targets) are the KitSettings it is made
-// of; the rest is its look and the state of the gesture under way.
-class ParameterKIT : public QWidget, public KitSettings, public DrawnControlPlaces
+// of; the rest is its look and the state of the gesture under way. It is one look on a page of
+// its own: a press it does not take (Shift and Alt move it on the kit's canvas, a right-click
+// opens the canvas's menu) goes on to the kit's canvas as it came, and so does every wheel turn.
+class ParameterKIT : public LookPage, public KitSettings, public DrawnControlPlaces
 {
     Q_OBJECT
 public:
@@ -61,7 +63,7 @@ public:
     void reDraw(bool erase);
     void FocusOut();
 
-    // The gesture, as the mouse events hand it on; public so that a canvas or a test may drive it.
+    // The gesture, as the page hands it on; public so that a test may drive it.
     bool Event_MouseDown(qint64 x, qint64 y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void Event_MouseDrag(qint64 x, qint64 y);
     void Event_MouseUp(qint64 x, qint64 y);
@@ -86,11 +88,11 @@ signals:
     void MouseIn(ParameterKIT *control);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void PaintLook(QPainter &g, int index) override;
+    bool PressLook(int index, const QPoint &at, bool contextual) override;
+    void DragLook(int index, const QPoint &at) override;
+    void ReleaseLook(int index, const QPoint &at) override;
+    bool WheelLook(int index, const QPoint &at, qint64 step) override;
 
 private:
     qint64 min() const;
