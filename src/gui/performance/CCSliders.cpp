@@ -25,6 +25,7 @@ constexpr int kHiddenTop = 25;  // the rows of the caption strip above the windo
 struct SliderWindowPlaces
 {
     WidgetPlace channel, captions, letters, closeKey;
+    WidgetPlace firstSlider;  // the others follow, one slider's width apart
 };
 constexpr SliderWindowPlaces kPlaces{
     .channel =  {.left = 496, .top = 22, .width = 50, .height = 13},
@@ -33,6 +34,7 @@ constexpr SliderWindowPlaces kPlaces{
     .letters =  {.left = 20, .top = 198, .width = 450, .height = 13},
     // Out of sight: it only takes the key that closes the window.
     .closeKey = {.left = 558, .top = -45, .width = 80, .height = 22},
+    .firstSlider = {.left = 20, .top = 22, .width = 50, .height = 174},
 };
 // clang-format on
 
@@ -58,7 +60,9 @@ CCSlidersWindow::ParS::ParS(int index, QWidget *parent)
 {
     setObjectName(QStringLiteral("ParS"));
     Index = index;
-    setGeometry(20 + 50 * index, 22, 50, 174);
+    WidgetPlace place = kPlaces.firstSlider;
+    place.left += place.width * index;
+    Place(*this, place);
     CntType = kSliderV;
     Min = 0;
     Max = 127;

@@ -17,6 +17,7 @@
 #include "controls/Button_Class.h"
 #include "controls/LEDClass.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LayerMatrixRules.h"
@@ -29,6 +30,8 @@ using namespace LayerMatrixRules;
 // The pages lie 24 pixels down the window; the form's places are the window's.
 constexpr int kPageTop = 24;
 constexpr int kScrollWidth = 16;
+// The status text on the controls page.
+constexpr WidgetPlace kStatusPlace {.left = 33, .top = 66 - kPageTop, .width = 100, .height = 20};
 
 const VyxProgClass *currentProgram()
 {
@@ -123,7 +126,7 @@ void LRARRWindow::buildForm()
     connect(chooser_, &ParameterLAY::Pop_Cnt, this, [this] { chooser_->PopCnt(x(), y(), this); });
 
     st_ = new QLabel(QStringLiteral("0"), controls);
-    st_->setGeometry(33, 66 - kPageTop, 100, 20);
+    Place(*st_, kStatusPlace);
     st_->setFont(QFont(QStringLiteral("System")));
     st_->setStyleSheet(QStringLiteral("color: #FFFF00"));
 

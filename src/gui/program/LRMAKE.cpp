@@ -16,6 +16,7 @@
 #include "controls/Button_Class.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/Win_Key_Down.h"
@@ -24,6 +25,7 @@
 
 namespace {
 
+constexpr WidgetPlace kMasterPlace {.left = 4, .top = 26, .width = 132, .height = 78};
 
 }  // namespace
 
@@ -61,7 +63,7 @@ LRMAKEWindow::LRMAKEWindow(QWidget *parent)
     }
 
     master_ = new ParameterLAYM(this);
-    master_->setGeometry(4, 26, 132, 78);
+    Place(*master_, kMasterPlace);
     master_->ParamType = kLevel;
     master_->Min = -96;
     master_->Max = 24;

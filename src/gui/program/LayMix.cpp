@@ -14,6 +14,7 @@
 #include "controls/Graphics_Module.h"
 #include "controls/LEDClass.h"
 #include "controls/SingleWindows.h"
+#include "controls/WidgetPlacement.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LFAVORG.h"
@@ -26,6 +27,8 @@ constexpr int kOutOfSight = -4000;
 constexpr int kColumnLeft[] = { 231, 382, 533, 684, 835 };
 constexpr int kHeaderLeft[] = { 241, 392, 544, 694, 846 };
 constexpr int kScrollWidth = 16;
+// The rows' scroll bar, at the right of the last column (its height follows the window's).
+constexpr WidgetPlace kScrollPlace {.left = 1002, .top = 1, .width = kScrollWidth, .height = 100};
 
 int layerCount()
 {
@@ -169,7 +172,7 @@ void LayMixWindow::buildForm()
         headers_[size_t(c)] = h;
     }
     scroll_ = new QScrollBar(Qt::Vertical, this);
-    scroll_->setGeometry(1002, 1, kScrollWidth, 100);
+    Place(*scroll_, kScrollPlace);
     scroll_->setRange(0, kRows - 1);
     scroll_->setSingleStep(1);
     scroll_->setPageStep(20);
