@@ -87,7 +87,7 @@ void Send(const Message &m)
 {
     // An instrument on a newly opened output has heard none of the earlier messages.
     if (heldOnOutput != MIDI_Module::OutputOpenings) {
-        NRPN_1 = 0;
+        Reset();
         heldOnOutput = MIDI_Module::OutputOpenings;
     }
     const QList<QByteArray> stream = Controllers(Held(), m);
