@@ -7,7 +7,7 @@
 #include "model/LayerIntClass.h"
 #include "model/Program_Banks_Module.h"
 #include "program/LayerDefinitions.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 
 // Channel 1's edit buffer holding one layer, the current one, with every parameter at a value of
 // its range (the same values each run), as a layer reply leaves it.

@@ -35,7 +35,7 @@
 #include "program/LAYR.h"
 #include "program/LayMix.h"
 #include "program/LayerDefinitions.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "shell/StartUP_Module.h"
 
 namespace {

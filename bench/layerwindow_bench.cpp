@@ -31,7 +31,7 @@
 #include "model/Program_Banks_Module.h"
 #include "program/LAYR.h"
 #include "program/LayerDefinitions.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 
 namespace {
 

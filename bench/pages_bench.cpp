@@ -19,7 +19,7 @@
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/LayerDefinitions.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "program/ProgramCommonDefinitions.h"
 #include "shell/StartUP_Module.h"
 

@@ -34,7 +34,7 @@
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/LayerPages.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "program/OrganValues.h"
 #include "program/PrgCOMM.h"
 #include "program/ProgramCommonValues.h"

@@ -1,7 +1,7 @@
 #include "DspFunctionDisplay.h"
 
 #include "Alg_Fun_Module.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "model/ModToVP_module.h"
 
 namespace DspFunctionDisplay {

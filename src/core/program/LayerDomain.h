@@ -1,10 +1,14 @@
 #pragma once
+#include <QtGlobal>
+#include <array>
+#include <utility>
+
 #include "params/ParamDomain.h"
 
 // 709: layer parameters of one layer of a channel's program. The layer page's controls define
 // them; a parameter without a control keeps its catalogue row. Values live in the edit
-// buffer's layer, read through the layer value view (LayerValues); a range may follow other
-// parameters of the layer.
+// buffer's layer, read and written through the layer value view below, which keeps the ranges
+// that follow other parameters of the layer: the domain's rules and its one store are one step.
 class LayerDomain : public ParamDomain
 {
 public:
@@ -31,3 +35,51 @@ protected:
     // 100 ms later) and the rebuilt image of the layer; held while the MIDI window sets its lists.
     void Send(const ParamAt &at, const ParamDef &def, qint64 value) override;
 };
+
+// The layer value view: the layer values every drawn layer control shows, per channel and layer,
+// and the ranges of the four parameters whose range follows other parameters of the same layer.
+// A layer parameter's one home is its layer in the channel's edit buffer; the pages read and
+// write it through the view here, which adds the page's own rules. Only the DSP block controls (400-713) have a store of
+// their own: the layer's block settings are copied into them for display.
+namespace New_ProgramModule {
+
+inline constexpr int kLayerChannels = 16;
+inline constexpr int kLayerCount = 33;
+inline constexpr int kLayerValueSlots = 1001;  // layer parameters 0-340, 302 = 76, DSP 400-713
+inline constexpr int kFirstDspValue = 400;
+
+using LayerRangeTable = std::array<std::array<qint64, kLayerCount>, kLayerChannels>;
+
+// Range of 2 ("XPose") that keeps XPose plus "Timbre Shift" within -128..127.
+inline LayerRangeTable PRG_LAY_MIN_2 {}, PRG_LAY_MAX_2 {};
+// Range of 218 ("Pitch Coarse"), likewise.
+inline LayerRangeTable PRG_LAY_MIN_218 {}, PRG_LAY_MAX_218 {};
+// Highest send level of 278 and 279: 120 in dB, 100 in percent.
+inline LayerRangeTable PRG_LAY_MAX_278 {}, PRG_LAY_MAX_279 {};
+
+// True for a channel 0-15, layer 0-32 and slot 0-1000.
+bool LayerSlotExists(qint64 channel, qint64 layer, qint64 slot);
+
+// The value a layer control shows: the edit buffer's layer value (302 is 76; an organ program's
+// first layer shows XPose 40 lower than the buffer keeps it), or the DSP store's for 400 and up.
+// 0 for a place outside the store or a channel without an edit buffer.
+qint64 LayerValue(qint64 channel, qint64 layer, qint64 number);
+
+// Stores a value and keeps the dependent ranges in step: into the edit buffer's layer (302 is 76;
+// an organ program's first layer keeps XPose 40 higher) or the DSP store; 7 sets the ranges of 2
+// and 218 and, on a normal program, brings 218 back within range; 290 and 291 set the highest
+// send level of 278 and 279. Sends and redraws nothing. A place outside the store is logged.
+void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
+
+// A received layer is in the edit buffer already: brings the range tables in line with its 7,
+// 290 and 291.
+void APL_StdLayer(qint64 channel, qint64 layer);
+
+// The range a layer parameter has now for a channel and layer: the definition's, or the range
+// table's for 2, 218, 278 and 279.
+std::pair<qint64, qint64> LayerRange(qint64 channel, qint64 layer, int parameter, qint64 min, qint64 max);
+
+// Every DSP value 0 and the range tables seeded from the definitions of 2, 218, 278 and 279.
+void ResetLayerValues();
+
+}  // namespace New_ProgramModule

@@ -3,7 +3,7 @@
 
 #include "LayerPageTables.h"
 #include "LayerRouting.h"
-#include "LayerValues.h"
+#include "LayerDomain.h"
 #include "LayerWindowView.h"
 #include "app/Declaration_Module.h"
 #include "app/OpenViews.h"

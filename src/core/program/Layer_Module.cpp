@@ -1,6 +1,6 @@
 #include "Layer_Module.h"
 
-#include "LayerValues.h"
+#include "LayerDomain.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"

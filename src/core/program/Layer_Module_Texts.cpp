@@ -1,5 +1,5 @@
 // The value texts of the layer and program-common parameters.
-#include "LayerValues.h"
+#include "LayerDomain.h"
 #include "Layer_Module.h"
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"

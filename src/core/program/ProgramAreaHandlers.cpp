@@ -1,7 +1,6 @@
 #include "ProgramAreaHandlers.h"
 
 #include "LayerDomain.h"
-#include "LayerValues.h"
 #include "Layer_Module.h"
 #include "ProgramDomains.h"
 #include "organ/Qrn_Module.h"

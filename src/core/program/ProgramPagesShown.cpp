@@ -1,6 +1,6 @@
 #include "ProgramPagesShown.h"
 
-#include "LayerValues.h"
+#include "LayerDomain.h"
 #include "OrganValues.h"
 #include "ProgramCommonValues.h"
 

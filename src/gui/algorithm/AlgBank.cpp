@@ -21,7 +21,7 @@
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "params/Win_Key_Down.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "shell/Win_Manage_Module.h"

@@ -15,7 +15,7 @@
 #include "params/HSlider.h"
 #include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "program/ProgramCommonValues.h"
 #include "protocol/ObjectModule.h"
 

@@ -29,7 +29,7 @@
 #include "params/Win_Key_Down.h"
 #include "program/CommonPages.h"
 #include "program/LayerPages.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "program/OrganValues.h"
 #include "program/ProgramCommonDefinitions.h"
 #include "program/ProgramGlobalsPages.h"

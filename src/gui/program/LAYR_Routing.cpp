@@ -15,7 +15,7 @@
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/LayerHandlers.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "program/ProgramCommonValues.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "params/QmSVirPRGCont.h"
 #include "program/LayerHandlers.h"
 #include "program/LayerPageTables.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 
 using namespace New_ProgramModule;
 

@@ -3,7 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "params/ProgramControlTables.h"
 #include "params/SMSlidVClass.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 
 namespace LayerEnvelopeSliders {
 

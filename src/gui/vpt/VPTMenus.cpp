@@ -10,7 +10,7 @@
 #include "params/ParamDomainHandler.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "vpt/ModToVP_Lookup.h"
 #include "vpt/VPTMenu.h"
 

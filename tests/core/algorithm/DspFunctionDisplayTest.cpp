@@ -6,7 +6,7 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/DspFunctionDisplay.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "model/ModToVP_module.h"
 
 namespace {

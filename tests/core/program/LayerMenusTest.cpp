@@ -13,7 +13,7 @@
 #include "params/ParamDomain.h"
 #include "params/Vyx_Labels_Module.h"
 #include "program/LayerValueMenus.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "program/Layer_Menu_Module.h"
 #include "program/Layer_Module.h"
 

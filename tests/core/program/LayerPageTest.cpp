@@ -12,7 +12,7 @@
 #include "params/ParamDomain.h"
 #include "program/LayerHandlers.h"
 #include "program/LayerPageTables.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"

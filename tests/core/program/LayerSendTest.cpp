@@ -15,7 +15,7 @@
 #include "params/ParamDomain.h"
 #include "params/Vyx_Labels_Module.h"
 #include "program/LayerHandlers.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "program/Layer_Module.h"
 #include "protocol/ClockWin.h"
 #include "sim/SimInstrument.h"

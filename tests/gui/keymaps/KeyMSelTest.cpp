@@ -14,7 +14,7 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/LibControl.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "protocol/ClockWin.h"
 #include "controls/SingleWindows.h"
 

@@ -22,7 +22,7 @@
 #include "params/ProgramControlTables.h"
 #include "program/LayerDomainHandler.h"
 #include "program/LayerPageTables.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 
 using namespace New_ProgramModule;
 

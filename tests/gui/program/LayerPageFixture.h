@@ -16,7 +16,7 @@
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
 #include "program/LayerDomainHandler.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "program/ProgramCommonValues.h"
 #include "shell/Win_Manage_Module.h"
 #include "app/ViewRegistry.h"

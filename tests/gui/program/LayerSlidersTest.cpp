@@ -19,7 +19,7 @@
 #include "program/LRC_LevelCon.h"
 #include "program/LayerDomainHandler.h"
 #include "program/LayerEnvelopeSliders.h"
-#include "program/LayerValues.h"
+#include "program/LayerDomain.h"
 #include "shell/Win_Manage_Module.h"
 
 using namespace New_ProgramModule;
