@@ -7,7 +7,7 @@
 
 // One layer of a program edit buffer. It keeps the layer image as the instrument sends it; the
 // image's bytes are the home of the layer's parameter values, read and written one at a time
-// (Value, SetValue). It also holds the layer's algorithm block, decoded into the form the
+// (Value, SetValue) straight from and into their bits by the rows of LayerMap. It also holds the layer's algorithm block, decoded into the form the
 // algorithm diagram draws.
 class LayerIntClass
 {

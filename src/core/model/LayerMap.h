@@ -260,6 +260,25 @@ constexpr std::array<qint64, kSlots> build()
     return map;
 }
 
+namespace detail {
+// Slot to its index in kRows, -1 for a slot without a row.
+inline constexpr auto kRowIndex = [] {
+    std::array<int, kSlots> index {};
+    index.fill(-1);
+    for (size_t i = 0; i < std::size(kRows); ++i)
+        index[size_t(kRows[i].slot)] = int(i);
+    return index;
+}();
+}  // namespace detail
+
+// The row that places the slot in the image, or null for a slot the image carries no byte for.
+constexpr const Row *RowOf(int slot)
+{
+    if (slot < 0 || slot >= kSlots || detail::kRowIndex[size_t(slot)] < 0)
+        return nullptr;
+    return &kRows[size_t(detail::kRowIndex[size_t(slot)])];
+}
+
 }  // namespace LayerMap
 
 namespace Program_Banks_Module {

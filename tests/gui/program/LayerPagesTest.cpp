@@ -21,7 +21,7 @@
 #include "controls/GuiState.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/LayerIntClass.h"
-#include "model/LayerSlotCodec.h"
+#include "model/LayerMap.h"
 #include "model/Model_Module.h"
 #include "params/ProgramControlTables.h"
 #include "program/LAYR.h"
@@ -425,7 +425,7 @@ TEST_F(LayerPages, ValueTexts)
     const std::vector<std::pair<qint64, QByteArray>> rates
         = { { -1, "1/4 nt" }, { -2, "1/8 nt" }, { -3, "1/8 tr" }, { -4, "1/16 nt" } };
     // The layer holds its rate in the synced form already; only there do the note values fit.
-    Program_Banks_Module::VyxEDIT[0]->LAY_X[0].MLbL[LayerSlotCodec::RowOf(96)->byte] = char(189);
+    Program_Banks_Module::VyxEDIT[0]->LAY_X[0].MLbL[LayerMap::RowOf(96)->byte] = char(189);
     for (const auto &[v, text] : rates) {
         setValue(96, v);
         lfo->Par_SetValueL(96);
