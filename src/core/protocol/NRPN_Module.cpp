@@ -1,15 +1,20 @@
-// The parameter message sender, the organ address table and the setup and master senders.
+// The parameter message sender and the messages of a program: the layer, program-common and organ
+// parameters, whose value the instrument expects at each address combined from the edit buffer
+// where several page parameters share one address. A layer edit builds its message and sends it
+// after the held address here, in one step.
 
 #include "NRPN_Module.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "MessageSender.h"
 #include "NRPN_Addresses.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "app/ViewRegistry.h"
 #include "midi/MIDI_Module.h"
+#include "model/LayerMap.h"
+#include "model/Program_Banks_Module.h"
 
 namespace NRPN_Module {
 
@@ -19,14 +24,6 @@ qint64 dataByte(qint64 v) { return std::clamp<qint64>(v, 0, 127); }
 
 // The output the held address was sent through.
 quint64 heldOnOutput = 0;
-
-const NRPN_Addresses::Page *findPage(const auto &table, qint64 parameter)
-{
-    for (const NRPN_Addresses::Page &row : table)
-        if (row.parameter == parameter)
-            return &row;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -164,118 +161,356 @@ bool Send_NRPN_Qrn(qint64 channel, qint64 parameter, qint64 value)
     return m.has_value();
 }
 
-// --- Setup and master
-
-Message SetupBaseMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value)
-{
-    return AnyMessage(0, 4, 0, seg, ins, pag, value);
-}
-
-Message SetupFXMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value)
-{
-    return AnyMessage(0, 6, 0, seg, ins, pag, value);
-}
-
-std::optional<Message> SetupZoneMessage(qint64 channel, qint64 zone, qint64 parameter, qint64 value)
-{
-    // The riff tempo comes in hundredths; its other settings are small codes and pass unchanged.
-    if (parameter == 276 && value > 1000)
-        value /= 100;
-    const auto *addresses = ViewRegistry::Require<SetupZoneAddresses>("the address of a setup parameter");
-    const std::optional<SetupAddress> address
-        = addresses ? addresses->SetupZoneAddress(parameter) : std::nullopt;
-    if (!address)
-        return std::nullopt;
-    return AnyMessage(channel, 5, zone, address->seg, address->ins, address->pag, value);
-}
-
-std::optional<Message> MasterCommonMessage(qint64 parameter, qint64 value)
-{
-    if (const NRPN_Addresses::Page *row = findPage(NRPN_Addresses::kMasterCommon, parameter))
-        return AnyMessage(0, 14, 0, 0, 0, row->pag, value);
-    return std::nullopt;
-}
-
-std::optional<Message> MasterMIDIMessage(qint64 parameter, qint64 value)
-{
-    if (const NRPN_Addresses::Page *row = findPage(NRPN_Addresses::kMasterMIDI, parameter))
-        return AnyMessage(0, 14, 0, 1, 0, row->pag, value);
-    return std::nullopt;
-}
-
-std::optional<Message> MasterEQMessage(qint64 parameter, qint64 value)
-{
-    if (parameter < 189 || parameter > 217 || parameter % 2 == 0)
-        return std::nullopt;
-    return AnyMessage(0, 15, 0, 3, 0, (parameter - 189) / 2 + 3, value);
-}
-
-std::optional<Message> MasterCOMPMessage(qint64 parameter, qint64 value)
-{
-    // The compressor controls are 231-279; below them the page rule would run into pages of the
-    // compressor's neighbours and, further down, into negative pages.
-    if (parameter < 231 || parameter > 279)
-        return std::nullopt;
-    return AnyMessage(0, 15, 0, 5, 0, (parameter - 231) / 2 + 3, value);
-}
-
-std::optional<Message> MasterCERouteMessage(qint64 parameter, qint64 value)
-{
-    // "Mode" (284) has no page of its own: page 0 would set the aux 1 override chain.
-    const NRPN_Addresses::Page *row = findPage(NRPN_Addresses::kMasterRouting, parameter);
-    if (!row)
-        return std::nullopt;
-    return AnyMessage(0, 15, 0, 0, 0, row->pag, value);
-}
-
-Message MasterFXMessage(qint64 seg, qint64 ins, qint64 pag, qint64 value)
-{
-    return AnyMessage(0, 15, 0, seg, ins, pag, value);
-}
+// --- Layer and program-common messages, combined from the edit buffer
 
 namespace {
 
-bool sendIf(const std::optional<Message> &m)
+// Read access to what a builder combines its value from: the edit buffer it was handed. Every read
+// is checked; the first one that fails makes the whole message fail and keeps the reason.
+class Source
 {
-    if (m)
-        Send(*m);
-    return m.has_value();
+public:
+    Source(const VyxProgClass *buffer, qint64 layer) : buffer_(buffer), layer_(layer) {}
+
+    bool failed() const { return why_ != nullptr; }
+    const char *why() const { return why_; }
+
+    // Stored value of layer parameter n.
+    qint64 D(int n)
+    {
+        const LayerIntClass *l = layerObject();
+        if (!l || n < 0 || n >= LayerIntClass::kParameters)
+            return fail("no stored value");
+        return l->Value(n);
+    }
+    // Byte o of the layer image.
+    qint64 LB(qint64 o)
+    {
+        const LayerIntClass *l = layerObject();
+        if (!l || o < 0 || o >= l->MLbL.size())
+            return fail("the layer image has not arrived");
+        return uchar(l->MLbL[o]);
+    }
+    // Stored value of program-common parameter n.
+    qint64 C(int n)
+    {
+        const VyxProgClass *b = buffer();
+        if (!b || n < 0 || n >= int(b->CMN_E.size()))
+            return fail("no stored value");
+        return b->CMN_E[size_t(n)];
+    }
+    // Byte o of the program common block.
+    qint64 CB(int o)
+    {
+        const VyxProgClass *b = buffer();
+        if (!b || o >= b->DAT_C.size())
+            return fail("the common block has not arrived");
+        return uchar(b->DAT_C[o]);
+    }
+    // A stored flag, inverted.
+    qint64 inv(qint64 flag)
+    {
+        if (flag != 0 && flag != 1)
+            return fail("a flag outside 0-1");
+        return 1 - flag;
+    }
+
+private:
+    const VyxProgClass *buffer()
+    {
+        if (!buffer_)
+            fail("no edit buffer");
+        return buffer_;
+    }
+    const LayerIntClass *layerObject()
+    {
+        const VyxProgClass *b = buffer();
+        if (!b)
+            return nullptr;
+        if (layer_ < 0 || layer_ >= VyxProgClass::kLayerSlots) {
+            fail("no such layer");
+            return nullptr;
+        }
+        return &b->LAY_X[size_t(layer_)];
+    }
+    qint64 fail(const char *why)
+    {
+        if (!why_)
+            why_ = why;
+        return 0;
+    }
+
+    const VyxProgClass *buffer_;
+    qint64 layer_;
+    const char *why_ = nullptr;
+};
+
+// The edit buffer of a channel, or none for a channel outside 0-15.
+const VyxProgClass *editBuffer(qint64 channel)
+{
+    if (channel < 0 || channel > 15)
+        return nullptr;
+    return Program_Banks_Module::VyxEDIT[size_t(channel)].get();
+}
+
+void logRefusal(const char *what, qint64 channel, qint64 layer, qint64 parameter, const QString &why)
+{
+    Diagnostics::log(QStringLiteral("%1 parameter %2 of channel %3 layer %4 not sent: %5")
+                         .arg(QLatin1String(what))
+                         .arg(parameter)
+                         .arg(channel)
+                         .arg(layer)
+                         .arg(why));
+}
+
+qint64 LMN(int slot) { return Program_Banks_Module::LMN[size_t(slot)]; }
+
+// Keeps the bits above a group's own bits: bits 6 and 7 of a byte.
+qint64 high2(qint64 byte) { return (byte / 64) * 64; }
+
+bool isSourceParameter(qint64 p)
+{
+    static constexpr int kSources[] = {136, 137, 138, 139, 168, 170, 173, 190, 192, 195,
+                                       234, 236, 239, 256, 258, 261};
+    for (int s : kSources)
+        if (s == p)
+            return true;
+    return false;
+}
+
+// The parameter whose address a message takes, and the value it carries.
+struct Value
+{
+    qint64 address;
+    qint64 value;
+};
+
+// The address parameter and the value of a layer parameter; organ selects the organ-mode rules.
+std::optional<Value> layerValue(Source &s, qint64 p, qint64 value, bool organ)
+{
+    Value m{p, value};
+    switch (p) {
+    case 10:
+    case 11:
+        m = {10, high2(s.LB(LMN(10))) + 8 * s.D(11) + 7 - s.D(10)};
+        break;
+    case 2:
+        m.value = s.D(2);
+        break;
+    case 218:
+        m.value = organ ? s.D(218) + s.D(7) : s.D(218);
+        break;
+    case 19:
+        if (organ) {
+            const qint64 x = s.D(19);
+            if (x >= -128 && x <= -64)
+                m.value = value + 191;
+            else if (x >= -63 && x <= 63)
+                m.value = value + 192;
+            else if (x >= 64 && x <= 127)
+                m.value = value - 64;
+        }
+        break;
+    case 20:
+        if (organ) {
+            const qint64 x = s.D(20);
+            if (x >= 0 && x <= 126)
+                m.value = value + 129;
+            else if (x == 127)
+                m.value = 0;
+            else if (x >= -127 && x <= -1)
+                m.value = value + 128;
+        }
+        break;
+    case 6:
+    case 12:
+    case 13:
+    case 18:
+    case 21:
+    case 85:
+        // The kept bits come from byte 12 of the image, whatever the map says of these flags.
+        m = {6, high2(s.LB(12)) + s.D(12) + 4 * s.D(18) + 8 * s.D(21) + 16 * s.D(85) + 32 * s.D(6) + 128 * s.D(13)};
+        break;
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+        m = {22, high2(s.LB(LMN(22))) + s.D(25) + 2 * s.inv(s.D(22)) + 4 * s.inv(s.D(23)) + 8 * s.inv(s.D(24)) +
+                     16 * s.D(26) + 32 * s.D(27)};
+        break;
+    case 8: {
+        const qint64 b = s.LB(LMN(8));
+        m.value = (b / 8) * 8 + b % 2 + 2 * s.D(8);
+        break;
+    }
+    case 320:
+        m.value = 32 * s.D(320);
+        break;
+    case 42:
+    case 43:
+        m.value = high2(s.LB(LMN(42))) + s.D(42) + 8 * s.D(43);
+        break;
+    case 58:
+    case 59:
+        m.value = high2(s.LB(LMN(58))) + s.D(58) + 8 * s.D(59);
+        break;
+    case 74:
+    case 75:
+        m.value = high2(s.LB(LMN(74))) + s.D(74) + 8 * s.D(75);
+        break;
+    case 278:
+    case 292:
+        m = {278, s.D(278) + 128 * s.D(292)};
+        break;
+    case 279:
+    case 293:
+        m = {279, s.D(279) + 128 * s.D(293)};
+        break;
+    case 275:
+    case 290:
+    case 291:
+        m = {275, s.D(275) + 2 * s.D(290) + 4 * s.D(291)};
+        break;
+    case 5:
+        m.value = value == 1 ? 32 : value;
+        break;
+    default:
+        // Control sources above 127 travel as negative numbers, except on organ-mode layers.
+        if (!organ && isSourceParameter(p) && value > 127)
+            m.value = value - 256;
+        break;
+    }
+    if (s.failed())
+        return std::nullopt;
+    return m;
+}
+
+bool sendLayer(qint64 channel, qint64 layer, qint64 parameter, qint64 value, bool organ)
+{
+    if (parameter < 0 || parameter >= kLayerAddresses) {
+        Diagnostics::log(QStringLiteral("layer parameter %1 has no address").arg(parameter));
+        return false;
+    }
+    QString why;
+    const std::optional<Message> m
+        = LayerMessage(editBuffer(channel), channel, layer, parameter, value, organ, &why);
+    if (!m) {
+        if (!why.isEmpty())
+            logRefusal("layer", channel, layer, parameter, why);
+        return false;
+    }
+    Send(*m);
+    return true;
 }
 
 }  // namespace
 
-void Send_NRPN_SetB(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+std::optional<Message> LayerMessage(const VyxProgClass *buffer, qint64 channel, qint64 layer, qint64 parameter,
+                                    qint64 value, bool organ, QString *why)
 {
-    Send(SetupBaseMessage(seg, ins, pag, value));
+    if (parameter < 0 || parameter >= kLayerAddresses) {
+        if (why)
+            *why = QStringLiteral("no address");
+        return std::nullopt;
+    }
+    Source s(buffer, layer);
+    const std::optional<Value> v = layerValue(s, parameter, value, organ);
+    if (!v) {
+        if (why)
+            *why = QLatin1String(s.why());
+        return std::nullopt;
+    }
+    const std::array<qint64, 3> a = Get_Layer_NRPN(v->address);
+    if (a[0] + a[2] == 0)
+        return std::nullopt;
+    const ValuePair pair = Split(v->value);
+    return Message{{channel, 2, layer, a[0], a[1], a[2]}, pair.msb, pair.lsb};
 }
 
-void Send_NRPN_SetFX(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+bool Send_NRPN_Layer(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 {
-    Send(SetupFXMessage(seg, ins, pag, value));
+    return sendLayer(channel, layer, parameter, value, false);
 }
 
-void Send_NRPN_Setup_Zone(qint64 channel, qint64 zone, qint64 parameter, qint64 value)
+bool Send_NRPN_LayerSTQrn(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 {
-    if (!sendIf(SetupZoneMessage(channel, zone, parameter, value)))
-        Diagnostics::log(QStringLiteral("setup parameter %1 has no address: not sent").arg(parameter));
+    return sendLayer(channel, layer, parameter, value, true);
 }
 
-void Send_NRPN_MstComm(qint64 parameter, qint64 value) { sendIf(MasterCommonMessage(parameter, value)); }
-
-void Send_NRPN_MstMIDI(qint64 parameter, qint64 value) { sendIf(MasterMIDIMessage(parameter, value)); }
-
-bool Send_NRPN_MstEQ(qint64 parameter, qint64 value) { return sendIf(MasterEQMessage(parameter, value)); }
-
-bool Send_NRPN_MstCOMP(qint64 parameter, qint64 value) { return sendIf(MasterCOMPMessage(parameter, value)); }
-
-bool Send_NRPN_MstCERoute(qint64 parameter, qint64 value)
+std::optional<Message> ProgramCommonMessage(const VyxProgClass *buffer, qint64 channel, qint64 layer,
+                                            qint64 parameter, qint64 value, QString *why)
 {
-    return sendIf(MasterCERouteMessage(parameter, value));
+    Source s(buffer, 0);
+    Value m{parameter, value};
+    switch (parameter) {
+    case 53:
+        m.value = -value;
+        break;
+    case 86:
+    case 186:
+        m = {86, s.C(86) + 128 * s.C(186)};
+        break;
+    case 87:
+    case 187:
+        m = {87, s.C(87) + 128 * s.C(187)};
+        break;
+    case 83:
+    case 176:
+    case 177:
+        m = {83, s.C(83) + 2 * s.C(176) + 4 * s.C(177)};
+        break;
+    case 95:
+    case 107:
+        // The parameter fills bit 0; the other bits of its common byte travel unchanged.
+        m.value = s.C(int(parameter)) + (s.CB(int(parameter)) / 2) * 2;
+        break;
+    case 100:
+        m = {36, s.C(100)};
+        break;
+    case 102:
+        m = {1102, s.C(102)};
+        break;
+    case 103:
+        m = {1103, s.inv(s.C(103))};
+        break;
+    case 104:
+        m = {1104, s.C(104)};
+        break;
+    case 105:
+        m = {1105, s.inv(s.C(105))};
+        break;
+    case 199:
+        m = {1199, s.C(199)};
+        break;
+    default:
+        break;
+    }
+    if (s.failed()) {
+        if (why)
+            *why = QLatin1String(s.why());
+        return std::nullopt;
+    }
+    const std::array<qint64, 3> a = Get_Prog_NRPN(m.address);
+    if (a[0] + a[2] == 0)
+        return std::nullopt;
+    const ValuePair v = Split(m.value);
+    return Message{{channel, 1, layer, a[0], a[1], a[2]}, v.msb, v.lsb};
 }
 
-void Send_NRPN_MstFX(qint64 seg, qint64 ins, qint64 pag, qint64 value)
+bool Send_NRPN_Prg(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 {
-    Send(MasterFXMessage(seg, ins, pag, value));
+    QString why;
+    const std::optional<Message> m
+        = ProgramCommonMessage(editBuffer(channel), channel, layer, parameter, value, &why);
+    if (!m) {
+        if (!why.isEmpty())
+            logRefusal("program-common", channel, 0, parameter, why);
+        return false;
+    }
+    Send(*m);
+    return true;
 }
 
 }  // namespace NRPN_Module
