@@ -262,6 +262,32 @@ bool holdsRecordTag(const Row &row, const QByteArray &payload)
     return false;
 }
 
+// The image Take reads from a payload, when where the kind's tags stand in it proves that the
+// image's record (Record) holds the payload's own bytes between its tags: a named kind's image is
+// its payload, as it stands; a program, setup or FX chain in the whole form is the bytes between
+// its inner tags. Null for any other payload, and for algorithms, which are not read to be checked.
+QByteArrayView provenImage(const Row &row, const QByteArray &payload)
+{
+    switch (row.code) {
+    case kProgram:
+        return ObjProgramClass::WholeImage_PRG(payload);
+    case kSetup:
+        return ObjSetupClass::WholeImage_STP(payload);
+    case kFXChain:
+        return ObjFXChainClass::WholeImage_FXC(payload);
+    case kSong:
+    case kShiftPattern:
+    case kVelocityPattern:
+    case kIntonation:
+    case kKeyMap:
+    case kSample:
+    case kFXPreset:
+        return payload.isEmpty() ? QByteArrayView() : QByteArrayView(payload);
+    default:
+        return {};
+    }
+}
+
 }  // namespace
 
 QString Damage(const Row &row, const QByteArray &payload)
@@ -284,6 +310,11 @@ Checked Check(const Row &row, const QByteArray &payload, bool searchTags)
         return { QStringLiteral("it holds the tags of a record"), {} };
     if (row.code == kAlgorithm)
         return { algorithmDamage(payload), {} };
+    // Most records are in the form the editor writes: where their tags stand proves it, and the
+    // image is handed on without reading the payload into the scratch store and comparing.
+    const QByteArrayView proven = provenImage(row, payload);
+    if (!proven.isNull())
+        return { {}, proven.data() == payload.constData() ? payload : proven.toByteArray() };
     image->DATA.clear();
     Take(scratch, row, 0, payload);
     if (image->DATA.isEmpty())

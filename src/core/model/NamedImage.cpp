@@ -1,6 +1,7 @@
 #include "NamedImage.h"
 
 #include "ModelSender.h"
+#include "app/FindTag.h"
 
 #include <cstring>
 
@@ -88,6 +89,19 @@ bool WritesPayload(
         || std::memcmp(middle.data(), bytes.constData(), size_t(bytes.size())) == 0;
     return sameBytes && payload.first(innerOpener.size()) == innerOpener
         && payload.last(innerCloser.size()) == innerCloser;
+}
+
+QByteArrayView WholeImage(
+    QByteArrayView innerOpener, QByteArrayView innerCloser, qsizetype shortest, QByteArrayView payload)
+{
+    const qsizetype end = payload.size() - innerCloser.size();
+    if (payload.size() < shortest || end <= innerOpener.size() || !payload.startsWith(innerOpener))
+        return {};
+    // The reader's image ends at the first closer after the opener; this one writes back as it
+    // stands only when that closer is the payload's last bytes.
+    if (FindTag(payload, innerCloser, innerOpener.size()) != end)
+        return {};
+    return payload.sliced(innerOpener.size(), end - innerOpener.size());
 }
 
 QByteArray SysexName(const QByteArray &name)

@@ -53,6 +53,9 @@ public:
     QByteArray Format_FXC(int id) const;
     // True when Format_FXC writes payload between the record's outer tags.
     bool Writes_FXC(QByteArrayView payload) const;
+    // The image U_Format_FXC reads from payload, when where its tags stand proves that Writes_FXC
+    // holds for that image; null when only reading and writing it back tells.
+    static QByteArrayView WholeImage_FXC(QByteArrayView payload);
     void U_Format_FXC(const QByteArray &record);
 
     // Structure (see FXChainLayout).

@@ -62,6 +62,11 @@ bool ObjProgramClass::Writes_PRG(QByteArrayView payload) const
     return NamedImage::WritesPayload(kWholeOpener, DATA, kWholeCloser, payload);
 }
 
+QByteArrayView ObjProgramClass::WholeImage_PRG(QByteArrayView payload)
+{
+    return NamedImage::WholeImage(kWholeOpener, kWholeCloser, kShortestRecord, payload);
+}
+
 QByteArray ObjProgramClass::Format_LIB(qint64 entry) const
 {
     const QByteArray e = digits(entry, 5);

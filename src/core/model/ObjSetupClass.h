@@ -82,6 +82,9 @@ public:
     QByteArray Format_STP(qint64 id) const;
     // True when Format_STP writes payload between the record's outer tags.
     bool Writes_STP(QByteArrayView payload) const;
+    // The image U_Format_STP reads from payload, when where its tags stand proves that Writes_STP
+    // holds for that image; null when only reading and writing it back tells.
+    static QByteArrayView WholeImage_STP(QByteArrayView payload);
     void U_Format_STP(const QByteArray &record);
 
     // Parameters and zone edits. They change the image only: a stored setup is not the setup the

@@ -34,6 +34,11 @@ bool ObjSetupClass::Writes_STP(QByteArrayView payload) const
     return NamedImage::WritesPayload(kWholeOpener, DATA, kWholeCloser, payload);
 }
 
+QByteArrayView ObjSetupClass::WholeImage_STP(QByteArrayView payload)
+{
+    return NamedImage::WholeImage(kWholeOpener, kWholeCloser, kShortestRecord, payload);
+}
+
 void ObjSetupClass::U_Format_STP(const QByteArray &record)
 {
     if (record.size() < kShortestRecord)
