@@ -262,11 +262,9 @@ bool holdsRecordTag(const Row &row, const QByteArray &payload)
     return false;
 }
 
-// The image Take reads from a payload, when where the kind's tags stand in it proves that the
-// image's record (Record) holds the payload's own bytes between its tags: a named kind's image is
-// its payload, as it stands; a program, setup or FX chain in the whole form is the bytes between
-// its inner tags. Null for any other payload, and for algorithms, which are not read to be checked.
-QByteArrayView provenImage(const Row &row, const QByteArray &payload)
+}  // namespace
+
+QByteArrayView ProvenImage(const Row &row, QByteArrayView payload)
 {
     switch (row.code) {
     case kProgram:
@@ -282,13 +280,11 @@ QByteArrayView provenImage(const Row &row, const QByteArray &payload)
     case kKeyMap:
     case kSample:
     case kFXPreset:
-        return payload.isEmpty() ? QByteArrayView() : QByteArrayView(payload);
+        return payload.isEmpty() ? QByteArrayView() : payload;
     default:
         return {};
     }
 }
-
-}  // namespace
 
 QString Damage(const Row &row, const QByteArray &payload)
 {
@@ -312,7 +308,7 @@ Checked Check(const Row &row, const QByteArray &payload, bool searchTags)
         return { algorithmDamage(payload), {} };
     // Most records are in the form the editor writes: where their tags stand proves it, and the
     // image is handed on without reading the payload into the scratch store and comparing.
-    const QByteArrayView proven = provenImage(row, payload);
+    const QByteArrayView proven = ProvenImage(row, payload);
     if (!proven.isNull())
         return { {}, proven.data() == payload.constData() ? payload : proven.toByteArray() };
     image->DATA.clear();

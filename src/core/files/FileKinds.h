@@ -54,6 +54,13 @@ struct Checked
 // searchTags false: the caller has already seen that the payload holds no tag of a record of its
 // kind, so it is not searched for one again.
 Checked Check(const Row &row, const QByteArray &payload, bool searchTags = true);
+// The image Take reads from a payload, when where the kind's tags stand in it proves that the
+// image's record (Record) holds the payload's own bytes between its tags: a named kind's image is
+// its payload, as it stands; a program, setup or FX chain in the whole form is the bytes between
+// its inner tags. A part of the payload; null for any other payload (an unused ID's among them),
+// and for algorithms, which are not read to be checked. Where it is not null, and the payload holds
+// no tag of a record of its kind, Check finds no damage and gives this image.
+QByteArrayView ProvenImage(const Row &row, QByteArrayView payload);
 // Puts an image a Check gave into the store at that ID, as Take would have read it there.
 void Put(VyxClass &store, const Row &row, int id, const QByteArray &image);
 void Put(VyxClass &store, const Row &row, int id, QByteArray &&image);

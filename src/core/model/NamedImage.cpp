@@ -95,7 +95,8 @@ QByteArrayView WholeImage(
     QByteArrayView innerOpener, QByteArrayView innerCloser, qsizetype shortest, QByteArrayView payload)
 {
     const qsizetype end = payload.size() - innerCloser.size();
-    if (payload.size() < shortest || end <= innerOpener.size() || !payload.startsWith(innerOpener))
+    if (payload.size() < shortest || end <= innerOpener.size()
+        || !FindTagDetail::sameBytes(payload.data(), innerOpener.data(), innerOpener.size()))
         return {};
     // The reader's image ends at the first closer after the opener; this one writes back as it
     // stands only when that closer is the payload's last bytes.
