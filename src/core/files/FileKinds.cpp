@@ -264,15 +264,36 @@ bool holdsRecordTag(const Row &row, const QByteArray &payload)
 
 }  // namespace
 
-QByteArrayView ProvenImage(const Row &row, QByteArrayView payload)
+InnerTags WholeFormTags(const Row &row)
 {
+    NamedImage::WholeTags t;
     switch (row.code) {
     case kProgram:
-        return ObjProgramClass::WholeImage_PRG(payload);
+        t = ObjProgramClass::WholeTags_PRG();
+        break;
     case kSetup:
-        return ObjSetupClass::WholeImage_STP(payload);
+        t = ObjSetupClass::WholeTags_STP();
+        break;
     case kFXChain:
-        return ObjFXChainClass::WholeImage_FXC(payload);
+        t = ObjFXChainClass::WholeTags_FXC();
+        break;
+    default:
+        return {};
+    }
+    return { t.opener, t.closer };
+}
+
+QByteArrayView ProvenImage(const Row &row, QByteArrayView payload, qsizetype firstInnerCloser)
+{
+    // The same question in the model's words.
+    const qsizetype first = firstInnerCloser == kSearchInnerCloser ? NamedImage::kSearchCloser : firstInnerCloser;
+    switch (row.code) {
+    case kProgram:
+        return ObjProgramClass::WholeImage_PRG(payload, first);
+    case kSetup:
+        return ObjSetupClass::WholeImage_STP(payload, first);
+    case kFXChain:
+        return ObjFXChainClass::WholeImage_FXC(payload, first);
     case kSong:
     case kShiftPattern:
     case kVelocityPattern:

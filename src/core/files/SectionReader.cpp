@@ -38,6 +38,41 @@ qsizetype plainEnd(const QByteArray &text, QByteArrayView recordName, qsizetype 
     return DigitsAt(text, name - 1 + kTag, kIdDigits) == id ? name - 1 : -1;
 }
 
+// plainEnd, noting on the way where the first inner closer of the kind's whole form stands from
+// innerFrom on (innerAt, -1 when none stands before the record's end): the inner closer holds the
+// byte the record's name is searched by, at innerPivot, so one scan of the record finds both and
+// the whole form's reader need not search it again.
+qsizetype plainEndNoting(const QByteArray &text, QByteArrayView name, qsizetype pivot, qsizetype start, int id,
+    QByteArrayView inner, qsizetype innerPivot, qsizetype innerFrom, qsizetype &innerAt)
+{
+    innerAt = -1;
+    const qsizetype n = name.size();
+    if (start > text.size() - n)
+        return -1;
+    const char *const begin = text.constData();
+    const char *const last = begin + (text.size() - n);  // the last place the name can start
+    const char key = name[pivot];
+    const char *at = begin + start + pivot;
+    while (at <= last + pivot) {
+        const void *hit = std::memchr(at, key, size_t(last + pivot - at + 1));
+        if (!hit)
+            return -1;
+        const qsizetype h = static_cast<const char *>(hit) - begin;
+        const qsizetype c = h - innerPivot;
+        if (innerAt < 0 && c >= innerFrom && c + inner.size() <= text.size() && begin[c] == inner[0]
+            && FindTagDetail::sameBytes(begin + c, inner.data(), inner.size()))
+            innerAt = c;
+        const qsizetype found = h - pivot;
+        if (begin[found] == name[0] && FindTagDetail::sameBytes(begin + found, name.data(), n)) {
+            if (found <= start || begin[found - 1] != '<')
+                return -1;
+            return DigitsAt(text, found - 1 + kTag, kIdDigits) == id ? found - 1 : -1;
+        }
+        at = begin + h + 1;
+    }
+    return -1;
+}
+
 // The n bytes at `at` of an array only this reader holds, shared instead of copied. Nothing else
 // can reach the array while it is read, so its count of users is raised without an atomic step:
 // a data file has a record for every ID, and each is lent once or twice.
@@ -96,6 +131,9 @@ bool records(
     QByteArray closerWithId = closer;  // the closer of the record under way, with its ID
     const QByteArrayView name(row.record);  // searched in every record: measured once
     const qsizetype namePivot = TagPivot(name);
+    // A whole form's inner closer is noted in the same scan, where it holds the name's search byte.
+    const FileKinds::InnerTags whole = owned ? FileKinds::WholeFormTags(row) : FileKinds::InnerTags {};
+    const qsizetype innerPivot = whole.closer.isEmpty() ? -1 : whole.closer.indexOf(name[namePivot]);
     int last = -1;
     Images images;
     while (at(text, pos, opener)) {
@@ -113,7 +151,10 @@ bool records(
             return false;
         }
         const qsizetype start = pos + kTag + kIdDigits;
-        qsizetype end = plainEnd(text, name, namePivot, start, id);
+        qsizetype innerAt = FileKinds::kSearchInnerCloser;
+        qsizetype end = innerPivot < 0 ? plainEnd(text, name, namePivot, start, id)
+                                       : plainEndNoting(text, name, namePivot, start, id, whole.closer,
+                                           innerPivot, start + whole.opener.size(), innerAt);
         const bool plain = end >= 0;
         if (!plain) {
             closerWithId.truncate(closer.size());
@@ -135,7 +176,8 @@ bool records(
         // A record whose tags prove it is checked as Check would check it (it holds no tag of a
         // record of its kind and is no unused ID's), without the scratch store.
         const QByteArrayView proven
-            = plain && owned ? FileKinds::ProvenImage(row, QByteArrayView(text).sliced(start, end - start))
+            = plain && owned ? FileKinds::ProvenImage(row, QByteArrayView(text).sliced(start, end - start),
+                                   innerAt >= 0 ? innerAt - start : innerAt)
                              : QByteArrayView();
         if (proven.size() == end - start) {
             image = lent(text, proven.data(), proven.size());

@@ -91,16 +91,16 @@ bool WritesPayload(
         && payload.last(innerCloser.size()) == innerCloser;
 }
 
-QByteArrayView WholeImage(
-    QByteArrayView innerOpener, QByteArrayView innerCloser, qsizetype shortest, QByteArrayView payload)
+QByteArrayView WholeImage(WholeTags tags, qsizetype shortest, QByteArrayView payload, qsizetype firstCloser)
 {
+    const QByteArrayView innerOpener = tags.opener, innerCloser = tags.closer;
     const qsizetype end = payload.size() - innerCloser.size();
     if (payload.size() < shortest || end <= innerOpener.size()
         || !FindTagDetail::sameBytes(payload.data(), innerOpener.data(), innerOpener.size()))
         return {};
     // The reader's image ends at the first closer after the opener; this one writes back as it
     // stands only when that closer is the payload's last bytes.
-    if (FindTag(payload, innerCloser, innerOpener.size()) != end)
+    if ((firstCloser == kSearchCloser ? FindTag(payload, innerCloser, innerOpener.size()) : firstCloser) != end)
         return {};
     return payload.sliced(innerOpener.size(), end - innerOpener.size());
 }

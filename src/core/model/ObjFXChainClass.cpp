@@ -83,9 +83,14 @@ bool ObjFXChainClass::Writes_FXC(QByteArrayView payload) const
     return NamedImage::WritesPayload(kImageOpener, DATA, kImageCloser, payload);
 }
 
-QByteArrayView ObjFXChainClass::WholeImage_FXC(QByteArrayView payload)
+QByteArrayView ObjFXChainClass::WholeImage_FXC(QByteArrayView payload, qsizetype firstCloser)
 {
-    return NamedImage::WholeImage(kImageOpener, kImageCloser, kShortestRecord, payload);
+    return NamedImage::WholeImage(WholeTags_FXC(), kShortestRecord, payload, firstCloser);
+}
+
+NamedImage::WholeTags ObjFXChainClass::WholeTags_FXC()
+{
+    return { kImageOpener, kImageCloser };
 }
 
 void ObjFXChainClass::U_Format_FXC(const QByteArray &record)

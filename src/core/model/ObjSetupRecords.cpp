@@ -34,9 +34,14 @@ bool ObjSetupClass::Writes_STP(QByteArrayView payload) const
     return NamedImage::WritesPayload(kWholeOpener, DATA, kWholeCloser, payload);
 }
 
-QByteArrayView ObjSetupClass::WholeImage_STP(QByteArrayView payload)
+QByteArrayView ObjSetupClass::WholeImage_STP(QByteArrayView payload, qsizetype firstCloser)
 {
-    return NamedImage::WholeImage(kWholeOpener, kWholeCloser, kShortestRecord, payload);
+    return NamedImage::WholeImage(WholeTags_STP(), kShortestRecord, payload, firstCloser);
+}
+
+NamedImage::WholeTags ObjSetupClass::WholeTags_STP()
+{
+    return { kWholeOpener, kWholeCloser };
 }
 
 void ObjSetupClass::U_Format_STP(const QByteArray &record)
