@@ -8,12 +8,13 @@ inline int DigitsAt(const QByteArray &text, qsizetype from, int width)
 {
     if (from < 0 || from + width > text.size())
         return -1;
+    const char *digit = text.constData() + from;
     int value = 0;
     for (int i = 0; i < width; ++i) {
-        const char c = text.at(from + i);
-        if (c < '0' || c > '9')
+        const unsigned d = unsigned(uchar(digit[i])) - unsigned('0');  // above 9 for no digit
+        if (d > 9)
             return -1;
-        value = value * 10 + (c - '0');
+        value = value * 10 + int(d);
     }
     return value;
 }

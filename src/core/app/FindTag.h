@@ -2,12 +2,36 @@
 #include <QByteArrayView>
 #include <cstring>
 
-// Where a tag of the data files first stands in a text from `from` on; -1 when it does not, as
-// QByteArray::indexOf answers. The tags hold punctuation ('<', '>', '*', '_', '-') that the bytes
-// between them hold rarely, so the search runs on the first such byte of the tag with memchr and
-// compares the whole tag only where it stands: the records are framed by such searches, one or
-// two per record, and most of a file is the bytes inside them.
-inline qsizetype FindTag(QByteArrayView text, QByteArrayView tag, qsizetype from = 0)
+namespace FindTagDetail {
+// The n bytes at a and b are the same. The tags are 8 to 16 bytes long: two overlapping words
+// compare them without a call.
+inline bool sameBytes(const char *a, const char *b, qsizetype n)
+{
+    if (n < 8 || n > 16)
+        return std::memcmp(a, b, size_t(n)) == 0;
+    quint64 wa, wb, ea, eb;
+    std::memcpy(&wa, a, 8);
+    std::memcpy(&wb, b, 8);
+    std::memcpy(&ea, a + n - 8, 8);
+    std::memcpy(&eb, b + n - 8, 8);
+    return wa == wb && ea == eb;
+}
+}  // namespace FindTagDetail
+
+// The byte of a tag that FindTag searches by: its first that is no letter or digit (its first
+// byte when it has none). A reader searching one tag in every record works it out once.
+inline qsizetype TagPivot(QByteArrayView tag)
+{
+    for (qsizetype i = 0; i < tag.size(); ++i) {
+        const char c = tag[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return i;
+    }
+    return 0;
+}
+
+// FindTag with the tag's pivot (TagPivot) given.
+inline qsizetype FindTagByPivot(QByteArrayView text, QByteArrayView tag, qsizetype pivot, qsizetype from = 0)
 {
     if (from < 0)
         from = qMax<qsizetype>(from + text.size(), 0);
@@ -16,14 +40,6 @@ inline qsizetype FindTag(QByteArrayView text, QByteArrayView tag, qsizetype from
         return from <= text.size() ? from : -1;
     if (from > text.size() - n)
         return -1;
-    qsizetype pivot = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = tag[i];
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
-            pivot = i;
-            break;
-        }
-    }
     const char *const begin = text.data();
     const char *const last = begin + (text.size() - n);  // the last place the tag can start
     const char key = tag[pivot];
@@ -34,9 +50,19 @@ inline qsizetype FindTag(QByteArrayView text, QByteArrayView tag, qsizetype from
             return -1;
         const char *start = static_cast<const char *>(hit) - pivot;
         // The tag's first byte rules out most bytes that only look like its pivot.
-        if (*start == tag[0] && std::memcmp(start, tag.data(), size_t(n)) == 0)
+        if (*start == tag[0] && FindTagDetail::sameBytes(start, tag.data(), n))
             return start - begin;
         at = static_cast<const char *>(hit) + 1;
     }
     return -1;
+}
+
+// Where a tag of the data files first stands in a text from `from` on; -1 when it does not, as
+// QByteArray::indexOf answers. The tags hold punctuation ('<', '>', '*', '_', '-') that the bytes
+// between them hold rarely, so the search runs on the first such byte of the tag with memchr and
+// compares the whole tag only where it stands: the records are framed by such searches, one or
+// two per record, and most of a file is the bytes inside them.
+inline qsizetype FindTag(QByteArrayView text, QByteArrayView tag, qsizetype from = 0)
+{
+    return FindTagByPivot(text, tag, TagPivot(tag), from);
 }

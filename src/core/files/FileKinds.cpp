@@ -264,6 +264,49 @@ bool holdsRecordTag(const Row &row, const QByteArray &payload)
 
 }  // namespace
 
+InnerTags WholeFormTags(const Row &row)
+{
+    NamedImage::WholeTags t;
+    switch (row.code) {
+    case kProgram:
+        t = ObjProgramClass::WholeTags_PRG();
+        break;
+    case kSetup:
+        t = ObjSetupClass::WholeTags_STP();
+        break;
+    case kFXChain:
+        t = ObjFXChainClass::WholeTags_FXC();
+        break;
+    default:
+        return {};
+    }
+    return { t.opener, t.closer };
+}
+
+QByteArrayView ProvenImage(const Row &row, QByteArrayView payload, qsizetype firstInnerCloser)
+{
+    // The same question in the model's words.
+    const qsizetype first = firstInnerCloser == kSearchInnerCloser ? NamedImage::kSearchCloser : firstInnerCloser;
+    switch (row.code) {
+    case kProgram:
+        return ObjProgramClass::WholeImage_PRG(payload, first);
+    case kSetup:
+        return ObjSetupClass::WholeImage_STP(payload, first);
+    case kFXChain:
+        return ObjFXChainClass::WholeImage_FXC(payload, first);
+    case kSong:
+    case kShiftPattern:
+    case kVelocityPattern:
+    case kIntonation:
+    case kKeyMap:
+    case kSample:
+    case kFXPreset:
+        return payload.isEmpty() ? QByteArrayView() : payload;
+    default:
+        return {};
+    }
+}
+
 QString Damage(const Row &row, const QByteArray &payload)
 {
     return Check(row, payload).damage;
@@ -284,6 +327,11 @@ Checked Check(const Row &row, const QByteArray &payload, bool searchTags)
         return { QStringLiteral("it holds the tags of a record"), {} };
     if (row.code == kAlgorithm)
         return { algorithmDamage(payload), {} };
+    // Most records are in the form the editor writes: where their tags stand proves it, and the
+    // image is handed on without reading the payload into the scratch store and comparing.
+    const QByteArrayView proven = ProvenImage(row, payload);
+    if (!proven.isNull())
+        return { {}, proven.data() == payload.constData() ? payload : proven.toByteArray() };
     image->DATA.clear();
     Take(scratch, row, 0, payload);
     if (image->DATA.isEmpty())

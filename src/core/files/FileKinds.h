@@ -54,6 +54,23 @@ struct Checked
 // searchTags false: the caller has already seen that the payload holds no tag of a record of its
 // kind, so it is not searched for one again.
 Checked Check(const Row &row, const QByteArray &payload, bool searchTags = true);
+// The image Take reads from a payload, when where the kind's tags stand in it proves that the
+// image's record (Record) holds the payload's own bytes between its tags: a named kind's image is
+// its payload, as it stands; a program, setup or FX chain in the whole form is the bytes between
+// its inner tags. A part of the payload; null for any other payload (an unused ID's among them),
+// and for algorithms, which are not read to be checked. Where it is not null, and the payload holds
+// no tag of a record of its kind, Check finds no damage and gives this image. A reader that found
+// where the first inner closer stands (WholeTags) in a scan of its own gives it as firstInnerCloser
+// (-1 for none), so that the payload is not searched again.
+inline constexpr qsizetype kSearchInnerCloser = -2;
+QByteArrayView ProvenImage(const Row &row, QByteArrayView payload, qsizetype firstInnerCloser = kSearchInnerCloser);
+// The inner tags the image of a kind's whole form stands between, from the opener's end on; empty
+// for the named kinds and algorithms, whose record holds the image as it stands.
+struct InnerTags
+{
+    QByteArrayView opener, closer;
+};
+InnerTags WholeFormTags(const Row &row);
 // Puts an image a Check gave into the store at that ID, as Take would have read it there.
 void Put(VyxClass &store, const Row &row, int id, const QByteArray &image);
 void Put(VyxClass &store, const Row &row, int id, QByteArray &&image);

@@ -1,4 +1,7 @@
 #include "SectionReader.h"
+
+#include <cstring>
+
 #include "app/DigitsAt.h"
 #include "app/FindTag.h"
 
@@ -13,7 +16,8 @@ constexpr int kIdDigits = 4;
 
 bool at(const QByteArray &text, qsizetype pos, const QByteArray &tag)
 {
-    return pos >= 0 && pos + tag.size() <= text.size() && QByteArrayView(text).sliced(pos, tag.size()) == tag;
+    return pos >= 0 && pos + tag.size() <= text.size()
+        && FindTagDetail::sameBytes(text.constData() + pos, tag.constData(), tag.size());
 }
 
 Result fail(const QString &why)
@@ -26,12 +30,57 @@ Result fail(const QString &why)
 // The end of the payload of record id starting at start, when the first use of the record's name
 // from there is its own closer: the payload then holds no tag of a record of its kind, opener or
 // closer, and the record is whole. -1 otherwise (the record is read the long way).
-qsizetype plainEnd(const QByteArray &text, const FileKinds::Row &row, qsizetype start, int id)
+qsizetype plainEnd(const QByteArray &text, QByteArrayView recordName, qsizetype pivot, qsizetype start, int id)
 {
-    const qsizetype name = FindTag(text, QByteArrayView(row.record), start);
+    const qsizetype name = FindTagByPivot(text, recordName, pivot, start);
     if (name <= start || text.at(name - 1) != '<')
         return -1;
     return DigitsAt(text, name - 1 + kTag, kIdDigits) == id ? name - 1 : -1;
+}
+
+// plainEnd, noting on the way where the first inner closer of the kind's whole form stands from
+// innerFrom on (innerAt, -1 when none stands before the record's end): the inner closer holds the
+// byte the record's name is searched by, at innerPivot, so one scan of the record finds both and
+// the whole form's reader need not search it again.
+qsizetype plainEndNoting(const QByteArray &text, QByteArrayView name, qsizetype pivot, qsizetype start, int id,
+    QByteArrayView inner, qsizetype innerPivot, qsizetype innerFrom, qsizetype &innerAt)
+{
+    innerAt = -1;
+    const qsizetype n = name.size();
+    if (start > text.size() - n)
+        return -1;
+    const char *const begin = text.constData();
+    const char *const last = begin + (text.size() - n);  // the last place the name can start
+    const char key = name[pivot];
+    const char *at = begin + start + pivot;
+    while (at <= last + pivot) {
+        const void *hit = std::memchr(at, key, size_t(last + pivot - at + 1));
+        if (!hit)
+            return -1;
+        const qsizetype h = static_cast<const char *>(hit) - begin;
+        const qsizetype c = h - innerPivot;
+        if (innerAt < 0 && c >= innerFrom && c + inner.size() <= text.size() && begin[c] == inner[0]
+            && FindTagDetail::sameBytes(begin + c, inner.data(), inner.size()))
+            innerAt = c;
+        const qsizetype found = h - pivot;
+        if (begin[found] == name[0] && FindTagDetail::sameBytes(begin + found, name.data(), n)) {
+            if (found <= start || begin[found - 1] != '<')
+                return -1;
+            return DigitsAt(text, found - 1 + kTag, kIdDigits) == id ? found - 1 : -1;
+        }
+        at = begin + h + 1;
+    }
+    return -1;
+}
+
+// The n bytes at `at` of an array only this reader holds, shared instead of copied. Nothing else
+// can reach the array while it is read, so its count of users is raised without an atomic step:
+// a data file has a record for every ID, and each is lent once or twice.
+QByteArray lent(const QByteArray &owner, const char *at, qsizetype n)
+{
+    QByteArray::DataPointer &d = const_cast<QByteArray &>(owner).data_ptr();
+    d.d_ptr()->ref_.storeRelaxed(d.d_ptr()->ref_.loadRelaxed() + 1);
+    return QByteArray(QByteArray::DataPointer(d.d_ptr(), const_cast<char *>(at), n));
 }
 
 // The n bytes of text from start. A text the reader owns lends them, sharing its memory instead
@@ -41,12 +90,35 @@ QByteArray payloadAt(const QByteArray &text, qsizetype start, qsizetype n, bool 
 {
     if (n <= 0)
         return {};
-    QByteArray::DataPointer &d = const_cast<QByteArray &>(text).data_ptr();
-    if (!owned || !d.d_ptr())
+    if (!owned || !const_cast<QByteArray &>(text).data_ptr().d_ptr())
         return text.mid(start, n);
-    d.d_ptr()->ref();
-    return QByteArray(QByteArray::DataPointer(d.d_ptr(), d.data() + start, n));
+    return lent(text, text.constData() + start, n);
 }
+
+// Where a text the reader owns keeps the images of its records that are a part of their payload
+// (a program, setup or FX chain between its inner tags): copied one after the other, each ended
+// with a zero, into one array lent out part by part, instead of one array each. It holds at most
+// the rest of the text: each image is shorter than its record.
+class Images
+{
+public:
+    QByteArray take(const QByteArray &text, qsizetype from, QByteArrayView image)
+    {
+        if (bytes_.isNull()) {
+            bytes_ = QByteArray(text.size() - from, Qt::Uninitialized);
+            to_ = bytes_.data();  // written through this alone: the array is shared once lent
+        }
+        std::memcpy(to_, image.data(), size_t(image.size()));
+        to_[image.size()] = '\0';
+        QByteArray part = lent(bytes_, to_, image.size());
+        to_ += image.size() + 1;
+        return part;
+    }
+
+private:
+    QByteArray bytes_;
+    char *to_ = nullptr;
+};
 
 // Reads records from pos while the kind's record opener stands there; pos ends after the last one.
 // In a text the reader owns, each payload is a part of the text, ended with a zero where its
@@ -57,7 +129,13 @@ bool records(
     const QByteArray opener = FileKinds::RecordOpener(row);
     const QByteArray closer = FileKinds::RecordCloser(row);
     QByteArray closerWithId = closer;  // the closer of the record under way, with its ID
+    const QByteArrayView name(row.record);  // searched in every record: measured once
+    const qsizetype namePivot = TagPivot(name);
+    // A whole form's inner closer is noted in the same scan, where it holds the name's search byte.
+    const FileKinds::InnerTags whole = owned ? FileKinds::WholeFormTags(row) : FileKinds::InnerTags {};
+    const qsizetype innerPivot = whole.closer.isEmpty() ? -1 : whole.closer.indexOf(name[namePivot]);
     int last = -1;
+    Images images;
     while (at(text, pos, opener)) {
         const int id = DigitsAt(text, pos + kTag, kIdDigits);
         if (id < 0) {
@@ -73,7 +151,10 @@ bool records(
             return false;
         }
         const qsizetype start = pos + kTag + kIdDigits;
-        qsizetype end = plainEnd(text, row, start, id);
+        qsizetype innerAt = FileKinds::kSearchInnerCloser;
+        qsizetype end = innerPivot < 0 ? plainEnd(text, name, namePivot, start, id)
+                                       : plainEndNoting(text, name, namePivot, start, id, whole.closer,
+                                           innerPivot, start + whole.opener.size(), innerAt);
         const bool plain = end >= 0;
         if (!plain) {
             closerWithId.truncate(closer.size());
@@ -91,15 +172,34 @@ bool records(
             }
         }
         QByteArray payload = payloadAt(text, start, end - start, owned);
-        // Damage inside whole tags is damage all the same: the file is refused, not half read.
-        FileKinds::Checked checked = FileKinds::Check(row, payload, !plain);
-        if (!checked.damage.isEmpty()) {
-            out.error = QStringLiteral("record %1 is damaged: %2").arg(id).arg(checked.damage);
-            return false;
+        QByteArray image;
+        // A record whose tags prove it is checked as Check would check it (it holds no tag of a
+        // record of its kind and is no unused ID's), without the scratch store.
+        const QByteArrayView proven
+            = plain && owned ? FileKinds::ProvenImage(row, QByteArrayView(text).sliced(start, end - start),
+                                   innerAt >= 0 ? innerAt - start : innerAt)
+                             : QByteArrayView();
+        if (proven.size() == end - start) {
+            image = lent(text, proven.data(), proven.size());
+        } else if (!proven.isNull()) {
+            image = images.take(text, start, proven);
+        } else {
+            // Damage inside whole tags is damage all the same: the file is refused, not half read.
+            FileKinds::Checked checked = FileKinds::Check(row, payload, !plain);
+            if (!checked.damage.isEmpty()) {
+                out.error = QStringLiteral("record %1 is damaged: %2").arg(id).arg(checked.damage);
+                return false;
+            }
+            image = std::move(checked.image);
         }
         if (owned && end > start)
             const_cast<char *>(text.constData())[end] = '\0';
-        out.records.append({ id, std::move(payload), std::move(checked.image) });
+        // Made in place, each part moved in on its own: a whole record built aside and moved into
+        // the list costs more than the rest of a record's reading.
+        Record &r = out.records.emplaceBack();
+        r.id = id;
+        r.payload = std::move(payload);
+        r.image = std::move(image);
         last = id;
         pos = end + kTag + kIdDigits;
     }

@@ -1,6 +1,7 @@
 #include "NamedImage.h"
 
 #include "ModelSender.h"
+#include "app/FindTag.h"
 
 #include <cstring>
 
@@ -88,6 +89,20 @@ bool WritesPayload(
         || std::memcmp(middle.data(), bytes.constData(), size_t(bytes.size())) == 0;
     return sameBytes && payload.first(innerOpener.size()) == innerOpener
         && payload.last(innerCloser.size()) == innerCloser;
+}
+
+QByteArrayView WholeImage(WholeTags tags, qsizetype shortest, QByteArrayView payload, qsizetype firstCloser)
+{
+    const QByteArrayView innerOpener = tags.opener, innerCloser = tags.closer;
+    const qsizetype end = payload.size() - innerCloser.size();
+    if (payload.size() < shortest || end <= innerOpener.size()
+        || !FindTagDetail::sameBytes(payload.data(), innerOpener.data(), innerOpener.size()))
+        return {};
+    // The reader's image ends at the first closer after the opener; this one writes back as it
+    // stands only when that closer is the payload's last bytes.
+    if ((firstCloser == kSearchCloser ? FindTag(payload, innerCloser, innerOpener.size()) : firstCloser) != end)
+        return {};
+    return payload.sliced(innerOpener.size(), end - innerOpener.size());
 }
 
 QByteArray SysexName(const QByteArray &name)

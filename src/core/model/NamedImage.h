@@ -30,6 +30,22 @@ QByteArray Record(QByteArrayView opener, QByteArrayView innerOpener, const QByte
 // read from a file is proven to be written back as it stands without writing it.
 bool WritesPayload(
     QByteArrayView innerOpener, const QByteArray &bytes, QByteArrayView innerCloser, QByteArrayView payload);
+// The inner tags of a whole form, the image standing between them.
+struct WholeTags
+{
+    QByteArrayView opener, closer;
+};
+// Asks WholeImage to search the closer itself.
+inline constexpr qsizetype kSearchCloser = -2;
+// The image a whole-form reader takes from payload (the bytes between the first innerOpener and
+// the first innerCloser after it, in a payload of at least `shortest` bytes), when where the tags
+// stand proves that WritesPayload holds for it: payload is innerOpener + image + innerCloser, the
+// image not empty and holding no innerCloser. Null otherwise: the payload must then be read and
+// written back to tell. One scan of the payload, nothing copied or compared byte for byte; none
+// when the caller gives firstCloser, where the first innerCloser from innerOpener's end on stands
+// in payload (-1 for none), found in a scan of its own.
+QByteArrayView WholeImage(WholeTags tags, qsizetype shortest, QByteArrayView payload,
+    qsizetype firstCloser = kSearchCloser);
 // The name as it may travel in a SysEx message: bytes of 80h and above become spaces.
 QByteArray SysexName(const QByteArray &name);
 // caption + id + " " + name, for the progress window of a send.

@@ -69,6 +69,7 @@ namespace {
 // The image's tags inside the record's own.
 constexpr QByteArrayView kImageOpener("FX*-*Data>");
 constexpr QByteArrayView kImageCloser("<FX*-*Data");
+constexpr qsizetype kShortestRecord = 100;
 
 }  // namespace
 
@@ -82,9 +83,19 @@ bool ObjFXChainClass::Writes_FXC(QByteArrayView payload) const
     return NamedImage::WritesPayload(kImageOpener, DATA, kImageCloser, payload);
 }
 
+QByteArrayView ObjFXChainClass::WholeImage_FXC(QByteArrayView payload, qsizetype firstCloser)
+{
+    return NamedImage::WholeImage(WholeTags_FXC(), kShortestRecord, payload, firstCloser);
+}
+
+NamedImage::WholeTags ObjFXChainClass::WholeTags_FXC()
+{
+    return { kImageOpener, kImageCloser };
+}
+
 void ObjFXChainClass::U_Format_FXC(const QByteArray &record)
 {
-    if (record.size() < 100 || !record.contains("FX*-*Data>"))
+    if (record.size() < kShortestRecord || !record.contains(kImageOpener))
         return;
     DATA = Vyx_File_Module::GET_DATA_FROM_FILE("FX*-*Data>", "<FX*-*Data", record);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "FXChainLayout.h"
+#include "NamedImage.h"
 #include "ObjImage.h"
 
 class FXChainClass;
@@ -53,6 +54,12 @@ public:
     QByteArray Format_FXC(int id) const;
     // True when Format_FXC writes payload between the record's outer tags.
     bool Writes_FXC(QByteArrayView payload) const;
+    // The image U_Format_FXC reads from payload, when where its tags stand proves that Writes_FXC
+    // holds for that image; null when only reading and writing it back tells.
+    static QByteArrayView WholeImage_FXC(
+        QByteArrayView payload, qsizetype firstCloser = NamedImage::kSearchCloser);
+    // The whole form's inner tags.
+    static NamedImage::WholeTags WholeTags_FXC();
     void U_Format_FXC(const QByteArray &record);
 
     // Structure (see FXChainLayout).

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "NamedImage.h"
 #include "UserObjImage.h"
 
 class VyxProgClass;
@@ -175,6 +176,12 @@ public:
     QByteArray Format_PRG(qint64 id) const;
     // True when Format_PRG writes payload between the record's outer tags.
     bool Writes_PRG(QByteArrayView payload) const;
+    // The image U_Format_PRG reads from payload, when where its tags stand proves that Writes_PRG
+    // holds for that image; null when only reading and writing it back tells.
+    static QByteArrayView WholeImage_PRG(
+        QByteArrayView payload, qsizetype firstCloser = NamedImage::kSearchCloser);
+    // The whole form's inner tags.
+    static NamedImage::WholeTags WholeTags_PRG();
     void U_Format_PRG(const QByteArray &record);
     void U_Format_PRG_Old(const QByteArray &record);
     QByteArray Format_LIB(qint64 entry) const;

@@ -62,6 +62,16 @@ bool ObjProgramClass::Writes_PRG(QByteArrayView payload) const
     return NamedImage::WritesPayload(kWholeOpener, DATA, kWholeCloser, payload);
 }
 
+QByteArrayView ObjProgramClass::WholeImage_PRG(QByteArrayView payload, qsizetype firstCloser)
+{
+    return NamedImage::WholeImage(WholeTags_PRG(), kShortestRecord, payload, firstCloser);
+}
+
+NamedImage::WholeTags ObjProgramClass::WholeTags_PRG()
+{
+    return { kWholeOpener, kWholeCloser };
+}
+
 QByteArray ObjProgramClass::Format_LIB(qint64 entry) const
 {
     const QByteArray e = digits(entry, 5);

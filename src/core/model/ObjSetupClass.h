@@ -3,6 +3,7 @@
 #include <QList>
 #include <array>
 
+#include "NamedImage.h"
 #include "UserObjImage.h"
 
 class VyxSetupClass;
@@ -82,6 +83,12 @@ public:
     QByteArray Format_STP(qint64 id) const;
     // True when Format_STP writes payload between the record's outer tags.
     bool Writes_STP(QByteArrayView payload) const;
+    // The image U_Format_STP reads from payload, when where its tags stand proves that Writes_STP
+    // holds for that image; null when only reading and writing it back tells.
+    static QByteArrayView WholeImage_STP(
+        QByteArrayView payload, qsizetype firstCloser = NamedImage::kSearchCloser);
+    // The whole form's inner tags.
+    static NamedImage::WholeTags WholeTags_STP();
     void U_Format_STP(const QByteArray &record);
 
     // Parameters and zone edits. They change the image only: a stored setup is not the setup the

@@ -34,6 +34,16 @@ bool ObjSetupClass::Writes_STP(QByteArrayView payload) const
     return NamedImage::WritesPayload(kWholeOpener, DATA, kWholeCloser, payload);
 }
 
+QByteArrayView ObjSetupClass::WholeImage_STP(QByteArrayView payload, qsizetype firstCloser)
+{
+    return NamedImage::WholeImage(WholeTags_STP(), kShortestRecord, payload, firstCloser);
+}
+
+NamedImage::WholeTags ObjSetupClass::WholeTags_STP()
+{
+    return { kWholeOpener, kWholeCloser };
+}
+
 void ObjSetupClass::U_Format_STP(const QByteArray &record)
 {
     if (record.size() < kShortestRecord)

@@ -1,9 +1,12 @@
 #include <QDirIterator>
 
 #include "FilesFixture.h"
+#include "HexBytes.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "files/FileKinds.h"
+#include "files/Load_Obj_from_File_Module.h"
 #include "files/Orf_FileM_Module.h"
+#include "files/SectionReader.h"
 #include "protocol/ObjectKinds.h"
 
 using namespace Vyx_File_Module;
@@ -226,6 +229,58 @@ TEST_F(DataFolder, DamageInsideWholeRecordsIsADamagedFile)
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
     EXPECT_EQ(store().Alg(4).DATA, image(24, 3));
     EXPECT_EQ(store().Alg(5).DATA.size(), 24);
+}
+
+// A record near the form the editor writes loads as its kind's reader reads it, from the data
+// folder as from a file read where it lies: the image between the first inner opener and the
+// first inner closer after it, whatever stands around them; only the form itself is the whole
+// record. None of them is damage: each reads back as the image it read.
+TEST_F(DataFolder, ARecordNearTheWholeFormLoadsAsItsReaderReadsIt)
+{
+    const QByteArray a = image(150, 3), b = image(120, 4);
+    struct Case
+    {
+        const char *what;
+        int kind;
+        QByteArray payload, image;
+    };
+    const Case cases[] = {
+        { "a program in the whole form", ObjectKinds::kProgram, "Prog_Dat*>" + a + "<Prog_Dat*", a },
+        { "a program with bytes after its inner closer", ObjectKinds::kProgram,
+            "Prog_Dat*>" + a + "<Prog_Dat*" + "tail", a },
+        { "a program with bytes before its inner opener", ObjectKinds::kProgram,
+            "head" + QByteArray("Prog_Dat*>") + a + "<Prog_Dat*", a },
+        { "a program with a second inner closer", ObjectKinds::kProgram,
+            "Prog_Dat*>" + a + "<Prog_Dat*" + b + "<Prog_Dat*", a },
+        { "a setup with bytes after its inner closer", ObjectKinds::kSetup,
+            "Set*-Dat*>" + a + "<Set*-Dat*" + "tail", a },
+        { "an FX chain with a second inner closer", ObjectKinds::kFXChain,
+            "FX*-*Data>" + a + "<FX*-*Data" + b + "<FX*-*Data", a },
+        { "an FX chain in the whole form", ObjectKinds::kFXChain, "FX*-*Data>" + b + "<FX*-*Data", b },
+        { "a song", ObjectKinds::kSong, a, a },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const FileKinds::Row &row = *FileKinds::Find(c.kind);
+        const QByteArray record = FileKinds::RecordOpener(row) + "0005" + c.payload + FileKinds::RecordCloser(row) + "0005";
+        const QByteArray text = FileKinds::BankOpener(row) + record + FileKinds::BankCloser(row);
+        QDir(Folders::data()).removeRecursively();
+        write(dataFile(row.dataFile), text);
+        ui.messages.clear();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        PreLoad_Vyx();
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+        VyxClass inPlace;
+        const SectionReader::Result read = SectionReader::ReadFile(text, row);
+        ASSERT_TRUE(read.ok) << read.error.toStdString();
+        Load_Obj_from_File_Module::LoadTo_All(inPlace, c.kind, read.records, 1, row.lastId);
+        for (VyxClass *s : { &store(), &inPlace }) {
+            VyxClass expected;
+            FileKinds::Put(expected, row, 5, c.image);
+            EXPECT_EQ(hex(FileKinds::Record(*s, row, 5)), hex(FileKinds::Record(expected, row, 5)));
+            EXPECT_FALSE(FileKinds::Present(*s, row, 4));
+        }
+    }
 }
 
 // A record that reads as an object but would not read back as the same object once written is
