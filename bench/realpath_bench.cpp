@@ -119,7 +119,8 @@ qint64 contextSwitches()
 }
 
 // The GUI thread's CPU time so far in user space and in the kernel (its wake-ups, its system
-// calls), in seconds; called on the GUI thread.
+// calls), in seconds, as the kernel splits it: by the ticks it finds the thread in either, so
+// the split is rough over a short round. Called on the GUI thread.
 std::pair<double, double> guiThreadUserSystem()
 {
     rusage u {};

@@ -45,6 +45,9 @@ struct OutputState
             connected = true;
         if (holdUntilConnected && !connected)
             return;
+        // Most periods have nothing to send: the cleared buffer is all they owe the server.
+        if (left == 0 && jack_ringbuffer_read_space(queue) < sizeof(Length))
+            return;
         const size_t wholePeriod = jack_midi_max_event_size(buffer);
         for (;;) {
             if (left == 0) {
