@@ -118,17 +118,6 @@ qint64 contextSwitches()
     return qint64(u.ru_nvcsw) + qint64(u.ru_nivcsw);
 }
 
-// The GUI thread's CPU time so far in user space and in the kernel (its wake-ups, its system
-// calls), in seconds, as the kernel splits it: by the ticks it finds the thread in either, so
-// the split is rough over a short round. Called on the GUI thread.
-std::pair<double, double> guiThreadUserSystem()
-{
-    rusage u {};
-    getrusage(RUSAGE_THREAD, &u);
-    return { double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) / 1e6,
-        double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) / 1e6 };
-}
-
 double processCpuSeconds()
 {
     timespec t {};
@@ -291,7 +280,7 @@ template <typename Dialog> void startWhenShown(Dialog &(*dialog)(), int first, i
 // switches, where the CPU time went, and the instrument process's CPU time beside it.
 struct Rounds
 {
-    double cpu = 0, wall = 0, instrumentCpu = 0, guiUser = 0, guiSystem = 0;
+    double cpu = 0, wall = 0, instrumentCpu = 0;
     qint64 switches = 0;
     CpuSplit parts;
 };
@@ -305,16 +294,12 @@ template <typename Show> void measureDialog(Show show, Rounds &rounds)
     const auto threadsBefore = threadCpuNs();
     const qint64 switchesBefore = contextSwitches();
     const qint64 waitsBefore = guiThreadWaits();
-    const auto guiBefore = guiThreadUserSystem();
     const double before = processCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     show();
     const qint64 waits = guiThreadWaits() - waitsBefore;
-    const auto guiAfter = guiThreadUserSystem();
     rounds.cpu += processCpuSeconds() - before;
-    rounds.guiUser += guiAfter.first - guiBefore.first;
-    rounds.guiSystem += guiAfter.second - guiBefore.second;
     rounds.wall += double(wall.nsecsElapsed()) / 1e9;
     rounds.switches += contextSwitches() - switchesBefore;
     const CpuSplit parts = editor->split(threadsBefore, threadCpuNs());
@@ -350,8 +335,6 @@ void report(benchmark::State &state, qint64 wireBytes, const Rounds &total, cons
     state.counters[perRound] = double(wireBytes);
     state.counters["context_switches_per_kB"] = double(total.switches) / n * 1000 / double(wireBytes);
     state.counters["editor_gui_ns_per_byte"] = perByte(total.parts.gui);
-    state.counters["editor_gui_user_ns_per_byte"] = perByte(total.guiUser);
-    state.counters["editor_gui_kernel_ns_per_byte"] = perByte(total.guiSystem);
     state.counters["editor_jack_ns_per_byte"] = perByte(total.parts.jack);
     state.counters["editor_other_ns_per_byte"] = perByte(total.parts.other);
     state.counters["idle_ns_per_byte"] = perByte(idle.cpu * idleScale);
