@@ -1,14 +1,14 @@
 // The editor as a musician runs it, on real JACK MIDI ports of a JACK server of the benchmark's
-// own (dummy driver, periods of 256 frames): the main window open, the simulated instrument as a
-// JACK client of its own, and a bank of programs received through the receive dialog, then sent
-// back through the transmit dialog, as the user starts them. Reports the CPU time of the whole
-// process (every thread: the GUI thread, both JACK clients' process threads, Qt's own) per byte
-// on the wire, against the goal of 32 ns a byte (0.01 % of the 320 us a byte takes on DIN MIDI).
-// The simulated instrument runs in this process too, so its share is counted: an upper bound for
-// the editor. Counters beside the figure say where it went: the editor's share (its GUI-thread
-// work, its JACK client's thread), the simulator's, and what the same wall time costs the process
-// with nothing moving (both clients' JACK periods), the floor below which the figure cannot go at
-// this period. VYX_BENCH_THREADS=1 also prints each round's parts and the dialog's paint events.
+// own (dummy driver, periods of 256 frames): the main window open, the simulated instrument a
+// program of its own on a JACK client of its own, and a bank of programs received through the
+// receive dialog, then sent back through the transmit dialog, as the user starts them. Reports
+// the CPU time of the editor's whole process (every thread: the GUI thread, its JACK client's
+// process thread, Qt's own) per byte on the wire, against the goal of 32 ns a byte (0.01 % of the
+// 320 us a byte takes on DIN MIDI). Beside it, each labelled: what the same wall time costs the
+// editor on line with nothing moving (its JACK period, its idle timers), the marginal cost (the
+// figure less that idle cost, per byte), where the CPU time went by thread, and the instrument
+// process's own CPU time, which the figure does not count. VYX_BENCH_THREADS=1 also prints each
+// round's parts and the dialog's paint events.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -29,7 +30,7 @@
 #include <utility>
 
 #include "BenchGoal.h"
-#include "JackInstrument.h"
+#include "InstrumentProcess.h"
 #include "PrivateJackServer.h"
 #include "PumpEvents.h"
 #include "RememberedPorts.h"
@@ -50,24 +51,16 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ClockWin.h"
-#include "protocol/ObjectKinds.h"
 #include "protocol/Sent_Module.h"
 #include "shell/StartUP_Module.h"
-#include "sim/SimCommands.h"
-#include "sim/SimEditBuffers.h"
-#include "sim/SimInstrument.h"
-#include "sim/SimObjectReads.h"
-#include "sim/SimObjectWrites.h"
-#include "sim/SimParameters.h"
-#include "sim/SimProgramStore.h"
 
 namespace {
 
+using InstrumentProcess::programBody;
+using InstrumentProcess::programName;
+
 constexpr double kGoalNsPerByte = 32;
 constexpr int kFirstId = 1024;
-// A program of four layers, as the instrument stores it: the common part and four layer blocks,
-// less the 20 bytes of its name.
-constexpr int kProgramBytes = 249 + 4 * 318 - 20;
 
 // The threads of the process by id, and the CPU time each has used so far in nanoseconds, as the
 // scheduler counts it.
@@ -102,19 +95,16 @@ qint64 guiThreadWaits()
     return 0;
 }
 
-// Where the CPU time of a stretch went: the GUI thread (the editor's work and, measured apart, the
-// simulator's answers, which run there too), the JACK process thread of the editor's client and
-// that of the simulated instrument's, and any other thread.
+// Where the editor's CPU time of a stretch went: its GUI thread, its JACK client's process
+// thread, and any other thread (Qt's own).
 struct CpuSplit
 {
-    double gui = 0, simInGui = 0, editorJack = 0, simJack = 0, other = 0;
+    double gui = 0, jack = 0, other = 0;
 
     CpuSplit &operator+=(const CpuSplit &o)
     {
         gui += o.gui;
-        simInGui += o.simInGui;
-        editorJack += o.editorJack;
-        simJack += o.simJack;
+        jack += o.jack;
         other += o.other;
         return *this;
     }
@@ -135,94 +125,80 @@ double processCpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+QString portOf(const QStringList &ports, const QString &client, const char *part)
+{
+    for (const QString &p : ports)
+        if (p.startsWith(client + QLatin1Char(':')) && p.endsWith(QLatin1String(part)))
+            return p;
+    return {};
+}
+
 // The editor started on the JACK ports of the simulated instrument, as EditorSession starts it on
 // virtual ports: the ports chosen last time in the MIDI settings file, the main window shown.
 struct RealPathEditor
 {
-    VirtualMidiBackend bridge;
-    VirtualMidiPeer *peer = nullptr;
-    std::unique_ptr<JackSessionParts::JackInstrument> instrument;
-    std::unique_ptr<SimInstrument> sim;
-    std::unique_ptr<SimParameters> parameters;
-    std::unique_ptr<SimEditBuffers> editBuffers;
-    std::unique_ptr<SimProgramStore> programs;
-    std::unique_ptr<SimObjectWrites> writes;
-    std::unique_ptr<SimObjectReads> reads;
+    InstrumentProcess::Instrument instrument;
     std::unique_ptr<App> app;
     bool online = false;
-    QSet<int> simThreads, editorJackThreads;
-    // CPU time the process uses a second with the editor on line and nothing moving: what the
-    // JACK periods (both clients wake every period) and the editor's idle timers cost anyway.
-    // Measured after each benchmark's rounds.
-    double idleCpuPerSecond = 0;
-    CpuSplit idlePerSecond;
+    QSet<int> jackThreads;
 
     // The CPU time of each part between two readings of the threads.
-    CpuSplit split(const QMap<int, qint64> &before, const QMap<int, qint64> &after, qint64 simGuiNs) const
+    CpuSplit split(const QMap<int, qint64> &before, const QMap<int, qint64> &after) const
     {
         CpuSplit parts;
         for (auto t = after.cbegin(); t != after.cend(); ++t) {
             const double used = double(*t - before.value(t.key())) / 1e9;
             if (t.key() == int(getpid()))
                 parts.gui += used;
-            else if (simThreads.contains(t.key()))
-                parts.simJack += used;
-            else if (editorJackThreads.contains(t.key()))
-                parts.editorJack += used;
+            else if (jackThreads.contains(t.key()))
+                parts.jack += used;
             else
                 parts.other += used;
         }
-        parts.simInGui = double(simGuiNs) / 1e9;
-        parts.gui -= parts.simInGui;
         return parts;
     }
 
-    void measureIdle(int milliseconds)
+    // What the editor costs on line with nothing moving, for `seconds` of wall time: its JACK
+    // period and its idle timers, with the main window shown and the ports open.
+    struct Idle
+    {
+        double cpu = 0, wall = 0;
+        CpuSplit parts;
+    };
+    Idle measureIdle(double seconds)
     {
         const auto threadsBefore = threadCpuNs();
-        const qint64 simBefore = instrument->guiCpuNs;
         const double before = processCpuSeconds();
         QElapsedTimer wall;
         wall.start();
         QEventLoop idle;
-        QTimer::singleShot(milliseconds, &idle, &QEventLoop::quit);
+        QTimer::singleShot(int(seconds * 1000), &idle, &QEventLoop::quit);
         idle.exec();
-        const double seconds = double(wall.nsecsElapsed()) / 1e9;
-        idleCpuPerSecond = (processCpuSeconds() - before) / seconds;
-        const CpuSplit parts = split(threadsBefore, threadCpuNs(), instrument->guiCpuNs - simBefore);
-        idlePerSecond = { parts.gui / seconds, parts.simInGui / seconds, parts.editorJack / seconds,
-            parts.simJack / seconds, parts.other / seconds };
+        Idle i;
+        i.cpu = processCpuSeconds() - before;
+        i.wall = double(wall.nsecsElapsed()) / 1e9;
+        i.parts = split(threadsBefore, threadCpuNs());
+        return i;
     }
 
     RealPathEditor()
     {
         Diagnostics::clear();
         Global_Module::offline = false;
-        peer = &bridge.addPeer(QStringLiteral("sim"));
-        // Each JACK client brings threads of its own: those that come with the instrument's are
-        // its, those that come with the editor's backend are the editor's.
+        if (instrument.client().isEmpty())
+            return;
         const QSet<int> before = threadIds();
-        instrument = std::make_unique<JackSessionParts::JackInstrument>(bridge, QStringLiteral("sim"));
-        simThreads = threadIds() - before;
         MidiBackend::install(std::make_unique<RtMidiBackend>());
-        editorJackThreads = threadIds() - before - simThreads;
+        jackThreads = threadIds() - before;
         QString input, output;
         if (!PumpEvents::until(
                 [&] {
-                    output = JackSessionParts::portNamed(MidiBackend::current()->destinations(), ":in");
-                    input = JackSessionParts::portNamed(MidiBackend::current()->sources(), ":out");
+                    output = portOf(MidiBackend::current()->destinations(), instrument.client(), ":in");
+                    input = portOf(MidiBackend::current()->sources(), instrument.client(), ":out");
                     return !input.isEmpty() && !output.isEmpty();
                 },
                 10000))
             return;
-        sim = std::make_unique<SimInstrument>(*peer);
-        AnswerCommands(*sim);
-        parameters = std::make_unique<SimParameters>(*sim);
-        editBuffers = std::make_unique<SimEditBuffers>(*sim);
-        programs = std::make_unique<SimProgramStore>(*sim, *parameters, editBuffers.get());
-        writes = std::make_unique<SimObjectWrites>(*sim);
-        reads = std::make_unique<SimObjectReads>(*sim, writes.get());
-
         RememberPorts(input, output);
 
         app = std::make_unique<App>();
@@ -238,41 +214,23 @@ struct RealPathEditor
             app->Close_Editor();
             app.reset();
         }
-        reads.reset();
-        writes.reset();
-        programs.reset();
-        editBuffers.reset();
-        parameters.reset();
-        sim.reset();
         delete &HMAIN();
         delete MIDI_IO();
         MIDI_Timers::SearchForIF().setMode(MidiTimer::Off);
-        instrument.reset();
     }
 
     // Programs first..first+count-1 in the instrument, each with bytes of its own.
     void holdPrograms(int count)
     {
-        for (int i = 0; i < count; ++i) {
-            const int id = kFirstId + i;
-            QByteArray body(kProgramBytes, '\0');
-            for (int b = 0; b < body.size(); ++b)
-                body[b] = char((b * 31 + id * 7) & 0x7F);
-            reads->objects[{ ObjectKinds::kProgram, id }] = { QByteArray("Real ") + QByteArray::number(id), body };
-        }
+        instrument.ask("hold " + QByteArray::number(kFirstId) + ' ' + QByteArray::number(count));
     }
-    qint64 wireBytes() const
+    qint64 wireBytes() { return instrument.ask("bytes").toLongLong(); }
+    void clearWire() { instrument.ask("clear"); }
+    bool instrumentSavedWhole(int count)
     {
-        qint64 bytes = sim->bytesSent;
-        for (const QByteArray &m : sim->received)
-            bytes += m.size();
-        return bytes;
+        return instrument.ask("whole " + QByteArray::number(kFirstId) + ' ' + QByteArray::number(count)) == "1";
     }
-    void clearWire()
-    {
-        sim->received.clear();
-        sim->bytesSent = 0;
-    }
+    double instrumentCpuSeconds() { return double(instrument.ask("cpu").toLongLong()) / 1e9; }
 };
 
 RealPathEditor *editor = nullptr;
@@ -318,11 +276,11 @@ template <typename Dialog> void startWhenShown(Dialog &(*dialog)(), int first, i
     poll->start(1);
 }
 
-// What the rounds of a benchmark took: process CPU time, wall time, context switches and where
-// the CPU time went.
+// What the rounds of a benchmark took: the editor process's CPU time, wall time, context
+// switches, where the CPU time went, and the instrument process's CPU time beside it.
 struct Rounds
 {
-    double cpu = 0, wall = 0;
+    double cpu = 0, wall = 0, instrumentCpu = 0;
     qint64 switches = 0;
     CpuSplit parts;
 };
@@ -332,8 +290,8 @@ struct Rounds
 // the dialog drew.
 template <typename Show> void measureDialog(Show show, Rounds &rounds)
 {
+    const double instrumentBefore = editor->instrumentCpuSeconds();
     const auto threadsBefore = threadCpuNs();
-    const qint64 simBefore = editor->instrument->guiCpuNs;
     const qint64 switchesBefore = contextSwitches();
     const qint64 waitsBefore = guiThreadWaits();
     const double before = processCpuSeconds();
@@ -344,12 +302,12 @@ template <typename Show> void measureDialog(Show show, Rounds &rounds)
     rounds.cpu += processCpuSeconds() - before;
     rounds.wall += double(wall.nsecsElapsed()) / 1e9;
     rounds.switches += contextSwitches() - switchesBefore;
-    const CpuSplit parts = editor->split(threadsBefore, threadCpuNs(), editor->instrument->guiCpuNs - simBefore);
+    const CpuSplit parts = editor->split(threadsBefore, threadCpuNs());
     rounds.parts += parts;
+    rounds.instrumentCpu += editor->instrumentCpuSeconds() - instrumentBefore;
     if (paintCount) {
-        fprintf(stderr, "GUI thread %.1f ms (simulator %.1f ms), JACK threads: editor %.1f ms, simulator %.1f ms; other %.1f ms\n",
-            (parts.gui + parts.simInGui) * 1e3, parts.simInGui * 1e3, parts.editorJack * 1e3, parts.simJack * 1e3,
-            parts.other * 1e3);
+        fprintf(stderr, "editor: GUI thread %.1f ms, JACK thread %.1f ms, other %.1f ms\n", parts.gui * 1e3,
+            parts.jack * 1e3, parts.other * 1e3);
         fprintf(stderr, "the GUI thread waited %lld times\n", static_cast<long long>(waits));
         fprintf(stderr, "paint events in the dialog: %d\n", std::exchange(paintCount->paints, 0));
         for (auto c = paintCount->byClass.cbegin(); c != paintCount->byClass.cend(); ++c)
@@ -358,31 +316,31 @@ template <typename Show> void measureDialog(Show show, Rounds &rounds)
     }
 }
 
-// The figure against its goal, and beside it where it went, each part per wire byte: the editor's
-// own (its GUI-thread work and its JACK client's thread), the simulated instrument's (its work in
-// the GUI thread and its JACK client's thread), and what the same wall time costs with nothing
-// moving (the JACK periods of both clients and the idle timers), the floor of the figure.
+// The figure against its goal: the CPU time of the editor's whole process per wire byte. Beside
+// it, each per wire byte: the editor's idle cost over the same wall time (on line, ports open,
+// nothing sent), the marginal cost (the figure less that idle cost), the parts by thread, and the
+// instrument process's cost, which the figure does not count.
 void report(benchmark::State &state, qint64 wireBytes, const Rounds &total, const char *perRound)
 {
     const double n = double(state.iterations());
     if (wireBytes <= 0)
         return state.SkipWithError("nothing went over the wire");
-    // The idle cost is read now, with the machine as loaded as it was for the rounds, once what
-    // the dialog left to do after closing has run.
+    // The idle cost is read now, over the same wall time as the rounds and with the machine as
+    // loaded as it was for them, once what the dialog left to do after closing has run.
     PumpEvents::settle();
-    editor->measureIdle(2000);
+    const RealPathEditor::Idle idle = editor->measureIdle(total.wall);
+    const double idleScale = total.wall / idle.wall;
     const auto perByte = [&](double seconds) { return seconds / n * 1e9 / double(wireBytes); };
+    const double nsPerByte = perByte(total.cpu);
     state.counters[perRound] = double(wireBytes);
     state.counters["context_switches_per_kB"] = double(total.switches) / n * 1000 / double(wireBytes);
     state.counters["editor_gui_ns_per_byte"] = perByte(total.parts.gui);
-    state.counters["editor_jack_ns_per_byte"] = perByte(total.parts.editorJack);
-    state.counters["sim_gui_ns_per_byte"] = perByte(total.parts.simInGui);
-    state.counters["sim_jack_ns_per_byte"] = perByte(total.parts.simJack);
-    state.counters["other_threads_ns_per_byte"] = perByte(total.parts.other);
-    state.counters["idle_ns_per_byte"] = perByte(editor->idleCpuPerSecond * total.wall);
-    state.counters["idle_jack_ns_per_byte"]
-        = perByte((editor->idlePerSecond.editorJack + editor->idlePerSecond.simJack) * total.wall);
-    const double nsPerByte = perByte(total.cpu);
+    state.counters["editor_jack_ns_per_byte"] = perByte(total.parts.jack);
+    state.counters["editor_other_ns_per_byte"] = perByte(total.parts.other);
+    state.counters["idle_ns_per_byte"] = perByte(idle.cpu * idleScale);
+    state.counters["idle_jack_ns_per_byte"] = perByte(idle.parts.jack * idleScale);
+    state.counters["marginal_ns_per_byte"] = nsPerByte - perByte(idle.cpu * idleScale);
+    state.counters["instrument_process_ns_per_byte"] = perByte(total.instrumentCpu);
     state.counters["cpu_ns_per_wire_byte"] = nsPerByte;
     BenchGoal::atMost(state, nsPerByte, kGoalNsPerByte, "ns/byte");
 }
@@ -396,7 +354,8 @@ bool ready(benchmark::State &state)
     return true;
 }
 
-// A bank of 128 and one of 1,024 programs, each moved once, timed by the CPU of the whole process.
+// A bank of 128 and one of 1,024 programs, each moved once, timed by the CPU of the editor's
+// whole process.
 void bankSizes(benchmark::internal::Benchmark *b)
 {
     b->Arg(128)->Arg(1024)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
@@ -419,10 +378,8 @@ void BM_ReceiveThroughTheDialog(benchmark::State &state)
         startWhenShown<M_RECDialog>(&M_REC, kFirstId, last);
         measureDialog([] { M_REC().ShowMe(RangeDialog::kPrograms, 0, 0); }, rounds);
         wire += editor->wireBytes();
-        for (int id = kFirstId; id <= last && whole; ++id) {
-            const QByteArray &data = Vyx_Program_Setup_Module::VyxOBJ()->Program(id).DATA;
-            whole = data.mid(20) == editor->reads->objects[{ ObjectKinds::kProgram, id }].body;
-        }
+        for (int id = kFirstId; id <= last && whole; ++id)
+            whole = Vyx_Program_Setup_Module::VyxOBJ()->Program(id).DATA.mid(20) == programBody(id);
     }
     if (!whole)
         return state.SkipWithError("the bank did not arrive whole");
@@ -437,24 +394,17 @@ void BM_TransmitThroughTheDialog(benchmark::State &state)
     const int count = int(state.range(0));
     const int last = kFirstId + count - 1;
     editor->holdPrograms(count);
-    for (int id = kFirstId; id <= last; ++id) {
-        const auto &o = editor->reads->objects[{ ObjectKinds::kProgram, id }];
-        Vyx_Program_Setup_Module::VyxOBJ()->Program(id).CopyFrom(o.name.leftJustified(20, ' ') + o.body);
-    }
+    for (int id = kFirstId; id <= last; ++id)
+        Vyx_Program_Setup_Module::VyxOBJ()->Program(id).CopyFrom(programName(id).leftJustified(20, ' ') + programBody(id));
     qint64 wire = 0;
     Rounds rounds;
     bool whole = true;
     for (auto _ : state) {
-        editor->writes->saved.clear();
         editor->clearWire();
         startWhenShown<M_TRNDialog>(&M_TRN, kFirstId, last);
         measureDialog([] { M_TRN().ShowMe(RangeDialog::kPrograms, 0); }, rounds);
         wire += editor->wireBytes();
-        for (int id = kFirstId; id <= last && whole; ++id) {
-            const auto saved = editor->writes->saved.constFind({ ObjectKinds::kProgram, id });
-            whole = saved != editor->writes->saved.cend()
-                && saved->body == editor->reads->objects[{ ObjectKinds::kProgram, id }].body;
-        }
+        whole = whole && editor->instrumentSavedWhole(count);
     }
     if (!whole)
         return state.SkipWithError("the bank did not reach the instrument whole");
@@ -466,6 +416,8 @@ BENCHMARK(BM_TransmitThroughTheDialog)->Apply(bankSizes);
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], InstrumentProcess::kInstrumentArgument) == 0)
+        return InstrumentProcess::runInstrument(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);

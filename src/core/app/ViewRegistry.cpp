@@ -1,17 +1,19 @@
 #include "ViewRegistry.h"
 
 #include <QLatin1String>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "Diagnostics.h"
 
 namespace {
 
+// Hashed: the receive path looks a view up for every message that arrives, and a search of a
+// tree ordered by type names walks (and compares the names of) several nodes each time.
 struct Registry
 {
-    std::map<std::type_index, void *> views;
-    std::map<std::type_index, void *> installed;
+    std::unordered_map<std::type_index, void *> views;
+    std::unordered_map<std::type_index, void *> installed;
     bool keepMissing = false;
     QStringList missing;
 };

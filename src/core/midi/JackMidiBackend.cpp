@@ -41,9 +41,15 @@ struct OutputState
     {
         void *buffer = jack_port_get_buffer(port, frames);
         jack_midi_clear_buffer(buffer);
-        if (!connected && jack_port_connected(port) > 0)
+        // Only an output held until connected looks: a virtual source waits for no one, and the
+        // look costs every period it stays unconnected.
+        if (holdUntilConnected && !connected) {
+            if (jack_port_connected(port) <= 0)
+                return;
             connected = true;
-        if (holdUntilConnected && !connected)
+        }
+        // Most periods have nothing to send: the cleared buffer is all they owe the server.
+        if (left == 0 && jack_ringbuffer_read_space(queue) < sizeof(Length))
             return;
         const size_t wholePeriod = jack_midi_max_event_size(buffer);
         for (;;) {
@@ -81,10 +87,13 @@ struct InputState
     jack_port_t *port = nullptr;
     MidiBackend::Receiver receiver;
     std::atomic<bool> connected { false };  // set by the process thread once it sees a connection
+    // An input to another program's port is watched until its connection is made (opening it
+    // waits for that); a virtual destination is not, as nothing waits for it.
+    bool watchConnection = false;
 
     void drain(jack_nframes_t frames)
     {
-        if (!connected && jack_port_connected(port) > 0)
+        if (watchConnection && !connected && jack_port_connected(port) > 0)
             connected = true;
         void *buffer = jack_port_get_buffer(port, frames);
         const jack_nframes_t count = jack_midi_get_event_count(buffer);
@@ -345,11 +354,12 @@ private:
 class JackInput : public MidiBackend::Input
 {
 public:
-    JackInput(
-        std::shared_ptr<JackMidiBackend::Client> client, jack_port_t *port, MidiBackend::Receiver receiver)
+    JackInput(std::shared_ptr<JackMidiBackend::Client> client, jack_port_t *port, MidiBackend::Receiver receiver,
+        bool watchConnection)
         : client_(std::move(client))
     {
         state_->port = port;
+        state_->watchConnection = watchConnection;
         state_->receiver = std::move(receiver);
         client_->changePorts([this](auto &ports) { ports.inputs.push_back(state_.get()); });
     }
@@ -457,7 +467,7 @@ std::unique_ptr<MidiBackend::Input> JackMidiBackend::openInput(const QString &so
     jack_port_t *port = client_->registerPort(QStringLiteral("inport"), JackPortIsInput);
     if (!port)
         return nullptr;
-    auto in = std::make_unique<JackInput>(client_, port, std::move(receiver));
+    auto in = std::make_unique<JackInput>(client_, port, std::move(receiver), true);
     if (!client_->connect(port, source, false))
         return nullptr;
     client_->waitUntilConnected(in->connected(), source);
@@ -474,7 +484,7 @@ std::unique_ptr<MidiBackend::Input> JackMidiBackend::openVirtualDestination(
     const QString &name, Receiver receiver)
 {
     jack_port_t *port = client_->registerPort(name, JackPortIsInput);
-    return port ? std::make_unique<JackInput>(client_, port, std::move(receiver)) : nullptr;
+    return port ? std::make_unique<JackInput>(client_, port, std::move(receiver), false) : nullptr;
 }
 
 #else  // a build without JACK: there is never a server to use

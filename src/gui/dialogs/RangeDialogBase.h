@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTimer>
 #include <optional>
@@ -29,7 +30,10 @@ public:
     // A transfer tells of every object, far more often than a screen shows frames, and a progress
     // bar repaints at once when told: what it tells is kept and shown ten times a second, never
     // more than once a frame. A status line that changes faster cannot be read, and every showing
-    // costs a wake-up and a paint of the dialog for as long as the transfer runs.
+    // costs a paint of the dialog for as long as the transfer runs. What is told a tenth of a
+    // second or more after the last showing is shown within the wake-up that brought it: a
+    // running transfer tells often enough that the frame timer's wait, and the wake-up of its own
+    // it costs, is left for a transfer that pauses.
     void setStatusText(const QString &text) override
     {
         pending_.status = text;
@@ -49,6 +53,7 @@ public:
     void ShowProgressNow()
     {
         frame_->stop();
+        shown_.start();
         Pending told = std::exchange(pending_, {});
         // Marked for the next paint pass, never painted from here.
         if (told.maximum || told.value)
@@ -109,14 +114,24 @@ protected:
         std::optional<int> maximum, value;
     };
     static constexpr int kShowEvery_ms = 100;
+    // How long after the last showing the frame timer shows what is still untold, when nothing
+    // told since has shown it.
+    static constexpr int kShowAtLatest_ms = kShowEvery_ms * 3 / 2;
+    // Due: shown as soon as what the transfer is doing now has been told whole (a maximum and a
+    // value told one after the other are shown together), before the GUI thread waits again.
     void showSoon()
     {
-        if (!frame_->isActive())
-            frame_->start();
+        if (shown_.isValid() && shown_.elapsed() >= kShowEvery_ms) {
+            if (!frame_->isActive() || frame_->interval() != 0)
+                frame_->start(0);
+        } else if (!frame_->isActive()) {
+            frame_->start(shown_.isValid() ? int(kShowAtLatest_ms - shown_.elapsed()) : kShowEvery_ms);
+        }
     }
 
     Pending pending_;
     QTimer *frame_ = nullptr;
+    QElapsedTimer shown_;  // since the progress was last shown; invalid before the first showing
     QLabel *statT_ = nullptr;
     QLabel *stat_ = nullptr;
     StillProgressBar *bar_ = nullptr;
