@@ -260,7 +260,7 @@ void ParamPageCanvas::paintEvent(QPaintEvent *)
 {
     Ready();
     Follow();
-    if (!offscreen_) {
+    if (!offscreen_ || BackdropOpaque()) {
         QPainter p(this);
         paintPage(p);
         return;
