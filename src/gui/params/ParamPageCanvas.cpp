@@ -117,6 +117,7 @@ void ParamPageCanvas::build(std::span<const ParamPlace> places, bool sizeToContr
             continue;
         }
         auto control = std::make_unique<QmSVirPRGCont>();
+        control->BackdropLaidLater = LaysBackdrop(place);
         ParamControlDefinition::Define(*control, code, *def, place);
         if (control->Visible)
             area |= QRect(place.left, place.top, place.width, place.height);

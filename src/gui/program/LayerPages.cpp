@@ -295,6 +295,12 @@ void LayerPageCanvas::PaintBackdrop(QPainter &p)
     p.drawImage(0, 0, Pic);
 }
 
+bool LayerPageCanvas::LaysBackdrop(const ParamPlace &place) const
+{
+    return spec_.glass
+        && QRect(QPoint(0, 0), openSize_).contains(QRect(place.left, place.top, place.width, place.height));
+}
+
 bool LayerPageCanvas::BackdropOpaque() const
 {
     return Graphics_Module::GroupSkinOpaque();
