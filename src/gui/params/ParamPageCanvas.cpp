@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cmath>
 #include <utility>
 
 #include "ParamControlDefinition.h"
@@ -261,7 +262,10 @@ void ParamPageCanvas::paintEvent(QPaintEvent *)
 {
     Ready();
     Follow();
-    if (!offscreen_ || BackdropOpaque()) {
+    // Over an opaque backdrop the page shows in place what the picture would, pixel for pixel,
+    // while each of its pixels stands for whole device pixels.
+    const qreal ratio = devicePixelRatioF();
+    if (!offscreen_ || (BackdropOpaque() && ratio == std::floor(ratio))) {
         QPainter p(this);
         paintPage(p);
         return;
