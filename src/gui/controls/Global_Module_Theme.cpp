@@ -39,18 +39,21 @@ const QImage &glassSheen(int width, int height, int level)
     // A bound on what is kept, should a window be resized through many sizes.
     if (made.size() >= 64)
         made.clear();
-    // The mask's part that is scaled is all of it when the picture is of that size: it is scaled
-    // as it stands instead of copied first.
-    const QImage &skin = SkinPictures::Get(QStringLiteral("Glass_1_Mask"));
-    const QImage part = skin.size() == QSize(607, 260) ? skin : skin.copy(0, 0, 607, 260);
-    const QImage mask = part.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_ARGB32);
+    // The mask's part that is scaled, in the premultiplied form the smooth scaling works in: it
+    // is converted once, not copied and converted again for every size.
+    static const QImage part = [] {
+        const QImage &skin = SkinPictures::Get(QStringLiteral("Glass_1_Mask"));
+        return (skin.size() == QSize(607, 260) ? skin : skin.copy(0, 0, 607, 260))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }();
+    const QImage mask = part.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage sheen(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y) {
         const QRgb *in = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
         QRgb *out = reinterpret_cast<QRgb *>(sheen.scanLine(y));
+        // The grey of the mask as it stands, not premultiplied; white leaves the picture untouched.
         for (int x = 0; x < width; ++x)
-            out[x] = qRgba(level, level, level, 255 - qGray(in[x]));   // white mask: untouched
+            out[x] = qRgba(level, level, level, 255 - qGray(qUnpremultiply(in[x])));
     }
     return made.insert(key, sheen).value();
 }

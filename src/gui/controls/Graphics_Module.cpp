@@ -58,6 +58,25 @@ void PunchSkin_PB(QImage &target) { frame(target, kBoth); }
 
 void PunchGroupSkin(QImage &target, qint64, qint64) { frame(target, kBoth); }
 
+bool GroupSkinOpaque()
+{
+    // The edges and corners are drawn over the tiles and the corners over an opaque fill: what
+    // the tiles cover stays opaque. They are laid 50 pixels apart.
+    static const bool opaque = [] {
+        const QImage &tile = piece("MVPanelM");
+        if (tile.width() < 50 || tile.height() < 50)
+            return false;
+        if (!tile.hasAlphaChannel())
+            return true;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x)
+                if (qAlpha(tile.pixel(x, y)) != 255)
+                    return false;
+        return true;
+    }();
+    return opaque;
+}
+
 void PunchSkinPBL(QImage &target) { frame(target, kLeft); }
 
 void PunchSkinPBR(QImage &target) { frame(target, kRight); }

@@ -8,6 +8,9 @@ namespace Graphics_Module {
 void PunchSkin_PB(QImage &target);
 // The same full frame; the glass amount and style change nothing.
 void PunchGroupSkin(QImage &target, qint64 glass, qint64 style);
+// Whether PunchGroupSkin leaves every pixel of its picture opaque: its middle tiles, laid first
+// over the whole picture, are (the drawn skin's are; a skin file's may not be).
+bool GroupSkinOpaque();
 void PunchSkinPBL(QImage &target);
 void PunchSkinPBR(QImage &target);
 void PunchFxcSkin(QImage &target);

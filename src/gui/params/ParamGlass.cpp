@@ -13,6 +13,7 @@ void SetParamGlass(const QImage &glass, QmSVirPRGCont &control)
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, glass, int(control.Left), int(control.Top), int(control.width), int(control.Height));
     }
+    control.BackdropLaidLater = false;
     control.SetCaption(control.caption);
 }
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cmath>
 #include <utility>
 
 #include "ParamControlDefinition.h"
@@ -117,6 +118,7 @@ void ParamPageCanvas::build(std::span<const ParamPlace> places, bool sizeToContr
             continue;
         }
         auto control = std::make_unique<QmSVirPRGCont>();
+        control->BackdropLaidLater = LaysBackdrop(place);
         ParamControlDefinition::Define(*control, code, *def, place);
         if (control->Visible)
             area |= QRect(place.left, place.top, place.width, place.height);
@@ -260,7 +262,10 @@ void ParamPageCanvas::paintEvent(QPaintEvent *)
 {
     Ready();
     Follow();
-    if (!offscreen_) {
+    // Over an opaque backdrop the page shows in place what the picture would, pixel for pixel,
+    // while each of its pixels stands for whole device pixels.
+    const qreal ratio = devicePixelRatioF();
+    if (!offscreen_ || (BackdropOpaque() && ratio == std::floor(ratio))) {
         QPainter p(this);
         paintPage(p);
         return;

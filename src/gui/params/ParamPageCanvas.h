@@ -135,6 +135,13 @@ protected:
     virtual void Follow() { }
     // Under the controls; the editor background unless a page has its own.
     virtual void PaintBackdrop(QPainter &p);
+    // Whether the page lays the whole backdrop of the control at a place itself before the control
+    // is first drawn (its glass): the control's picture is then not painted as it is made.
+    virtual bool LaysBackdrop(const ParamPlace &) const { return false; }
+    // Whether the backdrop covers every pixel it paints with an opaque one. Nothing under such a
+    // page shows through what it draws, so an offscreen page paints in place: drawn through the
+    // picture it would show the same pixels, at the cost of clearing and copying it.
+    virtual bool BackdropOpaque() const { return false; }
     // One visible control at its place; by default the control's picture as it stands.
     virtual void PaintFace(QPainter &p, QmSVirPRGCont &control);
     // Over the controls.

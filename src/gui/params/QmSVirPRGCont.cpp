@@ -32,10 +32,10 @@ void QmSVirPRGCont::InitBounds(qint64 left, qint64 top, qint64 w, qint64 h, bool
     Height = h;
     Visible = visible;
     ImageQ = QImage(int(qMax<qint64>(w, 0)), int(qMax<qint64>(h, 0)), QImage::Format_ARGB32_Premultiplied);
-    if (ImageQ.isNull())
+    bold_ = false;
+    if (ImageQ.isNull() || BackdropLaidLater)
         return;
     ImageQ.fill(Qt::transparent);
-    bold_ = false;
     QPainter p(&ImageQ);
     if (backStyle == 0 || backStyle == 2) {
         const qint64 step = backStyle == 0 ? 50 : 100;
@@ -163,7 +163,7 @@ void QmSVirPRGCont::SetMinMax(qint64 min, qint64 max)
 void QmSVirPRGCont::SetCaption(const QByteArray &text)
 {
     caption = text;
-    if (!HasCaption || ImageQ.isNull())
+    if (!HasCaption || ImageQ.isNull() || BackdropLaidLater)
         return;
     double x = 0, y = 0;
     switch (CntType) {

@@ -67,6 +67,9 @@ public:
     QByteArray caption;
     qint64 xIndex = 0;
     QImage ImageQ;
+    // Its host lays the whole picture's backdrop (its page's glass) before the control is first
+    // drawn: until then the picture is made but not painted, nor its caption drawn on it.
+    bool BackdropLaidLater = false;
     qint64 width = 0, Height = 0;
     qint64 Left = 0, Top = 0;
     QByteArray HelpTag;

@@ -164,6 +164,16 @@ QImage QmSVirPRGCont::AddShadow(qint64 w, qint64 h, qint64 startLevel, qint64 st
 
 void QmSVirPRGCont::DrawBevel(qint64 w, qint64 h)
 {
+    // A page makes hundreds of value fields of a few sizes: each bevel is drawn once and shared,
+    // and a control that draws on its own (the arrow) gets a copy of its own as it does.
+    static QHash<QPair<qint64, qint64>, QImage> drawn;
+    const QPair<qint64, qint64> key(w, h);
+    if (const auto it = drawn.constFind(key); it != drawn.constEnd()) {
+        LabP = it.value();
+        return;
+    }
+    if (drawn.size() >= 256)
+        drawn.clear();
     LabP = QImage(int(qMax<qint64>(w, 1)), int(qMax<qint64>(h, 1)), QImage::Format_ARGB32);
     const int W = LabP.width(), H = LabP.height();
     const std::vector<int> greys = M::BevelRowGreys(H);
@@ -189,6 +199,7 @@ void QmSVirPRGCont::DrawBevel(qint64 w, qint64 h)
     set(W - 2, H - 2, light);
     for (const QPoint c : {QPoint(0, 0), QPoint(W - 1, 0), QPoint(W - 1, H - 1), QPoint(0, H - 1)})
         LabP.setPixel(c, qRgba(0, 0, 0, 0));
+    drawn.insert(key, LabP);
 }
 
 const char *QmSVirPRGCont::drawFace(const char *state)

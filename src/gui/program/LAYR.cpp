@@ -146,6 +146,10 @@ LAYRWindow::LAYRWindow(QWidget *parent)
     content_ = new LayerContent(scroll_);
     content_->setMinimumSize(kWideWidth, kHeight);
     scroll_->setWidget(content_);
+    // The contents paint their whole background themselves: neither the scroll area's fill nor
+    // the window's background is painted under them first.
+    content_->setAutoFillBackground(false);
+    content_->setAttribute(Qt::WA_OpaquePaintEvent);
     fitScroll();
     build();
     Event_Open();

@@ -36,6 +36,15 @@ QRect rectOf(const QmSVirPRGCont &c)
     return QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height));
 }
 
+// A picture for a page's frame to be laid on. The frame's opaque tiles cover all of it when the
+// skin's are: it is not cleared first.
+QImage framePicture(QSize size)
+{
+    if (!Graphics_Module::GroupSkinOpaque())
+        return ShadedFace::NewPicture(size.width(), size.height());
+    return QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+}
+
 // A page's empty frame of one size. Every opening of the layer window frames its pages at the
 // same sizes, so each frame is made once and a page starts from a copy.
 QImage framedPicture(QSize size)
@@ -46,7 +55,7 @@ QImage framedPicture(QSize size)
         return it.value();
     if (made.size() >= 64)
         made.clear();
-    QImage frame = ShadedFace::NewPicture(size.width(), size.height());
+    QImage frame = framePicture(size);
     Graphics_Module::PunchGroupSkin(frame, 64, 2);
     return made.insert(key, frame).value();
 }
@@ -61,7 +70,8 @@ LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
     setObjectName(QString::fromLatin1(spec_.name));
     setGeometry(spec_.left, spec_.top, spec_.width, spec_.height);
     SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
-    // The skin has see-through corners: the page is drawn as one picture and shown over its host.
+    // A skin file's tiles may be see-through: the page is then drawn as one picture and shown
+    // over its host (see BackdropOpaque).
     SetOffscreen(true);
     SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
     // Both forms' controls are held; the one the program's switch does not name stays hidden
@@ -245,7 +255,7 @@ void LayerPageCanvas::Punch(QSize size)
     if (drawn) {
         frame = framedPicture(size);
     } else {
-        frame = ShadedFace::NewPicture(size.width(), size.height());
+        frame = framePicture(size);
         Graphics_Module::PunchGroupSkin(frame, 64, 2);
     }
     // The caption is drawn after the backdrops are cut, so it never shows behind a control.
@@ -283,6 +293,17 @@ void LayerPageCanvas::PaintBackdrop(QPainter &p)
         Punch(size());
     p.setClipRect(QRect(QPoint(0, 0), built_));
     p.drawImage(0, 0, Pic);
+}
+
+bool LayerPageCanvas::LaysBackdrop(const ParamPlace &place) const
+{
+    return spec_.glass
+        && QRect(QPoint(0, 0), openSize_).contains(QRect(place.left, place.top, place.width, place.height));
+}
+
+bool LayerPageCanvas::BackdropOpaque() const
+{
+    return Graphics_Module::GroupSkinOpaque();
 }
 
 void LayerPageCanvas::PaintFace(QPainter &p, QmSVirPRGCont &c)

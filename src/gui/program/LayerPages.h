@@ -44,6 +44,11 @@ protected:
     // The current channel and layer, and the program's Globals switch.
     void Follow() override;
     void PaintBackdrop(QPainter &p) override;
+    // The frame lays its panel tiles over its whole picture and fills its corners before it
+    // rounds them: with opaque tiles nothing under the page shows through.
+    bool BackdropOpaque() const override;
+    // The glass is cut from the frame the page opens at for every control that lies within it.
+    bool LaysBackdrop(const ParamPlace &place) const override;
     // With the current channel's values: a common control's in its program, a layer control's in
     // the current layer.
     void PaintFace(QPainter &p, QmSVirPRGCont &control) override;
