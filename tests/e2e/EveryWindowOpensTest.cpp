@@ -268,6 +268,9 @@ protected:
     void freshProgram()
     {
         Declaration_Module::CUR_LAYER = 0;
+        // The read waits for this program change to have reached the instrument, not an earlier
+        // one: it must not read the edit buffer the change is about to replace.
+        programs->changes.clear();
         EXPECT_TRUE(selectProgram(0, kProgram));
         settleLine();
     }
