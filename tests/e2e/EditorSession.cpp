@@ -71,6 +71,25 @@ bool EditorSession::pumpUntil(const std::function<bool()> &done, int limit_ms)
 
 void EditorSession::settle() { PumpEvents::settle(); }
 
+void EditorSession::settleLine(int quiet_ms, int limit_ms) const
+{
+    settle();
+    if (!sim)
+        return;
+    qsizetype heard = -1;
+    qint64 said = -1;
+    QElapsedTimer still;
+    PumpEvents::until([&] {
+        if (sim->received.size() != heard || sim->bytesSent != said) {
+            heard = sim->received.size();
+            said = sim->bytesSent;
+            still.restart();
+        }
+        return still.elapsed() >= quiet_ms;
+    }, limit_ms);
+    settle();
+}
+
 void EditorSession::reactivate(QWidget &w)
 {
     QWidget other;

@@ -37,6 +37,10 @@ protected:
     static bool pumpUntil(const std::function<bool()> &done, int limit_ms = 20000);
     // Lets every reply in flight arrive.
     static void settle();
+    // Runs the event loop until neither the editor nor the instrument has said anything for
+    // `quiet_ms` (longer than the editor's own waits after a reply, such as a receive window's
+    // closing), at most `limit_ms`: what a window asked for has come and been shown.
+    void settleLine(int quiet_ms = 250, int limit_ms = 5000) const;
     // Another window comes to the front, then this one again (its activation runs once more).
     static void reactivate(QWidget &w);
 

@@ -2,7 +2,6 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <iostream>
 
 #include "LibrarianWork.h"
@@ -119,10 +118,20 @@ protected:
         objectReads->objects[{ ObjectKinds::kSetup, 1 }] = { stored.left(20), stored.mid(20) };
         store.Setup(Setup_Menu_Module::kInitialSetup)
             .CopyFrom(ObjSetupTestImages::setup({ ObjSetupTestImages::zone({ .channel = 1 }) }, "Initial"));
+        // Every other channel holds a program of one layer, as an instrument's channels always
+        // do: a window that reads them all (the mixer) has each one answered.
+        for (int channel = 1; channel < SimParameters::kChannels; ++channel) {
+            const SimProgramStore::Program other = SimProgramStore::factoryProgram(channel, 1);
+            parameters->names[size_t(channel)] = other.name;
+            parameters->common[size_t(channel)] = other.common;
+            parameters->layers[size_t(channel)][0] = other.layers.value(0);
+        }
         if (!goOnLine() || !selectProgram(0, kProgram))
             return false;
         mainWindow();
         toFront(HMAIN());
+        // A window is photographed once what it asked the instrument for has come.
+        walk.quiet = [this] { settleLine(); };
         return true;
     }
     // A setup image with an FX block a musician could have made, in place of the test image's
@@ -169,8 +178,9 @@ protected:
     }
 
     // A window the walk opens others from, photographed as "path_host" and measured like them.
-    static void checkHost(QWidget &host, const QString &path)
+    void checkHost(QWidget &host, const QString &path)
     {
+        settleLine();
         screenshot(host, path + QStringLiteral("_host"));
         const QStringList cut = WindowWalk::cutTexts(host);
         EXPECT_TRUE(cut.isEmpty()) << path.toStdString() << " host: " << cut.join(" | ").toStdString();
@@ -253,6 +263,17 @@ protected:
                 w->close();
         settle();
     }
+    // Channel 1's program chosen again and read afresh: what an earlier path did to it (a layer
+    // added) is gone, and every path starts from the same program.
+    void freshProgram()
+    {
+        Declaration_Module::CUR_LAYER = 0;
+        // The read waits for this program change to have reached the instrument, not an earlier
+        // one: it must not read the edit buffer the change is about to replace.
+        programs->changes.clear();
+        EXPECT_TRUE(selectProgram(0, kProgram));
+        settleLine();
+    }
     static void pressRightOn(QmsGridControl &grid, int row)
     {
         QTest::mouseClick(&grid, Qt::RightButton, {}, rowPoint(grid, row));
@@ -272,8 +293,7 @@ protected:
 TEST_F(EveryWindow, EveryMenuItemOfBothBarsOpensItsRealWindow)
 {
     ASSERT_TRUE(start());
-    QTemporaryDir dir;
-    ui.fileAnswer = dir.filePath(QStringLiteral("All Data.hvy"));
+    ui.fileAnswer = files.filePath(QStringLiteral("All Data.hvy"));
     QSet<QString> done;
     int walked = 0;
     for (QMenuBar *bar : { MenuBarAppVyx(), MenuBarAppDeb() }) {
@@ -319,6 +339,7 @@ TEST_F(EveryWindow, EveryButtonThatOpensAWindowOpensItsRealWindow)
     const auto host = [&](const char *command, const std::function<QWidget *()> &panel) {
         return [this, command, panel] {
             closeAllButMain();
+            freshProgram();
             toFront(HMAIN());
             return command ? viaMenu(command, panel) : panel();
         };
@@ -381,8 +402,7 @@ TEST_F(EveryWindow, EveryButtonThatOpensAWindowOpensItsRealWindow)
 TEST_F(EveryWindow, WindowsReachedFromControlsAndPopUpMenusInsideWindowsAreReal)
 {
     ASSERT_TRUE(start());
-    QTemporaryDir dir;
-    const QString walked = dir.filePath(QStringLiteral("Walked"));
+    const QString walked = files.filePath(QStringLiteral("Walked"));
     ui.fileAnswer = walked;
     struct Row
     {
@@ -617,6 +637,7 @@ TEST_F(EveryWindow, WindowsReachedFromControlsAndPopUpMenusInsideWindowsAreReal)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.path);
         closeAllButMain();
+        freshProgram();
         toFront(HMAIN());
         QWidget *host = row.host();
         EXPECT_NE(host, nullptr) << "the window the control is on did not open";

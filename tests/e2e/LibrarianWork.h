@@ -4,13 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 
 #include "EditorSession.h"
+#include "Photograph.h"
+#include "FixedTempDir.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
@@ -194,13 +195,10 @@ protected:
         EXPECT_TRUE(this->ui.messages.isEmpty()) << this->ui.messages.join(" | ").toStdString();
     }
 
-    static void screenshot(QWidget &w, const QString &name)
-    {
-        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
-    }
+    static void screenshot(QWidget &w, const QString &name) { Photograph(w, name); }
 
-    QTemporaryDir files;
+    // The files a test writes and reads, in a folder of the same path in every run.
+    FixedTempDir files;
 
 private:
     std::array<std::array<qint64, New_ProgramModule::kCommonParameters>, 16> commonValues_ {};

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "EditorSession.h"
+#include "Photograph.h"
 #include "NextMenuChoice.h"
 #include "PumpEvents.h"
 #include "WhenShown.h"
@@ -296,11 +297,7 @@ protected:
         QTest::mouseClick(PrgCOMM().ButC(5), Qt::LeftButton, {}, QPoint(5, 5));
     }
 
-    static void screenshot(QWidget &w, const QString &name)
-    {
-        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
-    }
+    static void screenshot(QWidget &w, const QString &name) { Photograph(w, name); }
 
     static QByteArray layerImage(int channel, int layer)
     {

@@ -7,9 +7,11 @@
 inline void PickFromNextMenu(const QString &text)
 {
     PopupMenu::Runner = [text](QMenu &menu, const QPoint &) -> QAction * {
+        // Clearing the runner destroys this very lambda and its copy of the text: keep it first.
+        const QString wanted = text;
         PopupMenu::Runner = nullptr;
         for (QAction *a : menu.actions())
-            if (a->text().startsWith(text))
+            if (a->text().startsWith(wanted))
                 return a;
         return nullptr;
     };

@@ -83,7 +83,7 @@ TEST_F(MusicianWork, EveryWindowIsPhotographedUnderItsName)
         SCOPED_TRACE(item);
         const QSet<QWidget *> before = shownWindows();
         EXPECT_TRUE(app->MenuCommand(QString::fromLatin1(item)));
-        settle();
+        settleLine();
         for (QWidget *w : shownWindows() - before)
             take(*w, windowName(*w));
     }
@@ -92,7 +92,7 @@ TEST_F(MusicianWork, EveryWindowIsPhotographedUnderItsName)
         const QSet<QWidget *> before = shownWindows();
         if (show)
             show();
-        settle();
+        settleLine();
         for (QWidget *w : shownWindows() - before)
             take(*w, windowName(*w));
     }
@@ -132,7 +132,7 @@ TEST_F(MusicianWork, EveryWindowIsPhotographedUnderItsName)
     for (const auto &[name, open] : direct) {
         SCOPED_TRACE(name);
         QWidget &w = open();
-        settle();
+        settleLine();
         take(w, QString::fromLatin1(name));
         w.close();
         settle();

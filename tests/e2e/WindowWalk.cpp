@@ -114,6 +114,7 @@ void WindowWalk::take(QWidget &w)
     if (windowsTaken_.contains(&w))
         return;
     windowsTaken_.insert(&w);
+    forgetWhenDestroyed(w);
     // A "/" in a caption ("Perc / KeyC") is no folder of the screenshots.
     QString base = path_;
     base.replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -136,9 +137,14 @@ WindowWalk::Opened WindowWalk::open(const QString &path, const std::function<voi
     windowsTaken_.clear();
     path_ = path;
     const qsizetype logged = Diagnostics::lines().size();
+    pathWatch_ = std::make_unique<QObject>();
     before_ = shownWindows();
+    for (QWidget *w : before_)
+        forgetWhenDestroyed(*w);
     opener();
     PumpEvents::settle();
+    if (quiet)
+        quiet();
     const QSet<QWidget *> now = shownWindows();
     for (QWidget *w : now - before_)
         take(*w);
@@ -151,7 +157,18 @@ WindowWalk::Opened WindowWalk::open(const QString &path, const std::function<voi
             w->close();
     PumpEvents::settle();
     path_.clear();
+    pathWatch_.reset();
     return opened_;
+}
+
+void WindowWalk::forgetWhenDestroyed(QWidget &w)
+{
+    if (!pathWatch_)
+        pathWatch_ = std::make_unique<QObject>();
+    QObject::connect(&w, &QObject::destroyed, pathWatch_.get(), [this, gone = &w] {
+        windowsTaken_.remove(gone);
+        before_.remove(gone);
+    });
 }
 
 WindowWalk::Opened WindowWalk::openFromMenu(

@@ -43,6 +43,11 @@ public:
     // them: true when it answered, so that a path can go on past a question to the window behind.
     std::function<bool(QWidget &)> answerModal;
 
+    // Waits until what the editor and the instrument say to each other has settled (a reply to
+    // what a window asked for as it opened) before the windows a path left shown are photographed;
+    // nothing when unset.
+    std::function<void()> quiet;
+
     // A modal window other paths are walked inside: left open and not photographed again.
     void Keep(QWidget *host) { kept_.insert(host); }
 
@@ -84,8 +89,12 @@ private:
     void take(QWidget &w);
     void modalTick();
 
+    // Forgets a window once it is gone: a window made later at its address is another one.
+    void forgetWhenDestroyed(QWidget &w);
+
     Shot shot_;
     QTimer modal_;
+    std::unique_ptr<QObject> pathWatch_;  // the connections of the path running
     std::unique_ptr<QObject> showWatch_;  // windows shown while a path runs, however briefly
     QString path_;
     Opened opened_;

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Compares two folders of window screenshots (PNG) pixel by pixel.
 
-    python3 tests/pixels/compare.py BEFORE_DIR AFTER_DIR
+    python3 tests/pixels/compare.py [--all] BEFORE_DIR AFTER_DIR
 
-For every picture of the same name in both folders it prints the number of pixels that differ
-(a different size counts every pixel of the larger picture), then the pictures found in one
-folder only. The exit status is 0 when every picture is the same in both, else 1. Only the
-standard library is used: the PNG decoder below reads the 8-bit formats Qt writes (grey, RGB,
-palette, grey with alpha, RGBA; not interlaced).
+For every picture of the same name in both folders that differs it prints the number of pixels
+that differ and the rectangle that holds them (a different size counts every pixel of the larger
+picture); with --all the identical ones are listed too. Then it lists the pictures found in one
+folder only, and sums up: pictures compared, identical, differing, in one folder only. The exit
+status is 0 when every picture is the same in both, else 1. Only the standard library is used:
+the PNG decoder below reads the 8-bit formats Qt writes (grey, RGB, palette, grey with alpha,
+RGBA; not interlaced). Files equal byte for byte are not decoded.
 """
 import os
 import struct
@@ -69,8 +71,15 @@ def read_png(path):
             elif kind == 4:
                 line[i] = (line[i] + paeth(a, b, c)) & 0xFF
         previous = line
-        rows.append(pixels(bytes(line), colour, n, palette, alpha))
+        rows.append(rgba(bytes(line), colour, n, palette, alpha))
     return width, height, rows
+
+
+def rgba(line, colour, n, palette, alpha):
+    """The row as RGBA bytes, four per pixel, whatever the picture's format."""
+    if colour == 6:
+        return line
+    return b''.join(bytes(p) for p in pixels(line, colour, n, palette, alpha))
 
 
 def pixels(line, colour, n, palette, alpha):
@@ -92,12 +101,26 @@ def pixels(line, colour, n, palette, alpha):
 
 
 def differing(before, after):
+    """(count, size text, region text) of the pixels that differ between two pictures."""
+    with open(before, 'rb') as f, open(after, 'rb') as g:
+        if f.read() == g.read():
+            return 0, '', ''
     wb, hb, rb = read_png(before)
     wa, ha, ra = read_png(after)
     if (wb, hb) != (wa, ha):
-        return max(wb * hb, wa * ha), '%dx%d against %dx%d' % (wb, hb, wa, ha)
-    count = sum(1 for y in range(hb) for x in range(wb) if rb[y][x] != ra[y][x])
-    return count, '%dx%d' % (wb, hb)
+        return max(wb * hb, wa * ha), '%dx%d against %dx%d' % (wb, hb, wa, ha), 'whole picture'
+    count, left, top, right, bottom = 0, wb, hb, -1, -1
+    for y in range(hb):
+        if rb[y] == ra[y]:
+            continue
+        b, a = rb[y], ra[y]
+        for x in range(wb):
+            if b[4 * x:4 * x + 4] != a[4 * x:4 * x + 4]:
+                count += 1
+                left, right = min(left, x), max(right, x)
+                top, bottom = min(top, y), max(bottom, y)
+    region = '' if not count else 'x %d-%d, y %d-%d' % (left, right, top, bottom)
+    return count, '%dx%d' % (wb, hb), region
 
 
 def pictures(folder):
@@ -111,22 +134,27 @@ def pictures(folder):
 
 
 def main(argv):
-    if len(argv) != 3:
+    show_all = '--all' in argv[1:]
+    folders = [a for a in argv[1:] if a != '--all']
+    if len(folders) != 2:
         print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
         return 2
-    before, after = pictures(argv[1]), pictures(argv[2])
-    same = True
-    total = 0
-    for name in sorted(set(before) & set(after)):
-        count, size = differing(before[name], after[name])
+    before, after = pictures(folders[0]), pictures(folders[1])
+    both = sorted(set(before) & set(after))
+    only = sorted(set(before) ^ set(after))
+    total = differ = 0
+    for name in both:
+        count, size, region = differing(before[name], after[name])
         total += count
-        same = same and count == 0
-        print('%-60s %8d differing pixels (%s)' % (name, count, size))
-    for name in sorted(set(before) ^ set(after)):
-        same = False
-        print('%-60s only in %s' % (name, argv[1] if name in before else argv[2]))
-    print('%d pictures compared, %d differing pixels in all' % (len(set(before) & set(after)), total))
-    return 0 if same else 1
+        differ += count != 0
+        if count or show_all:
+            print('%-60s %8d differing pixels%s' % (name, count,
+                  ' (%s; %s)' % (size, region) if count else ''))
+    for name in only:
+        print('%-60s only in %s' % (name, folders[0] if name in before else folders[1]))
+    print('%d pictures compared: %d identical, %d differing (%d differing pixels in all); '
+          '%d in one folder only' % (len(both), len(both) - differ, differ, total, len(only)))
+    return 0 if not differ and not only else 1
 
 
 if __name__ == '__main__':

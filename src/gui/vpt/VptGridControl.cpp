@@ -87,6 +87,10 @@ QString VptGridControl::caption(qint64 row, qint64 column) const
 void VptGridControl::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
+    // The grid paints all of itself (it is opaque): the strip between the rows and the scroll
+    // bar, the bar's right edge and the line under the rows would otherwise show whatever the
+    // screen held there.
+    g.fillRect(rect(), Color_BackGrd);
     RePaint(g);
     Suv_Repaint(g);
 }

@@ -127,6 +127,29 @@ TEST_F(VinfoPTest, GridShowsEachRowOfTheChannelsTable)
     window->IPT->render(&shot);  // paints every visible row without a fault
 }
 
+// The grid is opaque: drawn over a picture of one colour, it leaves none of it, with its rows
+// fitting (the scroll bar's place filled) and with more rows than fit (the scroll bar drawn).
+TEST_F(VinfoPTest, GridPaintsEveryPixelOfItsRectangle)
+{
+    window->show();
+    const QColor marker(255, 0, 255);
+    for (const qint64 rows : { qint64(4), qint64(50) }) {
+        SCOPED_TRACE(rows);
+        window->IPT->Rows = rows;
+        QImage shot(window->IPT->size(), QImage::Format_ARGB32);
+        shot.fill(marker);
+        window->IPT->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        int left = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == marker && left++ == 0)
+                    first = QPoint(x, y);
+        EXPECT_EQ(left, 0) << "first unpainted pixel at " << first.x() << "," << first.y() << " of "
+                           << shot.width() << "x" << shot.height();
+    }
+}
+
 TEST_F(VinfoPTest, ControllerPickAndSliderDragGoOutAtOnce)
 {
     NRPN_Module::NRPN_1 = 0;  // the last message had another address
