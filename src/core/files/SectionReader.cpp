@@ -200,12 +200,10 @@ bool records(
             payload = payloadAt(text, start, end - start, owned);
         if (owned && end > start)
             const_cast<char *>(text.constData())[end] = '\0';
-        // Made in place, each part moved in on its own: a whole record built aside and moved into
-        // the list costs more than the rest of a record's reading.
-        Record &r = out.records.emplaceBack();
-        r.id = id;
-        r.payload = std::move(payload);
-        r.image = std::move(image);
+        // Made in place from its parts: a whole record built aside and moved into the list costs
+        // more than the rest of a record's reading, and so does one made empty and then assigned
+        // (each assignment reads back what was just written there).
+        out.records.emplaceBack(id, std::move(payload), std::move(image));
         last = id;
         pos = end + kTag + kIdDigits;
     }
