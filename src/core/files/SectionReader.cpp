@@ -171,7 +171,6 @@ bool records(
                 return false;
             }
         }
-        QByteArray payload = payloadAt(text, start, end - start, owned);
         QByteArray image;
         // A record whose tags prove it is checked as Check would check it (it holds no tag of a
         // record of its kind and is no unused ID's), without the scratch store.
@@ -185,21 +184,26 @@ bool records(
             image = images.take(text, start, proven);
         } else {
             // Damage inside whole tags is damage all the same: the file is refused, not half read.
-            FileKinds::Checked checked = FileKinds::Check(row, payload, !plain);
+            FileKinds::Checked checked
+                = FileKinds::Check(row, payloadAt(text, start, end - start, owned), !plain);
             if (!checked.damage.isEmpty()) {
                 out.error = QStringLiteral("record %1 is damaged: %2").arg(id).arg(checked.damage);
                 return false;
             }
             image = std::move(checked.image);
         }
+        // The payload is kept only where it is to be read again as it is taken, or the caller
+        // reads it (a text the reader does not own): lending it to every record of a data file,
+        // only to drop it again once the store took the image, costs a shared count's step twice.
+        QByteArray payload;
+        if (!owned || image.isEmpty())
+            payload = payloadAt(text, start, end - start, owned);
         if (owned && end > start)
             const_cast<char *>(text.constData())[end] = '\0';
-        // Made in place, each part moved in on its own: a whole record built aside and moved into
-        // the list costs more than the rest of a record's reading.
-        Record &r = out.records.emplaceBack();
-        r.id = id;
-        r.payload = std::move(payload);
-        r.image = std::move(image);
+        // Made in place from its parts: a whole record built aside and moved into the list costs
+        // more than the rest of a record's reading, and so does one made empty and then assigned
+        // (each assignment reads back what was just written there).
+        out.records.emplaceBack(id, std::move(payload), std::move(image));
         last = id;
         pos = end + kTag + kIdDigits;
     }

@@ -13,6 +13,8 @@ namespace SectionReader {
 struct Record
 {
     int id;
+    // The bytes between the record's tags; empty in a file the reader owned (ReadOwnFile) where
+    // the image below was given instead.
     QByteArray payload;
     // What the payload reads as, when checking it proved that every store reads it so (see
     // FileKinds::Check); empty when the payload is to be read again as it is taken.

@@ -59,7 +59,8 @@ TEST_F(Sections, EveryKindReadsBackByteIdentical)
 
 // A file the reader takes reads as the same file read where it lies: the same records, each payload
 // and image ending as every array ends, the caller's own copy of the text untouched, and the store
-// filled from them writing the same file again.
+// filled from them writing the same file again. A record whose image is given keeps no payload:
+// the store takes the image alone.
 TEST_F(Sections, AFileTheReaderTakesReadsAsTheFileReadInPlace)
 {
     VyxClass full;
@@ -76,8 +77,11 @@ TEST_F(Sections, AFileTheReaderTakesReadsAsTheFileReadInPlace)
         for (qsizetype i = 0; i < taken.records.size(); ++i) {
             const SectionReader::Record &a = taken.records[i], &b = inPlace.records[i];
             EXPECT_EQ(a.id, b.id);
-            EXPECT_EQ(a.payload, b.payload);
             EXPECT_EQ(a.image, b.image);
+            if (a.image.isEmpty())
+                EXPECT_EQ(a.payload, b.payload);
+            else
+                EXPECT_TRUE(a.payload.isEmpty()) << a.id;
             for (const QByteArray *bytes : { &a.payload, &a.image })
                 if (!bytes->isEmpty())
                     EXPECT_EQ(bytes->constData()[bytes->size()], '\0') << a.id;
