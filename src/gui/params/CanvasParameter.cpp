@@ -5,40 +5,18 @@
 #include <cmath>
 
 #include "app/MacModule.h"
-#include "controls/ControlInput.h"
 #include "controls/SkinPictures.h"
 #include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
-#include "params/ProgramControlTables.h"
 #include "shell/Win_Manage_Module.h"
 
 CanvasParameter::CanvasParameter(QWidget *parent)
-    : ParamPageCanvas(0, { [this] { return static_cast<QmSVirPRGCont *>(this); } }, parent)
+    : LookPage(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
-    // A plain widget to its owners: no focus unless an owner gives it one, and moves without a
-    // button go to the widget under it.
-    setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(false);
-    SetPressFocuses(false);
-    SetPointerRules({ .wheelPassesUntaken = true, .pressPassesUntaken = true, .keysPassUntaken = true,
-                      .keyboardTarget = false });
-    Visible = true;
-}
-
-CanvasParameter::~CanvasParameter()
-{
-    if (New_ProgramModule::QMSACT == this) {
-        New_ProgramModule::QMSACT = nullptr;
-        New_ProgramModule::ACT_READY = false;
-    }
-}
-
-void CanvasParameter::Follow()
-{
-    QmSVirPRGCont::width = width();
-    Height = height();
+    // A plain widget to its owners: a press that starts no drag goes on to the widget under it.
+    PassUntakenPresses();
 }
 
 void CanvasParameter::setValue(qint64 v)
@@ -237,29 +215,29 @@ qint64 CanvasParameter::GetValueV(qint64 p) const
 
 // --- input
 
-bool CanvasParameter::EH_MouseDown(qint64, qint64, qint64 x, qint64 y, bool contextual)
+bool CanvasParameter::PressLook(int, const QPoint &at, bool contextual)
 {
     if (contextual) {
         emit Right_Click();
         return false;
     }
-    return press(x - Left, y - Top);
+    return press(at.x(), at.y());
 }
 
-void CanvasParameter::EH_MouseDrag(qint64, qint64, qint64 x, qint64 y)
+void CanvasParameter::DragLook(int, const QPoint &at)
 {
-    drag(x - Left, y - Top);
+    drag(at.x(), at.y());
 }
 
-void CanvasParameter::EH_MouseUp(qint64, qint64, qint64 x, qint64 y)
+void CanvasParameter::ReleaseLook(int, const QPoint &at)
 {
-    release(x - Left, y - Top);
+    release(at.x(), at.y());
 }
 
-bool CanvasParameter::EH_MouseWheel(qint64, qint64, qint64, qint64, qint64 delta)
+// The step is the wheel preference's; the turn goes on to the widget under the control as well.
+bool CanvasParameter::WheelLook(int, const QPoint &, qint64 step)
 {
-    // The page hands the turn counted positive downwards, as the wheel preference counts it.
-    if (const qint64 step = ControlInput::WheelStepDown(delta))
+    if (step)
         wheel(step);
     return false;
 }

@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "controls/CanvasParameterArt.h"
-#include "params/ParamPageCanvas.h"
-#include "params/QmSVirPRGCont.h"
+#include "controls/DrawnControlLayout.h"
+#include "params/LookPage.h"
 #include "params/ValueListBuilders.h"
 
 // What the two canvas parameter controls (ParameterLAY of the layer windows, ParameterANY of the
@@ -15,13 +15,12 @@
 // owner stores and sends the value and hands it back through SetValue, which shows it. mValue is
 // the value held, nValue the value last shown.
 //
-// It is a look of the drawn parameter control with values per key or per cell and no definition
-// row: the control is the one control of its own page (a page keeping itself, domain 0), so the
-// page canvas paints it and hands it the pointer and the wheel, and its value, range and layout
-// are the drawn control's record (DrawnControlLayout). The owners place it as a widget. It never
-// takes the page's focus for keys or speech, and what it does not take (a press that starts no
-// drag, the wheel, keys, moves without a button) goes on to the widget under it, as before.
-class CanvasParameter : public ParamPageCanvas, public QmSVirPRGCont, public CanvasParameterArt
+// It holds values per key or per cell and no definition row: it is one look on a page of its own
+// (LookPage), so the page canvas paints it and hands it the pointer and the wheel, and its value,
+// range and layout are the drawn control's record (DrawnControlLayout). The owners place it as a
+// widget. It never takes the page's focus for keys or speech, and what it does not take (a press
+// that starts no drag, the wheel, keys, moves without a button) goes on to the widget under it.
+class CanvasParameter : public LookPage, public DrawnControlLayout, public CanvasParameterArt
 {
     Q_OBJECT
 
@@ -29,12 +28,10 @@ public:
     enum Kind : qint64 { kText = 0, kLed = 1, kSliderH = 2, kKnob = 3, kSliderV = 4, kValueBox = 5 };
 
     explicit CanvasParameter(QWidget *parent = nullptr);
-    ~CanvasParameter() override;
 
-    // The widget's width (the drawn control's field of that name is its page's copy of it).
-    using QWidget::width;
-
-    // The texts and colours as this look keeps them (the drawn control's own are unused here).
+    // What the value lists name the values by (ValueListBuilders::Owner).
+    qint64 Domain = 0;
+    qint64 MixP = 0;
     QString ValueLabel;
     QColor SliderColor{0x14, 0x14, 0x16};
     QColor LayParCntColor{0, 0, 0};
@@ -53,9 +50,6 @@ public:
     void reDraw(bool erase);
     // The caption text.
     virtual QString captionText() const = 0;
-
-    // The bevel of the art, not the drawn control's own picture step of that name.
-    using CanvasParameterArt::DrawBevel;
 
 signals:
     void ValueChanged(qint64 value);
@@ -102,22 +96,12 @@ protected:
     qint64 GetValueV(qint64 p) const;
     QSize ledSize() const;
 
-    // --- the look on its page: the page's hooks and the control's input
-    // The control takes the widget's size before the page uses it.
-    void Follow() override;
-    // Nothing under the control: what is behind the widget shows through.
-    void PaintBackdrop(QPainter &) override { }
-    void PaintFace(QPainter &g, QmSVirPRGCont &) override { Repaint(g); }
-    bool EH_MouseDown(qint64 c1, qint64 c2, qint64 x, qint64 y, bool contextual) override;
-    void EH_MouseDrag(qint64 c1, qint64 c2, qint64 x, qint64 y) override;
-    void EH_MouseUp(qint64 c1, qint64 c2, qint64 x, qint64 y) override;
-    bool EH_MouseWheel(qint64 c1, qint64 c2, qint64 x, qint64 y, qint64 delta) override;
-    // A hover does not make the control the keyboard's target, and the focus neither speaks nor
-    // frames it; it takes no keys.
-    void EH_MouseMove(qint64, qint64, qint64, qint64) override { }
-    void EH_GotFocus(qint64, qint64) override { }
-    void EH_LostFocus(qint64, qint64) override { }
-    bool EH_KeyDown(qint64, qint64, const QByteArray &) override { return false; }
+    // --- the look's hooks; a hover does nothing and no key is taken (LookPage's defaults)
+    void PaintLook(QPainter &g, int) override { Repaint(g); }
+    bool PressLook(int index, const QPoint &at, bool contextual) override;
+    void DragLook(int index, const QPoint &at) override;
+    void ReleaseLook(int index, const QPoint &at) override;
+    bool WheelLook(int index, const QPoint &at, qint64 step) override;
 
     virtual bool press(qint64 x, qint64 y);
     void drag(qint64 x, qint64 y);

@@ -8,6 +8,16 @@
 #include "QmSVirPRGCont.h"
 #include "controls/ControlInput.h"
 
+namespace {
+
+// A look takes only the keys the page is given: the windows' keys go on to the drawn parameter
+// controls they went to before.
+constexpr ParamPageCanvas::PointerRules kLookRules {
+    .wheelPassesUntaken = true, .keysPassUntaken = true, .keyboardTarget = false
+};
+
+}  // namespace
+
 // One look of the page: a drawn control whose input goes to the page's hooks. It keeps only its
 // place; what it shows and does is the page's.
 class LookPage::Look : public QmSVirPRGCont
@@ -66,9 +76,7 @@ LookPage::LookPage(QWidget *parent, int count)
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(false);
     SetPressFocuses(false);
-    // A look takes only the keys the page is given: the windows' keys go on to the drawn
-    // parameter controls they went to before.
-    SetPointerRules({ .wheelPassesUntaken = true, .keysPassUntaken = true, .keyboardTarget = false });
+    SetPointerRules(kLookRules);
     for (int i = 0; i < count; ++i)
         static_cast<Look *>(At(i))->page = this;
     SetFocusIndex(0);
@@ -90,6 +98,13 @@ void LookPage::Follow()
         look->width = width() + 1;
         look->Height = height() + 1;
     }
+}
+
+void LookPage::PassUntakenPresses()
+{
+    PointerRules rules = kLookRules;
+    rules.pressPassesUntaken = true;
+    SetPointerRules(rules);
 }
 
 void LookPage::leaveEvent(QEvent *event)

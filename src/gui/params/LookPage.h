@@ -40,6 +40,10 @@ protected:
     // some presses (with Shift or Alt, say) to its host.
     Qt::MouseButton PressButton() const { return pressButton_; }
     Qt::KeyboardModifiers PressModifiers() const { return pressModifiers_; }
+    // A press no look takes as the start of a drag (a contextual press among them) goes on to
+    // the host as it came, as the wheel turns and keys the looks do not take always do: for
+    // looks that stand on a host with presses of its own.
+    void PassUntakenPresses();
 
     // The host's background shows through, as under a widget of its own.
     void PaintBackdrop(QPainter &) override { }

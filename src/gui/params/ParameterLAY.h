@@ -14,7 +14,7 @@ class ParameterLAY : public CanvasParameter
 public:
     explicit ParameterLAY(QWidget *parent = nullptr);
 
-    // Domain, MixP and HasCaption are the drawn control's fields.
+    // Domain, MixP and HasCaption are the control's record (CanvasParameter).
     qint64 ParamType = 0;
     bool DB_ON = false;
     QString caption;

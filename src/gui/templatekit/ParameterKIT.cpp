@@ -27,10 +27,7 @@ ParameterKIT::ParameterKIT(QWidget *parent)
     : LookPage(parent)
 {
     // A press the control does not take, and every wheel turn, go on to the kit's canvas.
-    SetPointerRules({ .wheelPassesUntaken = true,
-        .pressPassesUntaken = true,
-        .keysPassUntaken = true,
-        .keyboardTarget = false });
+    PassUntakenPresses();
     SliderSize = 100;
     HasBevel = true;
     ValueLabWidth = 100;
