@@ -14,6 +14,7 @@
 #include "fx/RecFX_Module.h"
 #include "mixer/Mix_Module.h"
 #include "model/New_FXModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "shell/StartUP_Module.h"
 
 // What every test program that makes windows does around its tests, as the editor does at
@@ -30,6 +31,8 @@ class ForgetSingleWindows : public ::testing::EmptyTestEventListener
         SingleWindows::Reset();
         // A read of all mixer channels a test left waiting never reports into the next test.
         Mix_Module::Reset();
+        // Nor does a program read a test left waiting ask for its next part inside the next test.
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
         // An FX box transfer a test left waiting would give up inside a later test and show
         // that test a message it never caused.
         if (New_FXModule::RecFX_ON)
