@@ -8,6 +8,7 @@
 #include "controls/FontFamilies.h"
 #include "controls/SingleWindows.h"
 #include "app/AppUpperWindows.h"
+#include "app/Declaration_Module.h"
 #include "app/WindowOpenViews.h"
 #include "controls/FontFamilies.h"
 #include "controls/SingleWindows.h"
@@ -33,6 +34,9 @@ class ForgetSingleWindows : public ::testing::EmptyTestEventListener
         Mix_Module::Reset();
         // Nor does a program read a test left waiting ask for its next part inside the next test.
         Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        // No channel a test took for an organ one sends a later test's program editor to the
+        // organ window.
+        Declaration_Module::Qrn_MODE = {};
         // An FX box transfer a test left waiting would give up inside a later test and show
         // that test a message it never caused.
         if (New_FXModule::RecFX_ON)
