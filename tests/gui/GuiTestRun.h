@@ -9,6 +9,7 @@
 #include "controls/SingleWindows.h"
 #include "app/AppUpperWindows.h"
 #include "app/Declaration_Module.h"
+#include "diagnostics/Debug_Module.h"
 #include "app/WindowOpenViews.h"
 #include "controls/FontFamilies.h"
 #include "controls/SingleWindows.h"
@@ -37,6 +38,9 @@ class ForgetSingleWindows : public ::testing::EmptyTestEventListener
         // No channel a test took for an organ one sends a later test's program editor to the
         // organ window.
         Declaration_Module::Qrn_MODE = {};
+        // The organ-edit monitor switch a test turned on (a walk of every menu command does) is
+        // off again.
+        Debug_Module::DEBUGNRPN_WIN = false;
         // An FX box transfer a test left waiting would give up inside a later test and show
         // that test a message it never caused.
         if (New_FXModule::RecFX_ON)
