@@ -12,9 +12,11 @@
 #include "controls/LabelClass.h"
 #include "diagnostics/Debug_Module.h"
 #include "diagnostics/DeveloperWindows.h"
+#include "diagnostics/TestHPNWindow.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
 #include "program/OrganValues.h"
+#include "program/ProgramCommonValues.h"
 
 namespace {
 
@@ -115,6 +117,8 @@ TEST_F(DeveloperSession, ThroughputTestSweepsAllSixteenChannels)
     reader.take(*peer);
     ASSERT_TRUE(app->MenuCommand("DebugHPNIOTest"));
     TestHPNWindow &w = TestHPN();
+    // The first channel holds the gain a fresh program has, whatever an earlier test left there.
+    New_ProgramModule::PRG_COM[0][TestHPNWindow::kGain] = 0;
     w.PushButton1->click();
     ASSERT_TRUE(pumpUntil([&w] { return w.Count >= 26 * 32; }));
     w.PushButton2->click();

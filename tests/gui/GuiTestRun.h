@@ -8,12 +8,15 @@
 #include "controls/FontFamilies.h"
 #include "controls/SingleWindows.h"
 #include "app/AppUpperWindows.h"
+#include "app/Declaration_Module.h"
+#include "diagnostics/Debug_Module.h"
 #include "app/WindowOpenViews.h"
 #include "controls/FontFamilies.h"
 #include "controls/SingleWindows.h"
 #include "fx/RecFX_Module.h"
 #include "mixer/Mix_Module.h"
 #include "model/New_FXModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "shell/StartUP_Module.h"
 
 // What every test program that makes windows does around its tests, as the editor does at
@@ -30,6 +33,14 @@ class ForgetSingleWindows : public ::testing::EmptyTestEventListener
         SingleWindows::Reset();
         // A read of all mixer channels a test left waiting never reports into the next test.
         Mix_Module::Reset();
+        // Nor does a program read a test left waiting ask for its next part inside the next test.
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        // No channel a test took for an organ one sends a later test's program editor to the
+        // organ window.
+        Declaration_Module::Qrn_MODE = {};
+        // The organ-edit monitor switch a test turned on (a walk of every menu command does) is
+        // off again.
+        Debug_Module::DEBUGNRPN_WIN = false;
         // An FX box transfer a test left waiting would give up inside a later test and show
         // that test a message it never caused.
         if (New_FXModule::RecFX_ON)

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -56,6 +57,11 @@ bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint
     combo_->setList(list, std::move(putValue));
     setGeometry(place);
     combo_->setGeometry(0, 0, place.width(), qMax(place.height(), 20));
+    // It stands over the window it was opened from, not over whichever window is active.
+    QWidget *owner = opener ? opener->window() : nullptr;
+    winId();
+    if (QWindow *handle = windowHandle())
+        handle->setTransientParent(owner ? owner->windowHandle() : nullptr);
     show();
     raise();
     activateWindow();

@@ -19,6 +19,8 @@
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/Global_Module_Theme.h"
+#include "controls/GridDoubleClick.h"
+#include "controls/GuiState.h"
 #include "controls/KeyText.h"
 #include "controls/MenuBars.h"
 #include "controls/QmsGridControl.h"
@@ -403,7 +405,9 @@ QString Prg_LIBWindow::dragText(const QMimeData *data) const
 
 // A press in the SEND column sends, also on a row that is selected already (the one just sent,
 // whose send may have stopped): the grid would take such a press for the start of a row drag and
-// send nothing. Rows are still dragged by their number and name.
+// send nothing. Rows are still dragged by their number and name. The second press of a double
+// click is the grid's own, the rename, and sends nothing; a press that sends is a first click for
+// the grid's double click, as one the grid took itself.
 bool Prg_LIBWindow::pressSendsAgain(const QMouseEvent *event)
 {
     constexpr int kSendColumn = 2;
@@ -417,6 +421,12 @@ bool Prg_LIBWindow::pressSendsAgain(const QMouseEvent *event)
     const qint64 row = libGrid_->GetCurRow(at.y());
     if (row < 0 || row >= libGrid_->getRows() || !libGrid_->isSelected(row) || libGrid_->RowValue(row) < 1)
         return false;
+    if (GuiState::Double_Click_ON && at.x() == libGrid_->xD && at.y() == libGrid_->yD)
+        return false;
+    libGrid_->xD = at.x();
+    libGrid_->yD = at.y();
+    libGrid_->TryOnce = false;
+    GridDoubleClick::Open();
     libGrid_->setRow(row);
     libGrid_->PaintMe();
     Change_LibSelection(libGrid_->RowValue(row) - 1, true);

@@ -128,6 +128,8 @@ QrnWinWindow::QrnWinWindow(QWidget *parent)
     setObjectName(QStringLiteral("QrnWin"));
     setWindowTitle(QStringLiteral("Qrn Edit"));
     setFixedSize(Rules::kWideWidth, Rules::kHeight);
+    // The File menu's flag belongs to the window it was up over: a new window has had none.
+    NoDump = false;
     build();
     Event_Open();
     ViewRegistry::Register<OrganWindowView>(*this);
@@ -334,6 +336,8 @@ void QrnWinWindow::Event_Activate()
 void QrnWinWindow::closeEvent(QCloseEvent *event)
 {
     SingleWindows::MarkClosed(this);
+    // A window closed before it came back from its File menu takes the menu's flag with it.
+    NoDump = false;
     QWidget::closeEvent(event);
 }
 

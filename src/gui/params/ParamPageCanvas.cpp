@@ -454,6 +454,7 @@ void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     const qint64 before = c->mValue;
     const unsigned since = refreshes_;
+    c->Host = this;
     c->EH_MouseUp(first_, second_, at.x(), at.y());
     afterInput(std::exchange(pressed_, -1), before, since);
 }
@@ -491,6 +492,7 @@ void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
     }
     const qint64 before = c->mValue;
     const unsigned since = refreshes_;
+    c->Host = this;
     const bool taken = c->EH_KeyDown(first_, second_, KeyText(event->key(), event->text()));
     afterInput(focus_, before, since);
     event->setAccepted(taken || !rules_.keysPassUntaken);

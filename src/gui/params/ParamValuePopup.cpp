@@ -20,6 +20,8 @@ void Install()
         const bool built = ControlValueList(control, c1, value, list);
         QmSVirPRGCont *target = &control;
         std::weak_ptr<const int> alive = control.Alive();
+        // The picker goes with the window that shows the control, not whichever is active.
+        QWidget *opener = control.Host ? control.Host->window() : QApplication::activeWindow();
         ValuePopup::Cnt_POP().open(built, list,
                        [target, alive, c1, c2](qint64 v) {
                            if (alive.expired())
@@ -27,7 +29,7 @@ void Install()
                            else
                                target->PutValue(c1, c2, v);
                        },
-                       QRect(int(screenX), int(screenY), int(width), 20), QApplication::activeWindow());
+                       QRect(int(screenX), int(screenY), int(width), 20), opener);
     };
 }
 

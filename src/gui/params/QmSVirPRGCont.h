@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 #include <QImage>
+#include <QPointer>
+#include <QWidget>
 #include <QtGlobal>
 #include <memory>
 #include <optional>
@@ -98,6 +100,9 @@ public:
     // Expires when the control is destroyed: a picker that outlives the page it was opened from
     // checks it before it hands a value back.
     std::weak_ptr<const int> Alive() const { return alive_; }
+    // The widget that shows the control and hands it its input, told by the host as it does; the
+    // control's value picker belongs to that widget's window.
+    QPointer<QWidget> Host;
 
 private:
     // layout

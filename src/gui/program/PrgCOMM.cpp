@@ -136,6 +136,8 @@ PrgCOMMWindow::PrgCOMMWindow(QWidget *parent)
     resize(955, 600);
     setMinimumSize(935, 250);
     setMaximumSize(32000, 32000);
+    // The File menu's flag belongs to the window it was up over: a new window has had none.
+    NoDump = false;
     build();
     Event_Open();
 }
@@ -275,6 +277,8 @@ void PrgCOMMWindow::closeEvent(QCloseEvent *event)
 {
     SingleWindows::MarkClosed(this);
     Vyx_MIDI_Module::Accept_Note = 0;
+    // A window closed before it came back from its File menu takes the menu's flag with it.
+    NoDump = false;
     // The windows this one opened for the program's layers go with it.
     if (VIEWS().IsOpen(OpenViews::WhatPlay))
         WhatPlay().close();

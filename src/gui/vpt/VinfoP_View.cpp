@@ -112,8 +112,10 @@ void VinfoP::IPT_Mouse_Up(qint64 row, qint64 column, qint64 x, qint64 y)
     if (!sliderTaken_)
         return;
     sliderTaken_ = false;
-    if (QmSVirPRGCont *control = rowControl(row))
+    if (QmSVirPRGCont *control = rowControl(row)) {
+        control->Host = this;
         control->EH_MouseUp(Declaration_Module::CUR_CHANNEL, 0, x + kSliderShift, y);
+    }
 }
 
 void VinfoP::IPT_Mouse_Drag(qint64 row, qint64 column, qint64 x, qint64 y)

@@ -2,7 +2,10 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest/QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include "PumpEvents.h"
 
 #include "controls/Cnt_POP.h"
 #include "controls/ValueCombo.h"
@@ -189,6 +192,42 @@ TEST(ValuePopup, APickForAControlThatIsGoneIsDropped)
     ASSERT_TRUE(popup.isVisible());
     drawbar.reset();   // its page closed while the picker was open
     emit popup.Combo()->activated(0);   // must not reach the destroyed control (ASan would say so)
+    popup.hide();
+    Cnt_POP::Show_Me = saved;
+}
+
+// A drawn control's picker belongs to the control's own window, whichever window is active as it
+// opens: it stands over that window, and losing the focus brings that window back, not the other.
+TEST(ValuePopup, ADrawnControlsPickerBelongsToTheControlsWindow)
+{
+    const auto saved = Cnt_POP::Show_Me;
+    ParamValuePopup::Install();
+    QWidget page;
+    page.resize(300, 200);
+    auto drawbar = std::make_unique<QmSVirPRGCont>();
+    drawbar->Host = &page;  // as the page's canvas tells it when it hands it a press
+    drawbar->InitParams(72, "16'", 707, 0, 8, 0, 5555, 0, 25, 0, 1111);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    Cnt_POP::Show_Me(*drawbar, 0, 0, drawbar->mValue, 120, 80, 60);
+    ValuePopup &popup = ValuePopup::Cnt_POP();
+    ASSERT_TRUE(popup.isVisible());
+    ASSERT_NE(popup.windowHandle(), nullptr);
+    EXPECT_EQ(popup.windowHandle()->transientParent(), page.windowHandle());
+
+    page.hide();
+    QWidget third;
+    third.resize(50, 50);
+    third.show();
+    third.activateWindow();
+    EXPECT_TRUE(PumpEvents::until([&] { return !popup.isVisible(); }, 5000));
+    EXPECT_TRUE(PumpEvents::until([&] { return page.isVisible(); }, 5000));
     popup.hide();
     Cnt_POP::Show_Me = saved;
 }

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
@@ -13,6 +14,7 @@
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
 #include "controls/Button_Class.h"
+#include "controls/GuiState.h"
 #include "controls/MenuBars.h"
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
@@ -439,6 +441,8 @@ TEST_F(Prg_LIBTest, AfterAStoppedSendTheNextSendGoesThrough)
     sim->faults.silent = false;
     sim->writes.clear();
     ui.messages.clear();
+    // The user presses again once the message is read: no second click of a double click.
+    ASSERT_TRUE(PumpEvents::until([] { return !GuiState::Double_Click_ON; }, 2000));
     QTest::mouseClick(w().LIBGrid(), Qt::LeftButton, {}, send);
     PumpEvents::settle();
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
@@ -632,4 +636,79 @@ TEST_F(Prg_LIBTest, ALibraryRecordGoesToItsStoredIdOrTheCurrentChannelsEditBuffe
     PumpEvents::settle();
     EXPECT_TRUE(sim->writes.isEmpty());
     EXPECT_FALSE(Diagnostics::lines().filter(QStringLiteral("ID 5121")).isEmpty());
+}
+
+namespace {
+
+// A click through the window system at a time of its own: the second of two within the
+// double-click time is a double click, which a widget is given as its double-click event.
+int clickTime = 1000000;
+void windowClick(QWidget &widget, const QPoint &at, bool second)
+{
+    if (!second)
+        clickTime += 100000;
+    const int time = clickTime + (second ? 100 : 0);
+    QWindow *window = widget.window()->windowHandle();
+    const QPointF local = widget.mapTo(widget.window(), at);
+    const QPointF global = widget.mapToGlobal(at);
+    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, time);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, time + 5);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// SEND sends on a press; two presses at one place within the double-click time are the grid's
+// double click, the rename. A double click on SEND sends the program once and opens the rename
+// field, whether the row was chosen by its name before or by the double click itself, and
+// whether the second press comes as a press or as the window system's double-click event. The
+// send of the first press has ended by the second, as the instrument answers within that time.
+TEST_F(Prg_LIBTest, ADoubleClickOnSendSendsTheProgramOnce)
+{
+    libraryOfWholePrograms(3, { "L1", "L2", "L3", "L4" });
+    w().Show_Me();
+    w().Libra_DisplayCat(3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    QmsGridControl *grid = w().LIBGrid();
+    const auto at = [](int column, int row) {
+        const int x[] = { 20, 40 + 80, 40 + 160 + 30 };
+        return QPoint(x[column], 24 + 20 * row + 8);
+    };
+    const auto pressed = [&](const QPoint &p, bool second, bool throughWindow) {
+        if (throughWindow)
+            windowClick(*grid, p, second);
+        else
+            QTest::mouseClick(grid, Qt::LeftButton, {}, p);
+    };
+    const struct
+    {
+        const char *what;
+        int row;
+        bool chosenFirst;
+        bool throughWindow;
+    } cases[] = {
+        { "presses, row chosen by its name", 0, true, false },
+        { "presses, row chosen by the double click", 1, false, false },
+        { "window system, row chosen by its name", 2, true, true },
+        { "window system, row chosen by the double click", 3, false, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.chosenFirst) {
+            pressed(at(1, c.row), false, c.throughWindow);
+            // The double-click time goes by before SEND is pressed.
+            ASSERT_TRUE(PumpEvents::until([] { return !GuiState::Double_Click_ON; }, 2000));
+        }
+        sim->writes.clear();
+        pressed(at(2, c.row), false, c.throughWindow);
+        PumpEvents::until([] { return !Write_Module::SendSpoolON; }, 5000);
+        pressed(at(2, c.row), true, c.throughWindow);
+        PumpEvents::settle();
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+        EXPECT_EQ(sim->writes.size(), 7);  // the whole program, once
+        EXPECT_FALSE(Write_Module::SendSpoolON);
+        EXPECT_TRUE(w().RenameCon()->isVisible());
+        w().RenameCon()->hide();
+        ASSERT_TRUE(PumpEvents::until([] { return !GuiState::Double_Click_ON; }, 2000));
+    }
 }

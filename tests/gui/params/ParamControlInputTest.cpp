@@ -348,3 +348,17 @@ TEST_F(ParamControlTest, PictureOfEveryKind)
     EXPECT_EQ(controls[3]->KnobIndex, 48);
     EXPECT_EQ(routing.ValueLabel, "Sub");
 }
+
+// The page tells a control it hands a release or a key to that it is the control's host: the
+// control's value picker goes with the page's window.
+TEST_F(ParamControlTest, ThePageIsTheHostOfTheControlItHandsInputTo)
+{
+    QmSVirPRGCont knob;
+    Define(knob, 709, 20, M::kKnob, 0, 127);
+    knob.Left = 10;
+    knob.Top = 10;
+    const auto page = PageOf(knob, 0, 0);
+    EXPECT_EQ(knob.Host.data(), nullptr);
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(knob.Host.data(), page.get());
+}

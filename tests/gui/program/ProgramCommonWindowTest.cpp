@@ -149,3 +149,41 @@ TEST_F(ProgramCommonWindow, FileAndEditButtonsPopTheProgramMenus)
     EXPECT_EQ(offered.size(), 6);
     PopupMenu::Runner = nullptr;
 }
+
+// A File command leaves the window's flag set for its return from the menu. Closed before it
+// came back, the window takes the flag with it: the next program-common window asks the
+// instrument for the program as it is activated.
+TEST_F(ProgramCommonWindow, AWindowClosedAfterAFileCommandLeavesTheNextOneAsking)
+{
+    const auto askedForTheCommon = [this] {
+        for (const QByteArray &m : takeSysex())
+            if (m.startsWith(QByteArray::fromHex("F0070F0002")))
+                return true;
+        return false;
+    };
+    const auto openActive = [] {
+        PrgCOMMWindow &w = PrgCOMM();
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return &w;
+    };
+    PrgCOMMWindow *w = openActive();
+    PumpEvents::until([&] { return askedForTheCommon(); }, 2000);
+    PopupMenu::Runner = [](QMenu &menu, const QPoint &) -> QAction * {
+        for (QAction *a : menu.actions())
+            if (a->text() == QStringLiteral("Initial Program "))
+                return a;
+        return nullptr;
+    };
+    QTest::mouseClick(w->ButC(0), Qt::LeftButton);
+    PopupMenu::Runner = nullptr;
+    EXPECT_TRUE(w->NoDump);
+    w->close();
+    PumpEvents::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    takeSysex();
+
+    openActive();
+    EXPECT_TRUE(PumpEvents::until([&] { return askedForTheCommon(); }, 2000));
+}
