@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <utility>
 
 #include "FileKinds.h"
 
@@ -12,13 +13,19 @@ namespace SectionReader {
 
 struct Record
 {
-    int id;
+    Record() = default;
+    // Spelled out so a record can be built in place in the list with every compiler.
+    Record(int id, QByteArray payload, QByteArray image = {})
+        : id(id), payload(std::move(payload)), image(std::move(image))
+    {
+    }
+    int id = 0;
     // The bytes between the record's tags; empty in a file the reader owned (ReadOwnFile) where
     // the image below was given instead.
     QByteArray payload;
     // What the payload reads as, when checking it proved that every store reads it so (see
     // FileKinds::Check); empty when the payload is to be read again as it is taken.
-    QByteArray image = {};
+    QByteArray image;
 };
 
 struct Result
