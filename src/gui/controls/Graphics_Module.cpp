@@ -19,8 +19,18 @@ const QImage &piece(const char *name) { return SkinPictures::Get(QLatin1String(n
 void frame(QPainter &g, QSize size, QRect area, int sides)
 {
     const int W = size.width(), H = size.height();
-    const auto lay = [&](int x, int y, const char *name) {
-        const QImage &p = piece(name);
+    // Each piece is looked up once a frame, not once for every place it is laid.
+    enum { kM, kT, kB, kL, kR, kTL, kTR, kBL, kBR, kPieces };
+    static const char *const names[kPieces] = { "MVPanelM", "MVPanelT", "MVPanelB", "MVPanelL", "MVPanelR",
+        "MVPanelTL", "MVPanelTR", "MVPanelBL", "MVPanelBR" };
+    QImage pieces[kPieces];
+    bool found[kPieces] = {};
+    const auto lay = [&](int x, int y, int which) {
+        if (!found[which]) {
+            pieces[which] = piece(names[which]);
+            found[which] = true;
+        }
+        const QImage &p = pieces[which];
         if (area.intersects(QRect(QPoint(x, y), p.size())))
             g.drawImage(x, y, p);
     };
@@ -30,16 +40,16 @@ void frame(QPainter &g, QSize size, QRect area, int sides)
     };
     for (int x = 0; x <= W; x += 50)
         for (int y = 0; y <= H; y += 50)
-            lay(x, y, "MVPanelM");
+            lay(x, y, kM);
     for (int x = 0; x <= W; x += 50) {
-        lay(x, 0, "MVPanelT");
-        lay(x, H - 7, "MVPanelB");
+        lay(x, 0, kT);
+        lay(x, H - 7, kB);
     }
     for (int y = 0; y <= H; y += 50) {
         if (sides & kLeft)
-            lay(0, y, "MVPanelL");
+            lay(0, y, kL);
         if (sides & kRight)
-            lay(W - 7, y, "MVPanelR");
+            lay(W - 7, y, kR);
     }
     const QColor back = HexColour(0x141618);
     if (sides & kLeft)
@@ -51,13 +61,13 @@ void frame(QPainter &g, QSize size, QRect area, int sides)
     if (sides & kRight)
         fill(W - 32, H - 32, back);
     if (sides & kLeft)
-        lay(0, 0, "MVPanelTL");
+        lay(0, 0, kTL);
     if (sides & kRight)
-        lay(W - 32, 0, "MVPanelTR");
+        lay(W - 32, 0, kTR);
     if (sides & kLeft)
-        lay(0, H - 32, "MVPanelBL");
+        lay(0, H - 32, kBL);
     if (sides & kRight)
-        lay(W - 32, H - 32, "MVPanelBR");
+        lay(W - 32, H - 32, kBR);
 }
 
 void frame(QImage &target, int sides)
