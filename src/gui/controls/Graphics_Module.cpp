@@ -14,42 +14,68 @@ enum Sides { kLeft = 1, kRight = 2, kBoth = 3 };
 
 const QImage &piece(const char *name) { return SkinPictures::Get(QLatin1String(name)); }
 
+// Lays the frame of a size on a painter; a piece that does not meet the area is left out, which
+// changes no pixel of the area.
+void frame(QPainter &g, QSize size, QRect area, int sides)
+{
+    const int W = size.width(), H = size.height();
+    // Each piece is looked up once a frame, not once for every place it is laid.
+    enum { kM, kT, kB, kL, kR, kTL, kTR, kBL, kBR, kPieces };
+    static const char *const names[kPieces] = { "MVPanelM", "MVPanelT", "MVPanelB", "MVPanelL", "MVPanelR",
+        "MVPanelTL", "MVPanelTR", "MVPanelBL", "MVPanelBR" };
+    QImage pieces[kPieces];
+    bool found[kPieces] = {};
+    const auto lay = [&](int x, int y, int which) {
+        if (!found[which]) {
+            pieces[which] = piece(names[which]);
+            found[which] = true;
+        }
+        const QImage &p = pieces[which];
+        if (area.intersects(QRect(QPoint(x, y), p.size())))
+            g.drawImage(x, y, p);
+    };
+    const auto fill = [&](int x, int y, const QColor &c) {
+        if (area.intersects(QRect(x, y, 32, 32)))
+            g.fillRect(x, y, 32, 32, c);
+    };
+    for (int x = 0; x <= W; x += 50)
+        for (int y = 0; y <= H; y += 50)
+            lay(x, y, kM);
+    for (int x = 0; x <= W; x += 50) {
+        lay(x, 0, kT);
+        lay(x, H - 7, kB);
+    }
+    for (int y = 0; y <= H; y += 50) {
+        if (sides & kLeft)
+            lay(0, y, kL);
+        if (sides & kRight)
+            lay(W - 7, y, kR);
+    }
+    const QColor back = HexColour(0x141618);
+    if (sides & kLeft)
+        fill(0, 0, back);
+    if (sides & kRight)
+        fill(W - 32, 0, back);
+    if (sides & kLeft)
+        fill(0, H - 32, back);
+    if (sides & kRight)
+        fill(W - 32, H - 32, back);
+    if (sides & kLeft)
+        lay(0, 0, kTL);
+    if (sides & kRight)
+        lay(W - 32, 0, kTR);
+    if (sides & kLeft)
+        lay(0, H - 32, kBL);
+    if (sides & kRight)
+        lay(W - 32, H - 32, kBR);
+}
+
 void frame(QImage &target, int sides)
 {
     if (target.isNull())
         return;
-    const int W = target.width(), H = target.height();
     QPainter g(&target);
-    for (int x = 0; x <= W; x += 50)
-        for (int y = 0; y <= H; y += 50)
-            g.drawImage(x, y, piece("MVPanelM"));
-    for (int x = 0; x <= W; x += 50) {
-        g.drawImage(x, 0, piece("MVPanelT"));
-        g.drawImage(x, H - 7, piece("MVPanelB"));
-    }
-    for (int y = 0; y <= H; y += 50) {
-        if (sides & kLeft)
-            g.drawImage(0, y, piece("MVPanelL"));
-        if (sides & kRight)
-            g.drawImage(W - 7, y, piece("MVPanelR"));
-    }
-    const QColor back = HexColour(0x141618);
-    if (sides & kLeft)
-        g.fillRect(0, 0, 32, 32, back);
-    if (sides & kRight)
-        g.fillRect(W - 32, 0, 32, 32, back);
-    if (sides & kLeft)
-        g.fillRect(0, H - 32, 32, 32, back);
-    if (sides & kRight)
-        g.fillRect(W - 32, H - 32, 32, 32, back);
-    if (sides & kLeft)
-        g.drawImage(0, 0, piece("MVPanelTL"));
-    if (sides & kRight)
-        g.drawImage(W - 32, 0, piece("MVPanelTR"));
-    if (sides & kLeft)
-        g.drawImage(0, H - 32, piece("MVPanelBL"));
-    if (sides & kRight)
-        g.drawImage(W - 32, H - 32, piece("MVPanelBR"));
+    frame(g, target.size(), target.rect(), sides);
 }
 
 }  // namespace
@@ -57,6 +83,8 @@ void frame(QImage &target, int sides)
 void PunchSkin_PB(QImage &target) { frame(target, kBoth); }
 
 void PunchGroupSkin(QImage &target, qint64, qint64) { frame(target, kBoth); }
+
+void PaintGroupSkin(QPainter &g, QSize size, QRect area) { frame(g, size, area, kBoth); }
 
 bool GroupSkinOpaque()
 {

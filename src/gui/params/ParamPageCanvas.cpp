@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
@@ -258,8 +259,9 @@ void ParamPageCanvas::RefreshParameter(int domain, int number)
 
 // --- painting
 
-void ParamPageCanvas::paintEvent(QPaintEvent *)
+void ParamPageCanvas::paintEvent(QPaintEvent *event)
 {
+    paintArea_ = event->rect();
     Ready();
     Follow();
     // Over an opaque backdrop the page shows in place what the picture would, pixel for pixel,

@@ -135,6 +135,8 @@ protected:
     virtual void Follow() { }
     // Under the controls; the editor background unless a page has its own.
     virtual void PaintBackdrop(QPainter &p);
+    // The part of the page the paint being made shows again, in page coordinates.
+    QRect PaintArea() const { return paintArea_; }
     // Whether the page lays the whole backdrop of the control at a place itself before the control
     // is first drawn (its glass): the control's picture is then not painted as it is made.
     virtual bool LaysBackdrop(const ParamPlace &) const { return false; }
@@ -212,6 +214,7 @@ private:
     QPoint pointer_;
     PointerRules rules_;
     bool offscreen_ = false;
+    QRect paintArea_;
     bool pressFocuses_ = true;
     mutable bool pending_ = false;
     unsigned refreshes_ = 0;

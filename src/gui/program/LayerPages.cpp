@@ -1,5 +1,6 @@
 #include "LayerPages.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <QPair>
@@ -137,6 +138,13 @@ void LayerPageCanvas::Prepare()
 const QImage &LayerPageCanvas::Background() const
 {
     Ready();
+    // A page that lays its frame in place keeps no picture of it: one is made when asked for.
+    if (Pic.isNull() && built_.isValid()) {
+        Pic = framePicture(built_);
+        Graphics_Module::PunchGroupSkin(Pic, 64, 2);
+        QPainter g(&Pic);
+        captionIn(g, Pic.rect());
+    }
     return Pic;
 }
 
@@ -242,8 +250,58 @@ qint64 LayerPageCanvas::FindControl(qint64 x, qint64 y) const
 
 // --- painting
 
+bool LayerPageCanvas::framesInPlace() const
+{
+    return Graphics_Module::GroupSkinOpaque() && devicePixelRatioF() == 1.0;
+}
+
+void LayerPageCanvas::captionIn(QPainter &g, QRect area) const
+{
+    g.setRenderHint(QPainter::TextAntialiasing);
+    // A text is drawn only where the paint meets it (with a margin for its smoothed edges): one
+    // control drawn again does not lay out the page's texts.
+    const QFontMetrics metrics(ShadedFace::ArialFont(kCaptionSize, true));
+    const auto meets = [&](int x, int y, const QString &text) {
+        return area.intersects(metrics.boundingRect(text).translated(x, y).adjusted(-3, -3, 3, 3));
+    };
+    const QString caption = QString::fromLatin1(spec_.caption);
+    if (meets(spec_.capLeft, spec_.capTop, caption))
+        ShadedFace::Caption(
+            g, spec_.capLeft, spec_.capTop, caption, Global_Module::GetGrpCaptionColor(), kCaptionSize, true);
+    for (const New_ProgramModule::PageHeading &h : spec_.headings) {
+        const QString text = QString::fromLatin1(h.text);
+        if (meets(h.x, h.y, text))
+            ShadedFace::Caption(g, h.x, h.y, text, QColor::fromRgb(kHeadingColour), kCaptionSize, true);
+    }
+}
+
 void LayerPageCanvas::Punch(QSize size)
 {
+    // An opaque frame shown at whole pixels is laid straight on the page at every paint and on each
+    // control's glass: no picture of the whole page is made, whose fresh memory would cost more
+    // than drawing the frame's pieces that meet what is painted.
+    if (framesInPlace()) {
+        Pic = QImage();
+        const QRect whole(QPoint(0, 0), size);
+        if (spec_.glass)
+            for (int i = 0; i < count(); ++i) {
+                QmSVirPRGCont &c = *At(i);
+                const QRect place(int(c.Left), int(c.Top), int(c.width), int(c.Height));
+                const QRect laid = place.intersected(whole).intersected(
+                    QRect(place.topLeft(), c.ImageQ.size()));
+                if (!laid.isEmpty()) {
+                    QPainter g(&c.ImageQ);
+                    g.translate(-place.topLeft());
+                    g.setClipRect(laid);
+                    Graphics_Module::PaintGroupSkin(g, size, laid);
+                }
+                c.BackdropLaidLater = false;
+                c.SetCaption(c.caption);
+                c.nValue = c.mValue - 1;
+            }
+        built_ = size;
+        return;
+    }
     // The captioned frame depends on the page and its size alone: each is drawn once. The first
     // time the frame is drawn afresh and captioned in place; later the glass is cut from the kept
     // empty frame.
@@ -289,10 +347,20 @@ void LayerPageCanvas::Punch(QSize size)
 
 void LayerPageCanvas::PaintBackdrop(QPainter &p)
 {
-    if (Pic.isNull() || (spec_.rebuildOnResize && size() != built_))
+    const bool inPlace = framesInPlace();
+    if ((Pic.isNull() && !(inPlace && built_.isValid())) || (spec_.rebuildOnResize && size() != built_))
         Punch(size());
-    p.setClipRect(QRect(QPoint(0, 0), built_));
-    p.drawImage(0, 0, Pic);
+    const QRect whole(QPoint(0, 0), built_);
+    p.setClipRect(whole);
+    if (!inPlace || !Pic.isNull()) {
+        if (Pic.isNull())
+            Punch(size());
+        p.drawImage(0, 0, Pic);
+        return;
+    }
+    const QRect area = PaintArea().intersected(whole);
+    Graphics_Module::PaintGroupSkin(p, built_, area);
+    captionIn(p, area);
 }
 
 bool LayerPageCanvas::LaysBackdrop(const ParamPlace &place) const

@@ -62,11 +62,15 @@ private:
     bool inGlobalForm(const QmSVirPRGCont &control) const;
     // Paints the frame, the controls' backdrops, the caption and the headings at a size.
     void Punch(QSize size);
+    // Whether the frame is laid straight on the page rather than kept as a picture of it.
+    bool framesInPlace() const;
+    // The caption and headings, those that meet an area.
+    void captionIn(QPainter &g, QRect area) const;
     void drawControl(QmSVirPRGCont &control);
 
     const New_ProgramModule::LayerPageSpec &spec_;
     bool globals_ = false;
-    QImage Pic;
+    mutable QImage Pic;  // the page's frame picture; null while the frame is laid in place
     QSize built_;  // the size Pic was made for; the page draws nothing beyond it
     QSize openSize_;  // the size of the page's first frame
 };
