@@ -30,8 +30,11 @@ inline qsizetype TagPivot(QByteArrayView tag)
     return 0;
 }
 
-// FindTag with the tag's pivot (TagPivot) given.
-inline qsizetype FindTagByPivot(QByteArrayView text, QByteArrayView tag, qsizetype pivot, qsizetype from = 0)
+// FindTag with the tag's pivot (TagPivot) given, telling `seen` of every place the pivot's byte
+// stands before that place is compared: a reader looking for a second tag of the same pivot byte
+// on the way finds it in the same scan.
+template <class Seen>
+inline qsizetype FindTagByPivotSeeing(QByteArrayView text, QByteArrayView tag, qsizetype pivot, qsizetype from, Seen &&seen)
 {
     if (from < 0)
         from = qMax<qsizetype>(from + text.size(), 0);
@@ -48,6 +51,7 @@ inline qsizetype FindTagByPivot(QByteArrayView text, QByteArrayView tag, qsizety
         const void *hit = std::memchr(at, key, size_t(last + pivot - at + 1));
         if (!hit)
             return -1;
+        seen(static_cast<const char *>(hit) - begin);
         const char *start = static_cast<const char *>(hit) - pivot;
         // The tag's first byte rules out most bytes that only look like its pivot.
         if (*start == tag[0] && FindTagDetail::sameBytes(start, tag.data(), n))
@@ -55,6 +59,12 @@ inline qsizetype FindTagByPivot(QByteArrayView text, QByteArrayView tag, qsizety
         at = static_cast<const char *>(hit) + 1;
     }
     return -1;
+}
+
+// FindTag with the tag's pivot (TagPivot) given.
+inline qsizetype FindTagByPivot(QByteArrayView text, QByteArrayView tag, qsizetype pivot, qsizetype from = 0)
+{
+    return FindTagByPivotSeeing(text, tag, pivot, from, [](qsizetype) {});
 }
 
 // Where a tag of the data files first stands in a text from `from` on; -1 when it does not, as

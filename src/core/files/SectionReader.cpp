@@ -46,31 +46,16 @@ qsizetype plainEndNoting(const QByteArray &text, QByteArrayView name, qsizetype 
     QByteArrayView inner, qsizetype innerPivot, qsizetype innerFrom, qsizetype &innerAt)
 {
     innerAt = -1;
-    const qsizetype n = name.size();
-    if (start > text.size() - n)
-        return -1;
     const char *const begin = text.constData();
-    const char *const last = begin + (text.size() - n);  // the last place the name can start
-    const char key = name[pivot];
-    const char *at = begin + start + pivot;
-    while (at <= last + pivot) {
-        const void *hit = std::memchr(at, key, size_t(last + pivot - at + 1));
-        if (!hit)
-            return -1;
-        const qsizetype h = static_cast<const char *>(hit) - begin;
+    const qsizetype found = FindTagByPivotSeeing(text, name, pivot, start, [&](qsizetype h) {
         const qsizetype c = h - innerPivot;
         if (innerAt < 0 && c >= innerFrom && c + inner.size() <= text.size() && begin[c] == inner[0]
             && FindTagDetail::sameBytes(begin + c, inner.data(), inner.size()))
             innerAt = c;
-        const qsizetype found = h - pivot;
-        if (begin[found] == name[0] && FindTagDetail::sameBytes(begin + found, name.data(), n)) {
-            if (found <= start || begin[found - 1] != '<')
-                return -1;
-            return DigitsAt(text, found - 1 + kTag, kIdDigits) == id ? found - 1 : -1;
-        }
-        at = begin + h + 1;
-    }
-    return -1;
+    });
+    if (found <= start || begin[found - 1] != '<')
+        return -1;
+    return DigitsAt(text, found - 1 + kTag, kIdDigits) == id ? found - 1 : -1;
 }
 
 // The n bytes at `at` of an array only this reader holds, shared instead of copied. Nothing else
