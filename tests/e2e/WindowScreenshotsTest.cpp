@@ -13,6 +13,7 @@
 #include "mainwindow/ProgSelect.h"
 #include "model/Program_Banks_Module.h"
 #include "program/LayMix.h"
+#include "protocol/SpoolWindow.h"
 #include "protocol/VinfoP_Module.h"
 #include "setup/KeyTrigW.h"
 #include "setup/SetupFXWindows.h"
@@ -63,10 +64,13 @@ TEST_F(MusicianWork, EveryWindowIsPhotographedUnderItsName)
     };
     take(HMAIN(), QStringLiteral("HMAIN"));
 
-    // A modal window that opens meanwhile is photographed and cancelled.
+    // A modal window that opens meanwhile is photographed and cancelled; the small window of a
+    // send queue closes itself when the instrument has acknowledged the queue, and cancelling it
+    // would cut the send short.
     QTimer modal;
     QObject::connect(&modal, &QTimer::timeout, [&] {
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            d && !qobject_cast<SpoolWindow *>(d)) {
             QApplication::processEvents();
             take(*d, windowName(*d));
             d->reject();

@@ -8,6 +8,7 @@
 #include "controls/PopupMenu.h"
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
+#include "protocol/SpoolWindow.h"
 
 namespace {
 
@@ -97,6 +98,12 @@ void WindowWalk::modalTick()
         return;
     QApplication::processEvents();
     take(*w);
+    // The small window of a send queue closes itself once the instrument has acknowledged the
+    // queue's last message (or the queue has given up); cancelling it would cut the queue short
+    // and leave the instrument with half of what the editor sent (a layer removed on the editor's
+    // side only), depending on how soon this timer came round.
+    if (qobject_cast<SpoolWindow *>(w))
+        return;
     if (answerModal && answerModal(*w))
         return;
     // Some dialogs have no way out but their buttons: their cancel does nothing.
