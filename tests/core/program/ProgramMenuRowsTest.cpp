@@ -1,4 +1,6 @@
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <utility>
 
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
@@ -10,6 +12,7 @@
 #include "objects/Copy_Module.h"
 #include "program/Program_Menu_Module.h"
 #include "protocol/M_REC_SM_Module.h"
+#include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "shell/Win_Manage_Module.h"
 #include "app/Declaration_Module.h"
@@ -180,6 +183,9 @@ TEST_F(ProgramMenus, AddToLibraryAppendsTheProgramToItsCategory)
 TEST_F(ProgramMenus, EditMenuPasteSendsTheCopiedProgramToTheCurrentChannel)
 {
     using namespace Win_Manage_Module;
+    // Nothing answers here: each program sent would wait out the whole reply time per message.
+    const int replyTime = std::exchange(SpoolClass::ReplyTimeout_ms, 20);
+    const auto restore = qScopeGuard([replyTime] { SpoolClass::ReplyTimeout_ms = replyTime; });
     edit(1).Unpack_Common(commonPayload("Copied", false, 5));
     Copy_Module::Copy_Program_Fun(1, 0, true);
     takeSysex();
