@@ -58,11 +58,25 @@ protected:
             return false;
         if (!app->MenuCommand(QStringLiteral("PROGRAMEDITCommon")) || !PrgCOMMOpen())
             return false;
+        // Once active, the common window reads the whole program again a moment later. A scenario
+        // that listens to what its own edits send waits for that read to be asked and answered.
+        PrgCOMMWindow *common = PrgCOMMOpen();
+        int layerAsksBeforeRead = -1;
+        const QObject listening;  // ends the connection with this function
+        QObject::connect(&common->Dreq(), &QTimer::timeout, &listening,
+            [&, this] { layerAsksBeforeRead = requestsFor(0, 1); }, Qt::SingleShotConnection);
         settle();
         if (!app->MenuCommand(QStringLiteral("PROGRAMEDITLayer")) || !LAYROpen())
             return false;
         const SimProgramStore::Program &program = programs->programs[kProgram];
         if (!pumpUntil([&] { return layerImage(0, 0) == program.layers[0]; }))
+            return false;
+        const int layers = int(program.layers.size());
+        if (!pumpUntil([&] {
+                return layerAsksBeforeRead >= 0 && !common->Dreq().isActive()
+                    && requestsFor(0, 1) >= layerAsksBeforeRead + layers
+                    && layerImage(0, layers - 1) == program.layers[layers - 1];
+            }))
             return false;
         settle();
         return true;
