@@ -264,36 +264,29 @@ bool holdsRecordTag(const Row &row, const QByteArray &payload)
 
 }  // namespace
 
-InnerTags WholeFormTags(const Row &row)
+NamedImage::WholeTags WholeFormTags(const Row &row)
 {
-    NamedImage::WholeTags t;
     switch (row.code) {
     case kProgram:
-        t = ObjProgramClass::WholeTags_PRG();
-        break;
+        return ObjProgramClass::WholeTags_PRG();
     case kSetup:
-        t = ObjSetupClass::WholeTags_STP();
-        break;
+        return ObjSetupClass::WholeTags_STP();
     case kFXChain:
-        t = ObjFXChainClass::WholeTags_FXC();
-        break;
+        return ObjFXChainClass::WholeTags_FXC();
     default:
         return {};
     }
-    return { t.opener, t.closer };
 }
 
 QByteArrayView ProvenImage(const Row &row, QByteArrayView payload, qsizetype firstInnerCloser)
 {
-    // The same question in the model's words.
-    const qsizetype first = firstInnerCloser == kSearchInnerCloser ? NamedImage::kSearchCloser : firstInnerCloser;
     switch (row.code) {
     case kProgram:
-        return ObjProgramClass::WholeImage_PRG(payload, first);
+        return ObjProgramClass::WholeImage_PRG(payload, firstInnerCloser);
     case kSetup:
-        return ObjSetupClass::WholeImage_STP(payload, first);
+        return ObjSetupClass::WholeImage_STP(payload, firstInnerCloser);
     case kFXChain:
-        return ObjFXChainClass::WholeImage_FXC(payload, first);
+        return ObjFXChainClass::WholeImage_FXC(payload, firstInnerCloser);
     case kSong:
     case kShiftPattern:
     case kVelocityPattern:

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "model/NamedImage.h"
+
 class VyxClass;
 
 // The object kinds as the data files keep them: the tags of their records and bank sections, the
@@ -62,15 +64,11 @@ Checked Check(const Row &row, const QByteArray &payload, bool searchTags = true)
 // no tag of a record of its kind, Check finds no damage and gives this image. A reader that found
 // where the first inner closer stands (WholeTags) in a scan of its own gives it as firstInnerCloser
 // (-1 for none), so that the payload is not searched again.
-inline constexpr qsizetype kSearchInnerCloser = -2;
-QByteArrayView ProvenImage(const Row &row, QByteArrayView payload, qsizetype firstInnerCloser = kSearchInnerCloser);
+QByteArrayView ProvenImage(
+    const Row &row, QByteArrayView payload, qsizetype firstInnerCloser = NamedImage::kSearchCloser);
 // The inner tags the image of a kind's whole form stands between, from the opener's end on; empty
 // for the named kinds and algorithms, whose record holds the image as it stands.
-struct InnerTags
-{
-    QByteArrayView opener, closer;
-};
-InnerTags WholeFormTags(const Row &row);
+NamedImage::WholeTags WholeFormTags(const Row &row);
 // Puts an image a Check gave into the store at that ID, as Take would have read it there.
 void Put(VyxClass &store, const Row &row, int id, const QByteArray &image);
 void Put(VyxClass &store, const Row &row, int id, QByteArray &&image);

@@ -117,7 +117,7 @@ bool records(
     const QByteArrayView name(row.record);  // searched in every record: measured once
     const qsizetype namePivot = TagPivot(name);
     // A whole form's inner closer is noted in the same scan, where it holds the name's search byte.
-    const FileKinds::InnerTags whole = owned ? FileKinds::WholeFormTags(row) : FileKinds::InnerTags {};
+    const NamedImage::WholeTags whole = owned ? FileKinds::WholeFormTags(row) : NamedImage::WholeTags {};
     const qsizetype innerPivot = whole.closer.isEmpty() ? -1 : whole.closer.indexOf(name[namePivot]);
     int last = -1;
     Images images;
@@ -136,7 +136,7 @@ bool records(
             return false;
         }
         const qsizetype start = pos + kTag + kIdDigits;
-        qsizetype innerAt = FileKinds::kSearchInnerCloser;
+        qsizetype innerAt = NamedImage::kSearchCloser;
         qsizetype end = innerPivot < 0 ? plainEnd(text, name, namePivot, start, id)
                                        : plainEndNoting(text, name, namePivot, start, id, whole.closer,
                                            innerPivot, start + whole.opener.size(), innerAt);
