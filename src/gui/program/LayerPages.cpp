@@ -332,13 +332,7 @@ void LayerPageCanvas::Punch(QSize size)
     }
     {
         QPainter g(&frame);
-        g.setRenderHint(QPainter::TextAntialiasing);
-        const QColor caption = Global_Module::GetGrpCaptionColor();
-        ShadedFace::Caption(
-            g, spec_.capLeft, spec_.capTop, QString::fromLatin1(spec_.caption), caption, kCaptionSize, true);
-        for (const New_ProgramModule::PageHeading &h : spec_.headings)
-            ShadedFace::Caption(g, h.x, h.y, QString::fromLatin1(h.text), QColor::fromRgb(kHeadingColour),
-                kCaptionSize, true);
+        captionIn(g, frame.rect());
     }
     if (captioned.size() >= 64)
         captioned.clear();
@@ -352,9 +346,8 @@ void LayerPageCanvas::PaintBackdrop(QPainter &p)
         Punch(size());
     const QRect whole(QPoint(0, 0), built_);
     p.setClipRect(whole);
+    // A frame not laid in place was punched into Pic above.
     if (!inPlace || !Pic.isNull()) {
-        if (Pic.isNull())
-            Punch(size());
         p.drawImage(0, 0, Pic);
         return;
     }
