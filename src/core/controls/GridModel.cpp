@@ -229,15 +229,13 @@ GridModel::Events GridModel::Press(
     DragON = false;
     if (y < HeadHeight) {
         events.append({ Event::PopHeader, Row });
-    } else if (x == xD && y == yD && !contextual) {
+    } else if (SecondClickAt(x, y) && !contextual) {
         xD = -1;
         if (doubleClickOpen)
             events.append(Event { Event::DoubleClick });
     } else if (!(MultiSelect && MultiSelCom(x, y, contextual, shift, events))) {
-        TryOnce = false;
+        NoteFirstClick(x, y);
         events.append(Event { Event::ArmDoubleClickTimer });
-        xD = x;
-        yD = y;
         if (x < Width - kStripPress) {
             setRow(GetCurRow(y));
             PaintMe();

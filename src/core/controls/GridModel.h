@@ -34,7 +34,16 @@ public:
     QString Heading;
     float SFactor = 0;
     qint64 HeadHeight = 0;
-    qint64 xD = 0, yD = 0;
+    qint64 xD = 0, yD = 0;  // the pixel of the press a second press there makes a double click of
+    // Whether a press at the pixel is the second of a double click (the first was there).
+    bool SecondClickAt(qint64 x, qint64 y) const { return x == xD && y == yD; }
+    // A press at the pixel is the first of a double click.
+    void NoteFirstClick(qint64 x, qint64 y)
+    {
+        TryOnce = false;
+        xD = x;
+        yD = y;
+    }
     QList<qint64> UAU { 0, 0 };
     qint64 ModeX = 0;
     bool HL = false;

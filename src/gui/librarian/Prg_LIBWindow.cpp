@@ -421,11 +421,9 @@ bool Prg_LIBWindow::pressSendsAgain(const QMouseEvent *event)
     const qint64 row = libGrid_->GetCurRow(at.y());
     if (row < 0 || row >= libGrid_->getRows() || !libGrid_->isSelected(row) || libGrid_->RowValue(row) < 1)
         return false;
-    if (GuiState::Double_Click_ON && at.x() == libGrid_->xD && at.y() == libGrid_->yD)
+    if (GuiState::Double_Click_ON && libGrid_->SecondClickAt(at.x(), at.y()))
         return false;
-    libGrid_->xD = at.x();
-    libGrid_->yD = at.y();
-    libGrid_->TryOnce = false;
+    libGrid_->NoteFirstClick(at.x(), at.y());
     GridDoubleClick::Open();
     libGrid_->setRow(row);
     libGrid_->PaintMe();
