@@ -1,6 +1,6 @@
 // The data folder of a full store (every kind, every ID the files keep): the start-up load against
-// five times the time it takes only to read the same files' bytes (CPU time of each, medians), and the shut-down save (with
-// the small kinds' files as a receive writes them). Each checks that the store holds what the
+// five times the time it takes only to read the same files' bytes from the same state (CPU time of
+// each, medians), and the shut-down save (with the small kinds' files as a receive writes them). Each checks that the store holds what the
 // folder holds; the load's goal is five times the raw read, the save's 300 ms.
 #include <benchmark/benchmark.h>
 
@@ -53,41 +53,64 @@ bool storeHoldsTheFolder()
     return true;
 }
 
-double rawReadMedianMs(qint64 *bytes)
+// The median of 21 raw reads back to back, each of the same 8.3 MB the last one left in the CPU's
+// caches: a figure beside the goal's, which no start-up has.
+double rawReadHotMedianMs()
 {
     BenchGoal::Rounds raw(BenchGoal::Rounds::ProcessCpu);
     for (int i = 0; i < 21; ++i) {
         raw.start();
-        *bytes = readEveryFile();
+        readEveryFile();
         raw.stop();
     }
     return raw.medianMs();
 }
 
+// What a run leaves before the next one's start-up: the store written into the folder, then a
+// fresh store. Both the load and the raw read it is held against start from here, so neither finds
+// the other's bytes in the caches.
+void betweenRuns()
+{
+    Vyx_File_Module::PreSave_App();
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+}
+
 void BM_StartUpLoad(benchmark::State &state)
 {
     StoreFill::WriteDataFolder();
+    const double hotMs = rawReadHotMedianMs();
     qint64 bytes = 0;
-    const double rawMs = rawReadMedianMs(&bytes);
     BenchGoal::Rounds rounds(BenchGoal::Rounds::ProcessCpu);
+    BenchGoal::Rounds raw(BenchGoal::Rounds::ProcessCpu);
     for (auto _ : state) {
         state.PauseTiming();
-        Vyx_File_Module::PreSave_App();  // forget the last load: nothing is written
-        Vyx_Program_Setup_Module::InitializeVyxClass();
+        betweenRuns();
         state.ResumeTiming();
         rounds.start();
         Vyx_File_Module::PreLoad_Vyx();
         rounds.stop();
+        state.PauseTiming();
+        betweenRuns();
+        raw.start();
+        bytes = readEveryFile();
+        raw.stop();
+        Vyx_File_Module::PreLoad_Vyx();  // so that the next round's save writes the folder again
+        state.ResumeTiming();
     }
     if (!storeHoldsTheFolder())
         return state.SkipWithError("the store does not hold what the data folder holds");
+    if (bytes == 0)
+        return state.SkipWithError("the raw read read nothing");
+    const double rawMs = raw.medianMs();
     state.counters["folder_bytes"] = double(bytes);
     state.counters["raw_read_ms"] = rawMs;
+    state.counters["raw_read_hot_ms"] = hotMs;
     state.counters["load_ms"] = rounds.medianMs();
     state.counters["load_min_ms"] = rounds.minMs();
     state.counters["load_max_ms"] = rounds.maxMs();
     state.counters["rounds"] = double(rounds.count());
     state.counters["times_raw_read"] = rounds.medianMs() / rawMs;
+    state.counters["times_hot_raw_read"] = rounds.medianMs() / hotMs;
     BenchGoal::atMost(state, rounds.medianMs() / rawMs, kLoadGoalTimesRawRead, "x the raw read");
 }
 BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,11 @@
 #pragma once
 #include <QByteArrayView>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace FindTagDetail {
 // The n bytes at a and b are the same. The tags are 8 to 16 bytes long: two overlapping words
@@ -44,18 +49,42 @@ inline qsizetype FindTagByPivotSeeing(QByteArrayView text, QByteArrayView tag, q
     if (from > text.size() - n)
         return -1;
     const char *const begin = text.data();
-    const char *const last = begin + (text.size() - n);  // the last place the tag can start
     const char key = tag[pivot];
+    const char first = tag[0];
     const char *at = begin + from + pivot;
-    while (at <= last + pivot) {
-        const void *hit = std::memchr(at, key, size_t(last + pivot - at + 1));
+    // One past the last place the pivot can stand: no read goes beyond it.
+    const char *const end = begin + (text.size() - n) + pivot + 1;
+    // Where the pivot's byte stands: the tag, when it starts there.
+    const auto matches = [&](const char *hit) {
+        seen(hit - begin);
+        const char *start = hit - pivot;
+        // The tag's first byte rules out most bytes that only look like its pivot.
+        return *start == first && FindTagDetail::sameBytes(start, tag.data(), n);
+    };
+#if defined(__SSE2__)
+    // The pivot's byte is looked for 32 bytes at a time and its places taken from the mask, rather
+    // than a memchr called again after every place: in the binary images of the records it stands
+    // every 256 bytes or so, as often as the scan's own tags hold it.
+    const __m128i keys = _mm_set1_epi8(key);
+    while (end - at >= 32) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 16));
+        quint32 mask = quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(lo, keys)))
+            | quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(hi, keys))) << 16;
+        for (; mask; mask &= mask - 1) {
+            const char *hit = at + std::countr_zero(mask);
+            if (matches(hit))
+                return hit - pivot - begin;
+        }
+        at += 32;
+    }
+#endif
+    while (at < end) {
+        const void *hit = std::memchr(at, key, size_t(end - at));
         if (!hit)
             return -1;
-        seen(static_cast<const char *>(hit) - begin);
-        const char *start = static_cast<const char *>(hit) - pivot;
-        // The tag's first byte rules out most bytes that only look like its pivot.
-        if (*start == tag[0] && FindTagDetail::sameBytes(start, tag.data(), n))
-            return start - begin;
+        if (matches(static_cast<const char *>(hit)))
+            return static_cast<const char *>(hit) - pivot - begin;
         at = static_cast<const char *>(hit) + 1;
     }
     return -1;

@@ -318,8 +318,13 @@ Checked Check(const Row &row, const QByteArray &payload, bool searchTags)
     // again: such an object cannot be written so that it reads back.
     if (searchTags && holdsRecordTag(row, payload))
         return { QStringLiteral("it holds the tags of a record"), {} };
-    if (row.code == kAlgorithm)
-        return { algorithmDamage(payload), {} };
+    // An algorithm of the image's own size is taken as it stands (shared, not copied into an
+    // array of its own); the packed form is unpacked as it is taken.
+    if (row.code == kAlgorithm) {
+        QString damage = algorithmDamage(payload);
+        const bool image = damage.isEmpty() && payload.size() == ObjAlgClass::kImageSize;
+        return { std::move(damage), image ? payload : QByteArray() };
+    }
     // Most records are in the form the editor writes: where their tags stand proves it, and the
     // image is handed on without reading the payload into the scratch store and comparing.
     const QByteArrayView proven = ProvenImage(row, payload);
