@@ -70,11 +70,7 @@ constexpr const char *kVyxAPrefix = " Halvorne VyxA OS Software version: ";
 
 }  // namespace
 
-FIFOClass::FIFOClass()
-{
-    replyWatch_.setSingleShot(true);
-    QObject::connect(&replyWatch_, &QTimer::timeout, [this] { NoReply(); });
-}
+FIFOClass::FIFOClass() = default;
 
 void FIFOClass::watchReplies()
 {

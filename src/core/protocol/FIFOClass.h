@@ -1,7 +1,8 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
-#include <QTimer>
+
+#include "SilenceWatch.h"
 
 class ProgressView;
 
@@ -114,5 +115,5 @@ protected:
 
 private:
     void watchReplies();
-    QTimer replyWatch_;
+    SilenceWatch replyWatch_ { [this] { NoReply(); } };
 };

@@ -45,11 +45,7 @@ constexpr SummaryLine kSummaryLines[] = {
 
 }  // namespace
 
-SpoolClass::SpoolClass()
-{
-    replyTimer_.setSingleShot(true);
-    replyTimer_.callOnTimeout([this] { TimedOut(); });
-}
+SpoolClass::SpoolClass() = default;
 
 SpoolClass::~SpoolClass()
 {

@@ -3,10 +3,11 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
+
+#include "SilenceWatch.h"
 
 class QEventLoop;
 class SpoolView;
@@ -92,5 +93,5 @@ private:
     int repeated_ = 0;          // how often the message in flight went out again
     bool bound_ = false;
     QEventLoop *loop_ = nullptr;
-    QTimer replyTimer_;
+    SilenceWatch replyTimer_ { [this] { TimedOut(); } };
 };
