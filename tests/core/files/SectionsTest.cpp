@@ -117,9 +117,8 @@ TEST_F(Sections, ACheckedRecordsImageIsWhatAStoreHoldingAnotherObjectReads)
             EXPECT_EQ(FileKinds::Record(put, row, r.id), FileKinds::Record(other, row, r.id));
             EXPECT_EQ(FileKinds::Record(put, row, r.id), FileKinds::Record(full, row, r.id));
         }
-        // Unused IDs (2) hand on nothing; the objects do, but for algorithms, which are not read to
-        // be checked.
-        EXPECT_EQ(handedOn, row.code == ObjectKinds::kAlgorithm ? 0 : 3);
+        // Unused IDs (2) hand on nothing; the objects do (an algorithm as its own 24-byte image).
+        EXPECT_EQ(handedOn, 3);
     }
 }
 
