@@ -19,7 +19,9 @@ TEST(SilenceWatch, TellsOnceAWholePeriodAfterTheLastReArm)
     });
 
     clock.start();
-    watch.start(60);
+    // A period far longer than the gaps between messages, so that a slow machine cannot make one
+    // gap a silence.
+    watch.start(250);
     for (int i = 0; i < 8; ++i) {  // a message every 15 ms for 120 ms
         QTest::qWait(15);
         watch.start();
@@ -28,7 +30,7 @@ TEST(SilenceWatch, TellsOnceAWholePeriodAfterTheLastReArm)
     EXPECT_EQ(told, 0);
     EXPECT_TRUE(watch.isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return told > 0; }, 2000));
-    EXPECT_GE(toldAfter, lastArm + 60);
+    EXPECT_GE(toldAfter, lastArm + 250);
     EXPECT_FALSE(watch.isActive());
     QTest::qWait(100);
     EXPECT_EQ(told, 1);
