@@ -1,7 +1,8 @@
 // The data folder of a full store (every kind, every ID the files keep): the start-up load against
 // five times the time it takes only to read the same files' bytes from the same state (CPU time of
-// each, medians), and the shut-down save (with the small kinds' files as a receive writes them). Each checks that the store holds what the
-// folder holds; the load's goal is five times the raw read, the save's 300 ms.
+// each, medians), and the shut-down save (with the small kinds' files as a receive writes them).
+// Each checks that the store holds what the folder holds; the load's goal is five times the raw
+// read, the save's 300 ms.
 #include <benchmark/benchmark.h>
 
 #include "CoreBenchMain.h"
@@ -67,8 +68,8 @@ double rawReadHotMedianMs()
 }
 
 // What a run leaves before the next one's start-up: the store written into the folder, then a
-// fresh store. Both the load and the raw read it is held against start from here, so neither finds
-// the other's bytes in the caches.
+// fresh store. The load and the raw read it is held against each start from here, with what the
+// save left in the caches and nothing more.
 void betweenRuns()
 {
     Vyx_File_Module::PreSave_App();
