@@ -63,6 +63,13 @@ QString Damage(const QByteArray &text, bool program)
         const int id = DigitsAt(text, pos + kTag, kIdDigits);
         if (id < 0)
             return QStringLiteral("a %1 record at byte %2 has no ID").arg(name).arg(pos + 1);
+        // The frame holds four digits; more would be read as a cut ID, so name the whole one.
+        qsizetype idEnd = pos + kTag + kIdDigits;
+        while (idEnd < text.size() && text[idEnd] >= '0' && text[idEnd] <= '9')
+            ++idEnd;
+        if (idEnd > pos + kTag + kIdDigits)
+            return QStringLiteral("%1 record %2 has an ID of more than four digits")
+                .arg(name, QLatin1String(text.mid(pos + kTag, idEnd - pos - kTag)));
         const QByteArray digits = FileKinds::Digits(id);
         const qsizetype start = pos + kTag + kIdDigits;
         const qsizetype end = text.indexOf(FileKinds::RecordCloser(*row) + digits, start);

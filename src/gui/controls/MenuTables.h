@@ -212,8 +212,8 @@ inline constexpr Builder kDeveloperBar[] = {kEditorFile, kEditorEdit, kEditorMod
 // Dependencies. Its commands are the window's own, bound by the window to these names.
 inline constexpr Entry kVyxLoadFile[] = {
     {"FileMenu", "", "&File", "", K::Menu},
-    {"FileLoadVyxData", "FileMenu", "Load Vyx Data File", "Cmd+L", K::Command},
-    {"FileSaveVyxData", "FileMenu", "Save Vyx All Data As... ", "Cmd+S", K::Command},
+    {"FileLoadVyxData", "FileMenu", "Load Gallin Data File", "Cmd+L", K::Command},
+    {"FileSaveVyxData", "FileMenu", "Save Gallin All Data As... ", "Cmd+S", K::Command},
     {"UntitledSeparator", "FileMenu", "-", "", K::Separator},
     {"FileQuit", "FileMenu", "Close", "", K::Command},
 };

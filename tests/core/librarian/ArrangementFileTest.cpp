@@ -138,4 +138,22 @@ TEST_F(ArrangementFile, AnArrangementThatWouldNotReadBackIsNotSaved)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// A zone may name a program of five digits, which a record's four-digit frame cannot hold: the
+// save is refused, naming the ID as the user knows it, not the four digits the frame kept.
+TEST_F(ArrangementFile, AProgramOfFiveDigitsIsRefusedUnderItsWholeID)
+{
+    collectSetup(setupOf({ 51712 }));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stage.vstp"));
+    EXPECT_FALSE(SetupArrangementFile::Save(*sa, 5, false, path));
+    EXPECT_EQ(ui.messages,
+        (QStringList { "Program 51712 of zone 1 is refused: its ID lies beyond 5120.",
+            "The setup arrangement was not saved, as it would not read back: program "
+            "record 51712 has an ID of more than four digits." }));
+    EXPECT_FALSE(QFile::exists(path));
+    const QByteArray prog = ObjProgramTestImages::unlinked(1, "Sine Start");
+    EXPECT_EQ(Damage(setupRecord(1, setupOf({ 51712 })) + programRecord(51712, prog)),
+        QLatin1String("program record 51712 has an ID of more than four digits"));
+}
+
 }  // namespace

@@ -171,3 +171,27 @@ TEST(MenuCommands, SixtySixCommandsCoverEveryCommandItemOfBothBars)
     EXPECT_FALSE(commandItems.contains("modesong"));
     EXPECT_FALSE(commandItems.contains("debugdebugwindow"));
 }
+
+// The data-file window's bar: its File items keep their own captions, which differ from the
+// editor's File menu items that open the same kind of file.
+TEST(DataFileMenuBar, FileItemsHaveTheirCaptionsAndShortcuts)
+{
+    QMenuBar bar;
+    MenuBars::Build(&bar, MenuTables::kVyxLoadBar);
+    struct Case { const char *name; const char *caption; const char *shortcut; };
+    const Case cases[] = {
+        {"FileLoadVyxData", "Load Gallin Data File", "Cmd+L"},
+        {"FileSaveVyxData", "Save Gallin All Data As... ", "Cmd+S"},
+        {"FileQuit", "Close", ""},
+        {"MIDISendAllDatatoVyx", "Send All User Data", ""},
+        {"SetupsSendAllSetups", "Send Multi", ""},
+        {"MIDISendAllAlgorithms", "Send Algorithms", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QAction *item = MenuBars::Find(&bar, QLatin1String(c.name));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QLatin1String(c.caption));
+        EXPECT_EQ(item->property("KeyboardShortcut").toString(), QLatin1String(c.shortcut));
+    }
+}
