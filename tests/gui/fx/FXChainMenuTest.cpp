@@ -5,29 +5,21 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "FXEditorSimTest.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
-#include "RecordingRecFXView.h"
 #include "RecordingUserInterface.h"
+#include "RunInEditor.h"
 #include "app/Declaration_Module.h"
-#include "app/ViewRegistry.h"
 #include "controls/PopupMenu.h"
 #include "fx/FXRackCon.h"
 #include "fx/FXWin.h"
 #include "fx/FX_Module.h"
 #include "fx/FX_menu_Module.h"
-#include "fx/RecFX_Module.h"
-#include "midi/VirtualMidiBackend.h"
 #include "model/FXChainClass.h"
 #include "model/MIDI_codec_Module.h"
-#include "model/New_FXModule.h"
-#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
-#include "objects/EditorCommands.h"
-#include "protocol/M_REC_SM.h"
-#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimFXChain.h"
-#include "sim/SimInstrument.h"
 
 namespace {
 
@@ -74,19 +66,13 @@ QList<QByteArray> editBufferMessages(const SimFXChain::Chain &c, int context)
 
 // The chain menu of the FX chain editor against the simulated instrument's chain buffers on
 // channel 0. Each test runs inside the window's modal loop.
-class FXChainMenuTest : public ::testing::Test
+class FXChainMenuTest : public FXEditorSimTest
 {
 protected:
-    RecordingRecFXView transferWindow;
     void SetUp() override
     {
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        Vyx_MIDI_Declarations_Module::Reset_FIFO();
-        Declaration_Module::CUR_CHANNEL = 0;
-        ViewRegistry::Register<RecFX_Module::RecFXView>(transferWindow);
+        FXEditorSimTest::SetUp();
         Copy_Module::Reset();
-        sim = std::make_unique<SimInstrument>(
-            VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
         chains = std::make_unique<SimFXChain>(*sim);
         ASSERT_TRUE(dir.isValid());
     }
@@ -94,7 +80,7 @@ protected:
     {
         PopupMenu::Runner = nullptr;
         chains.reset();
-        sim.reset();
+        FXEditorSimTest::TearDown();
         Copy_Module::Reset();
     }
 
@@ -114,31 +100,13 @@ protected:
     // arrived and runs step inside it.
     void inEditor(qint64 context, const std::function<void(FXWinWindow &)> &step)
     {
-        bool ran = false;
-        auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [&, poll] {
-            FXWinWindow *w = FXWinIfOpen();
-            if (!w || !w->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            settled();
-            step(*w);
-            FX_Module::FXCHANGED = false;
-            ran = true;
-            if (w->isVisible())
-                w->close();
-        });
-        poll->start(1);
-        CommandModule::Edit_FXChain(context, 0, true);
-        EXPECT_TRUE(ran);
-    }
-    // The transfer and every read it started have ended.
-    void settled()
-    {
-        PumpEvents::until([&] { return New_FXModule::RecFX_ON; }, 300);
-        ASSERT_TRUE(PumpEvents::until([&] { return !New_FXModule::RecFX_ON; }, 5000));
-        PumpEvents::settle();
+        EXPECT_TRUE(RunInEditor(
+            [&](FXWinWindow &w) {
+                settled();
+                step(w);
+                FX_Module::FXCHANGED = false;
+            },
+            context));
     }
     // A contextual click at a point of the window's background, choosing `caption` (none: the
     // menu is dismissed); the menu's rows, "(x)" for a disabled one.
@@ -170,7 +138,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<SimInstrument> sim;
     std::unique_ptr<SimFXChain> chains;
     RecordingUserInterface ui;
     QTemporaryDir dir;
