@@ -12,12 +12,16 @@
 #include "RunInEditor.h"
 #include "app/Declaration_Module.h"
 #include "controls/PopupMenu.h"
+#include "core/model/FXChainFixtures.h"
 #include "fx/FXRackCon.h"
 #include "fx/FXWin.h"
 #include "fx/FX_Module.h"
 #include "fx/FX_menu_Module.h"
+#include "fx/WinCopyFXBox.h"
 #include "model/FXChainClass.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
 #include "sim/SimFXChain.h"
 
@@ -274,5 +278,37 @@ TEST_F(FXChainMenuTest, CopyAndPasteCarryAChainIntoAnotherContext)
         EXPECT_EQ(chain(kAux2).DAT_X[2], box('A', 2));
         EXPECT_TRUE(w.FXRack[2]->exists);
         EXPECT_TRUE(FX_Module::FXCHANGED);
+    });
+}
+
+// "Import FX Box" opens the import window for the box at the top of the column: a box clicked
+// there replaces it on the instrument.
+TEST_F(FXChainMenuTest, ImportFXBoxReplacesTheTopBox)
+{
+    using namespace FXChainFixtures;
+    const QList<Box> two { Box { .presetId = 200, .algorithm = 0, .words = { 1, 2 } },
+        Box { .presetId = 201, .algorithm = 0, .words = { 3, 4 } } };
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
+    store.FXXChain(12).CopyFrom(image("Two Boxes", two));
+    chainOf(kInsert, "Sim Chain", 'A', 3);
+    inEditor(503, [&](FXWinWindow &w) {
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            WinCopyFXBoxWindow *imp = WinCopyFXBoxIfOpen();
+            if (!imp || !imp->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            imp->GridAction(12);
+            imp->ButAction(1);
+            imp->close();
+        });
+        poll->start(1);
+        choose(w, QStringLiteral("Import FX Box"));
+        settled();
+        EXPECT_EQ(chains->writes, (QList<QPair<int, int>> { { 16, 1 }, { 0, 1 } }));
+        EXPECT_EQ(chains->chains[kInsert].boxes[0], store.FXXChain(12).GET_BOX(1));
+        EXPECT_EQ(chains->chains[kInsert].base.mid(202, 2), QByteArray::fromHex("00C9"));
+        EXPECT_EQ(chain(kInsert).FXID[0], 201);
     });
 }
