@@ -10,6 +10,7 @@
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "RunInEditor.h"
+#include "WhenShown.h"
 #include "app/Declaration_Module.h"
 #include "controls/PopupMenu.h"
 #include "core/model/FXChainFixtures.h"
@@ -292,18 +293,11 @@ TEST_F(FXChainMenuTest, ImportFXBoxReplacesTheTopBox)
     store.FXXChain(12).CopyFrom(image("Two Boxes", two));
     chainOf(kInsert, "Sim Chain", 'A', 3);
     inEditor(503, [&](FXWinWindow &w) {
-        auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [&, poll] {
-            WinCopyFXBoxWindow *imp = WinCopyFXBoxIfOpen();
-            if (!imp || !imp->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            imp->GridAction(12);
-            imp->ButAction(1);
-            imp->close();
+        WhenShown<WinCopyFXBoxWindow>(&WinCopyFXBox, [](WinCopyFXBoxWindow &imp) {
+            imp.GridAction(12);
+            imp.ButAction(1);
+            imp.close();
         });
-        poll->start(1);
         choose(w, QStringLiteral("Import FX Box"));
         settled();
         EXPECT_EQ(chains->writes, (QList<QPair<int, int>> { { 16, 1 }, { 0, 1 } }));
