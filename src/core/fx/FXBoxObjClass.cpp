@@ -43,6 +43,14 @@ void FXBoxObjClass::ResetMOD(int n)
     Base.replace(p + 4, 6, QByteArray(6, '\0'));
 }
 
+void FXBoxObjClass::SetMOD(int n, const QByteArray &block)
+{
+    const int p = kModFirst + kModSize * n;
+    if (n < 0 || n >= kModSlots || p + kModSize > Base.size() || block.size() < kModSize)
+        return;
+    Base.replace(p, kModSize, block.left(kModSize));
+}
+
 int FXBoxObjClass::GetBASEMODno(int n) const
 {
     const int p = kModFirst + kModSize * n + 1;

@@ -35,6 +35,8 @@ public:
 
     // Base-block edits on the working copy; a slot or box outside the block changes nothing.
     void ResetMOD(int n);
+    // Modulation slot n takes the first 10 bytes of block; a shorter block changes nothing.
+    void SetMOD(int n, const QByteArray &block);
     int GetBASEMODno(int n) const;
     void SetBASEMODno(int n, int box);
     void SetNewFID(int n, qint64 id);

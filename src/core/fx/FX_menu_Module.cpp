@@ -6,6 +6,8 @@
 #include "app/Diagnostics.h"
 #include "app/ViewRegistry.h"
 #include "model/FXChainClass.h"
+#include "model/Vyx_File_Records.h"
+#include "objects/Copy_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/ObjectModule.h"
@@ -170,6 +172,44 @@ void BoxMenuChosen(BoxItem item, qint64 box)
     case BoxItem::Separator:
         break;
     }
+}
+
+std::vector<ChainMenuRow> ChainMenuRows(int boxCount)
+{
+    std::vector<ChainMenuRow> rows { { ChainItem::Copy, QStringLiteral("Copy FX Chain"), true } };
+    if (!Copy_Module::Copy_FXChain.isEmpty() && !Copy_Module::Copy_FXChain.front().isEmpty())
+        rows.push_back({ ChainItem::Paste, QStringLiteral("Paste FX Chain "), true });
+    rows.push_back({ ChainItem::Import, QStringLiteral("Import FX Box"), boxCount > 0 });
+    rows.push_back({ ChainItem::Separator, QStringLiteral("-"), true });
+    rows.push_back({ ChainItem::Load, QStringLiteral("Load FX Chain "), true });
+    rows.push_back({ ChainItem::SaveAs, QStringLiteral("Save FX Chain As..."), true });
+    return rows;
+}
+
+bool PasteFXChain(qint64 context)
+{
+    FXChainClass *chain = context >= 0 && context < qint64(Declaration_Module::VyxChain.size())
+        ? Declaration_Module::VyxChain[size_t(context)]
+        : nullptr;
+    const QByteArray entry
+        = Copy_Module::Copy_FXChain.isEmpty() ? QByteArray() : Copy_Module::Copy_FXChain.front();
+    // The entry's name field stands in front of the record; the record's tags find the chain.
+    const QByteArray base = Vyx_File_Module::GET_DATA_FROM_FILE("FXCh*Data>", "<FXCh*Data", entry);
+    if (!chain || base.isEmpty()) {
+        Diagnostics::log(
+            QStringLiteral("FX chain paste: no chain in the clipboard or no buffer for context %1")
+                .arg(context));
+        return false;
+    }
+    chain->U_Format_FXC(entry);
+    // A base the buffer refused leaves the buffer's own chain, which is not what was pasted.
+    if (chain->Chain != base) {
+        Diagnostics::log(QStringLiteral("FX chain paste: the clipboard's chain base was refused"));
+        return false;
+    }
+    // Into the instrument's edit buffer of the context, never over a stored chain.
+    chain->Send_FX(0, int(context), true);
+    return true;
 }
 
 }  // namespace FX_menu_Module

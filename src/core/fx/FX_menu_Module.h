@@ -42,6 +42,22 @@ std::vector<BoxMenuRow> BoxMenuRows(const QString &name, qint64 box, int boxCoun
 // Carries out the chosen row for box `box` of the chain being edited.
 void BoxMenuChosen(BoxItem item, qint64 box);
 
+// The chain menu of the FX chain editor, popped by a contextual click on its window: the chain's
+// edit commands, a separator, then its file commands.
+enum class ChainItem { Copy, Paste, Import, Separator, Load, SaveAs };
+struct ChainMenuRow
+{
+    ChainItem item;
+    QString caption;
+    bool enabled;
+};
+// Paste is there only while the FX chain clipboard holds a chain; import needs a box to replace.
+std::vector<ChainMenuRow> ChainMenuRows(int boxCount);
+// The FX chain clipboard's first chain read into the chain buffer of the context and sent into
+// the instrument's edit buffer of that context. False, with nothing sent, when the clipboard
+// holds no chain or the context has no buffer.
+bool PasteFXChain(qint64 context);
+
 // The import window for a box of the chain, as the FX chain editor registers it (ViewRegistry).
 class BoxImportView
 {

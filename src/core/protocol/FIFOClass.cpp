@@ -28,6 +28,7 @@ constexpr int kEmptyDataSize = 12;      // header, op and F7: a data message wit
 constexpr int kHeaderSize = EditHeader::kSize;
 constexpr int kAlgorithmSize = 40;
 constexpr int kGetChannel = 0x33;
+constexpr int kDumpEnd = 0x24;          // the code that closes the instrument's dump of a block
 constexpr int kSequenceMaximum = 2561;  // progress maximum of the walks over stored objects
 
 // The request that a wrong-size reply has already been asked for once more, and the SysEx send
@@ -336,6 +337,13 @@ void FIFOClass::VyxERRORMESS(const QByteArray &msg)
         return;
     }
     const auto [type, id, where, sub, idx, code] = EditHeader::read(msg);
+    // The end of a dump completes the read that waits for it; it answers no message of ours and
+    // refuses nothing.
+    if (code == kDumpEnd) {
+        if (TIMR_ON)
+            TerminateREC(type);
+        return;
+    }
     // A reply to a message sent at once, outside the send queue, is that message's alone: it never
     // moves the queue on, nor shows as the queue's error.
     if (code != 0) {

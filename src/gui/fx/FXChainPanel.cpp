@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "FXWindowInput.h"
 #include "controls/SkinPicturesFX.h"
 #include "fx/FXChainMapLayout.h"
 #include "model/FX_Module.h"
@@ -22,12 +23,6 @@ QString captionOf(int n)
 {
     const auto &captions = FX_Module::ChainMapCaption;
     return n >= 0 && n < int(captions.size()) ? QString::fromLatin1(captions[size_t(n)]) : QString();
-}
-
-bool contextual(const QMouseEvent *event)
-{
-    return event->button() == Qt::RightButton
-        || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
 }
 
 }  // namespace
@@ -123,7 +118,7 @@ void FXChainPanel::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    if (contextual(event)) {
+    if (FXWindowInput::Contextual(event)) {
         emit PopUp(box, p.x() + x(), p.y() + y());
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "FXChainGrid.h"
 #include "FXSelect.h"
+#include "FXWindowInput.h"
 #include "FX_UsageCont.h"
 #include "FX_Xat_selector.h"
 #include "app/Declaration_Module.h"
@@ -73,12 +74,6 @@ QmSVirPRGCont *commonControl(int parameter)
 {
     using New_ProgramModule::QMSCOM;
     return parameter > 0 && parameter < int(QMSCOM.size()) ? QMSCOM[size_t(parameter)].get() : nullptr;
-}
-
-bool contextualPress(const QMouseEvent *event)
-{
-    return event->button() == Qt::RightButton
-        || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
 }
 
 }  // namespace
@@ -367,7 +362,7 @@ bool FXSelectWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == grid_) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            contextualPress_ = contextualPress(static_cast<QMouseEvent *>(event));
+            contextualPress_ = FXWindowInput::Contextual(static_cast<QMouseEvent *>(event));
         else if (event->type() == QEvent::KeyPress)
             contextualPress_ = false;
     }

@@ -9,6 +9,7 @@
 #include "FXALFO.h"
 #include "FXBContainer.h"
 #include "FXBoxMenu.h"
+#include "FXChainMenu.h"
 #include "FXChainPanel.h"
 #include "FXFUNWin.h"
 #include "FXMODWin.h"
@@ -401,7 +402,13 @@ void FXWinWindow::keyPressEvent(QKeyEvent *event)
 void FXWinWindow::mousePressEvent(QMouseEvent *event)
 {
     setFocus();
-    event->ignore();
+    if (!FXWindowInput::Contextual(event)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // The chain menu's import replaces the box at the top of the column.
+    FXChainMenu::PopUpChain(ObjectModule::Cur_Chain, mTopone, event->globalPosition().toPoint());
 }
 
 void FXWinWindow::paintEvent(QPaintEvent *)

@@ -16,7 +16,8 @@ class QTimer;
 // "Effect Chain": the FX chain being edited (ObjectModule::Cur_Chain) as a column of box racks,
 // five shown at a time and scrolled. The instrument frames the editing with the box enter and
 // leave commands; the window asks for the chain 100 ms after it is shown and lays the racks out
-// whenever the chain's base arrives. It counts as open (WindowOpen) while it is open.
+// whenever the chain's base arrives. A contextual click on the window pops the chain menu. It
+// counts as open (WindowOpen) while it is open.
 class FXWinWindow : public QDialog, public FX_menu_Module::BoxImportView
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #pragma once
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "controls/KeyText.h"
@@ -18,6 +19,14 @@ inline void Changed(QWidget &window, QEvent *event)
         window.setFocus();
         NRPN_Module::NRPN_1 = 0;
     }
+}
+
+// A press that asks for a pop-up: the right button, or the left one with the Control key of a
+// one-button mouse.
+inline bool Contextual(const QMouseEvent *event)
+{
+    return event->button() == Qt::RightButton
+        || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
 }
 
 inline void Key(QWidget &window, QKeyEvent *event)

@@ -69,3 +69,25 @@ TEST(FXBoxObjClass, SlotsAreClearedOrFollowTheirBox)
     }
     EXPECT_EQ(move.GetBASEMODno(4), -1);
 }
+
+// A modulation slot takes the 10 bytes of a block whole; every other slot, and a slot outside
+// 0-14 or a block shorter than a slot, leaves the base as it was.
+TEST(FXBoxObjClass, SetMODCopiesTenBytesIntoTheSlot)
+{
+    const QByteArray block = QByteArray::fromHex("01030000200140007F0A");
+    for (int n : { 0, 7, 14 }) {
+        SCOPED_TRACE(n);
+        FXBoxObjClass o = withSlots({});
+        const FXBoxObjClass before = o;
+        o.SetMOD(n, block + QByteArray::fromHex("EEEE"));
+        for (int m = 0; m < 15; ++m)
+            EXPECT_EQ(slot(o, m), m == n ? block : slot(before, m)) << "slot " << m;
+        EXPECT_EQ(o.Base.mid(200), before.Base.mid(200));
+    }
+    FXBoxObjClass o = withSlots({});
+    const QByteArray before = o.Base;
+    o.SetMOD(15, block);
+    o.SetMOD(-1, block);
+    o.SetMOD(3, block.left(9));
+    EXPECT_EQ(o.Base, before);
+}

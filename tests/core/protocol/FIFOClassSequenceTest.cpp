@@ -375,3 +375,34 @@ TEST_F(FIFOClassSequence, TheOpenAlgorithmWriteDialogGetsTheReceivedAlgorithm)
     EXPECT_EQ(uchar(sentBack[3]) & 2, 2);
     EXPECT_EQ(Program_Banks_Module::EditBuffer(1).Alg_Data[3].size(), 29);
 }
+
+// The instrument closes its dump with code 24h: the read of the chain being edited then ends (its
+// window closes), with no message and nothing sent; the same end while no windowed read runs, or
+// of a kind no read ends with, ends nothing.
+TEST_F(FIFOClassSequence, TheEndOfADumpEndsTheChainRead)
+{
+    struct Case
+    {
+        const char *end;
+        bool windowed;
+        int closedAfter;
+    };
+    const Case cases[] = {
+        { "F0 07 0F 00 0D 00 00 00 00 22 24 F7", true, FIFOClass::kCloseDelay_ms },
+        { "F0 07 0F 00 0D 00 00 00 00 22 24 F7", false, -1 },
+        { "F0 07 0F 00 03 00 00 00 00 00 24 F7", true, -1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.end);
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+        RecordingProgressView v;
+        ObjectModule::Cur_Chain = 34;
+        if (c.windowed)
+            fifo().StartRec(502, 0, 0, &v);
+        EXPECT_EQ(sent(), c.windowed ? QStringList { "F0 07 0F 00 0D 00 00 00 00 22 00 F7" } : QStringList {});
+        fifo().Receive(bytes(c.end));
+        EXPECT_EQ(v.closedAfter, c.closedAfter);
+        EXPECT_TRUE(sent().isEmpty());
+        EXPECT_TRUE(ui.messages.isEmpty());
+    }
+}

@@ -10,6 +10,7 @@
 #include "PumpEvents.h"
 #include "RecordingRecFXView.h"
 #include "RecordingUserInterface.h"
+#include "FXEditorSimTest.h"
 #include "RunInEditor.h"
 #include "app/Declaration_Module.h"
 #include "app/ViewRegistry.h"
@@ -61,27 +62,20 @@ QByteArray slotBoxes(const QByteArray &base)
 
 // The box operations of the chain editor of the program's insert chain on channel 0, against the
 // simulated instrument's chain buffer. Each test runs inside the window's modal loop.
-class FXBoxOperationsTest : public ::testing::Test
+class FXBoxOperationsTest : public FXEditorSimTest
 {
 protected:
-    RecordingRecFXView transferWindow;
     void SetUp() override
     {
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        Vyx_MIDI_Declarations_Module::Reset_FIFO();
-        Declaration_Module::CUR_CHANNEL = 0;
-        // The transfer window the editor registers at start-up.
-        ViewRegistry::Register<RecFX_Module::RecFXView>(transferWindow);
+        FXEditorSimTest::SetUp();
         FX_menu_Module::Copy_FXBox.reset();
         FX_menu_Module::Import_FXBox.reset();
-        sim = std::make_unique<SimInstrument>(
-            VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
         chains = std::make_unique<SimFXChain>(*sim);
     }
     void TearDown() override
     {
         chains.reset();
-        sim.reset();
+        FXEditorSimTest::TearDown();
         FX_menu_Module::Copy_FXBox.reset();
     }
 
@@ -116,13 +110,6 @@ protected:
             FX_Module::FXCHANGED = false;
         }));
     }
-    // The sequence and every read it started have ended.
-    void settled()
-    {
-        PumpEvents::until([&] { return New_FXModule::RecFX_ON; }, 300);
-        ASSERT_TRUE(PumpEvents::until([&] { return !New_FXModule::RecFX_ON; }, 5000));
-        PumpEvents::settle();
-    }
     // Chooses `caption` from the box menu of rack `rack`; keeps the menu's rows ("(x)" disabled).
     QStringList choose(FXWinWindow &w, int rack, const QString &caption)
     {
@@ -147,7 +134,6 @@ protected:
     }
     std::string received() { return TakeReceived(*sim); }
 
-    std::unique_ptr<SimInstrument> sim;
     std::unique_ptr<SimFXChain> chains;
     RecordingUserInterface ui;
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "FXEditorSimTest.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "RecordingRecFXView.h"
@@ -39,20 +40,13 @@ constexpr int kReverb = 300;  // an FX algorithm of the bundled tables
 
 // The preset selector against the simulated instrument on channel 0, editing the program's
 // insert chain (context 34).
-class FXSelectPstIDTest : public ::testing::Test
+class FXSelectPstIDTest : public FXEditorSimTest
 {
 protected:
-    RecordingRecFXView transferWindow;
     void SetUp() override
     {
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        Vyx_MIDI_Declarations_Module::Reset_FIFO();
-        Declaration_Module::CUR_CHANNEL = 0;
-        // The transfer window the editor registers at start-up.
-        ViewRegistry::Register<RecFX_Module::RecFXView>(transferWindow);
+        FXEditorSimTest::SetUp();
         FX_Module::FXCHANGED = false;
-        sim = std::make_unique<SimInstrument>(
-            VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
         buffers = std::make_unique<SimEditBuffers>(*sim);
         boxChanges = std::make_unique<SimFXBoxChange>(*sim, buffers.get());
     }
@@ -60,7 +54,7 @@ protected:
     {
         boxChanges.reset();
         buffers.reset();
-        sim.reset();
+        FXEditorSimTest::TearDown();
     }
 
     static void preset(int id, const QByteArray &name)
@@ -83,7 +77,6 @@ protected:
     }
     std::string received() { return TakeReceived(*sim); }
 
-    std::unique_ptr<SimInstrument> sim;
     std::unique_ptr<SimEditBuffers> buffers;
     std::unique_ptr<SimFXBoxChange> boxChanges;
 };

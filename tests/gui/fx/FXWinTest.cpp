@@ -12,6 +12,7 @@
 #include "PumpEvents.h"
 #include "RecordingRecFXView.h"
 #include "RecordingUserInterface.h"
+#include "FXEditorSimTest.h"
 #include "RunInEditor.h"
 #include "app/Declaration_Module.h"
 #include "app/ViewRegistry.h"
@@ -90,21 +91,9 @@ std::vector<int> marked(const FXRackCon &rack)
 
 // The chain editor of the program's insert chain on channel 0, against the simulated instrument.
 // Each test runs inside the window's modal loop and closes it at the end.
-class FXWinTest : public ::testing::Test
+class FXWinTest : public FXEditorSimTest
 {
 protected:
-    RecordingRecFXView transferWindow;
-    void SetUp() override
-    {
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        Vyx_MIDI_Declarations_Module::Reset_FIFO();
-        Declaration_Module::CUR_CHANNEL = 0;
-        // The transfer window the editor registers at start-up.
-        ViewRegistry::Register<RecFX_Module::RecFXView>(transferWindow);
-        sim = std::make_unique<SimInstrument>(
-            VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
-    }
-    void TearDown() override { sim.reset(); }
 
     // Opens the editor as the selector's "EDIT" does and runs step inside it.
     void inEditor(const std::function<void(FXWinWindow &)> &step)
@@ -131,7 +120,6 @@ protected:
         return boxes;
     }
 
-    std::unique_ptr<SimInstrument> sim;
     RecordingUserInterface ui;
 };
 

@@ -5,9 +5,10 @@
 #include "fx/FXWin.h"
 #include "objects/EditorCommands.h"
 
-// Opens the chain editor of the program's insert chain as the selector's "EDIT" does, runs step
-// inside its modal loop and closes it; true when step ran.
-inline bool RunInEditor(const std::function<void(FXWinWindow &)> &step)
+// Opens the chain editor of a chain of the program (503 its insert chain, 501 and 502 its aux
+// chains) as the selector's "EDIT" does, runs step inside its modal loop and closes it; true when
+// step ran.
+inline bool RunInEditor(const std::function<void(FXWinWindow &)> &step, qint64 context = 503)
 {
     bool ran = false;
     auto *poll = new QTimer;
@@ -23,6 +24,6 @@ inline bool RunInEditor(const std::function<void(FXWinWindow &)> &step)
             w->close();
     });
     poll->start(1);
-    CommandModule::Edit_FXChain(503, 0, true);
+    CommandModule::Edit_FXChain(context, 0, true);
     return ran;
 }

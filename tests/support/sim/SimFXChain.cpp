@@ -9,6 +9,7 @@ constexpr int kFXChainType = 0x0D;
 constexpr int kBoxSub = 16;
 constexpr int kSlots = 15;
 constexpr int kMaxBoxes = 16;
+constexpr int kDumpEnd = 0x24;
 constexpr int kInsert = 0x23, kDelete = 0x24, kBypass = 0x25, kUnbypass = 0x26;
 
 int byteAt(const QByteArray &m, int i)
@@ -102,6 +103,8 @@ bool SimFXChain::request(const QByteArray &m, SimInstrument &sim)
     const int sub = byteAt(m, 8);
     if (sub == 0) {
         sim.reply(sim.dataReply(m, c.name + MIDI_codec_Module::Data_Pack(c.base).chopped(1)));
+        // The instrument closes the chain's dump with code 24h.
+        sim.reply(sim.ackReply(m, kDumpEnd));
         return true;
     }
     const int box = sub - kBoxSub;
@@ -113,8 +116,9 @@ bool SimFXChain::request(const QByteArray &m, SimInstrument &sim)
 
 bool SimFXChain::write(const QByteArray &m, SimInstrument &sim)
 {
+    // Operation 1 writes a box or the base, 5 the base of a move, 3 a box of a chain sent whole.
     const int op = byteAt(m, 10), sub = byteAt(m, 8);
-    if (op != 1 && op != 5)
+    if (op != 1 && op != 5 && op != 3)
         return false;
     const int index = int(sim.writes.size()) - 1;
     const auto &f = sim.faults;
@@ -126,6 +130,14 @@ bool SimFXChain::write(const QByteArray &m, SimInstrument &sim)
         if (sub == 0 && payload.size() > 20) {
             c.name = payload.left(20);
             c.base = MIDI_codec_Module::Data_Unpack(payload.mid(20) + char(0xF7));
+            // A base of another box count makes room for its boxes, or drops those beyond it.
+            const int declared = qMin(byteAt(c.base, kBoxCount), kMaxBoxes);
+            while (count(c) < declared) {
+                c.boxes << QByteArray(12, '\0');
+                c.bypassed << false;
+            }
+            c.boxes.resize(declared);
+            c.bypassed.resize(declared);
         } else if (sub >= kBoxSub && sub - kBoxSub < count(c)) {
             c.boxes[sub - kBoxSub] = MIDI_codec_Module::Data_Unpack(payload + char(0xF7));
         }

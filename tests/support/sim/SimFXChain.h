@@ -6,10 +6,11 @@
 class SimInstrument;
 
 // The FX chain edit buffers of the simulated instrument, by chain context: each answers its base
-// and box requests, takes box and base writes (operation 1, or 5 for the base of a move) and
-// acknowledges them with their own header, and carries out the box commands insert (23h), delete
-// (24h), bypass (25h) and un-bypass (26h) as the instrument does: the boxes, their FX ids and the
-// modulation slots follow.
+// and box requests (a base followed by the end of the dump, code 24h), takes box and base writes
+// (operation 1, 5 for the base of a move, 3 for a box of a chain sent whole; a base of another box
+// count resizes the chain) and acknowledges them with their own header, and carries out the box
+// commands insert (23h), delete (24h), bypass (25h) and un-bypass (26h) as the instrument does:
+// the boxes, their FX ids and the modulation slots follow.
 class SimFXChain
 {
 public:
