@@ -336,21 +336,27 @@ TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
     EXPECT_EQ(field.RenText->text(), QStringLiteral("Jazz"));
     EXPECT_EQ(field.size(), QSize(browser.LCD->width(), 25));
     EXPECT_EQ(field.pos(), browser.LCD->mapToGlobal(QPoint(0, 0)));
-    // Escape cancels: nothing is sent and the name stays.
+    // Escape neither cancels nor applies: the field stays with what was typed, nothing is sent.
     sim.received.clear();
-    field.RenText->setText(QStringLiteral("Never Kept"));
+    field.RenText->clear();
+    QTest::keyClicks(field.RenText, QStringLiteral("Swing Organ Deluxe Edition"));
     QTest::keyClick(field.RenText, Qt::Key_Escape);
-    EXPECT_FALSE(field.isVisible());
+    EXPECT_TRUE(field.isVisible());
+    EXPECT_EQ(field.RenText->text(), QStringLiteral("Swing Organ Delu"));
     PumpEvents::until([] { return false; }, 50);
     EXPECT_TRUE(sim.received.isEmpty());
     EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->Program(12).Name(), "Jazz -Qrn-");
-    QTest::mouseClick(browser.LCD, Qt::LeftButton, {}, QPoint(100, 10));
-    ASSERT_TRUE(field.isVisible());
-    field.RenText->setText(QStringLiteral("Swing Organ Deluxe Edition"));
+    // Return stores the common block of program 12 under its new name; once the instrument has
+    // taken it, the display shows the name the program has now.
     QTest::keyClick(field.RenText, Qt::Key_Return);
     EXPECT_FALSE(field.isVisible());
     EXPECT_TRUE(PumpEvents::until(
         [] { return Vyx_Program_Setup_Module::VyxOBJ()->Program(12).Name() == "Swing Organ Delu"; }));
+    ASSERT_FALSE(sim.writes.isEmpty());
+    EXPECT_TRUE(sim.writes.first().startsWith(bytes("F0 07 0F 00 02 00 0C 20 00 00 01")))
+        << hex(sim.writes.first());
+    EXPECT_EQ(browser.LCD->Caption[0], QStringLiteral("BS1: 012   Swing Organ Delu     -Qrn-"));
+    EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Swing Organ Delu"));
 }
 
 // The bank grid's menu renames a stored program or setup that is not the current one in the field
