@@ -12,6 +12,7 @@
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiTimer.h"
+#include "objects/CommandModule.h"
 #include "protocol/Master_Module.h"
 #include "protocol/Sent_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -21,6 +22,7 @@ void EditorSession::SetUp()
 {
     Diagnostics::clear();
     Global_Module::offline = false;
+    CommandModule::Loaded_PN = false;  // no program taken yet, as at every start
     const auto [input, output] = plugInInstrument();
     if (IsSkipped())
         return;

@@ -58,11 +58,13 @@ const QStringList kNotRun { QStringLiteral("FileExit"), QStringLiteral("ModelVEL
     QStringLiteral("OptionsGrandEXPInstalled"), QStringLiteral("HelpHelpOnLine"),
     QStringLiteral("HelpUsersGuide") };
 
-// Items that change a state or act on the front window and open no window of their own.
+// Items that change a state or act on the front window and open no window of their own. Edit >
+// Write and Rename are off with the main window in front.
 const QStringList kOpensNoWindow { QStringLiteral("EditCopy"), QStringLiteral("EditPaste"),
-    QStringLiteral("EditUndo"), QStringLiteral("EditRedo"), QStringLiteral("OptionsSpeachEnable"),
-    QStringLiteral("DebugNRPNStaturONOFF"), QStringLiteral("ViewFullScreen"), QStringLiteral("ModelVyxX"),
-    QStringLiteral("ModelVyxK"), QStringLiteral("ModelVyxLE"), QStringLiteral("ModelODRA") };
+    QStringLiteral("EditWrite"), QStringLiteral("EditRename"), QStringLiteral("EditUndo"),
+    QStringLiteral("EditRedo"), QStringLiteral("OptionsSpeachEnable"), QStringLiteral("DebugNRPNStaturONOFF"),
+    QStringLiteral("ViewFullScreen"), QStringLiteral("ModelVyxX"), QStringLiteral("ModelVyxK"),
+    QStringLiteral("ModelVyxLE"), QStringLiteral("ModelODRA") };
 
 // The mode items change the main window itself: it is photographed under their path.
 const QStringList kMainWindowModes { QStringLiteral("ModePROGRAM"), QStringLiteral("ModeSETUP") };

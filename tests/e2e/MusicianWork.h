@@ -11,19 +11,20 @@
 #include <functional>
 
 #include "EditorSession.h"
-#include "Photograph.h"
 #include "NextMenuChoice.h"
+#include "Photograph.h"
 #include "PumpEvents.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
-#include "controls/GuiState.h"
 #include "app/Intr.h"
 #include "app/MenuCommands.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
+#include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
+#include "dialogs/M_REC.h"
 #include "dialogs/WritePRG.h"
 #include "mainwindow/BankControl.h"
 #include "mainwindow/ChannelCon.h"
@@ -172,6 +173,17 @@ protected:
     {
         WhenShown(dialog, std::move(step));
     }
+    // MIDI > Receive Data > Programs for the IDs first to last, started in its dialog.
+    bool receiveProgramsThroughTheMenu(int first, int last)
+    {
+        whenShown<M_RECDialog>(&M_REC, [first, last](M_RECDialog &d) {
+            d.E_From()->setText(QString::number(first));
+            d.E_To()->setText(QString::number(last));
+            QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+        });
+        return this->app->MenuCommand(QStringLiteral("ReceiveProgramBank"));
+    }
+
     // Picks the item of the next pop-up menu whose text starts with `text`.
     static void pickFromNextMenu(const QString &text) { PickFromNextMenu(text); }
 

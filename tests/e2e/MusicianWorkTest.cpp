@@ -442,12 +442,7 @@ TEST_F(MusicianWork, TheFoundListFollowsAReceivedBankAndAWrittenProgram)
             = { QByteArray("Got ") + QByteArray::number(id), QByteArray(400, char(id % 128)) };
     ASSERT_EQ(rowsOf(grid, kFirst), 0);
     const int refreshes = browser().StoreRefreshes;
-    whenShown<M_RECDialog>(&M_REC, [](M_RECDialog &d) {
-        d.E_From()->setText(QString::number(kFirst));
-        d.E_To()->setText(QString::number(kLast));
-        QTest::mouseClick(d.StartCom(), Qt::LeftButton);
-    });
-    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ReceiveProgramBank")));
+    ASSERT_TRUE(receiveProgramsThroughTheMenu(kFirst, kLast));
     ASSERT_TRUE(pumpUntil([] { return BrowserLists::ProgramExists(kLast); }));
     settle();
     for (int id = kFirst; id <= kLast; ++id)

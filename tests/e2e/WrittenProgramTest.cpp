@@ -2,17 +2,21 @@
 #include <QMap>
 #include <QPointer>
 
+#include "HexBytes.h"
 #include "MusicianWork.h"
 #include "PumpEvents.h"
 #include "app/App.h"
 #include "app/Folders.h"
 #include "app/Global_Module.h"
 #include "app/Intr.h"
+#include "dialogs/RenWin.h"
 #include "dialogs/WriteDialog.h"
+#include "mainwindow/BrowserLists.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "program/PrgCOMM.h"
 #include "protocol/Sent_Module.h"
 
 namespace {
@@ -50,6 +54,32 @@ protected:
     }
 
     QList<int> writeIntoEachBankKind();
+
+    // The program window in front, where Edit > Write is on.
+    void activateTheProgramWindow()
+    {
+        PrgCOMMWindow *common = PrgCOMMOpen();
+        ASSERT_NE(common, nullptr);
+        QApplication::setActiveWindow(common);
+        settle();
+        EXPECT_TRUE(app->MenuItem(QStringLiteral("EditWrite"))->isEnabled());
+    }
+
+    // A click on the display's first line, the name typed over the one the field shows, Return.
+    // Returns the name the field showed.
+    QString renameOverTheDisplay(const QString &name)
+    {
+        QTest::mouseClick(browser().LCD, Qt::LeftButton, {}, QPoint(100, 10));
+        RenWinWindow &field = RenWin();
+        EXPECT_TRUE(field.isVisible());
+        const QString shown = field.RenText->text();
+        field.RenText->selectAll();
+        QTest::keyClick(field.RenText, Qt::Key_Backspace);
+        QTest::keyClicks(field.RenText, name);
+        QTest::keyClick(field.RenText, Qt::Key_Return);
+        EXPECT_FALSE(field.isVisible());
+        return shown;
+    }
 
     // Quit, and start again on the data folder this run left.
     void restart()
@@ -120,6 +150,8 @@ TEST_F(WrittenProgramOffLine, WrittenBeforeAnyProgramIsPickedItIsRefusedAtOnceOr
     ASSERT_FALSE(MIDI_Module::HasOutput());
     mainWindow();
     settle();
+    // Nothing has been made current: the display shows no program that the buffer does not hold.
+    EXPECT_TRUE(browser().LCD->Caption[0].isEmpty()) << browser().LCD->Caption[0].toStdString();
 
     for (const int id : kIds) {
         SCOPED_TRACE(id);
@@ -149,5 +181,93 @@ TEST_F(WrittenProgramOffLine, WrittenBeforeAnyProgramIsPickedItIsRefusedAtOnceOr
         EXPECT_EQ(programName(id), QStringLiteral("My Test")) << id;
         EXPECT_EQ(store().Program(id).DATA, images[id]) << id;
     }
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// Off line, program 1 picked and written from the program window (Edit > Write) to BS1: 003 as
+// "P1 Keep": the channel plays program 3 and the display says so, and Edit > Write and Rename are
+// off again in the main window. The rename field over the display starts from "P1 Keep" and
+// renames program 3; program 1 keeps its name.
+TEST_F(WrittenProgramOffLine, TheDisplayShowsAndRenamesTheProgramJustWritten)
+{
+    QDir(Folders::data()).removeRecursively();
+    ASSERT_TRUE(startUpThroughTheSplash());
+    ASSERT_FALSE(MIDI_Module::HasOutput());
+    mainWindow();
+    settle();
+    const QString first = programName(1);
+    ASSERT_FALSE(first.isEmpty());
+    QmsGridControl &grid = *browser().PRGGrid;
+    ASSERT_EQ(grid.RowValue(0), 1);
+    doubleClickRow(grid, 0);
+    settle();
+    ASSERT_EQ(Declaration_Module::CUR_Prg[0], 1);
+    EXPECT_EQ(browser().LCD->Caption[0], QStringLiteral("BS1: 001   ") + first);
+    activateTheProgramWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ui.messages.clear();
+    EXPECT_TRUE(writeFromTheEditMenu(3, QStringLiteral("P1 Keep")));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    EXPECT_EQ(programName(3), QStringLiteral("P1 Keep"));
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 3);
+    EXPECT_EQ(browser().LCD->Caption[0], QStringLiteral("BS1: 003   P1 Keep"));
+    EXPECT_EQ(browser().LCD->nameCap, QStringLiteral("P1 Keep"));
+
+    QApplication::setActiveWindow(&HMAIN());
+    settle();
+    EXPECT_FALSE(app->MenuItem(QStringLiteral("EditWrite"))->isEnabled());
+    EXPECT_FALSE(app->MenuItem(QStringLiteral("EditRename"))->isEnabled());
+    EXPECT_EQ(renameOverTheDisplay(QStringLiteral("Sine Renamed")), QStringLiteral("P1 Keep"));
+    EXPECT_TRUE(pumpUntil([] { return programName(3) == QStringLiteral("Sine Renamed"); }));
+    EXPECT_EQ(programName(1), first);
+    EXPECT_EQ(browser().LCD->Caption[0], QStringLiteral("BS1: 003   Sine Renamed"));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// On line, the display shows what the channel holds now: after MIDI > Receive Data > Programs
+// over the current program, the program that came; after
+// Edit > Write from the program window to ID 10, the program written there; after a rename over
+// the display, the new name, stored on the instrument under ID 10.
+TEST_F(WrittenProgram, TheDisplayShowsWhatTheChannelHoldsNow)
+{
+    ASSERT_TRUE(goOnLine());
+    mainWindow();
+    settleLine();
+
+    constexpr int kFirst = 1025, kLast = 1152;  // User A
+    click(browser().FrameBanks->BBank[8]);
+    settleLine();
+    ASSERT_EQ(Declaration_Module::CUR_Prg[0], kFirst);
+    for (int id = kFirst; id <= kLast; ++id)
+        objectReads->objects[{ ObjectKinds::kProgram, id }]
+            = { QByteArray("Got ") + QByteArray::number(id), QByteArray(400, char(id % 128)) };
+    ASSERT_TRUE(receiveProgramsThroughTheMenu(kFirst, kLast));
+    ASSERT_TRUE(pumpUntil([] { return BrowserLists::ProgramExists(kLast); }));
+    settleLine();
+    EXPECT_EQ(browser().LCD->Caption[0].trimmed(), QStringLiteral("U-A: 001   Got 1025"));
+
+    editProgramOnChannelTwo();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr int kChannel = 1;
+    QByteArray image = parameters->common[kChannel];
+    for (int l = 0; l < 4; ++l)
+        image += parameters->layers[kChannel][size_t(l)];
+    objectWrites->programBuffers[kChannel] = image;
+    activateTheProgramWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(writeFromTheEditMenu(10, QStringLiteral("Written Here")));
+    ASSERT_TRUE(pumpUntil([] { return programName(10) == QStringLiteral("Written Here"); }));
+    settleLine();
+    EXPECT_EQ(Declaration_Module::CUR_Prg[kChannel], 10);
+    EXPECT_EQ(browser().LCD->Caption[0].trimmed(), QStringLiteral("BS1: 010   Written Here"));
+
+    mainWindow();
+    sim->writes.clear();
+    EXPECT_EQ(renameOverTheDisplay(QStringLiteral("Renamed Ten")), QStringLiteral("Written Here"));
+    ASSERT_TRUE(pumpUntil([] { return programName(10) == QStringLiteral("Renamed Ten"); }));
+    EXPECT_EQ(browser().LCD->Caption[0].trimmed(), QStringLiteral("BS1: 010   Renamed Ten"));
+    ASSERT_FALSE(sim->writes.isEmpty());
+    EXPECT_TRUE(sim->writes.first().startsWith(bytes("F0 07 0F 00 02 00 0A 20 00 00 01")))
+        << hex(sim->writes.first());
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }

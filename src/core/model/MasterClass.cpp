@@ -101,9 +101,13 @@ void MasterClass::UnpackVolp()
         MasterVolume[n] = sign8(at(8 * n + 6));
     }
     emit NOTIFY().channelProgramsChanged();
-    // In program mode the editor follows a program change made on the instrument.
-    if (Declaration_Module::Vyx_Mode == 0 && Declaration_Module::CUR_Prg.at(cur) != old)
+    // In program mode the editor follows a program change made on the instrument, and the first
+    // report makes the instrument's program current, when no program was taken before.
+    if (Declaration_Module::Vyx_Mode == 0
+        && (!Vyx_Program_Setup_Module::Loaded_PN || Declaration_Module::CUR_Prg.at(cur) != old)) {
         Vyx_Program_Setup_Module::Select_Prg_Program(cur, Declaration_Module::CUR_Prg.at(cur));
+        Vyx_Program_Setup_Module::Loaded_PN = true;
+    }
 }
 
 QString MasterClass::ChannelCaption(int n)

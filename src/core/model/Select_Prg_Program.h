@@ -22,4 +22,8 @@ ProgramTexts ShowProgramTexts(qint64 channel, qint64 id);
 // the spoken list mode's channel name and speech. Sends nothing.
 void Select_Prg_Program(qint64 channel, qint64 id);
 
+// A program has been taken into a channel since start-up (the selection commands keep it; the
+// instrument's report of its current programs reads it too).
+inline bool Loaded_PN = false;
+
 }  // namespace Vyx_Program_Setup_Module

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "model/Select_Prg_Program.h"
+
 class GridModel;
 class SortList;
 
@@ -10,7 +12,7 @@ class SortList;
 namespace CommandModule {
 
 // A program has been taken into a channel since start-up.
-inline bool Loaded_PN = false;
+using Vyx_Program_Setup_Module::Loaded_PN;
 
 // Makes a channel 0-15 current and asks the instrument for its program common.
 void Select_ProgramChannel(qint64 channel);

@@ -256,20 +256,14 @@ void FRM_FunctionSet(qint64 code)
     FRM_Rename.clear();
     switch (code) {
     case kContextMain:
-        // The browsers write and rename their current object (routeMain), so the items are on;
-        // Rename only while a stored object is chosen.
+        // The browsers write and rename from their own menus and display: Write and Rename stay
+        // off here.
         if (Vyx_Mode == 1) {
             FRM_Copy = "Copy Setup ";
             FRM_Paste = pasteLabel("Paste/Write: ", firstEntry(Copy_Module::Copy_Setup));
-            FRM_Write = "Write Setup";
-            if (currentObjectStored())
-                FRM_Rename = "Rename Setup";
         } else if (Vyx_Mode == 0) {
             FRM_Copy = "Copy Program ";
             FRM_Paste = pasteLabel("Paste/Write: ", firstEntry(Copy_Module::Copy_Program));
-            FRM_Write = "Write Program";
-            if (currentObjectStored())
-                FRM_Rename = "Rename Program";
         }
         break;
     case kContextProgram:

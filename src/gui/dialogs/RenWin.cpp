@@ -122,11 +122,8 @@ bool RenWinWindow::eventFilter(QObject *watched, QEvent *event)
             CloseMe();
             return true;
         }
-        // Escape leaves the name as it was, as a click elsewhere does.
-        if (key == Qt::Key_Escape) {
-            hide();
-            return true;
-        }
+        // No other key has a meaning of its own: Escape and Tab neither cancel nor apply; a
+        // click elsewhere is the way out without a change.
     }
     // Focus leaving for another window cancels; the button does not take the focus.
     if (watched == RenText && event->type() == QEvent::FocusOut && isVisible()

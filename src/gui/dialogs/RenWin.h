@@ -7,7 +7,7 @@ class QPushButton;
 
 // The in-place rename field laid over a shown name: a borderless window with a text field and an
 // "OK" button at its right end. Return, Enter or the button apply the name to the object the
-// context names and close the field; Escape, or its no longer being the active window, only hides it.
+// context names and close the field; its no longer being the active window only hides it.
 class RenWinWindow : public QWidget
 {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include "librarian/Property_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Select_Prg_Program.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
@@ -295,7 +296,8 @@ void WritePRGDialog::WriteB_Action()
             // A refused store keeps the dialog open, as a refusal by the instrument does.
             if (!Write_Module::Store_Prog_OffLine(name, channel, target))
                 return;
-            Declaration_Module::CUR_Prg[size_t(channel)] = target;
+            // The channel plays the written program now, and every display shows it so.
+            Vyx_Program_Setup_Module::Select_Prg_Program(channel, target);
             accept();
             return;
         }

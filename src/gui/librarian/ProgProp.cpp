@@ -16,6 +16,7 @@
 #include "controls/ShadedFace.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "dialogs/RenWin.h"
 #include "librarian/Property_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -110,6 +111,10 @@ ProgProp::ProgProp()
     exitO_
         = Button_Class::Make(this, QStringLiteral("OK"), RectOf(kPlaces.ok), 5, 10, QColor(0xEE, 0xEE, 0xEE));
     exitO_->setObjectName(QStringLiteral("ExitO"));
+    connect(lcd_, &LCDClass::Click, this, [this](qint64 line) {
+        if (line == 0)
+            RenameProgHere();
+    });
     connect(resetB_, &Button_Class::Click, this, &ProgProp::Refresh);
     connect(exitO_, &Button_Class::Click, this, &QWidget::close);
 
@@ -119,6 +124,19 @@ ProgProp::ProgProp()
         if (channel == Declaration_Module::CUR_CHANNEL && channel >= 0 && channel < 16)
             followStore(Declaration_Module::CUR_Prg[size_t(channel)]);
     });
+    // A rename, here or elsewhere, lands in the store: the window shows the stored program as it
+    // is now.
+    connect(&NOTIFY(), &Notify::storeObjectChanged, this, [this](int kind, int id) {
+        if (kind == ObjProgramClass::kObjectKind && id == LAstChecked)
+            followStore(id);
+    });
+}
+
+void ProgProp::RenameProgHere()
+{
+    const QPoint at = lcd_->mapToGlobal(QPoint(0, 0));
+    RenWin().ShowMe(QStringLiteral("ProgComRom"), LAstChecked, lcd_->nameCap, 13, QColor(0x94, 0xB4, 0xCD),
+        QColor(0, 0, 0), at.x(), at.y(), lcd_->width(), 25);
 }
 
 void ProgProp::followStore(qint64 id)

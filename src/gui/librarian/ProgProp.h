@@ -25,6 +25,8 @@ public:
     void DisplayProgramProperty(const ObjProgramClass &program, qint64 id);
     // Rebuilds the usage table and shows the stored program again.
     void Refresh();
+    // The rename field over the display, for the stored program the window shows.
+    void RenameProgHere();
 
     LCDClass *LCD() const { return lcd_; }
     QPlainTextEdit *EditP() const { return editP_; }

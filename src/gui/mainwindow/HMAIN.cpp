@@ -116,19 +116,6 @@ HMAINWindow &HMAIN()
 HMAINWindow::HMAINWindow()
 {
     Layout();
-    // The Edit menu of the browsers offers Rename only while a stored object is chosen: it follows
-    // the choice and the store.
-    const auto editMenuAgain = [] {
-        if (Win_Manage_Module::FRMcur == Win_Manage_Module::kContextMain)
-            Win_Manage_Module::FRM_FunctionSet(Win_Manage_Module::kContextMain);
-    };
-    Notify &n = NOTIFY();
-    connect(&n, &Notify::programSelected, this, editMenuAgain);
-    connect(&n, &Notify::channelSelected, this, editMenuAgain);
-    connect(&n, &Notify::setupBaseChanged, this, editMenuAgain);
-    connect(&n, &Notify::storeObjectChanged, this, editMenuAgain);
-    connect(&n, &Notify::storeObjectsChanged, this, editMenuAgain);
-    connect(&n, &Notify::storeKindReloaded, this, editMenuAgain);
 }
 
 HMAINWindow::~HMAINWindow()

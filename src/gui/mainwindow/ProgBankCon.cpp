@@ -103,17 +103,14 @@ ProgBankCon::ProgBankCon(QWidget *parent)
     Notify &n = NOTIFY();
     connect(&n, &Notify::channelProgramShown, this,
         [this](int, int id, const QString &nameCap, const QStringList &lines, const QString &) {
-            LCD->nameCap = nameCap;
-            LCD->SetCaptions(lines);
+            showProgram(id, nameCap, lines);
             PRGGrid->SetValue(id, false);
         });
     connect(&n, &Notify::storedProgramShown, this,
-        [this](int, int channel, const QString &nameCap, const QStringList &lines, const QString &) {
+        [this](int id, int channel, const QString &nameCap, const QStringList &lines, const QString &) {
             storeChanged(kProgramKind);
-            if (channel >= 0) {
-                LCD->nameCap = nameCap;
-                LCD->SetCaptions(lines);
-            }
+            if (channel >= 0)
+                showProgram(id, nameCap, lines);
         });
     // The display's layer count follows the instrument's summary of the current channel's
     // program, which may hold other layers than the editor's stored copy.
@@ -129,32 +126,35 @@ ProgBankCon::ProgBankCon(QWidget *parent)
         PRGGrid->Heading = heading;
         PRGGrid->PaintMe();
     });
-    // Until a program is chosen, the display shows the current channel's program once the store
-    // holds it, as choosing it would.
-    const auto shownWhenStored = [this](int kind, int first, int last) {
-        const int id = CUR_Prg[size_t(std::clamp<qint64>(CUR_CHANNEL, 0, 15))];
-        if (kind == kProgramKind && id >= first && id <= last && LCD->Caption[0].isEmpty())
-            ShowCurrentProgram();
+    // The display shows the channel's program as the store holds it now: a received bank, a
+    // program written or renamed in its place shows at once.
+    const auto shownAgain = [this](int kind, int first, int last) {
+        if (kind == kProgramKind && Shown >= first && Shown <= last)
+            ShowStoredProgram();
     };
-    connect(&n, &Notify::storeObjectChanged, this, [shownWhenStored](int kind, int id) { shownWhenStored(kind, id, id); });
-    connect(&n, &Notify::storeObjectsChanged, this, shownWhenStored);
-    connect(&n, &Notify::storeKindReloaded, this, [this](int kind) {
-        if (kind == kProgramKind && LCD->Caption[0].isEmpty())
-            ShowCurrentProgram();
-    });
-    ShowCurrentProgram();
+    connect(
+        &n, &Notify::storeObjectChanged, this, [shownAgain](int kind, int id) { shownAgain(kind, id, id); });
+    connect(&n, &Notify::storeObjectsChanged, this, shownAgain);
+    connect(&n, &Notify::storeKindReloaded, this,
+        [shownAgain](int kind) { shownAgain(kind, 0, VyxClass::kStoreEntries - 1); });
 }
 
-void ProgBankCon::ShowCurrentProgram()
+void ProgBankCon::showProgram(int id, const QString &nameCap, const QStringList &lines)
+{
+    Shown = id;
+    LCD->nameCap = nameCap;
+    LCD->SetCaptions(lines);
+}
+
+void ProgBankCon::ShowStoredProgram()
 {
     const qint64 channel = std::clamp<qint64>(CUR_CHANNEL, 0, 15);
-    const int id = CUR_Prg[size_t(channel)];
-    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
-    if (!store || id < 0 || id >= VyxClass::kStoreEntries || !store->Program(id).OK())
+    // The display stays with the channel's current program; another one is not shown anew.
+    if (Shown < 0 || Shown != CUR_Prg[size_t(channel)])
         return;
-    const Vyx_Program_Setup_Module::ProgramTexts t = Vyx_Program_Setup_Module::ShowProgramTexts(channel, id);
-    LCD->nameCap = t.nameCap;
-    LCD->SetCaptions(t.lines);
+    const Vyx_Program_Setup_Module::ProgramTexts t
+        = Vyx_Program_Setup_Module::ShowProgramTexts(channel, Shown);
+    showProgram(Shown, t.nameCap, t.lines);
 }
 
 void ProgBankCon::PRGGrid_ValueChanged(qint64 id)
@@ -260,6 +260,9 @@ void ProgBankCon::RenameProgramAt(qint64 id)
 
 void ProgBankCon::RenameProgramHere()
 {
-    BrowserPanels::RenameOver(
-        *LCD, QStringLiteral("ProgComRom"), currentProgram(), BrowserLists::RenameStartText(LCD->nameCap));
+    // The field starts from the name it will change: the display's when it shows the current
+    // program, else the stored one.
+    const qint64 id = currentProgram();
+    const QString name = Shown == id ? LCD->nameCap : BrowserLists::ProgramName(id);
+    BrowserPanels::RenameOver(*LCD, QStringLiteral("ProgComRom"), id, BrowserLists::RenameStartText(name));
 }

@@ -29,9 +29,11 @@ public:
     // 1 File menu, 2 MIDI menu of the current program's bank, 3 editor, 4 info, 5 channel selector.
     void BarButPClick(qint64 function, qint64 x, qint64 y);
     void PRGGridPop(qint64 id, qint64 column, qint64 x, qint64 y);
-    // Shows the current channel's program on the display, as choosing it does; nothing while the
-    // store does not hold it.
-    void ShowCurrentProgram();
+    // The program the display shows (-1: none yet): only choosing a program, or the instrument's
+    // report of the current one, puts one there.
+    int Shown = -1;
+    // Shows the stored program again while the display shows it as the current channel's.
+    void ShowStoredProgram();
     void RenameProgramHere();
     // The rename field over the display for a stored program, current or not.
     void RenameProgramAt(qint64 id);
@@ -41,4 +43,5 @@ public:
 
 private:
     void PRGGrid_ValueChanged(qint64 id);
+    void showProgram(int id, const QString &nameCap, const QStringList &lines);
 };

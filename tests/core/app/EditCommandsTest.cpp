@@ -116,16 +116,16 @@ TEST_F(EditCommands, LabelsFollowTheContextTheModeAndTheClipboards)
     Copy_Module::Copy_Program = {kName20 + "data"};
     Copy_Module::Copy_Layer = QByteArray("Layer A") + QByteArray(13, ' ') + "D_a_t_a-->x<--D_a_t_a";
     const Case cases[] = {
-        {1, 1, "Copy Setup ", "", "Write Setup", "Rename Setup"},
-        {1, 0, "Copy Program ", "Paste/Write: " + kName20, "Write Program", "Rename Program"},
-        {1, 2, "", "", "", ""},
-        {100, 0, "Copy Program ", "Paste " + kName20, "Write Program", ""},
-        {102, 1, "Copy Program ", "Paste " + kName20, "Write Program", ""},
-        {101, 0, "Copy Layer", "Paste Layer Layer A             ", "Write Program", ""},
-        {103, 0, "Copy Alg ", "", "Write Alg", ""},
-        {200, 1, "Copy Zone", "", "Write Setup", ""},
-        {300, 0, "", "", "", ""},
-        {0, 0, "", "", "", ""},
+        { 1, 1, "Copy Setup ", "", "", "" },
+        { 1, 0, "Copy Program ", "Paste/Write: " + kName20, "", "" },
+        { 1, 2, "", "", "", "" },
+        { 100, 0, "Copy Program ", "Paste " + kName20, "Write Program", "" },
+        { 102, 1, "Copy Program ", "Paste " + kName20, "Write Program", "" },
+        { 101, 0, "Copy Layer", "Paste Layer Layer A             ", "Write Program", "" },
+        { 103, 0, "Copy Alg ", "", "Write Alg", "" },
+        { 200, 1, "Copy Zone", "", "Write Setup", "" },
+        { 300, 0, "", "", "", "" },
+        { 0, 0, "", "", "", "" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "context " << c.context << " mode " << c.mode);
@@ -188,8 +188,8 @@ TEST_F(EditCommands, LettersRouteByContextAndMode)
     }
 }
 
-// The browsers rename their current object only while one is stored there: an empty place leaves
-// the item off and the letter does nothing.
+// The browsers' Rename item stays off; a rename that reaches the routing goes to the browser only
+// while a stored object is current there, and does nothing for an empty place.
 TEST_F(EditCommands, BrowsersRenameOnlyAStoredObject)
 {
     struct Case
@@ -197,16 +197,15 @@ TEST_F(EditCommands, BrowsersRenameOnlyAStoredObject)
         qint64 mode;
         int program;
         int setup;
-        QByteArray rename;
         QStringList calls;
     };
     const Case cases[] = {
-        { 0, 300, 77, "Rename Program", { "RenameProgramHere" } },
-        { 0, 301, 77, "", {} },
-        { 0, 0, 77, "", {} },
-        { 1, 300, 77, "Rename Setup", { "RenameSetupHere" } },
-        { 1, 300, 78, "", {} },
-        { 1, 300, 0, "", {} },
+        { 0, 300, 77, { "RenameProgramHere" } },
+        { 0, 301, 77, {} },
+        { 0, 0, 77, {} },
+        { 1, 300, 77, { "RenameSetupHere" } },
+        { 1, 300, 78, {} },
+        { 1, 300, 0, {} },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(
@@ -215,7 +214,7 @@ TEST_F(EditCommands, BrowsersRenameOnlyAStoredObject)
         Declaration_Module::CUR_SetNo = c.setup;
         Vyx_Mode = c.mode;
         FRM_FunctionSet(kContextMain);
-        EXPECT_EQ(FRM_Rename, c.rename);
+        EXPECT_EQ(FRM_Rename, "");
         EXPECT_EQ(route(kContextMain, c.mode, "r"), c.calls);
     }
 }

@@ -6,6 +6,7 @@
 #include "app/Notify.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/MasterClass.h"
+#include "model/Select_Prg_Program.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "shell/Win_Manage_Module.h"
 
@@ -132,4 +133,24 @@ TEST_F(MasterBuffer, ChannelProgramReply)
     master().UnpackVolp();
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], 10);
     EXPECT_EQ(Declaration_Module::CUR_Prg[15], 0);
+}
+
+// The first report makes the instrument's program current, also when it is the one the editor
+// started with; a later report that leaves it unchanged selects nothing.
+TEST_F(MasterBuffer, TheFirstReportMakesTheChannelsProgramCurrent)
+{
+    QByteArray v(128, '\0');
+    v[3] = 0x01;  // channel 1 plays program 1
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_Prg[0] = 1;
+    Declaration_Module::Vyx_Mode = 0;
+    Vyx_Program_Setup_Module::Loaded_PN = false;
+    QSignalSpy shown(&NOTIFY(), &Notify::channelProgramShown);
+    master().VolpData = Data_Pack(v);
+    master().UnpackVolp();
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(1).toInt(), 1);
+    EXPECT_TRUE(Vyx_Program_Setup_Module::Loaded_PN);
+    master().UnpackVolp();
+    EXPECT_EQ(shown.count(), 1);
 }

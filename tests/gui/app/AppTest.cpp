@@ -28,7 +28,6 @@
 #include "controls/QmsGridControl.h"
 #include "diagnostics/Debug_Module.h"
 #include "dialogs/PrefWin.h"
-#include "dialogs/RenWin.h"
 #include "files/Vyx_File_Module.h"
 #include "fx/FXSelect.h"
 #include "gui/dialogs/RangeDialogWatch.h"
@@ -571,38 +570,35 @@ TEST_F(AppFixture, EditMenuItemsFollowTheContextLabels)
     EXPECT_TRUE(app.MenuItem("EditWrite")->isEnabled());
     EXPECT_FALSE(app.MenuItem("EditRename")->isEnabled());
 
-    // The main window's bar is the only one on Linux: its activation leaves Write and Rename on
-    // for the browser's current program or setup, and Rename opens the field over the display.
-    // Rename stays off while no stored program is chosen, and comes on as one is picked.
+    // The main window leaves Write and Rename off in program and setup mode, with a stored
+    // program and setup current as without; the program window turns Write on again, and the main
+    // window, active once more, off.
     Declaration_Module::CUR_CHANNEL = 0;
-    Declaration_Module::CUR_Prg[0] = 0;
-    Declaration_Module::Vyx_Mode = 0;
-    HMAIN().showMe();
-    HMAIN().Event_Activate();
-    EXPECT_TRUE(app.MenuItem("EditWrite")->isEnabled());
-    EXPECT_FALSE(app.MenuItem("EditRename")->isEnabled());
-    app.MenuItem("EditRename")->trigger();
-    EXPECT_FALSE(RenWin().isVisible());
     StoreFill::Fill(*Vyx_Program_Setup_Module::VyxOBJ(), { 1 });
     Declaration_Module::CUR_SetNo = 1;
-    HMAIN().BANKSPRG->PRGGrid->ChangeMode(0, {}, 2560, QString());
-    QTest::mouseClick(HMAIN().BANKSPRG->PRGGrid, Qt::LeftButton, {},
-        QPoint(60, int(HMAIN().BANKSPRG->PRGGrid->HeadHeight + 10)));  // the row of program 1
-    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 1);
-    EXPECT_TRUE(app.MenuItem("EditRename")->isEnabled());
-    for (qint64 mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        Declaration_Module::Vyx_Mode = mode;
-        HMAIN().showMe();
-        HMAIN().Event_Activate();
-        EXPECT_TRUE(app.MenuItem("EditWrite")->isEnabled());
-        EXPECT_TRUE(app.MenuItem("EditRename")->isEnabled());
+    for (int program : { 0, 1 }) {
+        Declaration_Module::CUR_Prg[0] = program;
+        for (qint64 mode : { 0, 1 }) {
+            SCOPED_TRACE(testing::Message() << "program " << program << " mode " << mode);
+            Declaration_Module::Vyx_Mode = mode;
+            HMAIN().showMe();
+            HMAIN().Event_Activate();
+            EXPECT_TRUE(app.MenuItem("EditCopy")->isEnabled());
+            EXPECT_FALSE(app.MenuItem("EditWrite")->isEnabled());
+            EXPECT_FALSE(app.MenuItem("EditRename")->isEnabled());
+        }
     }
     Declaration_Module::Vyx_Mode = 0;
-    HMAIN().Event_Activate();
-    app.MenuItem("EditRename")->trigger();
-    EXPECT_TRUE(RenWin().isVisible());
-    RenWin().close();
+    PrgCOMMWindow &common = PrgCOMM();
+    common.show();
+    QApplication::setActiveWindow(&common);
+    QApplication::processEvents();
+    EXPECT_TRUE(app.MenuItem("EditWrite")->isEnabled());
+    EXPECT_FALSE(app.MenuItem("EditRename")->isEnabled());
+    QApplication::setActiveWindow(&HMAIN());
+    QApplication::processEvents();
+    EXPECT_FALSE(app.MenuItem("EditWrite")->isEnabled());
+    common.close();
 }
 
 TEST_F(AppFixture, ModeSwitchLaysOutTheBankBrowsers)

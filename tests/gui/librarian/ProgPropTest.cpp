@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "HexBytes.h"
 #include "PumpEvents.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
@@ -11,6 +12,7 @@
 #include "controls/SingleWindows.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
+#include "dialogs/RenWin.h"
 #include "gui/dialogs/DialogSimFixture.h"
 #include "librarian/ProgProp.h"
 #include "librarian/Property_Module.h"
@@ -104,4 +106,32 @@ TEST_F(ProgPropTest, ALibraryProgramShowsItsNameAloneAndRefreshOnlyInvalidates)
     PumpEvents::settle();
     ProgPropW().DisplayProgramProperty(ObjProgramClass(), 5);
     EXPECT_FALSE(ProgPropOpen());
+}
+
+// A click on the display's first line opens the rename field over it, 25 pixels high, with the
+// shown program's name; Return stores the program's common block under the typed name, and the
+// window shows the name the program has now.
+TEST_F(ProgPropTest, TheDisplayRenamesTheShownProgram)
+{
+    Menu_Module::HandlerPopUpInBank(Menu_Module::kProperties, 300, QString());
+    ProgProp &w = ProgPropW();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.LCD(), Qt::LeftButton, {}, QPoint(50, 28));  // the sub-category line
+    EXPECT_FALSE(RenWin().isVisible());
+    QTest::mouseClick(w.LCD(), Qt::LeftButton, {}, QPoint(100, 10));
+    RenWinWindow &field = RenWin();
+    ASSERT_TRUE(field.isVisible());
+    EXPECT_EQ(field.FunctionX, QStringLiteral("ProgComRom"));
+    EXPECT_EQ(field.PrNo, 300);
+    EXPECT_EQ(field.RenText->text(), QStringLiteral("Pad"));
+    EXPECT_EQ(field.geometry(), QRect(w.LCD()->mapToGlobal(QPoint(0, 0)), QSize(w.LCD()->width(), 25)));
+    type(field.RenText, QStringLiteral("Dark Pad"));
+    QTest::keyClick(field.RenText, Qt::Key_Return);
+    EXPECT_FALSE(field.isVisible());
+    EXPECT_TRUE(PumpEvents::until([&] { return store().Program(300).Name() == "Dark Pad"; }));
+    ASSERT_FALSE(sim->writes.isEmpty());
+    EXPECT_TRUE(sim->writes.first().startsWith(bytes("F0 07 0F 00 02 02 2C 20 00 00 01")))
+        << hex(sim->writes.first());
+    EXPECT_EQ(w.LCD()->Caption[0], QStringLiteral("CKS: 044   Dark Pad"));
+    EXPECT_EQ(w.LCD()->nameCap, QStringLiteral("Dark Pad"));
 }

@@ -17,8 +17,9 @@
 #include "controls/QmsGridControl.h"
 #include "mainwindow/HMAIN.h"
 #include "midi/VirtualMidiBackend.h"
-#include "model/Vyx_Program_Setup_Module.h"
 #include "model/Model_Module.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/CommandModule.h"
 #include "protocol/NRPN_Module.h"
 #include "shell/Win_Manage_Module.h"
 
@@ -34,6 +35,7 @@ protected:
         Vyx_Program_Setup_Module::CategoryPrgMLoad();
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_Prg.fill(0);
+        CommandModule::Loaded_PN = false;
         Declaration_Module::CUR_SetNo = 0;
         GuiState::Double_Click_ON = false;
         Declaration_Module::Vyx_Mode = 0;

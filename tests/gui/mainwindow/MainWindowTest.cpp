@@ -82,26 +82,47 @@ TEST_F(MainWindow, ARowClickSelectsTheProgramAndTheDisplayShowsIt)
     }
 }
 
-// Before any program is clicked the display shows the current channel's program: at once when the
-// store holds it, otherwise as soon as the store receives it; the screen shows it too.
-TEST_F(MainWindow, TheDisplayShowsTheCurrentProgramBeforeAnyClick)
+// The display shows a program only once one is made current: before that it shows none, though
+// the store holds the channel's program and receives it again. The program it shows follows the
+// store: a bank or the whole kind arriving over it shows what came; another program changing
+// leaves it as it is.
+TEST_F(MainWindow, TheDisplayShowsTheChosenProgramAsTheStoreHoldsIt)
 {
     Declaration_Module::CUR_Prg[0] = 1;
     StoreProgram(1, "Grand Piano", 1, 0, 2, false);
     ProgBankCon &browser = *openMain().BANKSPRG;
-    EXPECT_EQ(browser.LCD->Caption[0], QStringLiteral("BS1: 001   Grand Piano"));
-    EXPECT_EQ(browser.LCD->Caption[3], QStringLiteral("Layers: 2"));
-    EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Grand Piano"));
-    screenshot(HMAIN(), QStringLiteral("MainWindow_display_at_open"));
-    delete &HMAIN();
+    EXPECT_TRUE(browser.LCD->Caption[0].isEmpty());
+    emit NOTIFY().storeObjectChanged(138, 1);
+    EXPECT_TRUE(browser.LCD->Caption[0].isEmpty());
 
-    Declaration_Module::CUR_Prg[0] = 2;
-    ProgBankCon &later = *openMain().BANKSPRG;
-    EXPECT_TRUE(later.LCD->Caption[0].isEmpty());
-    StoreProgram(2, "Warm Pad", 1, 0, 3, false);
-    emit NOTIFY().storeObjectChanged(138, 2);
-    EXPECT_EQ(later.LCD->Caption[0], QStringLiteral("BS1: 002   Warm Pad"));
-    delete &HMAIN();
+    CommandModule::Select_Program(0, 1, false);
+    EXPECT_EQ(browser.LCD->Caption[0], QStringLiteral("BS1: 001   Grand Piano"));
+    struct Case
+    {
+        const char *what;
+        int id;
+        const char *name;
+        std::function<void()> arrive;
+        const char *line0;
+        const char *line3;
+    };
+    const Case cases[] = {
+        { "a bank over it", 1, "Bright Piano", [] { emit NOTIFY().storeObjectsChanged(138, 1, 128); },
+            "BS1: 001   Bright Piano", "Layers: 3" },
+        { "another program", 2, "Warm Pad", [] { emit NOTIFY().storeObjectChanged(138, 2); },
+            "BS1: 001   Bright Piano", "Layers: 3" },
+        { "the whole kind", 1, "Reloaded", [] { emit NOTIFY().storeKindReloaded(138); },
+            "BS1: 001   Reloaded", "Layers: 3" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreProgram(c.id, c.name, 1, 0, 3, false);
+        c.arrive();
+        EXPECT_EQ(browser.LCD->Caption[0], QLatin1String(c.line0));
+        EXPECT_EQ(browser.LCD->Caption[3], QLatin1String(c.line3));
+    }
+    EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Reloaded"));
+    screenshot(HMAIN(), QStringLiteral("MainWindow_display_follows_the_store"));
 }
 
 TEST_F(MainWindow, ADoubleClickOpensTheProgramEditorAndAnEmptyGridSelectsNothing)
@@ -315,21 +336,27 @@ TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
     EXPECT_EQ(field.RenText->text(), QStringLiteral("Jazz"));
     EXPECT_EQ(field.size(), QSize(browser.LCD->width(), 25));
     EXPECT_EQ(field.pos(), browser.LCD->mapToGlobal(QPoint(0, 0)));
-    // Escape cancels: nothing is sent and the name stays.
+    // Escape neither cancels nor applies: the field stays with what was typed, nothing is sent.
     sim.received.clear();
-    field.RenText->setText(QStringLiteral("Never Kept"));
+    field.RenText->clear();
+    QTest::keyClicks(field.RenText, QStringLiteral("Swing Organ Deluxe Edition"));
     QTest::keyClick(field.RenText, Qt::Key_Escape);
-    EXPECT_FALSE(field.isVisible());
+    EXPECT_TRUE(field.isVisible());
+    EXPECT_EQ(field.RenText->text(), QStringLiteral("Swing Organ Delu"));
     PumpEvents::until([] { return false; }, 50);
     EXPECT_TRUE(sim.received.isEmpty());
     EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->Program(12).Name(), "Jazz -Qrn-");
-    QTest::mouseClick(browser.LCD, Qt::LeftButton, {}, QPoint(100, 10));
-    ASSERT_TRUE(field.isVisible());
-    field.RenText->setText(QStringLiteral("Swing Organ Deluxe Edition"));
+    // Return stores the common block of program 12 under its new name; once the instrument has
+    // taken it, the display shows the name the program has now.
     QTest::keyClick(field.RenText, Qt::Key_Return);
     EXPECT_FALSE(field.isVisible());
     EXPECT_TRUE(PumpEvents::until(
         [] { return Vyx_Program_Setup_Module::VyxOBJ()->Program(12).Name() == "Swing Organ Delu"; }));
+    ASSERT_FALSE(sim.writes.isEmpty());
+    EXPECT_TRUE(sim.writes.first().startsWith(bytes("F0 07 0F 00 02 00 0C 20 00 00 01")))
+        << hex(sim.writes.first());
+    EXPECT_EQ(browser.LCD->Caption[0], QStringLiteral("BS1: 012   Swing Organ Delu     -Qrn-"));
+    EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Swing Organ Delu"));
 }
 
 // The bank grid's menu renames a stored program or setup that is not the current one in the field
