@@ -1,16 +1,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <iostream>
 
 #include "LibrarianWork.h"
 #include "MusicianWork.h"
+#include "StoreFill.h"
 #include "WindowWalk.h"
 #include "algorithm/AlgWin.h"
 #include "controls/GuiState.h"
 #include "controls/MenuBars.h"
-#include "controls/MenuBars.h"
+#include "controls/SingleWindows.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "files/Orf_FileM_Module.h"
@@ -35,6 +37,8 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/PattShiftControl.h"
 #include "objects/PatternSelectWindow.h"
+#include "params/ParamPageCanvas.h"
+#include "params/QmSVirPRGCont.h"
 #include "performance/PerformanceWindows.h"
 #include "performance/VPiano.h"
 #include "program/LAYR.h"
@@ -43,13 +47,13 @@
 #include "program/LayMixCell.h"
 #include "program/PrgCOMM.h"
 #include "protocol/M_REC_SM.h"
+#include "setup/ButtonComClass.h"
 #include "setup/LearnButton.h"
 #include "setup/SetupArpCon.h"
 #include "setup/SetupArpRules.h"
 #include "setup/SetupMenuContents.h"
 #include "setup/SetupWin.h"
 #include "sim/SimSetup.h"
-#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -128,6 +132,9 @@ protected:
             parameters->common[size_t(channel)] = other.common;
             parameters->layers[size_t(channel)][0] = other.layers.value(0);
         }
+        // The rest of the store as an instrument's is: every chain and user program named to the
+        // full length, so that each list and field meets the longest names.
+        StoreFill::FullLengthNames(store);
         if (!goOnLine() || !selectProgram(0, kProgram))
             return false;
         mainWindow();
@@ -174,6 +181,8 @@ protected:
         EXPECT_TRUE(opened.cut.isEmpty()) << path.toStdString() << ": " << opened.cut.join(" | ").toStdString();
         EXPECT_TRUE(opened.outside.isEmpty())
             << path.toStdString() << ": " << opened.outside.join(" | ").toStdString();
+        EXPECT_TRUE(opened.undrawn.isEmpty())
+            << path.toStdString() << ": " << opened.undrawn.join(" | ").toStdString();
         if (opensWindow) {
             EXPECT_FALSE(opened.windows.isEmpty()) << path.toStdString() << " opened no window";
         }
@@ -188,6 +197,9 @@ protected:
         EXPECT_TRUE(cut.isEmpty()) << path.toStdString() << " host: " << cut.join(" | ").toStdString();
         const QStringList outside = WindowWalk::drawnOutside(host);
         EXPECT_TRUE(outside.isEmpty()) << path.toStdString() << " host: " << outside.join(" | ").toStdString();
+        const QStringList undrawn = WindowWalk::undrawnButtons(host);
+        EXPECT_TRUE(undrawn.isEmpty())
+            << path.toStdString() << " host: " << undrawn.join(" | ").toStdString();
     }
 
     // A window opened from a menu command of the editor bar, settled and in front.
@@ -725,4 +737,58 @@ TEST(WindowWalkItself, TellsACutTextAndAControlDrawnBeyondItsWindow)
     opened = walk.open(QStringLiteral("Fixture fits"), [&] { fixture.show(); });
     EXPECT_TRUE(opened.cut.isEmpty()) << opened.cut.join(" | ").toStdString();
     EXPECT_TRUE(opened.outside.isEmpty()) << opened.outside.join(" | ").toStdString();
+}
+
+namespace {
+
+// A button that is there to be clicked and paints nothing.
+class InvisibleButton : public QAbstractButton
+{
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override { }
+};
+
+}  // namespace
+
+// The walk's checks of what is drawn: a drawn value field too narrow for its value even at the
+// smallest size it shrinks to, and a button that draws nothing, are each told; given room and a
+// face, the same window passes.
+TEST(WindowWalkItself, TellsACutDrawnValueAndAButtonThatDrawsNothing)
+{
+    WindowWalk walk([](QWidget &, const QString &) {});
+    QWidget fixture;
+    fixture.resize(300, 120);
+    auto field = std::make_unique<QmSVirPRGCont>();
+    QmSVirPRGCont *chain = field.get();
+    chain->InitBounds(4, 4, 220, 24, true, 1);
+    chain->InitParams(1, "Chain", 0, 0, 7000, 0, 0, 0, 0, 0, 0);
+    chain->InitApear(0, 60, 1, true, true, 0);
+    chain->ValueLabel = "0301  Peer Chain 0301 Hall";
+    std::vector<std::unique_ptr<QmSVirPRGCont>> controls;
+    controls.push_back(std::move(field));
+    auto *page = new ParamPageCanvas(std::move(controls), &fixture);
+    page->setGeometry(0, 0, 300, 40);
+    auto *button = new InvisibleButton(&fixture);
+    button->setGeometry(20, 60, 34, 11);
+    auto *mode = new ButtonComClass(2, 0, &fixture);  // "Auto"
+    mode->move(80, 60);
+
+    WindowWalk::Opened opened = walk.open(QStringLiteral("Drawn fixture"), [&] { fixture.show(); });
+    ASSERT_EQ(opened.cut.size(), 1) << opened.cut.join(" | ").toStdString();
+    EXPECT_TRUE(opened.cut[0].contains(QLatin1String("Peer Chain 0301 Hall"))) << opened.cut[0].toStdString();
+    ASSERT_EQ(opened.undrawn.size(), 1) << opened.undrawn.join(" | ").toStdString();
+    EXPECT_TRUE(opened.undrawn[0].startsWith(QLatin1String("QAbstractButton at 20,60")))
+        << opened.undrawn[0].toStdString();
+
+    chain->InitApear(0, 200, 1, true, true, 0);
+    chain->ValueLabel = "0301  Peer Chain 0301 Hall";
+    delete button;
+    auto *drawn = new QPushButton(QStringLiteral("OK"), &fixture);
+    drawn->setGeometry(20, 60, 60, 24);
+    opened = walk.open(QStringLiteral("Drawn fixture fits"), [&] { fixture.show(); });
+    EXPECT_TRUE(opened.cut.isEmpty()) << opened.cut.join(" | ").toStdString();
+    EXPECT_TRUE(opened.undrawn.isEmpty()) << opened.undrawn.join(" | ").toStdString();
 }

@@ -133,6 +133,7 @@ void WindowWalk::take(QWidget &w)
     opened_.windows << name;
     opened_.cut << cutTexts(w);
     opened_.outside << drawnOutside(w);
+    opened_.undrawn << undrawnButtons(w);
     const QString placeholder = placeholderIn(w);
     if (!placeholder.isEmpty())
         opened_.placeholders << placeholder;

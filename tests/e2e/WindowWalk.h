@@ -31,6 +31,7 @@ public:
         QString missing;  // the pop-up menu item looked for and not offered
         QStringList cut;  // texts of the opened windows their control is too small for
         QStringList outside;  // controls that stand beyond the rectangle of their parent
+        QStringList undrawn;  // buttons shown where they draw nothing at all
     };
     // Runs the opener, photographs every window it showed as `path` (then path_2, ...) and closes
     // them again unless `keepOpen`.
@@ -57,13 +58,18 @@ public:
 
     // Every caption and value text of a window that its control cannot show whole, measured with
     // the font the control draws it in: labels, buttons, check boxes, combo boxes (every row),
-    // list and table cells and headings, and the captions of the drawn buttons. Each line names
-    // the control, the text, the width it needs and the width it has.
+    // list and table cells and headings, the captions of the drawn buttons, the words of the
+    // routing-mode buttons and the values of the drawn value fields (at the smallest size a field
+    // shrinks its value to). Each line names the control, the text, the width it needs and the
+    // width it has.
     static QStringList cutTexts(const QWidget &window);
     // Every shown control of a window that reaches beyond its parent's rectangle, where it is
     // drawn cut (the contents of scroll areas, which scroll, excepted; a control parked wholly
     // beyond its parent draws nothing and is not one).
     static QStringList drawnOutside(const QWidget &window);
+    // Every shown button of a window (push buttons, tick boxes, drawn and routing-mode buttons)
+    // that paints not a single pixel: on screen it is missing, though it is there to be clicked.
+    static QStringList undrawnButtons(const QWidget &window);
 
     // The command items of a menu bar, each with its path: menu title, submenu titles and caption
     // joined by "_", without the "&" marks or outer blanks ("File_Load Vyx Data File").

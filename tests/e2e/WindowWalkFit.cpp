@@ -11,8 +11,13 @@
 #include <QStyleOption>
 #include <QTextDocument>
 
+#include "PaintsAnything.h"
 #include "WindowWalk.h"
 #include "controls/ShadedFace.h"
+#include "params/ControlText.h"
+#include "params/ParamPageCanvas.h"
+#include "params/QmSVirPRGCont.h"
+#include "setup/ButtonComClass.h"
 
 namespace {
 
@@ -172,7 +177,63 @@ void drawnButton(const Button_Class &b, QStringList &out)
         report(out, b, b.Caption, needs, b.width());
 }
 
+// The word of a routing-mode button, in the 8-pixel face font, on its 34 x 11 face.
+void modeButton(const ButtonComClass &b, QStringList &out)
+{
+    const QString text = ButtonComClass::ModeText(b.TypeX, b.Value);
+    if (text.isEmpty())
+        return;
+    QFont f = b.font();
+    f.setPixelSize(8);
+    const int needs = int(std::ceil(QFontMetricsF(f).horizontalAdvance(text)));
+    if (needs > b.width())
+        report(out, b, text, needs, b.width());
+}
+
+// The value fields of a page of drawn controls: a field shrinks its value down to 7 pixels before
+// it gives up, so a value is cut only where even that is too wide for the box.
+void drawnFields(const ParamPageCanvas &page, QStringList &out)
+{
+    constexpr qint64 kSmallest = 7;
+    // A mixer strip paints its chain names on labels of its own, which cut a long name at their
+    // edge by design; its controls' own value fields are never shown.
+    if (page.inherits("MixComp"))
+        return;
+    for (int i = 0; i < page.count(); ++i) {
+        const QmSVirPRGCont *c = page.At(i);
+        if (!c || !c->Visible || c->CntType != 0 || c->ValueLabWidth <= 0
+            || c->ValueLabel.trimmed().isEmpty())
+            continue;
+        const QString text = QString::fromUtf8(c->ValueLabel);
+        const double needs = ControlText::Width(text, kSmallest, false);
+        const double room = c->ValueRoom();
+        if (needs > room + 0.5)
+            report(out, page, QStringLiteral("%1: %2").arg(QString::fromLatin1(c->caption), text),
+                int(std::ceil(needs)), int(room));
+    }
+}
+
 }  // namespace
+
+QStringList WindowWalk::undrawnButtons(const QWidget &window)
+{
+    QStringList out;
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(const_cast<QWidget *>(&window)) || w->size().isEmpty())
+            continue;
+        if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<Button_Class *>(w)
+            && !qobject_cast<ButtonComClass *>(w))
+            continue;
+        if (!PaintsAnything(*w))
+            out << QStringLiteral("%1 at %2,%3 %4x%5 draws nothing")
+                       .arg(nameOf(*w))
+                       .arg(w->x())
+                       .arg(w->y())
+                       .arg(w->width())
+                       .arg(w->height());
+    }
+    return out;
+}
 
 QStringList WindowWalk::cutTexts(const QWidget &window)
 {
@@ -199,6 +260,10 @@ QStringList WindowWalk::cutTexts(const QWidget &window)
             cells(*v, out);
         else if (auto *d = qobject_cast<Button_Class *>(w))
             drawnButton(*d, out);
+        else if (auto *m = qobject_cast<ButtonComClass *>(w))
+            modeButton(*m, out);
+        else if (auto *page = qobject_cast<ParamPageCanvas *>(w))
+            drawnFields(*page, out);
     }
     return out;
 }

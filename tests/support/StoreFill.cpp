@@ -6,6 +6,7 @@
 #include "app/MacModule.h"
 #include "files/FileKinds.h"
 #include "files/Vyx_File_Module.h"
+#include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "protocol/ObjectKinds.h"
 
@@ -56,6 +57,24 @@ void NamedPrograms(VyxClass &store)
         QByteArray image(200, '\0');
         const QByteArray name = "Program " + QByteArray::number((id * 7919) % 5120);
         image.replace(0, name.size(), name);
+        image[30] = char(id % 21);
+        store.Program(id).CopyFrom(image);
+    }
+}
+
+void FullLengthNames(VyxClass &store)
+{
+    for (int id = 1; id <= Loader_declar::OBJrange_Fxc; ++id)
+        if (!store.FXXChain(id).OK())
+            store.FXXChain(id).CopyFrom(
+                QStringLiteral("Peer Chain %1 Hall").arg(id, 4, 10, QLatin1Char('0')).toLatin1()
+                + QByteArray(120, '\0'));
+    for (int id = 1025; id <= Loader_declar::OBJrange_Prg; ++id) {
+        if (store.Program(id).OK())
+            continue;
+        QByteArray image(200, '\0');
+        image.replace(
+            0, 20, QStringLiteral("Peer Program %1 Pd").arg(id, 4, 10, QLatin1Char('0')).toLatin1());
         image[30] = char(id % 21);
         store.Program(id).CopyFrom(image);
     }

@@ -12,7 +12,6 @@ int rowCount(Combo combo)
     case Combo::Resolution:
         return 5;
     case Combo::Knob:
-    case Combo::StartScreen:
         return 2;
     }
     return 0;

@@ -7,9 +7,9 @@
 // its own: it shows these rows and stores these values at once.
 namespace Preferences {
 
-// The drop-down lists, numbered as the window numbers them: the three of the editor controls
-// (stored in Pref_Control at their number) and the start screen (Pref_StartUp entry 0).
-enum class Combo { Wheel = 0, Resolution = 1, Knob = 2, StartScreen = 3 };
+// The drop-down lists, numbered as the window numbers them: the three of the editor controls,
+// stored in Pref_Control at their number.
+enum class Combo { Wheel = 0, Resolution = 1, Knob = 2 };
 // The two tick boxes, numbered as the window numbers them.
 enum class Box { CheckUsb = 1, PromptOnExit = 2 };
 

@@ -24,28 +24,24 @@ PrefWinWindow &PrefWin()
 
 namespace {
 
-// The start-up choices stand under their heading: the start screen, then the two tick boxes.
-constexpr int kStartScreenTop = 210;
-constexpr int kCombos = 4;
+constexpr int kCombos = 3;
 
 // clang-format off
-// Where the window puts its widgets: the OK button, the captions (the editor controls' three,
-// the two headings, the start screen's) and the start-up tick boxes; the lists carry their own.
+// Where the window puts its widgets: the OK button, the captions (the editor controls' three and
+// the two headings) and the start-up tick boxes; the lists carry their own.
 struct PreferencePlaces
 {
-    WidgetPlace ok, wheelCaption, resolutionCaption, knobCaption, controlsHeading, startHeading;
-    WidgetPlace startScreenCaption, usb, prompt;
+    WidgetPlace ok, wheelCaption, resolutionCaption, knobCaption, controlsHeading, startHeading, usb, prompt;
 };
 constexpr PreferencePlaces kPlaces{
     .ok =                 {.left = 369, .top = 286, .width = 80, .height = 18},
     .wheelCaption =       {.left = 26, .top = 60, .width = 201, .height = 20},
     .resolutionCaption =  {.left = 26, .top = 100, .width = 201, .height = 20},
     .knobCaption =        {.left = 26, .top = 140, .width = 201, .height = 20},
-    .controlsHeading =    {.left = 11, .top = 20, .width = 120, .height = 20},
-    .startHeading =       {.left = 11, .top = 180, .width = 120, .height = 20},
-    .startScreenCaption = {.left = 26, .top = kStartScreenTop, .width = 201, .height = 20},
-    .usb =                {.left = 26, .top = kStartScreenTop + 30, .width = 252, .height = 20},
-    .prompt =             {.left = 26, .top = kStartScreenTop + 60, .width = 252, .height = 20},
+    .controlsHeading =    {.left = 11, .top = 20, .width = 100, .height = 20},
+    .startHeading =       {.left = 11, .top = 180, .width = 100, .height = 20},
+    .usb =                {.left = 26, .top = 220, .width = 252, .height = 20},
+    .prompt =             {.left = 26, .top = 260, .width = 252, .height = 20},
 };
 
 struct ComboRow
@@ -60,16 +56,13 @@ const ComboRow kComboRows[kCombos] = {
     {{.left = 239, .top = 100, .width = 74, .height = 20}, {"1", "2", "3", "4", "5"}},
     {{.left = 239, .top = 140, .width = 202, .height = 20},
         {QStringLiteral("Vertical"), QStringLiteral("Circular")}},
-    {{.left = 239, .top = kStartScreenTop, .width = 202, .height = 20},
-        {QStringLiteral("Setup Bank Window"), QStringLiteral("Program Bank Window")}},
 };
 // clang-format on
 
-// The editor controls' lists store at their own number; the start screen is a start-up entry.
+// Each list stores at its own number of the editor controls' entries.
 qint64 &comboEntry(int index)
 {
-    return index == int(Combo::StartScreen) ? Win_Manage_Module::Pref_StartUp[0]
-                                            : Win_Manage_Module::Pref_Control[size_t(index)];
+    return Win_Manage_Module::Pref_Control[size_t(index)];
 }
 qint64 &boxEntry(int index)
 {
@@ -98,7 +91,6 @@ PrefWinWindow::PrefWinWindow()
     label(QStringLiteral("Knob Value adjustment:"), kPlaces.knobCaption, 12, false);
     label(QStringLiteral("Editor Controls:"), kPlaces.controlsHeading, 13, false);
     label(QStringLiteral("Stat up and Exit"), kPlaces.startHeading, 13, false);
-    label(QStringLiteral("Editor start screen:"), kPlaces.startScreenCaption, 12, false);
 
     for (int i = 0; i < kCombos; ++i) {
         auto *combo = new QComboBox(this);
@@ -127,7 +119,6 @@ PrefWinWindow::PrefWinWindow()
     setTabOrder(ecCom_[1], usb_);
     setTabOrder(usb_, ecCom_[2]);
     setTabOrder(ecCom_[2], prompt_);
-    setTabOrder(prompt_, ecCom_[3]);
 }
 
 QLabel *PrefWinWindow::label(const QString &text, const WidgetPlace &place, int pixelSize, bool bold)

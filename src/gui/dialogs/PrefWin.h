@@ -9,17 +9,21 @@ class QPushButton;
 struct WidgetPlace;
 
 // The Preferences window: the wheel direction, the label-slider resolution and the knob drag mode
-// of the drawn controls, and the start-up options (the start screen, the USB check, the exit
-// prompt). It keeps nothing of its own: it shows the
-// preference entries each time it becomes active and stores a change into them at once, where
-// the controls read them at their next event; the settings file keeps them from shut-down on.
+// of the drawn controls, and the start-up options (the USB check, the exit prompt). It keeps
+// nothing of its own: it shows the preference entries each time it becomes active and stores a
+// change into them at once, where the controls read them at their next event; the settings file
+// keeps them from shut-down on.
 class PrefWinWindow : public QWidget
 {
     Q_OBJECT
 public:
     PrefWinWindow();
 
-    QComboBox *ECcom(int index) const { return ecCom_[size_t(index)]; }
+    // The lists 0-2; null for any other number.
+    QComboBox *ECcom(int index) const
+    {
+        return index >= 0 && index < int(ecCom_.size()) ? ecCom_[size_t(index)] : nullptr;
+    }
     QCheckBox *SUBox(int index) const { return index == 1 ? usb_ : prompt_; }
     QPushButton *PushButton1() const { return ok_; }
 
@@ -38,7 +42,7 @@ protected:
 
 private:
     QLabel *label(const QString &text, const WidgetPlace &place, int pixelSize, bool bold);
-    std::array<QComboBox *, 4> ecCom_ {};  // the wheel, resolution, knob and start screen lists
+    std::array<QComboBox *, 3> ecCom_ {};  // the wheel, resolution and knob lists
     QCheckBox *usb_ = nullptr;
     QCheckBox *prompt_ = nullptr;
     QPushButton *ok_ = nullptr;

@@ -194,7 +194,11 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     Place(*listObj_, kPlaces.objects);
     setFontSize(listObj_, 12);
     listObj_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The ID and the third column keep their widths; the name takes whatever the list has left.
+    listObj_->header()->setStretchLastSection(false);
     listObj_->setColumnWidth(0, 40);
+    listObj_->setColumnWidth(2, 60);
+    listObj_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     connect(listObj_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList chosen = listObj_->selectionModel()->selectedRows();
         if (chosen.isEmpty())

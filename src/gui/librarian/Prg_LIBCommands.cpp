@@ -22,6 +22,7 @@
 #include "files/Orf_FileM_Module.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "midi/MIDI_Module.h"
 #include "model/ModelSender.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
@@ -310,8 +311,14 @@ void Prg_LIBWindow::LIBGrid_Pop(qint64 value, qint64 column)
 void Prg_LIBWindow::Change_LibSelection(qint64 row, bool send)
 {
     ObjProgramClass *entry = libEntry(row);
-    if (send && entry && entry->OK())
-        entry->Send_EDIT(Declaration_Module::CUR_CHANNEL);
+    if (!send || !entry || !entry->OK())
+        return;
+    const bool connected = MIDI_Module::HasOutput();
+    entry->Send_EDIT(Declaration_Module::CUR_CHANNEL);
+    // Off line the program only reaches the editor's own edit buffer: a press on SEND must not
+    // look as if the instrument had taken it.
+    if (!connected)
+        UI().message(MIDI_Module::NoInstrumentText() + QStringLiteral(" Nothing was sent."));
 }
 
 void Prg_LIBWindow::CopyFromLibrary()

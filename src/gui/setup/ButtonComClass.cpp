@@ -35,8 +35,10 @@ QString ButtonComClass::ModeText(qint64 typeX, qint64 value)
 
 qint64 ButtonComClass::NextValue(qint64 typeX, qint64 value)
 {
+    // A state the kind has no mode for (a block may hold any byte) steps to the first mode, so a
+    // click always leads back to a mode the instrument takes.
     if (typeX == 2 || typeX == 3)
-        return value >= 0 && value <= 2 ? (value + 1) % 3 : value;
+        return value >= 0 && value <= 2 ? (value + 1) % 3 : 0;
     return value == 0 ? 1 : 0;
 }
 
@@ -56,10 +58,8 @@ void ButtonComClass::PutValue(qint64 value)
 
 void ButtonComClass::paintEvent(QPaintEvent *)
 {
+    // A state the kind has no word for shows the bare face: the button stays there to be clicked.
     const QString text = ModeText(TypeX, Value);
-    // A state the kind has no picture for draws nothing and keeps the last word.
-    if (text.isEmpty())
-        return;
     QPainter p(this);
     p.fillRect(rect(), mDown ? QColor(0x70, 0x78, 0x88) : QColor(0x30, 0x34, 0x3C));
     p.setPen(QColor(0x5B, 0x5B, 0x5B));

@@ -20,7 +20,7 @@ public:
 
     // The word of a mode of a kind; empty when the kind has no such mode.
     static QString ModeText(qint64 typeX, qint64 value);
-    // The mode a click leads to.
+    // The mode a click leads to; from a state the kind has no mode for, its first mode.
     static qint64 NextValue(qint64 typeX, qint64 value);
 
     void SetValue(qint64 value);

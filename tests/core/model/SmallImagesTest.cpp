@@ -133,11 +133,11 @@ TEST(SmallImages, FXPresetNamesItsAlgorithm)
     preset.CopyFrom(named("Warm Hall", bytes("00 00 01 2C 55")));
     EXPECT_EQ(preset.FXAlgId(), 300);
     EXPECT_EQ(preset.AlgType(), "RVRB");
-    EXPECT_EQ(preset.AlgName(), "0300Hall Reverb      ");
+    EXPECT_EQ(preset.AlgName(), "0300 Hall Reverb     ");
     EXPECT_EQ(preset.AlgName().size(), 21);
     preset.CopyFrom(named("Dry", bytes("00 00 00 00")));
     EXPECT_EQ(preset.AlgType(), "");         // category 0005: none
-    EXPECT_EQ(preset.AlgName(), "0000No Effect        ");
+    EXPECT_EQ(preset.AlgName(), "0000 No Effect       ");
     preset.CopyFrom(named("Echo", bytes("00 00 00 01")));
     EXPECT_EQ(preset.AlgType(), "DELY");
 }

@@ -1,9 +1,11 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -215,29 +217,56 @@ TEST_F(PrefWinTest, ShowsTheStartValuesAndStoresEachChangeAtOnce)
     EXPECT_EQ(Win_Manage_Module::Pref_Control[0], -1);
 }
 
-// The start screen is the first start-up entry: "Setup Bank Window" 0, "Program Bank Window" 1,
-// kept on line 13 of the settings file; captions and rows fit their places in the window's font.
-TEST_F(PrefWinTest, TheStartScreenChoiceIsTheFirstStartUpEntry)
+// The window as it is laid out: every control at its place and size, the captions whole in the
+// window's font, and no start-screen choice; the start-screen entry is only carried through the
+// settings file (line 13), never shown or changed here.
+TEST_F(PrefWinTest, ControlsStandWhereTheLayoutPutsThem)
 {
+    Win_Manage_Module::Pref_StartUp[0] = 1;
     PrefWinWindow &w = open();
-    QComboBox *start = w.ECcom(3);
-    ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->currentText(), "Setup Bank Window");
-    EXPECT_EQ(start->count(), 2);
-    start->setCurrentIndex(1);
-    EXPECT_EQ(Win_Manage_Module::Pref_StartUp[0], 1);
-    EXPECT_EQ(settingsLines().value(12), "1");
-    Win_Manage_Module::Pref_StartUp[0] = 0;
-    w.Fill();
-    EXPECT_EQ(start->currentText(), "Setup Bank Window");
-    EXPECT_EQ(Win_Manage_Module::Pref_StartUp[0], 0);
-
+    struct Case
+    {
+        const char *text;
+        QRect at;
+    };
+    const Case cases[] = {
+        { "OK", { 369, 286, 80, 18 } },
+        { "Mouse wheel value adjustment:", { 26, 60, 201, 20 } },
+        { "Scroll Down to Increase values", { 239, 60, 202, 20 } },
+        { "Parameter label-slider resolution:", { 26, 100, 201, 20 } },
+        { "1", { 239, 100, 74, 20 } },
+        { "Check for USB MIDI and connect", { 26, 220, 252, 20 } },
+        { "Knob Value adjustment:", { 26, 140, 201, 20 } },
+        { "Vertical", { 239, 140, 202, 20 } },
+        { "Prompt on exit", { 26, 260, 252, 20 } },
+        { "Editor Controls:", { 11, 20, 100, 20 } },
+        { "Stat up and Exit", { 11, 180, 100, 20 } },
+    };
+    QMap<QString, QRect> shown;
+    for (QWidget *c : w.findChildren<QWidget *>()) {
+        if (c->parentWidget() != &w)
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(c))
+            shown.insert(l->text(), l->geometry());
+        else if (auto *b = qobject_cast<QAbstractButton *>(c))
+            shown.insert(b->text(), b->geometry());
+        else if (auto *combo = qobject_cast<QComboBox *>(c))
+            shown.insert(combo->currentText(), combo->geometry());
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(shown.contains(QLatin1String(c.text)));
+        EXPECT_EQ(shown.value(QLatin1String(c.text)), c.at);
+    }
+    EXPECT_EQ(shown.size(), int(std::size(cases))) << QStringList(shown.keys()).join('|').toStdString();
+    EXPECT_EQ(w.findChildren<QComboBox *>().size(), 3);
+    EXPECT_EQ(w.ECcom(3), nullptr);
     for (QLabel *l : w.findChildren<QLabel *>())
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
-    QStringList captions;
-    for (QLabel *l : w.findChildren<QLabel *>())
-        captions << l->text();
-    EXPECT_TRUE(captions.contains("Stat up and Exit")) << captions.join('|').toStdString();
+
+    w.SUBox(2)->click();
+    EXPECT_EQ(Win_Manage_Module::Pref_StartUp[0], 1);
+    EXPECT_EQ(settingsLines().value(12), "1");
 }
 
 TEST_F(PrefWinTest, StoredValuesOutsideTheRowsShowAsTheReaderTakesThem)

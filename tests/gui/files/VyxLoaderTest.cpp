@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -709,4 +710,45 @@ TEST_F(VyxLoader, TheArrangedSetupIsSavedAsASetupArrangementFile)
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].startsWith("Missing object data"));
+}
+
+// The object list's columns as the window lays them: the ID 40 pixels, the third 60, and the name
+// the rest, so a name of the full 20 characters shows whole, with one chain in the file and with
+// the file full of them.
+TEST_F(VyxLoader, ObjectNamesShowWholeInTheirColumn)
+{
+    for (const int chains : { 1, 300 }) {
+        SCOPED_TRACE(chains);
+        source = VyxClass();
+        QList<int> ids;
+        for (int id = 6999; id > 6999 - chains; --id) {
+            chain(id, QStringLiteral("Peer Chain %1 Hall").arg(id).toLatin1());
+            ids.prepend(id);
+        }
+        QByteArray text;
+        const FileKinds::Row &row = *FileKinds::Find(kFXChain);
+        text += FileKinds::BankOpener(row);
+        for (int id : ids)
+            text += FileKinds::Record(source, row, id);
+        text += FileKinds::BankCloser(row);
+        write(text.leftJustified(501, ' '));
+        Vyx_LoaderWin &w = Vyx_Loader();
+        w.show();
+        ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+        w.DisplayObj(2);
+        QTreeView *list = w.ListObj();
+        ASSERT_EQ(list->model()->rowCount(), chains);
+        EXPECT_EQ(list->columnWidth(0), 40);
+        EXPECT_EQ(list->columnWidth(2), 60);
+        const QFontMetrics fm(list->font());
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int r = 0; r < chains; ++r) {
+            const QModelIndex name = list->model()->index(r, 1);
+            ASSERT_EQ(name.data().toString(), QStringLiteral("Peer Chain %1 Hall").arg(ids[r]));
+            EXPECT_LE(
+                fm.horizontalAdvance(name.data().toString()), list->visualRect(name).width() - 2 * margin)
+                << r;
+        }
+        delete &w;
+    }
 }

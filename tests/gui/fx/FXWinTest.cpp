@@ -450,6 +450,23 @@ TEST_F(FXWinTest, MorePageSizeFollowsTheParameterCount)
     EXPECT_FALSE(WindowOpen<FXMoreWindow>());
 }
 
+// The rack's second line: the box's type, a blank, then the algorithm's number in four digits and
+// its name, which the bundled table keeps a blank apart from the number.
+TEST_F(FXWinTest, TheRackLineKeepsTheAlgorithmNumberAndNameApart)
+{
+    FXMoreWindow &more = FXMore();
+    const struct
+    {
+        qint64 algorithm;
+        const char *type, *line;
+    } cases[] = { { 1, "dely", "dely 0001 Stereo Delay" }, { 400, "Misc", "Misc 0400 Value Showcase" } };
+    for (const auto &c : cases) {
+        more.FXRack()->Select_FX(c.algorithm, 5, QLatin1String(c.type));
+        EXPECT_EQ(more.FXRack()->LCD()->Caption[1], QLatin1String(c.line));
+    }
+    more.close();
+}
+
 // A modulation slot marks its parameter among its own box's controls (the more page holds all 71):
 // a parameter above 65000 marks the first one; one beyond the controls (71-65000), a slot of
 // another box and a free slot mark nothing.

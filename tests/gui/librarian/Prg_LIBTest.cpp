@@ -11,6 +11,7 @@
 
 #include "HexBytes.h"
 #include "PumpEvents.h"
+#include "StoreFill.h"
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
 #include "controls/Button_Class.h"
@@ -24,6 +25,9 @@
 #include "gui/dialogs/DialogSimFixture.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "librarian/Prg_LIBWindow.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/VirtualMidiBackend.h"
 #include "model/LayerIntClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
@@ -710,5 +714,61 @@ TEST_F(Prg_LIBTest, ADoubleClickOnSendSendsTheProgramOnce)
         EXPECT_TRUE(w().RenameCon()->isVisible());
         w().RenameCon()->hide();
         ASSERT_TRUE(PumpEvents::until([] { return !GuiState::Double_Click_ON; }, 2000));
+    }
+}
+
+// SEND with no instrument connected says so: the program goes nowhere but the editor, and the
+// musician is told that nothing was sent. On line the same press says nothing and the program
+// goes out.
+TEST_F(Prg_LIBTest, SendWithNoInstrumentSaysNothingWasSent)
+{
+    libraryOfWholePrograms(3, { "L1", "L2" });
+    // The instrument goes, then its ports.
+    reads.reset();
+    writes.reset();
+    sim.reset();
+    VirtualMidiBackend::install();  // no port at all
+    MIDI_OSX_Module::Open_Ports();
+    ASSERT_FALSE(MIDI_Module::HasOutput());
+    SpoolClass::ReplyTimeout_ms = 0;
+    w().Show_Me();
+    w().Libra_DisplayCat(3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    const QPoint send(40 + 160 + 30, 24 + 20 * 1 + 8);  // row 2's SEND
+    QTest::mouseClick(w().LIBGrid(), Qt::LeftButton, {}, send);
+    PumpEvents::settle();
+    SpoolClass::ReplyTimeout_ms = 10000;
+    EXPECT_EQ(ui.messages, QStringList { QStringLiteral("No instrument is connected. Nothing was sent.") });
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+}
+
+// The arrow copies the chosen bank program into its own category; the list goes on showing the
+// category it showed, and the program's category counts it at once, with an empty store beside it
+// and with a full one.
+TEST_F(Prg_LIBTest, TheArrowFilesTheProgramUnderItsOwnCategoryAndCountsIt)
+{
+    for (const bool full : { false, true }) {
+        SCOPED_TRACE(full ? "full store" : "empty store");
+        Lib_Prg_Module::Reset();
+        if (full)
+            StoreFill::NamedPrograms(store());
+        StoreProgram(2, "Warm Pad", 6);
+        w().Show_Me();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+        w().Libra_DisplayCat(2);
+        select(w().PRGGrid(), 1, 1);
+        EXPECT_EQ(w().CatNu(6)->text(), QStringLiteral("-"));
+        QTest::mouseClick(w().MoveToLibBut(), Qt::LeftButton, {}, QPoint(5, 5));
+        PumpEvents::settle();
+        EXPECT_EQ(names(6), QList<QByteArray> { "Warm Pad" });
+        EXPECT_EQ(w().CatNu(6)->text(), QStringLiteral("(1)"));
+        EXPECT_TRUE(w().CatNu(6)->isVisible());
+        EXPECT_GE(
+            w().CatNu(6)->width(), w().CatNu(6)->fontMetrics().horizontalAdvance(QStringLiteral("(1)")));
+        EXPECT_EQ(Lib_Prg_Module::Cur_LPrgCat, 2);
+        EXPECT_EQ(w().LIBGrid()->getRows(), 0);
+        EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
+        w().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

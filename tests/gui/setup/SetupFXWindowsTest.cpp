@@ -9,7 +9,9 @@
 #include <QWheelEvent>
 
 #include "../params/FreshPageModel.h"
+#include "../params/MenuPicker.h"
 #include "HexBytes.h"
+#include "PaintsAnything.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
@@ -391,9 +393,116 @@ TEST(ButtonComClassTest, ClicksStepTheMode)
         qint64 next;
     };
     const Case cases[] = { { 0, 0, "Main", 1 }, { 0, 2, "", 0 }, { 1, 1, "Pre", 0 }, { 2, 2, "Sub", 0 },
-        { 3, 0, "Program", 1 }, { 3, 5, "", 5 } };
+        { 3, 0, "Program", 1 }, { 3, 5, "", 0 }, { 2, 7, "", 0 } };
     for (const Case &c : cases) {
         EXPECT_EQ(ButtonComClass::ModeText(c.typeX, c.value).toStdString(), c.text) << c.typeX << c.value;
         EXPECT_EQ(ButtonComClass::NextValue(c.typeX, c.value), c.next) << c.typeX << c.value;
+    }
+}
+
+// Every routing value of the instrument's block shows its name where it has one, and where the
+// block holds a value no name is given for, the control shows an empty text but is still drawn
+// and still steps on a click; the mod override's list holds the control sources by group. With the
+// editor's store empty, and full of chains named to their whole length.
+TEST_F(SetupFXWindowsTest, EveryValueShowsItsNameAndEveryButtonIsDrawn)
+{
+    struct Byte
+    {
+        int at, value;
+    };
+    const Byte block[] = {
+        { 2, 1 }, { 18, 1 },  // channel 1 allocated: 1 + 1, "Y"
+        { 3, 1 },  // channel 2: "(Y)"
+        { 5, 1 }, { 21, 2 },  // channel 4: 3, which has no text
+        { 99, 0 }, { 101, 1 }, { 103, 2 }, { 105, 9 },  // aux 1 positions of channels 1-4
+        { 162, 1 }, { 163, 0x2D },  // aux 1 chain 301
+        { 167, 1 }, { 169, 0 },  // aux 1 override on, aux 2 off
+        { 171, 2 }, { 173, 5 },  // override chain outputs: "Sub", no text
+        { 174, 1 }, { 175, 200 },  // mod overrides: "Mod Wheel", no text
+        { 286, 0 }, { 288, 1 }, { 290, 2 }, { 292, 7 },  // outputs of channels 1-4
+    };
+    for (const bool full : { false, true }) {
+        SCOPED_TRACE(full ? "full store" : "empty store");
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
+        if (full)
+            for (int id = 1; id <= 7000; ++id)
+                store.FXXChain(id).CopyFrom(
+                    QStringLiteral("Peer Chain %1 Hall").arg(id, 4, 10, QLatin1Char('0')).toLatin1()
+                    + QByteArray(120, '\0'));
+        setup->fx.fill('\0');
+        for (const Byte &b : block)
+            setup->fx[b.at] = char(b.value);
+        SetupMenuHandler::Install();
+        Setup_AFXWindow &w = open(Setup_AFX());
+        PumpEvents::settle();
+        w.grab();
+
+        const struct
+        {
+            int number;
+            const char *text;
+        } fields[] = {
+            { 3000, "Y" },
+            { 3001, "(Y)" },
+            { 3002, "N " },
+            { 3003, "" },
+            { 3167, "YES" },
+            { 3169, "NO" },
+            { 3162, full ? "301  Peer Chain 0301 Hall" : "301  " },
+            { 3174, "Mod Wheel" },
+            { 3175, "" },
+        };
+        for (const auto &f : fields) {
+            SCOPED_TRACE(f.number);
+            const QmSVirPRGCont *c
+                = f.number < 3100 ? w.CMN_STPfxalloc()->Control(f.number) : w.Buses()->Control(f.number);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->ValueLabel, QByteArray(f.text));
+        }
+        // The chain of an override that is on is shown whole in its field.
+        const QmSVirPRGCont *chain = w.Buses()->Control(3162);
+        EXPECT_TRUE(chain->Visible);
+        EXPECT_LE(chain->ValueLabEnd, chain->ValueRoom() + 0.01);
+
+        const struct
+        {
+            ButtonComClass *button;
+            const char *word;
+        } buttons[] = {
+            { w.ParZO(0), "Auto" },
+            { w.ParZO(1), "Main" },
+            { w.ParZO(2), "Sub" },
+            { w.ParZO(3), "" },
+            { w.ParPA1(0), "Program" },
+            { w.ParPA1(1), "Post" },
+            { w.ParPA1(2), "Pre" },
+            { w.ParPA1(3), "" },
+            { w.ParO(171), "Sub" },
+            { w.ParO(173), "" },
+        };
+        for (const auto &b : buttons) {
+            SCOPED_TRACE(b.word);
+            EXPECT_EQ(ButtonComClass::ModeText(b.button->TypeX, b.button->Value), QLatin1String(b.word));
+            EXPECT_TRUE(PaintsAnything(*b.button));
+        }
+        // A button with no word still leads to a mode the instrument takes.
+        fxMessages();
+        QTest::mouseClick(w.ParPA1(3), Qt::LeftButton, {}, QPoint(10, 5));
+        EXPECT_EQ(ButtonComClass::ModeText(3, w.ParPA1(3)->Value), QStringLiteral("Program"));
+        EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 3 PAG 4 = 0" }));
+
+        MenuPicker picker;
+        picker.picks.push_back([](QMenu &) -> QAction * { return nullptr; });
+        const QmSVirPRGCont *mod = w.Buses()->Control(3174);
+        QTest::mouseClick(
+            w.Buses(), Qt::LeftButton, {}, QPoint(int(mod->Left + mod->width) - 20, int(mod->Top) + 12));
+        ASSERT_EQ(picker.shown.size(), 1u);
+        const QString entries = picker.shown[0].join(QLatin1Char('|'));
+        for (const char *source : { "OFF", "WHEEL/", "PEDAL/", "CONTROLLERS/", "LFO/" })
+            EXPECT_TRUE(entries.contains(QLatin1String(source))) << source << " in " << entries.toStdString();
+        w.close();
+        // The next store is shown by a window made afresh.
+        SingleWindows::Reset();
+        PumpEvents::settle();
     }
 }
