@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "controls/KeyText.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/NRPN_Module.h"
 
@@ -22,7 +21,7 @@ inline void Changed(QWidget &window, QEvent *event)
 
 inline void Key(QWidget &window, QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(&window, 0, 0, KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(&window, 0, 0, event);
 }
 
 }  // namespace FXWindowInput
