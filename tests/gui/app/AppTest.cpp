@@ -4,12 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include "RecordingUserInterface.h"
+#include "PumpEvents.h"
+#include "params/ProgramControlTables.h"
+#include "program/LRC_LevelCon.h"
 #include "RecordingWindowRequests.h"
 #include "StoreFill.h"
 #include "TestData.h"
@@ -292,6 +296,43 @@ TEST_F(AppFixture, BoardSwitchRestartsWithoutTheExitQuestionAndKeepsTheNewFlag)
     EXPECT_TRUE(app.MenuCommand("OptionsGrandEXPInstalled"));
     EXPECT_EQ(settingsLines().value(56), "2");
     EXPECT_TRUE(app.MenuItem("OptionsGrandEXPInstalled")->isChecked());
+    Intr().close();
+}
+
+// A board switch restarts the editor, which builds the shared control tables anew while the
+// program windows stay open. The control the pointer rested on (the layer window's level fader,
+// one of the shared layer controls) goes with its table, and with it the keys' target: a Return
+// that reaches Program Common afterwards finds no control to open a menu for, where it used to
+// call into the freed one.
+TEST_F(AppFixture, ARestartTakesTheKeyboardTargetWithTheControlsItRebuilds)
+{
+    openEditor();
+    HMAIN().showMe();
+    ASSERT_TRUE(app.MenuCommand("PROGRAMEDITCommon"));
+    ASSERT_TRUE(app.MenuCommand("PROGRAMEDITLayer"));
+    PrgCOMMWindow *common = PrgCOMMOpen();
+    LAYRWindow *layer = LAYROpen();
+    ASSERT_TRUE(common && layer);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(layer));
+    LRC_LevelCon *fader = layer->LRC_Level();
+    ASSERT_TRUE(fader && fader->count() > 0);
+    QmSVirPRGCont *level = fader->At(0);
+    // The fader lies beyond the offscreen window's narrow view; the move goes to it directly.
+    const QPointF on(level->Left + level->width / 2, level->Top + level->Height / 2);
+    QMouseEvent move(QEvent::MouseMove, on, fader->mapToGlobal(on), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(fader, &move);
+    ASSERT_EQ(New_ProgramModule::QMSACT, level);
+    ASSERT_TRUE(New_ProgramModule::ACT_READY);
+
+    ASSERT_TRUE(app.MenuCommand("ModelVELK64Installed"));
+    ASSERT_EQ(PrgCOMMOpen(), common);
+    EXPECT_EQ(New_ProgramModule::QMSACT, nullptr);
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
+    closeModalDialogsSoon();
+    QTest::keyClick(common, Qt::Key_Return);
+    QTest::keyClick(common, Qt::Key_Up);
+    PumpEvents::settle();
+    EXPECT_TRUE(common->isVisible());
     Intr().close();
 }
 
