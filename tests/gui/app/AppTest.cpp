@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "RecordingUserInterface.h"
@@ -580,6 +582,40 @@ TEST_F(AppFixture, ExitQuitsOnlyAfterTheMainWindowsQuestion)
     ui.answers = {true};
     HMAIN().close();
     EXPECT_FALSE(HMAIN().isVisible());
+}
+
+// The window manager's close box (or a second Exit) may close the main window while its exit
+// question waits for an answer. That close is refused: the question is asked once, and its No
+// leaves the window on the screen and the editor running.
+TEST_F(AppFixture, AClosingWhileTheExitQuestionIsOpenIsRefused)
+{
+    class ClosingUserInterface : public RecordingUserInterface
+    {
+    public:
+        bool question(const QString &text) override
+        {
+            questions.append(text);
+            if (questions.size() == 1) {
+                QCloseEvent windowManagerClose;
+                QApplication::sendEvent(&HMAIN(), &windowManagerClose);
+                closedMeanwhile = windowManagerClose.isAccepted();
+                if (QWindow *handle = HMAIN().windowHandle())
+                    handle->close();
+                QApplication::closeAllWindows();
+            }
+            return false;
+        }
+        bool closedMeanwhile = true;
+    };
+    openEditor();
+    HMAIN().showMe();
+    ClosingUserInterface asking;
+    HMAIN().close();
+    EXPECT_EQ(asking.questions.join(" | ").toStdString(), "Are you sure you want to exit?");
+    EXPECT_FALSE(asking.closedMeanwhile);
+    EXPECT_FALSE(HMAIN().JustQuit);
+    QTest::qWait(10);
+    EXPECT_TRUE(HMAIN().isVisible());
 }
 
 TEST_F(AppFixture, TheMainWindowTakesFullScreenFirstAndItemsAreFoundInTheInstalledBar)
