@@ -12,10 +12,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "RecordingUserInterface.h"
 #include "PumpEvents.h"
-#include "params/ProgramControlTables.h"
-#include "program/LRC_LevelCon.h"
+#include "RecordingUserInterface.h"
 #include "RecordingWindowRequests.h"
 #include "StoreFill.h"
 #include "TestData.h"
@@ -52,8 +50,10 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/PatIntEdit.h"
+#include "params/ProgramControlTables.h"
 #include "performance/PerformanceWindows.h"
 #include "program/LAYR.h"
+#include "program/LRC_LevelCon.h"
 #include "program/PrgCOMM.h"
 #include "protocol/ObjectModule.h"
 #include "shell/MacModuleSettings.h"
@@ -321,7 +321,8 @@ TEST_F(AppFixture, ARestartTakesTheKeyboardTargetWithTheControlsItRebuilds)
     QmSVirPRGCont *level = fader->At(0);
     // The fader lies beyond the offscreen window's narrow view; the move goes to it directly.
     const QPointF on(level->Left + level->width / 2, level->Top + level->Height / 2);
-    QMouseEvent move(QEvent::MouseMove, on, fader->mapToGlobal(on), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(
+        QEvent::MouseMove, on, fader->mapToGlobal(on), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(fader, &move);
     ASSERT_EQ(New_ProgramModule::QMSACT, level);
     ASSERT_TRUE(New_ProgramModule::ACT_READY);

@@ -79,7 +79,7 @@ TEST_F(WindowArrowKeysTest, ArrowsStepTheHoveredControlFromEveryWindow)
         const QString to = QStringLiteral("channel 1: DOM 5 LAY %1 SEG 0 INS 0 PAG 15 = ").arg(c.zone);
         EXPECT_EQ(zoneMessages().join(" | ").toStdString(),
             (QStringList { to + QString::number(low - 1), to + QString::number(low),
-                to + QString::number(low + 1), to + QString::number(low) })
+                 to + QString::number(low + 1), to + QString::number(low) })
                 .join(" | ")
                 .toStdString());
         EXPECT_EQ(New_SetupModule::STP_PAR[size_t(c.zone)][17], low);
