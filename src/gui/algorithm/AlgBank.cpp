@@ -186,7 +186,7 @@ void AlgBankWindow::paintEvent(QPaintEvent *)
 
 void AlgBankWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, event->text().toLatin1());
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event);
 }
 
 void AlgBankWindow::ButA_Click(int index)

@@ -9,7 +9,6 @@
 
 #include "app/App.h"
 #include "app/Intr.h"
-#include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
@@ -152,7 +151,7 @@ void AboutWinWindow::mousePressEvent(QMouseEvent *)
 
 void AboutWinWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event);
 }
 
 void AboutWinWindow::changeEvent(QEvent *event)

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "controls/KeyText.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/NRPN_Module.h"
 
@@ -31,7 +30,7 @@ inline bool Contextual(const QMouseEvent *event)
 
 inline void Key(QWidget &window, QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(&window, 0, 0, KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(&window, 0, 0, event);
 }
 
 }  // namespace FXWindowInput

@@ -21,7 +21,6 @@
 #include "controls/Global_Module_Theme.h"
 #include "controls/GridDoubleClick.h"
 #include "controls/GuiState.h"
-#include "controls/KeyText.h"
 #include "controls/MenuBars.h"
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
@@ -368,7 +367,7 @@ void Prg_LIBWindow::closeEvent(QCloseEvent *event)
 
 void Prg_LIBWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (!Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text())))
+    if (!Win_Manage_Module::Win_Key_Down(this, 0, 0, event))
         QMainWindow::keyPressEvent(event);
 }
 

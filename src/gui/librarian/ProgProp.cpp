@@ -10,7 +10,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
-#include "controls/KeyText.h"
 #include "controls/LCDClass.h"
 #include "controls/PBarClass.h"
 #include "controls/ShadedFace.h"
@@ -201,6 +200,6 @@ void ProgProp::closeEvent(QCloseEvent *event)
 
 void ProgProp::keyPressEvent(QKeyEvent *event)
 {
-    if (!Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text())))
+    if (!Win_Manage_Module::Win_Key_Down(this, 0, 0, event))
         QWidget::keyPressEvent(event);
 }

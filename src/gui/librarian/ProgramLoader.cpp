@@ -14,7 +14,6 @@
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
-#include "controls/KeyText.h"
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
@@ -252,8 +251,8 @@ void ProgramLoaderWindow::contentResized()
 
 void ProgramLoaderWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER,
-        KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(
+        this, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, event);
 }
 
 void ProgramLoaderWindow::changeEvent(QEvent *event)

@@ -272,7 +272,18 @@ void HMAINWindow::closeEvent(QCloseEvent *event)
         return;
     }
     if (!JustQuit) {
-        if (!UI().question(QStringLiteral("Are you sure you want to exit?"))) {
+        // The question runs its own event loop, in which the window manager's close box or a
+        // second Exit can close the window again. Such a close is refused, not asked again: let
+        // through, it would take the window off the screen under the No still to come and leave
+        // the editor running with nothing shown.
+        if (askingToExit_) {
+            event->ignore();
+            return;
+        }
+        askingToExit_ = true;
+        const bool yes = UI().question(QStringLiteral("Are you sure you want to exit?"));
+        askingToExit_ = false;
+        if (!yes) {
             JustQuit = false;
             event->ignore();
             return;

@@ -63,6 +63,8 @@ protected:
 private:
     void Layout();
     bool opened_ = false;
+    // The exit question is open: a close that comes meanwhile waits for its answer.
+    bool askingToExit_ = false;
 };
 
 // The single main window, created on first use.

@@ -511,11 +511,11 @@ bool MIDI_IOWindow::event(QEvent *event)
 void MIDI_IOWindow::keyPressEvent(QKeyEvent *event)
 {
     // Return and Enter press "Done"; every other key is handled as in the editor's other windows.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->text().isEmpty()) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         QDialog::keyPressEvent(event);
         return;
     }
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, event->text().toLatin1());
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event);
 }
 
 void MIDI_IOWindow::closeEvent(QCloseEvent *event)

@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "controls/Button_Class.h"
-#include "controls/KeyText.h"
 #include "objects/LibControl.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/NRPN_Module.h"
@@ -54,7 +53,7 @@ void ObjectChooserWindow::resizeEvent(QResizeEvent *event)
 
 void ObjectChooserWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event);
 }
 
 void ObjectChooserWindow::changeEvent(QEvent *event)

@@ -8,7 +8,6 @@
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/Global_Module_Theme.h"
-#include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
@@ -88,8 +87,8 @@ void PercWinWindow::closeEvent(QCloseEvent *event)
 
 void PercWinWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER,
-        KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(
+        this, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, event);
 }
 
 void PercWinWindow::paintEvent(QPaintEvent *)

@@ -16,7 +16,6 @@
 #include "controls/EnvASRClass.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/GuiState.h"
-#include "controls/KeyText.h"
 #include "controls/LCDClass.h"
 #include "controls/MoonPanelClass.h"
 #include "controls/SingleWindows.h"
@@ -28,8 +27,8 @@
 #include "params/QmSVirPRGCont.h"
 #include "params/Win_Key_Down.h"
 #include "program/CommonPages.h"
-#include "program/LayerPages.h"
 #include "program/LayerDomain.h"
+#include "program/LayerPages.h"
 #include "program/OrganValues.h"
 #include "program/ProgramCommonDefinitions.h"
 #include "program/ProgramGlobalsPages.h"
@@ -343,7 +342,7 @@ void QrnWinWindow::closeEvent(QCloseEvent *event)
 
 void QrnWinWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, CUR_CHANNEL, CUR_LAYER, KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, CUR_CHANNEL, CUR_LAYER, event);
 }
 
 void QrnWinWindow::paintEvent(QPaintEvent *)

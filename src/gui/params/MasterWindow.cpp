@@ -9,13 +9,12 @@
 
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "controls/KeyText.h"
+#include "controls/SingleWindows.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
-#include "controls/SingleWindows.h"
 
 MasterWindow::MasterWindow(const Form &form, QWidget *parent)
     : QDialog(parent,
@@ -92,12 +91,7 @@ void MasterWindow::hideEvent(QHideEvent *event)
 void MasterWindow::keyPressEvent(QKeyEvent *event)
 {
     // The arrows, Return and Enter go to the control the pointer made the keyboard's target.
-    const QByteArray key = KeyText(event->key(), event->text());
-    if (key.isEmpty()) {
-        QDialog::keyPressEvent(event);
-        return;
-    }
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, key);
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event);
 }
 
 void MasterWindow::paintEvent(QPaintEvent *)

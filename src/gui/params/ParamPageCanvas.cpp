@@ -92,15 +92,8 @@ ParamPageCanvas::ParamPageCanvas(std::vector<std::unique_ptr<QmSVirPRGCont>> con
         entries_.push_back({ std::move(c), {}, 0 });
 }
 
-ParamPageCanvas::~ParamPageCanvas()
-{
-    // The keyboard target must not outlive the page's controls.
-    for (const Entry &e : entries_)
-        if (e.owned && New_ProgramModule::QMSACT == e.owned.get()) {
-            New_ProgramModule::QMSACT = nullptr;
-            New_ProgramModule::ACT_READY = false;
-        }
-}
+// The page's own controls forget the keyboard target as they go (~QmSVirPRGCont).
+ParamPageCanvas::~ParamPageCanvas() = default;
 
 void ParamPageCanvas::build(std::span<const ParamPlace> places, bool sizeToControls)
 {

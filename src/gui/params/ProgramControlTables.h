@@ -11,7 +11,8 @@
 namespace New_ProgramModule {
 
 // The control the mouse pointer last moved onto, or the focused control of a page (the keyboard's
-// target); none before the first page is shown.
+// target); none before the first page is shown, and none again once that control is gone: every
+// control clears it as it is destroyed, so it never names a freed one.
 inline QmSVirPRGCont *QMSACT = nullptr;
 // The same control under the name the shared key handling uses.
 inline QmSVirPRGCont *&STSACT = QMSACT;

@@ -9,6 +9,7 @@
 #include "controls/Global_Module_Theme.h"
 #include "params/ParamControlMaths.h"
 #include "params/ParamDomain.h"
+#include "params/ProgramControlTables.h"
 
 namespace M = ParamControlMaths;
 
@@ -23,6 +24,17 @@ QImage valueStrip(qint64 width, Qt::GlobalColor fill)
 }
 
 }  // namespace
+
+QmSVirPRGCont::~QmSVirPRGCont()
+{
+    // The keyboard target is held by address, and controls go while windows stay open: a page
+    // closes, and a restart builds the shared tables anew under the open program windows.
+    // Forgetting the target here, where every control ends, leaves no key to reach a freed one.
+    if (New_ProgramModule::QMSACT == this) {
+        New_ProgramModule::QMSACT = nullptr;
+        New_ProgramModule::ACT_READY = false;
+    }
+}
 
 void QmSVirPRGCont::InitBounds(qint64 left, qint64 top, qint64 w, qint64 h, bool visible, qint64 backStyle)
 {

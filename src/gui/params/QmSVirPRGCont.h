@@ -20,7 +20,8 @@ class QmSVirPRGCont : public DrawnControlLayout
 {
 public:
     QmSVirPRGCont() = default;
-    virtual ~QmSVirPRGCont() = default;
+    // A control that goes takes the keyboard target (New_ProgramModule::QMSACT) with it.
+    virtual ~QmSVirPRGCont();
     QmSVirPRGCont(const QmSVirPRGCont &) = delete;
     QmSVirPRGCont &operator=(const QmSVirPRGCont &) = delete;
 

@@ -1,18 +1,22 @@
 #include "Win_Key_Down.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
+#include "controls/KeyText.h"
 #include "params/ProgramControlTables.h"
 #include "performance/Key_Piano_Module.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace Win_Manage_Module {
 
-bool Win_Key_Down(QWidget *window, qint64 first, qint64 second, const QByteArray &key)
+namespace {
+
+// The toolkit's Control modifier is the Command key on macOS.
+bool keyDown(QWidget *window, qint64 first, qint64 second, const QByteArray &key, Qt::KeyboardModifiers held)
 {
-    // The toolkit's Control modifier is the Command key on macOS.
-    const bool command = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
+    const bool command = held & Qt::ControlModifier;
     switch (Win_Key_Decide(key, command)) {
     case KeyAction::CloseWindow:
         if (window)
@@ -25,6 +29,18 @@ bool Win_Key_Down(QWidget *window, qint64 first, qint64 second, const QByteArray
         return true;
     }
     return true;
+}
+
+}  // namespace
+
+bool Win_Key_Down(QWidget *window, qint64 first, qint64 second, const QByteArray &key)
+{
+    return keyDown(window, first, second, key, QGuiApplication::keyboardModifiers());
+}
+
+bool Win_Key_Down(QWidget *window, qint64 first, qint64 second, const QKeyEvent *event)
+{
+    return keyDown(window, first, second, KeyText(event->key(), event->text()), event->modifiers());
 }
 
 }  // namespace Win_Manage_Module

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+class QKeyEvent;
 class QWidget;
 
 namespace Win_Manage_Module {
@@ -10,5 +11,10 @@ namespace Win_Manage_Module {
 // Return and the arrows go to the parameter control under the pointer, every other key plays
 // the computer-keyboard piano. True when the key is taken, which is always.
 bool Win_Key_Down(QWidget *window, qint64 first, qint64 second, const QByteArray &key);
+
+// A window's key event through the same handling, read as the editor's key codes (KeyText: Enter
+// 3, Return 13, the arrows 28-31, otherwise the typed text), so that the arrows, which type no
+// text, reach the control in every window. Every window's key event comes this way.
+bool Win_Key_Down(QWidget *window, qint64 first, qint64 second, const QKeyEvent *event);
 
 }  // namespace Win_Manage_Module

@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include "controls/Button_Class.h"
-#include "controls/KeyText.h"
 #include "controls/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
 #include "performance/DrumPadCont.h"
@@ -75,7 +74,7 @@ void DrumPadWindow::closeEvent(QCloseEvent *event)
 
 void DrumPadWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event);
 }
 
 void DrumPadWindow::paintEvent(QPaintEvent *)

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
@@ -79,7 +78,7 @@ void StatWin::closeEvent(QCloseEvent *event)
 
 void StatWin::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event);
 }
 
 void StatWin::paintEvent(QPaintEvent *)

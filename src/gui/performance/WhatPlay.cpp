@@ -7,12 +7,11 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "controls/KeyText.h"
+#include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
 #include "params/Win_Key_Down.h"
 #include "performance/NoteMonitorLayers.h"
 #include "performance/NoteMonitorMarks.h"
-#include "controls/SingleWindows.h"
 
 const QColor WhatPlayWindow::kBack(0x0F, 0x22, 0x37);
 const QColor WhatPlayWindow::kLit(0x00, 0x84, 0x84);
@@ -132,7 +131,7 @@ void WhatPlayWindow::closeEvent(QCloseEvent *event)
 
 void WhatPlayWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event);
 }
 
 void WhatPlayWindow::paintEvent(QPaintEvent *)

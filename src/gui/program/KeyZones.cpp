@@ -9,7 +9,6 @@
 #include "app/Declaration_Module.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
-#include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
 #include "keymaps/KeyZoneClass.h"
 #include "params/ProgramControlTables.h"
@@ -145,7 +144,7 @@ void KeyZonesWindow::paintEvent(QPaintEvent *)
 
 void KeyZonesWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event);
 }
 
 void KeyZonesWindow::changeEvent(QEvent *event)

@@ -29,7 +29,6 @@
 #include "controls/EnvGraphBase.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/GuiState.h"
-#include "controls/KeyText.h"
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/SingleWindows.h"
@@ -510,7 +509,7 @@ void LAYRWindow::closeEvent(QCloseEvent *event)
 
 void LAYRWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, CUR_CHANNEL, CUR_LAYER, KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, CUR_CHANNEL, CUR_LAYER, event);
 }
 
 void LAYRWindow::contextMenuEvent(QContextMenuEvent *event)

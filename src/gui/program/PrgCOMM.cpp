@@ -19,7 +19,6 @@
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
 #include "controls/Global_Module_Theme.h"
-#include "controls/KeyText.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
 #include "controls/MoonPanelClass.h"
@@ -305,7 +304,7 @@ void PrgCOMMWindow::resizeEvent(QResizeEvent *event)
 
 void PrgCOMMWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, CUR_CHANNEL, CUR_LAYER, KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, CUR_CHANNEL, CUR_LAYER, event);
 }
 
 void PrgCOMMWindow::contextMenuEvent(QContextMenuEvent *event)

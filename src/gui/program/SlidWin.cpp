@@ -9,7 +9,6 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
-#include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "params/Win_Key_Down.h"
@@ -111,13 +110,8 @@ void SlidWinWindow::hideEvent(QHideEvent *event)
 
 void SlidWinWindow::keyPressEvent(QKeyEvent *event)
 {
-    const QByteArray key = KeyText(event->key(), event->text());
-    if (key.isEmpty()) {
-        QDialog::keyPressEvent(event);
-        return;
-    }
     Win_Manage_Module::Win_Key_Down(
-        this, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, key);
+        this, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, event);
 }
 
 void SlidWinWindow::paintEvent(QPaintEvent *)

@@ -320,11 +320,7 @@ void WinCopyLayerWindow::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    if (event->text().isEmpty()) {
-        QDialog::keyPressEvent(event);
-        return;
-    }
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, event->text().toLatin1());
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event);
 }
 
 void WinCopyLayerWindow::closeEvent(QCloseEvent *event)

@@ -201,11 +201,7 @@ bool KeyTrigWindow::event(QEvent *e)
 
 void KeyTrigWindow::keyPressEvent(QKeyEvent *e)
 {
-    if (e->text().isEmpty()) {
-        QWidget::keyPressEvent(e);
-        return;
-    }
-    Win_Manage_Module::Win_Key_Down(this, 0, Declaration_Module::CUR_Zone, e->text().toLatin1());
+    Win_Manage_Module::Win_Key_Down(this, 0, Declaration_Module::CUR_Zone, e);
 }
 
 KeyTrigWindow &KeyTrigW()

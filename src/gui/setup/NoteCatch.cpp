@@ -7,7 +7,6 @@
 
 #include "PutControlValue.h"
 #include "app/Notify.h"
-#include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "keymaps/KeyZoneClass.h"
@@ -117,7 +116,7 @@ void LearningWindow::changeEvent(QEvent *event)
 
 void LearningWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event);
 }
 
 // --- NoteCatch

@@ -450,11 +450,7 @@ void SetupWindow::paintEvent(QPaintEvent *)
 
 void SetupWindow::keyPressEvent(QKeyEvent *e)
 {
-    if (e->text().isEmpty()) {
-        QWidget::keyPressEvent(e);
-        return;
-    }
-    Win_Manage_Module::Win_Key_Down(this, 0, CUR_Zone, e->text().toLatin1());
+    Win_Manage_Module::Win_Key_Down(this, 0, CUR_Zone, e);
 }
 
 void SetupWindow::menuClicked(int index)

@@ -1,7 +1,6 @@
 #include "SongSelectWindow.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <algorithm>
@@ -22,7 +21,6 @@
 #include "objects/ObjectSelect_Module.h"
 #include "params/ParamDomain.h"
 #include "params/SongSelect.h"
-#include "performance/Key_Piano_Module.h"
 
 namespace {
 
@@ -266,16 +264,6 @@ void SongSelectWindow::storeChanged(int kind, int id)
         GridShowType(99);
     else
         grid_->PaintMe();
-}
-
-void SongSelectWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape
-        || (event->key() == Qt::Key_W && (event->modifiers() & Qt::ControlModifier))) {
-        close();
-        return;
-    }
-    Key_Piano_Module::PlayNoteON(event->text().toLatin1());
 }
 
 void SongSelectWindow::closeEvent(QCloseEvent *event)

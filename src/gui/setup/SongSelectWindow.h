@@ -43,7 +43,6 @@ public:
     QLabel *Stat() const { return stat_; }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

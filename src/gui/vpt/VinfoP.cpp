@@ -6,14 +6,12 @@
 #include <QPointer>
 
 #include "app/Declaration_Module.h"
-#include "controls/SingleWindows.h"
-#include "controls/Global_Module_Theme.h"
-#include "controls/GuiState.h"
 #include "app/Notify.h"
 #include "controls/Global_Module_Theme.h"
-#include "controls/KeyText.h"
+#include "controls/GuiState.h"
 #include "controls/RenameContainer.h"
 #include "controls/ShadedFace.h"
+#include "controls/SingleWindows.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "params/Win_Key_Down.h"
@@ -195,7 +193,7 @@ void VinfoP::keyPressEvent(QKeyEvent *event)
 {
     if (RenameCon->isVisible())
         return;
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, KeyText(event->key(), event->text()));
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event);
 }
 
 void VinfoP::closed()

@@ -1,14 +1,18 @@
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "RecordingWindowRequests.h"
 #include "StoreFill.h"
@@ -45,8 +49,10 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/PatIntEdit.h"
+#include "params/ProgramControlTables.h"
 #include "performance/PerformanceWindows.h"
 #include "program/LAYR.h"
+#include "program/LRC_LevelCon.h"
 #include "program/PrgCOMM.h"
 #include "protocol/ObjectModule.h"
 #include "shell/MacModuleSettings.h"
@@ -294,6 +300,44 @@ TEST_F(AppFixture, BoardSwitchRestartsWithoutTheExitQuestionAndKeepsTheNewFlag)
     Intr().close();
 }
 
+// A board switch restarts the editor, which builds the shared control tables anew while the
+// program windows stay open. The control the pointer rested on (the layer window's level fader,
+// one of the shared layer controls) goes with its table, and with it the keys' target: a Return
+// that reaches Program Common afterwards finds no control to open a menu for, where it used to
+// call into the freed one.
+TEST_F(AppFixture, ARestartTakesTheKeyboardTargetWithTheControlsItRebuilds)
+{
+    openEditor();
+    HMAIN().showMe();
+    ASSERT_TRUE(app.MenuCommand("PROGRAMEDITCommon"));
+    ASSERT_TRUE(app.MenuCommand("PROGRAMEDITLayer"));
+    PrgCOMMWindow *common = PrgCOMMOpen();
+    LAYRWindow *layer = LAYROpen();
+    ASSERT_TRUE(common && layer);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(layer));
+    LRC_LevelCon *fader = layer->LRC_Level();
+    ASSERT_TRUE(fader && fader->count() > 0);
+    QmSVirPRGCont *level = fader->At(0);
+    // The fader lies beyond the offscreen window's narrow view; the move goes to it directly.
+    const QPointF on(level->Left + level->width / 2, level->Top + level->Height / 2);
+    QMouseEvent move(
+        QEvent::MouseMove, on, fader->mapToGlobal(on), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(fader, &move);
+    ASSERT_EQ(New_ProgramModule::QMSACT, level);
+    ASSERT_TRUE(New_ProgramModule::ACT_READY);
+
+    ASSERT_TRUE(app.MenuCommand("ModelVELK64Installed"));
+    ASSERT_EQ(PrgCOMMOpen(), common);
+    EXPECT_EQ(New_ProgramModule::QMSACT, nullptr);
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
+    closeModalDialogsSoon();
+    QTest::keyClick(common, Qt::Key_Return);
+    QTest::keyClick(common, Qt::Key_Up);
+    PumpEvents::settle();
+    EXPECT_TRUE(common->isVisible());
+    Intr().close();
+}
+
 TEST_F(AppFixture, SplashLoadsOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
 {
     openEditor();
@@ -538,6 +582,40 @@ TEST_F(AppFixture, ExitQuitsOnlyAfterTheMainWindowsQuestion)
     ui.answers = {true};
     HMAIN().close();
     EXPECT_FALSE(HMAIN().isVisible());
+}
+
+// The window manager's close box (or a second Exit) may close the main window while its exit
+// question waits for an answer. That close is refused: the question is asked once, and its No
+// leaves the window on the screen and the editor running.
+TEST_F(AppFixture, AClosingWhileTheExitQuestionIsOpenIsRefused)
+{
+    class ClosingUserInterface : public RecordingUserInterface
+    {
+    public:
+        bool question(const QString &text) override
+        {
+            questions.append(text);
+            if (questions.size() == 1) {
+                QCloseEvent windowManagerClose;
+                QApplication::sendEvent(&HMAIN(), &windowManagerClose);
+                closedMeanwhile = windowManagerClose.isAccepted();
+                if (QWindow *handle = HMAIN().windowHandle())
+                    handle->close();
+                QApplication::closeAllWindows();
+            }
+            return false;
+        }
+        bool closedMeanwhile = true;
+    };
+    openEditor();
+    HMAIN().showMe();
+    ClosingUserInterface asking;
+    HMAIN().close();
+    EXPECT_EQ(asking.questions.join(" | ").toStdString(), "Are you sure you want to exit?");
+    EXPECT_FALSE(asking.closedMeanwhile);
+    EXPECT_FALSE(HMAIN().JustQuit);
+    QTest::qWait(10);
+    EXPECT_TRUE(HMAIN().isVisible());
 }
 
 TEST_F(AppFixture, TheMainWindowTakesFullScreenFirstAndItemsAreFoundInTheInstalledBar)
