@@ -74,8 +74,10 @@ bool SimInstrument::lost(const QByteArray &message)
 
 bool SimInstrument::answersLostFor(const QByteArray &message)
 {
-    if (faults.answerLossEvery <= 0 || message.size() < 6 || uchar(message[1]) != 0x07
-        || uchar(message[4]) != 0x5A)
+    if (faults.answerLossEvery <= 0 || message.size() < 6 || uchar(message[0]) != 0xF0
+        || uchar(message[1]) != 0x07)
+        return false;
+    if (uchar(message[4]) != 0x5A && !faults.dropEditToo)
         return false;
     const qint64 n = ++objectRequests;
     return (n - 1) % faults.answerLossEvery >= faults.answerLossEvery - qMax(1, faults.answerLossRun);

@@ -41,7 +41,8 @@ public:
         // the instrument, or never reaching the editor). 0: none is lost.
         int dropEvery = 0;
         int dropRun = 1;
-        bool dropEditToo = false;        // edit-protocol messages are counted (and lost) as well
+        bool dropEditToo = false;        // edit-protocol messages are counted (and lost) as well,
+                                         // by this fault and by the loss of answers below
         // A line that loses answers: of the object-protocol messages the instrument receives,
         // counted from 1, the last answerLossRun of every answerLossEvery are taken and acted on
         // as usual, but every reply to them is lost on the way back. 0: none is lost.
@@ -51,7 +52,7 @@ public:
     // Messages on the line so far, as faults.dropEvery counts them, and how many of them it lost.
     qint64 objectMessages = 0;
     int dropped = 0;
-    // Object-protocol messages received so far, as faults.answerLossEvery counts them, and how
+    // Messages received so far, as faults.answerLossEvery counts them, and how
     // many replies were lost after the instrument had acted.
     qint64 objectRequests = 0;
     int answersLost = 0;
@@ -76,7 +77,7 @@ private:
     void onMessage(const QByteArray &message);
     // Counts a message on the line; true when faults.dropEvery loses it.
     bool lost(const QByteArray &message);
-    // Counts a received object-protocol message; true when faults.answerLossEvery loses its replies.
+    // Counts a received message; true when faults.answerLossEvery loses its replies.
     bool answersLostFor(const QByteArray &message);
     bool builtIn(const QByteArray &message);
     void writeWireLog() const;
