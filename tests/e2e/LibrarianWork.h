@@ -52,7 +52,7 @@ protected:
             lib->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Lib_Prg_Module::Reset();
-        SpoolClass::ReplyTimeout_ms = 10000;
+        SpoolClass::ReplyTimeout_ms = SpoolClass::kReplyTimeout_ms;
         Session::TearDown();
         // A send to a program ID selects it on the channel: what the channels' programs held
         // before is theirs again for the next test.

@@ -159,17 +159,9 @@ void IOClass::Resp_Nack(const QByteArray &reply)
     if (!Receive_ON) {
         if (!Write_Module::SendSpoolON || !Write_Module::SendSpool)
             return;
-        // A refused write: the queue cannot go on, and the user must know the object is not stored.
+        // A refused write: the queue decides whether it can still end as the user asked.
         const std::shared_ptr<SpoolClass> spool = Write_Module::SendSpool;
-        const QByteArray sent = spool->Item.value(spool->Pointer - 1);
-        const int code = reply.size() > kNackCodeAt + 1 ? uchar(reply.at(kNackCodeAt)) : -1;
-        QString text = QStringLiteral("The instrument refused the object");
-        if (sent.size() > kIdAt + 1)
-            text += QStringLiteral(" ID# ") + fourDigits(readSeptets(sent, kIdAt, 2));
-        text += code >= 0 ? QStringLiteral(": %1 (%2).").arg(NackName(code)).arg(code) : QStringLiteral(".");
-        Diagnostics::log(text);
-        spool->Finish();
-        UI().message(text + QStringLiteral(" Sending stopped."));
+        spool->Refused(reply);
         return;
     }
     const int code = reply.size() > kNackCodeAt + 1 ? uchar(reply.at(kNackCodeAt)) : -1;

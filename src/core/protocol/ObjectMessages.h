@@ -40,6 +40,7 @@ inline constexpr int kNameField = 18;     // name field of prepare and save-as
 // Refusal codes.
 inline constexpr int kNackBadChecksum = 2;
 inline constexpr int kNackObjectNotFound = 4;
+inline constexpr int kNackObjectNotPrepared = 6;
 
 // v as `count` septets, lowest first.
 void appendSeptets(QByteArray &message, qint64 v, int count);

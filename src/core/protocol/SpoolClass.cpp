@@ -75,6 +75,8 @@ void SpoolClass::Clear()
     Count = 0;
     Pointer = 0;
     repeated_ = 0;
+    restartedFrom_ = -1;
+    restarts_ = 0;
     onAcknowledged_.clear();
     acknowledged_ = 0;
 }
@@ -265,6 +267,12 @@ void SpoolClass::Send()
         Clear();
         return;
     }
+    SendFrom(Pointer);
+}
+
+void SpoolClass::SendFrom(qint64 index)
+{
+    Pointer = index;
     Update(Pointer);
     if (Paused)
         return;
@@ -275,6 +283,66 @@ void SpoolClass::Send()
     setStatus(ItemDesc.value(Pointer - 1));
     if (WindX)
         WindX->setValue(int(Pointer - 1));
+}
+
+void SpoolClass::Refused(const QByteArray &reply)
+{
+    using namespace ObjectMessages;
+    if (!NamesInFlight(reply)) {
+        // A late refusal of a copy sent again after its answer came: that message is done with.
+        Diagnostics::log(QStringLiteral("send queue: a refusal that does not name message %1 of %2; ignored")
+                             .arg(Pointer)
+                             .arg(Count));
+        return;
+    }
+    const QByteArray sent = Item.value(Pointer - 1);
+    const int code = reply.size() > kNackCodeAt + 1 ? byteAt(reply, kNackCodeAt) : -1;
+    if (code == kNackObjectNotPrepared && repeated_ > 0 && RestartObject())
+        return;
+    QString text = QStringLiteral("The instrument refused the object");
+    if (sent.size() > kIdAt + 1)
+        text += QStringLiteral(" ID# ")
+            + QString::number(readSeptets(sent, kIdAt, 2)).rightJustified(4, QLatin1Char('0'));
+    text += code >= 0 ? QStringLiteral(": %1 (%2).").arg(NackName(code)).arg(code) : QStringLiteral(".");
+    Diagnostics::log(text);
+    Finish();
+    UI().message(text + QStringLiteral(" Sending stopped."));
+}
+
+bool SpoolClass::RestartObject()
+{
+    using namespace ObjectMessages;
+    if (Pointer < 1 || Pointer > Count)
+        return false;
+    const QByteArray &sent = Item.at(Pointer - 1);
+    if (sent.size() <= kIdAt + 1 || byteAt(sent, 4) != kObjectProtocol)
+        return false;
+    const qint64 type = readSeptets(sent, kTypeAt, 2);
+    const qint64 id = readSeptets(sent, kIdAt, 2);
+    qint64 prepare = Pointer - 1;
+    while (prepare >= 0
+        && !(Item.at(prepare).size() > kIdAt + 1 && byteAt(Item.at(prepare), 4) == kObjectProtocol
+            && byteAt(Item.at(prepare), kCommandAt) == kPrepare && Names(Item.at(prepare), type, id)))
+        --prepare;
+    if (prepare < 0)
+        return false;
+    if (prepare != restartedFrom_) {
+        restartedFrom_ = prepare;
+        restarts_ = 0;
+    }
+    if (restarts_ >= kRepeats)
+        return false;
+    ++restarts_;
+    Diagnostics::log(QStringLiteral("send queue: object ID# %1 of kind %2 no longer open after message %3 "
+                                    "went out again; sent again from its prepare (%4)")
+                         .arg(id)
+                         .arg(type)
+                         .arg(Pointer)
+                         .arg(restarts_));
+    replyTimer_.stop();
+    repeated_ = 0;
+    SendFrom(prepare);
+    return true;
 }
 
 void SpoolClass::Finish()
@@ -324,7 +392,9 @@ void SpoolClass::TimedOut()
     if (repeated_ < kRepeats && Pointer >= 1 && Pointer <= Count) {
         // The message or its answer was lost on the way: the same message goes out again. Every
         // message of a queue says where its bytes go (an edit buffer, an offset of the object
-        // being written), so one the instrument did take is only written again in its place.
+        // being written), so one the instrument did take is only written again in its place. A
+        // prepare taken twice opens the same object afresh; a save taken twice finds the object
+        // closed and is refused, and Refused sends that object again from its prepare.
         ++repeated_;
         Diagnostics::log(QStringLiteral("send queue: no reply to message %1 of %2, sent again (%3)")
                              .arg(Pointer)

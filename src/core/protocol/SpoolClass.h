@@ -33,10 +33,15 @@ public:
     QString List;               // summary of a large queue by object kind (composed, not shown)
 
     // How long the queue waits for the reply to a message before it sends it again, or gives up;
-    // 0 waits forever.
-    static inline int ReplyTimeout_ms = 10000;
+    // 0 waits forever. The instrument answers a prepare, a chunk or a save within milliseconds,
+    // and the receive side asks again after a second too: every loss on the line costs one such
+    // wait, so a longer one only makes a lossy transfer crawl. An answer that comes later still
+    // counts for the message sent again, and a save that went out twice is made good by Refused.
+    static constexpr int kReplyTimeout_ms = 1000;
+    static inline int ReplyTimeout_ms = kReplyTimeout_ms;
     // A line that drops a message now and then must not stop a send: an unanswered message goes
-    // out again this many times, each after the reply time-out, before the queue gives up.
+    // out again this many times, each after the reply time-out, before the queue gives up. An
+    // object the instrument no longer holds open goes out again from its prepare as often.
     static constexpr int kRepeats = 3;
 
     void Add(const QByteArray &message, const QString &description, qint64 tag);
@@ -46,6 +51,12 @@ public:
     void Acknowledged(const QByteArray &reply);
     // The reply names the message in flight (or no message is in flight to compare it with).
     bool NamesInFlight(const QByteArray &reply) const;
+    // The instrument refused the message in flight (an object-protocol NACK). A refusal of a
+    // message that went out again because its answer never came may only mean that the first
+    // copy did arrive: a save heard twice finds its object closed already. That object goes out
+    // again from its prepare, so it ends stored as sent; any other refusal stops the queue and
+    // tells the user.
+    void Refused(const QByteArray &reply);
     void Finish();
     void Contin();
     void VyxERRORMESS(const QByteArray &reply);
@@ -87,10 +98,16 @@ private:
     void TimedOut();
 
     void RunAcknowledged(qint64 upTo);
+    // Sends the object whose message is in flight again from its prepare; false when that is
+    // not possible or was done too often for this object already.
+    bool RestartObject();
+    void SendFrom(qint64 index);
 
     std::map<qint64, std::function<void()>> onAcknowledged_;
     qint64 acknowledged_ = 0;   // messages below this index have been acknowledged
     int repeated_ = 0;          // how often the message in flight went out again
+    qint64 restartedFrom_ = -1; // the prepare the last object sent again started from
+    int restarts_ = 0;          // how often that object went out again
     bool bound_ = false;
     QEventLoop *loop_ = nullptr;
     SilenceWatch replyTimer_ { [this] { TimedOut(); } };

@@ -25,16 +25,21 @@ QByteArray named(const QByteArray &name)
     return name.leftJustified(20, ' ');
 }
 
-// How the line loses messages: the last `run` of every `every` object-protocol messages.
+// How the line loses messages: the last `run` of every `every` object-protocol messages, either
+// on the wire (requests and answers counted together) or as answers to requests the instrument
+// did act on.
 struct Line
 {
     const char *what;
     int every;
     int run;
+    bool answers;
 };
 constexpr Line kLossyLines[] = {
-    { "1 in 50 lost", 50, 1 },
-    { "2 in a row lost", 50, 2 },
+    { "1 in 50 lost", 50, 1, false },
+    { "2 in a row lost", 50, 2, false },
+    { "1 answer in 50 lost", 50, 1, true },
+    { "2 answers in a row lost", 50, 2, true },
 };
 
 // The object transfer over a line that loses messages, with the reply time-outs short enough for
@@ -52,14 +57,19 @@ protected:
     void TearDown() override
     {
         ClockWinClass::TimerRR_Period_ms = 1000;
-        SpoolClass::ReplyTimeout_ms = 10000;
+        SpoolClass::ReplyTimeout_ms = SpoolClass::kReplyTimeout_ms;
         ObjectTransferFixture::TearDown();
     }
     void lose(const Line &line)
     {
-        sim->faults.dropEvery = line.every;
+        sim->dropped = sim->answersLost = 0;
+        sim->objectMessages = sim->objectRequests = 0;
+        sim->faults.dropEvery = line.answers ? 0 : line.every;
         sim->faults.dropRun = line.run;
+        sim->faults.answerLossEvery = line.answers ? line.every : 0;
+        sim->faults.answerLossRun = line.run;
     }
+    int losses() const { return sim->dropped + sim->answersLost; }
     // The (kind:ID) of every save the instrument heard, a save heard again right after itself
     // (its DACK was lost) counted once.
     QStringList savesInOrder() const
@@ -89,14 +99,14 @@ TEST_F(LostMessages, ABankOf256ProgramsArrivesWholeWithoutAQuestion)
                 = { "P" + QByteArray::number(id), body(280 + id % 40, id) };
         store = &standIn.Fresh();
         ObjectModule::I_O_I = std::make_unique<IOClass>();
-        sim->dropped = 0;
-        sim->objectMessages = 0;
         lose(line);
 
         receiveBank(ObjectKinds::kProgram, kFirst, kLast);
         ASSERT_TRUE(pumpUntil([this] { return !io().Receive_ON; }, 60000));
         settle();
-        EXPECT_GE(sim->dropped, 1024 / line.every * line.run - line.run);
+        // Open, info, read and data per program on the wire; open and read on the instrument.
+        const int messages = line.answers ? 512 : 1024;
+        EXPECT_GE(losses(), messages / line.every * line.run - line.run);
         for (int id = kFirst; id <= kLast; ++id)
             ASSERT_EQ(store->Program(id).DATA, named("P" + QByteArray::number(id)) + body(280 + id % 40, id))
                 << id;
@@ -115,8 +125,6 @@ TEST_F(LostMessages, ABankOf128ProgramsGoesOutWholeAndInOrder)
         SCOPED_TRACE(line.what);
         writes->saved.clear();
         sim->received.clear();
-        sim->dropped = 0;
-        sim->objectMessages = 0;
         QStringList expected;
         for (int id = kFirst; id <= kLast; ++id) {
             store->Program(id).CopyFrom(
@@ -127,8 +135,9 @@ TEST_F(LostMessages, ABankOf128ProgramsGoesOutWholeAndInOrder)
 
         Write_Module::SpoolProgram_ALL(*store, kFirst, kLast, false);
         settle();
-        EXPECT_GT(sim->dropped, 0);
+        EXPECT_GT(losses(), 0);
         EXPECT_EQ(savesInOrder(), expected);
+        EXPECT_EQ(writes->saved.size(), 128);
         for (int id = kFirst; id <= kLast; ++id) {
             const SimObjectWrites::Object saved = writes->saved.value({ ObjectKinds::kProgram, id });
             ASSERT_EQ(saved.body, store->Program(id).DATA.mid(20)) << id;
@@ -141,52 +150,69 @@ TEST_F(LostMessages, ABankOf128ProgramsGoesOutWholeAndInOrder)
 }
 
 // A message that goes out again either was lost on its way (the instrument takes it now) or its
-// DACK was (the instrument takes it twice): a chunk lands at its own offset both times, so the
-// object the instrument saves is the one sent, whichever was lost.
-TEST_F(LostMessages, AChunkSentAgainLandsInItsPlaceWhetherTheRequestOrItsAckWasLost)
+// answer was (the instrument hears it twice). A chunk lands at its own offset both times; a save
+// heard twice finds its object closed and is refused, and the object goes out again from its
+// prepare. Whichever was lost, the instrument ends holding the object sent, under its own ID.
+TEST_F(LostMessages, AnObjectEndsStoredAsSentWhicheverMessageOrAnswerWasLost)
 {
-    using namespace ObjectMessages;
     struct Case
     {
         const char *what;
-        int every;
-        int repeatedChunks;  // write chunks that went out a second time
-        int repeatedSaves;
+        int at;  // the first lost, counted from 1 as the fault counts
+        int run;  // how many in a row
+        bool answers;  // the instrument acted on the messages, their answers were lost
+        int saves;  // saves the instrument took
     };
-    // One object of 3000 bytes: prepare, chunks at 0, 1024 and 2048, save; each answered by a DACK.
+    // One object of 3000 bytes: prepare, chunks at 0, 1024 and 2048, save. On the wire each is
+    // followed by its DACK: the prepare is message 1, its DACK 2, ..., the save 9 and its DACK 10.
     const Case cases[] = {
-        // Messages 4, 8, 12 and 16 are the DACKs of the three chunks and of the save.
-        { "every DACK lost", 4, 3, 1 },
-        // Message 5 is the second chunk, 10 the save (counting the repeat of the chunk): each
-        // reaches the instrument once, when it goes out again.
-        { "requests lost", 5, 0, 0 },
+        { "the prepare lost", 1, 1, false, 1 },
+        { "the prepare's DACK lost", 2, 1, false, 1 },
+        { "a chunk lost", 5, 1, false, 1 },
+        { "a chunk lost, and again when it goes out again", 5, 2, false, 1 },
+        { "the save lost", 9, 1, false, 1 },
+        { "the save's DACK lost", 10, 1, false, 2 },
+        { "the prepare's answer lost", 1, 1, true, 1 },
+        { "a chunk's answer lost, and again when it goes out again", 2, 2, true, 1 },
+        { "the save's answer lost", 5, 1, true, 2 },
+        { "the save's answer and the refusal of its repeat lost", 5, 2, true, 2 },
     };
+    constexpr int kEvery = 1000;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         writes->saved.clear();
         writes->saves.clear();
-        sim->received.clear();
-        sim->faults.dropEvery = c.every;
-        sim->faults.dropRun = 1;
-        sim->dropped = 0;
-        sim->objectMessages = 0;
-        ObjectModule::Chunk_Size_OUT = 1024;
-        const QByteArray data = body(3000, c.every);
+        ui.messages.clear();
+        lose({ c.what, kEvery, c.run, c.answers });
+        // The count starts where the first loss lands on message c.at.
+        (c.answers ? sim->objectRequests : sim->objectMessages) = kEvery - c.run - c.at + 1;
+        const QByteArray data = body(3000, c.at);
         sendObject(ObjectKinds::kFXChain, 7, "Chain", data);
         settle();
-        sim->faults.dropEvery = 0;
-
-        int chunks = 0, saves = 0;
-        for (const QByteArray &m : sim->received) {
-            chunks += uchar(m[kCommandAt]) == kWrite;
-            saves += uchar(m[kCommandAt]) == kSave;
-        }
-        EXPECT_EQ(chunks, 3 + c.repeatedChunks);
-        EXPECT_EQ(saves, 1 + c.repeatedSaves);
+        EXPECT_EQ(losses(), c.run);
+        EXPECT_EQ(writes->saved.keys(), (QList<QPair<int, int>> { { ObjectKinds::kFXChain, 7 } }));
         EXPECT_EQ(writes->saved.value({ ObjectKinds::kFXChain, 7 }).body, data);
+        EXPECT_EQ(writes->saves.value({ ObjectKinds::kFXChain, 7 }), c.saves);
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
         EXPECT_FALSE(Write_Module::SendSpoolON);
     }
+}
+
+// Only a refusal of a message sent again is taken for a copy that arrived before: a chunk for an
+// object that was never prepared stops the send and says so.
+TEST_F(LostMessages, ARefusalOfAMessageSentOnceStopsTheSend)
+{
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    Write_Module::SendSpool->Add(io().Format_Object(body(10, 1), 0, ObjectKinds::kFXChain, 7), "chunk", -1);
+    Write_Module::SendSpool->Add(io().SAVE_OBJECT(ObjectKinds::kFXChain, 7), "save", -1);
+    Write_Module::SendSpool->Start(1);
+    settle();
+    EXPECT_EQ(ui.messages,
+        QStringList {
+            "The instrument refused the object ID# 0007: Nack_object_not_prepared (6). Sending stopped." });
+    EXPECT_TRUE(writes->saved.isEmpty());
+    EXPECT_EQ(sim->received.size(), 1);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
 }
 
 // A late DACK of an earlier object releases nothing: only the answer naming the message in

@@ -55,7 +55,7 @@ void ProtocolFixture::SetUp()
     Declaration_Module::CUR_LAYER = 0;
     Declaration_Module::MSC_channel = 0;
     Model_Module::Device_ID = 0;
-    SpoolClass::ReplyTimeout_ms = 10000;
+    SpoolClass::ReplyTimeout_ms = SpoolClass::kReplyTimeout_ms;
     Diagnostics::clear();
 }
 

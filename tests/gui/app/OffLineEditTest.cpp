@@ -51,7 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        SpoolClass::ReplyTimeout_ms = 10000;
+        SpoolClass::ReplyTimeout_ms = SpoolClass::kReplyTimeout_ms;
         WindowRequests::install(nullptr);
         MidiBackend::install(std::make_unique<VirtualMidiBackend>());
     }

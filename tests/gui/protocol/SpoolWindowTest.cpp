@@ -38,7 +38,7 @@ protected:
     {
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
-        SpoolClass::ReplyTimeout_ms = 10000;
+        SpoolClass::ReplyTimeout_ms = SpoolClass::kReplyTimeout_ms;
     }
     // Runs `step` on the window once the queue waits in it.
     static void whenShown(QWidget &window, std::function<void()> step)

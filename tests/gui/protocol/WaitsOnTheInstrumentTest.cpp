@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        SpoolClass::ReplyTimeout_ms = 10000;
+        SpoolClass::ReplyTimeout_ms = SpoolClass::kReplyTimeout_ms;
         ViewRegistry::Withdraw<M_REC_SM_Module::AddLibAction>(addLib);
         MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
         MIDI_OSX_Module::MIDI_IN_OSX_DEACTIVATE();

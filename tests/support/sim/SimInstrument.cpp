@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -71,8 +72,23 @@ bool SimInstrument::lost(const QByteArray &message)
     return true;
 }
 
+bool SimInstrument::answersLostFor(const QByteArray &message)
+{
+    if (faults.answerLossEvery <= 0 || message.size() < 6 || uchar(message[0]) != 0xF0
+        || uchar(message[1]) != 0x07)
+        return false;
+    if (uchar(message[4]) != 0x5A && !faults.dropEditToo)
+        return false;
+    const qint64 n = ++objectRequests;
+    return (n - 1) % faults.answerLossEvery >= faults.answerLossEvery - qMax(1, faults.answerLossRun);
+}
+
 void SimInstrument::reply(const QByteArray &message)
 {
+    if (muted_) {
+        ++answersLost;
+        return;
+    }
     if (lost(message))
         return;
     bytesSent += message.size();
@@ -118,6 +134,9 @@ void SimInstrument::onMessage(const QByteArray &message)
         writes.append(message);
     if (faults.silent)
         return;
+    // Replies are sent from inside the handlers, so the mute covers exactly this message's answers.
+    muted_ = answersLostFor(message);
+    const auto unmute = qScopeGuard([this] { muted_ = false; });
     for (const auto &handler : handlers_)
         if (handler(message, *this))
             return;

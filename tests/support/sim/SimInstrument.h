@@ -41,11 +41,21 @@ public:
         // the instrument, or never reaching the editor). 0: none is lost.
         int dropEvery = 0;
         int dropRun = 1;
-        bool dropEditToo = false;        // edit-protocol messages are counted (and lost) as well
+        bool dropEditToo = false;        // edit-protocol messages are counted (and lost) as well,
+                                         // by this fault and by the loss of answers below
+        // A line that loses answers: of the object-protocol messages the instrument receives,
+        // counted from 1, the last answerLossRun of every answerLossEvery are taken and acted on
+        // as usual, but every reply to them is lost on the way back. 0: none is lost.
+        int answerLossEvery = 0;
+        int answerLossRun = 1;
     } faults;
     // Messages on the line so far, as faults.dropEvery counts them, and how many of them it lost.
     qint64 objectMessages = 0;
     int dropped = 0;
+    // Messages received so far, as faults.answerLossEvery counts them, and how
+    // many replies were lost after the instrument had acted.
+    qint64 objectRequests = 0;
+    int answersLost = 0;
 
     void addHandler(Handler handler);
     // Sends one reply to the editor, applying the delay (silence is applied before handlers run).
@@ -67,11 +77,14 @@ private:
     void onMessage(const QByteArray &message);
     // Counts a message on the line; true when faults.dropEvery loses it.
     bool lost(const QByteArray &message);
+    // Counts a received message; true when faults.answerLossEvery loses its replies.
+    bool answersLostFor(const QByteArray &message);
     bool builtIn(const QByteArray &message);
     void writeWireLog() const;
 
     VirtualMidiPeer &peer_;
     QList<Handler> handlers_;
+    bool muted_ = false;  // the message being answered has its replies lost
     // Delayed replies die with the instrument, never reaching a peer a later test has replaced.
     std::unique_ptr<QObject> delayed_ = std::make_unique<QObject>();
 };

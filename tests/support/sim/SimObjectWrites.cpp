@@ -21,6 +21,8 @@ constexpr int kProgramKind = 138;
 constexpr int kSetupKind = 155;
 constexpr int kFXChainType = 13;
 constexpr int kFXChainKind = 156;
+constexpr int kNackBadChecksum = 2;
+constexpr int kNackNotPrepared = 6;
 
 }  // namespace
 
@@ -61,33 +63,41 @@ bool SimObjectWrites::onMessage(const QByteArray &m, SimInstrument &sim)
     if (m.size() < 12 || uchar(m[4]) != 0x5A)
         return false;
     const int command = uchar(m[5]);
+    const QPair<int, int> key { int(septets(m, 7, 2)), int(septets(m, 9, 2)) };
     QByteArray answer = m.left(11);
     answer[5] = 0x02;
-    bool ok = command != refuseCommand;
+    int refusal = command != refuseCommand ? 0 : kNackBadChecksum;
+    const bool writesOpenObject = command == 0x01 || command == 0x21;
+    if (writesOpenObject && refusal == 0 && (!open_ || pendingKey_ != key))
+        refusal = kNackNotPrepared;
     if (command == 0x06 && m.size() >= 33) {
         pending_ = Object { m.mid(14, 18), QByteArray() };
-    } else if (command == 0x01 && m.size() >= 20) {
+        pendingKey_ = key;
+        open_ = refusal == 0;
+    } else if (command == 0x01 && m.size() >= 20 && refusal == 0) {
         const QByteArray packed = m.mid(17, m.size() - 20);
         qint64 sum = 0;
         for (char c : packed)
             sum += uchar(c);
-        ok = ok && septets(m, m.size() - 3, 2) == sum % 16384;
+        if (septets(m, m.size() - 3, 2) != sum % 16384)
+            refusal = kNackBadChecksum;
         // A chunk lands at the offset it names, so one that comes again (its DACK was lost) only
         // writes the same bytes over themselves.
         const qint64 offset = septets(m, 11, 3);
         const qint64 size = septets(m, 14, 3);
         const QByteArray piece = MIDI_codec_Module::Data_Unpack(packed).left(size);
-        if (ok && pending_.body.size() < offset + piece.size())
+        if (refusal == 0 && pending_.body.size() < offset + piece.size())
             pending_.body.resize(offset + piece.size(), '\0');
-        if (ok)
+        if (refusal == 0)
             pending_.body.replace(offset, piece.size(), piece);
-    } else if (command == 0x21 && ok) {
-        saved[{ int(septets(m, 7, 2)), int(septets(m, 9, 2)) }] = pending_;
-        ++saves[{ int(septets(m, 7, 2)), int(septets(m, 9, 2)) }];
+    } else if (command == 0x21 && refusal == 0) {
+        saved[key] = pending_;
+        ++saves[key];
+        open_ = false;
     }
-    if (!ok) {
+    if (refusal != 0) {
         answer[5] = 0x03;
-        answer.append(char(0x02));
+        answer.append(char(refusal));
     } else {
         answer.append(QByteArray(6, '\0'));
     }

@@ -8,7 +8,8 @@ class SimInstrument;
 
 // The simulated instrument's side of object writes over the object protocol: prepare, write
 // chunks (checksum tested) and save, each answered with a DACK, or with a NACK where a fault asks
-// for one. Saved objects are kept by kind and ID. The edit protocol's stores of the program edit
+// for one. A prepare opens the object it names and its save closes it: a chunk or save for an
+// object that is not open (a save heard twice, say) is refused with Nack_object_not_prepared (6). Saved objects are kept by kind and ID. The edit protocol's stores of the program edit
 // buffer of a channel, of the setup edit buffer or of the FX chain edit buffer save that buffer the
 // same way, as a program (138), setup (155) or FX chain (156) under the store's ID and name, so it
 // can be read back.
@@ -37,4 +38,6 @@ private:
     bool onMessage(const QByteArray &m, SimInstrument &sim);
     bool onStore(const QByteArray &m, SimInstrument &sim);
     Object pending_;
+    bool open_ = false;  // a prepare opened pendingKey_ and no save has closed it yet
+    QPair<int, int> pendingKey_;
 };
