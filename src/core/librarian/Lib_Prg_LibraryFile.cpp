@@ -202,11 +202,10 @@ QString RefusalMessage(const QString &fileName, const QStringList &problems)
 
 QString SalvageMessage(const QString &fileName, int taken, const QStringList &leftOut)
 {
-    return QStringLiteral("The program library \"%1\" is damaged; its %2 whole programs were loaded, and "
-                          "left out: %3.")
-        .arg(fileName)
-        .arg(taken)
-        .arg(shownProblems(leftOut));
+    const QString loaded = taken == 1 ? QStringLiteral("its one whole program was loaded")
+                                      : QStringLiteral("its %1 whole programs were loaded").arg(taken);
+    return QStringLiteral("The program library \"%1\" is damaged; %2, and left out: %3.")
+        .arg(fileName, loaded, shownProblems(leftOut));
 }
 
 QByteArray F_GET_DATA_FROM_FILE(const QByteArray &opener, const QByteArray &closer, const QByteArray &text)
