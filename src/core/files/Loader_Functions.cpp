@@ -71,15 +71,19 @@ void walk(
             report.skipped << QStringLiteral("%1 record %2 has an ID no file keeps.").arg(kind).arg(id);
             continue;
         }
-        const QByteArray payload = section.mid(start, end - start);
-        if (id < from || id > to || payload.isEmpty())
+        if (id < from || id > to)
             continue;
         if (seen[size_t(id)]) {
             report.skipped
                 << QStringLiteral("%1 record %2 stands twice; the first is kept.").arg(kind).arg(id);
             continue;
         }
+        // The first record decides, an empty one too: it leaves the ID empty, and a later record
+        // of the ID is a repeat like any other.
         seen[size_t(id)] = true;
+        const QByteArray payload = section.mid(start, end - start);
+        if (payload.isEmpty())
+            continue;
         if (const QString why = FileKinds::Damage(row, payload); !why.isEmpty()) {
             report.skipped << QStringLiteral("%1 record %2 is damaged: %3.").arg(kind).arg(id).arg(why);
             continue;

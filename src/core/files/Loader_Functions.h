@@ -26,8 +26,9 @@ struct LoadReport
 // exactly when it equals the factory set's object of its ID. Each ID is taken from its first
 // record; a record that is not closed before the next one begins, is damaged, holds a section
 // tag, stands a second time or carries an ID no file of its kind keeps is skipped and named in
-// the report, and the records after it are still read; an empty record is skipped quietly. The
-// target is expected fresh: nothing is cleared here.
+// the report, and the records after it are still read; an empty record is skipped quietly and
+// leaves its ID empty, a later record of that ID being a repeat. The target is expected fresh:
+// nothing is cleared here.
 void LoadTo_USER_Program_All(VyxClass &target, const QByteArray &section, LoadReport &report);
 void LoadTo_USER_Setup_All(VyxClass &target, const QByteArray &section, LoadReport &report);
 void LoadTo_USER_FXChain_All(

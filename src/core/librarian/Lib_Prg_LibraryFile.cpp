@@ -30,7 +30,19 @@ struct Records
 {
     QMap<int, QByteArray> payloads;  // by index
     QStringList problems;
+    // Records whose index runs on past its five digits, alike behind the opener and the closer: an
+    // index of more digits, whose image was cut with the rest of it at its front.
+    QMap<int, int> longIndexes;  // index, its number of digits
 };
+
+// The run of decimal digits at a position.
+QByteArray digitsAt(const QByteArray &text, qsizetype at)
+{
+    qsizetype end = at;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    return text.mid(at, end - at);
+}
 
 // Cuts every record out of the text by its framing: the opener, five digits, the image, the closer
 // and the same five digits. An image may hold anything but its own closer and index, so the
@@ -63,6 +75,9 @@ Records cutRecords(const QByteArray &text, const QByteArray &opener, const QByte
             r.problems << QStringLiteral("record %1 stands twice").arg(indexText(index));
         else
             r.payloads.insert(index, text.mid(start, close - start));
+        if (const QByteArray more = digitsAt(text, start);
+            !more.isEmpty() && more == digitsAt(text, close + kTag + kIndexDigits))
+            r.longIndexes.insert(index, kIndexDigits + int(more.size()));
         pos = text.indexOf(opener, close + kTag + kIndexDigits);
     }
     // Indexes run from 00000 without a gap; a gap is a record that was lost. Named as ranges, so
@@ -85,6 +100,16 @@ int rowOf(const ObjProgramClass &program)
 {
     const qint64 row = program.CatM();
     return row >= 0 && row < kShownRows ? int(row) : 0;
+}
+
+// A program read from a file joins its row as it stands; a cleared row keeps its old objects past
+// its count, so the entry goes at the count.
+void appendRead(int row, const ObjProgramClass &program)
+{
+    std::vector<ObjProgramClass> &entries = LIB_PRG[size_t(row)];
+    entries.resize(size_t(LIB_PRG_SIZE[size_t(row)]));
+    entries.push_back(program);
+    LIB_PRG_SIZE[size_t(row)] = int(entries.size());
 }
 
 // Takes the programs read only when the whole text was good and every program has room.
@@ -117,10 +142,7 @@ bool take(const QMap<int, ObjProgramClass> &programs, QStringList &problems, QSt
             Diagnostics::log(QStringLiteral("library record %1: category %2 filed under 0")
                                  .arg(indexText(it.key()))
                                  .arg(it.value().CatM()));
-        std::vector<ObjProgramClass> &entries = LIB_PRG[size_t(row)];
-        entries.resize(size_t(LIB_PRG_SIZE[size_t(row)]));
-        entries.push_back(it.value());
-        LIB_PRG_SIZE[size_t(row)] = int(entries.size());
+        appendRead(row, it.value());
     }
     LIB_PRG_On = true;
     if (Win_Lib > 0)
@@ -159,13 +181,31 @@ QString ImageRefusal(const QByteArray &image)
     return {};
 }
 
-QString RefusalMessage(const QString &fileName, const QStringList &problems)
+namespace {
+
+// The first problems of a list, and how many more there are, as one text.
+QString shownProblems(const QStringList &problems)
 {
     QStringList shown = problems.mid(0, kProblemsShown);
     if (problems.size() > kProblemsShown)
         shown << QStringLiteral("and %1 more").arg(problems.size() - kProblemsShown);
+    return shown.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+QString RefusalMessage(const QString &fileName, const QStringList &problems)
+{
     return QStringLiteral("The program library \"%1\" was not loaded: %2.")
-        .arg(fileName, shown.join(QStringLiteral("; ")));
+        .arg(fileName, shownProblems(problems));
+}
+
+QString SalvageMessage(const QString &fileName, int taken, const QStringList &leftOut)
+{
+    const QString loaded = taken == 1 ? QStringLiteral("its one whole program was loaded")
+                                      : QStringLiteral("its %1 whole programs were loaded").arg(taken);
+    return QStringLiteral("The program library \"%1\" is damaged; %2, and left out: %3.")
+        .arg(fileName, loaded, shownProblems(leftOut));
 }
 
 QByteArray F_GET_DATA_FROM_FILE(const QByteArray &opener, const QByteArray &closer, const QByteArray &text)
@@ -211,6 +251,51 @@ bool F_Load_Library_Program(const QByteArray &text, QStringList *problems)
             programs.insert(it.key(), program);
     }
     return take(programs, r.problems, problems);
+}
+
+int F_Salvage_Library_Program(const QByteArray &text, QStringList &leftOut)
+{
+    if (text.size() < kShortestLibrary) {
+        leftOut << QStringLiteral("it is too short to be a program library");
+        return 0;
+    }
+    const bool earlier = isEarlierForm(text);
+    Records r = earlier ? cutRecords(text, kOldOpener, kOldCloser) : cutRecords(text, kOpener, kCloser);
+    leftOut += r.problems;
+    int taken = 0;
+    for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
+        if (const int digits = r.longIndexes.value(it.key()); digits > 0) {
+            leftOut
+                << QStringLiteral("record %1 has an index of %2 digits").arg(indexText(it.key())).arg(digits);
+            continue;
+        }
+        ObjProgramClass program;
+        if (earlier)
+            program.U_Format_PRG(it.value());
+        else
+            program.CopyFrom(it.value());
+        if (earlier && !program.OK()) {
+            leftOut << QStringLiteral("record %1 holds no program").arg(indexText(it.key()));
+            continue;
+        }
+        if (!imageOk(program, it.key(), leftOut))
+            continue;
+        const int row = rowOf(program);
+        if (LIB_PRG_SIZE[size_t(row)] >= kRowEntries || Entries() >= kLibraryEntries) {
+            leftOut << QStringLiteral("record %1 finds no room in the library").arg(indexText(it.key()));
+            continue;
+        }
+        appendRead(row, program);
+        ++taken;
+    }
+    for (const QString &s : leftOut.mid(0, kProblemsShown))
+        Diagnostics::log(QStringLiteral("program library record left out: ") + s);
+    if (taken > 0) {
+        LIB_PRG_On = true;
+        if (Win_Lib > 0)
+            RefreshAll();
+    }
+    return taken;
 }
 
 bool F_Load_Library_Program_old(const QByteArray &text, QStringList *problems)

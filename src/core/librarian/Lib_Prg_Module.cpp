@@ -188,17 +188,22 @@ bool Load_Preferences_Library()
         LIB_PRG_Loaded = true;
         return true;
     }
-    // Nothing of it was taken. Moved aside, the file stays as it was for the user to recover, and
-    // the library of this session may be written in its place; left where it is, it must not be.
+    // Moved aside, the file stays as it was for the user to recover, and the library of this
+    // session may be written in its place; left where it is, it must not be. The programs of its
+    // whole records are the user's all the same: they are taken, and what is not is named.
     file.close();
     const QString aside = keepAside(file.fileName());
     LIB_PRG_Loaded = !aside.isEmpty();
-    UI().message(RefusalMessage(QFileInfo(file.fileName()).fileName(), problems) + QLatin1Char(' ')
-        + (aside.isEmpty()
-                ? QStringLiteral("The file could not be moved aside and is left as it is; the library "
-                                 "of this session will not be saved over it.")
-                : QStringLiteral("The file was kept as \"%1\".").arg(QFileInfo(aside).fileName())));
-    return false;
+    const QString name = QFileInfo(file.fileName()).fileName();
+    QStringList leftOut;
+    const int taken = F_Salvage_Library_Program(text, leftOut);
+    const QString kept = aside.isEmpty()
+        ? QStringLiteral("The file could not be moved aside and is left as it is; the library of this "
+                         "session will not be saved over it.")
+        : QStringLiteral("The file was kept as \"%1\".").arg(QFileInfo(aside).fileName());
+    UI().message((taken > 0 ? SalvageMessage(name, taken, leftOut) : RefusalMessage(name, problems))
+        + QLatin1Char(' ') + kept);
+    return taken > 0;
 }
 
 }  // namespace Lib_Prg_Module

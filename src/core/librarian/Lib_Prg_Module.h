@@ -105,8 +105,17 @@ QByteArray F_Collect_Library_Program();
 bool F_Load_Library_Program(const QByteArray &text, QStringList *problems = nullptr);
 bool F_Load_Library_Program_old(const QByteArray &text, QStringList *problems = nullptr);
 
+// Appends every whole record of a library text (current or earlier form) to the library, as the
+// readers file them, and leaves out the others: a record that is not whole, stands twice, has an
+// index beyond 32000 or of more than five digits, an image the library cannot keep, or no room.
+// `leftOut` names each record left out and each index missing. Returns how many programs were
+// taken; with any, the library is in use and the window is refreshed.
+int F_Salvage_Library_Program(const QByteArray &text, QStringList &leftOut);
+
 // The user's message for a library text that was refused, naming the file and its faults.
 QString RefusalMessage(const QString &fileName, const QStringList &problems);
+// The user's message for a library text of which only the whole records were taken.
+QString SalvageMessage(const QString &fileName, int taken, const QStringList &leftOut);
 
 // The bytes between the first opener and the first closer found after it; empty when either is
 // missing.
@@ -114,8 +123,9 @@ QByteArray F_GET_DATA_FROM_FILE(const QByteArray &opener, const QByteArray &clos
 
 // The preferences library file and its first read: reads it while the library is not in use and
 // marks the library loaded when the file held a library, was empty or was not there at all. A file
-// that cannot be read whole is moved aside (".damaged") with a message, so that shut-down writes a
-// new library beside it instead of over it; one that cannot be moved keeps the library unloaded.
+// that cannot be read whole is moved aside (".damaged") as it is, so that shut-down writes a new
+// library beside it instead of over it, and its whole records are still taken; the message names
+// what was left out. One that cannot be moved keeps the library unloaded.
 QString PreferencesLibraryPath();
 bool Load_Preferences_Library();
 

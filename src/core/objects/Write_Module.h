@@ -53,8 +53,8 @@ void Change_SetupNameRom(qint64 id, const QByteArray &name);
 
 // Bulk sends. Each fills a new send queue from the store and starts it last; the store passed in
 // is only read, and the editor's store takes every object once the instrument has acknowledged
-// it. With onlyChanged an object equal to the editor's is left out, and an object used several
-// times goes once. A bulk send refuses, with a message, while another queue is being built or sent.
+// it. With onlyChanged an object equal to the editor's is left out; an object used several times
+// goes once. A bulk send refuses, with a message, while another queue is being built or sent.
 void SpoolProgram_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
 void SpoolSetup_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);
 void SpoolFXChain_ALL(VyxClass &store, qint64 from, qint64 to, bool onlyChanged);

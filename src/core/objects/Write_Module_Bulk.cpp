@@ -23,8 +23,7 @@ constexpr qint64 kYieldEveryMs = 10;
 constexpr int kCallsPerClockLook = 16;
 
 // One bulk run: refuses while another queue is busy, holds the new queue while it is filled,
-// remembers what went in (so an object used twice goes once when only changed ones go) and
-// starts the queue at the end.
+// remembers what went in (so an object used twice goes once) and starts the queue at the end.
 class BulkRun
 {
 public:
@@ -51,11 +50,10 @@ public:
     bool ok() const { return ok_; }
     bool onlyChanged() const { return onlyChanged_; }
 
-    // False when this object already went into the queue of an only-changed run.
+    // False when this object already went into this run's queue: an object several programs use
+    // goes once, also when every object goes whether or not it changed.
     bool first(int kind, qint64 id)
     {
-        if (!onlyChanged_)
-            return true;
         const qint64 key = qint64(kind) << 32 | id;
         if (queued_.contains(key))
             return false;

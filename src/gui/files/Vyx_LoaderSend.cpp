@@ -21,6 +21,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
+#include "objects/LoadedSetSend.h"
 #include "objects/Write_Module.h"
 
 namespace {
@@ -32,25 +33,6 @@ void band(QTreeWidgetItem *item, int row)
     const QBrush brush = DisListModel::Band(row);
     for (int c = 0; c < item->treeWidget()->columnCount(); ++c)
         item->setBackground(c, brush);
-}
-
-// A copy of the set without the objects flagged as factory ones: the instrument holds those
-// already, so the kind sends leave them out.
-std::unique_ptr<VyxClass> userOnly(VyxClass &set)
-{
-    auto copy = std::make_unique<VyxClass>(set);
-    for (int id = 1; id < VyxClass::kStoreEntries; ++id) {
-        if (copy->Program(id).ROM)
-            copy->Program(id).DATA.clear();
-        if (copy->Setup(id).ROM)
-            copy->Setup(id).DATA.clear();
-        if (copy->Alg(id).ROM)
-            copy->Alg(id).DATA.clear();
-    }
-    for (int id = 1; id < VyxClass::kChainEntries; ++id)
-        if (copy->FXXChain(id).ROM)
-            copy->FXXChain(id).DATA.clear();
-    return copy;
 }
 
 }  // namespace
@@ -299,26 +281,10 @@ bool Vyx_LoaderWin::MenuCommand(const QString &name)
         DisplayDependencies(name == QLatin1String("DisplaySetupDependencies"));
         return true;
     }
-    if (!c.VyxmOBJ)
+    const std::optional<LoadedSetSend::Command> command = LoadedSetSend::CommandOf(name);
+    if (!command || !c.VyxmOBJ)
         return false;
-    using namespace Loader_declar;
-    const std::unique_ptr<VyxClass> user = userOnly(*c.VyxmOBJ);
-    if (name == QLatin1String("MIDISendAllDatatoVyx"))
-        Write_Module::Spool_ALL(*user, true);
-    else if (name == QLatin1String("ProgramsSendAllPrograms"))
-        Write_Module::SpoolProgram_ALL(*user, 1, OBJrange_Prg, true);
-    else if (name == QLatin1String("SetupsSendAllSetups"))
-        Write_Module::SpoolSetup_ALL(*user, 1, OBJrange_Stp, true);
-    else if (name == QLatin1String("MIDISendAllFXChains"))
-        Write_Module::SpoolFXChain_ALL(*user, 1, OBJrange_Fxc, true);
-    else if (name == QLatin1String("MIDISendAllAlgorithms"))
-        Write_Module::SpoolAlg_ALL(*user, 1, OBJrange_alg, true);
-    else if (name == QLatin1String("MIDISendAllProgram_wdo"))
-        Write_Module::SpoolProgram_ALL_obj(*user, bar_, true);
-    else if (name == QLatin1String("MIDISendSetup_wdo"))
-        Write_Module::SpoolSetup_ALL_obj(*user, bar_, true);
-    else
-        return false;
+    LoadedSetSend::Send(*c.VyxmOBJ, *command, bar_);
     return true;
 }
 

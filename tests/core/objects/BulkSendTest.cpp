@@ -100,9 +100,9 @@ TEST_F(BulkSend, AProgramTakesWhatItUsesOnceWhenOnlyChangedGo)
     source.Alg(1025).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x02'));
 
     RecordingProgressView bar;
+    // Every object goes, changed or not, but a chain the program uses four times goes once.
     Write_Module::SpoolProgram_ALL_obj(source, &bar, false);
-    EXPECT_EQ(takeSaves(),
-        (QStringList { "138:7", "156:12", "156:12", "156:12", "156:12", "156:3000", "149:1025" }));
+    EXPECT_EQ(takeSaves(), (QStringList { "138:7", "156:12", "156:3000", "149:1025" }));
     EXPECT_EQ(bar.maximum, 2048);
     EXPECT_EQ(bar.value, 2048);
     EXPECT_EQ(bar.closedAfter, 0);  // the pass over, its bar goes

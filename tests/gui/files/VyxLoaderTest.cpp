@@ -1,9 +1,11 @@
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "PumpEvents.h"
+#include "RecordingProgressView.h"
 #include "TestData.h"
 #include "WhenShown.h"
 #include "app/AppWindowRequests.h"
@@ -30,11 +33,14 @@
 #include "files/Orf_FileM_Module.h"
 #include "files/ROM_Obj_Module.h"
 #include "files/SelectLoadALL.h"
+#include "files/Vyx_File_Module.h"
 #include "files/Vyx_Loader.h"
 #include "gui/dialogs/DialogSimFixture.h"
 #include "model/Loader_declar.h"
 #include "model/Model_Module.h"
+#include "protocol/IOClass.h"
 #include "protocol/ObjectKinds.h"
+#include "protocol/ObjectModule.h"
 #include "protocol/Opcode_Module.h"
 
 namespace {
@@ -496,6 +502,101 @@ TEST_F(VyxLoader, OneFXChainGoesToTheIdPickedInTheWriteDialog)
     EXPECT_EQ(store().FXXChain(300).DATA, source.FXXChain(7).DATA);
 }
 
+// The Send menu sends what the file brought, also when the editor's store holds the same objects
+// (the file was saved after receiving them): every user object of the command's kinds, in the
+// order of the kinds and by ascending ID, each as a prepare, write and save message. A file
+// without such objects sends nothing and says so.
+TEST_F(VyxLoader, TheSendMenuSendsTheFilesUserObjectsOrSaysThereAreNone)
+{
+    program(1024, 1, "Piano");
+    source.Program(1024).Change_Insert(7);
+    setup(1030, { 1024 });
+    for (int id : { 7, 8, 12 })
+        chain(id, "Chain" + QByteArray::number(id), char(id));
+    alg(1100, '\x01');
+    alg(1101, '\x02');
+    file({ 1030 }, { 1024 }, { 7, 8, 12 }, { 1100, 1101 });
+    const auto sent = [](std::initializer_list<const char *> objects) {
+        QStringList out;
+        for (const char *o : objects)
+            for (const char *step : { "prepare ", "write ", "save " })
+                out << QLatin1String(step) + QLatin1String(o);
+        return out;
+    };
+    struct Case
+    {
+        const char *item;
+        QStringList steps;
+    };
+    const Case cases[] = {
+        { "MIDISendAllFXChains", sent({ "156:7", "156:8", "156:12" }) },
+        { "MIDISendAllAlgorithms", sent({ "149:1100", "149:1101" }) },
+        { "ProgramsSendAllPrograms", sent({ "138:1024" }) },
+        { "SetupsSendAllSetups", sent({ "155:1030" }) },
+        { "MIDISendAllProgram_wdo", sent({ "138:1024", "156:7" }) },
+        { "MIDISendSetup_wdo", sent({ "155:1030", "138:1024", "156:7" }) },
+        { "MIDISendAllDatatoVyx",
+            sent({ "155:1030", "138:1024", "156:7", "156:8", "156:12", "149:1100", "149:1101" }) },
+    };
+    for (bool full : { false, true }) {
+        // Full: the editor's store holds every object of the file already, as after a receive.
+        VyxClass &editor = store();
+        editor = full ? source : VyxClass();
+        Vyx_LoaderWin *w = nullptr;
+        onDialog([](SelectLoadALL &d) { d.PushB(1)->click(); });  // "Custom"
+        Vyx_Loader_ShowMe();
+        w = Vyx_LoaderOpen();
+        ASSERT_NE(w, nullptr);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.item << (full ? " full store" : " empty store"));
+            steps.clear();
+            QAction *item = nullptr;
+            for (QAction *a : w->MenuBar()->findChildren<QAction *>())
+                if (a->objectName() == QLatin1String(c.item))
+                    item = a;
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            PumpEvents::until([&] { return steps.size() >= c.steps.size(); }, 3000);
+            PumpEvents::settle();
+            EXPECT_EQ(steps, c.steps);
+            EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+        }
+        w->close();
+        QApplication::processEvents();
+    }
+    saves.clear();
+    steps.clear();
+
+    // Nothing of the kind in the file: nothing goes, and the user hears why.
+    source = VyxClass();
+    file({}, {}, {}, {});
+    onDialog([](SelectLoadALL &d) { d.PushB(1)->click(); });
+    Vyx_Loader_ShowMe();
+    Vyx_LoaderWin *w = Vyx_LoaderOpen();
+    ASSERT_NE(w, nullptr);
+    const struct
+    {
+        const char *item;
+        const char *message;
+    } none[] = {
+        { "MIDISendAllFXChains", "There are no user FX chains to send." },
+        { "MIDISendAllAlgorithms", "There are no user algorithms to send." },
+        { "ProgramsSendAllPrograms", "There are no user programs to send." },
+        { "SetupsSendAllSetups", "There are no user setups to send." },
+        { "MIDISendAllProgram_wdo", "There are no user programs to send." },
+        { "MIDISendSetup_wdo", "There are no user setups to send." },
+        { "MIDISendAllDatatoVyx", "There are no user objects to send." },
+    };
+    for (const auto &c : none) {
+        SCOPED_TRACE(c.item);
+        ui.messages.clear();
+        EXPECT_TRUE(w->MenuCommand(QLatin1String(c.item)));
+        PumpEvents::settle();
+        EXPECT_EQ(ui.messages, QStringList { QLatin1String(c.message) });
+    }
+    EXPECT_TRUE(steps.isEmpty()) << steps.join(' ').toStdString();
+}
+
 TEST_F(VyxLoader, ARefusedSaveLeavesTheEditorsStoreAsItWasAndIsReported)
 {
     program(1100, 1, "Mine");
@@ -528,7 +629,7 @@ TEST_F(VyxLoader, FactoryChainsStayOutAndEachLoadStartsAfresh)
     EXPECT_EQ(takeSaves(), QStringList { "156:6999" });
     ASSERT_TRUE(store().FXXChain(factoryId).DATA.isEmpty());  // only its flag keeps it out
     EXPECT_TRUE(w.MenuCommand("MIDISendAllDatatoVyx"));
-    EXPECT_EQ(takeSaves(), QStringList { "138:1024" });
+    EXPECT_EQ(takeSaves(), (QStringList { "138:1024", "156:6999" }));
 
     // A second file through the window's own menu: nothing of the first one is left.
     source = VyxClass();
@@ -541,17 +642,36 @@ TEST_F(VyxLoader, FactoryChainsStayOutAndEachLoadStartsAfresh)
     EXPECT_EQ(takeSaves(), QStringList { "138:1030" });
 }
 
-TEST_F(VyxLoader, AKeptFileWithADamagedOpenerListsTheIntactRecordsAndNamesTheOtherOne)
+// Kept files whose records are not what they should be: the intact ones are listed, the others named.
+TEST_F(VyxLoader, KeptFilesListTheIntactRecordsAndNameTheOthers)
 {
-    ui.fileAnswer = TestDataPath(QStringLiteral("whole/setup-1024-opener-says-1026.hvy"));
-    Vyx_LoaderWin &w = Vyx_Loader();
-    ui.messages.clear();
-    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
-    EXPECT_EQ(ui.messages,
-        (QStringList { "Some objects of the file were left out:\nsetups record 1026 at byte 1 ends "
-                       "with the closing tag of record 1024." }));
-    w.DisplayObj(0);
-    EXPECT_EQ(column(w.ListObj(), 0), (QStringList { "1025", "1026" }));
+    struct Case
+    {
+        const char *file;
+        QString message;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        { "whole/setup-1024-opener-says-1026.hvy",
+            "Some objects of the file were left out:\nsetups record 1026 at byte 1 ends with the closing "
+            "tag of record 1024.",
+            { "1025", "1026" } },
+        // The first record of setup 1025 is empty and a later one holds a setup: the first decides,
+        // so 1025 stays empty and the later record is named as a repeat.
+        { "whole/setup-1025-empty-then-whole.hvy",
+            "Some objects of the file were left out:\nsetups record 1025 stands twice; the first is kept.",
+            { "1024", "1026" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        ui.fileAnswer = TestDataPath(QLatin1String(c.file));
+        Vyx_LoaderWin &w = Vyx_Loader();
+        ui.messages.clear();
+        ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+        EXPECT_EQ(ui.messages, QStringList { c.message });
+        w.DisplayObj(0);
+        EXPECT_EQ(column(w.ListObj(), 0), c.listed);
+    }
 }
 
 // "Assign IDs to Empty Locations" takes IDs that are empty where the objects go, in the editor's
@@ -751,4 +871,68 @@ TEST_F(VyxLoader, ObjectNamesShowWholeInTheirColumn)
         }
         delete &w;
     }
+}
+
+// What the instrument sent, saved with "Save Vyx All Data As...", loaded into the window: the
+// user-bank programs and setups and the FX chains and algorithms count as the file's own (no factory
+// object holds their bytes), and "Send All User Data" sends exactly what the counts show, setups
+// first and algorithms last, although the editor's store holds every one of them already.
+TEST_F(VyxLoader, AReceivedAndSavedInstrumentCountsAndSendsWhatItHolds)
+{
+    constexpr int kBank = 128;
+    const auto bodyOf = [](int kind, int id, int size) {
+        QByteArray body(size, '\0');
+        for (int i = 0; i < size; ++i)
+            body[i] = char((id * 7 + i * 13 + kind) % 128);
+        return body;
+    };
+    struct Range
+    {
+        int kind, first, size;
+        const char *name;
+    };
+    const Range ranges[] = {
+        { kSetup, 1025, 300, "Set " },
+        { kProgram, 1025, 400, "Bank " },
+        { kFXChain, 1, 200, "Chain " },
+        { kAlgorithm, 1, ObjAlgClass::kImageSize, nullptr },
+    };
+    for (const Range &r : ranges)
+        for (int id = r.first; id < r.first + kBank; ++id)
+            reads->objects[{ r.kind, id }]
+                = { r.name ? QByteArray(r.name) + QByteArray::number(id) : QByteArray(),
+                      bodyOf(r.kind, id, r.size) };
+    IOClass &io = *ObjectModule::I_O_I;
+    RecordingProgressView view;
+    for (const Range &r : ranges) {
+        io.PREPARE_CONTROLS(&view);
+        io.REQUEST_ROM_BANK(r.kind, r.first, r.first + kBank - 1, 0, 0);
+        ASSERT_TRUE(PumpEvents::until([&] { return !io.Receive_ON; }, 20000)) << r.kind;
+    }
+    ui.fileAnswer = MacModule::app_pref_path + QStringLiteral("all.hvy");
+    ASSERT_TRUE(Vyx_File_Module::Save_All_As(true, QStringLiteral("Untitled")));
+
+    QStringList counts;
+    onDialog([&](SelectLoadALL &d) {
+        for (int row : SelectLoadALL::kRows)
+            counts << d.NObj(row)->text();
+        d.PushB(1)->click();  // "Custom"
+    });
+    ui.messages.clear();
+    Vyx_Loader_ShowMe();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    EXPECT_EQ(counts, (QStringList { "(128)", "(128)", "(128)", "(128)" }));
+    Vyx_LoaderWin *w = Vyx_LoaderOpen();
+    ASSERT_NE(w, nullptr);
+
+    saves.clear();
+    EXPECT_TRUE(w->MenuCommand(QStringLiteral("MIDISendAllDatatoVyx")));
+    PumpEvents::until([&] { return saves.size() >= 4 * kBank; }, 60000);
+    PumpEvents::settle();
+    QStringList expected;
+    for (const Range &r : ranges)
+        for (int id = r.first; id < r.first + kBank; ++id)
+            expected << QStringLiteral("%1:%2").arg(r.kind).arg(id);
+    EXPECT_EQ(takeSaves(), expected);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
 }

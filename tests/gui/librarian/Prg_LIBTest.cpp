@@ -364,6 +364,43 @@ TEST_F(Prg_LIBTest, LibraryFilesRoundTripByCategoryAndShortFilesChangeNothing)
     EXPECT_FALSE(PrgLibrarian::HasEntries());
 }
 
+// The user's library with one damaged record among whole ones, as the librarian opens it: the
+// file is kept aside byte for byte, the whole programs are there to work with, the damaged record
+// is named, and shut-down writes the programs that were taken.
+TEST_F(Prg_LIBTest, ADamagedLibraryKeepsItsWholeProgramsAndTheFileAside)
+{
+    const auto record = [](int index, const QByteArray &image) {
+        const QByteArray n = QByteArray::number(index).rightJustified(5, '0');
+        return "<VyxPr_Lib" + n + image + "VyxPr_Lib>" + n;
+    };
+    const QByteArray alpha = ProgramImage("Alpha", 2);
+    const QByteArray beta = ProgramImage("Beta", 2);
+    const QByteArray gamma = ProgramImage("Gamma", 9);
+    const QByteArray damaged = ProgramImage("Broken", 2).left(40);
+    const QByteArray text = record(0, alpha) + record(1, damaged) + record(2, beta) + record(3, gamma);
+    const QString path = Lib_Prg_Module::PreferencesLibraryPath();
+    ASSERT_TRUE(MacModule::Save_File(path, text));
+
+    w().Show_Me();
+    EXPECT_EQ(ui.messages,
+        (QStringList { "The program library \"hvy.vprl\" is damaged; its 3 whole programs were loaded, "
+                       "and left out: record 00001 holds 40 bytes, too few for a program. The file was "
+                       "kept as \"hvy.vprl.damaged\"." }));
+    EXPECT_EQ(names(2), (QList<QByteArray> { "Alpha", "Beta" }));
+    EXPECT_EQ(names(9), (QList<QByteArray> { "Gamma" }));
+    EXPECT_EQ(w().CatNu(2)->text(), QStringLiteral("(2)"));
+    EXPECT_EQ(w().CatNu(9)->text(), QStringLiteral("(1)"));
+    QFile aside(path + QStringLiteral(".damaged"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), text);
+    EXPECT_FALSE(QFile::exists(path));
+    // Shut-down may write the session's library in the file's place: the three, numbered afresh.
+    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
+    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_Loaded);
+    EXPECT_EQ(
+        Lib_Prg_Module::F_Collect_Library_Program(), record(0, alpha) + record(1, beta) + record(2, gamma));
+}
+
 TEST_F(Prg_LIBTest, AddCurrentProgramAsksForTheCurrentChannelAndFilesItByItsCategory)
 {
     Declaration_Module::CUR_CHANNEL = 5;
@@ -655,8 +692,10 @@ void windowClick(QWidget &widget, const QPoint &at, bool second)
     QWindow *window = widget.window()->windowHandle();
     const QPointF local = widget.mapTo(widget.window(), at);
     const QPointF global = widget.mapToGlobal(at);
-    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, time);
-    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, time + 5);
+    qt_handleMouseEvent(
+        window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, time);
+    qt_handleMouseEvent(
+        window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, time + 5);
     QCoreApplication::processEvents();
 }
 

@@ -1,0 +1,135 @@
+#include "LoadedSetSend.h"
+
+#include <memory>
+
+#include "Write_Module.h"
+#include "app/UserInterface.h"
+#include "files/Loader_Functions.h"
+#include "model/Loader_declar.h"
+#include "model/VyxClass.h"
+#include "protocol/ObjectKinds.h"
+
+namespace LoadedSetSend {
+
+namespace {
+
+using namespace ObjectKinds;
+
+struct Row
+{
+    const char *item;  // the window's menu item
+    Command command;
+    const char *what;  // what it sends, for the message
+};
+
+constexpr Row kRows[] = {
+    { "MIDISendAllDatatoVyx", Command::AllUserData, "user objects" },
+    { "ProgramsSendAllPrograms", Command::Programs, "user programs" },
+    { "SetupsSendAllSetups", Command::Setups, "user setups" },
+    { "MIDISendAllFXChains", Command::FXChains, "user FX chains" },
+    { "MIDISendAllAlgorithms", Command::Algorithms, "user algorithms" },
+    { "MIDISendAllProgram_wdo", Command::ProgramsWithUses, "user programs" },
+    { "MIDISendSetup_wdo", Command::SetupsWithUses, "user setups" },
+};
+
+const Row &rowOf(Command command)
+{
+    for (const Row &row : kRows)
+        if (row.command == command)
+            return row;
+    return kRows[0];
+}
+
+// A copy of the set without the objects flagged as factory ones: the instrument holds those
+// already, and the window neither lists nor counts them.
+std::unique_ptr<VyxClass> userOnly(const VyxClass &set)
+{
+    auto copy = std::make_unique<VyxClass>(set);
+    for (int id = 1; id < VyxClass::kStoreEntries; ++id) {
+        if (copy->Program(id).ROM)
+            copy->Program(id).DATA.clear();
+        if (copy->Setup(id).ROM)
+            copy->Setup(id).DATA.clear();
+        if (copy->Alg(id).ROM)
+            copy->Alg(id).DATA.clear();
+    }
+    for (int id = 1; id < VyxClass::kChainEntries; ++id)
+        if (copy->FXXChain(id).ROM)
+            copy->FXXChain(id).DATA.clear();
+    return copy;
+}
+
+// The objects the command starts from, as the window counts them.
+qint64 offered(VyxClass &set, Command command)
+{
+    using Loader_Functions::Display_NofO;
+    switch (command) {
+    case Command::AllUserData:
+        return Display_NofO(set, kSetup) + Display_NofO(set, kProgram) + Display_NofO(set, kFXChain)
+            + Display_NofO(set, kAlgorithm);
+    case Command::Programs:
+    case Command::ProgramsWithUses:
+        return Display_NofO(set, kProgram);
+    case Command::Setups:
+    case Command::SetupsWithUses:
+        return Display_NofO(set, kSetup);
+    case Command::FXChains:
+        return Display_NofO(set, kFXChain);
+    case Command::Algorithms:
+        return Display_NofO(set, kAlgorithm);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<Command> CommandOf(const QString &itemName)
+{
+    for (const Row &row : kRows)
+        if (itemName == QLatin1String(row.item))
+            return row.command;
+    return std::nullopt;
+}
+
+QString NothingToSendText(Command command)
+{
+    return QStringLiteral("There are no %1 to send.").arg(QLatin1String(rowOf(command).what));
+}
+
+qint64 Send(VyxClass &set, Command command, ProgressView *bar)
+{
+    const qint64 count = offered(set, command);
+    if (count == 0) {
+        UI().message(NothingToSendText(command));
+        return 0;
+    }
+    using namespace Loader_declar;
+    const std::unique_ptr<VyxClass> user = userOnly(set);
+    constexpr bool kEveryObject = false;  // not compared with the editor's picture
+    switch (command) {
+    case Command::AllUserData:
+        Write_Module::Spool_ALL(*user, kEveryObject);
+        break;
+    case Command::Programs:
+        Write_Module::SpoolProgram_ALL(*user, 1, OBJrange_Prg, kEveryObject);
+        break;
+    case Command::Setups:
+        Write_Module::SpoolSetup_ALL(*user, 1, OBJrange_Stp, kEveryObject);
+        break;
+    case Command::FXChains:
+        Write_Module::SpoolFXChain_ALL(*user, 1, OBJrange_Fxc, kEveryObject);
+        break;
+    case Command::Algorithms:
+        Write_Module::SpoolAlg_ALL(*user, 1, OBJrange_alg, kEveryObject);
+        break;
+    case Command::ProgramsWithUses:
+        Write_Module::SpoolProgram_ALL_obj(*user, bar, kEveryObject);
+        break;
+    case Command::SetupsWithUses:
+        Write_Module::SpoolSetup_ALL_obj(*user, bar, kEveryObject);
+        break;
+    }
+    return count;
+}
+
+}  // namespace LoadedSetSend
