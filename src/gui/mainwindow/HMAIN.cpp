@@ -271,27 +271,30 @@ void HMAINWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!JustQuit) {
-        // The question runs its own event loop, in which the window manager's close box or a
-        // second Exit can close the window again. Such a close is refused, not asked again: let
-        // through, it would take the window off the screen under the No still to come and leave
-        // the editor running with nothing shown.
-        if (askingToExit_) {
-            event->ignore();
-            return;
-        }
-        askingToExit_ = true;
-        const bool yes = UI().question(QStringLiteral("Are you sure you want to exit?"));
-        askingToExit_ = false;
-        if (!yes) {
-            JustQuit = false;
-            event->ignore();
-            return;
-        }
-        JustQuit = true;
+    if (JustQuit) {
+        event->accept();
+        AppView::current().QuitLater();
+        return;
     }
-    event->accept();
-    AppView::current().QuitLater();
+    // The question is asked once this close has returned, not inside it. Its dialog runs an event
+    // loop of its own, and a close the window manager sends meanwhile would find the window in
+    // the middle of closing: the platform takes such a window off the screen without asking it,
+    // and a No would then leave the editor running with nothing shown. Outside the close, a second
+    // close only lands here again and waits for the answer already asked.
+    event->ignore();
+    if (askingToExit_)
+        return;
+    askingToExit_ = true;
+    QMetaObject::invokeMethod(this, &HMAINWindow::askToExit, Qt::QueuedConnection);
+}
+
+void HMAINWindow::askToExit()
+{
+    const bool yes = UI().question(QStringLiteral("Are you sure you want to exit?"));
+    askingToExit_ = false;
+    JustQuit = yes;
+    if (yes)
+        close();
 }
 
 void HMAINWindow::Event_Activate()

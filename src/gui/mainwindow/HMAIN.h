@@ -62,8 +62,9 @@ protected:
 
 private:
     void Layout();
+    void askToExit();
     bool opened_ = false;
-    // The exit question is open: a close that comes meanwhile waits for its answer.
+    // The exit question is asked or open: a close that comes meanwhile waits for its answer.
     bool askingToExit_ = false;
 };
 

@@ -576,12 +576,14 @@ TEST_F(AppFixture, ExitQuitsOnlyAfterTheMainWindowsQuestion)
     openEditor();
     HMAIN().showMe();
     ui.answers = {false};
-    HMAIN().close();
+    EXPECT_FALSE(HMAIN().close());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ui.questions.isEmpty(); }, 2000));
     EXPECT_EQ(ui.questions, QStringList{"Are you sure you want to exit?"});
     EXPECT_TRUE(HMAIN().isVisible());
     ui.answers = {true};
     HMAIN().close();
-    EXPECT_FALSE(HMAIN().isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !HMAIN().isVisible(); }, 2000));
+    EXPECT_EQ(ui.questions.size(), 2);
 }
 
 // The window manager's close box (or a second Exit) may close the main window while its exit
@@ -599,8 +601,13 @@ TEST_F(AppFixture, AClosingWhileTheExitQuestionIsOpenIsRefused)
                 QCloseEvent windowManagerClose;
                 QApplication::sendEvent(&HMAIN(), &windowManagerClose);
                 closedMeanwhile = windowManagerClose.isAccepted();
-                if (QWindow *handle = HMAIN().windowHandle())
+                // The window manager's close box reaches the native window, not the widget; were
+                // the window still closing, the platform would take it off the screen.
+                if (QWindow *handle = HMAIN().windowHandle()) {
+                    QCloseEvent closeBox;
+                    QApplication::sendEvent(handle, &closeBox);
                     handle->close();
+                }
                 QApplication::closeAllWindows();
             }
             return false;
@@ -610,12 +617,16 @@ TEST_F(AppFixture, AClosingWhileTheExitQuestionIsOpenIsRefused)
     openEditor();
     HMAIN().showMe();
     ClosingUserInterface asking;
-    HMAIN().close();
+    app.MenuCommand("FileExit");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !asking.questions.isEmpty(); }, 2000));
     EXPECT_EQ(asking.questions.join(" | ").toStdString(), "Are you sure you want to exit?");
     EXPECT_FALSE(asking.closedMeanwhile);
     EXPECT_FALSE(HMAIN().JustQuit);
     QTest::qWait(10);
     EXPECT_TRUE(HMAIN().isVisible());
+    ASSERT_NE(HMAIN().windowHandle(), nullptr);
+    EXPECT_TRUE(HMAIN().windowHandle()->isVisible());
+    EXPECT_NE(HMAIN().windowHandle()->handle(), nullptr);
 }
 
 TEST_F(AppFixture, TheMainWindowTakesFullScreenFirstAndItemsAreFoundInTheInstalledBar)
