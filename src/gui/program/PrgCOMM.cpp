@@ -1,5 +1,6 @@
 #include "PrgCOMM.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -224,6 +225,7 @@ void PrgCOMMWindow::Event_Open()
 {
     SingleWindows::MarkOpen(this);
     HideCom(true);
+    lsum_->ShowSoloMute(CUR_CHANNEL);
     if (MacModule::MACX) {
         lsum_->ResizeMe(width(), height());
         if (lsum_->ScrollMe()->isVisible())
@@ -265,6 +267,8 @@ void PrgCOMMWindow::Event_Activate()
     }
     cmnCom_->SetContext(CUR_CHANNEL, 0);
     cmnFX_->SetContext(CUR_CHANNEL, 0);
+    // Solo and mute may have changed elsewhere, or on another channel that is current now.
+    lsum_->ShowSoloMute(CUR_CHANNEL);
     if (NoDump)
         NoDump = false;
     else
@@ -276,6 +280,7 @@ void PrgCOMMWindow::Event_Activate()
 void PrgCOMMWindow::closeEvent(QCloseEvent *event)
 {
     SingleWindows::MarkClosed(this);
+    ViewRegistry::Withdraw<Layer_Module::LayerStripView>(*lsum_);
     Vyx_MIDI_Module::Accept_Note = 0;
     // A window closed before it came back from its File menu takes the menu's flag with it.
     NoDump = false;
