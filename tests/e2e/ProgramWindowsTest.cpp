@@ -4,6 +4,7 @@
 
 #include "EditorSession.h"
 #include "OpenStandIn.h"
+#include "PagePointer.h"
 #include "algorithm/AlgClass.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgControlImage.h"
@@ -364,6 +365,78 @@ TEST_F(ProgramWindows, LayerListsAndTheLayerMixer)
     w->close();
     EXPECT_FALSE(WindowOpen<LayMixWindow>());
     EXPECT_FALSE(WindowOpen<PrgCOMMWindow>());
+}
+
+namespace {
+
+QString lastSent(const SimInstrument &sim)
+{
+    return sim.received.isEmpty() ? QString() : QString::fromLatin1(sim.received.last().toHex(' ').toUpper());
+}
+
+std::array<qint64, 4> lights(const LayerSumCon &strip, bool solo)
+{
+    std::array<qint64, 4> out {};
+    for (int i = 0; i < 4; ++i)
+        out[size_t(i)] = solo ? strip.LYR(i)->Solo : strip.LYR(i)->Mute;
+    return out;
+}
+
+}  // namespace
+
+// The program-common window's strip shows what the layer window does to a layer: its mute and
+// solo lights, and a Level turned on the OUTPUT page; the strip's own lights send their commands.
+// Another program on the channel leaves the lights and the instrument's state as they were.
+TEST_F(ProgramWindows, CommonWindowStripFollowsTheLayerWindow)
+{
+    programs->programs[1030] = SimProgramStore::factoryProgram(1030, 4);
+    PrgCOMMWindow *common = openCommonWindow();
+    ASSERT_NE(common, nullptr);
+    LayerSumCon &strip = *common->LSUM();
+    LAYRWindow *layer = open("PROGRAMEDITLayer", &LAYROpen);
+    ASSERT_NE(layer, nullptr);
+    settle();
+
+    QTest::mouseClick(layer->MuteL(), Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_EQ(lastSent(*sim), "F0 07 0F 00 21 00 00 02 F7");
+    EXPECT_EQ(lights(strip, false), (std::array<qint64, 4> { 1, 0, 0, 0 }));
+
+    QTest::mouseClick(strip.LYR(2), Qt::LeftButton, {}, QPoint(50, 25));  // the solo area
+    settle();
+    EXPECT_EQ(lastSent(*sim), "F0 07 0F 00 22 00 02 01 F7");
+    EXPECT_EQ(lights(strip, true), (std::array<qint64, 4> { 0, 0, 1, 0 }));
+    QTest::mouseClick(layer->SoloL(), Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_EQ(lastSent(*sim), "F0 07 0F 00 22 00 00 01 F7");
+    EXPECT_EQ(lights(strip, true), (std::array<qint64, 4> { 1, 0, 0, 0 }));
+    EXPECT_TRUE(mutes->solo[0][0]);
+    EXPECT_FALSE(mutes->solo[0][2]);
+    QTest::mouseClick(strip.LYR(3), Qt::LeftButton, {}, QPoint(25, 25));  // the mute area
+    settle();
+    EXPECT_EQ(lastSent(*sim), "F0 07 0F 00 21 00 03 02 F7");
+    EXPECT_EQ(lights(strip, false), (std::array<qint64, 4> { 1, 0, 0, 1 }));
+
+    // One notch raises the level slider of the OUTPUT page by one.
+    ParamPageCanvas &out = *layer->LayerPage(LayerPageId::Out);
+    const qint64 level = Program_Banks_Module::VyxEDIT[0]->LAY_X[0].Value(76);
+    const QmSVirPRGCont &slider = *out.Control(302);
+    const QPoint onSlider(int(slider.Left + slider.width / 2), int(slider.Top + slider.Height / 2));
+    PagePointer::hover(out, onSlider);
+    PagePointer::wheel(out, onSlider, -120);
+    settle();
+    EXPECT_EQ(parameters->layerValue(0, 0, 76), level + 1);
+    EXPECT_EQ(strip.LYR(0)->CapGain, QStringLiteral("%1 dB").arg(level + 1));
+    screenshot(*common, "program_common_strip_lights");
+
+    ASSERT_TRUE(selectProgram(0, 1030));
+    settle();
+    EXPECT_EQ(Layer_Module::SoloL_ON[0][0], 1);
+    EXPECT_EQ(Layer_Module::MuteL_ON[0][3], 1);
+    reactivate(*common);
+    settle();
+    EXPECT_EQ(lights(strip, true), (std::array<qint64, 4> { 1, 0, 0, 0 }));
+    EXPECT_EQ(lights(strip, false), (std::array<qint64, 4> { 1, 0, 0, 1 }));
 }
 
 // Changed layer values reach their control and graph point; the switches show and hide their

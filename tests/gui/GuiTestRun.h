@@ -16,6 +16,7 @@
 #include "fx/RecFX_Module.h"
 #include "mixer/Mix_Module.h"
 #include "model/New_FXModule.h"
+#include "program/Layer_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "shell/StartUP_Module.h"
 
@@ -45,6 +46,9 @@ class ForgetSingleWindows : public ::testing::EmptyTestEventListener
         // that test a message it never caused.
         if (New_FXModule::RecFX_ON)
             RecFX_Module::Close();
+        // The editor keeps layers soloed and muted for the run, across programs: a later test
+        // starts with none.
+        Layer_Module::ResetSoloMute();
     }
 };
 

@@ -44,7 +44,8 @@ signals:
     void setupFXChanged();
     // EQ or compressor bytes of the setup FX block were edited; the whole FX block is due to be sent.
     void setupEQChanged();
-    // The master buffer: MIDI block, FX block, editor-state block.
+    // The master buffer: MIDI block, FX block, editor-state block (in setup mode the editor selects
+    // the setup it names).
     void masterMidiChanged();
     void masterFXChanged();
     void masterEditStateChanged();
@@ -112,9 +113,6 @@ signals:
     void objectImageReceived(const QByteArray &image);
     // The zone summary strips of the setup bank view changed (Off_Line_Module::ZoneSum).
     void setupZoneStripsChanged();
-    // The zones of the setup shown, for the spoken list mode: the setup's name, one program name
-    // per strip (16) and the last zone shown (-1: none).
-    void setupZonesListed(const QString &setupName, const QStringList &programNames, int last);
     // The strips show the zones of the setup edit buffer: its name and one program name per zone.
     void setupEditZonesShown(const QString &setupName, const QStringList &programNames);
     // One parameter of a domain (701 program common, 703 FX pages, 705 FX rack, 707 organ, 709 layer,

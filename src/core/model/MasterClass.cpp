@@ -35,7 +35,7 @@ void MasterClass::SetFX(const QByteArray &text)
 
 void MasterClass::setEDIT(const QByteArray &text)
 {
-    // Only kept: reading the editor state never switches the instrument to another setup.
+    // Kept here; in setup mode the objects area, which listens, selects the setup it names.
     DAT_E = Data_Unpack(text);
     emit NOTIFY().masterEditStateChanged();
 }

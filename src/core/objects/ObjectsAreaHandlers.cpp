@@ -3,9 +3,15 @@
 #include "CommandModule.h"
 #include "Copy_Module.h"
 #include "Paste_Module_Layer.h"
+#include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
+#include "app/Notify.h"
 #include "app/ViewRegistry.h"
+#include "model/Loader_declar.h"
+#include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/M_BAR_PN_Module.h"
 #include "protocol/M_REC_SM_Module.h"
 #include "protocol/ReplyHandlers.h"
@@ -40,10 +46,32 @@ public:
     }
 };
 
+// The instrument's editor state names the setup edited last: in setup mode the editor goes back
+// to it. A field that names no setup (FFFFFFFF reads as -1) selects nothing.
+void followEditorState()
+{
+    static bool connected = false;
+    if (connected)
+        return;
+    connected = true;
+    QObject::connect(&NOTIFY(), &Notify::masterEditStateChanged, &NOTIFY(), [] {
+        const MasterClass *master = Vyx_Program_Setup_Module::VyxMASTER();
+        if (Declaration_Module::Vyx_Mode != 1 || !master)
+            return;
+        const qint64 id = master->get_Ed_last_setup();
+        if (id < 1 || id > Loader_declar::OBJrange_Stp) {
+            Diagnostics::log(QStringLiteral("editor state names setup %1: none selected").arg(id));
+            return;
+        }
+        CommandModule::Select_Setup(id);
+    });
+}
+
 }  // namespace
 
 void Install()
 {
+    followEditorState();
     static CurrentChannel channel;
     ViewRegistry::Install<ReplyHandlers::ChannelFollower>(channel);
     static CopyActions copies;

@@ -3,7 +3,6 @@
 #include "LayerDomain.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "app/ViewRegistry.h"
 #include "model/Model_Module.h"
@@ -102,28 +101,6 @@ bool validRow(const char *what, qint64 channel, qint64 layer)
     return false;
 }
 
-// A new program on a channel starts with nothing soloed or muted, as the instrument does; the
-// state is forgotten then so the lights never show a stale solo.
-void followProgramChanges()
-{
-    static bool connected = false;
-    if (connected)
-        return;
-    connected = true;
-    QObject::connect(&NOTIFY(), &Notify::programSelected, &NOTIFY(), [](int channel, int) {
-        if (channel < 0 || channel >= kSoloChannels)
-            return;
-        SoloL_ON[size_t(channel)] = {};
-        MuteL_ON[size_t(channel)] = {};
-        LayerStripView *shown = strip();
-        if (shown && channel == Declaration_Module::CUR_CHANNEL)
-            for (int i = 0; i < kSoloLayers; ++i) {
-                shown->Set_Solo(i, 0);
-                shown->Set_Mute(i, 0);
-            }
-    });
-}
-
 }  // namespace
 
 void ShowLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
@@ -147,7 +124,6 @@ void ShowLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 
 void SoloLayer(qint64 channel, qint64 layer, qint64 state)
 {
-    followProgramChanges();
     if (!validRow("solo", channel, layer))
         return;
     const bool shown = channel == Declaration_Module::CUR_CHANNEL;
@@ -170,7 +146,6 @@ void SoloLayer(qint64 channel, qint64 layer, qint64 state)
 
 void MuteLayer(qint64 channel, qint64 layer, qint64 mode)
 {
-    followProgramChanges();
     if (!validRow("mute", channel, layer))
         return;
     LayerStripView *shown = channel == Declaration_Module::CUR_CHANNEL ? strip() : nullptr;

@@ -52,7 +52,8 @@ void ShowLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 inline constexpr int kSoloChannels = 17;
 inline constexpr int kSoloLayers = 32;
 using SoloTable = std::array<std::array<qint64, kSoloLayers>, kSoloChannels>;
-// 1 soloed (muted), 0 not; by channel and layer. Cleared for a channel when its program changes.
+// 1 soloed (muted), 0 not; by channel and layer. A layer keeps its state when another program is
+// chosen on the channel: only solo and mute change it.
 inline SoloTable SoloL_ON {};
 inline SoloTable MuteL_ON {};
 

@@ -2,7 +2,8 @@
 #include "params/ParamRows.h"
 
 // The controls the program-common, layer and organ windows share, as an organ program lays them
-// out on the organ window's panels. A normal program gives them back their start-up rows.
+// out on the organ window's panels. A normal program gives them back their start-up rows, but for
+// the places of kNormalLayoutPlaces.
 namespace New_ProgramModule {
 
 // One re-laid control: its table (701 program common, 709 layer), its organ row and its place on
@@ -64,6 +65,14 @@ inline constexpr SharedRow kOrganLayoutRows[] = {
     {709, {.number = 226, .caption = "Max Depth", .min = -123, .max = 123, .group = 252, .look = SharedLooks::kLabel50}, {.number = 226, .left = 161, .top = 181, .width = 130, .height = 24}},
     {709, {.number = 227, .caption = "Source 2", .min = 0, .max = 998, .group = 252, .look = SharedLooks::kSource}, {.number = 227, .left = 22, .top = 131, .width = 185, .height = 24}},
     {709, {.number = 228, .caption = "Hz", .min = -100, .max = 100, .group = 252, .look = SharedLooks::kLabel55}, {.number = 228, .left = 226, .top = 27, .width = 78, .height = 20}},
+};
+
+// The layer controls a normal program places elsewhere than the tables' start: the pedals the
+// organ window shares stand a column left of the other LEDs of the LAYER page once a normal
+// program has come, and stay at the start-up places only until then.
+inline constexpr ParamPlace kNormalLayoutPlaces[] = {
+    {.number = 22, .left = 412, .top = 58, .width = 84, .height = 16},
+    {.number = 23, .left = 412, .top = 80, .width = 84, .height = 16},
 };
 
 // The controls whose refresh group alone follows the layout: the pages the organ window shares

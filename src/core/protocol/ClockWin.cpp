@@ -10,7 +10,6 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
-#include "app/ViewRegistry.h"
 
 namespace {
 
@@ -53,10 +52,7 @@ void ClockWinClass::arm(QTimer &timer, int period_ms, void (ClockWinClass::*acti
 
 void ClockWinClass::PrgCOMM_snd_Action()
 {
-    if (ProgramCommonSendView *replacement = ViewRegistry::Find<ProgramCommonSendView>())
-        replacement->SendProgramCommon(Declaration_Module::CUR_CHANNEL);
-    else
-        Sent_Module::Send_Deferred_ProgCom();
+    Sent_Module::Send_Deferred_ProgCom();
 }
 
 void ClockWinClass::A_ALG_Action()

@@ -65,13 +65,3 @@ private:
 
 // The single instance, made on first use.
 ClockWinClass &ClockWin();
-
-// A replacement of the deferred program common send (tests register one, ViewRegistry); with none
-// the timer sends the common blocks of the channels queued by Sent_Module::Send_Edit_ProgCom_Later,
-// which is how edits arm it.
-class ProgramCommonSendView
-{
-public:
-    virtual ~ProgramCommonSendView() = default;
-    virtual void SendProgramCommon(int channel) = 0;
-};

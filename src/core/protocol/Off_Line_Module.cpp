@@ -90,7 +90,6 @@ QStringList Show_Zones(const QByteArray &setupName, qint64 zoneCount,
     for (int j = qMax(last + 1, 0); j < kStrips; ++j)
         ZoneSum[j].Visible = false;
     emit NOTIFY().setupZoneStripsChanged();
-    emit NOTIFY().setupZonesListed(QString::fromLatin1(setupName), names, last);
     return names.mid(0, last + 1);
 }
 

@@ -42,8 +42,18 @@ public:
     }
 };
 
-// A control with its start-up row, as the page that shows it at start places it.
-void defineAtStart(int domain, int number)
+// Where a normal program places a layer control, when not where the tables start it.
+const ParamPlace *normalPlace(int number)
+{
+    for (const ParamPlace &p : kNormalLayoutPlaces)
+        if (p.number == number)
+            return &p;
+    return nullptr;
+}
+
+// A control with its start-up row, as the page that shows it at start places it; a layer control
+// the normal layout moves stands at its normal place.
+void defineForNormal(int domain, int number)
 {
     if (domain == 701) {
         const ParamDef *def = ParamDomain::Find(701)->Definition(number);
@@ -57,7 +67,8 @@ void defineAtStart(int domain, int number)
         for (size_t i = 0; i < run.definitions.size(); ++i)
             if (run.definitions[i].number == number) {
                 QmSVirPRGCont &c = *QMSLAY[size_t(number)];
-                ParamControlDefinition::Define(c, 709, run.definitions[i], run.places[i]);
+                const ParamPlace *moved = normalPlace(number);
+                ParamControlDefinition::Define(c, 709, run.definitions[i], moved ? *moved : run.places[i]);
                 c.xIndex = LayerParameterOf(number);
                 return;
             }
@@ -81,7 +92,7 @@ public:
                 ParamControlDefinition::Define(
                     *sharedControl(r.domain, r.def.number), r.domain, r.def, r.place);
             else
-                defineAtStart(r.domain, r.def.number);
+                defineForNormal(r.domain, r.def.number);
         }
         for (const SharedGroupRun &r : kSharedGroupRuns)
             for (int n = r.first; n <= r.last; ++n)

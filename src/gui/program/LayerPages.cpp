@@ -15,6 +15,8 @@
 #include "model/VyxProgClass.h"
 #include "params/ParamGlass.h"
 #include "params/QmSVirPRGCont.h"
+#include "program/SharedLayout.h"
+#include "program/SharedLayoutRows.h"
 
 namespace {
 
@@ -61,11 +63,29 @@ QImage framedPicture(QSize size)
     return made.insert(key, frame).value();
 }
 
+// A page's controls where it shows them: once a normal program has come, the pedals the organ
+// window shares stand where the normal layout puts them. A page is made with its layer window, so
+// a window made before the first program keeps the start-up places until it is made again.
+std::vector<ParamPlace> entriesOf(LayerPageId id)
+{
+    std::vector<ParamPlace> entries = New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(id));
+    if (!New_ProgramModule::Initialize_QMSLAY_STD_OK)
+        return entries;
+    for (ParamPlace &p : entries)
+        for (const ParamPlace &moved : New_ProgramModule::kNormalLayoutPlaces)
+            if (p.domain == 0 && p.number == moved.number) {
+                p.left = moved.left;
+                p.top = moved.top;
+                p.width = moved.width;
+                p.height = moved.height;
+            }
+    return entries;
+}
+
 }  // namespace
 
 LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
-    : ParamPageCanvas(
-          kLayerDomain, New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(id)), parent, Deferred {})
+    : ParamPageCanvas(kLayerDomain, entriesOf(id), parent, Deferred {})
     , spec_(New_ProgramModule::LayerPage(id))
 {
     setObjectName(QString::fromLatin1(spec_.name));

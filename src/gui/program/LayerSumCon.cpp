@@ -8,6 +8,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/LscrollClass.h"
@@ -76,6 +77,58 @@ LayerSumCon::LayerSumCon(QWidget *parent)
     // The instrument's own description of the program's layers wins over what the editor's copy
     // of the program says: names, levels and zones of layers the copy lacks come from here.
     connect(&NOTIFY(), &Notify::layerSummaryReceived, this, &LayerSumCon::showReceived);
+    ViewRegistry::Register<Layer_Module::LayerStripView>(*this);
+}
+
+LayerSumCon::~LayerSumCon()
+{
+    ViewRegistry::Withdraw<Layer_Module::LayerStripView>(*this);
+}
+
+void LayerSumCon::ShowSoloMute(qint64 channel)
+{
+    if (channel < 0 || channel >= Layer_Module::kSoloChannels)
+        return;
+    for (int i = 0; i < kButtons; ++i) {
+        buttons_[size_t(i)]->Set_Solo(Layer_Module::SoloL_ON[size_t(channel)][size_t(i)]);
+        buttons_[size_t(i)]->Set_Mute(Layer_Module::MuteL_ON[size_t(channel)][size_t(i)]);
+    }
+}
+
+void LayerSumCon::Set_KeyMap(int layer, int slot, qint64 id)
+{
+    if (ButtonLayerClass *b = LYR(layer); b && (slot == 0 || slot == 1))
+        b->Set_KeyMap(slot, id);
+}
+
+void LayerSumCon::Set_Gain(int layer, const QString &text)
+{
+    if (ButtonLayerClass *b = LYR(layer))
+        b->Set_Gain(text);
+}
+
+void LayerSumCon::Set_KeyZone(int layer, qint64 first, qint64 second)
+{
+    if (ButtonLayerClass *b = LYR(layer))
+        b->Set_KeyZone(first, second);
+}
+
+void LayerSumCon::Set_ASR(int layer, const std::array<qint64, 6> &v)
+{
+    if (ButtonLayerClass *b = LYR(layer))
+        b->Set_ASR(v[0], v[1], v[2], v[3], v[4], v[5]);
+}
+
+void LayerSumCon::Set_Solo(int layer, qint64 state)
+{
+    if (ButtonLayerClass *b = LYR(layer))
+        b->Set_Solo(state);
+}
+
+void LayerSumCon::Set_Mute(int layer, qint64 state)
+{
+    if (ButtonLayerClass *b = LYR(layer))
+        b->Set_Mute(state);
 }
 
 void LayerSumCon::showReceived(int channel, int count, const QByteArray &payload)
@@ -213,8 +266,4 @@ void LayerSumCon::LYR_PopMute(qint64 index, qint64 state)
 void LayerSumCon::LYR_PopSolo(qint64 index, qint64 state)
 {
     Layer_Module::SoloLayer(Declaration_Module::CUR_CHANNEL, index, state);
-    // One layer is soloed at a time: the other buttons' lights follow the record.
-    const auto &solo = Layer_Module::SoloL_ON[size_t(Declaration_Module::CUR_CHANNEL)];
-    for (int i = 0; i < kButtons; ++i)
-        buttons_[size_t(i)]->Set_Solo(solo[size_t(i)]);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/VyxProgClass.h"
+#include "program/Layer_Module.h"
 
 class ButtonLayerClass;
 class LscrollClass;
@@ -11,8 +12,9 @@ class NoteIndClass;
 // The layer summary strip of the program-common window: one button per layer of the program on
 // the current channel, top to bottom, a scroll bar at the right edge when they do not fit, and a
 // note indicator. A click opens the layer in the layer editor, a contextual click its menu; the
-// mute and solo areas mute and solo the layer on the instrument.
-class LayerSumCon : public QWidget
+// mute and solo areas mute and solo the layer on the instrument. The strip is the layer strip
+// the core drives after a layer edit, a solo or a mute, registered while it lives.
+class LayerSumCon : public QWidget, public Layer_Module::LayerStripView
 {
     Q_OBJECT
 public:
@@ -21,6 +23,7 @@ public:
     static constexpr int kButtonHeight = 34;
 
     explicit LayerSumCon(QWidget *parent = nullptr);
+    ~LayerSumCon() override;
 
     // The index of the last layer shown (layer count minus one).
     qint64 L_Count = 0;
@@ -37,6 +40,16 @@ public:
     void ScrollON();
     // Fits the strip to its window's content and the scroll bar to the strip's right edge.
     void ResizeMe(qint64 width, qint64 height);
+    // The solo and mute lights of every button as the editor keeps them for the channel.
+    void ShowSoloMute(qint64 channel);
+
+    // What the core shows on a layer's button; a layer the strip has no button for is ignored.
+    void Set_KeyMap(int layer, int slot, qint64 id) override;
+    void Set_Gain(int layer, const QString &text) override;
+    void Set_KeyZone(int layer, qint64 first, qint64 second) override;
+    void Set_ASR(int layer, const std::array<qint64, 6> &values) override;
+    void Set_Solo(int layer, qint64 state) override;
+    void Set_Mute(int layer, qint64 state) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

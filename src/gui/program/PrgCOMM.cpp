@@ -1,5 +1,6 @@
 #include "PrgCOMM.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -223,6 +224,7 @@ void PrgCOMMWindow::Event_Open()
 {
     SingleWindows::MarkOpen(this);
     HideCom(true);
+    lsum_->ShowSoloMute(CUR_CHANNEL);
     if (MacModule::MACX) {
         lsum_->ResizeMe(width(), height());
         if (lsum_->ScrollMe()->isVisible())
@@ -264,6 +266,8 @@ void PrgCOMMWindow::Event_Activate()
     }
     cmnCom_->SetContext(CUR_CHANNEL, 0);
     cmnFX_->SetContext(CUR_CHANNEL, 0);
+    // Solo and mute may have changed elsewhere, or on another channel that is current now.
+    lsum_->ShowSoloMute(CUR_CHANNEL);
     if (NoDump)
         NoDump = false;
     else
@@ -275,6 +279,7 @@ void PrgCOMMWindow::Event_Activate()
 void PrgCOMMWindow::closeEvent(QCloseEvent *event)
 {
     SingleWindows::MarkClosed(this);
+    ViewRegistry::Withdraw<Layer_Module::LayerStripView>(*lsum_);
     Vyx_MIDI_Module::Accept_Note = 0;
     // A window closed before it came back from its File menu takes the menu's flag with it.
     NoDump = false;

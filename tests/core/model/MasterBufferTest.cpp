@@ -84,9 +84,31 @@ TEST_F(MasterBuffer, RepliesReplaceTheirBlocks)
     EXPECT_EQ(master().get_Ed_category_buttons_mode(), -1);
     EXPECT_EQ(master().get_Ed_show_rt_controllers(), 9);
     EXPECT_EQ(master().get_Ed_last_program_in_bank(3), 0);
-    // Reading the editor state never switches the instrument.
+    // In program mode reading the editor state never switches the instrument.
     EXPECT_EQ(Declaration_Module::CUR_SetNo, setupBefore);
     EXPECT_TRUE(vyx->takeReceived().isEmpty());
+}
+
+// In setup mode the editor state takes the instrument to the setup it names (258: bank 2, number
+// 2) and asks for its base and summary; a field naming no setup selects none.
+TEST_F(MasterBuffer, EditorStateInSetupModeSelectsItsSetup)
+{
+    Declaration_Module::Vyx_Mode = 1;
+    QByteArray state(504, '\0');
+    state.replace(2, 2, bytes("01 02"));
+    takeSysex();
+    master().setEDIT(Data_Pack(state));
+    QStringList sent;
+    for (const QByteArray &m : takeSysex())
+        sent << QString::fromStdString(hex(m));
+    EXPECT_EQ(sent,
+        (QStringList { "F0 07 0F 00 11 02 02 F7", "F0 07 0F 00 0B 02 02 20 00 00 00 F7",
+            "F0 07 0F 00 0B 02 02 20 03 00 00 F7" }));
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, 258);
+    state.replace(2, 2, bytes("00 00"));
+    master().setEDIT(Data_Pack(state));
+    EXPECT_TRUE(takeSysex().isEmpty());
+    Declaration_Module::Vyx_Mode = 0;
 }
 
 TEST_F(MasterBuffer, ChannelProgramReply)

@@ -269,7 +269,7 @@ TEST(LayerPageSlots, HitTestsOnThePages)
         { Id::Com, 88, 20, -1 },  // left column of "PB Mode"
         { Id::Com, 100, 83, 15 },
         { Id::Com, 100, 84, 16 },
-        { Id::Com, 440, 65, 22 },  // "Sus Pedal" keeps its start-up column after a normal program
+        { Id::Com, 440, 65, 22 },  // "Sus Pedal" in the LEDs' column until a normal program moves it
         { Id::Com, 420, 65, -1 },
         { Id::Key, 100, 40, 0 },
         { Id::Key, 100, 60, 1 },

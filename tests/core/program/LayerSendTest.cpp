@@ -250,18 +250,16 @@ TEST_F(LayerSend, SoloAndMuteCommands)
     EXPECT_EQ(SoloL_ON[0][3] + MuteL_ON[2][7], 1);  // solo and mute keep apart
 }
 
-// A new program on a channel starts with nothing soloed or muted; other channels keep theirs.
-TEST_F(LayerSend, ProgramChangeClearsSoloAndMute)
+// Another program on the channel leaves its layers soloed and muted as they were, lights and all.
+TEST_F(LayerSend, SoloAndMuteOutlastAProgramChange)
 {
     SoloLayer(0, 3, 1);
     MuteLayer(0, 4, 2);
-    MuteLayer(1, 4, 2);
     emit NOTIFY().programSelected(0, 12);
-    EXPECT_EQ(SoloL_ON[0][3], 0);
-    EXPECT_EQ(MuteL_ON[0][4], 0);
-    EXPECT_EQ(strip.solo[3], 0);
-    EXPECT_EQ(strip.mute[4], 0);
-    EXPECT_EQ(MuteL_ON[1][4], 1);
+    EXPECT_EQ(SoloL_ON[0][3], 1);
+    EXPECT_EQ(MuteL_ON[0][4], 1);
+    EXPECT_EQ(strip.solo[3], 1);
+    EXPECT_EQ(strip.mute[4], 1);
 }
 
 // Texts of the layer and program-common values, by parameter and value.

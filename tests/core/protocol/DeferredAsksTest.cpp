@@ -5,9 +5,10 @@
 #include "HexBytes.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/ViewRegistry.h"
 #include "midi/VirtualMidiBackend.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ClockWin.h"
+#include "protocol/Sent_Module.h"
 
 namespace {
 
@@ -98,24 +99,24 @@ TEST_F(DeferredAsks, ZoneSelectionsAndTheAlgorithmAskReadTheSelectionWhenTheyRun
     EXPECT_EQ(sent(), QStringList{"F0 07 0F 00 05 00 00 09 01 1F 00 F7"});
 }
 
+// A burst of edits arms the program common timer again and again: the block goes once, when the
+// timer runs out.
 TEST_F(DeferredAsks, ABurstOfArmsRunsTheActionOnce)
 {
+    Vyx_Program_Setup_Module::InitializeVyxClass();
     int runs = 0;
-    struct ZoneFromChannel : ProgramCommonSendView
-    {
-        void SendProgramCommon(int channel) override { Declaration_Module::CUR_Zone = 100 + channel; }
-    } standIn;
-    ViewRegistry::Register<ProgramCommonSendView>(standIn);
     QObject::connect(&ClockWin().PrgCOMM_snd(), &QTimer::timeout, [&runs] { ++runs; });
     ClockWin().PrgCOMM_snd().setInterval(5);   // a short period keeps the test quick
     for (int i = 0; i < 5; ++i)
-        ClockWin().PrgCOMM_snd().start();
-    Declaration_Module::CUR_CHANNEL = 7;
+        Sent_Module::Send_Edit_ProgCom_Later(7);
     for (int i = 0; i < 1000 && runs == 0; ++i)
         QTest::qWait(5);
     QTest::qWait(30);
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(Declaration_Module::CUR_Zone, 107);   // the channel current when it ran
+    const QStringList out = sent();
+    ASSERT_EQ(out.size(), 1);
+    // The common block of channel 7's edit buffer, as data.
+    EXPECT_TRUE(out[0].startsWith("F0 07 0F 00 02 00 00 07 00 00 01 ")) << out[0].toStdString();
 }
 
 // The grids keep the double-click window; the end of its timer is told to them.

@@ -79,27 +79,26 @@ TEST_F(OffLine, ZoneStripsFollowTheSetupsZones)
     Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).DATA
         = QByteArray("Grand Piano").leftJustified(200, '\0');
     Vyx_Program_Setup_Module::VyxOBJ()->Program(7).DATA = QByteArray("Strings").leftJustified(200, '\0');
-    QSignalSpy listed(&NOTIFY(), &Notify::setupZonesListed);
     const auto show = [](qint64 count, std::array<qint64, 5> values) {
-        Off_Line_Module::Show_Zones("Stack", count, [values](int) { return values; });
+        return Off_Line_Module::Show_Zones("Stack", count, [values](int) { return values; });
     };
     struct Case { const char *what; qint64 count; int last; int visible; };
     const Case cases[] = {{"no zones", 0, -1, 0}, {"one zone", 1, 0, 1}, {"sixteen", 16, 15, 16}, {"twenty", 20, 15, 16},
                           {"fewer again", 3, 2, 3}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        listed.clear();
-        show(c.count, zone(1030, 36, 60, 2));
+        const QStringList names = show(c.count, zone(1030, 36, 60, 2));
         int visible = 0;
         for (const auto &s : Off_Line_Module::ZoneSum)
             visible += s.Visible;
         EXPECT_EQ(visible, c.visible);
-        ASSERT_EQ(listed.count(), 1);
-        EXPECT_EQ(listed.at(0).at(2).toInt(), c.last);
-        const QStringList names = listed.at(0).at(1).toStringList();
-        ASSERT_EQ(names.size(), 16);
-        EXPECT_EQ(names[0], c.count ? "Grand Piano" : "");
-        EXPECT_EQ(names[15], c.count >= 16 ? "Grand Piano" : "");
+        // One name per zone shown, up to the last.
+        ASSERT_EQ(names.size(), c.last + 1);
+        if (c.count) {
+            EXPECT_EQ(names.first(), "Grand Piano");
+            EXPECT_EQ(names.last(), "Grand Piano");
+        }
+        EXPECT_EQ(Off_Line_Module::ZoneSum[15].Visible, c.count >= 16);
     }
     const Off_Line_Module::ZoneStrip &s = Off_Line_Module::ZoneSum[0];
     EXPECT_TRUE(s.Shown);
@@ -116,12 +115,9 @@ TEST_F(OffLine, ZoneStripsFollowTheSetupsZones)
 
 TEST_F(OffLine, SetupBufferWithoutZones)
 {
-    QSignalSpy listed(&NOTIFY(), &Notify::setupZonesListed);
     QSignalSpy edited(&NOTIFY(), &Notify::setupEditZonesShown);
     Program_Banks_Module::VyxSET->NoOfZones = 0;
     Off_Line_Module::SetV_SetupSum(*Program_Banks_Module::VyxSET);
-    ASSERT_EQ(listed.count(), 1);
-    EXPECT_EQ(listed.at(0).at(2).toInt(), -1);
     // The edit buffer's strips name its zones for the list mode; there are none.
     ASSERT_EQ(edited.count(), 1);
     EXPECT_EQ(edited.at(0).at(0).toString(), QString::fromLatin1(Program_Banks_Module::VyxSET->SetupName()));

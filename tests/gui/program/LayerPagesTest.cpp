@@ -401,19 +401,30 @@ TEST_F(LayerPages, PushesOnlyRedrawShownControls)
     EXPECT_EQ(alg->FindControl(200, 20), 301);
 }
 
-// A normal program's layout leaves the pedals in their start-up column and "Key Map 1" its range
+// Until a program comes the pedals stand in the LEDs' column; after a normal program, also one
+// after an organ program, a page made for it has them 22 pixels left; "Key Map 1" keeps its range
 // of key-map IDs.
-TEST_F(LayerPages, NormalLayoutKeepsTheStartUpPlaces)
+TEST_F(LayerPages, NormalLayoutMovesThePedalsLeft)
 {
-    auto layer = open<LRC_LayerCom>();
-    auto keys = open<LRC_KeyMap>();
+    Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = false;
+    auto before = open<LRC_LayerCom>();
+    EXPECT_EQ(before->FindControl(420, 65), -1);
+    EXPECT_EQ(before->FindControl(440, 65), 22);
+    Initialize_QMSLAY_STD();
+    auto normal = open<LRC_LayerCom>();
+    EXPECT_EQ(normal->FindControl(420, 65), 22);
+    EXPECT_EQ(normal->FindControl(420, 87), 23);
+    EXPECT_EQ(normal->FindControl(500, 65), -1);
+    EXPECT_EQ(normal->FindControl(440, 30), 21);  // "Opaque" keeps its column
     Initialize_QMSLAY_Qrn();
     Initialize_QMSLAY_STD();
-    EXPECT_EQ(layer->FindControl(440, 65), 22);
-    EXPECT_EQ(layer->FindControl(420, 65), -1);
+    auto again = open<LRC_LayerCom>();
+    EXPECT_EQ(again->FindControl(420, 65), 22);
+    EXPECT_EQ(again->Control(23)->Left, 412);
+    auto keys = open<LRC_KeyMap>();
     EXPECT_EQ(keys->Control(0)->Min, 0);
     EXPECT_EQ(keys->Control(0)->Max, 5120);
-    Initialize_QMSLAY_STD_OK = false;
+    Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = false;
 }
 
 // The LFO rates below zero are tempo-related note values; the header bar's velocities are

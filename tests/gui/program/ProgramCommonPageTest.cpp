@@ -92,7 +92,8 @@ std::vector<Shared> sharedLooks()
 }  // namespace
 
 // An organ program moves the shared controls onto the organ window's panels; a normal program
-// gives every one its start-up definition back, and a repeat touches nothing.
+// gives every one its start-up definition back, but for the pedals' place, and a repeat touches
+// nothing.
 TEST_F(ProgramCommonPage, SharedControlsFollowTheKindOfProgram)
 {
     const auto atStart = sharedLooks();
@@ -122,7 +123,11 @@ TEST_F(ProgramCommonPage, SharedControlsFollowTheKindOfProgram)
     APL_PrgCom(0, values);
     for (const Shared &s : atStart) {
         SCOPED_TRACE(testing::Message() << s.control->DomainType << " " << s.control->xIndex);
-        EXPECT_TRUE(lookOf(*s.control, s.relaid) == s.look);
+        Look look = s.look;
+        // "Sus Pedal" and "Sos Pedal" stand 22 pixels left of their start-up column.
+        if (s.control == QMSLAY[22].get() || s.control == QMSLAY[23].get())
+            look.left = 412;
+        EXPECT_TRUE(lookOf(*s.control, s.relaid) == look);
     }
     EXPECT_EQ(QMSCOM[37]->caption, "Pitch Bend Range Up");
     EXPECT_EQ(QMSLAY[76]->Left, 24);

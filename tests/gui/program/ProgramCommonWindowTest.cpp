@@ -17,6 +17,9 @@
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/CommonPages.h"
+#include "program/LayerSumCon.h"
+#include "program/Layer_Module.h"
+#include "controls/ButtonLayerClass.h"
 #include "program/PrgCOMM.h"
 #include "program/ProgramCommonHandlers.h"
 #include "program/ProgramCommonValues.h"
@@ -101,6 +104,24 @@ TEST_F(ProgramCommonWindow, FXSectionOnTheWindow)
     EXPECT_TRUE(opened.isEmpty());
     QTest::mouseClick(&fx, Qt::LeftButton, {}, QPoint(305, 22));
     EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 0, 0, 0 } }));
+}
+
+// A window opened after layers were soloed and muted shows their lights from the editor's record;
+// closed, it takes no more of them, and the record alone changes.
+TEST_F(ProgramCommonWindow, StripOpensWithTheSoloAndMuteLights)
+{
+    Layer_Module::SoloLayer(0, 2, 1);
+    Layer_Module::MuteLayer(0, 1, 2);
+    PrgCOMMWindow &w = PrgCOMM();
+    w.show();
+    LayerSumCon &strip = *w.LSUM();
+    EXPECT_EQ(strip.LYR(2)->Solo, 1);
+    EXPECT_EQ(strip.LYR(1)->Mute, 1);
+    EXPECT_EQ(strip.LYR(1)->Solo + strip.LYR(2)->Mute, 0);
+    w.close();
+    Layer_Module::MuteLayer(0, 3, 2);
+    EXPECT_EQ(strip.LYR(3)->Mute, 0);
+    EXPECT_EQ(Layer_Module::MuteL_ON[0][3], 1);
 }
 
 // The window's "Controls" button brings up the "Controls" window for the current channel.
