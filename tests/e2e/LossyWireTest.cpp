@@ -6,6 +6,7 @@
 #include "files/FileKinds.h"
 #include "files/Loader_Functions.h"
 #include "files/Vyx_File_Module.h"
+#include "objects/LoadedSetSend.h"
 #include "objects/Write_Module.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectKinds.h"
@@ -257,9 +258,8 @@ TEST_P(LossyWire, ADataFilesObjectsGoOutWhole)
 
     QElapsedTimer clock;
     clock.start();
-    Write_Module::SpoolProgram_ALL(loaded, 1100, 1100 + kPrograms - 1, false);
-    Write_Module::SpoolFXChain_ALL(loaded, 300, 300 + kPrograms - 1, false);
-    Write_Module::SpoolAlg_ALL(loaded, 2000, 2000 + kPrograms - 1, false);
+    // The data-file window's "Send All User Data".
+    EXPECT_EQ(LoadedSetSend::Send(loaded, LoadedSetSend::Command::AllUserData), 3 * kPrograms);
     ASSERT_TRUE(pumpUntil([] { return !Write_Module::SendSpoolON; }, kLimit_ms));
     report("data-file send of 72 objects", clock);
     settle();
