@@ -120,6 +120,5 @@ ParamShowing MasterDomain::Showing(int, int group, int) const
     default:
         break;
     }
-    // The FX allocation shows the instrument-set third state above what the user sets.
-    return { .text = text, .form = ParamShowing::Form::Plain, .beyondRange = group == 7 };
+    return { .text = text, .form = ParamShowing::Form::Plain };
 }

@@ -45,14 +45,9 @@ void MIDIInThruClass::Event_Read(const QList<QByteArray> &packets)
         if (kind == Kind::Control)
             if (auto *listener = ViewRegistry::Require<MidiListeners::EditorListener>("the thru controller"))
                 listener->ThruController(int(byteAt(packet, 1)));
+        // The send hands the player's controllers and program changes to the editor as well, so
+        // it follows them as it follows the instrument's own.
         MIDI_Module::Send_CC(action == Action::PassEcho, b, byteAt(packet, 1), byteAt(packet, 2));
-        // The player's controllers and program changes reach the editor as well as the instrument:
-        // the editor follows them as it follows the instrument's own.
-        const QByteArray block = MIDI_Module::ShortBlock(b, byteAt(packet, 1), byteAt(packet, 2));
-        if (kind == Kind::Control)
-            Vyx_MIDI_Module::Accept_CC(block);
-        else if (kind == Kind::Program)
-            Vyx_MIDI_Module::Accept_PC(block);
     }
 }
 

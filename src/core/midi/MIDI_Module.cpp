@@ -7,6 +7,7 @@
 #include "MIDI_OSX_Module.h"
 #include "MIDI_PC_Module.h"
 #include "OffLineNotice.h"
+#include "Vyx_MIDI_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Folders.h"
 #include "app/Global_Module.h"
@@ -57,6 +58,14 @@ void Send_CC(bool echo, int status, int data1, int data2)
             OffLineNotice::NotSent(QStringLiteral("no MIDI output device: short message %1 not sent")
                                        .arg(QString::fromLatin1(message.toHex(' ').toUpper())));
     }
+    // The editor follows its own controllers and program changes as it follows the instrument's,
+    // also when there was no port to send them to: the remembered banks, programs and controller
+    // values must be up to date before the caller goes on.
+    const int s = status & 0xFF;
+    if (s >= 0xB0 && s <= 0xBF)
+        Vyx_MIDI_Module::Accept_CC(ShortBlock(status, data1, data2));
+    else if (s >= 0xC0 && s <= 0xCF)
+        Vyx_MIDI_Module::Accept_PC(ShortBlock(status, data1, data2));
 }
 
 void POLL()

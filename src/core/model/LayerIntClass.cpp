@@ -152,11 +152,9 @@ void encode(uchar *img, const LayerMap::Row &r, qint64 v)
         b = uchar((b <= 184 ? v : v + 189) & 0xFF);
         break;
     case Field::OutGain:
-        // The byte before the gain carries its sign; an unchanged gain keeps both bytes.
-        if (signedByte(b) != v) {
-            b = uchar(v & 0xFF);
-            img[LayerMap::kSignByte] = v < 0 ? 0xFF : 0x00;
-        }
+        // The byte before the gain carries its sign, so the two read as one 16-bit number.
+        b = uchar(v & 0xFF);
+        img[LayerMap::kSignByte] = v < 0 ? 0xFF : 0x00;
         break;
     }
 }
@@ -195,6 +193,25 @@ void writeSlot(QByteArray &image, int slot, qint64 value)
     encode(img, *LayerMap::RowOf(kTimbreShift), value);
     encode(img, *LayerMap::RowOf(kXPose), xpose);
     encode(img, *LayerMap::RowOf(kPitchCoarse), coarse);
+}
+
+// The instrument takes these bytes whole from the editor: the bits no parameter of theirs covers
+// go out as 0, and the gain's high byte always carries the gain's sign.
+void writeWholeBytes(QByteArray &image)
+{
+    struct WholeByte
+    {
+        int byte;
+        uchar parameterBits;
+    };
+    static constexpr WholeByte kWholeBytes[] = {
+        { 220, 0x60 },  // "Pan Mode" in bits 5-6
+        { 275, 0x07 },  // "Out Main/Sub" and the two aux types in bits 0-2
+    };
+    auto *img = reinterpret_cast<uchar *>(image.data());
+    for (const WholeByte &w : kWholeBytes)
+        img[w.byte] &= w.parameterBits;
+    img[LayerMap::kSignByte] = signedByte(img[LayerMap::RowOf(323)->byte]) < 0 ? 0xFF : 0x00;
 }
 
 }  // namespace
@@ -328,6 +345,7 @@ QByteArray LayerIntClass::Collect_Layer(int n)
         Diagnostics::log(QStringLiteral("layer encoded without modulation rows: layer index %1").arg(n));
     if (validLayerIndex(n))
         encodeModulation(n);
+    writeWholeBytes(MLbL);
     MLbL[0] = char(LayerTag & 0xFF);
     return MLbL;
 }
@@ -344,7 +362,9 @@ void LayerIntClass::encodeModulation(int n)
             img[base + 1 + c] = uchar(row[c] & 0xFF);
         img[base + 1 + LayerMap::kBlockLastControl] = uchar(row[LayerMap::kBlockLastControl] & 0xFF);
         // Decoding shows the function through its display alias; several stored numbers share
-        // one alias, so the stored number stays unless the function was changed.
+        // one alias (every function the catalogue does not list shows as 60), so the stored
+        // number stays unless the function was changed: sending an untouched layer back must not
+        // swap its DSP functions for their aliases.
         const qint64 function = row[ModToVP_module::kFunctionColumn];
         if (Alg_Fun_Module::AlgFU(img[base]) != function)
             img[base] = uchar(function & 0xFF);

@@ -97,7 +97,7 @@ public:
     qint64 PAR_GET_BASE(qint64 parameter) const;
     void PAR_SET_FX(qint64 parameter, qint64 value);
     void PAR_GET_FX(qint64, qint64) const {}
-    void PAR_SET_Zone(qint64, qint64, qint64) {}
+    void PAR_SET_Zone(qint64 zone, qint64 parameter, qint64 value);
     qint64 PAR_GET_Zone(qint64, qint64) const { return 0; }
     void Zone_Insert(qint64 zone);
     void Zone_Delete(qint64 zone);

@@ -2,7 +2,10 @@
 
 #include "ObjSetupClass.h"
 
+#include "FXParameterBlock.h"
 #include "ImageBytes.h"
+#include "ModelSender.h"
+#include "SetupParameterSends.h"
 
 using namespace ImageBytes;
 
@@ -16,12 +19,14 @@ constexpr qint64 kZoneCountParameter = 26;
 
 void ObjSetupClass::PAR_SET_BASE(qint64 parameter, qint64 value)
 {
-    // The zone count changes only with the zones themselves.
+    // The zone count changes only with the zones themselves: written alone it would no longer
+    // match the zone area, and the image could not be read whole again.
     if (parameter < 0 || parameter >= kZoneCountParameter)
         return;
     // Parameters 22 and 24 live one byte further on, where 23 and 25 read them.
     const qint64 byte = (parameter == 22 || parameter == 24) ? parameter + 1 : parameter;
-    put(DATA, kBaseOffset + byte, value);
+    if (put(DATA, kBaseOffset + byte, value))
+        SetupParameterSends::Base(int(parameter), value);
 }
 
 qint64 ObjSetupClass::PAR_GET_BASE(qint64 parameter) const
@@ -36,21 +41,17 @@ void ObjSetupClass::PAR_SET_FX(qint64 p, qint64 v)
 {
     if (p < 0 || p >= kFXLength || DATA.size() < kZoneArea)
         return;
-    const qint64 b = kFXOffset + p;
-    if (p == 162 || p == 164) {
-        putWord(DATA, b, v);
-    } else if (p >= 34 && p <= 96) {
-        put(DATA, b, v < 0 ? 0xFF : 0);
-        put(DATA, b + 1, v < 0 ? 0xFF : v);
-    } else if (p >= 98 && p <= 160) {
-        put(DATA, b, 0);
-        put(DATA, b + 1, v);
-    } else if (p >= 189 && p <= 279) {
-        put(DATA, b - 1, v < 0 ? 0xFF : 0);
-        put(DATA, b, v < 0 ? v + 256 : v);
-    } else {
-        put(DATA, b, v);
-    }
+    QByteArray fx = DATA.mid(kFXOffset, kFXLength);
+    if (!FXParameterBlock::Store(fx, int(p), v))
+        return;
+    DATA.replace(kFXOffset, kFXLength, fx);
+    SetupParameterSends::FX(int(p), v);
+}
+
+void ObjSetupClass::PAR_SET_Zone(qint64 zone, qint64 parameter, qint64 value)
+{
+    // The live message of the setup pages: the image itself keeps its zones as they are.
+    SENDER().Send_NRPN_Setup_Zone(0, zone, parameter, value);
 }
 
 void ObjSetupClass::Zone_Insert(qint64 zone)

@@ -6,6 +6,7 @@
 #include "ModelSender.h"
 #include "Model_Module.h"
 #include "Program_Banks_Module.h"
+#include "SetupParameterSends.h"
 #include "Vyx_File_Records.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
@@ -154,21 +155,11 @@ std::optional<ModelSender::Parameter> VyxSetupClass::TempoMessage(int key, qint6
 
 void VyxSetupClass::UpdBase(int key, qint64 value)
 {
-    struct Row { int from; int to; int seg; int ins; int pagBase; };
-    // Page = key - pagBase within each range.
-    static constexpr Row kRows[] = {
-        {3, 5, 1, 0, 3}, {7, 9, 1, 1, 7}, {11, 13, 1, 2, 11}, {15, 15, 0, 0, 13},
-        {16, 21, 0, 0, 13}, {22, 22, 0, 0, 13}, {24, 24, 0, 0, 14},
-    };
     if (const std::optional<ModelSender::Parameter> tempo = TempoMessage(key, value)) {
         SENDER().Send_NRPN_Any(*tempo);
         return;
     }
-    for (const Row &r : kRows)
-        if (key >= r.from && key <= r.to)
-            return SENDER().Send_NRPN_SetB(r.seg, r.ins, key - r.pagBase, value);
-    // Segment 0, page 0 is a real base parameter: an unknown key must not land there.
-    Diagnostics::log(QStringLiteral("setup base key %1 has no parameter message: not sent").arg(key));
+    SetupParameterSends::Base(key, value);
 }
 
 void VyxSetupClass::UpdFX(int index, qint64 value)
@@ -177,20 +168,7 @@ void VyxSetupClass::UpdFX(int index, qint64 value)
         Diagnostics::log(QStringLiteral("setup FX byte %1 outside a block of %2 bytes").arg(index).arg(DAT_F.size()));
         return;
     }
-    if ((index >= 189 && index <= 279) || (index >= 282 && index <= 284)) {
-        // The EQ and compressor go out as the whole FX block, sent by the setup's EQ sender.
-        if (auto *pages = ViewRegistry::Require<ModelHooks::SetupPages>("the setup EQ sender"))
-            pages->SetupEQSender();
-        emit NOTIFY().setupEQChanged();
-        return;
-    }
-    const auto a = FXParameterBlock::AddressOf(index);
-    if (!a) {
-        Diagnostics::log(
-            QStringLiteral("setup FX byte %1 has no parameter message: kept, not sent").arg(index));
-        return;
-    }
-    SENDER().Send_NRPN_SetFX(a->seg, a->ins, a->pag, value);
+    SetupParameterSends::FX(index, value);
 }
 
 std::vector<SpoolItem> VyxSetupClass::SpoolItems(int id)

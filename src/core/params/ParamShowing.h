@@ -22,8 +22,6 @@ struct ParamShowing
     };
     Text text = Text::Vocabulary;
     Form form = Form::Plain;
-    // A value above the range shows as it is (the FX allocation's instrument-set third state).
-    bool beyondRange = false;
     // A drawbar control draws its bar as the value changes.
     bool drawbar = false;
     // A routing button shows its value as a face, without text.

@@ -95,10 +95,8 @@ void SetupDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 
 ParamShowing SetupDomain::Showing(int, int group, int) const
 {
-    // The FX allocation shows the instrument-set third state above what the user sets.
     return { .text = group == -1 ? ParamShowing::Text::Number : ParamShowing::Text::Vocabulary,
-        .form = ParamShowing::Form::Plain,
-        .beyondRange = group == 13 };
+        .form = ParamShowing::Form::Plain };
 }
 
 ParamMenu SetupDomain::Menu(int group, int number) const

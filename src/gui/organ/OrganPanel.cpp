@@ -14,6 +14,10 @@
 
 namespace {
 
+// The value no control shows: the next value given to a control is drawn whatever it is. The
+// value just below the one shown would not do, for that may be the very value that comes next.
+constexpr qint64 kNothingShown = -999;
+
 using OrganWindowRules::Panel;
 
 constexpr int kLayerDomain = 709;
@@ -160,7 +164,7 @@ void OrganPanel::AddGlass()
         if (spec_.panel == Panel::Perc && !c.Visible)
             continue;
         Global_Module::SetParamGlass(Pic, c);
-        c.nValue = c.mValue - 1;
+        c.nValue = kNothingShown;
     }
 }
 

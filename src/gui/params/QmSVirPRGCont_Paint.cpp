@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QScopeGuard>
 #include <cmath>
 #include <functional>
 
@@ -47,6 +48,11 @@ QImage SliderTrack(bool vertical, qint64 zone, qint64 extent, const std::functio
 
 void QmSVirPRGCont::Repaint()
 {
+    // A value below the range is held, not shown: the picture keeps the value shown last.
+    const qint64 held = mValue;
+    if (mValue < Min && nValue >= Min)
+        mValue = nValue;
+    const auto restore = qScopeGuard([this, held] { mValue = held; });
     switch (CntType) {
     case M::kValueField: ValueLab(ValueLabel); break;
     case M::kLed: PaintLed(); break;
@@ -93,7 +99,9 @@ void QmSVirPRGCont::PaintSlidV()
     });
     {
         QPainter s(&strip);
-        s.drawImage(int(1 + DownB), Snap(M::CapOffsetV(mValue, Max, Range) + 1 + double(DownB)), Pic("slidVPX"));
+        // A value above the range keeps the cap at the end of its track.
+        const qint64 v = std::min(mValue, Max);
+        s.drawImage(int(1 + DownB), Snap(M::CapOffsetV(v, Max, Range) + 1 + double(DownB)), Pic("slidVPX"));
     }
     QPainter p(&ImageQ);
     p.drawImage(int(KnLeft), int(KnTop), strip);
@@ -126,7 +134,8 @@ void QmSVirPRGCont::PaintSlidH()
     });
     {
         QPainter s(&strip);
-        s.drawImage(Snap(M::CapOffsetH(mValue, Min, Range) + 1 + double(DownB)), int(1 + DownB), Pic("slidHPX"));
+        const qint64 v = std::min(mValue, Max);
+        s.drawImage(Snap(M::CapOffsetH(v, Min, Range) + 1 + double(DownB)), int(1 + DownB), Pic("slidHPX"));
     }
     QPainter p(&ImageQ);
     p.drawImage(int(KnLeft), int(KnTop), strip);

@@ -34,10 +34,10 @@ std::optional<ParamShowing> QmSVirPRGCont::Showing() const
 
 void QmSVirPRGCont::SetValue(qint64 c1, qint64 c2, qint64 value)
 {
-    // A value outside the range is shown at the nearest end, never as a picture past it, unless
-    // the domain shows an instrument-set state above what the user sets.
+    // The value is kept as it came, whatever it is: one below the range (an unset -999) leaves
+    // the picture and text as they were, one above it is worded like any other.
     const std::optional<ParamShowing> showing = Showing();
-    mValue = showing && showing->beyondRange ? value : M::Clamp(value, Min, Max);
+    mValue = value;
     if (!showing) {
         // A value no core domain keeps (the virtual parameters) is only held.
         if (mValue >= Min && mValue != nValue)

@@ -20,6 +20,10 @@
 
 namespace {
 
+// The value no control shows: the next value given to a control is drawn whatever it is. The
+// value just below the one shown would not do, for that may be the very value that comes next.
+constexpr qint64 kNothingShown = -999;
+
 constexpr int kLayerDomain = 709;
 constexpr int kCommonDomain = 701;
 constexpr int kGlobalsParameter = 100;
@@ -317,7 +321,7 @@ void LayerPageCanvas::Punch(QSize size)
                 }
                 c.BackdropLaidLater = false;
                 c.SetCaption(c.caption);
-                c.nValue = c.mValue - 1;
+                c.nValue = kNothingShown;
             }
         built_ = size;
         return;
@@ -343,7 +347,7 @@ void LayerPageCanvas::Punch(QSize size)
             Global_Module::SetParamGlass(frame, c);
             // On a new backdrop the control draws its whole face again, switches included, at the
             // next drawing, not only when its value changes.
-            c.nValue = c.mValue - 1;
+            c.nValue = kNothingShown;
         }
     built_ = size;
     if (drawn) {

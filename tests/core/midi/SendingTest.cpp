@@ -102,15 +102,16 @@ TEST(MidiMessages, IdentityRequestAndSilenceAreBuiltAsValues)
     EXPECT_EQ(hexList(MIDI_Module::SilenceMessages()), silence);
 }
 
-// What the editor sends goes out as it is and is not taken as received: no controller value,
-// bank or program is followed from it, no drawbar moves, no program is selected.
-TEST_F(Sending, SentControllersAndProgramChangesReachTheOutputAndAreNotTakenAsReceived)
+// What the editor sends goes out as it is, and its controllers and program changes are followed
+// as the instrument's are: the remembered values, the drawbars, the sliders and the current program.
+TEST_F(Sending, SentControllersAndProgramChangesReachTheOutputAndAreFollowed)
 {
     using namespace Declaration_Module;
     TestViews().Set(OpenViews::QrnWin, true);
     TestViews().Set(OpenViews::CCSliders, true);
     QSignalSpy drawbars(&NOTIFY(), &Notify::organDrawbarChanged);
     QSignalSpy sliders(&NOTIFY(), &Notify::controllerSlidersFollow);
+    QSignalSpy selected(&NOTIFY(), &Notify::programSelected);
     struct Case
     {
         int status, d1, d2;
@@ -120,20 +121,46 @@ TEST_F(Sending, SentControllersAndProgramChangesReachTheOutputAndAreNotTakenAsRe
         { 0xBF, 7, 100, "BF 07 64" },
         { 0xB0, 12, 90, "B0 0C 5A" },
         { 0xB2, 32, 5, "B2 20 05" },
+        { 0xB0, 32, 1, "B0 20 01" },
         { 0xC0, 10, 0, "C0 0A" },
+        { 0xCF, 3, 0, "CF 03" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.wire);
         MIDI_Module::Send_CC(true, c.status, c.d1, c.d2);
         EXPECT_EQ(hexList(vyx->takeReceived()), QStringList { c.wire });
     }
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[15][7], 100);
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[0][12], 90);
+    EXPECT_EQ(Vyx_MIDI_Module::MIDI_bn[2], 5);
+    EXPECT_EQ(Vyx_MIDI_Module::MIDI_Pr[0], 10);
+    EXPECT_EQ(Vyx_MIDI_Module::MIDI_Pr[15], 3);
+    EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][72], 90);
+    EXPECT_EQ(drawbars.count(), 1);
+    EXPECT_EQ(sliders.count(), 2);
+    // Only the current channel's program is selected, from bank 1: 1 * 128 + 10.
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected[0][0].toInt(), 0);
+    EXPECT_EQ(selected[0][1].toInt(), 138);
+    EXPECT_EQ(CUR_Prg[0], 138);
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());  // following a send asks the instrument nothing
+}
+
+// Notes, pressure and bend go out and are not followed: they would play the editor's own routing.
+TEST_F(Sending, SentNotesPressureAndBendAreNotFollowed)
+{
+    TestViews().Set(OpenViews::VPiano, true);
+    QSignalSpy keys(&NOTIFY(), &Notify::virtualPianoKey);
+    QSignalSpy wheels(&NOTIFY(), &Notify::virtualPianoWheel);
+    for (int status : { 0xAF, 0xD0, 0x90, 0xE0 }) {
+        SCOPED_TRACE(status);
+        MIDI_Module::Send_CC(true, status, 7, 100);
+        EXPECT_EQ(vyx->takeReceived().size(), 1);
+    }
+    EXPECT_EQ(keys.count(), 0);
+    EXPECT_EQ(wheels.count(), 0);
     EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[15][7], 0);
-    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[0][12], 0);
-    EXPECT_EQ(Vyx_MIDI_Module::MIDI_bn[2], 0);
     EXPECT_EQ(Vyx_MIDI_Module::MIDI_Pr[0], 0);
-    EXPECT_EQ(drawbars.count(), 0);
-    EXPECT_EQ(sliders.count(), 0);
-    EXPECT_TRUE(vyx->takeReceived().isEmpty());  // no program asked for
 }
 
 TEST_F(Sending, EchoToTheVirtualOutputFollowsTheFlags)
@@ -193,7 +220,7 @@ TEST_F(Sending, WithoutAnyPortASendIsLoggedOnceAndNothingBreaks)
     MIDI_Module::POLL();
     MIDI_Module::Send_CC(true, 0xB1, 7, 90);
     EXPECT_EQ(hex(MIDI_Module::SysexSend), "F0 7E 7F 06 01 F7");
-    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[1][7], 0);  // what the editor sends is not taken as received
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[1][7], 90);  // followed also when nothing could be sent
     // One line for the stretch of off-line sends; the controller is counted in it.
     const QStringList log = Diagnostics::lines();
     ASSERT_EQ(log.size(), 1);

@@ -58,13 +58,13 @@ TEST_F(WindowsPorts, DevicesAreListedAndOpenedByIndex)
     EXPECT_EQ(MIDIPORT_IN_NAME[3], "C");  // older names stay beyond the count
 }
 
-TEST_F(WindowsPorts, SendsGoToTheOpenedOutputDeviceAndAreNotTakenAsReceived)
+TEST_F(WindowsPorts, SendsGoToTheOpenedOutputDeviceAndAreFollowedWithOrWithoutIt)
 {
     using namespace MIDI_Module;
     Send_sysex(true, bytes("F0 01 F7"));  // no device yet: logged, still kept
     EXPECT_EQ(hex(SysexSend), "F0 01 F7");
     Send_CC(true, 0xB0, 7, 99);
-    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[0][7], 0);  // sent, not received
+    EXPECT_EQ(Vyx_MIDI_Module::CC_DATA[0][7], 99);  // followed though no device took it
 
     MIDI_OUT_NUMBER = 0;
     MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
@@ -75,6 +75,7 @@ TEST_F(WindowsPorts, SendsGoToTheOpenedOutputDeviceAndAreNotTakenAsReceived)
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(hex(sent[0]), "F0 02 F7");
     EXPECT_EQ(hex(sent[1]), "C5 07");
+    EXPECT_EQ(Vyx_MIDI_Module::MIDI_Pr[5], 7);
     EXPECT_TRUE(backend->virtualSourceSent().isEmpty());  // no virtual ports here
 }
 

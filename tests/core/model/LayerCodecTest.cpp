@@ -186,6 +186,7 @@ TEST_F(LayerCodec, EncodesTheFieldsAsTheInstrumentStoresThem)
         {96, 10, {{43, 184}}, {{43, 10}}},  {96, 10, {{43, 185}}, {{43, 199}}},
         {101, -4, {{49, 250}}, {{49, 185}}},
         {323, -1, {}, {{222, 0xFF}, {223, 0xFF}}},  {323, 5, {{222, 0xFF}}, {{222, 0x00}, {223, 0x05}}},
+        {323, -1, {{222, 0x00}, {223, 0xFF}}, {{222, 0xFF}, {223, 0xFF}}},  // the sign goes out with an unchanged gain
         {277, 300, {}, {{276, 0x01}, {277, 0x2C}}},
         {300, 300, {{159, 0xFF}}, {{158, 0x01}, {159, 0xFF}, {160, 0x2C}}},
         {0, 0x1234, {}, {{142, 0x12}, {143, 0x34}}}, {1, 0xFFFF, {}, {{138, 0xFF}, {139, 0xFF}}},
@@ -197,12 +198,13 @@ TEST_F(LayerCodec, EncodesTheFieldsAsTheInstrumentStoresThem)
         {2, 12, {}, {{132, 12}}},  {218, -9, {}, {{148, 0xF7}}},
         {3, -2, {}, {{134, 0xFE}}},  {9, 200, {}, {{145, 200}}},
         {278, 0x7F, {{278, 0x00}}, {{278, 0x7F}}},  {292, 1, {{278, 0x00}}, {{278, 0x80}}},
-        {291, 1, {{275, 0xF8}}, {{275, 0xFC}}},
+        // Byte 275 goes out whole: bits 3-7 are 0.
+        {291, 1, {{275, 0xF8}}, {{275, 0x04}}},  {275, 1, {{275, 0xFE}}, {{275, 0x07}}},
         // The flag "XFade Sense" lives in bit 4 of byte 8 both ways; byte 7 keeps its bit 4.
         {85, 1, {{8, 0x00}, {7, 0x00}}, {{8, 0x10}, {7, 0x00}}},
         {85, 0, {{8, 0xFF}, {7, 0x10}}, {{8, 0xEF}, {7, 0x10}}},
-        // "Pan Mode" takes bits 5-6 of byte 220; the other bits stay.
-        {320, 2, {{220, 0x9F}}, {{220, 0xDF}}},
+        // "Pan Mode" is written as the whole byte 220, value x 32: bits 0-4 and 7 become 0.
+        {320, 2, {{220, 0x9F}}, {{220, 0x40}}},  {320, 3, {{220, 0xFF}}, {{220, 0x60}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "slot " << c.slot << " value " << c.value);
@@ -238,7 +240,9 @@ TEST_F(LayerCodec, EncodingKeepsStoredBitsNextToTheFlags)
     EXPECT_EQ(out.mid(14, 2), image.mid(14, 2));
 }
 
-TEST_F(LayerCodec, DecodeThenEncodeLeavesEveryByteAlone)
+// Decoding then encoding changes only the bytes the instrument takes whole: 220 keeps its "Pan
+// Mode" bits 5-6, 275 its three flags in bits 0-2, and 222 becomes the sign of the gain in 223.
+TEST_F(LayerCodec, DecodeThenEncodeLeavesEveryByteAloneButTheWholeOnes)
 {
     std::vector<QByteArray> corpus = {filled(0x00), filled(0xFF), filled(0x80), filled(0x7F), filled(0x55),
                                       filled(0xAA)};
@@ -246,9 +250,13 @@ TEST_F(LayerCodec, DecodeThenEncodeLeavesEveryByteAlone)
         corpus.push_back(randomImage(seed));
     for (const QByteArray &image : corpus) {
         SCOPED_TRACE(hex(image.left(16)));
+        QByteArray expected = image;
+        expected[220] = char(at(image, 220) & 0x60);
+        expected[275] = char(at(image, 275) & 0x07);
+        expected[222] = char(at(image, 223) >= 0x80 ? 0xFF : 0x00);
         LayerIntClass layer;
         layer.SETLayer(9, image);
-        EXPECT_EQ(hex(layer.Collect_Layer(9)), hex(image));
+        EXPECT_EQ(hex(layer.Collect_Layer(9)), hex(expected));
     }
 }
 

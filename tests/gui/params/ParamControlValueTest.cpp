@@ -64,15 +64,25 @@ TEST_F(ParamControlTest, ImageXAppliesTheStoredValueAndDrawsOnlyChanges)
     knob.ImageX(2, 3);
     EXPECT_EQ(layer.labels, 2);
 
-    // values outside the range are shown at its ends
+    // A value above the range is worded like any other; the knob stops at its end.
     layer.values[20] = 300;
     knob.ImageX(2, 3);
-    EXPECT_EQ(knob.mValue, 127);
-    EXPECT_EQ(knob.ValueLabel, "127 u");
+    EXPECT_EQ(knob.mValue, 300);
+    EXPECT_EQ(knob.ValueLabel, "300 u");
+    EXPECT_EQ(knob.KnobIndex, 64);
+    // One below it is kept, and picture and text stay as they were.
+    const int worded = layer.labels;
     layer.values[20] = -999;
     knob.ImageX(2, 3);
-    EXPECT_EQ(knob.mValue, 0);
+    EXPECT_EQ(knob.mValue, -999);
+    EXPECT_EQ(knob.nValue, 300);
+    EXPECT_EQ(knob.KnobIndex, 64);   // the knob's picture stays at the value shown
+    EXPECT_EQ(knob.ValueLabel, "300 u");
+    EXPECT_EQ(layer.labels, worded);
+    layer.values[20] = 0;   // the range's own end is shown again
+    knob.ImageX(2, 3);
     EXPECT_EQ(knob.KnobIndex, 0);
+    EXPECT_EQ(knob.ValueLabel, "0 u");
     EXPECT_TRUE(layer.calls.isEmpty());   // showing a value reports nothing
 }
 

@@ -71,9 +71,10 @@ TEST_F(PageCanvas, ZonePageFromItsTable)
     wheel(page, centre(curve), -120);
     wheel(page, centre(curve), -120);
     EXPECT_EQ(changed.count(), 4);
-    EXPECT_EQ(New_SetupModule::STP_PAR[3][36], 3);  // from the range's foot 1
-    wheel(page, centre(curve), 120);
+    // From the stored 0 below the range: the first step reaches its foot 1, the next 2.
     EXPECT_EQ(New_SetupModule::STP_PAR[3][36], 2);
+    wheel(page, centre(curve), 120);
+    EXPECT_EQ(New_SetupModule::STP_PAR[3][36], 1);
     EXPECT_EQ(page.Focused()->xIndex, 21);
 
     // A click on a switch's light toggles it and takes the focus.

@@ -13,6 +13,11 @@ inline QByteArray layerImage(const QByteArray &name, int seed)
     QByteArray layer(ObjProgramClass::kLayerLength, '\0');
     for (int i = 0; i < 280; ++i)
         layer[i] = char((i * 7 + seed) & 0x7F);
+    // As the instrument keeps a layer: bytes 220 and 275 hold only their parameters' bits, and
+    // byte 222 the sign of the gain in byte 223, which is below 80h here.
+    layer[220] = char(layer[220] & 0x60);
+    layer[275] = char(layer[275] & 0x07);
+    layer[222] = 0;
     layer.replace(290, 20, name.leftJustified(20, '\0', true));
     return layer;
 }
