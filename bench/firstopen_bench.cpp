@@ -1,10 +1,11 @@
 // The first open of a window after start-up, up to its first paint, against the 16 ms of one frame:
-// the layer editor, the layer mixer, the whole-instrument data window and the channel mixer over a
-// full data folder. Only the first open of a process makes the pictures, fonts and paint engines
-// every later window shares, so each round is a fresh process of this program (started with
-// --first-open=NAME) with a fresh home folder: the editor started as a user starts it, its main
-// window shown and painted, then the window opened and the time to its first paint printed. The
-// median of the rounds is set against the goal; the range is reported beside it.
+// the layer editor, the layer mixer, the whole-instrument data window (over an empty and a full
+// data folder) and the channel mixer over a full data folder. Only the first open of a process
+// makes the pictures, fonts and paint engines every later window shares, so each round is a fresh
+// process of this program (started with --first-open=NAME) with a fresh home folder: the editor
+// started as a user starts it, its main window shown and painted, then the window opened and the
+// time to its first paint printed. The median of the rounds is set against the goal; the range is
+// reported beside it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -96,6 +97,12 @@ const Window kWindows[] = {
             w.show();
             return static_cast<QWidget *>(&w);
         } },
+    { "data-window-full-folder", true,
+        [] {
+            Vyx_LoaderWin &w = Vyx_Loader();
+            w.show();
+            return static_cast<QWidget *>(&w);
+        } },
     { "mixer-full-folder", true,
         [] {
             MixerP_showMe();
@@ -173,6 +180,9 @@ void BM_FirstOpen(benchmark::State &state, const char *name)
 BENCHMARK_CAPTURE(BM_FirstOpen, LayerEditor, "layer-editor")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstOpen, LayerMixer, "layer-mixer")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstOpen, DataWindow, "data-window")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstOpen, DataWindowWithAFullDataFolder, "data-window-full-folder")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstOpen, MixerWithAFullDataFolder, "mixer-full-folder")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QtMath>
+#include <iterator>
 
 namespace MixerPictures {
 
@@ -69,31 +70,65 @@ QImage outButton(const char *text, bool lit, bool down)
     return img;
 }
 
+struct KnobColours
+{
+    QColor cap, pointer;
+};
+
+// The cap every frame of a knob shows, drawn once for its whole film.
+QImage knobCap(QColor cap)
+{
+    QImage capPicture = blank(51, 50);
+    QPainter c(&capPicture);
+    c.setRenderHint(QPainter::Antialiasing);
+    c.setPen(QColor(0x0A, 0x0A, 0x0A));
+    c.setBrush(cap);
+    c.drawEllipse(QPointF(25, 22), 16, 16);
+    return capPicture;
+}
+
+// Frame f of a knob drawn into p with its cell's left edge at x: the cap, then the pointer.
+void drawKnobFrame(QPainter &p, int x, const QImage &cap, QColor pointer, int f)
+{
+    const QPointF c(x + 25, 22);
+    p.drawImage(x, 0, cap);
+    const double angle = qDegreesToRadians(235.0 - 290.0 * f / 64.0);
+    p.setPen(QPen(pointer, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c + QPointF(5 * std::cos(angle), -5 * std::sin(angle)),
+        c + QPointF(14 * std::cos(angle), -14 * std::sin(angle)));
+}
+
 // 65 frames of a knob turning through 290 degrees, 51 pixels apart.
-QImage knobFilm(QColor cap, QColor pointer)
+QImage knobFilm(KnobColours colours)
 {
     // Every frame has the same cap at the same place in its cell: it is drawn once and copied into
     // each cell (whole pixels apart, onto a clear picture, so each copy is the cap as drawn there).
-    QImage capPicture = blank(51, 50);
-    {
-        QPainter c(&capPicture);
-        c.setRenderHint(QPainter::Antialiasing);
-        c.setPen(QColor(0x0A, 0x0A, 0x0A));
-        c.setBrush(cap);
-        c.drawEllipse(QPointF(25, 22), 16, 16);
-    }
+    const QImage cap = knobCap(colours.cap);
     QImage img = blank(51 * 65, 50);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    for (int f = 0; f < 65; ++f) {
-        const QPointF c(51 * f + 25, 22);
-        p.drawImage(51 * f, 0, capPicture);
-        const double angle = qDegreesToRadians(235.0 - 290.0 * f / 64.0);
-        p.setPen(QPen(pointer, 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(c + QPointF(5 * std::cos(angle), -5 * std::sin(angle)),
-            c + QPointF(14 * std::cos(angle), -14 * std::sin(angle)));
-    }
+    for (int f = 0; f < 65; ++f)
+        drawKnobFrame(p, 51 * f, cap, colours.pointer, f);
     return img;
+}
+
+struct Knob
+{
+    const char *name;
+    KnobColours colours;
+};
+const Knob kKnobs[] = {
+    { "Knob_Halvorne_Filmstrip", { QColor(0x50, 0x54, 0x5A), QColor(0xF0, 0xF0, 0xF0) } },
+    { "Knob_H_film", { QColor(0x2E, 0x46, 0x5A), QColor(0xFF, 0xC2, 0x00) } },
+    { "Knob_H_Pan_film", { QColor(0x46, 0x3A, 0x2E), QColor(0xDD, 0xF8, 0xF8) } },
+};
+
+const Knob *knobNamed(const QString &name)
+{
+    for (const Knob &k : kKnobs)
+        if (name == QLatin1String(k.name))
+            return &k;
+    return nullptr;
 }
 
 QImage sliderArea()
@@ -174,10 +209,6 @@ QImage Draw(const QString &name)
         { "MixerOUTP0", [] { return outButton("PRE", false, false); } },
         { "MixerOUTP1", [] { return outButton("PST", true, false); } },
         { "MixerOUTP2", [] { return outButton("P", false, true); } },
-        { "Knob_Halvorne_Filmstrip",
-            [] { return knobFilm(QColor(0x50, 0x54, 0x5A), QColor(0xF0, 0xF0, 0xF0)); } },
-        { "Knob_H_film", [] { return knobFilm(QColor(0x2E, 0x46, 0x5A), QColor(0xFF, 0xC2, 0x00)); } },
-        { "Knob_H_Pan_film", [] { return knobFilm(QColor(0x46, 0x3A, 0x2E), QColor(0xDD, 0xF8, 0xF8)); } },
         { "Suv_Area", sliderArea },
         { "Suv_Thumb", sliderThumb },
         { "MixLab", programLabel },
@@ -187,7 +218,26 @@ QImage Draw(const QString &name)
     for (const Maker &m : kMakers)
         if (name == QLatin1String(m.name))
             return m.make();
+    if (const Knob *k = knobNamed(name))
+        return knobFilm(k->colours);
     return {};
+}
+
+QImage DrawKnobFrame(const QString &film, int frame)
+{
+    const Knob *k = knobNamed(film);
+    if (!k || frame < 0 || frame >= kKnobFrames)
+        return {};
+    // The cap of a film is the same in every frame: one cap a film serves every frame drawn alone.
+    static QImage caps[std::size(kKnobs)];
+    QImage &cap = caps[k - kKnobs];
+    if (cap.isNull())
+        cap = knobCap(k->colours.cap);
+    QImage img = blank(51, 50);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawKnobFrame(p, 0, cap, k->colours.pointer, frame);
+    return img;
 }
 
 }  // namespace MixerPictures

@@ -10,4 +10,9 @@ namespace MixerPictures {
 // A null image for a name that is not one of the mixer's.
 QImage Draw(const QString &name);
 
+constexpr int kKnobFrames = 65;
+// One frame of a knob film, as its cell in the whole film shows it; a null image for a name that
+// is not one of the mixer's knob films or a frame outside 0-64.
+QImage DrawKnobFrame(const QString &film, int frame);
+
 }  // namespace MixerPictures

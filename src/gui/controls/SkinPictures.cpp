@@ -1,11 +1,13 @@
 #include "SkinPictures.h"
 
+#include <QDir>
 #include <QHash>
 #include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSet>
 #include <algorithm>
 
 #include "app/Folders.h"
@@ -352,11 +354,39 @@ QHash<QString, QImage> &cache()
     return pictures;
 }
 
+// The files of the skins folder, listed once a folder: a window's first paint asks for dozens of
+// pictures the folder mostly does not hold, and a failed read costs more than a look in the list.
+struct SkinFiles
+{
+    QString folder;
+    QSet<QString> names;
+    bool listed = false;
+};
+
+SkinFiles &skinFiles()
+{
+    static SkinFiles files;
+    return files;
+}
+
+// The path of a picture's file in the skins folder, or an empty string when the folder has none.
+QString skinFile(const QString &name)
+{
+    SkinFiles &files = skinFiles();
+    const QString folder = Folders::resources() + QStringLiteral("/skins/");
+    if (!files.listed || files.folder != folder) {
+        const QStringList names = QDir(folder).entryList(QDir::Files);
+        files = { folder, QSet<QString>(names.begin(), names.end()), true };
+    }
+    const QString file = FileName(name);
+    return files.names.contains(file) ? folder + file : QString();
+}
+
 QImage load(const QString &name)
 {
-    QImage fromFile(Folders::resources() + QStringLiteral("/skins/") + FileName(name));
-    if (!fromFile.isNull())
-        return fromFile.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (const QString file = skinFile(name); !file.isEmpty())
+        if (QImage fromFile(file); !fromFile.isNull())
+            return fromFile.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (const Drawn &d : kDrawn)
         if (name == QLatin1String(d.name))
             return d.make();
@@ -382,6 +412,25 @@ const QImage &Get(const QString &name)
     return *it;
 }
 
-void Reset() { cache().clear(); }
+const QImage &Frame(const QString &name, int frame, const QRect &cell)
+{
+    const QString key = name + QLatin1Char('#') + QString::number(frame);
+    auto it = cache().find(key);
+    if (it != cache().end())
+        return *it;
+    QImage made;
+    // A film already whole, or one a skin file gives, is cut; a drawn one draws the one frame.
+    if (!cache().contains(name) && skinFile(name).isEmpty())
+        made = MixerPictures::DrawKnobFrame(name, frame).copy(QRect(QPoint(0, 0), cell.size()));
+    if (made.isNull())
+        made = Get(name).copy(cell);
+    return *cache().insert(key, made);
+}
+
+void Reset()
+{
+    cache().clear();
+    skinFiles() = {};
+}
 
 }  // namespace SkinPictures

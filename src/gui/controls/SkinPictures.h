@@ -11,6 +11,11 @@ namespace SkinPictures {
 
 const QImage &Get(const QString &name);
 
+// Frame `frame` of a film-strip picture, which stands at `cell` in the whole film. A drawn knob
+// film makes only the frames asked for, each kept once made (a window's first paint shows a few of
+// them); a film read from a file, or any other picture, gives the cell copied out of the whole.
+const QImage &Frame(const QString &name, int frame, const QRect &cell);
+
 // The file a picture is read from: its name plus ".bmp", "LCD_pic.jpg" for the LCD.
 QString FileName(const QString &name);
 

@@ -1,5 +1,6 @@
 #include "MixComp.h"
 
+#include <QHash>
 #include <QPainter>
 #include <stdexcept>
 
@@ -64,8 +65,10 @@ QString chainName(qint64 id)
 
 }  // namespace
 
+// Sixteen strips open at once, each set to its channel as it is made: a strip makes its controls
+// and takes their values only as it is first painted (or a control of it is asked for), once.
 MixComp::MixComp(QWidget *parent)
-    : ParamPageCanvas(kCommonDomain, kStripPlaces, parent)
+    : ParamPageCanvas(kCommonDomain, kStripPlaces, parent, Deferred {})
 {
     SetPointerRules({ .strictFirst = true,
         .wheelAtLastMove = true,
@@ -73,9 +76,13 @@ MixComp::MixComp(QWidget *parent)
         .contextualPress = false });
     SetPressFocuses(false);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void MixComp::ControlsMade()
+{
     // The strip's travel: the sends to 100, the slider's thumb zone and scale as the strip draws it.
     for (const MixerStrip::Control &c : MixerStrip::kStrip) {
-        QmSVirPRGCont *control = At(c.index);
+        QmSVirPRGCont *control = Held(c.index);
         if (!control || c.kind == MixerStrip::kClick)
             continue;
         control->SetMinMax(c.min, c.max);
@@ -168,8 +175,9 @@ void MixComp::PaintFace(QPainter &g, QmSVirPRGCont &control)
     default: {  // the knobs
         static const char *const kFilms[] = { "Knob_Halvorne_Filmstrip", "Knob_H_film", "Knob_H_Pan_film" };
         const int frame = MixerStrip::GetValueK(i, MixerStrip::Clamp(i, v));
-        g.drawImage(QPoint(c.left, c.top), pic(kFilms[c.knobType]),
-            QRect(MixerStrip::kFramePitch * frame, 0, MixerStrip::kFrameSize, MixerStrip::kFrameSize));
+        g.drawImage(c.left, c.top,
+            SkinPictures::Frame(QString::fromLatin1(kFilms[c.knobType]), frame,
+                QRect(MixerStrip::kFramePitch * frame, 0, MixerStrip::kFrameSize, MixerStrip::kFrameSize)));
         const int sendType = MixerStrip::SendTypeOf(i);
         ValueCaption(g, 2, c.top + 46,
             MixerStrip::CaptionText(c.captionKind, v, sendType ? CommonValue(sendType) : 0));
@@ -182,12 +190,20 @@ void MixComp::ValueCaption(QPainter &g, int x, int y, const QString &text) const
 {
     g.save();
     g.fillRect(x, y, 54, 11, QColor(0x0F, 0x14, 0x17));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(10);
+    static const QFont font = [] {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(10);
+        return f;
+    }();
     g.setFont(font);
     g.setPen(QColor(0xEE, 0xEE, 0xEE));
     g.setClipRect(x, y, 54, 11);
-    const qreal w = g.fontMetrics().horizontalAdvance(text);
+    // Sixteen strips show the same few value texts: each text is measured once.
+    static QHash<QString, qreal> widths;
+    auto known = widths.constFind(text);
+    if (known == widths.constEnd())
+        known = widths.insert(text, g.fontMetrics().horizontalAdvance(text));
+    const qreal w = *known;
     g.drawText(QPointF(x + (54 - w) / 2, y + 11), text);
     g.restore();
 }

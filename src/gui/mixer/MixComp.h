@@ -24,6 +24,11 @@ public:
     bool SendParameter(int parameter, qint64 value);
 
 protected:
+    void ControlsMade() override;
+    // The strip draws every face from the channel's values: the controls' own pictures are never
+    // shown, so they are neither laid nor painted ahead of the first paint.
+    bool FacesShowControls() const override { return false; }
+    bool LaysBackdrop(const ParamPlace &) const override { return true; }
     void PaintBackdrop(QPainter &g) override;
     void PaintFace(QPainter &g, QmSVirPRGCont &control) override;
     void Pressed(int index, bool pressed) override;

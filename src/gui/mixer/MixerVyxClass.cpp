@@ -120,6 +120,8 @@ MixerVyxClass::MixerVyxClass(QWidget *parent)
 {
     setObjectName(QStringLiteral("Mix"));
     setFocusPolicy(Qt::NoFocus);
+    // Its paint fills all of it, so the window under it need not paint there first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
     Event_Open();
 }

@@ -34,6 +34,8 @@ MixerPWindow::MixerPWindow(QWidget *parent)
     setMaximumSize(MixerVyxClass::kWidth, MixerVyxClass::kHeight);
     resize(984, 688);
     setFocusPolicy(Qt::StrongFocus);
+    // The window paints the whole of itself (and the mixer covers it): no background fill first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     mix_ = new MixerVyxClass(this);
     mix_->setGeometry(0, 0, MixerVyxClass::kWidth, MixerVyxClass::kHeight);
     // Event_Open

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <utility>
@@ -255,7 +256,13 @@ void ParamPageCanvas::RefreshParameter(int domain, int number)
 void ParamPageCanvas::paintEvent(QPaintEvent *event)
 {
     paintArea_ = event->rect();
-    Ready();
+    if (pending_ && !FacesShowControls()) {
+        if (unbuilt_)
+            makeControls();
+        QTimer::singleShot(0, this, [this] { Ready(); });
+    } else {
+        Ready();
+    }
     Follow();
     // Over an opaque backdrop the page shows in place what the picture would, pixel for pixel,
     // while each of its pixels stands for whole device pixels.

@@ -123,6 +123,10 @@ protected:
     virtual void ControlsMade() { }
     // What a deferred page does as it becomes ready, before it takes its values.
     virtual void Prepare() { }
+    // Whether the page's paint shows what its controls hold (their pictures and texts). A deferred
+    // page whose faces come from elsewhere is painted with its controls made but not yet holding
+    // values, and takes them right after that first paint, or as soon as a control is asked for.
+    virtual bool FacesShowControls() const { return true; }
     // A control by index, for the page's own setting up: a pending page stays pending.
     QmSVirPRGCont *Held(int index) const;
 

@@ -121,6 +121,29 @@ TEST(Theme, MissingPictureFallsBackToAPlainOne)
     EXPECT_EQ(SkinPictures::Get(QStringLiteral("uOct127")).size(), QSize(269, 18));
 }
 
+// A knob frame asked for alone is pixel for pixel the cell the whole film shows, whether the film
+// was made before or not, and the first, middle and last frames all turn the pointer.
+TEST(Theme, KnobFramesAreTheFilmsCells)
+{
+    for (const char *film : { "Knob_Halvorne_Filmstrip", "Knob_H_film", "Knob_H_Pan_film" }) {
+        const QString name = QString::fromLatin1(film);
+        for (bool filmFirst : { false, true }) {
+            SkinPictures::Reset();
+            if (filmFirst)
+                SkinPictures::Get(name);
+            for (int frame : { 0, 1, 32, 63, 64 }) {
+                const QRect cell(51 * frame, 0, 50, 50);
+                const QImage alone = SkinPictures::Frame(name, frame, cell);
+                EXPECT_EQ(alone, SkinPictures::Get(name).copy(cell)) << film << " frame " << frame;
+                EXPECT_EQ(alone.size(), QSize(50, 50));
+            }
+        }
+        EXPECT_NE(SkinPictures::Frame(name, 0, QRect(0, 0, 50, 50)),
+            SkinPictures::Frame(name, 64, QRect(51 * 64, 0, 50, 50)));
+    }
+    SkinPictures::Reset();
+}
+
 TEST(SkinFrames, CornersEdgesAndParts)
 {
     const QImage &tl = SkinPictures::Get(QStringLiteral("MVPanelTL"));
