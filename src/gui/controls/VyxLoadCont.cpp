@@ -5,12 +5,17 @@
 
 void VyxLoadCont::Event_Open()
 {
+    Empty();
+    ROM_Obj_Module::Initialize_ROM_Obj();
+}
+
+void VyxLoadCont::Empty()
+{
     VyxmOBJ = std::make_unique<VyxClass>();
     Loaded = false;
     SAX = {};
     DepRows.clear();
     mSetID = mPrgID = mAlgID = 0;
-    ROM_Obj_Module::Initialize_ROM_Obj();
 }
 
 void VyxLoadCont::Event_Close()

@@ -26,6 +26,9 @@ public:
 
     // A new, empty object set, and the factory set built when it is not yet.
     void Event_Open();
+    // A new, empty object set alone: what the window needs before a file comes, as only a file's
+    // load compares objects with the factory set.
+    void Empty();
     // Everything of the closed window goes: the object set and the arrangement.
     void Event_Close();
     // The arranged setup with what it uses as a setup arrangement file: through the save dialog

@@ -258,7 +258,9 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *> { dependList_, setLab_, buttonO_, disList_ })
         w->hide();
 
-    VyxPrgC().Event_Open();
+    // The factory set is built by the first file's load, which alone compares with it, so that
+    // the window opens within a frame of the click.
+    VyxPrgC().Empty();
 }
 
 Vyx_LoaderWin::~Vyx_LoaderWin()
