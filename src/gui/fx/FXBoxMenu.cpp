@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "FXMenuRows.h"
 #include "controls/PopupMenu.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/New_FXModuleSlots.h"
@@ -15,15 +16,7 @@ void PopUpFXChainBev(const QString &name, qint64 chain, qint64 box, const QPoint
     const int boxes = buffer ? buffer->NoOfBoxes() : 0;
     QMenu menu;
     menu.setObjectName(QStringLiteral("PopUpFXChainBev"));
-    for (const FX_menu_Module::BoxMenuRow &row : FX_menu_Module::BoxMenuRows(name, box, boxes)) {
-        if (row.item == FX_menu_Module::BoxItem::Separator) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction *action = menu.addAction(row.caption);
-        action->setEnabled(row.enabled);
-        action->setData(int(row.item));
-    }
+    AddFXMenuRows(menu, FX_menu_Module::BoxMenuRows(name, box, boxes), FX_menu_Module::BoxItem::Separator);
     const QAction *chosen = PopupMenu::exec(menu, at);
     if (!chosen)
         return;

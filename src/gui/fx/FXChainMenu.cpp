@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "FXMenuRows.h"
 #include "controls/PopupMenu.h"
 #include "files/Vyx_File_Module.h"
 #include "fx/FX_Module.h"
@@ -60,16 +61,8 @@ void PopUpChain(qint64 context, qint64 box, const QPoint &at)
     const FXChainClass *buffer = New_FXModule::ChainAt(context);
     QMenu menu;
     menu.setObjectName(QStringLiteral("PopFX_Chain"));
-    for (const FX_menu_Module::ChainMenuRow &row :
-        FX_menu_Module::ChainMenuRows(buffer ? buffer->NoOfBoxes() : 0)) {
-        if (row.item == FX_menu_Module::ChainItem::Separator) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction *action = menu.addAction(row.caption);
-        action->setEnabled(row.enabled);
-        action->setData(int(row.item));
-    }
+    AddFXMenuRows(menu, FX_menu_Module::ChainMenuRows(buffer ? buffer->NoOfBoxes() : 0),
+        FX_menu_Module::ChainItem::Separator);
     if (const QAction *chosen = PopupMenu::exec(menu, at))
         run(FX_menu_Module::ChainItem(chosen->data().toInt()), context, box);
 }
