@@ -30,6 +30,7 @@
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimAlgorithmStore.h"
 #include "controls/SingleWindows.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ const QByteArray kOneBox = bytes("00 02 02 02 00 0A 00 0A 00 0A 00 0A 00 08 00 0
 
 void screenshot(const QImage &image, const QString &name)
 {
-    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    const QString dir = ScreenshotDir();
     QDir().mkpath(dir);
     image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

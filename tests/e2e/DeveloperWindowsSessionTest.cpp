@@ -17,12 +17,13 @@
 #include "model/VyxProgClass.h"
 #include "program/OrganValues.h"
 #include "program/ProgramCommonValues.h"
+#include "Screenshots.h"
 
 namespace {
 
 void screenshot(QWidget &w, const QString &item)
 {
-    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    const QString dir = ScreenshotDir();
     QDir().mkpath(dir);
     w.grab().save(dir + QStringLiteral("/debug_menu_") + item + QStringLiteral(".png"));
 }

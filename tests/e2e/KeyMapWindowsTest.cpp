@@ -24,13 +24,14 @@
 #include "program/LayerSumCon.h"
 #include "program/PrgCOMM.h"
 #include "controls/SingleWindows.h"
+#include "Screenshots.h"
 
 namespace {
 
 void screenshot(QWidget &w, const char *name)
 {
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+    QDir().mkpath(ScreenshotDir());
+    w.grab().save((ScreenshotDir() + QStringLiteral("/%1.png")).arg(QLatin1String(name)));
 }
 
 QByteArray keyMap(const char *name)

@@ -11,6 +11,7 @@
 #include "app/Declaration_Module.h"
 #include "program/Layer_Module.h"
 #include "sim/SimLayerMute.h"
+#include "Screenshots.h"
 
 // A session for the windows with one row per layer (the layer mixer, the layer overview and its
 // matrix): channel 1 and layer 1 current, no layer soloed or muted, the instrument's solo and mute
@@ -62,7 +63,7 @@ protected:
 
     static void screenshot(QWidget &w, const char *name)
     {
-        const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+        const QString dir = ScreenshotDir();
         QDir().mkpath(dir);
         w.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
     }

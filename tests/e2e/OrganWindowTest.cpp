@@ -42,6 +42,7 @@
 #include "protocol/Master_Module.h"
 #include "protocol/ObjectKinds.h"
 #include "sim/SimOrgan.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ using Panel = OrganWindowRules::Panel;
 
 void screenshot(QWidget &w, const char *name)
 {
-    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    const QString dir = ScreenshotDir();
     QDir().mkpath(dir);
     w.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/AboutWin.h"
+#include "Screenshots.h"
 
 // Saves a window's picture in the screenshots folder under `name`. What moves by the clock is
 // first put at its start and held there, so that every run photographs the same picture: the
@@ -14,6 +15,6 @@ inline void Photograph(QWidget &w, const QString &name)
         about->g3 = 0;
         about->Timer2_Action();
     }
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+    QDir().mkpath(ScreenshotDir());
+    w.grab().save((ScreenshotDir() + QStringLiteral("/")) + name + QStringLiteral(".png"));
 }

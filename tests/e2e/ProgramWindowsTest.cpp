@@ -50,12 +50,13 @@
 #include "sim/SimLayerMute.h"
 #include "vpt/ModEditCont.h"
 #include <QMenu>
+#include "Screenshots.h"
 
 namespace {
 
 void screenshot(QWidget &w, const char *name)
 {
-    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    const QString dir = ScreenshotDir();
     QDir().mkpath(dir);
     w.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }

@@ -16,6 +16,7 @@
 #include "templatekit/TKitCon.h"
 #include "templatekit/TKitProp.h"
 #include "templatekit/TKitWindow.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(TemplateKit, AControlTurnedReachesItsTargetOnTheInstrument)
     // The panel with three targets, for a person to look over.
     addTarget(panel, "Pan 1", "Layer 1");
     addTarget(panel, "Hi Velocity", "Layer 3");
-    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    const QString dir = ScreenshotDir();
     QDir().mkpath(dir);
     panel.grab().save(dir + QStringLiteral("/TKitProp.png"));
     EXPECT_EQ(c.Targets(), 3);

@@ -8,6 +8,7 @@
 #include "algorithm/AlgControlImage.h"
 #include "algorithm/AlgGridClass.h"
 #include "algorithm/Alg_Fun_Module.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(AlgDiagramPicture, DrawingPassPaintsRunsAndBoxes)
     EXPECT_NE(img.pixelColor(65, 45), kBackground);
     EXPECT_EQ(img.pixelColor(437, 10), kBackground);
 
-    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    const QString dir = ScreenshotDir();
     QDir().mkpath(dir);
     img.save(dir + QStringLiteral("/alg_diagram_bridges.png"));
 }

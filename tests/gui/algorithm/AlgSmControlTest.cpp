@@ -7,6 +7,7 @@
 #include "AlgSmControlGolden.h"
 #include "algorithm/AlgSmControl.h"
 #include "app/Diagnostics.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -198,9 +199,9 @@ TEST(AlgSmControl, GoldenMasksOfEveryStructure)
             }
         }
     }
-    QDir().mkpath(VYX_SCREENSHOT_DIR);
+    QDir().mkpath(ScreenshotDir());
     if (qEnvironmentVariableIsSet("VYX_WRITE_GOLDEN")) {
-        QFile out(QStringLiteral(VYX_SCREENSHOT_DIR "/algorithm_thumbnails.txt"));
+        QFile out((ScreenshotDir() + QStringLiteral("/algorithm_thumbnails.txt")));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(all.toLatin1());
     }
@@ -213,5 +214,5 @@ TEST(AlgSmControl, GoldenMasksOfEveryStructure)
         p.drawImage(QPoint(i % 4 * (110 * kScale + kGap), i / 4 * (22 * kScale + kGap)),
             sheet[i].scaled(110 * kScale, 22 * kScale));
     p.end();
-    EXPECT_TRUE(page.save(QStringLiteral(VYX_SCREENSHOT_DIR "/algorithm_thumbnails.png")));
+    EXPECT_TRUE(page.save((ScreenshotDir() + QStringLiteral("/algorithm_thumbnails.png"))));
 }

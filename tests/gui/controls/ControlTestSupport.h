@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "controls/LayButtonClass.h"
+#include "Screenshots.h"
 
 // Helpers of the drawn-control tests: reading pixels of what a control paints, and saving a
 // picture of it for a person to look at.
@@ -30,8 +31,8 @@ inline quint32 Pixel(const QImage &img, int x, int y)
 
 inline void SaveScreenshot(QWidget &w, const QString &name)
 {
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+    QDir().mkpath(ScreenshotDir());
+    w.grab().save((ScreenshotDir() + QStringLiteral("/")) + name + QStringLiteral(".png"));
 }
 
 // Drags a small slider to x with the button held, as the user does.

@@ -9,6 +9,7 @@
 #include "controls/MixCatClass.h"
 #include "controls/PBarClass.h"
 #include "fx/FxbButtonClass.h"
+#include "Screenshots.h"
 
 using namespace ControlTestSupport;
 
@@ -114,8 +115,8 @@ TEST(PBarClass, MarkAtValueTimesStepAndHiddenBarKeepsItsValue)
     EXPECT_EQ(bar->markRect(), QRect(0, 0, 2, 6));
     bar->SetValue(60);
     // The bar is transparent and six pixels high: shown over the editor background, enlarged.
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    Rendered(*bar).scaled(293 * 3, 6 * 3).save(QStringLiteral(VYX_SCREENSHOT_DIR "/progress_bar.png"));
+    QDir().mkpath(ScreenshotDir());
+    Rendered(*bar).scaled(293 * 3, 6 * 3).save((ScreenshotDir() + QStringLiteral("/progress_bar.png")));
 }
 
 TEST(MixCatClass, CategoryCentredOnTheStrip)

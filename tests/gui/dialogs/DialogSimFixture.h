@@ -19,6 +19,7 @@
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"
 #include "sim/SimObjectWrites.h"
+#include "Screenshots.h"
 
 // A fresh object store and the simulated instrument, answering object reads and writes, for the
 // dialogs that move objects between the two.
@@ -51,8 +52,8 @@ protected:
 
     static void shot(QWidget &w, const char *name)
     {
-        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+        QDir().mkpath(ScreenshotDir());
+        w.grab().save((ScreenshotDir() + QStringLiteral("/%1.png")).arg(QLatin1String(name)));
     }
     // Replaces the field's text key by key.
     static void type(QLineEdit *field, const QString &text)

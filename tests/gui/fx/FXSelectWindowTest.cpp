@@ -39,6 +39,7 @@
 #include "protocol/FIFOClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "controls/SingleWindows.h"
+#include "Screenshots.h"
 
 using namespace FXChainFixtures;
 
@@ -46,8 +47,8 @@ namespace {
 
 void screenshot(QWidget &w, const char *name)
 {
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+    QDir().mkpath(ScreenshotDir());
+    w.grab().save((ScreenshotDir() + QStringLiteral("/%1.png")).arg(QLatin1String(name)));
 }
 
 // Algorithm 301 + n of the self-made name data has the n-th type code: 301 "Rvrb", 302 "CRvb",

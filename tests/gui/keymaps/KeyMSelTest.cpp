@@ -17,6 +17,7 @@
 #include "program/LayerDomain.h"
 #include "protocol/ClockWin.h"
 #include "controls/SingleWindows.h"
+#include "Screenshots.h"
 
 using namespace New_ProgramModule;
 
@@ -64,8 +65,8 @@ protected:
     static QPoint rowAt(qint64 row) { return QPoint(60, int(20 + 18 * row + 9)); }
     static void screenshot(QWidget &w, const char *name)
     {
-        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+        QDir().mkpath(ScreenshotDir());
+        w.grab().save((ScreenshotDir() + QStringLiteral("/%1.png")).arg(QLatin1String(name)));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "objects/ObjectSelect_Module.h"
 #include "params/SongSelect.h"
 #include "setup/SongSelectWindow.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -93,8 +94,8 @@ TEST_F(LibControlTest, ManagerWritesAFileSongIntoTheChosenIdOnlyOnceTheInstrumen
     EXPECT_EQ(hover(), QStringLiteral("Select destination from the VyxK  Songs and Riffs Bank"));
     pick(lib().BnGrid(), 11);  // ID 12
     EXPECT_EQ(hover(), QStringLiteral("Write 3  : Waltz to 12  : Init"));
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    w().grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/lib_control.png"));
+    QDir().mkpath(ScreenshotDir());
+    w().grab().save((ScreenshotDir() + QStringLiteral("/lib_control.png")));
 
     QTest::mouseClick(lib().ButWriteTo(), Qt::LeftButton);
     PumpEvents::settle();

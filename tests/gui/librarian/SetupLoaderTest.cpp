@@ -35,6 +35,7 @@
 #include "model/ObjAlgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -241,8 +242,8 @@ TEST_F(SetupLoader, ALoadedFileIsShownAskedAboutAndSentWhereTheUserSays)
     for (int z = 0; z < 3; ++z)
         EXPECT_TRUE(c.ZoneSum(z)->isVisibleTo(&c)) << z;
     EXPECT_EQ(c.ZoneSum(1)->mID, QStringLiteral("1200"));
-    QDir().mkpath(VYX_SCREENSHOT_DIR);
-    ::SetupLoader().grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/setup_loader.png"));
+    QDir().mkpath(ScreenshotDir());
+    ::SetupLoader().grab().save((ScreenshotDir() + QStringLiteral("/setup_loader.png")));
 
     // A New ID cell opens the picker on what it shows.
     QueuePicker picker;

@@ -22,6 +22,7 @@
 #include "objects/CommandModule.h"
 #include "protocol/NRPN_Module.h"
 #include "shell/Win_Manage_Module.h"
+#include "Screenshots.h"
 
 // The real main window offscreen over a freshly built store, with the instrument's port in place
 // so that what the window sends can be read back.
@@ -80,8 +81,8 @@ protected:
 
     static void screenshot(QWidget &w, const QString &name)
     {
-        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+        QDir().mkpath(ScreenshotDir());
+        w.grab().save((ScreenshotDir() + QStringLiteral("/")) + name + QStringLiteral(".png"));
     }
 
     VirtualMidiPeer *vyx = nullptr;

@@ -37,6 +37,7 @@
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
 #include "sim/SimReceived.h"
+#include "Screenshots.h"
 
 using namespace New_MasterModule;
 
@@ -84,8 +85,8 @@ protected:
     }
     static void shoot(QWidget &w, const char *name)
     {
-        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+        QDir().mkpath(ScreenshotDir());
+        w.grab().save((ScreenshotDir() + QStringLiteral("/%1.png")).arg(QLatin1String(name)));
     }
     static QRgb pixel(QWidget *w, QPoint at) { return w->grab().toImage().pixel(at) & 0xFFFFFF; }
     static bool windowExists(const char *name)

@@ -23,6 +23,7 @@
 #include "midi/msCheckClass.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/ObjectModule.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -115,8 +116,8 @@ TEST_F(MidiSetupWindow, ActivationFillsTheListsFromTheBackendAndAsksForTheInstru
     EXPECT_FALSE(w->ChKbd()->mValue);
     EXPECT_EQ(w->StatC()->text(), "Not Connected");
     EXPECT_EQ(vyx->takeReceived(), QList<QByteArray>{bytes("F0 7E 7F 06 01 F7")});
-    QDir().mkpath(VYX_SCREENSHOT_DIR);
-    w->grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/midi-setup.png"));
+    QDir().mkpath(ScreenshotDir());
+    w->grab().save((ScreenshotDir() + QStringLiteral("/midi-setup.png")));
 }
 
 TEST_F(MidiSetupWindow, ChoosingAnOutputReconnectsAndSendsTheIdentityRequest)

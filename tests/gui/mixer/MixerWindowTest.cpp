@@ -52,6 +52,7 @@
 #include "sim/SimInstrument.h"
 #include "sim/SimProgramCommons.h"
 #include "sim/SimReceived.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -156,8 +157,8 @@ TEST_F(MixerWindowTest, FormLaysOutSixteenColumnsUnderTheToolbar)
     EXPECT_EQ(strip->ControlAt({ 44, 10 }), -1);
     mix.ChanBut(2)->SetCaptions(300, QStringLiteral("Grand Piano 1"));
     EXPECT_EQ(mix.ChanBut(2)->xCaptionT, QStringLiteral("Grand "));
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/MixerP.png"));
+    QDir().mkpath(ScreenshotDir());
+    w.grab().save((ScreenshotDir() + QStringLiteral("/MixerP.png")));
 }
 
 // A block applied to a channel changes its program, then sends each value by the common road.

@@ -3,6 +3,7 @@
 
 #include "model/ObjAlgClass.h"
 #include "model/ObjAlgPicture.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -51,6 +52,6 @@ TEST(ObjAlgPicture, EachStructureDrawsItsOwnPicture)
     for (int a = 0; a < 8; ++a)
         for (int b = a + 1; b < 8; ++b)
             EXPECT_NE(pictures[a], pictures[b]) << a << " " << b;
-    QDir().mkpath(VYX_SCREENSHOT_DIR);
-    pictures[5].scaled(440, 88).save(QStringLiteral(VYX_SCREENSHOT_DIR "/algorithm_structure5.png"));
+    QDir().mkpath(ScreenshotDir());
+    pictures[5].scaled(440, 88).save((ScreenshotDir() + QStringLiteral("/algorithm_structure5.png")));
 }

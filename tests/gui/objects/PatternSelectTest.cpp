@@ -33,6 +33,7 @@
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectWrites.h"
 #include "sim/SimParameters.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ protected:
     }
     static void screenshot(QWidget &w, const char *name)
     {
-        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+        QDir().mkpath(ScreenshotDir());
+        w.grab().save((ScreenshotDir() + QStringLiteral("/%1.png")).arg(QLatin1String(name)));
     }
     int saves(int kind, int id) const
     {

@@ -15,6 +15,7 @@
 #include "program/LFAVORG.h"
 #include "program/LayMix.h"
 #include "controls/SingleWindows.h"
+#include "Screenshots.h"
 
 using namespace GEN_StrLayer_Module;
 
@@ -224,6 +225,6 @@ TEST_F(Favourites, OrganizerLaysItselfOutForItsSize)
     EXPECT_EQ(LFAVORG().PushB(LFAVORGWindow::kOK)->y(), 210);
     EXPECT_EQ(LFAVORG().PushB(LFAVORGWindow::kCancel)->y(), 180);
     EXPECT_EQ(LFAVORG().PushB(LFAVORGWindow::kRemove)->y(), 154);
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    LFAVORG().grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/favourites_organizer.png"));
+    QDir().mkpath(ScreenshotDir());
+    LFAVORG().grab().save((ScreenshotDir() + QStringLiteral("/favourites_organizer.png")));
 }

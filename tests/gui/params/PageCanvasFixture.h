@@ -11,6 +11,7 @@
 #include "params/QmSVirPRGCont.h"
 #include "setup/New_SetupModule.h"
 #include "shell/Win_Manage_Module.h"
+#include "Screenshots.h"
 
 // Page canvases over a fresh model: the editor's own domains and no page handlers, setup values
 // cleared, one value step per wheel notch, speech off.
@@ -45,7 +46,7 @@ protected:
     }
     static void screenshot(QWidget &w, const char *name)
     {
-        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+        QDir().mkpath(ScreenshotDir());
+        w.grab().save((ScreenshotDir() + QStringLiteral("/%1.png")).arg(QLatin1String(name)));
     }
 };

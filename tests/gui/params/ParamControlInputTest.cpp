@@ -8,6 +8,7 @@
 #include "params/ParamArtwork.h"
 #include "params/ParamControlMaths.h"
 #include "params/ParamPageCanvas.h"
+#include "Screenshots.h"
 
 namespace M = ParamControlMaths;
 
@@ -343,8 +344,8 @@ TEST_F(ParamControlTest, PictureOfEveryKind)
         for (int k : { 6, 8, 9 })
             place(controls[size_t(k)]->ImageQ, 10);
     }
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    EXPECT_TRUE(full.save(QStringLiteral(VYX_SCREENSHOT_DIR "/parameter_controls.png")));
+    QDir().mkpath(ScreenshotDir());
+    EXPECT_TRUE(full.save((ScreenshotDir() + QStringLiteral("/parameter_controls.png"))));
     EXPECT_EQ(controls[3]->KnobIndex, 48);
     EXPECT_EQ(routing.ValueLabel, "Sub");
 }

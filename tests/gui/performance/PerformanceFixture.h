@@ -24,6 +24,7 @@
 #include "program/ProgramCommonValues.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "shell/Win_Manage_Module.h"
+#include "Screenshots.h"
 
 // The performance windows over a fresh model and the simulated instrument, which records every
 // short message the windows send.
@@ -76,8 +77,8 @@ protected:
     }
     static void screenshot(QWidget &w, const char *name)
     {
-        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/") + QLatin1String(name) + QStringLiteral(".png"));
+        QDir().mkpath(ScreenshotDir());
+        w.grab().save((ScreenshotDir() + QStringLiteral("/")) + QLatin1String(name) + QStringLiteral(".png"));
     }
     // A menu pick by item text.
     static std::function<QAction *(QMenu &)> pick(const QString &text)

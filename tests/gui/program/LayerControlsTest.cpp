@@ -23,6 +23,7 @@
 #include "program/LayerDomainHandler.h"
 #include "program/LayerPageTables.h"
 #include "program/LayerDomain.h"
+#include "Screenshots.h"
 
 using namespace New_ProgramModule;
 
@@ -198,9 +199,9 @@ TEST_F(LayerControls, PagesDrawTheirRows)
     ParamPageCanvas fx(709, kLayerLayerFxPlaces);
     fx.resize(618, 210);
     fx.SetContext(0, 0);
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    EXPECT_TRUE(keymap.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/layer-keymap.png")));
-    EXPECT_TRUE(fx.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/layer-fx.png")));
+    QDir().mkpath(ScreenshotDir());
+    EXPECT_TRUE(keymap.grab().save((ScreenshotDir() + QStringLiteral("/layer-keymap.png"))));
+    EXPECT_TRUE(fx.grab().save((ScreenshotDir() + QStringLiteral("/layer-fx.png"))));
 }
 
 // The layer page's key-map control opens the key-map selector, as the editor installs it, for the

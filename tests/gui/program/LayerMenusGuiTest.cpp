@@ -17,6 +17,7 @@
 #include "objects/Copy_Module.h"
 #include "params/Layer_Module_Menus.h"
 #include "program/Layer_Menu_Module_Menus.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -119,8 +120,8 @@ TEST_F(LayerMenusGui, RenameField)
     EXPECT_EQ(field.RenText->text(), "Bright Piano");
     EXPECT_EQ(field.RenText->geometry(), QRect(0, 0, 184, 28));
     EXPECT_EQ(field.BevelB->geometry(), QRect(184, 0, 30, 28));
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    field.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/rename_field.png"));
+    QDir().mkpath(ScreenshotDir());
+    field.grab().save((ScreenshotDir() + QStringLiteral("/rename_field.png")));
     field.RenText->clear();
     QTest::keyClicks(field.RenText, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     EXPECT_EQ(field.RenText->text(), "ABCDEFGHIJKLMNOP");

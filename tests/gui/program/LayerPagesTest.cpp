@@ -30,6 +30,7 @@
 #include "protocol/NRPN_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
+#include "Screenshots.h"
 
 using namespace New_ProgramModule;
 
@@ -479,7 +480,7 @@ TEST_F(LayerPages, Screenshots)
         setValue(p, p);
     for (int p = 124; p <= 143; ++p)
         setValue(p, p - 133);
-    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    const QString dir = ScreenshotDir();
     QDir().mkpath(dir);
     for (const LayerPageSpec &spec : kLayerPageSpecs) {
         std::unique_ptr<ParamPageCanvas> page(MakeLayerPage(spec.id, nullptr));
@@ -616,7 +617,7 @@ TEST_F(LayerPagesInWindow, GlobalsSwitchThePages)
 {
     LayerPageCanvas &asr = page(LayerPageId::ASRP);
     LayerPageCanvas &lfo = page(LayerPageId::LFO2);
-    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    const QString dir = ScreenshotDir();
     QDir().mkpath(dir);
     window->grab().save(dir + QStringLiteral("/layer_window_pages.png"));
     ASSERT_TRUE(ParamDomain::Find(701)->Change({ .channel = 0 }, 100, 1));

@@ -21,6 +21,7 @@
 #include "program/LayerEnvelopeSliders.h"
 #include "program/LayerDomain.h"
 #include "shell/Win_Manage_Module.h"
+#include "Screenshots.h"
 
 using namespace New_ProgramModule;
 
@@ -30,8 +31,8 @@ using namespace PagePointer;
 
 void screenshot(QWidget &w, const char *name)
 {
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+    QDir().mkpath(ScreenshotDir());
+    w.grab().save((ScreenshotDir() + QStringLiteral("/%1.png")).arg(QLatin1String(name)));
 }
 
 // A time slider of an envelope page: 424 x 10, 0 to 103, shown so its scale is taken.

@@ -16,6 +16,7 @@
 #include "program/Layer_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimLayerControls.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(LayerStrip, MuteAndSoloReachTheInstrument)
     EXPECT_EQ(strip.LYR(6)->Solo, 1);
     EXPECT_EQ(Layer_Module::SoloL_ON[0][4], 0);
     EXPECT_EQ(QString::fromLatin1(sim->received.last().toHex(' ').toUpper()), "F0 07 0F 00 22 00 06 01 F7");
-    const QString dir = QStringLiteral(VYX_SCREENSHOT_DIR);
+    const QString dir = ScreenshotDir();
     QDir().mkpath(dir);
     strip.grab().save(dir + QStringLiteral("/layer_summary_strip.png"));
 }

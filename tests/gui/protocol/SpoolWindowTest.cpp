@@ -17,6 +17,7 @@
 #include "protocol/SpoolWindow.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ TEST_F(SpoolWindowTest, TheTransferWindowShowsAnErrorUntilTheUserCancels)
     whenShown(window, [&window, &shown] {
         QTRY_VERIFY_WITH_TIMEOUT(window.Stat()->text().startsWith(QStringLiteral("Error")), 5000);
         shown = window.Stat()->text();
-        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        window.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/m_trn_queue_error.png"));
+        QDir().mkpath(ScreenshotDir());
+        window.grab().save((ScreenshotDir() + QStringLiteral("/m_trn_queue_error.png")));
         QTest::mouseClick(window.CancelCom(), Qt::LeftButton);
     });
     Write_Module::SendSpool->Start(2);

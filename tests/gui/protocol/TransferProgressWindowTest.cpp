@@ -18,6 +18,7 @@
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ TEST_F(TransferProgressWindow, ShowsTheTransferAndClosesWhenTheObjectIsIn)
         if (seen.isEmpty() || seen.last() != w.Stat()->text())
             seen.append(w.Stat()->text());
         if (seen.size() == 2) {
-            QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-            w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/transfer_progress.png"));
+            QDir().mkpath(ScreenshotDir());
+            w.grab().save((ScreenshotDir() + QStringLiteral("/transfer_progress.png")));
         }
         return false;
     });

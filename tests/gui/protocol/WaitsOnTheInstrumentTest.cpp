@@ -17,6 +17,7 @@
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -124,9 +125,9 @@ TEST_F(WaitsOnTheInstrument, EveryProgressWindowHasACloseButton)
                 if (w->isVisible())
                     if (auto *button = w->findChild<QToolButton *>(QStringLiteral("CloseWait"))) {
                         EXPECT_TRUE(button->isVisible());
-                        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
+                        QDir().mkpath(ScreenshotDir());
                         w->grab().save(
-                            QStringLiteral(VYX_SCREENSHOT_DIR "/waiting-") + w->objectName() + ".png");
+                            (ScreenshotDir() + QStringLiteral("/waiting-")) + w->objectName() + ".png");
                         QTest::mouseClick(button, Qt::LeftButton);
                         clicked = true;
                     }

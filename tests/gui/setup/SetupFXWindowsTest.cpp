@@ -41,6 +41,7 @@
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimReceived.h"
+#include "Screenshots.h"
 
 using New_SetupModule::STP_PAR;
 
@@ -85,8 +86,8 @@ protected:
     }
     static void screenshot(QWidget &w, const char *name)
     {
-        QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-        w.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/") + QLatin1String(name));
+        QDir().mkpath(ScreenshotDir());
+        w.grab().save((ScreenshotDir() + QStringLiteral("/")) + QLatin1String(name));
     }
     static void wheel(QWidget *w, QPoint at, int dy)
     {

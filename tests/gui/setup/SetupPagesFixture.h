@@ -23,6 +23,7 @@
 #include "sim/SimEditBuffers.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
+#include "Screenshots.h"
 
 // The setup pages and windows over a fresh model and the simulated instrument with its edit
 // buffers: what the editor sends arrives there and is read back as the instrument reads it.
@@ -104,7 +105,7 @@ protected:
     static void screenshot(QWidget &w, const char *name)
     {
         const QByteArray dir = qgetenv("VYX_SCREENSHOT_DIR");
-        const QString path = dir.isEmpty() ? QStringLiteral(VYX_SCREENSHOT_DIR) : QString::fromLocal8Bit(dir);
+        const QString path = dir.isEmpty() ? ScreenshotDir() : QString::fromLocal8Bit(dir);
         QDir().mkpath(path);
         w.grab().save(path + QStringLiteral("/%1.png").arg(QLatin1String(name)));
     }

@@ -27,6 +27,7 @@
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectWrites.h"
 #include "sim/SimParameters.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -181,8 +182,8 @@ TEST_F(SongSelectTest, LayoutFollowsTheWindowAndTheLibraryPanel)
 {
     SongSelect::ShowMe(QStringLiteral("MSTS"), 0, 0, 0, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    w().grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/song_select.png"));
+    QDir().mkpath(ScreenshotDir());
+    w().grab().save((ScreenshotDir() + QStringLiteral("/song_select.png")));
     w().resize(500, 600);
     PumpEvents::settle();
     EXPECT_EQ(w().SnGrid()->height(), 564);

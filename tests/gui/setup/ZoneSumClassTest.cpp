@@ -11,6 +11,7 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "performance/Key_Piano_Module.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ TEST(ZoneSumClass, ShowsTheZoneItIsGiven)
             strip.SetKeyZone().convertToFormat(strip.IMG().format()));
     }
     strip.SetZone({ 8, 1, 36, 96, 3 });
-    QDir().mkpath(VYX_SCREENSHOT_DIR);
-    strip.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/zone_sum_strip.png"));
+    QDir().mkpath(ScreenshotDir());
+    strip.grab().save((ScreenshotDir() + QStringLiteral("/zone_sum_strip.png")));
 }
 
 TEST(ZoneSumClass, APlainClickRaisesClickAndAContextualOnePop)

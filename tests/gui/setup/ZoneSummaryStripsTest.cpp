@@ -8,6 +8,7 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/Off_Line_Module.h"
+#include "Screenshots.h"
 
 TEST(ZoneSummaryStrips, ShowTheZonesTheCoreShows)
 {
@@ -33,6 +34,6 @@ TEST(ZoneSummaryStrips, ShowTheZonesTheCoreShows)
     EXPECT_EQ(t[6], "C#2");
     EXPECT_EQ(t[7], "C4");
     EXPECT_EQ(strips.ZoneSum(0)->mProgName(), "Grand Piano");
-    QDir().mkpath(VYX_SCREENSHOT_DIR);
-    strips.grab().save(QStringLiteral(VYX_SCREENSHOT_DIR "/zone_summary_strips.png"));
+    QDir().mkpath(ScreenshotDir());
+    strips.grab().save((ScreenshotDir() + QStringLiteral("/zone_summary_strips.png")));
 }

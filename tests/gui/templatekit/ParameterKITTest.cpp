@@ -15,6 +15,7 @@
 #include "sim/SimParameters.h"
 #include "templatekit/KitValue.h"
 #include "templatekit/ParameterKIT.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -205,8 +206,8 @@ TEST_F(MacroControl, TheKnobShowsItsFrameAndEveryTypeDraws)
     }
     const QImage shot = sheet.grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    QDir().mkpath(QStringLiteral(VYX_SCREENSHOT_DIR));
-    shot.save(QStringLiteral(VYX_SCREENSHOT_DIR "/TKitControls.png"));
+    QDir().mkpath(ScreenshotDir());
+    shot.save((ScreenshotDir() + QStringLiteral("/TKitControls.png")));
 }
 
 // The real layer page table and handler over the simulated instrument.

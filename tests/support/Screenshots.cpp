@@ -1,0 +1,6 @@
+#include "Screenshots.h"
+
+QString ScreenshotDir()
+{
+    return QStringLiteral(VYX_SCREENSHOT_DIR);
+}
