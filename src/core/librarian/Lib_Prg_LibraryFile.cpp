@@ -4,6 +4,7 @@
 #include "app/DigitsAt.h"
 
 #include <QMap>
+#include <QSet>
 #include <array>
 
 #include "app/Diagnostics.h"
@@ -30,9 +31,8 @@ struct Records
 {
     QMap<int, QByteArray> payloads;  // by index
     QStringList problems;
-    // Records whose index runs on past its five digits, alike behind the opener and the closer: an
-    // index of more digits, whose image was cut with the rest of it at its front.
-    QMap<int, int> longIndexes;  // index, its number of digits
+    // Indexes that a damaged record, named already, stands for: they are not named again as missing.
+    QSet<int> named;
 };
 
 // The run of decimal digits at a position.
@@ -44,11 +44,41 @@ QByteArray digitsAt(const QByteArray &text, qsizetype at)
     return text.mid(at, end - at);
 }
 
+// The first closer with an index at or after a position, and that index; -1 when there is none.
+qsizetype closerAt(const QByteArray &text, const QByteArray &closer, qsizetype from, int &index)
+{
+    for (qsizetype at = text.indexOf(closer, from); at >= 0; at = text.indexOf(closer, at + 1))
+        if ((index = DigitsAt(text, at + kTag, kIndexDigits)) >= 0)
+            return at;
+    return -1;
+}
+
+// Indexes from..to that no damaged record stands for, named as ranges, so one stray high index
+// costs one line.
+void nameMissing(Records &r, int from, int to)
+{
+    for (int first = from; first <= to; ++first) {
+        if (r.named.contains(first))
+            continue;
+        int last = first;
+        while (last < to && !r.named.contains(last + 1))
+            ++last;
+        if (last == first)
+            r.problems << QStringLiteral("record %1 is missing").arg(indexText(first));
+        else
+            r.problems
+                << QStringLiteral("records %1 to %2 are missing").arg(indexText(first), indexText(last));
+        first = last;
+    }
+}
+
 // Cuts every record out of the text by its framing: the opener, five digits, the image, the closer
-// and the same five digits. An image may hold anything but its own closer and index, so the
-// search for the next record starts behind the whole record, never inside its image. Bytes
-// outside records are passed over; anything that looks like a record and is not whole is a
-// problem, and so is an index twice, beyond 32000 or missing below the highest one.
+// and the same five digits. No image the library writes holds a closer with an index, so the first
+// one behind an opener ends its record: with other digits than the opener's, one of the two
+// indexes is damaged and the record is left out, but never the records behind it. An image may
+// hold the opener, so the search for the next record starts behind the whole record, never inside
+// its image. Bytes outside records are passed over; anything that looks like a record and is not
+// whole is a problem, and so is an index twice, beyond 32000 or missing below the highest one.
 Records cutRecords(const QByteArray &text, const QByteArray &opener, const QByteArray &closer)
 {
     Records r;
@@ -61,34 +91,57 @@ Records cutRecords(const QByteArray &text, const QByteArray &opener, const QByte
             pos = text.indexOf(opener, pos + kTag);
             continue;
         }
-        const qsizetype close = text.indexOf(closer + indexText(index).toLatin1(), start);
+        int closed = -1;
+        const qsizetype close = closerAt(text, closer, start, closed);
+        if (close >= 0 && closed != index) {
+            // The record closed here may begin inside: then only this one lost its closer.
+            const QByteArray inner = opener + indexText(closed).toLatin1();
+            const qsizetype next = text.lastIndexOf(inner, close - inner.size());
+            r.named << index;
+            if (next >= start) {
+                r.problems << QStringLiteral("record %1 at byte %2 is not closed")
+                                  .arg(indexText(index))
+                                  .arg(pos + 1);
+                pos = next;
+                continue;
+            }
+            r.named << closed;
+            r.problems << QStringLiteral("record %1 at byte %2 ends with the closing tag of record %3")
+                              .arg(indexText(index))
+                              .arg(pos + 1)
+                              .arg(indexText(closed));
+            pos = text.indexOf(opener, close + kTag + kIndexDigits);
+            continue;
+        }
         if (close < 0) {
+            r.named << index;
             r.problems
                 << QStringLiteral("record %1 at byte %2 is not closed").arg(indexText(index)).arg(pos + 1);
             pos = text.indexOf(opener, start);
             continue;
         }
-        if (index > kLastIndex)
+        // An index that runs on past its five digits, alike behind the opener and the closer, is
+        // one of more digits, whose image was cut with the rest of it at its front: that record is
+        // damaged, and it holds no index of five digits.
+        if (const QByteArray more = digitsAt(text, start);
+            !more.isEmpty() && more == digitsAt(text, close + kTag + kIndexDigits))
+            r.problems << QStringLiteral("record %1 at byte %2 has an index of %3 digits")
+                              .arg(QString::fromLatin1(text.mid(pos + kTag, kIndexDigits + more.size())))
+                              .arg(pos + 1)
+                              .arg(kIndexDigits + more.size());
+        else if (index > kLastIndex)
             r.problems
                 << QStringLiteral("record %1 has an index beyond %2").arg(indexText(index)).arg(kLastIndex);
         else if (r.payloads.contains(index))
             r.problems << QStringLiteral("record %1 stands twice").arg(indexText(index));
         else
             r.payloads.insert(index, text.mid(start, close - start));
-        if (const QByteArray more = digitsAt(text, start);
-            !more.isEmpty() && more == digitsAt(text, close + kTag + kIndexDigits))
-            r.longIndexes.insert(index, kIndexDigits + int(more.size()));
         pos = text.indexOf(opener, close + kTag + kIndexDigits);
     }
-    // Indexes run from 00000 without a gap; a gap is a record that was lost. Named as ranges, so
-    // one stray high index costs one line.
+    // Indexes run from 00000 without a gap; a gap is a record that was lost.
     int expected = 0;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
-        if (it.key() == expected + 1)
-            r.problems << QStringLiteral("record %1 is missing").arg(indexText(expected));
-        else if (it.key() > expected)
-            r.problems << QStringLiteral("records %1 to %2 are missing")
-                              .arg(indexText(expected), indexText(it.key() - 1));
+        nameMissing(r, expected, it.key() - 1);
         expected = it.key() + 1;
     }
     return r;
@@ -264,11 +317,6 @@ int F_Salvage_Library_Program(const QByteArray &text, QStringList &leftOut)
     leftOut += r.problems;
     int taken = 0;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
-        if (const int digits = r.longIndexes.value(it.key()); digits > 0) {
-            leftOut
-                << QStringLiteral("record %1 has an index of %2 digits").arg(indexText(it.key())).arg(digits);
-            continue;
-        }
         ObjProgramClass program;
         if (earlier)
             program.U_Format_PRG(it.value());

@@ -96,8 +96,9 @@ QByteArray F_Collect_Library_Program();
 
 // Appends the records of a library text to the library, in index order, each under the category
 // its image carries; a category byte above 20 files the program under 0 with its bytes as they
-// are. A library is taken whole or not at all: a record without its index or its closing tag,
-// an index twice or beyond 32000, a missing index, an image the library cannot keep, or more
+// are. A library is taken whole or not at all: a record without its index or its closing tag, one
+// whose closing index differs from its opening one, an index of more than five digits, an index
+// twice or beyond 32000, a missing index, an image the library cannot keep, or more
 // programs than the library has room for refuses the text, and `problems` names each fault
 // found (also the diagnostics log); nothing changes then. False for a refused text or one under
 // 100 bytes; otherwise the library is in use afterwards and the window is refreshed. A text is

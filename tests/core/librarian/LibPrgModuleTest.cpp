@@ -88,10 +88,11 @@ TEST_F(LibPrgModule, ReaderTakesRecordsByIndexAndTheCategoryTheirImageCarries)
             { "record 00002 is missing" } },
         { "a payload under 100 bytes", record(0, QByteArray(99, 'x')) + record(1, a), false, {}, {},
             { "record 00000 holds 99 bytes, too few for a program" } },
+        // A record left out is named once, and not again as missing.
         { "a record without its closing tag", "<VyxPr_Lib00000" + a + record(1, b), false, {}, {},
-            { "record 00000 at byte 1 is not closed", "record 00000 is missing" } },
+            { "record 00000 at byte 1 is not closed" } },
         { "indexes that differ", "<VyxPr_Lib00000" + a + "VyxPr_Lib>00007" + record(1, b), false, {}, {},
-            { "record 00000 at byte 1 is not closed", "record 00000 is missing" } },
+            { "record 00000 at byte 1 ends with the closing tag of record 00007" } },
         { "an index twice", record(0, a) + record(0, b), false, {}, {}, { "record 00000 stands twice" } },
         { "an opener without digits", record(0, a) + "<VyxPr_Lib0001x", false, {}, {},
             { "a record at byte 151 has no index" } },

@@ -6,8 +6,8 @@
 
 #include "EmptyLibraryTest.h"
 #include "RecordingUserInterface.h"
-#include "app/MacModule.h"
 #include "TestData.h"
+#include "app/MacModule.h"
 #include "librarian/Lib_Prg_Module.h"
 
 namespace {
@@ -128,10 +128,10 @@ TEST_F(LibraryFile, ALibraryThatCannotBeReadWholeIsRefusedKeptAsideAndNeverWritt
         const char *problem;
     };
     const Case cases[] = {
-        // Seven and nine digits behind the closing tag: five of them are the index, 01000, and
-        // nothing stands at 00000 to 00999. One line names them, however many they are.
-        { "library/index-of-seven-digits.vprl", "records 00000 to 00999 are missing" },
-        { "library/index-of-nine-digits.vprl", "records 00000 to 00999 are missing" },
+        // Seven and nine digits behind both tags: an index no file numbers, the one record named
+        // by it; the first five digits are no index of its own, so nothing is named missing.
+        { "library/index-of-seven-digits.vprl", "record 0100000 at byte 1 has an index of 7 digits" },
+        { "library/index-of-nine-digits.vprl", "record 010000000 at byte 1 has an index of 9 digits" },
         { "library/one-image-of-40-bytes.vprl", "record 00000 holds 40 bytes, too few for a program" },
     };
     for (const Case &c : cases) {
@@ -163,6 +163,64 @@ TEST_F(LibraryFile, ALibraryThatCannotBeReadWholeIsRefusedKeptAsideAndNeverWritt
         EXPECT_FALSE(F_Load_Library_Program(text, &problems));
         EXPECT_EQ(problems, (QStringList { QLatin1String(c.problem) }));
         EXPECT_EQ(Entries(), 1);
+    }
+}
+
+// The user's damaged library at start-up: every whole record is loaded, the message names only
+// the records that were left out, and the file is kept aside as it was.
+TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftOut)
+{
+    struct Case
+    {
+        const char *file;
+        QList<QByteArray> names;
+        const char *leftOut;
+    };
+    const Case cases[] = {
+        // One damaged digit in an opening index: that record alone is left out, not those behind it.
+        { "library/two-first-opener-says-00001.vprl", { "Bright Keys" },
+            "record 00001 at byte 1 ends with the closing tag of record 00000" },
+        { "library/four-second-opener-says-00003.vprl", { "Sine Start", "INITIAL", "INITIAL" },
+            "record 00003 at byte 663 ends with the closing tag of record 00001" },
+        { "library/earlier-form-three-second-opener-says-00002.vprl", { "Sine Start", "INITIAL" },
+            "record 00002 at byte 711 ends with the closing tag of record 00001" },
+        // A stray repeat of record 00000 whose image begins with a digit and is followed by one:
+        // the repeat is left out, the first record is not.
+        { "library/two-then-a-repeat-of-00000-with-digits-both-sides.vprl", { "Sine Start", "Bright Keys" },
+            "record 000008 at byte 1325 has an index of 6 digits" },
+        { "library/fuzzed-1264-bytes.vprl", { "Sine Start" },
+            "a record at byte 348 has no index; record 0100000 at byte 442 has an index of 7 digits; "
+            "a record at byte 691 has no index; record 000008 at byte 711 has an index of 6 digits; "
+            "record 00002 at byte 995 ends with the closing tag of record 00000; record 00001 at byte "
+            "1159 ends with the closing tag of record 01000; record 00001 holds 40 bytes, too few for a "
+            "program" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        Reset();
+        ui.messages.clear();
+        QFile::remove(PreferencesLibraryPath() + QStringLiteral(".damaged"));
+        const QByteArray text = TestData(QLatin1String(c.file));
+        ASSERT_FALSE(text.isEmpty());
+        writeFile(PreferencesLibraryPath(), text);
+
+        EXPECT_TRUE(Load_Preferences_Library());
+        const QString loaded = c.names.size() == 1
+            ? QStringLiteral("its one whole program was loaded")
+            : QStringLiteral("its %1 whole programs were loaded").arg(c.names.size());
+        EXPECT_EQ(ui.messages,
+            (QStringList { QStringLiteral("The program library \"hvy.vprl\" is damaged; %1, and left out: "
+                                          "%2. The file was kept as \"hvy.vprl.damaged\".")
+                               .arg(loaded, QLatin1String(c.leftOut)) }));
+        QList<QByteArray> names;
+        for (int cat = 0; cat < kRows; ++cat)
+            for (int k = 0; k < LIB_PRG_SIZE[size_t(cat)]; ++k)
+                names.append(LIB_PRG[size_t(cat)][size_t(k)].Name());
+        EXPECT_EQ(names, c.names);
+        EXPECT_TRUE(LIB_PRG_On);
+        EXPECT_TRUE(LIB_PRG_Loaded);
+        EXPECT_EQ(readFile(PreferencesLibraryPath() + QStringLiteral(".damaged")), text);
+        EXPECT_FALSE(QFile::exists(PreferencesLibraryPath()));
     }
 }
 
