@@ -5,7 +5,6 @@
 
 #include "ImageBytes.h"
 #include "Alg_Fun_Aliases.h"
-#include "Loader_declar.h"
 
 using namespace ImageBytes;
 
@@ -15,6 +14,7 @@ constexpr qint64 kInsertChain = 109;
 constexpr qint64 kAux1Chain = 121;
 constexpr qint64 kAux2Chain = 133;
 constexpr qint64 kUserAlgorithmsAbove = 1024;   // algorithms up to here are the instrument's own
+constexpr qint64 kDependentChainsUpTo = 2560;  // the chains a program takes along
 
 }  // namespace
 
@@ -85,9 +85,10 @@ void ObjProgramClass::Change_LayAlg(qint64 layer, qint64 id)
 QList<qint64> ObjProgramClass::Get_ObjDep_PrgFX() const
 {
     QList<qint64> chains;
-    // Every chain the store can hold counts, up to the top of the chain range.
+    // Only the chains 1-2560 go with a program, although the store holds chains up to the top of
+    // the chain range.
     const auto add = [&chains](qint64 id) {
-        if (id > 0 && id <= Loader_declar::OBJrange_Fxc)
+        if (id > 0 && id <= kDependentChainsUpTo)
             chains.append(id);
     };
     add(PAR_GET_Common(84));

@@ -91,7 +91,7 @@ TEST_F(BulkSend, AProgramTakesWhatItUsesOnceWhenOnlyChangedGo)
     p.Change_AUX1(12);
     p.Change_LayInsert(0, 12);
     p.Change_LayInsert(1, 12);
-    p.Change_LayInsert(2, 3000);  // above 2560, still in the chains' range: it goes along
+    p.Change_LayInsert(2, 3000);  // above 2560: it stays behind, though the store holds it
     p.Change_LayAlg(0, 900);
     p.Change_LayAlg(1, 1025);
     named(source.FXXChain(12), "Chain");
@@ -102,7 +102,7 @@ TEST_F(BulkSend, AProgramTakesWhatItUsesOnceWhenOnlyChangedGo)
     RecordingProgressView bar;
     // Every object goes, changed or not, but a chain the program uses four times goes once.
     Write_Module::SpoolProgram_ALL_obj(source, &bar, false);
-    EXPECT_EQ(takeSaves(), (QStringList { "138:7", "156:12", "156:3000", "149:1025" }));
+    EXPECT_EQ(takeSaves(), (QStringList { "138:7", "156:12", "149:1025" }));
     EXPECT_EQ(bar.maximum, 2048);
     EXPECT_EQ(bar.value, 2048);
     EXPECT_EQ(bar.closedAfter, 0);  // the pass over, its bar goes
@@ -115,7 +115,7 @@ TEST_F(BulkSend, AProgramTakesWhatItUsesOnceWhenOnlyChangedGo)
 
     EXPECT_EQ(Write_Module::DisplayProgram_ALL_obj(source, nullptr),
         (QStringList { "PRG 0007 Uses", "FXC 0012 Chain", "FXC 0012 Chain", "FXC 0012 Chain",
-            "FXC 0012 Chain", "FXC 3000 Far", "Alg ID# 1025" }));
+            "FXC 0012 Chain", "Alg ID# 1025" }));
 }
 
 TEST_F(BulkSend, SetupsBringTheirProgramsOncePerRun)
