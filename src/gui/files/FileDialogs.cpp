@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 
+#include "FileTypeIconProvider.h"
 #include "app/Diagnostics.h"
 
 namespace FileDialogs {
@@ -31,13 +32,20 @@ QString startFolder()
 QString run(QFileDialog::AcceptMode mode, const QString &title, const QString &suggestedName,
     const QStringList &filters)
 {
-    QPointer<QFileDialog> guard = new QFileDialog(Owner(), title);
+    // Outlives the dialog, which is deleted before the end.
+    FileTypeIconProvider icons;
+    // Made in the folder it starts in, so that it lists no other one (the editor's working folder)
+    // before it has its own icon provider.
+    QPointer<QFileDialog> guard = new QFileDialog(Owner(), title, startFolder());
     QFileDialog &dialog = *guard;
     dialog.setObjectName(QStringLiteral("FileDialog"));
     // Nothing else of the editor runs while a file is being chosen: a menu action in between
     // could change what is about to be saved.
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // A folder is listed without opening its files: one whose read never answers cannot hold up
+    // the editor.
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(filters);

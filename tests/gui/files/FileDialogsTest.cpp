@@ -1,10 +1,22 @@
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "app/MacModule.h"
 #include "app/MessageBoxUserInterface.h"
@@ -23,6 +35,38 @@ QFileDialog *shownDialog()
             dialog = d;
     return dialog;
 }
+
+// Ends the test run when the code under it has not returned in time: a frozen event loop runs no
+// timer that could fail the test.
+class Watchdog
+{
+public:
+    Watchdog(int seconds, const char *what)
+        : thread([this, seconds, what] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (!answered.wait_for(lock, std::chrono::seconds(seconds), [this] { return done; })) {
+                std::fprintf(stderr, "%s: no answer after %d seconds\n", what, seconds);
+                std::_Exit(EXIT_FAILURE);
+            }
+        })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        answered.notify_all();
+        thread.join();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+    std::thread thread;
+};
 
 // The core's file choice through the editor's own dialogs: what the dialog shows, and the file
 // the user picks in it.
@@ -155,3 +199,65 @@ TEST_F(FileDialogsFixture, SaveAllAsWritesOnlyWhereTheUserConfirmed)
             QFile::remove(folder.filePath(f));
     }
 }
+
+#ifdef Q_OS_UNIX
+// A folder is listed from its entries alone: the dialog names a file's type by its name, never by
+// reading it, so a file whose read never answers (a kernel log, a pipe) cannot freeze the editor.
+TEST_F(FileDialogsFixture, AFolderIsListedAtOnceWithoutReadingItsFiles)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0600), 0);
+    QFile notes(folder.filePath("notes"));  // a document's first bytes, under no extension
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("%PDF-1.4\n");
+    notes.close();
+    QFile data(folder.filePath("Mine.hvy"));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write(QByteArray(64, '\x01'));
+    data.close();
+    const QString path = QFileInfo(folder.path()).absoluteFilePath();
+
+    QStringList types;  // name: type, by name
+    bool listedInTime = false;
+    QTimer poll;
+    QDeadlineTimer deadline(5000);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QFileDialog *dialog = shownDialog();
+        if (!dialog)
+            return;
+        auto *model = dialog->findChild<QFileSystemModel *>();
+        if (!model)
+            return;
+        // As the user does it: the folder typed into the name field, then Return.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name && dialog->directory().absolutePath() != path && !deadline.hasExpired()) {
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+            return;
+        }
+        const QModelIndex root = model->index(path);
+        QStringList now;
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QString type = model->index(row, 2, root).data().toString();
+            if (!type.isEmpty())
+                now << model->index(row, 0, root).data().toString() + QStringLiteral(": ") + type;
+        }
+        now.sort();
+        listedInTime = now.size() == 2;
+        if (listedInTime || deadline.hasExpired()) {
+            types = now;
+            poll.stop();
+            dialog->reject();
+        }
+    });
+    poll.start(10);
+    {
+        Watchdog watchdog(30, "the file dialog over a folder holding a pipe");
+        EXPECT_TRUE(
+            FileDialogs::ChooseOpen(QStringLiteral("Load Vyx Data File"), { "All Files (*)" }).isEmpty());
+    }
+    EXPECT_TRUE(listedInTime);
+    EXPECT_EQ(types, (QStringList { "Mine.hvy: HVY File", "notes: File" }));
+}
+#endif
