@@ -3,8 +3,8 @@
 
 #include "ObjProgramClass.h"
 
-#include "ImageBytes.h"
 #include "Alg_Fun_Aliases.h"
+#include "ImageBytes.h"
 
 using namespace ImageBytes;
 

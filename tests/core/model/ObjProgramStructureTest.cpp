@@ -70,17 +70,20 @@ TEST(ObjProgramStructure, ReferencesAreRewrittenHighByteFirst)
     p.Change_LayAlg(40, 5);   // beyond the image: nothing
 }
 
-TEST(ObjProgramStructure, DependencyListsCoverTheWholeChainRange)
+TEST(ObjProgramStructure, DependencyListsHoldChainsUpTo2560AndUserAlgorithms)
 {
     ObjProgramClass p = make(program(2));
     p.Change_Insert(0);
     p.Change_AUX1(12);
     p.Change_AUX2(12);
     p.Change_LayInsert(0, 0);
-    p.Change_LayInsert(1, 3000);
-    EXPECT_EQ(p.Get_ObjDep_PrgFX(), (QList<qint64>{12, 12, 3000}));
-    p.Change_LayInsert(1, 7001);
-    EXPECT_EQ(p.Get_ObjDep_PrgFX(), (QList<qint64>{12, 12}));
+    p.Change_LayInsert(1, 2560);
+    EXPECT_EQ(p.Get_ObjDep_PrgFX(), (QList<qint64> { 12, 12, 2560 }));
+    // Chains the store holds above 2560 stay behind.
+    for (qint64 chain : { 2561, 3000, 7000 }) {
+        p.Change_LayInsert(1, chain);
+        EXPECT_EQ(p.Get_ObjDep_PrgFX(), (QList<qint64> { 12, 12 })) << chain;
+    }
 
     ObjProgramClass a = make(program(3));
     a.Change_LayAlg(0, 5);
