@@ -53,14 +53,6 @@ protected:
         FXEditorSimTest::TearDown();
     }
     FXChainClass &chain() { return *Declaration_Module::VyxChain[34]; }
-    static std::vector<qint64> shownBoxes(FXWinWindow &w)
-    {
-        std::vector<qint64> boxes;
-        for (FXRackCon *r : w.FXRack)
-            if (r->isVisibleTo(w.FXBC()))
-                boxes.push_back(r->BoxNumber);
-        return boxes;
-    }
 
     MessageBoxUserInterface boxes;
 };
@@ -97,7 +89,7 @@ TEST_F(FXWinOpeningTest, OffLineItShowsTheStoredChainAndSaysNoInstrumentIsConnec
             over = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
             // What the window shows behind the message.
             if (FXWinWindow *w = FXWinIfOpen()) {
-                behind = shownBoxes(*w);
+                behind = ShownBoxes(*w);
                 for (qint64 b : behind)
                     presets.push_back(w->FXRack[size_t(b)]->FXPresetNo);
                 name = w->LCD()->Caption[0];
@@ -164,7 +156,7 @@ TEST_F(FXWinOpeningTest, OpenedWhileAnotherReadRunsItAsksForTheChainWhenTheReadE
         ASSERT_TRUE(PumpEvents::until(
             [&] { return !chain().ChainBox[0].isEmpty() && w.FXRack[0]->FXPresetNo == 100; }, 8000));
         PumpEvents::settle();
-        EXPECT_EQ(shownBoxes(w), std::vector<qint64> { 0 });
+        EXPECT_EQ(ShownBoxes(w), std::vector<qint64> { 0 });
         EXPECT_EQ(w.LCD()->Caption[0], QStringLiteral("Test Chain"));
         FX_Module::FXCHANGED = false;
     }));
