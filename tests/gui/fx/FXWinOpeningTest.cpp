@@ -1,8 +1,10 @@
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "FXEditorSimTest.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
+#include "RecordingUserInterface.h"
 #include "RunInEditor.h"
 #include "WhenShown.h"
 #include "app/Diagnostics.h"
@@ -28,6 +31,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/FXChainClass.h"
+#include "model/ObjFXChainClass.h"
 #include "model/VyxClass.h"
 #include "protocol/FIFOClass.h"
 #include "sim/SimAlgorithmStore.h"
@@ -213,4 +217,46 @@ TEST_F(FXWinOpeningTest, TheChainMenusFileDialogStandsOverTheWindow)
     EXPECT_NE(over, HMAIN().windowHandle());
     EXPECT_TRUE(keptUp);
     HMAIN().hide();
+}
+
+// Off line a chain loaded from a file goes straight into the editor's buffer: the racks show it at
+// once, and no request follows to say that no instrument is connected.
+TEST_F(FXWinOpeningTest, OffLineALoadedChainShowsWithoutARequest)
+{
+    ObjFXChainClass stored;
+    stored.CopyFrom(
+        FXChainFixtures::image("Small Room", { { .presetId = 7, .algorithm = 1, .words = { 4 } } }));
+    FXChainClass loaded;
+    ASSERT_TRUE(loaded.LoadImage(stored));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Small Room.vfx"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(loaded.Format_FXC(0));
+    file.close();
+
+    RecordingUserInterface ui;
+    ui.fileAnswer = path;
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    PopupMenu::Runner = [](QMenu &menu, const QPoint &) -> QAction * {
+        for (QAction *a : menu.actions())
+            if (a->text().startsWith(QLatin1String("Load FX Chain")))
+                return a;
+        return nullptr;
+    };
+    EXPECT_TRUE(RunInEditor([&](FXWinWindow &w) {
+        ASSERT_TRUE(PumpEvents::until([&] { return !ui.messages.isEmpty(); }, 3000));
+        ui.messages.clear();
+        QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(400, 30));
+        PumpEvents::settle();
+        EXPECT_EQ(ui.fileTitles.size(), 1);
+        EXPECT_EQ(w.LCD()->Caption[0], QStringLiteral("Small Room"));
+        EXPECT_EQ(ShownBoxes(w), std::vector<qint64> { 0 });
+        EXPECT_EQ(w.FXRack[0]->FXPresetNo, 7);
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+        FX_Module::FXCHANGED = false;
+    }));
+    EXPECT_EQ(transferWindow.shown, 0);
+    EXPECT_TRUE(sim->received.isEmpty());
 }
