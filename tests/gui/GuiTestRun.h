@@ -46,6 +46,8 @@ class ForgetSingleWindows : public ::testing::EmptyTestEventListener
         // that test a message it never caused.
         if (New_FXModule::RecFX_ON)
             RecFX_Module::Close();
+        // Nor does one still waiting for another read to end start in a later test.
+        RecFX_Module::ForgetWaiting();
         // The editor keeps layers soloed and muted for the run, across programs: a later test
         // starts with none.
         Layer_Module::ResetSoloMute();

@@ -1,12 +1,16 @@
 #include "FX_menu_Module.h"
 
 #include "FX_Module.h"
+#include "New_FXModuleSlots.h"
 #include "RecFX_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/ViewRegistry.h"
 #include "model/FXChainClass.h"
+#include "model/Loader_declar.h"
+#include "model/VyxClass.h"
 #include "model/Vyx_File_Records.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
@@ -67,6 +71,18 @@ bool holds(When when, qint64 box, int n)
 void ReceiveFX(qint64 action, qint64 a, qint64 b)
 {
     RecFX_Module::ShowMe(action, a, b);
+}
+
+void ShowHeldChain()
+{
+    FXChainClass *buffer = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
+    if (!buffer)
+        return;
+    const qint64 id = Declaration_Module::Cur_FXChain;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
+    if (store && id >= 1 && id <= Loader_declar::OBJrange_Fxc && store->FXXChain(int(id)).OK())
+        buffer->LoadImage(store->FXXChain(int(id)));
+    buffer->ShowHeld();
 }
 
 void CALL_FXBox_Copy(qint64 mode, qint64, qint64 box)

@@ -17,6 +17,10 @@ inline std::shared_ptr<FXBoxObjClass> Import_FXBox;
 
 // Opens the box transfer operation with the step code and the two boxes.
 void ReceiveFX(qint64 action, qint64 a, qint64 b);
+// Off line the chain being edited cannot come from the instrument: its buffer takes the chain
+// the store holds under the chosen chain ID (when it holds one), and the windows are shown what
+// the buffer holds.
+void ShowHeldChain();
 
 // Fetches one box of the FX chain being edited; the box receive handler then fills the FX box
 // clipboard (mode 0 only).

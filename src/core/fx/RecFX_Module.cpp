@@ -1,6 +1,8 @@
 #include "RecFX_Module.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
+#include <optional>
 
 #include "FXBoxReplies.h"
 #include "FX_menu_Module.h"
@@ -9,6 +11,7 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
+#include "midi/MIDI_Module.h"
 #include "model/New_FXModule.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/ObjectModule.h"
@@ -36,7 +39,85 @@ void timedOut()
     FXBoxReplies::Silence();
 }
 
+// The record type of a request sequence another window runs, or 0. Its replies would be lost to
+// a fresh dispatcher, so it is never cut off. A single stored object asked for without a window
+// has ended once its reply came (the dispatcher stops routing stored replies to it).
+qint64 otherRead()
+{
+    const FIFOClass *running = Vyx_MIDI_Declarations_Module::FIFO.get();
+    if (!running || running->RecType == 0 || !running->FON || New_FXModule::RecFX_ON)
+        return 0;
+    return running->RecType;
+}
+
+// An operation asked for while another read ran, started as soon as that read has ended.
+struct Operation
+{
+    qint64 code, a, b;
+};
+std::optional<Operation> waitingOperation;
+QElapsedTimer waitedFor;
+
+void startWaiting();
+
+QTimer &waitingForRead()
+{
+    static QTimer *timer = [] {
+        auto *t = new QTimer;
+        t->setInterval(20);
+        QObject::connect(t, &QTimer::timeout, [] { startWaiting(); });
+        return t;
+    }();
+    return *timer;
+}
+
+void forgetWaiting()
+{
+    waitingOperation.reset();
+    waitingForRead().stop();
+}
+
+void waitForOtherRead(const Operation &operation)
+{
+    waitingOperation = operation;
+    waitedFor.start();
+    waitingForRead().start();
+}
+
+void startWaiting()
+{
+    if (!waitingOperation) {
+        waitingForRead().stop();
+        return;
+    }
+    // A read that runs without a window has nothing that ends it when the instrument stays
+    // silent: after the operation's own wait it counts as over.
+    const FIFOClass *running = Vyx_MIDI_Declarations_Module::FIFO.get();
+    const bool watched = running && running->TIMR_ON && running->STAT;
+    if (const qint64 running = otherRead()) {
+        if (watched || waitedFor.elapsed() < kTimeout_ms)
+            return;
+        Diagnostics::log(
+            QStringLiteral("request sequence %1 got no reply in time: the FX boxes are asked for")
+                .arg(running));
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    }
+    const Operation operation = *waitingOperation;
+    forgetWaiting();
+    ShowMe(operation.code, operation.a, operation.b);
+}
+
 }  // namespace
+
+bool Waiting()
+{
+    return waitingOperation.has_value();
+}
+
+void ForgetWaiting()
+{
+    forgetWaiting();
+}
 
 void SetStatus(const QString &text)
 {
@@ -48,13 +129,20 @@ void SetStatus(const QString &text)
 
 bool ShowMe(qint64 code, qint64 a, qint64 b)
 {
-    const FIFOClass *running = Vyx_MIDI_Declarations_Module::FIFO.get();
-    if (running && running->RecType != 0 && !New_FXModule::RecFX_ON) {
-        const QString text = QStringLiteral("FX boxes cannot be requested while another transfer runs");
-        Diagnostics::log(text + QStringLiteral(" (record type %1)").arg(running->RecType));
-        emit NOTIFY().statusText(text);
+    if (!MIDI_Module::HasOutput()) {
+        // Off line no request can reach the instrument: said at once instead of waiting for it.
+        Diagnostics::log(QStringLiteral("FX box transfer %1 not started: no MIDI output").arg(code));
+        UI().message(MIDI_Module::NoInstrumentText());
         return false;
     }
+    if (const qint64 running = otherRead()) {
+        Diagnostics::log(
+            QStringLiteral("FX boxes asked for while request sequence %1 runs: asked when it ends")
+                .arg(running));
+        waitForOtherRead({ code, a, b });
+        return true;
+    }
+    forgetWaiting();
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
     FlagX = code;
     if (code == 111)

@@ -14,9 +14,14 @@ inline QString Stat;  // the status line
 inline int kTimeout_ms = 4000;
 
 // Starts an operation: a fresh dispatcher, the step code, the boxes, the status text and the first
-// request; the window shows it. False, with a message and nothing sent, while the dispatcher runs
-// a request sequence of another window: that sequence is never cut off.
+// request; the window shows it. While the dispatcher runs a request sequence of another window,
+// that sequence is never cut off: the operation waits and starts when it has ended. False, with
+// the message that no instrument is connected and nothing sent, off line.
 bool ShowMe(qint64 code, qint64 a, qint64 b);
+// An operation is waiting for another window's read to end; forgetting it (its window has closed)
+// means it never starts.
+bool Waiting();
+void ForgetWaiting();
 // The operation's finishing step: 111 exchanges the two copied boxes, the others close.
 void Action();
 // Ends the operation (the window closes).

@@ -189,12 +189,27 @@ bool FXChainClass::SetChainBox(const QByteArray &text, int box)
     if (FXAlg[box] == algorithm)
         for (const auto &[param, value] : edits)
             writeBox(box, param, int(value));
+    showBox(box);
+    return true;
+}
+
+void FXChainClass::showBox(int box)
+{
     FX_Module::ChainMapCaption[box] = AlgCat[box].toUpper();
     std::array<int, kMaxBoxParams> values{};
     const int n = BoxParams(DAT_X[box], POffset[box], values);
     std::copy_n(values.begin(), n, New_FXModule::QMS_FXR[box].begin());
     NOTIFY().fxChainBoxChanged(OwnContext(), box);
-    return true;
+}
+
+void FXChainClass::ShowHeld()
+{
+    if (Chain.isEmpty())
+        return;
+    NOTIFY().fxChainBaseChanged(OwnContext(), NoOfBoxes());
+    for (int n = 0; n < boxCount(); ++n)
+        if (!ChainBox[n].isEmpty())
+            showBox(n);
 }
 
 QByteArray FXChainClass::ChainName() const

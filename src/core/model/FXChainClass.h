@@ -100,6 +100,9 @@ public:
     // Loads the chain of a stored image into the buffer as if it had been received: the base
     // and box texts are the packed edit forms of the image.
     bool LoadImage(ObjFXChainClass &image);
+    // Tells the windows what the buffer holds, as when its base and boxes arrived: nothing for a
+    // buffer never loaded. Off line nothing arrives, so the editor shows what it holds itself.
+    void ShowHeld();
 
     // The chain context this buffer stands for: its index among the editor's chain buffers,
     // otherwise the context it was last loaded for, otherwise the current one.
@@ -110,6 +113,8 @@ private:
     bool acceptBox(const QByteArray &text, int box);
     void readBase();
     void clearBox(int box);
+    // The box's values to the racks and its arrival to the windows.
+    void showBox(int box);
     // Writes a base value into the block and its text, nothing sent.
     void writeBase(int offset, int value);
     // Writes a box parameter into the block and its text; false when the box has no such word.

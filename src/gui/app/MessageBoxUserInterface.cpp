@@ -11,10 +11,11 @@
 
 namespace {
 
-// A box stands over the main window, never over whatever window happens to be active: the small
-// windows that close and delete themselves on a timer (the keyboard's status strip, say) would
-// take a box made over them down with them while it is still waiting for its answer. Coming back
-// from a box opened over the active main window is no new activation of it.
+// The window a box stands over (FileDialogs::Owner), never merely the one that happens to be
+// active, and never as its child: the windows that close and delete themselves on a timer (the
+// keyboard's status strip, say) would take a box made as their child down with them while it is
+// still waiting for its answer. Coming back from a box opened over the active main window is no
+// new activation of it.
 QWidget *over()
 {
     if (auto *main = qobject_cast<HMAINWindow *>(QApplication::activeWindow()))
@@ -26,8 +27,9 @@ QWidget *over()
 // (by a test reset, say) answers as if closed.
 QMessageBox::StandardButton run(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
 {
-    QPointer<QMessageBox> box = new QMessageBox(icon, QString(), text, buttons, over());
+    QPointer<QMessageBox> box = new QMessageBox(icon, QString(), text, buttons);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
+    FileDialogs::StandOver(*box, over());
     const int answer = box->exec();
     delete box.data();
     return QMessageBox::StandardButton(answer);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include "FileTypeIconProvider.h"
 #include "app/Diagnostics.h"
@@ -35,9 +36,11 @@ QString run(QFileDialog::AcceptMode mode, const QString &title, const QString &s
     // Outlives the dialog, which is deleted before the end.
     FileTypeIconProvider icons;
     // Made in the folder it starts in, so that it lists no other one (the editor's working folder)
-    // before it has its own icon provider.
-    QPointer<QFileDialog> guard = new QFileDialog(Owner(), title, startFolder());
+    // before it has its own icon provider. No Qt parent: it stands over its owner as a transient
+    // window, so it outlives an owner that deletes itself.
+    QPointer<QFileDialog> guard = new QFileDialog(nullptr, title, startFolder());
     QFileDialog &dialog = *guard;
+    StandOver(dialog, Owner());
     dialog.setObjectName(QStringLiteral("FileDialog"));
     // Nothing else of the editor runs while a file is being chosen: a menu action in between
     // could change what is about to be saved.
@@ -75,10 +78,25 @@ QString run(QFileDialog::AcceptMode mode, const QString &title, const QString &s
 
 QWidget *Owner()
 {
+    // While a modal window is up every other one is blocked: a box can only come from it.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return modal->window();
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->inherits("HMAINWindow"))
             return w;
     return nullptr;
+}
+
+void StandOver(QWidget &box, QWidget *owner)
+{
+    if (!owner)
+        return;
+    QWindow *over = owner->window()->windowHandle();
+    if (!over)
+        return;
+    box.winId();  // the box's own window, so that it can name the one it stands over
+    if (QWindow *own = box.windowHandle())
+        own->setTransientParent(over);
 }
 
 QString ChooseOpen(const QString &title, const QStringList &filters)

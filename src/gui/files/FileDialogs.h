@@ -10,10 +10,16 @@ class QWidget;
 
 namespace FileDialogs {
 
-// The window the editor's dialogs and boxes stand over: the main window while it is shown, else
-// none. Never the active window: small windows close and delete themselves on their own timers
-// (the keyboard's status strip), and would take a dialog made over them down while it is open.
+// The window the editor's dialogs and boxes stand over: the modal window the user is in (the one
+// the box was opened from, as every other window is blocked), else the main window while it is
+// shown, else none. Never merely the active window: that may be a small window that only shows a
+// line (the keyboard's status strip) and opened nothing.
 QWidget *Owner();
+// Stands a box made without a parent over the owner's window, in front of it and centred on it.
+// The box is not the owner's child: windows close and delete themselves on their own timers (the
+// keyboard's status strip, a transfer's status window), and would take a box made as their child
+// down with them while it waits for its answer.
+void StandOver(QWidget &box, QWidget *owner);
 
 // The file chosen to open; empty on cancel.
 QString ChooseOpen(const QString &title, const QStringList &filters);

@@ -8,6 +8,7 @@
 #include "fx/FX_Module.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/New_FXModuleSlots.h"
+#include "midi/MIDI_Module.h"
 #include "model/FXChainClass.h"
 #include "protocol/M_BAR_PN.h"
 #include "protocol/M_REC_SM.h"
@@ -21,11 +22,13 @@ constexpr qint64 kChainBeingEdited = 502;
 constexpr qint64 kCopyChainAction = 1200;
 
 // A chain sent whole replaces what the racks show: they take it back from the instrument, and
-// closing the window then offers to store it.
+// closing the window then offers to store it. Off line the racks show it already: what is sent
+// then goes straight into the editor's buffer.
 void sentWhole()
 {
     FX_Module::FXCHANGED = true;
-    FX_menu_Module::ReceiveFX(0, 0, 0);
+    if (MIDI_Module::HasOutput())
+        FX_menu_Module::ReceiveFX(0, 0, 0);
 }
 
 void run(FX_menu_Module::ChainItem item, qint64 context, qint64 box)

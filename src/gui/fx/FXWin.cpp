@@ -37,6 +37,8 @@
 #include "fx/FX_Module.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/New_FXModuleSlots.h"
+#include "fx/RecFX_Module.h"
+#include "midi/MIDI_Module.h"
 #include "model/FXChainClass.h"
 #include "model/New_FXModule.h"
 #include "protocol/Master_Module.h"
@@ -148,7 +150,13 @@ FXWinWindow::FXWinWindow()
     reqTmr_ = new QTimer(this);
     reqTmr_->setSingleShot(true);
     reqTmr_->setInterval(100);
-    connect(reqTmr_, &QTimer::timeout, this, [] { FX_menu_Module::ReceiveFX(0, 0, 0); });
+    connect(reqTmr_, &QTimer::timeout, this, [] {
+        // Off line nothing answers: the window shows the chain the editor holds, and the request
+        // says, as every window does, that no instrument is connected.
+        if (!MIDI_Module::HasOutput())
+            FX_menu_Module::ShowHeldChain();
+        FX_menu_Module::ReceiveFX(0, 0, 0);
+    });
 
     // The open event: the racks stand for box positions 0-15, and rack 0 is the one empty rack
     // shown until the chain arrives.
@@ -346,6 +354,8 @@ bool FXWinWindow::mayClose()
 
 void FXWinWindow::CloseMe()
 {
+    // A request of the chain still waiting for another window's read is this window's no more.
+    RecFX_Module::ForgetWaiting();
     if (WindowOpen<FXMoreWindow>())
         if (FXMoreWindow *more = FXMoreIfOpen())
             more->close();

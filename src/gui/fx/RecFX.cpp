@@ -85,6 +85,7 @@ void RecFX::Install()
         // An operation left waiting ends with its window, so its wait never runs out later.
         if (New_FXModule::RecFX_ON)
             RecFX_Module::Close();
+        RecFX_Module::ForgetWaiting();
         ViewRegistry::Withdraw<RecFX_Module::RecFXView>(windowView);
     });
     ViewRegistry::Register<RecFX_Module::RecFXView>(windowView);

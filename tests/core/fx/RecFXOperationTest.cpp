@@ -1,10 +1,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <functional>
 
 #include "app/Declaration_Module.h"
 #include "core/protocol/ProtocolFixture.h"
 #include "fx/FX_menu_Module.h"
 #include "fx/RecFX_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/New_FXModule.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/ObjectModule.h"
@@ -25,6 +27,7 @@ protected:
     void TearDown() override
     {
         RecFX_Module::Close();
+        RecFX_Module::ForgetWaiting();
         RecFX_Module::kTimeout_ms = savedTimeout_;
         WiredProtocolFixture::TearDown();
     }
@@ -35,6 +38,19 @@ protected:
         for (const QString &m : sent())
             subs << m.mid(3 * 8, 2);
         return subs;
+    }
+
+    static bool pumpUntil(const std::function<bool()> &done, int limit_ms = 2000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < limit_ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+    static void pump(int ms)
+    {
+        pumpUntil([] { return false; }, ms);
     }
 
 private:
@@ -82,20 +98,85 @@ TEST_F(RecFXOperation, EachStepShowsItsTextAndSendsItsFirstRequest)
     EXPECT_FALSE(New_FXModule::RecFX_ON);
 }
 
-// A request sequence of another window is never cut off: the operation is refused and says so.
-// Its own steps (the dispatcher opening the next one) go on.
-TEST_F(RecFXOperation, RefusedWhileAnotherSequenceRuns)
+// A request sequence of another window is never cut off: the operation waits, sending nothing,
+// and starts as soon as that sequence has ended. Its own steps (the dispatcher opening the next
+// one) go on at once.
+TEST_F(RecFXOperation, WaitsWhileAnotherSequenceRunsAndStartsWhenItEnds)
 {
     fifo().RecType = 3;
-    EXPECT_FALSE(RecFX_Module::ShowMe(110, 2, 0));
+    fifo().FON = true;
+    EXPECT_TRUE(RecFX_Module::ShowMe(110, 2, 0));
+    EXPECT_TRUE(RecFX_Module::Waiting());
+    pump(100);
     EXPECT_FALSE(New_FXModule::RecFX_ON);
     EXPECT_EQ(fifo().RecType, 3);
     EXPECT_TRUE(requests().isEmpty());
+    EXPECT_EQ(recFXWindow.shown, 0);
 
-    fifo().RecType = 0;
-    ASSERT_TRUE(RecFX_Module::ShowMe(111, 0, 1));
+    fifo().RecType = 0;  // the other window's sequence ends
+    ASSERT_TRUE(pumpUntil([] { return New_FXModule::RecFX_ON; }));
+    EXPECT_FALSE(RecFX_Module::Waiting());
+    EXPECT_EQ(RecFX_Module::FlagX, 110);
+    EXPECT_EQ(RecFX_Module::Exchange_A, 2);
+    EXPECT_EQ(requests(), QStringList { "12" });
+    EXPECT_EQ(recFXWindow.shown, 1);
+
+    // The operation's own next step starts at once, whatever record type it left.
     fifo().RecType = 3;
     EXPECT_TRUE(RecFX_Module::ShowMe(113, 0, 1));
+    EXPECT_FALSE(RecFX_Module::Waiting());
+    EXPECT_EQ(RecFX_Module::FlagX, 113);
+    EXPECT_EQ(requests(), QStringList { "00" });
+}
+
+// A stored algorithm read without a window (the layer page's, when a layer's algorithm changes)
+// has ended with its reply; one the instrument never answers holds the operation back for the
+// operation's own wait only. An operation forgotten while it waits never starts.
+TEST_F(RecFXOperation, AWindowlessReadHoldsTheOperationBackUntilItsReplyOrTheWait)
+{
+    fifo().RequestOne(201, 37);
+    sent();
+    ASSERT_TRUE(RecFX_Module::ShowMe(0, 0, 0));
+    EXPECT_TRUE(RecFX_Module::Waiting());
+    fifo().FON = false;  // as the algorithm's reply leaves it
+    ASSERT_TRUE(pumpUntil([] { return New_FXModule::RecFX_ON; }));
+    EXPECT_EQ(requests(), QStringList { "00" });
+    RecFX_Module::Close();
+
+    RecFX_Module::kTimeout_ms = 60;
+    fifo().RequestOne(201, 38);
+    sent();
+    ASSERT_TRUE(RecFX_Module::ShowMe(0, 0, 0));
+    EXPECT_TRUE(RecFX_Module::Waiting());
+    ASSERT_TRUE(pumpUntil([] { return New_FXModule::RecFX_ON; }));
+    EXPECT_EQ(requests(), QStringList { "00" });
+    RecFX_Module::Close();
+
+    fifo().RecType = 3;
+    fifo().FON = true;
+    ASSERT_TRUE(RecFX_Module::ShowMe(0, 0, 0));
+    RecFX_Module::ForgetWaiting();
+    fifo().RecType = 0;
+    pump(100);
+    EXPECT_FALSE(New_FXModule::RecFX_ON);
+    EXPECT_TRUE(requests().isEmpty());
+}
+
+// Off line nothing is asked for and no window waits: every operation says at once that no
+// instrument is connected.
+TEST_F(RecFXOperation, OffLineEveryOperationSaysNoInstrumentIsConnected)
+{
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    for (const qint64 code : { 0, 110, 111, 113, 115, 117 }) {
+        SCOPED_TRACE(code);
+        ui.messages.clear();
+        EXPECT_FALSE(RecFX_Module::ShowMe(code, 1, 2));
+        EXPECT_EQ(ui.messages, QStringList { "No instrument is connected." });
+        EXPECT_FALSE(New_FXModule::RecFX_ON);
+        EXPECT_FALSE(RecFX_Module::Waiting());
+    }
+    EXPECT_EQ(recFXWindow.shown, 0);
+    EXPECT_TRUE(requests().isEmpty());
 }
 
 // Without an answer the operation gives up after its wait and tells the user; every status line

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "PumpEvents.h"
@@ -135,6 +137,44 @@ TEST_F(MsgWinTest, BoxesShownWhileTheStatusStripIsActiveOutliveItsTimer)
         EXPECT_TRUE(stripGoneWhileShown);
         EXPECT_NE(parent, stripWidget);
         EXPECT_TRUE(!parent || parent->inherits("HMAINWindow"));
+    }
+}
+
+// A box or file dialog opened from a modal window stands over that window; the window closing
+// and deleting itself while the box waits (a transfer's status window at its end, say) leaves the
+// box up and answering.
+TEST_F(MsgWinTest, ABoxStandsOverTheModalWindowItCameFromAndOutlivesIt)
+{
+    for (const bool choosing : { false, true }) {
+        SCOPED_TRACE(choosing ? "file dialog" : "message");
+        auto *opener = new QDialog;
+        opener->setAttribute(Qt::WA_DeleteOnClose);
+        opener->setWindowModality(Qt::ApplicationModal);
+        opener->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(opener));
+        QPointer<QDialog> alive(opener);
+        QWindow *const openerWindow = opener->windowHandle();
+        QWindow *over = nullptr;
+        bool outlived = false;
+        const auto answer = [&](QDialog &box) {
+            over = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+            QPointer<QDialog> open(&box);
+            alive->close();
+            PumpEvents::until([&] { return !alive; }, 5000);
+            outlived = !alive && open && open->isVisible();
+            if (open)
+                open->reject();
+        };
+        if (choosing) {
+            WhenModalShown<QFileDialog>(answer);
+            EXPECT_TRUE(UI().chooseOpenFile(QStringLiteral("Load FX Chain"), { "Any (*)" }).isEmpty());
+        } else {
+            WhenModalShown<QMessageBox>(answer);
+            UI().message(QStringLiteral("No instrument is connected."));
+        }
+        EXPECT_EQ(over, openerWindow);
+        EXPECT_TRUE(outlived);
+        delete alive.data();
     }
 }
 

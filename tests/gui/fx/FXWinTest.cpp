@@ -111,14 +111,7 @@ protected:
                 tops.push_back(r->y());
         return tops;
     }
-    static std::vector<qint64> shownBoxes(FXWinWindow &w)
-    {
-        std::vector<qint64> boxes;
-        for (FXRackCon *r : w.FXRack)
-            if (r->isVisibleTo(w.FXBC()))
-                boxes.push_back(r->BoxNumber);
-        return boxes;
-    }
+    static std::vector<qint64> shownBoxes(FXWinWindow &w) { return ShownBoxes(w); }
 
     RecordingUserInterface ui;
 };

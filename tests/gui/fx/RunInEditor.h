@@ -1,7 +1,10 @@
 #pragma once
 #include <QTimer>
 #include <functional>
+#include <vector>
 
+#include "fx/FXBContainer.h"
+#include "fx/FXRackCon.h"
 #include "fx/FXWin.h"
 #include "objects/EditorCommands.h"
 
@@ -26,4 +29,14 @@ inline bool RunInEditor(const std::function<void(FXWinWindow &)> &step, qint64 c
     poll->start(1);
     CommandModule::Edit_FXChain(context, 0, true);
     return ran;
+}
+
+// The box numbers of the racks the window shows, top to bottom.
+inline std::vector<qint64> ShownBoxes(FXWinWindow &w)
+{
+    std::vector<qint64> boxes;
+    for (FXRackCon *r : w.FXRack)
+        if (r->isVisibleTo(w.FXBC()))
+            boxes.push_back(r->BoxNumber);
+    return boxes;
 }
