@@ -49,6 +49,7 @@ void VIMSListClass::Select(int row)
     }
     if (row == currentRow()) {
         // Choosing the row already current is still a choice: it is spoken and reported again.
+        item(row)->setSelected(true);
         rowChanged(row);
         return;
     }
@@ -82,12 +83,11 @@ void VIMSListClass::focusInEvent(QFocusEvent *event)
     // The view's own focus handling would make row 0 current on its own; the choice is ours.
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
-    if (Blocked)
-        return;
-    if (count() > 0 && Selected() < 0) {
-        Select(0);  // speaks and reports like any other choice
-        return;
-    }
+    // Row 0 is chosen like any other row: unless the box is blocked it is spoken and reported.
+    if (count() > 0 && Selected() < 0)
+        Select(0);
+    // The row is queued again after whatever the owner queued on the report, so the box the focus
+    // came to is what is heard; the speech queue skips the repeat of a text just spoken.
     const int row = Selected();
     Speech_Module::Talk(row < 0 ? QByteArray() : item(row)->text().toUtf8());
 }

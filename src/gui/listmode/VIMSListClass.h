@@ -5,7 +5,8 @@
 
 // A list box of the spoken list mode: a level list or the parameter list of the window. A row the
 // user selects is spoken before the change is reported, so whatever the owner queues afterwards
-// replaces it; a blocked box neither speaks nor reports.
+// replaces it; a blocked box neither speaks nor reports a change. A box that gains the focus with
+// no row chosen chooses row 0, then speaks its chosen row, blocked or not.
 class VIMSListClass : public QListWidget, public ListBox
 {
     Q_OBJECT

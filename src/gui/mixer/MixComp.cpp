@@ -70,10 +70,14 @@ QString chainName(qint64 id)
 MixComp::MixComp(QWidget *parent)
     : ParamPageCanvas(kCommonDomain, kStripPlaces, parent, Deferred {})
 {
+    // The strip is worked with the mouse alone: the wheel goes on to the mixer and no key reaches
+    // a strip control.
     SetPointerRules({ .strictFirst = true,
         .wheelAtLastMove = true,
         .clearActiveOffControls = true,
-        .contextualPress = false });
+        .contextualPress = false,
+        .takesWheel = false,
+        .takesKeys = false });
     SetPressFocuses(false);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -81,11 +85,13 @@ MixComp::MixComp(QWidget *parent)
 void MixComp::ControlsMade()
 {
     // The strip's travel: the sends to 100, the slider's thumb zone and scale as the strip draws it.
+    // Its knobs always drag up and right, one value a pixel, whatever the knob preference says.
     for (const MixerStrip::Control &c : MixerStrip::kStrip) {
         QmSVirPRGCont *control = Held(c.index);
         if (!control || c.kind == MixerStrip::kClick)
             continue;
         control->SetMinMax(c.min, c.max);
+        control->KnobDragMode = 0;
         if (c.kind == MixerStrip::kSlider) {
             control->KnTop = 0;
             control->SliderZone = c.height;

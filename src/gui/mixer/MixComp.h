@@ -4,7 +4,8 @@
 // One mixer channel strip: the thirteen program-common controls of a channel (the Globals LED,
 // the three FX chain names, the six output buttons, the two sends, pan and the gain slider), a
 // page of the common domain at the strip's channel. The page canvas hit-tests, drags and hands
-// each change to the common domain, which stores, sends and announces it; the strip only adds
+// each change to the common domain, which stores, sends and announces it; the strip takes neither
+// the wheel nor keys, and its knobs drag the same way whatever the knob preference. It only adds
 // its looks: the strip picture, the film-strip knobs, the slider and the captions. What it shows
 // is the channel's edit buffer; a value beyond the strip's travel stands at its end with its true
 // caption.

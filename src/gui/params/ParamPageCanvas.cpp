@@ -441,10 +441,30 @@ void ParamPageCanvas::mouseMoveEvent(QMouseEvent *event)
         update();
         return;
     }
-    if (QmSVirPRGCont *c = At(hit(pointer_)))
-        c->EH_MouseMove(first_, second_, pointer_.x(), pointer_.y());
+    hover(pointer_);
+}
+
+void ParamPageCanvas::hover(const QPoint &at)
+{
+    if (!rules_.takesKeys) {
+        New_ProgramModule::ACT_READY = false;
+        return;
+    }
+    if (QmSVirPRGCont *c = At(hit(at)))
+        c->EH_MouseMove(first_, second_, at.x(), at.y());
     else
-        MovedBeyond(pointer_);
+        MovedBeyond(at);
+}
+
+// The pointer may come in straight onto a widget that stands on the page and takes the moves
+// there itself: the point it came in at is then the only one the page hears of.
+void ParamPageCanvas::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    Follow();
+    const QPoint at = event->position().toPoint();
+    if (!rules_.takesKeys || hit(at) < 0)
+        hover(at);
 }
 
 void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
@@ -463,6 +483,10 @@ void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
 
 void ParamPageCanvas::wheelEvent(QWheelEvent *event)
 {
+    if (!rules_.takesWheel) {
+        event->ignore();
+        return;
+    }
     Follow();
     const QPoint at = rules_.wheelAtLastMove ? pointer_ : event->position().toPoint();
     int i = hit(at);
@@ -484,7 +508,7 @@ void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
 {
     QmSVirPRGCont *c = Focused();
     // Escape is the window's (it closes it), whichever control has the focus.
-    if (!c || event->key() == Qt::Key_Escape) {
+    if (!c || !rules_.takesKeys || event->key() == Qt::Key_Escape) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -84,6 +84,12 @@ public:
         // Whether the focused control becomes the keyboard target of the drawn controls
         // (New_ProgramModule::QMSACT), which the windows hand their keys to.
         bool keyboardTarget = true;
+        // Whether the wheel steps the page's controls; a page without wheel handling hands every
+        // turn on to the host.
+        bool takesWheel = true;
+        // Whether the page's controls take keys: a page without key handling makes none of them
+        // the keyboard target, and the pointer resting on it leaves no control the target.
+        bool takesKeys = true;
     };
     void SetPointerRules(PointerRules rules) { rules_ = rules; }
     // Painting through a picture of the page's size (cleared for every paint, then shown): for
@@ -174,6 +180,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -207,6 +214,9 @@ private:
     // its value from the domain again, once.
     void afterInput(int index, qint64 before, unsigned since);
     int hit(const QPoint &at) const;
+    // A pointer resting at a page point with no button held: the control there becomes the
+    // keyboard target, or the page's rules say what a point beyond the controls does.
+    void hover(const QPoint &at);
     int step(int from, int direction) const;
     bool focusable(int index) const;
 

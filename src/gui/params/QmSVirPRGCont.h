@@ -88,6 +88,9 @@ public:
     qint64 BoxNo = 0;
     qint64 NRPN_s = 0, NRPN_i = 0, NRPN_p = 0;
     bool DragON = false;
+    // The knob drag mode a page fixes for its knobs (0 vertical, 1 circular); -1 follows the
+    // user's preference.
+    qint64 KnobDragMode = -1;
     // The pixel size a value field last drew its value with: 11, or smaller where the value would
     // not fit its box (beside the arrow), so no value is cut.
     qint64 ValueLabSize = 11;
@@ -120,6 +123,7 @@ private:
     QByteArray FindLabel(qint64 value) const;
     void FindNext(qint64 c1, qint64 c2, qint64 step);
     // input
+    qint64 knobDragMode() const;
     void Increment(qint64 c1, qint64 c2, qint64 step);
     void InFocus();
     void Outfocus();

@@ -16,6 +16,11 @@
 
 namespace M = ParamControlMaths;
 
+qint64 QmSVirPRGCont::knobDragMode() const
+{
+    return KnobDragMode >= 0 ? KnobDragMode : Win_Manage_Module::Pref_Control[2];
+}
+
 bool QmSVirPRGCont::EH_MouseDown(qint64 c1, qint64 c2, qint64 X, qint64 Y, bool contextual)
 {
     const qint64 x = X - Left, y = Y - Top;
@@ -55,7 +60,7 @@ bool QmSVirPRGCont::EH_MouseDown(qint64 c1, qint64 c2, qint64 X, qint64 Y, bool 
         }
         return false;
     case M::kKnob: {
-        const qint64 mode = Win_Manage_Module::Pref_Control[2];
+        const qint64 mode = knobDragMode();
         if (x < KnLeft || x > KnLeft + 50 || (mode != 0 && mode != 1))
             return false;
         if (mode == 0)
@@ -92,7 +97,7 @@ bool QmSVirPRGCont::EH_MouseDown(qint64 c1, qint64 c2, qint64 X, qint64 Y, bool 
 void QmSVirPRGCont::EH_MouseDrag(qint64 c1, qint64 c2, qint64 X, qint64 Y)
 {
     const qint64 x = X - Left, y = Y - Top;
-    const qint64 mode = Win_Manage_Module::Pref_Control[2];
+    const qint64 mode = knobDragMode();
     qint64 v = 0;
     switch (CntType) {
     case M::kKnob:

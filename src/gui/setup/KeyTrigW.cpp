@@ -57,8 +57,10 @@ public:
         setObjectName(QStringLiteral("KeyTrigPage"));
         setFocusPolicy(Qt::NoFocus);
         SetPressFocuses(false);
-        // A turn the fields leave goes on to the window, as it did before the page was there.
-        SetPointerRules({ .wheelPassesUntaken = true });
+        // A turn the fields leave goes on to the window, as it did before the page was there. The
+        // pointer in this window rests on no control the keys step, so a control of another
+        // window it hovered before is no longer the keys' target.
+        SetPointerRules({ .clearActiveOffControls = true, .wheelPassesUntaken = true });
         Place(*this, SetupWidgetPlaces::kKeyTrigWindow.page);
     }
 
@@ -120,6 +122,8 @@ KeyTrigWindow::KeyTrigWindow(QWidget *parent)
     ParVal_->SliderSize = 120;
     ParVal_->ValueLabWidth = 40;
     ParVal_->HasBevel = true;
+    // A control of the window in its own right, not an unplaced one: the wheel steps it.
+    ParVal_->Index = 0;
     ParVal_->Init();
     connect(ParVal_, &CanvasParameter::ValueChanged, this, &KeyTrigWindow::ParVal_ValueChanged);
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "OwnListModeWindow.h"
+#include "RecordingSpeaker.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS.h"
 #include "listmode/VIMSMenus.h"
@@ -74,21 +75,52 @@ TEST_F(VIMSWindowTest, ChoosingAModeFillsTheLevelsAndAChoiceWalksOn)
     EXPECT_TRUE(window->StatV()->text().contains("Select Program"));
 }
 
-// Gaining the focus without a selection chooses row 0 once; a blocked box stays silent.
-TEST_F(VIMSWindowTest, FocusSelectsTheFirstRowUnlessBlocked)
+// Gaining the focus: a box with rows and none chosen chooses row 0, reported to the owner unless
+// the box is blocked; then the chosen row is queued again, after what the owner's handler queued,
+// so the row is what is heard, once. An empty box queues the empty text, which silences what
+// was waiting.
+TEST_F(VIMSWindowTest, FocusChoosesTheFirstRowAndSpeaksTheChosenRow)
 {
-    for (bool blocked : { false, true }) {
-        SCOPED_TRACE(blocked);
+    struct Case
+    {
+        const char *name;
+        QStringList rows;
+        int chosen;  // before the focus, -1 for none
+        bool blocked;
+        int reports;
+        int selected;  // after the focus
+        QStringList heard;
+    };
+    const Case cases[] = {
+        { "unblocked, none chosen", { "one", "two" }, -1, false, 1, 0, { "one" } },
+        { "blocked, none chosen", { "one", "two" }, -1, true, 0, 0, { "one" } },
+        { "a row chosen", { "one", "two" }, 1, false, 0, 1, { "two" } },
+        { "a row chosen, blocked", { "one", "two" }, 1, true, 0, 1, { "two" } },
+        { "empty", {}, -1, false, 0, -1, {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         VIMSListClass list;
-        list.Fill({ "one", "two" });
-        list.Blocked = blocked;
-        QSignalSpy changed(&list, &VIMSListClass::Changed);
-        Speech_Module::SpeakText.clear();
+        list.Fill(c.rows);
+        if (c.chosen >= 0) {
+            list.Blocked = true;
+            list.Select(c.chosen);
+        }
+        list.Blocked = c.blocked;
+        int reports = 0;
+        // The owner's handler queues a text of its own, as the window's does.
+        QObject::connect(&list, &VIMSListClass::Changed, &list, [&reports](VIMSListClass *) {
+            ++reports;
+            Speech_Module::Talk("the owner's text");
+        });
+        RecordingSpeaker speaker;
+        Speech_Module::Talk("waiting");
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(&list, &in);
-        EXPECT_EQ(changed.count(), blocked ? 0 : 1);
-        EXPECT_EQ(Speech_Module::SpeakText, blocked ? "" : "one");
-        EXPECT_EQ(list.Selected(), blocked ? -1 : 0);
+        QTest::qWait(60);  // the speech timer's tick and then some
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(list.Selected(), c.selected);
+        EXPECT_EQ(speaker.said, c.heard);
     }
 }
 

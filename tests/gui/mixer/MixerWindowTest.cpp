@@ -47,6 +47,7 @@
 #include "params/SMSlidVClass.h"
 #include "performance/ParameterP.h"
 #include "program/ProgramCommonValues.h"
+#include "protocol/NRPN_Module.h"
 #include "setup/SetupProgramChoice.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"
@@ -305,50 +306,102 @@ TEST_F(MixerWindowTest, ActivationsReadAgainAsTheSwitchesAllow)
     EXPECT_FALSE(WindowOpen<MixerPWindow>());
 }
 
-// The strip's pan and send knobs and its gain slider turn with the wheel as every drawn control
-// does: with "Scroll Down to Increase values" a notch down raises the value, with "Scroll Up to
-// Increase values" it lowers it; each change reaches the instrument.
-TEST_F(MixerWindowTest, StripKnobsAndSliderTurnWithTheWheel)
+// A program-common parameter message as it goes out with its whole address: DOM 1, LAY 0, SEG,
+// INS, PAG, then the value plus 8192 as its high and low seven bits, each a controller change
+// on the channel.
+std::string commonMessage(int channel, int seg, int ins, int pag, int value)
+{
+    const int v = value + 8192;
+    const int data[][2] = { { 110, 1 }, { 111, 0 }, { 112, seg }, { 113, ins }, { 114, pag },
+        { 118, v / 128 }, { 119, v % 128 } };
+    QByteArray out;
+    for (const auto &[controller, byte] : data) {
+        out.append(char(0xB0 + channel));
+        out.append(char(controller));
+        out.append(char(byte));
+    }
+    return hex(out);
+}
+
+// The strip has no wheel and no key handling: a turn over a knob or the slider, either way and
+// with either wheel preference, changes and sends nothing, and the pointer resting on a strip
+// control leaves no control the keys' target. A knob drags up and right, one value a pixel
+// counted from the press, whatever the knob preference; the slider follows the pointer's height.
+TEST_F(MixerWindowTest, StripTakesNoWheelAndDragsAValueAPixel)
 {
     MixerVyxClass &mix = open().Mix();
     const auto preferences = Win_Manage_Module::Pref_Control;
-    struct Case
-    {
-        int control;  // strip control index
-        qint64 preference;
-        int notches;  // Qt's sign: positive away from the user (up)
-        qint64 from, to;
-    };
-    const Case cases[] = {
-        { 4, 1, -1, 10, 11 },  // send 1, one notch down
-        { 4, -1, -1, 10, 9 },
-        { 8, 1, 2, 10, 8 },  // send 2, two notches up
-        { 11, 1, -1, 0, 1 },  // pan
-        { 11, -1, 1, 0, 1 },
-        { 12, 1, -2, -10, -8 },  // gain slider
-        { 12, -1, -1, -10, -11 },
-    };
     MixComp *strip = mix.ChnV(3);
-    for (const Case &c : cases) {
-        const MixerStrip::Control &k = MixerStrip::kStrip[size_t(c.control)];
-        SCOPED_TRACE(testing::Message() << "control " << c.control << " preference " << c.preference);
-        Win_Manage_Module::Pref_Control[0] = c.preference;
-        ASSERT_TRUE(strip->SendParameter(k.parameter, c.from));
-        sentParameters();
-        const QPoint at(k.left + k.width / 2, k.top + k.height / 2);
-        QTest::mouseMove(strip, at);
-        const QPoint inWindow = strip->mapTo(strip->window(), at);
-        QTest::mouseMove(strip->window()->windowHandle(), inWindow);
-        for (int i = 0; i < std::abs(c.notches); ++i) {
-            // As the window system hands it on: to the window, which finds the strip under it.
-            QWheelEvent e(inWindow, strip->window()->mapToGlobal(inWindow), {},
-                QPoint(0, c.notches > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                false);
-            QApplication::sendEvent(strip->window()->windowHandle(), &e);
+    const auto centre = [](int control) {
+        const MixerStrip::Control &k = MixerStrip::kStrip[size_t(control)];
+        return QPoint(k.left + k.width / 2, k.top + k.height / 2);
+    };
+    const auto sent = [this] {
+        PumpEvents::settle();
+        QByteArray out;
+        for (const QByteArray &m : std::exchange(sim->received, {}))
+            out += m;
+        return hex(out);
+    };
+    for (int control : { 4, 8, 11, 12 })
+        for (qint64 preference : { 1, -1 })
+            for (int delta : { 120, -120 }) {
+                const MixerStrip::Control &k = MixerStrip::kStrip[size_t(control)];
+                SCOPED_TRACE(testing::Message()
+                    << "control " << control << " preference " << preference << " delta " << delta);
+                Win_Manage_Module::Pref_Control[0] = preference;
+                ASSERT_TRUE(strip->SendParameter(k.parameter, 10));
+                sentParameters();
+                New_ProgramModule::ACT_READY = true;
+                PointerEvents::Hover(*strip, centre(control));
+                const QPoint inWindow = strip->mapTo(strip->window(), centre(control));
+                QTest::mouseMove(strip->window()->windowHandle(), inWindow);
+                EXPECT_FALSE(New_ProgramModule::ACT_READY);
+                // As the window system hands it on: to the window, which finds the strip under it.
+                QWheelEvent e(inWindow, strip->window()->mapToGlobal(inWindow), {}, QPoint(0, delta),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(strip->window()->windowHandle(), &e);
+                EXPECT_EQ(strip->CommonValue(k.parameter), 10);
+                EXPECT_EQ(sent(), "");
+            }
+
+    struct Drag
+    {
+        const char *name;
+        int control;
+        qint64 from;
+        QPoint press;  // from the control's centre
+        std::vector<QPoint> moves;  // from the control's top-left corner for the slider, else from the press
+        std::string out;
+    };
+    const Drag drags[] = {
+        { "send 1 up 10 and right 3", 4, 40, {}, { { 3, -10 } }, commonMessage(3, 5, 0, 2, 53) },
+        { "send 1 down 50", 4, 40, {}, { { 0, 50 } }, commonMessage(3, 5, 0, 2, 0) },
+        { "send 1 right 5", 4, 40, {}, { { 5, 0 } }, commonMessage(3, 5, 0, 2, 45) },
+        { "pan up 20", 11, 0, {}, { { 0, -20 } }, commonMessage(3, 1, 0, 22, 20) },
+        { "send 2 down 50, then further", 8, 40, {}, { { 0, 50 }, { 0, 60 } }, commonMessage(3, 5, 0, 3, 0) },
+        { "pan down 40 and left 24, then back", 11, 0, {}, { { -24, 40 }, { 0, 0 } },
+            commonMessage(3, 1, 0, 22, -64) + " B3 72 16 B3 76 40 B3 77 00" },
+        { "gain 10 below the top, then 137", 12, 0, { 0, -18 }, { { 9, 10 }, { 9, 137 } },
+            commonMessage(3, 1, 0, 20, 24) + " B3 72 14 B3 76 3F B3 77 20" },
+    };
+    for (qint64 mode : { 0, 1, 7 })  // vertical, circular, none the preferences window offers
+        for (const Drag &d : drags) {
+            const MixerStrip::Control &k = MixerStrip::kStrip[size_t(d.control)];
+            SCOPED_TRACE(testing::Message() << d.name << ", knob preference " << mode);
+            Win_Manage_Module::Pref_Control[2] = mode;
+            ASSERT_TRUE(strip->SendParameter(k.parameter, d.from));
+            sent();
+            NRPN_Module::NRPN_1 = 0;  // the next message carries its whole address
+            const QPoint press = centre(d.control) + d.press;
+            const QPoint origin = d.control == 12 ? QPoint(k.left, k.top) : press;
+            PointerEvents::Press(*strip, press);
+            EXPECT_EQ(sent(), "");  // a press changes nothing
+            for (const QPoint &m : d.moves)
+                PointerEvents::DragTo(*strip, origin + m);
+            PointerEvents::Release(*strip, origin + d.moves.back());
+            EXPECT_EQ(sent(), d.out);
         }
-        EXPECT_EQ(strip->CommonValue(k.parameter), c.to);
-        EXPECT_EQ(sentParameters().size(), std::abs(c.notches));
-    }
     Win_Manage_Module::Pref_Control = preferences;
     for (int parameter : { 86, 87, 58, 55 })
         strip->SendParameter(parameter, 0);  // the edit buffer as the tests after this one expect it
@@ -479,9 +532,9 @@ std::function<WheelProbe()> canvasControl(
 
 }  // namespace
 
-// One wheel rule for every drawn control: each family steps up by one for a notch down with
-// "Scroll Down to Increase values" and for a notch up with "Scroll Up to Increase values", and
-// down by one the other way round.
+// One wheel rule for every drawn control that takes the wheel (the mixer strips take none): each
+// family steps up by one for a notch down with "Scroll Down to Increase values" and for a notch
+// up with "Scroll Up to Increase values", and down by one the other way round.
 TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
 {
     Visual_Par_Module::LoadAllControlSupport();
@@ -491,27 +544,7 @@ TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
         const char *name;
         std::function<WheelProbe()> make;
     };
-    const auto strip = [](int control, qint64 from) {
-        return [control, from] {
-            WheelProbe p;
-            auto *s = new MixComp;
-            p.host.reset(s);
-            s->SetChannel(9);
-            const MixerStrip::Control &k = MixerStrip::kStrip[size_t(control)];
-            s->SendParameter(k.parameter, from);
-            s->show();
-            p.target = s;
-            p.at = QPoint(k.left + k.width / 2, k.top + k.height / 2);
-            PointerEvents::Hover(*s, p.at);  // the strip turns the control the pointer rests on
-            p.before = from;
-            p.value = [s, k] { return s->CommonValue(k.parameter); };
-            return p;
-        };
-    };
     const Family families[] = {
-        { "mixer strip pan knob", strip(11, 0) },
-        { "mixer strip send knob", strip(4, 50) },
-        { "mixer strip gain slider", strip(12, -10) },
         { "horizontal slider",
             [] {
                 WheelProbe p;
@@ -719,11 +752,6 @@ TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
             EXPECT_EQ(p.value(), p.before + t.step);
         }
     Win_Manage_Module::Pref_Control = preferences;
-    // The channel's edit buffer as the tests after this one expect it.
-    MixComp reset;
-    reset.SetChannel(9);
-    for (int parameter : { 58, 86, 55 })
-        reset.SendParameter(parameter, 0);
 }
 
 // A program chosen for a zone while the mixer is open shows on that zone's program button and

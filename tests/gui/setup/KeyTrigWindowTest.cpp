@@ -1,0 +1,127 @@
+#include <QApplication>
+#include <QEnterEvent>
+#include <QTest>
+#include <functional>
+
+#include "SetupPagesFixture.h"
+#include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
+#include "params/ParamPageCanvas.h"
+#include "params/ParameterANY.h"
+#include "params/QmSVirPRGCont.h"
+#include "setup/KeyTrigW.h"
+#include "setup/SetupWin.h"
+#include "setup/SetupZoneCon.h"
+
+namespace {
+
+class KeyTrigWindowTest : public SetupPagesTest
+{
+protected:
+    void TearDown() override
+    {
+        SingleWindows::Reset();
+        SetupPagesTest::TearDown();
+    }
+    static void activate(QWidget &w)
+    {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    static ParamPageCanvas &page(KeyTrigWindow &k)
+    {
+        auto *p = k.findChild<ParamPageCanvas *>(QStringLiteral("KeyTrigPage"));
+        EXPECT_NE(p, nullptr);
+        return *p;
+    }
+};
+
+}  // namespace
+
+// The setup window's Channel, hovered and stepped there, is no longer the keys' target once the
+// pointer has come into the key-trigger window, whether over the window's margin or straight onto
+// the key list: the arrows typed there step it no more and send nothing.
+TEST_F(KeyTrigWindowTest, KeysAfterThePointerCameInStepNothingOfTheSetupWindow)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(KeyTrigWindow &)> comeIn;
+    };
+    const Case cases[] = {
+        { "over the margin", [](KeyTrigWindow &k) { move(page(k), QPoint(5, 5), Qt::NoButton); } },
+        { "straight onto the key list",
+            [](KeyTrigWindow &k) {
+                QmsGridControl &keys = *k.GridKT();
+                const QPoint at(60, 50);
+                const QPoint onPage = keys.mapTo(&page(k), at);
+                QEnterEvent in { QPointF(onPage), QPointF(onPage), QPointF(page(k).mapToGlobal(onPage)) };
+                QApplication::sendEvent(&page(k), &in);
+                move(keys, at, Qt::NoButton);
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        New_SetupModule::STP_PAR[0][3] = 1;
+        SetupWindow &w = SetupWin();
+        activate(w);
+        ParamPageCanvas &zone = *w.ZonePanel();
+        zone.Refresh();
+        QmSVirPRGCont *channel = zone.Control(3);
+        ASSERT_NE(channel, nullptr);
+        move(zone, QPoint(int(channel->Left) + 10, int(channel->Top) + 10), Qt::NoButton);
+        ASSERT_EQ(New_ProgramModule::QMSACT, channel);
+        zoneMessages();
+        // Used in the setup window: the arrow steps the Channel there and sends it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_EQ(New_SetupModule::STP_PAR[0][3], 2);
+        EXPECT_FALSE(zoneMessages().isEmpty());
+
+        KeyTrigWindow &k = KeyTrigW();
+        activate(k);
+        c.comeIn(k);
+        PumpEvents::settle();
+        sim->received.clear();
+        for (Qt::Key key : { Qt::Key_Up, Qt::Key_Up, Qt::Key_Right })
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(New_SetupModule::STP_PAR[0][3], 2);
+        EXPECT_EQ(zoneMessages(), QStringList {});
+        EXPECT_TRUE(sim->received.isEmpty());
+        k.close();
+        PumpEvents::settle();
+    }
+}
+
+// The value slider of the loaded key turns with the wheel by the wheel preference, one value a
+// notch, stored and sent as the key's value (DOM 5, the zone, SEG 8, the key, PAG 1).
+TEST_F(KeyTrigWindowTest, TheValueSliderTurnsWithTheWheel)
+{
+    Declaration_Module::CUR_Zone = 2;
+    KeyTrigWindow &k = KeyTrigW();
+    activate(k);
+    struct Case
+    {
+        qint64 preference;
+        int qtDelta;  // positive away from the user (up)
+        qint64 to;
+    };
+    const Case cases[] = { { 1, -120, 91 }, { 1, 120, 89 }, { -1, 120, 91 }, { -1, -120, 89 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "preference " << c.preference << " delta " << c.qtDelta);
+        Win_Manage_Module::Pref_Control[0] = c.preference;
+        New_SetupModule::STP_PAR[2][5260] = 90;
+        emit k.GridKT()->ValueChanged(61, 0);  // key 60
+        ASSERT_EQ(k.ParVal()->mValue, 90);
+        zoneMessages();
+        // As the window system hands it on: to the window, which finds the slider under it.
+        const QPoint at = k.ParVal()->mapTo(&k, QPoint(25, 80));
+        QWheelEvent e(QPointF(at), QPointF(k.mapToGlobal(at)), QPoint(), QPoint(0, c.qtDelta), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(k.windowHandle(), &e);
+        EXPECT_EQ(k.ParVal()->mValue, c.to);
+        EXPECT_EQ(New_SetupModule::STP_PAR[2][5260], c.to);
+        EXPECT_EQ(zoneMessages(),
+            QStringList { QStringLiteral("channel 1: DOM 5 LAY 2 SEG 8 INS 60 PAG 1 = %1").arg(c.to) });
+    }
+}
