@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "app/Refusals.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
 #include "model/New_FXModule.h"
@@ -52,7 +53,7 @@ bool ShowMe(qint64 code, qint64 a, qint64 b)
     if (running && running->RecType != 0 && !New_FXModule::RecFX_ON) {
         const QString text = QStringLiteral("FX boxes cannot be requested while another transfer runs");
         Diagnostics::log(text + QStringLiteral(" (record type %1)").arg(running->RecType));
-        emit NOTIFY().statusText(text);
+        Refusals::Tell(text);
         return false;
     }
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
