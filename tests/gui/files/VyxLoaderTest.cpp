@@ -149,6 +149,19 @@ protected:
 
     // Runs step on the load dialog once it is up.
     static void onDialog(std::function<void(SelectLoadALL &)> step) { WhenModalShown(std::move(step)); }
+    // Loads the file through the window's load dialog, pressing "Custom"; the counts the dialog
+    // showed for "Multi", "Programs", "FX Chains" and "Algs".
+    static QStringList loadCounting()
+    {
+        QStringList counts;
+        onDialog([&](SelectLoadALL &d) {
+            for (int row : SelectLoadALL::kRows)
+                counts << d.NObj(row)->text();
+            d.PushB(1)->click();  // "Custom"
+        });
+        Vyx_Loader_ShowMe();
+        return counts;
+    }
     static QString cell(QTreeView *list, int row, int col)
     {
         return list->model()->index(row, col).data().toString();
@@ -623,14 +636,7 @@ TEST_F(VyxLoader, FactoryProgramsAndSetupsOfAFileAreNotSentAndTheMenuSaysWhy)
     setup(6, { 2 });
     const auto load = [&](const QList<int> &setups, const QList<int> &programs) {
         file(setups, programs, {}, {});
-        QStringList counts;
-        onDialog([&](SelectLoadALL &d) {
-            for (int row : SelectLoadALL::kRows)
-                counts << d.NObj(row)->text();
-            d.PushB(1)->click();  // "Custom"
-        });
-        Vyx_Loader_ShowMe();
-        return counts;
+        return loadCounting();
     };
     const auto send = [&](Vyx_LoaderWin &w, const char *item) {
         ui.messages.clear();
@@ -700,17 +706,10 @@ TEST_F(VyxLoader, ALayerTheFileCutsShortIsToldOnceForTheWholeLoad)
         text += FileKinds::BankCloser(row);
     }
     write(text.leftJustified(501, ' '));
-    QStringList counts;
-    onDialog([&](SelectLoadALL &d) {
-        for (int row : SelectLoadALL::kRows)
-            counts << d.NObj(row)->text();
-        d.PushB(1)->click();  // "Custom"
-    });
     ui.messages.clear();
-    Vyx_Loader_ShowMe();
+    EXPECT_EQ(loadCounting().value(1), "(2)");
     EXPECT_EQ(ui.messages,
         QStringList { "layer 2 of 98 bytes refused: the program has no such layer or the data is short" });
-    EXPECT_EQ(counts.value(1), "(2)");
     Vyx_LoaderWin *w = Vyx_LoaderOpen();
     ASSERT_NE(w, nullptr);
     w->DisplayObj(1);
@@ -1032,16 +1031,9 @@ TEST_F(VyxLoader, AReceivedAndSavedInstrumentCountsAndSendsWhatItHolds)
     ui.fileAnswer = MacModule::app_pref_path + QStringLiteral("all.hvy");
     ASSERT_TRUE(Vyx_File_Module::Save_All_As(true, QStringLiteral("Untitled")));
 
-    QStringList counts;
-    onDialog([&](SelectLoadALL &d) {
-        for (int row : SelectLoadALL::kRows)
-            counts << d.NObj(row)->text();
-        d.PushB(1)->click();  // "Custom"
-    });
     ui.messages.clear();
-    Vyx_Loader_ShowMe();
+    EXPECT_EQ(loadCounting(), (QStringList { "(128)", "(128)", "(128)", "(128)" }));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
-    EXPECT_EQ(counts, (QStringList { "(128)", "(128)", "(128)", "(128)" }));
     Vyx_LoaderWin *w = Vyx_LoaderOpen();
     ASSERT_NE(w, nullptr);
 
