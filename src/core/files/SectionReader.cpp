@@ -179,9 +179,11 @@ bool records(
                 return false;
             }
             image = std::move(checked.image);
-            // The image is taken as the check read it: what it refused on the way is told here.
-            for (const QString &text : checked.refusals)
-                Refusals::Tell(text);
+            // An image taken as the check read it is not read again: what it refused on the way
+            // is told here. A record without one is read again as it is taken, and heard then.
+            if (!image.isEmpty())
+                for (const QString &text : checked.refusals)
+                    Refusals::Tell(text);
         }
         // The payload is kept only where it is to be read again as it is taken, or the caller
         // reads it (a text the reader does not own): lending it to every record of a data file,

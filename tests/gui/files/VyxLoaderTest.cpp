@@ -690,19 +690,13 @@ TEST_F(VyxLoader, FactoryProgramsAndSetupsOfAFileAreNotSentAndTheMenuSaysWhy)
 // the refused layer is told once for the whole load, not once per program.
 TEST_F(VyxLoader, ALayerTheFileCutsShortIsToldOnceForTheWholeLoad)
 {
-    const auto record = [](int id) {
-        const ObjProgramClass p = ObjProgramTestImages::make(ObjProgramTestImages::program(2, "Cut"));
-        QByteArray r = ObjProgramTestImages::segmentedRecord(p, id);
-        const qsizetype from = r.indexOf("Layer*Dat>001") + 13;
-        const qsizetype to = r.indexOf("<Layer*Dat001");
-        return r.replace(from, to - from, MIDI_codec_Module::Data_Pack(QByteArray(98, '\x02')));
-    };
+    using ObjProgramTestImages::recordWithShortLayer;
     QByteArray text;
     for (int kind : { kProgram, kSetup, kFXChain, kAlgorithm }) {
         const FileKinds::Row &row = *FileKinds::Find(kind);
         text += FileKinds::BankOpener(row);
         if (kind == kProgram)
-            text += record(1024) + record(1025);
+            text += recordWithShortLayer(1024) + recordWithShortLayer(1025);
         text += FileKinds::BankCloser(row);
     }
     write(text.leftJustified(501, ' '));
