@@ -3,12 +3,11 @@
 #include "AlgControl.h"
 #include "Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
-#include "app/Diagnostics.h"
-#include "app/Notify.h"
+#include "app/Refusals.h"
 #include "files/Preset_Module.h"
 #include "files/Vyx_File_Module.h"
-#include "protocol/DumpReq_Module.h"
 #include "model/MIDI_codec_Module.h"
+#include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/Sent_Module.h"
@@ -168,8 +167,7 @@ bool AlgEditSession::ApplyTemplate(int structure)
     if (bytes.isEmpty()) {
         const QString text
             = QStringLiteral("Algorithm template %1 is missing or damaged; nothing sent").arg(name);
-        Diagnostics::log(text);
-        emit NOTIFY().statusText(text);
+        Refusals::Tell(text);
         return false;
     }
     Sent_Module::Send_Edit_Alg(channel(), layer(), bytes, 1, true);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "app/Refusals.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "protocol/ObjectKinds.h"
@@ -305,7 +306,9 @@ QString Damage(const Row &row, const QByteArray &payload)
     return Check(row, payload).damage;
 }
 
-Checked Check(const Row &row, const QByteArray &payload, bool searchTags)
+namespace {
+
+Checked checkRecord(const Row &row, const QByteArray &payload, bool searchTags)
 {
     VyxClass &scratch = scratchStore();
     ObjImage *image = entry(scratch, row, 0);
@@ -355,6 +358,19 @@ Checked Check(const Row &row, const QByteArray &payload, bool searchTags)
                      QLatin1String(row.plural).chopped(1)),
             {} };
     return {};
+}
+
+}  // namespace
+
+Checked Check(const Row &row, const QByteArray &payload, bool searchTags)
+{
+    // The record is only tried out here, so nothing of it is shown: a damaged one is reported as
+    // damaged by the caller.
+    Refusals::Held trial;
+    Checked checked = checkRecord(row, payload, searchTags);
+    checked.refusals = trial.Take();
+    checked.refusals.removeDuplicates();
+    return checked;
 }
 
 void Put(VyxClass &store, const Row &row, int id, const QByteArray &image)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "model/NamedImage.h"
 
@@ -52,6 +53,9 @@ struct Checked
 {
     QString damage;
     QByteArray image;
+    // What the image refused while the record was read for the check (each text once): a caller
+    // that takes the image as it is tells them, one that reads the record again hears them then.
+    QStringList refusals;
 };
 // searchTags false: the caller has already seen that the payload holds no tag of a record of its
 // kind, so it is not searched for one again.

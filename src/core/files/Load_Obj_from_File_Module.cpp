@@ -1,6 +1,7 @@
 #include "Load_Obj_from_File_Module.h"
 
 #include "FileKinds.h"
+#include "app/Refusals.h"
 #include "model/VyxClass.h"
 #include "protocol/ObjectKinds.h"
 
@@ -20,6 +21,8 @@ template <typename Records> int loadTo(VyxClass &store, int kind, Records &recor
     const int highest
         = kind == ObjectKinds::kFXChain ? VyxClass::kChainEntries - 1 : VyxClass::kStoreEntries - 1;
     int taken = 0;
+    // What the records refuse as they are read is told once, after them all.
+    const Refusals::Held refusals;
     for (auto &r : records) {
         if (r.id < from || r.id > to || r.id < 1 || r.id > highest)
             continue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FileKinds.h"
+#include "app/Refusals.h"
 #include "model/Loader_declar.h"
 #include "model/NamedImage.h"
 #include "model/VyxClass.h"
@@ -38,6 +39,8 @@ void walk(
     const QByteArray closer = FileKinds::RecordCloser(row);
     const QString kind = QLatin1String(row.plural);
     std::vector<bool> seen(size_t(row.lastId) + 1, false);
+    // What the records' images refuse on the way in is told once, after the whole section.
+    const Refusals::Held refusals;
     qsizetype pos = 0;
     while ((pos = section.indexOf(opener, pos)) >= 0) {
         const int id = DigitsAt(section, pos + kTag, kIdDigits);

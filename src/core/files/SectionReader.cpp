@@ -4,6 +4,7 @@
 
 #include "app/DigitsAt.h"
 #include "app/FindTag.h"
+#include "app/Refusals.h"
 
 #include "model/VyxClass.h"
 
@@ -121,6 +122,8 @@ bool records(
     const qsizetype innerPivot = whole.closer.isEmpty() ? -1 : whole.closer.indexOf(name[namePivot]);
     int last = -1;
     Images images;
+    // What the records' images refuse on the way in is told once, after the whole section.
+    const Refusals::Held refusals;
     while (at(text, pos, opener)) {
         const int id = DigitsAt(text, pos + kTag, kIdDigits);
         if (id < 0) {
@@ -176,6 +179,11 @@ bool records(
                 return false;
             }
             image = std::move(checked.image);
+            // An image taken as the check read it is not read again: what it refused on the way
+            // is told here. A record without one is read again as it is taken, and heard then.
+            if (!image.isEmpty())
+                for (const QString &text : checked.refusals)
+                    Refusals::Tell(text);
         }
         // The payload is kept only where it is to be read again as it is taken, or the caller
         // reads it (a text the reader does not own): lending it to every record of a data file,

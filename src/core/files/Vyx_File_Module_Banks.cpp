@@ -11,6 +11,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/Refusals.h"
 #include "app/UserInterface.h"
 #include "app/WindowRequests.h"
 #include "librarian/Lib_Prg_Module.h"
@@ -133,8 +134,12 @@ bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransm
     QList<SectionReader::Record> programs;
     if (!readProgramBank(text, fileName, programs))
         return false;
-    for (const SectionReader::Record &p : programs)
-        FileKinds::Take(*store, *FileKinds::Find(kProgram), programId(bank, p.id), p.payload);
+    {
+        // What the programs refuse as they are read is told once, after them all.
+        const Refusals::Held refusals;
+        for (const SectionReader::Record &p : programs)
+            FileKinds::Take(*store, *FileKinds::Find(kProgram), programId(bank, p.id), p.payload);
+    }
     emit NOTIFY().storeKindReloaded(kProgram);
     if (offerTransmit) {
         const QString name = Program_Banks_Module::BankNameLG(bank);
@@ -197,11 +202,14 @@ bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &file
     if (!readProgramBank(text, fileName, records))
         return false;
     QList<ObjProgramClass> programs;
-    for (const SectionReader::Record &r : records) {
-        ObjProgramClass image;
-        image.U_Format_PRG(r.payload);
-        if (!image.isEmpty())
-            programs.append(image);
+    {
+        const Refusals::Held refusals;
+        for (const SectionReader::Record &r : records) {
+            ObjProgramClass image;
+            image.U_Format_PRG(r.payload);
+            if (!image.isEmpty())
+                programs.append(image);
+        }
     }
     const bool sort
         = UI().question(QStringLiteral("Sort bank programs into corresponding library categories?"));

@@ -3,8 +3,8 @@
 #include "app/CallHandler.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/Refusals.h"
 #include "app/ViewRegistry.h"
 #include "params/ParamDomain.h"
 
@@ -56,15 +56,18 @@ void SelectChain(qint64 context, qint64 channel, qint64 layer, qint64 id)
     }
     const ParamAt at
         = target->channel ? ParamAt { .channel = int(channel), .layer = int(layer) } : ParamAt {};
+    const quint64 toldBefore = Refusals::Told();
     if (domain->Change(at, target->number, id)) {
         showChain(id);
         return;
     }
-    // The place keeps its chain, and so do the current chain and the selector.
+    // The place keeps its chain, and so do the current chain and the selector. The user hears
+    // why once: a domain that said why it refused (no setup effects yet) is not followed by this.
     const std::optional<qint64> held = domain->Value(at, target->number);
     const QString text = QStringLiteral("FX chain %1 cannot be %2").arg(id).arg(QLatin1String(target->place));
     Diagnostics::log(text + (held ? QStringLiteral(": it stays chain %1").arg(*held) : QString()));
-    emit NOTIFY().statusText(text);
+    if (Refusals::Told() == toldBefore)
+        Refusals::Tell(text);
     if (held)
         showChain(*held);
 }

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/Diagnostics.h"
+#include "app/Refusals.h"
 
 namespace Lib_Prg_Module {
 
@@ -316,6 +317,8 @@ int F_Salvage_Library_Program(const QByteArray &text, QStringList &leftOut)
     Records r = earlier ? cutRecords(text, kOldOpener, kOldCloser) : cutRecords(text, kOpener, kCloser);
     leftOut += r.problems;
     int taken = 0;
+    // What the programs refuse as they are read is told once, after them all.
+    const Refusals::Held refusals;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
         ObjProgramClass program;
         if (earlier)
@@ -355,6 +358,7 @@ bool F_Load_Library_Program_old(const QByteArray &text, QStringList *problems)
     }
     Records r = cutRecords(text, kOldOpener, kOldCloser);
     QMap<int, ObjProgramClass> programs;
+    const Refusals::Held refusals;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
         ObjProgramClass program;
         program.U_Format_PRG(it.value());

@@ -1,14 +1,12 @@
 #include "ImageBytes.h"
 
-#include "app/Diagnostics.h"
-#include "app/Notify.h"
+#include "app/Refusals.h"
 
 namespace ImageBytes {
 
 void refused(const QString &what)
 {
-    Diagnostics::log(what);
-    emit NOTIFY().statusText(what);
+    Refusals::Tell(what);
 }
 
 }  // namespace ImageBytes

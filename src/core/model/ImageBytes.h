@@ -8,7 +8,7 @@
 // and a write that would reach past the end is refused as a whole so no field is left half written.
 namespace ImageBytes {
 
-// Tells that data was refused: the diagnostics log and the status line get the text.
+// Tells the user that data was refused (Refusals::Tell).
 void refused(const QString &what);
 
 inline bool holds(const QByteArray &b, qint64 i) { return i >= 0 && i < b.size(); }

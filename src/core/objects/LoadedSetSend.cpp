@@ -20,16 +20,28 @@ struct Row
     const char *item;  // the window's menu item
     Command command;
     const char *what;  // what it sends, for the message
+    const char *why;  // what counts as such an object, where a file may well hold none
 };
 
+// A file saved from the instrument holds its programs and setups where the instrument keeps them,
+// often all at the factory IDs: the message says why those are not counted.
+constexpr char kUserPrograms[]
+    = "User programs are those at IDs 1024 and above; programs at IDs 1-1023 are factory programs "
+      "and are not sent.";
+constexpr char kUserSetups[]
+    = "User setups are those at IDs 1024 and above; setups at IDs 1-1023 are factory setups and are "
+      "not sent.";
+
 constexpr Row kRows[] = {
-    { "MIDISendAllDatatoVyx", Command::AllUserData, "user objects" },
-    { "ProgramsSendAllPrograms", Command::Programs, "user programs" },
-    { "SetupsSendAllSetups", Command::Setups, "user setups" },
-    { "MIDISendAllFXChains", Command::FXChains, "user FX chains" },
-    { "MIDISendAllAlgorithms", Command::Algorithms, "user algorithms" },
-    { "MIDISendAllProgram_wdo", Command::ProgramsWithUses, "user programs" },
-    { "MIDISendSetup_wdo", Command::SetupsWithUses, "user setups" },
+    { "MIDISendAllDatatoVyx", Command::AllUserData, "user objects",
+        "User programs and setups are those at IDs 1024 and above; programs and setups at IDs 1-1023 "
+        "are factory ones and are not sent." },
+    { "ProgramsSendAllPrograms", Command::Programs, "user programs", kUserPrograms },
+    { "SetupsSendAllSetups", Command::Setups, "user setups", kUserSetups },
+    { "MIDISendAllFXChains", Command::FXChains, "user FX chains", nullptr },
+    { "MIDISendAllAlgorithms", Command::Algorithms, "user algorithms", nullptr },
+    { "MIDISendAllProgram_wdo", Command::ProgramsWithUses, "user programs", kUserPrograms },
+    { "MIDISendSetup_wdo", Command::SetupsWithUses, "user setups", kUserSetups },
 };
 
 const Row &rowOf(Command command)
@@ -93,7 +105,11 @@ std::optional<Command> CommandOf(const QString &itemName)
 
 QString NothingToSendText(Command command)
 {
-    return QStringLiteral("There are no %1 to send.").arg(QLatin1String(rowOf(command).what));
+    const Row &row = rowOf(command);
+    QString text = QStringLiteral("There are no %1 to send.").arg(QLatin1String(row.what));
+    if (row.why)
+        text += QLatin1Char(' ') + QLatin1String(row.why);
+    return text;
 }
 
 qint64 Send(VyxClass &set, Command command, ProgressView *bar)

@@ -6,7 +6,7 @@
 #include "Error_Handlers.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/Notify.h"
+#include "app/Refusals.h"
 #include "app/ViewRegistry.h"
 #include "app/WindowRequests.h"
 
@@ -100,9 +100,11 @@ void ACK_NACK(const QByteArray &reply)
                              .arg(byteAt(reply, 9))
                              .arg(byteAt(reply, 10));
     Diagnostics::log(QStringLiteral("follow-up step %1 dropped: %2").arg(c).arg(line));
-    emit NOTIFY().statusText(line);
+    // The dialog waiting for its store shows the refusal itself.
     if (c == kStoreAnswer)
         tellStoreAnswer(false, line);
+    else
+        Refusals::Tell(line);
 }
 
 QString TrimSpaceName(QByteArray block)

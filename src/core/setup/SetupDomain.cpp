@@ -4,8 +4,7 @@
 #include "SetupChanges.h"
 #include "SetupDefinitions.h"
 #include "Setup_LE_Module.h"
-#include "app/Diagnostics.h"
-#include "app/Notify.h"
+#include "app/Refusals.h"
 #include "model/FXParameterBlock.h"
 #include "model/Program_Banks_Module.h"
 
@@ -80,7 +79,7 @@ bool SetupDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
         const VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
         if (!setup || *last >= setup->DAT_F.size()) {
             Log(def.number, QStringLiteral("not changed: no setup FX block from the instrument yet"));
-            emit NOTIFY().statusText(QStringLiteral(
+            Refusals::Tell(QStringLiteral(
                 "The setup's effects have not arrived from the instrument yet: the change was not made."));
             return false;
         }

@@ -1,8 +1,7 @@
 #include "SetupFXBlock.h"
 
 #include "New_SetupModule.h"
-#include "app/Diagnostics.h"
-#include "app/Notify.h"
+#include "app/Refusals.h"
 #include "master/MasterBlockReader.h"
 
 namespace New_SetupModule {
@@ -70,8 +69,7 @@ bool APL_SetupEQCOMP(const QByteArray &block)
     const QString text
         = QStringLiteral("The setup FX block received holds only %1 bytes: not all of it was read.")
               .arg(block.size());
-    Diagnostics::log(text);
-    emit NOTIFY().statusText(text);
+    Refusals::Tell(text);
     return false;
 }
 

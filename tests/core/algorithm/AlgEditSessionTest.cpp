@@ -1,13 +1,12 @@
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <utility>
 
 #include "HexBytes.h"
+#include "RecordingUserInterface.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgEditSession.h"
 #include "algorithm/Alg_Fun_Module.h"
-#include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "files/Preset_Module.h"
 #include "model/MIDI_codec_Module.h"
@@ -221,12 +220,13 @@ TEST_F(AlgEdit, TemplatesFollowTheOutputModeAndDamagedOnesSendNothing)
     write(QStringLiteral("algtempN3.vag"), QByteArray(30, '\x01'));
     write(QStringLiteral("algtempS3.vag"), "0004" + packed);
     Preset_Module::ForgetResources();
-    QSignalSpy status(&NOTIFY(), &Notify::statusText);
+    RecordingUserInterface ui;
 
     EXPECT_FALSE(session.ApplyTemplate(3));
     EXPECT_TRUE(takeSysex().isEmpty());
-    ASSERT_EQ(status.size(), 1);
-    EXPECT_TRUE(status[0][0].toString().contains("algtempN3.vag"));
+    EXPECT_EQ(ui.messages,
+        QStringList {
+            QStringLiteral("Algorithm template algtempN3.vag is missing or damaged; nothing sent") });
 
     diagram.NoIns[4] = 1;
     EXPECT_TRUE(session.ApplyTemplate(3));

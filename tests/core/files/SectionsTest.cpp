@@ -1,5 +1,7 @@
 #include "FilesFixture.h"
 #include "HexBytes.h"
+#include "RecordingUserInterface.h"
+#include "core/model/ObjProgramTestImages.h"
 #include "files/FileKinds.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/SectionReader.h"
@@ -140,4 +142,22 @@ TEST_F(Sections, TheWholeInstrumentFileIsTenSectionsInOrder)
     }
     EXPECT_EQ(pos, all.size());
     EXPECT_FALSE(all.contains("FXpr*Bank>"));
+}
+
+// A bank file whose programs' second layers are cut short: every program is taken, and the user
+// hears of the refused layer once for the file, whether it was read by the check or as it is taken.
+TEST_F(Sections, RefusedLayersOfAFileAreToldOnce)
+{
+    const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kProgram);
+    const QByteArray section = FileKinds::BankOpener(row) + ObjProgramTestImages::recordWithShortLayer(1)
+        + ObjProgramTestImages::recordWithShortLayer(2) + FileKinds::BankCloser(row);
+    RecordingUserInterface ui;
+    SectionReader::Result read = SectionReader::ReadFile(section, row);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    VyxClass back;
+    EXPECT_EQ(Load_Obj_from_File_Module::LoadTo_All(back, row.code, std::move(read.records), 1, row.lastId), 2);
+    EXPECT_EQ(ui.messages,
+        QStringList { "layer 2 of 98 bytes refused: the program has no such layer or the data is short" });
+    EXPECT_EQ(back.Program(1).FUN_Layer_Count(), 2);
+    EXPECT_EQ(back.Program(2).FUN_Layer_Count(), 2);
 }

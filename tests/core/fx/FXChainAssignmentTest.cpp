@@ -1,9 +1,8 @@
 #include <QCoreApplication>
-#include <QSignalSpy>
 #include <memory>
 
+#include "RecordingUserInterface.h"
 #include "TestOpenViews.h"
-#include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FX_Module.h"
@@ -118,14 +117,28 @@ TEST_F(FXChainAssignment, RefusedIdsKeepTheChainHeld)
     FX_Module::SelectChain(504, 3, 5, 12);
     EXPECT_EQ(shown, QList<qint64> { 12 });
 
-    QSignalSpy status(&NOTIFY(), &Notify::statusText);
-    for (const qint64 context : { 501, 502, 503, 504, 601, 602, 701, 702 }) {
+    RecordingUserInterface ui;
+    const struct
+    {
+        qint64 context;
+        const char *message;
+    } refusals[] = {
+        { 501, "FX chain 7001 cannot be the program's Aux 1 chain" },
+        { 502, "FX chain 7001 cannot be the program's Aux 2 chain" },
+        { 503, "FX chain 7001 cannot be the program's insert chain" },
+        { 504, "FX chain 7001 cannot be the layer's insert chain" },
+        { 601, "FX chain 7001 cannot be the setup's Aux 1 override chain" },
+        { 602, "FX chain 7001 cannot be the setup's Aux 2 override chain" },
+        { 701, "FX chain 7001 cannot be the master Aux 1 override chain" },
+        { 702, "FX chain 7001 cannot be the master Aux 2 override chain" },
+    };
+    for (const auto &[context, message] : refusals) {
         SCOPED_TRACE(context);
         Declaration_Module::Cur_FXChain = 99;
         shown.clear();
-        const int before = status.count();
+        ui.messages.clear();
         FX_Module::SelectChain(context, 3, 5, Loader_declar::OBJrange_Fxc + 1);
-        EXPECT_EQ(status.count(), before + 1);
+        EXPECT_EQ(ui.messages, QStringList { QLatin1String(message) });
         EXPECT_NE(Declaration_Module::Cur_FXChain, Loader_declar::OBJrange_Fxc + 1);
         EXPECT_NE(Declaration_Module::Cur_FXChain, 99);
         ASSERT_EQ(shown.size(), 1);
@@ -143,4 +156,17 @@ TEST_F(FXChainAssignment, RefusedIdsKeepTheChainHeld)
     FX_Module::SelectChain(505, 3, 5, 44);
     EXPECT_EQ(Declaration_Module::Cur_FXChain, 44);
     EXPECT_EQ(shown, QList<qint64> { 44 });
+}
+
+// Before the setup's effects arrived its override chains cannot be set: the user hears why once,
+// not that and the chain's refusal on top.
+TEST_F(FXChainAssignment, ASetupPlaceWithoutItsEffectsIsRefusedOnce)
+{
+    Program_Banks_Module::VyxSET->DAT_F.clear();
+    RecordingUserInterface ui;
+    FX_Module::SelectChain(601, 3, 5, 12);
+    EXPECT_EQ(ui.messages,
+        QStringList { QStringLiteral(
+            "The setup's effects have not arrived from the instrument yet: the change was not made.") });
+    EXPECT_EQ(held(713, {}, 3162), 0);
 }

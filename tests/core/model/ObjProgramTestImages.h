@@ -58,6 +58,16 @@ inline QByteArray segmentedRecord(const ObjProgramClass &p, int id, bool withOrg
     return r;
 }
 
+// A segmented record of a two-layer program whose second layer section holds only `bytes` bytes,
+// too few for a layer.
+inline QByteArray recordWithShortLayer(int id, int bytes = 98)
+{
+    QByteArray r = segmentedRecord(make(program(2, "Cut")), id);
+    const qsizetype from = r.indexOf("Layer*Dat>001") + 13;
+    const qsizetype to = r.indexOf("<Layer*Dat001");
+    return r.replace(from, to - from, MIDI_codec_Module::Data_Pack(QByteArray(bytes, '\x02')));
+}
+
 // A complete program image of the given layers that names no FX chain and no algorithm.
 inline QByteArray unlinked(int layers, const QByteArray &name = "Prg")
 {

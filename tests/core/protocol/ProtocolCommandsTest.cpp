@@ -4,6 +4,7 @@
 
 #include "EditProtocolFixture.h"
 #include "HexBytes.h"
+#include "RecordingUserInterface.h"
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "model/VyxClass.h"
@@ -117,12 +118,12 @@ TEST_F(ProtocolCommands, ARefusedCommandDropsItsFollowUpAndSaysSo)
     SimInstrument sim(*vyx);
     AnswerCommands(sim);
     sim.faults.nackCode = 3;
-    QSignalSpy status(&NOTIFY(), &Notify::statusText);
+    RecordingUserInterface ui;
     Master_Module::COM_FXBOXInsert(34, 1);
     deliver();
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
-    ASSERT_EQ(status.count(), 1);
-    EXPECT_TRUE(status.at(0).at(0).toString().startsWith("Error"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("Error  ID#")) << ui.messages[0].toStdString();
     // A later acknowledgement of something else finds nothing pending.
     sim.faults.nackCode = 0;
     takeSysex();

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include "HexBytes.h"
+#include "RecordingUserInterface.h"
 #include "app/Notify.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -112,11 +113,13 @@ TEST_F(SetupFXBlockTest, UnreadBytesAndOtherRowsStayAsTheyWere)
 // A short block is read up to its end only, reported, and not announced as a whole block.
 TEST_F(SetupFXBlockTest, ShortBlockIsReadToItsEndAndReported)
 {
-    QSignalSpy status(&NOTIFY(), &Notify::statusText);
+    RecordingUserInterface ui;
     QByteArray b(319, '\x02');
     EXPECT_FALSE(APL_SetupEQCOMP(b.left(284)));
     EXPECT_EQ(STP_PAR[0][2284], kMarker);
-    EXPECT_EQ(status.count(), 1);
+    EXPECT_EQ(ui.messages,
+        QStringList {
+            QStringLiteral("The setup FX block received holds only 284 bytes: not all of it was read.") });
 
     EXPECT_FALSE(APL_SetupEQCOMP(b.left(300)));
     EXPECT_EQ(STP_PAR[0][2284], 2);

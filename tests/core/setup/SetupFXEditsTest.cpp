@@ -2,11 +2,12 @@
 
 #include "HexBytes.h"
 #include "PumpEvents.h"
+#include "RecordingUserInterface.h"
 #include "SetupFXFixture.h"
 #include "app/Notify.h"
+#include "model/MIDI_codec_Module.h"
 #include "params/ParamDomain.h"
 #include "protocol/DumpReq_Module.h"
-#include "model/MIDI_codec_Module.h"
 
 using New_SetupModule::STP_PAR;
 
@@ -121,11 +122,13 @@ TEST_F(SetupFXEditsTest, OutputsAndAllocation)
 // Before any block arrived there is nowhere to write an effect value: refused, said, not sent.
 TEST_F(SetupFXEditsTest, AnEditBeforeTheBlockIsRefused)
 {
-    QSignalSpy status(&NOTIFY(), &Notify::statusText);
+    RecordingUserInterface ui;
     EXPECT_FALSE(change(3300, 10));
     EXPECT_FALSE(change(2191, 10));
     EXPECT_EQ(STP_PAR[0][3300], 0);
-    EXPECT_EQ(status.count(), 2);
+    const QString text = QStringLiteral(
+        "The setup's effects have not arrived from the instrument yet: the change was not made.");
+    EXPECT_EQ(ui.messages, QStringList({ text, text }));
     PumpEvents::settle();
     EXPECT_TRUE(fxMessages().isEmpty());
     EXPECT_TRUE(setup->fxWritten.isEmpty());

@@ -47,6 +47,18 @@ namespace {
 
 using namespace ObjectKinds;
 
+// What the send commands say when the file brought nothing they send: for programs and setups
+// also why, as a file saved from the instrument often holds only the factory ones.
+constexpr char kNoUserPrograms[]
+    = "There are no user programs to send. User programs are those at IDs 1024 and above; programs "
+      "at IDs 1-1023 are factory programs and are not sent.";
+constexpr char kNoUserSetups[]
+    = "There are no user setups to send. User setups are those at IDs 1024 and above; setups at IDs "
+      "1-1023 are factory setups and are not sent.";
+constexpr char kNoUserObjects[]
+    = "There are no user objects to send. User programs and setups are those at IDs 1024 and above; "
+      "programs and setups at IDs 1-1023 are factory ones and are not sent.";
+
 // The whole-instrument data window on files made from a source set, against the simulated
 // instrument; the saves the instrument acknowledged are recorded "kind:ID" in their order, and
 // every object message as "prepare", "write" or "save" with its "kind:ID".
@@ -92,11 +104,11 @@ protected:
     }
 
     // A whole-instrument file of the four kinds' sections, padded to at least 501 bytes.
-    QString file(std::initializer_list<int> setups, std::initializer_list<int> programs,
-        std::initializer_list<int> chains, std::initializer_list<int> algs)
+    QString file(const QList<int> &setups, const QList<int> &programs, const QList<int> &chains,
+        const QList<int> &algs)
     {
         QByteArray text;
-        const auto section = [&](int kind, std::initializer_list<int> ids) {
+        const auto section = [&](int kind, const QList<int> &ids) {
             const FileKinds::Row &row = *FileKinds::Find(kind);
             text += FileKinds::BankOpener(row);
             for (int id : ids)
@@ -137,6 +149,19 @@ protected:
 
     // Runs step on the load dialog once it is up.
     static void onDialog(std::function<void(SelectLoadALL &)> step) { WhenModalShown(std::move(step)); }
+    // Loads the file through the window's load dialog, pressing "Custom"; the counts the dialog
+    // showed for "Multi", "Programs", "FX Chains" and "Algs".
+    static QStringList loadCounting()
+    {
+        QStringList counts;
+        onDialog([&](SelectLoadALL &d) {
+            for (int row : SelectLoadALL::kRows)
+                counts << d.NObj(row)->text();
+            d.PushB(1)->click();  // "Custom"
+        });
+        Vyx_Loader_ShowMe();
+        return counts;
+    }
     static QString cell(QTreeView *list, int row, int col)
     {
         return list->model()->index(row, col).data().toString();
@@ -581,11 +606,11 @@ TEST_F(VyxLoader, TheSendMenuSendsTheFilesUserObjectsOrSaysThereAreNone)
     } none[] = {
         { "MIDISendAllFXChains", "There are no user FX chains to send." },
         { "MIDISendAllAlgorithms", "There are no user algorithms to send." },
-        { "ProgramsSendAllPrograms", "There are no user programs to send." },
-        { "SetupsSendAllSetups", "There are no user setups to send." },
-        { "MIDISendAllProgram_wdo", "There are no user programs to send." },
-        { "MIDISendSetup_wdo", "There are no user setups to send." },
-        { "MIDISendAllDatatoVyx", "There are no user objects to send." },
+        { "ProgramsSendAllPrograms", kNoUserPrograms },
+        { "SetupsSendAllSetups", kNoUserSetups },
+        { "MIDISendAllProgram_wdo", kNoUserPrograms },
+        { "MIDISendSetup_wdo", kNoUserSetups },
+        { "MIDISendAllDatatoVyx", kNoUserObjects },
     };
     for (const auto &c : none) {
         SCOPED_TRACE(c.item);
@@ -595,6 +620,94 @@ TEST_F(VyxLoader, TheSendMenuSendsTheFilesUserObjectsOrSaysThereAreNone)
         EXPECT_EQ(ui.messages, QStringList { QLatin1String(c.message) });
     }
     EXPECT_TRUE(steps.isEmpty()) << steps.join(' ').toStdString();
+}
+
+// A file saved from an instrument whose programs and setups all sit at the factory IDs: the window
+// counts none of them, and its send menu says why nothing goes. With user objects beside them,
+// only those go and nothing is said.
+TEST_F(VyxLoader, FactoryProgramsAndSetupsOfAFileAreNotSentAndTheMenuSaysWhy)
+{
+    QList<int> factoryPrograms;
+    for (int id = 1; id <= 128; ++id) {
+        program(id, 1, "Factory " + QByteArray::number(id));
+        factoryPrograms << id;
+    }
+    setup(5, { 1 });
+    setup(6, { 2 });
+    const auto load = [&](const QList<int> &setups, const QList<int> &programs) {
+        file(setups, programs, {}, {});
+        return loadCounting();
+    };
+    const auto send = [&](Vyx_LoaderWin &w, const char *item) {
+        ui.messages.clear();
+        saves.clear();
+        EXPECT_TRUE(w.MenuCommand(QLatin1String(item)));
+        PumpEvents::settle();
+    };
+
+    EXPECT_EQ(load({ 5, 6 }, factoryPrograms), (QStringList { "(0)", "(0)", "(0)", "(0)" }));
+    Vyx_LoaderWin *w = Vyx_LoaderOpen();
+    ASSERT_NE(w, nullptr);
+    const struct
+    {
+        const char *item;
+        const char *message;
+    } factoryOnly[] = {
+        { "ProgramsSendAllPrograms", kNoUserPrograms },
+        { "MIDISendAllProgram_wdo", kNoUserPrograms },
+        { "SetupsSendAllSetups", kNoUserSetups },
+        { "MIDISendSetup_wdo", kNoUserSetups },
+        { "MIDISendAllDatatoVyx", kNoUserObjects },
+    };
+    for (const auto &c : factoryOnly) {
+        SCOPED_TRACE(c.item);
+        send(*w, c.item);
+        EXPECT_EQ(ui.messages, QStringList { QLatin1String(c.message) });
+        EXPECT_TRUE(saves.isEmpty()) << saves.join(' ').toStdString();
+    }
+    w->close();
+    QApplication::processEvents();
+
+    program(1024, 1, "Mine");
+    program(2047, 1, "Also mine");
+    setup(1030, { 1024 });
+    QList<int> programs = factoryPrograms;
+    programs << 1024 << 2047;
+    EXPECT_EQ(load({ 5, 6, 1030 }, programs), (QStringList { "(1)", "(2)", "(0)", "(0)" }));
+    w = Vyx_LoaderOpen();
+    ASSERT_NE(w, nullptr);
+    send(*w, "ProgramsSendAllPrograms");
+    PumpEvents::until([&] { return saves.size() >= 2; }, 3000);
+    EXPECT_EQ(takeSaves(), (QStringList { "138:1024", "138:2047" }));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    send(*w, "SetupsSendAllSetups");
+    PumpEvents::until([&] { return !saves.isEmpty(); }, 3000);
+    EXPECT_EQ(takeSaves(), QStringList { "155:1030" });
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+}
+
+// Programs whose second layer is cut short in the file: they are taken with what they hold, and
+// the refused layer is told once for the whole load, not once per program.
+TEST_F(VyxLoader, ALayerTheFileCutsShortIsToldOnceForTheWholeLoad)
+{
+    using ObjProgramTestImages::recordWithShortLayer;
+    QByteArray text;
+    for (int kind : { kProgram, kSetup, kFXChain, kAlgorithm }) {
+        const FileKinds::Row &row = *FileKinds::Find(kind);
+        text += FileKinds::BankOpener(row);
+        if (kind == kProgram)
+            text += recordWithShortLayer(1024) + recordWithShortLayer(1025);
+        text += FileKinds::BankCloser(row);
+    }
+    write(text.leftJustified(501, ' '));
+    ui.messages.clear();
+    EXPECT_EQ(loadCounting().value(1), "(2)");
+    EXPECT_EQ(ui.messages,
+        QStringList { "layer 2 of 98 bytes refused: the program has no such layer or the data is short" });
+    Vyx_LoaderWin *w = Vyx_LoaderOpen();
+    ASSERT_NE(w, nullptr);
+    w->DisplayObj(1);
+    EXPECT_EQ(column(w->ListObj(), 0), (QStringList { "1024", "1025" }));
 }
 
 TEST_F(VyxLoader, ARefusedSaveLeavesTheEditorsStoreAsItWasAndIsReported)
@@ -912,16 +1025,9 @@ TEST_F(VyxLoader, AReceivedAndSavedInstrumentCountsAndSendsWhatItHolds)
     ui.fileAnswer = MacModule::app_pref_path + QStringLiteral("all.hvy");
     ASSERT_TRUE(Vyx_File_Module::Save_All_As(true, QStringLiteral("Untitled")));
 
-    QStringList counts;
-    onDialog([&](SelectLoadALL &d) {
-        for (int row : SelectLoadALL::kRows)
-            counts << d.NObj(row)->text();
-        d.PushB(1)->click();  // "Custom"
-    });
     ui.messages.clear();
-    Vyx_Loader_ShowMe();
+    EXPECT_EQ(loadCounting(), (QStringList { "(128)", "(128)", "(128)", "(128)" }));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
-    EXPECT_EQ(counts, (QStringList { "(128)", "(128)", "(128)", "(128)" }));
     Vyx_LoaderWin *w = Vyx_LoaderOpen();
     ASSERT_NE(w, nullptr);
 

@@ -8,14 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "../program/LayerPageFixture.h"
+#include "RecordingUserInterface.h"
+#include "Screenshots.h"
 #include "app/Declaration_Module.h"
-#include "controls/GuiState.h"
+#include "app/Refusals.h"
 #include "controls/Button_Class.h"
 #include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "controls/PBarClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FXBContainer.h"
 #include "fx/FXC_Sort_Module.h"
@@ -32,14 +35,14 @@
 #include "model/FX_Module.h"
 #include "model/New_FXModule.h"
 #include "model/VyxClass.h"
+#include "model/VyxSetupClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/LibControl.h"
 #include "params/ParamPageCanvas.h"
 #include "params/ProgramControlTables.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
-#include "controls/SingleWindows.h"
-#include "Screenshots.h"
+#include "setup/New_SetupModule.h"
 
 using namespace FXChainFixtures;
 
@@ -351,4 +354,47 @@ TEST_F(FXSelectWindowTest, TransferWindowShowsTheStepAndCloses)
     QTest::mouseClick(RecFX::Open()->Stat(), Qt::LeftButton);
     EXPECT_FALSE(New_FXModule::RecFX_ON);
     EXPECT_EQ(Vyx_MIDI_Declarations_Module::FIFO->RecType, 0);
+}
+
+// A chain the setup cannot take before its effects arrived: the user is told why, once, and the
+// selector stays on the chain the setup holds.
+TEST_F(FXSelectWindowTest, AChainTheSetupCannotTakeIsToldOnce)
+{
+    RecordingUserInterface ui;
+    Program_Banks_Module::VyxSET->DAT_F.clear();
+    New_SetupModule::STP_PAR[0][3162] = 0;
+    FXSelect::ShowMe(601, 0, 0, 0);
+    FXSelectWindow &w = FXSelectW();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.FXGrid(), Qt::LeftButton, {}, rowAt(1));  // chain 30
+    EXPECT_EQ(ui.messages,
+        QStringList { QStringLiteral(
+            "The setup's effects have not arrived from the instrument yet: the change was not made.") });
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][3162], 0);
+    EXPECT_NE(Declaration_Module::Cur_FXChain, 30);
+}
+
+// The transfer window keeps its own step while other refusals are told; a transfer asked for
+// while another one runs is refused with a message and opens no window.
+TEST_F(FXSelectWindowTest, TheTransferWindowKeepsItsStepAndABusyOneIsRefused)
+{
+    RecordingUserInterface ui;
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    ASSERT_TRUE(RecFX::ShowMe(115, 4, 0));
+    RecFX *w = RecFX::Open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Stat()->text(), QStringLiteral("Requesting Box 5"));
+    Refusals::Tell(QStringLiteral("Some other refusal"));
+    EXPECT_EQ(w->Stat()->text(), QStringLiteral("Requesting Box 5"));
+    EXPECT_EQ(ui.messages, QStringList { "Some other refusal" });
+    w->close();
+    EXPECT_FALSE(New_FXModule::RecFX_ON);
+
+    ui.messages.clear();
+    Vyx_MIDI_Declarations_Module::FIFO->RecType = 8;
+    EXPECT_FALSE(RecFX::ShowMe(110, 2, 0));
+    EXPECT_EQ(ui.messages, QStringList { "FX boxes cannot be requested while another transfer runs" });
+    EXPECT_EQ(RecFX::Open(), nullptr);
+    EXPECT_FALSE(New_FXModule::RecFX_ON);
+    Vyx_MIDI_Declarations_Module::FIFO->RecType = 0;
 }

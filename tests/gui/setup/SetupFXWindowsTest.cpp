@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,7 +14,10 @@
 #include "HexBytes.h"
 #include "PaintsAnything.h"
 #include "PumpEvents.h"
+#include "Screenshots.h"
+#include "WhenShown.h"
 #include "app/Declaration_Module.h"
+#include "app/MessageBoxUserInterface.h"
 #include "app/Notify.h"
 #include "controls/SingleWindows.h"
 #include "core/model/ObjProgramTestImages.h"
@@ -41,7 +45,6 @@
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimReceived.h"
-#include "Screenshots.h"
 
 using New_SetupModule::STP_PAR;
 
@@ -201,6 +204,36 @@ TEST_F(SetupFXWindowsTest, AuxFXWindowShowsTheBlock)
     screenshot(w, "Setup_AFX.png");
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_FALSE(WindowOpen<Setup_AFXWindow>());
+}
+
+// While the setup's effects have not arrived (the instrument does not answer), an effect edit is
+// refused in a message box over the window, and nothing is kept or sent.
+TEST_F(SetupFXWindowsTest, AnEditBeforeTheEffectsArriveIsRefusedInAMessageBox)
+{
+    MessageBoxUserInterface boxes;
+    UserInterface::install(&boxes);
+    sim->faults.silent = true;
+    Program_Banks_Module::VyxSET->DAT_F.clear();
+    Setup_AFXWindow &w = Setup_AFX();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    PumpEvents::settle();
+    fxMessages();
+    QStringList shown;
+    WhenModalShown<QMessageBox>([&](QMessageBox &box) {
+        shown << box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(w.ParPA2(5), Qt::LeftButton, {}, QPoint(10, 5));
+    PumpEvents::settle();
+    UserInterface::install(nullptr);
+    EXPECT_EQ(shown,
+        QStringList { QStringLiteral(
+            "The setup's effects have not arrived from the instrument yet: the change was not made.") });
+    EXPECT_EQ(STP_PAR[0][3205], 0);
+    EXPECT_TRUE(Program_Banks_Module::VyxSET->DAT_F.isEmpty());
+    EXPECT_TRUE(fxMessages().isEmpty());
+    w.close();
 }
 
 // The routing controls reach the instrument: a send position, a send level, a channel output.
