@@ -32,6 +32,7 @@
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/SingleWindows.h"
+#include "controls/WindowMenuBar.h"
 #include "keymaps/KeyZoneClass.h"
 #include "mainwindow/Menu_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -162,6 +163,7 @@ LAYRWindow::LAYRWindow(QWidget *parent)
             modAlg_->DisplayFunction(channel, layer);
         }
     });
+    WindowMenuBar::Give(*this);
 }
 
 LAYRWindow::~LAYRWindow()
