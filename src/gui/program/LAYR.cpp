@@ -442,6 +442,11 @@ void LAYRWindow::Event_Open()
         resize(kNarrowWidth, height());
     }
     applySets();
+    ShowBufferedAlgorithm();
+}
+
+void LAYRWindow::ShowBufferedAlgorithm()
+{
     // Until the instrument answers (and always off line) the diagram shows the layer's algorithm
     // as the edit buffer holds it, not an empty frame.
     if (CUR_CHANNEL < 0 || CUR_CHANNEL > 15 || VIEWS().IsOpen(OpenViews::ALG))
