@@ -20,6 +20,7 @@
 #include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "controls/SingleWindows.h"
+#include "controls/WindowMenuBar.h"
 #include "dialogs/RenWin.h"
 #include "dialogs/WritePRG.h"
 #include "midi/VirtualMidiBackend.h"
@@ -162,7 +163,7 @@ TEST_F(OrganWindow, OpensOnAnOrganProgramAndAsksForItsCommon)
     EXPECT_TRUE(Declaration_Module::Qrn_MODE[0]);
     EXPECT_FALSE(WindowOpen<PrgCOMMWindow>());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Qrn Edit"));
-    EXPECT_EQ(w->size(), QSize(1420, 670));
+    EXPECT_EQ(WindowMenuBar::ContentsSize(*w), QSize(1420, 670));  // below the window's menu bar
     EXPECT_FALSE(w->ButCT(6)->isVisible());
     EXPECT_TRUE(WindowOpen<QrnWinWindow>());
     EXPECT_EQ(w->LCD()->nameCap, QStringLiteral("Factory 1030"));
@@ -267,13 +268,14 @@ TEST_F(OrganWindow, NarrowScreenSwapsTheDrawbarsAndTheLfoPages)
     EXPECT_TRUE(w->DrawOn);
     Button_Class *tab = w->ButCT(6);
     ASSERT_TRUE(tab->isVisible());
-    // The tabs of the header, in window terms.
+    // The tabs of the header, in window terms (from the corner of the contents, below the bar).
     struct TabAt
     {
         int index, left;
     };
     for (const TabAt &t : { TabAt { 7, 435 }, { 0, 514 }, { 1, 593 }, { 4, 672 }, { 5, 751 }, { 6, 828 } })
-        EXPECT_EQ(w->ButCT(t.index)->mapTo(w, QPoint(0, 0)), QPoint(t.left, 30)) << t.index;
+        EXPECT_EQ(w->ButCT(t.index)->mapTo(&WindowMenuBar::Contents(*w), QPoint(0, 0)), QPoint(t.left, 30))
+            << t.index;
     screenshot(*w, "organ_narrow");
 
     QTest::mouseClick(tab, Qt::LeftButton);

@@ -26,6 +26,7 @@
 #include "controls/MoonPanelClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/SingleWindows.h"
+#include "controls/WindowMenuBar.h"
 #include "dialogs/RenWin.h"
 #include "files/Vyx_File_Module.h"
 #include "gui/controls/ControlTestSupport.h"
@@ -262,10 +263,12 @@ TEST_F(ProgramWindows, CommonWindowSectionsRulesAndRequests)
 {
     PrgCOMMWindow *w = openCommonWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->size(), QSize(955, 600));
+    // The form's sizes are the contents'; the window's menu bar stands above them.
+    const int bar = WindowMenuBar::Height(*w);
+    EXPECT_EQ(WindowMenuBar::ContentsSize(*w), QSize(955, 600));
     EXPECT_TRUE(w->Dreq().isSingleShot());
     EXPECT_EQ(w->Dreq().interval(), 50);
-    EXPECT_EQ(w->minimumSize(), QSize(935, 250));
+    EXPECT_EQ(w->minimumSize(), QSize(935, 250 + bar));
 
     QTest::mouseClick(w->ButC(2), Qt::LeftButton);
     EXPECT_EQ(w->CMN_FX()->geometry(), QRect(12, 60, 820, 100));

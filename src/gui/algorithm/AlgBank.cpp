@@ -15,6 +15,7 @@
 #include "controls/ShadedFace.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "librarian/Property_Module.h"
 #include "model/Loader_declar.h"
 #include "model/ObjAlgClass.h"
@@ -140,6 +141,7 @@ AlgBankWindow::AlgBankWindow(QWidget *parent)
         if (kind == ObjAlgClass::kKind)
             grid_->reDraw(false);
     });
+    WindowMenuBar::Give(*this);
 }
 
 AlgBankWindow::~AlgBankWindow() = default;

@@ -22,6 +22,7 @@
 #include "controls/Graphics_Module.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "performance/Key_Piano_Module.h"
 #include "shell/Win_Manage_Module.h"
 
@@ -213,6 +214,7 @@ AlgWindow::AlgWindow(QWidget *parent)
     build();
     session_.Displayed = [this] { displayed(); };
     connect(&NOTIFY(), &Notify::algorithmChanged, this, &AlgWindow::algorithmReceived);
+    WindowMenuBar::Give(*this);
 }
 
 AlgWindow::~AlgWindow()

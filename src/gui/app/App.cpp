@@ -44,6 +44,7 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
+#include "model/KeptEditBuffers.h"
 #include "model/LayerMap.h"
 #include "model/Model_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -55,6 +56,7 @@
 #include "params/ProgramControlTables.h"
 #include "performance/ChordClass.h"
 #include "performance/KeyPianoKeys.h"
+#include "program/LAYR.h"
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramCommonHandlers.h"
 #include "protocol/ObjectModule.h"
@@ -340,6 +342,24 @@ void App::RestartApp()
     // Back in program mode, windows included, without a word to the instrument: the main window
     // must not come back laid out for setups.
     Win_Manage_Module::Apply_Mode(0);
+    KeptEditBuffers::Buffers kept = KeptEditBuffers::Take();
     Open_Editor();
+    KeptEditBuffers::PutBack(std::move(kept));
+    showKeptEditBuffers();
     Intr().show();
+}
+
+void App::showKeptEditBuffers()
+{
+    // The start-up built the control tables anew, at their defaults: the windows that stayed open
+    // show the kept program again through them, as when it came from the instrument.
+    const int channel = int(Declaration_Module::CUR_CHANNEL);
+    if (channel < 0 || channel >= Program_Banks_Module::kChannels)
+        return;
+    if (const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(channel)])
+        buffer->Bring_Program(channel);
+    if (LAYRWindow *layer = LAYROpen()) {
+        layer->ShowCurrentLayer();
+        layer->ShowBufferedAlgorithm();
+    }
 }

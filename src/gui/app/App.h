@@ -67,6 +67,7 @@ public:
 
 private:
     void runCloseStep(const char *name, const std::function<void()> &step);
+    void showKeptEditBuffers();
 
     QPointer<QMenuBar> menuBar_;
     QHash<QString, std::function<bool()>> handlers_;

@@ -18,6 +18,22 @@ namespace {
 using MenuTables::Entry;
 using MenuTables::Kind;
 
+constexpr const char *kKeyKeptWhileHidden = "KeyKeptWhileHidden";
+
+// The toolkit drops the key of a hidden item; this one stands in for it in the bar's window while
+// the item is hidden, and steps aside while the item shows, so the key is never claimed twice.
+void keepKey(QMenuBar *bar, QAction *item)
+{
+    const QString name = item->objectName();
+    auto *key = new QShortcut(item->shortcut(), bar);
+    key->setObjectName(name + QStringLiteral("Key"));
+    key->setContext(Qt::WindowShortcut);
+    key->setEnabled(!item->isVisible());
+    QObject::connect(
+        item, &QAction::visibleChanged, key, [key, item] { key->setEnabled(!item->isVisible()); });
+    QObject::connect(key, &QShortcut::activated, key, [name] { AppView::current().MenuCommand(name); });
+}
+
 QMenu *menuOf(QAction *action) { return action ? action->menu() : nullptr; }
 
 // The parent of an entry: the top-level menu by name, or the submenu header by name within it.
@@ -115,17 +131,19 @@ void KeepKeyWhileHidden(QMenuBar *bar, const QString &name)
     QAction *item = Find(bar, name);
     if (!item)
         throw std::runtime_error("menu item not found: " + name.toStdString());
-    // The toolkit drops the key of a hidden item; this one stands in for it while the item is
-    // hidden, and steps aside while the item shows, so the key is never claimed twice.
-    auto *key = new QShortcut(item->shortcut(), bar);
-    key->setObjectName(name + QStringLiteral("Key"));
-    key->setContext(Qt::WindowShortcut);
-    key->setEnabled(!item->isVisible());
-    QObject::connect(
-        item, &QAction::visibleChanged, key, [key, item] { key->setEnabled(!item->isVisible()); });
-    QObject::connect(key, &QShortcut::activated, key, [name] {
-        AppView::current().MenuCommand(name);
-    });
+    item->setProperty(kKeyKeptWhileHidden, true);
+    keepKey(bar, item);
+}
+
+void ShareEditorBar(QMenuBar *bar)
+{
+    QMenuBar *editor = MenuBarAppVyx();
+    // The menus themselves, not copies: one item whatever bar shows it, so its state and its
+    // command are the same in every window.
+    bar->addActions(editor->actions());
+    for (QAction *item : editor->findChildren<QAction *>())
+        if (item->property(kKeyKeptWhileHidden).toBool())
+            keepKey(bar, item);
 }
 
 QString KeySequenceText(const QString &shortcut)

@@ -21,6 +21,9 @@ QAction *Find(const QMenuBar *bar, const QString &name);
 // Keeps the key of an item working while the item is hidden, as the key of a hidden menu item does
 // on the platform the editor comes from; the item itself stays out of sight.
 void KeepKeyWhileHidden(QMenuBar *bar, const QString &name);
+// Shows the editor bar's menus in another window's bar: the same menus and items, hidden keys
+// included, so every window that carries it offers the application's commands.
+void ShareEditorBar(QMenuBar *bar);
 // The toolkit's key sequence text for a shortcut written as "Cmd+Option+V".
 QString KeySequenceText(const QString &shortcut);
 

@@ -31,6 +31,7 @@
 #include "controls/LscrollClass.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "dialogs/MsgWin.h"
 #include "dialogs/WriteFX.h"
 #include "fx/FXChainMapLayout.h"
@@ -203,6 +204,7 @@ FXWinWindow::FXWinWindow()
         if (WindowOpen<FXWinWindow>() && domain == 705 && box >= 0 && box < 16)
             FXRack[size_t(box)]->Par_SetValueF(number);
     });
+    WindowMenuBar::Give(*this);
 }
 
 FXWinWindow::~FXWinWindow()
@@ -390,7 +392,7 @@ void FXWinWindow::reject()
 void FXWinWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    const int h = height();
+    const int h = WindowMenuBar::ContentsSize(*this).height();
     fxbc_->resize(fxbc_->width(), h - fxbc_->y() - 36);
     scroll_->resize(scroll_->width(), fxbc_->height());
     exit_->move(exit_->x(), h - 30);

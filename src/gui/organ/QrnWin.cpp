@@ -20,6 +20,7 @@
 #include "controls/MoonPanelClass.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "dialogs/RenWin.h"
 #include "mixer/MixerWindow.h"
 #include "model/Program_Banks_Module.h"
@@ -132,6 +133,7 @@ QrnWinWindow::QrnWinWindow(QWidget *parent)
     build();
     Event_Open();
     ViewRegistry::Register<OrganWindowView>(*this);
+    WindowMenuBar::Give(*this);
 }
 
 QrnWinWindow::~QrnWinWindow()

@@ -32,6 +32,7 @@
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/SingleWindows.h"
+#include "controls/WindowMenuBar.h"
 #include "keymaps/KeyZoneClass.h"
 #include "mainwindow/Menu_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -162,6 +163,7 @@ LAYRWindow::LAYRWindow(QWidget *parent)
             modAlg_->DisplayFunction(channel, layer);
         }
     });
+    WindowMenuBar::Give(*this);
 }
 
 LAYRWindow::~LAYRWindow()
@@ -440,6 +442,11 @@ void LAYRWindow::Event_Open()
         resize(kNarrowWidth, height());
     }
     applySets();
+    ShowBufferedAlgorithm();
+}
+
+void LAYRWindow::ShowBufferedAlgorithm()
+{
     // Until the instrument answers (and always off line) the diagram shows the layer's algorithm
     // as the edit buffer holds it, not an empty frame.
     if (CUR_CHANNEL < 0 || CUR_CHANNEL > 15 || VIEWS().IsOpen(OpenViews::ALG))

@@ -102,6 +102,8 @@ public:
     // Retitles the window and resets the selector, the lights and the SYNC colour for the current
     // layer (what activation and a change of layer do before they ask the instrument).
     void ShowCurrentLayer();
+    // The diagram shows the current layer's algorithm as the channel's edit buffer holds it.
+    void ShowBufferedAlgorithm();
 
     // The page sets.
     void HideLay(bool show);

@@ -28,6 +28,7 @@
 #include "controls/SkinPictures.h"
 #include "controls/UpperWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "mainwindow/Menu_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -140,6 +141,7 @@ PrgCOMMWindow::PrgCOMMWindow(QWidget *parent)
     NoDump = false;
     build();
     Event_Open();
+    WindowMenuBar::Give(*this);
 }
 
 PrgCOMMWindow::~PrgCOMMWindow()
@@ -226,7 +228,8 @@ void PrgCOMMWindow::Event_Open()
     HideCom(true);
     lsum_->ShowSoloMute(CUR_CHANNEL);
     if (MacModule::MACX) {
-        lsum_->ResizeMe(width(), height());
+        const QSize area = WindowMenuBar::ContentsSize(*this);
+        lsum_->ResizeMe(area.width(), area.height());
         if (lsum_->ScrollMe()->isVisible())
             lsum_->ScrollMe()->Value = 0;
     }
@@ -298,13 +301,14 @@ void PrgCOMMWindow::closeEvent(QCloseEvent *event)
 void PrgCOMMWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    lsum_->ResizeMe(width(), height());
+    const QSize area = WindowMenuBar::ContentsSize(*this);
+    lsum_->ResizeMe(area.width(), area.height());
     if (LscrollClass *bar = lsum_->ScrollMe(); bar->isVisible()) {
         bar->Value = 0;
         emit bar->Changed();
     }
     if (modEdit_->isVisible())
-        modEdit_->ShowMe(QStringLiteral("VirDesc"), 0, 0, width(), height(), 0);
+        modEdit_->ShowMe(QStringLiteral("VirDesc"), 0, 0, area.width(), area.height(), 0);
 }
 
 void PrgCOMMWindow::keyPressEvent(QKeyEvent *event)
@@ -384,7 +388,8 @@ void PrgCOMMWindow::ButC_Click(int index)
 
 void PrgCOMMWindow::ButMod_Click()
 {
-    modEdit_->ShowMe(QStringLiteral("VirDesc"), 0, 0, width(), height(), 0);
+    const QSize area = WindowMenuBar::ContentsSize(*this);
+    modEdit_->ShowMe(QStringLiteral("VirDesc"), 0, 0, area.width(), area.height(), 0);
 }
 
 void PrgCOMMWindow::ButDP_Click() { DrumPad().show(); }

@@ -23,6 +23,7 @@
 #include "controls/SingleWindows.h"
 #include "controls/UpperWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "controls/WithinParent.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -138,7 +139,7 @@ SetupWindow::Page entry(qint64 code, P *SetupWindow::*ref, bool SetupWindow::*on
 // A page made from its page table, shown for the zone.
 template <class P> std::function<P *(SetupWindow &)> fromTable(const ParamPage &page)
 {
-    return [&page](SetupWindow &w) { return new P(page, &w); };
+    return [&page](SetupWindow &w) { return new P(page, &WindowMenuBar::Contents(w)); };
 }
 template <class P> std::function<void(P *, int)> forZone()
 {
@@ -163,7 +164,8 @@ SetupWindow::Page *SetupWindow::pages()
         entry<SetupSlidersCon>(kSliders, &W::SetupSliders, &W::SetupSlidersON,
             fromTable<SetupSlidersCon>(kSlidersPageDef), forZone<SetupSlidersCon>(), { kPageArea, kWide }),
         entry<SetupKnobsPage>(
-            kKnobs, &W::SetupKnobs, &W::SetupKnobsON, [](W &w) { return new SetupKnobsPage(&w); },
+            kKnobs, &W::SetupKnobs, &W::SetupKnobsON,
+            [](W &w) { return new SetupKnobsPage(&WindowMenuBar::Contents(w)); },
             [](SetupKnobsPage *p, int zone) { p->UpdateKNB(zone); }, { kPageArea, QSize(835, 420) }, 50,
             -3000),
         entry<SetupProgSwitchesCon>(kProgramSwitches, &W::SetupPrgSwitches, &W::SetupPrgSwitchesON,
@@ -177,7 +179,8 @@ SetupWindow::Page *SetupWindow::pages()
         entry<SetupRiffCon>(kRiff, &W::SetupRiff, &W::SetupRiffON, fromTable<SetupRiffCon>(kRiffPageDef),
             forZone<SetupRiffCon>(), { kPageArea, kWide }),
         entry<SetupDrumPadCon>(
-            kDrumPads, &W::SetupDrumPads, &W::SetupDrumPadsON, [](W &w) { return new SetupDrumPadCon(&w); },
+            kDrumPads, &W::SetupDrumPads, &W::SetupDrumPadsON,
+            [](W &w) { return new SetupDrumPadCon(&WindowMenuBar::Contents(w)); },
             [](SetupDrumPadCon *p, int zone) {
                 p->ZIndex = zone;
                 p->UpdateDP();
@@ -264,6 +267,7 @@ SetupWindow::SetupWindow(QWidget *parent)
         if (!ButZ_[size_t(zone)]->mValue)
             Select_Zone(zone);
     });
+    WindowMenuBar::Give(*this);
 }
 
 SetupWindow::~SetupWindow()
@@ -430,7 +434,7 @@ void SetupWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // A page drawn only where the window showed it shows what the new size shows.
-    for (QWidget *page : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (QWidget *page : WindowMenuBar::Contents(*this).findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!page->mask().isEmpty())
             DrawWithinParent(page);
 }

@@ -19,6 +19,7 @@
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
+#include "controls/WindowMenuBar.h"
 #include "core/model/FXChainFixtures.h"
 #include "dialogs/MsgWin.h"
 #include "dialogs/WriteFX.h"
@@ -133,7 +134,7 @@ TEST_F(FXWinTest, OpeningAsksForTheChainAndClosingLeavesOnce)
     inEditor([&](FXWinWindow &w) {
         EXPECT_EQ(ObjectModule::Cur_Chain, 34);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Effect Chain"));
-        EXPECT_EQ(w.size(), QSize(1026, 620));
+        EXPECT_EQ(WindowMenuBar::ContentsSize(w), QSize(1026, 620));  // below the window's menu bar
         EXPECT_TRUE(WindowOpen<FXWinWindow>());
         ASSERT_TRUE(PumpEvents::until([&] { return sim->received.size() >= 2; }, 2000));
         EXPECT_EQ(received(), "F0 07 0F 00 12 00 22 F7 | F0 07 0F 00 0D 00 00 00 00 22 00 F7");

@@ -13,6 +13,7 @@
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
 #include "controls/LCDClass.h"
+#include "controls/WindowMenuBar.h"
 #include "algorithm/AlgPageDefinitions.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
@@ -43,8 +44,12 @@ protected:
     }
     void TearDown() override { GuiState::ScreenRes = 0; }
 
-    // A control's place in window terms (the form gives them so, whatever page holds them).
-    static QRect inWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+    // A control's place in window terms (the form gives them so, whatever page holds them),
+    // counted from the corner of the window's contents, below its menu bar.
+    static QRect inWindow(const QWidget *w)
+    {
+        return QRect(w->mapTo(&WindowMenuBar::Contents(*w->window()), QPoint(0, 0)), w->size());
+    }
 };
 
 // Moves the first control of a page's places that has a range of values to the other end of its
@@ -76,7 +81,7 @@ TEST_F(ProgramWindowForms, ASmallerLayerWindowScrollsToAllItsControls)
     QApplication::processEvents();
     auto *area = w.findChild<QScrollArea *>();
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->geometry(), w.rect());
+    EXPECT_EQ(area->geometry(), WindowMenuBar::Contents(w).rect());
     EXPECT_EQ(area->widget()->size(), QSize(1428, 700));
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
@@ -101,7 +106,8 @@ TEST_F(ProgramWindowForms, ASmallerLayerWindowScrollsToAllItsControls)
 TEST_F(ProgramWindowForms, LayerWindowControlsAndArrays)
 {
     LAYRWindow &w = LAYR();
-    EXPECT_EQ(w.size(), QSize(1428, 700));
+    // The form's size is the contents'; the window's own menu bar stands above them.
+    EXPECT_EQ(WindowMenuBar::ContentsSize(w), QSize(1428, 700));
     EXPECT_TRUE(w.windowTitle().isEmpty());
     EXPECT_TRUE(WindowOpen<LAYRWindow>());
     struct Case
