@@ -376,7 +376,7 @@ TEST_F(FXSelectWindowTest, AChainTheSetupCannotTakeIsToldOnce)
 
 // The transfer window keeps its own step while other refusals are told; a transfer asked for
 // while another one runs is refused with a message and opens no window.
-TEST_F(FXSelectWindowTest, TheTransferWindowKeepsItsStepAndABusyOneIsRefused)
+TEST_F(FXSelectWindowTest, TheTransferWindowKeepsItsStepAndAnotherReadIsWaitedFor)
 {
     RecordingUserInterface ui;
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
@@ -390,11 +390,12 @@ TEST_F(FXSelectWindowTest, TheTransferWindowKeepsItsStepAndABusyOneIsRefused)
     w->close();
     EXPECT_FALSE(New_FXModule::RecFX_ON);
 
+    // Asked for while another read runs, the boxes wait for it instead of being refused.
     ui.messages.clear();
     Vyx_MIDI_Declarations_Module::FIFO->RecType = 8;
-    EXPECT_FALSE(RecFX::ShowMe(110, 2, 0));
-    EXPECT_EQ(ui.messages, QStringList { "FX boxes cannot be requested while another transfer runs" });
+    Vyx_MIDI_Declarations_Module::FIFO->FON = true;
+    EXPECT_TRUE(RecFX::ShowMe(110, 2, 0));
+    EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(RecFX::Open(), nullptr);
-    EXPECT_FALSE(New_FXModule::RecFX_ON);
-    Vyx_MIDI_Declarations_Module::FIFO->RecType = 0;
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
 }
