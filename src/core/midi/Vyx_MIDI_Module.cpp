@@ -40,11 +40,8 @@ void collectSysex(const QByteArray &delivery, bool start)
     if (uchar(MIDImex.back()) != 0xF7)
         return;
     // Emptied before the dispatcher runs: a message that a handler feeds back in starts afresh.
+    // A collection that never had its F0 goes on as well: the dispatcher judges every message.
     const QByteArray message = std::exchange(MIDImex, {});
-    if (uchar(message.front()) != 0xF0) {
-        Diagnostics::log(QStringLiteral("%1 bytes ending in F7 without a SysEx start dropped").arg(message.size()));
-        return;
-    }
     MINM = message;
     emit NOTIFY().sysexTraffic(true, message);
     if (auto *receiver = ViewRegistry::Require<MidiListeners::SysexReceiver>("the SysEx receiver"))

@@ -175,18 +175,23 @@ void readSettings(const QString &path)
     QList<QByteArray> lines = text.split('\n');
     if (text.endsWith('\n'))
         lines.removeLast();
-    if (lines.size() > Declaration_Module::kSettingsLines) {
-        // An overlong file keeps its first lines; the rest cannot belong to this format.
-        Diagnostics::log(QStringLiteral("settings file has %1 lines; lines after %2 ignored")
-                             .arg(lines.size())
-                             .arg(Declaration_Module::kSettingsLines));
+    const qsizetype count = lines.size();
+    const bool overlong = count > Declaration_Module::kSettingsLines;
+    if (overlong)
         lines.resize(Declaration_Module::kSettingsLines);
-    }
     for (int i = 0; i < lines.size(); ++i) {
         QByteArray line = lines[i];
         if (line.endsWith('\r'))
             line.chop(1);
         sss[i] = line;
+    }
+    if (overlong) {
+        // The line store holds what fitted, but a file longer than the store is no settings file
+        // of this editor: none of its values is taken and no board question is asked.
+        Diagnostics::log(QStringLiteral("settings file has %1 lines, more than %2: no value taken")
+                             .arg(count)
+                             .arg(Declaration_Module::kSettingsLines));
+        return;
     }
     for (const SettingsField &f : kFields)
         for (int n = 0; n < f.count; ++n)

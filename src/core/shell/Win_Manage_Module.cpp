@@ -408,11 +408,15 @@ void Editor_ROM_Functions(qint64 type, qint64 action, qint64 id)
     }
 }
 
-KeyAction Win_Key_Decide(const QByteArray &key, bool commandHeld)
+bool Win_Key_CommandCloses(const QByteArray &key, bool commandHeld)
 {
     const int code = key.isEmpty() ? 0 : uchar(key.front());
-    if (MacModule::MACX && commandHeld && (code == 'W' || code == 'w'))
-        return KeyAction::CloseWindow;
+    return MacModule::MACX && commandHeld && (code == 'W' || code == 'w');
+}
+
+KeyAction Win_Key_Decide(const QByteArray &key)
+{
+    const int code = key.isEmpty() ? 0 : uchar(key.front());
     switch (code) {
     case 3:
     case 13:

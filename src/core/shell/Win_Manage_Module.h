@@ -93,10 +93,12 @@ void Program_Info();
 // Copy (1), paste (2) or write (3) a stored program (138) or setup (155).
 void Editor_ROM_Functions(qint64 type, qint64 action, qint64 id);
 
-// What a window does with a key it received; the key's first byte decides. Command+W closes the
-// window on the platforms that have a Command key and is then done with: it plays no note.
+// Whether a key closes its window before it is handled: Command+W does on the platforms that
+// have a Command key. The key then goes on like any other (Win_Key_Decide).
+bool Win_Key_CommandCloses(const QByteArray &key, bool commandHeld);
+// What a window does with a key it received; the key's first byte decides.
 enum class KeyAction { CloseWindow, PassToControl, PlayPiano };
-KeyAction Win_Key_Decide(const QByteArray &key, bool commandHeld);
+KeyAction Win_Key_Decide(const QByteArray &key);
 
 // Puts the module back to its start state (tests, restart).
 void Reset();

@@ -273,14 +273,14 @@ void App::Open_Editor()
     ViewRegistry::Register<MacModule::ControlSupportView>(controlSupport);
     SingleWindows::AddUndo([] { ViewRegistry::Withdraw<MacModule::ControlSupportView>(controlSupport); });
     MacModule::StartMeUp();
+    hide({ "Separator1", "EditUndo", "EditRedo" });
     ParamArtwork::MakeCommon();
     // The page tables, from their definition and placement tables, once the control artwork is in.
     New_ProgramModule::Initialize_QMSCOM_vyx();
     New_ProgramModule::Initialize_QMSLAY();
-    New_MasterModule::Initialize_MSTPAR();
     New_ProgramModule::Initialize_QMSQrn();
+    New_MasterModule::Initialize_MSTPAR();
     New_SetupModule::Initialize_QMSSTP();  // with the FX rack
-    hide({"Separator1", "EditUndo", "EditRedo"});
     setChecked(QStringLiteral("OptionsSpeachEnable"), Speech_Module::SpeachON);
     LayerDomainHandler::Install();
     VPTMenus::Install();

@@ -3,12 +3,25 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-msCheckClass::msCheckClass(QWidget *parent) : QWidget(parent) { resize(20, 20); }
+msCheckClass::msCheckClass(QWidget *parent)
+    : QWidget(parent)
+{
+}
 
 void msCheckClass::SetValue(bool value)
 {
     mValue = value;
     update();
+}
+
+void msCheckClass::showEvent(QShowEvent *event)
+{
+    // The switch takes its own size when it opens, whatever place its form gave it.
+    if (!opened_) {
+        opened_ = true;
+        resize(20, 20);
+    }
+    QWidget::showEvent(event);
 }
 
 void msCheckClass::mousePressEvent(QMouseEvent *)

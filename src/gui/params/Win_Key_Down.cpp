@@ -16,8 +16,9 @@ namespace {
 // The toolkit's Control modifier is the Command key on macOS.
 bool keyDown(QWidget *window, qint64 first, qint64 second, const QByteArray &key, Qt::KeyboardModifiers held)
 {
-    const bool command = held & Qt::ControlModifier;
-    switch (Win_Key_Decide(key, command)) {
+    if (Win_Key_CommandCloses(key, held & Qt::ControlModifier) && window)
+        window->close();
+    switch (Win_Key_Decide(key)) {
     case KeyAction::CloseWindow:
         if (window)
             window->close();

@@ -129,26 +129,37 @@ TEST_F(ModeSwitch, OnlySetupModeAsksAndOnlyWhenGeneralMidiIsOn)
 TEST(WindowKeys, KeysCloseDriveTheControlOrPlayThePiano)
 {
     using Win_Manage_Module::KeyAction;
-    struct Case { QByteArray key; bool command; bool macx; KeyAction action; };
+    // Command+W closes first (only where MACX holds) and then goes on as the key it is.
+    struct Case
+    {
+        QByteArray key;
+        bool command;
+        bool macx;
+        bool closesFirst;
+        KeyAction action;
+    };
     const Case cases[] = {
-        {QByteArray(1, 27), false, true, KeyAction::CloseWindow},
-        {QByteArray(1, 27), true, true, KeyAction::CloseWindow},
-        {QByteArray(1, 3), false, true, KeyAction::PassToControl},
-        {QByteArray(1, 13), false, true, KeyAction::PassToControl},
-        {QByteArray(1, 28), false, true, KeyAction::PassToControl},
-        {QByteArray(1, 31), false, true, KeyAction::PassToControl},
-        {"w", true, true, KeyAction::CloseWindow},    // Command+W closes and plays nothing
-        {"W", true, true, KeyAction::CloseWindow},
-        {"w", true, false, KeyAction::PlayPiano},
-        {"w", false, true, KeyAction::PlayPiano},
-        {"", false, true, KeyAction::PlayPiano},
-        {"z", false, true, KeyAction::PlayPiano},
+        { QByteArray(1, 27), false, true, false, KeyAction::CloseWindow },
+        { QByteArray(1, 27), true, true, false, KeyAction::CloseWindow },
+        { QByteArray(1, 3), false, true, false, KeyAction::PassToControl },
+        { QByteArray(1, 13), false, true, false, KeyAction::PassToControl },
+        { QByteArray(1, 28), false, true, false, KeyAction::PassToControl },
+        { QByteArray(1, 29), false, true, false, KeyAction::PassToControl },
+        { QByteArray(1, 30), false, true, false, KeyAction::PassToControl },
+        { QByteArray(1, 31), false, true, false, KeyAction::PassToControl },
+        { "w", true, true, true, KeyAction::PlayPiano },
+        { "W", true, true, true, KeyAction::PlayPiano },
+        { "w", true, false, false, KeyAction::PlayPiano },
+        { "w", false, true, false, KeyAction::PlayPiano },
+        { "", false, true, false, KeyAction::PlayPiano },
+        { "z", false, true, false, KeyAction::PlayPiano },
     };
     const bool macx = MacModule::MACX;
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << hex(c.key) << " command=" << c.command << " macx=" << c.macx);
         MacModule::MACX = c.macx;
-        EXPECT_EQ(Win_Manage_Module::Win_Key_Decide(c.key, c.command), c.action);
+        EXPECT_EQ(Win_Manage_Module::Win_Key_CommandCloses(c.key, c.command), c.closesFirst);
+        EXPECT_EQ(Win_Manage_Module::Win_Key_Decide(c.key), c.action);
     }
     MacModule::MACX = macx;
 }

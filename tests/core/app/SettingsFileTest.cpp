@@ -240,20 +240,44 @@ TEST_F(SettingsFile, AcceptsCarriageReturnLineEnds)
 }
 
 // A file longer than the line store is read as far as the store goes instead of being dropped.
-TEST_F(SettingsFile, OverlongFileIsReadUpToTheLineStore)
+TEST_F(SettingsFile, AFileWithA102ndLineGivesNoValueAndAsksNothing)
 {
-    write(fileOf(150, [](int i) {
-        return i == 5 ? QByteArray("64") : i == 55 ? QByteArray("2") : i == 56 ? QByteArray("1") : QByteArray("x") + QByteArray::number(i);
+    // Line 55 holds 0, which would ask; lines 5 and 38 hold values that would be taken.
+    for (const int n : { 102, 150 }) {
+        SCOPED_TRACE(n);
+        SetUp();
+        write(fileOf(n, [](int i) {
+            return i == 5 ? QByteArray("64")
+                : i == 38 ? QByteArray("512")
+                : i == 55 ? QByteArray("0")
+                          : QByteArray("x") + QByteArray::number(i);
+        }));
+        MacModule::ReadWriteIni("R");
+        EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
+        EXPECT_EQ(ObjectModule::Chunk_Size_IN, 2048);
+        EXPECT_TRUE(Declaration_Module::CubasePatchFileName.isEmpty());
+        EXPECT_FALSE(Velk_64_Module::VELK64);
+        EXPECT_TRUE(ui.questions.isEmpty());
+        MacModule::ReadWriteIni("W");
+        const QList<QByteArray> lines = linesOf(read());
+        ASSERT_EQ(lines.size(), 57);
+        EXPECT_EQ(lines[0], "x0");
+        EXPECT_EQ(lines[1], "x1");
+        EXPECT_EQ(lines[32], "x32");
+        EXPECT_EQ(lines[5], "100");
+        EXPECT_EQ(lines[55], "1");
+    }
+}
+
+TEST_F(SettingsFile, AFileOf101LinesIsTakenWhole)
+{
+    write(fileOf(101, [](int i) {
+        return i == 5 ? QByteArray("64") : i == 55 ? QByteArray("2") : QByteArray("1");
     }));
     MacModule::ReadWriteIni("R");
     EXPECT_EQ(Declaration_Module::MIDIVolume, 64);
     EXPECT_TRUE(Velk_64_Module::VELK64);
     EXPECT_TRUE(ui.questions.isEmpty());
-    MacModule::ReadWriteIni("W");
-    const QList<QByteArray> lines = linesOf(read());
-    ASSERT_EQ(lines.size(), 57);
-    EXPECT_EQ(lines[0], "x0");
-    EXPECT_EQ(lines[32], "x32");
 }
 
 TEST_F(SettingsFile, BoardFlagsRoundTrip)

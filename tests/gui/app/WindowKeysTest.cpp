@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -45,4 +46,26 @@ TEST(WindowKeyDown, EscapeClosesArrowsDriveTheControlOtherKeysPlay)
 
     New_ProgramModule::STSACT = nullptr;
     EXPECT_TRUE(Win_Manage_Module::Win_Key_Down(&window, 0, 0, QByteArray(1, 28)));
+}
+
+TEST(WindowKeyDown, CommandWClosesTheWindowAndTheKeyStillReachesThePiano)
+{
+    const bool macx = MacModule::MACX;
+    struct Case
+    {
+        bool macx;
+        bool closes;
+    };
+    for (const Case c : { Case { true, true }, Case { false, false } }) {
+        SCOPED_TRACE(c.macx);
+        MacModule::MACX = c.macx;
+        QWidget window;
+        window.show();
+        const qint64 played = Key_Piano_Module::KeysPlayed;
+        QKeyEvent commandW(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier, QStringLiteral("w"));
+        EXPECT_TRUE(Win_Manage_Module::Win_Key_Down(&window, 0, 0, &commandW));
+        EXPECT_EQ(window.isVisible(), !c.closes);
+        EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 1);
+    }
+    MacModule::MACX = macx;
 }

@@ -149,6 +149,8 @@ TEST_F(MidiSetupWindow, TheMasterKeyboardSwitchAndList)
     EXPECT_TRUE(w->cbk()->isVisible());
     EXPECT_FALSE(w->cbi()->isVisible());
     EXPECT_EQ(w->ChKbd()->pos(), QPoint(350, 90));
+    // The LED switch opens at its own 20 x 20, not at the 22 x 16 its form gives it.
+    EXPECT_EQ(w->ChKbd()->size(), QSize(20, 20));
 
     QTest::mouseClick(w->ChKbd(), Qt::LeftButton);  // switch on, no row yet: stays closed
     EXPECT_TRUE(GuiState::MC_Enabled);
