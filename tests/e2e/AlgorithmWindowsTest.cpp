@@ -14,7 +14,9 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/WriteAlg.h"
 #include "app/Declaration_Module.h"
+#include "app/Velk_64_Module.h"
 #include "controls/Button_Class.h"
+#include "controls/PBarClass.h"
 #include "controls/VyxLoadCont.h"
 #include "librarian/Property_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -161,7 +163,7 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
         EXPECT_EQ(w.width(), 323);
         EXPECT_TRUE(WindowOpen<AlgBankWindow>());
         EXPECT_TRUE(pumpUntil([&] { return askedForLayer(0) >= 1; }));
-        EXPECT_EQ(w.Alg_Grid()->Rows, 2560);
+        EXPECT_EQ(w.Alg_Grid()->Rows, 3201);
 
         clickRow(w.Alg_Grid(), 7);
         EXPECT_EQ(w.cur_Obj, 7);
@@ -174,6 +176,8 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
         EXPECT_EQ(w.width(), 760);
         EXPECT_FALSE(w.EditF()->isHidden());
         EXPECT_EQ(w.EditF()->toPlainText(), "0012  Name:  Layer 2\n");
+        // The scan of programs 1-2560 moved the bar one step every 16 programs.
+        EXPECT_EQ(w.pbAR()->VAlue, 160);
         screenshot(w.grab().toImage(), QStringLiteral("alg_bank_window_usage"));
         QTest::mouseClick(w.ButU(), Qt::LeftButton);
         EXPECT_EQ(w.width(), 380);
@@ -198,6 +202,56 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
     ParamDomains::Find(709)->ShowMenu(algId, kChannel, 2, 300, 7, 0, 0);
     EXPECT_TRUE(ran);
     EXPECT_FALSE(WindowOpen<AlgBankWindow>());
+}
+
+// The bank list has 3201 rows whether or not the Velk 64 board is declared installed, over a store
+// holding every algorithm and over an empty one; its last row chooses algorithm 3201 for the
+// layer, and a usage scan moves the bar to 2560 / 16 all the same.
+TEST_F(AlgorithmWindows, BankListReachesItsLastIdWithOrWithoutTheBoard)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(kChannel, 1024));
+    struct Case
+    {
+        const char *name;
+        bool board;
+        bool fullStore;
+    };
+    const Case cases[] = { { "no board, full store", false, true }, { "board, empty store", true, false } };
+    const bool board = Velk_64_Module::VELK64;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Velk_64_Module::VELK64 = c.board;
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
+        for (int id = 1; id <= 3201; ++id)
+            store.Alg(id).CopyFrom(c.fullStore ? kOneBox : QByteArray());
+        Property_Module::ResetAlgInPrograms = false;
+        settle();
+        sim->received.clear();
+        bool ran = false;
+        whenShown([&] {
+            AlgBankWindow &w = AlgBank::Window();
+            AlgGridClass &grid = *w.Alg_Grid();
+            EXPECT_EQ(grid.Rows, 3201);
+            grid.TopIndex(grid.Rows, true);
+            // The first row in view, then the last.
+            clickRow(&grid, 1);
+            EXPECT_TRUE(pumpUntil([&] { return parameters->layerValue(kChannel, 0, 300) == 3188; }));
+            clickRow(&grid, int(grid.height() / grid.RowHeight));
+            EXPECT_EQ(grid.ListIndex(), 3201);
+            EXPECT_EQ(w.cur_Obj, 3201);
+            EXPECT_TRUE(pumpUntil([&] { return parameters->layerValue(kChannel, 0, 300) == 3201; }));
+            EXPECT_TRUE(pumpUntil([&] { return askedForStored(3201) >= 1; }));
+            QTest::mouseClick(w.ButU(), Qt::LeftButton);
+            EXPECT_EQ(w.EditF()->toPlainText(), "");
+            EXPECT_EQ(w.pbAR()->VAlue, 160);
+            ran = true;
+            QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+        });
+        AlgBank::Window().ShowMe(0);
+        EXPECT_TRUE(ran);
+    }
+    Velk_64_Module::VELK64 = board;
 }
 
 // The write dialog stores the current layer's algorithm under the ID picked in its list: the

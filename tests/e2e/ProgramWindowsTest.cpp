@@ -43,7 +43,10 @@
 #include "program/LAYR.h"
 #include "program/LayMix.h"
 #include "program/LayerHandlers.h"
+#include "program/LayerPages.h"
 #include "program/LayerSumCon.h"
+#include "program/SharedLayout.h"
+#include "protocol/DumpReq_Module.h"
 #include "program/Layer_Menu_Module.h"
 #include "program/PrgCOMM.h"
 #include "program/ProgramCommonValues.h"
@@ -540,6 +543,52 @@ TEST_F(ProgramWindows, LayerWindowRoutesValuesAndSwitchesPages)
     EXPECT_EQ(layerRequests(1), 0);
     Declaration_Module::Qrn_MODE[0] = false;
     Declaration_Module::CUR_LAYER = 0;
+}
+
+// A layer window made while the organ layout stands (an organ program came before) shows "Sus
+// Pedal" and "Sos Pedal" in the LEDs' column at x 434; the normal program's common block arriving
+// moves them to x 412 in the open window: a press at 420, 65 hits "Sus Pedal", and a press on its
+// LED there switches the layer's pedal and sends it to the instrument.
+TEST_F(ProgramWindows, OpenLayerWindowMovesThePedalsAsANormalProgramComes)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(0, 1024));
+    New_ProgramModule::Initialize_QMSLAY_Qrn();
+    LAYRWindow *w = open("PROGRAMEDITLayer", &LAYROpen);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return layerRequests(0) > 0; }));
+    settle();
+    auto *page = static_cast<LayerPageCanvas *>(w->LayerPage(LayerPageId::Com));
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(page->Control(22)->Left, 434);
+    EXPECT_EQ(page->FindControl(420, 65), -1);
+
+    DumpReq_Module::ASK_PROGRAM_COMM(0, 0);
+    ASSERT_TRUE(pumpUntil([] { return New_ProgramModule::Initialize_QMSLAY_STD_OK; }));
+    settle();
+    EXPECT_EQ(page->FindControl(420, 65), 22);
+    EXPECT_EQ(page->FindControl(420, 87), 23);
+    struct Place
+    {
+        int number, left, top;
+    };
+    for (const Place &p : { Place { 22, 412, 58 }, Place { 23, 412, 80 }, Place { 24, 434, 101 } }) {
+        SCOPED_TRACE(p.number);
+        const QmSVirPRGCont &c = *page->Control(p.number);
+        EXPECT_EQ(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)), QRect(p.left, p.top, 84, 16));
+    }
+    screenshot(*w, "layer_window_pedals_normal");
+
+    // A press on the LED at its new place switches the layer's pedal and sends it.
+    const QmSVirPRGCont &sus = *page->Control(22);
+    const QPoint led(412 + int(sus.KnLeft) + 5, 58 + int(sus.KnTop) + 4);
+    const auto pedal = [] { return ParamDomain::Find(709)->Value({ .channel = 0, .layer = 0 }, 22); };
+    const std::optional<qint64> before = pedal();
+    ASSERT_TRUE(before.has_value());
+    const int sent = parameters->applied;
+    QTest::mouseClick(page, Qt::LeftButton, {}, led);
+    EXPECT_EQ(pedal(), 1 - *before);
+    EXPECT_TRUE(pumpUntil([&] { return parameters->applied > sent; }));
 }
 
 // The linked sliders: ENVELOPE 2's time slider raised by 5 moves every time by 5, each within its

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Loader_declar.h"
+#include "model/VyxClass.h"
 #include "params/FunctionGeneratorPlaces.h"
 #include "params/ParamRows.h"
 
@@ -118,7 +119,9 @@ inline constexpr ParamPlace kLayerAsrPlaces[] = {
 };
 
 inline constexpr ParamDef kLayerAlgorithmDefinitions[] = {
-    {.number = 300, .caption = "Alg ID", .min = 1, .max = Loader_declar::OBJrange_alg, .group = 301, .look = {.kind = 0, .labelWidth = 60, .align = 1, .bevel = true, .caption = false, .sliderSize = 160}},
+    // Every ID the store holds algorithms under, past those the editor's files and sends keep: the
+    // algorithm bank's list offers IDs beyond them.
+    {.number = 300, .caption = "Alg ID", .min = 1, .max = VyxClass::kStoreEntries - 1, .group = 301, .look = {.kind = 0, .labelWidth = 60, .align = 1, .bevel = true, .caption = false, .sliderSize = 160}},
     {.number = 301, .caption = "Alt Input", .max = 32, .group = 301, .look = {.kind = 0, .labelWidth = 80, .align = 1}},
 };
 inline constexpr ParamPlace kLayerAlgorithmPlaces[] = {

@@ -75,6 +75,15 @@ inline constexpr ParamPlace kNormalLayoutPlaces[] = {
     {.number = 23, .left = 412, .top = 80, .width = 84, .height = 16},
 };
 
+// Where a normal program places a layer control, or null when it stands where the tables start it.
+constexpr const ParamPlace *NormalLayoutPlace(int number)
+{
+    for (const ParamPlace &p : kNormalLayoutPlaces)
+        if (p.number == number)
+            return &p;
+    return nullptr;
+}
+
 // The controls whose refresh group alone follows the layout: the pages the organ window shares
 // with the other windows keep their places.
 struct SharedGroupRun

@@ -17,7 +17,6 @@
 #include "controls/WidgetPlacement.h"
 #include "controls/WindowMenuBar.h"
 #include "librarian/Property_Module.h"
-#include "model/Loader_declar.h"
 #include "model/ObjAlgClass.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
@@ -35,6 +34,9 @@ constexpr int kNarrowAgain = 380;
 constexpr int kHeight = 456;
 constexpr qint64 kAlgorithmContext = 103;
 constexpr int kAlgId = 300;
+// The list reaches past the algorithm IDs the editor's files and sends keep: the layer's "Alg ID"
+// takes them too. It is as long whether or not an expansion board is declared installed.
+constexpr qint64 kListRows = 3201;
 
 // The algorithm a layer of the current channel's program has now.
 qint64 layerAlgorithm(qint64 layer)
@@ -96,8 +98,7 @@ AlgBankWindow::AlgBankWindow(QWidget *parent)
 
     grid_ = new AlgGridClass(this);
     Place(*grid_, kPlaces.grid);
-    // The list offers the IDs algorithms can be stored under, no more.
-    grid_->SetStoreLook(Loader_declar::OBJrange_alg);
+    grid_->SetStoreLook(kListRows);
 
     exit_ = button(this, QStringLiteral("Close"), 5, 11, RectOf(kPlaces.close));
 
@@ -236,7 +237,7 @@ void AlgBankWindow::DisplayUsage(qint64 id)
         return;
     LastChecked = id;
     QStringList rows;
-    Property_Module::FindAlgInPrograms(id, rows, [this](int program) { bar_->SetValue(program / 20); });
+    Property_Module::FindAlgInPrograms(id, rows, [this](int program) { bar_->SetValue(program / 16); });
     QString text;
     for (const QString &row : rows)
         text += row + QString::fromLatin1(Declaration_Module::NL);

@@ -89,7 +89,7 @@ WriteAlgDialog::WriteAlgDialog(QWidget *parent)
 
     grid_ = new AlgGridClass(this);
     Place(*grid_, kPlaces.grid);
-    // Rows 1-2560 are algorithms 1-2560, as in the bank window.
+    // Rows 1-2560 are algorithms 1-2560: the IDs the editor keeps.
     grid_->SetStoreLook(Loader_declar::OBJrange_alg);
     grid_->ColorForeCatS = QColor(0, 0, 0);
     grid_->ColorForeCatM = QColor(0, 0, 0);

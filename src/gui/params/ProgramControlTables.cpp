@@ -42,15 +42,6 @@ public:
     }
 };
 
-// Where a normal program places a layer control, when not where the tables start it.
-const ParamPlace *normalPlace(int number)
-{
-    for (const ParamPlace &p : kNormalLayoutPlaces)
-        if (p.number == number)
-            return &p;
-    return nullptr;
-}
-
 // A control with its start-up row, as the page that shows it at start places it; a layer control
 // the normal layout moves stands at its normal place.
 void defineForNormal(int domain, int number)
@@ -67,7 +58,7 @@ void defineForNormal(int domain, int number)
         for (size_t i = 0; i < run.definitions.size(); ++i)
             if (run.definitions[i].number == number) {
                 QmSVirPRGCont &c = *QMSLAY[size_t(number)];
-                const ParamPlace *moved = normalPlace(number);
+                const ParamPlace *moved = NormalLayoutPlace(number);
                 ParamControlDefinition::Define(c, 709, run.definitions[i], moved ? *moved : run.places[i]);
                 c.xIndex = LayerParameterOf(number);
                 return;

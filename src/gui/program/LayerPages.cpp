@@ -13,6 +13,8 @@
 #include "controls/ShadedFace.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
+#include "params/ParamControlDefinition.h"
+#include "params/ParamDomain.h"
 #include "params/ParamGlass.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/SharedLayout.h"
@@ -67,23 +69,44 @@ QImage framedPicture(QSize size)
     return made.insert(key, frame).value();
 }
 
+// Whether the normal layout moves a page entry: the pedals the organ window shares.
+bool movedForNormal(const ParamPlace &p)
+{
+    return p.domain == 0 && New_ProgramModule::NormalLayoutPlace(p.number);
+}
+
+// A page entry at the place the normal layout gives it.
+ParamPlace placedForNormal(ParamPlace p)
+{
+    const ParamPlace &moved = *New_ProgramModule::NormalLayoutPlace(p.number);
+    p.left = moved.left;
+    p.top = moved.top;
+    p.width = moved.width;
+    p.height = moved.height;
+    return p;
+}
+
 // A page's controls where it shows them: once a normal program has come, the pedals the organ
-// window shares stand where the normal layout puts them. A page is made with its layer window, so
-// a window made before the first program keeps the start-up places until it is made again.
+// window shares stand where the normal layout puts them. A page made before then moves them as
+// the layout comes (LayerPageCanvas::Follow).
 std::vector<ParamPlace> entriesOf(LayerPageId id)
 {
     std::vector<ParamPlace> entries = New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(id));
     if (!New_ProgramModule::Initialize_QMSLAY_STD_OK)
         return entries;
     for (ParamPlace &p : entries)
-        for (const ParamPlace &moved : New_ProgramModule::kNormalLayoutPlaces)
-            if (p.domain == 0 && p.number == moved.number) {
-                p.left = moved.left;
-                p.top = moved.top;
-                p.width = moved.width;
-                p.height = moved.height;
-            }
+        if (movedForNormal(p))
+            p = placedForNormal(p);
     return entries;
+}
+
+// Whether a page made now waits for the normal layout to move some of its controls.
+bool waitsForNormal(LayerPageId id)
+{
+    if (New_ProgramModule::Initialize_QMSLAY_STD_OK)
+        return false;
+    const std::vector<ParamPlace> entries = New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(id));
+    return std::any_of(entries.begin(), entries.end(), movedForNormal);
 }
 
 }  // namespace
@@ -91,6 +114,7 @@ std::vector<ParamPlace> entriesOf(LayerPageId id)
 LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
     : ParamPageCanvas(kLayerDomain, entriesOf(id), parent, Deferred {})
     , spec_(New_ProgramModule::LayerPage(id))
+    , waitsForNormal_(waitsForNormal(id))
 {
     setObjectName(QString::fromLatin1(spec_.name));
     setGeometry(spec_.left, spec_.top, spec_.width, spec_.height);
@@ -176,11 +200,38 @@ const QImage &LayerPageCanvas::Background() const
 
 void LayerPageCanvas::Follow()
 {
+    if (waitsForNormal_ && New_ProgramModule::Initialize_QMSLAY_STD_OK)
+        placeForNormal();
     const int channel = Declaration_Module::CUR_CHANNEL, layer = Declaration_Module::CUR_LAYER;
     if (first() != channel || second() != layer)
         SetContext(channel, layer);
     if (!spec_.globalSlots.empty() && globalsOn(channel) != globals_)
         showGlobals(!globals_);
+}
+
+void LayerPageCanvas::placeForNormal()
+{
+    waitsForNormal_ = false;
+    const ParamDomain *layerDomain = ParamDomain::Find(kLayerDomain);
+    for (const ParamPlace &p : New_ProgramModule::PageEntries(spec_)) {
+        QmSVirPRGCont *c = movedForNormal(p) ? Held(IndexOf(p.number, kLayerDomain)) : nullptr;
+        const ParamDef *def = layerDomain ? layerDomain->Definition(p.number) : nullptr;
+        if (!c || !def)
+            continue;
+        const ParamPlace moved = placedForNormal(p);
+        const bool visible = c->Visible;
+        c->BackdropLaidLater = LaysBackdrop(moved);
+        ParamControlDefinition::Bounds(*c, *def, moved);
+        c->Visible = visible;
+        c->nValue = kNothingShown;
+    }
+    // A pending page cuts the glass at the new places as it becomes ready; a ready one now, and
+    // shows its frame again where the controls stood.
+    if (Pending())
+        return;
+    if (built_.isValid())
+        Punch(built_);
+    update();
 }
 
 bool LayerPageCanvas::inGlobalForm(const QmSVirPRGCont &control) const

@@ -57,6 +57,8 @@ protected:
     void Prepare() override;
 
 private:
+    // Moves the pedals the organ window shares to their places in the normal layout.
+    void placeForNormal();
     void showGlobals(bool globals);
     void applyForm();
     bool inGlobalForm(const QmSVirPRGCont &control) const;
@@ -69,6 +71,8 @@ private:
     void drawControl(QmSVirPRGCont &control);
 
     const New_ProgramModule::LayerPageSpec &spec_;
+    // Made before the normal layout stood, with controls that layout moves: they move as it comes.
+    bool waitsForNormal_ = false;
     bool globals_ = false;
     mutable QImage Pic;  // the page's frame picture; null while the frame is laid in place
     QSize built_;  // the size Pic was made for; the page draws nothing beyond it

@@ -83,6 +83,7 @@ struct PageButton
     int code;
     const char *caption;
     WidgetPlace place;
+    bool shown = true;
 };
 // clang-format off
 constexpr PageButton kPageButtons[] = {
@@ -94,10 +95,9 @@ constexpr PageButton kPageButtons[] = {
     { SetupWindow::kRiff, "Riff", {.left = 7, .top = 180, .width = 88, .height = 18} },
     { SetupWindow::kSetupFX, "Setup FX", {.left = 7, .top = 204, .width = 88, .height = 18} },
     { SetupWindow::kEQComp, "EQ + Comp", {.left = 7, .top = 228, .width = 88, .height = 18} },
-    // The drum pads and knobs pages have no button in the instrument's own editor; they get one
-    // here so a musician can reach them.
-    { SetupWindow::kDrumPads, "Drum Pads", {.left = 7, .top = 252, .width = 88, .height = 18} },
-    { SetupWindow::kKnobs, "Knobs", {.left = 7, .top = 276, .width = 88, .height = 18} },
+    // The drum pads page is reached through DisplayCon alone, as the knobs page is (which has no
+    // button at all): its button is made but never shown.
+    { SetupWindow::kDrumPads, "Drum Pads", {.left = 7, .top = 252, .width = 88, .height = 18}, false },
 };
 // clang-format on
 
@@ -236,6 +236,7 @@ SetupWindow::SetupWindow(QWidget *parent)
         connect(b, &Button_Class::Click, this, [this, i] { menuClicked(i); });
         ButtM_[size_t(i)] = b;
     }
+    static_assert(std::tuple_size_v<decltype(Butt_)> == std::size(kPageButtons));
     for (size_t n = 0; n < std::size(kPageButtons); ++n) {
         const PageButton &p = kPageButtons[n];
         auto *b = new Button_Class(this);
@@ -244,6 +245,8 @@ SetupWindow::SetupWindow(QWidget *parent)
         b->Style = 10;
         b->FontSize = 11;
         Place(*b, p.place);
+        if (!p.shown)
+            b->hide();
         const qint64 code = p.code;
         connect(b, &Button_Class::Click, this, [this, code] { DisplayCon(code); });
         Butt_[n] = b;

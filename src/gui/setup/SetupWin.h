@@ -104,7 +104,7 @@ private:
     SetupZoneCon *ZonePanel_ = nullptr;
     std::array<Button_Class *, 16> ButZ_ {};
     std::array<Button_Class *, 4> ButtM_ {};
-    std::array<Button_Class *, 10> Butt_ {};
+    std::array<Button_Class *, 9> Butt_ {};
     bool active_ = false;
     // The setup runtime's way to this window, installed while the window exists.
     std::unique_ptr<SetupWindowView> view_;

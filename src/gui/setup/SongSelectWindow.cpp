@@ -27,11 +27,13 @@ namespace {
 constexpr int kSongKind = 112;
 constexpr QColor kBack(0x32, 0x34, 0x38);
 constexpr int kNameBytes = 20;
+// Every ID the store keeps a song under: the all view names the songs of its rows from them.
+constexpr qint64 kStoredSongIds = VyxClass::kStoreEntries - 1;
 
 const ObjSongClass *stored(qint64 id)
 {
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
-    if (!store || id < 1 || id > SongSelectWindow::LastId() || id >= VyxClass::kStoreEntries)
+    if (!store || id < 1 || id > kStoredSongIds)
         return nullptr;
     return &store->Song(int(id));
 }
@@ -80,7 +82,9 @@ void SongSelectWindow::Install()
 
 qint64 SongSelectWindow::LastId()
 {
-    return Loader_declar::OBJrange_Song;
+    // Past the song IDs the editor's files and sends keep: a zone's riff takes every ID the store
+    // holds songs under.
+    return 3685;
 }
 
 SongSelectWindow::SongSelectWindow()
@@ -176,7 +180,7 @@ void SongSelectWindow::ShowMe(
 
 void SongSelectWindow::SelectObject(qint64 id)
 {
-    if (id < 1 || id > LastId()) {
+    if (id < 1 || id > kStoredSongIds) {
         Diagnostics::log(QStringLiteral("song %1 is outside the song IDs: not chosen").arg(id));
         return;
     }
@@ -197,7 +201,8 @@ void SongSelectWindow::SelectObject(qint64 id)
     } else {
         return;
     }
-    if (!applied)
+    // The status line names only songs of the editor's song IDs.
+    if (!applied || id > Loader_declar::OBJrange_Song)
         return;
     const ObjSongClass *song = stored(id);
     const qsizetype size = song ? std::max<qsizetype>(0, song->DATA.size() - kNameBytes) : 0;
@@ -214,7 +219,7 @@ void SongSelectWindow::GridShowType(qint64 view)
         grid_->ChangeMode(0, {}, LastId(), QStringLiteral("All Songs:"));
     } else {
         QList<qint64> ids;
-        for (qint64 id = 1; id <= LastId(); ++id)
+        for (qint64 id = 1; id <= Loader_declar::OBJrange_Song; ++id)
             if (const ObjSongClass *s = stored(id); s && s->OKN().isEmpty())
                 ids.append(id);
         if (view == 1)

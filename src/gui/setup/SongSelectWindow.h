@@ -11,8 +11,9 @@ class QmsGridControl;
 // a channel's program ("PRGR", program-common parameter 8) or the master default sequence
 // ("MSTS", master parameter 32). A press on a row applies that song at once and shows its name and
 // size; the list shows the stored songs found, sorted by name, or every song ID, and each song
-// has a Copy, Paste and Delete menu. Only the song IDs of the editor's ID table are listed and
-// applied. "MANAGER" lays the song library panel over the window.
+// has a Copy, Paste and Delete menu. The found and sorted views and the status line keep to the
+// editor's song IDs; the all view reaches past them. "MANAGER" lays the song library panel over
+// the window.
 class SongSelectWindow : public ObjectChooserWindow
 {
     Q_OBJECT
@@ -22,7 +23,7 @@ public:
 
     // Installs SongSelect::ShowMe, which opens this window.
     static void Install();
-    // The last song ID the chooser lists and applies.
+    // The last song ID of the all view, which lists every ID from 1.
     static qint64 LastId();
 
     void ShowMe(const QString &context, qint64 channel, qint64 layer, qint64 bank, qint64 program);

@@ -137,8 +137,9 @@ TEST(LayerPageTables, DefineEveryControlOnceWithItsPlace)
     EXPECT_EQ(LayerGroup(185), 303);
     EXPECT_EQ(LayerGroup(249), 309);
     EXPECT_EQ(LayerGroup(145), 0);
-    // Identity ranges follow the object store's table.
-    EXPECT_EQ(LayerPageDefinition(300)->max, Loader_declar::OBJrange_alg);
+    // Identity ranges follow the object store: "Alg ID" takes 1 to 5120, every ID the store holds
+    // algorithms under; the FX chain, the chain IDs of the table.
+    EXPECT_EQ(LayerPageDefinition(300)->max, 5120);
     EXPECT_EQ(LayerPageDefinition(277)->max, Loader_declar::OBJrange_Fxc);
 }
 

@@ -403,8 +403,8 @@ TEST_F(LayerPages, PushesOnlyRedrawShownControls)
 }
 
 // Until a program comes the pedals stand in the LEDs' column; after a normal program, also one
-// after an organ program, a page made for it has them 22 pixels left; "Key Map 1" keeps its range
-// of key-map IDs.
+// after an organ program, they stand 22 pixels left, on a page made for it and on one open as it
+// came; "Key Map 1" keeps its range of key-map IDs.
 TEST_F(LayerPages, NormalLayoutMovesThePedalsLeft)
 {
     Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = false;
@@ -412,6 +412,12 @@ TEST_F(LayerPages, NormalLayoutMovesThePedalsLeft)
     EXPECT_EQ(before->FindControl(420, 65), -1);
     EXPECT_EQ(before->FindControl(440, 65), 22);
     Initialize_QMSLAY_STD();
+    emit NOTIFY().programCommonChanged(Declaration_Module::CUR_CHANNEL);
+    EXPECT_EQ(before->FindControl(420, 65), 22);
+    EXPECT_EQ(before->FindControl(420, 87), 23);
+    EXPECT_EQ(before->FindControl(500, 65), -1);
+    EXPECT_EQ(before->Control(22)->Left, 412);
+    EXPECT_EQ(before->Control(23)->Top, 80);
     auto normal = open<LRC_LayerCom>();
     EXPECT_EQ(normal->FindControl(420, 65), 22);
     EXPECT_EQ(normal->FindControl(420, 87), 23);

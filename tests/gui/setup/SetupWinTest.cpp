@@ -244,11 +244,62 @@ TEST_F(SetupWinTest, PageSwitchingShowsOnePageAndLeavesAShownPageAlone)
     EXPECT_EQ(w.ShownPage(), nullptr);
 }
 
+// The page buttons down the left side; the drum pads' is made hidden and stays so, and no button
+// shows the knobs page (22) or opens the master FX window (9): those are reached through
+// DisplayCon alone.
+TEST_F(SetupWinTest, PageButtonsLeaveTheKnobsDrumPadsAndMasterFXToDisplayCon)
+{
+    SetupWindow &w = open();
+    struct Row
+    {
+        qint64 code;
+        const char *caption;
+        int top;
+        bool shown;
+    };
+    const Row rows[] = {
+        { 0, "Common", 60, true },
+        { 1, "Controls", 84, true },
+        { 2, "Sliders", 108, true },
+        { 4, "Switches", 132, true },
+        { 3, "Program SW ", 156, true },
+        { 7, "Riff", 180, true },
+        { 8, "Setup FX", 204, true },
+        { 10, "EQ + Comp", 228, true },
+        { 20, "Drum Pads", 252, false },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.caption);
+        Button_Class *b = w.Butt(int(r.code));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Caption, QString::fromLatin1(r.caption));
+        EXPECT_EQ(b->geometry(), QRect(7, r.top, 88, 18));
+        EXPECT_EQ(b->isVisible(), r.shown);
+    }
+    EXPECT_EQ(w.Butt(SetupWindow::kKnobs), nullptr);
+    EXPECT_EQ(w.Butt(SetupWindow::kMasterFX), nullptr);
+    QStringList pageButtons;
+    for (const Button_Class *b : w.findChildren<Button_Class *>(Qt::FindDirectChildrenOnly))
+        if (b->objectName().startsWith(QLatin1String("Butt"))
+            && !b->objectName().startsWith(QLatin1String("ButtM")))
+            pageButtons << b->objectName();
+    pageButtons.sort();
+    EXPECT_EQ(pageButtons,
+        (QStringList { "Butt0", "Butt1", "Butt10", "Butt2", "Butt20", "Butt3", "Butt4", "Butt7", "Butt8" }));
+
+    // A setup's zones arriving and the pages switching show no hidden button.
+    leaveAndReturn(w);
+    w.DisplayCon(SetupWindow::kDrumPads);
+    w.DisplayCon(SetupWindow::kKnobs);
+    EXPECT_FALSE(w.Butt(SetupWindow::kDrumPads)->isVisible());
+    EXPECT_TRUE(w.SetupKnobsON);
+}
+
 // The knobs page shows one bank at a time; the bank stays chosen while the page is hidden.
 TEST_F(SetupWinTest, KnobsBanks)
 {
     SetupWindow &w = open();
-    QTest::mouseClick(w.Butt(SetupWindow::kKnobs), Qt::LeftButton, {}, QPoint(10, 9));
+    w.DisplayCon(SetupWindow::kKnobs);
     ASSERT_NE(w.SetupKnobs, nullptr);
     QTest::mouseClick(w.SetupKnobs->Butt(2), Qt::LeftButton, {}, QPoint(10, 9));
     EXPECT_EQ(w.SetupKnobs->KnbGr(), 2);

@@ -144,7 +144,7 @@ TEST_F(SongSelectTest, EachContextAppliesThePickedSongWhereItBelongs)
     EXPECT_FALSE(WindowOpen<SongSelectWindow>());
 }
 
-TEST_F(SongSelectTest, ViewsCycleAndListOnlyTheEditorsSongIds)
+TEST_F(SongSelectTest, ViewsCycleAndTheFoundViewsKeepToTheEditorsSongIds)
 {
     SongSelect::ShowMe(QStringLiteral("SSSR"), 0, 0, 0, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
@@ -166,16 +166,56 @@ TEST_F(SongSelectTest, ViewsCycleAndListOnlyTheEditorsSongIds)
         EXPECT_EQ(w().SnGrid()->Heading, QString::fromLatin1(steps[i].heading));
         EXPECT_EQ(w().ButF()->Caption, QString::fromLatin1(steps[i].button));
         if (steps[i].ids.isEmpty()) {
-            EXPECT_EQ(w().SnGrid()->Rows, 2560);
-            EXPECT_EQ(w().SnGrid()->RowValue(2559), 2560);
+            EXPECT_EQ(w().SnGrid()->Rows, 3685);
+            EXPECT_EQ(w().SnGrid()->RowValue(0), 1);
+            EXPECT_EQ(w().SnGrid()->RowValue(3684), 3685);
         } else {
             EXPECT_EQ(rows(), steps[i].ids);
         }
     }
-    // A song beyond the editor's IDs is neither listed nor applied.
-    w().SelectObject(3000);
-    EXPECT_EQ(New_SetupModule::STP_PAR[0][260], 0);
-    EXPECT_EQ(w().Stat()->text(), QStringLiteral("-"));
+}
+
+// The all view lists IDs 1 to 3685 whether or not a song is stored under them, and its last row
+// is picked like any other; a song above 2560 is applied but leaves the status line as it was.
+TEST_F(SongSelectTest, AllViewReachesItsLastIdInAFullStoreAndAnEmptyOne)
+{
+    struct Case
+    {
+        const char *store;
+        bool empty;
+        const char *name3000;
+    };
+    const Case cases[] = { { "full", false, "Beyond" }, { "empty", true, "" } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.store);
+        if (c.empty)
+            Vyx_Program_Setup_Module::InitializeVyxClass();
+        New_SetupModule::STP_PAR[1][260] = 0;
+        buffers->zones[1][260] = 0;
+        SongSelect::ShowMe(QStringLiteral("SSSR"), 0, 1, 0, 0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+        w().GridShowType(2);
+        QmsGridControl &grid = *w().SnGrid();
+        EXPECT_EQ(grid.Heading, QStringLiteral("All Songs:"));
+        EXPECT_EQ(grid.Rows, 3685);
+        EXPECT_EQ(grid.GetCaption(3000, 1), QString::fromLatin1(c.name3000));
+
+        grid.TopIndex(grid.Rows, false);
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(60, grid.height() - 6));
+        PumpEvents::settle();
+        EXPECT_EQ(w().Cur_Obj, 3685);
+        EXPECT_EQ(New_SetupModule::STP_PAR[1][260], 3685);
+        EXPECT_EQ(buffers->zones[1][260], 3685);
+        EXPECT_EQ(w().Stat()->text(), QStringLiteral("-"));
+
+        w().SelectObject(3000);
+        PumpEvents::settle();
+        EXPECT_EQ(New_SetupModule::STP_PAR[1][260], 3000);
+        EXPECT_EQ(buffers->zones[1][260], 3000);
+        EXPECT_EQ(w().Stat()->text(), QStringLiteral("-"));
+        w().close();
+        PumpEvents::settle();
+    }
 }
 
 TEST_F(SongSelectTest, LayoutFollowsTheWindowAndTheLibraryPanel)
