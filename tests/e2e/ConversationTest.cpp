@@ -55,13 +55,15 @@ TEST_F(EditorSession, StartUpFindsTheInstrumentGoesOnLineAndReadsTheMasterMidiSe
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
-// A model the editor does not work with is told to the user; the editor stays off line.
-TEST_F(EditorSession, StartUpWithARefusedModelStaysOffLineAndSaysWhy)
+// A model the editor does not work with is told to the user, and then the editor quits; it never
+// counted as connected.
+TEST_F(EditorSession, StartUpWithARefusedModelSaysWhyAndQuits)
 {
     sim->model = 0x0A;
     HMAIN().showMe();
     ASSERT_TRUE(pumpUntil([&] { return !ui.messages.isEmpty(); }));
     EXPECT_EQ(ui.messages, QStringList{"This vesion will not work correctly with the VyxLE."});
+    EXPECT_EQ(ui.quits, 1);
     EXPECT_FALSE(Global_Module::offline);
 }
 

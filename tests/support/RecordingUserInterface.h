@@ -35,7 +35,10 @@ public:
         return fileAnswer;
     }
 
+    void quitApplication() override { ++quits; }
+
     QStringList messages;
+    int quits = 0;  // times the core asked the application to quit
     // The three-way questions go into `questions` too; their answers come from `choices` (0 Cancel,
     // 1 Yes, 2 No), else from `answers` (true Yes, false Cancel), else Cancel.
     QList<qint64> choices;

@@ -16,6 +16,10 @@ public:
     }
     QString chooseOpenFile(const QString &, const QStringList &) override { return {}; }
     QString chooseSaveFile(const QString &, const QString &, const QStringList &) override { return {}; }
+    void quitApplication() override
+    {
+        Diagnostics::log(QStringLiteral("quit asked with no application to end"));
+    }
 
 protected:
     // No one to press a button: nothing is done on a Yes no one gave.

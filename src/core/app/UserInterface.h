@@ -23,6 +23,9 @@ public:
     // A file chosen to save into; empty when the user cancels.
     virtual QString chooseSaveFile(const QString &title, const QString &suggestedName,
                                    const QStringList &filters) = 0;
+    // Ends the run of the editor the normal way, as its quit does: the shut-down closes the ports
+    // and writes the settings and data files.
+    virtual void quitApplication() = 0;
 
     // The installed implementation; never null (a silent one answers until the GUI installs its own).
     static UserInterface &current();

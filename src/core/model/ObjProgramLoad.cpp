@@ -41,8 +41,6 @@ int ObjProgramClass::Bring_Program_Obj(int channel, qint64) const
             buffer->Display_Layer(channel, n);
         }
     }
-    for (int n = last + 1; n < VyxProgClass::kLayerSlots; ++n)
-        if (!buffer->LAY_X[n].MLbL.isEmpty())
-            buffer->Set_Layer(n, QByteArray());
+    // The slots above the last layer keep what they held: the program does not use them.
     return last;
 }

@@ -151,7 +151,6 @@ public:
 
 private:
     void Set_LayerDataEXP(int layer);
-    void ClearLayersFrom(int first);
 };
 
 // A name brought to exactly n bytes: cut when longer, padded with NUL bytes when shorter.

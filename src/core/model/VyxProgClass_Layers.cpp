@@ -72,13 +72,6 @@ void VyxProgClass::Set_LayerDataEXP(int layer)
     ID_Alg[layer] = B(LMN[299]) * 256 + B(LMN[300]);
 }
 
-void VyxProgClass::ClearLayersFrom(int first)
-{
-    for (int n = std::max(first, 0); n < kLayerSlots; ++n)
-        if (!LAY_X[n].MLbL.isEmpty())
-            Set_Layer(n, QByteArray());
-}
-
 void VyxProgClass::Unpack_Qrn(const QByteArray &data) { DAT_K = Data_Unpack(data); }
 
 QByteArray VyxProgClass::PackQrn() const { return Data_Pack(DAT_K); }
@@ -120,10 +113,9 @@ void VyxProgClass::CopyFrom_VyxProgClass(const VyxProgClass &source)
     if (DAT_C.size() < kCommonSize)
         return;
     CopyFrom_Qrn(source.DAT_K);
+    // Slots above the new layer count keep what they held: the program does not use them.
     for (int n = 0; n < UsedLayers(); ++n)
         CopyFrom_Layer(n, source.LAY_X[n].MLbL);
-    // Slots above the new layer count would otherwise keep the previous program's layers.
-    ClearLayersFrom(UsedLayers());
     CopyFrom_Info(source.DAT_I);
     CopyFrom_VPS(source.DAT_VPS);
     CopyFrom_ARP(source.DAT_ARP);
@@ -138,7 +130,6 @@ void VyxProgClass::CopyFrom_Obj(const ObjProgramClass &program)
     CopyFrom_Qrn(program.GET_Qrn());
     for (int n = 0; n < UsedLayers(); ++n)
         CopyFrom_Layer(n, program.GET_Layer(n));
-    ClearLayersFrom(UsedLayers());
     CopyFrom_Info(program.GET_Info());
     CopyFrom_VPS(program.GET_VPS());
     CopyFrom_ARP(program.GET_ARP());

@@ -59,7 +59,6 @@ void VyxProgClass::U_Format_PRG(const QByteArray &record)
         if (!layer.isEmpty())
             Unpack_Layer(i, layer);
     }
-    ClearLayersFrom(UsedLayers());
     Unpack_Info(GET_DATA_FROM_FILE("<InfoPages", "InfoPages>", record));
     Unpack_VPTB(GET_DATA_FROM_FILE("<VirParTab", "VirParTab>", record));
 }

@@ -319,15 +319,15 @@ void FIFOClass::DeviceInq(const QByteArray &block)
         version = block.mid(10, 2) + '0' + block.mid(12, 1);
     const char *prefix = model == 0x18 && byteAt(block, 13) == 0 ? kVyxAPrefix : found->prefix;
     const QString text = QString::fromLatin1(prefix) + QString::fromLatin1(version);
+    if (found->verdict != Verdict::Refused && !Global_Module::offline)
+        MIDI_Module::Set_OnOffLine(true);
     if (found->verdict == Verdict::Accepted) {
-        if (!Global_Module::offline)
-            MIDI_Module::Set_OnOffLine(true);
         emit NOTIFY().midiOnLine(text);
         return;
     }
-    // A refused model is told to the user and the editor stays open, not connected.
-    MIDI_Module::Set_OnOffLine(false);
+    // The editor does not work with this model: the user is told why, then the editor ends.
     UI().message(QString::fromLatin1(found->refusal));
+    UI().quitApplication();
 }
 
 void FIFOClass::VyxERRORMESS(const QByteArray &msg)

@@ -70,3 +70,11 @@ QString MessageBoxUserInterface::chooseSaveFile(const QString &title, const QStr
     over();
     return FileDialogs::ChooseSave(title, suggestedName, filters);
 }
+
+void MessageBoxUserInterface::quitApplication()
+{
+    // After the handler that asks has finished: the event loop ends, and its end runs the
+    // editor's shut-down.
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+}

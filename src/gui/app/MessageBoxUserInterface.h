@@ -9,6 +9,7 @@ public:
     bool question(const QString &text) override;
     QString chooseOpenFile(const QString &title, const QStringList &filters) override;
     QString chooseSaveFile(const QString &title, const QString &suggestedName, const QStringList &filters) override;
+    void quitApplication() override;
 
 protected:
     qint64 threeWay(const QString &text, bool withNo) override;

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "ObjProgramTestImages.h"
@@ -24,12 +26,17 @@ protected:
     VyxClass &store = standIn.Store();
 };
 
+// The load replaces the blocks of the previous program; its layer slots above the new program's
+// last layer stay as they were, unused.
 TEST_F(ObjProgramLoad, LoadingReplacesEverythingThePreviousProgramLeft)
 {
     const ObjProgramClass eight = make(program(8, "Eight", QByteArray("\x01\x02\x00\x01\x00\x00\x00\x05\x00\x40\x00\x01Z", 13),
                                                QByteArray("\x01\x02\x00\x01\x01\x02\x03\x04", 8)));
     EXPECT_EQ(eight.Bring_Program_Obj(3, 1), 7);
     EXPECT_FALSE(buffer().LAY_X[7].MLbL.isEmpty());
+    std::array<QByteArray, 8> before;
+    for (int n = 0; n < 8; ++n)
+        before[size_t(n)] = buffer().LAY_X[n].MLbL;
 
     ObjProgramClass three = make(program(3, "Three"));
     three.DATA.replace(three.OF_ARP(), 34, QByteArray(34, '\x21'));
@@ -40,7 +47,7 @@ TEST_F(ObjProgramLoad, LoadingReplacesEverythingThePreviousProgramLeft)
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(buffer().LAY_X[n].MLbL, three.GET_Layer(n)) << n;
     for (int n = 3; n < 8; ++n)
-        EXPECT_TRUE(buffer().LAY_X[n].MLbL.isEmpty()) << n;
+        EXPECT_EQ(buffer().LAY_X[n].MLbL, before[size_t(n)]) << n;
     EXPECT_EQ(buffer().DAT_I, three.GET_Info());
     EXPECT_EQ(buffer().DAT_VPS, three.GET_VPS());
     EXPECT_EQ(buffer().DAT_ARP, QByteArray(34, '\x21'));
@@ -61,10 +68,13 @@ TEST_F(ObjProgramLoad, OrganProgramLoadsCommonOrganAndLayerZero)
 
 TEST_F(ObjProgramLoad, EmptyImageOrMissingBufferChangesNothing)
 {
-    make(program(2, "Before")).Bring_Program_Obj(3, 1);
+    const ObjProgramClass before = make(program(2, "Before"));
+    before.Bring_Program_Obj(3, 1);
     EXPECT_EQ(ObjProgramClass().Bring_Program_Obj(3, 1), -1);
     EXPECT_EQ(buffer().pName, QByteArray("Before"));
     EXPECT_EQ(make(program(2)).Bring_Program_Obj(9, 1), -1);
+    // A program without layers loads none: the slots keep the layers of the program before.
     EXPECT_EQ(make(program(0)).Bring_Program_Obj(3, 1), -1);
-    EXPECT_TRUE(buffer().LAY_X[0].MLbL.isEmpty());
+    EXPECT_EQ(buffer().ProgramLayerNo, 0);
+    EXPECT_EQ(buffer().LAY_X[0].MLbL, before.GET_Layer(0));
 }

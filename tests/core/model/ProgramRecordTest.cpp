@@ -82,9 +82,9 @@ TEST_F(ProgramRecord, WrittenAndReadBackByteExact)
     EXPECT_EQ(target.DAT_VPS, b.DAT_VPS);
 }
 
-// Reading a record leaves nothing of the previous program behind: no organ block when the record
-// has none, no layers above the new layer count.
-TEST_F(ProgramRecord, ReadingClearsWhatTheRecordDoesNotHold)
+// Reading a record leaves no organ block of the previous program behind when the record has none;
+// the layer slots above the new layer count keep the previous program's layers, unused.
+TEST_F(ProgramRecord, ReadingDropsTheOldOrganBlockAndKeepsUnusedLayerSlots)
 {
     VyxProgClass &b = edit(0);
     b.CopyFrom_Common("Old", common(8));
@@ -98,7 +98,7 @@ TEST_F(ProgramRecord, ReadingClearsWhatTheRecordDoesNotHold)
     EXPECT_TRUE(b.DAT_K.isEmpty());
     EXPECT_EQ(b.ProgramLayerNo, 2);
     for (int i = 2; i < 8; ++i)
-        EXPECT_TRUE(b.LAY_X[i].MLbL.isEmpty()) << i;
+        EXPECT_EQ(b.LAY_X[i].MLbL, layer(20 + i)) << i;
     EXPECT_EQ(b.Format_PRG(0), source.Format_PRG(0));
 }
 
@@ -159,8 +159,9 @@ TEST_F(ProgramRecord, CopyingAProgramIn)
     b.CopyFrom_VyxProgClass(source);
     EXPECT_EQ(b.ProgramLayerNo, 4);
     EXPECT_EQ(b.LAY_X[3].MLbL, layer(4));
+    // The copy's common block counts four layers: the slots above keep the old program's layers.
     for (int i = 4; i < 8; ++i)
-        EXPECT_TRUE(b.LAY_X[i].MLbL.isEmpty()) << i;
+        EXPECT_EQ(b.LAY_X[i].MLbL, layer(30 + i)) << i;
     EXPECT_TRUE(b.DAT_K.isEmpty());
     EXPECT_EQ(b.DAT_ARP, source.DAT_ARP);
     EXPECT_EQ(b.DAT_PAD, source.DAT_PAD);

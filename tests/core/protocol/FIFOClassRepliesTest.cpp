@@ -64,6 +64,7 @@ TEST_F(FIFOClassReplies, IdentityReplyConnectsAcceptedModelsAndNamesThem)
         EXPECT_EQ(onLine[0][0].toString(), QString::fromLatin1(c.text));
     }
     EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.quits, 0);
 }
 
 TEST_F(FIFOClassReplies, AnUnknownModelIsShownWithoutChangingTheConnection)
@@ -78,24 +79,57 @@ TEST_F(FIFOClassReplies, AnUnknownModelIsShownWithoutChangingTheConnection)
     }
 }
 
-TEST_F(FIFOClassReplies, ARefusedSiblingIsReportedAndTheEditorStaysOpenOffLine)
+namespace {
+
+// Notes whether the editor counted as connected when it told the user.
+struct ConnectionAtMessage : RecordingUserInterface
 {
-    struct Case { int model; const char *message; };
-    const Case cases[] = {
-        {0x0A, "This vesion will not work correctly with the VyxLE."},
-        {0x0B, "This vesion will not work correctly with the Ilbo."},
-        {0x10, "This vesion will not work correctly with the Quen."},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.message);
-        ui.messages.clear();
-        Global_Module::offline = true;
-        QSignalSpy onLine(&NOTIFY(), &Notify::midiOnLine);
-        fifo().Receive(identity(c.model, "31 2E 30 30"));
-        EXPECT_EQ(ui.messages, QStringList({c.message}));
-        EXPECT_FALSE(Global_Module::offline);
-        EXPECT_TRUE(onLine.isEmpty());
+    QList<bool> connected;
+    void message(const QString &text) override
+    {
+        connected.append(Global_Module::offline);
+        RecordingUserInterface::message(text);
     }
+};
+
+}  // namespace
+
+// A model the editor does not work with is told, then the editor quits. The Ilbo is put on line
+// before it is refused; the other two leave the connection as it was.
+TEST_F(FIFOClassReplies, ARefusedSiblingIsReportedAndTheEditorQuits)
+{
+    struct Case
+    {
+        int model;
+        const char *message;
+        bool onLineFirst;
+    };
+    const Case cases[] = {
+        { 0x0A, "This vesion will not work correctly with the VyxLE.", false },
+        { 0x0B, "This vesion will not work correctly with the Ilbo.", true },
+        { 0x10, "This vesion will not work correctly with the Quen.", false },
+    };
+    {
+        ConnectionAtMessage told;
+        for (const auto &c : cases) {
+            for (bool connected : { false, true }) {
+                SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.message).arg(connected).toStdString());
+                told.messages.clear();
+                told.connected.clear();
+                told.quits = 0;
+                Global_Module::offline = connected;
+                QSignalSpy onLine(&NOTIFY(), &Notify::midiOnLine);
+                fifo().Receive(identity(c.model, "31 2E 30 30"));
+                EXPECT_EQ(told.messages, QStringList({ c.message }));
+                EXPECT_EQ(told.connected, QList<bool>({ c.onLineFirst || connected }));
+                EXPECT_EQ(told.quits, 1);
+                EXPECT_EQ(Global_Module::offline, c.onLineFirst || connected);
+                EXPECT_TRUE(onLine.isEmpty());  // the model text is shown nowhere
+            }
+        }
+    }
+    UserInterface::install(&ui);
+    EXPECT_EQ(ui.quits, 0);
 }
 
 TEST_F(FIFOClassReplies, TheIdentityRequestFindsTheSimulatedInstrument)
