@@ -1,5 +1,5 @@
-#include <QSignalSpy>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -304,7 +304,7 @@ TEST_F(CanvasControls, LayerKnobOpensThePickerBesideItself)
     EXPECT_EQ(popup.width(), 100);
     ASSERT_EQ(popup.Combo()->count(), 11);
     EXPECT_EQ(popup.Combo()->itemText(7), "7 %");
-    emit popup.Combo()->activated(7);   // a chosen row waits for Return
+    emit popup.Combo()->activated(7);  // a chosen row waits for Return
     EXPECT_EQ(changed.size(), 0);
     QTest::keyClick(popup.Combo()->lineEdit(), Qt::Key_Return);
     ASSERT_EQ(changed.size(), 1);

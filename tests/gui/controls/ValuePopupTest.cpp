@@ -112,23 +112,23 @@ TEST(ValuePopup, APickedRowAppliesItsOwnValueOnReturn)
 // the first row the text begins, a chosen row its own value; Escape keeps what was applied.
 TEST(ValuePopup, TheDrawnControlsPickerAppliesWhileTyping)
 {
-    OpenPopup p(rows({{"1", 1}, {"10", 10}, {"11", 11}, {"Piano", 5}, {"Piano", 9}}));
+    OpenPopup p(rows({ { "1", 1 }, { "10", 10 }, { "11", 11 }, { "Piano", 5 }, { "Piano", 9 } }));
     p.combo().setAppliesWhileTyping(true);
     QTest::keyClicks(p.combo().lineEdit(), QStringLiteral("1"));
-    EXPECT_EQ(p.owner.put, (std::vector<qint64>{1}));
+    EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1 }));
     QTest::keyClicks(p.combo().lineEdit(), QStringLiteral("0"));
-    EXPECT_EQ(p.owner.put, (std::vector<qint64>{1, 10}));
-    QTest::keyClicks(p.combo().lineEdit(), QStringLiteral("x"));   // names no row: nothing more
-    EXPECT_EQ(p.owner.put, (std::vector<qint64>{1, 10}));
+    EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1, 10 }));
+    QTest::keyClicks(p.combo().lineEdit(), QStringLiteral("x"));  // names no row: nothing more
+    EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1, 10 }));
     emit p.combo().activated(4);
-    EXPECT_EQ(p.owner.put, (std::vector<qint64>{1, 10, 9}));
+    EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1, 10, 9 }));
     EXPECT_TRUE(p.popup.isVisible());
     QTest::keyClick(p.combo().lineEdit(), Qt::Key_Escape);
-    EXPECT_EQ(p.owner.put, (std::vector<qint64>{1, 10, 9}));
+    EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1, 10, 9 }));
     EXPECT_FALSE(p.popup.isVisible());
 
     // Return on an empty text closes and applies nothing.
-    OpenPopup q(rows({{"1", 1}}));
+    OpenPopup q(rows({ { "1", 1 } }));
     q.combo().setAppliesWhileTyping(true);
     QTest::keyClick(q.combo().lineEdit(), Qt::Key_Return);
     EXPECT_TRUE(q.owner.put.empty());
@@ -193,7 +193,7 @@ TEST(ValuePopup, DrawnControlsOpenTheListOfTheirDomainAtThePointer)
     QTest::keyClicks(popup.Combo()->lineEdit(), QStringLiteral("8"));
     EXPECT_EQ(put, (std::vector<qint64>{0}));
     QTest::keyClick(popup.Combo()->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(put, (std::vector<qint64>{0, 0}));
+    EXPECT_EQ(put, (std::vector<qint64> { 0, 0 }));
 
     EXPECT_FALSE(popup.Show_Me(799, owner, 0, 3, 20, QPoint(0, 0), nullptr, nullptr));
     EXPECT_FALSE(popup.Show_Me(707, owner, 0, 1, 20, QPoint(0, 0), nullptr, nullptr));

@@ -120,7 +120,7 @@ TEST_F(WinCopyLayerTest, ListsAndLayerButtons)
     EXPECT_FALSE(w.ButL(9)->isHidden());
     EXPECT_TRUE(w.ButL(10)->isHidden());
     // The captions sit 3 pixels lower than their size (baseline 14), and the buttons take the focus.
-    for (int i : {0, 31}) {
+    for (int i : { 0, 31 }) {
         EXPECT_EQ(w.ButL(i)->FondOffset, 3);
         EXPECT_EQ(w.ButL(i)->focusPolicy(), Qt::StrongFocus);
     }

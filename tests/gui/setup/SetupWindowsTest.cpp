@@ -80,7 +80,7 @@ TEST_F(SetupWindowsTest, ImportSendsTheCopiedZone)
     EXPECT_TRUE(w.ButL(3)->isHidden());
     EXPECT_TRUE(w.ButL(15)->isHidden());
     // The captions sit 3 pixels lower than their size (baseline 14), and the buttons take the focus.
-    for (int i : {0, 15}) {
+    for (int i : { 0, 15 }) {
         EXPECT_EQ(w.ButL(i)->FondOffset, 3);
         EXPECT_EQ(w.ButL(i)->focusPolicy(), Qt::StrongFocus);
     }
