@@ -110,12 +110,12 @@ void LscrollClass::SetMax(bool repaint)
         const qint64 rowHeight = qMax(1, LSB->sizeHintForRow(0) > 0 ? LSB->sizeHintForRow(0)
                                                                      : LSB->fontMetrics().height());
         const qint64 rows = LSB->height() / rowHeight;
-        const qint64 count = LSB->count();
-        setVisible(count > rows);
-        // The last position shows the last page full; nothing lies beyond it.
-        Max = qMax<qint64>(0, count - rows);
+        // Hidden while every row fits; the range runs one row past the last full page.
+        Max = qint64(LSB->count()) - 1;
+        setVisible(Max >= rows);
+        Max = Max - rows + 2;
         if (Value > Max)
-            Value = Max;
+            Value = qMax<qint64>(Max, 0);
         resize(width(), LSB->height());
     }
     if (repaint)

@@ -161,20 +161,16 @@ void RenameContainer::keyPressEvent(QKeyEvent *event)
     event->ignore();
     if (ControlInput::IsClickKey(event))
         ExecuteMe();
-    else if (event->key() == Qt::Key_Escape)
-        HideMe();
 }
 
 bool RenameContainer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == EditF && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        // Escape means nothing here: the overlay is left by OK, Cancel, Return, Enter or a click
+        // outside the panel.
         if (ControlInput::IsClickKey(key)) {
             ExecuteMe();
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            HideMe();
             return true;
         }
     }

@@ -29,6 +29,8 @@ ValueCombo::ValueCombo(QWidget *parent) : QComboBox(parent)
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
         picked_ = -1;
         narrow(text);
+        if (appliesWhileTyping_ && !text.isEmpty())
+            ChangeValue();
         Speech_Module::Talk(text.toUtf8());
     });
     connect(this, qOverload<int>(&QComboBox::activated), this, &ValueCombo::pick);
@@ -92,17 +94,21 @@ void ValueCombo::narrow(const QString &typed)
         listView->setRowHidden(k, !list_.row(k).text.startsWith(t, Qt::CaseInsensitive));
 }
 
+// A chosen row is spoken and stays in the field. The drawn controls' picker applies it at once;
+// the canvas controls' picker applies it on Return, as it does a typed entry.
 void ValueCombo::pick(int row)
 {
     if (row < 0 || row > list_.Count())
         return;
     picked_ = row;
+    if (currentIndex() != row)
+        setCurrentIndex(row);
+    setEditText(list_.row(row).text);
     Speech_Module::Talk(list_.row(row).text.toUtf8());
-    if (putValue_) {
+    if (appliesWhileTyping_ && putValue_) {
         putValue_(list_.row(row).value);
         emit applied(list_.row(row).value);
     }
-    emit finished();
 }
 
 bool ValueCombo::finishingKey(QKeyEvent *event)
@@ -114,7 +120,8 @@ bool ValueCombo::finishingKey(QKeyEvent *event)
         emit finished();
         return true;
     case Qt::Key_Escape:
-        // Nothing was applied while typing, so leaving applies nothing and the value stays.
+        // Leaving applies nothing more: the canvas controls' picker has applied nothing, the drawn
+        // controls' picker keeps what the entry has applied.
         emit finished();
         return true;
     default:

@@ -4,10 +4,12 @@
 
 #include "params/ValueList.h"
 
-// The editable combo box of the value pickers: it shows the rows of one value list, narrows them
-// to the rows that begin with the typed text, and hands a value to its owner only when the user
-// picks a row or presses Return. A picked row gives its own value, also where two rows share a
-// text; typed text gives the first row it begins (letter case ignored, ".5" read as "0.5").
+// The editable combo box of the value pickers: it shows the rows of one value list and narrows
+// them to the rows that begin with the typed text. The canvas controls' picker hands a value to its
+// owner only on Return; the drawn controls' picker applies one at every change of the text, typed
+// or picked, so the control follows the entry as it is made. A picked row gives its own value, also
+// where two rows share a text; typed text gives the first row it begins (letter case ignored, ".5"
+// read as "0.5").
 class ValueCombo : public QComboBox
 {
     Q_OBJECT
@@ -17,6 +19,9 @@ public:
 
     // Shows the list with an empty text; `putValue` is the owner's own setter.
     void setList(const ValueList &list, std::function<void(qint64)> putValue);
+    // Whether every change of the text applies its value at once (the drawn controls' picker).
+    void setAppliesWhileTyping(bool on) { appliesWhileTyping_ = on; }
+    bool appliesWhileTyping() const { return appliesWhileTyping_; }
     const ValueList &list() const { return list_; }
 
     // The row the current text names: the picked row while the text is still its text, else the
@@ -47,4 +52,5 @@ private:
     ValueList list_;
     std::function<void(qint64)> putValue_;
     int picked_ = -1;
+    bool appliesWhileTyping_ = false;
 };

@@ -44,7 +44,9 @@ ValuePopup &ValuePopup::CntCnt()
 
 ValuePopup &ValuePopup::Cnt_POP()
 {
-    return SingleWindow<ValuePopup, &ValuePopup::Cnt_POP>();
+    ValuePopup &popup = SingleWindow<ValuePopup, &ValuePopup::Cnt_POP>();
+    popup.combo_->setAppliesWhileTyping(true);
+    return popup;
 }
 
 bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint64)> putValue, const QRect &place,

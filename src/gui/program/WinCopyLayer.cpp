@@ -111,9 +111,11 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
         b->NotCentered = true;
         b->TextColor = QColor(0xFFFFFF);
         b->FontSize = 11;
+        b->FondOffset = 3;
         b->RC = 11;
         b->GC = 24;
         b->BC = 38;
+        b->setFocusPolicy(Qt::StrongFocus);
         b->hide();
         connect(b, &LayButtonClass::Click, this, [this, i] { PickLayer(i); });
         ButL_[size_t(i)] = b;

@@ -83,9 +83,11 @@ WinCopyZoneWindow::WinCopyZoneWindow()
         b->NotCentered = true;
         b->TextColor = QColor(0xFF, 0xFF, 0xFF);
         b->FontSize = 11;
+        b->FondOffset = 3;
         b->RC = 11;
         b->GC = 24;
         b->BC = 38;
+        b->setFocusPolicy(Qt::StrongFocus);
         b->iTalk = QStringLiteral("Zone");
         b->hide();
         connect(b, &LayButtonClass::Click, this, [this, i] { ButL_Click(i); });

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -303,7 +304,9 @@ TEST_F(CanvasControls, LayerKnobOpensThePickerBesideItself)
     EXPECT_EQ(popup.width(), 100);
     ASSERT_EQ(popup.Combo()->count(), 11);
     EXPECT_EQ(popup.Combo()->itemText(7), "7 %");
-    emit popup.Combo()->activated(7);
+    emit popup.Combo()->activated(7);  // a chosen row waits for Return
+    EXPECT_EQ(changed.size(), 0);
+    QTest::keyClick(popup.Combo()->lineEdit(), Qt::Key_Return);
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed[0][0].toLongLong(), 7);
     EXPECT_FALSE(popup.isVisible());

@@ -77,10 +77,6 @@ TEST(RenameContainer, WaysOutWithoutRenaming)
              x.rename->EditF->setText(QStringLiteral("Other"));
              QTest::mouseClick(x.rename->ExitCancel, Qt::LeftButton, {}, QPoint(20, 9));
          }},
-        {"Escape", [](Overlay &x) {
-             x.rename->EditF->setText(QStringLiteral("Other"));
-             QTest::keyClick(x.rename->EditF, Qt::Key_Escape);
-         }},
         {"click outside", [](Overlay &x) {
              x.rename->EditF->setText(QStringLiteral("Other"));
              QTest::mouseClick(x.rename, Qt::LeftButton, {}, QPoint(20, 20));
@@ -95,6 +91,17 @@ TEST(RenameContainer, WaysOutWithoutRenaming)
         EXPECT_EQ(o.hidden->count(), 1) << c.what;
         EXPECT_FALSE(o.rename->isVisible()) << c.what;
     }
+    // Escape has no meaning of its own: the overlay stays open with the text as typed.
+    o.open(QStringLiteral("Bank A"));
+    o.renamed->clear();
+    o.hidden->clear();
+    o.rename->EditF->setText(QStringLiteral("Other"));
+    QTest::keyClick(o.rename->EditF, Qt::Key_Escape);
+    QTest::keyClick(o.rename, Qt::Key_Escape);
+    EXPECT_TRUE(o.rename->isVisible());
+    EXPECT_EQ(o.hidden->count(), 0);
+    EXPECT_EQ(o.renamed->count(), 0);
+    EXPECT_EQ(o.rename->EditF->text(), QStringLiteral("Other"));
     // A click on the panel itself keeps it open.
     o.open(QStringLiteral("Bank A"));
     const QPoint onPanel = o.rename->BarCan4->geometry().center();

@@ -216,7 +216,7 @@ TEST(LscrollClass, WheelStepsByOneAndNoRangeDividesByZero)
     Rendered(bar);
 }
 
-TEST(LscrollClass, ListBoxModeStopsAtTheLastFullPage)
+TEST(LscrollClass, ListBoxModeRunsOneRowPastTheLastFullPage)
 {
     QWidget host;
     host.resize(300, 300);
@@ -232,10 +232,11 @@ TEST(LscrollClass, ListBoxModeStopsAtTheLastFullPage)
     host.show();
     bar->SetMax(false);
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_EQ(bar->Max, 28);
+    // 40 rows of which 12 fit: row count + 1 - rows.
+    EXPECT_EQ(bar->Max, 29);
     EXPECT_EQ(bar->height(), list->height());
     bar->SetPosition(100, true);
-    EXPECT_EQ(bar->Value, 28);
+    EXPECT_EQ(bar->Value, 29);
 
     while (list->count() > 10)
         delete list->takeItem(list->count() - 1);

@@ -87,19 +87,55 @@ TEST(ValuePopup, TypedTextMatchesTrimmedCaselessAndFractions)
     }
 }
 
-TEST(ValuePopup, APickedRowAppliesItsOwnValue)
+// The canvas controls' picker: a chosen row waits in the field for Return, and then gives its own
+// value, also where two rows share a text.
+TEST(ValuePopup, APickedRowAppliesItsOwnValueOnReturn)
 {
     // Two rows share a text; a third begins with the first's text.
     OpenPopup p(rows({{"Piano", 5}, {"Pia", 3}, {"Piano", 9}}));
     QSignalSpy applied(&p.combo(), &ValueCombo::applied);
     emit p.combo().activated(2);
+    EXPECT_TRUE(p.owner.put.empty());
+    EXPECT_TRUE(p.popup.isVisible());
+    QTest::keyClick(p.combo().lineEdit(), Qt::Key_Return);
     EXPECT_EQ(p.owner.put, (std::vector<qint64>{9}));
     EXPECT_EQ(applied.size(), 1);
     EXPECT_FALSE(p.popup.isVisible());
 
     OpenPopup q(rows({{"Piano", 5}, {"Pia", 3}}));
     emit q.combo().activated(1);
+    QTest::keyClick(q.combo().lineEdit(), Qt::Key_Enter);
     EXPECT_EQ(q.owner.put, (std::vector<qint64>{3}));
+}
+
+// The drawn controls' picker applies the entry at every change of its text: each keystroke gives
+// the first row the text begins, a chosen row its own value; Escape keeps what was applied.
+TEST(ValuePopup, TheDrawnControlsPickerAppliesWhileTyping)
+{
+    OpenPopup p(rows({ { "1", 1 }, { "10", 10 }, { "11", 11 }, { "Piano", 5 }, { "Piano", 9 } }));
+    p.combo().setAppliesWhileTyping(true);
+    QTest::keyClicks(p.combo().lineEdit(), QStringLiteral("1"));
+    EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1 }));
+    QTest::keyClicks(p.combo().lineEdit(), QStringLiteral("0"));
+    EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1, 10 }));
+    QTest::keyClicks(p.combo().lineEdit(), QStringLiteral("x"));  // names no row: nothing more
+    EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1, 10 }));
+    emit p.combo().activated(4);
+    EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1, 10, 9 }));
+    EXPECT_TRUE(p.popup.isVisible());
+    QTest::keyClick(p.combo().lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1, 10, 9 }));
+    EXPECT_FALSE(p.popup.isVisible());
+
+    // Return on an empty text closes and applies nothing.
+    OpenPopup q(rows({ { "1", 1 } }));
+    q.combo().setAppliesWhileTyping(true);
+    QTest::keyClick(q.combo().lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(q.owner.put.empty());
+    EXPECT_FALSE(q.popup.isVisible());
+
+    EXPECT_TRUE(ValuePopup::Cnt_POP().Combo()->appliesWhileTyping());
+    EXPECT_FALSE(ValuePopup::CntCnt().Combo()->appliesWhileTyping());
 }
 
 TEST(ValuePopup, NoListShowsNothingAndLeavesTheWindowInPlace)
@@ -153,9 +189,11 @@ TEST(ValuePopup, DrawnControlsOpenTheListOfTheirDomainAtThePointer)
     ASSERT_TRUE(popup.Show_Me(707, owner, 0, 3, 20, QPoint(300, 200), [&](qint64 v) { put.push_back(v); }, nullptr));
     EXPECT_EQ(popup.geometry(), QRect(300, 200, 60, 20));
     EXPECT_EQ(popup.Combo()->itemText(0), "8");
+    // Typing 8 applies the value 0 at once; Return applies the entry once more and closes.
     QTest::keyClicks(popup.Combo()->lineEdit(), QStringLiteral("8"));
-    QTest::keyClick(popup.Combo()->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(put, (std::vector<qint64>{0}));
+    QTest::keyClick(popup.Combo()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(put, (std::vector<qint64> { 0, 0 }));
 
     EXPECT_FALSE(popup.Show_Me(799, owner, 0, 3, 20, QPoint(0, 0), nullptr, nullptr));
     EXPECT_FALSE(popup.Show_Me(707, owner, 0, 1, 20, QPoint(0, 0), nullptr, nullptr));

@@ -79,6 +79,11 @@ TEST_F(SetupWindowsTest, ImportSendsTheCopiedZone)
     EXPECT_FALSE(w.ButL(2)->isHidden());
     EXPECT_TRUE(w.ButL(3)->isHidden());
     EXPECT_TRUE(w.ButL(15)->isHidden());
+    // The captions sit 3 pixels lower than their size (baseline 14), and the buttons take the focus.
+    for (int i : { 0, 15 }) {
+        EXPECT_EQ(w.ButL(i)->FondOffset, 3);
+        EXPECT_EQ(w.ButL(i)->focusPolicy(), Qt::StrongFocus);
+    }
 
     Declaration_Module::MSC_channel = 7;
     QTest::mouseClick(w.ButL(1), Qt::LeftButton, {}, QPoint(20, 10));

@@ -1,6 +1,8 @@
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QtTest/QTest>
 
 #include "../params/MenuPicker.h"
 #include "SetupPagesFixture.h"
@@ -366,6 +368,7 @@ TEST_F(SetupZonePageTest, ValueBoxOpensTheSetupValueList)
     EXPECT_EQ(popup.width(), int(value.ValueLabWidth + 40));
     ASSERT_EQ(popup.Combo()->count(), 128);
     emit popup.Combo()->activated(64);
+    QTest::keyClick(popup.Combo()->lineEdit(), Qt::Key_Return);  // a chosen row applies on Return
     EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 1 SEG 8 INS 0 PAG 1 = 64" });
     EXPECT_EQ(value.Value(), 64);
 }
