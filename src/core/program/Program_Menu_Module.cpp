@@ -75,8 +75,12 @@ QList<MenuRow> QrnFileRows(const QByteArray &programName)
 
 QList<MenuRow> QrnEditRows(const QByteArray &programClip)
 {
+    // The entry is read as an edit buffer's record: one from the stored banks, a stored image,
+    // holds no common section and so is never offered here.
     VyxProgClass copied;
-    const bool organ = ReadProgramClip(programClip, copied) && copied.Qrnon;
+    if (programClip.size() > kClipHead)
+        copied.U_Format_PRG(programClip.mid(kClipHead));
+    const bool organ = copied.DAT_C.size() >= VyxProgClass::kCommonSize && copied.Qrnon;
     return {
         { QStringLiteral("Copy Qrn Program"), kCopyProgram },
         organ ? MenuRow { QStringLiteral("Paste ") + latin1(programClip.left(20)), kPasteProgram }

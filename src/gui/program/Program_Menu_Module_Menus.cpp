@@ -91,16 +91,12 @@ void runEdit(qint64 channel, int tag)
 }
 
 // The window's flag keeps its next activation from asking for the program while the menu, or a
-// file dialog of its command, is what it returns from; a menu closed without a choice clears it.
+// file dialog of its command, is what it returns from. A menu closed without a choice leaves it
+// set too: that activation skips its request once, and clears the flag.
 void fileMenu(bool &noDump, const QList<MenuRow> &rows, qint64 x, qint64 y)
 {
     noDump = true;
-    const int tag = choose(rows, x, y);
-    if (tag == 0) {
-        noDump = false;
-        return;
-    }
-    runFile(tag);
+    runFile(choose(rows, x, y));
 }
 
 }  // namespace

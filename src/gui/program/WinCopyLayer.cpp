@@ -291,15 +291,10 @@ void WinCopyLayerWindow::settle(bool undo)
 {
     if (std::exchange(finished_, true))
         return;
-    const bool import = mode_ == QLatin1String("A");
-    VyxProgClass *b = ToC >= 0 && ToC < 16 ? Program_Banks_Module::VyxEDIT[size_t(ToC)].get() : nullptr;
-    if (import && (undo || !picked_)) {
-        // The layer was added for the import alone.
-        if (b && ToL == b->ProgramLayerNo - 1)
-            Paste_Module_Layer::DeleteLayer(*b, ToC, ToL);
-    } else if (undo && picked_ && !LyrD.isEmpty()) {
+    // The target goes back to what it held when the dialog opened on it; the layer an import
+    // was opened on stays in the program, as its caller added it.
+    if (undo && picked_ && !LyrD.isEmpty())
         PasteMe(LyrD);
-    }
 }
 
 bool WinCopyLayerWindow::event(QEvent *event)

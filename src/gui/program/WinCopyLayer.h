@@ -60,7 +60,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Undoes the picks when asked, or an import nothing was picked for; once per dialog.
+    // Undoes the picks when asked; once per dialog.
     void settle(bool undo);
     void unmarkButtons();
     void hideButtons(int from);

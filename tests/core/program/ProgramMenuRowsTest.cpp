@@ -88,7 +88,8 @@ TEST(ProgramMenuRows, EditMenuFollowsTheClipboards)
     EXPECT_EQ(EditRows(strings, {})[1].text, QStringLiteral("Paste Strings") + QString(13, ' '));
 }
 
-// The organ Edit menu offers only an organ program for pasting, wherever it was copied from.
+// The organ Edit menu offers only an organ program copied from an edit buffer for pasting; an
+// organ program copied from the stored banks is a stored image, which is not offered.
 TEST_F(ProgramMenus, OrganEditMenuPastesOrganProgramsOnly)
 {
     const Rows empty { { "Copy Qrn Program", 3 }, { "", 0 }, { "Add to Program Library", 10 } };
@@ -103,7 +104,9 @@ TEST_F(ProgramMenus, OrganEditMenuPastesOrganProgramsOnly)
     // From the stored banks, as a stored image.
     ObjProgramClass &stored = Vyx_Program_Setup_Module::VyxOBJ()->Program(12);
     stored.CopyFrom(edit(1).Render_Obj());
-    EXPECT_EQ(QrnEditRows(Copy_Module::Format_Program_Fun(0, 12))[1].tag, 4);
+    EXPECT_EQ(QrnEditRows(Copy_Module::Format_Program_Fun(0, 12)), empty);
+    // The program window's Edit menu offers it all the same.
+    EXPECT_EQ(EditRows(Copy_Module::Format_Program_Fun(0, 12), {})[1].tag, 4);
 }
 
 // Pasting the common block keeps the target's name and layer count and goes as one message,

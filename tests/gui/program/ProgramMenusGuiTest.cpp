@@ -73,17 +73,22 @@ TEST_F(ProgramMenusGui, InitialProgramReachesTheInstrument)
     Declaration_Module::CUR_CHANNEL = 0;
 }
 
-// A menu closed without a choice leaves the windows' next activation to ask as usual.
-TEST_F(ProgramMenusGui, DismissedFileMenusClearTheirFlag)
+// A menu closed without a choice leaves its window's flag set: the window's next activation skips
+// its request once.
+TEST_F(ProgramMenusGui, DismissedFileMenusKeepTheirFlag)
 {
     pick(QString());
     PopProgComFile(0, 0, 0);
     EXPECT_TRUE(noDumpWhileUp);
-    EXPECT_FALSE(PrgCOMM_NoDump);
+    EXPECT_TRUE(PrgCOMM_NoDump);
+    EXPECT_FALSE(QrnWin_NoDump);
+    PrgCOMM_NoDump = false;
     PopProgComQrnFile(0, 0, 0);
     EXPECT_EQ(offered, (QStringList { "Save Qrn Program: ", "Load Qrn Program " }));
     EXPECT_TRUE(noDumpWhileUp);
-    EXPECT_FALSE(QrnWin_NoDump);
+    EXPECT_TRUE(QrnWin_NoDump);
+    EXPECT_FALSE(PrgCOMM_NoDump);
+    QrnWin_NoDump = false;
     // The Edit menus leave the flags alone.
     PopProgComQrnEdit(0, 0, 0);
     EXPECT_EQ(offered, (QStringList { "Copy Qrn Program", "", "Add to Program Library" }));

@@ -168,8 +168,9 @@ TEST_F(WinCopyLayerTest, PickSendsTheLayerAndCancelPutsItBack)
     EXPECT_FALSE(VIEWS().IsOpen(OpenViews::WinCopyLayer));
 }
 
-// OK keeps the picked layer; an import closed without a pick takes its added layer away again.
-TEST_F(WinCopyLayerTest, OKKeepsAndAnEmptyImportRemovesItsLayer)
+// OK keeps the picked layer; an import closed without a pick, by Esc or by OK, leaves the layer
+// its caller added in the program.
+TEST_F(WinCopyLayerTest, OKKeepsAndAnEmptyImportKeepsItsLayer)
 {
     WinCopyLayer().ShowMe(QStringLiteral("P"), 0, 1);
     clickRow(WinCopyLayer(), 1);
@@ -183,9 +184,16 @@ TEST_F(WinCopyLayerTest, OKKeepsAndAnEmptyImportRemovesItsLayer)
     EXPECT_EQ(w.windowTitle(), "Import Layer From...");
     EXPECT_TRUE(w.ExitC1()->isHidden());
     EXPECT_EQ(w.PRGGrid()->Heading, "Found:");  // a fresh dialog
+    PumpEvents::until([] { return false; }, 50);
+    const qsizetype writes = sim->writes.size();
     QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_EQ(edit(0).ProgramLayerNo, 1);
+    EXPECT_EQ(edit(0).ProgramLayerNo, 2);
     EXPECT_FALSE(VIEWS().IsOpen(OpenViews::WinCopyLayer));
+    WinCopyLayer().ShowMe(QStringLiteral("A"), 0, 1);
+    QTest::mouseClick(WinCopyLayer().ExitC(), Qt::LeftButton);
+    EXPECT_EQ(edit(0).ProgramLayerNo, 2);
+    PumpEvents::until([] { return false; }, 50);
+    EXPECT_EQ(sim->writes.size(), writes);  // nothing picked, nothing sent
 }
 
 // An imported layer comes from another program: its alternative input and the layer whose FX it
