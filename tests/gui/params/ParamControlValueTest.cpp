@@ -40,6 +40,19 @@ TEST_F(ParamControlTest, DefinitionLaysOutByDomainAndType)
     EXPECT_EQ(rack.KnLeft, 0);
     EXPECT_EQ(rack.LayParCntColor, 0u);
 
+    QmSVirPRGCont virtualField;   // the virtual parameters are laid out as common value fields
+    Define(virtualField, 799, 205, M::kValueField, 0, 127, 84, 32, 60, 0, false, 0, "Pitch B");
+    EXPECT_EQ(virtualField.LabP.size(), QSize(60, 18));
+    EXPECT_EQ(virtualField.CapLeft, 22);
+    EXPECT_EQ(virtualField.LayParCntColor, 0xE8E8E8u);
+
+    QmSVirPRGCont stray;   // a code of no page gets no layout at all
+    Define(stray, 700, 5, M::kValueField, 0, 10, 84, 32, 60, 0, false, 0, "Pitch B");
+    EXPECT_TRUE(stray.LabP.isNull());
+    EXPECT_EQ(stray.CapLeft, 0);
+    EXPECT_EQ(stray.LayParCntColor, 0u);
+    EXPECT_EQ(stray.caption, "Pitch B");
+
     knob.mValue = 3;
     knob.nValue = 3;
     knob.InitParams(20, "Detune", 709, -64, 64, 0, 5555, 0, 0, 0, 1111);
