@@ -99,6 +99,23 @@ TEST_F(ParamControlTest, ImageXAppliesTheStoredValueAndDrawsOnlyChanges)
     EXPECT_TRUE(layer.calls.isEmpty());   // showing a value reports nothing
 }
 
+TEST_F(ParamControlTest, SliderCapsFollowValuesPastTheirRange)
+{
+    RecordingDomain &layer = domains[709];
+    layer.label = [](qint64) { return QByteArray("same"); };   // only the cap may tell the values apart
+    QmSVirPRGCont vertical, horizontal;
+    Define(vertical, 709, 21, M::kSliderV, 0, 127, 40, 180);
+    Define(horizontal, 709, 22, M::kSliderH, 0, 127, 200, 40, 40, 0, true, 120);
+    for (QmSVirPRGCont *slider : { &vertical, &horizontal }) {
+        layer.values[slider->xIndex] = 127;
+        const QImage atMax = slider->ImageX(0, 0);
+        layer.values[slider->xIndex] = 147;   // the cap moves on past the track's end
+        EXPECT_TRUE(slider->ImageX(0, 0) != atMax) << slider->xIndex;
+        layer.values[slider->xIndex] = 127;
+        EXPECT_TRUE(slider->ImageX(0, 0) == atMax) << slider->xIndex;
+    }
+}
+
 TEST_F(ParamControlTest, ValueTextFormsByDomain)
 {
     struct Case { const char *name; qint64 domain, type, domainVariant, group, param, min, max, value; const char *text; };
