@@ -100,12 +100,15 @@ void QmSVirPRGCont::InitApear(qint64 type, qint64 labelWidth, qint64 align, bool
     HasBevel = bevel;
     HasCaption = hasCaption;
     SliderSize = sliderSize;
-    // A control of a code the core keeps no domain for (the virtual parameters) is a value field
-    // with its arrow.
+    // The virtual parameters have no core domain and are laid out as the program-common page's
+    // value fields, with the arrow; a code of no page gets no layout, only its caption.
+    constexpr qint64 kVirtualParameters = 799;
     const ParamDomain *domain = ParamDomain::Find(int(DomainType));
-    const ParamLayout layout = domain ? domain->Layout() : ParamLayout::WithArrow;
-    if (layout != ParamLayout::Own)
-        InitLayout(layout == ParamLayout::WithArrow);
+    const std::optional<ParamLayout> layout = domain ? std::optional(domain->Layout())
+        : DomainType == kVirtualParameters           ? std::optional(ParamLayout::WithArrow)
+                                                     : std::nullopt;
+    if (layout && *layout != ParamLayout::Own)
+        InitLayout(*layout == ParamLayout::WithArrow);
     SetCaption(caption);
 }
 

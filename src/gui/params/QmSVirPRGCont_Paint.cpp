@@ -19,8 +19,9 @@ namespace {
 
 const QImage &Pic(const char *name) { return ParamArtwork::Picture(QString::fromLatin1(name)); }
 
-// Real positions snap to the pixel at or before them, the same way in every painter.
-int Snap(double v) { return int(std::floor(v)); }
+// Real positions snap to the pixel at or before them, the same way in every painter. A position
+// far outside any picture (a value far past its range) is held where it still fits an int.
+int Snap(double v) { return int(std::clamp(std::floor(v), -1.0e6, 1.0e6)); }
 
 // A slider's strip without its cap: the panel and the track, drawn by `draw` on a transparent
 // strip 19 pixels across and `zone` long. It depends on the zone and on the control's extent
@@ -99,9 +100,9 @@ void QmSVirPRGCont::PaintSlidV()
     });
     {
         QPainter s(&strip);
-        // A value above the range keeps the cap at the end of its track.
-        const qint64 v = std::min(mValue, Max);
-        s.drawImage(int(1 + DownB), Snap(M::CapOffsetV(v, Max, Range) + 1 + double(DownB)), Pic("slidVPX"));
+        // A value past the range moves the cap on past the track's end, where the strip clips it.
+        s.drawImage(
+            int(1 + DownB), Snap(M::CapOffsetV(mValue, Max, Range) + 1 + double(DownB)), Pic("slidVPX"));
     }
     QPainter p(&ImageQ);
     p.drawImage(int(KnLeft), int(KnTop), strip);
@@ -134,8 +135,8 @@ void QmSVirPRGCont::PaintSlidH()
     });
     {
         QPainter s(&strip);
-        const qint64 v = std::min(mValue, Max);
-        s.drawImage(Snap(M::CapOffsetH(v, Min, Range) + 1 + double(DownB)), int(1 + DownB), Pic("slidHPX"));
+        s.drawImage(
+            Snap(M::CapOffsetH(mValue, Min, Range) + 1 + double(DownB)), int(1 + DownB), Pic("slidHPX"));
     }
     QPainter p(&ImageQ);
     p.drawImage(int(KnLeft), int(KnTop), strip);

@@ -40,6 +40,19 @@ TEST_F(ParamControlTest, DefinitionLaysOutByDomainAndType)
     EXPECT_EQ(rack.KnLeft, 0);
     EXPECT_EQ(rack.LayParCntColor, 0u);
 
+    QmSVirPRGCont virtualField;   // the virtual parameters are laid out as common value fields
+    Define(virtualField, 799, 205, M::kValueField, 0, 127, 84, 32, 60, 0, false, 0, "Pitch B");
+    EXPECT_EQ(virtualField.LabP.size(), QSize(60, 18));
+    EXPECT_EQ(virtualField.CapLeft, 22);
+    EXPECT_EQ(virtualField.LayParCntColor, 0xE8E8E8u);
+
+    QmSVirPRGCont stray;   // a code of no page gets no layout at all
+    Define(stray, 700, 5, M::kValueField, 0, 10, 84, 32, 60, 0, false, 0, "Pitch B");
+    EXPECT_TRUE(stray.LabP.isNull());
+    EXPECT_EQ(stray.CapLeft, 0);
+    EXPECT_EQ(stray.LayParCntColor, 0u);
+    EXPECT_EQ(stray.caption, "Pitch B");
+
     knob.mValue = 3;
     knob.nValue = 3;
     knob.InitParams(20, "Detune", 709, -64, 64, 0, 5555, 0, 0, 0, 1111);
@@ -84,6 +97,23 @@ TEST_F(ParamControlTest, ImageXAppliesTheStoredValueAndDrawsOnlyChanges)
     EXPECT_EQ(knob.KnobIndex, 0);
     EXPECT_EQ(knob.ValueLabel, "0 u");
     EXPECT_TRUE(layer.calls.isEmpty());   // showing a value reports nothing
+}
+
+TEST_F(ParamControlTest, SliderCapsFollowValuesPastTheirRange)
+{
+    RecordingDomain &layer = domains[709];
+    layer.label = [](qint64) { return QByteArray("same"); };   // only the cap may tell the values apart
+    QmSVirPRGCont vertical, horizontal;
+    Define(vertical, 709, 21, M::kSliderV, 0, 127, 40, 180);
+    Define(horizontal, 709, 22, M::kSliderH, 0, 127, 200, 40, 40, 0, true, 120);
+    for (QmSVirPRGCont *slider : { &vertical, &horizontal }) {
+        layer.values[slider->xIndex] = 127;
+        const QImage atMax = slider->ImageX(0, 0);
+        layer.values[slider->xIndex] = 147;   // the cap moves on past the track's end
+        EXPECT_TRUE(slider->ImageX(0, 0) != atMax) << slider->xIndex;
+        layer.values[slider->xIndex] = 127;
+        EXPECT_TRUE(slider->ImageX(0, 0) == atMax) << slider->xIndex;
+    }
 }
 
 TEST_F(ParamControlTest, ValueTextFormsByDomain)
