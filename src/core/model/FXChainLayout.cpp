@@ -97,8 +97,9 @@ QByteArray EditBox(const QByteArray &image, const Boxes &boxes, int n)
 int BoxParams(const QByteArray &editBox, int wordOffset, std::array<int, kMaxBoxParams> &values)
 {
     int i = 0;
-    // Every whole word up to the end of the block counts, the last one included.
-    for (qsizetype j = kEditBoxHeader + 2 * qsizetype(wordOffset); j + 1 < editBox.size(); j += 2) {
+    // A word counts while it starts at least three bytes before the block's end, so the last
+    // word of a block of exact length is left unread.
+    for (qsizetype j = kEditBoxHeader + 2 * qsizetype(wordOffset); j <= editBox.size() - 3; j += 2) {
         if (i == kMaxBoxParams) {
             Diagnostics::log(QStringLiteral("FX box holds more than %1 parameter values; the rest are ignored")
                                  .arg(kMaxBoxParams));

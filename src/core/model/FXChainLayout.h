@@ -63,7 +63,8 @@ QByteArray EditBase(const QByteArray &image);
 QByteArray EditBox(const QByteArray &image, const Boxes &boxes, int n);
 
 // The parameter values of a box in edit form: the signed words from byte 6 + 2 * wordOffset
-// to the end of the block, at most 71 of them.
+// on, each starting no later than three bytes before the block's end (so the last word of a
+// block of exact length is not read), at most 71 of them.
 int BoxParams(const QByteArray &editBox, int wordOffset, std::array<int, kMaxBoxParams> &values);
 
 // The fields of an FX algorithm name record that the chain classes read (1-based positions

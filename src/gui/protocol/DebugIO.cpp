@@ -244,14 +244,19 @@ void DebugIOWindow::SetPC(const QByteArray &block, qint64 start)
     OfsLabP->setText(QString::number(start));
 }
 
+// A view that was never given a block shows nothing and compares nothing.
 void DebugIOWindow::ScrollBO_ValueChanged()
 {
+    if (TESTOB.isNull())
+        return;
     SetOB(TESTOB, ScrollBO->value());
     OKLab->setText(TextO->text().left(80) == TextP->text().left(80) ? QStringLiteral("OK") : QString());
 }
 
 void DebugIOWindow::ScrollP_ValueChanged()
 {
+    if (TESTOP.isNull())
+        return;
     SetPC(TESTOP, ScrollP->value());
     OKLab->setText(TextO->text() == TextP->text() ? QStringLiteral("OK") : QString());
 }
@@ -264,6 +269,8 @@ void DebugIOWindow::PushButton1_Action()
 
 void DebugIOWindow::find(const QByteArray &pattern)
 {
+    if (TESTOB.isNull() || TESTOP.isNull())
+        return;
     const qint64 p = TESTOB.indexOf(pattern) + 1;   // 1-based; 0 when absent
     if (p != 0)
         ScrollBO->setValue(int(p - 1));

@@ -92,13 +92,14 @@ TEST_F(FXChainClassTest, BoxFillsAlgorithmTablesAndRackValues)
 {
     FXChainClass c;
     ASSERT_TRUE(c.SetChain(baseText("Big Hall", editBase({1, 2})), 0));
-    ASSERT_TRUE(c.SetChainBox(boxText(Box{1, 300, {9, 9, 9, 0x0000, 0x7D00, 0x7D01, 0xFFFF}}), 0));
+    ASSERT_TRUE(
+        c.SetChainBox(boxText(Box { 1, 300, { 9, 9, 9, 0x0000, 0x7D00, 0x7D01, 0xFFFF, 0x1234 } }), 0));
     EXPECT_EQ(c.FXAlg[0], 300);
     EXPECT_EQ(c.NoOfBoxParam[0], 14);
     EXPECT_EQ(c.POffset[0], 3);
     EXPECT_EQ(c.AlgCat[0], "Rvrb");
     EXPECT_EQ(FX_Module::ChainMapCaption[0], "RVRB");
-    // The last word of the box is read too.
+    // The last word of the box is not read.
     EXPECT_EQ((std::vector<int>(New_FXModule::QMS_FXR[0].begin(), New_FXModule::QMS_FXR[0].begin() + 5)),
               (std::vector<int>{0, 32000, -33535, -1, 0}));
     ASSERT_TRUE(c.SetChainBox(boxText(Box{2, 0, {}}), 1));
@@ -262,7 +263,7 @@ TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
 {
     FXChainClass chain;
     const QByteArray base = baseText("Big Hall", editBase({ 1 }));
-    const QByteArray box = boxText(Box{ 1, 300, { 9, 9, 9, 10, 11 } });
+    const QByteArray box = boxText(Box { 1, 300, { 9, 9, 9, 10, 11, 0 } });
     ASSERT_TRUE(chain.SetChain(base, 4));
     ASSERT_TRUE(chain.SetChainBox(box, 0));
 
@@ -297,7 +298,7 @@ TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
     // The box's answer holds another algorithm: the edit was of a parameter it does not have.
     chain.BoxAsked[0].Asked();
     ASSERT_TRUE(chain.UpdBox(0, 1, 6));
-    ASSERT_TRUE(chain.SetChainBox(boxText(Box{ 1, 301, { 9, 9, 9, 10, 11 } }), 0));
+    ASSERT_TRUE(chain.SetChainBox(boxText(Box { 1, 301, { 9, 9, 9, 10, 11, 0 } }), 0));
     EXPECT_NE(New_FXModule::QMS_FXR[0][1], 6);
 
     // Another chain's base: the edits of this one do not apply to it.

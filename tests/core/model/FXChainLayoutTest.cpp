@@ -89,20 +89,23 @@ TEST(FXChainLayout, WalksBoxesWithinTheImageOnly)
     EXPECT_EQ(WalkBoxes(many).declared, 20);
 }
 
-TEST(FXChainLayout, BoxParametersRunToTheLastWholeWord)
+TEST(FXChainLayout, BoxParametersStopBeforeTheLastWord)
 {
     Box box{1, 2, {}};
     for (int w = 0; w < 10; ++w)
         box.words.append(w == 9 ? 0xFFFE : 100 + w);
     const QByteArray edit = storedBox(box).mid(2);   // exact length: 6 + 2W
     std::array<int, kMaxBoxParams> values{};
-    // Word offset 2: words 2-9, the last one included.
-    ASSERT_EQ(BoxParams(edit, 2, values), 8);
+    // W = 10, word offset 2: words 2-8; word 9, the block's last, is not read.
+    ASSERT_EQ(BoxParams(edit, 2, values), 7);
     EXPECT_EQ(values[0], 102);
-    EXPECT_EQ(values[7], -2);
+    EXPECT_EQ(values[6], 108);
     // Word offset 3: the first value is the word at bytes 12-13.
-    ASSERT_EQ(BoxParams(edit, 3, values), 7);
+    ASSERT_EQ(BoxParams(edit, 3, values), 6);
     EXPECT_EQ(values[0], 103);
+    // One byte more and word 9 starts three bytes before the end: it is read.
+    ASSERT_EQ(BoxParams(edit + '\0', 2, values), 8);
+    EXPECT_EQ(values[7], -2);
     // A box with W = 0 has no values; 80 words give the 71 the tables hold.
     EXPECT_EQ(BoxParams(storedBox(Box{}).mid(2), 0, values), 0);
     EXPECT_EQ(BoxParams(storedBox(Box{1, 2, QList<int>(80, 1)}).mid(2), 0, values), kMaxBoxParams);

@@ -87,7 +87,7 @@ TEST_F(ObjFXChainClassTest, ReadsBaseBoxesModulationsAndInfo)
 TEST_F(ObjFXChainClassTest, BoxTablesFromTheAlgorithmRecords)
 {
     ObjFXChainClass c;
-    QList<int> words{9, 9, 9, 0x0000, 0x7D00, 0x7D01, 0xFFFE};
+    QList<int> words { 9, 9, 9, 0x0000, 0x7D00, 0x7D01, 0xFFFE, 0x0001 };
     c.CopyFrom(image("Hall", {Box{1, 300, words}, Box{2, 0, {1, 2}}}));
     store().FXpreset(1).CopyFrom(name20("Big Room") + bytes("00 00 01 2C"));
     ASSERT_EQ(c.FUN_Box_Count(), 2);
@@ -98,9 +98,9 @@ TEST_F(ObjFXChainClassTest, BoxTablesFromTheAlgorithmRecords)
     EXPECT_EQ(t.NoOfBoxParam[0], 14);
     EXPECT_EQ(t.AlgCat[0], "Rvrb");
     EXPECT_EQ(t.ChainMap_Caption[0], "RVRB");
-    // Word offset 3: the values begin with the fourth word.
-    EXPECT_EQ((std::vector<int>(t.FBX_PAR[0].begin(), t.FBX_PAR[0].begin() + 4)),
-              (std::vector<int>{0, 32000, -33535, -2}));
+    // Word offset 3: the values begin with the fourth word; the box's last word is not read.
+    EXPECT_EQ((std::vector<int>(t.FBX_PAR[0].begin(), t.FBX_PAR[0].begin() + 5)),
+        (std::vector<int> { 0, 32000, -33535, -2, 0 }));
     // Category code 0005 means none.
     EXPECT_EQ(t.AlgCat[1], "");
     EXPECT_EQ(t.ChainMap_Caption[1], "");

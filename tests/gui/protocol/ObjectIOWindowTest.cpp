@@ -96,6 +96,25 @@ TEST_F(ObjectIOWindow, SearchFindsTheSecondBlockInTheFirst)
     EXPECT_EQ(w.OKLab->text(), "Found -1");
 }
 
+// Before a view has a block its scroll bar shows nothing, and the searches search nothing.
+TEST_F(ObjectIOWindow, ViewsWithoutABlockStayAsTheyWere)
+{
+    w.ScrollBO->setValue(30);
+    w.ScrollP->setValue(40);
+    EXPECT_EQ(w.OfsLabO->text(), "0");
+    EXPECT_EQ(w.OfsLabP->text(), "0");
+    EXPECT_EQ(w.OKLab->text(), "-");
+
+    w.SetOB(counting(200), 0);
+    QTest::mouseClick(w.PushButton2, Qt::LeftButton);
+    QTest::mouseClick(w.PushButton3, Qt::LeftButton);
+    EXPECT_EQ(w.OKLab->text(), "-");
+    EXPECT_EQ(w.ScrollBO->value(), 30);
+    w.ScrollP->setValue(50);
+    EXPECT_EQ(w.OfsLabP->text(), "0");
+    EXPECT_EQ(w.OKLab->text(), "-");
+}
+
 TEST_F(ObjectIOWindow, UpMovesBothViewsAndCompares)
 {
     w.SetOB(counting(200), 0);
