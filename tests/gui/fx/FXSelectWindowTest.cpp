@@ -32,6 +32,7 @@
 #include "fx/RecFX.h"
 #include "fx/RecFX_Module.h"
 #include "librarian/Property_Module.h"
+#include "midi/VirtualMidiBackend.h"
 #include "model/FX_Module.h"
 #include "model/New_FXModule.h"
 #include "model/VyxClass.h"
@@ -335,6 +336,7 @@ TEST(FXBContainerTest, SixteenRacksByName)
 // "Receiving": the step's text, closed by Escape or a click, which ends the operation.
 TEST_F(FXSelectWindowTest, TransferWindowShowsTheStepAndCloses)
 {
+    VirtualMidiBackend::installWithInstrument();  // on line: off line nothing is asked for
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
     ASSERT_TRUE(RecFX::ShowMe(0, 0, 0));
     RecFX *w = RecFX::Open();
@@ -378,6 +380,7 @@ TEST_F(FXSelectWindowTest, AChainTheSetupCannotTakeIsToldOnce)
 // while another one runs is refused with a message and opens no window.
 TEST_F(FXSelectWindowTest, TheTransferWindowKeepsItsStepAndAnotherReadIsWaitedFor)
 {
+    VirtualMidiBackend::installWithInstrument();  // on line: off line nothing is asked for
     RecordingUserInterface ui;
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
     ASSERT_TRUE(RecFX::ShowMe(115, 4, 0));

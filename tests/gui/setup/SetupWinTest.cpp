@@ -14,6 +14,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
 #include "app/ViewRegistry.h"
+#include "controls/WindowMenuBar.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "params/ParameterANY.h"
@@ -279,7 +280,7 @@ TEST_F(SetupWinTest, PageButtonsLeaveTheKnobsDrumPadsAndMasterFXToDisplayCon)
     EXPECT_EQ(w.Butt(SetupWindow::kKnobs), nullptr);
     EXPECT_EQ(w.Butt(SetupWindow::kMasterFX), nullptr);
     QStringList pageButtons;
-    for (const Button_Class *b : w.findChildren<Button_Class *>(Qt::FindDirectChildrenOnly))
+    for (const Button_Class *b : WindowMenuBar::Contents(w).findChildren<Button_Class *>(Qt::FindDirectChildrenOnly))
         if (b->objectName().startsWith(QLatin1String("Butt"))
             && !b->objectName().startsWith(QLatin1String("ButtM")))
             pageButtons << b->objectName();
