@@ -67,12 +67,12 @@ constexpr StoreRun kStoreOrder[] = {
 constexpr int kHighestApplied = 199;
 
 // The page value of a received block entry: the bend down range counts the other way, and a
-// controller slider byte above 127, outside the slider's range, means "none".
+// controller slider byte above 128 means "none"; 128 itself is kept as it came.
 qint64 pageValue(int parameter, qint64 value)
 {
     if (parameter == 53)
         return -value;
-    if (parameter >= 41 && parameter <= 51 && value > 127)
+    if (parameter >= 41 && parameter <= 51 && value > 128)
         return -1;
     return value;
 }

@@ -188,7 +188,7 @@ TEST_F(ProgramCommonPage, ReceivedBlockIsApplied)
     EXPECT_EQ(PRG_COM_MAX_87[1], 120);
     EXPECT_EQ(com(1, 41), -1);
     EXPECT_EQ(com(1, 42), -1);
-    EXPECT_EQ(com(1, 43), -1);  // above the slider's range too
+    EXPECT_EQ(com(1, 43), 128);  // kept as it came
     EXPECT_EQ(com(1, 44), 127);
     EXPECT_EQ(com(1, 52), 255);
     EXPECT_EQ(com(1, 0), 4);  // not a page value
