@@ -138,7 +138,13 @@ bool PCMN_ValueChanged(qint64 channel, qint64 parameter, qint64 value)
                              .arg(channel));
         return false;
     }
-    PRG_COM_SET(channel, parameter, value);
+    // "Globals" shows or hides the program-global controls only once the instrument's reply to
+    // the block asked for below is stored; a send unit narrows its send at once, so that a send in
+    // % cannot be set past 100 while the reply is awaited.
+    if (parameter == 100)
+        PRG_COM[size_t(channel)][size_t(parameter)] = value;
+    else
+        PRG_COM_SET(channel, parameter, value);
     // A new unit clears its send on the page as the instrument does.
     if (parameter == 176 || parameter == 177)
         PRG_COM_SET(channel, parameter - 90, 0);

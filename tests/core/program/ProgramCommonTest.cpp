@@ -146,7 +146,9 @@ TEST_F(ProgramCommonPage, GlobalsSwitchesThePagesAndAsksForTheBlock)
     EXPECT_GT(parameterBytes, 0);
     EXPECT_EQ(layerWindow.take().first(), "GLOBALS ON GLB FUN 2/GLB FUN 4 0DB7CA");
     EXPECT_TRUE(organWindow.take().isEmpty());
-    EXPECT_EQ(controls.take(), QStringList { "globals shown" });
+    // The program-global controls follow "Globals" once the reply is stored, not before.
+    EXPECT_TRUE(controls.take().filter("globals").isEmpty());
+    EXPECT_EQ(com(2, 100), 1);
 
     // On the organ layout the organ window switches instead.
     Initialize_QMSLAY_Qrn();
