@@ -67,12 +67,12 @@ constexpr StoreRun kStoreOrder[] = {
 constexpr int kHighestApplied = 199;
 
 // The page value of a received block entry: the bend down range counts the other way, and a
-// controller slider byte above 127, outside the slider's range, means "none".
+// controller slider byte above 128 means "none"; 128 itself is kept as it came.
 qint64 pageValue(int parameter, qint64 value)
 {
     if (parameter == 53)
         return -value;
-    if (parameter >= 41 && parameter <= 51 && value > 127)
+    if (parameter >= 41 && parameter <= 51 && value > 128)
         return -1;
     return value;
 }
@@ -138,7 +138,13 @@ bool PCMN_ValueChanged(qint64 channel, qint64 parameter, qint64 value)
                              .arg(channel));
         return false;
     }
-    PRG_COM_SET(channel, parameter, value);
+    // "Globals" shows or hides the program-global controls only once the instrument's reply to
+    // the block asked for below is stored; a send unit narrows its send at once, so that a send in
+    // % cannot be set past 100 while the reply is awaited.
+    if (parameter == 100)
+        PRG_COM[size_t(channel)][size_t(parameter)] = value;
+    else
+        PRG_COM_SET(channel, parameter, value);
     // A new unit clears its send on the page as the instrument does.
     if (parameter == 176 || parameter == 177)
         PRG_COM_SET(channel, parameter - 90, 0);

@@ -146,7 +146,9 @@ TEST_F(ProgramCommonPage, GlobalsSwitchesThePagesAndAsksForTheBlock)
     EXPECT_GT(parameterBytes, 0);
     EXPECT_EQ(layerWindow.take().first(), "GLOBALS ON GLB FUN 2/GLB FUN 4 0DB7CA");
     EXPECT_TRUE(organWindow.take().isEmpty());
-    EXPECT_EQ(controls.take(), QStringList { "globals shown" });
+    // The program-global controls follow "Globals" once the reply is stored, not before.
+    EXPECT_TRUE(controls.take().filter("globals").isEmpty());
+    EXPECT_EQ(com(2, 100), 1);
 
     // On the organ layout the organ window switches instead.
     Initialize_QMSLAY_Qrn();
@@ -188,7 +190,7 @@ TEST_F(ProgramCommonPage, ReceivedBlockIsApplied)
     EXPECT_EQ(PRG_COM_MAX_87[1], 120);
     EXPECT_EQ(com(1, 41), -1);
     EXPECT_EQ(com(1, 42), -1);
-    EXPECT_EQ(com(1, 43), -1);  // above the slider's range too
+    EXPECT_EQ(com(1, 43), 128);  // kept as it came
     EXPECT_EQ(com(1, 44), 127);
     EXPECT_EQ(com(1, 52), 255);
     EXPECT_EQ(com(1, 0), 4);  // not a page value
