@@ -592,7 +592,8 @@ TEST_F(ProgramWindows, OpenLayerWindowMovesThePedalsAsANormalProgramComes)
 }
 
 // The linked sliders: ENVELOPE 2's time slider raised by 5 moves every time by 5, each within its
-// own range (200 becomes 205); ENVELOPE 3's level slider spans -100..100 like its levels.
+// own range (200 becomes 205); ENVELOPE 3's level slider runs 0..100, yet a level below 0 moves
+// within its own range -100..100.
 TEST_F(ProgramWindows, LinkedSlidersMoveEachMemberWithinItsRange)
 {
     ASSERT_TRUE(goOnLine());
@@ -613,7 +614,7 @@ TEST_F(ProgramWindows, LinkedSlidersMoveEachMemberWithinItsRange)
         EXPECT_EQ(parameters->layerValue(0, 0, 44 + j), moved[j]) << 44 + j;
     EXPECT_EQ(w->Env(1)->ValueX[7], 205);
 
-    EXPECT_EQ(w->EnvSlidV(2)->Min, -100);
+    EXPECT_EQ(w->EnvSlidV(2)->Min, 0);
     EXPECT_EQ(w->EnvSlidV(1)->Min, -100);
     EXPECT_EQ(w->EnvSlidV(0)->Min, 0);
     ASSERT_TRUE(change(709, 0, 67, -40));

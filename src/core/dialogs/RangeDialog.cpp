@@ -53,6 +53,7 @@ struct TransmitRow
 };
 
 constexpr TransmitRow kTransmitRows[] = {
+    {kProgramBank,      "USER Programs:",         Loader_declar::Bank_USER_Prg_start(), Loader_declar::Bank_USER_Prg_end(), Loader_declar::OBJrange_Prg},
     {kPrograms,         "Programs:",              Loader_declar::Bank_USER_Prg_start(), Loader_declar::Bank_USER_Prg_end(), Loader_declar::OBJrange_Prg},
     {kSetups,           "Multi",                  Loader_declar::Bank_USER_Mlt_start(), Loader_declar::Bank_USER_Mlt_end(), Loader_declar::OBJrange_Stp},
     {kFXChains,         "FX Chains:",             1, Loader_declar::OBJrange_Fxc,      Loader_declar::OBJrange_Fxc},
@@ -96,13 +97,8 @@ int ReceiveSaveKind(qint64 code)
     return row ? row->saveKind : 0;
 }
 
-std::optional<TransmitDefaults> Transmit(qint64 code, qint64 bank)
+std::optional<TransmitDefaults> Transmit(qint64 code)
 {
-    if (code == kProgramBank) {
-        const Program_Banks_Module::IdRange ids = Program_Banks_Module::FileBank(bank);
-        return TransmitDefaults { QStringLiteral("Programs: %1").arg(Program_Banks_Module::BankNameLG(bank)),
-            ids.first, ids.last, Loader_declar::OBJrange_Prg };
-    }
     for (const TransmitRow &row : kTransmitRows)
         if (row.code == code)
             return TransmitDefaults { QString::fromLatin1(row.caption), row.first, row.last, row.upper };

@@ -48,9 +48,9 @@ struct TransmitDefaults
     qint64 last = 0;
     qint64 upper = 0;  // the highest ID the kind has
 };
-// Nothing for a code the transmit dialog cannot send. Code 1 with a bank proposes that bank's IDs,
-// the ones a bank file or the bank browser named; without one, the user programs.
-std::optional<TransmitDefaults> Transmit(qint64 code, qint64 bank);
+// Nothing for a code the transmit dialog cannot send. Code 1 proposes the whole user program range,
+// whatever bank its caller names.
+std::optional<TransmitDefaults> Transmit(qint64 code);
 
 // A range field's text as a number: its leading decimal number truncated toward zero, 0 for an
 // empty field or one that does not begin with a number.

@@ -158,7 +158,8 @@ QStringList ProgramRow(VyxClass &store, qint64 id)
 
 QStringList SetupRow(VyxClass &store, qint64 id)
 {
-    return { QString::number(id), QString::fromLatin1(store.Setup(int(id)).Name()) };
+    const bool held = id >= 0 && id < VyxClass::kStoreEntries;
+    return { QString::number(id), held ? QString::fromLatin1(store.Setup(int(id)).Name()) : QString() };
 }
 
 const ObjectKind *FindObjectKind(qint64 kind)

@@ -30,9 +30,9 @@ constexpr bool ForArrangement(qint64 mode)
 
 inline constexpr int kBankSize = 128;
 inline constexpr int kProgramBanks = Loader_declar::OBJrange_Prg / kBankSize;
-// The setup dialog lists every setup ID the instrument has (1 on: 0 is no setup), as the setup
-// chooser does; the object dialog every ID the data files keep, user and factory alike.
-inline constexpr int kSetupRows = Loader_declar::OBJrange_Stp - 1;
+// The setup dialog lists 20 banks of 128 setup IDs (1 on: 0 is no setup), user and factory alike;
+// the object dialog every ID the data files keep.
+inline constexpr int kSetupRows = 20 * kBankSize;
 inline constexpr int kObjectRows = Loader_declar::FILErange_PatShift;
 inline constexpr int kNameChars = 16;  // what the user may type
 inline constexpr int kNameBytes = 20;  // what a write passes on
@@ -68,7 +68,8 @@ QStringList MainCategories();
 // The four cells of the program list's row for an ID: "BS1: 001", the stored name, the main and
 // the sub category (those of index 0 for an ID that holds no program).
 QStringList ProgramRow(VyxClass &store, qint64 id);
-// The setup list's row: the ID and the stored setup's name (empty when none).
+// The setup list's row: the ID and the stored setup's name (empty when none, or when the store
+// has no slot for the ID).
 QStringList SetupRow(VyxClass &store, qint64 id);
 
 // The small kinds the object dialog writes, by the store's kind code.

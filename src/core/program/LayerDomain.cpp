@@ -1,5 +1,7 @@
 #include "LayerDomain.h"
 
+#include <algorithm>
+
 #include "LayerDefinitions.h"
 #include "LayerHandlers.h"
 #include "LayerPageTables.h"
@@ -410,14 +412,17 @@ void ResetLayerValues()
     for (auto &channel : dspValues)
         for (auto &layer : channel)
             layer.fill(0);
-    // Every layer starts with the ranges of the definitions, so a control drawn before its layer
-    // arrives can still be edited.
+    // Layers 0-31 start with the ranges of the definitions of 218, 278 and 279; layer 32 and both
+    // ranges of parameter 2 stay 0 until a received layer sets them.
+    constexpr int kSeededLayers = 32;
     const auto seed = [](LayerRangeTable &table, qint64 value) {
-        for (auto &channel : table)
-            channel.fill(value);
+        for (auto &channel : table) {
+            channel.fill(0);
+            std::fill(channel.begin(), channel.begin() + kSeededLayers, value);
+        }
     };
-    seed(PRG_LAY_MIN_2, LayerPageDefinition(2)->min);
-    seed(PRG_LAY_MAX_2, LayerPageDefinition(2)->max);
+    seed(PRG_LAY_MIN_2, 0);
+    seed(PRG_LAY_MAX_2, 0);
     seed(PRG_LAY_MIN_218, LayerPageDefinition(218)->min);
     seed(PRG_LAY_MAX_218, LayerPageDefinition(218)->max);
     seed(PRG_LAY_MAX_278, LayerPageDefinition(278)->max);

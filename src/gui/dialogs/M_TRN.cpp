@@ -107,13 +107,13 @@ void M_TRNDialog::resetForm()
     showRangeFields(true);
 }
 
-void M_TRNDialog::ShowMe(qint64 code, qint64 bank)
+void M_TRNDialog::ShowMe(qint64 code, qint64)
 {
     if (isVisible())
         return;  // a queue runs in it; one at a time
     resetForm();
     TrnType = code;
-    defaults_ = RangeDialog::Transmit(code, bank);
+    defaults_ = RangeDialog::Transmit(code);
     if (defaults_) {
         RTT = defaults_->caption;
         IO_IDL = defaults_->first;

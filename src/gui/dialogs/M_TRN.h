@@ -22,8 +22,8 @@ public:
     qint64 IO_IDH = 2560;
     bool Started = false;
 
-    // Prepares the dialog for a range-dialog code and returns once it has closed. Code 1 proposes
-    // the bank given.
+    // Prepares the dialog for a range-dialog code and returns once it has closed. The bank is not
+    // read: code 1 proposes the whole user program range.
     void ShowMe(qint64 code, qint64 bank);
     // Checks the range and runs the kind's range sender; returns when that sending has ended.
     void StartSending();

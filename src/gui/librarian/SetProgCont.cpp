@@ -247,8 +247,8 @@ void SetProgCont::ButtFunction(qint64 index)
             return;
         SA.WriteON = false;
         WriteSTP().ShowMe(SA.SetNo, WriteDialog::kForArrangement, SA.ObjSet.Name(), 0);
-        // Setup IDs end at the user bank's last; anything past it is not a place to store.
-        if (!SA.WriteON || SA.SetNo < 1 || SA.SetNo > Loader_declar::Bank_USER_Mlt_end())
+        // The write dialog offers setup IDs past the store's last; those are not a place to store.
+        if (!SA.WriteON || SA.SetNo < 1 || SA.SetNo > Loader_declar::OBJrange_Stp)
             return;
         SA.SendSetupArr(false);
         // The zone programs may now be stored under new names.

@@ -309,8 +309,8 @@ void LAYRWindow::buildGraphs()
             e, &EnvClass::ValueChangedY, this, [this, i](qint64 p, qint64 v) { Env_ValueChangedY(i, p, v); });
         env_[size_t(i - 1)] = e;
     }
-    // The time sliders run 0..103; the level sliders span their envelope's levels, -100..100 for
-    // envelopes 2 and 3, so no level of either is pushed to 0 by a drag.
+    // The time sliders run 0..103; the level sliders 0..100, but -100..100 for envelope 2. Each
+    // level the slider moves stays within its own parameter's range, whatever the slider's.
     const int timeLeft[] = { 501, 975, 975 }, timeTop[] = { 674, 462, 674 };
     const int levelLeft[] = { 934, 1408, 1408 }, levelTop[] = { 571, 359, 571 }, levelWidth[] = { 10, 9, 9 };
     for (int i = 0; i < 3; ++i) {
@@ -328,7 +328,7 @@ void LAYRWindow::buildGraphs()
         auto *v = new SMSlidVClass(envPages[size_t(i)]);
         place(v, envAt[size_t(i)], levelLeft[i], levelTop[i], levelWidth[i], 100);
         v->CntType = 0;
-        v->SetMinMax(i == 0 ? 0 : -100, 100);
+        v->SetMinMax(i == 1 ? -100 : 0, 100);
         v->GroupON = true;
         v->Index = i;
         v->setFocusPolicy(Qt::TabFocus);

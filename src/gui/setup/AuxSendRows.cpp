@@ -52,9 +52,9 @@ ParControlRow *AuxSendRows::makeRow(int aux, QWidget *window)
     row->NumbOfControls = 15;
     row->CWidth = 52;
     row->Cwspace = kPitch;
-    // The whole range of a send level, up to +31 dB.
+    // The knobs reach +24 dB; a higher level the instrument reports still shows as it is.
     row->Min = -1;
-    row->Max = 127;
+    row->Max = 120;
     row->ParamType = 3;
     row->ifAux = 13;
     row->AuxNo = aux;

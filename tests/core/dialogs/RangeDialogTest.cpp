@@ -60,37 +60,35 @@ TEST(RangeDialog, TransmitProposesTheKindsDefaults)
     struct Case
     {
         qint64 code;
-        qint64 bank;
         const char *caption;
         qint64 first;
         qint64 last;
         qint64 upper;
     };
     const Case cases[] = {
-        { 1, 0, "Programs: Base 1", 1, 128, 2048 },
-        { 1, 8, "Programs: User A", 1025, 1152, 2048 },
-        { 3, 0, "Programs:", 1024, 2047, 2048 },
-        { 8, 0, "Multi", 1024, 2047, 2048 },
-        { 13, 0, "FX Chains:", 1, 7000, 7000 },
-        { 200, 0, "Algs:", 1, 2560, 2560 },
-        { 405, 0, "Songs:", 1, 2560, 2560 },
-        { 455, 0, "Shift Pattern Data:", 1, 2560, 2560 },
-        { 465, 0, "Velocity Pattern Data:", 1, 2560, 2560 },
-        { 475, 0, "Intonation Table Data:", 1, 2560, 2560 },
-        { 480, 0, "Keymap Data:", 1, 5120, 5120 },
-        { 481, 0, "Sample Setting Data:", 1, 5120, 5120 },
+        { 1, "USER Programs:", 1024, 2047, 2048 },
+        { 3, "Programs:", 1024, 2047, 2048 },
+        { 8, "Multi", 1024, 2047, 2048 },
+        { 13, "FX Chains:", 1, 7000, 7000 },
+        { 200, "Algs:", 1, 2560, 2560 },
+        { 405, "Songs:", 1, 2560, 2560 },
+        { 455, "Shift Pattern Data:", 1, 2560, 2560 },
+        { 465, "Velocity Pattern Data:", 1, 2560, 2560 },
+        { 475, "Intonation Table Data:", 1, 2560, 2560 },
+        { 480, "Keymap Data:", 1, 5120, 5120 },
+        { 481, "Sample Setting Data:", 1, 5120, 5120 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
-        const auto d = Transmit(c.code, c.bank);
+        const auto d = Transmit(c.code);
         ASSERT_TRUE(d);
         EXPECT_EQ(d->caption, QString::fromLatin1(c.caption));
         EXPECT_EQ(d->first, c.first);
         EXPECT_EQ(d->last, c.last);
         EXPECT_EQ(d->upper, c.upper);
     }
-    EXPECT_FALSE(Transmit(300, 0));
-    EXPECT_FALSE(Transmit(1313, 0));
+    EXPECT_FALSE(Transmit(300));
+    EXPECT_FALSE(Transmit(1313));
 }
 
 TEST(RangeDialog, FieldsReadTheirLeadingNumberAndNeverGoBelowOne)
@@ -177,7 +175,7 @@ TEST(RangeDialog, TransmitChecksAndClipsOnlyChangedRanges)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1: %2-%3").arg(c.code).arg(c.from).arg(c.to).toStdString());
-        const Checked r = CheckTransmit(c.from, c.to, *Transmit(c.code, 0));
+        const Checked r = CheckTransmit(c.from, c.to, *Transmit(c.code));
         EXPECT_EQ(r.ok, c.ok);
         if (c.ok) {
             EXPECT_EQ(r.first, c.first);

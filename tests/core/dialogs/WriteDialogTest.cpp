@@ -131,6 +131,8 @@ TEST_F(WriteDialogRows, ListRowsShowWhatTheStoreHolds)
     EXPECT_EQ(ProgramRow(store, 128), (QStringList { "BS1: 128", "", "-----------", "---" }));
     EXPECT_EQ(SetupRow(store, 2560), (QStringList { "2560", "Split" }));
     EXPECT_EQ(SetupRow(store, 7), (QStringList { "7", "" }));
+    EXPECT_EQ(SetupRow(store, VyxClass::kStoreEntries),
+        (QStringList { QString::number(VyxClass::kStoreEntries), "" }));
     EXPECT_EQ(StoredName(store, 163, 12), QByteArray("Arp Up"));
     EXPECT_EQ(StoredName(store, 138, 12), QByteArray());
     EXPECT_EQ(MainCategories().size(), 21);

@@ -186,8 +186,13 @@ TEST_F(LayerPage, SendTypesAndLevelCopy)
     PRG_LAY_SET(0, 2, 291, 1);
     PRG_LAY_SET(0, 2, 291, 5);
     EXPECT_EQ(LayerRange(0, 2, 279, 0, 120).second, 100);
-    // Layer 32 is seeded like the others.
-    EXPECT_EQ(LayerRange(15, 32, 218, 0, 127), std::make_pair(qint64(0), qint64(127)));
+    // Only layers 0-31 start with the definitions' ranges; layer 32 and both ranges of 2 start at 0.
+    ResetLayerValues();
+    EXPECT_EQ(LayerRange(15, 31, 218, 0, 127), std::make_pair(qint64(0), qint64(127)));
+    EXPECT_EQ(LayerRange(15, 31, 278, 0, 120).second, 120);
+    EXPECT_EQ(LayerRange(15, 32, 218, 0, 127), std::make_pair(qint64(0), qint64(0)));
+    EXPECT_EQ(LayerRange(15, 32, 279, 0, 120).second, 0);
+    EXPECT_EQ(LayerRange(15, 31, 2, -128, 127), std::make_pair(qint64(0), qint64(0)));
 
     PRG_LAY_SET(0, 2, 76, -6);
     EXPECT_EQ(slot(0, 2, 302), -6);

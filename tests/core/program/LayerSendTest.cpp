@@ -146,6 +146,7 @@ TEST_F(LayerSend, DependentValuesAndTheOrganRoad)
     EXPECT_EQ(New_ProgramModule::LayerValue(0, 1, 218), 124);
 
     Declaration_Module::Qrn_MODE[0] = true;
+    New_ProgramModule::APL_StdLayer(0, 0);  // the layer has arrived: its ranges follow its values
     takeParameters();
     change(0, 0, 2, 5);
     EXPECT_EQ(dat(0, 0, 2), 45);

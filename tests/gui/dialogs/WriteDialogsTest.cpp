@@ -357,7 +357,7 @@ TEST_F(WriteDialogs, WritingASetupStoresItSwitchesToItAndSelectsItInTheBrowser)
             type(d.EFT(), QStringLiteral("12.9"));
             afterTyping = d.DestID()->text();
             typedField = d.EFT()->text();
-            for (const char *text : { "0", "2048", "2561", "x" })
+            for (const char *text : { "0", "-3", "x", "", "2561" })
                 paste(d.EFT(), QString::fromLatin1(text));
             afterIgnored = d.DestID()->text();
             type(d.EFT(), QStringLiteral("12"));
@@ -399,17 +399,58 @@ TEST_F(WriteDialogs, SetupArrangementModesStartAtTheirIdAndSendNothing)
     a.ObjSet.CopyFrom(QByteArray("Arranged").leftJustified(80, '\0'));
     a.SetNo = 2100;
     QString opened;
+    qint64 openedRow = -2;
+    QString field;
     whenShown<WriteSTPDialog>(&WriteSTP, [&](WriteSTPDialog &d) {
         opened = d.DestID()->text();
+        openedRow = selectedRow(d.BankList());
+        field = d.EFT()->text();
         type(d.NameText(), QStringLiteral("Live Set"));
         QTest::mouseClick(d.WriteB(), Qt::LeftButton);
     });
     WriteSTP().ShowMe(a.SetNo, 987, "Arranged", 0);
     EXPECT_EQ(opened, QStringLiteral("As ID# 2100"));
+    EXPECT_EQ(openedRow, 2099);
+    EXPECT_EQ(field, QStringLiteral("2100"));
     EXPECT_TRUE(a.WriteON);
     EXPECT_EQ(a.SetNo, 2100);
     EXPECT_EQ(a.ObjSet.Name(), QByteArray("Live Set"));
     EXPECT_TRUE(sim->received.isEmpty());
+}
+
+TEST_F(WriteDialogs, TheSetupListHoldsTwentyBanksAndWritesBeyondTheStoredSetups)
+{
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    Program_Banks_Module::VyxSET->Rename("High");
+    store().Setup(2048).CopyFrom(QByteArray("Last").leftJustified(80, '\0'));
+    Declaration_Module::CUR_SetNo = 3;
+    int rows = 0;
+    QStringList row2048, row2560;
+    qint64 typedRow = -2;
+    QString typedLabel;
+    whenShown<WriteSTPDialog>(&WriteSTP, [&](WriteSTPDialog &d) {
+        QTreeWidget *list = d.BankList();
+        rows = list->topLevelItemCount();
+        for (int column : { 0, 1 }) {
+            row2048 << list->topLevelItem(2047)->text(column);
+            row2560 << list->topLevelItem(rows - 1)->text(column);
+        }
+        paste(d.EFT(), QStringLiteral("2560"));
+        typedRow = selectedRow(list);
+        typedLabel = d.DestID()->text();
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+        if (d.isVisible())
+            QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    WriteSTP().ShowMe(0, 11, "High", 0);
+    EXPECT_EQ(rows, 2560);
+    EXPECT_EQ(row2048, (QStringList { "2048", "Last" }));
+    EXPECT_EQ(row2560, (QStringList { "2560", "" }));
+    EXPECT_EQ(typedRow, 2559);
+    EXPECT_EQ(typedLabel, QStringLiteral("As ID# 2560"));
+    EXPECT_TRUE(writes->saved.contains({ kSetup, 2560 }));
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, 2560);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
 TEST_F(WriteDialogs, ThePatternEditorWritesAPatternUnderTheChosenIdAndName)

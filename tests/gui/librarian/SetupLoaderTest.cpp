@@ -354,6 +354,29 @@ TEST_F(SetupLoader, ARefusedSaveIsReportedAndTheStoreKeepsItsObjects)
     EXPECT_EQ(store().Setup(1031).DATA, old);
 }
 
+TEST_F(SetupLoader, TheSendGoesToAnySetupIdUpTo2048)
+{
+    const QString path = savedFile();
+    PumpEvents::settle();
+    ui.fileAnswer = path;
+    ::SetupLoader().LoadSetup(1030);
+    for (qint64 id : { 2049, 2048 }) {
+        SCOPED_TRACE(id);
+        writes->saves.clear();
+        const auto before = sim->received.size();
+        confirmWrite(id);
+        content().ButtFunction(3);
+        if (id == 2049) {
+            PumpEvents::settle();
+            EXPECT_EQ(sim->received.size(), before);
+            continue;
+        }
+        PumpEvents::until([&] { return writes->saves.contains(Key(kSetup, 2048)); });
+        PumpEvents::settle();
+        EXPECT_EQ(writes->saves.value(Key(kSetup, 2048)), 1);
+    }
+}
+
 TEST_F(SetupLoader, ReloadAllAsksForUserAndMissingObjectsOnce)
 {
     reads->objects.remove({ kAlg, 2000 });

@@ -387,6 +387,9 @@ TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
     EXPECT_EQ(MST_PAR[3404], now);
     QTest::mouseMove(w.ParAux2(), { 4 * 59 + 30, 62 });
     EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    // The knobs end at 120, +24 dB, though a level of 127 from the instrument still shows.
+    for (ParControlRow *row : { w.ParAux1(), w.ParAux2() })
+        EXPECT_EQ(std::pair(row->Min, row->Max), std::pair(qint64(-1), qint64(120)));
 
     // Each button edits its own parameter: its index plus its kind's base.
     struct Press

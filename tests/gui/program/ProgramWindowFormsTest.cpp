@@ -143,7 +143,7 @@ TEST_F(ProgramWindowForms, LayerWindowControlsAndArrays)
         EXPECT_EQ(w.EnvSlid(i)->Min, 0);
         EXPECT_EQ(w.EnvSlid(i)->Max, 103);
         EXPECT_EQ(w.EnvSlidV(i)->Max, 100);
-        EXPECT_EQ(w.EnvSlidV(i)->Min, i == 0 ? 0 : -100);
+        EXPECT_EQ(w.EnvSlidV(i)->Min, i == 1 ? -100 : 0);
         EXPECT_TRUE(w.EnvSlid(i)->GroupON && w.EnvSlidV(i)->GroupON);
     }
     EXPECT_EQ(w.EnvA(0)->MaxY, 100);
