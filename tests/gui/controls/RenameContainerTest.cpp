@@ -112,8 +112,7 @@ TEST(RenameContainer, WaysOutWithoutRenaming)
 TEST(RenameContainer, PanelIsCentredButNeverLeftOf320)
 {
     struct Case { int window; int panel; int left; };
-    const Case cases[]
-        = { { 1200, 290, 455 }, { 795, 290, 320 }, { 600, 290, 320 }, { 700, 500, 320 }, { 1500, 500, 500 } };
+    const Case cases[] = {{1200, 290, 455}, {795, 290, 320}, {600, 290, 320}, {700, 500, 320}, {1500, 500, 500}};
     for (const Case &c : cases) {
         Overlay o(c.window);
         o.open(QStringLiteral("Name"), c.panel);
