@@ -109,8 +109,9 @@ void RenameContainer::ShowMe(const QString &kind, const QString &name, qint64 le
     ExitOK->Caption = QStringLiteral("OK");
     ExitCancel->Caption = QStringLiteral("Cancel");
     EditF->show();
-    // Centred in the host, but never left of 320.
-    const qint64 panelLeft = qMax<qint64>((width - P) / 2, 320);
+    // Centred, at least 320 from the left, and never past the host's right edge.
+    qint64 panelLeft = qMax<qint64>((width - P) / 2, 320);
+    panelLeft = qMax<qint64>(0, qMin<qint64>(panelLeft, width - P));
     BarCan4->setGeometry(int(panelLeft), kPlaces.panel.top, P, kPlaces.panel.height);
     QImage backdrop = ShadedFace::NewPicture(P, 91);
     Graphics_Module::PunchGroupSkin(backdrop, GlassAmt, 2);

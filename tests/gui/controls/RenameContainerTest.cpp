@@ -109,10 +109,10 @@ TEST(RenameContainer, WaysOutWithoutRenaming)
     EXPECT_TRUE(o.rename->isVisible());
 }
 
-TEST(RenameContainer, PanelIsCentredButNeverLeftOf320)
+TEST(RenameContainer, PanelIsLaidOutInsideItsHost)
 {
     struct Case { int window; int panel; int left; };
-    const Case cases[] = {{1200, 290, 455}, {795, 290, 320}, {600, 290, 320}, {700, 500, 320}, {1500, 500, 500}};
+    const Case cases[] = {{1200, 290, 455}, {795, 290, 320}, {600, 290, 310}, {700, 500, 200}, {400, 500, 0}};
     for (const Case &c : cases) {
         Overlay o(c.window);
         o.open(QStringLiteral("Name"), c.panel);
