@@ -20,9 +20,10 @@ ProgramTexts ShowProgramTexts(qint64 channel, qint64 id)
     ProgramTexts t;
     t.nameCap = QString::fromLatin1(program.Name());
     const QString text = BANKNOPROGNO(id) + t.nameCap;
-    // An organ program carries its mark after the name, on the display as on the channel button.
+    // An organ program carries its mark after the name on the channel button; the display shows
+    // the mark on its fourth line instead.
     t.caption = program.Qrnon() ? text + QStringLiteral("     -Qrn-") : text;
-    t.lines = { t.caption, Program_Banks_Module::CategoryMainName(program.CatM()),
+    t.lines = { text, Program_Banks_Module::CategoryMainName(program.CatM()),
         Program_Banks_Module::CategorySubName(program.CatM(), program.CatS()) };
     if (program.Qrnon())
         t.lines << QStringLiteral("-Qrn-");

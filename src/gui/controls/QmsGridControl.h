@@ -38,6 +38,8 @@ public:
     // Paints header, rows and strip on g.
     void DrawMe(QPainter &g);
     void RePaint(QPainter &g);
+    // Redraws the texts of the visible row showing value straight on g, in control coordinates.
+    virtual void PaintRow(QPainter &g, qint64 value);
     void StartDrag(qint64 x, qint64 y);
 
     // Runs a row drag in place of the platform's (tests look at the data it carries).

@@ -104,6 +104,43 @@ void QmsGridControl::RePaintType(QPainter &g, qint64 type)
     g.drawImage(3, int(HeadHeight), pic);
 }
 
+void QmsGridControl::PaintRow(QPainter &g, qint64 value)
+{
+    const double usable = double(Height - HeadHeight - ThumbHeight);
+    SFactor = usable != 0 ? float(double(Rows) / usable) : 0.0f;
+    HL = false;
+    if (RowHeight <= 0)
+        return;
+    g.setPen(ColorFixFore);
+    g.setFont(rowFont(TextSize, false));
+    const auto start = columnStarts();
+    const qint64 n = std::min<qint64>((Height - 1) / RowHeight, Rows - 1);
+    for (qint64 j = 0; j <= n; ++j) {
+        const qint64 r = j + IndexTop;
+        if (r > Rows - 1)
+            return;
+        if (RowValue(r) != value)
+            continue;
+        const qint64 y = j * RowHeight + 14 + HeadHeight;
+        const bool current = r == Row;
+        if (current) {
+            HL = true;
+            const qint64 right = start[size_t(std::clamp<qint64>(Cols, 0, 50))];
+            g.fillRect(QRect(3, int(y - 13), int(right - 12), int(RowHeight - 1)), ColorSel);
+        }
+        if (value >= 0) {
+            g.setFont(rowFont(TextSize, current));
+            const QColor colours[3] = { ColorFixFore, ColorFore, ColorForeCatM };
+            for (qint64 c = 0; c < 3; ++c) {
+                g.setPen(colours[c]);
+                g.drawText(QPointF(double(start[size_t(c)] + 3), double(y)), caption(value, c));
+            }
+            g.setFont(rowFont(TextSize, false));
+        }
+        return;
+    }
+}
+
 void QmsGridControl::DrawRow0(QPainter &g, qint64 column, qint64 value, qint64 x, qint64 y, bool selected)
 {
     QColor colour;
@@ -184,4 +221,3 @@ void QmsGridControl::PicDn(QPainter &g, qint64 c, qint64 left, qint64 top, qint6
     g.drawLine(L, T + 1, L, T + H - 2);
     g.drawLine(L + 1, T, L + W - 2, T);
 }
-

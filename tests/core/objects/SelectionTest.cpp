@@ -83,6 +83,8 @@ TEST_F(Selection, ProgramChoiceChangesProgramFillsTheBufferAndAsksTheSummary)
 
     Vyx_Program_Setup_Module::Select_Prg_Program(0, 131);
     ASSERT_EQ(shown.count(), 2);
+    // The organ mark follows the name on the button only; the display shows it on its last line.
+    EXPECT_EQ(shown.at(1).at(3).toStringList().value(0), QStringLiteral("BS2: 003   Organ Blues"));
     EXPECT_EQ(shown.at(1).at(3).toStringList().value(3), QStringLiteral("-Qrn-"));
     EXPECT_EQ(shown.at(1).at(4).toString(), QStringLiteral("01:  BS2: 003   Organ Blues     -Qrn-"));
 

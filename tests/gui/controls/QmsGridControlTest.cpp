@@ -1,4 +1,5 @@
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -183,5 +184,56 @@ TEST_F(QmsGridControlTest, ThreeRowLooks)
     grid.DisplayType = 7;
     asked.clear();
     ControlTestSupport::Rendered(grid);
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+// One row redrawn in place: only the visible row with the value is asked for, all three columns,
+// filled with the selection colour while it is the current row; a value no visible row has draws
+// nothing.
+TEST_F(QmsGridControlTest, PaintRowRedrawsTheVisibleRowOfAValue)
+{
+    QStringList asked;
+    grid.GetCaption = [&](qint64 v, qint64 c) {
+        asked << QStringLiteral("%1/%2").arg(v).arg(c);
+        return QString();
+    };
+    grid.Initialize(40, 160, 100, 2);
+    grid.ChangeMode(1, { 0, 951, 952, 953, 954, 955 }, 5, QString());
+    grid.SetValue(953, false);
+    const QColor paper(1, 2, 3);
+    QImage shot(grid.width(), grid.height(), QImage::Format_RGB32);
+    shot.fill(paper);
+    {
+        QPainter g(&shot);
+        grid.PaintRow(g, 953);
+    }
+    EXPECT_EQ(asked, (QStringList { "953/0", "953/1", "953/2" }));  // column 2 whatever Cols is
+    EXPECT_TRUE(grid.HL);
+    // The fill starts at x 3, runs to 12 short of the end of the last column, one pixel below the
+    // row's top: the third row's top is 24 + 2 * 20.
+    const int y = 24 + 2 * 20 + 1 + 9;
+    EXPECT_EQ(ControlTestSupport::Pixel(shot, 3, y), grid.ColorSel.rgb() & 0xFFFFFF);
+    EXPECT_EQ(ControlTestSupport::Pixel(shot, 2, y), paper.rgb() & 0xFFFFFF);
+    EXPECT_EQ(
+        ControlTestSupport::Pixel(shot, 3 + (4 + 40 + 160 - 12) - 1, y), grid.ColorSel.rgb() & 0xFFFFFF);
+    EXPECT_EQ(ControlTestSupport::Pixel(shot, 3 + (4 + 40 + 160 - 12), y), paper.rgb() & 0xFFFFFF);
+    EXPECT_EQ(ControlTestSupport::Pixel(shot, 3, 24 + 2 * 20), paper.rgb() & 0xFFFFFF);
+
+    // Another row: its texts, no fill, HL clear.
+    asked.clear();
+    shot.fill(paper);
+    {
+        QPainter g(&shot);
+        grid.PaintRow(g, 951);
+    }
+    EXPECT_EQ(asked, (QStringList { "951/0", "951/1", "951/2" }));
+    EXPECT_FALSE(grid.HL);
+    EXPECT_EQ(ControlTestSupport::Pixel(shot, 3, 24 + 10), paper.rgb() & 0xFFFFFF);
+
+    asked.clear();
+    {
+        QPainter g(&shot);
+        grid.PaintRow(g, 7);
+    }
     EXPECT_TRUE(asked.isEmpty());
 }

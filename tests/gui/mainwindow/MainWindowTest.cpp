@@ -61,7 +61,7 @@ TEST_F(MainWindow, ARowClickSelectsTheProgramAndTheDisplayShowsIt)
     };
     const Case cases[] = {
         { "plain program", false, "BS1: 001   Grand Piano", "Layers: 2" },
-        { "organ program", true, "BS1: 001   Grand Piano     -Qrn-", "-Qrn-" },
+        { "organ program", true, "BS1: 001   Grand Piano", "-Qrn-" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -355,7 +355,8 @@ TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
     ASSERT_FALSE(sim.writes.isEmpty());
     EXPECT_TRUE(sim.writes.first().startsWith(bytes("F0 07 0F 00 02 00 0C 20 00 00 01")))
         << hex(sim.writes.first());
-    EXPECT_EQ(browser.LCD->Caption[0], QStringLiteral("BS1: 012   Swing Organ Delu     -Qrn-"));
+    EXPECT_EQ(browser.LCD->Caption[0], QStringLiteral("BS1: 012   Swing Organ Delu"));
+    EXPECT_EQ(browser.LCD->Caption[3], QStringLiteral("-Qrn-"));
     EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Swing Organ Delu"));
 }
 
