@@ -217,7 +217,7 @@ TEST_F(LayerMixer, KeyMapsGoThroughTheSelector)
     EXPECT_EQ(w->ParK1(1)->Value(), 4000);
 }
 
-// A favourite sets the five columns in order; a malformed one changes nothing. Layer FX Mode in
+// A favourite sets the five columns in order; one too short changes nothing. Layer FX Mode in
 // a column shows the row's FX cells by the mode, loaded with the layer's values.
 TEST_F(LayerMixer, FavouritesAndFxModeSetTheColumns)
 {
@@ -227,8 +227,12 @@ TEST_F(LayerMixer, FavouritesAndFxModeSetTheColumns)
     EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<qint64, 5> { 76, 280, 278, 281, 7 }));
     EXPECT_EQ(w->ParL(0, 0)->CntType, 3);
     EXPECT_EQ(w->ParL(0, 0)->ValueLabWidth, 50);
-    w->ApplyARR(QStringLiteral("2 3 4"));
+    // An entry shorter than five bytes names no columns.
+    w->ApplyARR(QStringLiteral("2 3"));
     EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[0], 76);
+    // Any other entry gives a column per byte.
+    w->ApplyARR(QString::fromLatin1("\x4C\xDA\xDB\x02\x07"));
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<qint64, 5> { 76, 218, 219, 2, 7 }));
     w->ApplyARR(QStringLiteral("2 3 4 5 7"));
     const std::array<qint64, 5> defaults { 2, 3, 4, 5, 7 };
     EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, defaults);

@@ -24,26 +24,34 @@ constexpr qint64 kLargestFavouritesFile = 4 * 1024 * 1024;
 
 bool isLayerParam(qint64 number) { return number >= 0 && number < kLayerParams; }
 
-// A line of the favourites file as an entry. Lines hold five decimal numbers; files written by
-// earlier versions hold one byte per column instead, and their lines are read that way.
-bool entryOfLine(const QByteArray &line, QString &entry)
+// The five numbers of an entry written in decimal, the form an entry takes when one of its numbers
+// does not fit a byte of a text line.
+bool decimalColumns(const QString &entry, std::array<qint64, kColumns> &columns)
 {
-    const QList<QByteArray> tokens = line.split(' ');
-    const bool decimal = tokens.size() == kColumns && std::all_of(tokens.begin(), tokens.end(), [](const QByteArray &t) {
-        return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    });
-    std::array<qint64, kColumns> columns{};
-    if (decimal) {
-        if (!FavouriteColumns(QString::fromLatin1(line), columns))
+    const QStringList parts = entry.split(QLatin1Char(' '));
+    if (parts.size() != kColumns)
+        return false;
+    std::array<qint64, kColumns> parsed {};
+    for (int k = 0; k < kColumns; ++k) {
+        const QString &part = parts[k];
+        if (part.isEmpty() || !std::all_of(part.begin(), part.end(), [](QChar c) {
+                return c.isDigit() && c.unicode() < 128;
+            }))
             return false;
-    } else {
-        if (line.size() < kColumns)
+        bool ok = false;
+        const qint64 n = part.toLongLong(&ok);
+        if (!ok || !isLayerParam(n))
             return false;
-        for (int k = 0; k < kColumns; ++k)
-            columns[std::size_t(k)] = uchar(line[k]);
+        parsed[std::size_t(k)] = n;
     }
-    entry = FavouriteEntry(columns);
+    columns = parsed;
     return true;
+}
+
+// A number a favourites line carries as one byte: the line ends (10 and 13) cannot.
+bool fitsAByte(qint64 n)
+{
+    return n >= 0 && n <= 255 && n != 10 && n != 13;
 }
 
 }  // namespace
@@ -81,6 +89,12 @@ qint64 LayerStepOfValue(qint64 number, qint64 value)
 
 QString FavouriteEntry(const std::array<qint64, kColumns> &columns)
 {
+    if (std::all_of(columns.begin(), columns.end(), fitsAByte)) {
+        QString bytes;
+        for (qint64 n : columns)
+            bytes += QChar(ushort(n));
+        return bytes;
+    }
     QStringList parts;
     for (qint64 n : columns)
         parts << QString::number(n);
@@ -89,16 +103,16 @@ QString FavouriteEntry(const std::array<qint64, kColumns> &columns)
 
 bool FavouriteColumns(const QString &entry, std::array<qint64, kColumns> &columns)
 {
-    const QStringList parts = entry.split(QLatin1Char(' '));
-    if (parts.size() != kColumns)
+    if (decimalColumns(entry, columns))
+        return true;
+    if (entry.size() < kColumns)
         return false;
     std::array<qint64, kColumns> parsed{};
     for (int k = 0; k < kColumns; ++k) {
-        bool ok = false;
-        const qint64 n = parts[k].toLongLong(&ok);
-        if (!ok || !isLayerParam(n))
+        const ushort byte = entry[k].unicode();
+        if (byte > 255)
             return false;
-        parsed[std::size_t(k)] = n;
+        parsed[std::size_t(k)] = byte;
     }
     columns = parsed;
     return true;
@@ -138,15 +152,11 @@ bool ReadWriteLayF(const QString &mode, std::unique_ptr<ColStrClass> &LFav)
             } else {
                 QByteArray all = file.readAll();
                 all.replace('\r', '\n');
+                // Every line that is not empty is one entry, taken whole.
                 for (const QByteArray &line : all.split('\n')) {
                     if (line.isEmpty())
                         continue;
-                    QString entry;
-                    if (!entryOfLine(line, entry)) {
-                        Diagnostics::log(QStringLiteral("favourites: skipped a malformed line of %1 bytes").arg(line.size()));
-                        continue;
-                    }
-                    if (!list->Add(entry)) {
+                    if (!list->Add(QString::fromLatin1(line))) {
                         Diagnostics::log(QStringLiteral("favourites: list full, later lines ignored"));
                         break;
                     }

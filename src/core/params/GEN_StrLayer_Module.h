@@ -35,9 +35,12 @@ inline constexpr int kColumns = 5;
 // The layer-parameter numbers of the layer mixer's five columns.
 inline std::array<qint64, kColumns> PARAMLAY{};
 
-// A favourite entry is the five column numbers in decimal, separated by single blanks.
+// A favourite entry holds one byte per column, the column's layer-parameter number. An entry with
+// a number that a byte of a text line cannot carry (above 255, or a line end, 10 or 13) holds the
+// five numbers in decimal, separated by single blanks, instead.
 QString FavouriteEntry(const std::array<qint64, kColumns> &columns);
-// The five numbers of an entry; nothing when the entry is not five numbers of 0 .. 500.
+// The five numbers of an entry: its decimal form, else its first five bytes; false for an entry
+// of fewer than five bytes.
 bool FavouriteColumns(const QString &entry, std::array<qint64, kColumns> &columns);
 // The display text of an entry: the five catalogue names joined by " | ".
 QString FavouriteText(const QString &entry);
@@ -45,10 +48,10 @@ QString FavouriteText(const QString &entry);
 // The favourites file "hvyxlfav.ini" in the preferences folder.
 QString FavouritesPath();
 
-// "R" gives the layer mixer a new list holding the file's favourites (an empty list when
-// there is no file); "W" writes the list to the file whole, replacing it safely; any other
-// mode does nothing. False when the file could not be read or written; the list and the file
-// then stay as they were.
+// "R" gives the layer mixer a new list holding the file's favourites, one entry per line that is
+// not empty, taken whole (an empty list when there is no file); "W" writes the list to the file
+// whole, one entry per line, replacing it safely; any other mode does nothing. False when the file
+// could not be read or written; the list and the file then stay as they were.
 bool ReadWriteLayF(const QString &mode, std::unique_ptr<ColStrClass> &LFav);
 
 }  // namespace GEN_StrLayer_Module

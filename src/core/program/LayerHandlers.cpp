@@ -99,18 +99,20 @@ void LAYR_Par_MouseUp(qint64 channel, qint64 layer, qint64 param, qint64 value)
 
 void LAYR_Update_STD(qint64 channel, qint64 layer, qint64 param)
 {
-    // The window shows the current channel's current layer: a change on another channel or layer
-    // leaves it as it is.
-    if (channel != Declaration_Module::CUR_CHANNEL || layer != Declaration_Module::CUR_LAYER
-        || !VIEWS().IsOpen(OpenViews::LAYR))
+    Q_UNUSED(channel)
+    // The window shows the current layer: a change on another layer leaves it as it is. A change on
+    // the current layer of another channel redraws the control, which shows the current channel's
+    // value again.
+    if (layer != Declaration_Module::CUR_LAYER || !VIEWS().IsOpen(OpenViews::LAYR))
         return;
     // An open layer window has registered its view: one missing is a fault.
     LayerWindowView *window = ViewRegistry::Require<LayerWindowView>("the layer window");
     if (!window)
         return;
     window->Par_SetValueL(param);
-    if (LayerSlotExists(channel, layer, param))
-        showDependents(*window, LayerGroup(int(param)), LayerValue(channel, layer, param));
+    const qint64 shown = Declaration_Module::CUR_CHANNEL;
+    if (LayerSlotExists(shown, layer, param))
+        showDependents(*window, LayerGroup(int(param)), LayerValue(shown, layer, param));
 }
 
 void LAYR_Update_Qrn(qint64 channel, qint64 layer, qint64 param)

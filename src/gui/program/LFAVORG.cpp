@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "app/MacModule.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "params/Win_Key_Down.h"
 #include "program/LayMix.h"
 
 namespace {
@@ -209,11 +211,12 @@ void LFAVORGWindow::closeEvent(QCloseEvent *event)
 
 void LFAVORGWindow::keyPressEvent(QKeyEvent *event)
 {
-    // The organizer keeps its keys: Escape and Command+W close it as "Cancel" does, Enter and
-    // Return press "OK"; the list moves its own selection with the arrows. Nothing reaches the
-    // piano or another window's controls from here.
-    const bool closeKey = event->key() == Qt::Key_Escape ||
-                          (event->key() == Qt::Key_W && event->modifiers().testFlag(Qt::ControlModifier));
+    // Escape and Command+W close the organizer as "Cancel" does (Command+W is read from the key,
+    // since the text the toolkit gives it holds a control character); Enter and Return press "OK",
+    // the default button; every other key that reaches the window takes the editor windows' shared
+    // handling: it plays the piano or reaches the active control.
+    const bool closeKey = event->key() == Qt::Key_Escape
+        || (MacModule::MACX && event->key() == Qt::Key_W && event->modifiers().testFlag(Qt::ControlModifier));
     if (closeKey) {
         close();
         return;
@@ -222,7 +225,7 @@ void LFAVORGWindow::keyPressEvent(QKeyEvent *event)
         PushB_Action(kOK);
         return;
     }
-    event->accept();
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, event);
 }
 
 LFAVORGWindow &LFAVORG()

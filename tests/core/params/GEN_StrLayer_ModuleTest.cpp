@@ -178,36 +178,58 @@ TEST_F(FavouritesFile, NoFileGivesAnEmptyListAndClosingWritesAnEmptyFile)
     EXPECT_EQ(readFile(), QByteArray());
 }
 
-TEST_F(FavouritesFile, NumbersAboveAByteAndLineEndNumbersSurviveASave)
+TEST_F(FavouritesFile, EntriesAreOneBytePerColumnAndOtherNumbersSurviveASave)
 {
     std::unique_ptr<ColStrClass> list = std::make_unique<ColStrClass>();
+    list->Add(FavouriteEntry({ 76, 218, 219, 2, 255 }));
     list->Add(FavouriteEntry({300, 301, 10, 13, 326}));
     list->Add(FavouriteEntry({0, 1, 2, 3, 4}));
     ASSERT_TRUE(ReadWriteLayF(QStringLiteral("W"), list));
-    EXPECT_EQ(readFile(), QByteArray("300 301 10 13 326\n0 1 2 3 4\n"));
+    // One byte per column; the numbers a byte of a line cannot carry keep their decimal form.
+    EXPECT_EQ(readFile(), QByteArray("\x4C\xDA\xDB\x02\xFF\n300 301 10 13 326\n\x00\x01\x02\x03\x04\n", 30));
 
     std::unique_ptr<ColStrClass> back;
     ASSERT_TRUE(ReadWriteLayF(QStringLiteral("R"), back));
     EXPECT_EQ(back->items(), list->items());
-    std::array<qint64, kColumns> columns{};
-    ASSERT_TRUE(FavouriteColumns(back->A[0], columns));
-    EXPECT_EQ(columns, (std::array<qint64, kColumns>{300, 301, 10, 13, 326}));
+    struct Case
+    {
+        int item;
+        std::array<qint64, kColumns> columns;
+    };
+    const Case cases[]
+        = { { 0, { 76, 218, 219, 2, 255 } }, { 1, { 300, 301, 10, 13, 326 } }, { 2, { 0, 1, 2, 3, 4 } } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        std::array<qint64, kColumns> columns {};
+        ASSERT_TRUE(FavouriteColumns(back->A[std::size_t(c.item)], columns));
+        EXPECT_EQ(columns, c.columns);
+    }
 }
 
-TEST_F(FavouritesFile, ReadsOldByteLinesAndSkipsBlankAndShortOnes)
+TEST_F(FavouritesFile, EveryLineThatIsNotEmptyIsAnEntryWrittenBackWhole)
 {
-    // Two old one-byte-per-column entries (one longer than five bytes), blank lines between,
-    // a short line, a decimal line with a number out of range, and CR line ends.
-    writeFile(QByteArray("\x02\x03\x04\x05\x07\n\n\r\nab\n\xDA\xDB\x4C\x54\x65tail\r1 2 3 4 999\n76 218 219 220 221", 52));
+    // Byte entries (one longer than five bytes, one shorter), blank lines between, a decimal
+    // entry, and CR line ends.
+    writeFile(QByteArray("\x02\x03\x04\x05\x07\n\n\r\nab\n\xDA\xDB\x4C\x54\x65tail\r76 218 219 220 221", 40));
     std::unique_ptr<ColStrClass> list;
     ASSERT_TRUE(ReadWriteLayF(QStringLiteral("R"), list));
-    EXPECT_EQ(list->items(), (QStringList{QStringLiteral("2 3 4 5 7"), QStringLiteral("218 219 76 84 101"),
-                                          QStringLiteral("76 218 219 220 221")}));
-    EXPECT_EQ(Diagnostics::lines().size(), 2);
+    ASSERT_EQ(list->Count, 4);
+    EXPECT_EQ(list->A[1], QStringLiteral("ab"));
+    LoadKLYRLabels();
+    // The longer entry shows and applies its first five bytes only.
+    EXPECT_EQ(FavouriteText(list->A[0]),
+        QStringLiteral("XPose | KeyTrack | Vel Track | Alt Method | Timbre Shift"));
+    EXPECT_EQ(FavouriteText(list->A[2]),
+        QStringLiteral("Pitch Coarse | Pitch Fine | Level | Pan Table | LFO 2 Min Rate"));
+    std::array<qint64, kColumns> columns {};
+    ASSERT_TRUE(FavouriteColumns(list->A[2], columns));
+    EXPECT_EQ(columns, (std::array<qint64, kColumns> { 218, 219, 76, 84, 101 }));
+    EXPECT_FALSE(FavouriteColumns(list->A[1], columns));
 
-    // The next save writes the new form, without the dropped lines.
+    // The next save drops the blank lines and writes every entry whole.
     ASSERT_TRUE(ReadWriteLayF(QStringLiteral("W"), list));
-    EXPECT_EQ(readFile(), QByteArray("2 3 4 5 7\n218 219 76 84 101\n76 218 219 220 221\n"));
+    EXPECT_EQ(readFile(),
+        QByteArray("\x02\x03\x04\x05\x07\nab\n\xDA\xDB\x4C\x54\x65tail\n76 218 219 220 221\n", 38));
 }
 
 TEST_F(FavouritesFile, OtherModesDoNothing)
@@ -257,10 +279,14 @@ TEST(FavouriteEntries, TextJoinsTheCatalogueNames)
     LoadKLYRLabels();
     struct Case { const char *entry; const char *text; };
     const Case cases[] = {
-        {"76 218 219 2 300", "Level | Pitch Coarse | Pitch Fine | XPose | Alg ID#"},
-        {"76 77 77 2 300", "Level |  |  | XPose | Alg ID#"},
-        {"garbage", " |  |  |  | "},
-        {"1 2 3 4 501", " |  |  |  | "},
+        { "76 218 219 2 300", "Level | Pitch Coarse | Pitch Fine | XPose | Alg ID#" },
+        { "76 77 77 2 300", "Level |  |  | XPose | Alg ID#" },
+        // Any other entry is read a byte per column; one shorter than five bytes names nothing.
+        { "garbage",
+            "LFO 2 Rate Control | LFO 1 Max Rate | Fun. 3 Input a | LFO 1 Rate Control | LFO 1 Max Rate" },
+        { "1 2 3 4 501",
+            "Env 2 Rel 2 Tm | AMP Env Rel 1 Tm | Env 2 Rel 3 Tm | AMP Env Rel 1 Tm | Env 2 Att 1 %" },
+        { "ab", " |  |  |  | " },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entry);

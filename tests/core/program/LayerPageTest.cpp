@@ -349,8 +349,9 @@ TEST_F(LayerPage, RefreshReachesOnlyTheWindowThatShowsTheLayer)
     LAYR_Update_STD(0, 0, 12);
     EXPECT_TRUE(window.take().isEmpty());
     TestViews().Set(OpenViews::LAYR, true);
-    LAYR_Update_STD(5, 0, 12);  // another channel's layer: the window shows the current channel's
-    EXPECT_TRUE(window.take().isEmpty());
+    // The current layer of another channel: the control is redrawn, with the current channel's value.
+    LAYR_Update_STD(5, 0, 12);
+    EXPECT_EQ(window.take(), QStringList { "value 12" });
     LAYR_Update_STD(0, 0, 12);
     EXPECT_EQ(window.take(), QStringList { "value 12" });
 
@@ -433,6 +434,10 @@ TEST_F(LayerPage, DependentControlsFollowTheirSwitch)
     }
     PRG_LAY_SET(0, 0, 6, 1);
     LAYR_Update_STD(0, 0, 6);
+    EXPECT_EQ(window.take(), (QStringList { "value 6", "show 1", "show 80" }));
+    // The same switch on another channel's current layer: the window follows the value of the
+    // channel it shows.
+    LAYR_Update_STD(5, 0, 6);
     EXPECT_EQ(window.take(), (QStringList { "value 6", "show 1", "show 80" }));
 }
 

@@ -8,14 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "MenuPicker.h"
+#include "Screenshots.h"
 #include "app/MacModule.h"
+#include "controls/SingleWindows.h"
 #include "params/ColStrClass.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "performance/Key_Piano_Module.h"
 #include "program/GEN_StrLayer_Menus.h"
 #include "program/LFAVORG.h"
 #include "program/LayMix.h"
-#include "controls/SingleWindows.h"
-#include "Screenshots.h"
 
 using namespace GEN_StrLayer_Module;
 
@@ -162,23 +163,37 @@ TEST_F(Favourites, CancelAndCloseKeysDiscardTheCopy)
             press(LFAVORGWindow::kCancel);
         else if (way == 1)
             QTest::keyClick(LFAVORG().ListF(), Qt::Key_Escape);
-        else
+        else {
+            // Command+W, where the platform has the application menu's close keys.
+            const bool mac = MacModule::MACX;
+            MacModule::MACX = true;
             QTest::keyClick(LFAVORG().ListF(), Qt::Key_W, Qt::ControlModifier);
+            MacModule::MACX = mac;
+        }
         EXPECT_FALSE(LFAVORGExists());
         EXPECT_EQ(LayMix().LFav->items(), (QStringList{a, b}));
     }
 }
 
-TEST_F(Favourites, KeysStayInTheOrganizer)
+TEST_F(Favourites, KeysTakeTheWindowsSharedHandlingAndEnterPressesOK)
 {
     setMixerList({a, b});
     LFAVORG().ShowMe(QStringLiteral("LF"), *LayMix().LFav);
-    QTest::keyClick(LFAVORG().ListF(), Qt::Key_Q);
+    select(0);
+    // A key that reaches the window plays the piano; the arrows move the list's own selection.
+    const qint64 played = Key_Piano_Module::KeysPlayed;
+    QTest::keyClick(&LFAVORG(), Qt::Key_Q);
+    EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 1);
     QTest::keyClick(LFAVORG().ListF(), Qt::Key_Down);
+    EXPECT_EQ(LFAVORG().ListF()->currentRow(), 1);
+    EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 1);
     EXPECT_TRUE(LFAVORGExists());
+    // Return presses the default button: the edited copy goes back to the layer mixer.
+    press(LFAVORGWindow::kDown);
+    press(LFAVORGWindow::kRemove);
     QTest::keyClick(LFAVORG().ListF(), Qt::Key_Return);
     EXPECT_FALSE(LFAVORGExists());
-    EXPECT_EQ(LayMix().LFav->items(), (QStringList{a, b}));
+    EXPECT_EQ(LayMix().LFav->items(), (QStringList { a }));
 }
 
 TEST_F(Favourites, BrowseAppliesTheSelectedFavourite)
@@ -218,6 +233,8 @@ TEST_F(Favourites, OrganizerLaysItselfOutForItsSize)
     LFAVORG().ShowMe(QStringLiteral("LF"), ColStrClass());
     EXPECT_EQ(LFAVORG().windowTitle(), QStringLiteral("Organize Favorites"));
     EXPECT_EQ(LFAVORG().size(), QSize(473, 377));
+    EXPECT_EQ(LFAVORG().CheckB()->geometry(), QRect(383, 14, 90, 20));  // ends at the window's edge
+    EXPECT_EQ(LFAVORG().ListF()->geometry(), QRect(6, 7, 365, 362));
     LFAVORG().resize(250, 250);
     EXPECT_EQ(LFAVORG().PushB(LFAVORGWindow::kUp)->x(), 160);
     EXPECT_EQ(LFAVORG().CheckB()->x(), 160);

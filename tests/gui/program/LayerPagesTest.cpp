@@ -570,7 +570,7 @@ TEST_F(LayerPagesInWindow, DragAndWheelReachTheInstrumentAndComeBack)
 
 // A wheel turn goes from the control straight to the layer domain, not through the page's handler,
 // and the changed control takes its new value from the layer once; a change of the same parameter
-// on another channel's layer refreshes no control of the page.
+// on another channel's current layer redraws the control once more, with the shown channel's value.
 TEST_F(LayerPagesInWindow, AWheelTurnRefreshesTheChangedControlOnce)
 {
     LayerPageCanvas &lfo = page(LayerPageId::LFO1);
@@ -587,7 +587,8 @@ TEST_F(LayerPagesInWindow, AWheelTurnRefreshesTheChangedControlOnce)
 
     counting.fetches.clear();
     ASSERT_TRUE(ParamDomain::Find(709)->Change({ .channel = 3, .layer = 0 }, 100, 2));
-    EXPECT_TRUE(counting.fetches.empty());
+    PumpEvents::settle();
+    EXPECT_EQ(counting.fetches, (std::map<qint64, int> { { 100, 1 } }));
     EXPECT_EQ(lfo.Control(100)->ValueLabel, text(100, 1));
     ParamDomains::Register(709, &LayerDomainHandler::instance());
 }
