@@ -557,9 +557,10 @@ TEST_F(MainWindow, TheBarsInTheProgramSelectWindowOnlyListTheBank)
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], 0);
 }
 
-// The File and MIDI buttons open the menus of the bank the browser lists the current program in,
-// under the button; beyond the twenty banks and the General MIDI bank no menu opens.
-TEST_F(MainWindow, FileAndMidiMenusActOnTheBankThatListsTheCurrentProgram)
+// The File and MIDI buttons open the menus of the current program's ID div 128, under the button:
+// program 128 works on bank 1 although bank 0's list shows it. A bank whose slots would run past
+// the store's last (5120) opens no menu.
+TEST_F(MainWindow, FileAndMidiMenusActOnTheBankOfTheCurrentProgramsIdDiv128)
 {
     struct ForgetRunner
     {
@@ -583,12 +584,14 @@ TEST_F(MainWindow, FileAndMidiMenusActOnTheBankThatListsTheCurrentProgram)
         const char *entry;
     };
     const Case cases[] = {
-        { 128, 2, "Load Bank To Bank Base 1" },
+        { 128, 2, "Load Bank To Bank Base 2" },
         { 129, 2, "Load Bank To Bank Base 2" },
-        { 128, 3, "Receive Bank Base 1" },
+        { 128, 3, "Receive Bank Base 2" },
+        { 127, 3, "Receive Bank Base 1" },
+        { 0, 3, "Receive Bank Base 1" },
+        { 3200, 2, "Load Bank To Bank VELK 64" },
         { 4100, 3, "Receive Bank GM Bank" },
-        { 3200, 2, nullptr },
-        { 0, 3, nullptr },
+        { 5120, 2, nullptr },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.program);
