@@ -23,7 +23,6 @@
 #include "librarian/SetProgCont.h"
 #include "librarian/SetupDepList.h"
 #include "librarian/SetupLoader.h"
-#include "mainwindow/BrowserLists.h"
 #include "mainwindow/MainBarCon.h"
 #include "mainwindow/ProgBankCon.h"
 #include "master/MasterMid.h"
@@ -33,6 +32,7 @@
 #include "mixer/MixerStrip.h"
 #include "mixer/MixerVyxClass.h"
 #include "mixer/MixerWindow.h"
+#include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/PattShiftControl.h"
@@ -260,7 +260,7 @@ protected:
         click(WindowWalk::buttonOf(*HMAIN().BANKSPRG, QStringLiteral("LIBRARIAN")));
         settle();
         Prg_LIBWindow &w = Prg_LIB();
-        w.Bank_DisplayAll(BrowserLists::FunctionBarBank(kProgram));
+        w.Bank_DisplayAll(Program_Banks_Module::DisplayBank(kProgram));
         QmsGridControl &grid = *w.PRGGrid();
         for (int row = 0; row < grid.getRows(); ++row)
             if (grid.RowValue(row) == kProgram)

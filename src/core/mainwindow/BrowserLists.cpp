@@ -8,6 +8,7 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
+#include "protocol/DumpReq_Module.h"
 
 namespace BrowserLists {
 
@@ -179,12 +180,12 @@ qint64 BankFirstProgram(qint64 bank)
 
 qint64 FunctionBarBank(qint64 id)
 {
-    for (qint64 bank = 0; bank < kBanks; ++bank)
-        if (Program_Banks_Module::BrowserBank(bank).contains(id))
-            return bank;
-    if (Program_Banks_Module::BrowserBank(Program_Banks_Module::kGeneralMidiBank).contains(id))
-        return Program_Banks_Module::kGeneralMidiBank;
-    return -1;
+    // The bank of the program's SysEx address (ID div 128), so program 128 opens bank 1's menus
+    // although bank 0's list shows it. A bank that runs past the store's last slot has none.
+    if (id < 0)
+        return -1;
+    const qint64 bank = DumpReq_Module::GET_BANK_N(id);
+    return Program_Banks_Module::FileBank(bank).last < VyxClass::kStoreEntries ? bank : -1;
 }
 
 QStringList SetupDisplayLines(qint64 setupNo, const QString &name, qint64 category, qint64 zones)

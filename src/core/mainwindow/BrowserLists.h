@@ -54,8 +54,8 @@ bool IsSetupSearch(const QString &mode);
 
 // The program a bank button makes current: the bank's first ID; -1 for a bank without one.
 qint64 BankFirstProgram(qint64 bank);
-// The bank whose File and MIDI menus the program function bar opens for a program: the browser
-// bank that lists it (0-19, or the General MIDI bank); -1 when no such bank holds it.
+// The bank whose File and MIDI menus the program function bar opens for a program: its ID div 128;
+// -1 for a bank whose slots run past the store's end.
 qint64 FunctionBarBank(qint64 id);
 
 // The setup browser's display: number and name, category, zone count.

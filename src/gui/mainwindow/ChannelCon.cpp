@@ -131,8 +131,8 @@ void ChannelCon::ShowMe()
     setGeometry(0, 0, host ? host->width() : width(), host ? host->height() : height());
     enableBars(false);
     BarCan4->move(PanelLeft(width()), kPanelTop);
-    // Close sits on the panel, at the right of its title line, clear of the channel buttons.
-    ExitC->move(BarCan4->x() + BarCan4->width() - ExitC->width() - kCloseMargin, kPanelTop + kCloseTop);
+    // Close stands beside the panel, 12 pixels right of it, at its own top.
+    ExitC->move(BarCan4->x() + BarCan4->width() + kCloseGap, ExitC->y());
     ExitC->raise();
     raise();
     show();

@@ -19,8 +19,7 @@ public:
     static constexpr int kPanelWidth = 267;
     static constexpr int kPanelHeight = 454;
     static constexpr int kPanelTop = 115;
-    static constexpr int kCloseMargin = 10;  // Close's gap to the panel's right edge
-    static constexpr int kCloseTop = 7;  // and its top, in line with the title
+    static constexpr int kCloseGap = 12;  // Close's gap to the panel's right edge
 
     QWidget *BarCan4 = nullptr;
     QLabel *Lab = nullptr;

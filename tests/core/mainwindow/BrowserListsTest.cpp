@@ -171,14 +171,15 @@ TEST_F(BrowserLists_, BanksOfTheBankButtonsAndTheFunctionBar)
         { 33, 951 }, { 20, -1 }, { 26, -1 } };
     for (const Case &c : first)
         EXPECT_EQ(BrowserLists::BankFirstProgram(c.bank), c.first) << c.bank;
-    // The menus open on the bank the browser lists a program in; beyond the twenty banks and the
-    // General MIDI bank on none.
+    // The menus open on the bank of the program's ID div 128, so 128 opens bank 1 although bank 0's
+    // list shows it; a bank whose slots pass the store's last (5120) on none.
     struct Held
     {
         qint64 id, bank;
     };
-    const Held held[] = { { 1, 0 }, { 128, 0 }, { 129, 1 }, { 2560, 19 }, { 951, 7 }, { 0, -1 }, { 2561, -1 },
-        { 3200, -1 }, { 4096, 32 }, { 4223, 32 }, { 4224, -1 } };
+    const Held held[] = { { 1, 0 }, { 127, 0 }, { 128, 1 }, { 129, 1 }, { 2560, 20 }, { 951, 7 }, { 0, 0 },
+        { -1, -1 }, { 3200, 25 }, { 3700, 28 }, { 4096, 32 }, { 4223, 32 }, { 4224, 33 }, { 4992, 39 },
+        { 5120, -1 } };
     for (const Held &h : held)
         EXPECT_EQ(BrowserLists::FunctionBarBank(h.id), h.bank) << h.id;
 }

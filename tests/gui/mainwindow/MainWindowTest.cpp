@@ -483,13 +483,8 @@ TEST_F(MainWindow, TheSelectorPanelIsCentredButNotLeftOf320AndItsEdgeCountsAsOut
     selector.ShowMe();
     const int left = selector.BarCan4->x();
     EXPECT_EQ(left, 466);
-    // Close lies on the panel, beside its title and clear of every channel button.
-    const QRect panel = selector.BarCan4->geometry();
-    EXPECT_TRUE(panel.contains(selector.ExitC->geometry())) << selector.ExitC->geometry().x();
-    for (int ch = 0; ch < 16; ++ch) {
-        const QRect button(selector.ChanBut(ch)->mapTo(&selector, QPoint()), selector.ChanBut(ch)->size());
-        EXPECT_FALSE(button.intersects(selector.ExitC->geometry())) << ch;
-    }
+    // Close stands right of the panel, 12 pixels clear of it, at top 517.
+    EXPECT_EQ(selector.ExitC->geometry(), QRect(left + 279, 517, 52, 18));
     // While shown, a resize keeps the selector over the whole window; the panel stays.
     main.resize(main.size() + QSize(20, 10));
     QApplication::processEvents();
@@ -558,9 +553,10 @@ TEST_F(MainWindow, TheBarsInTheProgramSelectWindowOnlyListTheBank)
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], 0);
 }
 
-// The File and MIDI buttons open the menus of the bank the browser lists the current program in,
-// under the button; beyond the twenty banks and the General MIDI bank no menu opens.
-TEST_F(MainWindow, FileAndMidiMenusActOnTheBankThatListsTheCurrentProgram)
+// The File and MIDI buttons open the menus of the current program's ID div 128, under the button:
+// program 128 works on bank 1 although bank 0's list shows it. A bank whose slots would run past
+// the store's last (5120) opens no menu.
+TEST_F(MainWindow, FileAndMidiMenusActOnTheBankOfTheCurrentProgramsIdDiv128)
 {
     struct ForgetRunner
     {
@@ -584,12 +580,14 @@ TEST_F(MainWindow, FileAndMidiMenusActOnTheBankThatListsTheCurrentProgram)
         const char *entry;
     };
     const Case cases[] = {
-        { 128, 2, "Load Bank To Bank Base 1" },
+        { 128, 2, "Load Bank To Bank Base 2" },
         { 129, 2, "Load Bank To Bank Base 2" },
-        { 128, 3, "Receive Bank Base 1" },
+        { 128, 3, "Receive Bank Base 2" },
+        { 127, 3, "Receive Bank Base 1" },
+        { 0, 3, "Receive Bank Base 1" },
+        { 3200, 2, "Load Bank To Bank VELK 64" },
         { 4100, 3, "Receive Bank GM Bank" },
-        { 3200, 2, nullptr },
-        { 0, 3, nullptr },
+        { 5120, 2, nullptr },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.program);
