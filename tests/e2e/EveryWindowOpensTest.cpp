@@ -764,7 +764,7 @@ TEST(WindowWalkItself, TellsACutDrawnValueAndAButtonThatDrawsNothing)
     auto field = std::make_unique<QmSVirPRGCont>();
     QmSVirPRGCont *chain = field.get();
     chain->InitBounds(4, 4, 220, 24, true, 1);
-    chain->InitParams(1, "Chain", 0, 0, 7000, 0, 0, 0, 0, 0, 0);
+    chain->InitParams(1, "Chain", 701, 0, 7000, 0, 0, 0, 0, 0, 0);
     chain->InitApear(0, 60, 1, true, true, 0);
     chain->ValueLabel = "0301  Peer Chain 0301 Hall";
     std::vector<std::unique_ptr<QmSVirPRGCont>> controls;
