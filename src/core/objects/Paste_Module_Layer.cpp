@@ -144,8 +144,8 @@ void DeleteLayer(VyxProgClass &buffer, qint64 channel, qint64 layer)
         if (v == kNone)
             continue;
         if (v == layer) {
-            // The layer it listened to is gone: no alternative input rather than another layer's.
-            l.SetValue(kAltInput, kNone);
+            // The layer it listened to is gone: it listens to the first layer instead.
+            l.SetValue(kAltInput, 0);
             changed[size_t(i)] = true;
         } else if (v > layer && v <= 31) {
             l.SetValue(kAltInput, v - 1);

@@ -68,8 +68,8 @@ protected:
 
 }  // namespace
 
-// Four layers lose layer 1: the references follow their layers, and one that named the deleted
-// layer names none.
+// Four layers lose layer 1: the references follow their layers, and an alternative input that
+// named the deleted layer names the first layer.
 TEST_F(LayerStructure, DeletingALayerRenumbersTheReferences)
 {
     program(2, { { 127, 2, 1 }, { 127, 0, 0 }, { 1, 0, 0 }, { 2, 2, 2 } });
@@ -85,7 +85,7 @@ TEST_F(LayerStructure, DeletingALayerRenumbersTheReferences)
     };
     const Case cases[] = {
         { 0, "L1", 127, 1, 0 },  // borrowed FX from the deleted layer: its own FX now
-        { 1, "L3", 127, 0, 0 },  // its alternative input was the deleted layer: none
+        { 1, "L3", 0, 0, 0 },  // its alternative input was the deleted layer: the first layer
         { 2, "L4", 1, 2, 1 },  // both references move down with their layer
     };
     for (const auto &c : cases) {
