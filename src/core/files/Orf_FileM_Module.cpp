@@ -39,7 +39,6 @@ constexpr DialogKind kKinds[] = {
     { 22, "Sample Bank Data", ".hsmp", ".hsmp" },
 };
 
-
 // One of the editor's own extensions, in any letter case; the bank-data extensions are not among
 // them, so a bank-data save always gets its default extension.
 bool isKnownExtension(const QString &text)
