@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <functional>
 
 #include "app/UserInterface.h"
 
@@ -27,6 +28,8 @@ public:
     QString chooseOpenFile(const QString &title, const QStringList &) override
     {
         fileTitles.append(title);
+        if (whileOpenDialog)
+            whileOpenDialog();
         return fileAnswer;
     }
     QString chooseSaveFile(const QString &title, const QString &, const QStringList &) override
@@ -47,4 +50,6 @@ public:
     QStringList fileTitles;
     QList<bool> answers;
     QString fileAnswer;
+    // Runs while an open dialog is up, to see what the editor set for its time.
+    std::function<void()> whileOpenDialog;
 };

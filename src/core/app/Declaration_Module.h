@@ -67,6 +67,9 @@ inline qint64 Octave = 0;  // base note of the computer-keyboard piano
 
 // --- flags
 inline bool GONOT = false;  // the MIDI window is setting its own port lists
+// A layer file's open dialog is up over the layer window: the window's activation does not ask the
+// instrument for the layer the file is about to replace (the layer window's NoDump).
+inline bool LAYR_NoDump = false;
 
 // --- zone import
 // The zone of the setup edit buffer whose next block the zone import window takes for itself

@@ -39,12 +39,12 @@ constexpr DialogKind kKinds[] = {
     { 22, "Sample Bank Data", ".hsmp", ".hsmp" },
 };
 
-
+// One of the editor's own extensions, in any letter case; the bank-data extensions are not among
+// them, so a bank-data save always gets its default extension.
 bool isKnownExtension(const QString &text)
 {
-    for (const DialogKind &k : kKinds)
-        if (text.compare(QLatin1String(k.extension), Qt::CaseInsensitive) == 0
-            || text.compare(QLatin1String(k.defaultExt), Qt::CaseInsensitive) == 0)
+    for (const FileTypes_VYK::Entry &e : FileTypes_VYK::kTypes)
+        if (text.compare(QLatin1String(e.extension), Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

@@ -8,6 +8,7 @@
 #include "Orf_FileM_Module.h"
 #include "Vyx_File_Module.h"
 #include "app/Declaration_Module.h"
+#include "app/OpenViews.h"
 #include "app/UserInterface.h"
 #include "model/FXChainClass.h"
 #include "model/MIDI_codec_Module.h"
@@ -205,10 +206,18 @@ bool Save_Single_Layer(VyxProgClass &buffer, int layer, bool showDialog, const Q
 
 bool LoadTo_Single_Layer_Edit(int channel, int layer, bool showDialog, const QString &path)
 {
+    if (channel < 0 || channel > 15 || !validLayer(layer))
+        return false;
     QByteArray text;
     QString name;
-    if (channel < 0 || channel > 15 || !validLayer(layer)
-        || !Orf_FileM_Module::ReadChosen(kLayerDialog, showDialog, path, text, name))
+    // The layer window, active again when the dialog closes, must not ask for the layer meanwhile.
+    const bool window = (showDialog || path.isEmpty()) && VIEWS().IsOpen(OpenViews::LAYR);
+    if (window)
+        Declaration_Module::LAYR_NoDump = true;
+    const bool chosen = Orf_FileM_Module::ReadChosen(kLayerDialog, showDialog, path, text, name);
+    if (window)
+        Declaration_Module::LAYR_NoDump = false;
+    if (!chosen)
         return false;
     // One layer record and nothing else: its tags, the same three digits after both.
     const bool framed = text.startsWith("Layer*Dat>") && text.size() >= 26

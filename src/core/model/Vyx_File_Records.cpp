@@ -44,7 +44,10 @@ QByteArray GET_DATA_FROM_FILE_fast(
     QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype &pos)
 {
     qsizetype end = -1;
-    QByteArray found = section(open, close, text, pos, qMax<qsizetype>(pos, 0) + 15, &end);
+    // From the start of a pass the closer is looked for from the fifteenth byte, as by the plain
+    // cutter; after a record, from the fifteenth byte past that record's closer.
+    const qsizetype closeFrom = pos > 0 ? pos + 15 : 14;
+    QByteArray found = section(open, close, text, pos, closeFrom, &end);
     if (end >= 0)
         pos = end;
     return found;

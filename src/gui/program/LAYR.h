@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "app/Declaration_Module.h"
 #include "program/LayerPageSets.h"
 #include "program/LayerPages.h"
 #include "program/LayerRouting.h"
@@ -43,7 +44,8 @@ public:
     ~LAYRWindow() override;
 
     bool HiRes = true;
-    bool NoDump = false;
+    // The flag the layer file load sets while its open dialog is up (Declaration_Module::LAYR_NoDump).
+    bool &NoDump = Declaration_Module::LAYR_NoDump;
     qint64 PIndex = 0, Cur_Cnt = 0;
     bool Togg() const { return sets_.togg; }
     bool Hide_Mod() const { return sets_.hideMod; }

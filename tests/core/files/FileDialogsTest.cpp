@@ -10,7 +10,7 @@ class FileDialogs : public FilesFixture
 };
 }  // namespace
 
-TEST_F(FileDialogs, SavedNamesGetTheDefaultExtensionOnce)
+TEST_F(FileDialogs, SavedNamesGetTheDefaultExtensionUnlessTheyEndInAnEditorExtension)
 {
     struct Case
     {
@@ -24,10 +24,12 @@ TEST_F(FileDialogs, SavedNamesGetTheDefaultExtensionOnce)
         { 12, "/t/Lib.vpb", "/t/Lib.vpb.vprl" },
         { 12, "/t/Lib.VPRL", "/t/Lib.VPRL" },
         { 8, "/t/Mix.vpb", "/t/Mix.vpb.vmix" },
-        { 17, "/t/Maps.hmap", "/t/Maps.hmap" },
+        { 17, "/t/Maps.hmap", "/t/Maps.hmap.hmap" },
         { 17, "/t/Maps", "/t/Maps.hmap" },
         { 20, "/t/Vel", "/t/Vel.hvpb" },
-        { 20, "/t/Vel.hvsb", "/t/Vel.hvsb" },
+        { 20, "/t/Vel.hvsb", "/t/Vel.hvsb.hvpb" },
+        { 20, "/t/Vel.hvpb", "/t/Vel.hvpb.hvpb" },
+        { 22, "/t/Samples.vprl", "/t/Samples.vprl" },
         { 7, "/t/All.HVY", "/t/All.HVY" },
     };
     for (const Case &c : cases) {

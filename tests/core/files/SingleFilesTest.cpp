@@ -2,6 +2,8 @@
 #include <QTimer>
 
 #include "HexBytes.h"
+#include "TestOpenViews.h"
+#include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "core/model/FXChainFixtures.h"
 #include "core/model/ModelFixture.h"
@@ -163,6 +165,34 @@ TEST_F(SingleFiles, ALayerFileIs391BytesAndOnlyAWholeLayerIsSent)
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_TRUE(ui.messages[0].startsWith("The file \"bad.vly\" was not loaded"));
     }
+}
+
+// While the open dialog is up over the layer window, the window's activation asks the instrument
+// for nothing; without the window, or without a dialog, nothing is held back.
+TEST_F(SingleFiles, TheLayerWindowAsksForNothingWhileALayerFileIsChosen)
+{
+    edit(0).Set_Layer(4, layerImage(4));
+    ASSERT_TRUE(Save_Single_Layer(edit(0), 4, false, temp("l.vly")));
+    QList<bool> held;
+    ui.whileOpenDialog = [&held] { held << Declaration_Module::LAYR_NoDump; };
+    for (bool open : { true, false }) {
+        SCOPED_TRACE(open);
+        TestViews().Set(OpenViews::LAYR, open);
+        held.clear();
+        ui.fileAnswer = temp("l.vly");
+        takeSysex();
+        ASSERT_TRUE(LoadTo_Single_Layer_Edit(1, 0, true, QString()));
+        EXPECT_EQ(held, QList<bool> { open });
+        EXPECT_FALSE(Declaration_Module::LAYR_NoDump);
+        EXPECT_FALSE(takeSysex().isEmpty());
+        // Cancelled: the flag is down again and nothing is sent.
+        ui.fileAnswer.clear();
+        EXPECT_FALSE(LoadTo_Single_Layer_Edit(1, 0, true, QString()));
+        EXPECT_FALSE(Declaration_Module::LAYR_NoDump);
+        EXPECT_TRUE(takeSysex().isEmpty());
+    }
+    TestViews().Set(OpenViews::LAYR, false);
+    ui.whileOpenDialog = nullptr;
 }
 
 TEST_F(SingleFiles, FXChainFilesAreCheckedBeforeTheyAreSavedOrSent)

@@ -38,6 +38,15 @@ TEST(TaggedRecords, ResumableCutterKeepsItsPositionOnAMiss)
     EXPECT_EQ(pos, 18);
     EXPECT_EQ(GET_DATA_FROM_FILE_fast("Song*Dat*>0003", "<Song*Dat*0003", text, pos), "cccc");
     EXPECT_EQ(pos, 50);
+
+    // A record with an empty payload at the start of the text is found: its closer stands at the
+    // fifteenth byte, and the pass goes on from there.
+    const QByteArray empty = "Song*Dat*>0001<Song*Dat*0001Song*Dat*>0002bb<Song*Dat*0002";
+    pos = 0;
+    EXPECT_EQ(GET_DATA_FROM_FILE_fast("Song*Dat*>0001", "<Song*Dat*0001", empty, pos), "");
+    EXPECT_EQ(pos, 14);
+    EXPECT_EQ(GET_DATA_FROM_FILE_fast("Song*Dat*>0002", "<Song*Dat*0002", empty, pos), "bb");
+    EXPECT_EQ(pos, 44);
 }
 
 TEST(TaggedRecords, IdAndBankNumberReaders)

@@ -42,7 +42,11 @@ protected:
         New_ProgramModule::Initialize_QMSLAY();
         New_ProgramModule::Initialize_QMSCOM_vyx();
     }
-    void TearDown() override { GuiState::ScreenRes = 0; }
+    void TearDown() override
+    {
+        GuiState::ScreenRes = 0;
+        Declaration_Module::LAYR_NoDump = false;
+    }
 
     // A control's place in window terms (the form gives them so, whatever page holds them),
     // counted from the corner of the window's contents, below its menu bar.
