@@ -123,17 +123,17 @@ TEST_F(MenuModuleTest, InitializingABankAsksFirst)
     }
 }
 
-TEST_F(MenuModuleTest, SendBankProposesTheBankItNames)
+TEST_F(MenuModuleTest, SendBankProposesTheUserProgramsWhateverBankIsShown)
 {
-    RangeDialogSeen seen;
-    closeRangeDialogSoon(seen);
-    Menu_Module::HandlerPopUpBank(3, 300);
-    EXPECT_EQ(seen.caption, QStringLiteral("Transmit Programs: Orchestra"));
-    EXPECT_EQ(seen.from, QStringLiteral("385"));
-    EXPECT_EQ(seen.to, QStringLiteral("512"));
-    closeRangeDialogSoon(seen);
-    Menu_Module::HandlerPopUpBank(32, 300);
-    EXPECT_EQ(seen.from, QStringLiteral("4096"));
+    for (const qint64 bank : { 3, 32 }) {
+        SCOPED_TRACE(bank);
+        RangeDialogSeen seen;
+        closeRangeDialogSoon(seen);
+        Menu_Module::HandlerPopUpBank(bank, 300);
+        EXPECT_EQ(seen.caption, QStringLiteral("Transmit USER Programs:"));
+        EXPECT_EQ(seen.from, QStringLiteral("1024"));
+        EXPECT_EQ(seen.to, QStringLiteral("2047"));
+    }
 
     // The General MIDI bank is never saved as a file.
     QStringList saves;
