@@ -5,6 +5,7 @@
 
 #include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
 
 namespace RangeDialog {
 
@@ -23,24 +24,27 @@ struct ReceiveRow
     qint64 kind;
     qint64 length;
     int saveKind;  // data file rewritten after the receive, 0 none
-    qint64 upper;  // highest ID the kind has
+    qint64 upper;  // highest ID the store holds for the kind
 };
+
+constexpr qint64 kStoreLast = VyxClass::kStoreEntries - 1;
+constexpr qint64 kChainStoreLast = VyxClass::kChainEntries - 1;
 
 // clang-format off
 constexpr ReceiveRow kReceiveRows[] = {
-    {kProgramBank,      "Programs:",          138, 0,  0,   kGeneralMidiLast},
-    {kPrograms,         "Programs:",          138, 0,  0,   kGeneralMidiLast},
-    {kSetups,           "Setups:",            155, 0,  0,   Loader_declar::FILErange_Stp},
-    {kFXChains,         "FX Chains:",         156, 0,  0,   Loader_declar::OBJrange_Fxc},
-    {kAlgorithms,       "Algs:",              149, 0,  0,   Loader_declar::OBJrange_alg},
-    {kFXPresetBoxes,    "FX Preset Boxes:",   151, 0,  0,   kAllLast},
-    {kSongs,            "Songs:",             112, 20, 112, Loader_declar::OBJrange_Song},
-    {kShiftPatterns,    "Shift Patterns:",    163, 20, 163, Loader_declar::OBJrange_PatShift},
-    {kVelocityPatterns, "Velocity Patterns:", 164, 20, 164, Loader_declar::OBJrange_PatVel},
-    {kIntonationTables, "Intonation Table:",  103, 20, 103, Loader_declar::OBJrange_PatInt},
-    {kKeyMaps,          "Keymaps:",           133, 20, 133, Loader_declar::OBJrange_KeyM},
-    {kSamples,          "Samples:",           158, 20, 158, Loader_declar::OBJrange_Sample},
-    {kFXPresets,        "FX Presets:",        151, 0,  151, kAllLast},
+    {kProgramBank,      "Programs:",          138, 0,  0,   kStoreLast},
+    {kPrograms,         "Programs:",          138, 0,  0,   kStoreLast},
+    {kSetups,           "Setups:",            155, 0,  0,   kStoreLast},
+    {kFXChains,         "FX Chains:",         156, 0,  0,   kChainStoreLast},
+    {kAlgorithms,       "Algs:",              149, 0,  0,   kStoreLast},
+    {kFXPresetBoxes,    "FX Preset Boxes:",   151, 0,  0,   kStoreLast},
+    {kSongs,            "Songs:",             112, 20, 112, kStoreLast},
+    {kShiftPatterns,    "Shift Patterns:",    163, 20, 163, kStoreLast},
+    {kVelocityPatterns, "Velocity Patterns:", 164, 20, 164, kStoreLast},
+    {kIntonationTables, "Intonation Table:",  103, 20, 103, kStoreLast},
+    {kKeyMaps,          "Keymaps:",           133, 20, 133, kStoreLast},
+    {kSamples,          "Samples:",           158, 20, 158, kStoreLast},
+    {kFXPresets,        "FX Presets:",        151, 0,  151, kStoreLast},
 };
 
 struct TransmitRow
@@ -136,11 +140,11 @@ Checked CheckReceive(qint64 code, qint64 from, qint64 to, qint64 defaultFrom, qi
     const bool changed = from != defaultFrom || to != defaultTo;
     if (changed && to < from)
         return {};
-    const bool programs = code == kProgramBank || code == kPrograms;
-    if (programs && from >= kGeneralMidiFirst) {
+    if (from >= kGeneralMidiFirst) {
         from = kGeneralMidiFirst;
         to = kGeneralMidiLast;
     }
+    // The transfer writes every ID it asks for into the store: never past the IDs the store holds.
     const ReceiveRow *row = receiveRow(code);
     if (row)
         to = std::min(to, row->upper);

@@ -413,7 +413,8 @@ void SpoolSetup_ALL_obj(VyxClass &store, ProgressView *bar, bool onlyChanged)
 QList<Listed> ListProgram_ALL_obj(VyxClass &store, ProgressView *bar)
 {
     QList<Listed> listed;
-    constexpr qint64 kListed = Loader_declar::OBJrange_Prg;
+    // The listing looks at the whole file range of programs, past the 2048 a send scans.
+    constexpr qint64 kListed = Loader_declar::FILErange_Prg;
     showBar(bar, int(kListed));
     range(1, kListed, kListed, [&](qint64 id) {
         barAt(bar, id);
@@ -426,7 +427,7 @@ QList<Listed> ListProgram_ALL_obj(VyxClass &store, ProgressView *bar)
 QList<Listed> ListSetup_ALL_obj(VyxClass &store, ProgressView *bar)
 {
     QList<Listed> listed;
-    constexpr qint64 kListed = Loader_declar::OBJrange_Stp;
+    constexpr qint64 kListed = Loader_declar::FILErange_Stp;
     showBar(bar, int(kListed));
     range(1, kListed, kListed, [&](qint64 id) {
         barAt(bar, id);

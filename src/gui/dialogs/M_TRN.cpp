@@ -96,7 +96,6 @@ void M_TRNDialog::resetForm()
     Started = false;
     defaults_.reset();
     startAsked_ = false;
-    queueShown_ = false;
     DropProgress();
     statT_->setText(QStringLiteral("-"));
     stat_->setText(QStringLiteral("-"));
@@ -176,13 +175,8 @@ void M_TRNDialog::StartSending()
         UI().message(MIDI_Module::NoInstrumentText());
         return;
     }
-    queueShown_ = false;
-    const QPointer<M_TRNDialog> self(this);
+    // A range that holds nothing queues nothing: the bar and the status stay as they are.
     sender(*Vyx_Program_Setup_Module::VyxOBJ(), range.first, range.last, false);
-    if (self && isVisible() && !queueShown_ && !Write_Module::SpoolBuilding) {
-        ShowProgressNow();
-        stat_->setText(QStringLiteral("Nothing to send from %1 to %2.").arg(range.first).arg(range.last));
-    }
 }
 
 void M_TRNDialog::Hide_FromTo()
@@ -215,7 +209,6 @@ void M_TRNDialog::closeAfter(int milliseconds)
 
 void M_TRNDialog::showModal(bool hideRange)
 {
-    queueShown_ = true;
     if (hideRange)
         Hide_FromTo();
     if (isVisible())

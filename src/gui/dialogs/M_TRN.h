@@ -49,7 +49,6 @@ private:
     std::optional<RangeDialog::TransmitDefaults> defaults_;
     QEventLoop *waitForStart_ = nullptr;  // ShowMe's wait while no queue runs
     bool startAsked_ = false;
-    bool queueShown_ = false;  // the send queue ran in this window since Start
 };
 
 // The single instance, created on first use.

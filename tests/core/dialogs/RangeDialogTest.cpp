@@ -134,11 +134,14 @@ TEST(RangeDialog, ReceiveChecksForcesAndClipsTypedRanges)
         { 3, 5000, 10, false, 0, 0 },  // refused before any forcing
         { 3, 5000, 5100, true, 4096, 4223 },  // programs above 4095 are the General MIDI bank
         { 1, 4100, 4100, true, 4096, 4223 },
-        { 3, 4000, 9000, true, 4000, 4223 },
-        { 13, 5000, 7500, true, 5000, 7000 },  // other kinds keep their own ranges
-        { 480, 4500, 5000, true, 4500, 5000 },
-        { 481, 6000, 6100, false, 0, 0 },  // nothing of the kind there
-        { 8, 100, 3000, true, 100, 2560 },
+        { 3, 4000, 4500, true, 4000, 4500 },
+        { 13, 5000, 7500, true, 4096, 4223 },  // every kind starting above 4095, not only programs
+        { 405, 5000, 5100, true, 4096, 4223 },
+        { 481, 6000, 6100, true, 4096, 4223 },
+        { 480, 4095, 5000, true, 4095, 5000 },  // above 2560 once To is raised, from 4095 down
+        { 13, 4000, 9000, true, 4000, 7000 },  // never past the IDs the store holds
+        { 3, 4000, 9000, true, 4000, 5120 },
+        { 8, 100, 3000, true, 100, 3000 },
         { 405, 0, 10, true, 1, 10 },  // never ID 0
         { 405, 0, 0, false, 0, 0 },
     };

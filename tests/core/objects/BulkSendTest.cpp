@@ -135,6 +135,30 @@ TEST_F(BulkSend, SetupsBringTheirProgramsOncePerRun)
         (QStringList { "SET 0007 Multi", "PRG 1030 Played", "PRG 1030 Played" }));
 }
 
+// The listings look at IDs 1-2560 of programs and setups, past the 2048 the sends scan.
+TEST_F(BulkSend, ListingsScanProgramsAndSetupsUpTo2560)
+{
+    program(2049, 1, "High");
+    program(2560, 1, "Top");
+    program(2561, 1, "Past");
+    program(0, 1, "Zero");
+    named(source.Setup(2560), "Last", 400);
+    named(source.Setup(2561), "Over", 400);
+
+    RecordingProgressView bar;
+    EXPECT_EQ(Write_Module::DisplayProgram_ALL_obj(source, &bar),
+        (QStringList { "PRG 2049 High", "PRG 2560 Top" }));
+    EXPECT_EQ(bar.maximum, 2560);
+    EXPECT_EQ(bar.value, 2560);
+    EXPECT_EQ(bar.closedAfter, 0);
+
+    // The zones of the test setup play program 0: only the scanned setups matter here.
+    source.Program(0).CopyFrom(QByteArray());
+    RecordingProgressView setupBar;
+    EXPECT_EQ(Write_Module::DisplaylSetup_ALL_obj(source, &setupBar), QStringList { "SET 2560 Last" });
+    EXPECT_EQ(setupBar.value, 2560);
+}
+
 TEST_F(BulkSend, ABusyQueueIsNeverDroppedSilently)
 {
     named(source.KeyMap(3), "Map");

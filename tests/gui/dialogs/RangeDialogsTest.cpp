@@ -404,9 +404,11 @@ TEST_F(RangeDialogs, TransmitStopHaltsStartQueuesTheRangeAgainAndCancelEndsIt)
     EXPECT_LT(writes->saved.size(), 30);
 }
 
-TEST_F(RangeDialogs, TransmitSaysSoWhenTheRangeHoldsNothingAndRefusesAReversedOne)
+TEST_F(RangeDialogs, TransmitOfARangeHoldingNothingLeavesTheDialogAsItWasAndRefusesAReversedOne)
 {
     QString status;
+    int barValue = -1;
+    bool openAfterStart = false;
     M_TRNDialog *d = &M_TRN();
     whileOpen(trn, { [&] {
         type(d->E_From(), QStringLiteral("100"));
@@ -417,15 +419,17 @@ TEST_F(RangeDialogs, TransmitSaysSoWhenTheRangeHoldsNothingAndRefusesAReversedOn
         [&] {
             type(d->E_To(), QStringLiteral("200"));
             QTest::mouseClick(d->StartCom(), Qt::LeftButton);
-            whenTrue([&] { return d->Stat()->text() != QStringLiteral("-"); },
-                [&] {
-                    status = d->Stat()->text();
-                    QTest::mouseClick(d->CancelCom(), Qt::LeftButton);
-                });
+            QTest::qWait(200);
+            openAfterStart = d->isVisible();
+            status = d->Stat()->text();
+            barValue = d->PBar()->value();
+            QTest::mouseClick(d->CancelCom(), Qt::LeftButton);
         });
     M_TRN().ShowMe(13, 0);
     EXPECT_EQ(ui.messages, QStringList { "Wrong Range!" });
-    EXPECT_EQ(status, QStringLiteral("Nothing to send from 100 to 200."));
+    EXPECT_TRUE(openAfterStart);  // open until Cancel
+    EXPECT_EQ(status, QStringLiteral("-"));
+    EXPECT_EQ(barValue, 0);
     EXPECT_TRUE(sim->received.isEmpty());
 }
 
