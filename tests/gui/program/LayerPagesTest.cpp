@@ -588,7 +588,11 @@ TEST_F(LayerPagesInWindow, AWheelTurnRefreshesTheChangedControlOnce)
     counting.fetches.clear();
     ASSERT_TRUE(ParamDomain::Find(709)->Change({ .channel = 3, .layer = 0 }, 100, 2));
     PumpEvents::settle();
-    EXPECT_EQ(counting.fetches, (std::map<qint64, int> { { 100, 1 } }));
+    // The changed control is redrawn once; the controls its value shows or hides are set again
+    // from the shown channel's value, each at most once.
+    EXPECT_EQ(counting.fetches[100], 1);
+    for (const auto &[param, count] : counting.fetches)
+        EXPECT_EQ(count, 1) << param;
     EXPECT_EQ(lfo.Control(100)->ValueLabel, text(100, 1));
     ParamDomains::Register(709, &LayerDomainHandler::instance());
 }
