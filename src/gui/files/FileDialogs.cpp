@@ -52,7 +52,6 @@ QString run(QFileDialog::AcceptMode mode, const QString &title, const QString &s
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
-    dialog.setDirectory(startFolder());
     if (!suggestedName.isEmpty())
         dialog.selectFile(suggestedName);
     const bool accepted = dialog.exec() == QDialog::Accepted;
