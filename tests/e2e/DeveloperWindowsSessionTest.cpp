@@ -145,7 +145,9 @@ TEST_F(DeveloperSession, ThroughputTestSweepsAllSixteenChannels)
     for (int i = 0; i < 24; ++i)
         EXPECT_EQ(gain[i], i + 1);
     EXPECT_EQ(gain[24], -96);
-    EXPECT_EQ(gain.last(), 0);  // Stop put back the gain the channel held
+    // Stop sends nothing of its own: the last gain sent stays in the channel's program.
+    EXPECT_EQ(gain.last(), New_ProgramModule::PRG_COM[0][TestHPNWindow::kGain]);
+    EXPECT_EQ(w.ValueQ, New_ProgramModule::PRG_COM[0][TestHPNWindow::kGain]);
     EXPECT_EQ(w.NumS->Caption(), QString::number(w.Count));
 }
 

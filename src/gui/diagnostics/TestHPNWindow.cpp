@@ -1,5 +1,6 @@
 #include "TestHPNWindow.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 
 #include "controls/LabelClass.h"
@@ -37,6 +38,17 @@ LabelClass *strip(QWidget *parent, const WidgetPlace &place)
     return l;
 }
 
+// A monotonic clock read in sixtieths of a second.
+qint64 TickClock()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock.elapsed() * 60 / 1000;
+}
+
 void put(int parameter, int channel, qint64 value)
 {
     if (const auto &control = New_ProgramModule::QMSCOM[size_t(parameter)])
@@ -47,7 +59,7 @@ void put(int parameter, int channel, qint64 value)
 
 TestHPNWindow::TestHPNWindow()
     : DevWindow(QStringLiteral("TestHPN"), QStringLiteral("Test I/O HPN"),
-                Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+        Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setFixedSize(462, 126);
     StaticText1 = label(QStringLiteral("Number of hpn messages sent: "), kPlaces.sentCaption);
@@ -63,26 +75,21 @@ TestHPNWindow::TestHPNWindow()
     connect(&Timer1, &QTimer::timeout, this, &TestHPNWindow::Timer1_Action);
 }
 
-TestHPNWindow::~TestHPNWindow() { closing(); }
+TestHPNWindow::~TestHPNWindow()
+{
+    closing();
+}
 
 void TestHPNWindow::PushButton1_Action()
 {
     Count = 0;
-    if (!held_) {
-        std::array<Held, 16> values;
-        for (int ch = 0; ch < 16; ++ch)
-            values[size_t(ch)] = {New_ProgramModule::PRG_COM[size_t(ch)][kGain],
-                                  New_ProgramModule::PRG_COM[size_t(ch)][kPan]};
-        held_ = values;
-    }
     Timer1.start();
-    started_.start();
+    TmS = float(TickClock());
 }
 
 void TestHPNWindow::PushButton2_Action()
 {
     Timer1.stop();
-    restore();
 }
 
 void TestHPNWindow::Timer1_Action()
@@ -95,24 +102,10 @@ void TestHPNWindow::Timer1_Action()
     }
     Count += 32;
     NumS->setCaption(QString::number(Count));
-    TimeS->setCaption(ParameterComposer::SecondsText(double(started_.elapsed()) * 60.0 / 1000.0));
+    TimeS->setCaption(ParameterComposer::SecondsText(double(TickClock()) - double(TmS)));
 }
 
 void TestHPNWindow::closing()
 {
     Timer1.stop();
-    restore();
-}
-
-void TestHPNWindow::restore()
-{
-    // A test must not leave every program's gain and pan swept to wherever the timer stopped.
-    if (!held_)
-        return;
-    const std::array<Held, 16> values = *held_;
-    held_.reset();
-    for (int ch = 0; ch < 16; ++ch) {
-        put(kGain, ch, values[size_t(ch)].gain);
-        put(kPan, ch, values[size_t(ch)].pan);
-    }
 }

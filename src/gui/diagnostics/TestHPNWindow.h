@@ -1,8 +1,5 @@
 #pragma once
-#include <QElapsedTimer>
 #include <QTimer>
-#include <array>
-#include <optional>
 
 #include "DevWindow.h"
 
@@ -10,8 +7,8 @@ class LabelClass;
 
 // "Test I/O HPN": how fast program-common edits reach the instrument. A 1 ms timer sweeps Out
 // Gain and Out Pan on all sixteen channels through the road a knob of the common page takes; the
-// window counts the changes and the seconds since Start. The values the channels held before the
-// first Start come back on Stop and when the window closes.
+// window counts the changes and the seconds since Start. The swept values stay in the channels'
+// programs after the test, like edits made by hand.
 class TestHPNWindow : public DevWindow
 {
     Q_OBJECT
@@ -24,11 +21,12 @@ public:
 
     void PushButton1_Action();  // Start
     void PushButton2_Action();  // Stop
-    void Timer1_Action();       // one tick
+    void Timer1_Action();  // one tick
 
     qint64 ValueQ = 0;  // Out Gain of the latest tick
-    qint64 Count = 0;   // changes handed on since Start
+    qint64 Count = 0;  // changes handed on since Start
     qint64 valueP = 0;  // Out Pan of the latest tick
+    float TmS = 0;  // tick-clock reading (sixtieths of a second) at the last Start
 
     QLabel *StaticText1 = nullptr, *StaticText2 = nullptr;
     LabelClass *NumS = nullptr, *TimeS = nullptr;
@@ -37,15 +35,4 @@ public:
 
 protected:
     void closing() override;
-
-private:
-    void restore();
-    QElapsedTimer started_;
-    struct Held
-    {
-        qint64 gain = 0;
-        qint64 pan = 0;
-    };
-    // Each channel's values before the sweep; none while nothing is to be restored.
-    std::optional<std::array<Held, 16>> held_;
 };

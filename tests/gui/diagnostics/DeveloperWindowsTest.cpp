@@ -353,7 +353,7 @@ TEST_F(DeveloperWindowsTest, SliderBankShowsWhatItAddressesAndSendsNothing)
     EXPECT_TRUE(w.Closed());
 }
 
-TEST_F(DeveloperWindowsTest, ThroughputTestSweepsGainAndPanAndPutsThemBack)
+TEST_F(DeveloperWindowsTest, ThroughputTestSweepsGainAndPanAndLeavesThemInThePrograms)
 {
     New_ProgramModule::PRG_COM = {};
     New_ProgramModule::Initialize_QMSCOM_vyx();
@@ -378,8 +378,10 @@ TEST_F(DeveloperWindowsTest, ThroughputTestSweepsGainAndPanAndPutsThemBack)
     EXPECT_EQ(tick.at(tick.size() - 32), "0 1 0 1 0 20 -96");
     EXPECT_EQ(New_ProgramModule::PRG_COM[4][TestHPNWindow::kGain], -96);
     w.PushButton2->click();
-    EXPECT_EQ(New_ProgramModule::PRG_COM[4][TestHPNWindow::kGain], -10);
-    EXPECT_EQ(New_ProgramModule::PRG_COM[4][TestHPNWindow::kPan], 0);
+    // The swept values stay, like edits made by hand, and Stop sends nothing of its own.
+    EXPECT_TRUE(takeParameters().isEmpty());
+    EXPECT_EQ(New_ProgramModule::PRG_COM[4][TestHPNWindow::kGain], -96);
+    EXPECT_EQ(New_ProgramModule::PRG_COM[4][TestHPNWindow::kPan], 25);
     EXPECT_EQ(w.NumS->Caption(), "800");
     w.PushButton1->click();
     w.Timer1.stop();
@@ -387,7 +389,15 @@ TEST_F(DeveloperWindowsTest, ThroughputTestSweepsGainAndPanAndPutsThemBack)
     EXPECT_EQ(w.ValueQ, -95);  // the sweep goes on
     EXPECT_EQ(w.NumS->Caption(), "32");
     w.close();
-    EXPECT_EQ(New_ProgramModule::PRG_COM[4][TestHPNWindow::kGain], -10);
+    EXPECT_EQ(New_ProgramModule::PRG_COM[4][TestHPNWindow::kGain], -95);
+    EXPECT_EQ(New_ProgramModule::PRG_COM[4][TestHPNWindow::kPan], 26);
+    // A new window starts its sweep again at 1.
+    TestHPNWindow &fresh = TestHPN();
+    fresh.PushButton1->click();
+    fresh.Timer1.stop();
+    takeParameters();
+    fresh.Timer1_Action();
+    EXPECT_EQ(takeParameters().value(0), "0 1 0 1 0 20 1");
 }
 
 TEST_F(DeveloperWindowsTest, PropertyWindowIsAnEmptyTwoColumnList)
