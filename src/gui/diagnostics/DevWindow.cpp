@@ -42,25 +42,35 @@ QLabel *DevWindow::label(const QString &text, const WidgetPlace &place, int poin
 {
     auto *l = new QLabel(text, this);
     Place(*l, place);
+    SetPointSize(*l, pointSize);
     QFont f = l->font();
-    if (pointSize > 0)
-        f.setPixelSize(pointSize);
     f.setBold(bold);
     l->setFont(f);
     return l;
 }
 
-QPushButton *DevWindow::button(const QString &text, const WidgetPlace &place)
+void DevWindow::SetPointSize(QWidget &w, int pointSize)
+{
+    if (pointSize <= 0)
+        return;
+    QFont f = w.font();
+    f.setPixelSize(pointSize);
+    w.setFont(f);
+}
+
+QPushButton *DevWindow::button(const QString &text, const WidgetPlace &place, int pointSize)
 {
     auto *b = new QPushButton(text, this);
     Place(*b, place);
+    SetPointSize(*b, pointSize);
     b->setAutoDefault(false);
     return b;
 }
 
-QComboBox *DevWindow::selector(const QStringList &rows, const WidgetPlace &place)
+QComboBox *DevWindow::selector(const QStringList &rows, const WidgetPlace &place, int pointSize)
 {
     auto *box = new QComboBox(this);
+    SetPointSize(*box, pointSize);
     box->setEditable(true);
     box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);

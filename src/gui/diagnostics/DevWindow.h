@@ -26,6 +26,8 @@ public:
     // The row chosen in a selector: the row whose text the selector shows, -1 when the shown text
     // (typed, perhaps) is no row's.
     static int SelectedRow(const QComboBox &box);
+    // The system font at pointSize (one pixel a point, as the windows were laid out); 0 keeps its size.
+    static void SetPointSize(QWidget &w, int pointSize);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -35,9 +37,10 @@ protected:
 
     // The small controls, each at its row of the window's table.
     QLabel *label(const QString &text, const WidgetPlace &place, int pointSize = 0, bool bold = false);
-    QPushButton *button(const QString &text, const WidgetPlace &place);
+    // pointSize 0 keeps the system font's own size.
+    QPushButton *button(const QString &text, const WidgetPlace &place, int pointSize = 0);
     // An editable selector without completion, filled with rows.
-    QComboBox *selector(const QStringList &rows, const WidgetPlace &place);
+    QComboBox *selector(const QStringList &rows, const WidgetPlace &place, int pointSize = 0);
 
 private:
     bool closed_ = false;

@@ -66,6 +66,9 @@ TEST_F(DeveloperWindowsTest, CommandComposerSendsHeaderDomainAndDataBytes)
     EXPECT_EQ(w.ComboD[0]->itemText(127), "127  (7F)");
     EXPECT_EQ(w.DomBox->itemText(0), "000");
     EXPECT_FALSE(w.StaticText9->isVisible());
+    // Selectors and buttons in the 12-point font, the captions in 11-point bold.
+    EXPECT_EQ(w.DomBox->font().pixelSize(), 12);
+    EXPECT_EQ(w.PushB[6]->font().pixelSize(), 12);
 
     w.PushB[3]->click();
     EXPECT_EQ(sent(), "F0 07 0F 00 02 00 00 00 F7");
