@@ -5,14 +5,20 @@
 
 namespace Speech_Module {
 
-void SpeakNow(const QByteArray &text)
+void Announce(const QByteArray &text)
 {
     const QByteArray trimmed = text.trimmed();
-    if (!SpeachON || trimmed.isEmpty() || trimmed == Texttospeech)
+    if (trimmed.isEmpty() || trimmed == Texttospeech)
         return;
     Texttospeech = trimmed;
     if (Speaker *speaker = Speaker::current())
         speaker->speak(QString::fromLatin1(trimmed));
+}
+
+void SpeakNow(const QByteArray &text)
+{
+    if (SpeachON)
+        Announce(text);
 }
 
 void Talk(const QByteArray &text)

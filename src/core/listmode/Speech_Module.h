@@ -10,6 +10,9 @@ inline QByteArray SpeakText;      // the last text handed over for speaking, wai
 
 // Speaks a text at once, unless speech is off or it is the text spoken last.
 void SpeakNow(const QByteArray &text);
+// Speaks a text at once under the same rules whether speech is on or not: the speech switch's
+// own announcements, so that switching speech off is still heard.
+void Announce(const QByteArray &text);
 
 // Queues a text for speaking: it waits in SpeakText and, when speech is on, the speech timer
 // speaks it at its next tick.

@@ -109,7 +109,7 @@ bool _OptionsSpeachEnable_Action()
         throw std::runtime_error("menu item not found: OptionsSpeachEnable");
     item->setCheckable(true);
     item->setChecked(Speech_Module::SpeachON);
-    Speech_Module::SpeakNow(Speech_Module::SpeachON ? "Speach enabled" : "Speach disabled");
+    Speech_Module::Announce(Speech_Module::SpeachON ? "Speach enabled" : "Speach disabled");
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "PumpEvents.h"
+#include "RecordingSpeaker.h"
 #include "RecordingUserInterface.h"
 #include "RecordingWindowRequests.h"
 #include "StoreFill.h"
@@ -523,16 +524,22 @@ TEST_F(AppFixture, PreferencesAndVersionOpenOneWindowAndAboutItsOwn)
     AboutWin().close();
 }
 
-TEST_F(AppFixture, SpeechSwitchTogglesTheFlagAndTheCheckMark)
+TEST_F(AppFixture, SpeechSwitchTogglesTheFlagAndTheCheckMarkAndAnnouncesBothWays)
 {
     openEditor();
+    RecordingSpeaker speaker;
+    Speech_Module::SpeachON = false;
+    Speech_Module::Talk("queued while off");
     EXPECT_TRUE(app.MenuCommand("OptionsSpeachEnable"));
     EXPECT_TRUE(Speech_Module::SpeachON);
     EXPECT_TRUE(app.MenuItem("OptionsSpeachEnable")->isChecked());
-    EXPECT_EQ(Speech_Module::Texttospeech, "Speach enabled");
     EXPECT_TRUE(app.MenuCommand("OptionsSpeachEnable"));
     EXPECT_FALSE(Speech_Module::SpeachON);
     EXPECT_FALSE(app.MenuItem("OptionsSpeachEnable")->isChecked());
+    // Switching off is still heard; after it nothing is said.
+    Speech_Module::SpeakNow("after");
+    QTest::qWait(30);
+    EXPECT_EQ(speaker.said, (QStringList{"Speach enabled", "Speach disabled"}));
 }
 
 TEST_F(AppFixture, ChoosingAnItemRunsTheCommandOfItsNameWhateverTheCase)
