@@ -170,6 +170,54 @@ TEST(AlgSmLayout, LegBDecidesSingleOrDualInput)
     EXPECT_EQ(l.ConnectIN[2][1], 1);
 }
 
+// An image writes only what it names: join bytes 7, 7, 7 give structure 21, which has no output
+// counts, so the counts of the image before stay, and with them the look of stage 0's output
+// stub; a single node keeps its earlier leg B.
+TEST(AlgSmLayout, AnImageWritesOnlyTheFieldsItNames)
+{
+    const QByteArray unknown = image({ { 1, 7 }, { 2, 7 }, { 3, 7 }, { 5, 1 } }, 15);
+    const auto stage0Stubs = [](L &l) {
+        QStringList out;
+        for (const AlgSmRect &r : l.SetAlg())
+            if (r.x == 22 && r.w == 10)
+                out << QStringLiteral("%1").arg(r.y);
+        return out.join(' ');
+    };
+    L fresh;
+    ASSERT_TRUE(fresh.SetMe(unknown));
+    EXPECT_EQ(fresh.AlgTypeNo, 21);
+    EXPECT_EQ(fresh.NoOuts, (std::array<qint64, 4> { 0, 0, 0, 0 }));
+    EXPECT_EQ(stage0Stubs(fresh), "12");
+
+    L reused;
+    // Structure 0, stage 0 with two outputs, node 1 dual with leg B on stored code 6.
+    ASSERT_TRUE(reused.SetMe(image({ { 20, 1 }, { 21, 2 }, { 22, 3 }, { 8, 6 } })));
+    ASSERT_EQ(reused.NoOuts, (std::array<qint64, 4> { 1, 0, 1, 0 }));
+    ASSERT_EQ(reused.ConnectIN[1][1], 6);
+    ASSERT_TRUE(reused.SetMe(unknown));
+    EXPECT_EQ(reused.AlgTypeNo, 21);
+    EXPECT_EQ(reused.NoOuts, (std::array<qint64, 4> { 1, 0, 1, 0 }));
+    EXPECT_EQ(reused.NoIns[1], 0);
+    EXPECT_EQ(reused.ConnectIN[1][1], 6);
+    EXPECT_EQ(reused.ConnectIN[0][0], 1);
+    EXPECT_EQ(stage0Stubs(reused), "10 14");
+
+    // A known structure writes every count: 0 at a stage inside a block.
+    ASSERT_TRUE(reused.SetMe(structureImage(7, { { 23, 1 } })));
+    EXPECT_EQ(reused.NoOuts, (std::array<qint64, 4> { 1, 0, 0, 0 }));
+
+    // The drawing itself sets the counts of the stages inside a block to 0, and only there.
+    L drawn;
+    drawn.NoOuts = { 1, 1, 1, 1 };
+    drawn.AlgTypeNo = 7;
+    drawn.SetAlg();
+    EXPECT_EQ(drawn.NoOuts, (std::array<qint64, 4> { 1, 0, 0, 0 }));
+    drawn.NoOuts = { 1, 1, 1, 1 };
+    drawn.AlgTypeNo = 8;
+    drawn.SetAlg();
+    EXPECT_EQ(drawn.NoOuts, (std::array<qint64, 4> { 1, 1, 1, 1 }));
+}
+
 // A bank-file record can hold fewer bytes than its structure needs: the image is refused before
 // any field changes, and nothing past its end is read.
 TEST(AlgSmLayout, ImagesTooShortForTheirStructureAreRefused)
