@@ -157,6 +157,10 @@ QString DspText(qint64 control, const QString &code, qint64 value)
 
 QString Let_AlgMod_Label(qint64 block, qint64 control, qint64 value)
 {
+    // The source controls name their source whatever the block; every other control reads the
+    // block's rows, which only blocks 0-3 have.
+    if (control == 4 || control == 6 || control == 9)
+        return PEDModControl(value);
     if (block < 0 || block > 3)
         return {};
     if (control == 14)

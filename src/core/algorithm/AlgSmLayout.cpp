@@ -108,15 +108,12 @@ bool AlgSmLayout::SetMe(const QByteArray &image)
                              .arg(needed));
         return false;
     }
-    // Nothing of an earlier image survives into this one.
+    // Only what the image names is written: a structure outside 0-7 has no output counts, so the
+    // counts stay as they were, and a single node keeps whatever leg B it had (nothing reads it).
     AlgTypeNo = structure;
-    NoIns = {};
-    NoOuts = {};
-    ConnectIN = {};
     if (knownStructure())
         for (int k = 0; k < 4; ++k)
-            if (beginsBlock(AlgTypeNo, k))
-                NoOuts[size_t(k)] = byte(kFirstOutputCount + lastStageOf(k)) % 2;
+            NoOuts[size_t(k)] = beginsBlock(AlgTypeNo, k) ? byte(kFirstOutputCount + lastStageOf(k)) % 2 : 0;
     for (int n = 0; n < 5; ++n) {
         const qint64 a = byte(kFirstLegA + 2 * n);
         ConnectIN[size_t(n)][0] = a == kUpperLineStored ? 0 : a;
@@ -162,6 +159,10 @@ std::vector<AlgSmRect> AlgSmLayout::SetAlg()
     SetOutputMode();
     ConnectIN0();
     if (knownStructure()) {
+        // A stage inside a block has no outputs of its own; the wiring reads its count as 0.
+        for (int k = 1; k < 4; ++k)
+            if (!beginsBlock(AlgTypeNo, k))
+                NoOuts[size_t(k)] = 0;
         for (int n = 1; n < 4; ++n) {
             if (!BOXE[size_t(n)])
                 continue;

@@ -1,7 +1,6 @@
 #include "Alg_Menu_Actions.h"
 
 #include "app/Diagnostics.h"
-#include "app/UserInterface.h"
 #include "files/Vyx_File_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/Copy_Module.h"
@@ -97,10 +96,11 @@ bool PasteAlgorithm(int channel, int layer, const QByteArray &clipboard, bool wi
     if (clipboard.isEmpty())
         return false;
     if (!IsAlgorithmText(clipboard)) {
+        // The menus show no message of their own; only the editor's own copies fill the
+        // clipboard, so this guards the wire rather than the user.
         Diagnostics::log(
             QStringLiteral("algorithm paste refused: the clipboard's %1 bytes are no algorithm text")
                 .arg(clipboard.size()));
-        UI().message(QStringLiteral("The algorithm clipboard holds no valid algorithm. Nothing was pasted."));
         return false;
     }
     if (!editBuffer(channel, layer, "paste"))

@@ -37,7 +37,7 @@ QByteArray CopyText(int channel, int layer);
 void CopyAlgorithm(int channel, int layer);
 // Sends the clipboard's algorithm into the layer; with MOD settings, first sets the layer's MOD
 // settings from it and afterwards sends the layer too. An empty clipboard does nothing; one that
-// is not a whole algorithm text is refused with a message. True when something was sent.
+// is not a whole algorithm text is refused (a line in the diagnostics log). True when something was sent.
 bool PasteAlgorithm(int channel, int layer, const QByteArray &clipboard, bool withMod);
 // A whole algorithm text: the record of a packed algorithm (28 septets and F7) under id 0000,
 // followed by the 60 MOD bytes.

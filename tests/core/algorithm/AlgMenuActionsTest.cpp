@@ -171,6 +171,7 @@ TEST_F(AlgMenuActions, PasteWithModSettingsSetsThemSignedAndSendsTheLayer)
 
 // A clipboard that is no whole algorithm text sends nothing at all: no message without its
 // closing F7, no 8-bit bytes on the wire, and no second send of the layer's current algorithm.
+// The menus show no message of their own: the refusal is a line in the diagnostics log.
 TEST_F(AlgMenuActions, ClipboardsThatAreNoAlgorithmTextAreRefused)
 {
     const QByteArray packed = MIDI_codec_Module::Data_Pack(algorithmBlock());
@@ -196,9 +197,11 @@ TEST_F(AlgMenuActions, ClipboardsThatAreNoAlgorithmTextAreRefused)
         for (const bool withMod : { false, true }) {
             SCOPED_TRACE(c.what + std::string(withMod ? " with MOD" : ""));
             ui.messages.clear();
+            Diagnostics::clear();
             EXPECT_FALSE(PasteAlgorithm(3, 5, c.text, withMod));
             EXPECT_TRUE(takeSysex().isEmpty());
-            ASSERT_EQ(ui.messages.size(), 1);
+            EXPECT_TRUE(ui.messages.isEmpty());
+            EXPECT_TRUE(Diagnostics::lines().join(' ').contains("algorithm paste refused"));
             EXPECT_EQ(ModToVP_module::Mod_A_Box[5][1], 5);
         }
     }
@@ -232,5 +235,5 @@ TEST_F(AlgMenuActions, EditMenuCopiesAndPastesTheCurrentLayer)
     Copy_Module::Copy_Alg = "Alg**Data>0000<Alg**Data0000";
     FRM_Function("p");
     EXPECT_TRUE(takeSysex().isEmpty());
-    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages.isEmpty());
 }

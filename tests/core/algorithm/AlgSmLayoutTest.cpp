@@ -1,4 +1,5 @@
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -168,6 +169,54 @@ TEST(AlgSmLayout, LegBDecidesSingleOrDualInput)
     EXPECT_EQ(l.ConnectIN[1][0], 0);
     EXPECT_EQ(l.ConnectIN[1][1], 0);
     EXPECT_EQ(l.ConnectIN[2][1], 1);
+}
+
+// An image writes only what it names: join bytes 7, 7, 7 give structure 21, which has no output
+// counts, so the counts of the image before stay, and with them the look of stage 0's output
+// stub; a single node keeps its earlier leg B.
+TEST(AlgSmLayout, AnImageWritesOnlyTheFieldsItNames)
+{
+    const QByteArray unknown = image({ { 1, 7 }, { 2, 7 }, { 3, 7 }, { 5, 1 } }, 15);
+    const auto stage0Stubs = [](L &l) {
+        QStringList out;
+        for (const AlgSmRect &r : l.SetAlg())
+            if (r.x == 22 && r.w == 10)
+                out << QStringLiteral("%1").arg(r.y);
+        return out.join(' ');
+    };
+    L fresh;
+    ASSERT_TRUE(fresh.SetMe(unknown));
+    EXPECT_EQ(fresh.AlgTypeNo, 21);
+    EXPECT_EQ(fresh.NoOuts, (std::array<qint64, 4> { 0, 0, 0, 0 }));
+    EXPECT_EQ(stage0Stubs(fresh), "12");
+
+    L reused;
+    // Structure 0, stage 0 with two outputs, node 1 dual with leg B on stored code 6.
+    ASSERT_TRUE(reused.SetMe(image({ { 20, 1 }, { 21, 2 }, { 22, 3 }, { 8, 6 } })));
+    ASSERT_EQ(reused.NoOuts, (std::array<qint64, 4> { 1, 0, 1, 0 }));
+    ASSERT_EQ(reused.ConnectIN[1][1], 6);
+    ASSERT_TRUE(reused.SetMe(unknown));
+    EXPECT_EQ(reused.AlgTypeNo, 21);
+    EXPECT_EQ(reused.NoOuts, (std::array<qint64, 4> { 1, 0, 1, 0 }));
+    EXPECT_EQ(reused.NoIns[1], 0);
+    EXPECT_EQ(reused.ConnectIN[1][1], 6);
+    EXPECT_EQ(reused.ConnectIN[0][0], 1);
+    EXPECT_EQ(stage0Stubs(reused), "10 14");
+
+    // A known structure writes every count: 0 at a stage inside a block.
+    ASSERT_TRUE(reused.SetMe(structureImage(7, { { 23, 1 } })));
+    EXPECT_EQ(reused.NoOuts, (std::array<qint64, 4> { 1, 0, 0, 0 }));
+
+    // The drawing itself sets the counts of the stages inside a block to 0, and only there.
+    L drawn;
+    drawn.NoOuts = { 1, 1, 1, 1 };
+    drawn.AlgTypeNo = 7;
+    drawn.SetAlg();
+    EXPECT_EQ(drawn.NoOuts, (std::array<qint64, 4> { 1, 0, 0, 0 }));
+    drawn.NoOuts = { 1, 1, 1, 1 };
+    drawn.AlgTypeNo = 8;
+    drawn.SetAlg();
+    EXPECT_EQ(drawn.NoOuts, (std::array<qint64, 4> { 1, 1, 1, 1 }));
 }
 
 // A bank-file record can hold fewer bytes than its structure needs: the image is refused before
@@ -465,6 +514,123 @@ TEST(AlgSmLayout, EachNodeChoosesItsPiece)
         EXPECT_FALSE(expected.isEmpty());
         EXPECT_EQ(chosen, expected);
     }
+}
+
+// Node 3's decision table, row by row, for every combination of output counts that can occur in
+// structures 0-3 (a stage inside a block has a count of 0); a combination no row lists draws
+// nothing. Leg A and leg B follow the single input with their own input leg.
+TEST(AlgSmLayout, StageThreeFollowsItsDecisionTable)
+{
+    using Str = void (L::*)(int);
+    using Bri = void (L::*)(int, int);
+    // By output leg (OUT, OUTA, OUTB), then input leg (IN, INA, INB).
+    const Str straight[3][3] = {
+        { &L::Con_OUT_IN_Str, &L::Con_OUT_INA_Str, &L::Con_OUT_INB_Str },
+        { &L::Con_OUTA_IN_Str, &L::Con_OUTA_INA_Str, &L::Con_OUTA_INB_Str },
+        { &L::Con_OUTB_IN_Str, &L::Con_OUTB_INA_Str, &L::Con_OUTB_INB_Str },
+    };
+    const Bri bridged[3][3] = {
+        { &L::Con_OUT_IN_Bridge, &L::Con_OUT_INA_Bridge, &L::Con_OUT_INB_Bridge },
+        { &L::Con_OUTA_IN_Bridge, &L::Con_OUTA_INA_Bridge, &L::Con_OUTA_INB_Bridge },
+        { &L::Con_OUTB_IN_Bridge, &L::Con_OUTB_INA_Bridge, &L::Con_OUTB_INB_Bridge },
+    };
+    constexpr int any = -1;
+    constexpr int none = -1;  // draws nothing
+    constexpr int s = -2;  // the source stage of the block that ends at stage 2
+    struct Row
+    {
+        int code;
+        int n0, n1, n2;  // 0, 1 or any
+        std::initializer_list<int> structures;
+        int leg;  // L::OUT, OUTA, OUTB, or none
+        bool bridge;
+        int stage;  // a bridge's source stage, or s
+    };
+    constexpr int O = L::OUT, A = L::OUTA, B = L::OUTB;
+    const Row rows[] = {
+        { 2, 0, any, any, { 0, 1, 2 }, O, true, 0 },
+        { 2, 0, any, any, { 3 }, O, false, s },
+        { 2, 1, any, any, { 0, 1, 2 }, A, true, 0 },
+        { 2, 1, any, any, { 3 }, A, false, s },
+        { 3, 0, 0, any, { 0 }, O, true, 1 },
+        { 3, 0, 0, 0, { 1, 2 }, O, false, s },
+        { 3, 0, 0, 1, { 1 }, A, false, s },
+        { 3, 0, 0, 0, { 3 }, none, false, 0 },
+        { 3, 0, 1, any, { 0 }, A, true, 1 },
+        { 3, 0, 1, 0, { 2 }, A, false, s },
+        { 3, 1, any, any, { 0, 1, 2 }, B, true, 0 },
+        { 3, 1, 0, 0, { 3 }, B, false, s },
+        { 4, 0, 0, 0, { 0, 1, 2, 3 }, O, false, s },
+        { 4, 0, 0, 1, { 0 }, A, false, s },
+        { 4, 0, 0, 1, { 1 }, B, false, s },
+        { 4, 0, 1, any, { 0 }, B, true, 1 },
+        { 4, 0, 1, 0, { 2 }, B, false, s },
+        { 4, 1, 0, any, { 0 }, O, true, 1 },
+        { 4, 1, 0, 0, { 1, 2 }, O, false, s },
+        { 4, 1, 0, 1, { 1 }, A, false, s },
+        { 4, 1, 0, 0, { 3 }, none, false, 0 },
+        { 4, 1, 1, any, { 0 }, A, true, 1 },
+        { 4, 1, 1, 0, { 2 }, A, false, s },
+        { 5, 0, 0, 0, { 0, 1, 2, 3 }, none, false, 0 },
+        { 5, 0, 0, 1, { 0, 1 }, B, false, s },
+        { 5, 0, 1, 0, { 0, 2 }, O, false, s },
+        { 5, 0, 1, 1, { 0 }, A, false, s },
+        { 5, 1, 0, 0, { 0, 1, 2, 3 }, O, false, s },
+        { 5, 1, 0, 1, { 0 }, A, false, s },
+        { 5, 1, 0, 1, { 1 }, B, false, s },
+        { 5, 1, 1, any, { 0 }, B, true, 1 },
+        { 5, 1, 1, 0, { 2 }, B, false, s },
+        { 6, 0, 1, 1, { 0 }, B, false, s },
+        { 6, 1, 0, 1, { 0, 1 }, B, false, s },
+        { 6, 1, 1, 0, { 0, 2 }, O, false, s },
+        { 6, 1, 1, 1, { 0 }, A, false, s },
+        { 7, 1, 1, 1, { 0 }, B, false, s },
+    };
+    const int lastBlock[4] = { 2, 2, 1, 0 };
+    const auto matches = [](int want, int have) { return want == any || want == have; };
+    for (int structure = 0; structure < 4; ++structure)
+        for (int n0 = 0; n0 < 2; ++n0)
+            for (int n1 = 0; n1 < 2; ++n1)
+                for (int n2 = 0; n2 < 2; ++n2) {
+                    if ((n1 != 0 && (structure == 1 || structure == 3))
+                        || (n2 != 0 && (structure == 2 || structure == 3)))
+                        continue;  // a count of a stage inside a block
+                    for (int code = 2; code <= 9; ++code) {
+                        const Row *row = nullptr;
+                        for (const Row &r : rows)
+                            if (r.code == code && matches(r.n0, n0) && matches(r.n1, n1) && matches(r.n2, n2)
+                                && std::find(r.structures.begin(), r.structures.end(), structure)
+                                    != r.structures.end()) {
+                                ASSERT_EQ(row, nullptr) << "two rows for one case";
+                                row = &r;
+                            }
+                        for (const L::InLeg in : { L::IN, L::INA, L::INB }) {
+                            SCOPED_TRACE(QStringLiteral("structure %1, counts %2 %3 %4, code %5, leg %6")
+                                             .arg(structure)
+                                             .arg(n0)
+                                             .arg(n1)
+                                             .arg(n2)
+                                             .arg(code)
+                                             .arg(int(in))
+                                             .toStdString());
+                            L l = prepared(structure, { n0, n1, n2, 0 }, { 0, 0, 0, in == L::IN ? 0 : 1, 0 });
+                            l.ConnectIN[3] = { code, code };
+                            const QString chosen = drawnBy(l, [&](L &x) { x.ConnectNode(3, in); });
+                            if (!row || row->leg == none) {
+                                EXPECT_EQ(chosen, "");
+                                continue;
+                            }
+                            const QString expected = drawnBy(l, [&](L &x) {
+                                if (row->bridge)
+                                    (x.*bridged[row->leg][in])(row->stage, 3);
+                                else
+                                    (x.*straight[row->leg][in])(lastBlock[structure]);
+                            });
+                            EXPECT_FALSE(expected.isEmpty());
+                            EXPECT_EQ(chosen, expected);
+                        }
+                    }
+                }
 }
 
 TEST(AlgSmLayout, OutputTapCodes)

@@ -111,7 +111,11 @@ TEST(DspControlText, FollowsTheBlocksConfiguredFunction)
     EXPECT_EQ(Let_AlgMod_Label(0, 0, -12), "-12 ST");
     EXPECT_EQ(Let_AlgMod_Label(0, 10, 2), "12 dB");
     EXPECT_EQ(Let_AlgMod_Label(4, 0, 1), "");
-    EXPECT_EQ(Let_AlgMod_Label(-1, 4, 1), "");
+    // The source controls read no row, so they name their source for any block.
+    EXPECT_EQ(Let_AlgMod_Label(-1, 4, 1), "Mod Wheel");
+    EXPECT_EQ(Let_AlgMod_Label(4, 6, 127), "ON");
+    EXPECT_EQ(Let_AlgMod_Label(7, 9, 3), "MIDI 03");
+    EXPECT_EQ(Let_AlgMod_Label(4, 14, 15), "");
     Alg_Fun_Module::NewAlgCnt();
 }
 
