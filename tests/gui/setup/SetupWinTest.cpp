@@ -376,11 +376,13 @@ TEST_F(SetupWinTest, KeyTriggerDestinationGoesOut)
     EXPECT_EQ(uchar(valuePair[1][2]), 127);
     EXPECT_EQ(ParameterReader().read(sent), QStringList { "0 5 0 8 60 0 -1" });
 
-    // The largest destination the menu offers is taken too.
+    // "Shift Key Num+Vel" (178) lies beyond the box's -1..177: nothing stored, nothing sent.
     choose("Shift Key Num+Vel");
     emit k.ParKTD()->ShowMenu();
-    EXPECT_EQ(New_SetupModule::STP_PAR[0][5060], 178);
-    EXPECT_TRUE(New_SetupModule::Stp_Key_Trig[size_t(Declaration_Module::CUR_Zone)][60]);
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][5060], -1);
+    EXPECT_EQ(k.ParKTD()->mValue, -1);
+    EXPECT_FALSE(New_SetupModule::Stp_Key_Trig[size_t(Declaration_Module::CUR_Zone)][60]);
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());
     screenshot(k, "KeyTrigW");
     QPointer<KeyTrigWindow> window(&k);
     QTest::mouseClick(k.ExitC(), Qt::LeftButton, {}, QPoint(20, 9));
