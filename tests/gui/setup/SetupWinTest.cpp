@@ -521,6 +521,62 @@ TEST(ZoneSummaryStrip, ShowsTheZoneItIsGiven)
     screenshot(host, "ZoneSummaryStrip");
 }
 
+// A press frames the strip (grey top and left, light right; its bottom line at y 18 falls off the
+// 18-pixel picture) and the frame stays after the release until the next zone is drawn. A release
+// up to and on the strip's far edges is a click, one beyond them is not. The next zone also
+// drops the marks of sounding keys, which stay flagged until ResetKeys.
+TEST(ZoneSummaryStrip, AClickFramesItUntilTheNextZone)
+{
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    QWidget host;
+    host.resize(720, 40);
+    auto *strip = new ZoneSummaryClass(0, &host);
+    strip->setGeometry(0, 0, 700, 20);
+    host.show();
+    strip->SetZone({ 0, 5, 36, 96, 1 });
+    strip->show();
+    const auto framed = [strip] {
+        const QImage img = strip->IMG();
+        return img.pixel(5, 0) == qRgb(0x80, 0x80, 0x80) && img.pixel(0, 5) == qRgb(0x80, 0x80, 0x80)
+            && img.pixel(699, 5) == qRgb(0xCC, 0xCC, 0xCC);
+    };
+    EXPECT_FALSE(framed());
+
+    struct Case
+    {
+        QPoint release;
+        bool click;
+    };
+    const Case cases[] = {
+        { { 10, 10 }, true },
+        { { 700, 20 }, true },
+        { { 0, 0 }, true },
+        { { 701, 10 }, false },
+        { { 10, 21 }, false },
+        { { -1, 10 }, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.release.x() << "," << c.release.y());
+        QSignalSpy clicks(strip, &ZoneSummaryClass::Click);
+        QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(framed());
+        QTest::mouseRelease(strip, Qt::LeftButton, {}, c.release);
+        EXPECT_EQ(clicks.size(), c.click ? 1 : 0);
+        EXPECT_TRUE(framed());
+        strip->SetZone({ 0, 5, 36, 96, 1 });
+        EXPECT_FALSE(framed());
+    }
+
+    const QPoint mark(ZoneSummaryClass::kKeyboardLeft + 125, 14);  // key 60
+    strip->SetKeyNoteSm(60, true);
+    EXPECT_EQ(strip->IMG().pixel(mark), qRgb(0xFF, 0xFF, 0xF0));
+    strip->SetZone({ 0, 5, 36, 96, 1 });
+    EXPECT_NE(strip->IMG().pixel(mark), qRgb(0xFF, 0xFF, 0xF0));
+    EXPECT_TRUE(strip->KeyMarked(60));
+    strip->ResetKeys();
+    EXPECT_FALSE(strip->KeyMarked(60));
+}
+
 // The MIDI menu receives the whole setup; "Initial Setup" selects setup 128 whatever is edited;
 // a zone chosen while the window is closed makes no window.
 TEST_F(SetupWinTest, MidiAndFileCommands)
