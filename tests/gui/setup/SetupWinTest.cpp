@@ -245,6 +245,39 @@ TEST_F(SetupWinTest, PageSwitchingShowsOnePageAndLeavesAShownPageAlone)
     EXPECT_EQ(w.ShownPage(), nullptr);
 }
 
+// Each page takes its place when shown and is parked, invisible, at its own left above the window
+// when another page is shown.
+TEST_F(SetupWinTest, PagesAreShownAndParkedAtTheirOwnPlaces)
+{
+    SetupWindow &w = open();
+    struct Case
+    {
+        qint64 code;
+        QRect shown;
+        int parkedLeft;
+    };
+    const Case cases[] = {
+        { SetupWindow::kCommon, QRect(110, 250, 786, 400), 80 },
+        { SetupWindow::kControls, QRect(110, 250, 786, 420), 10 },
+        { SetupWindow::kSliders, QRect(110, 250, 786, 420), 20 },
+        { SetupWindow::kProgramSwitches, QRect(110, 250, 855, 420), 50 },
+        { SetupWindow::kSwitches, QRect(110, 250, 835, 420), 50 },
+        { SetupWindow::kArp, QRect(110, 250, 786, 420), 50 },
+        { SetupWindow::kRiff, QRect(110, 250, 786, 420), 70 },
+        { SetupWindow::kKnobs, QRect(110, 250, 835, 420), 50 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        w.DisplayCon(c.code);
+        QWidget *page = w.ShownPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->geometry(), c.shown);
+        w.DisplayCon(c.code == SetupWindow::kCommon ? SetupWindow::kControls : SetupWindow::kCommon);
+        EXPECT_FALSE(page->isVisible());
+        EXPECT_EQ(page->geometry(), QRect(c.parkedLeft, -1001, 20, 10));
+    }
+}
+
 // The page buttons down the left side; the drum pads' is made hidden and stays so, and no button
 // shows the knobs page (22) or opens the master FX window (9): those are reached through
 // DisplayCon alone.
