@@ -169,19 +169,23 @@ QImage ZoneSummaryClass::IMG() const
     return img;
 }
 
+void ZoneSummaryClass::DrawPressFrame(QPainter &g, int w, int h, int bottom)
+{
+    g.setPen(QColor(0x808080));
+    g.drawLine(1, 0, w - 1, 0);
+    g.drawLine(0, 1, 0, h - 1);
+    g.setPen(QColor(0xCCCCCC));
+    g.drawLine(1, bottom, w - 1, bottom);
+    g.drawLine(w - 1, 1, w - 1, h);
+}
+
 // Drawn into the 18-pixel picture of a strip placed 20 high, so the lines at its bottom (y 18)
 // leave no mark.
 void ZoneSummaryClass::drawClickFrame(QPainter &g) const
 {
     const int w = width(), h = height();
-    if (pressFrame_) {
-        g.setPen(QColor(0x808080));
-        g.drawLine(1, 0, w - 1, 0);
-        g.drawLine(0, 1, 0, h - 1);
-        g.setPen(QColor(0xCCCCCC));
-        g.drawLine(1, h - 2, w - 1, h - 2);
-        g.drawLine(w - 1, 1, w - 1, h);
-    }
+    if (pressFrame_)
+        DrawPressFrame(g, w, h, h - 2);
     if (releaseLine_) {
         g.setPen(QColor(0x0B131A));
         g.drawLine(1, h - 2, w - 1, h - 2);

@@ -42,6 +42,9 @@ public:
     static QImage Keyboard(bool lit);
     // The keyboard with the keys low .. high lit (none when the range is empty or out of 0-127).
     static QImage KeyZone(qint64 low, qint64 high);
+    // The frame a press draws round a strip of w x h: dark along the top and the left edge, light
+    // along the right edge and the row `bottom`.
+    static void DrawPressFrame(QPainter &g, int w, int h, int bottom);
     // The strip as drawn.
     QImage IMG() const;
 
