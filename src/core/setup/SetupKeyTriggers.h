@@ -4,7 +4,7 @@
 
 #include "protocol/NRPN_Module.h"
 
-// The key triggers of a zone: per key a controller destination (-1 none, else 0-178) kept at setup
+// The key triggers of a zone: per key a controller destination (-1 none, else 0-177) kept at setup
 // parameter 5000 + key and the value it sends (0-127) at 5200 + key. An edit is stored and goes
 // out at once as one parameter message: channel 1, DOM 5, LAY the zone, SEG 8, INS the key, PAG 0
 // (destination) or 1 (value).
@@ -13,8 +13,9 @@ namespace SetupKeyTriggers {
 inline constexpr int kDestinationBase = 5000;
 inline constexpr int kValueBase = 5200;
 inline constexpr qint64 kMinDestination = -1;
-// The last destination the controller menu offers: "Shift Key Num+Vel".
-inline constexpr qint64 kMaxDestination = 178;
+// The last destination a key trigger takes. The controller menu offers one more, "Shift Key
+// Num+Vel" (178), which the key-trigger boxes turn down.
+inline constexpr qint64 kMaxDestination = 177;
 
 struct Shown
 {

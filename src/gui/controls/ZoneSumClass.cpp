@@ -99,15 +99,8 @@ void ZoneSumClass::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawImage(0, 0, img_);
-    if (mDown) {
-        const int w = width(), h = height();
-        p.setPen(QColor(0x808080));
-        p.drawLine(1, 0, w - 1, 0);
-        p.drawLine(0, 1, 0, h - 1);
-        p.setPen(QColor(0xCCCCCC));
-        p.drawLine(1, h - 1, w - 1, h - 1);
-        p.drawLine(w - 1, 1, w - 1, h);
-    }
+    if (mDown)
+        ZoneSummaryClass::DrawPressFrame(p, width(), height(), height() - 1);
 }
 
 void ZoneSumClass::mousePressEvent(QMouseEvent *event)

@@ -72,6 +72,9 @@ ZoneSummaryClass::ZoneSummaryClass(int index, QWidget *parent)
 void ZoneSummaryClass::SetZone(const std::array<qint64, 5> &values)
 {
     Off_Line_Module::ZoneSum.at(size_t(index_)).SetZone(values);
+    shownMarks_.reset();
+    pressFrame_ = false;
+    releaseLine_ = false;
     update();
 }
 
@@ -126,9 +129,11 @@ QImage ZoneSummaryClass::IMG() const
     QImage img(700, 18, QImage::Format_ARGB32);
     img.fill(QColor(0x13, 0x13, 0x16));
     const QStringList t = texts();
-    if (t.isEmpty())
-        return img;
     QPainter g(&img);
+    if (t.isEmpty()) {
+        drawClickFrame(g);
+        return img;
+    }
     // The display background of the program texts.
     QLinearGradient lcd(0, 0, 0, 18);
     lcd.setColorAt(0, QColor(0xA9, 0xC0, 0xA0));
@@ -158,24 +163,39 @@ QImage ZoneSummaryClass::IMG() const
     g.drawText(365, 12, t[6]);
     g.drawText(669, 12, t[7]);
     for (int key = 0; key < 128; ++key)
-        if (keys_.test(size_t(key)))
+        if (shownMarks_.test(size_t(key)))
             g.fillRect(QRect(kKeyboardLeft + keyStart(key), 12, 2, 8), QColor(0xFFFFF0));
+    drawClickFrame(g);
     return img;
+}
+
+void ZoneSummaryClass::DrawPressFrame(QPainter &g, int w, int h, int bottom)
+{
+    g.setPen(QColor(0x808080));
+    g.drawLine(1, 0, w - 1, 0);
+    g.drawLine(0, 1, 0, h - 1);
+    g.setPen(QColor(0xCCCCCC));
+    g.drawLine(1, bottom, w - 1, bottom);
+    g.drawLine(w - 1, 1, w - 1, h);
+}
+
+// Drawn into the 18-pixel picture of a strip placed 20 high, so the lines at its bottom (y 18)
+// leave no mark.
+void ZoneSummaryClass::drawClickFrame(QPainter &g) const
+{
+    const int w = width(), h = height();
+    if (pressFrame_)
+        DrawPressFrame(g, w, h, h - 2);
+    if (releaseLine_) {
+        g.setPen(QColor(0x0B131A));
+        g.drawLine(1, h - 2, w - 1, h - 2);
+    }
 }
 
 void ZoneSummaryClass::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawImage(0, 0, IMG());
-    if (pressed_) {
-        const int w = width(), h = height();
-        p.setPen(QColor(0x808080));
-        p.drawLine(1, 0, w - 1, 0);
-        p.drawLine(0, 1, 0, h - 1);
-        p.setPen(QColor(0xCCCCCC));
-        p.drawLine(1, h - 2, w - 1, h - 2);
-        p.drawLine(w - 1, 1, w - 1, h);
-    }
 }
 
 void ZoneSummaryClass::mousePressEvent(QMouseEvent *event)
@@ -186,6 +206,7 @@ void ZoneSummaryClass::mousePressEvent(QMouseEvent *event)
         return;
     }
     pressed_ = true;
+    pressFrame_ = true;
     update();
 }
 
@@ -194,8 +215,11 @@ void ZoneSummaryClass::mouseReleaseEvent(QMouseEvent *event)
     if (!pressed_)
         return;
     pressed_ = false;
+    releaseLine_ = true;
     update();
-    if (rect().contains(event->position().toPoint()))
+    // The strip's far edges count as on it.
+    const QPoint at = event->position().toPoint();
+    if (at.x() >= 0 && at.x() <= width() && at.y() >= 0 && at.y() <= height())
         emit Click();
 }
 
@@ -204,15 +228,15 @@ void ZoneSummaryClass::SetKeyNoteSm(int key, bool on)
     if (key < 0 || key > 127)
         return;
     keys_.set(size_t(key), on);
+    shownMarks_.set(size_t(key), on);
     update(QRect(kKeyboardLeft + keyStart(key), 12, 2, 8));
 }
 
 void ZoneSummaryClass::ResetKeys()
 {
-    if (keys_.none())
-        return;
-    keys_.reset();
-    update();
+    for (int key = 0; key < 128; ++key)
+        if (keys_.test(size_t(key)))
+            SetKeyNoteSm(key, false);
 }
 
 ZoneSummaryStrips::ZoneSummaryStrips(QWidget *parent)

@@ -5,6 +5,8 @@
 #include <bitset>
 #include <utility>
 
+class QPainter;
+
 // One zone summary strip of the setup bank view: the zone's number, its program's bank, number,
 // ID, name and category, its MIDI channel and its key range lit on a small 128-key keyboard with
 // the names of its lowest and highest key. Keys sounding on the zone's channel are marked. It
@@ -18,11 +20,15 @@ public:
 
     explicit ZoneSummaryClass(int index, QWidget *parent = nullptr);
 
+    // Draws the zone afresh: the marks of sounding keys and a click's frame go with the old picture,
+    // while the keys stay flagged as sounding until ResetKeys.
     void SetZone(const std::array<qint64, 5> &values);
     // Marks a key 0-127 as sounding on the strip's keyboard, or clears its mark.
     void SetKeyNoteSm(int key, bool on);
     void ResetKeys();
     bool KeyMarked(int key) const { return key >= 0 && key < 128 && keys_.test(size_t(key)); }
+    // Whether the strip's picture shows the mark of a sounding key.
+    bool MarkShown(int key) const { return key >= 0 && key < 128 && shownMarks_.test(size_t(key)); }
     QByteArray mProgName() const;
     int index() const { return index_; }
     // The texts the strip draws: zone label, bank and number, ID, name, category, channel, lowest
@@ -36,6 +42,9 @@ public:
     static QImage Keyboard(bool lit);
     // The keyboard with the keys low .. high lit (none when the range is empty or out of 0-127).
     static QImage KeyZone(qint64 low, qint64 high);
+    // The frame a press draws round a strip of w x h: dark along the top and the left edge, light
+    // along the right edge and the row `bottom`.
+    static void DrawPressFrame(QPainter &g, int w, int h, int bottom);
     // The strip as drawn.
     QImage IMG() const;
 
@@ -51,9 +60,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void drawClickFrame(QPainter &g) const;
+
     int index_;
     std::bitset<128> keys_;
+    std::bitset<128> shownMarks_;
     bool pressed_ = false;
+    // A press draws its frame into the picture and a release its closing line; both stay there
+    // until the next SetZone draws the strip anew.
+    bool pressFrame_ = false;
+    bool releaseLine_ = false;
 };
 
 // The sixteen strips, one under the other, following the zone summaries the core shows.

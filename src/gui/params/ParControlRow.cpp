@@ -472,19 +472,19 @@ bool ParControlRow::WheelLook(int, const QPoint &at, qint64 step)
     return false;
 }
 
-// Left and down step the cell last pressed down, right and up step it up; the keys go on to the
-// host too.
+// Left and up step the cell last pressed down, right and down step it up, as the wheel's default
+// raises a value when turned down; the keys go on to the host too.
 bool ParControlRow::KeyLook(int, const QByteArray &key)
 {
     if (CntType < 1 || CntType > 4 || !valid(CUR) || key.isEmpty())
         return false;
     switch (uchar(key.at(0))) {
     case 28:
-    case 31:
+    case 30:
         Increment(CUR, -1);
         break;
     case 29:
-    case 30:
+    case 31:
         Increment(CUR, 1);
         break;
     default:

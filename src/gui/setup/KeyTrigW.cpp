@@ -26,7 +26,7 @@ namespace {
 constexpr int kSetupDomain = 713;
 constexpr int kDestinations = SetupKeyTriggers::kDestinationBase;
 constexpr int kValues = SetupKeyTriggers::kValueBase;
-// The destination box takes every destination the menu offers, as the zone page's does.
+// The destination box takes the destinations a key trigger takes, as the zone page's does.
 constexpr qint64 kLastDestination = SetupKeyTriggers::kMaxDestination;
 
 int zone()

@@ -200,8 +200,8 @@ TEST_F(SetupKeyTriggersTest, MessagesAreBuiltAsValues)
          "B0 6E 05 B0 6F 02 B0 70 08 B0 71 3C B0 72 00 B0 76 3F B0 77 7F"},
         {"value 100", SetupKeyTriggers::ValueMessage(2, 61, 100),
          "B0 6E 05 B0 6F 02 B0 70 08 B0 71 3D B0 72 01 B0 76 40 B0 77 64"},
-        {"last destination, last zone", SetupKeyTriggers::DestinationMessage(15, 127, 178),
-         "B0 6E 05 B0 6F 0F B0 70 08 B0 71 7F B0 72 00 B0 76 41 B0 77 32"},
+        {"last destination, last zone", SetupKeyTriggers::DestinationMessage(15, 127, 177),
+         "B0 6E 05 B0 6F 0F B0 70 08 B0 71 7F B0 72 00 B0 76 41 B0 77 31"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -155,21 +155,36 @@ TEST_F(ParControlRowTest, WheelStepsTheCellUnderIt)
     EXPECT_EQ(changed.count(), 2);
 }
 
-// Up and right raise, down and left lower the last pressed cell; a press in a gap stops them.
+// Left and up lower, right and down raise the last pressed cell by one; a press in a gap stops them.
 TEST_F(ParControlRowTest, ArrowKeysStepTheLastPressedCell)
 {
     Win_Manage_Module::Pref_Control[2] = 0;
-    row.SetValue(6, 10);
-    press({ 6 * 59 + 26, 60 });
-    release({ 6 * 59 + 26, 60 });
+    struct Case
+    {
+        Qt::Key key;
+        qint64 to;
+    };
+    const Case cases[] = {
+        { Qt::Key_Up, 9 },
+        { Qt::Key_Left, 9 },
+        { Qt::Key_Down, 11 },
+        { Qt::Key_Right, 11 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        row.SetValue(6, 10);
+        press({ 6 * 59 + 26, 60 });
+        release({ 6 * 59 + 26, 60 });
+        QSignalSpy changed(&row, &ParControlRow::ValueChanged);
+        QTest::keyClick(&row, c.key);
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed[0], QVariantList({ qint64(6), c.to }));
+        EXPECT_EQ(row.mValue[6], c.to);
+    }
     QSignalSpy changed(&row, &ParControlRow::ValueChanged);
-    for (Qt::Key key : { Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left })
-        QTest::keyClick(&row, key);
-    ASSERT_EQ(changed.count(), 5);
-    EXPECT_EQ(row.mValue[6], 9);
     press({ 6 * 59 + 2, 60 });
     QTest::keyClick(&row, Qt::Key_Up);
-    EXPECT_EQ(changed.count(), 5);
+    EXPECT_TRUE(changed.isEmpty());
 }
 
 // Hovering names the cell under the pointer, never a gap.

@@ -245,6 +245,39 @@ TEST_F(SetupWinTest, PageSwitchingShowsOnePageAndLeavesAShownPageAlone)
     EXPECT_EQ(w.ShownPage(), nullptr);
 }
 
+// Each page takes its place when shown and is parked, invisible, at its own left above the window
+// when another page is shown.
+TEST_F(SetupWinTest, PagesAreShownAndParkedAtTheirOwnPlaces)
+{
+    SetupWindow &w = open();
+    struct Case
+    {
+        qint64 code;
+        QRect shown;
+        int parkedLeft;
+    };
+    const Case cases[] = {
+        { SetupWindow::kCommon, QRect(110, 250, 786, 400), 80 },
+        { SetupWindow::kControls, QRect(110, 250, 786, 420), 10 },
+        { SetupWindow::kSliders, QRect(110, 250, 786, 420), 20 },
+        { SetupWindow::kProgramSwitches, QRect(110, 250, 855, 420), 50 },
+        { SetupWindow::kSwitches, QRect(110, 250, 835, 420), 50 },
+        { SetupWindow::kArp, QRect(110, 250, 786, 420), 50 },
+        { SetupWindow::kRiff, QRect(110, 250, 786, 420), 70 },
+        { SetupWindow::kKnobs, QRect(110, 250, 835, 420), 50 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        w.DisplayCon(c.code);
+        QWidget *page = w.ShownPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->geometry(), c.shown);
+        w.DisplayCon(c.code == SetupWindow::kCommon ? SetupWindow::kControls : SetupWindow::kCommon);
+        EXPECT_FALSE(page->isVisible());
+        EXPECT_EQ(page->geometry(), QRect(c.parkedLeft, -1001, 20, 10));
+    }
+}
+
 // The page buttons down the left side; the drum pads' is made hidden and stays so, and no button
 // shows the knobs page (22) or opens the master FX window (9): those are reached through
 // DisplayCon alone.
@@ -376,11 +409,13 @@ TEST_F(SetupWinTest, KeyTriggerDestinationGoesOut)
     EXPECT_EQ(uchar(valuePair[1][2]), 127);
     EXPECT_EQ(ParameterReader().read(sent), QStringList { "0 5 0 8 60 0 -1" });
 
-    // The largest destination the menu offers is taken too.
+    // "Shift Key Num+Vel" (178) lies beyond the box's -1..177: nothing stored, nothing sent.
     choose("Shift Key Num+Vel");
     emit k.ParKTD()->ShowMenu();
-    EXPECT_EQ(New_SetupModule::STP_PAR[0][5060], 178);
-    EXPECT_TRUE(New_SetupModule::Stp_Key_Trig[size_t(Declaration_Module::CUR_Zone)][60]);
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][5060], -1);
+    EXPECT_EQ(k.ParKTD()->mValue, -1);
+    EXPECT_FALSE(New_SetupModule::Stp_Key_Trig[size_t(Declaration_Module::CUR_Zone)][60]);
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());
     screenshot(k, "KeyTrigW");
     QPointer<KeyTrigWindow> window(&k);
     QTest::mouseClick(k.ExitC(), Qt::LeftButton, {}, QPoint(20, 9));
@@ -517,6 +552,62 @@ TEST(ZoneSummaryStrip, ShowsTheZoneItIsGiven)
     strip->SetZone({ 129 / 256, 129 % 256, 36, 96, 3 });
     strip->SetKeyNoteSm(60, true);
     screenshot(host, "ZoneSummaryStrip");
+}
+
+// A press frames the strip (grey top and left, light right; its bottom line at y 18 falls off the
+// 18-pixel picture) and the frame stays after the release until the next zone is drawn. A release
+// up to and on the strip's far edges is a click, one beyond them is not. The next zone also
+// drops the marks of sounding keys, which stay flagged until ResetKeys.
+TEST(ZoneSummaryStrip, AClickFramesItUntilTheNextZone)
+{
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    QWidget host;
+    host.resize(720, 40);
+    auto *strip = new ZoneSummaryClass(0, &host);
+    strip->setGeometry(0, 0, 700, 20);
+    host.show();
+    strip->SetZone({ 0, 5, 36, 96, 1 });
+    strip->show();
+    const auto framed = [strip] {
+        const QImage img = strip->IMG();
+        return img.pixel(5, 0) == qRgb(0x80, 0x80, 0x80) && img.pixel(0, 5) == qRgb(0x80, 0x80, 0x80)
+            && img.pixel(699, 5) == qRgb(0xCC, 0xCC, 0xCC);
+    };
+    EXPECT_FALSE(framed());
+
+    struct Case
+    {
+        QPoint release;
+        bool click;
+    };
+    const Case cases[] = {
+        { { 10, 10 }, true },
+        { { 700, 20 }, true },
+        { { 0, 0 }, true },
+        { { 701, 10 }, false },
+        { { 10, 21 }, false },
+        { { -1, 10 }, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.release.x() << "," << c.release.y());
+        QSignalSpy clicks(strip, &ZoneSummaryClass::Click);
+        QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(framed());
+        QTest::mouseRelease(strip, Qt::LeftButton, {}, c.release);
+        EXPECT_EQ(clicks.size(), c.click ? 1 : 0);
+        EXPECT_TRUE(framed());
+        strip->SetZone({ 0, 5, 36, 96, 1 });
+        EXPECT_FALSE(framed());
+    }
+
+    const QPoint mark(ZoneSummaryClass::kKeyboardLeft + 125, 14);  // key 60
+    strip->SetKeyNoteSm(60, true);
+    EXPECT_EQ(strip->IMG().pixel(mark), qRgb(0xFF, 0xFF, 0xF0));
+    strip->SetZone({ 0, 5, 36, 96, 1 });
+    EXPECT_NE(strip->IMG().pixel(mark), qRgb(0xFF, 0xFF, 0xF0));
+    EXPECT_TRUE(strip->KeyMarked(60));
+    strip->ResetKeys();
+    EXPECT_FALSE(strip->KeyMarked(60));
 }
 
 // The MIDI menu receives the whole setup; "Initial Setup" selects setup 128 whatever is edited;

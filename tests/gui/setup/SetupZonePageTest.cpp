@@ -189,8 +189,8 @@ TEST_F(SetupZonePageTest, VelocityRangeLearntFromPlayedNotes)
 }
 
 // The key-trigger group: a key without a trigger shows destination -1 and its stored value; a
-// chosen destination (the menu's last, 178, too) or value is stored and sent; a dismissed menu
-// sends nothing.
+// chosen destination or value is stored and sent; a dismissed menu, or the menu's "Shift Key
+// Num+Vel" (178, beyond the box's -1..177), sends nothing.
 TEST_F(SetupZonePageTest, KeyTriggersOnThePage)
 {
     auto page = zonePage(0);
@@ -207,15 +207,13 @@ TEST_F(SetupZonePageTest, KeyTriggersOnThePage)
     MenuPicker menus;
     menus.picks = {
         [](QMenu &) -> QAction * { return nullptr; },  // dismissed
-        [](QMenu &m) { return MenuPicker::byData(m, 178); },  // the menu's last destination
+        [](QMenu &m) { return MenuPicker::byData(m, 178); },  // beyond the box's range
         [](QMenu &m) { return MenuPicker::byData(m, 7); },
     };
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(&dest, Qt::LeftButton, {}, box);
     ASSERT_EQ(menus.shown.size(), 3u);
-    EXPECT_EQ(zoneMessages(),
-        (QStringList { "channel 1: DOM 5 LAY 0 SEG 8 INS 5 PAG 0 = 178",
-            "channel 1: DOM 5 LAY 0 SEG 8 INS 5 PAG 0 = 7" }));
+    EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 0 SEG 8 INS 5 PAG 0 = 7" });
     EXPECT_TRUE(New_SetupModule::Stp_Key_Trig[0][5]);
     EXPECT_EQ(dest.Value(), 7);
     dest.PutValue(-1);
