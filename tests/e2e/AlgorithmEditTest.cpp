@@ -262,17 +262,34 @@ TEST_F(AlgorithmEdit, DiagramClickOpensTheBlockMenuAndKeysPlay)
     ASSERT_TRUE(pumpUntil([&] { return w.CSS0(3)->isVisible(); }));
     const QPoint origin = w.mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(w.MenuPoint(150) - origin, QPoint(183, 36));
-    // The diagram's boxes lie at the picture's offset: block 1 spans picture x 130-200.
     sim->received.clear();
     QTest::mouseClick(w.AlgC(), Qt::LeftButton, {}, QPoint(150, 40));
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0] - origin, QPoint(183, 36));
     EXPECT_EQ(menus[1].x(), 1);
     ASSERT_TRUE(pumpUntil([this] { return asks() == 1; }));
-    // Just inside a box's left edge on screen but outside it in the picture: no menu.
-    menus.clear();
-    QTest::mouseClick(w.AlgC(), Qt::LeftButton, {}, QPoint(133, 40));
-    EXPECT_TRUE(menus.isEmpty());
+    // The click is tested in the view's own coordinates against the boxes' band (y 33-65) and
+    // columns (block 1: x 130-200, both ends outside), not shifted by the picture's offset.
+    struct Click
+    {
+        QPoint at;
+        int block;  // -1: no menu
+    };
+    const Click clicks[] = {
+        { { 131, 40 }, 1 }, { { 130, 40 }, -1 }, { { 199, 40 }, 1 }, { { 200, 40 }, -1 },
+        { { 50, 32 }, -1 }, { { 50, 33 }, 0 }, { { 50, 65 }, 0 }, { { 50, 66 }, -1 },
+    };
+    for (const Click &c : clicks) {
+        SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y());
+        menus.clear();
+        QTest::mouseClick(w.AlgC(), Qt::LeftButton, {}, c.at);
+        if (c.block < 0) {
+            EXPECT_TRUE(menus.isEmpty());
+        } else {
+            ASSERT_EQ(menus.size(), 2);
+            EXPECT_EQ(menus[1].x(), c.block);
+        }
+    }
 
     QTest::keyClick(&w, Qt::Key_Left);
     QTest::keyClick(&w, Qt::Key_Up);
