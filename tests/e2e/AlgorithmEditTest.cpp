@@ -14,6 +14,7 @@
 #include "algorithm/ButtonInOutClass.h"
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
+#include "controls/SingleWindows.h"
 #include "files/Preset_Module.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "model/LayerIntClass.h"
@@ -23,7 +24,6 @@
 #include "protocol/NRPN_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "shell/Win_Manage_Module.h"
-#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -234,23 +234,33 @@ TEST_F(AlgorithmEdit, StripAppliesTheTemplateOfTheOutputMode)
     EXPECT_EQ(windows.calls, QStringList { "WriteAlg.ShowMe 0" });
 }
 
-// Only the reply for the edited channel's edited layer reaches the controls.
-TEST_F(AlgorithmEdit, ReplyForAnotherChannelLeavesTheWindowAlone)
+// A reply for the edited layer reaches the controls, whatever channel it is for (the shared
+// diagram shows it all the same); a reply for another layer leaves them alone.
+TEST_F(AlgorithmEdit, RepliesForTheEditedLayerReachTheWindowFromAnyChannel)
 {
     ASSERT_TRUE(goOnLine());
     AlgWindow &w = openWindow();
     ASSERT_TRUE(pumpUntil([&] { return w.CSS0(3)->isVisible(); }));
     QByteArray twoInputs = kFourStages;
     twoInputs[15] = 1;
-    Vyx_MIDI_Declarations_Module::FIFO->Receive_Edit_Alg(
-        kChannel + 1, 0, MIDI_codec_Module::Data_Pack(twoInputs));
-    EXPECT_EQ(w.INNO(0)->Value, 0);
-    Vyx_MIDI_Declarations_Module::FIFO->Receive_Edit_Alg(
-        kChannel, 1, MIDI_codec_Module::Data_Pack(twoInputs));
-    EXPECT_EQ(w.INNO(0)->Value, 0);
-    Vyx_MIDI_Declarations_Module::FIFO->Receive_Edit_Alg(
-        kChannel, 0, MIDI_codec_Module::Data_Pack(twoInputs));
-    EXPECT_EQ(w.INNO(0)->Value, 1);
+    struct Case
+    {
+        int channel, layer;
+        QByteArray algorithm;
+        qint64 shown;  // the first stage's input button afterwards
+    };
+    const Case cases[] = {
+        { kChannel, 1, twoInputs, 0 },
+        { kChannel + 1, 0, twoInputs, 1 },
+        { kChannel, 0, kFourStages, 0 },
+        { kChannel, 0, twoInputs, 1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "channel " << c.channel << " layer " << c.layer);
+        Vyx_MIDI_Declarations_Module::FIFO->Receive_Edit_Alg(
+            c.channel, c.layer, MIDI_codec_Module::Data_Pack(c.algorithm));
+        EXPECT_EQ(w.INNO(0)->Value, c.shown);
+    }
 }
 
 // A click on a box of the diagram opens its function menu 20 pixels below the diagram's top and
@@ -276,8 +286,14 @@ TEST_F(AlgorithmEdit, DiagramClickOpensTheBlockMenuAndKeysPlay)
         int block;  // -1: no menu
     };
     const Click clicks[] = {
-        { { 131, 40 }, 1 }, { { 130, 40 }, -1 }, { { 199, 40 }, 1 }, { { 200, 40 }, -1 },
-        { { 50, 32 }, -1 }, { { 50, 33 }, 0 }, { { 50, 65 }, 0 }, { { 50, 66 }, -1 },
+        { { 131, 40 }, 1 },
+        { { 130, 40 }, -1 },
+        { { 199, 40 }, 1 },
+        { { 200, 40 }, -1 },
+        { { 50, 32 }, -1 },
+        { { 50, 33 }, 0 },
+        { { 50, 65 }, 0 },
+        { { 50, 66 }, -1 },
     };
     for (const Click &c : clicks) {
         SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y());
