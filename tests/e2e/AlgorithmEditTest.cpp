@@ -147,6 +147,43 @@ TEST_F(AlgorithmEdit, OpenAsksAgainAndCloseLeaves)
     EXPECT_EQ(AlgWindow::Open(), nullptr);
 }
 
+// Until the first algorithm is displayed the window shows three connection sliders: the first
+// of stage 0 (0-1) and both of the output (0-3).
+TEST_F(AlgorithmEdit, BeforeTheFirstDisplayThreeSlidersShow)
+{
+    ASSERT_TRUE(goOnLine());
+    AlgWindow &w = AlgWindow::ShowMe();
+    struct Case
+    {
+        int row, n;
+        bool shown;
+        int maximum;
+    };
+    const Case cases[] = {
+        { 0, 0, true, 1 },
+        { 0, 1, false, 3 },
+        { 0, 2, false, 3 },
+        { 0, 3, false, 3 },
+        { 0, 4, true, 3 },
+        { 1, 0, false, 1 },
+        { 1, 1, false, 3 },
+        { 1, 2, false, 3 },
+        { 1, 3, false, 3 },
+        { 1, 4, true, 3 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "CSS" << c.row << " " << c.n);
+        const QSlider *s = c.row == 0 ? w.CSS0(c.n) : w.CSS1(c.n);
+        EXPECT_EQ(!s->isHidden(), c.shown);
+        EXPECT_EQ(s->minimum(), 0);
+        EXPECT_EQ(s->maximum(), c.maximum);
+    }
+    // The reply of the four one-block stages shows the first sliders of every stage.
+    ASSERT_TRUE(pumpUntil([&] { return w.CSS0(3)->isVisible(); }));
+    EXPECT_FALSE(w.CSS1(4)->isVisible());
+    w.close();
+}
+
 // The stage buttons step the instrument's algorithm and the reply sets them; a second output on
 // stage 0 lets every slider to its right reach one source further.
 TEST_F(AlgorithmEdit, StageButtonsStepTheInstrumentAndTheReplySetsThem)
