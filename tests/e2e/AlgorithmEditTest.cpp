@@ -14,6 +14,7 @@
 #include "algorithm/ButtonInOutClass.h"
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
+#include "controls/SingleWindows.h"
 #include "files/Preset_Module.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "model/LayerIntClass.h"
@@ -23,7 +24,6 @@
 #include "protocol/NRPN_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "shell/Win_Manage_Module.h"
-#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -147,6 +147,43 @@ TEST_F(AlgorithmEdit, OpenAsksAgainAndCloseLeaves)
     EXPECT_EQ(AlgWindow::Open(), nullptr);
 }
 
+// Until the first algorithm is displayed the window shows three connection sliders: the first
+// of stage 0 (0-1) and both of the output (0-3).
+TEST_F(AlgorithmEdit, BeforeTheFirstDisplayThreeSlidersShow)
+{
+    ASSERT_TRUE(goOnLine());
+    AlgWindow &w = AlgWindow::ShowMe();
+    struct Case
+    {
+        int row, n;
+        bool shown;
+        int maximum;
+    };
+    const Case cases[] = {
+        { 0, 0, true, 1 },
+        { 0, 1, false, 3 },
+        { 0, 2, false, 3 },
+        { 0, 3, false, 3 },
+        { 0, 4, true, 3 },
+        { 1, 0, false, 1 },
+        { 1, 1, false, 3 },
+        { 1, 2, false, 3 },
+        { 1, 3, false, 3 },
+        { 1, 4, true, 3 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "CSS" << c.row << " " << c.n);
+        const QSlider *s = c.row == 0 ? w.CSS0(c.n) : w.CSS1(c.n);
+        EXPECT_EQ(!s->isHidden(), c.shown);
+        EXPECT_EQ(s->minimum(), 0);
+        EXPECT_EQ(s->maximum(), c.maximum);
+    }
+    // The reply of the four one-block stages shows the first sliders of every stage.
+    ASSERT_TRUE(pumpUntil([&] { return w.CSS0(3)->isVisible(); }));
+    EXPECT_FALSE(w.CSS1(4)->isVisible());
+    w.close();
+}
+
 // The stage buttons step the instrument's algorithm and the reply sets them; a second output on
 // stage 0 lets every slider to its right reach one source further.
 TEST_F(AlgorithmEdit, StageButtonsStepTheInstrumentAndTheReplySetsThem)
@@ -234,23 +271,33 @@ TEST_F(AlgorithmEdit, StripAppliesTheTemplateOfTheOutputMode)
     EXPECT_EQ(windows.calls, QStringList { "WriteAlg.ShowMe 0" });
 }
 
-// Only the reply for the edited channel's edited layer reaches the controls.
-TEST_F(AlgorithmEdit, ReplyForAnotherChannelLeavesTheWindowAlone)
+// A reply for the edited layer reaches the controls, whatever channel it is for (the shared
+// diagram shows it all the same); a reply for another layer leaves them alone.
+TEST_F(AlgorithmEdit, RepliesForTheEditedLayerReachTheWindowFromAnyChannel)
 {
     ASSERT_TRUE(goOnLine());
     AlgWindow &w = openWindow();
     ASSERT_TRUE(pumpUntil([&] { return w.CSS0(3)->isVisible(); }));
     QByteArray twoInputs = kFourStages;
     twoInputs[15] = 1;
-    Vyx_MIDI_Declarations_Module::FIFO->Receive_Edit_Alg(
-        kChannel + 1, 0, MIDI_codec_Module::Data_Pack(twoInputs));
-    EXPECT_EQ(w.INNO(0)->Value, 0);
-    Vyx_MIDI_Declarations_Module::FIFO->Receive_Edit_Alg(
-        kChannel, 1, MIDI_codec_Module::Data_Pack(twoInputs));
-    EXPECT_EQ(w.INNO(0)->Value, 0);
-    Vyx_MIDI_Declarations_Module::FIFO->Receive_Edit_Alg(
-        kChannel, 0, MIDI_codec_Module::Data_Pack(twoInputs));
-    EXPECT_EQ(w.INNO(0)->Value, 1);
+    struct Case
+    {
+        int channel, layer;
+        QByteArray algorithm;
+        qint64 shown;  // the first stage's input button afterwards
+    };
+    const Case cases[] = {
+        { kChannel, 1, twoInputs, 0 },
+        { kChannel + 1, 0, twoInputs, 1 },
+        { kChannel, 0, kFourStages, 0 },
+        { kChannel, 0, twoInputs, 1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "channel " << c.channel << " layer " << c.layer);
+        Vyx_MIDI_Declarations_Module::FIFO->Receive_Edit_Alg(
+            c.channel, c.layer, MIDI_codec_Module::Data_Pack(c.algorithm));
+        EXPECT_EQ(w.INNO(0)->Value, c.shown);
+    }
 }
 
 // A click on a box of the diagram opens its function menu 20 pixels below the diagram's top and
@@ -262,17 +309,40 @@ TEST_F(AlgorithmEdit, DiagramClickOpensTheBlockMenuAndKeysPlay)
     ASSERT_TRUE(pumpUntil([&] { return w.CSS0(3)->isVisible(); }));
     const QPoint origin = w.mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(w.MenuPoint(150) - origin, QPoint(183, 36));
-    // The diagram's boxes lie at the picture's offset: block 1 spans picture x 130-200.
     sim->received.clear();
     QTest::mouseClick(w.AlgC(), Qt::LeftButton, {}, QPoint(150, 40));
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0] - origin, QPoint(183, 36));
     EXPECT_EQ(menus[1].x(), 1);
     ASSERT_TRUE(pumpUntil([this] { return asks() == 1; }));
-    // Just inside a box's left edge on screen but outside it in the picture: no menu.
-    menus.clear();
-    QTest::mouseClick(w.AlgC(), Qt::LeftButton, {}, QPoint(133, 40));
-    EXPECT_TRUE(menus.isEmpty());
+    // The click is tested in the view's own coordinates against the boxes' band (y 33-65) and
+    // columns (block 1: x 130-200, both ends outside), not shifted by the picture's offset.
+    struct Click
+    {
+        QPoint at;
+        int block;  // -1: no menu
+    };
+    const Click clicks[] = {
+        { { 131, 40 }, 1 },
+        { { 130, 40 }, -1 },
+        { { 199, 40 }, 1 },
+        { { 200, 40 }, -1 },
+        { { 50, 32 }, -1 },
+        { { 50, 33 }, 0 },
+        { { 50, 65 }, 0 },
+        { { 50, 66 }, -1 },
+    };
+    for (const Click &c : clicks) {
+        SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y());
+        menus.clear();
+        QTest::mouseClick(w.AlgC(), Qt::LeftButton, {}, c.at);
+        if (c.block < 0) {
+            EXPECT_TRUE(menus.isEmpty());
+        } else {
+            ASSERT_EQ(menus.size(), 2);
+            EXPECT_EQ(menus[1].x(), c.block);
+        }
+    }
 
     QTest::keyClick(&w, Qt::Key_Left);
     QTest::keyClick(&w, Qt::Key_Up);

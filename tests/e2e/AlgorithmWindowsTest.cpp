@@ -11,6 +11,7 @@
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgControlImage.h"
 #include "algorithm/AlgGridClass.h"
+#include "algorithm/AlgWin.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/WriteAlg.h"
 #include "app/Declaration_Module.h"
@@ -18,6 +19,7 @@
 #include "controls/Button_Class.h"
 #include "controls/PBarClass.h"
 #include "controls/VyxLoadCont.h"
+#include "controls/WindowMenuBar.h"
 #include "librarian/Property_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
@@ -176,6 +178,12 @@ TEST_F(AlgorithmWindows, BankWindowChoosesTheLayersAlgorithm)
         EXPECT_EQ(w.width(), 760);
         EXPECT_FALSE(w.EditF()->isHidden());
         EXPECT_EQ(w.EditF()->toPlainText(), "0012  Name:  Layer 2\n");
+        // A listing lets waiting work (incoming MIDI, clicks) run after each row.
+        bool ranDuringListing = false;
+        QMetaObject::invokeMethod(&w, [&] { ranDuringListing = true; }, Qt::QueuedConnection);
+        w.DisplayUsage(7);
+        EXPECT_TRUE(ranDuringListing);
+        EXPECT_EQ(w.EditF()->toPlainText(), "0012  Name:  Layer 2\n");
         // The scan of programs 1-2560 moved the bar one step every 16 programs.
         EXPECT_EQ(w.pbAR()->VAlue, 160);
         screenshot(w.grab().toImage(), QStringLiteral("alg_bank_window_usage"));
@@ -265,18 +273,18 @@ TEST_F(AlgorithmWindows, WriteDialogStoresUnderThePickedId)
     algorithms->stored[5] = kOneBox;
     settle();
     sim->received.clear();
-    // The layer plays algorithm 7: the write of the edited algorithm proposes it, not algorithm 1.
-    constexpr qint64 layerAlgorithm = 7;
-    Program_Banks_Module::EditBuffer(kChannel).LAY_X[0].SetValue(300, layerAlgorithm);
-    ASSERT_EQ(Declaration_Module::CUR_CHANNEL, kChannel);
-    EXPECT_EQ(WriteAlgDialog::EditedAlgorithm(), layerAlgorithm);
+    // The layer plays algorithm 7, but the write proposes the algorithm window's highlighted row:
+    // with no algorithm window there is none, so ID 1.
+    Program_Banks_Module::EditBuffer(kChannel).LAY_X[0].SetValue(300, 7);
 
     bool ran = false;
     whenShown([&] {
         WriteAlgDialog &d = WriteAlg();
         EXPECT_EQ(d.windowTitle(), "Write Algorithm to the Vyx");
-        // The layer's own algorithm is proposed, not algorithm 1.
-        EXPECT_EQ(d.DestID()->text(), QStringLiteral("ID# %1").arg(layerAlgorithm));
+        EXPECT_EQ(d.DestID()->text(), "ID# 1");
+        // The editor's menu bar stays in the dialog, above its 410 x 166 contents.
+        EXPECT_NE(WindowMenuBar::Of(d), nullptr);
+        EXPECT_EQ(WindowMenuBar::ContentsSize(d), QSize(410, 166));
         EXPECT_FALSE(d.AlgPic()->isHidden());
         EXPECT_TRUE(WindowOpen<WriteAlgDialog>());
         EXPECT_TRUE(pumpUntil([&] { return askedForLayer(0) >= 1; }));
@@ -299,9 +307,56 @@ TEST_F(AlgorithmWindows, WriteDialogStoresUnderThePickedId)
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
+// The write of an edited algorithm proposes the row highlighted in the algorithm window's list,
+// whatever algorithm the layer plays: the Edit menu's write and the close of an edited window.
+TEST_F(AlgorithmWindows, WriteProposesTheAlgorithmWindowsHighlightedRow)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(kChannel, 1024));
+    Program_Banks_Module::EditBuffer(kChannel).LAY_X[0].SetValue(300, 7);
+    struct Case
+    {
+        const char *name;
+        bool window;
+        qint64 highlighted;  // -1: no row
+        bool byClose;  // the edited window closes instead of the Edit menu's write
+        const char *proposed;
+    };
+    const Case cases[] = {
+        { "no algorithm window", false, -1, false, "ID# 1" },
+        { "no row highlighted", true, -1, false, "ID# 1" },
+        { "row 9 highlighted", true, 9, false, "ID# 9" },
+        { "edited window closes on row 12", true, 12, true, "ID# 12" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AlgWindow *w = c.window ? &AlgWindow::ShowMe() : nullptr;
+        if (w) {
+            ASSERT_TRUE(pumpUntil([] { return WindowOpen<AlgWindow>(); }));
+            w->AlgGrid()->setListIndex(c.highlighted);
+        }
+        QString shown;
+        whenShown([&] {
+            shown = WriteAlg().DestID()->text();
+            QTest::mouseClick(WriteAlg().CancelB(), Qt::LeftButton);
+        });
+        if (c.byClose) {
+            w->Session().Edited = true;
+            w->close();
+        } else {
+            Win_Manage_Module::FRM_FunctionSet(103);
+            Win_Manage_Module::FRM_Function("w");
+        }
+        EXPECT_EQ(shown, QString::fromLatin1(c.proposed));
+        if (w && WindowOpen<AlgWindow>())
+            w->close();
+        ASSERT_TRUE(pumpUntil([] { return !WindowOpen<AlgWindow>(); }));
+    }
+}
+
 // As an ID picker for the whole-instrument data window the dialog shows no picture, sends
-// nothing and hands the ID back; an ID beyond the algorithms is refused with a reason; Escape
-// closes and letters play the computer-keyboard piano.
+// nothing and hands the ID back; Write with an ID beyond the algorithms does nothing, silently,
+// and the dialog stays open; Escape closes and letters play the computer-keyboard piano.
 TEST_F(AlgorithmWindows, WriteDialogPicksIdsAndTakesKeys)
 {
     ASSERT_TRUE(goOnLine());
@@ -323,9 +378,13 @@ TEST_F(AlgorithmWindows, WriteDialogPicksIdsAndTakesKeys)
     whenShown([&] {
         WriteAlgDialog &d = WriteAlg();
         EXPECT_EQ(d.DestID()->text(), "ID# 2561");
+        settle();
+        sim->received.clear();
         QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+        settle();
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+        EXPECT_TRUE(sim->received.isEmpty());
         QTest::keyClick(&d, Qt::Key_Z);
         EXPECT_EQ(Key_Piano_Module::KeysPlayed, 1);
         EXPECT_TRUE(d.isVisible());

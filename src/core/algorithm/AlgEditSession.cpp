@@ -130,10 +130,10 @@ void AlgEditSession::ConnectionChanged(int row, int n, qint64 value)
         alg.SetAlg();
         return;
     }
-    // One step goes out whatever the distance moved, so the diagram moves by that one step too
-    // and the slider is put back there by the display; the instrument's answer settles the rest.
+    // The diagram shows where the slider stands; one step goes out whatever the distance moved,
+    // and the instrument's answer settles what the layer holds.
     const qint64 step = value > old ? 1 : value < old ? -1 : 0;
-    connection = old + step;
+    connection = value;
     redisplay();
     if (step != 0)
         Master_Module::AL_Connect_no(channel(), layer(), n + 5 * row, step);

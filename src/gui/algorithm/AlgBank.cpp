@@ -1,5 +1,6 @@
 #include "AlgBank.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -238,9 +239,15 @@ void AlgBankWindow::DisplayUsage(qint64 id)
     LastChecked = id;
     QStringList rows;
     Property_Module::FindAlgInPrograms(id, rows, [this](int program) { bar_->SetValue(program / 16); });
+    // The listing lets clicks and incoming MIDI run after every row; the window may close meanwhile.
+    QPointer<AlgBankWindow> self(this);
     QString text;
-    for (const QString &row : rows)
+    for (const QString &row : rows) {
         text += row + QString::fromLatin1(Declaration_Module::NL);
+        QCoreApplication::processEvents();
+        if (!self)
+            return;
+    }
     edit_->setPlainText(text);
 }
 

@@ -52,9 +52,10 @@ void AlgClass::paintEvent(QPaintEvent *)
 void AlgClass::mousePressEvent(QMouseEvent *event)
 {
     const AlgControl *alg = &Alg_Fun_Module::AlgCnt();
-    // The boxes are found in the picture, which sits offset inside the frame.
+    // The click is asked of the picture's layout as it lands on the view, not shifted by where
+    // the picture sits inside the frame.
     const QPoint at = event->position().toPoint();
-    const qint64 block = alg->GetBox(at.x() - kPictureAt.x(), at.y() - kPictureAt.y());
+    const qint64 block = alg->GetBox(at.x(), at.y());
     if (block >= 0)
         emit ShowMenu(at.x(), int(block));
 }

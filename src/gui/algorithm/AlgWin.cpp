@@ -447,9 +447,10 @@ void AlgWindow::displayed()
 
 void AlgWindow::algorithmReceived(int channel, int layer)
 {
-    // Only the layer being edited, on the channel being edited, reaches the controls.
-    if (!WindowOpen<AlgWindow>() || channel != Declaration_Module::CUR_CHANNEL
-        || layer != Declaration_Module::CUR_LAYER)
+    // A reply for the layer being edited reaches the controls whichever channel it came for: the
+    // shared diagram already shows it, and the buttons follow the diagram.
+    Q_UNUSED(channel)
+    if (!WindowOpen<AlgWindow>() || layer != Declaration_Module::CUR_LAYER)
         return;
     AlgControl *alg = &Alg_Fun_Module::AlgCnt();
     for (int n = 0; n < 4; ++n) {

@@ -7,6 +7,7 @@
 #include "algorithm/AlgPageDefinitions.h"
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module_Theme.h"
+#include "controls/Graphics_Module.h"
 #include "controls/WidgetPlacement.h"
 #include "fx/FXFunctionDefinitions.h"
 #include "model/New_FXModule.h"
@@ -24,6 +25,29 @@ namespace {
 constexpr int kConstantMin = 133;  // -0.99
 constexpr int kConstantMax = 251;  // 0.99
 constexpr int kHeight = 210;
+
+// The page's controls over the background the page made.
+class FunctionsCanvas final : public ParamPageCanvas
+{
+public:
+    FunctionsCanvas(const ParamPage &def, const QImage &background, QWidget *parent)
+        : ParamPageCanvas(def, parent)
+        , background_(background)
+    {
+    }
+
+protected:
+    void PaintBackdrop(QPainter &g) override
+    {
+        if (background_.isNull())
+            ParamPageCanvas::PaintBackdrop(g);
+        else
+            g.drawImage(0, 0, background_);
+    }
+
+private:
+    const QImage &background_;
+};
 
 }  // namespace
 
@@ -48,6 +72,7 @@ FunWinCon::FunWinCon(QWidget *parent)
     st_[6] = label(QStringLiteral("Function"), kColumnCaptions[2], 12);
     caption_ = label(QStringLiteral("FUNCTIONS"), kCaption, 12);
     caption_->bold = true;
+    caption_->color = Global_Module::GetGrpCaptionColor();
     for (int i = 0; i < 8; ++i) {
         auto *s = new HSlider(this);
         s->setMin(kConstantMin);
@@ -71,6 +96,12 @@ bool FunWinCon::globalsOn()
 
 void FunWinCon::Initialize()
 {
+    gG = QImage(qMax(1, width()), kHeight, QImage::Format_ARGB32_Premultiplied);
+    gG.fill(Qt::transparent);
+    if (FX_ON)
+        gG.fill(Global_Module::GetColor_EDIT());
+    else
+        Graphics_Module::PunchSkin_PB(gG);
     Initialized = true;
     // The FX chain's generators know no program-wide rows.
     bind(!FX_ON && globalsOn());
@@ -92,8 +123,11 @@ void FunWinCon::bind(bool globals)
     const ParamPage &def = FX_ON ? New_FXModule::kFXFunctionsPageDef
         : globals_               ? AlgPages::kFunctionsGlobalsPageDef
                                  : AlgPages::kFunctionsLayerPageDef;
-    page_ = new ParamPageCanvas(def, this);
-    page_->SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+    page_ = new FunctionsCanvas(def, gG, this);
+    page_->SetPointerRules({ .strictFirst = true,
+        .wheelAtLastMove = true,
+        .clearActiveOffControls = true,
+        .wheelPassesUntaken = true });
     if (FX_ON)
         page_->SetContext(0, 0);
     else

@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
 #include <array>
 
@@ -22,6 +23,9 @@ public:
     explicit FunWinCon(QWidget *parent = nullptr);
 
     bool Initialized = false;
+    // The background, made by Initialize at the page's width: the panel skin, or in the FX window
+    // the editor background.
+    QImage gG;
     // The FX chain's generators instead of the layer's; set by the FX function window, for good.
     bool FX_ON = false;
 

@@ -7,10 +7,19 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/DspFunctionDisplay.h"
 #include "app/Declaration_Module.h"
+#include "controls/Global_Module_Theme.h"
+#include "controls/Graphics_Module.h"
+#include "controls/ShadedFace.h"
 #include "controls/WidgetPlacement.h"
+#include "params/ParamGlass.h"
 #include "params/QmSVirPRGCont.h"
 
 namespace {
+
+// The page is shown 944 wide whatever it was made at; its background is made at that width.
+constexpr int kShownWidth = 944;
+// A value no control holds, so that a control on a new backdrop draws its whole face again.
+constexpr qint64 kNothingShown = -999;
 
 // clang-format off
 // The page's caption rows: a column header stands at its column's left, a row caption at its
@@ -43,11 +52,15 @@ constexpr RowLabel kRows[] = {
 // The page is made with the layer window and lies out of view at its opening, most often: it takes
 // its values when first painted or asked for (see Deferred).
 ModAlgCon::ModAlgCon(QWidget *parent)
-    : ParamPageCanvas(AlgPages::kDspControlPageDef.domain, AlgPages::kDspControlPageDef.places, parent, Deferred {})
+    : ParamPageCanvas(
+        AlgPages::kDspControlPageDef.domain, AlgPages::kDspControlPageDef.places, parent, Deferred {})
 {
     setObjectName(QString::fromLatin1(AlgPages::kDspControlPageDef.name));
     resize(AlgPages::kDspControlPageDef.width, AlgPages::kDspControlPageDef.height);
-    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+    SetPointerRules({ .strictFirst = true,
+        .wheelAtLastMove = true,
+        .clearActiveOffControls = true,
+        .wheelPassesUntaken = true });
     SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
     const auto header = [](AlgLabel *l, int left) {
         l->setGeometry(RectOf(kPlaces.header).translated(left, 0));
@@ -89,20 +102,38 @@ void ModAlgCon::Par_SetVisibleL(qint64 parameter, bool visible)
     if (!c)
         return;
     c->Visible = visible;
-    update(int(c->Left), int(c->Top), int(c->width), int(c->Height));
+    // A control shown or hidden is seen so at once, not at the next paint.
+    repaint(int(c->Left), int(c->Top), int(c->width), int(c->Height));
 }
 
-void ModAlgCon::PaintOverlay(QPainter &g)
+void ModAlgCon::Prepare()
 {
-    g.save();
-    QFont f = g.font();
-    f.setPixelSize(12);
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(QColor(0xD8, 0xD8, 0xD8));
-    g.drawText(26, 22, QStringLiteral("DSP Control and Mod"));
+    makeBackground();
+    // The controls shown as the page opens carry its background under their own drawing; those
+    // hidden then keep the picture they had.
+    for (int i = 0; i < count(); ++i)
+        if (QmSVirPRGCont *c = Held(i); c && c->Visible) {
+            Global_Module::SetParamGlass(Pic, *c);
+            c->nValue = kNothingShown;
+        }
+}
+
+void ModAlgCon::makeBackground()
+{
+    Pic = ShadedFace::NewPicture(kShownWidth, height());
+    Graphics_Module::PunchGroupSkin(Pic, GlassAmt, 2);
+    QPainter g(&Pic);
+    ShadedFace::Caption(
+        g, 26, 22, QStringLiteral("DSP Control and Mod"), Global_Module::GetGrpCaptionColor(), 12, true);
+    // One separator just below each row but the last.
     g.setPen(QColor(0x52, 0x52, 0x52));
     for (int i = 0; i <= 10; ++i)
         g.drawLine(20, 53 + 27 * i, 904, 53 + 27 * i);
-    g.restore();
+}
+
+void ModAlgCon::PaintBackdrop(QPainter &g)
+{
+    if (Pic.isNull())
+        makeBackground();
+    g.drawImage(0, 0, Pic);
 }

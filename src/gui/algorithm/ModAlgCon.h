@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <array>
 
 #include "params/ParamPageCanvas.h"
@@ -24,10 +25,16 @@ public:
 
     AlgLabel *MLab(int block) const { return mLab_.at(size_t(block)); }
 
+    // The background: the group skin, the page caption and the row separators.
+    QImage Pic;
+    qint64 GlassAmt = 0;
+
 protected:
-    // The page caption and the row lines, over the controls.
-    void PaintOverlay(QPainter &g) override;
+    void Prepare() override;
+    void PaintBackdrop(QPainter &g) override;
 
 private:
+    void makeBackground();
+
     std::array<AlgLabel *, 4> mLab_ {};
 };

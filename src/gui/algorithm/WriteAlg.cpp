@@ -9,11 +9,11 @@
 #include "AlgSmControl.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "app/UserInterface.h"
 #include "controls/ShadedFace.h"
 #include "controls/SingleWindows.h"
 #include "controls/VyxLoadCont.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "model/Loader_declar.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/ObjAlgClass.h"
@@ -28,7 +28,6 @@
 namespace {
 
 constexpr qint64 kStoredAlgorithm = 201;
-constexpr int kAlgorithmParameter = 300;  // "Alg ID#" of a layer
 
 QPushButton *pushButton(QWidget *parent, const QString &caption, QRect geometry)
 {
@@ -113,16 +112,7 @@ WriteAlgDialog::WriteAlgDialog(QWidget *parent)
         if (kind == ObjAlgClass::kKind)
             grid_->reDraw(false);
     });
-}
-
-qint64 WriteAlgDialog::EditedAlgorithm()
-{
-    const int channel = Declaration_Module::CUR_CHANNEL;
-    const int layer = Declaration_Module::CUR_LAYER;
-    if (channel < 0 || channel > 15 || layer < 0 || layer >= VyxProgClass::kLayerSlots)
-        return -1;
-    const qint64 id = Program_Banks_Module::EditBuffer(channel).LAY_X.at(size_t(layer)).Value(kAlgorithmParameter);
-    return id > 0 ? id : -1;
+    WindowMenuBar::Give(*this);
 }
 
 void WriteAlgDialog::ShowMe(qint64 id, qint64 mode)
@@ -166,12 +156,9 @@ void WriteAlgDialog::AlgGrid_ValueChanged(qint64 row)
 
 void WriteAlgDialog::WriteB_Action()
 {
-    if (ToAlg < 1 || ToAlg > Loader_declar::OBJrange_alg) {
-        // Say why nothing is written rather than ignoring the click.
-        UI().message(QStringLiteral("Algorithms can only be saved as ID# 1 to %1. Choose an ID in the list.")
-                         .arg(Loader_declar::OBJrange_alg));
+    // An ID beyond the algorithms writes nothing; the dialog stays open until a row is picked.
+    if (ToAlg < 1 || ToAlg > Loader_declar::OBJrange_alg)
         return;
-    }
     if (TypeX == kStore) {
         Write_Module::Write_Alg_As(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, ToAlg);
         close();

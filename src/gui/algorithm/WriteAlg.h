@@ -23,9 +23,6 @@ public:
     qint64 ToAlg = 0;  // the destination ID
     qint64 TypeX = 0;  // the mode
 
-    // The ID the write of an edited algorithm proposes: the algorithm of the current layer, so that
-    // Return writes it back where it came from; -1 when the layer has none.
-    static qint64 EditedAlgorithm();
     // Prepares the dialog for a suggested ID and a mode and returns once it has closed.
     void ShowMe(qint64 id, qint64 mode);
     // Pictures a packed algorithm block.

@@ -5,10 +5,13 @@
 #include <QCursor>
 
 #include "App.h"
+#include "algorithm/AlgGridClass.h"
+#include "algorithm/AlgWin.h"
 #include "algorithm/WriteAlg.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "controls/GuiState.h"
+#include "controls/SingleWindows.h"
 #include "dialogs/RenWin.h"
 #include "dialogs/TransferDialogs.h"
 #include "dialogs/WritePRG.h"
@@ -70,10 +73,13 @@ void AppWindowRequests::WriteSTP_ShowMe(qint64 id, qint64 mode, const QByteArray
     WriteSTP().ShowMe(id, mode, name, value);
 }
 
-// The algorithm window's list never has a highlighted row, so no ID is suggested.
+// The write proposes the algorithm highlighted in the algorithm window's list; with no row
+// highlighted, or no algorithm window, the dialog proposes ID 1.
 void AppWindowRequests::WriteAlg_ShowMe(qint64 mode)
 {
-    WriteAlg().ShowMe(WriteAlgDialog::EditedAlgorithm(), mode);
+    const AlgWindow *algorithmWindow = OpenWindow<AlgWindow>();
+    const qint64 highlighted = algorithmWindow ? algorithmWindow->AlgGrid()->ListIndex() : -1;
+    WriteAlg().ShowMe(highlighted, mode);
 }
 void AppWindowRequests::RenameProgramHere()
 {

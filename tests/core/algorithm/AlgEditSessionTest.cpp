@@ -125,20 +125,36 @@ TEST_F(AlgEdit, StepsTravelAsSignedPairs)
     EXPECT_EQ(pairs, (QList<int> { 11, 3, 0, 1, 1, 64, 1, 1, 63, 127 }));
 }
 
-// A move of several positions sends one step, and the diagram moves by that step only; a move
-// onto the value held sends nothing but still asks; updates from a display send nothing.
+// A move sends one step towards the slider against the connection the diagram holds, whatever
+// the distance, and the diagram takes the slider's value; a move onto the value held sends
+// nothing but still asks; updates from a display send nothing.
 TEST_F(AlgEdit, ConnectionSlidersStepOnceAgainstTheDiagram)
 {
-    diagram.ConnectIN[3][0] = 1;
-    session.ConnectionChanged(0, 3, 3);
-    EXPECT_EQ(algorithmRequests(), 1);
-    EXPECT_EQ(takeSent(), QStringList { "2 11 3 0 4 5 1" });
-    EXPECT_EQ(diagram.ConnectIN[3][0], 2);
-
-    diagram.ConnectIN[1][1] = 2;
-    session.ConnectionChanged(1, 1, 2);
-    EXPECT_EQ(algorithmRequests(), 1);
-    EXPECT_TRUE(takeSent().isEmpty());
+    struct Case
+    {
+        int row, n;
+        qint64 held, moved;
+        const char *sent;  // empty: nothing sent
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0, 3, 1, 2, "2 11 3 0 4 5 1"},
+        {0, 3, 1, 3, "2 11 3 0 4 5 1"},
+        {0, 2, 3, 0, "2 11 3 0 3 5 -1"},
+        {1, 1, 2, 2, ""},
+        {1, 4, 0, 3, "2 11 3 0 10 5 1"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(
+            testing::Message() << "row " << c.row << " node " << c.n << " " << c.held << " to " << c.moved);
+        diagram.ConnectIN[size_t(c.n)][size_t(c.row)] = c.held;
+        session.ConnectionChanged(c.row, c.n, c.moved);
+        EXPECT_EQ(algorithmRequests(), 1);
+        EXPECT_EQ(takeSent().join(','), QString::fromLatin1(c.sent));
+        EXPECT_EQ(diagram.ConnectIN[size_t(c.n)][size_t(c.row)], c.moved);
+        NRPN_Module::Reset();
+    }
 
     AlgEditSession quiet;
     quiet.Updating = true;

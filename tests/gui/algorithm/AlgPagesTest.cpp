@@ -6,6 +6,9 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
+#include "controls/Global_Module_Theme.h"
+#include "controls/Graphics_Module.h"
+#include "controls/ShadedFace.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "gui/program/LayerPageFixture.h"
 #include "params/HSlider.h"
@@ -37,6 +40,35 @@ protected:
         return i < 0 ? -1 : int(page.At(i)->xIndex);
     }
     static void drag(HSlider *s, int x) { ControlTestSupport::DragSlider(s, x); }
+    // Pixels of exactly that colour in an area of a picture.
+    static int pixelsOf(const QImage &image, QRect area, QColor colour)
+    {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.pixelColor(x, y).rgb() == colour.rgb();
+        return n;
+    }
+    // Counts the paint events a widget gets.
+    class PaintCounter : public QObject
+    {
+    public:
+        PaintCounter(QWidget &widget, int &count)
+            : count_(count)
+        {
+            widget.installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count_ += event->type() == QEvent::Paint;
+            return false;
+        }
+
+    private:
+        int &count_;
+    };
 
     AlgControl &diagram = Alg_Fun_Module::NewAlgCnt();
 };
@@ -78,16 +110,40 @@ TEST_F(AlgPages, DspPageHitsStrictlyAndFollowsTheFunctions)
     ControlTestSupport::SaveScreenshot(page, QStringLiteral("dsp_control_page"));
 }
 
-// The page's row lines are drawn over the controls, across the whole page, in the canvas's paint.
+// The page lies on the group skin, with its row lines across the whole page and its caption in
+// the group-caption colour.
 TEST_F(AlgPages, DspPageDrawsItsRowLinesOverTheControls)
 {
     ModAlgCon page;
+    page.resize(944, 363);
     page.DisplayFunction(0, 0);
     page.show();
     const QImage shown = page.grab().toImage();
     for (int i = 0; i <= 10; ++i)
         for (int x : { 20, 300, 904 })
             EXPECT_EQ(shown.pixelColor(x, 53 + 27 * i), QColor(0x52, 0x52, 0x52)) << x << "," << i;
+    QImage skin = ShadedFace::NewPicture(944, 363);
+    Graphics_Module::PunchGroupSkin(skin, 0, 2);
+    for (const QPoint at : { QPoint(8, 200), QPoint(60, 120), QPoint(930, 300) })
+        EXPECT_EQ(shown.pixelColor(at), skin.pixelColor(at)) << at.x() << "," << at.y();
+    EXPECT_GT(pixelsOf(shown, QRect(26, 8, 180, 16), Global_Module::GetGrpCaptionColor()), 0);
+}
+
+// A block control shown or hidden is painted at once, before the event loop runs again.
+TEST_F(AlgPages, DspPageShowsAndHidesAControlAtOnce)
+{
+    ModAlgCon page;
+    page.DisplayFunction(0, 0);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    int paints = 0;
+    PaintCounter counter(page, paints);
+    for (const bool visible : { true, false }) {
+        const int before = paints;
+        page.Par_SetVisibleL(501, visible);
+        EXPECT_EQ(page.Control(501)->Visible, visible);
+        EXPECT_EQ(paints, before + 1) << visible;
+    }
 }
 
 // The wheel turns the control under the last pointer move, not the one under the wheel.
@@ -103,6 +159,63 @@ TEST_F(AlgPages, DspPageWheelActsWhereThePointerLastMoved)
     QCoreApplication::sendEvent(&page, &wheel);
     EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, 404), before + 1);
     EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, 218), 0);
+}
+
+// Both pages answer no to every wheel turn, over a control that steps as over none, so that the
+// window holding them may use the turn as well.
+TEST_F(AlgPages, PagesLeaveEveryWheelTurnToTheirWindow)
+{
+    ModAlgCon dsp;
+    dsp.DisplayFunction(0, 0);
+    FunWinCon functions;
+    functions.resize(584, 210);
+    functions.Initialize();
+    struct Case
+    {
+        const char *name;
+        QWidget *page;
+        QPoint movedTo;
+        int number;  // the layer parameter the turn steps; 0: none
+    };
+    const Case cases[] = {
+        { "DSP page, Source 1 of block A", &dsp, { 420, 150 }, 404 },
+        { "DSP page, no control", &dsp, { 550, 20 }, 0 },
+        { "FUNCTIONS page, input a of row 1", functions.Page(), { 150, 45 }, 112 },
+        { "FUNCTIONS page, no control", functions.Page(), { 10, 100 }, 0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // One page on screen at a time, so the pointer moves over the one asked.
+        dsp.setVisible(c.page == &dsp);
+        functions.setVisible(c.page != &dsp);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.page->window()));
+        // Two moves: a move onto where the pointer already stands reports nothing.
+        QTest::mouseMove(c.page, c.movedTo + QPoint(1, 1));
+        QTest::mouseMove(c.page, c.movedTo);
+        const qint64 before = c.number ? New_ProgramModule::LayerValue(0, 0, c.number) : 0;
+        QWheelEvent wheel(QPointF(c.movedTo), c.page->mapToGlobal(QPointF(c.movedTo)), {}, QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(c.page, &wheel);
+        EXPECT_FALSE(wheel.isAccepted());
+        if (c.number)
+            EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, c.number), before + 1);
+    }
+}
+
+// Over the layer's controls the FUNCTIONS page lies on the panel skin, its caption in the
+// group-caption colour.
+TEST_F(AlgPages, FunctionsPageLiesOnThePanelSkin)
+{
+    FunWinCon page;
+    page.resize(584, 210);
+    page.Initialize();
+    page.show();
+    const QImage shown = page.grab().toImage();
+    QImage skin = ShadedFace::NewPicture(584, 210);
+    Graphics_Module::PunchSkin_PB(skin);
+    for (const QPoint at : { QPoint(10, 100), QPoint(560, 100), QPoint(300, 200) })
+        EXPECT_EQ(shown.pixelColor(at), skin.pixelColor(at)) << at.x() << "," << at.y();
+    EXPECT_GT(pixelsOf(shown, QRect(20, 8, 100, 16), Global_Module::GetGrpCaptionColor()), 0);
 }
 
 // With global generators rows 2 and 4 edit the program, rows 1 and 3 the layer; the constants
