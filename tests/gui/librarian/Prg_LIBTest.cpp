@@ -2,6 +2,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 #include "core/objects/ProgramImages.h"
 #include "gui/dialogs/DialogSimFixture.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "librarian/MenuBank.h"
 #include "librarian/Prg_LIBWindow.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -184,6 +186,48 @@ TEST_F(Prg_LIBTest, MenusFollowTheClipboardAndTheBankButtonOffersEveryBank)
     EXPECT_TRUE(item("mnuBankPaste")->isEnabled());
     EXPECT_TRUE(item("mnuLibPaste")->isEnabled());
     EXPECT_FALSE(w().MenuHandler(QStringLiteral("MIDIMidiSetup")));
+}
+
+// The bar's menus, left to right, with every command and separator in its place ("-" a separator).
+TEST_F(Prg_LIBTest, TheMenuBarHoldsTheLibrariansCommandsInOrder)
+{
+    const struct
+    {
+        const char *menu;
+        QStringList items;
+    } menus[] = {
+        { "File", { "-", "Exit" } },
+        { "&Bank",
+            { "Copy", "Paste", "Rename", "-", "Select All", "-", "Delete", "Edit Program From Bank", "-",
+                "Load User Bank Data", "Save User Bank Data As" } },
+        { "Librarian",
+            { "Copy", "Paste", "Cut", "Delete", "-", "Select All", "-", "Edit Program From Lib",
+                "Rename Program", "-", "New Library", "-", "Clear Category", "-", "Load Library File",
+                "Save Library File As", "-", "Load From User Bank Data", "Import From Program Bank File" } },
+        { "MIDI", { "Receive User Bank", "Transmit User Bank", "-", "MIDI Setup" } },
+        { "Options", { "Mouse Piano" } },
+        { "Help", { "Help On-Line" } },
+    };
+    QMenuBar *bar = MenuBank();
+    QStringList tops;
+    for (QAction *top : bar->actions())
+        if (top->menu())
+            tops << top->text();
+    ASSERT_EQ(tops.size(), qsizetype(std::size(menus)));
+    for (qsizetype m = 0; m < tops.size(); ++m) {
+        SCOPED_TRACE(menus[m].menu);
+        EXPECT_EQ(tops[m], QString::fromLatin1(menus[m].menu));
+        QMenu *menu = nullptr;
+        for (QAction *top : bar->actions())
+            if (top->menu() && top->text() == tops[m])
+                menu = top->menu();
+        ASSERT_NE(menu, nullptr);
+        QStringList items;
+        for (QAction *a : menu->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        EXPECT_EQ(items, menus[m].items);
+    }
+    delete bar;
 }
 
 TEST_F(Prg_LIBTest, SelectingABankRowMakesItTheCurrentChannelsProgram)
