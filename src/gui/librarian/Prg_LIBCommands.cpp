@@ -492,6 +492,9 @@ void Prg_LIBWindow::DropOnLibGrid(const QString &text)
 
 void Prg_LIBWindow::DropOnCategory(qint64 category, const QString &text)
 {
+    // While the shown category is empty a drop on any category files nothing.
+    if (libGrid_->getRows() == 0)
+        return;
     if (text == QLatin1String("Bank Preset"))
         Move_BankToCat(category);
     else if (text == QLatin1String("Lib Panel"))

@@ -296,25 +296,44 @@ TEST_F(Prg_LIBTest, PastingIntoTheBankNeverRunsPastItsEnd)
     EXPECT_EQ(store().Program(1152).Name(), QByteArray("C4"));
 }
 
+// A drop on a category files only while the shown category holds entries; the drag-over
+// highlight of a category label shows whatever the rename panel does.
 TEST_F(Prg_LIBTest, BankDropsOnACategoryFileThereAndOtherTextsAreIgnored)
 {
     w().Show_Me();
     w().Libra_DisplayCat(2);
     select(w().PRGGrid(), 0, 1);
-    w().DropOnCategory(7, QStringLiteral("Something"));
-    w().DropOnLibGrid(QStringLiteral("Lib Panel"));
-    EXPECT_FALSE(PrgLibrarian::HasEntries());
-
-    // Through the label's own drag handling, with the data the bank grid carries.
     QMimeData data;
     if (MacModule::MACX)
         data.setData(QStringLiteral("Panel"), QByteArray("Bank Preset"));
     else
         data.setText(QStringLiteral("Bank Preset"));
+    const auto dropOn = [&data](QLabel *label) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &drop);
+    };
+    // The shown category 2 is empty: neither a label nor a count label takes the drop.
+    dropOn(w().CatN(7));
+    dropOn(w().CatNu(7));
+    EXPECT_FALSE(PrgLibrarian::HasEntries());
+
+    library(2, { "Kept" });
+    w().Libra_DisplayCat(2);
+    select(w().PRGGrid(), 0, 1);
+    w().DropOnCategory(7, QStringLiteral("Something"));
+    w().DropOnLibGrid(QStringLiteral("Lib Panel"));
+    EXPECT_TRUE(names(7).isEmpty());
+
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w().CatN(7), &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w().CatN(7), &drop);
+    EXPECT_EQ(w().CatN(7)->palette().color(QPalette::WindowText), QColor(0xFFFFFF));
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(w().CatN(7), &leave);
+    EXPECT_EQ(w().CatN(7)->palette().color(QPalette::WindowText), QColor(0xE2E2E2));
+    // Through the label's own drag handling, with the data the bank grid carries.
+    dropOn(w().CatN(7));
     ASSERT_EQ(names(7).size(), 2);
     EXPECT_EQ(names(7), (QList<QByteArray> { "Grand", "Warm Pad" }));
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG[7][0].CatM(), 7);
