@@ -341,28 +341,32 @@ TEST_F(Prg_LIBTest, BankDropsOnACategoryFileThereAndOtherTextsAreIgnored)
     EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
 }
 
-TEST_F(Prg_LIBTest, DeletesAndClearsAskFirstAndEmptySlotsAreNotRenamed)
+// Delete and Clear Category in the library and Delete in the bank act at once and ask nothing;
+// the bank's delete empties the slot and sends the instrument the program delete message.
+TEST_F(Prg_LIBTest, DeletesAndClearsAskNothingAndEmptySlotsAreNotRenamed)
 {
     library(5, { "1", "2", "3", "4", "5", "6" });
     w().Show_Me();
     w().Libra_DisplayCat(5);
     select(w().LIBGrid(), 1, 3);
-    ui.answers = { false };
-    w().MenuHandler(QStringLiteral("mnuLibDelete"));
-    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[5], 6);
-    ui.answers = { true };
     w().MenuHandler(QStringLiteral("mnuLibDelete"));
     EXPECT_EQ(names(5), (QList<QByteArray> { "1", "5", "6" }));
     EXPECT_EQ(w().CatNu(5)->text(), QStringLiteral("(3)"));
 
-    ui.answers = { false };
+    Lib_Prg_Module::LIB_PRG_On = false;
     w().MenuHandler(QStringLiteral("mnuLibClearCat"));
-    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[5], 3);
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[5], 0);
+    EXPECT_EQ(w().CatNu(5)->text(), QStringLiteral("-"));
+    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
 
     select(w().PRGGrid(), 1, 1);  // ID 2
-    ui.answers = { false };
+    sim->received.clear();
     w().MenuFunctions_Bank(5, 2);
-    EXPECT_TRUE(store().Program(2).OK());
+    PumpEvents::settle();
+    EXPECT_FALSE(store().Program(2).OK());
+    EXPECT_TRUE(w().PRGGrid()->GetCaption(2, 1).isEmpty());
+    EXPECT_TRUE(sim->received.contains(bytes("F0 07 0F 00 02 00 02 20 00 00 12 F7")));
+    EXPECT_TRUE(ui.questions.isEmpty());
 
     select(w().PRGGrid(), 9, 9);  // ID 10, empty
     w().MenuFunctions_Bank(11, 0);
