@@ -362,12 +362,9 @@ void Prg_LIBWindow::Edit_LibProg()
 {
     if (libGrid_->GetValue() < 1 || libGrid_->getRows() == 0)
         return;
-    ObjProgramClass *entry = libEntry(libGrid_->GetValue() - 1);
-    if (!entry || !entry->OK()) {
-        UI().message(QStringLiteral("This library entry is empty: there is nothing to edit."));
-        return;
-    }
-    entry->Send_EDIT(Declaration_Module::CUR_CHANNEL);
+    // The window makes way for the editor also when the entry holds no program to send.
+    if (ObjProgramClass *entry = libEntry(libGrid_->GetValue() - 1); entry && entry->OK())
+        entry->Send_EDIT(Declaration_Module::CUR_CHANNEL);
     hide();
 }
 

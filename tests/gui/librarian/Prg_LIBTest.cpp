@@ -378,6 +378,34 @@ TEST_F(Prg_LIBTest, DeletesAndClearsAskNothingAndEmptySlotsAreNotRenamed)
     EXPECT_EQ(store().Program(1).DATA.left(20), QByteArray("ABCDEFGHIJKLMNOPQRST"));
 }
 
+// Edit on a library row sends its program to the current channel's edit buffer and hides the
+// window; on an entry holding no program it sends nothing, says nothing and still hides it.
+TEST_F(Prg_LIBTest, EditFromTheLibraryHidesTheWindowAlsoForAnEmptyEntry)
+{
+    library(3, { "Lead" });
+    // An entry holding no program, as a damaged library file may leave one.
+    Lib_Prg_Module::LIB_PRG[3].resize(size_t(Lib_Prg_Module::LIB_PRG_SIZE[3]));
+    Lib_Prg_Module::LIB_PRG[3].emplace_back();
+    ++Lib_Prg_Module::LIB_PRG_SIZE[3];
+    w().Show_Me();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    w().Libra_DisplayCat(3);
+    select(w().LIBGrid(), 1, 1);
+    sim->received.clear();
+    w().MenuHandler(QStringLiteral("mnuLibEdit"));
+    PumpEvents::settle();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_TRUE(sim->received.isEmpty());
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    w().Show_Me();
+    select(w().LIBGrid(), 0, 0);
+    w().MenuHandler(QStringLiteral("mnuLibEdit"));
+    PumpEvents::settle();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_FALSE(sim->received.isEmpty());
+}
+
 TEST_F(Prg_LIBTest, ALibraryNameTheFileCouldNotGiveBackIsNotTaken)
 {
     w().Show_Me();
