@@ -13,12 +13,11 @@ bool off(qint64 value, qint64 min)
     return value < min;
 }
 
-// Within the bounds, or switched off when it was.
-qint64 keepInRange(qint64 value, bool wasOff, const Range &r)
+// The lowest step value, -128, has no opposite a step's byte can hold: 128 would be written as
+// 80h and read back as -128, a lit step turning into a switched-off one. It stays as it is.
+qint64 inverted(qint64 value)
 {
-    if (wasOff)
-        return r.min - 1;
-    return std::clamp(value, r.min, r.max);
+    return value == -128 ? value : -value;
 }
 
 }  // namespace
@@ -39,21 +38,6 @@ BodyRead ReadBody(const QByteArray &body, Body &out)
         out.values[i] = b > 127 ? b - 256 : b;
     }
     return BodyRead::Ok;
-}
-
-QString BodyProblem(BodyRead result, const QByteArray &body)
-{
-    switch (result) {
-    case BodyRead::BadCount:
-        return QStringLiteral("This pattern has %1 steps; a pattern holds 1 to 48. It was not loaded.")
-            .arg(uchar(body[5]));
-    case BodyRead::Short:
-        return QStringLiteral("This pattern is cut short (%1 steps in %2 bytes). It was not loaded.")
-            .arg(uchar(body[5]))
-            .arg(body.size());
-    default:
-        return {};
-    }
 }
 
 QByteArray WriteBody(const StepArray &steps, int count)
@@ -143,16 +127,16 @@ std::vector<StepWrite> ApplyFunction(const StepArray &steps, StepArray &copy, co
         const qint64 old = steps[l];
         switch (code) {
         case kReset:
-            writes.push_back({ l, keepInRange(0, off(old, r.min), r) });
+            writes.push_back({ l, 0 });
             break;
         case kPaste:
-            writes.push_back({ l, keepInRange(copy[l], off(copy[l], r.min), r) });
+            writes.push_back({ l, copy[l] });
             break;
         case kReverse:
             writes.push_back({ l, steps[r.from + r.to - l] });
             break;
         case kInvert:
-            writes.push_back({ l, keepInRange(-old, off(old, r.min), r) });
+            writes.push_back({ l, inverted(old) });
             break;
         case kRandomize:
             writes.push_back({ l, random(r.min, r.max) });

@@ -30,8 +30,6 @@ enum class BodyRead { Empty, Ok, BadCount, Short };
 // Reads a body; Empty for fewer than 6 bytes (an ID where nothing is stored). A count outside
 // 1-48, or fewer bytes than the count needs, is refused and out is left alone.
 BodyRead ReadBody(const QByteArray &body, Body &out);
-// The message for a refused body, empty for Empty and Ok.
-QString BodyProblem(BodyRead result, const QByteArray &body);
 QByteArray WriteBody(const StepArray &steps, int count);
 // The object image: the name cut or NUL-padded to 20 bytes (name is changed in place), then the body.
 QByteArray WriteImage(QByteArray &name, const StepArray &steps, int count);
@@ -115,7 +113,8 @@ struct StepWrite
 // The chord over the range, rooted at the range's first step; a note above max takes the root.
 std::vector<StepWrite> ApplyChord(const StepArray &steps, const Range &range, int chord);
 // A step function; Copy fills copy and writes nothing. random(min, max) draws a whole number
-// from min to max, both included. Results stay within the bounds, and a switched-off step stays off.
+// from min to max, both included. Reset, Paste and Invert store their values as they come, within
+// the bounds or not; the octave steps leave a step that would pass a bound as it is.
 std::vector<StepWrite> ApplyFunction(const StepArray &steps, StepArray &copy, const Range &range, int code,
     const std::function<qint64(qint64, qint64)> &random);
 

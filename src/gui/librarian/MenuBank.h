@@ -12,6 +12,7 @@ using K = MenuTables::Kind;
 
 inline constexpr Entry kFile[] = {
     { "FileMenu", "", "File", "", K::Menu },
+    { "FileSeparator2", "FileMenu", "-", "", K::Separator },
     { "FileQuit", "FileMenu", "Exit", "", K::Command },
 };
 
@@ -20,12 +21,12 @@ inline constexpr Entry kBank[] = {
     { "mnuBankCopy", "BankMenu", "Copy", "Cmd+C", K::Command },
     { "mnuBankPaste", "BankMenu", "Paste", "Cmd+V", K::Command },
     { "mnuBankRename", "BankMenu", "Rename", "Cmd+N", K::Command },
-    { "BankSep1", "BankMenu", "-", "", K::Separator },
+    { "UntitledSeparator", "BankMenu", "-", "", K::Separator },
     { "mnuBankSelectAll", "BankMenu", "Select All", "Cmd+A", K::Command },
-    { "BankSep2", "BankMenu", "-", "", K::Separator },
+    { "UntitledSeparator0", "BankMenu", "-", "", K::Separator },
     { "mnuBankDelete", "BankMenu", "Delete", "Cmd+D", K::Command },
     { "mnuBankEdit", "BankMenu", "Edit Program From Bank", "Cmd+E", K::Command },
-    { "BankSep3", "BankMenu", "-", "", K::Separator },
+    { "UntitledMenu6", "BankMenu", "-", "", K::Separator },
     { "mnuBankLoadUserBank", "BankMenu", "Load User Bank Data", "Cmd+Shift+O", K::Command },
     { "mnuBankSaveUserBank", "BankMenu", "Save User Bank Data As", "Cmd+Shift+S", K::Command },
 };
@@ -36,19 +37,19 @@ inline constexpr Entry kLibrarian[] = {
     { "mnuLibPaste", "LibrarianMenu", "Paste", "Cmd+Shift+Option+V", K::Command },
     { "mnuLibCut", "LibrarianMenu", "Cut", "Cmd+Shift+Option+X", K::Command },
     { "mnuLibDelete", "LibrarianMenu", "Delete", "Cmd+Shift+Option+D", K::Command },
-    { "LibSep1", "LibrarianMenu", "-", "", K::Separator },
+    { "UntitledSeparator1", "LibrarianMenu", "-", "", K::Separator },
     { "mnuLibSelectAll", "LibrarianMenu", "Select All", "Cmd+Shift+A", K::Command },
-    { "LibSep2", "LibrarianMenu", "-", "", K::Separator },
+    { "UntitledSeparator3", "LibrarianMenu", "-", "", K::Separator },
     { "mnuLibEdit", "LibrarianMenu", "Edit Program From Lib", "Cmd+Shift+Option+E", K::Command },
     { "mnuLibRename", "LibrarianMenu", "Rename Program", "Cmd+Shift+Option+N", K::Command },
-    { "LibSep3", "LibrarianMenu", "-", "", K::Separator },
+    { "UntitledMenu3", "LibrarianMenu", "-", "", K::Separator },
     { "mnuLibNew", "LibrarianMenu", "New Library", "", K::Command },
-    { "LibSep4", "LibrarianMenu", "-", "", K::Separator },
+    { "UntitledMenu2", "LibrarianMenu", "-", "", K::Separator },
     { "mnuLibClearCat", "LibrarianMenu", "Clear Category", "", K::Command },
-    { "LibSep5", "LibrarianMenu", "-", "", K::Separator },
+    { "UntitledMenu1", "LibrarianMenu", "-", "", K::Separator },
     { "mnuLibLoad", "LibrarianMenu", "Load Library File", "", K::Command },
     { "mnuLibSave", "LibrarianMenu", "Save Library File As", "", K::Command },
-    { "LibSep6", "LibrarianMenu", "-", "", K::Separator },
+    { "UntitledMenu0", "LibrarianMenu", "-", "", K::Separator },
     { "mnuLibLoadFromBank", "LibrarianMenu", "Load From User Bank Data", "", K::Command },
     { "mnuLibImportFromFile", "LibrarianMenu", "Import From Program Bank File", "", K::Command },
 };
@@ -57,7 +58,7 @@ inline constexpr Entry kMIDI[] = {
     { "MIDIMenu", "", "MIDI", "", K::Menu },
     { "MidiReceiveUserBank", "MIDIMenu", "Receive User Bank", "Cmd+R", K::Command },
     { "MidiTransmitUserBank", "MIDIMenu", "Transmit User Bank", "Cmd+T", K::Command },
-    { "MidiSep1", "MIDIMenu", "-", "", K::Separator },
+    { "UntitledSeparator2", "MIDIMenu", "-", "", K::Separator },
     { "MIDIMidiSetup", "MIDIMenu", "MIDI Setup", "Cmd+M", K::Command },
 };
 

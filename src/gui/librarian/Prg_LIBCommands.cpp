@@ -35,9 +35,9 @@
 
 namespace {
 
-constexpr qint64 kProgramKind = ObjProgramClass::kObjectKind;
 constexpr int kLibraryDialog = 12;
 constexpr qint64 kWholeProgram = 205;
+constexpr qint64 kProgramDeleteCode = 2;  // the delete message's code for a program
 
 VyxClass *store()
 {
@@ -180,8 +180,8 @@ void Prg_LIBWindow::Delete_FromBank(qint64 id)
 {
     if (id < 1)
         return;
-    // Asks first, empties the store's slot and tells the instrument.
-    Master_Module::COM_Delete_OBJ(kProgramKind, id);
+    // Empties the store's slot and tells the instrument at once, as the main window's delete does.
+    Master_Module::COM_Delete(kProgramDeleteCode, id);
     prgGrid_->PaintMe();
 }
 
@@ -335,18 +335,11 @@ void Prg_LIBWindow::Paste_ToLib()
     Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
 }
 
-void Prg_LIBWindow::Delete_FromLib(qint64 category, bool ask)
+void Prg_LIBWindow::Delete_FromLib(qint64 category)
 {
     if (libGrid_->GetValue() < 1 || libGrid_->getRows() == 0)
         return;
-    const QList<qint64> rows = selectedLibRows();
-    if (ask
-        && UI().Ask(QStringLiteral("Delete %1 program(s) from the library category %2?")
-                        .arg(rows.size())
-                        .arg(catN_[size_t(category)]->text()))
-            != 1)
-        return;
-    PrgLibrarian::DeleteRows(category, rows);
+    PrgLibrarian::DeleteRows(category, selectedLibRows());
     Lib_Prg_Module::LIB_PRG_On = true;
     Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
 }
@@ -369,12 +362,9 @@ void Prg_LIBWindow::Edit_LibProg()
 {
     if (libGrid_->GetValue() < 1 || libGrid_->getRows() == 0)
         return;
-    ObjProgramClass *entry = libEntry(libGrid_->GetValue() - 1);
-    if (!entry || !entry->OK()) {
-        UI().message(QStringLiteral("This library entry is empty: there is nothing to edit."));
-        return;
-    }
-    entry->Send_EDIT(Declaration_Module::CUR_CHANNEL);
+    // The window makes way for the editor also when the entry holds no program to send.
+    if (ObjProgramClass *entry = libEntry(libGrid_->GetValue() - 1); entry && entry->OK())
+        entry->Send_EDIT(Declaration_Module::CUR_CHANNEL);
     hide();
 }
 
@@ -387,8 +377,6 @@ void Prg_LIBWindow::Libra_AddCurrent()
 
 void Prg_LIBWindow::Libra_ClearCat(qint64 category)
 {
-    if (UI().Ask(QStringLiteral("Clear the library category %1?").arg(catN_[size_t(category)]->text())) != 1)
-        return;
     PrgLibrarian::ClearCategory(category);
     catNu_[size_t(category)]->setText(QStringLiteral("-"));
     Libra_DisplayCat(category);
@@ -492,6 +480,9 @@ void Prg_LIBWindow::DropOnLibGrid(const QString &text)
 
 void Prg_LIBWindow::DropOnCategory(qint64 category, const QString &text)
 {
+    // While the shown category is empty a drop on any category files nothing.
+    if (libGrid_->getRows() == 0)
+        return;
     if (text == QLatin1String("Bank Preset"))
         Move_BankToCat(category);
     else if (text == QLatin1String("Lib Panel"))
@@ -572,10 +563,10 @@ void Prg_LIBWindow::MenuFunctions_Lib(qint64 code, qint64 value)
         break;
     case 3:
         CopyFromLibrary();
-        Delete_FromLib(Lib_Prg_Module::Cur_LPrgCat, false);
+        Delete_FromLib(Lib_Prg_Module::Cur_LPrgCat);
         break;
     case 5:
-        Delete_FromLib(Lib_Prg_Module::Cur_LPrgCat, true);
+        Delete_FromLib(Lib_Prg_Module::Cur_LPrgCat);
         break;
     case 7:
         Paste_ToLib();

@@ -458,9 +458,10 @@ bool Prg_LIBWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (type == QEvent::DragEnter || type == QEvent::DragMove) {
         static_cast<QDropEvent *>(event)->acceptProposedAction();
+        // Only the hover highlight waits for the rename panel; a drag always shows its target.
         if (type == QEvent::DragEnter)
             for (QLabel *l : catN_)
-                if (watched == l && !renameCon_->isVisible())
+                if (watched == l)
                     setLabelColour(l, QColor(0xFFFFFF));
         return true;
     }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "controls/MenuHandlerWindow.h"
-#include "librarian/Patch_Obj.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "librarian/Patch_Obj.h"
 #include "librarian/PrgLibrarian.h"
 #include "model/ObjProgramClass.h"
 
@@ -67,7 +67,7 @@ public:
     void Change_LibSelection(qint64 row, bool send);
     void CopyFromLibrary();
     void Paste_ToLib();
-    void Delete_FromLib(qint64 category, bool ask);
+    void Delete_FromLib(qint64 category);
     void Rename_Lib();
     void Edit_LibProg();
     void Libra_AddCurrent();

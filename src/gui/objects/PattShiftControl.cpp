@@ -13,7 +13,6 @@
 #include "SlidLabClass.h"
 #include "SliderGroupClass.h"
 #include "app/Notify.h"
-#include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "controls/WidgetPlacement.h"
 #include "objects/PattShiftPlaces.h"
@@ -198,17 +197,11 @@ void PattShiftControl::buildHeader()
 
 void PattShiftControl::SetPattern(qint64 id, const QByteArray &body, const QByteArray &name)
 {
+    // An empty ID, or a body the steps cannot hold, changes nothing: the steps, the name and the
+    // ID a write offers stay those of the pattern loaded before.
     PatternSteps::Body read;
-    const PatternSteps::BodyRead result = PatternSteps::ReadBody(body, read);
-    if (result == PatternSteps::BodyRead::Empty) {
-        // An empty ID keeps the steps shown, and a write then offers that ID.
-        PNX = id;
+    if (PatternSteps::ReadBody(body, read) != PatternSteps::BodyRead::Ok)
         return;
-    }
-    if (result != PatternSteps::BodyRead::Ok) {
-        UI().message(PatternSteps::BodyProblem(result, body));
-        return;
-    }
     PNX = id;
     NameX = name;
     SetPatLen(read.count);

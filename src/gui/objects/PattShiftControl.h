@@ -34,7 +34,7 @@ public:
     static constexpr int kKeysButton = 5;
 
     qint64 PNX = 0;  // the ID of the pattern shown
-    qint64 PatType = 163;  // 163 shift pattern, 164 velocity pattern
+    qint64 PatType = 0;  // 163 shift pattern, 164 velocity pattern, as the host window sets it
     QByteArray NameX;  // the pattern's name
     int PatLen = 48;
     PatternSteps::StepArray StepVal {};

@@ -1,7 +1,6 @@
 #include "PatternSelectWindow.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QPointer>
 #include <algorithm>
 
@@ -66,8 +65,10 @@ QByteArray noBody(VyxClass &, int)
     return {};
 }
 
-// Shift patterns are chosen from every ID the store keeps for them, in every view of the list.
+// Shift patterns are found and sorted from every ID the store keeps for them; the list of every
+// ID holds 1 to 2560 in all three windows.
 constexpr int kShiftPatternIds = VyxClass::kStoreEntries - 1;
+constexpr int kEveryIdRows = 2560;
 
 const PatternSelectWindow::Kind kShift {
     163,
@@ -198,7 +199,6 @@ PatternSelectWindow::PatternSelectWindow(const Kind &kind)
     grid_->DisplayType = 2;
     grid_->Initialize(40, 130, 0, 2);
     grid_->SetCustomColors(9, false);
-    grid_->installEventFilter(this);
     grid_->GetCaption = [this](qint64 id, qint64 column) -> QString {
         VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
         if (column == 0)
@@ -207,21 +207,14 @@ PatternSelectWindow::PatternSelectWindow(const Kind &kind)
             return QString::fromLatin1(kind_.name_of(*store, int(id)));
         return {};
     };
+    // A right click selects its row like a left one, so the setting is written before the menu.
     connect(grid_, &QmsGridControl::ValueChanged, this, [this](qint64 value, qint64) {
-        if (value < 0)
-            return;
-        // A contextual click only picks the row the menu acts on.
-        if (contextClick_)
-            Cur_Obj = value;
-        else
+        if (value >= 0)
             SelectObject(value);
     });
     connect(grid_, &QmsGridControl::Double_Click, this, &QWidget::close);
-    connect(grid_, &QmsGridControl::Pop, this, [this](qint64 value, qint64, qint64 x, qint64 y) {
-        contextClick_ = false;
-        if (value >= 0)
-            pop(x, y);
-    });
+    // The menu acts on the last selection, also where the click met no row.
+    connect(grid_, &QmsGridControl::Pop, this, [this](qint64, qint64, qint64 x, qint64 y) { pop(x, y); });
 
     exit_ = button(this, QStringLiteral("Close"), QRect(kind.exit, QSize(52, 18)), 5, 11);
     connect(exit_, &Button_Class::Click, this, &QWidget::close);
@@ -310,7 +303,7 @@ void PatternSelectWindow::GridShowType(qint64 mode)
 {
     if (const GridView *v = ViewFor(mode)) {
         if (mode == 2) {
-            grid_->ChangeMode(0, {}, kind_.lastId, QString::fromLatin1(kind_.allHeading));
+            grid_->ChangeMode(0, {}, kEveryIdRows, QString::fromLatin1(kind_.allHeading));
         } else {
             // Each name is read once; the sort then compares the kept names.
             std::vector<std::pair<QByteArray, qint64>> found;
@@ -375,13 +368,6 @@ void PatternSelectWindow::storeChanged(int kind, int id)
         GridShowType(99);
     else
         grid_->PaintMe();
-}
-
-bool PatternSelectWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == grid_ && event->type() == QEvent::MouseButtonPress)
-        contextClick_ = static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
-    return QWidget::eventFilter(watched, event);
 }
 
 void PatternSelectWindow::closeEvent(QCloseEvent *event)

@@ -38,7 +38,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void pop(qint64 x, qint64 y);
@@ -51,7 +50,6 @@ private:
     Button_Class *view_;
     PattShiftControl *psc_ = nullptr;
     bool open_ = false;
-    bool contextClick_ = false;
 };
 
 // The single windows, created on first use; closing one ends it.
@@ -59,12 +57,12 @@ private:
 namespace PatShiftEdit {
 PatternSelectWindow &PatShiftEdit();
 bool IsOpen();
-}
+}  // namespace PatShiftEdit
 namespace PatVelEdit {
 PatternSelectWindow &PatVelEdit();
 bool IsOpen();
-}
+}  // namespace PatVelEdit
 namespace PatIntEdit {
 PatternSelectWindow &PatIntEdit();
 bool IsOpen();
-}
+}  // namespace PatIntEdit

@@ -147,9 +147,10 @@ void SliderGroupClass::HoverLook(int, const QPoint &at)
 
 void SliderGroupClass::drag(int x, int y)
 {
-    // A free-hand drag stays within the pattern's own steps.
+    // A free-hand drag follows the pointer over every step the row can hold, past the pattern's
+    // own, so a longer pattern later shows what was drawn there.
     if (grmode == 1)
-        Cur_Slid = PatternSteps::StepAtX(x, StepSize, Cols);
+        Cur_Slid = PatternSteps::StepAtX(x, StepSize, int(Value.size()));
     const qint64 v = PatternSteps::ValueAtY(y, height(), Min, Max);
     if (v == Value[size_t(Cur_Slid)])
         return;
@@ -158,10 +159,10 @@ void SliderGroupClass::drag(int x, int y)
     PaintStep(Cur_Slid);
 }
 
-// Only a step of the pattern turns, whatever lies under the pointer; the turn goes on to the host.
+// The step under the pointer turns; the turn goes on to the host.
 bool SliderGroupClass::WheelLook(int, const QPoint &at, qint64 by)
 {
-    if (by != 0)
-        Increment(PatternSteps::StepAtX(at.x(), StepSize, Cols), by);
+    if (by != 0 && StepSize > 0)
+        Increment(at.x() / StepSize, by);
     return false;
 }

@@ -468,6 +468,7 @@ TEST_F(WriteDialogs, ThePatternEditorWritesAPatternUnderTheChosenIdAndName)
         SCOPED_TRACE(c.name);
         Vyx_Program_Setup_Module::InitializeVyxClass();
         PattShiftControl editor;
+        editor.SetPatType(163);  // as the shift window does when it opens
         const QByteArray body = QByteArray("\x00\x01\x01\x00\x00\x30", 6) + QByteArray(48, '\x05')
             + QByteArray(3, '\0');
         editor.SetPattern(0, body, "An older, longer name");

@@ -2,6 +2,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 #include "core/objects/ProgramImages.h"
 #include "gui/dialogs/DialogSimFixture.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "librarian/MenuBank.h"
 #include "librarian/Prg_LIBWindow.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -186,6 +188,48 @@ TEST_F(Prg_LIBTest, MenusFollowTheClipboardAndTheBankButtonOffersEveryBank)
     EXPECT_FALSE(w().MenuHandler(QStringLiteral("MIDIMidiSetup")));
 }
 
+// The bar's menus, left to right, with every command and separator in its place ("-" a separator).
+TEST_F(Prg_LIBTest, TheMenuBarHoldsTheLibrariansCommandsInOrder)
+{
+    const struct
+    {
+        const char *menu;
+        QStringList items;
+    } menus[] = {
+        { "File", { "-", "Exit" } },
+        { "&Bank",
+            { "Copy", "Paste", "Rename", "-", "Select All", "-", "Delete", "Edit Program From Bank", "-",
+                "Load User Bank Data", "Save User Bank Data As" } },
+        { "Librarian",
+            { "Copy", "Paste", "Cut", "Delete", "-", "Select All", "-", "Edit Program From Lib",
+                "Rename Program", "-", "New Library", "-", "Clear Category", "-", "Load Library File",
+                "Save Library File As", "-", "Load From User Bank Data", "Import From Program Bank File" } },
+        { "MIDI", { "Receive User Bank", "Transmit User Bank", "-", "MIDI Setup" } },
+        { "Options", { "Mouse Piano" } },
+        { "Help", { "Help On-Line" } },
+    };
+    QMenuBar *bar = MenuBank();
+    QStringList tops;
+    for (QAction *top : bar->actions())
+        if (top->menu())
+            tops << top->text();
+    ASSERT_EQ(tops.size(), qsizetype(std::size(menus)));
+    for (qsizetype m = 0; m < tops.size(); ++m) {
+        SCOPED_TRACE(menus[m].menu);
+        EXPECT_EQ(tops[m], QString::fromLatin1(menus[m].menu));
+        QMenu *menu = nullptr;
+        for (QAction *top : bar->actions())
+            if (top->menu() && top->text() == tops[m])
+                menu = top->menu();
+        ASSERT_NE(menu, nullptr);
+        QStringList items;
+        for (QAction *a : menu->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        EXPECT_EQ(items, menus[m].items);
+    }
+    delete bar;
+}
+
 TEST_F(Prg_LIBTest, SelectingABankRowMakesItTheCurrentChannelsProgram)
 {
     Declaration_Module::CUR_CHANNEL = 3;
@@ -252,25 +296,44 @@ TEST_F(Prg_LIBTest, PastingIntoTheBankNeverRunsPastItsEnd)
     EXPECT_EQ(store().Program(1152).Name(), QByteArray("C4"));
 }
 
+// A drop on a category files only while the shown category holds entries; the drag-over
+// highlight of a category label shows whatever the rename panel does.
 TEST_F(Prg_LIBTest, BankDropsOnACategoryFileThereAndOtherTextsAreIgnored)
 {
     w().Show_Me();
     w().Libra_DisplayCat(2);
     select(w().PRGGrid(), 0, 1);
-    w().DropOnCategory(7, QStringLiteral("Something"));
-    w().DropOnLibGrid(QStringLiteral("Lib Panel"));
-    EXPECT_FALSE(PrgLibrarian::HasEntries());
-
-    // Through the label's own drag handling, with the data the bank grid carries.
     QMimeData data;
     if (MacModule::MACX)
         data.setData(QStringLiteral("Panel"), QByteArray("Bank Preset"));
     else
         data.setText(QStringLiteral("Bank Preset"));
+    const auto dropOn = [&data](QLabel *label) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &drop);
+    };
+    // The shown category 2 is empty: neither a label nor a count label takes the drop.
+    dropOn(w().CatN(7));
+    dropOn(w().CatNu(7));
+    EXPECT_FALSE(PrgLibrarian::HasEntries());
+
+    library(2, { "Kept" });
+    w().Libra_DisplayCat(2);
+    select(w().PRGGrid(), 0, 1);
+    w().DropOnCategory(7, QStringLiteral("Something"));
+    w().DropOnLibGrid(QStringLiteral("Lib Panel"));
+    EXPECT_TRUE(names(7).isEmpty());
+
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w().CatN(7), &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w().CatN(7), &drop);
+    EXPECT_EQ(w().CatN(7)->palette().color(QPalette::WindowText), QColor(0xFFFFFF));
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(w().CatN(7), &leave);
+    EXPECT_EQ(w().CatN(7)->palette().color(QPalette::WindowText), QColor(0xE2E2E2));
+    // Through the label's own drag handling, with the data the bank grid carries.
+    dropOn(w().CatN(7));
     ASSERT_EQ(names(7).size(), 2);
     EXPECT_EQ(names(7), (QList<QByteArray> { "Grand", "Warm Pad" }));
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG[7][0].CatM(), 7);
@@ -278,28 +341,32 @@ TEST_F(Prg_LIBTest, BankDropsOnACategoryFileThereAndOtherTextsAreIgnored)
     EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
 }
 
-TEST_F(Prg_LIBTest, DeletesAndClearsAskFirstAndEmptySlotsAreNotRenamed)
+// Delete and Clear Category in the library and Delete in the bank act at once and ask nothing;
+// the bank's delete empties the slot and sends the instrument the program delete message.
+TEST_F(Prg_LIBTest, DeletesAndClearsAskNothingAndEmptySlotsAreNotRenamed)
 {
     library(5, { "1", "2", "3", "4", "5", "6" });
     w().Show_Me();
     w().Libra_DisplayCat(5);
     select(w().LIBGrid(), 1, 3);
-    ui.answers = { false };
-    w().MenuHandler(QStringLiteral("mnuLibDelete"));
-    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[5], 6);
-    ui.answers = { true };
     w().MenuHandler(QStringLiteral("mnuLibDelete"));
     EXPECT_EQ(names(5), (QList<QByteArray> { "1", "5", "6" }));
     EXPECT_EQ(w().CatNu(5)->text(), QStringLiteral("(3)"));
 
-    ui.answers = { false };
+    Lib_Prg_Module::LIB_PRG_On = false;
     w().MenuHandler(QStringLiteral("mnuLibClearCat"));
-    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[5], 3);
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[5], 0);
+    EXPECT_EQ(w().CatNu(5)->text(), QStringLiteral("-"));
+    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
 
     select(w().PRGGrid(), 1, 1);  // ID 2
-    ui.answers = { false };
+    sim->received.clear();
     w().MenuFunctions_Bank(5, 2);
-    EXPECT_TRUE(store().Program(2).OK());
+    PumpEvents::settle();
+    EXPECT_FALSE(store().Program(2).OK());
+    EXPECT_TRUE(w().PRGGrid()->GetCaption(2, 1).isEmpty());
+    EXPECT_TRUE(sim->received.contains(bytes("F0 07 0F 00 02 00 02 20 00 00 12 F7")));
+    EXPECT_TRUE(ui.questions.isEmpty());
 
     select(w().PRGGrid(), 9, 9);  // ID 10, empty
     w().MenuFunctions_Bank(11, 0);
@@ -309,6 +376,34 @@ TEST_F(Prg_LIBTest, DeletesAndClearsAskFirstAndEmptySlotsAreNotRenamed)
     w().RenameCon_RenameObj(QStringLiteral("Bank"), 1, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
     PumpEvents::settle();
     EXPECT_EQ(store().Program(1).DATA.left(20), QByteArray("ABCDEFGHIJKLMNOPQRST"));
+}
+
+// Edit on a library row sends its program to the current channel's edit buffer and hides the
+// window; on an entry holding no program it sends nothing, says nothing and still hides it.
+TEST_F(Prg_LIBTest, EditFromTheLibraryHidesTheWindowAlsoForAnEmptyEntry)
+{
+    library(3, { "Lead" });
+    // An entry holding no program, as a damaged library file may leave one.
+    Lib_Prg_Module::LIB_PRG[3].resize(size_t(Lib_Prg_Module::LIB_PRG_SIZE[3]));
+    Lib_Prg_Module::LIB_PRG[3].emplace_back();
+    ++Lib_Prg_Module::LIB_PRG_SIZE[3];
+    w().Show_Me();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    w().Libra_DisplayCat(3);
+    select(w().LIBGrid(), 1, 1);
+    sim->received.clear();
+    w().MenuHandler(QStringLiteral("mnuLibEdit"));
+    PumpEvents::settle();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_TRUE(sim->received.isEmpty());
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    w().Show_Me();
+    select(w().LIBGrid(), 0, 0);
+    w().MenuHandler(QStringLiteral("mnuLibEdit"));
+    PumpEvents::settle();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_FALSE(sim->received.isEmpty());
 }
 
 TEST_F(Prg_LIBTest, ALibraryNameTheFileCouldNotGiveBackIsNotTaken)

@@ -29,6 +29,7 @@ protected:
     {
         Win_Manage_Module::Pref_Control[0] = 1;
         e = std::make_unique<PattShiftControl>();
+        e->SetPatType(163);  // as the shift window does when it opens
         e->resize(1041, 372);
         e->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(e.get()));
@@ -94,12 +95,14 @@ TEST_F(PattShiftControlTest, LoadsShowsAndWritesAPattern)
     EXPECT_EQ(e->Lab_To()->text(), QStringLiteral("16"));
 }
 
-TEST_F(PattShiftControlTest, RefusesABadBodyAndKeepsItsSteps)
+// An empty ID (a body under 6 bytes) and a body the steps cannot hold leave the steps, PNX and
+// NameX as they were, so a write that follows goes to the ID loaded before; no message is shown.
+TEST_F(PattShiftControlTest, IgnoresAnEmptyOrBadBodyAndKeepsItsSteps)
 {
     RecordingUserInterface ui;
     load("00 01 01 00 00 02 0A 0B 00 00 00", "Kept");
-    for (const char *bad :
-        { "00 01 01 00 00 00 00 00 00", "00 01 01 00 00 31 00", "00 01 01 00 00 08 01 02" }) {
+    for (const char *bad : { "", "00 01 01 00 00", "00 01 01 00 00 00 00 00 00", "00 01 01 00 00 31 00",
+             "00 01 01 00 00 08 01 02" }) {
         SCOPED_TRACE(bad);
         e->SetPattern(9, bytes(bad), "Bad");
         EXPECT_EQ(e->PatLen, 2);
@@ -107,12 +110,8 @@ TEST_F(PattShiftControlTest, RefusesABadBodyAndKeepsItsSteps)
         EXPECT_EQ(e->PNX, 7);
         EXPECT_EQ(e->NameX, QByteArray("Kept"));
     }
-    EXPECT_EQ(ui.messages.size(), 3);
-    // An empty ID keeps the steps, and a write then offers that ID.
-    e->SetPattern(12, QByteArray(), QByteArray());
-    EXPECT_EQ(e->PatLen, 2);
-    EXPECT_EQ(e->PNX, 12);
-    EXPECT_EQ(ui.messages.size(), 3);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(hex(e->RenderPattern().mid(20)), "00 01 01 00 00 02 0A 0B 00 00 00");
 }
 
 TEST_F(PattShiftControlTest, SlidersArrowsAndLights)
@@ -155,22 +154,28 @@ TEST_F(PattShiftControlTest, SlidersArrowsAndLights)
     QTest::mouseClick(e->PatLed(), Qt::LeftButton, {}, QPoint(4 * 21 + 5, 3));
     EXPECT_EQ(e->StepVal[4], -13);
 
-    // A free-hand drag and the wheel reach only the pattern's steps.
+    // A free-hand drag past the pattern's 8 steps sets the step under the pointer, up to step 47:
+    // at ±12 and 271 pixels, y = 10 gives trunc(24 - 10 / (271 / 24)) - 12 = 11. The wheel turns
+    // the step under the pointer too.
     e->PatSlid()->grmode = 1;
-    const qint64 beyond = e->StepVal[20];
+    const qint64 last = e->StepVal[7];
     QTest::mousePress(e->PatSlid(), Qt::LeftButton, {}, QPoint(5, 10));
     QMouseEvent move(QEvent::MouseMove, QPointF(20 * 21 + 5, 10),
         e->PatSlid()->mapToGlobal(QPointF(20 * 21 + 5, 10)), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(e->PatSlid(), &move);
+    QMouseEvent far(QEvent::MouseMove, QPointF(2000, 10), e->PatSlid()->mapToGlobal(QPointF(2000, 10)),
+        Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(e->PatSlid(), &far);
     QTest::mouseRelease(e->PatSlid(), Qt::LeftButton);
-    EXPECT_EQ(e->StepVal[20], beyond);
-    EXPECT_GT(e->StepVal[7], 0);
-    const qint64 last = e->StepVal[7];
+    EXPECT_EQ(e->StepVal[20], 11);
+    EXPECT_EQ(e->StepVal[47], 11);
+    EXPECT_EQ(e->StepVal[7], last);
+    e->SetValue(20, 0);
     QWheelEvent wheel(QPointF(20 * 21 + 5, 10), QPointF(), QPoint(), QPoint(0, -120), Qt::NoButton, {},
         Qt::NoScrollPhase, false);
     QApplication::sendEvent(e->PatSlid(), &wheel);
-    EXPECT_EQ(e->StepVal[20], beyond);
-    EXPECT_EQ(e->StepVal[7], std::min<qint64>(last + 1, 12));
+    EXPECT_EQ(e->StepVal[20], 1);
+    EXPECT_EQ(e->StepVal[7], last);
 }
 
 TEST_F(PattShiftControlTest, TheLengthField)
@@ -272,4 +277,20 @@ TEST_F(PattShiftControlTest, KeysModeAndThePatternKind)
     EXPECT_EQ(e->PatSlid()->height(), 399);
     EXPECT_EQ(e->ButDn()->y(), 470);
     EXPECT_EQ(e->PatLab()->y(), 480);
+}
+
+// Until the host window sets the pattern kind (0 at creation), the tool buttons open no menu and
+// no dialog, while "Keys" still switches keys mode.
+TEST(PattShiftControlKind, NoToolBeforeTheKindIsSet)
+{
+    MenuPicker picker;
+    PattShiftControl e;
+    EXPECT_EQ(e.PatType, 0);
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    for (int i : { 0, 1, 2 })
+        QTest::mouseClick(e.ButF(i), Qt::LeftButton);
+    EXPECT_TRUE(picker.shown.empty());
+    QTest::mouseClick(e.ButF(PattShiftControl::kKeysButton), Qt::LeftButton);
+    EXPECT_TRUE(e.AcceptArpKey);
 }

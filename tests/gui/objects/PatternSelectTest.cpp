@@ -6,6 +6,7 @@
 
 #include "HexBytes.h"
 #include "PumpEvents.h"
+#include "Screenshots.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
@@ -33,7 +34,6 @@
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectWrites.h"
 #include "sim/SimParameters.h"
-#include "Screenshots.h"
 
 namespace {
 
@@ -180,8 +180,8 @@ TEST_F(PatternSelectTest, WindowsOpenAtTheirSizeAndLayOutTheirButtons)
     EXPECT_TRUE(w.ButSelNone()->isVisible());
 }
 
-// Shift patterns run to 5120 in every view of the list (a pattern at 3000 is found, and the full
-// list reaches 5120); velocity patterns and intonation tables to 2560.
+// Shift patterns are found and sorted up to 5120 (a pattern at 3000 is listed), but the full list
+// holds IDs 1 to 2560 in every window.
 TEST_F(PatternSelectTest, ListsCycleAndOnlyTheEditorsIdsAreListed)
 {
     PatternSelectWindow &w = shown(shift(), 9);
@@ -203,8 +203,8 @@ TEST_F(PatternSelectTest, ListsCycleAndOnlyTheEditorsIdsAreListed)
         EXPECT_EQ(w.SnGrid()->Heading, QString::fromLatin1(steps[i].heading));
         EXPECT_EQ(w.ButF()->Caption, QString::fromLatin1(steps[i].button));
         if (steps[i].ids.isEmpty()) {
-            EXPECT_EQ(w.SnGrid()->Rows, 5120);
-            EXPECT_EQ(w.SnGrid()->RowValue(5119), 5120);
+            EXPECT_EQ(w.SnGrid()->Rows, 2560);
+            EXPECT_EQ(w.SnGrid()->RowValue(2559), 2560);
         } else
             EXPECT_EQ(rows(w), steps[i].ids);
     }
@@ -230,13 +230,19 @@ TEST_F(PatternSelectTest, AClickWritesTheZonesSettingAndLoadsTheEditor)
     EXPECT_EQ(w.PSC()->StepVal[1], -5);
     EXPECT_EQ(w.PSC()->PNX, 5);
 
-    // A right click only picks the row for its menu.
+    // A right click selects its row and writes the setting before the menu is shown.
     MenuPicker picker;
+    int settingAtMenu = -1;
+    picker.picks = { [&settingAtMenu](QMenu &) {
+        settingAtMenu = int(New_SetupModule::STP_PAR[2][1054]);
+        return static_cast<QAction *>(nullptr);
+    } };
     press(w, 1, Qt::RightButton);
     EXPECT_EQ(picker.shown.at(0), (QStringList { "Copy Arc", "-", "Delete Arc" }));
+    EXPECT_EQ(settingAtMenu, 12);
     EXPECT_EQ(w.Cur_Obj, 12);
-    EXPECT_EQ(New_SetupModule::STP_PAR[2][1054], 5);
-    EXPECT_EQ(w.PSC()->PNX, 5);
+    EXPECT_EQ(New_SetupModule::STP_PAR[2][1054], 12);
+    EXPECT_EQ(w.PSC()->PNX, 12);
 
     // "SELECT NONE " writes 0 and closes.
     QTest::mouseClick(w.ButSelNone(), Qt::LeftButton);
@@ -303,18 +309,20 @@ TEST_F(PatternSelectTest, PasteSendsOnceAndADeleteShowsTheSortedList)
     EXPECT_EQ(store().Patt_Shift(12).Name(), QByteArray("Zig"));
     EXPECT_EQ(w.PSC()->PatLen, 3);
 
-    // An empty list opens no menu.
+    // In an empty list a right click opens the menu for the window's last selection, 12.
     picker.shown.clear();
     picker.picks.clear();
     QTest::mouseClick(w.ButF(), Qt::LeftButton);
     QTest::mouseClick(w.ButF(), Qt::LeftButton);
     QTest::mouseClick(w.ButF(), Qt::LeftButton);  // back to found
     store().Patt_Shift(5).Constructor();
-    store().Patt_Shift(12).Constructor();
     store().Patt_Shift(3000).Constructor();
+    store().Patt_Shift(12).Constructor();
     w.GridShowType(0);
+    ASSERT_TRUE(rows(w).isEmpty());
     press(w, 0, Qt::RightButton);
-    EXPECT_TRUE(picker.shown.empty());
+    ASSERT_EQ(picker.shown.size(), 1u);
+    EXPECT_EQ(w.Cur_Obj, 12);
 
     // A deleted object leaves the list, which then shows sorted.
     store().Patt_Shift(5).CopyFrom(pattern("Zig", "00 01 01 00 00 01 05 00 00 00"));
