@@ -24,10 +24,11 @@ std::optional<qint64> LeadingNumber(const QString &text)
 
 qint64 IndexParam(const QString &text, const std::function<bool(qint64)> &catalogued)
 {
-    const std::optional<qint64> n = LeadingNumber(text);
-    if (!n || *n < 0 || *n > kHighestParam || !catalogued(*n))
+    // A text without a number reads as 0, which is a parameter like any other.
+    const qint64 n = LeadingNumber(text).value_or(0);
+    if (n < 0 || n > kHighestParam || !catalogued(n))
         return -1;
-    return *n;
+    return n;
 }
 
 bool CommitRow(KitSettings &s, qint64 rows, qint64 r, const TargetRow &row)

@@ -28,9 +28,9 @@ TargetRow FreshRow();
 // not start with one, so "abc" and "" name no number at all.
 std::optional<qint64> LeadingNumber(const QString &text);
 
-// The parameter an Index cell names: its leading number when that is 0 .. 500 and catalogued;
-// -1 (no parameter) for a text without a number, a number outside the catalogue, or one whose
-// name is empty.
+// The parameter an Index cell names: its leading number (0 for a text without one) when that is
+// 0 .. 500 and catalogued; -1 (no parameter) for a number outside the catalogue or one whose name
+// is empty.
 qint64 IndexParam(const QString &text, const std::function<bool(qint64)> &catalogued);
 
 // Writes row r of a list of `rows` rows into target slot r: the count becomes rows, the index,

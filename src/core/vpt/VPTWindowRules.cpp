@@ -28,6 +28,8 @@ QString GetHEX(const QByteArray &block)
 
 WriteAction WriteFor(qint64 programId)
 {
+    if (programId == 0)
+        return WriteAction::KeepInBuffer;
     if (programId < 0 || programId > 2047)
         return WriteAction::Refuse;
     return programId < 1024 ? WriteAction::SendThenDialog : WriteAction::StoreInPlace;

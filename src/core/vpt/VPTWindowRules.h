@@ -23,12 +23,13 @@ QString GetHEX(const QByteArray &block);
 
 // --- "Write"
 enum class WriteAction {
+    KeepInBuffer,  // a channel's buffer: the edited blocks are collected into it, nothing is sent
     SendThenDialog,  // to the channel's edit buffer, then the write-program dialog picks the ID
     StoreInPlace,  // straight into the user program
     Refuse,  // no program the instrument has
 };
-// IDs 0-1023 go through the edit buffer (0 being a channel's buffer, which only the dialog can
-// name); 1024-2047 are user programs written in place; anything else is refused.
+// ID 0 (a channel's buffer) only collects the blocks; factory IDs 1-1023 go through the edit
+// buffer; 1024-2047 are user programs written in place; anything else is refused.
 WriteAction WriteFor(qint64 programId);
 // A program common block shorter than this cannot be sent back.
 inline constexpr int kMinCommon = 50;

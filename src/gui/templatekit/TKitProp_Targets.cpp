@@ -41,6 +41,13 @@ public:
             [panel = panel_, row, column](const QString &text) { panel->cellEdited(row, column, text); });
         return editor;
     }
+    // The row a keystroke writes may rewrite the cell being typed into (a number read from what
+    // was typed so far); the editor keeps the user's own text until it closes.
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (!static_cast<QLineEdit *>(editor)->isModified())
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
     void setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const override { }
 
 private:

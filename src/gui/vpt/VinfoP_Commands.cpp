@@ -60,6 +60,10 @@ void VinfoP::Function_Write()
         UI().message(QStringLiteral("Program %1 is not a program of the instrument: not written.").arg(PNO));
         return;
     }
+    if (action == VPTWindowRules::WriteAction::KeepInBuffer) {
+        commonStepsPass();
+        return;
+    }
     if (action == VPTWindowRules::WriteAction::SendThenDialog) {
         if (Function_SendBuffer())
             Win_Manage_Module::Write_Program();

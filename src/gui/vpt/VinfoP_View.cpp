@@ -112,6 +112,10 @@ void VinfoP::IPT_Mouse_Up(qint64 row, qint64 column, qint64 x, qint64 y)
     if (!sliderTaken_)
         return;
     sliderTaken_ = false;
+    // A table without info pages moves its values by dragging only: the release, which may open
+    // the value pop-up, is not passed on.
+    if (Model().Item_Count_IP == 0)
+        return;
     if (QmSVirPRGCont *control = rowControl(row)) {
         control->Host = this;
         control->EH_MouseUp(Declaration_Module::CUR_CHANNEL, 0, x + kSliderShift, y);

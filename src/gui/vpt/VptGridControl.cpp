@@ -306,10 +306,11 @@ void VptGridControl::wheelEvent(QWheelEvent *event)
 {
     event->accept();
     const int dy = event->angleDelta().y();
-    // The wheel turned towards the user scrolls down; the last row stays in view.
+    // One row per turn whatever its size. The wheel turned towards the user scrolls down with no
+    // stop at the last row, so the rows may scroll out of sight; turning back brings them again.
     if (dy > 0)
         TopIndex(IndexTop - 1);
-    else if (dy < 0 && IndexTop + 1 <= Rows - 1)
+    else if (dy < 0)
         TopIndex(IndexTop + 1);
 }
 

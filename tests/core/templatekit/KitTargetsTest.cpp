@@ -60,7 +60,7 @@ TEST(KitTargets, AnIndexCellNamesACataloguedParameterOrNone)
         { "-1", -1 },
         { "501", -1 },
         { "77", -1 },
-        // No number is no parameter, not parameter 0.
+        // No number reads as 0, which this catalogue does not name.
         { "abc", -1 },
         { "", -1 },
     };
@@ -68,6 +68,13 @@ TEST(KitTargets, AnIndexCellNamesACataloguedParameterOrNone)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(IndexParam(QString::fromLatin1(c.text), catalogued), c.param);
     }
+    // Where the catalogue names 0, a text without a number selects it.
+    const auto withZero = [](qint64 n) { return n == 0 || catalogued(n); };
+    for (const char *text : { "abc", "", "x7" }) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(IndexParam(QString::fromLatin1(text), withZero), 0);
+    }
+    EXPECT_EQ(IndexParam(QStringLiteral("12.9"), withZero), 12);
 }
 
 TEST(KitTargets, CommittingARowWritesItsSlotAndTheCount)

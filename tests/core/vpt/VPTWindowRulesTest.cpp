@@ -27,7 +27,7 @@ TEST(VPTWindowRules, WriteGoesByProgramId)
         qint64 id;
         WriteAction action;
     } cases[] = {
-        { 0, WriteAction::SendThenDialog },  // a channel's buffer: the dialog names the program
+        { 0, WriteAction::KeepInBuffer },  // a channel's buffer: the blocks are only collected
         { 1, WriteAction::SendThenDialog },
         { 1023, WriteAction::SendThenDialog },
         { 1024, WriteAction::StoreInPlace },

@@ -315,18 +315,23 @@ TEST_F(TKitPropFixture, TargetRowsReachTheControl)
     clickCell(2, 0);
     EXPECT_EQ(c.Targets(), 3);
 
-    // Index: a catalogued number fills the name and range; anything else is no parameter.
+    // Index: a catalogued number fills the name and range; a number outside the catalogue is no
+    // parameter, and a text without a number reads as 0.
     typeIntoCell(0, 1, QStringLiteral("2"));
     EXPECT_EQ(rowTexts(0),
         QStringList({ "1", "2", LR_Label[2], "1", QString::number(LR_Min[2]), QString::number(LR_Max[2]) }));
     EXPECT_EQ(c.PInx[0], QVariant(QStringLiteral("2")));
-    for (const char *text : { "-1", "501", "77", "abc" }) {
+    for (const char *text : { "-1", "501", "77" }) {
         SCOPED_TRACE(text);
         typeIntoCell(0, 1, QStringLiteral("2"));
         typeIntoCell(0, 1, QString::fromLatin1(text));
         EXPECT_EQ(rowTexts(0), QStringList({ "1", "-1", "", "1", "0", "100" }));
         EXPECT_EQ(c.PInx[0], QVariant(QStringLiteral("-1")));
     }
+    typeIntoCell(0, 1, QStringLiteral("abc"));
+    EXPECT_EQ(rowTexts(0),
+        QStringList({ "1", "0", LR_Label[0], "1", QString::number(LR_Min[0]), QString::number(LR_Max[0]) }));
+    EXPECT_EQ(c.PInx[0], QVariant(QStringLiteral("0")));
     // Min and Max go in as typed.
     typeIntoCell(1, 4, QStringLiteral("5.5"));
     EXPECT_EQ(c.PMin[1], QVariant(QStringLiteral("5.5")));

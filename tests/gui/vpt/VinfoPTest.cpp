@@ -12,6 +12,7 @@
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
+#include "controls/SingleWindows.h"
 #include "controls/Visual_Par_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/ModToVP_module.h"
@@ -19,6 +20,7 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
+#include "params/QmSVirPRGCont.h"
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramCommonHandlers.h"
 #include "protocol/NRPN_Module.h"
@@ -32,7 +34,6 @@
 #include "vpt/VPaddCont.h"
 #include "vpt/VinfoP.h"
 #include "vpt/VptGridControl.h"
-#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ TEST_F(VinfoPTest, WriteGoesByProgramId)
         QStringList calls;
     } cases[] = {
         { 1023, { "2 0 4 3 0", "2 0 5 3 0", "2 0 0 1 0" }, { "WritePRG.ShowMe" } },
-        { 0, { "2 0 4 3 0", "2 0 5 3 0", "2 0 0 1 0" }, { "WritePRG.ShowMe" } },
+        { 0, {}, {} },  // a channel's buffer: nothing leaves
         { 1024, { "2 32 4 3 1024", "2 32 5 3 1024", "2 32 0 1 1024" }, {} },
         { 2048, {}, {} },
     };
@@ -224,6 +225,35 @@ TEST_F(VinfoPTest, WriteGoesByProgramId)
             opened << call.section(' ', 0, 0);
         EXPECT_EQ(opened, c.calls) << c.pno;
         EXPECT_TRUE(WindowOpen<VinfoP>()) << c.pno;
+        if (c.pno == 0) {
+            // The edited table is collected all the same: a 4-byte head and 4 bytes per entry.
+            EXPECT_EQ(window->PRGp()->DAT_VPS.size(), 4 + 4 * 4);
+            EXPECT_FALSE(window->PRGp()->DAT_I.isEmpty());
+        }
+    }
+}
+
+// A slider release reaches the row's control only while the table has info entries; without
+// them the values are still dragged and sent.
+TEST_F(VinfoPTest, SliderReleaseIsPassedOnOnlyWithInfoEntries)
+{
+    const struct
+    {
+        qint64 infoEntries;
+        qint64 dragTo;
+        qint64 downAfterRelease;
+    } cases[] = { { 1, 150, 0 }, { 0, 120, 1 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.infoEntries);
+        VP_Module::INFOVP[0].Item_Count_IP = c.infoEntries;
+        QmSVirPRGCont &control = *New_ProgramModule::QMSCOM[200];
+        window->IPT_Mouse_Down(0, 6, 100, 15);
+        EXPECT_EQ(control.DownB, 1);
+        window->IPT_Mouse_Drag(0, 6, c.dragTo, 15);
+        EXPECT_NE(TakeReceived(*sim), "");  // the dragged value went out
+        window->IPT_Mouse_Up(0, 6, c.dragTo, 15);
+        EXPECT_EQ(control.DownB, c.downAfterRelease);
+        control.DownB = 0;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -64,9 +65,18 @@ TEST(VptGridControl, PressesSelectPopOrReachTheSlider)
     EXPECT_EQ(down[0][1].toLongLong(), 6);
     EXPECT_EQ(down[0][2].toLongLong(), 15);
     EXPECT_EQ(down[0][3].toLongLong(), 8);
+    // The drag is measured from the pressed cell as well.
+    QSignalSpy drag(&g, &VptGridControl::Mouse_Drag);
+    QMouseEvent move(QEvent::MouseMove, QPointF(510 + 635 - 485, 120), QPointF(510 + 635 - 485, 120),
+        Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&g, &move);
+    ASSERT_EQ(drag.size(), 1);
+    EXPECT_EQ(drag[0][0].toLongLong(), 6);
+    EXPECT_EQ(drag[0][2].toLongLong(), 25);
+    EXPECT_EQ(drag[0][3].toLongLong(), 48);
 }
 
-TEST(VptGridControl, KeysAndWheelKeepToTheRows)
+TEST(VptGridControl, KeysKeepToTheRowsAndTheWheelMovesOneRow)
 {
     Grid grid(3, 397);
     VptGridControl &g = grid.g;
@@ -85,11 +95,15 @@ TEST(VptGridControl, KeysAndWheelKeepToTheRows)
             Qt::NoScrollPhase, false);
         QApplication::sendEvent(&g, &down);
     }
-    EXPECT_EQ(g.IndexTop, 2);  // the last row stays in view
+    EXPECT_EQ(g.IndexTop, 5);  // no stop at the last row: the three rows scroll out of sight
+    EXPECT_EQ(g.Suv_Value, 0);  // the thumb stays where it was
     QWheelEvent up(
         QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&g, &up);
-    EXPECT_EQ(g.IndexTop, 1);
+    EXPECT_EQ(g.IndexTop, 4);
+    for (int i = 0; i < 6; ++i)
+        QApplication::sendEvent(&g, &up);
+    EXPECT_EQ(g.IndexTop, 0);  // nothing above the first row
     g.ResizeMe(200, 0);
     EXPECT_EQ(g.height(), 180);
 }
