@@ -18,7 +18,7 @@ struct SetupEqCompPlaces
     WidgetPlace bar, compressor, eq;
 };
 constexpr SetupEqCompPlaces kPlaces{
-    .bar =        {.left = 0, .top = 0, .width = 867, .height = 24},
+    .bar =        {.left = 0, .top = 0, .width = 867, .height = 21},
     .compressor = {.left = -906, .top = 24, .width = 889, .height = 200},
     .eq =         {.left = -906, .top = 229, .width = 727, .height = 200},
 };

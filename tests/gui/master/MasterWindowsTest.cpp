@@ -273,6 +273,10 @@ TEST_F(MasterWindowsTest, EQAndCompressorShowTheFXBlock)
     EXPECT_EQ(w.CMN_MSTcomp()->geometry(), QRect(6, 24, 889, 200));
     EXPECT_EQ(w.CMN_MSTeq()->geometry(), QRect(6, 229, 727, 200));
     EXPECT_EQ(w.ExitC()->geometry(), QRect(793, 409, 52, 18));
+    // The bar strip is 817 x 22: the lowest rows of its controls (3 to 24 down) are not shown,
+    // and a press there reaches no control.
+    EXPECT_EQ(w.CMN_MSTeqBar()->geometry(), QRect(0, 0, 817, 22));
+    EXPECT_EQ(w.childAt(200, 22), nullptr);
     EXPECT_TRUE(WindowOpen<MasterEQCOMPWindow>());
     ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
     EXPECT_EQ(received(), kAskFX);

@@ -119,6 +119,10 @@ TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup EQ and Compressor"));
     EXPECT_EQ(w.size(), QSize(901, 447));
     EXPECT_EQ(w.ExitC()->text(), QStringLiteral("OK"));
+    // The mode bar is 867 x 21: its controls start 3 down and their lowest three rows are not
+    // shown; nothing of the window lies there.
+    EXPECT_EQ(w.CMN_STPeqBar()->geometry(), QRect(0, 0, 867, 21));
+    EXPECT_EQ(w.childAt(200, 22), nullptr);
     EXPECT_TRUE(WindowOpen<SetupEQCOMPWindow>());
     EXPECT_EQ(w.CMN_STPeq()->x(), -906);
     EXPECT_EQ(w.CMN_STPcomp()->x(), -906);
