@@ -1,5 +1,7 @@
 #include "AuxSendRows.h"
 
+#include <QLabel>
+
 #include "app/Notify.h"
 #include "controls/WidgetPlacement.h"
 #include "fx/FXSelect.h"
@@ -167,4 +169,16 @@ void AuxSendRows::ShowChains(int channel)
         return;
     for (size_t aux = 0; aux < 2; ++aux)
         rows_[aux]->SetFXCaption(channel, common->Value({ .channel = channel }, kAuxChain[aux]).value_or(0));
+}
+
+QLabel *AuxSendRows::Caption(const QString &text, QRect at, int size, bool bold, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(at);
+    QFont f = l->font();
+    f.setPixelSize(size);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: #D7D7D7;"));
+    return l;
 }

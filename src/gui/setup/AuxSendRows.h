@@ -6,7 +6,10 @@
 
 class ButtonComClass;
 class ParControlRow;
+class QLabel;
 class QmSVirPRGCont;
+class QRect;
+class QString;
 class QWidget;
 
 // What the setup and master aux-FX windows share: per aux bus a row of sixteen send-level knobs
@@ -45,6 +48,9 @@ public:
     void Put(int number, qint64 value);
     void Hover(int number);
     ButtonComClass *MakeButton(qint64 typeX, qint64 index, QPoint at, QWidget *parent, int base);
+    // A caption of the aux-FX windows ("Allocate FX per Channel:", "AUX 1", ...): one line in the
+    // interface font at that size, light grey.
+    static QLabel *Caption(const QString &text, QRect at, int size, bool bold, QWidget *parent);
 
 private:
     ParControlRow *makeRow(int aux, QWidget *window);

@@ -300,7 +300,28 @@ TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
     EXPECT_EQ(w.CMN_MSTfxalloc()->geometry(), QRect(4, 20, 944, 48));
     EXPECT_EQ(w.CMN_MSTfxalloc()->count(), 16);
     EXPECT_EQ(w.ExitC()->geometry(), QRect(858, 375, 52, 18));
-    EXPECT_EQ(w.ST1()->text(), QStringLiteral("Allocate FX per Channel:"));
+    // The captions: light grey D7D7D7, the heading at 11 plain, the bus captions at 12 bold.
+    const struct
+    {
+        QLabel *label;
+        const char *text;
+        QRect at;
+        int size;
+        bool bold;
+    } captions[] = {
+        { w.ST1(), "Allocate FX per Channel:", { 13, 3, 264, 16 }, 11, false },
+        { w.Aux1Cap(), "AUX 1", { 20, 70, 56, 20 }, 12, true },
+        { w.Aux2Cap(), "AUX 2", { 20, 218, 56, 20 }, 12, true },
+    };
+    for (const auto &c : captions) {
+        SCOPED_TRACE(c.text);
+        c.label->ensurePolished();
+        EXPECT_EQ(c.label->text(), QLatin1String(c.text));
+        EXPECT_EQ(c.label->geometry(), c.at);
+        EXPECT_EQ(c.label->font().pixelSize(), c.size);
+        EXPECT_EQ(c.label->font().bold(), c.bold);
+        EXPECT_EQ(c.label->palette().color(QPalette::WindowText), QColor(0xD7D7D7));
+    }
     PumpEvents::settle();
     EXPECT_EQ(received(), kAskFX);
 
