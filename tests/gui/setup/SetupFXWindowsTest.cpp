@@ -149,6 +149,41 @@ TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
     EXPECT_FALSE(WindowOpen<SetupEQCOMPWindow>());
 }
 
+// The EQ and compressor panels stand on the group skin, and each control has the skin under it
+// as its background (where a master panel's control shows its own panel picture); the mode bar
+// is the plain fill.
+TEST_F(SetupFXWindowsTest, EQPanelsStandOnTheGroupSkin)
+{
+    SetupEQCOMPWindow &w = open(SetupEQCOMP());
+    ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 2284, 1));
+    PumpEvents::settle();
+    const struct
+    {
+        DrawnControlContainer *panel;
+        ParamPageCanvas *master;
+        int number;
+    } panels[] = {
+        { w.CMN_STPeq(), MasterEQCOMP().CMN_MSTeq(), 2195 },
+        { w.CMN_STPcomp(), MasterEQCOMP().CMN_MSTcomp(), 2245 },
+    };
+    for (const auto &c : panels) {
+        SCOPED_TRACE(c.number);
+        const QImage image = c.panel->grab().toImage();
+        EXPECT_NE(image.pixel(image.width() / 2, 1) & 0xFFFFFF, 0x141618u);
+        const QmSVirPRGCont *control = c.panel->Control(c.number);
+        const QmSVirPRGCont *twin = c.master->Control(c.number - 2000);
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(twin, nullptr);
+        const QPoint corner(int(control->width) - 2, 1);
+        EXPECT_EQ(control->ImageQ.pixel(corner),
+            image.pixel(corner + QPoint(int(control->Left), int(control->Top))));
+        EXPECT_NE(control->ImageQ.pixel(corner), twin->ImageQ.pixel(corner));
+    }
+    const QImage bar = w.CMN_STPeqBar()->grab().toImage();
+    EXPECT_EQ(bar.pixel(2, 2) & 0xFFFFFF, 0x141618u);
+    w.close();
+}
+
 // An edit pending when the window closes still goes out, and blocks arriving later make no
 // window.
 TEST_F(SetupFXWindowsTest, ClosingKeepsThePendingSendAndMakesNoWindow)
