@@ -11,7 +11,7 @@ class QPainter;
 // A drawn-control container of the setup and master effect windows: a page canvas whose pointer
 // finds the first visible control that strictly holds the point (a control's leftmost column and
 // top row are not part of it), whose wheel turns the control under the last point the pointer
-// moved to, and over whose gaps no control stays the keyboard's target. It draws its fixed
+// moved to, and over whose gaps no control stays the keyboard's target. It takes no focus. It draws its fixed
 // captions (group-caption font, placed by the left end of their baseline) over the controls.
 class DrawnControlContainer : public ParamPageCanvas
 {

@@ -168,15 +168,6 @@ ButtonComClass *Setup_AFXWindow::ParO(int index) const
     return Aux_->Output(index);
 }
 
-bool Setup_AFXWindow::event(QEvent *e)
-{
-    const bool taken = MasterWindow::event(e);
-    // Keys go to the window itself, and from there to the control the pointer chose.
-    if (e->type() == QEvent::WindowActivate)
-        setFocus();
-    return taken;
-}
-
 void Setup_AFXWindow::ShowChain(int chain, int override)
 {
     Buses_->Par_SetVisibleS(chain, New_SetupModule::STP_PAR[0][size_t(override)] > 0);

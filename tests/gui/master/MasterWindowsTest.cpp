@@ -164,16 +164,23 @@ TEST_F(MasterWindowsTest, EscapeClosesWithOneChannelQuery)
     w.close();
     EXPECT_EQ(received(), "");
 
-    // As the user meets it: a setting of the page was clicked, the page has the focus.
+    // As the user meets it: a setting of the page was clicked, and the window, not the page,
+    // keeps the focus; the arrows step the setting the pointer then rests on.
     open(MasterMid());
     received();
     ParamPageCanvas *page = w.CMN_MSTmidi();
     const QmSVirPRGCont *transpose = page->Control(62);
     QTest::mouseClick(page, Qt::LeftButton, {},
         QPoint(int(transpose->Left + transpose->width - 10), int(transpose->Top + 10)));
-    page->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), page);
-    ASSERT_GE(page->FocusIndex(), 0);
+    ASSERT_EQ(QApplication::focusWidget(), &w);
+    const QmSVirPRGCont *channel = page->Control(50);
+    const qint64 transposed = MST_PAR[62];
+    const qint64 before = MST_PAR[50];
+    ASSERT_LT(before, 15);
+    QTest::mouseMove(page, QPoint(int(channel->Left + channel->width - 10), int(channel->Top + 10)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(MST_PAR[50], before + 1);
+    EXPECT_EQ(MST_PAR[62], transposed);
     received();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());

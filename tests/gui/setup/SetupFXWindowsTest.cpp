@@ -346,6 +346,31 @@ TEST_F(SetupFXWindowsTest, HoveredKnobTakesTheArrowKeys)
     New_SetupModule::STPPAR[3405]->Visible = true;
 }
 
+// The EQ window keeps the keys and its panels take no focus: a press on a control leaves the
+// focus with the window, and the arrow keys step the control the pointer last rested on.
+TEST_F(SetupFXWindowsTest, EQWindowKeysGoToTheHoveredControl)
+{
+    SetupEQCOMPWindow &w = open(SetupEQCOMP());
+    ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 2284, 1));
+    EXPECT_EQ(QApplication::focusWidget(), &w);
+    const qint64 mode = STP_PAR[0][2284];
+    const QmSVirPRGCont *outGain = w.CMN_STPeq()->Control(2195);
+    const QmSVirPRGCont *gain = w.CMN_STPeq()->Control(2191);
+    QTest::mouseClick(w.CMN_STPeq(), Qt::LeftButton, {},
+        QPoint(int(outGain->Left + outGain->width / 2), int(outGain->Top + outGain->Height / 2)));
+    EXPECT_EQ(QApplication::focusWidget(), &w);
+    const qint64 before = STP_PAR[0][2191];
+    const qint64 outBefore = STP_PAR[0][2195];
+    QTest::mouseMove(
+        w.CMN_STPeq(), QPoint(int(gain->Left + gain->width / 2), int(gain->Top + gain->Height / 2)));
+    ASSERT_TRUE(New_ProgramModule::ACT_READY);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(STP_PAR[0][2191], before + 1);
+    EXPECT_EQ(STP_PAR[0][2195], outBefore);
+    EXPECT_EQ(STP_PAR[0][2284], mode);
+    w.close();
+}
+
 // Each send column names its channel's aux chain, and the chain strip of each row opens the
 // selector for that row's chain.
 TEST_F(SetupFXWindowsTest, ChainStripsFollowEachChannelsAuxChains)
