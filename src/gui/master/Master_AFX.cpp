@@ -34,6 +34,7 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
                        .title = "Master FX",
                        .size = { 952, 405 },
                        .block = Block::FX,
+                       .clearAddress = false,
                        .background = 0x141618 },
         parent)
 {

@@ -14,6 +14,7 @@
 #include "../params/FreshPageModel.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
+#include "Screenshots.h"
 #include "app/Notify.h"
 #include "controls/SingleWindows.h"
 #include "core/protocol/EditProtocolFixture.h"
@@ -31,13 +32,13 @@
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/NRPN_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/ButtonComClass.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
 #include "sim/SimReceived.h"
-#include "Screenshots.h"
 
 using namespace New_MasterModule;
 
@@ -185,6 +186,30 @@ TEST_F(MasterWindowsTest, EscapeClosesWithOneChannelQuery)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(received(), kAskChannel);
+}
+
+// Only the MIDI and table windows make the next parameter message carry its full address when
+// they are activated; the EQ and compressor window and the FX window leave the sender as it is.
+TEST_F(MasterWindowsTest, OnlyTheMidiWindowsClearTheAddressAtActivation)
+{
+    const struct
+    {
+        QWidget *window;
+        bool clears;
+    } windows[] = {
+        { &MasterMid(), true },
+        { &MasterTab(), true },
+        { &MasterEQCOMP(), false },
+        { &Master_AFX(), false },
+    };
+    for (const auto &c : windows) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        NRPN_Module::NRPN_1 = 15;
+        open(*c.window);
+        EXPECT_EQ(NRPN_Module::NRPN_1, c.clears ? 0 : 15);
+        c.window->close();
+        received();
+    }
 }
 
 // The pages hit-test strictly inside a control, and the wheel turns the control under the last
