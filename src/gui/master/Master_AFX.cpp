@@ -43,7 +43,10 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
     Buses_ = new DrawnControlContainer(kMasterAFXPage, {}, this);
     Place(*Buses_, kPlaces.buses);
     Aux_ = new AuxSendRows(this, 711,
-        { .rowTop = { 102, 250 }, .buttonLeft = 9, .outputs = { QPoint(466, 77), QPoint(466, 225) } },
+        { .rowTop = { 102, 250 },
+            .buttonLeft = 9,
+            .outputs = { QPoint(466, 77), QPoint(466, 225) },
+            .eraser = 0x111213 },
         [](int number) {
             return number >= 0 && number < kParameters ? MSTPAR[size_t(number)].get() : nullptr;
         });

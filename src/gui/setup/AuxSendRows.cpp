@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr QRgb kBackground = 0x141618;
 constexpr int kPitch = 59;
 // Program-common parameters holding a program's aux 1 and aux 2 chains.
 constexpr int kAuxChain[2] = { 96, 108 };
@@ -65,9 +64,9 @@ ParControlRow *AuxSendRows::makeRow(int aux, QWidget *window)
     row->ValueLabWidth = 50;
     // Keys go to the window, which hands them to the control the pointer chose.
     row->setFocusPolicy(Qt::NoFocus);
-    connect(row, &ParControlRow::MakeEraser, row, [row](qint64 w, qint64 h) {
+    connect(row, &ParControlRow::MakeEraser, row, [row, colour = layout_.eraser](qint64 w, qint64 h) {
         QImage eraser(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
-        eraser.fill(QColor(kBackground));
+        eraser.fill(QColor(colour));
         row->LabP = eraser;
     });
     row->Initialize();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QObject>
 #include <QPoint>
 #include <array>
@@ -26,6 +27,7 @@ public:
         std::array<int, 2> rowTop;  // window y of the aux 1 and aux 2 rows (x 4, 944 x 114)
         int buttonLeft;  // x of a position button inside its knob column
         std::array<QPoint, 2> outputs;  // window places of the 3171 and 3173 buttons
+        QRgb eraser = 0x141618;  // what wipes a send's old value text: the window's back colour
     };
     // control: the drawn control of a parameter of the domain (null: the domain takes the edit).
     AuxSendRows(QWidget *window, int domain, Layout layout, std::function<QmSVirPRGCont *(int)> control);

@@ -420,6 +420,11 @@ TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
     EXPECT_EQ(w.ParO(3), nullptr);
     EXPECT_EQ(w.ParAux1()->geometry(), QRect(4, 102, 944, 114));
     EXPECT_EQ(w.ParAux2()->geometry(), QRect(4, 250, 944, 114));
+    // A send's old value text is wiped in the window's back colour 111213, 50 x 14.
+    for (ParControlRow *row : { w.ParAux1(), w.ParAux2() }) {
+        ASSERT_EQ(row->LabP.size(), QSize(50, 14));
+        EXPECT_EQ(row->LabP.pixel(25, 7) & 0xFFFFFF, 0x111213u);
+    }
     EXPECT_EQ(w.ParPA1(1)->Value, 2);
     EXPECT_EQ(w.ParAux2()->ValueLabel[2], QStringLiteral("31 dB"));
     EXPECT_EQ(w.ParO(173)->Value, 1);
