@@ -9,16 +9,27 @@
 
 using Vyx_MIDI_MODE_Module::Let_MIDI_Label;
 
+namespace {
+
+struct Case
+{
+    qint64 kind, value;
+    const char *text;
+};
+
+void expectTexts(std::initializer_list<Case> cases)
+{
+    for (const Case &c : cases)
+        EXPECT_EQ(Let_MIDI_Label(c.kind, c.value), QLatin1String(c.text)) << c.kind << " " << c.value;
+}
+
+}  // namespace
+
 // The value texts of the master MIDI and common settings, by kind.
 TEST(MidiLabels, TextsByKind)
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
-    struct Case
-    {
-        qint64 kind, value;
-        const char *text;
-    };
-    const Case cases[] = {
+    expectTexts({
         { 202, 0, "1" },
         { 202, 15, "16" },
         { 203, -12, "-12 ST" },
@@ -32,9 +43,7 @@ TEST(MidiLabels, TextsByKind)
         { 208, 3, "MULTI" },
         { 0, 58, "58" },
         { 0, -3, "-3" },
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(Let_MIDI_Label(c.kind, c.value), QLatin1String(c.text)) << c.kind << " " << c.value;
+    });
 }
 
 // Setup and song names are read only for IDs the store holds: any other ID reads as its number,
@@ -67,12 +76,7 @@ TEST(MidiLabels, SetupAndSongNames)
     store.names[{ ObjectNames::Kind::Setup, 6 }] = " Soft";
     store.names[{ ObjectNames::Kind::Song, 1 }] = "Groove";
     ViewRegistry::Register<ObjectNames>(store);
-    struct Case
-    {
-        qint64 kind, value;
-        const char *text;
-    };
-    const Case cases[] = {
+    expectTexts({
         { 200, 5, "5 Stage" },
         { 200, 6, "6  Soft" },
         { 200, 7, "7 " },
@@ -82,8 +86,6 @@ TEST(MidiLabels, SetupAndSongNames)
         { 220, 1, "1  Groove" },
         { 220, 2, "2  " },
         { 1220, 2, "" },
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(Let_MIDI_Label(c.kind, c.value), QLatin1String(c.text)) << c.kind << " " << c.value;
+    });
     ViewRegistry::Withdraw<ObjectNames>(store);
 }
