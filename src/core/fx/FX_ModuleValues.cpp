@@ -105,6 +105,7 @@ constexpr Rule kRules[] = {
     { 36, 16, FXF_D500mS },
     { 41, 19, [](qint64 v) { return general(v) + QStringLiteral(" X"); } },
     { 42, 19, FXF_Scale01X },
+    { 43, 0, Key_Piano_Module::KEYLIST },
     { 44, 0, [](qint64 v) { return QStringLiteral("1:") + magnitudeOf<2, 1>(v); } },
     { 45, 4, negated<FXF_CT01_1> },
     { 45, 5, negated<FXF_D230mS> },
@@ -203,15 +204,10 @@ constexpr Words kWords[] = {
     { 126, { "LOW", "MID", "HIGH" } },
 };
 
-// Key parameters read as note names whatever unit their record gives.
-constexpr qint64 kNoteDisplay = 43;
-
 }  // namespace
 
 QString Let_FX_VALUELAB(qint64 display, qint64 unit, qint64 value)
 {
-    if (display == kNoteDisplay)
-        return Key_Piano_Module::KEYLIST(value);
     const Rule key { display, unit, nullptr };
     const auto rule = std::lower_bound(std::begin(kRules), std::end(kRules), key, before);
     if (rule != std::end(kRules) && rule->display == display && rule->unit == unit)

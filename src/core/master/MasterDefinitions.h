@@ -207,7 +207,9 @@ inline constexpr ParamPage kMasterEQPage { .name = "CMN_MSTeqCon", .domain = 711
     .width = 727, .height = 200 };
 inline constexpr ParamPage kMasterCompPage { .name = "CMN_MSTcompCon", .domain = 711, .places = kMasterCompPlaces,
     .width = 889, .height = 200 };
-inline constexpr ParamPage kMasterEQBarPage { .name = "CMN_MSTeqBarCon", .domain = 711, .places = kMasterEQBarPlaces,
-    .width = 867, .height = 24 };
+// The strip is 22 high: the lowest rows of its 21-high controls, which start 3 down, are not shown.
+inline constexpr ParamPage kMasterEQBarPage {
+    .name = "CMN_MSTeqBarCon", .domain = 711, .places = kMasterEQBarPlaces, .width = 817, .height = 22
+};
 
 }  // namespace New_MasterModule

@@ -23,10 +23,8 @@ QString Let_MIDI_Label(qint64 kind, qint64 v)
 {
     using namespace Vyx_Labels_Module;
     switch (kind) {
-    case 200: {
-        const QString named = PEPSETUPNAMEclean(v);
-        return named.isEmpty() ? QString::number(v) + QLatin1Char(' ') : named;
-    }
+    case 200:
+        return SetupNumberAndName(v);
     case 201:
         return MSF_Destin(v);
     case 202:

@@ -74,6 +74,9 @@ QString PEPFXCHAINclean(qint64 id);
 QString PEPSONGNAME(qint64 id);
 QString PEPSONGNAMEclean(qint64 id);
 QString PEPSETUPNAMEclean(qint64 id);
+// The setup ID, one space and the setup's name, whatever the name (an unnamed setup: the ID and
+// the space).
+QString SetupNumberAndName(qint64 id);
 QString MSF_Inton(qint64 id);
 QString SEP_ShiftPat(qint64 id);
 QString SEP_VelPat(qint64 id);

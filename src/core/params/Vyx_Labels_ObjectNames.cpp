@@ -62,6 +62,10 @@ QString PEPSONGNAMEclean(qint64 id)
 }
 
 QString PEPSETUPNAMEclean(qint64 id) { return cleanLabel(Kind::Setup, id, QStringLiteral(" ")); }
+QString SetupNumberAndName(qint64 id)
+{
+    return whole(id) + QLatin1Char(' ') + nameText(names().name(Kind::Setup, id).value_or(QByteArray()));
+}
 
 QString MSF_Inton(qint64 id) { return id == 0 ? QStringLiteral("NONE") : plainLabel(Kind::Intonation, id); }
 QString SEP_ShiftPat(qint64 id) { return id == 0 ? QStringLiteral("NONE") : plainLabel(Kind::ShiftPattern, id); }

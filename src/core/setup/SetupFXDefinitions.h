@@ -121,9 +121,9 @@ inline constexpr ParamPage kSetupEQPage {
 inline constexpr ParamPage kSetupCompPage {
     .name = "CMN_STPcompCon", .domain = 713, .places = kSetupCompPlaces, .width = 889, .height = 200
 };
-// The bar's controls reach 3 pixels below the 21-pixel strip; the page is given their full height.
+// The bar's controls reach 3 pixels below the 21-pixel strip, and their lowest rows are not shown.
 inline constexpr ParamPage kSetupEQBarPage {
-    .name = "CMN_STPeqBarCon", .domain = 713, .places = kSetupEQBarPlaces, .width = 867, .height = 24
+    .name = "CMN_STPeqBarCon", .domain = 713, .places = kSetupEQBarPlaces, .width = 867, .height = 21
 };
 inline constexpr ParamPage kSetupFXAllocPage {
     .name = "CMN_STPfxallocCon", .domain = 713, .places = kSetupAllocationPlaces, .width = 944, .height = 45

@@ -15,7 +15,7 @@ struct MasterEqCompPlaces
     WidgetPlace bar, eq, compressor;
 };
 constexpr MasterEqCompPlaces kPlaces{
-    .bar =        {.left = 0, .top = 0, .width = 817, .height = 24},
+    .bar =        {.left = 0, .top = 0, .width = 817, .height = 22},
     .eq =         {.left = 6, .top = 229, .width = 727, .height = 200},
     .compressor = {.left = 6, .top = 24, .width = 889, .height = 200},
 };
@@ -33,7 +33,6 @@ MasterEQCOMPWindow::MasterEQCOMPWindow(QWidget *parent)
         parent)
 {
     using namespace New_MasterModule;
-    // The strip's controls reach 24 down; it is given their full height so none is cut.
     CMN_MSTeqBar_ = new DrawnControlContainer(kMasterEQBarPage, {}, this);
     Place(*CMN_MSTeqBar_, kPlaces.bar);
     CMN_MSTeq_ = new MasterControlContainer(kMasterEQPage,

@@ -12,14 +12,6 @@
 
 namespace {
 
-QLabel *label(const QString &text, QRect at, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(at);
-    l->setStyleSheet(QStringLiteral("color: #E1E1E1; font-weight: bold;"));
-    return l;
-}
-
 // clang-format off
 // Where the window puts its widgets.
 struct MasterFxPlaces
@@ -42,6 +34,7 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
                        .title = "Master FX",
                        .size = { 952, 405 },
                        .block = Block::FX,
+                       .clearAddress = false,
                        .background = 0x141618 },
         parent)
 {
@@ -50,14 +43,18 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
     Buses_ = new DrawnControlContainer(kMasterAFXPage, {}, this);
     Place(*Buses_, kPlaces.buses);
     Aux_ = new AuxSendRows(this, 711,
-        { .rowTop = { 102, 250 }, .buttonLeft = 9, .outputs = { QPoint(466, 77), QPoint(466, 225) } },
+        { .rowTop = { 102, 250 },
+            .buttonLeft = 9,
+            .outputs = { QPoint(466, 77), QPoint(466, 225) },
+            .eraser = 0x111213 },
         [](int number) {
             return number >= 0 && number < kParameters ? MSTPAR[size_t(number)].get() : nullptr;
         });
     addClose(this, { 858, 375 });
-    ST1_ = label(tr("Allocate FX per Channel:"), RectOf(kPlaces.allocateCaption), this);
-    label(tr("AUX 1"), RectOf(kPlaces.aux1Caption), this);
-    label(tr("AUX 2"), RectOf(kPlaces.aux2Caption), this);
+    ST1_ = AuxSendRows::Caption(
+        tr("Allocate FX per Channel:"), RectOf(kPlaces.allocateCaption), 11, false, this);
+    Aux1Cap_ = AuxSendRows::Caption(tr("AUX 1"), RectOf(kPlaces.aux1Caption), 12, true, this);
+    Aux2Cap_ = AuxSendRows::Caption(tr("AUX 2"), RectOf(kPlaces.aux2Caption), 12, true, this);
     CMN_MSTfxalloc_ = new DrawnControlContainer(kMasterFXAllocPage, {}, this);
     Place(*CMN_MSTfxalloc_, kPlaces.allocation);
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {

@@ -21,6 +21,8 @@ public:
     // The bus controls the window draws itself (override chains, switches, mod overrides).
     ParamPageCanvas *Buses() const { return Buses_; }
     QLabel *ST1() const { return ST1_; }
+    QLabel *Aux1Cap() const { return Aux1Cap_; }
+    QLabel *Aux2Cap() const { return Aux2Cap_; }
     ParControlRow *ParAux1() const;
     ParControlRow *ParAux2() const;
     ButtonComClass *ParPA1(int index) const;
@@ -42,6 +44,8 @@ private:
     ParamPageCanvas *Buses_;
     ParamPageCanvas *CMN_MSTfxalloc_;
     QLabel *ST1_;
+    QLabel *Aux1Cap_;
+    QLabel *Aux2Cap_;
 };
 
 // The one "Master FX" window, made hidden on first use.

@@ -2,7 +2,17 @@
 
 #include <QPainter>
 
+#include "controls/Global_Module_Theme.h"
+#include "controls/Graphics_Module.h"
+#include "params/ParamGlass.h"
 #include "params/QmSVirPRGCont.h"
+
+namespace {
+
+// No value shown yet: the next value a control is given is drawn whatever it is.
+constexpr qint64 kNothingShown = -999;
+
+}  // namespace
 
 DrawnControlContainer::DrawnControlContainer(
     const ParamPage &page, std::initializer_list<Caption> captions, QWidget *parent)
@@ -10,6 +20,10 @@ DrawnControlContainer::DrawnControlContainer(
     , captions_(captions)
 {
     SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+    // The container never takes the focus: the keys stay with its window, which hands them to
+    // the control the pointer last rested on.
+    setFocusPolicy(Qt::NoFocus);
+    SetPressFocuses(false);
 }
 
 void DrawnControlContainer::Par_SetVisibleS(int number, bool visible)
@@ -21,7 +35,38 @@ void DrawnControlContainer::Par_SetVisibleS(int number, bool visible)
     update(int(c->Left), int(c->Top), int(c->width), int(c->Height));
 }
 
+void DrawnControlContainer::PunchGroupSkin()
+{
+    skin_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    skin_.fill(Global_Module::GetColor_EDIT());
+    Graphics_Module::PunchGroupSkin(skin_, 0, 2);
+    for (int i = 0; i < count(); ++i)
+        if (QmSVirPRGCont *c = At(i); c && c->Visible) {
+            Global_Module::SetParamGlass(skin_, *c);
+            // On its new background the control draws its whole face again at the next drawing.
+            c->nValue = kNothingShown;
+            c->ValueText(first(), second());
+        }
+    QPainter p(&skin_);
+    paintCaptions(p);
+    update();
+}
+
+void DrawnControlContainer::PaintBackdrop(QPainter &p)
+{
+    if (skin_.isNull())
+        ParamPageCanvas::PaintBackdrop(p);
+    else
+        p.drawImage(0, 0, skin_);
+}
+
 void DrawnControlContainer::PaintOverlay(QPainter &p)
+{
+    if (skin_.isNull())
+        paintCaptions(p);
+}
+
+void DrawnControlContainer::paintCaptions(QPainter &p) const
 {
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);

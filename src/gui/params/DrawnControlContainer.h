@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QImage>
 #include <initializer_list>
 #include <vector>
 
@@ -10,7 +11,7 @@ class QPainter;
 // A drawn-control container of the setup and master effect windows: a page canvas whose pointer
 // finds the first visible control that strictly holds the point (a control's leftmost column and
 // top row are not part of it), whose wheel turns the control under the last point the pointer
-// moved to, and over whose gaps no control stays the keyboard's target. It draws its fixed
+// moved to, and over whose gaps no control stays the keyboard's target. It takes no focus. It draws its fixed
 // captions (group-caption font, placed by the left end of their baseline) over the controls.
 class DrawnControlContainer : public ParamPageCanvas
 {
@@ -26,10 +27,20 @@ public:
     // Shows or hides one of the container's controls.
     void Par_SetVisibleS(int number, bool visible);
 
+    // Lays the panel on the group skin, made once at the container's present size: each shown
+    // control takes the skin under it as its background (its glass), and the captions are then
+    // written on the skin, so no control's background carries them.
+    void PunchGroupSkin();
+    bool Skinned() const { return !skin_.isNull(); }
+
 protected:
-    // The fixed captions.
+    void PaintBackdrop(QPainter &p) override;
+    // The fixed captions, over the controls unless they are on the skin.
     void PaintOverlay(QPainter &p) override;
 
 private:
+    void paintCaptions(QPainter &p) const;
+
     std::vector<Caption> captions_;
+    QImage skin_;
 };

@@ -45,8 +45,8 @@ bool MasterWindow::event(QEvent *event)
             DumpReq_Module::ASK_MASTER_FX();
         else
             DumpReq_Module::ASK_SETUP_FX(0);
-        if (auto *first = findChild<ParamPageCanvas *>())
-            first->setFocus();
+        // Keys go to the window itself, and from there to the control the pointer chose.
+        setFocus();
         if (form_.clearAddress)
             NRPN_Module::NRPN_1 = 0;
     }

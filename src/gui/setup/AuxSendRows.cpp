@@ -1,5 +1,7 @@
 #include "AuxSendRows.h"
 
+#include <QLabel>
+
 #include "app/Notify.h"
 #include "controls/WidgetPlacement.h"
 #include "fx/FXSelect.h"
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr QRgb kBackground = 0x141618;
 constexpr int kPitch = 59;
 // Program-common parameters holding a program's aux 1 and aux 2 chains.
 constexpr int kAuxChain[2] = { 96, 108 };
@@ -63,9 +64,9 @@ ParControlRow *AuxSendRows::makeRow(int aux, QWidget *window)
     row->ValueLabWidth = 50;
     // Keys go to the window, which hands them to the control the pointer chose.
     row->setFocusPolicy(Qt::NoFocus);
-    connect(row, &ParControlRow::MakeEraser, row, [row](qint64 w, qint64 h) {
+    connect(row, &ParControlRow::MakeEraser, row, [row, colour = layout_.eraser](qint64 w, qint64 h) {
         QImage eraser(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
-        eraser.fill(QColor(kBackground));
+        eraser.fill(QColor(colour));
         row->LabP = eraser;
     });
     row->Initialize();
@@ -167,4 +168,16 @@ void AuxSendRows::ShowChains(int channel)
         return;
     for (size_t aux = 0; aux < 2; ++aux)
         rows_[aux]->SetFXCaption(channel, common->Value({ .channel = channel }, kAuxChain[aux]).value_or(0));
+}
+
+QLabel *AuxSendRows::Caption(const QString &text, QRect at, int size, bool bold, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(at);
+    QFont f = l->font();
+    f.setPixelSize(size);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: #D7D7D7;"));
+    return l;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QObject>
 #include <QPoint>
 #include <array>
@@ -6,7 +7,10 @@
 
 class ButtonComClass;
 class ParControlRow;
+class QLabel;
 class QmSVirPRGCont;
+class QRect;
+class QString;
 class QWidget;
 
 // What the setup and master aux-FX windows share: per aux bus a row of sixteen send-level knobs
@@ -23,6 +27,7 @@ public:
         std::array<int, 2> rowTop;  // window y of the aux 1 and aux 2 rows (x 4, 944 x 114)
         int buttonLeft;  // x of a position button inside its knob column
         std::array<QPoint, 2> outputs;  // window places of the 3171 and 3173 buttons
+        QRgb eraser = 0x141618;  // what wipes a send's old value text: the window's back colour
     };
     // control: the drawn control of a parameter of the domain (null: the domain takes the edit).
     AuxSendRows(QWidget *window, int domain, Layout layout, std::function<QmSVirPRGCont *(int)> control);
@@ -45,6 +50,9 @@ public:
     void Put(int number, qint64 value);
     void Hover(int number);
     ButtonComClass *MakeButton(qint64 typeX, qint64 index, QPoint at, QWidget *parent, int base);
+    // A caption of the aux-FX windows ("Allocate FX per Channel:", "AUX 1", ...): one line in the
+    // interface font at that size, light grey.
+    static QLabel *Caption(const QString &text, QRect at, int size, bool bold, QWidget *parent);
 
 private:
     ParControlRow *makeRow(int aux, QWidget *window);

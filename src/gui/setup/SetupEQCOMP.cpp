@@ -18,7 +18,7 @@ struct SetupEqCompPlaces
     WidgetPlace bar, compressor, eq;
 };
 constexpr SetupEqCompPlaces kPlaces{
-    .bar =        {.left = 0, .top = 0, .width = 867, .height = 24},
+    .bar =        {.left = 0, .top = 0, .width = 867, .height = 21},
     .compressor = {.left = -906, .top = 24, .width = 889, .height = 200},
     .eq =         {.left = -906, .top = 229, .width = 727, .height = 200},
 };
@@ -49,6 +49,9 @@ SetupEQCOMPWindow::SetupEQCOMPWindow(QWidget *parent)
             { 336, 20, "Mid 1", kColumn }, { 486, 20, "Mid 2", kColumn }, { 636, 20, "Mid 3", kColumn } },
         this);
     Place(*CMN_STPeq_, kPlaces.eq);
+    // Both panels stand on the group skin, which each control takes under it as its background.
+    CMN_STPcomp_->PunchGroupSkin();
+    CMN_STPeq_->PunchGroupSkin();
     addClose(this, { 793, 409 });
     // The panels stand where the mode puts them from the start: wholly in the window or wholly
     // out of it, never cut by its left edge while no setup FX block has come (off line).

@@ -53,18 +53,6 @@ protected:
     }
 };
 
-QLabel *label(const QString &text, QRect at, int size, bool bold, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(at);
-    QFont f = l->font();
-    f.setPixelSize(size);
-    f.setBold(bold);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: #D7D7D7;"));
-    return l;
-}
-
 QmSVirPRGCont *setupControl(int number)
 {
     return number >= 0 && number < New_SetupModule::kSetupControls
@@ -106,12 +94,12 @@ Setup_AFXWindow::Setup_AFXWindow(QWidget *parent)
         { .rowTop = { 144, 292 }, .buttonLeft = 11, .outputs = { QPoint(466, 121), QPoint(466, 269) } },
         setupControl);
     addClose(this, { 858, 410 });
-    label(tr("Allocate FX per Channel:"), RectOf(kPlaces.allocateCaption), 11, false, this);
-    label(tr("AUX 1"), RectOf(kPlaces.aux1Caption), 12, true, this);
-    label(tr("AUX 2"), RectOf(kPlaces.aux2Caption), 12, true, this);
+    AuxSendRows::Caption(tr("Allocate FX per Channel:"), RectOf(kPlaces.allocateCaption), 11, false, this);
+    AuxSendRows::Caption(tr("AUX 1"), RectOf(kPlaces.aux1Caption), 12, true, this);
+    AuxSendRows::Caption(tr("AUX 2"), RectOf(kPlaces.aux2Caption), 12, true, this);
     CMN_STPfxalloc_ = new DrawnControlContainer(New_SetupModule::kSetupFXAllocPage, {}, this);
     Place(*CMN_STPfxalloc_, kPlaces.allocation);
-    label(tr("Channel Outputs:"), RectOf(kPlaces.outputsCaption), 11, false, this);
+    AuxSendRows::Caption(tr("Channel Outputs:"), RectOf(kPlaces.outputsCaption), 11, false, this);
     for (int i = 0; i < 16; ++i) {
         ParZO_[size_t(i)] = Aux_->MakeButton(2, i, { 15 + kPitch * i, 31 }, this, 3700);
         connect(ParZO_[size_t(i)], &ButtonComClass::ChangeValue, this, [] {
@@ -178,15 +166,6 @@ ButtonComClass *Setup_AFXWindow::ParPA2(int index) const
 ButtonComClass *Setup_AFXWindow::ParO(int index) const
 {
     return Aux_->Output(index);
-}
-
-bool Setup_AFXWindow::event(QEvent *e)
-{
-    const bool taken = MasterWindow::event(e);
-    // Keys go to the window itself, and from there to the control the pointer chose.
-    if (e->type() == QEvent::WindowActivate)
-        setFocus();
-    return taken;
 }
 
 void Setup_AFXWindow::ShowChain(int chain, int override)

@@ -36,7 +36,6 @@ public:
 
 protected:
     void Display() override { UpdateAFX(); }
-    bool event(QEvent *event) override;
 
 private:
     // A chain is shown only while its bus's override is on.

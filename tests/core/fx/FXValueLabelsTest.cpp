@@ -67,7 +67,7 @@ TEST(FXValueLabels, DisplayAndUnitTypesChooseTheText)
         { 41, 19, 100, "1 X" },
         { 41, 19, 7, "0.07 X" },
         { 43, 0, 60, "C4" },
-        { 43, 7, 60, "C4" },
+        { 43, 7, 60, "" },  // a key is named only under unit type 0
         { 43, 0, 0, "C-1" },
         { 44, 0, 10, "1:2.0" },
         { 45, 7, -255, "-230.0%" },

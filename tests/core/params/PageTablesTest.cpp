@@ -93,10 +93,17 @@ TEST(PageTables, PlacementsNameDefinedParameters)
             EXPECT_TRUE(seen.insert(place.number).second) << "placed twice";
             EXPECT_GT(place.width, 0);
             EXPECT_GT(place.height, 0);
-            // A control drawn on the page lies inside it; hidden ones may wait outside.
+            // A control drawn on the page lies inside it; hidden ones may wait outside. The EQ
+            // bars' controls start 3 down in a strip 21 (setup) or 22 (master) high: their
+            // lowest rows are cut off.
+            const std::string name = page.name;
+            const int below = name == "CMN_STPeqBarCon" ? 3 : name == "CMN_MSTeqBarCon" ? 2 : 0;
             if (place.visible) {
                 EXPECT_LE(place.left + place.width, page.width);
-                EXPECT_LE(place.top + place.height, page.height);
+                if (below > 0)
+                    EXPECT_EQ(place.top + place.height, page.height + below);
+                else
+                    EXPECT_LE(place.top + place.height, page.height);
             }
         }
     }

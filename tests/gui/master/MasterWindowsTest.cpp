@@ -14,6 +14,7 @@
 #include "../params/FreshPageModel.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
+#include "Screenshots.h"
 #include "app/Notify.h"
 #include "controls/SingleWindows.h"
 #include "core/protocol/EditProtocolFixture.h"
@@ -31,13 +32,13 @@
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/NRPN_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/ButtonComClass.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
 #include "sim/SimReceived.h"
-#include "Screenshots.h"
 
 using namespace New_MasterModule;
 
@@ -164,20 +165,51 @@ TEST_F(MasterWindowsTest, EscapeClosesWithOneChannelQuery)
     w.close();
     EXPECT_EQ(received(), "");
 
-    // As the user meets it: a setting of the page was clicked, the page has the focus.
+    // As the user meets it: a setting of the page was clicked, and the window, not the page,
+    // keeps the focus; the arrows step the setting the pointer then rests on.
     open(MasterMid());
     received();
     ParamPageCanvas *page = w.CMN_MSTmidi();
     const QmSVirPRGCont *transpose = page->Control(62);
     QTest::mouseClick(page, Qt::LeftButton, {},
         QPoint(int(transpose->Left + transpose->width - 10), int(transpose->Top + 10)));
-    page->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), page);
-    ASSERT_GE(page->FocusIndex(), 0);
+    ASSERT_EQ(QApplication::focusWidget(), &w);
+    const QmSVirPRGCont *channel = page->Control(50);
+    const qint64 transposed = MST_PAR[62];
+    const qint64 before = MST_PAR[50];
+    ASSERT_LT(before, 15);
+    QTest::mouseMove(page, QPoint(int(channel->Left + channel->width - 10), int(channel->Top + 10)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(MST_PAR[50], before + 1);
+    EXPECT_EQ(MST_PAR[62], transposed);
     received();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(received(), kAskChannel);
+}
+
+// Only the MIDI and table windows make the next parameter message carry its full address when
+// they are activated; the EQ and compressor window and the FX window leave the sender as it is.
+TEST_F(MasterWindowsTest, OnlyTheMidiWindowsClearTheAddressAtActivation)
+{
+    const struct
+    {
+        QWidget *window;
+        bool clears;
+    } windows[] = {
+        { &MasterMid(), true },
+        { &MasterTab(), true },
+        { &MasterEQCOMP(), false },
+        { &Master_AFX(), false },
+    };
+    for (const auto &c : windows) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        NRPN_Module::NRPN_1 = 15;
+        open(*c.window);
+        EXPECT_EQ(NRPN_Module::NRPN_1, c.clears ? 0 : 15);
+        c.window->close();
+        received();
+    }
 }
 
 // The pages hit-test strictly inside a control, and the wheel turns the control under the last
@@ -273,6 +305,10 @@ TEST_F(MasterWindowsTest, EQAndCompressorShowTheFXBlock)
     EXPECT_EQ(w.CMN_MSTcomp()->geometry(), QRect(6, 24, 889, 200));
     EXPECT_EQ(w.CMN_MSTeq()->geometry(), QRect(6, 229, 727, 200));
     EXPECT_EQ(w.ExitC()->geometry(), QRect(793, 409, 52, 18));
+    // The bar strip is 817 x 22: the lowest rows of its controls (3 to 24 down) are not shown,
+    // and a press there reaches no control.
+    EXPECT_EQ(w.CMN_MSTeqBar()->geometry(), QRect(0, 0, 817, 22));
+    EXPECT_EQ(w.childAt(200, 22), nullptr);
     EXPECT_TRUE(WindowOpen<MasterEQCOMPWindow>());
     ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
     EXPECT_EQ(received(), kAskFX);
@@ -296,7 +332,28 @@ TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
     EXPECT_EQ(w.CMN_MSTfxalloc()->geometry(), QRect(4, 20, 944, 48));
     EXPECT_EQ(w.CMN_MSTfxalloc()->count(), 16);
     EXPECT_EQ(w.ExitC()->geometry(), QRect(858, 375, 52, 18));
-    EXPECT_EQ(w.ST1()->text(), QStringLiteral("Allocate FX per Channel:"));
+    // The captions: light grey D7D7D7, the heading at 11 plain, the bus captions at 12 bold.
+    const struct
+    {
+        QLabel *label;
+        const char *text;
+        QRect at;
+        int size;
+        bool bold;
+    } captions[] = {
+        { w.ST1(), "Allocate FX per Channel:", { 13, 3, 264, 16 }, 11, false },
+        { w.Aux1Cap(), "AUX 1", { 20, 70, 56, 20 }, 12, true },
+        { w.Aux2Cap(), "AUX 2", { 20, 218, 56, 20 }, 12, true },
+    };
+    for (const auto &c : captions) {
+        SCOPED_TRACE(c.text);
+        c.label->ensurePolished();
+        EXPECT_EQ(c.label->text(), QLatin1String(c.text));
+        EXPECT_EQ(c.label->geometry(), c.at);
+        EXPECT_EQ(c.label->font().pixelSize(), c.size);
+        EXPECT_EQ(c.label->font().bold(), c.bold);
+        EXPECT_EQ(c.label->palette().color(QPalette::WindowText), QColor(0xD7D7D7));
+    }
     PumpEvents::settle();
     EXPECT_EQ(received(), kAskFX);
 
@@ -363,6 +420,11 @@ TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
     EXPECT_EQ(w.ParO(3), nullptr);
     EXPECT_EQ(w.ParAux1()->geometry(), QRect(4, 102, 944, 114));
     EXPECT_EQ(w.ParAux2()->geometry(), QRect(4, 250, 944, 114));
+    // A send's old value text is wiped in the window's back colour 111213, 50 x 14.
+    for (ParControlRow *row : { w.ParAux1(), w.ParAux2() }) {
+        ASSERT_EQ(row->LabP.size(), QSize(50, 14));
+        EXPECT_EQ(row->LabP.pixel(25, 7) & 0xFFFFFF, 0x111213u);
+    }
     EXPECT_EQ(w.ParPA1(1)->Value, 2);
     EXPECT_EQ(w.ParAux2()->ValueLabel[2], QStringLiteral("31 dB"));
     EXPECT_EQ(w.ParO(173)->Value, 1);

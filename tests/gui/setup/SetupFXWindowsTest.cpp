@@ -119,6 +119,10 @@ TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup EQ and Compressor"));
     EXPECT_EQ(w.size(), QSize(901, 447));
     EXPECT_EQ(w.ExitC()->text(), QStringLiteral("OK"));
+    // The mode bar is 867 x 21: its controls start 3 down and their lowest three rows are not
+    // shown; nothing of the window lies there.
+    EXPECT_EQ(w.CMN_STPeqBar()->geometry(), QRect(0, 0, 867, 21));
+    EXPECT_EQ(w.childAt(200, 22), nullptr);
     EXPECT_TRUE(WindowOpen<SetupEQCOMPWindow>());
     EXPECT_EQ(w.CMN_STPeq()->x(), -906);
     EXPECT_EQ(w.CMN_STPcomp()->x(), -906);
@@ -143,6 +147,41 @@ TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
     EXPECT_EQ(uchar(setup->fxWritten.back()[284]), 1);
     w.close();
     EXPECT_FALSE(WindowOpen<SetupEQCOMPWindow>());
+}
+
+// The EQ and compressor panels stand on the group skin, and each control has the skin under it
+// as its background (where a master panel's control shows its own panel picture); the mode bar
+// is the plain fill.
+TEST_F(SetupFXWindowsTest, EQPanelsStandOnTheGroupSkin)
+{
+    SetupEQCOMPWindow &w = open(SetupEQCOMP());
+    ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 2284, 1));
+    PumpEvents::settle();
+    const struct
+    {
+        DrawnControlContainer *panel;
+        ParamPageCanvas *master;
+        int number;
+    } panels[] = {
+        { w.CMN_STPeq(), MasterEQCOMP().CMN_MSTeq(), 2195 },
+        { w.CMN_STPcomp(), MasterEQCOMP().CMN_MSTcomp(), 2245 },
+    };
+    for (const auto &c : panels) {
+        SCOPED_TRACE(c.number);
+        const QImage image = c.panel->grab().toImage();
+        EXPECT_NE(image.pixel(image.width() / 2, 1) & 0xFFFFFF, 0x141618u);
+        const QmSVirPRGCont *control = c.panel->Control(c.number);
+        const QmSVirPRGCont *twin = c.master->Control(c.number - 2000);
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(twin, nullptr);
+        const QPoint corner(int(control->width) - 2, 1);
+        EXPECT_EQ(control->ImageQ.pixel(corner),
+            image.pixel(corner + QPoint(int(control->Left), int(control->Top))));
+        EXPECT_NE(control->ImageQ.pixel(corner), twin->ImageQ.pixel(corner));
+    }
+    const QImage bar = w.CMN_STPeqBar()->grab().toImage();
+    EXPECT_EQ(bar.pixel(2, 2) & 0xFFFFFF, 0x141618u);
+    w.close();
 }
 
 // An edit pending when the window closes still goes out, and blocks arriving later make no
@@ -305,6 +344,31 @@ TEST_F(SetupFXWindowsTest, HoveredKnobTakesTheArrowKeys)
     QTest::mouseMove(w.ParAux2(), { 5 * 59 + 26, 60 });
     EXPECT_FALSE(New_ProgramModule::ACT_READY);
     New_SetupModule::STPPAR[3405]->Visible = true;
+}
+
+// The EQ window keeps the keys and its panels take no focus: a press on a control leaves the
+// focus with the window, and the arrow keys step the control the pointer last rested on.
+TEST_F(SetupFXWindowsTest, EQWindowKeysGoToTheHoveredControl)
+{
+    SetupEQCOMPWindow &w = open(SetupEQCOMP());
+    ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 2284, 1));
+    EXPECT_EQ(QApplication::focusWidget(), &w);
+    const qint64 mode = STP_PAR[0][2284];
+    const QmSVirPRGCont *outGain = w.CMN_STPeq()->Control(2195);
+    const QmSVirPRGCont *gain = w.CMN_STPeq()->Control(2191);
+    QTest::mouseClick(w.CMN_STPeq(), Qt::LeftButton, {},
+        QPoint(int(outGain->Left + outGain->width / 2), int(outGain->Top + outGain->Height / 2)));
+    EXPECT_EQ(QApplication::focusWidget(), &w);
+    const qint64 before = STP_PAR[0][2191];
+    const qint64 outBefore = STP_PAR[0][2195];
+    QTest::mouseMove(
+        w.CMN_STPeq(), QPoint(int(gain->Left + gain->width / 2), int(gain->Top + gain->Height / 2)));
+    ASSERT_TRUE(New_ProgramModule::ACT_READY);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(STP_PAR[0][2191], before + 1);
+    EXPECT_EQ(STP_PAR[0][2195], outBefore);
+    EXPECT_EQ(STP_PAR[0][2284], mode);
+    w.close();
 }
 
 // Each send column names its channel's aux chain, and the chain strip of each row opens the
