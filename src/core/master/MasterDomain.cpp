@@ -81,6 +81,10 @@ void MasterDomain::Send(const ParamAt &, const ParamDef &def, qint64 value)
     // General MIDI closes what it must before the instrument hears of it.
     if (p == kGeneralMidi)
         GM_Change();
+    // The instrument's transmit destination and SysEx ID are only stored: sent at once, either
+    // could cut the editor off from the instrument in the middle of the session.
+    if (p == kTransmitDestination || p == kSysexId)
+        return;
     MasterClass *master = Vyx_Program_Setup_Module::VyxMASTER();
     if (!master) {
         Log(p, QStringLiteral("not sent: no master buffer"));

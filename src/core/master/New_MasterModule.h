@@ -11,6 +11,8 @@ namespace New_MasterModule {
 
 inline constexpr int kParameters = 4001;
 inline constexpr int kGeneralMidi = 18;
+inline constexpr int kTransmitDestination = 43;  // "Destination"
+inline constexpr int kSysexId = 58;              // "Sysex ID"
 
 // Current master values by master parameter number; element 18 is the General MIDI switch.
 inline std::array<qint64, kParameters> MST_PAR {};

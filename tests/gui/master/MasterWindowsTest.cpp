@@ -154,6 +154,20 @@ TEST_F(MasterWindowsTest, ActivationAsksForTheBlockAndTheReplyIsShown)
     EXPECT_EQ(received(), kAskChannel);
 }
 
+// The transmit destination and the SysEx ID are only stored: no parameter message leaves for
+// them, while a neighbouring setting is sent.
+TEST_F(MasterWindowsTest, DestinationAndSysexIdAreStoredAndNotSent)
+{
+    received();
+    ASSERT_TRUE(MST_ValueChanged(43, 5));
+    ASSERT_TRUE(MST_ValueChanged(58, 3));
+    EXPECT_EQ(MST_PAR[43], 5);
+    EXPECT_EQ(MST_PAR[58], 3);
+    EXPECT_EQ(received(), "");
+    ASSERT_TRUE(MST_ValueChanged(50, 15));
+    EXPECT_NE(received(), "");
+}
+
 // Escape closes the window as the button does: one channel query.
 TEST_F(MasterWindowsTest, EscapeClosesWithOneChannelQuery)
 {
