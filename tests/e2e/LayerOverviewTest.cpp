@@ -237,7 +237,10 @@ TEST_F(LayerOverview, KeyMapPageSolosMutesAndScrolls)
     EXPECT_TRUE(m->ParK2(1)->isVisible());
     EXPECT_FALSE(m->ParK2(0)->isVisible());
     EXPECT_FALSE(m->ParK1(4)->isVisible());
-    EXPECT_EQ(m->ParK1(2)->Max, 5120) << "key maps are chosen by ID";
+    for (int n : { 0, 2 }) {
+        EXPECT_EQ(m->ParK1(n)->Max, 999) << n;
+        EXPECT_EQ(m->ParK2(n)->Max, 999) << n;
+    }
 
     sim->received.clear();
     QTest::mouseClick(m->SoloL(3), Qt::LeftButton);
@@ -387,8 +390,8 @@ TEST_F(LayerOverview, MatrixMenusChooseTheColumnAndTheRowValues)
     EXPECT_FALSE(opened.organ);
 }
 
-// The Key Map columns: a row's value menu offers every key map the row's box takes (0-5120), and
-// a chosen key map reaches the layer, 999 included (no dismissed menu).
+// The Key Map columns: a row's value menu offers the key maps 0-999, one entry each, and a chosen
+// key map reaches the layer, 999 included (no dismissed menu).
 TEST_F(LayerOverview, MatrixKeyMapMenuOffersEveryKeyMapTheBoxTakes)
 {
     LRMAKEWindow *overview = openOverview(3);
@@ -396,7 +399,7 @@ TEST_F(LayerOverview, MatrixKeyMapMenuOffersEveryKeyMapTheBoxTakes)
     LRARRWindow *m = openMatrix(*overview, 3);
     ASSERT_NE(m, nullptr);
     for (const qint64 param : { 0, 1 }) {
-        for (const qint64 pick : { 4000, 999 }) {
+        for (const qint64 pick : { 12, 999 }) {
             SCOPED_TRACE(testing::Message() << "parameter " << param << ", key map " << pick);
             m->SetParamet(param);
             settle();
@@ -414,9 +417,9 @@ TEST_F(LayerOverview, MatrixKeyMapMenuOffersEveryKeyMapTheBoxTakes)
             emit m->ParV(2)->ShowMenu();
             settle();
             PopupMenu::Runner = nullptr;
-            ASSERT_EQ(offered.size(), 5121);
+            ASSERT_EQ(offered.size(), 1000);
             EXPECT_EQ(offered.first(), 0);
-            EXPECT_EQ(offered.last(), 5120);
+            EXPECT_EQ(offered.last(), 999);
             EXPECT_EQ(offered.last(), m->ParV(2)->Max);
             EXPECT_TRUE(pumpUntil([&] { return parameters->layerValue(0, 2, int(param)) == pick; }, 3000));
             EXPECT_EQ(LayerRoad::StoredValue(2, param), pick);

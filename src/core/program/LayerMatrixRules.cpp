@@ -10,8 +10,6 @@ namespace LayerMatrixRules {
 
 namespace {
 
-using LayerMixerRules::kKeyMapMax;
-
 constexpr int kOutOfSight = -4000;
 
 struct Span
@@ -76,11 +74,6 @@ RowPlan PrepareRow(const LayerIntClass &layer, qint64 p)
     if (p >= 0 && p < GEN_StrLayer_Module::kLayerParams) {
         plan.min = GEN_StrLayer_Module::LR_Min[size_t(p)];
         plan.max = GEN_StrLayer_Module::LR_Max[size_t(p)];
-    }
-    // Key maps are chosen by ID over the whole key-map store.
-    if (p == 0 || p == 1) {
-        plan.min = 0;
-        plan.max = kKeyMapMax;
     }
     const qint64 mode = d(layer, 280);
     const qint64 ts = d(layer, 7);

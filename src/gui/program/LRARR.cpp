@@ -163,8 +163,8 @@ void LRARRWindow::buildRow(int n)
     Row row;
     row.value = makeCell(pages_->widget(kControlsPage), { 170, 35, 150, 41 }, 3, 0, 0, 100, 100, 0);
     row.stereo = makeCell(keyMaps, { 218, 56, 24, 14 }, 1, 6, 1, 120, 0, 1);
-    row.keyMap1 = makeCell(keyMaps, { 47, 56, 171, 24 }, 0, 0, LayerMixerRules::kKeyMapMax, 170, 0, 1);
-    row.keyMap2 = makeCell(keyMaps, { 245, 56, 171, 24 }, 0, 1, LayerMixerRules::kKeyMapMax, 170, 0, 1);
+    row.keyMap1 = makeCell(keyMaps, { 47, 56, 171, 24 }, 0, 0, LayerMixerRules::kKeyMapBoxMax, 170, 0, 1);
+    row.keyMap2 = makeCell(keyMaps, { 245, 56, 171, 24 }, 0, 1, LayerMixerRules::kKeyMapBoxMax, 170, 0, 1);
     row.mute = makeLed(keyMaps, 8, 5, QStringLiteral("Mute Layer"));
     row.solo = makeLed(keyMaps, 26, 4, QStringLiteral("Solo Layer"));
     for (LayMixCell *c : { row.value, row.stereo, row.keyMap1, row.keyMap2 }) {

@@ -71,7 +71,7 @@ TEST_F(LayerMatrixRulesTest, RowsFollowTheirLayerAndItsFxMode)
             50 },
         { "aux send in dB", layerWith({ { 280, 1 }, { 291, 0 }, { 279, 7 } }), 279, true, true, true, 0, 120,
             7 },
-        { "key map 1", layerWith({ { 0, 4000 } }), 0, true, true, false, 0, 5120, 4000 },
+        { "key map 1", layerWith({ { 0, 4000 } }), 0, true, true, false, 0, 999, 4000 },
         { "Level", layerWith({ { 76, -10 } }), 76, true, true, false, -96, 24, -10 },
         { "ASR 2 Trigger", layerWith({ { 91, 3 } }), 91, true, false, false, 0, 0, 0 },
     };
