@@ -222,8 +222,9 @@ TEST_F(LayerOverview, MatrixShowsOneParameterForEveryLayer)
         EXPECT_EQ(m->ParV(n)->Value(), parameters->layerValue(0, n, 76)) << n;
 }
 
-// The key-map page: key map 2 only for stereo layers, solo exclusive and sent, mute lights kept,
-// rows past the window's edge reachable by scrolling.
+// The key-map page: key map 2 of row 0 only for a stereo layer, of every other shown row
+// whatever its stereo switch; solo exclusive and sent, mute lights kept, rows past the window's
+// edge reachable by scrolling.
 TEST_F(LayerOverview, KeyMapPageSolosMutesAndScrolls)
 {
     LRMAKEWindow *overview = openOverview(4);
@@ -231,12 +232,15 @@ TEST_F(LayerOverview, KeyMapPageSolosMutesAndScrolls)
     VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[0];
     buffer.LAY_X[1].SetValue(6, 1);
     buffer.LAY_X[0].SetValue(6, 0);
+    buffer.LAY_X[2].SetValue(6, 0);
     LRARRWindow *m = openMatrix(*overview, 2);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->PageP()->currentIndex(), LRARRWindow::kKeyMapsPage);
-    EXPECT_TRUE(m->ParK2(1)->isVisible());
     EXPECT_FALSE(m->ParK2(0)->isVisible());
+    EXPECT_TRUE(m->ParK2(1)->isVisible());
+    EXPECT_TRUE(m->ParK2(2)->isVisible());
     EXPECT_FALSE(m->ParK1(4)->isVisible());
+    EXPECT_FALSE(m->ParK2(4)->isVisible());
     for (int n : { 0, 2 }) {
         EXPECT_EQ(m->ParK1(n)->Max, 999) << n;
         EXPECT_EQ(m->ParK2(n)->Max, 999) << n;

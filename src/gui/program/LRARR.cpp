@@ -289,18 +289,15 @@ Button_Class *LRARRWindow::ButC(int index) const
 void LRARRWindow::ShowMe(qint64 count, qint64 param)
 {
     CCount = count;
-    const VyxProgClass *p = currentProgram();
+    // Every control of a shown row is shown, key map 2 of a mono layer too; row 0 is left as it is.
     for (int n = 1; n < kRows; ++n) {
         const bool shown = n <= count;
         Row &row = rows_[size_t(n)];
-        for (QWidget *w :
-            std::initializer_list<QWidget *> { row.value, row.solo, row.mute, row.stereo, row.keyMap1 })
+        for (QWidget *w : std::initializer_list<QWidget *> {
+                 row.value, row.solo, row.mute, row.stereo, row.keyMap1, row.keyMap2 })
             w->setVisible(shown);
-        // A mono layer has no second key map to show.
-        row.keyMap2->setVisible(shown && p && p->LAY_X[size_t(n)].Value(6) != 0);
         QCoreApplication::processEvents();
     }
-    rows_[0].keyMap2->setVisible(p && p->LAY_X[0].Value(6) != 0);
     const qint64 ch = Declaration_Module::CUR_CHANNEL;
     for (int n = 0; n < kRows && ch >= 0 && ch < Layer_Module::kSoloChannels; ++n) {
         rows_[size_t(n)].solo->SetValue(Layer_Module::SoloL_ON[size_t(ch)][size_t(n)]);
