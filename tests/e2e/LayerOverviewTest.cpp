@@ -224,7 +224,7 @@ TEST_F(LayerOverview, MatrixShowsOneParameterForEveryLayer)
 
 // The key-map page: key map 2 of row 0 only for a stereo layer, of every other shown row
 // whatever its stereo switch; solo exclusive and sent, mute lights kept, rows past the window's
-// edge reachable by scrolling.
+// edge out of sight (the window does not scroll).
 TEST_F(LayerOverview, KeyMapPageSolosMutesAndScrolls)
 {
     LRMAKEWindow *overview = openOverview(4);
@@ -263,14 +263,13 @@ TEST_F(LayerOverview, KeyMapPageSolosMutesAndScrolls)
     EXPECT_EQ(m->MuteL(3)->Value, 1) << "the mute state is kept where mute is sent";
     screenshot(*m, "layer_matrix_keymaps");
 
-    // Showing every row: the key-map page scrolls its last rows into the window.
-    EXPECT_FALSE(m->ScrollK()->isVisible());
+    // Showing every row: rows 0-25 inside the window, row 26 cut at its bottom edge, the rest
+    // below it; nothing scrolls.
     m->ShowMe(31, 76);
-    ASSERT_TRUE(m->ScrollK()->isVisible());
-    EXPECT_EQ(m->ScrollK()->maximum(), 6);
-    m->ScrollK()->setValue(6);
-    EXPECT_EQ(windowTop(m->ParK1(31)) + m->ParK1(31)->height(), 730);
-    EXPECT_LT(windowTop(m->ParK1(5)), 0);
+    EXPECT_TRUE(m->findChildren<QScrollBar *>().isEmpty());
+    EXPECT_EQ(windowTop(m->ParK1(25)) + m->ParK1(25)->height(), 730);
+    EXPECT_EQ(windowTop(m->ParK1(26)), 732);
+    EXPECT_GE(windowTop(m->ParK1(27)), m->height());
 }
 
 // Keys: the arrows step the control the pointer entered last, Enter without one does nothing,

@@ -126,16 +126,10 @@ KeyMapRowTops KeyMapTops(int row, int first, int pitch)
     return { base + 14, base + 30, base + 46, base + 54 };
 }
 
-KeyMapRowTops OpenKeyMapTops(int row, int first)
+KeyMapRowTops OpenKeyMapTops(int row)
 {
-    const int top
-        = row < first ? kKeyMapPitch * row + kOutOfSight : kKeyMapTop + kKeyMapPitch * (row - first);
+    const int top = kKeyMapTop + kKeyMapPitch * row;
     return { top, top, top + kLedDrop, top };
-}
-
-int KeyMapScrollMax(qint64 last)
-{
-    return int(std::clamp<qint64>(last + 1 - kKeyMapRowsInSight, 0, kRows - kKeyMapRowsInSight));
 }
 
 }  // namespace LayerMatrixRules
