@@ -225,7 +225,7 @@ TEST_F(LayerOverview, MatrixShowsOneParameterForEveryLayer)
 // The key-map page: key map 2 of row 0 only for a stereo layer, of every other shown row
 // whatever its stereo switch; solo exclusive and sent, mute lights kept, rows past the window's
 // edge out of sight (the window does not scroll).
-TEST_F(LayerOverview, KeyMapPageSolosMutesAndScrolls)
+TEST_F(LayerOverview, KeyMapPageSolosMutesAndKeepsItsRows)
 {
     LRMAKEWindow *overview = openOverview(4);
     ASSERT_NE(overview, nullptr);
