@@ -199,20 +199,33 @@ TEST_F(LayerMixer, ColumnEditsTakeTheLayerRoad)
     EXPECT_EQ(w->ParL(1, 1)->Value(), stored);
 }
 
-// The key-map boxes open the key-map selector for their slot and take key-map IDs past 999.
+// The key-map boxes open the key-map selector for their slot, as a layer's key map (not an
+// organ's) even on an organ program. They step only up to 999, yet show a key map the layer
+// holds past it.
 TEST_F(LayerMixer, KeyMapsGoThroughTheSelector)
 {
     LayMixWindow *w = openMixer(2);
     ASSERT_NE(w, nullptr);
+    Program_Banks_Module::VyxEDIT[0]->Qrnon = true;
     QList<QList<qint64>> calls;
     KeyMSel::ShowMe = [&](qint64 layer, bool organ, qint64 slot, qint64 value, qint64, qint64) {
         calls << QList<qint64> { layer, organ, slot, value };
     };
     emit w->ParK1(1)->ShowMenu();
-    ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0][0], 1);
-    EXPECT_EQ(calls[0][2], 0);
-    EXPECT_EQ(w->ParK1(1)->Max, 5120);
+    emit w->ParK2(0)->ShowMenu();
+    Program_Banks_Module::VyxEDIT[0]->Qrnon = false;
+    const QList<QList<qint64>> expected { { 1, 0, 0, w->ParK1(1)->Value() }, { 0, 0, 1, w->ParK2(0)->Value() } };
+    EXPECT_EQ(calls, expected);
+
+    EXPECT_EQ(w->ParK1(1)->Max, 999);
+    EXPECT_EQ(w->ParK2(1)->Max, 999);
+    w->SetValue(1, Layer_Module::LayerRowsView::KeyMap1, 999);
+    w->ActCnt = 101;
+    sim->received.clear();
+    EXPECT_TRUE(w->Event_KeyDown(QByteArray(1, char(30))));
+    settle();
+    EXPECT_EQ(w->ParK1(1)->Value(), 999);
+    EXPECT_TRUE(sim->received.isEmpty());
     w->SetValue(1, Layer_Module::LayerRowsView::KeyMap1, 4000);
     EXPECT_EQ(w->ParK1(1)->Value(), 4000);
 }

@@ -222,22 +222,29 @@ TEST_F(LayerOverview, MatrixShowsOneParameterForEveryLayer)
         EXPECT_EQ(m->ParV(n)->Value(), parameters->layerValue(0, n, 76)) << n;
 }
 
-// The key-map page: key map 2 only for stereo layers, solo exclusive and sent, mute lights kept,
-// rows past the window's edge reachable by scrolling.
-TEST_F(LayerOverview, KeyMapPageSolosMutesAndScrolls)
+// The key-map page: key map 2 of row 0 only for a stereo layer, of every other shown row
+// whatever its stereo switch; solo exclusive and sent, mute lights kept, rows past the window's
+// edge out of sight (the window does not scroll).
+TEST_F(LayerOverview, KeyMapPageSolosMutesAndKeepsItsRows)
 {
     LRMAKEWindow *overview = openOverview(4);
     ASSERT_NE(overview, nullptr);
     VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[0];
     buffer.LAY_X[1].SetValue(6, 1);
     buffer.LAY_X[0].SetValue(6, 0);
+    buffer.LAY_X[2].SetValue(6, 0);
     LRARRWindow *m = openMatrix(*overview, 2);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->PageP()->currentIndex(), LRARRWindow::kKeyMapsPage);
-    EXPECT_TRUE(m->ParK2(1)->isVisible());
     EXPECT_FALSE(m->ParK2(0)->isVisible());
+    EXPECT_TRUE(m->ParK2(1)->isVisible());
+    EXPECT_TRUE(m->ParK2(2)->isVisible());
     EXPECT_FALSE(m->ParK1(4)->isVisible());
-    EXPECT_EQ(m->ParK1(2)->Max, 5120) << "key maps are chosen by ID";
+    EXPECT_FALSE(m->ParK2(4)->isVisible());
+    for (int n : { 0, 2 }) {
+        EXPECT_EQ(m->ParK1(n)->Max, 999) << n;
+        EXPECT_EQ(m->ParK2(n)->Max, 999) << n;
+    }
 
     sim->received.clear();
     QTest::mouseClick(m->SoloL(3), Qt::LeftButton);
@@ -256,14 +263,13 @@ TEST_F(LayerOverview, KeyMapPageSolosMutesAndScrolls)
     EXPECT_EQ(m->MuteL(3)->Value, 1) << "the mute state is kept where mute is sent";
     screenshot(*m, "layer_matrix_keymaps");
 
-    // Showing every row: the key-map page scrolls its last rows into the window.
-    EXPECT_FALSE(m->ScrollK()->isVisible());
+    // Showing every row: rows 0-25 inside the window, row 26 cut at its bottom edge, the rest
+    // below it; nothing scrolls.
     m->ShowMe(31, 76);
-    ASSERT_TRUE(m->ScrollK()->isVisible());
-    EXPECT_EQ(m->ScrollK()->maximum(), 6);
-    m->ScrollK()->setValue(6);
-    EXPECT_EQ(windowTop(m->ParK1(31)) + m->ParK1(31)->height(), 730);
-    EXPECT_LT(windowTop(m->ParK1(5)), 0);
+    EXPECT_TRUE(m->findChildren<QScrollBar *>().isEmpty());
+    EXPECT_EQ(windowTop(m->ParK1(25)) + m->ParK1(25)->height(), 730);
+    EXPECT_EQ(windowTop(m->ParK1(26)), 732);
+    EXPECT_GE(windowTop(m->ParK1(27)), m->height());
 }
 
 // Keys: the arrows step the control the pointer entered last, Enter without one does nothing,
@@ -387,8 +393,8 @@ TEST_F(LayerOverview, MatrixMenusChooseTheColumnAndTheRowValues)
     EXPECT_FALSE(opened.organ);
 }
 
-// The Key Map columns: a row's value menu offers every key map the row's box takes (0-5120), and
-// a chosen key map reaches the layer, 999 included (no dismissed menu).
+// The Key Map columns: a row's value menu offers the key maps 0-999, one entry each, and a chosen
+// key map reaches the layer, 999 included (no dismissed menu).
 TEST_F(LayerOverview, MatrixKeyMapMenuOffersEveryKeyMapTheBoxTakes)
 {
     LRMAKEWindow *overview = openOverview(3);
@@ -396,7 +402,7 @@ TEST_F(LayerOverview, MatrixKeyMapMenuOffersEveryKeyMapTheBoxTakes)
     LRARRWindow *m = openMatrix(*overview, 3);
     ASSERT_NE(m, nullptr);
     for (const qint64 param : { 0, 1 }) {
-        for (const qint64 pick : { 4000, 999 }) {
+        for (const qint64 pick : { 12, 999 }) {
             SCOPED_TRACE(testing::Message() << "parameter " << param << ", key map " << pick);
             m->SetParamet(param);
             settle();
@@ -414,9 +420,9 @@ TEST_F(LayerOverview, MatrixKeyMapMenuOffersEveryKeyMapTheBoxTakes)
             emit m->ParV(2)->ShowMenu();
             settle();
             PopupMenu::Runner = nullptr;
-            ASSERT_EQ(offered.size(), 5121);
+            ASSERT_EQ(offered.size(), 1000);
             EXPECT_EQ(offered.first(), 0);
-            EXPECT_EQ(offered.last(), 5120);
+            EXPECT_EQ(offered.last(), 999);
             EXPECT_EQ(offered.last(), m->ParV(2)->Max);
             EXPECT_TRUE(pumpUntil([&] { return parameters->layerValue(0, 2, int(param)) == pick; }, 3000));
             EXPECT_EQ(LayerRoad::StoredValue(2, param), pick);

@@ -105,9 +105,9 @@ SamplesGridModel::Press SamplesGridModel::MouseDown(qint64 x, qint64 y, bool con
         DragType = 1;
         Row = RowHeight > 0 ? (y - HeadHeight) / RowHeight + IndexTop : IndexTop;
         Row = std::min(std::max<qint64>(Row, 0), Rows - 1);
-        // A contextual press only selects its row for the menu; it does not choose it.
+        // Every press in the body chooses its row, a contextual one before the row's menu opens.
+        press.events.append(Event { Event::ValueChanged, Row });
         if (!contextual) {
-            press.events.append(Event { Event::ValueChanged, Row });
             press.take = true;
             return press;
         }

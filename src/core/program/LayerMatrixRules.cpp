@@ -10,8 +10,6 @@ namespace LayerMatrixRules {
 
 namespace {
 
-using LayerMixerRules::kKeyMapMax;
-
 constexpr int kOutOfSight = -4000;
 
 struct Span
@@ -77,11 +75,6 @@ RowPlan PrepareRow(const LayerIntClass &layer, qint64 p)
         plan.min = GEN_StrLayer_Module::LR_Min[size_t(p)];
         plan.max = GEN_StrLayer_Module::LR_Max[size_t(p)];
     }
-    // Key maps are chosen by ID over the whole key-map store.
-    if (p == 0 || p == 1) {
-        plan.min = 0;
-        plan.max = kKeyMapMax;
-    }
     const qint64 mode = d(layer, 280);
     const qint64 ts = d(layer, 7);
     if (p == 2 || p == 218) {
@@ -133,16 +126,10 @@ KeyMapRowTops KeyMapTops(int row, int first, int pitch)
     return { base + 14, base + 30, base + 46, base + 54 };
 }
 
-KeyMapRowTops OpenKeyMapTops(int row, int first)
+KeyMapRowTops OpenKeyMapTops(int row)
 {
-    const int top
-        = row < first ? kKeyMapPitch * row + kOutOfSight : kKeyMapTop + kKeyMapPitch * (row - first);
+    const int top = kKeyMapTop + kKeyMapPitch * row;
     return { top, top, top + kLedDrop, top };
-}
-
-int KeyMapScrollMax(qint64 last)
-{
-    return int(std::clamp<qint64>(last + 1 - kKeyMapRowsInSight, 0, kRows - kKeyMapRowsInSight));
 }
 
 }  // namespace LayerMatrixRules

@@ -18,8 +18,6 @@ inline constexpr int kKeyMapPitch = 26;
 inline constexpr int kLedDrop = 8;
 inline constexpr int kValueTop = 35;
 inline constexpr int kValuePitch = 20;
-// Rows of the key-map page that lie wholly inside the window.
-inline constexpr int kKeyMapRowsInSight = 26;
 
 // The look of the value column for `param`: the layer mixer's table, with neither knobs nor
 // sliders (the rows are 20 pixels apart).
@@ -59,9 +57,7 @@ struct KeyMapRowTops
 };
 KeyMapRowTops KeyMapTops(int row, int first, int pitch);
 // The tops of a key-map row in the window's own layout (both key maps and the stereo switch level,
-// the LEDs 8 lower), scrolled so that row `first` is the top one.
-KeyMapRowTops OpenKeyMapTops(int row, int first);
-// The first row the key-map page may scroll to for a program whose last layer is `last`.
-int KeyMapScrollMax(qint64 last);
+// the LEDs 8 lower). The window does not scroll: the rows from 27 on lie below its bottom edge.
+KeyMapRowTops OpenKeyMapTops(int row);
 
 }  // namespace LayerMatrixRules

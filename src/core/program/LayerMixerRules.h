@@ -20,8 +20,9 @@ inline constexpr qint64 kUseFxFromLayer = 281;
 inline constexpr qint64 kAlgId = 300;
 inline constexpr qint64 kAlgAltInput = 301;
 inline constexpr qint64 kInsertChain = 277;
-// Key-map IDs run over the whole key-map store, not the three digits a value box shows.
-inline constexpr qint64 kKeyMapMax = 5120;
+// The key-map boxes step (wheel, arrows, their value chooser) through 0-999 only; a key map the
+// layer holds is shown whatever its ID, and the key-map selector chooses among them all.
+inline constexpr qint64 kKeyMapBoxMax = 999;
 
 // The kind (a CntType: 0 menu field, 1 LED, 3 knob, 5 value field), bevel and value-box width
 // of a column's cells.

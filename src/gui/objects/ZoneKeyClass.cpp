@@ -117,8 +117,7 @@ bool ZoneKeyClass::PressLook(int, const QPoint &at, bool contextual)
         return false;
     }
     BackValue = Rone ? mValueR : mValueL;
-    // A new grab starts from the grabbed end, so the first key it reaches is always announced.
-    nValue = BackValue;
+    // The value of the last drag step is kept: a new grab's first step onto it announces nothing.
     knobindex = x;
     held_ = true;
     return true;

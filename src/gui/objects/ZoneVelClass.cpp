@@ -103,8 +103,7 @@ bool ZoneVelClass::PressLook(int, const QPoint &at, bool contextual)
     else
         return false;
     BackValue = 127 - (TOne ? mValueT : mValueB);
-    // A new grab starts from the grabbed end, so the first value it reaches is always announced.
-    nValue = 127 - BackValue;
+    // The value of the last drag step is kept: a new grab's first step onto it announces nothing.
     knobindex = y;
     held_ = true;
     return true;

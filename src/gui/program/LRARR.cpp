@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollBar>
 #include <QStackedWidget>
 
 #include "LayMixCell.h"
@@ -29,7 +28,6 @@ using namespace LayerMatrixRules;
 
 // The pages lie 24 pixels down the window; the form's places are the window's.
 constexpr int kPageTop = 24;
-constexpr int kScrollWidth = 16;
 // The status text on the controls page.
 constexpr WidgetPlace kStatusPlace {.left = 33, .top = 66 - kPageTop, .width = 100, .height = 20};
 
@@ -147,14 +145,6 @@ void LRARRWindow::buildForm()
         connect(b, &Button_Class::Click, this, [this, i] { ButC_Click(i); });
         buttons_[size_t(i)] = b;
     }
-
-    // Rows past the window's bottom edge come into sight by scrolling.
-    scrollK_ = new QScrollBar(Qt::Vertical, pages_->widget(kKeyMapsPage));
-    scrollK_->setGeometry(width() - kScrollWidth, 0, kScrollWidth, height() - kPageTop);
-    scrollK_->setRange(0, 0);
-    scrollK_->setFocusPolicy(Qt::NoFocus);
-    scrollK_->hide();
-    connect(scrollK_, &QScrollBar::valueChanged, this, [this](int first) { scrollKeyMaps(first); });
 }
 
 void LRARRWindow::buildRow(int n)
@@ -163,8 +153,8 @@ void LRARRWindow::buildRow(int n)
     Row row;
     row.value = makeCell(pages_->widget(kControlsPage), { 170, 35, 150, 41 }, 3, 0, 0, 100, 100, 0);
     row.stereo = makeCell(keyMaps, { 218, 56, 24, 14 }, 1, 6, 1, 120, 0, 1);
-    row.keyMap1 = makeCell(keyMaps, { 47, 56, 171, 24 }, 0, 0, LayerMixerRules::kKeyMapMax, 170, 0, 1);
-    row.keyMap2 = makeCell(keyMaps, { 245, 56, 171, 24 }, 0, 1, LayerMixerRules::kKeyMapMax, 170, 0, 1);
+    row.keyMap1 = makeCell(keyMaps, { 47, 56, 171, 24 }, 0, 0, LayerMixerRules::kKeyMapBoxMax, 170, 0, 1);
+    row.keyMap2 = makeCell(keyMaps, { 245, 56, 171, 24 }, 0, 1, LayerMixerRules::kKeyMapBoxMax, 170, 0, 1);
     row.mute = makeLed(keyMaps, 8, 5, QStringLiteral("Mute Layer"));
     row.solo = makeLed(keyMaps, 26, 4, QStringLiteral("Solo Layer"));
     for (LayMixCell *c : { row.value, row.stereo, row.keyMap1, row.keyMap2 }) {
@@ -197,7 +187,7 @@ void LRARRWindow::buildRow(int n)
     connect(row.solo, &LEDClass::Click, this,
         [n](qint64 s) { Layer_Module::SoloLayer(Declaration_Module::CUR_CHANNEL, n, s); });
     rows_.push_back(row);
-    const KeyMapRowTops tops = OpenKeyMapTops(n, 0);
+    const KeyMapRowTops tops = OpenKeyMapTops(n);
     row.keyMap1->move(row.keyMap1->x(), tops.keyMap1 - kPageTop);
     row.keyMap2->move(row.keyMap2->x(), tops.keyMap2 - kPageTop);
     row.stereo->move(row.stereo->x(), tops.stereo - kPageTop);
@@ -219,20 +209,6 @@ void LRARRWindow::loadKeyMaps(int layer)
     row.keyMap2->SetValue(l.Value(1));
     for (LayMixCell *c : { row.stereo, row.keyMap1, row.keyMap2 })
         c->update();
-}
-
-void LRARRWindow::scrollKeyMaps(int first)
-{
-    MostTopK = qBound(0, first, kRows - 1);
-    for (int n = 0; n < int(rows_.size()); ++n) {
-        const KeyMapRowTops tops = OpenKeyMapTops(n, int(MostTopK));
-        Row &row = rows_[size_t(n)];
-        row.keyMap1->move(row.keyMap1->x(), tops.keyMap1 - kPageTop);
-        row.keyMap2->move(row.keyMap2->x(), tops.keyMap2 - kPageTop);
-        row.stereo->move(row.stereo->x(), tops.stereo - kPageTop);
-        row.mute->move(row.mute->x(), tops.leds - kPageTop);
-        row.solo->move(row.solo->x(), tops.leds - kPageTop);
-    }
 }
 
 void LRARRWindow::KeyMapTops(qint64 top, qint64 pitch)
@@ -289,27 +265,20 @@ Button_Class *LRARRWindow::ButC(int index) const
 void LRARRWindow::ShowMe(qint64 count, qint64 param)
 {
     CCount = count;
-    const VyxProgClass *p = currentProgram();
+    // Every control of a shown row is shown, key map 2 of a mono layer too; row 0 is left as it is.
     for (int n = 1; n < kRows; ++n) {
         const bool shown = n <= count;
         Row &row = rows_[size_t(n)];
-        for (QWidget *w :
-            std::initializer_list<QWidget *> { row.value, row.solo, row.mute, row.stereo, row.keyMap1 })
+        for (QWidget *w : std::initializer_list<QWidget *> {
+                 row.value, row.solo, row.mute, row.stereo, row.keyMap1, row.keyMap2 })
             w->setVisible(shown);
-        // A mono layer has no second key map to show.
-        row.keyMap2->setVisible(shown && p && p->LAY_X[size_t(n)].Value(6) != 0);
         QCoreApplication::processEvents();
     }
-    rows_[0].keyMap2->setVisible(p && p->LAY_X[0].Value(6) != 0);
     const qint64 ch = Declaration_Module::CUR_CHANNEL;
     for (int n = 0; n < kRows && ch >= 0 && ch < Layer_Module::kSoloChannels; ++n) {
         rows_[size_t(n)].solo->SetValue(Layer_Module::SoloL_ON[size_t(ch)][size_t(n)]);
         rows_[size_t(n)].mute->SetValue(Layer_Module::MuteL_ON[size_t(ch)][size_t(n)]);
     }
-    scrollK_->setRange(0, KeyMapScrollMax(count));
-    scrollK_->setVisible(scrollK_->maximum() > 0);
-    if (scrollK_->value() > scrollK_->maximum())
-        scrollK_->setValue(scrollK_->maximum());
     SetParamet(param);
     Button_Class *controls = buttons_[1];
     controls->Caption = GEN_StrLayer_Module::LayerParamName(param);

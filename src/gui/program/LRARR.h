@@ -11,7 +11,6 @@ class Button_Class;
 class LEDClass;
 class LayMixCell;
 class QLabel;
-class QScrollBar;
 class QStackedWidget;
 
 // The layer-parameter matrix: the layers of the current channel's program in rows, row n for
@@ -49,8 +48,6 @@ public:
     LEDClass *SoloL(int row) const;
     QLabel *ST() const { return st_; }
     Button_Class *ButC(int index) const;
-    // The key-map page's scroll bar, shown while the program has rows below the window's edge.
-    QScrollBar *ScrollK() const { return scrollK_; }
 
     // Shows rows 0 to count, the layers' solo and mute lights and parameter `param` in the value
     // column, and the window.
@@ -103,8 +100,6 @@ private:
     void buildForm();
     void buildRow(int n);
     void loadKeyMaps(int layer);
-    // The key-map rows placed in the window's own layout from row `first` on.
-    void scrollKeyMaps(int first);
     void applyColumn(qint64 param);
     // Shows what the layer keeps for the row's parameter (after an edit the road may have refused).
     void showStored(int row);
@@ -114,7 +109,6 @@ private:
     QStackedWidget *pages_ = nullptr;
     LayMixCell *chooser_ = nullptr;
     QLabel *st_ = nullptr;
-    QScrollBar *scrollK_ = nullptr;
     std::vector<Row> rows_;
     bool closed_ = false;
 };

@@ -190,7 +190,7 @@ void LayMixWindow::buildRow(int r)
     row.keyMap1 = makeCell(this, 52, 171, 19, 0, 1, false, 170, 0);
     row.keyMap2 = makeCell(this, 52, 171, 19, 0, 1, false, 170, 1);
     for (LayMixCell *k : { row.keyMap1, row.keyMap2 })
-        k->SetMinMax(0, LayerMixerRules::kKeyMapMax);
+        k->SetMinMax(0, LayerMixerRules::kKeyMapBoxMax);
     for (int c = 0; c < kColumns; ++c)
         row.cells[size_t(c)] = makeCell(this, kColumnLeft[c], 150, 78, 3, 0, true, 100, 0);
     for (LayMixCell *cell : { row.stereo, row.keyMap1, row.keyMap2 })

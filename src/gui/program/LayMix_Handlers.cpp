@@ -151,10 +151,10 @@ void LayMixWindow::LabP_ShowMenu(int column)
 void LayMixWindow::ParK_ShowMenu(int row, qint64 slot)
 {
     LayMixCell *k = slot == 0 ? ParK1(row) : ParK2(row);
-    const VyxProgClass *p = CurrentProgram();
-    const QPoint at = mapToGlobal(k->pos());
+    // A layer's key map, whatever kind of program holds the layer.
+    const QPoint at = mapToGlobal(QPoint(k->x() + k->width(), 50));
     if (KeyMSel::ShowMe)
-        KeyMSel::ShowMe(row, p && p->Qrnon, slot, k->Value(), at.x(), at.y());
+        KeyMSel::ShowMe(row, false, slot, k->Value(), at.x(), at.y());
 }
 
 void LayMixWindow::ButC_Click(int index)

@@ -64,11 +64,10 @@ void Showpopup(qint64 param, int row, qint64 x, qint64 y, qint64 value)
     if (param < 0 || param >= GEN_StrLayer_Module::kLayerParams)
         return;
     // The menu lists the values of the row's own layer, also for ASR 2 and LFO 2. A key map's
-    // cell takes every key map ID, so its menu offers them all, and 999 is then a key map like any
-    // other, not a dismissed menu.
+    // menu ends at key map 999, which is then a key map like any other, not a dismissed menu.
     const bool keyMap = param == kKeyMap1 || param == kKeyMap2;
-    const qint64 min = keyMap ? 0 : GEN_StrLayer_Module::LR_Min[size_t(param)];
-    const qint64 max = keyMap ? LayerMixerRules::kKeyMapMax : GEN_StrLayer_Module::LR_Max[size_t(param)];
+    const qint64 min = GEN_StrLayer_Module::LR_Min[size_t(param)];
+    const qint64 max = GEN_StrLayer_Module::LR_Max[size_t(param)];
     const qint64 chosen = Layer_Module::PopMenuLayerPar(row, param, min, max, x, y);
     if (chosen == Layer_Module::kNoChoice || (!keyMap && chosen == 999))
         return;

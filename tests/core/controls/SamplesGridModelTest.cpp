@@ -60,7 +60,10 @@ TEST_F(SamplesGridModelTest, ScrollAndSelectionStayInTheList)
     EXPECT_TRUE(handled);
     EXPECT_EQ(empty.ListIndex(), -1);
     EXPECT_EQ(empty.MouseDown(50, 40, false, false).events.value(1).row, -1);
-    EXPECT_EQ(empty.MouseDown(51, 40, true, false).events.value(1).row, -1);  // Pop(-1): the owner ignores it
+    const auto emptyContext = empty.MouseDown(51, 40, true, false).events;  // the owner ignores -1
+    EXPECT_EQ(kinds(emptyContext), (QList<Event::Kind> { Event::ValueChanged, Event::Pop }));
+    EXPECT_EQ(emptyContext.value(1).row, -1);
+    EXPECT_EQ(emptyContext.value(2).row, -1);
     empty.KeyDown('a', &handled);
     EXPECT_FALSE(handled);
     // The width for columns 1 to n; a count outside the columns gives none.
@@ -72,16 +75,19 @@ TEST_F(SamplesGridModelTest, ScrollAndSelectionStayInTheList)
 TEST_F(SamplesGridModelTest, PressesClicksAndDoubleClicks)
 {
     SamplesGridModel g = grid(5);
-    // Below the last row the last row is chosen; a contextual press names its column too.
+    // Below the last row the last row is chosen; a contextual press chooses its row, then names
+    // its column too.
     auto press = g.MouseDown(50, 20 + 10 * 18, false, false);
     EXPECT_TRUE(press.take);
     EXPECT_EQ(press.events.value(1).row, 4);
     press = g.MouseDown(41, 20 + 3 * 18 + 2, true, false);
-    EXPECT_EQ(kinds(press.events), QList<Event::Kind> { Event::Pop });  // selects, never chooses
+    EXPECT_FALSE(press.take);
+    EXPECT_EQ(kinds(press.events), (QList<Event::Kind> { Event::ValueChanged, Event::Pop }));
     EXPECT_EQ(g.ListIndex(), 3);
     EXPECT_EQ(press.events[1].row, 3);
-    EXPECT_EQ(press.events[1].column, 1);
-    EXPECT_EQ(g.MouseDown(40, 20 + 3 * 18 + 3, true, false).events[1].column, 0);
+    EXPECT_EQ(press.events[2].row, 3);
+    EXPECT_EQ(press.events[2].column, 1);
+    EXPECT_EQ(g.MouseDown(40, 20 + 3 * 18 + 3, true, false).events[2].column, 0);
 
     // A first press opens the window (the control arms its timer); a second plain press at the
     // same pixel while it is open is a double click and nothing else.

@@ -139,8 +139,8 @@ TEST_F(KeyMSelTest, CategoriesListTheirKeyMaps)
 }
 
 // A press on a row applies its key map to the layer at once, on the channel current then; the
-// arrow keys apply each row reached; a double click applies and hides; a contextual press only
-// selects the row for its menu.
+// arrow keys apply each row reached; a double click applies and hides; a contextual press applies
+// its row before the row's menu opens.
 TEST_F(KeyMSelTest, RowsApplyTheirKeyMapAtOnce)
 {
     Program_Banks_Module::VyxEDIT[3]->ProgramLayerNo = 4;
@@ -158,14 +158,14 @@ TEST_F(KeyMSelTest, RowsApplyTheirKeyMapAtOnce)
     QTest::keyClick(&g, Qt::Key_Up);  // off the list: nothing
     EXPECT_EQ(g.ListIndex(), 0);
 
-    // The contextual press selects the row and opens its menu, answered with nothing here.
+    // The contextual press applies the row and opens its menu, answered with nothing here.
     w.ShowMe(1, false, 1, 0, 0, 0);
     QSignalSpy pops(&g, &SamplesGrid::Pop);
     PopupMenu::Runner = [](QMenu &, const QPoint &) -> QAction * { return nullptr; };
     QTest::mouseClick(&g, Qt::RightButton, {}, rowAt(1));
     EXPECT_EQ(pops.count(), 1);
     EXPECT_EQ(g.ListIndex(), 1);
-    EXPECT_EQ(LayerValue(0, 1, 1), 0);  // the menu's row is not applied
+    EXPECT_EQ(LayerValue(0, 1, 1), 3);  // row 1 is key map 3
 
     // Two presses at one pixel while the window is open: applied, then hidden.
     GuiState::Double_Click_ON = false;

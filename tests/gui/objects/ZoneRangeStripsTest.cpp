@@ -64,8 +64,9 @@ TEST_F(ZoneRangeStrips, KeyStripLightsItsColumns)
     EXPECT_TRUE(log.isEmpty());
 }
 
-// Drag a key per pixel, stopping at the other end and at 0-127; a new grab announces its first
-// key even where the last drag ended; the wheel moves the plate under the pointer.
+// Drag a key per pixel, stopping at the other end and at 0-127; a step onto the key the last drag
+// step computed, of an earlier drag too, announces nothing; the wheel moves the plate under the
+// pointer.
 TEST_F(ZoneRangeStrips, KeyStripDragsAndWheels)
 {
     ZoneKeyClass k;
@@ -85,7 +86,11 @@ TEST_F(ZoneRangeStrips, KeyStripDragsAndWheels)
     k.Set_Zone(60, 64);
     Press(k, QPoint(320, 5));  // the last drag ended on 60; this one starts on 64
     DragTo(k, QPoint(316, 5));
-    EXPECT_EQ(log, QStringList { "R 60" });
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(k.KeyR, 64);
+    DragTo(k, QPoint(317, 5));
+    Release(k, QPoint(317, 5));
+    EXPECT_EQ(log, QStringList { "R 61" });
     log.clear();
     Press(k, QPoint(20, 5));
     DragTo(k, QPoint(-200, 5));
@@ -102,7 +107,7 @@ TEST_F(ZoneRangeStrips, KeyStripDragsAndWheels)
     Wheel(k, QPoint(320, 5), -360);
     Hover(k, QPoint(150, 5));
     Wheel(k, QPoint(150, 5), -120);
-    EXPECT_EQ(log, QStringList { "R 61" });
+    EXPECT_EQ(log, QStringList { "R 62" });
 }
 
 // The velocity bar: v on bar row 128 - v, the plates' numbers centred by their length; drag 1-127
@@ -136,7 +141,18 @@ TEST_F(ZoneRangeStrips, VelocityBarRowsDragAndWheel)
     EXPECT_EQ(v.VelB, 0);
     Press(v, QPoint(30, 25));
     DragTo(v, QPoint(30, 5));
+    Release(v, QPoint(30, 5));
     EXPECT_EQ(log.last(), QStringLiteral("T 110"));
+    log.clear();
+    // A new grab's step onto the value the last drag step computed announces nothing.
+    v.Set_Zone(5, 90);
+    Press(v, QPoint(30, 25));
+    DragTo(v, QPoint(30, 5));
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(v.VelT, 90);
+    DragTo(v, QPoint(30, 4));
+    Release(v, QPoint(30, 4));
+    EXPECT_EQ(log, QStringList { "T 111" });
     log.clear();
     Press(v, QPoint(30, 60));  // between the plates: nothing
     DragTo(v, QPoint(30, 10));

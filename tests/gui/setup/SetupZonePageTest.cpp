@@ -97,7 +97,8 @@ TEST_F(SetupZonePageTest, LowKeyHandleDraggedTo60)
 }
 
 // The velocity plates: the top one dragged ten pixels down sends "Velocity High" 117; the bottom
-// one never goes below 1 by dragging, and the wheel on it takes it to 0.
+// one never goes below 1 by dragging (a drag step that differs from the last one, the top's 117,
+// reports its 1 again), and the wheel on it takes it to 0.
 TEST_F(SetupZonePageTest, VelocityPlatesDraggedAndWheeled)
 {
     auto page = zonePage(2);
@@ -106,7 +107,8 @@ TEST_F(SetupZonePageTest, VelocityPlatesDraggedAndWheeled)
     EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 2 SEG 1 INS 0 PAG 3 = 117" });
     EXPECT_EQ(New_SetupModule::STP_PAR[2][35], 117);
     drag(vel, QPoint(30, 140), QPoint(30, 160));
-    EXPECT_TRUE(zoneMessages().isEmpty());  // already at 1
+    EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 2 SEG 1 INS 0 PAG 2 = 1" });
+    EXPECT_EQ(vel.mValueB, 1);
     move(vel, QPoint(30, 140), Qt::NoButton);
     wheel(vel, QPoint(30, 140), 120);
     EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 2 SEG 1 INS 0 PAG 2 = 0" });
