@@ -317,7 +317,9 @@ bool Vyx_LoaderWin::LoadTo_ALLarr(bool ask, const QString &path)
         text = Orf_FileM_Module::Load_File(path);
     }
     if (text.size() < Loader_Functions::kSmallestFile) {
-        UI().message(QStringLiteral("The file is too short to be a Vyx data file: %1").arg(chosen));
+        // Refused without a word to the user, as the window closes on it; the log keeps why.
+        Diagnostics::log(
+            QStringLiteral("%1 holds %2 bytes, too few for a Vyx data file").arg(chosen).arg(text.size()));
         return false;
     }
     // A fresh set for every file: objects of an earlier file are never sent with this one.

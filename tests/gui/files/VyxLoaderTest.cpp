@@ -210,11 +210,11 @@ protected:
 
 TEST_F(VyxLoader, AShortFileIsRefusedAndTheDialogCountsUserObjects)
 {
+    // 500 bytes are too few: the window closes without a message.
     write(QByteArray(500, ' '));
     Vyx_Loader_ShowMe();
     EXPECT_EQ(Vyx_LoaderOpen(), nullptr);
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].contains("too short"));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
 
     for (int id : { 1024, 1030, 2047 })
         setup(id, {});
