@@ -485,6 +485,89 @@ TEST_F(VyxLoader, OneProgramGoesThroughTheWriteDialogWithItsChains)
     }
 }
 
+// A chosen setup or program with data shows its list and the options, also when it depends on
+// nothing; the list's IDs, new IDs and marks stand centred. Choosing an ID the file holds nothing
+// at leaves the display as the last choice left it and hides the list and the options.
+TEST_F(VyxLoader, AChosenObjectShowsItsListEvenEmptyAndAnEmptyOneKeepsTheDisplay)
+{
+    program(1024, 1, "Bare");
+    source.Program(1024).Change_Insert(7);
+    chain(7, "Ins");
+    setup(1024, {}, "NoZones");
+    file({ 1024 }, { 1024 }, { 7 }, {});
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    w.show();
+    const struct
+    {
+        int kind;
+        std::function<QStringList()> display;
+        QStringList shown;
+        int rows;
+    } cases[] = {
+        { 1,
+            [&] {
+                return QStringList { w.LCDp(0)->text(), w.LCDp(2)->text(), w.LCDp(3)->text() };
+            },
+            { "Bare", "", "Layers:1" }, 1 },
+        { 0, [&] { return QStringList { w.LCDs()->text() }; }, { "NoZones" }, 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        w.DisplayObj(c.kind);
+        pick(w.ListObj(), 0);
+        const QStringList shown = c.display();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(w.DependList()->isVisible());
+        EXPECT_TRUE(w.ButtonO()->isVisible());
+        ASSERT_EQ(w.DependList()->topLevelItemCount(), c.rows);
+        for (int r = 0; r < c.rows; ++r) {
+            QTreeWidgetItem *row = w.DependList()->topLevelItem(r);
+            EXPECT_EQ(row->textAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            for (int column : { 2, 3, 5 })
+                EXPECT_EQ(row->textAlignment(column) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << column;
+            for (int column : { 1, 4 })
+                EXPECT_EQ(row->textAlignment(column) & Qt::AlignHorizontal_Mask, 0) << column;
+        }
+
+        w.LoadObject(1500);  // the file holds nothing there
+        EXPECT_EQ(c.display(), shown);
+        EXPECT_FALSE(w.DependList()->isVisible());
+        EXPECT_FALSE(w.ButtonO()->isVisible());
+        EXPECT_EQ(w.DependList()->topLevelItemCount(), 0);
+    }
+}
+
+// A program without a destination yet is offered the current channel's current program in the
+// write dialog, or ID 1 when that is 0.
+TEST_F(VyxLoader, AProgramWithoutDestinationIsOfferedTheChannelsProgramElseOne)
+{
+    program(1024, 1, "Alone");
+    file({}, { 1024 }, {}, {});
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    w.DisplayObj(1);
+    pick(w.ListObj(), 0);
+    const struct
+    {
+        int current;
+        qint64 offered;
+    } cases[] = { { 0, 1 }, { 1500, 1500 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.current);
+        Declaration_Module::CUR_Prg[0] = c.current;
+        Vyx_Loader_VyxPrgC().SAX.SetNo = 0;
+        qint64 offered = -1;
+        WhenShown<WritePRGDialog>(WritePRG, [&](WritePRGDialog &d) {
+            offered = d.Target();
+            d.reject();
+        });
+        w.SendSelected();
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_TRUE(takeSaves().isEmpty());
+    }
+}
+
 // One FX chain goes to the ID picked in the FX chain write dialog, under its own name; a cancelled
 // dialog sends nothing.
 TEST_F(VyxLoader, OneFXChainGoesToTheIdPickedInTheWriteDialog)
