@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -308,6 +309,35 @@ TEST_F(VyxLoader, TheDialogListsAKindAndReturnPressesCustom)
     EXPECT_TRUE(w->ButtonC()->isVisible());
     EXPECT_EQ(w->ButtonC()->pos(), QPoint(290, 30));
     EXPECT_FALSE(w->DependList()->isVisible());
+}
+
+// The object and dependency lists scroll only up and down and keep the widths of their columns;
+// the listing table scrolls both ways. The window grows up to 32000 x 32000.
+TEST_F(VyxLoader, TheListsScrollAndKeepTheirColumnsAsLaidOut)
+{
+    Vyx_LoaderWin &w = Vyx_Loader();
+    EXPECT_EQ(w.maximumSize(), QSize(32000, 32000));
+    EXPECT_EQ(w.minimumWidth(), 960);
+    const struct
+    {
+        QTreeView *list;
+        Qt::ScrollBarPolicy sideways;
+        QMap<int, int> fixedWidths;  // column: width
+    } cases[] = {
+        { w.ListObj(), Qt::ScrollBarAlwaysOff, { { 0, 40 }, { 2, 60 } } },
+        { w.DependList(), Qt::ScrollBarAlwaysOff,
+            { { 0, 40 }, { 1, 50 }, { 2, 50 }, { 3, 50 }, { 4, 190 }, { 5, 40 } } },
+        { w.DisList(), Qt::ScrollBarAsNeeded, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        EXPECT_EQ(c.list->horizontalScrollBarPolicy(), c.sideways);
+        EXPECT_EQ(c.list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        for (auto it = c.fixedWidths.cbegin(); it != c.fixedWidths.cend(); ++it) {
+            EXPECT_EQ(c.list->header()->sectionResizeMode(it.key()), QHeaderView::Fixed) << it.key();
+            EXPECT_EQ(c.list->columnWidth(it.key()), it.value()) << it.key();
+        }
+    }
 }
 
 // Program 1024 uses every kind of dependency: insert chain 7, aux chains 8 and 9 (9 is not in the
