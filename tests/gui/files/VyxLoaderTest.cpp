@@ -266,7 +266,7 @@ TEST_F(VyxLoader, TheDialogListsAKindAndReturnPressesCustom)
     QString message;
     QSize size;
     QString title;
-    int popTop = -1;
+    int popTop = -1, popFont = 0;
     bool popShown = false;
     onDialog([&](SelectLoadALL &d) {
         size = d.size();
@@ -279,6 +279,7 @@ TEST_F(VyxLoader, TheDialogListsAKindAndReturnPressesCustom)
             algRows << d.PopM()->itemText(i);
         popShown = d.PopM()->isVisible();
         popTop = d.PopM()->y();
+        popFont = d.PopM()->font().pixelSize();
         shot(d, "SelectLoadALL");
         d.BevB(1)->click();  // no programs: the menu goes
         EXPECT_FALSE(d.PopM()->isVisible());
@@ -294,6 +295,7 @@ TEST_F(VyxLoader, TheDialogListsAKindAndReturnPressesCustom)
     EXPECT_EQ(algRows, (QStringList { "0005 Alg 0005", "0017 Alg 0017" }));
     EXPECT_TRUE(popShown);
     EXPECT_EQ(popTop, 80);
+    EXPECT_EQ(popFont, 11);
 
     Vyx_LoaderWin *w = Vyx_LoaderOpen();
     ASSERT_NE(w, nullptr);
