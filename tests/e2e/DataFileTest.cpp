@@ -157,8 +157,9 @@ TEST_F(DataFile, AProgramOfASavedFileGoesToANewIdWithItsChainAndAlgorithmRenumbe
 
 // Bad input on the data-file paths: a file too short to be one, a file with a damaged record, a
 // save the instrument refuses and an instrument that falls silent in the middle of sending a
-// file's objects. Each ends in a clear message; the editor's store keeps what the instrument did
-// not take, and the editor goes on working.
+// file's objects. A file too short to be one is refused quietly; each of the others ends in a
+// clear message. The editor's store keeps what the instrument did not take, and the editor goes
+// on working.
 TEST_F(DataFile, DamagedFilesRefusedSavesAndSilenceLeaveTheStoreAndTheEditorWorking)
 {
     ASSERT_TRUE(goOnLine());
@@ -178,13 +179,12 @@ TEST_F(DataFile, DamagedFilesRefusedSavesAndSilenceLeaveTheStoreAndTheEditorWork
         f.write(text);
     };
 
-    // Too short: refused before any dialog, no window.
+    // Too short: refused before any dialog, with no window and no message.
     write(QByteArray(500, ' '));
     ASSERT_TRUE(app->MenuCommand(QStringLiteral("FileLoadVyx")));
     QApplication::processEvents();
     EXPECT_EQ(Vyx_LoaderOpen(), nullptr);
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].contains("too short")) << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 
     // A damaged program record is named and left out; the rest of the file is read.
     const FileKinds::Row &programs = *FileKinds::Find(kProgram);

@@ -97,6 +97,9 @@ SelectLoadALL::SelectLoadALL(QWidget *parent)
     }
     popM_ = new QComboBox(this);
     Place(*popM_, kModes);
+    QFont small = popM_->font();
+    small.setPixelSize(11);
+    popM_->setFont(small);
     popM_->hide();
     struct Button
     {

@@ -85,7 +85,8 @@ public:
     }
 };
 
-void setUpList(QTreeView *list, const char *name, bool headed)
+// The object and dependency lists scroll only up and down; the listing table both ways.
+void setUpList(QTreeView *list, const char *name, bool headed, bool sideways)
 {
     list->setObjectName(QLatin1String(name));
     list->setHeaderHidden(!headed);
@@ -93,7 +94,7 @@ void setUpList(QTreeView *list, const char *name, bool headed)
     list->setSortingEnabled(false);
     list->header()->setSectionsClickable(false);
     list->header()->setSectionsMovable(false);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setItemDelegate(new RowHeight20(list));
     list->setUniformRowHeights(true);
@@ -102,7 +103,7 @@ void setUpList(QTreeView *list, const char *name, bool headed)
 QTreeWidget *makeList(QWidget *parent, const char *name, const QStringList &headings, bool headed)
 {
     auto *list = new QTreeWidget(parent);
-    setUpList(list, name, headed);
+    setUpList(list, name, headed, false);
     list->setColumnCount(int(headings.size()));
     list->setHeaderLabels(headings);
     return list;
@@ -117,6 +118,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Object Loader"));
     setMinimumSize(kWidth, 64);
+    setMaximumSize(32000, 32000);
 
     menuBar_ = new QMenuBar(this);
     MenuBars::Build(menuBar_, MenuTables::kVyxLoadBar);
@@ -176,6 +178,8 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     const int widths[] = { 40, 50, 50, 50, 190, 40 };
     for (int c = 0; c < 6; ++c)
         dependList_->setColumnWidth(c, widths[c]);
+    dependList_->header()->setStretchLastSection(false);
+    dependList_->header()->setSectionResizeMode(QHeaderView::Fixed);
     connect(dependList_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
         if (column == 0 && !filling_)
             dependencyChanged(dependList_->indexOfTopLevelItem(item));
@@ -188,7 +192,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     connect(buttonC_, &QPushButton::clicked, this, &Vyx_LoaderWin::SendSelected);
     // A view over the objects themselves: a kind holds up to 7000 of them.
     listObj_ = new QTreeView(body_);
-    setUpList(listObj_, "ListObj", false);
+    setUpList(listObj_, "ListObj", false, false);
     objModel_ = new ObjListModel(listObj_);
     listObj_->setModel(objModel_);
     Place(*listObj_, kPlaces.objects);
@@ -198,6 +202,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     listObj_->header()->setStretchLastSection(false);
     listObj_->setColumnWidth(0, 40);
     listObj_->setColumnWidth(2, 60);
+    listObj_->header()->setSectionResizeMode(QHeaderView::Fixed);
     listObj_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     connect(listObj_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList chosen = listObj_->selectionModel()->selectedRows();
@@ -246,7 +251,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     });
     // A view over the listed objects: a listing holds tens of thousands of rows.
     disList_ = new QTreeView(body_);
-    setUpList(disList_, "DisList", true);
+    setUpList(disList_, "DisList", true, true);
     disModel_ = new DisListModel([] { return Vyx_Loader_VyxPrgC().VyxmOBJ.get(); }, disList_);
     QStringList headings(10);
     headings[0] = QStringLiteral("No. ");
@@ -317,7 +322,9 @@ bool Vyx_LoaderWin::LoadTo_ALLarr(bool ask, const QString &path)
         text = Orf_FileM_Module::Load_File(path);
     }
     if (text.size() < Loader_Functions::kSmallestFile) {
-        UI().message(QStringLiteral("The file is too short to be a Vyx data file: %1").arg(chosen));
+        // Refused without a word to the user, as the window closes on it; the log keeps why.
+        Diagnostics::log(
+            QStringLiteral("%1 holds %2 bytes, too few for a Vyx data file").arg(chosen).arg(text.size()));
         return false;
     }
     // A fresh set for every file: objects of an earlier file are never sent with this one.

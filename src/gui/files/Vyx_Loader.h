@@ -79,7 +79,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void showDependencies();
+    // Draws the arrangement's rows; the list and its options show when the object holds data.
+    void showDependencies(bool shown);
     void dependencyChanged(int row);
     void ResizeMe();
 

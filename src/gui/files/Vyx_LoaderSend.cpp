@@ -48,8 +48,9 @@ void Vyx_LoaderWin::Internal_Load_SETUP()
     c.SAX.SetID = c.mSetID;
     const ObjSetupClass &source = c.VyxmOBJ->Setup(int(c.mSetID));
     c.SAX.ObjSet.CopyFrom(source.DATA);
-    lcdS_->setText(QString::fromLatin1(source.Name()));
+    // A setup without data leaves the display as the last choice left it.
     if (c.SAX.ObjSet.OK()) {
+        lcdS_->setText(QString::fromLatin1(source.Name()));
         const qint64 zones = qMin<qint64>(c.SAX.ObjSet.FUN_Zone_Count() - 1, SetupArrangeClass::kSlots - 1);
         for (qint64 z = 0; z <= zones; ++z) {
             c.SAX.Ad__Zone(*c.VyxmOBJ, z, c.SAX.ObjSet.FUN_Zone_Program(z));
@@ -57,7 +58,7 @@ void Vyx_LoaderWin::Internal_Load_SETUP()
         }
         c.SAX.EditSelectAll(true);
     }
-    showDependencies();
+    showDependencies(c.SAX.ObjSet.OK());
 }
 
 void Vyx_LoaderWin::Internal_Load_PROGRAM()
@@ -74,26 +75,27 @@ void Vyx_LoaderWin::Internal_Load_PROGRAM()
     const ObjProgramClass &source = c.VyxmOBJ->Program(int(c.mPrgID));
     copy.CopyFrom(source.DATA);
     copy.ROM = source.ROM;
-    for (QLabel *line : lcdP_)
-        line->clear();
+    // A program without data leaves the display as the last choice left it.
     if (copy.OK()) {
-        c.SAX.Ad__ProgramEdit(*c.VyxmOBJ, c.SAX.mCHAN);
-        c.SAX.EditSelectAll(true);
+        for (QLabel *line : lcdP_)
+            line->clear();
         lcdP_[0]->setText(QString::fromLatin1(copy.Name()));
         const qint64 cat = copy.CatM();
         if (cat >= 0 && cat < Program_Banks_Module::kCategoryNames)
             lcdP_[1]->setText(Program_Banks_Module::CategoryPrg_M[size_t(cat)]);
         lcdP_[3]->setText(
             copy.Qrnon() ? QStringLiteral("Qrn") : QStringLiteral("Layers:%1").arg(copy.FUN_Layer_Count()));
+        c.SAX.Ad__ProgramEdit(*c.VyxmOBJ, c.SAX.mCHAN);
+        c.SAX.EditSelectAll(true);
     }
-    showDependencies();
+    showDependencies(copy.OK());
 }
 
-void Vyx_LoaderWin::showDependencies()
+void Vyx_LoaderWin::showDependencies(bool shown)
 {
     DependencyList &rows = VyxPrgC().DepRows;
     // The engine sends only a list that is shown.
-    rows.visible = !rows.rows.isEmpty();
+    rows.visible = shown;
     filling_ = true;
     dependList_->clear();
     for (const DependencyList::Row &row : rows.rows) {
@@ -105,13 +107,16 @@ void Vyx_LoaderWin::showDependencies()
             bold.setBold(true);
             item->setFont(4, bold);
         }
+        item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        for (int column : { 2, 3, 5 })
+            item->setTextAlignment(column, Qt::AlignCenter);
         dependList_->addTopLevelItem(item);
         band(item, dependList_->topLevelItemCount() - 1);
     }
     filling_ = false;
-    const bool any = !rows.rows.isEmpty();
-    dependList_->setVisible(any);
-    buttonO_->setVisible(any);
+    // Shown for an object with data, also when it depends on nothing: the list then stands empty.
+    dependList_->setVisible(shown);
+    buttonO_->setVisible(shown);
 }
 
 void Vyx_LoaderWin::dependencyChanged(int index)
@@ -148,7 +153,7 @@ void Vyx_LoaderWin::OptionCommand(int tag)
     default:
         return;
     }
-    showDependencies();
+    showDependencies(VyxPrgC().DepRows.visible);
 }
 
 void Vyx_LoaderWin::SendSelected()
@@ -216,6 +221,9 @@ void Vyx_LoaderWin::SendSelected()
         if (!program.OK())
             return;
         sax.WriteON = false;
+        // With no destination yet the dialog proposes the channel's current program, else 1.
+        if (sax.SetNo == 0)
+            sax.SetNo = Declaration_Module::CUR_Prg[size_t(sax.mCHAN)];
         if (sax.SetNo == 0)
             sax.SetNo = 1;
         WritePRG().ShowMe(sax.SetNo, 988, program.Name(), program.CatM());

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,11 +211,11 @@ protected:
 
 TEST_F(VyxLoader, AShortFileIsRefusedAndTheDialogCountsUserObjects)
 {
+    // 500 bytes are too few: the window closes without a message.
     write(QByteArray(500, ' '));
     Vyx_Loader_ShowMe();
     EXPECT_EQ(Vyx_LoaderOpen(), nullptr);
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].contains("too short"));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
 
     for (int id : { 1024, 1030, 2047 })
         setup(id, {});
@@ -265,7 +266,7 @@ TEST_F(VyxLoader, TheDialogListsAKindAndReturnPressesCustom)
     QString message;
     QSize size;
     QString title;
-    int popTop = -1;
+    int popTop = -1, popFont = 0;
     bool popShown = false;
     onDialog([&](SelectLoadALL &d) {
         size = d.size();
@@ -278,6 +279,7 @@ TEST_F(VyxLoader, TheDialogListsAKindAndReturnPressesCustom)
             algRows << d.PopM()->itemText(i);
         popShown = d.PopM()->isVisible();
         popTop = d.PopM()->y();
+        popFont = d.PopM()->font().pixelSize();
         shot(d, "SelectLoadALL");
         d.BevB(1)->click();  // no programs: the menu goes
         EXPECT_FALSE(d.PopM()->isVisible());
@@ -293,6 +295,7 @@ TEST_F(VyxLoader, TheDialogListsAKindAndReturnPressesCustom)
     EXPECT_EQ(algRows, (QStringList { "0005 Alg 0005", "0017 Alg 0017" }));
     EXPECT_TRUE(popShown);
     EXPECT_EQ(popTop, 80);
+    EXPECT_EQ(popFont, 11);
 
     Vyx_LoaderWin *w = Vyx_LoaderOpen();
     ASSERT_NE(w, nullptr);
@@ -308,6 +311,35 @@ TEST_F(VyxLoader, TheDialogListsAKindAndReturnPressesCustom)
     EXPECT_TRUE(w->ButtonC()->isVisible());
     EXPECT_EQ(w->ButtonC()->pos(), QPoint(290, 30));
     EXPECT_FALSE(w->DependList()->isVisible());
+}
+
+// The object and dependency lists scroll only up and down and keep the widths of their columns;
+// the listing table scrolls both ways. The window grows up to 32000 x 32000.
+TEST_F(VyxLoader, TheListsScrollAndKeepTheirColumnsAsLaidOut)
+{
+    Vyx_LoaderWin &w = Vyx_Loader();
+    EXPECT_EQ(w.maximumSize(), QSize(32000, 32000));
+    EXPECT_EQ(w.minimumWidth(), 960);
+    const struct
+    {
+        QTreeView *list;
+        Qt::ScrollBarPolicy sideways;
+        QMap<int, int> fixedWidths;  // column: width
+    } cases[] = {
+        { w.ListObj(), Qt::ScrollBarAlwaysOff, { { 0, 40 }, { 2, 60 } } },
+        { w.DependList(), Qt::ScrollBarAlwaysOff,
+            { { 0, 40 }, { 1, 50 }, { 2, 50 }, { 3, 50 }, { 4, 190 }, { 5, 40 } } },
+        { w.DisList(), Qt::ScrollBarAsNeeded, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        EXPECT_EQ(c.list->horizontalScrollBarPolicy(), c.sideways);
+        EXPECT_EQ(c.list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        for (auto it = c.fixedWidths.cbegin(); it != c.fixedWidths.cend(); ++it) {
+            EXPECT_EQ(c.list->header()->sectionResizeMode(it.key()), QHeaderView::Fixed) << it.key();
+            EXPECT_EQ(c.list->columnWidth(it.key()), it.value()) << it.key();
+        }
+    }
 }
 
 // Program 1024 uses every kind of dependency: insert chain 7, aux chains 8 and 9 (9 is not in the
@@ -482,6 +514,89 @@ TEST_F(VyxLoader, OneProgramGoesThroughTheWriteDialogWithItsChains)
         QStringList got = takeSaves();
         std::sort(got.begin(), got.end(), [](const QString &a, const QString &b) { return a > b; });
         EXPECT_EQ(got, c.saves);
+    }
+}
+
+// A chosen setup or program with data shows its list and the options, also when it depends on
+// nothing; the list's IDs, new IDs and marks stand centred. Choosing an ID the file holds nothing
+// at leaves the display as the last choice left it and hides the list and the options.
+TEST_F(VyxLoader, AChosenObjectShowsItsListEvenEmptyAndAnEmptyOneKeepsTheDisplay)
+{
+    program(1024, 1, "Bare");
+    source.Program(1024).Change_Insert(7);
+    chain(7, "Ins");
+    setup(1024, {}, "NoZones");
+    file({ 1024 }, { 1024 }, { 7 }, {});
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    w.show();
+    const struct
+    {
+        int kind;
+        std::function<QStringList()> display;
+        QStringList shown;
+        int rows;
+    } cases[] = {
+        { 1,
+            [&] {
+                return QStringList { w.LCDp(0)->text(), w.LCDp(2)->text(), w.LCDp(3)->text() };
+            },
+            { "Bare", "", "Layers:1" }, 1 },
+        { 0, [&] { return QStringList { w.LCDs()->text() }; }, { "NoZones" }, 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        w.DisplayObj(c.kind);
+        pick(w.ListObj(), 0);
+        const QStringList shown = c.display();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(w.DependList()->isVisible());
+        EXPECT_TRUE(w.ButtonO()->isVisible());
+        ASSERT_EQ(w.DependList()->topLevelItemCount(), c.rows);
+        for (int r = 0; r < c.rows; ++r) {
+            QTreeWidgetItem *row = w.DependList()->topLevelItem(r);
+            EXPECT_EQ(row->textAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            for (int column : { 2, 3, 5 })
+                EXPECT_EQ(row->textAlignment(column) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << column;
+            for (int column : { 1, 4 })
+                EXPECT_EQ(row->textAlignment(column) & Qt::AlignHorizontal_Mask, 0) << column;
+        }
+
+        w.LoadObject(1500);  // the file holds nothing there
+        EXPECT_EQ(c.display(), shown);
+        EXPECT_FALSE(w.DependList()->isVisible());
+        EXPECT_FALSE(w.ButtonO()->isVisible());
+        EXPECT_EQ(w.DependList()->topLevelItemCount(), 0);
+    }
+}
+
+// A program without a destination yet is offered the current channel's current program in the
+// write dialog, or ID 1 when that is 0.
+TEST_F(VyxLoader, AProgramWithoutDestinationIsOfferedTheChannelsProgramElseOne)
+{
+    program(1024, 1, "Alone");
+    file({}, { 1024 }, {}, {});
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    w.DisplayObj(1);
+    pick(w.ListObj(), 0);
+    const struct
+    {
+        int current;
+        qint64 offered;
+    } cases[] = { { 0, 1 }, { 1500, 1500 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.current);
+        Declaration_Module::CUR_Prg[0] = c.current;
+        Vyx_Loader_VyxPrgC().SAX.SetNo = 0;
+        qint64 offered = -1;
+        WhenShown<WritePRGDialog>(WritePRG, [&](WritePRGDialog &d) {
+            offered = d.Target();
+            d.reject();
+        });
+        w.SendSelected();
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_TRUE(takeSaves().isEmpty());
     }
 }
 

@@ -91,6 +91,40 @@ TEST_F(ProgPropTest, ShowsTheSummaryAndTheSetupsThatPlayTheProgram)
     EXPECT_FALSE(WindowOpen<ProgProp>());
 }
 
+// The controls stand where the window's layout puts them, and stay there whatever size the window
+// is given; it has close and maximize buttons and no minimize button.
+TEST_F(ProgPropTest, ControlsKeepTheirPlacesWhenTheWindowIsResized)
+{
+    Menu_Module::HandlerPopUpInBank(Menu_Module::kProperties, 300, QString());
+    ProgProp &w = ProgPropW();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.minimumSize(), QSize(64, 64));
+    EXPECT_EQ(w.maximumSize(), QSize(32000, 32000));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    const struct
+    {
+        QWidget *control;
+        QRect place;
+    } places[] = {
+        { w.LCD(), { 16, 3, 293, 38 } },
+        { w.EditP(), { 16, 51, 291, 297 } },
+        { w.StatCap1(), { 321, 3, 243, 20 } },
+        { w.EditF(), { 321, 26, 245, 322 } },
+        { w.pbAR(), { 16, 360, 293, 6 } },
+        { w.ResetB(), { 450, 354, 52, 18 } },
+        { w.ExitO(), { 514, 354, 52, 18 } },
+    };
+    for (const QSize size : { QSize(577, 379), QSize(900, 600), QSize(200, 120) }) {
+        w.resize(size);
+        PumpEvents::settle();
+        for (const auto &p : places)
+            EXPECT_EQ(p.control->geometry(), p.place)
+                << p.control->objectName().toStdString() << " at " << size.width() << "x" << size.height();
+    }
+}
+
 TEST_F(ProgPropTest, ALibraryProgramShowsItsNameAloneAndRefreshOnlyInvalidates)
 {
     ObjProgramClass p = store().Program(300);
