@@ -89,11 +89,13 @@ FXRackCon::FXRackCon(QWidget *parent)
     : ParamPageCanvas(705, rowOf(this), parent)
 {
     // Controls sit edge to edge: only a point strictly inside one hits it, the wheel turns the
-    // control under the last move, and a right click on a control is not a press.
+    // control under the last move, a right click on a control is not a press, and a release ends
+    // the press without reaching the control.
     SetPointerRules({ .strictFirst = true,
         .wheelAtLastMove = true,
         .clearActiveOffControls = true,
-        .contextualPress = false });
+        .contextualPress = false,
+        .releaseReachesControl = false });
     SetPressFocuses(false);
     setFocusPolicy(Qt::NoFocus);
     resize(990, 100);

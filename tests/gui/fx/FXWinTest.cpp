@@ -17,12 +17,14 @@
 #include "app/Declaration_Module.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
+#include "controls/Cnt_POP.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
 #include "controls/WindowMenuBar.h"
 #include "core/model/FXChainFixtures.h"
 #include "dialogs/MsgWin.h"
 #include "dialogs/WriteFX.h"
+#include "fx/FXALFO.h"
 #include "fx/FXBContainer.h"
 #include "fx/FXChainPanel.h"
 #include "fx/FXMore.h"
@@ -242,6 +244,39 @@ TEST_F(FXWinTest, TheLedStartsLitAndFollowsOnlyTheUser)
         EXPECT_TRUE(w.FXRack[2]->FX_ON);
         FX_Module::FXCHANGED = false;
     });
+}
+
+// A click on a rack control's value ends at the rack: the release does not reach the control, so
+// its value picker does not open; the same click on the ASR and LFO page, whose release reaches
+// the control, opens it.
+TEST_F(FXWinTest, AReleaseInARackDoesNotReachTheControl)
+{
+    SimFXChain chains(*sim);
+    oneBoxChain(chains);
+    const auto saved = Cnt_POP::Show_Me;
+    int pickers = 0;
+    Cnt_POP::Show_Me = [&](QmSVirPRGCont &, qint64, qint64, qint64, qint64, qint64, qint64) { ++pickers; };
+    const auto clickValue = [](QWidget &page, const QmSVirPRGCont &c) {
+        const QPoint at(int(c.Left + c.width / 2), int(c.Top + 70));  // on the value under the knob
+        QTest::mousePress(&page, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&page, Qt::LeftButton, {}, at);
+    };
+    inEditor([&](FXWinWindow &w) {
+        FXRackCon &rack = *w.FXRack[0];
+        ASSERT_TRUE(PumpEvents::until(
+            [&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0 && rack.At(0)->Visible; }, 3000));
+        clickValue(rack, *rack.At(0));
+        EXPECT_EQ(pickers, 0);
+        FX_Module::FXCHANGED = false;
+    });
+    FXALFOWindow &lfo = FXALFO();
+    lfo.ShowMeF();
+    QmSVirPRGCont *minRate = lfo.FXLFO()->Control(5, 703);
+    ASSERT_NE(minRate, nullptr);
+    clickValue(*lfo.FXLFO(), *minRate);
+    EXPECT_EQ(pickers, 1);
+    lfo.close();
+    Cnt_POP::Show_Me = saved;
 }
 
 // A box asked for again as its rack opens, over a slow link: the user turns a control before the
