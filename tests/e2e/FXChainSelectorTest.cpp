@@ -114,8 +114,8 @@ TEST_F(FXChainSelector, LayerAndSetupPlaces)
     s.close();
 }
 
-// The row menu: a paste stores and sends the copied chain once and gives it to the place; the
-// contextual click itself assigns nothing.
+// The row menu: the contextual click first gives its row's chain to the place, and a paste stores
+// and sends the copied chain once and gives it to the place.
 TEST_F(FXChainSelector, PasteSendsTheChainOnce)
 {
     ASSERT_TRUE(goOnLine());
@@ -133,6 +133,7 @@ TEST_F(FXChainSelector, PasteSendsTheChainOnce)
     };
     choose(ObjectSelect_Module::kCopy);
     QTest::mouseClick(w.FXGrid(), Qt::RightButton, {}, rowAt(0));
+    ASSERT_TRUE(pumpUntil([this] { return commonWord(3, 84) == 300; }));
     choose(ObjectSelect_Module::kPaste);
     GuiState::Double_Click_ON = false;
     QTest::mouseClick(w.FXGrid(), Qt::RightButton, {}, rowAt(1));

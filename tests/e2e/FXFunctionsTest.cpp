@@ -75,7 +75,7 @@ protected:
 
 // Opened on a chain, the page shows the chain's generators whatever the program's Globals switch
 // says; a slider and a wheel turn reach the chain and the instrument, a base that arrives shows
-// again, and OK closes the window.
+// again, and "Close" closes the window.
 TEST_F(FXFunctions, EditTheChainsGeneratorsOnTheInstrument)
 {
     ASSERT_TRUE(goOnLine());
@@ -127,7 +127,15 @@ TEST_F(FXFunctions, EditTheChainsGeneratorsOnTheInstrument)
     EXPECT_EQ(shown(121), 0);
     EXPECT_EQ(page->SliD(116)->Value(), 150);
 
-    QTest::mouseClick(w.OK(), Qt::LeftButton);
+    // The window's one button is the style-5 "Close" at 479, 182 on the page; the window has a
+    // close box and neither a minimize nor a maximize button.
+    EXPECT_EQ(w.ExitC()->Caption, QStringLiteral("Close"));
+    EXPECT_EQ(w.ExitC()->Style, 5);
+    EXPECT_EQ(w.ExitC()->parentWidget(), page);
+    EXPECT_EQ(w.ExitC()->geometry(), QRect(479, 182, 52, 18));
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_FALSE(WindowOpen<FXFUNWinWindow>());
     EXPECT_FALSE(w.isVisible());
 }

@@ -131,6 +131,7 @@ TEST_F(FXPages, ModulationWindow)
     ASSERT_TRUE(WindowOpen<FXMODWinWindow>());
     EXPECT_EQ(w.size(), QSize(702, 415));
     FXMODCon *page = w.FXMOD();
+    EXPECT_EQ(page->geometry(), QRect(0, 0, 702, 373));
     ASSERT_TRUE(pumpUntil([&] { return QMS_FXM[60] == 9 && page->Control(60)->mValue == 9; }));
     EXPECT_EQ(chainRequests(), before + 1);
     EXPECT_EQ(parameters->fxChainMessages.size(), sentBefore);  // opening changes nothing

@@ -220,19 +220,23 @@ TEST_F(OrganWindow, ActivationTellsAnOpenMixerToAskForTheMasterBlockOnly)
     EXPECT_TRUE(MixerP().DISREC);
 }
 
-// A normal program on the channel: the window closes at its next activation rather than stay
-// hidden and keep being filled.
-TEST_F(OrganWindow, ANormalProgramClosesIt)
+// A normal program on the channel: the window hides at its next activation and stays open, and
+// it asks for nothing and leaves the current layer alone.
+TEST_F(OrganWindow, ANormalProgramHidesIt)
 {
     QPointer<QrnWinWindow> w = openOrgan();
     ASSERT_FALSE(w.isNull());
     sim->received.clear();
     Declaration_Module::Qrn_MODE[0] = false;
+    Declaration_Module::CUR_LAYER = 2;
     reactivateSettled(*w);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(w.isNull());
-    EXPECT_FALSE(WindowOpen<QrnWinWindow>());
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(WindowOpen<QrnWinWindow>());
     EXPECT_EQ(requestsFor(0, 0), 0);
+    EXPECT_EQ(Declaration_Module::CUR_LAYER, 2);
+    Declaration_Module::CUR_LAYER = 0;
 }
 
 // A normal program arriving on another channel closes the window too, whatever channel it shows.

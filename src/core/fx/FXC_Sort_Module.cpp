@@ -12,7 +12,6 @@
 #include "model/FX_Module.h"
 #include "model/Loader_declar.h"
 #include "model/ObjFXChainClass.h"
-#include "model/UsageCache.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
@@ -114,14 +113,6 @@ const TypeRow kTypeRows[] = {
 };
 
 std::array<QList<qint64>, kCategories> lists;
-const VyxClass *builtFrom = nullptr;
-quint64 builtSerial = 0;
-
-void watchStore()
-{
-    static const bool watching = (DropUsageWhenStoreChanges(ObjFXChainClass::kKind, U__sorted), true);
-    Q_UNUSED(watching);
-}
 
 // The type code of an FX algorithm as the chain image reads it (empty for the numeric code 5).
 QByteArray typeCodeOf(int algorithm, QHash<int, QByteArray> &known)
@@ -166,13 +157,12 @@ std::optional<QList<QByteArray>> BoxTypeCodes(const QByteArray &image)
 
 void Sort_FX_boxes()
 {
-    watchStore();
-    const VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
-    if (U__sorted && store == builtFrom && (!store || store->Serial() == builtSerial))
+    // Built once per run, at the first request: chains stored later join the categories at the
+    // next start.
+    if (U__sorted)
         return;
     U__sorted = true;
-    builtFrom = store;
-    builtSerial = store ? store->Serial() : 0;
+    const VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     for (QList<qint64> &list : lists)
         list.clear();
     if (!store)
@@ -223,8 +213,6 @@ std::optional<QList<qint64>> Get_FXBoxType(const QString &name)
 void Reset()
 {
     U__sorted = false;
-    builtFrom = nullptr;
-    builtSerial = 0;
     for (QList<qint64> &list : lists)
         list.clear();
 }

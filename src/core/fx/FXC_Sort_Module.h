@@ -15,7 +15,7 @@ namespace FXC_Sort_Module {
 
 inline constexpr int kCategories = 17;
 
-// True while the lists describe the store; cleared when stored FX chains change.
+// True once the lists have been built; they are built once per run.
 inline bool U__sorted = false;
 
 // The name of category 1-17 as its button shows it; empty for any other number.
@@ -25,14 +25,14 @@ QString GetFXCatName(qint64 number);
 // the image cannot be read whole or holds more boxes than a chain can.
 std::optional<QList<QByteArray>> BoxTypeCodes(const QByteArray &image);
 
-// Builds the lists from the object store unless they are up to date.
+// Builds the lists from the object store, the first time only.
 void Sort_FX_boxes();
 
 // A copy of the IDs of the named category (building the lists first when needed); nothing for a
 // name that is not one of the 17.
 std::optional<QList<qint64>> Get_FXBoxType(const QString &name);
 
-// Forgets the lists (tests, and a store replaced whole).
+// Forgets the lists (tests).
 void Reset();
 
 }  // namespace FXC_Sort_Module

@@ -29,12 +29,12 @@ QList<QRect> Lines(int count)
         return {};
     if (count < 9)
         return { QRect(0, 16, kPitch * count + 20, 2) };
-    // The first row's line runs on to the panel's right edge and drops there to the return line;
-    // drawn further right they would leave the panel.
+    // The first row's line runs on to x 580 and drops there to the return line; a narrower panel
+    // (the chain window's) cuts that end off.
     return {
-        QRect(0, 16, kPanelWidth, 2),
-        QRect(kPanelWidth - 2, 16, 2, 15),
-        QRect(0, 31, kPanelWidth, 2),
+        QRect(0, 16, kTwoRowWidth, 2),
+        QRect(kTwoRowWidth - 2, 16, 2, 15),
+        QRect(0, 31, kTwoRowWidth, 2),
         QRect(0, 31, 2, 16),
         QRect(0, 47, kPitch * (count - 8) + 20, 2),
     };

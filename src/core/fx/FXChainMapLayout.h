@@ -11,6 +11,7 @@ inline constexpr int kPitch = 60;
 inline constexpr int kRowTop[2] = { 8, 38 };
 inline constexpr int kPanelWidth = 513;  // the map's place in the chain window
 inline constexpr int kPanelHeight = 60;
+inline constexpr int kTwoRowWidth = 580;  // how far the routing of a two-row map runs
 
 // Top-left corner of box n's slot.
 QPoint SlotOrigin(int n);

@@ -87,8 +87,9 @@ inline constexpr auto kFXModPage = [] {
     return rows;
 }();
 
+// The page's design size; its window shows 702 x 373 of it.
 inline constexpr ParamPage kFXModPageDef {
-    .name = "FXMOD", .domain = kFXModDomain, .places = kFXModPage, .width = 702, .height = 377
+    .name = "FXMOD", .domain = kFXModDomain, .places = kFXModPage, .width = 711, .height = 405
 };
 
 }  // namespace New_FXModule

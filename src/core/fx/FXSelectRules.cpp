@@ -6,6 +6,7 @@
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "objects/CommandModule.h"
 
 namespace FXSelectRules {
 
@@ -83,7 +84,9 @@ QList<qint64> StoredChains(bool byName)
     if (!store)
         return ids;
     QList<std::pair<QByteArray, qint64>> named;
-    for (int id = 1; id <= Loader_declar::OBJrange_Fxc; ++id) {
+    // The stored views walk the IDs every object list walks for FX chains, not the whole range.
+    const int last = CommandModule::ObjectListLast(kChainKind);
+    for (int id = 1; id <= last; ++id) {
         const ObjFXChainClass &chain = store->FXXChain(id);
         if (!chain.OK())
             continue;

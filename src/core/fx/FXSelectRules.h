@@ -26,8 +26,11 @@ struct GridView
 };
 std::optional<GridView> View(qint64 code);
 
-// The IDs (1 up to the highest FX chain ID) of the chains the store holds, ascending, or by name
-// (equal names by ID).
+// The object kind of a stored FX chain.
+inline constexpr qint64 kChainKind = 156;
+
+// The IDs of the chains the store holds, ascending, or by name (equal names by ID): the IDs the
+// object lists walk for FX chains (1-5120), so a chain above them shows only among every ID.
 QList<qint64> StoredChains(bool byName);
 // The number of FX chain IDs: the rows of "All FX:".
 qint64 AllChains();

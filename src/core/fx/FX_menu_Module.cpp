@@ -105,31 +105,14 @@ void Copy_FXBox_Fun(qint64 mode, qint64 box)
     Copy_FXBox = copy;
 }
 
-namespace {
-
-FXChainClass *currentChain()
-{
-    const qint64 context = ObjectModule::Cur_Chain;
-    if (context < 0 || context >= qint64(Declaration_Module::VyxChain.size()))
-        return nullptr;
-    return Declaration_Module::VyxChain[size_t(context)];
-}
-
-}  // namespace
-
 void InsertFX(qint64 pos)
 {
     Master_Module::COM_FXBOXInsert(ObjectModule::Cur_Chain, pos);
-    // The boxes behind the new one keep their On/Off state as they move on.
-    if (FXChainClass *chain = currentChain())
-        chain->BoxInserted(int(pos));
 }
 
 void RemoveFX(qint64 box)
 {
     Master_Module::COM_FXBOXdelete(ObjectModule::Cur_Chain, box);
-    if (FXChainClass *chain = currentChain())
-        chain->BoxRemoved(int(box));
     DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
 }
 

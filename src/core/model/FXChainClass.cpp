@@ -55,7 +55,6 @@ void FXChainClass::Constructor()
         AlgCat[n].clear();
     }
     FXID.fill(0);
-    Bypassed.fill(false);
     FXAlg.fill(0);
     NoOfBoxParam.fill(0);
     POffset.fill(0);
@@ -107,10 +106,8 @@ bool FXChainClass::acceptBase(const QByteArray &text)
     // (another name) drops them all; the same chain's base, sent again or with a box added or
     // removed, drops the boxes it no longer has or that now hold another preset.
     const bool sameName = !Chain.isEmpty() && Chain.left(kNameLength) == text.left(kNameLength);
-    if (!sameName) {
+    if (!sameName)
         BaseAsked.Forget();
-        Bypassed.fill(false);
-    }
     for (int n = 0; n < kBoxes; ++n) {
         const int at = kEditPresetIds + 2 * n;
         if (!sameName || n >= count || Word(DAT_C, at) != Word(block, at))
@@ -241,28 +238,6 @@ QByteArray FXChainClass::GET_MOD(int slot) const
     if (slot < 0 || slot >= kModSlots)
         return {};
     return DAT_C.mid(kModFirst + kModSize * slot, kModSize);
-}
-
-void FXChainClass::SetBypassed(int box, bool bypassed)
-{
-    if (box >= 0 && box < kBoxes)
-        Bypassed[size_t(box)] = bypassed;
-}
-
-void FXChainClass::BoxInserted(int pos)
-{
-    if (pos < 0 || pos >= kBoxes)
-        return;
-    std::copy_backward(Bypassed.begin() + pos, Bypassed.end() - 1, Bypassed.end());
-    Bypassed[size_t(pos)] = false;  // a new box is on
-}
-
-void FXChainClass::BoxRemoved(int pos)
-{
-    if (pos < 0 || pos >= kBoxes)
-        return;
-    std::copy(Bypassed.begin() + pos + 1, Bypassed.end(), Bypassed.begin() + pos);
-    Bypassed.back() = false;
 }
 
 void FXChainClass::UpdChain(int offset, int value)

@@ -40,16 +40,6 @@ public:
     std::array<int, kModEntries> ModDph{};
     bool ROM = false;
 
-    // Each box as the editor last switched it with its On/Off LED: true for bypassed. The chain's
-    // blocks carry no bypass state the editor reads, so this is what the LED shows when its rack
-    // opens; it follows the boxes when one is inserted or removed, and a chain of another name
-    // starts with every box on.
-    std::array<bool, kBoxes> Bypassed{};
-    void SetBypassed(int box, bool bypassed);
-    // A box was inserted at pos (the boxes from pos on move one on) or removed from it.
-    void BoxInserted(int pos);
-    void BoxRemoved(int pos);
-
     // The user's edits of the base and of each box made since the block was last asked for, laid
     // again over an answer older than them (see EditsSinceAsked).
     EditsSinceAsked BaseAsked;

@@ -139,6 +139,12 @@ void FillList_Selected(GridModel &grid, const SortList &list)
     fillFromList(grid, list, QString());
 }
 
+int ObjectListLast(qint64 kind)
+{
+    const KindRow *r = kindRow(kind);
+    return r ? r->last : 0;
+}
+
 void FillList_Object(qint64 kind, GridModel &grid, SortList &list, const QString &heading, bool sorted)
 {
     list.DeleteAllRows();

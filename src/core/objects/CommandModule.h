@@ -36,5 +36,7 @@ void FillList_Selected(GridModel &grid, const SortList &list);
 // Every stored object of a kind (103 112 133 138 151 155 156 158 163 164) into the list, by name
 // when sorted, and the grid in the list's order under the heading; other kinds give no rows.
 void FillList_Object(qint64 kind, GridModel &grid, SortList &list, const QString &heading, bool sorted);
+// The highest ID FillList_Object looks at for a kind; 0 for a kind it does not list.
+int ObjectListLast(qint64 kind);
 
 }  // namespace CommandModule

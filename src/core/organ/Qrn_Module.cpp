@@ -144,8 +144,7 @@ QList<MenuItem> QrnMenuItems(qint64 kind, qint64 first, qint64 last)
 {
     QList<MenuItem> items;
     for (qint64 v = first; v <= last; ++v)
-        if (QString text = Let_Qrn_Label(0, kind, v); !text.isEmpty())
-            items.append({ std::move(text), v });
+        items.append({ Let_Qrn_Label(0, kind, v), v });
     return items;
 }
 

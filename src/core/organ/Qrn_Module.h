@@ -22,8 +22,8 @@ struct MenuItem
     QString text;
     qint64 tag;
 };
-// Ascending; a value without a text is left out, as the value lists leave it out, so the menu
-// never offers a blank line.
+// One item per value, ascending; a value without a text is offered as an empty item (the value
+// lists, unlike the menu, leave such values out).
 QList<MenuItem> QrnMenuItems(qint64 kind, qint64 first, qint64 last);
 // What a value menu returns when it is dismissed.
 inline constexpr qint64 kNoChoice = 999;

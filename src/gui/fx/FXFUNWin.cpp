@@ -9,12 +9,12 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
-#include "params/HSlider.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "fx/FXFunctionDefinitions.h"
 #include "model/FXChainClass.h"
 #include "model/New_FXModule.h"
+#include "params/HSlider.h"
 #include "protocol/ObjectModule.h"
 
 FXFUNWinWindow &FXFUNWin()
@@ -28,30 +28,30 @@ namespace {
 // Where the window puts its widgets.
 struct FunctionWindowPlaces
 {
-    WidgetPlace page, ok;
+    WidgetPlace page, close;
 };
 constexpr FunctionWindowPlaces kPlaces{
-    .page = {.left = 0, .top = 0, .width = 579, .height = 210},
-    .ok =   {.left = 479, .top = 182, .width = 52, .height = 18},
+    .page =  {.left = 0, .top = 0, .width = 579, .height = 210},
+    .close = {.left = 479, .top = 182, .width = 52, .height = 18},
 };
 // clang-format on
 
 }  // namespace
 
 FXFUNWinWindow::FXFUNWinWindow()
-    : QWidget(nullptr, Qt::Window)
+    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
     setWindowTitle(QStringLiteral("FX Functions"));
     setFixedSize(578, 210);
     setAttribute(Qt::WA_DeleteOnClose, false);
     funWin_ = new FunWinCon(this);
     Place(*funWin_, kPlaces.page);
-    ok_ = new Button_Class(funWin_);
-    ok_->Caption = QStringLiteral("OK");
-    ok_->Style = 0;
-    ok_->FontSize = 11;
-    Place(*ok_, kPlaces.ok);
-    connect(ok_, &Button_Class::Click, this, &QWidget::close);
+    exit_ = new Button_Class(funWin_);
+    exit_->Style = 5;
+    exit_->Caption = QStringLiteral("Close");
+    exit_->FontSize = 11;
+    Place(*exit_, kPlaces.close);
+    connect(exit_, &Button_Class::Click, this, &QWidget::close);
 
     const Notify &n = NOTIFY();
     connect(&n, &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
@@ -127,4 +127,7 @@ void FXFUNWinWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void FXFUNWinWindow::keyPressEvent(QKeyEvent *event) { FXWindowInput::Key(*this, event); }
+void FXFUNWinWindow::keyPressEvent(QKeyEvent *event)
+{
+    FXWindowInput::Key(*this, event);
+}

@@ -5,7 +5,7 @@ class Button_Class;
 class FunWinCon;
 
 // The FX function window, "FX Functions": the FUNCTIONS page bound to the four function generators
-// of the FX chain being edited (ObjectModule::Cur_Chain), with an "OK" button that closes it.
+// of the FX chain being edited (ObjectModule::Cur_Chain), with a "Close" button that closes it.
 // It counts as open (WindowOpen) while it is open; a changed generator is shown again on
 // the page (Par_SetValueF), and a chain base that arrives for the chain being edited refills it.
 class FXFUNWinWindow : public QWidget
@@ -16,7 +16,7 @@ public:
     ~FXFUNWinWindow() override;
 
     FunWinCon *FunWin() const { return funWin_; }
-    Button_Class *OK() const { return ok_; }
+    Button_Class *ExitC() const { return exit_; }
 
     // Takes the generators of the chain being edited, places the sliders and shows the window in
     // front of the editor, which waits for it.
@@ -33,7 +33,7 @@ private:
     void loadChain();
 
     FunWinCon *funWin_ = nullptr;
-    Button_Class *ok_ = nullptr;
+    Button_Class *exit_ = nullptr;
     bool opened_ = false;
 };
 

@@ -94,7 +94,7 @@ struct ModulationWindowPlaces
     WidgetPlace page, close;
 };
 constexpr ModulationWindowPlaces kPlaces{
-    .page =  {.left = 0, .top = 0, .width = 702, .height = 377},
+    .page =  {.left = 0, .top = 0, .width = 702, .height = 373},
     .close = {.left = 623, .top = 385, .width = 52, .height = 18},
 };
 // clang-format on
@@ -108,7 +108,7 @@ FXMODWinWindow::FXMODWinWindow()
     setFixedSize(702, 415);
     setAttribute(Qt::WA_DeleteOnClose, false);
     page_ = new FXMODCon(this);
-    Place(*page_, kPlaces.page);  // the last row ends at 377
+    Place(*page_, kPlaces.page);
     exit_ = new Button_Class(this);
     exit_->Style = 5;
     exit_->Caption = QStringLiteral("Close");
@@ -185,4 +185,7 @@ void FXMODWinWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void FXMODWinWindow::keyPressEvent(QKeyEvent *event) { FXWindowInput::Key(*this, event); }
+void FXMODWinWindow::keyPressEvent(QKeyEvent *event)
+{
+    FXWindowInput::Key(*this, event);
+}

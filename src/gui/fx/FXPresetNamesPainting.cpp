@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <initializer_list>
 
 #include "app/Folders.h"
 
@@ -31,23 +32,31 @@ const QImage &nRack()
     return picture;
 }
 
-void paint(QPainter &g, const QString &name, const QString &type, bool down)
+// The button's base tint, each component moved by the same amount; a component below 0 is 0.
+QColor shade(int amount)
 {
-    g.drawImage(0, 0, nRack());
-    const QColor light(0xB0, 0xB4, 0xBA);
-    const QColor dark(0x18, 0x1A, 0x1D);
-    g.setPen(QColor(0, 0, 0));
-    g.drawRect(0, 0, kWidth - 1, kHeight - 1);
-    g.setPen(down ? dark : light);
-    g.drawLine(1, 1, kWidth - 2, 1);
-    g.drawLine(1, 1, 1, kHeight - 2);
-    g.setPen(down ? light : dark);
-    g.drawLine(1, kHeight - 2, kWidth - 2, kHeight - 2);
-    g.drawLine(kWidth - 2, 1, kWidth - 2, kHeight - 2);
+    constexpr int kBase[3] = { 11, 28, 34 };
+    return QColor(qBound(0, kBase[0] + amount, 255), qBound(0, kBase[1] + amount, 255),
+        qBound(0, kBase[2] + amount, 255));
+}
+
+struct Line
+{
+    int x1, y1, x2, y2;
+};
+
+void lines(QPainter &g, const QColor &colour, std::initializer_list<Line> list)
+{
+    g.setPen(colour);
+    for (const Line &l : list)
+        g.drawLine(l.x1, l.y1, l.x2, l.y2);
+}
+
+void texts(QPainter &g, const QString &name, const QString &type, int shift)
+{
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(10);
     g.setFont(font);
-    const int shift = down ? 1 : 0;
     g.setPen(QColor(0xFF, 0xFF, 0xFF));
     g.drawText(QPoint(65 + shift, 13 + shift), name);
     g.setPen(QColor(0, 0, 0));
@@ -58,12 +67,20 @@ void paint(QPainter &g, const QString &name, const QString &type, bool down)
 
 void FXP_PicUp(QPainter &g, const QString &name, const QString &type)
 {
-    paint(g, name, type, false);
+    g.drawImage(0, 0, nRack());
+    lines(g, shade(-64), { { 0, 18, 183, 18 }, { 183, 1, 183, 18 } });
+    lines(g, QColor(39, 39, 39), { { 1, 19, 183, 19 }, { 184, 1, 184, 18 }, { 0, 1, 0, 18 } });
+    lines(g, shade(64), { { 1, 1, 1, 17 }, { 1, 1, 182, 1 } });
+    lines(g, shade(96), { { 1, 0, 183, 0 } });
+    texts(g, name, type, 0);
 }
 
 void FXP_PicDn(QPainter &g, const QString &name, const QString &type)
 {
-    paint(g, name, type, true);
+    g.drawImage(0, 0, nRack());
+    lines(g, shade(96), { { 1, 19, 183, 19 }, { 184, 1, 184, 18 } });
+    lines(g, shade(-96), { { 0, 1, 0, 18 }, { 1, 0, 183, 0 } });
+    texts(g, name, type, 1);
 }
 
 }  // namespace FXPresetNamesModule

@@ -89,11 +89,13 @@ FXRackCon::FXRackCon(QWidget *parent)
     : ParamPageCanvas(705, rowOf(this), parent)
 {
     // Controls sit edge to edge: only a point strictly inside one hits it, the wheel turns the
-    // control under the last move, and a right click on a control is not a press.
+    // control under the last move, a right click on a control is not a press, and a release ends
+    // the press without reaching the control.
     SetPointerRules({ .strictFirst = true,
         .wheelAtLastMove = true,
         .clearActiveOffControls = true,
-        .contextualPress = false });
+        .contextualPress = false,
+        .releaseReachesControl = false });
     SetPressFocuses(false);
     setFocusPolicy(Qt::NoFocus);
     resize(990, 100);
@@ -152,27 +154,14 @@ void FXRackCon::Select_FXPR(qint64 id)
     const QString name = QString::fromLatin1(FXPresetNamesModule::FXPresetName(int(id)));
     lcd_->SetCaption(-1, name);
     lcd_->SetCaption(0, QString::number(id) + QStringLiteral("  ") + name);
-    ShowBypass();
     // A running box copy, move, request or send asks for its boxes itself.
     if (New_FXModule::RecFX_ON && RecFX_Module::FlagX >= 110)
         return;
     DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, BoxNumber, ObjectModule::Cur_Chain);
 }
 
-void FXRackCon::ShowBypass()
-{
-    const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
-    const bool on = !(chain && BoxNumber >= 0 && BoxNumber < FXChainClass::kBoxes
-        && chain->Bypassed[size_t(BoxNumber)]);
-    if (on == FX_ON)
-        return;
-    FX_ON = on;
-    drawLed(on ? QStringLiteral("iLedP1") : QStringLiteral("iLedP0"));
-}
-
 void FXRackCon::Select_FX(qint64 algorithm, qint64 count, const QString &category)
 {
-    ShowBypass();
     if (New_FXModule::QMSFXR[0][0] == nullptr)
         New_FXModule::Initialize_QMSFX();
     std::array<bool, New_FXModule::kRackSlots> marks {};
@@ -225,8 +214,6 @@ void FXRackCon::Set_OnOff(bool on, bool)
 {
     FX_ON = on;
     drawLed(on ? QStringLiteral("iLedP1") : QStringLiteral("iLedP0"));
-    if (FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain))
-        chain->SetBypassed(int(BoxNumber), !on);
     if (on)
         Master_Module::COM_FXBOXunbypass(ObjectModule::Cur_Chain, BoxNumber);
     else

@@ -41,10 +41,8 @@ public:
     void Select_FXPR(qint64 id);
     // Applies the box's algorithm: its controls, their marks, how many show, the LCD's second line.
     void Select_FX(qint64 algorithm, qint64 count, const QString &category);
-    // The LED shows the box's On/Off state as the chain keeps it; nothing is sent.
-    void ShowBypass();
-    // Sets the LED and sends the box's bypass state (always, whatever the LED showed); the chain
-    // keeps the state.
+    // Sets the LED and sends the box's bypass state (always, whatever the LED showed). The LED
+    // starts lit and follows only the user: the editor reads no box's bypass state.
     void Set_OnOff(bool on, bool flag = true);
     void Par_SetValueF(qint64 index);
     void Par_SetVisibleF(qint64 index, bool visible);

@@ -101,7 +101,6 @@ FXSelectWindow::FXSelectWindow()
     Place(*grid_, kPlaces.grid);
     grid_->iTalk = QStringLiteral("Select Effect");
     FXChainGrid::Setup(*grid_);
-    grid_->installEventFilter(this);
     connect(grid_, &QmsGridControl::ValueChanged, this,
         [this](qint64 value, qint64) { FXGrid_ValueChanged(value); });
     connect(grid_, &QmsGridControl::Pop, this,
@@ -266,16 +265,13 @@ void FXSelectWindow::FXCatSel_Action(qint64, const QString &name)
 
 void FXSelectWindow::FXGrid_ValueChanged(qint64 value)
 {
-    // A contextual click only marks its row for the menu; the slot keeps its chain.
-    if (contextualPress_)
-        return;
+    // A contextual click chooses its row too: the chain is assigned before its menu opens.
     SelectObject(value);
     showLine(FXSelect::Cur_Obj);
 }
 
 void FXSelectWindow::FXGrid_Pop(qint64 value, qint64 x, qint64 y)
 {
-    contextualPress_ = false;
     if (value < 1)
         return;
     const QPoint at = grid_->mapToGlobal(QPoint(int(x), int(y)));
@@ -356,17 +352,6 @@ void FXSelectWindow::ResizeMe()
     grid_->PaintMe();
     exit_->move(exit_->x(), l.exitTop);
     usage_->resize(usage_->width(), l.usageHeight);
-}
-
-bool FXSelectWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == grid_) {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            contextualPress_ = FXWindowInput::Contextual(static_cast<QMouseEvent *>(event));
-        else if (event->type() == QEvent::KeyPress)
-            contextualPress_ = false;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void FXSelectWindow::paintEvent(QPaintEvent *)

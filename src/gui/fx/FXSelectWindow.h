@@ -52,7 +52,6 @@ public:
     FX_UsageCont *FX_Usage() const { return usage_; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -73,7 +72,6 @@ private:
     Button_Class *exit_;
     FX_UsageCont *usage_;
     FX_Xat_selector *categories_;
-    bool contextualPress_ = false;
 };
 
 // The single FX chain selector, made on first use; closing it ends it.

@@ -331,8 +331,6 @@ bool FXWinWindow::openWriteDialog()
 
 bool FXWinWindow::mayClose()
 {
-    if (closing_)
-        return true;
     if (FX_Module::FXCHANGED) {
         MsgWin().Message(QStringLiteral("Save FX Chain? "));
         const qint64 answer = GuiState::OKSelect;
@@ -340,13 +338,9 @@ bool FXWinWindow::mayClose()
             return false;
         SingleWindows::MarkClosed(this);
         // A save that did not happen keeps the window and its edits.
-        if (answer == 1) {
-            if (!openWriteDialog()) {
-                SingleWindows::MarkOpen(this);
-                return false;
-            }
-            // The store has taken the instrument out of box editing already.
-            left_ = true;
+        if (answer == 1 && !openWriteDialog()) {
+            SingleWindows::MarkOpen(this);
+            return false;
         }
     }
     closing_ = true;
@@ -363,15 +357,17 @@ void FXWinWindow::CloseMe()
             more->close();
     if (WindowOpen<FXALFOWindow>())
         FXALFO().close();
-    // The instrument leaves box editing once, however the window closes.
-    if (!left_) {
-        left_ = true;
-        Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
-    }
+    // Sent from the close check and again from the close event: the instrument hears it twice.
+    Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
 }
 
 void FXWinWindow::closeEvent(QCloseEvent *event)
 {
+    // The window has closed already: its close ran once.
+    if (closing_) {
+        event->accept();
+        return;
+    }
     if (!mayClose()) {
         event->ignore();
         return;

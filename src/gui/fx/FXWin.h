@@ -49,7 +49,7 @@ public:
     void OrganizeChain(int n);
     // Shows up to five existing racks from box first on; hides and parks the others.
     void ManageBoxes(qint64 first);
-    // Closes the pages that stay open with the chain and sends the box leave command (once).
+    // Closes the pages that stay open with the chain and sends the box leave command.
     void CloseMe();
     void ReceiveFX_TM();
 
@@ -82,7 +82,6 @@ private:
     LscrollClass *scroll_ = nullptr;
     QTimer *reqTmr_ = nullptr;
     bool closing_ = false;  // the close check has passed
-    bool left_ = false;  // the box leave command went out
     bool closed_ = false;
 };
 

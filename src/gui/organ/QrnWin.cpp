@@ -316,11 +316,10 @@ void QrnWinWindow::Event_Activate()
         MixerP().DISREC = true;
     if (CUR_CHANNEL < 0)
         CUR_CHANNEL = 0;
-    // A normal program is edited in the program-common window: this one closes, so nothing
-    // keeps filling a window no one sees.
+    // A normal program is edited in the program-common window: this one steps aside, hidden but
+    // still there for the values pushed into it.
     if (!Qrn_MODE[size_t(CUR_CHANNEL)]) {
-        // Not from inside the activation itself, which a window may not end.
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        hide();
         return;
     }
     ViewRegistry::Register<OrganWindowView>(*this);

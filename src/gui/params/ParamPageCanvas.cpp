@@ -477,7 +477,8 @@ void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
     const qint64 before = c->mValue;
     const unsigned since = refreshes_;
     c->Host = this;
-    c->EH_MouseUp(first_, second_, at.x(), at.y());
+    if (rules_.releaseReachesControl)
+        c->EH_MouseUp(first_, second_, at.x(), at.y());
     afterInput(std::exchange(pressed_, -1), before, since);
 }
 

@@ -90,6 +90,9 @@ public:
         // Whether the page's controls take keys: a page without key handling makes none of them
         // the keyboard target, and the pointer resting on it leaves no control the target.
         bool takesKeys = true;
+        // Whether the release of a press reaches the pressed control's own release handling; a
+        // page that keeps it ends the press without it.
+        bool releaseReachesControl = true;
     };
     void SetPointerRules(PointerRules rules) { rules_ = rules; }
     // Painting through a picture of the page's size (cleared for every paint, then shown): for

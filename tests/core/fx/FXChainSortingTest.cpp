@@ -139,26 +139,23 @@ TEST_F(FXChainSorting, UnreadableChainsAreSkippedNotFatal)
     EXPECT_EQ(Diagnostics::lines().filter(QStringLiteral("left out of the categories")).size(), 2);
 }
 
-// Callers get copies, and the lists follow the store: a chain stored, pasted, received or deleted
-// after the first request shows at the next request.
-TEST_F(FXChainSorting, ListsAreCopiesRebuiltWhenChainsChange)
+// Callers get copies, and the lists are built once per run: a chain stored, received or deleted
+// after the first request is not reflected in them.
+TEST_F(FXChainSorting, ListsAreCopiesBuiltOncePerRun)
 {
     put(30, chainOf({ "Flng" }));
     QList<qint64> mine = category("Flanger");
     mine.append(999);
     EXPECT_EQ(category("Flanger"), (QList<qint64> { 30 }));
+    EXPECT_TRUE(FXC_Sort_Module::U__sorted);
 
     put(31, chainOf({ "Flng" }));
-    EXPECT_EQ(category("Flanger"), (QList<qint64> { 30 }));  // nobody said the store changed
     emit NOTIFY().storeObjectChanged(156, 31);
-    EXPECT_EQ(category("Flanger"), (QList<qint64> { 30, 31 }));
+    EXPECT_EQ(category("Flanger"), (QList<qint64> { 30 }));
 
     store().FXXChain(30).Constructor();
     emit NOTIFY().storeObjectsChanged(156, 30, 30);
-    EXPECT_EQ(category("Flanger"), (QList<qint64> { 31 }));
-
-    emit NOTIFY().storeObjectChanged(133, 31);  // another kind changes nothing
-    EXPECT_TRUE(FXC_Sort_Module::U__sorted);
     emit NOTIFY().storeKindReloaded(156);
-    EXPECT_FALSE(FXC_Sort_Module::U__sorted);
+    EXPECT_EQ(category("Flanger"), (QList<qint64> { 30 }));
+    EXPECT_TRUE(FXC_Sort_Module::U__sorted);
 }

@@ -98,17 +98,23 @@ TEST(Qrn_Module, FrequenciesAndSeconds)
         EXPECT_EQ(Qrn_01_510s(c.value), QLatin1String(c.text)) << c.value;
 }
 
-// A value without a text is no menu line; an empty range is an empty menu.
-TEST(Qrn_Module, MenuItemsLeaveOutValuesWithoutText)
+// Every value of the range is a menu item, one without a text too; an empty range is an empty
+// menu.
+TEST(Qrn_Module, MenuItemsOfferEveryValue)
 {
     const auto items = QrnMenuItems(7, 0, 6);
-    ASSERT_EQ(items.size(), 6);
+    ASSERT_EQ(items.size(), 7);
     EXPECT_EQ(items.front().text, QStringLiteral("Vib 1"));
-    EXPECT_EQ(items.back().text, QStringLiteral("Chr 3"));
-    EXPECT_EQ(items.back().tag, 5);
-    EXPECT_TRUE(QrnMenuItems(25, 0, 8).isEmpty());
+    EXPECT_EQ(items[5].text, QStringLiteral("Chr 3"));
+    EXPECT_EQ(items[5].tag, 5);
+    EXPECT_EQ(items.back().text, QString());
+    EXPECT_EQ(items.back().tag, 6);
+    const auto drawbar = QrnMenuItems(25, 0, 8);
+    ASSERT_EQ(drawbar.size(), 9);
+    for (const auto &item : drawbar)
+        EXPECT_TRUE(item.text.isEmpty()) << item.tag;
     EXPECT_TRUE(QrnMenuItems(0, 5, 4).isEmpty());
-    EXPECT_EQ(QrnMenuItems(24, 0, 255).size(), 193);
+    EXPECT_EQ(QrnMenuItems(24, 0, 255).size(), 256);
 }
 
 TEST(Qrn_Module, VirtualParameterEntriesAndSelector)

@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "controls/LscrollClass.h"
 #include "controls/MixCatClass.h"
 #include "controls/PBarClass.h"
+#include "fx/FXPresetNamesPainting.h"
 #include "fx/FxbButtonClass.h"
 #include "Screenshots.h"
 
@@ -296,4 +298,43 @@ TEST(FxbButtonClass, ReleaseAndReturnClickAndTheLookFollowsBothFlags)
     button->NotCentered = true;
     button->setCaption(QStringLiteral("Reverb"));
     EXPECT_EQ(button->CapLeft, 6);
+}
+
+// The preset button's edge lines: the base tint 11, 28, 34 moved by -64, +64 and +96 (a component
+// below 0 is 0) and a grey of 39; the pressed look has its own two pairs of lines.
+TEST(FxbButtonClass, PresetButtonEdgeLinesTakeTheirShades)
+{
+    struct Case
+    {
+        bool down;
+        int x, y;
+        QRgb colour;
+    };
+    const Case cases[] = {
+        { false, 100, 18, qRgb(0, 0, 0) },
+        { false, 183, 10, qRgb(0, 0, 0) },
+        { false, 100, 19, qRgb(39, 39, 39) },
+        { false, 184, 10, qRgb(39, 39, 39) },
+        { false, 0, 10, qRgb(39, 39, 39) },
+        { false, 1, 10, qRgb(75, 92, 98) },
+        { false, 100, 1, qRgb(75, 92, 98) },
+        { false, 100, 0, qRgb(107, 124, 130) },
+        { true, 100, 19, qRgb(107, 124, 130) },
+        { true, 184, 10, qRgb(107, 124, 130) },
+        { true, 0, 10, qRgb(0, 0, 0) },
+        { true, 100, 0, qRgb(0, 0, 0) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.down ? "down " : "up ") << c.x << "," << c.y);
+        QImage picture(185, 20, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        {
+            QPainter g(&picture);
+            if (c.down)
+                FXPresetNamesModule::FXP_PicDn(g, QString(), QString());
+            else
+                FXPresetNamesModule::FXP_PicUp(g, QString(), QString());
+        }
+        EXPECT_EQ(QColor(picture.pixel(c.x, c.y)), QColor(c.colour));
+    }
 }

@@ -121,7 +121,7 @@ TEST_F(FXSelectWindowTest, ViewsCategoriesAndLayout)
     EXPECT_EQ(w.size(), QSize(700, 464));
     EXPECT_EQ(w.LCDfxc()->Caption[0], QStringLiteral("12   Big Hall"));
     EXPECT_EQ(heading(w), QStringLiteral("Found:"));
-    EXPECT_EQ(w.FXGrid()->Rows, 3);  // chain 6000 too
+    EXPECT_EQ(w.FXGrid()->Rows, 2);  // not chain 6000: the stored views end at 5120
     EXPECT_EQ(w.FXCatSel()->BFX()->Caption, QStringLiteral("A...Z"));
     EXPECT_FALSE(w.DbCnt() && w.DbCnt()->isVisible());
 
@@ -174,9 +174,10 @@ TEST_F(FXSelectWindowTest, ViewsCategoriesAndLayout)
     EXPECT_EQ(FXSelect::Cur_Obj, 0);
 }
 
-// A click assigns the chain to the layer at once; a contextual click only marks its row for the
-// menu; "Select None" writes 0 and closes; the send knob shows for a program aux only.
-TEST_F(FXSelectWindowTest, ClicksAssignAndContextualClicksDoNot)
+// A click assigns the chain to the layer at once; a contextual click assigns its row's chain before
+// the menu opens, and choosing nothing in the menu keeps it; "Select None" writes 0 and closes; the
+// send knob shows for a program aux only.
+TEST_F(FXSelectWindowTest, ClicksAndContextualClicksAssign)
 {
     FXSelect::ShowMe(504, 0, 2, 0);
     FXSelectWindow &w = FXSelectW();
@@ -196,8 +197,10 @@ TEST_F(FXSelectWindowTest, ClicksAssignAndContextualClicksDoNot)
     GuiState::Double_Click_ON = false;
     QTest::mouseClick(w.FXGrid(), Qt::RightButton, {}, rowAt(0));  // chain 12
     EXPECT_EQ(menu.value(0), QStringLiteral("Copy Big Hall"));
-    EXPECT_EQ(New_ProgramModule::LayerValue(0, 2, 277), 30);
-    EXPECT_EQ(Declaration_Module::Cur_FXChain, 30);
+    EXPECT_EQ(New_ProgramModule::LayerValue(0, 2, 277), 12);
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 12);
+    EXPECT_EQ(FXSelect::Cur_Obj, 12);
+    EXPECT_EQ(w.LCDfxc()->Caption[0], QStringLiteral("12   Big Hall"));
 
     QTest::mouseClick(w.FXCatSel()->BFXselnone(), Qt::LeftButton);
     EXPECT_EQ(New_ProgramModule::LayerValue(0, 2, 277), 0);

@@ -17,12 +17,14 @@
 #include "app/Declaration_Module.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
+#include "controls/Cnt_POP.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
 #include "controls/WindowMenuBar.h"
 #include "core/model/FXChainFixtures.h"
 #include "dialogs/MsgWin.h"
 #include "dialogs/WriteFX.h"
+#include "fx/FXALFO.h"
 #include "fx/FXBContainer.h"
 #include "fx/FXChainPanel.h"
 #include "fx/FXMore.h"
@@ -128,8 +130,8 @@ void oneBoxChain(SimFXChain &chains)
 }  // namespace
 
 // Opening frames the editing with enter and leave; the chain is asked for 100 ms after showing,
-// and the leave command goes out once.
-TEST_F(FXWinTest, OpeningAsksForTheChainAndClosingLeavesOnce)
+// and the leave command goes out from the close check and again from the close event.
+TEST_F(FXWinTest, OpeningAsksForTheChainAndClosingLeavesTwice)
 {
     inEditor([&](FXWinWindow &w) {
         EXPECT_EQ(ObjectModule::Cur_Chain, 34);
@@ -143,7 +145,7 @@ TEST_F(FXWinTest, OpeningAsksForTheChainAndClosingLeavesOnce)
         FX_Module::FXCHANGED = false;
         QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     });
-    EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7");
+    EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7 | F0 07 0F 00 13 00 22 F7");
 }
 
 // Five boxes fit without a scroll bar; six show it and scroll; sixteen scroll to the last three.
@@ -207,9 +209,10 @@ TEST_F(FXWinTest, LedBypassesTheBox)
     });
 }
 
-// A bypassed box shows its LED off when the chain editor opens on it again; a box inserted in
-// front moves its state on with it, and opening sends no bypass command.
-TEST_F(FXWinTest, TheLedShowsTheBypassStateTheChainKeeps)
+// The LED starts lit in every new chain window and follows only the user: a box bypassed in an
+// earlier opening shows lit again, a chain read again leaves the LEDs as the user set them, and
+// opening sends no bypass command.
+TEST_F(FXWinTest, TheLedStartsLitAndFollowsOnlyTheUser)
 {
     QPointer<FXRackCon> first;
     inEditor([&](FXWinWindow &w) {
@@ -222,26 +225,58 @@ TEST_F(FXWinTest, TheLedShowsTheBypassStateTheChainKeeps)
     });
     PumpEvents::settle();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(chain().Bypassed[1]);
     received();
     inEditor([&](FXWinWindow &w) {
         EXPECT_NE(w.FXRack[1], first.data());  // racks made anew
         ASSERT_TRUE(chain().SetChain(base(2), 34));  // the chain read again as the editor opens
         PumpEvents::settle();
         EXPECT_TRUE(w.FXRack[0]->FX_ON);
-        EXPECT_FALSE(w.FXRack[1]->FX_ON);
+        EXPECT_TRUE(w.FXRack[1]->FX_ON);
+        const std::string opening = received();
+        EXPECT_EQ(opening.find("F0 07 0F 00 25"), std::string::npos) << opening;
+        EXPECT_EQ(opening.find("F0 07 0F 00 26"), std::string::npos) << opening;
 
-        FX_menu_Module::InsertFX(0);
+        QTest::mouseClick(w.FXRack[1], Qt::LeftButton, {}, QPoint(175, 14));
         ASSERT_TRUE(chain().SetChain(base(3), 34));
         PumpEvents::settle();
         EXPECT_TRUE(w.FXRack[0]->FX_ON);
-        EXPECT_TRUE(w.FXRack[1]->FX_ON);
-        EXPECT_FALSE(w.FXRack[2]->FX_ON);
+        EXPECT_FALSE(w.FXRack[1]->FX_ON);
+        EXPECT_TRUE(w.FXRack[2]->FX_ON);
         FX_Module::FXCHANGED = false;
     });
-    const std::string sent = received();
-    EXPECT_EQ(sent.find("F0 07 0F 00 25"), std::string::npos) << sent;
-    EXPECT_EQ(sent.find("F0 07 0F 00 26"), std::string::npos) << sent;
+}
+
+// A click on a rack control's value ends at the rack: the release does not reach the control, so
+// its value picker does not open; the same click on the ASR and LFO page, whose release reaches
+// the control, opens it.
+TEST_F(FXWinTest, AReleaseInARackDoesNotReachTheControl)
+{
+    SimFXChain chains(*sim);
+    oneBoxChain(chains);
+    const auto saved = Cnt_POP::Show_Me;
+    int pickers = 0;
+    Cnt_POP::Show_Me = [&](QmSVirPRGCont &, qint64, qint64, qint64, qint64, qint64, qint64) { ++pickers; };
+    const auto clickValue = [](QWidget &page, const QmSVirPRGCont &c) {
+        const QPoint at(int(c.Left + c.width / 2), int(c.Top + 70));  // on the value under the knob
+        QTest::mousePress(&page, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&page, Qt::LeftButton, {}, at);
+    };
+    inEditor([&](FXWinWindow &w) {
+        FXRackCon &rack = *w.FXRack[0];
+        ASSERT_TRUE(PumpEvents::until(
+            [&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0 && rack.At(0)->Visible; }, 3000));
+        clickValue(rack, *rack.At(0));
+        EXPECT_EQ(pickers, 0);
+        FX_Module::FXCHANGED = false;
+    });
+    FXALFOWindow &lfo = FXALFO();
+    lfo.ShowMeF();
+    QmSVirPRGCont *minRate = lfo.FXLFO()->Control(5, 703);
+    ASSERT_NE(minRate, nullptr);
+    clickValue(*lfo.FXLFO(), *minRate);
+    EXPECT_EQ(pickers, 1);
+    lfo.close();
+    Cnt_POP::Show_Me = saved;
 }
 
 // A box asked for again as its rack opens, over a slow link: the user turns a control before the
@@ -313,7 +348,8 @@ TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
 }
 
 // After an edit, closing asks "Save FX Chain? ": Cancel, or Yes and then Cancel in the write
-// dialog, keeps the window open and sends nothing; No closes it with one leave command.
+// dialog, keeps the window open and sends nothing; No closes it with the leave command of the
+// close check and that of the close event.
 TEST_F(FXWinTest, CloseAfterEditsAsksToSave)
 {
     inEditor([&](FXWinWindow &w) {
@@ -353,12 +389,13 @@ TEST_F(FXWinTest, CloseAfterEditsAsksToSave)
         EXPECT_EQ(writeDialogs, 1);
         EXPECT_FALSE(w.isVisible());
     });
-    EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7");
+    EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7 | F0 07 0F 00 13 00 22 F7");
 }
 
 // Yes and a write close the window: the chain is stored under the chosen ID as the program's
-// insert chain, read back into the store, and the instrument leaves box editing once.
-TEST_F(FXWinTest, CloseWithASaveStoresReadsBackAndLeavesOnce)
+// insert chain, read back into the store; the store leaves box editing, and the window's close
+// check and close event send the leave command again.
+TEST_F(FXWinTest, CloseWithASaveStoresReadsBackAndLeaves)
 {
     SimObjectWrites writes(*sim);
     SimObjectReads reads(*sim, &writes);
@@ -395,13 +432,16 @@ TEST_F(FXWinTest, CloseWithASaveStoresReadsBackAndLeavesOnce)
     EXPECT_EQ(Declaration_Module::Cur_FXChain, 77);
     EXPECT_FALSE(FX_Module::FXCHANGED);
     const std::string sent = received();
-    // The store names the chain context in its index byte, then leaves box editing; nothing after.
+    // The store names the chain context in its index byte, then leaves box editing; the window
+    // leaves twice more as it closes.
     EXPECT_NE(sent.find("F0 07 0F 00 0D 00 4D 00 00 22 11"), std::string::npos) << sent;
     size_t leaves = 0;
     for (size_t at = sent.find("F0 07 0F 00 13 00 22 F7"); at != std::string::npos;
          at = sent.find("F0 07 0F 00 13 00 22 F7", at + 1))
         ++leaves;
-    EXPECT_EQ(leaves, 1u) << sent;
+    EXPECT_EQ(leaves, 3u) << sent;
+    const std::string last = "F0 07 0F 00 13 00 22 F7 | F0 07 0F 00 13 00 22 F7";
+    EXPECT_EQ(sent.substr(sent.size() - last.size()), last) << sent;
 }
 
 // More pages grow by a line of 92 pixels for every 13 parameters beyond the first ten, and set up

@@ -41,7 +41,8 @@ TEST(PopMenuQrnPar, ReturnsTheChosenValueOr999)
     const Case cases[] = {
         { 22, 0, 1, 0, 0, 2 },  // a choice of value 0 is still a choice
         { 22, 0, 1, -1, 999, 2 },  // dismissed
-        { 7, 0, 6, 5, 5, 6 },  // 6 has no text and is not offered
+        { 7, 0, 6, 5, 5, 7 },  // 6 has no text and is still offered
+        { 7, 0, 6, 6, 6, 7 },  // and can be chosen
         { 24, 0, 192, 173, 173, 193 }, { 0, 5, 4, -1, 999, 0 },  // first after last: an empty menu
     };
     for (const Case &c : cases) {
