@@ -177,15 +177,10 @@ void ProgramLoaderWindow::LoadProgram(qint64 prgID, qint64 channel)
         front();
         break;
     case 3:
-        // Only the user bank takes programs; a file from elsewhere is refused before anything goes out.
-        if (!ProgCont::InUserBank(fileId)) {
-            UI().message(QStringLiteral("The arrangement's program ID %1 is not in the user bank; choose "
-                                        "\"Custom\" to send it elsewhere.")
-                             .arg(fileId));
-        } else {
-            container_->SA.SetNo = fileId;
-            container_->ButtFunctions(3);
-        }
+        // The file's own ID is only proposed: the write dialog lets the user pick another, and the
+        // send refuses a destination outside the user bank.
+        container_->SA.SetNo = fileId;
+        container_->ButtFunctions(3);
         close();
         break;
     default:
