@@ -294,6 +294,24 @@ TEST_F(SetupLoader, AnswerThreeSendsToTheFilesOwnSetup)
     EXPECT_EQ(proposed, QStringLiteral("1030"));
 }
 
+// Sending to unused locations proposes the first empty setup ID of all, factory IDs included.
+TEST_F(SetupLoader, AnswerTwoProposesTheFirstEmptySetup)
+{
+    const QString path = savedFile();
+    PumpEvents::settle();
+    for (int id = 1; id <= 40; ++id)
+        store().Setup(id).CopyFrom(setupImage());
+    ui.fileAnswer = path;
+    answer = SetupLoaderWindow::kSendUnused;
+    QString proposed;
+    WhenShown<WriteSTPDialog>(&WriteSTP, [&](WriteSTPDialog &d) {
+        proposed = d.EFT()->text();
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    ::SetupLoader().LoadSetup(5);
+    EXPECT_EQ(proposed, QStringLiteral("41"));
+}
+
 TEST_F(SetupLoader, AFileWithoutASetupIsRefusedWithoutAQuestion)
 {
     const QString path = dir.filePath(QStringLiteral("junk.vstp"));
