@@ -93,13 +93,26 @@ ProgramLoaderWindow::ProgramLoaderWindow(QWidget *parent)
         container_->OptionMenu(corner.x(), corner.y());
     });
 
-    auto *bar = new QMenuBar(this);
-    MenuBars::Build(bar, MenuTables::kPrgLoadBar);
+    QMenuBar *bar = MenuBarPrgLoad();
     setMenuBar(bar);
     resize(kWidth, kHeight + bar->sizeHint().height());
 }
 
-ProgramLoaderWindow::~ProgramLoaderWindow() = default;
+ProgramLoaderWindow::~ProgramLoaderWindow()
+{
+    // The menu bar is shared by every window of this kind for the whole run.
+    if (QWidget *bar = menuWidget(); bar && bar == ExistingWindow<QMenuBar, &MenuBarPrgLoad>())
+        bar->setParent(nullptr);
+}
+
+QMenuBar *MenuBarPrgLoad()
+{
+    return &SingleWindow<QMenuBar, &MenuBarPrgLoad>([] {
+        auto *bar = new QMenuBar;
+        MenuBars::Build(bar, MenuTables::kPrgLoadBar);
+        return bar;
+    });
+}
 
 ProgramLoaderWindow *ProgramLoaderWindow::Open()
 {

@@ -126,6 +126,14 @@ TEST_F(ProgramLoaderTest, TheWindowIsLaidOutAndItsContainerFollowsTheHeight)
         EXPECT_EQ(a->text(), QLatin1String(i.text));
         EXPECT_EQ(a->shortcut().toString(), QLatin1String(i.shortcut));
     }
+
+    // Closing and opening again gives a fresh window with the same bar.
+    QMenuBar *bar = w.menuBar();
+    w.MenuHandler(QStringLiteral("FileQuit"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ProgramLoaderWindow &again = ProgramLoader();
+    EXPECT_NE(&again, &w);
+    EXPECT_EQ(again.menuBar(), bar);
 }
 
 TEST_F(ProgramLoaderTest, TheLoadCaptionNamesTheFilesProgramID)
