@@ -321,15 +321,7 @@ std::array<qint64, LayerIntClass::kParameters> LayerIntClass::Values() const
 
 void LayerIntClass::decodeModulation(int n)
 {
-    const auto *img = reinterpret_cast<const uchar *>(MLbL.constData());
-    for (int block = 0; block < 4; ++block) {
-        const int base = LayerMap::kBlockBase[block];
-        auto &row = ModToVP_module::BlockBox(block)[n];
-        for (int c = 0; c < LayerMap::kBlockControls; ++c)
-            row[c] = signedByte(img[base + 1 + c]);
-        row[LayerMap::kBlockLastControl] = signedByte(img[base + 1 + LayerMap::kBlockLastControl]);
-        row[ModToVP_module::kFunctionColumn] = Alg_Fun_Module::AlgFU(img[base]);
-    }
+    ModToVP_module::SetBlocks(n, MLbL);
     rowOwner[n] = this;
 }
 

@@ -1,5 +1,7 @@
 #include "ModToVP_module.h"
 
+#include "Alg_Fun_Aliases.h"
+#include "LayerMap.h"
 #include "app/Diagnostics.h"
 
 namespace ModToVP_module {
@@ -8,6 +10,13 @@ namespace {
 
 // The last byte a target is read from, + 1.
 constexpr qsizetype kImageNeeded = 283;
+// The last byte of the last DSP block, + 1.
+constexpr qsizetype kBlocksNeeded = LayerMap::kBlockBase[3] + 1 + LayerMap::kBlockLastControl + 1;
+
+qint64 signedByte(uchar b)
+{
+    return b > 127 ? qint64(b) - 256 : qint64(b);
+}
 
 }  // namespace
 
@@ -71,11 +80,27 @@ void Set_MODS(qint64 n, const QByteArray &image)
                              .arg(image.size()));
         return;
     }
+    SetBlocks(n, image);
     auto &row = Mod_L_Src[size_t(n)];
     for (const Target &t : kTargets39) {
         const qint64 b = uchar(image[t.byte]);
         // A DSP block's sources are the block's signed cells, as the layer decoder keeps them.
         row[size_t(t.number)] = t.dspBlock && b > 127 ? b - 256 : b;
+    }
+}
+
+void SetBlocks(qint64 n, const QByteArray &image)
+{
+    if (n < 0 || n >= kLayers || image.size() < kBlocksNeeded)
+        return;
+    const auto *img = reinterpret_cast<const uchar *>(image.constData());
+    for (int block = 0; block < 4; ++block) {
+        const int base = LayerMap::kBlockBase[block];
+        auto &row = BlockBox(block)[size_t(n)];
+        for (int c = 0; c < LayerMap::kBlockControls; ++c)
+            row[size_t(c)] = signedByte(img[base + 1 + c]);
+        row[LayerMap::kBlockLastControl] = signedByte(img[base + 1 + LayerMap::kBlockLastControl]);
+        row[kFunctionColumn] = Alg_Fun_Module::AlgFU(img[base]);
     }
 }
 

@@ -40,9 +40,14 @@ struct Target
 // In the alphabetical order of their names, letter case ignored.
 extern const std::array<Target, 39> kTargets39;
 
-// Takes the control sources of layer n's modulation targets from its image into Mod_L_Src. The
-// layer decoder fills the block tables itself. An empty image, a layer outside 0-32 or an image
-// too short for the targets writes nothing.
+// Takes the settings of layer n's four DSP blocks from its image into the block tables: the
+// eleven bytes after each block's function byte and the byte 14 after it as signed cells, and
+// the function as the block shows it. A layer outside 0-32 or an image too short writes nothing.
+void SetBlocks(qint64 n, const QByteArray &image);
+
+// Takes layer n's DSP block settings (SetBlocks) and the control sources of its modulation
+// targets from its image into Mod_L_Src. An empty image, a layer outside 0-32 or an image too
+// short for the targets writes nothing.
 void Set_MODS(qint64 n, const QByteArray &image);
 
 // The name of a modulation target; the empty text for any other number.

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+#include "ColumnLinesDelegate.h"
+
 DependencyListView::DependencyListView(QWidget *parent)
     : QTableWidget(0, int(kHeadings.size()), parent)
 {
@@ -24,7 +26,8 @@ DependencyListView::DependencyListView(QWidget *parent)
     setDragEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setGridStyle(Qt::DotLine);
+    setShowGrid(false);
+    setItemDelegate(new ColumnLinesDelegate(this));
     connect(this, &QTableWidget::itemChanged, this, &DependencyListView::onItemChanged);
 }
 

@@ -93,13 +93,26 @@ ProgramLoaderWindow::ProgramLoaderWindow(QWidget *parent)
         container_->OptionMenu(corner.x(), corner.y());
     });
 
-    auto *bar = new QMenuBar(this);
-    MenuBars::Build(bar, MenuTables::kPrgLoadBar);
+    QMenuBar *bar = MenuBarPrgLoad();
     setMenuBar(bar);
     resize(kWidth, kHeight + bar->sizeHint().height());
 }
 
-ProgramLoaderWindow::~ProgramLoaderWindow() = default;
+ProgramLoaderWindow::~ProgramLoaderWindow()
+{
+    // The menu bar is shared by every window of this kind for the whole run.
+    if (QWidget *bar = menuWidget(); bar && bar == ExistingWindow<QMenuBar, &MenuBarPrgLoad>())
+        bar->setParent(nullptr);
+}
+
+QMenuBar *MenuBarPrgLoad()
+{
+    return &SingleWindow<QMenuBar, &MenuBarPrgLoad>([] {
+        auto *bar = new QMenuBar;
+        MenuBars::Build(bar, MenuTables::kPrgLoadBar);
+        return bar;
+    });
+}
 
 ProgramLoaderWindow *ProgramLoaderWindow::Open()
 {
@@ -177,15 +190,10 @@ void ProgramLoaderWindow::LoadProgram(qint64 prgID, qint64 channel)
         front();
         break;
     case 3:
-        // Only the user bank takes programs; a file from elsewhere is refused before anything goes out.
-        if (!ProgCont::InUserBank(fileId)) {
-            UI().message(QStringLiteral("The arrangement's program ID %1 is not in the user bank; choose "
-                                        "\"Custom\" to send it elsewhere.")
-                             .arg(fileId));
-        } else {
-            container_->SA.SetNo = fileId;
-            container_->ButtFunctions(3);
-        }
+        // The file's own ID is only proposed: the write dialog lets the user pick another, and the
+        // send refuses a destination outside the user bank.
+        container_->SA.SetNo = fileId;
+        container_->ButtFunctions(3);
         close();
         break;
     default:

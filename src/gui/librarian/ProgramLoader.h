@@ -7,6 +7,7 @@
 class Button_Class;
 class ProgCont;
 class QLabel;
+class QMenuBar;
 
 // The "Program Loader" window: one program with every object it depends on, in its content
 // container. The menus reach it through three entry points; each writes the container's channel
@@ -60,3 +61,6 @@ private:
 
 // The one window, made hidden on first use; a closed window is gone.
 ProgramLoaderWindow &ProgramLoader();
+
+// The window's File and MIDI bar, one for the whole run: every window of this kind shows it.
+QMenuBar *MenuBarPrgLoad();

@@ -268,8 +268,8 @@ void SetProgCont::SendToUnused()
     RunOption(kAssignEmpty);
     SA.SetNo = 0;
     if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ()) {
-        // Only the user bank takes a setup, as the engine's own search for free places.
-        for (int id = Loader_declar::Bank_USER_Mlt_start(); id <= Loader_declar::Bank_USER_Mlt_end(); ++id) {
+        // The first empty setup ID of all is only proposed: the write dialog lets the user pick another.
+        for (int id = 1; id <= Loader_declar::OBJrange_Stp; ++id) {
             if (!store->Setup(id).OK()) {
                 SA.SetNo = id;
                 break;

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "ColumnLinesDelegate.h"
 #include "librarian/DependencyList.h"
 
 SetupDepList::SetupDepList(QWidget *parent)
@@ -21,6 +22,7 @@ SetupDepList::SetupDepList(QWidget *parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     setShowGrid(false);
+    setItemDelegate(new ColumnLinesDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

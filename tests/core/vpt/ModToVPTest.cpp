@@ -41,14 +41,14 @@ TEST_F(ModToVP, SetModsTakesTheTargetsSources)
     img[282] = char(7);
     img[5] = char(3);
     Mod_L_Src[2][500] = 11;  // no target: kept
-    Mod_A_Box[2][4] = 42;  // the block tables are the layer decoder's
+    Mod_A_Box[2][4] = 42;
     Set_MODS(2, img);
     EXPECT_EQ(Mod_L_Src[2][9], 200);
     EXPECT_EQ(Mod_L_Src[2][404], -56);
+    EXPECT_EQ(Mod_A_Box[2][4], -56);
     EXPECT_EQ(Mod_L_Src[2][282], 7);
     EXPECT_EQ(Mod_L_Src[2][17], 3);
     EXPECT_EQ(Mod_L_Src[2][500], 11);
-    EXPECT_EQ(Mod_A_Box[2][4], 42);
 
     // Nothing for an empty image, a layer outside 0-32 or an image too short for the targets.
     Set_MODS(2, QByteArray());
@@ -64,6 +64,45 @@ TEST_F(ModToVP, SetModsTakesTheTargetsSources)
     layer.SETLayer(4, img);
     EXPECT_EQ(Mod_L_Src[4][409], -6);
     EXPECT_EQ(Mod_A_Box[4][9], -6);
+}
+
+// Set_MODS fills the four block tables of the layer too: the eleven cells after each function
+// byte and cell 13 signed, cell 14 the function as the block shows it; cells 11 and 12 stay.
+TEST_F(ModToVP, SetModsFillsTheLayersBlockTables)
+{
+    struct Case
+    {
+        const char *what;
+        int byte, value;
+        int block, cell;
+        qint64 expected;
+    };
+    const Case cases[] = {
+        { "cell 13 of block 4", 265, 5, 3, 13, 5 },
+        { "cell 13 of block 4, signed", 265, 250, 3, 13, -6 },
+        { "cell 13 of block 3", 243, 9, 2, 13, 9 },
+        { "cell 0 of block 2", 186, 130, 1, 0, -126 },
+        { "cell 10 of block 3", 240, 17, 2, 10, 17 },
+        { "function 5 of block 1", 163, 5, 0, 14, 2 },
+        { "function 0 of block 1", 163, 0, 0, 14, 60 },
+        { "function 2 of block 1", 163, 2, 0, 14, 2 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BlockBox(c.block)[1][11] = 71;
+        BlockBox(c.block)[1][12] = 72;
+        QByteArray img = image();
+        img[243] = char(9);
+        img[c.byte] = char(c.value);
+        Set_MODS(1, img);
+        EXPECT_EQ(BlockBox(c.block)[1][size_t(c.cell)], c.expected);
+        EXPECT_EQ(Mod_C_Box[1][13], c.byte == 243 ? c.value : 9);
+        EXPECT_EQ(BlockBox(c.block)[1][11], 71);
+        EXPECT_EQ(BlockBox(c.block)[1][12], 72);
+    }
+    // An empty image leaves every cell as it was.
+    Set_MODS(1, QByteArray());
+    EXPECT_EQ(Mod_A_Box[1][14], 2);
 }
 
 TEST_F(ModToVP, NamesTargetsAndSources)

@@ -126,6 +126,14 @@ TEST_F(ProgramLoaderTest, TheWindowIsLaidOutAndItsContainerFollowsTheHeight)
         EXPECT_EQ(a->text(), QLatin1String(i.text));
         EXPECT_EQ(a->shortcut().toString(), QLatin1String(i.shortcut));
     }
+
+    // Closing and opening again gives a fresh window with the same bar.
+    QMenuBar *bar = w.menuBar();
+    w.MenuHandler(QStringLiteral("FileQuit"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ProgramLoaderWindow &again = ProgramLoader();
+    EXPECT_NE(&again, &w);
+    EXPECT_EQ(again.menuBar(), bar);
 }
 
 TEST_F(ProgramLoaderTest, TheLoadCaptionNamesTheFilesProgramID)
@@ -391,7 +399,8 @@ TEST_F(ProgramLoaderTest, LoadingAFileAsksHowToGoOn)
     } cases[] = {
         { 1100, 1, true, false, 0 },  // Custom: the window shows the file, the menu's ID proposed
         { 1100, 3, false, true, 0 },  // sent at once to the ID it came from
-        { 1000, 3, false, false, 1 },  // outside the user bank: refused before anything goes out
+        // Outside the user bank the write dialog still proposes the file's ID; the send refuses it.
+        { 1000, 3, false, false, 1 },
         { 1100, 0, false, false, 0 },
     };
     for (const auto &c : cases) {
@@ -405,17 +414,21 @@ TEST_F(ProgramLoaderTest, LoadingAFileAsksHowToGoOn)
         ui.messages.clear();
         ui.fileAnswer = path;
         QString caption;
+        qint64 proposed = 0;
         WhenShown<SelectLoadDialog>(&SelectLoad, [&](SelectLoadDialog &d) {
             caption = d.StatO()->text();
-            // A refused file opens no write dialog, so none is waited for.
-            if (c.stored)
-                WhenShown<WritePRGDialog>(
-                    &WritePRG, [](WritePRGDialog &w) { QTest::mouseClick(w.WriteB(), Qt::LeftButton); });
+            if (c.button == 3)
+                WhenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &w) {
+                    proposed = w.Target();
+                    QTest::mouseClick(w.WriteB(), Qt::LeftButton);
+                });
             QTest::mouseClick(d.PushB(c.button), Qt::LeftButton);
         });
         ProgramLoader().LoadProgram(5, 0);
         QTest::qWait(50);
         EXPECT_EQ(caption, QStringLiteral("Alpha     ( Org ID %1 )").arg(c.fileId));
+        // Sending to the original location proposes the file's own ID, not the menu's 5.
+        EXPECT_EQ(proposed, c.button == 3 ? c.fileId : 0);
         ProgramLoaderWindow *w = ProgramLoaderWindow::Open();
         EXPECT_EQ(w != nullptr && w->isVisible(), c.shown);
         if (c.shown) {

@@ -137,6 +137,24 @@ protected:
         return path;
     }
 
+    // The destination the write dialog proposes when a saved file is loaded and the loading
+    // question is given the answer; the dialog is then cancelled.
+    QString proposedOnLoad(int given, QString path = QString())
+    {
+        if (path.isEmpty())
+            path = savedFile();
+        PumpEvents::settle();
+        ui.fileAnswer = path;
+        answer = given;
+        QString proposed;
+        WhenShown<WriteSTPDialog>(&WriteSTP, [&](WriteSTPDialog &d) {
+            proposed = d.EFT()->text();
+            QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+        });
+        ::SetupLoader().LoadSetup(5);
+        return proposed;
+    }
+
     QTemporaryDir dir;
     QTimer loadQuestion;
     QStringList asked, titles;
@@ -281,17 +299,16 @@ TEST_F(SetupLoader, TheLoadQuestionNamesTheFilesSetup)
 
 TEST_F(SetupLoader, AnswerThreeSendsToTheFilesOwnSetup)
 {
+    EXPECT_EQ(proposedOnLoad(SetupLoaderWindow::kSendOriginal), QStringLiteral("1030"));
+}
+
+// Sending to unused locations proposes the first empty setup ID of all, factory IDs included.
+TEST_F(SetupLoader, AnswerTwoProposesTheFirstEmptySetup)
+{
     const QString path = savedFile();
-    PumpEvents::settle();
-    ui.fileAnswer = path;
-    answer = SetupLoaderWindow::kSendOriginal;
-    QString proposed;
-    WhenShown<WriteSTPDialog>(&WriteSTP, [&](WriteSTPDialog &d) {
-        proposed = d.EFT()->text();
-        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
-    });
-    ::SetupLoader().LoadSetup(5);
-    EXPECT_EQ(proposed, QStringLiteral("1030"));
+    for (int id = 1; id <= 40; ++id)
+        store().Setup(id).CopyFrom(setupImage());
+    EXPECT_EQ(proposedOnLoad(SetupLoaderWindow::kSendUnused, path), QStringLiteral("41"));
 }
 
 TEST_F(SetupLoader, AFileWithoutASetupIsRefusedWithoutAQuestion)
