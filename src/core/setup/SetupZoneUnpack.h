@@ -16,8 +16,10 @@ inline std::array<std::array<bool, 128>, 16> Stp_Key_Trig {};
 // leaves a line in the diagnostics log. Returns whether the whole block was read.
 bool APL_Setup_Zone(int zone, const QByteArray &block);
 
-// The setup-wide values a received base block carries, into row 0: each base parameter from the
-// byte its parameter message addresses (parameter - 1000). A block too short stores nothing.
+// The setup-wide values a received base block carries, into row 0: 1003-1005, 1007-1009,
+// 1011-1013, 1015, 1016 and 1020 from the bytes of their numbers (parameter - 1000), 1022 from
+// byte 23 and 1024 from byte 25; Arp Sync (1021) and the tempo stay. A block too short for byte 25
+// stores nothing.
 bool APL_SetupBase(const QByteArray &block);
 
 // The region decoders, each given its region from offset 0. A region too short stores nothing
