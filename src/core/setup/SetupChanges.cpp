@@ -258,8 +258,8 @@ void STP_ValueChanged(const ParamDef &def, int zone, qint64 v)
         STP_Update(def, zone);
         return changed();
     case 46:
-        // An override output goes out as its own message; kept so its button shows what was sent.
-        cell(0, p) = v;
+        // An override output goes out as its own message and is not kept: the instrument's FX
+        // block, asked for by the output's button, brings it back.
         NRPN_Module::Send_NRPN_SetFX(1, p - 3700, 6, v);
         return changed();
     case 39:

@@ -271,7 +271,7 @@ TEST_F(SetupChangesTest, EffectGroupsGoToTheSetupFXBlock)
     const ParamDef output { .number = 3705, .caption = "Out", .min = 0, .max = 3, .group = 46 };
     STP_ValueChanged(output, 2, 3);
     EXPECT_EQ(sent(), "0 6 0 1 5 6 3");
-    EXPECT_EQ(STP_PAR[0][3705], 3);  // kept, so its button shows what the instrument has
+    EXPECT_EQ(STP_PAR[0][3705], 0);  // sent, but not stored
     const ParamDef allocation { .number = 3004, .caption = "Zone 5", .min = 0, .max = 1, .group = 13 };
     STP_ValueChanged(allocation, 2, 1);
     EXPECT_EQ(sent(), "0 6 0 1 4 0 1");
