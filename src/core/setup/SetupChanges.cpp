@@ -137,11 +137,9 @@ void riff(const ParamDef &def, int zone, qint64 v)
         return Change_Riff_Stop(zone, cell(zone, 253), cell(zone, 254), cell(zone, 255));
     if (p == kRiffTempoMode && v == 1) {
         // "BPM" starts the riff at 120 BPM (the tempo travels in hundredths) with no fraction; the
-        // store keeps what the instrument was given.
+        // page's tempo fields show that, and the zone block brings it into the store.
         sendZone(zone, kRiffTempoMode, 12000);
         sendZone(zone, kRiffTempoFraction, 0);
-        cell(zone, kRiffBpm) = 120;
-        cell(zone, kRiffTempoFraction) = 0;
     } else if (p == kRiffBpm) {
         sendZone(zone, kRiffTempoMode, cell(zone, kRiffTempoFraction) + 100 * v);
     } else {

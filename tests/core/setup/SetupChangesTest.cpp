@@ -81,7 +81,7 @@ TEST_F(SetupChangesTest, ChangesLeaveByTheirGroupsRules)
         { "velocity scale", 1, 31, -300, "0 5 1 1 0 0 -300", 1, 31, -300 },
         { "MIDI program none", 2, 12, 0, "0 5 2 0 0 9 255", 2, 12, 0 },
         { "MIDI program 5", 2, 12, 5, "0 5 2 0 0 9 4", 2, 12, 5 },
-        { "riff tempo BPM", 3, 276, 1, "0 5 3 6 0 14 120 | 0 5 3 6 0 15 0", 3, 292, 120 },
+        { "riff tempo BPM", 3, 276, 1, "0 5 3 6 0 14 120 | 0 5 3 6 0 15 0", 3, 276, 1 },
         { "riff tempo from the setup", 3, 276, -1, "0 5 3 6 0 14 -1", 3, 276, -1 },
         { "riff tempo 130 BPM", 3, 292, 130, "0 5 3 6 0 14 130", 3, 292, 130 },
         { "riff tick offset", 4, 291, -8000, "0 5 4 6 0 23 -8000", 4, 291, -8000 },
@@ -95,8 +95,15 @@ TEST_F(SetupChangesTest, ChangesLeaveByTheirGroupsRules)
         { "ribbon center, base byte 5", 7, 1005, 64, "0 4 0 1 0 2 64", 0, 1005, 64 },
         { "arp sync, base byte 21", 7, 1021, 1, "0 4 0 0 0 8 1", 0, 1021, 1 },
     };
+    // Only the changed cell is stored: "BPM" leaves the BPM and fraction cells as they were.
+    STP_PAR[3][292] = 90;
+    STP_PAR[3][277] = 50;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.number == 292) {
+            EXPECT_EQ(STP_PAR[3][292], 90);
+            EXPECT_EQ(STP_PAR[3][277], 50);
+        }
         Declaration_Module::SetupHasChanged = false;
         EXPECT_TRUE(PutValue(c.zone, c.number, c.value));
         EXPECT_EQ(sent(), c.sent);
