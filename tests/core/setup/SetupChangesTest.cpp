@@ -181,10 +181,10 @@ TEST_F(SetupChangesTest, ZoneChannelTakesTheAuxFxChannelAlongWhenItWasOnIt)
         qint64 auxAfter;
     };
     const Case cases[] = {
-        { 1, 2, 5, "0 5 3 0 0 1 5 | 0 5 3 0 0 8 2 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 4",
+        { 1, 2, 5, "0 5 3 0 0 1 5 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 4",
             "F0 07 0F 00 0B 00 00 00 00 00 00 F7", 4 },
-        { 0, 2, 5, "0 5 3 0 0 1 5 | 0 5 3 0 0 8 2 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300", "", 0 },
-        { 1, 2, 2, "0 5 3 0 0 1 2 | 0 5 3 0 0 8 2 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 1",
+        { 0, 2, 5, "0 5 3 0 0 1 5 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300", "", 0 },
+        { 1, 2, 2, "0 5 3 0 0 1 2 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 1",
             "F0 07 0F 00 0B 00 00 00 00 00 00 F7", 1 },
     };
     TestViews().Set(OpenViews::Setup, true);
@@ -201,7 +201,7 @@ TEST_F(SetupChangesTest, ZoneChannelTakesTheAuxFxChannelAlongWhenItWasOnIt)
         EXPECT_EQ(STP_PAR[0][1022], c.auxAfter);
         EXPECT_EQ(STP_PAR[3][3], c.to);
         EXPECT_EQ(view.calls.contains(QStringLiteral("page 0")), c.auxFx == 1);
-        EXPECT_EQ(STP_PAR[3][11], 2);  // the program's bank follows it
+        EXPECT_EQ(STP_PAR[3][11], 0);  // bank 2 lies outside the range of "MIDI Bank"
         EXPECT_FALSE(Declaration_Module::SetupHasChanged);
     }
     // With the setup window closed the AUX FX channel follows all the same, and no window opens.
@@ -210,16 +210,19 @@ TEST_F(SetupChangesTest, ZoneChannelTakesTheAuxFxChannelAlongWhenItWasOnIt)
     STP_PAR[3][3] = 2;
     view.calls.clear();
     PutValue(3, 3, 5);
-    EXPECT_EQ(sent(), "0 5 3 0 0 1 5 | 0 5 3 0 0 8 2 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 4");
+    EXPECT_EQ(sent(), "0 5 3 0 0 1 5 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 4");
     EXPECT_FALSE(view.calls.contains(QStringLiteral("page 0")));
 }
 
 TEST_F(SetupChangesTest, ZoneProgramIsShownAndSent)
 {
-    // Its bank and number go first, with no window open: program 1024 is bank 8, number 0.
+    // Its number goes first, with no window open: program 1024 is bank 8 (which "MIDI Bank" does
+    // not take), number 0; program 100 is bank 0, number 100.
     EXPECT_TRUE(PutValue(0, 93, 1024));
-    EXPECT_EQ(sent(), "0 5 0 0 0 8 8 | 0 5 0 0 0 9 0 | 0 5 0 0 0 14 1024");
+    EXPECT_EQ(sent(), "0 5 0 0 0 9 0 | 0 5 0 0 0 14 1024");
     EXPECT_EQ(STP_PAR[0][93], 1024);
+    EXPECT_TRUE(PutValue(0, 93, 100));
+    EXPECT_EQ(sent(), "0 5 0 0 0 8 0 | 0 5 0 0 0 9 100 | 0 5 0 0 0 14 100");
     EXPECT_FALSE(Declaration_Module::SetupHasChanged);
     // A program kept from a received block that the store has not is sent back but not looked up.
     STP_PAR[1][93] = -3;

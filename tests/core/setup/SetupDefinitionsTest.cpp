@@ -90,11 +90,10 @@ TEST(SetupDefinitions, CommonRows)
 
 TEST(SetupDefinitions, ZoneAndBendRows)
 {
-    // "MIDI Bank" covers the 16 banks of the program IDs and "Program Assign" ends at the last
-    // program ID.
+    // "MIDI Bank" runs from 0 to 0 and "Program Assign" ends at the last program ID.
     const Row zone[] = {
         {2, "Status", 1, 6, 43, 0, 0, 0, 5}, {3, "Channel", 1, 16, 43, 0, 0, 1, 2},
-        {4, "Destination", 1, 7, 43, 0, 0, 2, 6}, {11, "MIDI Bank", 0, 15, 43, 0, 0, 8, 0},
+        {4, "Destination", 1, 7, 43, 0, 0, 2, 6}, {11, "MIDI Bank", 0, 0, 43, 0, 0, 8, 0},
         {12, "MIDI Program", 0, 127, 43, 0, 0, 9, 4}, {13, "Entry Prog Chg", 0, 1, 43, 0, 0, 10, 9},
         {14, "Bank Mode", 0, 4, 43, 0, 0, 11, 7}, {17, "Key Zone Low", 0, 127, 43, 0, 0, 15, 1000},
         {18, "Key Zone High", 0, 127, 43, 0, 0, 16, 1000}, {19, "Note Map", 0, 12, 43, 0, 0, 17, 11},
