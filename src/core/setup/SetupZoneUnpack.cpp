@@ -28,9 +28,6 @@ constexpr BaseCell kBaseCells[]
           { 11, 1011 }, { 12, 1012 }, { 13, 1013 }, { 16, 1016 }, { 20, 1020 }, { 25, 1024 }, { 23, 1022 } };
 constexpr int kBaseLastByte = 25;
 
-// The zone's own cells; the setup-wide values of row 0 lie between them and stay.
-constexpr std::pair<int, int> kZoneCells[] = { { 0, 999 }, { 1032, 1058 }, { 4000, 4159 }, { 5000, 5327 } };
-
 qint64 decode(const QByteArray &r, int at, ZoneField f)
 {
     const auto u = [&](int i) { return qint64(uchar(r[at + i])); };
@@ -179,10 +176,9 @@ bool APL_Setup_Zone(int zone, const QByteArray &block)
                 .arg(block.size())
                 .arg(programAt + kZoneProgramLength));
 
-    for (const auto &[first, last] : kZoneCells)
-        std::fill(STP_PAR[size_t(zone)].begin() + first, STP_PAR[size_t(zone)].begin() + last + 1, 0);
-    Stp_Key_Trig[size_t(zone)].fill(false);
-    // The pad fields are not in the block; their modes are, and the drum-pad page builds from them.
+    // Cells the block does not carry (the pad fields, switch group 880-887, the halves 282 and 286)
+    // keep what they held. The pad fields are not in the block; their modes are, and the drum-pad
+    // page builds from them.
     for (int pad = 0; pad < kZonePads; ++pad)
         cell(zone, kPadFirst + kPadFields * pad) = modes[size_t(pad)];
 

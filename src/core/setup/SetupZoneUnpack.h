@@ -9,8 +9,7 @@ namespace New_SetupModule {
 // Which keys (0-127) carry a key trigger, by zone: unpacking one zone leaves the others' flags.
 inline std::array<std::array<bool, 128>, 16> Stp_Key_Trig {};
 
-// One zone block into the zone's row. The zone's own cells are cleared first, so nothing of a
-// setup unpacked earlier stays beside it; the setup-wide values that share row 0 are kept. A zone
+// One zone block into the zone's row; cells the block does not carry keep what they held. A zone
 // outside 0-15, a pad mode outside 0-4 or a block too short for its regions stores nothing; a key
 // trigger above key 127 or a missing key-trigger entry ends the key triggers there. Each of these
 // leaves a line in the diagnostics log. Returns whether the whole block was read.

@@ -160,23 +160,21 @@ TEST_F(SetupZoneUnpackTest, KeyTriggersArePerZone)
     EXPECT_EQ(at(5, 5327), 0);
 }
 
-// Nothing of a setup unpacked earlier stays in the zone's cells; the setup-wide values that share
-// row 0 are not the zone's.
-TEST_F(SetupZoneUnpackTest, ZoneCellsAreClearedBeforeUnpacking)
+// The parameters a block does not carry keep what they held: the drum-pad fields, switch group
+// 880-887 and the halves 282 and 286 of the riff positions; so do the setup-wide values of row 0.
+TEST_F(SetupZoneUnpackTest, CellsNoBlockCarriesKeepTheirValues)
 {
-    for (int zone : { 0, 4 }) {
-        STP_PAR[size_t(zone)][880] = 9;  // a switch group no block carries
-        STP_PAR[size_t(zone)][282] = 9;  // the low half of the start, only ever sent
-        STP_PAR[size_t(zone)][4003] = 7;  // a pad field
-    }
+    for (int zone : { 0, 4 })
+        for (int p : { 880, 887, 282, 286, 4003, 4159 })
+            STP_PAR[size_t(zone)][size_t(p)] = 9;
     STP_PAR[0][1022] = 3;
     STP_PAR[0][2284] = 1;
     STP_PAR[0][3162] = 40;
     ASSERT_TRUE(APL_Setup_Zone(4, zoneBlock()));
     ASSERT_TRUE(APL_Setup_Zone(0, zoneBlock()));
     for (int zone : { 0, 4 })
-        for (int p : { 880, 282, 4003 })
-            EXPECT_EQ(at(zone, p), 0) << zone << " " << p;
+        for (int p : { 880, 887, 282, 286, 4003, 4159 })
+            EXPECT_EQ(at(zone, p), 9) << zone << " " << p;
     EXPECT_EQ(at(0, 1022), 3);
     EXPECT_EQ(at(0, 2284), 1);
     EXPECT_EQ(at(0, 3162), 40);
