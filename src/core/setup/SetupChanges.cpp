@@ -278,16 +278,11 @@ void Multi_Switch_ValueChanged(const ParamDef &def, int zone, qint64 value)
     const int p = def.number;
     cell(zone, p) = value;
     sendZone(def, zone, value);
-    // The "On Control" (first page of its group) sets the "OFF Control" with it on the instrument;
-    // the store keeps that too, so the page shows what the instrument has.
+    // The "On Control" (first page of its group) sets the "OFF Control" with it on the instrument
+    // only; the stored "OFF Control" stays until the zone block brings it.
     if (def.address.pag == 0) {
-        if (const ParamDef *off = Definition(p + 1)) {
-            cell(zone, p + 1) = value;
+        if (const ParamDef *off = Definition(p + 1))
             sendZone(*off, zone, value);
-            announce(zone, p + 1);
-            STP_UpdateZones(def, zone);
-            return STP_UpdateZones(*off, zone);
-        }
     }
     STP_UpdateZones(def, zone);
 }

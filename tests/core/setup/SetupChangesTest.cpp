@@ -164,7 +164,7 @@ TEST_F(SetupChangesTest, SwitchOnControlAlsoSetsTheOffControl)
     EXPECT_TRUE(PutValue(2, 720, 64));
     EXPECT_EQ(sent(), "0 5 2 3 2 0 64 | 0 5 2 3 2 1 64");
     EXPECT_EQ(STP_PAR[2][720], 64);
-    EXPECT_EQ(STP_PAR[2][721], 64);  // the store keeps what the instrument has
+    EXPECT_EQ(STP_PAR[2][721], 11);  // only the instrument gets the second value
     EXPECT_TRUE(PutValue(2, 721, 10));
     EXPECT_EQ(sent(), "0 5 2 3 2 1 10");
     EXPECT_EQ(STP_PAR[2][720], 64);
