@@ -323,6 +323,13 @@ TEST_F(SetupWinTest, DrumPadsHitStrictlyAndFollowTheirMode)
     SetupDrumPadCon *pads = w.SetupDrumPads;
     ASSERT_NE(pads, nullptr);
     EXPECT_EQ(pads->geometry(), QRect(140, 250, 940, 420));
+    // Put away by another page, the pads are parked out of sight; shown again, back in place.
+    w.DisplayCon(SetupWindow::kCommon);
+    EXPECT_FALSE(pads->isVisible());
+    EXPECT_EQ(pads->geometry(), QRect(0, -20001, 20, 10));
+    w.DisplayCon(SetupWindow::kDrumPads);
+    EXPECT_TRUE(pads->isVisible());
+    EXPECT_EQ(pads->geometry(), QRect(140, 250, 940, 420));
     received();
 
     New_SetupModule::STP_PAR[0][4000] = Setup_LE_Module::kChord;
