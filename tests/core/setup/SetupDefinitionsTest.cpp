@@ -69,6 +69,16 @@ std::set<int> hiddenOf(std::span<const ParamPlace> page)
     return hidden;
 }
 
+// The controls a page places but does not host (draws and hit-tests never).
+std::set<int> unlistedOf(std::span<const ParamPlace> page)
+{
+    std::set<int> unlisted;
+    for (const ParamPlace &p : page)
+        if (!p.listed)
+            unlisted.insert(p.number);
+    return unlisted;
+}
+
 }  // namespace
 
 // clang-format off
@@ -266,12 +276,13 @@ TEST(SetupPages, CommonPage)
     }
 }
 
-// The controls page: the bend column and ten group rows; the destination types of five rows are
-// placed (the page reads their tops) but not drawn.
+// The controls page: the bend column and ten group rows, every control placed visible; the
+// destination types of five rows are placed (the page reads their tops) but not hosted.
 TEST(SetupPages, ControlsPage)
 {
     EXPECT_EQ(std::size(kControlsPage), 72u);
-    EXPECT_EQ(hiddenOf(kControlsPage), (std::set<int> { 401, 411, 421, 431, 481 }));
+    EXPECT_EQ(hiddenOf(kControlsPage), std::set<int> {});
+    EXPECT_EQ(unlistedOf(kControlsPage), (std::set<int> { 401, 411, 421, 431, 481 }));
     EXPECT_EQ(rectOf(kControlsPage, 481), (Rect { 22, 138, 180, 22 }));
     EXPECT_EQ(rectOf(kControlsPage, 7), (Rect { 19, 138, 170, 22 }));
     const std::map<int, int> rowTops { { 400, 32 }, { 410, 55 }, { 420, 78 }, { 480, 138 }, { 490, 161 },
@@ -339,7 +350,8 @@ TEST(SetupPages, SwitchPages)
         EXPECT_EQ(rectOf(kSwitchesPage, 741 + 10 * j), (Rect { 283, 46 + 74 * j, 205, 24 })) << j;
     }
     EXPECT_EQ(std::size(kProgramSwitchPage), 60u);
-    EXPECT_EQ(hiddenOf(kProgramSwitchPage), (std::set<int> { 787, 797, 807, 817 }));
+    EXPECT_EQ(hiddenOf(kProgramSwitchPage), std::set<int> {});
+    EXPECT_EQ(unlistedOf(kProgramSwitchPage), (std::set<int> { 787, 797, 807, 817 }));
     EXPECT_EQ(rectOf(kProgramSwitchPage, 780), (Rect { 283, 42, 205, 20 }));
     EXPECT_EQ(rectOf(kProgramSwitchPage, 820), rectOf(kProgramSwitchPage, 780));
     EXPECT_EQ(placeOf(kProgramSwitchPage, 827), nullptr);
@@ -352,7 +364,8 @@ TEST(SetupPages, SwitchPages)
 TEST(SetupPages, ArpeggiatorAndRiffPages)
 {
     EXPECT_EQ(std::size(kArpPage), 26u);
-    EXPECT_EQ(hiddenOf(kArpPage), (std::set<int> { 737, 1032, 1033, 1039, 1047 }));
+    EXPECT_EQ(hiddenOf(kArpPage), (std::set<int> { 1032, 1033, 1039, 1047 }));
+    EXPECT_EQ(unlistedOf(kArpPage), std::set<int> { 737 });
     EXPECT_EQ(rectOf(kArpPage, 1058), (Rect { 600, 102, 178, 24 }));
     EXPECT_EQ(rectOf(kArpPage, 730), (Rect { 283, 200, 205, 24 }));
     EXPECT_FALSE(placeOf(kArpPage, 1039)->look.caption);

@@ -109,7 +109,7 @@ TEST_F(SetupArpRiffPages, ArpeggiatorSettingsShowOnlyWhatTheyUse)
     EXPECT_FALSE(visible(*page, 1049));
     EXPECT_FALSE(visible(*page, 1036));
     EXPECT_FALSE(visible(*page, 1032));  // the strip stands for the key range
-    EXPECT_FALSE(hit(*page, 737));
+    EXPECT_EQ(page->Control(737), nullptr);  // placed, but not on the page
     screenshot(*page, "setup_arpeggiator_page");
 }
 
