@@ -138,9 +138,9 @@ void SetupRiffCon::follow(int parameter)
     case kTempo:
         SetTempoVisible(SetupRiffRules::TempoIsBpm(p[kTempo]));
         if (p[kTempo] == 1) {
-            // Just switched to BPM: the runtime starts the riff at the BPM and fraction it keeps.
-            SetTempoField(1, p[kBpm]);
-            SetTempoField(2, p[kTempoFraction]);
+            // Just switched to BPM: the runtime has started the riff at 120 BPM with no fraction.
+            SetTempoField(1, 120);
+            SetTempoField(2, 0);
         }
         break;
     case kStart:

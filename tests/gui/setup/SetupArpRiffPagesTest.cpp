@@ -220,6 +220,18 @@ TEST_F(SetupArpRiffPages, OnlyABpmTempoShowsTheTempoFieldsAndTheHundredthsAreKep
     page->SetContext(0, 4);
     EXPECT_FALSE(page->ParW(1)->isVisible());
     EXPECT_FALSE(page->ParW(2)->isVisible());
+
+    // Switched to "BPM", the fields show the 120 BPM and no fraction the riff was started at,
+    // whatever the zone's cells held.
+    STP_PAR[4][292] = 90;
+    STP_PAR[4][277] = 50;
+    zoneMessages();
+    change(4, 276, 1);
+    EXPECT_TRUE(page->ParW(1)->isVisible());
+    EXPECT_TRUE(page->ParW(2)->isVisible());
+    EXPECT_EQ(page->ParW(1)->nValue, 120);
+    EXPECT_EQ(page->ParW(2)->nValue, 0);
+    EXPECT_EQ(zoneMessages(), (QStringList { riff(4, 14, 120), riff(4, 15, 0) }));
 }
 
 TEST_F(SetupArpRiffPages, AnInactiveRiffShowsOnlyItsSwitchAndSong)
