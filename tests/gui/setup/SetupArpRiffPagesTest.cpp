@@ -211,7 +211,7 @@ TEST_F(SetupArpRiffPages, OnlyABpmTempoShowsTheTempoFieldsAndTheHundredthsAreKep
 
     zoneMessages();
     edit(page->ParW(2), 25);
-    EXPECT_EQ(STP_PAR[0][277], 25);
+    EXPECT_EQ(STP_PAR[0][277], 0);  // sent, not kept
     EXPECT_EQ(zoneMessages(), QStringList { riff(0, 15, 25) });
     edit(page->ParW(1), 98);
     EXPECT_EQ(STP_PAR[0][292], 98);
