@@ -60,23 +60,25 @@ Rect rectOf(std::span<const ParamPlace> page, int number)
     return p ? Rect { p->left, p->top, p->width, p->height } : Rect { -1, -1, -1, -1 };
 }
 
+// The numbers of a page's places that have a property.
+template <class Property> std::set<int> placesWhere(std::span<const ParamPlace> page, Property property)
+{
+    std::set<int> numbers;
+    for (const ParamPlace &p : page)
+        if (property(p))
+            numbers.insert(p.number);
+    return numbers;
+}
+
 std::set<int> hiddenOf(std::span<const ParamPlace> page)
 {
-    std::set<int> hidden;
-    for (const ParamPlace &p : page)
-        if (!p.visible)
-            hidden.insert(p.number);
-    return hidden;
+    return placesWhere(page, [](const ParamPlace &p) { return !p.visible; });
 }
 
 // The controls a page places but does not host (draws and hit-tests never).
 std::set<int> unlistedOf(std::span<const ParamPlace> page)
 {
-    std::set<int> unlisted;
-    for (const ParamPlace &p : page)
-        if (!p.listed)
-            unlisted.insert(p.number);
-    return unlisted;
+    return placesWhere(page, [](const ParamPlace &p) { return !p.listed; });
 }
 
 }  // namespace
