@@ -77,6 +77,9 @@ struct ParamPlace
     ParamLook look { .kind = ParamLook::kFromDefinition };
     bool visible = true;
     int domain = 0;
+    // False for a control the page gives its place and look but does not host: the page neither
+    // draws nor hit-tests it, whatever its Visible.
+    bool listed = true;
 };
 
 // Where a page puts a widget of its own beside its drawn controls (a key strip, a learn button,

@@ -55,7 +55,7 @@ inline constexpr ParamPlace kArpPage[] = {
     {.number = 730, .left = 283, .top = 200, .width = 205, .height = 24, .look = {.kind = 0, .labelWidth = 130, .align = 1, .backStyle = 1}},
     {.number = 732, .left = 498, .top = 200, .width = 112, .height = 24, .look = {.kind = 5, .labelWidth = 50, .align = 1, .bevel = true, .sliderSize = 140, .backStyle = 1}},
     {.number = 734, .left = 622, .top = 200, .width = 132, .height = 24, .look = {.kind = 0, .labelWidth = 60, .align = 1, .backStyle = 1}},
-    {.number = 737, .left = 63, .top = 224, .width = 200, .height = 24, .look = {.kind = 0, .labelWidth = 130, .align = 1, .bevel = true, .backStyle = 1}, .visible = false},
+    {.number = 737, .left = 63, .top = 224, .width = 200, .height = 24, .look = {.kind = 0, .labelWidth = 130, .align = 1, .bevel = true, .backStyle = 1}, .listed = false},
     {.number = 731, .left = 283, .top = 224, .width = 205, .height = 24, .look = {.kind = 0, .labelWidth = 130, .align = 1, .backStyle = 1}},
     {.number = 733, .left = 498, .top = 224, .width = 112, .height = 24, .look = {.kind = 5, .labelWidth = 50, .align = 1, .bevel = true, .sliderSize = 140, .backStyle = 1}},
     {.number = 735, .left = 622, .top = 224, .width = 132, .height = 24, .look = {.kind = 0, .labelWidth = 60, .align = 1, .backStyle = 1}},

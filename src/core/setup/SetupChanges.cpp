@@ -137,11 +137,9 @@ void riff(const ParamDef &def, int zone, qint64 v)
         return Change_Riff_Stop(zone, cell(zone, 253), cell(zone, 254), cell(zone, 255));
     if (p == kRiffTempoMode && v == 1) {
         // "BPM" starts the riff at 120 BPM (the tempo travels in hundredths) with no fraction; the
-        // store keeps what the instrument was given.
+        // page's tempo fields show that, and the zone block brings it into the store.
         sendZone(zone, kRiffTempoMode, 12000);
         sendZone(zone, kRiffTempoFraction, 0);
-        cell(zone, kRiffBpm) = 120;
-        cell(zone, kRiffTempoFraction) = 0;
     } else if (p == kRiffBpm) {
         sendZone(zone, kRiffTempoMode, cell(zone, kRiffTempoFraction) + 100 * v);
     } else {
@@ -258,8 +256,8 @@ void STP_ValueChanged(const ParamDef &def, int zone, qint64 v)
         STP_Update(def, zone);
         return changed();
     case 46:
-        // An override output goes out as its own message; kept so its button shows what was sent.
-        cell(0, p) = v;
+        // An override output goes out as its own message and is not kept: the instrument's FX
+        // block, asked for by the output's button, brings it back.
         NRPN_Module::Send_NRPN_SetFX(1, p - 3700, 6, v);
         return changed();
     case 39:
@@ -280,16 +278,11 @@ void Multi_Switch_ValueChanged(const ParamDef &def, int zone, qint64 value)
     const int p = def.number;
     cell(zone, p) = value;
     sendZone(def, zone, value);
-    // The "On Control" (first page of its group) sets the "OFF Control" with it on the instrument;
-    // the store keeps that too, so the page shows what the instrument has.
+    // The "On Control" (first page of its group) sets the "OFF Control" with it on the instrument
+    // only; the stored "OFF Control" stays until the zone block brings it.
     if (def.address.pag == 0) {
-        if (const ParamDef *off = Definition(p + 1)) {
-            cell(zone, p + 1) = value;
+        if (const ParamDef *off = Definition(p + 1))
             sendZone(*off, zone, value);
-            announce(zone, p + 1);
-            STP_UpdateZones(def, zone);
-            return STP_UpdateZones(*off, zone);
-        }
     }
     STP_UpdateZones(def, zone);
 }

@@ -20,7 +20,8 @@ bool PutValue(int zone, int parameter, qint64 value);
 // The change of a setup value already checked against its definition (the setup domain calls it).
 void STP_ValueChanged(const ParamDef &def, int zone, qint64 value);
 
-// A switch group's value; an "On Control" is also the "OFF Control" of its group.
+// A switch group's value; an "On Control" also goes to the instrument as the "OFF Control" of its
+// group, which the store keeps as it was.
 void Multi_Switch_ValueChanged(const ParamDef &def, int zone, qint64 value);
 // A zone's channel (1-16); the zone's program goes out again, and the setup's AUX FX channel
 // follows the zone when it was on the zone's old channel.

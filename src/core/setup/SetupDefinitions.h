@@ -17,14 +17,14 @@
 // this one holds the zone's, and the lists of every table and page.
 namespace New_SetupModule {
 
-// Zone common (group 43). "MIDI Bank" runs over the banks of the program IDs and "Program
-// Assign" up to the last program ID, so a bank or program the program chooser sets stays in range.
+// Zone common (group 43). "MIDI Bank" takes only 0: a program choice outside bank 0 leaves it, and a
+// received bank is kept and shown as it came. "Program Assign" runs up to the last program ID.
 // clang-format off
 inline constexpr ParamDef kZoneDefinitions[] = {
     {.number = 2, .caption = "Status", .min = 1, .max = 6, .group = 43, .address = {.seg = 0, .pag = 0}, .text = 5},
     {.number = 3, .caption = "Channel", .min = 1, .max = 16, .group = 43, .address = {.seg = 0, .pag = 1}, .text = 2},
     {.number = 4, .caption = "Destination", .min = 1, .max = 7, .group = 43, .address = {.seg = 0, .pag = 2}, .text = 6},
-    {.number = 11, .caption = "MIDI Bank", .min = 0, .max = Loader_declar::OBJrange_Prg / 128 - 1, .group = 43, .address = {.seg = 0, .pag = 8}, .text = 0},
+    {.number = 11, .caption = "MIDI Bank", .min = 0, .max = 0, .group = 43, .address = {.seg = 0, .pag = 8}, .text = 0},
     {.number = 12, .caption = "MIDI Program", .min = 0, .max = 127, .group = 43, .address = {.seg = 0, .pag = 9}, .text = 4},
     {.number = 13, .caption = "Entry Prog Chg", .min = 0, .max = 1, .group = 43, .address = {.seg = 0, .pag = 10}, .text = 9},
     {.number = 14, .caption = "Bank Mode", .min = 0, .max = 4, .group = 43, .address = {.seg = 0, .pag = 11}, .text = 7},

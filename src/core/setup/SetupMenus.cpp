@@ -4,7 +4,10 @@
 #include "SetupChanges.h"
 #include "SetupView.h"
 #include "app/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxSetupClass.h"
 #include "params/ParamRows.h"
+#include "protocol/DumpReq_Module.h"
 
 namespace New_SetupModule {
 
@@ -12,6 +15,7 @@ namespace {
 
 constexpr qint64 kNoChoice = 999;
 constexpr qint64 kDestinationKind = 18, kSourceKind = 14;
+constexpr int kZoneCommon = 43, kStatus = 2;
 
 qint64 row0(int p)
 {
@@ -119,8 +123,19 @@ void STP_ShowMenu(const ParamDef &def, int zone, int dx, int dy)
     case SetupMenu::Nothing:
         return;
     }
-    if (chosen != kNoChoice)
-        PutValue(m.zone, def.number, chosen);
+    if (chosen == kNoChoice || !PutValue(m.zone, def.number, chosen) || def.group != kZoneCommon)
+        return;
+    // A zone common value chosen from a list goes to the instrument once more as it was chosen; a
+    // status change has the zone asked for again with it.
+    VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
+    if (!setup)
+        return;
+    if (def.number == kStatus) {
+        setup->Upd_Zone(Declaration_Module::CUR_Zone, kStatus, chosen);
+        DumpReq_Module::ASK_SETUP_ZONE(0, m.zone);
+    } else {
+        setup->Upd_Zone(m.zone, def.number, chosen);
+    }
 }
 
 }  // namespace New_SetupModule

@@ -6,7 +6,8 @@ struct ParamDef;
 // What a click on a setup value box opens: a value list, the controller-destination or
 // control-source menu, a chooser, or a plain toggle or step of the value. MenuFor decides from the
 // definition and the store alone; STP_ShowMenu opens it on the installed menu view and applies
-// the answer through PutValue, so a chosen value takes the road of every setup change once.
+// the answer through PutValue, so a chosen value takes the road of every setup change; a zone
+// common value is then sent once more as chosen (a status for the current zone).
 namespace New_SetupModule {
 
 struct SetupMenu

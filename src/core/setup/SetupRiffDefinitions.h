@@ -6,7 +6,8 @@ namespace New_SetupModule {
 // clang-format off
 // The zone's riff (group 35, SEG 6). The start and stop fields 250-255 have no address of their
 // own: they travel as the riff's start and stop positions. "Tempo BPM" (292) travels as the
-// tempo (276), at its address.
+// tempo (276), at its address. The tempo fraction (277) and the halves of the positions (281, 282,
+// 285, 286) take only 0: no control sets them, they are there for their addresses.
 inline constexpr ParamDef kRiffDefinitions[] = {
     {.number = 257, .caption = "Active", .min = 0, .max = 1, .group = 35, .address = {.seg = 6, .pag = 0}, .text = 9},
     {.number = 260, .caption = "Song", .min = 1, .max = 5120, .group = 35, .address = {.seg = 6, .pag = 1}, .text = 71},
@@ -25,7 +26,7 @@ inline constexpr ParamDef kRiffDefinitions[] = {
     {.number = 274, .caption = "Rel Sync Zone", .min = 0, .max = 35, .group = 35, .address = {.seg = 6, .pag = 24}, .text = 40},
     {.number = 275, .caption = "Rel Sync Type", .min = 0, .max = 10, .group = 35, .address = {.seg = 6, .pag = 25}, .text = 41},
     {.number = 276, .caption = "Tempo", .min = -2, .max = 1, .group = 35, .address = {.seg = 6, .pag = 14}, .text = 43},
-    {.number = 277, .caption = "Tempo Fractional", .min = 0, .max = 99, .group = 35, .address = {.seg = 6, .pag = 15}, .text = 0},
+    {.number = 277, .caption = "Tempo Fractional", .min = 0, .max = 0, .group = 35, .address = {.seg = 6, .pag = 15}, .text = 0},
     {.number = 278, .caption = "Src Track", .min = -1, .max = 127, .group = 35, .address = {.seg = 6, .pag = 16}, .text = 42},
     {.number = 281, .caption = "Start", .min = 0, .max = 0, .group = 35, .address = {.seg = 6, .pag = 17}, .text = 0},
     {.number = 282, .caption = "Start", .min = 0, .max = 0, .group = 35, .address = {.seg = 6, .pag = 18}, .text = 0},

@@ -17,11 +17,16 @@ constexpr int kKeyTriggerDestination = 5000, kKeyTriggerValue = 5200;
 constexpr int kPadFirst = 4000, kPadFields = 20;
 constexpr int kRiffStart = 281, kRiffStop = 285, kRiffStartBar = 250, kRiffStopBar = 253;
 constexpr int kRiffTempo = 276, kRiffBpm = 292, kKeyTriggerCount = 39;
-// The base block carries the setup-wide values up to this byte.
-constexpr int kBaseLastByte = 24;
-
-// The zone's own cells; the setup-wide values of row 0 lie between them and stay.
-constexpr std::pair<int, int> kZoneCells[] = { { 0, 999 }, { 1032, 1058 }, { 4000, 4159 }, { 5000, 5327 } };
+// Where the base block carries each setup-wide value. Arp Sync (1021) is not among them, and the
+// two channels lie one byte past the bytes their messages address.
+struct BaseCell
+{
+    int byte, parameter;
+};
+constexpr BaseCell kBaseCells[]
+    = { { 15, 1015 }, { 3, 1003 }, { 4, 1004 }, { 5, 1005 }, { 7, 1007 }, { 8, 1008 }, { 9, 1009 },
+          { 11, 1011 }, { 12, 1012 }, { 13, 1013 }, { 16, 1016 }, { 20, 1020 }, { 25, 1024 }, { 23, 1022 } };
+constexpr int kBaseLastByte = 25;
 
 qint64 decode(const QByteArray &r, int at, ZoneField f)
 {
@@ -171,10 +176,9 @@ bool APL_Setup_Zone(int zone, const QByteArray &block)
                 .arg(block.size())
                 .arg(programAt + kZoneProgramLength));
 
-    for (const auto &[first, last] : kZoneCells)
-        std::fill(STP_PAR[size_t(zone)].begin() + first, STP_PAR[size_t(zone)].begin() + last + 1, 0);
-    Stp_Key_Trig[size_t(zone)].fill(false);
-    // The pad fields are not in the block; their modes are, and the drum-pad page builds from them.
+    // Cells the block does not carry (the pad fields, switch group 880-887, the halves 282 and 286)
+    // keep what they held. The pad fields are not in the block; their modes are, and the drum-pad
+    // page builds from them.
     for (int pad = 0; pad < kZonePads; ++pad)
         cell(zone, kPadFirst + kPadFields * pad) = modes[size_t(pad)];
 
@@ -198,10 +202,8 @@ bool APL_SetupBase(const QByteArray &block)
             QStringLiteral("setup base block of %1 bytes: setup-wide values not read").arg(block.size()));
         return false;
     }
-    // The base parameters are read back from the bytes their messages address (parameter - 1000).
-    for (const ParamDef &def : kCommonDefinitions)
-        if (def.group == 3)
-            cell(0, def.number) = uchar(block[def.number - 1000]);
+    for (const BaseCell &c : kBaseCells)
+        cell(0, c.parameter) = uchar(block[c.byte]);
     return true;
 }
 

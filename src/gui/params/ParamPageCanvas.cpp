@@ -101,6 +101,8 @@ void ParamPageCanvas::build(std::span<const ParamPlace> places, bool sizeToContr
     entries_.reserve(places.size());
     QRect area;
     for (const ParamPlace &place : places) {
+        if (!place.listed)
+            continue;
         const int code = place.domain ? place.domain : domain_;
         const ParamDomain *domain = ParamDomain::Find(code);
         const ParamDef *def = domain ? domain->Definition(place.number) : nullptr;

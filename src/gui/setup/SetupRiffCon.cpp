@@ -12,6 +12,8 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "controls/WidgetPlacement.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxSetupClass.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupChanges.h"
@@ -138,9 +140,9 @@ void SetupRiffCon::follow(int parameter)
     case kTempo:
         SetTempoVisible(SetupRiffRules::TempoIsBpm(p[kTempo]));
         if (p[kTempo] == 1) {
-            // Just switched to BPM: the runtime starts the riff at the BPM and fraction it keeps.
-            SetTempoField(1, p[kBpm]);
-            SetTempoField(2, p[kTempoFraction]);
+            // Just switched to BPM: the runtime has started the riff at 120 BPM with no fraction.
+            SetTempoField(1, 120);
+            SetTempoField(2, 0);
         }
         break;
     case kStart:
@@ -234,10 +236,10 @@ void SetupRiffCon::ParW_ValueChanged(int index, qint64 value)
     if (index == 1) {
         parW_[1]->setVisible(parW_[0]->isVisible());
         New_SetupModule::PutValue(int(zone()), kBpm, value);
-    } else {
-        // The hundredths are kept with the zone as well as sent, so the next whole-BPM edit and the
-        // next look at the zone use them.
-        New_SetupModule::PutValue(int(zone()), kTempoFraction, value);
+    } else if (VyxSetupClass *setup = Program_Banks_Module::VyxSET.get()) {
+        // The hundredths go to the instrument at once, past the fraction's control (which takes
+        // only 0), and are not kept.
+        setup->Upd_Zone(int(zone()), kTempoFraction, value);
     }
     Declaration_Module::SetupHasChanged = true;
 }

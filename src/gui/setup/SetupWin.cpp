@@ -103,10 +103,10 @@ constexpr PageButton kPageButtons[] = {
 
 constexpr QPoint kPageArea { 110, 250 };
 
-void hideOut(QWidget *page, int left)
+void hideOut(QWidget *page, QPoint place)
 {
     page->hide();
-    page->setGeometry(left, -1001, 20, 10);
+    page->setGeometry(place.x(), place.y(), 20, 10);
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ struct SetupWindow::Page
     bool SetupWindow::*on;
     std::function<void(QWidget *, int zone)> update;
     QRect shown;
-    int hiddenLeft;
+    QPoint hidden;  // where the page is parked, 20 x 10, while another page is shown
     int embedLeft;
 };
 
@@ -129,11 +129,11 @@ namespace {
 template <class P>
 SetupWindow::Page entry(qint64 code, P *SetupWindow::*ref, bool SetupWindow::*on,
     std::function<P *(SetupWindow &)> make, std::function<void(P *, int)> update, QRect shown,
-    int hiddenLeft = 50, int embedLeft = -1000)
+    QPoint hidden = { 50, -1001 }, int embedLeft = -1000)
 {
     return { code, [ref](SetupWindow &w) -> QWidget * { return w.*ref; },
         [ref, make](SetupWindow &w) -> QWidget * { return w.*ref = make(w); }, on,
-        [update](QWidget *p, int zone) { update(static_cast<P *>(p), zone); }, shown, hiddenLeft, embedLeft };
+        [update](QWidget *p, int zone) { update(static_cast<P *>(p), zone); }, shown, hidden, embedLeft };
 }
 
 // A page made from its page table, shown for the zone.
@@ -168,8 +168,8 @@ SetupWindow::Page *SetupWindow::pages()
         entry<SetupKnobsPage>(
             kKnobs, &W::SetupKnobs, &W::SetupKnobsON,
             [](W &w) { return new SetupKnobsPage(&WindowMenuBar::Contents(w)); },
-            [](SetupKnobsPage *p, int zone) { p->UpdateKNB(zone); }, { kPageArea, QSize(835, 420) }, 50,
-            -3000),
+            [](SetupKnobsPage *p, int zone) { p->UpdateKNB(zone); }, { kPageArea, QSize(835, 420) },
+            { 50, -1001 }, -3000),
         entry<SetupProgSwitchesCon>(kProgramSwitches, &W::SetupPrgSwitches, &W::SetupPrgSwitchesON,
             fromTable<SetupProgSwitchesCon>(kProgramSwitchBankPages[0]), forZone<SetupProgSwitchesCon>(),
             { kPageArea, QSize(855, 420) }),
@@ -187,7 +187,7 @@ SetupWindow::Page *SetupWindow::pages()
                 p->ZIndex = zone;
                 p->UpdateDP();
             },
-            { QPoint(140, 250), QSize(940, 420) }, 0),
+            { QPoint(140, 250), QSize(940, 420) }, { 0, -20001 }),
     };
     return table;
 }
@@ -308,7 +308,7 @@ void SetupWindow::DisplayCon(qint64 code)
     const std::span<Page> table(pages(), kPages);
     for (Page &p : table) {
         if (this->*p.on && p.code != code) {
-            hideOut(p.get(*this), p.hiddenLeft);
+            hideOut(p.get(*this), p.hidden);
             this->*p.on = false;
         }
     }
@@ -370,7 +370,7 @@ void SetupWindow::PutPageAway(qint64 code)
 {
     for (Page &p : std::span(pages(), kPages)) {
         if (p.code == code && this->*p.on) {
-            hideOut(p.get(*this), p.hiddenLeft);
+            hideOut(p.get(*this), p.hidden);
             this->*p.on = false;
         }
     }

@@ -283,7 +283,7 @@ TEST_F(ParamDomains, SetupEveryFamilyLeavesAtItsAddress)
         { "zone status", 0, 2, 6, "channel 1: DOM 5 LAY 0 SEG 0 INS 0 PAG 0 = 6" },
         { "velocity scale", 1, 31, -300, "channel 1: DOM 5 LAY 1 SEG 1 INS 0 PAG 0 = -300" },
         { "input channel", 2, 40, 34, "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 36 = 34" },
-        { "MIDI bank", 4, 11, 15, "channel 1: DOM 5 LAY 4 SEG 0 INS 0 PAG 8 = 15" },
+        { "MIDI bank", 4, 11, 0, "channel 1: DOM 5 LAY 4 SEG 0 INS 0 PAG 8 = 0" },
         { "bend range down in cents", 5, 96, -1, "channel 1: DOM 5 LAY 5 SEG 0 INS 0 PAG 35 = -1" },
         { "scale of slider A", 6, 442, 150, "channel 1: DOM 5 LAY 6 SEG 2 INS 4 PAG 1 = 150" },
         { "curve of knob 15", 15, 646, 3, "channel 1: DOM 5 LAY 15 SEG 2 INS 24 PAG 7 = 3" },
@@ -307,8 +307,9 @@ TEST_F(ParamDomains, SetupEveryFamilyLeavesAtItsAddress)
     EXPECT_EQ(instrument.unknown, 0);
 }
 
-// A zone's program brings its MIDI bank and program with it, whether or not a setup window is
-// open: bank 2, number 44 (kept one up, sent as the number), then the program itself.
+// A zone's program brings its MIDI program with it, whether or not a setup window is open: number
+// 44 (kept one up, sent as the number), then the program itself; its bank 2 lies outside the range
+// of the zone's MIDI bank (0 only) and is not put.
 TEST_F(ParamDomains, SetupProgramAssignSetsTheZonesMidiBankAndProgram)
 {
     SimInstrument sim(*vyx);
@@ -316,11 +317,10 @@ TEST_F(ParamDomains, SetupProgramAssignSetsTheZonesMidiBankAndProgram)
     EXPECT_TRUE(domain(713).Change({ .zone = 2 }, 93, 300));
     deliver();
     EXPECT_EQ(instrument.zoneMessages,
-        QStringList(
-            { "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 8 = 2", "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 9 = 44",
-                "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 14 = 300" }));
+        QStringList({ "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 9 = 44",
+            "channel 1: DOM 5 LAY 2 SEG 0 INS 0 PAG 14 = 300" }));
     EXPECT_EQ(New_SetupModule::STP_PAR[2][93], 300);
-    EXPECT_EQ(New_SetupModule::STP_PAR[2][11], 2);
+    EXPECT_EQ(New_SetupModule::STP_PAR[2][11], 0);
     EXPECT_EQ(New_SetupModule::STP_PAR[2][12], 45);
 }
 

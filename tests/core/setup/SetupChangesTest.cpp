@@ -81,7 +81,7 @@ TEST_F(SetupChangesTest, ChangesLeaveByTheirGroupsRules)
         { "velocity scale", 1, 31, -300, "0 5 1 1 0 0 -300", 1, 31, -300 },
         { "MIDI program none", 2, 12, 0, "0 5 2 0 0 9 255", 2, 12, 0 },
         { "MIDI program 5", 2, 12, 5, "0 5 2 0 0 9 4", 2, 12, 5 },
-        { "riff tempo BPM", 3, 276, 1, "0 5 3 6 0 14 120 | 0 5 3 6 0 15 0", 3, 292, 120 },
+        { "riff tempo BPM", 3, 276, 1, "0 5 3 6 0 14 120 | 0 5 3 6 0 15 0", 3, 276, 1 },
         { "riff tempo from the setup", 3, 276, -1, "0 5 3 6 0 14 -1", 3, 276, -1 },
         { "riff tempo 130 BPM", 3, 292, 130, "0 5 3 6 0 14 130", 3, 292, 130 },
         { "riff tick offset", 4, 291, -8000, "0 5 4 6 0 23 -8000", 4, 291, -8000 },
@@ -95,8 +95,15 @@ TEST_F(SetupChangesTest, ChangesLeaveByTheirGroupsRules)
         { "ribbon center, base byte 5", 7, 1005, 64, "0 4 0 1 0 2 64", 0, 1005, 64 },
         { "arp sync, base byte 21", 7, 1021, 1, "0 4 0 0 0 8 1", 0, 1021, 1 },
     };
+    // Only the changed cell is stored: "BPM" leaves the BPM and fraction cells as they were.
+    STP_PAR[3][292] = 90;
+    STP_PAR[3][277] = 50;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.number == 292) {
+            EXPECT_EQ(STP_PAR[3][292], 90);
+            EXPECT_EQ(STP_PAR[3][277], 50);
+        }
         Declaration_Module::SetupHasChanged = false;
         EXPECT_TRUE(PutValue(c.zone, c.number, c.value));
         EXPECT_EQ(sent(), c.sent);
@@ -157,7 +164,7 @@ TEST_F(SetupChangesTest, SwitchOnControlAlsoSetsTheOffControl)
     EXPECT_TRUE(PutValue(2, 720, 64));
     EXPECT_EQ(sent(), "0 5 2 3 2 0 64 | 0 5 2 3 2 1 64");
     EXPECT_EQ(STP_PAR[2][720], 64);
-    EXPECT_EQ(STP_PAR[2][721], 64);  // the store keeps what the instrument has
+    EXPECT_EQ(STP_PAR[2][721], 11);  // only the instrument gets the second value
     EXPECT_TRUE(PutValue(2, 721, 10));
     EXPECT_EQ(sent(), "0 5 2 3 2 1 10");
     EXPECT_EQ(STP_PAR[2][720], 64);
@@ -174,10 +181,10 @@ TEST_F(SetupChangesTest, ZoneChannelTakesTheAuxFxChannelAlongWhenItWasOnIt)
         qint64 auxAfter;
     };
     const Case cases[] = {
-        { 1, 2, 5, "0 5 3 0 0 1 5 | 0 5 3 0 0 8 2 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 4",
+        { 1, 2, 5, "0 5 3 0 0 1 5 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 4",
             "F0 07 0F 00 0B 00 00 00 00 00 00 F7", 4 },
-        { 0, 2, 5, "0 5 3 0 0 1 5 | 0 5 3 0 0 8 2 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300", "", 0 },
-        { 1, 2, 2, "0 5 3 0 0 1 2 | 0 5 3 0 0 8 2 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 1",
+        { 0, 2, 5, "0 5 3 0 0 1 5 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300", "", 0 },
+        { 1, 2, 2, "0 5 3 0 0 1 2 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 1",
             "F0 07 0F 00 0B 00 00 00 00 00 00 F7", 1 },
     };
     TestViews().Set(OpenViews::Setup, true);
@@ -194,7 +201,7 @@ TEST_F(SetupChangesTest, ZoneChannelTakesTheAuxFxChannelAlongWhenItWasOnIt)
         EXPECT_EQ(STP_PAR[0][1022], c.auxAfter);
         EXPECT_EQ(STP_PAR[3][3], c.to);
         EXPECT_EQ(view.calls.contains(QStringLiteral("page 0")), c.auxFx == 1);
-        EXPECT_EQ(STP_PAR[3][11], 2);  // the program's bank follows it
+        EXPECT_EQ(STP_PAR[3][11], 0);  // bank 2 lies outside the range of "MIDI Bank"
         EXPECT_FALSE(Declaration_Module::SetupHasChanged);
     }
     // With the setup window closed the AUX FX channel follows all the same, and no window opens.
@@ -203,16 +210,19 @@ TEST_F(SetupChangesTest, ZoneChannelTakesTheAuxFxChannelAlongWhenItWasOnIt)
     STP_PAR[3][3] = 2;
     view.calls.clear();
     PutValue(3, 3, 5);
-    EXPECT_EQ(sent(), "0 5 3 0 0 1 5 | 0 5 3 0 0 8 2 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 4");
+    EXPECT_EQ(sent(), "0 5 3 0 0 1 5 | 0 5 3 0 0 9 44 | 0 5 3 0 0 14 300 | 0 4 0 0 0 9 4");
     EXPECT_FALSE(view.calls.contains(QStringLiteral("page 0")));
 }
 
 TEST_F(SetupChangesTest, ZoneProgramIsShownAndSent)
 {
-    // Its bank and number go first, with no window open: program 1024 is bank 8, number 0.
+    // Its number goes first, with no window open: program 1024 is bank 8 (which "MIDI Bank" does
+    // not take), number 0; program 100 is bank 0, number 100.
     EXPECT_TRUE(PutValue(0, 93, 1024));
-    EXPECT_EQ(sent(), "0 5 0 0 0 8 8 | 0 5 0 0 0 9 0 | 0 5 0 0 0 14 1024");
+    EXPECT_EQ(sent(), "0 5 0 0 0 9 0 | 0 5 0 0 0 14 1024");
     EXPECT_EQ(STP_PAR[0][93], 1024);
+    EXPECT_TRUE(PutValue(0, 93, 100));
+    EXPECT_EQ(sent(), "0 5 0 0 0 8 0 | 0 5 0 0 0 9 100 | 0 5 0 0 0 14 100");
     EXPECT_FALSE(Declaration_Module::SetupHasChanged);
     // A program kept from a received block that the store has not is sent back but not looked up.
     STP_PAR[1][93] = -3;
@@ -271,7 +281,7 @@ TEST_F(SetupChangesTest, EffectGroupsGoToTheSetupFXBlock)
     const ParamDef output { .number = 3705, .caption = "Out", .min = 0, .max = 3, .group = 46 };
     STP_ValueChanged(output, 2, 3);
     EXPECT_EQ(sent(), "0 6 0 1 5 6 3");
-    EXPECT_EQ(STP_PAR[0][3705], 3);  // kept, so its button shows what the instrument has
+    EXPECT_EQ(STP_PAR[0][3705], 0);  // sent, but not stored
     const ParamDef allocation { .number = 3004, .caption = "Zone 5", .min = 0, .max = 1, .group = 13 };
     STP_ValueChanged(allocation, 2, 1);
     EXPECT_EQ(sent(), "0 6 0 1 4 0 1");

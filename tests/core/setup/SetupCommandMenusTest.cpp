@@ -215,13 +215,14 @@ TEST_F(SetupEdits, ZoneChannelGoesThroughTheChannelControl)
     EXPECT_EQ(New_SetupModule::STP_PAR[4][3], 16);
 }
 
-// Program 300: bank 2, number 44; its ID in four digits for the zone being edited only.
+// Program 300: bank 2, number 44; "MIDI Bank" takes only bank 0, so only the number goes out. Its
+// ID in four digits for the zone being edited only.
 TEST_F(SetupEdits, ProgramChoiceSetsBankAndNumberAndTexts)
 {
     Vyx_Program_Setup_Module::VyxOBJ()->Program(300).DATA = QByteArray("Warm Pad").leftJustified(200, '\0');
     QSignalSpy shown(&NOTIFY(), &Notify::setupZoneProgramChosen);
     const QString text = SelectPrgForSetup(0, 300);
-    EXPECT_EQ(takeParameters(), QStringList({ "0 5 0 0 0 8 2", "0 5 0 0 0 9 44" }));
+    EXPECT_EQ(takeParameters(), QStringList({ "0 5 0 0 0 9 44" }));
     EXPECT_TRUE(text.endsWith("Warm Pad"));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0][0].toInt(), 0);
@@ -235,8 +236,13 @@ TEST_F(SetupEdits, ProgramChoiceSetsBankAndNumberAndTexts)
     // Another zone: the same text, bank and number, and the zone page keeps its texts.
     EXPECT_EQ(SelectPrgForSetup(5, 300), text);
     EXPECT_EQ(shown.size(), 1);
-    EXPECT_EQ(New_SetupModule::STP_PAR[5][11], 2);
+    EXPECT_EQ(New_SetupModule::STP_PAR[5][11], 0);
     // The zone keeps MIDI Program one up and the instrument gets the number itself.
     EXPECT_EQ(New_SetupModule::STP_PAR[5][12], 45);
-    EXPECT_EQ(takeParameters(), QStringList({ "0 5 5 0 0 8 2", "0 5 5 0 0 9 44" }));
+    EXPECT_EQ(takeParameters(), QStringList({ "0 5 5 0 0 9 44" }));
+    // A program of bank 0 sets the bank too.
+    New_SetupModule::STP_PAR[5][11] = 3;  // as a received block may have it
+    SelectPrgForSetup(5, 100);
+    EXPECT_EQ(New_SetupModule::STP_PAR[5][11], 0);
+    EXPECT_EQ(takeParameters(), QStringList({ "0 5 5 0 0 8 0", "0 5 5 0 0 9 100" }));
 }

@@ -60,13 +60,25 @@ Rect rectOf(std::span<const ParamPlace> page, int number)
     return p ? Rect { p->left, p->top, p->width, p->height } : Rect { -1, -1, -1, -1 };
 }
 
+// The numbers of a page's places that have a property.
+template <class Property> std::set<int> placesWhere(std::span<const ParamPlace> page, Property property)
+{
+    std::set<int> numbers;
+    for (const ParamPlace &p : page)
+        if (property(p))
+            numbers.insert(p.number);
+    return numbers;
+}
+
 std::set<int> hiddenOf(std::span<const ParamPlace> page)
 {
-    std::set<int> hidden;
-    for (const ParamPlace &p : page)
-        if (!p.visible)
-            hidden.insert(p.number);
-    return hidden;
+    return placesWhere(page, [](const ParamPlace &p) { return !p.visible; });
+}
+
+// The controls a page places but does not host (draws and hit-tests never).
+std::set<int> unlistedOf(std::span<const ParamPlace> page)
+{
+    return placesWhere(page, [](const ParamPlace &p) { return !p.listed; });
 }
 
 }  // namespace
@@ -90,11 +102,10 @@ TEST(SetupDefinitions, CommonRows)
 
 TEST(SetupDefinitions, ZoneAndBendRows)
 {
-    // "MIDI Bank" covers the 16 banks of the program IDs and "Program Assign" ends at the last
-    // program ID.
+    // "MIDI Bank" runs from 0 to 0 and "Program Assign" ends at the last program ID.
     const Row zone[] = {
         {2, "Status", 1, 6, 43, 0, 0, 0, 5}, {3, "Channel", 1, 16, 43, 0, 0, 1, 2},
-        {4, "Destination", 1, 7, 43, 0, 0, 2, 6}, {11, "MIDI Bank", 0, 15, 43, 0, 0, 8, 0},
+        {4, "Destination", 1, 7, 43, 0, 0, 2, 6}, {11, "MIDI Bank", 0, 0, 43, 0, 0, 8, 0},
         {12, "MIDI Program", 0, 127, 43, 0, 0, 9, 4}, {13, "Entry Prog Chg", 0, 1, 43, 0, 0, 10, 9},
         {14, "Bank Mode", 0, 4, 43, 0, 0, 11, 7}, {17, "Key Zone Low", 0, 127, 43, 0, 0, 15, 1000},
         {18, "Key Zone High", 0, 127, 43, 0, 0, 16, 1000}, {19, "Note Map", 0, 12, 43, 0, 0, 17, 11},
@@ -144,7 +155,7 @@ TEST(SetupDefinitions, RiffRows)
         {270, "Cond Rel", 0, 1, 35, 6, 0, 10, 9}, {271, "Local", 0, 1, 35, 6, 0, 11, 9},
         {272, "Sync Zone", 0, 35, 35, 6, 0, 12, 40}, {273, "Sync Type", 0, 10, 35, 6, 0, 13, 41},
         {274, "Rel Sync Zone", 0, 35, 35, 6, 0, 24, 40}, {275, "Rel Sync Type", 0, 10, 35, 6, 0, 25, 41},
-        {276, "Tempo", -2, 1, 35, 6, 0, 14, 43}, {277, "Tempo Fractional", 0, 99, 35, 6, 0, 15, 0},
+        {276, "Tempo", -2, 1, 35, 6, 0, 14, 43}, {277, "Tempo Fractional", 0, 0, 35, 6, 0, 15, 0},
         {278, "Src Track", -1, 127, 35, 6, 0, 16, 42}, {281, "Start", 0, 0, 35, 6, 0, 17, 0},
         {282, "Start", 0, 0, 35, 6, 0, 18, 0}, {285, "Stop", 0, 0, 35, 6, 0, 19, 0},
         {286, "Stop", 0, 0, 35, 6, 0, 20, 0}, {288, "Velocity", 0, 255, 35, 6, 0, 21, 12},
@@ -267,12 +278,13 @@ TEST(SetupPages, CommonPage)
     }
 }
 
-// The controls page: the bend column and ten group rows; the destination types of five rows are
-// placed (the page reads their tops) but not drawn.
+// The controls page: the bend column and ten group rows, every control placed visible; the
+// destination types of five rows are placed (the page reads their tops) but not hosted.
 TEST(SetupPages, ControlsPage)
 {
     EXPECT_EQ(std::size(kControlsPage), 72u);
-    EXPECT_EQ(hiddenOf(kControlsPage), (std::set<int> { 401, 411, 421, 431, 481 }));
+    EXPECT_EQ(hiddenOf(kControlsPage), std::set<int> {});
+    EXPECT_EQ(unlistedOf(kControlsPage), (std::set<int> { 401, 411, 421, 431, 481 }));
     EXPECT_EQ(rectOf(kControlsPage, 481), (Rect { 22, 138, 180, 22 }));
     EXPECT_EQ(rectOf(kControlsPage, 7), (Rect { 19, 138, 170, 22 }));
     const std::map<int, int> rowTops { { 400, 32 }, { 410, 55 }, { 420, 78 }, { 480, 138 }, { 490, 161 },
@@ -340,7 +352,8 @@ TEST(SetupPages, SwitchPages)
         EXPECT_EQ(rectOf(kSwitchesPage, 741 + 10 * j), (Rect { 283, 46 + 74 * j, 205, 24 })) << j;
     }
     EXPECT_EQ(std::size(kProgramSwitchPage), 60u);
-    EXPECT_EQ(hiddenOf(kProgramSwitchPage), (std::set<int> { 787, 797, 807, 817 }));
+    EXPECT_EQ(hiddenOf(kProgramSwitchPage), std::set<int> {});
+    EXPECT_EQ(unlistedOf(kProgramSwitchPage), (std::set<int> { 787, 797, 807, 817 }));
     EXPECT_EQ(rectOf(kProgramSwitchPage, 780), (Rect { 283, 42, 205, 20 }));
     EXPECT_EQ(rectOf(kProgramSwitchPage, 820), rectOf(kProgramSwitchPage, 780));
     EXPECT_EQ(placeOf(kProgramSwitchPage, 827), nullptr);
@@ -353,7 +366,8 @@ TEST(SetupPages, SwitchPages)
 TEST(SetupPages, ArpeggiatorAndRiffPages)
 {
     EXPECT_EQ(std::size(kArpPage), 26u);
-    EXPECT_EQ(hiddenOf(kArpPage), (std::set<int> { 737, 1032, 1033, 1039, 1047 }));
+    EXPECT_EQ(hiddenOf(kArpPage), (std::set<int> { 1032, 1033, 1039, 1047 }));
+    EXPECT_EQ(unlistedOf(kArpPage), std::set<int> { 737 });
     EXPECT_EQ(rectOf(kArpPage, 1058), (Rect { 600, 102, 178, 24 }));
     EXPECT_EQ(rectOf(kArpPage, 730), (Rect { 283, 200, 205, 24 }));
     EXPECT_FALSE(placeOf(kArpPage, 1039)->look.caption);

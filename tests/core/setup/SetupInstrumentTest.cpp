@@ -50,8 +50,8 @@ protected:
     std::unique_ptr<SimSetup> setup;
 };
 
-// Each base parameter comes back from the byte its message wrote, the AUX FX channel, the arp sync
-// and the Qrn channel included.
+// Each base parameter comes back from the byte its message wrote, the AUX FX channel (byte 23) and
+// the Qrn channel (byte 25) included; the base block does not bring Arp Sync back.
 TEST_F(SetupInstrumentTest, BaseValuesComeBackAsSent)
 {
     qint64 v = 1;
@@ -62,7 +62,8 @@ TEST_F(SetupInstrumentTest, BaseValuesComeBackAsSent)
         const qint64 value = std::min<qint64>(def.max, v++);
         ASSERT_TRUE(PutValue(0, def.number, value));
         deliver();
-        EXPECT_EQ(uchar(setup->base[def.number - 1000]), value);
+        const int byte = def.number == 1022 ? 23 : def.number == 1024 ? 25 : def.number - 1000;
+        EXPECT_EQ(uchar(setup->base[byte]), value);
     }
     EXPECT_EQ(setup->unknown, 0);
     EXPECT_EQ(
@@ -73,7 +74,8 @@ TEST_F(SetupInstrumentTest, BaseValuesComeBackAsSent)
     deliver();
     for (const ParamDef &def : kCommonDefinitions) {
         if (def.group == 3) {
-            EXPECT_EQ(STP_PAR[0][size_t(def.number)], sentValues[size_t(def.number)]) << def.number;
+            const qint64 back = def.number == 1021 ? 0 : sentValues[size_t(def.number)];
+            EXPECT_EQ(STP_PAR[0][size_t(def.number)], back) << def.number;
         }
     }
     EXPECT_EQ(Program_Banks_Module::VyxSET->SetupName(), "Sim Setup");

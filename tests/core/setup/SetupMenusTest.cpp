@@ -1,4 +1,5 @@
 #include "setup/SetupMenus.h"
+#include "HexBytes.h"
 #include "RecordingSetupView.h"
 #include "app/Declaration_Module.h"
 #include "app/ViewRegistry.h"
@@ -45,6 +46,7 @@ protected:
         return s + QStringLiteral(" for zone %1").arg(m.zone + 1);
     }
     RecordingSetupView view;
+    ParameterReader reader;
 };
 
 TEST_F(SetupMenusTest, WhatAClickOpens)
@@ -97,16 +99,37 @@ TEST_F(SetupMenusTest, WhatAClickOpens)
     }
 }
 
-// A value chosen from a list takes the road of every change once: stored, sent once, no second
-// raw send for the current zone.
-TEST_F(SetupMenusTest, AChosenValueIsAppliedOnce)
+// A value chosen from a list takes the road of every change; a zone common one then goes out once
+// more as chosen, a status for the current zone and with a second request for the page's zone.
+TEST_F(SetupMenusTest, AZoneCommonChoiceIsSentOnceMore)
 {
+    struct Case
+    {
+        int p, zone;
+        qint64 answer;
+        QStringList sent;
+        int asks;  // requests for the page's zone block
+    };
+    const std::string status = "F0 07 0F 00 0B 00 00 00 02 02 00 F7";
+    const Case cases[] = {
+        { 2, 2, 6, { "0 5 2 0 0 0 6", "0 5 5 0 0 0 6" }, 2 },
+        { 4, 2, 3, { "0 5 2 0 0 2 3", "0 5 2 0 0 2 3" }, 0 },
+        { 19, 2, 11, { "0 5 2 0 0 17 11", "0 5 2 0 0 17 11" }, 0 },
+        { 1046, 2, 5, { "0 5 2 5 0 11 5" }, 0 },  // not zone common: once
+    };
     Declaration_Module::CUR_Zone = 5;
-    view.answer = 6;
-    STP_ShowMenu(*Definition(2), 2, 10, 20);
-    EXPECT_EQ(view.calls, QStringList { "list 5 1..6 at 10,20" });
-    EXPECT_EQ(STP_PAR[2][2], 6);
-    EXPECT_EQ(takeParameters(), QStringList { "0 5 2 0 0 0 6" });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.p);
+        view.answer = c.answer;
+        STP_ShowMenu(*Definition(c.p), c.zone, 10, 20);
+        EXPECT_EQ(STP_PAR[size_t(c.zone)][size_t(c.p)], c.answer);
+        const QList<QByteArray> messages = vyx->takeReceived();
+        EXPECT_EQ(reader.read(messages), c.sent);
+        EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                      [&](const QByteArray &m) { return hex(m) == status; }),
+            c.asks);
+    }
+    EXPECT_EQ(view.calls.first(), QStringLiteral("list 5 1..6 at 10,20"));
     Declaration_Module::CUR_Zone = 0;
 
     // Closed without a choice, or a choice outside the range: nothing changes, nothing is sent.

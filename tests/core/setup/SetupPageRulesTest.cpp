@@ -21,7 +21,7 @@ const ParamPlace *placeOf(std::span<const ParamPlace> page, int number)
 }
 
 // Every listed parameter has a place on its page, once; a placed parameter the page does not list
-// is placed hidden, so it is neither drawn nor hit.
+// is placed hidden or not hosted, so it is neither drawn nor hit.
 void expectListMatchesPlaces(std::span<const int> list, std::span<const ParamPlace> places)
 {
     const std::set<int> listed(list.begin(), list.end());
@@ -30,7 +30,7 @@ void expectListMatchesPlaces(std::span<const int> list, std::span<const ParamPla
         EXPECT_NE(placeOf(places, p), nullptr) << p;
     for (const ParamPlace &place : places) {
         if (!listed.count(place.number)) {
-            EXPECT_FALSE(place.visible) << place.number;
+            EXPECT_TRUE(!place.visible || !place.listed) << place.number;
         }
     }
 }

@@ -160,23 +160,21 @@ TEST_F(SetupZoneUnpackTest, KeyTriggersArePerZone)
     EXPECT_EQ(at(5, 5327), 0);
 }
 
-// Nothing of a setup unpacked earlier stays in the zone's cells; the setup-wide values that share
-// row 0 are not the zone's.
-TEST_F(SetupZoneUnpackTest, ZoneCellsAreClearedBeforeUnpacking)
+// The parameters a block does not carry keep what they held: the drum-pad fields, switch group
+// 880-887 and the halves 282 and 286 of the riff positions; so do the setup-wide values of row 0.
+TEST_F(SetupZoneUnpackTest, CellsNoBlockCarriesKeepTheirValues)
 {
-    for (int zone : { 0, 4 }) {
-        STP_PAR[size_t(zone)][880] = 9;  // a switch group no block carries
-        STP_PAR[size_t(zone)][282] = 9;  // the low half of the start, only ever sent
-        STP_PAR[size_t(zone)][4003] = 7;  // a pad field
-    }
+    for (int zone : { 0, 4 })
+        for (int p : { 880, 887, 282, 286, 4003, 4159 })
+            STP_PAR[size_t(zone)][size_t(p)] = 9;
     STP_PAR[0][1022] = 3;
     STP_PAR[0][2284] = 1;
     STP_PAR[0][3162] = 40;
     ASSERT_TRUE(APL_Setup_Zone(4, zoneBlock()));
     ASSERT_TRUE(APL_Setup_Zone(0, zoneBlock()));
     for (int zone : { 0, 4 })
-        for (int p : { 880, 282, 4003 })
-            EXPECT_EQ(at(zone, p), 0) << zone << " " << p;
+        for (int p : { 880, 887, 282, 286, 4003, 4159 })
+            EXPECT_EQ(at(zone, p), 9) << zone << " " << p;
     EXPECT_EQ(at(0, 1022), 3);
     EXPECT_EQ(at(0, 2284), 1);
     EXPECT_EQ(at(0, 3162), 40);
@@ -213,24 +211,39 @@ TEST_F(SetupZoneUnpackTest, BadBlocksAreNotReadFromShiftedPlacesOrPastTheirEnd)
     EXPECT_FALSE(APL_Setup_Zone(-1, zoneBlock()));
 }
 
-// The base parameters come back from the bytes their messages address: 1021, 1022 and 1024 from
-// bytes 21, 22 and 24.
+// A received base block fills 1015, 1003-1005, 1007-1009, 1011-1013, 1016, 1020, 1022 and 1024
+// of row 0 and nothing else; 1022 takes byte 23 and 1024 byte 25.
 TEST_F(SetupZoneUnpackTest, BaseBlockFillsTheSetupWideValues)
 {
     QByteArray base(27, '\0');
     for (int i = 0; i < 27; ++i)
         base[i] = char(100 + i);
+    STP_PAR[0][1021] = 1;
     STP_PAR[0][1025] = 130;
     EXPECT_TRUE(APL_SetupBase(base));
-    for (const int p :
-        { 1003, 1004, 1005, 1007, 1008, 1009, 1011, 1012, 1013, 1015, 1016, 1020, 1021, 1022, 1024 })
-        EXPECT_EQ(at(0, p), 100 + p - 1000) << p;
-    for (const int p : { 1000, 1001, 1002, 1006, 1010, 1014, 1017, 1018, 1019, 1023, 1026 })
-        EXPECT_EQ(at(0, p), 0) << p;
-    EXPECT_EQ(at(0, 1025), 130);
+    struct Case
+    {
+        int p;
+        qint64 value;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { 1003, 103 }, { 1004, 104 }, { 1005, 105 }, { 1007, 107 }, { 1008, 108 }, { 1009, 109 },
+        { 1011, 111 }, { 1012, 112 }, { 1013, 113 }, { 1015, 115 }, { 1016, 116 }, { 1020, 120 },
+        { 1022, 123 }, { 1024, 125 },
+        // untouched
+        { 1021, 1 }, { 1025, 130 }, { 1000, 0 }, { 1001, 0 }, { 1002, 0 }, { 1006, 0 }, { 1010, 0 },
+        { 1014, 0 }, { 1017, 0 }, { 1018, 0 }, { 1019, 0 }, { 1023, 0 }, { 1026, 0 }, { 1027, 0 },
+    };
+    // clang-format on
+    for (const Case &c : cases)
+        EXPECT_EQ(at(0, c.p), c.value) << c.p;
+    // A block that ends before byte 25 is not read at all.
     STP_PAR = {};
-    EXPECT_FALSE(APL_SetupBase(base.left(24)));  // short: nothing read
+    EXPECT_FALSE(APL_SetupBase(base.left(25)));
     EXPECT_EQ(at(0, 1003), 0);
+    EXPECT_TRUE(APL_SetupBase(base.left(26)));
+    EXPECT_EQ(at(0, 1024), 125);
 }
 
 }  // namespace

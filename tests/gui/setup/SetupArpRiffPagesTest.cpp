@@ -109,7 +109,7 @@ TEST_F(SetupArpRiffPages, ArpeggiatorSettingsShowOnlyWhatTheyUse)
     EXPECT_FALSE(visible(*page, 1049));
     EXPECT_FALSE(visible(*page, 1036));
     EXPECT_FALSE(visible(*page, 1032));  // the strip stands for the key range
-    EXPECT_FALSE(hit(*page, 737));
+    EXPECT_EQ(page->Control(737), nullptr);  // placed, but not on the page
     screenshot(*page, "setup_arpeggiator_page");
 }
 
@@ -211,7 +211,7 @@ TEST_F(SetupArpRiffPages, OnlyABpmTempoShowsTheTempoFieldsAndTheHundredthsAreKep
 
     zoneMessages();
     edit(page->ParW(2), 25);
-    EXPECT_EQ(STP_PAR[0][277], 25);
+    EXPECT_EQ(STP_PAR[0][277], 0);  // sent, not kept
     EXPECT_EQ(zoneMessages(), QStringList { riff(0, 15, 25) });
     edit(page->ParW(1), 98);
     EXPECT_EQ(STP_PAR[0][292], 98);
@@ -220,6 +220,18 @@ TEST_F(SetupArpRiffPages, OnlyABpmTempoShowsTheTempoFieldsAndTheHundredthsAreKep
     page->SetContext(0, 4);
     EXPECT_FALSE(page->ParW(1)->isVisible());
     EXPECT_FALSE(page->ParW(2)->isVisible());
+
+    // Switched to "BPM", the fields show the 120 BPM and no fraction the riff was started at,
+    // whatever the zone's cells held.
+    STP_PAR[4][292] = 90;
+    STP_PAR[4][277] = 50;
+    zoneMessages();
+    change(4, 276, 1);
+    EXPECT_TRUE(page->ParW(1)->isVisible());
+    EXPECT_TRUE(page->ParW(2)->isVisible());
+    EXPECT_EQ(page->ParW(1)->nValue, 120);
+    EXPECT_EQ(page->ParW(2)->nValue, 0);
+    EXPECT_EQ(zoneMessages(), (QStringList { riff(4, 14, 120), riff(4, 15, 0) }));
 }
 
 TEST_F(SetupArpRiffPages, AnInactiveRiffShowsOnlyItsSwitchAndSong)

@@ -137,6 +137,10 @@ TEST_F(SetupControlTable, PlacersForTheSpokenList)
     EXPECT_EQ(rectOf(control(600)), (Rect { 283, 66, 205, 24 }));
     EXPECT_TRUE(control(600).HasCaption);
     EXPECT_EQ(rectOf(control(481)), (Rect { 22, 138, 180, 22 }));
+    // Placed visible although no page draws them: the destination types beside the bend column
+    // and of the arpeggiator's and program switches 1 to 4.
+    for (int n : { 401, 411, 421, 431, 481, 737, 787, 797, 807, 817 })
+        EXPECT_TRUE(control(n).Visible) << n;
     EXPECT_FALSE(control(1047).Visible);
     EXPECT_FALSE(control(1039).HasCaption);
     EXPECT_EQ(control(1058).NRPN_p, 19);  // placers leave the definitions alone
@@ -199,7 +203,10 @@ TEST_F(SetupControlTable, EveryPageLaysOutItsControls)
         page->setMinimumSize(def.width, def.height);
         layout->addWidget(page);
         page->SetContext(0, 0);
-        ASSERT_EQ(page->count(), int(def.places.size()));
+        // Every place but those of controls the page does not host.
+        ASSERT_EQ(page->count(), std::count_if(def.places.begin(), def.places.end(), [](const ParamPlace &p) {
+            return p.listed;
+        }));
         for (int c = 0; c < page->count(); ++c) {
             const QmSVirPRGCont &k = *page->At(c);
             EXPECT_EQ(k.DomainType, 713);

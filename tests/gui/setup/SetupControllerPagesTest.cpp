@@ -46,8 +46,8 @@ TEST_F(SetupControllerPages, PointerAndWheelFollowTheSetupPageRules)
         { { 456, 40 }, -1 },  // on the left edge
         { { 506, 40 }, -1 },  // on the right edge (left + width)
         { { 457, 33 }, 402 },
-        { { 30, 255 }, -1 },  // only the hidden destination type of the pressure row lies here
-        { { 30, 40 }, 5 },  // the bend range, over the hidden destination type 401
+        { { 30, 255 }, -1 },  // only the pressure row's destination type, not on the page, lies here
+        { { 30, 40 }, 5 },  // the bend range, where destination type 401 is placed
     };
     for (const Case &c : cases) {
         const QmSVirPRGCont *hit = page->At(page->ControlAt(c.at));
@@ -102,8 +102,9 @@ TEST_F(SetupControllerPages, ProgramSwitchHalvesShareTheirPlaces)
     EXPECT_EQ(control(*page, 782).mValue, 5);
     QTest::mouseClick(page->Butt(0), Qt::LeftButton);
     EXPECT_EQ(control(*page, 782).mValue, 6);
+    // The Dest. Type of switches 1 to 4 has its place but is not on the page.
     for (int dest : { 787, 797, 807, 817 })
-        EXPECT_FALSE(control(*page, dest).Visible) << dest;
+        EXPECT_EQ(page->Control(dest), nullptr) << dest;
 }
 
 TEST_F(SetupControllerPages, Pictures)

@@ -164,16 +164,19 @@ bool SimSetup::answer(const QByteArray &m, SimInstrument &sim)
 
 bool SimSetup::applyBase(const SimAddress &a, int value)
 {
-    // The base byte each address names: the ribbon sections (SEG 1, INS 0-2), then the settings.
+    // The base byte each address names: the ribbon sections (SEG 1, INS 0-2), then the settings;
+    // the AUX FX channel (PAG 9) and the Qrn channel (PAG 10) are kept at bytes 23 and 25.
     int byte = -1;
     if (a.seg == 1 && a.ins <= 2 && a.pag <= 2)
         byte = 3 + 4 * a.ins + a.pag;
     else if (a.seg == 0 && a.ins == 0 && a.pag == 2)
         byte = 15;
-    else if (a.seg == 0 && a.ins == 0 && a.pag >= 3 && a.pag <= 9)
+    else if (a.seg == 0 && a.ins == 0 && a.pag >= 3 && a.pag <= 8)
         byte = 13 + a.pag;
+    else if (a.seg == 0 && a.ins == 0 && a.pag == 9)
+        byte = 23;
     else if (a.seg == 0 && a.ins == 0 && a.pag == 10)
-        byte = 24;
+        byte = 25;
     if (byte < 0 || byte >= base.size())
         return false;
     base[byte] = char(value & 0xFF);

@@ -9,7 +9,8 @@ class SimInstrument;
 
 // The setup edit buffer of the simulated instrument: the setup's name, its base block, its FX
 // block and its zone blocks (all unpacked, as the instrument keeps them). Setup parameter messages
-// write them: the base parameters (DOM 4) the byte of the base block their address names, the
+// write them: the base parameters (DOM 4) the byte of the base block their address names (the
+// AUX FX and Qrn channels at bytes 23 and 25), the
 // zone parameters (DOM 5, LAY the zone) the field of the zone block, the effect parameters (DOM 6)
 // the FX block (the channel outputs included), and an FX block written into the edit buffer
 // replaces it. Requests for the base (its zone count the zones held), the FX block (a 377-byte
