@@ -158,13 +158,13 @@ SetupWindow::Page *SetupWindow::pages()
     static Page table[] = {
         entry<SetupCommonCon>(kCommon, &W::SetupCommon, &W::SetupCommonON,
             fromTable<SetupCommonCon>(kCommonPageDef), forZone<SetupCommonCon>(),
-            { kPageArea, QSize(786, 400) }, 80),
+            { kPageArea, QSize(786, 400) }, { 80, -1001 }),
         entry<SetupControlsCon>(kControls, &W::SetupControls, &W::SetupControlsON,
             fromTable<SetupControlsCon>(kControlsPageDef), forZone<SetupControlsCon>(), { kPageArea, kWide },
-            10),
+            { 10, -1001 }),
         entry<SetupSlidersCon>(kSliders, &W::SetupSliders, &W::SetupSlidersON,
             fromTable<SetupSlidersCon>(kSlidersPageDef), forZone<SetupSlidersCon>(), { kPageArea, kWide },
-            20),
+            { 20, -1001 }),
         entry<SetupKnobsPage>(
             kKnobs, &W::SetupKnobs, &W::SetupKnobsON,
             [](W &w) { return new SetupKnobsPage(&WindowMenuBar::Contents(w)); },
@@ -179,7 +179,7 @@ SetupWindow::Page *SetupWindow::pages()
         entry<SetupArpCon>(kArp, &W::SetupArp, &W::SetupArpON, fromTable<SetupArpCon>(kArpPageDef),
             forZone<SetupArpCon>(), { kPageArea, kWide }),
         entry<SetupRiffCon>(kRiff, &W::SetupRiff, &W::SetupRiffON, fromTable<SetupRiffCon>(kRiffPageDef),
-            forZone<SetupRiffCon>(), { kPageArea, kWide }, 70),
+            forZone<SetupRiffCon>(), { kPageArea, kWide }, { 70, -1001 }),
         entry<SetupDrumPadCon>(
             kDrumPads, &W::SetupDrumPads, &W::SetupDrumPadsON,
             [](W &w) { return new SetupDrumPadCon(&WindowMenuBar::Contents(w)); },
