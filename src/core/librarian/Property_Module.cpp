@@ -41,9 +41,6 @@ UsageCache &algorithmsInPrograms()
         { kHighestAlgorithmProgram, present, layers,
             [](int id, int layer) { return program(id).FUN_Alg_Layer_ID(layer); }, layerRow },
         ResetAlgInPrograms);
-    static const bool watching
-        = (DropUsageWhenStoreChanges(ObjProgramClass::kObjectKind, ResetAlgInPrograms), true);
-    Q_UNUSED(watching);
     return cache;
 }
 
@@ -69,9 +66,6 @@ UsageCache &chainsInPrograms()
     static UsageCache cache({ kHighestChainProgram, present,
                                 [](int id) { return kChainColumns + layers(id); }, chainOf, chainRow },
         ResetFXChainInPrograms);
-    static const bool watching
-        = (DropUsageWhenStoreChanges(ObjProgramClass::kObjectKind, ResetFXChainInPrograms), true);
-    Q_UNUSED(watching);
     return cache;
 }
 

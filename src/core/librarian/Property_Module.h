@@ -10,7 +10,7 @@ namespace Property_Module {
 // FindProgamInSetups, the setups that play a program, is in model/Property_Setups.h.
 
 // True while the table of the algorithm each stored program layer uses is valid; false makes the
-// next search rebuild it from the object store. A change of a stored program clears it.
+// next search rebuild it from the object store. Only the algorithm bank's reset button clears it.
 inline bool ResetAlgInPrograms = false;
 
 // Appends one row per stored program layer that uses algorithm id, programs in ascending ID order
@@ -21,7 +21,7 @@ inline bool ResetAlgInPrograms = false;
 void FindAlgInPrograms(qint64 id, QStringList &rows, const std::function<void(int)> &progress = {});
 
 // True while the table of the FX chains every stored program uses is valid; false makes the next
-// look-up scan the programs again. A change of a stored program clears it.
+// look-up scan the programs again. Only the usage panel's Refresh button clears it.
 inline bool ResetFXChainInPrograms = false;
 
 // Appends one row per use of FX chain id among the stored programs 1-5120: the program ID in four

@@ -140,9 +140,4 @@ Refresh AfterRow(Kind kind, qint64 code)
     return Refresh::None;
 }
 
-bool ChangesSetup(qint64 code)
-{
-    return code != 1;
-}
-
 }  // namespace ActionLists

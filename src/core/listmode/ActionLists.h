@@ -27,7 +27,4 @@ QList<Row> Rows(Kind kind, qint64 n, const QString &objectName, const QByteArray
 enum class Refresh { None, Program, Setup };
 Refresh AfterRow(Kind kind, qint64 code);
 
-// Whether a zone row's command changes the setup edit buffer (a copy only reads it).
-bool ChangesSetup(qint64 code);
-
 }  // namespace ActionLists

@@ -75,6 +75,12 @@ void askMasterFx()
     NRPN_Module::NRPN_1 = 0;
 }
 
+void askSetupFx()
+{
+    DumpReq_Module::ASK_SETUP_FX(0);
+    NRPN_Module::NRPN_1 = 0;
+}
+
 }  // namespace
 
 QStringList VimClass::A_Start()
@@ -452,7 +458,7 @@ bool VimClass::table(int level, const QString &text)
         list(Rows(SetupCommonGroups().first(3)));
     } else if (is(text, "Setup FX")) {
         list(EffectGroupRows(QStringLiteral("Setup ")));
-        DumpReq_Module::ASK_SETUP_FX(0);
+        askSetupFx();
     } else if (is(text, "Setup EQ and Compressor")) {
         list({ "Setup EQ and Compressor Mode", "Setup EQ", "Setup Compressor" });
     } else if (is(text, "Setup EQ")) {

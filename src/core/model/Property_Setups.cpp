@@ -26,9 +26,6 @@ UsageCache &programsInSetups()
                     QStringLiteral("Zone %1").arg(zone + 1));
             } },
         ResetProgamInSetups);
-    static const bool watching
-        = (DropUsageWhenStoreChanges(ObjSetupClass::kObjectKind, ResetProgamInSetups), true);
-    Q_UNUSED(watching);
     return cache;
 }
 

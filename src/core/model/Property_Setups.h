@@ -8,7 +8,8 @@
 namespace Property_Module {
 
 // True while the table of the program every stored setup zone plays is valid; false makes the
-// next look-up scan the setups again. A change of a stored setup clears it.
+// next look-up scan the setups again. Only the displays' refresh buttons clear it: setups stored,
+// edited or deleted since the scan are seen after the next refresh.
 inline bool ResetProgamInSetups = false;
 
 // The highest setup ID the look-up scans.

@@ -4,10 +4,11 @@
 #include <functional>
 #include <vector>
 
-// Where stored objects are used, looked up fast enough to ask before every write or delete: one
-// scan of the store keeps the ID each slot of each container uses (a zone's program, a layer's
-// algorithm), and later look-ups read that table instead of the images. The table is dropped
-// whenever the store changes the kind it indexes, so an answer never describes an older store.
+// Where stored objects are used: one scan of the store keeps the ID each slot of each container
+// uses (a zone's program, a layer's algorithm), and later look-ups read that table instead of the
+// images. The table stands until its flag is cleared (the displays' refresh buttons), so changes
+// made since the scan show only after a refresh; names, emptied containers and slot counts are
+// read from the store as it is now.
 class UsageCache
 {
 public:
@@ -39,7 +40,8 @@ private:
     quint64 store_ = 0;  // by container ID, the value of each slot
 };
 
-// Clears valid whenever the store changes objects of that kind (one, a range or the whole kind).
+// Clears valid whenever the store changes objects of that kind (one, a range or the whole kind),
+// for a table that must follow the store.
 void DropUsageWhenStoreChanges(int kind, bool &valid);
 
 // Answers "0042  Split Pad:  Zone 2": the ID in at least four digits, the name and a label.

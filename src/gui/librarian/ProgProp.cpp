@@ -153,9 +153,7 @@ void ProgProp::DisplayProgramProperty(const ObjProgramClass &program, qint64 id)
         // Rebuilds the usage table with the bar showing how far it got.
         QStringList rows;
         bar_->show();
-        Property_Module::FindProgamInSetups(id, rows, [this](int setup) {
-            bar_->SetValue(setup * bar_->width() / Property_Module::kHighestUsageSetup);
-        });
+        Property_Module::FindProgamInSetups(id, rows, [this](int setup) { bar_->SetValue(setup / 16); });
     }
     const std::optional<ObjProgramClass::PropertySummary> p = program.DisplayProgramProperty(id);
     if (!p)

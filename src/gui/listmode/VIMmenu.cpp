@@ -125,9 +125,9 @@ void VIMmenu::ExecuteList(qint64 code)
         Layer_Menu_Module::HandlerPopUpOne(Declaration_Module::CUR_CHANNEL, PNN, code);
         break;
     case Kind::Zone:
+        // As after the setup editor's own Edit menu: any zone command marks the setup changed.
         Setup_Menu_Module::HandlerPopUpEdit(PNN, code);
-        if (ActionLists::ChangesSetup(code))
-            Declaration_Module::SetupHasChanged = true;
+        Declaration_Module::SetupHasChanged = true;
         break;
     case Kind::None:
         break;

@@ -107,27 +107,50 @@ TEST_F(UsageLookup, SetupsPlayingAProgramAreScannedOnceThenAnsweredFromTheTable)
     EXPECT_EQ(setupsPlaying(3), QStringList { "0042  Split Pad 2:  Zone 1" });
 }
 
-TEST_F(UsageLookup, ATableIsDroppedWhenTheStoreChangesItsKindOnly)
+// A valid table stands whatever the store does since the scan: zone programs are those of the
+// scan, while names, emptied setups and zone counts are read as they are now. Clearing the flag
+// (the refresh buttons) makes the next look-up scan and see every change.
+TEST_F(UsageLookup, AValidTableOutlivesStoreChangesUntilARefresh)
 {
-    storeSetup(7, "Seven", { 1100 });
-    setupsPlaying(-4);  // builds the table, names nothing
+    storeSetup(7, "Seven", { 1100, 5 });
+    storeSetup(9, "Nine", { 1100 });
+    storeSetup(12, "Twelve", { 1100 });
+    EXPECT_EQ(setupsPlaying(1100).size(), 3);
     EXPECT_TRUE(Property_Module::ResetProgamInSetups);
 
-    storeSetup(8, "Eight", { 1100 });
-    emit NOTIFY().storeObjectChanged(ObjProgramClass::kObjectKind, 8);  // another kind: still valid
-    EXPECT_EQ(setupsPlaying(1100).size(), 1);
-    emit NOTIFY().storeObjectChanged(ObjSetupClass::kObjectKind, 8);
-    EXPECT_EQ(setupsPlaying(1100).size(), 2);
-    EXPECT_EQ(lastProgress, 160);
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(7).Change_Zone_Prg(0, 6);  // plays 6 now
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(7).ReName("Seven B");
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(9).CopyFrom(QByteArray());  // emptied
+    storeSetup(8, "Eight", { 1100 });  // new since the scan
+    storeSetup(12, "Twelve", { 1100, 1100 }, 2);  // gained a zone
+    emit NOTIFY().storeObjectChanged(ObjSetupClass::kObjectKind, 7);
+    emit NOTIFY().storeObjectsChanged(ObjSetupClass::kObjectKind, 8, 12);
+    emit NOTIFY().storeKindReloaded(ObjSetupClass::kObjectKind);
+    EXPECT_TRUE(Property_Module::ResetProgamInSetups);
 
+    EXPECT_EQ(setupsPlaying(1100), (QStringList { "0007  Seven B:  Zone 1", "0012  Twelve:  Zone 1" }));
+    EXPECT_EQ(lastProgress, -1);  // from the table
+    EXPECT_TRUE(setupsPlaying(6).isEmpty());
+
+    Property_Module::ResetProgamInSetups = false;
+    EXPECT_EQ(setupsPlaying(1100),
+        (QStringList { "0008  Eight:  Zone 1", "0012  Twelve:  Zone 1", "0012  Twelve:  Zone 2" }));
+    EXPECT_EQ(lastProgress, 160);
+    EXPECT_EQ(setupsPlaying(6), QStringList { "0007  Seven B:  Zone 1" });
+
+    // The chain table likewise: a program stored with the chain since the build waits for Refresh,
+    // a renamed one is listed under its new name, an emptied one no more.
     storeProgram(9, "Nine", { 12, 0, 0, {} });
-    programsUsing(12);
     storeProgram(10, "Ten", { 12, 0, 0, {} });
-    emit NOTIFY().storeObjectsChanged(ObjProgramClass::kObjectKind, 10, 10);
     EXPECT_EQ(programsUsing(12).size(), 2);
     storeProgram(11, "Eleven", { 12, 0, 0, {} });
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(9).ReName("Nine B");
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(10).CopyFrom(QByteArray());
+    emit NOTIFY().storeObjectsChanged(ObjProgramClass::kObjectKind, 9, 11);
     emit NOTIFY().storeKindReloaded(ObjProgramClass::kObjectKind);
-    EXPECT_EQ(programsUsing(12).size(), 3);
+    EXPECT_EQ(programsUsing(12), QStringList { "0009  Nine B:  FX Insert" });
+    Property_Module::ResetFXChainInPrograms = false;
+    EXPECT_EQ(programsUsing(12), (QStringList { "0009  Nine B:  FX Insert", "0011  Eleven:  FX Insert" }));
 }
 
 TEST_F(UsageLookup, AChainIsFoundInEachUseOfAProgramAndItsSwitchedOnLayers)

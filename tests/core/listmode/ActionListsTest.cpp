@@ -84,8 +84,8 @@ TEST(ActionListsTest, EachKindListsItsRowsWithTheContextMenusCodes)
     }
 }
 
-// After a row, only a command that changed the edit buffer has it read again; a zone copy leaves
-// the setup unchanged.
+// After a row, only a command that changed the edit buffer has it read again; a zone copy has
+// nothing read.
 TEST(ActionListsTest, WhatARowChangesDecidesWhatIsAskedAgain)
 {
     for (qint64 code = 1; code <= 10; ++code) {
@@ -96,7 +96,4 @@ TEST(ActionListsTest, WhatARowChangesDecidesWhatIsAskedAgain)
         EXPECT_EQ(AfterRow(Kind::Program, code), Refresh::None);
         EXPECT_EQ(AfterRow(Kind::Setup, code), Refresh::None);
     }
-    EXPECT_FALSE(ChangesSetup(1));
-    for (qint64 code : { 2, 4, 5, 6, 8, 9 })
-        EXPECT_TRUE(ChangesSetup(code)) << code;
 }

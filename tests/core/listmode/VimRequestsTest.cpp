@@ -3,6 +3,7 @@
 #include "core/protocol/EditProtocolFixture.h"
 #include "listmode/VimClass.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/NRPN_Module.h"
 
 namespace {
 
@@ -44,6 +45,27 @@ TEST_F(VimRequests, MasterAndSetupDataAreAskedForEachTime)
     sent = takeSysex();
     EXPECT_EQ(count(sent, setupFx), 1);
     EXPECT_EQ(sent.size(), 1);
+}
+
+// After each of these requests the next parameter message carries its full address again.
+TEST_F(VimRequests, EachRequestMakesTheNextMessageCarryItsFullAddress)
+{
+    const struct
+    {
+        int level;
+        const char *row;
+    } cases[] = {
+        { 0, "Midi Config" },
+        { 0, "Master Config" },
+        { 0, "Effect Config" },
+        { 0, "EQ + Compressor" },
+        { 2, "Setup FX" },
+    };
+    for (const auto &c : cases) {
+        NRPN_Module::NRPN_1 = kMasterDomain;
+        vim.Z_TREE(c.level, QLatin1String(c.row));
+        EXPECT_EQ(NRPN_Module::NRPN_1, 0) << c.row;
+    }
 }
 
 }  // namespace

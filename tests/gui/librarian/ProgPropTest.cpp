@@ -67,11 +67,12 @@ TEST_F(ProgPropTest, ShowsTheSummaryAndTheSetupsThatPlayTheProgram)
     EXPECT_TRUE(w.LCD()->Caption[0].endsWith(QStringLiteral("Pad")));
     DialogSimFixture::shot(w, "prog_prop");
 
-    // Refresh rescans with the bar; the window stays open.
+    // Refresh rescans with the bar, one step every 16 setups, 160 after the last; the window stays
+    // open.
     for (int press = 0; press < 2; ++press) {
         w.pbAR()->SetValue(0);
         QTest::mouseClick(w.ResetB(), Qt::LeftButton);
-        EXPECT_GT(w.pbAR()->VAlue, 0);
+        EXPECT_EQ(w.pbAR()->VAlue, 160);
         EXPECT_TRUE(Property_Module::ResetProgamInSetups);
         EXPECT_TRUE(w.isVisible());
     }

@@ -40,9 +40,9 @@ protected:
 
 }  // namespace
 
-// The look-up keeps a table of the setups' zones; a setup received since is listed at the next
-// look-up, with no Refresh.
-TEST_F(UsageLists, TheWriteDialogListsASetupReceivedSinceTheLastLookUp)
+// The look-up keeps a table of the setups' zones; a setup received since is listed only after
+// Refresh.
+TEST_F(UsageLists, TheWriteDialogListsASetupReceivedSinceTheLastLookUpAfterRefresh)
 {
     using namespace ObjSetupTestImages;
     store().Setup(3).CopyFrom(setup({ zone({ {}, 0, 1100, 1 }) }, "Stage"));
@@ -57,16 +57,20 @@ TEST_F(UsageLists, TheWriteDialogListsASetupReceivedSinceTheLastLookUp)
         QTest::mouseClick(d.MoreB(), Qt::LeftButton);
         QTest::mouseClick(d.MoreB(), Qt::LeftButton);
         seen.append(d.EditF()->toPlainText());
+        QTest::mouseClick(d.RefreshB(), Qt::LeftButton);
+        seen.append(d.EditF()->toPlainText());
         QTest::mouseClick(d.CancelB(), Qt::LeftButton);
     });
     WritePRG().ShowMe(1100, 987, "Lead", 0);
-    ASSERT_EQ(seen.size(), 2);
-    EXPECT_EQ(seen[0], QStringLiteral("0003  Stage:  Zone 1\n0009  Duo:  Zone 2\n"));
+    ASSERT_EQ(seen.size(), 3);
+    const QString before = QStringLiteral("0003  Stage:  Zone 1\n0009  Duo:  Zone 2\n");
+    EXPECT_EQ(seen[0], before);
+    EXPECT_EQ(seen[1], before);
     const QString third = QString::fromLatin1(store().Setup(12).Name());
-    EXPECT_EQ(seen[1], "0003  Stage:  Zone 1\n0009  Duo:  Zone 2\n0012  " + third + ":  Zone 1\n");
+    EXPECT_EQ(seen[2], before + "0012  " + third + ":  Zone 1\n");
 }
 
-TEST_F(UsageLists, TheAlgorithmBankListsAProgramReceivedSinceTheLastLookUp)
+TEST_F(UsageLists, TheAlgorithmBankListsAProgramReceivedSinceTheLastLookUpAfterReset)
 {
     store().Program(1100).CopyFrom(programUsing("Lead", 600));
     store().Program(1200).CopyFrom(programUsing("Pad", 601));
@@ -77,6 +81,8 @@ TEST_F(UsageLists, TheAlgorithmBankListsAProgramReceivedSinceTheLastLookUp)
     receive(kProgram, 1300, programUsing("Bass", 600));
     QTRY_VERIFY_WITH_TIMEOUT(store().Program(1300).OK(), 5000);
     bank.DisplayUsage(600);
+    EXPECT_EQ(bank.EditF()->toPlainText(), QStringLiteral("1100  Lead:  Layer 1\n"));
+    bank.ResetB_Click();
     // The name as the instrument keeps it, blank-padded.
     const QString bass = QString::fromLatin1(store().Program(1300).Name());
     EXPECT_EQ(bank.EditF()->toPlainText(), "1100  Lead:  Layer 1\n1300  " + bass + ":  Layer 1\n");

@@ -102,8 +102,8 @@ TEST_F(VIMmenuTest, ReturnRunsTheSelectedRowAndTheListClosesShortlyAfter)
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
 }
 
-// The zone rows run the setup editor's handler; a copy leaves the setup unmarked as changed.
-TEST_F(VIMmenuTest, OnlyZoneRowsThatChangeTheSetupMarkIt)
+// The zone rows run the setup editor's handler and mark the setup changed, a copy included.
+TEST_F(VIMmenuTest, EveryZoneRowMarksTheSetupChanged)
 {
     Copy_Module::Copy_Zone = QByteArray("Zone Clip").leftJustified(80, ' ');
     VIMmenu &menu = VIMmenuWindow();
@@ -114,7 +114,7 @@ TEST_F(VIMmenuTest, OnlyZoneRowsThatChangeTheSetupMarkIt)
     EXPECT_EQ(rows.at(2), "Paste-Add Zone ");
     EXPECT_FALSE(HMAIN().NoDump);
     menu.ExecuteList(1);
-    EXPECT_FALSE(Declaration_Module::SetupHasChanged);
+    EXPECT_TRUE(Declaration_Module::SetupHasChanged);
     EXPECT_TRUE(menu.Timer1()->isActive());
     menu.Timer1()->stop();
     Copy_Module::Copy_Zone.clear();
