@@ -31,9 +31,9 @@ enum FXContext : qint64 {
 // Makes a chain the chain of a place: the parameter that names the place's chain takes the id as
 // an edit (channel for the program places, the layer as well for a layer's insert; the setup and
 // master places take neither), and the id becomes the current FX chain and the one the chain
-// selector shows. When the parameter refuses the id, that is reported and the current chain and
-// the selector keep the chain the parameter holds. A context that names no place only sets the
-// current chain and the selector.
+// selector shows. When the parameter refuses the id (outside its range), the place keeps its chain
+// and nothing is sent; that is reported, and the id stays the current chain and the one shown. A
+// context that names no place only sets the current chain and the selector.
 void SelectChain(qint64 context, qint64 channel, qint64 layer, qint64 id);
 
 // The FX chain selector window as the core drives it; the GUI registers it (ViewRegistry),

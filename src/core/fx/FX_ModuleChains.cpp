@@ -45,31 +45,28 @@ void showChain(qint64 id)
 
 void SelectChain(qint64 context, qint64 channel, qint64 layer, qint64 id)
 {
+    // The chosen chain is the current one and the one the selector shows, taken or not: the
+    // selector goes on showing the chain that was clicked, its boxes and its usage.
+    showChain(id);
     const ChainParameter *target = nullptr;
     for (const ChainParameter &p : kChainParameters)
         if (p.context == context)
             target = &p;
     ParamDomain *domain = target ? ParamDomain::Find(target->domain) : nullptr;
-    if (!domain) {
-        showChain(id);
+    if (!domain)
         return;
-    }
     const ParamAt at
         = target->channel ? ParamAt { .channel = int(channel), .layer = int(layer) } : ParamAt {};
     const quint64 toldBefore = Refusals::Told();
-    if (domain->Change(at, target->number, id)) {
-        showChain(id);
+    if (domain->Change(at, target->number, id))
         return;
-    }
-    // The place keeps its chain, and so do the current chain and the selector. The user hears
-    // why once: a domain that said why it refused (no setup effects yet) is not followed by this.
+    // The place keeps its chain. The user hears why once: a domain that said why it refused (no
+    // setup effects yet) is not followed by this.
     const std::optional<qint64> held = domain->Value(at, target->number);
     const QString text = QStringLiteral("FX chain %1 cannot be %2").arg(id).arg(QLatin1String(target->place));
     Diagnostics::log(text + (held ? QStringLiteral(": it stays chain %1").arg(*held) : QString()));
     if (Refusals::Told() == toldBefore)
         Refusals::Tell(text);
-    if (held)
-        showChain(*held);
 }
 
 }  // namespace FX_Module

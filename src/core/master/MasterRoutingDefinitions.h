@@ -263,8 +263,8 @@ inline constexpr ParamPlace kMasterRouting3600Places[] = {
     {.number = 3615, .left = 894, .top = 7, .width = 40, .height = 32},
 };
 inline constexpr ParamDef kMasterBusDefinitions[] = {
-    {.number = 3162, .caption = "Chain", .max = Loader_declar::OBJrange_Fxc, .group = 23, .text = 101, .look = {.kind = 0, .labelWidth = 180, .align = 1, .bevel = true, .backStyle = 1}},
-    {.number = 3164, .caption = "Chain", .max = Loader_declar::OBJrange_Fxc, .group = 27, .text = 101, .look = {.kind = 0, .labelWidth = 180, .align = 1, .bevel = true, .backStyle = 1}},
+    {.number = 3162, .caption = "Chain", .max = Loader_declar::OBJrange_FxcControl, .group = 23, .text = 101, .look = {.kind = 0, .labelWidth = 180, .align = 1, .bevel = true, .backStyle = 1}},
+    {.number = 3164, .caption = "Chain", .max = Loader_declar::OBJrange_FxcControl, .group = 27, .text = 101, .look = {.kind = 0, .labelWidth = 180, .align = 1, .bevel = true, .backStyle = 1}},
     {.number = 3167, .caption = "Override", .max = 2, .group = 23, .text = 102, .look = {.kind = 0, .labelWidth = 40, .align = 1, .backStyle = 1}},
     {.number = 3169, .caption = "Override", .max = 2, .group = 27, .text = 102, .look = {.kind = 0, .labelWidth = 40, .align = 1, .backStyle = 1}},
     {.number = 3174, .caption = "Mod Override", .max = 255, .group = 23, .text = 103, .look = {.kind = 0, .labelWidth = 130, .align = 1, .bevel = true, .backStyle = 1}},

@@ -7,6 +7,11 @@ namespace Loader_declar {
 inline constexpr int OBJrange_Prg = 2048;
 inline constexpr int OBJrange_Stp = 2048;
 inline constexpr int OBJrange_Fxc = 7000;
+// The FX chains a chain control can name, below what the store keeps: a program's insert and aux
+// chains reach 5120; a layer's insert chain, the setup and master override chains and the lists
+// that offer a chain to store into or copy from stop at 2560.
+inline constexpr int OBJrange_FxcProgram = 5120;
+inline constexpr int OBJrange_FxcControl = 2560;
 inline constexpr int OBJrange_alg = 2560;
 inline constexpr int OBJrange_FXpreset = 2560;
 inline constexpr int OBJrange_Song = 2560;

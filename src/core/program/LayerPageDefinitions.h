@@ -205,7 +205,7 @@ inline constexpr ParamPlace kLayerEnvelopeControlsPlaces[] = {
 };
 
 inline constexpr ParamDef kLayerLayerFxDefinitions[] = {
-    {.number = 277, .caption = "Insert Chain", .max = Loader_declar::OBJrange_Fxc, .group = 363, .look = {.kind = 0, .labelWidth = 160, .align = 1}},
+    {.number = 277, .caption = "Insert Chain", .max = Loader_declar::OBJrange_FxcControl, .group = 363, .look = {.kind = 0, .labelWidth = 160, .align = 1}},
     {.number = 278, .caption = "Aux 1 Send", .max = 120, .group = 363, .look = {.kind = 3, .labelWidth = 40, .align = 1, .bevel = true, .sliderSize = 140, .knobType = 1}},
     {.number = 279, .caption = "Aux 2 Send", .max = 120, .group = 363, .look = {.kind = 3, .labelWidth = 40, .align = 1, .bevel = true, .sliderSize = 140, .knobType = 1}},
     {.number = 280, .caption = "Layer FX Mode:", .max = 2, .group = 353, .look = {.kind = 0, .labelWidth = 150, .align = 1}},

@@ -41,9 +41,9 @@ inline constexpr ParamDef kCommonDefinitions[] = {
     {.number = 37, .caption = "Pitch Bend Range Up", .min = -123, .max = 123, .group = 112, .text = 1, .look = {.kind = 5, .labelWidth = 70, .align = 1, .bevel = true, .backStyle = 1}},
     {.number = 53, .caption = "Pitch Bend Range Dn", .min = -123, .max = 123, .group = 112, .text = 1, .look = {.kind = 5, .labelWidth = 70, .align = 1, .bevel = true, .backStyle = 1}},
     // FX container
-    {.number = 84, .caption = "Insert FX", .min = 0, .max = Loader_declar::OBJrange_Fxc, .group = 122, .text = 1, .look = CommonLooks::kChainField},
-    {.number = 96, .caption = "Aux 1", .min = 0, .max = Loader_declar::OBJrange_Fxc, .group = 122, .text = 1, .look = CommonLooks::kChainField},
-    {.number = 108, .caption = "Aux 2", .min = 0, .max = Loader_declar::OBJrange_Fxc, .group = 122, .text = 1, .look = CommonLooks::kChainField},
+    {.number = 84, .caption = "Insert FX", .min = 0, .max = Loader_declar::OBJrange_FxcProgram, .group = 122, .text = 1, .look = CommonLooks::kChainField},
+    {.number = 96, .caption = "Aux 1", .min = 0, .max = Loader_declar::OBJrange_FxcProgram, .group = 122, .text = 1, .look = CommonLooks::kChainField},
+    {.number = 108, .caption = "Aux 2", .min = 0, .max = Loader_declar::OBJrange_FxcProgram, .group = 122, .text = 1, .look = CommonLooks::kChainField},
     {.number = 86, .caption = "Send", .min = 0, .max = 120, .group = 122, .text = 0, .look = CommonLooks::kKnob1},
     {.number = 87, .caption = "Send", .min = 0, .max = 120, .group = 122, .text = 0, .look = CommonLooks::kKnob1},
     {.number = 90, .caption = "Mod:", .min = 0, .max = 1000, .group = 122, .text = 1, .look = {.kind = 0, .labelWidth = 130, .backStyle = 1}},

@@ -82,10 +82,10 @@ inline constexpr ParamDef kSetupOutputDefinitions[] = {
 // The chain range is the FX chain IDs, so every chain the selector offers is taken.
 inline constexpr ParamDef kSetupBusDefinitions[] = {
     {.number = 3167, .caption = "Override", .max = 2, .group = 27, .text = 102, .look = {.kind = 0, .labelWidth = 40, .align = 1, .backStyle = 1}},
-    {.number = 3162, .caption = "Chain", .max = Loader_declar::OBJrange_Fxc, .group = 27, .text = 101, .look = {.kind = 0, .labelWidth = 180, .align = 1, .bevel = true, .backStyle = 1}},
+    {.number = 3162, .caption = "Chain", .max = Loader_declar::OBJrange_FxcControl, .group = 27, .text = 101, .look = {.kind = 0, .labelWidth = 180, .align = 1, .bevel = true, .backStyle = 1}},
     {.number = 3174, .caption = "Mod Override", .max = 255, .group = 27, .text = 103, .look = {.kind = 0, .labelWidth = 130, .align = 1, .bevel = true, .backStyle = 1}},
     {.number = 3169, .caption = "Override", .max = 2, .group = 31, .text = 102, .look = {.kind = 0, .labelWidth = 40, .align = 1, .backStyle = 1}},
-    {.number = 3164, .caption = "Chain", .max = Loader_declar::OBJrange_Fxc, .group = 31, .text = 101, .look = {.kind = 0, .labelWidth = 180, .align = 1, .bevel = true, .backStyle = 1}},
+    {.number = 3164, .caption = "Chain", .max = Loader_declar::OBJrange_FxcControl, .group = 31, .text = 101, .look = {.kind = 0, .labelWidth = 180, .align = 1, .bevel = true, .backStyle = 1}},
     {.number = 3175, .caption = "Mod Override", .max = 255, .group = 31, .text = 103, .look = {.kind = 0, .labelWidth = 130, .align = 1, .bevel = true, .backStyle = 1}},
 };
 // Where the setup aux-FX window draws them itself (window coordinates), in hit-test order.

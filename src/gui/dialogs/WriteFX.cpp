@@ -27,8 +27,8 @@ namespace {
 constexpr qint64 kFXChainType = 13;
 // The stored chain's kind in the object protocol.
 constexpr int kFXChainKind = 156;
-// Every FX chain ID the instrument has, user and factory alike.
-constexpr int kChainRows = Loader_declar::OBJrange_Fxc;
+// The chain IDs a place can be given: the store keeps more, but none of them is offered here.
+constexpr int kChainRows = Loader_declar::OBJrange_FxcControl;
 
 // clang-format off
 // Where the dialog puts its status line and progress bar beside the write list.

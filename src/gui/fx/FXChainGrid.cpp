@@ -2,13 +2,14 @@
 
 #include "controls/QmsGridControl.h"
 #include "fx/FXSelectRules.h"
+#include "model/Loader_declar.h"
 
 namespace FXChainGrid {
 
 void Setup(QmsGridControl &grid)
 {
     grid.setObjectName(QStringLiteral("FXGrid"));
-    grid.Rows = FXSelectRules::AllChains();
+    grid.Rows = Loader_declar::OBJrange_FxcControl;
     grid.RowHeight = 20;
     grid.HeadHeight = 24;
     grid.TextSize = 12;

@@ -66,7 +66,7 @@ WinCopyFXBoxWindow::WinCopyFXBoxWindow()
 
     grid_ = new QmsGridControl(this);
     Place(*grid_, kPlaces.grid);
-    // Every FX chain ID, so that any stored chain can be the source.
+    // The chain IDs 1-2560, stored or not: the source is any chain among them.
     FXChainGrid::Setup(*grid_);
     connect(grid_, &QmsGridControl::ValueChanged, this, [this](qint64 value, qint64) {
         if (value > 0)

@@ -6,7 +6,6 @@
 #include "app/ViewRegistry.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FX_Module.h"
-#include "model/Loader_declar.h"
 #include "params/ParamDomain.h"
 #include "setup/New_SetupModule.h"
 #include "sim/SimInstrument.h"
@@ -101,56 +100,61 @@ TEST_F(FXChainAssignment, EachPlaceTakesTheChainAsAnEdit)
     for (const Case c : { Case { 601, 713, 3162 }, Case { 602, 713, 3164 }, Case { 701, 711, 3162 },
              Case { 702, 711, 3164 } }) {
         SCOPED_TRACE(c.context);
-        FX_Module::SelectChain(c.context, 9, 17, 2000 + c.context);
-        EXPECT_EQ(held(c.domain, {}, c.number), 2000 + c.context);
-        EXPECT_EQ(Declaration_Module::Cur_FXChain, 2000 + c.context);
+        FX_Module::SelectChain(c.context, 9, 17, 1000 + c.context);
+        EXPECT_EQ(held(c.domain, {}, c.number), 1000 + c.context);
+        EXPECT_EQ(Declaration_Module::Cur_FXChain, 1000 + c.context);
     }
     EXPECT_TRUE(shown.isEmpty());  // the selector is closed
 }
 
-// While the selector is open it shows the chain assigned; an id beyond the chain range is refused
-// and reported, and the current chain and the selector keep the chain the place holds; a context
-// that names no place only sets the current chain and the selector.
-TEST_F(FXChainAssignment, RefusedIdsKeepTheChainHeld)
+// Each place takes the chains of its control's range: a program's chains reach 5120, a layer's
+// insert and the setup and master overrides 2560. A chain past that is not written and nothing is
+// sent, the refusal is told, and the chain stays the current one and the one the open selector
+// shows; a context that names no place only sets the current chain and the selector.
+TEST_F(FXChainAssignment, EachPlaceTakesItsRangeAndShowsARefusedChain)
 {
     TestViews().Set(OpenViews::FXSelect, true);
-    FX_Module::SelectChain(504, 3, 5, 12);
-    EXPECT_EQ(shown, QList<qint64> { 12 });
-
     RecordingUserInterface ui;
     const struct
     {
         qint64 context;
-        const char *message;
-    } refusals[] = {
-        { 501, "FX chain 7001 cannot be the program's Aux 1 chain" },
-        { 502, "FX chain 7001 cannot be the program's Aux 2 chain" },
-        { 503, "FX chain 7001 cannot be the program's insert chain" },
-        { 504, "FX chain 7001 cannot be the layer's insert chain" },
-        { 601, "FX chain 7001 cannot be the setup's Aux 1 override chain" },
-        { 602, "FX chain 7001 cannot be the setup's Aux 2 override chain" },
-        { 701, "FX chain 7001 cannot be the master Aux 1 override chain" },
-        { 702, "FX chain 7001 cannot be the master Aux 2 override chain" },
+        int domain, number;
+        bool channel;
+        qint64 last;
+        const char *refusal;
+    } cases[] = {
+        { 501, 701, 96, true, 5120, "FX chain 5121 cannot be the program's Aux 1 chain" },
+        { 502, 701, 108, true, 5120, "FX chain 5121 cannot be the program's Aux 2 chain" },
+        { 503, 701, 84, true, 5120, "FX chain 5121 cannot be the program's insert chain" },
+        { 504, 709, 277, true, 2560, "FX chain 2561 cannot be the layer's insert chain" },
+        { 601, 713, 3162, false, 2560, "FX chain 2561 cannot be the setup's Aux 1 override chain" },
+        { 602, 713, 3164, false, 2560, "FX chain 2561 cannot be the setup's Aux 2 override chain" },
+        { 701, 711, 3162, false, 2560, "FX chain 2561 cannot be the master Aux 1 override chain" },
+        { 702, 711, 3164, false, 2560, "FX chain 2561 cannot be the master Aux 2 override chain" },
     };
-    for (const auto &[context, message] : refusals) {
-        SCOPED_TRACE(context);
-        Declaration_Module::Cur_FXChain = 99;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.context);
+        const ParamAt at = c.channel ? ParamAt { .channel = 3, .layer = 5 } : ParamAt {};
         shown.clear();
         ui.messages.clear();
-        FX_Module::SelectChain(context, 3, 5, Loader_declar::OBJrange_Fxc + 1);
-        EXPECT_EQ(ui.messages, QStringList { QLatin1String(message) });
-        EXPECT_NE(Declaration_Module::Cur_FXChain, Loader_declar::OBJrange_Fxc + 1);
-        EXPECT_NE(Declaration_Module::Cur_FXChain, 99);
-        ASSERT_EQ(shown.size(), 1);
-        EXPECT_EQ(shown[0], Declaration_Module::Cur_FXChain);
-    }
-    EXPECT_EQ(layer(3, 5).Value(277), 12);
+        FX_Module::SelectChain(c.context, 3, 5, c.last);
+        deliver();
+        EXPECT_EQ(held(c.domain, at, c.number), c.last);
+        EXPECT_TRUE(ui.messages.isEmpty());
+        if (c.channel)  // a program's edit reaches the instrument; a refused one must not
+            EXPECT_FALSE(vyx->received().isEmpty());
+        vyx->clearReceived();
 
-    // Every place takes the whole chain range.
-    for (const qint64 context : { 501, 502, 503, 504, 601, 602, 701, 702 }) {
-        FX_Module::SelectChain(context, 3, 5, Loader_declar::OBJrange_Fxc);
-        EXPECT_EQ(Declaration_Module::Cur_FXChain, Loader_declar::OBJrange_Fxc) << context;
+        FX_Module::SelectChain(c.context, 3, 5, c.last + 1);
+        deliver();
+        EXPECT_EQ(held(c.domain, at, c.number), c.last);
+        EXPECT_TRUE(vyx->received().isEmpty());
+        EXPECT_EQ(ui.messages, QStringList { QLatin1String(c.refusal) });
+        EXPECT_EQ(Declaration_Module::Cur_FXChain, c.last + 1);
+        EXPECT_EQ(shown, (QList<qint64> { c.last, c.last + 1 }));
     }
+    EXPECT_EQ(layer(3, 5).Value(277), 2560);
+    EXPECT_EQ(layer(3, 4).Value(277), 0);
 
     shown.clear();
     FX_Module::SelectChain(505, 3, 5, 44);

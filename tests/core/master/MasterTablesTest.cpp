@@ -217,7 +217,8 @@ TEST(MasterTables, RoutingRowsByChannel)
         int max, group, left, top;
         bool caption_shown;
     };
-    for (const Bus &b : { Bus { 3162, "Chain", Loader_declar::OBJrange_Fxc, 23, 244, 73, true },
+    for (const Bus &b : { Bus { 3162, "Chain", 2560, 23, 244, 73, true },
+             Bus { 3164, "Chain", 2560, 27, 244, 221, true },
              Bus { 3169, "Override", 2, 27, 131, 221, true },
              Bus { 3175, "Mod Override", 255, 27, 531, 221, true },
              Bus { 3171, "AUX 1 Override Chain Output", 2, 25, 466, 102, false },

@@ -53,6 +53,34 @@ TEST(MixerStrip, FindsControlsStrictlyInsideTheirRectangles)
     EXPECT_EQ(ControlOf(176), -1);
 }
 
+// Each control keeps to its own range: the chain names stop at 2560 although a program's chains
+// reach 5120, the send knobs at 100 although a send reaches 120.
+TEST(MixerStrip, ClampsEachControlToItsRange)
+{
+    struct Case
+    {
+        int control;
+        qint64 in, out;
+    };
+    const Case cases[] = {
+        { 1, 2560, 2560 },
+        { 1, 2561, 2560 },
+        { 3, 5120, 2560 },
+        { 7, -1, 0 },
+        { 7, 12, 12 },
+        { 0, 2, 1 },
+        { 10, -1, 0 },
+        { 4, 101, 100 },
+        { 8, 100, 100 },
+        { 11, 65, 64 },
+        { 11, -65, -64 },
+        { 12, 25, 24 },
+        { 12, -97, -96 },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Clamp(c.control, c.in), c.out) << c.control << ": " << c.in;
+}
+
 TEST(MixerStrip, CaptionsByKind)
 {
     struct Case

@@ -137,10 +137,11 @@ TEST(LayerPageTables, DefineEveryControlOnceWithItsPlace)
     EXPECT_EQ(LayerGroup(185), 303);
     EXPECT_EQ(LayerGroup(249), 309);
     EXPECT_EQ(LayerGroup(145), 0);
-    // Identity ranges follow the object store: "Alg ID" takes 1 to 5120, every ID the store holds
-    // algorithms under; the FX chain, the chain IDs of the table.
+    // "Alg ID" takes 1 to 5120, every ID the store holds algorithms under; "Insert Chain" stops at
+    // 2560 although the store keeps chains beyond it.
     EXPECT_EQ(LayerPageDefinition(300)->max, 5120);
-    EXPECT_EQ(LayerPageDefinition(277)->max, Loader_declar::OBJrange_Fxc);
+    EXPECT_EQ(LayerPageDefinition(277)->min, 0);
+    EXPECT_EQ(LayerPageDefinition(277)->max, 2560);
 }
 
 // "Timbre Shift" moves the ranges of XPose and Pitch Coarse and keeps Pitch Coarse within reach.

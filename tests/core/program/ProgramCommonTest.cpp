@@ -76,8 +76,11 @@ TEST(ProgramCommonTable, DefinesTheCommonControls)
         EXPECT_EQ(def->look.backStyle, c.backStyle);
         EXPECT_EQ(def->visible, c.visible);
     }
-    for (int chain : { 84, 96, 108 })
-        EXPECT_EQ(row(chain)->max, Loader_declar::OBJrange_Fxc);
+    // The program's chains reach 5120, short of the 7000 the store keeps.
+    for (int chain : { 84, 96, 108 }) {
+        EXPECT_EQ(row(chain)->min, 0) << chain;
+        EXPECT_EQ(row(chain)->max, 5120) << chain;
+    }
     EXPECT_EQ(row(74)->look.sliderSize, 100);
     EXPECT_EQ(row(45)->param, 24);
 }

@@ -91,11 +91,13 @@ TEST_F(SetupFXEditsTest, RoutingEditsGoOutAtOnce)
     EXPECT_EQ(STP_PAR[0][3205], 1);
     ASSERT_TRUE(change(3300, -1));
     EXPECT_EQ(hex(block().mid(34, 2)), "FF FF");
-    ASSERT_TRUE(change(3162, 6999));
-    EXPECT_EQ(hex(block().mid(162, 2)), "1B 57");
+    // The override chain stops at 2560; a chain past it changes nothing and sends nothing.
+    ASSERT_TRUE(change(3162, 2560));
+    EXPECT_FALSE(change(3162, 2561));
+    EXPECT_EQ(hex(block().mid(162, 2)), "0A 00");
     PumpEvents::settle();
     EXPECT_EQ(fxMessages(),
-        QStringList({ "SEG 1 INS 5 PAG 5 = 1", "SEG 1 INS 0 PAG 2 = -1", "SEG 0 INS 0 PAG 0 = 6999" }));
+        QStringList({ "SEG 1 INS 5 PAG 5 = 1", "SEG 1 INS 0 PAG 2 = -1", "SEG 0 INS 0 PAG 0 = 2560" }));
     EXPECT_EQ(hex(setup->fx.mid(140, 2)), "00 01");
 }
 

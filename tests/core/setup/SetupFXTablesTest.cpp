@@ -158,7 +158,7 @@ TEST(SetupFXTables, ChannelGroupsAndTheGapsBetweenThem)
         EXPECT_EQ(Definition(n), nullptr) << n;
 }
 
-// The aux controls; an override chain takes any FX chain ID.
+// The aux controls; an override chain takes the chains 0-2560, not every ID the store keeps.
 TEST(SetupFXTables, AuxControls)
 {
     struct Case
@@ -169,11 +169,11 @@ TEST(SetupFXTables, AuxControls)
     };
     const Case cases[] = {
         { 3167, "Override", 2, 102, 27 },
-        { 3162, "Chain", 7000, 101, 27 },
+        { 3162, "Chain", 2560, 101, 27 },
         { 3174, "Mod Override", 255, 103, 27 },
         { 3171, "AUX 1 Override Chain Output", 2, 122, 29 },
         { 3169, "Override", 2, 102, 31 },
-        { 3164, "Chain", 7000, 101, 31 },
+        { 3164, "Chain", 2560, 101, 31 },
         { 3175, "Mod Override", 255, 103, 31 },
         { 3173, "AUX 2 Override Chain Output", 2, 122, 33 },
     };

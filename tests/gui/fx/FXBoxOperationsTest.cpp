@@ -6,17 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "../params/MenuPicker.h"
+#include "FXEditorSimTest.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "RecordingRecFXView.h"
 #include "RecordingUserInterface.h"
-#include "FXEditorSimTest.h"
 #include "RunInEditor.h"
 #include "app/Declaration_Module.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FXRackCon.h"
 #include "fx/FXWin.h"
@@ -37,7 +38,6 @@
 #include "sim/SimFXChain.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimReceived.h"
-#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -255,7 +255,7 @@ TEST_F(FXBoxOperationsTest, ImportWritesTheClickedBoxIntoTheTarget)
     store.FXXChain(12).CopyFrom(image("Six Boxes", six));
     QByteArray over = image("Over", QList<Box>(16, six[0]));
     over[20 + 2 + 199] = char(17);
-    store.FXXChain(6500).CopyFrom(over);
+    store.FXXChain(2560).CopyFrom(over);
     chainOf(4, { 2 });
     inEditor([&](FXWinWindow &w) {
         QStringList seen;
@@ -270,10 +270,17 @@ TEST_F(FXBoxOperationsTest, ImportWritesTheClickedBoxIntoTheTarget)
             seen << imp->windowTitle();
             EXPECT_EQ(imp->size(), QSize(442, 442));
             EXPECT_FALSE(imp->ExitC1()->isVisible());
-            EXPECT_EQ(imp->FXGrid()->Rows, 7000);
+            // One row per chain ID 1-2560, stored or not: the store's chains beyond are not offered.
+            const QmsGridControl &grid = *imp->FXGrid();
+            EXPECT_EQ(grid.Rows, 2560);
+            const auto cell
+                = [&grid](qint64 row, qint64 column) { return grid.GetCaption(grid.RowValue(row), column); };
+            EXPECT_EQ(std::vector<QString>({ cell(0, 0), cell(11, 1), cell(2558, 0), cell(2558, 1),
+                          cell(2559, 0), cell(2559, 1) }),
+                std::vector<QString>({ "1", "Six Boxes", "2559", "", "2560", "Over" }));
             imp->ButAction(3);
             seen << ui.messages;
-            imp->GridAction(6500);
+            imp->GridAction(2560);
             for (int i = 0; i < 16; ++i)
                 shownOver += imp->ButL(i)->isVisible();
             imp->GridAction(12);

@@ -361,8 +361,8 @@ TEST_F(FXSelectWindowTest, TransferWindowShowsTheStepAndCloses)
     EXPECT_EQ(Vyx_MIDI_Declarations_Module::FIFO->RecType, 0);
 }
 
-// A chain the setup cannot take before its effects arrived: the user is told why, once, and the
-// selector stays on the chain the setup holds.
+// A chain the setup cannot take before its effects arrived: the user is told why, once, the setup
+// keeps its chain and the selector goes on showing the chain clicked.
 TEST_F(FXSelectWindowTest, AChainTheSetupCannotTakeIsToldOnce)
 {
     RecordingUserInterface ui;
@@ -376,7 +376,59 @@ TEST_F(FXSelectWindowTest, AChainTheSetupCannotTakeIsToldOnce)
         QStringList { QStringLiteral(
             "The setup's effects have not arrived from the instrument yet: the change was not made.") });
     EXPECT_EQ(New_SetupModule::STP_PAR[0][3162], 0);
-    EXPECT_NE(Declaration_Module::Cur_FXChain, 30);
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 30);
+    EXPECT_EQ(w.LCDfxc()->Caption[0], QStringLiteral("30   Air Chorus"));
+}
+
+// A layer's insert takes chains up to 2560, a program's insert up to 5120. A chain past the place's
+// range is not written and nothing leaves the port, yet the window goes on showing it: its line,
+// its boxes and the chain the usage view lists.
+TEST_F(FXSelectWindowTest, AChainPastThePlacesRangeIsShownButNotWritten)
+{
+    VirtualMidiPeer &vyx = VirtualMidiBackend::installWithInstrument();
+    RecordingUserInterface ui;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
+    store.FXXChain(2560).CopyFrom(chain("Top", { 301 }));
+    store.FXXChain(2561).CopyFrom(chain("Beyond", { 307, 308 }));
+    const auto held = [](qint64 context) {
+        if (context == 504)
+            return New_ProgramModule::LayerValue(0, 2, 277);
+        ParamDomain *common = ParamDomain::Find(701);
+        return common ? common->Value(ParamAt { .channel = 0 }, 84).value_or(-1) : -1;
+    };
+    // "Found:" lists 12, 30, 2560 and 2561.
+    const struct
+    {
+        qint64 context;
+        int row;
+        qint64 chain;
+        bool taken;
+        const char *line, *firstBox, *refusal;
+    } cases[] = {
+        { 504, 2, 2560, true, "2560   Top", "RVRB", nullptr },
+        { 504, 3, 2561, false, "2561   Beyond", "CHOR", "FX chain 2561 cannot be the layer's insert chain" },
+        { 503, 3, 2561, true, "2561   Beyond", "CHOR", nullptr },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 in %2").arg(c.chain).arg(c.context).toStdString());
+        FXSelect::ShowMe(c.context, 0, 2, 0);
+        FXSelectWindow &w = FXSelectW();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const qint64 before = held(c.context);
+        ui.messages.clear();
+        vyx.clearReceived();
+        QTest::mouseClick(w.FXGrid(), Qt::LeftButton, {}, rowAt(c.row));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(held(c.context), c.taken ? c.chain : before);
+        EXPECT_EQ(vyx.received().isEmpty(), !c.taken);
+        EXPECT_EQ(ui.messages, c.refusal ? QStringList { QLatin1String(c.refusal) } : QStringList {});
+        EXPECT_EQ(w.LCDfxc()->Caption[0], QLatin1String(c.line));
+        EXPECT_EQ(FXSelect::Cur_Obj, c.chain);
+        EXPECT_EQ(Declaration_Module::Cur_FXChain, c.chain);
+        EXPECT_TRUE(w.FXBX(0)->isVisible());
+        EXPECT_EQ(w.FXBX(0)->mTypeCaption, QLatin1String(c.firstBox));
+        w.close();
+    }
 }
 
 // The transfer window keeps its own step while other refusals are told; a transfer asked for

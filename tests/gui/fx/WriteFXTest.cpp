@@ -68,7 +68,7 @@ protected:
 
 TEST_F(WriteFXTest, StoresTheChainUnderTheTypedIdReadsItBackAndCloses)
 {
-    QString opened, typed, afterIgnored, title;
+    QString opened, typed, afterIgnored, title, lastRow;
     qint64 openedRow = -2, rows = 0;
     bool statHidden = false, writeDefault = false;
     const bool stored = run(5, WriteFXDialog::kStore, QStringLiteral("abcd"), [&](WriteFXDialog &d) {
@@ -76,11 +76,13 @@ TEST_F(WriteFXTest, StoresTheChainUnderTheTypedIdReadsItBackAndCloses)
         opened = d.DestID()->text();
         openedRow = selectedRow(d.BankList());
         rows = d.BankList()->topLevelItemCount();
+        if (rows > 0)
+            lastRow = d.BankList()->topLevelItem(int(rows - 1))->text(0);
         statHidden = !d.Stat()->isVisible() && !d.PBar()->isVisible();
         writeDefault = d.WriteB()->isDefault();
         type(d.EFT(), QStringLiteral("12abc"));
         typed = d.DestID()->text();
-        for (const char *text : { "7001", "abc", "0", "-3" })
+        for (const char *text : { "2561", "abc", "0", "-3" })
             d.EFT()->setText(QString::fromLatin1(text));
         afterIgnored = d.DestID()->text();
         type(d.NameText(), QStringLiteral("abcdefghijklmnopq"));
@@ -93,7 +95,8 @@ TEST_F(WriteFXTest, StoresTheChainUnderTheTypedIdReadsItBackAndCloses)
     EXPECT_EQ(title, QStringLiteral("Save FX Chain to the Vyx"));
     EXPECT_EQ(opened, QStringLiteral("As ID# 5"));
     EXPECT_EQ(openedRow, -1);
-    EXPECT_EQ(rows, 7000);
+    EXPECT_EQ(rows, 2560);
+    EXPECT_EQ(lastRow, QStringLiteral("2560"));
     EXPECT_TRUE(statHidden);
     EXPECT_TRUE(writeDefault);
     EXPECT_EQ(typed, QStringLiteral("As ID# 12"));
@@ -239,6 +242,41 @@ TEST_F(WriteFXTest, PickingForTheDataWindowHandsTheIdBackAndSendsNothing)
               });
         EXPECT_EQ(picked, !cancel);
         EXPECT_EQ(Vyx_Loader_VyxPrgC().FXcID_DST, cancel ? -1 : 40);
+        EXPECT_TRUE(sim->received.isEmpty());
+    }
+}
+
+// A destination the caller passed is taken only within the 2560 chain IDs the list offers: past
+// them Write does nothing and the dialog stays open, even where the store keeps that chain.
+TEST_F(WriteFXTest, ADestinationPastTheListIsNotWritten)
+{
+    constexpr qint64 pick = WriteFXDialog::kPickForDataFile, store = WriteFXDialog::kStore;
+    const struct
+    {
+        qint64 id, mode;
+        bool taken;
+    } cases[] = {
+        { 2560, pick, true },
+        { 2561, pick, false },
+        { 7000, pick, false },
+        { 2561, store, false },
+        { 7000, store, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 in mode %2").arg(c.id).arg(c.mode).toStdString());
+        Vyx_Loader_VyxPrgC().FXcID_DST = -1;
+        sim->received.clear();
+        bool stillOpen = false;
+        const bool closedByWrite = run(c.id, c.mode, QStringLiteral("Edge"), [&](WriteFXDialog &d) {
+            QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+            stillOpen = d.isVisible();
+            if (stillOpen)
+                d.reject();
+        });
+        EXPECT_EQ(closedByWrite, c.taken);
+        EXPECT_EQ(stillOpen, !c.taken);
+        EXPECT_EQ(Vyx_Loader_VyxPrgC().FXcID_DST, c.taken ? c.id : -1);
+        EXPECT_FALSE(writes->saved.contains({ kFXChainKind, int(c.id) }));
         EXPECT_TRUE(sim->received.isEmpty());
     }
 }
