@@ -10,7 +10,7 @@
 #include "controls/KeyText.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
-#include "model/Loader_declar.h"
+#include "dialogs/WriteDialog.h"
 #include "performance/Key_Piano_Module.h"
 
 namespace {
@@ -48,7 +48,8 @@ void SetupSelWindow::Install()
 
 qint64 SetupSelWindow::Rows()
 {
-    return Loader_declar::OBJrange_Stp - 1;
+    // Twenty banks of setups, whether the store keeps a setup there or not.
+    return WriteDialog::kSetupRows;
 }
 
 void SetupSelWindow::ShowMe(const QString &mode)

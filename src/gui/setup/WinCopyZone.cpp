@@ -17,9 +17,9 @@
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "controls/ZoneSumClass.h"
+#include "dialogs/WriteDialog.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/BrowserLists.h"
-#include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
 #include "model/StoredObjects.h"
 #include "model/VyxClass.h"
@@ -125,7 +125,8 @@ WinCopyZoneWindow::~WinCopyZoneWindow()
 
 qint64 WinCopyZoneWindow::AllSetupRows()
 {
-    return Loader_declar::OBJrange_Stp - 1;
+    // Twenty banks of setups, whether the store keeps a setup there or not.
+    return WriteDialog::kSetupRows;
 }
 
 namespace {

@@ -105,7 +105,8 @@ TEST_F(SetupWindowsTest, ImportSendsTheCopiedZone)
     EXPECT_EQ(w.SpGrid()->Heading, QStringLiteral("Sorted A...Z:"));
     QTest::mouseClick(w.ButF(), Qt::LeftButton);
     EXPECT_EQ(w.SpGrid()->Heading, QStringLiteral("All Setups:"));
-    EXPECT_EQ(w.SpGrid()->Rows, WinCopyZoneWindow::AllSetupRows());
+    EXPECT_EQ(w.SpGrid()->Rows, 2560);
+    EXPECT_EQ(w.SpGrid()->GetCaption(2560, 0), QStringLiteral("2560"));
     QTest::mouseClick(w.ButF(), Qt::LeftButton);
     EXPECT_EQ(w.SpGrid()->Heading, QStringLiteral("Found:"));
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
@@ -163,11 +164,13 @@ TEST_F(SetupWindowsTest, ChooserPicksControlMulti)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Select Setup"));
     EXPECT_EQ(w.TypeX, QStringLiteral("M"));
     EXPECT_TRUE(WindowOpen<SetupSelWindow>());
-    EXPECT_EQ(w.SpGrid()->Rows, SetupSelWindow::Rows());
+    // Setups 1 to 2560, the names of the stored ones beside them.
+    EXPECT_EQ(w.SpGrid()->Rows, 2560);
     EXPECT_EQ(w.SpGrid()->GetCaption(5, 1), QStringLiteral("Stage"));
-    EXPECT_EQ(w.SpGrid()->GetCaption(SetupSelWindow::Rows(), 0), QString::number(SetupSelWindow::Rows()));
+    EXPECT_EQ(w.SpGrid()->GetCaption(2560, 0), QStringLiteral("2560"));
+    EXPECT_EQ(w.SpGrid()->GetCaption(2560, 1), QString());
     const int before = parameters->applied;
-    for (qint64 id : { qint64(1), SetupSelWindow::Rows() }) {
+    for (qint64 id : { qint64(1), qint64(2560) }) {
         emit w.SpGrid()->ValueChanged(id, 0);
         EXPECT_EQ(New_MasterModule::MST_PAR[42], id);
     }
