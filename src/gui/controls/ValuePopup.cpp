@@ -44,9 +44,12 @@ ValuePopup &ValuePopup::CntCnt()
 
 ValuePopup &ValuePopup::Cnt_POP()
 {
-    ValuePopup &popup = SingleWindow<ValuePopup, &ValuePopup::Cnt_POP>();
-    popup.combo_->setAppliesWhileTyping(true);
-    return popup;
+    // The drawn controls' picker applies every change of its entry; set once, when it is made.
+    return SingleWindow<ValuePopup, &ValuePopup::Cnt_POP>([] {
+        auto *popup = new ValuePopup;
+        popup->combo_->setAppliesWhileTyping(true);
+        return popup;
+    });
 }
 
 bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint64)> putValue, const QRect &place,
