@@ -111,9 +111,9 @@ void LscrollClass::SetMax(bool repaint)
                                                                      : LSB->fontMetrics().height());
         const qint64 rows = LSB->height() / rowHeight;
         // Hidden while every row fits; the range runs one row past the last full page.
-        Max = qint64(LSB->count()) - 1;
-        setVisible(Max >= rows);
-        Max = Max - rows + 2;
+        const qint64 last = qint64(LSB->count()) - 1;
+        setVisible(last >= rows);
+        Max = last - rows + 2;
         if (Value > Max)
             Value = qMax<qint64>(Max, 0);
         resize(width(), LSB->height());
