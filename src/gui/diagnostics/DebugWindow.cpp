@@ -45,13 +45,10 @@ constexpr DebugPlaces kPlaces{
 };
 // clang-format on
 
-// The lists and buttons are in the 12-point system font.
-constexpr int kFontSize = 12;
-
 QTreeWidget *list(QWidget *parent, int columns, const WidgetPlace &place)
 {
     auto *l = new QTreeWidget(parent);
-    DevWindow::SetPointSize(*l, kFontSize);
+    DevWindow::SetPointSize(*l, DevWindow::kControlFontSize);
     l->setColumnCount(columns);
     l->setRootIsDecorated(false);
     l->setUniformRowHeights(true);
@@ -68,13 +65,13 @@ DebugWindow::DebugWindow() : DevWindow(QStringLiteral("Debug"), QStringLiteral("
     setMaximumSize(32000, 32000);
     // The byte patch sits above the content area, as the window was laid out: its controls work
     // (tests and the keyboard reach them) but take no room from the lists.
-    BevelButton1 = button(QStringLiteral("Copy text"), kPlaces.copyText, kFontSize);
-    BevelButton2 = button(QStringLiteral("Clear"), kPlaces.clearNrpn, kFontSize);
+    BevelButton1 = button(QStringLiteral("Copy text"), kPlaces.copyText, kControlFontSize);
+    BevelButton2 = button(QStringLiteral("Clear"), kPlaces.clearNrpn, kControlFontSize);
     ListSysex = list(this, 3, kPlaces.sysexList);
     ListSysex->setHeaderHidden(true);
     ListSysex->setColumnWidth(0, 70);
     ListSysex->setColumnWidth(1, 300);
-    BevelButton3 = button(QStringLiteral("Clear"), kPlaces.clearSysex, kFontSize);
+    BevelButton3 = button(QStringLiteral("Clear"), kPlaces.clearSysex, kControlFontSize);
     SB = new QScrollBar(Qt::Horizontal, this);
     Place(*SB, kPlaces.byteBar);
     // Byte 0 is the F0 and the last one the F7: only the bytes between can be patched.
@@ -91,7 +88,7 @@ DebugWindow::DebugWindow() : DevWindow(QStringLiteral("Debug"), QStringLiteral("
     EditV->setToolTip(QStringLiteral("Type decimal value and press 'Enter'"));
     EditV->installEventFilter(this);
     StatV = label(QStringLiteral("0"), kPlaces.valueText, 10);
-    BevelButton6 = button(QStringLiteral("Send"), kPlaces.send, kFontSize);
+    BevelButton6 = button(QStringLiteral("Send"), kPlaces.send, kControlFontSize);
     ListNRPN = list(this, 8, kPlaces.nrpnList);
     ListNRPN->setHeaderLabels({QStringLiteral("Chn."), QStringLiteral("Dom:"), QStringLiteral("Lr:"),
                                QStringLiteral("Sr:"), QStringLiteral("Ins:"), QStringLiteral("Pd:"),

@@ -28,6 +28,8 @@ public:
     static int SelectedRow(const QComboBox &box);
     // The system font at pointSize (one pixel a point, as the windows were laid out); 0 keeps its size.
     static void SetPointSize(QWidget &w, int pointSize);
+    // The size of the composers' selectors and buttons and of the traffic monitor's lists and buttons.
+    static constexpr int kControlFontSize = 12;
 
 protected:
     void showEvent(QShowEvent *event) override;

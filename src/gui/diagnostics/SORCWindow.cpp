@@ -62,9 +62,6 @@ constexpr CommandPlaces kPlaces{
 };
 // clang-format on
 
-// Selectors and buttons in the 12-point system font, captions in its 11-point bold.
-constexpr int kFontSize = 12;
-
 constexpr const char *kCaptions[]
     = { "Vyx ID", "Device ID", "Domain", "Data 1", "Data 2", "Data 3", "Data 4", "Data 5", "Data 6" };
 
@@ -78,15 +75,15 @@ SORCWindow::SORCWindow()
     const QStringList bytes = SysExComposer::ByteRows();
     for (size_t i = 0; i < kPlaces.captions.size(); ++i)
         label(QString::fromLatin1(kCaptions[i]), kPlaces.captions[i], 11, true);
-    ComboBox1 = selector(bytes, kPlaces.model, kFontSize);
-    ComboBox2 = selector(bytes, kPlaces.device, kFontSize);
-    DomBox = selector(SysExComposer::DomainRows(), kPlaces.domain, kFontSize);
+    ComboBox1 = selector(bytes, kPlaces.model, kControlFontSize);
+    ComboBox2 = selector(bytes, kPlaces.device, kControlFontSize);
+    DomBox = selector(SysExComposer::DomainRows(), kPlaces.domain, kControlFontSize);
     for (int k = 0; k < 6; ++k) {
-        ComboD[k] = selector(bytes, kPlaces.data[size_t(k)], kFontSize);
+        ComboD[k] = selector(bytes, kPlaces.data[size_t(k)], kControlFontSize);
         ComboD[k]->setCurrentIndex(0);
     }
     for (int n = 0; n < 7; ++n) {
-        PushB[n] = button(QStringLiteral("Send Request"), kPlaces.send[size_t(n)], kFontSize);
+        PushB[n] = button(QStringLiteral("Send Request"), kPlaces.send[size_t(n)], kControlFontSize);
         connect(PushB[n], &QPushButton::clicked, this, [this, n] { PushB_Action(n); });
     }
     StaticText9 = label(QStringLiteral("Message Sent:"), kPlaces.sentCaption, 11, true);

@@ -57,15 +57,15 @@ SORWindow::SORWindow()
     const QStringList bytes = SysExComposer::ByteRows();
     for (size_t i = 0; i < kPlaces.captions.size(); ++i)
         label(QString::fromLatin1(kCaptions[i]), kPlaces.captions[i], 11, true);
-    ComboBox1 = selector(bytes, kPlaces.model, 12);
-    ComboBox2 = selector(bytes, kPlaces.device, 12);
-    DomBox = selector(SysExComposer::DomainRows(), kPlaces.domain, 12);
-    ComboBox3 = selector(bytes, kPlaces.bank, 12);
-    ComboBox4 = selector(bytes, kPlaces.program, 12);
-    ModeBox = selector(SysExComposer::ModeRows(), kPlaces.mode, 12);
-    SegBox = selector({}, kPlaces.segment, 12);
-    InstBox = selector({}, kPlaces.instance, 12);
-    FunBox = selector({}, kPlaces.function, 12);
+    ComboBox1 = selector(bytes, kPlaces.model, kControlFontSize);
+    ComboBox2 = selector(bytes, kPlaces.device, kControlFontSize);
+    DomBox = selector(SysExComposer::DomainRows(), kPlaces.domain, kControlFontSize);
+    ComboBox3 = selector(bytes, kPlaces.bank, kControlFontSize);
+    ComboBox4 = selector(bytes, kPlaces.program, kControlFontSize);
+    ModeBox = selector(SysExComposer::ModeRows(), kPlaces.mode, kControlFontSize);
+    SegBox = selector({}, kPlaces.segment, kControlFontSize);
+    InstBox = selector({}, kPlaces.instance, kControlFontSize);
+    FunBox = selector({}, kPlaces.function, kControlFontSize);
     PushButton1 = button(QStringLiteral("Send Request"), kPlaces.send);
     setTabOrder(ComboBox1, ComboBox2);
     setTabOrder(ComboBox2, ComboBox3);
