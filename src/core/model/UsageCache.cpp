@@ -1,6 +1,5 @@
 #include "UsageCache.h"
 
-#include "app/Notify.h"
 
 UsageCache::UsageCache(Source source, bool &valid)
     : source_(std::move(source))
@@ -55,17 +54,4 @@ QString UsageRow(int id, const QByteArray &name, const QString &label)
     return QStringLiteral("%1  %2:  %3")
         .arg(id, 4, 10, QLatin1Char('0'))
         .arg(QString::fromLatin1(name), label);
-}
-
-void DropUsageWhenStoreChanges(int kind, bool &valid)
-{
-    bool *flag = &valid;
-    auto drop = [kind, flag](int changed) {
-        if (changed == kind)
-            *flag = false;
-    };
-    QObject::connect(&NOTIFY(), &Notify::storeObjectChanged, [drop](int changed, int) { drop(changed); });
-    QObject::connect(
-        &NOTIFY(), &Notify::storeObjectsChanged, [drop](int changed, int, int) { drop(changed); });
-    QObject::connect(&NOTIFY(), &Notify::storeKindReloaded, drop);
 }

@@ -40,9 +40,5 @@ private:
     quint64 store_ = 0;  // by container ID, the value of each slot
 };
 
-// Clears valid whenever the store changes objects of that kind (one, a range or the whole kind),
-// for a table that must follow the store.
-void DropUsageWhenStoreChanges(int kind, bool &valid);
-
 // Answers "0042  Split Pad:  Zone 2": the ID in at least four digits, the name and a label.
 QString UsageRow(int id, const QByteArray &name, const QString &label);
