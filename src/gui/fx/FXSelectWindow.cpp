@@ -2,13 +2,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
 #include "FXChainGrid.h"
 #include "FXSelect.h"
-#include "FXWindowInput.h"
 #include "FX_UsageCont.h"
 #include "FX_Xat_selector.h"
 #include "app/Declaration_Module.h"
