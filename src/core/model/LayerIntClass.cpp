@@ -319,9 +319,9 @@ std::array<qint64, LayerIntClass::kParameters> LayerIntClass::Values() const
     return values;
 }
 
+// The block tables came with the modulation sources (Set_MODS); the rows are now this layer's.
 void LayerIntClass::decodeModulation(int n)
 {
-    ModToVP_module::SetBlocks(n, MLbL);
     rowOwner[n] = this;
 }
 
