@@ -1,6 +1,7 @@
 #include "ModToVP_module.h"
 
 #include "Alg_Fun_Aliases.h"
+#include "ImageBytes.h"
 #include "LayerMap.h"
 #include "app/Diagnostics.h"
 
@@ -12,11 +13,6 @@ namespace {
 constexpr qsizetype kImageNeeded = 283;
 // The last byte of the last DSP block, + 1.
 constexpr qsizetype kBlocksNeeded = LayerMap::kBlockBase[3] + 1 + LayerMap::kBlockLastControl + 1;
-
-qint64 signedByte(uchar b)
-{
-    return b > 127 ? qint64(b) - 256 : qint64(b);
-}
 
 }  // namespace
 
@@ -93,14 +89,13 @@ void SetBlocks(qint64 n, const QByteArray &image)
 {
     if (n < 0 || n >= kLayers || image.size() < kBlocksNeeded)
         return;
-    const auto *img = reinterpret_cast<const uchar *>(image.constData());
     for (int block = 0; block < 4; ++block) {
         const int base = LayerMap::kBlockBase[block];
         auto &row = BlockBox(block)[size_t(n)];
         for (int c = 0; c < LayerMap::kBlockControls; ++c)
-            row[size_t(c)] = signedByte(img[base + 1 + c]);
-        row[LayerMap::kBlockLastControl] = signedByte(img[base + 1 + LayerMap::kBlockLastControl]);
-        row[kFunctionColumn] = Alg_Fun_Module::AlgFU(img[base]);
+            row[size_t(c)] = ImageBytes::signedAt(image, base + 1 + c);
+        row[LayerMap::kBlockLastControl] = ImageBytes::signedAt(image, base + 1 + LayerMap::kBlockLastControl);
+        row[kFunctionColumn] = Alg_Fun_Module::AlgFU(ImageBytes::at(image, base));
     }
 }
 
