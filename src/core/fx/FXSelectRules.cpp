@@ -4,6 +4,7 @@
 
 #include "app/Declaration_Module.h"
 #include "model/Loader_declar.h"
+#include "model/ObjFXChainClass.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
@@ -85,7 +86,7 @@ QList<qint64> StoredChains(bool byName)
         return ids;
     QList<std::pair<QByteArray, qint64>> named;
     // The stored views walk the IDs every object list walks for FX chains, not the whole range.
-    const int last = CommandModule::ObjectListLast(kChainKind);
+    const int last = CommandModule::ObjectListLast(ObjFXChainClass::kKind);
     for (int id = 1; id <= last; ++id) {
         const ObjFXChainClass &chain = store->FXXChain(id);
         if (!chain.OK())

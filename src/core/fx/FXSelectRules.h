@@ -26,9 +26,6 @@ struct GridView
 };
 std::optional<GridView> View(qint64 code);
 
-// The object kind of a stored FX chain.
-inline constexpr qint64 kChainKind = 156;
-
 // The IDs of the chains the store holds, ascending, or by name (equal names by ID): the IDs the
 // object lists walk for FX chains (1-5120), so a chain above them shows only among every ID.
 QList<qint64> StoredChains(bool byName);
