@@ -39,12 +39,12 @@ constexpr DialogKind kKinds[] = {
     { 22, "Sample Bank Data", ".hsmp", ".hsmp" },
 };
 
-// One of the editor's own extensions, in any letter case; the bank-data extensions are not among
-// them, so a bank-data save always gets its default extension.
-bool isKnownExtension(const QString &text)
+// One of the editor's own extensions; the bank-data extensions are not among them, so a bank-data
+// save always gets its default extension.
+bool isEditorExtension(const QString &text, Qt::CaseSensitivity cs)
 {
     for (const FileTypes_VYK::Entry &e : FileTypes_VYK::kTypes)
-        if (text.compare(QLatin1String(e.extension), Qt::CaseInsensitive) == 0)
+        if (text.compare(QLatin1String(e.extension), cs) == 0)
             return true;
     return false;
 }
@@ -86,17 +86,14 @@ QString SavedPath(int kind, const QString &chosen)
     // A name is taken as it is when it ends in an extension as long as the kind's own: "Lib.vpb"
     // saved as a library ends in the tail "b.vpb", not in an extension, and gets ".vprl".
     const qsizetype n = qsizetype(qstrlen(k ? k->defaultExt : ""));
-    if (!k || chosen.isEmpty() || isKnownExtension(chosen.right(n)))
+    if (!k || chosen.isEmpty() || isEditorExtension(chosen.right(n), Qt::CaseInsensitive))
         return chosen;
     return chosen + QLatin1String(k->defaultExt);
 }
 
 bool CheckExtensions(const QString &text)
 {
-    for (const FileTypes_VYK::Entry &e : FileTypes_VYK::kTypes)
-        if (text == QLatin1String(e.extension))
-            return true;
-    return false;
+    return isEditorExtension(text, Qt::CaseSensitive);
 }
 
 QString GetRidOdWildCh(const QString &name)
