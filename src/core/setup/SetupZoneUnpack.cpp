@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "New_SetupModule.h"
-#include "SetupDefinitions.h"
 #include "SetupZoneLayout.h"
 #include "app/Diagnostics.h"
 
