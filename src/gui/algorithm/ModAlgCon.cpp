@@ -18,8 +18,6 @@ namespace {
 
 // The page is shown 944 wide whatever it was made at; its background is made at that width.
 constexpr int kShownWidth = 944;
-// A value no control holds, so that a control on a new backdrop draws its whole face again.
-constexpr qint64 kNothingShown = -999;
 
 // clang-format off
 // The page's caption rows: a column header stands at its column's left, a row caption at its
@@ -112,10 +110,8 @@ void ModAlgCon::Prepare()
     // The controls shown as the page opens carry its background under their own drawing; those
     // hidden then keep the picture they had.
     for (int i = 0; i < count(); ++i)
-        if (QmSVirPRGCont *c = Held(i); c && c->Visible) {
-            Global_Module::SetParamGlass(Pic, *c);
-            c->nValue = kNothingShown;
-        }
+        if (QmSVirPRGCont *c = Held(i); c && c->Visible)
+            Global_Module::LayParamGlass(Pic, *c);
 }
 
 void ModAlgCon::makeBackground()

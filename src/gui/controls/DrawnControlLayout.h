@@ -43,6 +43,9 @@ struct DrawnControlLayout : DrawnControlPlaces
 {
     qint64 mValue = 0;
     qint64 nValue = 0;  // the value last drawn
+    // A value no control holds: a control whose nValue is this draws its whole face at the next
+    // drawing. The value just below the one shown would not do, for that may be the value that comes.
+    static constexpr qint64 kNothingShown = -999;
     qint64 Min = 0;
     qint64 Max = 0;
     float Range = 0;

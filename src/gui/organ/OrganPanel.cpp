@@ -14,10 +14,6 @@
 
 namespace {
 
-// The value no control shows: the next value given to a control is drawn whatever it is. The
-// value just below the one shown would not do, for that may be the very value that comes next.
-constexpr qint64 kNothingShown = -999;
-
 using OrganWindowRules::Panel;
 
 constexpr int kLayerDomain = 709;
@@ -163,8 +159,7 @@ void OrganPanel::AddGlass()
         // The percussion panel leaves a hidden control the backdrop it had.
         if (spec_.panel == Panel::Perc && !c.Visible)
             continue;
-        Global_Module::SetParamGlass(Pic, c);
-        c.nValue = kNothingShown;
+        Global_Module::LayParamGlass(Pic, c);
     }
 }
 

@@ -7,13 +7,6 @@
 #include "params/ParamGlass.h"
 #include "params/QmSVirPRGCont.h"
 
-namespace {
-
-// No value shown yet: the next value a control is given is drawn whatever it is.
-constexpr qint64 kNothingShown = -999;
-
-}  // namespace
-
 DrawnControlContainer::DrawnControlContainer(
     const ParamPage &page, std::initializer_list<Caption> captions, QWidget *parent)
     : ParamPageCanvas(page, parent)
@@ -42,9 +35,7 @@ void DrawnControlContainer::PunchGroupSkin()
     Graphics_Module::PunchGroupSkin(skin_, 0, 2);
     for (int i = 0; i < count(); ++i)
         if (QmSVirPRGCont *c = At(i); c && c->Visible) {
-            Global_Module::SetParamGlass(skin_, *c);
-            // On its new background the control draws its whole face again at the next drawing.
-            c->nValue = kNothingShown;
+            Global_Module::LayParamGlass(skin_, *c);
             c->ValueText(first(), second());
         }
     QPainter p(&skin_);

@@ -17,4 +17,10 @@ void SetParamGlass(const QImage &glass, QmSVirPRGCont &control)
     control.SetCaption(control.caption);
 }
 
+void LayParamGlass(const QImage &glass, QmSVirPRGCont &control)
+{
+    SetParamGlass(glass, control);
+    control.nValue = QmSVirPRGCont::kNothingShown;
+}
+
 }  // namespace Global_Module

@@ -72,7 +72,7 @@ void QmSVirPRGCont::InitParams(qint64 parameter, const QByteArray &text, qint64 
     Domain = domain;
     Param = param;
     Group = group;
-    nValue = -999;
+    nValue = kNothingShown;
 }
 
 void QmSVirPRGCont::SetCont(qint64 parameter, const QByteArray &text, qint64 min, qint64 max, qint64 domainType,
@@ -88,7 +88,7 @@ void QmSVirPRGCont::SetCont(qint64 parameter, const QByteArray &text, qint64 min
     NRPN_i = nrpnI;
     NRPN_p = nrpnP;
     Param = param;
-    nValue = -999;
+    nValue = kNothingShown;
 }
 
 void QmSVirPRGCont::InitApear(qint64 type, qint64 labelWidth, qint64 align, bool bevel, bool hasCaption,

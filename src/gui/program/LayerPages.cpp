@@ -22,10 +22,6 @@
 
 namespace {
 
-// The value no control shows: the next value given to a control is drawn whatever it is. The
-// value just below the one shown would not do, for that may be the very value that comes next.
-constexpr qint64 kNothingShown = -999;
-
 constexpr int kLayerDomain = 709;
 constexpr int kCommonDomain = 701;
 constexpr int kGlobalsParameter = 100;
@@ -223,7 +219,7 @@ void LayerPageCanvas::placeForNormal()
         c->BackdropLaidLater = LaysBackdrop(moved);
         ParamControlDefinition::Bounds(*c, *def, moved);
         c->Visible = visible;
-        c->nValue = kNothingShown;
+        c->nValue = QmSVirPRGCont::kNothingShown;
     }
     // A pending page cuts the glass at the new places as it becomes ready; a ready one now, and
     // shows its frame again where the controls stood.
@@ -372,7 +368,7 @@ void LayerPageCanvas::Punch(QSize size)
                 }
                 c.BackdropLaidLater = false;
                 c.SetCaption(c.caption);
-                c.nValue = kNothingShown;
+                c.nValue = QmSVirPRGCont::kNothingShown;
             }
         built_ = size;
         return;
@@ -393,13 +389,8 @@ void LayerPageCanvas::Punch(QSize size)
     }
     // The caption is drawn after the backdrops are cut, so it never shows behind a control.
     if (spec_.glass)
-        for (int i = 0; i < count(); ++i) {
-            QmSVirPRGCont &c = *At(i);
-            Global_Module::SetParamGlass(frame, c);
-            // On a new backdrop the control draws its whole face again, switches included, at the
-            // next drawing, not only when its value changes.
-            c.nValue = kNothingShown;
-        }
+        for (int i = 0; i < count(); ++i)
+            Global_Module::LayParamGlass(frame, *At(i));
     built_ = size;
     if (drawn) {
         Pic = kept.value();
