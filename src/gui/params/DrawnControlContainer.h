@@ -31,7 +31,6 @@ public:
     // control takes the skin under it as its background (its glass), and the captions are then
     // written on the skin, so no control's background carries them.
     void PunchGroupSkin();
-    bool Skinned() const { return !skin_.isNull(); }
 
 protected:
     void PaintBackdrop(QPainter &p) override;
