@@ -214,9 +214,8 @@ void LRARRWindow::loadKeyMaps(int layer)
 void LRARRWindow::KeyMapTops(qint64 top, qint64 pitch)
 {
     MostTop = top;
-    const int first = int(MostTopK);
     for (int n = 0; n < int(rows_.size()); ++n) {
-        const KeyMapRowTops tops = LayerMatrixRules::KeyMapTops(n, first, int(pitch));
+        const KeyMapRowTops tops = LayerMatrixRules::KeyMapTops(n, 0, int(pitch));
         Row &row = rows_[size_t(n)];
         row.stereo->move(row.stereo->x(), tops.stereo - kPageTop);
         row.keyMap1->move(row.keyMap1->x(), tops.keyMap1 - kPageTop);

@@ -35,7 +35,6 @@ public:
     LayerMixerRules::ColumnLook Look {};  // CTM, HB, LW of the value column
     qint64 ActCnt = 0;  // the control the pointer entered last (key map 2: left), for the keys
     qint64 MostTop = 0;
-    qint64 MostTopK = 0;  // the first key-map row in sight
 
     // The controls; nothing for an index without a member.
     QStackedWidget *PageP() const { return pages_; }
@@ -60,7 +59,7 @@ public:
     void SetParamet(qint64 param);
     // A control's range and value for `param` of `layer` of the current channel's program.
     void SetValues(LayMixCell *control, int layer, qint64 param);
-    // Stacks the key-map rows `pitch` apart from row MostTopK on; the rows before it out of sight.
+    // Stacks the key-map rows `pitch` apart from the first row on: the page neither scrolls nor grows.
     void KeyMapTops(qint64 top, qint64 pitch);
 
     // The handlers.
