@@ -8,6 +8,21 @@
 #include "controls/ShadedFace.h"
 #include "listmode/Speech_Module.h"
 
+LayButtonClass *LayButtonClass::InCopyList(QWidget *parent)
+{
+    auto *b = new LayButtonClass(parent);
+    b->NotCentered = true;
+    b->TextColor = QColor(0xFF, 0xFF, 0xFF);
+    b->FontSize = 11;
+    b->FondOffset = 3;
+    b->RC = 11;
+    b->GC = 24;
+    b->BC = 38;
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->hide();
+    return b;
+}
+
 void LayButtonClass::setCaption(const QString &text)
 {
     mCaption = text;

@@ -10,6 +10,9 @@ class LayButtonClass : public QWidget
     Q_OBJECT
 public:
     explicit LayButtonClass(QWidget *parent = nullptr) : QWidget(parent) {}
+    // A button of the copy windows' lists as both windows lay them: white 11-point text from the
+    // left on the dark blue face, the caption 3 pixels in, taking the focus; hidden until filled.
+    static LayButtonClass *InCopyList(QWidget *parent);
 
     QString mCaption;
     QColor TextColor;

@@ -106,17 +106,8 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
         PRGGrid_, &QmsGridControl::ValueChanged, this, [this](qint64 value, qint64) { GridAction(value); });
 
     for (int i = 0; i < kLayerButtons; ++i) {
-        auto *b = new LayButtonClass(this);
+        auto *b = LayButtonClass::InCopyList(this);
         b->setGeometry(i < 16 ? 326 : 498, kButtonTops[i % 16], 160, 20);
-        b->NotCentered = true;
-        b->TextColor = QColor(0xFFFFFF);
-        b->FontSize = 11;
-        b->FondOffset = 3;
-        b->RC = 11;
-        b->GC = 24;
-        b->BC = 38;
-        b->setFocusPolicy(Qt::StrongFocus);
-        b->hide();
         connect(b, &LayButtonClass::Click, this, [this, i] { PickLayer(i); });
         ButL_[size_t(i)] = b;
     }

@@ -78,18 +78,9 @@ WinCopyZoneWindow::WinCopyZoneWindow()
     connect(grid_, &QmsGridControl::ValueChanged, this, [this](qint64 id, qint64) { GridAction(id); });
 
     for (int i = 0; i < 16; ++i) {
-        auto *b = new LayButtonClass(this);
+        auto *b = LayButtonClass::InCopyList(this);
         Place(*b, kPlaces.zones[i]);
-        b->NotCentered = true;
-        b->TextColor = QColor(0xFF, 0xFF, 0xFF);
-        b->FontSize = 11;
-        b->FondOffset = 3;
-        b->RC = 11;
-        b->GC = 24;
-        b->BC = 38;
-        b->setFocusPolicy(Qt::StrongFocus);
         b->iTalk = QStringLiteral("Zone");
-        b->hide();
         connect(b, &LayButtonClass::Click, this, [this, i] { ButL_Click(i); });
         zones_[size_t(i)] = b;
     }
