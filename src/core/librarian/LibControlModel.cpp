@@ -2,26 +2,24 @@
 
 #include <algorithm>
 
-#include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 
 namespace {
 
 // clang-format off
 constexpr LibControlModel::Kind kKinds[] = {
-    {133, "Key Maps", 17, Loader_declar::OBJrange_KeyM, true},
-    {103, "Intonation Table ", 18, Loader_declar::OBJrange_PatInt, true},
-    {156, "FX Chains", 3, Loader_declar::OBJrange_Fxc, true},
-    {163, "Shifts Patterns", 19, Loader_declar::OBJrange_PatShift, true},
-    {164, "Velocity Patterns", 20, Loader_declar::OBJrange_PatVel, true},
-    {112, " Songs and Riffs", 21, Loader_declar::OBJrange_Song, true},
-    {149, "Algs", 1, Loader_declar::OBJrange_alg, true},
-    {158, "Samples", 22, Loader_declar::OBJrange_Sample, false},
-    {155, "Setups", 15, Loader_declar::OBJrange_Stp, true},
-    {138, "Programs", 10, Loader_declar::OBJrange_Prg, false},
+    {133, "Key Maps", 17, true},
+    {103, "Intonation Table ", 18, true},
+    {156, "FX Chains", 3, true},
+    {163, "Shifts Patterns", 19, true},
+    {164, "Velocity Patterns", 20, true},
+    {112, " Songs and Riffs", 21, true},
+    {149, "Algs", 1, true},
+    {158, "Samples", 22, false},
+    {155, "Setups", 15, true},
+    {138, "Programs", 10, false},
 };
 // clang-format on
-constexpr int kDefaultLastId = 2560;
 
 // How the browser reaches one kind's images in a store: the image, its name, and the write of
 // one image to an instrument ID (none for the kinds the browser does not write).
@@ -96,12 +94,6 @@ const LibControlModel::Kind *LibControlModel::FindKind(qint64 code)
     return nullptr;
 }
 
-int LibControlModel::LastId(qint64 code)
-{
-    const Kind *k = FindKind(code);
-    return k ? k->lastId : kDefaultLastId;
-}
-
 bool LibControlModel::InitializeLib(qint64 kind)
 {
     if (Loaded)
@@ -126,8 +118,7 @@ QList<qint64> LibControlModel::ListObjects(VyxClass &store, qint64 kind, bool by
     QList<Found> found;
     const Access *a = access(kind);
     if (a && a->listed) {
-        const int last = qMin(LastId(kind), storeEntries(kind) - 1);
-        for (int id = 1; id <= last; ++id)
+        for (int id = 1; id <= kLastListedId; ++id)
             if (!a->image(store, id).DATA.isEmpty())
                 found.append({ id, QString::fromLatin1(a->name(store, id)) });
     }
@@ -163,7 +154,7 @@ std::optional<LibControlModel::Listing> listing(
         l.heading = typeName + QStringLiteral(" - All:");
         l.buttonCaption = QStringLiteral("Found");
         l.gridMode = 0;
-        l.count = LibControlModel::LastId(kind);
+        l.count = LibControlModel::kLastListedId;
         return l;
     default:
         return std::nullopt;
@@ -189,11 +180,9 @@ std::optional<LibControlModel::Listing> LibControlModel::ShowType_BN(VyxClass &i
 std::optional<LibControlModel::Listing> LibControlModel::ShowType_LB(qint64 mode)
 {
     std::optional<Listing> l = listing(LIBOBJ.get(), TypeObj, TypeName, mode);
-    if (l) {
+    // The chosen source stays: the write button's hover text names it before any write.
+    if (l)
         GridMode_LB = nextMode(mode);
-        // The grid shows no choice after a change; a click must not write an object not seen.
-        Cur_obj_Lb = 0;
-    }
     return l;
 }
 
@@ -228,7 +217,7 @@ bool LibControlModel::Send_Obj(VyxClass &source, qint64 sourceId, qint64 destina
 {
     if (sourceId < 1 || destinationId < 1)
         return false;
-    const int last = qMin(LastId(TypeObj), storeEntries(TypeObj) - 1);
+    const int last = storeEntries(TypeObj) - 1;
     const Access *a = access(TypeObj);
     if (a && a->send && sourceId <= last && destinationId <= last)
         a->send(source, int(sourceId), int(destinationId));

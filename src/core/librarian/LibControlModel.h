@@ -23,12 +23,11 @@ public:
         qint64 code;
         const char *typeName;  // kept with its blanks: it begins every heading
         qint64 typeOfFile;  // the file-dialog kind of the kind's bank file
-        int lastId;  // the kind's own ID range, 1 to lastId
         bool hasBankWriter;
     };
     static const Kind *FindKind(qint64 code);
-    // The highest ID the kind lists and writes (2560 for a kind outside the table).
-    static int LastId(qint64 code);
+    // Both sides list IDs 1 to 2560 of every kind, also where the store holds more.
+    static constexpr int kLastListedId = 2560;
 
     std::unique_ptr<VyxClass> LIBOBJ;  // the file side; made by the first InitializeLib
     qint64 TypeObj = 0;
@@ -56,8 +55,7 @@ public:
         QString buttonCaption;  // names the mode the next click selects
     };
     // The listing of a show mode over a store; nothing for a mode outside the cycle. Moves the
-    // side's next mode on; a change on the file side forgets the chosen source, one on the
-    // instrument side the chosen destination.
+    // side's next mode on; the instrument side forgets its chosen destination at every call.
     std::optional<Listing> ShowType_BN(VyxClass &instrument, qint64 mode);
     std::optional<Listing> ShowType_LB(qint64 mode);
 
@@ -73,7 +71,4 @@ public:
     // Sends the file side's chosen object to the chosen instrument ID; the instrument's store takes
     // it once the instrument has acknowledged it. False when a side has nothing chosen.
     bool Send_Obj(VyxClass &source, qint64 sourceId, qint64 destinationId) const;
-
-    // The file side took a new bank file: it shows all IDs, nothing chosen.
-    void FileLoaded() { Cur_obj_Lb = 0; }
 };

@@ -178,7 +178,6 @@ bool LibControl::LoadTo_Library(bool showDialog, const QString &path)
         return false;
     if (!Vyx_File_Module::LoadTo_Bank_Obj(int(model_.TypeOfFile), *model_.LIBOBJ, showDialog, path))
         return false;
-    model_.FileLoaded();
     GridShowType_LB(2);
     return true;
 }

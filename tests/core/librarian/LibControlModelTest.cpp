@@ -43,11 +43,15 @@ TEST(LibControlModel, KindIsSetOnceFromItsTableRow)
     }
 }
 
-TEST(LibControlModel, ShowModesCycleOverEachKindsOwnRange)
+// Every kind lists IDs 1 to 2560 and the all mode shows 2560 rows, also where the store holds
+// more IDs (key maps to 5120, FX chains to 7000).
+TEST(LibControlModel, ShowModesCycleOverTheIdsOneTo2560)
 {
     VyxClass store;
     store.KeyMap(40).CopyFrom(named("beta"));
     store.KeyMap(7).CopyFrom(named("Alpha"));
+    store.KeyMap(2560).CopyFrom(named("Last"));
+    store.KeyMap(2561).CopyFrom(named("Past"));
     store.KeyMap(5120).CopyFrom(named("Zed"));
     store.KeyMap(9).CopyFrom(QByteArray("\x01", 1));  // one byte: listed, empty name
     LibControlModel m;
@@ -61,9 +65,9 @@ TEST(LibControlModel, ShowModesCycleOverEachKindsOwnRange)
         QList<qint64> ids;
     };
     const Step steps[] = {
-        { "Key Maps - Found:", "A...Z", 1, 1, 4, { 0, 7, 9, 40, 5120 } },
-        { "Key Maps - Sorted A...Z:", "All", 1, 2, 4, { 0, 9, 7, 40, 5120 } },
-        { "Key Maps - All:", "Found", 0, 0, 5120, {} },
+        { "Key Maps - Found:", "A...Z", 1, 1, 4, { 0, 7, 9, 40, 2560 } },
+        { "Key Maps - Sorted A...Z:", "All", 1, 2, 4, { 0, 9, 7, 40, 2560 } },
+        { "Key Maps - All:", "Found", 0, 0, 2560, {} },
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.heading.toStdString());
@@ -86,25 +90,48 @@ TEST(LibControlModel, ShowModesCycleOverEachKindsOwnRange)
     EXPECT_EQ(m.GridMode_BN, 2);
     EXPECT_EQ(m.Cur_obj_Bn, 0);
 
-    // FX chains list up to 7000; kinds outside the table list nothing.
+    // Every kind of the table ends at 2560, whatever its store holds; ID 0 is never listed;
+    // kinds outside the table list nothing.
+    struct Kind
+    {
+        qint64 kind;
+        QList<qint64> ids;
+    };
+    store.FXXChain(2560).CopyFrom(named("Top"));
     store.FXXChain(7000).CopyFrom(named("Far"));
-    EXPECT_EQ(LibControlModel::ListObjects(store, 156, false), (QList<qint64> { 0, 7000 }));
-    EXPECT_EQ(LibControlModel::ListObjects(store, 777, false), (QList<qint64> { 0 }));
-    EXPECT_EQ(LibControlModel::ListObjects(store, 149, false), (QList<qint64> { 0 }));
+    store.Sample(0).CopyFrom(named("Zero"));
+    store.Sample(3).CopyFrom(named("Kick"));
+    store.Sample(5120).CopyFrom(named("Far"));
+    store.Program(2560).CopyFrom(named("Board"));
+    store.Setup(2100).CopyFrom(named("Live"));
+    const Kind kinds[] = {
+        { 156, { 0, 2560 } },
+        { 158, { 0, 3 } },
+        { 138, { 0, 2560 } },
+        { 155, { 0, 2100 } },
+        { 777, { 0 } },
+        { 149, { 0 } },
+    };
+    for (const Kind &k : kinds) {
+        SCOPED_TRACE(k.kind);
+        EXPECT_EQ(LibControlModel::ListObjects(store, k.kind, false), k.ids);
+    }
+    LibControlModel chains;
+    chains.InitializeLib(156);
+    EXPECT_EQ(chains.ShowType_BN(store, 2)->count, 2560);
 }
 
-TEST(LibControlModel, FileSideForgetsItsSourceWhenItsListChanges)
+// The file side's chosen source is never reset: neither a change of its mode nor another file.
+TEST(LibControlModel, FileSideKeepsItsSourceWhenItsListChanges)
 {
     LibControlModel m;
     m.InitializeLib(163);
     m.Cur_obj_Lb = 4;
-    EXPECT_FALSE(m.ShowType_LB(5));
-    EXPECT_EQ(m.Cur_obj_Lb, 4);
-    EXPECT_TRUE(m.ShowType_LB(m.GridMode_LB));
-    EXPECT_EQ(m.Cur_obj_Lb, 0);
-    m.Cur_obj_Lb = 4;
-    m.FileLoaded();
-    EXPECT_EQ(m.Cur_obj_Lb, 0);
+    for (qint64 mode : { 5, 0, 1, 2, 99 }) {
+        SCOPED_TRACE(mode);
+        m.ShowType_LB(mode);
+        EXPECT_EQ(m.Cur_obj_Lb, 4);
+    }
 }
 
 TEST(LibControlModel, CellsAndHoverTextNameBothSides)

@@ -113,9 +113,14 @@ TEST_F(LibControlTest, ManagerWritesAFileSongIntoTheChosenIdOnlyOnceTheInstrumen
     EXPECT_EQ(store().Song(12).Name(), QByteArray("Waltz"));
     EXPECT_EQ(ui.messages.size(), 1);
 
-    // Another file forgets the chosen source: a click writes nothing unseen.
-    ASSERT_TRUE(lib().LoadTo_Library(false, bank));
-    EXPECT_EQ(hover(), QStringLiteral("Select source from the Buffer Bank"));
+    // Another file keeps the chosen source ID: the write takes what the new file holds there.
+    store().Song(4) = ObjSongClass();
+    store().Song(4).CopyFrom(song("Samba", 200, '\x05'));
+    const QString other = dir.path() + QStringLiteral("/other.hsng");
+    ASSERT_TRUE(Vyx_File_Module::Save_Bank_Obj(21, false, other));
+    store().Song(4) = ObjSongClass();
+    ASSERT_TRUE(lib().LoadTo_Library(false, other));
+    EXPECT_EQ(hover(), QStringLiteral("Write 4  : Samba to 12  : Waltz"));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(lib().ButWriteTo(), &leave);
     EXPECT_EQ(lib().Stat()->text(), QString());
@@ -142,9 +147,9 @@ TEST_F(LibControlTest, KindIsSetOnceAndTheGridsFollowTheHeight)
         EXPECT_EQ(c.ObGrid()->height(), k.grid);
         EXPECT_EQ(c.BnGrid()->height(), k.grid);
     }
-    // "All" covers the key maps' own range.
+    // "All" shows IDs 1 to 2560, though the key maps' store holds 5120.
     c.GridShowType_BN(2);
-    EXPECT_EQ(c.BnGrid()->Rows, 5120);
+    EXPECT_EQ(c.BnGrid()->Rows, 2560);
 }
 
 TEST_F(LibControlTest, SaveIsRefusedForKindsWithoutABankFile)
