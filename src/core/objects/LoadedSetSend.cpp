@@ -7,6 +7,7 @@
 #include "files/Loader_Functions.h"
 #include "model/Loader_declar.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ObjectKinds.h"
 
 namespace LoadedSetSend {
@@ -52,22 +53,30 @@ const Row &rowOf(Command command)
     return kRows[0];
 }
 
-// A copy of the set without the objects flagged as factory ones: the instrument holds those
-// already, and the window neither lists nor counts them.
-std::unique_ptr<VyxClass> userOnly(const VyxClass &set)
+// The set as the commands send it. Programs and setups flagged as factory ones stay out: the
+// instrument holds them at their factory IDs. A factory-flagged FX chain or algorithm goes like any
+// other object when it differs from the editor's picture at its ID, and stays out when it equals it.
+std::unique_ptr<VyxClass> toSend(const VyxClass &set)
 {
     auto copy = std::make_unique<VyxClass>(set);
+    VyxClass *editor = Vyx_Program_Setup_Module::VyxOBJ();
+    const auto factory = [](auto &image, const ObjImage *editorImage) {
+        if (!image.ROM)
+            return;
+        if (editorImage && editorImage->DATA == image.DATA)
+            image.DATA.clear();
+        else
+            image.ROM = false;  // counted and sent as a user object
+    };
     for (int id = 1; id < VyxClass::kStoreEntries; ++id) {
         if (copy->Program(id).ROM)
             copy->Program(id).DATA.clear();
         if (copy->Setup(id).ROM)
             copy->Setup(id).DATA.clear();
-        if (copy->Alg(id).ROM)
-            copy->Alg(id).DATA.clear();
+        factory(copy->Alg(id), editor ? &editor->Alg(id) : nullptr);
     }
     for (int id = 1; id < VyxClass::kChainEntries; ++id)
-        if (copy->FXXChain(id).ROM)
-            copy->FXXChain(id).DATA.clear();
+        factory(copy->FXXChain(id), editor ? &editor->FXXChain(id) : nullptr);
     return copy;
 }
 
@@ -114,13 +123,13 @@ QString NothingToSendText(Command command)
 
 qint64 Send(VyxClass &set, Command command, ProgressView *bar)
 {
-    const qint64 count = offered(set, command);
+    const std::unique_ptr<VyxClass> user = toSend(set);
+    const qint64 count = offered(*user, command);
     if (count == 0) {
         UI().message(NothingToSendText(command));
         return 0;
     }
     using namespace Loader_declar;
-    const std::unique_ptr<VyxClass> user = userOnly(set);
     constexpr bool kEveryObject = false;  // not compared with the editor's picture
     switch (command) {
     case Command::AllUserData:

@@ -8,8 +8,9 @@ class VyxClass;
 // The data-file window's send commands over the objects of a loaded whole-instrument file: each
 // sends what the file brought and the window lists, every user object of its kinds, whatever the
 // editor's picture of the instrument holds at those IDs (the user loads a file to put it on the
-// instrument, and the picture may be older than the instrument's state). Objects the load flagged
-// as factory ones stay out. Nothing to send is said, not passed over in silence.
+// instrument, and the picture may be older than the instrument's state). Programs and setups the
+// load flagged as factory ones stay out; factory-flagged FX chains and algorithms go when they
+// differ from the editor's picture. Nothing to send is said, not passed over in silence.
 namespace LoadedSetSend {
 
 enum class Command {

@@ -7,6 +7,7 @@
 #include "core/model/ObjSetupTestImages.h"
 #include "core/protocol/ObjectTransferFixture.h"
 #include "model/ObjSetupClass.h"
+#include "objects/LoadedSetSend.h"
 #include "objects/Write_Module.h"
 
 namespace {
@@ -204,4 +205,46 @@ TEST_F(BulkSend, UserObjectsGoSetupsFirstAndFactoryFlaggedOnesStayOut)
     EXPECT_EQ(takeSaves(), QStringList());
     ASSERT_TRUE(Write_Module::SendSpool);
     EXPECT_EQ(Write_Module::SendSpool->Count, 0);
+}
+
+// The data-file window's Send menu gives factory objects no special treatment: a factory-flagged
+// FX chain or algorithm is sent when it differs from the editor's picture at its ID and left out
+// when it equals it. Factory-flagged programs and setups stay out.
+TEST_F(BulkSend, TheFileWindowSendsFactoryChainsAndAlgorithmsUnlikeTheEditors)
+{
+    named(source.FXXChain(7), "Same");
+    source.FXXChain(7).ROM = true;
+    named(store->FXXChain(7), "Same");
+    named(source.FXXChain(8), "Other");
+    source.FXXChain(8).ROM = true;
+    named(store->FXXChain(8), "Older");
+    named(source.FXXChain(9), "New");  // the editor holds nothing at 9
+    source.FXXChain(9).ROM = true;
+    source.Alg(5).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x02'));
+    source.Alg(5).ROM = true;
+    source.Alg(6).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x03'));
+    source.Alg(6).ROM = true;
+    store->Alg(6).CopyFrom(source.Alg(6).DATA);
+    program(1023, 1, "Factory");
+    source.Program(1023).ROM = true;
+
+    struct Case
+    {
+        LoadedSetSend::Command command;
+        qint64 count;
+        QStringList saves;
+    };
+    const Case cases[] = {
+        { LoadedSetSend::Command::FXChains, 2, { "156:8", "156:9" } },
+        { LoadedSetSend::Command::Algorithms, 1, { "149:5" } },
+        { LoadedSetSend::Command::Programs, 0, {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.command));
+        EXPECT_EQ(LoadedSetSend::Send(source, c.command), c.count);
+        EXPECT_EQ(takeSaves(), c.saves);
+    }
+    EXPECT_EQ(store->FXXChain(8).DATA, source.FXXChain(8).DATA);
+    EXPECT_EQ(
+        ui.messages, QStringList { LoadedSetSend::NothingToSendText(LoadedSetSend::Command::Programs) });
 }

@@ -837,7 +837,7 @@ TEST_F(VyxLoader, ARefusedSaveLeavesTheEditorsStoreAsItWasAndIsReported)
     EXPECT_FALSE(ui.messages.isEmpty());
 }
 
-TEST_F(VyxLoader, FactoryChainsStayOutAndEachLoadStartsAfresh)
+TEST_F(VyxLoader, FactoryChainsAreNotListedAndEachLoadStartsAfresh)
 {
     ROM_Obj_Module::Initialize_ROM_Obj();
     ASSERT_TRUE(ROM_Obj_Module::rom_OBJECT);
@@ -853,9 +853,11 @@ TEST_F(VyxLoader, FactoryChainsStayOutAndEachLoadStartsAfresh)
     ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
     w.DisplayObj(2);
     EXPECT_EQ(column(w.ListObj(), 0), QStringList { "6999" });
+    // The factory chain is not listed, yet the Send menu sends it while the editor's store holds
+    // other bytes at its ID (here none), and leaves it out once the store holds the same.
     EXPECT_TRUE(w.MenuCommand("MIDISendAllFXChains"));
-    EXPECT_EQ(takeSaves(), QStringList { "156:6999" });
-    ASSERT_TRUE(store().FXXChain(factoryId).DATA.isEmpty());  // only its flag keeps it out
+    EXPECT_EQ(takeSaves(), (QStringList { QStringLiteral("156:%1").arg(factoryId), "156:6999" }));
+    EXPECT_EQ(store().FXXChain(factoryId).DATA, source.FXXChain(factoryId).DATA);
     EXPECT_TRUE(w.MenuCommand("MIDISendAllDatatoVyx"));
     EXPECT_EQ(takeSaves(), (QStringList { "138:1024", "156:6999" }));
 
