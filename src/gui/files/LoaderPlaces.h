@@ -15,8 +15,8 @@ struct LoaderWindow
 inline constexpr LoaderWindow kLoaderWindow{
     .path =        {.left = 13, .top = 0, .width = 946, .height = 18},
     .progress =    {.left = 533, .top = 6, .width = 335, .height = 6},  // on the path line
-    // Inset from the left, it ends at the scrolled area's right edge (the window is 960 wide).
-    .body =        {.left = 4, .top = 20, .width = 956, .height = 340},
+    // Inset from the left yet as wide as the window: it runs 4 pixels past the right edge.
+    .body =        {.left = 4, .top = 20, .width = 960, .height = 340},
     .kindDisplay = {.left = 296, .top = 0, .width = 220, .height = 20},
     .displayLines = {
         {.left = 296, .top = 2, .width = 280, .height = 20},

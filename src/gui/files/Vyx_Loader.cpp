@@ -41,7 +41,7 @@ constexpr int kWholeInstrumentDialog = 7;
 constexpr int kWidth = 960;
 constexpr int kHeight = 368;
 constexpr const LoaderPlaces::LoaderWindow &kPlaces = LoaderPlaces::kLoaderWindow;
-static_assert(kPlaces.body.left + kPlaces.body.width == kWidth);
+static_assert(kPlaces.body.width == kWidth);
 
 // The window's progress bar as the bulk listings see it: shown while a pass runs, its mark
 // across the bar's width whatever the pass counts to.
@@ -301,8 +301,7 @@ void Vyx_LoaderWin::paintEvent(QPaintEvent *)
 
 void Vyx_LoaderWin::ResizeMe()
 {
-    body_->setGeometry(
-        body_->x(), body_->y(), area_->width() - body_->x(), area_->height() - kPlaces.body.top - 20);
+    body_->setGeometry(body_->x(), body_->y(), area_->width(), area_->height() - kPlaces.body.top - 20);
     const int w = body_->width();
     const int h = body_->height();
     dependList_->setGeometry(

@@ -342,6 +342,38 @@ TEST_F(VyxLoader, TheListsScrollAndKeepTheirColumnsAsLaidOut)
     }
 }
 
+// The body is as wide as the window and ends 20 pixels above its bottom; its lists end 5 pixels
+// short of the body's right edge and reach its bottom.
+TEST_F(VyxLoader, TheBodyFollowsTheWindowsFullWidth)
+{
+    Vyx_LoaderWin &w = Vyx_Loader();
+    QWidget *body = w.Area()->findChild<QWidget *>(QStringLiteral("VyxPrgC"));
+    ASSERT_NE(body, nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    struct Case
+    {
+        QSize area;
+        QRect body;
+    };
+    const Case cases[] = {
+        { { 960, 368 }, { 4, 20, 960, 328 } },
+        { { 1200, 600 }, { 4, 20, 1200, 560 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.area.width());
+        w.resize(c.area.width(), c.area.height() + (w.height() - w.Area()->height()));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w.Area()->size(), c.area);
+        EXPECT_EQ(body->geometry(), c.body);
+        for (QWidget *list :
+            { static_cast<QWidget *>(w.DependList()), static_cast<QWidget *>(w.DisList()) }) {
+            EXPECT_EQ(list->x() + list->width(), c.body.width() - 5);
+            EXPECT_EQ(list->y() + list->height(), c.body.height());
+        }
+    }
+}
+
 // Program 1024 uses every kind of dependency: insert chain 7, aux chains 8 and 9 (9 is not in the
 // file), its first layer's own chain 10 and algorithm 1300. 1025 is an organ program, and setup
 // 1030 plays 1024.
