@@ -48,7 +48,7 @@ struct SetupPanelPlaces
     WidgetPlace list, lcd;
 };
 constexpr SetupPanelPlaces kPlaces{
-    .list = {.left = 353, .top = 1, .width = 537, .height = 329},
+    .list = {.left = 353, .top = 1, .width = 538, .height = 329},  // one pixel past the right edge
     .lcd =  {.left = 63, .top = 0, .width = 220, .height = 20},
 };
 // clang-format on

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
@@ -110,7 +111,10 @@ SetupLoaderWindow::~SetupLoaderWindow()
 
 bool SetupLoaderWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == centralWidget() && event->type() == QEvent::Resize)
+    // The container keeps its design height, down to the window's bottom edge, until the window is
+    // resized; the resize Qt sends as the window is first shown (no earlier size) is none.
+    if (watched == centralWidget() && event->type() == QEvent::Resize
+        && static_cast<QResizeEvent *>(event)->oldSize().isValid())
         content_->resize(content_->width(), qMax(0, centralWidget()->height() - content_->y() - 20));
     return QMainWindow::eventFilter(watched, event);
 }

@@ -169,7 +169,11 @@ TEST_F(SetupLoader, TheWindowStandsAtItsDesignSizeWithItsMenusAndButtons)
     w.show();
     PumpEvents::settle();
     EXPECT_EQ(w.Face()->size(), SetupLoaderWindow::kDesignSize);
-    EXPECT_EQ(w.SetPrgC()->geometry(), QRect(7, 28, 890, 331));
+    // Shown at its design size the container reaches the window's bottom edge.
+    EXPECT_EQ(w.SetPrgC()->geometry(), QRect(7, 28, 890, 351));
+    EXPECT_EQ(w.SetPrgC()->DepList()->x(), 353);
+    EXPECT_EQ(w.SetPrgC()->DepList()->y(), 1);
+    EXPECT_EQ(w.SetPrgC()->DepList()->width(), 538);
     EXPECT_TRUE(w.ButtonO()->isHidden());
     EXPECT_EQ(w.ButtF(3)->x() - (w.ButtF(2)->x() + w.ButtF(2)->width()), 13);
     EXPECT_EQ(w.ButtF(0)->Caption, QStringLiteral("Import"));
