@@ -38,7 +38,7 @@ void StatWin::Show(const QString &text)
 }
 
 StatWin::StatWin()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StatWin"));

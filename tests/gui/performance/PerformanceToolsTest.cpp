@@ -46,6 +46,9 @@ TEST_F(PerformanceTools, StatusStripShowsTheLatestLineAndClosesItself)
     StatWin &strip = StatWin::Instance();
     EXPECT_TRUE(strip.isVisible());
     EXPECT_EQ(strip.size(), QSize(275, 20));
+    // A plain box without border or title: an ordinary window, not a floating tool window.
+    EXPECT_EQ(strip.windowType(), Qt::Window);
+    EXPECT_TRUE(strip.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(strip.Stat()->text(), "Octave 4");
     EXPECT_TRUE(strip.Timer1().isActive());
     EXPECT_TRUE(strip.Timer1().isSingleShot());
