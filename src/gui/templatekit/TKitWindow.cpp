@@ -75,6 +75,7 @@ TKitWindow::TKitWindow()
     scroll_->setSingleStep(1);
     scroll_->setPageStep(20);
     scroll_->setTracking(true);
+    scroll_->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it, and its keys scroll the canvas
     connect(scroll_, &QScrollBar::valueChanged, this, &TKitWindow::ScrollB_ValueChanged);
     canvas_ = new TKitCon(content_);
     Place(*canvas_, kPlaces.canvas);

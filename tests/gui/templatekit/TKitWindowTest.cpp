@@ -104,6 +104,16 @@ TEST_F(TKitFixture, WindowLayoutFollowsTheWindowAndThePanelToggle)
     EXPECT_EQ(w.KitC()->y(), 0);
     EXPECT_EQ(w.ScrollB()->value(), 7);
 
+    // The scroll bar alone takes the keyboard focus and is a tab stop; its keys scroll the canvas.
+    EXPECT_TRUE(w.ScrollB()->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(w.ScrollB()->focusPolicy() & Qt::ClickFocus);
+    EXPECT_EQ(w.KitC()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.TKitP()->focusPolicy(), Qt::NoFocus);
+    w.ScrollB()->setFocus();
+    QTest::keyClick(w.ScrollB(), Qt::Key_Down);
+    EXPECT_EQ(w.ScrollB()->value(), 8);
+    EXPECT_EQ(w.KitC()->y(), -80);
+
     // A window lower than the panel leaves the canvas no room, never a negative height.
     resizeContent(w, 300, 64);
     EXPECT_EQ(w.KitC()->height(), 0);
