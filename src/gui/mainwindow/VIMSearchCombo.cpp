@@ -42,7 +42,11 @@ void VIMSearchCombo::PREPARESEARCH(qint64 number, const QString &mode)
     chosen_ = -1;
     SearchMode = BrowserLists::SearchModeOf(mode);
     if (!SearchMode.isEmpty()) {
-        // Listing changes nothing of the browsers or the instrument: only a pick selects.
+        // A category list is the one the program browser's grid then shows. A bank list leaves the
+        // browser's bank alone: switching it would make the bank's first program the channel's.
+        if (SearchMode == QLatin1String("By Category"))
+            if (GridModel *grid = GridFor ? GridFor(false) : Grid)
+                CommandModule::FillList_Category(number, *grid);
         const QList<BrowserLists::SearchItem> items = BrowserLists::SearchItems(SearchMode, number);
         ids_.reserve(items.size());
         texts_.reserve(items.size());

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "OwnListModeWindow.h"
+#include "controls/QmsGridControl.h"
 #include "core/objects/ProgramImages.h"
 #include "gui/mainwindow/MainWindowFixture.h"
 #include "listmode/Speech_Module.h"
@@ -77,6 +78,16 @@ TEST_F(VIMSearchComboTest, ListsByModeAndLeavesOtherTextsHiddenAndEmpty)
     ASSERT_EQ(box().count(), 128);
     EXPECT_EQ(rows().mid(0, 5), (QStringList { "1 Grand Piano", "2 ", "3 ", "4 ", "5 Warm Pad" }));
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], 300);
+    EXPECT_TRUE(takeSent().isEmpty());
+
+    // A category is listed as the main window's program browser then shows it.
+    openMain();
+    box().PREPARESEARCH(6, QStringLiteral("By Category"));
+    const QmsGridControl &grid = *HMAIN().BANKSPRG->PRGGrid;
+    ASSERT_EQ(grid.Rows, 2);
+    EXPECT_EQ(grid.RowValue(0), 5);
+    EXPECT_EQ(grid.RowValue(1), 300);
+    EXPECT_EQ(rows(), (QStringList { "5 Warm Pad", "300 grand piano" }));
     EXPECT_TRUE(takeSent().isEmpty());
 }
 
