@@ -76,6 +76,8 @@ DebugWindow::DebugWindow() : DevWindow(QStringLiteral("Debug"), QStringLiteral("
     Place(*SB, kPlaces.byteBar);
     // Byte 0 is the F0 and the last one the F7: only the bytes between can be patched.
     SB->setRange(1, 100);
+    SB->setSingleStep(1);
+    SB->setPageStep(1);
     SliderV = new QSlider(Qt::Horizontal, this);
     Place(*SliderV, kPlaces.valueSlider);
     SliderV->setRange(0, 127);

@@ -172,8 +172,8 @@ void NRPNSlidersWindow::keyPressEvent(QKeyEvent *event)
         close();
         return;
     }
-    if (!event->isAutoRepeat() && !event->text().isEmpty())
-        Key_Piano_Module::PlayNoteON(event->text().toUtf8());
+    // Every other key, auto-repeats too: the note player itself lets a held note key sound once.
+    Key_Piano_Module::PlayNoteON(event->text().toUtf8());
     event->ignore();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,12 +16,13 @@
 #include "PumpEvents.h"
 #include "app/Notify.h"
 #include "controls/LabelClass.h"
-#include "params/ParameterANY.h"
 #include "controls/SingleWindows.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "diagnostics/Debug_Module.h"
 #include "diagnostics/DeveloperWindows.h"
+#include "params/ParameterANY.h"
 #include "params/ProgramControlTables.h"
+#include "performance/Key_Piano_Module.h"
 #include "program/ProgramCommonValues.h"
 
 namespace {
@@ -211,6 +213,9 @@ TEST_F(DeveloperWindowsTest, TrafficMonitorListsPatchesAndResendsMessages)
     EXPECT_EQ(row->text(0), "TRN (6)");
     EXPECT_EQ(row->text(1), "F0 7E 7F 06 01 F7 ");
     EXPECT_EQ(w.SB->maximum(), 4);
+    // The byte bar steps one byte for a line and for a page alike.
+    EXPECT_EQ(w.SB->singleStep(), 1);
+    EXPECT_EQ(w.SB->pageStep(), 1);
 
     // Patch byte 3 from the typed field and send the message again.
     sent();
@@ -352,6 +357,14 @@ TEST_F(DeveloperWindowsTest, SliderBankShowsWhatItAddressesAndSendsNothing)
     EXPECT_EQ(w.StaticText5->text(), "Struc: 30 Par: 38");
     EXPECT_EQ(w.ParS[8]->Value(), 200);
     EXPECT_EQ(sent(), "");
+    // Every key but Escape goes on to the note player, each auto-repeat too, and is not consumed.
+    const qint64 played = Key_Piano_Module::KeysPlayed;
+    for (bool repeat : { false, true }) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"), repeat);
+        QCoreApplication::sendEvent(&w, &key);
+        EXPECT_FALSE(key.isAccepted()) << repeat;
+    }
+    EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 2);
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_TRUE(w.Closed());
 }
