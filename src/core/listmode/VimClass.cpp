@@ -190,7 +190,7 @@ int VimClass::FindMode(const QString &title)
     for (int i = 0; i < kLevels; ++i) {
         const bool shown = LBOX[i] && LBOX[i]->IsVisible();
         LBOXvalue[i] = shown ? LBOX[i]->Selected() : -1;
-        if (shown && found < 0 && LBOX[i]->EditType == title)
+        if (shown && found < 0 && LBOX[i]->EditType.compare(title, Qt::CaseInsensitive) == 0)
             found = i;
     }
     if (PARBOX && PARBOX->IsVisible())

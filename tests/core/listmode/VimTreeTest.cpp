@@ -441,3 +441,50 @@ TEST_F(VimTree, SingleRowsOfTheEditedContent)
     EXPECT_EQ(lists[2].rows.at(36), QString());
     EXPECT_EQ(lists[2].selected, -1);
 }
+
+// The mode lookup records every level's selection (-1 for a hidden level) and finds the lowest
+// shown level filled for the text, letter case ignored; a hidden level that still holds the text
+// is passed over.
+TEST_F(VimTree, FindModeRecordsTheSelectionsAndFindsTheShownLevel)
+{
+    const struct
+    {
+        bool visible;
+        int selected;
+        const char *editType;
+    } levels[] = {
+        { true, 2, "Program Mode" },
+        { true, 0, "Edit Program" },
+        { false, 3, "Edit Layer" },
+        { true, -1, "Edit Layer" },
+    };
+    for (int i = 0; i < int(std::size(levels)); ++i) {
+        lists[size_t(i)].rows = { "a", "b", "c", "d", "e", "f" };
+        lists[size_t(i)].visible = levels[i].visible;
+        lists[size_t(i)].selected = levels[i].selected;
+        lists[size_t(i)].EditType = QLatin1String(levels[i].editType);
+    }
+    par.visible = false;
+    vim.ParBoxValue = 7;
+    struct Case
+    {
+        const char *mode;
+        int level;
+    };
+    const Case cases[] = {
+        { "Program Mode", 0 },
+        { "EDIT PROGRAM", 1 },
+        { "edit layer", 3 },
+        { "Edit Zone", -1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(vim.FindMode(QLatin1String(c.mode)), c.level);
+        EXPECT_EQ(vim.LBOXvalue[0], 2);
+        EXPECT_EQ(vim.LBOXvalue[1], 0);
+        EXPECT_EQ(vim.LBOXvalue[2], -1);
+        EXPECT_EQ(vim.LBOXvalue[3], -1);
+        EXPECT_EQ(vim.LBOXvalue[4], -1);
+        EXPECT_EQ(vim.ParBoxValue, 7);  // the parameter list is hidden
+    }
+}
