@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "app/Notify.h"
+#include "controls/GridLinesDelegate.h"
 #include "controls/WidgetPlacement.h"
 #include "diagnostics/DebugRows.h"
 #include "diagnostics/Debug_Module.h"
@@ -52,6 +53,7 @@ QTreeWidget *list(QWidget *parent, int columns, const WidgetPlace &place)
     l->setColumnCount(columns);
     l->setRootIsDecorated(false);
     l->setUniformRowHeights(true);
+    l->setItemDelegate(new GridLinesDelegate(l, true));
     Place(*l, place);
     return l;
 }

@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-#include "ColumnLinesDelegate.h"
+#include "controls/GridLinesDelegate.h"
 
 DependencyListView::DependencyListView(QWidget *parent)
     : QTableWidget(0, int(kHeadings.size()), parent)
@@ -27,7 +27,7 @@ DependencyListView::DependencyListView(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setShowGrid(false);
-    setItemDelegate(new ColumnLinesDelegate(this));
+    setItemDelegate(new GridLinesDelegate(this));
     connect(this, &QTableWidget::itemChanged, this, &DependencyListView::onItemChanged);
 }
 

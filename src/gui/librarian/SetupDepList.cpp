@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-#include "ColumnLinesDelegate.h"
+#include "controls/GridLinesDelegate.h"
 #include "librarian/DependencyList.h"
 
 SetupDepList::SetupDepList(QWidget *parent)
@@ -22,7 +22,7 @@ SetupDepList::SetupDepList(QWidget *parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     setShowGrid(false);
-    setItemDelegate(new ColumnLinesDelegate(this));
+    setItemDelegate(new GridLinesDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -253,6 +255,26 @@ TEST_F(DeveloperWindowsTest, TrafficMonitorListsPatchesAndResendsMessages)
     EXPECT_EQ(w.Togg, 1);
     w.ChangeDescription(QStringLiteral("mine"));
     EXPECT_EQ(w.ListSysex->topLevelItem(0)->text(2), "mine");
+    // Thin dotted lines stand between the columns and between the rows of both lists.
+    NRPN_Module::Send_NRPN(1, 1, 0, 1, 0, 22, 64, 3);
+    for (QTreeWidget *list : { w.ListSysex, w.ListNRPN }) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+        const QRect cell = list->visualItemRect(list->topLevelItem(0));
+        const QImage img = list->viewport()->grab().toImage();
+        const QColor base = list->palette().color(QPalette::Base);
+        const int second = list->header()->sectionPosition(1);
+        const int edge = second - 1;
+        int across = 0, down = 0;
+        for (int x = second + 2; x < second + 30; ++x)
+            across += img.pixelColor(x, cell.bottom()) != base;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            down += img.pixelColor(edge, y) != base;
+        EXPECT_GT(across, 0);
+        EXPECT_GT(down, 0);
+    }
+    w.BevelButton2->click();
     w.BevelButton3->click();
     EXPECT_EQ(w.Togg, 0);
     w.ChangeDescription(QStringLiteral("nothing"));
