@@ -5,7 +5,9 @@
 
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <array>
+#include <functional>
 
 #include "app/Diagnostics.h"
 #include "app/Refusals.h"
@@ -73,16 +75,77 @@ void nameMissing(Records &r, int from, int to)
     }
 }
 
+// A record whose index digits run on alike behind both tags: five of them are its index and the
+// rest begins its image, or it is a record of a longer index, whose image was cut with the rest of
+// it at its front. Which of the two it is, the other records of the file tell.
+struct LongIndex
+{
+    qsizetype problem;  // its entry in the problems, until it is known to be whole
+    int index;  // by its first five digits
+    QByteArray payload;  // by its first five digits
+};
+
+// Whether every index below one stands for a record, whole or damaged: a record read by five
+// digits there leaves no gap.
+bool heldBelow(const Records &r, int index)
+{
+    for (int i = 0; i < index; ++i)
+        if (!r.payloads.contains(i) && !r.named.contains(i))
+            return false;
+    return true;
+}
+
+// The writer numbers by five digits and never puts a digit behind a closer, so a record whose
+// digits run on is read by five of them unless that makes the file contradict itself: its index
+// held by another record, or beyond the last, or with indexes missing below it. Then it is a record
+// of a longer index, damaged, and named so.
+void settleLongIndexes(Records &r, QList<LongIndex> &longIndexes)
+{
+    std::sort(longIndexes.begin(), longIndexes.end(),
+        [](const LongIndex &a, const LongIndex &b) { return a.index < b.index; });
+    QList<qsizetype> whole;
+    for (const LongIndex &l : longIndexes)
+        if (l.index <= kLastIndex && !r.payloads.contains(l.index) && heldBelow(r, l.index)) {
+            r.payloads.insert(l.index, l.payload);
+            whole << l.problem;
+        }
+    std::sort(whole.begin(), whole.end(), std::greater<>());
+    for (qsizetype at : whole)
+        r.problems.removeAt(at);
+}
+
+// Where the record of an index that begins at `start` ends, and the index its closer carries; -1
+// when no closer with an index follows. The current form's images hold no closer with an index, so
+// the first one ends the record there. The earlier form's payloads are never checked for it: there
+// the closer of the record's own index ends it, unless another opener of that index comes first.
+qsizetype closerOf(const QByteArray &text, const QByteArray &opener, const QByteArray &closer,
+    int index, qsizetype start, bool ownCloser, int &closed)
+{
+    const qsizetype first = closerAt(text, closer, start, closed);
+    if (!ownCloser || first < 0 || closed == index)
+        return first;
+    const QByteArray digits = indexText(index).toLatin1();
+    const qsizetype own = text.indexOf(closer + digits, first);
+    const qsizetype again = text.indexOf(opener + digits, start);
+    if (own >= 0 && (again < 0 || own < again)) {
+        closed = index;
+        return own;
+    }
+    return first;
+}
+
 // Cuts every record out of the text by its framing: the opener, five digits, the image, the closer
-// and the same five digits. No image the library writes holds a closer with an index, so the first
-// one behind an opener ends its record: with other digits than the opener's, one of the two
+// and the same five digits. With other digits behind the closer than the opener's, one of the two
 // indexes is damaged and the record is left out, but never the records behind it. An image may
-// hold the opener, so the search for the next record starts behind the whole record, never inside
-// its image. Bytes outside records are passed over; anything that looks like a record and is not
-// whole is a problem, and so is an index twice, beyond 32000 or missing below the highest one.
-Records cutRecords(const QByteArray &text, const QByteArray &opener, const QByteArray &closer)
+// hold the opener of another index, so the search for the next record starts behind the whole
+// record, never inside its image; an opener of the record's own index before its closer is the
+// start of another record of that index, and the first is left out as not closed. Bytes outside
+// records are passed over; anything that looks like a record and is not whole is a problem, and so
+// is an index twice, beyond 32000 or missing below the highest one.
+Records cutRecords(const QByteArray &text, const QByteArray &opener, const QByteArray &closer, bool ownCloser)
 {
     Records r;
+    QList<LongIndex> longIndexes;
     qsizetype pos = text.indexOf(opener);
     while (pos >= 0) {
         const int index = DigitsAt(text, pos + kTag, kIndexDigits);
@@ -92,8 +155,22 @@ Records cutRecords(const QByteArray &text, const QByteArray &opener, const QByte
             pos = text.indexOf(opener, pos + kTag);
             continue;
         }
+        const QByteArray digits = text.mid(pos + kTag, kIndexDigits);
         int closed = -1;
-        const qsizetype close = closerAt(text, closer, start, closed);
+        const qsizetype close = closerOf(text, opener, closer, index, start, ownCloser, closed);
+        // Searched only as far as the closer: most records have none, and a whole file is long.
+        const qsizetype again = QByteArrayView(text)
+                                    .first(close < 0 ? text.size() : close)
+                                    .indexOf(QByteArrayView(opener + digits), start);
+        if (again >= 0) {
+            r.named << index;
+            r.problems
+                << QStringLiteral("record %1 at byte %2 is not closed").arg(indexText(index)).arg(pos + 1);
+            // No current-form record closes before the other opener; an earlier-form one may, its
+            // own closer standing behind closers of other indexes.
+            pos = ownCloser ? text.indexOf(opener, start) : again;
+            continue;
+        }
         if (close >= 0 && closed != index) {
             // The record closed here may begin inside: then only this one lost its closer.
             const QByteArray inner = opener + indexText(closed).toLatin1();
@@ -121,24 +198,24 @@ Records cutRecords(const QByteArray &text, const QByteArray &opener, const QByte
             pos = text.indexOf(opener, start);
             continue;
         }
-        // An index that runs on past its five digits, alike behind the opener and the closer, is
-        // one of more digits, whose image was cut with the rest of it at its front: that record is
-        // damaged, and it holds no index of five digits.
+        const QByteArray payload = text.mid(start, close - start);
         if (const QByteArray more = digitsAt(text, start);
-            !more.isEmpty() && more == digitsAt(text, close + kTag + kIndexDigits))
+            !more.isEmpty() && more == digitsAt(text, close + kTag + kIndexDigits)) {
             r.problems << QStringLiteral("record %1 at byte %2 has an index of %3 digits")
                               .arg(QString::fromLatin1(text.mid(pos + kTag, kIndexDigits + more.size())))
                               .arg(pos + 1)
                               .arg(kIndexDigits + more.size());
-        else if (index > kLastIndex)
+            longIndexes.append({ r.problems.size() - 1, index, payload });
+        } else if (index > kLastIndex)
             r.problems
                 << QStringLiteral("record %1 has an index beyond %2").arg(indexText(index)).arg(kLastIndex);
         else if (r.payloads.contains(index))
             r.problems << QStringLiteral("record %1 stands twice").arg(indexText(index));
         else
-            r.payloads.insert(index, text.mid(start, close - start));
+            r.payloads.insert(index, payload);
         pos = text.indexOf(opener, close + kTag + kIndexDigits);
     }
+    settleLongIndexes(r, longIndexes);
     // Indexes run from 00000 without a gap; a gap is a record that was lost.
     int expected = 0;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
@@ -226,12 +303,15 @@ QString ImageRefusal(const QByteArray &image)
 {
     if (image.size() < kShortestImage)
         return QStringLiteral("holds %1 bytes, too few for a program").arg(image.size());
-    // The closing tag with an index inside an image would end its record early in a file that
-    // gives the program that index.
-    for (qsizetype at = image.indexOf(kCloser); at >= 0; at = image.indexOf(kCloser, at + 1))
-        if (DigitsAt(image, at + kTag, kIndexDigits) >= 0)
-            return QStringLiteral("holds the library's closing tag \"%1\" with an index")
-                .arg(QLatin1String(kCloser));
+    // The closing tag with an index inside an image would end its record early, and the opening
+    // tag with an index would start another record of that index, in a file that gives the
+    // program that index.
+    for (const char *tag : { kCloser, kOpener })
+        for (qsizetype at = image.indexOf(tag); at >= 0; at = image.indexOf(tag, at + 1))
+            if (DigitsAt(image, at + kTag, kIndexDigits) >= 0)
+                return QStringLiteral("holds the library's %1 tag \"%2\" with an index")
+                    .arg(tag == kCloser ? QStringLiteral("closing") : QStringLiteral("opening"),
+                        QLatin1String(tag));
     return {};
 }
 
@@ -296,7 +376,7 @@ bool F_Load_Library_Program(const QByteArray &text, QStringList *problems)
     }
     if (isEarlierForm(text))
         return F_Load_Library_Program_old(text, problems);
-    Records r = cutRecords(text, kOpener, kCloser);
+    Records r = cutRecords(text, kOpener, kCloser, false);
     QMap<int, ObjProgramClass> programs;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
         ObjProgramClass program;
@@ -314,7 +394,8 @@ int F_Salvage_Library_Program(const QByteArray &text, QStringList &leftOut)
         return 0;
     }
     const bool earlier = isEarlierForm(text);
-    Records r = earlier ? cutRecords(text, kOldOpener, kOldCloser) : cutRecords(text, kOpener, kCloser);
+    Records r = earlier ? cutRecords(text, kOldOpener, kOldCloser, true)
+                        : cutRecords(text, kOpener, kCloser, false);
     leftOut += r.problems;
     int taken = 0;
     // What the programs refuse as they are read is told once, after them all.
@@ -356,7 +437,7 @@ bool F_Load_Library_Program_old(const QByteArray &text, QStringList *problems)
             *problems << QStringLiteral("it is too short to be a program library");
         return false;
     }
-    Records r = cutRecords(text, kOldOpener, kOldCloser);
+    Records r = cutRecords(text, kOldOpener, kOldCloser, true);
     QMap<int, ObjProgramClass> programs;
     const Refusals::Held refusals;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {

@@ -88,7 +88,8 @@ inline constexpr int kShortestImage = 100;  // no program is shorter; the librar
 inline constexpr int kLibraryEntries = 32001;  // what one file's indexes can number
 
 // Why an image cannot be kept in the library so that its file gives it back, in words for the
-// user; empty when it can. Too short for a program, or holding the closing tag with an index.
+// user; empty when it can. Too short for a program, or holding the closing or the opening tag
+// with an index.
 QString ImageRefusal(const QByteArray &image);
 
 // The whole library as file text; empty for an empty library.

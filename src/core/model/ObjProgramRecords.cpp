@@ -46,6 +46,15 @@ QByteArray sectionSegment(const QByteArray &section, qint64 (*lengthRule)(const 
     return segment.size() >= 4 && lengthRule(segment, 0) == segment.size() ? segment : QByteArray();
 }
 
+// Whether one of a segmented record's first `layers` layer sections holds a whole layer.
+bool anyLayerReads(const QByteArray &record, qint64 layers)
+{
+    for (qint64 k = 0; k < layers; ++k)
+        if (Data_Unpack(layerSection(record, k)).size() >= ObjProgramClass::kLayerLength)
+            return true;
+    return false;
+}
+
 // The whole form's tags inside the record's own.
 constexpr QByteArrayView kWholeOpener("Prog_Dat*>");
 constexpr QByteArrayView kWholeCloser("<Prog_Dat*");
@@ -127,10 +136,18 @@ void ObjProgramClass::U_Format_PRG(const QByteArray &record)
     while (work.FUN_Layer_Count() > 1)
         work.Layer_Delete(work.FUN_Layer_Count() - 1);
 
+    // A record that counts layers and holds none that reads has no program in it: rebuilt, it
+    // would be the template's layers under the record's name, taken and written back as its own.
+    if (layers > 0 && !anyLayerReads(record, layers)) {
+        Diagnostics::log(QStringLiteral("program record refused: none of its %1 layers reads").arg(layers));
+        return;
+    }
+
     const QByteArray organ = organSection(record);
     if (!organ.isEmpty())
         work.IMPORT_Qrn(organ);
-    work.IMPORT_Layer(0, layerSection(record, 0));
+    if (layers > 0)
+        work.IMPORT_Layer(0, layerSection(record, 0));
     for (qint64 i = 1; i < layers; ++i) {
         work.Layer_Insert(i);
         const QByteArray section = layerSection(record, i);

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPointer>
 
 #include "AlgGridClass.h"
@@ -103,7 +102,7 @@ AlgBankWindow::AlgBankWindow(QWidget *parent)
 
     exit_ = button(this, QStringLiteral("Close"), 5, 11, RectOf(kPlaces.close));
 
-    edit_ = new QPlainTextEdit(this);
+    edit_ = new PlainTextArea(this);
     Place(*edit_, kPlaces.usage);
     edit_->setFrameStyle(QFrame::NoFrame);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

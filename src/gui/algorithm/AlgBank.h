@@ -3,11 +3,12 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "controls/PasteCheckedText.h"
+
 class AlgGridClass;
 class Button_Class;
 class PBarClass;
 class QLabel;
-class QPlainTextEdit;
 
 // The algorithm bank window: chooses the algorithm of one layer of the current channel's program
 // from the stored algorithms, and on demand lists the program layers that use an algorithm. Modal;
@@ -35,7 +36,7 @@ public:
     Button_Class *ExitC() const { return exit_; }
     Button_Class *ButU() const { return usage_; }
     Button_Class *ResetB() const { return reset_; }
-    QPlainTextEdit *EditF() const { return edit_; }
+    PlainTextArea *EditF() const { return edit_; }
     QLabel *StatCap() const { return statCap_; }
     PBarClass *pbAR() const { return bar_; }
 
@@ -60,7 +61,7 @@ private:
     Button_Class *exit_ = nullptr;
     Button_Class *usage_ = nullptr;
     Button_Class *reset_ = nullptr;
-    QPlainTextEdit *edit_ = nullptr;
+    PlainTextArea *edit_ = nullptr;
     QLabel *statCap_ = nullptr;
     PBarClass *bar_ = nullptr;
 };

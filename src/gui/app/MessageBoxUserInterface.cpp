@@ -11,11 +11,11 @@
 
 namespace {
 
-// The window a box stands over (FileDialogs::Owner), never merely the one that happens to be
-// active, and never as its child: the windows that close and delete themselves on a timer (the
-// keyboard's status strip, say) would take a box made as their child down with them while it is
-// still waiting for its answer. Coming back from a box opened over the active main window is no
-// new activation of it.
+// The window a box stands over (FileDialogs::Owner): the one it came from, never a status strip
+// that merely happens to be active, and never as its child: the windows that close and delete
+// themselves on a timer (the keyboard's status strip, say) would take a box made as their child
+// down with them while it is still waiting for its answer. Coming back from a box opened over the
+// active main window is no new activation of it.
 QWidget *over()
 {
     if (auto *main = qobject_cast<HMAINWindow *>(QApplication::activeWindow()))
@@ -29,9 +29,10 @@ QMessageBox::StandardButton run(QMessageBox::Icon icon, const QString &text, QMe
 {
     QPointer<QMessageBox> box = new QMessageBox(icon, QString(), text, buttons);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
-    FileDialogs::StandOver(*box, over());
+    const QPointer<QWidget> back = FileDialogs::StandOver(*box, over());
     const int answer = box->exec();
     delete box.data();
+    FileDialogs::BringBack(back);
     return QMessageBox::StandardButton(answer);
 }
 
@@ -49,12 +50,13 @@ bool MessageBoxUserInterface::question(const QString &text)
 
 qint64 MessageBoxUserInterface::threeWay(const QString &text, bool withNo)
 {
-    over();
     MsgWinDialog &box = MsgWin();
+    const QPointer<QWidget> back = FileDialogs::StandOver(box, over());
     if (withNo)
         box.Message(text);
     else
         box.Ask(text);
+    FileDialogs::BringBack(back);
     return GuiState::OKSelect;
 }
 

@@ -30,6 +30,17 @@ QString startFolder()
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+// A window the user works in, with its own frame: not a pop-up, a tip, the start-up picture or a
+// frameless strip or field that only stands over another window for a moment.
+bool workedIn(const QWidget *w)
+{
+    if (!w || !w->isVisible())
+        return false;
+    const Qt::WindowType type = w->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen
+        && !w->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
 QString run(QFileDialog::AcceptMode mode, const QString &title, const QString &suggestedName,
     const QStringList &filters)
 {
@@ -40,7 +51,7 @@ QString run(QFileDialog::AcceptMode mode, const QString &title, const QString &s
     // window, so it outlives an owner that deletes itself.
     QPointer<QFileDialog> guard = new QFileDialog(nullptr, title, startFolder());
     QFileDialog &dialog = *guard;
-    StandOver(dialog, Owner());
+    const QPointer<QWidget> back = StandOver(dialog, Owner());
     dialog.setObjectName(QStringLiteral("FileDialog"));
     // Nothing else of the editor runs while a file is being chosen: a menu action in between
     // could change what is about to be saved.
@@ -58,6 +69,7 @@ QString run(QFileDialog::AcceptMode mode, const QString &title, const QString &s
     // Whatever took the dialog away while it was open took its answer with it.
     const QStringList files = guard && accepted ? guard->selectedFiles() : QStringList();
     delete guard.data();
+    BringBack(back);
     if (files.isEmpty())
         return {};
     const QString chosen = files.constFirst();
@@ -80,22 +92,35 @@ QWidget *Owner()
     // While a modal window is up every other one is blocked: a box can only come from it.
     if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible())
         return modal->window();
+    // Else from the window the user is in: a box over any other would bring that one to the front.
+    if (QWidget *active = QApplication::activeWindow(); workedIn(active))
+        return active;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->inherits("HMAINWindow"))
             return w;
     return nullptr;
 }
 
-void StandOver(QWidget &box, QWidget *owner)
+QPointer<QWidget> StandOver(QWidget &box, QWidget *owner)
 {
     if (!owner)
-        return;
-    QWindow *over = owner->window()->windowHandle();
+        return nullptr;
+    QWidget *window = owner->window();
+    QWindow *over = window->windowHandle();
     if (!over)
-        return;
+        return nullptr;
     box.winId();  // the box's own window, so that it can name the one it stands over
     if (QWindow *own = box.windowHandle())
         own->setTransientParent(over);
+    return window == QApplication::activeWindow() ? window : nullptr;
+}
+
+void BringBack(const QPointer<QWidget> &window)
+{
+    if (window && window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 QString ChooseOpen(const QString &title, const QStringList &filters)

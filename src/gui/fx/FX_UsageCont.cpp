@@ -1,7 +1,6 @@
 #include "FX_UsageCont.h"
 
 #include <QLabel>
-#include <QTextEdit>
 
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
@@ -35,7 +34,7 @@ FX_UsageCont::FX_UsageCont(QWidget *parent)
     setObjectName(QStringLiteral("FX_Usage"));
     setFocusPolicy(Qt::NoFocus);
 
-    text_ = new QTextEdit(this);
+    text_ = new StyledTextArea(this);
     text_->setObjectName(QStringLiteral("EditF"));
     Place(*text_, kPlaces.usage);
     text_->setFrameShape(QFrame::NoFrame);

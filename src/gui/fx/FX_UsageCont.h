@@ -1,10 +1,11 @@
 #pragma once
 #include <QWidget>
 
+#include "controls/PasteCheckedText.h"
+
 class Button_Class;
 class PBarClass;
 class QLabel;
-class QTextEdit;
 
 // The programs that use one FX chain, as the selector's usage view lists them: one line per use
 // (insert, aux 1, aux 2, then each layer) from the usage cross-reference, whose scan moves the
@@ -23,7 +24,7 @@ public:
     void DisplayUsage(qint64 id);
     void RefreshB_Click();
 
-    QTextEdit *EditF() const { return text_; }
+    StyledTextArea *EditF() const { return text_; }
     QLabel *StatCap() const { return caption_; }
     PBarClass *pbAR() const { return bar_; }
     Button_Class *RefreshB() const { return refresh_; }
@@ -36,7 +37,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QTextEdit *text_;
+    StyledTextArea *text_;
     QLabel *caption_;
     PBarClass *bar_;
     Button_Class *refresh_;

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPointer>
 
 #include "app/Declaration_Module.h"
@@ -25,9 +24,9 @@ namespace {
 
 constexpr QColor kBack(0x00, 0x00, 0x17);
 
-QPlainTextEdit *textArea(QWidget *parent, const QString &name, const QRect &at, int size, const QColor &text)
+PlainTextArea *textArea(QWidget *parent, const QString &name, const QRect &at, int size, const QColor &text)
 {
-    auto *e = new QPlainTextEdit(parent);
+    auto *e = new PlainTextArea(parent);
     e->setObjectName(name);
     e->setGeometry(at);
     e->setFrameShape(QFrame::NoFrame);

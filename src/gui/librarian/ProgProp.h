@@ -1,12 +1,13 @@
 #pragma once
 #include <QWidget>
 
+#include "controls/PasteCheckedText.h"
+
 class Button_Class;
 class LCDClass;
 class ObjProgramClass;
 class PBarClass;
 class QLabel;
-class QPlainTextEdit;
 
 // The properties of one stored program: its bank position, name and categories on a small LCD,
 // the FX chains, layers and algorithms it uses, and the setups whose zones play it. One window,
@@ -29,8 +30,8 @@ public:
     void RenameProgHere();
 
     LCDClass *LCD() const { return lcd_; }
-    QPlainTextEdit *EditP() const { return editP_; }
-    QPlainTextEdit *EditF() const { return editF_; }
+    PlainTextArea *EditP() const { return editP_; }
+    PlainTextArea *EditF() const { return editF_; }
     QLabel *StatCap1() const { return statCap1_; }
     PBarClass *pbAR() const { return bar_; }
     Button_Class *ResetB() const { return resetB_; }
@@ -46,9 +47,9 @@ private:
     void followStore(qint64 id);
 
     LCDClass *lcd_;
-    QPlainTextEdit *editP_;
+    PlainTextArea *editP_;
     QLabel *statCap1_;
-    QPlainTextEdit *editF_;
+    PlainTextArea *editF_;
     PBarClass *bar_;
     Button_Class *resetB_;
     Button_Class *exitO_;

@@ -2,6 +2,7 @@
 
 #include "FilesFixture.h"
 #include "HexBytes.h"
+#include "TestData.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "files/FileKinds.h"
 #include "files/Load_Obj_from_File_Module.h"
@@ -229,6 +230,33 @@ TEST_F(DataFolder, DamageInsideWholeRecordsIsADamagedFile)
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
     EXPECT_EQ(store().Alg(4).DATA, image(24, 3));
     EXPECT_EQ(store().Alg(5).DATA.size(), 24);
+}
+
+// Program records with a common section and no layer section that reads (the count asks for
+// layers): no program is made up of the template's layers; the file is damaged, named, kept aside as
+// it was and never written over.
+TEST_F(DataFolder, AProgramRecordWithoutALayerThatReadsIsADamagedFile)
+{
+    for (const char *kept :
+        { "folder/program-record-common-block-only.dat", "folder/program-records-fuzzed-5022-bytes.dat" }) {
+        SCOPED_TRACE(kept);
+        QDir(Folders::data()).removeRecursively();
+        const QByteArray text = TestData(QLatin1String(kept));
+        ASSERT_FALSE(text.isEmpty());
+        write(dataFile("Program Data.dat"), text);
+        ui.messages.clear();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        PreLoad_Vyx();
+        EXPECT_EQ(ui.messages,
+            QStringList {
+                "The data file \"Program Data.dat\" is damaged (record 5 is damaged: it holds no readable "
+                "program) and was not loaded. The factory programs are used; the file was kept as "
+                "\"Program Data.dat.damaged\"." });
+        EXPECT_EQ(store().Program(2).Name(), "Bright Keys");
+        PreSave_App();
+        EXPECT_EQ(read(dataFile("Program Data.dat") + ".damaged"), text);
+        EXPECT_TRUE(read(dataFile("Program Data.dat")).startsWith("Prog*Bank>"));
+    }
 }
 
 // A record near the form the editor writes loads as its kind's reader reads it, from the data

@@ -100,6 +100,14 @@ TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
         // The second program's name holds the earlier form's opener: the file is still the
         // current form, and both programs come back.
         { "library/second-program-named-like-the-earlier-opener.vprl", { "Sine Start", "<VyxPrgLib" } },
+        // The earlier form's payloads may hold its closer with another index: a record ends at the
+        // closer of its own.
+        { "library/earlier-form-three-second-named-like-an-earlier-closer.vprl",
+            { "Sine Start", "VyxPrgLib>00005", "INITIAL" } },
+        // An image beginning with the digit that stands behind its closer: five digits are the
+        // index, the image keeps its digit.
+        { "library/one-image-beginning-with-a-digit-then-a-stray-digit.vprl", { "8 Bit Bas" } },
+        { "library/fuzzed-229-bytes.vprl", { "8ine Start" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -194,6 +202,18 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
             "record 00002 at byte 995 ends with the closing tag of record 00000; record 00001 at byte "
             "1159 ends with the closing tag of record 01000; record 00001 holds 40 bytes, too few for a "
             "program" },
+        // An opener with no closer in front of the whole record of its index: that opener alone
+        // is left out, the whole record is taken.
+        { "library/opener-without-closer-before-the-whole-record.vprl",
+            { "Sine Start", "Bright Keys", "INITIAL" }, "record 00001 at byte 663 is not closed" },
+        { "library/earlier-form-opener-without-closer-before-the-whole-record.vprl",
+            { "Sine Start", "Bright Keys", "INITIAL" }, "record 00001 at byte 711 is not closed" },
+        { "library/earlier-form-fuzzed-2291-bytes.vprl", { "Sine Start", "INITIAL" },
+            "record 00002 at byte 774 ends with the closing tag of record 00001; record 00002 at byte 1494 "
+            "is not closed; record 00001 at byte 1628 is not closed" },
+        // Record 00002 whole, with an earlier closer of record 00000 in its payload; the openers of
+        // 00000 and 00001 are lost.
+        { "library/earlier-form-fuzzed-640-bytes.vprl", { "INITIAL" }, "records 00000 to 00001 are missing" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -221,6 +241,14 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
         EXPECT_TRUE(LIB_PRG_Loaded);
         EXPECT_EQ(readFile(PreferencesLibraryPath() + QStringLiteral(".damaged")), text);
         EXPECT_FALSE(QFile::exists(PreferencesLibraryPath()));
+
+        // The load command takes a library whole or not at all: the same file is refused for the
+        // same records, and the library stays as it was.
+        Reset();
+        QStringList problems;
+        EXPECT_FALSE(F_Load_Library_Program(text, &problems));
+        EXPECT_EQ(problems.join(QStringLiteral("; ")), QLatin1String(c.leftOut));
+        EXPECT_EQ(Entries(), 0);
     }
 }
 
@@ -251,15 +279,20 @@ TEST_F(LibraryFile, ProgramsTheFileCouldNotGiveBackAreRefusedNamingThem)
     QByteArray tagged = QByteArray("Tagged").leftJustified(20, ' ') + QByteArray(200, '\0');
     tagged.replace(60, 15, "VyxPr_Lib>00003");
     QByteArray shortOne = QByteArray("Short").leftJustified(20, ' ') + QByteArray(30, '\0');
+    // The opener with an index would start a second record of that index inside the record.
+    QByteArray opener = QByteArray("<VyxPr_Lib00000").leftJustified(20, ' ') + QByteArray(200, '\0');
     Add_Program_To_Lib(image(tagged), 0);
     AddPresetToLibLg(image(shortOne), 0);
+    AddPresetToLibLg(image(opener), 0);
     EXPECT_EQ(Entries(), 0);
     EXPECT_EQ(ui.messages,
         (QStringList {
             "The program \"Tagged\" was not added to the library: it holds the library's closing tag "
             "\"VyxPr_Lib>\" with an index.",
             "The program \"Short\" was not added to the library: it holds 50 bytes, too few for a "
-            "program." }));
+            "program.",
+            "The program \"<VyxPr_Lib00000\" was not added to the library: it holds the library's opening "
+            "tag \"<VyxPr_Lib\" with an index." }));
     // Read from a file, the same image is refused with the file.
     QStringList problems;
     EXPECT_FALSE(F_Load_Library_Program(

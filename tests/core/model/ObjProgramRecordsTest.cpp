@@ -115,6 +115,48 @@ TEST_F(ObjProgramRecords, ShortOrCommonlessRecordsChangeNothing)
     EXPECT_EQ(p.DATA, before);
 }
 
+// A record that counts layers but holds none that reads carries no program: the image stays as it
+// was. One layer that reads is enough for the record to be taken.
+TEST_F(ObjProgramRecords, ARecordWithoutAnyLayerThatReadsChangesNothing)
+{
+    const QByteArray record = segmentedRecord(make(program(2, "Two")), 3);
+    const auto without = [&](std::initializer_list<int> layers, bool shortOnly) {
+        QByteArray r = record;
+        for (int k : layers) {
+            const QByteArray k3 = QByteArray::number(k).rightJustified(3, '0');
+            const qsizetype open = r.indexOf("Layer*Dat>" + k3);
+            const qsizetype close = r.indexOf("<Layer*Dat" + k3) + 13;
+            if (shortOnly)
+                r.replace(open + 13, close - 13 - (open + 13), Data_Pack(QByteArray(98, '\x02')));
+            else
+                r.remove(open, close - open);
+        }
+        return r;
+    };
+    struct Case
+    {
+        const char *what;
+        QByteArray record;
+        bool taken;
+    };
+    const Case cases[] = {
+        { "both layer sections missing", without({ 0, 1 }, false), false },
+        { "both layer sections short", without({ 0, 1 }, true), false },
+        { "only the second layer section", without({ 0 }, false), true },
+        { "only the first layer section", without({ 1 }, false), true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ObjProgramClass p = make(program(1, "Kept"));
+        const QByteArray before = p.DATA;
+        p.U_Format_PRG(c.record);
+        EXPECT_EQ(p.DATA == before, !c.taken);
+        if (c.taken) {
+            EXPECT_EQ(p.Name(), QByteArray("Two"));
+        }
+    }
+}
+
 TEST_F(ObjProgramRecords, OldReaderJoinsTheSectionsAndTakesTheOrganOfProgramOne)
 {
     const ObjProgramClass source = make(program(2, "Old Form"));

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "PumpEvents.h"
@@ -175,6 +176,43 @@ TEST_F(MsgWinTest, ABoxStandsOverTheModalWindowItCameFromAndOutlivesIt)
         EXPECT_EQ(over, openerWindow);
         EXPECT_TRUE(outlived);
         delete alive.data();
+    }
+}
+
+// A box, the editor's question box or a file dialog opened from a window the user works in (no
+// modal one up) stands over that window, and once it is answered that window is the active one
+// again, not the main window.
+TEST_F(MsgWinTest, ABoxStandsOverTheWindowItCameFromAndHandsItBackTheActivation)
+{
+    QWidget opener;
+    opener.setWindowTitle(QStringLiteral("Object Loader"));
+    opener.resize(300, 200);
+    opener.show();
+    const struct
+    {
+        const char *name;
+        std::function<void()> open;
+    } boxes[] = {
+        { "message", [] { UI().message(QStringLiteral("There are no user programs to send.")); } },
+        { "question", [] { UI().question(QStringLiteral("Retry?")); } },
+        { "question box", [] { UI().Ask(QStringLiteral("Delete Program 0005?")); } },
+        { "file dialog", [] { UI().chooseOpenFile(QStringLiteral("Load FX Chain"), { "Any (*)" }); } },
+    };
+    for (const auto &b : boxes) {
+        SCOPED_TRACE(b.name);
+        opener.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+        QWindow *over = nullptr;
+        WhenModalShown<QDialog>([&](QDialog &box) {
+            over = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+            if (auto *question = qobject_cast<MsgWinDialog *>(&box))
+                question->PushB(0)->click();
+            else
+                box.reject();
+        });
+        b.open();
+        EXPECT_EQ(over, opener.windowHandle());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&opener));
     }
 }
 

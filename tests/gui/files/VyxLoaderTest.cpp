@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@
 #include "app/AppWindowRequests.h"
 #include "app/Folders.h"
 #include "app/MacModule.h"
+#include "app/MessageBoxUserInterface.h"
 #include "app/WindowRequests.h"
 #include "controls/PBarClass.h"
 #include "core/model/ObjProgramTestImages.h"
@@ -37,6 +40,7 @@
 #include "files/Vyx_File_Module.h"
 #include "files/Vyx_Loader.h"
 #include "gui/dialogs/DialogSimFixture.h"
+#include "mainwindow/HMAIN.h"
 #include "model/Loader_declar.h"
 #include "model/Model_Module.h"
 #include "protocol/IOClass.h"
@@ -831,6 +835,41 @@ TEST_F(VyxLoader, FactoryProgramsAndSetupsOfAFileAreNotSentAndTheMenuSaysWhy)
     PumpEvents::until([&] { return !saves.isEmpty(); }, 3000);
     EXPECT_EQ(takeSaves(), QStringList { "155:1030" });
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+}
+
+// A box or file dialog from the window's menus stands over the window, not over the main window
+// beside it, and after it the window is still the active one: the main window never comes over it.
+TEST_F(VyxLoader, ItsBoxesStandOverTheWindowAndLeaveItInFront)
+{
+    file({}, {}, {}, {});
+    onDialog([](SelectLoadALL &d) { d.PushB(1)->click(); });
+    Vyx_Loader_ShowMe();
+    Vyx_LoaderWin *w = Vyx_LoaderOpen();
+    ASSERT_NE(w, nullptr);
+    HMAINWindow &main = HMAIN();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    MessageBoxUserInterface boxes;
+    UserInterface::install(&boxes);
+    const auto back = qScopeGuard([&] {
+        UserInterface::install(&ui);
+        main.hide();
+    });
+    for (const char *item : { "ProgramsSendAllPrograms", "FileLoadVyxData" }) {
+        SCOPED_TRACE(item);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QWindow *over = nullptr;
+        WhenModalShown<QDialog>([&](QDialog &box) {
+            over = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+            box.reject();
+        });
+        EXPECT_TRUE(w->MenuCommand(QLatin1String(item)));
+        PumpEvents::settle();
+        EXPECT_EQ(over, w->windowHandle());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    }
 }
 
 // Programs whose second layer is cut short in the file: they are taken with what they hold, and
