@@ -7,7 +7,9 @@
 #include "app/Diagnostics.h"
 #include "app/ViewRegistry.h"
 #include "model/FXChainClass.h"
+#include "model/FXChainLayout.h"
 #include "model/Loader_declar.h"
+#include "model/ObjFXChainClass.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_File_Records.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -19,6 +21,29 @@
 namespace FX_menu_Module {
 
 namespace {
+
+// The part of a stored chain image that can be read, as a whole image: its name, its base (an
+// empty one where the image has none) counting only the boxes that lie wholly in the image, and
+// those boxes.
+ObjFXChainClass readablePart(const ObjFXChainClass &stored)
+{
+    using namespace FXChainLayout;
+    const QByteArray &data = stored.DATA;
+    const int at = BaseOffset(data);
+    const Boxes boxes = WalkBoxes(data);
+    QByteArray base = at > 0 ? data.mid(at, kBaseSize) : QByteArray();
+    base.append(kBaseSize - base.size(), '\0');
+    base[0] = char(kBaseLocator);
+    base[kStoredBoxCount] = char(boxes.count);
+    QByteArray image = data.left(kNameLength);
+    image.append(kNameLength - image.size(), '\0');
+    image += QByteArray(2, '\0') + base;
+    for (int n = 0; n < boxes.count; ++n)
+        image += data.mid(boxes.offset[size_t(n)], boxes.length[size_t(n)]);
+    ObjFXChainClass readable;
+    readable.CopyFrom(image);
+    return readable;
+}
 
 // When a row is there and when it can be chosen.
 enum class When { Always, FewerThan16, TwoOrMore, NotFirst, NotLast, Clipboard };
@@ -80,8 +105,15 @@ void ShowHeldChain()
         return;
     const qint64 id = Declaration_Module::Cur_FXChain;
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
-    if (store && id >= 1 && id <= Loader_declar::OBJrange_Fxc && store->FXXChain(int(id)).OK())
-        buffer->LoadImage(store->FXXChain(int(id)));
+    if (store && id >= 1 && id <= Loader_declar::OBJrange_Fxc && store->FXXChain(int(id)).OK()) {
+        ObjFXChainClass &stored = store->FXXChain(int(id));
+        // An image that is not whole still names its chain: the editor shows that name and the
+        // boxes that are whole, as the chain list does, not the chain it held before.
+        if (!buffer->LoadImage(stored)) {
+            ObjFXChainClass readable = readablePart(stored);
+            buffer->LoadImage(readable);
+        }
+    }
     buffer->ShowHeld();
 }
 

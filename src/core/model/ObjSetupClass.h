@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QList>
 #include <array>
+#include <functional>
 
 #include "NamedImage.h"
 #include "UserObjImage.h"
@@ -103,10 +104,10 @@ public:
     void Zone_Delete(qint64 zone);
 
     // Sending as a stored object over the object protocol; the store's setup at the ID takes the
-    // image once the instrument has acknowledged the write.
-    void Spool_Object(qint64 id, bool changedOnly) const;
+    // image once the instrument has acknowledged the write, and then runs taken when given.
+    void Spool_Object(qint64 id, bool changedOnly, std::function<void()> taken = {}) const;
     void Spool_Object_USER(qint64 id) const;
-    void Send_ROM(qint64 id, bool newSpool) const;
+    void Send_ROM(qint64 id, bool newSpool, std::function<void()> taken = {}) const;
     // Sends the FX segment to stored setup id at once, over the edit protocol.
     void Write_SetupFX(qint64 id) const;
     // The message Write_SetupFX sends.

@@ -18,7 +18,7 @@ bool validStoreId(qint64 id) { return id >= 0 && id < VyxClass::kStoreEntries; }
 
 }  // namespace
 
-void ObjSetupClass::Spool_Object(qint64 id, bool changedOnly) const
+void ObjSetupClass::Spool_Object(qint64 id, bool changedOnly, std::function<void()> taken) const
 {
     if (!OK() || !validStoreId(id))
         return;
@@ -26,14 +26,18 @@ void ObjSetupClass::Spool_Object(qint64 id, bool changedOnly) const
     const bool changed = !changedOnly || !store || store->Setup(int(id)).DATA != DATA;
     if (changed) {
         const QString caption = NamedImage::Caption("Setup: ", int(id), Name());
-        ObjectSend::Queue(DATA, Name(), kObjectKind, id, caption, [id, image = DATA] {
-            // Sent from the store as it stands (a bank sent back), the store keeps what it has
-            // and the windows have nothing new to show.
-            if (Vyx_Program_Setup_Module::VyxOBJ() && Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).DATA != image) {
-                Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).CopyFrom(image);
-                emit NOTIFY().storeObjectChanged(kObjectKind, int(id));
-            }
-        });
+        ObjectSend::Queue(
+            DATA, Name(), kObjectKind, id, caption, [id, image = DATA, taken = std::move(taken)] {
+                // Sent from the store as it stands (a bank sent back), the store keeps what it has
+                // and the windows have nothing new to show.
+                if (Vyx_Program_Setup_Module::VyxOBJ()
+                    && Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).DATA != image) {
+                    Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).CopyFrom(image);
+                    emit NOTIFY().storeObjectChanged(kObjectKind, int(id));
+                }
+                if (taken)
+                    taken();
+            });
     }
     emit NOTIFY().storeObjectChanged(kObjectKind, int(id));
 }
@@ -49,11 +53,11 @@ void ObjSetupClass::Spool_Object_USER(qint64 id) const
     });
 }
 
-void ObjSetupClass::Send_ROM(qint64 id, bool newSpool) const
+void ObjSetupClass::Send_ROM(qint64 id, bool newSpool, std::function<void()> taken) const
 {
     if (newSpool || !SENDER().HasSpool())
         SENDER().NewSpool();
-    Spool_Object(id, false);
+    Spool_Object(id, false, std::move(taken));
     SENDER().StartSpool();
 }
 

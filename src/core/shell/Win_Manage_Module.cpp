@@ -194,7 +194,12 @@ void EditorModelCalls::PasteStoredObject(qint64 type, qint64 id, const QByteArra
     } else if (type == kTypeSetup) {
         ObjSetupClass image = Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id));
         image.U_Format_STP(entry);
-        image.Send_ROM(id, true);
+        // Pasted over the setup being edited, the setup is taken up again once the store holds
+        // it: the setup editor and the main window then show the pasted setup alike.
+        image.Send_ROM(id, true, [id] {
+            if (id == CUR_SetNo)
+                CommandModule::Select_Setup(id);
+        });
     }
 }
 

@@ -506,6 +506,30 @@ void LAYRWindow::ShowCurrentLayer()
     }
     butSync_->TextColor = Layer_Menu_Module::SyncLayer ? QColor(0x9F, 0xFF, 0xFF) : QColor(0xDD, 0xDD, 0xDD);
     butSync_->reDraw(false);
+    ShowBufferedLayer();
+}
+
+bool LAYRWindow::ShowBufferedLayer()
+{
+    // Until the instrument answers (and always off line) the key range, the rows the switches
+    // show and the graphs are the layer's as the edit buffer holds it, like the pages beside
+    // them, not what an earlier layer or the form left there.
+    if (CUR_CHANNEL < 0 || CUR_CHANNEL > 15)
+        return false;
+    const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(CUR_CHANNEL)];
+    if (!buffer || CUR_LAYER >= buffer->ProgramLayerNo)
+        return false;
+    return showLayerOf(*buffer, int(CUR_LAYER));
+}
+
+bool LAYRWindow::showLayerOf(const VyxProgClass &buffer, int layer)
+{
+    if (buffer.Qrnon || layer < 0 || layer >= int(buffer.LAY_X.size()))
+        return false;
+    lcd_->nameCap = QString::fromLatin1(buffer.LAY_X.at(size_t(layer)).Layer_Name);
+    lcd_->SetCaptions(buffer.LayerCaptions(layer));
+    DisplayLayer();
+    return true;
 }
 
 void LAYRWindow::closeEvent(QCloseEvent *event)
@@ -547,12 +571,8 @@ void LAYRWindow::layerShown(int channel, int layer)
     if (channel != CUR_CHANNEL || layer != CUR_LAYER || !WindowOpen<LAYRWindow>())
         return;
     const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(channel)];
-    if (!buffer || buffer->Qrnon)
-        return;
-    lcd_->nameCap = QString::fromLatin1(buffer->LAY_X.at(size_t(layer)).Layer_Name);
-    lcd_->SetCaptions(buffer->LayerCaptions(layer));
-    DisplayLayer();
-    algC_->DisplayAlg();
+    if (buffer && showLayerOf(*buffer, layer))
+        algC_->DisplayAlg();
 }
 
 void LAYRWindow::commonChanged(int domain, int first, int number)

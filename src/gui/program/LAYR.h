@@ -24,6 +24,7 @@ class LEDClass;
 class LRC_LevelCon;
 class ModAlgCon;
 class SMSlidVClass;
+class VyxProgClass;
 
 // The layer window: one layer of the current channel's program on its drawn pages (bar, KEYMAP,
 // LAYER, OUTPUT, ALGORITHM, the three envelopes, ASR, LFO 1 and 2, ENVELOPE CONTROLS, LAYER FX,
@@ -106,6 +107,10 @@ public:
     void ShowCurrentLayer();
     // The diagram shows the current layer's algorithm as the channel's edit buffer holds it.
     void ShowBufferedAlgorithm();
+    // The window shows the current layer as the channel's edit buffer holds it: its name and
+    // everything DisplayLayer fills. False when the buffer holds no such layer (an organ
+    // program, a buffer without layers), which leaves the window as it was.
+    bool ShowBufferedLayer();
 
     // The page sets.
     void HideLay(bool show);
@@ -145,6 +150,9 @@ private:
     void Event_Activate();
     void applySets();
     void layerShown(int channel, int layer);
+    // The layer's name and DisplayLayer for a layer the buffer holds; false for an organ program
+    // or a layer outside it.
+    bool showLayerOf(const VyxProgClass &buffer, int layer);
     void commonChanged(int domain, int first, int number);
     void refresh(qint64 parameter);
     void redraw(const LayerRouting::Redraw &r, int domain);

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/Notify.h"
+#include "app/Refusals.h"
 #include "controls/WidgetPlacement.h"
 #include "fx/FXSelect.h"
 #include "params/ParControlRow.h"
@@ -110,10 +111,19 @@ ButtonComClass *AuxSendRows::Output(int index) const
 
 void AuxSendRows::Put(int number, qint64 value)
 {
+    ParamDomain *domain = ParamDomain::Find(domain_);
+    const quint64 toldBefore = Refusals::Told();
     if (QmSVirPRGCont *c = control_ ? control_(number) : nullptr)
         c->PutValue(0, 0, value);
-    else if (ParamDomain *domain = ParamDomain::Find(domain_))
+    else if (domain)
         domain->Change({}, number, value);
+    // A refused edit is not the value: the knob or button goes back to the one the values hold,
+    // so it neither shows nor starts its next step from what was not made.
+    if (Refusals::Told() == toldBefore || !domain)
+        return;
+    if (const std::optional<qint64> held = domain->Value({}, number); held && Show(number, *held))
+        for (ParControlRow *row : rows_)
+            row->update();
 }
 
 void AuxSendRows::Hover(int number)

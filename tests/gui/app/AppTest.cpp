@@ -29,14 +29,17 @@
 #include "app/MenuCommands.h"
 #include "app/MenuItems.h"
 #include "app/Velk_64_Module.h"
+#include "controls/EnvGraphBase.h"
 #include "controls/MenuBars.h"
 #include "controls/QmsGridControl.h"
+#include "core/model/ObjProgramTestImages.h"
 #include "diagnostics/Debug_Module.h"
 #include "dialogs/PrefWin.h"
 #include "files/Vyx_File_Module.h"
 #include "fx/FXSelect.h"
 #include "gui/dialogs/RangeDialogWatch.h"
 #include "keymaps/KeyMSel.h"
+#include "keymaps/KeyZoneClass.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS.h"
@@ -49,11 +52,16 @@
 #include "model/Model_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "objects/CommandModule.h"
 #include "objects/PatIntEdit.h"
+#include "params/ParamPageCanvas.h"
 #include "params/ProgramControlTables.h"
+#include "params/QmSVirPRGCont.h"
+#include "performance/Key_Piano_Module.h"
 #include "performance/PerformanceWindows.h"
 #include "program/LAYR.h"
 #include "program/LRC_LevelCon.h"
+#include "program/LayerDomain.h"
 #include "program/PrgCOMM.h"
 #include "protocol/ObjectModule.h"
 #include "shell/MacModuleSettings.h"
@@ -757,4 +765,52 @@ TEST_F(AppFixture, TheHiddenListModeItemsKeyStillOpensItsWindow)
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     item->setVisible(false);
+}
+
+// Off line nothing answers the layer window's request: a window opened afresh and one left open
+// through a board switch's restart both show the layer as the edit buffer holds it, in the key
+// range, the rows its stereo switch shows and the graphs, as the pages beside them do.
+TEST_F(AppFixture, ALayerWindowShowsTheBufferedLayerOpenedAfreshAndThroughARestart)
+{
+    openEditor();
+    HMAIN().showMe();
+    const int ch = int(Declaration_Module::CUR_CHANNEL);
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(7).CopyFrom(ObjProgramTestImages::program(1));
+    CommandModule::Select_Program(ch, 7, false);
+    struct Value
+    {
+        int parameter;
+        int value;
+    };
+    // Key range C0 ... C7, stereo, envelope 2 point 1 at +50 %, envelope 3 point 1 at -30 %.
+    for (const Value v : { Value { 106, 12 }, { 107, 96 }, { 6, 1 }, { 51, 50 }, { 67, -30 } })
+        New_ProgramModule::PRG_LAY_SET(ch, 0, v.parameter, v.value);
+    const auto expectBuffered = [](const char *when) {
+        SCOPED_TRACE(when);
+        LAYRWindow *w = LAYROpen();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(Key_Piano_Module::KEYLIST(w->KeyZone()->ValueL[0]), QStringLiteral("C0"));
+        EXPECT_EQ(Key_Piano_Module::KEYLIST(w->KeyZone()->ValueR[0]), QStringLiteral("C7"));
+        const QmSVirPRGCont *keyMap2 = w->LayerPage(LayerPageId::Key)->Control(1);
+        const QmSVirPRGCont *pan2 = w->LayerPage(LayerPageId::Out)->Control(80);
+        ASSERT_TRUE(keyMap2 && pan2);
+        EXPECT_TRUE(keyMap2->Visible);
+        EXPECT_TRUE(pan2->Visible);
+        // The general graphs hold -100 ... +100 % as 0 ... 200.
+        EXPECT_EQ(w->Env(1)->ValueY[1], 150);
+        EXPECT_EQ(w->Env(2)->ValueY[1], 70);
+    };
+    ASSERT_TRUE(app.MenuCommand("PROGRAMEDITLayer"));
+    LAYRWindow *layer = LAYROpen();
+    ASSERT_TRUE(layer);
+    PumpEvents::settle();
+    expectBuffered("opened afresh");
+
+    ASSERT_TRUE(app.MenuCommand("ModelVELK64Installed"));
+    ASSERT_EQ(LAYROpen(), layer);
+    expectBuffered("right after the restart");
+    PumpEvents::until([] { return !Intr().isVisible(); }, 5000);
+    PumpEvents::settle();
+    expectBuffered("once the main window is back");
+    Intr().close();
 }

@@ -132,6 +132,58 @@ TEST_F(FXWinOpeningTest, OffLineItShowsTheStoredChainAndSaysNoInstrumentIsConnec
     }
 }
 
+// Off line a stored chain that is not whole still shows as the store holds it: its name and the
+// boxes that lie wholly in the image (none without a base), never the one empty rack of a window
+// that found nothing.
+TEST_F(FXWinOpeningTest, OffLineAStoredChainThatIsNotWholeShowsItsNameAndItsWholeBoxes)
+{
+    QByteArray withoutBase = FXChainFixtures::name20("Hall Chain");
+    for (int i = 20; i < 200; ++i)
+        withoutBase.append(char((i * 7 + 13) & 0x7F));
+    QByteArray cutBox = FXChainFixtures::image("Cut Room",
+        { { .presetId = 101, .algorithm = 400, .words = { 1, 2, 3 } },
+            { .presetId = 102, .algorithm = 1, .words = { 4, 5 } } });
+    cutBox.chop(2);  // the second box lacks its last word
+    struct Case
+    {
+        const char *what;
+        QByteArray image;
+        QString name;
+        std::vector<qint64> shown, presets;
+    };
+    const Case cases[] = {
+        { "no base", withoutBase, QStringLiteral("Hall Chain"), {}, {} },
+        { "last box cut short", cutBox, QStringLiteral("Cut Room"), { 0 }, { 101 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(1).CopyFrom(c.image);
+        Declaration_Module::Cur_FXChain = 1;
+        MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+        QString said, name;
+        std::vector<qint64> shown, presets;
+        WhenModalShown<QMessageBox>([&](QMessageBox &box) {
+            said = box.text();
+            if (FXWinWindow *w = FXWinIfOpen()) {
+                shown = ShownBoxes(*w);
+                for (qint64 b : shown)
+                    presets.push_back(w->FXRack[size_t(b)]->FXPresetNo);
+                name = w->LCD()->Caption[0];
+            }
+            box.button(QMessageBox::Ok)->click();
+        });
+        EXPECT_TRUE(RunInEditor([&](FXWinWindow &w) {
+            ASSERT_TRUE(PumpEvents::until([&] { return !said.isEmpty(); }, 3000));
+            EXPECT_EQ(w.ChainMap()->NoOfFX, int(c.shown.size()));
+        }));
+        EXPECT_EQ(said, QStringLiteral("No instrument is connected."));
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(presets, c.presets);
+    }
+}
+
 // Opened while the layer page's read of a stored algorithm runs, the window asks for the chain
 // once that read has ended, never cutting it off, and shows the chain.
 TEST_F(FXWinOpeningTest, OpenedWhileAnotherReadRunsItAsksForTheChainWhenTheReadEnds)

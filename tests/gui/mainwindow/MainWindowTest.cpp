@@ -29,13 +29,24 @@
 #include "mainwindow/ProgSelect.h"
 #include "mainwindow/SetupBankCon.h"
 #include "mainwindow/VIMSearchCombo.h"
+#include "model/ObjSetupClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxSetupClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
+#include "objects/Copy_Module.h"
+#include "objects/EditorCommands.h"
+#include "objects/Write_Module.h"
+#include "objects/ZoneKeyClass.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/PrgCOMM.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Off_Line_Module.h"
+#include "protocol/SpoolWindow.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupWin.h"
+#include "setup/SetupZoneCon.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectWrites.h"
 
@@ -704,4 +715,51 @@ TEST_F(MainWindow, TheSearchBoxPicksTheFirstNameTheTypedTextBegins)
         EXPECT_EQ(Declaration_Module::CUR_Prg[0], c.id);
         EXPECT_EQ(browser.PRGGrid->GetValue(), c.id);
     }
+}
+
+// A setup pasted from the setup list's menu over the setup being edited: once the store holds it,
+// the open setup window shows the pasted setup's zones, as the main window's strips do.
+TEST_F(MainWindow, ASetupPastedOverTheCurrentOneShowsInTheOpenSetupWindow)
+{
+    using namespace ObjSetupTestImages;
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
+    const auto twoZones = [](const char *name, int highKey) {
+        QByteArray image = setup({ zone({}), zone({}) }, name);
+        image[ObjSetupClass::kZoneArea + 18] = 0;
+        image[ObjSetupClass::kZoneArea + 19] = char(highKey);
+        return image;
+    };
+    store.Setup(1).CopyFrom(twoZones("Split Piano", 59));
+    store.Setup(2).CopyFrom(twoZones("Layer Pad", 127));
+    openMain();
+    SimInstrument sim(*vyx);
+    SimObjectWrites writes(sim);
+    ObjectModule::I_O_I = std::make_unique<IOClass>();
+    Write_Module::SendSpool.reset();
+    Write_Module::SendSpoolON = false;
+    SpoolWindows::Install();
+    Win_Manage_Module::Change_Mode(1);
+    CommandModule::Select_Setup(1);
+    CommandModule::Edit_Setup(true);
+    SetupWindow *w = SetupWinIfOpen();
+    ASSERT_TRUE(w);
+    const auto shown = [w] {
+        const ZoneKeyClass &keys = *w->ZonePanel()->ZoneKey();
+        return Key_Piano_Module::KEYLIST(keys.KeyL) + QStringLiteral(" ... ")
+            + Key_Piano_Module::KEYLIST(keys.KeyR);
+    };
+    ASSERT_EQ(shown(), QStringLiteral("C-1 ... B3"));
+
+    Copy_Module::Copy_Setup_Fun(2, true);
+    MenuPicker picker;
+    picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, int(Menu_Module::kPaste)); } };
+    Menu_Module::PopUpSetupInBank(1, 0, 0);
+    ASSERT_TRUE(PumpEvents::until([&] { return store.Setup(1).Name() == "Layer Pad"; }, 5000));
+    PumpEvents::settle();
+    EXPECT_EQ(shown(), QStringLiteral("C-1 ... G9"));
+    EXPECT_EQ(Off_Line_Module::ZoneSum[0].HighKey, 127);
+    EXPECT_EQ(Program_Banks_Module::VyxSET->SetupName(), QByteArray("Layer Pad"));
+    w->close();
+    Write_Module::SendSpool.reset();
+    ObjectModule::I_O_I.reset();
 }

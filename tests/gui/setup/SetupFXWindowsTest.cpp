@@ -14,6 +14,7 @@
 #include "HexBytes.h"
 #include "PaintsAnything.h"
 #include "PumpEvents.h"
+#include "RecordingUserInterface.h"
 #include "Screenshots.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
@@ -24,6 +25,7 @@
 #include "core/setup/SetupFXFixture.h"
 #include "fx/FXSelect.h"
 #include "master/MasterEQCOMP.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
@@ -270,6 +272,7 @@ TEST_F(SetupFXWindowsTest, AnEditBeforeTheEffectsArriveIsRefusedInAMessageBox)
         QStringList { QStringLiteral(
             "The setup's effects have not arrived from the instrument yet: the change was not made.") });
     EXPECT_EQ(STP_PAR[0][3205], 0);
+    EXPECT_EQ(w.ParPA2(5)->Value, 0);  // still "Program"
     EXPECT_TRUE(Program_Banks_Module::VyxSET->DAT_F.isEmpty());
     EXPECT_TRUE(fxMessages().isEmpty());
     w.close();
@@ -601,6 +604,48 @@ TEST_F(SetupFXWindowsTest, EveryValueShowsItsNameAndEveryButtonIsDrawn)
         w.close();
         // The next store is shown by a window made afresh.
         SingleWindows::Reset();
+        PumpEvents::settle();
+    }
+}
+
+// Until the setup's effects have arrived there is no block to write a send level into: on line
+// with the block request unanswered and off line alike, an "AUX 1" send edit is refused in a
+// message box and neither kept nor sent. A channel output is no part of that block: it goes out
+// alone, as ever, and is kept nowhere.
+TEST_F(SetupFXWindowsTest, BeforeTheEffectsArriveASendLevelIsRefusedOnBothRoadsAndAnOutputIsNot)
+{
+    const QString refusal = QStringLiteral(
+        "The setup's effects have not arrived from the instrument yet: the change was not made.");
+    RecordingUserInterface ui;
+    sim->faults.silent = true;
+    Program_Banks_Module::VyxSET->DAT_F.clear();
+    for (const bool onLine : { true, false }) {
+        SCOPED_TRACE(onLine ? "on line, the block request unanswered" : "off line");
+        if (!onLine)
+            MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+        Setup_AFXWindow &w = Setup_AFX();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        PumpEvents::settle();
+        TakeReceived(*sim);
+        ui.messages.clear();
+        wheel(w.ParAux1(), { 26, 60 }, 120);  // knob 0 of the aux 1 row, channel 1
+        PumpEvents::settle();
+        EXPECT_EQ(ui.messages, QStringList { refusal });
+        EXPECT_EQ(STP_PAR[0][3300], 0);
+        EXPECT_EQ(w.ParAux1()->mValue[0], 0);  // the knob stands where the values hold it
+        EXPECT_TRUE(Program_Banks_Module::VyxSET->DAT_F.isEmpty());
+        EXPECT_EQ(TakeReceived(*sim), "");
+
+        ui.messages.clear();
+        QTest::mouseClick(w.ParZO(0), Qt::LeftButton, {}, QPoint(10, 5));  // "Out 1" from "Auto"
+        PumpEvents::settle();
+        EXPECT_FALSE(ui.messages.contains(refusal));
+        EXPECT_EQ(STP_PAR[0][3700], 0);
+        const std::string sent = TakeReceived(*sim);
+        EXPECT_EQ(sent.find("B0 ") != std::string::npos, onLine) << sent;
+        EXPECT_EQ(sent.find(kAskFX) != std::string::npos, onLine) << sent;
+        w.close();
         PumpEvents::settle();
     }
 }
