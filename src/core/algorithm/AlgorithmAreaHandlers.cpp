@@ -13,7 +13,7 @@ namespace AlgorithmAreaHandlers {
 
 namespace {
 
-void showReceived(int layer, const LayerIntClass &l)
+void fillFrom(const LayerIntClass &l)
 {
     // Every algorithm that arrives starts the diagram afresh.
     AlgControl &shown = Alg_Fun_Module::NewAlgCnt();
@@ -25,6 +25,11 @@ void showReceived(int layer, const LayerIntClass &l)
     shown.NoIns[4] = l.NoIns[4];
     shown.ConnectIN[4] = l.ConnectIN[4];
     shown.AlgTypeNo = l.AlgType;
+}
+
+void showReceived(int layer, const LayerIntClass &l)
+{
+    fillFrom(l);
     // The blocks take the functions the layer holds for them.
     Alg_Fun_Module::ConfigureLayer(layer);
 }
@@ -32,10 +37,8 @@ void showReceived(int layer, const LayerIntClass &l)
 class ReceivedAlgorithm final : public ReplyHandlers::Algorithms
 {
 public:
-    void AlgorithmArrived(int layer, const LayerIntClass &unpacked) override
-    {
-        showReceived(layer, unpacked);
-    }
+    void AlgorithmArrived(const LayerIntClass &unpacked) override { fillFrom(unpacked); }
+    void ConfigureArrived(int layer) override { Alg_Fun_Module::ConfigureLayer(layer); }
 };
 
 }  // namespace

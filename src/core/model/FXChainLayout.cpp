@@ -112,9 +112,8 @@ int BoxParams(const QByteArray &editBox, int wordOffset, std::array<int, kMaxBox
 
 int LeadingNumber(const QByteArray &field)
 {
+    // A field that does not begin with a digit reads 0, a leading blank included.
     qsizetype i = 0;
-    while (i < field.size() && field[i] == ' ')
-        ++i;
     int value = 0;
     bool any = false;
     for (; i < field.size() && field[i] >= '0' && field[i] <= '9' && value < 100000000; ++i) {

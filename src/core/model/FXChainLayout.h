@@ -76,7 +76,7 @@ struct AlgFields
     QByteArray category;    // empty when the code reads as the number 5
 };
 AlgFields ReadAlgRecord(const QByteArray &record);
-// The decimal number that a text field begins with (blanks first allowed); 0 when none.
+// The decimal number that a text field begins with; 0 when it does not begin with a digit.
 int LeadingNumber(const QByteArray &field);
 
 }  // namespace FXChainLayout

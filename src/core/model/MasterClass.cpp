@@ -1,6 +1,7 @@
 #include "MasterClass.h"
 
 #include "FXParameterBlock.h"
+#include "ModelHooks.h"
 #include "ModelSender.h"
 #include "Select_Prg_Program.h"
 #include "VyxClass.h"
@@ -8,7 +9,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "Loader_declar.h"
+#include "app/ViewRegistry.h"
 #include "MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
@@ -88,14 +89,18 @@ void MasterClass::UnpackVolp()
     const auto sign8 = [](qint64 b) { return b > 127 ? b - 256 : b; };
     const int cur = Declaration_Module::CUR_CHANNEL;
     const qint64 old = Declaration_Module::CUR_Prg.at(cur);
+    auto *texts = ViewRegistry::Require<ModelHooks::SpokenTexts>("the list-mode channel names");
     for (int n = 0; n < 16; ++n) {
         const qint64 program = at(8 * n + 2) * 256 + at(8 * n + 3);
-        if (program <= Loader_declar::OBJrange_Prg)
+        // Only an ID the store has no slot for is left out: reading its name would run past the store.
+        if (program < VyxClass::kStoreEntries)
             Declaration_Module::CUR_Prg[n] = int(program);
         else
             Diagnostics::log(QStringLiteral("channel %1 reports program %2, outside the program range")
                                  .arg(n + 1)
                                  .arg(program));
+        if (texts)
+            texts->ChannelNameShown(n, ChannelName(n));
         MasterEnable[n] = at(8 * n + 4);
         MasterPan[n] = sign8(at(8 * n + 5));
         MasterVolume[n] = sign8(at(8 * n + 6));
@@ -110,13 +115,16 @@ void MasterClass::UnpackVolp()
     }
 }
 
-QString MasterClass::ChannelCaption(int n)
+QString MasterClass::ChannelName(int n)
 {
     const int program = Declaration_Module::CUR_Prg.at(n);
     QByteArray name;
     if (Vyx_Program_Setup_Module::VyxOBJ() && program >= 0 && program < VyxClass::kStoreEntries)
         name = Vyx_Program_Setup_Module::VyxOBJ()->Program(program).Name();
-    return QStringLiteral("%1:  %2%3")
-        .arg(n + 1, 2, 10, QLatin1Char('0'))
-        .arg(Vyx_Program_Setup_Module::BANKNOPROGNO(program), QString::fromLatin1(name));
+    return Vyx_Program_Setup_Module::BANKNOPROGNO(program) + QString::fromLatin1(name);
+}
+
+QString MasterClass::ChannelCaption(int n)
+{
+    return QStringLiteral("%1:  ").arg(n + 1, 2, 10, QLatin1Char('0')) + ChannelName(n);
 }

@@ -31,8 +31,10 @@ public:
     void SetFX(const QByteArray &text);
     void setEDIT(const QByteArray &text);
     void UnpackVolp();
-    // The caption of channel n's button: its number, the bank and number of its program and the
-    // stored program's name.
+    // The bank and number of channel n's program followed by the stored program's name: the
+    // spoken list mode's channel name.
+    static QString ChannelName(int n);
+    // The caption of channel n's button: its number, then that name.
     static QString ChannelCaption(int n);
 
     qint64 get_Ed_last_setup() const { return byteAt(2) * 256 + byteAt(3); }

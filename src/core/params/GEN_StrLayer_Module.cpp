@@ -20,7 +20,6 @@ constexpr int kAltInput = 301;        // "Alg Alt Input"
 constexpr qint64 kAltInputNone = 127; // its stored "None"
 
 const QString kFavouritesFile = QStringLiteral("hvyxlfav.ini");
-constexpr qint64 kLargestFavouritesFile = 4 * 1024 * 1024;
 
 bool isLayerParam(qint64 number) { return number >= 0 && number < kLayerParams; }
 
@@ -147,17 +146,19 @@ bool ReadWriteLayF(const QString &mode, std::unique_ptr<ColStrClass> &LFav)
         auto list = std::make_unique<ColStrClass>();
         QFile file(path);
         if (file.exists() && file.open(QIODevice::ReadOnly)) {
-            if (file.size() > kLargestFavouritesFile) {
-                Diagnostics::log(QStringLiteral("favourites file of %1 bytes ignored").arg(file.size()));
-            } else {
-                QByteArray all = file.readAll();
-                all.replace('\r', '\n');
+            // Line by line, up to the first entry the list has no room for: however long the
+            // file, the entries it begins with are kept, and nothing past them is read.
+            bool full = false;
+            while (!full && !file.atEnd()) {
+                QByteArray chunk = file.readLine();
+                chunk.replace('\r', '\n');
                 // Every line that is not empty is one entry, taken whole.
-                for (const QByteArray &line : all.split('\n')) {
+                for (const QByteArray &line : chunk.split('\n')) {
                     if (line.isEmpty())
                         continue;
                     if (!list->Add(QString::fromLatin1(line))) {
                         Diagnostics::log(QStringLiteral("favourites: list full, later lines ignored"));
+                        full = true;
                         break;
                     }
                 }

@@ -6,7 +6,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/ViewRegistry.h"
-#include "model/Loader_declar.h"
 #include "model/New_FXModule.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
@@ -138,7 +137,8 @@ bool MakePrgNo(ValueList &list, const Context &ctx)
 {
     if (!ctx.store)
         return true;
-    for (int id = 1; id <= Loader_declar::OBJrange_Prg; ++id) {
+    constexpr int kListedPrograms = 2560;
+    for (int id = 1; id <= kListedPrograms; ++id) {
         const ObjProgramClass &program = ctx.store->Program(id);
         if (program.OK())
             list.add(number(id) + QLatin1Char(' ') + QString::fromLatin1(program.Name()), id);

@@ -8,6 +8,7 @@
 #include "Layer_Module.h"
 #include "New_ProgramModule.h"
 #include "ProgramDomains.h"
+#include "SharedLayout.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/HeldEdits.h"
@@ -255,7 +256,8 @@ constexpr int kPitchCoarse = 218;
 constexpr int kSendType1 = 290;
 constexpr int kSendType2 = 291;
 constexpr int kLevelCopy = 302;
-// The organ keeps its first layer's transposition this much higher in the buffer.
+// An organ program keeps its first layer's transposition this much higher in the buffer: the
+// layer send adds it on that layer only, so shown and sent values agree on every layer.
 constexpr qint64 kOrganXPoseOffset = 40;
 
 using DspStore = std::array<std::array<std::array<qint64, kLayerValueSlots - kFirstDspValue>, kLayerCount>,
@@ -283,6 +285,14 @@ int slotOf(qint64 number)
 bool organXPose(qint64 channel, qint64 layer, int slot)
 {
     return slot == kXPose && layer == 0 && Declaration_Module::Qrn_MODE[size_t(channel)];
+}
+
+// On an organ program "Pitch Coarse" keeps -128..127 whatever "Timbre Shift" is, while the byte
+// holds it relative to the shift: read back within that range, a value stored before a new shift
+// is the value stored.
+qint64 organCoarse(qint64 value)
+{
+    return ((value + 128) % 256 + 256) % 256 - 128;
 }
 
 void followTimbreShift(size_t c, size_t l, qint64 shift)
@@ -339,6 +349,8 @@ qint64 LayerValue(qint64 channel, qint64 layer, qint64 number)
         return 0;
     const int slot = slotOf(number);
     const qint64 value = target->Value(slot);
+    if (slot == kPitchCoarse && Declaration_Module::Qrn_MODE[size_t(channel)])
+        return organCoarse(value);
     return organXPose(channel, layer, slot) ? value - kOrganXPoseOffset : value;
 }
 
@@ -355,6 +367,10 @@ void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
         dspValue(channel, layer, parameter) = value;
         return;
     }
+    // 302 only mirrors "Level": its control shows 76, so a value stored under 302 itself reaches
+    // nothing, and the level stays as it is.
+    if (parameter == kLevelCopy)
+        return;
     const auto c = size_t(channel), l = size_t(layer);
     if (parameter == kTimbreShift)
         followTimbreShift(c, l, value);
@@ -368,7 +384,7 @@ void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
                              .arg(layer));
         return;
     }
-    const int slot = slotOf(parameter);
+    const int slot = int(parameter);
     if (slot == kTimbreShift)
         writeTimbreShift(*target, channel, value);
     else
@@ -394,6 +410,8 @@ std::pair<qint64, qint64> LayerRange(qint64 channel, qint64 layer, int parameter
         return { min, max };
     const auto c = size_t(channel), l = size_t(layer);
     switch (parameter) {
+    case 0:
+        return { min, KeyMap1Narrowed ? kNarrowedKeyMap1Max : max };
     case 2:
         return { PRG_LAY_MIN_2[c][l], PRG_LAY_MAX_2[c][l] };
     case 218:

@@ -61,12 +61,15 @@ inline LayerRangeTable PRG_LAY_MAX_278 {}, PRG_LAY_MAX_279 {};
 bool LayerSlotExists(qint64 channel, qint64 layer, qint64 slot);
 
 // The value a layer control shows: the edit buffer's layer value (302 is 76; an organ program's
-// first layer shows XPose 40 lower than the buffer keeps it), or the DSP store's for 400 and up.
+// first layer shows XPose 40 lower than the buffer keeps it, its layers Pitch Coarse within
+// -128..127), or the
+// DSP store's for 400 and up.
 // 0 for a place outside the store or a channel without an edit buffer.
 qint64 LayerValue(qint64 channel, qint64 layer, qint64 number);
 
-// Stores a value and keeps the dependent ranges in step: into the edit buffer's layer (302 is 76;
-// an organ program's first layer keeps XPose 40 higher) or the DSP store; 7 sets the ranges of 2
+// Stores a value and keeps the dependent ranges in step: into the edit buffer's layer (302 itself
+// changes nothing; an organ program's first layer keeps XPose 40 higher) or the DSP store; 7 sets
+// the ranges of 2
 // and 218 and, on a normal program, brings 218 back within range; 290 and 291 set the highest
 // send level of 278 and 279. Sends and redraws nothing. A place outside the store is logged.
 void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
@@ -75,8 +78,8 @@ void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
 // 290 and 291.
 void APL_StdLayer(qint64 channel, qint64 layer);
 
-// The range a layer parameter has now for a channel and layer: the definition's, or the range
-// table's for 2, 218, 278 and 279.
+// The range a layer parameter has now for a channel and layer: the definition's, the range
+// table's for 2, 218, 278 and 279, and for "Key Map 1" (0) up to 999 from the first organ layout on.
 std::pair<qint64, qint64> LayerRange(qint64 channel, qint64 layer, int parameter, qint64 min, qint64 max);
 
 // Every DSP value 0 and the range tables seeded from the definitions of 2, 218, 278 and 279.

@@ -133,8 +133,8 @@ inline constexpr ParamPlace kLayerAlgorithmPlaces[] = {
 inline constexpr ParamDef kLayerVelocityKeyZoneDefinitions[] = {
     {.number = 10, .caption = "Hi Velocity", .max = 7, .group = 377, .look = {.kind = 0, .labelWidth = 60, .bevel = true}},
     {.number = 11, .caption = "Low Velocity", .max = 7, .group = 377, .look = {.kind = 0, .labelWidth = 60, .bevel = true}},
-    {.number = 106, .caption = "Key Zone Low", .max = 127, .group = 375, .look = {.kind = 0, .labelWidth = 40, .align = 1, .sliderSize = 140}, .visible = false},
-    {.number = 107, .caption = "Key Zone Hi", .max = 127, .group = 375, .look = {.kind = 0, .labelWidth = 40, .align = 1, .sliderSize = 140}, .visible = false},
+    {.number = 106, .caption = "Key Zone Low", .max = 120, .group = 375, .look = {.kind = 0, .labelWidth = 40, .align = 1, .sliderSize = 140}, .visible = false},
+    {.number = 107, .caption = "Key Zone Hi", .max = 120, .group = 375, .look = {.kind = 0, .labelWidth = 40, .align = 1, .sliderSize = 140}, .visible = false},
 };
 inline constexpr ParamPlace kLayerVelocityKeyZonePlaces[] = {
     {.number = 10, .left = 867, .top = 17, .width = 73, .height = 32},

@@ -139,22 +139,6 @@ void unpack(qint64 channel, const QByteArray &block, bool withTable)
     }
 }
 
-// The block keeps what the mirrored parameters' messages do not carry: the switches and selector
-// as plain bytes, the drawbars reversed.
-void writeMirroredByte(VyxProgClass &b, qint64 channel, qint64 parameter, qint64 value)
-{
-    if (parameter >= b.DAT_K.size())
-        return;
-    qint64 byte = value;
-    if (isDrawbar(parameter)) {
-        const qint64 steps = PRG_Qrn[size_t(channel)][8];
-        if (steps != 0 && steps != 1)
-            return;
-        byte = 127 - (steps == 1 ? Drawbar_8_Value_Set(value) : value);
-    }
-    b.DAT_K[qsizetype(parameter)] = char(byte & 0xFF);
-}
-
 }  // namespace
 
 void ResetOrganValues()
@@ -242,8 +226,8 @@ bool QrnL_ValueChanged_VPT(qint64 channel, qint64 parameter, qint64 value)
     }
     if (mirrored && table.PutValue(channel, entry, *mirrored))
         emit NOTIFY().parameterChanged(799, int(channel), 0, 200 + entry);
-    // The drawbars' own messages are the table's; the block still has to hold every value.
-    writeMirroredByte(*b, channel, parameter, value);
+    // The table holds the drawbars: they send no organ message and leave the block alone. The
+    // other mirrored parameters go on to the block's own edit.
     if (!isDrawbar(parameter))
         b->UpDateQrn(int(parameter), value, true);
     QrnL_Update(channel, parameter);

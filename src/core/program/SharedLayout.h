@@ -1,4 +1,5 @@
 #pragma once
+#include <QtGlobal>
 
 // One layout of the controls the program-common, layer and organ windows share stands at a time,
 // for every channel: the normal one (the tables' start) or the organ one.
@@ -6,6 +7,12 @@ namespace New_ProgramModule {
 
 inline bool Initialize_QMSLAY_STD_OK = false;
 inline bool Initialize_QMSLAY_Qrn_OK = false;
+
+// Set by the first organ layout: from then on "Key Map 1", which the organ layout makes its
+// tone-wheel key map, takes key maps up to 999 only, also in the normal layout. The control tables'
+// build clears it.
+inline bool KeyMap1Narrowed = false;
+inline constexpr qint64 kNarrowedKeyMap1Max = 999;
 
 // What a new layout changes on the drawn controls; the GUI's control tables register it with the
 // ViewRegistry as they are made. Without drawn controls a layout changes only the flags above.

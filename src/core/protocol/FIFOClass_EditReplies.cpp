@@ -249,12 +249,16 @@ void FIFOClass::Receive_Edit_Alg(qint64 where, qint64 idx, const QByteArray &dat
         b.SetAlgData(layer, data);
         LayerIntClass &l = b.LAY_X.at(layer);
         l.UnPackAlg(MIDI_codec_Module::Data_Unpack(data));
-        if (auto *algorithms = ViewRegistry::Require<ReplyHandlers::Algorithms>("an algorithm"))
-            algorithms->AlgorithmArrived(layer, std::as_const(l));
+        auto *algorithms = ViewRegistry::Require<ReplyHandlers::Algorithms>("an algorithm");
+        if (algorithms)
+            algorithms->AlgorithmArrived(std::as_const(l));
         // The write dialog gets the algorithm packed again from the diagram, as the layer would
-        // send it.
+        // send it, with the values received: configuring the blocks clears the outputs inside a
+        // joined group.
         if (VIEWS().IsOpen(OpenViews::WriteAlg))
             emit NOTIFY().writeAlgorithmShown(l.MakeAlg());
+        if (algorithms)
+            algorithms->ConfigureArrived(layer);
     });
     if (taken)
         emit NOTIFY().algorithmChanged(channel, layer);

@@ -18,12 +18,14 @@ public:
     virtual void ProgramCommonArrived(int channel) = 0;
 };
 
-// The algorithm diagram: an algorithm arrived and the layer holds it unpacked.
+// The algorithm diagram: an algorithm arrived and the layer holds it unpacked. The diagram takes
+// the received values first; its blocks are configured after whatever reads those values.
 class Algorithms
 {
 public:
     virtual ~Algorithms() = default;
-    virtual void AlgorithmArrived(int layer, const LayerIntClass &unpacked) = 0;
+    virtual void AlgorithmArrived(const LayerIntClass &unpacked) = 0;
+    virtual void ConfigureArrived(int layer) = 0;
 };
 
 // The master values: the master buffer took its MIDI block, or its FX block.

@@ -98,12 +98,11 @@ static_assert(writtenLines() == 57, "the settings table must cover lines 0 to 56
 // Leading blanks are skipped; a number too large for 64 bits saturates.
 qint64 leadingNumber(const QByteArray &line)
 {
+    // The number starts at the first byte: a line that begins with a blank or a "+" holds none.
     qsizetype i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+    const bool negative = !line.isEmpty() && line[0] == '-';
+    if (negative)
         ++i;
-    bool negative = false;
-    if (i < line.size() && (line[i] == '-' || line[i] == '+'))
-        negative = line[i++] == '-';
     qint64 value = 0;
     for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
         const int digit = line[i] - '0';

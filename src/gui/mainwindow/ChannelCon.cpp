@@ -11,7 +11,6 @@
 #include "HMAIN.h"
 #include "MainBarCon.h"
 #include "ProgBankCon.h"
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
@@ -21,7 +20,7 @@
 #include "controls/WidgetPlacement.h"
 #include "mainwindow/BankBrowserPlaces.h"
 #include "mixer/Mix_Module.h"
-#include "model/Select_Prg_Program.h"
+#include "model/MasterClass.h"
 #include "objects/CommandModule.h"
 #include "shell/Win_Manage_Module.h"
 
@@ -109,9 +108,7 @@ ChannelCon::ChannelCon(QWidget *parent)
     });
     connect(&n, &Notify::channelProgramsChanged, this, [this] {
         for (int ch = 0; ch < 16; ++ch)
-            buttons_[size_t(ch)]->setCaption(
-                Vyx_Program_Setup_Module::ShowProgramTexts(ch, Declaration_Module::CUR_Prg[size_t(ch)])
-                    .buttonCaption);
+            buttons_[size_t(ch)]->setCaption(MasterClass::ChannelCaption(ch));
     });
 }
 

@@ -175,7 +175,8 @@ void MST_ShowMenu(QmSVirPRGCont &control, qint64 p, qint64 dx, qint64 dy)
             const QPoint at = menuAt(dx, dy);
             const qint64 r = Layer_Module::PopMenuLayerPar(
                 Declaration_Module::CUR_LAYER, 14, control.Min, control.Max, at.x(), at.y());
-            if (r != kNoChoice)
+            // The layer menu's own "no choice", not the master menus' one.
+            if (r != Layer_Module::kNoChoice)
                 apply(p, r);
         }
         return;

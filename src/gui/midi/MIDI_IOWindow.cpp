@@ -286,12 +286,11 @@ MidiTimer &MIDI_IOWindow::TimerConn() { return MIDI_Timers::TimerConn(); }
 void MIDI_IOWindow::DisplayDevices()
 {
     using namespace MIDI_Module;
-    if (MacModule::MACX) {
+    // Only the lists change here: the port watch closes a port that has gone.
+    if (MacModule::MACX)
         MIDI_OSX_Module::GetDeviceNamesOSX();
-        MIDI_OSX_Module::Close_Vanished_Ports();
-    } else {
+    else
         MIDI_PC_Module::GetDeviceNamesPC();
-    }
     for (QTreeWidget *list : {cbk_, cbi_, Cbo_})
         list->clear();
     fill(cbk_, MIDIPORT_IN_COUNT, MIDIPORT_IN_NAME);

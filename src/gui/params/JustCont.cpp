@@ -218,6 +218,27 @@ void JustCont::PaintLook(QPainter &g, int)
     g.save();
     Repaint(g);
     g.restore();
+    if (FocusRing && hasFocus()) {
+        g.save();
+        g.setPen(palette().color(QPalette::Highlight));
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(rect().adjusted(0, 0, -1, -1));
+        g.restore();
+    }
+}
+
+void JustCont::focusInEvent(QFocusEvent *event)
+{
+    LookPage::focusInEvent(event);
+    if (FocusRing)
+        update();
+}
+
+void JustCont::focusOutEvent(QFocusEvent *event)
+{
+    LookPage::focusOutEvent(event);
+    if (FocusRing)
+        update();
 }
 
 void JustCont::SetMenus(qint64 dx, qint64 dy)

@@ -29,6 +29,8 @@ public:
     QColor SliderColor = QColor(0x14, 0x14, 0x16);
     // Index in a control array; −1 for a control placed on its own.
     qint64 ControlIndex = -1;
+    // A frame round the field while the selector has the keyboard focus.
+    bool FocusRing = false;
     // Asked before the list pops up; true keeps the built-in list closed.
     std::function<bool()> ShowMenu;
 
@@ -57,6 +59,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void PaintLook(QPainter &p, int index) override;
     bool PressLook(int index, const QPoint &at, bool contextual) override;
     void ReleaseLook(int index, const QPoint &at) override;

@@ -159,8 +159,8 @@ LAYRWindow::LAYRWindow(QWidget *parent)
         [this](int domain, int first, int, int number) { commonChanged(domain, first, number); });
     connect(&NOTIFY(), &Notify::algorithmChanged, this, [this](int channel, int layer) {
         if (channel == CUR_CHANNEL && layer == CUR_LAYER && WindowOpen<LAYRWindow>()) {
-            algC_->DisplayAlg();
             modAlg_->DisplayFunction(channel, layer);
+            algC_->DisplayAlg();
         }
     });
     WindowMenuBar::Give(*this);

@@ -8,6 +8,7 @@ void Initialize_QMSLAY()
 {
     Initialize_QMSLAY_STD_OK = true;
     Initialize_QMSLAY_Qrn_OK = false;
+    KeyMap1Narrowed = false;
     for (auto &c : QMSLAY)
         c.reset();
     const auto create = [](int first, int last) {

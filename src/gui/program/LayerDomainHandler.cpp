@@ -104,7 +104,7 @@ void LayerDomainHandler::MouseUp(
 std::optional<qint64> LayerDomainHandler::FetchValue(QmSVirPRGCont &control, qint64 channel, qint64 layer)
 {
     const int p = int(control.xIndex);
-    if (p == 2 || p == 218 || p == 278 || p == 279) {
+    if (p == 0 || p == 2 || p == 218 || p == 278 || p == 279) {
         const auto [min, max] = LayerRange(channel, layer, p, control.Min, control.Max);
         if (min != control.Min || max != control.Max)
             control.SetMinMax(min, max);

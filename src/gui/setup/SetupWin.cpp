@@ -212,6 +212,8 @@ SetupWindow::SetupWindow(QWidget *parent)
     SwZones_->CommandType = 2;
     SwZones_->Align = 1;
     SwZones_->ValueLabWidth = 70;
+    SwZones_->setFocusPolicy(Qt::TabFocus);
+    SwZones_->FocusRing = true;
     Place(*SwZones_, kPlaces.zoneChooser);
     SwZones_->SetMinMax(0, 0);
     connect(SwZones_, &JustCont::ValueChanged, this, [](qint64 zone) { CommandModule::Edit_Zone(zone); });

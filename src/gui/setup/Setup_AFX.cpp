@@ -1,13 +1,16 @@
 #include "Setup_AFX.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
+#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/WidgetPlacement.h"
 #include "params/ParControlRow.h"
 #include "params/ParamDomain.h"
+#include "params/Win_Key_Down.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "protocol/DumpReq_Module.h"
@@ -211,6 +214,11 @@ void Setup_AFXWindow::UpdateAFX()
     for (int n : { 3162, 3164, 3171, 3173, 3174, 3175 })
         Par_SetValueS(n);
     showChains();
+}
+
+void Setup_AFXWindow::keyPressEvent(QKeyEvent *event)
+{
+    Win_Manage_Module::Win_Key_Down(this, 0, Declaration_Module::CUR_Zone, event);
 }
 
 Setup_AFXWindow &Setup_AFX()

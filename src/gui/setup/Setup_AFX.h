@@ -36,6 +36,8 @@ public:
 
 protected:
     void Display() override { UpdateAFX(); }
+    // The keys go to the target control in the current zone's context.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // A chain is shown only while its bus's override is on.

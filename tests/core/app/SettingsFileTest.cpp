@@ -168,8 +168,16 @@ TEST_F(SettingsFile, NumbersAreTheLeadingDecimalWithTheFractionDropped)
 {
     struct Case { QByteArray line; qint64 value; };
     const Case cases[] = {
-        {"12.9", 12}, {"-1.5", -1}, {"7 and more", 7}, {"abc", 0}, {"", 0}, {"-0", 0},
-        {"99999999999999999999999", std::numeric_limits<qint64>::max()},
+        { "12.9", 12 },
+        { "-1.5", -1 },
+        { "7 and more", 7 },
+        { "abc", 0 },
+        { "", 0 },
+        { "-0", 0 },
+        { " 5", 0 },
+        { "\t5", 0 },
+        { "+5", 0 },
+        { "99999999999999999999999", std::numeric_limits<qint64>::max() },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line.constData());

@@ -122,6 +122,9 @@ TEST(FXAlgorithmRecords, BundledResources)
     EXPECT_EQ(FX_Module::GETFXNAME(300).mid(30, 4), "Rvrb");
     EXPECT_EQ(FX_Module::GETFXNAME(343).mid(30, 4), "FShp");
     EXPECT_EQ(FX_Module::GETFXNAME(305).mid(30, 4), "Dly ");
+    // Every box type algorithm has two parameters.
+    for (int id = 301; id <= 343; ++id)
+        EXPECT_EQ(FXChainLayout::ReadAlgRecord(FX_Module::GETFXNAME(id)).params, 2) << id;
 
     Diagnostics::clear();
     EXPECT_TRUE(FX_Module::LoadResource(QStringLiteral("NoSuchTable.dat")).isEmpty());

@@ -119,11 +119,12 @@ TEST(FXChainLayout, ReadsTheAlgorithmRecordFields)
     };
     struct Case { QByteArray record; int params; int offset; QByteArray category; };
     const Case cases[] = {
-        {record("14", "03", "Rvrb"), 14, 3, "Rvrb"},
-        {record("00", "00", "0005"), 0, 0, ""},
-        {record(" 7", " 2", "abcd"), 7, 2, "abcd"},
-        {record("xx", "  ", "5abc"), 0, 0, ""},
-        {"", 0, 0, ""},
+        { record("14", "03", "Rvrb"), 14, 3, "Rvrb" },
+        { record("00", "00", "0005"), 0, 0, "" },
+        { record(" 7", " 2", "abcd"), 0, 0, "abcd" },  // a pair that begins with a blank reads 0
+        { record("07", "02", "abcd"), 7, 2, "abcd" },
+        { record("xx", "  ", "5abc"), 0, 0, "" },
+        { "", 0, 0, "" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.record.toStdString());

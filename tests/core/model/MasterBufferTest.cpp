@@ -4,6 +4,8 @@
 #include "ModelFixture.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "listmode/VIMS_Module.h"
+#include "listmode/VimClass.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/MasterClass.h"
 #include "model/Select_Prg_Program.h"
@@ -122,16 +124,30 @@ TEST_F(MasterBuffer, ChannelProgramReply)
     v[8 * 3 + 5] = char(0x80);
     v[8 * 3 + 6] = char(0xFF);
     v[8 * 4 + 5] = 0x7F;
-    v[8 * 5 + 2] = char(0x7F);   // program 32522: outside the program range
+    v[8 * 5 + 2] = char(0x7F);   // program 32522: the store has no slot for it
+    v[8 * 6 + 2] = 0x0C;         // 3200, a board program
+    v[8 * 6 + 3] = char(0x80);
+    v[8 * 7 + 2] = 0x10;         // 4100, a program of the GM bank
+    v[8 * 7 + 3] = 0x04;
     v[8 * 3 + 0] = v[8 * 3 + 1] = v[8 * 3 + 7] = char(0x55);
     Declaration_Module::CUR_CHANNEL = 3;
     Declaration_Module::Vyx_Mode = 0;
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(261).CopyFrom(NameField("Strings", 20));
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(4100).CopyFrom(NameField("GM Piano", 20));
+    VIMS_Module::VIMC = std::make_unique<VimClass>();
     QSignalSpy changed(&NOTIFY(), &Notify::programSelected);
     master().VolpData = Data_Pack(v);
     master().UnpackVolp();
     EXPECT_EQ(Declaration_Module::CUR_Prg[3], 261);
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], 10);
     EXPECT_EQ(Declaration_Module::CUR_Prg[5], 1);
+    EXPECT_EQ(Declaration_Module::CUR_Prg[6], 3200);
+    EXPECT_EQ(Declaration_Module::CUR_Prg[7], 4100);
+    // The spoken list mode names every channel by its program's bank, number and name.
+    EXPECT_EQ(VIMS_Module::VIMC->ChanName[3], QStringLiteral("CKS: 005   Strings"));
+    EXPECT_EQ(VIMS_Module::VIMC->ChanName[7],
+        Vyx_Program_Setup_Module::BANKNOPROGNO(4100) + QStringLiteral("GM Piano"));
+    VIMS_Module::VIMC.reset();
     EXPECT_EQ(master().MasterEnable[3], 200);
     EXPECT_EQ(master().MasterPan[3], -128);
     EXPECT_EQ(master().MasterVolume[3], -1);
@@ -139,7 +155,6 @@ TEST_F(MasterBuffer, ChannelProgramReply)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(1).toInt(), 261);
 
-    Vyx_Program_Setup_Module::VyxOBJ()->Program(261).CopyFrom(NameField("Strings", 20));
     EXPECT_EQ(MasterClass::ChannelCaption(3), QStringLiteral("04:  CKS: 005   Strings"));
 
     // In setup mode a changed program selects nothing.

@@ -262,16 +262,28 @@ TEST_F(FavouritesFile, AFileThatCannotBeWrittenKeepsTheOldOne)
     EXPECT_EQ(list->Count, 1);
 }
 
+// However long the file, the list keeps its first 2001 entries, and the close writes them back.
 TEST_F(FavouritesFile, ListKeepsTheFirst2001Lines)
 {
     QByteArray many;
-    for (int i = 0; i < 2005; ++i)
+    for (int i = 0; i < 2001; ++i)
         many += QByteArray::number(i % 500) + " 1 2 3 4\n";
-    writeFile(many);
-    std::unique_ptr<ColStrClass> list;
-    ASSERT_TRUE(ReadWriteLayF(QStringLiteral("R"), list));
-    EXPECT_EQ(list->Count, 2001);
-    EXPECT_EQ(list->A[2000], QStringLiteral("0 1 2 3 4"));
+    struct Case { const char *what; QByteArray rest; };
+    const Case cases[] = {
+        { "four lines more", QByteArray("7 7 7 7 7\n").repeated(4) },
+        { "a file over 4 MiB", QByteArray(5 * 1024 * 1024, 'x') + '\n' },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(many + c.rest);
+        std::unique_ptr<ColStrClass> list;
+        ASSERT_TRUE(ReadWriteLayF(QStringLiteral("R"), list));
+        EXPECT_EQ(list->Count, 2001);
+        EXPECT_EQ(list->A[0], QStringLiteral("0 1 2 3 4"));
+        EXPECT_EQ(list->A[2000], QStringLiteral("0 1 2 3 4"));
+        ASSERT_TRUE(ReadWriteLayF(QStringLiteral("W"), list));
+        EXPECT_EQ(readFile(), many);
+    }
 }
 
 TEST(FavouriteEntries, TextJoinsTheCatalogueNames)

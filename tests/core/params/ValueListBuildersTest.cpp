@@ -93,11 +93,15 @@ TEST_F(ValueLists, ProgramListOffersStoredProgramsByIdAndName)
     EXPECT_TRUE(MakePrgNo(list, ctx));
     EXPECT_EQ(list.Count(), -1);
 
+    // The list walks the IDs 1 to 2560.
     store->Program(7).DATA = named("Strings");
     store->Program(3).DATA = named("Grand");
+    store->Program(2560).DATA = named("Last");
+    store->Program(2561).DATA = named("Beyond");
+    store->Program(0).DATA = named("Zero");
     list.clear();
     EXPECT_TRUE(MakePrgNo(list, ctx));
-    EXPECT_EQ(rowsOf(list), (Rows{{"3 Grand", 3}, {"7 Strings", 7}}));
+    EXPECT_EQ(rowsOf(list), (Rows{{"3 Grand", 3}, {"7 Strings", 7}, {"2560 Last", 2560}}));
 }
 
 TEST_F(ValueLists, AlternativeInputListsTheOtherLayers)

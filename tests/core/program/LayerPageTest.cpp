@@ -13,6 +13,7 @@
 #include "program/LayerHandlers.h"
 #include "program/LayerPageTables.h"
 #include "program/LayerDomain.h"
+#include "program/SharedLayout.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
@@ -145,7 +146,7 @@ TEST(LayerPageTables, DefineEveryControlOnceWithItsPlace)
 }
 
 // "Timbre Shift" moves the ranges of XPose and Pitch Coarse and keeps Pitch Coarse within reach.
-// An organ program keeps Pitch Coarse as it is, and shows what the layer's bytes then hold.
+// An organ program keeps Pitch Coarse as it is.
 TEST_F(LayerPage, TimbreShiftSetsTheRangesItMoves)
 {
     struct Case
@@ -158,8 +159,8 @@ TEST_F(LayerPage, TimbreShiftSetsTheRangesItMoves)
         { false, 0, 120, 10, -138, 117, -138, 117, 117 },
         { false, 10, -135, 10, -138, 117, -138, 117, -135 },
         { false, 10, -125, -10, -118, 137, -118, 137, -118 },
-        // 120 above a shift of 10 is beyond the byte: it wraps round.
-        { true, -10, 120, 10, -138, 117, -128, 127, -136 },
+        { true, -10, 120, 10, -138, 117, -128, 127, 120 },
+        { true, 0, -128, -10, -118, 137, -128, 127, -128 },
     };
     edit(3).Set_Layer(1, QByteArray(LayerIntClass::kImageSize, '\0'));
     for (const Case &c : cases) {
@@ -175,7 +176,7 @@ TEST_F(LayerPage, TimbreShiftSetsTheRangesItMoves)
     }
 }
 
-// The send types cap the send levels; 302 is 76 under another number; nothing else moves.
+// The send types cap the send levels; storing 76 shows under 302 too; nothing else moves.
 TEST_F(LayerPage, SendTypesAndLevelCopy)
 {
     PRG_LAY_SET(0, 2, 278, 115);
@@ -197,9 +198,9 @@ TEST_F(LayerPage, SendTypesAndLevelCopy)
 
     PRG_LAY_SET(0, 2, 76, -6);
     EXPECT_EQ(slot(0, 2, 302), -6);
-    PRG_LAY_SET(0, 2, 302, -9);
-    EXPECT_EQ(slot(0, 2, 76), -9);
-    EXPECT_EQ(layer(0, 2).Value(76), -9);
+    PRG_LAY_SET(0, 2, 302, -9);  // storing 302 itself changes nothing else
+    EXPECT_EQ(slot(0, 2, 76), -6);
+    EXPECT_EQ(layer(0, 2).Value(76), -6);
     Diagnostics::clear();
     PRG_LAY_SET(16, 0, 1, 1);
     PRG_LAY_SET(0, 33, 1, 1);
@@ -267,9 +268,37 @@ TEST_F(LayerPage, EditsFollowTheRangesTheyMove)
     deliver();
     EXPECT_EQ(buffers.layerValue(0, 1, 76), -6);
     EXPECT_EQ(buffers.layerValue(0, 1, 7), 10);
-    // The key-zone editors give any key.
-    EXPECT_TRUE(layers().Change(at, 107, 127));
-    EXPECT_FALSE(layers().Change(at, 106, 128));
+    // Key zones reach key 120; a key above it is neither stored nor sent.
+    EXPECT_TRUE(layers().Change(at, 107, 120));
+    EXPECT_FALSE(layers().Change(at, 107, 121));
+    EXPECT_FALSE(layers().Change(at, 106, 121));
+}
+
+// "Key Map 1" takes key maps up to 5120 until the first organ program; from then on up to 999
+// only, also once a normal program follows. "Key Map 2" keeps 5120.
+TEST_F(LayerPage, KeyMapOneNarrowsFromTheFirstOrganProgramOn)
+{
+    SimInstrument sim(*vyx);
+    SimParameters buffers(sim);
+    buffers.layers[0][1] = QByteArray(LayerIntClass::kImageSize, '\0');
+    const ParamAt at { .channel = 0, .layer = 1 };
+    Initialize_QMSLAY_STD_OK = true;
+    Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
+    struct Case { int parameter; qint64 value; bool taken; };
+    const Case before[] = { { 0, 5120, true }, { 0, 5121, false }, { 1, 5120, true } };
+    const Case after[] = { { 0, 999, true }, { 0, 1000, false }, { 1, 5120, true } };
+    const auto check = [&](const Case (&cases)[3], const char *when) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << when << " " << c.parameter << " " << c.value);
+            EXPECT_EQ(layers().Change(at, c.parameter, c.value), c.taken);
+        }
+    };
+    check(before, "at start");
+    Initialize_QMSLAY_Qrn();
+    check(after, "organ");
+    Initialize_QMSLAY_STD();
+    check(after, "normal after organ");
+    Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
 }
 
 // "Alt Input" names another existing layer or none; its own layer is refused whole.

@@ -148,12 +148,12 @@ TEST_F(OrganValues, ShortBlockIsRefused)
 
 // The mirrored parameters go out as the table's values first, each in the fixed entry an organ
 // program keeps it in, whatever controls the table's rows name (here row i names control i, so a
-// row claiming by control would land elsewhere); the organ message follows except for a drawbar,
-// whose value the organ block still keeps.
+// row claiming by control would land elsewhere); the organ message follows except for a drawbar.
 TEST_F(OrganValues, MirroredChangesGoOutAsTableValues)
 {
     VP_Module::INFOVP[0].Decode_VP(table(30, 0));
     PRG_Qrn[0][8] = 1;
+    const QByteArray before = edit(0).DAT_K;
     takeParameters();
     struct Case
     {
@@ -195,16 +195,13 @@ TEST_F(OrganValues, MirroredChangesGoOutAsTableValues)
             EXPECT_TRUE(sent.last().startsWith("0 3 ")) << sent.join(" | ").toStdString();
         }
     }
-    // The block reads back what the page set.
+    // The block takes the key click's edit; the drawbars and the other mirrored parameters leave
+    // their bytes as they were.
     const QByteArray block = edit(0).DAT_K;
-    EXPECT_EQ(uchar(block[73]), 50);
-    EXPECT_EQ(uchar(block[70]), 0);
     EXPECT_EQ(uchar(block[9]), 255);
-    QByteArray withSteps = block;
-    withSteps[8] = char(0xFF);
-    APL_QrnLayer(5, withSteps);
-    EXPECT_EQ(organ(5, 73), 5);
-    EXPECT_EQ(organ(5, 72), 8);
+    for (int p : { 12, 43, 44, 45, 46, 68, 69, 70, 72, 73, 74, 79 })
+        EXPECT_EQ(block[p], before[p]) << p;
+    APL_QrnLayer(5, block);
     EXPECT_EQ(organ(5, 9), 1);
 
     // Full range: the value itself.

@@ -374,6 +374,28 @@ TEST_F(FIFOClassSequence, TheOpenAlgorithmWriteDialogGetsTheReceivedAlgorithm)
     EXPECT_EQ(uchar(sentBack[1]) & 2, 2);
     EXPECT_EQ(uchar(sentBack[3]) & 2, 2);
     EXPECT_EQ(Program_Banks_Module::EditBuffer(1).Alg_Data[3].size(), 29);
+
+    // The blocks inside a joined group keep the output counts they arrived with.
+    struct Case { const char *joins; const char *outputs; };
+    const Case cases[] = {
+        { "02 02 00", "01 02 01 01" },  // structure 3: blocks 0-2 joined
+        { "00 02 02", "01 02 01 02" },  // structure 6: blocks 1-3 joined
+        { "02 02 02", "02 01 01 02" },  // structure 7: all four joined
+    };
+    TestViews().Set(OpenViews::WriteAlg, true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.joins);
+        QByteArray joined = record;
+        joined.replace(1, 3, bytes(c.joins));
+        joined.replace(20, 4, bytes(c.outputs));
+        dialog.clear();
+        fifo().Receive(editMessageWith(5, 0, 1, 1, 3, 1, MIDI_codec_Module::Data_Pack(joined).chopped(1)));
+        ASSERT_EQ(dialog.size(), 1);
+        const QByteArray shown = MIDI_codec_Module::Data_Unpack(dialog[0][0].toByteArray());
+        ASSERT_GE(shown.size(), 24);
+        EXPECT_EQ(hex(shown.mid(20, 4)), c.outputs);
+    }
+    TestViews().Set(OpenViews::WriteAlg, false);
 }
 
 // The instrument closes its dump with code 24h: the read of the chain being edited then ends (its

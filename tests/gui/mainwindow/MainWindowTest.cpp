@@ -29,6 +29,8 @@
 #include "mainwindow/ProgSelect.h"
 #include "mainwindow/SetupBankCon.h"
 #include "mainwindow/VIMSearchCombo.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/MasterClass.h"
 #include "model/ObjSetupClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
@@ -91,6 +93,28 @@ TEST_F(MainWindow, ARowClickSelectsTheProgramAndTheDisplayShowsIt)
             HMAIN().SETCH->ChanBut(0)->Caption().startsWith(QStringLiteral("01:  BS1: 001   Grand Piano")));
         delete &HMAIN();
     }
+}
+
+// The instrument's report of its channels' programs captions every channel button with the
+// channel's number, the program's bank and number and its stored name, also for an organ program
+// and for programs past 2048.
+TEST_F(MainWindow, TheChannelReportCaptionsEveryChannelButton)
+{
+    StoreProgram(261, "Strings", 1);
+    StoreProgram(3200, "Organ Blues", 4, 0, 1, true);
+    HMAINWindow &main = openMain();
+    Declaration_Module::Vyx_Mode = 1;
+    QByteArray v(128, '\0');
+    v[8 * 3 + 2] = 0x01;
+    v[8 * 3 + 3] = 0x05;
+    v[8 * 9 + 2] = 0x0C;
+    v[8 * 9 + 3] = char(0x80);
+    MasterClass &master = *Vyx_Program_Setup_Module::VyxMASTER();
+    master.VolpData = MIDI_codec_Module::Data_Pack(v);
+    master.UnpackVolp();
+    EXPECT_EQ(main.SETCH->ChanBut(3)->Caption(), QStringLiteral("04:  CKS: 005   Strings"));
+    EXPECT_EQ(main.SETCH->ChanBut(9)->Caption(),
+        QStringLiteral("10:  ") + Vyx_Program_Setup_Module::BANKNOPROGNO(3200) + QStringLiteral("Organ Blues"));
 }
 
 // The display shows a program only once one is made current: before that it shows none, though

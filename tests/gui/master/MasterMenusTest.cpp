@@ -163,6 +163,14 @@ TEST_F(MasterMenus, RoutingClicksAndChoices)
     EXPECT_TRUE(MasterDomainHandler::instance().RereadPending());
     MST_ShowMenu(*MSTPAR[18], 18, 0, 0);
     EXPECT_EQ(MST_PAR[18], 0);
+
+    // A dismissed source menu is no choice: nothing applied, nothing refused.
+    MST_PAR[3174] = 3;
+    Diagnostics::clear();
+    MST_ShowMenu(*MSTPAR[3174], 3174, 0, 0);
+    ASSERT_EQ(menus.shown.size(), 1u);
+    EXPECT_EQ(MST_PAR[3174], 3);
+    EXPECT_EQ(Diagnostics::lines(), QStringList {});
 }
 
 // The table as built: hidden and LED controls, routing captions and places, nothing between.

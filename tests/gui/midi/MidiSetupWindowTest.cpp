@@ -186,6 +186,27 @@ TEST_F(MidiSetupWindow, StoredRowsPastTheListsFallBack)
     EXPECT_EQ(MIDI_OSX_Module::currentDest, "VyxK");  // display only: no port switched
 }
 
+// The lists show the ports there are and close none, also one that has gone: the instrument's
+// rows fall back to row 0, the keyboard keeps its number with its box off.
+TEST_F(MidiSetupWindow, AGonePortLeavesTheListsButStaysOpen)
+{
+    using namespace MIDI_Module;
+    MIDI_IOWindow *w = MIDI_IO();
+    w->DisplayDevices();
+    MIDI_KBD_NUMBER = 1;
+    backend->removePeer("VyxK");
+    w->DisplayDevices();
+    EXPECT_EQ(rows(w->cbi()), QStringList { "1 Keys" });
+    EXPECT_EQ(rows(w->Cbo()), QStringList {});
+    EXPECT_EQ(selected(w->cbi()), 0);
+    EXPECT_EQ(MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(MIDI_KBD_NUMBER, 1);
+    EXPECT_FALSE(w->ChKbd()->mValue);
+    EXPECT_EQ(MIDI_OSX_Module::currentDest, "VyxK");
+    EXPECT_EQ(MIDI_OSX_Module::currentSource, "VyxK");
+}
+
 TEST_F(MidiSetupWindow, APortThatComesWhileTheEditorRunsConnectsOnOneClick)
 {
     // The editor starts with no port at all; then another program's port appears.

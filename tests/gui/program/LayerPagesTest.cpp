@@ -404,7 +404,7 @@ TEST_F(LayerPages, PushesOnlyRedrawShownControls)
 
 // Until a program comes the pedals stand in the LEDs' column; after a normal program, also one
 // after an organ program, they stand 22 pixels left, on a page made for it and on one open as it
-// came; "Key Map 1" keeps its range of key-map IDs.
+// came; from the first organ program on "Key Map 1" takes key maps up to 999 only.
 TEST_F(LayerPages, NormalLayoutMovesThePedalsLeft)
 {
     Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = false;
@@ -430,8 +430,9 @@ TEST_F(LayerPages, NormalLayoutMovesThePedalsLeft)
     EXPECT_EQ(again->Control(23)->Left, 412);
     auto keys = open<LRC_KeyMap>();
     EXPECT_EQ(keys->Control(0)->Min, 0);
-    EXPECT_EQ(keys->Control(0)->Max, 5120);
-    Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = false;
+    EXPECT_EQ(keys->Control(0)->Max, 999);
+    EXPECT_EQ(keys->Control(1)->Max, 5120);
+    Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
 }
 
 // The LFO rates below zero are tempo-related note values; the header bar's velocities are

@@ -338,9 +338,15 @@ TEST_F(SetupFXWindowsTest, HoveredKnobTakesTheArrowKeys)
     QTest::mouseMove(w.ParAux2(), { 3 * 59 + 26, 60 });
     EXPECT_TRUE(New_ProgramModule::ACT_READY);
     EXPECT_EQ(New_ProgramModule::QMSACT, New_SetupModule::STPPAR[3403].get());
+    // The keys work in the current zone's context; the send level is the setup's own.
+    Declaration_Module::CUR_Zone = 2;
+    QSignalSpy changed(&NOTIFY(), &Notify::parameterChanged);
     QTest::keyClick(&w, Qt::Key_Up);
+    Declaration_Module::CUR_Zone = 0;
     EXPECT_EQ(STP_PAR[0][3403], 1);
     EXPECT_EQ(w.ParAux2()->mValue[3], 1);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.first(), (QList<QVariant> { 713, 0, 2, 3403 }));
     // A control that cannot be the target leaves the keys without one.
     New_SetupModule::STPPAR[3405]->Visible = false;
     New_ProgramModule::ACT_READY = false;

@@ -178,6 +178,18 @@ TEST_F(SetupWinTest, ActivationAsksForBaseAndZoneAndLeavingForTheSummary)
     EXPECT_EQ(SetupWinIfOpen(), nullptr);
 }
 
+// The zone selector is reached by the tab key and shows a focus ring while it has the focus.
+TEST_F(SetupWinTest, TheZoneSelectorTakesTheFocusByTab)
+{
+    SetupWindow &w = open();
+    received();
+    JustCont *zones = w.SwZones();
+    EXPECT_EQ(zones->focusPolicy(), Qt::TabFocus);
+    EXPECT_TRUE(zones->FocusRing);
+    zones->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(zones->hasFocus());
+}
+
 // A zone button makes its zone current: the buttons, the selector and the shown page follow.
 TEST_F(SetupWinTest, ZoneButtonsSelectTheZone)
 {
