@@ -13,6 +13,7 @@
 #include "app/OpenViews.h"
 #include "model/FXParameterBlock.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
 #include "model/VyxSetupClass.h"
 #include "params/ParamDomain.h"
 #include "protocol/DumpReq_Module.h"
@@ -294,7 +295,7 @@ void Multi_Program_ValueChanged(int zone, qint64 program)
     // but only a program the store has is looked up and shown. The zone's MIDI bank and program
     // follow the program whether or not a window shows it.
     // A program change leaves the setup's changed flag as it was, its bank and number with it.
-    if (program >= 0 && program < Loader_declar::OBJrange_Prg) {
+    if (program >= 0 && program < VyxClass::kStoreEntries) {
         const bool changedBefore = Declaration_Module::SetupHasChanged;
         Setup_Menu_Module::SelectPrgForSetup(zone, program);
         Declaration_Module::SetupHasChanged = changedBefore;
