@@ -279,11 +279,15 @@ void Multi_Switch_ValueChanged(const ParamDef &def, int zone, qint64 value)
     const int p = def.number;
     cell(zone, p) = value;
     sendZone(def, zone, value);
-    // The "On Control" (first page of its group) sets the "OFF Control" with it on the instrument
-    // only; the stored "OFF Control" stays until the zone block brings it.
+    // The "On Control" (first page of its group) sets the "OFF Control" with it. The editor keeps
+    // and shows what the instrument now holds, so that a later write or file of the setup does
+    // not put the old "OFF Control" back.
     if (def.address.pag == 0) {
-        if (const ParamDef *off = Definition(p + 1))
+        if (const ParamDef *off = Definition(p + 1)) {
+            cell(zone, p + 1) = value;
             sendZone(*off, zone, value);
+            announce(zone, p + 1);
+        }
     }
     STP_UpdateZones(def, zone);
 }

@@ -164,7 +164,8 @@ TEST_F(SetupChangesTest, SwitchOnControlAlsoSetsTheOffControl)
     EXPECT_TRUE(PutValue(2, 720, 64));
     EXPECT_EQ(sent(), "0 5 2 3 2 0 64 | 0 5 2 3 2 1 64");
     EXPECT_EQ(STP_PAR[2][720], 64);
-    EXPECT_EQ(STP_PAR[2][721], 11);  // only the instrument gets the second value
+    // The editor keeps the second value too: its store and the instrument agree.
+    EXPECT_EQ(STP_PAR[2][721], 64);
     EXPECT_TRUE(PutValue(2, 721, 10));
     EXPECT_EQ(sent(), "0 5 2 3 2 1 10");
     EXPECT_EQ(STP_PAR[2][720], 64);
