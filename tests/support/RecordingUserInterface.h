@@ -17,6 +17,11 @@ public:
         questions.append(text);
         return answers.isEmpty() ? false : answers.takeFirst();
     }
+    bool confirm(const QString &text) override
+    {
+        confirmations.append(text);
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
     qint64 threeWay(const QString &text, bool withNo) override
     {
         questions.append(text);
@@ -47,6 +52,7 @@ public:
     QList<qint64> choices;
     QList<bool> threeWayWithNo;
     QStringList questions;
+    QStringList confirmations;  // the OK and Cancel questions, answered from `answers` (true OK)
     QStringList fileTitles;
     QList<bool> answers;
     QString fileAnswer;

@@ -14,6 +14,11 @@ public:
         Diagnostics::log(QStringLiteral("question answered No: ") + text);
         return false;
     }
+    bool confirm(const QString &text) override
+    {
+        Diagnostics::log(QStringLiteral("question answered Cancel: ") + text);
+        return false;
+    }
     QString chooseOpenFile(const QString &, const QStringList &) override { return {}; }
     QString chooseSaveFile(const QString &, const QString &, const QStringList &) override { return {}; }
     void quitApplication() override

@@ -69,9 +69,10 @@ QList<SectionReader::Record> bankPrograms(const SectionReader::Result &read)
     return byPosition;
 }
 
-// Reads a program bank file strictly; refuses it with a message when it is damaged or holds no
-// program.
-bool readProgramBank(const QByteArray &text, const QString &fileName, QList<SectionReader::Record> &programs)
+// Reads a program bank file strictly; refuses it with a message when it is damaged, and also
+// when it holds no program where the caller tells that.
+bool readProgramBank(
+    const QByteArray &text, const QString &fileName, QList<SectionReader::Record> &programs, bool tellEmpty)
 {
     if (text.isEmpty())
         return false;
@@ -81,7 +82,7 @@ bool readProgramBank(const QByteArray &text, const QString &fileName, QList<Sect
         return false;
     }
     programs = bankPrograms(read);
-    if (programs.isEmpty()) {
+    if (programs.isEmpty() && tellEmpty) {
         Orf_FileM_Module::Refuse(fileName, QStringLiteral("it holds no program of its bank"));
         return false;
     }
@@ -132,7 +133,7 @@ bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransm
     if (!store || bank < 0 || (bank > kLastBank && bank != kGeneralMidiBank))
         return false;
     QList<SectionReader::Record> programs;
-    if (!readProgramBank(text, fileName, programs))
+    if (!readProgramBank(text, fileName, programs, true))
         return false;
     {
         // What the programs refuse as they are read is told once, after them all.
@@ -198,8 +199,9 @@ bool LoadTo_Bank_Obj(int dialogKind, VyxClass &store, bool showDialog, const QSt
 
 bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &fileName)
 {
+    // A well-formed file without programs of its bank imports nothing and asks nothing.
     QList<SectionReader::Record> records;
-    if (!readProgramBank(text, fileName, records))
+    if (!readProgramBank(text, fileName, records, false) || records.isEmpty())
         return false;
     QList<ObjProgramClass> programs;
     {
@@ -212,7 +214,7 @@ bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &file
         }
     }
     const bool sort
-        = UI().question(QStringLiteral("Sort bank programs into corresponding library categories?"));
+        = UI().confirm(QStringLiteral("Sort bank programs into corresponding library categories?"));
     // The user's library comes in first, so that shut-down writes back both.
     if (!Lib_Prg_Module::LIB_PRG_On)
         Lib_Prg_Module::Load_Preferences_Library();

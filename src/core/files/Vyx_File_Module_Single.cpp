@@ -38,7 +38,6 @@ bool validLayer(int layer)
     return layer >= 0 && layer < VyxProgClass::kLayerSlots;
 }
 
-
 }  // namespace
 
 // --- algorithm texts
@@ -104,7 +103,7 @@ bool Save_Single_Alg(const QByteArray &text, bool showDialog, const QString &pat
     return !text.isEmpty() && Orf_FileM_Module::WriteChosen(kAlgDialog, showDialog, path, text);
 }
 
-void Apply_AlgText(int channel, int layer, const AlgText &text)
+void Apply_AlgText(int channel, int layer, const AlgText &text, bool takesFunctions)
 {
     if (!validLayer(layer))
         return;
@@ -112,14 +111,14 @@ void Apply_AlgText(int channel, int layer, const AlgText &text)
     for (int k = 0; k < 4; ++k) {
         auto &row = ModToVP_module::BlockBox(k)[size_t(layer)];
         for (int j = 0; j < ModToVP_module::kColumns; ++j) {
-            // The block's DSP function stays the layer's own: the layer would take a changed one
-            // into its data.
-            if (j == ModToVP_module::kFunctionColumn)
+            const bool function = j == ModToVP_module::kFunctionColumn;
+            if (function && !takesFunctions)
                 continue;
-            // The text keeps each setting as its byte; the tables hold them signed, as a received
-            // layer fills them.
+            // The text keeps each setting as its byte; the tables hold the settings signed and the
+            // block's DSP function unsigned, as a received layer fills them. The layer send that
+            // follows keeps a stored function whose catalogue number the text gives.
             const qint64 byte = (*boxes[k])[size_t(j)];
-            row[size_t(j)] = byte > 127 ? byte - 256 : byte;
+            row[size_t(j)] = byte > 127 && !function ? byte - 256 : byte;
         }
     }
     Sent_Module::Send_Edit_Alg(channel, layer, text.alg, 1, true);
@@ -139,7 +138,7 @@ bool LoadTo_Single_Alg_Edit(int channel, int layer, bool showDialog, const QStri
         Orf_FileM_Module::Refuse(name, why);
         return false;
     }
-    Apply_AlgText(channel, layer, alg);
+    Apply_AlgText(channel, layer, alg, true);
     return true;
 }
 

@@ -54,8 +54,12 @@ struct LayerPageSpec
     std::span<const ParamPlace> commonPlaces = {};
     // A visibility request hides and shows the control; without, the control is only redrawn.
     bool hides = false;
-    // A taken press on an LED or a picture switch is shown at once, before the release.
+    // A taken press on an LED or a picture switch is shown at once, before the release; no other
+    // press is drawn by the page.
     bool ledPress = false;
+    // A hidden control is neither hit nor drawn; without, every control of the page's current
+    // slot list is.
+    bool testsVisible = true;
     // The controls' backdrops are cut out of the page's skin.
     bool glass = true;
     // The skin follows a new page size (pages the window shows at another width than they open).
@@ -110,7 +114,7 @@ inline constexpr LayerPageSpec kLayerPageSpecs[] = {
     {.id = LayerPageId::FX, .name = "LRC_FXcon", .caption = "LAYER FX", .left = -3000, .top = -3000, .width = 618, .height = 210, .capLeft = 48,
      .layerSlots = kFxSlots, .places = kLayerLayerFxPlaces, .hides = true, .rebuildOnResize = true},
     {.id = LayerPageId::ASRP, .name = "LRC_ASRPCon", .caption = "ASR", .left = 4, .top = 545, .width = 470, .height = 149,
-     .layerSlots = kAsrSlots, .places = kLayerAsrPlaces, .globalSlots = kAsrGlobalSlots, .commonFrom = 5, .commonPlaces = kGlobalASRPage, .glass = false},
+     .layerSlots = kAsrSlots, .places = kLayerAsrPlaces, .globalSlots = kAsrGlobalSlots, .commonFrom = 5, .commonPlaces = kGlobalASRPage, .testsVisible = false, .glass = false},
     {.id = LayerPageId::BAR, .name = "LRC_BARcon", .caption = "", .left = 4, .top = 6, .width = 944, .height = 103, .capLeft = 10, .capTop = 20,
      .layerSlots = kBarSlots, .places = kLayerVelocityKeyZonePlaces},
 };

@@ -75,6 +75,13 @@ inline constexpr ParamPlace kNormalLayoutPlaces[] = {
     {.number = 23, .left = 412, .top = 80, .width = 84, .height = 16},
 };
 
+// "Key Map 1" as a layout defines it anew: once the controls have been laid out for a program it
+// takes key maps up to 999 only, in the normal layout as in the organ one, while "Key Map 2"
+// keeps its start-up range.
+inline constexpr ParamDef kNormalLayoutKeyMap1 {
+    .number = 0, .caption = "Key Map 1", .max = 999, .group = 355, .look = {.kind = 0, .labelWidth = 170, .align = 1}
+};
+
 // Where a normal program places a layer control, or null when it stands where the tables start it.
 constexpr const ParamPlace *NormalLayoutPlace(int number)
 {

@@ -22,7 +22,7 @@ inline constexpr ParamDef kArpDefinitions[] = {
     {.number = 1049, .caption = "Shift Amount", .min = -88, .max = 88, .group = 1, .address = {.seg = 5, .pag = 14}, .text = 10},
     {.number = 1050, .caption = "Shift Limit", .min = 0, .max = 60, .group = 1, .address = {.seg = 5, .pag = 15}, .text = 0},
     {.number = 1051, .caption = "Limit Option", .min = 0, .max = 6, .group = 1, .address = {.seg = 5, .pag = 16}, .text = 34},
-    {.number = 1054, .caption = "Shift Pattern", .min = 0, .max = Loader_declar::OBJrange_PatShift - 1, .group = 1, .address = {.seg = 5, .pag = 18}, .text = 81},
+    {.number = 1054, .caption = "Shift Pattern", .min = 0, .max = 5120, .group = 1, .address = {.seg = 5, .pag = 18}, .text = 81},
     {.number = 1055, .caption = "Sync To", .min = 0, .max = 35, .group = 1, .address = {.seg = 5, .pag = 20}, .text = 40},
     {.number = 1056, .caption = "Num Beats", .min = 1, .max = 32, .group = 1, .address = {.seg = 5, .pag = 21}, .text = 0},
     {.number = 1058, .caption = "Sync Type", .min = 0, .max = 10, .group = 1, .address = {.seg = 5, .pag = 19}, .text = 41},

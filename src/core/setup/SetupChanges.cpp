@@ -13,6 +13,7 @@
 #include "app/OpenViews.h"
 #include "model/FXParameterBlock.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
 #include "model/VyxSetupClass.h"
 #include "params/ParamDomain.h"
 #include "protocol/DumpReq_Module.h"
@@ -278,11 +279,15 @@ void Multi_Switch_ValueChanged(const ParamDef &def, int zone, qint64 value)
     const int p = def.number;
     cell(zone, p) = value;
     sendZone(def, zone, value);
-    // The "On Control" (first page of its group) sets the "OFF Control" with it on the instrument
-    // only; the stored "OFF Control" stays until the zone block brings it.
+    // The "On Control" (first page of its group) sets the "OFF Control" with it. The editor keeps
+    // and shows what the instrument now holds, so that a later write or file of the setup does
+    // not put the old "OFF Control" back.
     if (def.address.pag == 0) {
-        if (const ParamDef *off = Definition(p + 1))
+        if (const ParamDef *off = Definition(p + 1)) {
+            cell(zone, p + 1) = value;
             sendZone(*off, zone, value);
+            announce(zone, p + 1);
+        }
     }
     STP_UpdateZones(def, zone);
 }
@@ -294,7 +299,7 @@ void Multi_Program_ValueChanged(int zone, qint64 program)
     // but only a program the store has is looked up and shown. The zone's MIDI bank and program
     // follow the program whether or not a window shows it.
     // A program change leaves the setup's changed flag as it was, its bank and number with it.
-    if (program >= 0 && program < Loader_declar::OBJrange_Prg) {
+    if (program >= 0 && program < VyxClass::kStoreEntries) {
         const bool changedBefore = Declaration_Module::SetupHasChanged;
         Setup_Menu_Module::SelectPrgForSetup(zone, program);
         Declaration_Module::SetupHasChanged = changedBefore;

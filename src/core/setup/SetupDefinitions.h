@@ -43,7 +43,7 @@ inline constexpr ParamDef kZoneDefinitions[] = {
     {.number = 35, .caption = "Velocity High", .min = 0, .max = 127, .group = 43, .address = {.seg = 1, .pag = 3}, .text = 0},
     {.number = 36, .caption = "Vel Curve", .min = 1, .max = 9, .group = 43, .address = {.seg = 1, .pag = 4}, .text = 14},
     {.number = 40, .caption = "Input Channel.", .min = 0, .max = 34, .group = 43, .address = {.seg = 0, .pag = 36}, .text = 167},
-    {.number = 93, .caption = "Program Assign", .min = 1, .max = Loader_declar::OBJrange_Prg - 1, .group = 43, .address = {.seg = 0, .pag = 14}, .text = 1},
+    {.number = 93, .caption = "Program Assign", .min = 1, .max = 5120, .group = 43, .address = {.seg = 0, .pag = 14}, .text = 1},
 };
 
 // The zone's bend ranges (group 7), placed on the controls page.

@@ -25,6 +25,8 @@ void AlgLabel::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     QFont f = g.font();
+    if (!family.isEmpty())
+        f.setFamily(family);
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     g.setFont(f);

@@ -15,6 +15,7 @@ public:
     void SetText(const QString &text);
     QColor color = QColor(0xD8, 0xD8, 0xD8);
     int pixelSize = 12;
+    QString family;  // the widget's own font when empty
     bool bold = false;
     bool centred = false;
     int baseline = 12;

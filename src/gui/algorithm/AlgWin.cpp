@@ -144,21 +144,22 @@ private:
 
 }  // namespace
 
-// One slot of the block-structure strip: drawn pressed while a press lasts, and a release inside
-// it (edges included) applies its structure's template.
+// One slot of the block-structure strip: a release inside it (edges included) applies its
+// structure's template. The strip has one pressed flag for all its slots, so from a press on any
+// slot to its release every slot that is drawn is drawn pressed.
 class AlgStripSlot : public QWidget
 {
 public:
-    AlgStripSlot(int index, QWidget *parent)
+    AlgStripSlot(int index, bool &down, QWidget *parent)
         : QWidget(parent)
         , index_(index)
+        , down(down)
     {
         setFocusPolicy(Qt::NoFocus);
     }
 
     std::function<void(int)> Pressed;
     std::function<void(int)> Clicked;
-    bool down = false;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -201,6 +202,7 @@ protected:
 
 private:
     int index_;
+    bool &down;
 };
 
 AlgWindow::AlgWindow(QWidget *parent)
@@ -274,7 +276,7 @@ void AlgWindow::build()
             [this, n](qint64 v) { session_.OutputChanged(n, v); });
     }
     for (int n = 0; n < 8; ++n) {
-        auto *slot = new AlgStripSlot(n, canvas1_);
+        auto *slot = new AlgStripSlot(n, bDown, canvas1_);
         inPanel(slot, kPlaces.strips[n]);
         slot->Pressed = [this](int) { session_.Edited = true; };
         slot->Clicked = [this](int structure) { session_.ApplyTemplate(structure); };

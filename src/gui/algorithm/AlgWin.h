@@ -44,6 +44,8 @@ public:
     QSlider *CSS0(int n) const { return css0_.at(size_t(n)); }
     QSlider *CSS1(int n) const { return css1_.at(size_t(n)); }
     QWidget *AlgB(int n) const;
+    // True from a press on any slot of the block-structure strip until its release.
+    bool bDown = false;
     QWidget *Sti(int n) const { return sti_.at(size_t(n)); }
     QWidget *Sto(int n) const { return sto_.at(size_t(n)); }
     QLabel *Stc(int n) const { return stc_.at(size_t(n)); }

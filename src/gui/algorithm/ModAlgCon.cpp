@@ -55,6 +55,10 @@ ModAlgCon::ModAlgCon(QWidget *parent)
 {
     setObjectName(QString::fromLatin1(AlgPages::kDspControlPageDef.name));
     resize(AlgPages::kDspControlPageDef.width, AlgPages::kDspControlPageDef.height);
+    // The page takes no keyboard focus: the window hands keys to the control last hovered, and only
+    // while the pointer is still over a control.
+    setFocusPolicy(Qt::NoFocus);
+    SetPressFocuses(false);
     SetPointerRules({ .strictFirst = true,
         .wheelAtLastMove = true,
         .clearActiveOffControls = true,
@@ -71,9 +75,11 @@ ModAlgCon::ModAlgCon(QWidget *parent)
     for (int b = 0; b < 4; ++b)
         mLab_[size_t(b)] = header(
             new AlgLabel([b] { return Alg_Fun_Module::DSPType[size_t(b)][0]; }, this), 410 + 126 * b);
-    for (const RowLabel &r : kRows)
-        (new AlgLabel(QString::fromLatin1(r.text), this))
-            ->setGeometry(RectOf(kPlaces.rowCaption).translated(0, r.top));
+    for (const RowLabel &r : kRows) {
+        auto *l = new AlgLabel(QString::fromLatin1(r.text), this);
+        l->family = QStringLiteral("Arial");
+        l->setGeometry(RectOf(kPlaces.rowCaption).translated(0, r.top));
+    }
 }
 
 void ModAlgCon::DisplayFunction(qint64 channel, qint64 layer)

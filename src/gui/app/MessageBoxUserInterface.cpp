@@ -48,6 +48,11 @@ bool MessageBoxUserInterface::question(const QString &text)
     return run(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool MessageBoxUserInterface::confirm(const QString &text)
+{
+    return run(QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 qint64 MessageBoxUserInterface::threeWay(const QString &text, bool withNo)
 {
     MsgWinDialog &box = MsgWin();

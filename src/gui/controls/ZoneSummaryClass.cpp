@@ -5,6 +5,8 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "controls/SkinPictures.h"
+#include "controls/Visual_Par_Module.h"
 #include "controls/WidgetPlacement.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
@@ -26,7 +28,9 @@ const Off_Line_Module::ZoneStrip &state(int index)
 // Where each key of an octave starts and ends on the keyboard, 25 pixels to the octave.
 constexpr int kKeyStart[12] = { 0, 3, 5, 8, 9, 10, 13, 15, 19, 21, 22, 25 };
 constexpr int kKeyEnd[12] = { 0, 4, 6, 9, 10, 11, 14, 16, 20, 22, 23, 26 };
-constexpr bool kBlack[12] = { false, true, false, true, false, false, true, false, true, false, true, false };
+// The two key names stand on a sunken plate each.
+constexpr QSize kKeyPlate { 32, 14 };
+constexpr int kKeyPlateLeft[2] = { 362, 666 };
 
 int keyStart(qint64 key)
 {
@@ -50,16 +54,7 @@ QFont arial(int size, bool bold)
 
 QImage ZoneSummaryClass::Keyboard(bool lit)
 {
-    QImage img(ZoneSummaryClass::kKeyboard, QImage::Format_ARGB32);
-    img.fill(lit ? QColor(0xF2, 0xE6, 0x9A) : QColor(0x9A, 0x9A, 0x9A));
-    QPainter g(&img);
-    g.setPen(lit ? QColor(0x8A, 0x70, 0x20) : QColor(0x4A, 0x4A, 0x4A));
-    for (int octave = 0; octave <= 10; ++octave)
-        g.drawLine(25 * octave, 0, 25 * octave, 17);
-    for (qint64 key = 0; key < 128; ++key)
-        if (kBlack[key % 12])
-            g.fillRect(keyStart(key), 0, 2, 11, lit ? QColor(0x5A, 0x40, 0x10) : QColor(0x20, 0x20, 0x20));
-    return img;
+    return SkinPictures::Get(lit ? QStringLiteral("uOct127") : QStringLiteral("uOct127drk"));
 }
 
 ZoneSummaryClass::ZoneSummaryClass(int index, QWidget *parent)
@@ -109,12 +104,13 @@ std::pair<int, int> ZoneSummaryClass::LitSpan(qint64 low, qint64 high)
 
 QImage ZoneSummaryClass::KeyZone(qint64 low, qint64 high)
 {
-    QImage img = Keyboard(false);
+    QImage img(kKeyboard, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter g(&img);
+    g.drawImage(0, 0, Keyboard(false));
     const auto [first, end] = LitSpan(low, high);
-    if (end > first) {
-        QPainter g(&img);
+    if (end > first)
         g.drawImage(QPoint(first, 0), Keyboard(true), QRect(first, 0, end - first, kKeyboard.height()));
-    }
     return img;
 }
 
@@ -135,10 +131,7 @@ QImage ZoneSummaryClass::IMG() const
         return img;
     }
     // The display background of the program texts.
-    QLinearGradient lcd(0, 0, 0, 18);
-    lcd.setColorAt(0, QColor(0xA9, 0xC0, 0xA0));
-    lcd.setColorAt(1, QColor(0x7E, 0x96, 0x78));
-    g.fillRect(QRect(20, 0, 334, 18), lcd);
+    g.drawImage(QRect(20, 0, 334, 18), SkinPictures::Get(QStringLiteral("LCD_pic")), QRect(0, 0, 160, 38));
     g.setFont(arial(11, false));
     g.setPen(QColor(0xC0C0C0));
     g.drawText(index_ < 9 ? 7 : 1, 13, t[0]);
@@ -153,11 +146,9 @@ QImage ZoneSummaryClass::IMG() const
     g.setPen(QColor(0x4A4A4A));
     g.drawText(230, 13, t[4]);
     g.drawImage(kKeyboardLeft, 1, SetKeyZone());
-    for (int x : { 362, 666 }) {
-        g.fillRect(QRect(x, 1, 32, 14), QColor(0x20, 0x22, 0x28));
-        g.setPen(QColor(0x50, 0x52, 0x58));
-        g.drawRect(QRect(x, 1, 31, 13));
-    }
+    const QImage plate = Visual_Par_Module::DrawBevelGlobal(kKeyPlate.width(), kKeyPlate.height());
+    for (int x : kKeyPlateLeft)
+        g.drawImage(x, 1, plate);
     g.setFont(arial(11, false));
     g.setPen(QColor(0xFFFFF0));
     g.drawText(365, 12, t[6]);

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "GridLinesDelegate.h"
 #include "WriteFields.h"
 #include "app/Declaration_Module.h"
 #include "dialogs/WriteDialog.h"
@@ -24,6 +25,8 @@ WriteObjDialog::WriteObjDialog(QWidget *parent)
 {
     destId_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 64);"));
     AddNameAndButtons(32, 438);
+    // This list, unlike the other write dialogs' lists, draws grid lines between its rows and columns.
+    list_->setItemDelegate(new GridLinesDelegate(list_));
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     timer_->setInterval(kWriteDelay_ms);

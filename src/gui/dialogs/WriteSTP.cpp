@@ -1,5 +1,7 @@
 #include "WriteSTP.h"
 
+#include <QKeyEvent>
+
 #include "WriteFields.h"
 #include "app/Declaration_Module.h"
 #include "controls/UpperWindows.h"
@@ -128,6 +130,16 @@ void WriteSTPDialog::Write_Action()
         arranged->SetNo = target;
     }
     accept();
+}
+
+// Cancel has no key: Escape leaves the dialog open, as the button alone closes it.
+void WriteSTPDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void WriteSTPDialog::done(int result)

@@ -39,6 +39,7 @@ public:
 
 protected:
     void done(int result) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     SetupArrangeClass *arrangement() const;

@@ -296,7 +296,7 @@ void ParamPageCanvas::paintPage(QPainter &p)
     PaintBackdrop(p);
     // Table order: a later control is drawn over an earlier one.
     for (const Entry &e : entries_)
-        if (QmSVirPRGCont *c = e.control(); c && c->Visible)
+        if (QmSVirPRGCont *c = e.control(); c && Drawn(*c))
             PaintFace(p, *c);
     PaintOverlay(p);
 }
@@ -380,12 +380,22 @@ void ParamPageCanvas::focusOutEvent(QFocusEvent *event)
 
 // --- pointer, wheel and keys
 
+bool ParamPageCanvas::Hittable(const QmSVirPRGCont &control) const
+{
+    return control.Visible;
+}
+
+bool ParamPageCanvas::Drawn(const QmSVirPRGCont &control) const
+{
+    return control.Visible;
+}
+
 int ParamPageCanvas::hit(const QPoint &at) const
 {
     if (rules_.strictFirst) {
         for (int i = 0; i < count(); ++i) {
             const QmSVirPRGCont *c = At(i);
-            if (c && c->Visible && at.x() > c->Left && at.x() < c->Left + c->width && at.y() > c->Top
+            if (c && Hittable(*c) && at.x() > c->Left && at.x() < c->Left + c->width && at.y() > c->Top
                 && at.y() < c->Top + c->Height)
                 return i;
         }
@@ -393,7 +403,7 @@ int ParamPageCanvas::hit(const QPoint &at) const
     }
     for (int i = count() - 1; i >= 0; --i) {
         const QmSVirPRGCont *c = At(i);
-        if (c && c->Visible && QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)).contains(at))
+        if (c && Hittable(*c) && QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)).contains(at))
             return i;
     }
     return -1;
@@ -414,10 +424,18 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
         SetFocusIndex(i);
     const bool contextual = rules_.contextualPress
         && (event->button() == Qt::RightButton || (event->modifiers() & Qt::MetaModifier));
+    const qint64 before = At(i)->mValue;
+    const unsigned since = refreshes_;
     if (At(i)->EH_MouseDown(first_, second_, at.x(), at.y(), contextual))
         pressed_ = i;
-    refresh(entries_[size_t(i)]);
-    update();
+    if (rules_.pressRepaints) {
+        refresh(entries_[size_t(i)]);
+        update();
+    } else if (At(i)->mValue != before && entries_[size_t(i)].refreshed <= since) {
+        // A value the press made that no domain announced is still taken.
+        refresh(entries_[size_t(i)]);
+        update();
+    }
     Pressed(i, pressed_ == i);
     event->setAccepted(pressed_ == i || !rules_.pressPassesUntaken);
 }

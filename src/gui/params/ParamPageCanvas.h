@@ -93,6 +93,9 @@ public:
         // Whether the release of a press reaches the pressed control's own release handling; a
         // page that keeps it ends the press without it.
         bool releaseReachesControl = true;
+        // Whether the page draws the pressed control anew at the press; a page that does not
+        // shows a press only as the value it makes comes back (or through Pressed).
+        bool pressRepaints = true;
     };
     void SetPointerRules(PointerRules rules) { rules_ = rules; }
     // Painting through a picture of the page's size (cleared for every paint, then shown): for
@@ -164,6 +167,10 @@ protected:
     // A hit area beyond the controls: the index of the control a point no control holds stands
     // for (a move there makes it the keyboard's target), or -1.
     virtual int AreaAt(const QPoint &) const { return -1; }
+    // Whether a control takes part in the hit test, and whether the page draws it: by default a
+    // visible one.
+    virtual bool Hittable(const QmSVirPRGCont &control) const;
+    virtual bool Drawn(const QmSVirPRGCont &control) const;
     // After a press went to the control at index (-1: to none); pressed tells whether the
     // control took it as the start of a drag.
     virtual void Pressed(int index, bool pressed)

@@ -59,7 +59,9 @@ void defineForNormal(int domain, int number)
             if (run.definitions[i].number == number) {
                 QmSVirPRGCont &c = *QMSLAY[size_t(number)];
                 const ParamPlace *moved = NormalLayoutPlace(number);
-                ParamControlDefinition::Define(c, 709, run.definitions[i], moved ? *moved : run.places[i]);
+                const ParamDef &def
+                    = number == kNormalLayoutKeyMap1.number ? kNormalLayoutKeyMap1 : run.definitions[i];
+                ParamControlDefinition::Define(c, 709, def, moved ? *moved : run.places[i]);
                 c.xIndex = LayerParameterOf(number);
                 return;
             }

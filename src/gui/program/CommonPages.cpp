@@ -32,7 +32,19 @@ QFont captionFont(const QString &family, int size, bool italic = false)
 CommonPageCanvas::CommonPageCanvas(const ParamPage &page, QWidget *parent)
     : ParamPageCanvas(page, parent)
 {
-    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+    SetPointerRules({ .strictFirst = true,
+        .wheelAtLastMove = true,
+        .clearActiveOffControls = true,
+        .pressRepaints = false });
+}
+
+void CommonPageCanvas::Pressed(int index, bool pressed)
+{
+    const QmSVirPRGCont *c = At(index);
+    if (!pressed || !c || (c->CntType != 1 && c->CntType != 11))
+        return;
+    // The control's picture as the press left it.
+    repaint(QRect(int(c->Left), int(c->Top), c->ImageQ.width(), c->ImageQ.height()));
 }
 
 void CommonPageCanvas::Par_SetValue(int parameter)

@@ -20,6 +20,10 @@ public:
     // Draws a parameter's control again with the channel's current value; a hidden control and a
     // parameter the page does not show change nothing.
     void Par_SetValue(int parameter);
+
+protected:
+    // A taken press on an LED or a picture switch is drawn at once; the page draws no other press.
+    void Pressed(int index, bool pressed) override;
 };
 
 // The common controls container: "Globals", the mono group, the output and the bend ranges. The
@@ -84,6 +88,8 @@ public:
 
 protected:
     void PaintBackdrop(QPainter &p) override;
+    // The hit test takes hidden sliders as well; only the drawing leaves them out.
+    bool Hittable(const QmSVirPRGCont &) const override { return true; }
 
 private:
     QImage pic_;

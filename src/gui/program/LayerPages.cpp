@@ -114,7 +114,10 @@ LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
 {
     setObjectName(QString::fromLatin1(spec_.name));
     setGeometry(spec_.left, spec_.top, spec_.width, spec_.height);
-    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+    SetPointerRules({ .strictFirst = true,
+        .wheelAtLastMove = true,
+        .clearActiveOffControls = true,
+        .pressRepaints = false });
     // A skin file's tiles may be see-through: the page is then drawn as one picture and shown
     // over its host (see BackdropOpaque).
     SetOffscreen(true);
@@ -198,11 +201,21 @@ void LayerPageCanvas::Follow()
 {
     if (waitsForNormal_ && New_ProgramModule::Initialize_QMSLAY_STD_OK)
         placeForNormal();
+    followLayoutRanges();
     const int channel = Declaration_Module::CUR_CHANNEL, layer = Declaration_Module::CUR_LAYER;
     if (first() != channel || second() != layer)
         SetContext(channel, layer);
     if (!spec_.globalSlots.empty() && globalsOn(channel) != globals_)
         showGlobals(!globals_);
+}
+
+void LayerPageCanvas::followLayoutRanges()
+{
+    using namespace New_ProgramModule;
+    if (!KeyMap1Narrowed)
+        return;
+    if (QmSVirPRGCont *c = Held(IndexOf(kNormalLayoutKeyMap1.number, kLayerDomain)))
+        c->Max = kNormalLayoutKeyMap1.max;
 }
 
 void LayerPageCanvas::placeForNormal()
@@ -236,6 +249,20 @@ bool LayerPageCanvas::inGlobalForm(const QmSVirPRGCont &control) const
         return true;
     const auto &g = spec_.globalSlots;
     return std::find(g.begin(), g.end(), int(control.xIndex)) != g.end();
+}
+
+bool LayerPageCanvas::inShownForm(const QmSVirPRGCont &control) const
+{
+    if (spec_.globalSlots.empty())
+        return true;
+    if (control.DomainType == kCommonDomain)
+        return globals_;
+    return inGlobalForm(control) || !globals_;
+}
+
+bool LayerPageCanvas::Hittable(const QmSVirPRGCont &control) const
+{
+    return spec_.testsVisible ? control.Visible : inShownForm(control);
 }
 
 void LayerPageCanvas::showGlobals(bool globals)

@@ -53,15 +53,25 @@ protected:
     // the current layer.
     void PaintFace(QPainter &p, QmSVirPRGCont &control) override;
     void Pressed(int index, bool pressed) override;
-    void ControlsMade() override { applyForm(); }
+    bool Hittable(const QmSVirPRGCont &control) const override;
+    bool Drawn(const QmSVirPRGCont &control) const override { return Hittable(control); }
+    void ControlsMade() override
+    {
+        applyForm();
+        followLayoutRanges();
+    }
     void Prepare() override;
 
 private:
     // Moves the pedals the organ window shares to their places in the normal layout.
     void placeForNormal();
+    // From the first organ program on, "Key Map 1" takes the layouts' narrower range.
+    void followLayoutRanges();
     void showGlobals(bool globals);
     void applyForm();
     bool inGlobalForm(const QmSVirPRGCont &control) const;
+    // Whether a control belongs to the slot list of the form shown now.
+    bool inShownForm(const QmSVirPRGCont &control) const;
     // Paints the frame, the controls' backdrops, the caption and the headings at a size.
     void Punch(QSize size);
     // Whether the frame is laid straight on the page rather than kept as a picture of it.

@@ -23,7 +23,6 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "objects/CommandModule.h"
-#include "objects/Paste_Module_Layer.h"
 #include "params/Vyx_Labels_Module.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/DumpReq_Module.h"
@@ -263,8 +262,9 @@ void WinCopyLayerWindow::PickLayer(int index)
             LyrD = b->LAY_X[size_t(ToL)].Collect_Layer(int(ToL));
         picked_ = true;
     }
-    // An imported layer comes from another program: its layer references are not this program's.
-    PasteMe(mode_ == QLatin1String("A") ? Paste_Module_Layer::ImportedLayer(image, ToL) : image);
+    // The image goes over as it is, imported or pasted: every byte of the source layer, its layer
+    // references included.
+    PasteMe(image);
 }
 
 void WinCopyLayerWindow::PasteMe(const QByteArray &image)
@@ -290,7 +290,8 @@ void WinCopyLayerWindow::settle(bool undo)
 
 bool WinCopyLayerWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && !focusWidget())
+    // Whenever the window becomes active it takes the keyboard focus itself.
+    if (event->type() == QEvent::WindowActivate)
         setFocus();
     return QDialog::event(event);
 }

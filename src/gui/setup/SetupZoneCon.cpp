@@ -27,6 +27,7 @@
 #include "objects/EditorCommands.h"
 #include "objects/ZoneKeyClass.h"
 #include "objects/ZoneVelClass.h"
+#include "params/ParamGlass.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/New_SetupModule.h"
@@ -186,6 +187,11 @@ void SetupZoneCon::Punch(int w, int h)
     Pic = QImage(qMax(w, 1), qMax(h, 1), QImage::Format_ARGB32_Premultiplied);
     Pic.fill(QColor(0x14, 0x16, 0x18));
     Graphics_Module::PunchGroupSkin(Pic, 0, 0);
+    // Every visible control takes the piece of the skin under it as its background, before the
+    // key-trigger frame is drawn: the controls look laid on the panel.
+    for (int i = 0; i < count(); ++i)
+        if (QmSVirPRGCont *c = At(i); c && c->Visible)
+            Global_Module::SetParamGlass(Pic, *c);
     QPainter p(&Pic);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(0x4A, 0x4E, 0x60));

@@ -263,9 +263,18 @@ TEST_F(AlgControlTest, ConfigureCaptionsTheBoxesAndRedraws)
     EXPECT_TRUE(alg.Caption[1].isEmpty());
     EXPECT_TRUE(alg.Caption[3].isEmpty());
 
-    // No structure: no box, but the diagram is still drawn.
-    alg.AlgTypeNo = 8;
-    alg.ALGTYPECONFIG(1, 2, 3, 4);
-    EXPECT_TRUE(alg.Boxes.empty());
-    EXPECT_FALSE(alg.Runs.empty());
+    // No structure: the captions and the blocks' descriptor rows stay as they were, no box is
+    // drawn, but the diagram is still drawn.
+    const auto captions = alg.Caption = { "Kept 0", "Kept 1", "Kept 2", "Kept 3" };
+    const auto rows = Alg_Fun_Module::DSPType;
+    for (const qint64 structure : { 8, -1 }) {
+        SCOPED_TRACE(structure);
+        alg.AlgTypeNo = structure;
+        alg.Runs.clear();
+        alg.ALGTYPECONFIG(1, 2, 3, 4);
+        EXPECT_EQ(alg.Caption, captions);
+        EXPECT_EQ(Alg_Fun_Module::DSPType, rows);
+        EXPECT_TRUE(alg.Boxes.empty());
+        EXPECT_FALSE(alg.Runs.empty());
+    }
 }

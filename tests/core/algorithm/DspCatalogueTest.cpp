@@ -278,12 +278,12 @@ TEST_F(DspCatalogue, LookupsWriteNothingConfiguringFillsEveryRow)
     diagram.ALGTYPECONFIG(22, 36, 5, 0);
     EXPECT_EQ(rowsNow(0, 4), configured);
 
-    // A structure the diagram does not know leaves no block with a function.
+    // A structure the diagram does not know changes no caption and no block's rows.
     diagram.AlgTypeNo = 9;
     diagram.ALGTYPECONFIG(15, 15, 15, 15);
-    EXPECT_EQ(diagram.Caption, (std::array<QString, 4> {}));
-    EXPECT_EQ(rowsNow(0, 4), ",,,,, / ,,,,, / ,,,,, / ,,,,,");
-    EXPECT_FALSE(DSPCntOn[0][0]);
+    EXPECT_EQ(diagram.Caption, (std::array<QString, 4> { "LOPASS", "NONE", "2 POLE LOWPASS", "" }));
+    EXPECT_EQ(rowsNow(0, 4), configured);
+    EXPECT_TRUE(DSPCntOn[0][0]);
 }
 
 TEST(DspFunctionIds, SecondIdsAndUnknownIdsAreNormalised)

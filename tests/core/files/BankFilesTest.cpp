@@ -172,6 +172,9 @@ TEST_F(BankFiles, ImportIntoTheLibrarySortsByCategoryOrIntoTheShownOne)
 
     ui.answers = { true };
     ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib(bank, "lib.vpb"));
+    // The question is an OK and Cancel box, OK for sorting.
+    EXPECT_EQ(ui.confirmations, QStringList { "Sort bank programs into corresponding library categories?" });
+    EXPECT_TRUE(ui.questions.isEmpty());
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[1], 1);
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[4], 1);
     // A category byte without a library row lands in the first row.
@@ -186,6 +189,29 @@ TEST_F(BankFiles, ImportIntoTheLibrarySortsByCategoryOrIntoTheShownOne)
         EXPECT_EQ(p.CatM(), 7);
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG[7][4].Name(), "Prog 5");
     EXPECT_FALSE(store().Program(1).OK());
+}
+
+// A well-formed file that yields no program of its bank nor records 1-128 imports nothing,
+// asks nothing and says nothing.
+TEST_F(BankFiles, ImportOfAFileWithoutProgramsIsQuiet)
+{
+    store().Program(3 * 128 + 1).CopyFrom(program(1, 2));
+    // A bank 3 file whose one record carries ID 999, neither of bank 3 nor 1-128.
+    const QByteArray bank = S_Format_Vyx_Program_Bank(3);
+    const qsizetype from = bank.indexOf("Prog*Dat*>0385");
+    const qsizetype to = bank.indexOf("<Prog*Dat*0385") + 14;
+    const QByteArray otherIds
+        = "Prog*Bank>003" + QByteArray(bank.mid(from, to - from)).replace("0385", "0999") + "<Prog*Bank003";
+    for (const QByteArray &text : { QByteArray("Prog*Bank>000<Prog*Bank000"), otherIds }) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        ui.answers = { true };
+        EXPECT_FALSE(LoadTo_Bank_Program_Data_To_Lib(text, "empty.vpb"));
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+        EXPECT_TRUE(ui.confirmations.isEmpty());
+        EXPECT_TRUE(ui.questions.isEmpty());
+        for (int row = 0; row < Lib_Prg_Module::kShownRows; ++row)
+            EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[size_t(row)], 0) << row;
+    }
 }
 
 // The user's library file is read before the first import, so that shut-down writes back both.

@@ -83,18 +83,25 @@ TEST_F(SingleFiles, TheAlgorithmTextIs137BytesAndReadsBack)
 TEST_F(SingleFiles, ALoadedAlgorithmSetsTheModSettingsThenSendsAlgorithmAndLayer)
 {
     edit(0).Set_Layer(0, layerImage(1));
-    ModArray a {}, none {};
+    ModArray a {}, b {}, none {};
     a[2] = 9;
+    // Entry 14 is the block's DSP function, taken like the other settings.
+    a[14] = 15;
+    b[14] = 200;
     QByteArray alg(28, '\x01');
     alg.append(char(0xF7));
-    ASSERT_TRUE(MacModule::Save_File(temp("one.vag"), S_Format_vYx_AlgFun(alg, a, none, none, none)));
+    ASSERT_TRUE(MacModule::Save_File(temp("one.vag"), S_Format_vYx_AlgFun(alg, a, b, none, none)));
     takeSysex();
     ASSERT_TRUE(LoadTo_Single_Alg_Edit(0, 0, false, temp("one.vag")));
     EXPECT_EQ(ModToVP_module::Mod_A_Box[0][2], 9);
+    EXPECT_EQ(ModToVP_module::Mod_A_Box[0][14], 15);
+    EXPECT_EQ(ModToVP_module::Mod_B_Box[0][14], 200);
     const QList<QByteArray> sent = takeSysex();
     ASSERT_GE(sent.size(), 2);
     EXPECT_EQ(uchar(sent[0].at(4)), 5);  // algorithm edit message first
-    EXPECT_EQ(uchar(sent[1].at(4)), 2);  // then the layer
+    EXPECT_EQ(uchar(sent[1].at(4)), 2);  // then the layer, with the blocks' functions
+    EXPECT_EQ(uchar(edit(0).LAY_X[0].MLbL.at(163)), 15);
+    EXPECT_EQ(uchar(edit(0).LAY_X[0].MLbL.at(185)), 200);
 
     // Only the packed form goes into the edit message: whatever else a file holds is refused with a
     // message, and nothing is sent.

@@ -333,8 +333,8 @@ TEST_F(ParamDomains, SetupUndefinedNumbersAndOutOfRangeValuesSendNothing)
         int number;
         qint64 value;
     };
-    const Case cases[] = { { 1, 0 }, { 10, 0 }, { 407, 0 }, { 708, 0 }, { 1038, 0 }, { 11, 16 }, { 93, 2048 },
-        { 1054, 2560 } };
+    const Case cases[] = { { 1, 0 }, { 10, 0 }, { 407, 0 }, { 708, 0 }, { 1038, 0 }, { 11, 16 }, { 93, 0 },
+        { 93, 5121 }, { 1054, 5121 }, { 1054, -1 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.number);
         EXPECT_FALSE(domain(713).Change({ .zone = 3 }, c.number, c.value));

@@ -164,7 +164,8 @@ TEST_F(SetupChangesTest, SwitchOnControlAlsoSetsTheOffControl)
     EXPECT_TRUE(PutValue(2, 720, 64));
     EXPECT_EQ(sent(), "0 5 2 3 2 0 64 | 0 5 2 3 2 1 64");
     EXPECT_EQ(STP_PAR[2][720], 64);
-    EXPECT_EQ(STP_PAR[2][721], 11);  // only the instrument gets the second value
+    // The editor keeps the second value too: its store and the instrument agree.
+    EXPECT_EQ(STP_PAR[2][721], 64);
     EXPECT_TRUE(PutValue(2, 721, 10));
     EXPECT_EQ(sent(), "0 5 2 3 2 1 10");
     EXPECT_EQ(STP_PAR[2][720], 64);
@@ -224,6 +225,17 @@ TEST_F(SetupChangesTest, ZoneProgramIsShownAndSent)
     EXPECT_TRUE(PutValue(0, 93, 100));
     EXPECT_EQ(sent(), "0 5 0 0 0 8 0 | 0 5 0 0 0 9 100 | 0 5 0 0 0 14 100");
     EXPECT_FALSE(Declaration_Module::SetupHasChanged);
+    // Programs run to 5120, the GM bank and the board programs among them: 4100 is bank 32,
+    // number 4; nothing above 5120 is taken.
+    EXPECT_TRUE(PutValue(0, 93, 4100));
+    EXPECT_EQ(sent(), "0 5 0 0 0 9 4 | 0 5 0 0 0 14 4100");
+    EXPECT_EQ(STP_PAR[0][12], 5);
+    EXPECT_TRUE(PutValue(0, 93, 5120));
+    EXPECT_EQ(STP_PAR[0][93], 5120);
+    sent();
+    EXPECT_FALSE(PutValue(0, 93, 5121));
+    EXPECT_EQ(sent(), "");
+    EXPECT_EQ(STP_PAR[0][93], 5120);
     // A program kept from a received block that the store has not is sent back but not looked up.
     STP_PAR[1][93] = -3;
     STP_PAR[0][1022] = 9;  // the AUX FX channel is elsewhere

@@ -115,7 +115,7 @@ TEST(SetupDefinitions, ZoneAndBendRows)
         {31, "Vel Scale", -300, 300, 43, 1, 0, 0, 12}, {33, "Offset", -128, 127, 43, 1, 0, 1, 0},
         {34, "Velocity Low", 0, 127, 43, 1, 0, 2, 0}, {35, "Velocity High", 0, 127, 43, 1, 0, 3, 0},
         {36, "Vel Curve", 1, 9, 43, 1, 0, 4, 14}, {40, "Input Channel.", 0, 34, 43, 0, 0, 36, 167},
-        {93, "Program Assign", 1, 2047, 43, 0, 0, 14, 1},
+        {93, "Program Assign", 1, 5120, 43, 0, 0, 14, 1},
     };
     expectRows(kZoneDefinitions, zone);
     const Row bend[] = {
@@ -138,7 +138,7 @@ TEST(SetupDefinitions, ArpeggiatorRows)
         {1043, "Duration", 1, 100, 1, 5, 0, 9, 12}, {1046, "Velocity", 0, 23, 1, 5, 0, 11, 35},
         {1047, "Fixed Velocity", 1, 127, 1, 5, 0, 12, 0}, {1049, "Shift Amount", -88, 88, 1, 5, 0, 14, 10},
         {1050, "Shift Limit", 0, 60, 1, 5, 0, 15, 0}, {1051, "Limit Option", 0, 6, 1, 5, 0, 16, 34},
-        {1054, "Shift Pattern", 0, 2559, 1, 5, 0, 18, 81}, {1055, "Sync To", 0, 35, 1, 5, 0, 20, 40},
+        {1054, "Shift Pattern", 0, 5120, 1, 5, 0, 18, 81}, {1055, "Sync To", 0, 35, 1, 5, 0, 20, 40},
         {1056, "Num Beats", 1, 32, 1, 5, 0, 21, 0}, {1058, "Sync Type", 0, 10, 1, 5, 0, 19, 41},
     };
     expectRows(kArpDefinitions, rows);

@@ -107,6 +107,25 @@ TEST_F(AlgPages, DspPageHitsStrictlyAndFollowsTheFunctions)
     New_ProgramModule::ACT_READY = true;
     QTest::mouseMove(&page, QPoint(550, 65));
     EXPECT_FALSE(New_ProgramModule::ACT_READY);
+
+    // The page takes no keyboard focus, not from a press either: once the pointer has left the
+    // pressed control, an arrow key steps nothing.
+    EXPECT_EQ(page.focusPolicy(), Qt::NoFocus);
+    const qint64 fine = New_ProgramModule::LayerValue(0, 0, 401);
+    QTest::mouseMove(&page, QPoint(420, 65));
+    QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(420, 65));
+    EXPECT_FALSE(page.hasFocus());
+    QTest::mouseMove(&page, QPoint(550, 65));
+    QTest::keyClick(&page, Qt::Key_Up);
+    EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, 401), fine);
+
+    // The row captions are drawn in Arial, the column headers in the page's own font.
+    for (const AlgLabel *l : page.findChildren<AlgLabel *>()) {
+        SCOPED_TRACE(l->Text().toStdString());
+        const bool row = l->x() == 75;
+        EXPECT_EQ(l->family, row ? QStringLiteral("Arial") : QString());
+        EXPECT_EQ(l->bold, !row);
+    }
     ControlTestSupport::SaveScreenshot(page, QStringLiteral("dsp_control_page"));
 }
 

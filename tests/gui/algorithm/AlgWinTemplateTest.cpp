@@ -59,3 +59,25 @@ TEST_F(AlgWinTemplate, ADamagedTemplateIsToldWhenItsStructureIsClicked)
         QStringList {
             QStringLiteral("Algorithm template algtempN3.vag is missing or damaged; nothing sent") });
 }
+
+// The strip has one pressed flag: while a press on one slot lasts, another slot drawn again is
+// drawn pressed too; after the release both are drawn released.
+TEST_F(AlgWinTemplate, TheStripHasOnePressedFlagForAllItsSlots)
+{
+    AlgWindow &w = AlgWin();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    PumpEvents::settle();
+    const QColor released = w.AlgB(5)->grab().toImage().pixelColor(1, 1);
+    QTest::mousePress(w.AlgB(3), Qt::LeftButton);
+    EXPECT_TRUE(w.bDown);
+    const QColor pressed = w.AlgB(5)->grab().toImage().pixelColor(1, 1);
+    EXPECT_NE(pressed, released);
+    EXPECT_EQ(w.AlgB(3)->grab().toImage().pixelColor(1, 1), pressed);
+    // Released outside the slot: no template, the flag down again.
+    QTest::mouseRelease(w.AlgB(3), Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_FALSE(w.bDown);
+    EXPECT_EQ(w.AlgB(5)->grab().toImage().pixelColor(1, 1), released);
+    EXPECT_EQ(w.AlgB(3)->grab().toImage().pixelColor(1, 1), released);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}

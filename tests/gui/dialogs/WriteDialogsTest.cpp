@@ -20,6 +20,7 @@
 #include "controls/QmsGridControl.h"
 #include "controls/VyxLoadCont.h"
 #include "core/model/ObjSetupTestImages.h"
+#include "dialogs/GridLinesDelegate.h"
 #include "dialogs/WriteObj.h"
 #include "dialogs/WritePRG.h"
 #include "dialogs/WriteSTP.h"
@@ -401,14 +402,20 @@ TEST_F(WriteDialogs, SetupArrangementModesStartAtTheirIdAndSendNothing)
     QString opened;
     qint64 openedRow = -2;
     QString field;
+    bool openAfterEscape = false;
     whenShown<WriteSTPDialog>(&WriteSTP, [&](WriteSTPDialog &d) {
         opened = d.DestID()->text();
         openedRow = selectedRow(d.BankList());
         field = d.EFT()->text();
+        // Cancel has no key: Escape in the list or on the dialog leaves it open.
+        QTest::keyClick(d.BankList(), Qt::Key_Escape);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        openAfterEscape = d.isVisible();
         type(d.NameText(), QStringLiteral("Live Set"));
         QTest::mouseClick(d.WriteB(), Qt::LeftButton);
     });
     WriteSTP().ShowMe(a.SetNo, 987, "Arranged", 0);
+    EXPECT_TRUE(openAfterEscape);
     EXPECT_EQ(opened, QStringLiteral("As ID# 2100"));
     EXPECT_EQ(openedRow, 2099);
     EXPECT_EQ(field, QStringLiteral("2100"));
@@ -497,6 +504,27 @@ TEST_F(WriteDialogs, ThePatternEditorWritesAPatternUnderTheChosenIdAndName)
         EXPECT_EQ(hex(store().Patt_Shift(12).DATA.left(20)), hex(c.stored));
         EXPECT_EQ(store().Patt_Shift(12).DATA.mid(20), body);
     }
+}
+
+// The object list draws grid lines between its rows and between its columns.
+TEST_F(WriteDialogs, TheObjectListDrawsGridLines)
+{
+    QColor rowLine, columnLine, inside;
+    whenShown<WriteObjDialog>(&WriteObj, [&](WriteObjDialog &d) {
+        QTreeWidget *list = d.BankList();
+        list->scrollToTop();
+        list->clearSelection();
+        const QImage seen = list->viewport()->grab().toImage();
+        const QRect first = list->visualItemRect(list->topLevelItem(0));
+        rowLine = seen.pixelColor(100, first.bottom());
+        columnLine = seen.pixelColor(list->columnWidth(0) - 1, first.center().y());
+        inside = seen.pixelColor(100, first.top() + 1);
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    WriteObj().ShowMe(3, kShiftPattern, 997, QByteArray("Pattern").leftJustified(40, '\0'), "Pattern");
+    EXPECT_EQ(rowLine, GridLinesDelegate::kLine);
+    EXPECT_EQ(columnLine, GridLinesDelegate::kLine);
+    EXPECT_NE(inside, GridLinesDelegate::kLine);
 }
 
 TEST_F(WriteDialogs, PickOnlyModeClosesWithoutWriting)

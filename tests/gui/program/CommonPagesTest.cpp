@@ -90,6 +90,35 @@ TEST_F(CommonPagesTest, MonoGroupShowsWithTheClicks)
     EXPECT_EQ(monoShown(page), QStringList {});
 }
 
+// A press on an LED is drawn at once, as the press left the LED's picture.
+TEST_F(CommonPagesTest, AnLedPressIsDrawnAtOnce)
+{
+    CMN_ComCon page(kCommonPages[0], nullptr);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    PumpEvents::settle();
+    int paints = 0;
+    struct Counter : QObject
+    {
+        int &n;
+        explicit Counter(int &count)
+            : n(count)
+        {
+        }
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(paints);
+    page.installEventFilter(&counter);
+    const QmSVirPRGCont &led = *page.Control(102);
+    QTest::mousePress(
+        &page, Qt::LeftButton, {}, QPoint(int(led.Left + led.KnLeft + 6), int(led.Top + led.KnTop + 6)));
+    EXPECT_GT(paints, 0);
+    page.removeEventFilter(&counter);
+}
+
 // The sends read in their unit, the chains by number and name, and the chain fields open the
 // chain selector from inside their borders only.
 TEST_F(CommonPagesTest, FXSendsTextsAndChainFields)
@@ -176,6 +205,14 @@ TEST_F(CommonPagesTest, ControlsWindow)
     EXPECT_EQ(page.Control(42)->ValueLabel, "64");
     w.Par_SetValueC(55);
     screenshot(w, "SlidWin.png");
+
+    // The sliders' hit test takes a hidden slider as well.
+    QmSVirPRGCont &slider = *page.Control(43);
+    const QPoint middle(int(slider.Left + slider.width / 2), int(slider.Top + slider.Height / 2));
+    ASSERT_EQ(page.ControlAt(middle), page.IndexOf(43));
+    slider.Visible = false;
+    EXPECT_EQ(page.ControlAt(middle), page.IndexOf(43));
+    slider.Visible = true;
 
     // The wheel turns the slider the pointer last moved over; the edit reaches the instrument.
     takeParameters();

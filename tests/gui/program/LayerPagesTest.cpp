@@ -294,6 +294,35 @@ TEST_F(LayerPages, LedPressRepaintsAtOnce)
     }
 }
 
+// The ASR page tests no visibility: a hidden control of its slot list is still hit and still
+// drawn. The LFO 2 page leaves a hidden control out of both.
+TEST_F(LayerPages, OnlyTheAsrPageHitsAndDrawsAHiddenControl)
+{
+    struct Case
+    {
+        std::function<std::unique_ptr<LayerPageCanvas>()> make;
+        int number;
+        bool hiddenCounts;
+    };
+    const Case cases[] = {
+        { [this] { return std::unique_ptr<LayerPageCanvas>(open<LRC_ASRPCon>()); }, 91, true },
+        { [this] { return std::unique_ptr<LayerPageCanvas>(open<LRC_LFO2P>()); }, 101, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        std::unique_ptr<LayerPageCanvas> page = c.make();
+        PumpEvents::settle();
+        QmSVirPRGCont &control = *page->Control(c.number);
+        const QPoint at = centre(control);
+        ASSERT_EQ(page->FindControl(at.x(), at.y()), c.number);
+        const QImage shown = page->grab().toImage();
+        control.Visible = false;
+        EXPECT_EQ(page->FindControl(at.x(), at.y()), c.hiddenCounts ? c.number : -1);
+        EXPECT_EQ(page->grab().toImage() == shown, c.hiddenCounts);
+        router.pages.clear();
+    }
+}
+
 // Stereo off leaves nothing to hit where the second key map and its pan were; the layer FX mode
 // shows its own controls.
 TEST_F(LayerPages, VisibilityFollowsStereoAndTheFXMode)
@@ -404,10 +433,12 @@ TEST_F(LayerPages, PushesOnlyRedrawShownControls)
 
 // Until a program comes the pedals stand in the LEDs' column; after a normal program, also one
 // after an organ program, they stand 22 pixels left, on a page made for it and on one open as it
-// came; from the first organ program on "Key Map 1" takes key maps up to 999 only.
+// came; from the first organ program on "Key Map 1" takes key maps up to 999 only, "Key Map 2" up to 5120.
 TEST_F(LayerPages, NormalLayoutMovesThePedalsLeft)
 {
     Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = false;
+    auto keysAtStart = open<LRC_KeyMap>();
+    EXPECT_EQ(keysAtStart->Control(0)->Max, 5120);
     auto before = open<LRC_LayerCom>();
     EXPECT_EQ(before->FindControl(420, 65), -1);
     EXPECT_EQ(before->FindControl(440, 65), 22);
@@ -431,7 +462,11 @@ TEST_F(LayerPages, NormalLayoutMovesThePedalsLeft)
     auto keys = open<LRC_KeyMap>();
     EXPECT_EQ(keys->Control(0)->Min, 0);
     EXPECT_EQ(keys->Control(0)->Max, 999);
+    EXPECT_EQ(keys->Control(0)->caption, "Key Map 1");
+    EXPECT_EQ(keys->Control(0)->Group, 355);
     EXPECT_EQ(keys->Control(1)->Max, 5120);
+    emit NOTIFY().programCommonChanged(Declaration_Module::CUR_CHANNEL);
+    EXPECT_EQ(keysAtStart->Control(0)->Max, 999);
     Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
 }
 

@@ -127,6 +127,9 @@ TEST_F(ProgramCommonPage, SharedControlsFollowTheKindOfProgram)
         // "Sus Pedal" and "Sos Pedal" stand 22 pixels left of their start-up column.
         if (s.control == QMSLAY[22].get() || s.control == QMSLAY[23].get())
             look.left = 412;
+        // "Key Map 1" takes key maps up to 999 only once a layout has been applied.
+        if (s.control == QMSLAY[0].get())
+            look.max = 999;
         EXPECT_TRUE(lookOf(*s.control, s.relaid) == look);
     }
     EXPECT_EQ(QMSCOM[37]->caption, "Pitch Bend Range Up");

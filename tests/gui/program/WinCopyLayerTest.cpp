@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 
@@ -196,9 +197,9 @@ TEST_F(WinCopyLayerTest, OKKeepsAndAnEmptyImportKeepsItsLayer)
     EXPECT_EQ(sim->writes.size(), writes);  // nothing picked, nothing sent
 }
 
-// An imported layer comes from another program: its alternative input and the layer whose FX it
-// used name layers of that program, so they arrive cleared; a paste from a program keeps them.
-TEST_F(WinCopyLayerTest, AnImportedLayerLeavesItsProgramsLayerReferencesBehind)
+// The image goes over unchanged in both modes: an imported layer keeps its alternative input and
+// the layer whose FX it uses, as a pasted one does; no layer reference is renumbered.
+TEST_F(WinCopyLayerTest, ALayerGoesOverWithItsLayerReferences)
 {
     LayerIntClass routed;
     routed.SETLayer(1, layerImage("Routed", 70));
@@ -213,7 +214,7 @@ TEST_F(WinCopyLayerTest, AnImportedLayerLeavesItsProgramsLayerReferencesBehind)
         const char *mode;
         qint64 altInput, fxMode, fxFrom;
     };
-    const Case cases[] = { { "P", 0, 2, 0 }, { "A", 127, 1, 0 } };
+    const Case cases[] = { { "P", 0, 2, 0 }, { "A", 0, 2, 0 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
         WinCopyLayer().ShowMe(QString::fromLatin1(c.mode), 0, 1);
@@ -228,4 +229,18 @@ TEST_F(WinCopyLayerTest, AnImportedLayerLeavesItsProgramsLayerReferencesBehind)
         EXPECT_EQ(arrived.Value(76), routed.Value(76));
         EXPECT_EQ(instrumentLayer(1).mid(290, 20), source.mid(290, 20));
     }
+}
+
+// Whenever the window becomes active it takes the keyboard focus itself, also from the control
+// that had it.
+TEST_F(WinCopyLayerTest, ActivationTakesTheFocusForTheWindow)
+{
+    WinCopyLayerWindow &w = WinCopyLayer();
+    w.ShowMe(QStringLiteral("A"), 0, 1);
+    w.PRGGrid()->setFocus();
+    ASSERT_EQ(w.focusWidget(), w.PRGGrid());
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(w.focusWidget(), &w);
+    QTest::mouseClick(w.ExitC(), Qt::LeftButton);
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +23,8 @@
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/SkinPictures.h"
+#include "controls/Visual_Par_Module.h"
 #include "controls/ZoneSummaryClass.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "midi/Vyx_MIDI_Module.h"
@@ -561,6 +565,37 @@ TEST(ZoneSummaryStrip, ShowsTheZoneItIsGiven)
     const QImage keys = strip->SetKeyZone();
     EXPECT_NE(keys.pixel(125, 15), keys.pixel(124, 15));
     EXPECT_NE(keys.pixel(125, 15), keys.pixel(126, 15));
+
+    // The strip is drawn from the shared pictures: LCD_pic's 160 x 38 scaled into (20, 0, 334, 18),
+    // the unlit keyboard at (395, 1) with key 60's column from the lit one, and the sunken bar of
+    // 32 x 14 under each key name at (362, 1) and (666, 1); all over the strip's 131316.
+    const auto over = [](QSize size, const std::function<void(QPainter &)> &draw) {
+        QImage img(size, QImage::Format_ARGB32);
+        img.fill(QColor(0x13, 0x13, 0x16));
+        QPainter g(&img);
+        draw(g);
+        return img;
+    };
+    const QImage lcd = over({ 334, 18 }, [](QPainter &g) {
+        g.drawImage(QRect(0, 0, 334, 18), SkinPictures::Get(QStringLiteral("LCD_pic")), QRect(0, 0, 160, 38));
+    });
+    const QImage keyboard = over({ 269, 18 }, [](QPainter &g) {
+        g.drawImage(0, 0, SkinPictures::Get(QStringLiteral("uOct127drk")));
+        g.drawImage(QPoint(125, 0), SkinPictures::Get(QStringLiteral("uOct127")), QRect(125, 0, 1, 18));
+    });
+    const QImage plate = over(
+        { 32, 14 }, [](QPainter &g) { g.drawImage(0, 0, Visual_Par_Module::DrawBevelGlobal(32, 14)); });
+    const QImage shown = strip->IMG();
+    for (int x = 0; x < 334; ++x)
+        for (int y : { 0, 17 })
+            ASSERT_EQ(shown.pixel(20 + x, y), lcd.pixel(x, y)) << x << "," << y;
+    for (int x = 0; x < 269; ++x)
+        for (int y = 0; y < 17; ++y)
+            ASSERT_EQ(shown.pixel(395 + x, 1 + y), keyboard.pixel(x, y)) << x << "," << y;
+    for (int left : { 362, 666 })
+        for (int y = 0; y < 14; ++y)
+            for (int x : { 28, 29, 30, 31 })
+                ASSERT_EQ(shown.pixel(left + x, 1 + y), plate.pixel(x, y)) << left << ":" << x << "," << y;
     // Beyond the store the strip is cleared and keeps its texts.
     strip->SetZone({ 5121 / 256, 5121 % 256, 0, 127, 1 });
     EXPECT_TRUE(strip->texts().isEmpty());

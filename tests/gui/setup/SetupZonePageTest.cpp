@@ -8,6 +8,7 @@
 #include "SetupPagesFixture.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
+#include "controls/Graphics_Module.h"
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/ValueCombo.h"
@@ -401,4 +402,25 @@ TEST_F(SetupZonePageTest, LearntRangesReachTheirTargets)
     }
     PumpEvents::settle();
     EXPECT_TRUE(zoneMessages().isEmpty());
+}
+
+// Each visible control lies on the piece of the page's skin under its rectangle, not on a tile of
+// its own.
+TEST_F(SetupZonePageTest, EachControlLiesOnTheSkinUnderIt)
+{
+    auto page = zonePage(0);
+    QImage skin(850, 200, QImage::Format_ARGB32_Premultiplied);
+    skin.fill(QColor(0x14, 0x16, 0x18));
+    Graphics_Module::PunchGroupSkin(skin, 0, 0);
+    int checked = 0;
+    for (int i = 0; i < page->count(); ++i) {
+        const QmSVirPRGCont *c = page->At(i);
+        // The focused control wears its focus ring at its edge.
+        if (!c || !c->Visible || c == page->Focused())
+            continue;
+        SCOPED_TRACE(c->xIndex);
+        EXPECT_EQ(c->ImageQ.pixel(0, 0), skin.pixel(int(c->Left), int(c->Top)));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
