@@ -37,7 +37,7 @@ inline constexpr ParamDef kCommonDefinitions[] = {
     {.number = 58, .caption = "Out Pan", .min = -64, .max = 64, .group = 112, .text = 0, .look = {.kind = 3, .labelWidth = 40, .bevel = true, .knobType = 2, .backStyle = 1}},
     {.number = 57, .caption = "Out Pan Mode", .min = 0, .max = 1, .group = 112, .text = 0, .look = {.kind = 0, .labelWidth = 100, .backStyle = 1}},
     {.number = 40, .caption = "Drum Remap", .min = 0, .max = 2, .group = 110, .text = 0, .look = {.kind = 0, .labelWidth = 100, .backStyle = 1}},
-    {.number = 8, .caption = "Song", .min = 1, .max = Loader_declar::OBJrange_Song, .group = 110, .text = 0, .look = {.kind = 0, .labelWidth = 230, .backStyle = 1}},
+    {.number = 8, .caption = "Song", .min = 1, .max = 5120, .group = 110, .text = 0, .look = {.kind = 0, .labelWidth = 230, .backStyle = 1}},
     {.number = 37, .caption = "Pitch Bend Range Up", .min = -123, .max = 123, .group = 112, .text = 1, .look = {.kind = 5, .labelWidth = 70, .align = 1, .bevel = true, .backStyle = 1}},
     {.number = 53, .caption = "Pitch Bend Range Dn", .min = -123, .max = 123, .group = 112, .text = 1, .look = {.kind = 5, .labelWidth = 70, .align = 1, .bevel = true, .backStyle = 1}},
     // FX container

@@ -51,7 +51,7 @@ TEST(ProgramCommonTable, DefinesTheCommonControls)
         { 38, "Portamento Rate", 0, 127, 1, 110, 5, 80, 0, 1, false },
         { 55, "Out Gain", -96, 24, 0, 112, 3, 40, 1, 1, true },
         { 58, "Out Pan", -64, 64, 0, 112, 3, 40, 2, 1, true },
-        { 8, "Song", 1, Loader_declar::OBJrange_Song, 0, 110, 0, 230, 0, 1, true },
+        { 8, "Song", 1, 5120, 0, 110, 0, 230, 0, 1, true },
         { 87, "Send", 0, 120, 0, 122, 3, 40, 1, 1, true },
         { 186, "Aux 1 Outpu Pre/Post", 0, 1, 0, 122, 11, 0, 0, 0, true },
         { 50, "Mod Wh", -1, 127, 99, 114, 4, 40, 0, 0, true },
