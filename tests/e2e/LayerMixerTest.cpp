@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 #include "controls/LEDClass.h"
 #include "controls/PopupMenu.h"
 #include "keymaps/KeyMSel.h"
+#include "listmode/Speech_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LayMix.h"
@@ -67,6 +69,48 @@ protected:
 };
 
 }  // namespace
+
+// Every control but the scroll bar takes the keyboard focus in the order of its tab index: the
+// buttons, whose captions are spoken as Tab reaches them, then the column headers, then the rows'
+// arrays. Only the last header and the last column's cells show the focus ring.
+TEST_F(LayerMixer, TabReachesTheControlsInTheirOrder)
+{
+    LayMixWindow *w = openMixer(3);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ScrollB()->focusPolicy(), Qt::NoFocus);
+    w->ButC(0)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Speech_Module::SpeakText, "Receive");
+    const struct
+    {
+        QWidget *control;
+        const char *spoken;
+    } order[] = {
+        { w->ButC(2), "Write" },
+        { w->ButC(3), "Favorites" },
+        { w->LabP(0), nullptr },
+        { w->LabP(1), nullptr },
+        { w->LabP(2), nullptr },
+        { w->LabP(3), nullptr },
+        { w->LabP(4), nullptr },
+        { w->MuteL(0), nullptr },
+        { w->MuteL(1), nullptr },
+    };
+    for (const auto &step : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), step.control);
+        if (step.spoken)
+            EXPECT_EQ(Speech_Module::SpeakText, step.spoken);
+    }
+    EXPECT_TRUE(w->LabP(4)->FocusRing);
+    EXPECT_FALSE(w->LabP(3)->FocusRing);
+    for (int r : { 0, 31 }) {
+        EXPECT_TRUE(w->ParL(4, r)->FocusRing);
+        EXPECT_FALSE(w->ParL(0, r)->FocusRing);
+        EXPECT_FALSE(w->ParK1(r)->FocusRing);
+        EXPECT_NE(w->ParS(r)->focusPolicy(), Qt::NoFocus);
+        EXPECT_NE(w->SoloL(r)->focusPolicy(), Qt::NoFocus);
+    }
+}
 
 // The form: its size, buttons, default columns, 32 rows, rows placed for three layers and
 // scrolled, and the program asked for on opening (action 205, "LMix").

@@ -178,15 +178,16 @@ void Sort_FX_boxes()
         if (!chain.OK())
             continue;
         const FXChainLayout::Boxes boxes = FXChainLayout::WalkBoxes(chain.DATA);
-        if (boxes.declared > FXChainLayout::kMaxBoxes || boxes.count != boxes.declared) {
-            // One bad image must not hide every chain behind it from the categories.
-            Diagnostics::log(QStringLiteral("FX chain %1 left out of the categories: it declares %2 boxes, "
-                                            "%3 of them readable")
+        // The box tables hold 16 boxes: a chain that declares more is no chain of any category.
+        if (boxes.declared > FXChainLayout::kMaxBoxes)
+            continue;
+        // A box that cannot be read is passed over; the chain's readable boxes still count.
+        if (boxes.count != boxes.declared)
+            Diagnostics::log(QStringLiteral("FX chain %1 declares %2 boxes, %3 of them readable: the others "
+                                            "are left out of the categories")
                                  .arg(id)
                                  .arg(boxes.declared)
                                  .arg(boxes.count));
-            continue;
-        }
         for (int n = 0; n < boxes.count; ++n) {
             const int algorithm = FXChainLayout::Word(chain.DATA, boxes.offset[n] + 4);
             short &row = rowOf[size_t(algorithm)];

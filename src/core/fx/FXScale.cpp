@@ -41,6 +41,24 @@ QString scaled(std::span<const Piece> pieces, qint64 n, int decimals, const char
     return {};
 }
 
+QString unsignedScaled(std::span<const Piece> pieces, qint64 n, int decimals, const char *unit)
+{
+    const Piece *piece = nullptr;
+    for (const Piece &p : pieces) {
+        if (n >= p.firstN && n <= p.lastN) {
+            piece = &p;
+            break;
+        }
+    }
+    if (!piece && !pieces.empty() && n < pieces.front().firstN && pieces.back().lastN == kOpen)
+        piece = &pieces.back();
+    if (!piece)
+        return {};
+    const __int128 units = __int128(piece->first) + __int128(piece->step) * (__int128(n) - piece->firstN);
+    const auto m = units < 0 ? static_cast<unsigned __int128>(-units) : static_cast<unsigned __int128>(units);
+    return pattern(m, piece->digits, decimals) + QLatin1String(unit);
+}
+
 QString signedScaled(std::span<const Piece> pieces, qint64 v, int decimals, const char *unit)
 {
     const auto m = magnitude(v);
@@ -54,6 +72,12 @@ QString linear(qint64 v, qint64 k, int decimals, const char *unit)
 {
     const Piece piece[] = { { 0, kOpen, 0, k, 1 } };
     return scaled(piece, v, decimals, unit);
+}
+
+QString unsignedLinear(qint64 v, qint64 k, int decimals, const char *unit)
+{
+    const Piece piece[] = { { 0, kOpen, 0, k, 1 } };
+    return unsignedScaled(piece, v, decimals, unit);
 }
 
 QString signedLinear(qint64 v, qint64 k, int decimals, const char *unit)

@@ -32,12 +32,17 @@ std::optional<qint64> magnitude(qint64 v);
 // The number of n on the pieces, written with `decimals` decimals and followed by `unit`; the empty
 // text where no piece holds n.
 QString scaled(std::span<const Piece> pieces, qint64 n, int decimals, const char *unit);
+// The same as a number pattern writes it, which shows no sign: an open last piece also takes a value
+// below the first piece, and a number below 0 shows its magnitude alone.
+QString unsignedScaled(std::span<const Piece> pieces, qint64 n, int decimals, const char *unit);
 // The same of the magnitude of v, with "-" in front when v is below 0; the empty text where no piece
 // holds the magnitude (never a "-" alone).
 QString signedScaled(std::span<const Piece> pieces, qint64 v, int decimals, const char *unit);
 
 // v times k units of the last decimal, then `unit`, for v from 0 up; the empty text below 0.
 QString linear(qint64 v, qint64 k, int decimals, const char *unit);
+// v times k units for any v, written by a number pattern: a value below 0 shows its magnitude alone.
+QString unsignedLinear(qint64 v, qint64 k, int decimals, const char *unit);
 // The same of the magnitude of v, with "-" in front when v is below 0.
 QString signedLinear(qint64 v, qint64 k, int decimals, const char *unit);
 

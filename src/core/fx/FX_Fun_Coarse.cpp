@@ -115,7 +115,7 @@ QString FXF_Phase360A(qint64 v)
 
 QString FXF_300db(qint64 v)
 {
-    return scaled(k300db, v, 1, " dB/s");
+    return unsignedScaled(k300db, v, 1, " dB/s");
 }
 QString FXF_D720AmS(qint64 v)
 {
@@ -143,11 +143,11 @@ QString FXF_CT100100(qint64 v)
 }
 QString FXF_CT5(qint64 v)
 {
-    return scaled(kCT5, v, 2, " ct");
+    return unsignedScaled(kCT5, v, 2, " ct");
 }
 QString FXF_D22msd(qint64 v)
 {
-    return scaled(kD22msd, v, 2, " mS");
+    return unsignedScaled(kD22msd, v, 2, " mS");
 }
 QString FXF_34x(qint64 v)
 {
@@ -155,15 +155,15 @@ QString FXF_34x(qint64 v)
 }
 QString FXF_10x(qint64 v)
 {
-    return scaled(k10x, v, 2, " x");
+    return unsignedScaled(k10x, v, 2, " x");
 }
 QString FXF_CompRatioM(qint64 v)
 {
-    return scaled(kCompRatioM, v, 1, ":1");
+    return unsignedScaled(kCompRatioM, v, 1, ":1");
 }
 QString FXF_DphB(qint64 v)
 {
-    return scaled(kDphB, v, 1, "%");
+    return unsignedScaled(kDphB, v, 1, "%");
 }
 
 QString FXF_DphA(qint64 v)

@@ -4,10 +4,12 @@
 
 // The value converters of the FX parameters: each turns one raw value, as the FX chain keeps it and
 // the instrument takes it, into the text the instrument shows for it. The empty text means that
-// the value has no text (a value list leaves it out). Every converter is pure and takes any value;
-// one that shows no sign of its own gives the empty text for a value below 0 rather than a number
-// that lost its minus. Also here: the names and the menu of the modulation sources, and the value
-// texts of the modulation page and of the FX LFO and ASR page.
+// the value has no text (a value list leaves it out). Every converter is pure and takes any value.
+// A number pattern writes no sign: the times, levels, multiples and coarse scales that have none of
+// their own show a number below 0 by its magnitude, an open last step of a scale also takes the
+// values below its first; the delay, depth and dynamics scales give the empty text there.
+// Also here: the names and the menu of the modulation sources, and the value texts of the
+// modulation page and of the FX LFO and ASR page.
 namespace FX_Fun_Module {
 
 // --- Times

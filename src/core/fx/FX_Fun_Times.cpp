@@ -150,7 +150,7 @@ QString FXF_D100S(qint64 v)
 }
 QString FXF_D230mS(qint64 v)
 {
-    return scaled(kD230mS, v, 1, " mS");
+    return unsignedScaled(kD230mS, v, 1, " mS");
 }
 QString FXF_D620mS(qint64 v)
 {
@@ -192,7 +192,7 @@ QString FXF_Gain(qint64 v)
         return QLatin1Char('-') + scaled(kLow, -v, 1, " dB");
     if (v >= -95 && v <= -1)
         return QLatin1Char('-') + scaled(kHalves, -v, 1, " dB");
-    return scaled(kHalves, v, 1, " dB");
+    return unsignedScaled(kHalves, v, 1, " dB");
 }
 
 QString FXF_PerCent(qint64 v)
@@ -221,12 +221,12 @@ QString FXF_Scale1X(qint64 v)
 
 QString FXF_ScaleBy2X(qint64 v)
 {
-    return linear(v, 2, 2, " X");
+    return unsignedLinear(v, 2, 2, " X");
 }
 
 QString FXF_ScaleBy5X(qint64 v)
 {
-    return linear(v, 5, 2, " X");
+    return unsignedLinear(v, 5, 2, " X");
 }
 
 QString FXF_Scale01X(qint64 v)
@@ -236,7 +236,7 @@ QString FXF_Scale01X(qint64 v)
 
 QString FXF_RoomSize4m(qint64 v)
 {
-    return linear(v, 5, 2, " M");
+    return unsignedLinear(v, 5, 2, " M");
 }
 
 QString FXF_RoomSize16m(qint64 v)

@@ -111,11 +111,8 @@ bool APL_Master(const QByteArray &block)
     for (const Field &f : kMidiWords)
         MST_PAR[size_t(f.parameter)] = b.word(f.offset);
     MST_PAR[49] = b.byte(51) == 1 ? 1 : 0;
-    // The block counts channels from 1; a 0 there names no channel and is not taken.
-    if (b.byte(52) >= 1)
-        MST_PAR[50] = b.byte(52) - 1;
-    else
-        Diagnostics::log(QStringLiteral("master MIDI block names channel 0: channel kept"));
+    // The block counts channels from 1: a 0 there is kept as -1, so the page shows what came.
+    MST_PAR[50] = b.byte(52) - 1;
     const qint64 tempo = b.word(23);
     MST_PAR[21] = tempo / 100;
     MST_PAR[22] = tempo % 100;

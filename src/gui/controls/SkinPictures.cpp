@@ -221,6 +221,22 @@ QImage wordMark(const char *text, int w, int h, QColor colour, int pixelSize)
     return img;
 }
 
+// A routing-mode button face, 34 x 11, with its mode's word: dark when released, light when
+// pressed.
+QImage routingMode(const char *word, bool down)
+{
+    QImage img = blank(34, 11, down ? QColor(0x70, 0x78, 0x88) : QColor(0x30, 0x34, 0x3C));
+    QPainter p(&img);
+    p.setPen(QColor(0x5B, 0x5B, 0x5B));
+    p.drawRect(img.rect().adjusted(0, 0, -1, -1));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(8);
+    p.setFont(font);
+    p.setPen(down ? QColor(Qt::black) : QColor(0xE1, 0xE1, 0xE1));
+    p.drawText(img.rect(), Qt::AlignCenter, QLatin1String(word));
+    return img;
+}
+
 QImage valueBack()
 {
     return shadedDown(40, 14, {{0, QColor(0x08, 0x09, 0x0A)}, {1, QColor(0x1E, 0x20, 0x22)}});
@@ -331,6 +347,18 @@ const Drawn kDrawn[] = {
     { "iLedYm1", [] { return led(QColor(0xFF, 0xD8, 0x20), 1); } },
     { "iLedYm2", [] { return led(QColor(0xFF, 0xD8, 0x20), 2); } },
     { "Backgrd1", valueBack },
+    { "ComMainup", [] { return routingMode("Main", false); } },
+    { "ComMaindn", [] { return routingMode("Main", true); } },
+    { "ComSubup", [] { return routingMode("Sub", false); } },
+    { "ComSubdn", [] { return routingMode("Sub", true); } },
+    { "ComPostup", [] { return routingMode("Post", false); } },
+    { "ComPostdn", [] { return routingMode("Post", true); } },
+    { "ComPreup", [] { return routingMode("Pre", false); } },
+    { "ComPredn", [] { return routingMode("Pre", true); } },
+    { "ComAutoup", [] { return routingMode("Auto", false); } },
+    { "ComAutodn", [] { return routingMode("Auto", true); } },
+    { "ComPrgup", [] { return routingMode("Program", false); } },
+    { "ComPrgdn", [] { return routingMode("Program", true); } },
     { "slidTinyH", sliderThumb },
     { "SmallArr", smallArrow },
     { "SuvTmb", scrollThumb },

@@ -106,7 +106,9 @@ void WriteFXDialog::FXChain_Edit()
 
 void WriteFXDialog::WriteB_Action()
 {
-    if (PNX < 1 || PNX > kChainRows || busy_ || storing_)
+    // A press while a store waits for its answer would wait inside that wait, and the one answer
+    // could end only one of them: the other would report a store the instrument took as lost.
+    if (PNX < 1 || PNX > kChainRows || storing_)
         return;
     if (TypeX == kStore) {
         stat_->show();
@@ -124,16 +126,15 @@ void WriteFXDialog::StartAction()
     const qint64 target = PNX;
     const qint64 context = ObjectModule::Cur_Chain;
     Declaration_Module::Cur_FXChain = target;
-    // The read-back and the assignment follow only a store the instrument has taken; Write stays
-    // off meanwhile so one press stores once. The answer echoes the chain context in its index.
+    // The read-back and the assignment follow only a store the instrument has taken. Write is off
+    // only while the store waits for that answer: during the read-back a further press stores the
+    // chain again and starts the read-back again. The answer echoes the chain context in its index.
     if (!WriteFields::StoreTaken(
             { write_ }, storing_, kFXChainType, target, 0,
             [&] { Write_Module::Write_FXChain_Obj(name, target, context); }, context)) {
-        setBusy(false);
         stat_->setText(QStringLiteral("Not stored: FX chain %1").arg(target));
         return;
     }
-    setBusy(true);
     FX_Module::FXCHANGED = false;
     timerReq_->start();
 }
@@ -160,7 +161,6 @@ void WriteFXDialog::TimerClose_Action()
     }
     FX_Module::SelectChain(Declaration_Module::Cur_LayerPlus, Declaration_Module::Cur_FXChannel, C_Layer,
         Declaration_Module::Cur_FXChain);
-    setBusy(false);
     accept();
 }
 
@@ -203,13 +203,6 @@ void WriteFXDialog::readBackFailed()
     if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ())
         store->FXXChain(int(readBackId_)).DATA = before_;
     stat_->setText(QStringLiteral("FX chain %1 not read back").arg(readBackId_));
-    setBusy(false);
-}
-
-void WriteFXDialog::setBusy(bool busy)
-{
-    busy_ = busy;
-    write_->setEnabled(!busy);
 }
 
 void WriteFXDialog::done(int result)

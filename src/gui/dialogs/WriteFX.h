@@ -47,14 +47,12 @@ protected:
     void done(int result) override;
 
 private:
-    void setBusy(bool busy);
     void readBackFailed();
 
     QLabel *stat_ = nullptr;
     QProgressBar *bar_ = nullptr;
     QTimer *timerReq_ = nullptr;
     QTimer *timerClose_ = nullptr;
-    bool busy_ = false;
     bool storing_ = false;  // a store is waiting for the instrument's answer
     bool readingBack_ = false;
     bool arrived_ = false;  // the read-back brought the chain into the store

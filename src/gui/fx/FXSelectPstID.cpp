@@ -7,12 +7,14 @@
 #include "FXPresetNamesPainting.h"
 #include "FXWindowInput.h"
 #include "controls/Button_Class.h"
+#include "controls/KeyText.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "fx/FXPresetSelectRules.h"
 #include "model/FXPresetNamesModule.h"
 #include "objects/CommandModule.h"
+#include "performance/Key_Piano_Module.h"
 
 namespace {
 
@@ -175,11 +177,18 @@ void FXSelectPstIDWindow::paintEvent(QPaintEvent *)
 
 void FXSelectPstIDWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    // Escape closes; the arrows are not this window's; every other key plays the piano.
+    const QByteArray key = KeyText(event->key(), event->text());
+    const int code = key.isEmpty() ? 0 : uchar(key.front());
+    if (code == 27) {
         reject();
         return;
     }
-    FXWindowInput::Key(*this, event);
+    if (code >= 28 && code <= 31) {
+        event->ignore();
+        return;
+    }
+    Key_Piano_Module::PlayNoteON(key);
 }
 
 void FXSelectPstIDWindow::changeEvent(QEvent *event)

@@ -337,11 +337,10 @@ bool FXWinWindow::mayClose()
         if (answer == 0)
             return false;
         SingleWindows::MarkClosed(this);
-        // A save that did not happen keeps the window and its edits.
-        if (answer == 1 && !openWriteDialog()) {
-            SingleWindows::MarkOpen(this);
-            return false;
-        }
+        // The rack edits reached the instrument as they were made: the window closes when the
+        // write dialog returns, written or not.
+        if (answer == 1)
+            openWriteDialog();
     }
     closing_ = true;
     CloseMe();

@@ -97,7 +97,7 @@ struct KeyMapChooserPlaces
 constexpr KeyMapChooserPlaces kPlaces{
     .grid =          {.left = 4, .top = 29, .width = 234, .height = 378},
     .close =         {.left = 602, .top = 392, .width = 52, .height = 18},
-    .status =        {.left = 236, .top = 3, .width = 438, .height = 20},
+    .status =        {.left = 236, .top = 3, .width = 511, .height = 20},
     .library =       {.left = -512, .top = -25, .width = 600, .height = 465},
     .libraryButton = {.left = 11, .top = 3, .width = 70, .height = 18},
 };
@@ -165,7 +165,7 @@ KeyMSelWindow::KeyMSelWindow()
 
     stat_ = new QLabel(QStringLiteral("-"), this);
     stat_->setObjectName(QStringLiteral("Stat"));
-    Place(*stat_, kPlaces.status);  // to the window's right edge
+    Place(*stat_, kPlaces.status);  // past the window's right edge: a long text is cut there
     stat_->setStyleSheet(QStringLiteral("color: #DABC54; font-size: 11px;"));
 
     libPanel_ = new LibControl(this);

@@ -1,7 +1,9 @@
 #include "ChanButClass.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "controls/SkinPictures.h"
 #include "mixer/ChanButText.h"
@@ -78,8 +80,34 @@ void ChanButClass::PaintMe(QPainter &g)
     g.setPen(QColor(0xEA, 0xEA, 0xEA));
     g.drawText(4, 12 + shift, xNum);
     g.setPen(ForeColor);
-    g.drawText(4, 25 + shift, xCaptionT);
+    if (DownAOn) {
+        g.drawText(4, 26, xCaptionT);
+    } else {
+        // Unpressed, the first line wraps at 50 pixels onto further lines below it.
+        const int pitch = QFontMetrics(font).lineSpacing();
+        int baseline = 25;
+        for (const QString &line : Wrapped(xCaptionT, font, 50)) {
+            g.drawText(4, baseline, line);
+            baseline += pitch;
+        }
+    }
     g.drawText(4, 38 + shift, xCaptionB);
+}
+
+QStringList ChanButClass::Wrapped(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
 }
 
 void ChanButClass::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 #include <QColor>
+#include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 // The program button above a mixer channel strip: the channel's program number and its name on
@@ -24,6 +26,9 @@ public:
         qint64 justification);
     void SetCaptions(qint64 number, const QString &name);
     void reDraw(bool erase);
+    // The lines a text makes in a font when wrapped at a width, as the unpressed first name line
+    // is drawn (50 pixels): at word boundaries, and inside a word wider than the width.
+    static QStringList Wrapped(const QString &text, const QFont &font, int width);
 
 signals:
     void showPRBanks();

@@ -1,11 +1,13 @@
 #include "MixComp.h"
 
 #include <QHash>
+#include <QMouseEvent>
 #include <QPainter>
 #include <stdexcept>
 
 #include "app/Declaration_Module.h"
 #include "controls/SkinPictures.h"
+#include "fx/FXSelect.h"
 #include "mixer/MixerStrip.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -95,6 +97,8 @@ void MixComp::ControlsMade()
         if (c.kind == MixerStrip::kSlider) {
             control->KnTop = 0;
             control->SliderZone = c.height;
+            // The strip writes the slider's caption below it: a press anywhere on it drags.
+            control->CaptionFoot = 0;
             control->Range = MixerStrip::SliderRange();
         }
     }
@@ -123,10 +127,29 @@ bool MixComp::SendParameter(int parameter, qint64 value)
 
 void MixComp::Pressed(int index, bool)
 {
-    // An FX chain name asks for the chain selector of its chain, as the program-common page's does.
-    if (index == 1 || index == 3 || index == 7)
-        New_ProgramModule::PCMN_ShowMenu(ChanNo, MixerStrip::kStrip[size_t(index)].parameter, 0, 0);
+    chainDown_ = index == 1 || index == 3 || index == 7 ? index : -1;
     update();
+}
+
+void MixComp::mousePressEvent(QMouseEvent *event)
+{
+    ParamPageCanvas::mousePressEvent(event);
+    if (chainDown_ >= 0)
+        event->accept();  // its release is the click
+}
+
+void MixComp::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int down = std::exchange(chainDown_, -1);
+    ParamPageCanvas::mouseReleaseEvent(event);
+    update();
+    // A click released on the FX chain name it pressed opens the chain selector for the strip's
+    // channel, on chain 0.
+    if (down < 0 || ControlAt(event->position().toPoint()) != down)
+        return;
+    const int context = New_ProgramModule::ChainContext(MixerStrip::kStrip[size_t(down)].parameter);
+    if (context >= 0 && FXSelect::ShowMe)
+        FXSelect::ShowMe(context, ChanNo, 0, 0);
 }
 
 void MixComp::PaintBackdrop(QPainter &g)

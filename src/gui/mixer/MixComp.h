@@ -33,8 +33,11 @@ protected:
     void PaintBackdrop(QPainter &g) override;
     void PaintFace(QPainter &g, QmSVirPRGCont &control) override;
     void Pressed(int index, bool pressed) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    int chainDown_ = -1;  // the FX chain name the last press went to, until its release
     void ValueCaption(QPainter &g, int x, int y, const QString &text) const;
     void ValueFXCaption(QPainter &g, int x, int y, const QString &text) const;
 };

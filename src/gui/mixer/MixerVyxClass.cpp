@@ -76,6 +76,8 @@ Button_Class *pushButton(QWidget *host, int left, const char *caption)
     b->FontSize = 10;
     b->RC = b->GC = b->BC = 35;
     b->TextColor = QColor(0xE5, 0xE5, 0xE5);
+    // The only controls of the mixer that the keyboard reaches, in the order they are made.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -157,6 +159,10 @@ void MixerVyxClass::CreateControls()
     connect(butCN_, &Button_Class::Click, this, &MixerVyxClass::ButCN_Click);
     pbAR_ = new PBarClass(this);
     Place(*pbAR_, kProgressPlace);
+    pbAR_->VAlue = 0;
+    pbAR_->Multip = 6;
+    pbAR_->Forecolor = QColor(0x00, 0xE1, 0xE1);
+    pbAR_->BAckColor = QColor(0x00, 0x80, 0xC0);
 }
 
 void MixerVyxClass::Event_Open()
@@ -257,8 +263,9 @@ void MixerVyxClass::paintEvent(QPaintEvent *)
         g.drawLine(ColumnLeft(i), kStart[i % 4], ColumnLeft(i), 122);
     g.setPen(QColor(0x77, 0x77, 0x77));
     g.setBrush(Qt::NoBrush);
-    g.drawRoundedRect(8, 7, 270, 30, 8, 8);
-    g.drawRoundedRect(288, 7, 214, 30, 8, 8);
+    // Corners 8 wide and 8 high: a radius of 4.
+    g.drawRoundedRect(8, 7, 270, 30, 4, 4);
+    g.drawRoundedRect(288, 7, 214, 30, 4, 4);
 }
 
 void MixerVyxClass::Paint_UP(QPainter &g, int n) const

@@ -33,7 +33,7 @@ inline constexpr ShiftEditor kShiftEditor{
     .octaveDown =    {.left = 0, .top = 12, .width = 13, .height = 11},
     .fromSlider =    {.left = 442, .top = 2, .width = 100, .height = 16},
     .toSlider =      {.left = 442, .top = 22, .width = 100, .height = 16},
-    .fromCaption =   {.left = 372, .top = 0, .width = 58, .height = 15},
+    .fromCaption =   {.left = 372, .top = -1, .width = 58, .height = 16},
     .toCaption =     {.left = 372, .top = 22, .width = 58, .height = 16},
     .fromValue =     {.left = 542, .top = 0, .width = 30, .height = 16},
     .toValue =       {.left = 542, .top = 18, .width = 30, .height = 16},

@@ -147,8 +147,10 @@ void OrganPanel::Punch()
         g.setRenderHint(QPainter::TextAntialiasing);
         paintSkin(g);
     }
-    // Every other panel but the EQ and the pitch-and-amp lays its controls on the finished skin.
-    if (spec_.panel != Panel::EQ && spec_.panel != Panel::ModWin && spec_.panel != Panel::Perc)
+    // The tone-wheel and drawbar panels lay their controls on the finished skin; the EQ, misc and
+    // pitch-and-amp panels give them none, and the percussion panel takes its slices mid-skin.
+    if (spec_.panel != Panel::EQ && spec_.panel != Panel::ModWin && spec_.panel != Panel::Perc
+        && spec_.panel != Panel::Misc)
         AddGlass();
 }
 

@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QWheelEvent>
 
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "controls/Button_Class.h"
 #include "controls/SingleWindows.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
@@ -18,8 +18,8 @@
 
 MasterWindow::MasterWindow(const Form &form, QWidget *parent)
     : QDialog(parent,
-        Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-            | Qt::CustomizeWindowHint)
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint
+            | (form.minimise ? Qt::WindowMinimizeButtonHint : Qt::WindowFlags()))
     , form_(form)
 {
     setObjectName(QLatin1String(form.name));
@@ -29,10 +29,11 @@ MasterWindow::MasterWindow(const Form &form, QWidget *parent)
 
 void MasterWindow::addClose(QWidget *parent, QPoint at)
 {
-    ExitC_ = new QPushButton(tr(form_.closeCaption), parent);
-    ExitC_->setGeometry(at.x(), at.y(), 52, 18);
-    ExitC_->setFocusPolicy(Qt::NoFocus);
-    connect(ExitC_, &QPushButton::clicked, this, &QWidget::close);
+    // The editor's closing button: Style 5 captions itself "Close" when it opens.
+    ExitC_ = Button_Class::Make(
+        parent, tr(form_.closeCaption), QRect(at, QSize(52, 18)), 5, 11, QColor(0xEF, 0xEF, 0xEF));
+    ExitC_->RC = ExitC_->GC = ExitC_->BC = 35;
+    connect(ExitC_, &Button_Class::Click, this, &QWidget::close);
 }
 
 bool MasterWindow::event(QEvent *event)

@@ -10,12 +10,12 @@
 #include "controls/SingleWindows.h"
 #include "params/DrawnControlContainer.h"
 
-class QPushButton;
+class Button_Class;
 
-// What the master and setup effect windows share: a fixed-size window with a closing button that
-// asks the instrument for its block (master MIDI, master FX or the setup FX block) at every
-// activation, shows every block that arrives while it is open, counts as open from its showing
-// to its hiding and hands its keys to the editor's key handler.
+// What the master and setup effect windows share: a fixed-size window with the editor's drawn
+// closing button that asks the instrument for its block (master MIDI, master FX or the setup FX
+// block) at every activation, shows every block that arrives while it is open, counts as open
+// from its showing to its hiding and hands its keys to the editor's key handler.
 class MasterWindow : public QDialog
 {
     Q_OBJECT
@@ -30,10 +30,11 @@ public:
         bool clearAddress = true;
         QRgb background = 0x191A1C;  // the next parameter message after activation goes in full
         const char *closeCaption = "Close";
+        bool minimise = true;  // a minimise button in the title bar
     };
     MasterWindow(const Form &form, QWidget *parent = nullptr);
 
-    QPushButton *ExitC() const { return ExitC_; }
+    Button_Class *ExitC() const { return ExitC_; }
 
 protected:
     // Places the closing button at that point of its parent (52 x 18).
@@ -51,7 +52,7 @@ protected:
 
 private:
     Form form_;
-    QPushButton *ExitC_ = nullptr;
+    Button_Class *ExitC_ = nullptr;
     QMetaObject::Connection blocks_;
 };
 

@@ -73,6 +73,10 @@ public:
     // Its host lays the whole picture's backdrop (its page's glass) before the control is first
     // drawn: until then the picture is made but not painted, nor its caption drawn on it.
     bool BackdropLaidLater = false;
+    // The rows at the foot of a vertical slider or drawbar that hold its value caption: a press
+    // there drags nothing, and a release there opens the value menu. 0 where the host shows the
+    // caption elsewhere and the whole control is track.
+    qint64 CaptionFoot = 14;
     qint64 width = 0, Height = 0;
     qint64 Left = 0, Top = 0;
     QByteArray HelpTag;

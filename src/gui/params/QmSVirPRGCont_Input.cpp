@@ -115,7 +115,7 @@ void QmSVirPRGCont::EH_MouseDrag(qint64 c1, qint64 c2, qint64 X, qint64 Y)
         break;
     case M::kSliderV:
     case M::kDrawbar:
-        if (Cur_Y > Height - 14)
+        if (CaptionFoot > 0 && Cur_Y > Height - CaptionFoot)
             return;
         v = M::TrackValueV(y - KnTop, Max, Range);
         break;
@@ -174,7 +174,7 @@ void QmSVirPRGCont::EH_MouseUp(qint64 c1, qint64 c2, qint64 X, qint64 Y)
         break;
     case M::kSliderV:
     case M::kDrawbar:
-        if (Cur_Y > Height - 14 && y < Height && x > 0 && x < width)
+        if (CaptionFoot > 0 && Cur_Y > Height - CaptionFoot && y < Height && x > 0 && x < width)
             CEXE_PopCnt(c1, c2);
         if (CntType == M::kDrawbar)
             PaintDrawBar();

@@ -86,6 +86,7 @@ LayMixWindow::LayMixWindow(QWidget *parent)
     buildForm();
     for (int r = 0; r < kRows; ++r)
         buildRow(r);
+    orderFocus();
     GEN_StrLayer_Module::PARAMLAY = LayerMixerRules::OpeningColumns(GEN_StrLayer_Module::PARAMLAY);
     for (int c = 0; c < kColumns; ++c)
         headers_[size_t(c)]->PutValue(GEN_StrLayer_Module::PARAMLAY[size_t(c)]);
@@ -178,6 +179,37 @@ void LayMixWindow::buildForm()
     scroll_->setPageStep(20);
     scroll_->setFocusPolicy(Qt::NoFocus);
     connect(scroll_, &QScrollBar::valueChanged, this, &LayMixWindow::ScrollB_ValueChanged);
+}
+
+// Every control but the scroll bar takes the keyboard focus, in the order of its array: the
+// buttons, the column headers, then each row array's members from the first layer on. Only the
+// last column header and the last column's cells show the focus ring.
+void LayMixWindow::orderFocus()
+{
+    QList<QWidget *> order;
+    for (int index : { kReceiveButton, kWriteButton, kFavouritesButton })
+        order << buttons_[size_t(index)];
+    for (LayMixCell *h : headers_)
+        order << h;
+    const auto each = [&](auto member) {
+        for (const Row &row : rows_)
+            order << row.*member;
+    };
+    each(&Row::mute);
+    each(&Row::solo);
+    each(&Row::stereo);
+    each(&Row::keyMap1);
+    each(&Row::keyMap2);
+    for (int c = 0; c < kColumns; ++c)
+        for (const Row &row : rows_)
+            order << row.cells[size_t(c)];
+    for (QWidget *w : order)
+        w->setFocusPolicy(Qt::TabFocus);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    headers_[kColumns - 1]->FocusRing = true;
+    for (const Row &row : rows_)
+        row.cells[kColumns - 1]->FocusRing = true;
 }
 
 void LayMixWindow::buildRow(int r)

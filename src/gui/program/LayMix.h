@@ -114,6 +114,7 @@ private:
 
     void buildForm();
     void buildRow(int r);
+    void orderFocus();
     void buildRowPicture();
     void placeRow(int r, qint64 knobTop);
     void loadRow(int r);

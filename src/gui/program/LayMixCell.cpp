@@ -1,5 +1,9 @@
 #include "LayMixCell.h"
 
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
 #include "params/GEN_StrLayer_Module.h"
 
 QString LayMixCell::valueLabelText()
@@ -23,4 +27,14 @@ void LayMixCell::leaveEvent(QEvent *event)
 {
     ParameterLAY::leaveEvent(event);
     emit MouseExit();
+}
+
+void LayMixCell::PaintOverlay(QPainter &p)
+{
+    if (!FocusRing || !hasFocus())
+        return;
+    QStyleOptionFocusRect ring;
+    ring.initFrom(this);
+    ring.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &p, this);
 }

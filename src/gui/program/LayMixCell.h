@@ -11,12 +11,16 @@ class LayMixCell : public ParameterLAY
 public:
     using ParameterLAY::ParameterLAY;
 
+    // Shows the platform's focus ring while it has the keyboard focus.
+    bool FocusRing = false;
+
 signals:
     void MouseEnter();
     void MouseExit();
 
 protected:
     QString valueLabelText() override;
+    void PaintOverlay(QPainter &p) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 };

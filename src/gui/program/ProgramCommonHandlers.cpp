@@ -128,6 +128,14 @@ QByteArray VirtualParameterHandler::Label(
 
 namespace New_ProgramModule {
 
+int ChainContext(qint64 parameter)
+{
+    for (const ChainChooser &c : kChainChoosers)
+        if (c.common == parameter)
+            return c.context;
+    return -1;
+}
+
 void PCMN_ShowMenu(qint64 channel, qint64 parameter, qint64 dx, qint64 dy)
 {
     QmSVirPRGCont *control = commonControl(parameter);
@@ -143,12 +151,11 @@ void PCMN_ShowMenu(qint64 channel, qint64 parameter, qint64 dx, qint64 dy)
             control->PutValue(channel, 0, (v + 1) % 3);
         return;
     }
-    for (const ChainChooser &c : kChainChoosers)
-        if (c.common == parameter) {
-            if (FXSelect::ShowMe)
-                FXSelect::ShowMe(c.context, channel, 0, v);
-            return;
-        }
+    if (const int context = ChainContext(parameter); context >= 0) {
+        if (FXSelect::ShowMe)
+            FXSelect::ShowMe(context, channel, 0, v);
+        return;
+    }
     if (parameter == 8) {
         if (SongSelect::ShowMe)
             SongSelect::ShowMe(QStringLiteral("PRGR"), channel, 0, 0, 0);

@@ -35,6 +35,8 @@ namespace New_ProgramModule {
 // the song open their choosers, the global generators and the aux modulation pop the matching
 // layer menu. A choice goes through the control's PutValue.
 void PCMN_ShowMenu(qint64 channel, qint64 parameter, qint64 dx, qint64 dy);
+// The FX chain selector's context for a program-common chain parameter (84, 96, 108), else -1.
+int ChainContext(qint64 parameter);
 // The organ controls' value menu: a switch flips, every other control pops its values.
 void QrnL_ShowMenu(qint64 channel, qint64 parameter, qint64 dx, qint64 dy);
 

@@ -63,7 +63,9 @@ ParControlRow *AuxSendRows::makeRow(int aux, QWidget *window)
     row->HasBottom = true;
     row->HadTop = true;
     row->ValueLabWidth = 50;
-    // Keys go to the window, which hands them to the control the pointer chose.
+    // Keys go to the window, which hands them to the control the pointer chose. A focused row
+    // would step its own cell first and pass the key on (its arrows step the other way): one
+    // press would move two values, or move one and take it back.
     row->setFocusPolicy(Qt::NoFocus);
     connect(row, &ParControlRow::MakeEraser, row, [row, colour = layout_.eraser](qint64 w, qint64 h) {
         QImage eraser(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
@@ -75,10 +77,11 @@ ParControlRow *AuxSendRows::makeRow(int aux, QWidget *window)
     connect(row, &ParControlRow::ValueChanged, this,
         [this, base](qint64 index, qint64 value) { Put(base + int(index), value); });
     connect(row, &ParControlRow::Pop_Cnt, this, [this, base](qint64 index) { Hover(base + int(index)); });
-    connect(row, &ParControlRow::Click_FX, this, [row, aux](qint64 index) {
-        // Each row chooses the chain it names: the Aux 2 row the program's Aux 2 chain.
+    connect(row, &ParControlRow::Click_FX, this, [aux](qint64 index) {
+        // Each row chooses the chain it names: the Aux 2 row the program's Aux 2 chain. The
+        // selector opens on chain 0, not on the channel's chain.
         if (FXSelect::ShowMe)
-            FXSelect::ShowMe(kChainContext[aux - 1], index, 0, row->FXVal[size_t(index)]);
+            FXSelect::ShowMe(kChainContext[aux - 1], index, 0, 0);
     });
     auto &buttons = positions_[size_t(aux - 1)];
     for (int i = 0; i < 16; ++i)

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/SkinPictures.h"
+
 namespace {
 
 constexpr int kWidth = 34;
@@ -20,25 +22,39 @@ ButtonComClass::ButtonComClass(qint64 typeX, qint64 index, QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+namespace {
+
+struct Mode
+{
+    const char *word;
+    const char *picture;  // the skin pictures are this with "up" (released) or "dn" (pressed)
+};
+constexpr Mode kModes[4][3] = {
+    { { "Main", "ComMain" }, { "Sub", "ComSub" }, {} },
+    { { "Post", "ComPost" }, { "Pre", "ComPre" }, {} },
+    { { "Auto", "ComAuto" }, { "Main", "ComMain" }, { "Sub", "ComSub" } },
+    { { "Program", "ComPrg" }, { "Post", "ComPost" }, { "Pre", "ComPre" } },
+};
+
+const Mode *modeOf(qint64 typeX, qint64 value)
+{
+    if (typeX < 0 || typeX > 3 || value < 0 || value > 2 || !kModes[typeX][value].word)
+        return nullptr;
+    return &kModes[typeX][value];
+}
+
+}  // namespace
+
 QString ButtonComClass::ModeText(qint64 typeX, qint64 value)
 {
-    static const char *const kModes[4][3] = {
-        { "Main", "Sub", nullptr },
-        { "Post", "Pre", nullptr },
-        { "Auto", "Main", "Sub" },
-        { "Program", "Post", "Pre" },
-    };
-    if (typeX < 0 || typeX > 3 || value < 0 || value > 2 || !kModes[typeX][value])
-        return {};
-    return QString::fromLatin1(kModes[typeX][value]);
+    const Mode *m = modeOf(typeX, value);
+    return m ? QString::fromLatin1(m->word) : QString();
 }
 
 qint64 ButtonComClass::NextValue(qint64 typeX, qint64 value)
 {
-    // A state the kind has no mode for (a block may hold any byte) steps to the first mode, so a
-    // click always leads back to a mode the instrument takes.
     if (typeX == 2 || typeX == 3)
-        return value >= 0 && value <= 2 ? (value + 1) % 3 : 0;
+        return value >= 0 && value <= 2 ? (value + 1) % 3 : value;
     return value == 0 ? 1 : 0;
 }
 
@@ -50,27 +66,34 @@ void ButtonComClass::SetValue(qint64 value)
 
 void ButtonComClass::PutValue(qint64 value)
 {
-    if (ModeText(TypeX, value).isEmpty())
+    if (!modeOf(TypeX, value))
         return;
     SetValue(value);
     emit ChangeValue(value);
 }
 
+void ButtonComClass::PicUp(QPainter &g)
+{
+    if (const Mode *m = modeOf(TypeX, Value)) {
+        g.drawImage(0, 0, SkinPictures::Get(QLatin1String(m->picture) + QStringLiteral("up")));
+        ValueLabel = QString::fromLatin1(m->word);
+    }
+}
+
+void ButtonComClass::PicDn(QPainter &g)
+{
+    if (const Mode *m = modeOf(TypeX, Value))
+        g.drawImage(0, 0, SkinPictures::Get(QLatin1String(m->picture) + QStringLiteral("dn")));
+}
+
 void ButtonComClass::paintEvent(QPaintEvent *)
 {
-    // A state the kind has no word for shows the bare face: the button stays there to be clicked.
-    const QString text = ModeText(TypeX, Value);
+    // The mode's word is part of its picture; a value that names no mode draws nothing.
     QPainter p(this);
-    p.fillRect(rect(), mDown ? QColor(0x70, 0x78, 0x88) : QColor(0x30, 0x34, 0x3C));
-    p.setPen(QColor(0x5B, 0x5B, 0x5B));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    QFont f = font();
-    f.setPixelSize(8);
-    p.setFont(f);
-    p.setPen(mDown ? QColor(Qt::black) : QColor(0xE1, 0xE1, 0xE1));
-    p.drawText(rect(), Qt::AlignCenter, text);
-    if (!mDown)
-        ValueLabel = text;
+    if (mDown)
+        PicDn(p);
+    else
+        PicUp(p);
 }
 
 void ButtonComClass::mousePressEvent(QMouseEvent *)

@@ -88,7 +88,8 @@ Setup_AFXWindow::Setup_AFXWindow(QWidget *parent)
                        .block = Block::SetupFX,
                        .clearAddress = false,
                        .background = kBackground,
-                       .closeCaption = "OK" },
+                       .closeCaption = "OK",
+                       .minimise = false },
         parent)
 {
     Buses_ = new SetupAFXPage(this);

@@ -13,7 +13,7 @@
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
-#include "model/Loader_declar.h"
+#include "model/MasterClass.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/LibControl.h"
@@ -29,6 +29,10 @@ constexpr QColor kBack(0x32, 0x34, 0x38);
 constexpr int kNameBytes = 20;
 // Every ID the store keeps a song under: the all view names the songs of its rows from them.
 constexpr qint64 kStoredSongIds = VyxClass::kStoreEntries - 1;
+// The found and sorted views go through every song ID a song can be stored under.
+constexpr qint64 kListedSongIds = 5120;
+// The status line shows a chosen song only up to here.
+constexpr qint64 kNamedSongIds = 2560;
 
 const ObjSongClass *stored(qint64 id)
 {
@@ -59,7 +63,7 @@ constexpr SongChooserPlaces kPlaces{
     .grid =          {.left = 0, .top = 22, .width = 230, .height = 424},
     .close =         {.left = 376, .top = 428, .width = 52, .height = 18},
     .view =          {.left = 168, .top = 2, .width = 62, .height = 18},
-    .status =        {.left = 234, .top = 22, .width = 206, .height = 16},
+    .status =        {.left = 234, .top = 22, .width = 243, .height = 16},
     .library =       {.left = -512, .top = 22, .width = 600, .height = 465},
     .libraryButton = {.left = 10, .top = 2, .width = 70, .height = 18},
 };
@@ -130,7 +134,7 @@ SongSelectWindow::SongSelectWindow()
     connect(view_, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
 
     stat_ = new QLabel(QStringLiteral("-"), this);
-    Place(*stat_, kPlaces.status);  // to the window's right edge
+    Place(*stat_, kPlaces.status);  // past the right edge of a window at its design width
     stat_->setStyleSheet(QStringLiteral("color: #00FFFF; font-size: 11px;"));
 
     libPanel_ = new LibControl(this);
@@ -195,14 +199,18 @@ void SongSelectWindow::SelectObject(qint64 id)
         if (ParamDomain *common = ParamDomain::Find(701))
             applied = common->Change({ .channel = int(MyChannel) }, 8, id);
     } else if (TypeX == QLatin1String("MSTS")) {
-        // Kept among the master values as well as sent, so the master page shows what was sent.
-        if (ParamDomain *master = ParamDomain::Find(711))
-            applied = master->Change({}, 32, id);
+        // Kept among the master values as well as sent, so the master page shows what was sent; a
+        // song past the master control's range goes to the instrument all the same.
+        ParamDomain *master = ParamDomain::Find(711);
+        if (!master || !master->Change({}, 32, id))
+            if (MasterClass *buffer = Vyx_Program_Setup_Module::VyxMASTER())
+                buffer->UpdMM(32, id);
+        applied = true;
     } else {
         return;
     }
     // The status line names only songs of the editor's song IDs.
-    if (!applied || id > Loader_declar::OBJrange_Song)
+    if (!applied || id > kNamedSongIds)
         return;
     const ObjSongClass *song = stored(id);
     const qsizetype size = song ? std::max<qsizetype>(0, song->DATA.size() - kNameBytes) : 0;
@@ -219,7 +227,7 @@ void SongSelectWindow::GridShowType(qint64 view)
         grid_->ChangeMode(0, {}, LastId(), QStringLiteral("All Songs:"));
     } else {
         QList<qint64> ids;
-        for (qint64 id = 1; id <= Loader_declar::OBJrange_Song; ++id)
+        for (qint64 id = 1; id <= kListedSongIds; ++id)
             if (const ObjSongClass *s = stored(id); s && s->OKN().isEmpty())
                 ids.append(id);
         if (view == 1)
@@ -252,9 +260,13 @@ void SongSelectWindow::ResizeMe()
 void SongSelectWindow::pop(qint64 x, qint64 y)
 {
     const QPoint at = mapToGlobal(grid_->pos() + QPoint(int(x), int(y)));
-    // The menu's Paste stores and sends the clipboard song itself; the window shows it once more.
+    // The menu's Paste stores and sends the clipboard song itself; the window sends it once more
+    // and shows it. Each send runs to its end before the next begins, so the two never mix.
     if (ObjectSelect_Module::PopSubObjEdit(kSongKind, Cur_Obj, at.x(), at.y())
         == ObjectSelect_Module::kPaste) {
+        ObjSongClass pasted;
+        pasted.CopyFrom(ObjectSelect_Module::ClipboardData(kSongKind));
+        pasted.SendMe(int(Cur_Obj));
         grid_->PaintMe();
         SelectObject(Cur_Obj);
     }

@@ -121,8 +121,9 @@ TEST_F(FXChainSorting, TypeTableFeedsTheNamedCategories)
     }
 }
 
-// A chain of 16 boxes is read through its last box; one that declares more, or whose boxes run
-// past its image, is left out with a line in the log, and the chains after it are still sorted.
+// A chain of 16 boxes is read through its last box; one that declares more is left out. A box
+// that cannot be read is passed over: the chain stands in the lists of its readable boxes, with a
+// line in the log, and the chains after it are still sorted.
 TEST_F(FXChainSorting, UnreadableChainsAreSkippedNotFatal)
 {
     std::initializer_list<const char *> full = { "Chor", "Chor", "Chor", "Chor", "Chor", "Chor", "Chor",
@@ -131,12 +132,14 @@ TEST_F(FXChainSorting, UnreadableChainsAreSkippedNotFatal)
     QByteArray seventeen = chainOf(full);
     seventeen[20 + 2 + 199] = char(17);
     put(21, seventeen);
-    put(22, chainOf({ "Rvrb", "Rvrb" }).left(20 + 2 + 200 + 10));  // the second box is cut off
+    // Boxes of two words take 12 bytes behind the 200-byte base: the second box is cut off.
+    put(22, chainOf({ "Rvrb", "Rvrb" }).left(20 + 2 + 200 + 12 + 6));
     put(23, chainOf({ "Rvrb" }));
     Diagnostics::clear();
-    EXPECT_EQ(category("Reverb"), (QList<qint64> { 20, 23 }));
+    EXPECT_EQ(category("Reverb"), (QList<qint64> { 20, 22, 23 }));
     EXPECT_EQ(category("Chorus").count(20), 15);
-    EXPECT_EQ(Diagnostics::lines().filter(QStringLiteral("left out of the categories")).size(), 2);
+    const QString told = QStringLiteral("FX chain 22 declares 2 boxes, 1 of them readable");
+    EXPECT_EQ(Diagnostics::lines().filter(told).size(), 1);
 }
 
 // Callers get copies, and the lists are built once per run: a chain stored, received or deleted

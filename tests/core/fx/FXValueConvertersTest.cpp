@@ -418,31 +418,39 @@ TEST(FXValueConverters, WordsAnglesAndCoarseScales)
     });
 }
 
-// A converter that writes no sign of its own shows nothing for a value below 0, never a number
-// that lost its minus; the extremes of the 64-bit range give a text or the empty text, never a
-// wrong sum.
-TEST(FXValueConverters, NegativeValuesOfUnsignedScalesHaveNoText)
+// A number pattern writes no sign: a converter without a sign of its own shows the magnitude of a
+// negative number, and an open last step of a scale also takes the values below 0. Bounded scales
+// give the empty text below 0. The extremes of the 64-bit range give a text or the empty text, never
+// a wrong sum.
+TEST(FXValueConverters, NegativeValuesOfUnsignedScalesShowTheirMagnitude)
 {
     expectAll({
-        C(FXF_300db, -1, ""),
-        C(FXF_D230mS, -1, ""),
-        C(FXF_Gain, -129, ""),
-        C(FXF_ScaleBy2X, -1, ""),
-        C(FXF_ScaleBy5X, -1, ""),
-        C(FXF_RoomSize4m, -1, ""),
+        C(FXF_300db, -1, "630.0 dB/s"),
+        C(FXF_D230mS, -1, "282.0 mS"),
+        C(FXF_D230mS, -10, "300.0 mS"),
+        C(FXF_Gain, -129, "64.5 dB"),
+        C(FXF_Gain, -200, "100.0 dB"),
+        C(FXF_ScaleBy2X, -1, "0.02 X"),
+        C(FXF_ScaleBy2X, -255, "5.10 X"),
+        C(FXF_ScaleBy5X, -100, "5.00 X"),
+        C(FXF_RoomSize4m, -80, "4.00 M"),
+        C(FXF_CT5, -1, "5.60 ct"),
+        C(FXF_10x, -1, "22.00 x"),
+        C(FXF_DphB, -1, "284.0%"),
+        C(FXF_D22msd, -1, "94.00 mS"),
+        C(FXF_D100S, -1, ""),
+        C(FXF_RoomSize16m, -1, ""),
+        C(FXF_D720AmS, -1, ""),
+        C(FXF_D620AmS, -1, ""),
+        C(FXF_34x, -1, ""),
+        C(FXF_DphA, -1, ""),
         C(FXF_25mS, -1, ""),
-        C(FXF_CT5, -1, ""),
         C(FXF_LFODepth, -1, ""),
         C(FXF_2150sec, -1, ""),
         C(FXF_12x, -1, ""),
         C(FXF_CmpSCMidW, -1, ""),
-        C(FXF_10x, -1, ""),
-        C(FXF_DphB, -1, ""),
-        C(FXF_D22msd, -1, ""),
-        C(FXF_CompRatioM, -1, ""),
-        C(FXF_D720AmS, -1, ""),
-        C(FXF_DphA, -1, ""),
         C(FXF_D500mS, std::numeric_limits<qint64>::min(), "-36893488147419103232 mS"),
+        C(FXF_ScaleBy5X, std::numeric_limits<qint64>::min(), "461168601842738790.40 X"),
         C(FXF_Phase360, std::numeric_limits<qint64>::min(), ""),
         C(FXF_LFODepth, std::numeric_limits<qint64>::max(), "18446744073709551334.0%"),
     });

@@ -74,6 +74,8 @@ TEST(FXValueLabels, DisplayAndUnitTypesChooseTheText)
         { 46, 7, -50, "-10.0%" },
         { 47, 2, -33, "-0.36 Hz" },
         { 49, 0, -128, "OFF" },
+        { 25, 19, -255, "5.10 X" },  // a negative modulation depth keeps a text of its own
+        { 12, 11, -80, "4.00 M" },
         { 51, 19, -69, "-440 Hz" },
         { 52, 19, 17, "x" },
         { 52, 0, 17, "" },

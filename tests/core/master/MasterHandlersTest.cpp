@@ -266,10 +266,12 @@ TEST_F(MasterHandlers, MidiBlockUnpacks)
     EXPECT_EQ(New_SetupModule::Setup_mTempo, 120);
     EXPECT_EQ(MST_PAR[21], 100);
 
-    // A channel byte of 0 names no channel; a short block is refused whole.
+    // The channel is the byte less 1, a 0 giving -1; a short block is refused whole.
     MST_PAR[50] = 9;
     EXPECT_TRUE(APL_Master(block(100, { { 52, "00" } })));
-    EXPECT_EQ(MST_PAR[50], 9);
+    EXPECT_EQ(MST_PAR[50], -1);
+    EXPECT_TRUE(APL_Master(block(100, { { 52, "10" } })));
+    EXPECT_EQ(MST_PAR[50], 15);
     EXPECT_FALSE(APL_Master(block(72, { { 2, "01" }, { 23, "2F 12" } })));
     EXPECT_EQ(MST_PAR[2], 0);
     EXPECT_EQ(MST_PAR[21], 0);

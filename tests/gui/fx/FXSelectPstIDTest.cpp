@@ -27,6 +27,9 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
+#include "params/ProgramControlTables.h"
+#include "params/QmSVirPRGCont.h"
+#include "performance/Key_Piano_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimEditBuffers.h"
@@ -142,6 +145,39 @@ TEST_F(FXSelectPstIDTest, ViewsListTheStoredPresetsByIdByNameOrAll)
     EXPECT_EQ(w.ButOK()->Caption, QStringLiteral("Close"));
     EXPECT_TRUE(w.PFXGrid()->GetPicUp(5, 1).size() == QSize(185, 20));
     delete &w;
+}
+
+// Escape closes the selector; the arrows are not handled and reach no control; every other key,
+// Return and Enter among them, plays the computer-keyboard piano.
+TEST_F(FXSelectPstIDTest, KeysPlayThePianoButTheArrowsAndEscape)
+{
+    FXSelectPstIDWindow &w = FXSelectPstID();
+    QmSVirPRGCont target;
+    target.Min = 0;
+    target.Max = 127;
+    target.mValue = 10;
+    New_ProgramModule::QMSACT = &target;
+    New_ProgramModule::ACT_READY = true;
+    struct Case
+    {
+        Qt::Key key;
+        qint64 played;
+    };
+    const Case cases[] = { { Qt::Key_Z, 1 }, { Qt::Key_Return, 1 }, { Qt::Key_Enter, 1 }, { Qt::Key_Up, 0 },
+        { Qt::Key_Down, 0 }, { Qt::Key_Left, 0 }, { Qt::Key_Right, 0 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        const qint64 before = Key_Piano_Module::KeysPlayed;
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QApplication::sendEvent(&w, &press);
+        EXPECT_EQ(Key_Piano_Module::KeysPlayed - before, c.played);
+        EXPECT_EQ(target.mValue, 10);
+    }
+    New_ProgramModule::QMSACT = nullptr;
+    New_ProgramModule::ACT_READY = false;
+    w.show();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
 }
 
 // From a rack's "Select": every chosen preset goes out at once as a box change of that box, and

@@ -347,49 +347,48 @@ TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
     });
 }
 
-// After an edit, closing asks "Save FX Chain? ": Cancel, or Yes and then Cancel in the write
-// dialog, keeps the window open and sends nothing; No closes it with the leave command of the
-// close check and that of the close event.
+// After an edit, closing asks "Save FX Chain? ": Cancel keeps the window open and sends nothing;
+// No closes it, and so does Yes when the write dialog is then cancelled, each with the leave
+// command of the close check and that of the close event.
 TEST_F(FXWinTest, CloseAfterEditsAsksToSave)
 {
-    inEditor([&](FXWinWindow &w) {
-        PumpEvents::until([&] { return sim->received.size() >= 2; }, 2000);
-        received();
-        FX_Module::FXCHANGED = true;
-        QStringList asked;
-        int answer = 0, writeDialogs = 0;
-        auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [&] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (auto *m = qobject_cast<MsgWinDialog *>(top); m && m->isVisible()) {
-                    asked << m->Stat()->text();
-                    m->PushB_Action(answer);
+    for (const int closing : { 1, 2 }) {
+        SCOPED_TRACE(closing == 1 ? "Yes, then Cancel in the write dialog" : "No");
+        int writeDialogs = 0;
+        inEditor([&](FXWinWindow &w) {
+            PumpEvents::until([&] { return sim->received.size() >= 2; }, 2000);
+            received();
+            FX_Module::FXCHANGED = true;
+            QStringList asked;
+            int answer = 0;
+            auto *poll = new QTimer;
+            QObject::connect(poll, &QTimer::timeout, [&] {
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    if (auto *m = qobject_cast<MsgWinDialog *>(top); m && m->isVisible()) {
+                        asked << m->Stat()->text();
+                        m->PushB_Action(answer);
+                    }
+                    if (auto *d = qobject_cast<WriteFXDialog *>(top); d && d->isVisible()) {
+                        ++writeDialogs;
+                        QTest::mouseClick(d->CancelB(), Qt::LeftButton);
+                    }
                 }
-                if (auto *d = qobject_cast<WriteFXDialog *>(top); d && d->isVisible()) {
-                    ++writeDialogs;
-                    QTest::mouseClick(d->CancelB(), Qt::LeftButton);
-                }
-            }
+            });
+            poll->start(1);
+            w.close();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(WindowOpen<FXWinWindow>());
+            EXPECT_EQ(received(), "");
+            answer = closing;
+            w.close();
+            poll->stop();
+            delete poll;
+            EXPECT_EQ(asked, (QStringList { "Save FX Chain? ", "Save FX Chain? " }));
+            EXPECT_FALSE(w.isVisible());
         });
-        poll->start(1);
-        w.close();
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(WindowOpen<FXWinWindow>());
-        EXPECT_EQ(received(), "");
-        answer = 1;
-        w.close();
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(WindowOpen<FXWinWindow>());
-        EXPECT_EQ(received(), "");
-        answer = 2;
-        w.close();
-        poll->stop();
-        delete poll;
-        EXPECT_EQ(asked, (QStringList { "Save FX Chain? ", "Save FX Chain? ", "Save FX Chain? " }));
-        EXPECT_EQ(writeDialogs, 1);
-        EXPECT_FALSE(w.isVisible());
-    });
-    EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7 | F0 07 0F 00 13 00 22 F7");
+        EXPECT_EQ(writeDialogs, closing == 1 ? 1 : 0);
+        EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7 | F0 07 0F 00 13 00 22 F7");
+    }
 }
 
 // Yes and a write close the window: the chain is stored under the chosen ID as the program's

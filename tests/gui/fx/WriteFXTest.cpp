@@ -109,35 +109,33 @@ TEST_F(WriteFXTest, StoresTheChainUnderTheTypedIdReadsItBackAndCloses)
     EXPECT_FALSE(FX_Module::FXCHANGED);
 }
 
-// Write is off while the store waits for the instrument's answer and while the chain is read
-// back: a second press in that time, by the pointer, by Return or however it comes, stores nothing.
-TEST_F(WriteFXTest, WriteIsOffWhileStoringAndASecondPressStoresOnce)
+// Nothing is disabled while the chain is read back: a second Write press then stores the chain
+// again. Only while the store waits for the instrument's answer is Write off, and a press in that
+// time, by the pointer, by Return or however it comes, stores nothing.
+TEST_F(WriteFXTest, ASecondWriteDuringTheReadBackStoresAgain)
 {
     sim->faults.delay_ms = 200;
-    bool offWhileWaiting = false, offWhileReading = false;
-    const bool stored = run(9, WriteFXDialog::kStore, QStringLiteral("Once"), [&](WriteFXDialog &d) {
-        const auto pressAgain = [&d] {
+    bool offWhileWaiting = false, onWhileReading = false;
+    const bool stored = run(9, WriteFXDialog::kStore, QStringLiteral("Twice"), [&](WriteFXDialog &d) {
+        QTimer::singleShot(50, &d, [&d, &offWhileWaiting] {
+            offWhileWaiting = !d.WriteB()->isEnabled();
             QTest::mouseClick(d.WriteB(), Qt::LeftButton);
             QTest::keyClick(d.NameText(), Qt::Key_Return);
             d.WriteB_Action();
-        };
-        QTimer::singleShot(50, &d, [&d, &offWhileWaiting, pressAgain] {
-            offWhileWaiting = !d.WriteB()->isEnabled();
-            pressAgain();
         });
         // Returns once the instrument has taken the store; the read-back follows 500 ms later.
         QTest::mouseClick(d.WriteB(), Qt::LeftButton);
-        offWhileReading = !d.WriteB()->isEnabled();
-        pressAgain();
+        onWhileReading = d.WriteB()->isEnabled();
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
     });
     EXPECT_TRUE(stored);
     EXPECT_TRUE(offWhileWaiting);
-    EXPECT_TRUE(offWhileReading);
+    EXPECT_TRUE(onWhileReading);
     qsizetype stores = 0;
     for (const QByteArray &m : sim->received)
         stores += m.size() == 30 && uchar(m[4]) == 0x0D && uchar(m[10]) == 0x11;
-    EXPECT_EQ(stores, 1);
-    EXPECT_EQ(reads->opens.count({ kFXChainKind, 9 }), 1);
+    EXPECT_EQ(stores, 2);
+    EXPECT_TRUE(reads->opens.contains({ kFXChainKind, 9 }));
 }
 
 // A read-back the instrument refuses, or leaves unanswered until the user gives it up, leaves the
@@ -164,10 +162,12 @@ TEST_F(WriteFXTest, ARefusedOrSilentReadBackKeepsTheStoreAndAssignsNothing)
             PumpEvents::until([&] { return reads->opens.contains({ kFXChainKind, 12 }); }, 3000);
             // The retry clock, hurried: the open is asked again three times, then the user is
             // asked whether to go on and answers No.
-            for (int tick = 0; silent && tick < ClockWinClass::kSilentRepeats + 2 && !d.WriteB()->isEnabled();
+            const QString notReadBack = QStringLiteral("FX chain 12 not read back");
+            for (int tick = 0;
+                 silent && tick < ClockWinClass::kSilentRepeats + 2 && d.Stat()->text() != notReadBack;
                  ++tick)
                 ClockWin().TimerRR_Action();
-            PumpEvents::until([&] { return d.WriteB()->isEnabled(); }, 3000);
+            PumpEvents::until([&] { return d.Stat()->text() == notReadBack; }, 3000);
             PumpEvents::until([] { return false; }, 300);  // the close timer would have run by now
             status = d.Stat()->text();
             writeEnabled = d.WriteB()->isEnabled();

@@ -82,6 +82,7 @@ TEST_F(KeyMSelTest, OpensOnPianoWithItsStatus)
     w.ShowMe(2, false, 0, 5, 0, 0);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Layer: 3 Keymap: 1"));
     EXPECT_EQ(w.Stat()->text(), QStringLiteral("Layer: 3 Keymap: 1"));
+    EXPECT_EQ(w.Stat()->geometry(), QRect(236, 3, 511, 20));
     EXPECT_EQ(w.size(), QSize(674, 420));
     EXPECT_EQ(w.minimumSize(), QSize(674, 420));
     EXPECT_EQ(w.maximumWidth(), 690);

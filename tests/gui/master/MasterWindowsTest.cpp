@@ -16,6 +16,7 @@
 #include "PumpEvents.h"
 #include "Screenshots.h"
 #include "app/Notify.h"
+#include "controls/Button_Class.h"
 #include "controls/SingleWindows.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
@@ -104,6 +105,17 @@ protected:
 
 }  // namespace
 
+// The editor's drawn push button in its closing look: Style 5, font size 11, base tint 35, and
+// "Close" once it has opened.
+static void expectClosingButton(const Button_Class &b)
+{
+    EXPECT_EQ(b.Style, 5);
+    EXPECT_EQ(b.FontSize, 11);
+    EXPECT_EQ(b.Caption, QStringLiteral("Close"));
+    EXPECT_EQ(QColor(int(b.RC), int(b.GC), int(b.BC)), QColor(35, 35, 35));
+    EXPECT_EQ(b.size(), QSize(52, 18));
+}
+
 // The form: title, fixed size, the sixteen settings on the page and the "Close" button.
 TEST_F(MasterWindowsTest, FormShowsTheSixteenSettings)
 {
@@ -113,8 +125,9 @@ TEST_F(MasterWindowsTest, FormShowsTheSixteenSettings)
     EXPECT_EQ(w.CMN_MSTmidi()->count(), 16);
     for (int n : MasterMidWindow::kDisplayOrder)
         EXPECT_NE(w.CMN_MSTmidi()->Control(n), nullptr) << n;
-    EXPECT_EQ(w.ExitC()->text(), QStringLiteral("Close"));
+    expectClosingButton(*w.ExitC());
     EXPECT_EQ(w.ExitC()->geometry(), QRect(540, 221, 52, 18));
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(WindowOpen<MasterMidWindow>());
     shoot(w, "MasterMid");
 }
@@ -278,6 +291,7 @@ TEST_F(MasterWindowsTest, MasterSettingsShowTheCommonSettings)
     EXPECT_EQ(w.CMN_MSTtab()->count(), 22);
     EXPECT_FALSE(w.CMN_MSTtab()->Control(18)->Visible);
     EXPECT_EQ(w.ExitC()->geometry(), QRect(486, 274, 52, 18));
+    expectClosingButton(*w.ExitC());
     EXPECT_TRUE(WindowOpen<MasterTabWindow>());
     ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
     EXPECT_EQ(received(), kAskMidi);
@@ -319,6 +333,7 @@ TEST_F(MasterWindowsTest, EQAndCompressorShowTheFXBlock)
     EXPECT_EQ(w.CMN_MSTcomp()->geometry(), QRect(6, 24, 889, 200));
     EXPECT_EQ(w.CMN_MSTeq()->geometry(), QRect(6, 229, 727, 200));
     EXPECT_EQ(w.ExitC()->geometry(), QRect(793, 409, 52, 18));
+    expectClosingButton(*w.ExitC());
     // The bar strip is 817 x 22: the lowest rows of its controls (3 to 24 down) are not shown,
     // and a press there reaches no control.
     EXPECT_EQ(w.CMN_MSTeqBar()->geometry(), QRect(0, 0, 817, 22));
@@ -346,6 +361,7 @@ TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
     EXPECT_EQ(w.CMN_MSTfxalloc()->geometry(), QRect(4, 20, 944, 48));
     EXPECT_EQ(w.CMN_MSTfxalloc()->count(), 16);
     EXPECT_EQ(w.ExitC()->geometry(), QRect(858, 375, 52, 18));
+    expectClosingButton(*w.ExitC());
     // The captions: light grey D7D7D7, the heading at 11 plain, the bus captions at 12 bold.
     const struct
     {
@@ -482,17 +498,18 @@ TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
     PumpEvents::settle();
     EXPECT_FALSE(takeParameters().isEmpty());
 
-    // Each row's FX tag opens the selector for its own aux chain of the column's channel.
+    // Each row's FX tag opens the selector for its own aux chain of the column's channel, with
+    // layer 0 and chain 0.
     QList<QList<qint64>> opened;
-    FXSelect::ShowMe = [&](qint64 context, qint64 channel, qint64, qint64) {
-        opened << QList<qint64> { context, channel };
+    FXSelect::ShowMe = [&](qint64 context, qint64 channel, qint64 layer, qint64 chain) {
+        opened << QList<qint64> { context, channel, layer, chain };
     };
     for (ParControlRow *row : { w.ParAux1(), w.ParAux2() }) {
         QTest::mousePress(row, Qt::LeftButton, {}, QPoint(3 * 59 + 20, 18));
         QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(3 * 59 + 20, 18));
     }
     FXSelect::ShowMe = nullptr;
-    EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 3 }, { 502, 3 } }));
+    EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 3, 0, 0 }, { 502, 3, 0, 0 } }));
 
     // The window's own background between the bands and the buttons.
     EXPECT_EQ(pixel(&w, { 20, 385 }), 0x141618u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,5 +60,30 @@ TEST(MixerButtons, ToolbarButtonReportsItsCode)
         ASSERT_EQ(act.count(), c.raised ? 1 : 0) << c.release.x();
         if (c.raised)
             EXPECT_EQ(act.front(), QVariantList({ qint64(80), qint64(c.release.x()), c.y }));
+    }
+}
+
+// The unpressed first name line wraps at 50 pixels: at a word boundary where there is one, each
+// line within 50 pixels but for a word wider than that, and nothing of the text lost.
+TEST(MixerButtons, FirstNameLineWrapsAtFiftyPixels)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    const QFontMetrics metrics(font);
+    struct Case
+    {
+        const char *text;
+        bool wraps;
+    };
+    const Case cases[] = { { "Grand ", false }, { "Orchestral Strings ", true }, { "Bells", false },
+        { "Supercalifragilistic ", true } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        const QStringList lines = ChanButClass::Wrapped(text, font, 50);
+        EXPECT_EQ(lines.size() > 1, c.wraps);
+        EXPECT_EQ(lines.join(QString()), text);
+        for (const QString &line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), 50) << line.toStdString();
     }
 }

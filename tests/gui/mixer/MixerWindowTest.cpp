@@ -10,7 +10,9 @@
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
+#include "controls/Button_Class.h"
 #include "controls/MixCatClass.h"
+#include "controls/PBarClass.h"
 #include "params/ParameterANY.h"
 #include "params/ParameterLAY.h"
 #include "performance/CCSliders.h"
@@ -162,6 +164,35 @@ TEST_F(MixerWindowTest, FormLaysOutSixteenColumnsUnderTheToolbar)
     w.grab().save((ScreenshotDir() + QStringLiteral("/MixerP.png")));
 }
 
+// The progress mark moves 6 pixels a channel in #00E1E1 over #0080C0; EFFECT, EQ+COMP and CONTROLS
+// are the only controls the keyboard reaches, in that order.
+TEST_F(MixerWindowTest, ProgressMarkAndTheFocusOfThePushButtons)
+{
+    MixerPWindow &w = open();
+    MixerVyxClass &mix = w.Mix();
+    PBarClass &bar = *mix.pbAR();
+    EXPECT_EQ(bar.geometry(), QRect(507, 19, 137, 6));
+    EXPECT_EQ(bar.Multip, 6);
+    EXPECT_EQ(bar.Forecolor, QColor(0x00, 0xE1, 0xE1));
+    EXPECT_EQ(bar.BAckColor, QColor(0x00, 0x80, 0xC0));
+    bar.SetValue(5);
+    EXPECT_EQ(bar.markRect().x(), 30);
+
+    QList<QWidget *> focusable;
+    for (QWidget *c : mix.findChildren<QWidget *>())
+        if (c->focusPolicy() != Qt::NoFocus)
+            focusable << c;
+    EXPECT_EQ(focusable.size(), 3);
+    const Button_Class *order[] = { mix.ButFX(), mix.ButEQ(), mix.ButCN() };
+    for (const Button_Class *b : order)
+        EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus) << b->Caption.toStdString();
+    mix.ButFX()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mix.ButFX(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), mix.ButEQ());
+    QTest::keyClick(mix.ButEQ(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), mix.ButCN());
+}
+
 // A block applied to a channel changes its program, then sends each value by the common road.
 TEST_F(MixerWindowTest, AppliedBlockSendsTheProgramThenFifteenParameters)
 {
@@ -230,18 +261,37 @@ TEST_F(MixerWindowTest, ReceiveAllAsksChannelByChannel)
 }
 
 // The Aux 2 chain name of strip 9 opens the chain selector for channel 9's Aux 2 chain.
-TEST_F(MixerWindowTest, ChainNameOpensTheSelector)
+// A click released on a strip's FX chain name opens the selector for that channel, layer 0 and
+// chain 0, whatever chain the channel holds; a press alone, or a release away from the name, opens
+// nothing.
+TEST_F(MixerWindowTest, ChainNameOpensTheSelectorOnTheRelease)
 {
     MixerVyxClass &mix = open().Mix();
-    qint64 context = -1, channel = -1;
-    FXSelect::ShowMe = [&](qint64 ctx, qint64 ch, qint64, qint64) {
-        context = ctx;
-        channel = ch;
+    New_ProgramModule::PRG_COM[9][108] = 7;
+    QList<QList<qint64>> opened;
+    struct Restore
+    {
+        decltype(FXSelect::ShowMe) saved = FXSelect::ShowMe;
+        ~Restore() { FXSelect::ShowMe = saved; }
+    } restore;
+    FXSelect::ShowMe = [&](qint64 ctx, qint64 ch, qint64 layer, qint64 chain) {
+        opened << QList<qint64> { ctx, ch, layer, chain };
     };
     const MixerStrip::Control &aux2 = MixerStrip::kStrip[7];
-    QTest::mouseClick(mix.ChnV(9), Qt::LeftButton, {}, QPoint(aux2.left + 10, aux2.top + 5));
-    EXPECT_EQ(context, 502);
-    EXPECT_EQ(channel, 9);
+    const QPoint on(aux2.left + 10, aux2.top + 5);
+    PointerEvents::Press(*mix.ChnV(9), on);
+    EXPECT_TRUE(opened.isEmpty());
+    PointerEvents::Release(*mix.ChnV(9), on);
+    EXPECT_EQ(opened, (QList<QList<qint64>> { { 502, 9, 0, 0 } }));
+
+    opened.clear();
+    PointerEvents::Press(*mix.ChnV(9), on);
+    PointerEvents::Release(*mix.ChnV(9), QPoint(aux2.left + 10, aux2.top + aux2.height + 30));
+    EXPECT_TRUE(opened.isEmpty());
+
+    const MixerStrip::Control &aux1 = MixerStrip::kStrip[3];
+    QTest::mouseClick(mix.ChnV(0), Qt::LeftButton, {}, QPoint(aux1.left + 10, aux1.top + 5));
+    EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 0, 0, 0 } }));
 }
 
 // Copy one channel and paste it to another; save all channels to a .vmix and load it back.
@@ -384,6 +434,9 @@ TEST_F(MixerWindowTest, StripTakesNoWheelAndDragsAValueAPixel)
             commonMessage(3, 1, 0, 22, -64) + " B3 72 16 B3 76 40 B3 77 00" },
         { "gain 10 below the top, then 137", 12, 0, { 0, -18 }, { { 9, 10 }, { 9, 137 } },
             commonMessage(3, 1, 0, 20, 24) + " B3 72 14 B3 76 3F B3 77 20" },
+        // The whole 156 rows of the slider take a press: one 5 rows above its foot drags too.
+        { "gain pressed at its foot, then 10 below the top", 12, 0, { 0, 156 / 2 - 5 }, { { 9, 10 } },
+            commonMessage(3, 1, 0, 20, 24) },
     };
     for (qint64 mode : { 0, 1, 7 })  // vertical, circular, none the preferences window offers
         for (const Drag &d : drags) {

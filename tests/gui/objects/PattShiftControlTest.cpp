@@ -68,6 +68,13 @@ TEST_F(PattShiftControlTest, LoadsShowsAndWritesAPattern)
     EXPECT_EQ(e->StepNC()->text(), QStringLiteral("-"));
     EXPECT_FALSE(e->StatN()->isVisible());
     EXPECT_FALSE(e->ButF(3)->isVisible());
+    // "From Step" stands one pixel above its container's top.
+    QLabel *fromStep = nullptr;
+    for (QLabel *l : e->findChildren<QLabel *>())
+        if (l->text() == QStringLiteral("From Step"))
+            fromStep = l;
+    ASSERT_NE(fromStep, nullptr);
+    EXPECT_EQ(fromStep->geometry(), QRect(372, -1, 58, 16));
 
     load("00 01 01 00 00 03 05 FB 80 00 00 00", "Short");
     EXPECT_EQ(e->PatLen, 3);

@@ -20,7 +20,9 @@
 #include "app/Declaration_Module.h"
 #include "app/MessageBoxUserInterface.h"
 #include "app/Notify.h"
+#include "controls/Button_Class.h"
 #include "controls/SingleWindows.h"
+#include "controls/SkinPictures.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/setup/SetupFXFixture.h"
 #include "fx/FXSelect.h"
@@ -120,7 +122,10 @@ TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
     open(w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup EQ and Compressor"));
     EXPECT_EQ(w.size(), QSize(901, 447));
-    EXPECT_EQ(w.ExitC()->text(), QStringLiteral("OK"));
+    // The drawn closing button, created "OK", captions itself "Close" as it opens.
+    EXPECT_EQ(w.ExitC()->Style, 5);
+    EXPECT_EQ(w.ExitC()->Caption, QStringLiteral("Close"));
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     // The mode bar is 867 x 21: its controls start 3 down and their lowest three rows are not
     // shown; nothing of the window lies there.
     EXPECT_EQ(w.CMN_STPeqBar()->geometry(), QRect(0, 0, 867, 21));
@@ -219,6 +224,13 @@ TEST_F(SetupFXWindowsTest, AuxFXWindowShowsTheBlock)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup FX"));
     EXPECT_EQ(w.size(), QSize(952, 432));
     EXPECT_EQ(w.ExitC()->geometry(), QRect(858, 410, 52, 18));
+    EXPECT_EQ(w.ExitC()->Style, 5);
+    EXPECT_EQ(w.ExitC()->FontSize, 11);
+    EXPECT_EQ(w.ExitC()->Caption, QStringLiteral("Close"));
+    EXPECT_EQ(w.ExitC()->RC, 35);
+    // Fixed, with a close button and no minimise button.
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(w.CMN_STPfxalloc()->geometry(), QRect(4, 65, 944, 45));
     EXPECT_EQ(w.ParAux1()->geometry(), QRect(4, 144, 944, 114));
     EXPECT_EQ(w.ParAux2()->geometry(), QRect(4, 292, 944, 114));
@@ -402,7 +414,8 @@ TEST_F(SetupFXWindowsTest, ChainStripsFollowEachChannelsAuxChains)
         QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(2 * 59 + 20, 18));
     }
     FXSelect::ShowMe = nullptr;
-    EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 2, 0, 5 }, { 502, 2, 0, 6 } }));
+    // The selector opens on chain 0, not on the chain the strip names.
+    EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 2, 0, 0 }, { 502, 2, 0, 0 } }));
 }
 
 // A channel whose edit buffer the editor has not read names the aux chains of the stored program
@@ -476,7 +489,9 @@ TEST_F(SetupFXWindowsTest, SetupWindowButtonsOpenTheWindows)
 }
 
 // A three-state button steps 1, 2, 0; a release on its right edge line still counts, one beyond
-// it does not; SetValue reports nothing.
+// it does not; SetValue reports nothing. A value that names no mode draws nothing, keeps the last
+// ValueLabel and stays on a click of a three-state button, which still reports it; a two-state
+// button goes to 0.
 TEST(ButtonComClassTest, ClicksStepTheMode)
 {
     ButtonComClass b(3, 0);
@@ -493,6 +508,12 @@ TEST(ButtonComClassTest, ClicksStepTheMode)
     EXPECT_FALSE(b.mDown);
     b.SetValue(2);
     EXPECT_EQ(changed.count(), 3);
+
+    b.SetValue(5);
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(b.Value, 5);
+    ASSERT_EQ(changed.count(), 4);
+    EXPECT_EQ(changed[3][0].toLongLong(), 5);
     struct Case
     {
         qint64 typeX, value;
@@ -500,18 +521,46 @@ TEST(ButtonComClassTest, ClicksStepTheMode)
         qint64 next;
     };
     const Case cases[] = { { 0, 0, "Main", 1 }, { 0, 2, "", 0 }, { 1, 1, "Pre", 0 }, { 2, 2, "Sub", 0 },
-        { 3, 0, "Program", 1 }, { 3, 5, "", 0 }, { 2, 7, "", 0 } };
+        { 3, 0, "Program", 1 }, { 3, 5, "", 5 }, { 2, 7, "", 7 }, { 2, -1, "", -1 } };
     for (const Case &c : cases) {
         EXPECT_EQ(ButtonComClass::ModeText(c.typeX, c.value).toStdString(), c.text) << c.typeX << c.value;
         EXPECT_EQ(ButtonComClass::NextValue(c.typeX, c.value), c.next) << c.typeX << c.value;
     }
 }
 
+// The button shows its mode's released picture ("Com...up") as it is, and nothing of its own; a
+// value without a mode shows nothing and keeps the word last shown.
+TEST(ButtonComClassTest, DrawsTheModesPictureAndNoTextOfItsOwn)
+{
+    struct Case
+    {
+        qint64 typeX, value;
+        const char *picture, *word;
+    };
+    const Case cases[] = { { 0, 0, "ComMainup", "Main" }, { 0, 1, "ComSubup", "Sub" },
+        { 1, 0, "ComPostup", "Post" }, { 1, 1, "ComPreup", "Pre" }, { 2, 0, "ComAutoup", "Auto" },
+        { 2, 1, "ComMainup", "Main" }, { 2, 2, "ComSubup", "Sub" }, { 3, 0, "ComPrgup", "Program" },
+        { 3, 1, "ComPostup", "Post" }, { 3, 2, "ComPreup", "Pre" } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.picture);
+        ButtonComClass b(c.typeX, 0);
+        b.SetValue(c.value);
+        QImage shown(b.size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        b.render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+        EXPECT_EQ(shown, SkinPictures::Get(QString::fromLatin1(c.picture)));
+        EXPECT_EQ(b.ValueLabel, QLatin1String(c.word));
+        b.SetValue(5);
+        EXPECT_FALSE(PaintsAnything(b));
+        EXPECT_EQ(b.ValueLabel, QLatin1String(c.word));
+    }
+}
+
 // Every routing value of the instrument's block shows its name where it has one, and where the
-// block holds a value no name is given for, the control shows an empty text but is still drawn
-// and still steps on a click; the mod override's list holds the control sources by group. With the
-// editor's store empty, and full of chains named to their whole length.
-TEST_F(SetupFXWindowsTest, EveryValueShowsItsNameAndEveryButtonIsDrawn)
+// block holds a value no name is given for, the control shows an empty text, a routing button
+// draws nothing and a click keeps the value; the mod override's list holds the control sources
+// by group. With the editor's store empty, and full of chains named to their whole length.
+TEST_F(SetupFXWindowsTest, EveryValueShowsItsNameAndEveryModeItsPicture)
 {
     struct Byte
     {
@@ -590,13 +639,12 @@ TEST_F(SetupFXWindowsTest, EveryValueShowsItsNameAndEveryButtonIsDrawn)
         for (const auto &b : buttons) {
             SCOPED_TRACE(b.word);
             EXPECT_EQ(ButtonComClass::ModeText(b.button->TypeX, b.button->Value), QLatin1String(b.word));
-            EXPECT_TRUE(PaintsAnything(*b.button));
+            // A value that names no mode draws nothing.
+            EXPECT_EQ(PaintsAnything(*b.button), *b.word != 0);
         }
-        // A button with no word still leads to a mode the instrument takes.
-        fxMessages();
+        // A button with no word keeps what the block holds when it is clicked.
         QTest::mouseClick(w.ParPA1(3), Qt::LeftButton, {}, QPoint(10, 5));
-        EXPECT_EQ(ButtonComClass::ModeText(3, w.ParPA1(3)->Value), QStringLiteral("Program"));
-        EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 3 PAG 4 = 0" }));
+        EXPECT_EQ(w.ParPA1(3)->Value, 9);
 
         MenuPicker picker;
         picker.picks.push_back([](QMenu &) -> QAction * { return nullptr; });

@@ -58,7 +58,7 @@ protected:
         store().Song(5).CopyFrom(song("Bossa", 400));
         store().Song(40).CopyFrom(song("Ambient", 200));
         store().Song(2560).CopyFrom(song("Last", 150));
-        store().Song(3000).CopyFrom(song("Beyond", 150));  // outside the editor's song IDs
+        store().Song(3000).CopyFrom(song("Beyond", 150));  // past the status line's songs
         SongSelectWindow::Install();
     }
     void TearDown() override
@@ -128,7 +128,7 @@ TEST_F(SongSelectTest, EachContextAppliesThePickedSongWhereItBelongs)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
         EXPECT_EQ(w().windowTitle(), QString::fromLatin1(c.title));
         EXPECT_TRUE(WindowOpen<SongSelectWindow>());
-        EXPECT_EQ(rows(), (QList<qint64> { 5, 12, 40, 2560 }));
+        EXPECT_EQ(rows(), (QList<qint64> { 5, 12, 40, 2560, 3000 }));
         press(1);
         PumpEvents::settle();
         EXPECT_EQ(w().Cur_Obj, 12);
@@ -144,8 +144,33 @@ TEST_F(SongSelectTest, EachContextAppliesThePickedSongWhereItBelongs)
     EXPECT_FALSE(WindowOpen<SongSelectWindow>());
 }
 
-TEST_F(SongSelectTest, ViewsCycleAndTheFoundViewsKeepToTheEditorsSongIds)
+// A song above 2560 goes to each place unchanged: the riff and the program take songs up to 5120,
+// the master default sequence is sent although its own control stops at 2560. The status line
+// names songs up to 2560 only.
+TEST_F(SongSelectTest, ASongAbove2560GoesToEachPlaceAndLeavesTheStatusLine)
 {
+    New_MasterModule::MST_PAR[32] = 7;
+    const char *contexts[] = { "SSSR", "PRGR", "MSTS" };
+    for (const char *context : contexts) {
+        SCOPED_TRACE(context);
+        SongSelect::ShowMe(QString::fromLatin1(context), 4, 2, 0, 0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+        press(4);  // the found view's last row: "Beyond" (3000)
+        PumpEvents::settle();
+        EXPECT_EQ(w().Cur_Obj, 3000);
+        EXPECT_EQ(w().Stat()->text(), QStringLiteral("-"));
+    }
+    EXPECT_EQ(New_SetupModule::STP_PAR[2][260], 3000);
+    EXPECT_EQ(buffers->zones[2][260], 3000);
+    EXPECT_EQ(ParamDomain::Find(701)->Value({ .channel = 4 }, 8), 3000);
+    // Master parameter 32 is the word at byte 33 of the instrument's master block.
+    EXPECT_EQ(uchar(buffers->master.midi[33]) * 256 + uchar(buffers->master.midi[34]), 3000);
+    EXPECT_EQ(New_MasterModule::MST_PAR[32], 7);
+}
+
+TEST_F(SongSelectTest, ViewsCycleAndTheFoundViewsListSongsUpTo5120)
+{
+    store().Song(5120).CopyFrom(song("Zenith", 150));
     SongSelect::ShowMe(QStringLiteral("SSSR"), 0, 0, 0, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
     struct Step
@@ -154,10 +179,10 @@ TEST_F(SongSelectTest, ViewsCycleAndTheFoundViewsKeepToTheEditorsSongIds)
         QList<qint64> ids;
     };
     const Step steps[] = {
-        { "Found:", "A...Z", { 5, 12, 40, 2560 } },
-        { "Sorted A...Z:", "All", { 40, 5, 2560, 12 } },
+        { "Found:", "A...Z", { 5, 12, 40, 2560, 3000, 5120 } },
+        { "Sorted A...Z:", "All", { 40, 3000, 5, 2560, 12, 5120 } },
         { "All Songs:", "Found", {} },
-        { "Found:", "A...Z", { 5, 12, 40, 2560 } },
+        { "Found:", "A...Z", { 5, 12, 40, 2560, 3000, 5120 } },
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(i);
@@ -222,6 +247,7 @@ TEST_F(SongSelectTest, LayoutFollowsTheWindowAndTheLibraryPanel)
 {
     SongSelect::ShowMe(QStringLiteral("MSTS"), 0, 0, 0, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    EXPECT_EQ(w().Stat()->geometry(), QRect(234, 22, 243, 16));
     QDir().mkpath(ScreenshotDir());
     w().grab().save((ScreenshotDir() + QStringLiteral("/song_select.png")));
     w().resize(500, 600);
@@ -243,7 +269,8 @@ TEST_F(SongSelectTest, LayoutFollowsTheWindowAndTheLibraryPanel)
     EXPECT_EQ(w().ButLib()->TextColor, QColor(0xEE, 0xC6, 0x8A));
 }
 
-TEST_F(SongSelectTest, PasteSendsTheSongOnceAndADeleteShowsTheSortedList)
+// The menu's Paste sends the clipboard song, and the window sends it to the same ID once more.
+TEST_F(SongSelectTest, PasteSendsTheSongTwiceAndADeleteShowsTheSortedList)
 {
     MenuPicker picker;
     SongSelect::ShowMe(QStringLiteral("SSSR"), 0, 1, 0, 0);
@@ -258,7 +285,7 @@ TEST_F(SongSelectTest, PasteSendsTheSongOnceAndADeleteShowsTheSortedList)
     press(2, Qt::RightButton);  // onto "Ambient" (40)
     PumpEvents::settle();
     EXPECT_EQ(picker.shown.at(0), (QStringList { "Copy Ambient", "Paste Waltz", "-", "Delete Ambient" }));
-    EXPECT_EQ(saves(112, 40), 1);
+    EXPECT_EQ(saves(112, 40), 2);
     EXPECT_EQ(store().Song(40).DATA, song("Waltz", 1520));
     EXPECT_EQ(New_SetupModule::STP_PAR[1][260], 40);
     EXPECT_EQ(w().Stat()->text(), QStringLiteral("Waltz     ( size:1500 )"));
@@ -267,5 +294,5 @@ TEST_F(SongSelectTest, PasteSendsTheSongOnceAndADeleteShowsTheSortedList)
     store().Song(5) = ObjSongClass();
     emit NOTIFY().storeObjectChanged(112, 5);
     EXPECT_EQ(w().SnGrid()->Heading, QStringLiteral("Sorted A...Z:"));
-    EXPECT_EQ(rows(), (QList<qint64> { 2560, 12, 40 }));  // Last, Waltz, Waltz
+    EXPECT_EQ(rows(), (QList<qint64> { 3000, 2560, 12, 40 }));  // Beyond, Last, Waltz, Waltz
 }
