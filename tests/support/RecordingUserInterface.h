@@ -17,6 +17,12 @@ public:
         questions.append(text);
         return answers.isEmpty() ? false : answers.takeFirst();
     }
+    qint64 yesNoCancel(const QString &text) override
+    {
+        questions.append(text);
+        plainBoxes.append(text);
+        return choices.isEmpty() ? 0 : choices.takeFirst();
+    }
     qint64 threeWay(const QString &text, bool withNo) override
     {
         questions.append(text);
@@ -46,6 +52,7 @@ public:
     // 1 Yes, 2 No), else from `answers` (true Yes, false Cancel), else Cancel.
     QList<qint64> choices;
     QList<bool> threeWayWithNo;
+    QStringList plainBoxes;  // the questions put in the platform's Yes, No and Cancel box
     QStringList questions;
     QStringList fileTitles;
     QList<bool> answers;

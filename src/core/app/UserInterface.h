@@ -13,6 +13,8 @@ public:
     virtual void message(const QString &text) = 0;
     // A yes/no question; true for Yes.
     virtual bool question(const QString &text) = 0;
+    // The platform's modal box with Yes, No and Cancel and no title; 0 Cancel, 1 Yes, 2 No.
+    virtual qint64 yesNoCancel(const QString &text) = 0;
 
     // The editor's own modal question box. Message offers No, Yes and Cancel; Ask offers only Yes
     // and Cancel. Each returns the button pressed, 0 Cancel, 1 Yes, 2 No.
