@@ -22,6 +22,12 @@ public:
         confirmations.append(text);
         return answers.isEmpty() ? false : answers.takeFirst();
     }
+    qint64 yesNoCancel(const QString &text) override
+    {
+        questions.append(text);
+        plainBoxes.append(text);
+        return choices.isEmpty() ? 0 : choices.takeFirst();
+    }
     qint64 threeWay(const QString &text, bool withNo) override
     {
         questions.append(text);
@@ -51,6 +57,7 @@ public:
     // 1 Yes, 2 No), else from `answers` (true Yes, false Cancel), else Cancel.
     QList<qint64> choices;
     QList<bool> threeWayWithNo;
+    QStringList plainBoxes;  // the questions put in the platform's Yes, No and Cancel box
     QStringList questions;
     QStringList confirmations;  // the OK and Cancel questions, answered from `answers` (true OK)
     QStringList fileTitles;

@@ -19,6 +19,7 @@ public:
         Diagnostics::log(QStringLiteral("question answered Cancel: ") + text);
         return false;
     }
+    qint64 yesNoCancel(const QString &text) override { return threeWay(text, true); }
     QString chooseOpenFile(const QString &, const QStringList &) override { return {}; }
     QString chooseSaveFile(const QString &, const QString &, const QStringList &) override { return {}; }
     void quitApplication() override

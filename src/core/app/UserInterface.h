@@ -15,6 +15,8 @@ public:
     virtual bool question(const QString &text) = 0;
     // A question with the buttons OK and Cancel and no title; true for OK.
     virtual bool confirm(const QString &text) = 0;
+    // The platform's modal box with Yes, No and Cancel and no title; 0 Cancel, 1 Yes, 2 No.
+    virtual qint64 yesNoCancel(const QString &text) = 0;
 
     // The editor's own modal question box. Message offers No, Yes and Cancel; Ask offers only Yes
     // and Cancel. Each returns the button pressed, 0 Cancel, 1 Yes, 2 No.

@@ -179,7 +179,7 @@ void VimClass::ResetBoxes(int level)
 int VimClass::marked(const QString &mode) const
 {
     for (int i = 0; i < kLevels; ++i)
-        if (LBOX[i] && LBOX[i]->Mode == mode)
+        if (LBOX[i] && LBOX[i]->Mode.compare(mode, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -545,7 +545,7 @@ void VimClass::setMarkedRows(const QString &mode, int row, const QString &text)
 {
     // A row beyond the list names no layer or zone slot; the other rows stay as they are.
     for (ListBox *box : LBOX)
-        if (box && box->Mode == mode && row >= 0 && row < box->Rows().size())
+        if (box && box->Mode.compare(mode, Qt::CaseInsensitive) == 0 && row >= 0 && row < box->Rows().size())
             box->SetRow(row, text);
 }
 

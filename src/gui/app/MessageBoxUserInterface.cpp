@@ -53,6 +53,13 @@ bool MessageBoxUserInterface::confirm(const QString &text)
     return run(QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
+qint64 MessageBoxUserInterface::yesNoCancel(const QString &text)
+{
+    const QMessageBox::StandardButton answer
+        = run(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes ? 1 : answer == QMessageBox::No ? 2 : 0;
+}
+
 qint64 MessageBoxUserInterface::threeWay(const QString &text, bool withNo)
 {
     MsgWinDialog &box = MsgWin();

@@ -7,13 +7,17 @@ void GridLinesDelegate::paint(
 {
     QStyledItemDelegate::paint(painter, option, index);
     const bool columnLine = index.column() + 1 < index.model()->columnCount(index.parent());
-    if (!columnLine && !rowLines_)
+    if (!columnLine && rowLines_ == RowLines::None)
         return;
     painter->save();
-    painter->setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1, Qt::DotLine));
-    if (columnLine)
+    const QColor grey(0xC0, 0xC0, 0xC0);
+    if (columnLine) {
+        painter->setPen(QPen(grey, 1, Qt::DotLine));
         painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-    if (rowLines_)
+    }
+    if (rowLines_ != RowLines::None) {
+        painter->setPen(QPen(grey, 1, rowLines_ == RowLines::Solid ? Qt::SolidLine : Qt::DotLine));
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    }
     painter->restore();
 }

@@ -1,13 +1,14 @@
 #pragma once
 #include <QStyledItemDelegate>
 
-// Thin dotted grid lines for a list whose own grid is off: each cell but those of the last column
-// draws its right edge, and, where the list has lines between its rows too, every cell its bottom
-// edge.
+// Thin grid lines for a list whose own grid is off: each cell but those of the last column draws
+// a dotted right edge, and, where the list has lines between its rows too, every cell its bottom
+// edge, dotted or solid.
 class GridLinesDelegate : public QStyledItemDelegate
 {
 public:
-    explicit GridLinesDelegate(QObject *parent, bool rowLines = false)
+    enum class RowLines { None, Dotted, Solid };
+    explicit GridLinesDelegate(QObject *parent, RowLines rowLines = RowLines::None)
         : QStyledItemDelegate(parent)
         , rowLines_(rowLines)
     {
@@ -17,5 +18,5 @@ public:
         QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    bool rowLines_;
+    RowLines rowLines_;
 };

@@ -53,7 +53,7 @@ QTreeWidget *list(QWidget *parent, int columns, const WidgetPlace &place)
     l->setColumnCount(columns);
     l->setRootIsDecorated(false);
     l->setUniformRowHeights(true);
-    l->setItemDelegate(new GridLinesDelegate(l, true));
+    l->setItemDelegate(new GridLinesDelegate(l, GridLinesDelegate::RowLines::Dotted));
     Place(*l, place);
     return l;
 }

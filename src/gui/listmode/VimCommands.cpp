@@ -25,7 +25,7 @@ namespace {
 
 void writeMaster()
 {
-    if (UI().Message(QStringLiteral("Write Master Settings?")) == 1)
+    if (UI().yesNoCancel(QStringLiteral("Write Master Settings?")) == 1)
         DumpReq_Module::WRITE_MASTER();
 }
 

@@ -12,6 +12,7 @@
 #include "TKitProp.h"
 #include "TKitWindow.h"
 #include "app/UserInterface.h"
+#include "controls/GridLinesDelegate.h"
 #include "controls/PopupMenu.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/LayerParamGroups.h"
@@ -24,11 +25,12 @@ enum Column { kNo = 0, kIndex = 1, kParameter = 2, kLayer = 3, kMin = 4, kMax = 
 
 // Cells being typed into hand every keystroke to the panel, which writes the row at once; the
 // cell already holds its final text when the editor closes, so closing writes nothing more.
-class TKitProp::CellDelegate : public QStyledItemDelegate
+class TKitProp::CellDelegate : public GridLinesDelegate
 {
 public:
+    // Solid lines between the rows, dotted ones between the columns.
     explicit CellDelegate(TKitProp *panel)
-        : QStyledItemDelegate(panel)
+        : GridLinesDelegate(panel, RowLines::Solid)
         , panel_(panel)
     {
     }
@@ -74,6 +76,7 @@ void TKitProp::ListP_Open()
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setDragDropMode(QAbstractItemView::NoDragDrop);
     list_->setSortingEnabled(false);
+    list_->setShowGrid(false);
     list_->setItemDelegate(new CellDelegate(this));
     connect(header, &QHeaderView::sectionClicked, this, [this](int c) { ListP_HeaderPressed(c); });
     connect(list_, &QTableWidget::cellClicked, this, &TKitProp::cellClicked);

@@ -488,3 +488,24 @@ TEST_F(VimTree, FindModeRecordsTheSelectionsAndFindsTheShownLevel)
         EXPECT_EQ(vim.ParBoxValue, 7);  // the parameter list is hidden
     }
 }
+
+// The layer rows go into the list marked for the program being edited, the marker compared with
+// letter case ignored: the lower level is rebuilt, while a single row goes into every marked list.
+TEST_F(VimTree, LayerRowsFindTheirListWhateverTheMarkersLetterCase)
+{
+    for (int level : { 2, 5 }) {
+        lists[size_t(level)].visible = true;
+        lists[size_t(level)].EditType = QStringLiteral("Edit Program");
+    }
+    lists[2].Mode = QStringLiteral("EDIT PROGRAM");
+    lists[5].Mode = QStringLiteral("edit program");
+    vim.ADD_LAYERS(Declaration_Module::CUR_CHANNEL, QStringLiteral("Grand"), { QStringLiteral("Hammer") });
+    ASSERT_EQ(lists[2].rows.size(), 37);
+    EXPECT_EQ(lists[2].rows.at(0), QStringLiteral("Grand"));
+    EXPECT_EQ(lists[2].rows.at(4), QStringLiteral("Layer 1 Hammer"));
+    EXPECT_TRUE(lists[5].rows.isEmpty());
+    lists[5].rows = QStringList(37, QString());
+    vim.ADD_upLAYER(QStringLiteral("Felt"), 1);
+    EXPECT_EQ(lists[2].rows.at(5), QStringLiteral("Layer 2 Felt"));
+    EXPECT_EQ(lists[5].rows.at(5), QStringLiteral("Layer 2 Felt"));
+}

@@ -108,6 +108,32 @@ TEST_F(MsgWinTest, ClosingTheBoxFromItsFrameAnswersCancelNotAnEarlierYes)
     EXPECT_EQ(UI().Ask(QStringLiteral("Delete Program 0005?")), 0);
 }
 
+// The master writes ask in the platform's box: Yes, No and Cancel, and no title.
+TEST_F(MsgWinTest, TheYesNoCancelBoxHasNoTitleAndAnswersByItsButtons)
+{
+    struct Case
+    {
+        QMessageBox::StandardButton press;
+        qint64 answer;
+    };
+    const Case cases[] = { { QMessageBox::Yes, 1 }, { QMessageBox::No, 2 }, { QMessageBox::Cancel, 0 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        QString title = QStringLiteral("unset"), text;
+        QMessageBox::StandardButtons buttons;
+        WhenModalShown<QMessageBox>([&](QMessageBox &box) {
+            title = box.windowTitle();
+            text = box.text();
+            buttons = box.standardButtons();
+            box.button(c.press)->click();
+        });
+        EXPECT_EQ(UI().yesNoCancel(QStringLiteral("Write Master Settings?")), c.answer);
+        EXPECT_EQ(title, QString());
+        EXPECT_EQ(text, QStringLiteral("Write Master Settings?"));
+        EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+}
+
 // The keyboard's status strip closes and deletes itself on its own timer; a message or question
 // that comes while the strip is the active window (a reply time-out, say) must outlive it.
 TEST_F(MsgWinTest, BoxesShownWhileTheStatusStripIsActiveOutliveItsTimer)

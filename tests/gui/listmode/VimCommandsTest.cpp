@@ -107,7 +107,7 @@ TEST_F(VimCommandsTest, TheMasterWritesAskFirst)
     vim().Z_TREE(0, QStringLiteral("Write Master Table"));
     vim().Z_TREE(0, QStringLiteral("Write Master MIDI"));
     EXPECT_EQ(ui.questions, QStringList({ "Write Master Settings?", "Write Master Settings?" }));
-    EXPECT_EQ(ui.threeWayWithNo, QList<bool>({ true, true }));
+    EXPECT_EQ(ui.plainBoxes, QStringList({ "Write Master Settings?", "Write Master Settings?" }));
 }
 
 // "Layer Info" lists the lines of the layer's strip in the program editor, and one empty line for

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -138,6 +139,25 @@ TEST_F(TKitPropFixture, FormStandsAsDesigned)
         EXPECT_EQ(list->columnWidth(c), widths[c]);
     }
     EXPECT_EQ(list->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+
+    // Solid lines between the rows, dotted lines between the columns.
+    panel->PushAdd()->click();
+    panel->PushAdd()->click();
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+    const QImage img = list->viewport()->grab().toImage();
+    const QColor base = list->palette().color(QPalette::Base);
+    const int top = list->rowViewportPosition(0), bottom = top + list->rowHeight(0) - 1;
+    const int left = list->columnViewportPosition(2) + 2, right = left + 100;
+    int across = 0, down = 0;
+    for (int x = left; x <= right; ++x)
+        across += img.pixelColor(x, bottom) != base;
+    const int edge = list->columnViewportPosition(2) - 1;
+    for (int y = top; y < bottom; ++y)
+        down += img.pixelColor(edge, y) != base;
+    EXPECT_EQ(across, right - left + 1);
+    EXPECT_GT(down, 0);
+    EXPECT_LT(down, bottom - top);
 }
 
 TEST_F(TKitPropFixture, ShowMeListsTheControlsAndLoadsTheChosenOne)
