@@ -10,13 +10,12 @@ void GridLinesDelegate::paint(
     if (!columnLine && rowLines_ == RowLines::None)
         return;
     painter->save();
-    const QColor grey(0xC0, 0xC0, 0xC0);
     if (columnLine) {
-        painter->setPen(QPen(grey, 1, Qt::DotLine));
+        painter->setPen(QPen(kLine, 1, columnLines_));
         painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
     }
     if (rowLines_ != RowLines::None) {
-        painter->setPen(QPen(grey, 1, rowLines_ == RowLines::Solid ? Qt::SolidLine : Qt::DotLine));
+        painter->setPen(QPen(kLine, 1, rowLines_ == RowLines::Solid ? Qt::SolidLine : Qt::DotLine));
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     }
     painter->restore();

@@ -20,7 +20,7 @@
 #include "controls/QmsGridControl.h"
 #include "controls/VyxLoadCont.h"
 #include "core/model/ObjSetupTestImages.h"
-#include "dialogs/GridLinesDelegate.h"
+#include "controls/GridLinesDelegate.h"
 #include "dialogs/WriteObj.h"
 #include "dialogs/WritePRG.h"
 #include "dialogs/WriteSTP.h"
